@@ -1,0 +1,53 @@
+# vt_library(name [QT] LIBS ...): a static library of the folder's *.cpp files
+# (model code; with QT, the files of the folder's qt/ subfolder form <name>_qt).
+function(vt_library name)
+  cmake_parse_arguments(L "" "" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT srcs)
+    set(srcs ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${L_LIBS})
+endfunction()
+
+# vt_qt_library(name LIBS ...): the Qt side of a folder, from its qt/ subfolder.
+function(vt_qt_library name)
+  cmake_parse_arguments(L "" "" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/qt/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/qt/*.h)
+  if(NOT srcs)
+    set(srcs ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${name} STATIC ${srcs})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${L_LIBS} Qt6::Widgets)
+endfunction()
+
+# vt_tests(label LIBS ...): tests/<label>/*.cpp form test_<label>, and
+# tests/<label>/qt/*.cpp form test_<label>_qt (run with a QApplication, offscreen).
+# Every test carries the ctest label <label>.
+function(vt_tests label)
+  cmake_parse_arguments(T "" "" "LIBS;QTLIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(srcs)
+    add_executable(test_${label} ${srcs})
+    target_link_libraries(test_${label} PRIVATE ${T_LIBS} vt_test_support GTest::gtest_main GTest::gmock)
+    gtest_discover_tests(test_${label}
+      TEST_PREFIX "${label}."
+      PROPERTIES LABELS ${label} ENVIRONMENT "VT_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+      DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  endif()
+  file(GLOB qsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/qt/*.cpp)
+  if(qsrcs)
+    add_executable(test_${label}_qt ${qsrcs} ${PROJECT_SOURCE_DIR}/tests/support/gui_main.cpp)
+    set_target_properties(test_${label}_qt PROPERTIES AUTOMOC ON)
+    target_link_libraries(test_${label}_qt PRIVATE ${T_LIBS} ${T_QTLIBS} vt_test_support Qt6::Widgets GTest::gtest GTest::gmock)
+    gtest_discover_tests(test_${label}_qt
+      TEST_PREFIX "${label}.qt."
+      PROPERTIES LABELS ${label}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VT_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;ASAN_OPTIONS=detect_leaks=0"
+      DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      DISCOVERY_EXTRA_ARGS "")
+  endif()
+endfunction()

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Configures and builds into $BUILD_DIR (default build/), with Ninja, ccache and all cores.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/deps.sh"
+build=${BUILD_DIR:-$root/build}
+export CCACHE_BASEDIR="$root"
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" "$@"
+cmake --build "$build" --parallel "$(nproc)"

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the builder and starts it on the bundled sample base folder.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+export BUILD_DIR=${BUILD_DIR:-$root/build}
+bash "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+home="$BUILD_DIR/sample-home"
+if [ ! -d "$home" ]; then
+  cp -r "$root/samples/home" "$home"
+fi
+export VANTORTOOL_HOME="$home"
+exec "$BUILD_DIR/vantortool-builder" "$@"

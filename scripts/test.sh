@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds (Debug, AddressSanitizer + UBSan) and runs every test.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+export BUILD_DIR=${BUILD_DIR:-$root/build-test}
+bash "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON
+export QT_QPA_PLATFORM=offscreen
+export QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox
+cd "$BUILD_DIR"
+ctest --output-on-failure --parallel "$(nproc)" --timeout 300 "$@"

@@ -1,0 +1,31 @@
+#pragma once
+// Helpers shared by the tests: fixture paths, scratch folders and whole-file reads.
+#include <filesystem>
+#include <string>
+
+namespace vttest {
+
+// Folder of the small fixtures (tests/data).
+std::filesystem::path DataDir();
+
+// A fresh empty folder, removed when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::string str() const { return path_.string(); }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Whole file as bytes; empty when missing.
+std::string ReadBytes(const std::filesystem::path& p);
+// Writes the bytes exactly (no newline translation).
+void WriteBytes(const std::filesystem::path& p, const std::string& bytes);
+
+} // namespace vttest
