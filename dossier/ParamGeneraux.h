@@ -55,7 +55,7 @@ public:
     std::string ClasseCSSDefautPanneauGauche;          // "3"
     std::string ClasseCSSDefautPanneauDroit;           // "4"
     std::string ClasseCSSDefautPageAcces;              // "5"
-    std::string ImageZoneSaisie;                       // picture in system\images\
+    std::string ImageZoneSaisie;                       // picture in the system images folder
 
     std::string LoginAdministrateur;
     std::string MotPasseAdministrateur; // stored (scrambled) form, kept unchanged
