@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/TestSupport.h"
+#include "platform/CodePage.h"
+#include "platform/Processus.h"
+
+using namespace plat;
+
+namespace {
+using Args = std::vector<std::string>;
+
+// Waits for the end of the program (at most 10 s) and gives its exit code.
+std::uint32_t AttendsFin(Processus& p)
+{
+    std::uint32_t code = 999;
+    EXPECT_EQ(p.Attends(10000, code), EtatProcessus::Termine);
+    return code;
+}
+
+// A script that writes each of its arguments after the first on its own line into the file
+// named by its first argument.
+std::string EcritScriptArguments(const vttest::TempDir& dir, const std::string& nom = "args.sh")
+{
+    auto chemin = dir / nom;
+    vttest::WriteBytes(chemin, "#!/bin/sh\nout=\"$1\"; shift\n: > \"$out\"\n"
+                               "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out\"; done\n");
+    std::filesystem::permissions(chemin, std::filesystem::perms::owner_all);
+    return chemin.string();
+}
+} // namespace
+
+TEST(Processus, SplitsTheWindowsWay)
+{
+    struct Cas { std::string ligne; Args attendu; };
+    const Cas cas[] = {
+        {"", {}},
+        {"   \t ", {}},
+        {"prog", {"prog"}},
+        {"  prog  a   b\tc ", {"prog", "a", "b", "c"}},
+        {R"("C:\Program Files\ed.exe" "mon fichier.txt")", {R"(C:\Program Files\ed.exe)", "mon fichier.txt"}},
+        // The program word keeps its backslashes and knows no escapes.
+        {R"(C:\dir\ed.exe\ x)", {R"(C:\dir\ed.exe\)", "x"}},
+        {R"("C:\a b\"x)", {R"(C:\a b\)", "x"}},
+        // Backslashes before a quote: 2n give n and the quote groups, 2n+1 give n and a quote.
+        {R"(p a\\\"b)", {"p", R"(a\"b)"}},
+        {R"(p "a\\" b)", {"p", R"(a\)", "b"}},
+        {R"(p a\\\\"b c")", {"p", R"(a\\b c)"}},
+        {R"(p a\b\\c)", {"p", R"(a\b\\c)"}},
+        {R"(p \"x\")", {"p", R"("x")"}},
+        // Doubled quotes inside a group; an empty group is an empty argument.
+        {R"(p "a""b" "")", {"p", R"(a"b)", ""}},
+        {R"(p ab"c d"ef)", {"p", "abc def"}},
+        {R"(p "unclosed arg)", {"p", "unclosed arg"}},
+        {"p ; | && $HOME `x` *", {"p", ";", "|", "&&", "$HOME", "`x`", "*"}},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(DecoupeLigneCommande(c.ligne), c.attendu) << c.ligne;
+}
+
+TEST(Processus, PassesArgumentsLiterallyWithoutAShell)
+{
+    vttest::TempDir dir;
+    std::string script = EcritScriptArguments(dir);
+    auto sortie = dir / "out.txt";
+    std::string ligne = "/bin/sh \"" + script + "\" \"" + sortie.string() +
+                        R"x(" "a b" q\"r ; $HOME "$(touch pris)" *)x" + " " + plat::Ansi("été");
+    Processus p;
+    ASSERT_TRUE(p.Lance(ligne));
+    EXPECT_GT(p.Identifiant(), 0);
+    EXPECT_EQ(AttendsFin(p), 0u);
+    EXPECT_EQ(vttest::ReadBytes(sortie), "a b\nq\"r\n;\n$HOME\n$(touch pris)\n*\nété\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "pris"));
+    EXPECT_FALSE(std::filesystem::exists("pris"));
+}
+
+TEST(Processus, ExitCodeAndWaitStates)
+{
+    Processus p;
+    ASSERT_TRUE(p.Lance(R"(sh -c "sleep 0.3; exit 3")"));
+    std::uint32_t code = 999;
+    EXPECT_EQ(p.Attends(10, code), EtatProcessus::EnCours);
+    EXPECT_EQ(code, 999u);
+    EXPECT_EQ(AttendsFin(p), 3u);
+    // Once reaped there is nothing left to wait for.
+    EXPECT_EQ(p.Attends(10, code), EtatProcessus::Echec);
+
+    ASSERT_TRUE(p.Lance(R"(sh -c "kill -TERM $$")"));
+    EXPECT_EQ(AttendsFin(p), 128u + 15u);
+
+    Processus vide;
+    EXPECT_EQ(vide.Attends(10, code), EtatProcessus::Echec);
+}
+
+TEST(Processus, RefusesWhatNamesNoProgram)
+{
+    vttest::TempDir dir;
+    vttest::WriteBytes(dir / "texte.txt", "pas un programme");
+    Processus p;
+    EXPECT_FALSE(p.Lance(""));
+    EXPECT_FALSE(p.Lance("   "));
+    EXPECT_FALSE(p.Lance("programme-qui-n-existe-pas-vt arg"));
+    EXPECT_FALSE(p.Lance((dir / "absent").string()));
+    EXPECT_FALSE(p.Lance((dir / "texte.txt").string()));  // not executable
+    EXPECT_FALSE(p.Lance(dir.str()));                     // a folder
+    EXPECT_EQ(p.Identifiant(), 0);
+}
+
+TEST(Processus, UnquotedProgramPathWithSpacesIsFound)
+{
+    vttest::TempDir dir;
+    std::filesystem::create_directory(dir / "mon dossier");
+    std::string script = EcritScriptArguments(dir, "mon dossier/mon prog");
+    auto sortie = dir / "out.txt";
+    Processus p;
+    ASSERT_TRUE(p.Lance(script + " " + sortie.string() + " un  deux"));
+    EXPECT_EQ(AttendsFin(p), 0u);
+    EXPECT_EQ(vttest::ReadBytes(sortie), "un\ndeux\n");
+}
+
+TEST(Processus, ProgramNotWaitedForRunsOn)
+{
+    vttest::TempDir dir;
+    auto marque = dir / "fini";
+    {
+        Processus p;
+        ASSERT_TRUE(p.Lance("sh -c \"sleep 0.2; : > '" + marque.string() + "'\""));
+    }
+    for (int i = 0; i < 100 && !std::filesystem::exists(marque); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(std::filesystem::exists(marque));
+}
+
+TEST(Processus, FocusHook)
+{
+    int appels = 0;
+    CedeFocus();
+    InstalleCedeFocus([&] { ++appels; });
+    CedeFocus();
+    InstalleCedeFocus({});
+    CedeFocus();
+    EXPECT_EQ(appels, 1);
+}
