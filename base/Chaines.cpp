@@ -137,25 +137,29 @@ std::string RemplaceEntreDelimiteurs(std::string_view texte, std::string_view ou
     if (o.empty() || f.empty())
         return t;
 
-    // Each replacement restarts at the beginning. A replacement that itself holds a span would
-    // be replaced again without end; the number of replacements is bounded to stop that case.
+    // Each replacement starts the search again from the beginning of the text. The text before
+    // the leftmost opening delimiter of a round held no opening delimiter and is left unchanged,
+    // so the search resumes lo - 1 bytes before it, with the same result.
+    // A replacement that itself holds a span would be replaced again without end; the number of
+    // replacements is bounded to stop that case (an empty replacement never comes near it).
+    const long long lo = Longueur(o);
     long long reste = Longueur(t) + 1;
     long long depart = 0;
+    long long premier = -1;  // leftmost opening delimiter of the current round
     while (reste > 0) {
         const long long a = Cherche(t, o, depart);
         if (a < 0)
             break;
+        if (premier < 0)
+            premier = a;
         const long long b = Cherche(t, f, a + 1);
         if (b < 0)
             break;
         const long long c = Cherche(t, o, a + 1);
         if (c < 0 || c >= b) {
-            const long long fin = b + Longueur(f);
-            std::string nouveau(t, 0, static_cast<size_t>(a));
-            nouveau += r;
-            nouveau.append(t, static_cast<size_t>(fin));
-            t = std::move(nouveau);
-            depart = 0;
+            t.replace(static_cast<size_t>(a), static_cast<size_t>(b + Longueur(f) - a), r);
+            depart = premier - lo + 1 > 0 ? premier - lo + 1 : 0;
+            premier = -1;
             --reste;
         } else {
             depart = c;

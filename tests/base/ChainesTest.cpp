@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "base/Chaines.h"
@@ -124,6 +125,50 @@ TEST(Chaines, RemplaceEntreDelimiteurs)
     EXPECT_EQ(RemplaceEntreDelimiteurs("a#[x]#b#[#[y]#z]#c", "#[", "]#", ""), "abc");
     EXPECT_EQ(RemplaceEntreDelimiteurs("a/*b*/c", "", "*/", ""), "a/*b*/c");
     EXPECT_EQ(RemplaceEntreDelimiteurs("a/*b*/c/*d*/", "/*", "*/", "-"), "a-c-");
+}
+
+namespace {
+
+// The delimited-span removal step by step: every replacement restarts at the beginning.
+std::string RetireSpansPasAPas(std::string t, const std::string& o, const std::string& f,
+                               const std::string& r)
+{
+    int depart = 0;
+    for (;;) {
+        const int a = CherchePosition(t, o, depart);
+        if (a < 0)
+            return t;
+        const int b = CherchePosition(t, f, a + 1);
+        if (b < 0)
+            return t;
+        const int c = CherchePosition(t, o, a + 1);
+        if (c < 0 || c >= b) {
+            t = RemplacePortion(t, r, a, b + static_cast<int>(f.size()) - a);
+            depart = 0;
+        } else {
+            depart = c;
+        }
+    }
+}
+
+} // namespace
+
+TEST(Chaines, RemplaceEntreDelimiteursMatchesTheStepByStepRemoval)
+{
+    struct Delims { std::string o, f, r; } delims[] = {
+        {"/*", "*/", ""}, {"#[", "]#", ""}, {"aa", "b", ""}, {"ab", "ba", ""}, {"a", "a", ""},
+        {"/*", "*/", "-"}, {"aa", "b", "x"},
+    };
+    std::mt19937 gen(12345);
+    const std::string alphabet = "/*ab #[] ";
+    for (int essai = 0; essai < 4000; ++essai) {
+        std::string t(gen() % 24, ' ');
+        for (char& ch : t)
+            ch = alphabet[gen() % alphabet.size()];
+        for (const auto& d : delims)
+            ASSERT_EQ(RemplaceEntreDelimiteurs(t, d.o, d.f, d.r), RetireSpansPasAPas(t, d.o, d.f, d.r))
+                << "[" << t << "] " << d.o << " " << d.f;
+    }
 }
 
 TEST(Chaines, RemplaceEntreDelimiteursEndsWhenTheReplacementHoldsASpan)
