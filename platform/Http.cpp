@@ -1,0 +1,256 @@
+#include "platform/Http.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+#include "platform/CodePage.h"
+
+namespace plat {
+
+namespace {
+
+void InitialiseCurl()
+{
+    static std::once_flag fait;
+    std::call_once(fait, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+using Horloge = std::chrono::steady_clock;
+
+// State of one transfer: the body received and the idle watch of the read delay.
+struct Transfert {
+    CURL* curl = nullptr;
+    std::string corps;
+    int delaiLectureMs = DelaiLectureHttpDefautMs;
+    Horloge::time_point derniereActivite = Horloge::now();
+    curl_off_t recu = -1, envoye = -1;
+    bool delaiDepasse = false;
+};
+
+size_t RecoitDonnees(char* donnees, size_t taille, size_t n, void* utilisateur)
+{
+    auto* t = static_cast<Transfert*>(utilisateur);
+    t->corps.append(donnees, taille * n);
+    t->derniereActivite = Horloge::now();
+    return taille * n;
+}
+
+// Aborts the transfer once connected and idle (nothing sent or received) for longer than the read delay.
+int Progression(void* utilisateur, curl_off_t, curl_off_t recu, curl_off_t, curl_off_t envoye)
+{
+    auto* t = static_cast<Transfert*>(utilisateur);
+    auto maintenant = Horloge::now();
+    curl_off_t connexion = 0;
+    curl_easy_getinfo(t->curl, CURLINFO_CONNECT_TIME_T, &connexion);
+    if (connexion == 0 || recu != t->recu || envoye != t->envoye) {
+        t->recu = recu;
+        t->envoye = envoye;
+        t->derniereActivite = maintenant;
+        return 0;
+    }
+    auto inactif = std::chrono::duration_cast<std::chrono::milliseconds>(maintenant - t->derniereActivite);
+    if (inactif.count() > t->delaiLectureMs) {
+        t->delaiDepasse = true;
+        return 1;
+    }
+    return 0;
+}
+
+struct LibereCurl {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct LibereListe {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+struct LibereMime {
+    void operator()(curl_mime* m) const { curl_mime_free(m); }
+};
+
+int Borne(int valeur, int defaut) { return valeur > 0 ? valeur : defaut; }
+
+// Options common to every handle of the program: our protocols only, no proxy, no signals.
+void OptionsDeBase(CURL* c, int delaiConnexionMs)
+{
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_PROXY, "");
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(Borne(delaiConnexionMs, DelaiConnexionHttpDefautMs)));
+}
+
+// Runs one request prepared by `prepare` (method and body) with the client's options.
+template <class Prepare>
+ReponseHttp Execute(const OptionsHttp& o, const std::string& url, Prepare prepare)
+{
+    InitialiseCurl();
+    ReponseHttp r;
+    std::unique_ptr<CURL, LibereCurl> c(curl_easy_init());
+    if (!c) {
+        r.erreur = "Initialisation de la connexion impossible";
+        return r;
+    }
+    Transfert t;
+    t.curl = c.get();
+    t.delaiLectureMs = Borne(o.delaiLectureMs, DelaiLectureHttpDefautMs);
+    char tampon[CURL_ERROR_SIZE] = {};
+
+    CURL* h = c.get();
+    OptionsDeBase(h, o.delaiConnexionMs);
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, tampon);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, RecoitDonnees);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, Progression);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &t);
+    curl_easy_setopt(h, CURLOPT_USERAGENT, "VantorTool-builder");
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, o.verifieCertificats ? 1L : 0L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, o.verifieCertificats ? 2L : 0L);
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, o.suitRedirections ? 1L : 0L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, static_cast<long>(o.maxRedirections < 0 ? 0 : o.maxRedirections));
+    if (!o.utilisateur.empty()) {
+        // Sent to the first host only: libcurl drops credentials on a redirect to another host.
+        curl_easy_setopt(h, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
+        curl_easy_setopt(h, CURLOPT_USERNAME, o.utilisateur.c_str());
+        curl_easy_setopt(h, CURLOPT_PASSWORD, o.motDePasse.c_str());
+    }
+    curl_slist* brute = nullptr;
+    for (const auto& [nom, valeur] : o.entetes)
+        brute = curl_slist_append(brute, (nom + ": " + valeur).c_str());
+    // No "Expect: 100-continue" round trip before large bodies.
+    brute = curl_slist_append(brute, "Expect:");
+    std::unique_ptr<curl_slist, LibereListe> entetes(brute);
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, entetes.get());
+
+    std::unique_ptr<curl_mime, LibereMime> mime;
+    if (std::string e = prepare(h, mime); !e.empty()) {
+        r.erreur = e;
+        return r;
+    }
+
+    CURLcode rc = curl_easy_perform(h);
+    long code = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &code);
+    if (rc == CURLE_OK) {
+        r.code = code;
+        r.corps = std::move(t.corps);
+        return r;
+    }
+    if (t.delaiDepasse)
+        r.erreur = Ansi("Délai de lecture dépassé (" + std::to_string(t.delaiLectureMs) + " ms)");
+    else if (tampon[0])
+        r.erreur = tampon;
+    else
+        r.erreur = curl_easy_strerror(rc);
+    return r;
+}
+
+} // namespace
+
+ReponseHttp ClientHttp::Get(const std::string& url) const
+{
+    return Execute(options, url, [](CURL* h, auto&) {
+        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+        return std::string();
+    });
+}
+
+ReponseHttp ClientHttp::PostCorps(const std::string& url, const std::string& corps,
+                                  const std::string& typeContenu) const
+{
+    OptionsHttp o = options;
+    o.entetes.emplace_back("Content-Type", typeContenu.empty() ? "application/octet-stream" : typeContenu);
+    return Execute(o, url, [&corps](CURL* h, auto&) {
+        curl_easy_setopt(h, CURLOPT_POST, 1L);
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(corps.size()));
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, corps.data());
+        return std::string();
+    });
+}
+
+ReponseHttp ClientHttp::Post(const std::string& url, const std::vector<ChampFormulaire>& champs) const
+{
+    std::string corps;
+    for (const auto& champ : champs) {
+        if (!corps.empty())
+            corps += '&';
+        corps += EncodeComposantUrl(champ.nom);
+        corps += '=';
+        corps += EncodeComposantUrl(champ.valeur);
+    }
+    return PostCorps(url, corps, "application/x-www-form-urlencoded");
+}
+
+ReponseHttp ClientHttp::PostMultipart(const std::string& url, const std::vector<ChampFormulaire>& champs,
+                                      const std::vector<FichierFormulaire>& fichiers) const
+{
+    return Execute(options, url, [&](CURL* h, std::unique_ptr<curl_mime, LibereMime>& mime) -> std::string {
+        mime.reset(curl_mime_init(h));
+        if (!mime)
+            return "Initialisation du formulaire impossible";
+        for (const auto& champ : champs) {
+            curl_mimepart* p = curl_mime_addpart(mime.get());
+            curl_mime_name(p, champ.nom.c_str());
+            curl_mime_data(p, champ.valeur.data(), champ.valeur.size());
+        }
+        for (const auto& f : fichiers) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(f.chemin, ec))
+                return "Le fichier <" + f.chemin + "> est introuvable";
+            curl_mimepart* p = curl_mime_addpart(mime.get());
+            curl_mime_name(p, f.nom.c_str());
+            if (curl_mime_filedata(p, f.chemin.c_str()) != CURLE_OK)
+                return "Le fichier <" + f.chemin + "> est illisible";
+            if (!f.nomFichier.empty())
+                curl_mime_filename(p, f.nomFichier.c_str());
+            curl_mime_type(p, f.typeContenu.empty() ? "application/octet-stream" : f.typeContenu.c_str());
+        }
+        curl_easy_setopt(h, CURLOPT_MIMEPOST, mime.get());
+        return std::string();
+    });
+}
+
+std::string EncodeComposantUrl(const std::string& texte)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string r;
+    r.reserve(texte.size() * 3);
+    for (unsigned char c : texte) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~') {
+            r += static_cast<char>(c);
+        } else {
+            r += '%';
+            r += hex[c >> 4];
+            r += hex[c & 15];
+        }
+    }
+    return r;
+}
+
+bool TesteConnexionTcp(const std::string& hote, int port, int delaiMs)
+{
+    if (hote.empty() || port < 1 || port > 65535)
+        return false;
+    for (unsigned char c : hote)
+        if (c <= ' ' || c == '/' || c == '?' || c == '#' || c == '@' || c == '\\' || c >= 0x7F)
+            return false;
+    InitialiseCurl();
+    std::unique_ptr<CURL, LibereCurl> c(curl_easy_init());
+    if (!c)
+        return false;
+    std::string h = hote;
+    if (h.find(':') != std::string::npos && h.front() != '[')
+        h = "[" + h + "]";
+    std::string url = "http://" + h + ":" + std::to_string(port) + "/";
+    OptionsDeBase(c.get(), delaiMs > 0 ? delaiMs : 5000);
+    curl_easy_setopt(c.get(), CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c.get(), CURLOPT_CONNECT_ONLY, 1L);
+    return curl_easy_perform(c.get()) == CURLE_OK;
+}
+
+} // namespace plat

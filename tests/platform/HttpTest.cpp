@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/Http.h"
+#include "support/ServeurHttpTest.h"
+#include "support/TestSupport.h"
+
+using namespace plat;
+using vttest::ReponseScriptee;
+using vttest::ServeurHttpTest;
+
+namespace {
+
+ReponseScriptee Texte(const std::string& corps, int code = 200)
+{
+    ReponseScriptee r;
+    r.code = code;
+    r.corps = corps;
+    return r;
+}
+
+// A loopback port on which nothing listens (bound once, then released).
+int PortFerme()
+{
+    int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t l = sizeof a;
+    getsockname(s, reinterpret_cast<sockaddr*>(&a), &l);
+    close(s);
+    return ntohs(a.sin_port);
+}
+
+// A loopback listener whose accept queue is full: a further connection attempt hangs.
+struct EcouteSaturee {
+    EcouteSaturee()
+    {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(ecoute, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        listen(ecoute, 0);
+        socklen_t l = sizeof a;
+        getsockname(ecoute, reinterpret_cast<sockaddr*>(&a), &l);
+        port = ntohs(a.sin_port);
+        connect(premier, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    }
+    ~EcouteSaturee()
+    {
+        close(premier);
+        close(ecoute);
+    }
+    int ecoute = socket(AF_INET, SOCK_STREAM, 0);
+    int premier = socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+};
+
+long long MillisecondesDepuis(std::chrono::steady_clock::time_point t)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t).count();
+}
+
+} // namespace
+
+TEST(Http, GetReturnsStatusAndBodyAndSendsQuery)
+{
+    ServeurHttpTest serveur;
+    serveur.Repond("/scripts/info.php", Texte(std::string("ok\r\n\x80\0fin", 9)));
+    ClientHttp client;
+    ReponseHttp r = client.Get(serveur.Url("/scripts/info.php?a=1&b=x%20y"));
+    EXPECT_TRUE(r.Reussie());
+    EXPECT_EQ(r.code, 200);
+    EXPECT_EQ(r.corps, std::string("ok\r\n\x80\0fin", 9));
+    EXPECT_EQ(r.erreur, "");
+    auto req = serveur.Requetes();
+    ASSERT_EQ(req.size(), 1u);
+    EXPECT_EQ(req[0].methode, "GET");
+    EXPECT_EQ(req[0].chemin, "/scripts/info.php");
+    EXPECT_EQ(req[0].requete, "a=1&b=x%20y");
+    EXPECT_EQ(req[0].Entete("Authorization"), "");
+
+    // A status outside 2xx is a response, not a transport error.
+    ReponseHttp absent = client.Get(serveur.Url("/absent"));
+    EXPECT_EQ(absent.code, 404);
+    EXPECT_EQ(absent.erreur, "");
+    EXPECT_EQ(absent.corps, "introuvable");
+    EXPECT_FALSE(absent.Reussie());
+}
+
+TEST(Http, PostEncodesFormFieldsByteForByte)
+{
+    ServeurHttpTest serveur;
+    serveur.Repond("/maj.php", Texte("fait"));
+    ClientHttp client;
+    ReponseHttp r = client.Post(serveur.Url("/maj.php"),
+                                {{"fichier", "system/config.conf"}, {"texte", "a&b=c d+\xE9\x80/"}, {"vide", ""}});
+    EXPECT_TRUE(r.Reussie());
+    EXPECT_EQ(r.corps, "fait");
+    auto req = serveur.Requetes();
+    ASSERT_EQ(req.size(), 1u);
+    EXPECT_EQ(req[0].methode, "POST");
+    EXPECT_EQ(req[0].Entete("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(req[0].corps, "fichier=system%2Fconfig.conf&texte=a%26b%3Dc%20d%2B%E9%80%2F&vide=");
+    EXPECT_EQ(req[0].Entete("Expect"), "");
+}
+
+TEST(Http, MultipartSendsFieldsAndFiles)
+{
+    vttest::TempDir dir;
+    std::string contenu("PK\x03\x04 archive\r\n\0\xFF", 16);
+    vttest::WriteBytes(dir / "archive.zip", contenu);
+    ServeurHttpTest serveur;
+    serveur.Repond("/upload.php", Texte("recu"));
+    ClientHttp client;
+    ReponseHttp r = client.PostMultipart(serveur.Url("/upload.php"), {{"dossier", "demo"}},
+                                         {{"fichier", (dir / "archive.zip").string(), "", "application/zip"},
+                                          {"copie", (dir / "archive.zip").string(), "autre.zip", ""}});
+    ASSERT_TRUE(r.Reussie()) << r.erreur;
+    auto req = serveur.Requetes();
+    ASSERT_EQ(req.size(), 1u);
+    EXPECT_EQ(req[0].Entete("Content-Type").rfind("multipart/form-data; boundary=", 0), 0u);
+    const std::string& c = req[0].corps;
+    EXPECT_NE(c.find("Content-Disposition: form-data; name=\"dossier\"\r\n\r\ndemo\r\n"), std::string::npos);
+    EXPECT_NE(c.find("name=\"fichier\"; filename=\"archive.zip\"\r\nContent-Type: application/zip\r\n\r\n" +
+                     contenu + "\r\n"),
+              std::string::npos);
+    EXPECT_NE(c.find("name=\"copie\"; filename=\"autre.zip\"\r\nContent-Type: application/octet-stream\r\n\r\n" +
+                     contenu + "\r\n"),
+              std::string::npos);
+
+    // A missing file fails before anything is sent.
+    ReponseHttp manque =
+        client.PostMultipart(serveur.Url("/upload.php"), {}, {{"fichier", (dir / "absent.zip").string(), "", ""}});
+    EXPECT_FALSE(manque.Reussie());
+    EXPECT_NE(manque.erreur.find("absent.zip"), std::string::npos);
+    EXPECT_EQ(serveur.Requetes().size(), 1u);
+}
+
+TEST(Http, RedirectsAreFollowedUnlessDisabled)
+{
+    ServeurHttpTest serveur;
+    ReponseScriptee vers;
+    vers.redirection = serveur.Url("/nouveau.php?x=1");
+    serveur.Repond("/ancien.php", vers);
+    serveur.Repond("/nouveau.php", Texte("arrive"));
+
+    ClientHttp client;
+    ReponseHttp r = client.Get(serveur.Url("/ancien.php"));
+    EXPECT_TRUE(r.Reussie());
+    EXPECT_EQ(r.corps, "arrive");
+    auto req = serveur.Requetes();
+    ASSERT_EQ(req.size(), 2u);
+    EXPECT_EQ(req[1].chemin, "/nouveau.php");
+    EXPECT_EQ(req[1].requete, "x=1");
+
+    client.options.suitRedirections = false;
+    ReponseHttp sans = client.Get(serveur.Url("/ancien.php"));
+    EXPECT_EQ(sans.code, 302);
+    EXPECT_EQ(serveur.Requetes().size(), 3u);
+
+    // A redirect loop ends with an error once the limit is reached.
+    ReponseScriptee boucle;
+    boucle.redirection = serveur.Url("/boucle");
+    serveur.Repond("/boucle", boucle);
+    client.options.suitRedirections = true;
+    client.options.maxRedirections = 3;
+    ReponseHttp b = client.Get(serveur.Url("/boucle"));
+    EXPECT_FALSE(b.Reussie());
+    EXPECT_NE(b.erreur, "");
+}
+
+TEST(Http, BasicAuthenticationAndPasswordNeverInErrors)
+{
+    ServeurHttpTest serveur;
+    serveur.Repond("/prive.php", Texte("secret"));
+    OptionsHttp o;
+    o.utilisateur = "jean";
+    o.motDePasse = "s\xE9" "cret:42";
+    ClientHttp client(o);
+    ReponseHttp r = client.Get(serveur.Url("/prive.php"));
+    EXPECT_TRUE(r.Reussie());
+    auto req = serveur.Requetes();
+    ASSERT_EQ(req.size(), 1u);
+    EXPECT_EQ(req[0].Entete("Authorization"), "Basic amVhbjpz6WNyZXQ6NDI=");
+
+    // A failed exchange reports why, without the password.
+    client.options.delaiConnexionMs = 2000;
+    ReponseHttp echec = client.Get("http://jean:s%E9cret%3A42@127.0.0.1:" + std::to_string(PortFerme()) + "/x");
+    EXPECT_EQ(echec.code, 0);
+    EXPECT_NE(echec.erreur, "");
+    EXPECT_EQ(echec.erreur.find("cret"), std::string::npos) << echec.erreur;
+}
+
+TEST(Http, ReadDelayIsBounded)
+{
+    ServeurHttpTest serveur;
+    ReponseScriptee lente = Texte("trop tard");
+    lente.delaiMs = 10000;
+    serveur.Repond("/lent.php", lente);
+    OptionsHttp o;
+    o.delaiLectureMs = 300;
+    ClientHttp client(o);
+    auto debut = std::chrono::steady_clock::now();
+    ReponseHttp r = client.Get(serveur.Url("/lent.php"));
+    EXPECT_LT(MillisecondesDepuis(debut), 3000);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_FALSE(r.Reussie());
+    EXPECT_NE(r.erreur.find("300 ms"), std::string::npos) << r.erreur;
+
+    // A response that comes within the delay is read whole.
+    ReponseScriptee juste = Texte("a temps");
+    juste.delaiMs = 100;
+    serveur.Repond("/juste.php", juste);
+    client.options.delaiLectureMs = 2000;
+    EXPECT_EQ(client.Get(serveur.Url("/juste.php")).corps, "a temps");
+}
+
+TEST(Http, ConnectDelayIsBounded)
+{
+    EcouteSaturee saturee;
+    OptionsHttp o;
+    o.delaiConnexionMs = 300;
+    ClientHttp client(o);
+    auto debut = std::chrono::steady_clock::now();
+    ReponseHttp r = client.Get("http://127.0.0.1:" + std::to_string(saturee.port) + "/");
+    auto duree = MillisecondesDepuis(debut);
+    EXPECT_GE(duree, 250);
+    EXPECT_LT(duree, 2000);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.erreur, "");
+}
+
+TEST(Http, ConnectionRefusedAndBadUrlAreErrors)
+{
+    ClientHttp client;
+    for (const std::string& url : {"http://127.0.0.1:" + std::to_string(PortFerme()) + "/", std::string("ftp://127.0.0.1/"),
+                                   std::string("file:///etc/passwd"), std::string("pas une url")}) {
+        ReponseHttp r = client.Get(url);
+        EXPECT_EQ(r.code, 0) << url;
+        EXPECT_NE(r.erreur, "") << url;
+        EXPECT_FALSE(r.Reussie()) << url;
+    }
+}
+
+TEST(Http, EncodeComposantUrlKeepsOnlyUnreservedBytes)
+{
+    EXPECT_EQ(EncodeComposantUrl("AZaz09-._~"), "AZaz09-._~");
+    EXPECT_EQ(EncodeComposantUrl("a b&c=d/e?f#g+h%"), "a%20b%26c%3Dd%2Fe%3Ff%23g%2Bh%25");
+    EXPECT_EQ(EncodeComposantUrl("\xE9\x80"), "%E9%80");
+    EXPECT_EQ(EncodeComposantUrl(""), "");
+}
+
+TEST(Reseau, TcpProbeOpenClosedAndInvalid)
+{
+    ServeurHttpTest serveur;
+    EXPECT_TRUE(TesteConnexionTcp("127.0.0.1", serveur.Port(), 2000));
+    EXPECT_TRUE(TesteConnexionTcp("localhost", serveur.Port(), 2000));
+
+    auto debut = std::chrono::steady_clock::now();
+    EXPECT_FALSE(TesteConnexionTcp("127.0.0.1", PortFerme(), 2000));
+    EXPECT_LT(MillisecondesDepuis(debut), 2000);
+
+    EXPECT_FALSE(TesteConnexionTcp("", 80, 500));
+    EXPECT_FALSE(TesteConnexionTcp("127.0.0.1", 0, 500));
+    EXPECT_FALSE(TesteConnexionTcp("127.0.0.1", 70000, 500));
+    EXPECT_FALSE(TesteConnexionTcp("user@127.0.0.1", serveur.Port(), 500));
+    EXPECT_FALSE(TesteConnexionTcp("127.0.0.1/x", serveur.Port(), 500));
+
+    // A listener whose queue is full drops the handshake: the probe gives up after its delay.
+    EcouteSaturee saturee;
+    debut = std::chrono::steady_clock::now();
+    EXPECT_FALSE(TesteConnexionTcp("127.0.0.1", saturee.port, 300));
+    auto duree = MillisecondesDepuis(debut);
+    EXPECT_GE(duree, 250);
+    EXPECT_LT(duree, 2000);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// A small real HTTP/1.1 server on 127.0.0.1 (ephemeral port), run in a thread of the test
+// process: it records every request and answers with scripted responses.
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace vttest {
+
+struct RequeteHttpRecue {
+    std::string methode;   // "GET", "POST", …
+    std::string chemin;    // path, without the query
+    std::string requete;   // query string, without "?"
+    std::vector<std::pair<std::string, std::string>> entetes;
+    std::string corps;     // body as received (chunked bodies decoded)
+    // Value of the first header of that name (case-insensitive); empty when absent.
+    std::string Entete(const std::string& nom) const;
+};
+
+struct ReponseScriptee {
+    int code = 200;
+    std::string corps;
+    int delaiMs = 0;              // wait before answering
+    std::string redirection;      // Location header; code 302 unless the code is 3xx already
+    std::string typeContenu = "text/plain";
+    std::vector<std::pair<std::string, std::string>> entetes;
+};
+
+class ServeurHttpTest {
+public:
+    ServeurHttpTest();     // listening when constructed
+    ~ServeurHttpTest();    // stops, interrupting any delay, and joins
+    ServeurHttpTest(const ServeurHttpTest&) = delete;
+    ServeurHttpTest& operator=(const ServeurHttpTest&) = delete;
+
+    int Port() const { return port_; }
+    // "http://127.0.0.1:<port>" + chemin.
+    std::string Url(const std::string& chemin = "/") const;
+
+    // Scripts the answers for a path (without query): queued answers are given in order,
+    // the last one is repeated. Paths without a script get 404.
+    void Repond(const std::string& chemin, ReponseScriptee reponse);
+    // Every request received so far, in order.
+    std::vector<RequeteHttpRecue> Requetes() const;
+
+private:
+    void Boucle();
+    void Sert(int client);
+    ReponseScriptee Choisit(const std::string& chemin);
+
+    int ecoute_ = -1;
+    int port_ = 0;
+    bool arret_ = false;
+    mutable std::mutex mutex_;
+    std::condition_variable cv_;
+    std::map<std::string, std::deque<ReponseScriptee>> scripts_;
+    std::vector<RequeteHttpRecue> requetes_;
+    std::thread thread_;
+    std::vector<std::thread> connexions_;
+};
+
+} // namespace vttest
