@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "base/Chaines.h"
 #include "base/Explode.h"
 #include "platform/CodePage.h"
 
@@ -20,14 +21,6 @@ std::string_view Elague(std::string_view s)
     while (debut < fin && static_cast<unsigned char>(s[debut]) <= 32) ++debut;
     while (fin > debut && static_cast<unsigned char>(s[fin - 1]) <= 32) --fin;
     return s.substr(debut, fin - debut);
-}
-
-// 0-based index of the first occurrence at or after debut; npos when absent (an empty
-// searched text is never found).
-size_t Trouve(std::string_view texte, std::string_view cherche, size_t debut = 0)
-{
-    if (cherche.empty()) return std::string_view::npos;
-    return texte.find(cherche, debut);
 }
 
 } // namespace
@@ -222,12 +215,12 @@ void ExtraitEntreDelimiteurs(std::string_view texte, std::string_view ouvrant, s
 {
     size_t debut = 0;
     while (debut < texte.size()) {
-        const size_t o = Trouve(texte, ouvrant, debut);
-        if (o == std::string_view::npos) return;
-        const size_t apres = o + ouvrant.size();
-        const size_t f = Trouve(texte, fermant, apres);
-        if (f == std::string_view::npos) return;
-        const size_t q = f - apres;
+        const int o = CherchePosition(texte, ouvrant, static_cast<int>(debut));
+        if (o < 0) return;
+        const size_t apres = static_cast<size_t>(o) + ouvrant.size();
+        const int f = CherchePosition(texte, fermant, static_cast<int>(apres));
+        if (f < 0) return;
+        const size_t q = static_cast<size_t>(f) - apres;
         const std::string_view interieur = texte.substr(apres, q);
         const int w = exclusions ? CherchePremierMot(interieur, *exclusions) : 0;
         if (w > 0) {
@@ -245,8 +238,8 @@ int CherchePremierMot(std::string_view texte, const TListeStrings& mots)
 {
     for (const auto& mot : mots.DonneListe()) {
         if (!mot) continue;
-        const size_t p = Trouve(texte, *mot);
-        if (p != std::string_view::npos) return static_cast<int>(p) + 1;
+        const int p = CherchePosition(texte, *mot);
+        if (p >= 0) return p + 1;
     }
     return 0;
 }
