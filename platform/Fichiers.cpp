@@ -1,0 +1,612 @@
+#include "platform/Fichiers.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "platform/CodePage.h"
+
+namespace plat {
+
+namespace {
+
+thread_local int gErreur = 0;
+
+bool Echec(int erreur)
+{
+    gErreur = erreur;
+    return false;
+}
+
+bool ExisteSysteme(const std::string& s, struct stat* st = nullptr)
+{
+    struct stat local;
+    return ::stat(s.c_str(), st ? st : &local) == 0;
+}
+
+// The names of one system folder (system form), "." and ".." left out.
+bool NomsDuDossier(const std::string& dossierSysteme, std::vector<std::string>& noms)
+{
+    DIR* d = ::opendir(dossierSysteme.empty() ? "." : dossierSysteme.c_str());
+    if (!d)
+        return Echec(errno);
+    while (dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        noms.emplace_back(e->d_name);
+    }
+    ::closedir(d);
+    return true;
+}
+
+int64_t Nanosecondes(const struct timespec& t)
+{
+    return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+EntreeRepertoire EntreeDepuisStat(std::string nom, const struct stat& st)
+{
+    EntreeRepertoire e;
+    e.nom = std::move(nom);
+    e.dossier = S_ISDIR(st.st_mode);
+    e.lectureSeule = (st.st_mode & S_IWUSR) == 0;
+    e.taille = static_cast<int64_t>(st.st_size);
+    e.dateModification = Nanosecondes(st.st_mtim);
+    return e;
+}
+
+// Folder part (may be empty) and last component of a "/" path.
+void Coupe(const std::string& chemin, std::string& dossier, std::string& nom)
+{
+    auto p = chemin.rfind('/');
+    if (p == std::string::npos) {
+        dossier.clear();
+        nom = chemin;
+    } else {
+        dossier = chemin.substr(0, p + 1);
+        nom = chemin.substr(p + 1);
+    }
+}
+
+mode_t ModeParDefaut()
+{
+    static const mode_t masque = [] {
+        mode_t m = ::umask(022);
+        ::umask(m);
+        return m;
+    }();
+    return 0666 & ~masque;
+}
+
+bool CorrespondBrut(std::string_view nom, std::string_view masque)
+{
+    size_t n = 0, m = 0, etoile = std::string_view::npos, reprise = 0;
+    while (n < nom.size()) {
+        if (m < masque.size() && masque[m] == '*') {
+            etoile = m++;
+            reprise = n;
+        } else if (m < masque.size() &&
+                   (masque[m] == '?' ||
+                    MajusculeAnsi(static_cast<unsigned char>(masque[m])) ==
+                        MajusculeAnsi(static_cast<unsigned char>(nom[n])))) {
+            ++m;
+            ++n;
+        } else if (etoile != std::string_view::npos) {
+            m = etoile + 1;
+            n = ++reprise;
+        } else {
+            return false;
+        }
+    }
+    while (m < masque.size() && masque[m] == '*')
+        ++m;
+    return m == masque.size();
+}
+
+} // namespace
+
+int DerniereErreurFichier()
+{
+    return gErreur;
+}
+
+void FixeErreurFichier(int erreur)
+{
+    gErreur = erreur;
+}
+
+std::string CheminNatif(std::string_view chemin)
+{
+    std::string s(chemin);
+    std::replace(s.begin(), s.end(), '\\', '/');
+    return s;
+}
+
+std::string NomDepuisSysteme(std::string_view nom)
+{
+    if (EstUtf8Valide(nom))
+        return Utf8VersAnsi(nom);
+    return std::string(nom);
+}
+
+std::string CheminSysteme(std::string_view chemin)
+{
+    std::string s = AnsiVersUtf8(CheminNatif(chemin));
+    if (s.empty() || ExisteSysteme(s))
+        return s;
+    // Component by component: the part found so far, then the rest as given.
+    std::string resolu;
+    size_t i = 0;
+    if (s[0] == '/') {
+        resolu = "/";
+        i = 1;
+    }
+    while (i < s.size()) {
+        size_t fin = s.find('/', i);
+        bool dernier = fin == std::string::npos;
+        std::string composant = s.substr(i, dernier ? std::string::npos : fin - i);
+        std::string essai = resolu + composant;
+        if (!composant.empty() && composant != "." && composant != ".." && !ExisteSysteme(essai)) {
+            std::vector<std::string> noms;
+            int erreurAvant = gErreur;
+            if (!NomsDuDossier(resolu, noms)) {
+                gErreur = erreurAvant;
+                return s;
+            }
+            std::sort(noms.begin(), noms.end());
+            std::string voulu = NomDepuisSysteme(composant);
+            auto trouve = std::find_if(noms.begin(), noms.end(), [&](const std::string& n) {
+                return EgalSansCasse(NomDepuisSysteme(n), voulu);
+            });
+            if (trouve == noms.end())
+                return resolu + s.substr(i);
+            essai = resolu + *trouve;
+        }
+        resolu = essai;
+        if (dernier)
+            break;
+        resolu += '/';
+        i = fin + 1;
+    }
+    return resolu;
+}
+
+bool ContientJoker(std::string_view texte)
+{
+    return texte.find_first_of("*?") != std::string_view::npos;
+}
+
+bool CorrespondMasque(std::string_view nom, std::string_view masque)
+{
+    if (CorrespondBrut(nom, masque))
+        return true;
+    bool sansPoint = nom.find('.') == std::string_view::npos;
+    if (sansPoint && masque.size() >= 2 && masque.substr(masque.size() - 2) == ".*")
+        return CorrespondBrut(nom, masque.substr(0, masque.size() - 2));
+    if (sansPoint && !masque.empty() && masque.back() == '.')
+        return CorrespondBrut(nom, masque.substr(0, masque.size() - 1));
+    return false;
+}
+
+DateHeure DateHeureLocale(int64_t nanosecondes)
+{
+    time_t t = static_cast<time_t>(nanosecondes / 1000000000);
+    if (nanosecondes < 0 && nanosecondes % 1000000000 != 0)
+        --t;
+    struct tm tm {};
+    localtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+bool RechercheFichiers::Premier(std::string_view motif)
+{
+    entrees_.clear();
+    indice_ = 0;
+    std::string dossier, masque;
+    Coupe(CheminNatif(motif), dossier, masque);
+    if (!ContientJoker(masque)) {
+        if (auto e = InfosFichier(motif)) {
+            entrees_.push_back(std::move(*e));
+            return true;
+        }
+        return false;
+    }
+    std::string dossierSysteme = CheminSysteme(dossier);
+    std::vector<std::string> noms;
+    if (!NomsDuDossier(dossierSysteme, noms))
+        return false;
+    for (auto& n : noms) {
+        std::string nom = NomDepuisSysteme(n);
+        if (!CorrespondMasque(nom, masque))
+            continue;
+        struct stat st;
+        if (::stat((dossierSysteme + n).c_str(), &st) != 0 && ::lstat((dossierSysteme + n).c_str(), &st) != 0)
+            continue;
+        entrees_.push_back(EntreeDepuisStat(std::move(nom), st));
+    }
+    if (entrees_.empty())
+        return Echec(ENOENT);
+    return true;
+}
+
+bool RechercheFichiers::Suivant()
+{
+    if (indice_ + 1 >= entrees_.size()) {
+        indice_ = entrees_.empty() ? 0 : entrees_.size() - 1;
+        return Echec(ENOENT);
+    }
+    ++indice_;
+    return true;
+}
+
+std::vector<EntreeRepertoire> ListeRepertoire(std::string_view motif)
+{
+    std::vector<EntreeRepertoire> entrees;
+    RechercheFichiers r;
+    if (r.Premier(motif)) {
+        do
+            entrees.push_back(r.Entree());
+        while (r.Suivant());
+    }
+    return entrees;
+}
+
+bool Existe(std::string_view chemin)
+{
+    if (chemin.empty())
+        return false;
+    std::string natif = CheminNatif(chemin);
+    std::string dossier, nom;
+    Coupe(natif, dossier, nom);
+    if (ContientJoker(nom)) {
+        RechercheFichiers r;
+        return r.Premier(natif);
+    }
+    if (!ExisteSysteme(CheminSysteme(natif)))
+        return Echec(errno);
+    return true;
+}
+
+bool EstDossier(std::string_view chemin)
+{
+    struct stat st;
+    if (chemin.empty() || !ExisteSysteme(CheminSysteme(chemin), &st))
+        return false;
+    return S_ISDIR(st.st_mode);
+}
+
+std::optional<EntreeRepertoire> InfosFichier(std::string_view chemin)
+{
+    std::string s = CheminSysteme(chemin);
+    struct stat st;
+    if (s.empty() || ::stat(s.c_str(), &st) != 0) {
+        Echec(s.empty() ? ENOENT : errno);
+        return std::nullopt;
+    }
+    std::string dossier, nom;
+    Coupe(s, dossier, nom);
+    return EntreeDepuisStat(NomDepuisSysteme(nom), st);
+}
+
+bool CreeDossier(std::string_view chemin)
+{
+    std::string s = CheminSysteme(chemin);
+    if (::mkdir(s.c_str(), 0777) != 0)
+        return Echec(errno);
+    return true;
+}
+
+bool SupprimeDossier(std::string_view chemin)
+{
+    if (::rmdir(CheminSysteme(chemin).c_str()) != 0)
+        return Echec(errno);
+    return true;
+}
+
+bool SupprimeFichier(std::string_view chemin)
+{
+    std::string s = CheminSysteme(chemin);
+    struct stat st;
+    if (::lstat(s.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return Echec(EISDIR);
+    if (::unlink(s.c_str()) != 0)
+        return Echec(errno);
+    return true;
+}
+
+bool CopieFichier(std::string_view source, std::string_view cible, bool garderDate)
+{
+    int src = OuvreBrut(source, 1);
+    if (src < 0)
+        return false;
+    struct stat st;
+    if (::fstat(src, &st) != 0) {
+        int e = errno;
+        ::close(src);
+        return Echec(e);
+    }
+    FichierTemporaire tmp(cible);
+    if (tmp.Descripteur() < 0) {
+        ::close(src);
+        return false;
+    }
+    std::vector<char> bloc(1 << 16);
+    for (;;) {
+        int64_t lu = LitBrut(src, bloc.data(), bloc.size());
+        if (lu < 0 || (lu > 0 && EcritBrut(tmp.Descripteur(), bloc.data(), static_cast<size_t>(lu)) != lu)) {
+            int e = gErreur;
+            ::close(src);
+            return Echec(e);
+        }
+        if (lu == 0)
+            break;
+    }
+    ::close(src);
+    tmp.FixePermissions(st.st_mode & 07777);
+    if (garderDate) {
+        struct timespec dates[2] = {st.st_atim, st.st_mtim};
+        if (::futimens(tmp.Descripteur(), dates) != 0)
+            return Echec(errno);
+    }
+    return tmp.Valide();
+}
+
+bool Deplace(std::string_view source, std::string_view cible)
+{
+    std::string s = CheminSysteme(source);
+    std::string c = CheminSysteme(cible);
+    struct stat st;
+    if (::lstat(c.c_str(), &st) == 0)
+        return Echec(EEXIST);
+    if (::rename(s.c_str(), c.c_str()) == 0)
+        return true;
+    if (errno != EXDEV)
+        return Echec(errno);
+    if (::lstat(s.c_str(), &st) != 0)
+        return Echec(errno);
+    if (!S_ISREG(st.st_mode))
+        return Echec(EXDEV);
+    if (!CopieFichier(source, cible, true))
+        return false;
+    if (::unlink(s.c_str()) != 0)
+        return Echec(errno);
+    return true;
+}
+
+bool FixeAttributs(std::string_view chemin, uint32_t attributs)
+{
+    std::string s = CheminSysteme(chemin);
+    struct stat st;
+    if (::stat(s.c_str(), &st) != 0)
+        return Echec(errno);
+    mode_t mode = st.st_mode & 07777;
+    if (attributs & AttributLectureSeule)
+        mode &= ~static_cast<mode_t>(0222);
+    else
+        mode |= S_IWUSR;
+    if (::chmod(s.c_str(), mode) != 0)
+        return Echec(errno);
+    return true;
+}
+
+bool CopieAttributs(std::string_view source, std::string_view cible)
+{
+    struct stat st;
+    if (::stat(CheminSysteme(source).c_str(), &st) != 0)
+        return Echec(errno);
+    if (::chmod(CheminSysteme(cible).c_str(), st.st_mode & 07777) != 0)
+        return Echec(errno);
+    return true;
+}
+
+bool FixeDateModification(std::string_view chemin, int64_t nanosecondes)
+{
+    struct timespec dates[2];
+    dates[0].tv_sec = 0;
+    dates[0].tv_nsec = UTIME_OMIT;
+    dates[1].tv_sec = static_cast<time_t>(nanosecondes / 1000000000);
+    dates[1].tv_nsec = static_cast<long>(nanosecondes % 1000000000);
+    if (dates[1].tv_nsec < 0) {
+        dates[1].tv_nsec += 1000000000;
+        --dates[1].tv_sec;
+    }
+    if (::utimensat(AT_FDCWD, CheminSysteme(chemin).c_str(), dates, 0) != 0)
+        return Echec(errno);
+    return true;
+}
+
+int OuvreBrut(std::string_view chemin, int mode)
+{
+    int flags = mode == 2 ? O_WRONLY : mode == 3 ? O_RDWR : O_RDONLY;
+    std::string s = CheminSysteme(chemin);
+    if (s.empty())
+        return Echec(ENOENT), -1;
+    int fd = ::open(s.c_str(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return Echec(errno), -1;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return Echec(EISDIR), -1;
+    }
+    return fd;
+}
+
+int CreeBrut(std::string_view chemin)
+{
+    std::string s = CheminSysteme(chemin);
+    if (s.empty())
+        return Echec(ENOENT), -1;
+    int fd = ::open(s.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return Echec(errno), -1;
+    return fd;
+}
+
+int64_t LitBrut(int fd, void* tampon, size_t nombre)
+{
+    for (;;) {
+        ssize_t r = ::read(fd, tampon, nombre);
+        if (r >= 0)
+            return r;
+        if (errno != EINTR)
+            return Echec(errno), -1;
+    }
+}
+
+int64_t EcritBrut(int fd, const void* tampon, size_t nombre)
+{
+    const char* p = static_cast<const char*>(tampon);
+    size_t fait = 0;
+    while (fait < nombre) {
+        ssize_t r = ::write(fd, p + fait, nombre - fait);
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            Echec(errno);
+            return fait > 0 ? static_cast<int64_t>(fait) : -1;
+        }
+        if (r == 0) {
+            Echec(ENOSPC);
+            return fait > 0 ? static_cast<int64_t>(fait) : -1;
+        }
+        fait += static_cast<size_t>(r);
+    }
+    return static_cast<int64_t>(fait);
+}
+
+int64_t PositionneBrut(int fd, int64_t distance, int origine)
+{
+    int whence = origine == 1 ? SEEK_CUR : origine == 2 ? SEEK_END : SEEK_SET;
+    off_t r = ::lseek(fd, static_cast<off_t>(distance), whence);
+    if (r < 0)
+        return Echec(errno), -1;
+    return static_cast<int64_t>(r);
+}
+
+bool SynchroniseBrut(int fd)
+{
+    if (::fsync(fd) != 0)
+        return Echec(errno);
+    return true;
+}
+
+bool FermeBrut(int fd)
+{
+    if (::close(fd) != 0 && errno != EINTR)
+        return Echec(errno);
+    return true;
+}
+
+int64_t DateModificationBrut(int fd)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return Echec(errno), -1;
+    return Nanosecondes(st.st_mtim);
+}
+
+FichierTemporaire::FichierTemporaire(std::string_view cible)
+    : cible_(CheminSysteme(cible))
+{
+    std::string dossier, nom;
+    Coupe(cible_, dossier, nom);
+    if (nom.empty()) {
+        Echec(EISDIR);
+        return;
+    }
+    temporaire_ = dossier + "." + nom + ".tmp-XXXXXX";
+    fd_ = ::mkostemp(temporaire_.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        Echec(errno);
+        temporaire_.clear();
+    }
+}
+
+FichierTemporaire::~FichierTemporaire()
+{
+    Abandonne();
+}
+
+bool FichierTemporaire::Valide()
+{
+    if (fd_ < 0)
+        return Echec(EBADF);
+    struct stat st;
+    mode_t mode = ::stat(cible_.c_str(), &st) == 0 ? (st.st_mode & 07777) : ModeParDefaut();
+    if (permissions_)
+        mode = static_cast<mode_t>(*permissions_);
+    if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0) {
+        int e = errno;
+        Abandonne();
+        return Echec(e);
+    }
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR) {
+        int e = errno;
+        ::unlink(temporaire_.c_str());
+        temporaire_.clear();
+        return Echec(e);
+    }
+    if (::rename(temporaire_.c_str(), cible_.c_str()) != 0) {
+        int e = errno;
+        ::unlink(temporaire_.c_str());
+        temporaire_.clear();
+        return Echec(e);
+    }
+    temporaire_.clear();
+    return true;
+}
+
+void FichierTemporaire::Abandonne()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temporaire_.empty()) {
+        ::unlink(temporaire_.c_str());
+        temporaire_.clear();
+    }
+}
+
+bool EcritFichierAtomique(std::string_view chemin, std::string_view contenu)
+{
+    FichierTemporaire tmp(chemin);
+    if (tmp.Descripteur() < 0)
+        return false;
+    if (EcritBrut(tmp.Descripteur(), contenu.data(), contenu.size()) != static_cast<int64_t>(contenu.size()))
+        return false;
+    return tmp.Valide();
+}
+
+std::optional<std::string> LitFichierEntier(std::string_view chemin)
+{
+    int fd = OuvreBrut(chemin, 1);
+    if (fd < 0)
+        return std::nullopt;
+    std::string contenu;
+    char bloc[65536];
+    for (;;) {
+        int64_t lu = LitBrut(fd, bloc, sizeof bloc);
+        if (lu < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (lu == 0)
+            break;
+        contenu.append(bloc, static_cast<size_t>(lu));
+    }
+    ::close(fd);
+    return contenu;
+}
+
+} // namespace plat

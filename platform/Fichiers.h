@@ -1,0 +1,153 @@
+#pragma once
+// File-system layer: the program's files and folders on POSIX.
+//
+// Paths in memory are 8-bit program text (Windows-1252) and may use "\" as separator (paths
+// read from stored files do). Every function here takes such a path and turns it into the
+// system's form at this boundary (CheminSysteme): "\" becomes "/", the bytes become UTF-8,
+// and when the path does not exist as written its components are looked up ignoring case
+// (the files were made on a case-insensitive file system). Names read from the system come
+// back as 8-bit text (NomDepuisSysteme).
+//
+// Functions report failure by their result; the system error (an errno value) of the last
+// failure of this layer on the calling thread is DerniereErreurFichier(). Sharing modes and
+// byte-range locks of the original platform have no counterpart here.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// Attribute bits, with the values of the original platform.
+inline constexpr uint32_t AttributLectureSeule = 0x01;
+inline constexpr uint32_t AttributDossier = 0x10;
+inline constexpr uint32_t AttributNormal = 0x80;
+
+// errno of the last failure of this layer on this thread (left as it is by successes).
+int DerniereErreurFichier();
+void FixeErreurFichier(int erreur);
+
+// "\" turned into "/"; nothing else changes.
+std::string CheminNatif(std::string_view chemin);
+// The path to hand to the system: "/" separators, UTF-8, and the case-insensitive lookup of
+// every component that does not exist as written (the first match in byte order wins). The
+// components that match nothing are kept as given, so a new file can be created there.
+std::string CheminSysteme(std::string_view chemin);
+// A name read from the system as 8-bit text (a name that is not UTF-8 keeps its bytes).
+std::string NomDepuisSysteme(std::string_view nom);
+
+// Wildcard mask of the original platform: "*" any run, "?" any one character, letters
+// without regard to case. A mask ending in ".*" also matches the name without that dot
+// ("*.*" matches every name), and one ending in "." matches names without a dot.
+bool CorrespondMasque(std::string_view nom, std::string_view masque);
+bool ContientJoker(std::string_view texte);
+
+// Local date and time of a file.
+struct DateHeure {
+    int annee = 0, mois = 0, jour = 0, heure = 0, minute = 0, seconde = 0;
+};
+// Nanoseconds since 1970-01-01 UTC → local time.
+DateHeure DateHeureLocale(int64_t nanosecondes);
+
+struct EntreeRepertoire {
+    std::string nom;                // 8-bit name, without folder
+    bool dossier = false;
+    bool lectureSeule = false;
+    int64_t taille = 0;
+    int64_t dateModification = 0;   // nanoseconds since 1970-01-01 UTC
+};
+
+// Find-first/next: the entries of one folder that match the mask of a pattern ("dir\*.qrb").
+// "." and ".." are never returned; the order is the file system's.
+class RechercheFichiers {
+public:
+    // False (error set) when the folder cannot be read or nothing matches.
+    bool Premier(std::string_view motif);
+    // False once every entry was given.
+    bool Suivant();
+    const EntreeRepertoire& Entree() const { return entrees_[indice_]; }
+
+private:
+    std::vector<EntreeRepertoire> entrees_;
+    size_t indice_ = 0;
+};
+
+// Every entry of the pattern at once.
+std::vector<EntreeRepertoire> ListeRepertoire(std::string_view motif);
+
+// A file or folder of that path; with wildcards in the last component, anything that matches.
+bool Existe(std::string_view chemin);
+bool EstDossier(std::string_view chemin);
+// Entry of one path (name as on disk), or nothing (error set).
+std::optional<EntreeRepertoire> InfosFichier(std::string_view chemin);
+
+// One folder level (the parent must exist); false when it exists already.
+bool CreeDossier(std::string_view chemin);
+// An empty folder.
+bool SupprimeDossier(std::string_view chemin);
+bool SupprimeFichier(std::string_view chemin);
+// Copies the bytes and the permissions into a temporary file beside the target, renamed over
+// it when complete (a failure leaves the old target whole). With garderDate the copy keeps
+// the source's modification time.
+bool CopieFichier(std::string_view source, std::string_view cible, bool garderDate);
+// Renames a file or folder; fails when the target exists. A file on another file system is
+// copied (keeping its date) and then deleted.
+bool Deplace(std::string_view source, std::string_view cible);
+// AttributLectureSeule takes the write permissions away; any other value gives the owner
+// write permission back (a normal file or a plain folder).
+bool FixeAttributs(std::string_view chemin, uint32_t attributs);
+// Gives the target the source's permissions.
+bool CopieAttributs(std::string_view source, std::string_view cible);
+bool FixeDateModification(std::string_view chemin, int64_t nanosecondes);
+
+// Descriptors for the file classes of the base library; modes: 1 read, 2 write, 3 both.
+// An existing file only (never created nor truncated); a folder is refused.
+int OuvreBrut(std::string_view chemin, int mode);
+// Creates or truncates the file for writing.
+int CreeBrut(std::string_view chemin);
+// Bytes read (0 at the end) or -1.
+int64_t LitBrut(int fd, void* tampon, size_t nombre);
+// Writes everything unless the system refuses: the bytes written, or -1 when none were.
+int64_t EcritBrut(int fd, const void* tampon, size_t nombre);
+// Origin 0 start, 1 current, 2 end; the new position or -1.
+int64_t PositionneBrut(int fd, int64_t distance, int origine);
+bool SynchroniseBrut(int fd);
+bool FermeBrut(int fd);
+// Modification time of an open file (nanoseconds), or -1.
+int64_t DateModificationBrut(int fd);
+
+// A file written beside its target and renamed over it once complete: the target is either
+// left as it was or replaced whole.
+class FichierTemporaire {
+public:
+    // Creates the temporary file (read and write) in the target's folder; Descripteur() < 0
+    // when that fails (error set).
+    explicit FichierTemporaire(std::string_view cible);
+    ~FichierTemporaire();   // abandons when not validated
+    FichierTemporaire(const FichierTemporaire&) = delete;
+    FichierTemporaire& operator=(const FichierTemporaire&) = delete;
+
+    int Descripteur() const { return fd_; }
+    // Permission bits given at validation in place of the target's.
+    void FixePermissions(uint32_t mode) { permissions_ = mode; }
+    // Flushes to disk, closes, gives the file the target's permissions (a new target the
+    // default ones) and renames it over the target. False (error set) leaves the target whole.
+    bool Valide();
+    // Closes and removes the temporary file.
+    void Abandonne();
+
+private:
+    std::string cible_;
+    std::string temporaire_;
+    int fd_ = -1;
+    std::optional<uint32_t> permissions_;
+};
+
+// Writes a whole file through a FichierTemporaire.
+bool EcritFichierAtomique(std::string_view chemin, std::string_view contenu);
+// The whole file; nothing (error set) when it cannot be read.
+std::optional<std::string> LitFichierEntier(std::string_view chemin);
+
+} // namespace plat

@@ -1,0 +1,101 @@
+#pragma once
+// INI files with the semantics of the original platform's private-profile functions.
+//
+// Reading: one key of one section; the value comes back with the spaces and tabs around it
+// removed and one pair of matching surrounding quotes (" or ') dropped, cut to
+// tailleTampon - 1 bytes like a caller's buffer of that size; a missing file, section or key
+// gives the empty text. Section and key names match without regard to case (8-bit letters);
+// the first matching section and the first matching key in it are used.
+// Writing: a value replaces the one of the key where it stands ("Key=Value", the key keeping
+// its spelling in the file); a missing key is added after the last line of its section, a
+// missing section at the end of the file, a missing file is created. Writing no value
+// (std::nullopt) deletes the key. Lines that are not addressed stay byte for byte; new lines
+// end with CR LF; bytes are never converted. A section name with "]", a key with "=" or
+// either of them or a value with a line break is refused (false), as they would corrupt
+// the file.
+// Saving: the whole file is written to a temporary file in the same folder and renamed over
+// the original; a failure is reported (false, DerniereErreurFichier()) and the old file stays
+// whole.
+//
+// The free functions load and save the file at each call. For many keys at once (loaders
+// clear up to 2000 "Table%d" keys), use FichierIni: load once, read/write/delete in memory,
+// Sauve once.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// Buffer sizes of the program's readers.
+inline constexpr size_t TailleTamponIni = 1024;
+inline constexpr size_t TailleTamponIniLong = 60000;
+
+std::string LitCleIni(std::string_view fichier, std::string_view section, std::string_view cle,
+                      size_t tailleTampon = TailleTamponIni);
+bool EcritCleIni(std::string_view fichier, std::string_view section, std::string_view cle,
+                 std::optional<std::string_view> valeur);
+bool EffaceCleIni(std::string_view fichier, std::string_view section, std::string_view cle);
+// Deletes the keys prefixe + n for n from premier to dernier (decimal, as "%d" writes it).
+bool EffaceSerieIni(std::string_view fichier, std::string_view section, std::string_view prefixe,
+                    int premier, int dernier);
+
+// One INI file held in memory between its loading and Sauve.
+class FichierIni {
+public:
+    // Loads the file; a missing file reads as empty.
+    explicit FichierIni(std::string_view chemin);
+
+    const std::string& Chemin() const { return chemin_; }
+    // Reloads from disk, dropping changes. False (error kept) when the file exists but cannot
+    // be read; Sauve then refuses to overwrite it.
+    bool Charge();
+
+    std::string Lit(std::string_view section, std::string_view cle,
+                    size_t tailleTampon = TailleTamponIni) const;
+    bool Contient(std::string_view section, std::string_view cle) const;
+    // False when a name or the value is refused (nothing changes).
+    bool Ecrit(std::string_view section, std::string_view cle, std::optional<std::string_view> valeur);
+    bool Efface(std::string_view section, std::string_view cle) { return Ecrit(section, cle, std::nullopt); }
+    // Efface of prefixe + n for n from premier to dernier, in one pass; the number deleted.
+    int EffaceSerie(std::string_view section, std::string_view prefixe, int premier, int dernier);
+
+    bool Modifie() const { return modifie_; }
+    // Writes the file when it was changed (atomically). False with Erreur() on failure.
+    bool Sauve();
+    int Erreur() const { return erreur_; }
+    // The bytes that Sauve writes.
+    std::string Contenu() const;
+
+private:
+    struct Ligne {
+        std::string texte;      // without its line end
+        std::string fin;        // "\r\n", "\n", "\r" or "" for a last line without one
+        bool estCle = false;
+        size_t debutCle = 0, longueurCle = 0;   // trimmed key name in texte
+        std::string_view Cle() const { return std::string_view(texte).substr(debutCle, longueurCle); }
+    };
+    struct Section {
+        bool entete = false;    // false for the lines before the first section
+        Ligne ligneEntete;
+        std::string nom;        // trimmed name between the brackets
+        std::vector<Ligne> lignes;
+    };
+
+    static Ligne AnalyseLigne(std::string texte, std::string fin, bool& estEntete, std::string& nomSection);
+    void Analyse(std::string_view contenu);
+    Section* ChercheSection(std::string_view nom);
+    const Section* ChercheSection(std::string_view nom) const;
+    static long ChercheCle(const Section& s, std::string_view cle);
+    void TermineDerniereLigne();
+
+    std::string chemin_;
+    std::vector<Section> sections_;
+    bool modifie_ = false;
+    bool lectureEchouee_ = false;
+    bool existe_ = false;
+    int erreur_ = 0;
+};
+
+} // namespace plat
