@@ -1,0 +1,534 @@
+// Text of the [BDD] records: Table lines with their field descriptors, labels and
+// notification item, Trigger and Procedure values, and site lines.
+#include <charconv>
+#include <utility>
+
+#include "base/Chaines.h"
+#include "base/Explode.h"
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamLangues.h"
+#include "platform/CodePage.h"
+#include "platform/Nombres.h"
+
+namespace {
+
+constexpr std::string_view DoublePoint = "%doublePoint%";
+constexpr std::string_view PointVirgule = "%pointVirgule%";
+constexpr std::string_view Virgule = "%virgule%";
+constexpr std::string_view Euro = "%EURO%";
+const std::string EuroAnsi = "\x80";
+
+// A backslash before every character of `separateurs` found in the text.
+std::string Echappe(std::string_view texte, std::string_view separateurs)
+{
+    std::string r;
+    r.reserve(texte.size() + 4);
+    for (char c : texte) {
+        if (separateurs.find(c) != std::string_view::npos)
+            r += '\\';
+        r += c;
+    }
+    return r;
+}
+
+// The three tokens put back as the characters they stand for.
+std::string RestaureSeparateurs(std::string_view texte)
+{
+    if (texte.find('%') == std::string_view::npos)
+        return std::string(texte);
+    std::string r = RemplaceTout(texte, DoublePoint, ":");
+    r = RemplaceTout(r, PointVirgule, ";");
+    return RemplaceTout(r, Virgule, ",");
+}
+
+std::string VersUtf8(std::string_view s, bool utf8)
+{
+    return utf8 ? plat::AnsiVersUtf8(s) : std::string(s);
+}
+
+std::string DepuisUtf8(std::string_view s, bool utf8)
+{
+    return utf8 ? plat::Utf8VersAnsi(s) : std::string(s);
+}
+
+bool CommencePar(std::string_view texte, std::string_view debut)
+{
+    return texte.substr(0, debut.size()) == debut;
+}
+
+// Labels of the ten standard languages are 8-bit text; the others are UTF-8 bytes.
+bool CodeStandard(std::string_view code)
+{
+    return TParamLangues::EstLangueStandard(std::string(code.substr(0, 2)));
+}
+
+// "TEXTE|" code "=" text, the text's separators escaped.
+std::string EcritLibelle(const TBDDTexteEnClair& libelle, bool utf8)
+{
+    std::string texte;
+    if (!utf8) {
+        texte = Echappe(libelle.Texte, ":;,");
+    } else if (!libelle.TexteUTF8.empty()) {
+        texte = Echappe(libelle.TexteUTF8, ":;,");
+    } else if (CodeStandard(libelle.CodeLangue)) {
+        texte = plat::AnsiVersUtf8(Echappe(libelle.Texte, ":;,"));
+    } else {
+        // Texte of a non-standard language already holds UTF-8 bytes.
+        texte = Echappe(libelle.Texte, ":;,");
+    }
+    return "TEXTE|" + VersUtf8(libelle.CodeLangue, utf8) + "=" + texte;
+}
+
+// A part that begins with "TEXTE|", the separators still as tokens.
+std::unique_ptr<TBDDTexteEnClair> LitLibelle(std::string_view partie, bool utf8)
+{
+    partie.remove_prefix(6);
+    const size_t egal = partie.find('=');
+    std::string code(partie.substr(0, egal));
+    const std::string texte = egal == std::string_view::npos ? std::string() : RestaureSeparateurs(partie.substr(egal + 1));
+    if (CodeStandard(code))
+        return std::make_unique<TBDDTexteEnClair>(std::move(code), DepuisUtf8(texte, utf8), std::string());
+    return std::make_unique<TBDDTexteEnClair>(std::move(code), texte, texte);
+}
+
+// Integer conversion that keeps the default on a text that is not an integer.
+template <class T>
+T LitNombre(std::string_view texte, T defaut)
+{
+    const std::optional<long long> v = plat::LitEntier(texte);
+    return v ? static_cast<T>(*v) : defaut;
+}
+
+std::string Element(const std::vector<std::string>& parties, size_t i)
+{
+    return i < parties.size() ? parties[i] : std::string();
+}
+
+std::vector<std::string> Decoupe(std::string_view texte, std::string_view separateur, int limite = -1)
+{
+    std::vector<std::string> parties;
+    TExplodeToArray(texte, separateur, &parties, limite);
+    return parties;
+}
+
+void AjouteNombre(std::string& s, long long v)
+{
+    char tampon[24];
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, v);
+    s.append(tampon, r.ptr);
+}
+
+} // namespace
+
+// --- field descriptor
+
+TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
+    : Type(), Taille(), Cle(), Table(table)
+{
+    const size_t ouvrante = d.find('(');
+    if (ouvrante == std::string_view::npos) {
+        Nom = DepuisUtf8(d, utf8);
+        return;
+    }
+    Nom = (table ? table->Nom : std::string()) + "." + DepuisUtf8(d.substr(0, ouvrante), utf8);
+    std::string_view interieur = d.substr(ouvrante + 1);
+    if (!interieur.empty()) {
+        size_t fin = interieur.size() - 1;
+        if (utf8)
+            while (fin > 0 && (static_cast<unsigned char>(interieur[fin]) & 0xC0) == 0x80)
+                --fin;
+        interieur = interieur.substr(0, fin);
+    }
+
+    const std::vector<std::string> parties = Decoupe(interieur, ":");
+    Type = Element(parties, 0);
+    Cle = parties.size() > 1 ? parties[1] : std::string("N");
+    for (size_t i = 2; i < parties.size(); ++i) {
+        const std::string& p = parties[i];
+        auto valeur = [&p](std::string_view mot) {
+            return p.size() > mot.size() ? std::string_view(p).substr(mot.size() + 1) : std::string_view();
+        };
+        if (CommencePar(p, "TEXTE|")) {
+            Textes.push_back(LitLibelle(p, utf8));
+        } else if (CommencePar(p, "TYPE_NUM")) {
+            const std::string_view v = valeur("TYPE_NUM");
+            if (v == "1")
+                TypeNum = 3;
+            else if (v == "2")
+                TypeNum = 2;
+        } else if (CommencePar(p, "TYPE_ALPHA")) {
+            const std::string_view v = valeur("TYPE_ALPHA");
+            if (v == "1" || v == "2" || v == "3")
+                TypeAlpha = static_cast<uint16_t>(v[0] - '0');
+        } else if (CommencePar(p, "NB_DEC")) {
+            NbDecimales = LitNombre<int32_t>(valeur("NB_DEC"), NbDecimales);
+        } else if (CommencePar(p, "SYMB_MON")) {
+            const std::string_view v = valeur("SYMB_MON");
+            SymboleMonetaire = v == Euro ? EuroAnsi : std::string(v);
+        } else if (CommencePar(p, "POS_SYMB")) {
+            SymboleDevant = valeur("POS_SYMB") == "1";
+        } else if (CommencePar(p, "QRB_AIDE")) {
+            FichierQRBAide = DepuisUtf8(valeur("QRB_AIDE"), utf8);
+        } else if (CommencePar(p, "CLE_AIDE")) {
+            CleAide = DepuisUtf8(valeur("CLE_AIDE"), utf8);
+        } else if (CommencePar(p, "SUP_PAR")) {
+            SuppressionParParent = valeur("SUP_PAR") == "1";
+        } else if (CommencePar(p, "MP_CODE")) {
+            MotPasseChiffre = valeur("MP_CODE") == "1";
+        } else if (CommencePar(p, "REQUETE")) {
+            Requete = DepuisUtf8(valeur("REQUETE"), utf8);
+        } else if (CommencePar(p, "TYPE_VIRTUEL")) {
+            TypeVirtuel = LitNombre<uint16_t>(valeur("TYPE_VIRTUEL"), TypeVirtuel);
+        } else if (CommencePar(p, "FORMAT_MEMO")) {
+            FormatMemoHTML = true;
+        } else if (CommencePar(p, "MEMO_GRANDE_TAILLE")) {
+            MemoGrandeTaille = true;
+        } else {
+            Taille = p;
+        }
+    }
+    if (Cle == "P" && table)
+        table->ClePrimaire = Nom;
+}
+
+std::string TChampBDD::DonneDescripteur(bool utf8) const
+{
+    std::string s = VersUtf8(DonneNomCourt(), utf8);
+    s += '(';
+    s += VersUtf8(Type, utf8);
+    s += ':';
+    s += VersUtf8(Cle, utf8);
+    if (!Taille.empty()) {
+        s += ':';
+        s += VersUtf8(Taille, utf8);
+    }
+    if (Type == "N" || Type == "R" || (Type == "V" && TypeVirtuel == 2)) {
+        if (TypeNum == 3) {
+            s += ":TYPE_NUM=1";
+        } else if (TypeNum == 2) {
+            s += ":TYPE_NUM=2:SYMB_MON=";
+            s += utf8 && SymboleMonetaire == EuroAnsi ? std::string(Euro) : SymboleMonetaire;
+        }
+        if (SymboleDevant)
+            s += ":POS_SYMB=1";
+        s += ":NB_DEC=";
+        AjouteNombre(s, NbDecimales);
+    } else if ((TypeAlpha != 0 && Type == "A") || (Type == "V" && TypeVirtuel == 1)) {
+        s += ":TYPE_ALPHA=";
+        AjouteNombre(s, TypeAlpha);
+    }
+    if (Type == "V" && !Requete.empty()) {
+        s += ":REQUETE=";
+        s += VersUtf8(Echappe(Requete, ",;"), utf8);
+        s += ":TYPE_VIRTUEL=";
+        AjouteNombre(s, TypeVirtuel);
+    }
+    if (Type == "M" && FormatMemoHTML) {
+        s += ":FORMAT_MEMO=HTML";
+        if (MemoGrandeTaille)
+            s += ":MEMO_GRANDE_TAILLE=1";
+    }
+    if (!FichierQRBAide.empty() && !CleAide.empty()) {
+        s += ":QRB_AIDE=";
+        s += VersUtf8(FichierQRBAide, utf8);
+        s += ":CLE_AIDE=";
+        s += VersUtf8(CleAide, utf8);
+    }
+    if (SuppressionParParent)
+        s += ":SUP_PAR=1";
+    if (MotPasseChiffre)
+        s += ":MP_CODE=1";
+    for (const auto& t : Textes) {
+        if (t && !t->Texte.empty()) {
+            s += ':';
+            s += EcritLibelle(*t, utf8);
+        }
+    }
+    s += ')';
+    return s;
+}
+
+// --- notification item
+
+std::string TParamNotificationBDD::DonneLigne() const
+{
+    std::string s;
+    for (const std::string* t : {&UtilisateurEmetteur, &UtilisateursDestinataires, &FiltreFixe,
+                                 &MessageNotification, &MessageSms}) {
+        s += Echappe(*t, ",;");
+        s += ',';
+    }
+    s += NomQRB;
+    s += ',';
+    s += Echappe(TitreNotification, ",;");
+    s += ',';
+    s += Echappe(DateHeureDeclenchement, ",;");
+    s += NotificationEcran ? ",1" : ",0";
+    s += NotificationEmail ? ",1" : ",0";
+    s += NotificationSms ? ",1" : ",0";
+    return s;
+}
+
+void TParamNotificationBDD::LitLigne(std::string_view ligne)
+{
+    const std::vector<std::string> e = Decoupe(RemplaceTout(ligne, "\\,", Virgule), ",");
+    auto texte = [&e](size_t i) { return RemplaceTout(Element(e, i), Virgule, ","); };
+    UtilisateurEmetteur = texte(0);
+    UtilisateursDestinataires = texte(1);
+    FiltreFixe = texte(2);
+    MessageNotification = texte(3);
+    MessageSms = texte(4);
+    NomQRB = Element(e, 5);
+    TitreNotification = texte(6);
+    DateHeureDeclenchement = texte(7);
+    NotificationEcran = Element(e, 8) == "1";
+    NotificationEmail = Element(e, 9) == "1";
+    NotificationSms = Element(e, 10) == "1";
+}
+
+// --- Table line
+
+std::string TTableBDD::DonneLigne(std::string_view ligneDependants, bool utf8) const
+{
+    std::string s = Nom;
+    s += ';';
+    bool premier = true;
+    for (const auto& c : Champs) {
+        if (!c)
+            continue;
+        if (!premier)
+            s += ',';
+        premier = false;
+        s += c->DonneDescripteur(utf8);
+    }
+    s += ';';
+    AjouteNombre(s, Numero);
+    s += AccesPublicAutorise ? ";1;" : ";0;";
+    premier = true;
+    for (const auto& t : Textes) {
+        if (!t || t->Texte.empty())
+            continue;
+        if (!premier)
+            s += ':';
+        premier = false;
+        s += EcritLibelle(*t, utf8);
+    }
+    s += ';';
+    s += VersUtf8(ligneDependants, utf8);
+    s += ';';
+    if (Notification)
+        s += VersUtf8(Notification->DonneLigne(), utf8);
+    s += TypeMultiUsers ? ";1" : ";0";
+    s += ModifiableUsersViewers ? ";1" : ";0";
+    if (!Moteur.empty() && Moteur != "MyISAM") {
+        s += ';';
+        s += Moteur;
+    }
+    return s;
+}
+
+void TGestionnaireBDD::AjouteTableDepuisLigne(std::string_view ligne)
+{
+    AjouteTable(ligne, false);
+}
+
+void TGestionnaireBDD::AjouteTableDepuisLigneUTF8(std::string_view ligne)
+{
+    AjouteTable(ligne, true);
+}
+
+void TGestionnaireBDD::AjouteTable(std::string_view ligne, bool utf8)
+{
+    std::string valeur(ligne);
+    if (valeur.find('\\') != std::string::npos)
+        valeur = RemplaceTout(RemplaceTout(valeur, "\\:", DoublePoint), "\\;", PointVirgule);
+    const std::vector<std::string> items = Decoupe(valeur, ";");
+
+    Tables.push_back(std::make_unique<TTableBDD>(Element(items, 0)));
+    TTableBDD& table = *Tables.back();
+
+    const std::string champs = Element(items, 1);
+    if (!champs.empty()) {
+        const std::vector<std::string> descripteurs = Decoupe(RemplaceTout(champs, "\\,", Virgule), ",");
+        table.Champs.reserve(descripteurs.size());
+        for (const std::string& d : descripteurs) {
+            if (d.find('%') == std::string::npos)
+                table.Champs.push_back(std::make_unique<TChampBDD>(&table, d, utf8));
+            else
+                table.Champs.push_back(std::make_unique<TChampBDD>(
+                    &table, RemplaceTout(RemplaceTout(d, Virgule, ","), PointVirgule, ";"), utf8));
+        }
+    }
+    const std::string numero = Element(items, 2);
+    if (!numero.empty())
+        table.Numero = LitNombre<uint16_t>(numero, 0);
+    const std::string acces = Element(items, 3);
+    if (!acces.empty())
+        table.AccesPublicAutorise = LitNombre<long long>(acces, 0) != 0;
+    const std::string libelles = Element(items, 4);
+    if (!libelles.empty()) {
+        for (const std::string& p : Decoupe(RemplaceTout(libelles, "\\,", Virgule), ":"))
+            if (CommencePar(p, "TEXTE|"))
+                table.Textes.push_back(LitLibelle(p, utf8));
+    }
+    const std::string notification = Element(items, 6);
+    if (!notification.empty()) {
+        table.Notification = std::make_unique<TParamNotificationBDD>();
+        table.Notification->LitLigne(DepuisUtf8(RemplaceTout(notification, PointVirgule, ";"), utf8));
+    }
+    table.TypeMultiUsers = Element(items, 7) == "1";
+    table.ModifiableUsersViewers = Element(items, 8) == "1";
+    if (!Element(items, 9).empty())
+        table.Moteur = "InnoDB";
+}
+
+// --- Trigger and Procedure values
+
+std::string TGestionnaireBDD::DonneLigneTrigger(const TTriggerBDD& t, const TTableBDD& table)
+{
+    return t.Nom + ";" + t.Moment + ";" + t.Evenement + ";" + table.Nom + ";" + t.Corps;
+}
+
+bool TGestionnaireBDD::AjouteTriggerDepuisLigne(std::string_view ligne)
+{
+    const std::vector<std::string> p = Decoupe(ligne, ";", 4);
+    TTableBDD* table = ChercheTable(Element(p, 3));
+    if (!table)
+        return false;
+    auto trigger = std::make_unique<TTriggerBDD>();
+    trigger->Nom = Element(p, 0);
+    trigger->Moment = Element(p, 1);
+    trigger->Evenement = Element(p, 2);
+    trigger->Corps = Element(p, 4);
+    table->Triggers.push_back(std::move(trigger));
+    return true;
+}
+
+std::string TGestionnaireBDD::DonneLigneProcedure(const TProcedureBDD& p)
+{
+    return p.Nom + ";" + p.Genre + ";" + p.TypeRetour + "|" + p.Determinisme + "|" + p.AccesSQL + ";" +
+           p.Parametres + ";" + p.Corps;
+}
+
+void TGestionnaireBDD::AjouteProcedureDepuisLigne(std::string_view ligne)
+{
+    const std::vector<std::string> p = Decoupe(ligne, ";", 4);
+    auto procedure = std::make_unique<TProcedureBDD>();
+    procedure->Nom = Element(p, 0);
+    procedure->Genre = Element(p, 1);
+    const std::vector<std::string> retour = Decoupe(Element(p, 2), "|");
+    procedure->TypeRetour = Element(retour, 0);
+    if (!Element(retour, 1).empty())
+        procedure->Determinisme = Element(retour, 1);
+    if (!Element(retour, 2).empty())
+        procedure->AccesSQL = Element(retour, 2);
+    procedure->Parametres = Element(p, 3);
+    procedure->Corps = Element(p, 4);
+    Procedures.push_back(std::move(procedure));
+}
+
+// --- site line
+
+std::string TGestionnaireBDD::DonneLigneSite(const TParamSiteWeb& site)
+{
+    std::string s;
+    auto item = [&s](std::string_view cle, std::string_view valeur) {
+        s += cle;
+        s += '=';
+        s += Echappe(valeur, ";");
+        s += ';';
+    };
+    auto drapeau = [&item](std::string_view cle, bool valeur) { item(cle, valeur ? "1" : "0"); };
+    item("NomCle", site.NomCle);
+    drapeau("ConnexionLocaleParametrage", site.ConnexionLocaleParametrage);
+    item("TYPEBDD", site.TypeBDD);
+    item("HostBDD", site.HostBDD);
+    item("PortBDD", site.PortBDD);
+    item("DBName", site.DBName);
+    item("LoginBDD", site.LoginBDD);
+    item("PasswordBDD", site.PasswordBDD);
+    drapeau("PasswordBDDchiffre", site.PasswordBDDchiffre);
+    drapeau("Actif", site.Actif);
+    item("UtilisateurEmail", site.UtilisateurEmail);
+    if (!site.ConnexionLocaleParametrage) {
+        if (site.RepertoireDistant.empty()) {
+            item("HostFTP", site.HostFTP);
+            item("PortFTP", site.PortFTP);
+            item("UserNameFTP", site.UserNameFTP);
+            item("PasswordFTP", site.PasswordFTP);
+            drapeau("PasswordFTPchiffre", site.PasswordFTPchiffre);
+            item("RootFTP", site.RootFTP);
+            if (site.ProtocoleFTP != "FTP")
+                item("ProtocoleFTP", site.ProtocoleFTP);
+            if (!site.ModePassifFTP)
+                item("ModePassifFTP", "0");
+            if (!site.ClePubliqueSftp.empty())
+                item("ClePubliqueSftp", site.ClePubliqueSftp);
+        } else {
+            item("RepertoireDistant", site.RepertoireDistant);
+        }
+    }
+    item("UrlSite", site.UrlSite);
+    s += "ForcerHTTPS=";
+    s += site.ForcerHTTPS ? '1' : '0';
+    return s;
+}
+
+TParamSiteWeb* TGestionnaireBDD::AjouteSiteDepuisLigne(std::string_view ligne)
+{
+    auto site = std::make_unique<TParamSiteWeb>();
+    for (const std::string& brut : Decoupe(RemplaceTout(ligne, "\\;", PointVirgule), ";")) {
+        const std::string element = RemplaceTout(brut, PointVirgule, ";");
+        const size_t egal = element.find('=');
+        const std::string cle = element.substr(0, egal);
+        const std::string valeur = egal == std::string::npos ? std::string() : element.substr(egal + 1);
+        static const std::pair<const char*, std::string TParamSiteWeb::*> textes[] = {
+            {"NomCle", &TParamSiteWeb::NomCle},
+            {"TYPEBDD", &TParamSiteWeb::TypeBDD},
+            {"HostBDD", &TParamSiteWeb::HostBDD},
+            {"PortBDD", &TParamSiteWeb::PortBDD},
+            {"DBName", &TParamSiteWeb::DBName},
+            {"LoginBDD", &TParamSiteWeb::LoginBDD},
+            {"PasswordBDD", &TParamSiteWeb::PasswordBDD},
+            {"UtilisateurEmail", &TParamSiteWeb::UtilisateurEmail},
+            {"RepertoireDistant", &TParamSiteWeb::RepertoireDistant},
+            {"HostFTP", &TParamSiteWeb::HostFTP},
+            {"PortFTP", &TParamSiteWeb::PortFTP},
+            {"UserNameFTP", &TParamSiteWeb::UserNameFTP},
+            {"PasswordFTP", &TParamSiteWeb::PasswordFTP},
+            {"RootFTP", &TParamSiteWeb::RootFTP},
+            {"ProtocoleFTP", &TParamSiteWeb::ProtocoleFTP},
+            {"ClePubliqueSftp", &TParamSiteWeb::ClePubliqueSftp},
+            {"UrlSite", &TParamSiteWeb::UrlSite},
+        };
+        static const std::pair<const char*, bool TParamSiteWeb::*> drapeaux[] = {
+            {"Actif", &TParamSiteWeb::Actif},
+            {"ConnexionLocaleParametrage", &TParamSiteWeb::ConnexionLocaleParametrage},
+            {"ModePassifFTP", &TParamSiteWeb::ModePassifFTP},
+            {"ForcerHTTPS", &TParamSiteWeb::ForcerHTTPS},
+            {"PasswordBDDchiffre", &TParamSiteWeb::PasswordBDDchiffre},
+            {"PasswordFTPchiffre", &TParamSiteWeb::PasswordFTPchiffre},
+        };
+        bool trouve = false;
+        for (const auto& [nom, champ] : textes) {
+            if (cle == nom) {
+                site.get()->*champ = valeur;
+                trouve = true;
+                break;
+            }
+        }
+        if (trouve)
+            continue;
+        for (const auto& [nom, champ] : drapeaux) {
+            if (cle == nom) {
+                site.get()->*champ = valeur == "1";
+                trouve = true;
+                break;
+            }
+        }
+        if (!trouve && cle == "ForcerSFTP" && valeur == "1")
+            site->ProtocoleFTP = "FTPS";
+    }
+    Sites.push_back(std::move(site));
+    return Sites.back().get();
+}
