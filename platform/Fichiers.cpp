@@ -188,7 +188,7 @@ bool CorrespondMasque(std::string_view nom, std::string_view masque)
     if (CorrespondBrut(nom, masque))
         return true;
     bool sansPoint = nom.find('.') == std::string_view::npos;
-    if (sansPoint && masque.size() >= 2 && masque.substr(masque.size() - 2) == ".*")
+    if (masque.size() >= 2 && masque.substr(masque.size() - 2) == ".*")
         return CorrespondBrut(nom, masque.substr(0, masque.size() - 2));
     if (sansPoint && !masque.empty() && masque.back() == '.')
         return CorrespondBrut(nom, masque.substr(0, masque.size() - 1));

@@ -39,8 +39,8 @@ std::string CheminSysteme(std::string_view chemin);
 std::string NomDepuisSysteme(std::string_view nom);
 
 // Wildcard mask of the original platform: "*" any run, "?" any one character, letters
-// without regard to case. A mask ending in ".*" also matches the name without that dot
-// ("*.*" matches every name), and one ending in "." matches names without a dot.
+// without regard to case. A final ".*" may also match nothing ("*.*" matches every name,
+// ".htaccess.*" matches ".htaccess"), and a mask ending in "." matches names without a dot.
 bool CorrespondMasque(std::string_view nom, std::string_view masque);
 bool ContientJoker(std::string_view texte);
 

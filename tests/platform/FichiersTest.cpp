@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/Fichiers.h"
+#include "tests/support/TestSupport.h"
+
+using namespace plat;
+using vttest::ReadBytes;
+using vttest::WriteBytes;
+
+namespace {
+
+std::vector<std::string> Noms(const std::vector<EntreeRepertoire>& entrees)
+{
+    std::vector<std::string> noms;
+    for (const auto& e : entrees)
+        noms.push_back(e.nom);
+    std::sort(noms.begin(), noms.end());
+    return noms;
+}
+
+} // namespace
+
+TEST(Fichiers, MasksMatchLikeTheOriginalPlatform)
+{
+    struct Cas {
+        const char* nom;
+        const char* masque;
+        bool attendu;
+    } cas[] = {
+        {"page.qrb", "*.qrb", true},
+        {"PAGE.QRB", "*.qrb", true},
+        {"page.qrb.bak", "*.qrb", false},
+        {"Makefile", "*.*", true},          // "*.*" also matches names without a dot
+        {"a.b.c", "*.*", true},
+        {"readme", "readme.*", true},
+        {"readme.txt", "readme.*", true},
+        {"readme", "*.", true},             // "*." lists names without a dot
+        {"readme.txt", "*.", false},
+        {"abc", "a?c", true},
+        {"ac", "a?c", false},
+        {"x.html", "*.htm", false},
+        {".htaccess", ".htaccess.*", true},
+        {"\xC9T\xC9.css", "\xE9t\xE9.*", true},   // 8-bit letters ignore case too
+        {"abc", "*", true},
+        {"aXbXc", "a*b*c", true},
+        {"aXbX", "a*b*c", false},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(CorrespondMasque(c.nom, c.masque), c.attendu) << c.nom << " ~ " << c.masque;
+}
+
+TEST(Fichiers, ListingExistenceAndCaseInsensitiveLookup)
+{
+    vttest::TempDir dir;
+    std::filesystem::create_directories(dir / "System" / "Config");
+    WriteBytes(dir / "System" / "Config" / "Page.QRB", "x");
+    WriteBytes(dir / "System" / "Config" / "autre.qrb", "yy");
+    WriteBytes(dir / "System" / "Config" / "notes", "");
+    WriteBytes(dir / "System" / "Config" / "\xC3\xA9t\xC3\xA9.qrb", "");   // "été" on disk (UTF-8)
+
+    // "\" separators, another case: found all the same.
+    std::string win = dir.str() + "\\system\\config\\";
+    EXPECT_TRUE(Existe(win + "page.qrb"));
+    EXPECT_TRUE(Existe(win));
+    EXPECT_TRUE(EstDossier(win));
+    EXPECT_FALSE(EstDossier(win + "page.qrb"));
+    EXPECT_TRUE(Existe(win + "*.qrb"));
+    EXPECT_FALSE(Existe(win + "*.css"));
+    EXPECT_FALSE(Existe(""));
+    EXPECT_FALSE(Existe(win + "absent.qrb"));
+    EXPECT_EQ(DerniereErreurFichier(), ENOENT);
+    EXPECT_EQ(CheminSysteme(win + "PAGE.qrb"), dir.str() + "/System/Config/Page.QRB");
+    // A new file in a folder written with another case goes into that folder.
+    EXPECT_EQ(CheminSysteme(win + "Nouveau.qrb"), dir.str() + "/System/Config/Nouveau.qrb");
+
+    auto qrb = ListeRepertoire(win + "*.QRB");
+    EXPECT_EQ(Noms(qrb), (std::vector<std::string>{"Page.QRB", "autre.qrb", "\xE9t\xE9.qrb"}));
+    for (const auto& e : qrb) {
+        EXPECT_FALSE(e.dossier);
+        EXPECT_EQ(e.taille, e.nom == "autre.qrb" ? 2 : e.nom == "Page.QRB" ? 1 : 0);
+    }
+    EXPECT_EQ(Noms(ListeRepertoire(win + "*.*")).size(), 4u);
+    EXPECT_EQ(Noms(ListeRepertoire(dir.str() + "/*")), (std::vector<std::string>{"System"}));
+    EXPECT_TRUE(ListeRepertoire(dir.str() + "/*")[0].dossier);
+    EXPECT_TRUE(Existe(win + "\xC9T\xC9.QRB"));
+    auto exact = ListeRepertoire(win + "AUTRE.qrb");
+    ASSERT_EQ(exact.size(), 1u);
+    EXPECT_EQ(exact[0].nom, "autre.qrb");
+
+    RechercheFichiers r;
+    EXPECT_FALSE(r.Premier(win + "*.css"));
+    EXPECT_FALSE(r.Premier(dir.str() + "/absent/*.*"));
+    ASSERT_TRUE(r.Premier(win + "*.qrb"));
+    int n = 1;
+    while (r.Suivant())
+        ++n;
+    EXPECT_EQ(n, 3);
+}
+
+TEST(Fichiers, CopyKeepsBytesDateAndPermissionsAndReplacesTheTarget)
+{
+    vttest::TempDir dir;
+    std::string contenu(200000, '\0');
+    for (size_t i = 0; i < contenu.size(); ++i)
+        contenu[i] = static_cast<char>(i * 7);
+    auto src = dir / "src.bin";
+    WriteBytes(src, contenu);
+    ::chmod(src.c_str(), 0604);
+    const int64_t date = 1500000000LL * 1000000000 + 123456789;
+    ASSERT_TRUE(FixeDateModification(src.string(), date));
+    auto dst = (dir / "dst.bin").string();
+    WriteBytes(dst, "ancien contenu plus long que rien");
+
+    ASSERT_TRUE(CopieFichier(src.string(), dst, true));
+    EXPECT_EQ(ReadBytes(dst), contenu);
+    auto infos = InfosFichier(dst);
+    ASSERT_TRUE(infos);
+    EXPECT_EQ(infos->dateModification, date);
+    struct stat st;
+    ASSERT_EQ(::stat(dst.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0604u);
+
+    ASSERT_TRUE(CopieFichier(src.string(), dst, false));
+    EXPECT_NE(InfosFichier(dst)->dateModification, date);
+
+    EXPECT_FALSE(CopieFichier((dir / "absent").string(), dst, true));
+    EXPECT_EQ(DerniereErreurFichier(), ENOENT);
+    EXPECT_EQ(ReadBytes(dst), contenu);
+    EXPECT_FALSE(CopieFichier(src.string(), (dir / "absent" / "x").string(), true));
+    EXPECT_EQ(Noms(ListeRepertoire(dir.str() + "/*")), (std::vector<std::string>{"dst.bin", "src.bin"}));
+}
+
+TEST(Fichiers, MoveRenamesAndRefusesAnExistingTarget)
+{
+    vttest::TempDir dir;
+    WriteBytes(dir / "a.txt", "a");
+    WriteBytes(dir / "b.txt", "b");
+    EXPECT_FALSE(Deplace(dir.str() + "\\a.txt", dir.str() + "\\b.txt"));
+    EXPECT_EQ(DerniereErreurFichier(), EEXIST);
+    ASSERT_TRUE(Deplace(dir.str() + "\\A.TXT", dir.str() + "\\c.txt"));
+    EXPECT_FALSE(Existe((dir / "a.txt").string()));
+    EXPECT_EQ(ReadBytes(dir / "c.txt"), "a");
+
+    // Another file system, when the machine has one at hand: copied, then deleted.
+    const char* shm = "/dev/shm";
+    if (EstDossier(shm)) {
+        std::string ailleurs = std::string(shm) + "/vt-fichiers-test-" + std::to_string(::getpid());
+        ASSERT_TRUE(Deplace((dir / "c.txt").string(), ailleurs));
+        EXPECT_FALSE(Existe((dir / "c.txt").string()));
+        EXPECT_EQ(ReadBytes(ailleurs), "a");
+        SupprimeFichier(ailleurs);
+    }
+}
+
+TEST(Fichiers, FoldersAttributesAndDeletion)
+{
+    vttest::TempDir dir;
+    std::string d = dir.str() + "\\Nouveau";
+    ASSERT_TRUE(CreeDossier(d));
+    EXPECT_FALSE(CreeDossier(d));
+    EXPECT_EQ(DerniereErreurFichier(), EEXIST);
+    EXPECT_FALSE(CreeDossier(dir.str() + "\\a\\b"));
+    WriteBytes(dir / "Nouveau" / "f", "x");
+    EXPECT_FALSE(SupprimeDossier(d));            // not empty
+    EXPECT_FALSE(SupprimeFichier(d));            // a folder is not a file
+    ASSERT_TRUE(FixeAttributs(d + "\\f", AttributLectureSeule));
+    EXPECT_TRUE(InfosFichier(d + "\\f")->lectureSeule);
+    ASSERT_TRUE(FixeAttributs(d + "\\f", AttributNormal));
+    EXPECT_FALSE(InfosFichier(d + "\\f")->lectureSeule);
+    ASSERT_TRUE(SupprimeFichier(d + "\\F"));
+    EXPECT_FALSE(SupprimeFichier(d + "\\f"));
+    ASSERT_TRUE(SupprimeDossier(d));
+    EXPECT_FALSE(Existe(d));
+}
+
+TEST(Fichiers, AtomicWriteLeavesNoTemporaryFile)
+{
+    vttest::TempDir dir;
+    auto f = (dir / "x.txt").string();
+    ASSERT_TRUE(EcritFichierAtomique(f, "un"));
+    ASSERT_TRUE(EcritFichierAtomique(f, "deux"));
+    EXPECT_EQ(LitFichierEntier(f), "deux");
+    EXPECT_EQ(Noms(ListeRepertoire(dir.str() + "/*")), (std::vector<std::string>{"x.txt"}));
+    {
+        FichierTemporaire abandonne(f);
+        ASSERT_GE(abandonne.Descripteur(), 0);
+        EcritBrut(abandonne.Descripteur(), "trois", 5);
+    }
+    EXPECT_EQ(LitFichierEntier(f), "deux");
+    EXPECT_EQ(Noms(ListeRepertoire(dir.str() + "/*")), (std::vector<std::string>{"x.txt"}));
+    EXPECT_FALSE(LitFichierEntier(dir.str()));
+}

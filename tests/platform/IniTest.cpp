@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include <string>
+
+#include "platform/Fichiers.h"
+#include "platform/Ini.h"
+#include "tests/support/TestSupport.h"
+
+using namespace plat;
+using vttest::ReadBytes;
+using vttest::WriteBytes;
+
+namespace {
+
+// Writes beyond the given size fail (EFBIG), as on a full disk.
+class LimiteTailleFichiers {
+public:
+    explicit LimiteTailleFichiers(rlim_t octets)
+    {
+        ancienSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &ancienne_);
+        rlimit l = ancienne_;
+        l.rlim_cur = octets;
+        ::setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~LimiteTailleFichiers()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &ancienne_);
+        std::signal(SIGXFSZ, ancienSignal_);
+    }
+
+private:
+    rlimit ancienne_{};
+    void (*ancienSignal_)(int) = nullptr;
+};
+
+const std::string kFichier =
+    "; comment\r\n"
+    "[GENERAL]\r\n"
+    "TitreApplication=Mon appli\r\n"
+    "  Espaces  =   valeur entouree   \r\n"
+    "Guillemets=\"entre guillemets\"\r\n"
+    "Apostrophes='x'\r\n"
+    "Dissymetrique=\"x'\r\n"
+    "Vide=\r\n"
+    "SansEgal\r\n"
+    "Double=premiere\r\n"
+    "double=seconde\r\n"
+    "\r\n"
+    "[BDD]\r\n"
+    "Table1=T1;a;b\r\n"
+    "Table2=T2=avec=egal\r\n"
+    "\r\n"
+    "[general]\r\n"
+    "TitreApplication=dans la seconde section\r\n";
+
+} // namespace
+
+TEST(Ini, ReadsValuesLikeThePrivateProfileFunctions)
+{
+    vttest::TempDir dir;
+    auto f = (dir / "config.conf").string();
+    WriteBytes(f, kFichier);
+
+    struct Cas {
+        const char* section;
+        const char* cle;
+        const char* attendu;
+    } cas[] = {
+        {"GENERAL", "TitreApplication", "Mon appli"},
+        {"general", "TITREAPPLICATION", "Mon appli"},   // names ignore case; first section wins
+        {" GENERAL ", "Espaces", "valeur entouree"},      // blanks around names and value dropped
+        {"GENERAL", "Guillemets", "entre guillemets"},   // one pair of matching quotes dropped
+        {"GENERAL", "Apostrophes", "x"},
+        {"GENERAL", "Dissymetrique", "\"x'"},
+        {"GENERAL", "Vide", ""},
+        {"GENERAL", "SansEgal", ""},
+        {"GENERAL", "Double", "premiere"},
+        {"GENERAL", "Absente", ""},
+        {"ABSENTE", "TitreApplication", ""},
+        {"BDD", "Table2", "T2=avec=egal"},
+        {"BDD", "TitreApplication", ""},
+        {"GENERAL", "; comment", ""},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(LitCleIni(f, c.section, c.cle), c.attendu) << c.section << "/" << c.cle;
+
+    EXPECT_EQ(LitCleIni((dir / "absent.conf").string(), "GENERAL", "TitreApplication"), "");
+    FichierIni ini(f);
+    EXPECT_TRUE(ini.Contient("bdd", "TABLE1"));
+    EXPECT_FALSE(ini.Contient("BDD", "Table3"));
+}
+
+TEST(Ini, LongValuesAreCutToTheBufferSize)
+{
+    vttest::TempDir dir;
+    auto f = (dir / "c.conf").string();
+    std::string longue(70000, 'v');
+    longue[59998] = 'X';
+    longue[59999] = 'Y';
+    WriteBytes(f, "[BDD]\r\nTrigger1=" + longue + "\r\nCourte=" + std::string(1500, 'c') + "\r\n");
+    std::string v = LitCleIni(f, "BDD", "Trigger1", TailleTamponIniLong);
+    ASSERT_EQ(v.size(), 59999u);
+    EXPECT_EQ(v.back(), 'X');
+    EXPECT_EQ(LitCleIni(f, "BDD", "Courte").size(), 1023u);
+    EXPECT_EQ(LitCleIni(f, "BDD", "Courte", 1), "");
+    EXPECT_EQ(LitCleIni(f, "BDD", "Courte", 0), "");
+    EXPECT_EQ(LitCleIni(f, "BDD", "Trigger1", 100000), longue);
+}
+
+TEST(Ini, WritesReplaceInPlaceAppendAtSectionEndAndKeepOtherLines)
+{
+    vttest::TempDir dir;
+    auto f = (dir / "config.conf").string();
+    WriteBytes(f, kFichier);
+
+    ASSERT_TRUE(EcritCleIni(f, "general", "titreapplication", "Nouveau"));   // key keeps its spelling
+    ASSERT_TRUE(EcritCleIni(f, "GENERAL", "Espaces", "x"));
+    ASSERT_TRUE(EcritCleIni(f, "BDD", "Table3", "T3"));                      // before the blank line
+    ASSERT_TRUE(EcritCleIni(f, "BDD", "Table1", std::nullopt));             // deleted
+    ASSERT_TRUE(EcritCleIni(f, "GENERAL", "Double", std::nullopt));         // the first one only
+    ASSERT_TRUE(EcritCleIni(f, "EXCHANGE", "TableContacts", "contacts"));    // new section at the end
+    ASSERT_TRUE(EcritCleIni(f, "EXCHANGE", "TableCalendrier", ""));          // empty value kept as a key
+    ASSERT_TRUE(EffaceCleIni(f, "ABSENTE", "Cle"));                          // nothing to delete
+
+    EXPECT_EQ(ReadBytes(f),
+              "; comment\r\n"
+              "[GENERAL]\r\n"
+              "TitreApplication=Nouveau\r\n"
+              "Espaces=x\r\n"
+              "Guillemets=\"entre guillemets\"\r\n"
+              "Apostrophes='x'\r\n"
+              "Dissymetrique=\"x'\r\n"
+              "Vide=\r\n"
+              "SansEgal\r\n"
+              "double=seconde\r\n"
+              "\r\n"
+              "[BDD]\r\n"
+              "Table2=T2=avec=egal\r\n"
+              "Table3=T3\r\n"
+              "\r\n"
+              "[general]\r\n"
+              "TitreApplication=dans la seconde section\r\n"
+              "[EXCHANGE]\r\n"
+              "TableContacts=contacts\r\n"
+              "TableCalendrier=\r\n");
+    EXPECT_EQ(LitCleIni(f, "GENERAL", "Double"), "seconde");
+}
+
+TEST(Ini, ForeignLineEndsRawBytesAndAMissingLastLineEndAreKept)
+{
+    vttest::TempDir dir;
+    auto f = (dir / "c.conf").string();
+    // LF-only lines, 8-bit bytes, a UTF-8 mark at the start and no line end at the very end.
+    WriteBytes(f, "\xEF\xBB\xBF[A]\nx=\xE9t\xE9\n[B]\ny=1");
+    EXPECT_EQ(LitCleIni(f, "a", "x"), "\xE9t\xE9");
+    ASSERT_TRUE(EcritCleIni(f, "B", "z", "\x80"));
+    ASSERT_TRUE(EcritCleIni(f, "A", "w", "2"));
+    EXPECT_EQ(ReadBytes(f), "\xEF\xBB\xBF[A]\nx=\xE9t\xE9\nw=2\r\n[B]\ny=1\r\nz=\x80\r\n");
+    ASSERT_TRUE(EcritCleIni(f, "C", "k", "v"));
+    EXPECT_EQ(ReadBytes(f), "\xEF\xBB\xBF[A]\nx=\xE9t\xE9\nw=2\r\n[B]\ny=1\r\nz=\x80\r\n[C]\r\nk=v\r\n");
+
+    // A section header as the last line, without line end.
+    WriteBytes(f, "[A]");
+    ASSERT_TRUE(EcritCleIni(f, "A", "k", "v"));
+    EXPECT_EQ(ReadBytes(f), "[A]\r\nk=v\r\n");
+}
+
+TEST(Ini, MissingFileIsCreatedOnlyWhenSomethingIsWritten)
+{
+    vttest::TempDir dir;
+    auto f = (dir / "dossiers.conf").string();
+    ASSERT_TRUE(EffaceCleIni(f, "S", "k"));
+    EXPECT_FALSE(Existe(f));
+    ASSERT_TRUE(EcritCleIni(f, "Configuration", "Cle", "Valeur"));
+    EXPECT_EQ(ReadBytes(f), "[Configuration]\r\nCle=Valeur\r\n");
+    // Paths with "\" work, and the file keeps its permissions across the rename.
+    ::chmod(f.c_str(), 0640);
+    std::string windowsien = dir.str() + "\\dossiers.conf";
+    ASSERT_TRUE(EcritCleIni(windowsien, "Configuration", "Autre", "1"));
+    struct stat st;
+    ASSERT_EQ(::stat(f.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(LitCleIni(windowsien, "configuration", "autre"), "1");
+}
+
+TEST(Ini, RefusedNamesAndValuesChangeNothing)
+{
+    vttest::TempDir dir;
+    auto f = (dir / "c.conf").string();
+    WriteBytes(f, "[A]\r\nk=v\r\n");
+    EXPECT_FALSE(EcritCleIni(f, "A", "k", "deux\r\nlignes"));
+    EXPECT_FALSE(EcritCleIni(f, "A", "k=x", "v"));
+    EXPECT_FALSE(EcritCleIni(f, "A]", "k", "v"));
+    EXPECT_FALSE(EcritCleIni(f, "A", "", "v"));
+    EXPECT_FALSE(EcritCleIni(f, "A", "[B", "v"));
+    EXPECT_EQ(ReadBytes(f), "[A]\r\nk=v\r\n");
+}
+
+TEST(Ini, FailedSaveReportsAndKeepsTheOldFile)
+{
+    vttest::TempDir dir;
+    auto f = (dir / "c.conf").string();
+    WriteBytes(f, "[A]\r\nk=v\r\n");
+    {
+        LimiteTailleFichiers limite(64);   // the disk is full after 64 bytes
+        EXPECT_FALSE(EcritCleIni(f, "A", "k", std::string(100, 'w')));
+        EXPECT_EQ(DerniereErreurFichier(), EFBIG);
+    }
+    EXPECT_EQ(ReadBytes(f), "[A]\r\nk=v\r\n");
+    EXPECT_EQ(ListeRepertoire(dir.str() + "/*").size(), 1u);   // no temporary file left behind
+}
+
+TEST(Ini, FailedSaveIntoAMissingFolderIsReported)
+{
+    vttest::TempDir dir;
+    auto f = (dir / "absent" / "c.conf").string();
+    FichierIni ini(f);
+    ASSERT_TRUE(ini.Ecrit("A", "k", "v"));
+    EXPECT_FALSE(ini.Sauve());
+    EXPECT_EQ(ini.Erreur(), ENOENT);
+    EXPECT_TRUE(ini.Modifie());
+}
+
+TEST(Ini, BatchDeletesANumberedSeriesAndSavesOnce)
+{
+    vttest::TempDir dir;
+    auto f = (dir / "config.conf").string();
+    std::string contenu = "[GENERAL]\r\nTable1=garde\r\n[BDD]\r\n";
+    for (int i = 1; i <= 2500; ++i)
+        contenu += "Table" + std::to_string(i) + "=T" + std::to_string(i) + "\r\n";
+    contenu += "table5=doublon\r\nTable07=zero\r\nTableX=lettre\r\nTable=rien\r\nTrigger1=t\r\n";
+    WriteBytes(f, contenu);
+
+    FichierIni ini(f);
+    EXPECT_EQ(ini.EffaceSerie("bdd", "TABLE", 1, 2000), 2000);
+    EXPECT_TRUE(ini.Modifie());
+    EXPECT_EQ(ini.Lit("BDD", "Table5"), "doublon");   // as 2000 single deletions would leave it
+    ASSERT_TRUE(ini.Ecrit("BDD", "Table1", "nouvelle"));
+    ASSERT_TRUE(ini.Sauve());
+    EXPECT_FALSE(ini.Modifie());
+
+    std::string attendu = "[GENERAL]\r\nTable1=garde\r\n[BDD]\r\n";
+    for (int i = 2001; i <= 2500; ++i)
+        attendu += "Table" + std::to_string(i) + "=T" + std::to_string(i) + "\r\n";
+    attendu += "table5=doublon\r\nTable07=zero\r\nTableX=lettre\r\nTable=rien\r\nTrigger1=t\r\nTable1=nouvelle\r\n";
+    EXPECT_EQ(ReadBytes(f), attendu);
+
+    // The same result through single deletions of the free functions.
+    WriteBytes(f, contenu);
+    ASSERT_TRUE(ini.Charge());
+    for (int i = 1; i <= 2000; ++i)
+        ini.Efface("BDD", "Table" + std::to_string(i));
+    ASSERT_TRUE(EffaceSerieIni(f, "BDD", "Table", 1, 2000));
+    EXPECT_EQ(ReadBytes(f), ini.Contenu());
+}
+
+TEST(Ini, UnchangedDocumentIsNotRewritten)
+{
+    vttest::TempDir dir;
+    auto f = (dir / "c.conf").string();
+    WriteBytes(f, "[A]\r\nk = v\r\n");
+    FichierIni ini(f);
+    ASSERT_TRUE(ini.Efface("A", "absente"));
+    EXPECT_FALSE(ini.Modifie());
+    ASSERT_TRUE(ini.Ecrit("A", "k", "v"));   // the line is normalised to "k=v"
+    EXPECT_TRUE(ini.Modifie());
+    ASSERT_TRUE(ini.Sauve());
+    EXPECT_EQ(ReadBytes(f), "[A]\r\nk=v\r\n");
+}
