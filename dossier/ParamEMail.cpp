@@ -1,0 +1,235 @@
+#include "dossier/ParamEMail.h"
+
+#include "base/Explode.h"
+#include "dossier/DossierOuvert.h"
+#include "platform/CodePage.h"
+#include "platform/Fichiers.h"
+#include "platform/Ini.h"
+
+#include <optional>
+#include <vector>
+
+TParamEMail* ParamEMail = nullptr;
+
+namespace {
+
+// One item of the value: its key, the field it sets, and the caption used in messages.
+struct TItemEMail {
+    const char* Cle;
+    std::string TParamEMail::*Texte;
+    bool TParamEMail::*Drapeau;
+    const char* Libelle; // UTF-8 source text; null for the flags
+};
+
+const TItemEMail Items[] = {
+    {"Host", &TParamEMail::Host, nullptr, "Serveur SMTP"},
+    {"Port", &TParamEMail::Port, nullptr, "Port SMTP"},
+    {"Securite", &TParamEMail::Securite, nullptr, "Sécurité SMTP"},
+    {"Authentification", nullptr, &TParamEMail::Authentification, nullptr},
+    {"DesactiverControleCertificat", nullptr, &TParamEMail::DesactiverControleCertificat, nullptr},
+    {"DebugEmail", nullptr, &TParamEMail::DebugEmail, nullptr},
+    {"AdresseImapSent", &TParamEMail::AdresseImapSent, nullptr, "Adresse IMAP des messages envoyés"},
+    {"UserNameUndelivered", &TParamEMail::UserNameUndelivered, nullptr,
+     "Nom d'utilisateur (e-mails non délivrés)"},
+    {"PasswordUndelivered", &TParamEMail::PasswordUndelivered, nullptr, "Mot de passe (e-mails non délivrés)"},
+    {"AdresseImapUndelivered", &TParamEMail::AdresseImapUndelivered, nullptr,
+     "Adresse IMAP (e-mails non délivrés)"},
+    {"EmailUndelivered", &TParamEMail::EmailUndelivered, nullptr, "Adresse e-mail (e-mails non délivrés)"},
+    {"UserNameSendEmailing", &TParamEMail::UserNameSendEmailing, nullptr, "Nom d'utilisateur (e-mailings)"},
+    {"PasswordSendEmailing", &TParamEMail::PasswordSendEmailing, nullptr, "Mot de passe (e-mailings)"},
+    {"EmailSendEmailing", &TParamEMail::EmailSendEmailing, nullptr,
+     "Adresse e-mail de l'expéditeur (e-mailings)"},
+    {"EmailRepondreASendEmailing", &TParamEMail::EmailRepondreASendEmailing, nullptr,
+     "Adresse de réponse (e-mailings)"},
+    {"NomEnClairSendEmailing", &TParamEMail::NomEnClairSendEmailing, nullptr,
+     "Nom de l'expéditeur (e-mailings)"},
+    {"Smtp-Emailing-Specifique", nullptr, &TParamEMail::SmtpEmailingSpecifique, nullptr},
+    {"Host-Emailing", &TParamEMail::HostEmailing, nullptr, "Serveur SMTP (e-mailings)"},
+    {"Port-Emailing", &TParamEMail::PortEmailing, nullptr, "Port SMTP (e-mailings)"},
+    {"Securite-Emailing", &TParamEMail::SecuriteEmailing, nullptr, "Sécurité SMTP (e-mailings)"},
+    {"Authentification-Emailing", nullptr, &TParamEMail::AuthentificationEmailing, nullptr},
+    {"DesactiverControleCertificat-Emailing", nullptr, &TParamEMail::DesactiverControleCertificatEmailing,
+     nullptr},
+    {"DebugEmailing", nullptr, &TParamEMail::DebugEmailing, nullptr},
+    {"UserNameSendNotification", &TParamEMail::UserNameSendNotification, nullptr,
+     "Nom d'utilisateur (notifications)"},
+    {"PasswordSendNotification", &TParamEMail::PasswordSendNotification, nullptr,
+     "Mot de passe (notifications)"},
+    {"EmailSendNotification", &TParamEMail::EmailSendNotification, nullptr,
+     "Adresse e-mail de l'expéditeur (notifications)"},
+    {"NomEnClairSendNotification", &TParamEMail::NomEnClairSendNotification, nullptr,
+     "Nom de l'expéditeur (notifications)"},
+};
+
+// A character that would end an item (";") or the line of the file.
+bool CaractereInterdit(char c)
+{
+    return c == ';' || c == '\r' || c == '\n';
+}
+
+// The text as it can be stored: without the characters that would split the value.
+std::string TexteStockable(const std::string& texte)
+{
+    std::string r;
+    r.reserve(texte.size());
+    for (char c : texte)
+        if (!CaractereInterdit(c))
+            r += c;
+    return r;
+}
+
+// Lines of a text file: each ends at CR, CR LF or LF; any length.
+std::optional<std::vector<std::string>> LignesDuFichier(const std::string& chemin)
+{
+    std::optional<std::string> contenu = plat::LitFichierEntier(chemin);
+    if (!contenu)
+        return std::nullopt;
+    std::vector<std::string> lignes;
+    const std::string& c = *contenu;
+    size_t debut = 0;
+    while (debut < c.size()) {
+        size_t fin = c.find_first_of("\r\n", debut);
+        if (fin == std::string::npos) {
+            lignes.push_back(c.substr(debut));
+            break;
+        }
+        lignes.push_back(c.substr(debut, fin - debut));
+        debut = fin + 1;
+        if (c[fin] == '\r' && debut < c.size() && c[debut] == '\n')
+            ++debut;
+    }
+    return lignes;
+}
+
+// Without leading and trailing spaces and control characters.
+std::string ElagueLigne(std::string_view ligne)
+{
+    size_t debut = 0, fin = ligne.size();
+    while (debut < fin && static_cast<unsigned char>(ligne[debut]) <= ' ')
+        ++debut;
+    while (fin > debut && static_cast<unsigned char>(ligne[fin - 1]) <= ' ')
+        --fin;
+    return std::string(ligne.substr(debut, fin - debut));
+}
+
+const char* Drapeau(bool b)
+{
+    return b ? "1" : "0";
+}
+
+} // namespace
+
+TParamEMail::TParamEMail() = default;
+TParamEMail::~TParamEMail() = default;
+
+void TParamEMail::Charge() { ChargeFichier(CheminConfigDossier()); }
+
+void TParamEMail::ChargeFichier(const std::string& cheminConfig)
+{
+    if (cheminConfig.empty() || !plat::Existe(cheminConfig) || plat::EstDossier(cheminConfig))
+        return;
+    std::optional<std::vector<std::string>> lignes = LignesDuFichier(cheminConfig);
+    if (!lignes)
+        return;
+    for (const std::string& brute : *lignes) {
+        std::string ligne = ElagueLigne(brute);
+        if (ligne.compare(0, 5, "EMail") != 0)
+            continue;
+        TExplodeToArray cleValeur(ligne, "=", nullptr, 1);
+        LitValeur(cleValeur.DonneElement(1));
+    }
+}
+
+void TParamEMail::LitValeur(std::string_view valeur)
+{
+    TExplodeToArray items(valeur, ";");
+    for (int i = 0; i < items.DonneNombre(); ++i) {
+        TExplodeToArray item(*items.DonnePtrElement(i), "=", nullptr, 1);
+        if (item.DonneNombre() == 0)
+            continue;
+        const std::string cle = item.DonneElement(0);
+        if (cle.empty())
+            continue;
+        for (const TItemEMail& d : Items) {
+            if (cle != d.Cle)
+                continue;
+            if (d.Texte)
+                this->*d.Texte = item.DonneElement(1);
+            else
+                this->*d.Drapeau = item.DonneElement(1) == "1";
+            break;
+        }
+    }
+}
+
+std::string TParamEMail::DonneValeur() const
+{
+    auto t = [](const std::string& s) { return TexteStockable(s); };
+    std::string v;
+    const std::string host = t(Host);
+    if (!host.empty()) {
+        v += "Host=" + host + ";Port=" + t(Port) + ";Securite=" + t(Securite);
+        v += std::string(";Authentification=") + Drapeau(Authentification);
+        v += std::string(";DesactiverControleCertificat=") + Drapeau(DesactiverControleCertificat);
+        if (DebugEmail)
+            v += ";DebugEmail=1";
+        v += ";";
+    }
+    v += "AdresseImapSent=" + t(AdresseImapSent) + ";";
+    v += "UserNameUndelivered=" + t(UserNameUndelivered) + ";";
+    v += "PasswordUndelivered=" + t(PasswordUndelivered) + ";";
+    v += "AdresseImapUndelivered=" + t(AdresseImapUndelivered) + ";";
+    v += "EmailUndelivered=" + t(EmailUndelivered) + ";";
+    v += "UserNameSendEmailing=" + t(UserNameSendEmailing) + ";";
+    v += "PasswordSendEmailing=" + t(PasswordSendEmailing) + ";";
+    v += "EmailSendEmailing=" + t(EmailSendEmailing) + ";";
+    v += "EmailRepondreASendEmailing=" + t(EmailRepondreASendEmailing) + ";";
+    v += "NomEnClairSendEmailing=" + t(NomEnClairSendEmailing) + ";";
+    v += "UserNameSendNotification=" + t(UserNameSendNotification) + ";";
+    v += "PasswordSendNotification=" + t(PasswordSendNotification) + ";";
+    v += "EmailSendNotification=" + t(EmailSendNotification) + ";";
+    v += "NomEnClairSendNotification=" + t(NomEnClairSendNotification) + ";";
+    v += std::string("Smtp-Emailing-Specifique=") + Drapeau(SmtpEmailingSpecifique);
+    v += ";Host-Emailing=" + t(HostEmailing);
+    v += ";Port-Emailing=" + t(PortEmailing);
+    v += ";Securite-Emailing=" + t(SecuriteEmailing);
+    v += std::string(";Authentification-Emailing=") + Drapeau(AuthentificationEmailing);
+    v += std::string(";DesactiverControleCertificat-Emailing=") + Drapeau(DesactiverControleCertificatEmailing);
+    if (DebugEmailing)
+        v += ";DebugEmailing=1";
+    return v;
+}
+
+std::string TParamEMail::VerifieTexte(std::string_view texte, std::string_view libelle)
+{
+    for (char c : texte) {
+        if (c == ';')
+            return plat::Ansi("Le caractère « ; » ne peut pas être enregistré dans « ") + std::string(libelle) +
+                   plat::Ansi(" ». Veuillez le retirer.");
+        if (c == '\r' || c == '\n')
+            return plat::Ansi("Un retour à la ligne ne peut pas être enregistré dans « ") +
+                   std::string(libelle) + plat::Ansi(" ». Veuillez le retirer.");
+    }
+    return std::string();
+}
+
+std::string TParamEMail::ChampInvalide() const
+{
+    for (const TItemEMail& d : Items) {
+        if (!d.Texte)
+            continue;
+        std::string message = VerifieTexte(this->*d.Texte, plat::Ansi(d.Libelle));
+        if (!message.empty())
+            return message;
+    }
+    return std::string();
+}
+
+void TParamEMail::Sauve() const { SauveFichier(CheminConfigDossier()); }
+
+bool TParamEMail::SauveFichier(const std::string& cheminConfig) const
+{
+    if (cheminConfig.empty())
+        return false;
+    return plat::EcritCleIni(cheminConfig, "GENERAL", "EMail", DonneValeur());
+}
