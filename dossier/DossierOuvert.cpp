@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/Fichiers.h"
+
 TDossierOuvert* DossierOuvert = nullptr;
 
 TDossierOuvert::TDossierOuvert(std::string repDossier, std::string repBase, std::string nomDossier)
@@ -26,4 +28,33 @@ std::string CheminConfigDossier()
     if (!DossierOuvert)
         return std::string();
     return JoinChemin(DossierOuvert->DonneRepDossier(), "system\\config.conf");
+}
+
+bool LitLignesFichier(const std::string& chemin, std::string& contenu, std::vector<std::string_view>& lignes)
+{
+    lignes.clear();
+    contenu.clear();
+    if (!plat::Existe(chemin))
+        return true;
+    std::optional<std::string> lu = plat::LitFichierEntier(chemin);
+    if (!lu)
+        return false;
+    contenu = std::move(*lu);
+    const std::string_view t(contenu);
+    size_t debut = 0;
+    while (debut < t.size()) {
+        size_t fin = t.find_first_of("\r\n", debut);
+        if (fin == std::string_view::npos)
+            fin = t.size();
+        size_t d = debut, f = fin;
+        while (d < f && static_cast<unsigned char>(t[d]) <= 32)
+            ++d;
+        while (f > d && static_cast<unsigned char>(t[f - 1]) <= 32)
+            --f;
+        lignes.push_back(t.substr(d, f - d));
+        if (fin < t.size() && t[fin] == '\r' && fin + 1 < t.size() && t[fin + 1] == '\n')
+            ++fin;
+        debut = fin + 1;
+    }
+    return true;
 }

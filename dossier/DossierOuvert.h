@@ -4,6 +4,8 @@
 // (designer/GestionnaireFenetrePerso.h) derives from it and publishes itself through
 // `DossierOuvert` as well as through `GestionnaireFenetrePerso`.
 #include <string>
+#include <string_view>
+#include <vector>
 
 class TDossierOuvert {
 public:
@@ -41,3 +43,8 @@ extern TDossierOuvert* DossierOuvert;
 std::string JoinChemin(const std::string& rep, const std::string& sousChemin);
 // system\config.conf of the open dossier ("" when no dossier is open).
 std::string CheminConfigDossier();
+
+// The lines of a whole text file, each trimmed of spaces and control characters; a line
+// ends at CR (with or without LF) or LF, whatever its length. Views into `contenu`.
+// False when the file exists but cannot be read; a missing file gives no line and true.
+bool LitLignesFichier(const std::string& chemin, std::string& contenu, std::vector<std::string_view>& lignes);

@@ -251,8 +251,11 @@ public:
     // section of dossiers.conf (when given and the dossier name is not empty).
     void EffaceLignesSites(const std::string& cheminConfig, const std::string* cheminDossiersConf);
     // One site line per record of `liste` (or Sites), in dossiers.conf or in config.conf.
+    // The lines of config.conf are UTF-8 in a UTF-8 dossier, as the loader reads them.
     bool EcritSites(const std::string& cheminConfig, const TListeSites* liste,
                     const std::string* cheminDossiersConf);
+    bool EcritSites(const std::string& cheminConfig, const TListeSites* liste,
+                    const std::string* cheminDossiersConf, bool utf8);
     static std::string DonneLigneSite(const TParamSiteWeb& site);
     TParamSiteWeb* AjouteSiteDepuisLigne(std::string_view ligne);
     void RemplaceSites(TListeSites sites);

@@ -4,6 +4,11 @@
 
 #include <utility>
 
+#include "base/Explode.h"
+#include "platform/CodePage.h"
+#include "platform/Fichiers.h"
+#include "platform/Ini.h"
+
 TParamLangues* ParamLangues = nullptr;
 
 TParamUneLangue::TParamUneLangue(std::string code, std::string nom, bool parDefaut)
@@ -23,10 +28,67 @@ TParamUneLangue& TParamUneLangue::operator=(const TParamUneLangue& autre)
 TParamLangues::TParamLangues() = default;
 TParamLangues::~TParamLangues() { RemplaceLangues({}); }
 
-void TParamLangues::Charge() { ChargeFichier(CheminConfigDossier()); }
-void TParamLangues::ChargeFichier(const std::string&) {}
-void TParamLangues::Sauve() { SauveFichier(CheminConfigDossier()); }
-void TParamLangues::SauveFichier(const std::string&) {}
+void TParamLangues::Charge()
+{
+    if (DossierOuvert)
+        ChargeFichier(CheminConfigDossier());
+}
+
+void TParamLangues::ChargeFichier(const std::string& cheminConfig)
+{
+    std::string contenu;
+    std::vector<std::string_view> lignes;
+    if (!plat::Existe(cheminConfig) || !LitLignesFichier(cheminConfig, contenu, lignes))
+        return;
+    std::string codeDefaut;
+    for (std::string_view ligne : lignes) {
+        if (ligne.starts_with("Langues")) {
+            TExplodeToArray cleValeur(ligne, "=", nullptr, 1);
+            TExplodeToArray entrees(cleValeur.DonneElement(1), ";");
+            for (int i = 0; i < entrees.DonneNombre(); ++i) {
+                TExplodeToArray parties(entrees.DonneElement(i), ",", nullptr, 1);
+                std::string code = parties.DonneElement(0);
+                if (code == "GB")
+                    code = "EN";
+                Langues.push_back(std::make_unique<TParamUneLangue>(std::move(code), parties.DonneElement(1)));
+            }
+        } else if (ligne.starts_with("LangueDefaut")) {
+            TExplodeToArray cleValeur(ligne, "=", nullptr, 1);
+            codeDefaut = cleValeur.DonneElement(1);
+        }
+    }
+    // The languages themselves are read with GB as EN; a default written GB means EN too.
+    if (codeDefaut == "GB")
+        codeDefaut = "EN";
+    if (TParamUneLangue* defaut = DonneLangue(codeDefaut))
+        defaut->ParDefaut = true;
+    if (Langues.empty())
+        Langues.push_back(std::make_unique<TParamUneLangue>("FR", plat::Ansi("français"), true));
+}
+
+void TParamLangues::Sauve()
+{
+    if (DossierOuvert)
+        SauveFichier(CheminConfigDossier());
+}
+
+void TParamLangues::SauveFichier(const std::string& cheminConfig)
+{
+    std::string langues, defaut;
+    for (const auto& l : Langues) {
+        if (!l)
+            continue;
+        if (!langues.empty())
+            langues += ';';
+        langues += l->Code + "," + l->Nom;
+        if (l->ParDefaut)
+            defaut = l->Code;
+    }
+    plat::FichierIni ini(cheminConfig);
+    ini.Ecrit("GENERAL", "Langues", langues);
+    ini.Ecrit("GENERAL", "LangueDefaut", defaut);
+    ini.Sauve();
+}
 
 void TParamLangues::RemplaceLangues(TListeLangues langues)
 {

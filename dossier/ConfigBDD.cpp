@@ -1,0 +1,172 @@
+// Reading and writing the database description in section [BDD] of config.conf and the
+// site lines of the dossier's section of dossiers.conf.
+#include <string>
+
+#include "dossier/DossierOuvert.h"
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamGeneraux.h"
+#include "dossier/StructureTBL.h"
+#include "platform/CodePage.h"
+#include "platform/Fichiers.h"
+#include "platform/Ini.h"
+
+namespace {
+
+constexpr std::string_view SectionBDD = "BDD";
+
+std::string Cle(std::string_view prefixe, size_t numero)
+{
+    return std::string(prefixe) + std::to_string(numero);
+}
+
+std::string_view ApresEgal(std::string_view ligne)
+{
+    const size_t egal = ligne.find('=');
+    return egal == std::string_view::npos ? std::string_view() : ligne.substr(egal + 1);
+}
+
+} // namespace
+
+void TGestionnaireBDD::EffaceLignesTables(const std::string& cheminConfig)
+{
+    plat::FichierIni ini(cheminConfig);
+    ini.EffaceSerie(SectionBDD, "Table", 1, 2000);
+    ini.Sauve();
+}
+
+bool TGestionnaireBDD::EcritStructure(const std::string& cheminConfig)
+{
+    return EcritStructure(cheminConfig, DossierUTF8());
+}
+
+bool TGestionnaireBDD::EcritStructure(const std::string& cheminConfig, bool utf8)
+{
+    plat::FichierIni ini(cheminConfig);
+    // Only the direct dependants of each table go into the Table lines.
+    const TGestionnaireStructureTBL foret(*this, true);
+    bool ok = true;
+    for (size_t i = 0; i < Tables.size(); ++i) {
+        const std::string ligne = Tables[i]->DonneLigne(TGestionnaireStructureTBL::LigneDuNoeud(*foret.Racines[i]), utf8);
+        ok = ini.Ecrit(SectionBDD, Cle("Table", i + 1), ligne) && ok;
+    }
+    ini.EffaceSerie(SectionBDD, "Trigger", 1, 2000);
+    ini.EffaceSerie(SectionBDD, "Procedure", 1, 2000);
+    size_t numero = 0;
+    for (const auto& t : Tables)
+        for (const auto& trigger : t->Triggers)
+            ok = ini.Ecrit(SectionBDD, Cle("Trigger", ++numero), DonneLigneTrigger(*trigger, *t)) && ok;
+    numero = 0;
+    for (const auto& p : Procedures)
+        ok = ini.Ecrit(SectionBDD, Cle("Procedure", ++numero), DonneLigneProcedure(*p)) && ok;
+    return ini.Sauve() && ok;
+}
+
+void TGestionnaireBDD::EffaceLignesSites(const std::string& cheminConfig, const std::string* cheminDossiersConf)
+{
+    plat::FichierIni config(cheminConfig);
+    config.EffaceSerie(SectionBDD, "ParamBDD", 1, 1000);
+    config.Sauve();
+    if (cheminDossiersConf && !NomDossier.empty()) {
+        plat::FichierIni dossiers(*cheminDossiersConf);
+        dossiers.EffaceSerie(NomDossier, "ParamBDD", 1, 1000);
+        dossiers.Sauve();
+    }
+}
+
+bool TGestionnaireBDD::EcritSites(const std::string& cheminConfig, const TListeSites* liste,
+                                  const std::string* cheminDossiersConf)
+{
+    return EcritSites(cheminConfig, liste, cheminDossiersConf, DossierUTF8());
+}
+
+bool TGestionnaireBDD::EcritSites(const std::string& cheminConfig, const TListeSites* liste,
+                                  const std::string* cheminDossiersConf, bool utf8)
+{
+    plat::FichierIni config(cheminConfig);
+    std::optional<plat::FichierIni> dossiers;
+    if (cheminDossiersConf && !NomDossier.empty())
+        dossiers.emplace(*cheminDossiersConf);
+    size_t numeroDossiers = 0, numeroConfig = 0;
+    bool ok = true;
+    for (const auto& site : liste ? *liste : Sites) {
+        if (!site)
+            continue;
+        const std::string ligne = DonneLigneSite(*site);
+        if (site->StockeDansDossiersConf && dossiers)
+            ok = dossiers->Ecrit(NomDossier, Cle("ParamBDD", ++numeroDossiers), ligne) && ok;
+        else // the loader reads the [BDD] lines of a UTF-8 dossier as UTF-8
+            ok = config.Ecrit(SectionBDD, Cle("ParamBDD", ++numeroConfig), utf8 ? plat::AnsiVersUtf8(ligne) : ligne) &&
+                 ok;
+    }
+    ok = config.Sauve() && ok;
+    if (dossiers)
+        ok = dossiers->Sauve() && ok;
+    return ok;
+}
+
+bool TGestionnaireBDD::ChargeLignes(const std::string& cheminConfig, const std::string* cheminDossiersConf)
+{
+    return ChargeLignes(cheminConfig, cheminDossiersConf, DossierUTF8());
+}
+
+bool TGestionnaireBDD::ChargeLignes(const std::string& cheminConfig, const std::string* cheminDossiersConf,
+                                    bool utf8)
+{
+    Vide();
+    VideLiens();
+    VideProcedures();
+
+    if (!plat::Existe(cheminConfig))
+        return true;
+    std::string contenu;
+    std::vector<std::string_view> lignes;
+    if (!LitLignesFichier(cheminConfig, contenu, lignes))
+        return false;
+
+    bool dansBDD = false;
+    for (std::string_view ligne : lignes) {
+        if (!dansBDD) {
+            dansBDD = ligne == "[BDD]";
+            continue;
+        }
+        if (!ligne.empty() && ligne.front() == '[')
+            break;
+        if (ligne.starts_with("Table"))
+            AjouteTable(ApresEgal(ligne), utf8);
+        else if (ligne.starts_with("ParamBDD"))
+            AjouteSiteDepuisLigne(utf8 ? plat::Utf8VersAnsi(ApresEgal(ligne)) : std::string(ApresEgal(ligne)));
+    }
+
+    {
+        const plat::FichierIni ini(cheminConfig);
+        for (size_t n = 1;; ++n) {
+            const std::string v = ini.Lit(SectionBDD, Cle("Trigger", n), plat::TailleTamponIniLong);
+            if (v.empty())
+                break;
+            AjouteTriggerDepuisLigne(v);
+        }
+        for (size_t n = 1;; ++n) {
+            const std::string v = ini.Lit(SectionBDD, Cle("Procedure", n), plat::TailleTamponIniLong);
+            if (v.empty())
+                break;
+            AjouteProcedureDepuisLigne(v);
+        }
+    }
+
+    if (cheminDossiersConf && !NomDossier.empty()) {
+        const plat::FichierIni dossiers(*cheminDossiersConf);
+        for (size_t n = 1;; ++n) {
+            const std::string v = dossiers.Lit(NomDossier, Cle("ParamBDD", n), plat::TailleTamponIniLong);
+            if (v.empty())
+                break;
+            AjouteSiteDepuisLigne(v)->StockeDansDossiersConf = true;
+        }
+    }
+    ConstruitLiens();
+    return true;
+}
+
+void TGestionnaireBDD::Charge(const std::string& cheminConfig, const std::string* cheminDossiersConf)
+{
+    ChargeLignes(cheminConfig, cheminDossiersConf);
+}

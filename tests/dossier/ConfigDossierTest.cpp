@@ -1,0 +1,381 @@
+// config.conf and dossiers.conf as whole files: description, sites, general settings, languages.
+#include <gtest/gtest.h>
+
+#include "support/TestSupport.h"
+#include "base/ListeTabStrings.h"
+#include "dossier/DossierOuvert.h"
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamGeneraux.h"
+#include "dossier/ParamLangues.h"
+#include "platform/CodePage.h"
+
+namespace {
+
+using plat::Ansi;
+using vttest::ReadBytes;
+using vttest::WriteBytes;
+
+std::string Fixture(const char* nom)
+{
+    return ReadBytes(vttest::DataDir() / "dossier" / nom);
+}
+
+// A description written back into the file it was read from gives the same bytes.
+TEST(ConfigBDD, DescriptionRelueEtReecriteOctetPourOctet)
+{
+    for (const auto& [nom, utf8] : {std::pair{"config-8bits.conf", false}, std::pair{"config-utf8.conf", true}}) {
+        vttest::TempDir dir;
+        const std::string chemin = (dir / "config.conf").string();
+        const std::string original = Fixture(nom);
+        WriteBytes(chemin, original);
+
+        TGestionnaireBDD bdd("crm");
+        ASSERT_TRUE(bdd.ChargeLignes(chemin, nullptr, utf8));
+        ASSERT_EQ(bdd.Tables.size(), 2u);
+        EXPECT_EQ(bdd.Tables[0]->Champs[2]->SymboleMonetaire, "\x80");
+        EXPECT_EQ(bdd.Tables[0]->Champs[1]->Textes[0]->Texte, Ansi("Nom, prénom"));
+        EXPECT_EQ(bdd.Tables[1]->Champs[1]->Textes[1]->TexteUTF8, "Клиент");
+        EXPECT_EQ(bdd.Tables[1]->Champs[2]->Requete, "SELECT COUNT(*) FROM lignes WHERE a IN (1,2);");
+        EXPECT_EQ(bdd.Tables[1]->Numero, 3);
+        ASSERT_TRUE(bdd.Tables[1]->Notification);
+        EXPECT_EQ(bdd.Tables[1]->Notification->MessageNotification, "<b>Nouvelle, commande</b>");
+        EXPECT_EQ(bdd.Tables[0]->Triggers.size(), 1u);
+        EXPECT_EQ(bdd.Tables[1]->Triggers.size(), 1u);
+        EXPECT_EQ(bdd.Procedures.size(), 1u);
+        ASSERT_EQ(bdd.Sites.size(), 1u);
+        EXPECT_TRUE(bdd.Sites[0]->ConnexionLocaleParametrage);
+        ASSERT_EQ(bdd.Liens.size(), 1u);
+        EXPECT_EQ(bdd.Liens[0]->Table, "CLIENTS");
+
+        bdd.EffaceLignesTables(chemin);
+        ASSERT_TRUE(bdd.EcritStructure(chemin, utf8));
+        EXPECT_EQ(ReadBytes(chemin), original) << nom;
+
+        // Read again: the same records.
+        TGestionnaireBDD relu("crm");
+        ASSERT_TRUE(relu.ChargeLignes(chemin, nullptr, utf8));
+        ASSERT_EQ(relu.Tables.size(), bdd.Tables.size());
+        for (size_t i = 0; i < bdd.Tables.size(); ++i)
+            EXPECT_TRUE(relu.Tables[i]->MemeContenu(*bdd.Tables[i])) << i;
+        EXPECT_EQ(*relu.Procedures[0], *bdd.Procedures[0]);
+        EXPECT_EQ(*relu.Sites[0], *bdd.Sites[0]);
+    }
+}
+
+TEST(ConfigBDD, SectionsEtOrdreDesLignes)
+{
+    vttest::TempDir dir;
+    const std::string chemin = (dir / "config.conf").string();
+    WriteBytes(chemin, "[GENERAL]\r\nTableCalendrier=X\r\n[BDD]\r\nTable7=B\r\n  Table1=A;;0;0;;;;0;0  \r\n"
+                       "Trigger1=T;AFTER;INSERT;absente;x\r\n[EXCHANGE]\r\nTable2=C\r\n");
+    TGestionnaireBDD bdd("d");
+    ASSERT_TRUE(bdd.ChargeLignes(chemin, nullptr, false));
+    ASSERT_EQ(bdd.Tables.size(), 2u);
+    EXPECT_EQ(bdd.Tables[0]->Nom, "B");
+    EXPECT_EQ(bdd.Tables[1]->Nom, "A");
+    EXPECT_TRUE(bdd.Tables[0]->Triggers.empty());
+
+    // Fewer tables than keys: only EffaceLignesTables removes the old ones.
+    bdd.Tables.pop_back();
+    ASSERT_TRUE(bdd.EcritStructure(chemin, false));
+    EXPECT_NE(ReadBytes(chemin).find("Table7=B"), std::string::npos);
+    bdd.EffaceLignesTables(chemin);
+    ASSERT_TRUE(bdd.EcritStructure(chemin, false));
+    EXPECT_EQ(ReadBytes(chemin), "[GENERAL]\r\nTableCalendrier=X\r\n[BDD]\r\nTable1=B;;0;0;;;;0;0\r\n"
+                                 "[EXCHANGE]\r\nTable2=C\r\n");
+}
+
+TEST(ConfigBDD, FichierAbsentOuLigneTresLongue)
+{
+    vttest::TempDir dir;
+    TGestionnaireBDD bdd("d");
+    const std::string dossiers = (dir / "dossiers.conf").string();
+    WriteBytes(dossiers, "[d]\r\nParamBDD1=NomCle=X\r\n");
+    EXPECT_TRUE(bdd.ChargeLignes((dir / "absent.conf").string(), &dossiers, false));
+    EXPECT_TRUE(bdd.Tables.empty());
+    EXPECT_TRUE(bdd.Sites.empty());
+
+    // A Table line longer than any buffer is read whole, and the tables after it too.
+    std::string champs;
+    for (int i = 0; i < 3000; ++i)
+        champs += (i ? "," : "") + std::string("CHAMP_") + std::to_string(i) + "(A:N:255)";
+    const std::string chemin = (dir / "config.conf").string();
+    WriteBytes(chemin, "[BDD]\r\nTable1=LONGUE;" + champs + ";0;0;;;;0;0\r\nTable2=APRES\r\n");
+    ASSERT_TRUE(bdd.ChargeLignes(chemin, nullptr, false));
+    ASSERT_EQ(bdd.Tables.size(), 2u);
+    EXPECT_EQ(bdd.Tables[0]->Champs.size(), 3000u);
+    EXPECT_EQ(bdd.Tables[1]->Nom, "APRES");
+}
+
+const char* const LigneLocal = "NomCle=Local;ConnexionLocaleParametrage=1;TYPEBDD=MYSQL;HostBDD=;PortBDD=;DBName=;"
+                               "LoginBDD=;PasswordBDD=;PasswordBDDchiffre=1;Actif=0;UtilisateurEmail=;"
+                               "UrlSite=;ForcerHTTPS=0";
+
+TEST(ConfigBDD, SitesDansLesDeuxFichiers)
+{
+    vttest::TempDir dir;
+    const std::string config = (dir / "config.conf").string();
+    const std::string dossiers = (dir / "dossiers.conf").string();
+    WriteBytes(config, "[BDD]\r\nParamBDD1=NomCle=ANCIEN;ConnexionLocaleParametrage=0\r\nParamBDD2=NomCle=\xC9t\xE9\r\n");
+    WriteBytes(dossiers, "[crm]\r\nParamBDD1=NomCle=Local;ConnexionLocaleParametrage=1\r\n[autre]\r\nParamBDD1=x\r\n");
+
+    TGestionnaireBDD bdd("crm");
+    ASSERT_TRUE(bdd.ChargeLignes(config, &dossiers, false));
+    ASSERT_EQ(bdd.Sites.size(), 3u);
+    EXPECT_EQ(bdd.Sites[0]->NomCle, "ANCIEN");
+    EXPECT_EQ(bdd.Sites[1]->NomCle, Ansi("Été"));
+    EXPECT_EQ(bdd.Sites[2]->NomCle, "Local");
+
+    // Every site moves to the dossier's section, numbered from 1; config.conf keeps none.
+    bdd.EffaceLignesSites(config, &dossiers);
+    ASSERT_TRUE(bdd.EcritSites(config, nullptr, &dossiers, false));
+    EXPECT_EQ(ReadBytes(config), "[BDD]\r\n");
+    const std::string d = ReadBytes(dossiers);
+    EXPECT_EQ(d.find("[crm]\r\nParamBDD1=NomCle=ANCIEN;"), 0u);
+    EXPECT_NE(d.find("\r\nParamBDD2=NomCle=\xC9t\xE9;"), std::string::npos);
+    EXPECT_NE(d.find("\r\nParamBDD3=NomCle=Local;ConnexionLocaleParametrage=1;"), std::string::npos);
+    EXPECT_NE(d.find("[autre]\r\nParamBDD1=x\r\n"), std::string::npos);
+
+    // Without dossiers.conf or without a dossier name, every site goes to config.conf.
+    TListeSites liste;
+    liste.push_back(std::make_unique<TParamSiteWeb>());
+    liste.back()->NomCle = "Local";
+    liste.back()->ConnexionLocaleParametrage = true;
+    liste.push_back(std::make_unique<TParamSiteWeb>());
+    liste.back()->NomCle = "R;2";
+    liste.back()->StockeDansDossiersConf = false;
+    TGestionnaireBDD sansNom("");
+    ASSERT_TRUE(sansNom.EcritSites(config, &liste, &dossiers, false));
+    const std::string c = ReadBytes(config);
+    EXPECT_EQ(c.find(std::string("[BDD]\r\nParamBDD1=") + LigneLocal + "\r\nParamBDD2=NomCle=R\\;2;"), 0u);
+
+    // Mixed: the two counters run separately.
+    vttest::TempDir dir2;
+    const std::string config2 = (dir2 / "config.conf").string();
+    const std::string dossiers2 = (dir2 / "dossiers.conf").string();
+    TGestionnaireBDD mixte("crm");
+    ASSERT_TRUE(mixte.EcritSites(config2, &liste, &dossiers2, false));
+    EXPECT_EQ(ReadBytes(dossiers2), std::string("[crm]\r\nParamBDD1=") + LigneLocal + "\r\n");
+    EXPECT_EQ(ReadBytes(config2).find("[BDD]\r\nParamBDD1=NomCle=R\\;2;"), 0u);
+}
+
+TEST(ConfigBDD, SitesDeConfigEnUTF8DansUnDossierUTF8)
+{
+    vttest::TempDir dir;
+    const std::string config = (dir / "config.conf").string();
+    TGestionnaireBDD bdd("");
+    bdd.AjouteSiteDepuisLigne(Ansi("NomCle=Été;RootFTP=/dossier à"));
+    ASSERT_TRUE(bdd.EcritSites(config, nullptr, nullptr, true));
+    EXPECT_NE(ReadBytes(config).find("ParamBDD1=NomCle=Été;"), std::string::npos);
+    TGestionnaireBDD relu("");
+    ASSERT_TRUE(relu.ChargeLignes(config, nullptr, true));
+    ASSERT_EQ(relu.Sites.size(), 1u);
+    EXPECT_EQ(*relu.Sites[0], *bdd.Sites[0]);
+}
+
+// --- general settings
+
+TEST(ParamGeneraux, DefautsSansFichier)
+{
+    vttest::TempDir dir;
+    TParamGeneraux p;
+    p.ChargeFichier((dir / "absent.conf").string());
+    EXPECT_EQ(p.CharSet, "ISO-8859-15");
+    EXPECT_EQ(p.CodePoste, "SRV");
+    EXPECT_EQ(p.TaillePaquetImport, "300000");
+    EXPECT_EQ(p.TaillePaquetExport, "1000");
+    EXPECT_EQ(p.TaillePaquetScanner, "100");
+    EXPECT_EQ(p.TimeOutDeconnexion, "15");
+    EXPECT_EQ(p.IntervalleMonitoringServeur, "30");
+    EXPECT_EQ(p.NbrFichesHistoNavigation, "10");
+    EXPECT_EQ(p.TitreApplication, "");
+    EXPECT_FALSE(p.VerrouFiche || p.AfficheVideSiZero || p.ActivationChatOk);
+    EXPECT_EQ(p.CorrespondancesPolicesMemo->DonneNombre(), 0);
+    EXPECT_FALSE(p.EstUTF8());
+}
+
+TEST(ParamGeneraux, LectureDesValeurs)
+{
+    vttest::TempDir dir;
+    const std::string chemin = (dir / "config.conf").string();
+    WriteBytes(chemin, "[GENERAL]\r\nCharSet=utf-8\r\nVerrouFiche=true\r\nActivationChatOk=10\r\n"
+                       "TimeOutDeconnexion=\r\nTitreApplication=" + std::string(1500, 'x') + "\r\n"
+                       "[POLICES_MEMO]\r\nCorrespondance1=small;10\r\nCorrespondance2=12\r\nCorrespondance4=x;y\r\n"
+                       "[BDD]\r\nAfficheVideSiZero=1\r\n");
+    TParamGeneraux p;
+    p.ChargeFichier(chemin);
+    EXPECT_EQ(p.CharSet, "utf-8");
+    EXPECT_FALSE(p.EstUTF8());
+    EXPECT_FALSE(p.VerrouFiche);
+    EXPECT_TRUE(p.ActivationChatOk);
+    EXPECT_TRUE(p.AfficheVideSiZero);
+    EXPECT_EQ(p.TimeOutDeconnexion, "15");
+    EXPECT_EQ(p.TitreApplication, std::string(1023, 'x'));
+    ASSERT_EQ(p.CorrespondancesPolicesMemo->DonneNombre(), 2);
+    EXPECT_EQ(*p.CorrespondancesPolicesMemo->DonneCellule(1, 0), "12");
+    EXPECT_EQ(*p.CorrespondancesPolicesMemo->DonneCellule(1, 1), "");
+
+    p.SauveFichier(chemin);
+    const std::string f = ReadBytes(chemin);
+    EXPECT_NE(f.find("[POLICES_MEMO]\r\nCorrespondance1=small;10\r\nCorrespondance2=12;\r\n["), std::string::npos);
+    EXPECT_EQ(f.find("Correspondance4"), std::string::npos);
+    EXPECT_NE(f.find("CharSet=utf-8\r\n"), std::string::npos);
+
+    TParamGeneraux utf8;
+    WriteBytes(chemin, "[GENERAL]\r\nCharSet=UTF-8\r\n");
+    utf8.ChargeFichier(chemin);
+    EXPECT_TRUE(utf8.EstUTF8());
+}
+
+TEST(ParamGeneraux, SauveEtRelit)
+{
+    vttest::TempDir dir;
+    const std::string chemin = (dir / "config.conf").string();
+    const std::string original = Fixture("config-8bits.conf");
+    WriteBytes(chemin, original);
+    TParamGeneraux p;
+    p.ChargeFichier(chemin);
+    EXPECT_EQ(p.TitreApplication, "Gestion clients");
+    EXPECT_EQ(p.FormatDateAffiche, "JJ/MM/AAAA");
+    p.LoginAdministrateur = "admin";
+    p.ActivationMonitoringServeur = true;
+    p.IntervalleMonitoringServeur = "45";
+    p.VerrouFiche = true;
+    p.CheminDossierPrive2 = "\\\\serveur\\partage";
+    p.PageLogin = "login.qrb";
+    for (int i = 0; i < 120; ++i)
+        p.CorrespondancesPolicesMemo->AjouteLigne(std::to_string(i), "8");
+    p.SauveFichier(chemin);
+    std::string f = ReadBytes(chemin);
+    EXPECT_NE(f.find("CleInconnue =  garde  ses espaces  \r\n"), std::string::npos);
+    EXPECT_NE(f.find("Correspondance120=119;8\r\n"), std::string::npos);
+    EXPECT_EQ(f.find("PageLogin"), std::string::npos);
+    EXPECT_EQ(f.find("MotPasseObligatoireOk"), std::string::npos);
+    EXPECT_NE(f.find("VerrouFiche=1\r\n"), std::string::npos);
+    EXPECT_NE(f.find("ActivationChatOk=0\r\n"), std::string::npos);
+    // The database lines are untouched.
+    EXPECT_NE(f.find("Table2=COMMANDES;"), std::string::npos);
+
+    TParamGeneraux relu;
+    relu.ChargeFichier(chemin);
+    EXPECT_EQ(relu.LoginAdministrateur, "admin");
+    EXPECT_EQ(relu.IntervalleMonitoringServeur, "45");
+    EXPECT_TRUE(relu.ActivationMonitoringServeur);
+    EXPECT_TRUE(relu.VerrouFiche);
+    EXPECT_EQ(relu.CheminDossierPrive2, p.CheminDossierPrive2);
+    EXPECT_EQ(relu.CorrespondancesPolicesMemo->DonneNombre(), 120);
+
+    // Monitoring off, empty login, 50 rows: keys deleted, keys 101-120 left and not read.
+    relu.ActivationMonitoringServeur = false;
+    relu.LoginAdministrateur.clear();
+    relu.TitreApplication.clear();
+    relu.VerrouFiche = false;
+    relu.CorrespondancesPolicesMemo->Vide();
+    for (int i = 0; i < 50; ++i)
+        relu.CorrespondancesPolicesMemo->AjouteLigne("a", "b");
+    relu.SauveFichier(chemin);
+    f = ReadBytes(chemin);
+    EXPECT_EQ(f.find("ActivationMonitoringServeur"), std::string::npos);
+    EXPECT_EQ(f.find("IntervalleMonitoringServeur"), std::string::npos);
+    EXPECT_EQ(f.find("LoginAdministrateur"), std::string::npos);
+    EXPECT_EQ(f.find("VerrouFiche"), std::string::npos);
+    EXPECT_NE(f.find("TitreApplication=\r\n"), std::string::npos);
+    EXPECT_NE(f.find("Correspondance101=100;8"), std::string::npos);
+    TParamGeneraux encore;
+    encore.ChargeFichier(chemin);
+    EXPECT_EQ(encore.IntervalleMonitoringServeur, "30");
+    EXPECT_EQ(encore.CorrespondancesPolicesMemo->DonneNombre(), 50);
+
+    encore.PageLoginMOBILE = "mobile.qrb";
+    const std::string avant = ReadBytes(chemin);
+    encore.SauvePagesLoginFichier(chemin);
+    f = ReadBytes(chemin);
+    EXPECT_NE(f.find("PageLogin=\r\nPageLoginMOBILE=mobile.qrb\r\nPageLoginTABLETTE=\r\n"), std::string::npos);
+    EXPECT_EQ(f.size(), avant.size() + std::string("PageLogin=\r\nPageLoginMOBILE=mobile.qrb\r\nPageLoginTABLETTE=\r\n").size());
+}
+
+// --- languages
+
+std::unique_ptr<TParamLangues> ChargeLangues(const std::string& contenu)
+{
+    vttest::TempDir dir;
+    const std::string chemin = (dir / "config.conf").string();
+    WriteBytes(chemin, contenu);
+    auto l = std::make_unique<TParamLangues>();
+    l->ChargeFichier(chemin);
+    return l;
+}
+
+TEST(ParamLangues, Lecture)
+{
+    auto l = ChargeLangues(Fixture("config-8bits.conf"));
+    ASSERT_EQ(l->Langues.size(), 2u);
+    EXPECT_EQ(l->Langues[0]->Code, "EN");
+    EXPECT_EQ(l->Langues[0]->Nom, "english");
+    EXPECT_FALSE(l->Langues[0]->ParDefaut);
+    EXPECT_EQ(l->Langues[1]->Nom, Ansi("français"));
+    EXPECT_TRUE(l->Langues[1]->ParDefaut);
+
+    EXPECT_EQ(ChargeLangues("[GENERAL]\r\nLangues=FR,x;\r\n")->Langues.size(), 2u);
+    auto vide = ChargeLangues("[GENERAL]\r\nLangues=\r\n");
+    ASSERT_EQ(vide->Langues.size(), 1u);
+    EXPECT_EQ(vide->Langues[0]->Code, "FR");
+    EXPECT_TRUE(vide->Langues[0]->ParDefaut);
+    auto deux = ChargeLangues("[A]\r\nLangues=FR,a,b\r\n[B]\r\nLangues=fr,x\r\nLangueDefaut=GB\r\nLangues=GB,e\r\n");
+    ASSERT_EQ(deux->Langues.size(), 3u);
+    EXPECT_EQ(deux->Langues[0]->Nom, "a,b");
+    EXPECT_EQ(deux->DonneRangLangue("fr"), 0); // small letters: the other kind
+    EXPECT_TRUE(deux->Langues[2]->ParDefaut);  // default written GB finds the entry read as EN
+
+    TParamLangues absent;
+    absent.ChargeFichier("/nulle/part/config.conf");
+    EXPECT_TRUE(absent.Langues.empty());
+    EXPECT_EQ(absent.DonneCode(0), "");
+}
+
+TEST(ParamLangues, RangsEtCodes)
+{
+    TParamLangues l;
+    TListeLangues liste;
+    for (const char* c : {"FR", "RU", "EN", "AR"})
+        liste.push_back(std::make_unique<TParamUneLangue>(c, c));
+    l.RemplaceLangues(std::move(liste));
+    EXPECT_EQ(l.DonneRangLangue("FR"), 0);
+    EXPECT_EQ(l.DonneRangLangue("EN"), 1);
+    EXPECT_EQ(l.DonneRangLangue("RU"), 0);
+    EXPECT_EQ(l.DonneRangLangue("AR"), 1);
+    EXPECT_EQ(l.DonneRangLangue("DE"), -1);
+    EXPECT_EQ(l.DonneCode(3), "AR");
+    EXPECT_EQ(l.DonneCode(4), "");
+    EXPECT_EQ(l.DonneCode(-1), "");
+    EXPECT_TRUE(TParamLangues::EstLangueStandard("GB"));
+    EXPECT_FALSE(TParamLangues::EstLangueStandard("fr"));
+}
+
+TEST(ParamLangues, Sauve)
+{
+    vttest::TempDir dir;
+    const std::string chemin = (dir / "config.conf").string();
+    WriteBytes(chemin, "[GENERAL]\r\nLangues=GB,english;FR,fran\xE7" "ais\r\nLangueDefaut=FR\r\nX=1\r\n");
+    TParamLangues l;
+    l.ChargeFichier(chemin);
+    l.Langues[0]->ParDefaut = true; // two defaults: the later one is written
+    l.SauveFichier(chemin);
+    EXPECT_EQ(ReadBytes(chemin), "[GENERAL]\r\nLangues=EN,english;FR,fran\xE7" "ais\r\nLangueDefaut=FR\r\nX=1\r\n");
+    for (auto& e : l.Langues)
+        e->ParDefaut = false;
+    l.SauveFichier(chemin);
+    EXPECT_EQ(ReadBytes(chemin), "[GENERAL]\r\nLangues=EN,english;FR,fran\xE7" "ais\r\nLangueDefaut=\r\nX=1\r\n");
+}
+
+TEST(ParamLangues, CopieSansRang)
+{
+    TParamUneLangue a("DE", "deutsch", true);
+    a.Rang = 4;
+    TParamUneLangue b(a);
+    EXPECT_EQ(b.Code, "DE");
+    EXPECT_TRUE(b.ParDefaut);
+    EXPECT_EQ(b.Rang, 0);
+}
+
+} // namespace
