@@ -1,0 +1,640 @@
+// The QRB document: life, files, lookups and settings blocks.
+#include <cstdio>
+
+#include "base/Chaines.h"
+#include "base/Identifiants.h"
+#include "dossier/DossierOuvert.h"
+#include "dossier/ParamGeneraux.h"
+#include "dossier/ParamLangues.h"
+#include "platform/Fichiers.h"
+#include "platform/Nombres.h"
+#include "qrb/OutilsQRB.h"
+#include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
+
+using namespace qrbint;
+
+TStructureQRB* StructureQRBCourante = nullptr;
+
+// Defined with the items: the document whose translation list serves while writing.
+TStructureQRB* DocumentTraductions(TStructureQRB* document);
+void FixeDocumentEnEcriture(TStructureQRB* document);
+
+namespace {
+
+constexpr std::string_view CRLF = "\r\n";
+
+bool EstUtf8(std::string_view encodage)
+{
+    return encodage.empty() ? DossierUTF8() : encodage == "UTF-8";
+}
+
+// The placeholders of one written line replaced by their texts (8-bit files get the texts in
+// 8-bit form), left to right; an inserted text is not searched again.
+void ResoutMarqueurs(std::string& contenu, size_t debut, const TStructureQRB& traductions, bool utf8)
+{
+    const std::string ligne = contenu.substr(debut);
+    contenu.resize(debut);
+    size_t d = 0;
+    for (;;) {
+        const size_t p = ligne.find(DebutIdLangueUTF8, d);
+        if (p == std::string::npos)
+            break;
+        const size_t f = ligne.find(FinIdLangueUTF8, p + DebutIdLangueUTF8.size());
+        if (f == std::string::npos)
+            break;
+        contenu.append(ligne, d, p - d);
+        const std::string id = ligne.substr(p + DebutIdLangueUTF8.size(), f - p - DebutIdLangueUTF8.size());
+        auto it = traductions.Traductions.find(id);
+        if (it != traductions.Traductions.end()) {
+            if (utf8)
+                contenu += it->second;
+            else
+                AjouteUtf8EnAnsi(it->second, contenu);
+        }
+        d = f + FinIdLangueUTF8.size();
+    }
+    contenu.append(ligne, d, std::string::npos);
+}
+
+const TtplBlocQRB* CommeBloc(const std::unique_ptr<TGeneriqueQRB>& e)
+{
+    return e && e->Type == QRB_BLOC ? static_cast<const TtplBlocQRB*>(e.get()) : nullptr;
+}
+
+TtplBlocQRB* CommeBlocMutable(const std::unique_ptr<TGeneriqueQRB>& e)
+{
+    return e && e->Type == QRB_BLOC ? static_cast<TtplBlocQRB*>(e.get()) : nullptr;
+}
+
+bool EstOnglets(const std::string& nom)
+{
+    return nom == "tpl_classeur_onglets" || nom == "tpl_onglet";
+}
+
+TtplBlocQRB* TrouveBlocCompteur(const TListeElementsQRB& elements, std::string_view nom, int n, int& compteur)
+{
+    for (const auto& e : elements) {
+        TtplBlocQRB* b = CommeBlocMutable(e);
+        if (!b)
+            continue;
+        if (b->Nom == nom) {
+            if (compteur == n)
+                return b;
+            ++compteur;
+        } else if (EstOnglets(b->Nom)) {
+            if (TtplBlocQRB* r = TrouveBlocCompteur(b->Enfants, nom, n, compteur))
+                return r;
+        }
+    }
+    return nullptr;
+}
+
+TFormulaireQRB* TrouveFormulaireCompteur(const TListeElementsQRB& elements, int n, int& compteur)
+{
+    for (const auto& e : elements) {
+        if (!e)
+            continue;
+        if (e->Type == QRB_FORMULAIRE) {
+            if (compteur == n)
+                return static_cast<TFormulaireQRB*>(e.get());
+            ++compteur;
+        } else if (const TtplBlocQRB* b = CommeBloc(e)) {
+            if (EstOnglets(b->Nom) || b->Nom == "tpl_template")
+                if (TFormulaireQRB* r = TrouveFormulaireCompteur(b->Enfants, n, compteur))
+                    return r;
+        }
+    }
+    return nullptr;
+}
+
+void RecenseFormulairesListe(const TListeElementsQRB& elements, std::vector<TFormulaireQRB*>& liste)
+{
+    for (const auto& e : elements) {
+        if (!e)
+            continue;
+        if (e->Type == QRB_FORMULAIRE)
+            liste.push_back(static_cast<TFormulaireQRB*>(e.get()));
+        else if (const TtplBlocQRB* b = CommeBloc(e))
+            b->RecenseFormulaires(liste);
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Life
+
+TStructureQRB::TStructureQRB() : Visionneur(this) {}
+
+TStructureQRB::~TStructureQRB()
+{
+    Vide();
+    if (StructureQRBCourante == this)
+        StructureQRBCourante = nullptr;
+}
+
+void TStructureQRB::Vide()
+{
+    Elements.clear();
+    Visionneur.Vide();
+}
+
+void TVisionneurStructQRB::Vide()
+{
+    ObjetsDessines.clear();
+    Selection = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files
+
+bool TStructureQRB::ChargeFichier(const std::string& chemin, std::string_view encodage)
+{
+    Vide();
+    Impression = false;
+    NomFichier = chemin;
+    std::optional<std::string> contenu = chemin.empty() ? std::nullopt : plat::LitFichierEntier(chemin);
+    if (!contenu)
+        return false;
+    return ChargeTexte(std::move(*contenu), encodage);
+}
+
+bool TStructureQRB::ChargeTexte(std::string contenu, std::string_view encodage)
+{
+    Vide();
+    Impression = false;
+    TLecteurQRB lecteur(std::move(contenu));
+    AnalyseBloc(this, lecteur, Elements, {}, nullptr, EstUtf8(encodage));
+    bool trouve = false;
+    const std::string impression = LitGeneral("Impression", &trouve);
+    Impression = trouve && !impression.empty() && impression[0] == '1';
+    return true;
+}
+
+bool TStructureQRB::ChargeFichierConfig(const std::string& nomRelatif)
+{
+    if (!DossierOuvert) {
+        Vide();
+        NomFichier.clear();
+        return false;
+    }
+    std::string chemin = JoinChemin(DossierOuvert->DonneRepDossier(), "system\\config\\" + nomRelatif);
+    chemin = Remplace(chemin, "/", "\\");
+    return ChargeFichier(chemin, {});
+}
+
+bool TStructureQRB::Serialise(std::string& texte)
+{
+    for (auto& e : Elements)
+        if (e && !e->Ecrit(texte))
+            return false;
+    return true;
+}
+
+bool TStructureQRB::DonneContenuFichier(std::string& contenu)
+{
+    contenu.clear();
+    if (TServicesSurfaceQRB* s = ServicesSurfaceQRB())
+        s->VideDoublons();
+    std::string texte;
+    texte.reserve(1 << 16);
+    FixeDocumentEnEcriture(this);
+    const bool ok = Serialise(texte);
+    TStructureQRB* traductions = DocumentTraductions(this);
+    FixeDocumentEnEcriture(nullptr);
+    if (!ok)
+        return false;
+    if (texte.empty())
+        return true;
+    const bool utf8 = DossierUTF8();
+    if (!utf8 && texte.find(DebutIdLangueUTF8) == std::string::npos) {
+        contenu = std::move(texte);
+        contenu += CRLF;
+        return true;
+    }
+    contenu.reserve(texte.size() + texte.size() / 8 + 2);
+    const std::string_view t = texte;
+    size_t d = 0;
+    for (;;) {
+        const size_t f = t.find(CRLF, d);
+        const std::string_view ligne = t.substr(d, f == std::string_view::npos ? std::string_view::npos : f - d);
+        const size_t debut = contenu.size();
+        if (utf8) {
+            if (Contient(ligne, "'\xA4'"))
+                AjouteAnsiEnUtf8(Remplace(ligne, "'\xA4'", "'%INHIBE%'"), contenu);
+            else
+                AjouteAnsiEnUtf8(ligne, contenu);
+        } else {
+            contenu.append(ligne);
+        }
+        if (contenu.find(DebutIdLangueUTF8, debut) != std::string::npos)
+            ResoutMarqueurs(contenu, debut, *traductions, utf8);
+        contenu += CRLF;
+        if (f == std::string_view::npos)
+            break;
+        d = f + CRLF.size();
+    }
+    return true;
+}
+
+bool TStructureQRB::EnregistreFichier()
+{
+    std::string contenu;
+    if (NomFichier.empty() || !DonneContenuFichier(contenu))
+        return false;
+    return plat::EcritFichierAtomique(NomFichier, contenu);
+}
+
+std::string TStructureQRB::DonneNomRelatif() const
+{
+    std::string rep = DossierOuvert ? DossierOuvert->DonneRepDossier() : std::string();
+    rep = Remplace(rep, "/", "\\");
+    if (!rep.empty() && rep.back() != '\\')
+        rep += '\\';
+    std::string nom = Remplace(NomFichier, "/", "\\");
+    if (!rep.empty())
+        nom = RemplaceTout(nom, rep + "system\\config\\", "", true);
+    return Remplace(nom, "\\", "/");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lookups
+
+TParametreType1QRB* TStructureQRB::TrouveParametre(std::string_view chemin, std::string_view cle,
+                                                   const std::string* valeur,
+                                                   const TListeElementsQRB* elements) const
+{
+    const TListeElementsQRB& liste = elements ? *elements : Elements;
+    if (chemin.empty()) {
+        for (const auto& e : liste) {
+            if (!e || e->Type != QRB_PARAMETRE)
+                continue;
+            auto* p = static_cast<TParametreType1QRB*>(e.get());
+            if (p->Cle == cle && (!valeur || p->Valeur == *valeur))
+                return p;
+        }
+        return nullptr;
+    }
+    const size_t sep = chemin.find('/');
+    const std::string_view premier = chemin.substr(0, sep);
+    const std::string_view reste = sep == std::string_view::npos ? std::string_view{} : chemin.substr(sep + 1);
+    for (const auto& e : liste) {
+        const TtplBlocQRB* b = CommeBloc(e);
+        if (b && b->Nom == premier)
+            if (TParametreType1QRB* p = TrouveParametre(reste, cle, valeur, &b->Enfants))
+                return p;
+    }
+    return nullptr;
+}
+
+TtplBlocQRB* TStructureQRB::TrouveBloc(std::string_view nom, int n) const
+{
+    int compteur = 0;
+    return TrouveBlocCompteur(Elements, nom, n, compteur);
+}
+
+TtplBlocQRB* TStructureQRB::TrouveTraitement(std::string_view nomCle, const TListeElementsQRB* elements) const
+{
+    if (nomCle.empty())
+        return nullptr;
+    for (const auto& e : elements ? *elements : Elements) {
+        TtplBlocQRB* b = CommeBlocMutable(e);
+        if (!b)
+            continue;
+        if (b->Nom == "tpl_traitement") {
+            if (LitConfig(b, "NomCle") == nomCle)
+                return b;
+        } else if (EstOnglets(b->Nom)) {
+            if (TtplBlocQRB* r = TrouveTraitement(nomCle, &b->Enfants))
+                return r;
+        }
+    }
+    return nullptr;
+}
+
+TtplBlocQRB* TStructureQRB::TrouveTraitementFormStandard() const
+{
+    const TStructureQRB* doc = StructureQRBCourante ? StructureQRBCourante : this;
+    for (int n = 0;; ++n) {
+        TtplBlocQRB* b = doc->TrouveBloc("tpl_traitement", n);
+        if (!b)
+            return nullptr;
+        if (b->DonneTypeTraitement() == 2)
+            return b;
+    }
+}
+
+TtplBlocQRB* TStructureQRB::TrouveBlocNomCle(const TtplBlocQRB* bloc, std::string_view nom,
+                                             const std::string* nomCle) const
+{
+    for (const auto& e : bloc ? bloc->Enfants : Elements) {
+        TtplBlocQRB* b = CommeBlocMutable(e);
+        if (!b || b->Nom != nom)
+            continue;
+        if (!nomCle)
+            return b;
+        for (const auto& f : b->Enfants) {
+            if (f && f->Type == QRB_PARAMETRE) {
+                auto* p = static_cast<TParametreType1QRB*>(f.get());
+                if (p->Cle == "NomCle" && p->Valeur == *nomCle)
+                    return b;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool TStructureQRB::ContientBloc(std::string_view nom) const
+{
+    for (const auto& e : Elements) {
+        const TtplBlocQRB* b = CommeBloc(e);
+        if (!b)
+            continue;
+        if (b->Nom == nom)
+            return true;
+        for (const auto& f : b->Enfants) {
+            const TtplBlocQRB* c = CommeBloc(f);
+            if (c && c->Nom == nom)
+                return true;
+        }
+    }
+    return false;
+}
+
+TtplBlocQRB* TStructureQRB::TrouveSousBloc(const TtplBlocQRB* bloc, std::string_view nom, int n) const
+{
+    if (!bloc)
+        return nullptr;
+    int compteur = 0;
+    for (const auto& e : bloc->Enfants) {
+        TtplBlocQRB* b = CommeBlocMutable(e);
+        if (b && b->Nom == nom && compteur++ == n)
+            return b;
+    }
+    return nullptr;
+}
+
+TtplBlocQRB* TStructureQRB::TrouveSousBlocContenant(const TtplBlocQRB* bloc, std::string_view texte, int n) const
+{
+    if (!bloc)
+        return nullptr;
+    int compteur = 0;
+    for (const auto& e : bloc->Enfants) {
+        TtplBlocQRB* b = CommeBlocMutable(e);
+        if (b && !texte.empty() && Contient(b->Nom, texte) && compteur++ == n)
+            return b;
+    }
+    return nullptr;
+}
+
+TFormulaireQRB* TStructureQRB::TrouveFormulaire(const TtplBlocQRB* bloc, int n) const
+{
+    if (!bloc)
+        return nullptr;
+    int compteur = 0;
+    return TrouveFormulaireCompteur(bloc->Enfants, n, compteur);
+}
+
+TFormulaireQRB* TStructureQRB::PremierFormulaire(const TtplBlocQRB* bloc) const
+{
+    if (!bloc)
+        return nullptr;
+    for (const auto& e : bloc->Enfants)
+        if (e && e->Type == QRB_FORMULAIRE)
+            return static_cast<TFormulaireQRB*>(e.get());
+    return nullptr;
+}
+
+const std::string* TStructureQRB::LitStyleFormulaire(const TFormulaireQRB* formulaire, std::string_view cle) const
+{
+    if (!formulaire)
+        return nullptr;
+    for (int i = 0; i < formulaire->ClesEntete.DonneNombre(); ++i) {
+        const std::string* c = formulaire->ClesEntete.DonneChaine(i);
+        if (c && *c == cle)
+            return formulaire->ValeursEntete.DonneChaine(i);
+    }
+    return nullptr;
+}
+
+void TStructureQRB::RecenseFormulaires(std::vector<TFormulaireQRB*>& liste) const
+{
+    RecenseFormulairesListe(Elements, liste);
+}
+
+void TStructureQRB::RecenseContextesType1(const TtplBlocQRB* bloc, TListeStrings& noms) const
+{
+    if (!bloc)
+        return;
+    for (const auto& e : bloc->Enfants) {
+        const TtplBlocQRB* b = CommeBloc(e);
+        if (!b || b->Nom != "tpl_contexte" || b->DonneIndexBloc("tpl_config") < 0)
+            continue;
+        bool trouve = false;
+        if (LitConfig(b, "TypeContexte", &trouve) == "1" && trouve)
+            noms.Ajoute(LitConfig(b, "NomCle"));
+    }
+}
+
+bool TStructureQRB::ContientTypeTraitement(std::uint16_t type, const TListeElementsQRB* elements) const
+{
+    for (const auto& e : elements ? *elements : Elements) {
+        const TtplBlocQRB* b = CommeBloc(e);
+        if (!b)
+            continue;
+        if (b->Nom == "tpl_traitement" && b->DonneTypeTraitement() == type)
+            return true;
+        if (ContientTypeTraitement(type, &b->Enfants))
+            return true;
+    }
+    return false;
+}
+
+int TStructureQRB::DonneTypePage() const
+{
+    const TtplBlocQRB* b = TrouveBloc("tpl_traitement", 0);
+    if (!b)
+        return 100;
+    return TypePageTraitement(b->DonneTypeTraitement());
+}
+
+bool TStructureQRB::EstPageStandard() const
+{
+    const TtplBlocQRB* b = TrouveBloc("tpl_traitement", 0);
+    return b && EstTypePageStandard(b->DonneTypeTraitement());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings blocks
+
+std::string TStructureQRB::LitGeneral(std::string_view cle, bool* trouve) const
+{
+    const TParametreType1QRB* p = TrouveParametre("tpl_general", cle);
+    if (trouve)
+        *trouve = p != nullptr;
+    return p ? p->Valeur : std::string();
+}
+
+void TStructureQRB::EcritGeneral(std::string_view cle, std::string_view valeur)
+{
+    TtplBlocQRB* general = nullptr;
+    for (const auto& e : Elements) {
+        TtplBlocQRB* b = CommeBlocMutable(e);
+        if (b && b->Nom == "tpl_general") {
+            general = b;
+            break;
+        }
+    }
+    if (!general) {
+        auto nouveau = std::make_unique<TtplBlocQRB>("tpl_general", this, nullptr);
+        general = nouveau.get();
+        Elements.insert(Elements.begin(), std::move(nouveau));
+    }
+    if (TParametreType1QRB* p = TrouveParametre("tpl_general", cle)) {
+        p->Valeur = valeur;
+        return;
+    }
+    general->Enfants.push_back(std::make_unique<TParametreType1QRB>(cle, this, valeur, "", general));
+}
+
+bool TStructureQRB::SupprimeGeneral(std::string_view cle)
+{
+    for (const auto& e : Elements) {
+        TtplBlocQRB* b = CommeBlocMutable(e);
+        if (b && b->Nom == "tpl_general")
+            return b->SupprimeParametre(cle, 0);
+    }
+    return false;
+}
+
+std::string TStructureQRB::LitConfig(const TtplBlocQRB* bloc, std::string_view cle, bool* trouve) const
+{
+    const TParametreType1QRB* p = bloc ? TrouveParametre("tpl_config", cle, nullptr, &bloc->Enfants) : nullptr;
+    if (trouve)
+        *trouve = p != nullptr;
+    return p ? p->Valeur : std::string();
+}
+
+std::string TStructureQRB::LitConfigUTF8(const TtplBlocQRB* bloc, std::string_view cle, bool* trouve) const
+{
+    const TParametreType1QRB* p = bloc ? TrouveParametre("tpl_config", cle, nullptr, &bloc->Enfants) : nullptr;
+    if (trouve)
+        *trouve = p != nullptr;
+    return p ? p->ValeurUTF8 : std::string();
+}
+
+void TStructureQRB::EcritConfig(TtplBlocQRB* bloc, std::string_view cle, std::string_view valeur)
+{
+    if (!bloc)
+        return;
+    TtplBlocQRB* config = bloc->ChercheBloc("tpl_config", true);
+    if (!config) {
+        auto nouveau = std::make_unique<TtplBlocQRB>("tpl_config", this, bloc);
+        config = nouveau.get();
+        bloc->Enfants.insert(bloc->Enfants.begin(), std::move(nouveau));
+    }
+    for (const auto& e : config->Enfants) {
+        if (e && e->Type == QRB_PARAMETRE) {
+            auto* p = static_cast<TParametreType1QRB*>(e.get());
+            if (p->Cle == cle) {
+                p->Valeur = valeur;
+                return;
+            }
+        }
+    }
+    config->Enfants.push_back(std::make_unique<TParametreType1QRB>(cle, this, valeur, "", config));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Other
+
+TtplBlocQRB* TStructureQRB::CreeBlocRequete(const TtplBlocQRB* bloc)
+{
+    auto* requete = new TtplBlocQRB("tpl_requete", this, nullptr);
+    if (!bloc)
+        return requete;
+    for (const auto& e : bloc->Enfants) {
+        if (!e || e->Type != QRB_PARAMETRE)
+            continue;
+        auto* p = static_cast<TParametreType1QRB*>(e.get());
+        // The copies belong to the new block, so that they are indented under it.
+        auto copie = std::make_unique<TParametreType1QRB>(p->Cle, this, "", "", requete);
+        copie->Valeur = p->Valeur;
+        copie->Commentaire = p->Commentaire;
+        requete->Enfants.push_back(std::move(copie));
+    }
+    return requete;
+}
+
+std::string TStructureQRB::NouvelIdTraduction()
+{
+    // A time stamp and a process-wide counter: never twice the same identifier in one run.
+    static unsigned long long compteur = 0;
+    return std::string(TIdentifiantFichier().DonneTexte()) + plat::FormateEntier(static_cast<long long>(++compteur));
+}
+
+std::string TStructureQRB::AjouteTraduction(std::string texteUTF8)
+{
+    std::string id = NouvelIdTraduction();
+    std::string marqueur;
+    marqueur.reserve(DebutIdLangueUTF8.size() + id.size() + FinIdLangueUTF8.size());
+    marqueur.append(DebutIdLangueUTF8).append(id).append(FinIdLangueUTF8);
+    Traductions[std::move(id)] = std::move(texteUTF8);
+    return marqueur;
+}
+
+void TStructureQRB::EcritTextesUTF8(const TListeStringsUTF8& textes, int premier, std::string& sortie,
+                                    std::string_view cle)
+{
+    if (textes.DonneNombre() == 0)
+        return;
+    std::string resultat;
+    for (int i = 0; i < textes.DonneNombre(); ++i) {
+        const std::string* t = textes.DonneChaine(i);
+        if (!t || t->empty())
+            continue;
+        if (!resultat.empty())
+            resultat += ',';
+        resultat.append(cle);
+        resultat += '|';
+        resultat += ParamLangues ? ParamLangues->DonneCode(premier + i) : std::string();
+        resultat += '=';
+        std::string texte = Remplace(*t, ",", "\\,");
+        texte = Remplace(texte, "[", "\\[");
+        texte = Remplace(texte, "]", "\\]");
+        resultat += texte;
+    }
+    if (resultat.empty())
+        return;
+    sortie += ',';
+    sortie += DocumentTraductions(this)->AjouteTraduction(std::move(resultat));
+}
+
+TListeElementsQRB* TStructureQRB::ChangeDocument(TStructureQRB* document, TListeElementsQRB* elements)
+{
+    TListeElementsQRB* liste = elements ? elements : &Elements;
+    std::vector<TListeElementsQRB*> pile{liste};
+    while (!pile.empty()) {
+        TListeElementsQRB* l = pile.back();
+        pile.pop_back();
+        for (auto& e : *l) {
+            if (!e)
+                continue;
+            e->Document = document;
+            if (e->Type == QRB_BLOC)
+                pile.push_back(&static_cast<TtplBlocQRB*>(e.get())->Enfants);
+        }
+    }
+    return liste;
+}
+
+int InsereListe(TListeElementsQRB& cible, TListeElementsQRB& source, int indice)
+{
+    const int n = static_cast<int>(source.size());
+    size_t i = indice < 0 ? 0 : std::min(static_cast<size_t>(indice), cible.size());
+    for (auto& e : source)
+        cible.insert(cible.begin() + static_cast<std::ptrdiff_t>(i++), std::move(e));
+    source.clear();
+    return n;
+}

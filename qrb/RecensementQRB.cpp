@@ -1,0 +1,213 @@
+// Census of the zones and containers of a document's forms: from the live zones of an attached
+// design surface, or from the stored zone lines of a form without one.
+#include "base/ListeTabStrings.h"
+#include "qrb/OutilsQRB.h"
+#include "qrb/StructQRB.h"
+#include "qrb/TypesZones.h"
+
+using namespace qrbint;
+
+namespace {
+
+constexpr std::string_view Virgule = "%virgule%";
+
+bool TableContient(const TListeTabStrings& table, std::string_view id)
+{
+    for (int i = 0; i < table.DonneNombre(); ++i) {
+        const std::string* c = table.DonneCellule(i, 0);
+        if (c && *c == id)
+            return true;
+    }
+    return false;
+}
+
+void AjouteLigne(TListeTabStrings& table, const std::string& id, std::uint16_t type)
+{
+    std::string libelle;
+    DonneLibelleTypeZone(type, libelle);
+    table.AjouteLigne(id, libelle);
+}
+
+// Type code and identifier of a stored zone line (the last of a repeated key wins).
+void AnalyseLigne(std::string_view ligne, std::uint16_t& type, std::string& id)
+{
+    type = 0;
+    id.clear();
+    std::vector<std::string> pieces;
+    Decoupe(Remplace(ligne, "\\,", Virgule), ',', pieces);
+    for (const auto& piece : pieces) {
+        const size_t e = piece.find('=');
+        const std::string_view cle = Coupe(std::string_view(piece).substr(0, e));
+        const std::string_view valeur =
+            e == std::string::npos ? std::string_view{} : Coupe(std::string_view(piece).substr(e + 1));
+        if (cle == "Type")
+            type = DonneCodeTypeZone(Remplace(valeur, Virgule, ","));
+        else if (cle == "Id")
+            id = Remplace(valeur, Virgule, ",");
+    }
+}
+
+struct Criteres {
+    bool libelles, images, listesFichiers;
+
+    bool Liste(std::uint16_t t) const
+    {
+        switch (t) {
+        case ZONE_SAISIE: case ZONE_MEMO: case ZONE_CASE_A_COCHER: case ZONE_BOITE_COMBO: case ZONE_CHAMP:
+        case ZONE_MULTI_USERS: case ZONE_FICHIER_ENCAPSULE: case ZONE_BOUTON_RADIO:
+            return true;
+        case ZONE_LIBELLE: return libelles;
+        case ZONE_IMAGE: return images;
+        case ZONE_LISTE_FICHIERS: return listesFichiers;
+        default: return false;
+        }
+    }
+};
+
+void RecenseZonesSurface(const TStructFenetreIntegree* surface, TListeTabStrings& table, const Criteres& c,
+                         int profondeur = 0)
+{
+    TServicesSurfaceQRB* s = ServicesSurfaceQRB();
+    if (!s || !surface || profondeur > 64)
+        return;
+    const int n = s->DonneNombreZones(surface);
+    for (int i = 0; i < n; ++i) {
+        std::uint16_t type = 0;
+        std::string id;
+        const TStructFenetreIntegree* interne = nullptr;
+        if (!s->DonneZone(surface, i, type, id, interne) || id.empty())
+            continue;
+        if (type == ZONE_CADRE) {
+            RecenseZonesSurface(interne, table, c, profondeur + 1);
+            continue;
+        }
+        if (!c.Liste(type) || TableContient(table, id))
+            continue;
+        AjouteLigne(table, id, type);
+    }
+}
+
+void RecenseConteneursSurface(const TStructFenetreIntegree* surface, TListeTabStrings& table, int profondeur = 0)
+{
+    TServicesSurfaceQRB* s = ServicesSurfaceQRB();
+    if (!s || !surface || profondeur > 64)
+        return;
+    const int n = s->DonneNombreZones(surface);
+    for (int i = 0; i < n; ++i) {
+        std::uint16_t type = 0;
+        std::string id;
+        const TStructFenetreIntegree* interne = nullptr;
+        if (!s->DonneZone(surface, i, type, id, interne) || type != ZONE_CADRE || id.empty())
+            continue;
+        AjouteLigne(table, id, type);
+        RecenseConteneursSurface(interne, table, profondeur + 1);
+    }
+}
+
+int CompteIdSurface(const TStructFenetreIntegree* surface, std::string_view id)
+{
+    TServicesSurfaceQRB* s = ServicesSurfaceQRB();
+    if (!s || !surface)
+        return 0;
+    int compte = 0;
+    const int n = s->DonneNombreZones(surface);
+    for (int i = 0; i < n; ++i) {
+        std::uint16_t type = 0;
+        std::string zid;
+        const TStructFenetreIntegree* interne = nullptr;
+        if (s->DonneZone(surface, i, type, zid, interne) && zid == id)
+            ++compte;
+    }
+    return compte;
+}
+
+bool EstBlocRecense(const TGeneriqueQRB* e)
+{
+    if (!e || e->Type != QRB_BLOC)
+        return false;
+    const std::string& nom = static_cast<const TtplBlocQRB*>(e)->Nom;
+    return nom == "tpl_traitement" || nom == "tpl_classeur_onglets" || nom == "tpl_onglet";
+}
+
+} // namespace
+
+int TtplBlocQRB::CompteZonesId(std::string_view id) const
+{
+    std::vector<TFormulaireQRB*> formulaires;
+    RecenseFormulaires(formulaires);
+    int compte = 0;
+    // Forms without a design surface have no live zones to count.
+    for (const TFormulaireQRB* f : formulaires)
+        compte += CompteIdSurface(f->Surface, id);
+    return compte;
+}
+
+void TtplBlocQRB::RecenseZones(TListeTabStrings& table, bool avecLibelles, bool formulairesSeulement,
+                               bool avecImages, bool avecListesFichiers) const
+{
+    const Criteres c{avecLibelles, avecImages, avecListesFichiers};
+    std::vector<TFormulaireQRB*> formulaires;
+    RecenseFormulaires(formulaires);
+    for (const TFormulaireQRB* f : formulaires) {
+        if (formulairesSeulement) {
+            if (const TtplBlocQRB* t = f->TrouveAncetrePrefixe("tpl_traitement")) {
+                const int type = t->DonneTypeTraitement();
+                if (type != 2 && type != 3 && type != 5)
+                    continue;
+            }
+        }
+        if (f->Surface && ServicesSurfaceQRB()) {
+            RecenseZonesSurface(f->Surface, table, c);
+            continue;
+        }
+        for (int i = 0; i < f->Lignes.DonneNombre(); ++i) {
+            const std::string* l = f->Lignes.DonneChaine(i);
+            if (!l)
+                continue;
+            std::uint16_t type;
+            std::string id;
+            AnalyseLigne(*l, type, id);
+            if (c.Liste(type) && !TableContient(table, id))
+                AjouteLigne(table, id, type);
+        }
+    }
+}
+
+void TtplBlocQRB::RecenseConteneurs(TListeTabStrings& table, bool depuisLignes) const
+{
+    std::vector<TFormulaireQRB*> formulaires;
+    RecenseFormulaires(formulaires);
+    for (const TFormulaireQRB* f : formulaires) {
+        if (!depuisLignes) {
+            // A form without a design surface has no live containers.
+            RecenseConteneursSurface(f->Surface, table);
+            continue;
+        }
+        for (int i = 0; i < f->Lignes.DonneNombre(); ++i) {
+            const std::string* l = f->Lignes.DonneChaine(i);
+            if (!l)
+                continue;
+            std::uint16_t type;
+            std::string id;
+            AnalyseLigne(*l, type, id);
+            if (type == ZONE_CADRE && !TableContient(table, id))
+                AjouteLigne(table, id, type);
+        }
+    }
+}
+
+void TStructureQRB::RecenseZones(TListeTabStrings& table, bool avecLibelles, bool formulairesSeulement,
+                                 bool avecImages, bool avecListesFichiers) const
+{
+    for (const auto& e : Elements)
+        if (EstBlocRecense(e.get()))
+            static_cast<const TtplBlocQRB*>(e.get())
+                ->RecenseZones(table, avecLibelles, formulairesSeulement, avecImages, avecListesFichiers);
+}
+
+void TStructureQRB::RecenseConteneurs(TListeTabStrings& table, bool depuisLignes) const
+{
+    for (const auto& e : Elements)
+        if (EstBlocRecense(e.get()))
+            static_cast<const TtplBlocQRB*>(e.get())->RecenseConteneurs(table, depuisLignes);
+}

@@ -1,0 +1,785 @@
+#include "qrb/StructQRB.h"
+
+#include <algorithm>
+
+#include "dossier/ParamLangues.h"
+#include "platform/CodePage.h"
+#include "qrb/OutilsQRB.h"
+
+using namespace qrbint;
+
+namespace {
+
+constexpr std::string_view CRLF = "\r\n";
+constexpr std::string_view Inhibe8 = "'\xA4'";
+constexpr std::string_view InhibeFichier = "'%INHIBE%'";
+constexpr std::string_view Virgule = "%virgule%";
+
+TServicesSurfaceQRB* g_services = nullptr;
+
+bool EstAscii(std::string_view s)
+{
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// One line of a UTF-8 file in 8-bit text.
+std::string_view Decode(std::string_view brut, std::string& tampon)
+{
+    if (EstAscii(brut))
+        return brut;
+    tampon.clear();
+    AjouteUtf8EnAnsi(brut, tampon);
+    return tampon;
+}
+
+// "/*" adds one, else "*/" takes one away; the scan moves on by one character either way.
+int CompteCommentaire(std::string_view s)
+{
+    int n = 0;
+    for (size_t i = 0; i + 1 < s.size(); ++i) {
+        if (s[i] == '/' && s[i + 1] == '*')
+            ++n;
+        else if (s[i] == '*' && s[i + 1] == '/')
+            --n;
+    }
+    return n;
+}
+
+bool EstLigneEntree(std::string_view s)
+{
+    return Contient(s, "[tpl_format]") || Contient(s, "[tpl_fml]") || Contient(s, "[tpl_style]");
+}
+
+void AjouteIndentation(const TGeneriqueQRB& e, std::string& texte)
+{
+    size_t n = 0;
+    for (const TtplBlocQRB* p = e.Parent; p; p = p->Parent)
+        ++n;
+    texte.append(4 * n, ' ');
+}
+
+// The prefix (a text key such as "Texte|") occurs in the key part of `s`, followed by a code and
+// an "=", and the code is not a standard language: the text keeps its UTF-8 form.
+bool EstTexteAutreLangue(std::string_view s, std::string_view prefixe, size_t* positionEgal)
+{
+    const size_t q = s.find(prefixe);
+    if (q == std::string_view::npos)
+        return false;
+    const size_t fin = q + prefixe.size();
+    const size_t e = s.find('=', fin);
+    if (e == std::string_view::npos)
+        return false;
+    // A prefix that stands inside the value (after the first "=") names no language text.
+    if (s.find('=') < fin)
+        return false;
+    std::string code;
+    AjouteUtf8EnAnsi(s.substr(fin, e - fin), code);
+    if (TParamLangues::EstLangueStandard(code))
+        return false;
+    if (positionEgal)
+        *positionEgal = e;
+    return true;
+}
+
+// The document whose translation list the writers fill and the save resolves.
+TStructureQRB* g_documentEnEcriture = nullptr;
+TStructureQRB g_documentSecours; // only when an item is written outside any document
+
+} // namespace
+
+namespace qrbint {
+
+void AjouteAnsiEnUtf8(std::string_view s, std::string& sortie)
+{
+    size_t i = 0;
+    while (i < s.size()) {
+        size_t j = i;
+        while (j < s.size() && static_cast<unsigned char>(s[j]) < 0x80)
+            ++j;
+        sortie.append(s.substr(i, j - i));
+        if (j == s.size())
+            break;
+        plat::AjouteUtf8(sortie, plat::AnsiVersUnicode(static_cast<unsigned char>(s[j])));
+        i = j + 1;
+    }
+}
+
+void AjouteUtf8EnAnsi(std::string_view s, std::string& sortie)
+{
+    size_t i = 0;
+    while (i < s.size()) {
+        size_t j = i;
+        while (j < s.size() && static_cast<unsigned char>(s[j]) < 0x80)
+            ++j;
+        sortie.append(s.substr(i, j - i));
+        i = j;
+        if (i < s.size())
+            sortie += plat::AnsiApproche(plat::DecodeUtf8(s, i));
+    }
+}
+
+} // namespace qrbint
+
+TStructureQRB* DocumentTraductions(TStructureQRB* document)
+{
+    if (StructureQRBCourante)
+        return StructureQRBCourante;
+    if (g_documentEnEcriture)
+        return g_documentEnEcriture;
+    return document ? document : &g_documentSecours;
+}
+
+void FixeDocumentEnEcriture(TStructureQRB* document)
+{
+    g_documentEnEcriture = document;
+}
+
+void InstalleServicesSurfaceQRB(TServicesSurfaceQRB* services)
+{
+    g_services = services;
+}
+
+TServicesSurfaceQRB* ServicesSurfaceQRB()
+{
+    return g_services;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lines
+
+bool TLecteurQRB::LitLigne(std::string_view& ligne)
+{
+    if (position_ >= contenu_.size())
+        return false;
+    const size_t cr = contenu_.find('\r', position_);
+    if (cr == std::string::npos) {
+        ligne = std::string_view(contenu_).substr(position_);
+        position_ = contenu_.size();
+        return true;
+    }
+    ligne = std::string_view(contenu_).substr(position_, cr - position_);
+    position_ = cr + 1;
+    if (position_ < contenu_.size() && contenu_[position_] == '\n')
+        ++position_;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Items
+
+bool TGeneriqueQRB::Ecrit(std::string&)
+{
+    return true;
+}
+
+std::string TGeneriqueQRB::DonneIndentation() const
+{
+    std::string r;
+    AjouteIndentation(*this, r);
+    return r;
+}
+
+TtplBlocQRB* TGeneriqueQRB::DonneRacine()
+{
+    if (!Parent)
+        return Type == QRB_BLOC ? static_cast<TtplBlocQRB*>(this) : nullptr;
+    TtplBlocQRB* p = Parent;
+    while (p->Parent)
+        p = p->Parent;
+    return p;
+}
+
+TtplBlocQRB* TGeneriqueQRB::DonneTraitement() const
+{
+    return TrouveAncetre("tpl_traitement");
+}
+
+TtplBlocQRB* TGeneriqueQRB::TrouveAncetre(std::string_view nom) const
+{
+    for (TtplBlocQRB* p = Parent; p; p = p->Parent)
+        if (p->Nom == nom)
+            return p;
+    return nullptr;
+}
+
+TtplBlocQRB* TGeneriqueQRB::TrouveAncetrePrefixe(std::string_view prefixe) const
+{
+    for (TtplBlocQRB* p = Parent; p; p = p->Parent)
+        if (CommencePar(p->Nom, prefixe))
+            return p;
+    return nullptr;
+}
+
+bool TCommentaireQRB::Ecrit(std::string& texte)
+{
+    AjouteIndentation(*this, texte);
+    texte += Texte;
+    texte += CRLF;
+    return true;
+}
+
+TParametreType1QRB::TParametreType1QRB(std::string_view cle, TStructureQRB* document, std::string_view valeur,
+                                       std::string_view commentaire, TtplBlocQRB* parent,
+                                       std::string_view ligneUTF8)
+    : TGeneriqueQRB(QRB_PARAMETRE, document, parent), Cle(Coupe(cle)), Commentaire(Coupe(commentaire))
+{
+    if (!ligneUTF8.empty()) {
+        for (std::string_view prefixe : {std::string_view("Texte|"), std::string_view("BulleAide|")}) {
+            size_t e = 0;
+            if (!EstTexteAutreLangue(ligneUTF8, prefixe, &e))
+                continue;
+            size_t fin = ligneUTF8.size();
+            if (!Commentaire.empty()) {
+                const size_t c = ligneUTF8.find("/*", e + 1);
+                if (c != std::string_view::npos)
+                    fin = c;
+            }
+            ValeurUTF8 = Coupe(ligneUTF8.substr(e + 1, fin - (e + 1)));
+            return;
+        }
+    }
+    Valeur = Coupe(valeur);
+}
+
+bool TParametreType1QRB::Ecrit(std::string& texte)
+{
+    AjouteIndentation(*this, texte);
+    texte += Cle;
+    texte += '=';
+    if (ValeurUTF8.empty())
+        texte += Valeur;
+    else
+        texte += DocumentTraductions(Document)->AjouteTraduction(ValeurUTF8);
+    if (!Commentaire.empty()) {
+        texte += "   ";
+        texte += Commentaire;
+    }
+    texte += CRLF;
+    return true;
+}
+
+TParametreType2QRB::TParametreType2QRB(TLecteurQRB& fichier, TStructureQRB* document,
+                                       std::string_view premiereLigne, TtplBlocQRB* parent, bool utf8)
+    : TGeneriqueQRB(QRB_ENTREE, document, parent)
+{
+    for (std::string_view s : {"tpl_format", "tpl_fml", "tpl_style"}) {
+        if (Contient(premiereLigne, std::string("[").append(s).append("]"))) {
+            Section = s;
+            break;
+        }
+    }
+    const std::string ouverture = "[" + Section + "]";
+    const std::string fermeture = "[/" + Section + "]";
+    std::string texte(premiereLigne);
+    if (!Contient(premiereLigne, fermeture)) {
+        std::string_view brut;
+        std::string tampon;
+        while (fichier.LitLigne(brut)) {
+            std::string_view ligne = Coupe(utf8 ? Decode(brut, tampon) : brut);
+            texte.append(ligne);
+            if (Contient(ligne, fermeture))
+                break;
+        }
+    }
+    RemplaceEnPlace(texte, ouverture, "");
+    RemplaceEnPlace(texte, fermeture, "");
+    std::string_view t = Coupe(texte);
+    if (Contient(t, "#ForcerRecalcul")) {
+        Texte = t;
+        return;
+    }
+    const size_t e = t.find('=');
+    if (e == std::string_view::npos)
+        return;
+    Qualificatif = SansBornes(Coupe(t.substr(0, e)));
+    Texte = Coupe(t.substr(e + 1));
+}
+
+bool TParametreType2QRB::Ecrit(std::string& texte)
+{
+    AjouteIndentation(*this, texte);
+    texte += '[';
+    texte += Section;
+    texte += ']';
+    if (!Qualificatif.empty()) {
+        texte += '{';
+        texte += Qualificatif;
+        texte += "}=";
+    }
+    texte += Texte;
+    texte += "[/";
+    texte += Section;
+    texte += ']';
+    texte += CRLF;
+    return true;
+}
+
+bool TGroupeCreationQRB::Ecrit(std::string& texte)
+{
+    texte += Ouverture ? "[tpl_groupe]" : "[/tpl_groupe]";
+    texte += CRLF;
+    return true;
+}
+
+TConteneurFlottantQRB::TConteneurFlottantQRB(bool ouverture, TLecteurQRB* fichier, bool utf8)
+    : TGeneriqueQRB(QRB_CONTENEUR_FLOTTANT, nullptr, nullptr), Ouverture(ouverture ? 1 : 0)
+{
+    if (!fichier || !ouverture)
+        return;
+    std::string_view brut;
+    std::string tampon;
+    while (fichier->LitLigne(brut)) {
+        std::string_view ligne = Coupe(utf8 ? Decode(brut, tampon) : brut);
+        if (Contient(ligne, "[/tpl_config]"))
+            break;
+        const size_t e = ligne.find('=');
+        if (e == std::string_view::npos)
+            continue;
+        Cles.Ajoute(ligne.substr(0, e));
+        Valeurs.Ajoute(ligne.substr(e + 1));
+    }
+}
+
+bool TConteneurFlottantQRB::Ecrit(std::string& texte)
+{
+    if (!Ouverture) {
+        texte += "[/tpl_conteneur_flottant]";
+        texte += CRLF;
+        return true;
+    }
+    texte += "[tpl_conteneur_flottant]\r\n[tpl_config]\r\n";
+    for (int i = 0; i < Cles.DonneNombre(); ++i) {
+        const std::string* c = Cles.DonneChaine(i);
+        const std::string* v = Valeurs.DonneChaine(i);
+        if (!c)
+            continue;
+        texte += "    ";
+        texte += *c;
+        texte += '=';
+        if (v)
+            texte += *v;
+        texte += CRLF;
+    }
+    texte += "[/tpl_config]";
+    texte += CRLF;
+    return true;
+}
+
+std::string TConteneurFlottantQRB::LitConfig(std::string_view cle) const
+{
+    for (int i = 0; i < Cles.DonneNombre(); ++i) {
+        const std::string* c = Cles.DonneChaine(i);
+        if (c && *c == cle) {
+            const std::string* v = Valeurs.DonneChaine(i);
+            return v ? *v : std::string();
+        }
+    }
+    return {};
+}
+
+void TConteneurFlottantQRB::EcritConfig(std::string_view cle, std::string_view valeur)
+{
+    for (int i = 0; i < Cles.DonneNombre(); ++i) {
+        const std::string* c = Cles.DonneChaine(i);
+        if (c && *c == cle) {
+            if (std::string* v = Valeurs.DonneChaine(i))
+                *v = valeur;
+            return;
+        }
+    }
+    Cles.Ajoute(cle);
+    while (Valeurs.DonneNombre() < Cles.DonneNombre() - 1)
+        Valeurs.Ajoute("");
+    Valeurs.Ajoute(valeur);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Forms
+
+TFormulaireQRB::TFormulaireQRB(TStructureQRB* document, TtplBlocQRB* parent)
+    : TGeneriqueQRB(QRB_FORMULAIRE, document, parent)
+{
+}
+
+TFormulaireQRB::TFormulaireQRB(TLecteurQRB& fichier, TStructureQRB* document, TtplBlocQRB* parent,
+                               std::string_view ligneEntete, bool utf8)
+    : TGeneriqueQRB(QRB_FORMULAIRE, document, parent)
+{
+    std::string entete(SansBornes(ligneEntete));
+    RemplaceEnPlace(entete, "tpl_formulaire:", "");
+    RemplaceEnPlace(entete, "tpl_formulaire", "");
+    FixeEntete(entete);
+
+    std::string_view brut;
+    std::string tampon, ligne8, pieces8, piecesU;
+    bool seuleLigneVide = false;
+    while (fichier.LitLigne(brut)) {
+        std::string_view ligne;
+        std::vector<int> positions;
+        int nombre = 0;
+        if (utf8) {
+            std::string l = Remplace(brut, "\\,", Virgule);
+            const std::string_view interieur = SansBornes(Coupe(l));
+            pieces8.clear();
+            piecesU.clear();
+            if (!interieur.empty()) {
+                size_t d = 0;
+                for (;;) {
+                    const size_t v = interieur.find(',', d);
+                    const std::string_view piece =
+                        interieur.substr(d, v == std::string_view::npos ? std::string_view::npos : v - d);
+                    const bool autre = EstTexteAutreLangue(piece, "Texte|", nullptr) ||
+                                       EstTexteAutreLangue(piece, "TexteBouton|", nullptr) ||
+                                       EstTexteAutreLangue(piece, "BulleAide|", nullptr) ||
+                                       EstTexteAutreLangue(piece, "IndicateurSaisie|", nullptr);
+                    std::string& cible = autre ? piecesU : pieces8;
+                    const size_t dejaU = positions.size();
+                    const size_t deja = autre ? dejaU : static_cast<size_t>(nombre) - dejaU;
+                    if (deja > 0)
+                        cible += ',';
+                    cible.append(piece);
+                    if (autre)
+                        positions.push_back(nombre);
+                    ++nombre;
+                    if (v == std::string_view::npos)
+                        break;
+                    d = v + 1;
+                }
+            }
+            std::string l8 = "[" + Remplace(pieces8, Virgule, "\\,") + "]";
+            ligne8.clear();
+            AjouteUtf8EnAnsi(l8, ligne8);
+            ligne = Coupe(ligne8);
+        } else {
+            ligne = Coupe(brut);
+        }
+        if (Contient(ligne, "[/tpl_formulaire]"))
+            break;
+        seuleLigneVide = Lignes.DonneNombre() == 0 && Coupe(brut).empty();
+        Lignes.Ajoute(SansBornes(ligne));
+        if (utf8) {
+            LignesUTF8.Ajoute(piecesU);
+            positionsUTF8_.push_back(std::move(positions));
+            nombrePieces_.push_back(nombre);
+        }
+        if (Lignes.DonneNombre() > 1)
+            seuleLigneVide = false;
+    }
+    // The writer gives a form without zone lines one empty line: read back, that is still a
+    // form without zone lines.
+    if (seuleLigneVide && Lignes.DonneNombre() == 1) {
+        Lignes.Vide();
+        LignesUTF8.Vide();
+        positionsUTF8_.clear();
+        nombrePieces_.clear();
+    }
+}
+
+TFormulaireQRB::~TFormulaireQRB()
+{
+    if (Fenetre && g_services)
+        g_services->DetruitFenetre(Fenetre);
+    Fenetre = nullptr;
+    Surface = nullptr;
+}
+
+void TFormulaireQRB::FixeEntete(std::string_view entete)
+{
+    Entete = entete;
+    ClesEntete.Vide();
+    ValeursEntete.Vide();
+    if (entete.empty())
+        return;
+    size_t d = 0;
+    for (;;) {
+        const size_t v = entete.find(',', d);
+        const std::string_view piece = entete.substr(d, v == std::string_view::npos ? std::string_view::npos : v - d);
+        const size_t e = piece.find('=');
+        ClesEntete.Ajoute(piece.substr(0, e));
+        ValeursEntete.Ajoute(e == std::string_view::npos ? std::string_view{} : piece.substr(e + 1));
+        if (v == std::string_view::npos)
+            break;
+        d = v + 1;
+    }
+}
+
+// The stored line i as written: its UTF-8 pieces, each through a placeholder, back where they
+// stood when the line was read (at the end when the line has since changed its piece count).
+std::string TFormulaireQRB::LigneAEcrire(int i)
+{
+    const std::string* l = Lignes.DonneChaine(i);
+    const std::string* u = LignesUTF8.DonneChaine(i);
+    std::string ligne = l ? *l : std::string();
+    if (!u || u->empty())
+        return ligne;
+    TStructureQRB* doc = DocumentTraductions(Document);
+    std::vector<std::string> pieces8, piecesU;
+    Decoupe(Remplace(ligne, "\\,", Virgule), ',', pieces8);
+    Decoupe(*u, ',', piecesU);
+    for (auto& p : pieces8)
+        RemplaceEnPlace(p, Virgule, "\\,");
+    std::vector<std::string> tout;
+    const std::vector<int>* pos =
+        static_cast<size_t>(i) < positionsUTF8_.size() ? &positionsUTF8_[static_cast<size_t>(i)] : nullptr;
+    const bool enPlace = pos && pos->size() == piecesU.size() &&
+                         nombrePieces_[static_cast<size_t>(i)] == static_cast<int>(pieces8.size() + piecesU.size());
+    size_t i8 = 0, iu = 0;
+    const size_t total = pieces8.size() + piecesU.size();
+    for (size_t k = 0; k < total; ++k) {
+        bool prendU;
+        if (enPlace)
+            prendU = iu < pos->size() && (*pos)[iu] == static_cast<int>(k);
+        else
+            prendU = i8 >= pieces8.size();
+        if (prendU)
+            tout.push_back(doc->AjouteTraduction(Remplace(piecesU[iu++], Virgule, "\\,")));
+        else
+            tout.push_back(std::move(pieces8[i8++]));
+    }
+    std::string r;
+    for (size_t k = 0; k < tout.size(); ++k) {
+        if (k)
+            r += ',';
+        r += tout[k];
+    }
+    return r;
+}
+
+bool TFormulaireQRB::Ecrit(std::string& texte)
+{
+    std::string entete = Entete;
+    std::string lignes;
+    if (Surface && g_services) {
+        entete.clear();
+        if (!g_services->EcritFormulaire(*this, entete, lignes))
+            return false;
+    } else {
+        std::string ind;
+        AjouteIndentation(*this, ind);
+        ind += "    ";
+        for (int i = 0; i < Lignes.DonneNombre(); ++i) {
+            if (!Lignes.DonneChaine(i))
+                continue;
+            lignes += ind;
+            lignes += '[';
+            lignes += LigneAEcrire(i);
+            lignes += ']';
+            lignes += CRLF;
+        }
+    }
+    AjouteIndentation(*this, texte);
+    texte += "[tpl_formulaire";
+    if (!entete.empty()) {
+        texte += ':';
+        texte += entete;
+    }
+    texte += ']';
+    texte += CRLF;
+    if (lignes.size() >= 2 && lignes.compare(lignes.size() - 2, 2, CRLF) == 0)
+        lignes.resize(lignes.size() - 2);
+    texte += lignes;
+    texte += CRLF;
+    AjouteIndentation(*this, texte);
+    texte += "[/tpl_formulaire]";
+    texte += CRLF;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Blocks
+
+TtplBlocQRB::TtplBlocQRB(std::string_view entete, TStructureQRB* document, TtplBlocQRB* parent)
+    : TGeneriqueQRB(QRB_BLOC, document, parent)
+{
+    const size_t dp = entete.find(':');
+    std::string_view nom = entete.substr(0, dp);
+    nom = nom.substr(0, nom.find('#'));
+    Nom = nom;
+    if (dp != std::string_view::npos) {
+        Qualificatif = entete.substr(dp + 1);
+        if (Contient(entete, "tpl_onglet:"))
+            TitreOnglet = Qualificatif;
+    }
+}
+
+TtplBlocQRB::~TtplBlocQRB()
+{
+    // Deep trees are freed without recursion.
+    TListeElementsQRB pile = std::move(Enfants);
+    while (!pile.empty()) {
+        std::unique_ptr<TGeneriqueQRB> e = std::move(pile.back());
+        pile.pop_back();
+        if (e && e->Type == QRB_BLOC) {
+            auto* b = static_cast<TtplBlocQRB*>(e.get());
+            for (auto& enfant : b->Enfants)
+                pile.push_back(std::move(enfant));
+            b->Enfants.clear();
+        }
+    }
+}
+
+namespace {
+
+void EcritOuverture(TtplBlocQRB& b, std::string& texte)
+{
+    AjouteIndentation(b, texte);
+    texte += '[';
+    texte += b.Nom;
+    if (b.Nom == "tpl_onglet" && !b.TitreOnglet.empty()) {
+        texte += ':';
+        texte += b.TitreOnglet;
+    }
+    texte += ']';
+    texte += CRLF;
+}
+
+void EcritFermeture(TtplBlocQRB& b, std::string& texte)
+{
+    AjouteIndentation(b, texte);
+    texte += "[/";
+    texte += b.Nom;
+    texte += ']';
+    texte += CRLF;
+}
+
+} // namespace
+
+bool TtplBlocQRB::Ecrit(std::string& texte)
+{
+    // Depth-first without recursion: each open block with the index of its next child.
+    std::vector<std::pair<TtplBlocQRB*, size_t>> pile;
+    EcritOuverture(*this, texte);
+    pile.emplace_back(this, 0);
+    while (!pile.empty()) {
+        auto& [b, i] = pile.back();
+        if (i >= b->Enfants.size()) {
+            EcritFermeture(*b, texte);
+            pile.pop_back();
+            continue;
+        }
+        TGeneriqueQRB* e = b->Enfants[i++].get();
+        if (!e)
+            continue;
+        if (e->Type == QRB_BLOC) {
+            auto* enfant = static_cast<TtplBlocQRB*>(e);
+            EcritOuverture(*enfant, texte);
+            pile.emplace_back(enfant, 0);
+        } else if (!e->Ecrit(texte)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int TtplBlocQRB::LitContenu(TLecteurQRB& fichier, bool utf8)
+{
+    return TStructureQRB::AnalyseBloc(Document, fichier, Enfants, Nom, this, utf8);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Block parser
+
+int TStructureQRB::AnalyseBloc(TStructureQRB* document, TLecteurQRB& fichier, TListeElementsQRB& elements,
+                               std::string_view nomBloc, TtplBlocQRB* parent, bool utf8)
+{
+    // One frame per block being read (nested blocks without recursion).
+    struct Cadre {
+        TListeElementsQRB* elements;
+        TtplBlocQRB* parent;
+        std::string fermeture; // "[/" + name, empty at the top level
+        std::string commentaire;
+        int profondeur = 0;
+    };
+    std::vector<Cadre> pile;
+    pile.push_back({&elements, parent, nomBloc.empty() ? std::string() : "[/" + std::string(nomBloc), {}, 0});
+
+    std::string_view brut;
+    std::string tampon;
+    while (fichier.LitLigne(brut)) {
+        std::string_view ligneUTF8;
+        std::string_view ligne;
+        if (utf8) {
+            ligneUTF8 = brut;
+            ligne = Decode(brut, tampon);
+            if (Contient(ligne, InhibeFichier)) {
+                std::string r = Remplace(ligne, InhibeFichier, Inhibe8);
+                tampon.swap(r);
+                ligne = tampon;
+            }
+        } else {
+            ligne = brut;
+        }
+        ligne = Coupe(ligne);
+
+        Cadre& c = pile.back();
+        if (!c.fermeture.empty() && Contient(ligne, c.fermeture)) {
+            pile.pop_back();
+            if (pile.empty())
+                return 1;
+            continue;
+        }
+
+        std::string_view commentaire;
+        bool coupe = false;
+        const size_t p = ligne.find("/*");
+        // Entries keep their whole text: a "/*" inside a formula or a style is not a comment.
+        if (p != std::string_view::npos && p > 0 && !EstLigneEntree(ligne.substr(0, p))) {
+            commentaire = Coupe(ligne.substr(p));
+            ligne = ligne.substr(0, p - 1);
+            coupe = true;
+        }
+
+        if (!coupe && c.profondeur > 0) {
+            c.commentaire += CRLF;
+            c.commentaire += ligne;
+            c.profondeur += CompteCommentaire(ligne);
+            if (c.profondeur <= 0) {
+                c.elements->push_back(std::make_unique<TCommentaireQRB>(std::move(c.commentaire), c.parent));
+                c.commentaire.clear();
+                c.profondeur = 0;
+            }
+            continue;
+        }
+        if (ligne.empty())
+            continue;
+
+        TListeElementsQRB& liste = *c.elements;
+        TtplBlocQRB* par = c.parent;
+        if (Contient(ligne, "[tpl_groupe]")) {
+            liste.push_back(std::make_unique<TGroupeCreationQRB>(true));
+        } else if (Contient(ligne, "[/tpl_groupe]")) {
+            liste.push_back(std::make_unique<TGroupeCreationQRB>(false));
+        } else if (Contient(ligne, "[tpl_conteneur_flottant]")) {
+            liste.push_back(std::make_unique<TConteneurFlottantQRB>(true, &fichier, utf8));
+        } else if (Contient(ligne, "[/tpl_conteneur_flottant")) {
+            liste.push_back(std::make_unique<TConteneurFlottantQRB>(false));
+        } else if (CommencePar(ligne, "/*")) {
+            const int n = CompteCommentaire(ligne);
+            if (n <= 0) {
+                liste.push_back(std::make_unique<TCommentaireQRB>(std::string(ligne), par));
+                c.profondeur = 0;
+            } else {
+                c.commentaire = ligne;
+                c.profondeur = n;
+            }
+        } else if (EstLigneEntree(ligne)) {
+            liste.push_back(std::make_unique<TParametreType2QRB>(fichier, document, ligne, par, utf8));
+        } else if (!Contient(ligne, "[tpl_")) {
+            const size_t e = ligne.find('=');
+            if (e != std::string_view::npos)
+                liste.push_back(std::make_unique<TParametreType1QRB>(ligne.substr(0, e), document, ligne.substr(e + 1),
+                                                                     commentaire, par, ligneUTF8));
+        } else if (Contient(ligne, "[tpl_formulaire")) {
+            liste.push_back(std::make_unique<TFormulaireQRB>(fichier, document, par, ligne, utf8));
+        } else {
+            auto bloc = std::make_unique<TtplBlocQRB>(SansBornes(ligne), document, par);
+            TtplBlocQRB* b = bloc.get();
+            liste.push_back(std::move(bloc));
+            pile.push_back({&b->Enfants, b, "[/" + b->Nom, {}, 0});
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,374 @@
+#pragma once
+// QRB documents: the item tree of a QRB file (blocks, parameters, comments, entries, forms,
+// group and floating-container markers), its reader and its writer, and the operations on
+// blocks and parameters that the editors use.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/ChainesUTF8.h"
+#include "base/ListeStrings.h"
+
+class TStructureQRB;
+class TtplBlocQRB;
+class TFormulaireQRB;
+class TListeTabStrings;
+class TStructFenetreIntegree; // design-surface data (designer)
+class TFenetreIntegree;       // design window (designer)
+
+// Kind codes of the items (`TGeneriqueQRB::Type`).
+enum : std::uint16_t {
+    QRB_COMMENTAIRE = 1,
+    QRB_BLOC = 3,
+    QRB_PARAMETRE = 4,
+    QRB_ENTREE = 5,
+    QRB_FORMULAIRE = 6,
+    QRB_GROUPE = 7,
+    QRB_CONTENEUR_FLOTTANT = 8,
+};
+
+// The placeholder that stands in written text for a UTF-8 text kept in the translation list.
+inline constexpr std::string_view DebutIdLangueUTF8 = "id-langue-utf8=";
+inline constexpr std::string_view FinIdLangueUTF8 = "#~%*&";
+
+// Lines of a QRB file, as the reader takes them: a line ends at CR, an LF right after the CR is
+// skipped, an LF alone stays in the line. Lines have no length limit; a last line without line
+// end is returned too.
+class TLecteurQRB {
+public:
+    explicit TLecteurQRB(std::string contenu) : contenu_(std::move(contenu)) {}
+    // The next line (valid until the next call); false at the end of the text.
+    bool LitLigne(std::string_view& ligne);
+
+private:
+    std::string contenu_;
+    size_t position_ = 0;
+};
+
+class TGeneriqueQRB;
+using TListeElementsQRB = std::vector<std::unique_ptr<TGeneriqueQRB>>;
+
+class TGeneriqueQRB {
+public:
+    TGeneriqueQRB(std::uint16_t type, TStructureQRB* document, TtplBlocQRB* parent)
+        : Type(type), Parent(parent), Document(document) {}
+    virtual ~TGeneriqueQRB() = default;
+    TGeneriqueQRB(const TGeneriqueQRB&) = delete;
+    TGeneriqueQRB& operator=(const TGeneriqueQRB&) = delete;
+
+    // Appends the item's lines, each ending with CR LF; false stops the writing.
+    virtual bool Ecrit(std::string& texte);
+
+    // Four spaces for every enclosing block.
+    std::string DonneIndentation() const;
+    // The topmost ancestor (the item itself at the top level) when it is a block, else null.
+    TtplBlocQRB* DonneRacine();
+    // Nearest enclosing tpl_traitement, null when none.
+    TtplBlocQRB* DonneTraitement() const;
+    // Nearest enclosing block named exactly so (the item itself is not tested).
+    TtplBlocQRB* TrouveAncetre(std::string_view nom) const;
+    // Nearest enclosing block whose name begins with the text.
+    TtplBlocQRB* TrouveAncetrePrefixe(std::string_view prefixe) const;
+
+    std::uint16_t Type;
+    TtplBlocQRB* Parent;
+    TStructureQRB* Document;
+};
+
+class TCommentaireQRB : public TGeneriqueQRB {
+public:
+    TCommentaireQRB(std::string texte, TtplBlocQRB* parent)
+        : TGeneriqueQRB(QRB_COMMENTAIRE, nullptr, parent), Texte(std::move(texte)) {}
+    bool Ecrit(std::string& texte) override;
+
+    // The comment's lines, "/*" and "*/" included, joined by CR LF.
+    std::string Texte;
+};
+
+class TParametreType1QRB : public TGeneriqueQRB {
+public:
+    // Key, value and comment are trimmed. A non-empty UTF-8 line (the raw line of a UTF-8 file,
+    // or "key=value" from an editor) turns a text of a non-standard language into ValeurUTF8.
+    TParametreType1QRB(std::string_view cle, TStructureQRB* document, std::string_view valeur,
+                       std::string_view commentaire, TtplBlocQRB* parent, std::string_view ligneUTF8 = {});
+    bool Ecrit(std::string& texte) override;
+
+    std::string Cle;
+    std::string Valeur;
+    std::string ValeurUTF8;
+    std::string Commentaire;
+};
+
+class TParametreType2QRB : public TGeneriqueQRB {
+public:
+    // Reads an entry from its (trimmed) first line, and further lines from the file when the
+    // first one does not close it.
+    TParametreType2QRB(TLecteurQRB& fichier, TStructureQRB* document, std::string_view premiereLigne,
+                       TtplBlocQRB* parent, bool utf8);
+    TParametreType2QRB(TStructureQRB* document, TtplBlocQRB* parent, std::string section,
+                       std::string qualificatif, std::string texte)
+        : TGeneriqueQRB(QRB_ENTREE, document, parent), Section(std::move(section)),
+          Qualificatif(std::move(qualificatif)), Texte(std::move(texte)) {}
+    bool Ecrit(std::string& texte) override;
+
+    std::string Section;      // "tpl_format", "tpl_fml" or "tpl_style"
+    std::string Qualificatif; // a zone identifier as a rule
+    std::string Texte;
+};
+
+class TGroupeCreationQRB : public TGeneriqueQRB {
+public:
+    explicit TGroupeCreationQRB(bool ouverture) : TGeneriqueQRB(QRB_GROUPE, nullptr, nullptr), Ouverture(ouverture) {}
+    bool Ecrit(std::string& texte) override;
+
+    bool Ouverture;
+};
+
+class TConteneurFlottantQRB : public TGeneriqueQRB {
+public:
+    // With a file, the opening marker reads its settings up to "[/tpl_config]".
+    TConteneurFlottantQRB(bool ouverture, TLecteurQRB* fichier = nullptr, bool utf8 = false);
+    bool Ecrit(std::string& texte) override;
+
+    // Value of the first setting with exactly that key, "" when none.
+    std::string LitConfig(std::string_view cle) const;
+    // Replaces the first setting with that key, or appends it.
+    void EcritConfig(std::string_view cle, std::string_view valeur);
+
+    int Ouverture;           // 1 opening marker, 0 closing marker
+    TListeStrings Cles;      // parallel lists, file order, duplicates allowed
+    TListeStrings Valeurs;
+};
+
+// What the form writer and the census need of an attached design window. The designer
+// installs one implementation (`InstalleServicesSurfaceQRB`); without it a form is written
+// from its stored lines.
+class TServicesSurfaceQRB {
+public:
+    virtual ~TServicesSurfaceQRB() = default;
+    // Header style list and zone-line text (each line with its indentation and CR LF) built
+    // from the form's attached surface; false stops the writing.
+    virtual bool EcritFormulaire(TFormulaireQRB& formulaire, std::string& entete, std::string& lignes) = 0;
+    // Number of entries of the surface's zone list (entries may be null).
+    virtual int DonneNombreZones(const TStructFenetreIntegree* surface) = 0;
+    // Zone i of the list: false for a null entry; else its type code and identifier, and for a
+    // container zone the data of its inner surface (null for other zones).
+    virtual bool DonneZone(const TStructFenetreIntegree* surface, int i, std::uint16_t& type, std::string& id,
+                           const TStructFenetreIntegree*& surfaceInterne) = 0;
+    // Takes the design window off its parent control and destroys it.
+    virtual void DetruitFenetre(TFenetreIntegree* fenetre) = 0;
+    // Empties the duplicate-identifier window when it is open.
+    virtual void VideDoublons() {}
+};
+void InstalleServicesSurfaceQRB(TServicesSurfaceQRB* services);
+TServicesSurfaceQRB* ServicesSurfaceQRB();
+
+class TFormulaireQRB : public TGeneriqueQRB {
+public:
+    // Reads a form (header line already read) and its zone lines up to "[/tpl_formulaire]".
+    TFormulaireQRB(TLecteurQRB& fichier, TStructureQRB* document, TtplBlocQRB* parent, std::string_view ligneEntete,
+                   bool utf8);
+    // An empty form.
+    TFormulaireQRB(TStructureQRB* document, TtplBlocQRB* parent);
+    ~TFormulaireQRB() override;
+    bool Ecrit(std::string& texte) override;
+
+    // Sets the header style list and splits it into ClesEntete / ValeursEntete.
+    void FixeEntete(std::string_view entete);
+
+    // Entries of zones in the form's holder block (the nearest qualifying tpl_bloc… or
+    // tpl_contexte ancestor); `nomBloc` is one of tpl_formule_creation, tpl_formule_toujours,
+    // tpl_formule_lst_toujours, tpl_style_creation, tpl_style_toujours.
+    static std::string LitFormuleZone(const TFormulaireQRB* formulaire, std::string_view nomBloc, std::string_view id);
+    static void EcritFormuleZone(TFormulaireQRB* formulaire, std::string_view nomBloc, std::string_view id,
+                                 std::string_view texte);
+    static void SupprimeFormuleZone(TFormulaireQRB* formulaire, std::string_view nomBloc, std::string_view id);
+    // The holder block of the form's zone entries, null when none qualifies.
+    TtplBlocQRB* DonneBlocDetenteur() const;
+
+    TListeStrings Lignes;       // stored zone lines, brackets removed
+    TListeStringsUTF8 LignesUTF8; // UTF-8 pieces of each stored line (UTF-8 dossiers), "\," as "%virgule%"
+    std::string Entete;
+    TListeStrings ClesEntete;
+    TListeStrings ValeursEntete;
+    TStructFenetreIntegree* Surface = nullptr;
+    TFenetreIntegree* Fenetre = nullptr; // owned
+
+private:
+    std::string LigneAEcrire(int i);
+    // Where the UTF-8 pieces of each line stood among all its pieces, as read.
+    std::vector<std::vector<int>> positionsUTF8_;
+    std::vector<int> nombrePieces_;
+};
+
+class TtplBlocQRB : public TGeneriqueQRB {
+public:
+    // Splits the header text: name up to the first ":" and then the first "#", qualifier after
+    // the first ":", tab caption after it for a "tpl_onglet:" header.
+    TtplBlocQRB(std::string_view entete, TStructureQRB* document, TtplBlocQRB* parent);
+    ~TtplBlocQRB() override;
+    bool Ecrit(std::string& texte) override;
+
+    // Reads the children up to the block's closing line.
+    int LitContenu(TLecteurQRB& fichier, bool utf8);
+
+    // Settings of the block.
+    std::string DonneNomCle() const;
+    int DonneTypeTraitement() const;
+    std::string DonneClasseCSSPrincipale() const;
+    std::string DonneNomFichierExterne() const;
+    void EcritNomFichierExterne(std::string_view nomFichier);
+    bool EstClasseurOngletsTraitement();
+    bool EstOngletTraitement();
+
+    // Child blocks.
+    bool ContientBloc(std::string_view noms) const;
+    TtplBlocQRB* ChercheBloc(std::string_view nom, bool enfantsDirects) const;
+    int DonneIndexBloc(std::string_view nom) const;
+    void SupprimeBlocs(std::string_view nom);
+    void EnleveBlocs(std::string_view nom) { SupprimeBlocs(nom); }
+    void InsereBlocApres(TGeneriqueQRB* element, std::string_view noms);
+    void SupprimeEnfant(TGeneriqueQRB* element);
+
+    // Forms under the block, in file order.
+    void RecenseFormulaires(std::vector<TFormulaireQRB*>& liste) const;
+    void ListeFormulaires(std::vector<TFormulaireQRB*>& liste) const { RecenseFormulaires(liste); }
+    int CompteFormulaires(bool enfantsDirects) const;
+
+    // Direct Key=Value parameters, by occurrence of the key.
+    std::string LitParametre(std::string_view cle, int n = 0) const;
+    bool SupprimeParametre(std::string_view cle, int n = 0);
+    void EcritParametre(std::string_view cle, std::string_view valeur, int n = 0, std::string_view valeurUTF8 = {});
+
+    // Census of zones.
+    int CompteZonesId(std::string_view id) const;
+    void RecenseZones(TListeTabStrings& table, bool avecLibelles, bool formulairesSeulement, bool avecImages,
+                      bool avecListesFichiers) const;
+    void RecenseConteneurs(TListeTabStrings& table, bool depuisLignes) const;
+
+    // Display formats of zones (tpl_format entries of the tpl_formats_zones child).
+    static std::string LitFormatZone(const TtplBlocQRB* bloc, std::string_view id);
+    static void EcritFormatZone(TtplBlocQRB* bloc, std::string_view id, std::string_view texte);
+    static void SupprimeFormatZone(TtplBlocQRB* bloc, std::string_view id);
+    // One row (identifier, type, query, value in the first language) per stored zone line
+    // holding a private virtual query.
+    static void RecenseRequetesVirtuelles(const TtplBlocQRB* bloc, TListeTabStrings& table, bool forceType);
+
+    std::string Nom;
+    std::string Qualificatif;
+    std::string TitreOnglet;
+    TListeElementsQRB Enfants;
+};
+
+// Layout entry of the structure view; the designer derives its own with the control it draws.
+class TStructureObjDessines {
+public:
+    virtual ~TStructureObjDessines() = default;
+    bool Proprietaire = false;
+    std::int32_t Espacement = 0;
+};
+
+class TBuilderPanel;
+
+class TVisionneurStructQRB {
+public:
+    explicit TVisionneurStructQRB(TStructureQRB* document) : Document(document) {}
+    ~TVisionneurStructQRB() { Vide(); }
+    TVisionneurStructQRB(const TVisionneurStructQRB&) = delete;
+    TVisionneurStructQRB& operator=(const TVisionneurStructQRB&) = delete;
+    void Vide();
+
+    TStructureQRB* Document;
+    TBuilderPanel* Selection = nullptr;
+    std::vector<std::unique_ptr<TStructureObjDessines>> ObjetsDessines;
+    TGeneriqueQRB* NoeudADeplacer = nullptr;
+};
+
+class TStructureQRB {
+public:
+    TStructureQRB();
+    ~TStructureQRB();
+    TStructureQRB(const TStructureQRB&) = delete;
+    TStructureQRB& operator=(const TStructureQRB&) = delete;
+
+    void Vide();
+
+    // Files. An empty encoding means the dossier's CharSet; "UTF-8" exactly means UTF-8.
+    bool ChargeFichier(const std::string& chemin, std::string_view encodage = {});
+    bool ChargeTexte(std::string contenu, std::string_view encodage = {});
+    bool ChargeFichierConfig(const std::string& nomRelatif);
+    // Writes the document to NomFichier through a temporary file renamed over it; false (and
+    // the old file untouched) when it cannot be written.
+    bool EnregistreFichier();
+    // The exact bytes EnregistreFichier writes, in the dossier's character set.
+    bool DonneContenuFichier(std::string& contenu);
+    bool Serialise(std::string& texte);
+    std::string DonneNomRelatif() const;
+
+    static int AnalyseBloc(TStructureQRB* document, TLecteurQRB& fichier, TListeElementsQRB& elements,
+                           std::string_view nomBloc, TtplBlocQRB* parent, bool utf8);
+
+    // Lookups.
+    TParametreType1QRB* TrouveParametre(std::string_view chemin, std::string_view cle,
+                                        const std::string* valeur = nullptr,
+                                        const TListeElementsQRB* elements = nullptr) const;
+    TtplBlocQRB* TrouveBloc(std::string_view nom, int n) const;
+    TtplBlocQRB* TrouveTraitement(std::string_view nomCle, const TListeElementsQRB* elements = nullptr) const;
+    TtplBlocQRB* TrouveTraitementFormStandard() const;
+    TtplBlocQRB* TrouveBlocNomCle(const TtplBlocQRB* bloc, std::string_view nom, const std::string* nomCle = nullptr) const;
+    bool ContientBloc(std::string_view nom) const;
+    TtplBlocQRB* TrouveSousBloc(const TtplBlocQRB* bloc, std::string_view nom, int n) const;
+    TtplBlocQRB* TrouveSousBlocContenant(const TtplBlocQRB* bloc, std::string_view texte, int n) const;
+    TFormulaireQRB* TrouveFormulaire(const TtplBlocQRB* bloc, int n) const;
+    TFormulaireQRB* PremierFormulaire(const TtplBlocQRB* bloc) const;
+    const std::string* LitStyleFormulaire(const TFormulaireQRB* formulaire, std::string_view cle) const;
+    void RecenseFormulaires(std::vector<TFormulaireQRB*>& liste) const;
+    void RecenseContextesType1(const TtplBlocQRB* bloc, TListeStrings& noms) const;
+    bool ContientTypeTraitement(std::uint16_t type, const TListeElementsQRB* elements = nullptr) const;
+    int DonneTypePage() const;
+    bool EstPageStandard() const;
+
+    // Settings blocks.
+    std::string LitGeneral(std::string_view cle, bool* trouve = nullptr) const;
+    void EcritGeneral(std::string_view cle, std::string_view valeur);
+    bool SupprimeGeneral(std::string_view cle);
+    std::string LitConfig(const TtplBlocQRB* bloc, std::string_view cle, bool* trouve = nullptr) const;
+    std::string LitConfigUTF8(const TtplBlocQRB* bloc, std::string_view cle, bool* trouve = nullptr) const;
+    void EcritConfig(TtplBlocQRB* bloc, std::string_view cle, std::string_view valeur);
+
+    // Census of zones of the top-level screens, tab books and tabs.
+    void RecenseZones(TListeTabStrings& table, bool avecLibelles, bool formulairesSeulement, bool avecImages,
+                      bool avecListesFichiers) const;
+    void RecenseConteneurs(TListeTabStrings& table, bool depuisLignes) const;
+
+    // Other.
+    TtplBlocQRB* CreeBlocRequete(const TtplBlocQRB* bloc);
+    std::string NouvelIdTraduction();
+    // Appends ",id-langue-utf8=<id>#~%*&" to `sortie` for the non-empty texts, kept as
+    // "key|code=text" pieces (language index `premier` + i) in the translation list.
+    void EcritTextesUTF8(const TListeStringsUTF8& textes, int premier, std::string& sortie, std::string_view cle);
+    // Keeps a UTF-8 text under a new identifier and gives its placeholder.
+    std::string AjouteTraduction(std::string texteUTF8);
+    // Sets Document of every item of the list (the top-level items when null), recursively.
+    TListeElementsQRB* ChangeDocument(TStructureQRB* document, TListeElementsQRB* elements = nullptr);
+
+    std::string NomFichier;
+    TListeElementsQRB Elements;
+    TVisionneurStructQRB Visionneur;
+    bool Impression = false;
+    // Translation identifier → UTF-8 text; filled while items are written.
+    std::unordered_map<std::string, std::string> Traductions;
+};
+
+// The document open in the designer; null while no QRB is open.
+extern TStructureQRB* StructureQRBCourante;
+
+// Inserts the source items, in order, into the target from the index on (past the end: appended);
+// the number of items inserted.
+int InsereListe(TListeElementsQRB& cible, TListeElementsQRB& source, int indice);
+
+// True when the text holds none of "SELECT" and one of COUNT, SUM, MAX, MIN, AVG (any case).
+bool EstExpressionAgregat(std::string_view texte);
