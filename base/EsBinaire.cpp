@@ -361,8 +361,9 @@ bool TEsBinaire::CopieVers(TEsBinaire& cible, bool nouvelleDate)
     int64_t date = plat::DateModificationBrut(handle_);
     cible.FixeTailleCacheEcriture(0);
     if (!cible.Cree(plat::AttributNormal) || !cible.Ouvre(3, 2)) {
-        erreur_ = cible.erreur_;
+        int32_t erreur = cible.erreur_;
         Ferme();
+        erreur_ = erreur;
         return false;
     }
     bool ok = true;
@@ -406,11 +407,8 @@ bool TEsBinaire::DeplaceVers(TEsBinaire& cible)
         erreur_ = plat::DerniereErreurFichier();
         return false;
     }
-    if (cible.Existe() && !cible.Supprime()) {
-        erreur_ = cible.erreur_;
-        return false;
-    }
-    if (!plat::Deplace(nom_, cible.nom_)) {
+    // Renamed over the target in one step: a failed move never costs the target.
+    if (!plat::Deplace(nom_, cible.nom_, true)) {
         erreur_ = plat::DerniereErreurFichier();
         return false;
     }

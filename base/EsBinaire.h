@@ -98,8 +98,8 @@ public:
     // Copies this closed file over the target's path; unless nouvelleDate, the copy keeps
     // this file's modification time. A failed copy leaves the target as it was.
     bool CopieVers(TEsBinaire& cible, bool nouvelleDate);
-    // Moves this closed file to the target's path (rename, or copy and delete across file
-    // systems); an existing target is deleted first.
+    // Moves this closed file to the target's path, replacing an existing target file (rename,
+    // or copy and delete across file systems); a failed move leaves both files as they were.
     bool DeplaceVers(TEsBinaire& cible);
     bool Deverrouille(int64_t debut, int64_t nombre);
     bool DeverrouilleTout();

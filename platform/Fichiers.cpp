@@ -358,12 +358,14 @@ bool CopieFichier(std::string_view source, std::string_view cible, bool garderDa
     return tmp.Valide();
 }
 
-bool Deplace(std::string_view source, std::string_view cible)
+bool Deplace(std::string_view source, std::string_view cible, bool remplace)
 {
     std::string s = CheminSysteme(source);
     std::string c = CheminSysteme(cible);
     struct stat st;
-    if (::lstat(c.c_str(), &st) == 0)
+    if (::lstat(s.c_str(), &st) != 0)
+        return Echec(errno);
+    if (!remplace && ::lstat(c.c_str(), &st) == 0)
         return Echec(EEXIST);
     if (::rename(s.c_str(), c.c_str()) == 0)
         return true;

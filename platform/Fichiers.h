@@ -92,9 +92,10 @@ bool SupprimeFichier(std::string_view chemin);
 // it when complete (a failure leaves the old target whole). With garderDate the copy keeps
 // the source's modification time.
 bool CopieFichier(std::string_view source, std::string_view cible, bool garderDate);
-// Renames a file or folder; fails when the target exists. A file on another file system is
+// Renames a file or folder; fails when the target exists, unless remplace is set (the target
+// file is then replaced at once, never left half-done). A file on another file system is
 // copied (keeping its date) and then deleted.
-bool Deplace(std::string_view source, std::string_view cible);
+bool Deplace(std::string_view source, std::string_view cible, bool remplace = false);
 // AttributLectureSeule takes the write permissions away; any other value gives the owner
 // write permission back (a normal file or a plain folder).
 bool FixeAttributs(std::string_view chemin, uint32_t attributs);
