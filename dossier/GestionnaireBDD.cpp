@@ -5,6 +5,7 @@
 
 #include "base/Explode.h"
 #include "base/ListeStrings.h"
+#include "base/ListeTabStrings.h"
 #include "dossier/ParamLangues.h"
 #include "platform/CodePage.h"
 
@@ -371,10 +372,32 @@ void TGestionnaireBDD::ListeChamps(TListeStrings& destination, std::string_view 
     destination.TrieCroissant();
 }
 
-void TGestionnaireBDD::ListeChampsDetailles(TListeTabStrings&, std::string_view, bool,
-                                            const std::optional<std::string>&, bool) const
+void TGestionnaireBDD::ListeChampsDetailles(TListeTabStrings& destination, std::string_view tables,
+                                            bool lettreBrute, const std::optional<std::string>& typesExclus,
+                                            bool indexesSeulement) const
 {
-    // Filled once the string table of the base library is available.
+    TExplodeToArray elements(tables, ";");
+    for (int i = 0; i < elements.DonneNombre(); ++i) {
+        const ElementListeTables el = DecoupeElement(elements.DonneElement(i));
+        const TTableBDD* table = ChercheTable(el.table);
+        if (!table)
+            continue;
+        for (const auto& c : table->Champs) {
+            if (indexesSeulement && c->Cle != "I" && c->Cle != "U" && c->Cle != "P")
+                continue;
+            if (typesExclus && ContientLettre(typesExclus, c->Type))
+                continue;
+            std::string nom = c->DonneNomMajuscules();
+            if (!el.alias.empty()) {
+                const size_t p = nom.find('.');
+                nom = el.alias + "." + (p == std::string::npos ? nom : nom.substr(p + 1));
+            }
+            destination.AjouteLigne(nom, lettreBrute ? c->Type : TChampBDD::DonneLibelleType(c->Type),
+                                    c->Type == "V" ? c->Requete : std::string(),
+                                    c->Textes.empty() ? std::string() : c->Textes.front()->Texte);
+        }
+    }
+    destination.TrieCroissant();
 }
 
 void TGestionnaireBDD::TrieTables()
