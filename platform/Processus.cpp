@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/CodePage.h"
+#include "platform/Fichiers.h"
 
 extern char** environ;
 
@@ -104,20 +105,24 @@ bool EstExecutable(const std::string& chemin)
     return ::stat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(chemin.c_str(), X_OK) == 0;
 }
 
-// Full path of a program (UTF-8), searched on the PATH when it holds no '/'; empty when none.
+// System path of a program named by an 8-bit word: a word with a separator is a path (turned
+// into the system's form), another one is searched on the PATH. Empty when none.
 std::string ResoutProgramme(const std::string& programme)
 {
     if (programme.empty())
         return {};
-    if (programme.find('/') != std::string::npos)
-        return EstExecutable(programme) ? programme : std::string();
+    if (programme.find_first_of("/\\") != std::string::npos) {
+        std::string chemin = CheminSysteme(programme);
+        return EstExecutable(chemin) ? chemin : std::string();
+    }
+    const std::string nom = AnsiVersUtf8(programme);
     const char* path = std::getenv("PATH");
     std::string_view dossiers = path ? path : "/usr/local/bin:/usr/bin:/bin";
     size_t debut = 0;
     for (;;) {
         size_t fin = dossiers.find(':', debut);
         std::string_view d = dossiers.substr(debut, fin == std::string_view::npos ? std::string_view::npos : fin - debut);
-        std::string candidat = d.empty() ? programme : std::string(d) + "/" + programme;
+        std::string candidat = d.empty() ? nom : std::string(d) + "/" + nom;
         if (EstExecutable(candidat))
             return candidat;
         if (fin == std::string_view::npos)
@@ -159,7 +164,7 @@ Processus::~Processus()
 bool Processus::Lance(std::string_view ligneCommande)
 {
     Libere();
-    const std::string ligne = AnsiVersUtf8(ligneCommande);
+    const std::string ligne(ligneCommande);
     size_t debut = SauteBlancs(ligne, 0);
     if (debut >= ligne.size())
         return false;
@@ -192,8 +197,10 @@ bool Processus::Lance(std::string_view ligneCommande)
         return false;
 
     std::vector<char*> argv;
-    for (auto& a : args)
+    for (auto& a : args) {
+        a = AnsiVersUtf8(a);
         argv.push_back(a.data());
+    }
     argv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;

@@ -26,9 +26,10 @@ public:
     Processus(const Processus&) = delete;
     Processus& operator=(const Processus&) = delete;
 
-    // Starts the program of an 8-bit command line (converted to UTF-8 for the system) with the
+    // Starts the program of an 8-bit command line (the arguments converted to UTF-8) with the
     // program's environment and current folder; only the standard input, output and error are
-    // inherited. A program word without '/' is searched on the PATH. When an unquoted program
+    // inherited. A program word holding "/" or "\" is a path, taken as every path of the
+    // program (CheminSysteme); another one is searched on the PATH. When an unquoted program
     // word names no program, longer prefixes up to the following spaces are tried in turn
     // ("/opt/mon editeur/ed fichier"). False when nothing could be started.
     bool Lance(std::string_view ligneCommande);

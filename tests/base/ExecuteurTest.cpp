@@ -58,8 +58,8 @@ TEST(Executeur, WithoutWaitingReturnsAtOnce)
     Crochets crochets;
     TExecuteur ex;
     auto debut = Horloge::now();
-    EXPECT_GE(ex.Execute(R"(sh -c "sleep 1; exit 4")", 1, false), 32);
-    EXPECT_LT(Horloge::now() - debut, std::chrono::milliseconds(800));
+    EXPECT_GE(ex.Execute(R"(sh -c "sleep 0.6; exit 4")", 1, false), 32);
+    EXPECT_LT(Horloge::now() - debut, std::chrono::milliseconds(400));
     EXPECT_EQ(ex.CodeSortie, 0u);
     EXPECT_FALSE(ex.Attente);
     EXPECT_EQ(crochets.pompe, 0);

@@ -123,6 +123,20 @@ TEST(Processus, UnquotedProgramPathWithSpacesIsFound)
     EXPECT_EQ(vttest::ReadBytes(sortie), "un\ndeux\n");
 }
 
+TEST(Processus, ProgramPathsAreTakenAsEveryPathOfTheProgram)
+{
+    vttest::TempDir dir;
+    std::filesystem::create_directory(dir / "Outils été");
+    std::string script = EcritScriptArguments(dir, "Outils été/Prog.sh");
+    auto sortie = dir / "out.txt";
+    // 8-bit text, "\" separators and another letter case.
+    std::string programme = plat::Ansi(dir.str() + "\\outils été\\PROG.SH");
+    Processus p;
+    ASSERT_TRUE(p.Lance("\"" + programme + "\" " + sortie.string() + " x"));
+    EXPECT_EQ(AttendsFin(p), 0u);
+    EXPECT_EQ(vttest::ReadBytes(sortie), "x\n");
+}
+
 TEST(Processus, ProgramNotWaitedForRunsOn)
 {
     vttest::TempDir dir;
