@@ -1,0 +1,957 @@
+#include "dossier/GestionnaireClasseCSS.h"
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <utility>
+
+#include "base/Chaines.h"
+#include "base/Explode.h"
+#include "base/ListeStrings.h"
+#include "dossier/DossierOuvert.h"
+#include "platform/CodePage.h"
+#include "platform/Fichiers.h"
+#include "platform/Ini.h"
+
+TGestionnaireClasseCSS* GestionnaireClasseCSS = nullptr;
+
+namespace {
+
+// Longest line a sheet may hold; a line that reaches it ends the reading of its sheet.
+constexpr size_t LongueurMaxLigne = 60000;
+constexpr std::string_view DateNouveauFormat = "2020-01-01";
+constexpr std::string_view SectionBody = "BUILDER-BODY";
+
+// Next position of one byte in a text read forwards (memchr, remembered between calls).
+class ProchainOctet {
+public:
+    ProchainOctet(std::string_view texte, char octet) : texte_(texte), octet_(octet) {}
+    // The first position at or after `debut` holding the byte, or the length of the text.
+    size_t Depuis(size_t debut)
+    {
+        if (trouve_ == std::string_view::npos || trouve_ < debut) {
+            const void* p = debut < texte_.size() ? std::memchr(texte_.data() + debut, octet_, texte_.size() - debut)
+                                                  : nullptr;
+            trouve_ = p ? static_cast<size_t>(static_cast<const char*>(p) - texte_.data()) : texte_.size();
+        }
+        return trouve_;
+    }
+
+private:
+    std::string_view texte_;
+    char octet_;
+    size_t trouve_ = std::string_view::npos;
+};
+
+// Position of the first CR or LF at or after `debut`, or the length of the text.
+size_t FinDeLigne(std::string_view t, size_t debut)
+{
+    for (size_t i = debut; i < t.size(); ++i)
+        if (t[i] == '\r' || t[i] == '\n')
+            return i;
+    return t.size();
+}
+
+bool Contient(std::string_view texte, std::string_view cherche)
+{
+    return texte.find(cherche) != std::string_view::npos;
+}
+
+bool CommencePar(std::string_view texte, std::string_view debut)
+{
+    return texte.substr(0, debut.size()) == debut;
+}
+
+// Spaces and control characters removed at both ends.
+std::string_view Rogne(std::string_view s)
+{
+    size_t d = 0, f = s.size();
+    while (d < f && static_cast<unsigned char>(s[d]) <= ' ')
+        ++d;
+    while (f > d && static_cast<unsigned char>(s[f - 1]) <= ' ')
+        --f;
+    return s.substr(d, f - d);
+}
+
+std::string SansCaractere(std::string_view s, char c)
+{
+    std::string r;
+    r.reserve(s.size());
+    for (char x : s)
+        if (x != c)
+            r += x;
+    return r;
+}
+
+// The text before the first occurrence of c (the whole text when none).
+std::string_view AvantPremier(std::string_view s, char c)
+{
+    return s.substr(0, s.find(c));
+}
+
+bool VersionNouveauFormat()
+{
+    std::string_view version = DossierOuvert ? std::string_view(DossierOuvert->VersionTheme) : std::string_view();
+    return plat::CompareOctets(version, DateNouveauFormat) >= 0;
+}
+
+bool NouveauThemeActif()
+{
+    return DossierOuvert && DossierOuvert->NouveauTheme;
+}
+
+// The 119 HTML tag names that the class lists leave out.
+bool EstNomBalise(std::string_view nom)
+{
+    static const std::set<std::string, std::less<>> balises = [] {
+        TExplodeToArray e(
+            "a;abbr;acronym;address;applet;area;article;aside;audio;b;base;basefont;bdi;bdo;big;blockquote;body;br;"
+            "button;canvas;caption;center;cite;code;col;colgroup;command;datalist;dd;del;details;dfn;dir;div;dl;dt;"
+            "em;embed;fieldset;figcaption;figure;font;footer;form;frame;frameset;head;header;hgroup;h1;h2;h3;h4;h5;"
+            "h6;hr;html;i;iframe;img;input;ins;kbd;keygen;label;legend;li;link;map;mark;menu;meta;meter;nav;"
+            "noframes;noscript;object;ol;optgroup;option;output;param;pre;progress;q;rp;rt;ruby;s;samp;script;"
+            "section;select;small;source;span;strike;strong;style;sub;summary;sup;table;tbody;td;textarea;tfoot;th;"
+            "thead;time;title;tr;track;tt;u;ul;var;video;wbr",
+            ";");
+        std::set<std::string, std::less<>> s;
+        for (int i = 0; i < e.DonneNombre(); ++i)
+            s.insert(e.DonneElement(i));
+        return s;
+    }();
+    return balises.count(nom) != 0;
+}
+
+// Older format: one space-separated piece of a selector, normalised.
+std::string NormalisePartie(std::string_view piece)
+{
+    if (!piece.empty() && piece.front() == '.')
+        return std::string(piece.substr(1));
+    if (piece.find('.') == std::string_view::npos)
+        return std::string(piece) + ".*";
+    return std::string(piece);
+}
+
+// Newer format: the class of a selector line (after the first "." of the first piece that
+// holds one), empty when no piece holds a ".".
+std::string ClasseDeSelecteur(std::string_view ligne)
+{
+    size_t debut = 0;
+    while (debut <= ligne.size()) {
+        size_t fin = ligne.find(' ', debut);
+        if (fin == std::string_view::npos)
+            fin = ligne.size();
+        std::string_view piece = ligne.substr(debut, fin - debut);
+        size_t point = piece.find('.');
+        if (point != std::string_view::npos)
+            return std::string(piece.substr(point + 1));
+        debut = fin + 1;
+    }
+    return std::string();
+}
+
+bool EstClasseParDefaut(std::string_view classe)
+{
+    return classe.empty() || classe == "_button_default_" || classe == "_checkbox_default_" ||
+           classe == "_radio_default_";
+}
+
+std::unique_ptr<TClasseCSS> NouvelleRegleBuilder(const std::string& section, const std::string& classe)
+{
+    auto r = std::make_unique<TClasseCSS>();
+    r->Section = section;
+    if (EstClasseParDefaut(classe))
+        r->ParDefaut = true;
+    else
+        r->Classe = classe;
+    return r;
+}
+
+std::string CleSectionClasse(std::string_view section, std::string_view classe)
+{
+    std::string k(section);
+    k += '\0';
+    k += classe;
+    return k;
+}
+
+// The sheet's text up to its first line of LongueurMaxLigne bytes or more (a line ends at
+// CR LF, a lone CR or a lone LF).
+std::string_view JusquALigneTropLongue(std::string_view contenu)
+{
+    // Stretches between two LF are looked at closely only when they are long enough.
+    size_t debut = 0;
+    while (debut < contenu.size()) {
+        size_t lf = contenu.find('\n', debut);
+        if (lf == std::string_view::npos)
+            lf = contenu.size();
+        if (lf - debut >= LongueurMaxLigne) {
+            for (size_t i = debut; i <= lf;) {
+                size_t fin = FinDeLigne(contenu.substr(0, lf), i);
+                if (fin - i >= LongueurMaxLigne)
+                    return contenu.substr(0, i);
+                i = fin + 1;
+            }
+        }
+        debut = lf + 1;
+    }
+    return contenu;
+}
+
+// The text without its ";" and trimmed (spaces and control characters at both ends).
+void AffecteSansPointVirgule(std::string& cible, std::string_view s)
+{
+    size_t d = 0, f = s.size();
+    while (d < f && (static_cast<unsigned char>(s[d]) <= ' ' || s[d] == ';'))
+        ++d;
+    while (f > d && (static_cast<unsigned char>(s[f - 1]) <= ' ' || s[f - 1] == ';'))
+        --f;
+    s = s.substr(d, f - d);
+    if (s.find(';') == std::string_view::npos)
+        cible.assign(s);
+    else
+        cible = SansCaractere(s, ';');
+}
+
+// "nom: valeur": every ";" ignored, split at the first ":", both sides trimmed.
+void AnalyseLignePropriete(std::string_view ligne, std::string& nom, std::string& valeur)
+{
+    size_t p = ligne.find(':');
+    if (p == std::string_view::npos) {
+        AffecteSansPointVirgule(nom, ligne);
+        valeur.clear();
+    } else {
+        AffecteSansPointVirgule(nom, ligne.substr(0, p));
+        AffecteSansPointVirgule(valeur, ligne.substr(p + 1));
+    }
+}
+
+// A property line of a block: replaces the value of a property of that name, else appends it.
+void AjoutePropriete(TClasseCSS& regle, std::string_view ligne)
+{
+    auto p = std::make_unique<TProprietesCSS>(std::string_view());
+    AnalyseLignePropriete(ligne, p->Nom, p->Valeur);
+    for (auto& existante : regle.Proprietes) {
+        if (existante->Nom == p->Nom) {
+            existante->Valeur = std::move(p->Valeur);
+            return;
+        }
+    }
+    regle.Proprietes.push_back(std::move(p));
+}
+
+// The four outs of a box property, addressed by name.
+struct QuatreCotes {
+    std::string_view global, nomGauche, nomHaut, nomDroit, nomBas;
+    std::string &gauche, &haut, &droit, &bas;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- rules
+
+TProprietesCSS::TProprietesCSS(std::string_view ligne)
+{
+    AnalyseLignePropriete(ligne, Nom, Valeur);
+}
+
+TClasseCSS::TClasseCSS() = default;
+TClasseCSS::~TClasseCSS() = default;
+
+void TClasseCSS::AffecteParties(const TListeStrings& parties)
+{
+    Parties = std::make_unique<TListeStrings>();
+    for (int i = 0; i < parties.DonneNombre(); ++i)
+        if (const std::string* p = parties.DonneChaine(i))
+            Parties->Ajoute(*p);
+}
+
+bool TClasseCSS::MetAJourPropriete(std::string_view ligne)
+{
+    std::string nom, valeur;
+    AnalyseLignePropriete(ligne, nom, valeur);
+    for (auto& p : Proprietes) {
+        if (p->Nom == nom) {
+            p->Valeur = std::move(valeur);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string ExtraitMarqueurBuilder(std::string_view ligne)
+{
+    size_t p = ligne.find("#{BUILDER-");
+    if (p == std::string_view::npos)
+        return std::string();
+    size_t debut = p + 2;
+    size_t fin = ligne.find("}#", debut);
+    // An unclosed marker names no section.
+    if (fin == std::string_view::npos)
+        return std::string();
+    return std::string(ligne.substr(debut, fin - debut));
+}
+
+std::string RetireCommentaires(std::string texte)
+{
+    // One pass over the text, writing in place: the opening delimiters not closed yet are
+    // stacked (as positions in the written text); a closing delimiter cuts the written text
+    // back to the innermost one. Delimiters are recognised on the written text, so a "/" and
+    // a "*" brought together by a removal form one, as they do when the text is searched again.
+    if (texte.find("/*") == std::string::npos)
+        return texte;
+    std::vector<size_t> ouverts;
+    ProchainOctet barre(texte, '/'), etoile(texte, '*');
+    const size_t n = texte.size();
+    size_t w = 0, r = 0;
+    while (r < n) {
+        // Bytes other than "/" and "*" are copied as a block: no delimiter begins or ends there.
+        const size_t q = std::min(barre.Depuis(r), etoile.Depuis(r));
+        if (w != r)
+            std::memmove(&texte[w], &texte[r], q - r);
+        w += q - r;
+        r = q;
+        if (r == n)
+            break;
+        texte[w++] = texte[r++];
+        if (w < 2)
+            continue;
+        const char a = texte[w - 2], b = texte[w - 1];
+        if (a == '*' && b == '/' && !ouverts.empty() && w - 2 >= ouverts.back() + 1) {
+            w = ouverts.back();
+            ouverts.pop_back();
+        } else if (a == '/' && b == '*') {
+            ouverts.push_back(w - 2);
+        }
+    }
+    texte.resize(w);
+    return texte;
+}
+
+TClasseCSS* AjouteClasseBuilder(ReglesCSS& regles, const std::string& section, std::string_view ligne)
+{
+    std::string classe = ClasseDeSelecteur(ligne);
+    for (auto& r : regles)
+        if (r->Section == section && r->Classe == classe)
+            return r.get();
+    regles.push_back(NouvelleRegleBuilder(section, classe));
+    return regles.back().get();
+}
+
+// ---------------------------------------------------------------- manager
+
+TGestionnaireClasseCSS::TGestionnaireClasseCSS() = default;
+
+TGestionnaireClasseCSS::~TGestionnaireClasseCSS()
+{
+    Vide();
+    if (GestionnaireClasseCSS == this)
+        GestionnaireClasseCSS = nullptr;
+}
+
+void TGestionnaireClasseCSS::Vide()
+{
+    Regles.clear();
+    parNom_.clear();
+    parSectionClasse_.clear();
+    indexees_ = 0;
+}
+
+void TGestionnaireClasseCSS::MetIndexAJour()
+{
+    if (indexees_ > Regles.size()) {
+        parNom_.clear();
+        parSectionClasse_.clear();
+        indexees_ = 0;
+    }
+    for (; indexees_ < Regles.size(); ++indexees_) {
+        TClasseCSS* r = Regles[indexees_].get();
+        parNom_.emplace(r->Nom, r);
+        parSectionClasse_.emplace(CleSectionClasse(r->Section, r->Classe), r);
+    }
+}
+
+void TGestionnaireClasseCSS::ChargeFeuillesStyle(bool mobile)
+{
+    Vide();
+    if (!DossierOuvert)
+        return;
+    std::string dossier = JoinChemin(DossierOuvert->DonneRepDossier(), "");
+
+    std::string theme = dossier + "system\\theme\\newstrcss";
+    if (plat::Existe(theme)) {
+        DossierOuvert->NouveauTheme = true;
+        std::string version = plat::LitCleIni(theme, "CONFIGURATION", "VERSION");
+        if (!version.empty())
+            DossierOuvert->VersionTheme = version;
+    }
+
+    RepertoireCSS = dossier + "system\\css\\";
+    TListeStrings fichiers;
+    if (plat::Existe(RepertoireCSS + "css_dossier.css")) {
+        if (mobile && plat::Existe(RepertoireCSS + "css_dossier_mobile.css"))
+            fichiers.Ajoute("css_dossier_mobile.css");
+        else
+            fichiers.Ajoute("css_dossier.css");
+    } else {
+        if (plat::EstDossier(RepertoireCSS + "_rep_css"))
+            RepertoireCSS += "_rep_css\\";
+        for (const auto& e : plat::ListeRepertoire(RepertoireCSS + "*.css"))
+            if (!e.dossier)
+                fichiers.Ajoute(e.nom);
+    }
+
+    const short type = DossierOuvert->DonneTypeQRB();
+    if (!VersionNouveauFormat() || type == 6 || type == 7)
+        AnalyseAncienFormat(fichiers);
+    else
+        AnalyseNouveauFormat(fichiers);
+}
+
+bool TGestionnaireClasseCSS::LitFeuille(const std::string& nom, std::string& texte,
+                                        std::vector<std::string_view>& lignes) const
+{
+    std::string chemin = RepertoireCSS + nom;
+    lignes.clear();
+    texte.clear();
+    if (!plat::Existe(chemin))
+        return false;
+    if (auto contenu = plat::LitFichierEntier(chemin))
+        texte.assign(JusquALigneTropLongue(*contenu));
+    // Markers are unwrapped before the comments go, so that they survive.
+    if (texte.find("/*#{") != std::string::npos)
+        texte = RemplaceTout(texte, "/*#{", "#{");
+    if (texte.find("}#*/") != std::string::npos)
+        texte = RemplaceTout(texte, "}#*/", "}#");
+    texte = RetireCommentaires(std::move(texte));
+    const std::string_view t = texte;
+    ProchainOctet cr(t, '\r'), lf(t, '\n');
+    size_t i = 0;
+    while (i < t.size()) {
+        size_t fin = std::min(cr.Depuis(i), lf.Depuis(i));
+        std::string_view ligne = Rogne(t.substr(i, fin - i));
+        if (!ligne.empty())
+            lignes.push_back(ligne);
+        i = fin + 1;
+    }
+    return true;
+}
+
+void TGestionnaireClasseCSS::AnalyseAncienFormat(const TListeStrings& fichiers)
+{
+    std::string texte;
+    std::vector<std::string_view> lignes;
+    for (int i = 0; i < fichiers.DonneNombre(); ++i) {
+        const std::string* nom = fichiers.DonneChaine(i);
+        if (!nom)
+            continue;
+        if (!LitFeuille(*nom, texte, lignes))
+            return;
+        AnalyseLignesAncienFormat(lignes);
+    }
+}
+
+void TGestionnaireClasseCSS::AnalyseNouveauFormat(const TListeStrings& fichiers)
+{
+    std::string texte;
+    std::vector<std::string_view> lignes;
+    for (int i = 0; i < fichiers.DonneNombre(); ++i) {
+        const std::string* nom = fichiers.DonneChaine(i);
+        if (!nom)
+            continue;
+        if (!LitFeuille(*nom, texte, lignes))
+            return;
+        AnalyseLignesNouveauFormat(lignes);
+    }
+}
+
+void TGestionnaireClasseCSS::AnalyseLignesAncienFormat(const std::vector<std::string_view>& lignes)
+{
+    int categorie = 0;
+    bool dansBloc = false;
+    TClasseCSS* courante = nullptr;
+    TListeStrings parties;
+    std::string tampon;
+    for (std::string_view ligne : lignes) {
+        if (Contient(ligne, "@import"))
+            continue;
+        if (!dansBloc && Contient(ligne, ":")) {
+            // A selector with a pseudo-class is not indexed, and neither is its block: its
+            // properties must not land in the rule of the selector before it.
+            courante = nullptr;
+            continue;
+        }
+        if (Contient(ligne, ">")) {
+            tampon = SansCaractere(ligne, '>');
+            ligne = tampon;
+        }
+        if (Contient(ligne, "#{")) {
+            categorie = DonneCategorie(ligne);
+            continue;
+        }
+        if (categorie == 0)
+            continue;
+        if (Contient(ligne, "  ")) {
+            tampon = ReduitEspaces(ligne);
+            ligne = tampon;
+        }
+        if (!ligne.empty() && ligne.front() == '{') {
+            dansBloc = true;
+        } else if (!ligne.empty() && ligne.front() == '}') {
+            dansBloc = false;
+        } else if (!dansBloc) {
+            parties.Vide();
+            size_t debut = 0;
+            // A line left empty by the deletion of ">" names no selector.
+            while (!ligne.empty() && debut <= ligne.size()) {
+                size_t fin = ligne.find(' ', debut);
+                if (fin == std::string_view::npos)
+                    fin = ligne.size();
+                parties.Ajoute(NormalisePartie(Rogne(ligne.substr(debut, fin - debut))));
+                debut = fin + 1;
+            }
+            if (parties.DonneNombre() == 0)
+                continue;
+            courante = AjouteClasse(parties, categorie);
+        } else if (courante) {
+            AjoutePropriete(*courante, ligne);
+        }
+    }
+}
+
+void TGestionnaireClasseCSS::AnalyseLignesNouveauFormat(const std::vector<std::string_view>& lignes)
+{
+    std::string section;
+    bool dansBloc = false;
+    TClasseCSS* courante = nullptr;
+    std::string tampon;
+    for (std::string_view ligne : lignes) {
+        if (Contient(ligne, "  ")) {
+            tampon = ReduitEspaces(ligne);
+            ligne = tampon;
+        }
+        if (section.empty()) {
+            section = ExtraitMarqueurBuilder(ligne);
+            if (section.empty())
+                continue;
+        }
+        if (ligne.front() == '{') {
+            dansBloc = true;
+        } else if (ligne.front() == '}') {
+            dansBloc = false;
+            section.clear();
+        } else if (!dansBloc) {
+            // AjouteClasseBuilder, through the index of the first rule of each section and class.
+            MetIndexAJour();
+            std::string classe = ClasseDeSelecteur(ligne);
+            auto it = parSectionClasse_.find(CleSectionClasse(section, classe));
+            if (it != parSectionClasse_.end()) {
+                courante = it->second;
+            } else {
+                Regles.push_back(NouvelleRegleBuilder(section, classe));
+                courante = Regles.back().get();
+            }
+        } else if (courante) {
+            AjoutePropriete(*courante, ligne);
+        }
+    }
+}
+
+short TGestionnaireClasseCSS::DonneCategorie(std::string_view ligne) const
+{
+    struct Jeton {
+        std::string_view texte;
+        short code;
+        bool classiqueSeulement;
+    };
+    static constexpr Jeton jetons[] = {
+        {"#{LISTE_STANDARD_LIGNE_SPECIFIQUE}#", 10, false},
+        {"#{FORMULAIRE}#", 2, false},
+        {"#{FORMULAIRE_SYSTEME}#", 4, false},
+        {"#{FORMULAIRE_CADRE_SAISIE}#", 3, false},
+        {"#{FORMULAIRE_SAISIE}#", 100, true},
+        {"#{LISTE_SIMPLIFIEE}#", 5, true},
+        {"#{LISTE_AVANCEE}#", 101, true},
+        {"#{PAGE_SIMPLE}#", 102, true},
+        {"#{PANNEAU_GAUCHE}#", 103, true},
+        {"#{PANNEAU_HAUT}#", 104, true},
+        {"#{PANNEAU_DROIT}#", 113, true},
+        {"#{ONGLET}#", 105, true},
+        {"#{MENU}#", 106, true},
+        {"#{MENU_ACCORDEON}#", 114, true},
+        {"#{CUBE}#", 107, true},
+        {"#{AGENDA}#", 108, true},
+        {"#{LOGIN}#", 109, true},
+        {"#{SLIDE}#", 112, true},
+        {"#{AGENDA_EVT}#", 9, false},
+        {"#{OBJET_BASE}#", 7, false},
+        {"#{OBJET_SPECIFIQUE}#", 7, false},
+        {"#{OBJET_ADDITIONNEL}#", 8, false},
+    };
+    const bool classique = !NouveauThemeActif();
+    for (const Jeton& j : jetons)
+        if ((classique || !j.classiqueSeulement) && Contient(ligne, j.texte))
+            return j.code;
+    return 0;
+}
+
+TClasseCSS* TGestionnaireClasseCSS::AjouteClasse(const TListeStrings& parties, int categorie)
+{
+    const std::string* premiere = parties.DonneChaine(0);
+    if (!premiere)
+        return nullptr;
+    MetIndexAJour();
+    TClasseCSS* haut;
+    auto it = parNom_.find(*premiere);
+    if (it != parNom_.end()) {
+        haut = it->second;
+    } else {
+        Regles.push_back(std::make_unique<TClasseCSS>());
+        haut = Regles.back().get();
+        haut->Nom = *premiere;
+        haut->Categorie = categorie;
+    }
+    if (parties.DonneNombre() == 1)
+        return haut;
+    auto sous = std::make_unique<TClasseCSS>();
+    sous->Categorie = categorie;
+    sous->AffecteParties(parties);
+    haut->SousRegles.push_back(std::move(sous));
+    return haut->SousRegles.back().get();
+}
+
+// ---------------------------------------------------------------- queries
+
+const TClasseCSS* TGestionnaireClasseCSS::PremiereRegleNommee(std::string_view nom) const
+{
+    for (const auto& r : Regles)
+        if (r->Nom == nom)
+            return r.get();
+    return nullptr;
+}
+
+const TClasseCSS* TGestionnaireClasseCSS::PremiereRegleCommencantPar(std::string_view debut) const
+{
+    for (const auto& r : Regles)
+        if (CommencePar(r->Nom, debut))
+            return r.get();
+    return nullptr;
+}
+
+void TGestionnaireClasseCSS::RemplitListeClasses(TListeStrings& liste, int categorie1, int categorie2,
+                                                 std::optional<std::string_view> filtreBalise) const
+{
+    liste.Vide();
+    for (const auto& r : Regles) {
+        if (r->Categorie != categorie1 && r->Categorie != categorie2 && r->Categorie != 0)
+            continue;
+        std::string_view rogne = Rogne(r->Nom);
+        if (EstNomBalise(rogne))
+            continue;
+        std::string nom = SansCaractere(rogne, '>');
+        size_t point = nom.find('.');
+        if (point != std::string::npos) {
+            if (filtreBalise && std::string_view(nom).substr(0, point) != *filtreBalise)
+                continue;
+            nom.erase(0, point + 1);
+        }
+        std::string_view n = AvantPremier(AvantPremier(nom, ':'), ',');
+        if (n == "*" || liste.DonneIndice(n) >= 0)
+            continue;
+        liste.Ajoute(n);
+    }
+}
+
+void TGestionnaireClasseCSS::RemplitListeClassesObjet(TListeStrings& liste, std::string_view nomObjet,
+                                                      int categorie, std::string_view element) const
+{
+    liste.Vide();
+    const bool classique = !NouveauThemeActif();
+    for (const auto& r : Regles) {
+        std::string_view rogne = Rogne(r->Nom);
+        if (EstNomBalise(rogne))
+            continue;
+        std::string complet = SansCaractere(rogne, '>');
+        std::string_view nom = complet;
+        std::string_view prefixe;
+        size_t point = nom.find('.');
+        if (point != std::string_view::npos) {
+            prefixe = nom.substr(0, point);
+            nom = nom.substr(point + 1);
+            nom = AvantPremier(nom, '.');
+        }
+        nom = AvantPremier(AvantPremier(nom, ':'), ',');
+        if (nom == "*")
+            continue;
+        if (nom != nomObjet && r->Categorie != categorie)
+            continue;
+        if (!r->SousRegles.empty()) {
+            for (const auto& s : r->SousRegles) {
+                if (!s->Parties || s->Parties->DonneNombre() == 0)
+                    continue;
+                const std::string* derniere = s->Parties->DonneChaine(s->Parties->DonneNombre() - 1);
+                if (!derniere || !Contient(*derniere, element))
+                    continue;
+                std::string_view classe;
+                size_t p = derniere->find('.');
+                if (p != std::string::npos)
+                    classe = AvantPremier(std::string_view(*derniere).substr(p + 1), '.');
+                if (Contient(classe, ":") || classe == "*" || liste.DonneIndice(classe) >= 0)
+                    continue;
+                liste.Ajoute(classe);
+            }
+        } else if (classique && prefixe == element && liste.DonneIndice(nom) < 0) {
+            liste.Ajoute(nom);
+        }
+    }
+}
+
+bool TGestionnaireClasseCSS::LitPropriete(const TClasseCSS* regle, std::string_view propriete, std::string& valeur)
+{
+    if (!regle)
+        return false;
+    for (const auto& p : regle->Proprietes) {
+        if (p->Nom != propriete)
+            continue;
+        if (p->Valeur == "inherit" || p->Valeur == "transparent") {
+            valeur.clear();
+            return false;
+        }
+        if (p->Valeur == "none") {
+            valeur.clear();
+            return true;
+        }
+        valeur = p->Valeur;
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The six patterns of the screen rule's sub-rules, in order; a pattern is tried only when the
+// texts it uses are all non-empty. Calls `essaie(sousRegle)` on each match until it answers true.
+template <class Essai>
+bool ParcourtMotifs(const TClasseCSS* regle, std::string_view element, std::string_view classeZone,
+                    std::string_view elementBoite, std::string_view classeConteneur, Essai essaie)
+{
+    const std::string elemZone = std::string(element) + "." + std::string(classeZone);
+    const std::string elemTout = std::string(element) + ".*";
+    const std::string boiteConteneur = std::string(elementBoite) + "." + std::string(classeConteneur);
+    const std::string boiteTout = std::string(elementBoite) + ".*";
+    const bool e = !element.empty(), z = !classeZone.empty(), b = !elementBoite.empty(),
+               c = !classeConteneur.empty();
+    struct Motif {
+        bool actif;
+        int parties;
+        const std::string* partie1;
+        const std::string* partie2;
+    };
+    const Motif motifs[] = {
+        {b && c && e && z, 3, &boiteConteneur, &elemZone},
+        {b && e && z, 3, &boiteTout, &elemZone},
+        {e && z, 2, &elemZone, nullptr},
+        {b && c && e, 3, &boiteConteneur, &elemTout},
+        {b && e, 3, &boiteTout, &elemTout},
+        {e, 2, &elemTout, nullptr},
+    };
+    for (const Motif& m : motifs) {
+        if (!m.actif)
+            continue;
+        for (const auto& s : regle->SousRegles) {
+            const TListeStrings* p = s->Parties.get();
+            if (!p || p->DonneNombre() != m.parties)
+                continue;
+            const std::string* p1 = p->DonneChaine(1);
+            if (!p1 || *p1 != *m.partie1)
+                continue;
+            if (m.partie2) {
+                const std::string* p2 = p->DonneChaine(2);
+                if (!p2 || *p2 != *m.partie2)
+                    continue;
+            }
+            if (essaie(*s))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool EcritCote(const TProprietesCSS& p, const QuatreCotes& q)
+{
+    if (p.Nom == q.global) {
+        q.gauche = q.haut = q.droit = q.bas = p.Valeur;
+        return true;
+    }
+    if (p.Nom == q.nomGauche)
+        q.gauche = p.Valeur;
+    else if (p.Nom == q.nomHaut)
+        q.haut = p.Valeur;
+    else if (p.Nom == q.nomDroit)
+        q.droit = p.Valeur;
+    else if (p.Nom == q.nomBas)
+        q.bas = p.Valeur;
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+bool TGestionnaireClasseCSS::ChercheDansSousRegles(std::string_view propriete, std::string_view element,
+                                                   std::string_view, std::string_view classeZone,
+                                                   std::string_view elementBoite, std::string_view classeConteneur,
+                                                   const TClasseCSS* regle, std::string& valeur) const
+{
+    if (!regle)
+        return false;
+    return ParcourtMotifs(regle, element, classeZone, elementBoite, classeConteneur, [&](const TClasseCSS& s) {
+        for (const auto& p : s.Proprietes) {
+            if (p->Nom != propriete)
+                continue;
+            if (p->Valeur == "inherit") {
+                valeur.clear();
+                continue;
+            }
+            if (p->Valeur == "none" || p->Valeur == "transparent")
+                valeur.clear();
+            else
+                valeur = p->Valeur;
+            return true;
+        }
+        return false;
+    });
+}
+
+std::string TGestionnaireClasseCSS::ChercheValeurPropriete(std::string_view propriete, std::string_view element,
+                                                           std::string_view section, std::string_view classeZone,
+                                                           std::string_view elementBoite,
+                                                           std::string_view classeConteneur,
+                                                           std::string_view classeEcran) const
+{
+    std::string valeur;
+    if (VersionNouveauFormat()) {
+        const TClasseCSS *exacte = nullptr, *defaut = nullptr, *ecran = nullptr, *conteneur = nullptr,
+                         *body = nullptr;
+        for (const auto& r : Regles) {
+            const bool classe = !r->Classe.empty();
+            if (r->Section == section && classe && r->Classe == classeZone)
+                exacte = r.get();
+            if (r->Section == section && r->ParDefaut)
+                defaut = r.get();
+            if (classe && r->Classe == classeEcran)
+                ecran = r.get();
+            if (classe && r->Classe == classeConteneur)
+                conteneur = r.get();
+            if (r->Section == SectionBody)
+                body = r.get();
+            if (exacte && defaut && conteneur && body)
+                break;
+        }
+        for (const TClasseCSS* r : {exacte, defaut, ecran, conteneur, body})
+            if (LitPropriete(r, propriete, valeur))
+                return valeur;
+        return std::string();
+    }
+
+    const TClasseCSS* ecran = PremiereRegleNommee(classeEcran);
+    if (ecran && ChercheDansSousRegles(propriete, element, section, classeZone, elementBoite, classeConteneur,
+                                       ecran, valeur))
+        return valeur;
+    const std::string elem(element);
+    if (!classeZone.empty()) {
+        if (LitPropriete(PremiereRegleNommee(elem + "." + std::string(classeZone)), propriete, valeur))
+            return valeur;
+        if (LitPropriete(PremiereRegleCommencantPar(classeZone), propriete, valeur))
+            return valeur;
+    }
+    if (!classeConteneur.empty() && LitPropriete(PremiereRegleCommencantPar(classeConteneur), propriete, valeur))
+        return valeur;
+    if (LitPropriete(PremiereRegleCommencantPar(elem + ".*"), propriete, valeur))
+        return valeur;
+    if (!Contient(propriete, "background") && LitPropriete(PremiereRegleCommencantPar("body.*"), propriete, valeur))
+        return valeur;
+    return std::string();
+}
+
+bool TGestionnaireClasseCSS::LitProprietesQuatreCotes(const TClasseCSS* regle, std::string_view nomGlobal,
+                                                      std::string_view nomGauche, std::string& gauche,
+                                                      std::string_view nomHaut, std::string& haut,
+                                                      std::string_view nomDroit, std::string& droit,
+                                                      std::string_view nomBas, std::string& bas)
+{
+    if (!regle)
+        return false;
+    QuatreCotes q{nomGlobal, nomGauche, nomHaut, nomDroit, nomBas, gauche, haut, droit, bas};
+    bool trouve = false;
+    for (const auto& p : regle->Proprietes)
+        if (EcritCote(*p, q))
+            trouve = true;
+    return trouve;
+}
+
+bool TGestionnaireClasseCSS::ChercheQuatreCotesDansSousRegles(
+    std::string_view element, std::string_view classeZone, std::string_view elementBoite, std::string_view,
+    std::string_view classeConteneur, const TClasseCSS* regle, std::string_view nomGlobal,
+    std::string_view nomGauche, std::string& gauche, std::string_view nomHaut, std::string& haut,
+    std::string_view nomDroit, std::string& droit, std::string_view nomBas, std::string& bas) const
+{
+    if (!regle)
+        return false;
+    QuatreCotes q{nomGlobal, nomGauche, nomHaut, nomDroit, nomBas, gauche, haut, droit, bas};
+    return ParcourtMotifs(regle, element, classeZone, elementBoite, classeConteneur, [&](const TClasseCSS& s) {
+        for (const auto& p : s.Proprietes)
+            if (EcritCote(*p, q) && p->Nom == nomGlobal)
+                return true;
+        return false;
+    });
+}
+
+void TGestionnaireClasseCSS::ChercheValeursQuatreCotes(
+    std::string_view element, std::string_view section, std::string_view classeZone,
+    std::string_view elementBoite, std::string_view classeConteneur, std::string_view classeEcran,
+    std::string_view nomGlobal, std::string_view nomGauche, std::string& gauche, std::string_view nomHaut,
+    std::string& haut, std::string_view nomDroit, std::string& droit, std::string_view nomBas,
+    std::string& bas) const
+{
+    auto lit = [&](const TClasseCSS* r) {
+        return LitProprietesQuatreCotes(r, nomGlobal, nomGauche, gauche, nomHaut, haut, nomDroit, droit, nomBas, bas);
+    };
+    if (VersionNouveauFormat()) {
+        const TClasseCSS* choisie = nullptr;
+        for (const auto& r : Regles)
+            if (r->Section == section && !r->Classe.empty() && r->Classe == classeZone) {
+                choisie = r.get();
+                break;
+            }
+        if (!choisie)
+            for (const auto& r : Regles)
+                if (r->Section == section && r->ParDefaut) {
+                    choisie = r.get();
+                    break;
+                }
+        if (!choisie)
+            for (const auto& r : Regles)
+                if (r->Section == SectionBody) {
+                    choisie = r.get();
+                    break;
+                }
+        lit(choisie);
+        return;
+    }
+
+    const TClasseCSS* ecran = PremiereRegleNommee(classeEcran);
+    if (ecran && ChercheQuatreCotesDansSousRegles(element, classeZone, elementBoite, section, classeConteneur, ecran,
+                                                  nomGlobal, nomGauche, gauche, nomHaut, haut, nomDroit, droit,
+                                                  nomBas, bas))
+        return;
+    const std::string elem(element);
+    if (!classeZone.empty()) {
+        if (lit(PremiereRegleCommencantPar(classeZone)))
+            return;
+        if (lit(PremiereRegleNommee(elem + "." + std::string(classeZone))))
+            return;
+    }
+    if (lit(PremiereRegleCommencantPar(elem + ".*")))
+        return;
+    lit(PremiereRegleCommencantPar("body.*"));
+}

@@ -1,0 +1,153 @@
+#pragma once
+// The CSS manager: an index of the rules of the open dossier's style sheets (read only),
+// and the look-ups with which the design surface paints zones as the pages will show them.
+//
+// Two sheet formats: the older one indexes every rule under its selector and the category
+// of its "/*#{…}#*/" section; the newer one (themes dated "2020-01-01" or later) indexes the
+// rules that follow a "/*#{BUILDER-…}#*/" marker under that builder section and their class.
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class TListeStrings;
+
+// One property line of a rule.
+class TProprietesCSS {
+public:
+    // "nom: valeur;" — every ";" deleted, split at the first ":", both sides trimmed
+    // (an empty value when the line holds no ":").
+    explicit TProprietesCSS(std::string_view ligne);
+    ~TProprietesCSS() = default;
+
+    std::string Nom;
+    std::string Valeur;
+};
+
+// One rule.
+class TClasseCSS {
+public:
+    TClasseCSS();
+    ~TClasseCSS();
+    TClasseCSS(const TClasseCSS&) = delete;
+    TClasseCSS& operator=(const TClasseCSS&) = delete;
+
+    // The rule takes a copy of the values of the list, in order, as its Parties.
+    void AffecteParties(const TListeStrings& parties);
+    // Replaces the value of the first property of that name; false (nothing changed) when
+    // the rule has none.
+    bool MetAJourPropriete(std::string_view ligne);
+
+    int Categorie = 0;                                    // older format: category of its section
+    std::unique_ptr<TListeStrings> Parties;               // sub-rules only: the normalised parts
+    std::vector<std::unique_ptr<TClasseCSS>> SousRegles;  // older format: multi-part selectors
+    std::string Nom;                                      // older format: normalised first part
+    std::vector<std::unique_ptr<TProprietesCSS>> Proprietes;
+    std::string Section;                                  // newer format: builder section
+    std::string Classe;                                   // newer format: class of the selector
+    bool ParDefaut = false;                               // newer format: default rule of its section
+};
+
+using ReglesCSS = std::vector<std::unique_ptr<TClasseCSS>>;
+
+class TGestionnaireClasseCSS {
+public:
+    TGestionnaireClasseCSS();
+    ~TGestionnaireClasseCSS();
+    TGestionnaireClasseCSS(const TGestionnaireClasseCSS&) = delete;
+    TGestionnaireClasseCSS& operator=(const TGestionnaireClasseCSS&) = delete;
+
+    // Empties the index and reads the open dossier's sheets again (the smartphone sheet when
+    // `mobile` and it exists). Sets NouveauTheme / VersionTheme of the open dossier from
+    // system\theme\newstrcss. Reports nothing.
+    void ChargeFeuillesStyle(bool mobile);
+    void Vide();
+
+    // Parse the named sheets of RepertoireCSS, in list order, into Regles.
+    void AnalyseAncienFormat(const TListeStrings& fichiers);
+    void AnalyseNouveauFormat(const TListeStrings& fichiers);
+
+    // Category code of an older-format marker line; 0 when it names no counted category.
+    short DonneCategorie(std::string_view ligne) const;
+    // The rule that receives the properties of an older-format selector (normalised parts).
+    TClasseCSS* AjouteClasse(const TListeStrings& parties, int categorie);
+
+    // --- Queries (design surface and property dialogs) ---
+
+    // Class names of the top-level rules of category 1 or 2 (or 0), optionally only those
+    // written for one tag.
+    void RemplitListeClasses(TListeStrings& liste, int categorie1, int categorie2,
+                             std::optional<std::string_view> filtreBalise = std::nullopt) const;
+    // Class names offered for one kind of object.
+    void RemplitListeClassesObjet(TListeStrings& liste, std::string_view nomObjet, int categorie,
+                                  std::string_view element) const;
+    // Effective value of one property of a zone, as written in the sheet; empty when none.
+    std::string ChercheValeurPropriete(std::string_view propriete, std::string_view element,
+                                       std::string_view section, std::string_view classeZone,
+                                       std::string_view elementBoite, std::string_view classeConteneur,
+                                       std::string_view classeEcran) const;
+    // The four per-side values of a box property; outs not found stay untouched.
+    void ChercheValeursQuatreCotes(std::string_view element, std::string_view section,
+                                   std::string_view classeZone, std::string_view elementBoite,
+                                   std::string_view classeConteneur, std::string_view classeEcran,
+                                   std::string_view nomGlobal, std::string_view nomGauche, std::string& gauche,
+                                   std::string_view nomHaut, std::string& haut, std::string_view nomDroit,
+                                   std::string& droit, std::string_view nomBas, std::string& bas) const;
+
+    // Steps of the look-ups.
+    static bool LitPropriete(const TClasseCSS* regle, std::string_view propriete, std::string& valeur);
+    bool ChercheDansSousRegles(std::string_view propriete, std::string_view element, std::string_view section,
+                               std::string_view classeZone, std::string_view elementBoite,
+                               std::string_view classeConteneur, const TClasseCSS* regle,
+                               std::string& valeur) const;
+    static bool LitProprietesQuatreCotes(const TClasseCSS* regle, std::string_view nomGlobal,
+                                         std::string_view nomGauche, std::string& gauche,
+                                         std::string_view nomHaut, std::string& haut,
+                                         std::string_view nomDroit, std::string& droit,
+                                         std::string_view nomBas, std::string& bas);
+    bool ChercheQuatreCotesDansSousRegles(std::string_view element, std::string_view classeZone,
+                                          std::string_view elementBoite, std::string_view section,
+                                          std::string_view classeConteneur, const TClasseCSS* regle,
+                                          std::string_view nomGlobal, std::string_view nomGauche,
+                                          std::string& gauche, std::string_view nomHaut, std::string& haut,
+                                          std::string_view nomDroit, std::string& droit,
+                                          std::string_view nomBas, std::string& bas) const;
+
+    ReglesCSS Regles;           // top-level rules, in the order first met
+    std::string RepertoireCSS;  // folder of the sheets of the last load, ending with "\"
+
+private:
+    // Reads one sheet into `texte`, markers unwrapped and comments removed, and gives its
+    // trimmed non-empty lines (views into `texte`); false when the sheet does not exist.
+    bool LitFeuille(const std::string& nom, std::string& texte, std::vector<std::string_view>& lignes) const;
+    void AnalyseLignesAncienFormat(const std::vector<std::string_view>& lignes);
+    void AnalyseLignesNouveauFormat(const std::vector<std::string_view>& lignes);
+    const TClasseCSS* PremiereRegleNommee(std::string_view nom) const;
+    const TClasseCSS* PremiereRegleCommencantPar(std::string_view debut) const;
+
+    // Brings the indexes up to date with the rules appended since the last call.
+    void MetIndexAJour();
+
+    // The first top-level rule of each Nom, and of each (Section, Classe), so that the parsers
+    // find a rule without scanning Regles; rebuilt when Regles shrank behind their back.
+    std::unordered_map<std::string, TClasseCSS*> parNom_;
+    std::unordered_map<std::string, TClasseCSS*> parSectionClasse_;
+    size_t indexees_ = 0;
+};
+
+// Every span from "/*" to the next "*/" removed, innermost first, also across lines; an
+// unclosed "/*" and what follows it stay. The result of
+// RemplaceEntreDelimiteurs(texte, "/*", "*/", ""), in one pass.
+std::string RetireCommentaires(std::string texte);
+
+// The builder section named by a "#{BUILDER-…}#" marker in the line; empty when none.
+std::string ExtraitMarqueurBuilder(std::string_view ligne);
+// The rule of `regles` that receives the properties of a newer-format selector line of the
+// section (found by section and class, else appended).
+TClasseCSS* AjouteClasseBuilder(ReglesCSS& regles, const std::string& section, std::string_view ligne);
+
+// The CSS manager of the open dossier (null when none); set by the dossier manager.
+extern TGestionnaireClasseCSS* GestionnaireClasseCSS;
