@@ -41,7 +41,19 @@ bool TGestionnaireBDD::EcritStructure(const std::string& cheminConfig)
 
 bool TGestionnaireBDD::EcritStructure(const std::string& cheminConfig, bool utf8)
 {
+    return EcritStructure(cheminConfig, utf8, false);
+}
+
+bool TGestionnaireBDD::EffaceEtEcritStructure(const std::string& cheminConfig)
+{
+    return EcritStructure(cheminConfig, DossierUTF8(), true);
+}
+
+bool TGestionnaireBDD::EcritStructure(const std::string& cheminConfig, bool utf8, bool effaceTables)
+{
     plat::FichierIni ini(cheminConfig);
+    if (effaceTables)
+        ini.EffaceSerie(SectionBDD, "Table", 1, 2000);
     // Only the direct dependants of each table go into the Table lines.
     const TGestionnaireStructureTBL foret(*this, true);
     bool ok = true;

@@ -43,9 +43,9 @@ bool LitLignesFichier(const std::string& chemin, std::string& contenu, std::vect
     const std::string_view t(contenu);
     size_t debut = 0;
     while (debut < t.size()) {
-        size_t fin = t.find_first_of("\r\n", debut);
-        if (fin == std::string_view::npos)
-            fin = t.size();
+        size_t fin = debut;
+        while (fin < t.size() && t[fin] != '\r' && t[fin] != '\n')
+            ++fin;
         size_t d = debut, f = fin;
         while (d < f && static_cast<unsigned char>(t[d]) <= 32)
             ++d;

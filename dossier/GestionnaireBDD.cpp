@@ -1,6 +1,7 @@
 #include "dossier/GestionnaireBDD.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "base/Explode.h"
@@ -432,14 +433,24 @@ void TGestionnaireBDD::VideLiens()
 void TGestionnaireBDD::ConstruitLiens()
 {
     VideLiens();
+    // Entries by upper-case name: the one AjouteLien would find.
+    std::unordered_map<std::string, TBddTablesAvecLiens*> entrees;
     for (const auto& t : Tables) {
         for (const auto& c : t->Champs) {
-            const std::string court = c->DonneNomCourt();
-            if (court.compare(0, 4, "PID_") != 0)
+            const size_t point = c->Nom.find('.');
+            const std::string_view court =
+                point == std::string::npos ? std::string_view(c->Nom) : std::string_view(c->Nom).substr(point + 1);
+            if (!court.starts_with("PID_"))
                 continue;
-            const std::string_view reference = std::string_view(court).substr(4);
-            if (!plat::EgalSansCasse(reference, t->Nom))
-                AjouteLien(reference, t->Nom);
+            const std::string_view reference = court.substr(4);
+            if (plat::EgalSansCasse(reference, t->Nom))
+                continue;
+            TBddTablesAvecLiens*& entree = entrees[plat::MajusculesAnsi(reference)];
+            if (!entree) {
+                Liens.push_back(std::make_unique<TBddTablesAvecLiens>(std::string(reference)));
+                entree = Liens.back().get();
+            }
+            entree->TablesLiees->Ajoute(t->Nom);
         }
     }
 }

@@ -238,8 +238,12 @@ public:
     void EffaceLignesTables(const std::string& cheminConfig);
     // Writes every Table line, then replaces the Trigger and Procedure keys.
     // The Table lines are UTF-8 when the open dossier is a UTF-8 dossier.
+    // False when a line was refused or the file could not be written (it then stays whole).
     bool EcritStructure(const std::string& cheminConfig);
     bool EcritStructure(const std::string& cheminConfig, bool utf8);
+    // EffaceLignesTables then EcritStructure, on one reading and one writing of the file.
+    bool EffaceEtEcritStructure(const std::string& cheminConfig);
+    bool EcritStructure(const std::string& cheminConfig, bool utf8, bool effaceTables);
     // "Trigger%d" value of a trigger of a table, and the reverse (false: table not found).
     static std::string DonneLigneTrigger(const TTriggerBDD& trigger, const TTableBDD& table);
     bool AjouteTriggerDepuisLigne(std::string_view ligne);

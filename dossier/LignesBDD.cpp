@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "base/Chaines.h"
-#include "base/Explode.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamLangues.h"
 #include "platform/CodePage.h"
@@ -18,17 +17,38 @@ constexpr std::string_view Virgule = "%virgule%";
 constexpr std::string_view Euro = "%EURO%";
 const std::string EuroAnsi = "\x80";
 
-// A backslash before every character of `separateurs` found in the text.
+// Appends the text, with a backslash before every character of `separateurs`, converted to
+// UTF-8 when `utf8` (escaping comes before conversion; the separators are ASCII).
+void Ajoute(std::string& s, std::string_view texte, bool utf8, std::string_view separateurs = {})
+{
+    bool table[256] = {};
+    for (char c : separateurs)
+        table[static_cast<unsigned char>(c)] = true;
+    for (char c : texte) {
+        const unsigned char o = static_cast<unsigned char>(c);
+        if (table[o])
+            s += '\\';
+        if (o < 0x80 || !utf8)
+            s += c;
+        else
+            plat::AjouteUtf8(s, plat::AnsiVersUnicode(o));
+    }
+}
+
 std::string Echappe(std::string_view texte, std::string_view separateurs)
 {
     std::string r;
     r.reserve(texte.size() + 4);
-    for (char c : texte) {
-        if (separateurs.find(c) != std::string_view::npos)
-            r += '\\';
-        r += c;
-    }
+    Ajoute(r, texte, false, separateurs);
     return r;
+}
+
+// RemplaceTout, skipped when the searched text does not occur.
+std::string Remplace(std::string_view texte, std::string_view cherche, std::string_view remplacement)
+{
+    if (texte.find(cherche) == std::string_view::npos)
+        return std::string(texte);
+    return RemplaceTout(texte, cherche, remplacement);
 }
 
 // The three tokens put back as the characters they stand for.
@@ -36,14 +56,9 @@ std::string RestaureSeparateurs(std::string_view texte)
 {
     if (texte.find('%') == std::string_view::npos)
         return std::string(texte);
-    std::string r = RemplaceTout(texte, DoublePoint, ":");
-    r = RemplaceTout(r, PointVirgule, ";");
-    return RemplaceTout(r, Virgule, ",");
-}
-
-std::string VersUtf8(std::string_view s, bool utf8)
-{
-    return utf8 ? plat::AnsiVersUtf8(s) : std::string(s);
+    std::string r = Remplace(texte, DoublePoint, ":");
+    r = Remplace(r, PointVirgule, ";");
+    return Remplace(r, Virgule, ",");
 }
 
 std::string DepuisUtf8(std::string_view s, bool utf8)
@@ -62,21 +77,18 @@ bool CodeStandard(std::string_view code)
     return TParamLangues::EstLangueStandard(std::string(code.substr(0, 2)));
 }
 
-// "TEXTE|" code "=" text, the text's separators escaped.
-std::string EcritLibelle(const TBDDTexteEnClair& libelle, bool utf8)
+// Appends "TEXTE|" code "=" text, the text's separators escaped.
+void EcritLibelle(std::string& s, const TBDDTexteEnClair& libelle, bool utf8)
 {
-    std::string texte;
-    if (!utf8) {
-        texte = Echappe(libelle.Texte, ":;,");
-    } else if (!libelle.TexteUTF8.empty()) {
-        texte = Echappe(libelle.TexteUTF8, ":;,");
-    } else if (CodeStandard(libelle.CodeLangue)) {
-        texte = plat::AnsiVersUtf8(Echappe(libelle.Texte, ":;,"));
-    } else {
-        // Texte of a non-standard language already holds UTF-8 bytes.
-        texte = Echappe(libelle.Texte, ":;,");
-    }
-    return "TEXTE|" + VersUtf8(libelle.CodeLangue, utf8) + "=" + texte;
+    s += "TEXTE|";
+    Ajoute(s, libelle.CodeLangue, utf8);
+    s += '=';
+    if (utf8 && libelle.TexteUTF8.empty() && CodeStandard(libelle.CodeLangue))
+        Ajoute(s, libelle.Texte, true, ":;,");
+    else if (utf8 && !libelle.TexteUTF8.empty())
+        Ajoute(s, libelle.TexteUTF8, false, ":;,");
+    else // 8-bit file, or Texte of a non-standard language, which already holds UTF-8 bytes
+        Ajoute(s, libelle.Texte, false, ":;,");
 }
 
 // A part that begins with "TEXTE|", the separators still as tokens.
@@ -99,15 +111,28 @@ T LitNombre(std::string_view texte, T defaut)
     return v ? static_cast<T>(*v) : defaut;
 }
 
-std::string Element(const std::vector<std::string>& parties, size_t i)
+std::string_view Element(const std::vector<std::string_view>& parties, size_t i)
 {
-    return i < parties.size() ? parties[i] : std::string();
+    return i < parties.size() ? parties[i] : std::string_view();
 }
 
-std::vector<std::string> Decoupe(std::string_view texte, std::string_view separateur, int limite = -1)
+// Split at every one-character separator (at most `limite` splits when not -1), empty parts
+// kept; an empty text gives no part, as TExplodeToArray does.
+// Views into the text, which must outlive them.
+std::vector<std::string_view> Decoupe(std::string_view texte, char separateur, int limite = -1)
 {
-    std::vector<std::string> parties;
-    TExplodeToArray(texte, separateur, &parties, limite);
+    std::vector<std::string_view> parties;
+    if (texte.empty())
+        return parties;
+    size_t debut = 0;
+    for (int n = 0; limite == -1 || n < limite; ++n) {
+        const size_t p = texte.find(separateur, debut);
+        if (p == std::string_view::npos)
+            break;
+        parties.emplace_back(texte.substr(debut, p - debut));
+        debut = p + 1;
+    }
+    parties.emplace_back(texte.substr(debut));
     return parties;
 }
 
@@ -140,11 +165,11 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
         interieur = interieur.substr(0, fin);
     }
 
-    const std::vector<std::string> parties = Decoupe(interieur, ":");
+    const std::vector<std::string_view> parties = Decoupe(interieur, ':');
     Type = Element(parties, 0);
-    Cle = parties.size() > 1 ? parties[1] : std::string("N");
+    Cle = parties.size() > 1 ? parties[1] : std::string_view("N");
     for (size_t i = 2; i < parties.size(); ++i) {
-        const std::string& p = parties[i];
+        const std::string_view p = parties[i];
         auto valeur = [&p](std::string_view mot) {
             return p.size() > mot.size() ? std::string_view(p).substr(mot.size() + 1) : std::string_view();
         };
@@ -193,14 +218,17 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
 
 std::string TChampBDD::DonneDescripteur(bool utf8) const
 {
-    std::string s = VersUtf8(DonneNomCourt(), utf8);
+    std::string s;
+    s.reserve(64);
+    const size_t point = Nom.find('.');
+    Ajoute(s, point == std::string::npos ? std::string_view(Nom) : std::string_view(Nom).substr(point + 1), utf8);
     s += '(';
-    s += VersUtf8(Type, utf8);
+    Ajoute(s, Type, utf8);
     s += ':';
-    s += VersUtf8(Cle, utf8);
+    Ajoute(s, Cle, utf8);
     if (!Taille.empty()) {
         s += ':';
-        s += VersUtf8(Taille, utf8);
+        Ajoute(s, Taille, utf8);
     }
     if (Type == "N" || Type == "R" || (Type == "V" && TypeVirtuel == 2)) {
         if (TypeNum == 3) {
@@ -219,7 +247,7 @@ std::string TChampBDD::DonneDescripteur(bool utf8) const
     }
     if (Type == "V" && !Requete.empty()) {
         s += ":REQUETE=";
-        s += VersUtf8(Echappe(Requete, ",;"), utf8);
+        Ajoute(s, Requete, utf8, ",;");
         s += ":TYPE_VIRTUEL=";
         AjouteNombre(s, TypeVirtuel);
     }
@@ -230,9 +258,9 @@ std::string TChampBDD::DonneDescripteur(bool utf8) const
     }
     if (!FichierQRBAide.empty() && !CleAide.empty()) {
         s += ":QRB_AIDE=";
-        s += VersUtf8(FichierQRBAide, utf8);
+        Ajoute(s, FichierQRBAide, utf8);
         s += ":CLE_AIDE=";
-        s += VersUtf8(CleAide, utf8);
+        Ajoute(s, CleAide, utf8);
     }
     if (SuppressionParParent)
         s += ":SUP_PAR=1";
@@ -241,7 +269,7 @@ std::string TChampBDD::DonneDescripteur(bool utf8) const
     for (const auto& t : Textes) {
         if (t && !t->Texte.empty()) {
             s += ':';
-            s += EcritLibelle(*t, utf8);
+            EcritLibelle(s, *t, utf8);
         }
     }
     s += ')';
@@ -271,8 +299,9 @@ std::string TParamNotificationBDD::DonneLigne() const
 
 void TParamNotificationBDD::LitLigne(std::string_view ligne)
 {
-    const std::vector<std::string> e = Decoupe(RemplaceTout(ligne, "\\,", Virgule), ",");
-    auto texte = [&e](size_t i) { return RemplaceTout(Element(e, i), Virgule, ","); };
+    const std::string source = Remplace(ligne, "\\,", Virgule);
+    const std::vector<std::string_view> e = Decoupe(source, ',');
+    auto texte = [&e](size_t i) { return Remplace(Element(e, i), Virgule, ","); };
     UtilisateurEmetteur = texte(0);
     UtilisateursDestinataires = texte(1);
     FiltreFixe = texte(2);
@@ -311,13 +340,13 @@ std::string TTableBDD::DonneLigne(std::string_view ligneDependants, bool utf8) c
         if (!premier)
             s += ':';
         premier = false;
-        s += EcritLibelle(*t, utf8);
+        EcritLibelle(s, *t, utf8);
     }
     s += ';';
-    s += VersUtf8(ligneDependants, utf8);
+    Ajoute(s, ligneDependants, utf8);
     s += ';';
     if (Notification)
-        s += VersUtf8(Notification->DonneLigne(), utf8);
+        Ajoute(s, Notification->DonneLigne(), utf8);
     s += TypeMultiUsers ? ";1" : ";0";
     s += ModifiableUsersViewers ? ";1" : ";0";
     if (!Moteur.empty() && Moteur != "MyISAM") {
@@ -341,40 +370,42 @@ void TGestionnaireBDD::AjouteTable(std::string_view ligne, bool utf8)
 {
     std::string valeur(ligne);
     if (valeur.find('\\') != std::string::npos)
-        valeur = RemplaceTout(RemplaceTout(valeur, "\\:", DoublePoint), "\\;", PointVirgule);
-    const std::vector<std::string> items = Decoupe(valeur, ";");
+        valeur = Remplace(Remplace(valeur, "\\:", DoublePoint), "\\;", PointVirgule);
+    const std::vector<std::string_view> items = Decoupe(valeur, ';');
 
-    Tables.push_back(std::make_unique<TTableBDD>(Element(items, 0)));
+    Tables.push_back(std::make_unique<TTableBDD>(std::string(Element(items, 0))));
     TTableBDD& table = *Tables.back();
 
-    const std::string champs = Element(items, 1);
+    const std::string_view champs = Element(items, 1);
     if (!champs.empty()) {
-        const std::vector<std::string> descripteurs = Decoupe(RemplaceTout(champs, "\\,", Virgule), ",");
+        const std::string source = Remplace(champs, "\\,", Virgule);
+        const std::vector<std::string_view> descripteurs = Decoupe(source, ',');
         table.Champs.reserve(descripteurs.size());
-        for (const std::string& d : descripteurs) {
-            if (d.find('%') == std::string::npos)
+        for (const std::string_view d : descripteurs) {
+            if (d.find('%') == std::string_view::npos)
                 table.Champs.push_back(std::make_unique<TChampBDD>(&table, d, utf8));
             else
                 table.Champs.push_back(std::make_unique<TChampBDD>(
-                    &table, RemplaceTout(RemplaceTout(d, Virgule, ","), PointVirgule, ";"), utf8));
+                    &table, Remplace(Remplace(d, Virgule, ","), PointVirgule, ";"), utf8));
         }
     }
-    const std::string numero = Element(items, 2);
+    const std::string_view numero = Element(items, 2);
     if (!numero.empty())
         table.Numero = LitNombre<uint16_t>(numero, 0);
-    const std::string acces = Element(items, 3);
+    const std::string_view acces = Element(items, 3);
     if (!acces.empty())
         table.AccesPublicAutorise = LitNombre<long long>(acces, 0) != 0;
-    const std::string libelles = Element(items, 4);
+    const std::string_view libelles = Element(items, 4);
     if (!libelles.empty()) {
-        for (const std::string& p : Decoupe(RemplaceTout(libelles, "\\,", Virgule), ":"))
+        const std::string source = Remplace(libelles, "\\,", Virgule);
+        for (const std::string_view p : Decoupe(source, ':'))
             if (CommencePar(p, "TEXTE|"))
                 table.Textes.push_back(LitLibelle(p, utf8));
     }
-    const std::string notification = Element(items, 6);
+    const std::string_view notification = Element(items, 6);
     if (!notification.empty()) {
         table.Notification = std::make_unique<TParamNotificationBDD>();
-        table.Notification->LitLigne(DepuisUtf8(RemplaceTout(notification, PointVirgule, ";"), utf8));
+        table.Notification->LitLigne(DepuisUtf8(Remplace(notification, PointVirgule, ";"), utf8));
     }
     table.TypeMultiUsers = Element(items, 7) == "1";
     table.ModifiableUsersViewers = Element(items, 8) == "1";
@@ -391,7 +422,7 @@ std::string TGestionnaireBDD::DonneLigneTrigger(const TTriggerBDD& t, const TTab
 
 bool TGestionnaireBDD::AjouteTriggerDepuisLigne(std::string_view ligne)
 {
-    const std::vector<std::string> p = Decoupe(ligne, ";", 4);
+    const std::vector<std::string_view> p = Decoupe(ligne, ';', 4);
     TTableBDD* table = ChercheTable(Element(p, 3));
     if (!table)
         return false;
@@ -412,11 +443,11 @@ std::string TGestionnaireBDD::DonneLigneProcedure(const TProcedureBDD& p)
 
 void TGestionnaireBDD::AjouteProcedureDepuisLigne(std::string_view ligne)
 {
-    const std::vector<std::string> p = Decoupe(ligne, ";", 4);
+    const std::vector<std::string_view> p = Decoupe(ligne, ';', 4);
     auto procedure = std::make_unique<TProcedureBDD>();
     procedure->Nom = Element(p, 0);
     procedure->Genre = Element(p, 1);
-    const std::vector<std::string> retour = Decoupe(Element(p, 2), "|");
+    const std::vector<std::string_view> retour = Decoupe(Element(p, 2), '|');
     procedure->TypeRetour = Element(retour, 0);
     if (!Element(retour, 1).empty())
         procedure->Determinisme = Element(retour, 1);
@@ -477,8 +508,9 @@ std::string TGestionnaireBDD::DonneLigneSite(const TParamSiteWeb& site)
 TParamSiteWeb* TGestionnaireBDD::AjouteSiteDepuisLigne(std::string_view ligne)
 {
     auto site = std::make_unique<TParamSiteWeb>();
-    for (const std::string& brut : Decoupe(RemplaceTout(ligne, "\\;", PointVirgule), ";")) {
-        const std::string element = RemplaceTout(brut, PointVirgule, ";");
+    const std::string source = Remplace(ligne, "\\;", PointVirgule);
+    for (const std::string_view brut : Decoupe(source, ';')) {
+        const std::string element = Remplace(brut, PointVirgule, ";");
         const size_t egal = element.find('=');
         const std::string cle = element.substr(0, egal);
         const std::string valeur = egal == std::string::npos ? std::string() : element.substr(egal + 1);
