@@ -1,0 +1,33 @@
+#pragma once
+// The dossier manager: holds the open dossier's folder and creates, loads and publishes the
+// dossier's configuration records through their global pointers; destroyed when the next
+// dossier is opened. (Model side; the design windows come with the design surface.)
+#include <functional>
+#include <string>
+
+#include "dossier/DossierOuvert.h"
+
+class TGestionnaireFenetrePerso : public TDossierOuvert {
+public:
+    // Shows "Sélection automatique de la page initiale" and hides "Sélection de la page
+    // initiale à la connexion" when the argument is true (some panel has an initial page),
+    // the reverse when false. Set by the main window.
+    using AffichageMenuPagesInitiales = std::function<void(bool pagesInitialesDefinies)>;
+
+    // Stores the folders and the dossier name, then creates and loads, in this order, the CSS
+    // manager (empty), the general settings, the languages, the database description, the
+    // e-mail settings and the four initial-page records. No QRB is open afterwards.
+    TGestionnaireFenetrePerso(std::string repDossier, std::string repBase, std::string nomDossier,
+                              const AffichageMenuPagesInitiales& menu = {});
+    // Destroys the CSS manager, the description, the languages, the e-mail settings, the
+    // general settings and the four initial-page records, then closes the open QRB.
+    ~TGestionnaireFenetrePerso() override;
+
+    // Kind of the QRB that the manager opened (100 screens, lists and prints, else the
+    // TypeTraitement of its first processing step); set before the style sheets are reloaded.
+    void FixeTypeQRBOuvert(short type) { FixeTypeQRB(type); }
+    void FermeQRB() { FixeTypeQRB(-1); }
+};
+
+// The dossier manager of the open dossier (null when none).
+extern TGestionnaireFenetrePerso* GestionnaireFenetrePerso;
