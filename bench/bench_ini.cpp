@@ -1,0 +1,110 @@
+// INI layer: clearing the numbered keys of a description and writing long lines.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/Fichiers.h"
+#include "platform/Ini.h"
+
+namespace {
+
+struct Dossier {
+    std::filesystem::path chemin;
+    Dossier()
+    {
+        std::string modele = (std::filesystem::temp_directory_path() / "vt-bench-ini-XXXXXX").string();
+        chemin = ::mkdtemp(modele.data());
+    }
+    ~Dossier() { std::filesystem::remove_all(chemin); }
+    std::string Fichier() const { return (chemin / "config.conf").string(); }
+};
+
+// A config.conf with a [GENERAL] section and 2000 Table lines of about 300 bytes in [BDD].
+std::string Description()
+{
+    std::string s = "[GENERAL]\r\nCharSet=ISO-8859-15\r\nTitreApplication=Banc\r\n\r\n[BDD]\r\n";
+    for (int i = 1; i <= 2000; ++i)
+        s += "Table" + std::to_string(i) + "=table" + std::to_string(i) + ";" + std::string(280, 'c') + "\r\n";
+    s += "Trigger1=t;BEFORE;INSERT;table1;BEGIN END\r\n\r\n[EXCHANGE]\r\nTableContacts=contacts\r\n";
+    return s;
+}
+
+void EffaceSerie2000(benchmark::State& state)
+{
+    Dossier d;
+    const std::string contenu = Description();
+    for (auto _ : state) {
+        state.PauseTiming();
+        plat::EcritFichierAtomique(d.Fichier(), contenu);
+        state.ResumeTiming();
+        plat::FichierIni ini(d.Fichier());
+        benchmark::DoNotOptimize(ini.EffaceSerie("BDD", "Table", 1, 2000));
+        ini.Sauve();
+    }
+}
+BENCHMARK(EffaceSerie2000)->Unit(benchmark::kMillisecond);
+
+// The same deletions key by key, in memory, saved once.
+void Efface2000UneParUne(benchmark::State& state)
+{
+    Dossier d;
+    const std::string contenu = Description();
+    for (auto _ : state) {
+        state.PauseTiming();
+        plat::EcritFichierAtomique(d.Fichier(), contenu);
+        state.ResumeTiming();
+        plat::FichierIni ini(d.Fichier());
+        for (int i = 1; i <= 2000; ++i)
+            ini.Efface("BDD", "Table" + std::to_string(i));
+        ini.Sauve();
+    }
+}
+BENCHMARK(Efface2000UneParUne)->Unit(benchmark::kMillisecond);
+
+// 500 lines of 2000 bytes written into an empty section, saved once.
+void Ecrit500LonguesLignes(benchmark::State& state)
+{
+    Dossier d;
+    const std::string valeur(2000, 'v');
+    for (auto _ : state) {
+        state.PauseTiming();
+        plat::EcritFichierAtomique(d.Fichier(), "[GENERAL]\r\nCharSet=UTF-8\r\n");
+        state.ResumeTiming();
+        plat::FichierIni ini(d.Fichier());
+        for (int i = 1; i <= 500; ++i)
+            ini.Ecrit("BDD", "Table" + std::to_string(i), valeur);
+        ini.Sauve();
+    }
+}
+BENCHMARK(Ecrit500LonguesLignes)->Unit(benchmark::kMillisecond);
+
+// For comparison: the same 500 lines through the one-key functions (a rewrite per key).
+void Ecrit500LonguesLignesCleParCle(benchmark::State& state)
+{
+    Dossier d;
+    const std::string valeur(2000, 'v');
+    for (auto _ : state) {
+        state.PauseTiming();
+        plat::EcritFichierAtomique(d.Fichier(), "[GENERAL]\r\nCharSet=UTF-8\r\n");
+        state.ResumeTiming();
+        for (int i = 1; i <= 500; ++i)
+            plat::EcritCleIni(d.Fichier(), "BDD", "Table" + std::to_string(i), valeur);
+    }
+}
+BENCHMARK(Ecrit500LonguesLignesCleParCle)->Unit(benchmark::kMillisecond);
+
+// Reading the 2000 Table values of a loaded document.
+void Lit2000Cles(benchmark::State& state)
+{
+    Dossier d;
+    plat::EcritFichierAtomique(d.Fichier(), Description());
+    plat::FichierIni ini(d.Fichier());
+    for (auto _ : state)
+        for (int i = 1; i <= 2000; ++i)
+            benchmark::DoNotOptimize(ini.Lit("BDD", "Table" + std::to_string(i), plat::TailleTamponIniLong));
+}
+BENCHMARK(Lit2000Cles)->Unit(benchmark::kMillisecond);
+
+} // namespace
