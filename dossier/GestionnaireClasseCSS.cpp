@@ -8,6 +8,7 @@
 #include "base/Chaines.h"
 #include "base/Explode.h"
 #include "base/ListeStrings.h"
+#include "base/StructRepertoire.h"
 #include "dossier/DossierOuvert.h"
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
@@ -93,6 +94,11 @@ bool VersionNouveauFormat()
 {
     std::string_view version = DossierOuvert ? std::string_view(DossierOuvert->VersionTheme) : std::string_view();
     return plat::CompareOctets(version, DateNouveauFormat) >= 0;
+}
+
+bool EstFichier(const std::string& chemin)
+{
+    return plat::Existe(chemin) && !plat::EstDossier(chemin);
 }
 
 bool NouveauThemeActif()
@@ -387,17 +393,15 @@ void TGestionnaireClasseCSS::ChargeFeuillesStyle(bool mobile)
 
     RepertoireCSS = dossier + "system\\css\\";
     TListeStrings fichiers;
-    if (plat::Existe(RepertoireCSS + "css_dossier.css")) {
-        if (mobile && plat::Existe(RepertoireCSS + "css_dossier_mobile.css"))
+    if (EstFichier(RepertoireCSS + "css_dossier.css")) {
+        if (mobile && EstFichier(RepertoireCSS + "css_dossier_mobile.css"))
             fichiers.Ajoute("css_dossier_mobile.css");
         else
             fichiers.Ajoute("css_dossier.css");
     } else {
         if (plat::EstDossier(RepertoireCSS + "_rep_css"))
             RepertoireCSS += "_rep_css\\";
-        for (const auto& e : plat::ListeRepertoire(RepertoireCSS + "*.css"))
-            if (!e.dossier)
-                fichiers.Ajoute(e.nom);
+        ListeFichiers(RepertoireCSS, fichiers, "*.css");
     }
 
     const short type = DossierOuvert->DonneTypeQRB();
