@@ -93,6 +93,7 @@ void TParamLangues::SauveFichier(const std::string& cheminConfig)
 void TParamLangues::RemplaceLangues(TListeLangues langues)
 {
     Langues = std::move(langues);
+    std::erase(Langues, nullptr);
 }
 
 bool TParamLangues::EstLangueStandard(const std::string& code)
