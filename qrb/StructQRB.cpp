@@ -265,10 +265,14 @@ TParametreType2QRB::TParametreType2QRB(TLecteurQRB& fichier, TStructureQRB* docu
                                        std::string_view premiereLigne, TtplBlocQRB* parent, bool utf8)
     : TGeneriqueQRB(QRB_ENTREE, document, parent)
 {
+    // The section whose marker comes first in the line (a line holds one as a rule; a text that
+    // holds another section's marker is then read back as written).
+    size_t premiere = std::string_view::npos;
     for (std::string_view s : {"tpl_format", "tpl_fml", "tpl_style"}) {
-        if (Contient(premiereLigne, std::string("[").append(s).append("]"))) {
+        const size_t p = premiereLigne.find(std::string("[").append(s).append("]"));
+        if (p < premiere) {
+            premiere = p;
             Section = s;
-            break;
         }
     }
     const std::string ouverture = "[" + Section + "]";
@@ -304,7 +308,9 @@ bool TParametreType2QRB::Ecrit(std::string& texte)
     texte += '[';
     texte += Section;
     texte += ']';
-    if (!Qualificatif.empty()) {
+    // Without a qualifier a text is written behind "{}=" too (unless it forces recalculation),
+    // else it could not be read back.
+    if (!Qualificatif.empty() || (!Texte.empty() && !Contient(Texte, "#ForcerRecalcul"))) {
         texte += '{';
         texte += Qualificatif;
         texte += "}=";

@@ -180,6 +180,12 @@ TEST(FormatQRB, Entrees)
     // Over several lines: joined without separator; a missing closing marker takes the rest.
     EXPECT_EQ(RelitEcrit("[tpl_fml]{Z}=a\r\n  b  \r\nc[/tpl_fml]\r\nX=1\r\n"), "[tpl_fml]{Z}=abc[/tpl_fml]\r\nX=1\r\n\r\n");
     EXPECT_EQ(RelitEcrit("[tpl_fml]{Z}=a\r\nX=1\r\n"), "[tpl_fml]{Z}=aX=1[/tpl_fml]\r\n\r\n");
+    // Texts that the format could not give back as written keep their bytes.
+    EXPECT_EQ(RelitEcrit("[tpl_fml]{}=abc[/tpl_fml]\r\n"), "[tpl_fml]{}=abc[/tpl_fml]\r\n\r\n");
+    EXPECT_EQ(RelitEcrit("[tpl_fml]{Z}=a\r\nb[tpl_style]c[/tpl_fml]\r\nX=1\r\n"),
+              "[tpl_fml]{Z}=ab[tpl_style]c[/tpl_fml]\r\nX=1\r\n\r\n");
+    const std::string deux = RelitEcrit("[tpl_fml]{Z}=a\r\nb[tpl_style]c[/tpl_fml]\r\nX=1\r\n");
+    EXPECT_EQ(RelitEcrit(deux), deux);
 }
 
 TEST(FormatQRB, Formulaires)
