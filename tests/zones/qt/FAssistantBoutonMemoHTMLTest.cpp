@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QCoreApplication>
+
+#include "zones/ParamBarreMemoHTML.h"
+#include "zones/qt/FAssistantBoutonMemoHTML.h"
+
+TEST(FenAssistantBoutonMemoHTML, OKEcritLesCases)
+{
+    TStructBoutonsMemoHTML b;
+    TFenAssistantBoutonMemoHTML dlg(nullptr, &b);
+    EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("Fonctions mémo HTML"));
+    EXPECT_TRUE(dlg.cacStyleGras->isChecked());
+    EXPECT_FALSE(dlg.cacSepHorizontal->isChecked());
+    dlg.cacStyleGras->setChecked(false);
+    dlg.cacSepHorizontal->setChecked(true);
+    dlg.show();
+    dlg.btnOK->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_FALSE(b.StyleGras);
+    EXPECT_TRUE(b.SepHorizontal);
+}
+
+TEST(FenAssistantBoutonMemoHTML, EchapEtAnnulerLaissentLeRecord)
+{
+    TStructBoutonsMemoHTML b;
+    const std::string avant = b.DonneListeBoutons();
+    {
+        TFenAssistantBoutonMemoHTML dlg(nullptr, &b);
+        dlg.show();
+        dlg.cacImage->setChecked(true);
+        dlg.cacStyleGras->setChecked(false);
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dlg, &appui);
+        QCoreApplication::sendEvent(&dlg, &relache);
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    }
+    {
+        TFenAssistantBoutonMemoHTML dlg(nullptr, &b);
+        dlg.show();
+        dlg.cacImage->setChecked(true);
+        dlg.btnAnnuler->click();
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(b.DonneListeBoutons(), avant);
+}
