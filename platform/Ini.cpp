@@ -1,6 +1,8 @@
 #include "platform/Ini.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <unordered_set>
 
 #include "platform/CodePage.h"
@@ -24,9 +26,51 @@ std::string_view Rogne(std::string_view s)
     return s;
 }
 
+// One vectorised scan per character (find_first_of tests the two characters byte by byte).
 bool ContientFinLigne(std::string_view s)
 {
-    return s.find_first_of("\r\n") != std::string_view::npos;
+    return !s.empty() && (std::memchr(s.data(), '\r', s.size()) || std::memchr(s.data(), '\n', s.size()));
+}
+
+// Positions of the next CR and of the next LF of a text, each searched again only once the
+// reading has gone past it: the line ends of a whole file in two scans.
+class FinsDeLigne {
+public:
+    explicit FinsDeLigne(std::string_view texte)
+        : texte_(texte), cr_(Cherche('\r', 0)), lf_(Cherche('\n', 0)) {}
+    // First CR or LF at or after `depuis`, npos when none.
+    size_t Suivante(size_t depuis)
+    {
+        if (cr_ < depuis)
+            cr_ = Cherche('\r', depuis);
+        if (lf_ < depuis)
+            lf_ = Cherche('\n', depuis);
+        return std::min(cr_, lf_);
+    }
+
+private:
+    size_t Cherche(char c, size_t depuis) const
+    {
+        if (depuis >= texte_.size())
+            return std::string_view::npos;
+        const void* p = std::memchr(texte_.data() + depuis, c, texte_.size() - depuis);
+        return p ? static_cast<size_t>(static_cast<const char*>(p) - texte_.data()) : std::string_view::npos;
+    }
+
+    std::string_view texte_;
+    size_t cr_, lf_;
+};
+
+// Section and key names without regard to case; compared from the end, where numbered keys
+// ("Table1" … "Table2000") differ.
+bool MemeNom(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = a.size(); i-- > 0;)
+        if (a[i] != b[i] && MajusculeAnsi(static_cast<unsigned char>(a[i])) != MajusculeAnsi(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
 const char* const kUtf8Bom = "\xEF\xBB\xBF";
@@ -78,8 +122,9 @@ void FichierIni::Analyse(std::string_view contenu)
     sections_.emplace_back();
     size_t i = 0;
     bool premiere = true;
+    FinsDeLigne fins(contenu);
     while (i < contenu.size()) {
-        size_t j = contenu.find_first_of("\r\n", i);
+        size_t j = fins.Suivante(i);
         std::string texte, fin;
         if (j == std::string_view::npos) {
             texte = std::string(contenu.substr(i));
@@ -143,7 +188,7 @@ bool FichierIni::Charge()
 FichierIni::Section* FichierIni::ChercheSection(std::string_view nom)
 {
     for (auto& s : sections_)
-        if (s.entete && EgalSansCasse(s.nom, nom))
+        if (s.entete && MemeNom(s.nom, nom))
             return &s;
     return nullptr;
 }
@@ -156,7 +201,7 @@ const FichierIni::Section* FichierIni::ChercheSection(std::string_view nom) cons
 long FichierIni::ChercheCle(const Section& s, std::string_view cle)
 {
     for (size_t i = 0; i < s.lignes.size(); ++i)
-        if (s.lignes[i].estCle && EgalSansCasse(s.lignes[i].Cle(), cle))
+        if (s.lignes[i].estCle && MemeNom(s.lignes[i].Cle(), cle))
             return static_cast<long>(i);
     return -1;
 }
