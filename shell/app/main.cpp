@@ -1,17 +1,23 @@
 // Entry point of the builder.
 #include <QApplication>
-#include <QMainWindow>
 
 #include "platform/qt/QtPlatform.h"
+#include "shell/qt/FenAttenteChargementQRB.h"
+#include "shell/qt/FenPrinc.h"
+#include "shell/qt/ServicesStructureQt.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("VantorTool");
     plat::InstalleServicesQt();
-    QMainWindow fenetre;
-    fenetre.setWindowTitle("VantorTool");
-    fenetre.resize(1024, 768);
+    TServicesStructureQt servicesStructure;
+    InstalleServicesStructure(&servicesStructure);
+
+    TFenPrinc fenetre;
+    TFenAttenteChargementQRB attente(&fenetre);
     fenetre.show();
-    return app.exec();
+    int r = app.exec();
+    InstalleServicesStructure(nullptr);
+    return r;
 }

@@ -1,0 +1,77 @@
+#pragma once
+// What the loading and saving of the database description asks of the main window and of
+// the publication side: the wait window, the choice of the Exchange tables, the probe of the
+// local web server and the direct update of the local site's database.
+// The GUI installs its implementation; without one, every call is a harmless no-op that
+// reports "not done" (no server, choice cancelled, update failed).
+#include <deque>
+#include <string>
+#include <vector>
+
+class TGestionnaireBDD;
+
+class TServicesStructure {
+public:
+    virtual ~TServicesStructure() = default;
+
+    // Shows the wait window with the title and hides the main window's central panel;
+    // with a duration other than -1 (seconds) the window hides itself after that time.
+    virtual void AfficheAttente(const std::string& titre, int duree);
+    // Hides the wait window and shows the central panel again.
+    virtual void MasqueAttente();
+    // Modal choice of the tables synchronised with the Exchange contacts and calendar, among
+    // the tables of `bdd` (sorted by name to list them). The names come in preselected; on OK
+    // they are written as "TableContacts" and "TableCalendrier" of [EXCHANGE] of `cheminConfig`
+    // and handed back; true. On cancel nothing changes; false.
+    virtual bool ChoisitTablesExchange(TGestionnaireBDD& bdd, const std::string& cheminConfig,
+                                       std::string& tableContacts, std::string& tableCalendrier);
+    // Whether the local site's web server accepts a connection (forced: show the state
+    // whatever it was before). Default: false.
+    virtual bool TesteConnexionServeurLocal(bool force);
+    // Applies the saved description to the local site's database; sets `echec` when it could
+    // not (never clears it). `jeuCaracteres`: empty, or the dossier's new character set.
+    // Default: sets `echec`.
+    virtual void SynchroBddDirecteLocale(bool& echec, const std::string& jeuCaracteres);
+};
+
+// Writes "TableCalendrier" and "TableContacts" of [EXCHANGE] (in this order when added).
+// False when the file could not be written.
+bool EcritTablesExchange(const std::string& cheminConfig, const std::string& tableContacts,
+                         const std::string& tableCalendrier);
+
+// The installed services; never null (the no-op services when none is installed).
+TServicesStructure& ServicesStructure();
+// Not owned; nullptr restores the no-op services.
+void InstalleServicesStructure(TServicesStructure* services);
+
+// Test double: installs itself, records every call as a text and answers from a script.
+class TFauxServicesStructure : public TServicesStructure {
+public:
+    TFauxServicesStructure();
+    ~TFauxServicesStructure() override;   // restores the no-op services when still installed
+    TFauxServicesStructure(const TFauxServicesStructure&) = delete;
+    TFauxServicesStructure& operator=(const TFauxServicesStructure&) = delete;
+
+    void AfficheAttente(const std::string& titre, int duree) override;
+    void MasqueAttente() override;
+    bool ChoisitTablesExchange(TGestionnaireBDD& bdd, const std::string& cheminConfig,
+                               std::string& tableContacts, std::string& tableCalendrier) override;
+    bool TesteConnexionServeurLocal(bool force) override;
+    void SynchroBddDirecteLocale(bool& echec, const std::string& jeuCaracteres) override;
+
+    // Calls in order: "AfficheAttente(<titre>,<duree>)", "MasqueAttente()",
+    // "ChoisitTablesExchange(<contacts>,<calendrier>)" (names as given),
+    // "TesteConnexionServeurLocal(1|0)", "SynchroBddDirecteLocale(<jeu>)".
+    std::vector<std::string> appels;
+
+    // Answers of the probe, one per call; `connexionParDefaut` when the queue is empty.
+    std::deque<bool> connexions;
+    bool connexionParDefaut = true;
+    // Answers of the direct update, one per call (true: failure); `echecParDefaut` after.
+    std::deque<bool> echecsSynchro;
+    bool echecSynchroParDefaut = false;
+    // Answer of the Exchange chooser: OK with these names (written like the dialog does), or cancel.
+    bool choixExchangeOk = false;
+    std::string choixContacts;
+    std::string choixCalendrier;
+};

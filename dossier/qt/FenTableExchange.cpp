@@ -1,0 +1,96 @@
+#include "dossier/qt/FenTableExchange.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "dossier/DossierOuvert.h"
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/ServicesStructure.h"
+#include "platform/CodePage.h"
+#include "platform/Messages.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace {
+
+// Table names are kept as item data, so that any 8-bit name comes back unchanged.
+void Remplit(QComboBox* liste, const TGestionnaireBDD* bdd, const std::string& selection)
+{
+    if (bdd)
+        for (const auto& t : bdd->Tables)
+            if (t)
+                liste->addItem(plat::VersQString(t->Nom), QByteArray::fromStdString(t->Nom));
+    liste->setCurrentIndex(-1);
+    if (selection.empty())
+        return;
+    for (int i = 0; i < liste->count(); ++i)
+        if (plat::EgalSansCasse(liste->itemData(i).toByteArray().toStdString(), selection)) {
+            liste->setCurrentIndex(i);
+            break;
+        }
+}
+
+std::string Choix(const QComboBox* liste)
+{
+    return liste->currentIndex() < 0 ? std::string() : liste->currentData().toByteArray().toStdString();
+}
+
+} // namespace
+
+TFenTableExchange::TFenTableExchange(QWidget* proprietaire, std::string& tableContacts, std::string& tableCalendrier,
+                                     TGestionnaireBDD* bdd, std::string cheminConfig)
+    : TDialogueBase(proprietaire), tableContacts_(tableContacts), tableCalendrier_(tableCalendrier),
+      cheminConfig_(std::move(cheminConfig))
+{
+    if (!bdd)
+        bdd = GestionnaireBDD;
+    if (cheminConfig_.empty())
+        cheminConfig_ = CheminConfigDossier();
+
+    setWindowTitle(plat::VersQString(plat::Ansi("Tables utilisées avec Exchange de Microsoft")));
+    cboTableAction = new QComboBox(this);
+    cboTableContact = new QComboBox(this);
+    for (QComboBox* c : {cboTableAction, cboTableContact}) {
+        c->setEditable(false);
+        c->setMinimumWidth(250);
+    }
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    btnOK->setDefault(true);
+
+    auto* grille = new QGridLayout;
+    grille->addWidget(new QLabel(plat::VersQString(plat::Ansi("Table liée au calendrier :")), this), 0, 0);
+    grille->addWidget(cboTableAction, 0, 1);
+    grille->addWidget(new QLabel(plat::VersQString(plat::Ansi("Table liée aux contacts :")), this), 1, 0);
+    grille->addWidget(cboTableContact, 1, 1);
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    boutons->addWidget(btnOK);
+    boutons->addWidget(btnAnnuler);
+    auto* principal = new QVBoxLayout(this);
+    principal->addLayout(grille);
+    principal->addLayout(boutons);
+
+    connect(btnOK, &QPushButton::clicked, this, &TFenTableExchange::accept);
+    connect(btnAnnuler, &QPushButton::clicked, this, &TFenTableExchange::reject);
+
+    plat::TChargementDialogue chargement(*this);
+    if (bdd)
+        bdd->TrieTables();
+    Remplit(cboTableAction, bdd, tableCalendrier_);
+    Remplit(cboTableContact, bdd, tableContacts_);
+}
+
+bool TFenTableExchange::ValideOk()
+{
+    tableContacts_ = Choix(cboTableContact);
+    tableCalendrier_ = Choix(cboTableAction);
+    if (!cheminConfig_.empty() && !EcritTablesExchange(cheminConfig_, tableContacts_, tableCalendrier_))
+        plat::Messages().Erreur(plat::DepuisQString(windowTitle()),
+                                plat::Ansi("Écriture impossible dans ") + cheminConfig_);
+    return true;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// Base of every modal dialog of the program.
+// - Escape cancels on key release (the press is swallowed, so a key released in another
+//   window does not close this one).
+// - OK goes through ValideOk(): a refused OK keeps the dialog open.
+// - Results: ResultatOk, ResultatAnnule, ResultatAbandon ("Précédent" of the wizards).
+// - While controls are being set from the model (a TChargementDialogue is alive), the handlers
+//   connected with ConnecteModification do not run and nothing is marked modified.
+#include <QDialog>
+#include <utility>
+
+namespace plat {
+
+class TDialogueBase : public QDialog {
+    Q_OBJECT
+public:
+    enum Resultat { ResultatAnnule = QDialog::Rejected, ResultatOk = QDialog::Accepted, ResultatAbandon = 2 };
+
+    explicit TDialogueBase(QWidget* proprietaire = nullptr, Qt::WindowFlags f = {});
+
+    // Closes with ResultatOk when ValideOk() agrees; otherwise stays open.
+    void accept() override;
+    // Closes with ResultatAbandon.
+    void Precedent();
+
+    bool EnChargement() const { return chargement_ > 0; }
+    // A control was changed by the user since the dialog was loaded.
+    bool Modifie() const { return modifie_; }
+    void FixeModifie(bool m) { modifie_ = m; }
+
+    // Marks the dialog modified (and runs `traitement`, when given) each time `emetteur`
+    // emits `signal` outside loading.
+    template <typename Emetteur, typename Signal>
+    void ConnecteModification(const Emetteur* emetteur, Signal signal)
+    {
+        ConnecteModification(emetteur, signal, [] {});
+    }
+    template <typename Emetteur, typename Signal, typename Traitement>
+    void ConnecteModification(const Emetteur* emetteur, Signal signal, Traitement traitement)
+    {
+        connect(emetteur, signal, this, [this, traitement = std::move(traitement)]() mutable {
+            if (EnChargement())
+                return;
+            modifie_ = true;
+            traitement();
+        });
+    }
+
+protected:
+    // Checks the entries before OK closes the dialog (messages are the dialog's own).
+    virtual bool ValideOk() { return true; }
+
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    friend class TChargementDialogue;
+    int chargement_ = 0;
+    bool modifie_ = false;
+};
+
+// Loading guard: controls set while it lives fire no modification handler.
+class TChargementDialogue {
+public:
+    explicit TChargementDialogue(TDialogueBase& dialogue) : dialogue_(dialogue) { ++dialogue_.chargement_; }
+    ~TChargementDialogue() { --dialogue_.chargement_; }
+    TChargementDialogue(const TChargementDialogue&) = delete;
+    TChargementDialogue& operator=(const TChargementDialogue&) = delete;
+
+private:
+    TDialogueBase& dialogue_;
+};
+
+} // namespace plat

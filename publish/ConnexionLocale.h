@@ -1,0 +1,35 @@
+#pragma once
+// Probe of the local web server: whether the local site's host accepts a TCP connection.
+// The main window shows the state through the display it installs.
+#include <functional>
+#include <optional>
+#include <string>
+
+struct TAdresseServeurLocal {
+    std::string hote;
+    int port = 80;
+};
+
+// Host and port of a site's UrlSite: "http://" is assumed when no scheme is given, the address
+// is what follows the scheme up to the first "/", "host:port" gives the port, else 80 (443 for
+// "https://"). std::nullopt when no usable host or port can be read.
+std::optional<TAdresseServeurLocal> AnalyseAdresseServeurLocal(const std::string& urlSite);
+
+// Probes the local site (first site of GestionnaireBDD with ConnexionLocaleParametrage) and
+// returns whether its server accepted the connection. Forced: shows the state whatever it
+// was; otherwise shows it only when it differs from ConnexionLocaleOk. Without a usable local
+// site the false state is always shown. Runs on the calling thread, for at most
+// DelaiConnexionLocaleMs.
+bool TesteConnexionServeurLocal(bool force);
+
+// Records the state in ConnexionLocaleOk and hands it to the installed display.
+void AfficheEtatConnexionLocale(bool ok);
+
+// The main window's display of the state (nothing when empty).
+using TAffichageConnexionLocale = std::function<void(bool ok)>;
+void InstalleAffichageConnexionLocale(TAffichageConnexionLocale affichage);
+
+// The last state shown; true until a probe shows otherwise.
+extern bool ConnexionLocaleOk;
+// Longest wait for the connection (name resolution included).
+extern int DelaiConnexionLocaleMs;

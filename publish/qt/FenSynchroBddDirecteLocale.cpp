@@ -1,0 +1,183 @@
+#include "publish/qt/FenSynchroBddDirecteLocale.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <thread>
+#include <utility>
+
+#include "base/Identifiants.h"
+#include "dossier/DossierOuvert.h"
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamGeneraux.h"
+#include "platform/CodePage.h"
+#include "platform/Messages.h"
+#include "platform/qt/QtPlatform.h"
+#include "publish/SynchroBddDirecte.h"
+
+namespace {
+
+std::string Titre()
+{
+    return plat::Ansi("Mise à jour de la base de données locale");
+}
+
+std::string MessageRecu(const plat::ReponseHttp& r)
+{
+    if (!r.erreur.empty())
+        return r.erreur;
+    return "HTTP " + std::to_string(r.code);
+}
+
+} // namespace
+
+TFenSynchroBddDirecteLocale::TFenSynchroBddDirecteLocale(QWidget* proprietaire, bool& echec,
+                                                         std::string jeuCaracteres)
+    : TDialogueBase(proprietaire), OptionJeuCaracteres(std::move(jeuCaracteres)), EchecMiseAJour(&echec),
+      vie_(std::make_shared<int>(0))
+{
+    setWindowTitle(plat::VersQString(Titre()));
+    lstListeEvts = new QListWidget(this);
+    lstListeEvts->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstListeEvts->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    btnOk = new QPushButton(QStringLiteral("Fermer"), this);
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    boutons->addWidget(btnOk);
+    auto* principal = new QVBoxLayout(this);
+    principal->addWidget(lstListeEvts);
+    principal->addLayout(boutons);
+    resize(600, 400);
+    connect(btnOk, &QPushButton::clicked, this, &TFenSynchroBddDirecteLocale::accept);
+
+    if (GestionnaireBDD)
+        for (const auto& s : GestionnaireBDD->Sites)
+            if (s && !s->NomCle.empty() && s->ConnexionLocaleParametrage) {
+                SiteLocal = s.get();
+                break;
+            }
+    if (DossierOuvert) {
+        RepertoireBase = DossierOuvert->DonneRepBase();
+        RepertoireDossier = DossierOuvert->DonneRepDossier();
+    }
+    CheminDossierLocal = DonneCheminDossierLocal(RepertoireBase, RepertoireDossier);
+
+    QTimer::singleShot(0, this, &TFenSynchroBddDirecteLocale::LanceMiseAJour);
+}
+
+TFenSynchroBddDirecteLocale::~TFenSynchroBddDirecteLocale() = default;
+
+std::vector<std::string> TFenSynchroBddDirecteLocale::LignesJournal() const
+{
+    std::vector<std::string> lignes;
+    for (int i = 0; i < lstListeEvts->count(); ++i)
+        lignes.push_back(plat::DepuisQString(lstListeEvts->item(i)->text()));
+    return lignes;
+}
+
+void TFenSynchroBddDirecteLocale::AjouteJournal(const std::string& ligne)
+{
+    lstListeEvts->addItem(plat::VersQString(ligne));
+    lstListeEvts->setCurrentRow(lstListeEvts->count() - 1);
+    lstListeEvts->scrollToBottom();
+}
+
+void TFenSynchroBddDirecteLocale::Envoie(
+    const std::string& url, void (TFenSynchroBddDirecteLocale::*fin)(const plat::ReponseHttp&, const std::string&))
+{
+    std::weak_ptr<int> vie = vie_;
+    plat::ClientHttp client(OptionsClient);
+    QCoreApplication* application = QCoreApplication::instance();
+    std::thread([client = std::move(client), url, vie, this, fin, application]() {
+        plat::ReponseHttp r = client.Get(url);
+        QMetaObject::invokeMethod(
+            application,
+            [vie, this, fin, url, r = std::move(r)]() {
+                if (vie.expired())
+                    return;   // the window was closed and destroyed meanwhile
+                (this->*fin)(r, url);
+            },
+            Qt::QueuedConnection);
+    }).detach();
+}
+
+void TFenSynchroBddDirecteLocale::LanceMiseAJour()
+{
+    if (!SiteLocal) {
+        plat::Messages().Information(Titre(), plat::Ansi("Paramètres du site local non définis"));
+        *EchecMiseAJour = true;
+        termine_ = true;
+        return;
+    }
+    if (!RepertoireBaseConformeUrl(RepertoireBase, SiteLocal->UrlSite)) {
+        plat::Messages().Information(
+            Titre(), plat::Ansi("Attention, le répertoire de base paramétré et l'url de Vantortool version locale "
+                                "ne sont pas identiques.\n\n - Répertoire de base : ")
+                + RepertoireBase + plat::Ansi("\n - Url de base : ") + SiteLocal->UrlSite);
+        // The local database was not updated: the update stays pending.
+        *EchecMiseAJour = true;
+        termine_ = true;
+        return;
+    }
+    bool https = false;
+    UrlBase = DonneUrlSiteLocal(*SiteLocal, https);
+    OptionsClient = OptionsHttpSiteLocal(https);
+    std::string charSet = ParamGeneraux ? ParamGeneraux->CharSet : std::string("ISO-8859-15");
+    std::string url = UrlMiseAJourStructure(UrlBase, CheminDossierLocal, charSet, OptionJeuCaracteres,
+                                            GenereJetonAntiCache());
+    AjouteJournal("Traitement en cours - ne pas interrompre");
+    Envoie(url, &TFenSynchroBddDirecteLocale::FinMiseAJourStructure);
+}
+
+void TFenSynchroBddDirecteLocale::Echec(const std::string& url, const plat::ReponseHttp& r, bool boite)
+{
+    AjouteJournal(plat::Ansi("Vérifier votre connexion Internet ou vos paramètres de connexion"));
+    AjouteJournal(plat::Ansi("Url exécutée : ") + url);
+    AjouteJournal(plat::Ansi("Message reçu : ") + MessageRecu(r));
+    if (boite)
+        plat::Messages().Erreur("Connexion Internet impossible",
+                                plat::Ansi("Vérifier votre connexion Internet ou vos paramètres de connexion"));
+    *EchecMiseAJour = true;
+    termine_ = true;
+}
+
+void TFenSynchroBddDirecteLocale::FinMiseAJourStructure(const plat::ReponseHttp& r, const std::string& url)
+{
+    if (!r.Reussie()) {
+        Echec(url, r, true);
+        return;
+    }
+    // The reply itself is not read: its end starts the passes of jrs_sql.php.
+    QTimer::singleShot(0, this, &TFenSynchroBddDirecteLocale::ExecuteScriptSql);
+}
+
+void TFenSynchroBddDirecteLocale::ExecuteScriptSql()
+{
+    if (!SiteLocal)
+        return;
+    Envoie(UrlExecutionScriptSql(UrlBase, CheminDossierLocal, GenereJetonAntiCache()),
+           &TFenSynchroBddDirecteLocale::FinScriptSql);
+}
+
+void TFenSynchroBddDirecteLocale::FinScriptSql(const plat::ReponseHttp& r, const std::string& url)
+{
+    if (!r.Reussie()) {
+        // A failed pass ends the update without a box; the structure is not fully applied.
+        Echec(url, r, false);
+        return;
+    }
+    if (PremiereReponse) {
+        lstListeEvts->clear();
+        PremiereReponse = false;
+    }
+    TReponseScriptSql reponse = AnalyseReponseScriptSql(r.corps);
+    for (const std::string& ligne : reponse.lignes)
+        AjouteJournal(ligne);
+    if (reponse.PasseSuivante())
+        QTimer::singleShot(0, this, &TFenSynchroBddDirecteLocale::ExecuteScriptSql);
+    else
+        termine_ = true;
+}

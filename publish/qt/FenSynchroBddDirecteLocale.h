@@ -1,0 +1,57 @@
+#pragma once
+// "Mise à jour de la base de données locale": applies the saved database description to the
+// local site's database (sync_exec.php, then the jrs_sql.php passes) and lists the server's
+// lines in its journal. The requests run outside the GUI thread, so the window stays
+// responsive and can be closed at any time (a reply arriving later is dropped).
+// The update starts when the event loop first runs after construction (the modal run).
+// It sets the caller's failure mark when the local site was not updated; it stays open until
+// "Fermer" or Escape.
+#include <memory>
+#include <string>
+
+#include "platform/Http.h"
+#include "platform/qt/DialogueBase.h"
+
+class QListWidget;
+class QPushButton;
+class TParamSiteWeb;
+
+class TFenSynchroBddDirecteLocale : public plat::TDialogueBase {
+    Q_OBJECT
+public:
+    // `echec`: the caller's failure mark, set (never cleared) on failure. `jeuCaracteres`:
+    // empty, or the new character set the database is converted to.
+    TFenSynchroBddDirecteLocale(QWidget* proprietaire, bool& echec, std::string jeuCaracteres);
+    ~TFenSynchroBddDirecteLocale() override;
+
+    // No request under way and none to come.
+    bool Termine() const { return termine_; }
+    // The journal lines, 8-bit.
+    std::vector<std::string> LignesJournal() const;
+
+    QListWidget* lstListeEvts = nullptr;
+    QPushButton* btnOk = nullptr;   // "Fermer"
+
+private:
+    void LanceMiseAJour();
+    void ExecuteScriptSql();
+    void FinMiseAJourStructure(const plat::ReponseHttp& r, const std::string& url);
+    void FinScriptSql(const plat::ReponseHttp& r, const std::string& url);
+    void AjouteJournal(const std::string& ligne);
+    void Echec(const std::string& url, const plat::ReponseHttp& r, bool boite);
+    // GET in a worker thread; `fin` runs on the GUI thread while the window lives.
+    void Envoie(const std::string& url,
+                void (TFenSynchroBddDirecteLocale::*fin)(const plat::ReponseHttp&, const std::string&));
+
+    TParamSiteWeb* SiteLocal = nullptr;     // not owned
+    std::string RepertoireBase;
+    std::string RepertoireDossier;
+    std::string CheminDossierLocal;
+    std::string OptionJeuCaracteres;
+    bool* EchecMiseAJour;
+    std::string UrlBase;
+    plat::OptionsHttp OptionsClient;
+    bool PremiereReponse = true;
+    bool termine_ = false;
+    std::shared_ptr<int> vie_;              // expires with the window; replies check it
+};

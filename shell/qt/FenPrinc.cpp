@@ -1,0 +1,102 @@
+#include "shell/qt/FenPrinc.h"
+
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/CodePage.h"
+#include "platform/qt/QtPlatform.h"
+#include "publish/ConnexionLocale.h"
+#include "shell/qt/FenAttenteChargementQRB.h"
+
+TFenPrinc* FenPrinc = nullptr;
+
+namespace {
+
+QLabel* Pastille(const char* couleur, QWidget* parent)
+{
+    auto* l = new QLabel(QString::fromUtf8("\xE2\x97\x8F"), parent);   // a filled circle
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(couleur)));
+    l->hide();
+    return l;
+}
+
+} // namespace
+
+TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire)
+{
+    setWindowTitle(QStringLiteral("Vantortool-Builder"));
+    resize(1292, 630);
+
+    auto* centre = new QWidget(this);
+    auto* disposition = new QVBoxLayout(centre);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    PanneauCentral = new QWidget(centre);
+    disposition->addWidget(PanneauCentral);
+    setCentralWidget(centre);
+
+    imgConnexionHttpOk = Pastille("green", this);
+    imgConnexionHttpKo = Pastille("red", this);
+    lblInfoConnexionLocale = new QLabel(this);
+    LigneEtatNomTrt = new QLabel(this);
+    statusBar()->addWidget(imgConnexionHttpOk);
+    statusBar()->addWidget(imgConnexionHttpKo);
+    statusBar()->addWidget(lblInfoConnexionLocale, 1);
+    statusBar()->addPermanentWidget(LigneEtatNomTrt);
+
+    ConnexionLocaleOk = true;
+    InstalleAffichageConnexionLocale([this](bool ok) { AfficheEtatConnexionLocale(ok); });
+    if (!FenPrinc)
+        FenPrinc = this;
+}
+
+TFenPrinc::~TFenPrinc()
+{
+    if (FenPrinc == this) {
+        FenPrinc = nullptr;
+        InstalleAffichageConnexionLocale({});
+    }
+}
+
+void TFenPrinc::AfficheAttente(const std::string& titre, int duree)
+{
+    if (TFenAttenteChargementQRB* attente = FenAttenteChargementQRB) {
+        connect(attente, &TFenAttenteChargementQRB::MasqueeParDelai, this, [this] { PanneauCentral->show(); },
+                Qt::UniqueConnection);
+        attente->ChangeTitre(titre);
+        if (isVisible()) {
+            QRect cadre = geometry();
+            attente->adjustSize();
+            attente->move(cadre.center() - QPoint(attente->width() / 2, attente->height() / 2));
+        }
+        attente->show();
+        attente->raise();
+        attente->repaint();
+        if (duree != -1)
+            attente->MasqueApres(duree);
+        else
+            attente->DureeAffichage->stop();
+    }
+    PanneauCentral->hide();
+}
+
+void TFenPrinc::MasqueAttente()
+{
+    if (FenAttenteChargementQRB)
+        FenAttenteChargementQRB->Masque();
+    PanneauCentral->show();
+}
+
+void TFenPrinc::AfficheEtatConnexionLocale(bool ok)
+{
+    if (ok)
+        lblInfoConnexionLocale->setText(plat::VersQString(plat::Ansi("Prêt")));
+    else
+        lblInfoConnexionLocale->setText(plat::VersQString(
+            plat::Ansi("La connexion avec le serveur local est non opérationnelle - Certaines opérations telles "
+                       "que les synchronisations avec la base de données ne fonctionneront pas")));
+    imgConnexionHttpOk->setVisible(ok);
+    imgConnexionHttpKo->setVisible(!ok);
+    LigneEtatNomTrt->setVisible(ok);
+}

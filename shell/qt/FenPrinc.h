@@ -1,0 +1,35 @@
+#pragma once
+// The main window (minimal for now): the builder's base folder, the central panel, the wait
+// window entry points and the status line that shows the state of the local web server.
+#include <QMainWindow>
+#include <string>
+
+class QLabel;
+
+class TFenPrinc : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFenPrinc(QWidget* proprietaire = nullptr);
+    ~TFenPrinc() override;
+
+    // Shows the wait window with the title and hides the central panel; with a duration other
+    // than -1 (seconds) the wait window hides itself after it and the panel comes back.
+    void AfficheAttente(const std::string& titre, int duree);
+    // Hides the wait window and shows the central panel again.
+    void MasqueAttente();
+    // Status line: "Prêt", or why the local server cannot be used.
+    void AfficheEtatConnexionLocale(bool ok);
+
+    // Base folder of the local web application (holds dossiers.conf), never ending with a
+    // separator.
+    std::string RepBase;
+
+    QWidget* PanneauCentral = nullptr;
+    QLabel* lblInfoConnexionLocale = nullptr;
+    QLabel* imgConnexionHttpOk = nullptr;
+    QLabel* imgConnexionHttpKo = nullptr;
+    QLabel* LigneEtatNomTrt = nullptr;
+};
+
+// The main window (null until created).
+extern TFenPrinc* FenPrinc;
