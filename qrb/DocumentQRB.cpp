@@ -164,6 +164,9 @@ bool TStructureQRB::ChargeTexte(std::string contenu, std::string_view encodage)
 {
     Vide();
     Impression = false;
+    // A file saved by a text editor may begin with a UTF-8 byte-order mark: it is no text.
+    if (contenu.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        contenu.erase(0, 3);
     TLecteurQRB lecteur(std::move(contenu));
     AnalyseBloc(this, lecteur, Elements, {}, nullptr, EstUtf8(encodage));
     bool trouve = false;

@@ -327,6 +327,10 @@ public:
     const std::string* LitStyleFormulaire(const TFormulaireQRB* formulaire, std::string_view cle) const;
     void RecenseFormulaires(std::vector<TFormulaireQRB*>& liste) const;
     void RecenseContextesType1(const TtplBlocQRB* bloc, TListeStrings& noms) const;
+    void RecenseContextesNormaux(const TtplBlocQRB* bloc, TListeStrings& noms) const
+    {
+        RecenseContextesType1(bloc, noms);
+    }
     bool ContientTypeTraitement(std::uint16_t type, const TListeElementsQRB* elements = nullptr) const;
     int DonneTypePage() const;
     bool EstPageStandard() const;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (AddressSanitizer + UBSan) into build-fuzz and runs
-# the QRB target for a short while (FUZZ_SECONDES, 30 by default) on the QRB fixtures.
+# Builds the libFuzzer targets with clang (AddressSanitizer + UBSan, the libraries instrumented
+# for coverage) into build-fuzz and runs the QRB target for a short while (FUZZ_SECONDES, 30 by
+# default) on the QRB fixtures.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
@@ -8,7 +9,8 @@ secondes=${FUZZ_SECONDES:-30}
 launcher=()
 command -v ccache > /dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON -DVT_BUILD_BENCH=OFF \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" > /dev/null
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
+  "${launcher[@]}" > /dev/null
 cmake --build "$build" --target fuzz_qrb
 corpus="$build/corpus_qrb"
 mkdir -p "$corpus"

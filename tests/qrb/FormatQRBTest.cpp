@@ -71,6 +71,10 @@ TEST(FormatQRB, DocumentVideEcritCommeFichierVide)
     EXPECT_EQ(Contenu(d), "");
     EXPECT_EQ(RelitEcrit("\r\n   \r\nrien\r\n[/tpl_x]\r\n"), "");
     EXPECT_EQ(RelitEcrit("A=1"), "A=1\r\n\r\n");
+    // A byte-order mark is no text, in either character set.
+    EXPECT_EQ(RelitEcrit("\xEF\xBB\xBF[tpl_general]\r\nA=1\r\n[/tpl_general]\r\n"),
+              "[tpl_general]\r\n    A=1\r\n[/tpl_general]\r\n\r\n");
+    EXPECT_EQ(RelitEcrit("\xEF\xBB\xBF[tpl_general]\r\n[/tpl_general]\r\n", "UTF-8"), "[tpl_general]\r\n[/tpl_general]\r\n\r\n");
 }
 
 TEST(FormatQRB, LignesEtDecoupage)
