@@ -25,6 +25,29 @@ std::string_view ApresEgal(std::string_view ligne)
     return egal == std::string_view::npos ? std::string_view() : ligne.substr(egal + 1);
 }
 
+// Calls `f` on every line of the text, trimmed of spaces and control characters, until it
+// returns false. A line ends at CR (with or without LF) or LF, whatever its length.
+template <class F>
+void PourChaqueLigne(std::string_view t, F&& f)
+{
+    size_t debut = 0;
+    while (debut < t.size()) {
+        size_t fin = debut;
+        while (fin < t.size() && t[fin] != '\r' && t[fin] != '\n')
+            ++fin;
+        size_t d = debut, e = fin;
+        while (d < e && static_cast<unsigned char>(t[d]) <= 32)
+            ++d;
+        while (e > d && static_cast<unsigned char>(t[e - 1]) <= 32)
+            --e;
+        if (!f(t.substr(d, e - d)))
+            return;
+        if (fin < t.size() && t[fin] == '\r' && fin + 1 < t.size() && t[fin + 1] == '\n')
+            ++fin;
+        debut = fin + 1;
+    }
+}
+
 } // namespace
 
 void TGestionnaireBDD::EffaceLignesTables(const std::string& cheminConfig)
@@ -127,42 +150,47 @@ bool TGestionnaireBDD::ChargeLignes(const std::string& cheminConfig, const std::
     Vide();
     VideLiens();
     VideProcedures();
-
     if (!plat::Existe(cheminConfig))
         return true;
-    std::string contenu;
-    std::vector<std::string_view> lignes;
-    if (!LitLignesFichier(cheminConfig, contenu, lignes))
+    const plat::FichierIni ini(cheminConfig);
+    if (!LitDescription(ini, cheminDossiersConf, utf8))
         return false;
+    ConstruitLiens();
+    return true;
+}
 
+bool TGestionnaireBDD::LitDescription(const plat::FichierIni& ini, const std::string* cheminDossiersConf, bool utf8)
+{
+    if (ini.Erreur() != 0)
+        return false;
+    // The Table and site lines are read from the file's lines, of any length, in file order.
+    const std::string contenu = ini.Contenu();
     bool dansBDD = false;
-    for (std::string_view ligne : lignes) {
+    PourChaqueLigne(contenu, [&](std::string_view ligne) {
         if (!dansBDD) {
             dansBDD = ligne == "[BDD]";
-            continue;
+            return true;
         }
         if (!ligne.empty() && ligne.front() == '[')
-            break;
+            return false;
         if (ligne.starts_with("Table"))
             AjouteTable(ApresEgal(ligne), utf8);
         else if (ligne.starts_with("ParamBDD"))
             AjouteSiteDepuisLigne(utf8 ? plat::Utf8VersAnsi(ApresEgal(ligne)) : std::string(ApresEgal(ligne)));
-    }
+        return true;
+    });
 
-    {
-        const plat::FichierIni ini(cheminConfig);
-        for (size_t n = 1;; ++n) {
-            const std::string v = ini.Lit(SectionBDD, Cle("Trigger", n), plat::TailleTamponIniLong);
-            if (v.empty())
-                break;
-            AjouteTriggerDepuisLigne(v);
-        }
-        for (size_t n = 1;; ++n) {
-            const std::string v = ini.Lit(SectionBDD, Cle("Procedure", n), plat::TailleTamponIniLong);
-            if (v.empty())
-                break;
-            AjouteProcedureDepuisLigne(v);
-        }
+    for (size_t n = 1;; ++n) {
+        const std::string v = ini.Lit(SectionBDD, Cle("Trigger", n), plat::TailleTamponIniLong);
+        if (v.empty())
+            break;
+        AjouteTriggerDepuisLigne(v);
+    }
+    for (size_t n = 1;; ++n) {
+        const std::string v = ini.Lit(SectionBDD, Cle("Procedure", n), plat::TailleTamponIniLong);
+        if (v.empty())
+            break;
+        AjouteProcedureDepuisLigne(v);
     }
 
     if (cheminDossiersConf && !NomDossier.empty()) {
@@ -174,11 +202,5 @@ bool TGestionnaireBDD::ChargeLignes(const std::string& cheminConfig, const std::
             AjouteSiteDepuisLigne(v)->StockeDansDossiersConf = true;
         }
     }
-    ConstruitLiens();
     return true;
-}
-
-void TGestionnaireBDD::Charge(const std::string& cheminConfig, const std::string* cheminDossiersConf)
-{
-    ChargeLignes(cheminConfig, cheminDossiersConf);
 }

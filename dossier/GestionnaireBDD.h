@@ -14,6 +14,9 @@
 class TListeStrings;
 class TListeTabStrings;
 class TTableBDD;
+namespace plat {
+class FichierIni;
+}
 
 // Label of a table or a field in one language.
 class TBDDTexteEnClair {
@@ -161,6 +164,11 @@ public:
     // Same content (fields, labels, triggers, notification, flags), ClePrimaire included.
     bool MemeContenu(const TTableBDD& autre) const;
 
+    // The system fields of every table (catalogue in TablesSysteme.h); `modifie` is set when
+    // a field is added, never cleared.
+    void AssureChampsAudit(bool& modifie);
+    void AssureChampsSynchro(bool& modifie);
+
     std::string Nom;
     std::string ClePrimaire;
     TListeChamps Champs;
@@ -272,8 +280,63 @@ public:
     // left empty).
     bool ChargeLignes(const std::string& cheminConfig, const std::string* cheminDossiersConf);
     bool ChargeLignes(const std::string& cheminConfig, const std::string* cheminDossiersConf, bool utf8);
-    // Load of the open dossier's description (built-in tables and structure save aside).
+    // Load of the open dossier's description: ChargeLignes (the Table lines in the dossier's
+    // character set), then the system fields of every table, the built-in tables, the link
+    // fields of the Exchange and Google synchronisations (the Exchange tables are asked for
+    // while either is unset), and, when anything was added or an earlier structure update is
+    // still pending ("MajBddRequise" of [GENERAL]), SauveStructure; its success deletes
+    // "MajBddRequise". A config.conf that cannot be read is reported and leaves the model
+    // empty and the file untouched.
     void Charge(const std::string& cheminConfig, const std::string* cheminDossiersConf);
+    // Writes the description into the open dossier's config.conf (in one replacement of the
+    // file) and has the local site apply it (ServicesStructure.h). `jeuCaracteres`: empty, or
+    // the dossier's new character set. False, with "MajBddRequise" = "1" written into
+    // [GENERAL], when the local server does not answer (nothing else is written), when the file
+    // cannot be written (reported; the direct update is then not run) or when the direct
+    // update fails. False without anything done when no dossier is open.
+    bool SauveStructure(const std::string& jeuCaracteres);
+    // False, after a message, when the last name of the builder's base folder differs from the
+    // last "/" segment of the local site's UrlSite; true without a local site.
+    bool VerifieRepertoireLocal() const;
+
+    // The built-in sys_* tables: each appends the catalogue fields that `table` lacks and sets
+    // `modifie` when it adds or changes anything (TablesSysteme.h).
+    static void AssureTableUsers(TTableBDD& table, bool& modifie);
+    static void AssureTableUsersDependances(TTableBDD& table, bool& modifie);
+    static void AssureTableUsersConnectes(TTableBDD& table, bool& modifie);
+    static void AssureTableUsersConnectesHistorique(TTableBDD& table, bool& modifie);
+    static void AssureTableHistoNavigation(TTableBDD& table, bool& modifie);
+    static void AssureTablePlanningJoursIndisponibles(TTableBDD& table, bool& modifie);
+    static void AssureTableNotifications(TTableBDD& table, bool& modifie);
+    static void AssureTableNotificationsErreurs(TTableBDD& table, bool& modifie);
+    static void AssureTableDroitsTaches(TTableBDD& table, bool& modifie);
+    static void AssureTableDroitsUsers(TTableBDD& table, bool& modifie);
+    static void AssureTableFiltrageUsers(TTableBDD& table, bool& modifie);
+    static void AssureTableGroupesUsers(TTableBDD& table, bool& modifie);
+    static void AssureTableTrackEmailing(TTableBDD& table, bool& modifie);
+    static void AssureTableUnsubscribedEmailing(TTableBDD& table, bool& modifie);
+    static void AssureTableCube(TTableBDD& table, bool& modifie);
+    static void AssureTableFormulairePersonnalise(TTableBDD& table, bool& modifie);
+    static void AssureTableRequetesMemorisees(TTableBDD& table, bool& modifie);
+    static void AssureTableGoogleJournal(TTableBDD& table, bool& modifie);
+    static void AssureTableGoogleDateSynchro(TTableBDD& table, bool& modifie);
+    static void AssureTableChatMessages(TTableBDD& table, bool& modifie);
+    static void AssureTableChatGroupes(TTableBDD& table, bool& modifie);
+    static void AssureTableChatUsersGroupes(TTableBDD& table, bool& modifie);
+    static void AssureTableSynchroParametres(TTableBDD& table, bool& modifie);
+    static void AssureTableSynchroParametresDetails(TTableBDD& table, bool& modifie);
+    static void AssureTableSynchroDeleted(TTableBDD& table, bool& modifie);
+    static void AssureTableSynchroScriptsNames(TTableBDD& table, bool& modifie);
+    static void AssureTableSynchroScriptsInstructions(TTableBDD& table, bool& modifie);
+    static void AssureTableSynchroJournal(TTableBDD& table, bool& modifie);
+    static void AssureTableExchangeDeleted(TTableBDD& table, bool& modifie);
+    static void AssureTableExchangeJournal(TTableBDD& table, bool& modifie);
+    static void AssureTableCtiJournal(TTableBDD& table, bool& modifie);
+    static void AssureTableSynchroTouchgoDeleted(TTableBDD& table, bool& modifie);
+    static void AssureTableMultiUsers(TTableBDD& table, bool& modifie);
+    static void AssureTableRgpdBdd(TTableBDD& table, bool& modifie);
+    static void AssureTableRgpdTables(TTableBDD& table, bool& modifie);
+    static void AssureTableRgpdChamps(TTableBDD& table, bool& modifie);
 
     TListeTables Tables;
     TListeSites Sites;
@@ -283,6 +346,13 @@ public:
 
 private:
     void AjouteTable(std::string_view ligne, bool utf8);
+    // The Table and site lines of [BDD], the triggers, the routines (from the file as `ini`
+    // holds it) and the sites of dossiers.conf, into the emptied model. False when the file
+    // could not be read.
+    bool LitDescription(const plat::FichierIni& ini, const std::string* cheminDossiersConf, bool utf8);
+    // Steps of Charge after the reading: system fields, built-in tables, link fields.
+    void CompleteDescription(const std::string& cheminConfig, std::string tableCalendrier,
+                             std::string tableContacts, bool& modifie);
 };
 
 // Database description of the open dossier; set by the dossier manager.

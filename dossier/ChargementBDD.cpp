@@ -1,0 +1,251 @@
+// Loading of the open dossier's database description (completed with the system fields and
+// the built-in tables), saving of the structure with its direct update on the local site, and
+// the check of the local folder against the local site's URL.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "dossier/DossierOuvert.h"
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamGeneraux.h"
+#include "dossier/ServicesStructure.h"
+#include "dossier/TablesSysteme.h"
+#include "platform/CodePage.h"
+#include "platform/Fichiers.h"
+#include "platform/Ini.h"
+#include "platform/Messages.h"
+#include "platform/Pompe.h"
+
+namespace {
+
+constexpr std::string_view SectionGeneral = "GENERAL";
+constexpr std::string_view CleMajBddRequise = "MajBddRequise";
+
+// Appends the link field `court` to the table unless a field of that full name is there
+// (whatever its type, size, key or label).
+void AssureChampLien(TTableBDD& table, const char* court, const char* type, const char* taille, bool& modifie)
+{
+    const std::string nomComplet = table.Nom + "." + court;
+    if (table.ChercheChamp(nomComplet))
+        return;
+    auto champ = std::make_unique<TChampBDD>(&table);
+    champ->Nom = nomComplet;
+    champ->Type = type;
+    champ->Taille = taille;
+    champ->Cle = "I";
+    table.Champs.push_back(std::move(champ));
+    modifie = true;
+}
+
+// The part of `texte` after the last of the separators (the whole text without one).
+std::string DernierNom(const std::string& texte, const char* separateurs)
+{
+    const size_t p = texte.find_last_of(separateurs);
+    return p == std::string::npos ? texte : texte.substr(p + 1);
+}
+
+std::string Formate(std::string modele, std::initializer_list<std::string_view> valeurs)
+{
+    std::string r;
+    auto v = valeurs.begin();
+    for (size_t i = 0; i < modele.size(); ++i) {
+        if (modele[i] == '%' && i + 1 < modele.size() && modele[i + 1] == 's' && v != valeurs.end()) {
+            r.append(*v++);
+            ++i;
+        } else {
+            r += modele[i];
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+void TTableBDD::AssureChampsAudit(bool& modifie)
+{
+    ::AssureChampsAudit(*this, modifie);
+}
+
+void TTableBDD::AssureChampsSynchro(bool& modifie)
+{
+    ::AssureChampsSynchro(*this, modifie);
+}
+
+void TGestionnaireBDD::Charge(const std::string& cheminConfig, const std::string* cheminDossiersConf)
+{
+    Vide();
+    VideLiens();
+    VideProcedures();
+    // No config.conf: an empty model, nothing added, nothing saved.
+    if (!plat::Existe(cheminConfig))
+        return;
+
+    // One reading of the file for the description and the keys the load needs.
+    std::string tableCalendrier, tableContacts;
+    bool majRequise = false;
+    {
+        const plat::FichierIni ini(cheminConfig);
+        if (!LitDescription(ini, cheminDossiersConf, DossierUTF8())) {
+            // Completing and saving what could not be read would replace the stored
+            // description by the built-in tables alone.
+            Vide();
+            VideProcedures();
+            plat::Messages().Erreur(plat::Ansi("Chargement de la structure"),
+                                    "Le fichier <" + cheminConfig + "> ne peut pas " + plat::Ansi("être lu."));
+            return;
+        }
+        tableCalendrier = ini.Lit("EXCHANGE", "TableCalendrier");
+        tableContacts = ini.Lit("EXCHANGE", "TableContacts");
+        majRequise = !ini.Lit(SectionGeneral, CleMajBddRequise).empty();
+    }
+
+    bool modifie = false;
+    CompleteDescription(cheminConfig, std::move(tableCalendrier), std::move(tableContacts), modifie);
+
+    // An earlier structure update that the local site did not apply is still pending.
+    if (!modifie && majRequise)
+        modifie = true;
+    if (modifie) {
+        plat::TraiteMessagesEnAttente();
+        if (SauveStructure(std::string())) {
+            plat::FichierIni ini(cheminConfig);
+            ini.Efface(SectionGeneral, CleMajBddRequise);
+            ini.Sauve();
+        }
+    }
+    ConstruitLiens();
+}
+
+void TGestionnaireBDD::CompleteDescription(const std::string& cheminConfig, std::string tableCalendrier,
+                                           std::string tableContacts, bool& modifie)
+{
+    // System fields of the tables read, and the built-in tables among them (the last of a
+    // name counts).
+    bool tableMultiUsers = false;
+    std::array<TTableBDD*, NbTablesSysteme> trouvees{};
+    for (const auto& t : Tables) {
+        if (t->TypeMultiUsers)
+            tableMultiUsers = true;
+        const int indice = IndiceTableSysteme(t->Nom);
+        if (indice >= 0)
+            trouvees[static_cast<size_t>(indice)] = t.get();
+        else
+            t->AssureChampsAudit(modifie);
+        if (RecoitChampsSynchroAuChargement(t->Nom))
+            t->AssureChampsSynchro(modifie);
+    }
+
+    auto appliqueTables = [&](size_t debut, size_t fin) {
+        for (size_t i = debut; i < fin; ++i)
+            AppliqueTableSysteme(*this, TablesSysteme[i], trouvees[i], TableSystemeActive(TablesSysteme[i], tableMultiUsers),
+                                 modifie);
+    };
+    appliqueTables(0, NbTablesSystemeAvantLiensSynchro);
+
+    // Link fields of the Exchange synchronisation; the tables are asked for while either is unset.
+    if (tableCalendrier.empty() || tableContacts.empty())
+        ServicesStructure().ChoisitTablesExchange(*this, cheminConfig, tableContacts, tableCalendrier);
+    for (const std::string* nom : {&tableCalendrier, &tableContacts}) {
+        TTableBDD* table = nom->empty() ? nullptr : ChercheTable(*nom);
+        if (!table)
+            continue;
+        AssureChampLien(*table, "SYS_ID_EXCHANGE", "A", "300", modifie);
+        AssureChampLien(*table, "SYS_DATE_EXCHANGE", "T", "10", modifie);
+    }
+
+    // Link fields of the Google calendar synchronisation.
+    if (ParamGeneraux && ParamGeneraux->GoogleCalendrierActivation && !ParamGeneraux->GoogleCalendrierTableAction.empty()) {
+        if (TTableBDD* table = ChercheTable(ParamGeneraux->GoogleCalendrierTableAction)) {
+            AssureChampLien(*table, "SYS_ID_GOOGLE", "A", "1024", modifie);
+            AssureChampLien(*table, "SYS_DATE_GOOGLE", "T", "10", modifie);
+        }
+    }
+
+    appliqueTables(NbTablesSystemeAvantLiensSynchro, NbTablesSysteme);
+}
+
+bool TGestionnaireBDD::SauveStructure(const std::string& jeuCaracteres)
+{
+    const std::string chemin = CheminConfigDossier();
+    if (chemin.empty())
+        return false;
+    TServicesStructure& services = ServicesStructure();
+    bool echec = false;
+    if (!services.TesteConnexionServeurLocal(true)) {
+        services.AfficheAttente(plat::Ansi("Aucune connexion Internet locale détectée"), 3);
+        echec = true;
+    } else {
+        services.AfficheAttente("Sauvegarde de la structure en cours", -1);
+        // The Table lines are cleared and rewritten in one replacement of the file: a failed
+        // write leaves the previous description whole.
+        const bool ecrit = EffaceEtEcritStructure(chemin);
+        services.MasqueAttente();
+        if (!ecrit) {
+            plat::Messages().Erreur("Sauvegarde de la structure",
+                                    "Impossible d'enregistrer la structure dans le fichier <" + chemin + ">.");
+            echec = true;
+        } else {
+            services.SynchroBddDirecteLocale(echec, jeuCaracteres);
+        }
+    }
+    if (echec) {
+        plat::FichierIni ini(chemin);
+        ini.Ecrit(SectionGeneral, CleMajBddRequise, "1");
+        ini.Sauve();
+    }
+    return !echec;
+}
+
+bool TGestionnaireBDD::VerifieRepertoireLocal() const
+{
+    const TParamSiteWeb* site = ChercheSiteLocal();
+    if (!site)
+        return true;
+    // The base folder may use "\" (as stored) or "/" (native) separators.
+    const std::string repBase = DossierOuvert ? DossierOuvert->DonneRepBase() : std::string();
+    if (DernierNom(repBase, "\\/") == DernierNom(site->UrlSite, "/"))
+        return true;
+    plat::Messages().Information(
+        "Information",
+        Formate(plat::Ansi("Attention, le répertoire de base paramétré et l'url de Vantortool version locale ne sont "
+                           "pas identiques.\n\n - Répertoire de base : %s\n - Url de base : %s"),
+                {repBase, site->UrlSite}));
+    return false;
+}
+
+void TGestionnaireBDD::AssureTableUsers(TTableBDD& t, bool& m) { ::AssureTableUsers(t, m); }
+void TGestionnaireBDD::AssureTableUsersDependances(TTableBDD& t, bool& m) { ::AssureTableUsersDependances(t, m); }
+void TGestionnaireBDD::AssureTableUsersConnectes(TTableBDD& t, bool& m) { ::AssureTableUsersConnectes(t, m); }
+void TGestionnaireBDD::AssureTableUsersConnectesHistorique(TTableBDD& t, bool& m) { ::AssureTableUsersConnectesHistorique(t, m); }
+void TGestionnaireBDD::AssureTableHistoNavigation(TTableBDD& t, bool& m) { ::AssureTableHistoNavigation(t, m); }
+void TGestionnaireBDD::AssureTablePlanningJoursIndisponibles(TTableBDD& t, bool& m) { ::AssureTablePlanningJoursIndisponibles(t, m); }
+void TGestionnaireBDD::AssureTableNotifications(TTableBDD& t, bool& m) { ::AssureTableNotifications(t, m); }
+void TGestionnaireBDD::AssureTableNotificationsErreurs(TTableBDD& t, bool& m) { ::AssureTableNotificationsErreurs(t, m); }
+void TGestionnaireBDD::AssureTableDroitsTaches(TTableBDD& t, bool& m) { ::AssureTableDroitsTaches(t, m); }
+void TGestionnaireBDD::AssureTableDroitsUsers(TTableBDD& t, bool& m) { ::AssureTableDroitsUsers(t, m); }
+void TGestionnaireBDD::AssureTableFiltrageUsers(TTableBDD& t, bool& m) { ::AssureTableFiltrageUsers(t, m); }
+void TGestionnaireBDD::AssureTableGroupesUsers(TTableBDD& t, bool& m) { ::AssureTableGroupesUsers(t, m); }
+void TGestionnaireBDD::AssureTableTrackEmailing(TTableBDD& t, bool& m) { ::AssureTableTrackEmailing(t, m); }
+void TGestionnaireBDD::AssureTableUnsubscribedEmailing(TTableBDD& t, bool& m) { ::AssureTableUnsubscribedEmailing(t, m); }
+void TGestionnaireBDD::AssureTableCube(TTableBDD& t, bool& m) { ::AssureTableCube(t, m); }
+void TGestionnaireBDD::AssureTableFormulairePersonnalise(TTableBDD& t, bool& m) { ::AssureTableFormulairePersonnalise(t, m); }
+void TGestionnaireBDD::AssureTableRequetesMemorisees(TTableBDD& t, bool& m) { ::AssureTableRequetesMemorisees(t, m); }
+void TGestionnaireBDD::AssureTableGoogleJournal(TTableBDD& t, bool& m) { ::AssureTableGoogleJournal(t, m); }
+void TGestionnaireBDD::AssureTableGoogleDateSynchro(TTableBDD& t, bool& m) { ::AssureTableGoogleDateSynchro(t, m); }
+void TGestionnaireBDD::AssureTableChatMessages(TTableBDD& t, bool& m) { ::AssureTableChatMessages(t, m); }
+void TGestionnaireBDD::AssureTableChatGroupes(TTableBDD& t, bool& m) { ::AssureTableChatGroupes(t, m); }
+void TGestionnaireBDD::AssureTableChatUsersGroupes(TTableBDD& t, bool& m) { ::AssureTableChatUsersGroupes(t, m); }
+void TGestionnaireBDD::AssureTableSynchroParametres(TTableBDD& t, bool& m) { ::AssureTableSynchroParametres(t, m); }
+void TGestionnaireBDD::AssureTableSynchroParametresDetails(TTableBDD& t, bool& m) { ::AssureTableSynchroParametresDetails(t, m); }
+void TGestionnaireBDD::AssureTableSynchroDeleted(TTableBDD& t, bool& m) { ::AssureTableSynchroDeleted(t, m); }
+void TGestionnaireBDD::AssureTableSynchroScriptsNames(TTableBDD& t, bool& m) { ::AssureTableSynchroScriptsNames(t, m); }
+void TGestionnaireBDD::AssureTableSynchroScriptsInstructions(TTableBDD& t, bool& m) { ::AssureTableSynchroScriptsInstructions(t, m); }
+void TGestionnaireBDD::AssureTableSynchroJournal(TTableBDD& t, bool& m) { ::AssureTableSynchroJournal(t, m); }
+void TGestionnaireBDD::AssureTableExchangeDeleted(TTableBDD& t, bool& m) { ::AssureTableExchangeDeleted(t, m); }
+void TGestionnaireBDD::AssureTableExchangeJournal(TTableBDD& t, bool& m) { ::AssureTableExchangeJournal(t, m); }
+void TGestionnaireBDD::AssureTableCtiJournal(TTableBDD& t, bool& m) { ::AssureTableCtiJournal(t, m); }
+void TGestionnaireBDD::AssureTableSynchroTouchgoDeleted(TTableBDD& t, bool& m) { ::AssureTableSynchroTouchgoDeleted(t, m); }
+void TGestionnaireBDD::AssureTableMultiUsers(TTableBDD& t, bool& m) { ::AssureTableMultiUsers(t, m); }
+void TGestionnaireBDD::AssureTableRgpdBdd(TTableBDD& t, bool& m) { ::AssureTableRgpdBdd(t, m); }
+void TGestionnaireBDD::AssureTableRgpdTables(TTableBDD& t, bool& m) { ::AssureTableRgpdTables(t, m); }
+void TGestionnaireBDD::AssureTableRgpdChamps(TTableBDD& t, bool& m) { ::AssureTableRgpdChamps(t, m); }
