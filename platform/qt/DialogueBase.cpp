@@ -1,12 +1,21 @@
 #include "platform/qt/DialogueBase.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace plat {
 
 TDialogueBase::TDialogueBase(QWidget* proprietaire, Qt::WindowFlags f) : QDialog(proprietaire, f)
 {
     setModal(true);
+    // Key preview: every key event of the dialog's controls passes here first.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+TDialogueBase::~TDialogueBase()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
 }
 
 void TDialogueBase::accept()
@@ -21,23 +30,19 @@ void TDialogueBase::Precedent()
     done(ResultatAbandon);
 }
 
-void TDialogueBase::keyPressEvent(QKeyEvent* e)
+bool TDialogueBase::eventFilter(QObject* objet, QEvent* e)
 {
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
-void TDialogueBase::keyReleaseEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && !e->isAutoRepeat()) {
-        e->accept();
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+        return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier)
+        return false;
+    auto* w = qobject_cast<QWidget*>(objet);
+    if (!w || w->window() != this)
+        return false;
+    if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat())
         reject();
-        return;
-    }
-    QDialog::keyReleaseEvent(e);
+    return true;
 }
 
 } // namespace plat

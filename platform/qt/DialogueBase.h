@@ -1,7 +1,8 @@
 #pragma once
 // Base of every modal dialog of the program.
-// - Escape cancels on key release (the press is swallowed, so a key released in another
-//   window does not close this one).
+// - Escape released anywhere in the dialog cancels (key preview: the dialog sees the key before
+//   its controls; the press is swallowed, so a key pressed in another window and released here
+//   does nothing more than the release).
 // - OK goes through ValideOk(): a refused OK keeps the dialog open.
 // - Results: ResultatOk, ResultatAnnule, ResultatAbandon ("Précédent" of the wizards).
 // - While controls are being set from the model (a TChargementDialogue is alive), the handlers
@@ -17,6 +18,7 @@ public:
     enum Resultat { ResultatAnnule = QDialog::Rejected, ResultatOk = QDialog::Accepted, ResultatAbandon = 2 };
 
     explicit TDialogueBase(QWidget* proprietaire = nullptr, Qt::WindowFlags f = {});
+    ~TDialogueBase() override;
 
     // Closes with ResultatOk when ValideOk() agrees; otherwise stays open.
     void accept() override;
@@ -50,8 +52,7 @@ protected:
     // Checks the entries before OK closes the dialog (messages are the dialog's own).
     virtual bool ValideOk() { return true; }
 
-    void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     friend class TChargementDialogue;

@@ -62,7 +62,7 @@ TFenPrinc::~TFenPrinc()
 void TFenPrinc::AfficheAttente(const std::string& titre, int duree)
 {
     if (TFenAttenteChargementQRB* attente = FenAttenteChargementQRB) {
-        connect(attente, &TFenAttenteChargementQRB::MasqueeParDelai, this, [this] { PanneauCentral->show(); },
+        connect(attente, &TFenAttenteChargementQRB::MasqueeParDelai, this, &TFenPrinc::MontrePanneauCentral,
                 Qt::UniqueConnection);
         attente->ChangeTitre(titre);
         if (isVisible()) {
@@ -85,6 +85,11 @@ void TFenPrinc::MasqueAttente()
 {
     if (FenAttenteChargementQRB)
         FenAttenteChargementQRB->Masque();
+    PanneauCentral->show();
+}
+
+void TFenPrinc::MontrePanneauCentral()
+{
     PanneauCentral->show();
 }
 

@@ -29,6 +29,9 @@ public:
     QLabel* imgConnexionHttpOk = nullptr;
     QLabel* imgConnexionHttpKo = nullptr;
     QLabel* LigneEtatNomTrt = nullptr;
+
+private slots:
+    void MontrePanneauCentral();
 };
 
 // The main window (null until created).

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "base/Brouillage.h"
+#include "dossier/DossierOuvert.h"
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamGeneraux.h"
+#include "platform/Messages.h"
+#include "publish/qt/FenSynchroBddDirecteLocale.h"
+#include "support/ServeurHttpTest.h"
+#include "support/TestSupport.h"
+
+using vttest::ReponseScriptee;
+
+namespace {
+
+bool Attends(const std::function<bool()>& condition, int ms = 10000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > ms)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+ReponseScriptee Texte(const std::string& corps, int code = 200, int delaiMs = 0)
+{
+    ReponseScriptee r;
+    r.code = code;
+    r.corps = corps;
+    r.delaiMs = delaiMs;
+    return r;
+}
+
+std::string Parametre(const std::string& requete, const std::string& nom)
+{
+    std::string cle = nom + "=";
+    size_t p = 0;
+    while (p < requete.size()) {
+        size_t fin = requete.find('&', p);
+        if (fin == std::string::npos)
+            fin = requete.size();
+        if (requete.compare(p, cle.size(), cle) == 0)
+            return requete.substr(p + cle.size(), fin - p - cle.size());
+        p = fin + 1;
+    }
+    return "<absent>";
+}
+
+const char* const SyncExec = "/crm/sources/interne/sync_bdd/sync_exec.php";
+const char* const JrsSql = "/crm/sources/interne/sync_bdd/jrs_sql.php";
+
+// The dossier "compta" under the base folder "crm", whose local site is the test server.
+class SynchroDirecte : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(base / "dossiers" / "compta");
+        auto local = std::make_unique<TParamSiteWeb>();
+        local->NomCle = "local";
+        local->ConnexionLocaleParametrage = true;
+        local->UrlSite = serveur.Url("/crm");
+        bdd.Sites.push_back(std::move(local));
+        GestionnaireBDD = &bdd;
+        DossierOuvert = &dossier;
+        ParamGeneraux = &generaux;
+    }
+    void TearDown() override
+    {
+        ParamGeneraux = nullptr;
+        DossierOuvert = nullptr;
+        GestionnaireBDD = nullptr;
+    }
+    std::vector<vttest::RequeteHttpRecue> Requetes(const std::string& chemin) const
+    {
+        std::vector<vttest::RequeteHttpRecue> r;
+        for (const auto& q : serveur.Requetes())
+            if (q.chemin == chemin)
+                r.push_back(q);
+        return r;
+    }
+
+    vttest::ServeurHttpTest serveur;
+    vttest::TempDir dir;
+    std::filesystem::path base = dir / "crm";
+    TGestionnaireBDD bdd{"compta"};
+    TDossierOuvert dossier{(base / "dossiers" / "compta").string(), base.string(), "compta"};
+    TParamGeneraux generaux;
+    plat::FauxServiceMessages messages;
+};
+
+} // namespace
+
+TEST_F(SynchroDirecte, UpdateThenSqlPassesUntilTheStateIsNotOne)
+{
+    serveur.Repond(SyncExec, Texte("sans importance"));
+    serveur.Repond(JrsSql, Texte("1Table clients modifi\xE9" "e\r\nTable rdv cr\xE9\xE9" "e"));
+    serveur.Repond(JrsSql, Texte("0Index ajout\xE9\r\n"));
+    bool echec = false;
+    TFenSynchroBddDirecteLocale fen(nullptr, echec, "");
+    fen.show();
+    EXPECT_TRUE(fen.LignesJournal().empty());   // starts once the event loop runs
+    ASSERT_TRUE(Attends([&] { return fen.Termine(); }));
+    EXPECT_EQ(fen.LignesJournal(), (std::vector<std::string>{"Table clients modifi\xE9" "e", "Table rdv cr\xE9\xE9" "e",
+                                                              "Index ajout\xE9"}));
+    EXPECT_FALSE(echec);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_TRUE(fen.isVisible());   // stays open with its journal
+
+    auto exec = Requetes(SyncExec);
+    ASSERT_EQ(exec.size(), 1u);
+    EXPECT_EQ(Parametre(exec[0].requete, "config-conf"), "/dossiers/compta/system/config.conf");
+    EXPECT_EQ(Parametre(exec[0].requete, "char-set"), "ISO-8859-15");
+    EXPECT_EQ(Parametre(exec[0].requete, "change-char-set"), "<absent>");
+    EXPECT_EQ(Parametre(exec[0].requete, "repertoire-tmp"), "/dossiers/compta/work/tmp");
+    auto passes = Requetes(JrsSql);
+    ASSERT_EQ(passes.size(), 2u);
+    std::string hexa;
+    EncodeHexa("/dossiers/compta/work/tmp", hexa);
+    EXPECT_EQ(Parametre(passes[0].requete, "repertoire-tmp"), hexa);
+    // A new anti-cache token for every request.
+    EXPECT_NE(Parametre(passes[0].requete, "anti-cache"), Parametre(passes[1].requete, "anti-cache"));
+    EXPECT_NE(Parametre(exec[0].requete, "anti-cache"), Parametre(passes[0].requete, "anti-cache"));
+
+    fen.btnOk->click();
+    EXPECT_EQ(fen.result(), plat::TDialogueBase::ResultatOk);
+}
+
+TEST_F(SynchroDirecte, NewCharacterSetIsSentWithTheConversionOption)
+{
+    generaux.CharSet = "ISO-8859-15";
+    serveur.Repond(SyncExec, Texte(""));
+    serveur.Repond(JrsSql, Texte("0"));
+    bool echec = false;
+    TFenSynchroBddDirecteLocale fen(nullptr, echec, "UTF-8");
+    fen.show();
+    ASSERT_TRUE(Attends([&] { return fen.Termine(); }));
+    auto exec = Requetes(SyncExec);
+    ASSERT_EQ(exec.size(), 1u);
+    EXPECT_EQ(Parametre(exec[0].requete, "char-set"), "UTF-8");
+    EXPECT_EQ(Parametre(exec[0].requete, "change-char-set"), "1");
+    EXPECT_TRUE(fen.LignesJournal().empty());   // the "in progress" line went with the first reply
+    EXPECT_FALSE(echec);
+}
+
+TEST_F(SynchroDirecte, FailedUpdateRequestIsJournaledShownAndMarked)
+{
+    serveur.Repond(SyncExec, Texte("erreur", 500));
+    bool echec = false;
+    TFenSynchroBddDirecteLocale fen(nullptr, echec, "");
+    fen.show();
+    ASSERT_TRUE(Attends([&] { return fen.Termine(); }));
+    EXPECT_TRUE(echec);
+    auto lignes = fen.LignesJournal();
+    ASSERT_EQ(lignes.size(), 4u);
+    EXPECT_EQ(lignes[0], "Traitement en cours - ne pas interrompre");
+    EXPECT_EQ(lignes[1], "V\xE9rifier votre connexion Internet ou vos param\xE8tres de connexion");
+    EXPECT_EQ(lignes[2].rfind("Url ex\xE9" "cut\xE9" "e : " + serveur.Url(SyncExec) + "?config-conf=", 0), 0u);
+    EXPECT_EQ(lignes[3].rfind("Message re\xE7u : ", 0), 0u);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Erreur);
+    EXPECT_EQ(messages.messages[0].titre, "Connexion Internet impossible");
+    EXPECT_EQ(messages.messages[0].texte, "V\xE9rifier votre connexion Internet ou vos param\xE8tres de connexion");
+    EXPECT_TRUE(Requetes(JrsSql).empty());
+}
+
+TEST_F(SynchroDirecte, FailedPassEndsTheUpdateAsAFailureWithoutBox)
+{
+    serveur.Repond(SyncExec, Texte(""));
+    serveur.Repond(JrsSql, Texte("1Table a"));
+    serveur.Repond(JrsSql, Texte("", 404));
+    bool echec = false;
+    TFenSynchroBddDirecteLocale fen(nullptr, echec, "");
+    fen.show();
+    ASSERT_TRUE(Attends([&] { return fen.Termine(); }));
+    EXPECT_TRUE(echec);
+    auto lignes = fen.LignesJournal();
+    ASSERT_EQ(lignes.size(), 4u);
+    EXPECT_EQ(lignes[0], "Table a");
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(Requetes(JrsSql).size(), 2u);
+}
+
+TEST_F(SynchroDirecte, WithoutLocalSiteOrWithAnotherBaseFolderNothingIsSent)
+{
+    bdd.Sites[0]->NomCle = "";   // a local site without key name does not count
+    {
+        bool echec = false;
+        TFenSynchroBddDirecteLocale fen(nullptr, echec, "");
+        fen.show();
+        ASSERT_TRUE(Attends([&] { return fen.Termine(); }));
+        EXPECT_TRUE(echec);
+        EXPECT_TRUE(fen.LignesJournal().empty());
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].texte, "Param\xE8tres du site local non d\xE9" "finis");
+    }
+    bdd.Sites[0]->NomCle = "local";
+    bdd.Sites[0]->UrlSite = serveur.Url("/autre");
+    {
+        bool echec = false;
+        TFenSynchroBddDirecteLocale fen(nullptr, echec, "");
+        fen.show();
+        ASSERT_TRUE(Attends([&] { return fen.Termine(); }));
+        EXPECT_TRUE(echec);
+        ASSERT_EQ(messages.messages.size(), 2u);
+        EXPECT_EQ(messages.messages[1].texte.rfind("Attention, le r\xE9pertoire de base", 0), 0u);
+        EXPECT_NE(messages.messages[1].texte.find(" - Url de base : " + serveur.Url("/autre")), std::string::npos);
+    }
+    EXPECT_TRUE(serveur.Requetes().empty());
+}
+
+TEST_F(SynchroDirecte, SlowServerKeepsTheWindowResponsiveAndEscapeClosesItAtOnce)
+{
+    serveur.Repond(SyncExec, Texte("", 200, 1500));
+    bool echec = false;
+    auto fen = std::make_unique<TFenSynchroBddDirecteLocale>(nullptr, echec, "");
+    fen->show();
+    int tics = 0;
+    QTimer minuterie;
+    QObject::connect(&minuterie, &QTimer::timeout, [&] { ++tics; });
+    minuterie.start(20);
+    QElapsedTimer t;
+    t.start();
+    ASSERT_TRUE(Attends([&] { return tics >= 10; }, 2000));
+    EXPECT_LT(t.elapsed(), 1500);   // events kept flowing while the request waits
+    EXPECT_FALSE(fen->Termine());
+
+    QKeyEvent presse(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(fen->lstListeEvts, &presse);
+    QApplication::sendEvent(fen->lstListeEvts, &relache);
+    EXPECT_FALSE(fen->isVisible());
+    EXPECT_EQ(fen->result(), plat::TDialogueBase::ResultatAnnule);
+    fen.reset();   // the reply still to come is dropped with the window
+    ASSERT_TRUE(Attends([&] { return !serveur.Requetes().empty(); }));
+    QElapsedTimer apres;
+    apres.start();
+    while (apres.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(echec);
+    EXPECT_TRUE(Requetes(JrsSql).empty());
+}

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "dossier/DossierOuvert.h"
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamGeneraux.h"
+#include "dossier/qt/FenTableExchange.h"
+#include "platform/CodePage.h"
+#include "platform/Messages.h"
+#include "platform/qt/QtPlatform.h"
+#include "publish/ConnexionLocale.h"
+#include "publish/qt/FenSynchroBddDirecteLocale.h"
+#include "shell/qt/FenAttenteChargementQRB.h"
+#include "shell/qt/FenPrinc.h"
+#include "shell/qt/ServicesStructureQt.h"
+#include "support/ServeurHttpTest.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+bool Attends(const std::function<bool()>& condition, int ms = 10000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > ms)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// Runs `action` on the modal dialog of type T as soon as it is up (polling from the event loop
+// that its modal run spins).
+template <typename T>
+void QuandModal(std::function<void(T*)> action)
+{
+    auto* minuterie = new QTimer;
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            minuterie->stop();
+            minuterie->deleteLater();
+            action(d);
+        }
+    });
+    minuterie->start(10);
+}
+
+class FenetrePrincipale : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fen = std::make_unique<TFenPrinc>();
+        attente = std::make_unique<TFenAttenteChargementQRB>(fen.get());
+        fen->show();
+        InstalleServicesStructure(&services);
+    }
+    void TearDown() override
+    {
+        InstalleServicesStructure(nullptr);
+        attente.reset();
+        fen.reset();
+    }
+
+    TServicesStructureQt services;
+    std::unique_ptr<TFenPrinc> fen;
+    std::unique_ptr<TFenAttenteChargementQRB> attente;
+    plat::FauxServiceMessages messages;
+};
+
+} // namespace
+
+TEST_F(FenetrePrincipale, WaitWindowWithoutDurationStaysUntilHidden)
+{
+    ASSERT_EQ(FenPrinc, fen.get());
+    ServicesStructure().AfficheAttente("Sauvegarde de la structure en cours", -1);
+    EXPECT_TRUE(attente->isVisible());
+    EXPECT_FALSE(fen->PanneauCentral->isVisible());
+    EXPECT_EQ(attente->lblTitre->text(), "Sauvegarde de la structure en cours");
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(attente->isVisible());
+    ServicesStructure().MasqueAttente();
+    EXPECT_FALSE(attente->isVisible());
+    EXPECT_TRUE(fen->PanneauCentral->isVisible());
+}
+
+TEST_F(FenetrePrincipale, TimedWaitWindowHidesItselfAndBringsThePanelBack)
+{
+    fen->AfficheAttente(plat::Ansi("Aucune connexion Internet locale détectée"), 1);
+    EXPECT_EQ(plat::DepuisQString(attente->lblTitre->text()), plat::Ansi("Aucune connexion Internet locale détectée"));
+    EXPECT_FALSE(fen->PanneauCentral->isVisible());
+    QElapsedTimer t;
+    t.start();
+    ASSERT_TRUE(Attends([&] { return !attente->isVisible(); }, 3000));
+    EXPECT_GE(t.elapsed(), 900);
+    EXPECT_TRUE(fen->PanneauCentral->isVisible());
+
+    // Shown again without duration before the delay of an earlier timed showing ran out: it stays.
+    fen->AfficheAttente("a", 1);
+    fen->AfficheAttente("b", -1);
+    t.restart();
+    while (t.elapsed() < 1300)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(attente->isVisible());
+    EXPECT_FALSE(fen->PanneauCentral->isVisible());
+}
+
+TEST_F(FenetrePrincipale, StatusLineShowsTheStateOfTheLocalServer)
+{
+    TGestionnaireBDD bdd("crm");
+    GestionnaireBDD = &bdd;
+    EXPECT_FALSE(ServicesStructure().TesteConnexionServeurLocal(true));   // no local site
+    EXPECT_TRUE(fen->lblInfoConnexionLocale->text().startsWith("La connexion avec le serveur local est non"));
+    EXPECT_TRUE(fen->imgConnexionHttpKo->isVisible());
+    EXPECT_FALSE(fen->imgConnexionHttpOk->isVisible());
+    EXPECT_FALSE(fen->LigneEtatNomTrt->isVisible());
+
+    vttest::ServeurHttpTest serveur;
+    auto local = std::make_unique<TParamSiteWeb>();
+    local->ConnexionLocaleParametrage = true;
+    local->UrlSite = serveur.Url("/crm");
+    bdd.Sites.push_back(std::move(local));
+    EXPECT_TRUE(ServicesStructure().TesteConnexionServeurLocal(false));   // state changed: shown
+    EXPECT_EQ(plat::DepuisQString(fen->lblInfoConnexionLocale->text()), plat::Ansi("Prêt"));
+    EXPECT_TRUE(fen->imgConnexionHttpOk->isVisible());
+    EXPECT_FALSE(fen->imgConnexionHttpKo->isVisible());
+    EXPECT_TRUE(fen->LigneEtatNomTrt->isVisible());
+    EXPECT_TRUE(ConnexionLocaleOk);
+    GestionnaireBDD = nullptr;
+}
+
+TEST_F(FenetrePrincipale, ExchangeChooserRunsModallyOverTheMainWindow)
+{
+    vttest::TempDir dir;
+    std::string config = (dir / "config.conf").string();
+    TGestionnaireBDD bdd("crm");
+    for (const char* nom : {"rdv", "clients"})
+        bdd.Tables.push_back(std::make_unique<TTableBDD>(nom));
+    std::string contacts, calendrier;
+
+    QuandModal<TFenTableExchange>([](TFenTableExchange* d) {
+        EXPECT_EQ(d->parentWidget(), FenPrinc);
+        d->cboTableContact->setCurrentIndex(d->cboTableContact->findText("clients"));
+        d->cboTableAction->setCurrentIndex(d->cboTableAction->findText("rdv"));
+        d->btnOK->click();
+    });
+    EXPECT_TRUE(ServicesStructure().ChoisitTablesExchange(bdd, config, contacts, calendrier));
+    EXPECT_EQ(contacts, "clients");
+    EXPECT_EQ(calendrier, "rdv");
+    EXPECT_EQ(vttest::ReadBytes(config), "[EXCHANGE]\r\nTableCalendrier=rdv\r\nTableContacts=clients\r\n");
+
+    QuandModal<TFenTableExchange>([](TFenTableExchange* d) { d->btnAnnuler->click(); });
+    EXPECT_FALSE(ServicesStructure().ChoisitTablesExchange(bdd, config, contacts, calendrier));
+}
+
+TEST_F(FenetrePrincipale, DirectUpdateRunsModallyAndReportsItsFailure)
+{
+    vttest::TempDir dir;
+    std::filesystem::create_directories(dir / "crm" / "dossiers" / "compta");
+    TDossierOuvert dossier((dir / "crm" / "dossiers" / "compta").string(), (dir / "crm").string(), "compta");
+    DossierOuvert = &dossier;
+    TParamGeneraux generaux;
+    ParamGeneraux = &generaux;
+    vttest::ServeurHttpTest serveur;
+    TGestionnaireBDD bdd("compta");
+    auto local = std::make_unique<TParamSiteWeb>();
+    local->NomCle = "local";
+    local->ConnexionLocaleParametrage = true;
+    local->UrlSite = serveur.Url("/crm");
+    bdd.Sites.push_back(std::move(local));
+    GestionnaireBDD = &bdd;
+
+    serveur.Repond("/crm/sources/interne/sync_bdd/sync_exec.php", vttest::ReponseScriptee{});
+    vttest::ReponseScriptee passe;
+    passe.corps = "0Fin";
+    serveur.Repond("/crm/sources/interne/sync_bdd/jrs_sql.php", passe);
+    QuandModal<TFenSynchroBddDirecteLocale>([](TFenSynchroBddDirecteLocale* d) {
+        ASSERT_TRUE(Attends([d] { return d->Termine(); }));
+        EXPECT_EQ(d->LignesJournal(), std::vector<std::string>{"Fin"});
+        d->btnOk->click();
+    });
+    bool echec = false;
+    ServicesStructure().SynchroBddDirecteLocale(echec, "");
+    EXPECT_FALSE(echec);
+
+    // A server without the script: the failure reaches the caller.
+    vttest::ServeurHttpTest autre;
+    bdd.Sites[0]->UrlSite = autre.Url("/crm");
+    QuandModal<TFenSynchroBddDirecteLocale>([](TFenSynchroBddDirecteLocale* d) {
+        ASSERT_TRUE(Attends([d] { return d->Termine(); }));
+        d->btnOk->click();
+    });
+    ServicesStructure().SynchroBddDirecteLocale(echec, "");
+    EXPECT_TRUE(echec);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].titre, "Connexion Internet impossible");
+
+    GestionnaireBDD = nullptr;
+    ParamGeneraux = nullptr;
+    DossierOuvert = nullptr;
+}
