@@ -9,32 +9,11 @@
 #include "base/EsBinaire.h"
 #include "tests/support/TestSupport.h"
 
+using vttest::LimiteTailleFichiers;
 using vttest::ReadBytes;
 using vttest::WriteBytes;
 
 namespace {
-
-// Writes beyond the given size fail (EFBIG), as on a full disk.
-class LimiteTailleFichiers {
-public:
-    explicit LimiteTailleFichiers(rlim_t octets)
-    {
-        ancienSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &ancienne_);
-        rlimit l = ancienne_;
-        l.rlim_cur = octets;
-        ::setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~LimiteTailleFichiers()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &ancienne_);
-        std::signal(SIGXFSZ, ancienSignal_);
-    }
-
-private:
-    rlimit ancienne_{};
-    void (*ancienSignal_)(int) = nullptr;
-};
 
 std::string Motif(size_t n)
 {

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -46,6 +47,21 @@ void WriteBytes(const std::filesystem::path& p, const std::string& bytes)
 {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+LimiteTailleFichiers::LimiteTailleFichiers(rlim_t octets)
+{
+    ancienSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &ancienne_);
+    rlimit l = ancienne_;
+    l.rlim_cur = octets;
+    ::setrlimit(RLIMIT_FSIZE, &l);
+}
+
+LimiteTailleFichiers::~LimiteTailleFichiers()
+{
+    ::setrlimit(RLIMIT_FSIZE, &ancienne_);
+    std::signal(SIGXFSZ, ancienSignal_);
 }
 
 } // namespace vttest

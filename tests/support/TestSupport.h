@@ -1,5 +1,7 @@
 #pragma once
 // Helpers shared by the tests: fixture paths, scratch folders and whole-file reads.
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <string>
 
@@ -27,5 +29,18 @@ private:
 std::string ReadBytes(const std::filesystem::path& p);
 // Writes the bytes exactly (no newline translation).
 void WriteBytes(const std::filesystem::path& p, const std::string& bytes);
+
+// While it lives, writes beyond the given size fail (EFBIG), as on a full disk.
+class LimiteTailleFichiers {
+public:
+    explicit LimiteTailleFichiers(rlim_t octets);
+    ~LimiteTailleFichiers();
+    LimiteTailleFichiers(const LimiteTailleFichiers&) = delete;
+    LimiteTailleFichiers& operator=(const LimiteTailleFichiers&) = delete;
+
+private:
+    rlimit ancienne_{};
+    void (*ancienSignal_)(int) = nullptr;
+};
 
 } // namespace vttest
