@@ -1,0 +1,84 @@
+#pragma once
+// Design controls, model side: the CSS box of a zone's control (content, paddings, borders,
+// print-layout collapse) and the link to its zone. The widget side (zones/qt/AdvControles.h)
+// implements the hooks that move and draw the widget.
+#include <cstdint>
+
+class TTableauZoneType;
+class TFenetreIntegree;
+
+// Rectangle of a border panel, in control coordinates.
+struct TRectPanneau {
+    int Gauche = 0, Haut = 0, Largeur = 0, Hauteur = 0;
+};
+
+class TAdvControle {
+public:
+    explicit TAdvControle(bool avecBordures) : AvecBordures(avecBordures) {}
+    // Tells the zone, when there is one, to forget its control.
+    virtual ~TAdvControle();
+    TAdvControle(const TAdvControle&) = delete;
+    TAdvControle& operator=(const TAdvControle&) = delete;
+
+    std::int32_t DonneLargeurContenu() const { return LargeurContenu; }
+    std::int32_t DonneHauteurContenu() const { return HauteurContenu; }
+    std::int32_t DonneLargeurTotale() const;
+    std::int32_t DonneHauteurTotale() const;
+
+    void AffecteTailleContenu(std::int32_t largeur, std::int32_t hauteur);
+    void AffecteHauteurContenu(std::int32_t hauteur);
+    void AffecteLargeurContenu(std::int32_t largeur);
+    // Store only; the next Redimensionne lays the box out.
+    void AffecteMarges(std::int32_t gauche, std::int32_t haut, std::int32_t droite, std::int32_t bas);
+    void AffecteBordures(std::int32_t gauche, std::int32_t haut, std::int32_t droite, std::int32_t bas);
+    // Windows colours (red in the low byte).
+    void AffecteCouleursBordures(std::int32_t gauche, std::int32_t haut, std::int32_t droite, std::int32_t bas);
+
+    // Lays the box out, then PlaceContenu.
+    virtual void Redimensionne();
+    virtual void CopieGeometrie(const TAdvControle& source);
+    virtual void PlaceContenu() {}
+    virtual void AfficheMarqueurMobile() {}
+    virtual void MasqueMarqueurMobile() {}
+    virtual bool AMarqueurMobile() const { return false; }
+
+    // Widget hooks.
+    virtual int DonneGauche() const = 0;
+    virtual int DonneHaut() const = 0;
+    virtual int DonneLargeur() const = 0;
+    virtual int DonneHauteur() const = 0;
+    virtual void FixeGauche(int gauche) = 0;
+    virtual void FixeHaut(int haut) = 0;
+    virtual void FixeTailleWidget(int largeur, int hauteur) = 0;
+    virtual void FixeVisible(bool visible) = 0;
+    virtual bool EstVisible() const = 0;
+    // Border panels (only called when AvecBordures): puts the widgets at RectHaut … RectDroit;
+    // colours of the four sides.
+    virtual void PlacePanneaux() {}
+    virtual void ColorePanneaux(std::int32_t /*gauche*/, std::int32_t /*haut*/, std::int32_t /*droite*/,
+                                std::int32_t /*bas*/) {}
+    // The inner design surface of a container's control; null for other controls.
+    virtual TFenetreIntegree* DonneSurfaceInterne() { return nullptr; }
+
+    std::int32_t HauteurContenu = 0;
+    std::int32_t LargeurContenu = 0;
+    std::int32_t LargeurBordureHaut = 0;
+    std::int32_t LargeurBordureBas = 0;
+    std::int32_t LargeurBordureGauche = 0;
+    std::int32_t LargeurBordureDroite = 0;
+    std::int32_t MargeHaut = 0;
+    std::int32_t MargeBas = 0;
+    std::int32_t MargeGauche = 0;
+    std::int32_t MargeDroite = 0;
+    bool AvecBordures;
+    bool Impression = false;
+    TTableauZoneType* Zone = nullptr;
+
+    // Places of the border panels (meaningful when AvecBordures).
+    TRectPanneau RectHaut, RectBas, RectGauche, RectDroit;
+
+protected:
+    // Panel thickness (height of the top and bottom panels, width of the side ones); the
+    // print-border setters give one-pixel panels this way.
+    void FixeEpaisseursPanneaux(std::int32_t gauche, std::int32_t haut, std::int32_t droite, std::int32_t bas);
+};

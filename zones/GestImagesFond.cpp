@@ -1,0 +1,107 @@
+#include "zones/GestImagesFond.h"
+
+#include "base/EsBinaire.h"
+#include "dossier/DossierOuvert.h"
+
+namespace {
+
+void Retire(std::string& texte, const std::string& motif)
+{
+    for (size_t p; (p = texte.find(motif)) != std::string::npos;)
+        texte.erase(p, motif.size());
+}
+
+} // namespace
+
+void TGestImagesFond::AffecteImage(const std::string& valeur)
+{
+    if (valeur.empty() || valeur == "none") {
+        Chemin = valeur;
+        return;
+    }
+    std::string v = valeur;
+    Retire(v, "url(");
+    Retire(v, "\"");
+    Retire(v, ")");
+    const size_t barre = v.rfind('/');
+    const std::string nom = barre == std::string::npos ? v : v.substr(barre + 1);
+    std::string rep = DossierOuvert ? DossierOuvert->DonneRepDossier() : std::string();
+    if (rep.empty() || rep.back() != '\\')
+        rep += '\\';
+    Chemin = rep + "system\\images\\" + nom;
+}
+
+TGestImagesFond::TTuile* TGestImagesFond::CreeImage(int gauche, int haut, bool etirer)
+{
+    if (!TEsBinaire(Chemin).Existe())
+        return nullptr;
+    derniere_ = FabriqueTuile(gauche, haut, etirer);
+    return derniere_.get();
+}
+
+bool TGestImagesFond::DisposeImages(int W, int H, int X0, int Y0, bool etirer)
+{
+    VideImages();
+    if (Chemin.empty() || Chemin == "none")
+        return false;
+    // Lays one tile and keeps it; null when none can be made.
+    auto pose = [&](int x, int y) -> TTuile* {
+        if (!CreeImage(x, y, etirer))
+            return nullptr;
+        tuiles_.push_back(std::move(derniere_));
+        return tuiles_.back().get();
+    };
+    if (Repetition == "repeat") {
+        int x = X0, y = Y0;
+        for (;;) {
+            const TTuile* t = pose(x, y);
+            if (!t)
+                return false;
+            // A picture without width ends the row, one without height the tiling.
+            if (x > W || t->Largeur <= 0) {
+                if (y > H || t->Hauteur <= 0)
+                    return true;
+                x = X0;
+                y += t->Hauteur;
+            } else {
+                x += t->Largeur;
+            }
+        }
+    }
+    if (!CreeImage(0, 0, etirer))
+        return false;
+    const int w = derniere_->Largeur, h = derniere_->Hauteur;
+    derniere_.reset();
+    int x = X0, y = Y0;
+    if (Position == "left") {
+        y = (H - h) / 2;
+    } else if (Position == "center") {
+        x = (W - w) / 2;
+        y = (H - h) / 2;
+    } else if (Position == "bottom") {
+        x = (W - w) / 2;
+        y = H - h;
+    } else if (Position == "top") {
+        x = (W - w) / 2;
+    } else if (Position == "right") {
+        x = W - w;
+        y = (H - h) / 2;
+    }
+    if (Repetition == "repeat-x") {
+        for (x = X0;; x += w) {
+            if (!pose(x, y))
+                return false;
+            if (x > W || w <= 0)
+                return true;
+        }
+    }
+    if (Repetition == "repeat-y") {
+        for (y = Y0;; y += h) {
+            if (!pose(x, y))
+                return false;
+            if (y > H || h <= 0)
+                return true;
+        }
+    }
+    return pose(x, y) != nullptr;
+}
