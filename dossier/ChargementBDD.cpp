@@ -23,16 +23,17 @@ constexpr std::string_view CleMajBddRequise = "MajBddRequise";
 
 // Appends the link field `court` to the table unless a field of that full name is there
 // (whatever its type, size, key or label).
-void AssureChampLien(TTableBDD& table, const char* court, const char* type, const char* taille, bool& modifie)
+void AssureChampLien(TTableBDD& table, std::string_view court, std::string_view type, std::string_view taille,
+                     bool& modifie)
 {
-    const std::string nomComplet = table.Nom + "." + court;
+    std::string nomComplet = table.Nom + "." + std::string(court);
     if (table.ChercheChamp(nomComplet))
         return;
     auto champ = std::make_unique<TChampBDD>(&table);
-    champ->Nom = nomComplet;
-    champ->Type = type;
-    champ->Taille = taille;
-    champ->Cle = "I";
+    champ->Nom = std::move(nomComplet);
+    champ->Type = std::string(type);
+    champ->Taille = std::string(taille);
+    champ->Cle = std::string(1, 'I');
     table.Champs.push_back(std::move(champ));
     modifie = true;
 }
