@@ -1,11 +1,12 @@
 #include "publish/qt/FenSynchroBddDirecteLocale.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -36,8 +37,7 @@ std::string MessageRecu(const plat::ReponseHttp& r)
 
 TFenSynchroBddDirecteLocale::TFenSynchroBddDirecteLocale(QWidget* proprietaire, bool& echec,
                                                          std::string jeuCaracteres)
-    : TDialogueBase(proprietaire), OptionJeuCaracteres(std::move(jeuCaracteres)), EchecMiseAJour(&echec),
-      vie_(std::make_shared<int>(0))
+    : TDialogueBase(proprietaire), OptionJeuCaracteres(std::move(jeuCaracteres)), EchecMiseAJour(&echec)
 {
     setWindowTitle(plat::VersQString(Titre()));
     lstListeEvts = new QListWidget(this);
@@ -52,6 +52,9 @@ TFenSynchroBddDirecteLocale::TFenSynchroBddDirecteLocale(QWidget* proprietaire, 
     principal->addLayout(boutons);
     resize(600, 400);
     connect(btnOk, &QPushButton::clicked, this, &TFenSynchroBddDirecteLocale::accept);
+    surveillance_ = new QTimer(this);
+    surveillance_->setInterval(15);
+    connect(surveillance_, &QTimer::timeout, this, &TFenSynchroBddDirecteLocale::SurveilleRequete);
 
     if (GestionnaireBDD)
         for (const auto& s : GestionnaireBDD->Sites)
@@ -85,23 +88,49 @@ void TFenSynchroBddDirecteLocale::AjouteJournal(const std::string& ligne)
     lstListeEvts->scrollToBottom();
 }
 
-void TFenSynchroBddDirecteLocale::Envoie(
-    const std::string& url, void (TFenSynchroBddDirecteLocale::*fin)(const plat::ReponseHttp&, const std::string&))
+struct TFenSynchroBddDirecteLocale::RequeteEnCours {
+    std::string url;
+    FinRequete fin = nullptr;
+    std::mutex verrou;
+    bool recue = false;
+    plat::ReponseHttp reponse;
+};
+
+void TFenSynchroBddDirecteLocale::Envoie(const std::string& url, FinRequete fin)
 {
-    std::weak_ptr<int> vie = vie_;
-    plat::ClientHttp client(OptionsClient);
-    QCoreApplication* application = QCoreApplication::instance();
-    std::thread([client = std::move(client), url, vie, this, fin, application]() {
-        plat::ReponseHttp r = client.Get(url);
-        QMetaObject::invokeMethod(
-            application,
-            [vie, this, fin, url, r = std::move(r)]() {
-                if (vie.expired())
-                    return;   // the window was closed and destroyed meanwhile
-                (this->*fin)(r, url);
-            },
-            Qt::QueuedConnection);
-    }).detach();
+    auto requete = std::make_shared<RequeteEnCours>();
+    requete->url = url;
+    requete->fin = fin;
+    try {
+        std::thread([client = plat::ClientHttp(OptionsClient), requete]() {
+            plat::ReponseHttp r = client.Get(requete->url);
+            std::lock_guard<std::mutex> verrou(requete->verrou);
+            requete->reponse = std::move(r);
+            requete->recue = true;
+        }).detach();
+    } catch (const std::system_error& e) {
+        // No thread available: the request fails like one that could not be sent.
+        requete->reponse.erreur = e.what();
+        requete->recue = true;
+    }
+    requete_ = std::move(requete);
+    surveillance_->start();
+}
+
+void TFenSynchroBddDirecteLocale::SurveilleRequete()
+{
+    if (!requete_) {
+        surveillance_->stop();
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> verrou(requete_->verrou);
+        if (!requete_->recue)
+            return;
+    }
+    surveillance_->stop();
+    std::shared_ptr<RequeteEnCours> requete = std::move(requete_);
+    (this->*(requete->fin))(requete->reponse, requete->url);
 }
 
 void TFenSynchroBddDirecteLocale::LanceMiseAJour()

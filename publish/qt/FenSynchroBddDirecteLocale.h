@@ -8,12 +8,14 @@
 // "Fermer" or Escape.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Http.h"
 #include "platform/qt/DialogueBase.h"
 
 class QListWidget;
 class QPushButton;
+class QTimer;
 class TParamSiteWeb;
 
 class TFenSynchroBddDirecteLocale : public plat::TDialogueBase {
@@ -39,9 +41,10 @@ private:
     void FinScriptSql(const plat::ReponseHttp& r, const std::string& url);
     void AjouteJournal(const std::string& ligne);
     void Echec(const std::string& url, const plat::ReponseHttp& r, bool boite);
-    // GET in a worker thread; `fin` runs on the GUI thread while the window lives.
-    void Envoie(const std::string& url,
-                void (TFenSynchroBddDirecteLocale::*fin)(const plat::ReponseHttp&, const std::string&));
+    using FinRequete = void (TFenSynchroBddDirecteLocale::*)(const plat::ReponseHttp&, const std::string&);
+    // GET in a worker thread; `fin` runs on the GUI thread once the reply is in.
+    void Envoie(const std::string& url, FinRequete fin);
+    void SurveilleRequete();
 
     TParamSiteWeb* SiteLocal = nullptr;     // not owned
     std::string RepertoireBase;
@@ -53,5 +56,8 @@ private:
     plat::OptionsHttp OptionsClient;
     bool PremiereReponse = true;
     bool termine_ = false;
-    std::shared_ptr<int> vie_;              // expires with the window; replies check it
+
+    struct RequeteEnCours;
+    std::shared_ptr<RequeteEnCours> requete_;   // shared with its worker thread
+    QTimer* surveillance_ = nullptr;
 };
