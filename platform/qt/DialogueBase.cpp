@@ -10,12 +10,14 @@ TDialogueBase::TDialogueBase(QWidget* proprietaire, Qt::WindowFlags f) : QDialog
 {
     setModal(true);
     // Key preview: every key event of the dialog's controls passes here first.
-    QCoreApplication::instance()->installEventFilter(this);
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
 }
 
 TDialogueBase::~TDialogueBase()
 {
-    QCoreApplication::instance()->removeEventFilter(this);
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
 }
 
 void TDialogueBase::accept()
