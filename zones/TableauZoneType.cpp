@@ -6,6 +6,7 @@
 #include "base/Brouillage.h"
 #include "base/Nombres.h"
 #include "designer/FenetreIntegree.h"
+#include "designer/ObjetADeplacer.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/GestionnaireClasseCSS.h"
@@ -420,6 +421,18 @@ void TTableauZoneType::Positionne(int gauche, int haut, int largeur, int hauteur
                                                          Controle->LargeurBordureHaut - Controle->LargeurBordureBas);
         MarqueModifie(true);
     }
+}
+
+void TTableauZoneType::AppliqueGeometrie(TObjetADeplacer* cadre, int gauche, int haut, int largeur, int hauteur)
+{
+    if (cadre) {
+        cadre->FixeGauche(gauche);
+        cadre->FixeHaut(haut);
+        cadre->FixeLargeur(largeur);
+        cadre->FixeHauteur(hauteur);
+        return;
+    }
+    Positionne(gauche, haut, largeur, hauteur);
 }
 
 void TTableauZoneType::ActualiseControle(bool)

@@ -88,6 +88,10 @@ public:
                           bool sansPolice, const std::string* classe);
     bool AppliqueFonte(TPoliceZone* police) const;
 
+    // Applies a position and an outer size chosen in the inspector: through the selection frame
+    // when the zone has one, else on its control (a new zone has no frame yet).
+    void AppliqueGeometrie(TObjetADeplacer* cadre, int gauche, int haut, int largeur, int hauteur);
+
     // The window that holds the zone's control (its surface's window), null when none.
     TFenetreIntegree* DonneFenetre() const;
     // True when the zone's document is a print layout.

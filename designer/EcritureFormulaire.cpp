@@ -1,0 +1,340 @@
+#include "designer/EcritureFormulaire.h"
+
+#include <set>
+
+#include "designer/DoublonsId.h"
+#include "designer/FenetreIntegree.h"
+#include "dossier/GestionnaireBDD.h"
+#include "platform/CodePage.h"
+#include "platform/Nombres.h"
+#include "qrb/StructQRB.h"
+#include "qrb/TypesZones.h"
+
+namespace {
+
+bool Contient(const std::string& s, const char* t)
+{
+    return s.find(t) != std::string::npos;
+}
+
+bool EstIdCle(const std::string& id)
+{
+    return Contient(id, ".ID_") || Contient(id, ".PID_");
+}
+
+int TypeTraitementFormulaire(const TFormulaireQRB& f)
+{
+    const TtplBlocQRB* t = f.DonneTraitement();
+    return t ? t->DonneTypeTraitement() : -1;
+}
+
+// Zones of the surfaces of every form under the processing step (forms without surface
+// skipped), or of the form's own surface.
+std::vector<TTableauZoneType*> ZonesExaminees(const TFormulaireQRB& f, int type)
+{
+    std::vector<TTableauZoneType*> zones;
+    auto ajoute = [&](const TStructFenetreIntegree* s) {
+        if (s)
+            for (TTableauZoneType* z : s->DonneListeZones())
+                if (z)
+                    zones.push_back(z);
+    };
+    const TtplBlocQRB* traitement = f.DonneTraitement();
+    if (type == 2 && traitement) {
+        std::vector<TFormulaireQRB*> formulaires;
+        traitement->RecenseFormulaires(formulaires);
+        for (const TFormulaireQRB* g : formulaires)
+            if (g)
+                ajoute(g->Surface);
+    } else {
+        ajoute(f.Surface);
+    }
+    return zones;
+}
+
+void ControleDoublons(const TFormulaireQRB& f, int type)
+{
+    std::set<std::string> vus;
+    for (const TTableauZoneType* z : ZonesExaminees(f, type)) {
+        if (z->Id.empty())
+            continue;
+        if (vus.count(z->Id)) {
+            if (TRapportDoublons* r = RapportDoublons()) {
+                std::string libelle;
+                DonneLibelleTypeZone(z->CodeType, libelle);
+                r->AjouteDoublon(z->Id, libelle);
+            }
+        }
+        vus.insert(z->Id);
+    }
+}
+
+void AjouteZonesCles(const TFormulaireQRB& f, int type, const std::string& indentation, std::string& lignes)
+{
+    std::vector<std::string> noms;
+    if (!RecenseChampsCles(f, f.DonneTraitement(), type, noms))
+        return;
+    const std::vector<TTableauZoneType*> zones = ZonesExaminees(f, type);
+    for (std::string& nom : noms) {
+        for (TTableauZoneType* z : zones) {
+            bool porte;
+            if (type == 2 && z->CodeType == ZONE_CADRE)
+                porte = ContientZoneCle(z->Controle, nom);
+            else
+                porte = EstIdCle(z->Id) && z->Id == nom;
+            if (porte) {
+                nom.clear();
+                break;
+            }
+        }
+    }
+    for (const std::string& nom : noms) {
+        if (nom.empty())
+            continue;
+        lignes += indentation;
+        lignes += type == 0 || type == 1 ? "[Type=OBJET_CHAMP_HTML," : "[Type=OBJET_SAISIE_HTML,";
+        lignes += "Id=" + nom + ",Systeme=Oui";
+        if (type != 0)
+            lignes += ",Left=0,Top=0,Width=108,Height=17";
+        lignes += "]\r\n";
+    }
+}
+
+void RecenseIds(const TStructFenetreIntegree* s, std::set<std::string>& ids, int profondeur = 0)
+{
+    if (!s || profondeur > 64)
+        return;
+    for (const TTableauZoneType* z : s->DonneListeZones()) {
+        if (!z)
+            continue;
+        ids.insert(z->Id);
+        if (z->CodeType == ZONE_CADRE)
+            RecenseIds(DonneStructConteneur(z->Controle), ids, profondeur + 1);
+    }
+}
+
+bool NommeSurface(TStructFenetreIntegree* s, std::set<std::string>& ids, int profondeur = 0)
+{
+    bool change = false;
+    if (!s || profondeur > 64)
+        return false;
+    for (TTableauZoneType* z : s->DonneListeZones()) {
+        if (!z || z->CodeType != ZONE_CADRE)
+            continue;
+        TStructFenetreIntegree* interne = DonneStructConteneur(z->Controle);
+        if (!interne)
+            continue;
+        bool occupe = false;
+        for (const TTableauZoneType* c : interne->DonneListeZones())
+            occupe = occupe || c != nullptr;
+        if (z->Id.empty() && occupe) {
+            int n = 1;
+            while (ids.count("CONTENEUR" + plat::FormateEntier(n)))
+                ++n;
+            z->Id = "CONTENEUR" + plat::FormateEntier(n);
+            ids.insert(z->Id);
+            for (TTableauZoneType* c : interne->DonneListeZones())
+                if (c)
+                    c->IdContainer = z->Id;
+            change = true;
+        }
+        change = NommeSurface(interne, ids, profondeur + 1) || change;
+    }
+    return change;
+}
+
+class TServicesConcepteur : public TServicesSurfaceQRB {
+public:
+    bool EcritFormulaire(TFormulaireQRB& f, std::string& entete, std::string& lignes) override
+    {
+        NommeConteneursAnonymes(f);
+        entete = DonneStyleEntete(f);
+        const std::string indentation = f.DonneIndentation() + "    ";
+        if (f.Surface)
+            for (TTableauZoneType* z : f.Surface->DonneListeZones())
+                if (z)
+                    z->EcritLigneZone(lignes, indentation);
+        if (DonneRang(f) == 1) {
+            const int type = TypeTraitementFormulaire(f);
+            ControleDoublons(f, type);
+            AjouteZonesCles(f, type, indentation, lignes);
+        }
+        return true;
+    }
+    int DonneNombreZones(const TStructFenetreIntegree* surface) override
+    {
+        return surface ? static_cast<int>(surface->DonneListeZones().size()) : 0;
+    }
+    bool DonneZone(const TStructFenetreIntegree* surface, int i, std::uint16_t& type, std::string& id,
+                   const TStructFenetreIntegree*& surfaceInterne) override
+    {
+        surfaceInterne = nullptr;
+        if (!surface || i < 0 || i >= DonneNombreZones(surface))
+            return false;
+        const TTableauZoneType* z = surface->DonneListeZones()[static_cast<size_t>(i)];
+        if (!z)
+            return false;
+        type = z->CodeType;
+        id = z->Id;
+        if (type == ZONE_CADRE)
+            surfaceInterne = DonneStructConteneur(z->Controle);
+        return true;
+    }
+    void DetruitFenetre(TFenetreIntegree* fenetre) override { delete fenetre; }
+    void VideDoublons() override
+    {
+        if (TRapportDoublons* r = RapportDoublons())
+            r->VideListe();
+    }
+};
+
+} // namespace
+
+std::string DonneStyleEntete(const TFormulaireQRB& f)
+{
+    std::string r;
+    auto piece = [&](const std::string& p) {
+        if (!r.empty())
+            r += ',';
+        r += p;
+    };
+    const TStructFenetreIntegree* s = f.Surface;
+    if (!s)
+        return r;
+    if (!s->ClasseCSS.empty())
+        piece("ClasseCSS=" + s->ClasseCSS);
+    const bool impression = f.Document && f.Document->Impression;
+    if (impression) {
+        if (s->PoliceOk && !s->Fonte.empty())
+            piece("Fonte=" + s->Fonte);
+        if (s->CouleurFondOk && !s->CouleurFond.empty())
+            piece("CouleurFond=" + s->CouleurFond);
+        if (s->CouleurTexteOk && !s->CouleurTexte.empty())
+            piece("CouleurTexte=" + s->CouleurTexte);
+        if (s->CouleurBorduresOk && !s->CouleurBordures.empty())
+            piece("CouleurBordures=" + s->CouleurBordures);
+        if (s->CouleurFondOk)
+            piece("CouleurFondOk=Oui");
+        if (s->CouleurTexteOk)
+            piece("CouleurTexteOk=Oui");
+        if (s->PoliceOk)
+            piece("PoliceOk=Oui");
+        if (s->CouleurBorduresOk)
+            piece("CouleurBorduresOk=Oui");
+        std::string cotes;
+        if (s->BordureGauche)
+            cotes += 'L';
+        if (s->BordureDroite)
+            cotes += 'R';
+        if (s->BordureHaut)
+            cotes += 'T';
+        if (s->BordureBas)
+            cotes += 'B';
+        if (!cotes.empty())
+            piece("Bordure=" + cotes);
+    }
+    int type = TypeTraitementFormulaire(f);
+    if (type < 0)
+        type = 0;
+    if (type != 0 && type != 5 && f.Fenetre) {
+        if (impression)
+            piece("Hauteur=" + plat::FormateReelFixe(static_cast<double>(f.Fenetre->HauteurMm), 2));
+        else
+            piece("Hauteur=" + plat::FormateEntier(f.Fenetre->DonneHauteurUtile()));
+    }
+    return r;
+}
+
+int DonneRang(const TFormulaireQRB& f)
+{
+    const TtplBlocQRB* contexte = f.TrouveAncetrePrefixe("tpl_contexte");
+    if (!contexte)
+        return 0;
+    std::vector<TFormulaireQRB*> formulaires;
+    contexte->RecenseFormulaires(formulaires);
+    for (size_t i = 0; i < formulaires.size(); ++i)
+        if (formulaires[i] == &f)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+bool RecenseChampsCles(const TFormulaireQRB& f, const TtplBlocQRB* traitement, int type,
+                       std::vector<std::string>& noms)
+{
+    switch (type) {
+    case 0:
+    case 1:
+        if (f.Parent && !Contient(f.Parent->Nom, "tpl_bloc_corps"))
+            return false;
+        break;
+    case 2:
+        break;
+    case 3:
+        if (const TtplBlocQRB* c = f.TrouveAncetrePrefixe("tpl_contexte"); c && c->Document) {
+            const std::string t = c->Document->LitConfig(c, "TypeContexte");
+            if (t == "2" || t == "3")
+                return false;
+        }
+        break;
+    default:
+        return true;
+    }
+    if (!traitement || !traitement->Document || !GestionnaireBDD)
+        return true;
+    bool trouve = false;
+    const std::string tables = traitement->Document->LitConfig(traitement, "TableBDD", &trouve);
+    if (!trouve || tables.empty())
+        return true;
+    size_t d = 0;
+    for (;;) {
+        const size_t p = tables.find(';', d);
+        const std::string nom = tables.substr(d, p == std::string::npos ? std::string::npos : p - d);
+        if (const TTableBDD* t = GestionnaireBDD->ChercheTable(nom))
+            for (const auto& c : t->Champs)
+                if (c && EstIdCle(c->Nom))
+                    noms.push_back(plat::MajusculesAnsi(c->Nom));
+        if (p == std::string::npos)
+            break;
+        d = p + 1;
+    }
+    return true;
+}
+
+bool ContientZoneCle(TAdvControle* controle, const std::string& nom)
+{
+    const TStructFenetreIntegree* s = DonneStructConteneur(controle);
+    if (!s)
+        return false;
+    for (const TTableauZoneType* z : s->DonneListeZones()) {
+        if (!z)
+            continue;
+        if (z->CodeType == ZONE_CADRE) {
+            if (ContientZoneCle(z->Controle, nom))
+                return true;
+        } else if (EstIdCle(z->Id) && z->Id == nom) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NommeConteneursAnonymes(TFormulaireQRB& f)
+{
+    if (!f.Surface)
+        return false;
+    std::set<std::string> ids;
+    std::vector<TFormulaireQRB*> formulaires;
+    if (f.Document)
+        f.Document->RecenseFormulaires(formulaires);
+    for (const TFormulaireQRB* g : formulaires)
+        if (g)
+            RecenseIds(g->Surface, ids);
+    RecenseIds(f.Surface, ids);
+    return NommeSurface(f.Surface, ids);
+}
+
+void InstalleServicesConcepteur()
+{
+    static TServicesConcepteur services;
+    InstalleServicesSurfaceQRB(&services);
+}

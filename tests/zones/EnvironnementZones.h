@@ -1,0 +1,146 @@
+#pragma once
+// Test doubles of the zone tests: a design window and a design control without widgets, a zone
+// class that closes its line, and the dossier's languages and settings.
+#include <memory>
+#include <string>
+
+#include "designer/FenetreIntegree.h"
+#include "dossier/ParamGeneraux.h"
+#include "dossier/ParamLangues.h"
+#include "qrb/StructQRB.h"
+#include "zones/AdvControle.h"
+#include "zones/TableauZoneType.h"
+
+class FausseFenetre : public TFenetreIntegree {
+public:
+    int DonneGauche() const override { return gauche; }
+    int DonneHaut() const override { return haut; }
+    int DonneLargeur() const override { return largeur; }
+    int DonneHauteur() const override { return hauteur; }
+    void Place(int g, int h) override
+    {
+        gauche = g;
+        haut = h;
+    }
+    bool EstVisible() const override { return visible; }
+    void FixeVisible(bool v) override { visible = v; }
+
+    int gauche = 0, haut = 0, largeur = 600, hauteur = 400;
+    bool visible = false;
+};
+
+class FauxControle : public TAdvControle {
+public:
+    explicit FauxControle(bool avecBordures = true, FausseFenetre* interne = nullptr)
+        : TAdvControle(avecBordures), interne_(interne)
+    {
+    }
+    ~FauxControle() override
+    {
+        if (detruit)
+            *detruit = true;
+        delete interne_;
+    }
+    int DonneGauche() const override { return gauche; }
+    int DonneHaut() const override { return haut; }
+    int DonneLargeur() const override { return largeur; }
+    int DonneHauteur() const override { return hauteur; }
+    void FixeGauche(int g) override { gauche = g; }
+    void FixeHaut(int h) override { haut = h; }
+    void FixeTailleWidget(int l, int h) override
+    {
+        largeur = l;
+        hauteur = h;
+    }
+    void FixeVisible(bool v) override { visible = v; }
+    bool EstVisible() const override { return visible; }
+    void PlaceContenu() override { ++placements; }
+    void AfficheMarqueurMobile() override { marqueur = true; }
+    void MasqueMarqueurMobile() override { marqueur = false; }
+    TFenetreIntegree* DonneSurfaceInterne() override { return interne_; }
+
+    int gauche = 0, haut = 0, largeur = 0, hauteur = 0, placements = 0;
+    bool visible = true, marqueur = false;
+    bool* detruit = nullptr;
+
+private:
+    FausseFenetre* interne_;
+};
+
+// A zone whose line is the common part closed by "]".
+class ZoneTest : public TTableauZoneType {
+public:
+    ZoneTest(TStructFenetreIntegree* surface, TtplBlocQRB* bloc, std::uint16_t code = 1001)
+        : TTableauZoneType(surface, bloc)
+    {
+        CodeType = code;
+    }
+    void EcritLigneZone(std::string& texte, const std::string& indentation) override
+    {
+        TTableauZoneType::EcritLigneZone(texte, indentation);
+        texte += "]\r\n";
+    }
+    // A control at (gauche, haut) on the window, of that content size.
+    FauxControle* CreeControle(TFenetreIntegree* fenetre, int gauche, int haut, int largeur, int hauteur,
+                               FausseFenetre* interne = nullptr)
+    {
+        auto* c = new FauxControle(true, interne);
+        c->gauche = gauche;
+        c->haut = haut;
+        ComposantProprietaire = fenetre;
+        AttacheControle(c);
+        c->AffecteTailleContenu(largeur, hauteur);
+        if (interne) {
+            interne->LargeurBandeGauche = 0;
+            interne->DonneStructure()->ZoneConteneur = this;
+            interne->DonneStructure()->Fenetre = fenetre;
+        }
+        return c;
+    }
+};
+
+class EnvironnementZones {
+public:
+    explicit EnvironnementZones(std::initializer_list<const char*> langues = {"FR", "EN", "RU"},
+                                const std::string& charset = "ISO-8859-15")
+    {
+        generaux_ = std::make_unique<TParamGeneraux>();
+        generaux_->CharSet = charset;
+        ParamGeneraux = generaux_.get();
+        langues_ = std::make_unique<TParamLangues>();
+        TListeLangues l;
+        for (const char* code : langues)
+            l.push_back(std::make_unique<TParamUneLangue>(code, code));
+        langues_->RemplaceLangues(std::move(l));
+        ParamLangues = langues_.get();
+        StructureQRBCourante = nullptr;
+        EtatQRBModifie().Modifie = false;
+    }
+    ~EnvironnementZones()
+    {
+        ParamGeneraux = nullptr;
+        ParamLangues = nullptr;
+        StructureQRBCourante = nullptr;
+        EtatQRBModifie().Modifie = false;
+    }
+    TParamGeneraux& Generaux() { return *generaux_; }
+
+private:
+    std::unique_ptr<TParamGeneraux> generaux_;
+    std::unique_ptr<TParamLangues> langues_;
+};
+
+// A document read from text (lines joined by CR LF) that becomes the current one.
+inline std::unique_ptr<TStructureQRB> Document(const std::string& texte)
+{
+    auto d = std::make_unique<TStructureQRB>();
+    std::string t;
+    for (char c : texte) {
+        if (c == '\n')
+            t += '\r';
+        t += c;
+    }
+    d->ChargeTexte(t);
+    StructureQRBCourante = d.get();
+    return d;
+}
