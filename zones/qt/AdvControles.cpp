@@ -607,6 +607,13 @@ void TAdvBoutonRadio::AffecteCouleurTexte(std::int32_t couleur)
         FixeCouleurTexte(GroupeRadios, CouleurQt(couleur));
 }
 
+void TAdvBoutonRadio::FixeTailleWidget(int largeur, int hauteur)
+{
+    TAdvControleQt::FixeTailleWidget(largeur, hauteur);
+    if (GroupeRadios)
+        GroupeRadios->setGeometry(rect());
+}
+
 void TAdvBoutonRadio::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);

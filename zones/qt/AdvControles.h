@@ -179,6 +179,7 @@ public:
     void AffecteCouleurFond(std::int32_t couleur) { FixeCouleur(couleur); }
     void AffecteCouleurTexte(std::int32_t couleur);
     void CreeGroupeRadios(bool encadre);
+    void FixeTailleWidget(int largeur, int hauteur) override;
     void Copie(const TAdvBoutonRadio& source) { CopieGeometrie(source); }
 
     QGroupBox* GroupeRadios = nullptr;

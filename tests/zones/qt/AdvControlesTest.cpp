@@ -1,0 +1,393 @@
+// Design controls drawn offscreen: sizes, inner parts and colours at chosen points of PNG
+// renderings, the two renderings chosen by the theme date, and ownership in any order.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "designer/qt/FenetreIntegreeQt.h"
+#include "designer/qt/ServicesFenPrinc.h"
+#include "dossier/DossierOuvert.h"
+#include "platform/Messages.h"
+#include "tests/support/TestSupport.h"
+#include "tests/zones/EnvironnementZones.h"
+#include "zones/qt/AdvControles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Controles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DossierOuvert = &dossier;
+        dossier.VersionTheme = "2020-01-01";
+        fs::create_directories(dir / "system" / "images");
+        QImage rouge(10, 10, QImage::Format_RGB32);
+        rouge.fill(QColor(255, 0, 0));
+        rouge.save(QString::fromStdString((dir / "system" / "images" / "rouge.png").string()));
+        QImage vert(30, 20, QImage::Format_RGB32);
+        vert.fill(QColor(0, 255, 0));
+        vert.save(QString::fromStdString((dir / "system" / "images" / "vert.png").string()));
+        vttest::WriteBytes(dir / "system" / "images" / "casse.png", "pas une image");
+        surface = std::make_unique<TFenetreIntegreeQt>(nullptr, 0, 0, 400, 300, false, false);
+        surface->show();
+    }
+    void TearDown() override
+    {
+        surface.reset();
+        DossierOuvert = nullptr;
+    }
+    // The surface drawn, written as a PNG and read back.
+    QImage Rendu(const std::string& nom)
+    {
+        const QString chemin = QString::fromStdString((sortie / (nom + ".png")).string());
+        EXPECT_TRUE(surface->grab().toImage().save(chemin));
+        return QImage(chemin);
+    }
+    static QRgb Rgb(int r, int v, int b) { return qRgb(r, v, b); }
+    std::string Image(const char* nom) { return dir.str() + "\\system\\images\\" + nom; }
+
+    EnvironnementZones env;
+    vttest::TempDir dir, sortie;
+    TDossierOuvert dossier{dir.str(), dir.str(), "demo"};
+    std::unique_ptr<TFenetreIntegreeQt> surface;
+};
+
+TEST_F(Controles, LabelBox)
+{
+    auto* c = new TAdvLibelle(surface.get(), 20, 10, 50, 50, "Texte");
+    c->show();
+    c->AffecteMarges(4, 4, 4, 4);
+    c->AffecteBordures(1, 1, 1, 1);
+    c->AffecteCouleursBordures(CouleurRGB(255, 0, 0), CouleurRGB(0, 0, 255), CouleurRGB(255, 0, 0),
+                               CouleurRGB(0, 0, 255));
+    c->AffecteTailleContenu(100, 20);
+    EXPECT_EQ(c->geometry(), QRect(20, 10, 110, 30));
+    EXPECT_EQ(c->Libelle->geometry(), QRect(5, 5, 108, 28));
+    c->AffecteCouleurFond(CouleurRGB(0, 0, 128));
+    const QImage img = Rendu("libelle");
+    EXPECT_EQ(img.pixel(20, 25), Rgb(255, 0, 0));    // left border
+    EXPECT_EQ(img.pixel(129, 25), Rgb(255, 0, 0));   // right border
+    EXPECT_EQ(img.pixel(60, 10), Rgb(0, 0, 255));    // top border
+    EXPECT_EQ(img.pixel(60, 39), Rgb(0, 0, 255));    // bottom border
+    EXPECT_EQ(img.pixel(22, 12), Rgb(255, 255, 255)); // padding: the surface shows through
+    EXPECT_EQ(img.pixel(120, 36), Rgb(0, 0, 128));    // label (content plus paddings)
+    EXPECT_EQ(img.pixel(2, 100), Rgb(0xC0, 0xC0, 0xC0)); // the inactive surface's strip
+    EXPECT_EQ(c->DonneTexte(), "Texte");
+    c->AffecteAlignement(7);
+    EXPECT_TRUE(c->Libelle->alignment() & Qt::AlignLeft);
+    c->AffecteAlignement(2);
+    EXPECT_TRUE(c->Libelle->alignment() & Qt::AlignRight);
+
+    // Print layout: the box is the content; one-pixel borders on the sides asked for.
+    auto* p = new TAdvLibelle(surface.get(), 20, 100, 50, 50, "");
+    p->show();
+    p->Impression = true;
+    p->AffecteMarges(4, 4, 4, 4);
+    p->AffecteBorduresImpression(true, false, true, false);
+    p->AffecteCouleursBordures(0, 0, 0, 0);
+    p->AffecteTailleContenu(100, 20);
+    EXPECT_EQ(p->geometry(), QRect(20, 100, 100, 20));
+    EXPECT_EQ(p->Libelle->geometry(), QRect(0, 0, 100, 20));
+    const QImage img2 = Rendu("libelle-impression");
+    EXPECT_EQ(img2.pixel(20, 110), Rgb(0, 0, 0));
+    EXPECT_EQ(img2.pixel(60, 100), Rgb(0, 0, 0));
+    EXPECT_EQ(img2.pixel(119, 110), Rgb(255, 255, 255));
+    EXPECT_EQ(img2.pixel(60, 119), Rgb(255, 255, 255));
+}
+
+TEST_F(Controles, LabelBackgroundTiles)
+{
+    auto* c = new TAdvLibelle(surface.get(), 10, 10, 50, 50, "");
+    c->show();
+    c->ImagesFond->AffecteImage("url(\"../img/rouge.png\")");
+    c->AffecteTailleContenu(25, 15);
+    // Tiles from (0, 0) every 10 pixels until one starts beyond 25 and 15: 4 by 3.
+    EXPECT_EQ(c->ImagesFond->DonneNombreTuiles(), 12);
+    const QImage img = Rendu("tuiles");
+    EXPECT_EQ(img.pixel(12, 12), Rgb(255, 0, 0));
+    EXPECT_EQ(img.pixel(34, 24), Rgb(255, 0, 0));
+    EXPECT_EQ(img.pixel(36, 26), Rgb(255, 255, 255));  // clipped by the control
+}
+
+TEST_F(Controles, InputRenderings)
+{
+    dossier.VersionTheme = "2014-12-31";
+    auto* a = new TAdvSaisie(surface.get(), 10, 10, 120, 20);
+    a->show();
+    ASSERT_NE(a->Saisie, nullptr);
+    EXPECT_EQ(a->PanneauHaut, nullptr);
+    a->AffecteMarges(2, 2, 2, 2);
+    a->AffecteBordures(1, 1, 1, 1);
+    a->AffecteTailleContenu(100, 20);
+    EXPECT_EQ(a->Saisie->x(), 1);
+    EXPECT_EQ(a->Saisie->width(), 100 + 4 - 1);
+    a->Libelle->setText("Nom");
+    a->Redimensionne();
+    const int part = a->Libelle->width() + 5;
+    EXPECT_EQ(a->Saisie->x(), 1 + part);
+    EXPECT_EQ(a->Saisie->width(), 104 - (part + 1));
+    a->Image->ChargeImage(nullptr, true);
+    const std::string vert = Image("vert.png");
+    a->Image->ChargeImage(&vert, false);
+    a->Redimensionne();
+    EXPECT_EQ(a->Saisie->width(), 104 - (part + 1) - 35);
+    EXPECT_EQ(a->Image->x(), a->Saisie->x() + a->Saisie->width() + 5);
+    EXPECT_EQ(a->Image->y(), (a->DonneHauteurTotale() - 20) / 2);
+    a->AffecteTexte("abc");
+    EXPECT_EQ(a->Saisie->text(), "abc");
+    EXPECT_EQ(a->Caption, "");
+    Rendu("saisie-ancienne");
+
+    dossier.VersionTheme = "2015-01-01";
+    auto* b = new TAdvSaisie(surface.get(), 10, 100, 120, 20);
+    b->show();
+    EXPECT_EQ(b->Saisie, nullptr);
+    ASSERT_NE(b->PanneauHaut, nullptr);
+    b->AffecteBordures(1, 1, 1, 1);
+    b->AffecteCouleursBordures(0, 0, 0, 0);
+    b->AffecteTailleContenu(100, 20);
+    b->AffecteTexte("abc");
+    EXPECT_EQ(b->Caption, " abc");
+    b->AffecteCouleurFond(CouleurRGB(255, 255, 0));
+    const QImage img = Rendu("saisie-boite");
+    EXPECT_EQ(img.pixel(10, 110), Rgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(100, 103), Rgb(255, 255, 0));
+    // The date is tested again at each call: the old-style part is missing, nothing happens.
+    dossier.VersionTheme = "";
+    b->AffecteTexte("x");
+    EXPECT_EQ(b->Caption, " abc");
+    b->Redimensionne();
+}
+
+TEST_F(Controles, ComboRenderings)
+{
+    dossier.VersionTheme = "";
+    auto* a = new TAdvCombo(surface.get(), 10, 10, 100, 22);
+    a->show();
+    ASSERT_NE(a->Combo, nullptr);
+    a->AffecteMarges(3, 2, 3, 2);
+    a->AffecteBordures(1, 1, 1, 1);
+    a->AffecteTailleContenu(100, 20);
+    EXPECT_EQ(a->Combo->geometry(), QRect(1, 1, 106, 24));
+    const Qt::Alignment avant = a->AlignementCaption;
+    a->AffecteAlignement(2);
+    EXPECT_EQ(a->AlignementCaption, avant);
+
+    dossier.VersionTheme = "2015-01-01";
+    auto* b = new TAdvCombo(surface.get(), 10, 100, 100, 22);
+    b->show();
+    ASSERT_NE(b->ImageDeroule, nullptr);
+    b->AffecteBordures(1, 1, 1, 1);
+    b->AffecteTailleContenu(100, 30);
+    const int l = ImageDerouleCombo().width();
+    EXPECT_EQ(b->ImageDeroule->x(), 102 - l - 1);
+    EXPECT_EQ(b->ImageDeroule->y(), (32 - ImageDerouleCombo().height()) / 2);
+    EXPECT_EQ(b->ImageDeroule->height(), 32);
+    b->AffecteAlignement(2);
+    EXPECT_EQ(b->AlignementCaption, Qt::AlignRight);
+    const QImage img = Rendu("combo-boite");
+    // The arrow's grey square at the right of the box.
+    EXPECT_EQ(img.pixel(10 + 102 - l - 1 + 1, 100 + (32 - 17) / 2 + 1), Rgb(0xE0, 0xE0, 0xE0));
+}
+
+TEST_F(Controles, CheckBoxFillsThePaddingBoxAndCarriesTheMarker)
+{
+    auto* c = new TAdvCac(surface.get(), 10, 10, 50, 20);
+    c->show();
+    c->AffecteMarges(2, 3, 4, 5);
+    c->AffecteBordures(1, 1, 1, 1);
+    c->AffecteTailleContenu(80, 16);
+    EXPECT_EQ(c->CaseACocher->geometry(), QRect(1, 1, 86, 24));
+    c->AfficheMarqueurMobile();
+    c->AfficheMarqueurMobile();
+    ASSERT_NE(c->MarqueurMobile, nullptr);
+    EXPECT_EQ(c->MarqueurMobile->parentWidget(), c->CaseACocher);
+    EXPECT_EQ(c->CaseACocher->findChildren<QLabel*>().size(), 1);
+    c->AffecteCouleurFond(CouleurRGB(0, 128, 0));
+    const QImage img = Rendu("case");
+    EXPECT_EQ(img.pixel(12, 12), qRgb(0x20, 0x20, 0x20));  // the marker at (1, 1) of the check box
+    delete c;
+    c = new TAdvCac(surface.get(), 10, 10, 50, 20);
+    c->MasqueMarqueurMobile();
+    delete c;
+}
+
+TEST_F(Controles, FieldControlKeepsItsCornerMarker)
+{
+    auto* c = new TAdvChampRetour(surface.get(), 10, 10, 50, 20, "NOM");
+    c->show();
+    for (int largeur : {80, 150}) {
+        c->AffecteMarges(2, 2, 2, 2);
+        c->AffecteBordures(1, 1, 1, 1);
+        c->AffecteTailleContenu(largeur, 20);
+        EXPECT_EQ(c->Repere->geometry().bottomRight(), QPoint(c->width() - 1, c->height() - 1));
+        EXPECT_EQ(c->Libelle->pos(), QPoint(3, 3));
+    }
+    c->AffecteBorduresImpression();
+    c->Redimensionne();
+    const QImage img = Rendu("champ");
+    EXPECT_EQ(img.pixel(10 + c->width() - 1, 10 + c->height() - 1), Rgb(0xFF, 0x80, 0x00));
+    EXPECT_EQ(img.pixel(10, 20), Rgb(0xC0, 0xC0, 0xC0));
+}
+
+TEST_F(Controles, Pictures)
+{
+    auto* c = new TAdvImg(surface.get(), 10, 10, 100, 80);
+    c->show();
+    EXPECT_TRUE(c->EstVide());
+    const std::string vert = Image("vert.png");
+    c->ChargeImage(&vert, false);
+    EXPECT_FALSE(c->EstVide());
+    EXPECT_EQ(c->size(), QSize(30, 20));
+    c->resize(100, 80);
+    c->ChargeImage(&vert, true);
+    EXPECT_EQ(c->Image->size(), QSize(100, 80));
+    EXPECT_EQ(c->size(), QSize(100, 80));
+    // The legend is only for an empty control.
+    c->AfficheLegende(nullptr, "f");
+    EXPECT_EQ(c->Legende, nullptr);
+    const QImage img = Rendu("image");
+    EXPECT_EQ(img.pixel(100, 80), Rgb(0, 255, 0));
+
+    // A missing file: no message, empty. A damaged one: one message, empty.
+    plat::FauxServiceMessages messages;
+    const std::string absent = Image("absent.png"), casse = Image("casse.png");
+    c->ChargeImage(&absent, true);
+    EXPECT_TRUE(c->EstVide());
+    EXPECT_TRUE(messages.messages.empty());
+    c->ChargeImage(&casse, true);
+    EXPECT_TRUE(c->EstVide());
+    EXPECT_EQ(c->Image, nullptr);
+    EXPECT_EQ(messages.messages.size(), 1u);
+
+    c->AfficheLegende(nullptr, "formule");
+    ASSERT_NE(c->Legende, nullptr);
+    auto textes = [&] {
+        QStringList t;
+        for (QLabel* l : c->Legende->findChildren<QLabel*>())
+            t << l->text();
+        return t;
+    };
+    EXPECT_EQ(textes(), QStringList{"Image Vide"});
+    const std::string variable = "VAR";
+    c->AfficheLegende(&variable, "A+B");
+    EXPECT_EQ(textes(), (QStringList{"Image variable :", "VAR", "Formule : ", "A+B"}));
+    c->AffecteTailleContenu(90, 70);
+    EXPECT_EQ(c->Legende->geometry(), QRect(0, 0, 90, 70));
+}
+
+TEST_F(Controles, ButtonPicture)
+{
+    auto* c = new TAdvBouton(surface.get(), 10, 10, 100, 30);
+    c->show();
+    c->AffecteTexte("OK");
+    c->ChargeImageFond("vert.png");
+    c->AffecteBordures(2, 2, 2, 2);
+    c->AffecteTailleContenu(100, 30);
+    EXPECT_FALSE(c->Image->EstVide());
+    EXPECT_EQ(c->Image->pos(), QPoint(3, (34 - 20) / 2));
+    c->ChargeImageFond("absent.png");
+    EXPECT_FALSE(c->Image->EstVide());
+    c->AffecteAlignement(1);
+    EXPECT_EQ(c->Alignement, 1);
+    EXPECT_EQ(c->AlignementCaption, Qt::AlignCenter);
+    const QImage img = Rendu("bouton");
+    EXPECT_EQ(img.pixel(10 + 3 + 5, 10 + 7 + 5), Rgb(0, 255, 0));
+    c->ChargeImageFond("");
+    EXPECT_TRUE(c->Image->EstVide());
+}
+
+TEST_F(Controles, RadioGroupFillsTheControl)
+{
+    auto* c = new TAdvBoutonRadio(surface.get(), 10, 10, 100, 60);
+    c->AffecteCouleurTexte(0);  // no group yet: nothing
+    c->CreeGroupeRadios(false);
+    c->CreeGroupeRadios(true);
+    EXPECT_EQ(c->findChildren<QGroupBox*>().size(), 1);
+    c->AffecteTailleContenu(120, 80);
+    EXPECT_EQ(c->GroupeRadios->geometry(), QRect(0, 0, c->width(), c->height()));
+}
+
+TEST_F(Controles, ContainerOwnsItsSurfaceAndItsZones)
+{
+    ZoneTest cadre(surface->DonneStructure(), nullptr, 1006);
+    auto* c = new TAdvCadre(surface.get(), 10, 10, 200, 100, surface.get(), &cadre);
+    cadre.ComposantProprietaire = surface.get();
+    cadre.AttacheControle(c);
+    c->show();
+    TStructFenetreIntegree* interne = DonneStructConteneur(c);
+    ASSERT_NE(interne, nullptr);
+    EXPECT_EQ(interne->Fenetre, surface.get());
+    EXPECT_EQ(interne->ZoneConteneur, &cadre);
+    EXPECT_EQ(c->DonneFenetreIntegree()->LargeurBandeGauche, 0);
+    c->AffecteMarges(5, 5, 5, 5);
+    c->AffecteBordures(1, 1, 1, 1);
+    c->AffecteTailleContenu(200, 100);
+    EXPECT_EQ(c->Surface->geometry(), QRect(6, 6, 200, 100));
+    EXPECT_EQ(c->LibelleConteneur->text(), "Conteneur");
+    c->AffecteTitre("Titre");
+    c->AffecteCouleurFond(CouleurRGB(0, 0, 0));
+    EXPECT_EQ(c->LibelleTitre->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    const QImage img = Rendu("conteneur");
+    EXPECT_EQ(img.pixel(100, 90), Rgb(0, 0, 0));
+
+    // A zone inside; destroying the container's zone frees everything once.
+    auto* dedans = new ZoneTest(interne, nullptr);
+    interne->AjouteZone(dedans);
+    auto* l = new TAdvLibelle(c->Surface, 5, 5, 20, 20, "x");
+    dedans->ComposantProprietaire = c->Surface;
+    dedans->AttacheControle(l);
+}
+
+TEST_F(Controles, ZoneAndControlFreedOnceInAnyOrder)
+{
+    // The window first: the controls go with it and the zones forget them.
+    ZoneTest z(surface->DonneStructure(), nullptr);
+    z.AttacheControle(new TAdvLibelle(surface.get(), 0, 0, 10, 10, ""));
+    ZoneTest cadre(surface->DonneStructure(), nullptr, 1006);
+    cadre.AttacheControle(new TAdvCadre(surface.get(), 10, 10, 200, 100, surface.get(), &cadre));
+    auto* dedans = new ZoneTest(DonneStructConteneur(cadre.Controle), nullptr);
+    DonneStructConteneur(cadre.Controle)->AjouteZone(dedans);
+    dedans->AttacheControle(new TAdvCombo(static_cast<TAdvCadre*>(cadre.Controle)->Surface, 0, 0, 10, 10));
+    surface.reset();
+    EXPECT_EQ(z.DonneControle(), nullptr);
+    EXPECT_EQ(cadre.DonneControle(), nullptr);
+
+    // The zone first, on a window that lists it: the list entry is the caller's to clear.
+    surface = std::make_unique<TFenetreIntegreeQt>(nullptr, 0, 0, 100, 100, false, false);
+    auto* z2 = new ZoneTest(surface->DonneStructure(), nullptr);
+    surface->DonneStructure()->AjouteZone(z2);
+    z2->AttacheControle(new TAdvMemoHTML(surface.get(), 0, 0, 10, 10));
+    surface->DonneStructure()->SupprimeZone(z2);
+    EXPECT_TRUE(surface->findChildren<TAdvMemoHTML*>().empty());
+}
+
+TEST_F(Controles, MarkerAndColours)
+{
+    auto* c = new TAdvMemoHTML(surface.get(), 10, 10, 50, 20);
+    c->show();
+    c->AffecteTailleContenu(60, 20);
+    c->AfficheMarqueurMobile();
+    c->AfficheMarqueurMobile();
+    EXPECT_EQ(c->findChildren<QLabel*>().size(), 1);
+    c->MasqueMarqueurMobile();
+    c->MasqueMarqueurMobile();
+    EXPECT_EQ(c->MarqueurMobile, nullptr);
+    c->AffecteTexte("texte");
+    EXPECT_EQ(c->DonneCaption(), " texte");
+    c->AffecteCouleurFond(ConvertitCouleurCSS("ButtonFace"));
+    EXPECT_EQ(c->Couleur, QColor(0xF0, 0xF0, 0xF0));
+    const QImage img = Rendu("memo");
+    EXPECT_EQ(img.pixel(11, 11), Rgb(0xF0, 0xF0, 0xF0));
+}
+
+} // namespace
