@@ -1,0 +1,194 @@
+// The structure view: header bars, column strips and design windows stacked on the page.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+#include "designer/EcritureFormulaire.h"
+#include "designer/qt/FenDoublonsId.h"
+#include "designer/qt/FenetreIntegreeQt.h"
+#include "designer/qt/ServicesFenPrinc.h"
+#include "designer/qt/VisionneurStructQRB.h"
+#include "tests/zones/EnvironnementZones.h"
+
+namespace {
+
+class Structure : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        container.resize(800, 600);
+        ServicesFenPrinc().Container = &container;
+        ServicesFenPrinc().PourMouseWheel = &molette;
+        InstalleServicesConcepteur();
+    }
+    void TearDown() override
+    {
+        if (doc)
+            doc->Vide();
+        ServicesFenPrinc().Container = nullptr;
+        ServicesFenPrinc().PourMouseWheel = nullptr;
+        InstalleServicesSurfaceQRB(nullptr);
+    }
+    // Reads the document and gives every form a design window 100 pixels high.
+    void Charge(const char* texte)
+    {
+        doc = Document(texte);
+        std::vector<TFormulaireQRB*> f;
+        doc->RecenseFormulaires(f);
+        for (TFormulaireQRB* x : f) {
+            auto* w = new TFenetreIntegreeQt(&container, 0, 0, 500, 100, true, false);
+            w->hide();
+            w->DonneStructure()->Formulaire = x;
+            x->Fenetre = w;
+            x->Surface = w->DonneStructure();
+            fenetres.push_back(w);
+        }
+        Construit(doc->Visionneur, 0, nullptr, nullptr, 0);
+    }
+    // (kind, left, top) of each entry: "B" header bar, "S" strip, "W" window.
+    std::vector<std::string> Disposition()
+    {
+        std::vector<std::string> r;
+        for (const auto& e : doc->Visionneur.ObjetsDessines) {
+            auto* q = dynamic_cast<TStructureObjDessinesQt*>(e.get());
+            std::string genre = q->Fenetre ? "W" : dynamic_cast<TBuilderPanel*>(q->Controle.data()) ? "B" : "S";
+            QWidget* w = q->Controle;
+            r.push_back(genre + (w ? " " + std::to_string(w->x()) + "," + std::to_string(w->y()) : std::string()) +
+                        " +" + std::to_string(e->Espacement));
+        }
+        return r;
+    }
+
+    EnvironnementZones env;
+    QScrollArea container;
+    QWidget molette;
+    std::unique_ptr<TStructureQRB> doc;
+    std::vector<TFenetreIntegreeQt*> fenetres;
+};
+
+TEST_F(Structure, StandardFormScreen)
+{
+    Charge("[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=2\n    [/tpl_config]\n"
+           "    [tpl_requete]\n        [tpl_formulaire]\n        [/tpl_formulaire]\n    [/tpl_requete]\n"
+           "    [tpl_contexte]\n        [tpl_formulaire]\n        [/tpl_formulaire]\n    [/tpl_contexte]\n"
+           "[/tpl_traitement]\n");
+    EXPECT_EQ(Disposition(), (std::vector<std::string>{"B 0,0 +30", "W 30,30 +50"}));
+    auto* barre = static_cast<TBuilderPanel*>(
+        static_cast<TStructureObjDessinesQt*>(doc->Visionneur.ObjetsDessines[0].get())->Controle.data());
+    EXPECT_EQ(barre->width(), container.horizontalScrollBar()->maximum() + 800 - 0 - 20);
+    EXPECT_EQ(barre->height(), 30);
+    // The form inside tpl_requete is not laid out.
+    EXPECT_TRUE(fenetres[0]->isHidden());
+    EXPECT_FALSE(fenetres[1]->isHidden());
+}
+
+TEST_F(Structure, MultiLineScreensAndFixedForm)
+{
+    Charge("[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=3\n    [/tpl_config]\n"
+           "    [tpl_contexte]\n        [tpl_formulaire]\n        [/tpl_formulaire]\n    [/tpl_contexte]\n"
+           "[/tpl_traitement]\n"
+           "[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=5\n    [/tpl_config]\n"
+           "    [tpl_contexte]\n        [tpl_formulaire]\n        [/tpl_formulaire]\n    [/tpl_contexte]\n"
+           "[/tpl_traitement]\n"
+           "[tpl_groupe_creation]\n");
+    EXPECT_EQ(Disposition(), (std::vector<std::string>{"B 0,0 +30", "B 30,30 +30", "W 60,60 +50", "B 0,210 +30",
+                                                       "W 30,240 +20"}));
+    EXPECT_GE(container.widget()->height(), 210 + 30 + 100 + 20);
+}
+
+TEST_F(Structure, FormsOfATabGetTheirOwnHeaderWhenSeveral)
+{
+    Charge("[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=2\n    [/tpl_config]\n"
+           "    [tpl_classeur_onglets]\n"
+           "        [tpl_onglet:Un]\n            [tpl_contexte]\n                [tpl_formulaire]\n"
+           "                [/tpl_formulaire]\n            [/tpl_contexte]\n        [/tpl_onglet]\n"
+           "        [tpl_onglet:Deux]\n            [tpl_formulaire]\n            [/tpl_formulaire]\n"
+           "            [tpl_bloc]\n                [tpl_formulaire]\n                [/tpl_formulaire]\n"
+           "            [/tpl_bloc]\n        [/tpl_onglet]\n"
+           "    [/tpl_classeur_onglets]\n"
+           "[/tpl_traitement]\n");
+    EXPECT_EQ(Disposition(),
+              (std::vector<std::string>{"B 0,0 +30", "B 30,30 +30", "B 60,60 +30", "W 90,90 +50", "B 60,240 +30",
+                                        "B 90,270 +30", "W 90,300 +50", "B 90,450 +30",
+                                        "W 120,480 +50"}));
+}
+
+TEST_F(Structure, StandardListShowsAColumnStrip)
+{
+    Charge("[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=0\n    [/tpl_config]\n"
+           "    [tpl_contexte]\n        [tpl_bloc_entete]\n            [tpl_formulaire]\n"
+           "            [/tpl_formulaire]\n        [/tpl_bloc_entete]\n"
+           "        [tpl_bloc_corps]\n            [tpl_formulaire]\n            [/tpl_formulaire]\n"
+           "        [/tpl_bloc_corps]\n    [/tpl_contexte]\n"
+           "[/tpl_traitement]\n");
+    ASSERT_EQ(Disposition().size(), 3u);  // screen, strip, context (no window entries)
+    EXPECT_EQ(Disposition()[1], "S 30,30 +55");
+    EXPECT_EQ(Disposition()[2], "B 30,85 +30");
+    // With zones on the second form, one label each.
+    for (const char* id : {"CLIENT.NOM", "CLIENT.VILLE"}) {
+        auto* z = new ZoneTest(fenetres[1]->DonneStructure(), nullptr);
+        z->Id = id;
+        fenetres[1]->DonneStructure()->AjouteZone(z);
+    }
+    fenetres[1]->DonneStructure()->AjouteZone(nullptr);
+    Construit(doc->Visionneur, 0, nullptr, nullptr, 0);
+    auto* bande = static_cast<QScrollArea*>(
+        static_cast<TStructureObjDessinesQt*>(doc->Visionneur.ObjetsDessines[1].get())->Controle.data());
+    ASSERT_NE(bande, nullptr);
+    EXPECT_EQ(bande->size(), QSize(1000, 50));
+    const auto labels = bande->widget()->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(labels[0]->text(), " CLIENT.NOM ");
+    EXPECT_EQ(labels[0]->x(), 10);
+    EXPECT_EQ(labels[1]->x(), 10 + labels[0]->width() + 5);
+    EXPECT_EQ(labels[0]->palette().color(QPalette::Window), QColor(0, 0, 64));
+}
+
+TEST_F(Structure, ActiveWindow)
+{
+    Charge("[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=3\n    [/tpl_config]\n"
+           "    [tpl_contexte]\n        [tpl_formulaire]\n        [/tpl_formulaire]\n"
+           "        [tpl_formulaire]\n        [/tpl_formulaire]\n    [/tpl_contexte]\n"
+           "[/tpl_traitement]\n");
+    EXPECT_EQ(DonneFenetreActive(doc->Visionneur), nullptr);
+    ActiveFenetre(doc->Visionneur, fenetres[1]);
+    EXPECT_EQ(DonneFenetreActive(doc->Visionneur), fenetres[1]);
+    ActiveFenetre(doc->Visionneur, fenetres[0]);
+    EXPECT_TRUE(fenetres[0]->Actif);
+    EXPECT_FALSE(fenetres[1]->Actif);
+    EXPECT_EQ(DonneFenetreActive(doc->Visionneur), fenetres[0]);
+    const QImage img = fenetres[0]->grab().toImage();
+    EXPECT_EQ(img.pixel(2, 50), qRgb(0, 0x80, 0));
+    EXPECT_EQ(fenetres[1]->grab().toImage().pixel(2, 50), qRgb(0xC0, 0xC0, 0xC0));
+    // A click on a window goes through the installed services.
+    InstalleServicesConcepteurQt();
+    TFenetreIntegreeQt::SurClic()(fenetres[1]);
+    EXPECT_EQ(DonneFenetreActive(doc->Visionneur), fenetres[1]);
+    InstalleServicesConcepteur();
+    RapportDoublons() = nullptr;
+    TFenetreIntegreeQt::SurClic() = nullptr;
+    // An empty page.
+    doc->Visionneur.Vide();
+    EXPECT_EQ(DonneFenetreActive(doc->Visionneur), nullptr);
+}
+
+TEST(DoublonsId, WindowCreatedOnTheFirstReport)
+{
+    TRapportDoublonsQt rapport;
+    rapport.VideListe();
+    EXPECT_EQ(FenDoublonsId, nullptr);
+    rapport.AjouteDoublon("A", "Saisie");
+    ASSERT_NE(FenDoublonsId, nullptr);
+    rapport.AjouteDoublon("B", "Bouton");
+    EXPECT_EQ(FenDoublonsId->lstDoublons->topLevelItemCount(), 2);
+    EXPECT_EQ(FenDoublonsId->lstDoublons->topLevelItem(1)->text(0), "B");
+    rapport.VideListe();
+    EXPECT_EQ(FenDoublonsId->lstDoublons->topLevelItemCount(), 0);
+    delete FenDoublonsId;
+    EXPECT_EQ(FenDoublonsId, nullptr);
+}
+
+} // namespace
