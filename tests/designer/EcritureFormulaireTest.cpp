@@ -121,6 +121,22 @@ TEST_F(EcritureFormulaire, WholeFileFromSurfaces)
     EXPECT_EQ(dedans->IdContainer, "CONTENEUR1");
 }
 
+TEST_F(EcritureFormulaire, OtherLanguagesInlineInAUtf8File)
+{
+    env.Generaux().CharSet = "UTF-8";
+    auto doc = Document("[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=5\n    [/tpl_config]\n"
+                        "    [tpl_formulaire]\n    [/tpl_formulaire]\n[/tpl_traitement]\n");
+    FausseFenetre* w = Attache(*doc, 0);
+    ZoneTest* z = Zone(w, doc->TrouveBloc("tpl_traitement", 0), 1001, "A");
+    *z->BulleAide->DonneChaine(0) = "Nom, pr\xE9nom";
+    *z->BulleAideUTF8->DonneChaine(0) = "\xD0\x98\xD0\xBC\xD1\x8F, [x]";
+    const std::string contenu = Contenu(*doc);
+    EXPECT_NE(contenu.find("[Type=OBJET_LIBELLE_HTML,Id=A,BulleAide|FR=Nom\\, pr\xC3\xA9nom,"
+                           "BulleAide|RU=\xD0\x98\xD0\xBC\xD1\x8F\\, \\[x\\],Left=15,Top=10,Width=100,Height=17]"),
+              std::string::npos)
+        << contenu;
+}
+
 TEST_F(EcritureFormulaire, HiddenKeyFieldsOfAListScreen)
 {
     const char* liste = "[tpl_traitement]\n"

@@ -80,6 +80,7 @@ public:
         TTableauZoneType::EcritLigneZone(texte, indentation);
         texte += "]\r\n";
     }
+    using TTableauZoneType::MemoriseRectangleMm;
     // A control at (gauche, haut) on the window, of that content size.
     FauxControle* CreeControle(TFenetreIntegree* fenetre, int gauche, int haut, int largeur, int hauteur,
                                FausseFenetre* interne = nullptr)

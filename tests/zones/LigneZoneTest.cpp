@@ -141,6 +141,21 @@ TEST_F(LigneZone, PrintLayoutInMillimetres)
     EXPECT_EQ(Ligne(z), "    [Type=OBJET_LIBELLE_HTML,Left=12.50,Top=3.00,Width=40.25,Height=7.10]\r\n");
 }
 
+TEST_F(LigneZone, MillimetresFromTheWindowResolution)
+{
+    ZoneTest z(fenetre.DonneStructure(), Traitement());
+    z.ComposantProprietaire = &fenetre;
+    fenetre.Canevas.pixelsParPouceY = 96;
+    z.MemoriseRectangleMm(5 + 96, 48, 200, 17);
+    EXPECT_FLOAT_EQ(z.GaucheMm, 25.4f);
+    EXPECT_FLOAT_EQ(z.HautMm, 12.7f);
+    EXPECT_FLOAT_EQ(z.LargeurMm, 52.9f);
+    EXPECT_FLOAT_EQ(z.HauteurMm, 4.5f);
+    fenetre.Canevas.pixelsParPouceY = 192;
+    z.MemoriseRectangleMm(5 + 96, 48, 200, 17);
+    EXPECT_FLOAT_EQ(z.GaucheMm, 12.7f);
+}
+
 TEST_F(LigneZone, ListColumnZonesWriteOnlyTheirFixedSize)
 {
     auto liste = Document("[tpl_bloc]\n[/tpl_bloc]\n");
