@@ -5,8 +5,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export BUILD_DIR=${BUILD_DIR:-$root/build}
 bash "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 home="$BUILD_DIR/sample-home"
+base="$BUILD_DIR/sample-base"
 if [ ! -d "$home" ]; then
   cp -r "$root/samples/home" "$home"
+  cp -r "$root/samples/base" "$base"
+  printf '[Configuration]\r\nRepApplicationBralotix=%s\r\n' "$base" > "$home/VantorTool-builder.ini"
 fi
 export VANTORTOOL_HOME="$home"
 exec "$BUILD_DIR/vantortool-builder" "$@"
