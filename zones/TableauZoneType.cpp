@@ -654,21 +654,23 @@ void TTableauZoneType::AppliqueStyleCSS(const std::string& element, const std::s
         CouleurBordureDroite = ConvertitCouleurCSS(d);
         CouleurBordureBas = ConvertitCouleurCSS(b);
     }
-    {
-        std::string g, h, d, b;
-        quatre("border", "border-left", "border-top", "border-right", "border-bottom", g, h, d, b);
-        auto cote = [](const std::string& v, std::int32_t& largeur, std::int32_t& couleur) {
-            if (v.empty())
-                return;
-            const std::vector<std::string> parties = Decoupe(v, ' ');
-            largeur = EntierCSS(parties[0]);
-            couleur = ConvertitCouleurCSS(parties.size() > 2 ? parties[2] : std::string());
-        };
-        cote(g, LargeurBordureGauche, CouleurBordureGauche);
-        cote(d, LargeurBordureDroite, CouleurBordureDroite);
-        cote(h, LargeurBordureHaut, CouleurBordureHaut);
-        cote(b, LargeurBordureBas, CouleurBordureBas);
-    }
+    // The border shorthand for every side, then each side's shorthand over it.
+    auto cote = [](const std::string& v, std::int32_t& largeur, std::int32_t& couleur) {
+        if (v.empty())
+            return;
+        const std::vector<std::string> parties = Decoupe(v, ' ');
+        largeur = EntierCSS(parties[0]);
+        couleur = ConvertitCouleurCSS(parties.size() > 2 ? parties[2] : std::string());
+    };
+    const std::string bordure = valeur("border");
+    cote(bordure, LargeurBordureGauche, CouleurBordureGauche);
+    cote(bordure, LargeurBordureDroite, CouleurBordureDroite);
+    cote(bordure, LargeurBordureHaut, CouleurBordureHaut);
+    cote(bordure, LargeurBordureBas, CouleurBordureBas);
+    cote(valeur("border-left"), LargeurBordureGauche, CouleurBordureGauche);
+    cote(valeur("border-right"), LargeurBordureDroite, CouleurBordureDroite);
+    cote(valeur("border-top"), LargeurBordureHaut, CouleurBordureHaut);
+    cote(valeur("border-bottom"), LargeurBordureBas, CouleurBordureBas);
 }
 
 bool TTableauZoneType::AppliqueFonte(TPoliceZone* police) const

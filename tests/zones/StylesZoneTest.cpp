@@ -98,7 +98,9 @@ TEST_F(StylesZone, ResolvedStyleOfALabel)
            "h1.titre\n{\n"
            "color: rgb(10, 20, 30);\nfont-family: Verdana;\nfont-size: 12px;\nfont-weight: 400;\n"
            "text-decoration: overline;\ntext-align: right;\npadding: 4px;\nborder-width: 2px;\n"
-           "border-color: red;\nborder-left: 1px solid #ccc;\n}\n");
+           "border-color: red;\nborder-left: 1px solid #ccc;\n}\n"
+           "/*#{BUILDER-LIBELLE}#*/\n"
+           "h1.cadre\n{\nborder: 3px solid blue;\nborder-width: 5px;\nborder-top: 2px dotted;\n}\n");
     ASSERT_TRUE(dossier.NouveauTheme);
     ZoneTest z(fenetre.DonneStructure(), Traitement());
     z.ComposantProprietaire = &fenetre;
@@ -120,6 +122,15 @@ TEST_F(StylesZone, ResolvedStyleOfALabel)
     EXPECT_EQ(z.CouleurBordureGauche, CouleurRGB(0xCC, 0xC0, 0));
     EXPECT_EQ(z.LargeurBordureHaut, 2);
     EXPECT_EQ(z.CouleurBordureDroite, CouleurRGB(255, 0, 0));
+
+    // The shorthand over the longhands on every side, a side's shorthand over it; no colour is
+    // white.
+    z.ClasseCSS = "cadre";
+    z.AppliqueStyleCSS("h1", "BUILDER-LIBELLE", &police, false, nullptr);
+    EXPECT_EQ(z.LargeurBordureGauche, 3);
+    EXPECT_EQ(z.CouleurBordureBas, CouleurRGB(0, 0, 255));
+    EXPECT_EQ(z.LargeurBordureHaut, 2);
+    EXPECT_EQ(z.CouleurBordureHaut, CouleurBlanche);
 
     // Nothing found: the defaults.
     z.ClasseCSS = "inconnue";
