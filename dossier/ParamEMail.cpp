@@ -78,40 +78,6 @@ std::string TexteStockable(const std::string& texte)
     return r;
 }
 
-// Lines of a text file: each ends at CR, CR LF or LF; any length.
-std::optional<std::vector<std::string>> LignesDuFichier(const std::string& chemin)
-{
-    std::optional<std::string> contenu = plat::LitFichierEntier(chemin);
-    if (!contenu)
-        return std::nullopt;
-    std::vector<std::string> lignes;
-    const std::string& c = *contenu;
-    size_t debut = 0;
-    while (debut < c.size()) {
-        size_t fin = c.find_first_of("\r\n", debut);
-        if (fin == std::string::npos) {
-            lignes.push_back(c.substr(debut));
-            break;
-        }
-        lignes.push_back(c.substr(debut, fin - debut));
-        debut = fin + 1;
-        if (c[fin] == '\r' && debut < c.size() && c[debut] == '\n')
-            ++debut;
-    }
-    return lignes;
-}
-
-// Without leading and trailing spaces and control characters.
-std::string ElagueLigne(std::string_view ligne)
-{
-    size_t debut = 0, fin = ligne.size();
-    while (debut < fin && static_cast<unsigned char>(ligne[debut]) <= ' ')
-        ++debut;
-    while (fin > debut && static_cast<unsigned char>(ligne[fin - 1]) <= ' ')
-        --fin;
-    return std::string(ligne.substr(debut, fin - debut));
-}
-
 const char* Drapeau(bool b)
 {
     return b ? "1" : "0";
@@ -128,12 +94,12 @@ void TParamEMail::ChargeFichier(const std::string& cheminConfig)
 {
     if (cheminConfig.empty() || !plat::Existe(cheminConfig) || plat::EstDossier(cheminConfig))
         return;
-    std::optional<std::vector<std::string>> lignes = LignesDuFichier(cheminConfig);
-    if (!lignes)
+    std::string contenu;
+    std::vector<std::string_view> lignes;
+    if (!LitLignesFichier(cheminConfig, contenu, lignes))
         return;
-    for (const std::string& brute : *lignes) {
-        std::string ligne = ElagueLigne(brute);
-        if (ligne.compare(0, 5, "EMail") != 0)
+    for (std::string_view ligne : lignes) {
+        if (ligne.substr(0, 5) != "EMail")
             continue;
         TExplodeToArray cleValeur(ligne, "=", nullptr, 1);
         LitValeur(cleValeur.DonneElement(1));
