@@ -1,6 +1,7 @@
 // Entry point of the builder.
 #include <QApplication>
 
+#include "designer/qt/VisionneurStructQRB.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/qt/FenAttenteChargementQRB.h"
 #include "shell/qt/FenPrinc.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("VantorTool");
     plat::InstalleServicesQt();
+    InstalleServicesConcepteurQt();
     TServicesStructureQt servicesStructure;
     InstalleServicesStructure(&servicesStructure);
 

@@ -1,10 +1,13 @@
 #include "shell/qt/FenPrinc.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QTreeWidget>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "designer/qt/ServicesFenPrinc.h"
 #include "platform/CodePage.h"
 #include "platform/qt/QtPlatform.h"
 #include "publish/ConnexionLocale.h"
@@ -36,6 +39,17 @@ TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire)
     disposition->addWidget(PanneauCentral);
     setCentralWidget(centre);
 
+    // The page of the structure view, and the hidden control that takes the focus so that the
+    // mouse wheel scrolls it.
+    auto* dispositionPanneau = new QVBoxLayout(PanneauCentral);
+    dispositionPanneau->setContentsMargins(0, 0, 0, 0);
+    Container = new QScrollArea(PanneauCentral);
+    Container->setWidgetResizable(false);
+    dispositionPanneau->addWidget(Container);
+    PourMouseWheel = new QTreeWidget(PanneauCentral);
+    PourMouseWheel->setFixedSize(1, 1);
+    PourMouseWheel->lower();
+
     imgConnexionHttpOk = Pastille("green", this);
     imgConnexionHttpKo = Pastille("red", this);
     lblInfoConnexionLocale = new QLabel(this);
@@ -47,14 +61,19 @@ TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire)
 
     ConnexionLocaleOk = true;
     InstalleAffichageConnexionLocale([this](bool ok) { AfficheEtatConnexionLocale(ok); });
-    if (!FenPrinc)
+    if (!FenPrinc) {
         FenPrinc = this;
+        ServicesFenPrinc().Container = Container;
+        ServicesFenPrinc().PourMouseWheel = PourMouseWheel;
+    }
 }
 
 TFenPrinc::~TFenPrinc()
 {
     if (FenPrinc == this) {
         FenPrinc = nullptr;
+        ServicesFenPrinc().Container = nullptr;
+        ServicesFenPrinc().PourMouseWheel = nullptr;
         InstalleAffichageConnexionLocale({});
     }
 }

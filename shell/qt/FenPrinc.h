@@ -5,6 +5,8 @@
 #include <string>
 
 class QLabel;
+class QScrollArea;
+class QTreeWidget;
 
 class TFenPrinc : public QMainWindow {
     Q_OBJECT
@@ -25,6 +27,8 @@ public:
     std::string RepBase;
 
     QWidget* PanneauCentral = nullptr;
+    QScrollArea* Container = nullptr;        // page of the structure view
+    QTreeWidget* PourMouseWheel = nullptr;   // takes the focus so that the wheel scrolls the page
     QLabel* lblInfoConnexionLocale = nullptr;
     QLabel* imgConnexionHttpOk = nullptr;
     QLabel* imgConnexionHttpKo = nullptr;

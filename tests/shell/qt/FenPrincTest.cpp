@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "publish/ConnexionLocale.h"
 #include "publish/qt/FenSynchroBddDirecteLocale.h"
 #include "shell/qt/FenAttenteChargementQRB.h"
+#include "designer/qt/ServicesFenPrinc.h"
 #include "shell/qt/FenPrinc.h"
 #include "shell/qt/ServicesStructureQt.h"
 #include "support/ServeurHttpTest.h"
@@ -213,4 +215,15 @@ TEST_F(FenetrePrincipale, DirectUpdateRunsModallyAndReportsItsFailure)
     GestionnaireBDD = nullptr;
     ParamGeneraux = nullptr;
     DossierOuvert = nullptr;
+}
+
+TEST_F(FenetrePrincipale, PageOfTheStructureViewIsPublishedToTheDesignSurface)
+{
+    ASSERT_NE(ServicesFenPrinc().Container, nullptr);
+    EXPECT_EQ(ServicesFenPrinc().Container, fen->Container);
+    EXPECT_EQ(ServicesFenPrinc().PourMouseWheel, static_cast<QWidget*>(fen->PourMouseWheel));
+    EXPECT_TRUE(fen->PanneauCentral->isAncestorOf(fen->Container));
+    attente.reset();
+    fen.reset();
+    EXPECT_EQ(ServicesFenPrinc().Container, nullptr);
 }
