@@ -13,12 +13,14 @@ TGestionnaireFenetrePerso* GestionnaireFenetrePerso = nullptr;
 
 namespace {
 
+// Destroys the record; the global pointer is cleared only while it still designates it.
 template <class T>
-void Detruit(T*& global)
+void Detruit(T*& propre, T*& global)
 {
-    T* p = global;
-    global = nullptr;
-    delete p;
+    if (global == propre)
+        global = nullptr;
+    delete propre;
+    propre = nullptr;
 }
 
 TParamPagesInitiales* CreePages(const char* panneau)
@@ -37,24 +39,24 @@ TGestionnaireFenetrePerso::TGestionnaireFenetrePerso(std::string repDossier, std
     GestionnaireFenetrePerso = this;
     DossierOuvert = this;
 
-    GestionnaireClasseCSS = new TGestionnaireClasseCSS();
-    ParamGeneraux = new TParamGeneraux();
-    ParamGeneraux->Charge();
-    ParamLangues = new TParamLangues();
-    ParamLangues->Charge();
-    GestionnaireBDD = new TGestionnaireBDD(NomDossier);
+    GestionnaireClasseCSS = css_ = new TGestionnaireClasseCSS();
+    ParamGeneraux = generaux_ = new TParamGeneraux();
+    generaux_->Charge();
+    ParamLangues = langues_ = new TParamLangues();
+    langues_->Charge();
+    GestionnaireBDD = bdd_ = new TGestionnaireBDD(NomDossier);
     const std::string dossiersConf = JoinChemin(RepBase, "dossiers.conf");
-    GestionnaireBDD->Charge(CheminConfigDossier(), &dossiersConf);
-    ParamEMail = new TParamEMail();
-    ParamEMail->Charge();
-    ParamPagesInitialesHaut = CreePages("PANNEAU_HAUT");
-    ParamPagesInitialesGauche = CreePages("PANNEAU_GAUCHE");
-    ParamPagesInitialesDroit = CreePages("PANNEAU_DROIT");
-    ParamPagesInitialesCentral = CreePages("PANNEAU_CENTRAL");
+    bdd_->Charge(CheminConfigDossier(), &dossiersConf);
+    ParamEMail = email_ = new TParamEMail();
+    email_->Charge();
+    ParamPagesInitialesHaut = pagesHaut_ = CreePages("PANNEAU_HAUT");
+    ParamPagesInitialesGauche = pagesGauche_ = CreePages("PANNEAU_GAUCHE");
+    ParamPagesInitialesDroit = pagesDroit_ = CreePages("PANNEAU_DROIT");
+    ParamPagesInitialesCentral = pagesCentral_ = CreePages("PANNEAU_CENTRAL");
 
     if (menu) {
-        const bool definies = !ParamPagesInitialesHaut->Pages.empty() || !ParamPagesInitialesGauche->Pages.empty() ||
-                              !ParamPagesInitialesDroit->Pages.empty() || !ParamPagesInitialesCentral->Pages.empty();
+        const bool definies = !pagesHaut_->Pages.empty() || !pagesGauche_->Pages.empty() ||
+                              !pagesDroit_->Pages.empty() || !pagesCentral_->Pages.empty();
         menu(definies);
     }
     FixeTypeQRB(-1);
@@ -62,15 +64,15 @@ TGestionnaireFenetrePerso::TGestionnaireFenetrePerso(std::string repDossier, std
 
 TGestionnaireFenetrePerso::~TGestionnaireFenetrePerso()
 {
-    Detruit(GestionnaireClasseCSS);
-    Detruit(GestionnaireBDD);
-    Detruit(ParamLangues);
-    Detruit(ParamEMail);
-    Detruit(ParamGeneraux);
-    Detruit(ParamPagesInitialesHaut);
-    Detruit(ParamPagesInitialesGauche);
-    Detruit(ParamPagesInitialesDroit);
-    Detruit(ParamPagesInitialesCentral);
+    Detruit(css_, GestionnaireClasseCSS);
+    Detruit(bdd_, GestionnaireBDD);
+    Detruit(langues_, ParamLangues);
+    Detruit(email_, ParamEMail);
+    Detruit(generaux_, ParamGeneraux);
+    Detruit(pagesHaut_, ParamPagesInitialesHaut);
+    Detruit(pagesGauche_, ParamPagesInitialesGauche);
+    Detruit(pagesDroit_, ParamPagesInitialesDroit);
+    Detruit(pagesCentral_, ParamPagesInitialesCentral);
     FermeQRB();
     if (GestionnaireFenetrePerso == this)
         GestionnaireFenetrePerso = nullptr;

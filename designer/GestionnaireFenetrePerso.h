@@ -7,6 +7,13 @@
 
 #include "dossier/DossierOuvert.h"
 
+class TGestionnaireBDD;
+class TGestionnaireClasseCSS;
+class TParamEMail;
+class TParamGeneraux;
+class TParamLangues;
+class TParamPagesInitiales;
+
 class TGestionnaireFenetrePerso : public TDossierOuvert {
 public:
     // Shows "Sélection automatique de la page initiale" and hides "Sélection de la page
@@ -27,6 +34,19 @@ public:
     // TypeTraitement of its first processing step); set before the style sheets are reloaded.
     void FixeTypeQRBOuvert(short type) { FixeTypeQRB(type); }
     void FermeQRB() { FixeTypeQRB(-1); }
+
+private:
+    // The records this manager made: it destroys these, whatever the global pointers hold
+    // by then (the next dossier's manager may already have replaced them).
+    TGestionnaireClasseCSS* css_ = nullptr;
+    TParamGeneraux* generaux_ = nullptr;
+    TParamLangues* langues_ = nullptr;
+    TGestionnaireBDD* bdd_ = nullptr;
+    TParamEMail* email_ = nullptr;
+    TParamPagesInitiales* pagesHaut_ = nullptr;
+    TParamPagesInitiales* pagesGauche_ = nullptr;
+    TParamPagesInitiales* pagesDroit_ = nullptr;
+    TParamPagesInitiales* pagesCentral_ = nullptr;
 };
 
 // The dossier manager of the open dossier (null when none).

@@ -26,7 +26,12 @@ TParamUneLangue& TParamUneLangue::operator=(const TParamUneLangue& autre)
 }
 
 TParamLangues::TParamLangues() = default;
-TParamLangues::~TParamLangues() { RemplaceLangues({}); }
+TParamLangues::~TParamLangues()
+{
+    RemplaceLangues({});
+    if (ParamLangues == this)
+        ParamLangues = nullptr;
+}
 
 void TParamLangues::Charge()
 {

@@ -1,6 +1,8 @@
 // Opening a dossier: the records are created, loaded and published in order, and freed.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "designer/GestionnaireFenetrePerso.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/GestionnaireClasseCSS.h"
@@ -69,6 +71,31 @@ TEST(GestionnaireFenetrePerso, DossierSansFichiers)
     EXPECT_EQ(ParamGeneraux->CharSet, "ISO-8859-15");
     EXPECT_TRUE(ParamLangues->Langues.empty());
     EXPECT_TRUE(GestionnaireBDD->Tables.empty());
+}
+
+// The next dossier's manager may be made before the previous one is destroyed: each frees its
+// own records only, and the globals keep designating the newer ones.
+TEST(GestionnaireFenetrePerso, LeSuivantAvantLaDestructionDuPrecedent)
+{
+    vttest::TempDir base;
+    auto premier = std::make_unique<TGestionnaireFenetrePerso>(base.str() + "/a", base.str(), "a");
+    auto second = std::make_unique<TGestionnaireFenetrePerso>(base.str() + "/b", base.str(), "b");
+    TGestionnaireBDD* bdd = GestionnaireBDD;
+    TParamGeneraux* generaux = ParamGeneraux;
+    premier.reset();
+    EXPECT_EQ(GestionnaireFenetrePerso, second.get());
+    EXPECT_EQ(GestionnaireBDD, bdd);
+    EXPECT_EQ(GestionnaireBDD->NomDossier, "b");
+    EXPECT_EQ(ParamGeneraux, generaux);
+    EXPECT_EQ(ParamGeneraux->CharSet, "ISO-8859-15");
+    ASSERT_TRUE(ParamLangues && ParamEMail && GestionnaireClasseCSS && ParamPagesInitialesHaut &&
+                ParamPagesInitialesCentral);
+    EXPECT_TRUE(ParamLangues->Langues.empty());
+    second.reset();
+    EXPECT_EQ(GestionnaireBDD, nullptr);
+    EXPECT_EQ(ParamLangues, nullptr);
+    EXPECT_EQ(ParamEMail, nullptr);
+    EXPECT_EQ(GestionnaireFenetrePerso, nullptr);
 }
 
 } // namespace
