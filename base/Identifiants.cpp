@@ -5,6 +5,7 @@
 #include "base/Chaines.h"
 #include "base/Explode.h"
 #include "base/Nombres.h"
+#include "base/Rognage.h"
 #include "platform/CodePage.h"
 #include "platform/Horloge.h"
 
@@ -32,19 +33,10 @@ int PositionHexa(char c)
     return (c == '\0' || p == std::string_view::npos) ? 0 : static_cast<int>(p);
 }
 
-// Class-library trim: bytes up to 32 removed at both ends.
-std::string_view Rogne(std::string_view s)
-{
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= 32)
-        s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32)
-        s.remove_suffix(1);
-    return s;
-}
-
 std::string Quote(std::string_view nom)
 {
-    return "`" + RemplaceTout(nom, "`", "``") + "`";
+    std::string texte(1, '`');
+    return texte.append(RemplaceTout(nom, "`", "``")).append(1, '`');
 }
 
 } // namespace
@@ -121,7 +113,8 @@ std::string FabriqueCodeChemin(const char* chemin)
 {
     std::string code = RemplaceTout(RemplaceTout(chemin ? chemin : "", "/", "__"), "\\", "__");
     code.resize(code.size() > 4 ? code.size() - 4 : 0);
-    return "_" + plat::MajusculesAnsi(code) + "_";
+    std::string resultat(1, '_');
+    return resultat.append(plat::MajusculesAnsi(code)).append(1, '_');
 }
 
 std::string EncadreNomSQL(const std::string& nom)

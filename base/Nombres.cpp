@@ -88,8 +88,8 @@ std::string FormateFixe(double valeur, int decimales, bool& exposant)
                 mantisse.pop_back();
             texte = signe + mantisse.substr(0, 1);
             if (mantisse.size() > 1)
-                texte += "." + mantisse.substr(1);
-            return texte + "E" + std::to_string(exp);
+                texte.append(1, '.').append(mantisse, 1);
+            return texte.append(1, 'E').append(std::to_string(exp));
         }
         if (exp + 1 + decimales > kPrecision) {
             // The significant digits run out before the last decimal.
@@ -297,9 +297,9 @@ double ArrondiDecimales(double valeur, int decimales)
     }
     std::string nombre = chiffres.substr(0, chiffres.size() - static_cast<size_t>(decimales));
     if (nombre.empty())
-        nombre = "0";
+        nombre.assign(1, '0');
     if (decimales > 0)
-        nombre += "." + chiffres.substr(chiffres.size() - static_cast<size_t>(decimales));
+        nombre.append(1, '.').append(chiffres, chiffres.size() - static_cast<size_t>(decimales));
     double resultat = plat::LitReelDefaut(nombre, valeur);
     return negatif ? -resultat : resultat;
 }
