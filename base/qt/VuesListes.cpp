@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/Chaines.h"
+#include "base/Rognage.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace vues_listes {
@@ -142,15 +143,6 @@ QTreeWidgetItem* Cherche(QTreeWidget* vue, QTreeWidgetItem* parent, const Criter
         if (critere(*it))
             return *it;
     return nullptr;
-}
-
-std::string_view Rogne(std::string_view s)
-{
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= 32)
-        s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32)
-        s.remove_suffix(1);
-    return s;
 }
 
 } // namespace
