@@ -7,6 +7,7 @@
 #include "base/Chaines.h"
 #include "base/EsBinaire.h"
 #include "base/Explode.h"
+#include "base/Rognage.h"
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "platform/Nombres.h"
@@ -19,15 +20,6 @@ std::string AvecSeparateur(std::string_view chemin)
     std::string s(chemin);
     if (s.empty() || s.back() != '\\')
         s += '\\';
-    return s;
-}
-
-std::string_view Rogne(std::string_view s)
-{
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
-        s.remove_suffix(1);
     return s;
 }
 
@@ -359,7 +351,8 @@ bool TStructRepertoire::ClasseFichierQRB(std::string_view chemin, int& genre, in
         return false;
     }
     // Blocks of 199,999 bytes; the last 15 bytes of a block (the longest key and the byte after
-    // it) wait for the next one, so a key across two blocks is still seen.
+    // it) wait for the next one, so a key across two blocks is still seen. A zero byte ends the
+    // scan of its block: the bytes after it up to the block's end are not looked at.
     constexpr size_t kBloc = 199999;
     constexpr size_t kReserve = 15;
     bool apresCleGenre = false, apresClePanneau = false, apresEgal = false;
@@ -368,11 +361,18 @@ bool TStructRepertoire::ClasseFichierQRB(std::string_view chemin, int& genre, in
     bool fin = false;
     while (!fin) {
         int64_t lu = f.Lit(bloc.data(), kBloc);
-        if (lu <= 0)
+        bool coupe = false;
+        if (lu <= 0) {
             fin = true;
-        else
-            texte.append(bloc, 0, static_cast<size_t>(lu));
-        size_t limite = fin ? texte.size() : (texte.size() > kReserve ? texte.size() - kReserve : 0);
+        } else {
+            size_t utile = static_cast<size_t>(lu);
+            if (const void* zero = std::memchr(bloc.data(), '\0', utile)) {
+                utile = static_cast<size_t>(static_cast<const char*>(zero) - bloc.data());
+                coupe = true;
+            }
+            texte.append(bloc, 0, utile);
+        }
+        size_t limite = (fin || coupe) ? texte.size() : (texte.size() > kReserve ? texte.size() - kReserve : 0);
         for (size_t i = 0; i < limite; ++i) {
             char c = texte[i];
             char n = i + 1 < texte.size() ? texte[i + 1] : '\0';

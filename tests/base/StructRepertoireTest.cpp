@@ -275,6 +275,25 @@ TEST(StructRepertoire, ClassifiesQrbFilesByKindAndPanel)
         EXPECT_TRUE(s.ClasseFichierQRB(chemin, genre, panneau, 8188)) << decalage;
         EXPECT_EQ(genre, 16);
     }
+
+    // A zero byte ends the scan of its block; the next block is scanned, with the keys it armed.
+    struct CasZero {
+        std::string contenu;
+        bool resultat;
+        int genre, panneau;
+    } casZero[] = {
+        {std::string("x\0TypeTraitement=6\r\n", 20), false, -1, -1},
+        {std::string("TypeTraitement=\0 6\r\n", 20), false, -1, -1},
+        {std::string("TypePanneau=2\r\n\0", 16) + std::string(199999 - 16, 'z') + "TypeTraitement=6\r\n", true, 8, 2},
+        {std::string("TypeTraitement\0", 15) + std::string(199999 - 15, 'z') + "=6\r\n", false, -1, -1},
+        {std::string("TypeTraitement \0", 16) + std::string(199999 - 16, 'z') + " =6\r\n", true, 8, -1},
+    };
+    for (const auto& c : casZero) {
+        WriteBytes(chemin, c.contenu);
+        EXPECT_EQ(s.ClasseFichierQRB(chemin, genre, panneau, 8188), c.resultat) << c.contenu.size();
+        EXPECT_EQ(genre, c.genre) << c.contenu.size();
+        EXPECT_EQ(panneau, c.panneau) << c.contenu.size();
+    }
 }
 
 TEST(StructRepertoire, FilterKeepsWantedKindsAndPanels)
