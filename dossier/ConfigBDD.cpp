@@ -1,6 +1,7 @@
 // Reading and writing the database description in section [BDD] of config.conf and the
 // site lines of the dossier's section of dossiers.conf.
 #include <string>
+#include <vector>
 
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
@@ -23,29 +24,6 @@ std::string_view ApresEgal(std::string_view ligne)
 {
     const size_t egal = ligne.find('=');
     return egal == std::string_view::npos ? std::string_view() : ligne.substr(egal + 1);
-}
-
-// Calls `f` on every line of the text, trimmed of spaces and control characters, until it
-// returns false. A line ends at CR (with or without LF) or LF, whatever its length.
-template <class F>
-void PourChaqueLigne(std::string_view t, F&& f)
-{
-    size_t debut = 0;
-    while (debut < t.size()) {
-        size_t fin = debut;
-        while (fin < t.size() && t[fin] != '\r' && t[fin] != '\n')
-            ++fin;
-        size_t d = debut, e = fin;
-        while (d < e && static_cast<unsigned char>(t[d]) <= 32)
-            ++d;
-        while (e > d && static_cast<unsigned char>(t[e - 1]) <= 32)
-            --e;
-        if (!f(t.substr(d, e - d)))
-            return;
-        if (fin < t.size() && t[fin] == '\r' && fin + 1 < t.size() && t[fin + 1] == '\n')
-            ++fin;
-        debut = fin + 1;
-    }
 }
 
 } // namespace
@@ -93,7 +71,9 @@ bool TGestionnaireBDD::EcritStructure(const std::string& cheminConfig, bool utf8
     numero = 0;
     for (const auto& p : Procedures)
         ok = ini.Ecrit(SectionBDD, Cle("Procedure", ++numero), DonneLigneProcedure(*p)) && ok;
-    return ini.Sauve() && ok;
+    // A refused line (one holding a line break) would leave a partial description in the
+    // file: the file then stays as it was.
+    return ok && ini.Sauve();
 }
 
 void TGestionnaireBDD::EffaceLignesSites(const std::string& cheminConfig, const std::string* cheminDossiersConf)
@@ -133,7 +113,10 @@ bool TGestionnaireBDD::EcritSites(const std::string& cheminConfig, const TListeS
             ok = config.Ecrit(SectionBDD, Cle("ParamBDD", ++numeroConfig), utf8 ? plat::AnsiVersUtf8(ligne) : ligne) &&
                  ok;
     }
-    ok = config.Sauve() && ok;
+    // A refused line leaves both files as they were, rather than a partial set of sites.
+    if (!ok)
+        return false;
+    ok = config.Sauve();
     if (dossiers)
         ok = dossiers->Sauve() && ok;
     return ok;
@@ -165,20 +148,21 @@ bool TGestionnaireBDD::LitDescription(const plat::FichierIni& ini, const std::st
         return false;
     // The Table and site lines are read from the file's lines, of any length, in file order.
     const std::string contenu = ini.Contenu();
+    std::vector<std::string_view> lignes;
+    DecoupeLignes(contenu, lignes);
     bool dansBDD = false;
-    PourChaqueLigne(contenu, [&](std::string_view ligne) {
+    for (const std::string_view ligne : lignes) {
         if (!dansBDD) {
             dansBDD = ligne == "[BDD]";
-            return true;
+            continue;
         }
         if (!ligne.empty() && ligne.front() == '[')
-            return false;
+            break;
         if (ligne.starts_with("Table"))
             AjouteTable(ApresEgal(ligne), utf8);
         else if (ligne.starts_with("ParamBDD"))
             AjouteSiteDepuisLigne(utf8 ? plat::Utf8VersAnsi(ApresEgal(ligne)) : std::string(ApresEgal(ligne)));
-        return true;
-    });
+    }
 
     for (size_t n = 1;; ++n) {
         const std::string v = ini.Lit(SectionBDD, Cle("Trigger", n), plat::TailleTamponIniLong);

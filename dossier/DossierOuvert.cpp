@@ -40,7 +40,13 @@ bool LitLignesFichier(const std::string& chemin, std::string& contenu, std::vect
     if (!lu)
         return false;
     contenu = std::move(*lu);
-    const std::string_view t(contenu);
+    DecoupeLignes(contenu, lignes);
+    return true;
+}
+
+void DecoupeLignes(std::string_view t, std::vector<std::string_view>& lignes)
+{
+    lignes.clear();
     size_t debut = 0;
     while (debut < t.size()) {
         size_t fin = debut;
@@ -56,5 +62,4 @@ bool LitLignesFichier(const std::string& chemin, std::string& contenu, std::vect
             ++fin;
         debut = fin + 1;
     }
-    return true;
 }

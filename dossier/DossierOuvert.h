@@ -44,6 +44,9 @@ std::string JoinChemin(const std::string& rep, const std::string& sousChemin);
 // system\config.conf of the open dossier ("" when no dossier is open).
 std::string CheminConfigDossier();
 
+// The lines of a text, each trimmed of spaces and control characters; a line ends at CR
+// (with or without LF) or LF, whatever its length. Views into `contenu`.
+void DecoupeLignes(std::string_view contenu, std::vector<std::string_view>& lignes);
 // The lines of a whole text file, each trimmed of spaces and control characters; a line
 // ends at CR (with or without LF) or LF, whatever its length. Views into `contenu`.
 // False when the file exists but cannot be read; a missing file gives no line and true.

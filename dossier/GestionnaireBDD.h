@@ -264,6 +264,7 @@ public:
     void EffaceLignesSites(const std::string& cheminConfig, const std::string* cheminDossiersConf);
     // One site line per record of `liste` (or Sites), in dossiers.conf or in config.conf.
     // The lines of config.conf are UTF-8 in a UTF-8 dossier, as the loader reads them.
+    // False when a line was refused (nothing is then written) or a file could not be written.
     bool EcritSites(const std::string& cheminConfig, const TListeSites* liste,
                     const std::string* cheminDossiersConf);
     bool EcritSites(const std::string& cheminConfig, const TListeSites* liste,

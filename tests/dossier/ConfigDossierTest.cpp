@@ -173,6 +173,113 @@ TEST(ConfigBDD, SitesDeConfigEnUTF8DansUnDossierUTF8)
     EXPECT_EQ(*relu.Sites[0], *bdd.Sites[0]);
 }
 
+// The example lines of the format, as whole files: read, written back, the same bytes.
+TEST(ConfigBDD, LignesDExempleEnFichierEntier)
+{
+    const std::string table1 =
+        "CLIENTS;ID_CLIENTS(A:P:32:TEXTE|FR=Identifiant),NOM(A:I:50:TYPE_ALPHA=1:TEXTE|FR=Nom\\, pr\xC3\xA9nom:"
+        "TEXTE|EN=Name),SOLDE(N:N:12:TYPE_NUM=2:SYMB_MON=\xE2\x82\xAC:NB_DEC=2:TEXTE|FR=Solde \\: en cours);0;0;"
+        "TEXTE|FR=Clients:TEXTE|EN=Customers;CLIENTS=COMMANDES;;0;0;InnoDB";
+    const std::string suite = "Table2=COMMANDES;PID_CLIENTS(A:I:32:SUP_PAR=1);0;0;;;;0;0\r\n"
+                              "Trigger1=TRG_CLIENTS_AI;AFTER;INSERT;CLIENTS;FOR EACH ROW[CRLF]BEGIN[CRLF]...[CRLF]END;\r\n"
+                              "Procedure1=FN_SOLDE;FONCTION;DECIMAL|NOT DETERMINISTIC|CONTAINS SQL;P_ID VARCHAR(32);"
+                              "BEGIN[CRLF]...[CRLF]END;\r\n";
+    // The 8-bit file holds the euro sign as the byte 0x80; the UTF-8 file as "%EURO%".
+    std::string table1Ansi = plat::Utf8VersAnsi(table1);
+    std::string table1Utf8 = table1;
+    table1Utf8.replace(table1Utf8.find("\xE2\x82\xAC"), 3, "%EURO%");
+    for (const auto& [ligne, utf8] : {std::pair{table1Ansi, false}, std::pair{table1Utf8, true}}) {
+        vttest::TempDir dir;
+        const std::string chemin = (dir / "config.conf").string();
+        const std::string original = "[BDD]\r\nTable1=" + ligne + "\r\n" + suite;
+        WriteBytes(chemin, original);
+        TGestionnaireBDD bdd("crm");
+        ASSERT_TRUE(bdd.ChargeLignes(chemin, nullptr, utf8));
+        ASSERT_EQ(bdd.Tables.size(), 2u);
+        const TTableBDD& clients = *bdd.Tables[0];
+        EXPECT_EQ(clients.ClePrimaire, "CLIENTS.ID_CLIENTS");
+        EXPECT_EQ(clients.Champs[1]->Textes[0]->Texte, Ansi("Nom, prénom"));
+        EXPECT_EQ(clients.Champs[2]->SymboleMonetaire, "\x80");
+        EXPECT_EQ(clients.Champs[2]->Textes[0]->Texte, "Solde : en cours");
+        EXPECT_EQ(clients.Moteur, "InnoDB");
+        ASSERT_EQ(clients.Triggers.size(), 1u);
+        EXPECT_EQ(clients.Triggers[0]->Corps, "FOR EACH ROW[CRLF]BEGIN[CRLF]...[CRLF]END;");
+        ASSERT_EQ(bdd.Procedures.size(), 1u);
+        const TProcedureBDD& fn = *bdd.Procedures[0];
+        EXPECT_EQ(fn.Genre, "FONCTION");
+        EXPECT_EQ(fn.TypeRetour, "DECIMAL");
+        EXPECT_EQ(fn.Parametres, "P_ID VARCHAR(32)");
+        EXPECT_EQ(fn.Corps, "BEGIN[CRLF]...[CRLF]END;");
+        ASSERT_TRUE(bdd.EcritStructure(chemin, utf8, true));
+        EXPECT_EQ(ReadBytes(chemin), original) << "utf8=" << utf8;
+    }
+}
+
+// The example site lines and the line a new dossier starts with, in dossiers.conf.
+TEST(ConfigBDD, LignesDeSiteDExempleEnFichierEntier)
+{
+    const std::string prod = "NomCle=PROD;ConnexionLocaleParametrage=0;TYPEBDD=MYSQL;HostBDD=...;PortBDD=3306;"
+                             "DBName=clients;LoginBDD=appli;PasswordBDD=...;PasswordBDDchiffre=1;Actif=0;"
+                             "UtilisateurEmail=;HostFTP=...;PortFTP=21;UserNameFTP=depot;PasswordFTP=...;"
+                             "PasswordFTPchiffre=1;RootFTP=/appli;ProtocoleFTP=FTPS;UrlSite=...;ForcerHTTPS=1";
+    const std::string recette = "NomCle=RECETTE;ConnexionLocaleParametrage=0;TYPEBDD=MYSQL;HostBDD=...;"
+                                "PortBDD=3306;DBName=clients;LoginBDD=appli;PasswordBDD=...;PasswordBDDchiffre=1;"
+                                "Actif=0;UtilisateurEmail=;RepertoireDistant=W:\\appli;UrlSite=...;ForcerHTTPS=0";
+    const std::string nouveau = "NomCle=Local;ConnexionLocaleParametrage=1;TYPEBDD=MYSQL;HostBDD=127.0.0.1;"
+                                "PortBDD=3306;DBName=crm;LoginBDD=root;PasswordBDD=;PasswordBDDchiffre=0;Actif=1;"
+                                "UtilisateurEmail=;UrlSite=http://localhost/crm";
+    vttest::TempDir dir;
+    const std::string config = (dir / "config.conf").string();
+    const std::string dossiers = (dir / "dossiers.conf").string();
+    WriteBytes(config, "[BDD]\r\n");
+    const std::string autre = "[autre]\r\nParamBDD1=NomCle=X\r\n";
+    WriteBytes(dossiers, "[crm]\r\nParamBDD1=" + prod + "\r\nParamBDD2=" + recette + "\r\nParamBDD3=" + nouveau +
+                             "\r\n" + autre);
+    TGestionnaireBDD bdd("crm");
+    ASSERT_TRUE(bdd.ChargeLignes(config, &dossiers, false));
+    ASSERT_EQ(bdd.Sites.size(), 3u);
+    EXPECT_EQ(bdd.Sites[0]->ProtocoleFTP, "FTPS");
+    EXPECT_EQ(bdd.Sites[1]->RepertoireDistant, "W:\\appli");
+    EXPECT_TRUE(bdd.Sites[2]->ConnexionLocaleParametrage);
+    EXPECT_FALSE(bdd.Sites[2]->ForcerHTTPS);
+    bdd.EffaceLignesSites(config, &dossiers);
+    ASSERT_TRUE(bdd.EcritSites(config, nullptr, &dossiers, false));
+    // The new dossier's line gains its ForcerHTTPS item, the only change.
+    EXPECT_EQ(ReadBytes(dossiers), "[crm]\r\nParamBDD1=" + prod + "\r\nParamBDD2=" + recette + "\r\nParamBDD3=" +
+                                       nouveau + ";ForcerHTTPS=0\r\n" + autre);
+    EXPECT_EQ(ReadBytes(config), "[BDD]\r\n");
+}
+
+// A line that the file cannot hold (a line break in a value) leaves the files as they were,
+// rather than a description or a set of sites with holes.
+TEST(ConfigBDD, LigneRefuseeLaisseLesFichiersIntacts)
+{
+    vttest::TempDir dir;
+    const std::string config = (dir / "config.conf").string();
+    const std::string dossiers = (dir / "dossiers.conf").string();
+    const std::string avantConfig = "[BDD]\r\nTable1=A;;0;0;;;;0;0\r\nTable2=B;;0;0;;;;0;0\r\nParamBDD1=NomCle=C\r\n";
+    const std::string avantDossiers = "[crm]\r\nParamBDD1=NomCle=D\r\n";
+    WriteBytes(config, avantConfig);
+    WriteBytes(dossiers, avantDossiers);
+
+    TGestionnaireBDD bdd("crm");
+    ASSERT_TRUE(bdd.ChargeLignes(config, &dossiers, false));
+    bdd.Tables[1]->Textes.push_back(std::make_unique<TBDDTexteEnClair>("FR", "deux\r\nlignes", ""));
+    EXPECT_FALSE(bdd.EcritStructure(config, false, true));
+    EXPECT_EQ(ReadBytes(config), avantConfig);
+    auto trigger = std::make_unique<TTriggerBDD>();
+    trigger->Corps = "a\nb";
+    bdd.Tables[1]->Textes.clear();
+    bdd.Tables[0]->Triggers.push_back(std::move(trigger));
+    EXPECT_FALSE(bdd.EcritStructure(config, false, true));
+    EXPECT_EQ(ReadBytes(config), avantConfig);
+
+    bdd.Sites[1]->UrlSite = "http://h/\r\n";
+    EXPECT_FALSE(bdd.EcritSites(config, nullptr, &dossiers, false));
+    EXPECT_EQ(ReadBytes(config), avantConfig);
+    EXPECT_EQ(ReadBytes(dossiers), avantDossiers);
+}
+
 // --- general settings
 
 TEST(ParamGeneraux, DefautsSansFichier)
