@@ -21,45 +21,6 @@ namespace {
 constexpr std::string_view SectionGeneral = "GENERAL";
 constexpr std::string_view CleMajBddRequise = "MajBddRequise";
 
-// Appends the link field `court` to the table unless a field of that full name is there
-// (whatever its type, size, key or label).
-void AssureChampLien(TTableBDD& table, std::string_view court, std::string_view type, std::string_view taille,
-                     bool& modifie)
-{
-    std::string nomComplet = table.Nom + "." + std::string(court);
-    if (table.ChercheChamp(nomComplet))
-        return;
-    auto champ = std::make_unique<TChampBDD>(&table);
-    champ->Nom = std::move(nomComplet);
-    champ->Type = std::string(type);
-    champ->Taille = std::string(taille);
-    champ->Cle = std::string(1, 'I');
-    table.Champs.push_back(std::move(champ));
-    modifie = true;
-}
-
-// The part of `texte` after the last of the separators (the whole text without one).
-std::string DernierNom(const std::string& texte, const char* separateurs)
-{
-    const size_t p = texte.find_last_of(separateurs);
-    return p == std::string::npos ? texte : texte.substr(p + 1);
-}
-
-std::string Formate(std::string modele, std::initializer_list<std::string_view> valeurs)
-{
-    std::string r;
-    auto v = valeurs.begin();
-    for (size_t i = 0; i < modele.size(); ++i) {
-        if (modele[i] == '%' && i + 1 < modele.size() && modele[i + 1] == 's' && v != valeurs.end()) {
-            r.append(*v++);
-            ++i;
-        } else {
-            r += modele[i];
-        }
-    }
-    return r;
-}
-
 } // namespace
 
 void TTableBDD::AssureChampsAudit(bool& modifie)
@@ -150,16 +111,13 @@ void TGestionnaireBDD::CompleteDescription(const std::string& cheminConfig, std:
         TTableBDD* table = nom->empty() ? nullptr : ChercheTable(*nom);
         if (!table)
             continue;
-        AssureChampLien(*table, "SYS_ID_EXCHANGE", "A", "300", modifie);
-        AssureChampLien(*table, "SYS_DATE_EXCHANGE", "T", "10", modifie);
+        AssureChampsLiensExchange(*table, modifie);
     }
 
     // Link fields of the Google calendar synchronisation.
     if (ParamGeneraux && ParamGeneraux->GoogleCalendrierActivation && !ParamGeneraux->GoogleCalendrierTableAction.empty()) {
-        if (TTableBDD* table = ChercheTable(ParamGeneraux->GoogleCalendrierTableAction)) {
-            AssureChampLien(*table, "SYS_ID_GOOGLE", "A", "1024", modifie);
-            AssureChampLien(*table, "SYS_DATE_GOOGLE", "T", "10", modifie);
-        }
+        if (TTableBDD* table = ChercheTable(ParamGeneraux->GoogleCalendrierTableAction))
+            AssureChampsLiensGoogle(*table, modifie);
     }
 
     appliqueTables(NbTablesSystemeAvantLiensSynchro, NbTablesSysteme);
@@ -202,15 +160,10 @@ bool TGestionnaireBDD::VerifieRepertoireLocal() const
     const TParamSiteWeb* site = ChercheSiteLocal();
     if (!site)
         return true;
-    // The base folder may use "\" (as stored) or "/" (native) separators.
     const std::string repBase = DossierOuvert ? DossierOuvert->DonneRepBase() : std::string();
-    if (DernierNom(repBase, "\\/") == DernierNom(site->UrlSite, "/"))
+    if (RepertoireBaseConformeUrl(repBase, site->UrlSite))
         return true;
-    plat::Messages().Information(
-        "Information",
-        Formate(plat::Ansi("Attention, le répertoire de base paramétré et l'url de Vantortool version locale ne sont "
-                           "pas identiques.\n\n - Répertoire de base : %s\n - Url de base : %s"),
-                {repBase, site->UrlSite}));
+    plat::Messages().Information("Information", MessageRepertoireBaseNonConforme(repBase, site->UrlSite));
     return false;
 }
 

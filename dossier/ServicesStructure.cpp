@@ -1,5 +1,6 @@
 #include "dossier/ServicesStructure.h"
 
+#include "platform/CodePage.h"
 #include "platform/Ini.h"
 
 namespace {
@@ -33,6 +34,30 @@ bool EcritTablesExchange(const std::string& cheminConfig, const std::string& tab
     bool ok = ini.Ecrit("EXCHANGE", "TableCalendrier", tableCalendrier);
     ok = ini.Ecrit("EXCHANGE", "TableContacts", tableContacts) && ok;
     return ini.Sauve() && ok;
+}
+
+namespace {
+
+// The part of `texte` after the last of the separators (the whole text without one).
+std::string DernierNom(const std::string& texte, const char* separateurs)
+{
+    const size_t p = texte.find_last_of(separateurs);
+    return p == std::string::npos ? texte : texte.substr(p + 1);
+}
+
+} // namespace
+
+bool RepertoireBaseConformeUrl(const std::string& repBase, const std::string& urlSite)
+{
+    // The base folder may use "\" (as stored) or "/" (native) separators.
+    return DernierNom(repBase, "\\/") == DernierNom(urlSite, "/");
+}
+
+std::string MessageRepertoireBaseNonConforme(const std::string& repBase, const std::string& urlSite)
+{
+    return plat::Ansi("Attention, le répertoire de base paramétré et l'url de Vantortool version locale ne sont "
+                      "pas identiques.\n\n - Répertoire de base : ")
+        + repBase + plat::Ansi("\n - Url de base : ") + urlSite;
 }
 
 TServicesStructure& ServicesStructure()

@@ -39,6 +39,12 @@ public:
 bool EcritTablesExchange(const std::string& cheminConfig, const std::string& tableContacts,
                          const std::string& tableCalendrier);
 
+// Whether the last folder name of the builder's base folder (after its last "\" or "/")
+// equals the last segment of the local site's URL (after its last "/"), case-sensitively.
+bool RepertoireBaseConformeUrl(const std::string& repBase, const std::string& urlSite);
+// The message shown when they differ (8-bit).
+std::string MessageRepertoireBaseNonConforme(const std::string& repBase, const std::string& urlSite);
+
 // The installed services; never null (the no-op services when none is installed).
 TServicesStructure& ServicesStructure();
 // Not owned; nullptr restores the no-op services.

@@ -58,6 +58,17 @@ const TEntreeCatalogue EntreesSynchro[] = {
     C("SYS_SYNCHRO_CODE_POSTE", "A", "20", "I", "Dernière synchro par"),
 };
 
+// Link fields of the Exchange and Google synchronisations, which a load adds to the tables
+// that the settings name.
+const TEntreeCatalogue EntreesLiensExchange[] = {
+    C("SYS_ID_EXCHANGE", "A", "300", "I"),
+    C("SYS_DATE_EXCHANGE", "T", "10", "I"),
+};
+const TEntreeCatalogue EntreesLiensGoogle[] = {
+    C("SYS_ID_GOOGLE", "A", "1024", "I"),
+    C("SYS_DATE_GOOGLE", "T", "10", "I"),
+};
+
 // sys_exchange_deleted
 const TEntreeCatalogue EntreesExchangeDeleted[] = {
     C("ID_SYS_EXCHANGE_DELETED", "A", "32", "P"),
@@ -589,6 +600,8 @@ bool Contient(std::string_view texte, std::string_view partie)
 
 void AssureChampsAudit(TTableBDD& table, bool& modifie) { AssureEntrees(table, EntreesAudit, modifie); }
 void AssureChampsSynchro(TTableBDD& table, bool& modifie) { AssureEntrees(table, EntreesSynchro, modifie); }
+void AssureChampsLiensExchange(TTableBDD& table, bool& modifie) { AssureEntrees(table, EntreesLiensExchange, modifie); }
+void AssureChampsLiensGoogle(TTableBDD& table, bool& modifie) { AssureEntrees(table, EntreesLiensGoogle, modifie); }
 
 void AssureTableExchangeDeleted(TTableBDD& table, bool& modifie) { AssureEntrees(table, EntreesExchangeDeleted, modifie); }
 void AssureTableMultiUsers(TTableBDD& table, bool& modifie) { AssureEntrees(table, EntreesMultiUsers, modifie); }

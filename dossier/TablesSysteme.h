@@ -16,6 +16,11 @@ class TTableBDD;
 void AssureChampsAudit(TTableBDD& table, bool& modifie);
 // The same for SYS_SYNCHRO_DATE_ENREG and SYS_SYNCHRO_CODE_POSTE.
 void AssureChampsSynchro(TTableBDD& table, bool& modifie);
+// The link fields of the Exchange synchronisation (SYS_ID_EXCHANGE A 300, SYS_DATE_EXCHANGE
+// T 10) and of the Google calendar (SYS_ID_GOOGLE A 1024, SYS_DATE_GOOGLE T 10), indexed,
+// without label; the same rules.
+void AssureChampsLiensExchange(TTableBDD& table, bool& modifie);
+void AssureChampsLiensGoogle(TTableBDD& table, bool& modifie);
 
 // One operation per built-in table: appends the catalogue fields that the given table lacks
 // (whatever its name), in catalogue order, sets its primary-key name when it creates the

@@ -106,12 +106,3 @@ TReponseScriptSql AnalyseReponseScriptSql(const std::string& corps)
     }
     return r;
 }
-
-bool RepertoireBaseConformeUrl(const std::string& repBase, const std::string& urlSite)
-{
-    size_t p = repBase.find_last_of("\\/");
-    std::string nomBase = p == std::string::npos ? repBase : repBase.substr(p + 1);
-    size_t q = urlSite.find_last_of('/');
-    std::string segment = q == std::string::npos ? urlSite : urlSite.substr(q + 1);
-    return nomBase == segment;
-}

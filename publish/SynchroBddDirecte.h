@@ -44,7 +44,3 @@ struct TReponseScriptSql {
     bool PasseSuivante() const { return etat == '1'; }
 };
 TReponseScriptSql AnalyseReponseScriptSql(const std::string& corps);
-
-// Whether the last folder name of the base folder (after its last "\" or "/") equals the last
-// segment of the URL (after its last "/"), case-sensitively.
-bool RepertoireBaseConformeUrl(const std::string& repBase, const std::string& urlSite);

@@ -14,6 +14,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamGeneraux.h"
+#include "dossier/ServicesStructure.h"
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
@@ -142,10 +143,7 @@ void TFenSynchroBddDirecteLocale::LanceMiseAJour()
         return;
     }
     if (!RepertoireBaseConformeUrl(RepertoireBase, SiteLocal->UrlSite)) {
-        plat::Messages().Information(
-            Titre(), plat::Ansi("Attention, le répertoire de base paramétré et l'url de Vantortool version locale "
-                                "ne sont pas identiques.\n\n - Répertoire de base : ")
-                + RepertoireBase + plat::Ansi("\n - Url de base : ") + SiteLocal->UrlSite);
+        plat::Messages().Information(Titre(), MessageRepertoireBaseNonConforme(RepertoireBase, SiteLocal->UrlSite));
         // The local database was not updated: the update stays pending.
         *EchecMiseAJour = true;
         termine_ = true;

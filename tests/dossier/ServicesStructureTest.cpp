@@ -62,3 +62,11 @@ TEST(ServicesStructure, FakeRecordsCallsAnswersFromItsScriptAndUninstallsItself)
     }
     EXPECT_FALSE(ServicesStructure().TesteConnexionServeurLocal(true));   // no-op services again
 }
+
+TEST(ServicesStructure, BaseFolderAndLocalUrlMustNameTheSameFolder)
+{
+    EXPECT_TRUE(RepertoireBaseConformeUrl("C:\\www\\crm", "http://localhost/crm"));
+    EXPECT_TRUE(RepertoireBaseConformeUrl("/srv/www/crm", "http://localhost/crm"));
+    EXPECT_FALSE(RepertoireBaseConformeUrl("C:\\www\\crm", "http://localhost/crm/"));
+    EXPECT_FALSE(RepertoireBaseConformeUrl("C:\\www\\CRM", "http://localhost/crm"));
+}

@@ -247,7 +247,38 @@ TEST_F(TablesSysteme, CreatedFieldValues)
         {"sys_users_connectes_historique", "SYS_DUREE_CONNEXION", "N", "10", "N", "", false, 2},
         {"sys_users_connectes", "ID_SYS_USERS_CONNECTE", "A", "32", "I", "", false, 2},
         {"sys_cti_journal", "SYS_INFOS_APPEL", "A", "500", "N", "", false, 2},
+        // One field of each other table.
+        {"sys_exchange_deleted", "SYS_ID_EXCHANGE", "A", "300", "I", "", false, 2},
+        {"sys_multi_users", "UTILISATEUR_PRINCIPAL", "B", "1", "I", "", false, 2},
+        {"sys_track_emailing", "SYS_CATEGORIE_NON_DELIVRE", "A", "25", "I", "", false, 2},
+        {"sys_unsubscribed_emailing", "SYS_EMAIL_UNSUBSCRIBED", "A", "100", "I", "", false, 2},
+        {"sys_synchro_parametres", "SYS_DESCRIPTIF_POSTE", "A", "250", "N", "Descriptif", false, 2},
+        {"sys_synchro_parametres_details", "SYS_FREQUENCE_EXECUTION_AUTO", "N", "10", "N", "Fréquence (secondes)",
+         false, 2},
+        {"sys_synchro_deleted", "SYS_REAFFECTATION_FICHE_OK", "B", "1", "N", "Réaffectation fiche", false, 2},
+        {"sys_synchro_touchgo_deleted", "SYS_NOM_TABLE", "A", "50", "I", "", false, 2},
+        {"sys_synchro_scripts_names", "SYS_HEURES_INDISPONIBILITE", "A", "60", "N", "Heures indisponibilité", false,
+         2},
+        {"sys_google_date_synchro", "SYS_DATE_DERNIERE_SYNCHRO", "T", "10", "I", "", false, 2},
+        {"sys_rgpd_champs", "SYS_CATEGORIE_DONNEES", "A", "3", "N", "Catégorie de données personnelles (Quoi)", false,
+         2},
+        {"sys_chat_groupes", "SYS_NOM_GROUPE", "A", "50", "I", "Nom groupe", false, 2},
+        {"sys_chat_users_groupes", "PID_SYS_CHAT_GROUPES", "A", "32", "I", "", false, 2},
+        {"sys_groupes_users", "SYS_NOM_GROUPE", "A", "35", "N", "", false, 2},
+        {"sys_histo_navigation", "SYS_POLICE", "A", "30", "N", "Police texte", false, 2},
+        {"sys_droits_taches", "SYS_CODE_AUTORISATION", "A", "1", "I", "", false, 2},
+        {"sys_filtrage_users", "SYS_TABLE_FILTREE", "A", "30", "I", "", false, 2},
+        {"sys_users_dependances", "SYS_CODE_UTILISATEUR_LIE", "A", "20", "I", "", false, 2},
+        {"sys_users", "SYS_NO_TEL_CTI", "A", "200", "N", "", false, 2},
+        // The entries under a setting (all on here).
+        {"sys_users", "SYS_MAIL_GOOGLE", "A", "120", "N", "", false, 2},
+        {"sys_users", "SYS_INTEGRATION_GMAIL_OK", "B", "1", "N", "", false, 2},
+        {"sys_users", "SYS_CHAT_OK", "B", "1", "N", "", false, 2},
+        {"sys_users_connectes", "SYS_ID_FICHE_VERROUILLEE", "A", "32", "I", "", false, 2},
+        {"sys_multi_users", "SYS_ID_GOOGLE", "A", "1024", "I", "", false, 2},
+        {"sys_multi_users", "SYS_DATE_GOOGLE", "T", "10", "I", "", false, 2},
     };
+    FixeReglages(true);
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.table) + "." + c.champ);
         auto t = Vide(c.table, m);
@@ -368,6 +399,28 @@ TEST_F(TablesSysteme, PresentFieldsAreNeverChanged)
     AssureChampsSynchro(t, vrai);
     EXPECT_TRUE(vrai);
     EXPECT_EQ(t.Champs.size(), 8u);
+}
+
+TEST_F(TablesSysteme, LinkFieldsOfTheSynchronisations)
+{
+    TTableBDD t("agenda");
+    t.Champs.push_back(std::make_unique<TChampBDD>(&t));
+    t.Champs.back()->Nom = "AGENDA.sys_date_exchange"; // present in other letter case: kept as it is
+    t.Champs.back()->Type = "D";
+    bool m = false;
+    AssureChampsLiensExchange(t, m);
+    AssureChampsLiensGoogle(t, m);
+    EXPECT_TRUE(m);
+    std::vector<std::string> lus;
+    for (const auto& c : t.Champs)
+        lus.push_back(c->Nom + " " + c->Type + c->Taille + c->Cle + (c->Textes.empty() ? "" : " label"));
+    EXPECT_EQ(lus, (std::vector<std::string>{"AGENDA.sys_date_exchange D10N", "agenda.SYS_ID_EXCHANGE A300I",
+                                             "agenda.SYS_ID_GOOGLE A1024I", "agenda.SYS_DATE_GOOGLE T10I"}));
+    EXPECT_EQ(t.ClePrimaire, "");
+    m = false;
+    AssureChampsLiensExchange(t, m);
+    AssureChampsLiensGoogle(t, m);
+    EXPECT_FALSE(m);
 }
 
 TEST_F(TablesSysteme, SettingsOffSkipButNeverRemove)

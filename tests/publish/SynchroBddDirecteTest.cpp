@@ -79,11 +79,3 @@ TEST(SynchroBddDirecte, ScriptReplies)
         EXPECT_EQ(r.PasseSuivante(), c.etat == '1');
     }
 }
-
-TEST(SynchroBddDirecte, BaseFolderAndLocalUrlMustNameTheSameFolder)
-{
-    EXPECT_TRUE(RepertoireBaseConformeUrl("C:\\www\\crm", "http://localhost/crm"));
-    EXPECT_TRUE(RepertoireBaseConformeUrl("/srv/www/crm", "http://localhost/crm"));
-    EXPECT_FALSE(RepertoireBaseConformeUrl("C:\\www\\crm", "http://localhost/crm/"));
-    EXPECT_FALSE(RepertoireBaseConformeUrl("C:\\www\\CRM", "http://localhost/crm"));
-}
