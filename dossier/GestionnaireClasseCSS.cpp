@@ -440,7 +440,7 @@ bool TGestionnaireClasseCSS::LitFeuille(const std::string& nom, std::string& tex
     return true;
 }
 
-void TGestionnaireClasseCSS::AnalyseAncienFormat(const TListeStrings& fichiers)
+void TGestionnaireClasseCSS::AnalyseFeuilles(const TListeStrings& fichiers, AnalyseurLignes analyse)
 {
     std::string texte;
     std::vector<std::string_view> lignes;
@@ -450,22 +450,18 @@ void TGestionnaireClasseCSS::AnalyseAncienFormat(const TListeStrings& fichiers)
             continue;
         if (!LitFeuille(*nom, texte, lignes))
             return;
-        AnalyseLignesAncienFormat(lignes);
+        (this->*analyse)(lignes);
     }
+}
+
+void TGestionnaireClasseCSS::AnalyseAncienFormat(const TListeStrings& fichiers)
+{
+    AnalyseFeuilles(fichiers, &TGestionnaireClasseCSS::AnalyseLignesAncienFormat);
 }
 
 void TGestionnaireClasseCSS::AnalyseNouveauFormat(const TListeStrings& fichiers)
 {
-    std::string texte;
-    std::vector<std::string_view> lignes;
-    for (int i = 0; i < fichiers.DonneNombre(); ++i) {
-        const std::string* nom = fichiers.DonneChaine(i);
-        if (!nom)
-            continue;
-        if (!LitFeuille(*nom, texte, lignes))
-            return;
-        AnalyseLignesNouveauFormat(lignes);
-    }
+    AnalyseFeuilles(fichiers, &TGestionnaireClasseCSS::AnalyseLignesNouveauFormat);
 }
 
 void TGestionnaireClasseCSS::AnalyseLignesAncienFormat(const std::vector<std::string_view>& lignes)

@@ -125,6 +125,9 @@ private:
     bool LitFeuille(const std::string& nom, std::string& texte, std::vector<std::string_view>& lignes) const;
     void AnalyseLignesAncienFormat(const std::vector<std::string_view>& lignes);
     void AnalyseLignesNouveauFormat(const std::vector<std::string_view>& lignes);
+    // Each named sheet in order through `analyse`; a missing sheet ends the reading.
+    using AnalyseurLignes = void (TGestionnaireClasseCSS::*)(const std::vector<std::string_view>&);
+    void AnalyseFeuilles(const TListeStrings& fichiers, AnalyseurLignes analyse);
     const TClasseCSS* PremiereRegleNommee(std::string_view nom) const;
     const TClasseCSS* PremiereRegleCommencantPar(std::string_view debut) const;
 
