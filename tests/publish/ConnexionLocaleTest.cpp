@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,37 @@ int PortFerme()
     close(s);
     return ntohs(a.sin_port);
 }
+
+// A loopback port that takes no connection: it listens with a queue of one, held by a
+// connection that is never accepted, so the handshake of any further one never completes.
+class PortMuet {
+public:
+    PortMuet()
+    {
+        ecoute_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(ecoute_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        listen(ecoute_, 0);
+        socklen_t l = sizeof a;
+        getsockname(ecoute_, reinterpret_cast<sockaddr*>(&a), &l);
+        port_ = ntohs(a.sin_port);
+        remplissage_ = socket(AF_INET, SOCK_STREAM, 0);
+        connect(remplissage_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    }
+    ~PortMuet()
+    {
+        close(remplissage_);
+        close(ecoute_);
+    }
+    PortMuet(const PortMuet&) = delete;
+    PortMuet& operator=(const PortMuet&) = delete;
+    int Port() const { return port_; }
+
+private:
+    int ecoute_ = -1, remplissage_ = -1, port_ = 0;
+};
 
 // A description with a remote site and, when `url` is given, a local site; the probe's
 // display records every state shown.
@@ -128,6 +160,23 @@ TEST_F(SondeLocale, ClosedPortIsAServerThatDoesNotAnswer)
     SiteLocal("http://127.0.0.1:" + std::to_string(PortFerme()) + "/crm");
     EXPECT_FALSE(TesteConnexionServeurLocal(true));
     EXPECT_EQ(affiches, (std::vector<bool>{false}));
+}
+
+// A server that never completes the handshake holds the caller no longer than the delay.
+TEST_F(SondeLocale, SilentServerIsGivenUpAfterTheDelay)
+{
+    PortMuet muet;
+    SiteLocal("http://127.0.0.1:" + std::to_string(muet.Port()) + "/crm");
+    const int delai = DelaiConnexionLocaleMs;
+    DelaiConnexionLocaleMs = 300;
+    const auto debut = std::chrono::steady_clock::now();
+    const bool ok = TesteConnexionServeurLocal(true);
+    const auto duree = std::chrono::steady_clock::now() - debut;
+    DelaiConnexionLocaleMs = delai;
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(affiches, (std::vector<bool>{false}));
+    EXPECT_GE(duree, std::chrono::milliseconds(250));
+    EXPECT_LT(duree, std::chrono::milliseconds(1500));
 }
 
 TEST_F(SondeLocale, WithoutUsableLocalSiteTheFalseStateIsShownAtEveryProbe)
