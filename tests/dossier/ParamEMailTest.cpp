@@ -169,6 +169,16 @@ TEST(ParamEMail, ReadingItems)
     }
 }
 
+// Lines longer than any buffer are read whole, and so are the lines after them.
+TEST(ParamEMail, LinesOfAnyLength)
+{
+    const std::string longue(70000, 'x');
+    const TParamEMail p = LitTexte("[BDD]\r\nTable1=" + longue + "\r\n[GENERAL]\r\nEMail=NomEnClairSendEmailing=" +
+                                   longue + ";Host=h\r\n");
+    EXPECT_EQ(p.NomEnClairSendEmailing, longue);
+    EXPECT_EQ(p.Host, "h");
+}
+
 TEST(ParamEMail, MissingFileOrFolderKeepsDefaults)
 {
     vttest::TempDir dir;
