@@ -132,7 +132,9 @@ void TFormulaireQRB::EcritFormuleZone(TFormulaireQRB* formulaire, std::string_vi
 
 void TFormulaireQRB::SupprimeFormuleZone(TFormulaireQRB* formulaire, std::string_view nomBloc, std::string_view id)
 {
-    if (!formulaire)
+    // A zone without identifier has no entry (an entry with an empty qualifier is a
+    // "#ForcerRecalcul" one, which is not the zone's).
+    if (!formulaire || id.empty())
         return;
     if (TtplBlocQRB* detenteur = formulaire->DonneBlocDetenteur())
         SupprimeEntree(*detenteur, nomBloc, id);
@@ -168,7 +170,7 @@ void TtplBlocQRB::EcritFormatZone(TtplBlocQRB* bloc, std::string_view id, std::s
 
 void TtplBlocQRB::SupprimeFormatZone(TtplBlocQRB* bloc, std::string_view id)
 {
-    if (bloc)
+    if (bloc && !id.empty())
         SupprimeEntree(*bloc, "tpl_formats_zones", id);
 }
 

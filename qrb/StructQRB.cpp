@@ -486,10 +486,23 @@ TFormulaireQRB::TFormulaireQRB(TLecteurQRB& fichier, TStructureQRB* document, Tt
 
 TFormulaireQRB::~TFormulaireQRB()
 {
-    if (Fenetre && g_services)
-        g_services->DetruitFenetre(Fenetre);
+    TFenetreIntegree* fenetre = Fenetre;
+    if (!fenetre)
+        return;
+    if (detruitFenetre_)
+        detruitFenetre_(fenetre);
+    else if (g_services)
+        g_services->DetruitFenetre(fenetre);
     Fenetre = nullptr;
     Surface = nullptr;
+}
+
+void TFormulaireQRB::AttacheFenetre(TFenetreIntegree* fenetre, TStructFenetreIntegree* surface,
+                                    void (*detruit)(TFenetreIntegree*))
+{
+    Fenetre = fenetre;
+    Surface = surface;
+    detruitFenetre_ = detruit;
 }
 
 void TFormulaireQRB::FixeEntete(std::string_view entete)
@@ -729,13 +742,13 @@ int TStructureQRB::AnalyseBloc(TStructureQRB* document, TLecteurQRB& fichier, TL
         }
 
         std::string_view commentaire;
-        bool coupe = false;
         const size_t p = ligne.find("/*");
+        const bool coupe = p != std::string_view::npos && p > 0;
         // Entries keep their whole text: a "/*" inside a formula or a style is not a comment.
-        if (p != std::string_view::npos && p > 0 && !EstLigneEntree(ligne.substr(0, p))) {
+        // The line still counts as cut, so it does not continue an open comment.
+        if (coupe && !EstLigneEntree(ligne.substr(0, p))) {
             commentaire = Coupe(ligne.substr(p));
             ligne = ligne.substr(0, p - 1);
-            coupe = true;
         }
 
         if (!coupe && c.profondeur > 0) {

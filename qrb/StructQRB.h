@@ -178,6 +178,11 @@ public:
 
     // Sets the header style list and splits it into ClesEntete / ValeursEntete.
     void FixeEntete(std::string_view entete);
+    // Attaches a design window and its surface data. `detruit` frees the window when the form is
+    // destroyed; without it the installed services do, and with neither the window is left to
+    // its parent control.
+    void AttacheFenetre(TFenetreIntegree* fenetre, TStructFenetreIntegree* surface,
+                        void (*detruit)(TFenetreIntegree*));
 
     // Entries of zones in the form's holder block (the nearest qualifying tpl_bloc… or
     // tpl_contexte ancestor); `nomBloc` is one of tpl_formule_creation, tpl_formule_toujours,
@@ -199,6 +204,7 @@ public:
 
 private:
     std::string LigneAEcrire(int i);
+    void (*detruitFenetre_)(TFenetreIntegree*) = nullptr;
     // Where the UTF-8 pieces of each line stood among all its pieces, as read.
     std::vector<std::vector<int>> positionsUTF8_;
     std::vector<int> nombrePieces_;

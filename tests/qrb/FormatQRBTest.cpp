@@ -71,6 +71,10 @@ TEST(FormatQRB, DocumentVideEcritCommeFichierVide)
     EXPECT_EQ(Contenu(d), "");
     EXPECT_EQ(RelitEcrit("\r\n   \r\nrien\r\n[/tpl_x]\r\n"), "");
     EXPECT_EQ(RelitEcrit("A=1"), "A=1\r\n\r\n");
+    // Text ending in a single CR LF is written in the fixed layout (CR LF CR LF at the end),
+    // which reads back to itself.
+    EXPECT_EQ(RelitEcrit("A=1\r\n"), "A=1\r\n\r\n");
+    EXPECT_EQ(RelitEcrit("A=1\r\n\r\n"), "A=1\r\n\r\n");
     // A byte-order mark is no text, in either character set.
     EXPECT_EQ(RelitEcrit("\xEF\xBB\xBF[tpl_general]\r\nA=1\r\n[/tpl_general]\r\n"),
               "[tpl_general]\r\n    A=1\r\n[/tpl_general]\r\n\r\n");
@@ -153,6 +157,11 @@ TEST(FormatQRB, Commentaires)
         {"[tpl_a]\r\n/* a\r\n\r\n*/\r\n[/tpl_a]\r\n", "[tpl_a]\r\n    /* a\r\n\r\n*/\r\n[/tpl_a]\r\n\r\n"},
         // A comment still open at the end of the file is dropped.
         {"X=1\r\n/* ouvert\r\nY=2\r\n", "X=1\r\n\r\n"},
+        // A line with a "/*" after its start is cut and never continues an open comment; an
+        // entry keeps its text whole but is cut all the same.
+        {"/* a\r\nK=v /* c */\r\nb */\r\n", "K=v   /* c */\r\n/* a\r\nb */\r\n\r\n"},
+        {"/* a\r\n[tpl_fml]{Z}=x /* y */[/tpl_fml]\r\nb */\r\n",
+         "[tpl_fml]{Z}=x /* y */[/tpl_fml]\r\n/* a\r\nb */\r\n\r\n"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(RelitEcrit(c.entree), c.sortie) << c.entree;

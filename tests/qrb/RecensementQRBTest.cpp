@@ -130,6 +130,44 @@ TEST(RecensementQRB, DepuisLesSurfaces)
     InstalleServicesSurfaceQRB(nullptr);
 }
 
+namespace {
+int g_fenetresDetruites = 0;
+void DetruitFenetreTest(TFenetreIntegree*)
+{
+    ++g_fenetresDetruites;
+}
+} // namespace
+
+TEST(RecensementQRB, FenetreAttacheeLibereeAvecOuSansServices)
+{
+    EnvironnementQRB env;
+    TStructFenetreIntegree s{{{1002, "A"}}};
+    auto* fenetre = reinterpret_cast<TFenetreIntegree*>(&s);
+    g_fenetresDetruites = 0;
+    {
+        // No services installed: the destroyer given when attaching frees the window.
+        TStructureQRB d;
+        d.ChargeTexte("[tpl_formulaire]\r\n[/tpl_formulaire]\r\n");
+        auto* f = static_cast<TFormulaireQRB*>(d.Elements[0].get());
+        f->AttacheFenetre(fenetre, &s, DetruitFenetreTest);
+        EXPECT_EQ(f->Fenetre, fenetre);
+        EXPECT_EQ(f->Surface, &s);
+    }
+    EXPECT_EQ(g_fenetresDetruites, 1);
+    FauxServices services;
+    InstalleServicesSurfaceQRB(&services);
+    {
+        TStructureQRB d;
+        d.ChargeTexte("[tpl_formulaire]\r\n[/tpl_formulaire]\r\n[tpl_formulaire]\r\n[/tpl_formulaire]\r\n");
+        static_cast<TFormulaireQRB*>(d.Elements[0].get())->AttacheFenetre(fenetre, &s, DetruitFenetreTest);
+        static_cast<TFormulaireQRB*>(d.Elements[1].get())->AttacheFenetre(fenetre, &s, nullptr);
+        d.Vide();
+    }
+    EXPECT_EQ(g_fenetresDetruites, 2);
+    EXPECT_EQ(services.detruites, 1);
+    InstalleServicesSurfaceQRB(nullptr);
+}
+
 TEST(EntreesZonesQRB, DetenteurSelonLeType)
 {
     EnvironnementQRB env;
@@ -203,6 +241,25 @@ TEST(EntreesZonesQRB, FormulesStylesEtFormats)
     // The emptied entry block stays.
     EXPECT_NE(contexte->ChercheBloc("tpl_style_creation", true), nullptr);
     EXPECT_EQ(TtplBlocQRB::LitFormatZone(contexte, "A"), "");
+}
+
+TEST(EntreesZonesQRB, ZoneSansIdentifiantNeSupprimeRien)
+{
+    EnvironnementQRB env;
+    const std::string texte =
+        "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
+        "    [tpl_contexte]\r\n        [tpl_formule_toujours]\r\n            [tpl_fml]#ForcerRecalcul[/tpl_fml]\r\n"
+        "        [/tpl_formule_toujours]\r\n        [tpl_formats_zones]\r\n            [tpl_format]{}=x[/tpl_format]\r\n"
+        "        [/tpl_formats_zones]\r\n        [tpl_formulaire]\r\n\r\n        [/tpl_formulaire]\r\n"
+        "    [/tpl_contexte]\r\n[/tpl_traitement]\r\n\r\n";
+    TStructureQRB d;
+    d.ChargeTexte(texte);
+    std::vector<TFormulaireQRB*> f;
+    d.RecenseFormulaires(f);
+    ASSERT_EQ(f.size(), 1u);
+    TFormulaireQRB::SupprimeFormuleZone(f[0], "tpl_formule_toujours", "");
+    TtplBlocQRB::SupprimeFormatZone(f[0]->Parent, "");
+    EXPECT_EQ(Contenu(d), texte);
 }
 
 TEST(EntreesZonesQRB, ListesEtRequetesVirtuelles)
