@@ -401,6 +401,112 @@ TEST(ParamGeneraux, SauveEtRelit)
     EXPECT_EQ(f.size(), avant.size() + std::string("PageLogin=\r\nPageLoginMOBILE=mobile.qrb\r\nPageLoginTABLETTE=\r\n").size());
 }
 
+// Every stored field, with a value other than its default, as TParamGeneraux holds it.
+struct ValeurGenerale {
+    std::string TParamGeneraux::*champ;
+    const char* valeur;
+};
+const ValeurGenerale ValeursGenerales[] = {
+    {&TParamGeneraux::FormatDateAffiche, "JJ/MM/AAAA"},
+    {&TParamGeneraux::FormatHeureAffiche, "HH:MM"},
+    {&TParamGeneraux::FormatDateHeureAffiche, "JJ/MM/AAAA hh:mm"},
+    {&TParamGeneraux::NumeriqueSeparateurDecimal, ","},
+    {&TParamGeneraux::NumeriqueSeparateurMilliersActif, "1"},
+    {&TParamGeneraux::NumeriqueSeparateurMilliersType, "<ESPACE>"},
+    {&TParamGeneraux::TitreApplication, "Titre"},
+    {&TParamGeneraux::TaillePaquetImport, "1"},
+    {&TParamGeneraux::TaillePaquetExport, "2"},
+    {&TParamGeneraux::TaillePaquetScanner, "3"},
+    {&TParamGeneraux::TimeOutDeconnexion, "4"},
+    {&TParamGeneraux::LoginAdministrateur, "adm"},
+    {&TParamGeneraux::FuseauHoraireServeur, "Europe/Paris"},
+    {&TParamGeneraux::MotPasseAdministrateur, "A1B2"},
+    {&TParamGeneraux::GroupeAdministrateur, "G"},
+    {&TParamGeneraux::IntervalleMonitoringServeur, "5"},
+    {&TParamGeneraux::CheminDossierPrive1, "c1"},
+    {&TParamGeneraux::UrlDossierPrive1, "u1"},
+    {&TParamGeneraux::CheminDossierPrive2, "c2"},
+    {&TParamGeneraux::UrlDossierPrive2, "u2"},
+    {&TParamGeneraux::CheminDossierPrive3, "c3"},
+    {&TParamGeneraux::UrlDossierPrive3, "u3"},
+    {&TParamGeneraux::ApiKeyGoogle, "k1"},
+    {&TParamGeneraux::ApiKeyGoogleTraduction, "k2"},
+    {&TParamGeneraux::NbrFichesHistoNavigation, "6"},
+    {&TParamGeneraux::CharSet, "UTF-8"},
+    {&TParamGeneraux::GoogleCalendrierTableAction, "agenda"},
+    {&TParamGeneraux::CodePoste, "P1"},
+};
+bool TParamGeneraux::*const DrapeauxGeneraux[] = {
+    &TParamGeneraux::AfficheVideSiZero, &TParamGeneraux::ActivationJournalConnexions,
+    &TParamGeneraux::MotPasseObligatoireOk, &TParamGeneraux::GoogleCalendrierActivation,
+    &TParamGeneraux::GoogleGmailActivation, &TParamGeneraux::ActivationMonitoringServeur,
+    &TParamGeneraux::FichierUploadeConvertiOk, &TParamGeneraux::ActivationChatOk,
+    &TParamGeneraux::VantorDriveMsg_PullMethodOk, &TParamGeneraux::VerrouFiche,
+};
+
+// Sauve as a whole file: the order of the keys, "1"/"0" flags, keys left out when empty or
+// false; read back, every field comes back; the login pages are never written.
+TEST(ParamGeneraux, FichierEntierEtRelecture)
+{
+    vttest::TempDir dir;
+    const std::string chemin = (dir / "config.conf").string();
+    TParamGeneraux defauts;
+    defauts.SauveFichier(chemin);
+    EXPECT_EQ(ReadBytes(chemin),
+              "[BDD]\r\nFormatDateAffiche=\r\nFormatHeureAffiche=\r\nFormatDateHeureAffiche=\r\n"
+              "NumeriqueSeparateurDecimal=\r\nNumeriqueSeparateurMilliersActif=\r\n"
+              "NumeriqueSeparateurMilliersType=\r\nAfficheVideSiZero=0\r\n"
+              "[GENERAL]\r\nTitreApplication=\r\nTaillePaquetImport=300000\r\nTaillePaquetExport=1000\r\n"
+              "TaillePaquetScanner=100\r\nActivationJournalConnexions=0\r\nFichierUploadeConvertiOk=0\r\n"
+              "ActivationChatOk=0\r\nTimeOutDeconnexion=15\r\nNbrFichesHistoNavigation=10\r\n"
+              "CharSet=ISO-8859-15\r\nGoogleCalendrierTableAction=\r\nGoogleCalendrierActivation=0\r\n"
+              "GoogleGmailActivation=0\r\n[SYNCHRONISATION]\r\nCodePoste=SRV\r\n");
+
+    vttest::TempDir dir2;
+    const std::string chemin2 = (dir2 / "config.conf").string();
+    TParamGeneraux p;
+    for (const ValeurGenerale& v : ValeursGenerales)
+        p.*v.champ = v.valeur;
+    for (bool TParamGeneraux::*d : DrapeauxGeneraux)
+        p.*d = true;
+    p.PageLogin = p.PageLoginMOBILE = p.PageLoginTABLETTE = "page.qrb";
+    p.CorrespondancesPolicesMemo->AjouteLigne("small", "10");
+    p.CorrespondancesPolicesMemo->AjouteLigne("12", "");
+    p.SauveFichier(chemin2);
+    const std::string attendu =
+        "[BDD]\r\nFormatDateAffiche=JJ/MM/AAAA\r\nFormatHeureAffiche=HH:MM\r\n"
+        "FormatDateHeureAffiche=JJ/MM/AAAA hh:mm\r\nNumeriqueSeparateurDecimal=,\r\n"
+        "NumeriqueSeparateurMilliersActif=1\r\nNumeriqueSeparateurMilliersType=<ESPACE>\r\n"
+        "AfficheVideSiZero=1\r\n"
+        "[GENERAL]\r\nTitreApplication=Titre\r\nTaillePaquetImport=1\r\nTaillePaquetExport=2\r\n"
+        "TaillePaquetScanner=3\r\nActivationJournalConnexions=1\r\nFichierUploadeConvertiOk=1\r\n"
+        "ActivationChatOk=1\r\nTimeOutDeconnexion=4\r\nLoginAdministrateur=adm\r\n"
+        "FuseauHoraireServeur=Europe/Paris\r\nMotPasseAdministrateur=A1B2\r\nGroupeAdministrateur=G\r\n"
+        "MotPasseObligatoireOk=1\r\nActivationMonitoringServeur=1\r\nIntervalleMonitoringServeur=5\r\n"
+        "CheminDossierPrive1=c1\r\nUrlDossierPrive1=u1\r\nCheminDossierPrive2=c2\r\nUrlDossierPrive2=u2\r\n"
+        "CheminDossierPrive3=c3\r\nUrlDossierPrive3=u3\r\nApiKeyGoogle=k1\r\nApiKeyGoogleTraduction=k2\r\n"
+        "VantorDriveMsg_PullMethodOk=1\r\nVerrouFiche=1\r\nNbrFichesHistoNavigation=6\r\nCharSet=UTF-8\r\n"
+        "GoogleCalendrierTableAction=agenda\r\nGoogleCalendrierActivation=1\r\nGoogleGmailActivation=1\r\n"
+        "[SYNCHRONISATION]\r\nCodePoste=P1\r\n"
+        "[POLICES_MEMO]\r\nCorrespondance1=small;10\r\nCorrespondance2=12;\r\n";
+    EXPECT_EQ(ReadBytes(chemin2), attendu);
+
+    TParamGeneraux relu;
+    relu.ChargeFichier(chemin2);
+    for (const ValeurGenerale& v : ValeursGenerales)
+        EXPECT_EQ(relu.*v.champ, v.valeur);
+    for (bool TParamGeneraux::*d : DrapeauxGeneraux)
+        EXPECT_TRUE(relu.*d);
+    EXPECT_EQ(relu.PageLogin, "");
+    EXPECT_TRUE(relu.EstUTF8());
+    ASSERT_EQ(relu.CorrespondancesPolicesMemo->DonneNombre(), 2);
+    EXPECT_EQ(*relu.CorrespondancesPolicesMemo->DonneCellule(0, 1), "10");
+
+    // Saving what was read changes no byte.
+    relu.SauveFichier(chemin2);
+    EXPECT_EQ(ReadBytes(chemin2), attendu);
+}
+
 // --- languages
 
 std::unique_ptr<TParamLangues> ChargeLangues(const std::string& contenu)

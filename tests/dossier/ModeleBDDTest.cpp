@@ -153,4 +153,48 @@ TEST(StructureTBL, CycleDeCascadesSeTermine)
     EXPECT_TRUE(directs.Racines[0]->Enfants[0]->Enfants.empty());
 }
 
+// System fields of a table with a long name keep their whole names (no 128-byte bound).
+TEST(ModeleBDD, ChampsSystemeDUneTableAuNomLong)
+{
+    const std::string nom(200, 't');
+    TTableBDD t(nom);
+    bool modifie = false;
+    t.AssureChampsAudit(modifie);
+    t.AssureChampsSynchro(modifie);
+    EXPECT_TRUE(modifie);
+    ASSERT_FALSE(t.Champs.empty());
+    for (const auto& c : t.Champs) {
+        EXPECT_EQ(c->Nom.substr(0, nom.size() + 1), nom + ".");
+        EXPECT_GT(c->Nom.size(), 128u);
+    }
+    // Ensured again, nothing is added: every field is found under its whole name.
+    const size_t avant = t.Champs.size();
+    modifie = false;
+    t.AssureChampsAudit(modifie);
+    t.AssureChampsSynchro(modifie);
+    EXPECT_FALSE(modifie);
+    EXPECT_EQ(t.Champs.size(), avant);
+}
+
+TEST(SiteWeb, DefautsEtCopie)
+{
+    const TParamSiteWeb s;
+    EXPECT_EQ(s.TypeBDD, "MYSQL");
+    EXPECT_EQ(s.PortFTP, "21");
+    EXPECT_EQ(s.ProtocoleFTP, "FTP");
+    EXPECT_TRUE(s.PasswordBDDchiffre && s.PasswordFTPchiffre && s.ModePassifFTP && s.StockeDansDossiersConf);
+    EXPECT_FALSE(s.Actif || s.ConnexionLocaleParametrage || s.ForcerHTTPS);
+    for (const std::string* texte : {&s.NomCle, &s.HostBDD, &s.PortBDD, &s.DBName, &s.LoginBDD, &s.PasswordBDD,
+                                     &s.HostFTP, &s.UserNameFTP, &s.PasswordFTP, &s.RootFTP, &s.ClePubliqueSftp,
+                                     &s.RepertoireDistant, &s.UtilisateurEmail, &s.UrlSite})
+        EXPECT_EQ(*texte, "");
+    TParamSiteWeb source;
+    source.NomCle = "PROD";
+    source.StockeDansDossiersConf = false;
+    TParamSiteWeb copie(source);
+    EXPECT_EQ(copie, source);
+    copie.NomCle = "autre";
+    EXPECT_EQ(source.NomCle, "PROD");
+}
+
 } // namespace
