@@ -19,6 +19,7 @@
 #include "dossier/ParamGeneraux.h"
 #include "platform/Messages.h"
 #include "publish/qt/FenSynchroBddDirecteLocale.h"
+#include "support/AttenteGui.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
 
@@ -26,18 +27,7 @@ using vttest::ReponseScriptee;
 
 namespace {
 
-bool Attends(const std::function<bool()>& condition, int ms = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > ms)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
+using vttest::Attends;
 
 ReponseScriptee Texte(const std::string& corps, int code = 200, int delaiMs = 0)
 {

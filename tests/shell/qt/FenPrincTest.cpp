@@ -26,23 +26,13 @@
 #include "designer/qt/ServicesFenPrinc.h"
 #include "shell/qt/FenPrinc.h"
 #include "shell/qt/ServicesStructureQt.h"
+#include "support/AttenteGui.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-bool Attends(const std::function<bool()>& condition, int ms = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > ms)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
+using vttest::Attends;
 
 // Runs `action` on the modal dialog of type T as soon as it is up (polling from the event loop
 // that its modal run spins).
