@@ -14,7 +14,6 @@
 #include "base/Identifiants.h"
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "designer/qt/ServicesFenPrinc.h"
-#include "dossier/DossierOuvert.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
@@ -130,16 +129,19 @@ QLabel* NouveauLibelle(QWidget* parent, const QString& texte, bool gras)
 
 namespace {
 
+// The tile widget is watched: it may go first with its owner.
 class TTuileQt : public TGestImagesFond::TTuile {
 public:
-    ~TTuileQt() override { delete Widget; }
-    QLabel* Widget = nullptr;
+    ~TTuileQt() override { delete Widget.data(); }
+    QPointer<QLabel> Widget;
 };
 
 } // namespace
 
 std::unique_ptr<TGestImagesFond::TTuile> TGestImagesFondQt::FabriqueTuile(int gauche, int haut, bool etirer)
 {
+    if (!proprietaire_)
+        return nullptr;
     const QPixmap image = ChargePixmap(Chemin);
     if (image.isNull())
         return nullptr;
@@ -805,28 +807,39 @@ TAdvCadre::TAdvCadre(QWidget* proprietaire, int gauche, int haut, int largeur, i
 
 TAdvCadre::~TAdvCadre()
 {
-    delete LibelleConteneur;
-    delete LibelleTitre;
+    delete LibelleConteneur.data();
+    delete LibelleTitre.data();
     ImagesFond.reset();
-    delete Surface;
+    delete Surface.data();
 }
 
 TFenetreIntegree* TAdvCadre::DonneSurfaceInterne()
 {
-    return Surface;
+    return Surface.data();
+}
+
+TFenetreIntegreeQt* TAdvCadre::DonneFenetreIntegree() const
+{
+    return Surface.data();
 }
 
 void TAdvCadre::PlaceContenu()
 {
+    if (!Surface)
+        return;
     Surface->setGeometry(LargeurBordureGauche + MargeGauche, LargeurBordureHaut + MargeHaut, LargeurContenu,
                          HauteurContenu);
     ImagesFond->DisposeImages(LargeurContenu, HauteurContenu, 0, 0, false);
-    LibelleConteneur->raise();
-    LibelleTitre->raise();
+    if (LibelleConteneur)
+        LibelleConteneur->raise();
+    if (LibelleTitre)
+        LibelleTitre->raise();
 }
 
 void TAdvCadre::AffecteTitre(const std::string& texte)
 {
+    if (!LibelleTitre)
+        return;
     LibelleTitre->setText(plat::VersQString(texte));
     LibelleTitre->adjustSize();
 }
@@ -834,10 +847,13 @@ void TAdvCadre::AffecteTitre(const std::string& texte)
 void TAdvCadre::AffecteCouleurFond(std::int32_t couleur)
 {
     FixeCouleur(couleur);
-    Surface->FixeCouleur(CouleurQt(couleur));
+    if (Surface)
+        Surface->FixeCouleur(CouleurQt(couleur));
     const QColor inverse = CouleurQt(InverseCouleur(couleur & 0xFFFFFF));
-    FixeCouleurTexte(LibelleConteneur, inverse);
-    FixeCouleurTexte(LibelleTitre, inverse);
+    if (LibelleConteneur)
+        FixeCouleurTexte(LibelleConteneur, inverse);
+    if (LibelleTitre)
+        FixeCouleurTexte(LibelleTitre, inverse);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -870,10 +886,7 @@ void TAdvBouton::ChargeImageFond(const std::string& nomFichier)
         Image->ChargeImage(nullptr, true);
         return;
     }
-    std::string rep = DossierOuvert ? DossierOuvert->DonneRepDossier() : std::string();
-    if (rep.empty() || rep.back() != '\\')
-        rep += '\\';
-    const std::string chemin = rep + "system\\images\\" + nomFichier;
+    const std::string chemin = CheminImageDossier(nomFichier);
     if (TEsBinaire(chemin).Existe())
         Image->ChargeImage(&chemin, false);
 }

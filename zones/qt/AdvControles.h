@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -39,7 +40,7 @@ protected:
     std::unique_ptr<TTuile> FabriqueTuile(int gauche, int haut, bool etirer) override;
 
 private:
-    QWidget* proprietaire_;
+    QPointer<QWidget> proprietaire_;  // no tile once the owner is gone
 };
 
 class TAdvControleQt : public QWidget, public TAdvControle {
@@ -234,16 +235,19 @@ public:
               TTableauZoneType* zoneConteneur);
     ~TAdvCadre() override;
     void PlaceContenu() override;
+    // Null once the inner surface has been destroyed.
     TFenetreIntegree* DonneSurfaceInterne() override;
-    TFenetreIntegreeQt* DonneFenetreIntegree() const { return Surface; }
+    TFenetreIntegreeQt* DonneFenetreIntegree() const;
     void AffecteTitre(const std::string& texte);
     void AffecteCouleurFond(std::int32_t couleur);
     void Copie(const TAdvCadre& source) { CopieGeometrie(source); }
 
-    TFenetreIntegreeQt* Surface;
+    // The inner surface and the captions on it are watched: whichever of control and surface
+    // goes first, each is freed once.
+    QPointer<TFenetreIntegreeQt> Surface;
     std::unique_ptr<TGestImagesFondQt> ImagesFond;
-    QLabel* LibelleConteneur;
-    QLabel* LibelleTitre;
+    QPointer<QLabel> LibelleConteneur;
+    QPointer<QLabel> LibelleTitre;
 };
 
 class TAdvBouton : public TAdvControleQt {

@@ -9,7 +9,12 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "designer/qt/ServicesFenPrinc.h"
@@ -388,6 +393,169 @@ TEST_F(Controles, MarkerAndColours)
     EXPECT_EQ(c->Couleur, QColor(0xF0, 0xF0, 0xF0));
     const QImage img = Rendu("memo");
     EXPECT_EQ(img.pixel(11, 11), Rgb(0xF0, 0xF0, 0xF0));
+}
+
+// A container zone with its control, an inner surface holding one zone with its control, and
+// background tiles on the inner surface; every part watched.
+struct Conteneur {
+    Conteneur(TFenetreIntegreeQt* surface)
+    {
+        zone = new ZoneTest(surface->DonneStructure(), nullptr, 1006);
+        surface->DonneStructure()->AjouteZone(zone);
+        zone->ComposantProprietaire = surface;
+        controle = new TAdvCadre(surface, 10, 10, 200, 100, surface, zone);
+        zone->AttacheControle(controle);
+        interne = controle->Surface;
+        dedans = new ZoneTest(DonneStructConteneur(controle), nullptr);
+        DonneStructConteneur(controle)->AjouteZone(dedans);
+        dedans->ComposantProprietaire = controle->Surface;
+        controleDedans = new TAdvLibelle(controle->Surface, 5, 5, 20, 20, "x");
+        dedans->AttacheControle(controleDedans);
+        controle->ImagesFond->AffecteImage("url(rouge.png)");
+        controle->AffecteTailleContenu(30, 30);
+        tuile = controle->ImagesFond->DonneWidgetTuile(0);
+        titre = controle->LibelleTitre;
+    }
+    ZoneTest* zone;
+    QPointer<TAdvCadre> controle;
+    QPointer<TFenetreIntegreeQt> interne;
+    ZoneTest* dedans;
+    QPointer<TAdvLibelle> controleDedans;
+    QPointer<QLabel> tuile, titre;
+};
+
+TEST_F(Controles, ContainerZoneControlAndInnerSurfaceFreedOnceInEachOrder)
+{
+    // The zone first: control, inner surface, inner zone and its control go with it.
+    {
+        Conteneur c(surface.get());
+        ASSERT_EQ(c.controle->ImagesFond->DonneNombreTuiles(), 25);
+        surface->DonneStructure()->SupprimeZone(c.zone);
+        EXPECT_TRUE(c.controle.isNull());
+        EXPECT_TRUE(c.interne.isNull());
+        EXPECT_TRUE(c.controleDedans.isNull());
+        EXPECT_TRUE(c.tuile.isNull());
+    }
+    // The control first: the zone forgets it, the inner surface and its zones go with it.
+    {
+        Conteneur c(surface.get());
+        delete c.controle.data();
+        EXPECT_EQ(c.zone->DonneControle(), nullptr);
+        EXPECT_TRUE(c.interne.isNull());
+        EXPECT_TRUE(c.controleDedans.isNull());
+        c.zone->Positionne(0, 0, 50, 50);
+        surface->DonneStructure()->SupprimeZone(c.zone);
+    }
+    // The inner surface first: its zones, captions and tiles go with it; the control lives on
+    // without them, and goes with its zone.
+    {
+        Conteneur c(surface.get());
+        delete c.interne.data();
+        EXPECT_TRUE(c.controleDedans.isNull());
+        EXPECT_TRUE(c.tuile.isNull());
+        EXPECT_TRUE(c.titre.isNull());
+        ASSERT_FALSE(c.controle.isNull());
+        EXPECT_EQ(DonneStructConteneur(c.controle), nullptr);
+        EXPECT_EQ(c.controle->DonneFenetreIntegree(), nullptr);
+        c.controle->AffecteTailleContenu(40, 40);
+        c.controle->AffecteTitre("t");
+        c.controle->AffecteCouleurFond(0);
+        EXPECT_FALSE(c.controle->ImagesFond->DisposeImages(10, 10, 0, 0, false));
+        std::int32_t maximum = 0;
+        TTableauZoneType::CalculeLigneMobileMax(surface->DonneStructure(), maximum);
+        surface->DonneStructure()->SupprimeZone(c.zone);
+        EXPECT_TRUE(c.controle.isNull());
+    }
+    // The outer window first: every zone and control once.
+    {
+        Conteneur c(surface.get());
+        surface.reset();
+        EXPECT_TRUE(c.controle.isNull());
+        EXPECT_TRUE(c.controleDedans.isNull());
+    }
+}
+
+TEST_F(Controles, MouseGoesThroughToTheSurface)
+{
+    auto* l = new TAdvLibelle(surface.get(), 10, 10, 50, 20, "Texte");
+    auto* b = new TAdvBouton(surface.get(), 10, 50, 50, 20);
+    auto* c = new TAdvCadre(surface.get(), 10, 90, 100, 60, surface.get(), nullptr);
+    for (TAdvControleQt* w : std::initializer_list<TAdvControleQt*>{l, b, c}) {
+        w->AffecteBordures(1, 1, 1, 1);
+        w->AffecteTailleContenu(50, 20);
+        w->AfficheMarqueurMobile();
+        w->show();
+    }
+    for (const QPoint p : {QPoint(12, 12), QPoint(30, 20), QPoint(30, 60), QPoint(30, 100), QPoint(11, 91)})
+        EXPECT_EQ(surface->childAt(p), nullptr) << p.x() << "," << p.y();
+    int clics = 0;
+    TFenetreIntegreeQt::SurClic() = [&](TFenetreIntegreeQt* w) { clics += w == surface.get(); };
+    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(30, 20), QPointF(30, 20), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(surface.get(), &appui);
+    TFenetreIntegreeQt::SurClic() = nullptr;
+    EXPECT_EQ(clics, 1);
+}
+
+TEST_F(Controles, RadioGroupDrawn)
+{
+    auto* c = new TAdvBoutonRadio(surface.get(), 10, 10, 100, 60);
+    c->show();
+    c->CreeGroupeRadios(false);
+    auto* disposition = new QVBoxLayout(c->GroupeRadios);
+    disposition->addWidget(new QRadioButton("Oui"));
+    c->AffecteBordures(2, 2, 2, 2);
+    c->AffecteCouleursBordures(CouleurRGB(0, 0, 255), CouleurRGB(0, 0, 255), CouleurRGB(0, 0, 255),
+                               CouleurRGB(0, 0, 255));
+    c->AffecteCouleurFond(CouleurRGB(255, 255, 0));
+    c->AffecteTailleContenu(120, 40);
+    EXPECT_EQ(c->geometry(), QRect(10, 10, 124, 44));
+    const QImage img = Rendu("radios");
+    EXPECT_EQ(img.pixel(10, 30), Rgb(0, 0, 255));    // left border panel
+    EXPECT_EQ(img.pixel(133, 53), Rgb(0, 0, 255));   // bottom-right corner
+    EXPECT_EQ(img.pixel(131, 50), Rgb(255, 255, 0)); // the control's colour
+}
+
+TEST_F(Controles, OldStyleControlsDrawn)
+{
+    dossier.VersionTheme = "2014-01-01";
+    auto* s = new TAdvSaisie(surface.get(), 10, 10, 120, 20);
+    s->show();
+    s->AffecteCouleurTexte(CouleurRGB(255, 0, 0));
+    s->AffecteTexte("WWWW");
+    s->AffecteTailleContenu(100, 24);
+    EXPECT_EQ(s->PanneauGauche, nullptr);
+    EXPECT_EQ(s->Saisie->palette().color(QPalette::Text), QColor(255, 0, 0));
+    auto* c = new TAdvCombo(surface.get(), 10, 60, 100, 22);
+    c->show();
+    c->AffecteCouleurFond(CouleurRGB(0, 255, 255));
+    c->AffecteTailleContenu(100, 22);
+    EXPECT_EQ(c->Combo->geometry(), QRect(0, 0, 100, 22));
+    const QImage img = Rendu("anciens");
+    // The input field is drawn inside the control: something else than the white surface.
+    bool encre = false;
+    for (int x = 12; x < 110 && !encre; ++x)
+        for (int y = 12; y < 32 && !encre; ++y)
+            encre = QColor(img.pixel(x, y)).red() > 200 && QColor(img.pixel(x, y)).green() < 80;
+    EXPECT_TRUE(encre);
+    EXPECT_EQ(img.pixel(12, 60 + 11), Rgb(0, 255, 255));
+}
+
+TEST(PoliceZone, PointsToPixelsAtTheGivenResolution)
+{
+    TPoliceZone p;
+    p.Nom = "Verdana";
+    p.Taille = 12;
+    p.Gras = p.Barre = true;
+    const QFont a = PoliceQt(p), b = PoliceQt(p, 192);
+    EXPECT_EQ(a.pixelSize(), 16);
+    EXPECT_EQ(b.pixelSize(), 32);
+    EXPECT_EQ(a.family(), "Verdana");
+    EXPECT_TRUE(a.bold());
+    EXPECT_TRUE(a.strikeOut());
+    EXPECT_FALSE(a.italic());
+    p.Taille = 0;
+    EXPECT_EQ(PoliceQt(p).pixelSize(), 1);
 }
 
 } // namespace
