@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/Explode.h"
 #include "designer/DoublonsId.h"
 #include "designer/FenetreIntegree.h"
 #include "dossier/GestionnaireBDD.h"
@@ -283,20 +284,14 @@ bool RecenseChampsCles(const TFormulaireQRB& f, const TtplBlocQRB* traitement, i
         return true;
     bool trouve = false;
     const std::string tables = traitement->Document->LitConfig(traitement, "TableBDD", &trouve);
-    if (!trouve || tables.empty())
+    if (!trouve)
         return true;
-    size_t d = 0;
-    for (;;) {
-        const size_t p = tables.find(';', d);
-        const std::string nom = tables.substr(d, p == std::string::npos ? std::string::npos : p - d);
-        if (const TTableBDD* t = GestionnaireBDD->ChercheTable(nom))
+    const TExplodeToArray parties(tables, ";");
+    for (int i = 0; i < parties.DonneNombre(); ++i)
+        if (const TTableBDD* t = GestionnaireBDD->ChercheTable(parties.DonneElement(i)))
             for (const auto& c : t->Champs)
                 if (c && EstIdCle(c->Nom))
                     noms.push_back(plat::MajusculesAnsi(c->Nom));
-        if (p == std::string::npos)
-            break;
-        d = p + 1;
-    }
     return true;
 }
 

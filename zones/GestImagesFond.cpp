@@ -1,17 +1,13 @@
 #include "zones/GestImagesFond.h"
 
+#include "base/Chaines.h"
 #include "base/EsBinaire.h"
 #include "dossier/DossierOuvert.h"
 
-namespace {
-
-void Retire(std::string& texte, const std::string& motif)
+std::string CheminImageDossier(const std::string& nom)
 {
-    for (size_t p; (p = texte.find(motif)) != std::string::npos;)
-        texte.erase(p, motif.size());
+    return JoinChemin(DossierOuvert ? DossierOuvert->DonneRepDossier() : std::string(), "system\\images\\" + nom);
 }
-
-} // namespace
 
 void TGestImagesFond::AffecteImage(const std::string& valeur)
 {
@@ -19,16 +15,11 @@ void TGestImagesFond::AffecteImage(const std::string& valeur)
         Chemin = valeur;
         return;
     }
-    std::string v = valeur;
-    Retire(v, "url(");
-    Retire(v, "\"");
-    Retire(v, ")");
+    std::string v = RemplaceTout(valeur, "url(", "");
+    v = RemplaceTout(v, "\"", "");
+    v = RemplaceTout(v, ")", "");
     const size_t barre = v.rfind('/');
-    const std::string nom = barre == std::string::npos ? v : v.substr(barre + 1);
-    std::string rep = DossierOuvert ? DossierOuvert->DonneRepDossier() : std::string();
-    if (rep.empty() || rep.back() != '\\')
-        rep += '\\';
-    Chemin = rep + "system\\images\\" + nom;
+    Chemin = CheminImageDossier(barre == std::string::npos ? v : v.substr(barre + 1));
 }
 
 TGestImagesFond::TTuile* TGestImagesFond::CreeImage(int gauche, int haut, bool etirer)

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// <dossier>\system\images\ followed by the file name.
+std::string CheminImageDossier(const std::string& nom);
+
 class TGestImagesFond {
 public:
     // One tile laid on the owner; the widget side derives (its destructor frees the widget).

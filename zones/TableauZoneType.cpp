@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Brouillage.h"
+#include "base/Explode.h"
 #include "base/Nombres.h"
 #include "designer/FenetreIntegree.h"
 #include "designer/ObjetADeplacer.h"
@@ -22,23 +23,6 @@ const char* const MarqueurStyleIdentifiant = "#Style d\xE9"
                                              "fini sur l'identifiant de l'objet#";
 
 namespace {
-
-std::vector<std::string> Decoupe(const std::string& texte, char separateur)
-{
-    std::vector<std::string> parties;
-    if (texte.empty())
-        return parties;
-    size_t d = 0;
-    for (;;) {
-        const size_t p = texte.find(separateur, d);
-        if (p == std::string::npos) {
-            parties.push_back(texte.substr(d));
-            return parties;
-        }
-        parties.push_back(texte.substr(d, p - d));
-        d = p + 1;
-    }
-}
 
 std::string Echappe(const std::string& texte)
 {
@@ -152,8 +136,8 @@ std::int32_t ConvertitCouleurCSS(const std::string& texte)
     if (rgba || maj.find("RGB(") != std::string::npos) {
         const size_t debut = rgba ? 5 : 4;
         std::string interieur = texte.size() > debut ? texte.substr(debut, texte.size() - debut - 1) : std::string();
-        const std::vector<std::string> parties = Decoupe(interieur, ',');
-        auto partie = [&](size_t i) { return i < parties.size() ? ConvertitAnsiEnEntier(parties[i]) : 0; };
+        const TExplodeToArray parties(interieur, ",");
+        auto partie = [&](int i) { return ConvertitAnsiEnEntier(parties.DonneElement(i)); };
         return CouleurRGB(partie(0), partie(1), partie(2));
     }
     return CouleurBlanche;
@@ -161,8 +145,8 @@ std::int32_t ConvertitCouleurCSS(const std::string& texte)
 
 std::int32_t ConvertitCouleurTexte(const std::string& texte)
 {
-    const std::vector<std::string> parties = Decoupe(texte, '-');
-    auto partie = [&](size_t i) { return i < parties.size() ? ConvertitAnsiEnEntier(parties[i]) : 0; };
+    const TExplodeToArray parties(texte, "-");
+    auto partie = [&](int i) { return ConvertitAnsiEnEntier(parties.DonneElement(i)); };
     return CouleurRGB(partie(0), partie(1), partie(2));
 }
 
@@ -309,9 +293,9 @@ void TTableauZoneType::EcritLigneZone(std::string& texte, const std::string& ind
     if (!IdContainer.empty())
         AjouteItem(texte, "IdContainer", IdContainer);
     if (!ClasseCSS.empty()) {
-        const std::vector<std::string> parties = Decoupe(ClasseCSS, '+');
-        if (parties.size() > 1 && parties[1] == MarqueurStyleIdentifiant)
-            ClasseCSS = parties[0];
+        const TExplodeToArray parties(ClasseCSS, "+");
+        if (parties.DonneNombre() > 1 && parties.DonneElement(1) == MarqueurStyleIdentifiant)
+            ClasseCSS = parties.DonneElement(0);
         AjouteItem(texte, "ClasseCSS", ClasseCSS);
     }
     if (!NomCleLien.empty())
@@ -658,9 +642,9 @@ void TTableauZoneType::AppliqueStyleCSS(const std::string& element, const std::s
     auto cote = [](const std::string& v, std::int32_t& largeur, std::int32_t& couleur) {
         if (v.empty())
             return;
-        const std::vector<std::string> parties = Decoupe(v, ' ');
-        largeur = EntierCSS(parties[0]);
-        couleur = ConvertitCouleurCSS(parties.size() > 2 ? parties[2] : std::string());
+        const TExplodeToArray parties(v, " ");
+        largeur = EntierCSS(parties.DonneElement(0));
+        couleur = ConvertitCouleurCSS(parties.DonneElement(2));
     };
     const std::string bordure = valeur("border");
     cote(bordure, LargeurBordureGauche, CouleurBordureGauche);
@@ -694,8 +678,8 @@ bool TTableauZoneType::AppliqueFonte(TPoliceZone* police) const
         return false;
     if (!police)
         return true;
-    const std::vector<std::string> parties = Decoupe(texte, ';');
-    auto partie = [&](size_t i) { return i < parties.size() ? parties[i] : std::string(); };
+    const TExplodeToArray parties(texte, ";");
+    auto partie = [&](int i) { return parties.DonneElement(i); };
     const std::string couleur = partie(3);
     police->Couleur = couleur.empty() ? 0 : ConvertitCouleurTexte(couleur);
     police->Nom = partie(0).empty() ? std::string("Arial") : partie(0);
