@@ -505,44 +505,86 @@ std::string TGestionnaireBDD::DonneLigneSite(const TParamSiteWeb& site)
     return s;
 }
 
+namespace {
+
+const std::pair<std::string_view, std::string TParamSiteWeb::*> TextesSite[] = {
+    {"NomCle", &TParamSiteWeb::NomCle},
+    {"TYPEBDD", &TParamSiteWeb::TypeBDD},
+    {"HostBDD", &TParamSiteWeb::HostBDD},
+    {"PortBDD", &TParamSiteWeb::PortBDD},
+    {"DBName", &TParamSiteWeb::DBName},
+    {"LoginBDD", &TParamSiteWeb::LoginBDD},
+    {"PasswordBDD", &TParamSiteWeb::PasswordBDD},
+    {"UtilisateurEmail", &TParamSiteWeb::UtilisateurEmail},
+    {"RepertoireDistant", &TParamSiteWeb::RepertoireDistant},
+    {"HostFTP", &TParamSiteWeb::HostFTP},
+    {"PortFTP", &TParamSiteWeb::PortFTP},
+    {"UserNameFTP", &TParamSiteWeb::UserNameFTP},
+    {"PasswordFTP", &TParamSiteWeb::PasswordFTP},
+    {"RootFTP", &TParamSiteWeb::RootFTP},
+    {"ProtocoleFTP", &TParamSiteWeb::ProtocoleFTP},
+    {"ClePubliqueSftp", &TParamSiteWeb::ClePubliqueSftp},
+    {"UrlSite", &TParamSiteWeb::UrlSite},
+};
+
+const std::pair<std::string_view, bool TParamSiteWeb::*> DrapeauxSite[] = {
+    {"Actif", &TParamSiteWeb::Actif},
+    {"ConnexionLocaleParametrage", &TParamSiteWeb::ConnexionLocaleParametrage},
+    {"ModePassifFTP", &TParamSiteWeb::ModePassifFTP},
+    {"ForcerHTTPS", &TParamSiteWeb::ForcerHTTPS},
+    {"PasswordBDDchiffre", &TParamSiteWeb::PasswordBDDchiffre},
+    {"PasswordFTPchiffre", &TParamSiteWeb::PasswordFTPchiffre},
+};
+
+// True when the text begins with a key of the site line followed by "=".
+bool CommenceParCleSite(std::string_view texte)
+{
+    const size_t egal = texte.find('=');
+    if (egal == std::string_view::npos)
+        return false;
+    const std::string_view cle = texte.substr(0, egal);
+    for (const auto& [nom, champ] : TextesSite)
+        if (cle == nom)
+            return true;
+    for (const auto& [nom, champ] : DrapeauxSite)
+        if (cle == nom)
+            return true;
+    return cle == "ForcerSFTP";
+}
+
+// "\;" becomes the token, except where a value ending with a backslash meets the next item
+// (the ";" is then followed by a key and "="): a folder such as "W:\appli\" keeps its
+// backslash and the next item stays whole.
+std::string MasqueSeparateursSite(std::string_view ligne)
+{
+    if (ligne.find("\\;") == std::string_view::npos)
+        return std::string(ligne);
+    std::string r;
+    r.reserve(ligne.size() + 16);
+    for (size_t i = 0; i < ligne.size(); ++i) {
+        if (ligne[i] == '\\' && i + 1 < ligne.size() && ligne[i + 1] == ';' && !CommenceParCleSite(ligne.substr(i + 2))) {
+            r += PointVirgule;
+            ++i;
+        } else {
+            r += ligne[i];
+        }
+    }
+    return r;
+}
+
+} // namespace
+
 TParamSiteWeb* TGestionnaireBDD::AjouteSiteDepuisLigne(std::string_view ligne)
 {
     auto site = std::make_unique<TParamSiteWeb>();
-    const std::string source = Remplace(ligne, "\\;", PointVirgule);
+    const std::string source = MasqueSeparateursSite(ligne);
     for (const std::string_view brut : Decoupe(source, ';')) {
         const std::string element = Remplace(brut, PointVirgule, ";");
         const size_t egal = element.find('=');
         const std::string cle = element.substr(0, egal);
         const std::string valeur = egal == std::string::npos ? std::string() : element.substr(egal + 1);
-        static const std::pair<const char*, std::string TParamSiteWeb::*> textes[] = {
-            {"NomCle", &TParamSiteWeb::NomCle},
-            {"TYPEBDD", &TParamSiteWeb::TypeBDD},
-            {"HostBDD", &TParamSiteWeb::HostBDD},
-            {"PortBDD", &TParamSiteWeb::PortBDD},
-            {"DBName", &TParamSiteWeb::DBName},
-            {"LoginBDD", &TParamSiteWeb::LoginBDD},
-            {"PasswordBDD", &TParamSiteWeb::PasswordBDD},
-            {"UtilisateurEmail", &TParamSiteWeb::UtilisateurEmail},
-            {"RepertoireDistant", &TParamSiteWeb::RepertoireDistant},
-            {"HostFTP", &TParamSiteWeb::HostFTP},
-            {"PortFTP", &TParamSiteWeb::PortFTP},
-            {"UserNameFTP", &TParamSiteWeb::UserNameFTP},
-            {"PasswordFTP", &TParamSiteWeb::PasswordFTP},
-            {"RootFTP", &TParamSiteWeb::RootFTP},
-            {"ProtocoleFTP", &TParamSiteWeb::ProtocoleFTP},
-            {"ClePubliqueSftp", &TParamSiteWeb::ClePubliqueSftp},
-            {"UrlSite", &TParamSiteWeb::UrlSite},
-        };
-        static const std::pair<const char*, bool TParamSiteWeb::*> drapeaux[] = {
-            {"Actif", &TParamSiteWeb::Actif},
-            {"ConnexionLocaleParametrage", &TParamSiteWeb::ConnexionLocaleParametrage},
-            {"ModePassifFTP", &TParamSiteWeb::ModePassifFTP},
-            {"ForcerHTTPS", &TParamSiteWeb::ForcerHTTPS},
-            {"PasswordBDDchiffre", &TParamSiteWeb::PasswordBDDchiffre},
-            {"PasswordFTPchiffre", &TParamSiteWeb::PasswordFTPchiffre},
-        };
         bool trouve = false;
-        for (const auto& [nom, champ] : textes) {
+        for (const auto& [nom, champ] : TextesSite) {
             if (cle == nom) {
                 site.get()->*champ = valeur;
                 trouve = true;
@@ -551,7 +593,7 @@ TParamSiteWeb* TGestionnaireBDD::AjouteSiteDepuisLigne(std::string_view ligne)
         }
         if (trouve)
             continue;
-        for (const auto& [nom, champ] : drapeaux) {
+        for (const auto& [nom, champ] : DrapeauxSite) {
             if (cle == nom) {
                 site.get()->*champ = valeur == "1";
                 trouve = true;

@@ -387,4 +387,30 @@ TEST(LigneSite, EchappementsEtClesInconnues)
     EXPECT_EQ(bdd.Sites.size(), 4u);
 }
 
+// A value that ends with a backslash (a folder) meets the ";" of the next item: the item after
+// it is still read whole; escaped ";" inside values still come back.
+TEST(LigneSite, ValeursFinissantParUneBarreOblique)
+{
+    TParamSiteWeb dossier;
+    dossier.NomCle = "COPIE\\";
+    dossier.RepertoireDistant = "\\\\serveur\\partage\\";
+    dossier.UtilisateurEmail = "x\\";
+    dossier.UrlSite = "http://h/";
+    TParamSiteWeb ftp;
+    ftp.PasswordBDD = "a\\;b\\";
+    ftp.PasswordFTP = "\\";
+    ftp.RootFTP = "C:\\depot\\";
+    ftp.ClePubliqueSftp = "cle\\";
+    ftp.ProtocoleFTP = "SFTP";
+    for (const TParamSiteWeb* s : {&dossier, &ftp}) {
+        const std::string ligne = TGestionnaireBDD::DonneLigneSite(*s);
+        TGestionnaireBDD bdd("d");
+        EXPECT_EQ(*bdd.AjouteSiteDepuisLigne(ligne), *s) << ligne;
+        EXPECT_EQ(TGestionnaireBDD::DonneLigneSite(*bdd.Sites[0]), ligne);
+    }
+    EXPECT_NE(TGestionnaireBDD::DonneLigneSite(dossier).find(
+                  ";RepertoireDistant=\\\\serveur\\partage\\;UrlSite=http://h/;ForcerHTTPS=0"),
+              std::string::npos);
+}
+
 } // namespace
