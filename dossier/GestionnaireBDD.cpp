@@ -43,6 +43,16 @@ ElementListeTables DecoupeElement(const std::string& element)
     return {Trim(std::string_view(element).substr(0, p)), Trim(std::string_view(element).substr(p + 4))};
 }
 
+// The upper-case full name, its table part replaced by the alias when there is one.
+std::string NomAvecAlias(const TChampBDD& c, const std::string& alias)
+{
+    std::string nom = c.DonneNomMajuscules();
+    if (alias.empty())
+        return nom;
+    const size_t p = nom.find('.');
+    return alias + "." + (p == std::string::npos ? nom : nom.substr(p + 1));
+}
+
 bool CompareNoms(const std::string& a, const std::string& b)
 {
     return plat::CompareOctets(a, b) < 0;
@@ -342,34 +352,31 @@ TParamSiteWeb* TGestionnaireBDD::ChercheSiteLocal() const
     return nullptr;
 }
 
-void TGestionnaireBDD::ListeChamps(TListeStrings& destination, std::string_view tables,
-                                   const std::optional<std::string>& typesExclus, bool nomCourt,
-                                   const std::optional<std::string>& typesGardes) const
+// Calls f(table, alias) for every item of "t1;t2 AS a" that names a table.
+template <class F>
+static void PourChaqueTableListee(const TGestionnaireBDD& bdd, std::string_view tables, F&& f)
 {
     TExplodeToArray elements(tables, ";");
     for (int i = 0; i < elements.DonneNombre(); ++i) {
         const ElementListeTables el = DecoupeElement(elements.DonneElement(i));
-        const TTableBDD* table = ChercheTable(el.table);
-        if (!table)
-            continue;
-        for (const auto& c : table->Champs) {
+        if (const TTableBDD* table = bdd.ChercheTable(el.table))
+            f(*table, el.alias);
+    }
+}
+
+void TGestionnaireBDD::ListeChamps(TListeStrings& destination, std::string_view tables,
+                                   const std::optional<std::string>& typesExclus, bool nomCourt,
+                                   const std::optional<std::string>& typesGardes) const
+{
+    PourChaqueTableListee(*this, tables, [&](const TTableBDD& table, const std::string& alias) {
+        for (const auto& c : table.Champs) {
             if (typesExclus && ContientLettre(typesExclus, c->Type))
                 continue;
             if (typesGardes && !ContientLettre(typesGardes, c->Type))
                 continue;
-            std::string entree;
-            if (nomCourt) {
-                entree = c->DonneNomCourt();
-            } else {
-                entree = c->DonneNomMajuscules();
-                if (!el.alias.empty()) {
-                    const size_t p = entree.find('.');
-                    entree = plat::MajusculesAnsi(el.alias) + "." + (p == std::string::npos ? entree : entree.substr(p + 1));
-                }
-            }
-            destination.Ajoute(entree);
+            destination.Ajoute(nomCourt ? c->DonneNomCourt() : NomAvecAlias(*c, plat::MajusculesAnsi(alias)));
         }
-    }
+    });
     destination.TrieCroissant();
 }
 
@@ -377,27 +384,18 @@ void TGestionnaireBDD::ListeChampsDetailles(TListeTabStrings& destination, std::
                                             bool lettreBrute, const std::optional<std::string>& typesExclus,
                                             bool indexesSeulement) const
 {
-    TExplodeToArray elements(tables, ";");
-    for (int i = 0; i < elements.DonneNombre(); ++i) {
-        const ElementListeTables el = DecoupeElement(elements.DonneElement(i));
-        const TTableBDD* table = ChercheTable(el.table);
-        if (!table)
-            continue;
-        for (const auto& c : table->Champs) {
+    PourChaqueTableListee(*this, tables, [&](const TTableBDD& table, const std::string& alias) {
+        for (const auto& c : table.Champs) {
             if (indexesSeulement && c->Cle != "I" && c->Cle != "U" && c->Cle != "P")
                 continue;
             if (typesExclus && ContientLettre(typesExclus, c->Type))
                 continue;
-            std::string nom = c->DonneNomMajuscules();
-            if (!el.alias.empty()) {
-                const size_t p = nom.find('.');
-                nom = el.alias + "." + (p == std::string::npos ? nom : nom.substr(p + 1));
-            }
-            destination.AjouteLigne(nom, lettreBrute ? c->Type : TChampBDD::DonneLibelleType(c->Type),
+            destination.AjouteLigne(NomAvecAlias(*c, alias),
+                                    lettreBrute ? c->Type : TChampBDD::DonneLibelleType(c->Type),
                                     c->Type == "V" ? c->Requete : std::string(),
                                     c->Textes.empty() ? std::string() : c->Textes.front()->Texte);
         }
-    }
+    });
     destination.TrieCroissant();
 }
 
