@@ -215,6 +215,34 @@ TEST(ConfigBDD, LignesDExempleEnFichierEntier)
     }
 }
 
+// Triggers are numbered across the tables in table order; every old Trigger and Procedure
+// key goes, the Table keys stay unless asked.
+TEST(ConfigBDD, TriggersNumerotesDeTableEnTable)
+{
+    vttest::TempDir dir;
+    const std::string chemin = (dir / "config.conf").string();
+    WriteBytes(chemin, "[BDD]\r\nTable3=VIEILLE\r\nTrigger5=X;AFTER;INSERT;A;x\r\nProcedure9=P;PROCEDURE;INT;;\r\n");
+    TGestionnaireBDD bdd("d");
+    for (const char* nom : {"A", "B"})
+        bdd.Tables.push_back(std::make_unique<TTableBDD>(nom));
+    for (const char* nom : {"T1", "T2"}) {
+        bdd.Tables[0]->Triggers.push_back(std::make_unique<TTriggerBDD>());
+        bdd.Tables[0]->Triggers.back()->Nom = nom;
+    }
+    bdd.Tables[1]->Triggers.push_back(std::make_unique<TTriggerBDD>());
+    bdd.Tables[1]->Triggers.back()->Nom = "T3";
+    bdd.Tables[1]->Triggers.back()->Moment = "BEFORE";
+    bdd.Tables[1]->Triggers.back()->Evenement = "DELETE";
+    bdd.Tables[1]->Triggers.back()->Corps = "BEGIN[CRLF]SET @a=1;[CRLF]END";
+    bdd.Procedures.push_back(std::make_unique<TProcedureBDD>());
+    bdd.Procedures.back()->Nom = "P1";
+    ASSERT_TRUE(bdd.EcritStructure(chemin, false));
+    EXPECT_EQ(ReadBytes(chemin), "[BDD]\r\nTable3=VIEILLE\r\nTable1=A;;0;0;;;;0;0\r\nTable2=B;;0;0;;;;0;0\r\n"
+                                 "Trigger1=T1;AFTER;INSERT;A;\r\nTrigger2=T2;AFTER;INSERT;A;\r\n"
+                                 "Trigger3=T3;BEFORE;DELETE;B;BEGIN[CRLF]SET @a=1;[CRLF]END\r\n"
+                                 "Procedure1=P1;PROCEDURE;INT|NOT DETERMINISTIC|CONTAINS SQL;;\r\n");
+}
+
 // The example site lines and the line a new dossier starts with, in dossiers.conf.
 TEST(ConfigBDD, LignesDeSiteDExempleEnFichierEntier)
 {
