@@ -291,4 +291,32 @@ TEST_F(EcritureFormulaire, RankAndHeaderOfAPrintLayout)
     EXPECT_EQ(DonneStyleEntete(*f[0]), "ClasseCSS=c,Hauteur=292");
 }
 
+TEST_F(EcritureFormulaire, DuplicatesCheckedOncePerContext)
+{
+    // Two contexts: forms A and B, then C. Type 2 checks every form of the screen from the first
+    // form of each context; the other types only the first form's own surface.
+    struct Cas {
+        int type;
+        int formeDoublon;  // form holding the two zones named X
+        size_t attendu;
+    };
+    for (const Cas& c : {Cas{1, 0, 1}, Cas{1, 1, 0}, Cas{2, 1, 2}, Cas{2, 2, 2}, Cas{3, 2, 1}}) {
+        auto doc = Document("[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=" + std::to_string(c.type) +
+                            "\n    [/tpl_config]\n"
+                            "    [tpl_contexte]\n        [tpl_formulaire]\n        [/tpl_formulaire]\n"
+                            "        [tpl_formulaire]\n        [/tpl_formulaire]\n    [/tpl_contexte]\n"
+                            "    [tpl_contexte]\n        [tpl_formulaire]\n        [/tpl_formulaire]\n"
+                            "    [/tpl_contexte]\n[/tpl_traitement]\n");
+        TtplBlocQRB* t = doc->TrouveBloc("tpl_traitement", 0);
+        FausseFenetre* w[3] = {Attache(*doc, 0), Attache(*doc, 1), Attache(*doc, 2)};
+        Zone(w[c.formeDoublon], t, 1001, "X");
+        Zone(w[c.formeDoublon], t, 1002, "X");
+        Zone(w[(c.formeDoublon + 1) % 3], t, 1002, "Y");
+        Contenu(*doc);
+        EXPECT_EQ(rapport.lignes.size(), c.attendu) << c.type << " " << c.formeDoublon;
+        for (const std::string& l : rapport.lignes)
+            EXPECT_EQ(l, "X|Saisie");
+    }
+}
+
 } // namespace

@@ -139,6 +139,12 @@ TEST_F(LigneZone, PrintLayoutInMillimetres)
     z.HauteurMm = 7.1f;
     z.AncrageHorizontal = 2;
     EXPECT_EQ(Ligne(z), "    [Type=OBJET_LIBELLE_HTML,Left=12.50,Top=3.00,Width=40.25,Height=7.10]\r\n");
+    // Without a control the size is left out, the comma after the top stays; "%.2f" rounds a
+    // tie to even as the C library does.
+    ZoneTest sans(fenetre.DonneStructure(), Traitement());
+    sans.GaucheMm = 0.125f;
+    sans.HautMm = 99.999f;
+    EXPECT_EQ(Ligne(sans), "    [Type=OBJET_LIBELLE_HTML,Left=0.12,Top=100.00,]\r\n");
 }
 
 TEST_F(LigneZone, MillimetresFromTheWindowResolution)

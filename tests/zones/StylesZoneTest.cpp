@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "EnvironnementZones.h"
 #include "dossier/DossierOuvert.h"
@@ -192,6 +193,24 @@ TEST_F(StylesZone, ContextClasses)
     env.Generaux().ClasseCSSDefautFormulaireStandard = "defaut2";
     z.DonneClassesCSSParentes(surface, ecran);
     EXPECT_EQ(ecran, "defaut2");
+    // On a fixed page the panel type of the document chooses among the panel defaults.
+    TParamGeneraux& g = env.Generaux();
+    g.ClasseCSSDefautPanneauHaut = "haut";
+    g.ClasseCSSDefautPanneauGauche = "gauche";
+    g.ClasseCSSDefautPanneauDroit = "droit";
+    g.ClasseCSSDefautPageAcces = "acces";
+    for (const auto& [panneau, typePanneau, attendu] : std::initializer_list<std::tuple<int, const char*, const char*>>{
+             {5, "2", "haut"}, {5, "3", "gauche"}, {5, "4", "droit"}, {5, "5", "acces"}, {5, "1", "defaut2"},
+             {5, nullptr, "defaut2"}, {2, "3", "defaut2"}}) {
+        fenetre.DonneStructure()->TypePanneau = panneau;
+        if (typePanneau)
+            doc->EcritGeneral("TypePanneau", typePanneau);
+        else
+            doc->EcritGeneral("TypePanneau", "");
+        ecran.clear();
+        z.DonneClassesCSSParentes(surface, ecran);
+        EXPECT_EQ(ecran, attendu) << panneau << " " << (typePanneau ? typePanneau : "-");
+    }
 
     // Inside nested containers: the nearest container class, else the form's class as screen
     // class.
