@@ -10,16 +10,6 @@ using namespace qrbint;
 
 namespace {
 
-TtplBlocQRB* CommeBloc(const std::unique_ptr<TGeneriqueQRB>& e)
-{
-    return e && e->Type == QRB_BLOC ? static_cast<TtplBlocQRB*>(e.get()) : nullptr;
-}
-
-TParametreType1QRB* CommeParametre(const std::unique_ptr<TGeneriqueQRB>& e)
-{
-    return e && e->Type == QRB_PARAMETRE ? static_cast<TParametreType1QRB*>(e.get()) : nullptr;
-}
-
 // The direct parameter that is occurrence n of the key, as an index of Enfants; -1 when none.
 int IndiceParametre(const TListeElementsQRB& enfants, std::string_view cle, int n)
 {
@@ -153,22 +143,13 @@ TtplBlocQRB* TtplBlocQRB::ChercheBloc(std::string_view nom, bool enfantsDirects)
                 return b;
         return nullptr;
     }
-    // Pre-order, depth-first, without recursion.
-    std::vector<std::pair<const TtplBlocQRB*, size_t>> pile{{this, 0}};
-    while (!pile.empty()) {
-        auto& [bloc, i] = pile.back();
-        if (i >= bloc->Enfants.size()) {
-            pile.pop_back();
-            continue;
-        }
-        TtplBlocQRB* b = CommeBloc(bloc->Enfants[i++]);
-        if (!b)
-            continue;
-        if (b->Nom == nom)
-            return b;
-        pile.emplace_back(b, 0);
-    }
-    return nullptr;
+    TtplBlocQRB* trouve = nullptr;
+    ParcoursPrefixe(*this, [&](TGeneriqueQRB* e) {
+        if (e->Type == QRB_BLOC && static_cast<TtplBlocQRB*>(e)->Nom == nom)
+            trouve = static_cast<TtplBlocQRB*>(e);
+        return trouve != nullptr;
+    });
+    return trouve;
 }
 
 int TtplBlocQRB::DonneIndexBloc(std::string_view nom) const
@@ -224,21 +205,11 @@ void TtplBlocQRB::SupprimeEnfant(TGeneriqueQRB* element)
 
 void TtplBlocQRB::RecenseFormulaires(std::vector<TFormulaireQRB*>& liste) const
 {
-    std::vector<std::pair<const TtplBlocQRB*, size_t>> pile{{this, 0}};
-    while (!pile.empty()) {
-        auto& [bloc, i] = pile.back();
-        if (i >= bloc->Enfants.size()) {
-            pile.pop_back();
-            continue;
-        }
-        TGeneriqueQRB* e = bloc->Enfants[i++].get();
-        if (!e)
-            continue;
+    ParcoursPrefixe(*this, [&](TGeneriqueQRB* e) {
         if (e->Type == QRB_FORMULAIRE)
             liste.push_back(static_cast<TFormulaireQRB*>(e));
-        else if (e->Type == QRB_BLOC)
-            pile.emplace_back(static_cast<const TtplBlocQRB*>(e), 0);
-    }
+        return false;
+    });
 }
 
 int TtplBlocQRB::CompteFormulaires(bool enfantsDirects) const

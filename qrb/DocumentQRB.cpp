@@ -57,16 +57,6 @@ void ResoutMarqueurs(std::string& contenu, size_t debut, const TStructureQRB& tr
     contenu.append(ligne, d, std::string::npos);
 }
 
-const TtplBlocQRB* CommeBloc(const std::unique_ptr<TGeneriqueQRB>& e)
-{
-    return e && e->Type == QRB_BLOC ? static_cast<const TtplBlocQRB*>(e.get()) : nullptr;
-}
-
-TtplBlocQRB* CommeBlocMutable(const std::unique_ptr<TGeneriqueQRB>& e)
-{
-    return e && e->Type == QRB_BLOC ? static_cast<TtplBlocQRB*>(e.get()) : nullptr;
-}
-
 bool EstOnglets(const std::string& nom)
 {
     return nom == "tpl_classeur_onglets" || nom == "tpl_onglet";
@@ -75,7 +65,7 @@ bool EstOnglets(const std::string& nom)
 TtplBlocQRB* TrouveBlocCompteur(const TListeElementsQRB& elements, std::string_view nom, int n, int& compteur)
 {
     for (const auto& e : elements) {
-        TtplBlocQRB* b = CommeBlocMutable(e);
+        TtplBlocQRB* b = CommeBloc(e);
         if (!b)
             continue;
         if (b->Nom == nom) {
@@ -302,7 +292,7 @@ TtplBlocQRB* TStructureQRB::TrouveTraitement(std::string_view nomCle, const TLis
     if (nomCle.empty())
         return nullptr;
     for (const auto& e : elements ? *elements : Elements) {
-        TtplBlocQRB* b = CommeBlocMutable(e);
+        TtplBlocQRB* b = CommeBloc(e);
         if (!b)
             continue;
         if (b->Nom == "tpl_traitement") {
@@ -332,7 +322,7 @@ TtplBlocQRB* TStructureQRB::TrouveBlocNomCle(const TtplBlocQRB* bloc, std::strin
                                              const std::string* nomCle) const
 {
     for (const auto& e : bloc ? bloc->Enfants : Elements) {
-        TtplBlocQRB* b = CommeBlocMutable(e);
+        TtplBlocQRB* b = CommeBloc(e);
         if (!b || b->Nom != nom)
             continue;
         if (!nomCle)
@@ -371,7 +361,7 @@ TtplBlocQRB* TStructureQRB::TrouveSousBloc(const TtplBlocQRB* bloc, std::string_
         return nullptr;
     int compteur = 0;
     for (const auto& e : bloc->Enfants) {
-        TtplBlocQRB* b = CommeBlocMutable(e);
+        TtplBlocQRB* b = CommeBloc(e);
         if (b && b->Nom == nom && compteur++ == n)
             return b;
     }
@@ -384,7 +374,7 @@ TtplBlocQRB* TStructureQRB::TrouveSousBlocContenant(const TtplBlocQRB* bloc, std
         return nullptr;
     int compteur = 0;
     for (const auto& e : bloc->Enfants) {
-        TtplBlocQRB* b = CommeBlocMutable(e);
+        TtplBlocQRB* b = CommeBloc(e);
         if (b && !texte.empty() && Contient(b->Nom, texte) && compteur++ == n)
             return b;
     }
@@ -483,7 +473,7 @@ void TStructureQRB::EcritGeneral(std::string_view cle, std::string_view valeur)
 {
     TtplBlocQRB* general = nullptr;
     for (const auto& e : Elements) {
-        TtplBlocQRB* b = CommeBlocMutable(e);
+        TtplBlocQRB* b = CommeBloc(e);
         if (b && b->Nom == "tpl_general") {
             general = b;
             break;
@@ -504,7 +494,7 @@ void TStructureQRB::EcritGeneral(std::string_view cle, std::string_view valeur)
 bool TStructureQRB::SupprimeGeneral(std::string_view cle)
 {
     for (const auto& e : Elements) {
-        TtplBlocQRB* b = CommeBlocMutable(e);
+        TtplBlocQRB* b = CommeBloc(e);
         if (b && b->Nom == "tpl_general")
             return b->SupprimeParametre(cle, 0);
     }

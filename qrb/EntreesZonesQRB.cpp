@@ -11,16 +11,6 @@ using namespace qrbint;
 
 namespace {
 
-TtplBlocQRB* CommeBloc(const std::unique_ptr<TGeneriqueQRB>& e)
-{
-    return e && e->Type == QRB_BLOC ? static_cast<TtplBlocQRB*>(e.get()) : nullptr;
-}
-
-TParametreType2QRB* CommeEntree(const std::unique_ptr<TGeneriqueQRB>& e)
-{
-    return e && e->Type == QRB_ENTREE ? static_cast<TParametreType2QRB*>(e.get()) : nullptr;
-}
-
 // The entry of the zone in the direct children named `nomBloc` of `bloc` (all of them, in order,
 // or the first one only).
 TParametreType2QRB* ChercheEntree(const TtplBlocQRB& bloc, std::string_view nomBloc, std::string_view id,

@@ -3,9 +3,50 @@
 // ordinary bytes here).
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "qrb/StructQRB.h"
+
 namespace qrbint {
+
+// The item as a block, parameter or entry; null when it is none (or an empty slot).
+inline TtplBlocQRB* CommeBloc(const std::unique_ptr<TGeneriqueQRB>& e)
+{
+    return e && e->Type == QRB_BLOC ? static_cast<TtplBlocQRB*>(e.get()) : nullptr;
+}
+inline TParametreType1QRB* CommeParametre(const std::unique_ptr<TGeneriqueQRB>& e)
+{
+    return e && e->Type == QRB_PARAMETRE ? static_cast<TParametreType1QRB*>(e.get()) : nullptr;
+}
+inline TParametreType2QRB* CommeEntree(const std::unique_ptr<TGeneriqueQRB>& e)
+{
+    return e && e->Type == QRB_ENTREE ? static_cast<TParametreType2QRB*>(e.get()) : nullptr;
+}
+
+// Pre-order, depth-first walk of the items under a block, without recursion: each item is
+// visited (`visite` returns true to stop the walk) and a child block is walked at once, before
+// its next sibling. Empty slots are skipped. True when the walk was stopped.
+template <typename Visite>
+bool ParcoursPrefixe(const TtplBlocQRB& racine, Visite&& visite)
+{
+    std::vector<std::pair<const TtplBlocQRB*, size_t>> pile{{&racine, 0}};
+    while (!pile.empty()) {
+        auto& [bloc, i] = pile.back();
+        if (i >= bloc->Enfants.size()) {
+            pile.pop_back();
+            continue;
+        }
+        TGeneriqueQRB* e = bloc->Enfants[i++].get();
+        if (!e)
+            continue;
+        if (visite(e))
+            return true;
+        if (e->Type == QRB_BLOC)
+            pile.emplace_back(static_cast<const TtplBlocQRB*>(e), 0);
+    }
+    return false;
+}
 
 inline bool EstBlanc(char c)
 {
@@ -82,7 +123,17 @@ inline void Decoupe(std::string_view s, char sep, std::vector<std::string>& part
     }
 }
 
-// Windows-1252 to UTF-8 and back, appended to `sortie` (ASCII runs copied as they are).
+inline bool EstAscii(std::string_view s)
+{
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// Windows-1252 to UTF-8 and back, appended to `sortie`: ASCII runs are copied as they are, the
+// other characters go through the platform's code-page functions one by one (several times
+// faster than whole-text conversions on the mostly-ASCII lines of QRB files).
 void AjouteAnsiEnUtf8(std::string_view s, std::string& sortie);
 void AjouteUtf8EnAnsi(std::string_view s, std::string& sortie);
 

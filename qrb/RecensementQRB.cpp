@@ -64,61 +64,75 @@ struct Criteres {
     }
 };
 
-void RecenseZonesSurface(const TStructFenetreIntegree* surface, TListeTabStrings& table, const Criteres& c,
-                         int profondeur = 0)
+// Each non-null zone of a surface's list, in order, with its type, identifier and inner surface.
+template <typename Visite>
+void PourChaqueZone(const TStructFenetreIntegree* surface, Visite&& visite)
 {
     TServicesSurfaceQRB* s = ServicesSurfaceQRB();
-    if (!s || !surface || profondeur > 64)
+    if (!s || !surface)
         return;
     const int n = s->DonneNombreZones(surface);
     for (int i = 0; i < n; ++i) {
         std::uint16_t type = 0;
         std::string id;
         const TStructFenetreIntegree* interne = nullptr;
-        if (!s->DonneZone(surface, i, type, id, interne) || id.empty())
-            continue;
-        if (type == ZONE_CADRE) {
-            RecenseZonesSurface(interne, table, c, profondeur + 1);
-            continue;
-        }
-        if (!c.Liste(type) || TableContient(table, id))
-            continue;
-        AjouteLigne(table, id, type);
+        if (s->DonneZone(surface, i, type, id, interne))
+            visite(type, id, interne);
     }
+}
+
+void RecenseZonesSurface(const TStructFenetreIntegree* surface, TListeTabStrings& table, const Criteres& c,
+                         int profondeur = 0)
+{
+    if (profondeur > 64)
+        return;
+    PourChaqueZone(surface, [&](std::uint16_t type, const std::string& id, const TStructFenetreIntegree* interne) {
+        if (id.empty())
+            return;
+        if (type == ZONE_CADRE)
+            RecenseZonesSurface(interne, table, c, profondeur + 1);
+        else if (c.Liste(type) && !TableContient(table, id))
+            AjouteLigne(table, id, type);
+    });
 }
 
 void RecenseConteneursSurface(const TStructFenetreIntegree* surface, TListeTabStrings& table, int profondeur = 0)
 {
-    TServicesSurfaceQRB* s = ServicesSurfaceQRB();
-    if (!s || !surface || profondeur > 64)
+    if (profondeur > 64)
         return;
-    const int n = s->DonneNombreZones(surface);
-    for (int i = 0; i < n; ++i) {
-        std::uint16_t type = 0;
-        std::string id;
-        const TStructFenetreIntegree* interne = nullptr;
-        if (!s->DonneZone(surface, i, type, id, interne) || type != ZONE_CADRE || id.empty())
-            continue;
+    PourChaqueZone(surface, [&](std::uint16_t type, const std::string& id, const TStructFenetreIntegree* interne) {
+        if (type != ZONE_CADRE || id.empty())
+            return;
         AjouteLigne(table, id, type);
         RecenseConteneursSurface(interne, table, profondeur + 1);
-    }
+    });
 }
 
 int CompteIdSurface(const TStructFenetreIntegree* surface, std::string_view id)
 {
-    TServicesSurfaceQRB* s = ServicesSurfaceQRB();
-    if (!s || !surface)
-        return 0;
     int compte = 0;
-    const int n = s->DonneNombreZones(surface);
-    for (int i = 0; i < n; ++i) {
-        std::uint16_t type = 0;
-        std::string zid;
-        const TStructFenetreIntegree* interne = nullptr;
-        if (s->DonneZone(surface, i, type, zid, interne) && zid == id)
+    PourChaqueZone(surface, [&](std::uint16_t, const std::string& zid, const TStructFenetreIntegree*) {
+        if (zid == id)
             ++compte;
-    }
+    });
     return compte;
+}
+
+// Each stored zone line of the form with its type code and identifier, in order: `ajoute`
+// tells whether the line gives a row (appended unless the table already has its identifier).
+template <typename Ajoute>
+void RecenseLignes(const TFormulaireQRB& f, TListeTabStrings& table, Ajoute&& ajoute)
+{
+    for (int i = 0; i < f.Lignes.DonneNombre(); ++i) {
+        const std::string* l = f.Lignes.DonneChaine(i);
+        if (!l)
+            continue;
+        std::uint16_t type;
+        std::string id;
+        AnalyseLigne(*l, type, id);
+        if (ajoute(type) && !TableContient(table, id))
+            AjouteLigne(table, id, type);
+    }
 }
 
 bool EstBlocRecense(const TGeneriqueQRB* e)
@@ -160,16 +174,7 @@ void TtplBlocQRB::RecenseZones(TListeTabStrings& table, bool avecLibelles, bool 
             RecenseZonesSurface(f->Surface, table, c);
             continue;
         }
-        for (int i = 0; i < f->Lignes.DonneNombre(); ++i) {
-            const std::string* l = f->Lignes.DonneChaine(i);
-            if (!l)
-                continue;
-            std::uint16_t type;
-            std::string id;
-            AnalyseLigne(*l, type, id);
-            if (c.Liste(type) && !TableContient(table, id))
-                AjouteLigne(table, id, type);
-        }
+        RecenseLignes(*f, table, [&](std::uint16_t type) { return c.Liste(type); });
     }
 }
 
@@ -183,16 +188,7 @@ void TtplBlocQRB::RecenseConteneurs(TListeTabStrings& table, bool depuisLignes) 
             RecenseConteneursSurface(f->Surface, table);
             continue;
         }
-        for (int i = 0; i < f->Lignes.DonneNombre(); ++i) {
-            const std::string* l = f->Lignes.DonneChaine(i);
-            if (!l)
-                continue;
-            std::uint16_t type;
-            std::string id;
-            AnalyseLigne(*l, type, id);
-            if (type == ZONE_CADRE && !TableContient(table, id))
-                AjouteLigne(table, id, type);
-        }
+        RecenseLignes(*f, table, [](std::uint16_t type) { return type == ZONE_CADRE; });
     }
 }
 

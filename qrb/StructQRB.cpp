@@ -17,14 +17,6 @@ constexpr std::string_view Virgule = "%virgule%";
 
 TServicesSurfaceQRB* g_services = nullptr;
 
-bool EstAscii(std::string_view s)
-{
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
 // One line of a UTF-8 file in 8-bit text.
 std::string_view Decode(std::string_view brut, std::string& tampon)
 {
