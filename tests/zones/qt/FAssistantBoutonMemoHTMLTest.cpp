@@ -33,10 +33,11 @@ TEST(FenAssistantBoutonMemoHTML, EchapEtAnnulerLaissentLeRecord)
         dlg.show();
         dlg.cacImage->setChecked(true);
         dlg.cacStyleGras->setChecked(false);
+        // Escape works whatever control has the focus (the form previews the keys).
         QKeyEvent appui(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(&dlg, &appui);
-        QCoreApplication::sendEvent(&dlg, &relache);
+        QCoreApplication::sendEvent(dlg.cacImage, &appui);
+        QCoreApplication::sendEvent(dlg.cacImage, &relache);
         EXPECT_EQ(dlg.result(), QDialog::Rejected);
     }
     {
