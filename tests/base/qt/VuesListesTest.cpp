@@ -28,7 +28,9 @@ struct Liste {
         for (int i = 0; i < n; ++i) {
             QString r = QString("r%1").arg(i);
             new QTreeWidgetItem(&vue, QStringList{r, r + "a", r + "b"});
-            objets.push_back(std::make_unique<std::string>("o" + std::to_string(i)));
+            auto objet = std::make_unique<std::string>(1, 'o');
+            objet->append(std::to_string(i));
+            objets.push_back(std::move(objet));
         }
     }
     void Selectionne(std::initializer_list<int> lignes)
@@ -45,15 +47,22 @@ struct Liste {
             auto* l = vue.topLevelItem(i);
             EXPECT_EQ(l->text(1), l->text(0) + "a");
             EXPECT_EQ(l->text(2), l->text(0) + "b");
-            s += (s.empty() ? "" : " ") + plat::DepuisQString(l->text(0)) + (l->isSelected() ? "*" : "");
+            if (!s.empty())
+                s += ' ';
+            s += plat::DepuisQString(l->text(0));
+            if (l->isSelected())
+                s += '*';
         }
         return s;
     }
     std::string Objets_() const
     {
         std::string s;
-        for (const auto& o : objets)
-            s += (s.empty() ? "" : " ") + (o ? *o : std::string("-"));
+        for (const auto& o : objets) {
+            if (!s.empty())
+                s += ' ';
+            s += o ? *o : std::string(1, '-');
+        }
         return s;
     }
 };
