@@ -1,5 +1,6 @@
 // Reading and writing the database description in section [BDD] of config.conf and the
 // site lines of the dossier's section of dossiers.conf.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -164,14 +165,17 @@ bool TGestionnaireBDD::LitDescription(const plat::FichierIni& ini, const std::st
             AjouteSiteDepuisLigne(utf8 ? plat::Utf8VersAnsi(ApresEgal(ligne)) : std::string(ApresEgal(ligne)));
     }
 
+    // Trigger and routine bodies, and site lines, are read whole: a value cut at the INI
+    // buffer's size would be saved back cut.
+    constexpr size_t SansLimite = std::numeric_limits<size_t>::max();
     for (size_t n = 1;; ++n) {
-        const std::string v = ini.Lit(SectionBDD, Cle("Trigger", n), plat::TailleTamponIniLong);
+        const std::string v = ini.Lit(SectionBDD, Cle("Trigger", n), SansLimite);
         if (v.empty())
             break;
         AjouteTriggerDepuisLigne(v);
     }
     for (size_t n = 1;; ++n) {
-        const std::string v = ini.Lit(SectionBDD, Cle("Procedure", n), plat::TailleTamponIniLong);
+        const std::string v = ini.Lit(SectionBDD, Cle("Procedure", n), SansLimite);
         if (v.empty())
             break;
         AjouteProcedureDepuisLigne(v);
@@ -180,7 +184,7 @@ bool TGestionnaireBDD::LitDescription(const plat::FichierIni& ini, const std::st
     if (cheminDossiersConf && !NomDossier.empty()) {
         const plat::FichierIni dossiers(*cheminDossiersConf);
         for (size_t n = 1;; ++n) {
-            const std::string v = dossiers.Lit(NomDossier, Cle("ParamBDD", n), plat::TailleTamponIniLong);
+            const std::string v = dossiers.Lit(NomDossier, Cle("ParamBDD", n), SansLimite);
             if (v.empty())
                 break;
             AjouteSiteDepuisLigne(v)->StockeDansDossiersConf = true;

@@ -243,6 +243,24 @@ TEST(ConfigBDD, TriggersNumerotesDeTableEnTable)
                                  "Procedure1=P1;PROCEDURE;INT|NOT DETERMINISTIC|CONTAINS SQL;;\r\n");
 }
 
+// A trigger or routine body longer than the INI layer's long buffer is read and saved whole.
+TEST(ConfigBDD, CorpsLongsLusEtReecritsEnEntier)
+{
+    vttest::TempDir dir;
+    const std::string chemin = (dir / "config.conf").string();
+    const std::string corps = "BEGIN[CRLF]" + std::string(70000, 'x') + "[CRLF]END";
+    const std::string fichier = "[BDD]\r\nTable1=A;;0;0;;;;0;0\r\nTrigger1=T1;AFTER;INSERT;A;" + corps +
+                                "\r\nProcedure1=P1;PROCEDURE;INT|NOT DETERMINISTIC|CONTAINS SQL;;" + corps + "\r\n";
+    WriteBytes(chemin, fichier);
+    TGestionnaireBDD bdd("d");
+    ASSERT_TRUE(bdd.ChargeLignes(chemin, nullptr, false));
+    ASSERT_EQ(bdd.Tables.size(), 1u);
+    ASSERT_EQ(bdd.Tables[0]->Triggers.size(), 1u);
+    EXPECT_EQ(bdd.Tables[0]->Triggers[0]->Corps, corps);
+    ASSERT_TRUE(bdd.EcritStructure(chemin, false));
+    EXPECT_EQ(ReadBytes(chemin), fichier);
+}
+
 // The example site lines and the line a new dossier starts with, in dossiers.conf.
 TEST(ConfigBDD, LignesDeSiteDExempleEnFichierEntier)
 {
