@@ -66,9 +66,9 @@ public:
         for (const auto& n : noeuds) {
             std::string s = n.texte;
             for (int p = n.parent; p >= 0; p = noeuds[static_cast<size_t>(p)].parent)
-                s = noeuds[static_cast<size_t>(p)].texte + "/" + s;
+                s.insert(0, noeuds[static_cast<size_t>(p)].texte + '/');
             if (n.image >= 0)
-                s += "[" + std::to_string(n.image) + "]";
+                s.append(1, '[').append(std::to_string(n.image)).append(1, ']');
             v.push_back(s);
         }
         return Trie(v);
