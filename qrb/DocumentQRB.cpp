@@ -29,9 +29,10 @@ bool EstUtf8(std::string_view encodage)
     return encodage.empty() ? DossierUTF8() : encodage == "UTF-8";
 }
 
-// The placeholders of one written line replaced by their texts (8-bit files get the texts in
-// 8-bit form), left to right; an inserted text is not searched again.
-void ResoutMarqueurs(std::string& contenu, size_t debut, const TStructureQRB& traductions, bool utf8)
+// The placeholders of one written line replaced by their texts, left to right; an inserted text
+// is not searched again. Texts of non-standard languages are UTF-8 in both kinds of dossier, so
+// 8-bit files get their UTF-8 bytes too: nothing of them is lost, and an 8-bit read keeps them.
+void ResoutMarqueurs(std::string& contenu, size_t debut, const TStructureQRB& traductions)
 {
     const std::string ligne = contenu.substr(debut);
     contenu.resize(debut);
@@ -46,12 +47,8 @@ void ResoutMarqueurs(std::string& contenu, size_t debut, const TStructureQRB& tr
         contenu.append(ligne, d, p - d);
         const std::string id = ligne.substr(p + DebutIdLangueUTF8.size(), f - p - DebutIdLangueUTF8.size());
         auto it = traductions.Traductions.find(id);
-        if (it != traductions.Traductions.end()) {
-            if (utf8)
-                contenu += it->second;
-            else
-                AjouteUtf8EnAnsi(it->second, contenu);
-        }
+        if (it != traductions.Traductions.end())
+            contenu += it->second;
         d = f + FinIdLangueUTF8.size();
     }
     contenu.append(ligne, d, std::string::npos);
@@ -222,7 +219,7 @@ bool TStructureQRB::DonneContenuFichier(std::string& contenu)
             contenu.append(ligne);
         }
         if (contenu.find(DebutIdLangueUTF8, debut) != std::string::npos)
-            ResoutMarqueurs(contenu, debut, *traductions, utf8);
+            ResoutMarqueurs(contenu, debut, *traductions);
         contenu += CRLF;
         if (f == std::string_view::npos)
             break;

@@ -320,8 +320,11 @@ TEST(FormatQRB, TextesAutreLangueDansUnDossier8Bits)
     TStructureQRB d;
     d.ChargeTexte("Texte|JA=\xc3\xa9t\xc3\xa9 \xe6\x97\xa5\r\n");
     env.FixeCharSet("ISO-8859-15");
-    // No placeholder reaches an 8-bit file: the text in its 8-bit form takes its place.
-    EXPECT_EQ(Contenu(d), "Texte|JA=\xE9t\xE9 ?\r\n\r\n");
+    // No placeholder reaches an 8-bit file: the UTF-8 text takes its place, byte for byte,
+    // and reading the 8-bit file back keeps those bytes.
+    const std::string ecrit = Contenu(d);
+    EXPECT_EQ(ecrit, "Texte|JA=\xc3\xa9t\xc3\xa9 \xe6\x97\xa5\r\n\r\n");
+    EXPECT_EQ(RelitEcrit(ecrit), ecrit);
 }
 
 TEST(FormatQRB, EnregistrementAtomique)
