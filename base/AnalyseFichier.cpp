@@ -5,9 +5,7 @@
 
 TAnalyseFichier::TAnalyseFichier(std::string_view chemin)
 {
-    const size_t nul = chemin.find('\0');
-    if (nul != std::string_view::npos)
-        chemin = chemin.substr(0, nul);
+    chemin = JusquAuNul(chemin);
     if (chemin.empty())
         return;
 

@@ -7,6 +7,13 @@
 // Count for ExtraitSousChaine (and its UTF-8 twin): everything from the start to the end.
 inline constexpr int JusquALaFin = static_cast<int>(-2147483647); // 0x80000001
 
+// The text up to its first NUL byte (every helper reads its texts this way).
+std::string_view JusquAuNul(std::string_view texte);
+
+// Start and count of ExtraitSousChaine for a text of `longueur` characters: JusquALaFin and
+// negative counts resolved, then clipped to the text. False when the substring is empty.
+bool BorneSousChaine(long long longueur, long long& debut, long long& nombre);
+
 // UTF-16 text to 8-bit text; characters the code page cannot hold get their best fit, else "?".
 std::string ConvertitUnicodeEnAnsi(std::u16string_view texte);
 
@@ -30,8 +37,11 @@ int ChercheDernierCaractere(std::string_view texte, char c, int debut = -1);
 std::string RemplaceTout(std::string_view texte, std::string_view cherche, std::string_view remplacement,
                          bool ignoreCasse = false);
 
-// Every span from `ouvrant` through `fermant` replaced, innermost first ("/*" … "*/" comments).
-// An opening delimiter without a closing one leaves the rest unchanged.
+// Every span from `ouvrant` through `fermant` replaced, innermost first ("/*" … "*/" comments):
+// the result of replacing, again and again until none is left, the span that starts at the last
+// opening delimiter before the first closing one that follows the first opening delimiter.
+// A closing delimiter without an opening one before it stays; an opening delimiter without a
+// closing one after it leaves the rest unchanged. Done in one pass over the text.
 std::string RemplaceEntreDelimiteurs(std::string_view texte, std::string_view ouvrant,
                                      std::string_view fermant, std::string_view remplacement);
 

@@ -1,60 +1,12 @@
 #include "base/ChainesUTF8.h"
 
-#include <locale.h>
-#include <wctype.h>
-
 #include "platform/CodePage.h"
 
 namespace {
 
-std::string_view Texte(std::string_view s)
-{
-    const size_t nul = s.find('\0');
-    return nul == std::string_view::npos ? s : s.substr(0, nul);
-}
-
 std::u16string VersUtf16(std::string_view s)
 {
-    return plat::Utf8VersUtf16(Texte(s));
-}
-
-// Case mapping of the full Unicode tables, independent of the process locale.
-locale_t LocaleUnicode()
-{
-    static const locale_t l = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    return l;
-}
-
-// Upper case unit by unit (surrogates untouched), so the length never changes.
-std::u16string Majuscules(std::u16string s)
-{
-    const locale_t l = LocaleUnicode();
-    for (char16_t& c : s) {
-        if (c >= 0xD800 && c <= 0xDFFF) continue;
-        wint_t m = c;
-        if (l) {
-            m = towupper_l(c, l);
-        } else if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) {
-            m = c - 0x20;
-        }
-        if (m <= 0xFFFF && !(m >= 0xD800 && m <= 0xDFFF)) c = static_cast<char16_t>(m);
-    }
-    return s;
-}
-
-// Start and count of ExtraitSousChaine's clipping for a text of `longueur` units; false when
-// the result is empty.
-bool Borne(long long longueur, long long& debut, long long& nombre)
-{
-    if (longueur == 0) return false;
-    if (nombre == JusquALaFin)
-        nombre = longueur - debut;
-    else if (nombre < 0)
-        nombre += longueur - debut;
-    if (nombre <= 0 || debut >= longueur) return false;
-    if (debut < 0) debut = 0;
-    if (nombre > longueur - debut) nombre = longueur - debut;
-    return true;
+    return plat::Utf8VersUtf16(JusquAuNul(s));
 }
 
 // Length in bytes of the first character's UTF-8 sequence.
@@ -76,7 +28,7 @@ std::string ExtraitSousChaineUTF8(std::string_view texte, int debut, int nombre)
 {
     const std::u16string t = VersUtf16(texte);
     long long d = debut, n = nombre;
-    if (!Borne(static_cast<long long>(t.size()), d, n)) return {};
+    if (!BorneSousChaine(static_cast<long long>(t.size()), d, n)) return {};
     return plat::Utf16VersUtf8(std::u16string_view(t).substr(static_cast<size_t>(d), static_cast<size_t>(n)));
 }
 
@@ -87,8 +39,8 @@ int CherchePositionUTF8(std::string_view texte, std::string_view cherche, int de
     if (debut < 0) debut = 0;
     if (c.empty() || static_cast<size_t>(debut) >= t.size()) return -1;
     if (ignoreCasse) {
-        t = Majuscules(std::move(t));
-        c = Majuscules(std::move(c));
+        t = plat::MajusculesUtf16(t);
+        c = plat::MajusculesUtf16(c);
     }
     const size_t p = t.find(c, static_cast<size_t>(debut));
     return p == std::u16string::npos ? -1 : static_cast<int>(p);
@@ -113,9 +65,9 @@ TExplodeToArrayUTF8::TExplodeToArrayUTF8(std::string_view texte, std::string_vie
                                          std::string_view guillemet)
 {
     std::vector<std::string>& liste = listeAppelant ? *listeAppelant : parties_;
-    std::string_view reste = Texte(texte);
-    const std::string_view sep = Texte(separateur);
-    const std::string_view g = Texte(guillemet);
+    std::string_view reste = JusquAuNul(texte);
+    const std::string_view sep = JusquAuNul(separateur);
+    const std::string_view g = JusquAuNul(guillemet);
     if (reste.empty()) return;
 
     const size_t premiere = liste.size();

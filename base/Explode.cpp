@@ -1,19 +1,14 @@
 #include "base/Explode.h"
 
+#include "base/Chaines.h"
 #include "platform/CodePage.h"
 
 namespace {
 
-std::string_view Texte(std::string_view s)
-{
-    const size_t nul = s.find('\0');
-    return nul == std::string_view::npos ? s : s.substr(0, nul);
-}
-
 // "/a/b/" -> "a/b": one leading, then one trailing '/' removed.
 std::string_view CheminPrepare(std::string_view chemin)
 {
-    chemin = Texte(chemin);
+    chemin = JusquAuNul(chemin);
     if (!chemin.empty() && chemin.front() == '/')
         chemin.remove_prefix(1);
     if (!chemin.empty() && chemin.back() == '/')
@@ -28,9 +23,9 @@ TExplodeToArray::TExplodeToArray(std::string_view texte, std::string_view separa
                                  std::string_view guillemet)
 {
     std::vector<std::string>& liste = listeAppelant ? *listeAppelant : parties_;
-    const std::string_view t = Texte(texte);
-    const std::string_view sep = Texte(separateur);
-    const std::string_view g = Texte(guillemet);
+    const std::string_view t = JusquAuNul(texte);
+    const std::string_view sep = JusquAuNul(separateur);
+    const std::string_view g = JusquAuNul(guillemet);
     if (t.empty())
         return;
     if (sep.empty()) {
@@ -93,7 +88,7 @@ const std::string* TExplodeToArray::DonnePtrElement(int indice) const
 
 bool TExplodeToArray::Contient(std::string_view texte, bool ignoreCasse) const
 {
-    const std::string_view t = Texte(texte);
+    const std::string_view t = JusquAuNul(texte);
     for (const std::string& p : parties_)
         if (ignoreCasse ? plat::EgalSansCasse(p, t) : p == t)
             return true;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <locale.h>
+#include <wctype.h>
+
 namespace plat {
 
 namespace {
@@ -233,6 +236,40 @@ std::string MinusculesAnsi(std::string_view s)
     std::string r(s);
     for (auto& c : r)
         c = static_cast<char>(MinusculeAnsi(static_cast<unsigned char>(c)));
+    return r;
+}
+
+namespace {
+// Unicode case tables whatever the process locale is.
+locale_t LocaleUnicode()
+{
+    static const locale_t l = [] {
+        for (const char* nom : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
+            if (locale_t l = newlocale(LC_CTYPE_MASK, nom, static_cast<locale_t>(nullptr)))
+                return l;
+        return static_cast<locale_t>(nullptr);
+    }();
+    return l;
+}
+} // namespace
+
+std::u16string MajusculesUtf16(std::u16string_view s)
+{
+    const locale_t l = LocaleUnicode();
+    std::u16string r(s);
+    for (char16_t& c : r) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        char32_t m = c;
+        if (l) {
+            m = static_cast<char32_t>(towupper_l(c, l));
+        } else if (int b = UnicodeVersAnsi(c); b >= 0) {
+            // Without those tables: the letters of the code page.
+            m = AnsiVersUnicode(MajusculeAnsi(static_cast<unsigned char>(b)));
+        }
+        if (m <= 0xFFFF && !(m >= 0xD800 && m <= 0xDFFF))
+            c = static_cast<char16_t>(m);
+    }
     return r;
 }
 

@@ -33,6 +33,9 @@ unsigned char MajusculeAnsi(unsigned char c);
 unsigned char MinusculeAnsi(unsigned char c);
 std::string MajusculesAnsi(std::string_view s);
 std::string MinusculesAnsi(std::string_view s);
+// Upper case of UTF-16 text with the locale's Unicode case tables, unit by unit (surrogates and
+// characters whose upper case needs more units stay), so the length never changes.
+std::u16string MajusculesUtf16(std::u16string_view s);
 // Comparison ignoring case: both sides folded to upper case, then unsigned byte order.
 // < 0, 0 or > 0.
 int CompareSansCasse(std::string_view a, std::string_view b);

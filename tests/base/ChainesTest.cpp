@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 
@@ -129,12 +130,13 @@ TEST(Chaines, RemplaceEntreDelimiteurs)
 
 namespace {
 
-// The delimited-span removal step by step: every replacement restarts at the beginning.
+// The delimited-span removal step by step: every replacement restarts at the beginning. At most
+// length + 1 replacements, as a replacement that brings a span back would never end.
 std::string RetireSpansPasAPas(std::string t, const std::string& o, const std::string& f,
                                const std::string& r)
 {
     int depart = 0;
-    for (;;) {
+    for (size_t restants = t.size() + 1; restants > 0;) {
         const int a = CherchePosition(t, o, depart);
         if (a < 0)
             return t;
@@ -145,30 +147,53 @@ std::string RetireSpansPasAPas(std::string t, const std::string& o, const std::s
         if (c < 0 || c >= b) {
             t = RemplacePortion(t, r, a, b + static_cast<int>(f.size()) - a);
             depart = 0;
+            --restants;
         } else {
             depart = c;
         }
     }
+    return t;
 }
 
 } // namespace
 
 TEST(Chaines, RemplaceEntreDelimiteursMatchesTheStepByStepRemoval)
 {
-    struct Delims { std::string o, f, r; } delims[] = {
-        {"/*", "*/", ""}, {"#[", "]#", ""}, {"aa", "b", ""}, {"ab", "ba", ""}, {"a", "a", ""},
-        {"/*", "*/", "-"}, {"aa", "b", "x"},
+    // Delimiters of equal and of different lengths, sharing bytes, overlapping themselves or
+    // each other, one inside the other; replacements empty, foreign, or made of delimiter bytes.
+    struct Delims { std::string o, f; } delims[] = {
+        {"/*", "*/"}, {"#[", "]#"}, {"aa", "b"}, {"ab", "ba"}, {"a", "a"}, {"a", "b"}, {"b", "a"},
+        {"abc", "b"}, {"aab", "ab"}, {"a", "aa"}, {"aba", "a"}, {"abcd", "c"}, {"ab", "bab"},
+        {"aaa", "aa"}, {"ba", "aab"}, {"abab", "ba"}, {"cab", "abc"}, {"aba", "bab"}, {"c", "abca"},
     };
+    const std::string remplacements[] = {"", "x", "a", "b", "ca"};
     std::mt19937 gen(12345);
-    const std::string alphabet = "/*ab #[] ";
-    for (int essai = 0; essai < 4000; ++essai) {
-        std::string t(gen() % 24, ' ');
+    const std::string alphabets[] = {"/*ab #[] ", "abc", "ab", "abcx"};
+    for (int essai = 0; essai < 3000; ++essai) {
+        const std::string& alphabet = alphabets[essai % 4];
+        std::string t(gen() % 28, ' ');
         for (char& ch : t)
             ch = alphabet[gen() % alphabet.size()];
         for (const auto& d : delims)
-            ASSERT_EQ(RemplaceEntreDelimiteurs(t, d.o, d.f, d.r), RetireSpansPasAPas(t, d.o, d.f, d.r))
-                << "[" << t << "] " << d.o << " " << d.f;
+            for (const std::string& r : remplacements)
+                ASSERT_EQ(RemplaceEntreDelimiteurs(t, d.o, d.f, r), RetireSpansPasAPas(t, d.o, d.f, r))
+                    << "[" << t << "] " << d.o << " " << d.f << " -> [" << r << "]";
     }
+}
+
+TEST(Chaines, RemplaceEntreDelimiteursIsLinearOnManySpans)
+{
+    // 100,000 comments, nested ones among them, in a 2 MB text: one pass, not one per comment.
+    std::string texte, attendu;
+    for (int i = 0; i < 50000; ++i) {
+        texte += "p { c: 1; } /* note */ q /* a /* b */ c */\r\n";
+        attendu += "p { c: 1; }  q \r\n";
+    }
+    const auto debut = std::chrono::steady_clock::now();
+    EXPECT_EQ(RemplaceEntreDelimiteurs(texte, "/*", "*/", ""), attendu);
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(2));
+    // An unclosed opening delimiter in front stays, and the spans after it still go.
+    EXPECT_EQ(RemplaceEntreDelimiteurs("/* " + texte, "/*", "*/", ""), "/* " + attendu);
 }
 
 TEST(Chaines, RemplaceEntreDelimiteursEndsWhenTheReplacementHoldsASpan)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 #include "platform/CodePage.h"
 
 using namespace plat;
@@ -47,4 +50,26 @@ TEST(CodePage, CaseOfTheEightBitLetters)
     EXPECT_LT(CompareSansCasse("abc", "ABD"), 0);
     EXPECT_GT(CompareOctets("\xE9", "z"), 0);  // unsigned bytes
     EXPECT_EQ(Ansi("\xC3\xA9"), "\xE9");
+}
+
+TEST(CodePage, UpperCaseOfUtf16TextKeepsItsLength)
+{
+    struct Cas { std::u16string texte, attendu; } cas[] = {
+        {u"", u""},
+        {u"abc\u00E9\u00E0\u00FF\u0153", u"ABC\u00C9\u00C0\u0178\u0152"},  // é à ÿ œ
+        {u"\u043F\u0440\u0438\u0432\u0435\u0442 \u03B1\u03B2", u"\u041F\u0420\u0418\u0412\u0415\u0422 \u0391\u0392"},
+        {u"Stra\u00DFe", u"STRA\u00DFE"},                  // ß has no one-unit upper case
+        {u"a\U0001F600b", u"A\U0001F600B"},                // surrogate pair untouched
+        {std::u16string(1, char16_t(0xDC00)) + u"x", std::u16string(1, char16_t(0xDC00)) + u"X"},
+        {u"1;\u20AC", u"1;\u20AC"},
+    };
+    // The same under any process locale.
+    const std::string avant = std::setlocale(LC_ALL, nullptr);
+    for (const char* locale : {"C", "fr_FR.UTF-8"}) {
+        if (!std::setlocale(LC_ALL, locale))
+            continue;
+        for (const auto& c : cas)
+            EXPECT_EQ(MajusculesUtf16(c.texte), c.attendu) << locale;
+    }
+    std::setlocale(LC_ALL, avant.c_str());
 }
