@@ -297,42 +297,6 @@ std::string ExtraitMarqueurBuilder(std::string_view ligne)
     return std::string(ligne.substr(debut, fin - debut));
 }
 
-std::string RetireCommentaires(std::string texte)
-{
-    // One pass over the text, writing in place: the opening delimiters not closed yet are
-    // stacked (as positions in the written text); a closing delimiter cuts the written text
-    // back to the innermost one. Delimiters are recognised on the written text, so a "/" and
-    // a "*" brought together by a removal form one, as they do when the text is searched again.
-    if (texte.find("/*") == std::string::npos)
-        return texte;
-    std::vector<size_t> ouverts;
-    ProchainOctet barre(texte, '/'), etoile(texte, '*');
-    const size_t n = texte.size();
-    size_t w = 0, r = 0;
-    while (r < n) {
-        // Bytes other than "/" and "*" are copied as a block: no delimiter begins or ends there.
-        const size_t q = std::min(barre.Depuis(r), etoile.Depuis(r));
-        if (w != r)
-            std::memmove(&texte[w], &texte[r], q - r);
-        w += q - r;
-        r = q;
-        if (r == n)
-            break;
-        texte[w++] = texte[r++];
-        if (w < 2)
-            continue;
-        const char a = texte[w - 2], b = texte[w - 1];
-        if (a == '*' && b == '/' && !ouverts.empty() && w - 2 >= ouverts.back() + 1) {
-            w = ouverts.back();
-            ouverts.pop_back();
-        } else if (a == '/' && b == '*') {
-            ouverts.push_back(w - 2);
-        }
-    }
-    texte.resize(w);
-    return texte;
-}
-
 TClasseCSS* AjouteClasseBuilder(ReglesCSS& regles, const std::string& section, std::string_view ligne)
 {
     std::string classe = ClasseDeSelecteur(ligne);
@@ -426,7 +390,7 @@ bool TGestionnaireClasseCSS::LitFeuille(const std::string& nom, std::string& tex
         texte = RemplaceTout(texte, "/*#{", "#{");
     if (texte.find("}#*/") != std::string::npos)
         texte = RemplaceTout(texte, "}#*/", "}#");
-    texte = RetireCommentaires(std::move(texte));
+    texte = RemplaceEntreDelimiteurs(texte, "/*", "*/", "");
     const std::string_view t = texte;
     ProchainOctet cr(t, '\r'), lf(t, '\n');
     size_t i = 0;

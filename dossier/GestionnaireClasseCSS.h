@@ -141,11 +141,6 @@ private:
     size_t indexees_ = 0;
 };
 
-// Every span from "/*" to the next "*/" removed, innermost first, also across lines; an
-// unclosed "/*" and what follows it stay. The result of
-// RemplaceEntreDelimiteurs(texte, "/*", "*/", ""), in one pass.
-std::string RetireCommentaires(std::string texte);
-
 // The builder section named by a "#{BUILDER-…}#" marker in the line; empty when none.
 std::string ExtraitMarqueurBuilder(std::string_view ligne);
 // The rule of `regles` that receives the properties of a newer-format selector line of the

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -619,19 +618,14 @@ TEST_F(CSS, ClassLists)
 
 // ------------------------------------------------------------------ comments
 
-TEST(CSSCommentaires, OnePassRemovalMatchesTheDelimiterHelper)
+TEST_F(CSS, CommentsAreRemovedInnermostFirstAcrossLines)
 {
-    for (const char* t : {"a/* b */c", "/* a /* b */ c */d", "/* a /* b */", "x */ y /* z */", "/*/", "/**/",
-                          "/*/*", "//* x */*y */", "x */* y */", "/* a\r\n b */\r\nc", "/* ouvert", ""}) {
-        EXPECT_EQ(RetireCommentaires(t), RemplaceEntreDelimiteurs(t, "/*", "*/", "")) << t;
-    }
-    // Random texts over the delimiter bytes.
-    std::mt19937 g(7);
-    const char alphabet[] = {'/', '*', 'a', '\n'};
-    for (int i = 0; i < 20000; ++i) {
-        std::string t;
-        for (int n = static_cast<int>(g() % 16); n > 0; --n)
-            t += alphabet[g() % 4];
-        ASSERT_EQ(RetireCommentaires(t), RemplaceEntreDelimiteurs(t, "/*", "*/", "")) << t;
-    }
+    // Nested comments hide whole rules, "/*/" is a whole comment (its closing "*/" shares the
+    // "*"), and markers wrapped in comments survive.
+    Charge(Marque("a") + "/* " + Regle(".cachee1", "color: red;\n") + " /* " + Regle(".cachee2", "color: red;\n") +
+           " */ " + Regle(".cachee3", "color: red;\n") + "*/\n" + Regle(".visible", "color: blue; /* bleu */\n") +
+           "/*/" + Regle(".partage", "color: green;\n") + "/*\n" + Regle(".cachee4", "color: red;\n") + "*/\n");
+    EXPECT_EQ(Noms(), (std::set<std::string>{"a", "visible", "partage"}));
+    EXPECT_EQ(Valeur(Nommee("visible"), "color"), "blue");
+    EXPECT_EQ(Valeur(Nommee("partage"), "color"), "green");
 }
