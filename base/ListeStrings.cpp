@@ -29,12 +29,7 @@ TListeStrings::TListeStrings(bool avecCles) : avecCles_(avecCles) {}
 
 TListeStrings::TListeStrings(const TListeStrings& autre) : avecCles_(autre.avecCles_)
 {
-    for (int i = 0; i < autre.DonneNombre(); ++i) {
-        const std::string* v = autre.DonneChaine(i);
-        if (!v) continue;
-        const std::string* c = autre.DonneCle(i);
-        Ajoute(*v, c ? std::optional<std::string_view>(*c) : std::nullopt);
-    }
+    Copie(autre);
 }
 
 std::string* TListeStrings::DonneChaine(int indice)
