@@ -5,6 +5,7 @@
 
 #include "base/Chaines.h"
 #include "base/Explode.h"
+#include "base/Rognage.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -12,15 +13,6 @@ namespace {
 bool EstValide(const TListeStrings::Slots& slots, int indice)
 {
     return indice >= 0 && static_cast<size_t>(indice) < slots.size() && slots[indice];
-}
-
-// Bytes up to 32 removed at both ends.
-std::string_view Elague(std::string_view s)
-{
-    size_t debut = 0, fin = s.size();
-    while (debut < fin && static_cast<unsigned char>(s[debut]) <= 32) ++debut;
-    while (fin > debut && static_cast<unsigned char>(s[fin - 1]) <= 32) --fin;
-    return s.substr(debut, fin - debut);
 }
 
 } // namespace
@@ -223,7 +215,7 @@ void ExtraitEntreDelimiteurs(std::string_view texte, std::string_view ouvrant, s
         } else {
             std::string valeur(prefixe);
             valeur += interieur;
-            cible.Ajoute(Elague(valeur));
+            cible.Ajoute(Rogne(valeur));
             debut = apres + q + 1;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/Rognage.h"
 #include "platform/Fichiers.h"
 
 TDossierOuvert* DossierOuvert = nullptr;
@@ -52,12 +53,7 @@ void DecoupeLignes(std::string_view t, std::vector<std::string_view>& lignes)
         size_t fin = debut;
         while (fin < t.size() && t[fin] != '\r' && t[fin] != '\n')
             ++fin;
-        size_t d = debut, f = fin;
-        while (d < f && static_cast<unsigned char>(t[d]) <= 32)
-            ++d;
-        while (f > d && static_cast<unsigned char>(t[f - 1]) <= 32)
-            --f;
-        lignes.push_back(t.substr(d, f - d));
+        lignes.push_back(Rogne(t.substr(debut, fin - debut)));
         if (fin < t.size() && t[fin] == '\r' && fin + 1 < t.size() && t[fin + 1] == '\n')
             ++fin;
         debut = fin + 1;

@@ -7,6 +7,7 @@
 #include "base/Explode.h"
 #include "base/ListeStrings.h"
 #include "base/ListeTabStrings.h"
+#include "base/Rognage.h"
 #include "dossier/ParamLangues.h"
 #include "platform/CodePage.h"
 
@@ -21,12 +22,7 @@ bool ContientLettre(const std::optional<std::string>& lettres, const std::string
 
 std::string Trim(std::string_view s)
 {
-    size_t d = 0, f = s.size();
-    while (d < f && static_cast<unsigned char>(s[d]) <= 32)
-        ++d;
-    while (f > d && static_cast<unsigned char>(s[f - 1]) <= 32)
-        --f;
-    return std::string(s.substr(d, f - d));
+    return std::string(Rogne(s));
 }
 
 // One item of a table list: the table name and its alias (empty without " AS ").

@@ -8,6 +8,7 @@
 #include "base/Chaines.h"
 #include "base/Explode.h"
 #include "base/ListeStrings.h"
+#include "base/Rognage.h"
 #include "base/StructRepertoire.h"
 #include "dossier/DossierOuvert.h"
 #include "platform/CodePage.h"
@@ -61,17 +62,6 @@ bool Contient(std::string_view texte, std::string_view cherche)
 bool CommencePar(std::string_view texte, std::string_view debut)
 {
     return texte.substr(0, debut.size()) == debut;
-}
-
-// Spaces and control characters removed at both ends.
-std::string_view Rogne(std::string_view s)
-{
-    size_t d = 0, f = s.size();
-    while (d < f && static_cast<unsigned char>(s[d]) <= ' ')
-        ++d;
-    while (f > d && static_cast<unsigned char>(s[f - 1]) <= ' ')
-        --f;
-    return s.substr(d, f - d);
 }
 
 std::string SansCaractere(std::string_view s, char c)
