@@ -70,7 +70,7 @@ TEST(ListeStrings, PointersStayValidWhileTheListGrows)
     TListeStrings l(true);
     l.Ajoute("premier", "A");
     const std::string* p = l.DonneChaine(0);
-    for (int i = 0; i < 1000; ++i) l.Ajoute("v", "k" + std::to_string(i));
+    for (int i = 0; i < 1000; ++i) l.Ajoute("v", std::string("k").append(std::to_string(i)));
     l.Ajoute("remplace", "A");
     EXPECT_EQ(p, l.DonneChaine(0));
     EXPECT_EQ(*p, "remplace");

@@ -12,7 +12,7 @@ std::filesystem::path DataDir()
 {
     if (const char* d = std::getenv("VT_TEST_DATA"))
         return d;
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+    return VT_DONNEES_TESTS;
 }
 
 TempDir::TempDir()
