@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <string>
 
@@ -14,6 +9,8 @@
 
 using namespace plat;
 using vttest::ReponseScriptee;
+using vttest::PortFerme;
+using vttest::PortMuet;
 using vttest::ServeurHttpTest;
 
 namespace {
@@ -25,44 +22,6 @@ ReponseScriptee Texte(const std::string& corps, int code = 200)
     r.corps = corps;
     return r;
 }
-
-// A loopback port on which nothing listens (bound once, then released).
-int PortFerme()
-{
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t l = sizeof a;
-    getsockname(s, reinterpret_cast<sockaddr*>(&a), &l);
-    close(s);
-    return ntohs(a.sin_port);
-}
-
-// A loopback listener whose accept queue is full: a further connection attempt hangs.
-struct EcouteSaturee {
-    EcouteSaturee()
-    {
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(ecoute, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        listen(ecoute, 0);
-        socklen_t l = sizeof a;
-        getsockname(ecoute, reinterpret_cast<sockaddr*>(&a), &l);
-        port = ntohs(a.sin_port);
-        connect(premier, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    }
-    ~EcouteSaturee()
-    {
-        close(premier);
-        close(ecoute);
-    }
-    int ecoute = socket(AF_INET, SOCK_STREAM, 0);
-    int premier = socket(AF_INET, SOCK_STREAM, 0);
-    int port = 0;
-};
 
 long long MillisecondesDepuis(std::chrono::steady_clock::time_point t)
 {
@@ -226,12 +185,12 @@ TEST(Http, ReadDelayIsBounded)
 
 TEST(Http, ConnectDelayIsBounded)
 {
-    EcouteSaturee saturee;
+    PortMuet saturee;
     OptionsHttp o;
     o.delaiConnexionMs = 300;
     ClientHttp client(o);
     auto debut = std::chrono::steady_clock::now();
-    ReponseHttp r = client.Get("http://127.0.0.1:" + std::to_string(saturee.port) + "/");
+    ReponseHttp r = client.Get("http://127.0.0.1:" + std::to_string(saturee.Port()) + "/");
     auto duree = MillisecondesDepuis(debut);
     EXPECT_GE(duree, 250);
     EXPECT_LT(duree, 2000);
@@ -276,9 +235,9 @@ TEST(Reseau, TcpProbeOpenClosedAndInvalid)
     EXPECT_FALSE(TesteConnexionTcp("127.0.0.1/x", serveur.Port(), 500));
 
     // A listener whose queue is full drops the handshake: the probe gives up after its delay.
-    EcouteSaturee saturee;
+    PortMuet saturee;
     debut = std::chrono::steady_clock::now();
-    EXPECT_FALSE(TesteConnexionTcp("127.0.0.1", saturee.port, 300));
+    EXPECT_FALSE(TesteConnexionTcp("127.0.0.1", saturee.Port(), 300));
     auto duree = MillisecondesDepuis(debut);
     EXPECT_GE(duree, 250);
     EXPECT_LT(duree, 2000);

@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -14,51 +9,6 @@
 #include "support/ServeurHttpTest.h"
 
 namespace {
-
-// A loopback port on which nothing listens (bound once, then released).
-int PortFerme()
-{
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t l = sizeof a;
-    getsockname(s, reinterpret_cast<sockaddr*>(&a), &l);
-    close(s);
-    return ntohs(a.sin_port);
-}
-
-// A loopback port that takes no connection: it listens with a queue of one, held by a
-// connection that is never accepted, so the handshake of any further one never completes.
-class PortMuet {
-public:
-    PortMuet()
-    {
-        ecoute_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(ecoute_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        listen(ecoute_, 0);
-        socklen_t l = sizeof a;
-        getsockname(ecoute_, reinterpret_cast<sockaddr*>(&a), &l);
-        port_ = ntohs(a.sin_port);
-        remplissage_ = socket(AF_INET, SOCK_STREAM, 0);
-        connect(remplissage_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    }
-    ~PortMuet()
-    {
-        close(remplissage_);
-        close(ecoute_);
-    }
-    PortMuet(const PortMuet&) = delete;
-    PortMuet& operator=(const PortMuet&) = delete;
-    int Port() const { return port_; }
-
-private:
-    int ecoute_ = -1, remplissage_ = -1, port_ = 0;
-};
 
 // A description with a remote site and, when `url` is given, a local site; the probe's
 // display records every state shown.
@@ -157,7 +107,7 @@ TEST_F(SondeLocale, UnforcedProbeShowsOnlyAChangeOfState)
 
 TEST_F(SondeLocale, ClosedPortIsAServerThatDoesNotAnswer)
 {
-    SiteLocal("http://127.0.0.1:" + std::to_string(PortFerme()) + "/crm");
+    SiteLocal("http://127.0.0.1:" + std::to_string(vttest::PortFerme()) + "/crm");
     EXPECT_FALSE(TesteConnexionServeurLocal(true));
     EXPECT_EQ(affiches, (std::vector<bool>{false}));
 }
@@ -165,7 +115,7 @@ TEST_F(SondeLocale, ClosedPortIsAServerThatDoesNotAnswer)
 // A server that never completes the handshake holds the caller no longer than the delay.
 TEST_F(SondeLocale, SilentServerIsGivenUpAfterTheDelay)
 {
-    PortMuet muet;
+    vttest::PortMuet muet;
     SiteLocal("http://127.0.0.1:" + std::to_string(muet.Port()) + "/crm");
     const int delai = DelaiConnexionLocaleMs;
     DelaiConnexionLocaleMs = 300;

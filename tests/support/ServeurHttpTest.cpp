@@ -275,4 +275,38 @@ void ServeurHttpTest::Sert(int client)
     EnvoieTout(client, sortie);
 }
 
+int PortFerme()
+{
+    int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t l = sizeof a;
+    getsockname(s, reinterpret_cast<sockaddr*>(&a), &l);
+    close(s);
+    return ntohs(a.sin_port);
+}
+
+PortMuet::PortMuet()
+{
+    ecoute_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(ecoute_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(ecoute_, 0);
+    socklen_t l = sizeof a;
+    getsockname(ecoute_, reinterpret_cast<sockaddr*>(&a), &l);
+    port_ = ntohs(a.sin_port);
+    remplissage_ = socket(AF_INET, SOCK_STREAM, 0);
+    connect(remplissage_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+}
+
+PortMuet::~PortMuet()
+{
+    close(remplissage_);
+    close(ecoute_);
+}
+
 } // namespace vttest

@@ -64,4 +64,21 @@ private:
     std::vector<std::thread> connexions_;
 };
 
+// A loopback port on which nothing listens (bound once, then released).
+int PortFerme();
+
+// A loopback port that takes no connection: it listens with a queue of one, held by a
+// connection that is never accepted, so the handshake of any further one never completes.
+class PortMuet {
+public:
+    PortMuet();
+    ~PortMuet();
+    PortMuet(const PortMuet&) = delete;
+    PortMuet& operator=(const PortMuet&) = delete;
+    int Port() const { return port_; }
+
+private:
+    int ecoute_ = -1, remplissage_ = -1, port_ = 0;
+};
+
 } // namespace vttest
