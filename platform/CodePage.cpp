@@ -150,12 +150,40 @@ std::string Utf16VersAnsi(std::u16string_view s)
     return r;
 }
 
+void AjouteAnsiEnUtf8(std::string_view s, std::string& sortie)
+{
+    size_t i = 0;
+    while (i < s.size()) {
+        size_t j = i;
+        while (j < s.size() && static_cast<unsigned char>(s[j]) < 0x80)
+            ++j;
+        sortie.append(s.substr(i, j - i));
+        if (j == s.size())
+            break;
+        AjouteUtf8(sortie, AnsiVersUnicode(static_cast<unsigned char>(s[j])));
+        i = j + 1;
+    }
+}
+
+void AjouteUtf8EnAnsi(std::string_view s, std::string& sortie)
+{
+    size_t i = 0;
+    while (i < s.size()) {
+        size_t j = i;
+        while (j < s.size() && static_cast<unsigned char>(s[j]) < 0x80)
+            ++j;
+        sortie.append(s.substr(i, j - i));
+        i = j;
+        if (i < s.size())
+            sortie += AnsiApproche(DecodeUtf8(s, i));
+    }
+}
+
 std::string AnsiVersUtf8(std::string_view s)
 {
     std::string r;
     r.reserve(s.size() + s.size() / 8);
-    for (unsigned char c : s)
-        AjouteUtf8(r, AnsiVersUnicode(c));
+    AjouteAnsiEnUtf8(s, r);
     return r;
 }
 
@@ -163,8 +191,7 @@ std::string Utf8VersAnsi(std::string_view s)
 {
     std::string r;
     r.reserve(s.size());
-    for (size_t i = 0; i < s.size();)
-        r += AnsiApproche(DecodeUtf8(s, i));
+    AjouteUtf8EnAnsi(s, r);
     return r;
 }
 

@@ -17,6 +17,9 @@ std::u16string AnsiVersUtf16(std::string_view s);
 // Characters the code page cannot hold become their best fit, else "?".
 std::string Utf16VersAnsi(std::u16string_view s);
 std::string AnsiVersUtf8(std::string_view s);
+// The same conversions appending to `sortie` (ASCII runs copied as blocks).
+void AjouteAnsiEnUtf8(std::string_view s, std::string& sortie);
+void AjouteUtf8EnAnsi(std::string_view s, std::string& sortie);
 // Invalid UTF-8 decodes to U+FFFD, which becomes "?".
 std::string Utf8VersAnsi(std::string_view s);
 // Invalid UTF-8 decodes to U+FFFD.

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/CodePage.h"
 #include "qrb/StructQRB.h"
 
 namespace qrbint {
@@ -134,7 +135,7 @@ inline bool EstAscii(std::string_view s)
 // Windows-1252 to UTF-8 and back, appended to `sortie`: ASCII runs are copied as they are, the
 // other characters go through the platform's code-page functions one by one (several times
 // faster than whole-text conversions on the mostly-ASCII lines of QRB files).
-void AjouteAnsiEnUtf8(std::string_view s, std::string& sortie);
-void AjouteUtf8EnAnsi(std::string_view s, std::string& sortie);
+using plat::AjouteAnsiEnUtf8;
+using plat::AjouteUtf8EnAnsi;
 
 } // namespace qrbint

@@ -82,39 +82,6 @@ TStructureQRB g_documentSecours; // only when an item is written outside any doc
 
 } // namespace
 
-namespace qrbint {
-
-void AjouteAnsiEnUtf8(std::string_view s, std::string& sortie)
-{
-    size_t i = 0;
-    while (i < s.size()) {
-        size_t j = i;
-        while (j < s.size() && static_cast<unsigned char>(s[j]) < 0x80)
-            ++j;
-        sortie.append(s.substr(i, j - i));
-        if (j == s.size())
-            break;
-        plat::AjouteUtf8(sortie, plat::AnsiVersUnicode(static_cast<unsigned char>(s[j])));
-        i = j + 1;
-    }
-}
-
-void AjouteUtf8EnAnsi(std::string_view s, std::string& sortie)
-{
-    size_t i = 0;
-    while (i < s.size()) {
-        size_t j = i;
-        while (j < s.size() && static_cast<unsigned char>(s[j]) < 0x80)
-            ++j;
-        sortie.append(s.substr(i, j - i));
-        i = j;
-        if (i < s.size())
-            sortie += plat::AnsiApproche(plat::DecodeUtf8(s, i));
-    }
-}
-
-} // namespace qrbint
-
 TStructureQRB* DocumentTraductions(TStructureQRB* document)
 {
     if (StructureQRBCourante)
