@@ -5,7 +5,7 @@ pkgs=(cmake ninja-build ccache g++ pkg-config
       qt6-base-dev libqscintilla2-qt6-dev libqt6charts6-dev qt6-webengine-dev
       libcurl4-openssl-dev libzip-dev zlib1g-dev libgl-dev
       googletest libgtest-dev libgmock-dev libbenchmark-dev
-      locales vsftpd python3)
+      locales)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
