@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -609,6 +610,27 @@ std::optional<std::string> LitFichierEntier(std::string_view chemin)
     }
     ::close(fd);
     return contenu;
+}
+
+std::string RepertoireProgramme()
+{
+    std::string rep;
+    if (const char* home = std::getenv("VANTORTOOL_HOME"); home && *home) {
+        rep = NomDepuisSysteme(home);
+    } else {
+        char tampon[4096];
+        const ssize_t n = ::readlink("/proc/self/exe", tampon, sizeof tampon - 1);
+        if (n > 0) {
+            std::string exe(tampon, static_cast<size_t>(n));
+            const size_t p = exe.rfind('/');
+            rep = NomDepuisSysteme(p == std::string::npos ? std::string(".") : exe.substr(0, p));
+        } else {
+            rep = ".";
+        }
+    }
+    while (rep.size() > 1 && (rep.back() == '/' || rep.back() == '\\'))
+        rep.pop_back();
+    return rep;
 }
 
 } // namespace plat

@@ -151,4 +151,9 @@ bool EcritFichierAtomique(std::string_view chemin, std::string_view contenu);
 // The whole file; nothing (error set) when it cannot be read.
 std::optional<std::string> LitFichierEntier(std::string_view chemin);
 
+// The program folder (models, plug-ins, themes, the settings and password files): the folder
+// named by the environment variable VANTORTOOL_HOME when it is set, else the folder of the
+// running executable. 8-bit text, without a final separator.
+std::string RepertoireProgramme();
+
 } // namespace plat

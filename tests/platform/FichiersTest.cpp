@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -195,4 +196,20 @@ TEST(Fichiers, AtomicWriteLeavesNoTemporaryFile)
     EXPECT_EQ(LitFichierEntier(f), "deux");
     EXPECT_EQ(Noms(ListeRepertoire(dir.str() + "/*")), (std::vector<std::string>{"x.txt"}));
     EXPECT_FALSE(LitFichierEntier(dir.str()));
+}
+
+TEST(Fichiers, RepertoireProgrammeFromTheEnvironmentOrTheExecutable)
+{
+    const char* avant = std::getenv("VANTORTOOL_HOME");
+    const std::string sauve = avant ? avant : "";
+    ::unsetenv("VANTORTOOL_HOME");
+    const std::string exe = plat::RepertoireProgramme();
+    EXPECT_TRUE(plat::EstDossier(exe)) << exe;
+    EXPECT_TRUE(plat::Existe(exe + "/test_platform")) << exe;   // this test's own executable
+    ::setenv("VANTORTOOL_HOME", "/opt/vt/", 1);
+    EXPECT_EQ(plat::RepertoireProgramme(), "/opt/vt");
+    if (avant)
+        ::setenv("VANTORTOOL_HOME", sauve.c_str(), 1);
+    else
+        ::unsetenv("VANTORTOOL_HOME");
 }
