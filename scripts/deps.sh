@@ -2,13 +2,13 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 pkgs=(cmake ninja-build ccache g++ pkg-config
-      qt6-base-dev libqscintilla2-qt6-dev libqt6charts6-dev qt6-webengine-dev
+      qt6-base-dev libqscintilla2-qt6-dev qt6-charts-dev qt6-webengine-dev
       libcurl4-openssl-dev libzip-dev zlib1g-dev libgl-dev
       googletest libgtest-dev libgmock-dev libbenchmark-dev
       locales)
 missing=()
 for p in "${pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q ' ok installed$' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
