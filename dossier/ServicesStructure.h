@@ -2,11 +2,9 @@
 // What the loading and saving of the database description asks of the main window and of
 // the publication side: the wait window, the choice of the Exchange tables, the probe of the
 // local web server and the direct update of the local site's database.
-// The GUI installs its implementation; without one, every call is a harmless no-op that
-// reports "not done" (no server, choice cancelled, update failed).
-#include <deque>
+// An installed service (platform/Services.h); without an installed implementation every call
+// is a harmless no-op that reports "not done" (no server, choice cancelled, update failed).
 #include <string>
-#include <vector>
 
 class TGestionnaireBDD;
 
@@ -45,39 +43,5 @@ bool RepertoireBaseConformeUrl(const std::string& repBase, const std::string& ur
 // The message shown when they differ (8-bit).
 std::string MessageRepertoireBaseNonConforme(const std::string& repBase, const std::string& urlSite);
 
-// The installed services; never null (the no-op services when none is installed).
+// The installed services.
 TServicesStructure& ServicesStructure();
-// Not owned; nullptr restores the no-op services.
-void InstalleServicesStructure(TServicesStructure* services);
-
-// Test double: installs itself, records every call as a text and answers from a script.
-class TFauxServicesStructure : public TServicesStructure {
-public:
-    TFauxServicesStructure();
-    ~TFauxServicesStructure() override;   // restores the no-op services when still installed
-    TFauxServicesStructure(const TFauxServicesStructure&) = delete;
-    TFauxServicesStructure& operator=(const TFauxServicesStructure&) = delete;
-
-    void AfficheAttente(const std::string& titre, int duree) override;
-    void MasqueAttente() override;
-    bool ChoisitTablesExchange(TGestionnaireBDD& bdd, const std::string& cheminConfig,
-                               std::string& tableContacts, std::string& tableCalendrier) override;
-    bool TesteConnexionServeurLocal(bool force) override;
-    void SynchroBddDirecteLocale(bool& echec, const std::string& jeuCaracteres) override;
-
-    // Calls in order: "AfficheAttente(<titre>,<duree>)", "MasqueAttente()",
-    // "ChoisitTablesExchange(<contacts>,<calendrier>)" (names as given),
-    // "TesteConnexionServeurLocal(1|0)", "SynchroBddDirecteLocale(<jeu>)".
-    std::vector<std::string> appels;
-
-    // Answers of the probe, one per call; `connexionParDefaut` when the queue is empty.
-    std::deque<bool> connexions;
-    bool connexionParDefaut = true;
-    // Answers of the direct update, one per call (true: failure); `echecParDefaut` after.
-    std::deque<bool> echecsSynchro;
-    bool echecSynchroParDefaut = false;
-    // Answer of the Exchange chooser: OK with these names (written like the dialog does), or cancel.
-    bool choixExchangeOk = false;
-    std::string choixContacts;
-    std::string choixCalendrier;
-};

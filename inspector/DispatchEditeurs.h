@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+class TChampBDD;
 class TParamValeurInspecteur;
 
 // What an editor reads of the grid while it runs (the grid, not the rows: what the user typed).
@@ -31,6 +32,7 @@ struct TAppelEditeur {
     std::string Valeur;
     std::string Tables;               // tables handed to the editors that take some
     bool ChaineNonVide = false;       // out: the chain editor tells whether the chain holds tasks
+    TChampBDD* Champ = nullptr;       // the field of a simplified-entry column (null: none)
     void* Fenetre = nullptr;          // the inspector window (a QWidget*): owner of the dialog
 };
 

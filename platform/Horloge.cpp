@@ -1,16 +1,18 @@
 #include "platform/Horloge.h"
 
 #include <chrono>
+#include <ctime>
+
+#include "platform/Services.h"
 
 namespace plat {
 
 namespace {
-std::function<HeureLocale()> gHorloge;
-std::function<std::int64_t()> gSecondes;
-std::function<int()> gGenerateur;
+// State of the C-style generator, shared by the whole process as the C library's is.
 unsigned long gEtat = 1;
+} // namespace
 
-HeureLocale HeureSysteme()
+HeureLocale ServiceHorloge::MaintenantLocal()
 {
     using namespace std::chrono;
     auto maintenant = system_clock::now();
@@ -28,25 +30,28 @@ HeureLocale HeureSysteme()
     h.jourSemaine = tm.tm_wday;
     return h;
 }
-} // namespace
 
-HeureLocale MaintenantLocal()
+std::int64_t ServiceHorloge::SecondesEpoch()
 {
-    return gHorloge ? gHorloge() : HeureSysteme();
-}
-
-std::int64_t SecondesEpoch()
-{
-    if (gSecondes)
-        return gSecondes();
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-void InstalleHorloge(std::function<HeureLocale()> horloge, std::function<std::int64_t()> secondes)
+int ServiceAleatoire::Suivant()
 {
-    gHorloge = std::move(horloge);
-    gSecondes = std::move(secondes);
+    // The portable generator of the C standard's example.
+    gEtat = gEtat * 1103515245UL + 12345UL;
+    return static_cast<int>((gEtat / 65536UL) % 32768UL);
+}
+
+HeureLocale MaintenantLocal()
+{
+    return Service<ServiceHorloge>().MaintenantLocal();
+}
+
+std::int64_t SecondesEpoch()
+{
+    return Service<ServiceHorloge>().SecondesEpoch();
 }
 
 void GraineAleatoire(unsigned graine)
@@ -61,16 +66,7 @@ void GraineDepuisHorloge()
 
 int Aleatoire()
 {
-    if (gGenerateur)
-        return gGenerateur();
-    // The portable generator of the C standard's example.
-    gEtat = gEtat * 1103515245UL + 12345UL;
-    return static_cast<int>((gEtat / 65536UL) % 32768UL);
-}
-
-void InstalleAleatoire(std::function<int()> generateur)
-{
-    gGenerateur = std::move(generateur);
+    return Service<ServiceAleatoire>().Suivant();
 }
 
 } // namespace plat

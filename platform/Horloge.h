@@ -1,8 +1,6 @@
 #pragma once
 // Injectable clock (local time with milliseconds) and the program's pseudo-random generator.
 #include <cstdint>
-#include <ctime>
-#include <functional>
 
 namespace plat {
 
@@ -12,19 +10,34 @@ struct HeureLocale {
     int jourSemaine = 4;                      // 0 = Sunday
 };
 
+// Installed service (platform/Services.h). The default reads the system clock.
+class ServiceHorloge {
+public:
+    virtual ~ServiceHorloge() = default;
+    virtual HeureLocale MaintenantLocal();
+    // Seconds since the epoch.
+    virtual std::int64_t SecondesEpoch();
+};
+
+// Installed service (platform/Services.h). The default draws from the C-style generator that
+// GraineAleatoire seeds.
+class ServiceAleatoire {
+public:
+    virtual ~ServiceAleatoire() = default;
+    // 0..32767.
+    virtual int Suivant();
+};
+
+// The installed clock.
 HeureLocale MaintenantLocal();
 // Seconds since the epoch (what the generator is seeded with).
 std::int64_t SecondesEpoch();
 
-// Tests install a fixed clock; an empty function restores the real one.
-void InstalleHorloge(std::function<HeureLocale()> horloge, std::function<std::int64_t()> secondes = {});
-
-// The C-style generator: Graine() reseeds, Suivant() gives 0..32767.
+// Reseeds the C-style generator (whatever generator is installed).
 void GraineAleatoire(unsigned graine);
 // Reseeds from the clock in seconds.
 void GraineDepuisHorloge();
+// Next number of the installed generator.
 int Aleatoire();
-// Tests install a scripted generator; an empty function restores the real one.
-void InstalleAleatoire(std::function<int()> generateur);
 
 } // namespace plat

@@ -1,34 +1,17 @@
 #include "platform/Pompe.h"
 
-namespace plat {
+#include "platform/Services.h"
 
-namespace {
-std::function<void()> gPompe;
-std::function<void(std::function<void()>)> gPosteur;
-} // namespace
+namespace plat {
 
 void TraiteMessagesEnAttente()
 {
-    if (gPompe)
-        gPompe();
-}
-
-void InstallePompe(std::function<void()> pompe)
-{
-    gPompe = std::move(pompe);
+    Service<ServicePompe>().TraiteMessagesEnAttente();
 }
 
 void PosteAppel(std::function<void()> appel)
 {
-    if (gPosteur)
-        gPosteur(std::move(appel));
-    else if (appel)
-        appel();
-}
-
-void InstallePosteur(std::function<void(std::function<void()>)> posteur)
-{
-    gPosteur = std::move(posteur);
+    Service<ServicePompe>().PosteAppel(std::move(appel));
 }
 
 } // namespace plat

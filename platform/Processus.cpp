@@ -13,6 +13,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
+#include "platform/Services.h"
 
 extern char** environ;
 
@@ -139,8 +140,6 @@ std::uint32_t CodeDeStatut(int statut)
         return 128u + static_cast<std::uint32_t>(WTERMSIG(statut));
     return 0;
 }
-
-std::function<void()> gCedeFocus;
 
 } // namespace
 
@@ -274,13 +273,7 @@ void Processus::Libere()
 
 void CedeFocus()
 {
-    if (gCedeFocus)
-        gCedeFocus();
-}
-
-void InstalleCedeFocus(std::function<void()> cede)
-{
-    gCedeFocus = std::move(cede);
+    Service<ServiceFocus>().CedeFocus();
 }
 
 } // namespace plat

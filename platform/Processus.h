@@ -1,7 +1,6 @@
 #pragma once
 // Starting an external program from a Windows-style command line, without a shell.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,9 +48,16 @@ private:
     bool termine_ = false;
 };
 
-// Gives the keyboard focus away after starting a program that the caller does not wait for, so
-// that the new program's window can come to the front. Does nothing until a GUI installs a hook.
+// Installed service (platform/Services.h): gives the keyboard focus away after starting a
+// program that the caller does not wait for, so that the new program's window can come to the
+// front. The default does nothing.
+class ServiceFocus {
+public:
+    virtual ~ServiceFocus() = default;
+    virtual void CedeFocus() {}
+};
+
+// Gives the focus away through the installed service.
 void CedeFocus();
-void InstalleCedeFocus(std::function<void()> cede);
 
 } // namespace plat

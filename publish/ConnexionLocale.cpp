@@ -5,13 +5,12 @@
 #include "dossier/GestionnaireBDD.h"
 #include "platform/CodePage.h"
 #include "platform/Http.h"
+#include "platform/Services.h"
 
 bool ConnexionLocaleOk = true;
 int DelaiConnexionLocaleMs = 2000;
 
 namespace {
-
-TAffichageConnexionLocale gAffichage;
 
 bool EstBlanc(char c)
 {
@@ -91,11 +90,5 @@ bool TesteConnexionServeurLocal(bool force)
 void AfficheEtatConnexionLocale(bool ok)
 {
     ConnexionLocaleOk = ok;
-    if (gAffichage)
-        gAffichage(ok);
-}
-
-void InstalleAffichageConnexionLocale(TAffichageConnexionLocale affichage)
-{
-    gAffichage = std::move(affichage);
+    plat::Service<TAffichageConnexionLocale>().AfficheEtat(ok);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Probe of the local web server: whether the local site's host accepts a TCP connection.
-// The main window shows the state through the display it installs.
-#include <functional>
+// The main window shows the state through the installed display.
 #include <optional>
 #include <string>
 
@@ -22,12 +21,16 @@ std::optional<TAdresseServeurLocal> AnalyseAdresseServeurLocal(const std::string
 // DelaiConnexionLocaleMs.
 bool TesteConnexionServeurLocal(bool force);
 
+// Installed service (platform/Services.h): the main window's display of the state. The default
+// shows nothing.
+class TAffichageConnexionLocale {
+public:
+    virtual ~TAffichageConnexionLocale() = default;
+    virtual void AfficheEtat(bool /*ok*/) {}
+};
+
 // Records the state in ConnexionLocaleOk and hands it to the installed display.
 void AfficheEtatConnexionLocale(bool ok);
-
-// The main window's display of the state (nothing when empty).
-using TAffichageConnexionLocale = std::function<void(bool ok)>;
-void InstalleAffichageConnexionLocale(TAffichageConnexionLocale affichage);
 
 // The last state shown; true until a probe shows otherwise.
 extern bool ConnexionLocaleOk;

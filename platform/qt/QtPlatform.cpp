@@ -3,11 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QMetaObject>
-#include <QTimer>
 
 #include "platform/CodePage.h"
-#include "platform/Messages.h"
-#include "platform/Pompe.h"
 
 namespace plat {
 
@@ -23,38 +20,37 @@ std::string DepuisQString(const QString& s)
                                              static_cast<size_t>(s.size())));
 }
 
-namespace {
-class ServiceMessagesQt : public ServiceMessages {
-public:
-    void Information(const std::string& titre, const std::string& texte) override
-    {
-        QMessageBox::information(QApplication::activeWindow(), VersQString(titre), VersQString(texte));
-    }
-    void Avertissement(const std::string& titre, const std::string& texte) override
-    {
-        QMessageBox::warning(QApplication::activeWindow(), VersQString(titre), VersQString(texte));
-    }
-    void Erreur(const std::string& titre, const std::string& texte) override
-    {
-        QMessageBox::critical(QApplication::activeWindow(), VersQString(titre), VersQString(texte));
-    }
-    bool Question(const std::string& titre, const std::string& texte) override
-    {
-        return QMessageBox::question(QApplication::activeWindow(), VersQString(titre), VersQString(texte),
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-            == QMessageBox::Yes;
-    }
-};
-ServiceMessagesQt gServiceQt;
-} // namespace
-
-void InstalleServicesQt()
+void ServiceMessagesQt::Information(std::string_view titre, std::string_view texte)
 {
-    InstalleServiceMessages(&gServiceQt);
-    InstallePompe([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
-    InstallePosteur([](std::function<void()> appel) {
+    QMessageBox::information(QApplication::activeWindow(), VersQString(titre), VersQString(texte));
+}
+
+void ServiceMessagesQt::Avertissement(std::string_view titre, std::string_view texte)
+{
+    QMessageBox::warning(QApplication::activeWindow(), VersQString(titre), VersQString(texte));
+}
+
+void ServiceMessagesQt::Erreur(std::string_view titre, std::string_view texte)
+{
+    QMessageBox::critical(QApplication::activeWindow(), VersQString(titre), VersQString(texte));
+}
+
+bool ServiceMessagesQt::Question(std::string_view titre, std::string_view texte)
+{
+    return QMessageBox::question(QApplication::activeWindow(), VersQString(titre), VersQString(texte),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+void ServicePompeQt::TraiteMessagesEnAttente()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void ServicePompeQt::PosteAppel(std::function<void()> appel)
+{
+    if (appel)
         QMetaObject::invokeMethod(qApp, std::move(appel), Qt::QueuedConnection);
-    });
 }
 
 } // namespace plat

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "designer/qt/VisionneurStructQRB.h"
+#include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/qt/FenAttenteChargementQRB.h"
 #include "shell/qt/FenPrinc.h"
@@ -11,15 +12,19 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("VantorTool");
-    plat::InstalleServicesQt();
+    // The services outlive the windows declared after them.
+    plat::ServiceMessagesQt messages;
+    plat::ServicePompeQt pompe;
+    plat::InstalleService<plat::ServiceMessages>(&messages);
+    plat::InstalleService<plat::ServicePompe>(&pompe);
     InstalleServicesConcepteurQt();
     TServicesStructureQt servicesStructure;
-    InstalleServicesStructure(&servicesStructure);
+    TAffichageConnexionLocaleQt affichageConnexionLocale;
+    plat::InstalleService<TServicesStructure>(&servicesStructure);
+    plat::InstalleService<TAffichageConnexionLocale>(&affichageConnexionLocale);
 
     TFenPrinc fenetre;
     TFenAttenteChargementQRB attente(&fenetre);
     fenetre.show();
-    int r = app.exec();
-    InstalleServicesStructure(nullptr);
-    return r;
+    return app.exec();
 }

@@ -60,7 +60,6 @@ TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire)
     statusBar()->addPermanentWidget(LigneEtatNomTrt);
 
     ConnexionLocaleOk = true;
-    InstalleAffichageConnexionLocale([this](bool ok) { AfficheEtatConnexionLocale(ok); });
     if (!FenPrinc) {
         FenPrinc = this;
         ServicesFenPrinc().Container = Container;
@@ -74,7 +73,6 @@ TFenPrinc::~TFenPrinc()
         FenPrinc = nullptr;
         ServicesFenPrinc().Container = nullptr;
         ServicesFenPrinc().PourMouseWheel = nullptr;
-        InstalleAffichageConnexionLocale({});
     }
 }
 

@@ -34,3 +34,9 @@ void TServicesStructureQt::SynchroBddDirecteLocale(bool& echec, const std::strin
     TFenSynchroBddDirecteLocale fenetre(FenPrinc, echec, jeuCaracteres);
     fenetre.exec();
 }
+
+void TAffichageConnexionLocaleQt::AfficheEtat(bool ok)
+{
+    if (FenPrinc)
+        FenPrinc->AfficheEtatConnexionLocale(ok);
+}

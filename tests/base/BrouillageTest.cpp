@@ -6,22 +6,20 @@
 #include "base/Brouillage.h"
 #include "platform/CodePage.h"
 #include "platform/Horloge.h"
+#include "platform/Services.h"
+#include "support/FauxHorloge.h"
 
 namespace {
 // A fixed clock in seconds, and optionally a generator giving 0, 1, 2 ... while alive.
 struct GenerateurFixe {
-    explicit GenerateurFixe(bool compteur)
-    {
-        plat::InstalleHorloge({}, [] { return std::int64_t{1800000000}; });
-        if (compteur)
-            plat::InstalleAleatoire([this] { return suivant++; });
-    }
-    ~GenerateurFixe()
-    {
-        plat::InstalleHorloge({});
-        plat::InstalleAleatoire({});
-    }
+    explicit GenerateurFixe(bool compteur) : compteur_(compteur ? &generateur_ : nullptr) {}
     int suivant = 0;
+
+private:
+    vttest::HorlogeFixe horloge_{std::nullopt, std::int64_t{1800000000}};
+    vttest::AleatoireScripte generateur_{[this] { return suivant++; }};
+    plat::ServiceInstalle<plat::ServiceHorloge> installeHorloge_{&horloge_};
+    plat::ServiceInstalle<plat::ServiceAleatoire> compteur_;
 };
 
 std::vector<std::string> TextesDifficiles()

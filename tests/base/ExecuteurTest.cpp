@@ -5,23 +5,18 @@
 #include "base/Executeur.h"
 #include "platform/Pompe.h"
 #include "platform/Processus.h"
+#include "platform/Services.h"
 
 namespace {
 using Horloge = std::chrono::steady_clock;
 
-// Counts the calls of the event pump and of the focus hook while alive.
-struct Crochets {
+// Counts the calls of the event pump and of the focus hand-over while installed.
+struct Crochets : plat::ServicePompe, plat::ServiceFocus {
     int pompe = 0, focus = 0;
-    Crochets()
-    {
-        plat::InstallePompe([this] { ++pompe; });
-        plat::InstalleCedeFocus([this] { ++focus; });
-    }
-    ~Crochets()
-    {
-        plat::InstallePompe({});
-        plat::InstalleCedeFocus({});
-    }
+    void TraiteMessagesEnAttente() override { ++pompe; }
+    void CedeFocus() override { ++focus; }
+    plat::ServiceInstalle<plat::ServicePompe> installePompe{this};
+    plat::ServiceInstalle<plat::ServiceFocus> installeFocus{this};
 };
 } // namespace
 

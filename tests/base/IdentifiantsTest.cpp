@@ -5,6 +5,8 @@
 #include "base/Identifiants.h"
 #include "platform/CodePage.h"
 #include "platform/Horloge.h"
+#include "platform/Services.h"
+#include "support/FauxHorloge.h"
 
 using plat::Ansi;
 
@@ -17,17 +19,11 @@ plat::HeureLocale Heure(int annee, int mois, int jour, int h, int m, int s, int 
     return t;
 }
 
-// Installs a fixed clock (and optionally a scripted generator) while alive.
+// Installs a fixed clock while alive.
 struct HorlogeFixe {
-    explicit HorlogeFixe(plat::HeureLocale t, std::int64_t secondes = 1800000000)
-    {
-        plat::InstalleHorloge([t] { return t; }, [secondes] { return secondes; });
-    }
-    ~HorlogeFixe()
-    {
-        plat::InstalleHorloge({});
-        plat::InstalleAleatoire({});
-    }
+    explicit HorlogeFixe(plat::HeureLocale t, std::int64_t secondes = 1800000000) : horloge(t, secondes) {}
+    vttest::HorlogeFixe horloge;
+    plat::ServiceInstalle<plat::ServiceHorloge> installe{&horloge};
 };
 
 std::string Base36(std::uint32_t v)
@@ -75,17 +71,20 @@ TEST(Identifiants, Base36Digits)
 TEST(Identifiants, AntiCacheToken)
 {
     HorlogeFixe horloge(Heure(2026, 12, 12, 21, 46, 30, 500), 1800000000);
-    plat::InstalleAleatoire([] { return 1234; });
-    std::string a = GenereJetonAntiCache();
-    std::string b = GenereJetonAntiCache();
-    EXPECT_EQ(a.substr(0, 8), "FMIVF9LO");
-    EXPECT_EQ(b.substr(0, 8), "FMIVF9LO");
-    long long n = NombreFinal(a) - 234;  // the counter before the first call
-    EXPECT_GE(n, 0);
-    EXPECT_EQ(NombreFinal(b), n + 1 + 234);
+    long long n = 0;
+    {
+        vttest::AleatoireScripte fixe([] { return 1234; });
+        plat::ServiceInstalle<plat::ServiceAleatoire> installe(&fixe);
+        std::string a = GenereJetonAntiCache();
+        std::string b = GenereJetonAntiCache();
+        EXPECT_EQ(a.substr(0, 8), "FMIVF9LO");
+        EXPECT_EQ(b.substr(0, 8), "FMIVF9LO");
+        n = NombreFinal(a) - 234;  // the counter before the first call
+        EXPECT_GE(n, 0);
+        EXPECT_EQ(NombreFinal(b), n + 1 + 234);
+    }
 
     // The C-style generator, reseeded from the clock in seconds at each call.
-    plat::InstalleAleatoire({});
     plat::GraineAleatoire(1800000000u);
     long long r = plat::Aleatoire() % 1000;
     std::string c = GenereJetonAntiCache();

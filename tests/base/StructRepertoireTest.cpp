@@ -11,6 +11,7 @@
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "platform/Pompe.h"
+#include "platform/Services.h"
 #include "tests/support/TestSupport.h"
 
 using vttest::ReadBytes;
@@ -81,15 +82,14 @@ public:
     void FixeTexte(const std::string& t) override { textes.push_back(t); }
 };
 
-// Counts the event-pump calls for the duration of a test.
-class CompteurPompe {
+// Counts the event-pump calls while installed.
+class CompteurPompe : public plat::ServicePompe {
 public:
     int appels = 0;
-    CompteurPompe()
-    {
-        plat::InstallePompe([this] { ++appels; });
-    }
-    ~CompteurPompe() { plat::InstallePompe({}); }
+    void TraiteMessagesEnAttente() override { ++appels; }
+
+private:
+    plat::ServiceInstalle<plat::ServicePompe> installe_{this};
 };
 
 int64_t Date(int annee, int mois, int jour, int heure, int minute, int seconde)

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/FauxServiceMessages.h"
+#include "support/FauxServicesStructure.h"
 #include "support/TestSupport.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
@@ -18,6 +20,7 @@
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/Pompe.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -49,11 +52,9 @@ protected:
         DossierOuvert = dossier.get();
         ParamGeneraux = generaux.get();
         ParamLangues = &langues;
-        plat::InstallePompe([this] { services.appels.push_back(Pompe); });
     }
     void TearDown() override
     {
-        plat::InstallePompe(nullptr);
         ParamGeneraux = nullptr;
         ParamLangues = nullptr;
     }
@@ -97,8 +98,14 @@ protected:
     std::unique_ptr<TDossierOuvert> dossier;
     std::unique_ptr<TParamGeneraux> generaux = std::make_unique<TParamGeneraux>();
     TParamLangues langues;
-    TFauxServicesStructure services;
-    plat::FauxServiceMessages messages;
+    // The scripted services, which also record the message pump among their calls.
+    struct Services : vttest::FauxServicesStructure, plat::ServicePompe {
+        void TraiteMessagesEnAttente() override { appels.push_back(Pompe); }
+    } services;
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<TServicesStructure> installeServices{&services};
+    plat::ServiceInstalle<plat::ServicePompe> installePompe{&services};
+    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
     TGestionnaireBDD bdd{"crm"};
 };
 

@@ -2,6 +2,8 @@
 
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ServicesStructure.h"
+#include "platform/Services.h"
+#include "support/FauxServicesStructure.h"
 #include "support/TestSupport.h"
 
 TEST(ServicesStructure, WithoutGuiEveryServiceReportsNotDone)
@@ -20,14 +22,15 @@ TEST(ServicesStructure, WithoutGuiEveryServiceReportsNotDone)
     EXPECT_TRUE(echec);
 }
 
-TEST(ServicesStructure, FakeRecordsCallsAnswersFromItsScriptAndUninstallsItself)
+TEST(ServicesStructure, FakeRecordsCallsAndAnswersFromItsScriptWhileInstalled)
 {
     vttest::TempDir dir;
     std::string config = (dir / "config.conf").string();
     vttest::WriteBytes(config, "[GENERAL]\r\nCharSet=UTF-8\r\n");
     TGestionnaireBDD bdd("d");
     {
-        TFauxServicesStructure faux;
+        vttest::FauxServicesStructure faux;
+        plat::ServiceInstalle<TServicesStructure> installe(&faux);
         ASSERT_EQ(&ServicesStructure(), &faux);
         faux.connexions = {false};
         faux.echecsSynchro = {true};

@@ -6,6 +6,9 @@
 #include "platform/Horloge.h"
 #include "platform/Messages.h"
 #include "platform/Nombres.h"
+#include "platform/Services.h"
+#include "support/FauxHorloge.h"
+#include "support/FauxServiceMessages.h"
 
 using namespace plat;
 
@@ -46,32 +49,33 @@ TEST(Nombres, FormatAndParseIgnoreTheLocale)
 
 TEST(Horloge, InjectedClockAndGenerator)
 {
-    InstalleHorloge([] {
+    {
         HeureLocale h;
         h.annee = 2024; h.mois = 2; h.jour = 29; h.millisecondes = 123;
-        return h;
-    }, [] { return std::int64_t{1000}; });
-    EXPECT_EQ(MaintenantLocal().jour, 29);
-    EXPECT_EQ(SecondesEpoch(), 1000);
-    GraineDepuisHorloge();
-    int a = Aleatoire();
-    GraineAleatoire(1000);
-    EXPECT_EQ(Aleatoire(), a);
-    EXPECT_GE(a, 0);
-    EXPECT_LT(a, 32768);
-    int n = 0;
-    InstalleAleatoire([&] { return n++; });
-    EXPECT_EQ(Aleatoire(), 0);
-    EXPECT_EQ(Aleatoire(), 1);
-    InstalleAleatoire({});
-    InstalleHorloge({});
+        vttest::HorlogeFixe fixe(h, 1000);
+        ServiceInstalle<ServiceHorloge> installeHorloge(&fixe);
+        EXPECT_EQ(MaintenantLocal().jour, 29);
+        EXPECT_EQ(SecondesEpoch(), 1000);
+        GraineDepuisHorloge();
+        int a = Aleatoire();
+        GraineAleatoire(1000);
+        EXPECT_EQ(Aleatoire(), a);
+        EXPECT_GE(a, 0);
+        EXPECT_LT(a, 32768);
+        int n = 0;
+        vttest::AleatoireScripte scripte([&] { return n++; });
+        ServiceInstalle<ServiceAleatoire> installeAleatoire(&scripte);
+        EXPECT_EQ(Aleatoire(), 0);
+        EXPECT_EQ(Aleatoire(), 1);
+    }
     EXPECT_GT(MaintenantLocal().annee, 2000);
 }
 
 TEST(Messages, FakeRecordsAndAnswers)
 {
     {
-        FauxServiceMessages faux;
+        vttest::FauxServiceMessages faux;
+        ServiceInstalle<ServiceMessages> installe(&faux);
         faux.reponses = {true};
         Messages().Erreur("Titre", "Texte");
         EXPECT_TRUE(Messages().Question("Confirmation", "Oui ?"));

@@ -9,6 +9,7 @@
 #include "support/TestSupport.h"
 #include "platform/CodePage.h"
 #include "platform/Processus.h"
+#include "platform/Services.h"
 
 using namespace plat;
 
@@ -150,13 +151,25 @@ TEST(Processus, ProgramNotWaitedForRunsOn)
     EXPECT_TRUE(std::filesystem::exists(marque));
 }
 
-TEST(Processus, FocusHook)
+// The focus hand-over reaches the innermost installed service; each guard puts back the one
+// before it, down to the default that does nothing.
+TEST(Processus, FocusHandOverGoesToTheInstalledService)
 {
-    int appels = 0;
+    struct Compteur : ServiceFocus {
+        int appels = 0;
+        void CedeFocus() override { ++appels; }
+    } externe, interne;
     CedeFocus();
-    InstalleCedeFocus([&] { ++appels; });
+    {
+        ServiceInstalle<ServiceFocus> a(&externe);
+        CedeFocus();
+        {
+            ServiceInstalle<ServiceFocus> b(&interne);
+            CedeFocus();
+        }
+        CedeFocus();
+    }
     CedeFocus();
-    InstalleCedeFocus({});
-    CedeFocus();
-    EXPECT_EQ(appels, 1);
+    EXPECT_EQ(externe.appels, 2);
+    EXPECT_EQ(interne.appels, 1);
 }

@@ -5,10 +5,17 @@
 #include <vector>
 
 #include "dossier/GestionnaireBDD.h"
+#include "platform/Services.h"
 #include "publish/ConnexionLocale.h"
 #include "support/ServeurHttpTest.h"
 
 namespace {
+
+// Records every state shown.
+struct AffichageEnregistre : TAffichageConnexionLocale {
+    std::vector<bool> etats;
+    void AfficheEtat(bool ok) override { etats.push_back(ok); }
+};
 
 // A description with a remote site and, when `url` is given, a local site; the probe's
 // display records every state shown.
@@ -18,7 +25,6 @@ protected:
     {
         GestionnaireBDD = &bdd;
         ConnexionLocaleOk = true;
-        InstalleAffichageConnexionLocale([this](bool ok) { affiches.push_back(ok); });
         auto distant = std::make_unique<TParamSiteWeb>();
         distant->NomCle = "prod";
         distant->UrlSite = "http://127.0.0.1:1/";
@@ -26,7 +32,6 @@ protected:
     }
     void TearDown() override
     {
-        InstalleAffichageConnexionLocale({});
         GestionnaireBDD = nullptr;
     }
     void SiteLocal(const std::string& url)
@@ -39,7 +44,9 @@ protected:
     }
 
     TGestionnaireBDD bdd{"crm"};
-    std::vector<bool> affiches;
+    AffichageEnregistre affichage;
+    plat::ServiceInstalle<TAffichageConnexionLocale> installe{&affichage};
+    std::vector<bool>& affiches = affichage.etats;
 };
 
 } // namespace

@@ -10,7 +10,9 @@
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/qt/FenTableExchange.h"
 #include "platform/Messages.h"
+#include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -41,7 +43,8 @@ protected:
     vttest::TempDir dir;
     TGestionnaireBDD bdd{"crm"};
     TDossierOuvert dossier{dir.str(), dir.path().parent_path().string(), "crm"};
-    plat::FauxServiceMessages messages;
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
 };
 
 std::vector<std::string> Entrees(QComboBox* c)

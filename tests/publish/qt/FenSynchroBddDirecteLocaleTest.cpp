@@ -18,8 +18,10 @@
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamGeneraux.h"
 #include "platform/Messages.h"
+#include "platform/Services.h"
 #include "publish/qt/FenSynchroBddDirecteLocale.h"
 #include "support/AttenteGui.h"
+#include "support/FauxServiceMessages.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
 
@@ -92,7 +94,8 @@ protected:
     TGestionnaireBDD bdd{"compta"};
     TDossierOuvert dossier{(base / "dossiers" / "compta").string(), base.string(), "compta"};
     TParamGeneraux generaux;
-    plat::FauxServiceMessages messages;
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
 };
 
 } // namespace

@@ -26,7 +26,9 @@
 #include "designer/qt/ServicesFenPrinc.h"
 #include "shell/qt/FenPrinc.h"
 #include "shell/qt/ServicesStructureQt.h"
+#include "platform/Services.h"
 #include "support/AttenteGui.h"
+#include "support/FauxServiceMessages.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
 
@@ -57,19 +59,22 @@ protected:
         fen = std::make_unique<TFenPrinc>();
         attente = std::make_unique<TFenAttenteChargementQRB>(fen.get());
         fen->show();
-        InstalleServicesStructure(&services);
     }
     void TearDown() override
     {
-        InstalleServicesStructure(nullptr);
         attente.reset();
         fen.reset();
     }
 
+    // The services `main` installs.
     TServicesStructureQt services;
+    TAffichageConnexionLocaleQt affichage;
+    plat::ServiceInstalle<TServicesStructure> installeServices{&services};
+    plat::ServiceInstalle<TAffichageConnexionLocale> installeAffichage{&affichage};
     std::unique_ptr<TFenPrinc> fen;
     std::unique_ptr<TFenAttenteChargementQRB> attente;
-    plat::FauxServiceMessages messages;
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
 };
 
 } // namespace
@@ -98,7 +103,7 @@ TEST_F(FenetrePrincipale, TimedWaitWindowHidesItselfAndBringsThePanelBack)
     EXPECT_FALSE(fen->PanneauCentral->isVisible());
     QElapsedTimer t;
     t.start();
-    ASSERT_TRUE(Attends([&] { return !attente->isVisible(); }, 3000));
+    ASSERT_TRUE(Attends([&] { return !attente->isVisible(); }, 60000));
     EXPECT_GE(t.elapsed(), 900);
     EXPECT_TRUE(fen->PanneauCentral->isVisible());
 

@@ -20,6 +20,8 @@
 #include "designer/qt/ServicesFenPrinc.h"
 #include "dossier/DossierOuvert.h"
 #include "platform/Messages.h"
+#include "platform/Services.h"
+#include "tests/support/FauxServiceMessages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "zones/qt/AdvControles.h"
@@ -264,7 +266,8 @@ TEST_F(Controles, Pictures)
     EXPECT_EQ(img.pixel(100, 80), Rgb(0, 255, 0));
 
     // A missing file: no message, empty. A damaged one: one message, empty.
-    plat::FauxServiceMessages messages;
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installeMessages(&messages);
     const std::string absent = Image("absent.png"), casse = Image("casse.png");
     c->ChargeImage(&absent, true);
     EXPECT_TRUE(c->EstVide());

@@ -1,0 +1,28 @@
+#pragma once
+// How model code (zones, design surfaces, preferences) opens the object inspector without Qt:
+// installed services (platform/Services.h). `main` installs the Qt inspector and the hook of the
+// open QRB's modified flag; until then the defaults show nothing and mark nothing.
+#include <string>
+
+#include "inspector/ParamValeurInspecteur.h"
+
+class TServiceInspecteur {
+public:
+    virtual ~TServiceInspecteur() = default;
+    // Shows the rows modally under the caption `titre` (8-bit). True when closed with OK: the
+    // values are then read back into the rows. `marqueModifieSurOk` false keeps the open QRB
+    // unmarked (the program's preferences). The default has no window and answers Cancel.
+    virtual bool Execute(TListeLignesInspecteur& /*lignes*/, const std::string& /*titre*/,
+                         bool /*marqueModifieSurOk*/ = true)
+    {
+        return false;
+    }
+};
+
+// The open QRB's modified flag, as the inspector's OK sets it (the dossier manager's MarqueModifie).
+// The default does nothing (no dossier manager).
+class TServiceQRBModifie {
+public:
+    virtual ~TServiceQRBModifie() = default;
+    virtual void MarqueModifie(bool /*modifie*/) {}
+};

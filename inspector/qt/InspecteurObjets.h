@@ -1,0 +1,49 @@
+#pragma once
+// The object inspector window: the property grid over a caller's rows, run modally (OK reads the
+// values back into the rows) or embedded in a host's panel.
+#include <string>
+#include <string_view>
+
+#include "inspector/ModeleInspecteur.h"
+#include "platform/qt/DialogueBase.h"
+
+class QPushButton;
+class TModeleGrilleInspecteur;
+class TVueGrilleInspecteur;
+
+class TInspecteurObjets : public plat::TDialogueBase {
+    Q_OBJECT
+public:
+    // Sized to three quarters of the screen, never below 300 by 200 pixels.
+    explicit TInspecteurObjets(QWidget* proprietaire = nullptr);
+    ~TInspecteurObjets() override;
+
+    // Shows the rows (null entries are removed from the list) and sets MarqueModifieSurOk.
+    void Remplit(TListeLignesInspecteur* liste);
+    void AffecteMarqueModifieSurOk(bool marque) { modele_.AffecteMarqueModifieSurOk(marque); }
+    bool MarqueModifieSurOk() const { return modele_.MarqueModifieSurOk; }
+    // Commits the cell being edited, reads the cells back into the rows and checks them.
+    bool Valide();
+    std::string ValeurParLibelle(std::string_view libelle) const { return modele_.ValeurParLibelle(libelle); }
+    bool ExisteLibelle(std::string_view libelle) const { return modele_.ExisteLibelle(libelle); }
+
+    // Embeds the inspector in `hote` (no border, no OK and Cancel buttons); the host calls
+    // Valide before it reads the rows.
+    void Incorpore(QWidget* hote);
+
+    // The "..." button of grid row `ligneGrille` (row 1 is the first row of the list).
+    void AdvStringGridButtonClick(int colonne, int ligneGrille);
+
+    QWidget* PanneauFond;
+    TVueGrilleInspecteur* AdvStringGrid;
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
+
+protected:
+    // OK: refused while Valide fails; marks the open QRB modified when asked, either way.
+    bool ValideOk() override;
+
+private:
+    TModeleInspecteur modele_;
+    TModeleGrilleInspecteur* grille_;
+};

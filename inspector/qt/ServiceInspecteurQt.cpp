@@ -1,0 +1,61 @@
+#include "inspector/qt/ServiceInspecteurQt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+
+#include "inspector/DispatchEditeurs.h"
+#include "inspector/FichierInspecteur.h"
+#include "inspector/ParamValeurInspecteur.h"
+#include "inspector/qt/InspecteurObjets.h"
+#include "platform/Services.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace {
+
+// "Fichier": the open-file dialog in the row's folder, with its filter, proposing the file-name
+// part of the value; on OK the full path of the file chosen.
+bool OuvreFichier(TAppelEditeur& a)
+{
+    QFileDialog dlg(static_cast<QWidget*>(a.Fenetre));
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!a.Ligne.Repertoire.empty())
+        dlg.setDirectory(plat::VersQString(a.Ligne.Repertoire));
+    QStringList filtres;
+    for (const auto& [libelle, motif] : PairesFiltreFichiers(a.Ligne.FiltreFichiers))
+        filtres << plat::VersQString(libelle) + " (" + plat::VersQString(motif).replace(';', ' ') + ")";
+    if (!filtres.isEmpty())
+        dlg.setNameFilters(filtres);
+    const std::string propose = NomFichierPropose(a.Valeur);
+    if (!propose.empty())
+        dlg.selectFile(plat::VersQString(propose));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return false;
+    a.Valeur = plat::DepuisQString(QDir::toNativeSeparators(dlg.selectedFiles().constFirst()));
+    return true;
+}
+
+} // namespace
+
+bool TServiceInspecteurQt::Execute(TListeLignesInspecteur& lignes, const std::string& titre, bool marqueModifieSurOk)
+{
+    TInspecteurObjets inspecteur(QApplication::activeWindow());
+    inspecteur.Remplit(&lignes);
+    inspecteur.AffecteMarqueModifieSurOk(marqueModifieSurOk);
+    if (!titre.empty())
+        inspecteur.setWindowTitle(plat::VersQString(titre));
+    return inspecteur.exec() == QDialog::Accepted;
+}
+
+void EnregistreEditeursInspecteurQt()
+{
+    EnregistreEditeurInspecteur(NomsEditeurs::DlgOuvreFichier, OuvreFichier);
+}
+
+void InstalleServicesInspecteurQt()
+{
+    static TServiceInspecteurQt service;
+    plat::InstalleService<TServiceInspecteur>(&service);
+    EnregistreEditeursInspecteurQt();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Scripted message service: records every message and answers questions from a script (No when
+// the script is empty). Install it with plat::ServiceInstalle<plat::ServiceMessages>.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Messages.h"
+
+namespace vttest {
+
+class FauxServiceMessages : public plat::ServiceMessages {
+public:
+    struct Message {
+        plat::GenreMessage genre;
+        std::string titre, texte;
+    };
+    void Information(std::string_view titre, std::string_view texte) override;
+    void Avertissement(std::string_view titre, std::string_view texte) override;
+    void Erreur(std::string_view titre, std::string_view texte) override;
+    bool Question(std::string_view titre, std::string_view texte) override;
+
+    std::vector<Message> messages;
+    std::deque<bool> reponses;
+};
+
+} // namespace vttest
