@@ -1,0 +1,101 @@
+#include "inspector/qt/FDlgCouleur.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "inspector/DlgCouleur.h"
+#include "inspector/TextesEditeurs.h"
+#include "inspector/qt/DialogueCouleurSysteme.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "platform/qt/QtPlatform.h"
+
+TFenDlgCouleur* FenDlgCouleur = nullptr;
+
+TFenDlgCouleur::TFenDlgCouleur(QWidget* proprietaire, std::string* couleur, bool notationHTML)
+    : plat::TDialogueBase(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), couleur_(couleur),
+      notationHTML_(notationHTML)
+{
+    const TTextesEditeurs& t = TextesEditeurs();
+    setWindowTitle(plat::VersQString(t.TitreCouleur));
+    setFixedSize(340, 166);
+    cacCouleurActive = new QCheckBox(plat::VersQString(t.CouleurActive));
+    affCouleurFond = new TPastilleCouleur;
+    affCouleurFond->setFixedSize(60, 40);
+    btnCouleurFond = new QPushButton(plat::VersQString(t.BoutonCouleur));
+    btnOk = new QPushButton(plat::VersQString(t.Ok));
+    btnAnnuler = new QPushButton(plat::VersQString(t.Annuler));
+    btnOk->setDefault(true);
+
+    auto* couleurLigne = new QHBoxLayout;
+    couleurLigne->addWidget(affCouleurFond);
+    couleurLigne->addWidget(btnCouleurFond);
+    couleurLigne->addStretch();
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    bas->addWidget(btnOk);
+    bas->addWidget(btnAnnuler);
+    auto* principal = new QVBoxLayout(this);
+    principal->addWidget(cacCouleurActive);
+    principal->addLayout(couleurLigne);
+    principal->addStretch();
+    principal->addLayout(bas);
+
+    connect(btnOk, &QPushButton::clicked, this, &TFenDlgCouleur::btnOkClick);
+    connect(btnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnCouleurFond, &QPushButton::clicked, this, &TFenDlgCouleur::btnCouleurFondClick);
+    connect(cacCouleurActive, &QCheckBox::clicked, this, &TFenDlgCouleur::cacCouleurActiveClick);
+
+    plat::TChargementDialogue chargement(*this);
+    const std::string texte = couleur_ ? *couleur_ : std::string();
+    const std::optional<std::int32_t> c = LitTexteCouleur(texte, notationHTML_);
+    chargee_ = c.has_value();
+    cacCouleurActive->setChecked(!texte.empty());
+    affCouleurFond->FixeCouleur(c.value_or(0));
+    cacCouleurActiveClick();
+}
+
+int TFenDlgCouleur::exec()
+{
+    if (!chargee_) {
+        const TTextesEditeurs& t = TextesEditeurs();
+        plat::Messages().Erreur(t.TitreCouleur, t.CouleurInvalide(couleur_ ? *couleur_ : std::string()));
+        setResult(ResultatAnnule);
+        return ResultatAnnule;
+    }
+    return plat::TDialogueBase::exec();
+}
+
+void TFenDlgCouleur::showEvent(QShowEvent* e)
+{
+    plat::TDialogueBase::showEvent(e);
+    FormShow();
+}
+
+void TFenDlgCouleur::FormShow()
+{
+    cacCouleurActiveClick();
+}
+
+void TFenDlgCouleur::cacCouleurActiveClick()
+{
+    const bool active = cacCouleurActive->isChecked();
+    affCouleurFond->setEnabled(active);
+    btnCouleurFond->setEnabled(active);
+}
+
+void TFenDlgCouleur::btnCouleurFondClick()
+{
+    if (auto c = plat::Service<TDialogueCouleurSysteme>().Choisit(this, affCouleurFond->Couleur()))
+        affCouleurFond->FixeCouleur(*c);
+}
+
+void TFenDlgCouleur::btnOkClick()
+{
+    if (couleur_)
+        *couleur_ = cacCouleurActive->isChecked() ? EcritTexteCouleur(affCouleurFond->Couleur(), notationHTML_)
+                                                  : std::string();
+    accept();
+}

@@ -1,0 +1,311 @@
+// The colour, font and shortcut dialogs driven as a user would, and the typed inspector rows
+// that open them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "EditeursDialoguesAide.h"
+#include "inspector/DispatchEditeurs.h"
+#include "inspector/ParamValeurInspecteur.h"
+#include "inspector/qt/EditeursValeursQt.h"
+#include "inspector/qt/FDlgCouleur.h"
+#include "inspector/qt/FDlgFonte.h"
+#include "inspector/qt/FShortCut.h"
+#include "platform/CodePage.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// ---- Colour dialog ----
+
+TEST(FenDlgCouleur, OuvreEtRendLeTexte)
+{
+    const struct {
+        const char* texte;
+        bool html;
+        std::int32_t fond;
+        const char* rendu;
+    } cas[] = {
+        {"255-0-0", false, 0x0000FF, "255-0-0"},
+        {"300-0-0", false, 44, "44-0-0"},
+        {"#00ff80", true, 0x80FF00, "#00FF80"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        std::string texte = c.texte;
+        TFenDlgCouleur dlg(nullptr, &texte, c.html);
+        EXPECT_EQ(dlg.windowTitle(), "Couleur");
+        EXPECT_EQ(dlg.size(), QSize(340, 166));
+        dlg.show();
+        EXPECT_TRUE(dlg.cacCouleurActive->isChecked());
+        EXPECT_TRUE(dlg.btnCouleurFond->isEnabled());
+        EXPECT_EQ(dlg.affCouleurFond->Couleur(), c.fond);
+        dlg.btnOk->click();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(texte, c.rendu);
+    }
+}
+
+TEST(FenDlgCouleur, CouleurChoisieDecocheeEtAnnulee)
+{
+    FausseCouleurSysteme systeme;
+    std::string texte;
+    {
+        TFenDlgCouleur dlg(nullptr, &texte, false);
+        dlg.show();
+        EXPECT_FALSE(dlg.cacCouleurActive->isChecked());
+        EXPECT_FALSE(dlg.affCouleurFond->isEnabled());
+        EXPECT_FALSE(dlg.btnCouleurFond->isEnabled());
+        dlg.cacCouleurActive->click();
+        EXPECT_TRUE(dlg.btnCouleurFond->isEnabled());
+        systeme.reponses = {0x302010};
+        dlg.btnCouleurFond->click();
+        dlg.btnCouleurFond->click();   // cancelled: the swatch keeps its colour
+        EXPECT_EQ(systeme.ouvertureSur, (std::vector<std::int32_t>{0, 0x302010}));
+        dlg.btnOk->click();
+        EXPECT_EQ(texte, "16-32-48");
+    }
+    {
+        TFenDlgCouleur dlg(nullptr, &texte, false);
+        dlg.show();
+        dlg.cacCouleurActive->click();
+        EXPECT_FALSE(dlg.btnCouleurFond->isEnabled());
+        dlg.btnAnnuler->click();
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        EXPECT_EQ(texte, "16-32-48");
+    }
+    for (bool html : {false, true}) {
+        texte = html ? "#102030" : "1-2-3";
+        TFenDlgCouleur dlg(nullptr, &texte, html);
+        dlg.show();
+        dlg.cacCouleurActive->click();
+        dlg.btnOk->click();
+        EXPECT_EQ(texte, "");
+    }
+}
+
+TEST(FenDlgCouleur, TexteIllisibleNOuvrePas)
+{
+    MessagesEditeurs messages;
+    std::string texte = "rouge-0-0";
+    TFenDlgCouleur dlg(nullptr, &texte, false);
+    EXPECT_FALSE(dlg.Chargee());
+    EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+    EXPECT_FALSE(dlg.isVisible());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Erreur);
+    EXPECT_EQ(messages.messages[0].texte, "La couleur <rouge-0-0> n'est pas valide");
+    EXPECT_EQ(texte, "rouge-0-0");
+}
+
+// ---- Font dialog ----
+
+const std::vector<std::string> Noms = {"Verdana", "Arial", "Times New Roman"};
+
+TEST(FenDlgFonte, ListesEtOuvertureSurUnTexte)
+{
+    std::string texte = "Arial;10;BIU";
+    TFenDlgFonte dlg(nullptr, &texte, false, Noms);
+    EXPECT_EQ(dlg.windowTitle(), "Police");
+    EXPECT_EQ(dlg.size(), QSize(380, 241));
+    dlg.show();
+    ASSERT_EQ(dlg.cboNomPolice->count(), 3);
+    EXPECT_EQ(dlg.cboNomPolice->itemText(0), "Arial");
+    EXPECT_EQ(dlg.cboNomPolice->itemText(2), "Verdana");
+    EXPECT_EQ(dlg.cboNomPolice->maxVisibleItems(), 20);
+    EXPECT_EQ(dlg.cboTaille->count(), 71);
+    ASSERT_EQ(dlg.cboStyle->count(), 4);
+    EXPECT_EQ(dlg.cboStyle->itemText(3), "Gras italique");
+    EXPECT_EQ(dlg.cboNomPolice->currentText(), "Arial");
+    EXPECT_EQ(dlg.cboTaille->currentText(), "10");
+    EXPECT_EQ(dlg.cboStyle->currentText(), "Gras italique");
+    EXPECT_TRUE(dlg.cacSouligne->isChecked());
+    EXPECT_TRUE(dlg.btnCouleurTexte->isHidden());
+    EXPECT_TRUE(dlg.affCouleurTexte->isHidden());
+    dlg.btnOk->click();
+    EXPECT_EQ(texte, "Arial;10;BIU");
+}
+
+TEST(FenDlgFonte, TextesRendusParOk)
+{
+    const struct {
+        const char* texte;
+        const char* rendu;
+    } cas[] = {
+        {"Arial;10;IB", "Arial;10;BI"},
+        {"Arial;10;B;0-0-0", "Arial;10;B"},
+        {"Courier;99;U", ";;U"},   // what the lists lack comes back empty
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        std::string texte = c.texte;
+        TFenDlgFonte dlg(nullptr, &texte, false, Noms);
+        dlg.show();
+        dlg.btnOk->click();
+        EXPECT_EQ(texte, c.rendu);
+    }
+}
+
+TEST(FenDlgFonte, ChoixDeLUtilisateur)
+{
+    FausseCouleurSysteme systeme;
+    std::string texte;
+    {
+        TFenDlgFonte dlg(nullptr, &texte, true, Noms);
+        dlg.show();
+        EXPECT_FALSE(dlg.cacPoliceActive->isChecked());
+        EXPECT_EQ(dlg.cboNomPolice->currentIndex(), -1);
+        EXPECT_EQ(dlg.cboTaille->currentText(), "8");
+        EXPECT_EQ(dlg.cboStyle->currentText(), "Standard");
+        EXPECT_FALSE(dlg.btnCouleurTexte->isHidden());
+        for (QWidget* w : std::initializer_list<QWidget*>{dlg.cboNomPolice, dlg.cboTaille, dlg.cboStyle, dlg.cacSouligne,
+                                                          dlg.btnCouleurTexte, dlg.affCouleurTexte})
+            EXPECT_FALSE(w->isEnabled());
+        dlg.cacPoliceActive->click();
+        EXPECT_TRUE(dlg.cboNomPolice->isEnabled());
+        EXPECT_TRUE(dlg.btnCouleurTexte->isEnabled());
+        dlg.cboNomPolice->setCurrentText("Verdana");
+        dlg.cboTaille->setCurrentText("12");
+        dlg.cboStyle->setCurrentText("Gras");
+        dlg.cacSouligne->click();
+        systeme.reponses = {0x0000FF};
+        dlg.btnCouleurTexte->click();
+        dlg.btnOk->click();
+        EXPECT_EQ(texte, "Verdana;12;BU;#FF0000");
+    }
+    {
+        TFenDlgFonte dlg(nullptr, &texte, true, Noms);
+        dlg.show();
+        EXPECT_EQ(dlg.affCouleurTexte->Couleur(), 0x0000FF);
+        dlg.cacPoliceActive->click();
+        dlg.btnOk->click();
+        EXPECT_EQ(texte, "");
+    }
+}
+
+// ---- Shortcut chooser ----
+
+TEST(FenShortCut, OuvertureEtTexteRendu)
+{
+    const struct {
+        const char* texte;
+        bool raccourci;
+        const char* modificateur;
+        const char* touche;
+        const char* rendu;
+    } cas[] = {
+        {"", false, "ALT", "", ""},
+        {"CTRL+F5", true, "CTRL", "F5", "CTRL+F5"},
+        {"ALT++", true, "ALT", "", "ALT+"},
+        {"ALT+<ENTREE>", true, "ALT", "<ENTREE>", "ALT+<ENTREE>"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        std::string texte = c.texte;
+        TFenShortCut dlg(nullptr, &texte);
+        EXPECT_EQ(dlg.windowTitle(), "Raccourcis clavier");
+        dlg.show();
+        EXPECT_EQ(dlg.rbRaccourciClavier->isChecked(), c.raccourci);
+        EXPECT_EQ(dlg.cboModifierKeys->isEnabled(), c.raccourci);
+        EXPECT_EQ(dlg.cboShortcutKeys->isEnabled(), c.raccourci);
+        EXPECT_EQ(dlg.cboModifierKeys->currentText(), c.modificateur);
+        EXPECT_EQ(dlg.cboShortcutKeys->currentText(), c.touche);
+        dlg.btnOk->click();
+        EXPECT_EQ(texte, c.rendu);
+    }
+}
+
+TEST(FenShortCut, ChoixDeLUtilisateur)
+{
+    std::string texte;
+    {
+        TFenShortCut dlg(nullptr, &texte);
+        dlg.show();
+        EXPECT_EQ(dlg.cboShortcutKeys->count(), 42);
+        dlg.rbRaccourciClavier->click();
+        EXPECT_TRUE(dlg.cboShortcutKeys->isEnabled());
+        dlg.cboModifierKeys->setCurrentText("CTRL");
+        dlg.cboShortcutKeys->setCurrentText("<SUPPR>");
+        dlg.btnOk->click();
+        EXPECT_EQ(texte, "CTRL+<SUPPR>");
+    }
+    {
+        TFenShortCut dlg(nullptr, &texte);
+        dlg.show();
+        dlg.rbAucunRaccourci->click();
+        EXPECT_FALSE(dlg.cboShortcutKeys->isEnabled());
+        dlg.btnAnnuler->click();
+        EXPECT_EQ(texte, "CTRL+<SUPPR>");
+    }
+    {
+        TFenShortCut dlg(nullptr, &texte);
+        dlg.show();
+        dlg.rbAucunRaccourci->click();
+        dlg.btnOk->click();
+        EXPECT_EQ(texte, "");
+    }
+}
+
+// ---- The typed rows of the inspector ----
+
+class GrilleVide : public TGrilleInspecteur {
+public:
+    std::string ValeurParLibelle(std::string_view) const override { return {}; }
+    bool ExisteLibelle(std::string_view) const override { return false; }
+};
+
+TEST(EditeursValeurs, LesLignesTypeesOuvrentLesDialogues)
+{
+    EnregistreEditeursValeursQt();
+    GrilleVide grille;
+    TParamValeurInspecteur ligne;
+    ligne.AvecEditeur = true;
+
+    ligne.TypeEditeur = "Couleur";
+    std::string cellule = "255-0-0";
+    PendantExec([] {
+        ASSERT_NE(FenDlgCouleur, nullptr);
+        FenDlgCouleur->cacCouleurActive->click();
+        FenDlgCouleur->btnOk->click();
+    });
+    EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
+    EXPECT_EQ(cellule, "");
+    EXPECT_EQ(FenDlgCouleur, nullptr);
+
+    ligne.TypeEditeur = "Fonte";
+    vttest::TempDir programme;
+    vttest::WriteBytes(programme / "Fonte-Pdf.ini", "[PoliceWEB]\r\nPolice1=Arial\r\n");
+    const char* ancien = std::getenv("VANTORTOOL_HOME");
+    const std::string sauve = ancien ? ancien : "";
+    ::setenv("VANTORTOOL_HOME", programme.str().c_str(), 1);
+    cellule = "Arial;10;B;#FF0000";
+    PendantExec([] {
+        ASSERT_NE(FenDlgFonte, nullptr);
+        EXPECT_TRUE(FenDlgFonte->btnCouleurTexte->isHidden());   // no colour from the grid
+        FenDlgFonte->cboStyle->setCurrentText("Italique");
+        FenDlgFonte->btnOk->click();
+    });
+    EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
+    EXPECT_EQ(cellule, "Arial;10;I");
+    if (ancien)
+        ::setenv("VANTORTOOL_HOME", sauve.c_str(), 1);
+    else
+        ::unsetenv("VANTORTOOL_HOME");
+
+    ligne.TypeEditeur = "ShortCut";
+    cellule = "ALT+F1";
+    PendantExec([] {
+        ASSERT_NE(FenShortCut, nullptr);
+        FenShortCut->cboShortcutKeys->setCurrentText("F2");
+        FenShortCut->btnAnnuler->click();
+    });
+    EXPECT_FALSE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
+    EXPECT_EQ(cellule, "ALT+F1");
+}
+
+} // namespace

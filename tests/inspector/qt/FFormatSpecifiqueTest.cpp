@@ -1,0 +1,165 @@
+// The specific format dialog driven as a user would: what it shows, its height, OK and its checks.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "EditeursDialoguesAide.h"
+#include "dossier/GestionnaireBDD.h"
+#include "inspector/qt/FFormatSpecifique.h"
+#include "platform/CodePage.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace {
+
+const TAffichageNumerique SansReglages{};
+
+TEST(FenFormatSpecifique, ValeurVideSansType)
+{
+    std::string valeur;
+    TFenFormatSpecifique dlg(nullptr, "", nullptr, &valeur, SansReglages);
+    dlg.show();
+    EXPECT_EQ(dlg.windowTitle(), plat::VersQString(plat::Ansi("Format spécifique")));
+    EXPECT_FALSE(dlg.cacFormatSpecifique->isChecked());
+    EXPECT_EQ(dlg.HauteurPleine(), 500);
+    EXPECT_EQ(dlg.height(), 74);
+    EXPECT_TRUE(dlg.grpTypeZone->isHidden());
+    EXPECT_EQ(dlg.PanneauVisible(), -1);
+    dlg.cacFormatSpecifique->click();
+    EXPECT_EQ(dlg.height(), 273);
+    EXPECT_FALSE(dlg.grpTypeZone->isHidden());
+    EXPECT_EQ(dlg.PanneauVisible(), 0);
+    dlg.cacFormatSpecifique->click();
+    dlg.btnOK->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(valeur, "");
+}
+
+TEST(FenFormatSpecifique, ValeursRelues)
+{
+    const std::string euro = plat::Ansi("€");
+    const struct {
+        std::string valeur;
+        const char* lettre;
+        int panneau;
+        std::string rendu;
+    } cas[] = {
+        {"N;2;" + euro + ";0;,;1;<ESPACE>;1", "", 1, "N;2;" + euro + ";0;,;1;<ESPACE>;1"},
+        {"A;Aa*", "", 0, "A;Ax*"},
+        {"N;2", "N", 1, "N;2;;;.;0;"},
+        {"T;JJ/MM/AAAA hh:mm", "", 4, "T;JJ/MM/AAAA hh:mm"},
+        {"D;JJ/MM/AA", "A", 0, "A;A*"},   // another type than the given one
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.valeur);
+        std::string valeur = c.valeur;
+        TFenFormatSpecifique dlg(nullptr, c.lettre, nullptr, &valeur, SansReglages);
+        dlg.show();
+        EXPECT_TRUE(dlg.cacFormatSpecifique->isChecked());
+        EXPECT_EQ(dlg.height(), 273);
+        EXPECT_EQ(dlg.grpTypeZone->isHidden(), *c.lettre != '\0');
+        EXPECT_EQ(dlg.PanneauVisible(), c.panneau);
+        dlg.btnOK->click();
+        EXPECT_EQ(valeur, c.rendu);
+    }
+}
+
+TEST(FenFormatSpecifique, MonetaireOuvertEtControle)
+{
+    MessagesEditeurs messages;
+    std::string valeur = "N;2;" + plat::Ansi("€") + ";0;,;1;<ESPACE>;1";
+    TFenFormatSpecifique dlg(nullptr, "", nullptr, &valeur, SansReglages);
+    dlg.show();
+    EXPECT_TRUE(dlg.rbNumeriques[1]->isChecked());
+    EXPECT_FALSE(dlg.pnlSymbole->isHidden());
+    EXPECT_EQ(dlg.edtSymboleMonetaire->text(), QString::fromUtf8("€"));
+    EXPECT_EQ(dlg.cboPositionSymbole->currentText(), "Devant");
+    EXPECT_TRUE(dlg.cacSeparateurMilliers->isChecked());
+    EXPECT_TRUE(dlg.cacValeurVideSiZero->isChecked());
+    dlg.rbNumeriques[2]->click();
+    EXPECT_TRUE(dlg.pnlSymbole->isHidden());
+    dlg.rbNumeriques[1]->click();
+    EXPECT_FALSE(dlg.pnlSymbole->isHidden());
+    dlg.edtSymboleMonetaire->clear();
+    dlg.edtSeparateurDecimal->clear();
+    dlg.btnOK->click();
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].texte, plat::Ansi("Symbole monétaire non renseigné"));
+    EXPECT_EQ(valeur, "N;2;" + plat::Ansi("€") + ";0;,;1;<ESPACE>;1");
+    dlg.edtSymboleMonetaire->setText("$");
+    dlg.cboPositionSymbole->setCurrentIndex(1);
+    dlg.btnOK->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(valeur, "N;2;$;1;.;1;<ESPACE>;1");
+    EXPECT_EQ(dlg.edtSeparateurDecimal->text(), ".");
+}
+
+TEST(FenFormatSpecifique, TypeChoisiParLUtilisateur)
+{
+    MessagesEditeurs messages;
+    std::string valeur;
+    TFenFormatSpecifique dlg(nullptr, "", nullptr, &valeur, {",", "1", "<ESPACE>"});
+    dlg.show();
+    dlg.cacFormatSpecifique->click();
+    dlg.rbTypes[2]->click();
+    EXPECT_EQ(dlg.PanneauVisible(), 2);
+    EXPECT_EQ(dlg.cboFormatDate->currentText(), "");
+    dlg.btnOK->click();
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].texte, plat::Ansi("Format date non renseigné"));
+    EXPECT_EQ(valeur, "");
+    dlg.cboFormatDate->setCurrentText("JJ/MM/AA");
+    dlg.btnOK->click();
+    EXPECT_EQ(valeur, "D;JJ/MM/AA");
+
+    // The dossier's number settings fill the numeric panel of an empty value.
+    valeur.clear();
+    TFenFormatSpecifique numerique(nullptr, "", nullptr, &valeur, {",", "1", "<ESPACE>"});
+    numerique.show();
+    numerique.cacFormatSpecifique->click();
+    numerique.rbTypes[1]->click();
+    numerique.edtNbDecimales->setText("3");
+    numerique.cacValeurVideSiZero->click();
+    numerique.btnOK->click();
+    EXPECT_EQ(valeur, "N;3;;;,;1;<ESPACE>;1");
+}
+
+TEST(FenFormatSpecifique, TypeDUnChamp)
+{
+    TTableBDD* const sansTable = nullptr;
+    TChampBDD booleen(sansTable);
+    booleen.Type = "B";
+    std::string valeur;
+    {
+        TFenFormatSpecifique dlg(nullptr, "", &booleen, &valeur, SansReglages);
+        dlg.show();
+        dlg.cacFormatSpecifique->click();
+        EXPECT_TRUE(dlg.grpTypeZone->isHidden());
+        EXPECT_EQ(dlg.PanneauVisible(), -1);
+        dlg.btnOK->click();
+        EXPECT_EQ(valeur, "B");
+    }
+    TChampBDD virtuel(sansTable);
+    virtuel.Type = "V";
+    virtuel.TypeVirtuel = 5;
+    valeur = "T;JJ/MM/AAAA hh:mm";
+    TFenFormatSpecifique dlg(nullptr, "", &virtuel, &valeur, SansReglages);
+    dlg.show();
+    EXPECT_EQ(dlg.PanneauVisible(), 4);
+    dlg.cacFormatSpecifique->click();
+    EXPECT_EQ(dlg.PanneauVisible(), -1);
+    EXPECT_EQ(dlg.height(), 74);
+    dlg.cacFormatSpecifique->click();
+    EXPECT_EQ(dlg.PanneauVisible(), 4);
+    dlg.btnAnnuler->click();
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_EQ(valeur, "T;JJ/MM/AAAA hh:mm");
+}
+
+} // namespace
