@@ -60,10 +60,20 @@ std::optional<TFusionCellules> TModeleInspecteur::Fusion(int i) const
     return std::nullopt;
 }
 
-bool TModeleInspecteur::EstEditable(int i, int colonne) const
+bool TModeleInspecteur::AdvStringGridCanEditCell(int i, int colonne) const
 {
     const TParamValeurInspecteur& l = Ligne(i);
     return colonne == ColonneValeur && l.TypeLigne == TParamValeurInspecteur::LigneValeur && !l.AvecEditeur;
+}
+
+EditeurCellule TModeleInspecteur::AdvStringGridGetEditorType(int i, int colonne) const
+{
+    if (!AdvStringGridCanEditCell(i, colonne))
+        return EditeurCellule::Aucun;
+    const TParamValeurInspecteur& l = Ligne(i);
+    if (!l.EstCombo)
+        return EditeurCellule::Texte;
+    return l.ComboModifiable ? EditeurCellule::ComboModifiable : EditeurCellule::ComboListe;
 }
 
 bool TModeleInspecteur::AvecBouton(int i) const
@@ -72,7 +82,7 @@ bool TModeleInspecteur::AvecBouton(int i) const
     return l.TypeLigne == TParamValeurInspecteur::LigneValeur && l.AvecEditeur;
 }
 
-TAspectCellule TModeleInspecteur::Aspect(int i, int colonne) const
+TAspectCellule TModeleInspecteur::AdvStringGridGetCellColor(int i, int colonne) const
 {
     const TParamValeurInspecteur& l = Ligne(i);
     TAspectCellule a;

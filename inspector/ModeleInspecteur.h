@@ -24,6 +24,9 @@ struct TAspectCellule {
     bool Gras = false;
 };
 
+// The editor of a cell.
+enum class EditeurCellule { Aucun, Texte, ComboModifiable, ComboListe };
+
 // Cells merged from a column over some columns of the same row.
 struct TFusionCellules {
     int Colonne = 0;
@@ -54,9 +57,15 @@ public:
     std::vector<std::string> Choix(int i) const;
     // Merged cells of the row (none: nullopt).
     std::optional<TFusionCellules> Fusion(int i) const;
-    bool EstEditable(int i, int colonne) const;
+    // Captions and the header are never editable, nor the values of typed rows, sections and
+    // separators.
+    bool AdvStringGridCanEditCell(int i, int colonne) const;
+    // A drop-down (with or without typing) for combo rows, the text editor for the other
+    // editable cells.
+    EditeurCellule AdvStringGridGetEditorType(int i, int colonne) const;
+    // Caption column grey; mandatory rows navy and bold; sections white on black; separators white.
+    TAspectCellule AdvStringGridGetCellColor(int i, int colonne) const;
     bool AvecBouton(int i) const;
-    TAspectCellule Aspect(int i, int colonne) const;
 
     // Current 8-bit text of the value cell of the first row captioned `libelle` ("" when none).
     std::string ValeurParLibelle(std::string_view libelle) const override;

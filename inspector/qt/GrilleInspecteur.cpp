@@ -14,7 +14,7 @@
 namespace {
 
 // Roles through which the delegate reads a row's editor.
-enum Role : int { RoleBouton = Qt::UserRole + 1, RoleCombo, RoleComboModifiable, RoleChoix };
+enum Role : int { RoleBouton = Qt::UserRole + 1, RoleEditeur, RoleChoix };
 
 QColor Couleur(uint32_t rgb)
 {
@@ -81,17 +81,17 @@ QVariant TModeleGrilleInspecteur::data(const QModelIndex& index, int role) const
             return TexteValeur(r);
         return {};
     case Qt::ForegroundRole:
-        if (auto t = modele_.Aspect(r, c).Texte)
+        if (auto t = modele_.AdvStringGridGetCellColor(r, c).Texte)
             return Couleur(*t);
         return {};
     case Qt::BackgroundRole:
         if (c == ColonneFixe)
             return QApplication::palette().button();
-        if (auto f = modele_.Aspect(r, c).Fond)
+        if (auto f = modele_.AdvStringGridGetCellColor(r, c).Fond)
             return Couleur(*f);
         return {};
     case Qt::FontRole:
-        if (modele_.Aspect(r, c).Gras) {
+        if (modele_.AdvStringGridGetCellColor(r, c).Gras) {
             QFont f = QApplication::font();
             f.setBold(true);
             return f;
@@ -99,10 +99,8 @@ QVariant TModeleGrilleInspecteur::data(const QModelIndex& index, int role) const
         return {};
     case RoleBouton:
         return c == ColonneBouton && modele_.AvecBouton(r);
-    case RoleCombo:
-        return l.EstCombo;
-    case RoleComboModifiable:
-        return l.ComboModifiable;
+    case RoleEditeur:
+        return static_cast<int>(modele_.AdvStringGridGetEditorType(r, c));
     case RoleChoix:
         return ListeQt(modele_.Choix(r));
     default:
@@ -112,7 +110,7 @@ QVariant TModeleGrilleInspecteur::data(const QModelIndex& index, int role) const
 
 bool TModeleGrilleInspecteur::setData(const QModelIndex& index, const QVariant& valeur, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole || !modele_.EstEditable(index.row(), index.column()))
+    if (!index.isValid() || role != Qt::EditRole || !modele_.AdvStringGridCanEditCell(index.row(), index.column()))
         return false;
     const int r = index.row();
     const QString texte = valeur.toString();
@@ -133,7 +131,7 @@ Qt::ItemFlags TModeleGrilleInspecteur::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (modele_.EstEditable(index.row(), index.column()))
+    if (modele_.AdvStringGridCanEditCell(index.row(), index.column()))
         f |= Qt::ItemIsEditable;
     return f;
 }
@@ -171,9 +169,10 @@ QWidget* TDelegueInspecteur::createEditor(QWidget* parent, const QStyleOptionVie
                                           const QModelIndex& index) const
 {
     QWidget* e = nullptr;
-    if (index.data(RoleCombo).toBool()) {
+    const auto type = static_cast<EditeurCellule>(index.data(RoleEditeur).toInt());
+    if (type == EditeurCellule::ComboModifiable || type == EditeurCellule::ComboListe) {
         auto* combo = new QComboBox(parent);
-        combo->setEditable(index.data(RoleComboModifiable).toBool());
+        combo->setEditable(type == EditeurCellule::ComboModifiable);
         combo->setInsertPolicy(QComboBox::NoInsert);
         e = combo;
     } else {

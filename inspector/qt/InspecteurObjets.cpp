@@ -72,7 +72,7 @@ bool TInspecteurObjets::Valide()
     return modele_.Valide();
 }
 
-bool TInspecteurObjets::ValideOk()
+bool TInspecteurObjets::btnOkClick()
 {
     const bool valide = Valide();
     if (modele_.MarqueModifieSurOk)

@@ -22,6 +22,8 @@ public:
     void Remplit(TListeLignesInspecteur* liste);
     void AffecteMarqueModifieSurOk(bool marque) { modele_.AffecteMarqueModifieSurOk(marque); }
     bool MarqueModifieSurOk() const { return modele_.MarqueModifieSurOk; }
+    // The caller's rows given to Remplit (null before).
+    TListeLignesInspecteur* ListeLignes() const { return modele_.ListeLignes; }
     // Commits the cell being edited, reads the cells back into the rows and checks them.
     bool Valide();
     std::string ValeurParLibelle(std::string_view libelle) const { return modele_.ValeurParLibelle(libelle); }
@@ -41,7 +43,8 @@ public:
 
 protected:
     // OK: refused while Valide fails; marks the open QRB modified when asked, either way.
-    bool ValideOk() override;
+    bool btnOkClick();
+    bool ValideOk() override { return btnOkClick(); }
 
 private:
     TModeleInspecteur modele_;

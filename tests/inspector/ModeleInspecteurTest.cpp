@@ -191,29 +191,35 @@ TEST(ModeleInspecteur, SpansEditorsAndReadOnlyCells)
     AjouteLigneInspecteur(l, "Texte", "", false, nullptr);
     AjouteComboInspecteur(l, "Combo", "Non", "Oui;Non;", false, false, nullptr);
     AjouteTypeInspecteur(l, "Type", "", "Formule", nullptr, false, nullptr, nullptr);
+    AjouteComboInspecteur(l, "Libre", "", "Auto", true, false, nullptr);
     TModeleInspecteur m;
     m.Remplit(&l);
 
     struct Attendu {
         std::optional<int> colonneFusion, nombreFusion;
         bool valeurEditable, bouton;
+        EditeurCellule editeur;
     };
     const Attendu attendus[] = {
-        {ColonneLibelle, 3, false, false},
-        {ColonneLibelle, 3, false, false},
-        {ColonneValeur, 2, true, false},
-        {ColonneValeur, 2, true, false},
-        {std::nullopt, std::nullopt, false, true},
+        {ColonneLibelle, 3, false, false, EditeurCellule::Aucun},
+        {ColonneLibelle, 3, false, false, EditeurCellule::Aucun},
+        {ColonneValeur, 2, true, false, EditeurCellule::Texte},
+        {ColonneValeur, 2, true, false, EditeurCellule::ComboListe},
+        {std::nullopt, std::nullopt, false, true, EditeurCellule::Aucun},
+        {ColonneValeur, 2, true, false, EditeurCellule::ComboModifiable},
     };
     for (int i = 0; i < m.NombreLignes(); ++i) {
         SCOPED_TRACE(i);
         const auto f = m.Fusion(i);
         EXPECT_EQ(f ? std::optional<int>(f->Colonne) : std::nullopt, attendus[i].colonneFusion);
         EXPECT_EQ(f ? std::optional<int>(f->NombreColonnes) : std::nullopt, attendus[i].nombreFusion);
-        EXPECT_EQ(m.EstEditable(i, ColonneValeur), attendus[i].valeurEditable);
+        EXPECT_EQ(m.AdvStringGridCanEditCell(i, ColonneValeur), attendus[i].valeurEditable);
         EXPECT_EQ(m.AvecBouton(i), attendus[i].bouton);
-        for (int c : {ColonneFixe, ColonneLibelle, ColonneBouton})
-            EXPECT_FALSE(m.EstEditable(i, c));
+        EXPECT_EQ(m.AdvStringGridGetEditorType(i, ColonneValeur), attendus[i].editeur);
+        for (int c : {ColonneFixe, ColonneLibelle, ColonneBouton}) {
+            EXPECT_FALSE(m.AdvStringGridCanEditCell(i, c));
+            EXPECT_EQ(m.AdvStringGridGetEditorType(i, c), EditeurCellule::Aucun);
+        }
     }
     EXPECT_EQ(m.Choix(3), (std::vector<std::string>{"Oui", "Non", ""}));
     EXPECT_TRUE(m.Choix(2).empty());
@@ -245,7 +251,7 @@ TEST(ModeleInspecteur, CellColoursInRuleOrder)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << c.ligne << "," << c.colonne);
-        const TAspectCellule a = m.Aspect(c.ligne, c.colonne);
+        const TAspectCellule a = m.AdvStringGridGetCellColor(c.ligne, c.colonne);
         EXPECT_EQ(a.Texte, c.texte);
         EXPECT_EQ(a.Fond, c.fond);
         EXPECT_EQ(a.Gras, c.gras);

@@ -144,6 +144,7 @@ TEST(InspecteurObjets, CombosWithAndWithoutTyping)
     TListeLignesInspecteur l;
     AjouteComboInspecteur(l, "Fixe", "Non", "Oui;Non", false, false, nullptr);
     AjouteComboInspecteur(l, "Libre", "Auto", "Auto;100", true, false, nullptr);
+    AjouteComboInspecteur(l, "Hors liste", "Gauche-Droite", "Gauche;Droite", false, false, nullptr);
     TInspecteurObjets f;
     f.Remplit(&l);
     f.show();
@@ -163,10 +164,17 @@ TEST(InspecteurObjets, CombosWithAndWithoutTyping)
     EXPECT_TRUE(libre->isEditable());
     EXPECT_EQ(libre->currentText(), "Auto");
     libre->setEditText("250 pixels");
+    f.AdvStringGrid->Delegue()->ValideEdition();
+
+    // A value that the list does not hold stays until a choice is made.
+    auto* horsListe = qobject_cast<QComboBox*>(Edite(f, 2));
+    ASSERT_NE(horsListe, nullptr);
+    EXPECT_EQ(horsListe->currentIndex(), -1);
     f.btnOk->click();
     ASSERT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(l[0]->Valeur, "Oui");
     EXPECT_EQ(l[1]->Valeur, "250 pixels");
+    EXPECT_EQ(l[2]->Valeur, "Gauche-Droite");
 }
 
 TEST(InspecteurObjets, TypedRowChangesOnlyThroughItsEditor)
@@ -243,7 +251,9 @@ TEST(InspecteurObjets, PreferencesDoNotMarkTheQRB)
     TListeLignesInspecteur l;
     TInspecteurObjets f;
     EXPECT_FALSE(f.MarqueModifieSurOk());
+    EXPECT_EQ(f.ListeLignes(), nullptr);
     f.Remplit(&l);
+    EXPECT_EQ(f.ListeLignes(), &l);
     EXPECT_TRUE(f.MarqueModifieSurOk());
     f.AffecteMarqueModifieSurOk(false);
     f.show();
