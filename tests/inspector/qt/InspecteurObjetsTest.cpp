@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -324,6 +325,7 @@ TEST(InspecteurObjets, ModelCodeOpensItThroughTheService)
     EXPECT_EQ(titre, QString::fromUtf8("Zone de saisie «Nom»"));
     EXPECT_EQ(l[0]->Valeur, "b");
     plat::InstalleService<TServiceInspecteur>(nullptr);
+    EnregistreEditeurInspecteur(NomsEditeurs::DlgOuvreFichier, nullptr);
     EXPECT_FALSE(plat::Service<TServiceInspecteur>().Execute(l, "x"));
 }
 
@@ -371,4 +373,43 @@ TEST(InspecteurObjets, RenderedSectionsSpanTheGrid)
     // The separator is white across, the caption column included.
     EXPECT_EQ(pixel(3, ColonneLibelle, 3), QColor(Qt::white));
     EXPECT_EQ(pixel(3, ColonneLibelle, -3), QColor(Qt::white));
+}
+
+TEST(InspecteurObjets, FileRowsOpenTheFileDialogInTheRowsFolder)
+{
+    EnregistreEditeursInspecteurQt();
+    vttest::TempDir dossier;
+    vttest::WriteBytes(dossier / "logo.png", "png");
+    vttest::WriteBytes(dossier / "notes.txt", "txt");
+    struct Vu {
+        QString repertoire, nom;
+        QStringList filtres;
+    };
+    for (const char* valeur : {"C:\\images\\logo.png", ""}) {
+        SCOPED_TRACE(valeur);
+        TListeLignesInspecteur l;
+        auto* ligne = AjouteTypeInspecteur(l, "Image", valeur, "Fichier", dossier.str(), false, nullptr, nullptr);
+        ligne->FiltreFichiers = "Fichiers png|*.png|Tous|*.*";
+        TInspecteurObjets f;
+        f.Remplit(&l);
+        f.show();
+        Vu vu;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            vu.repertoire = dlg->directory().absolutePath();
+            vu.filtres = dlg->nameFilters();
+            auto* nom = dlg->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(nom, nullptr);
+            vu.nom = nom->text();
+            nom->setText("logo.png");
+            QMetaObject::invokeMethod(dlg, "accept", Qt::DirectConnection);
+        });
+        CliqueBouton(f, 0);
+        EXPECT_EQ(vu.repertoire, QString::fromStdString(dossier.str()));
+        EXPECT_EQ(vu.nom, *valeur ? "logo.png" : "");
+        EXPECT_EQ(vu.filtres, (QStringList{"Fichiers png (*.png)", "Tous (*.*)"}));
+        EXPECT_EQ(Texte(f, 0), QString::fromStdString((dossier / "logo.png").string()));
+    }
+    EnregistreEditeurInspecteur(NomsEditeurs::DlgOuvreFichier, nullptr);
 }
