@@ -7,6 +7,7 @@
 #include "inspector/DispatchEditeurs.h"
 #include "inspector/FichierInspecteur.h"
 #include "inspector/ParamValeurInspecteur.h"
+#include "inspector/qt/EditeursValeursQt.h"
 #include "inspector/qt/InspecteurObjets.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
@@ -58,4 +59,5 @@ void InstalleServicesInspecteurQt()
     static TServiceInspecteurQt service;
     plat::InstalleService<TServiceInspecteur>(&service);
     EnregistreEditeursInspecteurQt();
+    EnregistreEditeursValeursQt();
 }
