@@ -74,9 +74,10 @@ inline constexpr std::string_view TFenPtesSaisieListeStandard = "TFenPtesSaisieL
 inline constexpr std::string_view TFenAssistantBoutonMemoHTML = "TFenAssistantBoutonMemoHTML";   // Valeur out
 inline constexpr std::string_view TFenListeConditionsUnicites = "TFenListeConditionsUnicites";   // Tables; Valeur out
 inline constexpr std::string_view TFenListeFichiersExclusAccesQrb = "TFenListeFichiersExclusAccesQrb";   // Tables: the folder
+// Champ: the field the identifier names; sets Ligne.Valeur, which the cell takes.
 inline constexpr std::string_view TFenPtesColonneSaisieListeStandard = "TFenPtesColonneSaisieListeStandard";
 inline constexpr std::string_view TFenParametresFichierUploade = "TFenParametresFichierUploade";
-inline constexpr std::string_view TFenParametresImages = "TFenParametresImages";
+inline constexpr std::string_view TFenParametresImages = "TFenParametresImages";   // reads Grille's "Identifiant"
 inline constexpr std::string_view TFenParametresImageFondBouton = "TFenParametresImageFondBouton";
 inline constexpr std::string_view TFenProprietesRadio = "TFenProprietesRadio";     // Valeur out: cell text
 } // namespace NomsEditeurs
