@@ -1,9 +1,11 @@
 // Reading and writing the database description in section [BDD] of config.conf and the
 // site lines of the dossier's section of dossiers.conf.
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/Rognage.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamGeneraux.h"
@@ -27,12 +29,101 @@ std::string_view ApresEgal(std::string_view ligne)
     return egal == std::string_view::npos ? std::string_view() : ligne.substr(egal + 1);
 }
 
+bool EstBlancIni(char c)
+{
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+std::string_view RogneIni(std::string_view s)
+{
+    while (!s.empty() && EstBlancIni(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && EstBlancIni(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Name of the section that a line opens for the INI layer ("[" after blanks, up to the first
+// "]"); none when the line opens no section.
+std::optional<std::string_view> SectionOuverte(std::string_view ligne)
+{
+    size_t debut = 0;
+    while (debut < ligne.size() && EstBlancIni(ligne[debut]))
+        ++debut;
+    if (debut == ligne.size() || ligne[debut] != '[')
+        return std::nullopt;
+    const size_t ferme = ligne.find(']', debut + 1);
+    if (ferme == std::string_view::npos)
+        return std::nullopt;
+    return RogneIni(ligne.substr(debut + 1, ferme - debut - 1));
+}
+
+// The untrimmed lines of section [BDD] as the INI layer that writes it finds the section: the
+// first one of that name whatever its case, up to the next section. Views into `contenu`.
+std::vector<std::string_view> LignesSectionBDD(std::string_view contenu)
+{
+    std::vector<std::string_view> lignes;
+    bool dedans = false;
+    size_t debut = 0;
+    while (debut < contenu.size()) {
+        size_t fin = debut;
+        while (fin < contenu.size() && contenu[fin] != '\r' && contenu[fin] != '\n')
+            ++fin;
+        std::string_view ligne = contenu.substr(debut, fin - debut);
+        if (debut == 0 && ligne.starts_with("\xEF\xBB\xBF"))
+            ligne.remove_prefix(3);
+        if (fin < contenu.size() && contenu[fin] == '\r' && fin + 1 < contenu.size() && contenu[fin + 1] == '\n')
+            ++fin;
+        debut = fin + 1;
+        const std::optional<std::string_view> section = SectionOuverte(ligne);
+        if (dedans && section)
+            break;
+        if (dedans)
+            lignes.push_back(ligne);
+        else if (section && plat::EgalSansCasse(*section, SectionBDD))
+            dedans = true;
+    }
+    return lignes;
+}
+
+// The line of [BDD] as the reader takes it when it begins with `prefixe` and holds a value
+// ("Key=Value", trimmed of spaces and control characters); empty otherwise.
+std::string_view LigneLue(std::string_view brute, std::string_view prefixe)
+{
+    const std::string_view ligne = Rogne(brute);
+    if (!ligne.starts_with(prefixe) || ligne.find('=') == std::string_view::npos)
+        return {};
+    return ligne;
+}
+
+// Deletes every key of [BDD] whose line the reader takes as a line of that prefix, beyond the
+// numbered range: none is then read back twice after a rewrite. Keys match without regard to
+// case, so a deletion may take an earlier line of the same key: the pass is repeated until no
+// such line is left (each deletion removes one line).
+void EffaceLignesLues(plat::FichierIni& ini, std::string_view prefixe)
+{
+    for (;;) {
+        const std::string contenu = ini.Contenu();
+        std::vector<std::string> cles;
+        for (const std::string_view brute : LignesSectionBDD(contenu))
+            if (!LigneLue(brute, prefixe).empty())
+                cles.emplace_back(RogneIni(brute.substr(0, brute.find('='))));
+        if (cles.empty())
+            return;
+        for (const std::string& cle : cles)
+            ini.Efface(SectionBDD, cle);
+        if (ini.Contenu().size() == contenu.size())
+            return; // nothing could be deleted
+    }
+}
+
 } // namespace
 
 void TGestionnaireBDD::EffaceLignesTables(const std::string& cheminConfig)
 {
     plat::FichierIni ini(cheminConfig);
     ini.EffaceSerie(SectionBDD, "Table", 1, 2000);
+    EffaceLignesLues(ini, "Table");
     ini.Sauve();
 }
 
@@ -54,8 +145,10 @@ bool TGestionnaireBDD::EffaceEtEcritStructure(const std::string& cheminConfig)
 bool TGestionnaireBDD::EcritStructure(const std::string& cheminConfig, bool utf8, bool effaceTables)
 {
     plat::FichierIni ini(cheminConfig);
-    if (effaceTables)
+    if (effaceTables) {
         ini.EffaceSerie(SectionBDD, "Table", 1, 2000);
+        EffaceLignesLues(ini, "Table");
+    }
     // Only the direct dependants of each table go into the Table lines.
     const TGestionnaireStructureTBL foret(*this, true);
     bool ok = true;
@@ -81,6 +174,7 @@ void TGestionnaireBDD::EffaceLignesSites(const std::string& cheminConfig, const 
 {
     plat::FichierIni config(cheminConfig);
     config.EffaceSerie(SectionBDD, "ParamBDD", 1, 1000);
+    EffaceLignesLues(config, "ParamBDD");
     config.Sauve();
     if (cheminDossiersConf && !NomDossier.empty()) {
         plat::FichierIni dossiers(*cheminDossiersConf);
@@ -147,22 +241,14 @@ bool TGestionnaireBDD::LitDescription(const plat::FichierIni& ini, const std::st
 {
     if (ini.Erreur() != 0)
         return false;
-    // The Table and site lines are read from the file's lines, of any length, in file order.
+    // The Table and site lines are read from the file's lines, of any length, in file order,
+    // in the section that the writers write (a line without "=" holds no value).
     const std::string contenu = ini.Contenu();
-    std::vector<std::string_view> lignes;
-    DecoupeLignes(contenu, lignes);
-    bool dansBDD = false;
-    for (const std::string_view ligne : lignes) {
-        if (!dansBDD) {
-            dansBDD = ligne == "[BDD]";
-            continue;
-        }
-        if (!ligne.empty() && ligne.front() == '[')
-            break;
-        if (ligne.starts_with("Table"))
+    for (const std::string_view brute : LignesSectionBDD(contenu)) {
+        if (const std::string_view ligne = LigneLue(brute, "Table"); !ligne.empty())
             AjouteTable(ApresEgal(ligne), utf8);
-        else if (ligne.starts_with("ParamBDD"))
-            AjouteSiteDepuisLigne(utf8 ? plat::Utf8VersAnsi(ApresEgal(ligne)) : std::string(ApresEgal(ligne)));
+        else if (const std::string_view site = LigneLue(brute, "ParamBDD"); !site.empty())
+            AjouteSiteDepuisLigne(utf8 ? plat::Utf8VersAnsi(ApresEgal(site)) : std::string(ApresEgal(site)));
     }
 
     // Trigger and routine bodies, and site lines, are read whole: a value cut at the INI

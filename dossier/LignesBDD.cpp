@@ -16,6 +16,7 @@ constexpr std::string_view PointVirgule = "%pointVirgule%";
 constexpr std::string_view Virgule = "%virgule%";
 constexpr std::string_view Euro = "%EURO%";
 const std::string EuroAnsi = "\x80";
+constexpr std::string_view SeparateursChamps = ",;";
 
 // Appends the text, with a backslash before every character of `separateurs`, converted to
 // UTF-8 when `utf8` (escaping comes before conversion; the separators are ASCII).
@@ -221,21 +222,24 @@ std::string TChampBDD::DonneDescripteur(bool utf8) const
     std::string s;
     s.reserve(64);
     const size_t point = Nom.find('.');
-    Ajoute(s, point == std::string::npos ? std::string_view(Nom) : std::string_view(Nom).substr(point + 1), utf8);
+    // The separators of the fields list and of the line are escaped in every part: the reader
+    // restores them in a descriptor, which it would split otherwise.
+    Ajoute(s, point == std::string::npos ? std::string_view(Nom) : std::string_view(Nom).substr(point + 1), utf8,
+           SeparateursChamps);
     s += '(';
-    Ajoute(s, Type, utf8);
+    Ajoute(s, Type, utf8, SeparateursChamps);
     s += ':';
-    Ajoute(s, Cle, utf8);
+    Ajoute(s, Cle, utf8, SeparateursChamps);
     if (!Taille.empty()) {
         s += ':';
-        Ajoute(s, Taille, utf8);
+        Ajoute(s, Taille, utf8, SeparateursChamps);
     }
     if (Type == "N" || Type == "R" || (Type == "V" && TypeVirtuel == 2)) {
         if (TypeNum == 3) {
             s += ":TYPE_NUM=1";
         } else if (TypeNum == 2) {
             s += ":TYPE_NUM=2:SYMB_MON=";
-            s += utf8 && SymboleMonetaire == EuroAnsi ? std::string(Euro) : SymboleMonetaire;
+            s += utf8 && SymboleMonetaire == EuroAnsi ? std::string(Euro) : Echappe(SymboleMonetaire, SeparateursChamps);
         }
         if (SymboleDevant)
             s += ":POS_SYMB=1";
@@ -247,7 +251,7 @@ std::string TChampBDD::DonneDescripteur(bool utf8) const
     }
     if (Type == "V" && !Requete.empty()) {
         s += ":REQUETE=";
-        Ajoute(s, Requete, utf8, ",;");
+        Ajoute(s, Requete, utf8, SeparateursChamps);
         s += ":TYPE_VIRTUEL=";
         AjouteNombre(s, TypeVirtuel);
     }
@@ -258,9 +262,9 @@ std::string TChampBDD::DonneDescripteur(bool utf8) const
     }
     if (!FichierQRBAide.empty() && !CleAide.empty()) {
         s += ":QRB_AIDE=";
-        Ajoute(s, FichierQRBAide, utf8);
+        Ajoute(s, FichierQRBAide, utf8, SeparateursChamps);
         s += ":CLE_AIDE=";
-        Ajoute(s, CleAide, utf8);
+        Ajoute(s, CleAide, utf8, SeparateursChamps);
     }
     if (SuppressionParParent)
         s += ":SUP_PAR=1";

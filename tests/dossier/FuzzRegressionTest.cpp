@@ -1,0 +1,159 @@
+// Inputs that once broke the readers and writers of the dossier files: each is read, changed
+// and written back as the editors do, and must read back as written.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamLangues.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using vttest::ReadBytes;
+using vttest::WriteBytes;
+
+const std::string LigneT = "T;ID_T(A:P:32);0;0;;;;0;0";
+const std::string LigneU = "U;ID_U(A:P:32);0;0;;;;0;0";
+
+std::vector<std::string> NomsTables(const TGestionnaireBDD& bdd)
+{
+    std::vector<std::string> noms;
+    for (const auto& t : bdd.Tables)
+        noms.push_back(t->Nom);
+    return noms;
+}
+
+std::vector<std::string> NomsSites(const TGestionnaireBDD& bdd)
+{
+    std::vector<std::string> noms;
+    for (const auto& s : bdd.Sites)
+        noms.push_back(s->NomCle);
+    return noms;
+}
+
+class Relecture : public ::testing::Test {
+protected:
+    void SetUp() override { ParamLangues = &langues; }
+    void TearDown() override { ParamLangues = nullptr; }
+
+    // Loads the file as it stands.
+    void Charge(TGestionnaireBDD& bdd) { ASSERT_TRUE(bdd.ChargeLignes(config, nullptr, false)); }
+    std::vector<std::string> TablesRelues()
+    {
+        TGestionnaireBDD bdd("crm");
+        Charge(bdd);
+        return NomsTables(bdd);
+    }
+
+    vttest::TempDir dir;
+    const std::string config = (dir / "config.conf").string();
+    TParamLangues langues;
+};
+
+// The section header as the INI layer reads it: the description is read from the section it
+// is written to, so a table added and saved is there at the next load.
+TEST_F(Relecture, TablesLuesDansLaSectionEcrite)
+{
+    const char* entetes[] = {"[BDD] ; description", "[bdd]", "[ BDD ]", "\t[BDD]", "[BDD]P"};
+    for (const char* entete : entetes) {
+        SCOPED_TRACE(entete);
+        WriteBytes(config, std::string("[GENERAL]\r\nCharSet=ISO-8859-15\r\n") + entete + "\r\nTable1=" + LigneT +
+                               "\r\n[AUTRE]\r\nTable1=ailleurs\r\n");
+        {
+            TGestionnaireBDD bdd("crm");
+            Charge(bdd);
+            ASSERT_EQ(NomsTables(bdd), (std::vector<std::string>{"T"}));
+            bdd.AjouteTableDepuisLigne(LigneU);
+            ASSERT_TRUE(bdd.EcritStructure(config, false, true));
+        }
+        EXPECT_EQ(TablesRelues(), (std::vector<std::string>{"T", "U"}));
+        EXPECT_NE(ReadBytes(config).find("[AUTRE]\r\nTable1=ailleurs\r\n"), std::string::npos);
+    }
+}
+
+// Lines that the reader takes as Table or site lines although their keys fall outside the
+// numbered series that the writers delete: a rewrite replaces them instead of adding the
+// records a second time.
+TEST_F(Relecture, LignesHorsSerieRemplaceesALaReecriture)
+{
+    const char* cles[] = {"TableX", "Table0", "Table01", "Table2001", "Table1 ", "\x01Table1"};
+    for (const char* cle : cles) {
+        SCOPED_TRACE(cle);
+        WriteBytes(config, std::string("[BDD]\r\n") + cle + "=" + LigneT + "\r\nTable2=" + LigneU + "\r\n");
+        {
+            TGestionnaireBDD bdd("crm");
+            Charge(bdd);
+            ASSERT_EQ(NomsTables(bdd), (std::vector<std::string>{"T", "U"}));
+            ASSERT_TRUE(bdd.EcritStructure(config, false, true));
+        }
+        EXPECT_EQ(TablesRelues(), (std::vector<std::string>{"T", "U"}));
+        EXPECT_EQ(ReadBytes(config), "[BDD]\r\nTable1=" + LigneT + "\r\nTable2=" + LigneU + "\r\n");
+    }
+
+    WriteBytes(config, "[BDD]\r\nParamBDDx=NomCle=A;UrlSite=http://a\r\nParamBDD0=NomCle=B;UrlSite=http://b\r\n");
+    {
+        TGestionnaireBDD bdd("crm");
+        Charge(bdd);
+        ASSERT_EQ(NomsSites(bdd), (std::vector<std::string>{"A", "B"}));
+        bdd.Sites.pop_back();
+        bdd.EffaceLignesSites(config, nullptr);
+        ASSERT_TRUE(bdd.EcritSites(config, nullptr, nullptr, false));
+    }
+    TGestionnaireBDD relu("crm");
+    Charge(relu);
+    EXPECT_EQ(NomsSites(relu), (std::vector<std::string>{"A"}));
+
+    WriteBytes(config, "[BDD]\r\nTableX=" + LigneT + "\r\n");
+    TGestionnaireBDD("crm").EffaceLignesTables(config);
+    EXPECT_EQ(ReadBytes(config), "[BDD]\r\n");
+}
+
+// A line without "=" holds no record (it used to give a table without name that every save
+// added again).
+TEST_F(Relecture, LigneSansValeurIgnoree)
+{
+    WriteBytes(config, "[BDD]\r\nTable\r\nParamBDD\r\nTable1=" + LigneT + "\r\n");
+    TGestionnaireBDD bdd("crm");
+    Charge(bdd);
+    EXPECT_EQ(NomsTables(bdd), (std::vector<std::string>{"T"}));
+    EXPECT_TRUE(bdd.Sites.empty());
+    ASSERT_TRUE(bdd.EcritStructure(config, false, true));
+    EXPECT_EQ(TablesRelues(), (std::vector<std::string>{"T"}));
+}
+
+// Separators that the reader restores inside a field descriptor ("\," and "\;") are written
+// escaped in every part, so the line reads back with the same fields.
+TEST_F(Relecture, SeparateursDesDescripteursEchappes)
+{
+    struct Cas {
+        const char* ligne;
+        size_t champs;
+        const char* nom;
+    };
+    const Cas cas[] = {
+        {"T;\\,(A:N:10)", 1, "T.,"},
+        {"T;A\\;B(A:N:10),C(A:N:5)", 2, "T.A;B"},
+        {"T;X(A\\,B:N:10)", 1, "T.X"},
+        {"T;X(A:N:1\\,0)", 1, "T.X"},
+        {"T;X(N:N:10:TYPE_NUM=2:SYMB_MON=\\;:NB_DEC=2)", 1, "T.X"},
+        {"T;X(A:N:10:QRB_AIDE=aide\\,v2.qrb:CLE_AIDE=a\\;b)", 1, "T.X"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        TGestionnaireBDD bdd("crm");
+        bdd.AjouteTableDepuisLigne(c.ligne);
+        ASSERT_EQ(bdd.Tables[0]->Champs.size(), c.champs);
+        const std::string ecrite = bdd.Tables[0]->DonneLigne("");
+        TGestionnaireBDD relue("crm");
+        relue.AjouteTableDepuisLigne(ecrite);
+        ASSERT_EQ(relue.Tables[0]->Champs.size(), c.champs) << ecrite;
+        for (size_t i = 0; i < c.champs; ++i)
+            EXPECT_TRUE(relue.Tables[0]->Champs[i]->MemeContenu(*bdd.Tables[0]->Champs[i])) << ecrite;
+        EXPECT_EQ(relue.Tables[0]->Champs[0]->Nom, c.nom);
+        EXPECT_EQ(relue.Tables[0]->DonneLigne(""), ecrite);
+    }
+}
+
+} // namespace
