@@ -1,5 +1,8 @@
-# vt_library(name [QT] LIBS ...): a static library of the folder's *.cpp files
-# (model code; with QT, the files of the folder's qt/ subfolder form <name>_qt).
+# Each folder's library links, in LIBS, every folder library whose headers the folder's sources
+# include directly (not a chain through the next lower folder); scripts/verifie-couches.sh
+# checks that no folder includes a higher one or, outside qt/, any Qt header.
+
+# vt_library(name LIBS ...): a static library of the folder's *.cpp files (model code).
 function(vt_library name)
   cmake_parse_arguments(L "" "" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

@@ -5,6 +5,9 @@
 #include "base/Explode.h"
 #include "designer/DoublonsId.h"
 #include "designer/FenetreIntegree.h"
+#include "platform/Services.h"
+#include "zones/StructFenetreIntegree.h"
+#include "zones/TableauZoneType.h"
 #include "dossier/GestionnaireBDD.h"
 #include "platform/CodePage.h"
 #include "platform/Nombres.h"
@@ -60,11 +63,9 @@ void ControleDoublons(const TFormulaireQRB& f, int type)
         if (z->Id.empty())
             continue;
         if (vus.count(z->Id)) {
-            if (TRapportDoublons* r = RapportDoublons()) {
-                std::string libelle;
-                DonneLibelleTypeZone(z->CodeType, libelle);
-                r->AjouteDoublon(z->Id, libelle);
-            }
+            std::string libelle;
+            DonneLibelleTypeZone(z->CodeType, libelle);
+            plat::Service<TRapportDoublons>().AjouteDoublon(z->Id, libelle);
         }
         vus.insert(z->Id);
     }
@@ -143,51 +144,6 @@ bool NommeSurface(TStructFenetreIntegree* s, std::set<std::string>& ids, int pro
     }
     return change;
 }
-
-class TServicesConcepteur : public TServicesSurfaceQRB {
-public:
-    bool EcritFormulaire(TFormulaireQRB& f, std::string& entete, std::string& lignes) override
-    {
-        NommeConteneursAnonymes(f);
-        entete = DonneStyleEntete(f);
-        const std::string indentation = f.DonneIndentation() + "    ";
-        if (f.Surface)
-            for (TTableauZoneType* z : f.Surface->DonneListeZones())
-                if (z)
-                    z->EcritLigneZone(lignes, indentation);
-        if (DonneRang(f) == 1) {
-            const int type = TypeTraitementFormulaire(f);
-            ControleDoublons(f, type);
-            AjouteZonesCles(f, type, indentation, lignes);
-        }
-        return true;
-    }
-    int DonneNombreZones(const TStructFenetreIntegree* surface) override
-    {
-        return surface ? static_cast<int>(surface->DonneListeZones().size()) : 0;
-    }
-    bool DonneZone(const TStructFenetreIntegree* surface, int i, std::uint16_t& type, std::string& id,
-                   const TStructFenetreIntegree*& surfaceInterne) override
-    {
-        surfaceInterne = nullptr;
-        if (!surface || i < 0 || i >= DonneNombreZones(surface))
-            return false;
-        const TTableauZoneType* z = surface->DonneListeZones()[static_cast<size_t>(i)];
-        if (!z)
-            return false;
-        type = z->CodeType;
-        id = z->Id;
-        if (type == ZONE_CADRE)
-            surfaceInterne = DonneStructConteneur(z->Controle);
-        return true;
-    }
-    void DetruitFenetre(TFenetreIntegree* fenetre) override { delete fenetre; }
-    void VideDoublons() override
-    {
-        if (TRapportDoublons* r = RapportDoublons())
-            r->VideListe();
-    }
-};
 
 } // namespace
 
@@ -328,8 +284,50 @@ bool NommeConteneursAnonymes(TFormulaireQRB& f)
     return NommeSurface(f.Surface, ids);
 }
 
-void InstalleServicesConcepteur()
+bool TServicesConcepteur::EcritFormulaire(TFormulaireQRB& f, std::string& entete, std::string& lignes)
 {
-    static TServicesConcepteur services;
-    InstalleServicesSurfaceQRB(&services);
+    NommeConteneursAnonymes(f);
+    entete = DonneStyleEntete(f);
+    const std::string indentation = f.DonneIndentation() + "    ";
+    if (f.Surface)
+        for (TTableauZoneType* z : f.Surface->DonneListeZones())
+            if (z)
+                z->EcritLigneZone(lignes, indentation);
+    if (DonneRang(f) == 1) {
+        const int type = TypeTraitementFormulaire(f);
+        ControleDoublons(f, type);
+        AjouteZonesCles(f, type, indentation, lignes);
+    }
+    return true;
+}
+
+int TServicesConcepteur::DonneNombreZones(const TStructFenetreIntegree* surface)
+{
+    return surface ? static_cast<int>(surface->DonneListeZones().size()) : 0;
+}
+
+bool TServicesConcepteur::DonneZone(const TStructFenetreIntegree* surface, int i, std::uint16_t& type,
+                                    std::string& id, const TStructFenetreIntegree*& surfaceInterne)
+{
+    surfaceInterne = nullptr;
+    if (!surface || i < 0 || i >= DonneNombreZones(surface))
+        return false;
+    const TTableauZoneType* z = surface->DonneListeZones()[static_cast<size_t>(i)];
+    if (!z)
+        return false;
+    type = z->CodeType;
+    id = z->Id;
+    if (type == ZONE_CADRE)
+        surfaceInterne = DonneStructConteneur(z->Controle);
+    return true;
+}
+
+void TServicesConcepteur::DetruitFenetre(TFenetreIntegree* fenetre)
+{
+    delete fenetre;
+}
+
+void TServicesConcepteur::VideDoublons()
+{
+    plat::Service<TRapportDoublons>().VideListe();
 }

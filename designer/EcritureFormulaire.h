@@ -1,9 +1,12 @@
 #pragma once
 // Writing a form from its design surface: the header style list, the zone lines asked of the
 // live zones, and for the first form of a context the duplicate-identifier check and the hidden
-// key-field zones. Installed into the QRB writer by InstalleServicesConcepteur.
+// key-field zones. TServicesConcepteur is what main installs as the QRB document model's
+// surface services.
 #include <string>
 #include <vector>
+
+#include "qrb/StructQRB.h"
 
 class TFormulaireQRB;
 class TtplBlocQRB;
@@ -25,5 +28,16 @@ bool ContientZoneCle(TAdvControle* controle, const std::string& nom);
 // the zones it holds; true when an identifier was given.
 bool NommeConteneursAnonymes(TFormulaireQRB& formulaire);
 
-// Installs the form writer and the surface census into the QRB document model.
-void InstalleServicesConcepteur();
+// The form writer and the surface census that the QRB document model reaches through
+// plat::Service<TServicesSurfaceQRB>(); duplicates go to plat::Service<TRapportDoublons>().
+class TServicesConcepteur : public TServicesSurfaceQRB {
+public:
+    bool LitSurfaces() const override { return true; }
+    bool EcritFormulaire(TFormulaireQRB& formulaire, std::string& entete, std::string& lignes) override;
+    int DonneNombreZones(const TStructFenetreIntegree* surface) override;
+    bool DonneZone(const TStructFenetreIntegree* surface, int i, std::uint16_t& type, std::string& id,
+                   const TStructFenetreIntegree*& surfaceInterne) override;
+    // Destroys the window (a widget leaves its parent as it goes).
+    void DetruitFenetre(TFenetreIntegree* fenetre) override;
+    void VideDoublons() override;
+};

@@ -73,9 +73,23 @@ TGestionnaireFenetrePerso::~TGestionnaireFenetrePerso()
     Detruit(pagesGauche_, ParamPagesInitialesGauche);
     Detruit(pagesDroit_, ParamPagesInitialesDroit);
     Detruit(pagesCentral_, ParamPagesInitialesCentral);
+    AffichageModifie = nullptr;   // the main window may already be gone
     FermeQRB();
     if (GestionnaireFenetrePerso == this)
         GestionnaireFenetrePerso = nullptr;
     if (DossierOuvert == this)
         DossierOuvert = nullptr;
+}
+
+void TGestionnaireFenetrePerso::FermeQRB()
+{
+    FixeTypeQRB(-1);
+    MarqueModifie(false);
+}
+
+void TGestionnaireFenetrePerso::MarqueModifie(bool modifie)
+{
+    Modifie = modifie;
+    if (AffichageModifie)
+        AffichageModifie(modifie);
 }

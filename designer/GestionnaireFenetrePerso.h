@@ -27,15 +27,24 @@ public:
     TGestionnaireFenetrePerso(std::string repDossier, std::string repBase, std::string nomDossier,
                               const AffichageMenuPagesInitiales& menu = {});
     // Destroys the CSS manager, the description, the languages, the e-mail settings, the
-    // general settings and the four initial-page records, then closes the open QRB.
+    // general settings and the four initial-page records, then closes the open QRB (without
+    // calling AffichageModifie).
     ~TGestionnaireFenetrePerso() override;
 
     // Kind of the QRB that the manager opened (100 screens, lists and prints, else the
     // TypeTraitement of its first processing step); set before the style sheets are reloaded.
     void FixeTypeQRBOuvert(short type) { FixeTypeQRB(type); }
-    void FermeQRB() { FixeTypeQRB(-1); }
+    // Closes the open QRB: no kind, not modified.
+    void FermeQRB();
+
+    // The open QRB's modified flag; with true the main window's marker is shown through
+    // AffichageModifie (set by the main window).
+    void MarqueModifie(bool modifie);
+    bool EstModifie() const { return Modifie; }
+    std::function<void(bool modifie)> AffichageModifie;
 
 private:
+    bool Modifie = false;
     // The records this manager made: it destroys these, whatever the global pointers hold
     // by then (the next dossier's manager may already have replaced them).
     TGestionnaireClasseCSS* css_ = nullptr;

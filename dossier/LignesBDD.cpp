@@ -221,11 +221,16 @@ std::string TChampBDD::DonneDescripteur(bool utf8) const
 {
     std::string s;
     s.reserve(64);
-    const size_t point = Nom.find('.');
+    // The name after its table's name and "." (a table name may hold a "."), else after the
+    // first ".".
+    std::string_view court = Nom;
+    if (Table && court.size() > Table->Nom.size() && court.starts_with(Table->Nom) && court[Table->Nom.size()] == '.')
+        court.remove_prefix(Table->Nom.size() + 1);
+    else if (const size_t point = court.find('.'); point != std::string_view::npos)
+        court.remove_prefix(point + 1);
     // The separators of the fields list and of the line are escaped in every part: the reader
     // restores them in a descriptor, which it would split otherwise.
-    Ajoute(s, point == std::string::npos ? std::string_view(Nom) : std::string_view(Nom).substr(point + 1), utf8,
-           SeparateursChamps);
+    Ajoute(s, court, utf8, SeparateursChamps);
     s += '(';
     Ajoute(s, Type, utf8, SeparateursChamps);
     s += ':';

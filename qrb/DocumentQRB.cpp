@@ -8,6 +8,7 @@
 #include "dossier/ParamLangues.h"
 #include "platform/Fichiers.h"
 #include "platform/Nombres.h"
+#include "platform/Services.h"
 #include "qrb/OutilsQRB.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesTraitement.h"
@@ -185,8 +186,7 @@ bool TStructureQRB::Serialise(std::string& texte)
 bool TStructureQRB::DonneContenuFichier(std::string& contenu)
 {
     contenu.clear();
-    if (TServicesSurfaceQRB* s = ServicesSurfaceQRB())
-        s->VideDoublons();
+    plat::Service<TServicesSurfaceQRB>().VideDoublons();
     std::string texte;
     texte.reserve(1 << 16);
     FixeDocumentEnEcriture(this);

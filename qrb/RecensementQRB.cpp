@@ -1,6 +1,7 @@
 // Census of the zones and containers of a document's forms: from the live zones of an attached
 // design surface, or from the stored zone lines of a form without one.
 #include "base/ListeTabStrings.h"
+#include "platform/Services.h"
 #include "qrb/OutilsQRB.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
@@ -68,8 +69,8 @@ struct Criteres {
 template <typename Visite>
 void PourChaqueZone(const TStructFenetreIntegree* surface, Visite&& visite)
 {
-    TServicesSurfaceQRB* s = ServicesSurfaceQRB();
-    if (!s || !surface)
+    TServicesSurfaceQRB* s = &plat::Service<TServicesSurfaceQRB>();
+    if (!s->LitSurfaces() || !surface)
         return;
     const int n = s->DonneNombreZones(surface);
     for (int i = 0; i < n; ++i) {
@@ -170,7 +171,7 @@ void TtplBlocQRB::RecenseZones(TListeTabStrings& table, bool avecLibelles, bool 
                     continue;
             }
         }
-        if (f->Surface && ServicesSurfaceQRB()) {
+        if (f->Surface && plat::Service<TServicesSurfaceQRB>().LitSurfaces()) {
             RecenseZonesSurface(f->Surface, table, c);
             continue;
         }

@@ -4,6 +4,7 @@
 
 #include "dossier/ParamLangues.h"
 #include "platform/CodePage.h"
+#include "platform/Services.h"
 #include "qrb/OutilsQRB.h"
 
 using namespace qrbint;
@@ -15,7 +16,6 @@ constexpr std::string_view Inhibe8 = "'\xA4'";
 constexpr std::string_view InhibeFichier = "'%INHIBE%'";
 constexpr std::string_view Virgule = "%virgule%";
 
-TServicesSurfaceQRB* g_services = nullptr;
 
 // One line of a UTF-8 file in 8-bit text.
 std::string_view Decode(std::string_view brut, std::string& tampon)
@@ -94,16 +94,6 @@ TStructureQRB* DocumentTraductions(TStructureQRB* document)
 void FixeDocumentEnEcriture(TStructureQRB* document)
 {
     g_documentEnEcriture = document;
-}
-
-void InstalleServicesSurfaceQRB(TServicesSurfaceQRB* services)
-{
-    g_services = services;
-}
-
-TServicesSurfaceQRB* ServicesSurfaceQRB()
-{
-    return g_services;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -450,8 +440,8 @@ TFormulaireQRB::~TFormulaireQRB()
         return;
     if (detruitFenetre_)
         detruitFenetre_(fenetre);
-    else if (g_services)
-        g_services->DetruitFenetre(fenetre);
+    else
+        plat::Service<TServicesSurfaceQRB>().DetruitFenetre(fenetre);
     Fenetre = nullptr;
     Surface = nullptr;
 }
@@ -530,9 +520,9 @@ bool TFormulaireQRB::Ecrit(std::string& texte)
 {
     std::string entete = Entete;
     std::string lignes;
-    if (Surface && g_services) {
+    if (Surface && plat::Service<TServicesSurfaceQRB>().LitSurfaces()) {
         entete.clear();
-        if (!g_services->EcritFormulaire(*this, entete, lignes))
+        if (!plat::Service<TServicesSurfaceQRB>().EcritFormulaire(*this, entete, lignes))
             return false;
     } else {
         std::string ind;

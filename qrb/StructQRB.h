@@ -143,28 +143,34 @@ public:
     TListeStrings Valeurs;
 };
 
-// What the form writer and the census need of an attached design window. The designer
-// installs one implementation (`InstalleServicesSurfaceQRB`); without it a form is written
-// from its stored lines.
+// What the form writer and the census need of attached design windows: an installed service
+// (plat::Service<TServicesSurfaceQRB>()) that the designer implements. The default reads no
+// surface: a form is written from its stored lines and a window is left to its parent control.
 class TServicesSurfaceQRB {
 public:
     virtual ~TServicesSurfaceQRB() = default;
+    // True when the attached surfaces are read (EcritFormulaire, the zone census).
+    virtual bool LitSurfaces() const { return false; }
     // Header style list and zone-line text (each line with its indentation and CR LF) built
     // from the form's attached surface; false stops the writing.
-    virtual bool EcritFormulaire(TFormulaireQRB& formulaire, std::string& entete, std::string& lignes) = 0;
+    virtual bool EcritFormulaire(TFormulaireQRB& /*formulaire*/, std::string& /*entete*/, std::string& /*lignes*/)
+    {
+        return true;
+    }
     // Number of entries of the surface's zone list (entries may be null).
-    virtual int DonneNombreZones(const TStructFenetreIntegree* surface) = 0;
+    virtual int DonneNombreZones(const TStructFenetreIntegree* /*surface*/) { return 0; }
     // Zone i of the list: false for a null entry; else its type code and identifier, and for a
     // container zone the data of its inner surface (null for other zones).
-    virtual bool DonneZone(const TStructFenetreIntegree* surface, int i, std::uint16_t& type, std::string& id,
-                           const TStructFenetreIntegree*& surfaceInterne) = 0;
+    virtual bool DonneZone(const TStructFenetreIntegree* /*surface*/, int /*i*/, std::uint16_t& /*type*/,
+                           std::string& /*id*/, const TStructFenetreIntegree*& /*surfaceInterne*/)
+    {
+        return false;
+    }
     // Takes the design window off its parent control and destroys it.
-    virtual void DetruitFenetre(TFenetreIntegree* fenetre) = 0;
+    virtual void DetruitFenetre(TFenetreIntegree* /*fenetre*/) {}
     // Empties the duplicate-identifier window when it is open.
     virtual void VideDoublons() {}
 };
-void InstalleServicesSurfaceQRB(TServicesSurfaceQRB* services);
-TServicesSurfaceQRB* ServicesSurfaceQRB();
 
 class TFormulaireQRB : public TGeneriqueQRB {
 public:

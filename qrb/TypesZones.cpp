@@ -6,11 +6,7 @@
 
 namespace {
 
-struct TypeZone {
-    std::uint16_t code;
-    const char* mot;
-    const char* libelle; // UTF-8 source text
-};
+using TypeZone = TDescriptionTypeZone;
 
 constexpr std::array<TypeZone, 29> Types{{
     {1001, "OBJET_LIBELLE_HTML", "Texte simple"},
@@ -72,4 +68,9 @@ std::string DonneMotCleTypeZone(std::uint16_t code)
 {
     const TypeZone* t = Cherche(code);
     return t ? t->mot : "";
+}
+
+std::span<const TDescriptionTypeZone> DonneTypesZones()
+{
+    return Types;
 }

@@ -2,6 +2,7 @@
 // Zone type codes (1001-1031), their type words in zone lines ("OBJET_…") and their display
 // names. 1022 and 1023 are tool codes of the designer, not zone types.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,3 +45,12 @@ void DonneLibelleTypeZone(std::uint16_t code, std::string& texte);
 std::uint16_t DonneCodeTypeZone(std::string_view mot);
 // Type word of a code; "" for codes that have none.
 std::string DonneMotCleTypeZone(std::uint16_t code);
+
+// One zone type as the QRB model knows it: code, type word, display name (UTF-8 source text).
+struct TDescriptionTypeZone {
+    std::uint16_t code;
+    const char* mot;
+    const char* libelle;
+};
+// The 29 zone types in code order (the zone registry, zones/RegistreZones.h, builds on them).
+std::span<const TDescriptionTypeZone> DonneTypesZones();

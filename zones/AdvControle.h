@@ -1,11 +1,14 @@
 #pragma once
 // Design controls, model side: the CSS box of a zone's control (content, paddings, borders,
-// print-layout collapse) and the link to its zone. The widget side (zones/qt/AdvControles.h)
-// implements the hooks that move and draw the widget.
+// print-layout collapse), the link to its zone and the operations every control may support
+// (text, colours, alignment, font). The widget side (zones/qt/) implements the hooks that move and
+// draw the widget and overrides the operations its control supports.
 #include <cstdint>
+#include <string>
 
 class TTableauZoneType;
-class TFenetreIntegree;
+class TSurfaceConception;
+struct TPoliceZone;
 
 // Rectangle of a border panel, in control coordinates.
 struct TRectPanneau {
@@ -58,7 +61,20 @@ public:
     virtual void ColorePanneaux(std::int32_t /*gauche*/, std::int32_t /*haut*/, std::int32_t /*droite*/,
                                 std::int32_t /*bas*/) {}
     // The inner design surface of a container's control; null for other controls.
-    virtual TFenetreIntegree* DonneSurfaceInterne() { return nullptr; }
+    virtual TSurfaceConception* DonneSurfaceInterne() { return nullptr; }
+
+    // Common operations; a control without the matching part ignores them.
+    // The text shown (8-bit).
+    virtual void AffecteTexte(const std::string& /*texte*/) {}
+    virtual std::string DonneTexte() const { return {}; }
+    // Windows colours (red in the low byte).
+    virtual void AffecteCouleurFond(std::int32_t /*couleur*/) {}
+    virtual void AffecteCouleurTexte(std::int32_t /*couleur*/) {}
+    // Horizontal alignment code: 1 left, 2 right, 3 centre; other codes are ignored.
+    virtual void AffecteAlignement(int /*alignement*/) {}
+    // The font of the text part; false (and `police` untouched) for a control without text.
+    virtual bool DonnePoliceZone(TPoliceZone& /*police*/) const { return false; }
+    virtual void AffectePoliceZone(const TPoliceZone& /*police*/) {}
 
     std::int32_t HauteurContenu = 0;
     std::int32_t LargeurContenu = 0;

@@ -6,8 +6,6 @@
 #include "base/Brouillage.h"
 #include "base/Explode.h"
 #include "base/Nombres.h"
-#include "designer/FenetreIntegree.h"
-#include "designer/ObjetADeplacer.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/GestionnaireClasseCSS.h"
@@ -18,9 +16,10 @@
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
-
-const char* const MarqueurStyleIdentifiant = "#Style d\xE9"
-                                             "fini sur l'identifiant de l'objet#";
+#include "zones/ObjetADeplacer.h"
+#include "zones/StructFenetreIntegree.h"
+#include "zones/SurfaceConception.h"
+#include "zones/Textes.h"
 
 namespace {
 
@@ -253,7 +252,7 @@ void TTableauZoneType::AttacheControle(TAdvControle* controle)
         controle->Zone = this;
 }
 
-bool TTableauZoneType::AfficheProprietes(TFenetreIntegree*, TObjetADeplacer*, bool)
+bool TTableauZoneType::AfficheProprietes(TSurfaceConception*, TObjetADeplacer*, bool)
 {
     return true;
 }
@@ -265,7 +264,7 @@ void TTableauZoneType::DonneMotCleType(std::string& texte) const
         texte = mot;
 }
 
-TFenetreIntegree* TTableauZoneType::DonneFenetre() const
+TSurfaceConception* TTableauZoneType::DonneFenetre() const
 {
     if (ComposantProprietaire)
         return ComposantProprietaire;
@@ -294,7 +293,7 @@ void TTableauZoneType::EcritLigneZone(std::string& texte, const std::string& ind
         AjouteItem(texte, "IdContainer", IdContainer);
     if (!ClasseCSS.empty()) {
         const TExplodeToArray parties(ClasseCSS, "+");
-        if (parties.DonneNombre() > 1 && parties.DonneElement(1) == MarqueurStyleIdentifiant)
+        if (parties.DonneNombre() > 1 && parties.DonneElement(1) == TexteZone(ETexteZone::MarqueurStyleIdentifiant))
             ClasseCSS = parties.DonneElement(0);
         AjouteItem(texte, "ClasseCSS", ClasseCSS);
     }
@@ -353,9 +352,10 @@ void TTableauZoneType::EcritLigneZone(std::string& texte, const std::string& ind
         return;
     }
     if (Controle) {
-        const TFenetreIntegree* f = DonneFenetre();
-        const int gauche = Controle->DonneGauche() - (f ? f->LargeurBandeGauche + f->LargeurPanneauGauche : 0);
-        const int haut = Controle->DonneHaut() - (f ? f->HauteurPanneauHaut : 0);
+        const TSurfaceConception* f = DonneFenetre();
+        const int gauche =
+            Controle->DonneGauche() - (f ? f->DonneLargeurBandeGauche() + f->DonneLargeurPanneauGauche() : 0);
+        const int haut = Controle->DonneHaut() - (f ? f->DonneHauteurPanneauHaut() : 0);
         AjouteItem(texte, "Left", plat::FormateEntier(gauche));
         AjouteItem(texte, "Top", plat::FormateEntier(haut));
         AjouteItem(texte, "Width", plat::FormateEntier(Controle->DonneLargeurContenu()));
@@ -383,11 +383,11 @@ void TTableauZoneType::Positionne(int gauche, int haut, int largeur, int hauteur
         return;
     if (Controle->DonneGauche() != gauche) {
         Controle->FixeGauche(gauche);
-        MarqueModifie(true);
+        MarqueModifie();
     }
     if (Controle->DonneHaut() != haut) {
         Controle->FixeHaut(haut);
-        MarqueModifie(true);
+        MarqueModifie();
     }
     if (largeur == -1 || hauteur == -1)
         return;
@@ -397,13 +397,13 @@ void TTableauZoneType::Positionne(int gauche, int haut, int largeur, int hauteur
                                                    : largeur - Controle->MargeGauche - Controle->MargeDroite -
                                                          Controle->LargeurBordureGauche -
                                                          Controle->LargeurBordureDroite);
-        MarqueModifie(true);
+        MarqueModifie();
     }
     if (hauteur != Controle->DonneHauteurTotale()) {
         Controle->AffecteHauteurContenu(impression ? hauteur
                                                    : hauteur - Controle->MargeHaut - Controle->MargeBas -
                                                          Controle->LargeurBordureHaut - Controle->LargeurBordureBas);
-        MarqueModifie(true);
+        MarqueModifie();
     }
 }
 
@@ -425,11 +425,17 @@ void TTableauZoneType::ActualiseControle(bool)
         Controle->FixeVisible(false);
 }
 
+void TTableauZoneType::MarqueModifie() const
+{
+    if (TSurfaceConception* f = DonneFenetre())
+        f->MarqueModifie(true);
+}
+
 void TTableauZoneType::MemoriseRectangleMm(int gauche, int haut, int largeur, int hauteur)
 {
-    const TFenetreIntegree* f = DonneFenetre();
-    const plat::ContextePeripherique dc = f ? f->Canevas : plat::ContextePeripherique{};
-    GaucheMm = ConvertitPixelsEnMm(dc, gauche - (f ? f->LargeurBandeGauche : 0), false);
+    const TSurfaceConception* f = DonneFenetre();
+    const plat::ContextePeripherique dc = f ? f->DonneCanevas() : plat::ContextePeripherique{};
+    GaucheMm = ConvertitPixelsEnMm(dc, gauche - (f ? f->DonneLargeurBandeGauche() : 0), false);
     HautMm = ConvertitPixelsEnMm(dc, haut, false);
     LargeurMm = ConvertitPixelsEnMm(dc, largeur, false);
     HauteurMm = ConvertitPixelsEnMm(dc, hauteur, false);

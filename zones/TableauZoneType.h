@@ -11,7 +11,7 @@
 
 class TAdvControle;
 class TStructFenetreIntegree;
-class TFenetreIntegree;
+class TSurfaceConception;
 class TtplBlocQRB;
 class TChampBDD;
 class TObjetADeplacer;
@@ -49,8 +49,6 @@ std::int32_t ConvertitCouleurTexte(const std::string& texte);
 // input and combo-box controls are then drawn the old way.
 bool ThemeAncienStyle();
 
-// The marker that the inspector appends to a class defined on the zone's identifier.
-extern const char* const MarqueurStyleIdentifiant;
 
 class TTableauZoneType {
 public:
@@ -61,7 +59,7 @@ public:
     virtual ~TTableauZoneType();
 
     // Opens the zone's inspector; true when accepted. The base accepts without showing anything.
-    virtual bool AfficheProprietes(TFenetreIntegree* proprietaire, TObjetADeplacer* cadre, bool nouvelleZone);
+    virtual bool AfficheProprietes(TSurfaceConception* proprietaire, TObjetADeplacer* cadre, bool nouvelleZone);
     // Appends the indentation, "[Type=" and the common items (no closing "]").
     virtual void EcritLigneZone(std::string& texte, const std::string& indentation);
     // Moves the control; sizes are outer sizes, -1 for a move only.
@@ -93,7 +91,7 @@ public:
     void AppliqueGeometrie(TObjetADeplacer* cadre, int gauche, int haut, int largeur, int hauteur);
 
     // The window that holds the zone's control (its surface's window), null when none.
-    TFenetreIntegree* DonneFenetre() const;
+    TSurfaceConception* DonneFenetre() const;
     // True when the zone's document is a print layout.
     bool EstImpression() const;
 
@@ -101,7 +99,7 @@ public:
     std::string ElementHTML = "div";
     TStructFenetreIntegree* DonneesSurface;
     TAdvControle* Controle = nullptr;
-    TFenetreIntegree* ComposantProprietaire = nullptr;   // the window the control sits on; not owned
+    TSurfaceConception* ComposantProprietaire = nullptr;   // the window the control sits on; not owned
     std::string Id;
     std::string ClasseCSS;
     std::string IdContainer;
@@ -152,6 +150,8 @@ public:
     std::int32_t ColonneMobileTravail = 0, LigneMobileTravail = -1;
 
 protected:
+    // Marks the zone's document modified, through its window (nothing without one).
+    void MarqueModifie() const;
     // Stores the control's rectangle in millimetres (left edge less the window's strip).
     void MemoriseRectangleMm(int gauche, int haut, int largeur, int hauteur);
 

@@ -4,23 +4,31 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "designer/Textes.h"
 #include "platform/qt/QtPlatform.h"
 
 TFenDoublonsId* FenDoublonsId = nullptr;
 
+namespace {
+
+QString T(ETexteConcepteur texte)
+{
+    return plat::VersQString(TexteConcepteur(texte));
+}
+
+} // namespace
+
 TFenDoublonsId::TFenDoublonsId(QWidget* proprietaire) : QWidget(proprietaire, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8("Doublons détectés sur les identifiants des objets"));
+    setWindowTitle(T(ETexteConcepteur::TitreDoublons));
     auto* l = new QVBoxLayout(this);
-    auto* avertissement = new QLabel(QString::fromUtf8("Avertissement - des identifiants avec des noms identiques ont "
-                                                       "été détectés. Des dysfonctionnements sont possibles."),
-                                     this);
+    auto* avertissement = new QLabel(T(ETexteConcepteur::AvertissementDoublons), this);
     avertissement->setWordWrap(true);
     l->addWidget(avertissement);
     lstDoublons = new QTreeWidget(this);
     lstDoublons->setColumnCount(2);
-    lstDoublons->setHeaderLabels({QString::fromUtf8("Identifiant"), QString::fromUtf8("Objet")});
+    lstDoublons->setHeaderLabels({T(ETexteConcepteur::Identifiant), T(ETexteConcepteur::Objet)});
     lstDoublons->setRootIsDecorated(false);
     l->addWidget(lstDoublons);
     resize(500, 300);

@@ -7,12 +7,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "designer/EcritureFormulaire.h"
 #include "designer/FenetreIntegree.h"
-#include "designer/qt/FenDoublonsId.h"
+#include "designer/Textes.h"
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "designer/qt/ServicesFenPrinc.h"
+#include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "zones/TableauZoneType.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ int TypeEcran(const TGeneriqueQRB& e)
 
 QWidget* Page()
 {
-    QScrollArea* c = ServicesFenPrinc().Container;
+    QScrollArea* c = plat::Service<TServicesFenPrinc>().DonneContainer();
     if (!c)
         return nullptr;
     if (!c->widget()) {
@@ -44,20 +45,25 @@ QWidget* Page()
 
 int LargeurBarre(int gauche)
 {
-    QScrollArea* c = ServicesFenPrinc().Container;
+    QScrollArea* c = plat::Service<TServicesFenPrinc>().DonneContainer();
     return c ? c->horizontalScrollBar()->maximum() + c->width() - gauche - 20 : 0;
+}
+
+QString T(ETexteConcepteur texte)
+{
+    return plat::VersQString(TexteConcepteur(texte));
 }
 
 QString Titre(const TGeneriqueQRB* e)
 {
     if (e->Type == QRB_GROUPE)
-        return QString::fromUtf8(static_cast<const TGroupeCreationQRB*>(e)->Ouverture ? "Groupe de création"
-                                                                                       : "Fin de groupe de création");
+        return T(static_cast<const TGroupeCreationQRB*>(e)->Ouverture ? ETexteConcepteur::GroupeCreation
+                                                                       : ETexteConcepteur::FinGroupeCreation);
     if (e->Type == QRB_CONTENEUR_FLOTTANT)
-        return QString::fromUtf8(static_cast<const TConteneurFlottantQRB*>(e)->Ouverture ? "Conteneur flottant"
-                                                                                         : "Fin de conteneur flottant");
+        return T(static_cast<const TConteneurFlottantQRB*>(e)->Ouverture ? ETexteConcepteur::ConteneurFlottant
+                                                                          : ETexteConcepteur::FinConteneurFlottant);
     if (e->Type == QRB_FORMULAIRE)
-        return QString::fromUtf8("Formulaire");
+        return T(ETexteConcepteur::Formulaire);
     if (e->Type != QRB_BLOC)
         return {};
     const auto* b = static_cast<const TtplBlocQRB*>(e);
@@ -178,6 +184,8 @@ void Dispose(TVisionneurStructQRB& vue, const TListeElementsQRB& elements, int& 
             if (w) {
                 if (QWidget* page = Page(); widget && page && widget->parentWidget() != page)
                     widget->setParent(page);
+                if (auto* fq = dynamic_cast<TFenetreIntegreeQt*>(w))
+                    fq->SurClic = [&vue](TFenetreIntegreeQt* cible) { ActiveFenetre(vue, cible); };
                 w->Chargement = true;
                 w->FixeVisible(true);
                 w->FinChargement();
@@ -248,7 +256,7 @@ void Construit(TVisionneurStructQRB& vue, int n, const TListeElementsQRB* elemen
         return;
     }
     (void)n;
-    QScrollArea* c = ServicesFenPrinc().Container;
+    QScrollArea* c = plat::Service<TServicesFenPrinc>().DonneContainer();
     const int v = c ? c->verticalScrollBar()->value() : 0;
     const int h = c ? c->horizontalScrollBar()->value() : 0;
     if (c)
@@ -274,12 +282,14 @@ void DessineStructure(TVisionneurStructQRB&, int, int, int, int) {}
 
 void ActiveFenetre(TVisionneurStructQRB& vue, TFenetreIntegree* fenetre)
 {
-    const TServicesFenPrinc& s = ServicesFenPrinc();
-    if (s.PourMouseWheel && QApplication::focusWidget() != s.PourMouseWheel) {
-        const int v = s.Container ? s.Container->verticalScrollBar()->value() : 0;
-        s.PourMouseWheel->setFocus();
-        if (s.Container)
-            s.Container->verticalScrollBar()->setValue(v);
+    const TServicesFenPrinc& s = plat::Service<TServicesFenPrinc>();
+    QWidget* molette = s.DonnePourMouseWheel();
+    QScrollArea* c = s.DonneContainer();
+    if (molette && QApplication::focusWidget() != molette) {
+        const int v = c ? c->verticalScrollBar()->value() : 0;
+        molette->setFocus();
+        if (c)
+            c->verticalScrollBar()->setValue(v);
     }
     if (!fenetre || fenetre->Actif)
         return;
@@ -306,15 +316,4 @@ TFenetreIntegree* DonneFenetreActive(const TVisionneurStructQRB& vue)
             return entree->Fenetre;
     }
     return nullptr;
-}
-
-void InstalleServicesConcepteurQt()
-{
-    InstalleServicesConcepteur();
-    static TRapportDoublonsQt rapport;
-    RapportDoublons() = &rapport;
-    TFenetreIntegreeQt::SurClic() = [](TFenetreIntegreeQt* w) {
-        if (StructureQRBCourante)
-            ActiveFenetre(StructureQRBCourante->Visionneur, w);
-    };
 }

@@ -46,7 +46,3 @@ void DessineStructure(TVisionneurStructQRB& vue, int a, int b, int c, int d);
 void ActiveFenetre(TVisionneurStructQRB& vue, TFenetreIntegree* fenetre);
 // First design window of the page whose active flag is set; null when none.
 TFenetreIntegree* DonneFenetreActive(const TVisionneurStructQRB& vue);
-
-// Installs the designer's services: the form writer, the duplicate-identifier window and the
-// activation of a design window on a click. Called once by the main window.
-void InstalleServicesConcepteurQt();

@@ -1,12 +1,18 @@
 // Entry point of the builder.
 #include <QApplication>
 
-#include "designer/qt/VisionneurStructQRB.h"
+#include "designer/DoublonsId.h"
+#include "designer/EcritureFormulaire.h"
+#include "designer/qt/FenDoublonsId.h"
+#include "designer/qt/FenetreIntegreeQt.h"
+#include "platform/Services.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/qt/FenAttenteChargementQRB.h"
 #include "shell/qt/FenPrinc.h"
 #include "shell/qt/ServicesStructureQt.h"
+#include "zones/RegistreZones.h"
+#include "zones/qt/InscriptionControles.h"
 
 int main(int argc, char** argv)
 {
@@ -17,7 +23,16 @@ int main(int argc, char** argv)
     plat::ServicePompeQt pompe;
     plat::InstalleService<plat::ServiceMessages>(&messages);
     plat::InstalleService<plat::ServicePompe>(&pompe);
-    InstalleServicesConcepteurQt();
+    TServicesConcepteur concepteur;
+    TRapportDoublonsQt doublons;
+    TFabriqueSurfaceInterneQt surfacesInternes;
+    TRegistreZones registreZones;
+    InscritModelesZones(registreZones);
+    InscritControlesZones(registreZones);
+    plat::InstalleService<TServicesSurfaceQRB>(&concepteur);
+    plat::InstalleService<TRapportDoublons>(&doublons);
+    plat::InstalleService<TFabriqueSurfaceInterne>(&surfacesInternes);
+    plat::InstalleService<TRegistreZones>(&registreZones);
     TServicesStructureQt servicesStructure;
     TAffichageConnexionLocaleQt affichageConnexionLocale;
     plat::InstalleService<TServicesStructure>(&servicesStructure);

@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "designer/qt/ServicesFenPrinc.h"
 #include "platform/CodePage.h"
+#include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "publish/ConnexionLocale.h"
 #include "shell/qt/FenAttenteChargementQRB.h"
@@ -62,8 +62,7 @@ TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire)
     ConnexionLocaleOk = true;
     if (!FenPrinc) {
         FenPrinc = this;
-        ServicesFenPrinc().Container = Container;
-        ServicesFenPrinc().PourMouseWheel = PourMouseWheel;
+        plat::InstalleService<TServicesFenPrinc>(this);
     }
 }
 
@@ -71,9 +70,13 @@ TFenPrinc::~TFenPrinc()
 {
     if (FenPrinc == this) {
         FenPrinc = nullptr;
-        ServicesFenPrinc().Container = nullptr;
-        ServicesFenPrinc().PourMouseWheel = nullptr;
+        plat::InstalleService<TServicesFenPrinc>(nullptr);
     }
+}
+
+QWidget* TFenPrinc::DonnePourMouseWheel() const
+{
+    return PourMouseWheel;
 }
 
 void TFenPrinc::AfficheAttente(const std::string& titre, int duree)

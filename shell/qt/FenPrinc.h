@@ -4,15 +4,22 @@
 #include <QMainWindow>
 #include <string>
 
+#include "designer/qt/ServicesFenPrinc.h"
+
 class QLabel;
 class QScrollArea;
 class QTreeWidget;
 
-class TFenPrinc : public QMainWindow {
+// The first main window built serves the structure view its page (TServicesFenPrinc) until it
+// is destroyed.
+class TFenPrinc : public QMainWindow, public TServicesFenPrinc {
     Q_OBJECT
 public:
     explicit TFenPrinc(QWidget* proprietaire = nullptr);
     ~TFenPrinc() override;
+
+    QScrollArea* DonneContainer() const override { return Container; }
+    QWidget* DonnePourMouseWheel() const override;
 
     // Shows the wait window with the title and hides the central panel; with a duration other
     // than -1 (seconds) the wait window hides itself after it and the panel comes back.

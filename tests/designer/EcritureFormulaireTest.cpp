@@ -5,6 +5,8 @@
 #include "designer/DoublonsId.h"
 #include "designer/EcritureFormulaire.h"
 #include "dossier/GestionnaireBDD.h"
+#include "platform/Services.h"
+#include "tests/designer/FenetreConcepteur.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
 
@@ -26,8 +28,6 @@ class EcritureFormulaire : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InstalleServicesConcepteur();
-        RapportDoublons() = &rapport;
         auto t = std::make_unique<TTableBDD>("CLIENT");
         for (const char* nom : {"CLIENT.ID_CLIENT", "CLIENT.NOM", "CLIENT.PID_SOCIETE", "CLIENT.ID_AUTRE"}) {
             auto c = std::make_unique<TChampBDD>(t.get());
@@ -39,22 +39,20 @@ protected:
     }
     void TearDown() override
     {
-        RapportDoublons() = nullptr;
         GestionnaireBDD = nullptr;
-        InstalleServicesSurfaceQRB(nullptr);
     }
     // Attaches a new window (owned by the form) to form i of the document.
-    FausseFenetre* Attache(TStructureQRB& d, int i)
+    FenetreConcepteur* Attache(TStructureQRB& d, int i)
     {
         std::vector<TFormulaireQRB*> f;
         d.RecenseFormulaires(f);
-        auto* w = new FausseFenetre;
+        auto* w = new FenetreConcepteur;
         w->DonneStructure()->Formulaire = f[static_cast<size_t>(i)];
         f[static_cast<size_t>(i)]->Fenetre = w;
         f[static_cast<size_t>(i)]->Surface = w->DonneStructure();
         return w;
     }
-    ZoneTest* Zone(FausseFenetre* w, TtplBlocQRB* bloc, std::uint16_t code, const std::string& id, int x = 20,
+    ZoneTest* Zone(FenetreConcepteur* w, TtplBlocQRB* bloc, std::uint16_t code, const std::string& id, int x = 20,
                    int y = 10)
     {
         auto* z = new ZoneTest(w->DonneStructure(), bloc, code);
@@ -73,6 +71,9 @@ protected:
     EnvironnementZones env;
     FauxRapport rapport;
     TGestionnaireBDD bdd{"demo"};
+    TServicesConcepteur services;
+    plat::ServiceInstalle<TServicesSurfaceQRB> servicesInstalles{&services};
+    plat::ServiceInstalle<TRapportDoublons> rapportInstalle{&rapport};
 };
 
 const char* Formulaires = "[tpl_traitement]\n"
@@ -93,8 +94,8 @@ TEST_F(EcritureFormulaire, WholeFileFromSurfaces)
 {
     auto doc = Document(Formulaires);
     TtplBlocQRB* t = doc->TrouveBloc("tpl_traitement", 0);
-    FausseFenetre* w1 = Attache(*doc, 0);
-    FausseFenetre* w2 = Attache(*doc, 1);
+    FenetreConcepteur* w1 = Attache(*doc, 0);
+    FenetreConcepteur* w2 = Attache(*doc, 1);
     w1->DonneStructure()->ClasseCSS = "fiche";
     w1->HauteurPanneauHaut = 10;
     w1->HauteurPanneauBas = 10;
@@ -126,7 +127,7 @@ TEST_F(EcritureFormulaire, OtherLanguagesInlineInAUtf8File)
     env.Generaux().CharSet = "UTF-8";
     auto doc = Document("[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=5\n    [/tpl_config]\n"
                         "    [tpl_formulaire]\n    [/tpl_formulaire]\n[/tpl_traitement]\n");
-    FausseFenetre* w = Attache(*doc, 0);
+    FenetreConcepteur* w = Attache(*doc, 0);
     ZoneTest* z = Zone(w, doc->TrouveBloc("tpl_traitement", 0), 1001, "A");
     *z->BulleAide->DonneChaine(0) = "Nom, pr\xE9nom";
     *z->BulleAideUTF8->DonneChaine(0) = "\xD0\x98\xD0\xBC\xD1\x8F, [x]";
@@ -164,10 +165,10 @@ TEST_F(EcritureFormulaire, HiddenKeyFieldsOfAListScreen)
     EXPECT_EQ(noms, (std::vector<std::string>{"CLIENT.ID_CLIENT", "CLIENT.PID_SOCIETE", "CLIENT.ID_AUTRE"}));
 
     // The header form is the first of the context: no hidden zone since it is not a body block.
-    FausseFenetre* w = Attache(*doc, 0);
+    FenetreConcepteur* w = Attache(*doc, 0);
     Zone(w, doc->TrouveBloc("tpl_traitement", 0), 1008, "CLIENT.ID_CLIENT");
     std::string entete, lignes;
-    ASSERT_TRUE(ServicesSurfaceQRB()->EcritFormulaire(*f[0], entete, lignes));
+    ASSERT_TRUE(services.EcritFormulaire(*f[0], entete, lignes));
     EXPECT_EQ(entete, "");
     EXPECT_EQ(lignes, "                [Type=OBJET_CHAMP_HTML,Id=CLIENT.ID_CLIENT]\r\n");
 }
@@ -189,7 +190,7 @@ TEST_F(EcritureFormulaire, HiddenKeyFieldsOfAStandardListBody)
     auto doc = Document(liste);
     std::vector<TFormulaireQRB*> f;
     doc->RecenseFormulaires(f);
-    FausseFenetre* w = Attache(*doc, 0);
+    FenetreConcepteur* w = Attache(*doc, 0);
     TtplBlocQRB* t = doc->TrouveBloc("tpl_traitement", 0);
     Zone(w, t, 1008, "CLIENT.ID_CLIENT");
     // A container is not searched into outside standard forms.
@@ -201,7 +202,7 @@ TEST_F(EcritureFormulaire, HiddenKeyFieldsOfAStandardListBody)
     dedans->Id = "CLIENT.ID_AUTRE";
     interne->DonneStructure()->AjouteZone(dedans);
     std::string entete, lignes;
-    ASSERT_TRUE(ServicesSurfaceQRB()->EcritFormulaire(*f[0], entete, lignes));
+    ASSERT_TRUE(services.EcritFormulaire(*f[0], entete, lignes));
     const std::string ind = "                ";
     EXPECT_EQ(lignes, ind + "[Type=OBJET_CHAMP_HTML,Id=CLIENT.ID_CLIENT]\r\n" + ind +
                           "[Type=OBJET_CADRE_HTML,Id=C]\r\n" + ind +
@@ -270,7 +271,7 @@ TEST_F(EcritureFormulaire, RankAndHeaderOfAPrintLayout)
     EXPECT_EQ(DonneRang(*f[1]), 2);
     EXPECT_EQ(DonneRang(*f[2]), 0);
 
-    FausseFenetre* w = Attache(*doc, 0);
+    FenetreConcepteur* w = Attache(*doc, 0);
     TStructFenetreIntegree* s = w->DonneStructure();
     w->HauteurMm = 25.4f;
     EXPECT_EQ(DonneStyleEntete(*f[0]), "Hauteur=25.40");
@@ -308,7 +309,7 @@ TEST_F(EcritureFormulaire, DuplicatesCheckedOncePerContext)
                             "    [tpl_contexte]\n        [tpl_formulaire]\n        [/tpl_formulaire]\n"
                             "    [/tpl_contexte]\n[/tpl_traitement]\n");
         TtplBlocQRB* t = doc->TrouveBloc("tpl_traitement", 0);
-        FausseFenetre* w[3] = {Attache(*doc, 0), Attache(*doc, 1), Attache(*doc, 2)};
+        FenetreConcepteur* w[3] = {Attache(*doc, 0), Attache(*doc, 1), Attache(*doc, 2)};
         Zone(w[c.formeDoublon], t, 1001, "X");
         Zone(w[c.formeDoublon], t, 1002, "X");
         Zone(w[(c.formeDoublon + 1) % 3], t, 1002, "Y");

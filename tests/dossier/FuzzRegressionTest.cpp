@@ -124,7 +124,8 @@ TEST_F(Relecture, LigneSansValeurIgnoree)
 }
 
 // Separators that the reader restores inside a field descriptor ("\," and "\;") are written
-// escaped in every part, so the line reads back with the same fields.
+// escaped in every part, and a field's name is written without its table's name even when
+// that holds a ".", so the line reads back with the same fields.
 TEST_F(Relecture, SeparateursDesDescripteursEchappes)
 {
     struct Cas {
@@ -139,6 +140,8 @@ TEST_F(Relecture, SeparateursDesDescripteursEchappes)
         {"T;X(A:N:1\\,0)", 1, "T.X"},
         {"T;X(N:N:10:TYPE_NUM=2:SYMB_MON=\\;:NB_DEC=2)", 1, "T.X"},
         {"T;X(A:N:10:QRB_AIDE=aide\\,v2.qrb:CLE_AIDE=a\\;b)", 1, "T.X"},
+        // A table name with "." keeps its fields' names whole.
+        {"a.b;X(A:N:10),Y.Z(A:N:10)", 2, "a.b.X"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.ligne);

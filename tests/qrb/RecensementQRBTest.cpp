@@ -6,6 +6,7 @@
 #include "EnvironnementQRB.h"
 #include "base/ListeTabStrings.h"
 #include "platform/CodePage.h"
+#include "platform/Services.h"
 
 // Design surfaces of the tests: a surface is a list of zones; a container zone has one inside.
 class TStructFenetreIntegree {
@@ -22,6 +23,7 @@ namespace {
 
 class FauxServices : public TServicesSurfaceQRB {
 public:
+    bool LitSurfaces() const override { return true; }
     bool EcritFormulaire(TFormulaireQRB&, std::string& entete, std::string& lignes) override
     {
         entete = "ClasseCSS=vivant";
@@ -93,7 +95,7 @@ TEST(RecensementQRB, DepuisLesSurfaces)
 {
     EnvironnementQRB env;
     FauxServices services;
-    InstalleServicesSurfaceQRB(&services);
+    plat::ServiceInstalle<TServicesSurfaceQRB> installe(&services);
     {
         TStructureQRB d;
         d.ChargeTexte(Ecran);
@@ -127,7 +129,6 @@ TEST(RecensementQRB, DepuisLesSurfaces)
         f[0]->Fenetre = reinterpret_cast<TFenetreIntegree*>(&s1);
     }
     EXPECT_EQ(services.detruites, 1);
-    InstalleServicesSurfaceQRB(nullptr);
 }
 
 namespace {
@@ -155,7 +156,7 @@ TEST(RecensementQRB, FenetreAttacheeLibereeAvecOuSansServices)
     }
     EXPECT_EQ(g_fenetresDetruites, 1);
     FauxServices services;
-    InstalleServicesSurfaceQRB(&services);
+    plat::ServiceInstalle<TServicesSurfaceQRB> installe(&services);
     {
         TStructureQRB d;
         d.ChargeTexte("[tpl_formulaire]\r\n[/tpl_formulaire]\r\n[tpl_formulaire]\r\n[/tpl_formulaire]\r\n");
@@ -165,7 +166,6 @@ TEST(RecensementQRB, FenetreAttacheeLibereeAvecOuSansServices)
     }
     EXPECT_EQ(g_fenetresDetruites, 2);
     EXPECT_EQ(services.detruites, 1);
-    InstalleServicesSurfaceQRB(nullptr);
 }
 
 TEST(EntreesZonesQRB, DetenteurSelonLeType)

@@ -28,6 +28,20 @@ TEST(TypesZones, CodesMotsEtLibelles)
     EXPECT_EQ(n, 29);
 }
 
+TEST(TypesZones, TableEnOrdreDeCode)
+{
+    const auto types = DonneTypesZones();
+    ASSERT_EQ(types.size(), 29u);
+    for (size_t i = 0; i < types.size(); ++i) {
+        if (i > 0)
+            EXPECT_LT(types[i - 1].code, types[i].code);
+        EXPECT_EQ(DonneMotCleTypeZone(types[i].code), types[i].mot);
+        std::string l;
+        DonneLibelleTypeZone(types[i].code, l);
+        EXPECT_EQ(l, plat::Ansi(types[i].libelle));
+    }
+}
+
 TEST(TypesTraitement, LibellesEtGroupes)
 {
     EXPECT_EQ(DonneLibelleTypeTraitement(1), plat::Ansi("Liste avancée"));

@@ -4,29 +4,43 @@
 #include <memory>
 #include <string>
 
-#include "designer/FenetreIntegree.h"
 #include "dossier/ParamGeneraux.h"
 #include "dossier/ParamLangues.h"
 #include "qrb/StructQRB.h"
 #include "zones/AdvControle.h"
+#include "zones/StructFenetreIntegree.h"
+#include "zones/SurfaceConception.h"
 #include "zones/TableauZoneType.h"
 
-class FausseFenetre : public TFenetreIntegree {
+class FausseFenetre : public TSurfaceConception {
 public:
+    FausseFenetre() { donnees.Fenetre = this; }
+    // Like the designer's window: the zones go first.
+    ~FausseFenetre() override { donnees.VideZones(); }
+    TStructFenetreIntegree* DonneStructure() override { return &donnees; }
+    const TStructFenetreIntegree* DonneStructure() const override { return &donnees; }
     int DonneGauche() const override { return gauche; }
     int DonneHaut() const override { return haut; }
     int DonneLargeur() const override { return largeur; }
     int DonneHauteur() const override { return hauteur; }
-    void Place(int g, int h) override
-    {
-        gauche = g;
-        haut = h;
-    }
-    bool EstVisible() const override { return visible; }
-    void FixeVisible(bool v) override { visible = v; }
+    int DonneHauteurUtile() const override { return hauteur; }
+    int DonneLargeurBandeGauche() const override { return LargeurBandeGauche; }
+    int DonneLargeurPanneauGauche() const override { return LargeurPanneauGauche; }
+    int DonneHauteurPanneauHaut() const override { return HauteurPanneauHaut; }
+    plat::ContextePeripherique DonneCanevas() const override { return Canevas; }
+    void EffaceSelection(bool, int) override { ++effacements; }
+    void MarqueModifie(bool m) override { modifie = m; }
+    void FixeCouleurFond(std::int32_t c) override { couleur = c; }
 
     int gauche = 0, haut = 0, largeur = 600, hauteur = 400;
-    bool visible = false;
+    int LargeurBandeGauche = 5, LargeurPanneauGauche = 0, HauteurPanneauHaut = 0;
+    plat::ContextePeripherique Canevas;
+    int effacements = 0;
+    bool modifie = false;
+    std::int32_t couleur = 0;
+
+private:
+    TStructFenetreIntegree donnees;
 };
 
 class FauxControle : public TAdvControle {
@@ -57,7 +71,7 @@ public:
     void PlaceContenu() override { ++placements; }
     void AfficheMarqueurMobile() override { marqueur = true; }
     void MasqueMarqueurMobile() override { marqueur = false; }
-    TFenetreIntegree* DonneSurfaceInterne() override { return interne_; }
+    TSurfaceConception* DonneSurfaceInterne() override { return interne_; }
 
     int gauche = 0, haut = 0, largeur = 0, hauteur = 0, placements = 0;
     bool visible = true, marqueur = false;
@@ -82,7 +96,7 @@ public:
     }
     using TTableauZoneType::MemoriseRectangleMm;
     // A control at (gauche, haut) on the window, of that content size.
-    FauxControle* CreeControle(TFenetreIntegree* fenetre, int gauche, int haut, int largeur, int hauteur,
+    FauxControle* CreeControle(TSurfaceConception* fenetre, int gauche, int haut, int largeur, int hauteur,
                                FausseFenetre* interne = nullptr)
     {
         auto* c = new FauxControle(true, interne);
@@ -93,8 +107,7 @@ public:
         c->AffecteTailleContenu(largeur, hauteur);
         if (interne) {
             interne->LargeurBandeGauche = 0;
-            interne->DonneStructure()->ZoneConteneur = this;
-            interne->DonneStructure()->Fenetre = fenetre;
+            interne->DonneStructure()->LieAuConteneur(fenetre, this);
         }
         return c;
     }
@@ -115,14 +128,12 @@ public:
         langues_->RemplaceLangues(std::move(l));
         ParamLangues = langues_.get();
         StructureQRBCourante = nullptr;
-        EtatQRBModifie().Modifie = false;
     }
     ~EnvironnementZones()
     {
         ParamGeneraux = nullptr;
         ParamLangues = nullptr;
         StructureQRBCourante = nullptr;
-        EtatQRBModifie().Modifie = false;
     }
     TParamGeneraux& Generaux() { return *generaux_; }
 

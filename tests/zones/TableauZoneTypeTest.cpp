@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "EnvironnementZones.h"
-#include "designer/ObjetADeplacer.h"
+#include "zones/ObjetADeplacer.h"
 
 namespace {
 
@@ -92,19 +92,6 @@ TEST_F(ZoneBase, OwnershipInAnyOrder)
     EXPECT_TRUE(detruitInterne);
 }
 
-TEST_F(ZoneBase, WindowDestroyedFirstIsDetachedFromItsForm)
-{
-    std::vector<TFormulaireQRB*> f;
-    doc->RecenseFormulaires(f);
-    auto* fenetre = new FausseFenetre;
-    fenetre->DonneStructure()->Formulaire = f[0];
-    f[0]->Fenetre = fenetre;
-    f[0]->Surface = fenetre->DonneStructure();
-    delete fenetre;
-    EXPECT_EQ(f[0]->Fenetre, nullptr);
-    EXPECT_EQ(f[0]->Surface, nullptr);
-}
-
 TEST_F(ZoneBase, PositionneTakesOuterSizes)
 {
     ZoneTest z(fenetre1.DonneStructure(), Traitement());
@@ -113,11 +100,11 @@ TEST_F(ZoneBase, PositionneTakesOuterSizes)
     c->AffecteBordures(1, 1, 1, 1);
     c->Redimensionne();
     EXPECT_EQ(c->DonneLargeurTotale(), 110);
-    EtatQRBModifie().Modifie = false;
+    fenetre1.modifie = false;
     z.Positionne(10, 10, 110, 30);
-    EXPECT_FALSE(EtatQRBModifie().Modifie);
+    EXPECT_FALSE(fenetre1.modifie);
     z.Positionne(15, 12, -1, -1);
-    EXPECT_TRUE(EtatQRBModifie().Modifie);
+    EXPECT_TRUE(fenetre1.modifie);
     EXPECT_EQ(c->gauche, 15);
     EXPECT_EQ(c->DonneLargeurContenu(), 100);
     z.Positionne(15, 12, 60, 40);

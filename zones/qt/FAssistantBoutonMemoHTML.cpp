@@ -7,19 +7,15 @@
 #include <QVBoxLayout>
 
 #include "zones/ParamBarreMemoHTML.h"
+#include "zones/qt/OutilsControlesQt.h"
 
 TFenAssistantBoutonMemoHTML* FenAssistantBoutonMemoHTML = nullptr;
 
 namespace {
 
-QString T(const char* utf8)
+QGroupBox* Groupe(ETexteZone titre, std::initializer_list<QCheckBox*> cases)
 {
-    return QString::fromUtf8(utf8);
-}
-
-QGroupBox* Groupe(const char* titre, std::initializer_list<QCheckBox*> cases)
-{
-    auto* g = new QGroupBox(T(titre));
+    auto* g = new QGroupBox(TexteZoneQt(titre));
     auto* l = new QVBoxLayout(g);
     for (QCheckBox* c : cases)
         l->addWidget(c);
@@ -32,46 +28,46 @@ QGroupBox* Groupe(const char* titre, std::initializer_list<QCheckBox*> cases)
 TFenAssistantBoutonMemoHTML::TFenAssistantBoutonMemoHTML(QWidget* proprietaire, TStructBoutonsMemoHTML* boutons)
     : plat::TDialogueBase(proprietaire), boutons_(boutons)
 {
-    setWindowTitle(T("Fonctions mémo HTML"));
+    setWindowTitle(TexteZoneQt(ETexteZone::TitreBoutonsMemo));
     resize(518, 318);
-    cacStyleGras = new QCheckBox(T("Gras"));
-    cacStyleItalique = new QCheckBox(T("Italique"));
-    cacStyleSouligne = new QCheckBox(T("Souligné"));
-    cacStyleBarre = new QCheckBox(T("Barré"));
-    cacAlignementGauche = new QCheckBox(T("Gauche"));
-    cacAlignementDroite = new QCheckBox(T("Droite"));
-    cacAlignementCentre = new QCheckBox(T("Centre"));
-    cacAlignementJustifie = new QCheckBox(T("Justifié"));
-    cacNomPolice = new QCheckBox(T("Nom de la police"));
-    cacTailleTexte = new QCheckBox(T("Taille"));
-    cacCouleurEncre = new QCheckBox(T("Couleur encre"));
-    cacCouleurFond = new QCheckBox(T("Couleur fond"));
-    cacPuceSimple = new QCheckBox(T("Puce simple"));
-    cacPuceNumerotee = new QCheckBox(T("Puce numérotée"));
-    cacImage = new QCheckBox(T("Image"));
-    cacImprimer = new QCheckBox(T("Imprimer"));
-    cacSmiley = new QCheckBox(T("Smiley"));
-    cacCodeHTML = new QCheckBox(T("Affichage code HTML"));
-    cacLienUrl = new QCheckBox(T("Lien url"));
-    cacAugmentationIndentation = new QCheckBox(T("Ajout indentation"));
-    cacDiminutionIndentation = new QCheckBox(T("Suppression indentation"));
-    cacSepHorizontal = new QCheckBox(T("Séparateur horizontal"));
+    cacStyleGras = new QCheckBox(TexteZoneQt(ETexteZone::Gras));
+    cacStyleItalique = new QCheckBox(TexteZoneQt(ETexteZone::Italique));
+    cacStyleSouligne = new QCheckBox(TexteZoneQt(ETexteZone::Souligne));
+    cacStyleBarre = new QCheckBox(TexteZoneQt(ETexteZone::Barre));
+    cacAlignementGauche = new QCheckBox(TexteZoneQt(ETexteZone::Gauche));
+    cacAlignementDroite = new QCheckBox(TexteZoneQt(ETexteZone::Droite));
+    cacAlignementCentre = new QCheckBox(TexteZoneQt(ETexteZone::Centre));
+    cacAlignementJustifie = new QCheckBox(TexteZoneQt(ETexteZone::Justifie));
+    cacNomPolice = new QCheckBox(TexteZoneQt(ETexteZone::NomPolice));
+    cacTailleTexte = new QCheckBox(TexteZoneQt(ETexteZone::Taille));
+    cacCouleurEncre = new QCheckBox(TexteZoneQt(ETexteZone::CouleurEncre));
+    cacCouleurFond = new QCheckBox(TexteZoneQt(ETexteZone::CouleurFond));
+    cacPuceSimple = new QCheckBox(TexteZoneQt(ETexteZone::PuceSimple));
+    cacPuceNumerotee = new QCheckBox(TexteZoneQt(ETexteZone::PuceNumerotee));
+    cacImage = new QCheckBox(TexteZoneQt(ETexteZone::Image));
+    cacImprimer = new QCheckBox(TexteZoneQt(ETexteZone::Imprimer));
+    cacSmiley = new QCheckBox(TexteZoneQt(ETexteZone::Smiley));
+    cacCodeHTML = new QCheckBox(TexteZoneQt(ETexteZone::AffichageCodeHTML));
+    cacLienUrl = new QCheckBox(TexteZoneQt(ETexteZone::LienUrl));
+    cacAugmentationIndentation = new QCheckBox(TexteZoneQt(ETexteZone::AjoutIndentation));
+    cacDiminutionIndentation = new QCheckBox(TexteZoneQt(ETexteZone::SuppressionIndentation));
+    cacSepHorizontal = new QCheckBox(TexteZoneQt(ETexteZone::SeparateurHorizontal));
 
     auto* gauche = new QVBoxLayout;
-    gauche->addWidget(Groupe("Styles", {cacStyleGras, cacStyleItalique, cacStyleSouligne, cacStyleBarre}));
-    gauche->addWidget(Groupe("Alignement", {cacAlignementGauche, cacAlignementDroite, cacAlignementCentre,
+    gauche->addWidget(Groupe(ETexteZone::Styles, {cacStyleGras, cacStyleItalique, cacStyleSouligne, cacStyleBarre}));
+    gauche->addWidget(Groupe(ETexteZone::Alignement, {cacAlignementGauche, cacAlignementDroite, cacAlignementCentre,
                                             cacAlignementJustifie}));
     auto* milieu = new QVBoxLayout;
-    milieu->addWidget(Groupe("Texte", {cacNomPolice, cacTailleTexte, cacCouleurEncre, cacCouleurFond}));
-    milieu->addWidget(Groupe("Puces", {cacPuceSimple, cacPuceNumerotee}));
+    milieu->addWidget(Groupe(ETexteZone::Texte, {cacNomPolice, cacTailleTexte, cacCouleurEncre, cacCouleurFond}));
+    milieu->addWidget(Groupe(ETexteZone::Puces, {cacPuceSimple, cacPuceNumerotee}));
     auto* colonnes = new QHBoxLayout;
     colonnes->addLayout(gauche);
     colonnes->addLayout(milieu);
-    colonnes->addWidget(Groupe("Divers", {cacImage, cacImprimer, cacSmiley, cacCodeHTML, cacAugmentationIndentation,
+    colonnes->addWidget(Groupe(ETexteZone::Divers, {cacImage, cacImprimer, cacSmiley, cacCodeHTML, cacAugmentationIndentation,
                                           cacDiminutionIndentation, cacSepHorizontal, cacLienUrl}));
 
-    btnOK = new QPushButton(T("OK"));
-    btnAnnuler = new QPushButton(T("Annuler"));
+    btnOK = new QPushButton(TexteZoneQt(ETexteZone::OK));
+    btnAnnuler = new QPushButton(TexteZoneQt(ETexteZone::Annuler));
     btnOK->setDefault(true);
     auto* bas = new QHBoxLayout;
     bas->addStretch();

@@ -1,7 +1,9 @@
 // The structure view: header bars, column strips and design windows stacked on the page.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -11,26 +13,32 @@
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "designer/qt/ServicesFenPrinc.h"
 #include "designer/qt/VisionneurStructQRB.h"
+#include "platform/Services.h"
+#include "zones/qt/AdvCadre.h"
 #include "tests/zones/EnvironnementZones.h"
 
 namespace {
+
+class PageTest : public TServicesFenPrinc {
+public:
+    QScrollArea* DonneContainer() const override { return container; }
+    QWidget* DonnePourMouseWheel() const override { return molette; }
+    QScrollArea* container = nullptr;
+    QWidget* molette = nullptr;
+};
 
 class Structure : public ::testing::Test {
 protected:
     void SetUp() override
     {
         container.resize(800, 600);
-        ServicesFenPrinc().Container = &container;
-        ServicesFenPrinc().PourMouseWheel = &molette;
-        InstalleServicesConcepteur();
+        page.container = &container;
+        page.molette = &molette;
     }
     void TearDown() override
     {
         if (doc)
             doc->Vide();
-        ServicesFenPrinc().Container = nullptr;
-        ServicesFenPrinc().PourMouseWheel = nullptr;
-        InstalleServicesSurfaceQRB(nullptr);
     }
     // Reads the document and gives every form a design window 100 pixels high.
     void Charge(const char* texte)
@@ -65,6 +73,10 @@ protected:
     EnvironnementZones env;
     QScrollArea container;
     QWidget molette;
+    PageTest page;
+    plat::ServiceInstalle<TServicesFenPrinc> pageInstallee{&page};
+    TServicesConcepteur services;
+    plat::ServiceInstalle<TServicesSurfaceQRB> servicesInstalles{&services};
     std::unique_ptr<TStructureQRB> doc;
     std::vector<TFenetreIntegreeQt*> fenetres;
 };
@@ -163,16 +175,42 @@ TEST_F(Structure, ActiveWindow)
     const QImage img = fenetres[0]->grab().toImage();
     EXPECT_EQ(img.pixel(2, 50), qRgb(0, 0x80, 0));
     EXPECT_EQ(fenetres[1]->grab().toImage().pixel(2, 50), qRgb(0xC0, 0xC0, 0xC0));
-    // A click on a window goes through the installed services.
-    InstalleServicesConcepteurQt();
-    TFenetreIntegreeQt::SurClic()(fenetres[1]);
+    // A mouse press on a window placed by the structure view activates it.
+    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(30, 20), QPointF(30, 20), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(fenetres[1], &appui);
     EXPECT_EQ(DonneFenetreActive(doc->Visionneur), fenetres[1]);
-    InstalleServicesConcepteur();
-    RapportDoublons() = nullptr;
-    TFenetreIntegreeQt::SurClic() = nullptr;
     // An empty page.
     doc->Visionneur.Vide();
     EXPECT_EQ(DonneFenetreActive(doc->Visionneur), nullptr);
+}
+
+TEST(FenetreIntegreeQt, ContainerGetsAFramedDesignWindowFromTheDesigner)
+{
+    EnvironnementZones env;
+    TFabriqueSurfaceInterneQt fabrique;
+    plat::ServiceInstalle<TFabriqueSurfaceInterne> installee(&fabrique);
+    TFenetreIntegreeQt fenetre(nullptr, 0, 0, 300, 200, true, false);
+    fenetre.DonneStructure()->TypePanneau = 2;
+    ZoneTest cadre(fenetre.DonneStructure(), nullptr, 1006);
+    auto* c = new TAdvCadre(&fenetre, 10, 10, 120, 80, &fenetre, &cadre);
+    cadre.AttacheControle(c);
+    auto* interne = dynamic_cast<TFenetreIntegreeQt*>(c->DonneFenetreIntegree());
+    ASSERT_NE(interne, nullptr);
+    EXPECT_EQ(interne->parentWidget(), c);
+    EXPECT_TRUE(interne->Encadree);
+    EXPECT_EQ(interne->LargeurBandeGauche, 0);
+    EXPECT_EQ(interne->DonneStructure()->Fenetre, &fenetre);
+    EXPECT_EQ(interne->DonneStructure()->ZoneConteneur, &cadre);
+    EXPECT_EQ(interne->DonneStructure()->TypePanneau, 2);
+    c->AffecteCouleurFond(CouleurRGB(0, 0, 255));
+    EXPECT_EQ(interne->Couleur, QColor(0, 0, 255));
+    c->AffecteTailleContenu(120, 80);
+    interne->show();
+    fenetre.show();
+    const QImage img = interne->grab().toImage();
+    EXPECT_EQ(img.pixel(0, 40), qRgb(0x80, 0x80, 0x80));   // frame, no strip
+    EXPECT_EQ(img.pixel(60, 70), qRgb(0, 0, 255));
 }
 
 TEST(DoublonsId, WindowCreatedOnTheFirstReport)

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QTreeWidget>
 #include <chrono>
@@ -214,11 +215,11 @@ TEST_F(FenetrePrincipale, DirectUpdateRunsModallyAndReportsItsFailure)
 
 TEST_F(FenetrePrincipale, PageOfTheStructureViewIsPublishedToTheDesignSurface)
 {
-    ASSERT_NE(ServicesFenPrinc().Container, nullptr);
-    EXPECT_EQ(ServicesFenPrinc().Container, fen->Container);
-    EXPECT_EQ(ServicesFenPrinc().PourMouseWheel, static_cast<QWidget*>(fen->PourMouseWheel));
+    ASSERT_NE(plat::Service<TServicesFenPrinc>().DonneContainer(), nullptr);
+    EXPECT_EQ(plat::Service<TServicesFenPrinc>().DonneContainer(), fen->Container);
+    EXPECT_EQ(plat::Service<TServicesFenPrinc>().DonnePourMouseWheel(), static_cast<QWidget*>(fen->PourMouseWheel));
     EXPECT_TRUE(fen->PanneauCentral->isAncestorOf(fen->Container));
     attente.reset();
     fen.reset();
-    EXPECT_EQ(ServicesFenPrinc().Container, nullptr);
+    EXPECT_EQ(plat::Service<TServicesFenPrinc>().DonneContainer(), nullptr);
 }

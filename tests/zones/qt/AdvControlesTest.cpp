@@ -16,15 +16,24 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "designer/qt/FenetreIntegreeQt.h"
-#include "designer/qt/ServicesFenPrinc.h"
 #include "dossier/DossierOuvert.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
-#include "zones/qt/AdvControles.h"
+#include "tests/zones/qt/SurfaceTestQt.h"
+#include "zones/qt/AdvBouton.h"
+#include "zones/qt/AdvBoutonRadio.h"
+#include "zones/qt/AdvCac.h"
+#include "zones/qt/AdvCadre.h"
+#include "zones/qt/AdvChampRetour.h"
+#include "zones/qt/AdvCombo.h"
+#include "zones/qt/AdvImg.h"
+#include "zones/qt/AdvLibelle.h"
+#include "zones/qt/AdvMemoHTML.h"
+#include "zones/qt/AdvSaisie.h"
+#include "zones/qt/ImagesControles.h"
 
 namespace fs = std::filesystem;
 
@@ -44,7 +53,7 @@ protected:
         vert.fill(QColor(0, 255, 0));
         vert.save(QString::fromStdString((dir / "system" / "images" / "vert.png").string()));
         vttest::WriteBytes(dir / "system" / "images" / "casse.png", "pas une image");
-        surface = std::make_unique<TFenetreIntegreeQt>(nullptr, 0, 0, 400, 300, false, false);
+        surface = std::make_unique<SurfaceTestQt>(nullptr, 0, 0, 400, 300, false);
         surface->show();
     }
     void TearDown() override
@@ -65,7 +74,9 @@ protected:
     EnvironnementZones env;
     vttest::TempDir dir, sortie;
     TDossierOuvert dossier{dir.str(), dir.str(), "demo"};
-    std::unique_ptr<TFenetreIntegreeQt> surface;
+    FabriqueSurfacesTest fabrique;
+    plat::ServiceInstalle<TFabriqueSurfaceInterne> fabriqueInstallee{&fabrique};
+    std::unique_ptr<SurfaceTestQt> surface;
 };
 
 TEST_F(Controles, LabelBox)
@@ -87,7 +98,6 @@ TEST_F(Controles, LabelBox)
     EXPECT_EQ(img.pixel(60, 39), Rgb(0, 0, 255));    // bottom border
     EXPECT_EQ(img.pixel(22, 12), Rgb(255, 255, 255)); // padding: the surface shows through
     EXPECT_EQ(img.pixel(120, 36), Rgb(0, 0, 128));    // label (content plus paddings)
-    EXPECT_EQ(img.pixel(2, 100), Rgb(0xC0, 0xC0, 0xC0)); // the inactive surface's strip
     EXPECT_EQ(c->DonneTexte(), "Texte");
     c->AffecteAlignement(7);
     EXPECT_TRUE(c->Libelle->alignment() & Qt::AlignLeft);
@@ -195,9 +205,9 @@ TEST_F(Controles, ComboRenderings)
     ASSERT_NE(b->ImageDeroule, nullptr);
     b->AffecteBordures(1, 1, 1, 1);
     b->AffecteTailleContenu(100, 30);
-    const int l = ImageDerouleCombo().width();
+    const int l = plat::Service<TImagesControles>().ImageDerouleCombo().width();
     EXPECT_EQ(b->ImageDeroule->x(), 102 - l - 1);
-    EXPECT_EQ(b->ImageDeroule->y(), (32 - ImageDerouleCombo().height()) / 2);
+    EXPECT_EQ(b->ImageDeroule->y(), (32 - plat::Service<TImagesControles>().ImageDerouleCombo().height()) / 2);
     EXPECT_EQ(b->ImageDeroule->height(), 32);
     b->AffecteAlignement(2);
     EXPECT_EQ(b->AlignementCaption, Qt::AlignRight);
@@ -336,7 +346,7 @@ TEST_F(Controles, ContainerOwnsItsSurfaceAndItsZones)
     ASSERT_NE(interne, nullptr);
     EXPECT_EQ(interne->Fenetre, surface.get());
     EXPECT_EQ(interne->ZoneConteneur, &cadre);
-    EXPECT_EQ(c->DonneFenetreIntegree()->LargeurBandeGauche, 0);
+    EXPECT_EQ(c->DonneFenetreIntegree()->DonneLargeurBandeGauche(), 0);
     c->AffecteMarges(5, 5, 5, 5);
     c->AffecteBordures(1, 1, 1, 1);
     c->AffecteTailleContenu(200, 100);
@@ -352,7 +362,7 @@ TEST_F(Controles, ContainerOwnsItsSurfaceAndItsZones)
     auto* dedans = new ZoneTest(interne, nullptr);
     interne->AjouteZone(dedans);
     auto* l = new TAdvLibelle(c->Surface, 5, 5, 20, 20, "x");
-    dedans->ComposantProprietaire = c->Surface;
+    dedans->ComposantProprietaire = c->DonneFenetreIntegree();
     dedans->AttacheControle(l);
 }
 
@@ -371,7 +381,7 @@ TEST_F(Controles, ZoneAndControlFreedOnceInAnyOrder)
     EXPECT_EQ(cadre.DonneControle(), nullptr);
 
     // The zone first, on a window that lists it: the list entry is the caller's to clear.
-    surface = std::make_unique<TFenetreIntegreeQt>(nullptr, 0, 0, 100, 100, false, false);
+    surface = std::make_unique<SurfaceTestQt>(nullptr, 0, 0, 100, 100, false);
     auto* z2 = new ZoneTest(surface->DonneStructure(), nullptr);
     surface->DonneStructure()->AjouteZone(z2);
     z2->AttacheControle(new TAdvMemoHTML(surface.get(), 0, 0, 10, 10));
@@ -401,7 +411,7 @@ TEST_F(Controles, MarkerAndColours)
 // A container zone with its control, an inner surface holding one zone with its control, and
 // background tiles on the inner surface; every part watched.
 struct Conteneur {
-    Conteneur(TFenetreIntegreeQt* surface)
+    Conteneur(SurfaceTestQt* surface)
     {
         zone = new ZoneTest(surface->DonneStructure(), nullptr, 1006);
         surface->DonneStructure()->AjouteZone(zone);
@@ -411,7 +421,7 @@ struct Conteneur {
         interne = controle->Surface;
         dedans = new ZoneTest(DonneStructConteneur(controle), nullptr);
         DonneStructConteneur(controle)->AjouteZone(dedans);
-        dedans->ComposantProprietaire = controle->Surface;
+        dedans->ComposantProprietaire = controle->DonneFenetreIntegree();
         controleDedans = new TAdvLibelle(controle->Surface, 5, 5, 20, 20, "x");
         dedans->AttacheControle(controleDedans);
         controle->ImagesFond->AffecteImage("url(rouge.png)");
@@ -421,7 +431,7 @@ struct Conteneur {
     }
     ZoneTest* zone;
     QPointer<TAdvCadre> controle;
-    QPointer<TFenetreIntegreeQt> interne;
+    QPointer<QWidget> interne;
     ZoneTest* dedans;
     QPointer<TAdvLibelle> controleDedans;
     QPointer<QLabel> tuile, titre;
@@ -491,13 +501,6 @@ TEST_F(Controles, MouseGoesThroughToTheSurface)
     }
     for (const QPoint p : {QPoint(12, 12), QPoint(30, 20), QPoint(30, 60), QPoint(30, 100), QPoint(11, 91)})
         EXPECT_EQ(surface->childAt(p), nullptr) << p.x() << "," << p.y();
-    int clics = 0;
-    TFenetreIntegreeQt::SurClic() = [&](TFenetreIntegreeQt* w) { clics += w == surface.get(); };
-    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(30, 20), QPointF(30, 20), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(surface.get(), &appui);
-    TFenetreIntegreeQt::SurClic() = nullptr;
-    EXPECT_EQ(clics, 1);
 }
 
 TEST_F(Controles, RadioGroupDrawn)
@@ -542,6 +545,53 @@ TEST_F(Controles, OldStyleControlsDrawn)
             encre = QColor(img.pixel(x, y)).red() > 200 && QColor(img.pixel(x, y)).green() < 80;
     EXPECT_TRUE(encre);
     EXPECT_EQ(img.pixel(12, 60 + 11), Rgb(0, 255, 255));
+}
+
+TEST_F(Controles, CommonOperationsThroughTheBase)
+{
+    TPoliceZone police;
+    police.Nom = "Verdana";
+    police.Taille = 12;
+    police.Gras = true;
+    struct Cas {
+        TAdvControle* controle;
+        bool texte, avecPolice;
+    };
+    const Cas cas[] = {
+        {new TAdvLibelle(surface.get(), 0, 0, 50, 20, ""), true, true},
+        {new TAdvChampRetour(surface.get(), 0, 0, 50, 20, ""), true, true},
+        {new TAdvBouton(surface.get(), 0, 0, 50, 20), true, true},
+        {new TAdvCac(surface.get(), 0, 0, 50, 20), false, true},
+        {new TAdvImg(surface.get(), 0, 0, 50, 20), false, false},
+        {new TAdvCadre(surface.get(), 0, 0, 50, 20, surface.get(), nullptr), false, false},
+    };
+    for (const Cas& c : cas) {
+        c.controle->AffecteTexte("abc");
+        EXPECT_EQ(c.controle->DonneTexte(), c.texte ? "abc" : "");
+        c.controle->AffectePoliceZone(police);
+        TPoliceZone lue;
+        ASSERT_EQ(c.controle->DonnePoliceZone(lue), c.avecPolice);
+        if (!c.avecPolice)
+            continue;
+        EXPECT_EQ(lue.Nom, "Verdana");
+        EXPECT_EQ(lue.Taille, 12);
+        EXPECT_TRUE(lue.Gras);
+        EXPECT_FALSE(lue.Italique);
+    }
+}
+
+TEST_F(Controles, ContainerWithoutSurfaceFactoryKeepsItsCaptions)
+{
+    plat::ServiceInstalle<TFabriqueSurfaceInterne> aucune(nullptr);
+    ZoneTest cadre(surface->DonneStructure(), nullptr, 1006);
+    auto* c = new TAdvCadre(surface.get(), 10, 10, 100, 60, surface.get(), &cadre);
+    cadre.AttacheControle(c);
+    EXPECT_EQ(c->DonneFenetreIntegree(), nullptr);
+    EXPECT_EQ(DonneStructConteneur(c), nullptr);
+    EXPECT_EQ(c->LibelleConteneur->parentWidget(), c);
+    c->AffecteTailleContenu(80, 40);
+    c->AffecteCouleurFond(CouleurRGB(0, 0, 0));
+    EXPECT_EQ(fabrique.creees, 0);
 }
 
 TEST(PoliceZone, PointsToPixelsAtTheGivenResolution)

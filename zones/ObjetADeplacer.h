@@ -1,5 +1,5 @@
 #pragma once
-// The selection frame of one zone, as the zones use it (the designer builds the frame itself).
+// The selection frame of one zone, as the zones use it (the designer implements the frame).
 class TObjetADeplacer {
 public:
     virtual ~TObjetADeplacer() = default;

@@ -1,0 +1,89 @@
+// Surface data: owned zones, a container's inner surface linked to the outer one, the common
+// control operations ignored by a control without them, and the zones' texts in 8 bits.
+#include <gtest/gtest.h>
+
+#include "EnvironnementZones.h"
+#include "zones/Textes.h"
+
+namespace {
+
+TEST(StructFenetreIntegree, InnerSurfaceSharesTheOuterFormBlockAndReference)
+{
+    EnvironnementZones env;
+    FausseFenetre externe;
+    TStructFenetreIntegree* e = externe.DonneStructure();
+    auto* bloc = reinterpret_cast<TtplBlocQRB*>(&externe);   // only compared
+    e->BlocProprietaire = bloc;
+    e->TypePanneau = 3;
+
+    TStructFenetreIntegree interne;
+    ZoneTest cadre(e, nullptr, 1006);
+    interne.LieAuConteneur(&externe, &cadre);
+    EXPECT_EQ(interne.Fenetre, &externe);
+    EXPECT_EQ(interne.ZoneConteneur, &cadre);
+    EXPECT_EQ(interne.BlocProprietaire, bloc);
+    EXPECT_EQ(interne.TypePanneau, 3);
+    EXPECT_EQ(interne.SurfaceReference, e);
+
+    // One level further down, the reference stays the main surface.
+    TStructFenetreIntegree profonde;
+    FausseFenetre intermediaire;
+    intermediaire.DonneStructure()->LieAuConteneur(&externe, &cadre);
+    profonde.LieAuConteneur(&intermediaire, nullptr);
+    EXPECT_EQ(profonde.SurfaceReference, e);
+
+    // Without an outer window only the container is recorded.
+    TStructFenetreIntegree seule;
+    seule.LieAuConteneur(nullptr, &cadre);
+    EXPECT_EQ(seule.ZoneConteneur, &cadre);
+    EXPECT_EQ(seule.SurfaceReference, nullptr);
+}
+
+TEST(StructFenetreIntegree, RemovesOnlyListedZonesAndFreesTheRest)
+{
+    EnvironnementZones env;
+    bool detruit = false;
+    {
+        FausseFenetre f;
+        auto* a = new ZoneTest(f.DonneStructure(), nullptr);
+        auto* b = new ZoneTest(f.DonneStructure(), nullptr);
+        f.DonneStructure()->AjouteZone(a);
+        f.DonneStructure()->AjouteZone(b);
+        b->CreeControle(&f, 0, 0, 1, 1)->detruit = &detruit;
+        ZoneTest ailleurs(nullptr, nullptr);
+        f.DonneStructure()->SupprimeZone(&ailleurs);
+        f.DonneStructure()->SupprimeZone(a);
+        ASSERT_EQ(f.DonneStructure()->DonneListeZones().size(), 2u);
+        EXPECT_EQ(f.DonneStructure()->DonneListeZones()[0], nullptr);
+        EXPECT_FALSE(detruit);
+    }
+    EXPECT_TRUE(detruit);
+}
+
+TEST(AdvControle, CommonOperationsIgnoredWithoutThePart)
+{
+    FauxControle c;
+    c.AffecteTexte("x");
+    c.AffecteCouleurFond(1);
+    c.AffecteCouleurTexte(2);
+    c.AffecteAlignement(3);
+    TPoliceZone p;
+    p.Nom = "Tahoma";
+    c.AffectePoliceZone(p);
+    EXPECT_EQ(c.DonneTexte(), "");
+    EXPECT_FALSE(c.DonnePoliceZone(p));
+    EXPECT_EQ(p.Nom, "Tahoma");
+}
+
+TEST(TextesZones, WrittenOnceInEightBits)
+{
+    EXPECT_EQ(TexteZone(ETexteZone::MarqueurStyleIdentifiant), "#Style d\xE9"
+                                                               "fini sur l'identifiant de l'objet#");
+    EXPECT_EQ(TexteZone(ETexteZone::SeparateurHorizontal), "S\xE9parateur horizontal");
+    EXPECT_EQ(TexteZone(ETexteZone::ImageVide), "Image Vide");
+    EXPECT_EQ(&TexteZone(ETexteZone::Annuler), &TexteZone(ETexteZone::Annuler));
+    for (int i = 0; i <= static_cast<int>(ETexteZone::Annuler); ++i)
+        EXPECT_FALSE(TexteZone(static_cast<ETexteZone>(i)).empty()) << i;
+}
+
+} // namespace

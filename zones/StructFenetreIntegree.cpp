@@ -1,0 +1,48 @@
+#include "zones/StructFenetreIntegree.h"
+
+#include "zones/AdvControle.h"
+#include "zones/SurfaceConception.h"
+#include "zones/TableauZoneType.h"
+
+TStructFenetreIntegree::~TStructFenetreIntegree()
+{
+    VideZones();
+}
+
+void TStructFenetreIntegree::SupprimeZone(TTableauZoneType* zone)
+{
+    for (auto& z : zones_)
+        if (z == zone) {
+            z = nullptr;
+            delete zone;
+            return;
+        }
+}
+
+void TStructFenetreIntegree::VideZones()
+{
+    // A zone's destructor may reach this list again (its control's inner surface): detach first.
+    std::vector<TTableauZoneType*> zones;
+    zones.swap(zones_);
+    for (TTableauZoneType* z : zones)
+        delete z;
+}
+
+void TStructFenetreIntegree::LieAuConteneur(TSurfaceConception* externe, TTableauZoneType* conteneur)
+{
+    Fenetre = externe;
+    ZoneConteneur = conteneur;
+    if (!externe)
+        return;
+    TStructFenetreIntegree* e = externe->DonneStructure();
+    Formulaire = e->Formulaire;
+    BlocProprietaire = e->BlocProprietaire;
+    TypePanneau = e->TypePanneau;
+    SurfaceReference = e->SurfaceReference ? e->SurfaceReference : e;
+}
+
+TStructFenetreIntegree* DonneStructConteneur(TAdvControle* controle)
+{
+    TSurfaceConception* s = controle ? controle->DonneSurfaceInterne() : nullptr;
+    return s ? s->DonneStructure() : nullptr;
+}

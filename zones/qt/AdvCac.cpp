@@ -1,0 +1,46 @@
+#include "zones/qt/AdvCac.h"
+
+#include <QCheckBox>
+
+#include "zones/qt/OutilsControlesQt.h"
+
+TAdvCac::TAdvCac(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur)
+    : TAdvControleQt(proprietaire, gauche, haut, largeur, hauteur, true)
+{
+    AvecPolice = true;
+    CaseACocher = new QCheckBox(this);
+    CaseACocher->setGeometry(0, 0, largeur, hauteur);
+    RendInerte(CaseACocher);
+    ParentBackground = true;
+}
+
+TAdvCac::~TAdvCac()
+{
+    MasqueMarqueurMobile();
+    delete CaseACocher;
+}
+
+QWidget* TAdvCac::SupportMarqueur()
+{
+    return CaseACocher;
+}
+
+void TAdvCac::PlaceContenu()
+{
+    CaseACocher->setGeometry(LargeurBordureGauche, LargeurBordureHaut, LargeurContenu + MargeGauche + MargeDroite,
+                             HauteurContenu + MargeHaut + MargeBas);
+}
+
+QFont TAdvCac::DonnePolice() const { return CaseACocher->font(); }
+void TAdvCac::FixePolice(const QFont& f) { CaseACocher->setFont(f); }
+
+void TAdvCac::AffecteCouleurFond(std::int32_t couleur)
+{
+    detail::FixeCouleurFond(CaseACocher, CouleurQt(couleur));
+    FixeCouleur(couleur);
+}
+
+void TAdvCac::AffecteCouleurTexte(std::int32_t couleur)
+{
+    detail::FixeCouleurTexte(CaseACocher, CouleurQt(couleur));
+}

@@ -1,0 +1,27 @@
+#pragma once
+// A database field: its name, a corner marker and background tiles.
+#include <memory>
+
+#include "zones/qt/AdvControleQt.h"
+#include "zones/qt/GestImagesFondQt.h"
+
+class TAdvChampRetour : public TAdvControleQt {
+public:
+    TAdvChampRetour(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur,
+                    const std::string& nomChamp);
+    ~TAdvChampRetour() override;
+    void PlaceContenu() override;
+    QFont DonnePolice() const override;
+    void FixePolice(const QFont& f) override;
+    void AffecteTexte(const std::string& texte) override;
+    std::string DonneTexte() const override;
+    void AffecteCouleurFond(std::int32_t couleur) override;
+    void AffecteCouleurTexte(std::int32_t couleur) override;
+    void AffecteAlignement(int alignement) override;
+    void AffecteBorduresImpression();
+    void Copie(const TAdvChampRetour& source) { CopieGeometrie(source); }
+
+    QLabel* Libelle;
+    QLabel* Repere;
+    std::unique_ptr<TGestImagesFondQt> ImagesFond;
+};

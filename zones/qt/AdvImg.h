@@ -1,0 +1,22 @@
+#pragma once
+// A picture; empty, it shows a framed legend ("Image Vide", or the variable and its formula).
+#include "zones/qt/AdvControleQt.h"
+
+class TAdvImg : public TAdvControleQt {
+public:
+    TAdvImg(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur);
+    ~TAdvImg() override;
+    void PlaceContenu() override;
+    // Path in the program's form ("\" allowed); null or empty empties the control.
+    void ChargeImage(const std::string* chemin, bool etirer);
+    // Legend of an empty control: "Image Vide", or the variable and its formula.
+    void AfficheLegende(const std::string* variable, const std::string& formule);
+    QPixmap DonneImage() const;
+    void AffecteCouleurFond(std::int32_t couleur) override { FixeCouleur(couleur); }
+    void Copie(const TAdvImg& source) { CopieGeometrie(source); }
+    bool EstVide() const { return Vide; }
+
+    QLabel* Image = nullptr;
+    QWidget* Legende = nullptr;   // white, framed by one grey pixel
+    bool Vide = true;
+};

@@ -1,0 +1,68 @@
+#include "zones/qt/AdvLibelle.h"
+
+#include <QLabel>
+
+#include "platform/qt/QtPlatform.h"
+#include "zones/qt/OutilsControlesQt.h"
+
+TAdvLibelle::TAdvLibelle(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur,
+                         const std::string& texte)
+    : TAdvControleQt(proprietaire, gauche, haut, largeur, hauteur, true)
+{
+    AvecPolice = true;
+    Libelle = new QLabel(plat::VersQString(texte), this);
+    Libelle->setGeometry(0, 0, largeur, hauteur);
+    Libelle->setAutoFillBackground(false);
+    Libelle->setWordWrap(true);
+    Libelle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    RendInerte(Libelle);
+    ParentBackground = true;
+    ImagesFond = std::make_unique<TGestImagesFondQt>(this);
+}
+
+TAdvLibelle::~TAdvLibelle()
+{
+    ImagesFond.reset();
+    delete Libelle;
+}
+
+void TAdvLibelle::PlaceContenu()
+{
+    if (Impression)
+        Libelle->setGeometry(0, 0, LargeurContenu, HauteurContenu);
+    else
+        Libelle->setGeometry(LargeurBordureGauche + MargeGauche, LargeurBordureHaut + MargeHaut,
+                             LargeurContenu + MargeGauche + MargeDroite, HauteurContenu + MargeHaut + MargeBas);
+    ImagesFond->DisposeImages(LargeurContenu, HauteurContenu, 0, 0, false);
+    Libelle->raise();
+    PlacePanneaux();
+}
+
+QFont TAdvLibelle::DonnePolice() const { return Libelle->font(); }
+void TAdvLibelle::FixePolice(const QFont& f) { Libelle->setFont(f); }
+void TAdvLibelle::AffecteTexte(const std::string& texte) { Libelle->setText(plat::VersQString(texte)); }
+std::string TAdvLibelle::DonneTexte() const { return plat::DepuisQString(Libelle->text()); }
+
+void TAdvLibelle::AffecteCouleurFond(std::int32_t couleur)
+{
+    detail::FixeCouleurFond(Libelle, CouleurQt(couleur));
+    FixeCouleur(couleur);
+}
+
+void TAdvLibelle::AffecteCouleurTexte(std::int32_t couleur)
+{
+    detail::FixeCouleurTexte(Libelle, CouleurQt(couleur));
+}
+
+void TAdvLibelle::AffecteAlignement(int alignement)
+{
+    Qt::Alignment a;
+    if (detail::AlignementHorizontal(alignement, a))
+        Libelle->setAlignment(a | Qt::AlignTop);
+}
+
+void TAdvLibelle::AffecteBorduresImpression(bool gauche, bool droite, bool haut, bool bas)
+{
+    LargeurBordureGauche = LargeurBordureDroite = LargeurBordureHaut = LargeurBordureBas = 1;
+    FixeEpaisseursPanneaux(gauche ? 1 : 0, haut ? 1 : 0, droite ? 1 : 0, bas ? 1 : 0);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The box of an HTML memo zone: its caption is the text, after a space.
+#include "zones/qt/AdvControleQt.h"
+
+class TAdvMemoHTML : public TAdvControleQt {
+public:
+    TAdvMemoHTML(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur);
+    void AffecteTexte(const std::string& texte) override { FixeCaption(" " + texte); }
+    void AffecteCouleurFond(std::int32_t couleur) override { FixeCouleur(couleur); }
+    void Copie(const TAdvMemoHTML& source) { CopieGeometrie(source); }
+};

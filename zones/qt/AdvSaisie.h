@@ -1,0 +1,24 @@
+#pragma once
+// An input field: old style a real input field with its caption and picture, else the box.
+#include "zones/qt/AdvControleQt.h"
+
+class QLineEdit;
+class TAdvImg;
+
+class TAdvSaisie : public TAdvControleQt {
+public:
+    TAdvSaisie(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur);
+    ~TAdvSaisie() override;
+    void PlaceContenu() override;
+    QFont DonnePolice() const override;
+    void FixePolice(const QFont& f) override;
+    void AffecteTexte(const std::string& texte) override;
+    void AffecteCouleurFond(std::int32_t couleur) override;
+    void AffecteCouleurTexte(std::int32_t couleur) override;
+    void AffecteAlignement(int alignement) override;
+    void Copie(const TAdvSaisie& source) { CopieGeometrie(source); }
+
+    QLineEdit* Saisie = nullptr;
+    QLabel* Libelle = nullptr;
+    TAdvImg* Image = nullptr;
+};

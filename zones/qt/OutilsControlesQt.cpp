@@ -1,0 +1,124 @@
+#include "zones/qt/OutilsControlesQt.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QWidget>
+
+#include "platform/Fichiers.h"
+#include "platform/Messages.h"
+#include "platform/qt/QtPlatform.h"
+#include "zones/TableauZoneType.h"
+
+QColor CouleurQt(std::int32_t couleur)
+{
+    const auto c = static_cast<std::uint32_t>(couleur);
+    if ((c & 0xFF000000u) == 0xFF000000u) {
+        switch (c & 0xFF) {
+        case 1: return QColor(0x00, 0x80, 0x80);
+        case 2: return QColor(0x99, 0xB4, 0xD1);
+        case 5: return QColor(0xFF, 0xFF, 0xFF);
+        case 9: return QColor(0x00, 0x00, 0x00);
+        case 10: return QColor(0xB4, 0xB4, 0xB4);
+        case 12: return QColor(0xAB, 0xAB, 0xAB);
+        case 15: return QColor(0xF0, 0xF0, 0xF0);
+        case 18: return QColor(0x00, 0x00, 0x00);
+        case 20: return QColor(0xFF, 0xFF, 0xFF);
+        default: return QColor(0xC0, 0xC0, 0xC0);
+        }
+    }
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+}
+
+QFont PoliceQt(const TPoliceZone& police, int pixelsParPouce)
+{
+    QFont f(plat::VersQString(police.Nom));
+    const int pixels = (police.Taille * pixelsParPouce + 36) / 72;
+    f.setPixelSize(pixels > 0 ? pixels : 1);
+    f.setBold(police.Gras);
+    f.setItalic(police.Italique);
+    f.setUnderline(police.Souligne);
+    f.setStrikeOut(police.Barre);
+    return f;
+}
+
+void PoliceZone(const QFont& f, TPoliceZone& police, int pixelsParPouce)
+{
+    police.Nom = plat::DepuisQString(f.family());
+    if (f.pixelSize() > 0)
+        police.Taille = (f.pixelSize() * 72 + pixelsParPouce / 2) / pixelsParPouce;
+    else if (f.pointSize() > 0)
+        police.Taille = f.pointSize();
+    police.Gras = f.bold();
+    police.Italique = f.italic();
+    police.Souligne = f.underline();
+    police.Barre = f.strikeOut();
+}
+
+void RendInerte(QWidget* w)
+{
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    w->setFocusPolicy(Qt::NoFocus);
+}
+
+QString TexteZoneQt(ETexteZone texte)
+{
+    return plat::VersQString(TexteZone(texte));
+}
+
+namespace detail {
+
+QPixmap ChargePixmap(const std::string& chemin)
+{
+    QImageReader lecteur(QString::fromUtf8(plat::CheminSysteme(chemin)));
+    const QImage image = lecteur.read();
+    if (image.isNull()) {
+        plat::Messages().Information("", plat::DepuisQString(lecteur.errorString()));
+        return {};
+    }
+    return QPixmap::fromImage(image);
+}
+
+void FixeCouleurFond(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void FixeCouleurTexte(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+bool AlignementHorizontal(int code, Qt::Alignment& a)
+{
+    switch (code) {
+    case 1: a = Qt::AlignLeft; return true;
+    case 2: a = Qt::AlignRight; return true;
+    case 3: a = Qt::AlignHCenter; return true;
+    default: return false;
+    }
+}
+
+QLabel* NouveauLibelle(QWidget* parent, const QString& texte, bool gras)
+{
+    auto* l = new QLabel(texte, parent);
+    if (gras) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    l->setAutoFillBackground(false);
+    l->adjustSize();
+    RendInerte(l);
+    return l;
+}
+
+} // namespace detail

@@ -1,0 +1,39 @@
+#pragma once
+// Helpers shared by the design controls: colours, fonts, inert widgets, labels and pictures.
+#include <cstdint>
+#include <string>
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+
+#include "zones/Textes.h"
+
+class QLabel;
+class QWidget;
+struct TPoliceZone;
+
+// Windows colour (red in the low byte; system colours by index) to a Qt colour.
+QColor CouleurQt(std::int32_t couleur);
+// A zone font to a Qt font; the size in points is turned into pixels at the given resolution.
+QFont PoliceQt(const TPoliceZone& police, int pixelsParPouce = 96);
+// A Qt font back to a zone font (colour left as it was), at the given resolution.
+void PoliceZone(const QFont& f, TPoliceZone& police, int pixelsParPouce = 96);
+// Makes a widget and its future children let the mouse through and take no focus.
+void RendInerte(QWidget* w);
+// A text of the zones for a widget.
+QString TexteZoneQt(ETexteZone texte);
+
+namespace detail {
+
+// Loads a picture file; on failure shows the loader's error text and gives a null picture.
+QPixmap ChargePixmap(const std::string& chemin);
+void FixeCouleurFond(QWidget* w, const QColor& c);
+void FixeCouleurTexte(QWidget* w, const QColor& c);
+// Label caption alignment of an alignment code; false for a code other than 1, 2 or 3.
+bool AlignementHorizontal(int code, Qt::Alignment& a);
+// An inert, auto-sized label on `parent`.
+QLabel* NouveauLibelle(QWidget* parent, const QString& texte, bool gras);
+
+} // namespace detail
