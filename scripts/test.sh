@@ -3,6 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export BUILD_DIR=${BUILD_DIR:-$root/build-test}
+bash "$root/scripts/verifie-couches.sh"
 bash "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}

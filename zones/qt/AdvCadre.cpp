@@ -16,8 +16,10 @@ TAdvCadre::TAdvCadre(QWidget* proprietaire, int gauche, int haut, int largeur, i
 {
     interne_ = plat::Service<TFabriqueSurfaceInterne>().CreeSurfaceInterne(this, gauche, haut, largeur, hauteur);
     Surface = dynamic_cast<QWidget*>(interne_);
-    if (!Surface)
+    if (!Surface) {
+        delete interne_;   // not a widget: nothing would free it
         interne_ = nullptr;
+    }
     if (interne_)
         interne_->DonneStructure()->LieAuConteneur(surfaceExterne, zoneConteneur);
     QWidget* support = Surface ? Surface.data() : this;
