@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "base/Chaines.h"
 #include "platform/CodePage.h"
 #include "platform/Horloge.h"
 
@@ -30,6 +29,21 @@ char Decale(char c, size_t position, bool brouille)
     unsigned char d = Decalage(position);
     unsigned char u = static_cast<unsigned char>(c);
     return static_cast<char>(static_cast<unsigned char>(brouille ? u + d : u - d));
+}
+
+// Every escape turned back into ";", left to right. The scrambled bytes may hold NUL (a byte
+// raised onto 256), so the whole text is read, not up to its first NUL as the string helpers do.
+std::string SansEchappements(const std::string& texte)
+{
+    std::string resultat;
+    resultat.reserve(texte.size());
+    size_t depuis = 0;
+    for (size_t p; (p = texte.find(kPointVirgule, depuis)) != std::string::npos; depuis = p + kPointVirgule.size()) {
+        resultat.append(texte, depuis, p - depuis);
+        resultat += ';';
+    }
+    resultat.append(texte, depuis);
+    return resultat;
 }
 
 int PositionHexa(char c)
@@ -85,7 +99,7 @@ std::string BrouilleAvecBourrage(const std::string& texte)
 
 std::string DebrouilleAvecBourrage(const std::string& texte)
 {
-    std::string sansEchappement = RemplaceTout(texte, kPointVirgule, ";");
+    const std::string sansEchappement = SansEchappements(texte);
     std::string resultat;
     resultat.reserve(sansEchappement.size() / 2 + 1);
     for (size_t i = 0; i < sansEchappement.size(); i += 2)

@@ -113,6 +113,39 @@ TEST(Brouillage, RoundTrips)
     }
 }
 
+// Offsets depend on the position modulo 2 and 3: six positions cover them all. Every byte value,
+// NUL included, at each of them (and alone) comes back whole, also where it scrambles to NUL
+// (0xF7 at an odd position, 0xFE or 0xFD at an even one) or to ";".
+TEST(Brouillage, EveryByteAtEveryPositionRoundTrips)
+{
+    GenerateurFixe fixe(true);
+    const unsigned char decalages[6] = {9, 2, 9, 2, 9, 3};  // positions 1 to 6
+    for (int octet = 0; octet < 256; ++octet) {
+        const char c = static_cast<char>(octet);
+        EXPECT_EQ(DebrouilleAvecBourrage(BrouilleAvecBourrage(std::string(1, c))), std::string(1, c)) << octet;
+        for (size_t position = 1; position <= 6; ++position) {
+            std::string texte = "abcdefg";
+            texte[position - 1] = c;
+            const std::string bourre = BrouilleAvecBourrage(texte);
+            ASSERT_EQ(DebrouilleAvecBourrage(bourre), texte) << octet << " at " << position;
+            ASSERT_EQ(DebrouilleChaine(BrouilleChaine(texte)), texte) << octet << " at " << position;
+
+            // The stored form is unchanged: the shifted byte (a NUL stays a NUL) or the escape,
+            // after the fillers of the bytes before it.
+            const char brouille = static_cast<char>(static_cast<unsigned char>(octet + decalages[position - 1]));
+            const std::string attendu = brouille == ';' ? std::string("%3B%") : std::string(1, brouille);
+            EXPECT_EQ(bourre.compare(2 * (position - 1), attendu.size(), attendu), 0) << octet << " at " << position;
+        }
+    }
+    // A text made only of bytes that scramble to NUL.
+    const std::string nuls = "\xF7\xFE\xF7\xFE\xF7\xFD";
+    const std::string bourre = BrouilleAvecBourrage(nuls);
+    ASSERT_EQ(bourre.size(), 12u);
+    for (size_t i = 0; i < bourre.size(); i += 2)
+        EXPECT_EQ(bourre[i], '\0');
+    EXPECT_EQ(DebrouilleAvecBourrage(bourre), nuls);
+}
+
 TEST(Brouillage, HexEncoding)
 {
     std::string sortie = "ancien";
