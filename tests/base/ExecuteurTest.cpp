@@ -1,14 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
 
 #include "base/Executeur.h"
 #include "platform/Pompe.h"
 #include "platform/Processus.h"
 #include "platform/Services.h"
+#include "support/TestSupport.h"
 
 namespace {
-using Horloge = std::chrono::steady_clock;
+// Command line of a program that waits for the file `marque` (giving up after 60 s), then
+// ends with `code`; with `compteRendu`, it first writes there "vue" or "abandon".
+std::string AttendMarque(const std::filesystem::path& marque, int code, const std::filesystem::path& compteRendu = {})
+{
+    const std::string m = '\'' + marque.string() + '\'';
+    std::string script = "i=0; while [ ! -e " + m + " ] && [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done; ";
+    if (!compteRendu.empty())
+        script += "if [ -e " + m + " ]; then echo vue; else echo abandon; fi > '" + compteRendu.string() +
+                  ".tmp'; mv '" + compteRendu.string() + ".tmp' '" + compteRendu.string() + "'; ";
+    return "sh -c \"" + script + "[ -e " + m + " ] && exit " + std::to_string(code) + "; exit 99\"";
+}
 
 // Counts the calls of the event pump and of the focus hand-over while installed.
 struct Crochets : plat::ServicePompe, plat::ServiceFocus {
@@ -37,8 +51,22 @@ TEST(Executeur, StartFailureGives31AndNoExitCode)
 TEST(Executeur, WaitKeepsTheExitCodeAndPumpsEvents)
 {
     Crochets crochets;
+    vttest::TempDir dir;
+    // The program ends with 3 once the event pump has run while it was waited for.
+    struct PompeQuiMarque : plat::ServicePompe {
+        Crochets* crochets = nullptr;
+        std::filesystem::path marque;
+        void TraiteMessagesEnAttente() override
+        {
+            ++crochets->pompe;
+            vttest::WriteBytes(marque, "");
+        }
+    } pompe;
+    pompe.crochets = &crochets;
+    pompe.marque = dir / "pompe";
+    plat::ServiceInstalle<plat::ServicePompe> installe(&pompe);
     TExecuteur ex;
-    EXPECT_GE(ex.Execute(R"(sh -c "sleep 0.35; exit 3")", 1, true), 32);
+    EXPECT_GE(ex.Execute(AttendMarque(dir / "pompe", 3), 1, true), 32);
     EXPECT_EQ(ex.CodeSortie, 3u);
     EXPECT_GE(crochets.pompe, 1);
     EXPECT_EQ(crochets.focus, 0);
@@ -51,12 +79,17 @@ TEST(Executeur, WaitKeepsTheExitCodeAndPumpsEvents)
 TEST(Executeur, WithoutWaitingReturnsAtOnce)
 {
     Crochets crochets;
+    vttest::TempDir dir;
     TExecuteur ex;
-    auto debut = Horloge::now();
-    EXPECT_GE(ex.Execute(R"(sh -c "sleep 0.6; exit 4")", 1, false), 32);
-    EXPECT_LT(Horloge::now() - debut, std::chrono::milliseconds(400));
+    // The program runs on until the mark made after the call returned: had the call waited,
+    // the program would have given up first and said so.
+    EXPECT_GE(ex.Execute(AttendMarque(dir / "suite", 4, dir / "vue"), 1, false), 32);
     EXPECT_EQ(ex.CodeSortie, 0u);
     EXPECT_FALSE(ex.Attente);
     EXPECT_EQ(crochets.pompe, 0);
     EXPECT_EQ(crochets.focus, 1);
+    vttest::WriteBytes(dir / "suite", "");
+    for (int i = 0; i < 2400 && !std::filesystem::exists(dir / "vue"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(vttest::ReadBytes(dir / "vue"), "vue\n");
 }

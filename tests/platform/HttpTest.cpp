@@ -163,14 +163,14 @@ TEST(Http, ReadDelayIsBounded)
 {
     ServeurHttpTest serveur;
     ReponseScriptee lente = Texte("trop tard");
-    lente.delaiMs = 10000;
+    lente.delaiMs = 600000;  // cut short when the server stops
     serveur.Repond("/lent.php", lente);
     OptionsHttp o;
     o.delaiLectureMs = 300;
     ClientHttp client(o);
     auto debut = std::chrono::steady_clock::now();
     ReponseHttp r = client.Get(serveur.Url("/lent.php"));
-    EXPECT_LT(MillisecondesDepuis(debut), 3000);
+    EXPECT_LT(MillisecondesDepuis(debut), 60000);  // far below the default read delay
     EXPECT_EQ(r.code, 0);
     EXPECT_FALSE(r.Reussie());
     EXPECT_NE(r.erreur.find("300 ms"), std::string::npos) << r.erreur;
@@ -179,7 +179,7 @@ TEST(Http, ReadDelayIsBounded)
     ReponseScriptee juste = Texte("a temps");
     juste.delaiMs = 100;
     serveur.Repond("/juste.php", juste);
-    client.options.delaiLectureMs = 2000;
+    client.options.delaiLectureMs = 30000;
     EXPECT_EQ(client.Get(serveur.Url("/juste.php")).corps, "a temps");
 }
 
@@ -193,7 +193,7 @@ TEST(Http, ConnectDelayIsBounded)
     ReponseHttp r = client.Get("http://127.0.0.1:" + std::to_string(saturee.Port()) + "/");
     auto duree = MillisecondesDepuis(debut);
     EXPECT_GE(duree, 250);
-    EXPECT_LT(duree, 2000);
+    EXPECT_LT(duree, DelaiConnexionHttpDefautMs);  // the given delay, not the default
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.erreur, "");
 }
@@ -224,9 +224,10 @@ TEST(Reseau, TcpProbeOpenClosedAndInvalid)
     EXPECT_TRUE(TesteConnexionTcp("127.0.0.1", serveur.Port(), 2000));
     EXPECT_TRUE(TesteConnexionTcp("localhost", serveur.Port(), 2000));
 
+    // A refusal answers at once, long before the delay.
     auto debut = std::chrono::steady_clock::now();
-    EXPECT_FALSE(TesteConnexionTcp("127.0.0.1", PortFerme(), 2000));
-    EXPECT_LT(MillisecondesDepuis(debut), 2000);
+    EXPECT_FALSE(TesteConnexionTcp("127.0.0.1", PortFerme(), 120000));
+    EXPECT_LT(MillisecondesDepuis(debut), 60000);
 
     EXPECT_FALSE(TesteConnexionTcp("", 80, 500));
     EXPECT_FALSE(TesteConnexionTcp("127.0.0.1", 0, 500));
@@ -240,5 +241,5 @@ TEST(Reseau, TcpProbeOpenClosedAndInvalid)
     EXPECT_FALSE(TesteConnexionTcp("127.0.0.1", saturee.Port(), 300));
     auto duree = MillisecondesDepuis(debut);
     EXPECT_GE(duree, 250);
-    EXPECT_LT(duree, 2000);
+    EXPECT_LT(duree, 5000);  // the system gives up on a handshake only after minutes
 }

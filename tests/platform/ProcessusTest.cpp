@@ -16,11 +16,11 @@ using namespace plat;
 namespace {
 using Args = std::vector<std::string>;
 
-// Waits for the end of the program (at most 10 s) and gives its exit code.
+// Waits for the end of the program (at most 60 s) and gives its exit code.
 std::uint32_t AttendsFin(Processus& p)
 {
     std::uint32_t code = 999;
-    EXPECT_EQ(p.Attends(10000, code), EtatProcessus::Termine);
+    EXPECT_EQ(p.Attends(60000, code), EtatProcessus::Termine);
     return code;
 }
 
@@ -82,11 +82,16 @@ TEST(Processus, PassesArgumentsLiterallyWithoutAShell)
 
 TEST(Processus, ExitCodeAndWaitStates)
 {
+    vttest::TempDir dir;
+    const std::string marque = '\'' + (dir / "fin").string() + '\'';
     Processus p;
-    ASSERT_TRUE(p.Lance(R"(sh -c "sleep 0.3; exit 3")"));
+    // Runs until the mark is made (giving up after 60 s with another code).
+    ASSERT_TRUE(p.Lance("sh -c \"i=0; while [ ! -e " + marque + " ] && [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); "
+                        "done; [ -e " + marque + " ] && exit 3; exit 99\""));
     std::uint32_t code = 999;
     EXPECT_EQ(p.Attends(10, code), EtatProcessus::EnCours);
     EXPECT_EQ(code, 999u);
+    vttest::WriteBytes(dir / "fin", "");
     EXPECT_EQ(AttendsFin(p), 3u);
     // Once reaped there is nothing left to wait for.
     EXPECT_EQ(p.Attends(10, code), EtatProcessus::Echec);
@@ -146,7 +151,7 @@ TEST(Processus, ProgramNotWaitedForRunsOn)
         Processus p;
         ASSERT_TRUE(p.Lance("sh -c \"sleep 0.2; : > '" + marque.string() + "'\""));
     }
-    for (int i = 0; i < 100 && !std::filesystem::exists(marque); ++i)
+    for (int i = 0; i < 1200 && !std::filesystem::exists(marque); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(std::filesystem::exists(marque));
 }

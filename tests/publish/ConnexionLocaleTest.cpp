@@ -124,16 +124,18 @@ TEST_F(SondeLocale, SilentServerIsGivenUpAfterTheDelay)
 {
     vttest::PortMuet muet;
     SiteLocal("http://127.0.0.1:" + std::to_string(muet.Port()) + "/crm");
+    // A delay above the default one: the probe lasts at least the delay set (not the default),
+    // and far less than the system's own give-up time (minutes).
     const int delai = DelaiConnexionLocaleMs;
-    DelaiConnexionLocaleMs = 300;
+    DelaiConnexionLocaleMs = delai + 500;
     const auto debut = std::chrono::steady_clock::now();
     const bool ok = TesteConnexionServeurLocal(true);
     const auto duree = std::chrono::steady_clock::now() - debut;
     DelaiConnexionLocaleMs = delai;
     EXPECT_FALSE(ok);
     EXPECT_EQ(affiches, (std::vector<bool>{false}));
-    EXPECT_GE(duree, std::chrono::milliseconds(250));
-    EXPECT_LT(duree, std::chrono::milliseconds(1500));
+    EXPECT_GE(duree, std::chrono::milliseconds(delai + 450));
+    EXPECT_LT(duree, std::chrono::seconds(60));
 }
 
 TEST_F(SondeLocale, WithoutUsableLocalSiteTheFalseStateIsShownAtEveryProbe)

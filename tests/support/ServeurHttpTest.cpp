@@ -41,10 +41,10 @@ std::string Rogne(const std::string& s)
 }
 
 // Reads from the socket into `tampon` until it holds at least `taille` bytes, or gives up
-// (peer closed, stop asked, 5 s without data).
+// (peer closed, stop asked, 60 s without data).
 bool LitAuMoins(int fd, std::string& tampon, size_t taille, const bool& arret, std::mutex& m)
 {
-    auto limite = Horloge::now() + std::chrono::seconds(5);
+    auto limite = Horloge::now() + std::chrono::seconds(60);
     char bloc[16384];
     while (tampon.size() < taille) {
         {
@@ -64,7 +64,7 @@ bool LitAuMoins(int fd, std::string& tampon, size_t taille, const bool& arret, s
         if (lu <= 0)
             return false;
         tampon.append(bloc, static_cast<size_t>(lu));
-        limite = Horloge::now() + std::chrono::seconds(5);
+        limite = Horloge::now() + std::chrono::seconds(60);
     }
     return true;
 }

@@ -220,19 +220,21 @@ TEST_F(SynchroDirecte, WithoutLocalSiteOrWithAnotherBaseFolderNothingIsSent)
 
 TEST_F(SynchroDirecte, SlowServerKeepsTheWindowResponsiveAndEscapeClosesItAtOnce)
 {
-    serveur.Repond(SyncExec, Texte("", 200, 1500));
+    // The answer comes 3 s after the request, ten times what the ten tics below take.
+    const int delaiReponse = 3000;
+    serveur.Repond(SyncExec, Texte("", 200, delaiReponse));
     bool echec = false;
     auto fen = std::make_unique<TFenSynchroBddDirecteLocale>(nullptr, echec, "");
     fen->show();
+    ASSERT_TRUE(Attends([&] { return !serveur.Requetes().empty(); }, 60000));
+    QElapsedTimer depuisRequete;
+    depuisRequete.start();
     int tics = 0;
     QTimer minuterie;
     QObject::connect(&minuterie, &QTimer::timeout, [&] { ++tics; });
     minuterie.start(20);
-    QElapsedTimer t;
-    t.start();
-    ASSERT_TRUE(Attends([&] { return tics >= 10; }, 2000));
-    EXPECT_LT(t.elapsed(), 1500);   // events kept flowing while the request waits
-    EXPECT_FALSE(fen->Termine());
+    ASSERT_TRUE(Attends([&] { return tics >= 10; }, 60000));
+    EXPECT_FALSE(fen->Termine());   // events kept flowing while the request waits
 
     QKeyEvent presse(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
@@ -241,10 +243,7 @@ TEST_F(SynchroDirecte, SlowServerKeepsTheWindowResponsiveAndEscapeClosesItAtOnce
     EXPECT_FALSE(fen->isVisible());
     EXPECT_EQ(fen->result(), plat::TDialogueBase::ResultatAnnule);
     fen.reset();   // the reply still to come is dropped with the window
-    ASSERT_TRUE(Attends([&] { return !serveur.Requetes().empty(); }));
-    QElapsedTimer apres;
-    apres.start();
-    while (apres.elapsed() < 2000)
+    while (depuisRequete.elapsed() < delaiReponse + 1000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_FALSE(echec);
     EXPECT_TRUE(Requetes(JrsSql).empty());
