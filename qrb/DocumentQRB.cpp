@@ -1,5 +1,6 @@
 // The QRB document: life, files, lookups and settings blocks.
 #include <cstdio>
+#include <new>
 
 #include "base/Chaines.h"
 #include "base/Identifiants.h"
@@ -177,63 +178,121 @@ bool TStructureQRB::ChargeFichierConfig(const std::string& nomRelatif)
 
 bool TStructureQRB::Serialise(std::string& texte)
 {
+    TSortieQRB sortie(texte);
+    return Serialise(sortie) && sortie.Termine();
+}
+
+bool TStructureQRB::Serialise(TSortieQRB& sortie)
+{
     for (auto& e : Elements)
-        if (e && !e->Ecrit(texte))
+        if (e && (!e->Ecrit(sortie) || sortie.EnEchec()))
             return false;
     return true;
 }
 
+namespace {
+
+// The sink of a save: the 8-bit lines of the writers, in the dossier's character set with the
+// placeholders of UTF-8 texts resolved, appended to a string or written to a file.
+class TSortieFichierQRB : public TSortieQRB {
+public:
+    static constexpr size_t Seuil = 64 * 1024;
+
+    TSortieFichierQRB(bool utf8, const TStructureQRB& traductions, std::string* chaine, int fd)
+        : TSortieQRB(Seuil), utf8_(utf8), traductions_(traductions), chaine_(chaine), fd_(fd)
+    {
+    }
+
+protected:
+    bool Livre(std::string_view texte) override
+    {
+        if (!utf8_ && texte.find(DebutIdLangueUTF8) == std::string_view::npos)
+            return Ecrit(texte);
+        converti_.clear();
+        size_t d = 0;
+        while (d < texte.size()) {
+            const size_t f = texte.find(CRLF, d);
+            const std::string_view ligne = texte.substr(d, f == std::string_view::npos ? std::string_view::npos : f - d);
+            const size_t debut = converti_.size();
+            if (utf8_) {
+                if (Contient(ligne, "'\xA4'"))
+                    AjouteAnsiEnUtf8(Remplace(ligne, "'\xA4'", "'%INHIBE%'"), converti_);
+                else
+                    AjouteAnsiEnUtf8(ligne, converti_);
+            } else {
+                converti_.append(ligne);
+            }
+            if (converti_.find(DebutIdLangueUTF8, debut) != std::string::npos)
+                ResoutMarqueurs(converti_, debut, traductions_);
+            if (f == std::string_view::npos)
+                break;
+            converti_ += CRLF;
+            d = f + CRLF.size();
+        }
+        return Ecrit(converti_);
+    }
+
+private:
+    bool Ecrit(std::string_view texte)
+    {
+        if (chaine_) {
+            chaine_->append(texte);
+            return true;
+        }
+        return plat::EcritBrut(fd_, texte.data(), texte.size()) == static_cast<int64_t>(texte.size());
+    }
+
+    bool utf8_;
+    const TStructureQRB& traductions_;
+    std::string* chaine_;
+    int fd_;
+    std::string converti_;
+};
+
+// Writes the document into the sink of a save: the text of its items split at every CR LF,
+// each part written as a line (so a non-empty text ends with one empty line more).
+bool EcritDocument(TStructureQRB& document, std::string* chaine, int fd)
+{
+    plat::Service<TServicesSurfaceQRB>().VideDoublons();
+    struct Ecriture {
+        explicit Ecriture(TStructureQRB* d) { FixeDocumentEnEcriture(d); }
+        ~Ecriture() { FixeDocumentEnEcriture(nullptr); }
+    } ecriture(&document);
+    TSortieFichierQRB sortie(DossierUTF8(), *DocumentTraductions(&document), chaine, fd);
+    if (!document.Serialise(sortie))
+        return false;
+    if (sortie.Total() > 0)
+        sortie += CRLF;
+    return sortie.Termine();
+}
+
+} // namespace
+
 bool TStructureQRB::DonneContenuFichier(std::string& contenu)
 {
     contenu.clear();
-    plat::Service<TServicesSurfaceQRB>().VideDoublons();
-    std::string texte;
-    texte.reserve(1 << 16);
-    FixeDocumentEnEcriture(this);
-    const bool ok = Serialise(texte);
-    TStructureQRB* traductions = DocumentTraductions(this);
-    FixeDocumentEnEcriture(nullptr);
-    if (!ok)
-        return false;
-    if (texte.empty())
-        return true;
-    const bool utf8 = DossierUTF8();
-    if (!utf8 && texte.find(DebutIdLangueUTF8) == std::string::npos) {
-        contenu = std::move(texte);
-        contenu += CRLF;
-        return true;
+    try {
+        if (EcritDocument(*this, &contenu, -1))
+            return true;
+    } catch (const std::bad_alloc&) {
     }
-    contenu.reserve(texte.size() + texte.size() / 8 + 2);
-    const std::string_view t = texte;
-    size_t d = 0;
-    for (;;) {
-        const size_t f = t.find(CRLF, d);
-        const std::string_view ligne = t.substr(d, f == std::string_view::npos ? std::string_view::npos : f - d);
-        const size_t debut = contenu.size();
-        if (utf8) {
-            if (Contient(ligne, "'\xA4'"))
-                AjouteAnsiEnUtf8(Remplace(ligne, "'\xA4'", "'%INHIBE%'"), contenu);
-            else
-                AjouteAnsiEnUtf8(ligne, contenu);
-        } else {
-            contenu.append(ligne);
-        }
-        if (contenu.find(DebutIdLangueUTF8, debut) != std::string::npos)
-            ResoutMarqueurs(contenu, debut, *traductions);
-        contenu += CRLF;
-        if (f == std::string_view::npos)
-            break;
-        d = f + CRLF.size();
-    }
-    return true;
+    contenu.clear();
+    return false;
 }
 
 bool TStructureQRB::EnregistreFichier()
 {
-    std::string contenu;
-    if (NomFichier.empty() || !DonneContenuFichier(contenu))
+    if (NomFichier.empty())
         return false;
-    return plat::EcritFichierAtomique(NomFichier, contenu);
+    try {
+        // Abandoned (the old file left whole) unless validated.
+        plat::FichierTemporaire fichier(NomFichier);
+        if (fichier.Descripteur() < 0)
+            return false;
+        return EcritDocument(*this, nullptr, fichier.Descripteur()) && fichier.Valide();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 std::string TStructureQRB::DonneNomRelatif() const

@@ -1,5 +1,7 @@
 // Census of the zones and containers of a document's forms: from the live zones of an attached
 // design surface, or from the stored zone lines of a form without one.
+#include <unordered_set>
+
 #include "base/ListeTabStrings.h"
 #include "platform/Services.h"
 #include "qrb/OutilsQRB.h"
@@ -82,30 +84,63 @@ void PourChaqueZone(const TStructFenetreIntegree* surface, Visite&& visite)
     }
 }
 
-void RecenseZonesSurface(const TStructFenetreIntegree* surface, TListeTabStrings& table, const Criteres& c,
-                         int profondeur = 0)
+// Depth-first walk of a surface's zones and of the surfaces inside its containers, without
+// recursion: `visite(type, id, interne)` sees each non-null zone in list order and returns the
+// inner surface to walk at once, before the next zone (null for none). A surface already open
+// on the walk's path is not entered again, so a container that holds its own ancestor ends.
+template <typename Visite>
+void ParcoursSurface(const TStructFenetreIntegree* racine, Visite&& visite)
 {
-    if (profondeur > 64)
+    TServicesSurfaceQRB* s = &plat::Service<TServicesSurfaceQRB>();
+    if (!s->LitSurfaces() || !racine)
         return;
-    PourChaqueZone(surface, [&](std::uint16_t type, const std::string& id, const TStructFenetreIntegree* interne) {
+    struct Cadre {
+        const TStructFenetreIntegree* surface;
+        int suivante;
+        int nombre;
+    };
+    std::vector<Cadre> pile{{racine, 0, s->DonneNombreZones(racine)}};
+    std::unordered_set<const TStructFenetreIntegree*> ouvertes{racine};
+    while (!pile.empty()) {
+        Cadre& c = pile.back();
+        if (c.suivante >= c.nombre) {
+            ouvertes.erase(c.surface);
+            pile.pop_back();
+            continue;
+        }
+        std::uint16_t type = 0;
+        std::string id;
+        const TStructFenetreIntegree* interne = nullptr;
+        if (!s->DonneZone(c.surface, c.suivante++, type, id, interne))
+            continue;
+        const TStructFenetreIntegree* entree = visite(type, id, interne);
+        if (entree && ouvertes.insert(entree).second)
+            pile.push_back({entree, 0, s->DonneNombreZones(entree)});
+    }
+}
+
+void RecenseZonesSurface(const TStructFenetreIntegree* surface, TListeTabStrings& table, const Criteres& c)
+{
+    ParcoursSurface(surface, [&](std::uint16_t type, const std::string& id,
+                                 const TStructFenetreIntegree* interne) -> const TStructFenetreIntegree* {
         if (id.empty())
-            return;
+            return nullptr;
         if (type == ZONE_CADRE)
-            RecenseZonesSurface(interne, table, c, profondeur + 1);
-        else if (c.Liste(type) && !TableContient(table, id))
+            return interne;
+        if (c.Liste(type) && !TableContient(table, id))
             AjouteLigne(table, id, type);
+        return nullptr;
     });
 }
 
-void RecenseConteneursSurface(const TStructFenetreIntegree* surface, TListeTabStrings& table, int profondeur = 0)
+void RecenseConteneursSurface(const TStructFenetreIntegree* surface, TListeTabStrings& table)
 {
-    if (profondeur > 64)
-        return;
-    PourChaqueZone(surface, [&](std::uint16_t type, const std::string& id, const TStructFenetreIntegree* interne) {
+    ParcoursSurface(surface, [&](std::uint16_t type, const std::string& id,
+                                 const TStructFenetreIntegree* interne) -> const TStructFenetreIntegree* {
         if (type != ZONE_CADRE || id.empty())
-            return;
+            return nullptr;
         AjouteLigne(table, id, type);
-        RecenseConteneursSurface(interne, table, profondeur + 1);
+        return interne;
     });
 }
 

@@ -1,6 +1,7 @@
 #include "qrb/StructQRB.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "dossier/ParamLangues.h"
 #include "platform/CodePage.h"
@@ -45,12 +46,22 @@ bool EstLigneEntree(std::string_view s)
     return Contient(s, "[tpl_format]") || Contient(s, "[tpl_fml]") || Contient(s, "[tpl_style]");
 }
 
-void AjouteIndentation(const TGeneriqueQRB& e, std::string& texte)
+size_t Profondeur(const TGeneriqueQRB& e)
 {
     size_t n = 0;
     for (const TtplBlocQRB* p = e.Parent; p; p = p->Parent)
         ++n;
-    texte.append(4 * n, ' ');
+    return n;
+}
+
+void AjouteIndentation(const TGeneriqueQRB& e, std::string& texte)
+{
+    texte.append(4 * Profondeur(e), ' ');
+}
+
+void AjouteIndentation(const TGeneriqueQRB& e, TSortieQRB& sortie)
+{
+    sortie.AjouteEspaces(4 * Profondeur(e));
 }
 
 // The prefix (a text key such as "Texte|") occurs in the key part of `s`, followed by a code and
@@ -117,11 +128,74 @@ bool TLecteurQRB::LitLigne(std::string_view& ligne)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Output
+
+void TSortieQRB::Deborde()
+{
+    std::string& t = *tampon_;
+    pic_ = std::max(pic_, t.size());
+    if (echec_) {
+        t.clear();
+        cherche_ = 0;
+        return;
+    }
+    // The last CR LF among the bytes added since the last look (one byte back, for a CR LF that
+    // straddles the two).
+    const size_t depuis = cherche_ > 0 ? cherche_ - 1 : 0;
+    size_t fin = 0;
+    for (size_t f = t.size(); f > depuis + 1;) {
+        const void* lf = memrchr(t.data() + depuis + 1, '\n', f - depuis - 1);
+        if (!lf)
+            break;
+        const size_t p = static_cast<size_t>(static_cast<const char*>(lf) - t.data());
+        if (t[p - 1] == '\r') {
+            fin = p + 1;
+            break;
+        }
+        f = p;
+    }
+    if (fin == 0) {
+        cherche_ = t.size();
+        return;
+    }
+    if (!Livre(std::string_view(t).substr(0, fin)))
+        echec_ = true;
+    livre_ += fin;
+    t.erase(0, fin);
+    cherche_ = t.size();
+}
+
+bool TSortieQRB::Termine()
+{
+    std::string& t = *tampon_;
+    pic_ = std::max(pic_, t.size());
+    if (tampon_ == &propre_) {
+        if (!echec_ && !t.empty() && !Livre(t))
+            echec_ = true;
+        livre_ += t.size();
+        t.clear();
+        cherche_ = 0;
+    }
+    return !echec_;
+}
+
+size_t TSortieQRB::TaillePic() const
+{
+    return std::max(pic_, tampon_->size());
+}
+
+// ---------------------------------------------------------------------------------------------
 // Items
 
-bool TGeneriqueQRB::Ecrit(std::string&)
+bool TGeneriqueQRB::Ecrit(TSortieQRB&)
 {
     return true;
+}
+
+bool TGeneriqueQRB::Ecrit(std::string& texte)
+{
+    TSortieQRB sortie(texte);
+    return Ecrit(sortie) && sortie.Termine();
 }
 
 std::string TGeneriqueQRB::DonneIndentation() const
@@ -162,7 +236,7 @@ TtplBlocQRB* TGeneriqueQRB::TrouveAncetrePrefixe(std::string_view prefixe) const
     return nullptr;
 }
 
-bool TCommentaireQRB::Ecrit(std::string& texte)
+bool TCommentaireQRB::Ecrit(TSortieQRB& texte)
 {
     AjouteIndentation(*this, texte);
     texte += Texte;
@@ -193,7 +267,7 @@ TParametreType1QRB::TParametreType1QRB(std::string_view cle, TStructureQRB* docu
     Valeur = Coupe(valeur);
 }
 
-bool TParametreType1QRB::Ecrit(std::string& texte)
+bool TParametreType1QRB::Ecrit(TSortieQRB& texte)
 {
     AjouteIndentation(*this, texte);
     texte += Cle;
@@ -251,7 +325,7 @@ TParametreType2QRB::TParametreType2QRB(TLecteurQRB& fichier, TStructureQRB* docu
     Texte = Coupe(t.substr(e + 1));
 }
 
-bool TParametreType2QRB::Ecrit(std::string& texte)
+bool TParametreType2QRB::Ecrit(TSortieQRB& texte)
 {
     AjouteIndentation(*this, texte);
     texte += '[';
@@ -272,7 +346,7 @@ bool TParametreType2QRB::Ecrit(std::string& texte)
     return true;
 }
 
-bool TGroupeCreationQRB::Ecrit(std::string& texte)
+bool TGroupeCreationQRB::Ecrit(TSortieQRB& texte)
 {
     texte += Ouverture ? "[tpl_groupe]" : "[/tpl_groupe]";
     texte += CRLF;
@@ -298,7 +372,7 @@ TConteneurFlottantQRB::TConteneurFlottantQRB(bool ouverture, TLecteurQRB* fichie
     }
 }
 
-bool TConteneurFlottantQRB::Ecrit(std::string& texte)
+bool TConteneurFlottantQRB::Ecrit(TSortieQRB& texte)
 {
     if (!Ouverture) {
         texte += "[/tpl_conteneur_flottant]";
@@ -516,29 +590,20 @@ std::string TFormulaireQRB::LigneAEcrire(int i)
     return r;
 }
 
-bool TFormulaireQRB::Ecrit(std::string& texte)
+bool TFormulaireQRB::Ecrit(TSortieQRB& texte)
 {
+    // The lines of an attached surface come whole from the services; stored lines are written
+    // one by one.
     std::string entete = Entete;
     std::string lignes;
-    if (Surface && plat::Service<TServicesSurfaceQRB>().LitSurfaces()) {
+    const bool surface = Surface && plat::Service<TServicesSurfaceQRB>().LitSurfaces();
+    if (surface) {
         entete.clear();
         if (!plat::Service<TServicesSurfaceQRB>().EcritFormulaire(*this, entete, lignes))
             return false;
-    } else {
-        std::string ind;
-        AjouteIndentation(*this, ind);
-        ind += "    ";
-        for (int i = 0; i < Lignes.DonneNombre(); ++i) {
-            if (!Lignes.DonneChaine(i))
-                continue;
-            lignes += ind;
-            lignes += '[';
-            lignes += LigneAEcrire(i);
-            lignes += ']';
-            lignes += CRLF;
-        }
     }
-    AjouteIndentation(*this, texte);
+    const size_t profondeur = Profondeur(*this);
+    texte.AjouteEspaces(4 * profondeur);
     texte += "[tpl_formulaire";
     if (!entete.empty()) {
         texte += ':';
@@ -546,11 +611,28 @@ bool TFormulaireQRB::Ecrit(std::string& texte)
     }
     texte += ']';
     texte += CRLF;
-    if (lignes.size() >= 2 && lignes.compare(lignes.size() - 2, 2, CRLF) == 0)
-        lignes.resize(lignes.size() - 2);
-    texte += lignes;
-    texte += CRLF;
-    AjouteIndentation(*this, texte);
+    if (surface) {
+        if (lignes.size() >= 2 && lignes.compare(lignes.size() - 2, 2, CRLF) == 0)
+            lignes.resize(lignes.size() - 2);
+        texte += lignes;
+        texte += CRLF;
+    } else {
+        // A form without lines gets one empty line.
+        bool aucune = true;
+        for (int i = 0; i < Lignes.DonneNombre(); ++i) {
+            if (!Lignes.DonneChaine(i))
+                continue;
+            texte.AjouteEspaces(4 * (profondeur + 1));
+            texte += '[';
+            texte += LigneAEcrire(i);
+            texte += ']';
+            texte += CRLF;
+            aucune = false;
+        }
+        if (aucune)
+            texte += CRLF;
+    }
+    texte.AjouteEspaces(4 * profondeur);
     texte += "[/tpl_formulaire]";
     texte += CRLF;
     return true;
@@ -591,7 +673,7 @@ TtplBlocQRB::~TtplBlocQRB()
 
 namespace {
 
-void EcritOuverture(TtplBlocQRB& b, std::string& texte)
+void EcritOuverture(TtplBlocQRB& b, TSortieQRB& texte)
 {
     AjouteIndentation(b, texte);
     texte += '[';
@@ -604,7 +686,7 @@ void EcritOuverture(TtplBlocQRB& b, std::string& texte)
     texte += CRLF;
 }
 
-void EcritFermeture(TtplBlocQRB& b, std::string& texte)
+void EcritFermeture(TtplBlocQRB& b, TSortieQRB& texte)
 {
     AjouteIndentation(b, texte);
     texte += "[/";
@@ -615,7 +697,7 @@ void EcritFermeture(TtplBlocQRB& b, std::string& texte)
 
 } // namespace
 
-bool TtplBlocQRB::Ecrit(std::string& texte)
+bool TtplBlocQRB::Ecrit(TSortieQRB& texte)
 {
     // Depth-first without recursion: each open block with the index of its next child.
     std::vector<std::pair<TtplBlocQRB*, size_t>> pile;
@@ -628,6 +710,8 @@ bool TtplBlocQRB::Ecrit(std::string& texte)
             pile.pop_back();
             continue;
         }
+        if (texte.EnEchec())
+            return false;
         TGeneriqueQRB* e = b->Enfants[i++].get();
         if (!e)
             continue;

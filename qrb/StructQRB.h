@@ -48,6 +48,69 @@ private:
     size_t position_ = 0;
 };
 
+// Where the writers put their text (8-bit lines, each ending with CR LF). Built on a string,
+// it gathers the whole text there. A streaming sink (derived) keeps a buffer and hands its
+// complete lines to Livre once the buffer passes a threshold, so that writing a file needs
+// memory for the model and one buffer, whatever the size of the text.
+class TSortieQRB {
+public:
+    // Appends everything to `texte`, after what it holds.
+    explicit TSortieQRB(std::string& texte) : tampon_(&texte), seuil_(std::string::npos), debut_(texte.size()) {}
+    virtual ~TSortieQRB() = default;
+    TSortieQRB(const TSortieQRB&) = delete;
+    TSortieQRB& operator=(const TSortieQRB&) = delete;
+
+    // Lines already complete are handed on before an append would take the buffer past the
+    // threshold (so that what stays in the buffer is not moved).
+    TSortieQRB& operator+=(std::string_view s)
+    {
+        if (tampon_->size() + s.size() >= seuil_)
+            Deborde();
+        tampon_->append(s);
+        return *this;
+    }
+    TSortieQRB& operator+=(char c)
+    {
+        if (tampon_->size() + 1 >= seuil_)
+            Deborde();
+        tampon_->push_back(c);
+        return *this;
+    }
+    void AjouteEspaces(size_t n)
+    {
+        if (tampon_->size() + n >= seuil_)
+            Deborde();
+        tampon_->append(n, ' ');
+    }
+    // Hands on what is left in the buffer; false when a delivery failed.
+    bool Termine();
+    // A delivery failed: what follows is dropped, and the writers stop.
+    bool EnEchec() const { return echec_; }
+    // Bytes appended so far.
+    std::uint64_t Total() const { return livre_ + tampon_->size() - debut_; }
+    // The largest size the buffer reached.
+    size_t TaillePic() const;
+
+protected:
+    // A streaming sink: Livre receives the complete lines once the buffer reaches `seuil` bytes.
+    explicit TSortieQRB(size_t seuil) : tampon_(&propre_), seuil_(seuil) {}
+    // Receives the text in order: complete lines while writing, the rest at Termine; false
+    // when it cannot be delivered.
+    virtual bool Livre(std::string_view) { return true; }
+
+private:
+    void Deborde();
+
+    std::string propre_;
+    std::string* tampon_;
+    size_t seuil_;
+    size_t debut_ = 0;
+    size_t cherche_ = 0;      // the buffer holds no CR LF that ends before this position
+    size_t pic_ = 0;
+    std::uint64_t livre_ = 0; // bytes handed to Livre
+    bool echec_ = false;
+};
+
 class TGeneriqueQRB;
 using TListeElementsQRB = std::vector<std::unique_ptr<TGeneriqueQRB>>;
 
@@ -60,7 +123,9 @@ public:
     TGeneriqueQRB& operator=(const TGeneriqueQRB&) = delete;
 
     // Appends the item's lines, each ending with CR LF; false stops the writing.
-    virtual bool Ecrit(std::string& texte);
+    virtual bool Ecrit(TSortieQRB& sortie);
+    // The same, gathered in a string.
+    bool Ecrit(std::string& texte);
 
     // Four spaces for every enclosing block.
     std::string DonneIndentation() const;
@@ -82,7 +147,8 @@ class TCommentaireQRB : public TGeneriqueQRB {
 public:
     TCommentaireQRB(std::string texte, TtplBlocQRB* parent)
         : TGeneriqueQRB(QRB_COMMENTAIRE, nullptr, parent), Texte(std::move(texte)) {}
-    bool Ecrit(std::string& texte) override;
+    using TGeneriqueQRB::Ecrit;
+    bool Ecrit(TSortieQRB& sortie) override;
 
     // The comment's lines, "/*" and "*/" included, joined by CR LF.
     std::string Texte;
@@ -94,7 +160,8 @@ public:
     // or "key=value" from an editor) turns a text of a non-standard language into ValeurUTF8.
     TParametreType1QRB(std::string_view cle, TStructureQRB* document, std::string_view valeur,
                        std::string_view commentaire, TtplBlocQRB* parent, std::string_view ligneUTF8 = {});
-    bool Ecrit(std::string& texte) override;
+    using TGeneriqueQRB::Ecrit;
+    bool Ecrit(TSortieQRB& sortie) override;
 
     std::string Cle;
     std::string Valeur;
@@ -112,7 +179,8 @@ public:
                        std::string qualificatif, std::string texte)
         : TGeneriqueQRB(QRB_ENTREE, document, parent), Section(std::move(section)),
           Qualificatif(std::move(qualificatif)), Texte(std::move(texte)) {}
-    bool Ecrit(std::string& texte) override;
+    using TGeneriqueQRB::Ecrit;
+    bool Ecrit(TSortieQRB& sortie) override;
 
     std::string Section;      // "tpl_format", "tpl_fml" or "tpl_style"
     std::string Qualificatif; // a zone identifier as a rule
@@ -122,7 +190,8 @@ public:
 class TGroupeCreationQRB : public TGeneriqueQRB {
 public:
     explicit TGroupeCreationQRB(bool ouverture) : TGeneriqueQRB(QRB_GROUPE, nullptr, nullptr), Ouverture(ouverture) {}
-    bool Ecrit(std::string& texte) override;
+    using TGeneriqueQRB::Ecrit;
+    bool Ecrit(TSortieQRB& sortie) override;
 
     bool Ouverture;
 };
@@ -131,7 +200,8 @@ class TConteneurFlottantQRB : public TGeneriqueQRB {
 public:
     // With a file, the opening marker reads its settings up to "[/tpl_config]".
     TConteneurFlottantQRB(bool ouverture, TLecteurQRB* fichier = nullptr, bool utf8 = false);
-    bool Ecrit(std::string& texte) override;
+    using TGeneriqueQRB::Ecrit;
+    bool Ecrit(TSortieQRB& sortie) override;
 
     // Value of the first setting with exactly that key, "" when none.
     std::string LitConfig(std::string_view cle) const;
@@ -180,7 +250,8 @@ public:
     // An empty form.
     TFormulaireQRB(TStructureQRB* document, TtplBlocQRB* parent);
     ~TFormulaireQRB() override;
-    bool Ecrit(std::string& texte) override;
+    using TGeneriqueQRB::Ecrit;
+    bool Ecrit(TSortieQRB& sortie) override;
 
     // Sets the header style list and splits it into ClesEntete / ValeursEntete.
     void FixeEntete(std::string_view entete);
@@ -222,7 +293,8 @@ public:
     // the first ":", tab caption after it for a "tpl_onglet:" header.
     TtplBlocQRB(std::string_view entete, TStructureQRB* document, TtplBlocQRB* parent);
     ~TtplBlocQRB() override;
-    bool Ecrit(std::string& texte) override;
+    using TGeneriqueQRB::Ecrit;
+    bool Ecrit(TSortieQRB& sortie) override;
 
     // Reads the children up to the block's closing line.
     int LitContenu(TLecteurQRB& fichier, bool utf8);
@@ -312,12 +384,14 @@ public:
     bool ChargeFichier(const std::string& chemin, std::string_view encodage = {});
     bool ChargeTexte(std::string contenu, std::string_view encodage = {});
     bool ChargeFichierConfig(const std::string& nomRelatif);
-    // Writes the document to NomFichier through a temporary file renamed over it; false (and
-    // the old file untouched) when it cannot be written.
+    // Streams the document to a temporary file beside NomFichier, renamed over it once complete;
+    // false (and the old file untouched) when it cannot be written or memory runs out.
     bool EnregistreFichier();
     // The exact bytes EnregistreFichier writes, in the dossier's character set.
     bool DonneContenuFichier(std::string& contenu);
+    // The 8-bit text of the items, in a string or into a sink.
     bool Serialise(std::string& texte);
+    bool Serialise(TSortieQRB& sortie);
     std::string DonneNomRelatif() const;
 
     static int AnalyseBloc(TStructureQRB* document, TLecteurQRB& fichier, TListeElementsQRB& elements,

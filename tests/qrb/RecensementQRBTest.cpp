@@ -131,6 +131,98 @@ TEST(RecensementQRB, DepuisLesSurfaces)
     EXPECT_EQ(services.detruites, 1);
 }
 
+TEST(RecensementQRB, ConteneursImbriquesSansLimiteDeProfondeur)
+{
+    // Surfaces nested n deep: level k holds A<k>, the container C<k> of level k+1, then B<k>;
+    // the deepest holds FOND. Zones inside a container come where it stands.
+    EnvironnementQRB env;
+    FauxServices services;
+    plat::ServiceInstalle<TServicesSurfaceQRB> installe(&services);
+    struct Cas {
+        int n;
+        bool zonesParNiveau; // the census of zones scans its table for every row: kept small
+    } cas[] = {{1000, true}, {20000, false}};
+    for (const auto& c : cas) {
+        std::vector<TStructFenetreIntegree> s(static_cast<size_t>(c.n) + 1);
+        std::vector<std::string> zones, conteneurs, finales;
+        for (int k = 0; k < c.n; ++k) {
+            const std::string i = std::to_string(k);
+            auto& z = s[static_cast<size_t>(k)].zones;
+            if (c.zonesParNiveau) {
+                z.push_back({1002, "A" + i});
+                zones.push_back("A" + i);
+                finales.insert(finales.begin(), "B" + i);
+            }
+            z.push_back({1006, "C" + i, &s[static_cast<size_t>(k) + 1]});
+            conteneurs.push_back("C" + i);
+            if (c.zonesParNiveau)
+                z.push_back({1003, "B" + i});
+        }
+        s.back().zones.push_back({1002, "FOND"});
+        zones.push_back("FOND");
+        zones.insert(zones.end(), finales.begin(), finales.end());
+
+        TStructureQRB d;
+        d.ChargeTexte("[tpl_traitement]\r\n[tpl_formulaire]\r\n[/tpl_formulaire]\r\n[/tpl_traitement]\r\n");
+        std::vector<TFormulaireQRB*> f;
+        d.RecenseFormulaires(f);
+        ASSERT_EQ(f.size(), 1u);
+        f[0]->Surface = &s[0];
+        TListeTabStrings t;
+        d.RecenseZones(t, false, false, false, false);
+        EXPECT_EQ(Colonne(t, 0), zones) << c.n;
+        TListeTabStrings ct;
+        d.RecenseConteneurs(ct, false);
+        EXPECT_EQ(Colonne(ct, 0), conteneurs) << c.n;
+        f[0]->Surface = nullptr;
+    }
+
+    // A container that holds a surface already open on the path is listed, not entered again.
+    TStructFenetreIntegree s0, s1;
+    s0.zones = {{1002, "A"}, {1006, "C", &s1}};
+    s1.zones = {{1006, "RETOUR", &s0}, {1003, "B"}, {1006, "SOI", &s1}};
+    TStructureQRB d;
+    d.ChargeTexte("[tpl_traitement]\r\n[tpl_formulaire]\r\n[/tpl_formulaire]\r\n[/tpl_traitement]\r\n");
+    auto* f = d.TrouveFormulaire(d.TrouveBloc("tpl_traitement", 0), 0);
+    ASSERT_NE(f, nullptr);
+    f->Surface = &s0;
+    TListeTabStrings t, ct;
+    d.RecenseZones(t, false, false, false, false);
+    EXPECT_EQ(Colonne(t, 0), (std::vector<std::string>{"A", "B"}));
+    d.RecenseConteneurs(ct, false);
+    EXPECT_EQ(Colonne(ct, 0), (std::vector<std::string>{"C", "RETOUR", "SOI"}));
+    f->Surface = nullptr;
+}
+
+TEST(RecensementQRB, LignesStockeesSousDesBlocsTresProfonds)
+{
+    // A form 20,000 blocks deep in a screen, its stored lines 1,000 containers deep.
+    EnvironnementQRB env;
+    constexpr int blocs = 20000, cadres = 1000;
+    std::string texte = "[tpl_traitement]\r\n";
+    for (int k = 0; k < blocs; ++k)
+        texte += "[tpl_onglet]\r\n";
+    texte += "[tpl_formulaire]\r\n";
+    std::vector<std::string> conteneurs;
+    for (int k = 0; k < cadres; ++k) {
+        conteneurs.push_back("C" + std::to_string(k));
+        texte += "[Type=OBJET_CADRE_HTML,Id=C" + std::to_string(k) +
+                 (k ? ",IdContainer=C" + std::to_string(k - 1) : std::string()) + "]\r\n";
+    }
+    texte += "[Type=OBJET_SAISIE_HTML,Id=FOND,IdContainer=C" + std::to_string(cadres - 1) + "]\r\n";
+    texte += "[/tpl_formulaire]\r\n";
+    for (int k = 0; k < blocs; ++k)
+        texte += "[/tpl_onglet]\r\n";
+    texte += "[/tpl_traitement]\r\n";
+    TStructureQRB d;
+    d.ChargeTexte(texte);
+    TListeTabStrings t, ct;
+    d.RecenseZones(t, false, false, false, false);
+    EXPECT_EQ(Colonne(t, 0), (std::vector<std::string>{"FOND"}));
+    d.RecenseConteneurs(ct, true);
+    EXPECT_EQ(Colonne(ct, 0), conteneurs);
+}
+
 namespace {
 int g_fenetresDetruites = 0;
 void DetruitFenetreTest(TFenetreIntegree*)
