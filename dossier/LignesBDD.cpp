@@ -97,7 +97,7 @@ std::unique_ptr<TBDDTexteEnClair> LitLibelle(std::string_view partie, bool utf8)
 {
     partie.remove_prefix(6);
     const size_t egal = partie.find('=');
-    std::string code(partie.substr(0, egal));
+    std::string code = DepuisUtf8(partie.substr(0, egal), utf8);
     const std::string texte = egal == std::string_view::npos ? std::string() : RestaureSeparateurs(partie.substr(egal + 1));
     if (CodeStandard(code))
         return std::make_unique<TBDDTexteEnClair>(std::move(code), DepuisUtf8(texte, utf8), std::string());
@@ -167,8 +167,10 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
     }
 
     const std::vector<std::string_view> parties = Decoupe(interieur, ':');
-    Type = Element(parties, 0);
-    Cle = parties.size() > 1 ? parties[1] : std::string_view("N");
+    // Type, key and size are ASCII; they are decoded all the same, as they are written
+    // encoded, so that other bytes are not encoded once more at each save.
+    Type = DepuisUtf8(Element(parties, 0), utf8);
+    Cle = parties.size() > 1 ? DepuisUtf8(parties[1], utf8) : std::string("N");
     for (size_t i = 2; i < parties.size(); ++i) {
         const std::string_view p = parties[i];
         auto valeur = [&p](std::string_view mot) {
@@ -210,7 +212,7 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
         } else if (CommencePar(p, "MEMO_GRANDE_TAILLE")) {
             MemoGrandeTaille = true;
         } else {
-            Taille = p;
+            Taille = DepuisUtf8(p, utf8);
         }
     }
     if (Cle == "P" && table)

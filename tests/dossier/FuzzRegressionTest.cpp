@@ -159,4 +159,20 @@ TEST_F(Relecture, SeparateursDesDescripteursEchappes)
     }
 }
 
+// In a UTF-8 file, type, key, size and label code are read decoded as they are written
+// encoded: a byte outside ASCII is not encoded once more at each save.
+TEST_F(Relecture, PartiesAsciiDUneLigneUTF8Stables)
+{
+    const std::string ligne = "T;X(\xC3\xBF:\xC3\xA9:1\xC3\xA9:TEXTE|F\xC3\xA9=a)";
+    TGestionnaireBDD bdd("crm");
+    bdd.AjouteTableDepuisLigneUTF8(ligne);
+    const TChampBDD& champ = *bdd.Tables[0]->Champs[0];
+    EXPECT_EQ(champ.Type, "\xFF");
+    EXPECT_EQ(champ.Cle, "\xE9");
+    EXPECT_EQ(champ.Taille, "1\xE9");
+    ASSERT_EQ(champ.Textes.size(), 1u);
+    EXPECT_EQ(champ.Textes[0]->CodeLangue, "F\xE9");
+    EXPECT_EQ(bdd.Tables[0]->DonneLigne("", true), ligne + ";0;0;;;;0;0");
+}
+
 } // namespace
