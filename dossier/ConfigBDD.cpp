@@ -117,12 +117,21 @@ void EffaceLignesLues(plat::FichierIni& ini, std::string_view prefixe)
     }
 }
 
+// Deletes the keys prefixe + 1 … prefixe + dernier of the section, every line of each: a
+// pass deletes one line of a key, and a key left twice by another editor would otherwise
+// bring a deleted record back at the next load.
+void EffaceSerieEntiere(plat::FichierIni& ini, std::string_view section, std::string_view prefixe, int dernier)
+{
+    while (ini.EffaceSerie(section, prefixe, 1, dernier) > 0) {
+    }
+}
+
 } // namespace
 
 void TGestionnaireBDD::EffaceLignesTables(const std::string& cheminConfig)
 {
     plat::FichierIni ini(cheminConfig);
-    ini.EffaceSerie(SectionBDD, "Table", 1, 2000);
+    EffaceSerieEntiere(ini, SectionBDD, "Table", 2000);
     EffaceLignesLues(ini, "Table");
     ini.Sauve();
 }
@@ -146,7 +155,7 @@ bool TGestionnaireBDD::EcritStructure(const std::string& cheminConfig, bool utf8
 {
     plat::FichierIni ini(cheminConfig);
     if (effaceTables) {
-        ini.EffaceSerie(SectionBDD, "Table", 1, 2000);
+        EffaceSerieEntiere(ini, SectionBDD, "Table", 2000);
         EffaceLignesLues(ini, "Table");
     }
     // Only the direct dependants of each table go into the Table lines.
@@ -156,8 +165,8 @@ bool TGestionnaireBDD::EcritStructure(const std::string& cheminConfig, bool utf8
         const std::string ligne = Tables[i]->DonneLigne(TGestionnaireStructureTBL::LigneDuNoeud(*foret.Racines[i]), utf8);
         ok = ini.Ecrit(SectionBDD, Cle("Table", i + 1), ligne) && ok;
     }
-    ini.EffaceSerie(SectionBDD, "Trigger", 1, 2000);
-    ini.EffaceSerie(SectionBDD, "Procedure", 1, 2000);
+    EffaceSerieEntiere(ini, SectionBDD, "Trigger", 2000);
+    EffaceSerieEntiere(ini, SectionBDD, "Procedure", 2000);
     size_t numero = 0;
     for (const auto& t : Tables)
         for (const auto& trigger : t->Triggers)
@@ -173,12 +182,12 @@ bool TGestionnaireBDD::EcritStructure(const std::string& cheminConfig, bool utf8
 void TGestionnaireBDD::EffaceLignesSites(const std::string& cheminConfig, const std::string* cheminDossiersConf)
 {
     plat::FichierIni config(cheminConfig);
-    config.EffaceSerie(SectionBDD, "ParamBDD", 1, 1000);
+    EffaceSerieEntiere(config, SectionBDD, "ParamBDD", 1000);
     EffaceLignesLues(config, "ParamBDD");
     config.Sauve();
     if (cheminDossiersConf && !NomDossier.empty()) {
         plat::FichierIni dossiers(*cheminDossiersConf);
-        dossiers.EffaceSerie(NomDossier, "ParamBDD", 1, 1000);
+        EffaceSerieEntiere(dossiers, NomDossier, "ParamBDD", 1000);
         dossiers.Sauve();
     }
 }

@@ -175,4 +175,29 @@ TEST_F(Relecture, PartiesAsciiDUneLigneUTF8Stables)
     EXPECT_EQ(bdd.Tables[0]->DonneLigne("", true), ligne + ";0;0;;;;0;0");
 }
 
+// Trigger and routine keys written twice by another editor: the rewrite deletes every line of
+// the series, so a trigger or routine deleted in the model does not come back at the next load.
+TEST_F(Relecture, ClesEnDoubleToutesEffacees)
+{
+    WriteBytes(config, "[BDD]\r\nTable1=" + LigneT +
+                           "\r\nTrigger1=A;AFTER;INSERT;T;x\r\nTrigger1=B;AFTER;INSERT;T;y\r\n"
+                           "Procedure1=P;PROCEDURE;INT;;x\r\nprocedure1=Q;PROCEDURE;INT;;y\r\n");
+    {
+        TGestionnaireBDD bdd("crm");
+        Charge(bdd);
+        ASSERT_EQ(bdd.Tables.size(), 1u);
+        ASSERT_EQ(bdd.Tables[0]->Triggers.size(), 1u);
+        ASSERT_EQ(bdd.Procedures.size(), 1u);
+        bdd.Tables[0]->Triggers.clear();
+        bdd.VideProcedures();
+        ASSERT_TRUE(bdd.EcritStructure(config, false, true));
+    }
+    TGestionnaireBDD relu("crm");
+    Charge(relu);
+    ASSERT_EQ(relu.Tables.size(), 1u);
+    EXPECT_TRUE(relu.Tables[0]->Triggers.empty());
+    EXPECT_TRUE(relu.Procedures.empty());
+    EXPECT_EQ(ReadBytes(config), "[BDD]\r\nTable1=" + LigneT + "\r\n");
+}
+
 } // namespace
