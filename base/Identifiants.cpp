@@ -8,8 +8,11 @@
 #include "base/Rognage.h"
 #include "platform/CodePage.h"
 #include "platform/Horloge.h"
+#include "platform/TexteAnsi.h"
 
 namespace {
+
+using namespace plat::litteraux;
 
 constexpr std::string_view kBase36 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr std::string_view kHexa = "0123456789ABCDEF";
@@ -19,11 +22,9 @@ constexpr std::string_view kCaracteresNomFichier =
     ".ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-";
 constexpr std::string_view kRemplacements = "AAAAAAAACCEEEEEEEEIIIIINOOOOOOOUUUUYY";
 
-const std::string& LettresAccentuees()
-{
-    static const std::string lettres = plat::Ansi("àáâãäåÃÅÇçèéêëÉÈÊËÎìíîïñÖòóôõöøùúûüýÿ");
-    return lettres;
-}
+// Accented letters, each replaced by the letter of kRemplacements at the same place.
+constexpr std::string_view kLettresAccentuees = "àáâãäåÃÅÇçèéêëÉÈÊËÎìíîïñÖòóôõöøùúûüýÿ"_ansi;
+static_assert(kLettresAccentuees.size() == kRemplacements.size());
 
 std::uint32_t gCompteurAntiCache = 0;
 
@@ -80,10 +81,9 @@ std::string GenereJetonAntiCache()
 
 void NormaliseIdentifiant(std::string& texte)
 {
-    const std::string& accents = LettresAccentuees();
     for (char& c : texte) {
-        size_t p = accents.find(c);
-        if (p != std::string::npos)
+        size_t p = kLettresAccentuees.find(c);
+        if (p != std::string_view::npos)
             c = kRemplacements[p];
         if (kCaracteresIdentifiant.find(c) == std::string_view::npos)
             c = '_';

@@ -8,6 +8,7 @@
 #include "base/EsBinaire.h"
 #include "base/Explode.h"
 #include "base/Rognage.h"
+#include "base/Textes.h"
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "platform/Nombres.h"
@@ -224,7 +225,7 @@ bool TStructRepertoire::CreeNiveaux(const std::string& cible)
         if (joint.empty() || dossier.empty() || plat::Existe(dossier))
             continue;
         if (!plat::CreeDossier(dossier)) {
-            MessageErreur = plat::Ansi("Impossible de créer le répertoire <") + dossier + ">";
+            MessageErreur = plat::Complete(textes::base::CreationRepertoireImpossible, {dossier});
             return false;
         }
     }
@@ -250,7 +251,7 @@ bool TStructRepertoire::CopieArborescence(TStructRepertoireData* dossier, bool n
         return false;
     std::string complet = PrefixeDestination + cible;
     if (!plat::Existe(complet) && !plat::CreeDossier(complet)) {
-        MessageErreur = plat::Ansi("Impossible de créer le répertoire <") + complet + ">";
+        MessageErreur = plat::Complete(textes::base::CreationRepertoireImpossible, {complet});
         return false;
     }
     plat::FixeAttributs(complet, plat::AttributDossier);
@@ -269,19 +270,17 @@ bool TStructRepertoire::CopieArborescence(TStructRepertoireData* dossier, bool n
         std::string destination = prefixeCible + *f;
         TEsBinaire de(source), vers(destination);
         if (!de.CopieVers(vers, nouvelleDate)) {
-            MessageErreur = "Impossible de copier le fichier <" + source + ">";
+            MessageErreur = plat::Complete(textes::base::CopieFichierImpossible, {source});
             return false;
         }
         plat::CopieAttributs(source, destination);
         ++NbCopies;
         if (LibelleProgression)
-            LibelleProgression->FixeTexte("Transfert : " + source);
-        if (LibelleTotal) {
-            char texte[160];
-            std::snprintf(texte, sizeof texte, plat::Ansi("Total : %d fichiers - Transférés : %d - En attente : %d").c_str(),
-                          NbFichiers, NbCopies, NbFichiers - NbCopies);
-            LibelleTotal->FixeTexte(texte);
-        }
+            LibelleProgression->FixeTexte(plat::Complete(textes::base::TransfertFichier, {source}));
+        if (LibelleTotal)
+            LibelleTotal->FixeTexte(plat::Complete(textes::base::TotalTransfert,
+                                                   {std::to_string(NbFichiers), std::to_string(NbCopies),
+                                                    std::to_string(NbFichiers - NbCopies)}));
         if (LibelleProgression || LibelleTotal)
             plat::TraiteMessagesEnAttente();
     }

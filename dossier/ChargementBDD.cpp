@@ -10,7 +10,7 @@
 #include "dossier/ParamGeneraux.h"
 #include "dossier/ServicesStructure.h"
 #include "dossier/TablesSysteme.h"
-#include "platform/CodePage.h"
+#include "dossier/Textes.h"
 #include "platform/Fichiers.h"
 #include "platform/Ini.h"
 #include "platform/Messages.h"
@@ -52,8 +52,8 @@ void TGestionnaireBDD::Charge(const std::string& cheminConfig, const std::string
             // description by the built-in tables alone.
             Vide();
             VideProcedures();
-            plat::Messages().Erreur(plat::Ansi("Chargement de la structure"),
-                                    "Le fichier <" + cheminConfig + "> ne peut pas " + plat::Ansi("être lu."));
+            plat::Messages().Erreur(textes::dossier::ChargementStructure,
+                                    plat::Complete(textes::dossier::FichierIllisible, {cheminConfig}));
             return;
         }
         tableCalendrier = ini.Lit("EXCHANGE", "TableCalendrier");
@@ -131,17 +131,17 @@ bool TGestionnaireBDD::SauveStructure(const std::string& jeuCaracteres)
     TServicesStructure& services = ServicesStructure();
     bool echec = false;
     if (!services.TesteConnexionServeurLocal(true)) {
-        services.AfficheAttente(plat::Ansi("Aucune connexion Internet locale détectée"), 3);
+        services.AfficheAttente(std::string(textes::dossier::AucuneConnexionLocale), 3);
         echec = true;
     } else {
-        services.AfficheAttente("Sauvegarde de la structure en cours", -1);
+        services.AfficheAttente(std::string(textes::dossier::SauvegardeEnCours), -1);
         // The Table lines are cleared and rewritten in one replacement of the file: a failed
         // write leaves the previous description whole.
         const bool ecrit = EffaceEtEcritStructure(chemin);
         services.MasqueAttente();
         if (!ecrit) {
-            plat::Messages().Erreur("Sauvegarde de la structure",
-                                    "Impossible d'enregistrer la structure dans le fichier <" + chemin + ">.");
+            plat::Messages().Erreur(textes::dossier::SauvegardeStructure,
+                                    plat::Complete(textes::dossier::EnregistrementStructureImpossible, {chemin}));
             echec = true;
         } else {
             services.SynchroBddDirecteLocale(echec, jeuCaracteres);
@@ -163,7 +163,7 @@ bool TGestionnaireBDD::VerifieRepertoireLocal() const
     const std::string repBase = DossierOuvert ? DossierOuvert->DonneRepBase() : std::string();
     if (RepertoireBaseConformeUrl(repBase, site->UrlSite))
         return true;
-    plat::Messages().Information("Information", MessageRepertoireBaseNonConforme(repBase, site->UrlSite));
+    plat::Messages().Information(textes::dossier::Information, MessageRepertoireBaseNonConforme(repBase, site->UrlSite));
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "base/ListeTabStrings.h"
 #include "base/Rognage.h"
 #include "dossier/ParamLangues.h"
+#include "dossier/Textes.h"
 #include "platform/CodePage.h"
 
 TGestionnaireBDD* GestionnaireBDD = nullptr;
@@ -127,24 +128,25 @@ std::string TChampBDD::DonneNomMajuscules() const
 
 std::string TChampBDD::DonneLibelleType(std::string_view type)
 {
+    namespace t = textes::dossier;
     if (type == "A")
-        return plat::Ansi("Alpha-numérique");
+        return std::string(t::TypeAlphaNumerique);
     if (type == "N" || type == "R")
-        return plat::Ansi("Numérique");
+        return std::string(t::TypeNumerique);
     if (type == "D")
-        return "Date";
+        return std::string(t::TypeDate);
     if (type == "H")
-        return "Heure";
+        return std::string(t::TypeHeure);
     if (type == "T")
-        return "Date-heure";
+        return std::string(t::TypeDateHeure);
     if (type == "M")
-        return plat::Ansi("Mémo");
+        return std::string(t::TypeMemo);
     if (type == "B")
-        return plat::Ansi("Booléen");
+        return std::string(t::TypeBooleen);
     if (type == "V")
-        return "Virtuel";
+        return std::string(t::TypeVirtuel);
     if (type == "L")
-        return plat::Ansi("Fichier encapsulé");
+        return std::string(t::TypeFichierEncapsule);
     return std::string();
 }
 

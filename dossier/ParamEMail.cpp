@@ -2,7 +2,7 @@
 
 #include "base/Explode.h"
 #include "dossier/DossierOuvert.h"
-#include "platform/CodePage.h"
+#include "dossier/Textes.h"
 #include "platform/Fichiers.h"
 #include "platform/Ini.h"
 
@@ -13,52 +13,54 @@ TParamEMail* ParamEMail = nullptr;
 
 namespace {
 
+using namespace plat::litteraux;
+
 // One item of the value: its key, the field it sets, and the caption used in messages.
 struct TItemEMail {
     const char* Cle;
     std::string TParamEMail::*Texte;
     bool TParamEMail::*Drapeau;
-    const char* Libelle; // UTF-8 source text; null for the flags
+    std::string_view Libelle; // 8-bit; empty for the flags
 };
 
 const TItemEMail Items[] = {
-    {"Host", &TParamEMail::Host, nullptr, "Serveur SMTP"},
-    {"Port", &TParamEMail::Port, nullptr, "Port SMTP"},
-    {"Securite", &TParamEMail::Securite, nullptr, "Sécurité SMTP"},
-    {"Authentification", nullptr, &TParamEMail::Authentification, nullptr},
-    {"DesactiverControleCertificat", nullptr, &TParamEMail::DesactiverControleCertificat, nullptr},
-    {"DebugEmail", nullptr, &TParamEMail::DebugEmail, nullptr},
-    {"AdresseImapSent", &TParamEMail::AdresseImapSent, nullptr, "Adresse IMAP des messages envoyés"},
+    {"Host", &TParamEMail::Host, nullptr, "Serveur SMTP"_ansi},
+    {"Port", &TParamEMail::Port, nullptr, "Port SMTP"_ansi},
+    {"Securite", &TParamEMail::Securite, nullptr, "Sécurité SMTP"_ansi},
+    {"Authentification", nullptr, &TParamEMail::Authentification, {}},
+    {"DesactiverControleCertificat", nullptr, &TParamEMail::DesactiverControleCertificat, {}},
+    {"DebugEmail", nullptr, &TParamEMail::DebugEmail, {}},
+    {"AdresseImapSent", &TParamEMail::AdresseImapSent, nullptr, "Adresse IMAP des messages envoyés"_ansi},
     {"UserNameUndelivered", &TParamEMail::UserNameUndelivered, nullptr,
-     "Nom d'utilisateur (e-mails non délivrés)"},
-    {"PasswordUndelivered", &TParamEMail::PasswordUndelivered, nullptr, "Mot de passe (e-mails non délivrés)"},
+     "Nom d'utilisateur (e-mails non délivrés)"_ansi},
+    {"PasswordUndelivered", &TParamEMail::PasswordUndelivered, nullptr, "Mot de passe (e-mails non délivrés)"_ansi},
     {"AdresseImapUndelivered", &TParamEMail::AdresseImapUndelivered, nullptr,
-     "Adresse IMAP (e-mails non délivrés)"},
-    {"EmailUndelivered", &TParamEMail::EmailUndelivered, nullptr, "Adresse e-mail (e-mails non délivrés)"},
-    {"UserNameSendEmailing", &TParamEMail::UserNameSendEmailing, nullptr, "Nom d'utilisateur (e-mailings)"},
-    {"PasswordSendEmailing", &TParamEMail::PasswordSendEmailing, nullptr, "Mot de passe (e-mailings)"},
+     "Adresse IMAP (e-mails non délivrés)"_ansi},
+    {"EmailUndelivered", &TParamEMail::EmailUndelivered, nullptr, "Adresse e-mail (e-mails non délivrés)"_ansi},
+    {"UserNameSendEmailing", &TParamEMail::UserNameSendEmailing, nullptr, "Nom d'utilisateur (e-mailings)"_ansi},
+    {"PasswordSendEmailing", &TParamEMail::PasswordSendEmailing, nullptr, "Mot de passe (e-mailings)"_ansi},
     {"EmailSendEmailing", &TParamEMail::EmailSendEmailing, nullptr,
-     "Adresse e-mail de l'expéditeur (e-mailings)"},
+     "Adresse e-mail de l'expéditeur (e-mailings)"_ansi},
     {"EmailRepondreASendEmailing", &TParamEMail::EmailRepondreASendEmailing, nullptr,
-     "Adresse de réponse (e-mailings)"},
+     "Adresse de réponse (e-mailings)"_ansi},
     {"NomEnClairSendEmailing", &TParamEMail::NomEnClairSendEmailing, nullptr,
-     "Nom de l'expéditeur (e-mailings)"},
-    {"Smtp-Emailing-Specifique", nullptr, &TParamEMail::SmtpEmailingSpecifique, nullptr},
-    {"Host-Emailing", &TParamEMail::HostEmailing, nullptr, "Serveur SMTP (e-mailings)"},
-    {"Port-Emailing", &TParamEMail::PortEmailing, nullptr, "Port SMTP (e-mailings)"},
-    {"Securite-Emailing", &TParamEMail::SecuriteEmailing, nullptr, "Sécurité SMTP (e-mailings)"},
-    {"Authentification-Emailing", nullptr, &TParamEMail::AuthentificationEmailing, nullptr},
+     "Nom de l'expéditeur (e-mailings)"_ansi},
+    {"Smtp-Emailing-Specifique", nullptr, &TParamEMail::SmtpEmailingSpecifique, {}},
+    {"Host-Emailing", &TParamEMail::HostEmailing, nullptr, "Serveur SMTP (e-mailings)"_ansi},
+    {"Port-Emailing", &TParamEMail::PortEmailing, nullptr, "Port SMTP (e-mailings)"_ansi},
+    {"Securite-Emailing", &TParamEMail::SecuriteEmailing, nullptr, "Sécurité SMTP (e-mailings)"_ansi},
+    {"Authentification-Emailing", nullptr, &TParamEMail::AuthentificationEmailing, {}},
     {"DesactiverControleCertificat-Emailing", nullptr, &TParamEMail::DesactiverControleCertificatEmailing,
-     nullptr},
-    {"DebugEmailing", nullptr, &TParamEMail::DebugEmailing, nullptr},
+     {}},
+    {"DebugEmailing", nullptr, &TParamEMail::DebugEmailing, {}},
     {"UserNameSendNotification", &TParamEMail::UserNameSendNotification, nullptr,
-     "Nom d'utilisateur (notifications)"},
+     "Nom d'utilisateur (notifications)"_ansi},
     {"PasswordSendNotification", &TParamEMail::PasswordSendNotification, nullptr,
-     "Mot de passe (notifications)"},
+     "Mot de passe (notifications)"_ansi},
     {"EmailSendNotification", &TParamEMail::EmailSendNotification, nullptr,
-     "Adresse e-mail de l'expéditeur (notifications)"},
+     "Adresse e-mail de l'expéditeur (notifications)"_ansi},
     {"NomEnClairSendNotification", &TParamEMail::NomEnClairSendNotification, nullptr,
-     "Nom de l'expéditeur (notifications)"},
+     "Nom de l'expéditeur (notifications)"_ansi},
 };
 
 // A character that would end an item (";") or the line of the file.
@@ -170,11 +172,9 @@ std::string TParamEMail::VerifieTexte(std::string_view texte, std::string_view l
 {
     for (char c : texte) {
         if (c == ';')
-            return plat::Ansi("Le caractère « ; » ne peut pas être enregistré dans « ") + std::string(libelle) +
-                   plat::Ansi(" ». Veuillez le retirer.");
+            return plat::Complete(textes::dossier::PointVirguleInterdit, {libelle});
         if (c == '\r' || c == '\n')
-            return plat::Ansi("Un retour à la ligne ne peut pas être enregistré dans « ") +
-                   std::string(libelle) + plat::Ansi(" ». Veuillez le retirer.");
+            return plat::Complete(textes::dossier::RetourLigneInterdit, {libelle});
     }
     return std::string();
 }
@@ -184,7 +184,7 @@ std::string TParamEMail::ChampInvalide() const
     for (const TItemEMail& d : Items) {
         if (!d.Texte)
             continue;
-        std::string message = VerifieTexte(this->*d.Texte, plat::Ansi(d.Libelle));
+        std::string message = VerifieTexte(this->*d.Texte, d.Libelle);
         if (!message.empty())
             return message;
     }

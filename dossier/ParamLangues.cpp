@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/Explode.h"
-#include "platform/CodePage.h"
+#include "dossier/Textes.h"
 #include "platform/Fichiers.h"
 #include "platform/Ini.h"
 
@@ -68,7 +68,7 @@ void TParamLangues::ChargeFichier(const std::string& cheminConfig)
     if (TParamUneLangue* defaut = DonneLangue(codeDefaut))
         defaut->ParDefaut = true;
     if (Langues.empty())
-        Langues.push_back(std::make_unique<TParamUneLangue>("FR", plat::Ansi("français"), true));
+        Langues.push_back(std::make_unique<TParamUneLangue>("FR", std::string(textes::dossier::LangueFrancais), true));
 }
 
 void TParamLangues::Sauve()

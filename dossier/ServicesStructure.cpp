@@ -1,6 +1,6 @@
 #include "dossier/ServicesStructure.h"
 
-#include "platform/CodePage.h"
+#include "dossier/Textes.h"
 #include "platform/Ini.h"
 #include "platform/Services.h"
 
@@ -51,9 +51,7 @@ bool RepertoireBaseConformeUrl(const std::string& repBase, const std::string& ur
 
 std::string MessageRepertoireBaseNonConforme(const std::string& repBase, const std::string& urlSite)
 {
-    return plat::Ansi("Attention, le répertoire de base paramétré et l'url de Vantortool version locale ne sont "
-                      "pas identiques.\n\n - Répertoire de base : ")
-        + repBase + plat::Ansi("\n - Url de base : ") + urlSite;
+    return plat::Complete(textes::dossier::RepertoireBaseNonConforme, {repBase, urlSite});
 }
 
 TServicesStructure& ServicesStructure()

@@ -3,7 +3,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamGeneraux.h"
 #include "dossier/ParamLangues.h"
-#include "platform/CodePage.h"
+#include "platform/TexteAnsi.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +12,8 @@
 #include <string>
 
 namespace {
+
+using namespace plat::litteraux;
 
 enum class TEtape : uint8_t { Champ, Audit, Synchro };
 // Setting that an entry depends on (none, or a flag of the general settings).
@@ -28,34 +30,34 @@ struct TEntreeCatalogue {
     const char* Type;
     const char* Taille;
     const char* Cle;
-    const char* Libelle; // French, UTF-8 source text; null: no label
+    std::string_view Libelle; // 8-bit; empty: no label
     uint8_t Options;
     TCondition Condition;
 };
 
 constexpr TEntreeCatalogue C(const char* nom, const char* type, const char* taille, const char* cle,
-                             const char* libelle = nullptr, uint8_t options = 0,
+                             std::string_view libelle = {}, uint8_t options = 0,
                              TCondition condition = Toujours)
 {
     return {TEtape::Champ, nom, type, taille, cle, libelle, options, condition};
 }
 
-constexpr TEntreeCatalogue Audit{TEtape::Audit, nullptr, nullptr, nullptr, nullptr, nullptr, 0, Toujours};
-constexpr TEntreeCatalogue Synchro{TEtape::Synchro, nullptr, nullptr, nullptr, nullptr, nullptr, 0, Toujours};
+constexpr TEntreeCatalogue Audit{TEtape::Audit, nullptr, nullptr, nullptr, nullptr, {}, 0, Toujours};
+constexpr TEntreeCatalogue Synchro{TEtape::Synchro, nullptr, nullptr, nullptr, nullptr, {}, 0, Toujours};
 
 // System fields of every table.
 const TEntreeCatalogue EntreesAudit[] = {
-    C("SYS_USER_CREATION", "A", "20", "I", "Créée par"),
-    C("SYS_USER_MODIFICATION", "A", "20", "I", "Modifiée par"),
-    C("SYS_DATE_CREATION", "D", "10", "I", "Créée le"),
-    C("SYS_DATE_MODIFICATION", "D", "10", "I", "Modifiée le"),
-    C("SYS_HEURE_CREATION", "H", "10", "I", "Créée à"),
-    C("SYS_HEURE_MODIFICATION", "H", "10", "I", "Modifiée à"),
+    C("SYS_USER_CREATION", "A", "20", "I", "Créée par"_ansi),
+    C("SYS_USER_MODIFICATION", "A", "20", "I", "Modifiée par"_ansi),
+    C("SYS_DATE_CREATION", "D", "10", "I", "Créée le"_ansi),
+    C("SYS_DATE_MODIFICATION", "D", "10", "I", "Modifiée le"_ansi),
+    C("SYS_HEURE_CREATION", "H", "10", "I", "Créée à"_ansi),
+    C("SYS_HEURE_MODIFICATION", "H", "10", "I", "Modifiée à"_ansi),
 };
 
 const TEntreeCatalogue EntreesSynchro[] = {
-    C("SYS_SYNCHRO_DATE_ENREG", "T", "10", "I", "Dernière synchro le"),
-    C("SYS_SYNCHRO_CODE_POSTE", "A", "20", "I", "Dernière synchro par"),
+    C("SYS_SYNCHRO_DATE_ENREG", "T", "10", "I", "Dernière synchro le"_ansi),
+    C("SYS_SYNCHRO_CODE_POSTE", "A", "20", "I", "Dernière synchro par"_ansi),
 };
 
 // Link fields of the Exchange and Google synchronisations, which a load adds to the tables
@@ -86,8 +88,8 @@ const TEntreeCatalogue EntreesMultiUsers[] = {
     Synchro,
     C("SYS_ID_EXCHANGE", "A", "300", "I"),
     C("SYS_DATE_EXCHANGE", "T", "10", "I"),
-    C("SYS_ID_GOOGLE", "A", "1024", "I", nullptr, 0, SiGoogleCalendrier),
-    C("SYS_DATE_GOOGLE", "T", "10", "I", nullptr, 0, SiGoogleCalendrier),
+    C("SYS_ID_GOOGLE", "A", "1024", "I", {}, 0, SiGoogleCalendrier),
+    C("SYS_DATE_GOOGLE", "T", "10", "I", {}, 0, SiGoogleCalendrier),
 };
 
 // sys_track_emailing
@@ -114,10 +116,10 @@ const TEntreeCatalogue EntreesUnsubscribedEmailing[] = {
 // sys_requetes_memorisees
 const TEntreeCatalogue EntreesRequetesMemorisees[] = {
     C("ID_SYS_REQUETES_MEMORISEES", "A", "32", "P"),
-    C("SYS_NOM_TRAITEMENT", "A", "200", "N", "Nom traitement"),
-    C("SYS_NOM_REQUETE_MEMORISEE", "A", "100", "I", "Nom requête mémorisée"),
-    C("SYS_CODE_UTILISATEUR", "A", "100", "N", "Code utilisateur"),
-    C("SYS_CONTENU_REQUETE_MEMORISEE", "M", "10", "N", "Contenu requête"),
+    C("SYS_NOM_TRAITEMENT", "A", "200", "N", "Nom traitement"_ansi),
+    C("SYS_NOM_REQUETE_MEMORISEE", "A", "100", "I", "Nom requête mémorisée"_ansi),
+    C("SYS_CODE_UTILISATEUR", "A", "100", "N", "Code utilisateur"_ansi),
+    C("SYS_CONTENU_REQUETE_MEMORISEE", "M", "10", "N", "Contenu requête"_ansi),
     Audit,
     Synchro,
 };
@@ -125,10 +127,10 @@ const TEntreeCatalogue EntreesRequetesMemorisees[] = {
 // sys_cube
 const TEntreeCatalogue EntreesCube[] = {
     C("ID_SYS_CUBE", "A", "32", "P"),
-    C("SYS_NOM_CUBE", "A", "120", "N", "Nom cube"),
-    C("SYS_CODE_UTILISATEUR", "A", "20", "I", "Code utilisateur"),
-    C("SYS_COORDONNEES", "M", "10", "N", "Coordonnées"),
-    C("SYS_DIMENSIONS_AFFICHEES", "M", "10", "N", "Dimensions affichées"),
+    C("SYS_NOM_CUBE", "A", "120", "N", "Nom cube"_ansi),
+    C("SYS_CODE_UTILISATEUR", "A", "20", "I", "Code utilisateur"_ansi),
+    C("SYS_COORDONNEES", "M", "10", "N", "Coordonnées"_ansi),
+    C("SYS_DIMENSIONS_AFFICHEES", "M", "10", "N", "Dimensions affichées"_ansi),
     Audit,
     Synchro,
 };
@@ -136,10 +138,10 @@ const TEntreeCatalogue EntreesCube[] = {
 // sys_formulaire_personnalise
 const TEntreeCatalogue EntreesFormulairePersonnalise[] = {
     C("ID_SYS_FORMULAIRE_PERSONNALISE", "A", "32", "P"),
-    C("SYS_NOM_FICHIER_QRB", "A", "60", "I", "Fichier QRB"),
-    C("SYS_ID_FORMULAIRE", "A", "120", "N", "Id formulaire"),
-    C("SYS_CODE_UTILISATEUR", "A", "20", "I", "Code utilisateur"),
-    C("SYS_COORDONNEES", "M", "10", "N", "Coordonnées"),
+    C("SYS_NOM_FICHIER_QRB", "A", "60", "I", "Fichier QRB"_ansi),
+    C("SYS_ID_FORMULAIRE", "A", "120", "N", "Id formulaire"_ansi),
+    C("SYS_CODE_UTILISATEUR", "A", "20", "I", "Code utilisateur"_ansi),
+    C("SYS_COORDONNEES", "M", "10", "N", "Coordonnées"_ansi),
     Audit,
     Synchro,
 };
@@ -147,31 +149,31 @@ const TEntreeCatalogue EntreesFormulairePersonnalise[] = {
 // sys_synchro_parametres
 const TEntreeCatalogue EntreesSynchroParametres[] = {
     C("ID_SYS_SYNCHRO_PARAMETRES", "A", "32", "P"),
-    C("SYS_CODE_POSTE", "A", "20", "I", "Code poste"),
-    C("SYS_DESCRIPTIF_POSTE", "A", "250", "N", "Descriptif"),
-    C("SYS_DESACTIVER_POSTE", "B", "1", "N", "Désactiver poste"),
-    C("SYS_DESINSTALLER_POSTE", "B", "1", "N", "Désinstaller poste"),
+    C("SYS_CODE_POSTE", "A", "20", "I", "Code poste"_ansi),
+    C("SYS_DESCRIPTIF_POSTE", "A", "250", "N", "Descriptif"_ansi),
+    C("SYS_DESACTIVER_POSTE", "B", "1", "N", "Désactiver poste"_ansi),
+    C("SYS_DESINSTALLER_POSTE", "B", "1", "N", "Désinstaller poste"_ansi),
 };
 
 // sys_synchro_parametres_details
 const TEntreeCatalogue EntreesSynchroParametresDetails[] = {
     C("ID_SYS_SYNCHRO_PARAMETRES_DETAILS", "A", "32", "P"),
     C("PID_SYS_SYNCHRO_PARAMETRES", "A", "32", "I"),
-    C("SYS_NOM_SCRIPT", "A", "50", "I", "Nom script"),
-    C("SYS_DATE_SYNCHRO_POSTE", "T", "10", "N", "Date dernière synchronisation"),
-    C("SYS_EXECUTION_AUTOMATIQUE_OK", "B", "1", "N", "Exécution automatique"),
-    C("SYS_FREQUENCE_EXECUTION_AUTO", "N", "10", "N", "Fréquence (secondes)"),
-    C("SYS_NOTIFICATION_EXECUTION", "N", "10", "N", "Notification exécution synchro manuelle"),
-    C("SYS_HISTO_SYNCHRO", "N", "10", "N", "Historique synchro"),
-    C("SYS_HISTO_NB_SUCCES", "N", "10", "N", "Historique - Nb succès conservés"),
-    C("SYS_HISTO_NB_ECHECS", "N", "10", "N", "Historique - Nb échecs conservés"),
+    C("SYS_NOM_SCRIPT", "A", "50", "I", "Nom script"_ansi),
+    C("SYS_DATE_SYNCHRO_POSTE", "T", "10", "N", "Date dernière synchronisation"_ansi),
+    C("SYS_EXECUTION_AUTOMATIQUE_OK", "B", "1", "N", "Exécution automatique"_ansi),
+    C("SYS_FREQUENCE_EXECUTION_AUTO", "N", "10", "N", "Fréquence (secondes)"_ansi),
+    C("SYS_NOTIFICATION_EXECUTION", "N", "10", "N", "Notification exécution synchro manuelle"_ansi),
+    C("SYS_HISTO_SYNCHRO", "N", "10", "N", "Historique synchro"_ansi),
+    C("SYS_HISTO_NB_SUCCES", "N", "10", "N", "Historique - Nb succès conservés"_ansi),
+    C("SYS_HISTO_NB_ECHECS", "N", "10", "N", "Historique - Nb échecs conservés"_ansi),
 };
 
 // sys_synchro_deleted
 const TEntreeCatalogue EntreesSynchroDeleted[] = {
     C("SYS_CODE_POSTE", "A", "20", "I"),
     C("SYS_NOM_TABLE", "A", "50", "I"),
-    C("SYS_REAFFECTATION_FICHE_OK", "B", "1", "N", "Réaffectation fiche"),
+    C("SYS_REAFFECTATION_FICHE_OK", "B", "1", "N", "Réaffectation fiche"_ansi),
     C("SYS_ID_ENREGISTREMENT", "A", "32", "I"),
 };
 
@@ -184,28 +186,28 @@ const TEntreeCatalogue EntreesSynchroTouchgoDeleted[] = {
 // sys_synchro_scripts_names
 const TEntreeCatalogue EntreesSynchroScriptsNames[] = {
     C("ID_SYS_SYNCHRO_SCRIPTS_NAMES", "A", "32", "P"),
-    C("SYS_NOM_SCRIPT", "A", "50", "I", "Nom script"),
-    C("SYS_DESCRIPTIF_SCRIPT", "A", "250", "N", "Descriptif"),
-    C("SYS_HEURES_INDISPONIBILITE", "A", "60", "N", "Heures indisponibilité"),
+    C("SYS_NOM_SCRIPT", "A", "50", "I", "Nom script"_ansi),
+    C("SYS_DESCRIPTIF_SCRIPT", "A", "250", "N", "Descriptif"_ansi),
+    C("SYS_HEURES_INDISPONIBILITE", "A", "60", "N", "Heures indisponibilité"_ansi),
 };
 
 // sys_synchro_scripts_instructions
 const TEntreeCatalogue EntreesSynchroScriptsInstructions[] = {
     C("ID_SYS_SYNCHRO_SCRIPTS_INSTRUCTIONS", "N", "10", "P"),
     C("PID_SYS_SYNCHRO_SCRIPTS_NAMES", "A", "32", "I"),
-    C("SYS_NOM_TABLE", "A", "1024", "N", "Nom Table"),
-    C("SYS_NOM_TABLE_PARTIEL", "A", "1024", "N", "Nom Table (commence par)"),
-    C("SYS_REQUETE_EXTRACTION_FROM", "A", "1024", "N", "Requête extraction (FROM)"),
-    C("SYS_REQUETE_EXTRACTION_WHERE", "A", "1024", "N", "Requête extraction (WHERE)"),
-    C("SYS_TYPE_SYNCHRO", "N", "10", "N", "Type synchronisation"),
-    C("SYS_CHAMPS_PRIORITAIRES_SERVEUR", "A", "1024", "N", "Champs prioritaires sur le serveur"),
-    C("SYS_CHAMPS_PRIORITAIRES_POSTE", "A", "1024", "N", "Champs prioritaires sur le poste"),
-    C("SYS_LISTE_TABLES_EXCLUES", "A", "1024", "N", "Liste tables exclues"),
-    C("SYS_MODE_ECHANGE", "N", "10", "N", "Mode d'échange spécifique"),
-    C("SYS_TAILLE_PAQUET_HTTP_EXTRACTION_POSTE", "N", "10", "N", "Paquet extraction (octets) depuis poste (mode W.S)"),
-    C("SYS_TAILLE_PAQUET_HTTP_INTEGRATION_POSTE", "N", "10", "N", "Paquet intégration (octets) sur poste (mode W.S)"),
-    C("SYS_TAILLE_PAQUET_HTTP_EXTRACTION_SERVEUR", "N", "10", "N", "Paquet extraction (octets) depuis serveur (mode W.S)"),
-    C("SYS_TAILLE_PAQUET_HTTP_INTEGRATION_SERVEUR", "N", "10", "N", "Paquet intégration (octets) sur serveur (mode W.S)"),
+    C("SYS_NOM_TABLE", "A", "1024", "N", "Nom Table"_ansi),
+    C("SYS_NOM_TABLE_PARTIEL", "A", "1024", "N", "Nom Table (commence par)"_ansi),
+    C("SYS_REQUETE_EXTRACTION_FROM", "A", "1024", "N", "Requête extraction (FROM)"_ansi),
+    C("SYS_REQUETE_EXTRACTION_WHERE", "A", "1024", "N", "Requête extraction (WHERE)"_ansi),
+    C("SYS_TYPE_SYNCHRO", "N", "10", "N", "Type synchronisation"_ansi),
+    C("SYS_CHAMPS_PRIORITAIRES_SERVEUR", "A", "1024", "N", "Champs prioritaires sur le serveur"_ansi),
+    C("SYS_CHAMPS_PRIORITAIRES_POSTE", "A", "1024", "N", "Champs prioritaires sur le poste"_ansi),
+    C("SYS_LISTE_TABLES_EXCLUES", "A", "1024", "N", "Liste tables exclues"_ansi),
+    C("SYS_MODE_ECHANGE", "N", "10", "N", "Mode d'échange spécifique"_ansi),
+    C("SYS_TAILLE_PAQUET_HTTP_EXTRACTION_POSTE", "N", "10", "N", "Paquet extraction (octets) depuis poste (mode W.S)"_ansi),
+    C("SYS_TAILLE_PAQUET_HTTP_INTEGRATION_POSTE", "N", "10", "N", "Paquet intégration (octets) sur poste (mode W.S)"_ansi),
+    C("SYS_TAILLE_PAQUET_HTTP_EXTRACTION_SERVEUR", "N", "10", "N", "Paquet extraction (octets) depuis serveur (mode W.S)"_ansi),
+    C("SYS_TAILLE_PAQUET_HTTP_INTEGRATION_SERVEUR", "N", "10", "N", "Paquet intégration (octets) sur serveur (mode W.S)"_ansi),
 };
 
 // sys_synchro_journal
@@ -215,11 +217,11 @@ const TEntreeCatalogue EntreesSynchroJournal[] = {
     C("SYS_NOM_SCRIPT", "A", "50", "I"),
     C("SYS_DATE_SYNCHRO", "T", "10", "I"),
     C("SYS_STATUT", "A", "200", "I"),
-    C("SYS_FICHIER_CONTENU", "L", "10", "N", "Contenu fichier"),
-    C("SYS_FICHIER_NOM", "A", "100", "I", "Nom fichier"),
-    C("SYS_FICHIER_TAILLE", "N", "-1", "N", "Taille fichier"),
-    C("SYS_FICHIER_DATE", "T", "10", "I", "Date fichier"),
-    C("SYS_FICHIER_TYPE", "A", "50", "N", "Type fichier"),
+    C("SYS_FICHIER_CONTENU", "L", "10", "N", "Contenu fichier"_ansi),
+    C("SYS_FICHIER_NOM", "A", "100", "I", "Nom fichier"_ansi),
+    C("SYS_FICHIER_TAILLE", "N", "-1", "N", "Taille fichier"_ansi),
+    C("SYS_FICHIER_DATE", "T", "10", "I", "Date fichier"_ansi),
+    C("SYS_FICHIER_TYPE", "A", "50", "N", "Type fichier"_ansi),
 };
 
 // sys_exchange_journal
@@ -227,11 +229,11 @@ const TEntreeCatalogue EntreesExchangeJournal[] = {
     C("ID_SYS_EXCHANGE_JOURNAL", "A", "32", "P"),
     C("SYS_DATE_SYNCHRO", "T", "10", "I"),
     C("SYS_STATUT", "A", "200", "I"),
-    C("SYS_FICHIER_CONTENU", "L", "10", "N", "Contenu fichier"),
-    C("SYS_FICHIER_NOM", "A", "100", "I", "Nom fichier"),
-    C("SYS_FICHIER_TAILLE", "N", "-1", "N", "Taille fichier"),
-    C("SYS_FICHIER_DATE", "T", "10", "I", "Date fichier"),
-    C("SYS_FICHIER_TYPE", "A", "50", "N", "Type fichier"),
+    C("SYS_FICHIER_CONTENU", "L", "10", "N", "Contenu fichier"_ansi),
+    C("SYS_FICHIER_NOM", "A", "100", "I", "Nom fichier"_ansi),
+    C("SYS_FICHIER_TAILLE", "N", "-1", "N", "Taille fichier"_ansi),
+    C("SYS_FICHIER_DATE", "T", "10", "I", "Date fichier"_ansi),
+    C("SYS_FICHIER_TYPE", "A", "50", "N", "Type fichier"_ansi),
 };
 
 // sys_google_date_synchro
@@ -246,66 +248,66 @@ const TEntreeCatalogue EntreesGoogleJournal[] = {
     C("SYS_DATE_SYNCHRO", "T", "10", "I"),
     C("SYS_STATUT", "A", "200", "I"),
     C("SYS_TYPE", "A", "30", "I"),
-    C("SYS_FICHIER_CONTENU", "L", "10", "N", "Contenu fichier"),
-    C("SYS_FICHIER_NOM", "A", "100", "I", "Nom fichier"),
-    C("SYS_FICHIER_TAILLE", "N", "-1", "N", "Taille fichier"),
-    C("SYS_FICHIER_DATE", "T", "10", "I", "Date fichier"),
-    C("SYS_FICHIER_TYPE", "A", "50", "N", "Type fichier"),
+    C("SYS_FICHIER_CONTENU", "L", "10", "N", "Contenu fichier"_ansi),
+    C("SYS_FICHIER_NOM", "A", "100", "I", "Nom fichier"_ansi),
+    C("SYS_FICHIER_TAILLE", "N", "-1", "N", "Taille fichier"_ansi),
+    C("SYS_FICHIER_DATE", "T", "10", "I", "Date fichier"_ansi),
+    C("SYS_FICHIER_TYPE", "A", "50", "N", "Type fichier"_ansi),
 };
 
 // sys_rgpd_bdd
 const TEntreeCatalogue EntreesRgpdBdd[] = {
     C("ID_SYS_RGPD_BDD", "A", "32", "P"),
-    C("SYS_NOM_DPO", "M", "10", "N", "Nom du Délégué à la Protection des Données (DPO) (Qui)", MemoHTML),
-    C("SYS_LOCALISATION_STOCKAGE_DONNEES", "M", "10", "N", "Localisation des données (Où)", MemoHTML),
-    C("SYS_SECURITE_DONNEES", "M", "10", "N", "Sécurité des données (Comment)", MemoHTML),
-    C("SYS_SOUS_TRAITANTS", "M", "10", "N", "Liste des sous-traitants (Qui)", MemoHTML),
-    C("SYS_DONNEES_PERSONNES_MINEURES", "B", "1", "N", "Données concernant personnes mineures (Qui)"),
+    C("SYS_NOM_DPO", "M", "10", "N", "Nom du Délégué à la Protection des Données (DPO) (Qui)"_ansi, MemoHTML),
+    C("SYS_LOCALISATION_STOCKAGE_DONNEES", "M", "10", "N", "Localisation des données (Où)"_ansi, MemoHTML),
+    C("SYS_SECURITE_DONNEES", "M", "10", "N", "Sécurité des données (Comment)"_ansi, MemoHTML),
+    C("SYS_SOUS_TRAITANTS", "M", "10", "N", "Liste des sous-traitants (Qui)"_ansi, MemoHTML),
+    C("SYS_DONNEES_PERSONNES_MINEURES", "B", "1", "N", "Données concernant personnes mineures (Qui)"_ansi),
 };
 
 // sys_rgpd_tables
 const TEntreeCatalogue EntreesRgpdTables[] = {
     C("ID_SYS_RGPD_TABLES", "A", "32", "P"),
-    C("SYS_NOM_TABLE", "A", "100", "I", "Nom table"),
-    C("SYS_FINALITES", "M", "10", "N", "Finalités principales (Pourquoi)", MemoHTML),
-    C("SYS_TYPE_DONNEES", "M", "10", "N", "Type de données personnelles (Quoi)", MemoHTML),
-    C("SYS_ORIGINE_DONNEES", "M", "10", "N", "Origine des données personnelles", MemoHTML),
-    C("SYS_USAGERS_DONNEES", "M", "10", "N", "Usagers des données personnelles (Qui)", MemoHTML),
-    C("SYS_DESTINATAIRES_DONNEES_EXTERNES", "M", "10", "N", "Destinataires des données hors VantorTool (Où)", MemoHTML),
-    C("SYS_DUREE_CONSERVATION", "M", "10", "N", "Durée de conservation (Jusqu'à quand)", MemoHTML),
-    C("SYS_MODALITES_INFORMATIONS", "M", "10", "N", "Modalités d'informations (Comment)", MemoHTML),
+    C("SYS_NOM_TABLE", "A", "100", "I", "Nom table"_ansi),
+    C("SYS_FINALITES", "M", "10", "N", "Finalités principales (Pourquoi)"_ansi, MemoHTML),
+    C("SYS_TYPE_DONNEES", "M", "10", "N", "Type de données personnelles (Quoi)"_ansi, MemoHTML),
+    C("SYS_ORIGINE_DONNEES", "M", "10", "N", "Origine des données personnelles"_ansi, MemoHTML),
+    C("SYS_USAGERS_DONNEES", "M", "10", "N", "Usagers des données personnelles (Qui)"_ansi, MemoHTML),
+    C("SYS_DESTINATAIRES_DONNEES_EXTERNES", "M", "10", "N", "Destinataires des données hors VantorTool (Où)"_ansi, MemoHTML),
+    C("SYS_DUREE_CONSERVATION", "M", "10", "N", "Durée de conservation (Jusqu'à quand)"_ansi, MemoHTML),
+    C("SYS_MODALITES_INFORMATIONS", "M", "10", "N", "Modalités d'informations (Comment)"_ansi, MemoHTML),
 };
 
 // sys_rgpd_champs
 const TEntreeCatalogue EntreesRgpdChamps[] = {
     C("ID_SYS_RGPD_CHAMPS", "A", "32", "P"),
     C("PID_SYS_RGPD_TABLES", "A", "32", "I"),
-    C("SYS_NOM_CHAMP", "A", "100", "I", "Nom champ"),
-    C("SYS_CATEGORIE_DONNEES", "A", "3", "N", "Catégorie de données personnelles (Quoi)"),
+    C("SYS_NOM_CHAMP", "A", "100", "I", "Nom champ"_ansi),
+    C("SYS_CATEGORIE_DONNEES", "A", "3", "N", "Catégorie de données personnelles (Quoi)"_ansi),
 };
 
 // sys_chat_messages
 const TEntreeCatalogue EntreesChatMessages[] = {
     C("ID_SYS_CHAT_MESSAGES", "A", "32", "P"),
-    C("SYS_MESSAGE", "M", "10", "N", "Message", MemoHTML),
-    C("SYS_CODE_USER_EMETTEUR", "A", "20", "I", "Utilisateur émetteur"),
-    C("SYS_GROUPE_DESTINATAIRE", "A", "32", "I", "Utilisateur destinataire"),
-    C("SYS_DATE_HEURE", "T", "10", "I", "Date/heure"),
-    C("SYS_MESSAGE_SYSTEME_OK", "B", "1", "N", "Notification affichée à l'écran"),
+    C("SYS_MESSAGE", "M", "10", "N", "Message"_ansi, MemoHTML),
+    C("SYS_CODE_USER_EMETTEUR", "A", "20", "I", "Utilisateur émetteur"_ansi),
+    C("SYS_GROUPE_DESTINATAIRE", "A", "32", "I", "Utilisateur destinataire"_ansi),
+    C("SYS_DATE_HEURE", "T", "10", "I", "Date/heure"_ansi),
+    C("SYS_MESSAGE_SYSTEME_OK", "B", "1", "N", "Notification affichée à l'écran"_ansi),
     Audit,
 };
 
 // sys_chat_groupes
 const TEntreeCatalogue EntreesChatGroupes[] = {
     C("ID_SYS_CHAT_GROUPES", "A", "32", "P"),
-    C("SYS_NOM_GROUPE", "A", "50", "I", "Nom groupe"),
+    C("SYS_NOM_GROUPE", "A", "50", "I", "Nom groupe"_ansi),
     Audit,
 };
 
 // sys_chat_users_groupes
 const TEntreeCatalogue EntreesChatUsersGroupes[] = {
     C("ID_SYS_CHAT_USERS_GROUPES", "A", "32", "P"),
-    C("SYS_CODE_UTILISATEUR", "A", "20", "I", "Code utilisateur"),
+    C("SYS_CODE_UTILISATEUR", "A", "20", "I", "Code utilisateur"_ansi),
     C("PID_SYS_CHAT_GROUPES", "A", "32", "I"),
     Audit,
 };
@@ -324,7 +326,7 @@ const TEntreeCatalogue EntreesDroitsUsers[] = {
     C("ID_SYS_DROITS_USERS", "A", "32", "P"),
     C("PID_SYS_DROITS_TACHES", "A", "32", "I"),
     C("SYS_CODE_GROUPE", "A", "32", "I"),
-    C("SYS_NO_LIGNE", "N", "10", "N", nullptr, ZeroDecimale),
+    C("SYS_NO_LIGNE", "N", "10", "N", {}, ZeroDecimale),
     Audit,
     Synchro,
 };
@@ -332,39 +334,39 @@ const TEntreeCatalogue EntreesDroitsUsers[] = {
 // sys_notifications
 const TEntreeCatalogue EntreesNotifications[] = {
     C("ID_SYS_NOTIFICATIONS", "A", "32", "P"),
-    C("SYS_CODE_USER_EMETTEUR", "A", "20", "I", "Utilisateur émetteur"),
-    C("SYS_CODE_USER_DESTINATAIRE", "A", "20", "I", "Utilisateur destinataire"),
-    C("SYS_MAIL_DIRECT_DESTINATAIRE", "A", "100", "N", "E-mail direct destinataire"),
-    C("SYS_TEL_SMS_DIRECT_DESTINATAIRE", "A", "100", "N", "Téléphone direct SMS destinataire"),
-    C("SYS_TITRE", "A", "300", "I", "Titre"),
-    C("SYS_MESSAGE", "M", "10", "N", "Message"),
-    C("SYS_MESSAGE_SMS", "M", "10", "N", "Message Sms"),
-    C("SYS_DATE_HEURE_NOTIFICATION", "T", "10", "I", "Date/heure notification"),
-    C("SYS_NOM_FICHIER_QRB", "A", "60", "I", "Fichier QRB de destination"),
-    C("SYS_ID_ENREG", "A", "32", "I", "Clé de l'enregistrement de destination"),
-    C("SYS_TABLE", "A", "50", "I", "Table cible"),
-    C("SYS_NOTIFICATION_ECRAN_OK", "B", "1", "N", "Notification à afficher l'écran"),
-    C("SYS_NOTIFICATION_ECRAN_FAIT_OK", "B", "1", "N", "Notification affichée à l'écran"),
-    C("SYS_NOTIFICATION_EMAIL_OK", "B", "1", "N", "Notification à envoyer par email"),
-    C("SYS_NOTIFICATION_EMAIL_FAIT_OK", "B", "1", "N", "Notification envoyée par email"),
-    C("SYS_NOTIFICATION_SMS_OK", "B", "1", "N", "Notification à envoyer par sms"),
-    C("SYS_NOTIFICATION_SMS_FAIT_OK", "B", "1", "N", "Notification envoyée par sms"),
+    C("SYS_CODE_USER_EMETTEUR", "A", "20", "I", "Utilisateur émetteur"_ansi),
+    C("SYS_CODE_USER_DESTINATAIRE", "A", "20", "I", "Utilisateur destinataire"_ansi),
+    C("SYS_MAIL_DIRECT_DESTINATAIRE", "A", "100", "N", "E-mail direct destinataire"_ansi),
+    C("SYS_TEL_SMS_DIRECT_DESTINATAIRE", "A", "100", "N", "Téléphone direct SMS destinataire"_ansi),
+    C("SYS_TITRE", "A", "300", "I", "Titre"_ansi),
+    C("SYS_MESSAGE", "M", "10", "N", "Message"_ansi),
+    C("SYS_MESSAGE_SMS", "M", "10", "N", "Message Sms"_ansi),
+    C("SYS_DATE_HEURE_NOTIFICATION", "T", "10", "I", "Date/heure notification"_ansi),
+    C("SYS_NOM_FICHIER_QRB", "A", "60", "I", "Fichier QRB de destination"_ansi),
+    C("SYS_ID_ENREG", "A", "32", "I", "Clé de l'enregistrement de destination"_ansi),
+    C("SYS_TABLE", "A", "50", "I", "Table cible"_ansi),
+    C("SYS_NOTIFICATION_ECRAN_OK", "B", "1", "N", "Notification à afficher l'écran"_ansi),
+    C("SYS_NOTIFICATION_ECRAN_FAIT_OK", "B", "1", "N", "Notification affichée à l'écran"_ansi),
+    C("SYS_NOTIFICATION_EMAIL_OK", "B", "1", "N", "Notification à envoyer par email"_ansi),
+    C("SYS_NOTIFICATION_EMAIL_FAIT_OK", "B", "1", "N", "Notification envoyée par email"_ansi),
+    C("SYS_NOTIFICATION_SMS_OK", "B", "1", "N", "Notification à envoyer par sms"_ansi),
+    C("SYS_NOTIFICATION_SMS_FAIT_OK", "B", "1", "N", "Notification envoyée par sms"_ansi),
     Audit,
     Synchro,
 };
 
 // sys_planning_jours_indisponibles
 const TEntreeCatalogue EntreesPlanningJoursIndisponibles[] = {
-    C("ID_SYS_PLANNING_JOURS_INDISPONIBLES", "A", "32", "P", nullptr, MigreTypeN),
-    C("SYS_NO_LIGNE", "N", "10", "N", "N° de ligne"),
-    C("SYS_CODES_RESSOURCES_AUTORISES", "A", "100", "N", "Codes Ressources autorisés"),
-    C("SYS_CODES_RESSOURCES_EXCLUS", "A", "100", "N", "Codes Ressources exclus"),
-    C("SYS_TYPE_PERIODE", "N", "10", "N", "Type période"),
-    C("SYS_DATE_DEBUT", "A", "10", "N", "Date début"),
-    C("SYS_DATE_FIN", "A", "10", "N", "Date fin"),
-    C("SYS_CODE_JOUR", "N", "10", "N", "Code jour"),
+    C("ID_SYS_PLANNING_JOURS_INDISPONIBLES", "A", "32", "P", {}, MigreTypeN),
+    C("SYS_NO_LIGNE", "N", "10", "N", "N° de ligne"_ansi),
+    C("SYS_CODES_RESSOURCES_AUTORISES", "A", "100", "N", "Codes Ressources autorisés"_ansi),
+    C("SYS_CODES_RESSOURCES_EXCLUS", "A", "100", "N", "Codes Ressources exclus"_ansi),
+    C("SYS_TYPE_PERIODE", "N", "10", "N", "Type période"_ansi),
+    C("SYS_DATE_DEBUT", "A", "10", "N", "Date début"_ansi),
+    C("SYS_DATE_FIN", "A", "10", "N", "Date fin"_ansi),
+    C("SYS_CODE_JOUR", "N", "10", "N", "Code jour"_ansi),
     Audit,
-    C("SYS_NOM_PERIODE_AFFICHEE", "A", "50", "N", "Nom de la période affichée"),
+    C("SYS_NOM_PERIODE_AFFICHEE", "A", "50", "N", "Nom de la période affichée"_ansi),
     Audit,
     Synchro,
 };
@@ -372,26 +374,26 @@ const TEntreeCatalogue EntreesPlanningJoursIndisponibles[] = {
 // sys_histo_navigation
 const TEntreeCatalogue EntreesHistoNavigation[] = {
     C("ID_SYS_HISTO_NAVIGATION", "A", "32", "P"),
-    C("SYS_CODE_UTILISATEUR", "A", "20", "I", "Code Utilisateur"),
-    C("SYS_TITRE", "A", "300", "I", "Titre"),
-    C("SYS_DATE_HEURE", "T", "10", "I", "Date/heure navigation"),
-    C("SYS_NOM_FICHIER_QRB", "A", "60", "I", "Fichier QRB de destination"),
-    C("SYS_ID_ENREG", "A", "32", "I", "Clé de l'enregistrement de destination"),
-    C("SYS_TABLE", "A", "50", "I", "Table cible"),
-    C("SYS_COULEUR_FOND", "A", "20", "N", "Couleur de fond"),
-    C("SYS_POLICE", "A", "30", "N", "Police texte"),
+    C("SYS_CODE_UTILISATEUR", "A", "20", "I", "Code Utilisateur"_ansi),
+    C("SYS_TITRE", "A", "300", "I", "Titre"_ansi),
+    C("SYS_DATE_HEURE", "T", "10", "I", "Date/heure navigation"_ansi),
+    C("SYS_NOM_FICHIER_QRB", "A", "60", "I", "Fichier QRB de destination"_ansi),
+    C("SYS_ID_ENREG", "A", "32", "I", "Clé de l'enregistrement de destination"_ansi),
+    C("SYS_TABLE", "A", "50", "I", "Table cible"_ansi),
+    C("SYS_COULEUR_FOND", "A", "20", "N", "Couleur de fond"_ansi),
+    C("SYS_POLICE", "A", "30", "N", "Police texte"_ansi),
 };
 
 // sys_notifications_erreurs
 const TEntreeCatalogue EntreesNotificationsErreurs[] = {
     C("ID_SYS_NOTIFICATIONS_ERREURS", "A", "32", "P"),
-    C("SYS_CODE_USER_EMETTEUR", "A", "20", "I", "Utilisateur émetteur"),
-    C("SYS_CODE_USER_DESTINATAIRE", "A", "20", "I", "Utilisateur destinataire"),
-    C("SYS_TITRE", "A", "300", "I", "Titre"),
-    C("SYS_MESSAGE", "M", "10", "N", "Message"),
-    C("SYS_DATE_HEURE_NOTIFICATION", "T", "10", "I", "Date/heure notification"),
-    C("SYS_TYPE_NOTIFICATION", "A", "25", "I", "Type notification"),
-    C("SYS_ERREUR_NOTIFICATION", "A", "150", "I", "Erreur notification"),
+    C("SYS_CODE_USER_EMETTEUR", "A", "20", "I", "Utilisateur émetteur"_ansi),
+    C("SYS_CODE_USER_DESTINATAIRE", "A", "20", "I", "Utilisateur destinataire"_ansi),
+    C("SYS_TITRE", "A", "300", "I", "Titre"_ansi),
+    C("SYS_MESSAGE", "M", "10", "N", "Message"_ansi),
+    C("SYS_DATE_HEURE_NOTIFICATION", "T", "10", "I", "Date/heure notification"_ansi),
+    C("SYS_TYPE_NOTIFICATION", "A", "25", "I", "Type notification"_ansi),
+    C("SYS_ERREUR_NOTIFICATION", "A", "150", "I", "Erreur notification"_ansi),
     Audit,
     Synchro,
 };
@@ -445,8 +447,8 @@ const TEntreeCatalogue EntreesUsers[] = {
     C("SYS_LISTE_FILTRES", "A", "50", "N"),
     C("SYS_MON_FILTRAGE", "A", "2", "N"),
     C("SYS_TELEPHONE_MOBILE", "A", "20", "N"),
-    C("SYS_MAIL_GOOGLE", "A", "120", "N", nullptr, 0, SiGoogleCalendrier),
-    C("SYS_INTEGRATION_GMAIL_OK", "B", "1", "N", nullptr, 0, SiGoogleGmail),
+    C("SYS_MAIL_GOOGLE", "A", "120", "N", {}, 0, SiGoogleCalendrier),
+    C("SYS_INTEGRATION_GMAIL_OK", "B", "1", "N", {}, 0, SiGoogleGmail),
     C("SYS_RGPD_RESPONSABLE_VANTORTOOL", "B", "1", "N"),
     C("SYS_RGPD_RESPONSABLE_VANTORTOOL2", "B", "1", "N"),
     C("SYS_RGPD_RESPONSABLE_VANTORTOOL3", "B", "1", "N"),
@@ -454,10 +456,10 @@ const TEntreeCatalogue EntreesUsers[] = {
     C("SYS_LOGIN_CTI", "A", "20", "N"),
     C("SYS_MOT_PASSE_CTI", "A", "80", "N"),
     C("SYS_NO_TEL_CTI", "A", "200", "N"),
-    C("SYS_CHAT_OK", "B", "1", "N", nullptr, 0, SiChat),
+    C("SYS_CHAT_OK", "B", "1", "N", {}, 0, SiChat),
     C("SYS_PHOTO_FICHIER_NOM", "A", "50", "I"),
     C("SYS_PHOTO_FICHIER_CONTENU", "L", "10", "N"),
-    C("SYS_PHOTO_FICHIER_TAILLE", "N", "10", "N", nullptr, ZeroDecimale),
+    C("SYS_PHOTO_FICHIER_TAILLE", "N", "10", "N", {}, ZeroDecimale),
     C("SYS_PHOTO_FICHIER_TYPE", "A", "50", "I"),
     C("SYS_PHOTO_FICHIER_DATE", "T", "10", "I"),
     Audit,
@@ -490,7 +492,7 @@ const TEntreeCatalogue EntreesUsersConnectes[] = {
     C("NO_SESSION", "A", "50", "N"),
     C("SYS_DATE_CONNEXION", "D", "10", "N"),
     C("SYS_HEURE_CONNEXION", "H", "10", "N"),
-    C("SYS_ID_FICHE_VERROUILLEE", "A", "32", "I", nullptr, 0, SiVerrouFiche),
+    C("SYS_ID_FICHE_VERROUILLEE", "A", "32", "I", {}, 0, SiVerrouFiche),
 };
 
 // sys_users_connectes_historique
@@ -566,9 +568,9 @@ void AssureEntree(TTableBDD& table, const TEntreeCatalogue& e, bool& modifie)
         champ->FormatMemoHTML = true;
     if (e.Options & ZeroDecimale)
         champ->NbDecimales = 0;
-    if (e.Libelle)
+    if (!e.Libelle.empty())
         champ->Textes.push_back(
-            std::make_unique<TBDDTexteEnClair>(CodePremiereLangue(), plat::Ansi(e.Libelle), std::string()));
+            std::make_unique<TBDDTexteEnClair>(CodePremiereLangue(), std::string(e.Libelle), std::string()));
     table.Champs.push_back(std::move(champ));
     modifie = true;
 }

@@ -1,5 +1,7 @@
 #include "platform/CodePage.h"
 
+#include "platform/TexteAnsi.h"
+
 #include <algorithm>
 
 #include <locale.h>
@@ -8,14 +10,6 @@
 namespace plat {
 
 namespace {
-
-// 0x80-0x9F of Windows-1252; the unassigned bytes keep their C1 control.
-constexpr char16_t k1252Haut[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 // Latin Extended-A (U+0100-U+017F): base letter of each, for the best fit.
 constexpr char kLatinEtenduA[] =
@@ -26,18 +20,13 @@ constexpr char kLatinEtenduA[] =
 char32_t AnsiVersUnicode(unsigned char c)
 {
     if (c >= 0x80 && c < 0xA0)
-        return k1252Haut[c - 0x80];
+        return detail::k1252Haut[c - 0x80];
     return c;
 }
 
 int UnicodeVersAnsi(char32_t u)
 {
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return static_cast<int>(u);
-    for (int i = 0; i < 32; ++i)
-        if (k1252Haut[i] == u)
-            return 0x80 + i;
-    return -1;
+    return detail::OctetAnsi(u);
 }
 
 char AnsiApproche(char32_t u)

@@ -7,7 +7,7 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/CodePage.h"
+#include "platform/Textes.h"
 
 namespace plat {
 
@@ -90,7 +90,7 @@ ReponseHttp Execute(const OptionsHttp& o, const std::string& url, Prepare prepar
     ReponseHttp r;
     std::unique_ptr<CURL, LibereCurl> c(curl_easy_init());
     if (!c) {
-        r.erreur = "Initialisation de la connexion impossible";
+        r.erreur = textes::InitialisationConnexionImpossible;
         return r;
     }
     Transfert t;
@@ -141,7 +141,7 @@ ReponseHttp Execute(const OptionsHttp& o, const std::string& url, Prepare prepar
         return r;
     }
     if (t.delaiDepasse)
-        r.erreur = Ansi("Délai de lecture dépassé (" + std::to_string(t.delaiLectureMs) + " ms)");
+        r.erreur = Complete(textes::DelaiLectureDepasse, {std::to_string(t.delaiLectureMs)});
     else if (tampon[0])
         r.erreur = tampon;
     else

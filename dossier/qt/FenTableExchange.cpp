@@ -11,6 +11,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ServicesStructure.h"
+#include "dossier/Textes.h"
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
@@ -51,21 +52,21 @@ TFenTableExchange::TFenTableExchange(QWidget* proprietaire, std::string& tableCo
     if (cheminConfig_.empty())
         cheminConfig_ = CheminConfigDossier();
 
-    setWindowTitle(plat::VersQString(plat::Ansi("Tables utilisées avec Exchange de Microsoft")));
+    setWindowTitle(plat::VersQString(textes::dossier::TitreTablesExchange));
     cboTableAction = new QComboBox(this);
     cboTableContact = new QComboBox(this);
     for (QComboBox* c : {cboTableAction, cboTableContact}) {
         c->setEditable(false);
         c->setMinimumWidth(250);
     }
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    btnOK = new QPushButton(plat::VersQString(textes::dossier::Ok), this);
+    btnAnnuler = new QPushButton(plat::VersQString(textes::dossier::Annuler), this);
     btnOK->setDefault(true);
 
     auto* grille = new QGridLayout;
-    grille->addWidget(new QLabel(plat::VersQString(plat::Ansi("Table liée au calendrier :")), this), 0, 0);
+    grille->addWidget(new QLabel(plat::VersQString(textes::dossier::TableCalendrier), this), 0, 0);
     grille->addWidget(cboTableAction, 0, 1);
-    grille->addWidget(new QLabel(plat::VersQString(plat::Ansi("Table liée aux contacts :")), this), 1, 0);
+    grille->addWidget(new QLabel(plat::VersQString(textes::dossier::TableContacts), this), 1, 0);
     grille->addWidget(cboTableContact, 1, 1);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
@@ -90,7 +91,7 @@ bool TFenTableExchange::ValideOk()
     tableContacts_ = Choix(cboTableContact);
     tableCalendrier_ = Choix(cboTableAction);
     if (!cheminConfig_.empty() && !EcritTablesExchange(cheminConfig_, tableContacts_, tableCalendrier_))
-        plat::Messages().Erreur(plat::DepuisQString(windowTitle()),
-                                plat::Ansi("Écriture impossible dans ") + cheminConfig_);
+        plat::Messages().Erreur(textes::dossier::TitreTablesExchange,
+                                plat::Complete(textes::dossier::EcritureImpossible, {cheminConfig_}));
     return true;
 }

@@ -15,17 +15,12 @@
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamGeneraux.h"
 #include "dossier/ServicesStructure.h"
-#include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "publish/SynchroBddDirecte.h"
+#include "publish/Textes.h"
 
 namespace {
-
-std::string Titre()
-{
-    return plat::Ansi("Mise à jour de la base de données locale");
-}
 
 std::string MessageRecu(const plat::ReponseHttp& r)
 {
@@ -40,11 +35,11 @@ TFenSynchroBddDirecteLocale::TFenSynchroBddDirecteLocale(QWidget* proprietaire, 
                                                          std::string jeuCaracteres)
     : TDialogueBase(proprietaire), OptionJeuCaracteres(std::move(jeuCaracteres)), EchecMiseAJour(&echec)
 {
-    setWindowTitle(plat::VersQString(Titre()));
+    setWindowTitle(plat::VersQString(textes::publish::TitreMiseAJourLocale));
     lstListeEvts = new QListWidget(this);
     lstListeEvts->setSelectionMode(QAbstractItemView::SingleSelection);
     lstListeEvts->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    btnOk = new QPushButton(QStringLiteral("Fermer"), this);
+    btnOk = new QPushButton(plat::VersQString(textes::publish::Fermer), this);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
     boutons->addWidget(btnOk);
@@ -137,13 +132,13 @@ void TFenSynchroBddDirecteLocale::SurveilleRequete()
 void TFenSynchroBddDirecteLocale::LanceMiseAJour()
 {
     if (!SiteLocal) {
-        plat::Messages().Information(Titre(), plat::Ansi("Paramètres du site local non définis"));
+        plat::Messages().Information(textes::publish::TitreMiseAJourLocale, textes::publish::SiteLocalNonDefini);
         *EchecMiseAJour = true;
         termine_ = true;
         return;
     }
     if (!RepertoireBaseConformeUrl(RepertoireBase, SiteLocal->UrlSite)) {
-        plat::Messages().Information(Titre(), MessageRepertoireBaseNonConforme(RepertoireBase, SiteLocal->UrlSite));
+        plat::Messages().Information(textes::publish::TitreMiseAJourLocale, MessageRepertoireBaseNonConforme(RepertoireBase, SiteLocal->UrlSite));
         // The local database was not updated: the update stays pending.
         *EchecMiseAJour = true;
         termine_ = true;
@@ -155,18 +150,18 @@ void TFenSynchroBddDirecteLocale::LanceMiseAJour()
     std::string charSet = ParamGeneraux ? ParamGeneraux->CharSet : std::string("ISO-8859-15");
     std::string url = UrlMiseAJourStructure(UrlBase, CheminDossierLocal, charSet, OptionJeuCaracteres,
                                             GenereJetonAntiCache());
-    AjouteJournal("Traitement en cours - ne pas interrompre");
+    AjouteJournal(std::string(textes::publish::TraitementEnCours));
     Envoie(url, &TFenSynchroBddDirecteLocale::FinMiseAJourStructure);
 }
 
 void TFenSynchroBddDirecteLocale::Echec(const std::string& url, const plat::ReponseHttp& r, bool boite)
 {
-    AjouteJournal(plat::Ansi("Vérifier votre connexion Internet ou vos paramètres de connexion"));
-    AjouteJournal(plat::Ansi("Url exécutée : ") + url);
-    AjouteJournal(plat::Ansi("Message reçu : ") + MessageRecu(r));
+    namespace t = textes::publish;
+    AjouteJournal(std::string(t::VerifierConnexion));
+    AjouteJournal(plat::Complete(t::UrlExecutee, {url}));
+    AjouteJournal(plat::Complete(t::MessageRecu, {MessageRecu(r)}));
     if (boite)
-        plat::Messages().Erreur("Connexion Internet impossible",
-                                plat::Ansi("Vérifier votre connexion Internet ou vos paramètres de connexion"));
+        plat::Messages().Erreur(t::ConnexionImpossible, t::VerifierConnexion);
     *EchecMiseAJour = true;
     termine_ = true;
 }

@@ -5,13 +5,14 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/QtPlatform.h"
+#include "shell/Textes.h"
 
 TFenAttenteChargementQRB* FenAttenteChargementQRB = nullptr;
 
 TFenAttenteChargementQRB::TFenAttenteChargementQRB(QWidget* proprietaire)
     : QWidget(proprietaire, Qt::Tool | Qt::FramelessWindowHint)
 {
-    lblTitre = new QLabel(QStringLiteral("Chargement en cours"), this);
+    lblTitre = new QLabel(plat::VersQString(textes::shell::ChargementEnCours), this);
     lblTitre->setAlignment(Qt::AlignCenter);
     QFont police = lblTitre->font();
     police.setPointSize(police.pointSize() + 4);

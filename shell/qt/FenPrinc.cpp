@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/CodePage.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "publish/ConnexionLocale.h"
+#include "shell/Textes.h"
 #include "shell/qt/FenAttenteChargementQRB.h"
 
 TFenPrinc* FenPrinc = nullptr;
@@ -29,7 +29,7 @@ QLabel* Pastille(const char* couleur, QWidget* parent)
 
 TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire)
 {
-    setWindowTitle(QStringLiteral("Vantortool-Builder"));
+    setWindowTitle(plat::VersQString(textes::shell::TitreFenetrePrincipale));
     resize(1292, 630);
 
     auto* centre = new QWidget(this);
@@ -115,12 +115,8 @@ void TFenPrinc::MontrePanneauCentral()
 
 void TFenPrinc::AfficheEtatConnexionLocale(bool ok)
 {
-    if (ok)
-        lblInfoConnexionLocale->setText(plat::VersQString(plat::Ansi("Prêt")));
-    else
-        lblInfoConnexionLocale->setText(plat::VersQString(
-            plat::Ansi("La connexion avec le serveur local est non opérationnelle - Certaines opérations telles "
-                       "que les synchronisations avec la base de données ne fonctionneront pas")));
+    lblInfoConnexionLocale->setText(
+        plat::VersQString(ok ? textes::shell::Pret : textes::shell::ConnexionLocaleInoperante));
     imgConnexionHttpOk->setVisible(ok);
     imgConnexionHttpKo->setVisible(!ok);
     LigneEtatNomTrt->setVisible(ok);

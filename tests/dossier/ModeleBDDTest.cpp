@@ -83,6 +83,18 @@ TEST(ModeleBDD, ChampsEtNoms)
     EXPECT_FALSE(c.EstAgregat());
 }
 
+// Names of the field types, byte for byte in the 8-bit code page.
+TEST(ModeleBDD, LibellesDesTypes)
+{
+    const std::pair<const char*, const char*> cas[] = {
+        {"A", "Alpha-num\xE9rique"}, {"N", "Num\xE9rique"}, {"R", "Num\xE9rique"}, {"D", "Date"},
+        {"H", "Heure"}, {"T", "Date-heure"}, {"M", "M\xE9mo"}, {"B", "Bool\xE9" "en"}, {"V", "Virtuel"},
+        {"L", "Fichier encapsul\xE9"}, {"X", ""},
+    };
+    for (const auto& [type, libelle] : cas)
+        EXPECT_EQ(TChampBDD::DonneLibelleType(type), libelle) << type;
+}
+
 TEST(ModeleBDD, CopieProfonde)
 {
     auto bdd = Modele({"T;ID(A:P:32:TEXTE|FR=Id);0;1;TEXTE|GB=Table;;a,b,c,d,e,f,g,h,1,1,0;1;0;InnoDB"});

@@ -1,0 +1,11 @@
+#pragma once
+// Texts of the platform layer, in the 8-bit code page (platform/TexteAnsi.h).
+#include "platform/TexteAnsi.h"
+
+namespace plat::textes {
+
+inline constexpr std::string_view InitialisationConnexionImpossible = "Initialisation de la connexion impossible"_ansi;
+// %s: the delay in milliseconds.
+inline constexpr std::string_view DelaiLectureDepasse = "Délai de lecture dépassé (%s ms)"_ansi;
+
+} // namespace plat::textes
