@@ -65,6 +65,9 @@ TPoliceTexte LitTextePolice(std::string_view texte, bool avecCouleur, const std:
     return p;
 }
 
+#pragma GCC diagnostic push
+// GCC 12 reports a false overlap (-Wrestrict) in the std::string copies it inlines here.
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string LettresStyle(StylePolice style, bool souligne)
 {
     std::string s;
@@ -88,6 +91,7 @@ std::string EcritTextePolice(const TPoliceTexte& police, bool avecCouleur)
         s += ";" + EcritTexteCouleur(police.couleur, true);
     return s;
 }
+#pragma GCC diagnostic pop
 
 std::vector<std::string> LitListePolices(std::string_view repertoire, bool impression)
 {

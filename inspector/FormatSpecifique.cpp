@@ -58,6 +58,9 @@ void ChargeNumerique(const TExplodeToArray& parties, TEtatFormat& etat)
         etat.videSiZero = partie(7) == "1";
 }
 
+#pragma GCC diagnostic push
+// GCC 12 reports a false overlap (-Wrestrict) in the std::string copies it inlines here.
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string ComposeNumerique(TEtatFormat& etat)
 {
     std::string v = "N;" + (etat.decimales.empty() ? std::string("0") : etat.decimales) + ";";
@@ -73,6 +76,7 @@ std::string ComposeNumerique(TEtatFormat& etat)
         v += ";1";
     return v;
 }
+#pragma GCC diagnostic pop
 
 } // namespace
 

@@ -26,6 +26,9 @@ const std::vector<std::string>& ModificateursRaccourci()
     return modificateurs;
 }
 
+#pragma GCC diagnostic push
+// GCC 12 reports a false overlap (-Wrestrict) in the std::string copies it inlines here.
+#pragma GCC diagnostic ignored "-Wrestrict"
 const std::vector<std::string>& TouchesRaccourci()
 {
     static const std::vector<std::string> touches = [] {
@@ -40,6 +43,7 @@ const std::vector<std::string>& TouchesRaccourci()
     }();
     return touches;
 }
+#pragma GCC diagnostic pop
 
 TRaccourci LitRaccourci(std::string_view texte)
 {

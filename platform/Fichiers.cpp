@@ -612,6 +612,9 @@ std::optional<std::string> LitFichierEntier(std::string_view chemin)
     return contenu;
 }
 
+#pragma GCC diagnostic push
+// GCC 12 reports a false overlap (-Wrestrict) in the std::string copies it inlines here.
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string RepertoireProgramme()
 {
     std::string rep;
@@ -632,5 +635,6 @@ std::string RepertoireProgramme()
         rep.pop_back();
     return rep;
 }
+#pragma GCC diagnostic pop
 
 } // namespace plat

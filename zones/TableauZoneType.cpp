@@ -510,6 +510,9 @@ std::string TTableauZoneType::DonneTypeChamp(const TChampBDD* champ) const
 // ---------------------------------------------------------------------------------------------
 // Styles
 
+#pragma GCC diagnostic push
+// GCC 12 reports a false overlap (-Wrestrict) in the std::string copies it inlines here.
+#pragma GCC diagnostic ignored "-Wrestrict"
 void TTableauZoneType::DonneClassesCSSParentes(std::string& classeSurface, std::string& classeEcran) const
 {
     if (!ComposantProprietaire)
@@ -569,6 +572,7 @@ void TTableauZoneType::DonneClassesCSSParentes(std::string& classeSurface, std::
     if (s && classeEcran.empty())
         classeEcran = s->ClasseCSS;
 }
+#pragma GCC diagnostic pop
 
 void TTableauZoneType::AppliqueStyleCSS(const std::string& element, const std::string& cleBuilder,
                                         TPoliceZone* police, bool sansPolice, const std::string* classe)

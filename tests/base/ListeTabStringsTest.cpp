@@ -55,6 +55,9 @@ TEST(ListeTabStrings, AjouteLigneSkipsAbsentTexts)
     EXPECT_EQ(t.DonneNombre(), 0);
 }
 
+#pragma GCC diagnostic push
+// GCC 12 reports a false overlap (-Wrestrict) in the std::string copies it inlines here.
+#pragma GCC diagnostic ignored "-Wrestrict"
 TEST(ListeTabStrings, DonneCelluleOutOfRangeGivesNone)
 {
     TListeTabStrings t;
@@ -78,6 +81,7 @@ TEST(ListeTabStrings, DonneCelluleOutOfRangeGivesNone)
     *t.DonneCellule(0, 1) = "2";
     EXPECT_EQ(Ligne(t, 0), (V{"a", "2"}));
 }
+#pragma GCC diagnostic pop
 
 TEST(ListeTabStrings, ChercheLigneAndDonneIndiceColonne)
 {

@@ -219,6 +219,9 @@ TEST_F(Chargement, SansConfigOuIllisible)
     EXPECT_EQ(services.appels, Appels{});
 }
 
+#pragma GCC diagnostic push
+// GCC 12 reports a false overlap (-Wrestrict) in the std::string copies it inlines here.
+#pragma GCC diagnostic ignored "-Wrestrict"
 // A Table line longer than any buffer is read whole, the tables after it too, and the save
 // writes them all back.
 TEST_F(Chargement, LigneTresLongueGardeeALaSauvegarde)
@@ -241,6 +244,7 @@ TEST_F(Chargement, LigneTresLongueGardeeALaSauvegarde)
     EXPECT_EQ(relu.Tables[0]->Champs[3999]->Nom, "longue.CHAMP_3999");
     EXPECT_EQ(relu.Tables[1]->Nom, "apres");
 }
+#pragma GCC diagnostic pop
 
 // Which tables get which system fields at load, and which built-in tables are kept.
 TEST_F(Chargement, ChampsSystemeEtTablesConditionnelles)

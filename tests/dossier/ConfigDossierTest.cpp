@@ -85,6 +85,9 @@ TEST(ConfigBDD, SectionsEtOrdreDesLignes)
                                  "[EXCHANGE]\r\nTable2=C\r\n");
 }
 
+#pragma GCC diagnostic push
+// GCC 12 reports a false overlap (-Wrestrict) in the std::string copies it inlines here.
+#pragma GCC diagnostic ignored "-Wrestrict"
 TEST(ConfigBDD, FichierAbsentOuLigneTresLongue)
 {
     vttest::TempDir dir;
@@ -106,6 +109,7 @@ TEST(ConfigBDD, FichierAbsentOuLigneTresLongue)
     EXPECT_EQ(bdd.Tables[0]->Champs.size(), 3000u);
     EXPECT_EQ(bdd.Tables[1]->Nom, "APRES");
 }
+#pragma GCC diagnostic pop
 
 const char* const LigneLocal = "NomCle=Local;ConnexionLocaleParametrage=1;TYPEBDD=MYSQL;HostBDD=;PortBDD=;DBName=;"
                                "LoginBDD=;PasswordBDD=;PasswordBDDchiffre=1;Actif=0;UtilisateurEmail=;"

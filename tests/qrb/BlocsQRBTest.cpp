@@ -14,6 +14,9 @@ TtplBlocQRB* Premier(TStructureQRB& d, const std::string& texte)
     return d.Elements.empty() ? nullptr : static_cast<TtplBlocQRB*>(d.Elements[0].get());
 }
 
+#pragma GCC diagnostic push
+// GCC 12 reports a false overlap (-Wrestrict) in the std::string copies it inlines here.
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::vector<std::string> NomsEnfants(const TtplBlocQRB& b)
 {
     std::vector<std::string> r;
@@ -27,6 +30,7 @@ std::vector<std::string> NomsEnfants(const TtplBlocQRB& b)
     }
     return r;
 }
+#pragma GCC diagnostic pop
 
 } // namespace
 

@@ -33,8 +33,9 @@ TEST(TypesZones, TableEnOrdreDeCode)
     const auto types = DonneTypesZones();
     ASSERT_EQ(types.size(), 29u);
     for (size_t i = 0; i < types.size(); ++i) {
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(types[i - 1].code, types[i].code);
+        }
         EXPECT_EQ(DonneMotCleTypeZone(types[i].code), types[i].mot);
         std::string l;
         DonneLibelleTypeZone(types[i].code, l);
