@@ -205,7 +205,7 @@ void TStructRepertoire::SupprimeArborescence(TStructRepertoireData* dossier, boo
         if (effaceAttributs)
             plat::FixeAttributs(chemin, plat::AttributNormal);
         if (LibelleProgression)
-            LibelleProgression->FixeTexte("Suppression fichier : " + chemin);
+            LibelleProgression->FixeTexte(plat::Complete(textes::base::SuppressionFichier, {chemin}));
         plat::SupprimeFichier(chemin);
     }
     plat::TraiteMessagesEnAttente();

@@ -191,7 +191,7 @@ ReponseHttp ClientHttp::PostMultipart(const std::string& url, const std::vector<
     return Execute(options, url, [&](CURL* h, std::unique_ptr<curl_mime, LibereMime>& mime) -> std::string {
         mime.reset(curl_mime_init(h));
         if (!mime)
-            return "Initialisation du formulaire impossible";
+            return std::string(textes::InitialisationFormulaireImpossible);
         for (const auto& champ : champs) {
             curl_mimepart* p = curl_mime_addpart(mime.get());
             curl_mime_name(p, champ.nom.c_str());
@@ -200,11 +200,11 @@ ReponseHttp ClientHttp::PostMultipart(const std::string& url, const std::vector<
         for (const auto& f : fichiers) {
             std::error_code ec;
             if (!std::filesystem::is_regular_file(f.chemin, ec))
-                return "Le fichier <" + f.chemin + "> est introuvable";
+                return Complete(textes::FichierIntrouvable, {f.chemin});
             curl_mimepart* p = curl_mime_addpart(mime.get());
             curl_mime_name(p, f.nom.c_str());
             if (curl_mime_filedata(p, f.chemin.c_str()) != CURLE_OK)
-                return "Le fichier <" + f.chemin + "> est illisible";
+                return Complete(textes::FichierIllisible, {f.chemin});
             if (!f.nomFichier.empty())
                 curl_mime_filename(p, f.nomFichier.c_str());
             curl_mime_type(p, f.typeContenu.empty() ? "application/octet-stream" : f.typeContenu.c_str());
