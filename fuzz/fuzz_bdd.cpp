@@ -5,7 +5,7 @@
 // fresh files and into the files it came from: writing never fails, reading either back gives
 // the same description (written again into fresh files, the same bytes), and writing what is
 // read over the same files settles. Inputs whose Table lines hold a backslash that escapes
-// nothing are left out (the line has no escape for a backslash).
+// nothing (the line has no escape for a backslash) or that hold a NUL byte are left out.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -105,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Utf8 = data[0] & 1;
     const bool avecDossiers = data[0] & 2;
     const std::string texte(reinterpret_cast<const char*>(data) + 1, size - 1);
-    if (BarreSansSeparateur(texte))
+    // The base library's text functions end a text at a NUL byte, as C strings do.
+    if (BarreSansSeparateur(texte) || texte.find('\0') != std::string::npos)
         return -1;
 
     const Fichiers source{fuzz::Chemin("config.conf"), avecDossiers ? fuzz::Chemin("dossiers.conf") : std::string()};
