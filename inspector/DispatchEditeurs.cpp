@@ -9,9 +9,12 @@
 #include "inspector/Textes.h"
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
+#include "platform/TexteAnsi.h"
 #include "qrb/StructQRB.h"
 
 namespace {
+
+namespace Tx = textes::inspecteur;
 
 std::map<std::string, TEditeurInspecteur, std::less<>>& Registre()
 {
@@ -27,7 +30,7 @@ enum class Tables { Aucune, TablesBDD, TableGrille, TableBDDSinonTablesBDD, Tabl
 enum class Resultat { Valeur, Enchainement, Filtre, ModificationAutorisee, FichiersExclus, ValeurLigne, Upload, Images, ImageFond };
 
 struct TEntree {
-    const std::string& type;
+    std::string_view type;
     std::string_view editeur;
     Controle controle = Controle::Aucun;
     Tables tables = Tables::Aucune;
@@ -38,43 +41,42 @@ struct TEntree {
 const std::vector<TEntree>& Table()
 {
     namespace N = NomsEditeurs;
-    const TTextesInspecteur& t = TextesInspecteur();
     static const std::vector<TEntree> table = {
-        {t.TypeFichier, N::DlgOuvreFichier},
-        {t.TypeDossier, N::TFenChoixRepertoire},
-        {t.TypeFonte, N::TFenDlgFonte},
-        {t.TypeCouleur, N::TFenDlgCouleur},
-        {t.TypeFormule, N::TDlgFormule, Controle::Identifiant},
-        {t.TypeMonoTable, N::TFenChoixUneTable},
-        {t.TypeMultiTables, N::TFenChoixTables},
-        {t.TypeTraitementsLiesSauvegarde, N::TFenTraitementsLiesSauvegarde},
-        {t.TypeAide, N::TFenListeTablesAide, Controle::Identifiant},
-        {t.TypeCombo, N::TFenListeTablesCombo},
-        {t.TypeLien, N::TFenListeLiens, Controle::Identifiant},
-        {t.TypeShortCut, N::TFenShortCut},
-        {t.TypeStyleAssocie, N::TFenStyleAssocie},
-        {t.TypeLienSauvegardeAutomatique, N::TFenEnchainement, Controle::Aucun, Tables::Aucune, Resultat::Enchainement},
-        {t.TypeLienFichierQrbCharge, N::TFenEnchainement, Controle::Aucun, Tables::Aucune, Resultat::Enchainement},
-        {t.TypeInitialisationCleParent, N::TFenParentTableau, Controle::Table, Tables::TableGrille},
-        {t.TypeIdZone, N::TFenAssistantID},
-        {t.TypeRequete, N::TFenAssistantRequete, Controle::Aucun, Tables::TablesBDD},
-        {t.TypeTri, N::TFenPtesTriGeneral, Controle::Aucun, Tables::TableBDDSinonTablesBDD},
-        {t.TypeTriDeplacementMagnetoscope, N::TFenPtesTriGeneral},
-        {t.TypeRegroupement, N::TFenPtesRegroupementBDD, Controle::Aucun, Tables::TablesBDD},
-        {t.TypeFiltreFixeBDD, N::TDlgFiltreBDD, Controle::TableSansTableBDD, Tables::TableBDDSinonTableGrille, Resultat::Filtre},
-        {t.TypeFiltreRegroupementBDD, N::TDlgFiltreBDD, Controle::TableSansTableBDD, Tables::TableBDDSinonTableGrille, Resultat::Filtre},
-        {t.TypeExpressionSQL, N::TDlgRequeteSQL},
-        {t.TypeRequeteAvanceeSQL, N::TDlgRequeteSQL},
-        {t.TypeGraphes, N::TFenPtesGraphe},
-        {t.TypeListeStandardSaisieSimplifiee, N::TFenPtesSaisieListeStandard, Controle::Table, Tables::TableGrille, Resultat::ModificationAutorisee},
-        {t.TypeBoutonsMemoHTML, N::TFenAssistantBoutonMemoHTML},
-        {t.TypeControleUnicite, N::TFenListeConditionsUnicites, Controle::Table, Tables::TableGrille},
-        {t.TypeFichiersExclusAccesQRb, N::TFenListeFichiersExclusAccesQrb, Controle::Aucun, Tables::RepertoireTraitements, Resultat::FichiersExclus},
-        {t.TypeParametreSaisieSimplifieeListe, N::TFenPtesColonneSaisieListeStandard, Controle::ColonneSaisie, Tables::Aucune, Resultat::ValeurLigne},
-        {t.TypeParametresFichierUploade, N::TFenParametresFichierUploade, Controle::Aucun, Tables::Aucune, Resultat::Upload},
-        {t.TypeParametresImages, N::TFenParametresImages, Controle::Aucun, Tables::Aucune, Resultat::Images},
-        {t.TypeParametresImageFondBouton, N::TFenParametresImageFondBouton, Controle::Aucun, Tables::Aucune, Resultat::ImageFond},
-        {t.TypeProprietesRadio, N::TFenProprietesRadio},
+        {Tx::TypeFichier, N::DlgOuvreFichier},
+        {Tx::TypeDossier, N::TFenChoixRepertoire},
+        {Tx::TypeFonte, N::TFenDlgFonte},
+        {Tx::TypeCouleur, N::TFenDlgCouleur},
+        {Tx::TypeFormule, N::TDlgFormule, Controle::Identifiant},
+        {Tx::TypeMonoTable, N::TFenChoixUneTable},
+        {Tx::TypeMultiTables, N::TFenChoixTables},
+        {Tx::TypeTraitementsLiesSauvegarde, N::TFenTraitementsLiesSauvegarde},
+        {Tx::TypeAide, N::TFenListeTablesAide, Controle::Identifiant},
+        {Tx::TypeCombo, N::TFenListeTablesCombo},
+        {Tx::TypeLien, N::TFenListeLiens, Controle::Identifiant},
+        {Tx::TypeShortCut, N::TFenShortCut},
+        {Tx::TypeStyleAssocie, N::TFenStyleAssocie},
+        {Tx::TypeLienSauvegardeAutomatique, N::TFenEnchainement, Controle::Aucun, Tables::Aucune, Resultat::Enchainement},
+        {Tx::TypeLienFichierQrbCharge, N::TFenEnchainement, Controle::Aucun, Tables::Aucune, Resultat::Enchainement},
+        {Tx::TypeInitialisationCleParent, N::TFenParentTableau, Controle::Table, Tables::TableGrille},
+        {Tx::TypeIdZone, N::TFenAssistantID},
+        {Tx::TypeRequete, N::TFenAssistantRequete, Controle::Aucun, Tables::TablesBDD},
+        {Tx::TypeTri, N::TFenPtesTriGeneral, Controle::Aucun, Tables::TableBDDSinonTablesBDD},
+        {Tx::TypeTriDeplacementMagnetoscope, N::TFenPtesTriGeneral},
+        {Tx::TypeRegroupement, N::TFenPtesRegroupementBDD, Controle::Aucun, Tables::TablesBDD},
+        {Tx::TypeFiltreFixeBDD, N::TDlgFiltreBDD, Controle::TableSansTableBDD, Tables::TableBDDSinonTableGrille, Resultat::Filtre},
+        {Tx::TypeFiltreRegroupementBDD, N::TDlgFiltreBDD, Controle::TableSansTableBDD, Tables::TableBDDSinonTableGrille, Resultat::Filtre},
+        {Tx::TypeExpressionSQL, N::TDlgRequeteSQL},
+        {Tx::TypeRequeteAvanceeSQL, N::TDlgRequeteSQL},
+        {Tx::TypeGraphes, N::TFenPtesGraphe},
+        {Tx::TypeListeStandardSaisieSimplifiee, N::TFenPtesSaisieListeStandard, Controle::Table, Tables::TableGrille, Resultat::ModificationAutorisee},
+        {Tx::TypeBoutonsMemoHTML, N::TFenAssistantBoutonMemoHTML},
+        {Tx::TypeControleUnicite, N::TFenListeConditionsUnicites, Controle::Table, Tables::TableGrille},
+        {Tx::TypeFichiersExclusAccesQRb, N::TFenListeFichiersExclusAccesQrb, Controle::Aucun, Tables::RepertoireTraitements, Resultat::FichiersExclus},
+        {Tx::TypeParametreSaisieSimplifieeListe, N::TFenPtesColonneSaisieListeStandard, Controle::ColonneSaisie, Tables::Aucune, Resultat::ValeurLigne},
+        {Tx::TypeParametresFichierUploade, N::TFenParametresFichierUploade, Controle::Aucun, Tables::Aucune, Resultat::Upload},
+        {Tx::TypeParametresImages, N::TFenParametresImages, Controle::Aucun, Tables::Aucune, Resultat::Images},
+        {Tx::TypeParametresImageFondBouton, N::TFenParametresImageFondBouton, Controle::Aucun, Tables::Aucune, Resultat::ImageFond},
+        {Tx::TypeProprietesRadio, N::TFenProprietesRadio},
     };
     return table;
 }
@@ -87,59 +89,42 @@ const TEntree* ChercheEntree(std::string_view type)
     return nullptr;
 }
 
-// `modele` with each "%s" replaced by the next argument (the arguments are never read as formats).
-std::string Formate(std::string_view modele, const std::vector<std::string_view>& arguments)
+void Informe(std::string_view texte)
 {
-    std::string r;
-    size_t n = 0;
-    for (size_t i = 0; i < modele.size(); ++i) {
-        if (modele[i] == '%' && i + 1 < modele.size() && modele[i + 1] == 's' && n < arguments.size()) {
-            r += arguments[n++];
-            ++i;
-        } else {
-            r += modele[i];
-        }
-    }
-    return r;
-}
-
-void Informe(const std::string& texte)
-{
-    plat::Messages().Information(TextesInspecteur().TitreInformation, texte);
+    plat::Messages().Information(Tx::TitreInformation, texte);
 }
 
 // The table of the grid: "Tables BDD", else "Table BDD".
 std::string TableGrille(const TGrilleInspecteur& g)
 {
-    std::string t = g.ValeurParLibelle(TextesInspecteur().TablesBDD);
-    return t.empty() ? g.ValeurParLibelle(TextesInspecteur().TableBDD) : t;
+    std::string t = g.ValeurParLibelle(Tx::TablesBDD);
+    return t.empty() ? g.ValeurParLibelle(Tx::TableBDD) : t;
 }
 
 bool IdentifiantPresent(const TGrilleInspecteur& g)
 {
-    const std::string& id = TextesInspecteur().Identifiant;
+    const std::string_view id = Tx::Identifiant;
     return !g.ExisteLibelle(id) || !g.ValeurParLibelle(id).empty();
 }
 
 // The field that a simplified-entry column's identifier names; false (told) when it may not open.
 bool ControleColonneSaisie(TAppelEditeur& a)
 {
-    const TTextesInspecteur& t = TextesInspecteur();
-    if (!a.Grille.ExisteLibelle(t.Identifiant))
+    if (!a.Grille.ExisteLibelle(Tx::Identifiant))
         return true;
-    const std::string id = a.Grille.ValeurParLibelle(t.Identifiant);
+    const std::string id = a.Grille.ValeurParLibelle(Tx::Identifiant);
     if (id.empty()) {
-        Informe(t.MsgIdentifiantManquant);
+        Informe(Tx::MsgIdentifiantManquant);
         return false;
     }
     TChampBDD* champ = GestionnaireBDD ? GestionnaireBDD->ChercheChamp(id) : nullptr;
     if (!champ) {
-        Informe(t.MsgIdentifiantPasChamp);
+        Informe(Tx::MsgIdentifiantPasChamp);
         return false;
     }
     const std::string table = champ->Table ? champ->Table->Nom : champ->Nom.substr(0, champ->Nom.find('.'));
     if (plat::MajusculesAnsi(table) != plat::MajusculesAnsi(a.Ligne.TableBaseSaisie)) {
-        Informe(Formate(t.FmtChampHorsTable, {champ->Nom, a.Ligne.TableBaseSaisie}));
+        Informe(plat::Complete(Tx::FmtChampHorsTable, {champ->Nom, a.Ligne.TableBaseSaisie}));
         return false;
     }
     a.Champ = champ;
@@ -148,14 +133,13 @@ bool ControleColonneSaisie(TAppelEditeur& a)
 
 bool ControleAvantEditeur(const TEntree& e, TAppelEditeur& a)
 {
-    const TTextesInspecteur& t = TextesInspecteur();
     switch (e.controle) {
     case Controle::Aucun:
         return true;
     case Controle::Identifiant:
         if (IdentifiantPresent(a.Grille))
             return true;
-        Informe(t.MsgIdentifiantManquant);
+        Informe(Tx::MsgIdentifiantManquant);
         return false;
     case Controle::TableSansTableBDD:
         if (!a.Ligne.TableBDD.empty())
@@ -164,7 +148,7 @@ bool ControleAvantEditeur(const TEntree& e, TAppelEditeur& a)
     case Controle::Table:
         if (!TableGrille(a.Grille).empty())
             return true;
-        Informe(t.MsgTableManquante);
+        Informe(Tx::MsgTableManquante);
         return false;
     case Controle::ColonneSaisie:
         return ControleColonneSaisie(a);
@@ -174,20 +158,19 @@ bool ControleAvantEditeur(const TEntree& e, TAppelEditeur& a)
 
 std::string TablesDonnees(Tables tables, const TAppelEditeur& a)
 {
-    const TTextesInspecteur& t = TextesInspecteur();
     switch (tables) {
     case Tables::Aucune:
         return {};
     case Tables::TablesBDD:
-        return a.Grille.ValeurParLibelle(t.TablesBDD);
+        return a.Grille.ValeurParLibelle(Tx::TablesBDD);
     case Tables::TableGrille:
         return TableGrille(a.Grille);
     case Tables::TableBDDSinonTablesBDD:
-        return a.Ligne.TableBDD.empty() ? a.Grille.ValeurParLibelle(t.TablesBDD) : a.Ligne.TableBDD;
+        return a.Ligne.TableBDD.empty() ? a.Grille.ValeurParLibelle(Tx::TablesBDD) : a.Ligne.TableBDD;
     case Tables::TableBDDSinonTableGrille:
         return a.Ligne.TableBDD.empty() ? TableGrille(a.Grille) : a.Ligne.TableBDD;
     case Tables::RepertoireTraitements:
-        return a.Grille.ValeurParLibelle(t.RepertoireTraitements);
+        return a.Grille.ValeurParLibelle(Tx::RepertoireTraitements);
     }
     return {};
 }
@@ -199,16 +182,15 @@ bool CommencePar(std::string_view texte, std::string_view prefixe)
 
 std::string ResumeImages(const TParamValeurInspecteur& l)
 {
-    const TTextesInspecteur& t = TextesInspecteur();
     if (!l.AutreTableBdd.empty())
-        return t.ImageAutreTable;
+        return std::string(Tx::ImageAutreTable);
     if (!l.FormuleImage.empty() && !l.RepertoireBaseVariable.empty())
-        return t.ImageVariableRepertoire;
+        return std::string(Tx::ImageVariableRepertoire);
     if (!l.ImageFixe.empty())
-        return t.PrefixeImageFixe + l.ImageFixe;
+        return std::string(Tx::PrefixeImageFixe) + l.ImageFixe;
     if (!l.FormuleImage.empty())
-        return t.ImageUrl;
-    return t.ImageTableCourante;
+        return std::string(Tx::ImageUrl);
+    return std::string(Tx::ImageTableCourante);
 }
 
 // The filter's cell: the automatic filter on an empty result of a standard-form step.
@@ -219,7 +201,7 @@ std::string ResultatFiltre(const TAppelEditeur& a)
     if (!a.Valeur.empty() || l.SansFiltreAuto || !l.BlocQRB || l.BlocQRB->DonneTypeTraitement() != FormulaireStandardAvecBDD)
         return a.Valeur;
     const std::string table = plat::MajusculesAnsi(a.Tables);
-    return Formate(TextesInspecteur().FmtFiltreAuto, {table, table, table});
+    return plat::Complete(Tx::FmtFiltreAuto, {table, table, table});
 }
 
 bool ContientFichier(const TListeStrings* liste)
@@ -233,7 +215,6 @@ bool ContientFichier(const TListeStrings* liste)
 
 std::string TexteResultat(const TEntree& e, const TAppelEditeur& a)
 {
-    const TTextesInspecteur& t = TextesInspecteur();
     const TParamValeurInspecteur& l = a.Ligne;
     switch (e.resultat) {
     case Resultat::Valeur:
@@ -241,21 +222,22 @@ std::string TexteResultat(const TEntree& e, const TAppelEditeur& a)
     case Resultat::Enchainement:
         if (!a.ChaineNonVide)
             return {};
-        return a.TypeEditeur == t.TypeLienSauvegardeAutomatique ? t.SauvegardeAutomatique : t.LienFichierQrbCharge;
+        return std::string(a.TypeEditeur == Tx::TypeLienSauvegardeAutomatique ? Tx::SauvegardeAutomatique
+                                                                               : Tx::LienFichierQrbCharge);
     case Resultat::Filtre:
         return ResultatFiltre(a);
     case Resultat::ModificationAutorisee:
-        return l.AutoriserModification ? t.Oui : t.Non;
+        return std::string(l.AutoriserModification ? Tx::Oui : Tx::Non);
     case Resultat::FichiersExclus:
-        return ContientFichier(l.FichiersExclus) ? t.Oui : t.Non;
+        return std::string(ContientFichier(l.FichiersExclus) ? Tx::Oui : Tx::Non);
     case Resultat::ValeurLigne:
         return l.Valeur;
     case Resultat::Upload:
-        return l.FichierDansTable ? t.FichierDansTable : t.FichierDansRepertoire;
+        return std::string(l.FichierDansTable ? Tx::FichierDansTable : Tx::FichierDansRepertoire);
     case Resultat::Images:
         return ResumeImages(l);
     case Resultat::ImageFond:
-        return l.ImageFixe.empty() ? t.Aucune : l.ImageFixe;
+        return l.ImageFixe.empty() ? std::string(Tx::Aucune) : l.ImageFixe;
     }
     return a.Valeur;
 }
@@ -314,7 +296,7 @@ bool AdvStringGridButtonClick(TParamValeurInspecteur& ligne, std::string& cellul
         return false;
     const TEditeurInspecteur editeur = *p;
     a.Tables = TablesDonnees(e->tables, a);
-    if (e->resultat == Resultat::Filtre && CommencePar(a.Valeur, TextesInspecteur().PrefixeFiltreAuto))
+    if (e->resultat == Resultat::Filtre && CommencePar(a.Valeur, Tx::PrefixeFiltreAuto))
         a.Valeur.clear();
     if (!editeur(a))
         return false;

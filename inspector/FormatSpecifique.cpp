@@ -185,18 +185,17 @@ ErreurFormat ComposeFormat(TEtatFormat& etat, const TTypeFormat& type, std::stri
     return ErreurFormat::Aucune;
 }
 
-const std::string& MessageErreurFormat(ErreurFormat erreur)
+std::string_view MessageErreurFormat(ErreurFormat erreur)
 {
-    static const std::string aucun;
-    const TTextesEditeurs& t = TextesEditeurs();
+    namespace Tx = textes::editeurs;
     switch (erreur) {
-    case ErreurFormat::SymboleMonetaire: return t.SymboleNonRenseigne;
-    case ErreurFormat::Date: return t.DateNonRenseignee;
-    case ErreurFormat::Heure: return t.HeureNonRenseignee;
-    case ErreurFormat::DateHeure: return t.DateHeureNonRenseignee;
+    case ErreurFormat::SymboleMonetaire: return Tx::SymboleNonRenseigne;
+    case ErreurFormat::Date: return Tx::DateNonRenseignee;
+    case ErreurFormat::Heure: return Tx::HeureNonRenseignee;
+    case ErreurFormat::DateHeure: return Tx::DateHeureNonRenseignee;
     case ErreurFormat::Aucune: break;
     }
-    return aucun;
+    return {};
 }
 
 int HauteurFormat(int hauteurPleine, bool defini)

@@ -69,7 +69,7 @@ enum class ErreurFormat { Aucune, SymboleMonetaire, Date, Heure, DateHeure };
 // value is left untouched.
 ErreurFormat ComposeFormat(TEtatFormat& etat, const TTypeFormat& type, std::string& valeur);
 // The message of an error ("" for none).
-const std::string& MessageErreurFormat(ErreurFormat erreur);
+std::string_view MessageErreurFormat(ErreurFormat erreur);
 
 // Client height of the dialog: 74/500 of the full height while unticked, 273/500 while ticked.
 int HauteurFormat(int hauteurPleine, bool defini);

@@ -125,11 +125,12 @@ bool TModeleInspecteur::ExisteLibelle(std::string_view libelle) const
 // Row i holds a link, formula, style or help setting while the identifier row is empty.
 bool TModeleInspecteur::DependDeIdentifiantVide(int i) const
 {
-    const TTextesInspecteur& t = TextesInspecteur();
+    namespace Tx = textes::inspecteur;
     const std::string& libelle = Ligne(i).Libelle;
-    const bool dependant = libelle == t.NomLien || libelle == t.FormuleCreation || libelle == t.FormuleToujours ||
-                           libelle == t.StyleCreation || libelle == t.StyleToujours || libelle == t.NomAide;
-    return dependant && !cellules_[i].empty() && ExisteLibelle(t.Identifiant) && ValeurParLibelle(t.Identifiant).empty();
+    const bool dependant = libelle == Tx::NomLien || libelle == Tx::FormuleCreation || libelle == Tx::FormuleToujours ||
+                           libelle == Tx::StyleCreation || libelle == Tx::StyleToujours || libelle == Tx::NomAide;
+    return dependant && !cellules_[i].empty() && ExisteLibelle(Tx::Identifiant) &&
+           ValeurParLibelle(Tx::Identifiant).empty();
 }
 
 bool TModeleInspecteur::Valide()
@@ -145,7 +146,7 @@ bool TModeleInspecteur::Valide()
             continue;
         if (!l.LibelleCondition.empty() && ValeurParLibelle(l.LibelleCondition).empty())
             continue;
-        plat::Messages().Information(TextesInspecteur().TitreControleSaisie, l.MessageObligatoire);
+        plat::Messages().Information(textes::inspecteur::TitreControleSaisie, l.MessageObligatoire);
         return false;
     }
     return true;

@@ -1,18 +1,19 @@
 #include "qrb/TypesTraitement.h"
 
-#include "platform/CodePage.h"
 #include "platform/Nombres.h"
+#include "qrb/Textes.h"
 
 std::string DonneLibelleTypeTraitement(int code)
 {
+    namespace T = textes::qrb;
     switch (code) {
-    case 0: return "Liste standard";
-    case 1: return plat::Ansi("Liste avancée");
-    case 2: return "Formulaire standard [AVEC BDD]";
-    case 3: return "Formulaire multi-lignes [AVEC BDD]";
-    case 4: return "Impression";
-    case 5: return "Formulaire fixe [SANS BDD]";
-    case 11: return "Dossier d'impression : Marge haut/bas";
+    case 0: return std::string(T::ListeStandard);
+    case 1: return std::string(T::ListeAvancee);
+    case 2: return std::string(T::FormulaireStandard);
+    case 3: return std::string(T::FormulaireMultiLignes);
+    case 4: return std::string(T::Impression);
+    case 5: return std::string(T::FormulaireFixe);
+    case 11: return std::string(T::DossierImpressionMarges);
     default: return {};
     }
 }

@@ -25,8 +25,8 @@ TFenChoixRepertoire::TFenChoixRepertoire(QWidget* proprietaire, const std::strin
 {
     while (baseAffichee_.size() > 1 && baseAffichee_.back() == '/')
         baseAffichee_.pop_back();
-    const TTextesEditeurs& t = TextesEditeurs();
-    setWindowTitle(plat::VersQString(t.TitreChoixDossier));
+    namespace Tx = textes::editeurs;
+    setWindowTitle(plat::VersQString(Tx::TitreChoixDossier));
     setFixedSize(579, 558);
 
     DriveLIST = new QComboBox;
@@ -42,8 +42,8 @@ TFenChoixRepertoire::TFenChoixRepertoire(QWidget* proprietaire, const std::strin
     DirectoryLIST->header()->hide();
     edtDossierSelectionne = new QLineEdit;
     edtDossierSelectionne->setReadOnly(true);
-    btnOK = new QPushButton(plat::VersQString(t.Ok));
-    Annuler = new QPushButton(plat::VersQString(t.Annuler));
+    btnOK = new QPushButton(plat::VersQString(Tx::Ok));
+    Annuler = new QPushButton(plat::VersQString(Tx::Annuler));
     btnOK->setDefault(true);
 
     auto* bas = new QHBoxLayout;
@@ -53,7 +53,7 @@ TFenChoixRepertoire::TFenChoixRepertoire(QWidget* proprietaire, const std::strin
     auto* principal = new QVBoxLayout(this);
     principal->addWidget(DriveLIST);
     principal->addWidget(DirectoryLIST, 1);
-    principal->addWidget(new QLabel(plat::VersQString(t.DossierSelectionne)));
+    principal->addWidget(new QLabel(plat::VersQString(Tx::DossierSelectionne)));
     principal->addWidget(edtDossierSelectionne);
     principal->addLayout(bas);
 

@@ -10,6 +10,7 @@
 #include "inspector/qt/DialogueCouleurSysteme.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
+#include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
 
 TFenDlgCouleur* FenDlgCouleur = nullptr;
@@ -18,15 +19,15 @@ TFenDlgCouleur::TFenDlgCouleur(QWidget* proprietaire, std::string* couleur, bool
     : plat::TDialogueBase(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), couleur_(couleur),
       notationHTML_(notationHTML)
 {
-    const TTextesEditeurs& t = TextesEditeurs();
-    setWindowTitle(plat::VersQString(t.TitreCouleur));
+    namespace Tx = textes::editeurs;
+    setWindowTitle(plat::VersQString(Tx::TitreCouleur));
     setFixedSize(340, 166);
-    cacCouleurActive = new QCheckBox(plat::VersQString(t.CouleurActive));
+    cacCouleurActive = new QCheckBox(plat::VersQString(Tx::CouleurActive));
     affCouleurFond = new TPastilleCouleur;
     affCouleurFond->setFixedSize(60, 40);
-    btnCouleurFond = new QPushButton(plat::VersQString(t.BoutonCouleur));
-    btnOk = new QPushButton(plat::VersQString(t.Ok));
-    btnAnnuler = new QPushButton(plat::VersQString(t.Annuler));
+    btnCouleurFond = new QPushButton(plat::VersQString(Tx::BoutonCouleur));
+    btnOk = new QPushButton(plat::VersQString(Tx::Ok));
+    btnAnnuler = new QPushButton(plat::VersQString(Tx::Annuler));
     btnOk->setDefault(true);
 
     auto* couleurLigne = new QHBoxLayout;
@@ -60,8 +61,9 @@ TFenDlgCouleur::TFenDlgCouleur(QWidget* proprietaire, std::string* couleur, bool
 int TFenDlgCouleur::exec()
 {
     if (!chargee_) {
-        const TTextesEditeurs& t = TextesEditeurs();
-        plat::Messages().Erreur(t.TitreCouleur, t.CouleurInvalide(couleur_ ? *couleur_ : std::string()));
+        namespace Tx = textes::editeurs;
+        const std::string texte = couleur_ ? *couleur_ : std::string();
+        plat::Messages().Erreur(Tx::TitreCouleur, plat::Complete(Tx::CouleurInvalide, {texte}));
         setResult(ResultatAnnule);
         return ResultatAnnule;
     }

@@ -22,8 +22,9 @@ namespace {
 // Entries of the style list, in the order of StylePolice.
 std::vector<std::string> EntreesStyles()
 {
-    const TTextesEditeurs& t = TextesEditeurs();
-    return {t.StyleStandard, t.StyleItalique, t.StyleGras, t.StyleGrasItalique};
+    namespace Tx = textes::editeurs;
+    return {std::string(Tx::StyleStandard), std::string(Tx::StyleItalique), std::string(Tx::StyleGras),
+            std::string(Tx::StyleGrasItalique)};
 }
 
 void Remplit(QComboBox* liste, const std::vector<std::string>& entrees)
@@ -44,30 +45,30 @@ TFenDlgFonte::TFenDlgFonte(QWidget* proprietaire, std::string* police, bool avec
     : plat::TDialogueBase(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), police_(police),
       avecCouleur_(avecCouleur), noms_(std::move(noms))
 {
-    const TTextesEditeurs& t = TextesEditeurs();
-    setWindowTitle(plat::VersQString(t.TitrePolice));
+    namespace Tx = textes::editeurs;
+    setWindowTitle(plat::VersQString(Tx::TitrePolice));
     setFixedSize(380, 241);
     TriePolices(noms_);
 
-    cacPoliceActive = new QCheckBox(plat::VersQString(t.PoliceActive));
+    cacPoliceActive = new QCheckBox(plat::VersQString(Tx::PoliceActive));
     cboNomPolice = new QComboBox;
     cboNomPolice->setMaxVisibleItems(20);
     cboTaille = new QComboBox;
     cboStyle = new QComboBox;
-    cacSouligne = new QCheckBox(plat::VersQString(t.Souligne));
-    btnCouleurTexte = new QPushButton(plat::VersQString(t.BoutonCouleurTexte));
+    cacSouligne = new QCheckBox(plat::VersQString(Tx::Souligne));
+    btnCouleurTexte = new QPushButton(plat::VersQString(Tx::BoutonCouleurTexte));
     affCouleurTexte = new TPastilleCouleur;
     affCouleurTexte->setFixedSize(40, 22);
-    btnOk = new QPushButton(plat::VersQString(t.Ok));
-    btnAnnuler = new QPushButton(plat::VersQString(t.Annuler));
+    btnOk = new QPushButton(plat::VersQString(Tx::Ok));
+    btnAnnuler = new QPushButton(plat::VersQString(Tx::Annuler));
     btnOk->setDefault(true);
 
     auto* grille = new QGridLayout;
-    grille->addWidget(new QLabel(plat::VersQString(t.LibelleNom)), 0, 0);
+    grille->addWidget(new QLabel(plat::VersQString(Tx::LibelleNom)), 0, 0);
     grille->addWidget(cboNomPolice, 0, 1, 1, 2);
-    grille->addWidget(new QLabel(plat::VersQString(t.LibelleTaille)), 1, 0);
+    grille->addWidget(new QLabel(plat::VersQString(Tx::LibelleTaille)), 1, 0);
     grille->addWidget(cboTaille, 1, 1);
-    grille->addWidget(new QLabel(plat::VersQString(t.LibelleStyle)), 2, 0);
+    grille->addWidget(new QLabel(plat::VersQString(Tx::LibelleStyle)), 2, 0);
     grille->addWidget(cboStyle, 2, 1);
     grille->addWidget(cacSouligne, 2, 2);
     auto* couleur = new QHBoxLayout;

@@ -24,20 +24,20 @@ namespace {
 constexpr int LargeurFormat = 600;
 constexpr int HauteurPleineFormat = 500;
 
-QString Q(const std::string& s)
+QString Q(std::string_view s)
 {
     return plat::VersQString(s);
 }
 
 // A titled group of radio buttons, numbered in order in `groupe`.
-QGroupBox* GroupeRadios(const std::string& titre, std::initializer_list<const std::string*> libelles,
+QGroupBox* GroupeRadios(std::string_view titre, std::initializer_list<std::string_view> libelles,
                         QRadioButton** boutons, QButtonGroup* groupe)
 {
     auto* g = new QGroupBox(Q(titre));
     auto* l = new QVBoxLayout(g);
     int i = 0;
-    for (const std::string* libelle : libelles) {
-        boutons[i] = new QRadioButton(Q(*libelle));
+    for (const std::string_view libelle : libelles) {
+        boutons[i] = new QRadioButton(Q(libelle));
         groupe->addButton(boutons[i], i);
         l->addWidget(boutons[i]);
         ++i;
@@ -46,18 +46,18 @@ QGroupBox* GroupeRadios(const std::string& titre, std::initializer_list<const st
     return g;
 }
 
-QComboBox* ListeModifiable(std::initializer_list<std::string> entrees)
+QComboBox* ListeModifiable(std::initializer_list<std::string_view> entrees)
 {
     auto* c = new QComboBox;
     c->setEditable(true);
-    for (const std::string& e : entrees)
+    for (const std::string_view e : entrees)
         c->addItem(Q(e));
     c->setCurrentIndex(-1);
     return c;
 }
 
 // A panel made of a caption above a pattern list.
-QWidget* PanneauMotif(const std::string& libelle, QComboBox* liste)
+QWidget* PanneauMotif(std::string_view libelle, QComboBox* liste)
 {
     auto* p = new QWidget;
     auto* l = new QVBoxLayout(p);
@@ -98,20 +98,20 @@ TFenFormatSpecifique::TFenFormatSpecifique(QWidget* proprietaire, std::string_vi
 
 void TFenFormatSpecifique::Construit()
 {
-    const TTextesEditeurs& t = TextesEditeurs();
-    setWindowTitle(Q(t.TitreFormat));
-    cacFormatSpecifique = new QCheckBox(Q(t.FormatDefini));
+    namespace Tx = textes::editeurs;
+    setWindowTitle(Q(Tx::TitreFormat));
+    cacFormatSpecifique = new QCheckBox(Q(Tx::FormatDefini));
     groupeTypes_ = new QButtonGroup(this);
     groupeCasses_ = new QButtonGroup(this);
     groupeNumeriques_ = new QButtonGroup(this);
-    grpTypeZone = GroupeRadios(t.TypeZone, {&t.TypeAlpha, &t.TypeNumerique, &t.TypeDate, &t.TypeHeure, &t.TypeDateHeure},
+    grpTypeZone = GroupeRadios(Tx::TypeZone, {Tx::TypeAlpha, Tx::TypeNumerique, Tx::TypeDate, Tx::TypeHeure, Tx::TypeDateHeure},
                                rbTypes, groupeTypes_);
 
     // Alphanumeric.
     pnlTypes[0] = new QWidget;
     auto* alpha = new QVBoxLayout(pnlTypes[0]);
     alpha->addWidget(
-        GroupeRadios(t.Formats, {&t.Majuscule, &t.Minuscule, &t.PremiereMajuscule}, rbCasses, groupeCasses_));
+        GroupeRadios(Tx::Formats, {Tx::Majuscule, Tx::Minuscule, Tx::PremiereMajuscule}, rbCasses, groupeCasses_));
     alpha->addStretch();
 
     // Numeric.
@@ -121,30 +121,30 @@ void TFenFormatSpecifique::Construit()
     edtNbDecimales->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")),
                                                                  edtNbDecimales));
     QGroupBox* formats =
-        GroupeRadios(t.Formats, {&t.Defaut, &t.Monetaire, &t.Pourcentage}, rbNumeriques, groupeNumeriques_);
+        GroupeRadios(Tx::Formats, {Tx::Defaut, Tx::Monetaire, Tx::Pourcentage}, rbNumeriques, groupeNumeriques_);
     pnlSymbole = new QWidget;
     edtSymboleMonetaire = new QLineEdit;
     cboPositionSymbole = new QComboBox;
-    cboPositionSymbole->addItem(Q(t.Devant));
-    cboPositionSymbole->addItem(Q(t.Derriere));
+    cboPositionSymbole->addItem(Q(Tx::Devant));
+    cboPositionSymbole->addItem(Q(Tx::Derriere));
     cboPositionSymbole->setCurrentIndex(1);
     auto* symbole = new QGridLayout(pnlSymbole);
     symbole->setContentsMargins(0, 0, 0, 0);
-    symbole->addWidget(new QLabel(Q(t.SymboleMonetaire)), 0, 0);
+    symbole->addWidget(new QLabel(Q(Tx::SymboleMonetaire)), 0, 0);
     symbole->addWidget(edtSymboleMonetaire, 0, 1);
-    symbole->addWidget(new QLabel(Q(t.PositionSymbole)), 1, 0);
+    symbole->addWidget(new QLabel(Q(Tx::PositionSymbole)), 1, 0);
     symbole->addWidget(cboPositionSymbole, 1, 1);
     edtSeparateurDecimal = new QLineEdit;
-    cacSeparateurMilliers = new QCheckBox(Q(t.SeparateurMilliers));
-    cboSeparateurMilliers = ListeModifiable({t.Espace});
-    cacValeurVideSiZero = new QCheckBox(Q(t.VideSiZero));
+    cacSeparateurMilliers = new QCheckBox(Q(Tx::SeparateurMilliers));
+    cboSeparateurMilliers = ListeModifiable({Tx::Espace});
+    cacValeurVideSiZero = new QCheckBox(Q(Tx::VideSiZero));
     auto* numerique = new QGridLayout(pnlTypes[1]);
-    numerique->addWidget(new QLabel(Q(t.NombreDecimales)), 0, 0);
+    numerique->addWidget(new QLabel(Q(Tx::NombreDecimales)), 0, 0);
     numerique->addWidget(edtNbDecimales, 0, 1);
     numerique->addWidget(formats, 1, 0, 4, 1);
     numerique->addWidget(pnlSymbole, 1, 1);
     auto* decimal = new QHBoxLayout;
-    decimal->addWidget(new QLabel(Q(t.SeparateurDecimal)));
+    decimal->addWidget(new QLabel(Q(Tx::SeparateurDecimal)));
     decimal->addWidget(edtSeparateurDecimal);
     numerique->addLayout(decimal, 2, 1);
     auto* milliers = new QHBoxLayout;
@@ -158,12 +158,12 @@ void TFenFormatSpecifique::Construit()
     cboFormatDate = ListeModifiable({"JJ/MM/AAAA", "JJ/MM/AA"});
     cboFormatHeure = ListeModifiable({"HH:MM:SS", "HH:MM"});
     cboFormatDateHeure = ListeModifiable({"JJ/MM/AAAA hh:mm:ss", "JJ/MM/AAAA hh:mm"});
-    pnlTypes[2] = PanneauMotif(t.LibelleFormatDate, cboFormatDate);
-    pnlTypes[3] = PanneauMotif(t.LibelleFormatHeure, cboFormatHeure);
-    pnlTypes[4] = PanneauMotif(t.LibelleFormatDateHeure, cboFormatDateHeure);
+    pnlTypes[2] = PanneauMotif(Tx::LibelleFormatDate, cboFormatDate);
+    pnlTypes[3] = PanneauMotif(Tx::LibelleFormatHeure, cboFormatHeure);
+    pnlTypes[4] = PanneauMotif(Tx::LibelleFormatDateHeure, cboFormatDateHeure);
 
-    btnOK = new QPushButton(Q(t.OkMajuscules));
-    btnAnnuler = new QPushButton(Q(t.Annuler));
+    btnOK = new QPushButton(Q(Tx::OkMajuscules));
+    btnAnnuler = new QPushButton(Q(Tx::Annuler));
     btnOK->setDefault(true);
 
     auto* milieu = new QHBoxLayout;
@@ -274,7 +274,7 @@ void TFenFormatSpecifique::btnOKClick()
     const ErreurFormat erreur = ComposeFormat(e, type_, valeur);
     edtSeparateurDecimal->setText(Q(e.separateurDecimal));
     if (erreur != ErreurFormat::Aucune) {
-        plat::Messages().Information(TextesEditeurs().TitreApplication, MessageErreurFormat(erreur));
+        plat::Messages().Information(textes::editeurs::TitreApplication, MessageErreurFormat(erreur));
         return;
     }
     if (valeur_)

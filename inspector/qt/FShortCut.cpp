@@ -30,13 +30,13 @@ void Remplit(QComboBox* liste, const std::vector<std::string>& entrees)
 TFenShortCut::TFenShortCut(QWidget* proprietaire, std::string* raccourci)
     : plat::TDialogueBase(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), raccourci_(raccourci)
 {
-    const TTextesEditeurs& t = TextesEditeurs();
-    setWindowTitle(plat::VersQString(t.TitreRaccourci));
+    namespace Tx = textes::editeurs;
+    setWindowTitle(plat::VersQString(Tx::TitreRaccourci));
     setFixedSize(480, 168);
 
     grpType = new QGroupBox;
-    rbAucunRaccourci = new QRadioButton(plat::VersQString(t.AucunRaccourci));
-    rbRaccourciClavier = new QRadioButton(plat::VersQString(t.RaccourciClavier));
+    rbAucunRaccourci = new QRadioButton(plat::VersQString(Tx::AucunRaccourci));
+    rbRaccourciClavier = new QRadioButton(plat::VersQString(Tx::RaccourciClavier));
     groupeType_ = new QButtonGroup(this);
     groupeType_->addButton(rbAucunRaccourci, 0);
     groupeType_->addButton(rbRaccourciClavier, 1);
@@ -46,10 +46,10 @@ TFenShortCut::TFenShortCut(QWidget* proprietaire, std::string* raccourci)
     cboModifierKeys = new QComboBox;
     cboShortcutKeys = new QComboBox;
     cboShortcutKeys->setMaxVisibleItems(20);
-    auto* note = new QLabel(plat::VersQString(t.NoteRaccourci));
+    auto* note = new QLabel(plat::VersQString(Tx::NoteRaccourci));
     note->setWordWrap(true);
-    btnOk = new QPushButton(plat::VersQString(t.Ok));
-    btnAnnuler = new QPushButton(plat::VersQString(t.Annuler));
+    btnOk = new QPushButton(plat::VersQString(Tx::Ok));
+    btnAnnuler = new QPushButton(plat::VersQString(Tx::Annuler));
     btnOk->setDefault(true);
 
     auto* touches = new QHBoxLayout;

@@ -141,9 +141,9 @@ QVariant TModeleGrilleInspecteur::headerData(int section, Qt::Orientation orient
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     if (section == ColonneLibelle)
-        return plat::VersQString(TextesInspecteur().EnteteParametres);
+        return plat::VersQString(textes::inspecteur::EnteteParametres);
     if (section == ColonneValeur)
-        return plat::VersQString(TextesInspecteur().EnteteValeurs);
+        return plat::VersQString(textes::inspecteur::EnteteValeurs);
     return QString();
 }
 
@@ -225,7 +225,7 @@ void TDelegueInspecteur::paint(QPainter* peintre, const QStyleOptionViewItem& op
         return;
     QStyleOptionButton bouton;
     bouton.rect = RectangleBouton(option.rect);
-    bouton.text = plat::VersQString(TextesInspecteur().BoutonEditeur);
+    bouton.text = plat::VersQString(textes::inspecteur::BoutonEditeur);
     bouton.state = QStyle::State_Enabled | QStyle::State_Raised;
     const QWidget* w = option.widget;
     (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &bouton, peintre, w);

@@ -22,10 +22,10 @@ TInspecteurObjets::TInspecteurObjets(QWidget* proprietaire)
       btnAnnuler(new QPushButton(PanneauFond)),
       grille_(new TModeleGrilleInspecteur(modele_, this))
 {
-    const TTextesInspecteur& t = TextesInspecteur();
-    setWindowTitle(plat::VersQString(t.TitreFenetre));
-    btnOk->setText(plat::VersQString(t.BoutonOk));
-    btnAnnuler->setText(plat::VersQString(t.BoutonAnnuler));
+    namespace Tx = textes::inspecteur;
+    setWindowTitle(plat::VersQString(Tx::TitreFenetre));
+    btnOk->setText(plat::VersQString(Tx::BoutonOk));
+    btnAnnuler->setText(plat::VersQString(Tx::BoutonAnnuler));
     btnOk->setAutoDefault(false);
     btnAnnuler->setAutoDefault(false);
 
