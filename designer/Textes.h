@@ -1,19 +1,23 @@
 #pragma once
-// The French texts of the designer, written once (designer/Textes.cpp) and given in the 8-bit
-// code page the model compares and stores them in.
-#include <string>
+// Texts of the designer, in the 8-bit code page (platform/TexteAnsi.h).
+#include "platform/TexteAnsi.h"
 
-enum class ETexteConcepteur {
-    TitreDoublons,
-    AvertissementDoublons,
-    Identifiant,
-    Objet,
-    GroupeCreation,
-    FinGroupeCreation,
-    ConteneurFlottant,
-    FinConteneurFlottant,
-    Formulaire,
-};
+namespace textes::concepteur {
+using namespace plat::litteraux;
 
-// The 8-bit text (converted from the UTF-8 source once).
-const std::string& TexteConcepteur(ETexteConcepteur texte);
+// The duplicate-identifier window.
+inline constexpr std::string_view TitreDoublons = "Doublons détectés sur les identifiants des objets"_ansi;
+inline constexpr std::string_view AvertissementDoublons =
+    "Avertissement - des identifiants avec des noms identiques ont été détectés. Des dysfonctionnements sont "
+    "possibles."_ansi;
+inline constexpr std::string_view Identifiant = "Identifiant"_ansi;
+inline constexpr std::string_view Objet = "Objet"_ansi;
+
+// Nodes of the QRB structure viewer.
+inline constexpr std::string_view GroupeCreation = "Groupe de création"_ansi;
+inline constexpr std::string_view FinGroupeCreation = "Fin de groupe de création"_ansi;
+inline constexpr std::string_view ConteneurFlottant = "Conteneur flottant"_ansi;
+inline constexpr std::string_view FinConteneurFlottant = "Fin de conteneur flottant"_ansi;
+inline constexpr std::string_view Formulaire = "Formulaire"_ansi;
+
+} // namespace textes::concepteur

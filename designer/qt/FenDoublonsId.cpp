@@ -11,9 +11,11 @@ TFenDoublonsId* FenDoublonsId = nullptr;
 
 namespace {
 
-QString T(ETexteConcepteur texte)
+namespace Tx = textes::concepteur;
+
+QString T(std::string_view texte)
 {
-    return plat::VersQString(TexteConcepteur(texte));
+    return plat::VersQString(texte);
 }
 
 } // namespace
@@ -21,14 +23,14 @@ QString T(ETexteConcepteur texte)
 TFenDoublonsId::TFenDoublonsId(QWidget* proprietaire) : QWidget(proprietaire, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(T(ETexteConcepteur::TitreDoublons));
+    setWindowTitle(T(Tx::TitreDoublons));
     auto* l = new QVBoxLayout(this);
-    auto* avertissement = new QLabel(T(ETexteConcepteur::AvertissementDoublons), this);
+    auto* avertissement = new QLabel(T(Tx::AvertissementDoublons), this);
     avertissement->setWordWrap(true);
     l->addWidget(avertissement);
     lstDoublons = new QTreeWidget(this);
     lstDoublons->setColumnCount(2);
-    lstDoublons->setHeaderLabels({T(ETexteConcepteur::Identifiant), T(ETexteConcepteur::Objet)});
+    lstDoublons->setHeaderLabels({T(Tx::Identifiant), T(Tx::Objet)});
     lstDoublons->setRootIsDecorated(false);
     l->addWidget(lstDoublons);
     resize(500, 300);

@@ -49,21 +49,22 @@ int LargeurBarre(int gauche)
     return c ? c->horizontalScrollBar()->maximum() + c->width() - gauche - 20 : 0;
 }
 
-QString T(ETexteConcepteur texte)
+namespace Tx = textes::concepteur;
+
+QString T(std::string_view texte)
 {
-    return plat::VersQString(TexteConcepteur(texte));
+    return plat::VersQString(texte);
 }
 
 QString Titre(const TGeneriqueQRB* e)
 {
     if (e->Type == QRB_GROUPE)
-        return T(static_cast<const TGroupeCreationQRB*>(e)->Ouverture ? ETexteConcepteur::GroupeCreation
-                                                                       : ETexteConcepteur::FinGroupeCreation);
+        return T(static_cast<const TGroupeCreationQRB*>(e)->Ouverture ? Tx::GroupeCreation : Tx::FinGroupeCreation);
     if (e->Type == QRB_CONTENEUR_FLOTTANT)
-        return T(static_cast<const TConteneurFlottantQRB*>(e)->Ouverture ? ETexteConcepteur::ConteneurFlottant
-                                                                          : ETexteConcepteur::FinConteneurFlottant);
+        return T(static_cast<const TConteneurFlottantQRB*>(e)->Ouverture ? Tx::ConteneurFlottant
+                                                                          : Tx::FinConteneurFlottant);
     if (e->Type == QRB_FORMULAIRE)
-        return T(ETexteConcepteur::Formulaire);
+        return T(Tx::Formulaire);
     if (e->Type != QRB_BLOC)
         return {};
     const auto* b = static_cast<const TtplBlocQRB*>(e);
