@@ -116,6 +116,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     TGestionnaireBDD lu("BDD");
     Lit(lu, source);
+    // The line keeps the kind of a virtual field only with its query: without one, the
+    // field reads back as the default kind.
+    for (const auto& t : lu.Tables)
+        for (const auto& c : t->Champs)
+            if (c->Type == "V" && c->Requete.empty())
+                c->TypeVirtuel = 1;
     Modifie(lu);
     const Octets neuf = EcritNeuf(lu, avecDossiers);
 
