@@ -9,7 +9,6 @@
 #include "inspector/ParamValeurInspecteur.h"
 #include "inspector/qt/EditeursValeursQt.h"
 #include "inspector/qt/InspecteurObjets.h"
-#include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace {
@@ -52,12 +51,5 @@ bool TServiceInspecteurQt::Execute(TListeLignesInspecteur& lignes, const std::st
 void EnregistreEditeursInspecteurQt()
 {
     EnregistreEditeurInspecteur(NomsEditeurs::DlgOuvreFichier, OuvreFichier);
-}
-
-void InstalleServicesInspecteurQt()
-{
-    static TServiceInspecteurQt service;
-    plat::InstalleService<TServiceInspecteur>(&service);
-    EnregistreEditeursInspecteurQt();
     EnregistreEditeursValeursQt();
 }

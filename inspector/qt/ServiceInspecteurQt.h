@@ -1,6 +1,6 @@
 #pragma once
-// The Qt object inspector as the installed inspector service, and the inspector's own editor
-// (the open-file dialog of "Fichier" rows).
+// The Qt object inspector as the inspector service (`main` installs it), and the registration of
+// the inspector's Qt editors.
 #include "inspector/ServiceInspecteur.h"
 
 class TServiceInspecteurQt : public TServiceInspecteur {
@@ -9,8 +9,6 @@ public:
     bool Execute(TListeLignesInspecteur& lignes, const std::string& titre, bool marqueModifieSurOk = true) override;
 };
 
-// Installs TServiceInspecteurQt and registers the inspector's open-file dialog for "Fichier"
-// rows. Call once after the QApplication exists.
-void InstalleServicesInspecteurQt();
-// Registers the open-file dialog alone.
+// Registers the open-file dialog of "Fichier" rows and the value editors (colour, font, shortcut,
+// folder, specific format). Call once after the QApplication exists.
 void EnregistreEditeursInspecteurQt();

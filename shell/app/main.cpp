@@ -3,9 +3,10 @@
 
 #include "designer/DoublonsId.h"
 #include "designer/EcritureFormulaire.h"
+#include "designer/ServiceQRBModifie.h"
 #include "designer/qt/FenDoublonsId.h"
 #include "designer/qt/FenetreIntegreeQt.h"
-#include "platform/Services.h"
+#include "inspector/qt/ServiceInspecteurQt.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/qt/FenAttenteChargementQRB.h"
@@ -33,6 +34,11 @@ int main(int argc, char** argv)
     plat::InstalleService<TRapportDoublons>(&doublons);
     plat::InstalleService<TFabriqueSurfaceInterne>(&surfacesInternes);
     plat::InstalleService<TRegistreZones>(&registreZones);
+    TServiceInspecteurQt inspecteur;
+    TServiceQRBModifieConcepteur qrbModifie;
+    plat::InstalleService<TServiceInspecteur>(&inspecteur);
+    plat::InstalleService<TServiceQRBModifie>(&qrbModifie);
+    EnregistreEditeursInspecteurQt();
     TServicesStructureQt servicesStructure;
     TAffichageConnexionLocaleQt affichageConnexionLocale;
     plat::InstalleService<TServicesStructure>(&servicesStructure);

@@ -1,6 +1,8 @@
 // The inspector window driven as a user would: cells edited, "..." pressed, OK or Cancel.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -308,7 +310,10 @@ TEST(InspecteurObjets, EmbeddedHostValidatesItself)
 
 TEST(InspecteurObjets, ModelCodeOpensItThroughTheService)
 {
-    InstalleServicesInspecteurQt();
+    TServiceInspecteurQt service;
+    std::optional<plat::ServiceInstalle<TServiceInspecteur>> installe;
+    installe.emplace(&service);
+    EnregistreEditeursInspecteurQt();
     TListeLignesInspecteur l;
     AjouteLigneInspecteur(l, "Nom", "a", false, nullptr);
     QString titre;
@@ -324,7 +329,7 @@ TEST(InspecteurObjets, ModelCodeOpensItThroughTheService)
     EXPECT_TRUE(plat::Service<TServiceInspecteur>().Execute(l, "Zone de saisie \xAB" "Nom\xBB"));
     EXPECT_EQ(titre, QString::fromUtf8("Zone de saisie «Nom»"));
     EXPECT_EQ(l[0]->Valeur, "b");
-    plat::InstalleService<TServiceInspecteur>(nullptr);
+    installe.reset();
     EnregistreEditeurInspecteur(NomsEditeurs::DlgOuvreFichier, nullptr);
     EXPECT_FALSE(plat::Service<TServiceInspecteur>().Execute(l, "x"));
 }
