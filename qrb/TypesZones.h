@@ -46,11 +46,11 @@ std::uint16_t DonneCodeTypeZone(std::string_view mot);
 // Type word of a code; "" for codes that have none.
 std::string DonneMotCleTypeZone(std::uint16_t code);
 
-// One zone type as the QRB model knows it: code, type word, display name (UTF-8 source text).
+// One zone type as the QRB model knows it: code, type word, display name (8-bit).
 struct TDescriptionTypeZone {
     std::uint16_t code;
     const char* mot;
-    const char* libelle;
+    std::string_view libelle;
 };
 // The 29 zone types in code order (the zone registry, zones/RegistreZones.h, builds on them).
 std::span<const TDescriptionTypeZone> DonneTypesZones();

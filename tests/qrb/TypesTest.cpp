@@ -39,13 +39,13 @@ TEST(TypesZones, TableEnOrdreDeCode)
         EXPECT_EQ(DonneMotCleTypeZone(types[i].code), types[i].mot);
         std::string l;
         DonneLibelleTypeZone(types[i].code, l);
-        EXPECT_EQ(l, plat::Ansi(types[i].libelle));
+        EXPECT_EQ(l, types[i].libelle);
     }
 }
 
 TEST(TypesTraitement, LibellesEtGroupes)
 {
-    EXPECT_EQ(DonneLibelleTypeTraitement(1), plat::Ansi("Liste avancée"));
+    EXPECT_EQ(DonneLibelleTypeTraitement(1), "Liste avanc\xE9" "e");
     EXPECT_EQ(DonneLibelleTypeTraitement(11), "Dossier d'impression : Marge haut/bas");
     EXPECT_EQ(DonneLibelleTypeTraitement(6), "");
     EXPECT_EQ(DonneLibelleTypeTraitement(13), "");
