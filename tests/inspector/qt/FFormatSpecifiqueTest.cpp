@@ -10,6 +10,7 @@
 
 #include "EditeursDialoguesAide.h"
 #include "dossier/GestionnaireBDD.h"
+#include "inspector/TextesEditeurs.h"
 #include "inspector/qt/FFormatSpecifique.h"
 #include "platform/CodePage.h"
 #include "platform/qt/QtPlatform.h"
@@ -23,7 +24,7 @@ TEST(FenFormatSpecifique, ValeurVideSansType)
     std::string valeur;
     TFenFormatSpecifique dlg(nullptr, "", nullptr, &valeur, SansReglages);
     dlg.show();
-    EXPECT_EQ(dlg.windowTitle(), plat::VersQString(plat::Ansi("Format spécifique")));
+    EXPECT_EQ(dlg.windowTitle(), plat::VersQString(textes::editeurs::TitreFormat));
     EXPECT_FALSE(dlg.cacFormatSpecifique->isChecked());
     EXPECT_EQ(dlg.HauteurPleine(), 500);
     EXPECT_EQ(dlg.height(), 74);
@@ -89,7 +90,7 @@ TEST(FenFormatSpecifique, MonetaireOuvertEtControle)
     dlg.btnOK->click();
     EXPECT_TRUE(dlg.isVisible());
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].texte, plat::Ansi("Symbole monétaire non renseigné"));
+    EXPECT_EQ(messages.messages[0].texte, textes::editeurs::SymboleNonRenseigne);
     EXPECT_EQ(valeur, "N;2;" + plat::Ansi("€") + ";0;,;1;<ESPACE>;1");
     dlg.edtSymboleMonetaire->setText("$");
     dlg.cboPositionSymbole->setCurrentIndex(1);
@@ -112,7 +113,7 @@ TEST(FenFormatSpecifique, TypeChoisiParLUtilisateur)
     dlg.btnOK->click();
     EXPECT_TRUE(dlg.isVisible());
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].texte, plat::Ansi("Format date non renseigné"));
+    EXPECT_EQ(messages.messages[0].texte, textes::editeurs::DateNonRenseignee);
     EXPECT_EQ(valeur, "");
     dlg.cboFormatDate->setCurrentText("JJ/MM/AA");
     dlg.btnOK->click();
