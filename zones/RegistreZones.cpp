@@ -4,7 +4,6 @@
 #include <array>
 #include <utility>
 
-#include "platform/CodePage.h"
 #include "qrb/TypesZones.h"
 #include "zones/TableauZoneType.h"
 
@@ -59,7 +58,7 @@ TRegistreZones::TRegistreZones()
         TTypeZoneInscrit t;
         t.Code = d.code;
         t.Mot = d.mot;
-        t.Libelle = plat::Ansi(d.libelle);
+        t.Libelle = std::string(d.libelle);
         t.Image = ImageDe(d.code);
         types_.push_back(std::move(t));
     }
