@@ -252,11 +252,6 @@ void TTableauZoneType::AttacheControle(TAdvControle* controle)
         controle->Zone = this;
 }
 
-bool TTableauZoneType::AfficheProprietes(TSurfaceConception*, TObjetADeplacer*, bool)
-{
-    return true;
-}
-
 void TTableauZoneType::DonneMotCleType(std::string& texte) const
 {
     const std::string mot = DonneMotCleTypeZone(CodeType);
@@ -293,7 +288,7 @@ void TTableauZoneType::EcritLigneZone(std::string& texte, const std::string& ind
         AjouteItem(texte, "IdContainer", IdContainer);
     if (!ClasseCSS.empty()) {
         const TExplodeToArray parties(ClasseCSS, "+");
-        if (parties.DonneNombre() > 1 && parties.DonneElement(1) == TexteZone(ETexteZone::MarqueurStyleIdentifiant))
+        if (parties.DonneNombre() > 1 && parties.DonneElement(1) == textes::zones::MarqueurStyleIdentifiant)
             ClasseCSS = parties.DonneElement(0);
         AjouteItem(texte, "ClasseCSS", ClasseCSS);
     }

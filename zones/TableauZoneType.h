@@ -8,6 +8,7 @@
 #include "base/ChainesUTF8.h"
 #include "base/ListeStrings.h"
 #include "base/ListeTabStrings.h"
+#include "inspector/ParamValeurInspecteur.h"
 
 class TAdvControle;
 class TStructFenetreIntegree;
@@ -58,7 +59,8 @@ public:
     TTableauZoneType& operator=(const TTableauZoneType&) = delete;
     virtual ~TTableauZoneType();
 
-    // Opens the zone's inspector; true when accepted. The base accepts without showing anything.
+    // Opens the zone's inspector on the common rows (identifier, class, general and position
+    // rows) and applies them when accepted; true when accepted.
     virtual bool AfficheProprietes(TSurfaceConception* proprietaire, TObjetADeplacer* cadre, bool nouvelleZone);
     // Appends the indentation, "[Type=" and the common items (no closing "]").
     virtual void EcritLigneZone(std::string& texte, const std::string& indentation);
@@ -79,6 +81,22 @@ public:
     static void CalculeLigneMobileMax(const TStructFenetreIntegree* surface, std::int32_t& maximum);
     std::string DonneNomChamp() const;
     std::string DonneTypeChamp(const TChampBDD* champ) const;
+
+    // Common inspector rows. Rows are read back by their captions (zones/Textes.h).
+    // Appends the "Identifiant" row, which carries the zone's type code, the options of the
+    // identifier wizard and the private virtual field, then a separator; gives the row.
+    TParamValeurInspecteur* AjouteLigneIdentifiant(TListeLignesInspecteur& lignes, bool obligatoire,
+                                                   bool sansChampBDD, bool sansIdLibre, bool avecChampVirtuelPrive);
+    // Appends the CSS class row (the class, marked when a style is defined on the identifier in
+    // the theme's custom style sheet); gives the row.
+    TParamValeurInspecteur* AjouteLigneClasseCSS(TListeLignesInspecteur& lignes, const std::string& element,
+                                                 const std::string& cleBuilder);
+    // Appends the general rows (tool tips, input indicators, flags, formulas and styles), unless
+    // left out, and the position rows.
+    void AjouteLignesGenerales(TListeLignesInspecteur& lignes, bool neutraliser, bool sansPartieGenerale);
+    // Reads the rows of the captions above back into the zone (its formula, style and format
+    // entries follow a renamed zone); other rows are left to the zone class.
+    void AppliqueLignesGenerales(const TListeLignesInspecteur& lignes, TObjetADeplacer* cadre);
 
     // Styles.
     void DonneClassesCSSParentes(std::string& classeSurface, std::string& classeEcran) const;

@@ -58,7 +58,7 @@ TEST_F(LigneZone, EveryCommonItemInOrder)
     ASSERT_EQ(z.ValeurVirtuellePrivee->DonneNombre(), 3);
     z.Id = "CLIENT.NOM";
     z.IdContainer = "CONTENEUR1";
-    z.ClasseCSS = std::string("titre+") + TexteZone(ETexteZone::MarqueurStyleIdentifiant);
+    z.ClasseCSS = std::string("titre+") + std::string(textes::zones::MarqueurStyleIdentifiant);
     z.NomCleLien = "LIEN1";
     z.NomCleAide = "AIDE1";
     z.NomCleCombo = "COMBO1";
@@ -124,7 +124,7 @@ TEST_F(LigneZone, ClassMadeOnlyOfTheMarkerIsWrittenEmpty)
 {
     ZoneTest z(fenetre.DonneStructure(), Traitement());
     z.CreeControle(&fenetre, 8, 4, 50, 20);
-    z.ClasseCSS = std::string("+") + TexteZone(ETexteZone::MarqueurStyleIdentifiant);
+    z.ClasseCSS = std::string("+") + std::string(textes::zones::MarqueurStyleIdentifiant);
     EXPECT_EQ(Ligne(z), "    [Type=OBJET_LIBELLE_HTML,ClasseCSS=,Left=0,Top=0,Width=50,Height=20]\r\n");
     EXPECT_EQ(z.ClasseCSS, "");
 }

@@ -77,13 +77,20 @@ TEST(AdvControle, CommonOperationsIgnoredWithoutThePart)
 
 TEST(TextesZones, WrittenOnceInEightBits)
 {
-    EXPECT_EQ(TexteZone(ETexteZone::MarqueurStyleIdentifiant), "#Style d\xE9"
-                                                               "fini sur l'identifiant de l'objet#");
-    EXPECT_EQ(TexteZone(ETexteZone::SeparateurHorizontal), "S\xE9parateur horizontal");
-    EXPECT_EQ(TexteZone(ETexteZone::ImageVide), "Image Vide");
-    EXPECT_EQ(&TexteZone(ETexteZone::Annuler), &TexteZone(ETexteZone::Annuler));
-    for (int i = 0; i <= static_cast<int>(ETexteZone::Annuler); ++i)
-        EXPECT_FALSE(TexteZone(static_cast<ETexteZone>(i)).empty()) << i;
+    namespace t = textes::zones;
+    EXPECT_EQ(t::MarqueurStyleIdentifiant, "#Style d\xE9"
+                                           "fini sur l'identifiant de l'objet#");
+    EXPECT_EQ(t::SeparateurHorizontal, "S\xE9parateur horizontal");
+    EXPECT_EQ(t::ImageVide, "Image Vide");
+    EXPECT_EQ(t::ClasseCSSSpecifique, "Classe CSS sp\xE9"
+                                      "cifique");
+    EXPECT_EQ(t::ZoneFixeScrolling, "Zone Fix\xE9"
+                                    "e en cas de scrolling horizontal");
+    // Constants: the same bytes in static storage at each use.
+    EXPECT_EQ(t::Annuler.data(), textes::zones::Annuler.data());
+    for (std::string_view texte : {t::Conteneur, t::ImageVariable, t::Formule, t::TitreBoutonsMemo, t::Gras,
+                                   t::Divers, t::OK, t::Annuler, t::SectionStyle, t::MasqueSaisie})
+        EXPECT_FALSE(texte.empty());
 }
 
 } // namespace

@@ -23,7 +23,7 @@ TAdvCadre::TAdvCadre(QWidget* proprietaire, int gauche, int haut, int largeur, i
     if (interne_)
         interne_->DonneStructure()->LieAuConteneur(surfaceExterne, zoneConteneur);
     QWidget* support = Surface ? Surface.data() : this;
-    LibelleConteneur = detail::NouveauLibelle(support, TexteZoneQt(ETexteZone::Conteneur), true);
+    LibelleConteneur = detail::NouveauLibelle(support, TexteZoneQt(textes::zones::Conteneur), true);
     LibelleConteneur->move(5, 5);
     ParentBackground = true;
     LibelleTitre = detail::NouveauLibelle(support, QString(), false);

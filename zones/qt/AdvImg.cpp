@@ -78,14 +78,14 @@ void TAdvImg::AfficheLegende(const std::string* variable, const std::string& for
     RendInerte(Legende);
     Legende->show();
     if (!variable) {
-        detail::NouveauLibelle(Legende, TexteZoneQt(ETexteZone::ImageVide), true)->move(5, 5);
+        detail::NouveauLibelle(Legende, TexteZoneQt(textes::zones::ImageVide), true)->move(5, 5);
         return;
     }
-    detail::NouveauLibelle(Legende, TexteZoneQt(ETexteZone::ImageVariable), true)->move(5, 5);
+    detail::NouveauLibelle(Legende, TexteZoneQt(textes::zones::ImageVariable), true)->move(5, 5);
     detail::NouveauLibelle(Legende, plat::VersQString(*variable), false)->move(100, 5);
     if (formule.empty())
         return;
-    detail::NouveauLibelle(Legende, TexteZoneQt(ETexteZone::Formule), true)->move(5, 22);
+    detail::NouveauLibelle(Legende, TexteZoneQt(textes::zones::Formule), true)->move(5, 22);
     QLabel* f = detail::NouveauLibelle(Legende, plat::VersQString(formule), false);
     f->setWordWrap(true);
     const int largeur = std::max(20, (LargeurContenu > 0 ? LargeurContenu : width()) - 65);

@@ -13,7 +13,7 @@ TFenAssistantBoutonMemoHTML* FenAssistantBoutonMemoHTML = nullptr;
 
 namespace {
 
-QGroupBox* Groupe(ETexteZone titre, std::initializer_list<QCheckBox*> cases)
+QGroupBox* Groupe(std::string_view titre, std::initializer_list<QCheckBox*> cases)
 {
     auto* g = new QGroupBox(TexteZoneQt(titre));
     auto* l = new QVBoxLayout(g);
@@ -28,46 +28,46 @@ QGroupBox* Groupe(ETexteZone titre, std::initializer_list<QCheckBox*> cases)
 TFenAssistantBoutonMemoHTML::TFenAssistantBoutonMemoHTML(QWidget* proprietaire, TStructBoutonsMemoHTML* boutons)
     : plat::TDialogueBase(proprietaire), boutons_(boutons)
 {
-    setWindowTitle(TexteZoneQt(ETexteZone::TitreBoutonsMemo));
+    setWindowTitle(TexteZoneQt(textes::zones::TitreBoutonsMemo));
     resize(518, 318);
-    cacStyleGras = new QCheckBox(TexteZoneQt(ETexteZone::Gras));
-    cacStyleItalique = new QCheckBox(TexteZoneQt(ETexteZone::Italique));
-    cacStyleSouligne = new QCheckBox(TexteZoneQt(ETexteZone::Souligne));
-    cacStyleBarre = new QCheckBox(TexteZoneQt(ETexteZone::Barre));
-    cacAlignementGauche = new QCheckBox(TexteZoneQt(ETexteZone::Gauche));
-    cacAlignementDroite = new QCheckBox(TexteZoneQt(ETexteZone::Droite));
-    cacAlignementCentre = new QCheckBox(TexteZoneQt(ETexteZone::Centre));
-    cacAlignementJustifie = new QCheckBox(TexteZoneQt(ETexteZone::Justifie));
-    cacNomPolice = new QCheckBox(TexteZoneQt(ETexteZone::NomPolice));
-    cacTailleTexte = new QCheckBox(TexteZoneQt(ETexteZone::Taille));
-    cacCouleurEncre = new QCheckBox(TexteZoneQt(ETexteZone::CouleurEncre));
-    cacCouleurFond = new QCheckBox(TexteZoneQt(ETexteZone::CouleurFond));
-    cacPuceSimple = new QCheckBox(TexteZoneQt(ETexteZone::PuceSimple));
-    cacPuceNumerotee = new QCheckBox(TexteZoneQt(ETexteZone::PuceNumerotee));
-    cacImage = new QCheckBox(TexteZoneQt(ETexteZone::Image));
-    cacImprimer = new QCheckBox(TexteZoneQt(ETexteZone::Imprimer));
-    cacSmiley = new QCheckBox(TexteZoneQt(ETexteZone::Smiley));
-    cacCodeHTML = new QCheckBox(TexteZoneQt(ETexteZone::AffichageCodeHTML));
-    cacLienUrl = new QCheckBox(TexteZoneQt(ETexteZone::LienUrl));
-    cacAugmentationIndentation = new QCheckBox(TexteZoneQt(ETexteZone::AjoutIndentation));
-    cacDiminutionIndentation = new QCheckBox(TexteZoneQt(ETexteZone::SuppressionIndentation));
-    cacSepHorizontal = new QCheckBox(TexteZoneQt(ETexteZone::SeparateurHorizontal));
+    cacStyleGras = new QCheckBox(TexteZoneQt(textes::zones::Gras));
+    cacStyleItalique = new QCheckBox(TexteZoneQt(textes::zones::Italique));
+    cacStyleSouligne = new QCheckBox(TexteZoneQt(textes::zones::Souligne));
+    cacStyleBarre = new QCheckBox(TexteZoneQt(textes::zones::Barre));
+    cacAlignementGauche = new QCheckBox(TexteZoneQt(textes::zones::Gauche));
+    cacAlignementDroite = new QCheckBox(TexteZoneQt(textes::zones::Droite));
+    cacAlignementCentre = new QCheckBox(TexteZoneQt(textes::zones::Centre));
+    cacAlignementJustifie = new QCheckBox(TexteZoneQt(textes::zones::Justifie));
+    cacNomPolice = new QCheckBox(TexteZoneQt(textes::zones::NomPolice));
+    cacTailleTexte = new QCheckBox(TexteZoneQt(textes::zones::Taille));
+    cacCouleurEncre = new QCheckBox(TexteZoneQt(textes::zones::CouleurEncre));
+    cacCouleurFond = new QCheckBox(TexteZoneQt(textes::zones::CouleurFond));
+    cacPuceSimple = new QCheckBox(TexteZoneQt(textes::zones::PuceSimple));
+    cacPuceNumerotee = new QCheckBox(TexteZoneQt(textes::zones::PuceNumerotee));
+    cacImage = new QCheckBox(TexteZoneQt(textes::zones::Image));
+    cacImprimer = new QCheckBox(TexteZoneQt(textes::zones::Imprimer));
+    cacSmiley = new QCheckBox(TexteZoneQt(textes::zones::Smiley));
+    cacCodeHTML = new QCheckBox(TexteZoneQt(textes::zones::AffichageCodeHTML));
+    cacLienUrl = new QCheckBox(TexteZoneQt(textes::zones::LienUrl));
+    cacAugmentationIndentation = new QCheckBox(TexteZoneQt(textes::zones::AjoutIndentation));
+    cacDiminutionIndentation = new QCheckBox(TexteZoneQt(textes::zones::SuppressionIndentation));
+    cacSepHorizontal = new QCheckBox(TexteZoneQt(textes::zones::SeparateurHorizontal));
 
     auto* gauche = new QVBoxLayout;
-    gauche->addWidget(Groupe(ETexteZone::Styles, {cacStyleGras, cacStyleItalique, cacStyleSouligne, cacStyleBarre}));
-    gauche->addWidget(Groupe(ETexteZone::Alignement, {cacAlignementGauche, cacAlignementDroite, cacAlignementCentre,
+    gauche->addWidget(Groupe(textes::zones::Styles, {cacStyleGras, cacStyleItalique, cacStyleSouligne, cacStyleBarre}));
+    gauche->addWidget(Groupe(textes::zones::Alignement, {cacAlignementGauche, cacAlignementDroite, cacAlignementCentre,
                                             cacAlignementJustifie}));
     auto* milieu = new QVBoxLayout;
-    milieu->addWidget(Groupe(ETexteZone::Texte, {cacNomPolice, cacTailleTexte, cacCouleurEncre, cacCouleurFond}));
-    milieu->addWidget(Groupe(ETexteZone::Puces, {cacPuceSimple, cacPuceNumerotee}));
+    milieu->addWidget(Groupe(textes::zones::Texte, {cacNomPolice, cacTailleTexte, cacCouleurEncre, cacCouleurFond}));
+    milieu->addWidget(Groupe(textes::zones::Puces, {cacPuceSimple, cacPuceNumerotee}));
     auto* colonnes = new QHBoxLayout;
     colonnes->addLayout(gauche);
     colonnes->addLayout(milieu);
-    colonnes->addWidget(Groupe(ETexteZone::Divers, {cacImage, cacImprimer, cacSmiley, cacCodeHTML, cacAugmentationIndentation,
+    colonnes->addWidget(Groupe(textes::zones::Divers, {cacImage, cacImprimer, cacSmiley, cacCodeHTML, cacAugmentationIndentation,
                                           cacDiminutionIndentation, cacSepHorizontal, cacLienUrl}));
 
-    btnOK = new QPushButton(TexteZoneQt(ETexteZone::OK));
-    btnAnnuler = new QPushButton(TexteZoneQt(ETexteZone::Annuler));
+    btnOK = new QPushButton(TexteZoneQt(textes::zones::OK));
+    btnAnnuler = new QPushButton(TexteZoneQt(textes::zones::Annuler));
     btnOK->setDefault(true);
     auto* bas = new QHBoxLayout;
     bas->addStretch();

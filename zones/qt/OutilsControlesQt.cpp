@@ -60,9 +60,9 @@ void RendInerte(QWidget* w)
     w->setFocusPolicy(Qt::NoFocus);
 }
 
-QString TexteZoneQt(ETexteZone texte)
+QString TexteZoneQt(std::string_view texte)
 {
-    return plat::VersQString(TexteZone(texte));
+    return plat::VersQString(texte);
 }
 
 namespace detail {

@@ -2,6 +2,7 @@
 // Helpers shared by the design controls: colours, fonts, inert widgets, labels and pictures.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <QColor>
 #include <QFont>
@@ -23,7 +24,7 @@ void PoliceZone(const QFont& f, TPoliceZone& police, int pixelsParPouce = 96);
 // Makes a widget and its future children let the mouse through and take no focus.
 void RendInerte(QWidget* w);
 // A text of the zones for a widget.
-QString TexteZoneQt(ETexteZone texte);
+QString TexteZoneQt(std::string_view texte);
 
 namespace detail {
 
