@@ -297,7 +297,7 @@ std::string TParamNotificationBDD::DonneLigne() const
         s += Echappe(*t, ",;");
         s += ',';
     }
-    s += NomQRB;
+    s += Echappe(NomQRB, ",;");
     s += ',';
     s += Echappe(TitreNotification, ",;");
     s += ',';
@@ -318,7 +318,7 @@ void TParamNotificationBDD::LitLigne(std::string_view ligne)
     FiltreFixe = texte(2);
     MessageNotification = texte(3);
     MessageSms = texte(4);
-    NomQRB = Element(e, 5);
+    NomQRB = texte(5);
     TitreNotification = texte(6);
     DateHeureDeclenchement = texte(7);
     NotificationEcran = Element(e, 8) == "1";

@@ -200,4 +200,21 @@ TEST_F(Relecture, ClesEnDoubleToutesEffacees)
     EXPECT_EQ(ReadBytes(config), "[BDD]\r\nTable1=" + LigneT + "\r\n");
 }
 
+// The screen name of the notification item is escaped like its texts: a ";" or a "," in it
+// no longer splits the Table line or the item.
+TEST_F(Relecture, NomQRBDeLaNotificationEchappe)
+{
+    TGestionnaireBDD bdd("crm");
+    bdd.AjouteTableDepuisLigne("T;ID_T(A:P:32);0;0;;;a,b,c,d,e,f\\;g\\,h.qrb,t,,1,0,0;1;0");
+    ASSERT_TRUE(bdd.Tables[0]->Notification);
+    EXPECT_EQ(bdd.Tables[0]->Notification->NomQRB, "f;g,h.qrb");
+    const std::string ecrite = bdd.Tables[0]->DonneLigne("");
+    TGestionnaireBDD relue("crm");
+    relue.AjouteTableDepuisLigne(ecrite);
+    ASSERT_TRUE(relue.Tables[0]->Notification);
+    EXPECT_EQ(*relue.Tables[0]->Notification, *bdd.Tables[0]->Notification);
+    EXPECT_TRUE(relue.Tables[0]->TypeMultiUsers);
+    EXPECT_EQ(relue.Tables[0]->DonneLigne(""), ecrite);
+}
+
 } // namespace
