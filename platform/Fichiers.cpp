@@ -76,6 +76,23 @@ void Coupe(const std::string& chemin, std::string& dossier, std::string& nom)
     }
 }
 
+// Whether an existing file may be replaced by a rename: only where writing it in place would
+// be allowed. A file without its owner's write permission carries the read-only attribute,
+// which binds every user, the superuser included (access() would let root through); any other
+// file must be writable by this process. An absent target or one that is not a regular file is
+// left to the rename itself. False sets the error (EACCES, or what access() reports).
+bool CibleRemplacable(const std::string& cibleSysteme)
+{
+    struct stat st;
+    if (::stat(cibleSysteme.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return true;
+    if ((st.st_mode & S_IWUSR) == 0)
+        return Echec(EACCES);
+    if (::faccessat(AT_FDCWD, cibleSysteme.c_str(), W_OK, AT_EACCESS) != 0)
+        return Echec(errno);
+    return true;
+}
+
 mode_t ModeParDefaut()
 {
     static const mode_t masque = [] {
@@ -366,8 +383,13 @@ bool Deplace(std::string_view source, std::string_view cible, bool remplace)
     struct stat st;
     if (::lstat(s.c_str(), &st) != 0)
         return Echec(errno);
-    if (!remplace && ::lstat(c.c_str(), &st) == 0)
+    struct stat cst;
+    const bool cibleExiste = ::lstat(c.c_str(), &cst) == 0;
+    if (cibleExiste && !remplace)
         return Echec(EEXIST);
+    // Another name of the source itself is no replacement.
+    if (cibleExiste && !(cst.st_dev == st.st_dev && cst.st_ino == st.st_ino) && !CibleRemplacable(c))
+        return false;
     if (::rename(s.c_str(), c.c_str()) == 0)
         return true;
     if (errno != EXDEV)
@@ -525,6 +547,8 @@ FichierTemporaire::FichierTemporaire(std::string_view cible)
         Echec(EISDIR);
         return;
     }
+    if (!CibleRemplacable(cible_))
+        return;
     temporaire_ = dossier + "." + nom + ".tmp-XXXXXX";
     fd_ = ::mkostemp(temporaire_.data(), O_CLOEXEC);
     if (fd_ < 0) {
@@ -542,6 +566,11 @@ bool FichierTemporaire::Valide()
 {
     if (fd_ < 0)
         return Echec(EBADF);
+    if (!CibleRemplacable(cible_)) {
+        int e = gErreur;
+        Abandonne();
+        return Echec(e);
+    }
     struct stat st;
     mode_t mode = ::stat(cible_.c_str(), &st) == 0 ? (st.st_mode & 07777) : ModeParDefaut();
     if (permissions_)
@@ -596,19 +625,28 @@ std::optional<std::string> LitFichierEntier(std::string_view chemin)
     int fd = OuvreBrut(chemin, 1);
     if (fd < 0)
         return std::nullopt;
+    // Read straight into a text of the file's size and one byte (where the end shows), grown
+    // only when the file grew meanwhile or tells no size.
     std::string contenu;
-    char bloc[65536];
+    struct stat st;
+    size_t capacite = 65536;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        capacite = static_cast<size_t>(st.st_size) + 1;
+    size_t taille = 0;
     for (;;) {
-        int64_t lu = LitBrut(fd, bloc, sizeof bloc);
+        if (taille == contenu.size())
+            contenu.resize(taille == 0 ? capacite : taille * 2);
+        int64_t lu = LitBrut(fd, contenu.data() + taille, contenu.size() - taille);
         if (lu < 0) {
             ::close(fd);
             return std::nullopt;
         }
         if (lu == 0)
             break;
-        contenu.append(bloc, static_cast<size_t>(lu));
+        taille += static_cast<size_t>(lu);
     }
     ::close(fd);
+    contenu.resize(taille);
     return contenu;
 }
 

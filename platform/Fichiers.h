@@ -93,8 +93,9 @@ bool SupprimeFichier(std::string_view chemin);
 // the source's modification time.
 bool CopieFichier(std::string_view source, std::string_view cible, bool garderDate);
 // Renames a file or folder; fails when the target exists, unless remplace is set (the target
-// file is then replaced at once, never left half-done). A file on another file system is
-// copied (keeping its date) and then deleted.
+// file is then replaced at once, never left half-done; a read-only target is refused with
+// EACCES, see FichierTemporaire). A file on another file system is copied (keeping its date)
+// and then deleted.
 bool Deplace(std::string_view source, std::string_view cible, bool remplace = false);
 // AttributLectureSeule takes the write permissions away; any other value gives the owner
 // write permission back (a normal file or a plain folder).
@@ -120,7 +121,10 @@ bool FermeBrut(int fd);
 int64_t DateModificationBrut(int fd);
 
 // A file written beside its target and renamed over it once complete: the target is either
-// left as it was or replaced whole.
+// left as it was or replaced whole. An existing target is replaced only where writing it in
+// place would be allowed: one without its owner's write permission (the read-only attribute,
+// binding every user) or not writable by this process is refused with EACCES, both at
+// creation and at validation.
 class FichierTemporaire {
 public:
     // Creates the temporary file (read and write) in the target's folder; Descripteur() < 0

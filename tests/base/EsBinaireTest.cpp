@@ -273,3 +273,43 @@ TEST(EsBinaire, MoveAndDelete)
     EXPECT_FALSE(b.Supprime());
     EXPECT_EQ(b.DonneErreur(), ENOENT);
 }
+
+TEST(EsBinaire, ReadOnlyFileIsNeitherRecreatedNorReplaced)
+{
+    vttest::TempDir dir;
+    auto protege = (dir / "protege.bin").string();
+    WriteBytes(protege, "protege");
+    ASSERT_TRUE(plat::FixeAttributs(protege, plat::AttributLectureSeule));
+    WriteBytes(dir / "autre.bin", "autre");
+
+    TEsBinaire f(protege);
+    EXPECT_FALSE(f.Cree());
+    EXPECT_EQ(f.DonneErreur(), EACCES);
+    TEsBinaire autre((dir / "autre.bin").string());
+    EXPECT_FALSE(autre.CopieVers(f, false));
+    EXPECT_EQ(autre.DonneErreur(), EACCES);
+    EXPECT_FALSE(autre.DeplaceVers(f));
+    EXPECT_EQ(autre.DonneErreur(), EACCES);
+    EXPECT_EQ(ReadBytes(protege), "protege");
+    EXPECT_EQ(ReadBytes(dir / "autre.bin"), "autre");
+    EXPECT_EQ(NombreFichiers(dir), 2u);
+
+    // Made read-only while its new content was being written: Ferme fails, the file stays.
+    ASSERT_TRUE(plat::FixeAttributs(protege, plat::AttributNormal));
+    ASSERT_TRUE(f.Cree());
+    ASSERT_TRUE(f.Ouvre(2, 1));
+    ASSERT_EQ(f.Ecrit("nouveau", 7), 7);
+    ASSERT_TRUE(plat::FixeAttributs(protege, plat::AttributLectureSeule));
+    EXPECT_FALSE(f.Ferme());
+    EXPECT_EQ(f.DonneErreur(), EACCES);
+    EXPECT_EQ(ReadBytes(protege), "protege");
+    EXPECT_EQ(NombreFichiers(dir), 2u);
+
+    // A writable file is still recreated.
+    ASSERT_TRUE(plat::FixeAttributs(protege, plat::AttributNormal));
+    ASSERT_TRUE(f.Cree());
+    ASSERT_TRUE(f.Ouvre(2, 1));
+    ASSERT_EQ(f.Ecrit("nouveau", 7), 7);
+    ASSERT_TRUE(f.Ferme());
+    EXPECT_EQ(ReadBytes(protege), "nouveau");
+}

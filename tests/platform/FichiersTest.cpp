@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -196,6 +200,86 @@ TEST(Fichiers, AtomicWriteLeavesNoTemporaryFile)
     EXPECT_EQ(LitFichierEntier(f), "deux");
     EXPECT_EQ(Noms(ListeRepertoire(dir.str() + "/*")), (std::vector<std::string>{"x.txt"}));
     EXPECT_FALSE(LitFichierEntier(dir.str()));
+}
+
+TEST(Fichiers, EveryReplacementRefusesAReadOnlyTarget)
+{
+    // Each way of replacing a whole file, tried on a read-only file in a writable folder.
+    struct Cas {
+        const char* nom;
+        std::function<bool(const std::string& cible, const std::string& autre)> remplace;
+    } cas[] = {
+        {"atomic write", [](const std::string& c, const std::string&) { return EcritFichierAtomique(c, "nouveau"); }},
+        {"copy", [](const std::string& c, const std::string& a) { return CopieFichier(a, c, true); }},
+        {"move", [](const std::string& c, const std::string& a) { return Deplace(a, c, true); }},
+        {"temporary file",
+         [](const std::string& c, const std::string&) {
+             FichierTemporaire t(c);
+             return t.Descripteur() >= 0 && EcritBrut(t.Descripteur(), "n", 1) == 1 && t.Valide();
+         }},
+    };
+    for (const auto& c : cas) {
+        vttest::TempDir dir;
+        auto cible = (dir / "protege.conf").string();
+        auto autre = (dir / "autre.conf").string();
+        WriteBytes(cible, "contenu d'origine");
+        WriteBytes(autre, "autre");
+        ::chmod(cible.c_str(), 0444);
+        FixeErreurFichier(0);
+        EXPECT_FALSE(c.remplace(dir.str() + "\\PROTEGE.conf", autre)) << c.nom;
+        EXPECT_EQ(DerniereErreurFichier(), EACCES) << c.nom;
+        EXPECT_EQ(ReadBytes(cible), "contenu d'origine") << c.nom;
+        struct stat st;
+        ASSERT_EQ(::stat(cible.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0444u) << c.nom;
+        EXPECT_EQ(Noms(ListeRepertoire(dir.str() + "/*")), (std::vector<std::string>{"autre.conf", "protege.conf"}))
+            << c.nom;   // the source stays, no temporary file is left
+
+        // Given its write permission back, the same file is replaced.
+        ASSERT_TRUE(FixeAttributs(cible, AttributNormal));
+        EXPECT_TRUE(c.remplace(cible, autre)) << c.nom;
+        EXPECT_NE(ReadBytes(cible), "contenu d'origine") << c.nom;
+    }
+
+    // The target read-only since the temporary file was made: refused when renaming.
+    vttest::TempDir dir;
+    auto f = (dir / "x.conf").string();
+    WriteBytes(f, "avant");
+    FichierTemporaire t(f);
+    ASSERT_GE(t.Descripteur(), 0);
+    ASSERT_EQ(EcritBrut(t.Descripteur(), "apres", 5), 5);
+    ASSERT_TRUE(FixeAttributs(f, AttributLectureSeule));
+    EXPECT_FALSE(t.Valide());
+    EXPECT_EQ(DerniereErreurFichier(), EACCES);
+    EXPECT_EQ(ReadBytes(f), "avant");
+    EXPECT_EQ(Noms(ListeRepertoire(dir.str() + "/*")), (std::vector<std::string>{"x.conf"}));
+}
+
+TEST(Fichiers, AnotherUsersFileIsNotReplacedThroughAWritableFolder)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs to switch to another user";
+    // A world-writable folder holding root's 0644 file: another user could rename over it,
+    // but may not write it in place, so the save is refused.
+    vttest::TempDir dir;
+    ::chmod(dir.str().c_str(), 0777);
+    auto f = (dir / "a.conf").string();
+    WriteBytes(f, "de root");
+    ::chmod(f.c_str(), 0644);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        bool ok = EcritFichierAtomique(f, "d'un autre");
+        ::_exit(!ok && DerniereErreurFichier() == EACCES ? 0 : 1);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
+    ASSERT_TRUE(WIFEXITED(statut));
+    EXPECT_EQ(WEXITSTATUS(statut), 0);
+    EXPECT_EQ(ReadBytes(f), "de root");
+    EXPECT_EQ(Noms(ListeRepertoire(dir.str() + "/*")), (std::vector<std::string>{"a.conf"}));
 }
 
 TEST(Fichiers, RepertoireProgrammeFromTheEnvironmentOrTheExecutable)
