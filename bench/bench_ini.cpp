@@ -1,9 +1,11 @@
-// INI layer: clearing the numbered keys of a description and writing long lines.
+// INI layer: clearing the numbered keys of a description, writing long lines, and one section
+// of 100,000 keys loaded, changed, extended and saved.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/Fichiers.h"
 #include "platform/Ini.h"
@@ -106,5 +108,76 @@ void Lit2000Cles(benchmark::State& state)
             benchmark::DoNotOptimize(ini.Lit("BDD", "Table" + std::to_string(i), plat::TailleTamponIniLong));
 }
 BENCHMARK(Lit2000Cles)->Unit(benchmark::kMillisecond);
+
+// One section of 100,000 keys "Cle<n>=valeur <n>", between two small sections.
+constexpr int kCles = 100000;
+
+std::string GrandeSection()
+{
+    std::string s = "[GENERAL]\r\nCharSet=ISO-8859-15\r\n\r\n[GRANDE]\r\n";
+    for (int i = 1; i <= kCles; ++i)
+        s += "Cle" + std::to_string(i) + "=valeur " + std::to_string(i) + "\r\n";
+    s += "\r\n[FIN]\r\nDerniere=1\r\n";
+    return s;
+}
+
+std::vector<std::string> NomsDeCles(const char* prefixe)
+{
+    std::vector<std::string> noms;
+    noms.reserve(kCles);
+    for (int i = 1; i <= kCles; ++i)
+        noms.push_back(prefixe + std::to_string(i));
+    return noms;
+}
+
+// Loading the file and reading every key (names in another case).
+void Charge100000Cles(benchmark::State& state)
+{
+    Dossier d;
+    plat::EcritFichierAtomique(d.Fichier(), GrandeSection());
+    const auto noms = NomsDeCles("CLE");
+    for (auto _ : state) {
+        plat::FichierIni ini(d.Fichier());
+        for (const auto& n : noms)
+            benchmark::DoNotOptimize(ini.Lit("grande", n));
+    }
+}
+BENCHMARK(Charge100000Cles)->Unit(benchmark::kMillisecond);
+
+// Loading, giving every key a new value, saving.
+void Modifie100000ClesEtSauve(benchmark::State& state)
+{
+    Dossier d;
+    const std::string contenu = GrandeSection();
+    const auto noms = NomsDeCles("Cle");
+    for (auto _ : state) {
+        state.PauseTiming();
+        plat::EcritFichierAtomique(d.Fichier(), contenu);
+        state.ResumeTiming();
+        plat::FichierIni ini(d.Fichier());
+        for (const auto& n : noms)
+            ini.Ecrit("GRANDE", n, "nouvelle valeur");
+        ini.Sauve();
+    }
+}
+BENCHMARK(Modifie100000ClesEtSauve)->Unit(benchmark::kMillisecond);
+
+// Loading, adding 100,000 more keys at the end of the section, saving.
+void Ajoute100000ClesEtSauve(benchmark::State& state)
+{
+    Dossier d;
+    const std::string contenu = GrandeSection();
+    const auto noms = NomsDeCles("Ajout");
+    for (auto _ : state) {
+        state.PauseTiming();
+        plat::EcritFichierAtomique(d.Fichier(), contenu);
+        state.ResumeTiming();
+        plat::FichierIni ini(d.Fichier());
+        for (const auto& n : noms)
+            ini.Ecrit("GRANDE", n, "ajoutee");
+        ini.Sauve();
+    }
+}
+BENCHMARK(Ajoute100000ClesEtSauve)->Unit(benchmark::kMillisecond);
 
 } // namespace

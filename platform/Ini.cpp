@@ -1,9 +1,11 @@
 #include "platform/Ini.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
@@ -11,6 +13,8 @@
 namespace plat {
 
 namespace {
+
+thread_local uint64_t gExamens = 0;
 
 bool EstBlanc(char c)
 {
@@ -61,47 +65,309 @@ private:
     size_t cr_, lf_;
 };
 
-// Section and key names without regard to case; compared from the end, where numbered keys
-// ("Table1" … "Table2000") differ.
+const char* const kUtf8Bom = "\xEF\xBB\xBF";
+
+// Upper case of every byte: names match without regard to case.
+const std::array<unsigned char, 256>& Pli()
+{
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[static_cast<size_t>(c)] = MajusculeAnsi(static_cast<unsigned char>(c));
+        return t;
+    }();
+    return table;
+}
+
+uint32_t HachageNom(std::string_view nom)
+{
+    const auto& pli = Pli();
+    uint64_t h = 14695981039346656037ull;
+    for (char c : nom) {
+        h ^= pli[static_cast<unsigned char>(c)];
+        h *= 1099511628211ull;
+    }
+    return static_cast<uint32_t>(h ^ (h >> 32));
+}
+
+// Compared from the end, where numbered keys ("Table1" … "Table2000") differ.
 bool MemeNom(std::string_view a, std::string_view b)
 {
+    ++gExamens;
     if (a.size() != b.size())
         return false;
+    const auto& pli = Pli();
     for (size_t i = a.size(); i-- > 0;)
-        if (a[i] != b[i] && MajusculeAnsi(static_cast<unsigned char>(a[i])) != MajusculeAnsi(static_cast<unsigned char>(b[i])))
+        if (a[i] != b[i] && pli[static_cast<unsigned char>(a[i])] != pli[static_cast<unsigned char>(b[i])])
             return false;
     return true;
 }
 
-const char* const kUtf8Bom = "\xEF\xBB\xBF";
+constexpr uint32_t kAucune = UINT32_MAX;
 
-} // namespace
+// Names (without regard to case) to the numbers of the lines or sections that carry them:
+// open addressing with linear probing, at most half full. The caller tells how to read the
+// name of a number.
+class IndexNoms {
+public:
+    struct Entree {
+        uint32_t hachage = 0;
+        uint32_t premiere = kAucune;   // kAucune: free slot
+        uint32_t derniere = kAucune;
+    };
 
-FichierIni::FichierIni(std::string_view chemin)
-    : chemin_(chemin)
+    template <class NomDe>
+    Entree* Cherche(std::string_view nom, uint32_t hachage, const NomDe& nomDe)
+    {
+        if (cases_.empty())
+            return nullptr;
+        const size_t masque = cases_.size() - 1;
+        for (size_t i = hachage & masque;; i = (i + 1) & masque) {
+            Entree& e = cases_[i];
+            if (e.premiere == kAucune)
+                return nullptr;
+            if (e.hachage == hachage && MemeNom(nomDe(e.premiere), nom))
+                return &e;
+        }
+    }
+
+    // Room for n names without growing.
+    void Reserve(size_t n)
+    {
+        size_t taille = 16;
+        while (taille < 2 * n)
+            taille *= 2;
+        if (nombre_ == 0 && taille > cases_.size())
+            cases_.assign(taille, Entree{});
+    }
+
+    // A name not in the index yet.
+    void Ajoute(uint32_t hachage, uint32_t numero)
+    {
+        if ((nombre_ + 1) * 2 > cases_.size())
+            Agrandit();
+        const size_t masque = cases_.size() - 1;
+        size_t i = hachage & masque;
+        while (cases_[i].premiere != kAucune)
+            i = (i + 1) & masque;
+        cases_[i] = {hachage, numero, numero};
+        ++nombre_;
+    }
+
+    // Frees a slot, moving back the entries of the run after it that it would hide.
+    void Retire(Entree* e)
+    {
+        const size_t masque = cases_.size() - 1;
+        size_t libre = static_cast<size_t>(e - cases_.data());
+        for (size_t j = (libre + 1) & masque; cases_[j].premiere != kAucune; j = (j + 1) & masque) {
+            const size_t ideal = cases_[j].hachage & masque;
+            const bool resteAvant = libre <= j ? (libre < ideal && ideal <= j) : (libre < ideal || ideal <= j);
+            if (!resteAvant) {
+                cases_[libre] = cases_[j];
+                libre = j;
+            }
+        }
+        cases_[libre] = Entree{};
+        --nombre_;
+    }
+
+private:
+    void Agrandit()
+    {
+        std::vector<Entree> anciennes(std::max<size_t>(16, cases_.size() * 2));
+        anciennes.swap(cases_);
+        const size_t masque = cases_.size() - 1;
+        for (const Entree& e : anciennes) {
+            if (e.premiere == kAucune)
+                continue;
+            size_t i = e.hachage & masque;
+            while (cases_[i].premiere != kAucune)
+                i = (i + 1) & masque;
+            cases_[i] = e;
+        }
+    }
+
+    std::vector<Entree> cases_;
+    size_t nombre_ = 0;
+};
+
+enum FinLigne : uint8_t { SansFin, CrLf, Lf, Cr };
+
+std::string_view TexteFin(uint8_t fin)
 {
-    Charge();
+    switch (fin) {
+    case CrLf: return "\r\n";
+    case Lf: return "\n";
+    case Cr: return "\r";
+    default: return {};
+    }
 }
 
-FichierIni::Ligne FichierIni::AnalyseLigne(std::string texte, std::string fin, bool& estEntete,
-                                           std::string& nomSection)
+struct Ligne {
+    std::string texte;                      // without its line end
+    size_t debutCle = 0, longueurCle = 0;   // trimmed key name in texte
+    uint32_t suivante = kAucune;            // next line of the same key name in the section
+    uint8_t fin = SansFin;
+    bool estCle = false;
+    bool effacee = false;                   // deleted: not written
+    std::string_view Cle() const { return std::string_view(texte).substr(debutCle, longueurCle); }
+    bool Blanche() const { return Rogne(texte).empty(); }
+};
+
+// The lines of a section, in two parts so that a new key is added at the end of a vector:
+// `lignes` up to the last line that is not blank (deleted lines stay there as holes, so that
+// line numbers hold), then `blanches`, the blank lines after it, last one first.
+struct Section {
+    bool entete = false;    // false for the lines before the first section
+    Ligne ligneEntete;
+    std::string nom;        // trimmed name between the brackets
+    std::vector<Ligne> lignes;
+    std::vector<Ligne> blanches;
+    IndexNoms cles;         // first line of each key name
+
+    auto NomDe() const
+    {
+        return [this](uint32_t n) { return lignes[n].Cle(); };
+    }
+    IndexNoms::Entree* Cherche(std::string_view cle)
+    {
+        return cles.Cherche(cle, HachageNom(cle), NomDe());
+    }
+
+    Section& Reserve(size_t nombreLignes)
+    {
+        lignes.reserve(nombreLignes);
+        cles.Reserve(nombreLignes);
+        return *this;
+    }
+
+    // A line read from the file, after every line already there.
+    void AjouteLue(Ligne l)
+    {
+        if (l.Blanche()) {
+            blanches.push_back(std::move(l));
+            return;
+        }
+        for (auto& b : blanches)
+            lignes.push_back(std::move(b));
+        blanches.clear();
+        Ajoute(std::move(l));
+    }
+    // Once every line was read.
+    void TermineLecture() { std::reverse(blanches.begin(), blanches.end()); }
+
+    // A line that is not blank at the end of `lignes`.
+    void Ajoute(Ligne l)
+    {
+        const auto n = static_cast<uint32_t>(lignes.size());
+        lignes.push_back(std::move(l));
+        if (!lignes.back().estCle)
+            return;
+        const std::string_view cle = lignes[n].Cle();
+        const uint32_t h = HachageNom(cle);
+        if (IndexNoms::Entree* e = cles.Cherche(cle, h, NomDe())) {
+            lignes[e->derniere].suivante = n;
+            e->derniere = n;
+        } else {
+            cles.Ajoute(h, n);
+        }
+    }
+
+    // Deletes key line n: the next line of its name, if any, becomes the key.
+    void Efface(IndexNoms::Entree* e, uint32_t n)
+    {
+        if (e->premiere == n) {
+            if (lignes[n].suivante == kAucune)
+                cles.Retire(e);
+            else
+                e->premiere = lignes[n].suivante;
+        } else {
+            uint32_t p = e->premiere;
+            while (lignes[p].suivante != n)
+                p = lignes[p].suivante;
+            lignes[p].suivante = lignes[n].suivante;
+            if (e->derniere == n)
+                e->derniere = p;
+        }
+        lignes[n].effacee = true;
+        lignes[n].texte = std::string();
+        RogneFin();
+    }
+
+    // Drops the holes and moves the blank lines at the end of `lignes` into `blanches`. A line
+    // moved there never comes back, so each one is stepped over once.
+    void RogneFin()
+    {
+        while (!lignes.empty() && (lignes.back().effacee || lignes.back().Blanche())) {
+            ++gExamens;
+            if (!lignes.back().effacee)
+                blanches.push_back(std::move(lignes.back()));
+            lignes.pop_back();
+        }
+    }
+
+    // The last line written, if any.
+    Ligne* DerniereLigne()
+    {
+        if (!blanches.empty())
+            return &blanches.front();
+        if (!lignes.empty())
+            return &lignes.back();
+        return entete ? &ligneEntete : nullptr;
+    }
+};
+
+// Each line of a text with its end: f(text without its end, FinLigne).
+template <class F>
+void PourChaqueLigne(std::string_view contenu, const F& f)
 {
-    Ligne l;
-    l.texte = std::move(texte);
-    l.fin = std::move(fin);
-    estEntete = false;
-    std::string_view v(l.texte);
+    FinsDeLigne fins(contenu);
+    size_t i = 0;
+    while (i < contenu.size()) {
+        const size_t j = fins.Suivante(i);
+        if (j == std::string_view::npos) {
+            f(contenu.substr(i), SansFin);
+            return;
+        }
+        if (contenu[j] == '\r' && j + 1 < contenu.size() && contenu[j + 1] == '\n') {
+            f(contenu.substr(i, j - i), CrLf);
+            i = j + 2;
+        } else {
+            f(contenu.substr(i, j - i), contenu[j] == '\r' ? Cr : Lf);
+            i = j + 1;
+        }
+    }
+}
+
+// "[name]" after blanks (anything may follow the bracket); the name trimmed.
+std::optional<std::string_view> NomEntete(std::string_view v)
+{
     size_t debut = 0;
     while (debut < v.size() && EstBlanc(v[debut]))
         ++debut;
-    if (debut < v.size() && v[debut] == '[') {
-        size_t ferme = v.find(']', debut + 1);
-        if (ferme != std::string_view::npos) {
-            estEntete = true;
-            nomSection = std::string(Rogne(v.substr(debut + 1, ferme - debut - 1)));
-            return l;
-        }
+    if (debut >= v.size() || v[debut] != '[')
+        return std::nullopt;
+    const size_t ferme = v.find(']', debut + 1);
+    if (ferme == std::string_view::npos)
+        return std::nullopt;
+    return Rogne(v.substr(debut + 1, ferme - debut - 1));
+}
+
+Ligne AnalyseLigne(std::string texte, uint8_t fin, bool& estEntete, std::string& nomSection)
+{
+    Ligne l;
+    l.texte = std::move(texte);
+    l.fin = fin;
+    estEntete = false;
+    std::string_view v(l.texte);
+    if (auto nom = NomEntete(v)) {
+        estEntete = true;
+        nomSection = std::string(*nom);
+        return l;
     }
+    size_t debut = 0;
+    while (debut < v.size() && EstBlanc(v[debut]))
+        ++debut;
     if (debut < v.size() && v[debut] == ';')
         return l;
     size_t egal = v.find('=', debut);
@@ -116,50 +382,99 @@ FichierIni::Ligne FichierIni::AnalyseLigne(std::string texte, std::string fin, b
     return l;
 }
 
-void FichierIni::Analyse(std::string_view contenu)
+} // namespace
+
+uint64_t ExamensIni()
 {
-    sections_.clear();
-    sections_.emplace_back();
-    size_t i = 0;
+    return gExamens;
+}
+
+struct FichierIni::Document {
+    std::vector<Section> sections;   // [0]: the lines before the first section
+    IndexNoms indexSections;         // the first section of each name
+
+    void Analyse(std::string_view contenu);
+    Section* ChercheSection(std::string_view nom)
+    {
+        auto* e = indexSections.Cherche(nom, HachageNom(nom), [this](uint32_t n) {
+            return std::string_view(sections[n].nom);
+        });
+        return e ? &sections[e->premiere] : nullptr;
+    }
+    Section& AjouteSection(std::string nom, Ligne entete)
+    {
+        Section& s = sections.emplace_back();
+        s.entete = true;
+        s.ligneEntete = std::move(entete);
+        s.nom = std::move(nom);
+        const auto n = static_cast<uint32_t>(sections.size() - 1);
+        if (!ChercheSection(sections.back().nom))
+            indexSections.Ajoute(HachageNom(sections.back().nom), n);
+        return sections.back();
+    }
+    // A last line without line end gets one, before something is written after it.
+    void TermineDerniereLigne()
+    {
+        for (auto s = sections.rbegin(); s != sections.rend(); ++s) {
+            if (Ligne* l = s->DerniereLigne()) {
+                if (l->fin == SansFin)
+                    l->fin = CrLf;
+                return;
+            }
+        }
+    }
+};
+
+void FichierIni::Document::Analyse(std::string_view contenu)
+{
+    sections.clear();
+    indexSections = IndexNoms();
+    // A first pass counts the lines of each section, so that their tables are made once.
+    std::vector<size_t> tailles(1, 0);
     bool premiere = true;
-    FinsDeLigne fins(contenu);
-    while (i < contenu.size()) {
-        size_t j = fins.Suivante(i);
-        std::string texte, fin;
-        if (j == std::string_view::npos) {
-            texte = std::string(contenu.substr(i));
-            i = contenu.size();
-        } else {
-            texte = std::string(contenu.substr(i, j - i));
-            size_t longueurFin = (contenu[j] == '\r' && j + 1 < contenu.size() && contenu[j + 1] == '\n') ? 2 : 1;
-            fin = std::string(contenu.substr(j, longueurFin));
-            i = j + longueurFin;
-        }
+    PourChaqueLigne(contenu, [&](std::string_view v, uint8_t) {
+        if (premiere && v.substr(0, 3) == kUtf8Bom)
+            v.remove_prefix(3);
+        premiere = false;
+        if (NomEntete(v))
+            tailles.push_back(0);
+        else
+            ++tailles.back();
+    });
+    sections.reserve(tailles.size());
+    sections.emplace_back().Reserve(tailles[0]);
+    premiere = true;
+    PourChaqueLigne(contenu, [&](std::string_view v, uint8_t fin) {
         // A byte-order mark written by another editor does not hide the first line.
-        std::string marque;
-        if (premiere && texte.compare(0, 3, kUtf8Bom) == 0) {
-            marque = kUtf8Bom;
-            texte.erase(0, 3);
-        }
+        const bool marque = premiere && v.substr(0, 3) == kUtf8Bom;
         premiere = false;
         bool entete = false;
         std::string nom;
-        Ligne l = AnalyseLigne(std::move(texte), std::move(fin), entete, nom);
-        if (!marque.empty()) {
-            l.texte.insert(0, marque);
-            l.debutCle += marque.size();
+        Ligne l = AnalyseLigne(std::string(v.substr(marque ? 3 : 0)), fin, entete, nom);
+        if (marque) {
+            l.texte.insert(0, kUtf8Bom);
+            l.debutCle += 3;
         }
         if (entete) {
-            Section s;
-            s.entete = true;
-            s.ligneEntete = std::move(l);
-            s.nom = std::move(nom);
-            sections_.push_back(std::move(s));
+            sections.back().TermineLecture();
+            const size_t numero = sections.size();
+            AjouteSection(std::move(nom), std::move(l)).Reserve(tailles[numero]);
         } else {
-            sections_.back().lignes.push_back(std::move(l));
+            sections.back().AjouteLue(std::move(l));
         }
-    }
+    });
+    sections.back().TermineLecture();
 }
+
+FichierIni::FichierIni(std::string_view chemin)
+    : chemin_(chemin), doc_(std::make_unique<Document>())
+{
+    Charge();
+}
+
+FichierIni::~FichierIni() = default;
+FichierIni::FichierIni(FichierIni&&) noexcept = default;
+FichierIni& FichierIni::operator=(FichierIni&&) noexcept = default;
 
 bool FichierIni::Charge()
 {
@@ -169,7 +484,7 @@ bool FichierIni::Charge()
     auto infos = InfosFichier(chemin_);
     existe_ = infos.has_value();
     if (!existe_) {
-        Analyse({});
+        doc_->Analyse({});
         return true;
     }
     auto contenu = infos->dossier ? std::nullopt : LitFichierEntier(chemin_);
@@ -178,43 +493,22 @@ bool FichierIni::Charge()
     if (!contenu) {
         lectureEchouee_ = true;
         erreur_ = DerniereErreurFichier();
-        Analyse({});
+        doc_->Analyse({});
         return false;
     }
-    Analyse(*contenu);
+    doc_->Analyse(*contenu);
     return true;
-}
-
-FichierIni::Section* FichierIni::ChercheSection(std::string_view nom)
-{
-    for (auto& s : sections_)
-        if (s.entete && MemeNom(s.nom, nom))
-            return &s;
-    return nullptr;
-}
-
-const FichierIni::Section* FichierIni::ChercheSection(std::string_view nom) const
-{
-    return const_cast<FichierIni*>(this)->ChercheSection(nom);
-}
-
-long FichierIni::ChercheCle(const Section& s, std::string_view cle)
-{
-    for (size_t i = 0; i < s.lignes.size(); ++i)
-        if (s.lignes[i].estCle && MemeNom(s.lignes[i].Cle(), cle))
-            return static_cast<long>(i);
-    return -1;
 }
 
 std::string FichierIni::Lit(std::string_view section, std::string_view cle, size_t tailleTampon) const
 {
-    const Section* s = ChercheSection(Rogne(section));
+    Section* s = doc_->ChercheSection(Rogne(section));
     if (!s || tailleTampon == 0)
         return {};
-    long i = ChercheCle(*s, Rogne(cle));
-    if (i < 0)
+    const IndexNoms::Entree* e = s->Cherche(Rogne(cle));
+    if (!e)
         return {};
-    const Ligne& l = s->lignes[static_cast<size_t>(i)];
+    const Ligne& l = s->lignes[e->premiere];
     std::string_view valeur = Rogne(std::string_view(l.texte).substr(l.texte.find('=', l.debutCle + l.longueurCle) + 1));
     if (valeur.size() >= 2 && (valeur.front() == '"' || valeur.front() == '\'') && valeur.back() == valeur.front())
         valeur = valeur.substr(1, valeur.size() - 2);
@@ -225,24 +519,8 @@ std::string FichierIni::Lit(std::string_view section, std::string_view cle, size
 
 bool FichierIni::Contient(std::string_view section, std::string_view cle) const
 {
-    const Section* s = ChercheSection(Rogne(section));
-    return s && ChercheCle(*s, Rogne(cle)) >= 0;
-}
-
-void FichierIni::TermineDerniereLigne()
-{
-    for (auto s = sections_.rbegin(); s != sections_.rend(); ++s) {
-        if (!s->lignes.empty()) {
-            if (s->lignes.back().fin.empty())
-                s->lignes.back().fin = "\r\n";
-            return;
-        }
-        if (s->entete) {
-            if (s->ligneEntete.fin.empty())
-                s->ligneEntete.fin = "\r\n";
-            return;
-        }
-    }
+    Section* s = doc_->ChercheSection(Rogne(section));
+    return s && s->Cherche(Rogne(cle));
 }
 
 bool FichierIni::Ecrit(std::string_view section, std::string_view cle, std::optional<std::string_view> valeur)
@@ -255,19 +533,24 @@ bool FichierIni::Ecrit(std::string_view section, std::string_view cle, std::opti
         erreur_ = EINVAL;
         return false;
     }
-    Section* s = ChercheSection(section);
-    long i = s ? ChercheCle(*s, cle) : -1;
+    Section* s = doc_->ChercheSection(section);
+    IndexNoms::Entree* e = s ? s->Cherche(cle) : nullptr;
     if (!valeur) {
-        if (i >= 0) {
-            s->lignes.erase(s->lignes.begin() + i);
+        if (e) {
+            s->Efface(e, e->premiere);
             modifie_ = true;
         }
         return true;
     }
-    if (i >= 0) {
-        Ligne& l = s->lignes[static_cast<size_t>(i)];
-        std::string texte = std::string(l.Cle()) + "=" + std::string(*valeur);
-        if (texte != l.texte) {
+    if (e) {
+        Ligne& l = s->lignes[e->premiere];
+        const std::string_view ancienne = l.texte;
+        const std::string_view nom = l.Cle();
+        if (ancienne.size() != nom.size() + 1 + valeur->size() || ancienne.substr(0, nom.size()) != nom ||
+            ancienne[nom.size()] != '=' || ancienne.substr(nom.size() + 1) != *valeur) {
+            std::string texte;
+            texte.reserve(nom.size() + 1 + valeur->size());
+            texte.append(nom).append(1, '=').append(*valeur);
             l.texte = std::move(texte);
             l.debutCle = 0;
             modifie_ = true;
@@ -275,72 +558,63 @@ bool FichierIni::Ecrit(std::string_view section, std::string_view cle, std::opti
         return true;
     }
     Ligne nouvelle;
-    nouvelle.texte = std::string(cle) + "=" + std::string(*valeur);
-    nouvelle.fin = "\r\n";
+    nouvelle.texte.reserve(cle.size() + 1 + valeur->size());
+    nouvelle.texte.append(cle).append(1, '=').append(*valeur);
+    nouvelle.fin = CrLf;
     nouvelle.estCle = true;
     nouvelle.longueurCle = cle.size();
     if (!s) {
-        TermineDerniereLigne();
-        Section n;
-        n.entete = true;
-        n.nom = std::string(section);
-        n.ligneEntete.texte = "[" + n.nom + "]";
-        n.ligneEntete.fin = "\r\n";
-        n.lignes.push_back(std::move(nouvelle));
-        sections_.push_back(std::move(n));
+        doc_->TermineDerniereLigne();
+        Ligne entete;
+        entete.texte = "[" + std::string(section) + "]";
+        entete.fin = CrLf;
+        s = &doc_->AjouteSection(std::string(section), std::move(entete));
     } else {
         // After the last line of the section that is not blank.
-        size_t pos = s->lignes.size();
-        while (pos > 0 && Rogne(s->lignes[pos - 1].texte).empty())
-            --pos;
-        Ligne& avant = pos > 0 ? s->lignes[pos - 1] : s->ligneEntete;
-        if (avant.fin.empty())
-            avant.fin = "\r\n";
-        s->lignes.insert(s->lignes.begin() + static_cast<long>(pos), std::move(nouvelle));
+        Ligne& avant = s->lignes.empty() ? s->ligneEntete : s->lignes.back();
+        if (avant.fin == SansFin)
+            avant.fin = CrLf;
     }
+    s->Ajoute(std::move(nouvelle));
     modifie_ = true;
     return true;
 }
 
 int FichierIni::EffaceSerie(std::string_view section, std::string_view prefixe, int premier, int dernier)
 {
-    Section* s = ChercheSection(Rogne(section));
+    Section* s = doc_->ChercheSection(Rogne(section));
     if (!s || premier > dernier)
         return 0;
     prefixe = Rogne(prefixe);
     std::unordered_set<int> effaces;
-    std::vector<Ligne> gardees;
-    gardees.reserve(s->lignes.size());
-    for (auto& l : s->lignes) {
-        bool efface = false;
-        if (l.estCle) {
-            std::string_view c = l.Cle();
-            if (c.size() > prefixe.size() && EgalSansCasse(c.substr(0, prefixe.size()), prefixe)) {
-                std::string_view chiffres = c.substr(prefixe.size());
-                bool negatif = chiffres.front() == '-';
-                if (negatif)
-                    chiffres.remove_prefix(1);
-                // The text "%d" writes: digits without a leading zero (or "0" alone).
-                bool ok = !chiffres.empty() && chiffres.size() <= 10 && (chiffres.size() == 1 || chiffres.front() != '0');
-                long long n = 0;
-                for (char ch : chiffres) {
-                    if (ch < '0' || ch > '9') {
-                        ok = false;
-                        break;
-                    }
-                    n = n * 10 + (ch - '0');
-                }
-                if (negatif)
-                    n = -n;
-                if (ok && !(negatif && n == 0) && n >= premier && n <= dernier &&
-                    effaces.insert(static_cast<int>(n)).second)
-                    efface = true;
+    // Blank lines hold no key: `lignes` only. Deleting can only shorten it from the end.
+    for (uint32_t n = 0; n < s->lignes.size(); ++n) {
+        ++gExamens;
+        const Ligne& l = s->lignes[n];
+        if (!l.estCle || l.effacee)
+            continue;
+        std::string_view c = l.Cle();
+        if (c.size() <= prefixe.size() || !EgalSansCasse(c.substr(0, prefixe.size()), prefixe))
+            continue;
+        std::string_view chiffres = c.substr(prefixe.size());
+        bool negatif = chiffres.front() == '-';
+        if (negatif)
+            chiffres.remove_prefix(1);
+        // The text "%d" writes: digits without a leading zero (or "0" alone).
+        bool ok = !chiffres.empty() && chiffres.size() <= 10 && (chiffres.size() == 1 || chiffres.front() != '0');
+        long long v = 0;
+        for (char ch : chiffres) {
+            if (ch < '0' || ch > '9') {
+                ok = false;
+                break;
             }
+            v = v * 10 + (ch - '0');
         }
-        if (!efface)
-            gardees.push_back(std::move(l));
+        if (negatif)
+            v = -v;
+        if (ok && !(negatif && v == 0) && v >= premier && v <= dernier && effaces.insert(static_cast<int>(v)).second)
+            s->Efface(s->Cherche(c), n);
     }
-    s->lignes = std::move(gardees);
     if (!effaces.empty())
         modifie_ = true;
     return static_cast<int>(effaces.size());
@@ -348,19 +622,25 @@ int FichierIni::EffaceSerie(std::string_view section, std::string_view prefixe, 
 
 std::string FichierIni::Contenu() const
 {
-    std::string out;
     size_t taille = 0;
-    for (const auto& s : sections_) {
+    for (const auto& s : doc_->sections) {
         taille += s.ligneEntete.texte.size() + 2;
         for (const auto& l : s.lignes)
             taille += l.texte.size() + 2;
+        for (const auto& l : s.blanches)
+            taille += l.texte.size() + 2;
     }
+    std::string out;
     out.reserve(taille);
-    for (const auto& s : sections_) {
+    auto ecrit = [&out](const Ligne& l) { out.append(l.texte).append(TexteFin(l.fin)); };
+    for (const auto& s : doc_->sections) {
         if (s.entete)
-            out.append(s.ligneEntete.texte).append(s.ligneEntete.fin);
+            ecrit(s.ligneEntete);
         for (const auto& l : s.lignes)
-            out.append(l.texte).append(l.fin);
+            if (!l.effacee)
+                ecrit(l);
+        for (auto l = s.blanches.rbegin(); l != s.blanches.rend(); ++l)
+            ecrit(*l);
     }
     return out;
 }

@@ -19,8 +19,12 @@
 //
 // The free functions load and save the file at each call. For many keys at once (loaders
 // clear up to 2000 "Table%d" keys), use FichierIni: load once, read/write/delete in memory,
-// Sauve once.
+// Sauve once. FichierIni indexes the names: finding, replacing, adding or deleting one key
+// costs about the same whatever the size of its section, so loading, handling every key and
+// saving grow linearly with the file.
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,11 +45,21 @@ bool EffaceCleIni(std::string_view fichier, std::string_view section, std::strin
 bool EffaceSerieIni(std::string_view fichier, std::string_view section, std::string_view prefixe,
                     int premier, int dernier);
 
+// Names compared and lines stepped over by the INI layer on this thread so far: a count of
+// the work done in looking things up, for tests.
+uint64_t ExamensIni();
+
 // One INI file held in memory between its loading and Sauve.
 class FichierIni {
 public:
     // Loads the file; a missing file reads as empty.
     explicit FichierIni(std::string_view chemin);
+    ~FichierIni();
+    FichierIni(const FichierIni&) = delete;
+    FichierIni& operator=(const FichierIni&) = delete;
+    // A moved-from object may only be destroyed or assigned.
+    FichierIni(FichierIni&&) noexcept;
+    FichierIni& operator=(FichierIni&&) noexcept;
 
     const std::string& Chemin() const { return chemin_; }
     // Reloads from disk, dropping changes. False (error kept) when the file exists but cannot
@@ -69,29 +83,10 @@ public:
     std::string Contenu() const;
 
 private:
-    struct Ligne {
-        std::string texte;      // without its line end
-        std::string fin;        // "\r\n", "\n", "\r" or "" for a last line without one
-        bool estCle = false;
-        size_t debutCle = 0, longueurCle = 0;   // trimmed key name in texte
-        std::string_view Cle() const { return std::string_view(texte).substr(debutCle, longueurCle); }
-    };
-    struct Section {
-        bool entete = false;    // false for the lines before the first section
-        Ligne ligneEntete;
-        std::string nom;        // trimmed name between the brackets
-        std::vector<Ligne> lignes;
-    };
-
-    static Ligne AnalyseLigne(std::string texte, std::string fin, bool& estEntete, std::string& nomSection);
-    void Analyse(std::string_view contenu);
-    Section* ChercheSection(std::string_view nom);
-    const Section* ChercheSection(std::string_view nom) const;
-    static long ChercheCle(const Section& s, std::string_view cle);
-    void TermineDerniereLigne();
+    struct Document;
 
     std::string chemin_;
-    std::vector<Section> sections_;
+    std::unique_ptr<Document> doc_;
     bool modifie_ = false;
     bool lectureEchouee_ = false;
     bool existe_ = false;

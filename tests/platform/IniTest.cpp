@@ -197,6 +197,27 @@ TEST(Ini, FailedSaveReportsAndKeepsTheOldFile)
     EXPECT_EQ(ListeRepertoire(dir.str() + "/*").size(), 1u);   // no temporary file left behind
 }
 
+TEST(Ini, ReadOnlyFileIsNotReplaced)
+{
+    vttest::TempDir dir;
+    auto f = (dir / "c.conf").string();
+    WriteBytes(f, "[A]\r\nk=v\r\n");
+    ::chmod(f.c_str(), 0444);
+    FichierIni ini(f);
+    ASSERT_TRUE(ini.Ecrit("A", "k", "w"));
+    EXPECT_FALSE(ini.Sauve());
+    EXPECT_EQ(ini.Erreur(), EACCES);
+    EXPECT_TRUE(ini.Modifie());
+    EXPECT_FALSE(EcritCleIni(f, "A", "k", "w"));
+    EXPECT_EQ(DerniereErreurFichier(), EACCES);
+    EXPECT_EQ(ReadBytes(f), "[A]\r\nk=v\r\n");
+    EXPECT_EQ(ListeRepertoire(dir.str() + "/*").size(), 1u);
+
+    ::chmod(f.c_str(), 0644);
+    ASSERT_TRUE(ini.Sauve());
+    EXPECT_EQ(ReadBytes(f), "[A]\r\nk=w\r\n");
+}
+
 TEST(Ini, FailedSaveIntoAMissingFolderIsReported)
 {
     vttest::TempDir dir;
@@ -253,4 +274,50 @@ TEST(Ini, UnchangedDocumentIsNotRewritten)
     EXPECT_TRUE(ini.Modifie());
     ASSERT_TRUE(ini.Sauve());
     EXPECT_EQ(ReadBytes(f), "[A]\r\nk=v\r\n");
+}
+
+TEST(Ini, WorkOnASectionGrowsLinearlyWithItsKeys)
+{
+    // Load n keys followed by n blank lines, read, replace, add and delete every key one by
+    // one, clear a series, save: the names compared and lines stepped over are counted.
+    auto travail = [](int n) {
+        vttest::TempDir dir;
+        auto f = (dir / "c.conf").string();
+        std::string contenu = "[GENERAL]\r\nx=1\r\n[BDD]\r\n";
+        for (int i = 1; i <= n; ++i)
+            contenu += "Table" + std::to_string(i) + "=T\r\n";
+        for (int i = 1; i <= n; ++i)
+            contenu += "\r\n";
+        contenu += "[FIN]\r\ny=2\r\n";
+        WriteBytes(f, contenu);
+
+        const uint64_t avant = ExamensIni();
+        FichierIni ini(f);
+        int ecarts = 0;
+        for (int i = 1; i <= n; ++i)
+            ecarts += ini.Lit("bdd", "TABLE" + std::to_string(i)) != "T";
+        for (int i = 1; i <= n; ++i)
+            ini.Ecrit("BDD", "Table" + std::to_string(i), "U");
+        for (int i = 1; i <= n; ++i)
+            ini.Ecrit("BDD", "Nouvelle" + std::to_string(i), "N");
+        for (int i = n; i >= 1; --i)
+            ini.Efface("BDD", "Table" + std::to_string(i));
+        EXPECT_EQ(ini.EffaceSerie("BDD", "Nouvelle", 1, n / 2), n / 2);
+        for (int i = n; i > n / 2; --i)
+            ini.Efface("BDD", "Nouvelle" + std::to_string(i));
+        ini.Ecrit("BDD", "Derniere", "D");
+        EXPECT_TRUE(ini.Sauve());
+        const uint64_t fait = ExamensIni() - avant;
+
+        EXPECT_EQ(ecarts, 0);
+        std::string attendu = "[GENERAL]\r\nx=1\r\n[BDD]\r\nDerniere=D\r\n";
+        for (int i = 1; i <= n; ++i)
+            attendu += "\r\n";
+        EXPECT_EQ(ReadBytes(f), attendu + "[FIN]\r\ny=2\r\n");
+        return fait;
+    };
+    const uint64_t petit = travail(1000);
+    const uint64_t grand = travail(10000);
+    // Ten times the keys: about ten times the work (a scan per key would make it a hundred).
+    EXPECT_LT(grand, 15 * petit) << petit << " then " << grand;
 }
