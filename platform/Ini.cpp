@@ -566,7 +566,7 @@ bool FichierIni::Ecrit(std::string_view section, std::string_view cle, std::opti
     if (!s) {
         doc_->TermineDerniereLigne();
         Ligne entete;
-        entete.texte = "[" + std::string(section) + "]";
+        entete.texte.append(1, '[').append(section).append(1, ']');
         entete.fin = CrLf;
         s = &doc_->AjouteSection(std::string(section), std::move(entete));
     } else {

@@ -205,9 +205,13 @@ TEST(RecensementQRB, LignesStockeesSousDesBlocsTresProfonds)
     texte += "[tpl_formulaire]\r\n";
     std::vector<std::string> conteneurs;
     for (int k = 0; k < cadres; ++k) {
-        conteneurs.push_back("C" + std::to_string(k));
-        texte += "[Type=OBJET_CADRE_HTML,Id=C" + std::to_string(k) +
-                 (k ? ",IdContainer=C" + std::to_string(k - 1) : std::string()) + "]\r\n";
+        std::string id = "C";
+        id += std::to_string(k);
+        conteneurs.push_back(id);
+        texte += "[Type=OBJET_CADRE_HTML,Id=" + id;
+        if (k)
+            texte.append(",IdContainer=C").append(std::to_string(k - 1));
+        texte += "]\r\n";
     }
     texte += "[Type=OBJET_SAISIE_HTML,Id=FOND,IdContainer=C" + std::to_string(cadres - 1) + "]\r\n";
     texte += "[/tpl_formulaire]\r\n";

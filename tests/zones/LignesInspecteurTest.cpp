@@ -261,8 +261,9 @@ TEST_F(LignesInspecteur, RowsDependOnTheZoneAndTheScreen)
             EXPECT_FALSE(Montre(A(l))) << l;
         const LigneVue* ancrage = Vue("Ancrage horizontal");
         ASSERT_EQ(ancrage != nullptr, c.ancrageHorizontal != nullptr);
-        if (ancrage)
+        if (ancrage) {
             EXPECT_EQ(ancrage->genre, std::string("combo:") + c.ancrageHorizontal);
+        }
     }
 }
 
@@ -465,8 +466,9 @@ TEST_F(LignesInspecteur, UnchangedOkLeavesTheLineByteIdentical)
         ASSERT_TRUE(z.AfficheProprietes(&fenetre, &cadre, false));
         EXPECT_EQ(Ligne(z), avant);
         EXPECT_EQ(z.GaucheMm, gaucheMm);
-        if (!c.impression)
+        if (!c.impression) {
             EXPECT_EQ(Entree("tpl_formule_toujours", z.Id), "=\"" + octets + "\"");
+        }
         EXPECT_EQ(z.Controle->DonneLargeurContenu(), 100);
         EXPECT_EQ(z.Controle->DonneGauche(), 23);
         EXPECT_FALSE(fenetre.modifie);
