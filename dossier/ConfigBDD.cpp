@@ -29,33 +29,19 @@ std::string_view ApresEgal(std::string_view ligne)
     return egal == std::string_view::npos ? std::string_view() : ligne.substr(egal + 1);
 }
 
-bool EstBlancIni(char c)
-{
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
-
-std::string_view RogneIni(std::string_view s)
-{
-    while (!s.empty() && EstBlancIni(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && EstBlancIni(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 // Name of the section that a line opens for the INI layer ("[" after blanks, up to the first
 // "]"); none when the line opens no section.
 std::optional<std::string_view> SectionOuverte(std::string_view ligne)
 {
     size_t debut = 0;
-    while (debut < ligne.size() && EstBlancIni(ligne[debut]))
+    while (debut < ligne.size() && plat::EstBlancIni(ligne[debut]))
         ++debut;
     if (debut == ligne.size() || ligne[debut] != '[')
         return std::nullopt;
     const size_t ferme = ligne.find(']', debut + 1);
     if (ferme == std::string_view::npos)
         return std::nullopt;
-    return RogneIni(ligne.substr(debut + 1, ferme - debut - 1));
+    return plat::RogneIni(ligne.substr(debut + 1, ferme - debut - 1));
 }
 
 // The untrimmed lines of section [BDD] as the INI layer that writes it finds the section: the
@@ -107,7 +93,7 @@ void EffaceLignesLues(plat::FichierIni& ini, std::string_view prefixe)
         std::vector<std::string> cles;
         for (const std::string_view brute : LignesSectionBDD(contenu))
             if (!LigneLue(brute, prefixe).empty())
-                cles.emplace_back(RogneIni(brute.substr(0, brute.find('='))));
+                cles.emplace_back(plat::RogneIni(brute.substr(0, brute.find('='))));
         if (cles.empty())
             return;
         for (const std::string& cle : cles)

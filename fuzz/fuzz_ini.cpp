@@ -25,24 +25,10 @@ namespace {
 
 constexpr size_t SansLimite = std::numeric_limits<size_t>::max();
 
-bool EstBlanc(char c)
-{
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
-
-std::string_view Rogne(std::string_view s)
-{
-    while (!s.empty() && EstBlanc(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && EstBlanc(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 // What reading gives back for a written value.
 std::string Relu(std::string_view v)
 {
-    v = Rogne(v);
+    v = plat::RogneIni(v);
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.substr(1, v.size() - 2);
     return std::string(v);
@@ -61,21 +47,21 @@ std::vector<Paire> Paires(std::string_view t)
         std::string_view ligne = t.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i);
         i = j == std::string_view::npos ? t.size() : j + 1;
         std::string_view l = ligne;
-        while (!l.empty() && EstBlanc(l.front()))
+        while (!l.empty() && plat::EstBlancIni(l.front()))
             l.remove_prefix(1);
         if (!l.empty() && l.front() == '[') {
             size_t ferme = l.find(']');
             if (ferme != std::string_view::npos) {
-                section = std::string(Rogne(l.substr(1, ferme - 1)));
+                section = std::string(plat::RogneIni(l.substr(1, ferme - 1)));
                 continue;
             }
         }
         if (!section || l.empty() || l.front() == ';')
             continue;
         size_t egal = l.find('=');
-        if (egal == std::string_view::npos || Rogne(l.substr(0, egal)).empty())
+        if (egal == std::string_view::npos || plat::RogneIni(l.substr(0, egal)).empty())
             continue;
-        r.emplace_back(*section, std::string(Rogne(l.substr(0, egal))));
+        r.emplace_back(*section, std::string(plat::RogneIni(l.substr(0, egal))));
     }
     return r;
 }

@@ -12,23 +12,24 @@
 
 namespace plat {
 
-namespace {
-
-thread_local uint64_t gExamens = 0;
-
-bool EstBlanc(char c)
+bool EstBlancIni(char c)
 {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
-std::string_view Rogne(std::string_view s)
+std::string_view RogneIni(std::string_view s)
 {
-    while (!s.empty() && EstBlanc(s.front()))
+    while (!s.empty() && EstBlancIni(s.front()))
         s.remove_prefix(1);
-    while (!s.empty() && EstBlanc(s.back()))
+    while (!s.empty() && EstBlancIni(s.back()))
         s.remove_suffix(1);
     return s;
 }
+
+namespace {
+
+thread_local uint64_t gExamens = 0;
+
 
 // One vectorised scan per character (find_first_of tests the two characters byte by byte).
 bool ContientFinLigne(std::string_view s)
@@ -211,7 +212,7 @@ struct Ligne {
     bool estCle = false;
     bool effacee = false;                   // deleted: not written
     std::string_view Cle() const { return std::string_view(texte).substr(debutCle, longueurCle); }
-    bool Blanche() const { return Rogne(texte).empty(); }
+    bool Blanche() const { return RogneIni(texte).empty(); }
 };
 
 // The lines of a section, in two parts so that a new key is added at the end of a vector:
@@ -343,14 +344,14 @@ void PourChaqueLigne(std::string_view contenu, const F& f)
 std::optional<std::string_view> NomEntete(std::string_view v)
 {
     size_t debut = 0;
-    while (debut < v.size() && EstBlanc(v[debut]))
+    while (debut < v.size() && EstBlancIni(v[debut]))
         ++debut;
     if (debut >= v.size() || v[debut] != '[')
         return std::nullopt;
     const size_t ferme = v.find(']', debut + 1);
     if (ferme == std::string_view::npos)
         return std::nullopt;
-    return Rogne(v.substr(debut + 1, ferme - debut - 1));
+    return RogneIni(v.substr(debut + 1, ferme - debut - 1));
 }
 
 Ligne AnalyseLigne(std::string texte, uint8_t fin, bool& estEntete, std::string& nomSection)
@@ -366,14 +367,14 @@ Ligne AnalyseLigne(std::string texte, uint8_t fin, bool& estEntete, std::string&
         return l;
     }
     size_t debut = 0;
-    while (debut < v.size() && EstBlanc(v[debut]))
+    while (debut < v.size() && EstBlancIni(v[debut]))
         ++debut;
     if (debut < v.size() && v[debut] == ';')
         return l;
     size_t egal = v.find('=', debut);
     if (egal == std::string_view::npos)
         return l;
-    std::string_view cle = Rogne(v.substr(debut, egal - debut));
+    std::string_view cle = RogneIni(v.substr(debut, egal - debut));
     if (cle.empty())
         return l;
     l.estCle = true;
@@ -502,14 +503,14 @@ bool FichierIni::Charge()
 
 std::string FichierIni::Lit(std::string_view section, std::string_view cle, size_t tailleTampon) const
 {
-    Section* s = doc_->ChercheSection(Rogne(section));
+    Section* s = doc_->ChercheSection(RogneIni(section));
     if (!s || tailleTampon == 0)
         return {};
-    const IndexNoms::Entree* e = s->Cherche(Rogne(cle));
+    const IndexNoms::Entree* e = s->Cherche(RogneIni(cle));
     if (!e)
         return {};
     const Ligne& l = s->lignes[e->premiere];
-    std::string_view valeur = Rogne(std::string_view(l.texte).substr(l.texte.find('=', l.debutCle + l.longueurCle) + 1));
+    std::string_view valeur = RogneIni(std::string_view(l.texte).substr(l.texte.find('=', l.debutCle + l.longueurCle) + 1));
     if (valeur.size() >= 2 && (valeur.front() == '"' || valeur.front() == '\'') && valeur.back() == valeur.front())
         valeur = valeur.substr(1, valeur.size() - 2);
     if (valeur.size() > tailleTampon - 1)
@@ -519,14 +520,14 @@ std::string FichierIni::Lit(std::string_view section, std::string_view cle, size
 
 bool FichierIni::Contient(std::string_view section, std::string_view cle) const
 {
-    Section* s = doc_->ChercheSection(Rogne(section));
-    return s && s->Cherche(Rogne(cle));
+    Section* s = doc_->ChercheSection(RogneIni(section));
+    return s && s->Cherche(RogneIni(cle));
 }
 
 bool FichierIni::Ecrit(std::string_view section, std::string_view cle, std::optional<std::string_view> valeur)
 {
-    section = Rogne(section);
-    cle = Rogne(cle);
+    section = RogneIni(section);
+    cle = RogneIni(cle);
     if (section.find(']') != std::string_view::npos || ContientFinLigne(section) || cle.empty() ||
         cle.find('=') != std::string_view::npos || cle.front() == '[' || cle.front() == ';' ||
         ContientFinLigne(cle) || (valeur && ContientFinLigne(*valeur))) {
@@ -582,10 +583,10 @@ bool FichierIni::Ecrit(std::string_view section, std::string_view cle, std::opti
 
 int FichierIni::EffaceSerie(std::string_view section, std::string_view prefixe, int premier, int dernier)
 {
-    Section* s = doc_->ChercheSection(Rogne(section));
+    Section* s = doc_->ChercheSection(RogneIni(section));
     if (!s || premier > dernier)
         return 0;
-    prefixe = Rogne(prefixe);
+    prefixe = RogneIni(prefixe);
     std::unordered_set<int> effaces;
     // Blank lines hold no key: `lignes` only. Deleting can only shorten it from the end.
     for (uint32_t n = 0; n < s->lignes.size(); ++n) {

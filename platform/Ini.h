@@ -36,6 +36,10 @@ namespace plat {
 inline constexpr size_t TailleTamponIni = 1024;
 inline constexpr size_t TailleTamponIniLong = 60000;
 
+// The blanks the INI layer trims around names and values (space, tab, vertical tab, form feed).
+bool EstBlancIni(char c);
+std::string_view RogneIni(std::string_view s);
+
 std::string LitCleIni(std::string_view fichier, std::string_view section, std::string_view cle,
                       size_t tailleTampon = TailleTamponIni);
 bool EcritCleIni(std::string_view fichier, std::string_view section, std::string_view cle,

@@ -68,10 +68,7 @@ TFenTableExchange::TFenTableExchange(QWidget* proprietaire, std::string& tableCo
     grille->addWidget(cboTableAction, 0, 1);
     grille->addWidget(new QLabel(plat::VersQString(textes::dossier::TableContacts), this), 1, 0);
     grille->addWidget(cboTableContact, 1, 1);
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(btnOK);
-    boutons->addWidget(btnAnnuler);
+    auto* boutons = plat::LigneBoutons({btnOK, btnAnnuler});
     auto* principal = new QVBoxLayout(this);
     principal->addLayout(grille);
     principal->addLayout(boutons);

@@ -46,10 +46,7 @@ TFenChoixRepertoire::TFenChoixRepertoire(QWidget* proprietaire, const std::strin
     Annuler = new QPushButton(plat::VersQString(Tx::Annuler));
     btnOK->setDefault(true);
 
-    auto* bas = new QHBoxLayout;
-    bas->addStretch();
-    bas->addWidget(btnOK);
-    bas->addWidget(Annuler);
+    auto* bas = plat::LigneBoutons({btnOK, Annuler});
     auto* principal = new QVBoxLayout(this);
     principal->addWidget(DriveLIST);
     principal->addWidget(DirectoryLIST, 1);

@@ -34,10 +34,7 @@ TFenDlgCouleur::TFenDlgCouleur(QWidget* proprietaire, std::string* couleur, bool
     couleurLigne->addWidget(affCouleurFond);
     couleurLigne->addWidget(btnCouleurFond);
     couleurLigne->addStretch();
-    auto* bas = new QHBoxLayout;
-    bas->addStretch();
-    bas->addWidget(btnOk);
-    bas->addWidget(btnAnnuler);
+    auto* bas = plat::LigneBoutons({btnOk, btnAnnuler});
     auto* principal = new QVBoxLayout(this);
     principal->addWidget(cacCouleurActive);
     principal->addLayout(couleurLigne);

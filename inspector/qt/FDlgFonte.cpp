@@ -77,10 +77,7 @@ TFenDlgFonte::TFenDlgFonte(QWidget* proprietaire, std::string* police, bool avec
     couleur->addStretch();
     grille->addLayout(couleur, 3, 1, 1, 2);
     grille->setColumnStretch(1, 1);
-    auto* bas = new QHBoxLayout;
-    bas->addStretch();
-    bas->addWidget(btnOk);
-    bas->addWidget(btnAnnuler);
+    auto* bas = plat::LigneBoutons({btnOk, btnAnnuler});
     auto* principal = new QVBoxLayout(this);
     principal->addWidget(cacPoliceActive);
     principal->addLayout(grille);

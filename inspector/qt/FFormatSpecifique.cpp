@@ -173,10 +173,7 @@ void TFenFormatSpecifique::Construit()
     milieu->addLayout(gauche);
     for (QWidget* p : pnlTypes)
         milieu->addWidget(p, 1);
-    auto* bas = new QHBoxLayout;
-    bas->addStretch();
-    bas->addWidget(btnOK);
-    bas->addWidget(btnAnnuler);
+    auto* bas = plat::LigneBoutons({btnOK, btnAnnuler});
     auto* principal = new QVBoxLayout(this);
     principal->setSizeConstraint(QLayout::SetNoConstraint);
     principal->addWidget(cacFormatSpecifique);

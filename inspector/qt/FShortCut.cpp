@@ -62,10 +62,7 @@ TFenShortCut::TFenShortCut(QWidget* proprietaire, std::string* raccourci)
     auto* haut = new QHBoxLayout;
     haut->addWidget(grpType);
     haut->addLayout(droite, 1);
-    auto* bas = new QHBoxLayout;
-    bas->addStretch();
-    bas->addWidget(btnOk);
-    bas->addWidget(btnAnnuler);
+    auto* bas = plat::LigneBoutons({btnOk, btnAnnuler});
     auto* principal = new QVBoxLayout(this);
     principal->addLayout(haut);
     principal->addStretch();

@@ -29,10 +29,7 @@ TInspecteurObjets::TInspecteurObjets(QWidget* proprietaire)
     btnOk->setAutoDefault(false);
     btnAnnuler->setAutoDefault(false);
 
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(btnOk);
-    boutons->addWidget(btnAnnuler);
+    auto* boutons = plat::LigneBoutons({btnOk, btnAnnuler});
     auto* fond = new QVBoxLayout(PanneauFond);
     fond->addWidget(AdvStringGrid);
     fond->addLayout(boutons);

@@ -1,6 +1,7 @@
 #include "platform/qt/DialogueBase.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -45,6 +46,15 @@ bool TDialogueBase::eventFilter(QObject* objet, QEvent* e)
     if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat())
         reject();
     return true;
+}
+
+QHBoxLayout* LigneBoutons(std::initializer_list<QWidget*> boutons)
+{
+    auto* ligne = new QHBoxLayout;
+    ligne->addStretch();
+    for (QWidget* b : boutons)
+        ligne->addWidget(b);
+    return ligne;
 }
 
 } // namespace plat

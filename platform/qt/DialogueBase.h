@@ -8,7 +8,11 @@
 // - While controls are being set from the model (a TChargementDialogue is alive), the handlers
 //   connected with ConnecteModification do not run and nothing is marked modified.
 #include <QDialog>
+#include <initializer_list>
 #include <utility>
+
+class QHBoxLayout;
+class QWidget;
 
 namespace plat {
 
@@ -71,5 +75,8 @@ public:
 private:
     TDialogueBase& dialogue_;
 };
+
+// A row of buttons pushed to the right, in the given order (OK, then Cancel, as a rule).
+QHBoxLayout* LigneBoutons(std::initializer_list<QWidget*> boutons);
 
 } // namespace plat
