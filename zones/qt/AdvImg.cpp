@@ -7,6 +7,7 @@
 
 #include "base/EsBinaire.h"
 #include "platform/qt/QtPlatform.h"
+#include "zones/SurfaceConception.h"
 #include "zones/qt/OutilsControlesQt.h"
 
 namespace {
@@ -104,4 +105,21 @@ void TAdvImg::PlaceContenu()
 QPixmap TAdvImg::DonneImage() const
 {
     return Image ? Image->pixmap() : QPixmap();
+}
+
+void TAdvImg::DonneTailleImage(int& largeur, int& hauteur) const
+{
+    const QPixmap image = DonneImage();
+    largeur = image.width();
+    hauteur = image.height();
+}
+
+TAdvControle* CreeControleImage(TTableauZoneType&, TSurfaceConception* proprietaire, int gauche, int haut,
+                                int largeur, int hauteur)
+{
+    auto* c = new TAdvImg(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur);
+    c->AffecteTailleContenu(largeur, hauteur);
+    c->show();
+    // Inert already (no mouse, no focus); a disabled label would draw the picture greyed.
+    return c;
 }

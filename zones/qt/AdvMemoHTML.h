@@ -9,3 +9,7 @@ public:
     void AffecteCouleurFond(std::int32_t couleur) override { FixeCouleur(couleur); }
     void Copie(const TAdvMemoHTML& source) { CopieGeometrie(source); }
 };
+
+// Control factory of the memo zone (zone registry): shown and disabled.
+TAdvControle* CreeControleMemoHTML(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
+                                   int largeur, int hauteur);
