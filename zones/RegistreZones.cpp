@@ -6,6 +6,8 @@
 
 #include "qrb/TypesZones.h"
 #include "zones/TableauZoneType.h"
+#include "zones/ZoneTypeHTMLImage.h"
+#include "zones/ZoneTypeHTMLMemo.h"
 
 namespace {
 
@@ -112,4 +114,8 @@ TAdvControle* TRegistreZones::CreeControle(TTableauZoneType& zone, TSurfaceConce
 }
 
 // The zone classes register their factories here as they are built.
-void InscritModelesZones(TRegistreZones&) {}
+void InscritModelesZones(TRegistreZones& r)
+{
+    r.InscritModele(ZONE_MEMO, &TZoneTypeHTMLMemo::Fabrique);
+    r.InscritModele(ZONE_IMAGE, &TZoneTypeHTMLImage::Fabrique);
+}
