@@ -75,6 +75,15 @@ public:
     // The font of the text part; false (and `police` untouched) for a control without text.
     virtual bool DonnePoliceZone(TPoliceZone& /*police*/) const { return false; }
     virtual void AffectePoliceZone(const TPoliceZone& /*police*/) {}
+    // Width and height of a text in the font of the text part (with `policeProprietaire`, in the
+    // font of the window the control sits on); false, sizes untouched, when it cannot measure.
+    virtual bool MesureTexte(const std::string& /*texte*/, bool /*policeProprietaire*/, int& /*largeur*/,
+                             int& /*hauteur*/) const
+    {
+        return false;
+    }
+    // Shows the background of the window the control sits on instead of an own colour.
+    virtual void AffecteFondProprietaire() {}
 
     std::int32_t HauteurContenu = 0;
     std::int32_t LargeurContenu = 0;

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 
+#include "platform/qt/QtPlatform.h"
+#include "zones/SurfaceConception.h"
 #include "zones/qt/OutilsControlesQt.h"
 
 TAdvCac::TAdvCac(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur)
@@ -43,4 +45,31 @@ void TAdvCac::AffecteCouleurFond(std::int32_t couleur)
 void TAdvCac::AffecteCouleurTexte(std::int32_t couleur)
 {
     detail::FixeCouleurTexte(CaseACocher, CouleurQt(couleur));
+}
+
+void TAdvCac::AffecteFondProprietaire()
+{
+    CaseACocher->setAutoFillBackground(false);
+    CaseACocher->setPalette(palette());
+    ParentBackground = true;
+    update();
+}
+
+void TAdvCac::AffecteLibelleCase(const std::string& texte)
+{
+    CaseACocher->setText(plat::VersQString(texte));
+}
+
+std::string TAdvCac::DonneLibelleCase() const
+{
+    return plat::DepuisQString(CaseACocher->text());
+}
+
+TAdvControle* CreeControleCaseACocher(TTableauZoneType&, TSurfaceConception* proprietaire, int gauche, int haut,
+                                      int largeur, int hauteur)
+{
+    auto* c = new TAdvCac(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur);
+    c->show();
+    c->setEnabled(false);
+    return c;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "zones/SurfaceConception.h"
 #include "zones/TableauZoneType.h"
 #include "zones/qt/ImagesControles.h"
 #include "zones/qt/OutilsControlesQt.h"
@@ -94,4 +95,13 @@ void TAdvCombo::AffecteAlignement(int alignement)
         return;
     AlignementCaption = a;
     update();
+}
+
+TAdvControle* CreeControleBoiteCombo(TTableauZoneType&, TSurfaceConception* proprietaire, int gauche, int haut,
+                                     int largeur, int hauteur)
+{
+    auto* c = new TAdvCombo(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur);
+    c->show();
+    c->setEnabled(false);
+    return c;
 }

@@ -3,6 +3,8 @@
 #include "zones/qt/AdvControleQt.h"
 
 class QComboBox;
+class TSurfaceConception;
+class TTableauZoneType;
 
 class TAdvCombo : public TAdvControleQt {
 public:
@@ -20,3 +22,8 @@ public:
     QComboBox* Combo = nullptr;
     QLabel* ImageDeroule = nullptr;
 };
+
+// The control of a combo-box zone on its window, shown and disabled (control factory of the
+// registry).
+TAdvControle* CreeControleBoiteCombo(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
+                                     int largeur, int hauteur);

@@ -1,5 +1,6 @@
 #include "zones/qt/AdvControleQt.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 
@@ -42,6 +43,15 @@ void TAdvControleQt::AffectePoliceZone(const TPoliceZone& police)
 {
     if (AvecPolice)
         FixePolice(PoliceQt(police, logicalDpiY()));
+}
+
+bool TAdvControleQt::MesureTexte(const std::string& texte, bool policeProprietaire, int& largeur, int& hauteur) const
+{
+    const QWidget* proprietaire = parentWidget();
+    const QFontMetrics fm(policeProprietaire && proprietaire ? proprietaire->font() : DonnePolice());
+    largeur = fm.horizontalAdvance(plat::VersQString(texte));
+    hauteur = fm.height();
+    return true;
 }
 
 void TAdvControleQt::PlacePanneaux()

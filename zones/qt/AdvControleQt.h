@@ -39,6 +39,7 @@ public:
     virtual void FixePolice(const QFont& f) { setFont(f); }
     bool DonnePoliceZone(TPoliceZone& police) const override;
     void AffectePoliceZone(const TPoliceZone& police) override;
+    bool MesureTexte(const std::string& texte, bool policeProprietaire, int& largeur, int& hauteur) const override;
 
     // Panel colour (Color) and caption.
     void FixeCouleur(std::int32_t couleur);

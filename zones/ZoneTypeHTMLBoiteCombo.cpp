@@ -1,0 +1,300 @@
+#include "zones/ZoneTypeHTMLBoiteCombo.h"
+
+#include <string_view>
+
+#include "base/Nombres.h"
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/GestionnaireClasseCSS.h"
+#include "inspector/ServiceInspecteur.h"
+#include "inspector/Textes.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "platform/TexteAnsi.h"
+#include "qrb/TypesZones.h"
+#include "zones/AdvControle.h"
+#include "zones/ObjetADeplacer.h"
+#include "zones/RegistreZones.h"
+
+namespace ti = textes::inspecteur;
+using namespace plat::litteraux;
+
+namespace {
+
+constexpr std::string_view VisuelSpecifique = "Visuel spécifique"_ansi;
+constexpr std::string_view Police = "Police"_ansi;
+constexpr std::string_view CouleurFondLibelle = "Couleur fond"_ansi;
+constexpr std::string_view CouleurTexteLibelle = "Couleur texte"_ansi;
+constexpr std::string_view AlignementLibelle = "Alignement spécifique"_ansi;
+constexpr std::string_view Aucun = "Aucun"_ansi;
+constexpr std::string_view Gauche = "Gauche"_ansi;
+constexpr std::string_view Droite = "Droite"_ansi;
+constexpr std::string_view Centre = "Centre"_ansi;
+constexpr std::string_view ChoixAlignement = "Aucun;Gauche;Droite;Centre"_ansi;
+constexpr std::string_view ParametresSpecifiques = "Paramètres spécifiques de l'objet"_ansi;
+constexpr std::string_view ContenuCombo = "Contenu de la combo"_ansi;
+constexpr std::string_view ObligatoireLibelle = "Obligatoire"_ansi;
+constexpr std::string_view IgnorerInhiber = "Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi;
+constexpr std::string_view SectionMemorisation =
+    "Paramètres de mémorisation des dernières valeurs saisies (zones mémoire uniquement)"_ansi;
+constexpr std::string_view MemoriserSaisie = "Mémoriser la dernière saisie"_ansi;
+constexpr std::string_view SectionTache = "Exécution d'une tâche si changement de valeur"_ansi;
+constexpr std::string_view NomTache = "Nom de la tâche"_ansi;
+constexpr std::string_view MsgMemorisation =
+    "La mémorisation de la dernière valeur saisie n'est possible que pour les zones de type mémoire"_ansi;
+constexpr std::string_view Element = "select";
+constexpr std::string_view CleBuilder = "BUILDER-COMBO";
+
+std::string_view OuiNon(bool valeur)
+{
+    return valeur ? ti::Oui : ti::Non;
+}
+
+std::string_view TexteAlignement(int code)
+{
+    switch (code) {
+    case 1: return Gauche;
+    case 2: return Droite;
+    case 3: return Centre;
+    case 4: return Aucun;
+    default: return {};
+    }
+}
+
+void AjouteItem(std::string& texte, std::string_view cle, std::string_view valeur)
+{
+    texte += ',';
+    texte += cle;
+    texte += '=';
+    texte += valeur;
+}
+
+} // namespace
+
+TZoneTypeHTMLBoiteCombo::TZoneTypeHTMLBoiteCombo(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
+    : TTableauZoneType(surface, bloc)
+{
+    CodeType = ZONE_BOITE_COMBO;
+}
+
+TZoneTypeHTMLBoiteCombo::TZoneTypeHTMLBoiteCombo(const TZoneTypeHTMLBoiteCombo& source,
+                                                 TSurfaceConception* proprietaire, int gauche, int haut, int largeur,
+                                                 int hauteur, const std::string& nouvelId)
+    : TTableauZoneType(source), Obligatoire(source.Obligatoire),
+      MemoriseDerniereSaisieOk(source.MemoriseDerniereSaisieOk)
+{
+    if (!nouvelId.empty())
+        Id = nouvelId;
+    CreeControle(proprietaire, gauche, haut, largeur, hauteur);
+    if (Controle && source.Controle)
+        Controle->CopieGeometrie(*source.Controle);
+}
+
+TTableauZoneType* TZoneTypeHTMLBoiteCombo::Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
+{
+    return new TZoneTypeHTMLBoiteCombo(surface, bloc);
+}
+
+void TZoneTypeHTMLBoiteCombo::CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur,
+                                           int hauteur)
+{
+    ComposantProprietaire = proprietaire;
+    if (!proprietaire)
+        return;
+    TAdvControle* c = plat::Service<TRegistreZones>().CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur);
+    if (!c)
+        return;
+    AttacheControle(c);
+    if (MobileOk)
+        c->AfficheMarqueurMobile();
+    if (!Id.empty())
+        c->AffecteTexte(DonneNomChamp());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone line
+
+void TZoneTypeHTMLBoiteCombo::EcritLigneZone(std::string& texte, const std::string& indentation)
+{
+    TTableauZoneType::EcritLigneZone(texte, indentation);
+    if (Obligatoire)
+        AjouteItem(texte, "Obligatoire", "Oui");
+    if (!Fonte.empty() && PoliceOk)
+        AjouteItem(texte, "Fonte", Fonte);
+    if (!CouleurFond.empty() && CouleurFondOk)
+        AjouteItem(texte, "CouleurFond", CouleurFond);
+    if (!CouleurTexte.empty() && CouleurTexteOk)
+        AjouteItem(texte, "CouleurTexte", CouleurTexte);
+    if (CouleurFondOk)
+        AjouteItem(texte, "CouleurFondOk", "Oui");
+    if (CouleurTexteOk)
+        AjouteItem(texte, "CouleurTexteOk", "Oui");
+    if (PoliceOk)
+        AjouteItem(texte, "PoliceOk", "Oui");
+    if (AlignementSpecifique != 4)
+        AjouteItem(texte, "Alignement",
+                   AlignementSpecifique == 1   ? "L"
+                   : AlignementSpecifique == 2 ? "R"
+                   : AlignementSpecifique == 3 ? "C"
+                                               : "");
+    if (InhiberSiFormulaireNON)
+        AjouteItem(texte, "InhiberSiFormulaireNON", "1");
+    if (MemoriseDerniereSaisieOk)
+        AjouteItem(texte, "MemoriseDerniereSaisieOk", "Oui");
+    texte += "]\r\n";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Control
+
+void TZoneTypeHTMLBoiteCombo::ActualiseControle(bool rafraichir)
+{
+    if (TypeTraitement == 0 || EstImpression() || !Controle)
+        return;
+    const bool ancien = ThemeAncienStyle();
+    TPoliceZone police;
+    Controle->DonnePoliceZone(police);
+    const bool fonte = AppliqueFonte(&police);
+    const bool fondPropre = CouleurFondOk && !CouleurFond.empty();
+    if (fondPropre)
+        Controle->AffecteCouleurFond(ConvertitCouleurTexte(CouleurFond));
+    const bool couleurTexte = CouleurTexteOk && !CouleurTexte.empty();
+    AppliqueStyleCSS(std::string(Element), std::string(CleBuilder), &police, fonte, nullptr);
+    Controle->AffectePoliceZone(police);
+    if (!ancien) {
+        Controle->AffecteMarges(MargeGauche, MargeHaut, MargeDroite, MargeBas);
+        Controle->AffecteBordures(LargeurBordureGauche, LargeurBordureHaut, LargeurBordureDroite, LargeurBordureBas);
+    }
+    Controle->AffecteCouleursBordures(CouleurBordureGauche, CouleurBordureHaut, CouleurBordureDroite,
+                                      CouleurBordureBas);
+    int largeurX = 0, hauteurX = 0;
+    if (Controle->MesureTexte("X", false, largeurX, hauteurX))
+        Controle->AffecteHauteurContenu(hauteurX + (ancien ? 6 : 4));
+    if (!fondPropre) {
+        std::string classeSurface, classeEcran;
+        DonneClassesCSSParentes(classeSurface, classeEcran);
+        const std::string fond = GestionnaireClasseCSS
+                                     ? GestionnaireClasseCSS->ChercheValeurPropriete("background-color", Element,
+                                                                                    CleBuilder, ClasseCSS, ElementHTML,
+                                                                                    classeSurface, classeEcran)
+                                     : std::string();
+        Controle->AffecteCouleurFond(fond.empty() ? CouleurBlanche : ConvertitCouleurCSS(fond));
+    }
+    Controle->AffecteCouleurTexte(couleurTexte ? ConvertitCouleurTexte(CouleurTexte) : police.Couleur);
+    Controle->AffecteAlignement(AlignementSpecifique == 4 ? 1 : AlignementSpecifique);
+    TTableauZoneType::ActualiseControle(rafraichir);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Inspector
+
+namespace {
+
+// Content width of a new zone: n + 1 letters "X" in the control's font for a field of size n
+// (10 when empty), else ten letters "X" in the window's font; false when nothing can measure.
+bool LargeurNouvelleZone(const TZoneTypeHTMLBoiteCombo& z, int& largeur)
+{
+    const TChampBDD* champ = nullptr;
+    if (z.Id.find('.') != std::string::npos && GestionnaireBDD)
+        champ = GestionnaireBDD->ChercheChamp(z.Id);
+    int hauteur = 0;
+    if (!champ) {
+        if (!z.Controle->MesureTexte("X", true, largeur, hauteur))
+            return false;
+        largeur *= 10;
+        return true;
+    }
+    int taille = champ->Taille.empty() ? 10 : ConvertitAnsiEnEntier(champ->Taille);
+    if (taille < 0)
+        taille = 0;
+    return z.Controle->MesureTexte(std::string(static_cast<size_t>(taille) + 1, 'X'), false, largeur, hauteur);
+}
+
+} // namespace
+
+bool TZoneTypeHTMLBoiteCombo::AfficheProprietes(TSurfaceConception*, TObjetADeplacer* cadre, bool nouvelleZone)
+{
+    TListeLignesInspecteur lignes;
+    AjouteLigneIdentifiant(lignes, true, false, false, false);
+    AjouteSectionInspecteur(lignes, VisuelSpecifique);
+    AjouteLigneClasseCSS(lignes, std::string(Element), std::string(CleBuilder));
+    AjouteTypeInspecteur(lignes, Police, Fonte, ti::TypeFonte, nullptr, false, nullptr, nullptr);
+    AjouteTypeInspecteur(lignes, CouleurFondLibelle, CouleurFond, ti::TypeCouleur, nullptr, false, nullptr, nullptr);
+    AjouteTypeInspecteur(lignes, CouleurTexteLibelle, CouleurTexte, ti::TypeCouleur, nullptr, false, nullptr, nullptr);
+    AjouteComboInspecteur(lignes, AlignementLibelle, TexteAlignement(AlignementSpecifique), ChoixAlignement, false,
+                          false, nullptr);
+    AjouteSeparateurInspecteur(lignes);
+    AjouteSectionInspecteur(lignes, ParametresSpecifiques);
+    AjouteTypeInspecteur(lignes, ContenuCombo, NomCleCombo, ti::TypeCombo, nullptr, false, nullptr, BlocProprietaire);
+    AjouteComboInspecteur(lignes, ObligatoireLibelle, OuiNon(Obligatoire), ti::ChoixOuiNon, false, false, nullptr);
+    if (TypeTraitement == 2 || TypeTraitement == 3 || TypeTraitement == 5)
+        AjouteComboInspecteur(lignes, IgnorerInhiber, OuiNon(InhiberSiFormulaireNON), ti::ChoixOuiNon, false, false,
+                              nullptr);
+    AjouteSeparateurInspecteur(lignes);
+    AjouteSectionInspecteur(lignes, SectionMemorisation);
+    AjouteComboInspecteur(lignes, MemoriserSaisie, OuiNon(MemoriseDerniereSaisieOk), ti::ChoixOuiNon, false, false,
+                          nullptr);
+    AjouteSeparateurInspecteur(lignes);
+    AjouteSectionInspecteur(lignes, SectionTache);
+    AjouteTypeInspecteur(lignes, NomTache, NomCleLien, ti::TypeLien, nullptr, false, nullptr, BlocProprietaire);
+    AjouteSeparateurInspecteur(lignes);
+    AjouteLignesGenerales(lignes, false, false);
+
+    std::string titre;
+    DonneLibelleTypeZone(CodeType, titre);
+    if (!plat::Service<TServiceInspecteur>().Execute(lignes, titre))
+        return false;
+
+    AppliqueLignesGenerales(lignes, cadre);
+    for (const auto& ligne : lignes) {
+        if (!ligne)
+            continue;
+        const TParamValeurInspecteur& l = *ligne;
+        const std::string& v = l.DonneValeur();
+        if (l.Libelle == ContenuCombo) {
+            NomCleCombo = v;
+        } else if (l.Libelle == ObligatoireLibelle) {
+            Obligatoire = v == ti::Oui;
+        } else if (l.Libelle == MemoriserSaisie) {
+            MemoriseDerniereSaisieOk = v == ti::Oui;
+        } else if (l.Libelle == NomTache) {
+            NomCleLien = v;
+        } else if (l.Libelle == Police) {
+            Fonte = v;
+            PoliceOk = !v.empty();
+        } else if (l.Libelle == CouleurFondLibelle) {
+            CouleurFond = v;
+            CouleurFondOk = !v.empty();
+        } else if (l.Libelle == CouleurTexteLibelle) {
+            CouleurTexte = v;
+            CouleurTexteOk = !v.empty();
+        } else if (l.Libelle == AlignementLibelle) {
+            if (v == Gauche)
+                AlignementSpecifique = 1;
+            else if (v == Droite)
+                AlignementSpecifique = 2;
+            else if (v == Centre)
+                AlignementSpecifique = 3;
+            else if (v == Aucun)
+                AlignementSpecifique = 4;
+        } else if (l.Libelle == IgnorerInhiber) {
+            InhiberSiFormulaireNON = v == ti::Oui;
+        }
+    }
+    if (MemoriseDerniereSaisieOk && GestionnaireBDD && GestionnaireBDD->ChercheChamp(Id)) {
+        MemoriseDerniereSaisieOk = false;
+        plat::Messages().Information(ti::TitreInformation, MsgMemorisation);
+    }
+    if (!Controle)
+        return true;
+    Controle->AffecteTexte(DonneNomChamp());
+    ActualiseControle(false);
+    if (cadre)
+        cadre->FixeHauteur(Controle->DonneHauteurTotale());
+    int largeur = 0;
+    if (nouvelleZone && Controle && LargeurNouvelleZone(*this, largeur)) {
+        Controle->AffecteLargeurContenu(largeur);
+        if (cadre)
+            cadre->FixeLargeur(Controle->DonneLargeurTotale());
+    }
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The combo-box zone: a drop-down list filled from a combo list of the dossier.
+#include <string>
+
+#include "zones/TableauZoneType.h"
+
+class TZoneTypeHTMLBoiteCombo : public TTableauZoneType {
+public:
+    TZoneTypeHTMLBoiteCombo(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
+    // Copy of `source` with its own control on `proprietaire` at that rectangle; `nouvelId`, when
+    // not empty, becomes the identifier.
+    TZoneTypeHTMLBoiteCombo(const TZoneTypeHTMLBoiteCombo& source, TSurfaceConception* proprietaire, int gauche,
+                            int haut, int largeur, int hauteur, const std::string& nouvelId);
+
+    // Model factory of the registry.
+    static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
+
+    // Creates the zone's control on `proprietaire` (nothing without a window).
+    void CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur, int hauteur);
+    bool AfficheProprietes(TSurfaceConception* proprietaire, TObjetADeplacer* cadre, bool nouvelleZone) override;
+    void EcritLigneZone(std::string& texte, const std::string& indentation) override;
+    void ActualiseControle(bool rafraichir) override;
+
+    bool Obligatoire = false;
+    bool MemoriseDerniereSaisieOk = false;
+};

@@ -1,0 +1,303 @@
+#include "zones/ZoneTypeHTMLCheckBox.h"
+
+#include <string_view>
+
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamLangues.h"
+#include "inspector/ServiceInspecteur.h"
+#include "inspector/Textes.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "platform/TexteAnsi.h"
+#include "qrb/StructQRB.h"
+#include "qrb/TypesZones.h"
+#include "zones/AdvControle.h"
+#include "zones/ControleCaseACocher.h"
+#include "zones/ObjetADeplacer.h"
+#include "zones/RegistreZones.h"
+
+namespace ti = textes::inspecteur;
+using namespace plat::litteraux;
+
+namespace {
+
+constexpr std::string_view ParametresSpecifiques = "Paramètres spécifiques de l'objet"_ansi;
+constexpr std::string_view LectureSeuleLibelle = "Lecture seule"_ansi;
+constexpr std::string_view IgnorerInhiber = "Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi;
+constexpr std::string_view LibelleAssocie = "Libellé associé à l'objet"_ansi;
+constexpr std::string_view FmtTexte = "Texte (%s)"_ansi;
+constexpr std::string_view PrefixeTexte = "Texte"_ansi;
+constexpr std::string_view SectionMemorisation =
+    "Paramètres de mémorisation des dernières valeurs saisies (zones mémoire uniquement)"_ansi;
+constexpr std::string_view MemoriserSaisie = "Mémoriser la dernière saisie"_ansi;
+constexpr std::string_view VisuelSpecifique = "Visuel spécifique"_ansi;
+constexpr std::string_view Police = "Police"_ansi;
+constexpr std::string_view CouleurFondLibelle = "Couleur fond"_ansi;
+constexpr std::string_view CouleurTexteLibelle = "Couleur texte"_ansi;
+constexpr std::string_view SectionTache = "Exécution d'une tâche si changement de valeur"_ansi;
+constexpr std::string_view NomTache = "Nom de la tâche"_ansi;
+constexpr std::string_view MsgMemorisation =
+    "La mémorisation de la dernière valeur saisie n'est possible que pour les zones de type mémoire"_ansi;
+constexpr int TailleCaseVide = 13;
+constexpr int EcartLibelle = 30;
+
+std::string_view OuiNon(bool valeur)
+{
+    return valeur ? ti::Oui : ti::Non;
+}
+
+std::string CodeLangue(int indice)
+{
+    return ParamLangues ? ParamLangues->DonneCode(indice) : std::string();
+}
+
+// "," "[" and "]" escaped with "\" as zone lines read them.
+std::string Echappe(const std::string& texte)
+{
+    std::string r;
+    r.reserve(texte.size() + 8);
+    for (char c : texte) {
+        if (c == ',' || c == '[' || c == ']')
+            r += '\\';
+        r += c;
+    }
+    return r;
+}
+
+void AjouteItem(std::string& texte, std::string_view cle, const std::string& valeur)
+{
+    texte += ',';
+    texte += cle;
+    texte += '=';
+    texte += valeur;
+}
+
+TControleCaseACocher* CaseDe(TAdvControle* controle)
+{
+    return dynamic_cast<TControleCaseACocher*>(controle);
+}
+
+bool EstChampBDD(const std::string& id)
+{
+    return GestionnaireBDD && GestionnaireBDD->ChercheChamp(id) != nullptr;
+}
+
+} // namespace
+
+TZoneTypeHTMLCheckBox::TZoneTypeHTMLCheckBox(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
+    : TTableauZoneType(surface, bloc), Texte(std::make_unique<TListeStrings>()),
+      TexteUTF8(std::make_unique<TListeStringsUTF8>())
+{
+    CodeType = ZONE_CASE_A_COCHER;
+    if (!ParamLangues)
+        return;
+    for (const auto& l : ParamLangues->Langues) {
+        if (!l)
+            continue;
+        if (TParamLangues::EstLangueStandard(l->Code))
+            Texte->Ajoute("");
+        else
+            TexteUTF8->Ajoute("");
+    }
+}
+
+TZoneTypeHTMLCheckBox::TZoneTypeHTMLCheckBox(const TZoneTypeHTMLCheckBox& source, TSurfaceConception* proprietaire,
+                                             int gauche, int haut, int largeur, int hauteur,
+                                             const std::string& nouvelId)
+    : TTableauZoneType(source), LectureSeule(source.LectureSeule),
+      MemoriseDerniereSaisieOk(source.MemoriseDerniereSaisieOk), Texte(std::make_unique<TListeStrings>()),
+      TexteUTF8(std::make_unique<TListeStringsUTF8>())
+{
+    if (!nouvelId.empty())
+        Id = nouvelId;
+    Texte->Copie(*source.Texte);
+    TexteUTF8->Copie(*source.TexteUTF8);
+    CreeControle(proprietaire, gauche, haut, largeur, hauteur);
+    if (Controle && source.Controle)
+        Controle->CopieGeometrie(*source.Controle);
+}
+
+TZoneTypeHTMLCheckBox::~TZoneTypeHTMLCheckBox() = default;
+
+TTableauZoneType* TZoneTypeHTMLCheckBox::Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
+{
+    return new TZoneTypeHTMLCheckBox(surface, bloc);
+}
+
+void TZoneTypeHTMLCheckBox::CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur,
+                                         int hauteur)
+{
+    ComposantProprietaire = proprietaire;
+    if (!proprietaire)
+        return;
+    TAdvControle* c = plat::Service<TRegistreZones>().CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur);
+    if (!c)
+        return;
+    AttacheControle(c);
+    if (MobileOk)
+        c->AfficheMarqueurMobile();
+    TControleCaseACocher* cac = CaseDe(c);
+    if (cac && Texte->DonneNombre() > 0 && !Texte->DonneChaine(0)->empty())
+        cac->AffecteLibelleCase(*Texte->DonneChaine(0));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone line
+
+void TZoneTypeHTMLCheckBox::EcritLigneZone(std::string& texte, const std::string& indentation)
+{
+    TTableauZoneType::EcritLigneZone(texte, indentation);
+    if (LectureSeule)
+        AjouteItem(texte, "LectureSeule", "Oui");
+    for (int i = 0; i < Texte->DonneNombre(); ++i) {
+        const std::string& t = *Texte->DonneChaine(i);
+        if (!t.empty())
+            AjouteItem(texte, "Texte|" + CodeLangue(i), Echappe(t));
+    }
+    TStructureQRB* doc = StructureQRBCourante ? StructureQRBCourante
+                         : BlocProprietaire  ? BlocProprietaire->Document
+                                             : nullptr;
+    if (doc)
+        doc->EcritTextesUTF8(*TexteUTF8, Texte->DonneNombre(), texte, "Texte");
+    if (!Fonte.empty() && PoliceOk)
+        AjouteItem(texte, "Fonte", Fonte);
+    if (!CouleurFond.empty() && CouleurFondOk)
+        AjouteItem(texte, "CouleurFond", CouleurFond);
+    if (!CouleurTexte.empty() && CouleurTexteOk)
+        AjouteItem(texte, "CouleurTexte", CouleurTexte);
+    if (CouleurFondOk)
+        AjouteItem(texte, "CouleurFondOk", "Oui");
+    if (PoliceOk)
+        AjouteItem(texte, "PoliceOk", "Oui");
+    if (CouleurTexteOk)
+        AjouteItem(texte, "CouleurTexteOk", "Oui");
+    if (InhiberSiFormulaireNON)
+        AjouteItem(texte, "InhiberSiFormulaireNON", "1");
+    if (MemoriseDerniereSaisieOk)
+        AjouteItem(texte, "MemoriseDerniereSaisieOk", "Oui");
+    texte += "]\r\n";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Control
+
+void TZoneTypeHTMLCheckBox::ActualiseControle(bool rafraichir)
+{
+    if (TypeTraitement == 0 || EstImpression() || !Controle)
+        return;
+    TPoliceZone police;
+    Controle->DonnePoliceZone(police);
+    const bool fonte = AppliqueFonte(&police);
+    if (CouleurFondOk && !CouleurFond.empty())
+        Controle->AffecteCouleurFond(ConvertitCouleurTexte(CouleurFond));
+    else
+        Controle->AffecteFondProprietaire();
+    const bool couleurTexte = CouleurTexteOk && !CouleurTexte.empty();
+    AppliqueStyleCSS("h1", "BUILDER-CHECKBOX", &police, fonte, nullptr);
+    Controle->AffectePoliceZone(police);
+    Controle->AffecteMarges(0, 0, 0, 0);
+    Controle->AffecteBordures(0, 0, 0, 0);
+    const TControleCaseACocher* cac = CaseDe(Controle);
+    const std::string libelle = cac ? cac->DonneLibelleCase() : std::string();
+    int largeur = 0, hauteur = 0;
+    if (libelle.empty()) {
+        Controle->AffecteHauteurContenu(TailleCaseVide);
+        Controle->AffecteLargeurContenu(TailleCaseVide);
+    } else if (Controle->MesureTexte(libelle, false, largeur, hauteur)) {
+        Controle->AffecteHauteurContenu(hauteur);
+        Controle->AffecteLargeurContenu(largeur + EcartLibelle);
+    }
+    Controle->AffecteCouleurTexte(couleurTexte ? ConvertitCouleurTexte(CouleurTexte) : police.Couleur);
+    Controle->Redimensionne();
+    TTableauZoneType::ActualiseControle(rafraichir);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Inspector
+
+bool TZoneTypeHTMLCheckBox::AfficheProprietes(TSurfaceConception*, TObjetADeplacer* cadre, bool)
+{
+    const std::string idAvant = Id;
+    TListeLignesInspecteur lignes;
+    AjouteLigneIdentifiant(lignes, true, false, false, false);
+    AjouteSectionInspecteur(lignes, ParametresSpecifiques);
+    AjouteComboInspecteur(lignes, LectureSeuleLibelle, OuiNon(LectureSeule), ti::ChoixOuiNon, false, false, nullptr);
+    if (TypeTraitement == 2 || TypeTraitement == 3 || TypeTraitement == 5)
+        AjouteComboInspecteur(lignes, IgnorerInhiber, OuiNon(InhiberSiFormulaireNON), ti::ChoixOuiNon, false, false,
+                              nullptr);
+    AjouteSeparateurInspecteur(lignes);
+    AjouteSectionInspecteur(lignes, LibelleAssocie);
+    const int n = Texte->DonneNombre();
+    for (int i = 0; i < n; ++i)
+        AjouteLigneInspecteur(lignes, plat::Complete(FmtTexte, {CodeLangue(i)}), *Texte->DonneChaine(i), false,
+                              nullptr);
+    for (int j = 0; j < TexteUTF8->DonneNombre(); ++j)
+        AjouteLigneUTF8Inspecteur(lignes, plat::Complete(FmtTexte, {CodeLangue(n + j)}), *TexteUTF8->DonneChaine(j),
+                                  false, nullptr);
+    AjouteSeparateurInspecteur(lignes);
+    AjouteSectionInspecteur(lignes, SectionMemorisation);
+    AjouteComboInspecteur(lignes, MemoriserSaisie, OuiNon(MemoriseDerniereSaisieOk), ti::ChoixOuiNon, false, false,
+                          nullptr);
+    AjouteSeparateurInspecteur(lignes);
+    AjouteSectionInspecteur(lignes, VisuelSpecifique);
+    if (!EstImpression())
+        AjouteLigneClasseCSS(lignes, "table.case-coche h1", "BUILDER-CHECKBOX");
+    AjouteTypeInspecteur(lignes, Police, Fonte, ti::TypeFonte, nullptr, false, nullptr, nullptr);
+    AjouteTypeInspecteur(lignes, CouleurFondLibelle, CouleurFond, ti::TypeCouleur, nullptr, false, nullptr, nullptr);
+    AjouteTypeInspecteur(lignes, CouleurTexteLibelle, CouleurTexte, ti::TypeCouleur, nullptr, false, nullptr, nullptr);
+    AjouteSeparateurInspecteur(lignes);
+    AjouteSectionInspecteur(lignes, SectionTache);
+    AjouteTypeInspecteur(lignes, NomTache, NomCleLien, ti::TypeLien, nullptr, false, nullptr, BlocProprietaire);
+    AjouteSeparateurInspecteur(lignes);
+    AjouteLignesGenerales(lignes, false, false);
+
+    std::string titre;
+    DonneLibelleTypeZone(CodeType, titre);
+    if (!plat::Service<TServiceInspecteur>().Execute(lignes, titre))
+        return false;
+
+    int k = 0;
+    for (const auto& ligne : lignes) {
+        if (!ligne)
+            continue;
+        const TParamValeurInspecteur& l = *ligne;
+        const std::string& v = l.DonneValeur();
+        if (l.Libelle == NomTache) {
+            NomCleLien = v;
+        } else if (l.Libelle == LectureSeuleLibelle) {
+            LectureSeule = v == ti::Oui;
+        } else if (l.Libelle == Police) {
+            Fonte = v;
+            PoliceOk = !v.empty();
+        } else if (l.Libelle == CouleurFondLibelle) {
+            CouleurFond = v;
+            CouleurFondOk = !v.empty();
+        } else if (l.Libelle == CouleurTexteLibelle) {
+            CouleurTexte = v;
+            CouleurTexteOk = !v.empty();
+        } else if (l.Libelle.compare(0, PrefixeTexte.size(), PrefixeTexte) == 0) {
+            if (k < n)
+                *Texte->DonneChaine(k) = l.Valeur;
+            else if (k - n < TexteUTF8->DonneNombre())
+                *TexteUTF8->DonneChaine(k - n) = l.ValeurUTF8;
+            if (k == 0 && CaseDe(Controle))
+                CaseDe(Controle)->AffecteLibelleCase(l.DonneValeur());
+            ++k;
+        } else if (l.Libelle == IgnorerInhiber) {
+            InhiberSiFormulaireNON = v == ti::Oui;
+        } else if (l.Libelle == MemoriserSaisie) {
+            MemoriseDerniereSaisieOk = v == ti::Oui;
+        }
+    }
+    if (MemoriseDerniereSaisieOk && EstChampBDD(idAvant)) {
+        MemoriseDerniereSaisieOk = false;
+        plat::Messages().Information(ti::TitreInformation, MsgMemorisation);
+    }
+    AppliqueLignesGenerales(lignes, cadre);
+    ActualiseControle(false);
+    if (cadre && Controle) {
+        cadre->FixeHauteur(Controle->DonneHauteurTotale());
+        cadre->FixeLargeur(Controle->DonneLargeurTotale());
+    }
+    return true;
+}
