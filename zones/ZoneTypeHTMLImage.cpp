@@ -251,11 +251,10 @@ void TZoneTypeHTMLImage::ActualiseControle(bool rafraichir)
     if (Controle) {
         std::string classeSurface, classeEcran;
         DonneClassesCSSParentes(classeSurface, classeEcran);
-        const std::string fond =
-            GestionnaireClasseCSS ? GestionnaireClasseCSS->ChercheValeurPropriete("background-color", Element, CleBuilder,
-                                                                              ClasseCSS, ElementHTML, classeSurface,
-                                                                              classeEcran)
-                                  : std::string();
+        const TGestionnaireClasseCSS* css = GestionnaireClasseCSS;
+        const std::string fond = css ? css->ChercheValeurPropriete("background-color", Element, CleBuilder, ClasseCSS,
+                                                                   ElementHTML, classeSurface, classeEcran)
+                                     : std::string();
         if (!fond.empty())
             Controle->AffecteCouleurFond(ConvertitCouleurCSS(fond));
         else

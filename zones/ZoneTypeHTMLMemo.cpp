@@ -110,11 +110,10 @@ void TZoneTypeHTMLMemo::ActualiseControle(bool rafraichir)
     if (Controle) {
         std::string classeSurface, classeEcran;
         DonneClassesCSSParentes(classeSurface, classeEcran);
-        const std::string fond =
-            GestionnaireClasseCSS ? GestionnaireClasseCSS->ChercheValeurPropriete("background-color", Element, CleBuilder,
-                                                                              ClasseCSS, ElementHTML, classeSurface,
-                                                                              classeEcran)
-                                  : std::string();
+        const TGestionnaireClasseCSS* css = GestionnaireClasseCSS;
+        const std::string fond = css ? css->ChercheValeurPropriete("background-color", Element, CleBuilder, ClasseCSS,
+                                                                   ElementHTML, classeSurface, classeEcran)
+                                     : std::string();
         Controle->AffecteCouleurFond(fond.empty() ? CouleurBlanche : ConvertitCouleurCSS(fond));
         TPoliceZone police;
         Controle->DonnePoliceZone(police);

@@ -137,7 +137,8 @@ TEST_F(ZoneImage, WholeLines)
              z.CleRechercheAutreTableBdd = "[CLIENT.ID]";
              z.NomChampImageAutresTableBdd = "PHOTOS.IMG";
          },
-         ",ImageAutreTableBdd=PHOTOS,CleRechercheAutreTableBdd=\\[CLIENT.ID\\],NomChampImageAutresTableBdd=PHOTOS.IMG]"},
+         ",ImageAutreTableBdd=PHOTOS,CleRechercheAutreTableBdd=\\[CLIENT.ID\\],"
+         "NomChampImageAutresTableBdd=PHOTOS.IMG]"},
         {"key without table", [](TZoneTypeHTMLImage& z) { z.CleRechercheAutreTableBdd = "K"; }, "]"},
         {"field", [](TZoneTypeHTMLImage& z) { z.ChampImage = "CLIENT.PHOTO"; }, ",ChampImage=CLIENT.PHOTO]"},
         {"alternative text", [](TZoneTypeHTMLImage& z) { z.AltImg = "Photo, [absente]"; },
@@ -264,6 +265,28 @@ TEST_F(ZoneImage, RefreshShowsTheLegendWithTheFormula)
     z->Systeme = true;
     z->ActualiseControle(false);
     EXPECT_FALSE(Controle(*z).visible);
+}
+
+TEST_F(ZoneImage, PrintLayoutKeepsMillimetresAndOnlyTheLegend)
+{
+    Charge(2, true);
+    fenetre.Canevas.pixelsParPouceY = 96;
+    TZoneTypeHTMLImage z(fenetre.DonneStructure(), Traitement());
+    z.Id = "IMAGE1";
+    z.CreeControle(&fenetre, 5 + 96, 48, 192, 96);
+    EXPECT_FLOAT_EQ(z.GaucheMm, 25.4f);
+    EXPECT_FLOAT_EQ(z.HautMm, 12.7f);
+    EXPECT_FLOAT_EQ(z.LargeurMm, 50.8f);
+    EXPECT_FLOAT_EQ(z.HauteurMm, 25.4f);
+    auto& c = Controle(z);
+    const int placements = c.placements;
+    z.Systeme = true;
+    z.ActualiseControle(false);
+    EXPECT_EQ(c.legende, "IMAGE1|");
+    EXPECT_EQ(c.placements, placements);
+    EXPECT_TRUE(c.visible);
+    EXPECT_EQ(Ligne(z),
+              "  [Type=OBJET_IMAGE_HTML,Id=IMAGE1,Systeme=Oui,Left=25.40,Top=12.70,Width=50.80,Height=25.40]\r\n");
 }
 
 TEST_F(ZoneImage, InspectorRowsOnAScreenAndInAPrintLayout)

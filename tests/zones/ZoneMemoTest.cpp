@@ -122,7 +122,7 @@ TEST_F(ZoneMemo, WholeLineInEitherCharset)
         z->LectureSeule = true;
         const std::string ligne = Ligne(*z);
         ASSERT_EQ(doc->Traductions.size(), 1u);
-        EXPECT_EQ(ligne, "  [Type=OBJET_MEMO_HTML,Id=CLIENT.NOTE,BulleAide|FR=" + std::string(S("Réponse\\, \\[libre\\]"_ansi)) +
+        EXPECT_EQ(ligne, "  [Type=OBJET_MEMO_HTML,Id=CLIENT.NOTE,BulleAide|FR=" + S("Réponse\\, \\[libre\\]"_ansi) +
                              ",id-langue-utf8=" + doc->Traductions.begin()->first +
                              "#~%*&,Left=10,Top=30,Width=200,Height=80,BoutonsHTML=" + BoutonsDefaut +
                              ",PositionPaletteMemo=Flottant,LectureSeule=Oui]\r\n");
@@ -229,7 +229,8 @@ std::vector<LigneVue> LignesPropres(const std::vector<LigneVue>& vues)
 
 TEST_F(ZoneMemo, InspectorRowsPerFormKind)
 {
-    const std::string lecture = "Lecture seule", ignorer = S("Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi);
+    const std::string lecture = "Lecture seule";
+    const std::string ignorer = S("Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi);
     const std::string oui = "combo:Oui;Non";
     struct Cas {
         int typeTraitement;
