@@ -7,7 +7,9 @@
 #include "qrb/TypesZones.h"
 #include "zones/TableauZoneType.h"
 #include "zones/ZoneTypeHTMLImage.h"
+#include "zones/ZoneTypeHTMLLibelle.h"
 #include "zones/ZoneTypeHTMLMemo.h"
+#include "zones/ZoneTypeHTMLSaisie.h"
 
 namespace {
 
@@ -116,6 +118,8 @@ TAdvControle* TRegistreZones::CreeControle(TTableauZoneType& zone, TSurfaceConce
 // The zone classes register their factories here as they are built.
 void InscritModelesZones(TRegistreZones& r)
 {
+    r.InscritModele(ZONE_LIBELLE, &TZoneTypeHTMLLibelle::Fabrique);
+    r.InscritModele(ZONE_SAISIE, &TZoneTypeHTMLSaisie::Fabrique);
     r.InscritModele(ZONE_MEMO, &TZoneTypeHTMLMemo::Fabrique);
     r.InscritModele(ZONE_IMAGE, &TZoneTypeHTMLImage::Fabrique);
 }

@@ -1,8 +1,11 @@
 #include "zones/qt/AdvLibelle.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "platform/qt/QtPlatform.h"
+#include "zones/SurfaceConception.h"
+#include "zones/TableauZoneType.h"
 #include "zones/qt/OutilsControlesQt.h"
 
 TAdvLibelle::TAdvLibelle(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur,
@@ -65,4 +68,36 @@ void TAdvLibelle::AffecteBorduresImpression(bool gauche, bool droite, bool haut,
 {
     LargeurBordureGauche = LargeurBordureDroite = LargeurBordureHaut = LargeurBordureBas = 1;
     FixeEpaisseursPanneaux(gauche ? 1 : 0, haut ? 1 : 0, droite ? 1 : 0, bas ? 1 : 0);
+}
+
+void TAdvLibelle::AffecteFondParent(bool parent)
+{
+    ParentBackground = parent;
+    if (!parent)
+        Libelle->setAutoFillBackground(true);
+    update();
+}
+
+std::int32_t TAdvLibelle::DonneCouleurProprietaire() const
+{
+    const QWidget* p = parentWidget();
+    const QColor c = p ? p->palette().color(QPalette::Window) : QColor(Qt::white);
+    return CouleurRGB(c.red(), c.green(), c.blue());
+}
+
+void TAdvLibelle::DimensionsTexte(const std::string& texte, int& largeur, int& hauteur) const
+{
+    const QFontMetrics fm(Libelle->font());
+    largeur = fm.horizontalAdvance(plat::VersQString(texte));
+    hauteur = fm.height();
+}
+
+TAdvControle* CreeControleLibelle(TTableauZoneType&, TSurfaceConception* proprietaire, int gauche, int haut,
+                                  int largeur, int hauteur)
+{
+    auto* c = new TAdvLibelle(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur, std::string());
+    c->AffecteTailleContenu(largeur, hauteur);
+    c->show();
+    c->setEnabled(false);
+    return c;
 }

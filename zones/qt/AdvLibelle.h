@@ -2,10 +2,11 @@
 // A text label (also the caption of other zones).
 #include <memory>
 
+#include "zones/ControlesTexte.h"
 #include "zones/qt/AdvControleQt.h"
 #include "zones/qt/GestImagesFondQt.h"
 
-class TAdvLibelle : public TAdvControleQt {
+class TAdvLibelle : public TAdvControleQt, public TControleLibelle {
 public:
     TAdvLibelle(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur, const std::string& texte);
     ~TAdvLibelle() override;
@@ -17,9 +18,20 @@ public:
     void AffecteCouleurFond(std::int32_t couleur) override;
     void AffecteCouleurTexte(std::int32_t couleur) override;
     void AffecteAlignement(int alignement) override;
-    void AffecteBorduresImpression(bool gauche, bool droite, bool haut, bool bas);
+    void AffecteBorduresImpression(bool gauche, bool droite, bool haut, bool bas) override;
+    void AffecteFondParent(bool parent) override;
+    std::int32_t DonneCouleurProprietaire() const override;
+    TGestImagesFond& DonneImagesFond() override { return *ImagesFond; }
+    void DimensionsTexte(const std::string& texte, int& largeur, int& hauteur) const override;
     void Copie(const TAdvLibelle& source) { CopieGeometrie(source); }
 
     QLabel* Libelle;
     std::unique_ptr<TGestImagesFondQt> ImagesFond;
 };
+
+class TSurfaceConception;
+class TTableauZoneType;
+
+// Control factory of the text-label zone (zone registry): shown and disabled.
+TAdvControle* CreeControleLibelle(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
+                                  int largeur, int hauteur);

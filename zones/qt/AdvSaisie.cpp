@@ -1,9 +1,11 @@
 #include "zones/qt/AdvSaisie.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "platform/qt/QtPlatform.h"
+#include "zones/SurfaceConception.h"
 #include "zones/TableauZoneType.h"
 #include "zones/qt/AdvImg.h"
 #include "zones/qt/OutilsControlesQt.h"
@@ -110,4 +112,47 @@ void TAdvSaisie::AffecteAlignement(int alignement)
         AlignementCaption = a;
         update();
     }
+}
+
+void TAdvSaisie::DimensionsTexte(const std::string& texte, int& largeur, int& hauteur) const
+{
+    const QFontMetrics fm(DonnePolice());
+    largeur = fm.horizontalAdvance(plat::VersQString(texte));
+    hauteur = fm.height();
+}
+
+std::string TAdvSaisie::DonneTexteLibelle() const
+{
+    return Libelle ? plat::DepuisQString(Libelle->text()) : std::string();
+}
+
+bool TAdvSaisie::DonnePoliceLibelle(TPoliceZone& police) const
+{
+    if (!Libelle)
+        return false;
+    PoliceZone(Libelle->font(), police, logicalDpiY());
+    return true;
+}
+
+void TAdvSaisie::AffectePoliceLibelle(const TPoliceZone& police)
+{
+    if (!Libelle)
+        return;
+    Libelle->setFont(PoliceQt(police, logicalDpiY()));
+    Libelle->adjustSize();
+}
+
+int TAdvSaisie::DonneHauteurLibelle() const
+{
+    return Libelle ? Libelle->height() : 0;
+}
+
+TAdvControle* CreeControleSaisie(TTableauZoneType&, TSurfaceConception* proprietaire, int gauche, int haut,
+                                 int largeur, int hauteur)
+{
+    auto* c = new TAdvSaisie(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur);
+    c->AffecteTailleContenu(largeur, hauteur);
+    c->show();
+    c->setEnabled(false);
+    return c;
 }

@@ -2,11 +2,15 @@
 
 #include "zones/RegistreZones.h"
 #include "zones/qt/AdvImg.h"
+#include "zones/qt/AdvLibelle.h"
 #include "zones/qt/AdvMemoHTML.h"
+#include "zones/qt/AdvSaisie.h"
 
 // The zone types register their control factories here as they are built.
 void InscritControlesZones(TRegistreZones& r)
 {
+    r.InscritControle(1001, CreeControleLibelle);
+    r.InscritControle(1002, CreeControleSaisie);
     r.InscritControle(1003, CreeControleMemoHTML);
     r.InscritControle(1007, CreeControleImage);
 }

@@ -1,0 +1,520 @@
+#include "zones/ZoneTypeHTMLSaisie.h"
+
+#include <algorithm>
+
+#include "base/Nombres.h"
+#include "dossier/DossierOuvert.h"
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/GestionnaireClasseCSS.h"
+#include "dossier/ParamGeneraux.h"
+#include "inspector/ServiceInspecteur.h"
+#include "inspector/Textes.h"
+#include "platform/Messages.h"
+#include "platform/Nombres.h"
+#include "platform/Services.h"
+#include "platform/TexteAnsi.h"
+#include "qrb/StructQRB.h"
+#include "qrb/TypesZones.h"
+#include "zones/AdvControle.h"
+#include "zones/ControlesTexte.h"
+#include "zones/ObjetADeplacer.h"
+#include "zones/RegistreZones.h"
+#include "zones/StructFenetreIntegree.h"
+#include "zones/SurfaceConception.h"
+#include "zones/TextesLibelleSaisie.h"
+#include "zones/ZoneTypeHTMLLibelle.h"
+
+namespace ti = textes::inspecteur;
+namespace tt = textes::zones::texte;
+
+namespace {
+
+constexpr std::string_view FormuleToujours = "tpl_formule_toujours";
+constexpr float CoteCaseMm = 5.1f;
+// Widest field measured for a new input, in letters.
+constexpr long long TailleMesureMax = 1000;
+
+std::string_view OuiNon(bool valeur)
+{
+    return valeur ? ti::Oui : ti::Non;
+}
+
+bool EstOui(const TParamValeurInspecteur& ligne)
+{
+    return ligne.DonneValeur() == ti::Oui;
+}
+
+std::string Echappe(const std::string& texte)
+{
+    std::string r;
+    r.reserve(texte.size() + 4);
+    for (char c : texte) {
+        if (c == ',' || c == '[' || c == ']')
+            r += '\\';
+        r += c;
+    }
+    return r;
+}
+
+void AjouteItem(std::string& texte, std::string_view cle, std::string_view valeur)
+{
+    texte += ',';
+    texte += cle;
+    texte += '=';
+    texte += valeur;
+}
+
+TStructureQRB* DocumentDe(const TtplBlocQRB* bloc)
+{
+    if (StructureQRBCourante)
+        return StructureQRBCourante;
+    return bloc ? bloc->Document : nullptr;
+}
+
+std::string_view LibelleTypeRequete(const std::string& type)
+{
+    if (type == "N")
+        return tt::Numerique;
+    if (type == "D")
+        return tt::Date;
+    if (type == "H")
+        return tt::Heure;
+    return tt::AlphaNumerique;
+}
+
+// A step file named by a calling-step key, relative to the dossier's system\config\ folder;
+// empty when the name is absolute or climbs out of that folder.
+std::string CheminEtapeAppelante(const std::string& valeur)
+{
+    std::string nom = valeur.substr(0, valeur.find(';'));
+    for (char& c : nom)
+        if (c == '/')
+            c = '\\';
+    if (nom.empty() || nom[0] == '\\' || nom.find(':') != std::string::npos)
+        return {};
+    size_t debut = 0;
+    while (debut <= nom.size()) {
+        const size_t fin = std::min(nom.find('\\', debut), nom.size());
+        if (nom.compare(debut, fin - debut, "..") == 0)
+            return {};
+        debut = fin + 1;
+    }
+    const std::string rep = DossierOuvert ? DossierOuvert->DonneRepDossier() : std::string();
+    return JoinChemin(rep, "system\\config\\" + nom);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Life
+
+TZoneTypeHTMLSaisie::TZoneTypeHTMLSaisie(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
+    : TTableauZoneType(surface, bloc), ListeChampsTables(std::make_unique<TListeTabStrings>()),
+      ListeAutresFormules(std::make_unique<TListeTabStrings>())
+{
+    CodeType = ZONE_SAISIE;
+}
+
+TZoneTypeHTMLSaisie::TZoneTypeHTMLSaisie(const TZoneTypeHTMLSaisie& s, TSurfaceConception* proprietaire, int gauche,
+                                         int haut, int largeur, int hauteur, const std::string& id)
+    : TTableauZoneType(s), ConformiteTableAide(s.ConformiteTableAide), CaptureAutoTableAide(s.CaptureAutoTableAide),
+      Autocompletion(s.Autocompletion), TypeMotPasse(s.TypeMotPasse), Obligatoire(s.Obligatoire),
+      LectureSeule(s.LectureSeule), MemoriseDerniereSaisieOk(s.MemoriseDerniereSaisieOk),
+      HauteurZoneSaisie(s.HauteurZoneSaisie), TypeZone(s.TypeZone), PdfTypeObjet(s.PdfTypeObjet), IdPdf(s.IdPdf),
+      ValeurInitialeOk(s.ValeurInitialeOk), ListeChampsTables(std::make_unique<TListeTabStrings>()),
+      ListeAutresFormules(std::make_unique<TListeTabStrings>())
+{
+    if (!id.empty())
+        Id = id;
+    CreeControle(proprietaire, gauche, haut, largeur, hauteur);
+    if (Controle && s.Controle)
+        Controle->CopieGeometrie(*s.Controle);
+}
+
+TZoneTypeHTMLSaisie::~TZoneTypeHTMLSaisie() = default;
+
+TTableauZoneType* TZoneTypeHTMLSaisie::Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
+{
+    return new TZoneTypeHTMLSaisie(surface, bloc);
+}
+
+void TZoneTypeHTMLSaisie::CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur,
+                                       int hauteur)
+{
+    ComposantProprietaire = proprietaire;
+    AttacheControle(plat::Service<TRegistreZones>().CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur));
+    if (Controle && MobileOk)
+        Controle->AfficheMarqueurMobile();
+    if (EstImpression())
+        MemoriseRectangleMm(gauche, haut, largeur, hauteur);
+    if (Controle && !Id.empty())
+        Controle->AffecteTexte(DonneNomChamp());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone line
+
+void TZoneTypeHTMLSaisie::EcritLigneZone(std::string& texte, const std::string& indentation)
+{
+    TTableauZoneType::EcritLigneZone(texte, indentation);
+    if (!ConformiteTableAide.empty())
+        AjouteItem(texte, "ConformiteTableAide", Echappe(ConformiteTableAide));
+    if (!CaptureAutoTableAide.empty())
+        AjouteItem(texte, "CaptureAutoTableAide", Echappe(CaptureAutoTableAide));
+    if (Autocompletion)
+        AjouteItem(texte, "Autocompletion", "Oui");
+    if (TypeMotPasse)
+        AjouteItem(texte, "TypeMotPasse", "Oui");
+    if (Obligatoire)
+        AjouteItem(texte, "Obligatoire", "Oui");
+    if (LectureSeule)
+        AjouteItem(texte, "LectureSeule", "Oui");
+    if (MemoriseDerniereSaisieOk)
+        AjouteItem(texte, "MemoriseDerniereSaisieOk", "Oui");
+    if (HauteurZoneSaisie != -1)
+        AjouteItem(texte, "HauteurZoneSaisie", plat::FormateEntier(HauteurZoneSaisie));
+    if (!Fonte.empty() && PoliceOk)
+        AjouteItem(texte, "Fonte", Fonte);
+    if (!CouleurFond.empty() && CouleurFondOk)
+        AjouteItem(texte, "CouleurFond", CouleurFond);
+    if (!CouleurTexte.empty() && CouleurTexteOk)
+        AjouteItem(texte, "CouleurTexte", CouleurTexte);
+    if (CouleurFondOk)
+        AjouteItem(texte, "CouleurFondOk", "Oui");
+    if (PoliceOk)
+        AjouteItem(texte, "PoliceOk", "Oui");
+    if (CouleurTexteOk)
+        AjouteItem(texte, "CouleurTexteOk", "Oui");
+    if (AlignementSpecifique != 4)
+        AjouteItem(texte, "Alignement", AlignementSpecifique == 1 ? "L" : AlignementSpecifique == 2 ? "R" : "C");
+    if (InhiberSiFormulaireNON)
+        AjouteItem(texte, "InhiberSiFormulaireNON", "1");
+    AjouteItem(texte, "TypeZone", TypeZone);
+    if (EstImpression()) {
+        if (!PdfTypeObjet.empty())
+            AjouteItem(texte, "PdfTypeObjet", PdfTypeObjet);
+        if (!IdPdf.empty())
+            AjouteItem(texte, "IdPdf", Echappe(IdPdf));
+        if (ValeurInitialeOk)
+            AjouteItem(texte, "ValeurInitialeOk", "Oui");
+    }
+    texte += "]\r\n";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Control
+
+void TZoneTypeHTMLSaisie::AppliquePolice()
+{
+    TPoliceZone police;
+    if (!Controle->DonnePoliceZone(police))
+        return;
+    const bool policeAppliquee = AppliqueFonte(&police);
+    AppliqueStyleCSS("input", "BUILDER-SAISIE", &police, policeAppliquee, nullptr);
+    Controle->AffectePoliceZone(police);
+}
+
+void TZoneTypeHTMLSaisie::ActualiseControle(bool rafraichir)
+{
+    if (TypeTraitement == 0)
+        return;
+    if (!Controle) {
+        TTableauZoneType::ActualiseControle(rafraichir);
+        return;
+    }
+    const bool fondPropre = CouleurFondOk && !CouleurFond.empty();
+    const bool textePropre = CouleurTexteOk && !CouleurTexte.empty();
+    if (fondPropre)
+        Controle->AffecteCouleurFond(ConvertitCouleurTexte(CouleurFond));
+    AppliquePolice();
+    if (EstImpression()) {
+        Controle->AffecteBordures(1, 1, 1, 1);
+        Controle->AffecteCouleursBordures(0, 0, 0, 0);
+    } else {
+        Controle->AffecteMarges(MargeGauche, MargeHaut, MargeDroite, MargeBas);
+        Controle->AffecteBordures(LargeurBordureGauche, LargeurBordureHaut, LargeurBordureDroite, LargeurBordureBas);
+        Controle->AffecteCouleursBordures(CouleurBordureGauche, CouleurBordureHaut, CouleurBordureDroite,
+                                          CouleurBordureBas);
+        auto* saisie = dynamic_cast<TControleSaisie*>(Controle);
+        int largeurX = 0, h = 0;
+        if (saisie)
+            saisie->DimensionsTexte("X", largeurX, h);
+        if (saisie && ThemeAncienStyle()) {
+            if (!saisie->DonneTexteLibelle().empty()) {
+                TPoliceZone police;
+                if (saisie->DonnePoliceLibelle(police)) {
+                    AppliqueStyleCSS("h1", "BUILDER-SAISIE", &police, false, nullptr);
+                    saisie->AffectePoliceLibelle(police);
+                }
+                h = std::max(h, saisie->DonneHauteurLibelle());
+            } else {
+                HauteurZoneSaisie = h + 2;
+            }
+        }
+        Controle->AffecteHauteurContenu(h + 2);
+    }
+    if (!fondPropre) {
+        std::string classeSurface, classeEcran;
+        DonneClassesCSSParentes(classeSurface, classeEcran);
+        const TGestionnaireClasseCSS* css = GestionnaireClasseCSS;
+        const std::string fond = css ? css->ChercheValeurPropriete("background-color", "input", "BUILDER-SAISIE",
+                                                                   ClasseCSS, ElementHTML, classeSurface, classeEcran)
+                                     : std::string();
+        Controle->AffecteCouleurFond(fond.empty() ? CouleurBlanche : ConvertitCouleurCSS(fond));
+    }
+    if (textePropre)
+        Controle->AffecteCouleurTexte(ConvertitCouleurTexte(CouleurTexte));
+    Controle->AffecteAlignement(AlignementSpecifique == 4 ? 1 : AlignementSpecifique);
+    if (Invisible)
+        Controle->AffecteCouleurFond(CouleurRGB(192, 192, 192));
+    Controle->Redimensionne();
+    TTableauZoneType::ActualiseControle(rafraichir);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Inspector
+
+void TZoneTypeHTMLSaisie::RemplitChampsTables()
+{
+    ListeChampsTables->Vide();
+    const TtplBlocQRB* config = BlocProprietaire ? BlocProprietaire->ChercheBloc("tpl_config", true) : nullptr;
+    if (config && GestionnaireBDD)
+        GestionnaireBDD->ListeChampsDetailles(*ListeChampsTables, config->LitParametre("TableBDD"), false);
+    TListeTabStrings requetes;
+    TtplBlocQRB::RecenseRequetesVirtuelles(BlocProprietaire, requetes, false);
+    for (int i = 0; i < requetes.DonneNombre(); ++i) {
+        const std::string* id = requetes.DonneCellule(i, 0);
+        const std::string* type = requetes.DonneCellule(i, 1);
+        ListeChampsTables->AjouteLigne(id ? *id : std::string(),
+                                       std::string(LibelleTypeRequete(type ? *type : std::string())));
+    }
+}
+
+void TZoneTypeHTMLSaisie::RemplitAutresFormules(TParamValeurInspecteur& ligne)
+{
+    const TStructureQRB* doc = DocumentDe(BlocProprietaire);
+    for (int n = 1; doc; ++n) {
+        bool trouve = false;
+        const std::string valeur = doc->LitGeneral("TraitementAppelant" + std::to_string(n), &trouve);
+        if (!trouve)
+            break;
+        const std::string chemin = CheminEtapeAppelante(valeur);
+        if (chemin.empty())
+            continue;
+        TStructureQRB appelant;
+        if (!appelant.ChargeFichier(chemin, ParamGeneraux ? std::string_view(ParamGeneraux->CharSet) : std::string_view()))
+            continue;
+        TListeTabStrings zones;
+        appelant.RecenseZones(zones, false, false, false, false);
+        for (int i = 0; i < zones.DonneNombre(); ++i) {
+            const std::string* id = zones.DonneCellule(i, 0);
+            if (id && !ListeAutresFormules->ChercheLigne(*id, false))
+                ListeAutresFormules->AjouteLigne(*id);
+        }
+    }
+    const TStructFenetreIntegree* s = ComposantProprietaire ? ComposantProprietaire->DonneStructure() : nullptr;
+    const TtplBlocQRB* blocBloc = s && s->Formulaire ? s->Formulaire->TrouveAncetrePrefixe("tpl_bloc") : nullptr;
+    const TtplBlocQRB* formules = blocBloc ? blocBloc->ChercheBloc(FormuleToujours, true) : nullptr;
+    if (formules) {
+        for (const auto& e : formules->Enfants)
+            if (const auto* p = dynamic_cast<const TParametreType2QRB*>(e.get()))
+                ListeAutresFormules->AjouteLigne(p->Qualificatif, std::string());
+        ligne.LibelleBoutonZones = tt::AutresFormules;
+        ligne.TitreZones = tt::FormulesExistantes;
+    }
+    if (ListeAutresFormules->DonneNombre() > 0) {
+        ListeAutresFormules->TrieCroissant();
+        ligne.ZonesEcran = ListeAutresFormules.get();
+    }
+}
+
+void TZoneTypeHTMLSaisie::AjouteLignesImpression(TListeLignesInspecteur& lignes)
+{
+    AjouteSectionInspecteur(lignes, tt::SpecifiquesObjet);
+    AjouteLigneInspecteur(lignes, tt::IdPdf, IdPdf, false, nullptr);
+    AjouteComboInspecteur(lignes, tt::TypePdf, PdfTypeObjet, tt::ChoixTypePdf, false, false, nullptr);
+    RemplitChampsTables();
+    const TStructFenetreIntegree* s = ComposantProprietaire ? ComposantProprietaire->DonneStructure() : nullptr;
+    if (!s)
+        return;
+    TParamValeurInspecteur* l =
+        AjouteTypeInspecteur(lignes, tt::ValeurInitiale, TFormulaireQRB::LitFormuleZone(s->Formulaire, FormuleToujours, Id),
+                             ti::TypeFormule, nullptr, false, nullptr, BlocProprietaire);
+    l->ChampsBDD = ListeChampsTables.get();
+    l->BlocContexte = nullptr;
+    RemplitAutresFormules(*l);
+}
+
+void TZoneTypeHTMLSaisie::AjouteLignesEcran(TListeLignesInspecteur& lignes)
+{
+    AjouteSectionInspecteur(lignes, tt::SpecifiquesObjet);
+    AjouteTypeInspecteur(lignes, tt::ConformiteTableAide, ConformiteTableAide, ti::TypeAide, nullptr, false, nullptr,
+                         BlocProprietaire);
+    AjouteComboInspecteur(lignes, tt::MotPasse, OuiNon(TypeMotPasse), ti::ChoixOuiNon, false, false, nullptr);
+    AjouteComboInspecteur(lignes, tt::Obligatoire, OuiNon(Obligatoire), ti::ChoixOuiNon, false, false, nullptr);
+    AjouteComboInspecteur(lignes, tt::LectureSeule, OuiNon(LectureSeule), ti::ChoixOuiNon, false, false, nullptr);
+    if (TypeTraitement == 2 || TypeTraitement == 3 || TypeTraitement == 5)
+        AjouteComboInspecteur(lignes, tt::IgnorerInhiberSi, OuiNon(InhiberSiFormulaireNON), ti::ChoixOuiNon, false,
+                              false, nullptr);
+    AjouteSeparateurInspecteur(lignes);
+    AjouteSectionInspecteur(lignes, tt::SectionTabulation);
+    std::string choix;
+    if (const TStructFenetreIntegree* s = ComposantProprietaire ? ComposantProprietaire->DonneStructure() : nullptr)
+        for (const TTableauZoneType* z : s->DonneListeZones())
+            if (z && (z->CodeType == ZONE_IMAGE || z->CodeType == ZONE_BOUTON) && !z->NomCleAide.empty())
+                choix += ";" + z->Id;
+    AjouteComboInspecteur(lignes, tt::CaptureAutoTableAide, CaptureAutoTableAide, choix, true, false, nullptr);
+    AjouteComboInspecteur(lignes, tt::AideDynamique, OuiNon(Autocompletion), ti::ChoixOuiNon, false, false, nullptr);
+    AjouteSeparateurInspecteur(lignes);
+    AjouteSectionInspecteur(lignes, tt::SectionMemorisation);
+    AjouteComboInspecteur(lignes, tt::MemoriserSaisie, OuiNon(MemoriseDerniereSaisieOk), ti::ChoixOuiNon, false,
+                          false, nullptr);
+    AjouteSeparateurInspecteur(lignes);
+    AjouteSectionInspecteur(lignes, tt::SectionTacheChangement);
+    AjouteTypeInspecteur(lignes, tt::NomTache, NomCleLien, ti::TypeLien, nullptr, false, nullptr, BlocProprietaire);
+}
+
+bool TZoneTypeHTMLSaisie::AfficheProprietes(TSurfaceConception*, TObjetADeplacer* cadre, bool nouvelleZone)
+{
+    const bool impression = EstImpression();
+    TListeLignesInspecteur lignes;
+    AjouteLigneIdentifiant(lignes, true, false, false, TypeTraitement == 2);
+    AjouteSectionInspecteur(lignes, tt::VisuelSpecifique);
+    if (!impression)
+        AjouteLigneClasseCSS(lignes, "input", "BUILDER-SAISIE");
+    AjouteTypeInspecteur(lignes, tt::Police, Fonte, ti::TypeFonte, nullptr, false, nullptr, nullptr);
+    AjouteTypeInspecteur(lignes, tt::CouleurFond, CouleurFond, ti::TypeCouleur, nullptr, false, nullptr, nullptr);
+    AjouteTypeInspecteur(lignes, tt::CouleurTexte, CouleurTexte, ti::TypeCouleur, nullptr, false, nullptr, nullptr);
+    AjouteComboInspecteur(lignes, tt::AlignementSpecifique, detail::TexteAlignementSpecifique(AlignementSpecifique),
+                          tt::ChoixAlignementSpecifique, false, false, nullptr);
+    AjouteSeparateurInspecteur(lignes);
+    if (impression)
+        AjouteLignesImpression(lignes);
+    else
+        AjouteLignesEcran(lignes);
+    AjouteSeparateurInspecteur(lignes);
+    AjouteLignesGenerales(lignes, false, false);
+
+    std::string titre;
+    DonneLibelleTypeZone(CodeType, titre);
+    if (!plat::Service<TServiceInspecteur>().Execute(lignes, titre))
+        return false;
+    AppliqueLignesGenerales(lignes, cadre);
+    for (const auto& l : lignes)
+        if (l)
+            AppliqueLigne(*l);
+    const TChampBDD* champ = GestionnaireBDD ? GestionnaireBDD->ChercheChamp(Id) : nullptr;
+    TypeZone = DonneTypeChamp(champ);
+    if (Controle)
+        Controle->AffecteTexte(plat::Complete("%s (%s)", {DonneNomChamp(), TypeZone}));
+    ActualiseControle(false);
+    if (impression)
+        DimensionneImpression(cadre, nouvelleZone);
+    else
+        DimensionneEcran(cadre, nouvelleZone, champ);
+    return true;
+}
+
+void TZoneTypeHTMLSaisie::AppliqueLigne(const TParamValeurInspecteur& l)
+{
+    const std::string& v = l.DonneValeur();
+    struct Texte {
+        std::string_view libelle;
+        std::string TZoneTypeHTMLSaisie::*champ;
+    };
+    static const Texte textes[] = {
+        {tt::ConformiteTableAide, &TZoneTypeHTMLSaisie::ConformiteTableAide},
+        {tt::CaptureAutoTableAide, &TZoneTypeHTMLSaisie::CaptureAutoTableAide},
+        {tt::NomTache, &TZoneTypeHTMLSaisie::NomCleLien},
+        {tt::TypePdf, &TZoneTypeHTMLSaisie::PdfTypeObjet},
+        {tt::IdPdf, &TZoneTypeHTMLSaisie::IdPdf},
+    };
+    struct Drapeau {
+        std::string_view libelle;
+        bool TZoneTypeHTMLSaisie::*champ;
+    };
+    static const Drapeau drapeaux[] = {
+        {tt::AideDynamique, &TZoneTypeHTMLSaisie::Autocompletion},
+        {tt::MotPasse, &TZoneTypeHTMLSaisie::TypeMotPasse},
+        {tt::Obligatoire, &TZoneTypeHTMLSaisie::Obligatoire},
+        {tt::LectureSeule, &TZoneTypeHTMLSaisie::LectureSeule},
+        {tt::MemoriserSaisie, &TZoneTypeHTMLSaisie::MemoriseDerniereSaisieOk},
+        {tt::IgnorerInhiberSi, &TZoneTypeHTMLSaisie::InhiberSiFormulaireNON},
+    };
+    for (const Texte& t : textes)
+        if (l.Libelle == t.libelle)
+            this->*t.champ = v;
+    for (const Drapeau& d : drapeaux)
+        if (l.Libelle == d.libelle)
+            this->*d.champ = EstOui(l);
+    if (l.Libelle == tt::Police) {
+        Fonte = v;
+        PoliceOk = !v.empty();
+    } else if (l.Libelle == tt::CouleurFond) {
+        CouleurFond = v;
+        CouleurFondOk = !v.empty();
+    } else if (l.Libelle == tt::CouleurTexte) {
+        CouleurTexte = v;
+        CouleurTexteOk = !v.empty();
+    } else if (l.Libelle == tt::AlignementSpecifique) {
+        detail::LitAlignementSpecifique(v, AlignementSpecifique);
+    } else if (l.Libelle == tt::ValeurInitiale) {
+        const TStructFenetreIntegree* s = ComposantProprietaire ? ComposantProprietaire->DonneStructure() : nullptr;
+        TFormulaireQRB* f = s ? s->Formulaire : nullptr;
+        if (v.empty())
+            TFormulaireQRB::SupprimeFormuleZone(f, FormuleToujours, Id);
+        else
+            TFormulaireQRB::EcritFormuleZone(f, FormuleToujours, Id, v);
+        ValeurInitialeOk = !v.empty();
+    }
+}
+
+void TZoneTypeHTMLSaisie::DimensionneImpression(TObjetADeplacer* cadre, bool nouvelleZone)
+{
+    if (!Controle)
+        return;
+    const TSurfaceConception* f = DonneFenetre();
+    const plat::ContextePeripherique dc = f ? f->DonneCanevas() : plat::ContextePeripherique{};
+    if (PdfTypeObjet == "Radio" || PdfTypeObjet == "Coche") {
+        const int cote = ConvertitMmEnPixels(dc, CoteCaseMm, false);
+        HauteurMm = CoteCaseMm;
+        Controle->AffecteHauteurContenu(cote);
+        LargeurMm = CoteCaseMm;
+        Controle->AffecteLargeurContenu(cote);
+        return;
+    }
+    if (!nouvelleZone)
+        return;
+    AppliquePolice();
+    auto* mesure = dynamic_cast<TMesureTexteControle*>(Controle);
+    int largeurX = 0, hauteurX = 0;
+    if (mesure)
+        mesure->DimensionsTexte("X", largeurX, hauteurX);
+    Controle->AffecteHauteurContenu(hauteurX + 2);
+    if (cadre) {
+        cadre->FixeHauteur(Controle->DonneHauteurTotale());
+        HauteurMm = ConvertitPixelsEnMm(dc, Controle->DonneHauteurTotale(), false);
+    }
+}
+
+void TZoneTypeHTMLSaisie::DimensionneEcran(TObjetADeplacer* cadre, bool nouvelleZone, const TChampBDD* champ)
+{
+    if (MemoriseDerniereSaisieOk && champ) {
+        MemoriseDerniereSaisieOk = false;
+        plat::Messages().Information(ti::TitreInformation, tt::MsgMemorisation);
+    }
+    if (!Controle)
+        return;
+    if (nouvelleZone && Id.find('.') != std::string::npos && champ) {
+        // A size that is not a number counts as empty; a huge one is capped.
+        const long long n = std::clamp(plat::LitEntierDefaut(champ->Taille, 10), 0LL, TailleMesureMax);
+        int largeur = 0, hauteur = 0;
+        if (auto* mesure = dynamic_cast<TMesureTexteControle*>(Controle))
+            mesure->DimensionsTexte(std::string(static_cast<size_t>(n) + 1, 'X'), largeur, hauteur);
+        Controle->AffecteLargeurContenu(largeur);
+        if (cadre)
+            cadre->FixeLargeur(Controle->DonneLargeurTotale());
+    }
+    if (cadre)
+        cadre->FixeHauteur(Controle->DonneHauteurTotale());
+}
