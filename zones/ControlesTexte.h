@@ -19,8 +19,8 @@ public:
 // The design control of a text label.
 class TControleLibelle : public TMesureTexteControle {
 public:
-    // With `parent`, the control shows the background of the window it sits on (and forgets an
-    // own colour); without, it paints the colour last given.
+    // With `parent`, the control lets the background of the window it sits on show through (and
+    // forgets an own colour); without, it paints the colour last given.
     virtual void AffecteFondParent(bool parent) = 0;
     // The colour of the window the control sits on (Windows colour).
     virtual std::int32_t DonneCouleurProprietaire() const = 0;

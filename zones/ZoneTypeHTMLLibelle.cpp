@@ -296,13 +296,14 @@ void TZoneTypeHTMLLibelle::ActualiseEcran(bool fondPropre, bool textePropre, boo
                    : std::string();
     };
     auto* libelle = dynamic_cast<TControleLibelle*>(Controle);
-    if (libelle)
-        libelle->AffecteFondParent(true);
     if (!fondPropre) {
         const std::string fond = valeur("background-color");
         if (fond.empty()) {
-            if (libelle)
+            // The owner's colour, shown through.
+            if (libelle) {
                 Controle->AffecteCouleurFond(libelle->DonneCouleurProprietaire());
+                libelle->AffecteFondParent(true);
+            }
         } else {
             if (libelle)
                 libelle->AffecteFondParent(false);

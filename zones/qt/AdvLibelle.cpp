@@ -73,8 +73,8 @@ void TAdvLibelle::AffecteBorduresImpression(bool gauche, bool droite, bool haut,
 void TAdvLibelle::AffecteFondParent(bool parent)
 {
     ParentBackground = parent;
-    if (!parent)
-        Libelle->setAutoFillBackground(true);
+    if (parent)
+        Libelle->setAutoFillBackground(false);
     update();
 }
 

@@ -114,6 +114,12 @@ TEST_F(ZonesTexteQt, StyledLabelRendered)
     z->CouleurFond = "0-0-128", z->CouleurFondOk = true;
     z->ActualiseControle(false);
     EXPECT_EQ(Rendu().pixel(165, 45), qRgb(0, 0, 128));
+    // Without either, the surface shows through.
+    surface->Couleur = QColor(200, 100, 50);
+    z->CouleurFondOk = false;
+    z->ClasseCSS.clear();
+    z->ActualiseControle(false);
+    EXPECT_EQ(Rendu().pixel(100, 20), qRgb(200, 100, 50));
 }
 
 TEST_F(ZonesTexteQt, PrintLabelBordersAndWhiteBackground)
