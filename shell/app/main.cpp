@@ -13,6 +13,7 @@
 #include "shell/qt/FenPrinc.h"
 #include "shell/qt/ServicesStructureQt.h"
 #include "zones/RegistreZones.h"
+#include "zones/qt/EditeursZonesQt.h"
 #include "zones/qt/InscriptionControles.h"
 
 int main(int argc, char** argv)
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     plat::InstalleService<TServiceInspecteur>(&inspecteur);
     plat::InstalleService<TServiceQRBModifie>(&qrbModifie);
     EnregistreEditeursInspecteurQt();
+    EnregistreEditeursZonesQt();
     TServicesStructureQt servicesStructure;
     TAffichageConnexionLocaleQt affichageConnexionLocale;
     plat::InstalleService<TServicesStructure>(&servicesStructure);
