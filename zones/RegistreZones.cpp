@@ -6,6 +6,8 @@
 
 #include "qrb/TypesZones.h"
 #include "zones/TableauZoneType.h"
+#include "zones/ZoneTypeHTMLBoiteCombo.h"
+#include "zones/ZoneTypeHTMLCheckBox.h"
 #include "zones/ZoneTypeHTMLImage.h"
 #include "zones/ZoneTypeHTMLLibelle.h"
 #include "zones/ZoneTypeHTMLMemo.h"
@@ -120,6 +122,8 @@ void InscritModelesZones(TRegistreZones& r)
 {
     r.InscritModele(ZONE_LIBELLE, &TZoneTypeHTMLLibelle::Fabrique);
     r.InscritModele(ZONE_SAISIE, &TZoneTypeHTMLSaisie::Fabrique);
+    r.InscritModele(ZONE_CASE_A_COCHER, &TZoneTypeHTMLCheckBox::Fabrique);
+    r.InscritModele(ZONE_BOITE_COMBO, &TZoneTypeHTMLBoiteCombo::Fabrique);
     r.InscritModele(ZONE_MEMO, &TZoneTypeHTMLMemo::Fabrique);
     r.InscritModele(ZONE_IMAGE, &TZoneTypeHTMLImage::Fabrique);
 }

@@ -1,6 +1,8 @@
 #include "zones/qt/InscriptionControles.h"
 
 #include "zones/RegistreZones.h"
+#include "zones/qt/AdvCac.h"
+#include "zones/qt/AdvCombo.h"
 #include "zones/qt/AdvImg.h"
 #include "zones/qt/AdvLibelle.h"
 #include "zones/qt/AdvMemoHTML.h"
@@ -13,4 +15,6 @@ void InscritControlesZones(TRegistreZones& r)
     r.InscritControle(1002, CreeControleSaisie);
     r.InscritControle(1003, CreeControleMemoHTML);
     r.InscritControle(1007, CreeControleImage);
+    r.InscritControle(1004, CreeControleCaseACocher);
+    r.InscritControle(1005, CreeControleBoiteCombo);
 }
