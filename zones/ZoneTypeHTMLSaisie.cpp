@@ -304,13 +304,7 @@ void TZoneTypeHTMLSaisie::RemplitAutresFormules(TParamValeurInspecteur& ligne)
         TStructureQRB appelant;
         if (!appelant.ChargeFichier(chemin, ParamGeneraux ? std::string_view(ParamGeneraux->CharSet) : std::string_view()))
             continue;
-        TListeTabStrings zones;
-        appelant.RecenseZones(zones, false, false, false, false);
-        for (int i = 0; i < zones.DonneNombre(); ++i) {
-            const std::string* id = zones.DonneCellule(i, 0);
-            if (id && !ListeAutresFormules->ChercheLigne(*id, false))
-                ListeAutresFormules->AjouteLigne(*id);
-        }
+        appelant.RecenseZones(*ListeAutresFormules, false, false, false, false);
     }
     const TStructFenetreIntegree* s = ComposantProprietaire ? ComposantProprietaire->DonneStructure() : nullptr;
     const TtplBlocQRB* blocBloc = s && s->Formulaire ? s->Formulaire->TrouveAncetrePrefixe("tpl_bloc") : nullptr;

@@ -10,6 +10,8 @@
 #include "platform/Services.h"
 #include "qrb/TypesZones.h"
 #include "support/FauxServiceMessages.h"
+#include "support/TestSupport.h"
+#include "dossier/DossierOuvert.h"
 #include "zones/ControlesTexte.h"
 #include "zones/ObjetADeplacer.h"
 #include "zones/RegistreZones.h"
@@ -421,6 +423,33 @@ TEST_F(ZoneSaisie, CopyKeepsSettingsWithEmptyTables)
     ASSERT_NE(copie.Controle, nullptr);
     EXPECT_EQ(copie.Controle->MargeGauche, 3);
     EXPECT_EQ(Controle(copie).texte, "CODE");
+}
+
+TEST_F(ZoneSaisie, CallingStepsOfferTheirZonesOnlyFromTheConfigFolder)
+{
+    vttest::TempDir dir;
+    TDossierOuvert dossier{dir.str(), dir.str(), "demo"};
+    DossierOuvert = &dossier;
+    const std::string etape = "[tpl_traitement]\r\n[tpl_config]\r\nTypeTraitement=2\r\n[/tpl_config]\r\n"
+                              "[tpl_contexte]\r\n[tpl_formulaire]\r\n[Type=OBJET_SAISIE_HTML,Id=APPEL.NOM]\r\n"
+                              "[/tpl_formulaire]\r\n[/tpl_contexte]\r\n[/tpl_traitement]\r\n";
+    std::filesystem::create_directories(dir / "system" / "config" / "etapes");
+    vttest::WriteBytes(dir / "system" / "config" / "etapes" / "appel.qrb", etape);
+    std::string secret = etape;
+    secret.replace(secret.find("APPEL.NOM"), 9, "SECRET.NOM");
+    vttest::WriteBytes(dir / "secret.qrb", secret);
+    doc = Document("[tpl_general]\n    Impression=1\n    TraitementAppelant1=etapes/appel.qrb;1\n"
+                   "    TraitementAppelant2=../../secret.qrb;1\n    TraitementAppelant3=absent.qrb\n"
+                   "    TraitementAppelant4=etapes/appel.qrb\n[/tpl_general]\n" +
+                   Ecran(2));
+    std::vector<TFormulaireQRB*> formulaires;
+    Traitement()->RecenseFormulaires(formulaires);
+    fenetre.DonneStructure()->Formulaire = formulaires.at(0);
+    auto z = Nouvelle("MEMO1");
+    ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
+    ASSERT_EQ(z->ListeAutresFormules->DonneNombre(), 1);
+    EXPECT_EQ(*z->ListeAutresFormules->DonneCellule(0, 0), "APPEL.NOM");
+    DossierOuvert = nullptr;
 }
 
 } // namespace
