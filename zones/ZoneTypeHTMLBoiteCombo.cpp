@@ -1,5 +1,6 @@
 #include "zones/ZoneTypeHTMLBoiteCombo.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "base/Nombres.h"
@@ -190,7 +191,8 @@ void TZoneTypeHTMLBoiteCombo::ActualiseControle(bool rafraichir)
 namespace {
 
 // Content width of a new zone: n + 1 letters "X" in the control's font for a field of size n
-// (10 when empty), else ten letters "X" in the window's font; false when nothing can measure.
+// (10 when empty or not a number), else ten letters "X" in the window's font (also for an
+// identifier with "." that names no field); false when nothing can measure.
 bool LargeurNouvelleZone(const TZoneTypeHTMLBoiteCombo& z, int& largeur)
 {
     const TChampBDD* champ = nullptr;
@@ -203,9 +205,10 @@ bool LargeurNouvelleZone(const TZoneTypeHTMLBoiteCombo& z, int& largeur)
         largeur *= 10;
         return true;
     }
-    int taille = champ->Taille.empty() ? 10 : ConvertitAnsiEnEntier(champ->Taille);
-    if (taille < 0)
-        taille = 0;
+    // A size without leading digits counts as the default 10 ("30px" is 30).
+    const std::string& t = champ->Taille;
+    const bool chiffre = !t.empty() && t[0] >= '0' && t[0] <= '9';
+    const int taille = chiffre ? std::min(ConvertitAnsiEnEntier(t), 10000) : 10;
     return z.Controle->MesureTexte(std::string(static_cast<size_t>(taille) + 1, 'X'), false, largeur, hauteur);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Fixture of the check-box and combo-box zone tests: a screen of a chosen processing type on a
 // window, a registry whose controls keep their text and colours and measure 7 pixels a letter
-// (8 in the window's font) and 15 high, a database with CLIENT.VILLE (size 30) and
-// CLIENT.CODE (empty size), the scripted inspector and message service.
+// (8 in the window's font) and 15 high, a database with CLIENT.VILLE (size 30), CLIENT.CODE
+// (empty size), CLIENT.NOTE (size "abc") and CLIENT.RUE (size "20px"), the scripted inspector
+// and message service.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -61,7 +62,8 @@ protected:
         registre.InscritControle(1004, &FabriqueControleTexte);
         registre.InscritControle(1005, &FabriqueControleTexte);
         auto table = std::make_unique<TTableBDD>("CLIENT");
-        for (const auto& [nom, taille] : {std::pair{"CLIENT.VILLE", "30"}, std::pair{"CLIENT.CODE", ""}}) {
+        for (const auto& [nom, taille] : {std::pair{"CLIENT.VILLE", "30"}, std::pair{"CLIENT.CODE", ""},
+                                   std::pair{"CLIENT.NOTE", "abc"}, std::pair{"CLIENT.RUE", "20px"}}) {
             table->Champs.push_back(std::make_unique<TChampBDD>(table.get()));
             table->Champs.back()->Nom = nom;
             table->Champs.back()->Taille = taille;

@@ -284,8 +284,8 @@ TEST_F(ZoneBoiteCombo, WidthOfANewZone)
         int largeur;
     };
     // 7 pixels a letter in the control's font, 8 in the window's.
-    for (const Cas& c : {Cas{"CLIENT.VILLE", 31 * 7}, Cas{"CLIENT.CODE", 11 * 7}, Cas{"COMBO1", 10 * 8},
-                         Cas{"AUTRE.CHAMP", 10 * 8}}) {
+    for (const Cas& c : {Cas{"CLIENT.VILLE", 31 * 7}, Cas{"CLIENT.CODE", 11 * 7}, Cas{"CLIENT.NOTE", 11 * 7},
+                         Cas{"CLIENT.RUE", 21 * 7}, Cas{"COMBO1", 10 * 8}, Cas{"AUTRE.CHAMP", 10 * 8}}) {
         SCOPED_TRACE(c.id);
         auto z = Combo(c.id);
         CadreVu cadre;
