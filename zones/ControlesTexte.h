@@ -1,24 +1,18 @@
 #pragma once
 // What the text-label and input zones ask of their design controls beyond the operations every
 // control has (zones/AdvControle.h). The widget controls implement these; the zones reach them
-// with dynamic_cast and do without when the control lacks them.
+// with dynamic_cast and do without when the control lacks them. Texts are measured with
+// TAdvControle::MesureTexte.
 #include <cstdint>
 #include <string>
 
 class TGestImagesFond;
 struct TPoliceZone;
 
-// Text measured in a control's text font, in pixels.
-class TMesureTexteControle {
-public:
-    virtual ~TMesureTexteControle() = default;
-    // Width and height of the text in the font of the control's text part.
-    virtual void DimensionsTexte(const std::string& texte, int& largeur, int& hauteur) const = 0;
-};
-
 // The design control of a text label.
-class TControleLibelle : public TMesureTexteControle {
+class TControleLibelle {
 public:
+    virtual ~TControleLibelle() = default;
     // With `parent`, the control lets the background of the window it sits on show through (and
     // forgets an own colour); without, it paints the colour last given.
     virtual void AffecteFondParent(bool parent) = 0;
@@ -31,8 +25,9 @@ public:
 };
 
 // The design control of an input zone; the inner label exists in the old-style rendering only.
-class TControleSaisie : public TMesureTexteControle {
+class TControleSaisie {
 public:
+    virtual ~TControleSaisie() = default;
     // The caption of the inner label; empty when there is none.
     virtual std::string DonneTexteLibelle() const = 0;
     // The font of the inner label; false (and `police` untouched) when there is none.

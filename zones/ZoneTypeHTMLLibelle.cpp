@@ -460,14 +460,13 @@ void TZoneTypeHTMLLibelle::AppliqueLigne(const TParamValeurInspecteur& l, int& r
 
 void TZoneTypeHTMLLibelle::DimensionneSurTexte(TObjetADeplacer* cadre)
 {
-    auto* mesure = dynamic_cast<TMesureTexteControle*>(Controle);
-    if (!Controle || !mesure)
+    if (!Controle)
         return;
     const bool impression = EstImpression();
     const TSurfaceConception* f = DonneFenetre();
     const plat::ContextePeripherique dc = f ? f->DonneCanevas() : plat::ContextePeripherique{};
     int largeurX = 0, hauteurX = 0;
-    mesure->DimensionsTexte("X", largeurX, hauteurX);
+    Controle->MesureTexte("X", false, largeurX, hauteurX);
     Controle->AffecteHauteurContenu(hauteurX + 2);
     if (cadre) {
         cadre->FixeHauteur(Controle->DonneHauteurTotale());
@@ -477,7 +476,7 @@ void TZoneTypeHTMLLibelle::DimensionneSurTexte(TObjetADeplacer* cadre)
     const std::string premier = PremierTexte();
     int largeur = 100, hauteur = 0;
     if (!premier.empty())
-        mesure->DimensionsTexte(premier, largeur, hauteur);
+        Controle->MesureTexte(premier, false, largeur, hauteur);
     Controle->AffecteLargeurContenu(largeur);
     if (cadre) {
         cadre->FixeLargeur(Controle->DonneLargeurTotale());

@@ -237,8 +237,7 @@ void TZoneTypeHTMLSaisie::ActualiseControle(bool rafraichir)
                                           CouleurBordureBas);
         auto* saisie = dynamic_cast<TControleSaisie*>(Controle);
         int largeurX = 0, h = 0;
-        if (saisie)
-            saisie->DimensionsTexte("X", largeurX, h);
+        Controle->MesureTexte("X", false, largeurX, h);
         if (saisie && ThemeAncienStyle()) {
             if (!saisie->DonneTexteLibelle().empty()) {
                 TPoliceZone police;
@@ -480,10 +479,8 @@ void TZoneTypeHTMLSaisie::DimensionneImpression(TObjetADeplacer* cadre, bool nou
     if (!nouvelleZone)
         return;
     AppliquePolice();
-    auto* mesure = dynamic_cast<TMesureTexteControle*>(Controle);
     int largeurX = 0, hauteurX = 0;
-    if (mesure)
-        mesure->DimensionsTexte("X", largeurX, hauteurX);
+    Controle->MesureTexte("X", false, largeurX, hauteurX);
     Controle->AffecteHauteurContenu(hauteurX + 2);
     if (cadre) {
         cadre->FixeHauteur(Controle->DonneHauteurTotale());
@@ -503,8 +500,7 @@ void TZoneTypeHTMLSaisie::DimensionneEcran(TObjetADeplacer* cadre, bool nouvelle
         // A size that is not a number counts as empty; a huge one is capped.
         const long long n = std::clamp(plat::LitEntierDefaut(champ->Taille, 10), 0LL, TailleMesureMax);
         int largeur = 0, hauteur = 0;
-        if (auto* mesure = dynamic_cast<TMesureTexteControle*>(Controle))
-            mesure->DimensionsTexte(std::string(static_cast<size_t>(n) + 1, 'X'), largeur, hauteur);
+        Controle->MesureTexte(std::string(static_cast<size_t>(n) + 1, 'X'), false, largeur, hauteur);
         Controle->AffecteLargeurContenu(largeur);
         if (cadre)
             cadre->FixeLargeur(Controle->DonneLargeurTotale());

@@ -65,10 +65,11 @@ public:
         bordures = std::string(g ? "L" : "") + (h ? "T" : "") + (d ? "R" : "") + (b ? "B" : "");
     }
     TGestImagesFond& DonneImagesFond() override { return images; }
-    void DimensionsTexte(const std::string& t, int& l, int& h) const override
+    bool MesureTexte(const std::string& t, bool, int& l, int& h) const override
     {
         l = 7 * static_cast<int>(t.size());
         h = 13;
+        return true;
     }
 
     std::string texte, bordures = "-";

@@ -49,10 +49,11 @@ public:
         return true;
     }
     void AffectePoliceZone(const TPoliceZone& p) override { police = p; }
-    void DimensionsTexte(const std::string& t, int& l, int& h) const override
+    bool MesureTexte(const std::string& t, bool, int& l, int& h) const override
     {
         l = 7 * static_cast<int>(t.size());
         h = 13;
+        return true;
     }
     std::string DonneTexteLibelle() const override { return libelle; }
     bool DonnePoliceLibelle(TPoliceZone& p) const override

@@ -1,6 +1,5 @@
 #include "zones/qt/AdvLibelle.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 
 #include "platform/qt/QtPlatform.h"
@@ -83,13 +82,6 @@ std::int32_t TAdvLibelle::DonneCouleurProprietaire() const
     const QWidget* p = parentWidget();
     const QColor c = p ? p->palette().color(QPalette::Window) : QColor(Qt::white);
     return CouleurRGB(c.red(), c.green(), c.blue());
-}
-
-void TAdvLibelle::DimensionsTexte(const std::string& texte, int& largeur, int& hauteur) const
-{
-    const QFontMetrics fm(Libelle->font());
-    largeur = fm.horizontalAdvance(plat::VersQString(texte));
-    hauteur = fm.height();
 }
 
 TAdvControle* CreeControleLibelle(TTableauZoneType&, TSurfaceConception* proprietaire, int gauche, int haut,

@@ -22,7 +22,6 @@ public:
     void AffecteFondParent(bool parent) override;
     std::int32_t DonneCouleurProprietaire() const override;
     TGestImagesFond& DonneImagesFond() override { return *ImagesFond; }
-    void DimensionsTexte(const std::string& texte, int& largeur, int& hauteur) const override;
     void Copie(const TAdvLibelle& source) { CopieGeometrie(source); }
 
     QLabel* Libelle;

@@ -1,6 +1,5 @@
 #include "zones/qt/AdvSaisie.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -112,13 +111,6 @@ void TAdvSaisie::AffecteAlignement(int alignement)
         AlignementCaption = a;
         update();
     }
-}
-
-void TAdvSaisie::DimensionsTexte(const std::string& texte, int& largeur, int& hauteur) const
-{
-    const QFontMetrics fm(DonnePolice());
-    largeur = fm.horizontalAdvance(plat::VersQString(texte));
-    hauteur = fm.height();
 }
 
 std::string TAdvSaisie::DonneTexteLibelle() const

@@ -18,7 +18,6 @@ public:
     void AffecteCouleurTexte(std::int32_t couleur) override;
     void AffecteAlignement(int alignement) override;
     void Copie(const TAdvSaisie& source) { CopieGeometrie(source); }
-    void DimensionsTexte(const std::string& texte, int& largeur, int& hauteur) const override;
     std::string DonneTexteLibelle() const override;
     bool DonnePoliceLibelle(TPoliceZone& police) const override;
     void AffectePoliceLibelle(const TPoliceZone& police) override;
