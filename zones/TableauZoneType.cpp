@@ -20,36 +20,13 @@
 #include "zones/StructFenetreIntegree.h"
 #include "zones/SurfaceConception.h"
 #include "zones/Textes.h"
+#include "zones/OutilsLigneZone.h"
 
 namespace {
 
-std::string Echappe(const std::string& texte)
-{
-    std::string r;
-    r.reserve(texte.size() + 8);
-    for (char c : texte) {
-        if (c == ',' || c == '[' || c == ']')
-            r += '\\';
-        r += c;
-    }
-    return r;
-}
-
-// The document whose settings the zone reads: the current one, else the block's.
-TStructureQRB* DocumentDe(const TtplBlocQRB* bloc)
-{
-    if (StructureQRBCourante)
-        return StructureQRBCourante;
-    return bloc ? bloc->Document : nullptr;
-}
-
-void AjouteItem(std::string& texte, const char* cle, const std::string& valeur)
-{
-    texte += ',';
-    texte += cle;
-    texte += '=';
-    texte += valeur;
-}
+using detail::Echappe;
+using detail::AjouteItem;
+using detail::DocumentDe;
 
 void AjouteLangues(std::string& texte, const char* cle, const TListeStrings* liste, bool echapper)
 {

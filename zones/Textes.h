@@ -90,5 +90,7 @@ inline constexpr std::string_view ChoixAncrageHorizontalLarge = "Gauche;Droite;G
 inline constexpr std::string_view ChoixAncrageVertical = "Haut;Bas"_ansi;
 inline constexpr std::string_view ChoixAncrageVerticalLarge = "Haut;Bas;Haut-Bas"_ansi;
 inline constexpr std::string_view ZoneFixeScrolling = "Zone Fixée en cas de scrolling horizontal"_ansi;
+// Row shared by the zone types that may ignore the form's inhibition.
+inline constexpr std::string_view IgnorerInhiberSi = "Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi;
 
 } // namespace textes::zones

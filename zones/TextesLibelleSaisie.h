@@ -2,6 +2,7 @@
 // The French texts of the text-label and input zones (captions, choices, message), in the 8-bit
 // code page of the model (platform/TexteAnsi.h).
 #include "platform/TexteAnsi.h"
+#include "zones/Textes.h"
 
 namespace textes::zones::texte {
 using namespace plat::litteraux;
@@ -12,7 +13,7 @@ inline constexpr std::string_view VisuelSpecifique = "Visuel spécifique"_ansi;
 inline constexpr std::string_view FmtTexte = "Texte (%s)"_ansi;
 inline constexpr std::string_view PrefixeTexte = "Texte"_ansi;
 inline constexpr std::string_view TexteVide = "Texte vide"_ansi;
-inline constexpr std::string_view IgnorerInhiberSi = "Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi;
+using textes::zones::IgnorerInhiberSi;
 inline constexpr std::string_view BordureHaut = "Bordure haut"_ansi;
 inline constexpr std::string_view BordureBas = "Bordure bas"_ansi;
 inline constexpr std::string_view BordureGauche = "Bordure gauche"_ansi;

@@ -15,11 +15,16 @@
 #include "zones/AdvControle.h"
 #include "zones/ObjetADeplacer.h"
 #include "zones/RegistreZones.h"
+#include "zones/OutilsLigneZone.h"
+#include "zones/Textes.h"
 
 namespace ti = textes::inspecteur;
 using namespace plat::litteraux;
 
 namespace {
+
+using detail::OuiNon;
+using detail::AjouteItem;
 
 constexpr std::string_view VisuelSpecifique = "Visuel spécifique"_ansi;
 constexpr std::string_view Police = "Police"_ansi;
@@ -34,7 +39,7 @@ constexpr std::string_view ChoixAlignement = "Aucun;Gauche;Droite;Centre"_ansi;
 constexpr std::string_view ParametresSpecifiques = "Paramètres spécifiques de l'objet"_ansi;
 constexpr std::string_view ContenuCombo = "Contenu de la combo"_ansi;
 constexpr std::string_view ObligatoireLibelle = "Obligatoire"_ansi;
-constexpr std::string_view IgnorerInhiber = "Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi;
+constexpr std::string_view IgnorerInhiber = textes::zones::IgnorerInhiberSi;
 constexpr std::string_view SectionMemorisation =
     "Paramètres de mémorisation des dernières valeurs saisies (zones mémoire uniquement)"_ansi;
 constexpr std::string_view MemoriserSaisie = "Mémoriser la dernière saisie"_ansi;
@@ -45,11 +50,6 @@ constexpr std::string_view MsgMemorisation =
 constexpr std::string_view Element = "select";
 constexpr std::string_view CleBuilder = "BUILDER-COMBO";
 
-std::string_view OuiNon(bool valeur)
-{
-    return valeur ? ti::Oui : ti::Non;
-}
-
 std::string_view TexteAlignement(int code)
 {
     switch (code) {
@@ -59,14 +59,6 @@ std::string_view TexteAlignement(int code)
     case 4: return Aucun;
     default: return {};
     }
-}
-
-void AjouteItem(std::string& texte, std::string_view cle, std::string_view valeur)
-{
-    texte += ',';
-    texte += cle;
-    texte += '=';
-    texte += valeur;
 }
 
 } // namespace

@@ -15,15 +15,22 @@
 #include "zones/ControleCaseACocher.h"
 #include "zones/ObjetADeplacer.h"
 #include "zones/RegistreZones.h"
+#include "zones/OutilsLigneZone.h"
+#include "zones/Textes.h"
 
 namespace ti = textes::inspecteur;
 using namespace plat::litteraux;
 
 namespace {
 
+using detail::OuiNon;
+using detail::Echappe;
+using detail::AjouteItem;
+using detail::CodeLangue;
+
 constexpr std::string_view ParametresSpecifiques = "Paramètres spécifiques de l'objet"_ansi;
 constexpr std::string_view LectureSeuleLibelle = "Lecture seule"_ansi;
-constexpr std::string_view IgnorerInhiber = "Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi;
+constexpr std::string_view IgnorerInhiber = textes::zones::IgnorerInhiberSi;
 constexpr std::string_view LibelleAssocie = "Libellé associé à l'objet"_ansi;
 constexpr std::string_view FmtTexte = "Texte (%s)"_ansi;
 constexpr std::string_view PrefixeTexte = "Texte"_ansi;
@@ -40,37 +47,6 @@ constexpr std::string_view MsgMemorisation =
     "La mémorisation de la dernière valeur saisie n'est possible que pour les zones de type mémoire"_ansi;
 constexpr int TailleCaseVide = 13;
 constexpr int EcartLibelle = 30;
-
-std::string_view OuiNon(bool valeur)
-{
-    return valeur ? ti::Oui : ti::Non;
-}
-
-std::string CodeLangue(int indice)
-{
-    return ParamLangues ? ParamLangues->DonneCode(indice) : std::string();
-}
-
-// "," "[" and "]" escaped with "\" as zone lines read them.
-std::string Echappe(const std::string& texte)
-{
-    std::string r;
-    r.reserve(texte.size() + 8);
-    for (char c : texte) {
-        if (c == ',' || c == '[' || c == ']')
-            r += '\\';
-        r += c;
-    }
-    return r;
-}
-
-void AjouteItem(std::string& texte, std::string_view cle, const std::string& valeur)
-{
-    texte += ',';
-    texte += cle;
-    texte += '=';
-    texte += valeur;
-}
 
 TControleCaseACocher* CaseDe(TAdvControle* controle)
 {

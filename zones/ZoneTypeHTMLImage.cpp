@@ -22,8 +22,14 @@
 #include "zones/RegistreZones.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/SurfaceConception.h"
+#include "zones/OutilsLigneZone.h"
+#include "zones/Textes.h"
 
 namespace {
+
+using detail::OuiNon;
+using detail::Echappe;
+using detail::AjouteItem;
 using namespace plat::litteraux;
 
 constexpr std::string_view Oui = "Oui";
@@ -42,7 +48,7 @@ constexpr std::string_view ChoixTaille = "CONSERVATION;DEFORMATION";
 constexpr std::string_view ImageCentree = "Image centrée dans cadre origine"_ansi;
 constexpr std::string_view CoefZoom = "Coefficient Zoom Smartphone (ex: 1.25 = +25%)";
 constexpr std::string_view ColonneFusionneeLigne = "Colonne fusionnée"_ansi;
-constexpr std::string_view IgnorerInhiberSi = "Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi;
+constexpr std::string_view IgnorerInhiberSi = textes::zones::IgnorerInhiberSi;
 constexpr std::string_view ToucheRaccourci = "Touche raccourci clavier";
 constexpr std::string_view SectionTache = "Exécution d'une tâche si clic"_ansi;
 constexpr std::string_view NomTache = "Nom de la tâche"_ansi;
@@ -58,32 +64,6 @@ constexpr std::string_view ResumeSelection = "Image encapsulée dans un champ de
 constexpr std::string_view ResumeFixe = "Image fixe : ";
 constexpr std::string_view ResumeRepertoire = "Image variable dans un répertoire défini"_ansi;
 constexpr std::string_view ResumeUrl = "Image url";
-
-std::string OuiNon(bool b)
-{
-    return b ? "Oui" : "Non";
-}
-
-// Free texts of the zone line: ",", "[" and "]" escaped with a backslash, as the reader expects.
-std::string Echappe(std::string_view texte)
-{
-    std::string r;
-    r.reserve(texte.size());
-    for (char c : texte) {
-        if (c == ',' || c == '[' || c == ']')
-            r += '\\';
-        r += c;
-    }
-    return r;
-}
-
-void AjouteItem(std::string& texte, std::string_view cle, std::string_view valeur)
-{
-    texte += ',';
-    texte += cle;
-    texte += '=';
-    texte += valeur;
-}
 
 } // namespace
 

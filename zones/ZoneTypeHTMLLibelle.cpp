@@ -19,60 +19,25 @@
 #include "zones/StructFenetreIntegree.h"
 #include "zones/SurfaceConception.h"
 #include "zones/TextesLibelleSaisie.h"
+#include "zones/OutilsLigneZone.h"
 
 namespace ti = textes::inspecteur;
 namespace tt = textes::zones::texte;
 
 namespace {
 
+using detail::OuiNon;
+using detail::EstOui;
+using detail::Echappe;
+using detail::AjouteItem;
+using detail::CodeLangue;
+using detail::DocumentDe;
+
 constexpr std::string_view FormuleToujours = "tpl_formule_toujours";
-
-std::string_view OuiNon(bool valeur)
-{
-    return valeur ? ti::Oui : ti::Non;
-}
-
-bool EstOui(const TParamValeurInspecteur& ligne)
-{
-    return ligne.DonneValeur() == ti::Oui;
-}
 
 bool EstEcranFormulaire(std::int32_t typeTraitement)
 {
     return typeTraitement == 2 || typeTraitement == 3 || typeTraitement == 5;
-}
-
-// "," "[" and "]" preceded by "\" so that the zone line reads back as written.
-std::string Echappe(const std::string& texte)
-{
-    std::string r;
-    r.reserve(texte.size() + 4);
-    for (char c : texte) {
-        if (c == ',' || c == '[' || c == ']')
-            r += '\\';
-        r += c;
-    }
-    return r;
-}
-
-void AjouteItem(std::string& texte, std::string_view cle, std::string_view valeur)
-{
-    texte += ',';
-    texte += cle;
-    texte += '=';
-    texte += valeur;
-}
-
-std::string CodeLangue(int indice)
-{
-    return ParamLangues ? ParamLangues->DonneCode(indice) : std::string();
-}
-
-TStructureQRB* DocumentDe(const TtplBlocQRB* bloc)
-{
-    if (StructureQRBCourante)
-        return StructureQRBCourante;
-    return bloc ? bloc->Document : nullptr;
 }
 
 std::string_view TexteAlignementCSS(std::int32_t a)

@@ -10,8 +10,13 @@
 #include "zones/AdvControle.h"
 #include "zones/ParamBarreMemoHTML.h"
 #include "zones/RegistreZones.h"
+#include "zones/OutilsLigneZone.h"
+#include "zones/Textes.h"
 
 namespace {
+
+using detail::OuiNon;
+using detail::AjouteItem;
 using namespace plat::litteraux;
 
 constexpr std::string_view Oui = "Oui";
@@ -25,22 +30,9 @@ constexpr std::string_view FenetreSeparee = "Affichage dans fenêtre séparée"_
 constexpr std::string_view Redimensionnement = "Redimensionnement";
 constexpr std::string_view HauteurRedimensionnee = "Hauteur redimensionnée"_ansi;
 constexpr std::string_view LectureSeuleLigne = "Lecture seule";
-constexpr std::string_view IgnorerInhiberSi = "Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi;
+constexpr std::string_view IgnorerInhiberSi = textes::zones::IgnorerInhiberSi;
 constexpr const char* Element = "textarea";
 constexpr const char* CleBuilder = "BUILDER-MEMO";
-
-std::string OuiNon(bool b)
-{
-    return b ? "Oui" : "Non";
-}
-
-void AjouteItem(std::string& texte, std::string_view cle, std::string_view valeur)
-{
-    texte += ',';
-    texte += cle;
-    texte += '=';
-    texte += valeur;
-}
 
 } // namespace
 

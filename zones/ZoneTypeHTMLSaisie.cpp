@@ -23,53 +23,23 @@
 #include "zones/SurfaceConception.h"
 #include "zones/TextesLibelleSaisie.h"
 #include "zones/ZoneTypeHTMLLibelle.h"
+#include "zones/OutilsLigneZone.h"
 
 namespace ti = textes::inspecteur;
 namespace tt = textes::zones::texte;
 
 namespace {
 
+using detail::OuiNon;
+using detail::EstOui;
+using detail::Echappe;
+using detail::AjouteItem;
+using detail::DocumentDe;
+
 constexpr std::string_view FormuleToujours = "tpl_formule_toujours";
 constexpr float CoteCaseMm = 5.1f;
 // Widest field measured for a new input, in letters.
 constexpr long long TailleMesureMax = 1000;
-
-std::string_view OuiNon(bool valeur)
-{
-    return valeur ? ti::Oui : ti::Non;
-}
-
-bool EstOui(const TParamValeurInspecteur& ligne)
-{
-    return ligne.DonneValeur() == ti::Oui;
-}
-
-std::string Echappe(const std::string& texte)
-{
-    std::string r;
-    r.reserve(texte.size() + 4);
-    for (char c : texte) {
-        if (c == ',' || c == '[' || c == ']')
-            r += '\\';
-        r += c;
-    }
-    return r;
-}
-
-void AjouteItem(std::string& texte, std::string_view cle, std::string_view valeur)
-{
-    texte += ',';
-    texte += cle;
-    texte += '=';
-    texte += valeur;
-}
-
-TStructureQRB* DocumentDe(const TtplBlocQRB* bloc)
-{
-    if (StructureQRBCourante)
-        return StructureQRBCourante;
-    return bloc ? bloc->Document : nullptr;
-}
 
 std::string_view LibelleTypeRequete(const std::string& type)
 {

@@ -1,0 +1,52 @@
+#include "zones/OutilsLigneZone.h"
+
+#include "dossier/ParamLangues.h"
+#include "inspector/ParamValeurInspecteur.h"
+#include "inspector/Textes.h"
+#include "qrb/StructQRB.h"
+
+namespace detail {
+
+std::string_view OuiNon(bool valeur)
+{
+    return valeur ? textes::inspecteur::Oui : textes::inspecteur::Non;
+}
+
+bool EstOui(const TParamValeurInspecteur& ligne)
+{
+    return ligne.DonneValeur() == textes::inspecteur::Oui;
+}
+
+std::string Echappe(std::string_view texte)
+{
+    std::string r;
+    r.reserve(texte.size() + 8);
+    for (char c : texte) {
+        if (c == ',' || c == '[' || c == ']')
+            r += '\\';
+        r += c;
+    }
+    return r;
+}
+
+void AjouteItem(std::string& texte, std::string_view cle, std::string_view valeur)
+{
+    texte += ',';
+    texte += cle;
+    texte += '=';
+    texte += valeur;
+}
+
+std::string CodeLangue(int indice)
+{
+    return ParamLangues ? ParamLangues->DonneCode(indice) : std::string();
+}
+
+TStructureQRB* DocumentDe(const TtplBlocQRB* bloc)
+{
+    if (StructureQRBCourante)
+        return StructureQRBCourante;
+    return bloc ? bloc->Document : nullptr;
+}
+
+} // namespace detail
