@@ -139,7 +139,7 @@ TEST_F(ZoneImage, WholeLines)
          },
          ",ImageAutreTableBdd=PHOTOS,CleRechercheAutreTableBdd=\\[CLIENT.ID\\],"
          "NomChampImageAutresTableBdd=PHOTOS.IMG]"},
-        {"key without table", [](TZoneTypeHTMLImage& z) { z.CleRechercheAutreTableBdd = "K"; }, "]"},
+        {"key without table", [](TZoneTypeHTMLImage& z) { z.CleRechercheAutreTableBdd.assign(1, 'K'); }, "]"},
         {"field", [](TZoneTypeHTMLImage& z) { z.ChampImage = "CLIENT.PHOTO"; }, ",ChampImage=CLIENT.PHOTO]"},
         {"alternative text", [](TZoneTypeHTMLImage& z) { z.AltImg = "Photo, [absente]"; },
          ",AltImg=Photo\\, \\[absente\\]]"},
@@ -349,14 +349,14 @@ TEST_F(ZoneImage, SummaryOfThePictureSource)
         std::string resume;
     };
     const Cas cas[] = {
-        {[](TZoneTypeHTMLImage& z) { z.ImageAutreTableBdd = "T"; z.ChampImage = "C"; }, "",
+        {[](TZoneTypeHTMLImage& z) { z.ImageAutreTableBdd.assign(1, 'T'); z.ChampImage.assign(1, 'C'); }, "",
          S("Image encapsulée dans un champ d'une autre table"_ansi)},
-        {[](TZoneTypeHTMLImage& z) { z.ChampImage = "C"; z.Image = "a.png"; }, "",
+        {[](TZoneTypeHTMLImage& z) { z.ChampImage.assign(1, 'C'); z.Image = "a.png"; }, "",
          S("Image encapsulée dans un champ de la table courante"_ansi)},
-        {[](TZoneTypeHTMLImage& z) { z.RepertoireBase = "r"; }, "[P]",
+        {[](TZoneTypeHTMLImage& z) { z.RepertoireBase.assign(1, 'r'); }, "[P]",
          S("Image variable dans un répertoire défini"_ansi)},
         {[](TZoneTypeHTMLImage&) {}, "[P]", "Image url"},
-        {[](TZoneTypeHTMLImage& z) { z.RepertoireBase = "r"; }, "", ""},
+        {[](TZoneTypeHTMLImage& z) { z.RepertoireBase.assign(1, 'r'); }, "", ""},
     };
     FauxInspecteur inspecteur;
     plat::ServiceInstalle<TServiceInspecteur> i(&inspecteur);
