@@ -13,10 +13,12 @@
 #include "dossier/ParamLangues.h"
 #include "platform/CodePage.h"
 #include "platform/Nombres.h"
+#include "platform/Services.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/ObjetADeplacer.h"
+#include "zones/RegistreZones.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/SurfaceConception.h"
 #include "zones/Textes.h"
@@ -672,4 +674,14 @@ bool TTableauZoneType::AppliqueFonte(TPoliceZone* police) const
     police->Souligne = style.find('U') != std::string::npos;
     police->Barre = false;
     return true;
+}
+
+TAdvControle* TTableauZoneType::CreeControleInscrit(TSurfaceConception* proprietaire, int gauche, int haut,
+                                                    int largeur, int hauteur)
+{
+    ComposantProprietaire = proprietaire;
+    AttacheControle(plat::Service<TRegistreZones>().CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur));
+    if (Controle && MobileOk)
+        Controle->AfficheMarqueurMobile();
+    return Controle;
 }

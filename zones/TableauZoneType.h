@@ -172,6 +172,9 @@ protected:
     void MarqueModifie() const;
     // Stores the control's rectangle in millimetres (left edge less the window's strip).
     void MemoriseRectangleMm(int gauche, int haut, int largeur, int hauteur);
+    // Creates the zone's control on `proprietaire` through the zone registry, attaches it and
+    // shows the smartphone marker of a mobile zone; the control, or null when none was made.
+    TAdvControle* CreeControleInscrit(TSurfaceConception* proprietaire, int gauche, int haut, int largeur, int hauteur);
 
 private:
     void LitTypeTraitement();

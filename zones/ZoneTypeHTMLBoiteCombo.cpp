@@ -93,12 +93,9 @@ void TZoneTypeHTMLBoiteCombo::CreeControle(TSurfaceConception* proprietaire, int
     ComposantProprietaire = proprietaire;
     if (!proprietaire)
         return;
-    TAdvControle* c = plat::Service<TRegistreZones>().CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur);
+    TAdvControle* c = CreeControleInscrit(proprietaire, gauche, haut, largeur, hauteur);
     if (!c)
         return;
-    AttacheControle(c);
-    if (MobileOk)
-        c->AfficheMarqueurMobile();
     if (!Id.empty())
         c->AffecteTexte(DonneNomChamp());
 }

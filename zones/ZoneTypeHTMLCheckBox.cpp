@@ -106,12 +106,9 @@ void TZoneTypeHTMLCheckBox::CreeControle(TSurfaceConception* proprietaire, int g
     ComposantProprietaire = proprietaire;
     if (!proprietaire)
         return;
-    TAdvControle* c = plat::Service<TRegistreZones>().CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur);
+    TAdvControle* c = CreeControleInscrit(proprietaire, gauche, haut, largeur, hauteur);
     if (!c)
         return;
-    AttacheControle(c);
-    if (MobileOk)
-        c->AfficheMarqueurMobile();
     TControleCaseACocher* cac = CaseDe(c);
     if (cac && Texte->DonneNombre() > 0 && !Texte->DonneChaine(0)->empty())
         cac->AffecteLibelleCase(*Texte->DonneChaine(0));

@@ -152,10 +152,7 @@ std::string TZoneTypeHTMLImage::LitFormule() const
 void TZoneTypeHTMLImage::CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur,
                                       int hauteur)
 {
-    ComposantProprietaire = proprietaire;
-    AttacheControle(plat::Service<TRegistreZones>().CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur));
-    if (Controle && MobileOk)
-        Controle->AfficheMarqueurMobile();
+    CreeControleInscrit(proprietaire, gauche, haut, largeur, hauteur);
     if (EstImpression())
         MemoriseRectangleMm(gauche, haut, largeur, hauteur);
 }

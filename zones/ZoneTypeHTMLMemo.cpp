@@ -67,10 +67,7 @@ TZoneTypeHTMLMemo::~TZoneTypeHTMLMemo() = default;
 void TZoneTypeHTMLMemo::CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur,
                                      int hauteur)
 {
-    ComposantProprietaire = proprietaire;
-    AttacheControle(plat::Service<TRegistreZones>().CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur));
-    if (Controle && MobileOk)
-        Controle->AfficheMarqueurMobile();
+    CreeControleInscrit(proprietaire, gauche, haut, largeur, hauteur);
     PositionPaletteMemo = Flottant;
     if (Controle && !Id.empty())
         Controle->AffecteTexte(DonneNomChamp());

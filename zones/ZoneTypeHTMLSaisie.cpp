@@ -111,10 +111,7 @@ TTableauZoneType* TZoneTypeHTMLSaisie::Fabrique(TStructFenetreIntegree* surface,
 void TZoneTypeHTMLSaisie::CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur,
                                        int hauteur)
 {
-    ComposantProprietaire = proprietaire;
-    AttacheControle(plat::Service<TRegistreZones>().CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur));
-    if (Controle && MobileOk)
-        Controle->AfficheMarqueurMobile();
+    CreeControleInscrit(proprietaire, gauche, haut, largeur, hauteur);
     if (EstImpression())
         MemoriseRectangleMm(gauche, haut, largeur, hauteur);
     if (Controle && !Id.empty())
