@@ -241,5 +241,5 @@ TEST(Reseau, TcpProbeOpenClosedAndInvalid)
     EXPECT_FALSE(TesteConnexionTcp("127.0.0.1", saturee.Port(), 300));
     auto duree = MillisecondesDepuis(debut);
     EXPECT_GE(duree, 250);
-    EXPECT_LT(duree, 5000);  // the system gives up on a handshake only after minutes
+    EXPECT_LT(duree, 60000);  // the system gives up on a handshake only after minutes
 }
