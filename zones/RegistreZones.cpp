@@ -7,6 +7,7 @@
 #include "qrb/TypesZones.h"
 #include "zones/TableauZoneType.h"
 #include "zones/ZoneTypeHTMLBoiteCombo.h"
+#include "zones/ZoneTypeHTMLBouton.h"
 #include "zones/ZoneTypeHTMLCheckBox.h"
 #include "zones/ZoneTypeHTMLImage.h"
 #include "zones/ZoneTypeHTMLLibelle.h"
@@ -126,4 +127,5 @@ void InscritModelesZones(TRegistreZones& r)
     r.InscritModele(ZONE_BOITE_COMBO, &TZoneTypeHTMLBoiteCombo::Fabrique);
     r.InscritModele(ZONE_MEMO, &TZoneTypeHTMLMemo::Fabrique);
     r.InscritModele(ZONE_IMAGE, &TZoneTypeHTMLImage::Fabrique);
+    r.InscritModele(ZONE_BOUTON, &TZoneTypeHTMLBouton::Fabrique);
 }

@@ -2,6 +2,7 @@
 
 #include "base/EsBinaire.h"
 #include "zones/GestImagesFond.h"
+#include "zones/SurfaceConception.h"
 #include "zones/qt/AdvImg.h"
 
 TAdvBouton::TAdvBouton(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur)
@@ -21,6 +22,18 @@ void TAdvBouton::PlaceContenu()
     Image->move(LargeurBordureGauche + 1, (height() - Image->height()) / 2);
 }
 
+void TAdvBouton::AffecteCouleurFond(std::int32_t couleur)
+{
+    ParentBackground = false;
+    FixeCouleur(couleur);
+}
+
+void TAdvBouton::AffecteFondProprietaire()
+{
+    ParentBackground = true;
+    update();
+}
+
 void TAdvBouton::AffecteAlignement(int alignement)
 {
     Alignement = alignement;
@@ -35,4 +48,13 @@ void TAdvBouton::ChargeImageFond(const std::string& nomFichier)
     const std::string chemin = CheminImageDossier(nomFichier);
     if (TEsBinaire(chemin).Existe())
         Image->ChargeImage(&chemin, false);
+}
+
+TAdvControle* CreeControleBouton(TTableauZoneType&, TSurfaceConception* proprietaire, int gauche, int haut,
+                                 int largeur, int hauteur)
+{
+    auto* c = new TAdvBouton(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur);
+    c->show();
+    c->setEnabled(false);
+    return c;
 }

@@ -1,21 +1,31 @@
 #pragma once
 // A button: its caption and, on its left, its background picture.
+#include "zones/ControleBouton.h"
 #include "zones/qt/AdvControleQt.h"
 
 class TAdvImg;
+class TSurfaceConception;
+class TTableauZoneType;
 
-class TAdvBouton : public TAdvControleQt {
+class TAdvBouton : public TAdvControleQt, public TControleBouton {
 public:
     TAdvBouton(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur);
     ~TAdvBouton() override;
     void PlaceContenu() override;
     void AffecteTexte(const std::string& texte) override { FixeCaption(texte); }
     std::string DonneTexte() const override { return DonneCaption(); }
-    void AffecteCouleurFond(std::int32_t couleur) override { FixeCouleur(couleur); }
+    // An own colour, or the colour of the window the button sits on.
+    void AffecteCouleurFond(std::int32_t couleur) override;
+    void AffecteFondProprietaire() override;
     void AffecteAlignement(int alignement) override;
-    void ChargeImageFond(const std::string& nomFichier);
+    void ChargeImageFond(const std::string& nomFichier) override;
     void Copie(const TAdvBouton& source) { CopieGeometrie(source); }
 
     TAdvImg* Image;
     int Alignement = 3;
 };
+
+// The control of a button zone on its window, shown and disabled (control factory of the
+// registry).
+TAdvControle* CreeControleBouton(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
+                                 int largeur, int hauteur);

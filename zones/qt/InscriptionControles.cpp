@@ -1,6 +1,7 @@
 #include "zones/qt/InscriptionControles.h"
 
 #include "zones/RegistreZones.h"
+#include "zones/qt/AdvBouton.h"
 #include "zones/qt/AdvCac.h"
 #include "zones/qt/AdvCombo.h"
 #include "zones/qt/AdvImg.h"
@@ -17,4 +18,5 @@ void InscritControlesZones(TRegistreZones& r)
     r.InscritControle(1007, CreeControleImage);
     r.InscritControle(1004, CreeControleCaseACocher);
     r.InscritControle(1005, CreeControleBoiteCombo);
+    r.InscritControle(1009, CreeControleBouton);
 }

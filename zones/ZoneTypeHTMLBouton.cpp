@@ -1,0 +1,498 @@
+#include "zones/ZoneTypeHTMLBouton.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "base/AnalyseFichier.h"
+#include "base/ListeTabStrings.h"
+#include "base/Nombres.h"
+#include "dossier/DossierOuvert.h"
+#include "dossier/GestionnaireClasseCSS.h"
+#include "dossier/ParamLangues.h"
+#include "inspector/ServiceInspecteur.h"
+#include "inspector/Textes.h"
+#include "platform/Services.h"
+#include "platform/TexteAnsi.h"
+#include "qrb/StructQRB.h"
+#include "qrb/TypesZones.h"
+#include "zones/AdvControle.h"
+#include "zones/ControleBouton.h"
+#include "zones/ObjetADeplacer.h"
+#include "zones/OutilsLigneZone.h"
+#include "zones/StructFenetreIntegree.h"
+#include "zones/SurfaceConception.h"
+#include "zones/TextesBouton.h"
+
+namespace ti = textes::inspecteur;
+namespace tb = textes::zones::bouton;
+
+namespace {
+
+using detail::AjouteItem;
+using detail::CodeLangue;
+using detail::DocumentDe;
+using detail::Echappe;
+using detail::EstOui;
+using detail::OuiNon;
+
+constexpr std::string_view ElementBouton = "button";
+constexpr std::string_view CleBouton = "BUILDER-BOUTON";
+constexpr std::string_view ElementUpload = "span";
+constexpr std::string_view CleUpload = "BUILDER-UPLOAD";
+constexpr std::string_view ClasseUploadDefaut = "fileinput-button";
+
+// The zoom factor widened to double, in general form with at most 15 significant digits and "."
+// (1.25 gives "1.25", 1.1 gives "1.10000002384186").
+std::string FormateCoefZoom(float coef)
+{
+    char tampon[64];
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, static_cast<double>(coef), std::chars_format::general,
+                                 15);
+    return r.ec == std::errc() ? std::string(tampon, r.ptr) : std::string("0");
+}
+
+// An upload key with its value escaped, so that a comma or a bracket typed in a free text
+// cannot cut the zone line.
+void AjouteTexte(std::string& texte, std::string_view cle, const std::string& valeur)
+{
+    AjouteItem(texte, cle, Echappe(valeur));
+}
+
+void AjouteSiNonVide(std::string& texte, std::string_view cle, const std::string& valeur)
+{
+    if (!valeur.empty())
+        AjouteTexte(texte, cle, valeur);
+}
+
+// The dossier's picture folder: the dossier folder, "\" when missing, then system\images\.
+std::string RepertoireImages()
+{
+    std::string r = DossierOuvert ? DossierOuvert->DonneRepDossier() : std::string();
+    if (r.empty() || r.back() != '\\')
+        r += '\\';
+    return r + "system\\images\\";
+}
+
+TControleBouton* BoutonDe(TAdvControle* controle)
+{
+    return dynamic_cast<TControleBouton*>(controle);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Life
+
+TZoneTypeHTMLBouton::TZoneTypeHTMLBouton(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
+    : TTableauZoneType(surface, bloc), TexteBouton(std::make_unique<TListeStrings>()),
+      TexteBoutonUTF8(std::make_unique<TListeStringsUTF8>())
+{
+    CodeType = ZONE_BOUTON;
+    AlignementCSS = 3;
+    CreationTableStockageOk = TypeTraitement != 2;
+    if (!ParamLangues)
+        return;
+    for (const auto& l : ParamLangues->Langues) {
+        if (!l)
+            continue;
+        if (TParamLangues::EstLangueStandard(l->Code))
+            TexteBouton->Ajoute("");
+        else
+            TexteBoutonUTF8->Ajoute("");
+    }
+}
+
+TZoneTypeHTMLBouton::TZoneTypeHTMLBouton(const TZoneTypeHTMLBouton& source, TSurfaceConception* proprietaire,
+                                         int gauche, int haut, int largeur, int hauteur, const std::string& nouvelId)
+    : TTableauZoneType(source), TexteBouton(std::make_unique<TListeStrings>()),
+      TexteBoutonUTF8(std::make_unique<TListeStringsUTF8>()), Image(source.Image), TypeBouton(source.TypeBouton),
+      CoefZoomSmartphone(source.CoefZoomSmartphone)
+{
+    if (!nouvelId.empty())
+        Id = nouvelId;
+    TexteBouton->Copie(*source.TexteBouton);
+    TexteBoutonUTF8->Copie(*source.TexteBoutonUTF8);
+    CopieUpload(source);
+    CreeControle(proprietaire, gauche, haut, largeur, hauteur);
+    if (Controle && source.Controle)
+        Controle->CopieGeometrie(*source.Controle);
+}
+
+TZoneTypeHTMLBouton::~TZoneTypeHTMLBouton() = default;
+
+TTableauZoneType* TZoneTypeHTMLBouton::Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
+{
+    return new TZoneTypeHTMLBouton(surface, bloc);
+}
+
+void TZoneTypeHTMLBouton::CopieUpload(const TZoneTypeHTMLBouton& s)
+{
+    FichierEncapsuleBddOk = s.FichierEncapsuleBddOk;
+    RepertoireBaseUpload = s.RepertoireBaseUpload;
+    RepertoireAdditionnelDestinationFichierLocal = s.RepertoireAdditionnelDestinationFichierLocal;
+    NomTableStockage = s.NomTableStockage;
+    ChampBinaireStockage = s.ChampBinaireStockage;
+    ChampNomFichierStockage = s.ChampNomFichierStockage;
+    ChampTailleFichierStockage = s.ChampTailleFichierStockage;
+    ChampTypeFichierStockage = s.ChampTypeFichierStockage;
+    ChampDateFichierStockage = s.ChampDateFichierStockage;
+    ChampContenuVignette = s.ChampContenuVignette;
+    ChampNomVignette = s.ChampNomVignette;
+    ChampTailleVignette = s.ChampTailleVignette;
+    ChampTypeVignette = s.ChampTypeVignette;
+    ChampDateVignette = s.ChampDateVignette;
+    CreationTableStockageOk = s.CreationTableStockageOk;
+    ChampInitialise = s.ChampInitialise;
+    ValeurInitialisee = s.ValeurInitialisee;
+    IdZoneAffichageRepFicDistant = s.IdZoneAffichageRepFicDistant;
+    IdZoneImageARafraichir = s.IdZoneImageARafraichir;
+    IdZoneListeFichiersARafraichir = s.IdZoneListeFichiersARafraichir;
+    IdListeStandardAActualiser = s.IdListeStandardAActualiser;
+    ExtensionsFichiersAutorisees = s.ExtensionsFichiersAutorisees;
+    RenommerFichierOk = s.RenommerFichierOk;
+    TailleLimiteTelechargement = s.TailleLimiteTelechargement;
+    AjustementImageOk = s.AjustementImageOk;
+    AjustementHauteurMaximale = s.AjustementHauteurMaximale;
+    AjustementLargeurMaximale = s.AjustementLargeurMaximale;
+    CreationVignetteOk = s.CreationVignetteOk;
+    VignetteHauteurDefinie = s.VignetteHauteurDefinie;
+    VignetteLargeurDefinie = s.VignetteLargeurDefinie;
+    RepertoireDestinationVignette = s.RepertoireDestinationVignette;
+    ConteneurDragDrop = s.ConteneurDragDrop;
+    AccesRetoucheImageOk = s.AccesRetoucheImageOk;
+}
+
+void TZoneTypeHTMLBouton::CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur,
+                                       int hauteur)
+{
+    ComposantProprietaire = proprietaire;
+    if (!proprietaire)
+        return;
+    TAdvControle* c = CreeControleInscrit(proprietaire, gauche, haut, largeur, hauteur);
+    const std::string* premier = TexteBouton->DonneNombre() > 0 ? TexteBouton->DonneChaine(0) : nullptr;
+    if (c && premier && !premier->empty())
+        c->AffecteTexte(*premier);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone line
+
+void TZoneTypeHTMLBouton::EcritLigneZone(std::string& texte, const std::string& indentation)
+{
+    TTableauZoneType::EcritLigneZone(texte, indentation);
+    const int n = TexteBouton->DonneNombre();
+    for (int i = 0; i < n; ++i) {
+        const std::string* t = TexteBouton->DonneChaine(i);
+        if (t && !t->empty())
+            AjouteItem(texte, "TexteBouton|" + CodeLangue(i), Echappe(*t));
+    }
+    if (TStructureQRB* doc = DocumentDe(BlocProprietaire))
+        doc->EcritTextesUTF8(*TexteBoutonUTF8, n, texte, "TexteBouton");
+    if (!Image.empty())
+        AjouteTexte(texte, "Image", TAnalyseFichier(Image).NomFichier);
+    if (EstUpload()) {
+        AjouteItem(texte, "TypeBouton", "UploadFichierLocal");
+        EcritUpload(texte);
+    }
+    if (InhiberSiFormulaireNON)
+        AjouteItem(texte, "InhiberSiFormulaireNON", "1");
+    if (CoefZoomSmartphone != 0.0f && CoefZoomSmartphone != 1.0f)
+        AjouteItem(texte, "CoefZoomSmartphone", FormateCoefZoom(CoefZoomSmartphone));
+    texte += "]\r\n";
+}
+
+// The upload keys in their fixed order: the storage record or the folder, then the zones to
+// refresh, the thumbnails, the options and the resizing.
+void TZoneTypeHTMLBouton::EcritUpload(std::string& texte) const
+{
+    if (FichierEncapsuleBddOk) {
+        AjouteItem(texte, "FichierEncapsuleBddOk", "1");
+        AjouteSiNonVide(texte, "NomTableStockage", NomTableStockage);
+        AjouteSiNonVide(texte, "ChampBinaireStockage", ChampBinaireStockage);
+        AjouteSiNonVide(texte, "ChampNomFichierStockage", ChampNomFichierStockage);
+        AjouteSiNonVide(texte, "ChampTailleFichierStockage", ChampTailleFichierStockage);
+        AjouteSiNonVide(texte, "ChampTypeFichierStockage", ChampTypeFichierStockage);
+        AjouteSiNonVide(texte, "ChampDateFichierStockage", ChampDateFichierStockage);
+        AjouteItem(texte, "CreationTableStockageOk", CreationTableStockageOk ? "1" : "0");
+        for (int i = 0; i < NombreChampsInitialises; ++i) {
+            const auto k = static_cast<size_t>(i);
+            if (ChampInitialise[k].empty() || ValeurInitialisee[k].empty())
+                continue;
+            const std::string n = std::to_string(i + 1);
+            AjouteTexte(texte, "ChampInitialise" + n, ChampInitialise[k]);
+            AjouteTexte(texte, "ValeurInitialisee" + n, ValeurInitialisee[k]);
+        }
+    } else {
+        AjouteSiNonVide(texte, "RepertoireBaseUpload", RepertoireBaseUpload);
+        AjouteSiNonVide(texte, "RepertoireAdditionnelDestinationFichierLocal",
+                        RepertoireAdditionnelDestinationFichierLocal);
+    }
+    AjouteSiNonVide(texte, "IdZoneAffichageRepFicDistant", IdZoneAffichageRepFicDistant);
+    AjouteSiNonVide(texte, "IdZoneImageARafraichir", IdZoneImageARafraichir);
+    AjouteSiNonVide(texte, "IdZoneListeFichiersARafraichir", IdZoneListeFichiersARafraichir);
+    AjouteSiNonVide(texte, "IdListeStandardAActualiser", IdListeStandardAActualiser);
+    AjouteSiNonVide(texte, "ExtensionsFichiersAutorisees", ExtensionsFichiersAutorisees);
+    if (CreationVignetteOk) {
+        AjouteItem(texte, "CreationVignetteOk", "1");
+        AjouteTexte(texte, "VignetteLargeurDefinie", VignetteLargeurDefinie);
+        AjouteTexte(texte, "VignetteHauteurDefinie", VignetteHauteurDefinie);
+        if (FichierEncapsuleBddOk) {
+            AjouteTexte(texte, "ChampContenuVignette", ChampContenuVignette);
+            AjouteTexte(texte, "ChampNomVignette", ChampNomVignette);
+            AjouteTexte(texte, "ChampTailleVignette", ChampTailleVignette);
+            AjouteTexte(texte, "ChampTypeVignette", ChampTypeVignette);
+            AjouteTexte(texte, "ChampDateVignette", ChampDateVignette);
+        } else {
+            AjouteTexte(texte, "RepertoireDestinationVignette", RepertoireDestinationVignette);
+        }
+    }
+    if (AccesRetoucheImageOk)
+        AjouteItem(texte, "AccesRetoucheImageOk", "1");
+    if (RenommerFichierOk)
+        AjouteItem(texte, "RenommerFichierOk", "1");
+    AjouteSiNonVide(texte, "TailleLimiteTelechargement", TailleLimiteTelechargement);
+    if (AjustementImageOk) {
+        AjouteItem(texte, "AjustementImageOk", "1");
+        AjouteTexte(texte, "AjustementLargeurMaximale", AjustementLargeurMaximale);
+        AjouteTexte(texte, "AjustementHauteurMaximale", AjustementHauteurMaximale);
+    }
+    AjouteSiNonVide(texte, "ConteneurDragDrop", ConteneurDragDrop);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Control
+
+void TZoneTypeHTMLBouton::ActualiseControle(bool rafraichir)
+{
+    if (TypeTraitement == 0 || EstImpression())
+        return;
+    if (Controle) {
+        const bool upload = EstUpload();
+        const std::string element(upload ? ElementUpload : ElementBouton);
+        const std::string cle(upload ? CleUpload : CleBouton);
+        const std::string classe = upload && ClasseCSS.empty() ? std::string(ClasseUploadDefaut) : ClasseCSS;
+        std::string classeSurface, classeEcran;
+        DonneClassesCSSParentes(classeSurface, classeEcran);
+        const TGestionnaireClasseCSS* css = GestionnaireClasseCSS;
+        const std::string fond = css ? css->ChercheValeurPropriete("background-color", element, cle, classe,
+                                                                   ElementHTML, classeSurface, classeEcran)
+                                     : std::string();
+        if (fond.empty())
+            Controle->AffecteFondProprietaire();
+        else
+            Controle->AffecteCouleurFond(ConvertitCouleurCSS(fond));
+        TPoliceZone police;
+        const bool avecPolice = Controle->DonnePoliceZone(police);
+        AppliqueStyleCSS(element, cle, avecPolice ? &police : nullptr, false, upload ? &classe : nullptr);
+        if (avecPolice)
+            Controle->AffectePoliceZone(police);
+        if (TControleBouton* b = BoutonDe(Controle))
+            b->ChargeImageFond(Image);
+        Controle->AffecteAlignement(AlignementCSS);
+        Controle->AffecteMarges(MargeGauche, MargeHaut, MargeDroite, MargeBas);
+        Controle->AffecteBordures(LargeurBordureGauche, LargeurBordureHaut, LargeurBordureDroite, LargeurBordureBas);
+        Controle->AffecteCouleursBordures(CouleurBordureGauche, CouleurBordureHaut, CouleurBordureDroite,
+                                          CouleurBordureBas);
+        Controle->Redimensionne();
+    }
+    TTableauZoneType::ActualiseControle(rafraichir);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Inspector
+
+void TZoneTypeHTMLBouton::AjouteLignesUpload(TListeLignesInspecteur& lignes, TSurfaceConception* proprietaire)
+{
+    ListeChampsFormules->Vide();
+    if (TStructureQRB* doc = DocumentDe(BlocProprietaire))
+        doc->RecenseZones(*ListeChampsFormules, true, true, false, false);
+    ListeChampsFormules->TrieCroissant();
+    TStructFenetreIntegree* surface = proprietaire ? proprietaire->DonneStructure() : DonneesSurface;
+    const TFormulaireQRB* formulaire = surface ? surface->Formulaire : nullptr;
+
+    AjouteSeparateurInspecteur(lignes);
+    AjouteSectionInspecteur(lignes, tb::SectionUpload);
+    TParamValeurInspecteur* l =
+        AjouteTypeInspecteur(lignes, tb::Parametres, FichierEncapsuleBddOk ? tb::FichierDansTable : tb::FichierDansRepertoire,
+                             ti::TypeParametresFichierUploade, nullptr, false, nullptr, BlocProprietaire);
+    l->BlocContexte = formulaire ? formulaire->TrouveAncetrePrefixe("tpl_contexte") : nullptr;
+    l->ZonesEcran = ListeChampsFormules.get();
+    l->DonneesSurface = surface;
+    l->FichierDansTable = FichierEncapsuleBddOk;
+    l->RepDestinationBase = RepertoireBaseUpload;
+    l->RepDestinationRelatif = RepertoireAdditionnelDestinationFichierLocal;
+    l->TableUpload = NomTableStockage;
+    l->ChampBinaire = ChampBinaireStockage;
+    l->ChampNomFichier = ChampNomFichierStockage;
+    l->ChampTailleFichier = ChampTailleFichierStockage;
+    l->ChampTypeFichier = ChampTypeFichierStockage;
+    l->ChampDateFichier = ChampDateFichierStockage;
+    l->TypeMiseAJour = CreationTableStockageOk;
+    for (size_t i = 0; i < ChampInitialise.size(); ++i) {
+        l->ChampsInitialises[2 * i] = ChampInitialise[i];
+        l->ChampsInitialises[2 * i + 1] = ValeurInitialisee[i];
+    }
+    l->ChampContenuVignette = ChampContenuVignette;
+    l->ChampNomVignette = ChampNomVignette;
+    l->ChampTailleVignette = ChampTailleVignette;
+    l->ChampTypeVignette = ChampTypeVignette;
+    l->ChampDateVignette = ChampDateVignette;
+    l->AfficheObjetSaisie = IdZoneAffichageRepFicDistant;
+    l->AfficheObjetImage = IdZoneImageARafraichir;
+    l->AfficheObjetListeFichiers = IdZoneListeFichiersARafraichir;
+    l->ActualiseListeStandard = IdListeStandardAActualiser;
+    l->ExtensionsAutorisees = ExtensionsFichiersAutorisees;
+    l->LimiteTaille = TailleLimiteTelechargement;
+    l->AutorisationRenommerOk = RenommerFichierOk;
+    l->IdConteneurDragDrop = ConteneurDragDrop;
+    l->AjustementTailleImage = AjustementImageOk;
+    l->LargeurAjustement = AjustementLargeurMaximale;
+    l->HauteurAjustement = AjustementHauteurMaximale;
+    l->CreationVignette = CreationVignetteOk;
+    l->LargeurVignette = VignetteLargeurDefinie;
+    l->HauteurVignette = VignetteHauteurDefinie;
+    l->RepertoireVignette = RepertoireDestinationVignette;
+    l->RetoucheImage = AccesRetoucheImageOk;
+}
+
+void TZoneTypeHTMLBouton::LitUpload(const TParamValeurInspecteur& l)
+{
+    FichierEncapsuleBddOk = l.FichierDansTable;
+    RepertoireBaseUpload = l.RepDestinationBase;
+    RepertoireAdditionnelDestinationFichierLocal = l.RepDestinationRelatif;
+    NomTableStockage = l.TableUpload;
+    ChampBinaireStockage = l.ChampBinaire;
+    ChampNomFichierStockage = l.ChampNomFichier;
+    ChampTailleFichierStockage = l.ChampTailleFichier;
+    ChampTypeFichierStockage = l.ChampTypeFichier;
+    ChampDateFichierStockage = l.ChampDateFichier;
+    CreationTableStockageOk = l.TypeMiseAJour;
+    for (size_t i = 0; i < ChampInitialise.size(); ++i) {
+        ChampInitialise[i] = l.ChampsInitialises[2 * i];
+        ValeurInitialisee[i] = l.ChampsInitialises[2 * i + 1];
+    }
+    ChampContenuVignette = l.ChampContenuVignette;
+    ChampNomVignette = l.ChampNomVignette;
+    ChampTailleVignette = l.ChampTailleVignette;
+    ChampTypeVignette = l.ChampTypeVignette;
+    ChampDateVignette = l.ChampDateVignette;
+    IdZoneAffichageRepFicDistant = l.AfficheObjetSaisie;
+    IdZoneImageARafraichir = l.AfficheObjetImage;
+    IdZoneListeFichiersARafraichir = l.AfficheObjetListeFichiers;
+    IdListeStandardAActualiser = l.ActualiseListeStandard;
+    ExtensionsFichiersAutorisees = l.ExtensionsAutorisees;
+    TailleLimiteTelechargement = l.LimiteTaille;
+    RenommerFichierOk = l.AutorisationRenommerOk;
+    ConteneurDragDrop = l.IdConteneurDragDrop;
+    AjustementImageOk = l.AjustementTailleImage;
+    AjustementLargeurMaximale = l.LargeurAjustement;
+    AjustementHauteurMaximale = l.HauteurAjustement;
+    CreationVignetteOk = l.CreationVignette;
+    VignetteLargeurDefinie = l.LargeurVignette;
+    VignetteHauteurDefinie = l.HauteurVignette;
+    RepertoireDestinationVignette = l.RepertoireVignette;
+    AccesRetoucheImageOk = l.RetoucheImage;
+}
+
+bool TZoneTypeHTMLBouton::AfficheProprietes(TSurfaceConception* proprietaire, TObjetADeplacer* cadre,
+                                            bool nouvelleZone)
+{
+    const int n = TexteBouton->DonneNombre();
+    if (nouvelleZone && n > 0)
+        if (std::string* premier = TexteBouton->DonneChaine(0))
+            *premier = tb::TexteDefaut;
+    const bool impression = EstImpression();
+    const bool upload = EstUpload();
+
+    TListeLignesInspecteur lignes;
+    AjouteLigneIdentifiant(lignes, true, false, false, false);
+    AjouteSectionInspecteur(lignes, tb::SectionTexte);
+    for (int i = 0; i < n; ++i) {
+        const std::string* t = TexteBouton->DonneChaine(i);
+        AjouteLigneInspecteur(lignes, plat::Complete(tb::FmtTexte, {CodeLangue(i)}), t ? *t : std::string(), false,
+                              "");
+    }
+    for (int j = 0; j < TexteBoutonUTF8->DonneNombre(); ++j) {
+        const std::string* t = TexteBoutonUTF8->DonneChaine(j);
+        AjouteLigneUTF8Inspecteur(lignes, plat::Complete(tb::FmtTexte, {CodeLangue(n + j)}), t ? *t : std::string(),
+                                  false, "");
+    }
+    TParamValeurInspecteur* image =
+        AjouteTypeInspecteur(lignes, tb::ImageFond, Image.empty() ? std::string(tb::Aucune) : Image,
+                             ti::TypeParametresImageFondBouton, RepertoireImages(), false, "", nullptr);
+    image->ImageFixe = Image;
+    AjouteLigneInspecteur(lignes, tb::CoefZoom, FormateCoefZoom(CoefZoomSmartphone), false, "");
+    AjouteLigneClasseCSS(lignes, std::string(upload ? ElementUpload : ElementBouton),
+                         std::string(upload ? CleUpload : CleBouton));
+    if (!impression && upload)
+        AjouteLignesUpload(lignes, proprietaire);
+    if (!impression && (TypeTraitement == 2 || TypeTraitement == 3 || TypeTraitement == 5))
+        AjouteComboInspecteur(lignes, tb::IgnorerInhiberSi, OuiNon(InhiberSiFormulaireNON), ti::ChoixOuiNon, false,
+                              false, "");
+    if (!impression && !upload) {
+        AjouteTypeInspecteur(lignes, tb::ToucheRaccourci, ShortCut, ti::TypeShortCut, nullptr, false, "",
+                             BlocProprietaire);
+        AjouteSeparateurInspecteur(lignes);
+        AjouteSectionInspecteur(lignes, tb::SectionTache);
+        AjouteTypeInspecteur(lignes, tb::NomTache, NomCleLien, ti::TypeLien, nullptr, false, "", BlocProprietaire);
+        AjouteSeparateurInspecteur(lignes);
+        AjouteSectionInspecteur(lignes, tb::SectionAide);
+        AjouteTypeInspecteur(lignes, tb::NomAide, NomCleAide, ti::TypeAide, nullptr, false, "", BlocProprietaire);
+    }
+    AjouteSeparateurInspecteur(lignes);
+    AjouteLignesGenerales(lignes, false, false);
+
+    std::string titre;
+    if (upload)
+        titre = tb::TitreUpload;
+    else
+        DonneLibelleTypeZone(CodeType, titre);
+    if (!plat::Service<TServiceInspecteur>().Execute(lignes, titre))
+        return false;
+
+    AppliqueLignesGenerales(lignes, cadre);
+    int k = 0;
+    for (const auto& ligne : lignes) {
+        if (!ligne || ligne->EstSection() || ligne->EstSeparateur())
+            continue;
+        const TParamValeurInspecteur& l = *ligne;
+        const std::string& v = l.DonneValeur();
+        if (l.Libelle.compare(0, tb::PrefixeTexte.size(), tb::PrefixeTexte) == 0) {
+            if (k < n) {
+                if (std::string* t = TexteBouton->DonneChaine(k))
+                    *t = l.Valeur;
+                // The control shows the first 8-bit caption (none without a standard language).
+                if (k == 0 && Controle)
+                    Controle->AffecteTexte(l.Valeur);
+            } else if (std::string* t = TexteBoutonUTF8->DonneChaine(k - n)) {
+                *t = l.ValeurUTF8;
+            }
+            ++k;
+        } else if (l.Libelle == tb::ImageFond) {
+            Image = l.ImageFixe;
+        } else if (l.Libelle == tb::NomTache) {
+            NomCleLien = v;
+        } else if (l.Libelle == tb::ToucheRaccourci) {
+            ShortCut = v;
+        } else if (l.Libelle == tb::NomAide) {
+            NomCleAide = v;
+        } else if (l.Libelle == tb::IgnorerInhiberSi) {
+            InhiberSiFormulaireNON = EstOui(l);
+        } else if (l.Libelle == tb::CoefZoom) {
+            CoefZoomSmartphone = static_cast<float>(ConvertitAnsiEnReel(v));
+        } else if (l.Libelle == tb::Parametres && l.TypeEditeur == ti::TypeParametresFichierUploade) {
+            LitUpload(l);
+        }
+    }
+    // The frame holds the outer size; the content is what remains inside the paddings and
+    // borders, so that an unchanged OK leaves the button as it was.
+    if (cadre && Controle) {
+        const TAdvControle& c = *Controle;
+        Controle->AffecteHauteurContenu(cadre->DonneHauteur() - c.MargeHaut - c.MargeBas - c.LargeurBordureHaut -
+                                        c.LargeurBordureBas);
+        Controle->AffecteLargeurContenu(cadre->DonneLargeur() - c.MargeGauche - c.MargeDroite -
+                                        c.LargeurBordureGauche - c.LargeurBordureDroite);
+    }
+    ActualiseControle(false);
+    return true;
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The button zone: a push button of a screen with one caption per language, an optional
+// background picture and a smartphone zoom factor. A normal button (TypeBouton 1) runs a task or
+// opens a help table; a file-upload button (2) carries the upload settings below.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "zones/TableauZoneType.h"
+
+class TZoneTypeHTMLBouton : public TTableauZoneType {
+public:
+    static constexpr std::uint16_t BoutonNormal = 1;
+    static constexpr std::uint16_t BoutonUpload = 2;
+    // Number of storage-record fields an upload may initialise.
+    static constexpr int NombreChampsInitialises = 12;
+
+    // A new normal button: one empty caption per language, centred, the default upload settings
+    // (no storage record created on a standard form, TypeTraitement 2).
+    TZoneTypeHTMLBouton(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
+    // Copy of `source` (captions, picture, zoom, kind and every upload setting) with its own
+    // control on `proprietaire` at that rectangle (none without a window); `nouvelId`, when not
+    // empty, becomes the identifier.
+    TZoneTypeHTMLBouton(const TZoneTypeHTMLBouton& source, TSurfaceConception* proprietaire, int gauche, int haut,
+                        int largeur, int hauteur, const std::string& nouvelId);
+    ~TZoneTypeHTMLBouton() override;
+
+    // Model factory of the registry.
+    static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
+
+    // Creates the zone's control on `proprietaire`, showing the first caption (nothing without
+    // a window).
+    void CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur, int hauteur);
+    bool AfficheProprietes(TSurfaceConception* proprietaire, TObjetADeplacer* cadre, bool nouvelleZone) override;
+    void EcritLigneZone(std::string& texte, const std::string& indentation) override;
+    void ActualiseControle(bool rafraichir) override;
+
+    bool EstUpload() const { return TypeBouton == BoutonUpload; }
+
+    std::unique_ptr<TListeStrings> TexteBouton;          // one caption per standard language
+    std::unique_ptr<TListeStringsUTF8> TexteBoutonUTF8;  // one UTF-8 caption per other language
+    std::string Image;                                   // file of the dossier's system\images\ folder
+    std::uint16_t TypeBouton = BoutonNormal;
+    // Upload settings (written only for an upload button).
+    bool FichierEncapsuleBddOk = false;
+    std::string RepertoireBaseUpload = "<REP_DOSSIER_WORK_SYSTEM>";
+    std::string RepertoireAdditionnelDestinationFichierLocal;
+    std::string NomTableStockage;
+    std::string ChampBinaireStockage;
+    std::string ChampNomFichierStockage;
+    std::string ChampTailleFichierStockage;
+    std::string ChampTypeFichierStockage;
+    std::string ChampDateFichierStockage;
+    std::string ChampContenuVignette;
+    std::string ChampNomVignette;
+    std::string ChampTailleVignette;
+    std::string ChampTypeVignette;
+    std::string ChampDateVignette;
+    bool CreationTableStockageOk = true;
+    // Pair n (1 to 12) of initialised fields is at index n - 1 of both arrays.
+    std::array<std::string, NombreChampsInitialises> ChampInitialise;
+    std::array<std::string, NombreChampsInitialises> ValeurInitialisee;
+    std::string IdZoneAffichageRepFicDistant;
+    std::string IdZoneImageARafraichir;
+    std::string IdZoneListeFichiersARafraichir;
+    std::string IdListeStandardAActualiser;
+    std::string ExtensionsFichiersAutorisees;
+    bool RenommerFichierOk = false;
+    std::string TailleLimiteTelechargement;
+    bool AjustementImageOk = false;
+    std::string AjustementHauteurMaximale = "200";
+    std::string AjustementLargeurMaximale = "200";
+    bool CreationVignetteOk = false;
+    std::string VignetteHauteurDefinie = "50";
+    std::string VignetteLargeurDefinie = "50";
+    std::string RepertoireDestinationVignette;
+    std::string ConteneurDragDrop;
+    bool AccesRetoucheImageOk = false;
+    float CoefZoomSmartphone = 1.25f;
+
+private:
+    // Copies every upload setting from `source`.
+    void CopieUpload(const TZoneTypeHTMLBouton& source);
+    void EcritUpload(std::string& texte) const;
+    // The rows of the upload settings and their reading back.
+    void AjouteLignesUpload(TListeLignesInspecteur& lignes, TSurfaceConception* proprietaire);
+    void LitUpload(const TParamValeurInspecteur& ligne);
+};
