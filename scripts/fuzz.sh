@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang (-O1, AddressSanitizer + UBSan, the libraries instrumented
 # for coverage) into build-fuzz (or FUZZ_BUILD_DIR) and runs each target for FUZZ_SECONDES
 # (30 by default) on a seed corpus made from the fixtures of tests/data.
-#   scripts/fuzz.sh            all targets: qrb ini bdd css_ancien css_nouveau
+#   scripts/fuzz.sh            all targets: qrb ini bdd css_ancien css_nouveau formule
 #   scripts/fuzz.sh ini        one target (name with or without "fuzz_")
 # A target that finds a crash, a hang or a broken property leaves its input in the build
 # folder (fuzz-<name>-crash-…, -timeout-…, -leak-…); the script then ends with status 1.
@@ -10,7 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 secondes=${FUZZ_SECONDES:-30}
-toutes=(qrb ini bdd css_ancien css_nouveau)
+toutes=(qrb ini bdd css_ancien css_nouveau formule)
 if [[ $# -gt 0 ]]; then
   cibles=()
   for c in "$@"; do
@@ -59,6 +59,18 @@ graines() {
       for f in "$data"/css/*.css; do
         { printf '\x00'; cat "$f"; } > "$corpus/$(basename "$f")"
         { printf '\x01'; cat "$f"; } > "$corpus/theme-$(basename "$f")"
+      done ;;
+    formule)
+      # Conditions of model files, and calls of the built-in functions that the target names.
+      local i=0 texte
+      for texte in "'oui' = 'oui'" "'<TYPE>' <> 'Liste' && ('<MODE>' == 'Ed' || 2 * 3 >= 6)" \
+          "(1 + 2) * 3 - 4 / 2 = 7" "'Bonjour' \$* 'JOUR' || 'a' <* 'B'" \
+          "#Si[#Extrait['abcdef';-2;2] = 'de';#Arrondi[2.345;2];0] > 2" \
+          "#FinMois[#Aujourdhui[]] - #DebutMois[#Aujourdhui[]] >= 27" \
+          "#NomJour[#FinAnnee[#Aujourdhui[]]] & #Caractere[65] ==* #Majuscules['v']" \
+          "#Retire[#SansBlancs['  a-b  '];'-'] = 'ab' && #TexteNombre[0.5] = '0.5'" ; do
+        printf '%s' "$texte" > "$corpus/condition-$i"
+        i=$((i + 1))
       done ;;
   esac
 }
