@@ -9,7 +9,9 @@
 //     if (dlg.Execute()) … // `formule` holds the new text
 //
 // Line breaks: a "[CRLF]" in the text shows as a line break, and OK joins the lines with "[CRLF]".
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/qt/DialogueBase.h"
 
@@ -57,6 +59,11 @@ public:
     void InsereElement();
     // Puts the caret at a character position of the text (-1: the end); gives the position used.
     int PositionneCurseur(int position);
+
+    // Page kind of the current document when the lists were filled (-1 without one).
+    int DonneTypePage() const { return typePage_; }
+    // The offered function names (filled when the editor is shown).
+    const TListeStrings& DonneListeFonctions() const { return *fonctions_; }
 
     // The pending piece (8-bit): what the next insertion puts in.
     std::string ElementAInserer;
@@ -111,14 +118,25 @@ protected:
     bool ValideOk() override;
 
 private:
+    enum Liste { Macros, Fonctions, ZonesRAM, ZonesFichier, ZonesAscii };
+    void Construit();
+    QToolButton* BoutonPalette(int bouton);
     void FormShow();
-    void ChoisitPiece(QTreeWidgetItem* ligne, int liste);
+    void ChoisitPiece(QTreeWidgetItem* ligne, Liste liste);
     void InserePalette(std::string_view piece);
-    void AfficheOnglet(int onglet);
+    void AjouteConstanteChaine();
+    void AfficheOnglet(QPushButton* bouton);
+    // The memo's text as the caller stores it (lines joined with "[CRLF]").
+    std::string TexteMemo() const;
+    // Caret position in characters (each line break counts one).
+    int PositionCurseur() const;
 
     std::string* formule_;
     const TListeTabStrings* zonesEcran_;
     const TListeTabStrings* zonesBDD_;
     const TListeStrings* zonesAscii_;
+    std::unique_ptr<TListeStrings> fonctions_;
+    QString texteCharge_;
+    int typePage_ = -1;
     bool montre_ = false;
 };

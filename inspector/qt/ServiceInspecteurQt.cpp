@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 
+#include "formula/qt/FDlgFml.h"
 #include "inspector/DispatchEditeurs.h"
 #include "inspector/FichierInspecteur.h"
 #include "inspector/ParamValeurInspecteur.h"
@@ -36,6 +39,22 @@ bool OuvreFichier(TAppelEditeur& a)
     return true;
 }
 
+// "Formule": the formula editor on the cell's text, with the row's screen zones and database
+// fields, its context and owner blocks and its style mode; the row may rename the screen zones.
+bool EditeFormule(TAppelEditeur& a)
+{
+    const TParamValeurInspecteur& l = a.Ligne;
+    TDlgFormule dlg(static_cast<QWidget*>(a.Fenetre), &a.Valeur, l.ZonesEcran, l.ChampsBDD, nullptr);
+    dlg.BlocContexte = l.BlocContexte;
+    dlg.BlocTraitement = l.BlocQRB;
+    dlg.ModeStyle = l.FormuleStyle;
+    if (!l.LibelleBoutonZones.empty())
+        dlg.btnZonesEcran->setText(plat::VersQString(l.LibelleBoutonZones));
+    if (!l.TitreZones.empty())
+        dlg.TitreEcran->setText(plat::VersQString(l.TitreZones));
+    return dlg.Execute();
+}
+
 } // namespace
 
 bool TServiceInspecteurQt::Execute(TListeLignesInspecteur& lignes, const std::string& titre, bool marqueModifieSurOk)
@@ -51,5 +70,6 @@ bool TServiceInspecteurQt::Execute(TListeLignesInspecteur& lignes, const std::st
 void EnregistreEditeursInspecteurQt()
 {
     EnregistreEditeurInspecteur(NomsEditeurs::DlgOuvreFichier, OuvreFichier);
+    EnregistreEditeurInspecteur(NomsEditeurs::TDlgFormule, EditeFormule);
     EnregistreEditeursValeursQt();
 }

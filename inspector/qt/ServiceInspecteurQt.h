@@ -9,6 +9,7 @@ public:
     bool Execute(TListeLignesInspecteur& lignes, const std::string& titre, bool marqueModifieSurOk = true) override;
 };
 
-// Registers the open-file dialog of "Fichier" rows and the value editors (colour, font, shortcut,
-// folder, specific format). Call once after the QApplication exists.
+// Registers the open-file dialog of "Fichier" rows, the formula editor of "Formule" rows and the
+// value editors (colour, font, shortcut, folder, specific format). Call once after the
+// QApplication exists.
 void EnregistreEditeursInspecteurQt();
