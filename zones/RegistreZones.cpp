@@ -8,6 +8,7 @@
 #include "zones/TableauZoneType.h"
 #include "zones/ZoneTypeHTMLBoiteCombo.h"
 #include "zones/ZoneTypeHTMLBouton.h"
+#include "zones/ZoneTypeHTMLChamp.h"
 #include "zones/ZoneTypeHTMLCheckBox.h"
 #include "zones/ZoneTypeHTMLImage.h"
 #include "zones/ZoneTypeHTMLLibelle.h"
@@ -127,5 +128,6 @@ void InscritModelesZones(TRegistreZones& r)
     r.InscritModele(ZONE_BOITE_COMBO, &TZoneTypeHTMLBoiteCombo::Fabrique);
     r.InscritModele(ZONE_MEMO, &TZoneTypeHTMLMemo::Fabrique);
     r.InscritModele(ZONE_IMAGE, &TZoneTypeHTMLImage::Fabrique);
+    r.InscritModele(ZONE_CHAMP, &TZoneTypeHTMLChamp::Fabrique);
     r.InscritModele(ZONE_BOUTON, &TZoneTypeHTMLBouton::Fabrique);
 }

@@ -4,7 +4,9 @@
 
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "zones/SurfaceConception.h"
 #include "zones/TableauZoneType.h"
+#include "zones/TextesChamp.h"
 #include "zones/qt/ImagesControles.h"
 #include "zones/qt/OutilsControlesQt.h"
 
@@ -84,4 +86,23 @@ void TAdvChampRetour::AffecteBorduresImpression()
     FixeEpaisseursPanneaux(1, 1, 1, 1);
     const std::int32_t gris = CouleurRGB(0xC0, 0xC0, 0xC0);
     ColorePanneaux(gris, gris, gris, gris);
+}
+
+void TAdvChampRetour::AffecteFondParent(bool parent)
+{
+    ParentBackground = parent;
+    if (parent)
+        Libelle->setAutoFillBackground(false);
+    update();
+}
+
+TAdvControle* CreeControleChampRetour(TTableauZoneType&, TSurfaceConception* proprietaire, int gauche, int haut,
+                                      int largeur, int hauteur)
+{
+    auto* c = new TAdvChampRetour(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur,
+                                  std::string(textes::zones::champ::NomChampDefaut));
+    c->AffecteTailleContenu(largeur, hauteur);
+    c->show();
+    c->setEnabled(false);
+    return c;
 }

@@ -3,6 +3,7 @@
 #include "zones/RegistreZones.h"
 #include "zones/qt/AdvBouton.h"
 #include "zones/qt/AdvCac.h"
+#include "zones/qt/AdvChampRetour.h"
 #include "zones/qt/AdvCombo.h"
 #include "zones/qt/AdvImg.h"
 #include "zones/qt/AdvLibelle.h"
@@ -18,5 +19,6 @@ void InscritControlesZones(TRegistreZones& r)
     r.InscritControle(1007, CreeControleImage);
     r.InscritControle(1004, CreeControleCaseACocher);
     r.InscritControle(1005, CreeControleBoiteCombo);
+    r.InscritControle(1008, CreeControleChampRetour);
     r.InscritControle(1009, CreeControleBouton);
 }
