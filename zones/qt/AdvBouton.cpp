@@ -54,6 +54,7 @@ TAdvControle* CreeControleBouton(TTableauZoneType&, TSurfaceConception* propriet
                                  int largeur, int hauteur)
 {
     auto* c = new TAdvBouton(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur);
+    c->AffecteTailleContenu(largeur, hauteur);
     c->show();
     c->setEnabled(false);
     return c;

@@ -6,6 +6,9 @@
 #include "inspector/ParamValeurInspecteur.h"
 #include "zones/ParamBarreMemoHTML.h"
 #include "zones/qt/FAssistantBoutonMemoHTML.h"
+#include "zones/qt/FParametresFichierUploade.h"
+#include "zones/qt/FParametresImageFondBouton.h"
+#include "zones/qt/FSaisieNomCle.h"
 
 namespace {
 
@@ -24,9 +27,31 @@ bool EditeBoutonsMemoHTML(TAppelEditeur& a)
     return ok;
 }
 
+// A dialog that edits the row in place; true when it closed with OK.
+template <class Dialogue>
+bool EditeLigne(TAppelEditeur& a)
+{
+    Dialogue dialogue(static_cast<QWidget*>(a.Fenetre), &a.Ligne);
+    return dialogue.exec() == plat::TDialogueBase::ResultatOk;
+}
+
+// The key name of a task or help row, typed.
+bool EditeNomCle(TAppelEditeur& a)
+{
+    TFenSaisieNomCle dialogue(static_cast<QWidget*>(a.Fenetre), a.Ligne.Libelle, a.Valeur);
+    if (dialogue.exec() != plat::TDialogueBase::ResultatOk)
+        return false;
+    a.Valeur = dialogue.DonneValeur();
+    return true;
+}
+
 } // namespace
 
 void EnregistreEditeursZonesQt()
 {
+    EnregistreEditeurInspecteur(NomsEditeurs::TFenParametresFichierUploade, EditeLigne<TFenParametresFichierUploade>);
+    EnregistreEditeurInspecteur(NomsEditeurs::TFenParametresImageFondBouton, EditeLigne<TFenParametresImageFondBouton>);
+    EnregistreEditeurInspecteur(NomsEditeurs::TFenListeLiens, EditeNomCle);
+    EnregistreEditeurInspecteur(NomsEditeurs::TFenListeTablesAide, EditeNomCle);
     EnregistreEditeurInspecteur(NomsEditeurs::TFenAssistantBoutonMemoHTML, EditeBoutonsMemoHTML);
 }
