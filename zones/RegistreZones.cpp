@@ -7,6 +7,7 @@
 #include "qrb/TypesZones.h"
 #include "zones/TableauZoneType.h"
 #include "zones/ZoneTypeHTMLBoiteCombo.h"
+#include "zones/ZoneTypeHTMLCadre.h"
 #include "zones/ZoneTypeHTMLBouton.h"
 #include "zones/ZoneTypeHTMLChamp.h"
 #include "zones/ZoneTypeHTMLCheckBox.h"
@@ -129,5 +130,6 @@ void InscritModelesZones(TRegistreZones& r)
     r.InscritModele(ZONE_MEMO, &TZoneTypeHTMLMemo::Fabrique);
     r.InscritModele(ZONE_IMAGE, &TZoneTypeHTMLImage::Fabrique);
     r.InscritModele(ZONE_CHAMP, &TZoneTypeHTMLChamp::Fabrique);
+    r.InscritModele(ZONE_CADRE, &TZoneTypeHTMLCadre::Fabrique);
     r.InscritModele(ZONE_BOUTON, &TZoneTypeHTMLBouton::Fabrique);
 }

@@ -38,4 +38,7 @@ public:
     virtual void MarqueModifie(bool modifie) = 0;
     // Background colour (Windows colour).
     virtual void FixeCouleurFond(std::int32_t couleur) = 0;
+    // Click on the "objects access" button of a container placed on this surface; the designer
+    // opens its current container zone. Nothing by default.
+    virtual void BtnClickObjetCadre() {}
 };

@@ -1,12 +1,15 @@
 #include "zones/qt/AdvCadre.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include "base/Identifiants.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/SurfaceConception.h"
+#include "zones/TextesCadre.h"
+#include "zones/ZoneTypeHTMLCadre.h"
 #include "zones/qt/FabriqueSurfaceInterne.h"
 #include "zones/qt/OutilsControlesQt.h"
 
@@ -72,6 +75,7 @@ void TAdvCadre::AffecteTitre(const std::string& texte)
 
 void TAdvCadre::AffecteCouleurFond(std::int32_t couleur)
 {
+    couleurFond_ = couleur;
     FixeCouleur(couleur);
     if (TSurfaceConception* s = DonneFenetreIntegree())
         s->FixeCouleurFond(couleur);
@@ -80,4 +84,85 @@ void TAdvCadre::AffecteCouleurFond(std::int32_t couleur)
         detail::FixeCouleurTexte(LibelleConteneur, inverse);
     if (LibelleTitre)
         detail::FixeCouleurTexte(LibelleTitre, inverse);
+}
+
+void TAdvCadre::AffecteAccesOuvert(bool ouvert)
+{
+    ouvert_ = ouvert;
+    // Closed, the control and everything on it let the mouse through to the holding surface.
+    setAttribute(Qt::WA_TransparentForMouseEvents, !ouvert);
+    if (LibelleConteneur)
+        LibelleConteneur->setVisible(!ouvert);
+    if (LibelleTitre)
+        LibelleTitre->setVisible(!ouvert);
+}
+
+std::unique_ptr<TBoutonAcces> TAdvCadre::CreeBoutonAcces(TSurfaceConception* proprietaire)
+{
+    auto* parent = dynamic_cast<QWidget*>(proprietaire);
+    if (!parent)
+        return nullptr;
+    return std::make_unique<TBoutonAccesQt>(parent, proprietaire);
+}
+
+TBoutonAccesQt::TBoutonAccesQt(QWidget* parent, TSurfaceConception* surface)
+    : Bouton(new QPushButton(TexteZoneQt(textes::zones::cadre::AccesObjets), parent))
+{
+    QFont f = Bouton->font();
+    f.setBold(true);
+    Bouton->setFont(f);
+    Bouton->setFocusPolicy(Qt::NoFocus);
+    Bouton->setGeometry(0, 0, 100, 20);
+    // The button is a child of the surface: the surface outlives every click.
+    QObject::connect(Bouton, &QPushButton::clicked, Bouton, [surface] { surface->BtnClickObjetCadre(); });
+    Bouton->hide();
+}
+
+TBoutonAccesQt::~TBoutonAccesQt()
+{
+    delete Bouton.data();
+}
+
+void TBoutonAccesQt::Place(int gauche, int haut)
+{
+    if (Bouton)
+        Bouton->move(gauche, haut);
+}
+
+void TBoutonAccesQt::Dimensionne(int largeur, int hauteur)
+{
+    if (Bouton)
+        Bouton->resize(largeur, hauteur);
+}
+
+void TBoutonAccesQt::FixeVisible(bool visible)
+{
+    if (!Bouton)
+        return;
+    Bouton->setVisible(visible);
+    if (visible)
+        Bouton->raise();
+}
+
+bool TBoutonAccesQt::EstVisible() const
+{
+    return Bouton && !Bouton->isHidden();
+}
+
+int TBoutonAccesQt::DonneGauche() const { return Bouton ? Bouton->x() : 0; }
+int TBoutonAccesQt::DonneHaut() const { return Bouton ? Bouton->y() : 0; }
+int TBoutonAccesQt::DonneLargeur() const { return Bouton ? Bouton->width() : 0; }
+int TBoutonAccesQt::DonneHauteur() const { return Bouton ? Bouton->height() : 0; }
+
+TAdvControle* CreeControleCadre(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
+                                int largeur, int hauteur)
+{
+    const auto* cadre = dynamic_cast<const TZoneTypeHTMLCadre*>(&zone);
+    TSurfaceConception* reference = cadre && cadre->DonneSurfaceReference() ? cadre->DonneSurfaceReference()
+                                                                             : proprietaire;
+    auto* c = new TAdvCadre(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur, reference, &zone);
+    c->AffecteTailleContenu(largeur, hauteur);
+    c->show();
+    c->AffecteAccesOuvert(false);
+    return c;
 }
