@@ -214,6 +214,12 @@ TEST(FenFmlAssistant, EditeurOuvreLAssistantInscrit)
     QuandModal<FenArrondi>([](FenArrondi& w) { w.btnAnnuler->click(); });
     EXPECT_EQ(OuvreAssistant(editeur, piece), ResultatAssistant::Annule);
     EXPECT_EQ(piece, "#Arrondi[");
+    // Escape in the wizard cancels the wizard only; the editor under it stays open.
+    editeur.show();
+    QuandModal<FenArrondi>([](FenArrondi& w) { Touche(w.edtPrecision, Qt::Key_Escape); });
+    EXPECT_EQ(OuvreAssistant(editeur, piece), ResultatAssistant::Annule);
+    EXPECT_TRUE(editeur.isVisible());
+    EXPECT_EQ(piece, "#Arrondi[");
 
     // The nested editor gets the lists and the opening editor's step, context and style settings.
     QuandModal<FenArrondi>([&](FenArrondi& w) {
@@ -270,4 +276,43 @@ TEST(FenFmlAssistant, FormuleEcranOrdinaire)
     EXPECT_TRUE(FormuleEcranOrdinaire(editeur));
     editeur.ModeFiltreFixe = true;
     EXPECT_FALSE(FormuleEcranOrdinaire(editeur));
+}
+
+TEST(FenFmlAssistant, AppelInsereAuCurseurParLEditeur)
+{
+    EnvironnementFormules env;
+    InscritAssistant("#Arrondi[", [](TDlgFormule& e, std::string* retour) -> plat::TDialogueBase* {
+        return new FenArrondi(&e, retour);
+    });
+    std::string formule = "{A} * 2";
+    TDlgFormule editeur(nullptr, &formule);
+    editeur.show();
+    editeur.PositionneCurseur(4);
+    editeur.ElementAInserer = "#Arrondi[";
+    // Annuler: nothing inserted, the piece kept so that "Ajouter" reopens the same wizard, empty.
+    QuandModal<FenArrondi>([](FenArrondi& w) { w.btnAnnuler->click(); });
+    editeur.InsereElement();
+    EXPECT_EQ(plat::DepuisQString(editeur.AdvMemo1->text()), "{A} * 2");
+    EXPECT_EQ(editeur.ElementAInserer, "#Arrondi[");
+    QuandModal<FenArrondi>([](FenArrondi& w) {
+        EXPECT_EQ(w.edtPrecision->text(), "");
+        QuandModal<TDlgFormule>([](TDlgFormule& e) {
+            EXPECT_EQ(plat::DepuisQString(e.AdvMemo1->text()), "");
+            e.AdvMemo1->setText("{B}");
+            e.btnOK->click();
+        });
+        w.BoutonArgument(0)->click();
+        w.edtPrecision->setText("2");
+        w.btnOK->click();
+    });
+    editeur.btnAjouter->click();
+    EXPECT_EQ(plat::DepuisQString(editeur.AdvMemo1->text()), "{A} #Arrondi[{B};2]* 2");
+    EXPECT_EQ(editeur.ElementAInserer, "");
+    int ligne = -1, indice = -1;
+    editeur.AdvMemo1->getCursorPosition(&ligne, &indice);
+    EXPECT_EQ(ligne, 0);
+    EXPECT_EQ(indice, 19); // right after the "]"
+    editeur.btnOK->click();
+    EXPECT_EQ(formule, "{A} #Arrondi[{B};2]* 2");
+    RetireAssistant("#Arrondi[");
 }
