@@ -1,14 +1,11 @@
 #include "formula/ConstanteChaine.h"
 
+#include "formula/TexteFormule.h"
+
 std::string ConstanteChaine(const std::vector<std::string>& lignes)
 {
-    std::string constante = "'";
+    std::string texte;
     for (const std::string& ligne : lignes)
-        for (char c : ligne) {
-            if (c == '\'')
-                constante += '\\';
-            constante += c;
-        }
-    constante += '\'';
-    return constante;
+        texte += ligne;
+    return formule::ConstanteChaine(texte);
 }
