@@ -7,12 +7,16 @@
 
 #include "dossier/DossierOuvert.h"
 
+class TFenetreIntegree;
+class TFormulaireQRB;
 class TGestionnaireBDD;
 class TGestionnaireClasseCSS;
 class TParamEMail;
 class TParamGeneraux;
 class TParamLangues;
 class TParamPagesInitiales;
+class TStructureQRB;
+class TtplBlocQRB;
 
 class TGestionnaireFenetrePerso : public TDossierOuvert {
 public:
@@ -36,6 +40,11 @@ public:
     void FixeTypeQRBOuvert(short type) { FixeTypeQRB(type); }
     // Closes the open QRB: no kind, not modified.
     void FermeQRB();
+
+    // Turns the stored zone lines of a form into live zones on its design window, once, right
+    // after the window is built (designer/ChargementZones.h).
+    void ChargeZonesFormulaire(TFenetreIntegree* fenetre, TFormulaireQRB* formulaire, TtplBlocQRB* bloc,
+                               TStructureQRB* document);
 
     // The open QRB's modified flag; with true the main window's marker is shown through
     // AffichageModifie (set by the main window).

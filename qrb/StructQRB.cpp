@@ -548,6 +548,15 @@ void TFormulaireQRB::FixeEntete(std::string_view entete)
     }
 }
 
+bool TFormulaireQRB::DonnePositionsUTF8(int i, std::vector<int>& positions, int& nombrePieces) const
+{
+    if (i < 0 || static_cast<size_t>(i) >= positionsUTF8_.size() || static_cast<size_t>(i) >= nombrePieces_.size())
+        return false;
+    positions = positionsUTF8_[static_cast<size_t>(i)];
+    nombrePieces = nombrePieces_[static_cast<size_t>(i)];
+    return true;
+}
+
 // The stored line i as written: its UTF-8 pieces, each through a placeholder, back where they
 // stood when the line was read (at the end when the line has since changed its piece count).
 std::string TFormulaireQRB::LigneAEcrire(int i)

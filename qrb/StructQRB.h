@@ -270,6 +270,9 @@ public:
     static void SupprimeFormuleZone(TFormulaireQRB* formulaire, std::string_view nomBloc, std::string_view id);
     // The holder block of the form's zone entries, null when none qualifies.
     TtplBlocQRB* DonneBlocDetenteur() const;
+    // Where the UTF-8 pieces of stored line i stood among all its pieces when it was read, and
+    // how many pieces the line had then; false when the form keeps no such record of the line.
+    bool DonnePositionsUTF8(int i, std::vector<int>& positions, int& nombrePieces) const;
 
     TListeStrings Lignes;       // stored zone lines, brackets removed
     TListeStringsUTF8 LignesUTF8; // UTF-8 pieces of each stored line (UTF-8 dossiers), "\," as "%virgule%"

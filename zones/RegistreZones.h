@@ -50,10 +50,15 @@ public:
     // The design control of the zone's type; null when its type has no control factory.
     TAdvControle* CreeControle(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                int largeur, int hauteur) const;
+    // The placeholder control of the zones kept as read (zones/ZoneOpaque.h), whatever their type;
+    // null until one is registered.
+    void InscritControleOpaque(FabriqueControleZone fabrique) { controleOpaque_ = fabrique; }
+    FabriqueControleZone DonneControleOpaque() const { return controleOpaque_; }
 
 private:
     TTypeZoneInscrit* Entree(std::uint16_t code);
     std::vector<TTypeZoneInscrit> types_;
+    FabriqueControleZone controleOpaque_ = nullptr;
 };
 
 // Registers the model factory of every zone type built so far.

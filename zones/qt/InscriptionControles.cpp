@@ -8,6 +8,7 @@
 #include "zones/qt/AdvImg.h"
 #include "zones/qt/AdvLibelle.h"
 #include "zones/qt/AdvMemoHTML.h"
+#include "zones/qt/AdvOpaque.h"
 #include "zones/qt/AdvSaisie.h"
 
 // The zone types register their control factories here as they are built.
@@ -19,6 +20,7 @@ void InscritControlesZones(TRegistreZones& r)
     r.InscritControle(1007, CreeControleImage);
     r.InscritControle(1004, CreeControleCaseACocher);
     r.InscritControle(1005, CreeControleBoiteCombo);
+    r.InscritControleOpaque(CreeControleOpaque);
     r.InscritControle(1008, CreeControleChampRetour);
     r.InscritControle(1009, CreeControleBouton);
 }

@@ -1,0 +1,21 @@
+#pragma once
+// The zone-line loader: the stored zone lines of a form become live zones with their design
+// controls, on the form's design window or inside a container zone of the same form read
+// before them. From then on the form is written from its zones.
+//
+// Beyond the reading of each line: a line whose type has no zone class here (an unknown type
+// word, none, or a type not built yet) is kept whole as a TZoneOpaque, written back unchanged at
+// its place; a number that is not one (Row, Col, or on screens Left, Top, Width, Height) reads
+// as the key's default and the rest of the line, form and document still load; a zone whose
+// IdContainer names no container read before it stays on the form's window and keeps that
+// IdContainer, so that a load and a save leave its line as it was.
+class TFormulaireQRB;
+class TStructureQRB;
+class TSurfaceConception;
+class TtplBlocQRB;
+
+// Loads every stored line of `formulaire` onto `fenetre` (the form's own design window), for the
+// screen's block `bloc` in `document` (of which only the print-layout flag is read). Shows no
+// message of its own and does not mark the document modified.
+void ChargeZonesFormulaire(TSurfaceConception* fenetre, TFormulaireQRB* formulaire, TtplBlocQRB* bloc,
+                           const TStructureQRB* document);

@@ -1,0 +1,236 @@
+// QRB files opened into design windows (offscreen), as the dossier manager opens them, and saved
+// back: the same bytes, each zone type with every one of its settings.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include <QWidget>
+
+#include "base/Nombres.h"
+#include "designer/ChargementZones.h"
+#include "designer/EcritureFormulaire.h"
+#include "designer/qt/FenetreIntegreeQt.h"
+#include "dossier/DossierOuvert.h"
+#include "dossier/GestionnaireBDD.h"
+#include "platform/Services.h"
+#include "tests/support/FauxServiceMessages.h"
+#include "tests/support/TestSupport.h"
+#include "tests/zones/EnvironnementZones.h"
+#include "zones/RegistreZones.h"
+#include "zones/ZoneTypeHTMLCadre.h"
+#include "zones/qt/AdvOpaque.h"
+#include "zones/qt/InscriptionControles.h"
+
+namespace {
+
+// Values that the refresh of a zone recomputes when it is read (the Parts of the zone types say
+// so): on screens, the content height of input, combo-box and database-field zones comes from
+// their font, and the content size of a check box from its caption. They are compared as "*" in
+// the lines of zones placed on a surface (those with a "Left").
+struct Recalcul {
+    const char* type;
+    const char* cle;
+};
+constexpr Recalcul Recalculees[] = {
+    {"OBJET_SAISIE_HTML", "Height"},
+    {"OBJET_BOITE_COMBO_HTML", "Height"},
+    {"OBJET_CASE_A_COCHER_HTML", "Width"},
+    {"OBJET_CASE_A_COCHER_HTML", "Height"},
+    {"OBJET_CHAMP_HTML", "Height"},
+};
+
+std::string Masque(const std::string& texte)
+{
+    std::string r;
+    size_t d = 0;
+    while (d < texte.size()) {
+        size_t f = texte.find("\r\n", d);
+        f = f == std::string::npos ? texte.size() : f + 2;
+        std::string ligne = texte.substr(d, f - d);
+        for (const Recalcul& m : Recalculees) {
+            if (ligne.find(",Left=") == std::string::npos)
+                continue;
+            if (ligne.find(std::string("[Type=") + m.type + ",") == std::string::npos)
+                continue;
+            const std::string cle = std::string(",") + m.cle + "=";
+            const size_t p = ligne.find(cle);
+            if (p == std::string::npos)
+                continue;
+            const size_t v = p + cle.size();
+            ligne.replace(v, ligne.find_first_of(",]", v) - v, "*");
+        }
+        r += ligne;
+        d = f;
+    }
+    return r;
+}
+
+class AllerRetour : public ::testing::Test {
+protected:
+    explicit AllerRetour(std::initializer_list<const char*> langues = {"FR", "EN"},
+                         const std::string& charset = "ISO-8859-15")
+        : env(langues, charset)
+    {
+    }
+    void SetUp() override
+    {
+        DossierOuvert = &dossier;
+        dossier.VersionTheme = "2020-01-01";
+        InscritModelesZones(registre);
+        InscritControlesZones(registre);
+        page.resize(800, 600);
+        // The memo fields decide which keys a database-field zone writes.
+        auto t = std::make_unique<TTableBDD>("CLIENT");
+        for (const auto& [nom, type, html] : {std::tuple{"CLIENT.NOTES", "M", true}, std::tuple{"CLIENT.RESUME", "M", false},
+                                              std::tuple{"CLIENT.NOM", "A", false}}) {
+            auto c = std::make_unique<TChampBDD>(t.get());
+            c->Nom = nom;
+            c->Type = type;
+            c->FormatMemoHTML = html;
+            t->Champs.push_back(std::move(c));
+        }
+        bdd.Tables.push_back(std::move(t));
+        GestionnaireBDD = &bdd;
+    }
+    void TearDown() override
+    {
+        if (doc)
+            doc->Vide();
+        DossierOuvert = nullptr;
+        GestionnaireBDD = nullptr;
+    }
+
+    // Reads the file and gives each form a hidden design window, sized after its header, before
+    // loading its zone lines; then writes the document.
+    std::string OuvreEtSauve(const std::string& nom, int panneauGauche = 2, int panneauHaut = 3)
+    {
+        lu = vttest::ReadBytes(vttest::DataDir() / "zones" / "allerretour" / nom);
+        EXPECT_FALSE(lu.empty()) << nom;
+        doc = std::make_unique<TStructureQRB>();
+        doc->ChargeTexte(lu);
+        StructureQRBCourante = doc.get();
+        std::vector<TFormulaireQRB*> formulaires;
+        doc->RecenseFormulaires(formulaires);
+        for (TFormulaireQRB* f : formulaires) {
+            std::string hauteur;
+            for (int i = 0; i < f->ClesEntete.DonneNombre(); ++i)
+                if (*f->ClesEntete.DonneChaine(i) == "Hauteur")
+                    hauteur = *f->ValeursEntete.DonneChaine(i);
+            auto* w = new TFenetreIntegreeQt(&page, 0, 0, 700, 100, true, false);
+            w->hide();
+            w->LargeurPanneauGauche = panneauGauche;
+            w->HauteurPanneauHaut = panneauHaut;
+            w->HauteurPanneauBas = 1;
+            if (doc->Impression)
+                w->HauteurMm = static_cast<float>(ConvertitAnsiEnReel(hauteur));
+            else if (!hauteur.empty())
+                w->resize(700, ConvertitAnsiEnEntier(hauteur) + panneauHaut + 1);
+            TStructFenetreIntegree* s = w->DonneStructure();
+            s->Formulaire = f;
+            s->BlocProprietaire = f->DonneTraitement();
+            s->SurfaceReference = s;
+            f->AttacheFenetre(w, s, [](TFenetreIntegree* x) { delete x; });
+            ChargeZonesFormulaire(w, f, f->DonneTraitement(), doc.get());
+        }
+        std::string sortie;
+        EXPECT_TRUE(doc->DonneContenuFichier(sortie));
+        return sortie;
+    }
+
+    EnvironnementZones env;
+    TDossierOuvert dossier{"dossier", "base", "demo"};
+    TGestionnaireBDD bdd{"demo"};
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
+    TServicesConcepteur services;
+    plat::ServiceInstalle<TServicesSurfaceQRB> servicesInstalles{&services};
+    TFabriqueSurfaceInterneQt surfaces;
+    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
+    QWidget page;
+    std::unique_ptr<TStructureQRB> doc;
+    std::string lu;
+};
+
+TEST_F(AllerRetour, EveryZoneTypeComesBackByteForByte)
+{
+    for (const char* nom : {"libelle.qrb", "saisie.qrb", "memo.qrb", "case.qrb", "combo.qrb", "image.qrb",
+                            "colonnes.qrb", "opaques.qrb", "bouton.qrb", "cadre.qrb", "champ.qrb"}) {
+        const std::string sortie = OuvreEtSauve(nom);
+        EXPECT_EQ(Masque(sortie), Masque(lu)) << nom;
+        doc->Vide();
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(AllerRetour, PrintLayoutsComeBackWithoutAnyRecomputedValue)
+{
+    const std::string sortie = OuvreEtSauve("impression.qrb");
+    EXPECT_EQ(sortie, lu);
+}
+
+TEST_F(AllerRetour, MarginPanelsDoNotMoveZones)
+{
+    // Other strips and panels place the controls elsewhere, not the numbers of the lines.
+    for (const auto& [gauche, haut] : {std::pair{0, 0}, std::pair{17, 9}}) {
+        const std::string sortie = OuvreEtSauve("libelle.qrb", gauche, haut);
+        EXPECT_EQ(Masque(sortie), Masque(lu)) << gauche << "," << haut;
+        doc->Vide();
+    }
+}
+
+TEST_F(AllerRetour, KeptLinesStandAsGreyPlaceholdersWhereTheirLinesPutThem)
+{
+    OuvreEtSauve("opaques.qrb");
+    std::vector<TFormulaireQRB*> f;
+    doc->RecenseFormulaires(f);
+    const auto& zones = f.at(0)->Surface->DonneListeZones();
+    ASSERT_EQ(zones.size(), 7u);
+    auto* graphe = dynamic_cast<TAdvOpaque*>(zones[1]->Controle);
+    ASSERT_NE(graphe, nullptr);
+    EXPECT_EQ(graphe->DonneTexte(), "OBJET_GRAPHIQUE");
+    EXPECT_EQ(graphe->geometry(), QRect(5 + 2 + 10, 3 + 30, 300, 150));
+    EXPECT_FALSE(graphe->isHidden());
+    EXPECT_FALSE(graphe->isEnabled());
+    // A line without a type or a size still shows, at its place.
+    auto* sansType = dynamic_cast<TAdvOpaque*>(zones[4]->Controle);
+    ASSERT_NE(sansType, nullptr);
+    EXPECT_EQ(sansType->pos(), QPoint(5 + 2 + 2, 3 + 2));
+    EXPECT_GT(sansType->width(), 0);
+    EXPECT_GT(sansType->height(), 0);
+}
+
+TEST_F(AllerRetour, ContainersHoldTheirZonesOnTheirInnerSurfaces)
+{
+    OuvreEtSauve("cadre.qrb");
+    std::vector<TFormulaireQRB*> f;
+    doc->RecenseFormulaires(f);
+    const auto& zones = f.at(0)->Surface->DonneListeZones();
+    ASSERT_EQ(zones.size(), 4u);   // AVANT, C1, the anonymous container, F
+    auto* c1 = dynamic_cast<TZoneTypeHTMLCadre*>(zones[1]);
+    ASSERT_NE(c1, nullptr);
+    const auto& dansC1 = c1->DonneStructInterne()->DonneListeZones();
+    ASSERT_EQ(dansC1.size(), 3u);   // B, C2, E
+    auto* b = dynamic_cast<QWidget*>(dansC1[0]->Controle);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->parentWidget(), dynamic_cast<QWidget*>(c1->Controle->DonneSurfaceInterne()));
+    EXPECT_EQ(b->pos(), QPoint(3, 4));
+    auto* c2 = dynamic_cast<TZoneTypeHTMLCadre*>(dansC1[1]);
+    ASSERT_NE(c2, nullptr);
+    EXPECT_EQ(c2->DonneStructInterne()->DonneListeZones().size(), 2u);
+    EXPECT_EQ(zones[0]->IdContainer, "C1");
+}
+
+class AllerRetourUTF8 : public AllerRetour {
+protected:
+    AllerRetourUTF8() : AllerRetour({"FR", "EN", "RU"}, "UTF-8") {}
+};
+
+TEST_F(AllerRetourUTF8, TextsInOtherLanguagesComeBackInPlace)
+{
+    const std::string sortie = OuvreEtSauve("utf8.qrb");
+    EXPECT_EQ(Masque(sortie), Masque(lu));
+}
+
+} // namespace
