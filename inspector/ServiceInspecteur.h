@@ -5,6 +5,7 @@
 #include <string>
 
 #include "inspector/ParamValeurInspecteur.h"
+#include "qrb/ServiceQRBModifie.h"
 
 class TServiceInspecteur {
 public:
@@ -19,10 +20,3 @@ public:
     }
 };
 
-// The open QRB's modified flag, as the inspector's OK sets it (the dossier manager's MarqueModifie).
-// The default does nothing (no dossier manager).
-class TServiceQRBModifie {
-public:
-    virtual ~TServiceQRBModifie() = default;
-    virtual void MarqueModifie(bool /*modifie*/) {}
-};

@@ -10,7 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "formula/ServiceQRBFormules.h"
+#include "qrb/ServiceQRBModifie.h"
 #include "formula/TextesDialogues.h"
 #include "formula/qt/FDlgFml.h"
 #include "platform/Messages.h"
@@ -166,7 +166,7 @@ void TFenOrdonnerFormules::cboTypeFormulesChange(int indice)
         return plat::Messages().Question(Tx::TitreSauver, Tx::ConfirmerModifications);
     });
     if (stocke)
-        plat::Service<TServiceQRBFormules>().MarqueModifie(true);
+        plat::Service<TServiceQRBModifie>().MarqueModifie(true);
     Affiche(-1);
 }
 
@@ -262,6 +262,6 @@ void TFenOrdonnerFormules::btnOKClick()
 bool TFenOrdonnerFormules::ValideOk()
 {
     if (liste_.EstModifiee() && liste_.Stocke())
-        plat::Service<TServiceQRBFormules>().MarqueModifie(true);
+        plat::Service<TServiceQRBModifie>().MarqueModifie(true);
     return true;
 }

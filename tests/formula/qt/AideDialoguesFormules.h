@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "formula/ServiceQRBFormules.h"
+#include "qrb/ServiceQRBModifie.h"
 #include "platform/Services.h"
 #include "support/FauxServiceMessages.h"
 
@@ -19,10 +19,10 @@ struct MessagesFormules : vttest::FauxServiceMessages {
     plat::ServiceInstalle<plat::ServiceMessages> installe{this};
 };
 
-struct MarquesQRB : TServiceQRBFormules {
+struct MarquesQRB : TServiceQRBModifie {
     void MarqueModifie(bool modifie) override { marques.push_back(modifie); }
     std::vector<bool> marques;
-    plat::ServiceInstalle<TServiceQRBFormules> installe{this};
+    plat::ServiceInstalle<TServiceQRBModifie> installe{this};
 };
 
 // A key pressed and released on the widget, with the text it types.
