@@ -10,6 +10,7 @@
 #include "zones/qt/AdvMemoHTML.h"
 #include "zones/qt/AdvOpaque.h"
 #include "zones/qt/AdvSaisie.h"
+#include "zones/qt/InscriptionControlesSuite.h"
 
 // The zone types register their control factories here as they are built.
 void InscritControlesZones(TRegistreZones& r)
@@ -23,4 +24,5 @@ void InscritControlesZones(TRegistreZones& r)
     r.InscritControleOpaque(CreeControleOpaque);
     r.InscritControle(1008, CreeControleChampRetour);
     r.InscritControle(1009, CreeControleBouton);
+    InscritControlesSuite(r);
 }

@@ -1,0 +1,31 @@
+#include "zones/qt/AdvImageDynamique.h"
+
+#include "zones/SurfaceConception.h"
+#include "zones/qt/MontreControle.h"
+#include "zones/TextesSuite.h"
+
+namespace {
+
+TAdvControleSurface::TForme Forme()
+{
+    TAdvControleSurface::TForme f;
+    f.PosLibelle = {2, 0};
+    f.PosTitre = {3, 25};
+    f.MarqueurSurSurface = false;
+    return f;
+}
+
+} // namespace
+
+TAdvImageDynamique::TAdvImageDynamique(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur)
+    : TAdvControleSurface(proprietaire, gauche, haut, largeur, hauteur,
+                          std::string(textes::zones::suite::ImageDynamique), Forme())
+{
+}
+
+TAdvControle* CreeControleImageDynamique(TTableauZoneType&, TSurfaceConception* proprietaire, int gauche, int haut,
+                                         int largeur, int hauteur)
+{
+    return MontreControle(new TAdvImageDynamique(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur),
+                          largeur, hauteur);
+}

@@ -1,0 +1,23 @@
+#include "zones/qt/AdvLigne.h"
+
+#include "zones/SurfaceConception.h"
+#include "zones/qt/MontreControle.h"
+
+TAdvLigne::TAdvLigne(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur, bool verticale)
+    : TAdvControleQt(proprietaire, gauche, haut, largeur, hauteur, false), Verticale(verticale)
+{
+    Couleur = Qt::black;
+}
+
+void TAdvLigne::Copie(const TAdvLigne& source)
+{
+    CopieGeometrie(source);
+    Verticale = source.Verticale;
+}
+
+TAdvControle* CreeControleLigne(TTableauZoneType&, TSurfaceConception* proprietaire, int gauche, int haut, int largeur,
+                                int hauteur)
+{
+    return MontreControle(new TAdvLigne(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur, true),
+                          largeur, hauteur);
+}
