@@ -2,7 +2,9 @@
 
 #include "qrb/TypesZones.h"
 #include "zones/RegistreZones.h"
+#include "zones/SurfaceConception.h"
 #include "zones/qt/AdvBouton.h"
+#include "zones/qt/AdvBoutonRadio.h"
 #include "zones/qt/AdvBoutonsMagnetoscope.h"
 #include "zones/qt/AdvCadreSimple.h"
 #include "zones/qt/AdvConteneurUniversel.h"
@@ -19,6 +21,20 @@
 #include "zones/qt/AdvTraitementIntegre.h"
 #include "zones/qt/AdvUrlIncrustee.h"
 #include "zones/qt/AdvVideo.h"
+#include "zones/qt/MontreControle.h"
+
+namespace {
+
+// The radio-button zone's control with its group framed (the zone's default).
+TAdvControle* CreeControleBoutonRadio(TTableauZoneType&, TSurfaceConception* proprietaire, int gauche, int haut,
+                                      int largeur, int hauteur)
+{
+    auto* c = new TAdvBoutonRadio(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur);
+    c->CreeGroupeRadios(true);
+    return MontreControle(c, largeur, hauteur);
+}
+
+} // namespace
 
 void InscritControlesSuite(TRegistreZones& r)
 {
@@ -40,5 +56,6 @@ void InscritControlesSuite(TRegistreZones& r)
     r.InscritControle(ZONE_BOUTONS_MAGNETOSCOPE, CreeControleBoutonsMagnetoscope);
     r.InscritControle(ZONE_FICHIER_ENCAPSULE, CreeControleMemoHTML);
     r.InscritControle(ZONE_MOT_PASSE, CreeControleBouton);
+    r.InscritControle(ZONE_BOUTON_RADIO, CreeControleBoutonRadio);
     r.InscritControle(ZONE_SLIDE_TEXTE, CreeControleSlideTexte);
 }

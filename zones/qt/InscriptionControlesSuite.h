@@ -2,6 +2,6 @@
 // Registration of the design controls of the further zone types in the zone registry.
 class TRegistreZones;
 
-// The control factory of each further type (the memo's and the button's controls for the
-// encapsulated-file and password zones); the radio-button control has no factory yet.
+// The control factory of each further type (the memo's, the button's and the radio group's
+// controls for the encapsulated-file, password and radio-button zones).
 void InscritControlesSuite(TRegistreZones& registre);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -22,6 +23,7 @@
 #include "tests/zones/qt/SurfaceTestQt.h"
 #include "zones/RegistreZones.h"
 #include "zones/TextesSuite.h"
+#include "zones/qt/AdvBoutonRadio.h"
 #include "zones/qt/AdvBoutonsMagnetoscope.h"
 #include "zones/qt/AdvCadreSimple.h"
 #include "zones/qt/AdvConteneurUniversel.h"
@@ -141,12 +143,17 @@ protected:
 
 TEST_F(ControlesSuite, EveryFurtherTypeHasItsControlFactory)
 {
-    for (std::uint16_t code : {1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1024, 1025, 1026,
-                               1027, 1028, 1029, 1031}) {
+    for (std::uint16_t code : {1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019,
+                               1020, 1021, 1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031}) {
         const TTypeZoneInscrit* t = registre.Cherche(code);
         ASSERT_NE(t, nullptr);
         EXPECT_NE(t->Controle, nullptr) << code;
     }
+    // The radio-button zone's group is framed by default and fills the control.
+    auto* radio = ParRegistre<TAdvBoutonRadio>(1030, 10, 10, 120, 60);
+    ASSERT_NE(radio, nullptr);
+    ASSERT_NE(radio->GroupeRadios, nullptr);
+    EXPECT_EQ(radio->GroupeRadios->geometry(), QRect(0, 0, 120, 60));
 }
 
 TEST_F(ControlesSuite, LineIsABarOfItsColour)
@@ -456,6 +463,15 @@ protected:
             ::setenv("VANTORTOOL_HOME", ancien.c_str(), 1);
         ControlesSuite::TearDown();
     }
+    // The picture drawn at its own size at `origine` of the rendering.
+    static bool MemeImage(const QImage& rendu, QPoint origine, const QImage& image)
+    {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (rendu.pixel(origine + QPoint(x, y)) != image.pixel(x, y))
+                    return false;
+        return !image.isNull();
+    }
     QImage Apercu(const std::string& fichier)
     {
         return QImage(QString::fromStdString((programme / "images" / fichier).string()));
@@ -495,17 +511,17 @@ TEST_F(ControlesGraphique, CaptionAndPreviewByChartType)
     ASSERT_EQ(g->ImagesFond->DonneNombreTuiles(), 1);
     EXPECT_EQ(g->ImagesFond->DonneWidgetTuile(0)->geometry(), QRect(QPoint(5, 50), pie.size()));
     const QImage img = Rendu("graphique-grand");
-    EXPECT_EQ(img.pixel(10 + 5 + 20, 10 + 50 + 15), pie.pixel(20, 15));
+    EXPECT_TRUE(MemeImage(img, QPoint(10 + 5, 10 + 50), pie));
     EXPECT_EQ(img.pixel(10 + 5 + pie.width() + 2, 10 + 50 + 15), Blanc);
 
     // Horizontal bars; a type without a preview keeps the previous picture.
     g->AfficheTypeGraphique("Histogramme", "Type 2", true);
     EXPECT_EQ(g->DonneLibelle(), "Graphique : Barre");
     const QImage barre = Apercu("Barre_Type2.png");
-    EXPECT_EQ(Rendu("graphique-barre").pixel(10 + 5 + 20, 10 + 50 + 15), barre.pixel(20, 15));
+    EXPECT_TRUE(MemeImage(Rendu("graphique-barre"), QPoint(10 + 5, 10 + 50), barre));
     g->AfficheTypeGraphique("Camembert", "", false);
     EXPECT_EQ(g->DonneLibelle(), "Graphique : Camembert");
-    EXPECT_EQ(Rendu("graphique-inconnu").pixel(10 + 5 + 20, 10 + 50 + 15), barre.pixel(20, 15));
+    EXPECT_TRUE(MemeImage(Rendu("graphique-inconnu"), QPoint(10 + 5, 10 + 50), barre));
 
     // 150 high: stretched to (width - 5) x 100.
     auto* petit = ParRegistre<TAdvGraphique>(1020, 10, 320, 200, 150);
@@ -514,8 +530,9 @@ TEST_F(ControlesGraphique, CaptionAndPreviewByChartType)
     EXPECT_EQ(petit->ImagesFond->DonneWidgetTuile(0)->geometry(), QRect(5, 50, 195, 100));
     const QImage jauge = Apercu("Jauge.png");
     const QImage img2 = Rendu("graphique-petit");
-    EXPECT_EQ(img2.pixel(10 + 5 + 100, 320 + 50 + 50), jauge.pixel(20, 15));
-    EXPECT_EQ(img2.pixel(10 + 5 + 194, 320 + 50 + 99), jauge.pixel(39, 29));   // the stretched frame
+    // Points away from the edges of the drawing: the background near a corner, the frame.
+    EXPECT_EQ(img2.pixel(10 + 5 + 5 * 195 / 60, 320 + 50 + 5 * 100 / 45), jauge.pixel(5, 5));
+    EXPECT_EQ(img2.pixel(10 + 5 + 194, 320 + 50 + 99), jauge.pixel(59, 44));   // the stretched frame
     EXPECT_TRUE(messages.messages.empty());
 }
 
