@@ -3,6 +3,7 @@
 #include "zones/RegistreZones.h"
 #include "zones/qt/AdvBouton.h"
 #include "zones/qt/AdvCac.h"
+#include "zones/qt/AdvCadre.h"
 #include "zones/qt/AdvChampRetour.h"
 #include "zones/qt/AdvCombo.h"
 #include "zones/qt/AdvImg.h"
@@ -23,6 +24,7 @@ void InscritControlesZones(TRegistreZones& r)
     r.InscritControle(1005, CreeControleBoiteCombo);
     r.InscritControleOpaque(CreeControleOpaque);
     r.InscritControle(1008, CreeControleChampRetour);
+    r.InscritControle(1006, CreeControleCadre);
     r.InscritControle(1009, CreeControleBouton);
     InscritControlesSuite(r);
 }
