@@ -122,7 +122,21 @@ float Millimetres(const std::string& valeur)
 // ---------------------------------------------------------------------------------------------
 // Common keys
 
-using Applique = void (*)(TTableauZoneType& z, const Piece& p, const Contexte& c, const TypeCharge* t);
+// The geometry of a line, applied to the control at once when the next key of the zone's type
+// comes or the line ends (one resize for "Width" and "Height").
+struct Geometrie {
+    std::optional<int> Gauche, Haut, Largeur, Hauteur;
+    bool Vide() const { return !Gauche && !Haut && !Largeur && !Hauteur; }
+};
+
+// What the keys of one line share: the context, the zone's type row, the pending geometry.
+struct EtatLigne {
+    const Contexte& C;
+    const TypeCharge* T;
+    Geometrie G;
+};
+
+using Applique = void (*)(TTableauZoneType& z, const Piece& p, EtatLigne& e);
 
 struct CleCommune {
     std::string_view Cle;
@@ -131,19 +145,19 @@ struct CleCommune {
 };
 
 template <std::string TTableauZoneType::*Champ>
-void CleTexte(TTableauZoneType& z, const Piece& p, const Contexte&, const TypeCharge*)
+void CleTexte(TTableauZoneType& z, const Piece& p, EtatLigne&)
 {
     z.*Champ = p.Valeur;
 }
 
 template <bool TTableauZoneType::*Champ>
-void CleDrapeau(TTableauZoneType& z, const Piece& p, const Contexte&, const TypeCharge*)
+void CleDrapeau(TTableauZoneType& z, const Piece& p, EtatLigne&)
 {
     z.*Champ = Oui(p.Valeur);
 }
 
 template <std::int32_t TTableauZoneType::*Champ>
-void CleEntier(TTableauZoneType& z, const Piece& p, const Contexte&, const TypeCharge*)
+void CleEntier(TTableauZoneType& z, const Piece& p, EtatLigne&)
 {
     if (const std::optional<int> v = EntierStrict(p.Valeur))
         z.*Champ = *v;
@@ -151,47 +165,47 @@ void CleEntier(TTableauZoneType& z, const Piece& p, const Contexte&, const TypeC
 
 template <std::unique_ptr<TListeStrings> TTableauZoneType::*Liste,
           std::unique_ptr<TListeStringsUTF8> TTableauZoneType::*ListeUTF8>
-void CleLangue(TTableauZoneType& z, const Piece& p, const Contexte&, const TypeCharge*)
+void CleLangue(TTableauZoneType& z, const Piece& p, EtatLigne&)
 {
     AffecteTexteLangue((z.*Liste).get(), (z.*ListeUTF8).get(), p.Cle, p.Valeur);
 }
 
 // One entry for every configured language, by its place among all of them.
-void CleValeurVirtuelle(TTableauZoneType& z, const Piece& p, const Contexte&, const TypeCharge*)
+void CleValeurVirtuelle(TTableauZoneType& z, const Piece& p, EtatLigne&)
 {
     AffecteRang(z.ValeurVirtuellePrivee.get(), RangLangue(p.Cle, true), p.Valeur);
 }
 
-void CleId(TTableauZoneType& z, const Piece& p, const Contexte&, const TypeCharge* t)
+void CleId(TTableauZoneType& z, const Piece& p, EtatLigne& e)
 {
     z.Id = p.Valeur;
-    if (t && t->AfficheId)
-        t->AfficheId(z);
+    if (e.T && e.T->AfficheId)
+        e.T->AfficheId(z);
 }
 
-void CleShortCut(TTableauZoneType& z, const Piece& p, const Contexte&, const TypeCharge*)
+void CleShortCut(TTableauZoneType& z, const Piece& p, EtatLigne&)
 {
     if (!p.Valeur.empty())
         z.ShortCut = p.Valeur;
 }
 
-void CleAlignement(TTableauZoneType& z, const Piece& p, const Contexte& c, const TypeCharge*)
+void CleAlignement(TTableauZoneType& z, const Piece& p, EtatLigne& e)
 {
     const int a = p.Valeur == "L" ? 1 : p.Valeur == "R" ? 2 : p.Valeur == "C" ? 3 : 0;
     if (a == 0)
         return;
-    if (c.Impression)
+    if (e.C.Impression)
         z.AlignementCSS = a;
     else
         z.AlignementSpecifique = static_cast<std::uint16_t>(a);
 }
 
-void CleInhiber(TTableauZoneType& z, const Piece& p, const Contexte&, const TypeCharge*)
+void CleInhiber(TTableauZoneType& z, const Piece& p, EtatLigne&)
 {
     z.InhiberSiFormulaireNON = p.Valeur == "1" || Oui(p.Valeur);
 }
 
-void CleBordure(TTableauZoneType& z, const Piece& p, const Contexte&, const TypeCharge*)
+void CleBordure(TTableauZoneType& z, const Piece& p, EtatLigne&)
 {
     const auto contient = [&](char c) { return p.Valeur.find(c) != std::string::npos; };
     z.BordureGauche = contient('L');
@@ -205,70 +219,89 @@ int PixelsImpression(const Contexte& c, float mm)
     return ConvertitMmEnPixels(c.Canevas, mm, false);
 }
 
-void CleLeft(TTableauZoneType& z, const Piece& p, const Contexte& c, const TypeCharge*)
+// Print layouts: millimetres at the vertical resolution; screens: pixels after the strip and the
+// margin panels. Sizes are content sizes.
+void CleLeft(TTableauZoneType& z, const Piece& p, EtatLigne& e)
 {
-    const TSurfaceConception* s = c.Surface;
+    const TSurfaceConception* s = e.C.Surface;
     const int bande = s ? s->DonneLargeurBandeGauche() : 0;
-    if (c.Impression) {
+    if (e.C.Impression) {
         z.GaucheMm = Millimetres(p.Valeur);
-        if (z.Controle)
-            z.Controle->FixeGauche(PixelsImpression(c, z.GaucheMm) + bande);
-    } else if (z.Controle) {
-        z.Controle->FixeGauche(bande + (s ? s->DonneLargeurPanneauGauche() : 0) + Pixels(p.Valeur));
+        e.G.Gauche = PixelsImpression(e.C, z.GaucheMm) + bande;
+    } else {
+        e.G.Gauche = bande + (s ? s->DonneLargeurPanneauGauche() : 0) + Pixels(p.Valeur);
     }
 }
 
-void CleTop(TTableauZoneType& z, const Piece& p, const Contexte& c, const TypeCharge*)
+void CleTop(TTableauZoneType& z, const Piece& p, EtatLigne& e)
 {
-    if (c.Impression) {
+    if (e.C.Impression) {
         z.HautMm = Millimetres(p.Valeur);
-        if (z.Controle)
-            z.Controle->FixeHaut(PixelsImpression(c, z.HautMm));
-    } else if (z.Controle) {
-        z.Controle->FixeHaut((c.Surface ? c.Surface->DonneHauteurPanneauHaut() : 0) + Pixels(p.Valeur));
+        e.G.Haut = PixelsImpression(e.C, z.HautMm);
+    } else {
+        e.G.Haut = (e.C.Surface ? e.C.Surface->DonneHauteurPanneauHaut() : 0) + Pixels(p.Valeur);
     }
 }
 
-void CleHeight(TTableauZoneType& z, const Piece& p, const Contexte& c, const TypeCharge* t)
+void CleHeight(TTableauZoneType& z, const Piece& p, EtatLigne& e)
 {
     if (!z.Controle)
         return;
-    if (c.Impression) {
+    if (e.C.Impression) {
         z.HauteurMm = Millimetres(p.Valeur);
-        if (t && t->CadreImpression)
-            t->CadreImpression(z);
-        z.Controle->AffecteHauteurContenu(PixelsImpression(c, z.HauteurMm));
+        e.G.Hauteur = PixelsImpression(e.C, z.HauteurMm);
     } else {
         z.Hauteur = Pixels(p.Valeur);
-        z.Controle->AffecteHauteurContenu(z.Hauteur);
+        e.G.Hauteur = z.Hauteur;
     }
 }
 
-void CleWidth(TTableauZoneType& z, const Piece& p, const Contexte& c, const TypeCharge* t)
+void CleWidth(TTableauZoneType& z, const Piece& p, EtatLigne& e)
 {
     if (!z.Controle)
         return;
-    if (c.Impression) {
+    if (e.C.Impression) {
         z.LargeurMm = Millimetres(p.Valeur);
-        if (t && t->CadreImpression)
-            t->CadreImpression(z);
-        z.Controle->AffecteLargeurContenu(PixelsImpression(c, z.LargeurMm));
+        e.G.Largeur = PixelsImpression(e.C, z.LargeurMm);
     } else {
         z.Largeur = Pixels(p.Valeur);
-        z.Controle->AffecteLargeurContenu(z.Largeur);
+        e.G.Largeur = z.Largeur;
     }
 }
 
-void CleAncrageHorizontal(TTableauZoneType& z, const Piece& p, const Contexte&, const TypeCharge*)
+void CleAncrageHorizontal(TTableauZoneType& z, const Piece& p, EtatLigne&)
 {
     if (z.Controle)
         z.AncrageHorizontal = p.Valeur == "ANCRAGE_DROITE" ? 2 : p.Valeur == "ANCRAGE_GAUCHE_DROITE" ? 3 : 1;
 }
 
-void CleAncrageVertical(TTableauZoneType& z, const Piece& p, const Contexte&, const TypeCharge*)
+void CleAncrageVertical(TTableauZoneType& z, const Piece& p, EtatLigne&)
 {
     if (z.Controle)
         z.AncrageVertical = p.Valeur == "ANCRAGE_BAS" ? 2 : p.Valeur == "ANCRAGE_HAUT_BAS" ? 3 : 1;
+}
+
+// Puts the pending geometry on the control: place, then (after the print frame of a type that
+// has one) the content size.
+void AppliqueGeometrie(TTableauZoneType& z, EtatLigne& e)
+{
+    Geometrie& g = e.G;
+    TAdvControle* c = z.Controle;
+    if (c && !g.Vide()) {
+        if (g.Gauche)
+            c->FixeGauche(*g.Gauche);
+        if (g.Haut)
+            c->FixeHaut(*g.Haut);
+        if (e.C.Impression && (g.Largeur || g.Hauteur) && e.T && e.T->CadreImpression)
+            e.T->CadreImpression(z);
+        if (g.Largeur && g.Hauteur)
+            c->AffecteTailleContenu(*g.Largeur, *g.Hauteur);
+        else if (g.Largeur)
+            c->AffecteLargeurContenu(*g.Largeur);
+        else if (g.Hauteur)
+            c->AffecteHauteurContenu(*g.Hauteur);
+    }
+    g = Geometrie{};
 }
 
 using Z = TTableauZoneType;
@@ -315,11 +348,11 @@ constexpr CleCommune ClesCommunes[] = {
     {"AncrageVertical", false, &CleAncrageVertical},
 };
 
-bool AppliqueCommune(TTableauZoneType& z, const Piece& p, const Contexte& c, const TypeCharge* t)
+bool AppliqueCommune(TTableauZoneType& z, const Piece& p, EtatLigne& e)
 {
     for (const CleCommune& cle : ClesCommunes) {
         if (cle.ParPrefixe ? Prefixe(p.Cle, cle.Cle) : p.Cle == cle.Cle) {
-            cle.Fonction(z, p, c, t);
+            cle.Fonction(z, p, e);
             return true;
         }
     }
@@ -391,12 +424,14 @@ public:
 
         Contexte c = contexte_;
         c.Surface = place;
+        EtatLigne etat{c, t, {}};
         for (const Piece& p : pieces_) {
-            if (Ignoree(p.Cle) || AppliqueCommune(*zone, p, c, t))
+            if (Ignoree(p.Cle) || AppliqueCommune(*zone, p, etat) || !t)
                 continue;
-            if (t)
-                t->Cle(*zone, p, c);
+            AppliqueGeometrie(*zone, etat);
+            t->Cle(*zone, p, c);
         }
+        AppliqueGeometrie(*zone, etat);
         if (t && utf8_) {
             const std::string* u = formulaire_.LignesUTF8.DonneChaine(i);
             if (u && !u->empty()) {

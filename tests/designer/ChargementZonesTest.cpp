@@ -466,7 +466,7 @@ TEST_F(Chargeur, LinesWithoutAZoneClassAreWrittenBackUnchangedInPlace)
     const std::string lignes = "[Type=OBJET_LIBELLE_HTML,Id=L1,Left=0,Top=0,Width=10,Height=10]\n"
                                "[Type=OBJET_MENU_HORIZONTAL_HTML,Id=M,Left=4,Top=5,Width=60,Height=20,X=a\\,b\\]]\n"
                                "[Id=SANS_TYPE,Left=1]\n"
-                               "[Type=OBJET_VIDEO_HTML,Id=V,Movie=film.mp4,Titres|FR=Bonjour\\, vous, ,Left=3]\n"
+                               "[Type=OBJET_AGENDA_HTML,Id=V,Vue=mois,Titres|FR=Bonjour\\, vous, ,Left=3]\n"
                                "[Type=objet_libelle_html,Id=minuscules]\n"
                                "[Type=,Id=vide,%virgule%]\n"
                                "[Type=OBJET_LIBELLE_HTML,Id=L2,Left=0,Top=30,Width=10,Height=10]\n";
@@ -481,7 +481,8 @@ TEST_F(Chargeur, LinesWithoutAZoneClassAreWrittenBackUnchangedInPlace)
     EXPECT_EQ(Controle(*menu).texte, "OBJET_MENU_HORIZONTAL_HTML");
     EXPECT_EQ(Controle(*menu).gauche, 9);
     EXPECT_EQ(menu->Controle->DonneLargeurContenu(), 60);
-    EXPECT_EQ(CommeZoneOpaque(zones[3])->CodeType, ZONE_VIDEO);
+    ASSERT_NE(CommeZoneOpaque(zones[3]), nullptr);
+    EXPECT_EQ(CommeZoneOpaque(zones[3])->DonneMotType(), "OBJET_AGENDA_HTML");
     // A placeholder without a size of its own is still visible.
     EXPECT_GT(zones[2]->Controle->DonneLargeurContenu(), 0);
     EXPECT_GT(zones[2]->Controle->DonneHauteurContenu(), 0);
@@ -492,7 +493,7 @@ TEST_F(Chargeur, LinesWithoutAZoneClassAreWrittenBackUnchangedInPlace)
 TEST_F(Chargeur, KeptLinesKeepTheirOtherLanguageTextsInPlace)
 {
     env.Generaux().CharSet = "UTF-8";
-    const std::string lignes = "[Type=OBJET_VIDEO_HTML,Titres|FR=Bonjour,BulleAide|RU=\xD0\xB0\\,\xD0\xB1,"
+    const std::string lignes = "[Type=OBJET_AGENDA_HTML,Titres|FR=Bonjour,BulleAide|RU=\xD0\xB0\\,\xD0\xB1,"
                                "BulleAide|EN=hello,IndicateurSaisie|RU=\xD0\xB2,Left=3]\n"
                                "[Type=OBJET_LIBELLE_HTML,Id=L,Left=0,Top=0,Width=10,Height=10,Texte|FR=Oui,"
                                "Texte|RU=\xD0\x94\xD0\xB0]\n";
@@ -582,6 +583,25 @@ TEST_F(Chargeur, FieldZoneKeys)
     for (size_t i = 0; i < std::size(cas); ++i) {
         TTableauZoneType& z = Zone(std::string("[Type=OBJET_CHAMP_HTML,") + cas[i].first + "]");
         EXPECT_EQ(cas[i].second(z), attendus[i]) << cas[i].first;
+    }
+}
+
+TEST_F(Chargeur, TheUtf8PiecesOfALineAreReadInUtf8DossiersOnly)
+{
+    for (const char* charset : {"ISO-8859-15", "UTF-8"}) {
+        env.Generaux().CharSet = "ISO-8859-15";
+        doc = Document(Ecran("[Type=OBJET_CASE_A_COCHER_HTML,Id=C]"));
+        std::vector<TFormulaireQRB*> f;
+        doc->RecenseFormulaires(f);
+        f[0]->LignesUTF8.Ajoute("Texte|RU=\xD0\x94\xD0\xB0%virgule% \xD0\xBD\xD0\xB5\xD1\x82,BulleAide|RU=b");
+        env.Generaux().CharSet = charset;
+        FenetreConcepteur w;
+        ChargeZonesFormulaire(&w, f[0], doc->TrouveBloc("tpl_traitement", 0), doc.get());
+        ASSERT_EQ(w.DonneStructure()->DonneListeZones().size(), 1u);
+        const auto& c = dynamic_cast<const TZoneTypeHTMLCheckBox&>(*w.DonneStructure()->DonneListeZones()[0]);
+        const bool utf8 = std::string(charset) == "UTF-8";
+        EXPECT_EQ(Texte(*c.TexteUTF8, 0), utf8 ? "\xD0\x94\xD0\xB0, \xD0\xBD\xD0\xB5\xD1\x82" : "") << charset;
+        EXPECT_EQ(Texte(*c.BulleAideUTF8, 0), utf8 ? "b" : "") << charset;
     }
 }
 

@@ -56,10 +56,17 @@ bool TAdvControleQt::MesureTexte(const std::string& texte, bool policeProprietai
 
 void TAdvControleQt::PlacePanneaux()
 {
-    auto place = [](QWidget* w, const TRectPanneau& r) {
+    // Panels already on top in this order are not restacked: each restacking walks the widgets
+    // of the whole surface, which makes a surface of many zones slow to build.
+    const QObjectList& enfants = children();
+    const qsizetype n = enfants.size();
+    const bool auDessus = n >= 4 && enfants[n - 4] == PanneauHaut && enfants[n - 3] == PanneauBas &&
+                          enfants[n - 2] == PanneauGauche && enfants[n - 1] == PanneauDroit;
+    auto place = [auDessus](QWidget* w, const TRectPanneau& r) {
         if (w) {
             w->setGeometry(r.Gauche, r.Haut, r.Largeur, r.Hauteur);
-            w->raise();
+            if (!auDessus)
+                w->raise();
         }
     };
     place(PanneauHaut, RectHaut);

@@ -156,7 +156,15 @@ protected:
 TEST_F(AllerRetour, EveryZoneTypeComesBackByteForByte)
 {
     for (const char* nom : {"libelle.qrb", "saisie.qrb", "memo.qrb", "case.qrb", "combo.qrb", "image.qrb",
-                            "colonnes.qrb", "opaques.qrb", "bouton.qrb", "cadre.qrb", "champ.qrb"}) {
+                            "colonnes.qrb", "opaques.qrb", "bouton.qrb", "cadre.qrb", "champ.qrb", "graphique.qrb", "traitementintegre.qrb",
+                            "imagedynamique.qrb", "imagedynamique-impression.qrb", "menu.qrb", "slide.qrb",
+                            "palette.qrb",
+                            "urlincrustee.qrb", "listefichiers.qrb", "boutonsqrb.qrb", "multiusers.qrb",
+                            "fichierencapsule.qrb",
+                            "video.qrb", "programme.qrb", "ligne.qrb", "ligne-impression.qrb", "cadresimple.qrb",
+                            "cadresimple-impression.qrb", "textehtml.qrb", "textehtml-impression.qrb",
+                            "magnetoscope.qrb", "motpasse.qrb", "radio.qrb", "slidetexte.qrb",
+                            "slidetexte-impression.qrb"}) {
         const std::string sortie = OuvreEtSauve(nom);
         EXPECT_EQ(Masque(sortie), Masque(lu)) << nom;
         doc->Vide();
@@ -187,12 +195,12 @@ TEST_F(AllerRetour, KeptLinesStandAsGreyPlaceholdersWhereTheirLinesPutThem)
     doc->RecenseFormulaires(f);
     const auto& zones = f.at(0)->Surface->DonneListeZones();
     ASSERT_EQ(zones.size(), 7u);
-    auto* graphe = dynamic_cast<TAdvOpaque*>(zones[1]->Controle);
-    ASSERT_NE(graphe, nullptr);
-    EXPECT_EQ(graphe->DonneTexte(), "OBJET_GRAPHIQUE");
-    EXPECT_EQ(graphe->geometry(), QRect(5 + 2 + 10, 3 + 30, 300, 150));
-    EXPECT_FALSE(graphe->isHidden());
-    EXPECT_FALSE(graphe->isEnabled());
+    auto* carte = dynamic_cast<TAdvOpaque*>(zones[1]->Controle);
+    ASSERT_NE(carte, nullptr);
+    EXPECT_EQ(carte->DonneTexte(), "OBJET_CARTE_HTML");
+    EXPECT_EQ(carte->geometry(), QRect(5 + 2 + 10, 3 + 30, 300, 150));
+    EXPECT_FALSE(carte->isHidden());
+    EXPECT_FALSE(carte->isEnabled());
     // A line without a type or a size still shows, at its place.
     auto* sansType = dynamic_cast<TAdvOpaque*>(zones[4]->Controle);
     ASSERT_NE(sansType, nullptr);
