@@ -26,6 +26,11 @@ const TypeCharge* const Types[] = {
     &TypeImage,
     &TypeChamp,
     &TypeBouton,
+    &TypeUrlIncrustee,
+    &TypeListeFichiers,
+    &TypeListeBoutonAccesQrb,
+    &TypeMultiUsers,
+    &TypeFichierEncapsule,
 };
 
 } // namespace

@@ -92,5 +92,10 @@ extern const TypeCharge TypeImage;
 extern const TypeCharge TypeBouton;
 extern const TypeCharge TypeCadre;
 extern const TypeCharge TypeChamp;
+extern const TypeCharge TypeUrlIncrustee;
+extern const TypeCharge TypeListeFichiers;
+extern const TypeCharge TypeListeBoutonAccesQrb;
+extern const TypeCharge TypeMultiUsers;
+extern const TypeCharge TypeFichierEncapsule;
 
 } // namespace detail::chargement

@@ -15,6 +15,11 @@
 #include "zones/ZoneTypeHTMLLibelle.h"
 #include "zones/ZoneTypeHTMLMemo.h"
 #include "zones/ZoneTypeHTMLSaisie.h"
+#include "zones/ZoneTypeHTMLUrlIncrustee.h"
+#include "zones/ZoneTypeHTMLListeFichiers.h"
+#include "zones/ZoneTypeHTMLListeBoutonAccesQrb.h"
+#include "zones/ZoneTypeHTMLMultiUsers.h"
+#include "zones/ZoneTypeHTMLFichierEncapsule.h"
 
 namespace {
 
@@ -132,4 +137,9 @@ void InscritModelesZones(TRegistreZones& r)
     r.InscritModele(ZONE_CHAMP, &TZoneTypeHTMLChamp::Fabrique);
     r.InscritModele(ZONE_CADRE, &TZoneTypeHTMLCadre::Fabrique);
     r.InscritModele(ZONE_BOUTON, &TZoneTypeHTMLBouton::Fabrique);
+    r.InscritModele(ZONE_URL_INCRUSTEE, &TZoneTypeHTMLUrlIncrustee::Fabrique);
+    r.InscritModele(ZONE_LISTE_FICHIERS, &TZoneTypeHTMLListeFichiers::Fabrique);
+    r.InscritModele(ZONE_LISTE_BOUTONS_ACCES_QRB, &TZoneTypeHTMLListeBoutonAccesQrb::Fabrique);
+    r.InscritModele(ZONE_MULTI_USERS, &TZoneTypeHTMLMultiUsers::Fabrique);
+    r.InscritModele(ZONE_FICHIER_ENCAPSULE, &TZoneTypeHTMLFichierEncapsule::Fabrique);
 }

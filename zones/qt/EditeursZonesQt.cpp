@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "base/Explode.h"
+#include "base/ListeStrings.h"
 #include "inspector/DispatchEditeurs.h"
 #include "inspector/ParamValeurInspecteur.h"
 #include "zones/ParamBarreMemoHTML.h"
@@ -45,6 +47,21 @@ bool EditeNomCle(TAppelEditeur& a)
     return true;
 }
 
+// The excluded QRB files as one text of names joined by ";", typed, until the list dialog of
+// its own is built.
+bool EditeFichiersExclus(TAppelEditeur& a)
+{
+    TListeStrings* liste = a.Ligne.FichiersExclus;
+    if (!liste)
+        return false;
+    TFenSaisieNomCle dialogue(static_cast<QWidget*>(a.Fenetre), a.Ligne.Libelle, liste->Joint(";"));
+    if (dialogue.exec() != plat::TDialogueBase::ResultatOk)
+        return false;
+    liste->Vide();
+    liste->AjouteParties(TExplodeToArray(dialogue.DonneValeur(), ";"));
+    return true;
+}
+
 } // namespace
 
 void EnregistreEditeursZonesQt()
@@ -54,4 +71,7 @@ void EnregistreEditeursZonesQt()
     EnregistreEditeurInspecteur(NomsEditeurs::TFenListeLiens, EditeNomCle);
     EnregistreEditeurInspecteur(NomsEditeurs::TFenListeTablesAide, EditeNomCle);
     EnregistreEditeurInspecteur(NomsEditeurs::TFenAssistantBoutonMemoHTML, EditeBoutonsMemoHTML);
+    EnregistreEditeurInspecteur(NomsEditeurs::TDlgFiltreBDD, EditeNomCle);
+    EnregistreEditeurInspecteur(NomsEditeurs::TFenPtesTriGeneral, EditeNomCle);
+    EnregistreEditeurInspecteur(NomsEditeurs::TFenListeFichiersExclusAccesQrb, EditeFichiersExclus);
 }

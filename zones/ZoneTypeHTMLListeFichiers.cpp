@@ -1,0 +1,240 @@
+#include "zones/ZoneTypeHTMLListeFichiers.h"
+
+#include <string_view>
+#include <utility>
+
+#include "dossier/ParamGeneraux.h"
+#include "inspector/Textes.h"
+#include "platform/Messages.h"
+#include "qrb/StructQRB.h"
+#include "qrb/TypesZones.h"
+#include "zones/AdvControle.h"
+#include "zones/ControlesSuite.h"
+#include "zones/OutilsLigneZone.h"
+#include "zones/StructFenetreIntegree.h"
+#include "zones/SurfaceConception.h"
+#include "zones/TextesS5.h"
+#include "zones/ZoneSuite.h"
+
+namespace tx = textes::zones::s5;
+namespace ti = textes::inspecteur;
+
+namespace {
+
+using Z = TZoneTypeHTMLListeFichiers;
+
+// The yes/no rows, by caption.
+constexpr std::pair<std::string_view, bool Z::*> Drapeaux[] = {
+    {tx::AfficherOptionFiltrage, &Z::AfficherOptionFiltrage},
+    {tx::NoeudsOuverts, &Z::NoeudsSousRepertoiresOuverts},
+    {tx::AfficherDate, &Z::AfficherDateFichiers},
+    {tx::AfficherTaille, &Z::AfficherTailleFichiers},
+    {tx::AutoriseSuppression, &Z::AutoriseSuppressionOk},
+    {tx::Actualiser, &Z::Actualiser},
+    {tx::ActivationDrive, &Z::ActivationVantorDrive},
+};
+
+// The text and formula rows, by caption.
+constexpr std::pair<std::string_view, std::string Z::*> Textes[] = {
+    {tx::TypePresentation, &Z::TypePresentation},
+    {tx::RepertoireBase, &Z::RepertoireBase},
+    {tx::RepertoireRelatif, &Z::RepertoireRelatif},
+    {tx::ExtensionFichiers, &Z::ExtensionFichiers},
+    {tx::FiltreFichiers, &Z::FiltreFichiers},
+    {tx::FiltreRepertoires, &Z::FiltreRepertoires},
+    {tx::ConditionSuppression, &Z::AutoriserSuppressionSi},
+    {tx::ConditionDrive, &Z::AutoriserVantorDriveSi},
+};
+
+// The base folders offered: the work folders, then each private folder the dossier sets.
+std::string ChoixRepertoiresBase()
+{
+    std::string choix = std::string(tx::RepSystem) + ";" + std::string(tx::RepTmp) + ";" + std::string(tx::RepUsers);
+    if (!ParamGeneraux)
+        return choix;
+    const std::pair<const std::string*, std::string_view> prives[] = {
+        {&ParamGeneraux->CheminDossierPrive1, tx::RepPrive1},
+        {&ParamGeneraux->CheminDossierPrive2, tx::RepPrive2},
+        {&ParamGeneraux->CheminDossierPrive3, tx::RepPrive3},
+    };
+    for (const auto& [chemin, jeton] : prives)
+        if (!chemin->empty())
+            choix += ";" + std::string(jeton);
+    return choix;
+}
+
+void Informe(std::string_view texte)
+{
+    plat::Messages().Information(ti::TitreInformation, texte);
+}
+
+} // namespace
+
+TZoneTypeHTMLListeFichiers::TZoneTypeHTMLListeFichiers(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
+    : TTableauZoneType(surface, bloc)
+{
+    CodeType = ZONE_LISTE_FICHIERS;
+}
+
+TZoneTypeHTMLListeFichiers::TZoneTypeHTMLListeFichiers(const TZoneTypeHTMLListeFichiers& s,
+                                                       TSurfaceConception* proprietaire, int gauche, int haut,
+                                                       int largeur, int hauteur, const std::string& nouvelId)
+    : TTableauZoneType(s), TypePresentation(s.TypePresentation), RepertoireBase(s.RepertoireBase),
+      RepertoireRelatif(s.RepertoireRelatif), ExtensionFichiers(s.ExtensionFichiers),
+      AutoriseSuppressionOk(s.AutoriseSuppressionOk), AutoriserSuppressionSi(s.AutoriserSuppressionSi),
+      ActivationVantorDrive(s.ActivationVantorDrive), AutoriserVantorDriveSi(s.AutoriserVantorDriveSi),
+      Actualiser(s.Actualiser), FiltreFichiers(s.FiltreFichiers), FiltreRepertoires(s.FiltreRepertoires),
+      NoeudsSousRepertoiresOuverts(s.NoeudsSousRepertoiresOuverts), AfficherDateFichiers(s.AfficherDateFichiers),
+      AfficherTailleFichiers(s.AfficherTailleFichiers), AfficherOptionFiltrage(s.AfficherOptionFiltrage)
+{
+    suite::TermineCopie(*this, s, nouvelId, proprietaire, gauche, haut, largeur, hauteur);
+}
+
+bool TZoneTypeHTMLListeFichiers::EstRepertoireBase(const std::string& valeur)
+{
+    for (std::string_view jeton : {tx::RepSystem, tx::RepTmp, tx::RepUsers, tx::RepPrive1, tx::RepPrive2, tx::RepPrive3})
+        if (valeur == jeton)
+            return true;
+    return false;
+}
+
+void TZoneTypeHTMLListeFichiers::CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur,
+                                              int hauteur)
+{
+    suite::CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur);
+}
+
+void TZoneTypeHTMLListeFichiers::AjouteLignes(TListeLignesInspecteur& lignes)
+{
+    ListeChampsFormules->Vide();
+    if (const TStructureQRB* doc = detail::DocumentDe(BlocProprietaire))
+        doc->RecenseZones(*ListeChampsFormules, true, false, false, false);
+    ListeChampsFormules->TrieCroissant();
+    TListeTabStrings* zones = ListeChampsFormules.get();
+    auto formule = [&](std::string_view libelle, const std::string& valeur, TtplBlocQRB* contexte,
+                       TListeTabStrings* offertes) {
+        TParamValeurInspecteur* l =
+            AjouteTypeInspecteur(lignes, libelle, valeur, ti::TypeFormule, nullptr, false, nullptr, BlocProprietaire);
+        l->BlocContexte = contexte;
+        l->ZonesEcran = offertes;
+    };
+
+    // The frame's section row takes this type's title.
+    if (!lignes.empty() && lignes.back()->EstSection())
+        lignes.back()->TitreSection = tx::SectionRepertoire;
+    AjouteComboInspecteur(lignes, tx::TypePresentation, TypePresentation, tx::ChoixPresentation, false, false, nullptr);
+    AjouteComboInspecteur(lignes, tx::RepertoireBase, RepertoireBase, ChoixRepertoiresBase(), false, false, nullptr);
+    if (const TStructFenetreIntegree* surface = ComposantProprietaire ? ComposantProprietaire->DonneStructure() : nullptr) {
+        TtplBlocQRB* contexte = surface->Formulaire ? surface->Formulaire->TrouveAncetrePrefixe("tpl_contexte") : nullptr;
+        formule(tx::RepertoireRelatif, RepertoireRelatif, contexte, zones);
+        AjouteLigneInspecteur(lignes, tx::ExtensionFichiers, ExtensionFichiers, false, nullptr);
+        AjouteSeparateurInspecteur(lignes);
+        AjouteSectionInspecteur(lignes, tx::SectionArbre);
+        suite::AjouteLigneOuiNon(lignes, tx::AfficherOptionFiltrage, AfficherOptionFiltrage);
+        formule(tx::FiltreFichiers, FiltreFichiers, contexte, zones);
+        formule(tx::FiltreRepertoires, FiltreRepertoires, contexte, zones);
+        suite::AjouteLigneOuiNon(lignes, tx::NoeudsOuverts, NoeudsSousRepertoiresOuverts);
+        suite::AjouteLigneOuiNon(lignes, tx::AfficherDate, AfficherDateFichiers);
+        suite::AjouteLigneOuiNon(lignes, tx::AfficherTaille, AfficherTailleFichiers);
+        AjouteSeparateurInspecteur(lignes);
+        AjouteSectionInspecteur(lignes, tx::SectionMiseAJour);
+        suite::AjouteLigneOuiNon(lignes, tx::AutoriseSuppression, AutoriseSuppressionOk);
+        formule(tx::ConditionSuppression, AutoriserSuppressionSi, nullptr, nullptr);
+        suite::AjouteLigneOuiNon(lignes, tx::Actualiser, Actualiser);
+    }
+    AjouteSeparateurInspecteur(lignes);
+    AjouteSectionInspecteur(lignes, tx::SectionDrive);
+    suite::AjouteLigneOuiNon(lignes, tx::ActivationDrive, ActivationVantorDrive);
+    formule(tx::ConditionDrive, AutoriserVantorDriveSi, nullptr, zones);
+}
+
+void TZoneTypeHTMLListeFichiers::AppliqueLigne(const TParamValeurInspecteur& l)
+{
+    for (const auto& [libelle, champ] : Drapeaux)
+        if (l.Libelle == libelle) {
+            this->*champ = detail::EstOui(l);
+            return;
+        }
+    for (const auto& [libelle, champ] : Textes)
+        if (l.Libelle == libelle) {
+            this->*champ = l.Valeur;
+            return;
+        }
+}
+
+void TZoneTypeHTMLListeFichiers::VideReglagesArbre()
+{
+    auto vide = [](std::string& texte, std::string_view message) {
+        if (!texte.empty()) {
+            Informe(message);
+            texte.clear();
+        }
+    };
+    auto eteint = [](bool& drapeau, std::string_view message) {
+        if (drapeau) {
+            Informe(message);
+            drapeau = false;
+        }
+    };
+    vide(FiltreFichiers, tx::MsgFiltreFichiers);
+    vide(FiltreRepertoires, tx::MsgFiltreRepertoires);
+    eteint(NoeudsSousRepertoiresOuverts, tx::MsgNoeudsOuverts);
+    eteint(AfficherDateFichiers, tx::MsgAfficherDate);
+    eteint(AfficherTailleFichiers, tx::MsgAfficherTaille);
+}
+
+bool TZoneTypeHTMLListeFichiers::AfficheProprietes(TSurfaceConception*, TObjetADeplacer* cadre, bool nouvelleZone)
+{
+    suite::TInspecteur i;
+    i.AjouteLignes = [this](TListeLignesInspecteur& lignes) { AjouteLignes(lignes); };
+    i.AppliqueLigne = [this](const TParamValeurInspecteur& l) { AppliqueLigne(l); };
+    i.ApresLignes = [this, nouvelleZone] {
+        if (nouvelleZone && Controle) {
+            Controle->AffecteHauteurContenu(100);
+            Controle->AffecteLargeurContenu(100);
+        }
+        if (TypePresentation == tx::Liste)
+            VideReglagesArbre();
+    };
+    return suite::AfficheInspecteur(*this, cadre, i);
+}
+
+void TZoneTypeHTMLListeFichiers::EcritLigneZone(std::string& texte, const std::string& indentation)
+{
+    using detail::AjouteItem;
+    using detail::Echappe;
+    TTableauZoneType::EcritLigneZone(texte, indentation);
+    AjouteItem(texte, "TypePresentation", TypePresentation);
+    AjouteItem(texte, "RepertoireBase", RepertoireBase);
+    AjouteItem(texte, "RepertoireRelatif", Echappe(RepertoireRelatif));
+    AjouteItem(texte, "ExtensionFichiers", ExtensionFichiers);
+    AjouteItem(texte, "AutoriseSuppressionOk", AutoriseSuppressionOk ? "1" : "0");
+    if (AutoriseSuppressionOk)
+        suite::AjouteTexte(texte, "AutoriserSuppressionSi", AutoriserSuppressionSi, true);
+    if (ActivationVantorDrive) {
+        AjouteItem(texte, "ActivationVantorDrive", "1");
+        AjouteItem(texte, "AutoriserVantorDriveSi", Echappe(AutoriserVantorDriveSi));
+    }
+    suite::AjouteDrapeau(texte, "Actualiser", Actualiser, "1");
+    if (TypePresentation == tx::Arbre) {
+        AjouteItem(texte, "AfficherOptionFiltrage", AfficherOptionFiltrage ? "1" : "0");
+        suite::AjouteTexte(texte, "FiltreFichiers", FiltreFichiers, true);
+        suite::AjouteTexte(texte, "FiltreRepertoires", FiltreRepertoires, true);
+        suite::AjouteDrapeau(texte, "NoeudsSousRepertoiresOuverts", NoeudsSousRepertoiresOuverts, "1");
+        suite::AjouteDrapeau(texte, "AfficherDateFichiers", AfficherDateFichiers, "1");
+        suite::AjouteDrapeau(texte, "AfficherTailleFichiers", AfficherTailleFichiers, "1");
+    }
+    suite::FermeLigne(texte);
+}
+
+void TZoneTypeHTMLListeFichiers::ActualiseControle(bool rafraichir)
+{
+    if (EstImpression())
+        return;
+    if (Controle) {
+        if (auto* t = dynamic_cast<TControleTitre*>(Controle))
+            t->AffecteTitre(Id);
+        Controle->Redimensionne();
+    }
+    TTableauZoneType::ActualiseControle(rafraichir);
+}
