@@ -1,0 +1,88 @@
+// The plain editors of the fixed-filter, sort and excluded-QRB-files rows: the value typed in a
+// one-line dialog goes to the cell (the excluded files to the row's list) on OK only.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "base/ListeStrings.h"
+#include "inspector/DispatchEditeurs.h"
+#include "inspector/ParamValeurInspecteur.h"
+#include "zones/qt/EditeursZonesQt.h"
+#include "zones/qt/FSaisieNomCle.h"
+
+namespace {
+
+class Grille : public TGrilleInspecteur {
+public:
+    std::string ValeurParLibelle(std::string_view) const override { return {}; }
+    bool ExisteLibelle(std::string_view) const override { return false; }
+};
+
+// Types `texte` into the dialog about to open and closes it with OK, or Annuler; gives the text
+// the dialog opened with.
+void Repond(std::string* vu, const QString& texte, bool ok)
+{
+    QTimer::singleShot(0, [=] {
+        auto* d = qobject_cast<TFenSaisieNomCle*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        *vu = d->edtNom->text().toStdString();
+        d->edtNom->setText(texte);
+        (ok ? d->btnOK : d->btnAnnuler)->click();
+    });
+}
+
+TEST(EditeursS5Qt, ExcludedFilesEditedAsOneText)
+{
+    EnregistreEditeursZonesQt();
+    Grille grille;
+    TListeStrings exclus;
+    exclus.Ajoute("a");
+    exclus.Ajoute("b");
+    TParamValeurInspecteur ligne;
+    ligne.Libelle = "Fichiers exclus";
+    ligne.AvecEditeur = true;
+    ligne.TypeEditeur = "FichiersExclusAccesQRb";
+    ligne.FichiersExclus = &exclus;
+    std::string cellule = "Oui", vu;
+
+    Repond(&vu, "x;y", false);
+    EXPECT_FALSE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
+    EXPECT_EQ(vu, "a;b");
+    EXPECT_EQ(exclus.Joint(";"), "a;b");
+
+    Repond(&vu, "x;y;z", true);
+    EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
+    EXPECT_EQ(exclus.DonneNombre(), 3);
+    EXPECT_EQ(cellule, "Oui");
+
+    Repond(&vu, "", true);
+    EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
+    EXPECT_EQ(exclus.DonneNombre(), 0);
+    EXPECT_EQ(cellule, "Non");
+}
+
+TEST(EditeursS5Qt, FilterAndSortTyped)
+{
+    EnregistreEditeursZonesQt();
+    Grille grille;
+    for (const char* type : {"FiltreFixeBDD", "Tri"}) {
+        TParamValeurInspecteur ligne;
+        ligne.AvecEditeur = true;
+        ligne.TypeEditeur = type;
+        ligne.TableBDD = "sys_users";
+        ligne.SansFiltreAuto = true;
+        std::string cellule = "ANCIEN", vu;
+        Repond(&vu, "ACTIF=1", true);
+        EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr)) << type;
+        EXPECT_EQ(vu, "ANCIEN");
+        EXPECT_EQ(cellule, "ACTIF=1");
+        Repond(&vu, "", true);
+        EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr)) << type;
+        EXPECT_EQ(cellule, "");
+    }
+}
+
+} // namespace
