@@ -15,6 +15,10 @@
 #include "zones/ZoneTypeHTMLLibelle.h"
 #include "zones/ZoneTypeHTMLMemo.h"
 #include "zones/ZoneTypeHTMLSaisie.h"
+#include "zones/ZoneTypeHTMLImageDynamique.h"
+#include "zones/ZoneTypeHTMLMenu.h"
+#include "zones/ZoneTypeHTMLPalette.h"
+#include "zones/ZoneTypeHTMLSlide.h"
 #include "zones/ZoneTypeHTMLUrlIncrustee.h"
 #include "zones/ZoneTypeHTMLListeFichiers.h"
 #include "zones/ZoneTypeHTMLListeBoutonAccesQrb.h"
@@ -137,6 +141,10 @@ void InscritModelesZones(TRegistreZones& r)
     r.InscritModele(ZONE_CHAMP, &TZoneTypeHTMLChamp::Fabrique);
     r.InscritModele(ZONE_CADRE, &TZoneTypeHTMLCadre::Fabrique);
     r.InscritModele(ZONE_BOUTON, &TZoneTypeHTMLBouton::Fabrique);
+    r.InscritModele(ZONE_IMAGE_DYNAMIQUE, &TZoneTypeHTMLImageDynamique::Fabrique);
+    r.InscritModele(ZONE_MENU, &TZoneTypeHTMLMenu::Fabrique);
+    r.InscritModele(ZONE_PALETTE, &TZoneTypeHTMLPalette::Fabrique);
+    r.InscritModele(ZONE_SLIDE, &TZoneTypeHTMLSlide::Fabrique);
     r.InscritModele(ZONE_URL_INCRUSTEE, &TZoneTypeHTMLUrlIncrustee::Fabrique);
     r.InscritModele(ZONE_LISTE_FICHIERS, &TZoneTypeHTMLListeFichiers::Fabrique);
     r.InscritModele(ZONE_LISTE_BOUTONS_ACCES_QRB, &TZoneTypeHTMLListeBoutonAccesQrb::Fabrique);

@@ -7,6 +7,8 @@
 #include "designer/qt/FenDoublonsId.h"
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
+#include "models/ContenusZonesModeles.h"
+#include "models/qt/AssistantsContenusQt.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/qt/FenAttenteChargementQRB.h"
@@ -35,6 +37,10 @@ int main(int argc, char** argv)
     plat::InstalleService<TRapportDoublons>(&doublons);
     plat::InstalleService<TFabriqueSurfaceInterne>(&surfacesInternes);
     plat::InstalleService<TRegistreZones>(&registreZones);
+    TContenusZonesModeles contenusZones;
+    TAssistantsContenusQt assistantsContenus;
+    plat::InstalleService<TServiceContenusZones>(&contenusZones);
+    plat::InstalleService<TAssistantsContenus>(&assistantsContenus);
     TServiceInspecteurQt inspecteur;
     TServiceQRBModifieConcepteur qrbModifie;
     plat::InstalleService<TServiceInspecteur>(&inspecteur);

@@ -156,7 +156,9 @@ protected:
 TEST_F(AllerRetour, EveryZoneTypeComesBackByteForByte)
 {
     for (const char* nom : {"libelle.qrb", "saisie.qrb", "memo.qrb", "case.qrb", "combo.qrb", "image.qrb",
-                            "colonnes.qrb", "opaques.qrb", "bouton.qrb", "cadre.qrb", "champ.qrb", "graphique.qrb", "traitementintegre.qrb",
+                            "colonnes.qrb", "opaques.qrb", "bouton.qrb", "cadre.qrb", "champ.qrb",
+                            "imagedynamique.qrb", "imagedynamique-impression.qrb", "menu.qrb", "slide.qrb",
+                            "palette.qrb", "graphique.qrb", "traitementintegre.qrb",
                             "imagedynamique.qrb", "imagedynamique-impression.qrb", "menu.qrb", "slide.qrb",
                             "palette.qrb",
                             "urlincrustee.qrb", "listefichiers.qrb", "boutonsqrb.qrb", "multiusers.qrb",

@@ -1,0 +1,257 @@
+#include "models/StrPalette.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "base/Nombres.h"
+#include "platform/Nombres.h"
+#include "qrb/OutilsQRB.h"
+#include "qrb/StructQRB.h"
+
+namespace {
+
+using B = TStrItemPalette;
+
+constexpr std::string_view BlocPalette = "tpl_palette";
+constexpr std::string_view BlocItem = "tpl_item_palette";
+constexpr std::string_view StyleCreation = "tpl_style_creation";
+constexpr std::string_view StyleToujours = "tpl_style_toujours";
+
+constexpr std::pair<const char*, bool B::*> DrapeauxUpload[] = {
+    {"FichierEncapsuleBddOk", &B::FichierEncapsuleBddOk}, {"CreationTableStockageOk", &B::CreationTableStockageOk},
+    {"AjustementImageOk", &B::AjustementImageOk},         {"CreationVignetteOk", &B::CreationVignetteOk},
+    {"AccesRetoucheImageOk", &B::AccesRetoucheImageOk},   {"RenommerFichierOk", &B::RenommerFichierOk},
+};
+
+constexpr std::pair<const char*, std::string B::*> TextesUpload[] = {
+    {"NomTableStockage", &B::NomTableStockage},
+    {"ChampBinaireStockage", &B::ChampBinaireStockage},
+    {"ChampNomFichierStockage", &B::ChampNomFichierStockage},
+    {"ChampTailleFichierStockage", &B::ChampTailleFichierStockage},
+    {"ChampTypeFichierStockage", &B::ChampTypeFichierStockage},
+    {"ChampDateFichierStockage", &B::ChampDateFichierStockage},
+    {"RepertoireBaseUpload", &B::RepertoireBaseUpload},
+    {"RepertoireAdditionnelDestinationFichierLocal", &B::RepertoireAdditionnelDestinationFichierLocal},
+    {"IdZoneAffichageRepFicDistant", &B::IdZoneAffichageRepFicDistant},
+    {"IdZoneImageARafraichir", &B::IdZoneImageARafraichir},
+    {"IdZoneListeFichiersARafraichir", &B::IdZoneListeFichiersARafraichir},
+    {"IdListeStandardAActualiser", &B::IdListeStandardAActualiser},
+    {"ExtensionsFichiersAutorisees", &B::ExtensionsFichiersAutorisees},
+    {"AjustementLargeurMaximale", &B::AjustementLargeurMaximale},
+    {"AjustementHauteurMaximale", &B::AjustementHauteurMaximale},
+    {"VignetteLargeurDefinie", &B::VignetteLargeurDefinie},
+    {"VignetteHauteurDefinie", &B::VignetteHauteurDefinie},
+    {"ChampContenuVignette", &B::ChampContenuVignette},
+    {"ChampNomVignette", &B::ChampNomVignette},
+    {"ChampTailleVignette", &B::ChampTailleVignette},
+    {"ChampTypeVignette", &B::ChampTypeVignette},
+    {"ChampDateVignette", &B::ChampDateVignette},
+    {"RepertoireDestinationVignette", &B::RepertoireDestinationVignette},
+    {"TailleLimiteTelechargement", &B::TailleLimiteTelechargement},
+    {"ConteneurDragDrop", &B::ConteneurDragDrop},
+};
+
+// A whole number in the range of 32 bits; nothing for any other text.
+std::optional<std::int32_t> Entier(const std::string& texte)
+{
+    const auto n = plat::LitEntier(texte);
+    if (!n || *n < INT32_MIN || *n > INT32_MAX)
+        return std::nullopt;
+    return static_cast<std::int32_t>(*n);
+}
+
+// The float widened to double, general format, 15 significant digits, "." as separator.
+std::string FormateReel(float v)
+{
+    char t[64];
+    std::snprintf(t, sizeof t, "%.15g", static_cast<double>(v));
+    std::string r = t;
+    std::replace(r.begin(), r.end(), ',', '.');
+    return r;
+}
+
+void EcritSiNonVide(TtplBlocQRB* c, const char* cle, const std::string& v)
+{
+    if (!v.empty())
+        c->EcritParametre(cle, v);
+}
+
+} // namespace
+
+void TStrPalette::Charge(const TtplBlocQRB* ecran, const TFormulaireQRB* formulaire, const std::string& nom)
+{
+    const TtplBlocQRB* b = contenus::ChercheBloc(ecran, BlocPalette, nom);
+    if (!b)
+        return;
+    NomCle = nom;
+    // A size that is not a whole number keeps its default.
+    for (auto [cle, champ] : {std::pair{"HauteurBouton", &TStrPalette::HauteurBouton},
+                              std::pair{"LargeurBouton", &TStrPalette::LargeurBouton},
+                              std::pair{"IntervalleBoutons", &TStrPalette::IntervalleBoutons}})
+        if (const auto n = Entier(contenus::Lit(b, cle)))
+            this->*champ = *n;
+    bool trouve = false;
+    const std::string coef = contenus::Lit(b, "CoefZoomSmartphone", &trouve);
+    if (trouve) {
+        bool valide = false;
+        const double v = ConvertitAnsiEnReel(coef, &valide);
+        if (valide && v > -1.0e30 && v < 1.0e30)
+            CoefZoomSmartphone = static_cast<float>(v);
+    }
+    for (const auto& e : b->Enfants) {
+        const TtplBlocQRB* item = qrbint::CommeBloc(e);
+        if (!item || item->Nom != BlocItem)
+            continue;
+        auto nouveau = std::make_unique<B>();
+        B& bouton = *nouveau;
+        Boutons.push_back(std::move(nouveau));
+        std::string v = contenus::Lit(item, "Id", &trouve);
+        if (trouve) {
+            bouton.Id = v;
+            IdsCharges.push_back(v);
+        }
+        contenus::LitTextes(item, "BulleAide", bouton.BullesAide);
+        v = contenus::Lit(item, "NomCleLien", &trouve);
+        if (trouve)
+            bouton.NomCleLien = v;
+        else if (v = contenus::Lit(item, "NomCleAide", &trouve); trouve)
+            bouton.NomCleAide = v;
+        else if (contenus::Lit(item, "TypeUploadOk") == "1") {
+            bouton.TypeUploadOk = true;
+            for (auto [cle, champ] : DrapeauxUpload)
+                bouton.*champ = contenus::Lit(item, cle) == "1";
+            for (auto [cle, champ] : TextesUpload)
+                bouton.*champ = contenus::Lit(item, cle);
+            for (int n = 0; n < B::NombreChampsInitialises; ++n) {
+                bouton.ChampInitialise[static_cast<size_t>(n)] =
+                    contenus::Lit(item, "ChampInitialise" + std::to_string(n + 1));
+                bouton.ValeurInitialisee[static_cast<size_t>(n)] =
+                    contenus::Lit(item, "ValeurInitialisee" + std::to_string(n + 1));
+            }
+        }
+        v = contenus::Lit(item, "NomImageAssociee", &trouve);
+        if (trouve)
+            bouton.NomImageAssociee = v;
+        if (!bouton.Id.empty() && formulaire) {
+            bouton.StyleCreation = TFormulaireQRB::LitFormuleZone(formulaire, StyleCreation, bouton.Id);
+            bouton.StyleToujours = TFormulaireQRB::LitFormuleZone(formulaire, StyleToujours, bouton.Id);
+        }
+        bouton.Invisible = contenus::Lit(item, "Invisible") == "1";
+        if (v = contenus::Lit(item, "ShortCut"); !v.empty())
+            bouton.ShortCut = v;
+        bouton.InhiberSiFormulaireNON = contenus::Lit(item, "InhiberSiFormulaireNON") == "1";
+    }
+}
+
+void TStrPalette::Enregistre(TtplBlocQRB* ecran, TFormulaireQRB* formulaire, const std::string& nom)
+{
+    if (!ecran)
+        return;
+    if (contenus::SupprimeBloc(ecran, BlocPalette, nom)) {
+        if (formulaire)
+            for (const std::string& id : IdsCharges) {
+                TFormulaireQRB::SupprimeFormuleZone(formulaire, StyleCreation, id);
+                TFormulaireQRB::SupprimeFormuleZone(formulaire, StyleToujours, id);
+            }
+        for (const auto& b : Boutons)
+            IdsCharges.erase(std::remove(IdsCharges.begin(), IdsCharges.end(), b->Id), IdsCharges.end());
+    }
+    TtplBlocQRB* config = nullptr;
+    TtplBlocQRB* palette = contenus::NouveauBloc(ecran, BlocPalette, config);
+    config->EcritParametre("NomCle", nom);
+    config->EcritParametre("HauteurBouton", std::to_string(HauteurBouton));
+    config->EcritParametre("LargeurBouton", std::to_string(LargeurBouton));
+    config->EcritParametre("IntervalleBoutons", std::to_string(IntervalleBoutons));
+    config->EcritParametre("CoefZoomSmartphone", FormateReel(CoefZoomSmartphone));
+    for (const auto& b : Boutons)
+        EnregistreBouton(palette, formulaire, *b);
+}
+
+void TStrPalette::EnregistreBouton(TtplBlocQRB* palette, TFormulaireQRB* formulaire, const B& b)
+{
+    TtplBlocQRB* c = nullptr;
+    contenus::AjouteBloc(palette, BlocItem, c);
+    if (!b.Id.empty()) {
+        c->EcritParametre("Id", b.Id);
+        if (formulaire && !b.StyleCreation.empty())
+            TFormulaireQRB::EcritFormuleZone(formulaire, StyleCreation, b.Id, b.StyleCreation);
+        if (formulaire && !b.StyleToujours.empty())
+            TFormulaireQRB::EcritFormuleZone(formulaire, StyleToujours, b.Id, b.StyleToujours);
+    }
+    if (!b.NomCleLien.empty())
+        c->EcritParametre("NomCleLien", b.NomCleLien);
+    else if (!b.NomCleAide.empty())
+        c->EcritParametre("NomCleAide", b.NomCleAide);
+    else if (b.TypeUploadOk) {
+        c->EcritParametre("TypeUploadOk", "1");
+        if (b.FichierEncapsuleBddOk) {
+            c->EcritParametre("FichierEncapsuleBddOk", "1");
+            EcritSiNonVide(c, "NomTableStockage", b.NomTableStockage);
+            EcritSiNonVide(c, "ChampBinaireStockage", b.ChampBinaireStockage);
+            EcritSiNonVide(c, "ChampNomFichierStockage", b.ChampNomFichierStockage);
+            EcritSiNonVide(c, "ChampTailleFichierStockage", b.ChampTailleFichierStockage);
+            EcritSiNonVide(c, "ChampTypeFichierStockage", b.ChampTypeFichierStockage);
+            EcritSiNonVide(c, "ChampDateFichierStockage", b.ChampDateFichierStockage);
+            c->EcritParametre("CreationTableStockageOk", b.CreationTableStockageOk ? "1" : "0");
+            for (size_t n = 0; n < B::NombreChampsInitialises; ++n)
+                if (!b.ChampInitialise[n].empty() && !b.ValeurInitialisee[n].empty()) {
+                    c->EcritParametre("ChampInitialise" + std::to_string(n + 1), b.ChampInitialise[n]);
+                    c->EcritParametre("ValeurInitialisee" + std::to_string(n + 1), b.ValeurInitialisee[n]);
+                }
+        } else {
+            EcritSiNonVide(c, "RepertoireBaseUpload", b.RepertoireBaseUpload);
+            EcritSiNonVide(c, "RepertoireAdditionnelDestinationFichierLocal",
+                           b.RepertoireAdditionnelDestinationFichierLocal);
+        }
+        EcritSiNonVide(c, "IdZoneAffichageRepFicDistant", b.IdZoneAffichageRepFicDistant);
+        EcritSiNonVide(c, "IdZoneImageARafraichir", b.IdZoneImageARafraichir);
+        EcritSiNonVide(c, "IdZoneListeFichiersARafraichir", b.IdZoneListeFichiersARafraichir);
+        EcritSiNonVide(c, "IdListeStandardAActualiser", b.IdListeStandardAActualiser);
+        EcritSiNonVide(c, "ExtensionsFichiersAutorisees", b.ExtensionsFichiersAutorisees);
+        if (b.AjustementImageOk) {
+            c->EcritParametre("AjustementImageOk", "1");
+            c->EcritParametre("AjustementLargeurMaximale", b.AjustementLargeurMaximale);
+            c->EcritParametre("AjustementHauteurMaximale", b.AjustementHauteurMaximale);
+        }
+        if (b.CreationVignetteOk) {
+            c->EcritParametre("CreationVignetteOk", "1");
+            c->EcritParametre("VignetteLargeurDefinie", b.VignetteLargeurDefinie);
+            c->EcritParametre("VignetteHauteurDefinie", b.VignetteHauteurDefinie);
+        }
+        if (b.FichierEncapsuleBddOk) {
+            EcritSiNonVide(c, "ChampContenuVignette", b.ChampContenuVignette);
+            EcritSiNonVide(c, "ChampNomVignette", b.ChampNomVignette);
+            EcritSiNonVide(c, "ChampTailleVignette", b.ChampTailleVignette);
+            EcritSiNonVide(c, "ChampTypeVignette", b.ChampTypeVignette);
+            EcritSiNonVide(c, "ChampDateVignette", b.ChampDateVignette);
+        } else
+            EcritSiNonVide(c, "RepertoireDestinationVignette", b.RepertoireDestinationVignette);
+        if (b.AccesRetoucheImageOk)
+            c->EcritParametre("AccesRetoucheImageOk", "1");
+        if (b.RenommerFichierOk)
+            c->EcritParametre("RenommerFichierOk", "1");
+        EcritSiNonVide(c, "TailleLimiteTelechargement", b.TailleLimiteTelechargement);
+        EcritSiNonVide(c, "ConteneurDragDrop", b.ConteneurDragDrop);
+    }
+    EcritSiNonVide(c, "NomImageAssociee", b.NomImageAssociee);
+    for (const contenus::LangueRang& l : contenus::Langues())
+        contenus::EcritTexte(c, "BulleAide", l, b.BullesAide);
+    if (b.Invisible)
+        c->EcritParametre("Invisible", "1");
+    EcritSiNonVide(c, "ShortCut", b.ShortCut);
+    if (b.InhiberSiFormulaireNON)
+        c->EcritParametre("InhiberSiFormulaireNON", "1");
+}
+
+void TStrPalette::Supprime(TtplBlocQRB* ecran, TFormulaireQRB* formulaire, const std::string& nom) const
+{
+    if (!ecran || !contenus::ChercheBloc(ecran, BlocPalette, nom))
+        return;
+    if (formulaire)
+        for (const auto& b : Boutons) {
+            TFormulaireQRB::SupprimeFormuleZone(formulaire, StyleCreation, b->Id);
+            TFormulaireQRB::SupprimeFormuleZone(formulaire, StyleToujours, b->Id);
+        }
+    contenus::SupprimeBloc(ecran, BlocPalette, nom);
+}

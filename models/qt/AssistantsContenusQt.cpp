@@ -1,0 +1,33 @@
+#include "models/qt/AssistantsContenusQt.h"
+
+#include "models/qt/FAssistantMenu.h"
+#include "models/qt/FAssistantPalette.h"
+#include "models/qt/FAssistantSlide.h"
+#include "zones/SurfaceConception.h"
+
+namespace {
+
+QWidget* Proprietaire(const TEditionContenu& e)
+{
+    return dynamic_cast<QWidget*>(e.Proprietaire);
+}
+
+} // namespace
+
+bool TAssistantsContenusQt::Menu(TEditionContenu& edition, TStrDlgMenu& menu)
+{
+    TFenAssistantMenu f(Proprietaire(edition), edition, menu);
+    return f.exec() == plat::TDialogueBase::ResultatOk;
+}
+
+bool TAssistantsContenusQt::Slide(TEditionContenu& edition, TStrSlide& slide)
+{
+    TFenAssistantSlide f(Proprietaire(edition), edition, slide);
+    return f.exec() == plat::TDialogueBase::ResultatOk;
+}
+
+bool TAssistantsContenusQt::Palette(TEditionContenu& edition, TStrPalette& palette)
+{
+    TFenAssistantPalette f(Proprietaire(edition), edition, palette);
+    return f.exec() == plat::TDialogueBase::ResultatOk;
+}

@@ -1,0 +1,151 @@
+// The content wizards driven offscreen: fields filled from the zone and the model, OK writes
+// them back (identifier normalised), entries added and removed, names leading out of the
+// dossier refused with a message, Cancel leaves everything.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "models/StrDlgMenu.h"
+#include "models/StrPalette.h"
+#include "models/StrSlide.h"
+#include "models/qt/FAssistantMenu.h"
+#include "models/qt/FAssistantPalette.h"
+#include "models/qt/FAssistantSlide.h"
+#include "platform/Services.h"
+#include "tests/support/FauxServiceMessages.h"
+#include "tests/zones/EnvironnementZones.h"
+#include "zones/ContenusZones.h"
+
+namespace {
+
+class Assistants : public ::testing::Test {
+protected:
+    Assistants()
+    {
+        e.Id = "M1";
+        e.Gauche = 12;
+        e.Haut = 34;
+        e.AncrageHorizontal = 2;
+        e.AncrageVertical = 3;
+    }
+    EnvironnementZones env;
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
+    TEditionContenu e;
+};
+
+TEST_F(Assistants, MenuWizardEditsTheZoneAndTheTopLevelArticles)
+{
+    TStrDlgMenu menu;
+    menu.TypeMenu = 1;
+    TFenAssistantMenu f(nullptr, e, menu);
+    EXPECT_EQ(f.Champs->edtId->text(), "M1");
+    EXPECT_EQ(f.Champs->edtPositionGauche->text(), "12");
+    EXPECT_EQ(f.Champs->cboAncrageHorizontal->currentIndex(), 1);
+    EXPECT_EQ(f.Champs->cboAncrageVertical->currentIndex(), 2);
+    EXPECT_EQ(f.cboTypeMenu->currentIndex(), 1);
+    f.Articles->edtElement->setText("Clients");
+    f.Articles->btnAjouter->click();
+    f.Articles->edtElement->setText("Quitter");
+    f.Articles->btnAjouter->click();
+    f.Articles->lstElements->setCurrentRow(0);
+    f.Articles->btnSupprimer->click();
+    f.Champs->edtId->setText("menu principal");
+    f.Champs->edtPositionHaut->setText("50");
+    f.cboTypeMenu->setCurrentIndex(0);
+    f.cboTheme->setCurrentIndex(2);
+    f.accept();
+    EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
+    EXPECT_EQ(e.Id, "MENU_PRINCIPAL");
+    EXPECT_EQ(e.Haut, 50);
+    EXPECT_EQ(menu.TypeMenu, 0);
+    EXPECT_EQ(menu.NoThemeAssocie, 2);
+    ASSERT_EQ(menu.Articles.size(), 1u);
+    EXPECT_EQ(menu.Articles[0]->Textes.Donne(true, 0), "Quitter");
+    EXPECT_EQ(menu.Articles[0]->Textes.Standard.size(), 2u);   // FR and EN
+}
+
+TEST_F(Assistants, SlideWizardRefusesAFolderOutsideTheDossier)
+{
+    TStrSlide slide;
+    TFenAssistantSlide f(nullptr, e, slide);
+    f.edtRepertoireRelatif->setText("..\\..\\Windows");
+    f.accept();
+    EXPECT_NE(f.result(), plat::TDialogueBase::ResultatOk);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(e.Id, "M1");
+
+    f.Images->edtElement->setText("..\\x.png");
+    f.Images->btnAjouter->click();
+    EXPECT_EQ(f.Images->lstElements->count(), 0);
+    EXPECT_EQ(messages.messages.size(), 2u);
+    f.Images->edtElement->setText("une.png");
+    f.Images->btnAjouter->click();
+    f.edtRepertoireRelatif->setText("vitrine");
+    f.cboDefilementImages->setCurrentIndex(1);
+    f.edtDelaiAttente->setText("3000");
+    f.cboTypeDefilement->setCurrentIndex(1);
+    f.accept();
+    EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
+    EXPECT_EQ(slide.RepertoireRelatif, "vitrine");
+    EXPECT_FALSE(slide.DefilementAutomatique);
+    EXPECT_EQ(slide.DelaiAttente, 3000);
+    EXPECT_EQ(slide.TypeDefilement, "GLISSE");
+    ASSERT_EQ(slide.Items.size(), 1u);
+    EXPECT_EQ(slide.Items[0]->NomImageAssociee, "une.png");
+}
+
+TEST_F(Assistants, SlideWizardOnAWholeFolderDropsTheList)
+{
+    TStrSlide slide;
+    slide.Items.push_back(std::make_unique<TStrItemSlide>());
+    TFenAssistantSlide f(nullptr, e, slide);
+    f.grpTypeSource->setCurrentIndex(1);
+    f.cboRepertoireBase->setCurrentIndex(2);
+    f.accept();
+    EXPECT_FALSE(slide.RepertoireFixeOk);
+    EXPECT_EQ(slide.RepertoireBase, "<REP_DOSSIER_WORK_USERS>");
+    EXPECT_TRUE(slide.Items.empty());
+}
+
+TEST_F(Assistants, PaletteWizardEditsSizesClassAndButtons)
+{
+    TStrPalette palette;
+    e.ClasseCSS = "barre";
+    TFenAssistantPalette f(nullptr, e, palette);
+    EXPECT_EQ(f.edtClasseCSS->text(), "barre");
+    EXPECT_EQ(f.edtCoefZoom->text(), "1.25");
+    f.edtLargeurBouton->setText("24");
+    f.edtIntervalleBoutons->setText("4");
+    f.edtCoefZoom->setText("1,5");
+    f.edtClasseCSS->setText("outils");
+    for (const char* nom : {"a.png", "b.png", "/etc/passwd"}) {
+        f.Boutons->edtElement->setText(nom);
+        f.Boutons->btnAjouter->click();
+    }
+    EXPECT_EQ(messages.messages.size(), 1u);
+    f.accept();
+    EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
+    EXPECT_EQ(e.ClasseCSS, "outils");
+    EXPECT_EQ(palette.LargeurBouton, 24);
+    EXPECT_EQ(palette.IntervalleBoutons, 4);
+    EXPECT_FLOAT_EQ(palette.CoefZoomSmartphone, 1.5f);
+    ASSERT_EQ(palette.Boutons.size(), 2u);
+    EXPECT_EQ(palette.Boutons[1]->NomImageAssociee, "b.png");
+}
+
+TEST_F(Assistants, CancelWritesNothingBack)
+{
+    TStrPalette palette;
+    TFenAssistantPalette f(nullptr, e, palette);
+    f.Champs->edtId->setText("AUTRE");
+    f.edtLargeurBouton->setText("99");
+    f.reject();
+    EXPECT_EQ(e.Id, "M1");
+    EXPECT_EQ(palette.LargeurBouton, 32);
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// The picture slide-show zone: its pictures live in the screen's tpl_slide block named by the zone's
+// identifier; edited in the slide-show wizard.
+// The zone line holds the common part only; the content block is not copied with the zone.
+#include <string>
+
+#include "zones/TableauZoneType.h"
+
+class TZoneTypeHTMLSlide : public TTableauZoneType {
+public:
+    TZoneTypeHTMLSlide(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
+    TZoneTypeHTMLSlide(const TZoneTypeHTMLSlide& source, TSurfaceConception* proprietaire, int gauche, int haut,
+                    int largeur, int hauteur, const std::string& nouvelId);
+    static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
+    {
+        return new TZoneTypeHTMLSlide(surface, bloc);
+    }
+
+    void CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur, int hauteur);
+    // The wizard of the content (zones/EditionContenuZone.h); true on OK.
+    bool AfficheProprietes(TSurfaceConception* proprietaire, TObjetADeplacer* cadre, bool nouvelleZone) override;
+    void EcritLigneZone(std::string& texte, const std::string& indentation) override;
+    // Shows the content; nothing at all on a "Liste standard" screen or in a print layout.
+    void ActualiseControle(bool rafraichir) override;
+};
