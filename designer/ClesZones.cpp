@@ -26,6 +26,8 @@ const TypeCharge* const Types[] = {
     &TypeImage,
     &TypeChamp,
     &TypeBouton,
+    &TypeTraitementIntegre,
+    &TypeGraphique,
     &TypeImageDynamique,
     &TypeMenu,
     &TypePalette,

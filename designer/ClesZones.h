@@ -92,6 +92,8 @@ extern const TypeCharge TypeImage;
 extern const TypeCharge TypeBouton;
 extern const TypeCharge TypeCadre;
 extern const TypeCharge TypeChamp;
+extern const TypeCharge TypeTraitementIntegre;
+extern const TypeCharge TypeGraphique;
 extern const TypeCharge TypeImageDynamique;
 extern const TypeCharge TypeMenu;
 extern const TypeCharge TypePalette;

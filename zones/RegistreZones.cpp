@@ -9,6 +9,8 @@
 #include "zones/ZoneTypeHTMLBoiteCombo.h"
 #include "zones/ZoneTypeHTMLCadre.h"
 #include "zones/ZoneTypeHTMLBouton.h"
+#include "zones/ZoneTypeHTMLGraphique.h"
+#include "zones/ZoneTypeHTMLTraitementIntegre.h"
 #include "zones/ZoneTypeHTMLChamp.h"
 #include "zones/ZoneTypeHTMLCheckBox.h"
 #include "zones/ZoneTypeHTMLImage.h"
@@ -141,6 +143,8 @@ void InscritModelesZones(TRegistreZones& r)
     r.InscritModele(ZONE_CHAMP, &TZoneTypeHTMLChamp::Fabrique);
     r.InscritModele(ZONE_CADRE, &TZoneTypeHTMLCadre::Fabrique);
     r.InscritModele(ZONE_BOUTON, &TZoneTypeHTMLBouton::Fabrique);
+    r.InscritModele(ZONE_TRAITEMENT_INTEGRE, &TZoneTypeHTMLTraitementIntegre::Fabrique);
+    r.InscritModele(ZONE_GRAPHIQUE, &TZoneTypeHTMLGraphique::Fabrique);
     r.InscritModele(ZONE_IMAGE_DYNAMIQUE, &TZoneTypeHTMLImageDynamique::Fabrique);
     r.InscritModele(ZONE_MENU, &TZoneTypeHTMLMenu::Fabrique);
     r.InscritModele(ZONE_PALETTE, &TZoneTypeHTMLPalette::Fabrique);

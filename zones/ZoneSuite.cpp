@@ -95,8 +95,9 @@ bool AfficheInspecteur(TTableauZoneType& zone, TObjetADeplacer* cadre, const TIn
     AjouteSeparateurInspecteur(lignes);
     zone.AjouteLignesGenerales(lignes, false, !(profil && profil->ParametresGeneraux));
 
-    std::string titre;
-    DonneLibelleTypeZone(zone.CodeType, titre);
+    std::string titre = inspecteur.Titre;
+    if (titre.empty())
+        DonneLibelleTypeZone(zone.CodeType, titre);
     if (!plat::Service<TServiceInspecteur>().Execute(lignes, titre))
         return false;
     zone.AppliqueLignesGenerales(lignes, cadre);

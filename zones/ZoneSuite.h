@@ -70,6 +70,7 @@ struct TInspecteur {
     std::function<void()> ApresLignes;
     int SeparateursIdentifiant = 1;
     bool AjusteCadre = true;
+    std::string Titre;   // the inspector's caption; empty: the type's display name
 };
 // True when the user confirmed. Caption: the type's display name.
 bool AfficheInspecteur(TTableauZoneType& zone, TObjetADeplacer* cadre, const TInspecteur& inspecteur);
