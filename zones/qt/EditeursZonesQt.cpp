@@ -1,5 +1,9 @@
 #include "zones/qt/EditeursZonesQt.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include <QWidget>
 
 #include "base/Explode.h"
@@ -7,6 +11,7 @@
 #include "inspector/DispatchEditeurs.h"
 #include "inspector/ParamValeurInspecteur.h"
 #include "zones/ParamBarreMemoHTML.h"
+#include "zones/StructureGraphique.h"
 #include "zones/qt/FAssistantBoutonMemoHTML.h"
 #include "zones/qt/FParametresFichierUploade.h"
 #include "zones/qt/FParametresImageFondBouton.h"
@@ -62,6 +67,29 @@ bool EditeFichiersExclus(TAppelEditeur& a)
     return true;
 }
 
+// The chart kind of a "Graphes" row, typed ("Barre" for horizontal bars), until the chart dialog
+// is built: sets the kind of the row's chart settings in place; the cell shows the kind. A kind
+// that is not one of the charts changes nothing.
+bool EditeGraphique(TAppelEditeur& a)
+{
+    static constexpr std::string_view Types[] = {"Aire",  "Bulle",    "Courbe", "Donut", "Funnel",
+                                                 "Histogramme", "Jauge", "Progress", "Radar", "Secteur"};
+    TStructureGraphique* g = a.Ligne.Graphique;
+    if (!g)
+        return false;
+    TFenSaisieNomCle dialogue(static_cast<QWidget*>(a.Fenetre), a.Ligne.Libelle, a.Valeur);
+    if (dialogue.exec() != plat::TDialogueBase::ResultatOk)
+        return false;
+    const std::string type = dialogue.DonneValeur();
+    const bool barre = type == "Barre";
+    if (!barre && std::find(std::begin(Types), std::end(Types), type) == std::end(Types))
+        return false;
+    g->TypeGraphe = barre ? "Histogramme" : type;
+    g->BarresHorizontales = barre;
+    a.Valeur = type;
+    return true;
+}
+
 } // namespace
 
 void EnregistreEditeursZonesQt()
@@ -74,4 +102,6 @@ void EnregistreEditeursZonesQt()
     EnregistreEditeurInspecteur(NomsEditeurs::TDlgFiltreBDD, EditeNomCle);
     EnregistreEditeurInspecteur(NomsEditeurs::TFenPtesTriGeneral, EditeNomCle);
     EnregistreEditeurInspecteur(NomsEditeurs::TFenListeFichiersExclusAccesQrb, EditeFichiersExclus);
+    EnregistreEditeurInspecteur(NomsEditeurs::TDlgRequeteSQL, EditeNomCle);
+    EnregistreEditeurInspecteur(NomsEditeurs::TFenPtesGraphe, EditeGraphique);
 }

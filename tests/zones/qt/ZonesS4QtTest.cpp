@@ -1,0 +1,147 @@
+// The embedded-processing and chart zones on their real controls: the caption follows the mode or
+// the chart kind; and the plain editors of their "ExpressionSQL" and "Graphes" rows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "inspector/DispatchEditeurs.h"
+#include "inspector/ParamValeurInspecteur.h"
+#include "platform/Services.h"
+#include "platform/TexteAnsi.h"
+#include "qrb/StructQRB.h"
+#include "tests/zones/EnvironnementZones.h"
+#include "tests/zones/qt/SurfaceTestQt.h"
+#include "zones/RegistreZones.h"
+#include "zones/StructureGraphique.h"
+#include "zones/ZoneTypeHTMLGraphique.h"
+#include "zones/ZoneTypeHTMLTraitementIntegre.h"
+#include "zones/qt/AdvGraphique.h"
+#include "zones/qt/AdvTraitementIntegre.h"
+#include "zones/qt/EditeursZonesQt.h"
+#include "zones/qt/FSaisieNomCle.h"
+#include "zones/qt/InscriptionControles.h"
+
+namespace {
+using namespace plat::litteraux;
+
+class ZonesS4Qt : public ::testing::Test {
+protected:
+    ZonesS4Qt()
+    {
+        InscritModelesZones(registre);
+        InscritControlesZones(registre);
+        doc = Document("[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=2\n    [/tpl_config]\n"
+                       "[/tpl_traitement]\n");
+        page.resize(800, 600);
+    }
+    ~ZonesS4Qt() override { doc->Vide(); }
+    TtplBlocQRB* Bloc() { return doc->TrouveBloc("tpl_traitement", 0); }
+
+    EnvironnementZones env;
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> installe {&registre};
+    std::unique_ptr<TStructureQRB> doc;
+    QWidget page;
+    SurfaceTestQt surface {&page, 0, 0, 700, 500, false};
+};
+
+TEST_F(ZonesS4Qt, EmbeddedProcessingCaptionFollowsTheMode)
+{
+    TZoneTypeHTMLTraitementIntegre z(surface.DonneStructure(), Bloc());
+    z.Id = "LISTE";
+    z.CreeControle(&surface, 10, 10, 200, 80);
+    auto* c = dynamic_cast<TAdvTraitementIntegre*>(z.Controle);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->DonneLibelle(), "Traitement SQL intégré"_ansi);
+    z.AffecteNomTraitement("L1");
+    z.ActualiseControle(false);
+    EXPECT_EQ(c->DonneLibelle(), "Liste/Formulaire multi-lignes intégré"_ansi);
+    EXPECT_EQ(c->DonneTitre(), "LISTE");
+    EXPECT_EQ(c->DonneNomTraitement(), "Traitement intégré : L1"_ansi);
+    // A copy is drawn in the source's mode.
+    TZoneTypeHTMLTraitementIntegre copie(z, &surface, 20, 20, 200, 80, "");
+    EXPECT_EQ(dynamic_cast<TAdvTraitementIntegre*>(copie.Controle)->DonneLibelle(),
+              "Liste/Formulaire multi-lignes intégré"_ansi);
+}
+
+TEST_F(ZonesS4Qt, ChartCaptionNamesTheKindAndTheIdentifier)
+{
+    TZoneTypeHTMLGraphique z(surface.DonneStructure(), Bloc());
+    z.Id = "VENTES";
+    z.CreeControle(&surface, 10, 10, 200, 150);
+    auto* c = dynamic_cast<TAdvGraphique*>(z.Controle);
+    ASSERT_NE(c, nullptr);
+    z.Graphique->BarresHorizontales = true;
+    z.ActualiseControle(false);
+    EXPECT_EQ(c->DonneLibelle(), "Graphique : Barre");
+    EXPECT_EQ(c->DonneTitre(), "Nom clé :VENTES"_ansi);
+    z.Graphique->TypeGraphe = "Secteur";
+    z.ActualiseControle(false);
+    EXPECT_EQ(c->DonneLibelle(), "Graphique : Barre");
+    z.Graphique->BarresHorizontales = false;
+    z.ActualiseControle(false);
+    EXPECT_EQ(c->DonneLibelle(), "Graphique : Secteur");
+}
+
+class GrilleVide : public TGrilleInspecteur {
+public:
+    std::string ValeurParLibelle(std::string_view) const override { return {}; }
+    bool ExisteLibelle(std::string_view) const override { return false; }
+};
+
+// Types `texte` into the one-line dialog that the next modal run shows and closes it with OK.
+void Saisit(const std::string& texte)
+{
+    QTimer::singleShot(0, [texte] {
+        auto* d = dynamic_cast<TFenSaisieNomCle*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->edtNom->setText(QString::fromLatin1(texte.c_str()));
+        d->btnOK->click();
+    });
+}
+
+TEST(EditeursS4Qt, ChartKindTypedIntoTheRowsSettings)
+{
+    EnregistreEditeursZonesQt();
+    GrilleVide grille;
+    TStructureGraphique g;
+    TParamValeurInspecteur ligne;
+    ligne.AvecEditeur = true;
+    ligne.TypeEditeur = "Graphes";
+    ligne.Graphique = &g;
+    const struct {
+        const char* saisie;
+        bool ok;
+        const char* type;
+        bool barres;
+    } cas[] = {{"Barre", true, "Histogramme", true},
+               {"Donut", true, "Donut", false},
+               {"Camembert", false, "Donut", false},
+               {"Histogramme", true, "Histogramme", false}};
+    for (const auto& k : cas) {
+        std::string cellule = "avant";
+        Saisit(k.saisie);
+        EXPECT_EQ(AdvStringGridButtonClick(ligne, cellule, grille, nullptr), k.ok) << k.saisie;
+        EXPECT_EQ(cellule, k.ok ? k.saisie : "avant");
+        EXPECT_EQ(g.TypeGraphe, k.type);
+        EXPECT_EQ(g.BarresHorizontales, k.barres);
+    }
+}
+
+TEST(EditeursS4Qt, QueryTypedIntoTheCell)
+{
+    EnregistreEditeursZonesQt();
+    GrilleVide grille;
+    TParamValeurInspecteur ligne;
+    ligne.AvecEditeur = true;
+    ligne.TypeEditeur = "ExpressionSQL";
+    std::string cellule = "SELECT 1";
+    Saisit("SELECT A, B FROM T");
+    EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
+    EXPECT_EQ(cellule, "SELECT A, B FROM T");
+}
+
+} // namespace
