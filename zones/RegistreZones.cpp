@@ -17,6 +17,10 @@
 #include "zones/ZoneTypeHTMLLibelle.h"
 #include "zones/ZoneTypeHTMLMemo.h"
 #include "zones/ZoneTypeHTMLSaisie.h"
+#include "zones/ZoneTypeHTMLVideo.h"
+#include "zones/ZoneTypeHTMLProgrammeExterne.h"
+#include "zones/ZoneTypeHTMLLigne.h"
+#include "zones/ZoneTypeHTMLCadreSimple.h"
 #include "zones/ZoneTypeHTMLImageDynamique.h"
 #include "zones/ZoneTypeHTMLMenu.h"
 #include "zones/ZoneTypeHTMLPalette.h"
@@ -145,6 +149,10 @@ void InscritModelesZones(TRegistreZones& r)
     r.InscritModele(ZONE_BOUTON, &TZoneTypeHTMLBouton::Fabrique);
     r.InscritModele(ZONE_TRAITEMENT_INTEGRE, &TZoneTypeHTMLTraitementIntegre::Fabrique);
     r.InscritModele(ZONE_GRAPHIQUE, &TZoneTypeHTMLGraphique::Fabrique);
+    r.InscritModele(ZONE_VIDEO, &TZoneTypeHTMLVideo::Fabrique);
+    r.InscritModele(ZONE_PROGRAMME_EXTERNE, &TZoneTypeHTMLProgrammeExterne::Fabrique);
+    r.InscritModele(ZONE_LIGNE, &TZoneTypeHTMLLigne::Fabrique);
+    r.InscritModele(ZONE_CADRE_SIMPLE, &TZoneTypeHTMLCadreSimple::Fabrique);
     r.InscritModele(ZONE_IMAGE_DYNAMIQUE, &TZoneTypeHTMLImageDynamique::Fabrique);
     r.InscritModele(ZONE_MENU, &TZoneTypeHTMLMenu::Fabrique);
     r.InscritModele(ZONE_PALETTE, &TZoneTypeHTMLPalette::Fabrique);

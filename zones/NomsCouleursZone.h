@@ -1,0 +1,22 @@
+#pragma once
+// Helpers of the drawing and file zones: colour texts read strictly, names kept inside the
+// dossier's folders, and those folders.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace detail {
+
+// "r-g-b" (three whole numbers joined by "-") as a Windows colour, each number taken modulo 256;
+// none for any other text.
+std::optional<std::int32_t> LitCouleurStricte(std::string_view texte);
+// The colour of a text and its flag when it counts (flag on, text a colour); none otherwise.
+std::optional<std::int32_t> CouleurSiActive(const std::string& texte, bool ok);
+// True when `nom` (separators "\" or "/") stays under the folder it is relative to: not
+// absolute, no drive or scheme, no ".." part. The empty name is safe.
+bool EstNomRelatifSur(std::string_view nom);
+// The open dossier's folder, a "\" appended when missing, then `sousRepertoire`.
+std::string RepertoireDuDossier(std::string_view sousRepertoire);
+
+} // namespace detail

@@ -1,0 +1,137 @@
+#include "zones/ZoneTypeHTMLCadreSimple.h"
+
+#include "inspector/ParamValeurInspecteur.h"
+#include "qrb/TypesZones.h"
+#include "zones/AdvControle.h"
+#include "zones/ControlesSuite.h"
+#include "zones/NomsCouleursZone.h"
+#include "zones/OutilsLigneZone.h"
+#include "zones/StructFenetreIntegree.h"
+#include "zones/SurfaceConception.h"
+#include "zones/TextesS1.h"
+#include "zones/ZoneSuite.h"
+
+namespace tx = textes::zones::s1;
+
+namespace {
+
+// The colour of a side whose border is off.
+constexpr std::int32_t Vert = CouleurRGB(0, 128, 0);
+
+} // namespace
+
+TZoneTypeHTMLCadreSimple::TZoneTypeHTMLCadreSimple(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
+    : TTableauZoneType(surface, bloc)
+{
+    CodeType = ZONE_CADRE_SIMPLE;
+}
+
+TZoneTypeHTMLCadreSimple::TZoneTypeHTMLCadreSimple(const TZoneTypeHTMLCadreSimple& s,
+                                                   TSurfaceConception* proprietaire, int gauche, int haut,
+                                                   int largeur, int hauteur)
+    : TTableauZoneType(s)
+{
+    suite::TermineCopie(*this, s, std::string(), proprietaire, gauche, haut, largeur, hauteur);
+}
+
+TTableauZoneType* TZoneTypeHTMLCadreSimple::Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
+{
+    return new TZoneTypeHTMLCadreSimple(surface, bloc);
+}
+
+void TZoneTypeHTMLCadreSimple::CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur,
+                                            int hauteur)
+{
+    suite::CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur);
+}
+
+std::int32_t TZoneTypeHTMLCadreSimple::DonneCouleurFond() const
+{
+    if (const auto c = detail::CouleurSiActive(CouleurFond, CouleurFondOk))
+        return *c;
+    const TStructFenetreIntegree* s = ComposantProprietaire ? ComposantProprietaire->DonneStructure() : DonneesSurface;
+    if (s)
+        if (const auto c = detail::CouleurSiActive(s->CouleurFond, s->CouleurFondOk))
+            return *c;
+    return CouleurBlanche;
+}
+
+std::int32_t TZoneTypeHTMLCadreSimple::DonneCouleurBordures() const
+{
+    return detail::CouleurSiActive(CouleurBordures, CouleurBorduresOk).value_or(CouleurRGB(0, 0, 0));
+}
+
+void TZoneTypeHTMLCadreSimple::EcritLigneZone(std::string& texte, const std::string& indentation)
+{
+    TTableauZoneType::EcritLigneZone(texte, indentation);
+    if (CouleurFondOk)
+        suite::AjouteTexte(texte, "CouleurFond", CouleurFond, true);
+    suite::AjouteDrapeau(texte, "CouleurFondOk", CouleurFondOk);
+    if (CouleurBorduresOk)
+        suite::AjouteTexte(texte, "CouleurBordures", CouleurBordures, true);
+    suite::AjouteDrapeau(texte, "CouleurBorduresOk", CouleurBorduresOk);
+    std::string cotes;
+    if (BordureGauche)
+        cotes += 'L';
+    if (BordureHaut)
+        cotes += 'T';
+    if (BordureDroite)
+        cotes += 'R';
+    if (BordureBas)
+        cotes += 'B';
+    suite::AjouteTexte(texte, "Bordure", cotes, false);
+    suite::FermeLigne(texte);
+}
+
+void TZoneTypeHTMLCadreSimple::ActualiseControle(bool rafraichir)
+{
+    if (Controle) {
+        Controle->AffecteCouleurFond(DonneCouleurFond());
+        const std::int32_t bordure = DonneCouleurBordures();
+        if (auto* c = dynamic_cast<TControleCadreSimple*>(Controle))
+            c->AffecteBorduresImpression();
+        CouleurBordureHaut = BordureHaut ? bordure : Vert;
+        CouleurBordureGauche = BordureGauche ? bordure : Vert;
+        CouleurBordureDroite = BordureDroite ? bordure : Vert;
+        CouleurBordureBas = BordureBas ? bordure : Vert;
+        Controle->AffecteCouleursBordures(CouleurBordureGauche, CouleurBordureHaut, CouleurBordureDroite,
+                                          CouleurBordureBas);
+        Controle->Redimensionne();
+    }
+    TTableauZoneType::ActualiseControle(rafraichir);
+}
+
+bool TZoneTypeHTMLCadreSimple::AfficheProprietes(TSurfaceConception*, TObjetADeplacer* cadre, bool nouvelleZone)
+{
+    if (nouvelleZone)
+        BordureHaut = BordureBas = BordureGauche = BordureDroite = true;
+    const struct {
+        std::string_view libelle;
+        bool TTableauZoneType::*cote;
+    } cotes[] = {
+        {tx::BordureHaut, &TTableauZoneType::BordureHaut},
+        {tx::BordureBas, &TTableauZoneType::BordureBas},
+        {tx::BordureGauche, &TTableauZoneType::BordureGauche},
+        {tx::BordureDroite, &TTableauZoneType::BordureDroite},
+    };
+    suite::TInspecteur inspecteur;
+    inspecteur.AjusteCadre = false;
+    inspecteur.AjouteLignes = [&](TListeLignesInspecteur& lignes) {
+        suite::AjouteLigneCouleur(lignes, tx::CouleurFond, CouleurFond, BlocProprietaire);
+        suite::AjouteLigneCouleur(lignes, tx::CouleurBordures, CouleurBordures, BlocProprietaire);
+        for (const auto& c : cotes)
+            suite::AjouteLigneOuiNon(lignes, c.libelle, this->*c.cote);
+    };
+    inspecteur.AppliqueLigne = [&](const TParamValeurInspecteur& l) {
+        if (l.EstSection() || l.EstSeparateur())
+            return;
+        if (l.Libelle == tx::CouleurFond)
+            suite::AppliqueCouleur(l, CouleurFond, CouleurFondOk);
+        else if (l.Libelle == tx::CouleurBordures)
+            suite::AppliqueCouleur(l, CouleurBordures, CouleurBorduresOk);
+        for (const auto& c : cotes)
+            if (l.Libelle == c.libelle)
+                this->*c.cote = detail::EstOui(l);
+    };
+    return suite::AfficheInspecteur(*this, cadre, inspecteur);
+}

@@ -1,0 +1,117 @@
+#include "zones/ZoneTypeHTMLLigne.h"
+
+#include "base/Nombres.h"
+#include "inspector/ParamValeurInspecteur.h"
+#include "qrb/TypesZones.h"
+#include "zones/AdvControle.h"
+#include "zones/ControlesSuite.h"
+#include "zones/NomsCouleursZone.h"
+#include "zones/OutilsLigneZone.h"
+#include "zones/SurfaceConception.h"
+#include "zones/TextesS1.h"
+#include "zones/ZoneSuite.h"
+
+namespace tx = textes::zones::s1;
+
+namespace {
+
+// Content size of a new line: its length and its thickness.
+constexpr int LongueurNouvelle = 20;
+constexpr int EpaisseurNouvelle = 1;
+
+} // namespace
+
+TZoneTypeHTMLLigne::TZoneTypeHTMLLigne(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
+    : TTableauZoneType(surface, bloc)
+{
+    CodeType = ZONE_LIGNE;
+}
+
+TZoneTypeHTMLLigne::TZoneTypeHTMLLigne(const TZoneTypeHTMLLigne& s, TSurfaceConception* proprietaire, int gauche,
+                                       int haut, int largeur, int hauteur)
+    : TTableauZoneType(s), Verticale(s.Verticale), Complete(s.Complete)
+{
+    suite::TermineCopie(*this, s, std::string(), proprietaire, gauche, haut, largeur, hauteur);
+}
+
+TTableauZoneType* TZoneTypeHTMLLigne::Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
+{
+    return new TZoneTypeHTMLLigne(surface, bloc);
+}
+
+void TZoneTypeHTMLLigne::CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur,
+                                      int hauteur)
+{
+    suite::CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur);
+}
+
+std::int32_t TZoneTypeHTMLLigne::DonneCouleur() const
+{
+    return detail::CouleurSiActive(CouleurBordures, CouleurBorduresOk).value_or(CouleurRGB(0, 0, 0));
+}
+
+void TZoneTypeHTMLLigne::EcritLigneZone(std::string& texte, const std::string& indentation)
+{
+    TTableauZoneType::EcritLigneZone(texte, indentation);
+    suite::AjouteDrapeau(texte, "Verticale", Verticale);
+    suite::AjouteDrapeau(texte, "Complete", Complete);
+    if (CouleurBorduresOk)
+        suite::AjouteTexte(texte, "CouleurBordures", CouleurBordures, true);
+    suite::AjouteDrapeau(texte, "CouleurBorduresOk", CouleurBorduresOk);
+    suite::FermeLigne(texte);
+}
+
+void TZoneTypeHTMLLigne::ActualiseControle(bool rafraichir)
+{
+    if (!suite::RafraichissementPermis(*this, true))
+        return;
+    if (Controle) {
+        Controle->AffecteCouleurFond(DonneCouleur());
+        if (auto* ligne = dynamic_cast<TControleLigne*>(Controle))
+            ligne->AffecteVerticale(Verticale);
+        Controle->Redimensionne();
+    }
+    TTableauZoneType::ActualiseControle(rafraichir);
+}
+
+bool TZoneTypeHTMLLigne::AfficheProprietes(TSurfaceConception*, TObjetADeplacer* cadre, bool nouvelleZone)
+{
+    suite::TInspecteur inspecteur;
+    inspecteur.AjouteLignes = [&](TListeLignesInspecteur& lignes) {
+        suite::AjouteLigneOuiNon(lignes, tx::LigneVerticale, Verticale);
+        suite::AjouteLigneOuiNon(lignes, tx::LigneComplete, Complete);
+        suite::AjouteLigneCouleur(lignes, tx::Couleur, CouleurBordures, BlocProprietaire);
+    };
+    inspecteur.AppliqueLigne = [&](const TParamValeurInspecteur& l) {
+        if (l.EstSection() || l.EstSeparateur())
+            return;
+        if (l.Libelle == tx::LigneVerticale) {
+            const bool verticale = detail::EstOui(l);
+            // A turned line keeps its length and thickness.
+            if (verticale != Verticale && Controle)
+                Controle->AffecteTailleContenu(Controle->DonneHauteurContenu(), Controle->DonneLargeurContenu());
+            Verticale = verticale;
+        } else if (l.Libelle == tx::LigneComplete) {
+            Complete = detail::EstOui(l);
+        } else if (l.Libelle == tx::Couleur) {
+            suite::AppliqueCouleur(l, CouleurBordures, CouleurBorduresOk);
+        }
+    };
+    inspecteur.ApresLignes = [&] {
+        if (!nouvelleZone || !Controle)
+            return;
+        if (Verticale)
+            Controle->AffecteTailleContenu(EpaisseurNouvelle, LongueurNouvelle);
+        else
+            Controle->AffecteTailleContenu(LongueurNouvelle, EpaisseurNouvelle);
+    };
+    if (!suite::AfficheInspecteur(*this, cadre, inspecteur))
+        return false;
+    if (Controle) {
+        const TSurfaceConception* f = DonneFenetre();
+        const plat::ContextePeripherique dc = f ? f->DonneCanevas() : plat::ContextePeripherique {};
+        LargeurMm = ConvertitPixelsEnMm(dc, Controle->DonneLargeurTotale(), false);
+        HauteurMm = ConvertitPixelsEnMm(dc, Controle->DonneHauteurTotale(), false);
+    }
+    return true;
+}
