@@ -41,6 +41,10 @@ const TypeCharge* const Types[] = {
     &TypeListeBoutonAccesQrb,
     &TypeMultiUsers,
     &TypeFichierEncapsule,
+    &TypeBoutonsMagnetoscope,
+    &TypeMotPasse,
+    &TypeBoutonRadio,
+    &TypeSlideTexte,
 };
 
 } // namespace

@@ -108,4 +108,8 @@ extern const TypeCharge TypeListeBoutonAccesQrb;
 extern const TypeCharge TypeMultiUsers;
 extern const TypeCharge TypeFichierEncapsule;
 
+extern const TypeCharge TypeBoutonsMagnetoscope;
+extern const TypeCharge TypeMotPasse;
+extern const TypeCharge TypeBoutonRadio;
+extern const TypeCharge TypeSlideTexte;
 } // namespace detail::chargement

@@ -30,6 +30,10 @@
 #include "zones/ZoneTypeHTMLListeBoutonAccesQrb.h"
 #include "zones/ZoneTypeHTMLMultiUsers.h"
 #include "zones/ZoneTypeHTMLFichierEncapsule.h"
+#include "zones/ZoneTypeHTMLBoutonsMagnetoscope.h"
+#include "zones/ZoneTypeHTMLMotPasse.h"
+#include "zones/ZoneTypeHTMLBoutonRadio.h"
+#include "zones/ZoneTypeHTMLSlideTexte.h"
 
 namespace {
 
@@ -162,4 +166,8 @@ void InscritModelesZones(TRegistreZones& r)
     r.InscritModele(ZONE_LISTE_BOUTONS_ACCES_QRB, &TZoneTypeHTMLListeBoutonAccesQrb::Fabrique);
     r.InscritModele(ZONE_MULTI_USERS, &TZoneTypeHTMLMultiUsers::Fabrique);
     r.InscritModele(ZONE_FICHIER_ENCAPSULE, &TZoneTypeHTMLFichierEncapsule::Fabrique);
+    r.InscritModele(ZONE_BOUTONS_MAGNETOSCOPE, &TZoneTypeHTMLBoutonsMagnetoscope::Fabrique);
+    r.InscritModele(ZONE_MOT_PASSE, &TZoneTypeHTMLMotPasse::Fabrique);
+    r.InscritModele(ZONE_BOUTON_RADIO, &TZoneTypeHTMLBoutonRadio::Fabrique);
+    r.InscritModele(ZONE_SLIDE_TEXTE, &TZoneTypeHTMLSlideTexte::Fabrique);
 }

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include "platform/Fichiers.h"
 #include "zones/SurfaceConception.h"
 #include "zones/qt/MontreControle.h"
 #include "zones/qt/OutilsControlesQt.h"
@@ -33,7 +34,9 @@ void TAdvBoutonsMagnetoscope::AfficheBoutons(bool debut, const std::string& imag
     Images.clear();
     int x = 0, hauteurMax = 0;
     for (const std::string* chemin : chemins) {
-        const QPixmap image = detail::ChargePixmap(*chemin);
+        // A missing file draws nothing, silently: a refresh of a zone whose picture is gone
+        // must not report it again each time; a file that cannot be read is reported.
+        const QPixmap image = plat::Existe(*chemin) ? detail::ChargePixmap(*chemin) : QPixmap();
         if (!image.isNull()) {
             auto* l = new QLabel(this);
             l->setContentsMargins(0, 0, 0, 0);

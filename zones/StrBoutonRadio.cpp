@@ -1,0 +1,135 @@
+#include "zones/StrBoutonRadio.h"
+
+#include "dossier/ParamLangues.h"
+#include "qrb/StructQRB.h"
+#include "zones/OutilsLigneZone.h"
+
+namespace {
+
+constexpr std::string_view BlocGroupe = "tpl_groupe_radios";
+constexpr std::string_view BlocRadio = "tpl_radio";
+constexpr std::string_view BlocConfig = "tpl_config";
+
+std::string CleTexte(const std::string& code)
+{
+    return "Texte|" + code;
+}
+
+// A new child block of that name appended to `parent`.
+TtplBlocQRB* AjouteBloc(TtplBlocQRB& parent, std::string_view nom)
+{
+    auto bloc = std::make_unique<TtplBlocQRB>(nom, parent.Document, &parent);
+    TtplBlocQRB* b = bloc.get();
+    parent.Enfants.push_back(std::move(bloc));
+    return b;
+}
+
+} // namespace
+
+TStrItemBoutonRadio::TStrItemBoutonRadio()
+    : Textes(std::make_unique<TListeStrings>()), TextesUTF8(std::make_unique<TListeStringsUTF8>())
+{
+}
+
+TStrItemBoutonRadio::TStrItemBoutonRadio(const TStrItemBoutonRadio& source)
+    : TStrItemBoutonRadio()
+{
+    Textes->Copie(*source.Textes);
+    TextesUTF8->Copie(*source.TextesUTF8);
+    Code = source.Code;
+}
+
+TStrBoutonRadio::TStrBoutonRadio(const TStrBoutonRadio& source) : Nom(source.Nom)
+{
+    for (const auto& b : source.Boutons)
+        if (b)
+            Boutons.push_back(std::make_unique<TStrItemBoutonRadio>(*b));
+}
+
+TtplBlocQRB* TStrBoutonRadio::ChercheGroupe(const TtplBlocQRB* ecran, std::string_view nom)
+{
+    const TStructureQRB* doc = detail::DocumentDe(ecran);
+    if (!doc || !ecran)
+        return nullptr;
+    for (int n = 0;; ++n) {
+        TtplBlocQRB* groupe = doc->TrouveSousBloc(ecran, BlocGroupe, n);
+        if (!groupe || doc->LitConfig(groupe, "NomCle") == nom)
+            return groupe;
+    }
+}
+
+void TStrBoutonRadio::Charge(const TtplBlocQRB* ecran, std::string_view nom)
+{
+    const TtplBlocQRB* groupe = ChercheGroupe(ecran, nom);
+    if (!groupe)
+        return;
+    Nom = detail::DocumentDe(ecran)->LitConfig(groupe, "NomCle");
+    LitBoutons(*groupe);
+}
+
+void TStrBoutonRadio::LitBoutons(const TtplBlocQRB& groupe)
+{
+    const TStructureQRB* doc = detail::DocumentDe(&groupe);
+    for (const auto& e : groupe.Enfants) {
+        const auto* radio = e && e->Type == QRB_BLOC ? static_cast<const TtplBlocQRB*>(e.get()) : nullptr;
+        if (!radio || radio->Nom != BlocRadio)
+            continue;
+        auto bouton = std::make_unique<TStrItemBoutonRadio>();
+        if (ParamLangues)
+            for (const auto& l : ParamLangues->Langues) {
+                if (!l)
+                    continue;
+                if (TParamLangues::EstLangueStandard(l->Code))
+                    bouton->Textes->Ajoute(doc->LitConfig(radio, CleTexte(l->Code)));
+                else
+                    bouton->TextesUTF8->Ajoute(doc->LitConfigUTF8(radio, CleTexte(l->Code)));
+            }
+        bool trouve = false;
+        std::string code = doc->LitConfig(radio, "Code", &trouve);
+        if (trouve)
+            bouton->Code = std::move(code);
+        Boutons.push_back(std::move(bouton));
+    }
+}
+
+void TStrBoutonRadio::Enregistre(TtplBlocQRB* ecran, std::string_view nom) const
+{
+    if (!ecran)
+        return;
+    Supprime(ecran, nom);
+    auto groupe = std::make_unique<TtplBlocQRB>(BlocGroupe, ecran->Document, ecran);
+    TtplBlocQRB* g = groupe.get();
+    ecran->InsereBlocApres(groupe.release(), BlocConfig);
+    AjouteBloc(*g, BlocConfig)->EcritParametre("NomCle", nom);
+    for (const auto& b : Boutons)
+        if (b)
+            EcritBouton(*g, *b);
+}
+
+void TStrBoutonRadio::EcritBouton(TtplBlocQRB& groupe, const TStrItemBoutonRadio& bouton)
+{
+    TtplBlocQRB* config = AjouteBloc(*AjouteBloc(groupe, BlocRadio), BlocConfig);
+    config->EcritParametre("Code", bouton.Code);
+    if (!ParamLangues)
+        return;
+    int standard = 0, autre = 0;
+    for (const auto& l : ParamLangues->Langues) {
+        if (!l)
+            continue;
+        if (TParamLangues::EstLangueStandard(l->Code)) {
+            const std::string* t = bouton.Textes->DonneChaine(standard++);
+            if (t && !t->empty())
+                config->EcritParametre(CleTexte(l->Code), *t);
+        } else {
+            const std::string* t = bouton.TextesUTF8->DonneChaine(autre++);
+            if (t && !t->empty())
+                config->EcritParametre(CleTexte(l->Code), "", 0, *t);
+        }
+    }
+}
+
+void TStrBoutonRadio::Supprime(TtplBlocQRB* ecran, std::string_view nom)
+{
+    if (TtplBlocQRB* groupe = ChercheGroupe(ecran, nom))
+        ecran->SupprimeEnfant(groupe);
+}

@@ -1,0 +1,190 @@
+#include "zones/ZoneTypeHTMLBoutonRadio.h"
+
+#include <optional>
+
+#include "dossier/GestionnaireClasseCSS.h"
+#include "inspector/Textes.h"
+#include "qrb/TypesZones.h"
+#include "zones/AdvControle.h"
+#include "zones/ControleBoutonRadio.h"
+#include "zones/NomsCouleursZone.h"
+#include "zones/OutilsLigneZone.h"
+#include "zones/StrBoutonRadio.h"
+#include "zones/TextesS6.h"
+#include "zones/ZoneSuite.h"
+
+namespace ti = textes::inspecteur;
+namespace tx = textes::zones::s6;
+
+namespace {
+
+constexpr std::string_view ElementRadios = "select";
+constexpr std::string_view CleRadios = "BUILDER-RADIOS";
+
+std::string TexteBoutons(const TStrBoutonRadio& groupe)
+{
+    if (groupe.Boutons.empty())
+        return std::string(tx::AucunRadio);
+    std::string t(tx::FmtRadiosParametres);
+    t.replace(t.find("%d"), 2, std::to_string(groupe.Boutons.size()));
+    return t;
+}
+
+// A font or colour row read back: empty clears the text and its flag, filled sets both.
+void AppliqueTexteDrapeau(const TParamValeurInspecteur& l, std::string& texte, bool& ok)
+{
+    texte = l.DonneValeur();
+    ok = !texte.empty();
+}
+
+} // namespace
+
+TZoneTypeHTMLBoutonRadio::TZoneTypeHTMLBoutonRadio(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
+    : TTableauZoneType(surface, bloc)
+{
+    CodeType = ZONE_BOUTON_RADIO;
+}
+
+TZoneTypeHTMLBoutonRadio::TZoneTypeHTMLBoutonRadio(const TZoneTypeHTMLBoutonRadio& s,
+                                                   TSurfaceConception* proprietaire, int gauche, int haut,
+                                                   int largeur, int hauteur, const std::string& nouvelId)
+    : TTableauZoneType(s), PresentationRadios(s.PresentationRadios), CadreRadios(s.CadreRadios),
+      MemoriseDerniereSaisieOk(s.MemoriseDerniereSaisieOk)
+{
+    suite::TermineCopie(*this, s, nouvelId, proprietaire, gauche, haut, largeur, hauteur);
+}
+
+void TZoneTypeHTMLBoutonRadio::CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur,
+                                            int hauteur)
+{
+    suite::CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur);
+    if (auto* r = dynamic_cast<TControleBoutonRadio*>(Controle))
+        r->CreeGroupeRadios(CadreRadios);
+}
+
+bool TZoneTypeHTMLBoutonRadio::Horizontale() const
+{
+    return PresentationRadios == tx::Horizontale;
+}
+
+void TZoneTypeHTMLBoutonRadio::EcritLigneZone(std::string& texte, const std::string& indentation)
+{
+    TTableauZoneType::EcritLigneZone(texte, indentation);
+    if (PoliceOk)
+        suite::AjouteTexte(texte, "Fonte", Fonte, false);
+    if (CouleurFondOk)
+        suite::AjouteTexte(texte, "CouleurFond", CouleurFond, false);
+    if (CouleurTexteOk)
+        suite::AjouteTexte(texte, "CouleurTexte", CouleurTexte, false);
+    suite::AjouteDrapeau(texte, "CouleurFondOk", CouleurFondOk);
+    suite::AjouteDrapeau(texte, "PoliceOk", PoliceOk);
+    suite::AjouteDrapeau(texte, "CouleurTexteOk", CouleurTexteOk);
+    suite::AjouteDrapeau(texte, "CadreRadios", !CadreRadios, "Non");
+    suite::AjouteDrapeau(texte, "PresentationRadios", Horizontale(), tx::Horizontale);
+    suite::AjouteDrapeau(texte, "MemoriseDerniereSaisieOk", MemoriseDerniereSaisieOk);
+    suite::AjouteDrapeau(texte, "InhiberSiFormulaireNON", InhiberSiFormulaireNON, "1");
+    suite::FermeLigne(texte);
+}
+
+void TZoneTypeHTMLBoutonRadio::ActualiseControle(bool rafraichir)
+{
+    if (!suite::RafraichissementPermis(*this, false))
+        return;
+    if (Controle) {
+        TPoliceZone police;
+        const bool avecPolice = Controle->DonnePoliceZone(police);
+        const bool fonte = AppliqueFonte(avecPolice ? &police : nullptr);
+        const std::optional<std::int32_t> fond = detail::CouleurSiActive(CouleurFond, CouleurFondOk);
+        if (fond)
+            Controle->AffecteCouleurFond(*fond);
+        AppliqueStyleCSS(std::string(ElementRadios), std::string(CleRadios), avecPolice ? &police : nullptr, fonte,
+                         nullptr);
+        if (avecPolice)
+            Controle->AffectePoliceZone(police);
+        Controle->AffecteMarges(MargeGauche, MargeHaut, MargeDroite, MargeBas);
+        Controle->AffecteBordures(LargeurBordureGauche, LargeurBordureHaut, LargeurBordureDroite, LargeurBordureBas);
+        Controle->AffecteCouleursBordures(CouleurBordureGauche, CouleurBordureHaut, CouleurBordureDroite,
+                                          CouleurBordureBas);
+        if (!fond && GestionnaireClasseCSS) {
+            std::string classeSurface, classeEcran;
+            DonneClassesCSSParentes(classeSurface, classeEcran);
+            const std::string css = GestionnaireClasseCSS->ChercheValeurPropriete(
+                "background-color", ElementRadios, CleRadios, ClasseCSS, ElementHTML, classeSurface, classeEcran);
+            if (!css.empty())
+                Controle->AffecteCouleurFond(ConvertitCouleurCSS(css));
+        }
+        if (auto* r = dynamic_cast<TControleBoutonRadio*>(Controle)) {
+            TStrBoutonRadio groupe;
+            groupe.Charge(BlocProprietaire, Id);
+            r->CreeGroupeRadios(CadreRadios);
+            if (Horizontale())
+                r->AffecteColonnes(static_cast<int>(groupe.Boutons.size()));
+            r->VideItems();
+            for (const auto& b : groupe.Boutons) {
+                const std::string* t = b && b->Textes->DonneNombre() > 0 ? b->Textes->DonneChaine(0) : nullptr;
+                r->AjouteItem(t ? *t : std::string());
+            }
+        }
+        if (const std::optional<std::int32_t> encre = detail::CouleurSiActive(CouleurTexte, CouleurTexteOk))
+            Controle->AffecteCouleurTexte(*encre);
+        Controle->Redimensionne();
+    }
+    TTableauZoneType::ActualiseControle(rafraichir);
+}
+
+bool TZoneTypeHTMLBoutonRadio::AfficheProprietes(TSurfaceConception*, TObjetADeplacer* cadre, bool)
+{
+    TStrBoutonRadio copie;
+    if (!Id.empty())
+        copie.Charge(BlocProprietaire, Id);
+    const std::string ancienId = Id;
+
+    suite::TInspecteur i;
+    i.AjusteCadre = false;
+    i.AjouteLignes = [&](TListeLignesInspecteur& lignes) {
+        TParamValeurInspecteur* radios = AjouteTypeInspecteur(lignes, tx::ParametrageRadios, TexteBoutons(copie),
+                                                              ti::TypeProprietesRadio, nullptr, false, nullptr,
+                                                              BlocProprietaire);
+        radios->BoutonsRadio = &copie;
+        AjouteComboInspecteur(lignes, tx::Presentation, PresentationRadios, tx::ChoixPresentation, false, false,
+                              nullptr);
+        if (TypeTraitement == 2 || TypeTraitement == 3 || TypeTraitement == 5)
+            suite::AjouteLigneOuiNon(lignes, tx::IgnorerInhiberSi, InhiberSiFormulaireNON);
+        AjouteSeparateurInspecteur(lignes);
+        AjouteSectionInspecteur(lignes, tx::SectionVisuel);
+        AjouteLigneClasseCSS(lignes, std::string(ElementRadios), std::string(CleRadios));
+        AjouteTypeInspecteur(lignes, tx::Police, Fonte, ti::TypeFonte, nullptr, false, nullptr, BlocProprietaire);
+        suite::AjouteLigneCouleur(lignes, tx::CouleurFond, CouleurFond, BlocProprietaire);
+        suite::AjouteLigneCouleur(lignes, tx::CouleurTexte, CouleurTexte, BlocProprietaire);
+        AjouteSeparateurInspecteur(lignes);
+        AjouteSectionInspecteur(lignes, tx::SectionMemorisation);
+        suite::AjouteLigneOuiNon(lignes, tx::MemoriserSaisie, MemoriseDerniereSaisieOk);
+        AjouteSeparateurInspecteur(lignes);
+        AjouteSectionInspecteur(lignes, tx::SectionTache);
+        AjouteTypeInspecteur(lignes, tx::NomTache, NomCleLien, ti::TypeLien, nullptr, false, nullptr,
+                             BlocProprietaire);
+    };
+    i.AppliqueLigne = [&](const TParamValeurInspecteur& l) {
+        if (l.Libelle == tx::ParametrageRadios) {
+            if (Id != ancienId && !ancienId.empty())
+                TStrBoutonRadio::Supprime(BlocProprietaire, ancienId);
+            copie.Enregistre(BlocProprietaire, Id);
+        } else if (l.Libelle == tx::Police) {
+            AppliqueTexteDrapeau(l, Fonte, PoliceOk);
+        } else if (l.Libelle == tx::CouleurFond) {
+            suite::AppliqueCouleur(l, CouleurFond, CouleurFondOk);
+        } else if (l.Libelle == tx::CouleurTexte) {
+            suite::AppliqueCouleur(l, CouleurTexte, CouleurTexteOk);
+        } else if (l.Libelle == tx::Presentation) {
+            PresentationRadios = l.DonneValeur();
+        } else if (l.Libelle == tx::IgnorerInhiberSi) {
+            InhiberSiFormulaireNON = detail::EstOui(l);
+        } else if (l.Libelle == tx::NomTache) {
+            NomCleLien = l.DonneValeur();
+        } else if (l.Libelle == tx::MemoriserSaisie) {
+            MemoriseDerniereSaisieOk = detail::EstOui(l);
+        }
+    };
+    i.ApresLignes = [this] { MarqueModifie(); };
+    return suite::AfficheInspecteur(*this, cadre, i);
+}

@@ -1,0 +1,199 @@
+#include "zones/ZoneTypeHTMLBoutonsMagnetoscope.h"
+
+#include <array>
+#include <string_view>
+
+#include "base/AnalyseFichier.h"
+#include "base/ListeTabStrings.h"
+#include "dossier/GestionnaireBDD.h"
+#include "inspector/ServiceInspecteur.h"
+#include "inspector/Textes.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "qrb/StructQRB.h"
+#include "qrb/TypesZones.h"
+#include "zones/AdvControle.h"
+#include "zones/ControlesSuite.h"
+#include "zones/NomsCouleursZone.h"
+#include "zones/ObjetADeplacer.h"
+#include "zones/OutilsLigneZone.h"
+#include "zones/TextesS6.h"
+#include "zones/ZoneSuite.h"
+
+namespace ti = textes::inspecteur;
+namespace tx = textes::zones::s6;
+
+namespace {
+
+using Z = TZoneTypeHTMLBoutonsMagnetoscope;
+
+// One button: its shown flag, its picture, its rows and its line keys.
+struct Bouton {
+    bool Z::*Visible;
+    std::string Z::*Image;
+    std::string_view LibelleActive;
+    std::string_view LibelleImage;
+    std::string_view CleCachee;
+    std::string_view CleImage;
+};
+
+const std::array<Bouton, 4> Boutons {{
+    {&Z::BoutonDebutVisible, &Z::ImageDebutMagnetoscope, tx::ImageDebutActivee, tx::ImageDebut, "ImageDebutCacheeOk",
+     "ImageDebutMagnetoscope"},
+    {&Z::BoutonPrecedentVisible, &Z::ImagePrecedentMagnetoscope, tx::ImagePrecedentActivee, tx::ImagePrecedent,
+     "ImagePrecedentCacheeOk", "ImagePrecedentMagnetoscope"},
+    {&Z::BoutonSuivantVisible, &Z::ImageSuivantMagnetoscope, tx::ImageSuivantActivee, tx::ImageSuivant,
+     "ImageSuivantCacheeOk", "ImageSuivantMagnetoscope"},
+    {&Z::BoutonFinVisible, &Z::ImageFinMagnetoscope, tx::ImageFinActivee, tx::ImageFin, "ImageFinCacheeOk",
+     "ImageFinMagnetoscope"},
+}};
+
+// What the filter and sort rows offer: the value zones of the document's first standard form
+// and, among them, those named after a field of the database.
+struct ZonesOffertes {
+    TListeTabStrings Zones;
+    TListeStrings Champs;
+    std::string Table;
+};
+
+void RecenseZonesOffertes(ZonesOffertes& o)
+{
+    const TStructureQRB* doc = StructureQRBCourante;
+    const TtplBlocQRB* standard = doc ? doc->TrouveTraitementFormStandard() : nullptr;
+    if (!standard)
+        return;
+    standard->RecenseZones(o.Zones, false, false, false, false);
+    for (int i = 0; i < o.Zones.DonneNombre(); ++i) {
+        const std::string* id = o.Zones.DonneCellule(i, 0);
+        if (id && GestionnaireBDD && GestionnaireBDD->ChercheChamp(*id))
+            o.Champs.Ajoute(*id);
+    }
+    o.Table = doc->LitConfig(standard, "TableBDD");
+}
+
+} // namespace
+
+TZoneTypeHTMLBoutonsMagnetoscope::TZoneTypeHTMLBoutonsMagnetoscope(TStructFenetreIntegree* surface,
+                                                                   TtplBlocQRB* bloc)
+    : TTableauZoneType(surface, bloc)
+{
+    CodeType = ZONE_BOUTONS_MAGNETOSCOPE;
+}
+
+TZoneTypeHTMLBoutonsMagnetoscope::TZoneTypeHTMLBoutonsMagnetoscope(const TZoneTypeHTMLBoutonsMagnetoscope& s,
+                                                                   TSurfaceConception* proprietaire, int gauche,
+                                                                   int haut, int largeur, int hauteur,
+                                                                   const std::string& nouvelId)
+    : TTableauZoneType(s), TriDeplacementMagnetoscope(s.TriDeplacementMagnetoscope), FiltreFixeBDD(s.FiltreFixeBDD),
+      ListeAsservie(s.ListeAsservie), BoutonDebutVisible(s.BoutonDebutVisible),
+      BoutonPrecedentVisible(s.BoutonPrecedentVisible), BoutonSuivantVisible(s.BoutonSuivantVisible),
+      BoutonFinVisible(s.BoutonFinVisible), ImageDebutMagnetoscope(s.ImageDebutMagnetoscope),
+      ImagePrecedentMagnetoscope(s.ImagePrecedentMagnetoscope), ImageSuivantMagnetoscope(s.ImageSuivantMagnetoscope),
+      ImageFinMagnetoscope(s.ImageFinMagnetoscope)
+{
+    suite::TermineCopie(*this, s, nouvelId, proprietaire, gauche, haut, largeur, hauteur);
+}
+
+void TZoneTypeHTMLBoutonsMagnetoscope::CreeControle(TSurfaceConception* proprietaire, int gauche, int haut,
+                                                    int largeur, int hauteur)
+{
+    suite::CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur);
+}
+
+void TZoneTypeHTMLBoutonsMagnetoscope::EcritLigneZone(std::string& texte, const std::string& indentation)
+{
+    TTableauZoneType::EcritLigneZone(texte, indentation);
+    detail::AjouteItem(texte, "TriDeplacementMagnetoscope", TriDeplacementMagnetoscope);
+    for (const Bouton& b : Boutons)
+        suite::AjouteDrapeau(texte, b.CleCachee, !(this->*b.Visible), "1");
+    for (const Bouton& b : Boutons)
+        if (!(this->*b.Image).empty())
+            detail::AjouteItem(texte, b.CleImage, TAnalyseFichier(this->*b.Image).NomFichier);
+    suite::AjouteTexte(texte, "FiltreFixeBDD", FiltreFixeBDD, true);
+    suite::AjouteTexte(texte, "ListeAsservie", ListeAsservie, false);
+    suite::FermeLigne(texte);
+}
+
+void TZoneTypeHTMLBoutonsMagnetoscope::ActualiseControle(bool rafraichir)
+{
+    if (EstImpression())
+        return;
+    if (Controle) {
+        Controle->Redimensionne();
+        if (auto* m = dynamic_cast<TControleMagnetoscope*>(Controle))
+            m->AfficheBoutons(BoutonDebutVisible, ImageDebutMagnetoscope, BoutonPrecedentVisible,
+                              ImagePrecedentMagnetoscope, BoutonSuivantVisible, ImageSuivantMagnetoscope,
+                              BoutonFinVisible, ImageFinMagnetoscope);
+    }
+    TTableauZoneType::ActualiseControle(rafraichir);
+}
+
+bool TZoneTypeHTMLBoutonsMagnetoscope::AfficheProprietes(TSurfaceConception*, TObjetADeplacer* cadre, bool)
+{
+    ZonesOffertes offertes;
+    RecenseZonesOffertes(offertes);
+    const std::string repertoire = detail::RepertoireDuDossier("system\\images\\");
+
+    TListeLignesInspecteur lignes;
+    AjouteLigneIdentifiant(lignes, true, false, false, false);
+    for (const Bouton& b : Boutons) {
+        suite::AjouteLigneOuiNon(lignes, b.LibelleActive, this->*b.Visible);
+        suite::AjouteLigneFichier(lignes, b.LibelleImage, this->*b.Image, repertoire, tx::FiltreImages,
+                                  BlocProprietaire);
+    }
+    TParamValeurInspecteur* tri = AjouteTypeInspecteur(lignes, tx::TriDeplacement, TriDeplacementMagnetoscope,
+                                                       ti::TypeTriDeplacementMagnetoscope, nullptr, false, nullptr,
+                                                       BlocProprietaire);
+    tri->ChampsTri = &offertes.Champs;
+    TParamValeurInspecteur* filtre = AjouteTypeInspecteur(lignes, tx::FiltreFixe, FiltreFixeBDD, ti::TypeFiltreFixeBDD,
+                                                          nullptr, false, nullptr, BlocProprietaire);
+    filtre->ZonesEcran = &offertes.Zones;
+    filtre->TableBDD = offertes.Table;
+    AjouteLigneInspecteur(lignes, tx::ListeAsservie, ListeAsservie, false, nullptr);
+    AjouteSeparateurInspecteur(lignes);
+    AjouteLignesGenerales(lignes, false, !suite::DonneProfil(CodeType)->ParametresGeneraux);
+
+    std::string titre;
+    DonneLibelleTypeZone(CodeType, titre);
+    if (!plat::Service<TServiceInspecteur>().Execute(lignes, titre))
+        return false;
+    AppliqueLignesGenerales(lignes, cadre);
+    for (const auto& ligne : lignes) {
+        if (!ligne)
+            continue;
+        const TParamValeurInspecteur& l = *ligne;
+        for (const Bouton& b : Boutons) {
+            if (l.Libelle == b.LibelleActive)
+                this->*b.Visible = detail::EstOui(l);
+            else if (l.Libelle == b.LibelleImage)
+                this->*b.Image = l.DonneValeur();
+        }
+        if (l.Libelle == tx::TriDeplacement)
+            TriDeplacementMagnetoscope = l.DonneValeur();
+        else if (l.Libelle == tx::FiltreFixe)
+            FiltreFixeBDD = l.DonneValeur();
+        else if (l.Libelle == tx::ListeAsservie)
+            ListeAsservie = l.DonneValeur();
+    }
+
+    bool valide = true;
+    if (!BoutonDebutVisible && !BoutonPrecedentVisible && !BoutonSuivantVisible && !BoutonFinVisible) {
+        BoutonDebutVisible = BoutonPrecedentVisible = BoutonSuivantVisible = BoutonFinVisible = true;
+        plat::Messages().Information("", tx::MsgAucuneImageActivee);
+        valide = false;
+    }
+    for (const Bouton& b : Boutons)
+        if ((this->*b.Image).empty()) {
+            plat::Messages().Information("", tx::MsgImageManquante);
+            valide = false;
+            break;
+        }
+    if (!valide)
+        return false;
+    ActualiseControle(true);
+    if (cadre && Controle) {
+        cadre->FixeHauteur(Controle->DonneHauteurTotale());
+        cadre->FixeLargeur(Controle->DonneLargeurTotale());
+    }
+    return true;
+}

@@ -1,0 +1,142 @@
+#include "zones/ZoneTypeHTMLMotPasse.h"
+
+#include <string_view>
+
+#include "base/AnalyseFichier.h"
+#include "dossier/GestionnaireClasseCSS.h"
+#include "inspector/Textes.h"
+#include "qrb/TypesZones.h"
+#include "zones/AdvControle.h"
+#include "zones/ControleBouton.h"
+#include "zones/NomsCouleursZone.h"
+#include "zones/ObjetADeplacer.h"
+#include "zones/OutilsLigneZone.h"
+#include "zones/TextesS6.h"
+#include "zones/ZoneSuite.h"
+
+namespace ti = textes::inspecteur;
+namespace tx = textes::zones::s6;
+
+namespace {
+
+using Z = TZoneTypeHTMLMotPasse;
+
+struct Regle {
+    bool Z::*Drapeau;
+    std::string_view Libelle;
+    std::string_view Cle;
+};
+
+constexpr Regle Regles[] = {
+    {&Z::Majuscule, tx::Majuscule, "Majuscule"},
+    {&Z::Minuscule, tx::Minuscule, "Minuscule"},
+    {&Z::Numerique, tx::Numerique, "Numerique"},
+    {&Z::Special, tx::Special, "Special"},
+};
+
+} // namespace
+
+TZoneTypeHTMLMotPasse::TZoneTypeHTMLMotPasse(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
+    : TTableauZoneType(surface, bloc)
+{
+    CodeType = ZONE_MOT_PASSE;
+    AlignementCSS = 3;
+}
+
+TZoneTypeHTMLMotPasse::TZoneTypeHTMLMotPasse(const TZoneTypeHTMLMotPasse& s, TSurfaceConception* proprietaire,
+                                             int gauche, int haut, int largeur, int hauteur,
+                                             const std::string& nouvelId)
+    : TTableauZoneType(s), FmlLoginUser(s.FmlLoginUser), Image(s.Image), Majuscule(s.Majuscule),
+      Minuscule(s.Minuscule), Numerique(s.Numerique), Special(s.Special), NbCaracteres(s.NbCaracteres)
+{
+    suite::TermineCopie(*this, s, nouvelId, proprietaire, gauche, haut, largeur, hauteur);
+}
+
+void TZoneTypeHTMLMotPasse::CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur,
+                                         int hauteur)
+{
+    suite::CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur);
+}
+
+void TZoneTypeHTMLMotPasse::EcritLigneZone(std::string& texte, const std::string& indentation)
+{
+    TTableauZoneType::EcritLigneZone(texte, indentation);
+    detail::AjouteItem(texte, "FmlLoginUser", detail::Echappe(FmlLoginUser));
+    if (!Image.empty())
+        detail::AjouteItem(texte, "Image", TAnalyseFichier(Image).NomFichier);
+    for (const Regle& r : Regles)
+        suite::AjouteDrapeau(texte, r.Cle, this->*r.Drapeau);
+    detail::AjouteItem(texte, "NbCaracteres", NbCaracteres);
+    suite::AjouteDrapeau(texte, "InhiberSiFormulaireNON", InhiberSiFormulaireNON, "1");
+    suite::FermeLigne(texte);
+}
+
+void TZoneTypeHTMLMotPasse::ActualiseControle(bool rafraichir)
+{
+    if (!suite::RafraichissementPermis(*this, false))
+        return;
+    if (Controle) {
+        std::string classeSurface, classeEcran;
+        DonneClassesCSSParentes(classeSurface, classeEcran);
+        const TGestionnaireClasseCSS* css = GestionnaireClasseCSS;
+        const std::string fond = css ? css->ChercheValeurPropriete("background-color", "button", "BUILDER-BUTTON",
+                                                                   ClasseCSS, ElementHTML, classeSurface, classeEcran)
+                                     : std::string();
+        if (fond.empty())
+            Controle->AffecteFondProprietaire();
+        else
+            Controle->AffecteCouleurFond(ConvertitCouleurCSS(fond));
+        TPoliceZone police;
+        const bool avecPolice = Controle->DonnePoliceZone(police);
+        AppliqueStyleCSS("img", "BUILDER-IMAGE", avecPolice ? &police : nullptr, false, nullptr);
+        if (avecPolice)
+            Controle->AffectePoliceZone(police);
+        // A name that would lead outside the picture folder shows no picture.
+        if (auto* b = dynamic_cast<TControleBouton*>(Controle))
+            b->ChargeImageFond(detail::EstNomRelatifSur(Image) ? Image : std::string());
+        Controle->AffecteAlignement(AlignementCSS);
+        Controle->Redimensionne();
+    }
+    TTableauZoneType::ActualiseControle(rafraichir);
+}
+
+bool TZoneTypeHTMLMotPasse::AfficheProprietes(TSurfaceConception*, TObjetADeplacer* cadre, bool)
+{
+    suite::TInspecteur i;
+    i.AjusteCadre = false;
+    i.AjouteLignes = [this](TListeLignesInspecteur& lignes) {
+        TParamValeurInspecteur* login = AjouteTypeInspecteur(lignes, tx::LoginUtilisateur, FmlLoginUser,
+                                                             ti::TypeFormule, nullptr, false, nullptr,
+                                                             BlocProprietaire);
+        login->ZonesEcran = ListeChampsFormules.get();
+        TParamValeurInspecteur* image = AjouteTypeInspecteur(
+            lignes, tx::ImageFond, Image.empty() ? std::string(tx::Aucune) : Image, ti::TypeParametresImageFondBouton,
+            detail::RepertoireDuDossier("system\\images\\"), false, nullptr, nullptr);
+        image->ImageFixe = Image;
+        for (const Regle& r : Regles)
+            suite::AjouteLigneOuiNon(lignes, r.Libelle, this->*r.Drapeau);
+        AjouteLigneInspecteur(lignes, tx::NbCaracteres, NbCaracteres, false, nullptr);
+        suite::AjouteLigneOuiNon(lignes, tx::IgnorerInhiberSi, InhiberSiFormulaireNON);
+    };
+    i.AppliqueLigne = [this](const TParamValeurInspecteur& l) {
+        if (l.Libelle == tx::LoginUtilisateur)
+            FmlLoginUser = l.DonneValeur();
+        else if (l.Libelle == tx::ImageFond)
+            Image = l.ImageFixe;
+        else if (l.Libelle == tx::NbCaracteres)
+            NbCaracteres = l.DonneValeur();
+        else if (l.Libelle == tx::IgnorerInhiberSi)
+            InhiberSiFormulaireNON = detail::EstOui(l);
+        for (const Regle& r : Regles)
+            if (l.Libelle == r.Libelle)
+                this->*r.Drapeau = detail::EstOui(l);
+    };
+    // The control follows the selection frame.
+    i.ApresLignes = [this, cadre] {
+        if (cadre && Controle) {
+            Controle->AffecteHauteurContenu(cadre->DonneHauteur());
+            Controle->AffecteLargeurContenu(cadre->DonneLargeur());
+        }
+    };
+    return suite::AfficheInspecteur(*this, cadre, i);
+}

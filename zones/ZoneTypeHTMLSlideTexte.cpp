@@ -1,0 +1,86 @@
+#include "zones/ZoneTypeHTMLSlideTexte.h"
+
+#include "inspector/StrSlideTexte.h"
+#include "platform/Services.h"
+#include "qrb/TypesZones.h"
+#include "zones/AdvControle.h"
+#include "zones/ControlesSuite.h"
+#include "zones/ObjetADeplacer.h"
+#include "zones/OutilsLigneZone.h"
+#include "zones/SurfaceConception.h"
+#include "zones/ZoneSuite.h"
+
+TZoneTypeHTMLSlideTexte::TZoneTypeHTMLSlideTexte(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
+    : TTableauZoneType(surface, bloc)
+{
+    CodeType = ZONE_SLIDE_TEXTE;
+}
+
+TZoneTypeHTMLSlideTexte::TZoneTypeHTMLSlideTexte(const TZoneTypeHTMLSlideTexte& s, TSurfaceConception* proprietaire,
+                                                 int gauche, int haut, int largeur, int hauteur,
+                                                 const std::string& nouvelId)
+    : TTableauZoneType(s), DureeMessage(s.DureeMessage), DureeAnimation(s.DureeAnimation)
+{
+    suite::TermineCopie(*this, s, nouvelId, proprietaire, gauche, haut, largeur, hauteur);
+}
+
+void TZoneTypeHTMLSlideTexte::CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur,
+                                           int hauteur)
+{
+    suite::CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur);
+}
+
+void TZoneTypeHTMLSlideTexte::EcritLigneZone(std::string& texte, const std::string& indentation)
+{
+    TTableauZoneType::EcritLigneZone(texte, indentation);
+    detail::AjouteItem(texte, "DureeMessage", std::to_string(DureeMessage));
+    detail::AjouteItem(texte, "DureeAnimation", std::to_string(DureeAnimation));
+    suite::FermeLigne(texte);
+}
+
+void TZoneTypeHTMLSlideTexte::ActualiseControle(bool rafraichir)
+{
+    if (Controle) {
+        if (auto* t = dynamic_cast<TControleTitre*>(Controle))
+            t->AffecteTitre(Id);
+        Controle->Redimensionne();
+    }
+    TTableauZoneType::ActualiseControle(rafraichir);
+}
+
+bool TZoneTypeHTMLSlideTexte::AfficheProprietes(TSurfaceConception*, TObjetADeplacer* cadre, bool)
+{
+    TStrSlideTexte slides;
+    if (!Id.empty())
+        slides.Charge(BlocProprietaire, Id);
+    const std::string ancienId = Id;
+
+    // The zone's place on its form, as its zone line gives it.
+    const TSurfaceConception* f = DonneFenetre();
+    const int bande = f ? f->DonneLargeurBandeGauche() + f->DonneLargeurPanneauGauche() : 0;
+    const int bord = f ? f->DonneHauteurPanneauHaut() : 0;
+    TParamSlideTexte p;
+    p.DureeAnimation = DureeAnimation;
+    p.DureeMessage = DureeMessage;
+    p.AncrageVertical = AncrageVertical;
+    p.AncrageHorizontal = AncrageHorizontal;
+    p.Gauche = Controle ? Controle->DonneGauche() - bande : 0;
+    p.Haut = Controle ? Controle->DonneHaut() - bord : 0;
+    p.Id = Id;
+    if (!plat::Service<TServiceSlideTexte>().Execute(slides, p))
+        return false;
+
+    DureeAnimation = p.DureeAnimation;
+    DureeMessage = p.DureeMessage;
+    AncrageVertical = p.AncrageVertical;
+    AncrageHorizontal = p.AncrageHorizontal;
+    if (Id != ancienId && !ancienId.empty())
+        TStrSlideTexte::Supprime(BlocProprietaire, ancienId);
+    slides.Enregistre(BlocProprietaire, Id);
+    if (cadre) {
+        cadre->FixeGauche(p.Gauche + bande);
+        cadre->FixeHaut(p.Haut + bord);
+    }
+    MarqueModifie();
+    return true;
+}
