@@ -26,6 +26,7 @@ const TypeCharge* const Types[] = {
     &TypeImage,
     &TypeChamp,
     &TypeBouton,
+    &TypeTexteHTML,
     &TypeTraitementIntegre,
     &TypeGraphique,
     &TypeVideo,

@@ -92,6 +92,7 @@ extern const TypeCharge TypeImage;
 extern const TypeCharge TypeBouton;
 extern const TypeCharge TypeCadre;
 extern const TypeCharge TypeChamp;
+extern const TypeCharge TypeTexteHTML;
 extern const TypeCharge TypeTraitementIntegre;
 extern const TypeCharge TypeGraphique;
 extern const TypeCharge TypeVideo;

@@ -9,6 +9,7 @@
 #include "zones/ZoneTypeHTMLBoiteCombo.h"
 #include "zones/ZoneTypeHTMLCadre.h"
 #include "zones/ZoneTypeHTMLBouton.h"
+#include "zones/ZoneTypeTexteHTML.h"
 #include "zones/ZoneTypeHTMLGraphique.h"
 #include "zones/ZoneTypeHTMLTraitementIntegre.h"
 #include "zones/ZoneTypeHTMLChamp.h"
@@ -151,6 +152,7 @@ void InscritModelesZones(TRegistreZones& r)
     r.InscritModele(ZONE_CHAMP, &TZoneTypeHTMLChamp::Fabrique);
     r.InscritModele(ZONE_CADRE, &TZoneTypeHTMLCadre::Fabrique);
     r.InscritModele(ZONE_BOUTON, &TZoneTypeHTMLBouton::Fabrique);
+    r.InscritModele(ZONE_TEXTE_HTML, &TZoneTypeTexteHTML::Fabrique);
     r.InscritModele(ZONE_TRAITEMENT_INTEGRE, &TZoneTypeHTMLTraitementIntegre::Fabrique);
     r.InscritModele(ZONE_GRAPHIQUE, &TZoneTypeHTMLGraphique::Fabrique);
     r.InscritModele(ZONE_VIDEO, &TZoneTypeHTMLVideo::Fabrique);

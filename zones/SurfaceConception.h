@@ -41,4 +41,7 @@ public:
     // Click on the "objects access" button of a container placed on this surface; the designer
     // opens its current container zone. Nothing by default.
     virtual void BtnClickObjetCadre() {}
+    // Click on the "Paramétrage" button of an HTML-text zone placed on this surface; the designer
+    // edits its current zone's text. Nothing by default.
+    virtual void BtnClickObjetTexteHTML() {}
 };

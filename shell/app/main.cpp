@@ -16,10 +16,13 @@
 #include "shell/qt/ServicesStructureQt.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/EditeursZonesQt.h"
+#include "zones/qt/FenEditeurHTML.h"
 #include "zones/qt/InscriptionControles.h"
 
 int main(int argc, char** argv)
 {
+    // The web views of the HTML editors share the application's GL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("VantorTool");
     // The services outlive the windows declared after them.
@@ -51,6 +54,8 @@ int main(int argc, char** argv)
     TAffichageConnexionLocaleQt affichageConnexionLocale;
     plat::InstalleService<TServicesStructure>(&servicesStructure);
     plat::InstalleService<TAffichageConnexionLocale>(&affichageConnexionLocale);
+    TFabriqueEditeurHTMLSite editeursHTML;
+    plat::InstalleService<TFabriqueEditeurHTML>(&editeursHTML);
 
     TFenPrinc fenetre;
     TFenAttenteChargementQRB attente(&fenetre);

@@ -1,8 +1,8 @@
 #pragma once
 // The HTML editor window that the HTML-text control embeds, as the control uses it, and where
 // the control gets it: an installed service (plat::Service<TFabriqueEditeurHTML>()) that the
-// designer implements over the local site's editor pages. The default gives a read-only view
-// of the raw text.
+// program installs over the local site's editor pages (TFabriqueEditeurHTMLSite,
+// zones/qt/FenEditeurHTML.h). The default gives a read-only view of the raw text.
 #include <memory>
 #include <string>
 

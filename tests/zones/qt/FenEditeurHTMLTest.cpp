@@ -1,0 +1,293 @@
+// The HTML editor window against a real HTTP server on 127.0.0.1 answering like the site's editor
+// scripts: the embedded preview (one hand-over per load, the page in the web view, the raw view
+// when the site cannot be reached, the hand-back when the control goes) and the modal editing
+// of a zone's text through the "Paramétrage" button's flow.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include "dossier/DossierOuvert.h"
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamSiteWeb.h"
+#include "platform/Services.h"
+#include "platform/qt/QtPlatform.h"
+#include "qrb/TypesZones.h"
+#include "tests/support/AttenteGui.h"
+#include "tests/support/FauxServiceMessages.h"
+#include "tests/support/ServeurHttpTest.h"
+#include "tests/support/TestSupport.h"
+#include "tests/zones/EnvironnementZones.h"
+#include "tests/zones/qt/SurfaceTestQt.h"
+#include "zones/ControleCadre.h"
+#include "zones/RegistreZones.h"
+#include "zones/TextesTexteHTML.h"
+#include "zones/ZoneTypeTexteHTML.h"
+#include "zones/qt/AdvTexteHTML.h"
+#include "zones/qt/FenEditeurHTML.h"
+#include "zones/qt/InscriptionControles.h"
+
+namespace {
+
+namespace tx = textes::zones::texte_html;
+
+const std::string CheminSet = "/sources/interne/tinymce_obj/html_editor_set.php";
+const std::string CheminMain = "/sources/interne/tinymce_obj/html_editor_main.php";
+const std::string CheminDel = "/sources/interne/tinymce_obj/html_editor_del.php";
+
+// A surface that opens the modal editor on its HTML-text zone, as the designer's window does.
+class SurfaceEditeur : public SurfaceTestQt {
+public:
+    using SurfaceTestQt::SurfaceTestQt;
+    void BtnClickObjetTexteHTML() override
+    {
+        if (zone)
+            EditeTexteHTML(*zone, this);
+    }
+    TZoneTypeTexteHTML* zone = nullptr;
+};
+
+class FenEditeurHTMLTest : public ::testing::Test {
+protected:
+    FenEditeurHTMLTest()
+    {
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+        serveur.Repond(CheminSet, {200, "OK"});
+        serveur.Repond(CheminDel, {200, "OK"});
+        vttest::ReponseScriptee page {200, "<html><body><p>editeur</p></body></html>"};
+        page.typeContenu = "text/html";
+        serveur.Repond(CheminMain, page);
+        Site(serveur.Url(""));
+        DossierOuvert = &dossier;
+        GestionnaireBDD = &bdd;
+        InscritModelesZones(registre);
+        InscritControlesZones(registre);
+        fenetre.resize(600, 400);
+        surface = new SurfaceEditeur(&fenetre, 0, 0, 600, 400, false);
+    }
+    ~FenEditeurHTMLTest() override
+    {
+        if (doc)
+            doc->Vide();
+        delete surface;
+        DossierOuvert = nullptr;
+        GestionnaireBDD = nullptr;
+    }
+    void Site(const std::string& url)
+    {
+        bdd.Sites.clear();
+        auto s = std::make_unique<TParamSiteWeb>();
+        s->ConnexionLocaleParametrage = true;
+        s->UrlSite = url;
+        bdd.Sites.push_back(std::move(s));
+    }
+    std::vector<vttest::RequeteHttpRecue> Requetes(const std::string& chemin) const
+    {
+        std::vector<vttest::RequeteHttpRecue> r;
+        for (const auto& q : serveur.Requetes())
+            if (q.chemin == chemin)
+                r.push_back(q);
+        return r;
+    }
+    std::unique_ptr<TZoneTypeTexteHTML> Zone(bool impression = false)
+    {
+        doc = Document(std::string(impression ? "[tpl_general]\n    Impression=1\n[/tpl_general]\n" : "") +
+                       "[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=" + (impression ? "4" : "2") +
+                       "\n        TableBDD=CLIENT\n    [/tpl_config]\n[/tpl_traitement]\n");
+        auto z = std::make_unique<TZoneTypeTexteHTML>(surface->DonneStructure(), doc->TrouveBloc("tpl_traitement", 0));
+        z->Id = "HTML1";
+        return z;
+    }
+    static TFenEditeurHTML* Fenetre(TAdvControle* c)
+    {
+        auto* t = dynamic_cast<TAdvTexteHTML*>(c);
+        return t && t->Editeur ? dynamic_cast<TFenEditeurHTML*>(t->Editeur->DonneWidget()) : nullptr;
+    }
+
+    vttest::ServeurHttpTest serveur;
+    vttest::TempDir base;
+    EnvironnementZones env;
+    TDossierOuvert dossier {base.str() + "/dossiers/demo", base.str(), "demo"};
+    TGestionnaireBDD bdd {"demo"};
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> registreInstalle {&registre};
+    TFabriqueEditeurHTMLSite editeurs;
+    plat::ServiceInstalle<TFabriqueEditeurHTML> editeursInstalles {&editeurs};
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles {&messages};
+    std::unique_ptr<TStructureQRB> doc;
+    QWidget fenetre;
+    SurfaceEditeur* surface = nullptr;
+};
+
+// While a QRB loads, the control is made empty, then given the zone's text: one hand-over, of
+// the last text, once the event loop runs; then the web view shows the editor page.
+TEST_F(FenEditeurHTMLTest, EmbeddedPreviewHandsOverOnceAndShowsThePage)
+{
+    auto z = Zone();
+    z->CreeControle(surface, 10, 10, 200, 100);
+    z->ChargeTexte("<p>un</p>");
+    z->ChargeTexte("<p>deux, [trois]</p>");
+    TFenEditeurHTML* f = Fenetre(z->Controle);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(serveur.Requetes().empty());
+    fenetre.show();
+    ASSERT_TRUE(vttest::Attends([&] { return !Requetes(CheminMain).empty(); }, 60000));
+    const auto set = Requetes(CheminSet);
+    ASSERT_EQ(set.size(), 1u);
+    EXPECT_EQ(set[0].corps, "texte=" + TEchangesEditeurHTML::Hexa("<p>deux, [trois]</p>") +
+                                "&repertoire-tmp=" + TEchangesEditeurHTML::Hexa("/dossiers/demo/work/tmp") +
+                                "&fichier-stockage=" + f->DonneEchanges().DonneNomStockage());
+    const auto main = Requetes(CheminMain);
+    EXPECT_EQ(main[0].requete.substr(0, main[0].requete.find("&anti-cache=")),
+              "fichier-stockage=" + f->DonneEchanges().DonneNomStockage() + "&repertoire-tmp=" +
+                  TEchangesEditeurHTML::Hexa("/dossiers/demo/work/tmp") + "&avec-palette=0&avec-bouton-sauver=0");
+    ASSERT_NE(f->Navigateur, nullptr);
+    EXPECT_FALSE(f->Navigateur->isHidden());
+    EXPECT_FALSE(f->EnTexteBrut());
+    EXPECT_EQ(f->windowTitle(), plat::VersQString(tx::TitreEditeur));
+    EXPECT_TRUE(messages.messages.empty());
+
+    // The control goes: the site's copy is deleted; nothing is fetched.
+    z.reset();
+    const auto del = Requetes(CheminDel);
+    ASSERT_EQ(del.size(), 1u);
+    EXPECT_EQ(del[0].corps, "repertoire-tmp=" + TEchangesEditeurHTML::Hexa("/dossiers/demo/work/tmp") +
+                                "&fichier-stockage=" + set[0].corps.substr(set[0].corps.rfind('=') + 1));
+    EXPECT_EQ(serveur.Requetes().size(), 3u);
+}
+
+// A zone destroyed before the event loop ran (a QRB opened and closed at once, or saved by the
+// round trip) makes no request at all.
+TEST_F(FenEditeurHTMLTest, TextNeverHandedOverMakesNoRequest)
+{
+    for (int i = 0; i < 3; ++i) {
+        auto z = Zone();
+        z->CreeControle(surface, 10, 10, 200, 100);
+        z->ChargeTexte("<p>x</p>");
+        auto* t = dynamic_cast<TAdvTexteHTML*>(z->Controle);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->RecupereTexte(), "<p>x</p>");
+        EXPECT_EQ(t->RecupereTexte(), "<p>x</p>");
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(serveur.Requetes().empty());
+}
+
+// The site cannot be reached: the message once, then the raw text read-only under its caption;
+// later texts are shown there without any request.
+TEST_F(FenEditeurHTMLTest, UnreachableSiteFallsBackToTheRawView)
+{
+    vttest::PortMuet muet;
+    for (const std::string& site : {"http://127.0.0.1:" + std::to_string(vttest::PortFerme()),
+                                    "http://127.0.0.1:" + std::to_string(muet.Port()), std::string()}) {
+        SCOPED_TRACE(site);
+        Site(site);
+        messages.messages.clear();
+        auto z = Zone();
+        z->CreeControle(surface, 10, 10, 200, 100);
+        z->ChargeTexte("<p>brut</p>");
+        TFenEditeurHTML* f = Fenetre(z->Controle);
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(vttest::Attends([&] { return f->EnTexteBrut(); }, 60000));
+        EXPECT_EQ(f->MemoHTMLBrut->toPlainText(), "<p>brut</p>");
+        EXPECT_TRUE(f->MemoHTMLBrut->isReadOnly());
+        EXPECT_EQ(f->windowTitle(), plat::VersQString(tx::TitreTexteBrut));
+        EXPECT_EQ(f->Navigateur, nullptr);
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].texte, tx::ConnexionImpossible);
+        z->ChargeTexte("<p>encore</p>");
+        QApplication::processEvents();
+        EXPECT_EQ(f->MemoHTMLBrut->toPlainText(), "<p>encore</p>");
+        EXPECT_EQ(messages.messages.size(), 1u);
+        z.reset();
+    }
+    EXPECT_TRUE(serveur.Requetes().empty());
+}
+
+// The site stops after the hand-over: the control's hand-back fails at once, silently, and the
+// zone goes.
+TEST_F(FenEditeurHTMLTest, HandBackWhenTheSiteIsDownIsSafe)
+{
+    auto site = std::make_unique<vttest::ServeurHttpTest>();
+    site->Repond(CheminSet, {200, "OK"});
+    Site(site->Url(""));
+    auto z = Zone();
+    z->CreeControle(surface, 10, 10, 200, 100);
+    z->ChargeTexte("<p>x</p>");
+    TFenEditeurHTML* f = Fenetre(z->Controle);
+    ASSERT_TRUE(vttest::Attends([&] { return !site->Requetes().empty(); }, 60000));
+    ASSERT_FALSE(f->EnTexteBrut());
+    site.reset();
+    z.reset();
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+// The "Paramétrage" button opens the modal editor: the hand-over with the palette and the save
+// button, the fetch of the saved text, the clean-up; the zone takes the text when it changed.
+TEST_F(FenEditeurHTMLTest, SettingsButtonEditsTheZoneText)
+{
+    struct Cas {
+        std::string sauve;      // what the page saved
+        std::string texte;      // the zone's text afterwards
+        bool modifie;
+    };
+    const Cas cas[] = {
+        {"<p>avant</p>", "<p>avant</p>", false},   // closed without saving
+        {"<p>apr\xE8s</p>\r\n<p>suite</p>", "<p>apr\xE8s</p>", true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.sauve);
+        auto z = Zone();
+        z->CreeControle(surface, 10, 10, 200, 100);
+        z->ChargeTexte("<p>avant</p>");
+        surface->zone = z.get();
+        surface->modifie = false;
+        fenetre.show();
+        std::string nom;
+        QTimer minuterie;
+        minuterie.setInterval(10);
+        QObject::connect(&minuterie, &QTimer::timeout, [&] {
+            auto* modal = qobject_cast<TFenEditeurHTML*>(QApplication::activeModalWidget());
+            if (!modal)
+                return;
+            minuterie.stop();
+            nom = modal->DonneEchanges().DonneNomStockage();
+            EXPECT_EQ(modal->width(), 560);
+            EXPECT_EQ(modal->height(), 500);
+            serveur.Repond("/dossiers/demo/work/tmp/" + nom, {200, c.sauve});
+            modal->reject();
+        });
+        minuterie.start();
+        z->AfficheBoutonParametrage();
+        auto* bouton = qobject_cast<QPushButton*>(surface->childAt(12, 12));
+        ASSERT_NE(bouton, nullptr);
+        EXPECT_EQ(bouton->text(), plat::VersQString(tx::Parametrage));
+        const size_t avant = serveur.Requetes().size();
+        bouton->click();
+        ASSERT_FALSE(nom.empty());
+        EXPECT_EQ(z->Texte, c.texte);
+        EXPECT_EQ(surface->modifie, c.modifie);
+
+        // The modal editor's own requests (the page itself may or may not have been asked for).
+        std::vector<std::string> vues;
+        const auto r = serveur.Requetes();
+        for (size_t i = avant; i < r.size(); ++i)
+            if (r[i].chemin != CheminMain &&
+                (r[i].corps.find(nom) != std::string::npos || r[i].chemin.find(nom) != std::string::npos))
+                vues.push_back(r[i].methode + " " + r[i].chemin);
+        const std::vector<std::string> attendues {"POST " + CheminSet, "GET /dossiers/demo/work/tmp/" + nom,
+                                                  "POST " + CheminDel};
+        EXPECT_EQ(vues, attendues);
+        for (size_t i = avant; i < r.size(); ++i)
+            if (r[i].chemin == CheminSet && r[i].corps.find(nom) != std::string::npos)
+                EXPECT_EQ(r[i].corps.substr(0, r[i].corps.find('&')),
+                          "texte=" + TEchangesEditeurHTML::Hexa("<p>avant</p>"));
+        surface->zone = nullptr;
+    }
+}
+
+} // namespace
