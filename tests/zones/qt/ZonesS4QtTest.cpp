@@ -12,6 +12,7 @@
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
 #include "qrb/StructQRB.h"
+#include "tests/support/FauxServiceMessages.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "tests/zones/qt/SurfaceTestQt.h"
 #include "zones/RegistreZones.h"
@@ -84,6 +85,23 @@ TEST_F(ZonesS4Qt, ChartCaptionNamesTheKindAndTheIdentifier)
     z.Graphique->BarresHorizontales = false;
     z.ActualiseControle(false);
     EXPECT_EQ(c->DonneLibelle(), "Graphique : Secteur");
+}
+
+// Without the preview pictures in the program folder the chart keeps its caption and shows no
+// picture, silently, however often it is refreshed.
+TEST_F(ZonesS4Qt, MissingPreviewPicturesLeaveThePlainChart)
+{
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installeMessages {&messages};
+    TZoneTypeHTMLGraphique z(surface.DonneStructure(), Bloc());
+    z.CreeControle(&surface, 10, 10, 200, 150);
+    z.Controle->AffecteTailleContenu(200, 150);
+    for (const char* type : {"Jauge", "Radar", "Jauge"}) {
+        z.Graphique->TypeGraphe = type;
+        z.ActualiseControle(false);
+    }
+    EXPECT_EQ(dynamic_cast<TAdvGraphique*>(z.Controle)->DonneLibelle(), "Graphique : Jauge");
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 class GrilleVide : public TGrilleInspecteur {
