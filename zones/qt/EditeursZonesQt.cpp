@@ -15,6 +15,7 @@
 #include "zones/qt/FAssistantBoutonMemoHTML.h"
 #include "zones/qt/FParametresFichierUploade.h"
 #include "zones/qt/FParametresImageFondBouton.h"
+#include "zones/qt/FProprietesRadio.h"
 #include "zones/qt/FSaisieNomCle.h"
 
 namespace {
@@ -104,4 +105,5 @@ void EnregistreEditeursZonesQt()
     EnregistreEditeurInspecteur(NomsEditeurs::TFenListeFichiersExclusAccesQrb, EditeFichiersExclus);
     EnregistreEditeurInspecteur(NomsEditeurs::TDlgRequeteSQL, EditeNomCle);
     EnregistreEditeurInspecteur(NomsEditeurs::TFenPtesGraphe, EditeGraphique);
+    EnregistreEditeurProprietesRadio();
 }

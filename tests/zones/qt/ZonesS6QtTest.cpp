@@ -9,7 +9,9 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include "dossier/DossierOuvert.h"
 #include "platform/Services.h"
@@ -23,6 +25,7 @@
 #include "zones/ZoneTypeHTMLBoutonsMagnetoscope.h"
 #include "zones/qt/AdvBoutonRadio.h"
 #include "zones/qt/AdvBoutonsMagnetoscope.h"
+#include "zones/qt/FProprietesRadio.h"
 #include "zones/qt/InscriptionControles.h"
 
 namespace {
@@ -144,6 +147,45 @@ TEST_F(ZonesS6Qt, MediaPicturesThreePixelsApart)
     z.ActualiseControle(false);
     EXPECT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(c->DonneLargeurContenu(), 16 + 3 + 3 + 20 + 3);
+}
+
+TEST(FProprietesRadio, GridOfButtonsWrittenBackOnOkOnly)
+{
+    EnvironnementZones env{{"FR", "RU", "EN"}};
+    TStrBoutonRadio g;
+    auto b = std::make_unique<TStrItemBoutonRadio>();
+    b->Code = "1";
+    b->Textes->Ajoute("Un");
+    b->Textes->Ajoute("One");
+    b->TextesUTF8->Ajoute("\xD0\xA0");
+    g.Boutons.push_back(std::move(b));
+    {
+        TFenProprietesRadio d(nullptr, &g);
+        ASSERT_EQ(d.lstBoutons->rowCount(), 1);
+        EXPECT_EQ(d.lstBoutons->item(0, 1)->text(), "Un");
+        EXPECT_EQ(d.lstBoutons->item(0, 2)->text(), QString::fromUtf8("\xD0\xA0"));
+        EXPECT_EQ(d.lstBoutons->item(0, 3)->text(), "One");
+        d.btnAjouter->click();
+        d.lstBoutons->setItem(1, 0, new QTableWidgetItem("2"));
+        d.lstBoutons->setItem(1, 1, new QTableWidgetItem(QString::fromUtf8("Deux \xC3\xA9")));
+        d.btnMonter->click();
+        d.btnAnnuler->click();
+        EXPECT_EQ(g.Boutons.size(), 1u);   // cancelled: unchanged
+    }
+    TFenProprietesRadio d(nullptr, &g);
+    d.btnAjouter->click();
+    d.lstBoutons->setItem(1, 0, new QTableWidgetItem("2"));
+    d.lstBoutons->setItem(1, 1, new QTableWidgetItem(QString::fromUtf8("Deux \xC3\xA9")));
+    d.btnMonter->click();
+    d.btnOK->click();
+    EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
+    ASSERT_EQ(g.Boutons.size(), 2u);
+    EXPECT_EQ(g.Boutons[0]->Code, "2");
+    EXPECT_EQ(*g.Boutons[0]->Textes->DonneChaine(0), "Deux \xE9");   // 8-bit
+    EXPECT_EQ(*g.Boutons[0]->Textes->DonneChaine(1), "");
+    EXPECT_EQ(*g.Boutons[0]->TextesUTF8->DonneChaine(0), "");
+    EXPECT_EQ(g.Boutons[1]->Code, "1");
+    EXPECT_EQ(*g.Boutons[1]->TextesUTF8->DonneChaine(0), "\xD0\xA0");
 }
 
 } // namespace
