@@ -6,6 +6,7 @@
 #include "designer/ServiceQRBModifie.h"
 #include "designer/qt/FenDoublonsId.h"
 #include "designer/qt/FenetreIntegreeQt.h"
+#include "inspector/qt/FSlideShowTexte.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
 #include "models/ContenusZonesModeles.h"
 #include "models/qt/AssistantsContenusQt.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv)
     TServiceQRBModifieConcepteur qrbModifie;
     plat::InstalleService<TServiceInspecteur>(&inspecteur);
     plat::InstalleService<TServiceQRBModifie>(&qrbModifie);
+    TServiceSlideTexteQt slidesTexte;
+    plat::InstalleService<TServiceSlideTexte>(&slidesTexte);
     EnregistreEditeursInspecteurQt();
     EnregistreEditeursZonesQt();
     TServicesStructureQt servicesStructure;

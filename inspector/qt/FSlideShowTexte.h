@@ -1,0 +1,71 @@
+#pragma once
+// The text slide-show dialogs: the zone's anchors and durations with the list of its slides,
+// and one slide. The table, filter, sort and message of a slide are typed until their choosers
+// are built. The installed TServiceSlideTexte of the program runs the first.
+#include "inspector/StrSlideTexte.h"
+#include "platform/qt/DialogueBase.h"
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeWidget;
+
+// One slide, edited in place on OK.
+class TFenPtesSlideText : public plat::TDialogueBase {
+    Q_OBJECT
+public:
+    TFenPtesSlideText(QWidget* proprietaire, TStrItemSlideTexte* slide);
+
+    QLineEdit* edtDescriptif;
+    QLineEdit* edtTablesBDD;
+    QPlainTextEdit* memoFiltre;
+    QPlainTextEdit* memoTri;
+    QPlainTextEdit* memoMessage;
+    QLineEdit* edtNbEnregExtrait;
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
+
+protected:
+    bool ValideOk() override;
+
+private:
+    TStrItemSlideTexte* slide_;
+};
+
+// The slides (edited in the buffer as the user works) and the zone's settings (written back on
+// OK; the identifier and the position are shown only).
+class TFenSlideShowTexte : public plat::TDialogueBase {
+    Q_OBJECT
+public:
+    TFenSlideShowTexte(QWidget* proprietaire, TStrSlideTexte* slides, TParamSlideTexte* parametres);
+
+    QLineEdit* edtId;
+    QComboBox* cboAncrageHorizontal;
+    QComboBox* cboAncrageVertical;
+    QLineEdit* edtDureeMessage;
+    QLineEdit* edtDureeAnimation;
+    QTreeWidget* lstChamps;
+    QPushButton* btnAjouterZone;
+    QPushButton* btnModifierZone;
+    QPushButton* btnSupprimerZone;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
+
+protected:
+    bool ValideOk() override;
+
+private:
+    void AjouteLigne(const TStrItemSlideTexte& s, int indice);
+    void btnAjouterZoneClick();
+    void btnModifierZoneClick();
+    void btnSupprimerZoneClick();
+    TStrSlideTexte* slides_;
+    TParamSlideTexte* parametres_;
+};
+
+// The dialog as the text slide-show zone runs it, over the active window.
+class TServiceSlideTexteQt : public TServiceSlideTexte {
+public:
+    bool Execute(TStrSlideTexte& slides, TParamSlideTexte& parametres) override;
+};
