@@ -2,7 +2,10 @@
 // back: the same bytes, each zone type with every one of its settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <tuple>
+#include <vector>
 
 #include <QWidget>
 
@@ -155,18 +158,14 @@ protected:
 
 TEST_F(AllerRetour, EveryZoneTypeComesBackByteForByte)
 {
-    for (const char* nom : {"libelle.qrb", "saisie.qrb", "memo.qrb", "case.qrb", "combo.qrb", "image.qrb",
-                            "colonnes.qrb", "opaques.qrb", "bouton.qrb", "cadre.qrb", "champ.qrb",
-                            "imagedynamique.qrb", "imagedynamique-impression.qrb", "menu.qrb", "slide.qrb",
-                            "palette.qrb", "graphique.qrb", "traitementintegre.qrb",
-                            "imagedynamique.qrb", "imagedynamique-impression.qrb", "menu.qrb", "slide.qrb",
-                            "palette.qrb",
-                            "urlincrustee.qrb", "listefichiers.qrb", "boutonsqrb.qrb", "multiusers.qrb",
-                            "fichierencapsule.qrb",
-                            "video.qrb", "programme.qrb", "ligne.qrb", "ligne-impression.qrb", "cadresimple.qrb",
-                            "cadresimple-impression.qrb", "textehtml.qrb", "textehtml-impression.qrb",
-                            "magnetoscope.qrb", "motpasse.qrb", "radio.qrb", "slidetexte.qrb",
-                            "slidetexte-impression.qrb"}) {
+    // Every file of the folder but the UTF-8 one, which needs a UTF-8 dossier (its own test).
+    std::vector<std::string> noms;
+    for (const auto& f : std::filesystem::directory_iterator(vttest::DataDir() / "zones" / "allerretour"))
+        if (f.path().extension() == ".qrb" && f.path().filename() != "utf8.qrb")
+            noms.push_back(f.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    ASSERT_GE(noms.size(), 36u);
+    for (const std::string& nom : noms) {
         const std::string sortie = OuvreEtSauve(nom);
         EXPECT_EQ(Masque(sortie), Masque(lu)) << nom;
         doc->Vide();
