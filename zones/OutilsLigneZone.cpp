@@ -1,5 +1,7 @@
 #include "zones/OutilsLigneZone.h"
 
+#include "base/ChainesUTF8.h"
+#include "base/ListeStrings.h"
 #include "dossier/ParamLangues.h"
 #include "inspector/ParamValeurInspecteur.h"
 #include "inspector/Textes.h"
@@ -47,6 +49,20 @@ TStructureQRB* DocumentDe(const TtplBlocQRB* bloc)
     if (StructureQRBCourante)
         return StructureQRBCourante;
     return bloc ? bloc->Document : nullptr;
+}
+
+void AjouteTextesVides(TListeStrings& standard, TListeStringsUTF8& autres)
+{
+    if (!ParamLangues)
+        return;
+    for (const auto& l : ParamLangues->Langues) {
+        if (!l)
+            continue;
+        if (TParamLangues::EstLangueStandard(l->Code))
+            standard.Ajoute("");
+        else
+            autres.Ajoute("");
+    }
 }
 
 } // namespace detail

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+class TListeStrings;
+class TListeStringsUTF8;
 class TParamValeurInspecteur;
 class TStructureQRB;
 class TtplBlocQRB;
@@ -20,6 +22,9 @@ std::string Echappe(std::string_view texte);
 void AjouteItem(std::string& texte, std::string_view cle, std::string_view valeur);
 // Code of the dossier's language i ("" without languages).
 std::string CodeLangue(int indice);
+// One empty text per configured language: in `standard` for each standard language, in
+// `autres` for each other one, in configuration order.
+void AjouteTextesVides(TListeStrings& standard, TListeStringsUTF8& autres);
 // The document whose settings the zone reads: the current one, else the block's.
 TStructureQRB* DocumentDe(const TtplBlocQRB* bloc);
 

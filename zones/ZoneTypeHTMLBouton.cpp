@@ -90,16 +90,7 @@ TZoneTypeHTMLBouton::TZoneTypeHTMLBouton(TStructFenetreIntegree* surface, TtplBl
     CodeType = ZONE_BOUTON;
     AlignementCSS = 3;
     CreationTableStockageOk = TypeTraitement != 2;
-    if (!ParamLangues)
-        return;
-    for (const auto& l : ParamLangues->Langues) {
-        if (!l)
-            continue;
-        if (TParamLangues::EstLangueStandard(l->Code))
-            TexteBouton->Ajoute("");
-        else
-            TexteBoutonUTF8->Ajoute("");
-    }
+    detail::AjouteTextesVides(*TexteBouton, *TexteBoutonUTF8);
 }
 
 TZoneTypeHTMLBouton::TZoneTypeHTMLBouton(const TZoneTypeHTMLBouton& source, TSurfaceConception* proprietaire,

@@ -54,16 +54,7 @@ TZoneTypeHTMLCadre::TZoneTypeHTMLCadre(TStructFenetreIntegree* surface, TtplBloc
       TexteUTF8(std::make_unique<TListeStringsUTF8>())
 {
     CodeType = ZONE_CADRE;
-    if (!ParamLangues)
-        return;
-    for (const auto& l : ParamLangues->Langues) {
-        if (!l)
-            continue;
-        if (TParamLangues::EstLangueStandard(l->Code))
-            Texte->Ajoute("");
-        else
-            TexteUTF8->Ajoute("");
-    }
+    detail::AjouteTextesVides(*Texte, *TexteUTF8);
 }
 
 TZoneTypeHTMLCadre::TZoneTypeHTMLCadre(const TZoneTypeHTMLCadre& s, TSurfaceConception* proprietaire, int gauche,

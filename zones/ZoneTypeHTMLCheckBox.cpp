@@ -65,16 +65,7 @@ TZoneTypeHTMLCheckBox::TZoneTypeHTMLCheckBox(TStructFenetreIntegree* surface, Tt
       TexteUTF8(std::make_unique<TListeStringsUTF8>())
 {
     CodeType = ZONE_CASE_A_COCHER;
-    if (!ParamLangues)
-        return;
-    for (const auto& l : ParamLangues->Langues) {
-        if (!l)
-            continue;
-        if (TParamLangues::EstLangueStandard(l->Code))
-            Texte->Ajoute("");
-        else
-            TexteUTF8->Ajoute("");
-    }
+    detail::AjouteTextesVides(*Texte, *TexteUTF8);
 }
 
 TZoneTypeHTMLCheckBox::TZoneTypeHTMLCheckBox(const TZoneTypeHTMLCheckBox& source, TSurfaceConception* proprietaire,

@@ -71,16 +71,7 @@ TZoneTypeHTMLLibelle::TZoneTypeHTMLLibelle(TStructFenetreIntegree* surface, Ttpl
       TexteUTF8(std::make_unique<TListeStringsUTF8>())
 {
     CodeType = ZONE_LIBELLE;
-    if (!ParamLangues)
-        return;
-    for (const auto& l : ParamLangues->Langues) {
-        if (!l)
-            continue;
-        if (TParamLangues::EstLangueStandard(l->Code))
-            Texte->Ajoute("");
-        else
-            TexteUTF8->Ajoute("");
-    }
+    detail::AjouteTextesVides(*Texte, *TexteUTF8);
 }
 
 TZoneTypeHTMLLibelle::TZoneTypeHTMLLibelle(const TZoneTypeHTMLLibelle& source, TSurfaceConception* proprietaire,

@@ -31,16 +31,7 @@ TZoneTypeHTMLVideo::TZoneTypeHTMLVideo(TStructFenetreIntegree* surface, TtplBloc
       TitresUTF8(std::make_unique<TListeStringsUTF8>())
 {
     CodeType = ZONE_VIDEO;
-    if (!ParamLangues)
-        return;
-    for (const auto& l : ParamLangues->Langues) {
-        if (!l)
-            continue;
-        if (TParamLangues::EstLangueStandard(l->Code))
-            Titres->Ajoute("");
-        else
-            TitresUTF8->Ajoute("");
-    }
+    detail::AjouteTextesVides(*Titres, *TitresUTF8);
 }
 
 TZoneTypeHTMLVideo::TZoneTypeHTMLVideo(const TZoneTypeHTMLVideo& s, TSurfaceConception* proprietaire, int gauche,
