@@ -49,7 +49,7 @@ function(vt_tests label)
     gtest_discover_tests(test_${label}_qt
       TEST_PREFIX "${label}.qt."
       PROPERTIES LABELS ${label}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VT_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;ASAN_OPTIONS=detect_leaks=0"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VT_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
       DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       DISCOVERY_EXTRA_ARGS "")
   endif()
