@@ -112,6 +112,8 @@ public:
     TSurfaceConception* DonneFenetre() const;
     // True when the zone's document is a print layout.
     bool EstImpression() const;
+    // Stores the control's rectangle in millimetres (left edge less the window's strip).
+    void MemoriseRectangleMm(int gauche, int haut, int largeur, int hauteur);
 
     std::uint16_t CodeType = 0;
     std::string ElementHTML = "div";
@@ -170,8 +172,6 @@ public:
 protected:
     // Marks the zone's document modified, through its window (nothing without one).
     void MarqueModifie() const;
-    // Stores the control's rectangle in millimetres (left edge less the window's strip).
-    void MemoriseRectangleMm(int gauche, int haut, int largeur, int hauteur);
     // Creates the zone's control on `proprietaire` through the zone registry, attaches it and
     // shows the smartphone marker of a mobile zone; the control, or null when none was made.
     TAdvControle* CreeControleInscrit(TSurfaceConception* proprietaire, int gauche, int haut, int largeur, int hauteur);

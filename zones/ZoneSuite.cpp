@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "base/Nombres.h"
 #include "inspector/ServiceInspecteur.h"
 #include "inspector/Textes.h"
 #include "platform/Services.h"
@@ -36,17 +35,6 @@ constexpr std::array<TProfilType, 20> Profils {{
     {1030, true, true, true, true, false},     {1031, false, false, false, false, false},
 }};
 
-// The rectangle in millimetres, on the resolution of the zone's window.
-void MemoriseMm(TTableauZoneType& zone, int gauche, int haut, int largeur, int hauteur)
-{
-    const TSurfaceConception* f = zone.DonneFenetre();
-    const plat::ContextePeripherique dc = f ? f->DonneCanevas() : plat::ContextePeripherique {};
-    zone.GaucheMm = ConvertitPixelsEnMm(dc, gauche - (f ? f->DonneLargeurBandeGauche() : 0), false);
-    zone.HautMm = ConvertitPixelsEnMm(dc, haut, false);
-    zone.LargeurMm = ConvertitPixelsEnMm(dc, largeur, false);
-    zone.HauteurMm = ConvertitPixelsEnMm(dc, hauteur, false);
-}
-
 } // namespace
 
 const TProfilType* DonneProfil(std::uint16_t code)
@@ -67,7 +55,7 @@ TAdvControle* CreeControle(TTableauZoneType& zone, TSurfaceConception* proprieta
     if (zone.Controle && zone.MobileOk && profil && profil->MarqueurMobile)
         zone.Controle->AfficheMarqueurMobile();
     if (profil && profil->PositionMm && zone.EstImpression())
-        MemoriseMm(zone, gauche, haut, largeur, hauteur);
+        zone.MemoriseRectangleMm(gauche, haut, largeur, hauteur);
     return zone.Controle;
 }
 

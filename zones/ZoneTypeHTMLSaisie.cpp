@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "base/Nombres.h"
-#include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/GestionnaireClasseCSS.h"
-#include "dossier/ParamGeneraux.h"
 #include "inspector/ServiceInspecteur.h"
 #include "inspector/Textes.h"
 #include "platform/Messages.h"
@@ -17,6 +15,7 @@
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/ControlesTexte.h"
+#include "zones/ListesFormulesZone.h"
 #include "zones/ObjetADeplacer.h"
 #include "zones/RegistreZones.h"
 #include "zones/StructFenetreIntegree.h"
@@ -34,44 +33,11 @@ using detail::OuiNon;
 using detail::EstOui;
 using detail::Echappe;
 using detail::AjouteItem;
-using detail::DocumentDe;
 
 constexpr std::string_view FormuleToujours = "tpl_formule_toujours";
 constexpr float CoteCaseMm = 5.1f;
 // Widest field measured for a new input, in letters.
 constexpr long long TailleMesureMax = 1000;
-
-std::string_view LibelleTypeRequete(const std::string& type)
-{
-    if (type == "N")
-        return tt::Numerique;
-    if (type == "D")
-        return tt::Date;
-    if (type == "H")
-        return tt::Heure;
-    return tt::AlphaNumerique;
-}
-
-// A step file named by a calling-step key, relative to the dossier's system\config\ folder;
-// empty when the name is absolute or climbs out of that folder.
-std::string CheminEtapeAppelante(const std::string& valeur)
-{
-    std::string nom = valeur.substr(0, valeur.find(';'));
-    for (char& c : nom)
-        if (c == '/')
-            c = '\\';
-    if (nom.empty() || nom[0] == '\\' || nom.find(':') != std::string::npos)
-        return {};
-    size_t debut = 0;
-    while (debut <= nom.size()) {
-        const size_t fin = std::min(nom.find('\\', debut), nom.size());
-        if (nom.compare(debut, fin - debut, "..") == 0)
-            return {};
-        debut = fin + 1;
-    }
-    const std::string rep = DossierOuvert ? DossierOuvert->DonneRepDossier() : std::string();
-    return JoinChemin(rep, "system\\config\\" + nom);
-}
 
 } // namespace
 
@@ -244,48 +210,15 @@ void TZoneTypeHTMLSaisie::RemplitChampsTables()
 {
     ListeChampsTables->Vide();
     const TtplBlocQRB* config = BlocProprietaire ? BlocProprietaire->ChercheBloc("tpl_config", true) : nullptr;
-    if (config && GestionnaireBDD)
-        GestionnaireBDD->ListeChampsDetailles(*ListeChampsTables, config->LitParametre("TableBDD"), false);
-    TListeTabStrings requetes;
-    TtplBlocQRB::RecenseRequetesVirtuelles(BlocProprietaire, requetes, false);
-    for (int i = 0; i < requetes.DonneNombre(); ++i) {
-        const std::string* id = requetes.DonneCellule(i, 0);
-        const std::string* type = requetes.DonneCellule(i, 1);
-        ListeChampsTables->AjouteLigne(id ? *id : std::string(),
-                                       std::string(LibelleTypeRequete(type ? *type : std::string())));
-    }
+    detail::AjouteChampsTables(*ListeChampsTables, config ? config->LitParametre("TableBDD") : std::string(),
+                               BlocProprietaire);
 }
 
 void TZoneTypeHTMLSaisie::RemplitAutresFormules(TParamValeurInspecteur& ligne)
 {
-    const TStructureQRB* doc = DocumentDe(BlocProprietaire);
-    for (int n = 1; doc; ++n) {
-        bool trouve = false;
-        const std::string valeur = doc->LitGeneral("TraitementAppelant" + std::to_string(n), &trouve);
-        if (!trouve)
-            break;
-        const std::string chemin = CheminEtapeAppelante(valeur);
-        if (chemin.empty())
-            continue;
-        TStructureQRB appelant;
-        if (!appelant.ChargeFichier(chemin, ParamGeneraux ? std::string_view(ParamGeneraux->CharSet) : std::string_view()))
-            continue;
-        appelant.RecenseZones(*ListeAutresFormules, false, false, false, false);
-    }
+    ListeAutresFormules->Vide();
     const TStructFenetreIntegree* s = ComposantProprietaire ? ComposantProprietaire->DonneStructure() : nullptr;
-    const TtplBlocQRB* blocBloc = s && s->Formulaire ? s->Formulaire->TrouveAncetrePrefixe("tpl_bloc") : nullptr;
-    const TtplBlocQRB* formules = blocBloc ? blocBloc->ChercheBloc(FormuleToujours, true) : nullptr;
-    if (formules) {
-        for (const auto& e : formules->Enfants)
-            if (const auto* p = dynamic_cast<const TParametreType2QRB*>(e.get()))
-                ListeAutresFormules->AjouteLigne(p->Qualificatif, std::string());
-        ligne.LibelleBoutonZones = tt::AutresFormules;
-        ligne.TitreZones = tt::FormulesExistantes;
-    }
-    if (ListeAutresFormules->DonneNombre() > 0) {
-        ListeAutresFormules->TrieCroissant();
-        ligne.ZonesEcran = ListeAutresFormules.get();
-    }
+    detail::AjouteFormulesExistantes(*ListeAutresFormules, ligne, s ? s->Formulaire : nullptr, BlocProprietaire);
 }
 
 void TZoneTypeHTMLSaisie::AjouteLignesImpression(TListeLignesInspecteur& lignes)

@@ -367,6 +367,17 @@ TEST_F(ZoneSaisie, PrintRowsTypeAndInitialValue)
     EXPECT_EQ(Ligne(*z).find("ValeurInitialeOk"), std::string::npos);
 }
 
+TEST_F(ZoneSaisie, ReopenedPrintRowsOfferEachOtherFormulaOnce)
+{
+    Charge(2, true);
+    auto z = Nouvelle("MEMO1");
+    TFormulaireQRB::EcritFormuleZone(formulaire, "tpl_formule_toujours", "MEMO2", "=2");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
+    ASSERT_EQ(z->ListeAutresFormules->DonneNombre(), 1);
+    EXPECT_EQ(*z->ListeAutresFormules->DonneCellule(0, 0), "MEMO2");
+}
+
 TEST_F(ZoneSaisie, RefreshColoursAlignmentAndInvisible)
 {
     auto z = Nouvelle("A1");
