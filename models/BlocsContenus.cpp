@@ -128,22 +128,4 @@ void EcritTexte(TtplBlocQRB* config, std::string_view prefixe, const LangueRang&
         config->EcritParametre(cle, "", 0, t);
 }
 
-bool NomRelatifSur(std::string_view nom)
-{
-    if (!nom.empty() && (nom[0] == '\\' || nom[0] == '/'))
-        return false;
-    if (nom.find(':') != std::string_view::npos)
-        return false;
-    size_t debut = 0;
-    while (debut <= nom.size()) {
-        size_t fin = nom.find_first_of("\\/", debut);
-        if (fin == std::string_view::npos)
-            fin = nom.size();
-        if (nom.substr(debut, fin - debut) == "..")
-            return false;
-        debut = fin + 1;
-    }
-    return true;
-}
-
 } // namespace contenus

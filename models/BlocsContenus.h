@@ -45,8 +45,4 @@ void LitTextes(const TtplBlocQRB* bloc, std::string_view prefixe, TextesLangues&
 // Writes `prefixe|code` of a language into `config` when its text is not empty.
 void EcritTexte(TtplBlocQRB* config, std::string_view prefixe, const LangueRang& langue, const TextesLangues& textes);
 
-// A file or folder name read from a block that stays inside the folder it is relative to:
-// not absolute, no drive, no ".." part.
-bool NomRelatifSur(std::string_view nom);
-
 } // namespace contenus

@@ -7,6 +7,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
+#include "zones/NomsCouleursZone.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ bool TContenusZonesModeles::ApercuSlide(TtplBlocQRB* ecran, const std::string& n
         apercu.Images.push_back(i->NomImageAssociee);
     if (apercu.RepertoireFixeOk && !apercu.Images.empty()) {
         const std::string& premiere = apercu.Images.front();
-        if (premiere.empty() || !contenus::NomRelatifSur(premiere) ||
+        if (premiere.empty() || !detail::EstNomRelatifSur(premiere) ||
             !plat::Existe(apercu.Repertoire + "\\" + premiere))
             apercu.RepertoireFixeOk = false;
     }
@@ -83,7 +84,7 @@ bool TContenusZonesModeles::ApercuPalette(TtplBlocQRB* ecran, TFormulaireQRB* fo
     apercu.IntervalleBoutons = palette.IntervalleBoutons;
     apercu.Images.clear();
     for (const auto& b : palette.Boutons)
-        apercu.Images.push_back(contenus::NomRelatifSur(b->NomImageAssociee) ? b->NomImageAssociee : std::string());
+        apercu.Images.push_back(detail::EstNomRelatifSur(b->NomImageAssociee) ? b->NomImageAssociee : std::string());
     return !palette.NomCle.empty();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Nombres.h"
 #include "qrb/OutilsQRB.h"
 #include "qrb/StructQRB.h"
+#include "zones/NomsCouleursZone.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::optional<std::int32_t> Entier(const std::string& texte)
 
 std::string TStrSlide::CalculeRepertoire() const
 {
-    if (!contenus::NomRelatifSur(RepertoireRelatif))
+    if (!detail::EstNomRelatifSur(RepertoireRelatif))
         return {};
     std::string r = DossierOuvert ? DossierOuvert->DonneRepDossier() : std::string();
     r += "\\work\\system\\";

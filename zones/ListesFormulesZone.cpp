@@ -8,6 +8,7 @@
 #include "dossier/ParamGeneraux.h"
 #include "inspector/ParamValeurInspecteur.h"
 #include "qrb/StructQRB.h"
+#include "zones/NomsCouleursZone.h"
 #include "zones/OutilsLigneZone.h"
 #include "zones/TextesLibelleSaisie.h"
 
@@ -44,15 +45,8 @@ std::string CheminEtapeAppelante(const std::string& valeur)
 {
     std::string nom = valeur.substr(0, valeur.find(';'));
     std::replace(nom.begin(), nom.end(), '/', '\\');
-    if (nom.empty() || nom[0] == '\\' || nom.find(':') != std::string::npos)
+    if (nom.empty() || !EstNomRelatifSur(nom))
         return {};
-    size_t debut = 0;
-    while (debut <= nom.size()) {
-        const size_t fin = std::min(nom.find('\\', debut), nom.size());
-        if (nom.compare(debut, fin - debut, "..") == 0)
-            return {};
-        debut = fin + 1;
-    }
     const std::string rep = DossierOuvert ? DossierOuvert->DonneRepDossier() : std::string();
     return JoinChemin(rep, "system\\config\\" + nom);
 }

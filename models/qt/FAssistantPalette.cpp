@@ -8,12 +8,12 @@
 #include <QVBoxLayout>
 
 #include "base/Nombres.h"
-#include "models/BlocsContenus.h"
 #include "models/StrPalette.h"
 #include "models/Textes.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "zones/ContenusZones.h"
+#include "zones/NomsCouleursZone.h"
 
 namespace tmo = textes::modeles;
 
@@ -63,7 +63,7 @@ TFenAssistantPalette::TFenAssistantPalette(QWidget* proprietaire, TEditionConten
         const std::string nom = plat::DepuisQString(Boutons->edtElement->text().trimmed());
         if (nom.empty())
             return;
-        if (!contenus::NomRelatifSur(nom)) {
+        if (!detail::EstNomRelatifSur(nom)) {
             plat::Messages().Information(tmo::TitreInformation, tmo::MsgNomImage);
             return;
         }

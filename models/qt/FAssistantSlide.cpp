@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "models/BlocsContenus.h"
 #include "models/StrSlide.h"
 #include "models/Textes.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "zones/ContenusZones.h"
+#include "zones/NomsCouleursZone.h"
 
 namespace tmo = textes::modeles;
 
@@ -76,7 +76,7 @@ TFenAssistantSlide::TFenAssistantSlide(QWidget* proprietaire, TEditionContenu& e
         const std::string nom = plat::DepuisQString(Images->edtElement->text().trimmed());
         if (nom.empty())
             return;
-        if (!contenus::NomRelatifSur(nom)) {
+        if (!detail::EstNomRelatifSur(nom)) {
             plat::Messages().Information(tmo::TitreInformation, tmo::MsgNomImage);
             return;
         }
@@ -107,7 +107,7 @@ void TFenAssistantSlide::Remplit()
 bool TFenAssistantSlide::ValideOk()
 {
     const std::string relatif = plat::DepuisQString(edtRepertoireRelatif->text().trimmed());
-    if (!contenus::NomRelatifSur(relatif)) {
+    if (!detail::EstNomRelatifSur(relatif)) {
         plat::Messages().Information(tmo::TitreInformation, tmo::MsgRepertoireRelatif);
         return false;
     }

@@ -241,17 +241,6 @@ TEST_F(Contenus, BadPaletteSizesKeepTheirDefaults)
     EXPECT_FLOAT_EQ(p.CoefZoomSmartphone, 1.5f);
 }
 
-TEST(NomRelatifSur, RefusesNamesThatLeaveTheirFolder)
-{
-    const std::pair<const char*, bool> cas[] = {
-        {"photo.png", true},     {"sous\\photo.png", true}, {"", true},          {"a..b.png", true},
-        {"..\\x.png", false},    {"a/../../x", false},      {"\\abs.png", false}, {"/etc/passwd", false},
-        {"C:\\x.png", false},    {"..", false},
-    };
-    for (const auto& [nom, sur] : cas)
-        EXPECT_EQ(contenus::NomRelatifSur(nom), sur) << nom;
-}
-
 // Wizards scripted: the given identifier, or a cancel.
 class FauxAssistants : public TAssistantsContenus {
 public:
