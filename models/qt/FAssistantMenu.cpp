@@ -20,7 +20,7 @@ TFenAssistantMenu::TFenAssistantMenu(QWidget* proprietaire, TEditionContenu& edi
 {
     setWindowTitle(plat::VersQString(tmo::TitreMenu));
     auto* f = new QFormLayout;
-    Champs = new assistants::ChampsZone(f, edition, true);
+    Champs = std::make_unique<assistants::ChampsZone>(f, edition, true);
     cboTypeMenu = new QComboBox;
     cboTypeMenu->addItems({plat::VersQString(tmo::MenuHorizontal), plat::VersQString(tmo::MenuAccordeon)});
     cboTypeMenu->setCurrentIndex(menu.TypeMenu == 1 ? 1 : 0);

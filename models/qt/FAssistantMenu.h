@@ -1,6 +1,8 @@
 #pragma once
 // The menu wizard: the zone's identifier, position and anchors, the menu's type and theme, and
 // its top-level articles (their first text); sub-articles are kept as they are.
+#include <memory>
+
 #include "platform/qt/DialogueBase.h"
 #include "models/qt/OutilsAssistants.h"
 
@@ -12,7 +14,7 @@ class TFenAssistantMenu : public plat::TDialogueBase {
 public:
     TFenAssistantMenu(QWidget* proprietaire, TEditionContenu& edition, TStrDlgMenu& menu);
 
-    assistants::ChampsZone* Champs;
+    std::unique_ptr<assistants::ChampsZone> Champs;
     QComboBox* cboTypeMenu;
     QComboBox* cboTheme;
     assistants::ListeSimple* Articles;

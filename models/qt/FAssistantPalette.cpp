@@ -38,7 +38,7 @@ TFenAssistantPalette::TFenAssistantPalette(QWidget* proprietaire, TEditionConten
 {
     setWindowTitle(Q(tmo::TitrePalette));
     auto* f = new QFormLayout;
-    Champs = new assistants::ChampsZone(f, edition, false);
+    Champs = std::make_unique<assistants::ChampsZone>(f, edition, false);
     edtClasseCSS = new QLineEdit(Q(edition.ClasseCSS));
     edtHauteurBouton = ChampEntier(palette.HauteurBouton);
     edtLargeurBouton = ChampEntier(palette.LargeurBouton);

@@ -1,6 +1,8 @@
 #pragma once
 // The palette wizard: the zone's identifier, position, horizontal anchor and CSS class, the
 // buttons' size, spacing and smartphone zoom, and the buttons (their pictures).
+#include <memory>
+
 #include "platform/qt/DialogueBase.h"
 #include "models/qt/OutilsAssistants.h"
 
@@ -12,7 +14,7 @@ class TFenAssistantPalette : public plat::TDialogueBase {
 public:
     TFenAssistantPalette(QWidget* proprietaire, TEditionContenu& edition, TStrPalette& palette);
 
-    assistants::ChampsZone* Champs;
+    std::unique_ptr<assistants::ChampsZone> Champs;
     QLineEdit* edtClasseCSS;
     QLineEdit* edtHauteurBouton;
     QLineEdit* edtLargeurBouton;

@@ -34,7 +34,7 @@ TFenAssistantSlide::TFenAssistantSlide(QWidget* proprietaire, TEditionContenu& e
 {
     setWindowTitle(Q(tmo::TitreSlide));
     auto* f = new QFormLayout;
-    Champs = new assistants::ChampsZone(f, edition, false);
+    Champs = std::make_unique<assistants::ChampsZone>(f, edition, false);
     grpTypeSource = new QComboBox;
     grpTypeSource->addItems({Q(tmo::SourceSelection), Q(tmo::SourceRepertoire)});
     grpTypeSource->setCurrentIndex(slide.RepertoireFixeOk ? 0 : 1);

@@ -1,6 +1,8 @@
 #pragma once
 // The slide-show wizard: the zone's identifier, position and horizontal anchor, where the
 // pictures come from, how they follow one another, and the list of pictures.
+#include <memory>
+
 #include "platform/qt/DialogueBase.h"
 #include "models/qt/OutilsAssistants.h"
 
@@ -13,7 +15,7 @@ class TFenAssistantSlide : public plat::TDialogueBase {
 public:
     TFenAssistantSlide(QWidget* proprietaire, TEditionContenu& edition, TStrSlide& slide);
 
-    assistants::ChampsZone* Champs;
+    std::unique_ptr<assistants::ChampsZone> Champs;
     QComboBox* grpTypeSource;
     QComboBox* cboRepertoireBase;
     QLineEdit* edtRepertoireRelatif;
