@@ -39,8 +39,8 @@ void TAdvChampRetour::PlaceContenu()
         Libelle->move(LargeurBordureGauche + MargeGauche, LargeurBordureHaut + MargeHaut);
     Repere->move(width() - Repere->width(), height() - Repere->height());
     ImagesFond->DisposeImages(LargeurContenu, HauteurContenu, 0, 0, false);
-    Libelle->raise();
-    Repere->raise();
+    detail::MonteAuDessus(Libelle);
+    detail::MonteAuDessus(Repere);
 }
 
 QFont TAdvChampRetour::DonnePolice() const { return Libelle->font(); }

@@ -49,7 +49,7 @@ void TAdvCombo::PlaceContenu()
     const int H = DonneHauteurTotale();
     const QPixmap image = ImageDeroule->pixmap();
     ImageDeroule->setGeometry(width() - image.width() - 1, (H - image.height()) / 2, image.width(), H);
-    ImageDeroule->raise();
+    detail::MonteAuDessus(ImageDeroule);
 }
 
 QFont TAdvCombo::DonnePolice() const

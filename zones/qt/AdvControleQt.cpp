@@ -1,14 +1,94 @@
 #include "zones/qt/AdvControleQt.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "zones/TableauZoneType.h"
 #include "zones/qt/ImagesControles.h"
 #include "zones/qt/OutilsControlesQt.h"
+
+namespace {
+
+// A border panel: a rectangle painted in its colour by itself (no background filled from a
+// palette, which is costly to set on thousands of panels). Once the zone colours it, its palette
+// carries the same colour for whoever reads it.
+class TPanneauBordure final : public QWidget {
+public:
+    explicit TPanneauBordure(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setGeometry(0, 0, 0, 0);
+        RendInerte(this);
+    }
+
+    void FixeCouleur(const QColor& c)
+    {
+        if (c != couleur_) {
+            couleur_ = c;
+            update();
+        }
+        FixeCouleursPalette(c);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), couleur_); }
+
+    // Disabling a control disables its panels; a panel looks the same either way, and QWidget's
+    // handling would make and cache an accessibility interface for each of them.
+    void changeEvent(QEvent* e) override
+    {
+        if (e->type() != QEvent::EnabledChange)
+            QWidget::changeEvent(e);
+    }
+
+private:
+    // Window, Base and Button of the palette, set when one of them differs. The palette of a
+    // panel carries nothing else of its own, so one palette per colour serves all of them (the
+    // other roles come from the parent); building one copies every brush.
+    void FixeCouleursPalette(const QColor& c)
+    {
+        constexpr QPalette::ColorRole roles[] = {QPalette::Window, QPalette::Base, QPalette::Button};
+        constexpr QPalette::ColorGroup groupes[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+        const QPalette& actuelle = palette();
+        bool egale = true;
+        for (QPalette::ColorGroup g : groupes)
+            for (QPalette::ColorRole r : roles)
+                egale = egale && actuelle.brush(g, r).style() == Qt::SolidPattern && actuelle.color(g, r) == c;
+        if (egale)
+            return;
+        static QColor derniere;
+        static QPalette pal;
+        if (!derniere.isValid() || derniere != c) {
+            pal = QPalette();
+            for (QPalette::ColorRole r : roles)
+                pal.setColor(r, c);
+            derniere = c;
+        }
+        setPalette(pal);
+    }
+
+    QColor couleur_{0xF0, 0xF0, 0xF0};
+};
+
+void ColorePanneau(QWidget* w, std::int32_t couleur)
+{
+    if (!w)
+        return;
+    if (auto* p = dynamic_cast<TPanneauBordure*>(w))
+        p->FixeCouleur(CouleurQt(couleur));
+    else
+        detail::FixeCouleurFond(w, CouleurQt(couleur));
+}
+
+} // namespace
 
 TAdvControleQt::TAdvControleQt(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur,
                                bool avecBordures)
@@ -17,12 +97,8 @@ TAdvControleQt::TAdvControleQt(QWidget* proprietaire, int gauche, int haut, int 
     setGeometry(gauche, haut, largeur, hauteur);
     RendInerte(this);
     if (avecBordures) {
-        for (QWidget** p : {&PanneauHaut, &PanneauBas, &PanneauGauche, &PanneauDroit}) {
-            *p = new QWidget(this);
-            (*p)->setGeometry(0, 0, 0, 0);
-            detail::FixeCouleurFond(*p, QColor(0xF0, 0xF0, 0xF0));
-            RendInerte(*p);
-        }
+        for (QWidget** p : {&PanneauHaut, &PanneauBas, &PanneauGauche, &PanneauDroit})
+            *p = new TPanneauBordure(this);
     }
 }
 
@@ -56,35 +132,56 @@ bool TAdvControleQt::MesureTexte(const std::string& texte, bool policeProprietai
 
 void TAdvControleQt::PlacePanneaux()
 {
-    // Panels already on top in this order are not restacked: each restacking walks the widgets
-    // of the whole surface, which makes a surface of many zones slow to build.
-    const QObjectList& enfants = children();
-    const qsizetype n = enfants.size();
-    const bool auDessus = n >= 4 && enfants[n - 4] == PanneauHaut && enfants[n - 3] == PanneauBas &&
-                          enfants[n - 2] == PanneauGauche && enfants[n - 1] == PanneauDroit;
-    auto place = [auDessus](QWidget* w, const TRectPanneau& r) {
-        if (w) {
-            w->setGeometry(r.Gauche, r.Haut, r.Largeur, r.Hauteur);
-            if (!auDessus)
-                w->raise();
-        }
-    };
-    place(PanneauHaut, RectHaut);
-    place(PanneauBas, RectBas);
-    place(PanneauGauche, RectGauche);
-    place(PanneauDroit, RectDroit);
+    QWidget* const panneaux[] = {PanneauHaut, PanneauBas, PanneauGauche, PanneauDroit};
+    const TRectPanneau* const rects[] = {&RectHaut, &RectBas, &RectGauche, &RectDroit};
+    for (int i = 0; i < 4; ++i) {
+        if (panneaux[i])
+            panneaux[i]->setGeometry(rects[i]->Gauche, rects[i]->Haut, rects[i]->Largeur, rects[i]->Hauteur);
+    }
+    MetPanneauxDessus();
+}
+
+void TAdvControleQt::MetPanneauxDessus()
+{
+    // The stacking four raise() calls would give: the other children in their order, then the
+    // panels top, bottom, left, right. When the panels already follow each other in this order,
+    // the children above the first are put under it; otherwise each panel goes up in turn.
+    QWidget* const panneaux[] = {PanneauHaut, PanneauBas, PanneauGauche, PanneauDroit};
+    QWidgetList autres;
+    int suivant = 0;
+    bool enOrdre = true;
+    for (QObject* o : children()) {
+        if (!o->isWidgetType() || static_cast<QWidget*>(o)->isWindow())
+            continue;
+        auto* w = static_cast<QWidget*>(o);
+        const auto* p = std::find(std::begin(panneaux), std::end(panneaux), w);
+        if (p != std::end(panneaux))
+            enOrdre = enOrdre && p - std::begin(panneaux) == suivant++;
+        else if (suivant > 0)
+            autres.push_back(w);
+    }
+    QWidget* premier = nullptr;
+    for (QWidget* p : panneaux)
+        premier = premier ? premier : p;
+    if (!premier)
+        return;
+    if (enOrdre) {
+        for (QWidget* w : autres)
+            w->stackUnder(premier);
+        return;
+    }
+    for (QWidget* p : panneaux) {
+        if (p)
+            detail::MonteAuDessus(p);
+    }
 }
 
 void TAdvControleQt::ColorePanneaux(std::int32_t gauche, std::int32_t haut, std::int32_t droite, std::int32_t bas)
 {
-    if (PanneauGauche)
-        detail::FixeCouleurFond(PanneauGauche, CouleurQt(gauche));
-    if (PanneauHaut)
-        detail::FixeCouleurFond(PanneauHaut, CouleurQt(haut));
-    if (PanneauDroit)
-        detail::FixeCouleurFond(PanneauDroit, CouleurQt(droite));
-    if (PanneauBas)
-        detail::FixeCouleurFond(PanneauBas, CouleurQt(bas));
+    ColorePanneau(PanneauGauche, gauche);
+    ColorePanneau(PanneauHaut, haut);
+    ColorePanneau(PanneauDroit, droite);
+    ColorePanneau(PanneauBas, bas);
 }
 
 void TAdvControleQt::AfficheMarqueurMobile()

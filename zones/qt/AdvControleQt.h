@@ -1,7 +1,7 @@
 #pragma once
 // The widget side of a design control: a widget that imitates its zone's CSS box (content,
-// paddings, four border panels), lets the mouse through to the surface, and paints its colour
-// and caption. Each control class derives from it.
+// paddings, four border panels that paint their colours), lets the mouse through to the surface,
+// and paints its colour and caption. Each control class derives from it.
 #include <string>
 
 #include <QColor>
@@ -62,4 +62,8 @@ protected:
     virtual QWidget* SupportMarqueur() { return this; }
     // Set by the controls that show a text: they answer the zone font operations.
     bool AvecPolice = false;
+
+private:
+    // Stacks the border panels above the other children.
+    void MetPanneauxDessus();
 };

@@ -36,7 +36,7 @@ void TAdvLibelle::PlaceContenu()
         Libelle->setGeometry(LargeurBordureGauche + MargeGauche, LargeurBordureHaut + MargeHaut,
                              LargeurContenu + MargeGauche + MargeDroite, HauteurContenu + MargeHaut + MargeBas);
     ImagesFond->DisposeImages(LargeurContenu, HauteurContenu, 0, 0, false);
-    Libelle->raise();
+    detail::MonteAuDessus(Libelle);
     PlacePanneaux();
 }
 

@@ -88,6 +88,24 @@ void FixeCouleurFond(QWidget* w, const QColor& c)
     w->setAutoFillBackground(true);
 }
 
+void MonteAuDessus(QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    if (!parent || w->isWindow())
+        return;
+    // The siblings above `w`, lowest first: each one put under `w` keeps their order.
+    QWidgetList dessus;
+    bool apres = false;
+    for (QObject* o : parent->children()) {
+        if (o == w)
+            apres = true;
+        else if (apres && o->isWidgetType() && !static_cast<QWidget*>(o)->isWindow())
+            dessus.push_back(static_cast<QWidget*>(o));
+    }
+    for (QWidget* s : dessus)
+        s->stackUnder(w);
+}
+
 void FixeCouleurTexte(QWidget* w, const QColor& c)
 {
     QPalette p = w->palette();

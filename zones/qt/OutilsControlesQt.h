@@ -32,6 +32,10 @@ namespace detail {
 QPixmap ChargePixmap(const std::string& chemin);
 void FixeCouleurFond(QWidget* w, const QColor& c);
 void FixeCouleurTexte(QWidget* w, const QColor& c);
+// Puts a child widget above its siblings, in the stacking order QWidget::raise gives, by putting
+// the siblings above it under it: raise() also walks the widgets around each ancestor, which on a
+// surface of many zones costs in proportion to the zones placed. For the few children of a control.
+void MonteAuDessus(QWidget* w);
 // Label caption alignment of an alignment code; false for a code other than 1, 2 or 3.
 bool AlignementHorizontal(int code, Qt::Alignment& a);
 // An inert, auto-sized label on `parent`.
