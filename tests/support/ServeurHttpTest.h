@@ -31,6 +31,15 @@ struct ReponseScriptee {
     std::vector<std::pair<std::string, std::string>> entetes;
 };
 
+// An answer with its status and body, the rest as default.
+inline ReponseScriptee Reponse(int code, std::string corps)
+{
+    ReponseScriptee r;
+    r.code = code;
+    r.corps = std::move(corps);
+    return r;
+}
+
 class ServeurHttpTest {
 public:
     ServeurHttpTest();     // listening when constructed

@@ -126,8 +126,8 @@ class EditeurHTMLSite : public ::testing::Test {
 protected:
     EditeurHTMLSite()
     {
-        serveur.Repond(CheminSet, {200, "OK"});
-        serveur.Repond(CheminDel, {200, "OK"});
+        serveur.Repond(CheminSet, vttest::Reponse(200, "OK"));
+        serveur.Repond(CheminDel, vttest::Reponse(200, "OK"));
     }
     TParamEditeurHTML Param(bool sauver, std::string url = {})
     {
@@ -157,7 +157,7 @@ protected:
 TEST_F(EditeurHTMLSite, ModalEditingMakesTheFourRequestsInOrder)
 {
     E e(Param(true));
-    serveur.Repond(CheminStockage(e), {200, "<p>modifi\xE9</p>\r\n<p>reste</p>"});
+    serveur.Repond(CheminStockage(e), vttest::Reponse(200, "<p>modifi\xE9</p>\r\n<p>reste</p>"));
     EXPECT_TRUE(e.ChargeTexte("abc"));
     EXPECT_EQ(e.DonneCible(), "abc");
 
@@ -214,8 +214,9 @@ TEST_F(EditeurHTMLSite, FieldListFileOnlyWithFieldsAndSaveButton)
         const auto fichier = base / "dossiers" / "demo" / "work" / "tmp" / "champs.txt";
         EXPECT_EQ(e.DonneFichierChamps(), fichier.string());
         EXPECT_EQ(std::filesystem::exists(fichier), sauver);
-        if (sauver)
+        if (sauver) {
             EXPECT_EQ(vttest::ReadBytes(fichier), "CLIENT.NOM;CLIENT.VILLE");
+        }
     }
 }
 
@@ -223,7 +224,7 @@ TEST_F(EditeurHTMLSite, FieldListFileOnlyWithFieldsAndSaveButton)
 TEST_F(EditeurHTMLSite, FailedHandOverShowsTheMessageAndStopsAllRequests)
 {
     vttest::ServeurHttpTest enPanne;
-    enPanne.Repond(CheminSet, {500, "<html>Erreur interne</html>"});
+    enPanne.Repond(CheminSet, vttest::Reponse(500, "<html>Erreur interne</html>"));
     vttest::PortMuet muet;
     const std::string sites[] = {
         enPanne.Url(""),                                            // error status of the script
@@ -253,7 +254,7 @@ TEST_F(EditeurHTMLSite, FetchErrorStatusKeepsTheTextAndSkipsTheCleanUp)
     for (int code : {404, 500}) {
         messages.messages.clear();
         E e(Param(true));
-        serveur.Repond(CheminStockage(e), {code, "<html>Not Found</html>"});
+        serveur.Repond(CheminStockage(e), vttest::Reponse(code, "<html>Not Found</html>"));
         ASSERT_TRUE(e.ChargeTexte("avant"));
         const size_t avant = serveur.Requetes().size();
         EXPECT_EQ(e.RecupereTexte(), "avant");
@@ -268,8 +269,8 @@ TEST_F(EditeurHTMLSite, FetchErrorStatusKeepsTheTextAndSkipsTheCleanUp)
 TEST_F(EditeurHTMLSite, FailedCleanUpIsSilent)
 {
     vttest::ServeurHttpTest enPanne;
-    enPanne.Repond(CheminSet, {200, "OK"});
-    enPanne.Repond(CheminDel, {500, "non"});
+    enPanne.Repond(CheminSet, vttest::Reponse(200, "OK"));
+    enPanne.Repond(CheminDel, vttest::Reponse(500, "non"));
     E e(Param(false, enPanne.Url("")));
     ASSERT_TRUE(e.ChargeTexte("x"));
     EXPECT_EQ(e.RecupereTexte(), "x");

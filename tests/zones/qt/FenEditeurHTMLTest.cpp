@@ -55,9 +55,9 @@ protected:
     FenEditeurHTMLTest()
     {
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
-        serveur.Repond(CheminSet, {200, "OK"});
-        serveur.Repond(CheminDel, {200, "OK"});
-        vttest::ReponseScriptee page {200, "<html><body><p>editeur</p></body></html>"};
+        serveur.Repond(CheminSet, vttest::Reponse(200, "OK"));
+        serveur.Repond(CheminDel, vttest::Reponse(200, "OK"));
+        vttest::ReponseScriptee page = vttest::Reponse(200, "<html><body><p>editeur</p></body></html>");
         page.typeContenu = "text/html";
         serveur.Repond(CheminMain, page);
         Site(serveur.Url(""));
@@ -213,7 +213,7 @@ TEST_F(FenEditeurHTMLTest, UnreachableSiteFallsBackToTheRawView)
 TEST_F(FenEditeurHTMLTest, HandBackWhenTheSiteIsDownIsSafe)
 {
     auto site = std::make_unique<vttest::ServeurHttpTest>();
-    site->Repond(CheminSet, {200, "OK"});
+    site->Repond(CheminSet, vttest::Reponse(200, "OK"));
     Site(site->Url(""));
     auto z = Zone();
     z->CreeControle(surface, 10, 10, 200, 100);
@@ -258,7 +258,7 @@ TEST_F(FenEditeurHTMLTest, SettingsButtonEditsTheZoneText)
             nom = modal->DonneEchanges().DonneNomStockage();
             EXPECT_EQ(modal->width(), 560);
             EXPECT_EQ(modal->height(), 500);
-            serveur.Repond("/dossiers/demo/work/tmp/" + nom, {200, c.sauve});
+            serveur.Repond("/dossiers/demo/work/tmp/" + nom, vttest::Reponse(200, c.sauve));
             modal->reject();
         });
         minuterie.start();
@@ -283,9 +283,10 @@ TEST_F(FenEditeurHTMLTest, SettingsButtonEditsTheZoneText)
                                                   "POST " + CheminDel};
         EXPECT_EQ(vues, attendues);
         for (size_t i = avant; i < r.size(); ++i)
-            if (r[i].chemin == CheminSet && r[i].corps.find(nom) != std::string::npos)
+            if (r[i].chemin == CheminSet && r[i].corps.find(nom) != std::string::npos) {
                 EXPECT_EQ(r[i].corps.substr(0, r[i].corps.find('&')),
                           "texte=" + TEchangesEditeurHTML::Hexa("<p>avant</p>"));
+            }
         surface->zone = nullptr;
     }
 }
