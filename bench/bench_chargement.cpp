@@ -134,7 +134,7 @@ std::unique_ptr<TStructureQRB> Ouvre()
     auto* w = new TFenetreIntegreeQt(&Env().page, 0, 0, 800, 20000, true, false);
     w->hide();
     w->DonneStructure()->Formulaire = f;
-    w->DonneStructure()->BlocProprietaire = f->DonneTraitement();
+    w->DonneStructure()->Traitement = f->DonneTraitement();
     f->AttacheFenetre(w, w->DonneStructure(), [](TFenetreIntegree* x) { delete x; });
     ChargeZonesFormulaire(w, f, f->DonneTraitement(), doc.get());
     return doc;

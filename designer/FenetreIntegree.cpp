@@ -2,6 +2,11 @@
 
 #include "designer/GestionnaireFenetrePerso.h"
 #include "qrb/StructQRB.h"
+#include "zones/GestImagesFond.h"
+#include "zones/ObjetADeplacer.h"
+#include "zones/OutilsLigneZone.h"
+
+TFenetreIntegree* FenetreIntegreeCourante = nullptr;
 
 TFenetreIntegree::TFenetreIntegree()
 {
@@ -10,11 +15,28 @@ TFenetreIntegree::TFenetreIntegree()
 
 TFenetreIntegree::~TFenetreIntegree()
 {
+    if (FenetreIntegreeCourante == this)
+        FenetreIntegreeCourante = nullptr;
+    for (TObjetADeplacer* cadre : Selection)
+        delete cadre;
+    Selection.clear();
+    delete Elastique;
+    Elastique = nullptr;
+    ZoneCourante = nullptr;
+    ZoneSurvolee = nullptr;
     Donnees.VideZones();
+    delete ImagesFond;
+    ImagesFond = nullptr;
     if (TFormulaireQRB* f = Donnees.Formulaire; f && f->Fenetre == this) {
         f->Fenetre = nullptr;
         f->Surface = nullptr;
     }
+}
+
+bool TFenetreIntegree::EstImpression() const
+{
+    const TStructureQRB* doc = detail::DocumentDe(Donnees.Traitement);
+    return doc && doc->Impression;
 }
 
 int TFenetreIntegree::DonneHauteurUtile() const

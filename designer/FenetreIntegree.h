@@ -1,51 +1,102 @@
 #pragma once
-// A design window, without its widget: the surface data it owns, its strip and margin panels,
-// its resolution and its flags. It is the design surface the zones see (TSurfaceConception);
-// the widget side (designer/qt/FenetreIntegreeQt.h) derives from it.
+// A design window, without its widget: the surface data it owns, its selection, its mouse and
+// keyboard state, its page geometry (strip, borders, paddings) and its menus. It is the design
+// surface the zones see (TSurfaceConception); the widget side (designer/qt/FenetreIntegreeQt.h)
+// derives from it and implements the few widget operations declared pure here.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "zones/StructFenetreIntegree.h"
 #include "zones/SurfaceConception.h"
 
+class TGestImagesFond;
+class TObjetADeplacer;
+class TTableauZoneType;
+
+// Mouse buttons and key codes the window's handlers receive (independent of the toolkit).
+enum class BoutonSouris { Gauche, Droit, Milieu };
+namespace touche {
+constexpr int Gauche = 0x25, Haut = 0x26, Droite = 0x27, Bas = 0x28, Suppr = 0x2E;
+}
+
+// Pointer shapes a window or a selection frame asks for.
+enum class FormeCurseur { Defaut, DiagonaleNOSE, DiagonaleNESO, Verticale, Horizontale, Croix };
+
 class TFenetreIntegree : public TSurfaceConception {
 public:
     TFenetreIntegree();
-    // Frees the zones of the surface (and so their controls), then detaches the window from the
-    // form that owns it, so that the form does not free it again.
+    // Frees the selection, the rubber band, the zones of the surface (and so their controls) and
+    // the background pictures, then detaches the window from the form that owns it.
     ~TFenetreIntegree() override;
     TFenetreIntegree(const TFenetreIntegree&) = delete;
     TFenetreIntegree& operator=(const TFenetreIntegree&) = delete;
 
+    // ----- data, geometry (window) -----
     TStructFenetreIntegree* DonneStructure() override { return &Donnees; }
     const TStructFenetreIntegree* DonneStructure() const override { return &Donnees; }
     int DonneHauteurUtile() const override;
-    int DonneLargeurBandeGauche() const override { return LargeurBandeGauche; }
+    int DonneLargeurBandeGauche() const override { return LargeurBande; }
     int DonneLargeurPanneauGauche() const override { return LargeurPanneauGauche; }
     int DonneHauteurPanneauHaut() const override { return HauteurPanneauHaut; }
     plat::ContextePeripherique DonneCanevas() const override { return Canevas; }
-    // Applies every selection frame and frees them (the selection comes with the designer).
-    void EffaceSelection(bool liberer, int mode) override;
     // Marks the open QRB through the dossier manager (nothing without one).
     void MarqueModifie(bool modifie) override;
     void FixeCouleurFond(std::int32_t /*couleur*/) override {}
+    void FinChargement() { EnChargement = false; }
+    bool EstImpression() const;
 
+    // ----- widget operations (the Qt side implements them) -----
     virtual void Place(int gauche, int haut) = 0;
     virtual bool EstVisible() const = 0;
     virtual void FixeVisible(bool visible) = 0;
     // Repaints the window (the left strip follows the active flag).
     virtual void Repeint() {}
-    void FinChargement() { Chargement = false; }
 
-    int LargeurBandeGauche = 5;   // 0 for a framed (inner) surface
+    // ----- selection frames and their application to zones -----
+    // Applies every selection frame; with `liberer` frees them and ends the selection.
+    void EffaceSelection(bool liberer, int mode) override;
+
+    // ----- mouse and keyboard -----
+
+    // ----- page geometry and style -----
+
+    // ----- menus -----
+
+    // ----- zone creation, duplication, moving, deletion -----
+
+    // ----- fields -----
+    std::uint16_t TypeZoneACreer = 0;   // zone type the next click creates, 0 without a tool
+    std::uint16_t TypeBoutonACreer = 1; // button kind of the next button zone
+    bool GlisseBordDroit = false;
+    bool GlisseBordBas = false;
+    std::vector<TObjetADeplacer*> Selection;  // owned frames, in selection order
+    bool BordsMobiles = false;          // bottom and right edges may be dragged
+    bool DeplacementEnCours = false;
+    bool DoubleClic = false;
+    TObjetADeplacer* Elastique = nullptr;   // owned rubber band, null when none
+    TTableauZoneType* ZoneCourante = nullptr;   // not owned
+    TTableauZoneType* ZoneSurvolee = nullptr;   // not owned
+    bool EnChargement = true;
+    int EpaisseurBordureHaut = 0, EpaisseurBordureBas = 0, EpaisseurBordureGauche = 0, EpaisseurBordureDroite = 0;
+    int RetraitHaut = 0, RetraitBas = 0, RetraitGauche = 0, RetraitDroit = 0;
+    std::int32_t CouleurBordureHaut = 0, CouleurBordureGauche = 0, CouleurBordureDroite = 0, CouleurBordureBas = 0;
+    TGestImagesFond* ImagesFond = nullptr;  // owned; top-level windows only
+    int LargeurBande = 5;                   // 0 on an inner window
+    bool Active = false;
+    float HauteurMm = 0.0f;                 // print layout: height in millimetres
+
+    // Offsets of zone positions in zone lines (left and top margin panels) and the bottom
+    // margin panel taken off the usable height.
     int LargeurPanneauGauche = 0;
     int HauteurPanneauHaut = 0;
     int HauteurPanneauBas = 0;
-    float HauteurMm = 0.0f;       // print layout: height in millimetres
-    bool Actif = false;
-    bool Chargement = false;
-    bool Encadree = false;
-    plat::ContextePeripherique Canevas;  // resolution of the millimetre conversions
+    bool Encadree = false;                  // drawn with a one-pixel frame (inner window)
+    plat::ContextePeripherique Canevas;     // resolution of the millimetre conversions
 
 private:
     TStructFenetreIntegree Donnees;
 };
+
+// The inner window of a container that received the last mouse press, else null.
+extern TFenetreIntegree* FenetreIntegreeCourante;

@@ -36,8 +36,8 @@ void TStructFenetreIntegree::LieAuConteneur(TSurfaceConception* externe, TTablea
         return;
     TStructFenetreIntegree* e = externe->DonneStructure();
     Formulaire = e->Formulaire;
-    BlocProprietaire = e->BlocProprietaire;
-    TypePanneau = e->TypePanneau;
+    Traitement = e->Traitement;
+    TypeTraitement = e->TypeTraitement;
     SurfaceReference = e->SurfaceReference ? e->SurfaceReference : e;
 }
 

@@ -32,9 +32,10 @@ public:
     void LieAuConteneur(TSurfaceConception* externe, TTableauZoneType* conteneur);
 
     TSurfaceConception* Fenetre = nullptr;    // design window that serves the surface
+    bool EstInterieure = false;               // inner window of a container zone
     TFormulaireQRB* Formulaire = nullptr;     // form shown, null when none
-    TtplBlocQRB* BlocProprietaire = nullptr;
-    int TypePanneau = 0;                      // 2 mono-line form, 3 multi-line form, 5 fixed page
+    TtplBlocQRB* Traitement = nullptr;        // the tpl_traitement block the form belongs to
+    int TypeTraitement = 0;                   // that block's TypeTraitement (2 mono-line form, 3 multi-line, 5 fixed)
     TStructFenetreIntegree* SurfaceReference = nullptr; // main surface of the form
     TTableauZoneType* ZoneConteneur = nullptr;          // inner surface of a container zone
 
@@ -52,6 +53,7 @@ public:
     bool BordureDroite = false;
     bool BordureHaut = false;
     bool BordureBas = false;
+    std::string Titre;
 
 private:
     std::vector<TTableauZoneType*> zones_;

@@ -499,7 +499,7 @@ void TTableauZoneType::DonneClassesCSSParentes(std::string& classeSurface, std::
         std::string panneau = doc ? doc->LitGeneral("TypePanneau", &trouve) : std::string();
         if (!trouve)
             panneau = "1";
-        const bool pageFixe = DonneesSurface && DonneesSurface->TypePanneau == 5;
+        const bool pageFixe = DonneesSurface && DonneesSurface->TypeTraitement == 5;
         if (pageFixe && panneau == "2")
             classeEcran = g.ClasseCSSDefautPanneauHaut;
         else if (pageFixe && panneau == "3")
@@ -527,9 +527,9 @@ void TTableauZoneType::DonneClassesCSSParentes(std::string& classeSurface, std::
         if (classeSurface.empty() && DossierOuvert && DossierOuvert->NouveauTheme) {
             if (!classeEcran.empty())
                 classeSurface = classeEcran;
-            else if (s->TypePanneau == 2 || s->TypePanneau == 5)
+            else if (s->TypeTraitement == 2 || s->TypeTraitement == 5)
                 classeSurface = "formulaire-mono-ligne";
-            else if (s->TypePanneau == 3)
+            else if (s->TypeTraitement == 3)
                 classeSurface = "formulaire-multi-lignes";
         }
         return;

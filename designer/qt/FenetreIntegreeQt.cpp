@@ -10,7 +10,8 @@ TFenetreIntegreeQt::TFenetreIntegreeQt(QWidget* proprietaire, int gauche, int ha
     : QWidget(proprietaire), Redimensionnable(redimensionnable)
 {
     Encadree = encadree;
-    LargeurBandeGauche = encadree ? 0 : 5;
+    DonneStructure()->EstInterieure = encadree;
+    LargeurBande = encadree ? 0 : 5;
     setGeometry(gauche, haut, largeur, hauteur);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -30,8 +31,8 @@ void TFenetreIntegreeQt::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Couleur);
-    if (LargeurBandeGauche > 0)
-        p.fillRect(0, 0, LargeurBandeGauche, height(), Actif ? QColor(0x00, 0x80, 0x00) : QColor(0xC0, 0xC0, 0xC0));
+    if (LargeurBande > 0)
+        p.fillRect(0, 0, LargeurBande, height(), Active ? QColor(0x00, 0x80, 0x00) : QColor(0xC0, 0xC0, 0xC0));
     if (Encadree) {
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.drawRect(0, 0, width() - 1, height() - 1);

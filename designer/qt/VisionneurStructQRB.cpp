@@ -187,7 +187,7 @@ void Dispose(TVisionneurStructQRB& vue, const TListeElementsQRB& elements, int& 
                     widget->setParent(page);
                 if (auto* fq = dynamic_cast<TFenetreIntegreeQt*>(w))
                     fq->SurClic = [&vue](TFenetreIntegreeQt* cible) { ActiveFenetre(vue, cible); };
-                w->Chargement = true;
+                w->EnChargement = true;
                 w->FixeVisible(true);
                 w->FinChargement();
                 w->Place(Indentation * niveau, y);
@@ -292,7 +292,7 @@ void ActiveFenetre(TVisionneurStructQRB& vue, TFenetreIntegree* fenetre)
         if (c)
             c->verticalScrollBar()->setValue(v);
     }
-    if (!fenetre || fenetre->Actif)
+    if (!fenetre || fenetre->Active)
         return;
     for (const auto& e : vue.ObjetsDessines) {
         auto* entree = dynamic_cast<TStructureObjDessinesQt*>(e.get());
@@ -300,10 +300,10 @@ void ActiveFenetre(TVisionneurStructQRB& vue, TFenetreIntegree* fenetre)
         if (!w)
             continue;
         if (w == fenetre) {
-            w->Actif = true;
-        } else if (w->Actif) {
+            w->Active = true;
+        } else if (w->Active) {
             w->EffaceSelection(true, 0);
-            w->Actif = false;
+            w->Active = false;
         }
         w->Repeint();
     }
@@ -313,7 +313,7 @@ TFenetreIntegree* DonneFenetreActive(const TVisionneurStructQRB& vue)
 {
     for (const auto& e : vue.ObjetsDessines) {
         const auto* entree = dynamic_cast<const TStructureObjDessinesQt*>(e.get());
-        if (entree && entree->Fenetre && entree->Fenetre->Actif)
+        if (entree && entree->Fenetre && entree->Fenetre->Active)
             return entree->Fenetre;
     }
     return nullptr;

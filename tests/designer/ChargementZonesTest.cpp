@@ -50,7 +50,7 @@ TAdvControle* FabriqueEssai(TTableauZoneType& zone, TSurfaceConception* propriet
     FausseFenetre* interne = nullptr;
     if (zone.CodeType == ZONE_CADRE) {
         interne = new FausseFenetre;
-        interne->LargeurBandeGauche = 0;
+        interne->LargeurBande = 0;
         interne->DonneStructure()->LieAuConteneur(proprietaire, &zone);
     }
     auto* c = new ControleEssai(interne);

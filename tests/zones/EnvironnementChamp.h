@@ -142,7 +142,7 @@ protected:
         formulaire = formulaires.at(0);
         formulaire->Surface = fenetre.DonneStructure();
         fenetre.DonneStructure()->Formulaire = formulaire;
-        fenetre.DonneStructure()->BlocProprietaire = Traitement();
+        fenetre.DonneStructure()->Traitement = Traitement();
     }
     TtplBlocQRB* Traitement() { return doc->TrouveBloc("tpl_traitement", 0); }
     // A zone with a control at (25, 30), 100 x 17, on the window; `avecControle` false for a

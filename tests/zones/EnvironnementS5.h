@@ -94,7 +94,7 @@ protected:
         std::vector<TFormulaireQRB*> f;
         doc->RecenseFormulaires(f);
         fenetre.DonneStructure()->Formulaire = f.at(0);
-        fenetre.DonneStructure()->BlocProprietaire = Bloc();
+        fenetre.DonneStructure()->Traitement = Bloc();
     }
     TtplBlocQRB* Bloc() { return doc->TrouveBloc("tpl_traitement", 0); }
     // A zone of class Z (built with `args` after surface and block) with its control on the

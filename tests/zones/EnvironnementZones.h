@@ -24,7 +24,7 @@ public:
     int DonneLargeur() const override { return largeur; }
     int DonneHauteur() const override { return hauteur; }
     int DonneHauteurUtile() const override { return hauteur; }
-    int DonneLargeurBandeGauche() const override { return LargeurBandeGauche; }
+    int DonneLargeurBandeGauche() const override { return LargeurBande; }
     int DonneLargeurPanneauGauche() const override { return LargeurPanneauGauche; }
     int DonneHauteurPanneauHaut() const override { return HauteurPanneauHaut; }
     plat::ContextePeripherique DonneCanevas() const override { return Canevas; }
@@ -33,7 +33,7 @@ public:
     void FixeCouleurFond(std::int32_t c) override { couleur = c; }
 
     int gauche = 0, haut = 0, largeur = 600, hauteur = 400;
-    int LargeurBandeGauche = 5, LargeurPanneauGauche = 0, HauteurPanneauHaut = 0;
+    int LargeurBande = 5, LargeurPanneauGauche = 0, HauteurPanneauHaut = 0;
     plat::ContextePeripherique Canevas;
     int effacements = 0;
     bool modifie = false;
@@ -106,7 +106,7 @@ public:
         AttacheControle(c);
         c->AffecteTailleContenu(largeur, hauteur);
         if (interne) {
-            interne->LargeurBandeGauche = 0;
+            interne->LargeurBande = 0;
             interne->DonneStructure()->LieAuConteneur(fenetre, this);
         }
         return c;

@@ -21,7 +21,7 @@ class LigneZone : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fenetre.LargeurBandeGauche = 5;
+        fenetre.LargeurBande = 5;
         fenetre.LargeurPanneauGauche = 3;
         fenetre.HauteurPanneauHaut = 4;
     }

@@ -88,8 +88,8 @@ protected:
         formulaire = formulaires.at(0);
         formulaire->Surface = fenetre.DonneStructure();
         fenetre.DonneStructure()->Formulaire = formulaire;
-        fenetre.DonneStructure()->BlocProprietaire = Traitement();
-        fenetre.LargeurBandeGauche = 5;
+        fenetre.DonneStructure()->Traitement = Traitement();
+        fenetre.LargeurBande = 5;
         fenetre.LargeurPanneauGauche = 3;
         fenetre.HauteurPanneauHaut = 4;
         fenetre.modifie = false;

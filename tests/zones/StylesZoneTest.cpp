@@ -64,7 +64,7 @@ protected:
         GestionnaireClasseCSS = &css;
         fs::create_directories(dir / "system" / "css");
         fs::create_directories(dir / "system" / "theme");
-        fenetre.DonneStructure()->TypePanneau = 2;
+        fenetre.DonneStructure()->TypeTraitement = 2;
     }
     void TearDown() override
     {
@@ -182,7 +182,7 @@ TEST_F(StylesZone, ContextClasses)
         dossier.NouveauTheme = c.nouveau;
         doc->EcritConfig(Traitement(), "ClasseCSSPrincipale", c.classeEcran);
         fenetre.DonneStructure()->ClasseCSS = c.classeFormulaire;
-        fenetre.DonneStructure()->TypePanneau = c.panneau;
+        fenetre.DonneStructure()->TypeTraitement = c.panneau;
         surface.clear();
         ecran.clear();
         z.DonneClassesCSSParentes(surface, ecran);
@@ -202,7 +202,7 @@ TEST_F(StylesZone, ContextClasses)
     for (const auto& [panneau, typePanneau, attendu] : std::initializer_list<std::tuple<int, const char*, const char*>>{
              {5, "2", "haut"}, {5, "3", "gauche"}, {5, "4", "droit"}, {5, "5", "acces"}, {5, "1", "defaut2"},
              {5, nullptr, "defaut2"}, {2, "3", "defaut2"}}) {
-        fenetre.DonneStructure()->TypePanneau = panneau;
+        fenetre.DonneStructure()->TypeTraitement = panneau;
         if (typePanneau)
             doc->EcritGeneral("TypePanneau", typePanneau);
         else

@@ -13,16 +13,16 @@ TEST(StructFenetreIntegree, InnerSurfaceSharesTheOuterFormBlockAndReference)
     FausseFenetre externe;
     TStructFenetreIntegree* e = externe.DonneStructure();
     auto* bloc = reinterpret_cast<TtplBlocQRB*>(&externe);   // only compared
-    e->BlocProprietaire = bloc;
-    e->TypePanneau = 3;
+    e->Traitement = bloc;
+    e->TypeTraitement = 3;
 
     TStructFenetreIntegree interne;
     ZoneTest cadre(e, nullptr, 1006);
     interne.LieAuConteneur(&externe, &cadre);
     EXPECT_EQ(interne.Fenetre, &externe);
     EXPECT_EQ(interne.ZoneConteneur, &cadre);
-    EXPECT_EQ(interne.BlocProprietaire, bloc);
-    EXPECT_EQ(interne.TypePanneau, 3);
+    EXPECT_EQ(interne.Traitement, bloc);
+    EXPECT_EQ(interne.TypeTraitement, 3);
     EXPECT_EQ(interne.SurfaceReference, e);
 
     // One level further down, the reference stays the main surface.

@@ -70,7 +70,7 @@ public:
 TAdvControle* FabriqueCadre(TTableauZoneType& zone, TSurfaceConception*, int g, int h, int l, int ht)
 {
     auto* interne = new FausseFenetre;
-    interne->LargeurBandeGauche = 0;
+    interne->LargeurBande = 0;
     auto* c = new FauxControleCadre(interne);
     c->gauche = g;
     c->haut = h;

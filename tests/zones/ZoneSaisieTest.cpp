@@ -117,7 +117,7 @@ protected:
         formulaire = formulaires.at(0);
         formulaire->Surface = fenetre.DonneStructure();
         fenetre.DonneStructure()->Formulaire = formulaire;
-        fenetre.DonneStructure()->BlocProprietaire = Traitement();
+        fenetre.DonneStructure()->Traitement = Traitement();
     }
     TtplBlocQRB* Traitement() { return doc->TrouveBloc("tpl_traitement", 0); }
     std::unique_ptr<TZoneTypeHTMLSaisie> Nouvelle(const std::string& id = "")

@@ -126,7 +126,7 @@ protected:
         InscritModelesZones(registre);
         for (std::uint16_t c : {ZONE_MENU, ZONE_SLIDE, ZONE_PALETTE})
             registre.InscritControle(c, &Fabrique);
-        fenetre.LargeurBandeGauche = 5;
+        fenetre.LargeurBande = 5;
         fenetre.LargeurPanneauGauche = 7;
         fenetre.HauteurPanneauHaut = 3;
         Charge(2, false);

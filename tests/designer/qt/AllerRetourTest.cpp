@@ -130,7 +130,7 @@ protected:
                 w->resize(700, ConvertitAnsiEnEntier(hauteur) + panneauHaut + 1);
             TStructFenetreIntegree* s = w->DonneStructure();
             s->Formulaire = f;
-            s->BlocProprietaire = f->DonneTraitement();
+            s->Traitement = f->DonneTraitement();
             s->SurfaceReference = s;
             f->AttacheFenetre(w, s, [](TFenetreIntegree* x) { delete x; });
             ChargeZonesFormulaire(w, f, f->DonneTraitement(), doc.get());

@@ -169,8 +169,8 @@ TEST_F(Structure, ActiveWindow)
     ActiveFenetre(doc->Visionneur, fenetres[1]);
     EXPECT_EQ(DonneFenetreActive(doc->Visionneur), fenetres[1]);
     ActiveFenetre(doc->Visionneur, fenetres[0]);
-    EXPECT_TRUE(fenetres[0]->Actif);
-    EXPECT_FALSE(fenetres[1]->Actif);
+    EXPECT_TRUE(fenetres[0]->Active);
+    EXPECT_FALSE(fenetres[1]->Active);
     EXPECT_EQ(DonneFenetreActive(doc->Visionneur), fenetres[0]);
     const QImage img = fenetres[0]->grab().toImage();
     EXPECT_EQ(img.pixel(2, 50), qRgb(0, 0x80, 0));
@@ -191,7 +191,7 @@ TEST(FenetreIntegreeQt, ContainerGetsAFramedDesignWindowFromTheDesigner)
     TFabriqueSurfaceInterneQt fabrique;
     plat::ServiceInstalle<TFabriqueSurfaceInterne> installee(&fabrique);
     TFenetreIntegreeQt fenetre(nullptr, 0, 0, 300, 200, true, false);
-    fenetre.DonneStructure()->TypePanneau = 2;
+    fenetre.DonneStructure()->TypeTraitement = 2;
     ZoneTest cadre(fenetre.DonneStructure(), nullptr, 1006);
     auto* c = new TAdvCadre(&fenetre, 10, 10, 120, 80, &fenetre, &cadre);
     cadre.AttacheControle(c);
@@ -199,10 +199,10 @@ TEST(FenetreIntegreeQt, ContainerGetsAFramedDesignWindowFromTheDesigner)
     ASSERT_NE(interne, nullptr);
     EXPECT_EQ(interne->parentWidget(), c);
     EXPECT_TRUE(interne->Encadree);
-    EXPECT_EQ(interne->LargeurBandeGauche, 0);
+    EXPECT_EQ(interne->LargeurBande, 0);
     EXPECT_EQ(interne->DonneStructure()->Fenetre, &fenetre);
     EXPECT_EQ(interne->DonneStructure()->ZoneConteneur, &cadre);
-    EXPECT_EQ(interne->DonneStructure()->TypePanneau, 2);
+    EXPECT_EQ(interne->DonneStructure()->TypeTraitement, 2);
     c->AffecteCouleurFond(CouleurRGB(0, 0, 255));
     EXPECT_EQ(interne->Couleur, QColor(0, 0, 255));
     c->AffecteTailleContenu(120, 80);
