@@ -4,6 +4,7 @@
 // surface the zones see (TSurfaceConception); the widget side (designer/qt/FenetreIntegreeQt.h)
 // derives from it and implements the few widget operations declared pure here.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "zones/SurfaceConception.h"
 
 class TGestImagesFond;
+class TListeTabStrings;
+class TParamValeurInspecteur;
 class TObjetADeplacer;
 class TTableauZoneType;
 
@@ -93,6 +96,19 @@ public:
     int HauteurPanneauBas = 0;
     bool Encadree = false;                  // drawn with a one-pixel frame (inner window)
     plat::ContextePeripherique Canevas;     // resolution of the millimetre conversions
+
+    // ----- properties -----
+    // Appends the rows of the form's own settings and of its context's or report block's
+    // settings; `champs` receives the fields offered to the formula rows. With `entete` the rows
+    // follow a separator and the section "Paramètre formulaire".
+    void ConstruitProprietes(std::vector<std::unique_ptr<TParamValeurInspecteur>>& lignes, TListeTabStrings& champs,
+                             bool entete);
+    // Writes the rows back by caption, marks the QRB modified and applies the page style again
+    // (zones refreshed when the CSS class differs from `classePrecedente`).
+    void AppliqueProprietes(const std::vector<std::unique_ptr<TParamValeurInspecteur>>& lignes,
+                            const std::string& classePrecedente);
+    // The form's properties in the object inspector; true when the user confirmed.
+    bool EditeProprietes();
 
 private:
     TStructFenetreIntegree Donnees;
