@@ -44,8 +44,6 @@ int TFenetreIntegree::DonneHauteurUtile() const
     return DonneHauteur() - HauteurPanneauHaut - HauteurPanneauBas;
 }
 
-void TFenetreIntegree::EffaceSelection(bool, int) {}
-
 void TFenetreIntegree::MarqueModifie(bool modifie)
 {
     if (GestionnaireFenetrePerso)

@@ -57,8 +57,18 @@ public:
     virtual void Repeint() {}
 
     // ----- selection frames and their application to zones -----
-    // Applies every selection frame; with `liberer` frees them and ends the selection.
-    void EffaceSelection(bool liberer, int mode) override;
+    // Applies every selection frame (AppliqueCadre, `depuisMm` non-zero: from the zones'
+    // millimetres) and clears its drag record; with `liberer` also hides the buttons of selected
+    // containers and HTML texts, clears the selections inside selected containers, frees the
+    // frames and empties the selection.
+    void EffaceSelection(bool liberer, int depuisMm) override;
+    // Keeps the frame inside the usable area (in a print layout also inside the page's usable
+    // millimetres), converts between its pixels and the zone's millimetres (from the zone's
+    // millimetres with `depuisMm`, else from the frame's pixels) and places the zone there;
+    // marks the QRB modified when the zone's box changed. Nothing without a frame.
+    void AppliqueCadre(TObjetADeplacer* cadre, bool depuisMm);
+    // Pointer shape over the window (nothing without a widget).
+    virtual void FixeCurseur(FormeCurseur /*forme*/) {}
 
     // ----- mouse and keyboard -----
 
