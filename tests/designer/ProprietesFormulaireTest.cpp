@@ -11,6 +11,7 @@
 #include "platform/CodePage.h"
 #include "platform/TexteAnsi.h"
 #include "tests/designer/EnvironnementProprietes.h"
+#include "tests/zones/EnvironnementZones.h"
 
 namespace {
 
@@ -300,6 +301,42 @@ TEST_F(ProprietesFormulaire, TabBookFormsShareTheirHeight)
     env.inspecteur.saisies = {{std::string(tp::HauteurBloc), "haut"}};
     EXPECT_TRUE(env.fenetres[1]->EditeProprietes());
     EXPECT_EQ(env.fenetres[1]->hauteur, 180);
+}
+
+class ZoneCompteuse : public ZoneTest {
+public:
+    using ZoneTest::ZoneTest;
+    void ActualiseControle(bool rafraichir) override { ++(rafraichir ? rafraichies : simples); }
+    int rafraichies = 0, simples = 0;
+};
+
+// The page style applied after the edit refreshes the zones of a screen form only when its class
+// changed; those of a print form every time.
+TEST_F(ProprietesFormulaire, ZonesRefreshedThroughThePageStyle)
+{
+    const struct {
+        const char* fichier;
+        const char* classe;   // typed into the class row, null to leave it
+        bool rafraichies;
+        bool simples;
+    } cas[] = {
+        {"ecran-contexte.qrb", nullptr, false, false},
+        {"ecran-contexte.qrb", "autre", true, false},
+        {"impression.qrb", nullptr, false, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.fichier) + (c.classe ? c.classe : ""));
+        env.Ouvre(c.fichier);
+        TStructFenetreIntegree* s = env.fenetres[0]->DonneStructure();
+        auto* zone = new ZoneCompteuse(s, s->Traitement);
+        s->AjouteZone(zone);
+        env.inspecteur.saisies.clear();
+        if (c.classe)
+            env.inspecteur.saisies[std::string(tp::ClasseCSS)] = c.classe;
+        EXPECT_TRUE(env.fenetres[0]->EditeProprietes());
+        EXPECT_EQ(zone->rafraichies > 0, c.rafraichies);
+        EXPECT_EQ(zone->simples > 0, c.simples);
+    }
 }
 
 // The panel kind decides the rows of a screen form: a fixed form shows its class only; a list of

@@ -83,6 +83,8 @@ TEST_F(ProprietesPage, PrintDefaultsStoredOnConfirm)
 TEST_F(ProprietesPage, ScreenEdited)
 {
     env.Ouvre("page-ecran.qrb");
+    EXPECT_TRUE(EditeProprietesGenerales());
+    EXPECT_EQ(env.Contenu(), env.lu);
     env.inspecteur.saisies = {
         {std::string(tp::MargeGaucheDossier), "25 px"},
         {std::string(tp::MargeBasDossier), "abc"},
