@@ -71,6 +71,68 @@ public:
     virtual void FixeCurseur(FormeCurseur /*forme*/) {}
 
     // ----- mouse and keyboard -----
+    // Buttons and Shift held during a mouse move.
+    struct EtatSouris {
+        bool Shift = false;
+        bool Gauche = false;
+        bool Droit = false;
+    };
+    // The popup menu a right click on the window shows.
+    enum class MenuSurface { Palette, Zone, Zones };
+
+    // Press at (x, y): activates the window, creates the pending zone type, selects the zone hit
+    // (Shift toggles it), starts a move, a resize by grip, an edge drag or a rubber band, and
+    // chooses the popup menu.
+    void FormMouseDown(BoutonSouris bouton, bool shift, int x, int y);
+    // Grows the rubber band (right and down only), drags an edge, lets the frames follow the
+    // pointer or hit-tests them, shows the zone bubble and the pointer shape.
+    void FormMouseMove(const EtatSouris& etat, int x, int y);
+    // Turns the rubber band into a selection, commits an edge drag (window height or width into
+    // the screen's settings, sibling windows) or applies the moved frames.
+    void FormMouseUp(BoutonSouris bouton, bool shift, int x, int y);
+    // Opens the current zone's properties after the click (message 111), else the properties of
+    // the form, or of the screen for a fixed form; nothing on an inner window.
+    void FormDblClick();
+    // Hides the bubble and forgets the zone under the pointer.
+    void FormMouseLeave();
+    // The zone under (x, y): the last of the list, system zones skipped, whose control box moved up
+    // by the vertical scroll position contains it (a line counts 5 pixels thick); null when none.
+    TTableauZoneType* ZoneSousPointeur(int x, int y) const;
+    // Shows the bubble when the pointer enters another zone; hides it off every zone.
+    void AfficheBulleZone(int x, int y);
+    // The bubble's lines for a zone: identifier and type name; origin and size.
+    void TexteBulleZone(const TTableauZoneType& zone, std::string& ligne1, std::string& ligne2) const;
+    // Message 111: edits the properties of ZoneCourante, then selects it again; a new zone
+    // (`nouvelle`) whose edit is refused is removed. Ignored while an edit is open.
+    void OuvreProprietesZone(bool nouvelle);
+    // "Accès aux objets" of the current container zone: opens it to the mouse.
+    void BtnClickObjetCadre() override;
+    // "Paramétrage" of the current HTML-text zone: edits its text in the HTML editor.
+    void BtnClickObjetTexteHTML() override;
+    // Delete and arrow keys on the selection (`shift`: held at the key press); other keys do nothing.
+    void TraiteTouche(int touche, bool shift);
+    // Forgets a zone that leaves the window: current and hovered zone, bubble.
+    void OublieZone(const TTableauZoneType* zone);
+    // The screen's settings an edge drag changes: a fixed form's `HauteurFenetre`; the form width
+    // `LargeurFenetre` (window width less strip, paddings and border widths).
+    void EcritHauteurFenetre(int hauteur);
+    void EcritLargeurFenetre(int largeurFenetre);
+
+    // Widget side of the mouse handling; nothing by default.
+    // A top-level window becomes the structure view's active window.
+    virtual void DevientActive() {}
+    // Lets the application process its pending events.
+    virtual void TraiteEvenementsEnAttente() {}
+    // The bubble with the two lines, its corner 15 pixels right of and below the window point;
+    // hides the bubble when shown.
+    virtual void MontreBulle(const std::string& /*ligne1*/, const std::string& /*ligne2*/, int /*x*/, int /*y*/) {}
+    virtual void MasqueBulle() {}
+    // The modal HTML editor over an HTML-text zone's text; true when the text changed.
+    virtual bool EditeTexteZoneHTML(TTableauZoneType& /*zone*/) { return false; }
+
+    MenuSurface MenuPopup = MenuSurface::Palette;   // popup menu of the next right click
+    bool CocheSmartphone = false;                   // check mark of the one-zone menu's fourth item
+    bool ProprietesZoneOuvertes = false;            // a zone's properties are being edited
 
     // ----- page geometry and style -----
 

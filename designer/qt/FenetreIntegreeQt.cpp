@@ -14,6 +14,7 @@ TFenetreIntegreeQt::TFenetreIntegreeQt(QWidget* proprietaire, int gauche, int ha
     LargeurBande = encadree ? 0 : 5;
     setGeometry(gauche, haut, largeur, hauteur);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);   // moves without a button show the bubble and the grips' pointer shapes
 }
 
 void TFenetreIntegreeQt::FixeCouleurFond(std::int32_t couleur)
@@ -37,13 +38,6 @@ void TFenetreIntegreeQt::paintEvent(QPaintEvent*)
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.drawRect(0, 0, width() - 1, height() - 1);
     }
-}
-
-void TFenetreIntegreeQt::mousePressEvent(QMouseEvent* e)
-{
-    if (SurClic)
-        SurClic(this);
-    QWidget::mousePressEvent(e);
 }
 
 TSurfaceConception* TFabriqueSurfaceInterneQt::CreeSurfaceInterne(QWidget* proprietaire, int gauche, int haut,

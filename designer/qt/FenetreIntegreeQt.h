@@ -25,6 +25,14 @@ public:
     bool EstVisible() const override { return !isHidden(); }
     void FixeVisible(bool visible) override { setVisible(visible); }
     void Repeint() override { update(); }
+    // Mouse handling (FenetreIntegreeQtSouris.cpp): activation through SurClic, pending events,
+    // pointer shape, zone bubble, modal HTML text editor.
+    void DevientActive() override;
+    void TraiteEvenementsEnAttente() override;
+    void FixeCurseur(FormeCurseur forme) override;
+    void MontreBulle(const std::string& ligne1, const std::string& ligne2, int x, int y) override;
+    void MasqueBulle() override;
+    bool EditeTexteZoneHTML(TTableauZoneType& zone) override;
     // Background colour of the surface.
     void FixeCouleurFond(std::int32_t couleur) override;
     void FixeCouleur(const QColor& c);
@@ -39,6 +47,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
 };
 
 // The inner surfaces of containers' controls: framed, resizable design windows.

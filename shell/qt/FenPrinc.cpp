@@ -1,5 +1,7 @@
 #include "shell/qt/FenPrinc.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTreeWidget>
@@ -7,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "designer/qt/ClavierConcepteur.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "publish/ConnexionLocale.h"
@@ -64,6 +67,20 @@ TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire)
         FenPrinc = this;
         plat::InstalleService<TServicesFenPrinc>(this);
     }
+    qApp->installEventFilter(this);
+}
+
+bool TFenPrinc::eventFilter(QObject* objet, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(objet, e);
+    // Once per key: at its first receiver in this window (the focus widget, else the window).
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* premier = focus && focus->window() == this ? focus : this;
+    if (objet != premier)
+        return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    return TransmetToucheConcepteur(k->key(), k->modifiers());
 }
 
 TFenPrinc::~TFenPrinc()

@@ -28,6 +28,10 @@ public:
     void MasqueAttente();
     // Status line: "Prêt", or why the local server cannot be used.
     void AfficheEtatConnexionLocale(bool ok);
+    // Key preview of the window: while a QRB is shown with its structure view, a key pressed in
+    // the window goes to the design window that takes keys first; the arrows and Delete that act
+    // on its selection go no further.
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
     // Base folder of the local web application (holds dossiers.conf), never ending with a
     // separator.

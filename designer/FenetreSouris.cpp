@@ -1,0 +1,533 @@
+// Mouse and keyboard on a design window: selection by click, Shift-click and rubber band, moves
+// and resizes through the selection frames, edge drags, the zone bubble, the zone's properties on
+// a double click, and the arrow and Delete keys.
+#include <algorithm>
+#include <string>
+
+#include "base/Nombres.h"
+#include "designer/FenetreIntegree.h"
+#include "designer/ProprietesTraitement.h"
+#include "designer/ScriptsObjets.h"
+#include "designer/TextesSouris.h"
+#include "platform/Services.h"
+#include "qrb/StructQRB.h"
+#include "qrb/TypesZones.h"
+#include "zones/AdvControle.h"
+#include "zones/ObjetADeplacer.h"
+#include "zones/OutilsLigneZone.h"
+#include "zones/TableauZoneType.h"
+#include "zones/ZoneTypeHTMLCadre.h"
+#include "zones/ZoneTypeHTMLLigne.h"
+#include "zones/ZoneTypeTexteHTML.h"
+
+namespace {
+
+namespace tx = textes::souris;
+
+constexpr int DepuisPixels = 0;
+constexpr int DepuisMm = 1;
+constexpr int MargeBord = 5;        // an edge can be grabbed this close to it
+constexpr int EpaisseurLigne = 5;   // a line zone's thickness for the hit test
+constexpr int TailleMinimaleClavier = 5;
+
+struct Boite {
+    int Gauche = 0, Haut = 0, Droite = 0, Bas = 0;
+    bool Contient(int x, int y) const { return x >= Gauche && x < Droite && y >= Haut && y < Bas; }
+    bool Coupe(const Boite& b) const
+    {
+        return std::max(Gauche, b.Gauche) < std::min(Droite, b.Droite) && std::max(Haut, b.Haut) < std::min(Bas, b.Bas);
+    }
+};
+
+// The box of the zone's design control, in window coordinates.
+Boite BoiteControle(const TAdvControle& c)
+{
+    return {c.DonneGauche(), c.DonneHaut(), c.DonneGauche() + c.DonneLargeur(), c.DonneHaut() + c.DonneHauteur()};
+}
+
+const TZoneTypeHTMLLigne* CommeLigne(const TTableauZoneType* z)
+{
+    return z && z->DonneType() == ZONE_LIGNE ? dynamic_cast<const TZoneTypeHTMLLigne*>(z) : nullptr;
+}
+
+TZoneTypeHTMLCadre* CommeConteneur(TTableauZoneType* z)
+{
+    return z && z->DonneType() == ZONE_CADRE ? dynamic_cast<TZoneTypeHTMLCadre*>(z) : nullptr;
+}
+
+TZoneTypeTexteHTML* CommeTexteHTML(TTableauZoneType* z)
+{
+    return z && z->DonneType() == ZONE_TEXTE_HTML ? dynamic_cast<TZoneTypeTexteHTML*>(z) : nullptr;
+}
+
+// A new frame over the zone's control box.
+TObjetADeplacer* NouveauCadre(TTableauZoneType* z, TSurfaceConception* fenetre)
+{
+    const TAdvControle* c = z->DonneControle();
+    return new TObjetADeplacer(c->DonneGauche(), c->DonneHaut(), c->DonneLargeur(), c->DonneHauteur(), z, fenetre);
+}
+
+// The nearest ancestor tab book of an item; null when none.
+const TtplBlocQRB* ClasseurDe(const TGeneriqueQRB* element)
+{
+    for (const TtplBlocQRB* b = element ? element->Parent : nullptr; b; b = b->Parent)
+        if (b->Nom.rfind(tx::ClasseurOnglets, 0) == 0)
+            return b;
+    return nullptr;
+}
+
+bool EstFleche(int touche)
+{
+    return touche == touche::Gauche || touche == touche::Droite || touche == touche::Haut || touche == touche::Bas;
+}
+
+// Shift+arrow: the zone kinds sized in width only, in height only, or not at all by the keys.
+struct SensRetaillage {
+    bool Largeur = true;
+    bool Hauteur = true;
+};
+
+SensRetaillage SensClavier(const TObjetADeplacer& cadre)
+{
+    const TTableauZoneType* z = cadre.DonneZone();
+    if (!z)
+        return {};
+    switch (z->DonneType()) {
+    case ZONE_PALETTE:
+        return {false, false};
+    case ZONE_SAISIE:
+    case ZONE_BOITE_COMBO:
+    case ZONE_CHAMP:
+        return {true, cadre.HauteurLibre};
+    default:
+        break;
+    }
+    if (const TZoneTypeHTMLLigne* l = CommeLigne(z))
+        return {!l->Verticale, l->Verticale};
+    return {};
+}
+
+class GardeDrapeau {
+public:
+    explicit GardeDrapeau(bool& d) : d_(d) { d_ = true; }
+    ~GardeDrapeau() { d_ = false; }
+    GardeDrapeau(const GardeDrapeau&) = delete;
+    GardeDrapeau& operator=(const GardeDrapeau&) = delete;
+
+private:
+    bool& d_;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Hit test and bubble
+
+TTableauZoneType* TFenetreIntegree::ZoneSousPointeur(int x, int y) const
+{
+    const int defilement = DonneDefilementVertical();
+    TTableauZoneType* touchee = nullptr;
+    for (TTableauZoneType* z : Donnees.DonneListeZones()) {
+        if (!z || z->Systeme || !z->DonneControle())
+            continue;
+        Boite b = BoiteControle(*z->DonneControle());
+        b.Haut -= defilement;
+        b.Bas -= defilement;
+        if (const TZoneTypeHTMLLigne* l = CommeLigne(z)) {
+            if (l->Verticale)
+                b.Droite = b.Gauche + EpaisseurLigne;
+            else
+                b.Bas = b.Haut + EpaisseurLigne;
+        }
+        if (b.Contient(x, y))
+            touchee = z;
+    }
+    return touchee;
+}
+
+void TFenetreIntegree::TexteBulleZone(const TTableauZoneType& zone, std::string& ligne1, std::string& ligne2) const
+{
+    std::string libelle;
+    DonneLibelleTypeZone(zone.DonneType(), libelle);
+    ligne1 = zone.Id;
+    if (!zone.Id.empty())
+        ligne1 += tx::SeparateurId;
+    ligne1 += libelle;
+    if (zone.MobileOk)
+        ligne1 += tx::PourSmartphone;
+
+    std::string valeurs[4];
+    if (EstImpression()) {
+        const float mm[4] = {zone.GaucheMm, zone.HautMm, zone.LargeurMm, zone.HauteurMm};
+        for (int i = 0; i < 4; ++i)
+            valeurs[i] = FormateReel(mm[i], 2) + std::string(tx::Mm);
+    } else if (const TAdvControle* c = zone.DonneControle()) {
+        const int px[4] = {c->DonneGauche() - LargeurBande, c->DonneHaut(), c->DonneLargeurTotale(),
+                           c->DonneHauteurTotale()};
+        for (int i = 0; i < 4; ++i)
+            valeurs[i] = FormateEntier(px[i]) + std::string(tx::Px);
+    }
+    ligne2 = std::string(tx::Origine) + valeurs[0] + std::string(tx::Virgule) + valeurs[1] + std::string(tx::Taille) +
+             valeurs[2] + std::string(tx::Virgule) + valeurs[3];
+}
+
+void TFenetreIntegree::AfficheBulleZone(int x, int y)
+{
+    TTableauZoneType* z = ZoneSousPointeur(x, y);
+    if (!z) {
+        MasqueBulle();
+        ZoneSurvolee = nullptr;
+        return;
+    }
+    if (z == ZoneSurvolee)
+        return;
+    MasqueBulle();
+    ZoneSurvolee = z;
+    std::string ligne1, ligne2;
+    TexteBulleZone(*z, ligne1, ligne2);
+    MontreBulle(ligne1, ligne2, x, y);
+}
+
+void TFenetreIntegree::FormMouseLeave()
+{
+    MasqueBulle();
+    ZoneSurvolee = nullptr;
+}
+
+void TFenetreIntegree::OublieZone(const TTableauZoneType* zone)
+{
+    if (!zone)
+        return;
+    if (ZoneCourante == zone)
+        ZoneCourante = nullptr;
+    if (ZoneSurvolee == zone) {
+        MasqueBulle();
+        ZoneSurvolee = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mouse
+
+void TFenetreIntegree::FormMouseDown(BoutonSouris bouton, bool shift, int x, int y)
+{
+    if (Donnees.EstInterieure) {
+        FenetreIntegreeCourante = this;
+    } else {
+        DevientActive();
+        FenetreIntegreeCourante = nullptr;
+    }
+    ZoneCourante = nullptr;
+    ZoneSurvolee = nullptr;
+
+    if (TypeZoneACreer != 0 && !CreeZone(TypeZoneACreer, x, y, true))
+        return;
+
+    if (bouton == BoutonSouris::Gauche && !Selection.empty() && TypePoigneeCourante >= 0 &&
+        TypePoigneeCourante < poignee::NombrePoignees) {
+        ZoneCourante = Selection.front() ? Selection.front()->DonneZone() : nullptr;
+        DeplacementEnCours = true;
+        return;
+    }
+
+    if (TTableauZoneType* z = ZoneSousPointeur(x, y)) {
+        ZoneCourante = z;
+        DeplacementEnCours = true;
+        if (TZoneTypeHTMLCadre* c = CommeConteneur(z))
+            c->AfficheBoutonAcces();
+        else if (TZoneTypeTexteHTML* t = CommeTexteHTML(z))
+            t->AfficheBoutonParametrage();
+        TypePoigneeCourante = poignee::Deplacement;
+        auto cadre = std::find_if(Selection.begin(), Selection.end(),
+                                  [z](const TObjetADeplacer* f) { return f && f->DonneZone() == z; });
+        const bool avaitCadre = cadre != Selection.end();
+        if (!avaitCadre) {
+            if (!shift)
+                EffaceSelection(true, DepuisPixels);
+            Selection.push_back(NouveauCadre(z, this));
+        } else if (shift) {
+            TObjetADeplacer* f = *cadre;
+            Selection.erase(cadre);
+            AppliqueCadre(f, false);
+            delete f;
+            DeplacementEnCours = false;
+            TypePoigneeCourante = poignee::Aucune;
+        }
+        if (bouton == BoutonSouris::Droit) {
+            if (Selection.size() < 2) {
+                MenuPopup = MenuSurface::Zone;
+                CocheSmartphone = z->MobileOk;
+            } else {
+                MenuPopup = MenuSurface::Zones;
+            }
+        }
+    } else {
+        if (!shift)
+            EffaceSelection(true, DepuisPixels);
+        MenuPopup = MenuSurface::Palette;
+        TypePoigneeCourante = poignee::Aucune;
+    }
+
+    if (BordsMobiles) {
+        if (y >= DonneHauteur() - MargeBord)
+            GlisseBordBas = true;
+        else if (x >= DonneLargeur() - MargeBord && !EstImpression())
+            GlisseBordDroit = true;
+    }
+
+    if (bouton == BoutonSouris::Gauche && !DeplacementEnCours && !GlisseBordBas && !GlisseBordDroit) {
+        delete Elastique;
+        Elastique = new TObjetADeplacer(x, y, 0, 0, nullptr, this);
+    }
+}
+
+void TFenetreIntegree::FormMouseMove(const EtatSouris& etat, int x, int y)
+{
+    if (Elastique) {
+        if (DoubleClic) {
+            delete Elastique;
+            Elastique = nullptr;
+            DoubleClic = false;
+            return;
+        }
+        if (x > Elastique->DonneGauche())
+            Elastique->FixeLargeur(x - Elastique->DonneGauche());
+        if (y > Elastique->DonneHaut())
+            Elastique->FixeHauteur(y - Elastique->DonneHaut());
+    }
+    if (etat.Droit || etat.Shift || TypeZoneACreer != 0)
+        return;
+    if (!etat.Gauche) {
+        GlisseBordBas = false;
+        GlisseBordDroit = false;
+    }
+    // The page style that every resize re-applies reads the screen's settings: they follow the
+    // edge first, so that the window keeps the dragged size.
+    if (GlisseBordBas) {
+        EcritHauteurFenetre(y);
+        FixeTaille(DonneLargeur(), y);
+        return;
+    }
+    if (GlisseBordDroit) {
+        EcritLargeurFenetre(x);
+        FixeTaille(x, DonneHauteur());
+        return;
+    }
+
+    AfficheBulleZone(x, y);
+    for (TObjetADeplacer* f : Selection) {
+        if (!f)
+            continue;
+        if (DeplacementEnCours) {
+            f->Deplace(x, y);
+        } else {
+            TypePoigneeCourante = f->TestePosition(this, x, y);
+            if (TypePoigneeCourante != poignee::Aucune)
+                return;
+        }
+    }
+
+    FormeCurseur forme = FormeCurseur::Defaut;
+    if (BordsMobiles) {
+        if (y >= DonneHauteur() - MargeBord)
+            forme = FormeCurseur::Verticale;
+        else if (x >= DonneLargeur() - MargeBord && !EstImpression())
+            forme = FormeCurseur::Horizontale;
+    }
+    FixeCurseur(forme);
+}
+
+void TFenetreIntegree::FormMouseUp(BoutonSouris, bool, int, int)
+{
+    if (Elastique) {
+        const Boite bande{Elastique->Gauche, Elastique->Haut, Elastique->Droite, Elastique->Bas};
+        for (TTableauZoneType* z : Donnees.DonneListeZones()) {
+            if (!z || z->Systeme || !z->DonneControle() || !BoiteControle(*z->DonneControle()).Coupe(bande))
+                continue;
+            // A zone already selected (Shift kept the selection) keeps its one frame.
+            if (std::none_of(Selection.begin(), Selection.end(),
+                             [z](const TObjetADeplacer* f) { return f && f->DonneZone() == z; }))
+                Selection.push_back(NouveauCadre(z, this));
+        }
+        EffaceSelection(false, DepuisPixels);
+        delete Elastique;
+        Elastique = nullptr;
+        return;
+    }
+
+    if (GlisseBordBas) {
+        int hauteur = DonneHauteur();
+        for (const TTableauZoneType* z : Donnees.DonneListeZones())
+            if (z && !z->Invisible && !z->Systeme && z->DonneControle()) {
+                const TAdvControle& c = *z->DonneControle();
+                hauteur = std::max(hauteur, c.DonneHaut() + c.DonneHauteur());
+            }
+        EcritHauteurFenetre(hauteur);
+        FixeTaille(DonneLargeur(), hauteur);
+        HauteurMm = ConvertitPixelsEnMm(Canevas, hauteur, false);
+        const TtplBlocQRB* classeur = Donnees.TypeTraitement == 2 ? ClasseurDe(Donnees.Formulaire) : nullptr;
+        if (classeur && Donnees.Traitement) {
+            std::vector<TFormulaireQRB*> formulaires;
+            Donnees.Traitement->RecenseFormulaires(formulaires);
+            for (TFormulaireQRB* f : formulaires)
+                if (f && f != Donnees.Formulaire && f->Fenetre && ClasseurDe(f) == classeur)
+                    f->Fenetre->FixeTaille(f->Fenetre->DonneLargeur(), hauteur);
+        }
+        GlisseBordBas = false;
+    }
+    if (GlisseBordDroit) {
+        EcritLargeurFenetre(DonneLargeur());
+        if (Donnees.Traitement) {
+            std::vector<TFormulaireQRB*> formulaires;
+            Donnees.Traitement->RecenseFormulaires(formulaires);
+            for (TFormulaireQRB* f : formulaires)
+                if (f && f != Donnees.Formulaire && f->Fenetre && f->Fenetre != this)
+                    f->Fenetre->FixeTaille(DonneLargeur(), f->Fenetre->DonneHauteur());
+        }
+    }
+    GlisseBordBas = false;
+    GlisseBordDroit = false;
+    DeplacementEnCours = false;
+    EffaceSelection(false, DepuisPixels);
+    TraiteEvenementsEnAttente();
+}
+
+void TFenetreIntegree::EcritHauteurFenetre(int hauteur)
+{
+    TStructureQRB* doc = detail::DocumentDe(Donnees.Traitement);
+    if (doc && Donnees.TypeTraitement == 5)
+        doc->EcritConfig(Donnees.Traitement, tx::CleHauteurFenetre, FormateEntier(hauteur));
+}
+
+void TFenetreIntegree::EcritLargeurFenetre(int largeurFenetre)
+{
+    TStructureQRB* doc = detail::DocumentDe(Donnees.Traitement);
+    const int largeur = largeurFenetre - LargeurBande - RetraitGauche - RetraitDroit - EpaisseurBordureGauche -
+                        EpaisseurBordureDroite;
+    if (doc && Donnees.Traitement)
+        doc->EcritConfig(Donnees.Traitement, tx::CleLargeurFenetre, FormateEntier(largeur));
+}
+
+void TFenetreIntegree::FormDblClick()
+{
+    DoubleClic = true;
+    if (ZoneCourante) {
+        PosteOuvreProprietes(0);
+        return;
+    }
+    if (Donnees.EstInterieure)
+        return;
+    if (Donnees.TypeTraitement == 5)
+        EditeProprietesTraitement(Donnees.Traitement, detail::DocumentDe(Donnees.Traitement));
+    else
+        EditeProprietes();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone properties and the zones' own buttons
+
+void TFenetreIntegree::OuvreProprietesZone(bool nouvelle)
+{
+    TTableauZoneType* z = ZoneCourante;
+    if (ProprietesZoneOuvertes || Selection.empty() || !Selection.front() || !z)
+        return;
+    const auto& liste = Donnees.DonneListeZones();
+    if (std::find(liste.begin(), liste.end(), z) == liste.end())
+        return;
+    // The zone's own frame receives the geometry of the edit (the first one when it has none).
+    TObjetADeplacer* cadre = Selection.front();
+    for (TObjetADeplacer* f : Selection)
+        if (f && f->DonneZone() == z) {
+            cadre = f;
+            break;
+        }
+    const TZoneTypeHTMLLigne* ligne = CommeLigne(z);
+    const bool verticale = ligne && ligne->Verticale;
+    DeplacementEnCours = false;
+
+    bool accepte = false;
+    {
+        GardeDrapeau garde(ProprietesZoneOuvertes);
+        const TStructureQRB* doc = detail::DocumentDe(Donnees.Traitement);
+        const bool panneauAcces = doc && doc->LitGeneral(tx::CleTypePanneau) == tx::PanneauAcces;
+        bool modeleChoisi = false;
+        if (nouvelle && !panneauAcces && !(z->DonneType() == ZONE_SAISIE && EstImpression())) {
+            TServiceScriptsObjets& scripts = plat::Service<TServiceScriptsObjets>();
+            std::string script;
+            modeleChoisi = scripts.ChoisitScriptObjet(this, script, z);
+            if (modeleChoisi)
+                accepte = !script.empty() &&
+                          scripts.ExecuteScriptModele(script, z, cadre, Donnees.Traitement, Donnees.Formulaire);
+        }
+        if (!modeleChoisi)
+            accepte = z->AfficheProprietes(this, cadre, nouvelle);
+    }
+    if (!nouvelle && !accepte)
+        return;
+
+    EffaceSelection(true, DepuisMm);
+    if (nouvelle && !accepte) {
+        auto& zones = Donnees.DonneListeZones();
+        zones.erase(std::remove(zones.begin(), zones.end(), z), zones.end());
+        OublieZone(z);
+        delete z;
+        return;
+    }
+    const TZoneTypeHTMLLigne* apres = CommeLigne(z);
+    if (z->Systeme || !z->DonneControle() || (apres && apres->Verticale != verticale))
+        return;
+    Selection.push_back(NouveauCadre(z, this));
+}
+
+void TFenetreIntegree::BtnClickObjetCadre()
+{
+    if (TZoneTypeHTMLCadre* c = CommeConteneur(ZoneCourante)) {
+        c->MasqueBoutonAcces();
+        c->OuvreAccesObjets();
+    }
+}
+
+void TFenetreIntegree::BtnClickObjetTexteHTML()
+{
+    if (TZoneTypeTexteHTML* t = CommeTexteHTML(ZoneCourante))
+        EditeTexteZoneHTML(*t);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard
+
+void TFenetreIntegree::TraiteTouche(int touche, bool shift)
+{
+    if (Selection.empty())
+        return;
+    if (touche == touche::Suppr) {
+        SupprimeZones(false);
+        return;
+    }
+    if (!EstFleche(touche))
+        return;
+    for (TObjetADeplacer* f : Selection) {
+        if (!f)
+            continue;
+        if (!shift) {
+            if (touche == touche::Gauche || touche == touche::Droite)
+                f->FixeGauche(f->DonneGauche() + (touche == touche::Gauche ? -1 : 1));
+            else
+                f->FixeHaut(f->DonneHaut() + (touche == touche::Haut ? -1 : 1));
+            continue;
+        }
+        const SensRetaillage sens = SensClavier(*f);
+        const int largeur = f->DonneLargeur();
+        const int hauteur = f->DonneHauteur();
+        if (touche == touche::Gauche && sens.Largeur && largeur > TailleMinimaleClavier)
+            f->FixeLargeur(largeur - 1);
+        else if (touche == touche::Droite && sens.Largeur)
+            f->FixeLargeur(largeur + 1);
+        else if (touche == touche::Haut && sens.Hauteur && hauteur > TailleMinimaleClavier)
+            f->FixeHauteur(hauteur - 1);
+        else if (touche == touche::Bas && sens.Hauteur)
+            f->FixeHauteur(hauteur + 1);
+    }
+    EffaceSelection(false, DepuisPixels);
+    MarqueModifie(true);
+}
