@@ -16,6 +16,7 @@
 #include "inspector/StructListeUnicites.h"
 #include "platform/TexteAnsi.h"
 #include "qrb/StructQRB.h"
+#include "tests/designer/EnvironnementProprietes.h"
 
 using namespace plat::litteraux;
 
@@ -350,6 +351,66 @@ TEST_F(ProprietesTraitement, KeyNamesOfFixedFormsAndEmptiedPrintsAreGenerated)
     inspecteur.saisies = {{std::string("Nom clé"_ansi), ""}};
     ASSERT_TRUE(Edite());
     EXPECT_GE(Cle("NomCle").size(), 9u);
+}
+
+// ----- Design windows of the screen's forms
+
+class ProprietesTraitementFenetres : public ProprietesTraitement {
+protected:
+    // Gives every form of the document a design window.
+    void AttacheFenetres()
+    {
+        fenetres.clear();
+        std::vector<TFormulaireQRB*> formulaires;
+        dossier.document->RecenseFormulaires(formulaires);
+        for (TFormulaireQRB* f : formulaires) {
+            auto* w = new proprietes::FenetreTest;
+            TStructFenetreIntegree* s = w->DonneStructure();
+            s->Formulaire = f;
+            s->Traitement = f->DonneTraitement();
+            s->TypeTraitement = s->Traitement ? s->Traitement->DonneTypeTraitement() : 0;
+            s->SurfaceReference = s;
+            f->AttacheFenetre(w, s, [](TFenetreIntegree* x) { delete x; });
+            fenetres.push_back(w);
+        }
+    }
+    std::vector<proprietes::FenetreTest*> fenetres;
+};
+
+// The single form of a fixed form is edited in the same dialog: its rows follow the titles, are
+// applied to its window, and do not write the screen's keys.
+TEST_F(ProprietesTraitementFenetres, FixedFormEditsItsSingleFormToo)
+{
+    Ouvre("formulaire-fixe.qrb");
+    AttacheFenetres();
+    ASSERT_EQ(fenetres.size(), 1u);
+    fenetres[0]->DonneStructure()->ClasseCSS = "avant";
+    inspecteur.saisies = {{std::string("Classe CSS spécifique"_ansi), "accueil"}};
+    ASSERT_TRUE(Edite());
+    const std::vector<std::string>& v = inspecteur.vues;
+    const auto titre = std::find(v.begin(), v.end(), "texte | Titre (EN) | ");
+    ASSERT_NE(titre, v.end());
+    ASSERT_GE(v.end() - titre, 4);
+    EXPECT_EQ(titre[1], "-");
+    EXPECT_EQ(titre[2], std::string("[Paramètre formulaire]"_ansi));
+    EXPECT_NE(std::find(titre, v.end(), std::string("...StyleAssocie | Classe CSS spécifique | avant"_ansi)), v.end());
+    EXPECT_EQ(fenetres[0]->DonneStructure()->ClasseCSS, "accueil");
+    EXPECT_FALSE(A("ClasseCSSPrincipale"));
+    EXPECT_GT(fenetres[0]->stylesAppliques, 0);
+}
+
+// After OK every form of the screen has its page style applied again; not after Cancel.
+TEST_F(ProprietesTraitementFenetres, PageStylesOfTheScreensFormsAreAppliedAgain)
+{
+    Ouvre("multi-lignes.qrb");
+    AttacheFenetres();
+    ASSERT_EQ(fenetres.size(), 1u);
+    inspecteur.reponse = false;
+    ASSERT_FALSE(Edite());
+    EXPECT_EQ(fenetres[0]->stylesAppliques, 0);
+    inspecteur.reponse = true;
+    ASSERT_TRUE(Edite());
+    EXPECT_GT(fenetres[0]->stylesAppliques, 0);
 }
 
 // ----- Titles per language
