@@ -135,6 +135,23 @@ public:
     bool ProprietesZoneOuvertes = false;            // a zone's properties are being edited
 
     // ----- page geometry and style -----
+    // The four border strips of a top-level window.
+    enum class CoteBordure { Haut, Bas, Gauche, Droite };
+    // Sizes and colours the window as its page will look. Print layout: the page format less its
+    // margins (background blocks take the page height too), the form's background colour, one-pixel
+    // strips for the form's borders. Screen: the configured width, background, paddings and
+    // borders of the form's style sheet class. With `classeModifiee` (screens) every zone refreshes
+    // its control afterwards. Marks nothing modified and leaves the selection alone. A page
+    // setting or a fixed form's height that is not a whole number shows an error and stops there.
+    void AppliqueStylePage(bool classeModifiee);
+    // Places the border strips and the background-picture area from the window's size, strip
+    // width and border widths.
+    void PlaceBordures();
+    // Widget side: puts one border strip at that box (nothing when the window has no strips).
+    virtual void PlaceBordure(CoteBordure /*cote*/, int /*gauche*/, int /*haut*/, int /*largeur*/,
+                              int /*hauteur*/) {}
+    // Widget side: sends the background-picture tiles behind the window's other children.
+    virtual void EmpileImagesFond() {}
 
     // ----- menus -----
 

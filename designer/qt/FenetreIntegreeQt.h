@@ -25,6 +25,8 @@ public:
     bool EstVisible() const override { return !isHidden(); }
     void FixeVisible(bool visible) override { setVisible(visible); }
     void Repeint() override { update(); }
+    void PlaceBordure(CoteBordure cote, int gauche, int haut, int largeur, int hauteur) override;
+    void EmpileImagesFond() override;
     // Mouse handling (FenetreIntegreeQtSouris.cpp): activation through SurClic, pending events,
     // pointer shape, zone bubble, modal HTML text editor.
     void DevientActive() override;
