@@ -142,8 +142,8 @@ void TFenetreIntegreeQt::MontreBulle(const std::string& ligne1, const std::strin
     TFenBulleInfosZones* bulle = BulleDe(this);
     if (!bulle)
         bulle = new TFenBulleInfosZones(this);
-    bulle->Affiche(ligne1, ligne2);
     bulle->move(mapToGlobal(QPoint(x, y)) + QPoint(15, 15));
+    bulle->Affiche(ligne1, ligne2);
 }
 
 void TFenetreIntegreeQt::MasqueBulle()
