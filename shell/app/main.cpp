@@ -6,6 +6,7 @@
 #include "designer/ServiceQRBModifie.h"
 #include "designer/qt/FenDoublonsId.h"
 #include "designer/qt/FenetreIntegreeQt.h"
+#include "designer/qt/PanneauxCadreQt.h"
 #include "inspector/qt/FSlideShowTexte.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
 #include "models/ContenusZonesModeles.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv)
     plat::InstalleService<TAffichageConnexionLocale>(&affichageConnexionLocale);
     TFabriqueEditeurHTMLSite editeursHTML;
     plat::InstalleService<TFabriqueEditeurHTML>(&editeursHTML);
+    TServiceCadresQt cadres;
+    plat::InstalleService<TServiceCadres>(&cadres);
 
     TFenPrinc fenetre;
     TFenAttenteChargementQRB attente(&fenetre);
