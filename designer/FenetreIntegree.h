@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "designer/MenusFenetre.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/SurfaceConception.h"
 
 class TGestImagesFond;
+class TStructureQRB;
 class TListeTabStrings;
 class TParamValeurInspecteur;
 class TObjetADeplacer;
@@ -24,7 +26,7 @@ constexpr int Gauche = 0x25, Haut = 0x26, Droite = 0x27, Bas = 0x28, Suppr = 0x2
 }
 
 // Pointer shapes a window or a selection frame asks for.
-enum class FormeCurseur { Defaut, DiagonaleNOSE, DiagonaleNESO, Verticale, Horizontale, Croix };
+enum class FormeCurseur { Defaut, DiagonaleNOSE, DiagonaleNESO, Verticale, Horizontale, Croix, Main };
 
 class TFenetreIntegree : public TSurfaceConception {
 public:
@@ -48,6 +50,36 @@ public:
     void FixeCouleurFond(std::int32_t /*couleur*/) override {}
     void FinChargement() { EnChargement = false; }
     bool EstImpression() const;
+    // Sets the height to a content height plus the top and bottom paddings and border widths
+    // (the inverse of DonneHauteurUtile).
+    void AjusteHauteur(int hauteurContenu);
+    // Store the four paddings; the four border widths (sizing the border panels, and the
+    // zone-line offsets LargeurPanneauGauche, HauteurPanneauHaut, HauteurPanneauBas); the four
+    // border colours (colouring the border panels).
+    void AffecteMarges(int gauche, int haut, int droite, int bas);
+    void AffecteBordures(int gauche, int haut, int droite, int bas);
+    void AffecteCouleursBordures(std::int32_t gauche, std::int32_t haut, std::int32_t droite, std::int32_t bas);
+    std::uint16_t DonneTypeZoneACreer() const { return TypeZoneACreer; }
+    void AnnuleTypeZoneACreer() { TypeZoneACreer = 0; }
+    // After every resize: restacks the windows below this one and marks the QRB modified during
+    // an edge drag (not while loading), stretches full-length print lines, re-applies the page
+    // style (not while loading).
+    void FormResize();
+    // Colour of the left strip (Windows colour): green while active, light grey otherwise.
+    std::int32_t DonneCouleurBande() const;
+    // Sets the model state of a new window (construction): loading, movable edges, inner or
+    // top-level (strip width), no paddings or borders, black border colours, button kind 1.
+    void InitialiseFenetre(bool bordsMobiles, bool interieure);
+    // The document the window shows (its form's), else the current one.
+    TStructureQRB* DonneDocument() const;
+    // Widget side of the window: resize; restack the structure view below this window; size and
+    // colour the border panels from the fields; post message 111 (open the properties of
+    // ZoneCourante once the current event has returned, `nouveau` 1 for a zone just created).
+    virtual void FixeTaille(int /*largeur*/, int /*hauteur*/) {}
+    virtual void RedisposeVue() {}
+    virtual void DimensionnePanneauxBordures() {}
+    virtual void ColorePanneauxBordures() {}
+    virtual void PosteOuvreProprietes(int /*nouveau*/) {}
 
     // ----- widget operations (the Qt side implements them) -----
     virtual void Place(int gauche, int haut) = 0;
@@ -154,6 +186,38 @@ public:
     virtual void EmpileImagesFond() {}
 
     // ----- menus -----
+    // Builds the tool palette (by panel kind), the one-zone menu and the several-zone menu; the
+    // palette becomes the popup menu (MenuPopup). Menus built before are destroyed first.
+    void CreeMenusContextuels();
+    // A command item (or a separator for "-" with tag -1) under `parent`, or in the menu
+    // without one; a disabled title line; a disabled empty line.
+    TEntreeMenu* AjouteEntreeMenu(const std::string& libelle, int tag, TMenuSurgissant* menu, TEntreeMenu* parent);
+    TEntreeMenu* AjouteTitreMenu(const std::string& libelle, TMenuSurgissant* menu);
+    TEntreeMenu* AjouteLigneVideMenu(TMenuSurgissant* menu);
+    // The command of a menu item's tag (palette tools 1000-1034, zone commands 1050-1058).
+    void PopupMenuItemsClick(int tag);
+    // Makes the type the zone the next click creates, with the hand pointer.
+    void ChoisitTypeZone(std::uint16_t type);
+    // Inverts the current zone's smartphone flag and numbers or unmarks it; nothing without one.
+    void BasculeModeSmartphone();
+    // The first selected zone to the end of the zone list and its control to the front; to the
+    // start and to the back.
+    void MetAuPremierPlan();
+    void MetALArrierePlan();
+    // Alignment, equal size and creation order dialogs; true when closed with OK. Nothing yet.
+    virtual bool OuvreDlgAlignement() { return false; }
+    virtual bool OuvreDlgRetaillage() { return false; }
+    virtual bool OuvreFenOrdreCreationObjet() { return false; }
+    // Widget side: brings a zone's control to the front (with a container's access button) or
+    // sends it to the back.
+    virtual void EmpileControle(TTableauZoneType* /*zone*/, bool /*devant*/) {}
+
+    std::unique_ptr<TMenuSurgissant> MenuPalette;
+    std::unique_ptr<TMenuSurgissant> MenuZone;
+    std::unique_ptr<TMenuSurgissant> MenuZones;
+    // The menu a right click shows (MenuPopup), the one-zone menu's fourth item checked after
+    // CocheSmartphone; builds the menus when they are not built yet.
+    TMenuSurgissant* DonneMenuPopup();
 
     // ----- zone creation, duplication, moving, deletion -----
 

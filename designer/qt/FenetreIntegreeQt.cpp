@@ -1,20 +1,67 @@
 #include "designer/qt/FenetreIntegreeQt.h"
 
+#include <algorithm>
+
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
+#include "designer/qt/MenusFenetreQt.h"
+#include "designer/qt/VisionneurStructQRB.h"
+#include "qrb/StructQRB.h"
+#include "qrb/TypesZones.h"
+#include "zones/TableauZoneType.h"
+#include "zones/ZoneTypeHTMLCadre.h"
+#include "zones/qt/AdvCadre.h"
+#include "zones/qt/GestImagesFondQt.h"
 #include "zones/qt/OutilsControlesQt.h"
+
+TPanneauBordure::TPanneauBordure(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setEnabled(false);
+    setGeometry(0, 0, 0, 0);
+    show();
+}
+
+void TPanneauBordure::FixeCouleur(std::int32_t couleur)
+{
+    const QColor c = CouleurQt(couleur);
+    if (c == Couleur)
+        return;
+    Couleur = c;
+    update();
+}
+
+void TPanneauBordure::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Couleur);
+}
+
+// ---------------------------------------------------------------------------------------------
 
 TFenetreIntegreeQt::TFenetreIntegreeQt(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur,
                                        bool redimensionnable, bool encadree)
     : QWidget(proprietaire), Redimensionnable(redimensionnable)
 {
-    Encadree = encadree;
-    DonneStructure()->EstInterieure = encadree;
-    LargeurBande = encadree ? 0 : 5;
-    setGeometry(gauche, haut, largeur, hauteur);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    InitialiseFenetre(redimensionnable, encadree);
+    if (!encadree) {
+        PanneauBordureHaut = new TPanneauBordure(this);
+        PanneauBordureBas = new TPanneauBordure(this);
+        PanneauBordureGauche = new TPanneauBordure(this);
+        PanneauBordureDroite = new TPanneauBordure(this);
+        ImagesFond = new TGestImagesFondQt(this);
+    }
+    setGeometry(gauche, haut, largeur + LargeurBande, hauteur);
+    setMinimumSize(LargeurBande + 10, 10);
     setMouseTracking(true);   // moves without a button show the bubble and the grips' pointer shapes
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TFenetreIntegreeQt::FixeCouleurFond(std::int32_t couleur)
@@ -33,11 +80,136 @@ void TFenetreIntegreeQt::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), Couleur);
     if (LargeurBande > 0)
-        p.fillRect(0, 0, LargeurBande, height(), Active ? QColor(0x00, 0x80, 0x00) : QColor(0xC0, 0xC0, 0xC0));
+        p.fillRect(0, 0, LargeurBande, height(), CouleurQt(DonneCouleurBande()));
     if (Encadree) {
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.drawRect(0, 0, width() - 1, height() - 1);
     }
+}
+
+void TFenetreIntegreeQt::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    FormResize();
+}
+
+void TFenetreIntegreeQt::contextMenuEvent(QContextMenuEvent* e)
+{
+    AfficheMenuPopup(e->globalPos());
+    e->accept();
+}
+
+void TFenetreIntegreeQt::AfficheMenuPopup(const QPoint& global)
+{
+    if (TMenuSurgissant* m = DonneMenuPopup(); m && !m->EstVide())
+        AfficheMenuFenetre(this, *m, global);
+}
+
+void TFenetreIntegreeQt::DimensionnePanneauxBordures()
+{
+    if (PanneauBordureHaut)
+        PanneauBordureHaut->resize(PanneauBordureHaut->width(), EpaisseurBordureHaut);
+    if (PanneauBordureBas)
+        PanneauBordureBas->resize(PanneauBordureBas->width(), EpaisseurBordureBas);
+    if (PanneauBordureGauche)
+        PanneauBordureGauche->resize(EpaisseurBordureGauche, PanneauBordureGauche->height());
+    if (PanneauBordureDroite)
+        PanneauBordureDroite->resize(EpaisseurBordureDroite, PanneauBordureDroite->height());
+}
+
+void TFenetreIntegreeQt::ColorePanneauxBordures()
+{
+    if (PanneauBordureHaut)
+        PanneauBordureHaut->FixeCouleur(CouleurBordureHaut);
+    if (PanneauBordureBas)
+        PanneauBordureBas->FixeCouleur(CouleurBordureBas);
+    if (PanneauBordureGauche)
+        PanneauBordureGauche->FixeCouleur(CouleurBordureGauche);
+    if (PanneauBordureDroite)
+        PanneauBordureDroite->FixeCouleur(CouleurBordureDroite);
+}
+
+void TFenetreIntegreeQt::PosteOuvreProprietes(int nouveau)
+{
+    // Queued on the window itself: Qt drops the call when the window is destroyed first; the
+    // guard covers a window deleted while the call runs its predecessors.
+    QPointer<TFenetreIntegreeQt> fenetre(this);
+    QMetaObject::invokeMethod(
+        this,
+        [fenetre, nouveau] {
+            if (fenetre)
+                fenetre->OuvreProprietesZone(nouveau != 0);
+        },
+        Qt::QueuedConnection);
+}
+
+void TFenetreIntegreeQt::EmpileControle(TTableauZoneType* zone, bool devant)
+{
+    if (!zone)
+        return;
+    if (auto* w = dynamic_cast<QWidget*>(zone->DonneControle())) {
+        if (devant)
+            w->raise();
+        else
+            w->lower();
+    }
+    if (devant && zone->DonneType() == ZONE_CADRE) {
+        auto* bouton = dynamic_cast<TBoutonAccesQt*>(static_cast<TZoneTypeHTMLCadre*>(zone)->BoutonAcces.get());
+        if (bouton && bouton->Bouton)
+            bouton->Bouton->raise();
+    }
+}
+
+void TFenetreIntegreeQt::RedisposeVue()
+{
+    const TStructureQRB* doc = DonneDocument();
+    if (!doc)
+        return;
+    const auto& entrees = doc->Visionneur.ObjetsDessines;
+    // A window that is no entry of the view (a standard list's) moves nothing.
+    const bool listee = std::any_of(entrees.begin(), entrees.end(), [this](const auto& e) {
+        const auto* q = dynamic_cast<const TStructureObjDessinesQt*>(e.get());
+        return q && q->Fenetre == this;
+    });
+    if (!listee)
+        return;
+    // Entries are children of the scroll box's page, in page coordinates: the scroll position
+    // does not enter their tops.
+    QWidget* page = parentWidget();
+    QScrollArea* boite = nullptr;
+    for (QWidget* w = page; w; w = w->parentWidget())
+        if ((boite = qobject_cast<QScrollArea*>(w)))
+            break;
+    int s = 0;
+    bool apres = false;
+    for (const auto& e : entrees) {
+        auto* q = dynamic_cast<TStructureObjDessinesQt*>(e.get());
+        if (!q)
+            continue;
+        if (TFenetreIntegree* f = q->Fenetre) {
+            if (f == this)
+                apres = true;
+            if (apres)
+                f->Place(f->DonneGauche(), s);
+            s += q->Espacement + f->DonneHauteur();
+            continue;
+        }
+        QWidget* c = q->Controle.data();
+        if (!c) {
+            s += q->Espacement;
+            continue;
+        }
+        if (apres) {
+            c->move(c->x(), s);
+            if (boite && !qobject_cast<QScrollArea*>(c))
+                c->resize(std::max(0, boite->horizontalScrollBar()->maximum() + boite->width() - c->x() - 20),
+                          c->height());
+        }
+        s += q->Espacement;
+    }
+    // The page grows with the windows so that the scroll box reaches the last one.
+    if (boite && page && boite->widget() == page)
+        page->resize(page->width(), std::max(s, boite->viewport()->height()));
 }
 
 TSurfaceConception* TFabriqueSurfaceInterneQt::CreeSurfaceInterne(QWidget* proprietaire, int gauche, int haut,

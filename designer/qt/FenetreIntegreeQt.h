@@ -1,8 +1,10 @@
 #pragma once
 // The widget of a design window: a borderless white surface placed on its owner, with its left
-// strip (green while the window is active, light grey otherwise), or a one-pixel frame for the
-// inner surface of a container. Zones' controls are its children. (Selection, moving, menus and
-// the margin panels come with the designer.)
+// strip (green while the window is active, light grey otherwise) and the four border panels of
+// the form box, or a one-pixel frame for the inner surface of a container. Zones' controls are
+// its children. Resizes run FormResize; a right click shows the popup menu the mouse handling
+// chose.
+#include <cstdint>
 #include <functional>
 
 #include <QColor>
@@ -11,8 +13,22 @@
 #include "designer/FenetreIntegree.h"
 #include "zones/qt/FabriqueSurfaceInterne.h"
 
+// A border panel of the form box: a plain rectangle in its own colour that lets the mouse
+// through to the window.
+class TPanneauBordure : public QWidget {
+public:
+    explicit TPanneauBordure(QWidget* parent);
+    void FixeCouleur(std::int32_t couleur);   // Windows colour
+    QColor Couleur = Qt::black;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
 class TFenetreIntegreeQt : public QWidget, public TFenetreIntegree {
 public:
+    // `largeur` is the width of the form: a top-level window adds its 5-pixel strip. Inner
+    // windows (`encadree`) get a one-pixel frame, no strip and no border panels.
     TFenetreIntegreeQt(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur, bool redimensionnable,
                        bool encadree);
     ~TFenetreIntegreeQt() override = default;
@@ -25,8 +41,16 @@ public:
     bool EstVisible() const override { return !isHidden(); }
     void FixeVisible(bool visible) override { setVisible(visible); }
     void Repeint() override { update(); }
+    void FixeTaille(int largeur, int hauteur) override { resize(largeur, hauteur); }
+    // Moves every structure-view entry below this window under the one before it.
+    void RedisposeVue() override;
+    void DimensionnePanneauxBordures() override;
+    void ColorePanneauxBordures() override;
     void PlaceBordure(CoteBordure cote, int gauche, int haut, int largeur, int hauteur) override;
     void EmpileImagesFond() override;
+    // Queued call of OuvreProprietesZone; dropped when the window is gone by then.
+    void PosteOuvreProprietes(int nouveau) override;
+    void EmpileControle(TTableauZoneType* zone, bool devant) override;
     // Mouse handling (FenetreIntegreeQtSouris.cpp): activation through SurClic, pending events,
     // pointer shape, zone bubble, modal HTML text editor.
     void DevientActive() override;
@@ -39,12 +63,22 @@ public:
     void FixeCouleurFond(std::int32_t couleur) override;
     void FixeCouleur(const QColor& c);
 
+    // Shows the popup menu chosen by the mouse handling at a screen point (nothing when it is
+    // empty).
+    void AfficheMenuPopup(const QPoint& global);
+
     // Called when the user presses a mouse button on the window; set by whoever places the
     // window (the structure view makes it the active one).
     std::function<void(TFenetreIntegreeQt*)> SurClic;
 
     QColor Couleur = Qt::white;
     bool Redimensionnable;
+
+    // The border panels (children of the window); null on an inner window.
+    TPanneauBordure* PanneauBordureHaut = nullptr;
+    TPanneauBordure* PanneauBordureBas = nullptr;
+    TPanneauBordure* PanneauBordureGauche = nullptr;
+    TPanneauBordure* PanneauBordureDroite = nullptr;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -53,6 +87,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 };
 
 // The inner surfaces of containers' controls: framed, resizable design windows.
