@@ -1,17 +1,80 @@
 #include "designer/GestionnaireFenetrePerso.h"
 
+#include <optional>
 #include <utility>
 
+#include "base/Nombres.h"
+#include "base/StructRepertoire.h"
+#include "designer/FenetreIntegree.h"
+#include "designer/ServicesGestionnaire.h"
+#include "designer/TextesGestionnaire.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/GestionnaireClasseCSS.h"
 #include "dossier/ParamEMail.h"
 #include "dossier/ParamGeneraux.h"
 #include "dossier/ParamLangues.h"
 #include "dossier/ParamPagesInitiales.h"
+#include "platform/CodePage.h"
+#include "platform/Fichiers.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "qrb/StructQRB.h"
 
 TGestionnaireFenetrePerso* GestionnaireFenetrePerso = nullptr;
 
 namespace {
+
+namespace tx = textes::gestionnaire;
+using C = ControleFenPrinc;
+
+TServicesGestionnaire& Ihm()
+{
+    return plat::Service<TServicesGestionnaire>();
+}
+
+void Montre(C controle, bool visible)
+{
+    Ihm().MontreControle(controle, visible);
+}
+
+void Active(C controle, bool actif)
+{
+    Ihm().ActiveControle(controle, actif);
+}
+
+void MasqueEditeurs()
+{
+    for (auto genre : {GenreEditeurTraitement::Scanner, GenreEditeurTraitement::Export, GenreEditeurTraitement::Import,
+                       GenreEditeurTraitement::Cube, GenreEditeurTraitement::Agenda})
+        if (TEditeurTraitement* e = Ihm().DonneEditeur(genre))
+            e->Masque();
+}
+
+// The editor of a QRB kind: 8 export, 9 import, 10 scanner, 6 and 7 agenda, 12 cube.
+TEditeurTraitement* EditeurDuType(int type)
+{
+    switch (type) {
+    case 8: return Ihm().DonneEditeur(GenreEditeurTraitement::Export);
+    case 9: return Ihm().DonneEditeur(GenreEditeurTraitement::Import);
+    case 10: return Ihm().DonneEditeur(GenreEditeurTraitement::Scanner);
+    case 6:
+    case 7: return Ihm().DonneEditeur(GenreEditeurTraitement::Agenda);
+    case 12: return Ihm().DonneEditeur(GenreEditeurTraitement::Cube);
+    default: return nullptr;
+    }
+}
+
+bool DossierUtf8()
+{
+    return ParamGeneraux && ParamGeneraux->EstUTF8();
+}
+
+// TypePanneau of tpl_general: empty or "1" is the central panel.
+bool PanneauCentral(const TStructureQRB& doc)
+{
+    const std::string panneau = doc.LitGeneral("TypePanneau");
+    return panneau.empty() || panneau == "1" || panneau == "CENTRAL";
+}
 
 // Destroys the record; the global pointer is cleared only while it still designates it.
 template <class T>
@@ -30,7 +93,68 @@ TParamPagesInitiales* CreePages(const char* panneau)
     return pages;
 }
 
+const std::string* Entete(const TStructureQRB& doc, const TFormulaireQRB* f, std::string_view cle)
+{
+    return doc.LitStyleFormulaire(f, cle);
+}
+
+std::string TexteEntete(const TStructureQRB& doc, const TFormulaireQRB* f, std::string_view cle)
+{
+    const std::string* v = Entete(doc, f, cle);
+    return v ? *v : std::string();
+}
+
+bool OuiEntete(const TStructureQRB& doc, const TFormulaireQRB* f, std::string_view cle)
+{
+    const std::string* v = Entete(doc, f, cle);
+    return v && *v == "Oui";
+}
+
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Source text
+
+std::vector<std::string> LignesSourceDepuisFichier(const std::string& contenu, bool utf8)
+{
+    std::string_view texte = contenu;
+    bool octets8 = !utf8;
+    if (utf8) {
+        if (texte.substr(0, 3) == "\xEF\xBB\xBF")
+            texte.remove_prefix(3);
+        octets8 = !plat::EstUtf8Valide(texte);
+    }
+    std::vector<std::string> lignes;
+    size_t d = 0;
+    while (d < texte.size()) {
+        size_t f = texte.find_first_of("\r\n", d);
+        const size_t fin = f == std::string_view::npos ? texte.size() : f;
+        const std::string_view ligne = texte.substr(d, fin - d);
+        lignes.push_back(octets8 ? plat::AnsiVersUtf8(ligne) : std::string(ligne));
+        if (f == std::string_view::npos)
+            break;
+        d = f + 1;
+        if (texte[f] == '\r' && d < texte.size() && texte[d] == '\n')
+            ++d;
+    }
+    return lignes;
+}
+
+std::string FichierDepuisLignesSource(const std::vector<std::string>& lignesUtf8, bool utf8)
+{
+    std::string sortie;
+    for (const std::string& l : lignesUtf8) {
+        if (utf8)
+            sortie += l;
+        else
+            plat::AjouteUtf8EnAnsi(l, sortie);
+        sortie += "\r\n";
+    }
+    return sortie;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction
 
 TGestionnaireFenetrePerso::TGestionnaireFenetrePerso(std::string repDossier, std::string repBase,
                                                      std::string nomDossier, const AffichageMenuPagesInitiales& menu)
@@ -40,6 +164,7 @@ TGestionnaireFenetrePerso::TGestionnaireFenetrePerso(std::string repDossier, std
     DossierOuvert = this;
 
     GestionnaireClasseCSS = css_ = new TGestionnaireClasseCSS();
+    // The general settings come first: the later loaders read the dossier's character set.
     ParamGeneraux = generaux_ = new TParamGeneraux();
     generaux_->Charge();
     ParamLangues = langues_ = new TParamLangues();
@@ -54,11 +179,15 @@ TGestionnaireFenetrePerso::TGestionnaireFenetrePerso(std::string repDossier, std
     ParamPagesInitialesDroit = pagesDroit_ = CreePages("PANNEAU_DROIT");
     ParamPagesInitialesCentral = pagesCentral_ = CreePages("PANNEAU_CENTRAL");
 
-    if (menu) {
-        const bool definies = !pagesHaut_->Pages.empty() || !pagesGauche_->Pages.empty() ||
-                              !pagesDroit_->Pages.empty() || !pagesCentral_->Pages.empty();
+    const bool definies = !pagesHaut_->Pages.empty() || !pagesGauche_->Pages.empty() ||
+                          !pagesDroit_->Pages.empty() || !pagesCentral_->Pages.empty();
+    Montre(C::MenuDetectionAutomatiquePagesInit, definies);
+    Montre(C::MenuSelectionPageInit, !definies);
+    if (menu)
         menu(definies);
-    }
+
+    Modifie = false;
+    ModeSource = false;
     FixeTypeQRB(-1);
 }
 
@@ -75,21 +204,312 @@ TGestionnaireFenetrePerso::~TGestionnaireFenetrePerso()
     Detruit(pagesCentral_, ParamPagesInitialesCentral);
     AffichageModifie = nullptr;   // the main window may already be gone
     FermeQRB();
+    Montre(C::Palette, false);
     if (GestionnaireFenetrePerso == this)
         GestionnaireFenetrePerso = nullptr;
     if (DossierOuvert == this)
         DossierOuvert = nullptr;
 }
 
-void TGestionnaireFenetrePerso::FermeQRB()
-{
-    FixeTypeQRB(-1);
-    MarqueModifie(false);
-}
+// ---------------------------------------------------------------------------------------------
+// Modified flag
 
 void TGestionnaireFenetrePerso::MarqueModifie(bool modifie)
 {
     Modifie = modifie;
+    Montre(C::LigneEtatStatut, modifie);
+    Active(C::btnEnregistreQRB, modifie);
     if (AffichageModifie)
         AffichageModifie(modifie);
+}
+
+void TGestionnaireFenetrePerso::EffaceModification()
+{
+    // Numbers are always formatted with "." (platform/Nombres.h): no separator to set.
+    Modifie = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening
+
+void TGestionnaireFenetrePerso::DetruitDocument()
+{
+    if (!document_)
+        return;
+    if (StructureQRBCourante == document_.get())
+        StructureQRBCourante = nullptr;
+    document_->Vide();
+    document_.reset();
+}
+
+bool TGestionnaireFenetrePerso::ChargeQRB(const std::string& chemin, TStructureQRB* preparee, bool rechargeStyles)
+{
+    // The style sheets are read afresh at every load: no record of the last kind to reset.
+    (void)rechargeStyles;
+    FenetreIntegreeCourante = nullptr;
+    TServicesGestionnaire& ihm = Ihm();
+
+    TStructureQRB* doc = preparee;
+    if (preparee) {
+        StructureQRBCourante = preparee;
+    } else {
+        ihm.AfficheAttente(std::string(tx::ChargementEnCours), -1);
+        DetruitDocument();
+        document_ = std::make_unique<TStructureQRB>();
+        doc = document_.get();
+        StructureQRBCourante = doc;
+        if (ModeSource) {
+            doc->NomFichier = chemin;
+        } else if (!doc->ChargeFichier(chemin, {})) {
+            ihm.MasqueAttente();
+            return false;
+        }
+    }
+
+    bool themeTrouve = false;
+    const std::string theme = doc->LitGeneral("Theme", &themeTrouve);
+    const bool mobile = themeTrouve && theme == tx::ThemeMobile;
+    ihm.AfficheTheme(mobile ? tx::ThemeMobile : tx::ThemeDesktop);
+    ihm.FermeFenetresAnnexes();
+
+    if (ModeSource && !preparee) {
+        Montre(C::PaletteModeSource, true);
+        for (C c : {C::PaletteModeFiche, C::PaletteTrtsNonVisuels, C::PanneauVisuel, C::PanneauDroit})
+            Montre(c, false);
+        Montre(C::PanneauSource, true);
+        ChargementSource = true;
+        ihm.RemplitSource({});
+        const std::optional<std::string> contenu = plat::LitFichierEntier(chemin);
+        ihm.RemplitSource(LignesSourceDepuisFichier(contenu ? *contenu : std::string(), DossierUtf8()));
+        ChargementSource = false;
+        MasqueEditeurs();
+        ihm.MasqueAttente();
+        return true;
+    }
+
+    FixeTypeQRB(static_cast<short>(doc->DonneTypePage()));
+    if (GestionnaireClasseCSS)
+        GestionnaireClasseCSS->ChargeFeuillesStyle(mobile);
+    Montre(C::PaletteModeSource, false);
+
+    const bool central = PanneauCentral(*doc);
+    if (TypeQRB == 100) {
+        Montre(C::PaletteModeFiche, true);
+        Montre(C::PaletteTrtsNonVisuels, false);
+        Montre(C::spbProprietesGenerales, true);
+        if (doc->Impression) {
+            for (C c : {C::spbListeLiens, C::spbAjoutClasseurOnglets, C::spbDelimiteurCreation, C::sepListeLiens,
+                        C::sepAjoutClasseurOnglets, C::sepDelimiteurCreation})
+                Montre(c, false);
+        } else {
+            Montre(C::spbListeLiens, true);
+            Montre(C::sepListeLiens, true);
+            for (C c : {C::spbAjoutTraitement, C::spbOrdreBlocs, C::spbAjoutClasseurOnglets, C::spbDelimiteurCreation,
+                        C::sepAjoutTraitement, C::sepOrdreBlocs, C::sepAjoutClasseurOnglets, C::sepDelimiteurCreation})
+                Montre(c, central);
+        }
+    } else {
+        Montre(C::PaletteModeFiche, false);
+        Montre(C::PaletteTrtsNonVisuels, true);
+    }
+
+    EffaceModification();
+
+    if (TypeQRB == 100) {
+        Montre(C::PanneauVisuel, true);
+        Montre(C::Palette, true);
+        Montre(C::PanneauSource, false);
+        MasqueEditeurs();
+        const bool apercu = doc->EstPageStandard() && central;
+        Active(C::sbpApercuNavigateur, apercu);
+        Active(C::sepApercuNavigateur, apercu);
+
+        for (int n = 0;; ++n) {
+            TtplBlocQRB* traitement = doc->TrouveBloc("tpl_traitement", n);
+            if (!traitement)
+                break;
+            const int type = traitement->DonneTypeTraitement();
+            if (type != 0 && type != 1 && type != 4 && type != 11) {
+                // One window per form of each context.
+                for (const auto& e : traitement->Enfants) {
+                    if (!e || e->Type != QRB_BLOC || static_cast<TtplBlocQRB*>(e.get())->Nom != "tpl_contexte")
+                        continue;
+                    auto* contexte = static_cast<TtplBlocQRB*>(e.get());
+                    for (int k = 0; TFormulaireQRB* f = doc->TrouveFormulaire(contexte, k); ++k)
+                        CreeFenetreFormulaire(traitement, f, type, 0);
+                }
+            } else {
+                // One window per report block, for its first direct form.
+                for (const auto& e : traitement->Enfants) {
+                    if (!e || e->Type != QRB_BLOC)
+                        continue;
+                    auto* bloc = static_cast<TtplBlocQRB*>(e.get());
+                    if (bloc->Nom.find("tpl_bloc") == std::string::npos)
+                        continue;
+                    if (TFormulaireQRB* f = doc->PremierFormulaire(bloc))
+                        CreeFenetreFormulaire(traitement, f, type, 0);
+                }
+            }
+        }
+        if (!preparee) {
+            ihm.ConstruitVue(*doc);
+            ihm.MasqueAttente();
+        }
+        ihm.DefileOrigine();
+        return true;
+    }
+
+    for (C c : {C::PanneauDroit, C::PanneauVisuel, C::PanneauSource})
+        Montre(c, false);
+    Montre(C::Palette, true);
+    Active(C::sbpApercuNavigateur2, false);
+    Active(C::sbpSepApercuNavigateur2, false);
+    // One editor at a time: the one of the previous QRB goes.
+    MasqueEditeurs();
+    if (TEditeurTraitement* editeur = EditeurDuType(TypeQRB)) {
+        editeur->ChargeTraitement();
+        editeur->Montre();
+        if (TypeQRB == 6 || TypeQRB == 7 || TypeQRB == 12) {
+            Active(C::sbpApercuNavigateur2, true);
+            Active(C::sbpSepApercuNavigateur2, true);
+        }
+    }
+    if (!preparee)
+        ihm.MasqueAttente();
+    return true;
+}
+
+TFenetreIntegree* TGestionnaireFenetrePerso::CreeFenetreFormulaire(TtplBlocQRB* traitement, TFormulaireQRB* formulaire,
+                                                                   int typeTraitement, int haut)
+{
+    TStructureQRB* doc = formulaire ? formulaire->Document : nullptr;
+    if (!doc)
+        doc = StructureQRBCourante;
+    if (!formulaire || !doc)
+        return nullptr;
+    TServicesGestionnaire& ihm = Ihm();
+
+    // Height: pixels on screens, millimetres in print layouts; 100 pixels without the key.
+    const std::string* hauteurTexte = Entete(*doc, formulaire, "Hauteur");
+    int hauteur = 100;
+    float hauteurMm = 0.0f;
+    if (hauteurTexte) {
+        if (doc->Impression) {
+            hauteurMm = static_cast<float>(ConvertitAnsiEnReel(*hauteurTexte));
+            hauteur = ConvertitMmEnPixels(ihm.DonneCanevas(), hauteurMm, false);
+        } else {
+            hauteur = ConvertitAnsiEnEntier(*hauteurTexte);
+        }
+    }
+
+    TFenetreIntegree* fenetre = ihm.CreeFenetre(25, haut, ihm.DonneLargeurClient(), hauteur);
+    if (!fenetre)
+        return nullptr;
+
+    TStructFenetreIntegree* donnees = fenetre->DonneStructure();
+    formulaire->AttacheFenetre(fenetre, donnees, [](TFenetreIntegree* f) { delete f; });
+    donnees->Formulaire = formulaire;
+    donnees->Traitement = traitement;
+    donnees->TypeTraitement = typeTraitement;
+    donnees->SurfaceReference = donnees;
+    donnees->ClasseCSS = TexteEntete(*doc, formulaire, "ClasseCSS");
+    donnees->Titre = TexteEntete(*doc, formulaire, "Titre");
+    donnees->Fonte = TexteEntete(*doc, formulaire, "Fonte");
+    donnees->CouleurFond = TexteEntete(*doc, formulaire, "CouleurFond");
+    donnees->CouleurTexte = TexteEntete(*doc, formulaire, "CouleurTexte");
+    donnees->CouleurBordures = TexteEntete(*doc, formulaire, "CouleurBordures");
+    donnees->PoliceOk = OuiEntete(*doc, formulaire, "PoliceOk");
+    donnees->CouleurFondOk = OuiEntete(*doc, formulaire, "CouleurFondOk");
+    donnees->CouleurTexteOk = OuiEntete(*doc, formulaire, "CouleurTexteOk");
+    donnees->CouleurBorduresOk = OuiEntete(*doc, formulaire, "CouleurBorduresOk");
+    const std::string bordure = TexteEntete(*doc, formulaire, "Bordure");
+    donnees->BordureGauche = bordure.find('L') != std::string::npos;
+    donnees->BordureHaut = bordure.find('T') != std::string::npos;
+    donnees->BordureDroite = bordure.find('R') != std::string::npos;
+    donnees->BordureBas = bordure.find('B') != std::string::npos;
+
+    fenetre->CreeMenusContextuels();
+    if (doc->Impression)
+        fenetre->HauteurMm = hauteurMm;
+    fenetre->AppliqueStylePage(false);
+    if (typeTraitement != 5)
+        fenetre->AjusteHauteur(hauteur);
+
+    fenetre->FixeVisible(false);
+    ChargeZonesFormulaire(fenetre, formulaire, traitement, doc);
+    fenetre->FinChargement();
+    return fenetre;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving and closing
+
+bool TGestionnaireFenetrePerso::EnregistreSource()
+{
+    const std::string contenu = FichierDepuisLignesSource(Ihm().DonneSource(), DossierUtf8());
+    return plat::EcritFichierAtomique(CheminQRB, contenu);
+}
+
+bool TGestionnaireFenetrePerso::EnregistreQRB()
+{
+    TStructureQRB* doc = StructureQRBCourante;
+    if (!doc)
+        return false;
+    bool ecrit;
+    std::string cible;
+    if (ModeSource) {
+        cible = CheminQRB;
+        ecrit = EnregistreSource();
+    } else {
+        if (TEditeurTraitement* editeur = EditeurDuType(TypeQRB); editeur && !editeur->SauveTraitement())
+            return false;
+        cible = doc->NomFichier;
+        ecrit = doc->EnregistreFichier();
+    }
+    if (!ecrit) {
+        // The temporary file was abandoned: the old file is whole and the QRB stays modified.
+        plat::Messages().Erreur(tx::TitreErreur, plat::Complete(tx::EnregistrementImpossible, {cible}));
+        return false;
+    }
+    MarqueModifie(false);
+    return true;
+}
+
+void TGestionnaireFenetrePerso::FermeQRB()
+{
+    DetruitDocument();
+    StructureQRBCourante = nullptr;
+    for (C c : {C::PanneauVisuel, C::PanneauSource, C::Palette})
+        Montre(c, false);
+    MasqueEditeurs();
+    FixeTypeQRB(-1);
+    MarqueModifie(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// QRB files of the dossier
+
+void TGestionnaireFenetrePerso::ListeFichiersQRB(TListeStrings& liste, int typePanneau)
+{
+    const std::string dossier = JoinChemin(RepDossier, "system\\config");
+    TListeStrings fichiers;
+    TStructRepertoire arbre;
+    if (!arbre.Parcourt(dossier, dossier, "*.qrb", &fichiers, true)) {
+        plat::Messages().Erreur(tx::TitreErreur, plat::Complete(tx::RepertoireInexistant, {dossier}));
+        return;
+    }
+    arbre.FiltreFichiersQRB(nullptr, 2, typePanneau);
+    const std::string prefixe = dossier + "\\";
+    for (int i = 0; i < fichiers.DonneNombre(); ++i) {
+        const std::string* f = fichiers.DonneChaine(i);
+        if (!f)
+            continue;
+        std::string nom = *f;
+        if (nom.size() >= prefixe.size() && plat::EgalSansCasse(std::string_view(nom).substr(0, prefixe.size()), prefixe))
+            nom.erase(0, prefixe.size());
+        for (char& c : nom)
+            if (c == '\\')
+                c = '/';
+        liste.Ajoute(nom);
+    }
 }

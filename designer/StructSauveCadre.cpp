@@ -2,20 +2,20 @@
 
 TStructSauveCadre::~TStructSauveCadre() = default;
 
-void TStructSauveCadre::Ajoute(TSurfaceConception* surface, const std::string& id)
+void TStructSauveCadre::Ajoute(TSurfaceConception* fenetre, const std::string& idConteneur)
 {
     auto e = std::make_unique<TStructSauveCadreElt>();
-    e->Surface = surface;
-    e->Id = id;
+    e->Fenetre = fenetre;
+    e->IdConteneur = idConteneur;
     elements_.push_back(std::move(e));
 }
 
-TSurfaceConception* TStructSauveCadre::Cherche(const std::string& id) const
+TSurfaceConception* TStructSauveCadre::Cherche(const std::string& idConteneur) const
 {
-    if (id.empty())
+    if (idConteneur.empty())
         return nullptr;
     for (const auto& e : elements_)
-        if (e->Id == id)
-            return e->Surface;
+        if (e->IdConteneur == idConteneur)
+            return e->Fenetre;
     return nullptr;
 }

@@ -7,10 +7,11 @@
 
 class TSurfaceConception;
 
-// One entry: an inner design surface (not owned) and its container's identifier.
+// One entry: the inner design window of a container zone (not owned) and the container's
+// identifier.
 struct TStructSauveCadreElt {
-    TSurfaceConception* Surface = nullptr;
-    std::string Id;
+    TSurfaceConception* Fenetre = nullptr;
+    std::string IdConteneur;
 };
 
 class TStructSauveCadre {
@@ -22,10 +23,10 @@ public:
     TStructSauveCadre& operator=(const TStructSauveCadre&) = delete;
 
     // Appends an entry; duplicates are not looked for.
-    void Ajoute(TSurfaceConception* surface, const std::string& id);
-    // The surface of the first entry, in insertion order, whose identifier equals `id` (whole
+    void Ajoute(TSurfaceConception* fenetre, const std::string& idConteneur);
+    // The window of the first entry, in insertion order, whose identifier equals `idConteneur` (whole
     // text, case-sensitive); null for an empty identifier or when none does.
-    TSurfaceConception* Cherche(const std::string& id) const;
+    TSurfaceConception* Cherche(const std::string& idConteneur) const;
     int DonneNombre() const { return static_cast<int>(elements_.size()); }
 
 private:

@@ -1,8 +1,15 @@
 #pragma once
-// What the structure view uses of the main window: the page's scroll box and the hidden tree
-// view that takes the focus for the mouse wheel. An installed service
-// (plat::Service<TServicesFenPrinc>()) that the main window implements while it exists; by
-// default there is no page.
+// What the designer uses of the main window: the page's scroll box, the hidden tree view that
+// takes the focus for the mouse wheel, the named panels, buttons and menu items that the dossier
+// manager shows and hides, the source memo, the wait window and the processing-step editors. An
+// installed service (plat::Service<TServicesFenPrinc>()) that the main window implements while it
+// exists; by default there is no page and no control.
+#include <string>
+
+#include "designer/ServicesGestionnaire.h"
+
+class QObject;
+class QPlainTextEdit;
 class QScrollArea;
 class QWidget;
 
@@ -13,4 +20,17 @@ public:
     virtual QScrollArea* DonneContainer() const { return nullptr; }
     // Made the active control so that the wheel scrolls the page.
     virtual QWidget* DonnePourMouseWheel() const { return nullptr; }
+    // A named control: a widget, or a menu item (QAction); null when the window has none.
+    virtual QObject* DonneControle(ControleFenPrinc /*controle*/) const { return nullptr; }
+    // The source view.
+    virtual QPlainTextEdit* DonneMemoSource() const { return nullptr; }
+    // Closes the source memo's find and find-replace dialogs when open.
+    virtual void FermeRechercheSource() {}
+    // The form whose client width new design windows take.
+    virtual QWidget* DonneFormeParente() const { return nullptr; }
+    // Wait window (8-bit title; -1: until hidden).
+    virtual void AfficheAttente(const std::string& /*titre*/, int /*duree*/) {}
+    virtual void MasqueAttente() {}
+    // The processing-step editor of that kind; null when the program has none.
+    virtual TEditeurTraitement* DonneEditeur(GenreEditeurTraitement /*genre*/) { return nullptr; }
 };

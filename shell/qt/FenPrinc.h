@@ -1,13 +1,19 @@
 #pragma once
-// The main window (minimal for now): the builder's base folder, the central panel, the wait
-// window entry points and the status line that shows the state of the local web server.
+// The main window (minimal for now): the builder's base folder, the central panel with the
+// design page and the source view, the tool bars, buttons and menu items that the dossier
+// manager shows and hides, the wait window entry points and the status line (the state of the
+// local web server and the modified marker).
 #include <QMainWindow>
+#include <array>
 #include <string>
 
 #include "designer/qt/ServicesFenPrinc.h"
 
+class QAction;
 class QLabel;
+class QPlainTextEdit;
 class QScrollArea;
+class QToolButton;
 class QTreeWidget;
 
 // The first main window built serves the structure view its page (TServicesFenPrinc) until it
@@ -20,12 +26,15 @@ public:
 
     QScrollArea* DonneContainer() const override { return Container; }
     QWidget* DonnePourMouseWheel() const override;
+    QObject* DonneControle(ControleFenPrinc controle) const override;
+    QPlainTextEdit* DonneMemoSource() const override { return MemoSource; }
+    QWidget* DonneFormeParente() const override { return const_cast<TFenPrinc*>(this); }
 
     // Shows the wait window with the title and hides the central panel; with a duration other
     // than -1 (seconds) the wait window hides itself after it and the panel comes back.
-    void AfficheAttente(const std::string& titre, int duree);
+    void AfficheAttente(const std::string& titre, int duree) override;
     // Hides the wait window and shows the central panel again.
-    void MasqueAttente();
+    void MasqueAttente() override;
     // Status line: "Prêt", or why the local server cannot be used.
     void AfficheEtatConnexionLocale(bool ok);
     // Key preview of the window: while a QRB is shown with its structure view, a key pressed in
@@ -45,8 +54,44 @@ public:
     QLabel* imgConnexionHttpKo = nullptr;
     QLabel* LigneEtatNomTrt = nullptr;
 
+    // Tool bars and panels of the dossier manager's views.
+    QWidget* PaletteModeFiche = nullptr;
+    QWidget* PaletteTrtsNonVisuels = nullptr;
+    QWidget* PaletteModeSource = nullptr;
+    QWidget* Palette = nullptr;
+    QWidget* PanneauVisuel = nullptr;        // holds Container
+    QWidget* PanneauSource = nullptr;        // holds MemoSource
+    QWidget* PanneauDroit = nullptr;
+    QPlainTextEdit* MemoSource = nullptr;
+    QLabel* lblThemeVisualise = nullptr;
+    QLabel* LigneEtatStatut = nullptr;       // "Modification en cours", shown while modified
+    QToolButton* btnEnregistreQRB = nullptr; // saves the open QRB; enabled while modified
+    QToolButton* spbProprietesGenerales = nullptr;
+    QToolButton* spbListeLiens = nullptr;
+    QToolButton* spbAjoutTraitement = nullptr;
+    QToolButton* spbOrdreBlocs = nullptr;
+    QToolButton* spbAjoutClasseurOnglets = nullptr;
+    QToolButton* spbDelimiteurCreation = nullptr;
+    QToolButton* sbpApercuNavigateur = nullptr;
+    QToolButton* sbpApercuNavigateur2 = nullptr;
+    QWidget* sepListeLiens = nullptr;
+    QWidget* sepAjoutTraitement = nullptr;
+    QWidget* sepOrdreBlocs = nullptr;
+    QWidget* sepAjoutClasseurOnglets = nullptr;
+    QWidget* sepDelimiteurCreation = nullptr;
+    QWidget* sepApercuNavigateur = nullptr;
+    QWidget* sbpSepApercuNavigateur2 = nullptr;
+    QAction* MenuDetectionAutomatiquePagesInit = nullptr;
+    QAction* MenuSelectionPageInit = nullptr;
+
 private slots:
     void MontrePanneauCentral();
+    // Source memo changed: the QRB is modified unless the manager is filling the memo.
+    void MemoSourceChange();
+    void btnEnregistreQRBClick();
+
+private:
+    std::array<QObject*, NombreControlesFenPrinc> controles_{};
 };
 
 // The main window (null until created).

@@ -1,0 +1,179 @@
+// The dossier manager on a real main window, offscreen: a screen QRB opened into design windows
+// on the page of the structure view, saved unchanged (the same bytes) and closed; the same file
+// in the source view, edited and saved through the save button.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QToolButton>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "designer/EcritureFormulaire.h"
+#include "designer/GestionnaireFenetrePerso.h"
+#include "designer/qt/FenetreIntegreeQt.h"
+#include "designer/qt/GestionnaireFenetrePersoQt.h"
+#include "platform/Services.h"
+#include "platform/qt/QtPlatform.h"
+#include "qrb/StructQRB.h"
+#include "shell/qt/FenPrinc.h"
+#include "support/FauxServiceMessages.h"
+#include "support/TestSupport.h"
+#include "zones/RegistreZones.h"
+#include "zones/TableauZoneType.h"
+#include "zones/qt/InscriptionControles.h"
+
+namespace {
+
+class GestionnaireQt : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InscritModelesZones(registre);
+        InscritControlesZones(registre);
+        std::filesystem::create_directories(base.path() / "crm" / "system" / "config");
+        vttest::WriteBytes(base.path() / "crm" / "system" / "config.conf",
+                           "[GENERAL]\r\nLangues=FR,fran\xE7" "ais;EN,English\r\n");
+        lu = vttest::ReadBytes(vttest::DataDir() / "designer" / "ecran.qrb");
+        ASSERT_FALSE(lu.empty());
+        chemin = (base.path() / "crm" / "system" / "config" / "ecran.qrb").string();
+        vttest::WriteBytes(chemin, lu);
+        fen.resize(1000, 700);
+        fen.show();
+        g = std::make_unique<TGestionnaireFenetrePerso>(base.str() + "/crm", base.str(), "crm");
+        g->CheminQRB = chemin;
+    }
+    void TearDown() override { g.reset(); }
+
+    QWidget* Page() const { return fen.Container->widget(); }
+    // The design windows placed on the page, in creation order.
+    std::vector<TFenetreIntegreeQt*> Fenetres() const
+    {
+        std::vector<TFenetreIntegreeQt*> r;
+        for (QObject* o : Page()->children())
+            if (auto* w = dynamic_cast<TFenetreIntegreeQt*>(o))
+                r.push_back(w);
+        return r;
+    }
+
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
+    TServicesConcepteur concepteur;
+    plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
+    TFabriqueSurfaceInterneQt surfaces;
+    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
+    TServicesGestionnaireQt gestion;
+    plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
+    vttest::TempDir base;
+    TFenPrinc fen;
+    std::string lu, chemin;
+    std::unique_ptr<TGestionnaireFenetrePerso> g;
+};
+
+TEST_F(GestionnaireQt, ScreenOpensIntoDesignWindowsAndSavesTheSameBytes)
+{
+    ASSERT_EQ(FenPrinc, &fen);
+    ASSERT_TRUE(g->ChargeQRB(chemin, nullptr, false));
+    EXPECT_EQ(g->DonneTypeQRB(), 100);
+    EXPECT_FALSE(g->EstModifie());
+    ASSERT_NE(StructureQRBCourante, nullptr);
+
+    // One window per form of the contexts, of the list's report block and of the fixed form.
+    std::vector<TFormulaireQRB*> f;
+    StructureQRBCourante->RecenseFormulaires(f);
+    ASSERT_EQ(f.size(), 5u);
+    int y = -1;
+    for (size_t i = 0; i < f.size(); ++i) {
+        auto* w = dynamic_cast<TFenetreIntegreeQt*>(f[i]->Fenetre);
+        ASSERT_NE(w, nullptr) << i;
+        EXPECT_EQ(w->parentWidget(), Page());
+        EXPECT_FALSE(w->EnChargement);
+        if (i == 3) {
+            // The standard list's window is not laid out on the page.
+            EXPECT_TRUE(w->isHidden());
+            continue;
+        }
+        EXPECT_FALSE(w->isHidden()) << i;
+        EXPECT_GT(w->y(), y) << i;
+        y = w->y();
+    }
+    EXPECT_EQ(f[0]->Fenetre->DonneStructure()->ClasseCSS, "fiche");
+    EXPECT_EQ(f[0]->Fenetre->DonneStructure()->DonneListeZones().size(), 4u);
+    EXPECT_EQ(f[0]->Fenetre->DonneHauteurUtile(), 200);
+    EXPECT_EQ(f[2]->Fenetre->DonneHauteurUtile(), 60);
+
+    EXPECT_EQ(fen.lblThemeVisualise->text(), "Desktop");
+    EXPECT_TRUE(fen.PaletteModeFiche->isVisibleTo(&fen));
+    EXPECT_FALSE(fen.PaletteTrtsNonVisuels->isVisibleTo(&fen));
+    EXPECT_TRUE(fen.spbAjoutTraitement->isVisibleTo(&fen));
+    EXPECT_TRUE(fen.PanneauVisuel->isVisibleTo(&fen));
+    EXPECT_FALSE(fen.PanneauSource->isVisibleTo(&fen));
+    EXPECT_TRUE(fen.PanneauCentral->isVisible());
+    EXPECT_TRUE(fen.sbpApercuNavigateur->isEnabled());
+    EXPECT_FALSE(fen.LigneEtatStatut->isVisibleTo(&fen));
+    EXPECT_FALSE(fen.btnEnregistreQRB->isEnabled());
+
+    // Saved unchanged: the same bytes, through the windows and their live zones.
+    g->MarqueModifie(true);
+    EXPECT_TRUE(fen.LigneEtatStatut->isVisibleTo(&fen));
+    EXPECT_EQ(plat::DepuisQString(fen.LigneEtatStatut->text()), "Modification en cours");
+    EXPECT_TRUE(fen.btnEnregistreQRB->isEnabled());
+    vttest::WriteBytes(chemin, "ancien");
+    ASSERT_TRUE(g->EnregistreQRB());
+    EXPECT_EQ(vttest::ReadBytes(chemin), lu);
+    EXPECT_FALSE(g->EstModifie());
+    EXPECT_FALSE(fen.btnEnregistreQRB->isEnabled());
+    EXPECT_TRUE(messages.messages.empty());
+
+    g->FermeQRB();
+    EXPECT_EQ(StructureQRBCourante, nullptr);
+    EXPECT_TRUE(Fenetres().empty());
+    EXPECT_FALSE(fen.PanneauVisuel->isVisibleTo(&fen));
+    EXPECT_EQ(g->DonneTypeQRB(), -1);
+}
+
+// A second opening replaces the first one's windows.
+TEST_F(GestionnaireQt, ReopeningReplacesTheWindows)
+{
+    ASSERT_TRUE(g->ChargeQRB(chemin, nullptr, false));
+    const std::vector<TFenetreIntegreeQt*> premieres = Fenetres();
+    ASSERT_EQ(premieres.size(), 5u);
+    ASSERT_TRUE(g->ChargeQRB(chemin, nullptr, false));
+    const std::vector<TFenetreIntegreeQt*> secondes = Fenetres();
+    ASSERT_EQ(secondes.size(), 5u);
+    std::vector<TFormulaireQRB*> f;
+    StructureQRBCourante->RecenseFormulaires(f);
+    for (size_t i = 0; i < f.size(); ++i)
+        EXPECT_EQ(f[i]->Fenetre, secondes[i]);
+}
+
+TEST_F(GestionnaireQt, SourceViewEditsAndSavesThroughTheSaveButton)
+{
+    g->ModeSource = true;
+    ASSERT_TRUE(g->ChargeQRB(chemin, nullptr, false));
+    EXPECT_TRUE(fen.PanneauSource->isVisibleTo(&fen));
+    EXPECT_FALSE(fen.PanneauVisuel->isVisibleTo(&fen));
+    EXPECT_TRUE(fen.MemoSource->toPlainText().contains(QString::fromUtf8("pr\xC3\xA9nom")));
+    EXPECT_FALSE(g->EstModifie());   // filling the memo marks nothing
+
+    // Unchanged: the same bytes.
+    fen.btnEnregistreQRB->setEnabled(true);
+    fen.btnEnregistreQRB->click();
+    EXPECT_EQ(vttest::ReadBytes(chemin), lu);
+
+    // Edited: modified, then saved in the dossier's 8-bit code page.
+    QTextCursor c(fen.MemoSource->document());
+    c.movePosition(QTextCursor::Start);
+    c.insertText(QString::fromUtf8("// \xC3\xA9t\xC3\xA9 \xE2\x82\xAC\n"));
+    EXPECT_TRUE(g->EstModifie());
+    EXPECT_TRUE(fen.btnEnregistreQRB->isEnabled());
+    fen.btnEnregistreQRB->click();
+    EXPECT_FALSE(g->EstModifie());
+    EXPECT_EQ(vttest::ReadBytes(chemin), "// \xE9t\xE9 \x80\r\n" + lu);
+}
+
+} // namespace
