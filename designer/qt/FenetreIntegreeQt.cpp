@@ -169,7 +169,7 @@ void TFenetreIntegreeQt::RedisposeVue()
     // A window that is no entry of the view (a standard list's) moves nothing.
     const bool listee = std::any_of(entrees.begin(), entrees.end(), [this](const auto& e) {
         const auto* q = dynamic_cast<const TStructureObjDessinesQt*>(e.get());
-        return q && q->Fenetre == this;
+        return q && q->Fenetre == this && q->Controle;
     });
     if (!listee)
         return;
@@ -186,7 +186,9 @@ void TFenetreIntegreeQt::RedisposeVue()
         auto* q = dynamic_cast<TStructureObjDessinesQt*>(e.get());
         if (!q)
             continue;
-        if (TFenetreIntegree* f = q->Fenetre) {
+        // A window entry whose widget is gone (its form was deleted before the view was rebuilt)
+        // keeps only its spacing: its pointer is not followed.
+        if (TFenetreIntegree* f = q->Controle ? q->Fenetre : nullptr) {
             if (f == this)
                 apres = true;
             if (apres)

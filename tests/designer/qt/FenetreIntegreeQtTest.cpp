@@ -202,6 +202,16 @@ TEST_F(Empilement, ResizesRestackTheWindowsBelowOnceLoaded)
     EXPECT_FALSE(gestionnaire->EstModifie());
 }
 
+TEST_F(Empilement, AWindowGoneBeforeTheViewIsRebuiltIsNotFollowed)
+{
+    delete fenetres[0];   // its form forgets it; the view still lists its entry
+    fenetres[1]->GlisseBordBas = true;
+    fenetres[1]->resize(fenetres[1]->width(), 130);
+    // The gone window keeps its spacing only; the windows after it are placed from there.
+    EXPECT_EQ(fenetres[1]->y(), 30 + 30 + 50 + 30 + 30);
+    EXPECT_TRUE(gestionnaire->EstModifie());
+}
+
 TEST(FenetreIntegreeQtImpression, FullLengthLinesFollowTheWindow)
 {
     EnvironnementZones env;
