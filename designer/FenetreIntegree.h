@@ -220,6 +220,41 @@ public:
     TMenuSurgissant* DonneMenuPopup();
 
     // ----- zone creation, duplication, moving, deletion -----
+    // A new zone of the creation code (zone types 1001-1031; 1022 an embedded SQL list, 1023 a
+    // formula field) at the click point, with its default size, settings and identifier, listed
+    // on the window and made the current zone; with `ouvrirProprietes` its properties open once
+    // the current event has returned (never for an HTML text). Null, and the pending tool
+    // cleared, for a code outside the table, a refused container kind or a second multi-user zone.
+    TTableauZoneType* CreeZone(std::uint16_t code, int x, int y, bool ouvrirProprietes);
+    // CreeZone without properties, then sized to the label text (`libelle`), the database field
+    // or identifier (`donnee`) or a picture chosen by the user; its frame is applied and the
+    // selection dissolved. Null when nothing was created.
+    TTableauZoneType* AjouteZoneDimensionnee(std::uint16_t code, int x, int y, const std::string* donnee,
+                                             const std::string* libelle);
+    // The prefix followed by the smallest number from 1 that no zone of the screen bears (every
+    // form of the window's processing block, containers included).
+    std::string NouvelIdentifiant(const std::string& prefixe) const;
+    // Copies the zones onto `cible` 5 pixels right of and below their originals, containers with
+    // their contents and zones with their entries: with new identifiers (duplication) or with
+    // their own (`deplacement`). Multi-user zones are not copied. The selection is not touched.
+    void DupliqueZones(TSurfaceConception* source, const std::vector<TTableauZoneType*>& zones, TSurfaceConception* cible,
+                       bool deplacement);
+    // The containers with an identifier on the surface and, depth first, inside them: their
+    // identifiers and their inner surfaces, parallel.
+    static void RecenseConteneurs(TSurfaceConception* fenetre, std::vector<std::string>& textes,
+                                  std::vector<TSurfaceConception*>& fenetres);
+    // Offers the main form, the tabs and their containers of the screen, and moves the selected
+    // zones to the one chosen; "Aucune cible détectée" when there is none.
+    void DeplaceZones();
+    // Moves the selected zones to `destination` with their identifiers. A selected container that
+    // is the destination or holds it, and a selected multi-user zone, stay where they are.
+    void DeplaceSelectionVers(TSurfaceConception* destination);
+    // Deletes the selected zones; unless `deplacement`, after confirmation and with their entries
+    // and owned blocks. Empties the selection and marks the QRB modified.
+    void SupprimeZones(bool deplacement);
+    // Scroll position of the window's own scroll bars (none: 0).
+    virtual int DonneDefilementHorizontal() const { return 0; }
+    virtual int DonneDefilementVertical() const { return 0; }
 
     // ----- fields -----
     std::uint16_t TypeZoneACreer = 0;   // zone type the next click creates, 0 without a tool

@@ -142,3 +142,29 @@ bool TContenusZonesModeles::EditePalette(TEditionContenu& e)
     e.IntervalleBoutons = palette.IntervalleBoutons;
     return true;
 }
+
+void TContenusZonesModeles::SupprimeMenu(TtplBlocQRB* ecran, const std::string& nom)
+{
+    if (!ecran)
+        return;
+    DocumentCourant courant(ecran);
+    TStrDlgMenu::Supprime(ecran, nom);
+}
+
+void TContenusZonesModeles::SupprimeSlide(TtplBlocQRB* ecran, const std::string& nom)
+{
+    if (!ecran)
+        return;
+    DocumentCourant courant(ecran);
+    TStrSlide::Supprime(ecran, nom);
+}
+
+void TContenusZonesModeles::SupprimePalette(TtplBlocQRB* ecran, TFormulaireQRB* formulaire, const std::string& nom)
+{
+    if (!ecran)
+        return;
+    DocumentCourant courant(ecran);
+    TStrPalette palette;
+    palette.Charge(ecran, formulaire, nom);
+    palette.Supprime(ecran, formulaire, nom);
+}

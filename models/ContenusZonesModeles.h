@@ -15,4 +15,7 @@ public:
     bool EditeMenu(TEditionContenu& edition) override;
     bool EditeSlide(TEditionContenu& edition) override;
     bool EditePalette(TEditionContenu& edition) override;
+    void SupprimeMenu(TtplBlocQRB* ecran, const std::string& nom) override;
+    void SupprimeSlide(TtplBlocQRB* ecran, const std::string& nom) override;
+    void SupprimePalette(TtplBlocQRB* ecran, TFormulaireQRB* formulaire, const std::string& nom) override;
 };

@@ -61,4 +61,8 @@ public:
     virtual bool EditeMenu(TEditionContenu& /*edition*/) { return false; }
     virtual bool EditeSlide(TEditionContenu& /*edition*/) { return false; }
     virtual bool EditePalette(TEditionContenu& /*edition*/) { return false; }
+    // Deletes the content named `nom` (a palette with its buttons' style entries in the form).
+    virtual void SupprimeMenu(TtplBlocQRB* /*ecran*/, const std::string& /*nom*/) {}
+    virtual void SupprimeSlide(TtplBlocQRB* /*ecran*/, const std::string& /*nom*/) {}
+    virtual void SupprimePalette(TtplBlocQRB* /*ecran*/, TFormulaireQRB* /*formulaire*/, const std::string& /*nom*/) {}
 };

@@ -1,5 +1,6 @@
 #include "zones/StructFenetreIntegree.h"
 
+#include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/SurfaceConception.h"
 #include "zones/TableauZoneType.h"
@@ -39,6 +40,23 @@ void TStructFenetreIntegree::LieAuConteneur(TSurfaceConception* externe, TTablea
     Traitement = e->Traitement;
     TypeTraitement = e->TypeTraitement;
     SurfaceReference = e->SurfaceReference ? e->SurfaceReference : e;
+}
+
+bool TStructFenetreIntegree::ContientIdentifiant(const std::string& id,
+                                                 const std::vector<TTableauZoneType*>* zones) const
+{
+    for (const TTableauZoneType* z : zones ? *zones : zones_) {
+        if (!z)
+            continue;
+        if (z->Id == id)
+            return true;
+        if (z->DonneType() != ZONE_CADRE)
+            continue;
+        const TStructFenetreIntegree* interne = DonneStructConteneur(z->DonneControle());
+        if (interne && interne != this && interne->ContientIdentifiant(id))
+            return true;
+    }
+    return false;
 }
 
 TStructFenetreIntegree* DonneStructConteneur(TAdvControle* controle)

@@ -30,6 +30,9 @@ public:
     // Makes this the inner surface of a container zone placed on `externe`: served by the outer
     // window, sharing its form, block, panel kind and reference surface.
     void LieAuConteneur(TSurfaceConception* externe, TTableauZoneType* conteneur);
+    // True when a zone of `zones` (this surface's list when null), or of the inner surface of a
+    // container among them, bears exactly that identifier.
+    bool ContientIdentifiant(const std::string& id, const std::vector<TTableauZoneType*>* zones = nullptr) const;
 
     TSurfaceConception* Fenetre = nullptr;    // design window that serves the surface
     bool EstInterieure = false;               // inner window of a container zone

@@ -7,6 +7,7 @@
 #include "designer/qt/FenDoublonsId.h"
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "designer/qt/PanneauxCadreQt.h"
+#include "designer/qt/ServicesCreationZonesQt.h"
 #include "inspector/qt/FSlideShowTexte.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
 #include "models/ContenusZonesModeles.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv)
     TServiceCadresQt cadres;
     plat::InstalleService<TServiceCadres>(&cadres);
 
+    TServicesCreationZonesQt creationZones;
+    plat::InstalleService<TServicesCreationZones>(&creationZones);
     TFenPrinc fenetre;
     TFenAttenteChargementQRB attente(&fenetre);
     fenetre.show();

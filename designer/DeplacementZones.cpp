@@ -1,0 +1,149 @@
+// Moving the selected zones to another form or container of the same screen.
+#include <algorithm>
+
+#include "designer/FabriqueZones.h"
+#include "designer/FenetreIntegree.h"
+#include "designer/ServicesCreationZones.h"
+#include "designer/TextesCreation.h"
+#include "dossier/ParamLangues.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "qrb/StructQRB.h"
+#include "qrb/TypesZones.h"
+#include "zones/AdvControle.h"
+#include "zones/ObjetADeplacer.h"
+#include "zones/StructFenetreIntegree.h"
+#include "zones/TableauZoneType.h"
+
+namespace tx = textes::creation;
+
+namespace {
+
+// Destinations offered by a screen: parallel texts and surfaces.
+struct Destinations {
+    std::vector<std::string> Textes;
+    std::vector<TSurfaceConception*> Fenetres;
+
+    void Ajoute(std::string texte, TSurfaceConception* fenetre)
+    {
+        Textes.push_back(std::move(texte));
+        Fenetres.push_back(fenetre);
+    }
+};
+
+// The title of a tab in the dossier's first language; none when the tab has no settings.
+bool TitreOnglet(const TtplBlocQRB& onglet, std::string& titre)
+{
+    const TtplBlocQRB* config = onglet.ChercheBloc("tpl_config", true);
+    if (!config)
+        return false;
+    const std::string langue = ParamLangues ? ParamLangues->DonneCode(0) : std::string();
+    titre = config->LitParametre("Texte|" + langue);
+    return true;
+}
+
+// The form and its containers, except the surface the zones come from.
+void AjouteFormulaire(Destinations& d, const TFormulaireQRB& f, std::string texte, const TSurfaceConception* source)
+{
+    TSurfaceConception* fenetre = f.Fenetre;
+    if (!fenetre)
+        return;
+    if (fenetre != source)
+        d.Ajoute(std::move(texte), fenetre);
+    std::vector<std::string> identifiants;
+    std::vector<TSurfaceConception*> interieurs;
+    TFenetreIntegree::RecenseConteneurs(fenetre, identifiants, interieurs);
+    for (size_t i = 0; i < interieurs.size(); ++i)
+        if (interieurs[i] != source)
+            d.Ajoute(std::string(tx::PrefixeConteneur) + identifiants[i], interieurs[i]);
+}
+
+// True when `conteneur` is the container of `fenetre` or of a surface that holds it.
+bool Englobe(const TTableauZoneType* conteneur, TSurfaceConception* fenetre)
+{
+    for (int profondeur = 0; fenetre && profondeur < 1000; ++profondeur) {
+        const TTableauZoneType* z = fenetre->DonneStructure()->ZoneConteneur;
+        if (!z)
+            return false;
+        if (z == conteneur)
+            return true;
+        fenetre = z->ComposantProprietaire;
+    }
+    return false;
+}
+
+// A selected zone that a move leaves where it is: the container the zones go into (or one that
+// holds it), and a zone that cannot be copied (multi-user zone).
+bool ResteEnPlace(const TTableauZoneType& z, TSurfaceConception* destination)
+{
+    if (z.DonneType() == ZONE_CADRE && Englobe(&z, destination))
+        return true;
+    const detail::fabrique::TFabrication* f = detail::fabrique::ChercheType(z.DonneType());
+    return !f || !f->Duplique || f->Copie == detail::fabrique::RegleCopie::Exclue;
+}
+
+} // namespace
+
+void TFenetreIntegree::RecenseConteneurs(TSurfaceConception* fenetre, std::vector<std::string>& textes,
+                                         std::vector<TSurfaceConception*>& fenetres)
+{
+    if (!fenetre)
+        return;
+    for (TTableauZoneType* z : fenetre->DonneStructure()->DonneListeZones()) {
+        if (!z || z->DonneType() != ZONE_CADRE || z->Id.empty() || !z->Controle)
+            continue;
+        TSurfaceConception* interne = z->Controle->DonneSurfaceInterne();
+        if (!interne)
+            continue;
+        textes.push_back(z->Id);
+        fenetres.push_back(interne);
+        RecenseConteneurs(interne, textes, fenetres);
+    }
+}
+
+void TFenetreIntegree::DeplaceZones()
+{
+    Destinations d;
+    if (TtplBlocQRB* ecran = DonneStructure()->Traitement) {
+        std::vector<TFormulaireQRB*> formulaires;
+        ecran->ListeFormulaires(formulaires);
+        for (const TFormulaireQRB* f : formulaires) {
+            const TtplBlocQRB* parent = f ? f->Parent : nullptr;
+            std::string titre;
+            if (parent && parent->Nom == "tpl_template")
+                AjouteFormulaire(d, *f, std::string(tx::FormulairePrincipal), this);
+            else if (parent && parent->Nom == "tpl_onglet" && TitreOnglet(*parent, titre))
+                AjouteFormulaire(d, *f, std::string(tx::PrefixeOnglet) + titre, this);
+        }
+    }
+    if (d.Fenetres.empty()) {
+        plat::Messages().Information("", tx::AucuneCible);
+        return;
+    }
+    const int choix = plat::Service<TServicesCreationZones>().ChoisitDestination(this, d.Textes);
+    if (choix >= 0 && choix < static_cast<int>(d.Fenetres.size()))
+        DeplaceSelectionVers(d.Fenetres[static_cast<size_t>(choix)]);
+}
+
+void TFenetreIntegree::DeplaceSelectionVers(TSurfaceConception* destination)
+{
+    if (!destination || destination == this)
+        return;
+    std::vector<TObjetADeplacer*> restants;
+    for (TObjetADeplacer* cadre : Selection) {
+        const TTableauZoneType* z = cadre ? cadre->DonneZone() : nullptr;
+        if (z && ResteEnPlace(*z, destination)) {
+            AppliqueCadre(cadre, false);
+            delete cadre;
+        } else {
+            restants.push_back(cadre);
+        }
+    }
+    Selection.swap(restants);
+    std::vector<TTableauZoneType*> zones;
+    for (TObjetADeplacer* cadre : Selection)
+        if (cadre)
+            zones.push_back(cadre->DonneZone());
+    DupliqueZones(this, zones, destination, true);
+    SupprimeZones(true);
+}

@@ -1,0 +1,169 @@
+// Copying zones onto a window (duplication and moving) and deleting the selected zones.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "designer/FabriqueZones.h"
+#include "designer/FenetreIntegree.h"
+#include "designer/NouvelIdentifiant.h"
+#include "designer/TextesCreation.h"
+#include "dossier/GestionnaireBDD.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "qrb/StructQRB.h"
+#include "qrb/TypesZones.h"
+#include "zones/AdvControle.h"
+#include "zones/ContenusZones.h"
+#include "zones/ObjetADeplacer.h"
+#include "zones/StructFenetreIntegree.h"
+#include "zones/TableauZoneType.h"
+
+namespace tx = textes::creation;
+using namespace detail::fabrique;
+
+namespace {
+
+constexpr std::array<std::string_view, 4> BlocsEntrees{"tpl_formule_creation", "tpl_formule_toujours",
+                                                       "tpl_style_creation", "tpl_style_toujours"};
+
+bool EstChampBDD(const std::string& id)
+{
+    return !id.empty() && GestionnaireBDD && GestionnaireBDD->ChercheChamp(id);
+}
+
+// One copying operation: the identifiers it has made stay unique against each other, also
+// inside copied containers that are not on any window yet.
+class Duplication {
+public:
+    Duplication(TSurfaceConception* source, bool deplacement) : source_(source), deplacement_(deplacement) {}
+
+    void Copie(const std::vector<TTableauZoneType*>& zones, TSurfaceConception* cible)
+    {
+        for (TTableauZoneType* z : zones)
+            if (z)
+                CopieZone(*z, cible);
+    }
+
+private:
+    // The identifier of the copy; empty when it keeps the source's.
+    std::string Identifiant(const TTableauZoneType& z, const TFabrication& f)
+    {
+        if (deplacement_ || f.Copie == RegleCopie::Garde)
+            return {};
+        if (f.Copie == RegleCopie::NouveauSaufChamp ? EstChampBDD(z.Id) : z.Id.empty())
+            return {};
+        std::string id = detail::NouvelIdentifiantEcran(*source_->DonneStructure(), std::string(f.PrefixeCopie), emis_);
+        emis_.push_back(id);
+        return id;
+    }
+
+    void CopieZone(TTableauZoneType& z, TSurfaceConception* cible)
+    {
+        const TFabrication* f = ChercheType(z.DonneType());
+        if (!f || !f->Duplique || f->Copie == RegleCopie::Exclue)
+            return;
+        const std::string id = Identifiant(z, *f);
+        const TAdvControle* c = z.Controle;
+        TStructFenetreIntegree* donnees = cible->DonneStructure();
+        TTableauZoneType* copie =
+            f->Duplique(z, cible, c ? c->DonneGauche() + 5 : 5, c ? c->DonneHaut() + 5 : 5,
+                        c ? c->DonneLargeurContenu() : 0, c ? c->DonneHauteurContenu() : 0, donnees->Fenetre, id);
+        // The copy belongs to the surface it is placed on, and to its container there.
+        copie->DonneesSurface = donnees;
+        copie->IdContainer = donnees->ZoneConteneur ? donnees->ZoneConteneur->Id : std::string();
+        if (z.DonneType() == ZONE_CADRE)
+            CopieContenu(z, *copie);
+        if (!copie->Id.empty() && !EstChampBDD(copie->Id))
+            CopieEntrees(z.Id, copie->Id, cible);
+        donnees->AjouteZone(copie);
+        cible->MarqueModifie(true);
+        copie->ActualiseControle(false);
+    }
+
+    void CopieContenu(TTableauZoneType& conteneur, TTableauZoneType& copie)
+    {
+        TStructFenetreIntegree* interne = DonneStructConteneur(conteneur.Controle);
+        TSurfaceConception* cible = copie.Controle ? copie.Controle->DonneSurfaceInterne() : nullptr;
+        if (!interne || !cible)
+            return;
+        const std::vector<TTableauZoneType*> zones = interne->DonneListeZones();
+        Copie(zones, cible);
+    }
+
+    // Formula and style entries read from the source's form, written under the copy's
+    // identifier in the target's form; the format entry of the screen likewise.
+    void CopieEntrees(const std::string& idSource, const std::string& id, TSurfaceConception* cible)
+    {
+        TFormulaireQRB* depuis = source_->DonneStructure()->Formulaire;
+        TStructFenetreIntegree* donnees = cible->DonneStructure();
+        if (depuis && donnees->Formulaire)
+            for (std::string_view bloc : BlocsEntrees) {
+                const std::string entree = TFormulaireQRB::LitFormuleZone(depuis, bloc, idSource);
+                if (!entree.empty())
+                    TFormulaireQRB::EcritFormuleZone(donnees->Formulaire, bloc, id, entree);
+            }
+        if (donnees->Traitement) {
+            const std::string format = TtplBlocQRB::LitFormatZone(donnees->Traitement, idSource);
+            if (!format.empty())
+                TtplBlocQRB::EcritFormatZone(donnees->Traitement, id, format);
+        }
+    }
+
+    TSurfaceConception* source_;
+    bool deplacement_;
+    std::vector<std::string> emis_;
+};
+
+// The content blocks a zone owns: menus, slide shows and palettes.
+void SupprimeContenu(const TTableauZoneType& z, const TStructFenetreIntegree& d)
+{
+    TServiceContenusZones& contenus = plat::Service<TServiceContenusZones>();
+    if (z.Id.empty())
+        return;
+    if (z.DonneType() == ZONE_MENU)
+        contenus.SupprimeMenu(d.Traitement, z.Id);
+    else if (z.DonneType() == ZONE_SLIDE)
+        contenus.SupprimeSlide(d.Traitement, z.Id);
+    else if (z.DonneType() == ZONE_PALETTE)
+        contenus.SupprimePalette(d.Traitement, d.Formulaire, z.Id);
+}
+
+} // namespace
+
+void TFenetreIntegree::DupliqueZones(TSurfaceConception* source, const std::vector<TTableauZoneType*>& zones,
+                                     TSurfaceConception* cible, bool deplacement)
+{
+    if (!source || !cible)
+        return;
+    Duplication(source, deplacement).Copie(zones, cible);
+}
+
+void TFenetreIntegree::SupprimeZones(bool deplacement)
+{
+    if (!deplacement &&
+        !plat::Messages().Question(tx::Confirmation, Selection.size() < 2 ? tx::SuppressionZone : tx::SuppressionZones))
+        return;
+    std::vector<TObjetADeplacer*> cadres;
+    cadres.swap(Selection);
+    std::vector<TTableauZoneType*>& liste = DonneStructure()->DonneListeZones();
+    for (TObjetADeplacer* cadre : cadres) {
+        if (!cadre)
+            continue;
+        TTableauZoneType* zone = cadre->DonneZone();
+        delete cadre;
+        auto place = std::find(liste.begin(), liste.end(), zone);
+        if (!zone || place == liste.end())
+            continue;
+        liste.erase(place);
+        if (!deplacement) {
+            zone->SupprimeFormulesEtStyles();
+            SupprimeContenu(*zone, *DonneStructure());
+        }
+        if (ZoneCourante == zone)
+            ZoneCourante = nullptr;
+        if (ZoneSurvolee == zone)
+            ZoneSurvolee = nullptr;
+        delete zone;
+    }
+    MarqueModifie(true);
+}

@@ -1,0 +1,43 @@
+#include "designer/qt/FenChoixTypeConteneur.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "designer/TextesCreation.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace tx = textes::creation;
+
+TFenChoixTypeConteneur::TFenChoixTypeConteneur(QWidget* proprietaire, int typeTraitement)
+    : plat::TDialogueBase(proprietaire)
+{
+    setWindowTitle(plat::VersQString(tx::TitreChoixConteneur));
+    lstTypes = new QListWidget;
+    const auto ajoute = [&](std::string_view texte, std::uint16_t code) {
+        lstTypes->addItem(plat::VersQString(texte));
+        codes_.push_back(code);
+    };
+    ajoute(tx::ConteneurBase, 1006);
+    if (typeTraitement != 3)
+        ajoute(tx::ConteneurListes, 1019);
+    ajoute(tx::ConteneurApplications, 1011);
+    if (typeTraitement != 3)
+        ajoute(tx::ConteneurUrl, 1021);
+    if (typeTraitement == 2 || typeTraitement == 5)
+        ajoute(tx::ListeSQL, 1022);
+    lstTypes->setCurrentRow(0);
+    btnSuivant = new QPushButton(plat::VersQString(tx::Suivant));
+    btnSuivant->setDefault(true);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(lstTypes);
+    l->addLayout(plat::LigneBoutons({btnSuivant}));
+    connect(btnSuivant, &QPushButton::clicked, this, &TFenChoixTypeConteneur::accept);
+    connect(lstTypes, &QListWidget::itemDoubleClicked, this, &TFenChoixTypeConteneur::accept);
+}
+
+std::uint16_t TFenChoixTypeConteneur::DonneCode() const
+{
+    const int i = lstTypes->currentRow();
+    return i >= 0 && i < static_cast<int>(codes_.size()) ? codes_[static_cast<size_t>(i)] : codes_.front();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// "Choix du type de conteneurs": the kind of a new container zone, among those the window's
+// panel kind allows; "Suivant" keeps the chosen kind's creation code.
+#include <cstdint>
+#include <vector>
+
+#include "platform/qt/DialogueBase.h"
+
+class QListWidget;
+class QPushButton;
+
+class TFenChoixTypeConteneur : public plat::TDialogueBase {
+    Q_OBJECT
+public:
+    TFenChoixTypeConteneur(QWidget* proprietaire, int typeTraitement);
+    // Creation code of the chosen kind (the first one until another is chosen).
+    std::uint16_t DonneCode() const;
+
+    QListWidget* lstTypes;
+    QPushButton* btnSuivant;
+
+private:
+    std::vector<std::uint16_t> codes_;
+};

@@ -1,0 +1,69 @@
+#include "designer/qt/ServicesCreationZonesQt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QStringList>
+#include <QWidget>
+
+#include "designer/FenetreIntegree.h"
+#include "designer/qt/FenChoixTypeConteneur.h"
+#include "designer/qt/FenDeplacerZone.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace {
+
+QWidget* Widget(TFenetreIntegree* fenetre)
+{
+    return dynamic_cast<QWidget*>(fenetre);
+}
+
+// "Libellé|*.ext|Libellé|*.ext" as a file dialog's filter.
+QString FiltreQt(const std::string& filtre)
+{
+    const QStringList parties = plat::VersQString(filtre).split('|');
+    QStringList filtres;
+    for (int i = 0; i + 1 < parties.size(); i += 2)
+        filtres << parties[i] + " (" + parties[i + 1] + ")";
+    return filtres.join(";;");
+}
+
+} // namespace
+
+bool TServicesCreationZonesQt::ChoisitTypeConteneur(TFenetreIntegree* fenetre, int typeTraitement,
+                                                    std::uint16_t& code)
+{
+    TFenChoixTypeConteneur dialogue(Widget(fenetre), typeTraitement);
+    if (dialogue.exec() != plat::TDialogueBase::ResultatOk)
+        return false;
+    code = dialogue.DonneCode();
+    return true;
+}
+
+int TServicesCreationZonesQt::ChoisitDestination(TFenetreIntegree* source, const std::vector<std::string>& textes)
+{
+    TFenDeplacerZone dialogue(Widget(source) ? Widget(source)->window() : nullptr, textes);
+    return dialogue.exec() == plat::TDialogueBase::ResultatOk ? dialogue.DonneChoix() : -1;
+}
+
+bool TServicesCreationZonesQt::MesureTexte(const TFenetreIntegree* fenetre, const std::string& texte, int& largeur,
+                                           int& hauteur)
+{
+    const auto* w = dynamic_cast<const QWidget*>(fenetre);
+    const QFontMetrics m(w ? w->font() : QApplication::font());
+    const QString t = plat::VersQString(texte);
+    largeur = m.horizontalAdvance(t);
+    hauteur = m.boundingRect(t).height();
+    return true;
+}
+
+bool TServicesCreationZonesQt::ChoisitFichier(const std::string& repertoire, const std::string& filtre,
+                                              std::string& chemin)
+{
+    const QString choisi = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(),
+                                                        plat::VersQString(repertoire), FiltreQt(filtre));
+    if (choisi.isEmpty())
+        return false;
+    chemin = plat::DepuisQString(choisi);
+    return true;
+}
