@@ -204,7 +204,7 @@ public:
     // start and to the back.
     void MetAuPremierPlan();
     void MetALArrierePlan();
-    // Alignment, equal size and creation order dialogs; true when closed with OK. Nothing yet.
+    // Alignment, equal size and creation order dialogs; true when closed with OK; the widget side runs them.
     virtual bool OuvreDlgAlignement() { return false; }
     virtual bool OuvreDlgRetaillage() { return false; }
     virtual bool OuvreFenOrdreCreationObjet() { return false; }
