@@ -354,6 +354,8 @@ public:
 class TStructureObjDessines {
 public:
     virtual ~TStructureObjDessines() = default;
+    // The design window the entry places; null for other entries.
+    virtual TFenetreIntegree* DonneFenetre() const { return nullptr; }
     bool Proprietaire = false;
     std::int32_t Espacement = 0;
 };
@@ -371,7 +373,7 @@ public:
     TStructureQRB* Document;
     TBuilderPanel* Selection = nullptr;
     std::vector<std::unique_ptr<TStructureObjDessines>> ObjetsDessines;
-    TGeneriqueQRB* NoeudADeplacer = nullptr;
+    TGeneriqueQRB* TraitementADeplacer = nullptr;   // screen waiting to be moved into a tab
 };
 
 class TStructureQRB {
