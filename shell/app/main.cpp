@@ -6,6 +6,7 @@
 #include "designer/ServiceQRBModifie.h"
 #include "designer/qt/FenDoublonsId.h"
 #include "designer/qt/FenetreIntegreeQt.h"
+#include "designer/qt/GestionnaireFenetrePersoQt.h"
 #include "designer/qt/PanneauxCadreQt.h"
 #include "designer/qt/ServicesCreationZonesQt.h"
 #include "inspector/qt/FSlideShowTexte.h"
@@ -61,11 +62,13 @@ int main(int argc, char** argv)
     plat::InstalleService<TAffichageConnexionLocale>(&affichageConnexionLocale);
     TFabriqueEditeurHTMLSite editeursHTML;
     plat::InstalleService<TFabriqueEditeurHTML>(&editeursHTML);
+    TServicesGestionnaireQt servicesGestionnaire;
+    plat::InstalleService<TServicesGestionnaire>(&servicesGestionnaire);
     TServiceCadresQt cadres;
     plat::InstalleService<TServiceCadres>(&cadres);
-
     TServicesCreationZonesQt creationZones;
     plat::InstalleService<TServicesCreationZones>(&creationZones);
+
     TFenPrinc fenetre;
     TFenAttenteChargementQRB attente(&fenetre);
     fenetre.show();
