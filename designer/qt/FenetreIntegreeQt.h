@@ -51,6 +51,11 @@ public:
     // Queued call of OuvreProprietesZone; dropped when the window is gone by then.
     void PosteOuvreProprietes(int nouveau) override;
     void EmpileControle(TTableauZoneType* zone, bool devant) override;
+    // Alignment, equal-size and creation-order dialogs (FenAlignement.cpp, FenTailleIdentique.cpp,
+    // FenOrdreCreation.cpp).
+    bool OuvreDlgAlignement() override;
+    bool OuvreDlgRetaillage() override;
+    bool OuvreFenOrdreCreationObjet() override;
     // Mouse handling (FenetreIntegreeQtSouris.cpp): activation through SurClic, pending events,
     // pointer shape, zone bubble, modal HTML text editor.
     void DevientActive() override;

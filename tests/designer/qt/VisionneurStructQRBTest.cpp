@@ -221,10 +221,10 @@ TEST(DoublonsId, WindowCreatedOnTheFirstReport)
     rapport.AjouteDoublon("A", "Saisie");
     ASSERT_NE(FenDoublonsId, nullptr);
     rapport.AjouteDoublon("B", "Bouton");
-    EXPECT_EQ(FenDoublonsId->lstDoublons->topLevelItemCount(), 2);
-    EXPECT_EQ(FenDoublonsId->lstDoublons->topLevelItem(1)->text(0), "B");
+    EXPECT_EQ(FenDoublonsId->lstDoublonsId->topLevelItemCount(), 2);
+    EXPECT_EQ(FenDoublonsId->lstDoublonsId->topLevelItem(1)->text(0), "B");
     rapport.VideListe();
-    EXPECT_EQ(FenDoublonsId->lstDoublons->topLevelItemCount(), 0);
+    EXPECT_EQ(FenDoublonsId->lstDoublonsId->topLevelItemCount(), 0);
     delete FenDoublonsId;
     EXPECT_EQ(FenDoublonsId, nullptr);
 }

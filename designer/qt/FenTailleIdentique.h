@@ -1,0 +1,33 @@
+#pragma once
+// "Retaillage": two radio groups, "Largeur" and "Hauteur", whose choices OK applies to the zones
+// of the selection frames of a design window (designer/Alignement.h).
+#include <vector>
+
+#include "platform/qt/DialogueBase.h"
+
+class QPushButton;
+class TFenetreIntegree;
+class TGroupeRadio;
+class TObjetADeplacer;
+
+class TDlgRetaillage : public plat::TDialogueBase {
+    Q_OBJECT
+public:
+    // `proprietaire`: the design window's widget; `selection` is not owned.
+    TDlgRetaillage(QWidget* proprietaire, TFenetreIntegree& surface, const std::vector<TObjetADeplacer*>& selection);
+
+    // Applies the choices and closes with OK.
+    void BtnOkClick();
+
+    TGroupeRadio* rgLargeur;
+    TGroupeRadio* rgHauteur;
+    QPushButton* BtnOk;
+    QPushButton* BtnCancel;
+
+private:
+    TFenetreIntegree& surface_;
+    const std::vector<TObjetADeplacer*>& selection_;
+};
+
+// The dialog while it runs, null otherwise.
+extern TDlgRetaillage* DlgRetaillage;

@@ -1,0 +1,340 @@
+// The alignment, equal-size and creation-order dialogs driven from a real design window's menu
+// commands, the system-zone list and the duplicate-identifier window, offscreen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "designer/Alignement.h"
+#include "designer/qt/FenAlignement.h"
+#include "designer/qt/FenDoublonsId.h"
+#include "designer/qt/FenOrdreCreation.h"
+#include "designer/qt/FenTailleIdentique.h"
+#include "designer/qt/FenZonesSysteme.h"
+#include "designer/qt/FenetreIntegreeQt.h"
+#include "designer/qt/ServicesCreationZonesQt.h"
+#include "dossier/DossierOuvert.h"
+#include "platform/Services.h"
+#include "qrb/TypesZones.h"
+#include "tests/support/AttenteGui.h"
+#include "tests/support/FauxServiceMessages.h"
+#include "tests/zones/EnvironnementZones.h"
+#include "zones/AdvControle.h"
+#include "zones/ObjetADeplacer.h"
+#include "zones/RegistreZones.h"
+#include "zones/qt/InscriptionControles.h"
+
+namespace {
+
+// Runs `action` on the modal dialog of class T once it is up, polled from the event loop its
+// modal run spins; fails the test when none comes.
+template <class T>
+void QuandModal(std::function<void(T&)> action)
+{
+    auto* minuteur = new QTimer;
+    auto essais = std::make_shared<int>(0);
+    QObject::connect(minuteur, &QTimer::timeout, [minuteur, essais, action = std::move(action)] {
+        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
+        const bool pret = d && d->isVisible();
+        if (!pret && ++*essais <= 4000)
+            return;
+        minuteur->stop();
+        minuteur->deleteLater();
+        if (pret)
+            action(*d);
+        else
+            ADD_FAILURE() << "the expected modal dialog did not open";
+    });
+    minuteur->start(5);
+}
+
+// A design window that records the modified marks the menu commands give.
+class FenetreMarquee : public TFenetreIntegreeQt {
+public:
+    using TFenetreIntegreeQt::TFenetreIntegreeQt;
+    void MarqueModifie(bool m) override { marques.push_back(m); }
+    std::vector<bool> marques;
+};
+
+struct Boite {
+    int g, h, l, ht;
+    bool operator==(const Boite&) const = default;
+};
+void PrintTo(const Boite& b, std::ostream* o)
+{
+    *o << "(" << b.g << ", " << b.h << ", " << b.l << " x " << b.ht << ")";
+}
+Boite BoiteDe(const TTableauZoneType& z)
+{
+    const TAdvControle& c = *z.DonneControle();
+    return {c.DonneGauche(), c.DonneHaut(), c.DonneLargeur(), c.DonneHauteur()};
+}
+
+class DialoguesSelectionQt : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DossierOuvert = &dossier;
+        dossier.VersionTheme = "2020-01-01";
+        InscritModelesZones(registre);
+        InscritControlesZones(registre);
+        doc = Document("[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=2\n    [/tpl_config]\n"
+                       "    [tpl_contexte]\n        [tpl_template]\n            [tpl_formulaire]\n"
+                       "            [/tpl_formulaire]\n        [/tpl_template]\n    [/tpl_contexte]\n[/tpl_traitement]\n");
+        std::vector<TFormulaireQRB*> formulaires;
+        doc->RecenseFormulaires(formulaires);
+        fenetre = new FenetreMarquee(&page, 0, 0, 700, 500, true, false);
+        TStructFenetreIntegree* s = fenetre->DonneStructure();
+        s->Formulaire = formulaires.at(0);
+        s->Traitement = doc->TrouveBloc("tpl_traitement", 0);
+        s->TypeTraitement = 2;
+        formulaires[0]->AttacheFenetre(fenetre, s, [](TFenetreIntegree* f) { delete f; });
+    }
+    void TearDown() override
+    {
+        if (doc)
+            doc->Vide();
+        DossierOuvert = nullptr;
+    }
+    // A zone of that type at (x, y), selected.
+    TTableauZoneType* Zone(std::uint16_t code, int x, int y)
+    {
+        TTableauZoneType* z = fenetre->CreeZone(code, x, y, false);
+        fenetre->EffaceSelection(true, 0);
+        fenetre->marques.clear();
+        return z;
+    }
+    void Selectionne(std::initializer_list<TTableauZoneType*> zones)
+    {
+        for (TTableauZoneType* z : zones) {
+            const Boite b = BoiteDe(*z);
+            fenetre->Selection.push_back(new TObjetADeplacer(b.g, b.h, b.l, b.ht, z, fenetre));
+        }
+    }
+    // The zones' controls in stacking order, bottom first.
+    std::vector<TTableauZoneType*> Empilement(const std::vector<TTableauZoneType*>& zones) const
+    {
+        std::vector<TTableauZoneType*> ordre;
+        for (QObject* o : fenetre->children())
+            for (TTableauZoneType* z : zones)
+                if (dynamic_cast<QObject*>(z->DonneControle()) == o)
+                    ordre.push_back(z);
+        return ordre;
+    }
+
+    EnvironnementZones env;
+    TDossierOuvert dossier{"dossier", "base", "demo"};
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
+    TFabriqueSurfaceInterneQt surfaces;
+    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
+    TServicesCreationZonesQt creation;
+    plat::ServiceInstalle<TServicesCreationZones> creationInstallee{&creation};
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
+    QWidget page;
+    std::unique_ptr<TStructureQRB> doc;
+    FenetreMarquee* fenetre = nullptr;
+};
+
+TEST_F(DialoguesSelectionQt, AlignmentChosenAndApplied)
+{
+    TTableauZoneType* a = Zone(ZONE_SAISIE, 40, 30);
+    TTableauZoneType* b = Zone(ZONE_BOUTON, 120, 90);
+    Selectionne({a, b});
+    const Boite avantA = BoiteDe(*a), avantB = BoiteDe(*b);
+    QuandModal<TDlgAlignement>([](TDlgAlignement& d) {
+        EXPECT_EQ(d.windowTitle(), "Alignement");
+        EXPECT_EQ(d.rgHorizontal->DonneIndex(), 0);
+        EXPECT_EQ(d.rgVertical->DonneIndex(), 0);
+        d.rgHorizontal->FixeIndex(alignement::Gauche);
+        d.rgVertical->FixeIndex(alignement::Droite);
+        d.BtnOk->click();
+    });
+    fenetre->PopupMenuItemsClick(1051);
+    const int bas = std::max(avantA.h + avantA.ht, avantB.h + avantB.ht);
+    EXPECT_EQ(BoiteDe(*a), (Boite{40, bas - avantA.ht, avantA.l, avantA.ht}));
+    EXPECT_EQ(BoiteDe(*b), (Boite{40, bas - avantB.ht, avantB.l, avantB.ht}));
+    EXPECT_EQ(fenetre->Selection[1]->DonneGauche(), 40);
+    EXPECT_EQ(fenetre->marques, std::vector<bool>{true});
+    EXPECT_EQ(DlgAlignement, nullptr);
+    EXPECT_TRUE(fenetre->findChildren<TDlgAlignement*>().isEmpty());   // destroyed after its run
+}
+
+TEST_F(DialoguesSelectionQt, AlignmentWithoutChangeStillMarksAndCancelDoesNot)
+{
+    TTableauZoneType* a = Zone(ZONE_SAISIE, 40, 30);
+    TTableauZoneType* b = Zone(ZONE_SAISIE, 120, 90);
+    Selectionne({a, b});
+    QuandModal<TDlgAlignement>([](TDlgAlignement& d) { d.BtnOk->click(); });
+    fenetre->PopupMenuItemsClick(1051);
+    EXPECT_EQ(BoiteDe(*a).g, 40);
+    EXPECT_EQ(BoiteDe(*b).g, 120);
+    EXPECT_EQ(fenetre->marques, std::vector<bool>{true});
+
+    QuandModal<TDlgAlignement>([](TDlgAlignement& d) {
+        d.rgHorizontal->FixeIndex(alignement::Droite);
+        d.BtnCancel->click();
+    });
+    fenetre->PopupMenuItemsClick(1051);
+    EXPECT_EQ(BoiteDe(*a).g, 40);
+    EXPECT_EQ(fenetre->marques, std::vector<bool>{true});
+}
+
+TEST_F(DialoguesSelectionQt, EqualSizeChosenAndApplied)
+{
+    TTableauZoneType* bouton = Zone(ZONE_BOUTON, 40, 30);
+    TTableauZoneType* saisie = Zone(ZONE_SAISIE, 40, 130);
+    TTableauZoneType* memo = Zone(ZONE_MEMO, 240, 130);
+    Selectionne({bouton, saisie, memo});
+    const Boite avantS = BoiteDe(*saisie);
+    std::vector<int> largeurs, hauteurs;
+    for (TTableauZoneType* z : {bouton, saisie, memo}) {
+        largeurs.push_back(BoiteDe(*z).l);
+        hauteurs.push_back(BoiteDe(*z).ht);
+    }
+    const int plusLarge = *std::max_element(largeurs.begin(), largeurs.end());
+    const int plusBasse = *std::min_element(hauteurs.begin(), hauteurs.end());
+    ASSERT_NE(BoiteDe(*bouton).l, plusLarge);
+    ASSERT_NE(BoiteDe(*memo).ht, plusBasse);
+    QuandModal<TDlgRetaillage>([](TDlgRetaillage& d) {
+        EXPECT_EQ(d.windowTitle(), "Retaillage");
+        d.rgLargeur->FixeIndex(retaillage::PlusGrand);
+        d.rgHauteur->FixeIndex(retaillage::PlusPetit);
+        d.BtnOk->click();
+    });
+    fenetre->PopupMenuItemsClick(1052);
+    EXPECT_EQ(BoiteDe(*bouton).l, plusLarge);
+    EXPECT_EQ(BoiteDe(*bouton).ht, plusBasse);
+    EXPECT_EQ(BoiteDe(*memo).l, plusLarge);
+    EXPECT_EQ(BoiteDe(*memo).ht, plusBasse);
+    EXPECT_EQ(BoiteDe(*saisie), (Boite{avantS.g, avantS.h, plusLarge, avantS.ht}));   // width only
+    EXPECT_EQ(fenetre->marques, std::vector<bool>{true});
+    EXPECT_EQ(DlgRetaillage, nullptr);
+}
+
+TEST_F(DialoguesSelectionQt, CreationOrderRewritesTheListAndTheStacking)
+{
+    TTableauZoneType* a = Zone(ZONE_SAISIE, 10, 10);
+    TTableauZoneType* b = Zone(ZONE_BOUTON, 10, 60);
+    TTableauZoneType* c = Zone(ZONE_MEMO, 10, 110);
+    QuandModal<TFenOrdreCreationObjet>([](TFenOrdreCreationObjet& d) {
+        ASSERT_EQ(d.LstObjets->topLevelItemCount(), 3);
+        EXPECT_EQ(d.LstObjets->topLevelItem(0)->text(0), "SAISIE1 - Saisie");
+        d.btn_critere_position_debut->click();   // no row selected: nothing
+        d.LstObjets->setCurrentItem(d.LstObjets->topLevelItem(2));
+        d.btn_critere_position_debut->click();   // c, a, b
+        d.btn_critere_avance_un->click();        // a, c, b
+        EXPECT_EQ(d.LstObjets->indexOfTopLevelItem(d.LstObjets->currentItem()), 1);
+        EXPECT_TRUE(d.LstObjets->currentItem()->isSelected());
+        d.btnOk->click();
+    });
+    fenetre->PopupMenuItemsClick(1009);
+    const std::vector<TTableauZoneType*> attendu{a, c, b};
+    EXPECT_EQ(fenetre->DonneStructure()->DonneListeZones(), attendu);
+    EXPECT_EQ(Empilement({a, b, c}), attendu);
+    EXPECT_EQ(fenetre->marques, std::vector<bool>{true});
+
+    // The dialog stays, hidden, until its design window is destroyed.
+    QPointer<TFenOrdreCreationObjet> dialogue = FenOrdreCreationObjet;
+    ASSERT_FALSE(dialogue.isNull());
+    EXPECT_FALSE(dialogue->isVisible());
+    doc->Vide();
+    EXPECT_TRUE(dialogue.isNull());
+    EXPECT_EQ(FenOrdreCreationObjet, nullptr);
+}
+
+TEST_F(DialoguesSelectionQt, CreationOrderCancelledChangesNothing)
+{
+    TTableauZoneType* a = Zone(ZONE_SAISIE, 10, 10);
+    TTableauZoneType* b = Zone(ZONE_BOUTON, 10, 60);
+    QuandModal<TFenOrdreCreationObjet>([](TFenOrdreCreationObjet& d) {
+        d.LstObjets->setCurrentItem(d.LstObjets->topLevelItem(1));
+        d.btn_critere_recule_un->click();
+        d.btnAnnuler->click();
+    });
+    fenetre->PopupMenuItemsClick(1009);
+    const std::vector<TTableauZoneType*> attendu{a, b};
+    EXPECT_EQ(fenetre->DonneStructure()->DonneListeZones(), attendu);
+    EXPECT_EQ(Empilement({a, b}), attendu);
+    EXPECT_TRUE(fenetre->marques.empty());
+}
+
+TEST_F(DialoguesSelectionQt, SystemZonesMadeVisibleRowByRow)
+{
+    TTableauZoneType* s1 = Zone(ZONE_SAISIE, 10, 10);
+    TTableauZoneType* s2 = Zone(ZONE_BOUTON, 10, 60);
+    Zone(ZONE_MEMO, 10, 110);
+    s2->Id = "CACHE";
+    for (TTableauZoneType* z : {s1, s2}) {
+        z->Systeme = true;
+        z->ActualiseControle(false);
+        ASSERT_FALSE(z->DonneControle()->EstVisible());
+    }
+    QuandModal<TFenListeZonesSysteme>([s1, s2](TFenListeZonesSysteme& d) {
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Zones dont la propriété <Système> est à Oui"));
+        EXPECT_EQ(d.lstListeZonesSysteme->columnCount(), 1);
+        ASSERT_EQ(d.lstListeZonesSysteme->topLevelItemCount(), 2);
+        EXPECT_EQ(d.lstListeZonesSysteme->topLevelItem(1)->text(0), "CACHE");
+        d.btnAnnulerPteSysteme->click();   // no row selected: nothing
+        EXPECT_EQ(d.lstListeZonesSysteme->topLevelItemCount(), 2);
+        d.lstListeZonesSysteme->setCurrentItem(d.lstListeZonesSysteme->topLevelItem(1));
+        d.btnAnnulerPteSysteme->click();
+        ASSERT_EQ(d.lstListeZonesSysteme->topLevelItemCount(), 1);
+        EXPECT_EQ(d.lstListeZonesSysteme->topLevelItem(0)->text(0), "SAISIE1");
+        EXPECT_FALSE(s2->Systeme);
+        EXPECT_TRUE(s2->DonneControle()->EstVisible());
+        EXPECT_TRUE(s1->Systeme);
+        d.btnOK->click();
+    });
+    AfficheListeZonesSysteme(&page, *doc->TrouveBloc("tpl_traitement", 0));
+    EXPECT_EQ(FenListeZonesSysteme, nullptr);
+    EXPECT_TRUE(page.findChildren<TFenListeZonesSysteme*>().isEmpty());
+}
+
+TEST(DoublonsIdQt, RowsColumnsAndClosing)
+{
+    TRapportDoublonsQt rapport;
+    rapport.VideListe();   // no window: nothing
+    ASSERT_EQ(FenDoublonsId, nullptr);
+    rapport.AjouteDoublon("NOM", "Saisie");
+    rapport.AjouteDoublon("NOM", "Bouton");
+    QPointer<TFenDoublonsId> fen = FenDoublonsId;
+    ASSERT_FALSE(fen.isNull());
+    EXPECT_TRUE(fen->isVisible());
+    EXPECT_EQ(fen->size(), QSize(576, 452));
+    EXPECT_EQ(fen->windowTitle(), QString::fromUtf8("Doublons détectés sur les identifiants des objets"));
+    QTreeWidgetItem* entete = fen->lstDoublonsId->headerItem();
+    EXPECT_EQ(entete->text(0), "Identifiant");
+    EXPECT_EQ(entete->text(1), "Type objet");
+    EXPECT_EQ(fen->lstDoublonsId->columnWidth(1), 200);
+    ASSERT_EQ(fen->lstDoublonsId->topLevelItemCount(), 2);
+    EXPECT_EQ(fen->lstDoublonsId->topLevelItem(1)->text(0), "NOM");
+    EXPECT_EQ(fen->lstDoublonsId->topLevelItem(1)->text(1), "Bouton");
+    EXPECT_EQ(fen->btnOK->text(), "Fermer");
+    EXPECT_TRUE(fen->AutresInfos->wordWrap());
+
+    rapport.VideListe();   // the start of the next save
+    EXPECT_EQ(fen->lstDoublonsId->topLevelItemCount(), 0);
+
+    fen->btnOK->click();   // the pointer is empty at once, the window freed afterwards
+    EXPECT_EQ(FenDoublonsId, nullptr);
+    rapport.VideListe();
+    EXPECT_TRUE(vttest::Attends([&] { return fen.isNull(); }));
+    rapport.AjouteDoublon("X", "Saisie");   // a fresh window
+    ASSERT_NE(FenDoublonsId, nullptr);
+    EXPECT_EQ(FenDoublonsId->lstDoublonsId->topLevelItemCount(), 1);
+    delete FenDoublonsId;
+    EXPECT_EQ(FenDoublonsId, nullptr);
+}
+
+} // namespace
