@@ -87,6 +87,31 @@ TTableauZoneType* ZoneAvecControle(const TObjetADeplacer* cadre)
     return z && z->DonneControle() ? z : nullptr;
 }
 
+// Gives a frame's zone a target width (`largeur`) or height: in a print layout a size in
+// millimetres, stored as such, its pixels set on the control and the frame; otherwise pixels.
+void AppliqueTaille(TObjetADeplacer& cadre, float cible, bool largeur, bool impression,
+                    const plat::ContextePeripherique& dc)
+{
+    TTableauZoneType& z = *cadre.DonneZone();
+    const int px = impression ? ConvertitMmEnPixels(dc, cible, false) : static_cast<int>(cible);
+    if (!impression) {
+        if (largeur)
+            cadre.FixeLargeur(px);
+        else
+            cadre.FixeHauteur(px);
+        return;
+    }
+    if (largeur) {
+        z.DonneControle()->AffecteLargeurContenu(px);
+        cadre.FixeLargeur(px);
+        z.LargeurMm = cible;
+    } else {
+        z.DonneControle()->AffecteHauteurContenu(px);
+        cadre.FixeHauteur(px);
+        z.HauteurMm = cible;
+    }
+}
+
 } // namespace
 
 std::vector<TPlacementZone> CalculeAlignement(const std::vector<TBoiteZone>& boites, int horizontal, int vertical)
@@ -212,26 +237,9 @@ void RetailleZones(const std::vector<TObjetADeplacer*>& selection, int largeur, 
     }
     const std::vector<TCibleTaille> cibles = CalculeRetaillage(tailles, largeur, hauteur);
     for (std::size_t i = 0; i < cadres.size(); ++i) {
-        TTableauZoneType* z = cadres[i]->DonneZone();
-        if (const std::optional<float> l = cibles[i].Largeur) {
-            if (impression) {
-                const int px = ConvertitMmEnPixels(dc, *l, false);
-                z->DonneControle()->AffecteLargeurContenu(px);
-                cadres[i]->FixeLargeur(px);
-                z->LargeurMm = *l;
-            } else {
-                cadres[i]->FixeLargeur(static_cast<int>(*l));
-            }
-        }
-        if (const std::optional<float> h = cibles[i].Hauteur) {
-            if (impression) {
-                const int px = ConvertitMmEnPixels(dc, *h, false);
-                z->DonneControle()->AffecteHauteurContenu(px);
-                cadres[i]->FixeHauteur(px);
-                z->HauteurMm = *h;
-            } else {
-                cadres[i]->FixeHauteur(static_cast<int>(*h));
-            }
-        }
+        if (cibles[i].Largeur)
+            AppliqueTaille(*cadres[i], *cibles[i].Largeur, true, impression, dc);
+        if (cibles[i].Hauteur)
+            AppliqueTaille(*cadres[i], *cibles[i].Hauteur, false, impression, dc);
     }
 }

@@ -119,8 +119,12 @@ void TFenOrdreCreationObjet::btnOkClick()
     accept();
 }
 
+// The dialogs of earlier openings, hidden since their run, go first.
 bool TFenetreIntegreeQt::OuvreFenOrdreCreationObjet()
 {
+    for (TFenOrdreCreationObjet* ancien : findChildren<TFenOrdreCreationObjet*>(Qt::FindDirectChildrenOnly))
+        if (!ancien->isVisible())
+            delete ancien;
     auto* dialogue = new TFenOrdreCreationObjet(this, *this);
     FenOrdreCreationObjet = dialogue;
     return dialogue->exec() == plat::TDialogueBase::ResultatOk;

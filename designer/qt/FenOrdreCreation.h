@@ -2,7 +2,8 @@
 // "Ordre de création des objets": the zones of a design window in list order, one row each,
 // moved to the top, up one, down one or to the bottom; OK writes the order back into the
 // window's zone list and restacks the controls (designer/OrdreCreation.h). The dialog is a child
-// of the design window's widget: hidden after its run, destroyed with the window.
+// of the design window's widget: hidden after its run, destroyed with the window or by the next
+// opening on that window.
 #include <memory>
 
 #include "platform/qt/DialogueBase.h"

@@ -244,10 +244,19 @@ TEST_F(DialoguesSelectionQt, CreationOrderRewritesTheListAndTheStacking)
     EXPECT_EQ(Empilement({a, b, c}), attendu);
     EXPECT_EQ(fenetre->marques, std::vector<bool>{true});
 
-    // The dialog stays, hidden, until its design window is destroyed.
+    // The dialog stays, hidden, until its design window is destroyed or the next one replaces it.
+    QPointer<TFenOrdreCreationObjet> premier = FenOrdreCreationObjet;
+    ASSERT_FALSE(premier.isNull());
+    EXPECT_FALSE(premier->isVisible());
+    QuandModal<TFenOrdreCreationObjet>([](TFenOrdreCreationObjet& d) {
+        EXPECT_EQ(d.LstObjets->topLevelItem(1)->text(0), QString::fromUtf8("MEMO1 - Mémo"));
+        d.btnAnnuler->click();
+    });
+    fenetre->PopupMenuItemsClick(1009);
+    EXPECT_TRUE(premier.isNull());
     QPointer<TFenOrdreCreationObjet> dialogue = FenOrdreCreationObjet;
     ASSERT_FALSE(dialogue.isNull());
-    EXPECT_FALSE(dialogue->isVisible());
+    EXPECT_EQ(fenetre->findChildren<TFenOrdreCreationObjet*>().size(), 1);
     doc->Vide();
     EXPECT_TRUE(dialogue.isNull());
     EXPECT_EQ(FenOrdreCreationObjet, nullptr);
