@@ -1,14 +1,31 @@
 #include "designer/qt/VisionneurStructQRB.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWidgetAction>
 
+#include "designer/ClasseursOnglets.h"
+#include "designer/DescriptionPanneau.h"
 #include "designer/FenetreIntegree.h"
-#include "designer/Textes.h"
+#include "designer/GestionnaireFenetrePerso.h"
+#include "designer/ProprietesStructure.h"
+#include "designer/ProprietesTraitement.h"
+#include "designer/StructureEcran.h"
+#include "designer/SuppressionNoeud.h"
+#include "designer/qt/FenChoixQRBExterne.h"
+#include "designer/qt/FenDispositionSmartphone.h"
+#include "designer/qt/FenOrdreBlocs.h"
+#include "designer/qt/FenZonesSysteme.h"
+#include "designer/qt/ProprietesFormulaireQt.h"
+#include "platform/Nombres.h"
+#include "platform/Pompe.h"
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "designer/qt/ServicesFenPrinc.h"
 #include "platform/Services.h"
@@ -47,34 +64,6 @@ int LargeurBarre(int gauche)
 {
     QScrollArea* c = plat::Service<TServicesFenPrinc>().DonneContainer();
     return c ? c->horizontalScrollBar()->maximum() + c->width() - gauche - 20 : 0;
-}
-
-namespace Tx = textes::concepteur;
-
-QString T(std::string_view texte)
-{
-    return plat::VersQString(texte);
-}
-
-QString Titre(const TGeneriqueQRB* e)
-{
-    if (e->Type == QRB_GROUPE)
-        return T(static_cast<const TGroupeCreationQRB*>(e)->Ouverture ? Tx::GroupeCreation : Tx::FinGroupeCreation);
-    if (e->Type == QRB_CONTENEUR_FLOTTANT)
-        return T(static_cast<const TConteneurFlottantQRB*>(e)->Ouverture ? Tx::ConteneurFlottant
-                                                                          : Tx::FinConteneurFlottant);
-    if (e->Type == QRB_FORMULAIRE)
-        return T(Tx::Formulaire);
-    if (e->Type != QRB_BLOC)
-        return {};
-    const auto* b = static_cast<const TtplBlocQRB*>(e);
-    std::string t = CommencePar(b->Nom, "tpl_") ? b->Nom.substr(4) : b->Nom;
-    std::string detail = b->Nom == "tpl_onglet" ? b->TitreOnglet : b->DonneNomCle();
-    if (detail.empty())
-        detail = b->Qualificatif;
-    if (!detail.empty())
-        t += " : " + detail;
-    return plat::VersQString(t);
 }
 
 void AjouteBarre(TVisionneurStructQRB& vue, TGeneriqueQRB* e, int& y, int niveau)
@@ -210,29 +199,520 @@ void Dispose(TVisionneurStructQRB& vue, const TListeElementsQRB& elements, int& 
 
 // ---------------------------------------------------------------------------------------------
 
-TBuilderPanel::TBuilderPanel(TVisionneurStructQRB* vue, TGeneriqueQRB* element, QWidget* parent, int gauche,
-                             int haut, int largeur, int hauteur)
-    : QFrame(parent), vue_(vue), element_(element), titre_(Titre(element))
+
+// ---------------------------------------------------------------------------------------------
+// Header bars
+
+namespace {
+
+constexpr int TailleIcone = 16;
+
+QColor Couleur(std::int32_t c)
 {
-    setGeometry(gauche, haut, largeur, hauteur);
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-void TBuilderPanel::paintEvent(QPaintEvent*)
+void MarqueModifie()
 {
-    QPainter p(this);
-    p.fillRect(rect(), vue_ && vue_->Selection == this ? QColor(0xC8, 0xDC, 0xF0) : QColor(0xE8, 0xE8, 0xE8));
-    p.setPen(QColor(0x40, 0x40, 0x40));
-    p.drawText(rect().adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, titre_);
+    if (GestionnaireFenetrePerso)
+        GestionnaireFenetrePerso->MarqueModifie(true);
+}
+
+void Redessine()
+{
+    plat::Service<TServiceRedessinComplet>().PosteRedessinComplet();
+}
+
+// Header-bar handlers running (a rebuild waits for them) and a rebuild put off meanwhile.
+int HandlersEnCours = 0;
+bool ReconstructionEnCours = false;
+bool ReconstructionDifferee = false;
+
+// Counts a running handler; the last one to end runs a rebuild that was put off.
+class GardeHandler {
+public:
+    GardeHandler() { ++HandlersEnCours; }
+    ~GardeHandler()
+    {
+        if (--HandlersEnCours == 0 && ReconstructionDifferee) {
+            ReconstructionDifferee = false;
+            Redessine();
+        }
+    }
+    GardeHandler(const GardeHandler&) = delete;
+    GardeHandler& operator=(const GardeHandler&) = delete;
+};
+
+// The icons' pictures: simple shapes on a coloured square.
+QPixmap Image(ImagePanneau image)
+{
+    QPixmap p(TailleIcone, TailleIcone);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    auto carre = [&](QColor c) {
+        g.setPen(c.darker(150));
+        g.setBrush(c);
+        g.drawRoundedRect(QRectF(0.5, 0.5, TailleIcone - 1, TailleIcone - 1), 3, 3);
+        g.setPen(QPen(Qt::white, 2));
+        g.setBrush(Qt::NoBrush);
+    };
+    switch (image) {
+    case ImagePanneau::Proprietes:
+        carre(QColor(70, 110, 200));
+        for (int y : {5, 8, 11})
+            g.drawLine(4, y, 12, y);
+        break;
+    case ImagePanneau::ListeFormules:
+        carre(QColor(150, 90, 180));
+        g.drawLine(5, 4, 11, 4);
+        g.drawLine(5, 4, 5, 12);
+        g.drawLine(5, 8, 9, 8);
+        break;
+    case ImagePanneau::ListeAide:
+        carre(QColor(40, 150, 170));
+        g.drawEllipse(QPointF(8, 8), 4, 4);
+        break;
+    case ImagePanneau::ListeCombo:
+        carre(QColor(60, 140, 90));
+        g.drawRect(3, 5, 10, 6);
+        break;
+    case ImagePanneau::ListeZonesSysteme:
+        carre(QColor(120, 120, 120));
+        g.drawRect(4, 4, 8, 8);
+        break;
+    case ImagePanneau::ColonnesListeSimple:
+        carre(QColor(200, 150, 40));
+        for (int x : {5, 8, 11})
+            g.drawLine(x, 4, x, 12);
+        break;
+    case ImagePanneau::AjoutTraitement:
+    case ImagePanneau::AjoutCtxEntete:
+    case ImagePanneau::AjoutCtxPied:
+        carre(QColor(40, 160, 60));
+        g.drawLine(8, 4, 8, 12);
+        g.drawLine(4, 8, 12, 8);
+        if (image != ImagePanneau::AjoutTraitement)
+            g.drawLine(3, image == ImagePanneau::AjoutCtxEntete ? 2 : 14, 13,
+                       image == ImagePanneau::AjoutCtxEntete ? 2 : 14);
+        break;
+    case ImagePanneau::Ordonne:
+        carre(QColor(210, 120, 30));
+        g.drawLine(8, 3, 8, 13);
+        g.drawLine(5, 6, 8, 3);
+        g.drawLine(11, 6, 8, 3);
+        g.drawLine(5, 10, 8, 13);
+        g.drawLine(11, 10, 8, 13);
+        break;
+    case ImagePanneau::Supprime:
+        carre(QColor(200, 50, 50));
+        g.drawLine(5, 5, 11, 11);
+        g.drawLine(11, 5, 5, 11);
+        break;
+    case ImagePanneau::Mobile:
+        carre(QColor(50, 50, 70));
+        g.drawRoundedRect(QRectF(5, 3, 6, 10), 1, 1);
+        break;
+    }
+    return p;
+}
+
+// An icon of a header bar: a picture whose mouse press runs the bar's handler for it.
+class IconeBarre : public QLabel {
+public:
+    IconeBarre(TBuilderPanel* barre, TIconePanneau icone) : QLabel(barre), barre_(barre), icone_(std::move(icone))
+    {
+        setPixmap(Image(icone_.Image));
+        setAttribute(Qt::WA_TranslucentBackground);
+        setToolTip(plat::VersQString(icone_.Bulle));
+        setObjectName(icone_.Nom.empty() ? QString() : QString::fromLatin1(icone_.Nom));
+        resize(TailleIcone, TailleIcone);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        e->accept();
+        barre_->ActiveIcone(icone_, e->button());
+    }
+
+private:
+    TBuilderPanel* barre_;
+    TIconePanneau icone_;
+};
+
+// A caption label whose press selects its bar like a press on the bar.
+class LibelleBarre : public QLabel {
+public:
+    explicit LibelleBarre(TBuilderPanel* barre) : QLabel(barre), barre_(barre) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        e->accept();
+        barre_->Selectionne(e->button());
+    }
+
+private:
+    TBuilderPanel* barre_;
+};
+
+// A menu title: bold white caption (without "&") centred on medium grey.
+QWidgetAction* TitreMenu(QMenu* menu, const std::string& libelle)
+{
+    auto* action = new QWidgetAction(menu);
+    QString texte = plat::VersQString(libelle);
+    texte.remove(QLatin1Char('&'));
+    auto* l = new QLabel(texte);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, QColor(160, 160, 164));
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setContentsMargins(4, 2, 4, 2);
+    action->setDefaultWidget(l);
+    action->setText(texte);
+    action->setEnabled(false);
+    return action;
+}
+
+TFenetreIntegree* FenetrePremierFormulaire(TGeneriqueQRB* noeud)
+{
+    if (!noeud)
+        return nullptr;
+    TtplBlocQRB* bloc = noeud->Type == QRB_FORMULAIRE ? noeud->Parent
+                        : noeud->Type == QRB_BLOC     ? static_cast<TtplBlocQRB*>(noeud)
+                                                      : nullptr;
+    if (!bloc)
+        return nullptr;
+    std::vector<TFormulaireQRB*> formulaires;
+    bloc->ListeFormulaires(formulaires);
+    return formulaires.empty() || !formulaires[0] ? nullptr : formulaires[0]->Fenetre;
+}
+
+TtplBlocQRB* Bloc(TGeneriqueQRB* noeud)
+{
+    return noeud && noeud->Type == QRB_BLOC ? static_cast<TtplBlocQRB*>(noeud) : nullptr;
+}
+
+} // namespace
+
+TBuilderPanel::TBuilderPanel(TVisionneurStructQRB* vue, TGeneriqueQRB* noeud, QWidget* parent, int gauche, int haut,
+                             int largeur, int hauteur)
+    : QFrame(parent), MenuActions(nullptr), Libelle(nullptr), Visionneur(vue), Noeud(noeud)
+{
+    hide();
+    setGeometry(gauche, haut, largeur, hauteur);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+    MenuActions = new QMenu(this);
+    Construit();
+}
+
+TBuilderPanel::~TBuilderPanel()
+{
+    if (Visionneur && Visionneur->Selection == this)
+        Visionneur->Selection = nullptr;
+}
+
+void TBuilderPanel::Construit()
+{
+    static const TStructureQRB vide;
+    const TStructureQRB& doc = Visionneur && Visionneur->Document ? *Visionneur->Document : vide;
+    const TDescriptionPanneau d = DecritPanneau(doc, Noeud);
+    Panneau = d.Panneau;
+    TypeNoeud = d.TypeNoeud;
+    TtplBlocQRB* b = Bloc(Noeud);
+    ongletPrincipal_ = TypeNoeud == 2 && b && !b->EstOngletTraitement();
+    for (const TEntreeMenuPanneau& e : d.Menu) {
+        switch (e.Sorte) {
+        case TEntreeMenuPanneau::Genre::Separateur:
+            MenuActions->addSeparator();
+            break;
+        case TEntreeMenuPanneau::Genre::Titre:
+            MenuActions->addAction(TitreMenu(MenuActions, e.Libelle));
+            break;
+        case TEntreeMenuPanneau::Genre::LigneVide:
+            MenuActions->addAction(QString())->setEnabled(false);
+            break;
+        case TEntreeMenuPanneau::Genre::Commande: {
+            QAction* a = MenuActions->addAction(plat::VersQString(e.Libelle));
+            const int tag = e.Tag;
+            a->setData(tag);
+            QObject::connect(a, &QAction::triggered, this, [this, tag] { ExecuteAction(tag); });
+            break;
+        }
+        }
+    }
+    int x = 4;
+    for (const TIconePanneau& i : d.Icones) {
+        auto* icone = new IconeBarre(this, i);
+        icone->move(x, 4);
+        x += 23;
+    }
+    Libelle = new LibelleBarre(this);
+    Libelle->move(x + 5 - (d.Icones.empty() ? 0 : 23 - TailleIcone), 7);
+    Libelle->setAttribute(Qt::WA_TranslucentBackground);
+    QFont f = Libelle->font();
+    f.setBold(true);
+    f.setPointSize(9);
+    Libelle->setFont(f);
+    ActualiseLibelle();
+}
+
+QString TBuilderPanel::DonneTitre() const
+{
+    return Libelle ? Libelle->text() : QString();
+}
+
+void TBuilderPanel::ActualiseLibelle()
+{
+    TDescriptionPanneau d;
+    DecritLibelle(Noeud, d);
+    Souligne = d.Souligne;
+    Italique = d.Italique;
+    QFont f = Libelle->font();
+    f.setPointSize(d.TaillePolice);
+    Libelle->setFont(f);
+    Libelle->setText(plat::VersQString(d.Libelle));
+    Libelle->adjustSize();
+    AffecteCouleurs(d.CouleurFond, d.CouleurTexte);
+    if (Visionneur && Visionneur->Selection == this)
+        ApparenceSelection();
+    else
+        RestaureApparence();
+}
+
+void TBuilderPanel::AffecteCouleurs(std::int32_t fond, std::int32_t texte)
+{
+    if (fond != -1) {
+        CouleurFond = fond;
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Couleur(fond));
+        setPalette(p);
+    }
+    CouleurTexte = texte;
+    QPalette p = Libelle->palette();
+    p.setColor(QPalette::WindowText, Couleur(texte));
+    Libelle->setPalette(p);
+}
+
+void TBuilderPanel::RestaureApparence()
+{
+    QFont f = font();
+    f.setUnderline(Souligne);
+    f.setItalic(Italique);
+    setFont(f);
+    QPalette p = palette();
+    if (CouleurFond != -1)
+        p.setColor(QPalette::Window, Couleur(CouleurFond));
+    else
+        p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    p.setColor(QPalette::WindowText, Couleur(CouleurTexte));
+    setPalette(p);
+    QFont fl = Libelle->font();
+    fl.setUnderline(Souligne);
+    fl.setItalic(Italique);
+    Libelle->setFont(fl);
+    QPalette pl = Libelle->palette();
+    pl.setColor(QPalette::WindowText, Couleur(CouleurTexte));
+    Libelle->setPalette(pl);
+}
+
+void TBuilderPanel::ApparenceSelection()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0, 128, 128));
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
+    QFont f = font();
+    f.setUnderline(true);
+    setFont(f);
+    QFont fl = Libelle->font();
+    fl.setUnderline(true);
+    Libelle->setFont(fl);
+    QPalette pl = Libelle->palette();
+    pl.setColor(QPalette::WindowText, Qt::black);
+    Libelle->setPalette(pl);
+}
+
+void TBuilderPanel::Selectionne(Qt::MouseButton bouton)
+{
+    if (!Visionneur || Visionneur->Selection == this)
+        return;
+    GardeHandler garde;
+    if (TBuilderPanel* precedent = Visionneur->Selection) {
+        if (bouton == Qt::LeftButton && TermineDeplacementTraitement(*Visionneur, Noeud))
+            return;
+        precedent->RestaureApparence();
+    }
+    Visionneur->Selection = this;
+    ApparenceSelection();
 }
 
 void TBuilderPanel::mousePressEvent(QMouseEvent* e)
 {
-    if (vue_) {
-        vue_->Selection = this;
-        if (QWidget* page = parentWidget())
-            page->update();
+    Selectionne(e->button());
+    e->accept();
+}
+
+void TBuilderPanel::mouseMoveEvent(QMouseEvent* e)
+{
+    Qt::CursorShape forme = Qt::PointingHandCursor;
+    if (Visionneur && Visionneur->Selection && Visionneur->TraitementADeplacer)
+        forme = ongletPrincipal_ ? Qt::DragMoveCursor : Qt::ForbiddenCursor;
+    setCursor(forme);
+    QFrame::mouseMoveEvent(e);
+}
+
+void TBuilderPanel::contextMenuEvent(QContextMenuEvent* e)
+{
+    e->accept();
+    if (!MenuActions->isEmpty())
+        MenuActions->popup(e->globalPos());
+}
+
+bool TBuilderPanel::EditeProprietesClasseur()
+{
+    return ::EditeProprietesClasseur(Noeud);
+}
+
+bool TBuilderPanel::EditeProprietesOnglet()
+{
+    return ::EditeProprietesOnglet(Noeud);
+}
+
+bool TBuilderPanel::EditeProprietesConteneurFlottant()
+{
+    return ::EditeProprietesConteneurFlottant(Noeud);
+}
+
+bool TBuilderPanel::EditeProprietesFormulaire()
+{
+    return ::EditeProprietesFormulaire(Noeud);
+}
+
+void TBuilderPanel::ExecuteAction(int tag)
+{
+    if (!Visionneur)
+        return;
+    GardeHandler garde;
+    // The node and view are kept aside: nothing below touches the bar after its action.
+    TVisionneurStructQRB& vue = *Visionneur;
+    TGeneriqueQRB* noeud = Noeud;
+    TStructureQRB* doc = vue.Document;
+    auto redessineSi = [](bool oui) {
+        if (oui)
+            Redessine();
+    };
+    switch (tag) {
+    case 200: Supprime(vue, noeud); break;
+    case 400:
+        AjouteClasseurOnglets(noeud, doc);
+        MarqueModifie();
+        Redessine();
+        break;
+    case 500:
+    case 1300: case 1301: case 1302: case 1303: case 1304: case 1305: {
+        TFenOrdreBlocsQRB dlg(this, static_cast<std::uint16_t>(tag), Bloc(noeud), doc);
+        if (dlg.EstValide() && dlg.exec() == plat::TDialogueBase::ResultatOk) {
+            MarqueModifie();
+            Redessine();
+        }
+        break;
     }
-    QFrame::mousePressEvent(e);
+    case 700: redessineSi(EditeProprietesTraitement(noeud, doc)); break;
+    case 800: AjouteOnglet(vue, noeud); break;
+    case 900: redessineSi(::EditeProprietesOnglet(noeud)); break;
+    case 910: redessineSi(::EditeProprietesFormulaire(noeud)); break;
+    case 920: redessineSi(::EditeProprietesConteneurFlottant(noeud)); break;
+    case 970: AjouteClasseurOngletsTraitement(vue, noeud); break;
+    case 980: AjouteOngletFormulaire(vue, noeud); break;
+    case 990: AjouteFormulairePrincipal(vue, noeud); break;
+    case 1000: redessineSi(::EditeProprietesClasseur(noeud)); break;
+    case 1010: AjouteContexte(vue, noeud, "1"); break;
+    case 1011: AjouteContexte(vue, noeud, "2"); break;
+    case 1012: AjouteContexte(vue, noeud, "3"); break;
+    case 1400: ExtraitTraitementOnglet(vue, noeud); break;
+    case 1401: ExtraitFormulaireOnglet(vue, noeud); break;
+    case 1402: PrepareDeplacementTraitement(vue, noeud); break;
+    case 1403: DeplaceFormulaireOnglet(vue, noeud); break;
+    default:
+        if (tag >= 1200 && tag <= 1211)
+            AjouteBlocEdition(vue, noeud, tag);
+        break;
+    }
+}
+
+void TBuilderPanel::ActiveIcone(const TIconePanneau& icone, Qt::MouseButton bouton)
+{
+    GardeHandler garde;
+    TGeneriqueQRB* noeud = Noeud;
+    TtplBlocQRB* bloc = Bloc(noeud);
+    switch (icone.Action) {
+    case ActionIcone::ProprietesFormulaire:
+        if (TFenetreIntegree* w = FenetrePremierFormulaire(noeud))
+            ActiveProprietes(*w);
+        break;
+    case ActionIcone::Proprietes: {
+        Selectionne(bouton);
+        bool ok = false;
+        switch (TypeNoeud) {
+        case 1: ok = EditeProprietesTraitement(noeud, Visionneur ? Visionneur->Document : nullptr); break;
+        case 2: ok = ::EditeProprietesOnglet(noeud); break;
+        case 3: ok = ::EditeProprietesClasseur(noeud); break;
+        case 4: ok = ::EditeProprietesConteneurFlottant(noeud); break;
+        default: break;
+        }
+        if (ok)
+            Redessine();
+        break;
+    }
+    case ActionIcone::ListeZonesSysteme:
+        if (bloc) {
+            TFenListeZonesSysteme dlg(this, *bloc);
+            dlg.exec();
+        }
+        break;
+    case ActionIcone::ProprietesQRBexterne:
+        if (bloc) {
+            std::string nom = bloc->DonneNomFichierExterne();
+            TFenFichierQRBexterne dlg(this, nom);
+            if (dlg.exec() == plat::TDialogueBase::ResultatOk) {
+                bloc->EcritNomFichierExterne(nom);
+                MarqueModifie();
+                Redessine();
+            }
+        }
+        break;
+    case ActionIcone::Suppression:
+        if (Visionneur)
+            Supprime(*Visionneur, noeud);
+        break;
+    case ActionIcone::Mobile:
+        if (bloc) {
+            TFenPresentationMobile dlg(this, bloc);
+            if (dlg.exec() == plat::TDialogueBase::ResultatOk)
+                MarqueModifie();
+        }
+        break;
+    case ActionIcone::Divers:
+        if (icone.Nom.size() > 1)
+            if (const auto tag = plat::LitEntier(std::string_view(icone.Nom).substr(1)))
+                ExecuteAction(static_cast<int>(*tag));
+        break;
+    case ActionIcone::ListeFormulesStyles:
+    case ActionIcone::ListeToutesAides:
+    case ActionIcone::ListeToutesCombos:
+    case ActionIcone::ProprietesListeSimple:
+        break;
+    }
 }
 
 TStructureObjDessinesQt::TStructureObjDessinesQt(QWidget* controle, bool proprietaire, TFenetreIntegree* fenetre)
@@ -257,6 +737,13 @@ void Construit(TVisionneurStructQRB& vue, int n, const TListeElementsQRB* elemen
         return;
     }
     (void)n;
+    if (HandlersEnCours > 0 || ReconstructionEnCours) {
+        // The bars must outlive the handler running now: rebuild once it has returned.
+        ReconstructionDifferee = true;
+        return;
+    }
+    ReconstructionEnCours = true;
+    ReconstructionDifferee = false;
     QScrollArea* c = plat::Service<TServicesFenPrinc>().DonneContainer();
     const int v = c ? c->verticalScrollBar()->value() : 0;
     const int h = c ? c->horizontalScrollBar()->value() : 0;
@@ -276,6 +763,11 @@ void Construit(TVisionneurStructQRB& vue, int n, const TListeElementsQRB* elemen
     if (c) {
         c->verticalScrollBar()->setValue(v);
         c->horizontalScrollBar()->setValue(h);
+    }
+    ReconstructionEnCours = false;
+    if (ReconstructionDifferee && HandlersEnCours == 0) {
+        ReconstructionDifferee = false;
+        Redessine();
     }
 }
 
