@@ -1,0 +1,94 @@
+// The access password prompt, driven as a user would.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/QtPlatform.h"
+#include "shell/MotPasseAcces.h"
+#include "shell/qt/FenMotPasse.h"
+
+namespace {
+
+// Runs the actions on the successive prompts, each as soon as that prompt is up.
+class ScriptPrompts {
+public:
+    explicit ScriptPrompts(std::vector<std::function<void(TFenMotPasse*)>> actions) : actions_(std::move(actions))
+    {
+        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+            auto* d = qobject_cast<TFenMotPasse*>(QApplication::activeModalWidget());
+            if (!d || d == dernier_ || suivante_ >= actions_.size())
+                return;
+            dernier_ = d;
+            actions_[suivante_++](d);
+        });
+        minuterie_.start(10);
+    }
+    size_t Joues() const { return suivante_; }
+
+private:
+    std::vector<std::function<void(TFenMotPasse*)>> actions_;
+    size_t suivante_ = 0;
+    TFenMotPasse* dernier_ = nullptr;
+    QTimer minuterie_;
+};
+
+void Tape(TFenMotPasse* d, const QString& texte, Qt::Key fin)
+{
+    EXPECT_TRUE(d->edtMotPasse->text().isEmpty());
+    QTest::keyClicks(d->edtMotPasse, texte);
+    QTest::keyClick(d->edtMotPasse, fin);
+}
+
+TEST(FenMotPasse, LayoutAndLengthLimit)
+{
+    std::string reponse;
+    TFenMotPasse d(nullptr, &reponse);
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Accès à VantorTool"));
+    EXPECT_EQ(d.lblNomApplication->text(), "Vantortool Builder - version 2020-6-8");
+    EXPECT_EQ(d.edtMotPasse->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(d.edtMotPasse, QString(30, 'x'));
+    EXPECT_EQ(d.edtMotPasse->text().size(), static_cast<int>(shell::LongueurMaxMotPasse));
+}
+
+TEST(FenMotPasse, PromptRepeatsUntilTheExactPasswordOrCancel)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::function<void(TFenMotPasse*)>> actions;
+        bool resultat;
+    } cas[] = {
+        {"enter submits", {[](TFenMotPasse* d) { Tape(d, "Sec;ret", Qt::Key_Return); }}, true},
+        {"ok button submits",
+         {[](TFenMotPasse* d) {
+             QTest::keyClicks(d->edtMotPasse, "Sec;ret");
+             d->btnOk->click();
+         }},
+         true},
+        {"wrong case then right",
+         {[](TFenMotPasse* d) { Tape(d, "sec;ret", Qt::Key_Return); },
+          [](TFenMotPasse* d) { Tape(d, "SEC;RET", Qt::Key_Return); },
+          [](TFenMotPasse* d) { Tape(d, "Sec;ret", Qt::Key_Enter); }},
+         true},
+        {"escape cancels", {[](TFenMotPasse* d) { Tape(d, "Sec", Qt::Key_Escape); }}, false},
+        {"wrong then cancel button",
+         {[](TFenMotPasse* d) { Tape(d, "faux", Qt::Key_Return); }, [](TFenMotPasse* d) { d->btnAnnuler->click(); }},
+         false},
+    };
+    for (Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const size_t nombre = c.actions.size();
+        ScriptPrompts script(std::move(c.actions));
+        EXPECT_EQ(DemandeMotPasse(nullptr, "Sec;ret"), c.resultat);
+        EXPECT_EQ(script.Joues(), nombre);
+    }
+}
+
+} // namespace
