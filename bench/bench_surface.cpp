@@ -15,12 +15,17 @@
 
 #include "designer/EcritureFormulaire.h"
 #include "designer/GestionnaireFenetrePerso.h"
+#include "designer/FenetreIntegree.h"
 #include "designer/qt/FenetreIntegreeQt.h"
+#include "designer/qt/PanneauxCadreQt.h"
 #include "designer/qt/GestionnaireFenetrePersoQt.h"
 #include "designer/qt/ServicesFenPrinc.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
+#include "zones/ObjetADeplacer.h"
 #include "zones/RegistreZones.h"
+#include "zones/TableauZoneType.h"
+#include "zones/AdvControle.h"
 #include "zones/qt/InscriptionControles.h"
 
 namespace {
@@ -151,5 +156,41 @@ void BM_OuvertureEcran(benchmark::State& state)
     state.counters["zones"] = NombreZones;
 }
 BENCHMARK(BM_OuvertureEcran)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same screen open; 100 zones of its first form selected (frames drawn on the window), moved
+// one pixel right by the arrow key (frames and controls moved, geometry applied to the zones).
+void BM_DeplacementFleche(benchmark::State& state)
+{
+    Environnement& e = Env();
+    TServiceCadresQt cadres;
+    plat::ServiceInstalle<TServiceCadres> cadresInstalles{&cadres};
+    if (!e.gestionnaire->ChargeQRB(e.chemin, nullptr, false)) {
+        state.SkipWithError("ChargeQRB");
+        return;
+    }
+    std::vector<TFormulaireQRB*> formulaires;
+    StructureQRBCourante->RecenseFormulaires(formulaires);
+    auto* fenetre = formulaires.empty() ? nullptr : dynamic_cast<TFenetreIntegree*>(formulaires[0]->Fenetre);
+    if (!fenetre) {
+        state.SkipWithError("fenetre");
+        return;
+    }
+    for (TTableauZoneType* z : fenetre->DonneStructure()->DonneListeZones()) {
+        if (fenetre->Selection.size() == 100)
+            break;
+        if (TAdvControle* c = z ? z->DonneControle() : nullptr)
+            fenetre->Selection.push_back(new TObjetADeplacer(c->DonneGauche(), c->DonneHaut(), c->DonneLargeur(),
+                                                             c->DonneHauteur(), z, fenetre));
+    }
+    bool droite = true;
+    for (auto _ : state) {
+        fenetre->TraiteTouche(droite ? touche::Droite : touche::Gauche, false);
+        droite = !droite;
+    }
+    state.counters["zones"] = static_cast<double>(fenetre->Selection.size());
+    fenetre->EffaceSelection(true, false);
+    e.gestionnaire->FermeQRB();
+}
+BENCHMARK(BM_DeplacementFleche)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

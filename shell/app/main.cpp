@@ -8,6 +8,7 @@
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "designer/qt/GestionnaireFenetrePersoQt.h"
 #include "designer/qt/PanneauxCadreQt.h"
+#include "designer/qt/ProprietesFormulaireQt.h"
 #include "designer/qt/ServicesCreationZonesQt.h"
 #include "inspector/qt/FSlideShowTexte.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
@@ -68,6 +69,9 @@ int main(int argc, char** argv)
     plat::InstalleService<TServiceCadres>(&cadres);
     TServicesCreationZonesQt creationZones;
     plat::InstalleService<TServicesCreationZones>(&creationZones);
+    // Structure changes rebuild the structure view and the design windows once the event ends.
+    TServiceRedessinCompletQt redessin;
+    plat::InstalleService<TServiceRedessinComplet>(&redessin);
 
     TFenPrinc fenetre;
     TFenAttenteChargementQRB attente(&fenetre);
