@@ -7,11 +7,10 @@
 #include "designer/FenetreIntegree.h"
 #include "designer/ProprietesTraitementInterne.h"
 #include "designer/TextesTraitement.h"
-#include "dossier/DossierOuvert.h"
 #include "dossier/ParamLangues.h"
 #include "inspector/Textes.h"
-#include "platform/Fichiers.h"
 #include "qrb/StructQRB.h"
+#include "zones/OutilsLigneZone.h"
 
 namespace tt = textes::traitement;
 namespace ti = textes::inspecteur;
@@ -127,15 +126,6 @@ TParamValeurInspecteur* TypeTexte(TEditionTraitement& e, std::string_view libell
     return Type(e, libelle, LitCle(e, ChercheTexte(libelle)->Cle), type, zones);
 }
 
-// True when the theme's custom style sheet of the open dossier styles "#" + the identifier.
-bool ExisteStyleIdentifiant(const std::string& id)
-{
-    if (id.empty() || !DossierOuvert)
-        return false;
-    const auto contenu =
-        plat::LitFichierEntier(JoinChemin(DossierOuvert->DonneRepDossier(), "system\\theme\\custom.css"));
-    return contenu && contenu->find("#" + id) != std::string::npos;
-}
 
 // ----- Paramètres généraux
 
@@ -176,7 +166,7 @@ void LigneClasseCSS(TEditionTraitement& e)
 {
     const std::string nomCle = LitCle(e, "NomCle");
     std::string valeur = LitCle(e, "ClasseCSSPrincipale");
-    if (ExisteStyleIdentifiant(nomCle))
+    if (detail::ExisteStyleIdentifiant(nomCle))
         valeur += "+" + std::string(tt::MarqueurStyleIdentifiant);
     TParamValeurInspecteur* l = Type(e, tt::ClasseCSS, valeur, ti::TypeStyleAssocie);
     l->TypeObjet = 3;

@@ -5,11 +5,10 @@
 #include <string_view>
 
 #include "base/Nombres.h"
-#include "dossier/DossierOuvert.h"
 #include "dossier/ParamLangues.h"
 #include "inspector/ServiceInspecteur.h"
 #include "inspector/Textes.h"
-#include "platform/Fichiers.h"
+#include "zones/OutilsLigneZone.h"
 #include "platform/Nombres.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
@@ -92,15 +91,6 @@ std::string SansMarqueur(const std::string& classe)
     return classe;
 }
 
-// True when the open dossier's theme style sheet defines a style on "#" + identifier.
-bool ExisteStyleIdentifiant(const std::string& id)
-{
-    if (id.empty() || !DossierOuvert)
-        return false;
-    const auto contenu =
-        plat::LitFichierEntier(JoinChemin(DossierOuvert->DonneRepDossier(), "system\\theme\\custom.css"));
-    return contenu && contenu->find("#" + id) != std::string::npos;
-}
 
 // The position and size that the rows give, starting from the current ones.
 struct TGeometrieLignes {
@@ -137,7 +127,7 @@ TParamValeurInspecteur* TTableauZoneType::AjouteLigneClasseCSS(TListeLignesInspe
                                                                const std::string& cleBuilder)
 {
     std::string valeur = ClasseCSS;
-    if (ExisteStyleIdentifiant(Id) && SansMarqueur(valeur) == valeur)
+    if (detail::ExisteStyleIdentifiant(Id) && SansMarqueur(valeur) == valeur)
         valeur += "+" + std::string(tz::MarqueurStyleIdentifiant);
     TParamValeurInspecteur* l = AjouteTypeInspecteur(lignes, tz::ClasseCSSSpecifique, valeur,
                                                      ti::TypeStyleAssocie, nullptr, false, nullptr,

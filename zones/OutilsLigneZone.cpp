@@ -2,8 +2,10 @@
 
 #include "base/ChainesUTF8.h"
 #include "base/ListeStrings.h"
+#include "dossier/DossierOuvert.h"
 #include "dossier/ParamLangues.h"
 #include "inspector/ParamValeurInspecteur.h"
+#include "platform/Fichiers.h"
 #include "inspector/Textes.h"
 #include "qrb/StructQRB.h"
 
@@ -49,6 +51,15 @@ TStructureQRB* DocumentDe(const TtplBlocQRB* bloc)
     if (StructureQRBCourante)
         return StructureQRBCourante;
     return bloc ? bloc->Document : nullptr;
+}
+
+bool ExisteStyleIdentifiant(const std::string& id)
+{
+    if (id.empty() || !DossierOuvert)
+        return false;
+    const auto contenu =
+        plat::LitFichierEntier(JoinChemin(DossierOuvert->DonneRepDossier(), "system\\theme\\custom.css"));
+    return contenu && contenu->find("#" + id) != std::string::npos;
 }
 
 void AjouteTextesVides(TListeStrings& standard, TListeStringsUTF8& autres)
