@@ -1,13 +1,19 @@
 #include "shell/qt/FenAttenteChargementQRB.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/qt/QtPlatform.h"
 #include "shell/Textes.h"
+#include "shell/TextesAttente.h"
 
 TFenAttenteChargementQRB* FenAttenteChargementQRB = nullptr;
+
+namespace {
+constexpr int IntervalleInitialMs = 2000;
+}
 
 TFenAttenteChargementQRB::TFenAttenteChargementQRB(QWidget* proprietaire)
     : QWidget(proprietaire, Qt::Tool | Qt::FramelessWindowHint)
@@ -18,17 +24,19 @@ TFenAttenteChargementQRB::TFenAttenteChargementQRB(QWidget* proprietaire)
     police.setPointSize(police.pointSize() + 4);
     police.setBold(true);
     lblTitre->setFont(police);
+    btnArreter = new QPushButton(plat::VersQString(textes::shell::Arreter), this);
+    btnArreter->hide();
+    connect(btnArreter, &QPushButton::clicked, this, &TFenAttenteChargementQRB::btnArreterClick);
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(lblTitre);
+    disposition->addWidget(btnArreter, 0, Qt::AlignHCenter);
     setMinimumSize(420, 90);
     setAutoFillBackground(true);
 
     DureeAffichage = new QTimer(this);
     DureeAffichage->setSingleShot(true);
-    connect(DureeAffichage, &QTimer::timeout, this, [this] {
-        Masque();
-        emit MasqueeParDelai();
-    });
+    connect(DureeAffichage, &QTimer::timeout, this, &TFenAttenteChargementQRB::DureeAffichageTimer);
+    DureeAffichage->start(IntervalleInitialMs);
     if (!FenAttenteChargementQRB)
         FenAttenteChargementQRB = this;
 }
@@ -51,8 +59,30 @@ void TFenAttenteChargementQRB::ChangeTitre(const std::string& titre)
         repaint();
 }
 
+void TFenAttenteChargementQRB::AfficheBoutonArret(bool* drapeau)
+{
+    DrapeauArret = drapeau;
+    btnArreter->show();
+    if (isVisible())
+        repaint();
+}
+
 void TFenAttenteChargementQRB::Masque()
 {
     DureeAffichage->stop();
+    btnArreter->hide();
+    DrapeauArret = nullptr;
     hide();
+}
+
+void TFenAttenteChargementQRB::DureeAffichageTimer()
+{
+    Masque();
+    emit MasqueeParDelai();
+}
+
+void TFenAttenteChargementQRB::btnArreterClick()
+{
+    if (DrapeauArret)
+        *DrapeauArret = true;
 }

@@ -1,0 +1,123 @@
+#include "shell/qt/FenMessageInfo.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <utility>
+
+#include "designer/qt/ServicesFenPrinc.h"
+#include "platform/Pompe.h"
+#include "platform/Services.h"
+#include "platform/qt/QtPlatform.h"
+#include "shell/ParamProgramme.h"
+#include "shell/TextesAttente.h"
+#include "shell/TextesShell.h"
+
+TFenMessageInfo* FenMessageInfo = nullptr;
+
+namespace {
+constexpr int IntervalleInitialMs = 2000;
+constexpr int MargeLargeur = 15;
+constexpr int RetraitFermer = 26;
+constexpr int Gauche = 8;
+constexpr int LargeurInitiale = 300;
+constexpr int Hauteur = 112;
+
+QLabel* Etiquette(QWidget* parent, int haut)
+{
+    auto* etiquette = new QLabel(parent);
+    etiquette->move(Gauche, haut);
+    return etiquette;
+}
+} // namespace
+
+TFenMessageInfo::TFenMessageInfo(QWidget* proprietaire, std::string fichierParametres)
+    : QWidget(proprietaire, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      fichierParametres_(std::move(fichierParametres))
+{
+    if (fichierParametres_.empty())
+        fichierParametres_ = shell::CheminFichierParametres();
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAutoFillBackground(true);
+    lblTitre = Etiquette(this, 6);
+    lblTitre->setText(plat::VersQString(textes::shell::LeSaviezVous));
+    QFont police = lblTitre->font();
+    police.setBold(true);
+    lblTitre->setFont(police);
+    lblTitre->adjustSize();
+    lblMsg1 = Etiquette(this, 30);
+    lblMsg2 = Etiquette(this, 48);
+    lblMsg3 = Etiquette(this, 66);
+    Fermer = new QToolButton(this);
+    Fermer->setAutoRaise(true);
+    Fermer->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    Fermer->setGeometry(LargeurInitiale - RetraitFermer, 4, 20, 20);
+    connect(Fermer, &QToolButton::clicked, this, &TFenMessageInfo::Masque);
+    cacNePlusAfficher = new QCheckBox(plat::VersQString(textes::shell::NePlusAfficher), this);
+    cacNePlusAfficher->move(Gauche, 88);
+    cacNePlusAfficher->adjustSize();
+    connect(cacNePlusAfficher, &QCheckBox::clicked, this, &TFenMessageInfo::cacNePlusAfficherClick);
+    resize(LargeurInitiale, Hauteur);
+
+    DureeAffichage = new QTimer(this);
+    DureeAffichage->setSingleShot(true);
+    connect(DureeAffichage, &QTimer::timeout, this, &TFenMessageInfo::DureeAffichageTimer);
+    DureeAffichage->start(IntervalleInitialMs);
+    if (!FenMessageInfo)
+        FenMessageInfo = this;
+}
+
+TFenMessageInfo::~TFenMessageInfo()
+{
+    if (FenMessageInfo == this)
+        FenMessageInfo = nullptr;
+}
+
+void TFenMessageInfo::AfficheMessage(int dureeMs, std::string_view ligne1, std::string_view ligne2,
+                                     std::string_view ligne3)
+{
+    plat::TraiteMessagesEnAttente();
+    int largeur = 0;
+    const std::pair<QLabel*, std::string_view> lignes[] = {{lblMsg1, ligne1}, {lblMsg2, ligne2}, {lblMsg3, ligne3}};
+    for (const auto& [etiquette, ligne] : lignes) {
+        if (ligne.empty())
+            continue;
+        etiquette->setText(plat::VersQString(ligne));
+        etiquette->adjustSize();
+        largeur = std::max(largeur, etiquette->width());
+    }
+    resize(largeur + MargeLargeur, Hauteur);
+    Fermer->move(width() - RetraitFermer, Fermer->y());
+    DureeAffichage->start(dureeMs);
+    show();
+    raise();
+    const TServicesFenPrinc& fenPrinc = plat::Service<TServicesFenPrinc>();
+    auto* visuel = qobject_cast<QWidget*>(fenPrinc.DonneControle(ControleFenPrinc::PanneauVisuel));
+    if (visuel && visuel->isVisible()) {
+        if (QWidget* molette = fenPrinc.DonnePourMouseWheel())
+            molette->setFocus();
+    }
+}
+
+void TFenMessageInfo::Masque()
+{
+    if (!isVisible())
+        return;
+    DureeAffichage->stop();
+    hide();
+}
+
+void TFenMessageInfo::DureeAffichageTimer()
+{
+    hide();
+    DureeAffichage->stop();
+}
+
+void TFenMessageInfo::cacNePlusAfficherClick()
+{
+    Masque();
+    shell::EcritParametre(fichierParametres_, textes::shell::CleAstucesCachees, "1");
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The tip window: a borderless window above all others that shows a hint of up to three lines
+// for a while, with a close picture and "Ne plus afficher", which switches the start-up tips off
+// in the program settings file. Placed by its caller; never takes the focus from the design
+// surface.
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+class QCheckBox;
+class QLabel;
+class QTimer;
+class QToolButton;
+
+class TFenMessageInfo : public QWidget {
+    Q_OBJECT
+public:
+    // Created hidden; its timer runs from creation with a 2000 ms interval. `fichierParametres`
+    // is the settings file that "Ne plus afficher" writes (the program's when empty).
+    explicit TFenMessageInfo(QWidget* proprietaire = nullptr, std::string fichierParametres = {});
+    ~TFenMessageInfo() override;
+
+    // Shows the given lines (8-bit; an empty line is absent and its label keeps its earlier
+    // text) for `dureeMs` milliseconds. The window is as wide as the widest given line plus
+    // 15 pixels.
+    void AfficheMessage(int dureeMs, std::string_view ligne1 = {}, std::string_view ligne2 = {},
+                        std::string_view ligne3 = {});
+    // Hides a visible window and stops its timer; nothing when hidden.
+    void Masque();
+    // Timer tick: hides the window.
+    void DureeAffichageTimer();
+
+    QLabel* lblTitre = nullptr;
+    QLabel* lblMsg1 = nullptr;
+    QLabel* lblMsg2 = nullptr;
+    QLabel* lblMsg3 = nullptr;
+    QToolButton* Fermer = nullptr;
+    QCheckBox* cacNePlusAfficher = nullptr;
+    QTimer* DureeAffichage = nullptr;
+
+private:
+    void cacNePlusAfficherClick();
+
+    std::string fichierParametres_;
+};
+
+// The tip window (null until the program creates it).
+extern TFenMessageInfo* FenMessageInfo;

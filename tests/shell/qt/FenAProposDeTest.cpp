@@ -1,0 +1,69 @@
+// The about box: name and version, the link, closing.
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+#include <vector>
+
+#include "shell/qt/FenAProposDe.h"
+
+namespace {
+
+// Records the addresses that the box asks the desktop to open.
+class Navigateur : public QObject {
+    Q_OBJECT
+public:
+    Navigateur() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Ouvre"); }
+    ~Navigateur() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    std::vector<QUrl> ouvertes;
+
+public slots:
+    void Ouvre(const QUrl& url) { ouvertes.push_back(url); }
+};
+
+} // namespace
+
+TEST(FenAProposDe, ShowsNameAndVersion)
+{
+    TFenAProposDe d;
+    EXPECT_EQ(d.lblNomApplication->text(), "Vantortool-Builder - version 20-6 (8)");
+    EXPECT_FALSE(d.lblAdresseWeb->text().isEmpty());
+    EXPECT_EQ(d.btnFermer->text(), "Fermer");
+}
+
+TEST(FenAProposDe, LinkAndPictureOpenTheWebSite)
+{
+    Navigateur navigateur;
+    TFenAProposDe d;
+    d.show();
+    QTest::mouseClick(d.lblAdresseWeb, Qt::LeftButton);
+    QTest::mouseClick(d.imgAdresseWeb, Qt::LeftButton);
+    ASSERT_EQ(navigateur.ouvertes.size(), 2u);
+    EXPECT_EQ(navigateur.ouvertes[0], QUrl(d.lblAdresseWeb->text()));
+    EXPECT_EQ(navigateur.ouvertes[1], navigateur.ouvertes[0]);
+    QTest::mouseClick(d.lblAdresseWeb, Qt::RightButton);
+    EXPECT_EQ(navigateur.ouvertes.size(), 2u);
+    EXPECT_TRUE(d.isVisible());
+}
+
+TEST(FenAProposDe, FermerAndEscapeClose)
+{
+    {
+        TFenAProposDe d;
+        d.show();
+        d.btnFermer->click();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatAnnule);
+    }
+    {
+        TFenAProposDe d;
+        d.show();
+        QTest::keyRelease(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+    }
+}
+
+#include "FenAProposDeTest.moc"
