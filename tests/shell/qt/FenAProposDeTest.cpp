@@ -1,10 +1,12 @@
 // The about box: name and version, the link, closing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
-#include <QTest>
 #include <QUrl>
 #include <vector>
 
@@ -24,6 +26,17 @@ public slots:
     void Ouvre(const QUrl& url) { ouvertes.push_back(url); }
 };
 
+// A press and release of `bouton` in the middle of `cible`.
+void Clique(QWidget* cible, Qt::MouseButton bouton)
+{
+    const QPointF centre(cible->width() / 2.0, cible->height() / 2.0);
+    const QPointF global = cible->mapToGlobal(centre);
+    QMouseEvent appui(QEvent::MouseButtonPress, centre, global, bouton, bouton, Qt::NoModifier);
+    QApplication::sendEvent(cible, &appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, centre, global, bouton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(cible, &relache);
+}
+
 } // namespace
 
 TEST(FenAProposDe, ShowsNameAndVersion)
@@ -39,12 +52,12 @@ TEST(FenAProposDe, LinkAndPictureOpenTheWebSite)
     Navigateur navigateur;
     TFenAProposDe d;
     d.show();
-    QTest::mouseClick(d.lblAdresseWeb, Qt::LeftButton);
-    QTest::mouseClick(d.imgAdresseWeb, Qt::LeftButton);
+    Clique(d.lblAdresseWeb, Qt::LeftButton);
+    Clique(d.imgAdresseWeb, Qt::LeftButton);
     ASSERT_EQ(navigateur.ouvertes.size(), 2u);
     EXPECT_EQ(navigateur.ouvertes[0], QUrl(d.lblAdresseWeb->text()));
     EXPECT_EQ(navigateur.ouvertes[1], navigateur.ouvertes[0]);
-    QTest::mouseClick(d.lblAdresseWeb, Qt::RightButton);
+    Clique(d.lblAdresseWeb, Qt::RightButton);
     EXPECT_EQ(navigateur.ouvertes.size(), 2u);
     EXPECT_TRUE(d.isVisible());
 }
@@ -61,7 +74,8 @@ TEST(FenAProposDe, FermerAndEscapeClose)
     {
         TFenAProposDe d;
         d.show();
-        QTest::keyRelease(&d, Qt::Key_Escape);
+        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(d.btnFermer, &relache);
         EXPECT_FALSE(d.isVisible());
     }
 }
