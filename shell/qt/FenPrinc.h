@@ -84,6 +84,32 @@ public:
     QAction* MenuDetectionAutomatiquePagesInit = nullptr;
     QAction* MenuSelectionPageInit = nullptr;
 
+    // ---- Start-up, layout, dossiers, password, recent files, file tree, wait/tip/about ----
+
+    // ---- QRB file commands and the source view ----
+
+    // ---- Menu, tool bar and palette commands, keys and wheel; component integration ----
+
+    // ---- Dossier dialogs opened from the menus and palettes (FenPrincDialogues.cpp) ----
+    // Each runs its dialog modally when its guard holds and acts on OK.
+    void NouveauDossierClick();
+    void ParametreSitesWebClick();
+    void ConfigurationTablesClick();
+    void emailClick();
+    void LanguesClick();
+    void menuThemeDossierClick();
+    void MenuDetectionMaterielConnecteClick();
+    void PanneauLOGINClick();
+    void PageInitialeHautClick();
+    void MenuSelectionPageInitClick();
+    void menuCTIClick();
+    void menuExchangeClick();
+    void ParametresGenerauxClick();
+    void PublicationSitesClick();
+    // Browser preview of the open QRB and its Desktop/Mobile switch.
+    void sbpApercuNavigateurClick();
+    void btnThemeVisualiseClick();
+
 private slots:
     void MontrePanneauCentral();
     // Source memo changed: the QRB is modified unless the manager is filling the memo.
