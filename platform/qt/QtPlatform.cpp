@@ -42,6 +42,16 @@ bool ServiceMessagesQt::Question(std::string_view titre, std::string_view texte)
         == QMessageBox::Yes;
 }
 
+ReponseQuestion ServiceMessagesQt::QuestionAnnulable(std::string_view titre, std::string_view texte)
+{
+    switch (QMessageBox::question(QApplication::activeWindow(), VersQString(titre), VersQString(texte),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel)) {
+    case QMessageBox::Yes: return ReponseQuestion::Oui;
+    case QMessageBox::No: return ReponseQuestion::Non;
+    default: return ReponseQuestion::Annuler;
+    }
+}
+
 void ServicePompeQt::TraiteMessagesEnAttente()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -16,6 +16,7 @@ public:
     void Avertissement(std::string_view titre, std::string_view texte) override;
     void Erreur(std::string_view titre, std::string_view texte) override;
     bool Question(std::string_view titre, std::string_view texte) override;
+    ReponseQuestion QuestionAnnulable(std::string_view titre, std::string_view texte) override;
 };
 
 // The application's event loop: pending events processed, calls queued on the GUI thread.

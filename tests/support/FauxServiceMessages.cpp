@@ -27,4 +27,14 @@ bool FauxServiceMessages::Question(std::string_view titre, std::string_view text
     return r;
 }
 
+plat::ReponseQuestion FauxServiceMessages::QuestionAnnulable(std::string_view titre, std::string_view texte)
+{
+    if (reponsesAnnulables.empty())
+        return ServiceMessages::QuestionAnnulable(titre, texte);
+    messages.push_back({plat::GenreMessage::Question, std::string(titre), std::string(texte)});
+    plat::ReponseQuestion r = reponsesAnnulables.front();
+    reponsesAnnulables.pop_front();
+    return r;
+}
+
 } // namespace vttest

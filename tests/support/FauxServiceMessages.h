@@ -19,9 +19,12 @@ public:
     void Avertissement(std::string_view titre, std::string_view texte) override;
     void Erreur(std::string_view titre, std::string_view texte) override;
     bool Question(std::string_view titre, std::string_view texte) override;
+    // Answers from `reponsesAnnulables`; when it is empty, as Question.
+    plat::ReponseQuestion QuestionAnnulable(std::string_view titre, std::string_view texte) override;
 
     std::vector<Message> messages;
     std::deque<bool> reponses;
+    std::deque<plat::ReponseQuestion> reponsesAnnulables;
 };
 
 } // namespace vttest
