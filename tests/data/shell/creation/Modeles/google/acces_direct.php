@@ -1,0 +1,2 @@
+<?php
+include "acces_direct.inc";
