@@ -1,0 +1,167 @@
+// The e-mail settings dialog driven as a user would: server type, encryption, framed passwords,
+// the host check, and the stored EMail value that results.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "dossier/MotsPasseComptes.h"
+#include "dossier/ParamEMail.h"
+#include "dossier/TextesSites.h"
+#include "dossier/qt/FenPtesEMail.h"
+#include "platform/Services.h"
+#include "platform/qt/QtPlatform.h"
+#include "support/FauxHorloge.h"
+#include "support/FauxServiceMessages.h"
+
+namespace {
+
+namespace tx = textes::email;
+
+const std::string Cadre = std::string(37, '0');   // a framed empty password, every draw 0
+
+class ProprietesEMail : public ::testing::Test {
+protected:
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
+    vttest::AleatoireScripte zero{[] { return 0; }};
+    plat::ServiceInstalle<plat::ServiceAleatoire> installeAleatoire{&zero};
+};
+
+TEST_F(ProprietesEMail, EmptySettingsOpenOnPhpIniAndStoreNoSmtpPart)
+{
+    TParamEMail email;
+    TFenPtesEMail d(nullptr, &email);
+    d.show();
+    EXPECT_TRUE(d.rbServeurPhpIni->isChecked());
+    EXPECT_FALSE(d.edtHostSMTP->isEnabled());
+    EXPECT_FALSE(d.cboConnexionChiffree->isEnabled());
+    EXPECT_FALSE(d.cacAuthentificationRequise->isEnabled());
+    EXPECT_TRUE(d.cacDebugEmail->isEnabled());
+    EXPECT_EQ(d.lblInfoServeur->text(), plat::VersQString(tx::InfoPhpIni));
+    EXPECT_EQ(d.Pages->currentIndex(), 0);
+    EXPECT_EQ(d.cboConnexionChiffree->currentText(), "Aucune");
+    d.btnOk->click();
+    EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
+    EXPECT_EQ(email.DonneValeur(),
+              "AdresseImapSent=;UserNameUndelivered=;PasswordUndelivered=" + Cadre +
+                  ";AdresseImapUndelivered=;EmailUndelivered=;UserNameSendEmailing=;PasswordSendEmailing=;"
+                  "EmailSendEmailing=;EmailRepondreASendEmailing=;NomEnClairSendEmailing=;"
+                  "UserNameSendNotification=;PasswordSendNotification=;EmailSendNotification=;"
+                  "NomEnClairSendNotification=;Smtp-Emailing-Specifique=0;Host-Emailing=;Port-Emailing=;"
+                  "Securite-Emailing=;Authentification-Emailing=1;DesactiverControleCertificat-Emailing=0");
+    EXPECT_EQ(DecadreMotPasseCompte(email.PasswordUndelivered), "");
+}
+
+TEST_F(ProprietesEMail, StoredEncryptionSelectsItsItemIgnoringCase)
+{
+    const std::pair<const char*, int> cas[] = {{"", 0}, {"ssl", 1}, {"TLS", 2}, {"tls", 2}, {"starttls", -1}};
+    for (const auto& [stocke, indice] : cas) {
+        TParamEMail email;
+        email.Host = "smtp";
+        email.Securite = stocke;
+        email.SecuriteEmailing = stocke;
+        TFenPtesEMail d(nullptr, &email);
+        EXPECT_EQ(d.cboConnexionChiffree->currentIndex(), indice) << stocke;
+        EXPECT_EQ(d.cboConnexionChiffreeEmailing->currentIndex(), indice) << stocke;
+        d.show();
+        d.btnOk->click();
+        const std::string attendu = indice <= 0 ? "" : indice == 1 ? "ssl" : "tls";
+        EXPECT_EQ(email.Securite, attendu) << stocke;
+        EXPECT_EQ(email.SecuriteEmailing, attendu) << stocke;
+    }
+}
+
+TEST_F(ProprietesEMail, CustomServerNeedsAHostAndStoresEveryEntry)
+{
+    TParamEMail email;
+    email.PasswordSendEmailing = EncadreMotPasseCompte("ancien");
+    const TParamEMail avant = email;
+    TFenPtesEMail d(nullptr, &email);
+    d.show();
+    EXPECT_EQ(d.edtMotPasseSendEmailing->text(), "ancien");
+    d.rbServeurPersonnalise->click();
+    EXPECT_TRUE(d.edtHostSMTP->isEnabled());
+    EXPECT_EQ(d.lblInfoServeur->text(), plat::VersQString(tx::InfoPersonnalise));
+    d.btnOk->click();
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].texte, tx::HostObligatoire);
+    EXPECT_EQ(email.DonneValeur(), avant.DonneValeur());   // nothing copied yet
+
+    d.edtHostSMTP->setText("smtp.exemple.fr");
+    d.edtPortSMTP->setText("465");
+    d.cboConnexionChiffree->setCurrentIndex(1);
+    d.cacDesactiverControleCertificat->setChecked(true);
+    d.cacDebugEmail->setChecked(true);
+    d.edtMotPasseUndelivered->setText("abc");
+    d.edtMotPasseSendEmailing->clear();
+    d.edtMotPasseSendNotification->setText("abc");
+    d.edtNomEnClairSendNotification->setText("Service client");
+    d.btnOk->click();
+    EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
+    const std::string cadreAbc = std::string(15, '0') + "j0d0l0" + std::string(22, '0');
+    EXPECT_EQ(email.DonneValeur(),
+              "Host=smtp.exemple.fr;Port=465;Securite=ssl;Authentification=1;DesactiverControleCertificat=1;"
+              "DebugEmail=1;AdresseImapSent=;UserNameUndelivered=;PasswordUndelivered=" + cadreAbc +
+                  ";AdresseImapUndelivered=;EmailUndelivered=;UserNameSendEmailing=;PasswordSendEmailing=;"
+                  "EmailSendEmailing=;EmailRepondreASendEmailing=;NomEnClairSendEmailing=;"
+                  "UserNameSendNotification=;PasswordSendNotification=" + cadreAbc +
+                  ";EmailSendNotification=;NomEnClairSendNotification=Service client;"
+                  "Smtp-Emailing-Specifique=0;Host-Emailing=;Port-Emailing=;Securite-Emailing=;"
+                  "Authentification-Emailing=1;DesactiverControleCertificat-Emailing=0");
+}
+
+TEST_F(ProprietesEMail, PhpIniKeepsTheRecordsDebugFlagAndCancelChangesNothing)
+{
+    TParamEMail email;
+    email.Host = "smtp";
+    email.Port = "25";
+    email.DebugEmail = true;
+    {
+        TFenPtesEMail d(nullptr, &email);
+        d.show();
+        d.edtHostSMTP->clear();
+        d.edtAdresseImapSent->setText("{imap:993/ssl}INBOX/Sent");
+        d.btnAnnuler->click();
+        EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatAnnule);
+    }
+    EXPECT_EQ(email.Host, "smtp");
+    EXPECT_EQ(email.AdresseImapSent, "");
+
+    TFenPtesEMail d(nullptr, &email);
+    d.show();
+    d.rbServeurPhpIni->click();
+    d.cacDebugEmail->setChecked(false);
+    d.btnOk->click();
+    EXPECT_EQ(email.Host, "");
+    EXPECT_EQ(email.Port, "");
+    EXPECT_FALSE(email.Authentification);
+    EXPECT_TRUE(email.DebugEmail);
+}
+
+TEST_F(ProprietesEMail, SemicolonInATextIsRefusedRatherThanDropped)
+{
+    TParamEMail email;
+    TFenPtesEMail d(nullptr, &email);
+    d.show();
+    d.edtNomEnClairSendEmailing->setText("Dupont; fils");
+    d.btnOk->click();
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages[0].texte.find("Nom de l'exp"), std::string::npos);
+    EXPECT_EQ(email.DonneValeur(), TParamEMail().DonneValeur());
+    d.edtMotPasseSendEmailing->setText("a;b");   // a password may hold one: it is scrambled
+    d.edtNomEnClairSendEmailing->setText("Dupont");
+    d.btnOk->click();
+    EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
+    EXPECT_EQ(DecadreMotPasseCompte(email.PasswordSendEmailing), "a;b");
+}
+
+} // namespace

@@ -1,0 +1,245 @@
+// The site list and site dialogs driven as a user would: entries, layout, checks, and what the
+// working list and the description hold afterwards.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/MotsPasseComptes.h"
+#include "dossier/TextesSites.h"
+#include "dossier/qt/FenParamSitesWeb.h"
+#include "dossier/qt/FenPtesSiteWeb.h"
+#include "platform/Services.h"
+#include "platform/qt/QtPlatform.h"
+#include "support/FauxHorloge.h"
+#include "support/FauxServiceMessages.h"
+
+namespace {
+
+namespace tx = textes::sites;
+
+template <typename T>
+void QuandModal(std::function<void(T*)> action)
+{
+    auto* minuterie = new QTimer;
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            minuterie->stop();
+            minuterie->deleteLater();
+            action(d);
+        }
+    });
+    minuterie->start(10);
+}
+
+void Tape(QLineEdit* e, const QString& texte)
+{
+    for (QChar c : texte) {
+        QKeyEvent presse(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(e, &presse);
+    }
+}
+
+std::string Texte(const QLineEdit* e)
+{
+    return plat::DepuisQString(e->text());
+}
+
+class SitesWeb : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        bdd.AjouteSiteDepuisLigne("NomCle=Local;ConnexionLocaleParametrage=1;TYPEBDD=MYSQL;HostBDD=127.0.0.1;"
+                                  "PortBDD=3306;DBName=crm;LoginBDD=root;PasswordBDD=;PasswordBDDchiffre=0;"
+                                  "Actif=1;UtilisateurEmail=;UrlSite=http://127.0.0.1/vt;ForcerHTTPS=0");
+        bdd.AjouteSiteDepuisLigne("NomCle=PROD;ConnexionLocaleParametrage=0;TYPEBDD=MYSQL;HostBDD=db.prod;"
+                                  "PortBDD=3307;DBName=crm;LoginBDD=vt;PasswordBDD=clair;PasswordBDDchiffre=0;"
+                                  "Actif=0;UtilisateurEmail=;RepertoireDistant=\\\\SRV\\www\\vt;"
+                                  "UrlSite=https://prod/vt;ForcerHTTPS=1");
+    }
+    TGestionnaireBDD bdd{"crm"};
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
+    vttest::AleatoireScripte zero{[] { return 0; }};
+    plat::ServiceInstalle<plat::ServiceAleatoire> installeAleatoire{&zero};
+};
+
+TEST_F(SitesWeb, NewSiteShowsDefaultsAndOkStoresThem)
+{
+    TFenParamSitesWeb liste(nullptr, &bdd);
+    ASSERT_EQ(liste.lstListeParamsConnexion->topLevelItemCount(), 2);
+    EXPECT_EQ(liste.lstListeParamsConnexion->topLevelItem(0)->text(5), "X");
+    EXPECT_EQ(liste.lstListeParamsConnexion->topLevelItem(1)->text(3), "3307");
+    liste.show();
+    QuandModal<TFenPtesSiteWeb>([](TFenPtesSiteWeb* d) {
+        EXPECT_EQ(d->edtHostBDD->text(), "127.0.0.1");
+        EXPECT_EQ(d->edtPortBDD->text(), "3306");
+        EXPECT_EQ(d->edtLogin->text(), "root");
+        EXPECT_EQ(d->edtPortFTP->text(), "21");
+        EXPECT_EQ(d->cboProtocoleFTP->currentText(), "FTP");
+        EXPECT_TRUE(d->cacMotPasseBDDChiffre->isChecked() && d->cacMotPasseFTPChiffre->isChecked());
+        EXPECT_TRUE(d->cacModePassif->isChecked());
+        EXPECT_EQ(d->lblTitreHTTP->text(), plat::VersQString(tx::TitreHTTPDistants));
+        d->edtNomCle->setText("RECETTE");
+        Tape(d->edtNomBDD, QStringLiteral("crm é"));
+        d->edtUrl->setText("http://recette/vt/index.php");
+        d->btnOk->click();
+    });
+    liste.btnAjouter->click();
+    ASSERT_EQ(liste.lstListeParamsConnexion->topLevelItemCount(), 3);
+    EXPECT_EQ(liste.lstListeParamsConnexion->currentItem(), liste.lstListeParamsConnexion->topLevelItem(2));
+    EXPECT_EQ(bdd.Sites.size(), 2u);   // nothing reaches the description before OK
+    liste.btnOk->click();
+    ASSERT_EQ(bdd.Sites.size(), 3u);
+    EXPECT_EQ(TGestionnaireBDD::DonneLigneSite(*bdd.Sites[2]),
+              "NomCle=RECETTE;ConnexionLocaleParametrage=0;TYPEBDD=MYSQL;HostBDD=127.0.0.1;PortBDD=3306;"
+              "DBName=crm_E;LoginBDD=root;PasswordBDD=" + std::string(37, '0') + ";PasswordBDDchiffre=1;Actif=0;"
+              "UtilisateurEmail=;HostFTP=;PortFTP=21;UserNameFTP=;PasswordFTP=" + std::string(37, '0') +
+              ";PasswordFTPchiffre=1;RootFTP=;UrlSite=http://recette/vt;ForcerHTTPS=0");
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(SitesWeb, LayoutFollowsLocalTransferAndProtocol)
+{
+    TParamSiteWeb& prod = *bdd.Sites[1];
+    TFenPtesSiteWeb d(nullptr, bdd.Sites, prod);
+    d.show();
+    // A remote folder site: the folder is shown, the FTP controls are not.
+    EXPECT_TRUE(d.rbTransfertRepertoire->isChecked());
+    EXPECT_TRUE(d.PanneauRepertoire->isVisible());
+    EXPECT_FALSE(d.PanneauFTP->isVisible());
+    EXPECT_TRUE(d.cacForcerHTTPS->isChecked());
+
+    // FTP empties the folder; SFTP fills an empty port with 22 and shows the key.
+    d.rbTransfertFTP->click();
+    EXPECT_TRUE(d.edtRepertoireDistant->text().isEmpty());
+    EXPECT_TRUE(d.PanneauFTP->isVisible());
+    d.edtPortFTP->clear();
+    d.cboProtocoleFTP->setCurrentIndex(1);
+    EXPECT_EQ(d.edtPortFTP->text(), "22");
+    EXPECT_FALSE(d.cacModePassif->isVisible());
+    EXPECT_TRUE(d.edtClePubliqueSftp->isVisible());
+    d.ChoisitFichier = [](QWidget*) { return std::string("/home/vt/cle.pub"); };
+    d.btnClePubliqueSftp->click();
+    EXPECT_EQ(d.edtClePubliqueSftp->text(), "/home/vt/cle.pub");
+    // A port already typed stays.
+    d.edtPortFTP->setText("21");
+    d.cboProtocoleFTP->setCurrentIndex(2);
+    d.cboProtocoleFTP->setCurrentIndex(1);
+    EXPECT_EQ(d.edtPortFTP->text(), "21");
+
+    // Local: publication hidden, HTTPS unchecked and hidden, local title; back to FTP.
+    d.rbTransfertRepertoire->click();
+    d.cacConnexionLocaleParametrage->click();
+    EXPECT_FALSE(d.PanneauPublication->isVisible());
+    EXPECT_FALSE(d.cacForcerHTTPS->isVisible());
+    EXPECT_FALSE(d.cacForcerHTTPS->isChecked());
+    EXPECT_TRUE(d.rbTransfertFTP->isChecked());
+    EXPECT_EQ(d.lblTitreHTTP->text(), plat::VersQString(tx::TitreHTTPLocaux));
+
+    // Passwords shown in clear on demand.
+    EXPECT_EQ(d.edtMotPasse->echoMode(), QLineEdit::Password);
+    d.cacMotPasseBDDEnClair->click();
+    EXPECT_EQ(d.edtMotPasse->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(d.edtMotPasse->text(), "clair");
+}
+
+TEST_F(SitesWeb, RefusedOkKeepsTheDialogAndTheRecord)
+{
+    const TParamSiteWeb avant = *bdd.Sites[1];
+    TFenPtesSiteWeb d(nullptr, bdd.Sites, *bdd.Sites[1]);
+    d.show();
+    d.edtNomCle->setText("Local");
+    d.btnOk->click();
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Information);
+    EXPECT_EQ(messages.messages[0].texte, tx::NomConnexionExistante);
+    d.edtNomCle->setText("PROD");
+    d.edtUrl->clear();
+    d.btnOk->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(messages.messages.back().texte, tx::UrlObligatoire);
+    d.btnAnnuler->click();
+    EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatAnnule);
+    EXPECT_EQ(*bdd.Sites[1], avant);
+}
+
+TEST_F(SitesWeb, SecondLocalSiteClearsTheFirstAndCancelKeepsTheDescription)
+{
+    const std::string ligne0 = TGestionnaireBDD::DonneLigneSite(*bdd.Sites[0]);
+    const std::string ligne1 = TGestionnaireBDD::DonneLigneSite(*bdd.Sites[1]);
+    {
+        TFenParamSitesWeb liste(nullptr, &bdd);
+        liste.show();
+        liste.lstListeParamsConnexion->setCurrentItem(liste.lstListeParamsConnexion->topLevelItem(1));
+        QuandModal<TFenPtesSiteWeb>([](TFenPtesSiteWeb* d) {
+            d->cacConnexionLocaleParametrage->click();
+            d->btnOk->click();
+        });
+        liste.btnModifierTable->click();
+        EXPECT_FALSE(liste.ListeTravail()[0]->ConnexionLocaleParametrage);
+        EXPECT_TRUE(liste.ListeTravail()[1]->ConnexionLocaleParametrage);
+        EXPECT_EQ(liste.lstListeParamsConnexion->topLevelItem(0)->text(5), "X");   // row not refreshed
+        EXPECT_EQ(liste.lstListeParamsConnexion->topLevelItem(1)->text(5), "X");
+
+        messages.reponses = {false, true};
+        liste.btnSupprimerTable->click();   // No
+        EXPECT_EQ(liste.lstListeParamsConnexion->topLevelItemCount(), 2);
+        liste.btnSupprimerTable->click();   // Yes
+        ASSERT_EQ(messages.messages.size(), 2u);
+        EXPECT_EQ(messages.messages[0].titre, tx::Suppression);
+        EXPECT_EQ(messages.messages[0].texte, "Confirmer la suppression de la connexion au site <PROD>");
+        ASSERT_EQ(liste.lstListeParamsConnexion->topLevelItemCount(), 1);
+        EXPECT_EQ(liste.ListeTravail().size(), 1u);
+        EXPECT_EQ(liste.lstListeParamsConnexion->currentItem()->text(0), "Local");
+        liste.btnAnnuler->click();
+    }
+    ASSERT_EQ(bdd.Sites.size(), 2u);
+    EXPECT_EQ(TGestionnaireBDD::DonneLigneSite(*bdd.Sites[0]), ligne0);
+    EXPECT_EQ(TGestionnaireBDD::DonneLigneSite(*bdd.Sites[1]), ligne1);
+
+    // Confirmed this time: the first site is stored as not local, the second local and active.
+    TFenParamSitesWeb liste(nullptr, &bdd);
+    liste.show();
+    liste.lstListeParamsConnexion->setCurrentItem(liste.lstListeParamsConnexion->topLevelItem(1));
+    QuandModal<TFenPtesSiteWeb>([](TFenPtesSiteWeb* d) {
+        d->cacConnexionLocaleParametrage->click();
+        d->btnOk->click();
+    });
+    liste.btnModifierTable->click();
+    liste.btnOk->click();
+    EXPECT_FALSE(bdd.Sites[0]->ConnexionLocaleParametrage);
+    EXPECT_TRUE(bdd.Sites[1]->ConnexionLocaleParametrage);
+    EXPECT_TRUE(bdd.Sites[1]->Actif);
+    EXPECT_EQ(bdd.Sites[1]->RepertoireDistant, "");
+}
+
+TEST_F(SitesWeb, EscapeCancelsTheSiteDialog)
+{
+    const TParamSiteWeb avant = *bdd.Sites[0];
+    TFenPtesSiteWeb d(nullptr, bdd.Sites, *bdd.Sites[0]);
+    d.show();
+    d.edtNomCle->setText("Autre");
+    d.edtNomCle->setFocus();
+    QKeyEvent presse(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(d.edtNomCle, &presse);
+    QApplication::sendEvent(d.edtNomCle, &relache);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatAnnule);
+    EXPECT_EQ(*bdd.Sites[0], avant);
+}
+
+} // namespace
