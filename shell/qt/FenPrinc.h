@@ -89,6 +89,88 @@ public:
     // ---- QRB file commands and the source view ----
 
     // ---- Menu, tool bar and palette commands, keys and wheel; component integration ----
+    // (FenPrincCommandes.cpp, FenPrincComposants.cpp)
+    // The main menu MainMenu with its items connected.
+    void ConstruitMenus();
+    // The main tool bar PalettePrincipale, put first in `panneauHaut`'s layout.
+    void ConstruitPalettePrincipale(QWidget* panneauHaut);
+    // The palettes' buttons in their order, connected; the design area's wheel and click.
+    void ConstruitPalettes();
+    // Key preview: hides the tip window, then hands the key to the design surface. True when
+    // the key acted there and goes no further.
+    bool FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs);
+    // The design area's vertical position: down or up by 50 (never below 0); a click gives the
+    // focus to PourMouseWheel and keeps the position.
+    void ContainerMouseWheelDown();
+    void ContainerMouseWheelUp();
+    void ContainerClick();
+    // Palette commands.
+    void spbProprietesGeneralesClick();
+    void spbAjoutTraitementClick();
+    void spbAjoutClasseurOngletsClick();
+    void spbDelimiteurCreationClick();
+    void spbListeLiensClick();
+    void spbOrdreBlocsClick();
+    void spbRetourTrtAppelantClick();
+    // Help: the administrator's manual in the PDF reader of the settings.
+    void menuAideClick();
+    // "Intégration composant": chooser, wizard, component script, then the QRB it names.
+    void IntegrationComposantClick();
+    // Scroll position of the design area that follows the additions to the page.
+    static constexpr int FinContainer = 20000;
+
+    QMenuBar* MainMenu = nullptr;
+    QWidget* PalettePrincipale = nullptr;
+    QAction* menuNouveau = nullptr;
+    QAction* NouveauTraitement = nullptr;
+    QAction* IntegrationComposant = nullptr;
+    QAction* NouveauDossier = nullptr;
+    QAction* menuOuvrir = nullptr;
+    QAction* menuEnregistrer = nullptr;
+    QAction* Enregistrersous = nullptr;
+    QAction* menuProprietes = nullptr;
+    QAction* menuQuitter = nullptr;
+    QAction* ParametreSitesWeb = nullptr;
+    QAction* ConfigurationTables = nullptr;
+    QAction* email = nullptr;
+    QAction* Langues = nullptr;
+    QAction* ThemesVisuels = nullptr;
+    QAction* Pagesaffichesauchargement1 = nullptr;
+    QAction* MenuDetectionMaterielConnecte = nullptr;
+    QAction* PanneauLOGIN = nullptr;
+    QAction* PageInitialeCentral = nullptr;
+    QAction* PageInitialeHaut = nullptr;
+    QAction* PageInitialeGauche = nullptr;
+    QAction* PageInitialeDroite = nullptr;
+    QAction* menuCTI = nullptr;
+    QAction* menuExchange = nullptr;
+    QAction* ParametresGeneraux = nullptr;
+    QAction* PublicationSites = nullptr;
+    QAction* menuAide = nullptr;
+    QAction* Aproposde = nullptr;
+    QToolButton* btnNouveauQRB = nullptr;
+    QToolButton* btnOuvrirQRB = nullptr;
+    QToolButton* btnEnregistrerSous = nullptr;
+    QToolButton* btnProprietesQRB = nullptr;
+    QToolButton* btnParametreSitesWeb = nullptr;
+    QToolButton* btnTablesChampsBDD = nullptr;
+    QToolButton* btnParametresEmail = nullptr;
+    QToolButton* btnParametresLangues = nullptr;
+    QToolButton* btnThemeDossier = nullptr;
+    QToolButton* btnParametresGeneraux = nullptr;
+    QToolButton* btnPublicationSitesDistants = nullptr;
+    QToolButton* btnRefreshQRB = nullptr;
+    QToolButton* btnEditeurExterne = nullptr;
+    QToolButton* btnSupprimerQRB2 = nullptr;
+    QToolButton* spbRetourTrtAppelant = nullptr;
+    QToolButton* spbVoirSource = nullptr;
+    QToolButton* spbProprietesGenerales2 = nullptr;
+    QToolButton* btnSupprimerQRB3 = nullptr;
+    QToolButton* spbRetourTrtAppelant2 = nullptr;
+    QToolButton* spbVoirSource2 = nullptr;
+    QToolButton* spbCherche = nullptr;
+    QToolButton* spbChercheRemplace = nullptr;
+    QToolButton* spbVoirFiche = nullptr;
 
     // ---- Dossier dialogs opened from the menus and palettes (FenPrincDialogues.cpp) ----
     // Each runs its dialog modally when its guard holds and acts on OK.

@@ -1,17 +1,34 @@
 // The main window's commands that open the dossier's settings dialogs.
 #include "shell/qt/FenPrinc.h"
+#include "shell/qt/SondeConnexionLocale.h"
+#include "publish/qt/FenSynchroBdd.h"
+#include "dossier/qt/FenListeTables.h"
+#include "dossier/qt/FenChoixThemeAModifier.h"
 
 void TFenPrinc::NouveauDossierClick() {}
 
 void TFenPrinc::ParametreSitesWebClick() {}
 
-void TFenPrinc::ConfigurationTablesClick() {}
+void TFenPrinc::ConfigurationTablesClick()
+{
+    if (!GestionnaireBDD || !Gestionnaire)
+        return;
+    TFenListeTables fen(this);
+    if (fen.exec() == TFenListeTables::ResultatOk)
+        GestionnaireBDD->SauveStructure("");
+}
 
 void TFenPrinc::emailClick() {}
 
 void TFenPrinc::LanguesClick() {}
 
-void TFenPrinc::menuThemeDossierClick() {}
+void TFenPrinc::menuThemeDossierClick()
+{
+    if (!Gestionnaire)
+        return;
+    TFenChoixThemeAModifier fen(this);
+    fen.exec();
+}
 
 void TFenPrinc::MenuDetectionMaterielConnecteClick() {}
 
@@ -27,7 +44,14 @@ void TFenPrinc::menuExchangeClick() {}
 
 void TFenPrinc::ParametresGenerauxClick() {}
 
-void TFenPrinc::PublicationSitesClick() {}
+void TFenPrinc::PublicationSitesClick()
+{
+    if (!Sonde)
+        return;
+    Sonde->Execute();
+    TFenSynchroBdd fen(this);
+    fen.exec();
+}
 
 void TFenPrinc::sbpApercuNavigateurClick() {}
 

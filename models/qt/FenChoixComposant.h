@@ -1,0 +1,28 @@
+#pragma once
+// The choice of a component: the folders of the program's system and private component folders
+// ("Modeles\Systeme\Composants", "Modeles\Prive\Composants"), sorted by name. OK (with a row
+// chosen) writes the chosen folder's full path into the caller's text; Annuler leaves it.
+#include <string>
+#include <vector>
+
+#include "platform/qt/DialogueBase.h"
+
+class QListWidget;
+class QPushButton;
+
+class TFenChoixComposant : public plat::TDialogueBase {
+    Q_OBJECT
+public:
+    TFenChoixComposant(QWidget* proprietaire, std::string& repComposant);
+
+    QListWidget* lstComposants = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
+
+protected:
+    bool ValideOk() override;
+
+private:
+    std::string& repComposant_;
+    std::vector<std::string> chemins_;   // full path of each row
+};
