@@ -1,0 +1,177 @@
+// The dossier-creation window driven as a user would: the list and the URL at opening, the
+// names proposed on leaving the name field, "Exécuter" with a refused check and with a
+// creation against a local HTTP server.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "platform/Services.h"
+#include "platform/qt/QtPlatform.h"
+#include "shell/TextesCreation.h"
+#include "shell/qt/FenCreationDossier.h"
+#include "support/FauxServiceMessages.h"
+#include "support/ServeurHttpTest.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace tx = textes::creation;
+
+class Contexte : public shell::TContexteCreationDossier {
+public:
+    std::string RepBase() const override { return repBase; }
+    std::vector<std::string> ListeDossiers() const override { return liste; }
+    std::string NomDossierCourant() const override { return "demo"; }
+    std::optional<std::string> UrlSiteLocal() const override { return url; }
+    void ChangeDossier(const std::string& nom, bool ajout, const std::string& chemin) override
+    {
+        if (ajout)
+            liste.push_back(nom + ";" + chemin);
+    }
+    void SauveStructure() override { ++sauvegardes; }
+    void TransfereDonnees(const std::string&, const std::string&, const std::string&) override {}
+
+    std::string repBase;
+    std::vector<std::string> liste{"zeta;dossiers/zeta", "demo;dossiers/demo", "alpha;dossiers/alpha"};
+    std::optional<std::string> url;
+    int sauvegardes = 0;
+};
+
+std::vector<std::string> Elements(const QListWidget* liste)
+{
+    std::vector<std::string> r;
+    for (int i = 0; i < liste->count(); ++i)
+        r.push_back(liste->item(i)->text().toStdString());
+    return r;
+}
+
+class FenCreation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const char* home = std::getenv("VANTORTOOL_HOME"))
+            ancienHome_ = home;
+        ::setenv("VANTORTOOL_HOME", (vttest::DataDir() / "shell" / "creation").c_str(), 1);
+        fs::create_directories(base / "dossiers");
+        vttest::WriteBytes(base / "dossiers.conf", "[Dossiers]\r\nDossier1=zeta;dossiers/zeta\r\n"
+                                                   "Dossier2=demo;dossiers/demo\r\nDossier3=alpha;dossiers/alpha\r\n");
+        contexte.repBase = base.str();
+        serveur.Repond("/sources/interne/sync_bdd/sync_nouveau_dossier.php", vttest::Reponse(200, "Base OK\r\n"));
+    }
+    void TearDown() override
+    {
+        if (ancienHome_)
+            ::setenv("VANTORTOOL_HOME", ancienHome_->c_str(), 1);
+        else
+            ::unsetenv("VANTORTOOL_HOME");
+    }
+    // Types the name, then leaves the field.
+    static void SaisitNom(TFenCreationDossier& fen, const QString& nom)
+    {
+        fen.edtNomNouveauDossier->setFocus();
+        fen.edtNomNouveauDossier->setText(nom);
+        fen.edtUrlLocale->setFocus();
+        QApplication::processEvents();
+    }
+
+    vttest::TempDir base;
+    vttest::ServeurHttpTest serveur;
+    Contexte contexte;
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
+
+private:
+    std::optional<std::string> ancienHome_;
+};
+
+TEST_F(FenCreation, OpeningListsDossiersAndTypeShowsTheList)
+{
+    contexte.url = "http://localhost/crm";
+    TFenCreationDossier fen(nullptr, contexte);
+    fen.show();
+    EXPECT_EQ(fen.windowTitle(), QString::fromUtf8("Création nouveau dossier"));
+    EXPECT_EQ(Elements(fen.lstDossiersModeles), (std::vector<std::string>{"alpha", "demo", "zeta"}));
+    ASSERT_TRUE(fen.lstDossiersModeles->currentItem());
+    EXPECT_EQ(fen.lstDossiersModeles->currentItem()->text(), "demo");
+    EXPECT_EQ(fen.edtUrlLocale->text(), "http://localhost/crm");
+    EXPECT_TRUE(fen.rbVierge->isChecked());
+    EXPECT_FALSE(fen.lstDossiersModeles->isVisible());
+    EXPECT_FALSE(fen.lblDossiersModeles->isVisible());
+
+    fen.rbCopie->click();
+    EXPECT_EQ(fen.TypeCreation(), 1);
+    EXPECT_TRUE(fen.lstDossiersModeles->isVisible());
+    EXPECT_TRUE(fen.lblDossiersModeles->isVisible());
+    fen.rbVierge->click();
+    EXPECT_FALSE(fen.lstDossiersModeles->isVisible());
+
+    // Without a local site the default URL stays.
+    contexte.url.reset();
+    TFenCreationDossier autre(nullptr, contexte);
+    EXPECT_EQ(autre.edtUrlLocale->text().toStdString(), tx::UrlLocaleDefaut);
+}
+
+TEST_F(FenCreation, LeavingTheNameProposesOnlyEmptyFields)
+{
+    TFenCreationDossier fen(nullptr, contexte);
+    fen.show();
+    QApplication::setActiveWindow(&fen);
+    SaisitNom(fen, QString::fromUtf8("Société"));
+    EXPECT_EQ(fen.edtRepNouveauDossier->text(), "soci_t_");
+    EXPECT_EQ(fen.edtNomBDD->text(), "bdd_soci_t_");
+    EXPECT_EQ(fen.edtNomNouveauDossier->text(), QString::fromUtf8("Société"));
+
+    fen.edtNomBDD->clear();
+    SaisitNom(fen, "Mon Dossier 2");
+    EXPECT_EQ(fen.edtRepNouveauDossier->text(), "soci_t_");
+    EXPECT_EQ(fen.edtNomBDD->text(), "bdd_mon_dossier_2");
+}
+
+TEST_F(FenCreation, ExecuteCreatesThenStaysDisabledUntilTheNameChanges)
+{
+    TFenCreationDossier fen(nullptr, contexte);
+    fen.show();
+    fen.edtUrlLocale->setText(QString::fromStdString(serveur.Url("/")).chopped(1));
+
+    // A refused check leaves the button enabled and writes nothing.
+    fen.edtNomNouveauDossier->setText("crm");
+    fen.edtRepNouveauDossier->setText("crm");
+    fen.edtNomBDD->setText("bdd-crm");
+    fen.btnOK->click();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].texte, tx::NomBDDIncorrect);
+    EXPECT_TRUE(fen.btnOK->isEnabled());
+    EXPECT_FALSE(fs::exists(base / "dossiers" / "crm"));
+    EXPECT_TRUE(fen.LignesJournal().empty());
+
+    fen.edtNomBDD->setText("bdd_crm");
+    fen.btnOK->click();
+    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(fs::exists(base / "dossiers" / "crm" / "system" / "config.conf"));
+    const std::vector<std::string> journal = fen.LignesJournal();
+    ASSERT_FALSE(journal.empty());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Base OK"), journal.end());
+    EXPECT_EQ(journal.back(), tx::JournalTermine);
+    EXPECT_EQ(fen.lstListeEvts->currentRow(), fen.lstListeEvts->count() - 1);
+    EXPECT_EQ(contexte.sauvegardes, 1);
+    EXPECT_EQ(fen.NomDossierSelectionne, "crm");
+    EXPECT_EQ(Elements(fen.lstDossiersModeles), (std::vector<std::string>{"alpha", "crm", "demo", "zeta"}));
+    EXPECT_EQ(fen.lstDossiersModeles->currentItem()->text(), "crm");
+    EXPECT_FALSE(fen.btnOK->isEnabled());
+    EXPECT_TRUE(fen.isVisible());
+
+    fen.edtNomNouveauDossier->setText("crm2");
+    EXPECT_TRUE(fen.btnOK->isEnabled());
+}
+
+} // namespace
