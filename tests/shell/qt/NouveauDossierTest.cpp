@@ -1,0 +1,153 @@
+// "Nouveau dossier" of the main window: nothing without a probe; with a dossier open, the
+// creation window lists the dossiers, creates the new one on the local site and the main
+// window switches to it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Services.h"
+#include "platform/qt/QtPlatform.h"
+#include "publish/ConnexionLocale.h"
+#include "shell/qt/FenAttenteChargementQRB.h"
+#include "shell/qt/FenCreationDossier.h"
+#include "shell/qt/FenPrinc.h"
+#include "shell/qt/SondeConnexionLocale.h"
+#include "support/FauxServiceMessages.h"
+#include "support/FauxServicesStructure.h"
+#include "support/ServeurHttpTest.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs `action` on the creation window as soon as it is up.
+void QuandCreation(std::function<void(TFenCreationDossier*)> action)
+{
+    auto* minuterie = new QTimer;
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
+        if (auto* d = qobject_cast<TFenCreationDossier*>(QApplication::activeModalWidget())) {
+            minuterie->stop();
+            minuterie->deleteLater();
+            action(d);
+        }
+    });
+    minuterie->start(10);
+}
+
+class NouveauDossier : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const char* a = std::getenv("VANTORTOOL_HOME"))
+            avant_ = a;
+        fs::create_directories(home);
+        fs::copy(vttest::DataDir() / "shell" / "creation" / "Modeles", home / "Modeles", fs::copy_options::recursive);
+        ::setenv("VANTORTOOL_HOME", home.c_str(), 1);
+
+        url = serveur.Url("/vt");
+        serveur.Repond("/vt/sources/interne/sync_bdd/sync_nouveau_dossier.php", vttest::Reponse(200, "Base OK\r\n"));
+        fs::create_directories(base / "dossiers" / "demo" / "system");
+        vttest::WriteBytes(base / "dossiers" / "demo" / "system" / "config.conf", "[GENERAL]\r\n[BDD]\r\n");
+        vttest::WriteBytes(base / "dossiers.conf",
+                           "[Dossiers]\r\nDossierCourant=1\r\nDossier1=demo;dossiers/demo\r\n[demo]\r\n"
+                           "ParamBDD1=NomCle=Local;ConnexionLocaleParametrage=1;TYPEBDD=MYSQL;HostBDD=127.0.0.1;"
+                           "PortBDD=3306;DBName=bdd_demo;LoginBDD=root;PasswordBDD=;PasswordBDDchiffre=0;Actif=1;"
+                           "UtilisateurEmail=;UrlSite=" +
+                               url + "\r\n");
+        vttest::WriteBytes(parametres, "[Configuration]\r\nRepApplicationBralotix=" + base.string() +
+                                           "\r\nAstucesCachees=1\r\n");
+        fen = std::make_unique<TFenPrinc>();
+        attente = std::make_unique<TFenAttenteChargementQRB>(fen.get());
+    }
+    void TearDown() override
+    {
+        attente.reset();
+        fen.reset();
+        if (avant_)
+            ::setenv("VANTORTOOL_HOME", avant_->c_str(), 1);
+        else
+            ::unsetenv("VANTORTOOL_HOME");
+    }
+
+    vttest::TempDir dir;
+    fs::path home = dir / "home";
+    fs::path base = dir / "base";
+    std::string parametres = (dir / "parametres.ini").string();
+    vttest::ServeurHttpTest serveur;
+    std::string url;
+    vttest::FauxServicesStructure services;
+    plat::ServiceInstalle<TServicesStructure> servicesInstalles{&services};
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
+    std::unique_ptr<TFenPrinc> fen;
+    std::unique_ptr<TFenAttenteChargementQRB> attente;
+
+private:
+    std::optional<std::string> avant_;
+};
+
+TEST_F(NouveauDossier, WithoutProbeNothingOpens)
+{
+    ASSERT_FALSE(fen->Sonde);
+    bool ouverte = false;
+    auto* minuterie = new QTimer(fen.get());
+    QObject::connect(minuterie, &QTimer::timeout, [&ouverte] {
+        if (auto* d = qobject_cast<TFenCreationDossier*>(QApplication::activeModalWidget())) {
+            ouverte = true;
+            d->reject();
+        }
+    });
+    minuterie->start(10);
+    fen->NouveauDossierClick();
+    EXPECT_FALSE(ouverte);
+}
+
+TEST_F(NouveauDossier, CreatesTheDossierAndOpensIt)
+{
+    ASSERT_TRUE(fen->ChargeConfiguration(parametres));
+    ASSERT_TRUE(fen->Sonde);
+    std::vector<std::string> journal;
+    QuandCreation([&](TFenCreationDossier* d) {
+        ASSERT_EQ(d->lstDossiersModeles->count(), 1);
+        EXPECT_EQ(d->lstDossiersModeles->currentItem()->text(), "demo");
+        EXPECT_EQ(plat::DepuisQString(d->edtUrlLocale->text()), url);
+        d->edtNomNouveauDossier->setText("crm");
+        d->edtRepNouveauDossier->setText("crm");
+        d->edtNomBDD->setText("bdd_crm");
+        d->btnOK->click();
+        journal = d->LignesJournal();
+        d->reject();
+    });
+    fen->NouveauDossierClick();
+
+    ASSERT_FALSE(journal.empty());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Base OK"), journal.end());
+    EXPECT_EQ(fen->NomDossierCourant, "crm");
+    EXPECT_EQ(fen->NumeroDossierCourant, 2);
+    EXPECT_EQ(fen->ListeDossiers, (std::vector<std::string>{"demo;dossiers/demo", "crm;dossiers/crm"}));
+    EXPECT_EQ(fs::path(fen->DonneRepDossier()), base / "dossiers" / "crm");
+    EXPECT_TRUE(fs::exists(base / "dossiers" / "crm" / "system" / "config.conf"));
+    // The new dossier's structure was saved and applied to the local site.
+    EXPECT_NE(std::find(services.appels.begin(), services.appels.end(), "SynchroBddDirecteLocale()"),
+              services.appels.end());
+    const std::string conf = vttest::ReadBytes(base / "dossiers.conf");
+    EXPECT_NE(conf.find("DossierCourant=2\r\n"), std::string::npos) << conf;
+    EXPECT_NE(conf.find("Dossier2=crm;dossiers/crm\r\n"), std::string::npos) << conf;
+    for (const auto& m : messages.messages)
+        ADD_FAILURE() << m.titre << ": " << m.texte;
+}
+
+} // namespace
