@@ -1,5 +1,6 @@
 // The main window's commands that open the dossier's settings dialogs.
 #include "shell/qt/FenPrinc.h"
+#include "shell/qt/CommandesPanneaux.h"
 #include "shell/qt/SondeConnexionLocale.h"
 #include "publish/qt/FenSynchroBdd.h"
 #include "dossier/qt/FenListeTables.h"
@@ -74,15 +75,30 @@ void TFenPrinc::menuThemeDossierClick()
     fen.exec();
 }
 
-void TFenPrinc::MenuDetectionMaterielConnecteClick() {}
+void TFenPrinc::MenuDetectionMaterielConnecteClick()
+{
+    CommandeDetectionMaterielConnecte(this);
+}
 
-void TFenPrinc::PanneauLOGINClick() {}
+void TFenPrinc::PanneauLOGINClick()
+{
+    CommandePanneauLogin(this);
+}
 
-void TFenPrinc::PageInitialeHautClick() {}
+void TFenPrinc::PageInitialeHautClick()
+{
+    CommandePageInitialeHaut(this);
+}
 
-void TFenPrinc::MenuSelectionPageInitClick() {}
+void TFenPrinc::MenuSelectionPageInitClick()
+{
+    CommandeSelectionPageInit(this);
+}
 
-void TFenPrinc::menuCTIClick() {}
+void TFenPrinc::menuCTIClick()
+{
+    CommandeCTI(this);
+}
 
 void TFenPrinc::menuExchangeClick() {}
 

@@ -1,0 +1,652 @@
+// Dialogs of the initial pages, login pages, telephony settings and forced device types, driven
+// as a user would, with the config.conf they leave compared byte for byte.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+
+#include "designer/GestionnaireFenetrePerso.h"
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamGeneraux.h"
+#include "dossier/ParamPagesInitiales.h"
+#include "platform/Services.h"
+#include "platform/qt/QtPlatform.h"
+#include "shell/qt/CommandesPanneaux.h"
+#include "shell/qt/EditeurListe.h"
+#include "shell/qt/FenDetailCTI.h"
+#include "shell/qt/FenDetailDetectionMaterielConnecte.h"
+#include "shell/qt/FenDetectionMaterielConnecte.h"
+#include "shell/qt/FenPanneauLogin.h"
+#include "shell/qt/FenProprietesCTI.h"
+#include "shell/qt/FenSelectionPageInitiale.h"
+#include "support/FauxServiceMessages.h"
+#include "support/TestSupport.h"
+#include "../DossierQRBTest.h"
+
+namespace {
+
+// Runs `action` on the modal dialog of type T as soon as it is up.
+template <typename T>
+void QuandModal(std::function<void(T*)> action)
+{
+    auto* minuterie = new QTimer;
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            minuterie->stop();
+            minuterie->deleteLater();
+            action(d);
+        }
+    });
+    minuterie->start(10);
+}
+
+const char* const PagesInitiales =
+    "[PANNEAUX_INITIAUX]\r\n"
+    "Materiel1=NomCle=Accueil;Materiel=PC;PanneauCentral=centre.qrb;PanneauHaut=haut.qrb;ChargeDernierePage=1;"
+    "Groupes=ADMIN\r\n"
+    "Materiel2=NomCle=Mobiles;Materiel=Mobile;PanneauCentral=centre.qrb;ChargeDernierePage=0;Largeur-ecran=800\r\n"
+    "Materiel3=NomCle=Montres;Materiel=Montre;PanneauCentral=centre.qrb;ChargeDernierePage=0\r\n";
+
+const char* const ConfigInitial =
+    "[GENERAL]\r\nPageLogin=acces.qrb\r\nPageLoginMOBILE=disparu.qrb\r\nPageLoginTABLETTE=ACCES.QRB\r\n"
+    "MajBddRequise=1\r\n[PANNEAUX_INITIAUX]\r\n"
+    "Materiel1=NomCle=Accueil;Materiel=PC;PanneauCentral=centre.qrb;PanneauHaut=haut.qrb;ChargeDernierePage=1;"
+    "Groupes=ADMIN\r\n"
+    "Materiel2=NomCle=Mobiles;Materiel=Mobile;PanneauCentral=centre.qrb;ChargeDernierePage=0;Largeur-ecran=800\r\n"
+    "Materiel3=NomCle=Montres;Materiel=Montre;PanneauCentral=centre.qrb;ChargeDernierePage=0\r\n"
+    "[CTI]\r\nUrl=https://cti.example\r\nApplication=COCKTEL\r\nDesactiverCertificatSSL=1\r\n"
+    "Parametre1=CLIENTS;centre.qrb;CLIENTS.TEL\r\nParametre2=FOURNISSEURS;haut.qrb;\r\n"
+    "Parametre3=PROSPECTS;acces.qrb;PROSPECTS.GSM\r\nZoneSaisie1=A;NOM;Nom\r\nNomTache=Enreg\r\n"
+    "[TYPES_MATERIELS]\r\nType1=Mobile=Android\r\nType2=Tablette=iPad\r\nType3=Montre=Watch=OS\r\n"
+    "[FIN]\r\nX=1\r\n";
+
+// The open dossier "crm": QRB files of every kind, a second login page in a sub-folder, and a
+// database description of three tables.
+class Panneaux : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vttest::EcritDossierQRB(base / "crm");
+        std::filesystem::create_directories(base / "crm" / "system" / "config" / "logins");
+        vttest::WriteBytes(base / "crm" / "system" / "config" / "logins" / "Mobile.qrb",
+                           "TypePanneau=5\r\nTypeTraitement=2\r\n");
+        vttest::WriteBytes(Config(), ConfigInitial);
+        gestionnaire = std::make_unique<TGestionnaireFenetrePerso>(base.str() + "/crm", base.str(), "crm");
+        const std::pair<const char*, std::vector<const char*>> tables[] = {
+            {"CLIENTS", {"TEL", "NOM", "GSM"}}, {"Prospects", {"GSM"}}, {"agenda", {}}};
+        for (const auto& [nom, champs] : tables) {
+            auto t = std::make_unique<TTableBDD>(nom);
+            for (const char* c : champs) {
+                auto champ = std::make_unique<TChampBDD>(t.get());
+                champ->Nom = std::string(nom) + "." + c;
+                champ->Type = std::string(c) == std::string("NOM") ? "N" : "A";
+                t->Champs.push_back(std::move(champ));
+            }
+            bdd.Tables.push_back(std::move(t));
+        }
+        messages.messages.clear();
+    }
+
+    std::filesystem::path Config() const { return base / "crm" / "system" / "config.conf"; }
+    std::string Contenu() const { return vttest::ReadBytes(Config()); }
+    std::vector<std::string> Textes() const
+    {
+        std::vector<std::string> r;
+        for (const auto& m : messages.messages)
+            r.push_back(m.texte);
+        return r;
+    }
+    static std::vector<std::string> Entrees(const QComboBox* c)
+    {
+        std::vector<std::string> r;
+        for (int i = 0; i < c->count(); ++i)
+            r.push_back(c->itemText(i).toStdString());
+        return r;
+    }
+    static std::vector<std::string> Lignes(const QTreeWidget* l, int colonne = 0)
+    {
+        std::vector<std::string> r;
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            r.push_back(l->topLevelItem(i)->text(colonne).toStdString());
+        return r;
+    }
+    static void Choisit(QComboBox* c, const char* texte) { c->setCurrentIndex(c->findText(QString::fromUtf8(texte))); }
+    static void Clique(QTreeWidget* l, int ligne)
+    {
+        l->setCurrentItem(l->topLevelItem(ligne), 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    // Replaces the text by typing it.
+    static void Tape(QLineEdit* e, const char* texte)
+    {
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, QString::fromUtf8(texte));
+    }
+    static void Escape(QWidget* w)
+    {
+        QKeyEvent presse(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(w, &presse);
+        QApplication::sendEvent(w, &relache);
+    }
+
+    vttest::TempDir base;
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
+    std::unique_ptr<TGestionnaireFenetrePerso> gestionnaire;
+    TGestionnaireBDD bdd{"crm"};
+};
+
+// ---- Initial pages ----
+
+TEST_F(Panneaux, InitialPagesReadIntoTheListAndTheFirstEntryShown)
+{
+    TFenSelectionPageInitiale fen(nullptr);
+    EXPECT_EQ(Lignes(fen.lstMateriels), (std::vector<std::string>{"Accueil", "Mobiles", "Montres"}));
+    EXPECT_EQ(Entrees(fen.cboPanneauCentral), (std::vector<std::string>{"", "centre.qrb"}));
+    EXPECT_EQ(Entrees(fen.cboPanneauHaut), (std::vector<std::string>{"", "haut.qrb"}));
+    EXPECT_EQ(Entrees(fen.cboPanneauGauche), (std::vector<std::string>{"", "gauche.qrb"}));
+    EXPECT_EQ(Entrees(fen.cboPanneauDroit), (std::vector<std::string>{"", "droit.qrb"}));
+    EXPECT_EQ(Entrees(fen.cboPanneauBas), (std::vector<std::string>{"", "bas.qrb"}));
+    EXPECT_EQ(Entrees(fen.cboTypeMateriel), (std::vector<std::string>{"Tous", "PC", "Mobile", "Tablette"}));
+    EXPECT_EQ(fen.EntreeEditee(), 0);
+    EXPECT_FALSE(fen.pnlEntree->isHidden());
+    EXPECT_EQ(fen.edtNomCle->text(), "Accueil");
+    EXPECT_EQ(fen.cboTypeMateriel->currentText(), "PC");
+    EXPECT_EQ(fen.cboPanneauHaut->currentText(), "haut.qrb");
+    EXPECT_EQ(fen.cboPanneauBas->currentIndex(), 0);
+    EXPECT_EQ(fen.edtGroupes->text(), "ADMIN");
+    EXPECT_TRUE(fen.rbDernierPanneau->isChecked());
+
+    // A stored device none of the four shows no device; storing it writes an empty one.
+    fen.show();
+    Clique(fen.lstMateriels, 2);
+    EXPECT_EQ(fen.edtNomCle->text(), "Montres");
+    EXPECT_EQ(fen.cboTypeMateriel->currentIndex(), -1);
+    EXPECT_TRUE(fen.rbPanneauInitial->isChecked());
+    fen.btnOk->click();
+    EXPECT_EQ(fen.result(), plat::TDialogueBase::ResultatOk);
+    std::string attendu = ConfigInitial;
+    attendu.replace(attendu.find("NomCle=Montres;Materiel=Montre"), 30, "NomCle=Montres;Materiel=");
+    EXPECT_EQ(Contenu(), attendu);
+}
+
+TEST_F(Panneaux, InitialPageAddedAndEditedThenWrittenWithEveryValueEscaped)
+{
+    TFenSelectionPageInitiale fen(nullptr);
+    fen.show();
+    fen.editeur->btnAjouter->click();
+    EXPECT_EQ(Lignes(fen.lstMateriels).back(), "PageInitiale4");
+    EXPECT_EQ(fen.EntreeEditee(), 3);
+    EXPECT_EQ(fen.edtNomCle->text(), "PageInitiale4");
+    EXPECT_EQ(fen.cboTypeMateriel->currentText(), "Tous");
+    EXPECT_EQ(fen.cboPanneauCentral->currentIndex(), 0);
+    EXPECT_TRUE(fen.rbDernierPanneau->isChecked());
+    EXPECT_TRUE(fen.edtGroupes->text().isEmpty());
+
+    Tape(fen.edtNomCle, "Tablettes;ipad");
+    EXPECT_EQ(Lignes(fen.lstMateriels).back(), "Tablettes;ipad");   // the caption follows typing
+    Choisit(fen.cboTypeMateriel, "Tablette");
+    Tape(fen.edtGroupes, "G1;G2");
+    Tape(fen.edtUserAgent, "Mozilla/5.0 (iPad; CPU OS)");
+    Tape(fen.edtLargeurEcran, "1024");
+    Choisit(fen.cboPanneauCentral, "centre.qrb");
+    Choisit(fen.cboPanneauGauche, "gauche.qrb");
+    Choisit(fen.cboPanneauBas, "bas.qrb");
+    fen.rbPanneauInitial->setChecked(true);
+    fen.btnOk->click();
+    EXPECT_EQ(fen.result(), plat::TDialogueBase::ResultatOk);
+    EXPECT_TRUE(messages.messages.empty());
+    std::string attendu = ConfigInitial;
+    attendu.insert(attendu.find("[CTI]"),
+                   "Materiel4=NomCle=Tablettes\\;ipad;Materiel=Tablette;PanneauCentral=centre.qrb;"
+                   "PanneauGauche=gauche.qrb;PanneauBas=bas.qrb;ChargeDernierePage=0;Groupes=G1\\;G2;"
+                   "User-agent=Mozilla/5.0 (iPad\\; CPU OS);Largeur-ecran=1024\r\n");
+    EXPECT_EQ(Contenu(), attendu);
+
+    // Read back whole.
+    TFenSelectionPageInitiale relu(nullptr);
+    ASSERT_EQ(relu.Pages().size(), 4u);
+    EXPECT_EQ(relu.Pages()[3]->NomCle, "Tablettes;ipad");
+    EXPECT_EQ(relu.Pages()[3]->UserAgent, "Mozilla/5.0 (iPad; CPU OS)");
+    EXPECT_EQ(relu.Pages()[3]->Groupes, "G1;G2");
+}
+
+TEST_F(Panneaux, RefusedInitialPageKeepsTheDialogOpenWithItsEntry)
+{
+    TFenSelectionPageInitiale fen(nullptr);
+    fen.show();
+    // A new entry without central panel: OK is refused.
+    fen.editeur->btnAjouter->click();
+    fen.btnOk->click();
+    EXPECT_TRUE(fen.isVisible());
+    EXPECT_EQ(Textes(), std::vector<std::string>{"La panneau central est obligatoire"});
+    // Adding is refused too.
+    fen.editeur->btnAjouter->click();
+    EXPECT_EQ(fen.lstMateriels->topLevelItemCount(), 4);
+    EXPECT_EQ(messages.messages.size(), 2u);
+
+    // An emptied key name: clicking another row shows the message, keeps the row selected and
+    // puts back its stored name.
+    messages.messages.clear();
+    Clique(fen.lstMateriels, 3);
+    Choisit(fen.cboPanneauCentral, "centre.qrb");
+    Clique(fen.lstMateriels, 0);
+    EXPECT_EQ(fen.EntreeEditee(), 0);
+    Tape(fen.edtNomCle, "");
+    EXPECT_EQ(Lignes(fen.lstMateriels)[0], "");
+    Clique(fen.lstMateriels, 1);
+    EXPECT_EQ(Textes(), (std::vector<std::string>{"Nom Cl\xE9 obligatoire"}));
+    EXPECT_EQ(fen.EntreeEditee(), 0);
+    EXPECT_TRUE(fen.lstMateriels->topLevelItem(0)->isSelected());
+    EXPECT_EQ(fen.edtNomCle->text(), "Accueil");
+    EXPECT_EQ(Lignes(fen.lstMateriels)[0], "Accueil");
+    EXPECT_EQ(Contenu(), ConfigInitial);
+}
+
+TEST_F(Panneaux, InitialPagesDeletedMovedAndCountedForNewNames)
+{
+    TFenSelectionPageInitiale fen(nullptr);
+    fen.show();
+    fen.editeur->btnAjouter->click();   // PageInitiale4
+    Choisit(fen.cboPanneauCentral, "centre.qrb");
+    fen.editeur->btnAjouter->click();   // PageInitiale5
+    Choisit(fen.cboPanneauCentral, "centre.qrb");
+    // "No" keeps the row; "Yes" deletes it and shows the row now at its place.
+    Clique(fen.lstMateriels, 1);
+    messages.reponses = {false, true, true};
+    fen.editeur->btnSupprimer->click();
+    EXPECT_EQ(fen.lstMateriels->topLevelItemCount(), 5);
+    fen.editeur->btnSupprimer->click();
+    fen.editeur->btnSupprimer->click();
+    EXPECT_EQ(Lignes(fen.lstMateriels), (std::vector<std::string>{"Accueil", "PageInitiale4", "PageInitiale5"}));
+    ASSERT_EQ(messages.messages.size(), 3u);
+    EXPECT_EQ(messages.messages[0].titre, "Suppression");
+    EXPECT_EQ(messages.messages[0].texte, "Confirmer la suppression");
+    EXPECT_EQ(fen.edtNomCle->text(), "PageInitiale4");
+    // After deleting two of five rows the next name still takes 6.
+    fen.editeur->btnAjouter->click();
+    EXPECT_EQ(Lignes(fen.lstMateriels).back(), "PageInitiale6");
+    Choisit(fen.cboPanneauCentral, "centre.qrb");
+    // A pending edit moves with its row to the top and is stored there.
+    Tape(fen.edtNomCle, "Premier");
+    fen.editeur->btnEnHaut->click();
+    EXPECT_EQ(fen.EntreeEditee(), 0);
+    fen.editeur->btnDescend->click();
+    fen.editeur->btnMonte->click();
+    Clique(fen.lstMateriels, 1);
+    fen.editeur->btnEnBas->click();
+    EXPECT_EQ(Lignes(fen.lstMateriels),
+              (std::vector<std::string>{"Premier", "PageInitiale4", "PageInitiale5", "Accueil"}));
+    fen.btnOk->click();
+    std::string attendu = ConfigInitial;
+    const size_t debut = attendu.find("Materiel1=");
+    attendu.replace(debut, attendu.find("[CTI]") - debut,
+                    "Materiel1=NomCle=Premier;Materiel=Tous;PanneauCentral=centre.qrb;ChargeDernierePage=1\r\n"
+                    "Materiel2=NomCle=PageInitiale4;Materiel=Tous;PanneauCentral=centre.qrb;ChargeDernierePage=1\r\n"
+                    "Materiel3=NomCle=PageInitiale5;Materiel=Tous;PanneauCentral=centre.qrb;ChargeDernierePage=1\r\n"
+                    "Materiel4=NomCle=Accueil;Materiel=PC;PanneauCentral=centre.qrb;PanneauHaut=haut.qrb;"
+                    "ChargeDernierePage=1;Groupes=ADMIN\r\n");
+    EXPECT_EQ(Contenu(), attendu);
+}
+
+TEST_F(Panneaux, LastInitialPageDeletedHidesTheControlsAndEmptiesTheSection)
+{
+    TFenSelectionPageInitiale fen(nullptr);
+    fen.show();
+    messages.reponses = {true, true, true};
+    for (int i = 0; i < 3; ++i)
+        fen.editeur->btnSupprimer->click();
+    EXPECT_EQ(fen.lstMateriels->topLevelItemCount(), 0);
+    EXPECT_EQ(fen.EntreeEditee(), -1);
+    EXPECT_TRUE(fen.pnlEntree->isHidden());
+    EXPECT_EQ(fen.cboTypeMateriel->currentIndex(), 0);
+    EXPECT_EQ(fen.cboPanneauCentral->currentIndex(), 0);
+    EXPECT_TRUE(fen.rbDernierPanneau->isChecked());
+    fen.btnOk->click();
+    EXPECT_EQ(fen.result(), plat::TDialogueBase::ResultatOk);
+    std::string attendu = ConfigInitial;
+    const size_t debut = attendu.find("Materiel1=");
+    attendu.erase(debut, attendu.find("[CTI]") - debut);
+    EXPECT_EQ(Contenu(), attendu);
+}
+
+TEST_F(Panneaux, InitialPagesCancelledOrEscapedWriteNothing)
+{
+    for (bool parEchap : {false, true}) {
+        TFenSelectionPageInitiale fen(nullptr);
+        fen.show();
+        fen.editeur->btnAjouter->click();
+        Choisit(fen.cboPanneauCentral, "centre.qrb");
+        messages.reponses = {true};
+        Clique(fen.lstMateriels, 0);
+        fen.editeur->btnSupprimer->click();
+        fen.editeur->btnEnBas->click();
+        if (parEchap)
+            Escape(fen.edtNomCle);
+        else
+            fen.btnAnnuler->click();
+        EXPECT_FALSE(fen.isVisible());
+        EXPECT_EQ(fen.result(), plat::TDialogueBase::ResultatAnnule);
+        EXPECT_EQ(Contenu(), ConfigInitial);
+    }
+}
+
+// ---- Login pages ----
+
+TEST_F(Panneaux, LoginPagesChosenAndSavedByTheCommand)
+{
+    QuandModal<TFenPanneauLogin>([](TFenPanneauLogin* d) {
+        EXPECT_EQ(Entrees(d->cboPageLoginPC), (std::vector<std::string>{"", "acces.qrb", "logins/Mobile.qrb"}));
+        EXPECT_EQ(d->cboPageLoginPC->currentText(), "acces.qrb");
+        EXPECT_EQ(d->cboPageLoginSMARTPHONE->currentIndex(), -1);   // file no longer listed
+        EXPECT_EQ(d->cboPageLoginTABLETTE->currentText(), "acces.qrb");   // ignoring case
+        Choisit(d->cboPageLoginSMARTPHONE, "logins/Mobile.qrb");
+        d->cboPageLoginTABLETTE->setCurrentIndex(0);
+        d->btnOk->click();
+    });
+    CommandePanneauLogin(nullptr);
+    EXPECT_EQ(Textes(), std::vector<std::string>{"Enregistrement effectu\xE9"});
+    std::string attendu = ConfigInitial;
+    attendu.replace(0, attendu.find("[PANNEAUX"),
+                    "[GENERAL]\r\nPageLogin=acces.qrb\r\nPageLoginMOBILE=logins/Mobile.qrb\r\nPageLoginTABLETTE=\r\n"
+                    "MajBddRequise=1\r\n");
+    EXPECT_EQ(Contenu(), attendu);
+}
+
+TEST_F(Panneaux, LoginPagesCancelledChangeNeitherSettingsNorFile)
+{
+    {
+        TFenPanneauLogin fen(nullptr);
+        fen.show();
+        fen.cboPageLoginPC->setCurrentIndex(2);
+        fen.cboPageLoginSMARTPHONE->setCurrentIndex(0);
+        fen.cboPageLoginTABLETTE->setCurrentIndex(2);
+        fen.btnAnnuler->click();
+    }
+    EXPECT_EQ(ParamGeneraux->PageLogin, "acces.qrb");
+    EXPECT_EQ(ParamGeneraux->PageLoginMOBILE, "disparu.qrb");
+    // A stale page cleared by OK.
+    QuandModal<TFenPanneauLogin>([](TFenPanneauLogin* d) { d->btnAnnuler->click(); });
+    CommandePanneauLogin(nullptr);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(Contenu(), ConfigInitial);
+    TFenPanneauLogin fen(nullptr);
+    fen.show();
+    fen.btnOk->click();
+    EXPECT_EQ(ParamGeneraux->PageLoginMOBILE, "");
+    EXPECT_EQ(ParamGeneraux->PageLoginTABLETTE, "acces.qrb");
+}
+
+// ---- Telephony ----
+
+TEST_F(Panneaux, TelephonySettingsReadEditedAndWritten)
+{
+    TFenProprietesCTI fen(nullptr, std::string(), std::string(), &bdd);
+    EXPECT_EQ(fen.edtUrlCti->text(), "https://cti.example");
+    EXPECT_EQ(fen.cboApplicatif->currentText(), "COCKTEL");
+    EXPECT_TRUE(fen.cacDesactiverControleCertificat->isChecked());
+    EXPECT_EQ(Lignes(fen.lstParametres), (std::vector<std::string>{"CLIENTS", "FOURNISSEURS", "PROSPECTS"}));
+    EXPECT_EQ(Lignes(fen.lstParametres, 1), (std::vector<std::string>{"CLIENTS.TEL", "", "PROSPECTS.GSM"}));
+    EXPECT_EQ(Lignes(fen.lstParametres, 2), (std::vector<std::string>{"centre.qrb", "haut.qrb", "acces.qrb"}));
+    fen.show();
+
+    // Added: a rule chosen in the row dialog.
+    QuandModal<TFenDetailCTI>([](TFenDetailCTI* d) {
+        Choisit(d->cboTableBDD, "CLIENTS");
+        Choisit(d->cboNomQRB, "droit.qrb");
+        ASSERT_EQ(d->lstChamps->count(), 2);
+        d->lstChamps->item(0)->setCheckState(Qt::Checked);
+        d->lstChamps->item(1)->setCheckState(Qt::Checked);
+        d->btnOK->click();
+    });
+    fen.editeur->btnAjouter->click();
+    // Modified on a copy: cancelled, then accepted.
+    Clique(fen.lstParametres, 1);
+    QuandModal<TFenDetailCTI>([](TFenDetailCTI* d) {
+        Choisit(d->cboNomQRB, "bas.qrb");
+        d->btnAnnuler->click();
+    });
+    fen.editeur->btnModifier->click();
+    EXPECT_EQ(Lignes(fen.lstParametres, 2)[1], "haut.qrb");
+    QuandModal<TFenDetailCTI>([](TFenDetailCTI* d) {
+        Choisit(d->cboNomQRB, "bas.qrb");
+        d->btnOK->click();
+    });
+    emit fen.lstParametres->itemDoubleClicked(fen.lstParametres->topLevelItem(1), 0);
+    // Moved and deleted.
+    // The row dialog opened on a table that no longer exists took the first table.
+    fen.editeur->btnEnHaut->click();
+    Clique(fen.lstParametres, 1);
+    messages.reponses = {true};
+    fen.editeur->btnSupprimer->click();
+    EXPECT_EQ(Textes(), std::vector<std::string>{"Confirmer la suppression du param\xE8tre <CLIENTS>"});
+    fen.editeur->btnEnBas->click();
+
+    Tape(fen.edtUrlCti, "https://autre");
+    Choisit(fen.cboApplicatif, "KEYYO");
+    fen.cacDesactiverControleCertificat->setChecked(false);
+    fen.btnOK->click();
+    EXPECT_EQ(fen.result(), plat::TDialogueBase::ResultatOk);
+    std::string attendu = ConfigInitial;
+    const size_t debut = attendu.find("[CTI]");
+    attendu.replace(debut, attendu.find("[TYPES") - debut,
+                    "[CTI]\r\nUrl=https://autre\r\nApplication=KEYYO\r\nNomTache=Enreg\r\n"
+                    "Parametre1=agenda;bas.qrb;\r\nParametre2=CLIENTS;droit.qrb;CLIENTS.GSM,CLIENTS.TEL\r\n"
+                    "Parametre3=PROSPECTS;acces.qrb;PROSPECTS.GSM\r\nZoneSaisie1=A;NOM;Nom\r\n");
+    EXPECT_EQ(Contenu(), attendu);
+}
+
+TEST_F(Panneaux, TelephonyRowsDeletedTogetherAfterOneQuestionAndCancelWritesNothing)
+{
+    TFenProprietesCTI fen(nullptr, std::string(), std::string(), &bdd);
+    fen.show();
+    fen.lstParametres->selectAll();
+    messages.reponses = {true};
+    fen.editeur->btnSupprimer->click();
+    EXPECT_EQ(fen.lstParametres->topLevelItemCount(), 0);
+    EXPECT_TRUE(fen.Param().Regles.empty());
+    EXPECT_EQ(Textes(), std::vector<std::string>{"Confirmer la suppression du param\xE8tre <CLIENTS>"});
+    fen.btnAnnuler->click();
+    EXPECT_EQ(Contenu(), ConfigInitial);
+}
+
+TEST_F(Panneaux, TelephonyQuickEntryEditedThroughTheInstalledEditor)
+{
+    EXPECT_FALSE(TFenProprietesCTI(nullptr).btnSaisieRapide->isEnabled());
+    TFenProprietesCTI::EditeurSaisie() = [](QWidget*, std::vector<std::string>& zones, std::string& tache) {
+        zones.push_back("C;TEL;Tel");
+        tache.clear();
+        return true;
+    };
+    TFenProprietesCTI fen(nullptr, std::string(), std::string(), &bdd);
+    EXPECT_TRUE(fen.btnSaisieRapide->isEnabled());
+    fen.show();
+    fen.btnSaisieRapide->click();
+    TFenProprietesCTI::EditeurSaisie() = nullptr;
+    fen.btnOK->click();
+    // An emptied task name leaves the stored one.
+    std::string attendu = ConfigInitial;
+    const size_t debut = attendu.find("Parametre1=");
+    attendu.replace(debut, attendu.find("[TYPES") - debut,
+                    "NomTache=Enreg\r\nParametre1=CLIENTS;centre.qrb;CLIENTS.TEL\r\nParametre2=FOURNISSEURS;haut.qrb;\r\n"
+                    "Parametre3=PROSPECTS;acces.qrb;PROSPECTS.GSM\r\nZoneSaisie1=A;NOM;Nom\r\nZoneSaisie2=C;TEL;Tel\r\n");
+    EXPECT_EQ(Contenu(), attendu);
+}
+
+TEST_F(Panneaux, TelephonyRowDialogListsAndTicks)
+{
+    TStructureCTI regle;
+    regle.Table = "prospects";
+    regle.FichierQRB = "HAUT.qrb";
+    regle.ChampsTelephone = "prospects.gsm";
+    {
+        TFenDetailCTI fen(nullptr, &regle, std::string(), &bdd);
+        // Screen QRB files of every panel, sorted.
+        EXPECT_EQ(Entrees(fen.cboNomQRB), (std::vector<std::string>{"acces.qrb", "bas.qrb", "centre.qrb", "droit.qrb",
+                                                                     "gauche.qrb", "haut.qrb", "logins/Mobile.qrb"}));
+        EXPECT_EQ(Entrees(fen.cboTableBDD), (std::vector<std::string>{"agenda", "CLIENTS", "Prospects"}));
+        EXPECT_EQ(fen.cboNomQRB->currentText(), "haut.qrb");
+        EXPECT_EQ(fen.cboTableBDD->currentText(), "Prospects");
+        ASSERT_EQ(fen.lstChamps->count(), 1);
+        EXPECT_EQ(fen.lstChamps->item(0)->text(), "PROSPECTS.GSM");
+        EXPECT_EQ(fen.lstChamps->item(0)->checkState(), Qt::Checked);
+        fen.show();
+        Escape(fen.lstChamps);
+        EXPECT_EQ(fen.result(), plat::TDialogueBase::ResultatAnnule);
+    }
+    EXPECT_EQ(regle.Table, "prospects");
+    // A table that no longer exists: the first table, nothing ticked; another table refills.
+    regle.Table = "disparue";
+    TFenDetailCTI fen(nullptr, &regle, std::string(), &bdd);
+    EXPECT_EQ(fen.cboTableBDD->currentText(), "agenda");
+    EXPECT_EQ(fen.lstChamps->count(), 0);
+    fen.show();
+    Choisit(fen.cboTableBDD, "CLIENTS");
+    ASSERT_EQ(fen.lstChamps->count(), 2);
+    fen.lstChamps->item(1)->setCheckState(Qt::Checked);
+    fen.btnOK->click();
+    EXPECT_EQ(regle.Table, "CLIENTS");
+    EXPECT_EQ(regle.FichierQRB, "haut.qrb");
+    EXPECT_EQ(regle.ChampsTelephone, "CLIENTS.TEL");
+}
+
+TEST_F(Panneaux, TelephonyCommandTellsTheSaveOnceTheDialogIsGone)
+{
+    bool dialogueOuvert = true;
+    QuandModal<TFenProprietesCTI>([](TFenProprietesCTI* d) { d->btnOK->click(); });
+    CommandeCTI(nullptr);
+    dialogueOuvert = QApplication::activeModalWidget() != nullptr;
+    EXPECT_FALSE(dialogueOuvert);
+    EXPECT_EQ(Textes(), std::vector<std::string>{"Enregistrement effectu\xE9"});
+    // The rules are rewritten in the same order, after the keys left in place.
+    std::string attendu = ConfigInitial;
+    const size_t debut = attendu.find("Parametre1=");
+    attendu.replace(debut, attendu.find("[TYPES") - debut,
+                    "NomTache=Enreg\r\nParametre1=CLIENTS;centre.qrb;CLIENTS.TEL\r\nParametre2=FOURNISSEURS;haut.qrb;\r\n"
+                    "Parametre3=PROSPECTS;acces.qrb;PROSPECTS.GSM\r\nZoneSaisie1=A;NOM;Nom\r\n");
+    EXPECT_EQ(Contenu(), attendu);
+}
+
+// ---- Forced device types ----
+
+TEST_F(Panneaux, DeviceTypesReadEditedAndWritten)
+{
+    TFenDetectionMaterielConnecte fen(nullptr);
+    EXPECT_EQ(Lignes(fen.lstParametres), (std::vector<std::string>{"Android", "iPad", "Watch=OS"}));
+    EXPECT_EQ(Lignes(fen.lstParametres, 1), (std::vector<std::string>{"Mobile", "Tablette", "Montre"}));
+    fen.show();
+    QuandModal<TFenDetailDetectionMaterielConnecte>([](TFenDetailDetectionMaterielConnecte* d) {
+        EXPECT_EQ(d->cboTypeMateriel->currentText(), "Mobile");
+        EXPECT_TRUE(d->edtAgentIP->text().isEmpty());
+        Choisit(d->cboTypeMateriel, "PC");
+        Tape(d->edtAgentIP, "Linux x86=64");
+        d->btnOK->click();
+    });
+    fen.editeur->btnAjouter->click();
+    // An unknown device opens with none selected; OK stores an empty one.
+    Clique(fen.lstParametres, 2);
+    QuandModal<TFenDetailDetectionMaterielConnecte>([](TFenDetailDetectionMaterielConnecte* d) {
+        EXPECT_EQ(d->cboTypeMateriel->currentIndex(), -1);
+        EXPECT_EQ(d->edtAgentIP->text(), "Watch=OS");
+        Tape(d->edtAgentIP, "");
+        d->btnOK->click();
+    });
+    emit fen.lstParametres->itemDoubleClicked(fen.lstParametres->topLevelItem(2), 0);
+    fen.editeur->btnEnHaut->click();
+    Clique(fen.lstParametres, 1);
+    fen.editeur->btnDescend->click();
+    fen.btnOK->click();
+    EXPECT_EQ(fen.result(), plat::TDialogueBase::ResultatOk);
+    std::string attendu = ConfigInitial;
+    const size_t debut = attendu.find("Type1=");
+    attendu.replace(debut, attendu.find("[FIN]") - debut,
+                    "Type1==\r\nType2=Tablette=iPad\r\nType3=Mobile=Android\r\nType4=PC=Linux x86=64\r\n");
+    EXPECT_EQ(Contenu(), attendu);
+    TFenDetectionMaterielConnecte relu(nullptr);
+    EXPECT_EQ(Lignes(relu.lstParametres).back(), "Linux x86=64");
+}
+
+TEST_F(Panneaux, DeviceTypesDeletedTogetherAndCancelWritesNothing)
+{
+    TFenDetectionMaterielConnecte fen(nullptr);
+    fen.show();
+    fen.lstParametres->topLevelItem(1)->setSelected(true);
+    fen.lstParametres->topLevelItem(2)->setSelected(true);
+    messages.reponses = {false, true};
+    fen.editeur->btnSupprimer->click();
+    EXPECT_EQ(fen.lstParametres->topLevelItemCount(), 3);
+    fen.editeur->btnSupprimer->click();
+    EXPECT_EQ(Lignes(fen.lstParametres), std::vector<std::string>{"Android"});
+    EXPECT_EQ(Textes(), (std::vector<std::string>{"Confirmer la suppression du param\xE8tre <iPad>",
+                                                   "Confirmer la suppression du param\xE8tre <iPad>"}));
+    fen.btnAnnuler->click();
+    EXPECT_EQ(Contenu(), ConfigInitial);
+}
+
+TEST_F(Panneaux, DeviceTypeRowDialogCancelledLeavesBothTexts)
+{
+    std::string materiel = "tablette", agent = "Kindle";
+    TFenDetailDetectionMaterielConnecte fen(nullptr, &materiel, &agent);
+    EXPECT_EQ(fen.cboTypeMateriel->currentText(), "Tablette");   // ignoring case
+    EXPECT_EQ(Entrees(fen.cboTypeMateriel), (std::vector<std::string>{"Mobile", "PC", "Tablette"}));
+    fen.show();
+    Choisit(fen.cboTypeMateriel, "PC");
+    Tape(fen.edtAgentIP, "autre");
+    Escape(fen.edtAgentIP);
+    EXPECT_EQ(materiel, "tablette");
+    EXPECT_EQ(agent, "Kindle");
+}
+
+// ---- Commands ----
+
+TEST_F(Panneaux, CommandsAnnounceTheSaveOnlyAfterOk)
+{
+    QuandModal<TFenDetectionMaterielConnecte>([](TFenDetectionMaterielConnecte* d) { d->btnAnnuler->click(); });
+    CommandeDetectionMaterielConnecte(nullptr);
+    EXPECT_TRUE(messages.messages.empty());
+    QuandModal<TFenDetectionMaterielConnecte>([](TFenDetectionMaterielConnecte* d) { d->btnOK->click(); });
+    CommandeDetectionMaterielConnecte(nullptr);
+    QuandModal<TFenSelectionPageInitiale>([](TFenSelectionPageInitiale* d) { d->btnOk->click(); });
+    CommandeSelectionPageInit(nullptr);
+    EXPECT_EQ(Textes(), (std::vector<std::string>{"Enregistrement effectu\xE9", "Enregistrement effectu\xE9"}));
+    EXPECT_EQ(Contenu(), ConfigInitial);
+}
+
+TEST_F(Panneaux, OlderInitialPagesAllEmptyPointToTheNewMenu)
+{
+    CommandePageInitialeHaut(nullptr);
+    EXPECT_EQ(Textes(), std::vector<std::string>{"Le syst\xE8me de param\xE9trage des pages au chargement \xE0 chang\xE9, "
+                                                 "veuillez utiliser le menu pour y acc\xE9\x64\x65r"});
+    messages.messages.clear();
+    ParamPagesInitialesGauche->Pages.push_back(std::make_unique<TParamUnePageInitiale>());
+    QuandModal<TFenSelectionPageInitiale>([](TFenSelectionPageInitiale* d) { d->btnAnnuler->click(); });
+    CommandePageInitialeHaut(nullptr);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST(PanneauxSansDossier, CommandsWithoutDossierDoNothing)
+{
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
+    ASSERT_EQ(GestionnaireFenetrePerso, nullptr);
+    for (auto commande : {CommandeDetectionMaterielConnecte, CommandePanneauLogin, CommandePageInitialeHaut,
+                          CommandeSelectionPageInit, CommandeCTI})
+        commande(nullptr);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace
