@@ -8,6 +8,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamSiteWeb.h"
 #include "shell/qt/FenCreationDossier.h"
+#include "shell/qt/CommandesSites.h"
 
 void TFenPrinc::NouveauDossierClick()
 {
@@ -52,7 +53,11 @@ void TFenPrinc::NouveauDossierClick()
     fenetre.exec();
 }
 
-void TFenPrinc::ParametreSitesWebClick() {}
+void TFenPrinc::ParametreSitesWebClick()
+{
+    if (Sonde && CommandeSitesWeb(this))
+        Sonde->Execute();
+}
 
 void TFenPrinc::ConfigurationTablesClick()
 {
@@ -63,7 +68,10 @@ void TFenPrinc::ConfigurationTablesClick()
         GestionnaireBDD->SauveStructure("");
 }
 
-void TFenPrinc::emailClick() {}
+void TFenPrinc::emailClick()
+{
+    CommandeEMail(this);
+}
 
 void TFenPrinc::LanguesClick() {}
 
@@ -100,7 +108,10 @@ void TFenPrinc::menuCTIClick()
     CommandeCTI(this);
 }
 
-void TFenPrinc::menuExchangeClick() {}
+void TFenPrinc::menuExchangeClick()
+{
+    CommandeTablesExchange(this);
+}
 
 void TFenPrinc::ParametresGenerauxClick() {}
 

@@ -1,0 +1,208 @@
+// The site, e-mail and Exchange commands of the main window: the dialogs driven as a user would
+// and the files that result, byte for byte.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+
+#include "dossier/DossierOuvert.h"
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamEMail.h"
+#include "dossier/qt/FenParamSitesWeb.h"
+#include "dossier/qt/FenPtesEMail.h"
+#include "dossier/qt/FenPtesSiteWeb.h"
+#include "dossier/qt/FenTableExchange.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "platform/TexteAnsi.h"
+#include "shell/qt/CommandesSites.h"
+#include "support/FauxHorloge.h"
+#include "support/FauxServiceMessages.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using namespace plat::litteraux;
+
+template <typename T>
+void QuandModal(std::function<void(T*)> action)
+{
+    auto* minuterie = new QTimer;
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            minuterie->stop();
+            minuterie->deleteLater();
+            action(d);
+        }
+    });
+    minuterie->start(10);
+}
+
+const std::string LigneLocal = "NomCle=Local;ConnexionLocaleParametrage=1;TYPEBDD=MYSQL;HostBDD=127.0.0.1;PortBDD=3306;"
+                               "DBName=crm;LoginBDD=root;PasswordBDD=;PasswordBDDchiffre=0;Actif=1;"
+                               "UtilisateurEmail=;UrlSite=http://127.0.0.1:9/vt;ForcerHTTPS=0";
+const std::string ConfigInitial = "[GENERAL]\r\nCharSet=ISO-8859-15\r\nEMail=Host=smtp;Port=25;Securite=tls;"
+                                  "Authentification=1;DesactiverControleCertificat=0;DebugEmail=1\r\n"
+                                  "[EXCHANGE]\r\nTableCalendrier=agenda\r\nTableContacts=clients\r\n"
+                                  "[BDD]\r\nTable1=x\r\n";
+const std::string DossiersInitial = "[Dossiers]\r\nDossierCourant=crm\r\nDossier1=crm\r\n[crm]\r\nParamBDD1=" +
+                                    LigneLocal + "\r\n[autre]\r\nParamBDD1=NomCle=X\r\n";
+
+// An open dossier "crm" with its description and e-mail record read from its files.
+class CommandesSites : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(dir / "crm" / "system");
+        vttest::WriteBytes(Config(), ConfigInitial);
+        vttest::WriteBytes(Dossiers(), DossiersInitial);
+        dossier = std::make_unique<TDossierOuvert>((dir / "crm").string(), dir.str(), "crm");
+        DossierOuvert = dossier.get();
+        const std::string dossiersConf = Dossiers().string();
+        bdd.ChargeLignes(Config().string(), &dossiersConf);
+        for (const char* nom : {"clients", "agenda", "contacts"})
+            bdd.Tables.push_back(std::make_unique<TTableBDD>(nom));
+        GestionnaireBDD = &bdd;
+        email.ChargeFichier(Config().string());
+        ParamEMail = &email;
+    }
+    void TearDown() override
+    {
+        ParamEMail = nullptr;
+        GestionnaireBDD = nullptr;
+        DossierOuvert = nullptr;
+    }
+    std::filesystem::path Config() const { return dir / "crm" / "system" / "config.conf"; }
+    std::filesystem::path Dossiers() const { return dir / "dossiers.conf"; }
+    std::vector<std::string> Textes() const
+    {
+        std::vector<std::string> t;
+        for (const auto& m : messages.messages)
+            t.push_back(m.texte);
+        return t;
+    }
+
+    vttest::TempDir dir;
+    std::unique_ptr<TDossierOuvert> dossier;
+    TGestionnaireBDD bdd{"crm"};
+    TParamEMail email;
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
+    vttest::AleatoireScripte zero{[] { return 0; }};
+    plat::ServiceInstalle<plat::ServiceAleatoire> installeAleatoire{&zero};
+};
+
+TEST_F(CommandesSites, SitesOkWritesTheLinesAgainAndCancelNothing)
+{
+    QuandModal<TFenParamSitesWeb>([](TFenParamSitesWeb* d) {
+        QuandModal<TFenPtesSiteWeb>([](TFenPtesSiteWeb* s) { s->btnAnnuler->click(); });
+        d->btnAjouter->click();
+        d->btnAnnuler->click();
+    });
+    EXPECT_FALSE(CommandeSitesWeb(nullptr));
+    EXPECT_EQ(vttest::ReadBytes(Dossiers()), DossiersInitial);
+    EXPECT_EQ(vttest::ReadBytes(Config()), ConfigInitial);
+    EXPECT_TRUE(messages.messages.empty());
+
+    QuandModal<TFenParamSitesWeb>([](TFenParamSitesWeb* d) {
+        QuandModal<TFenPtesSiteWeb>([](TFenPtesSiteWeb* s) {
+            s->edtNomCle->setText(" PROD ");
+            s->edtHostBDD->setText("db.prod");
+            s->edtNomBDD->setText("crm");
+            s->edtMotPasse->setText("abc");
+            s->edtPortFTP->clear();
+            s->cboProtocoleFTP->setCurrentIndex(1);   // SFTP fills the empty port with 22
+            s->cboProtocoleFTP->setCurrentIndex(2);   // a port already there stays
+            s->cboProtocoleFTP->setCurrentIndex(1);
+            s->edtHostFTP->setText("ftp.prod");
+            s->edtClePubliqueSftp->setText("/cle.pub");
+            s->edtUrl->setText("https://prod/vt/index.php");
+            s->cacForcerHTTPS->setChecked(true);
+            s->btnOk->click();
+        });
+        d->btnAjouter->click();
+        d->btnOk->click();
+    });
+    EXPECT_TRUE(CommandeSitesWeb(nullptr));
+    const std::string cadreAbc = std::string(15, '0') + "j0d0l0" + std::string(22, '0');
+    const std::string cadreVide = std::string(37, '0');
+    EXPECT_EQ(vttest::ReadBytes(Dossiers()),
+              "[Dossiers]\r\nDossierCourant=crm\r\nDossier1=crm\r\n[crm]\r\nParamBDD1=" + LigneLocal +
+                  "\r\nParamBDD2=NomCle=PROD;ConnexionLocaleParametrage=0;TYPEBDD=MYSQL;HostBDD=db.prod;"
+                  "PortBDD=3306;DBName=crm;LoginBDD=root;PasswordBDD=" + cadreAbc +
+                  ";PasswordBDDchiffre=1;Actif=0;UtilisateurEmail=;HostFTP=ftp.prod;PortFTP=22;UserNameFTP=;"
+                  "PasswordFTP=" + cadreVide + ";PasswordFTPchiffre=1;RootFTP=;ProtocoleFTP=SFTP;"
+                  "ClePubliqueSftp=/cle.pub;UrlSite=https://prod/vt;ForcerHTTPS=1\r\n"
+                  "[autre]\r\nParamBDD1=NomCle=X\r\n");
+    EXPECT_EQ(vttest::ReadBytes(Config()), ConfigInitial);
+    EXPECT_EQ(Textes(), std::vector<std::string>{std::string("Enregistrement effectué"_ansi)});
+}
+
+TEST_F(CommandesSites, EMailOkWritesTheLineAndCancelNothing)
+{
+    QuandModal<TFenPtesEMail>([](TFenPtesEMail* d) {
+        d->edtHostSMTP->setText("autre");
+        d->btnAnnuler->click();
+    });
+    CommandeEMail(nullptr);
+    EXPECT_EQ(vttest::ReadBytes(Config()), ConfigInitial);
+
+    QuandModal<TFenPtesEMail>([](TFenPtesEMail* d) {
+        EXPECT_EQ(d->cboConnexionChiffree->currentText(), "TLS");
+        d->rbServeurPhpIni->click();
+        d->edtNomUtilisateurSendEmailing->setText("envoi");
+        d->btnOk->click();
+    });
+    CommandeEMail(nullptr);
+    EXPECT_EQ(vttest::ReadBytes(Config()),
+              "[GENERAL]\r\nCharSet=ISO-8859-15\r\nEMail=AdresseImapSent=;UserNameUndelivered=;PasswordUndelivered=" +
+                  std::string(37, '0') +
+                  ";AdresseImapUndelivered=;EmailUndelivered=;UserNameSendEmailing=envoi;PasswordSendEmailing=;"
+                  "EmailSendEmailing=;EmailRepondreASendEmailing=;NomEnClairSendEmailing=;"
+                  "UserNameSendNotification=;PasswordSendNotification=;EmailSendNotification=;"
+                  "NomEnClairSendNotification=;Smtp-Emailing-Specifique=0;Host-Emailing=;Port-Emailing=;"
+                  "Securite-Emailing=;Authentification-Emailing=1;DesactiverControleCertificat-Emailing=0\r\n"
+                  "[EXCHANGE]\r\nTableCalendrier=agenda\r\nTableContacts=clients\r\n[BDD]\r\nTable1=x\r\n");
+    EXPECT_TRUE(email.DebugEmail);   // kept in the record, not in the line without a host
+    EXPECT_EQ(Textes(), std::vector<std::string>{std::string("Enregistrement effectué"_ansi)});
+}
+
+TEST_F(CommandesSites, ExchangeWithoutChangeSaysSoAndStillWritesBothKeys)
+{
+    vttest::WriteBytes(Config(), "[EXCHANGE]\r\nTableContacts=clients\r\n");
+    QuandModal<TFenTableExchange>([](TFenTableExchange* d) { d->btnOK->click(); });
+    CommandeTablesExchange(nullptr);
+    EXPECT_EQ(Textes(), std::vector<std::string>{std::string("Aucun changement détecté"_ansi)});
+    EXPECT_EQ(vttest::ReadBytes(Config()), "[EXCHANGE]\r\nTableContacts=clients\r\nTableCalendrier=\r\n");
+
+    // Cancel: nothing said, nothing written.
+    messages.messages.clear();
+    QuandModal<TFenTableExchange>([](TFenTableExchange* d) {
+        d->cboTableContact->setCurrentIndex(-1);
+        d->btnAnnuler->click();
+    });
+    CommandeTablesExchange(nullptr);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(vttest::ReadBytes(Config()), "[EXCHANGE]\r\nTableContacts=clients\r\nTableCalendrier=\r\n");
+}
+
+TEST_F(CommandesSites, GuardsWithoutDossierOrRecordDoNothing)
+{
+    DossierOuvert = nullptr;
+    ParamEMail = nullptr;
+    EXPECT_FALSE(CommandeSitesWeb(nullptr));
+    CommandeEMail(nullptr);
+    CommandeTablesExchange(nullptr);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(vttest::ReadBytes(Config()), ConfigInitial);
+}
+
+} // namespace
