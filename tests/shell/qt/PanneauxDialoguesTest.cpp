@@ -525,12 +525,21 @@ TEST_F(Panneaux, TelephonyRowDialogListsAndTicks)
 
 TEST_F(Panneaux, TelephonyCommandTellsTheSaveOnceTheDialogIsGone)
 {
-    bool dialogueOuvert = true;
+    // Notes whether a dialog was still up when the message came.
+    struct Temoin : vttest::FauxServiceMessages {
+        void Information(std::string_view titre, std::string_view texte) override
+        {
+            dialogueOuvert = QApplication::activeModalWidget() != nullptr;
+            FauxServiceMessages::Information(titre, texte);
+        }
+        bool dialogueOuvert = true;
+    } temoin;
+    plat::ServiceInstalle<plat::ServiceMessages> installe{&temoin};
     QuandModal<TFenProprietesCTI>([](TFenProprietesCTI* d) { d->btnOK->click(); });
     CommandeCTI(nullptr);
-    dialogueOuvert = QApplication::activeModalWidget() != nullptr;
-    EXPECT_FALSE(dialogueOuvert);
-    EXPECT_EQ(Textes(), std::vector<std::string>{"Enregistrement effectu\xE9"});
+    ASSERT_EQ(temoin.messages.size(), 1u);
+    EXPECT_EQ(temoin.messages[0].texte, "Enregistrement effectu\xE9");
+    EXPECT_FALSE(temoin.dialogueOuvert);
     // The rules are rewritten in the same order, after the keys left in place.
     std::string attendu = ConfigInitial;
     const size_t debut = attendu.find("Parametre1=");
