@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
@@ -16,7 +17,11 @@ TAdvCombo::TAdvCombo(QWidget* proprietaire, int gauche, int haut, int largeur, i
     AvecPolice = true;
     if (ThemeAncienStyle()) {
         Combo = new QComboBox(this);
-        Combo->setEditable(true);
+        // Editable through its own line edit: setEditable would also build the drop-down list
+        // and its popup window, never opened on an inert control (made if ever asked for).
+        auto* ligne = new QLineEdit(Combo);
+        ligne->setPalette(Combo->palette());
+        Combo->setLineEdit(ligne);
         Combo->setGeometry(0, 0, largeur, hauteur);
         RendInerte(Combo);
     } else {

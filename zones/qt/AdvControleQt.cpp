@@ -221,6 +221,17 @@ std::string TAdvControleQt::DonneCaption() const
     return plat::DepuisQString(Caption);
 }
 
+void TAdvControleQt::changeEvent(QEvent* e)
+{
+    // Controls are disabled once, when made, and never take the keyboard; QWidget's handling
+    // would also make and cache an accessibility interface for each of them.
+    if (e->type() == QEvent::EnabledChange) {
+        update();
+        return;
+    }
+    QWidget::changeEvent(e);
+}
+
 void TAdvControleQt::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -58,6 +58,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    // An enabled change only repaints the control.
+    void changeEvent(QEvent* e) override;
     // The widget on which the marker is placed.
     virtual QWidget* SupportMarqueur() { return this; }
     // Set by the controls that show a text: they answer the zone font operations.
