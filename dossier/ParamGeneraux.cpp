@@ -122,13 +122,12 @@ void TParamGeneraux::ChargeFichier(const std::string& cheminConfig)
     }
 }
 
-void TParamGeneraux::Sauve()
+bool TParamGeneraux::Sauve()
 {
-    if (DossierOuvert)
-        SauveFichier(CheminConfigDossier());
+    return DossierOuvert && SauveFichier(CheminConfigDossier());
 }
 
-void TParamGeneraux::SauveFichier(const std::string& cheminConfig)
+bool TParamGeneraux::SauveFichier(const std::string& cheminConfig)
 {
     plat::FichierIni ini(cheminConfig);
     auto toujours = [&ini](std::string_view section, std::string_view cle, const std::string& v) {
@@ -195,7 +194,7 @@ void TParamGeneraux::SauveFichier(const std::string& cheminConfig)
         ini.Ecrit(PolicesMemo, "Correspondance" + std::to_string(i + 1),
                   (ecran ? *ecran : std::string()) + ";" + (impression ? *impression : std::string()));
     }
-    ini.Sauve();
+    return ini.Sauve();
 }
 
 void TParamGeneraux::SauvePagesLogin()

@@ -15,9 +15,10 @@ public:
     // Reads every key from the open dossier's config.conf (once, on the fresh record).
     void Charge();
     void ChargeFichier(const std::string& cheminConfig);
-    // Writes every field except the three login pages.
-    void Sauve();
-    void SauveFichier(const std::string& cheminConfig);
+    // Writes every field except the three login pages. False when the file could not be
+    // written (it then stays whole) or no dossier is open.
+    bool Sauve();
+    bool SauveFichier(const std::string& cheminConfig);
     // Writes PageLogin, PageLoginMOBILE and PageLoginTABLETTE only.
     void SauvePagesLogin();
     void SauvePagesLoginFichier(const std::string& cheminConfig);
