@@ -1,0 +1,153 @@
+// The main window's "Paramètres généraux": guard, dialog, save of config.conf and the
+// "Enregistrement effectué" notice, which never follows a failure.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "dossier/DossierOuvert.h"
+#include "dossier/ParamGeneraux.h"
+#include "platform/Services.h"
+#include "shell/MotPasseAcces.h"
+#include "shell/qt/FenParamGeneraux.h"
+#include "shell/qt/FenPrinc.h"
+#include "support/FauxServiceMessages.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs `action` on the modal dialog of type T as soon as it is up; counts the dialogs seen.
+template <typename T>
+void QuandModal(std::function<void(T*)> action)
+{
+    auto* minuterie = new QTimer;
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            minuterie->stop();
+            minuterie->deleteLater();
+            action(d);
+        }
+    });
+    minuterie->start(10);
+}
+
+class ParamGenerauxFenPrinc : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ::setenv("VANTORTOOL_HOME", base.str().c_str(), 1);
+        fs::create_directories(repDossier / "system" / "plugins" / "stats");
+        vttest::WriteBytes(config, "[GENERAL]\r\nTitreApplication=Avant\r\n");
+        param.ChargeFichier(config.string());
+        ParamGeneraux = &param;
+        DossierOuvert = &dossier;
+        fen = std::make_unique<TFenPrinc>();
+        fen->MotPasseBuilder = "ancien";
+    }
+    void TearDown() override
+    {
+        fen.reset();
+        ParamGeneraux = nullptr;
+        DossierOuvert = nullptr;
+        ::unsetenv("VANTORTOOL_HOME");
+    }
+    std::vector<std::string> Textes(plat::GenreMessage genre) const
+    {
+        std::vector<std::string> t;
+        for (const auto& m : messages.messages)
+            if (m.genre == genre)
+                t.push_back(m.texte);
+        return t;
+    }
+
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
+    vttest::TempDir base;
+    fs::path repDossier = base.path() / "dossiers" / "demo";
+    fs::path config = repDossier / "system" / "config.conf";
+    TDossierOuvert dossier{repDossier.string(), base.str(), "demo"};
+    TParamGeneraux param;
+    std::unique_ptr<TFenPrinc> fen;
+};
+
+const std::string Effectue = "Enregistrement effectu\xE9";
+
+TEST_F(ParamGenerauxFenPrinc, OkSavesTheRecordAndSaysSo)
+{
+    QuandModal<TFenParamGeneraux>([](TFenParamGeneraux* d) {
+        d->edtTitreApplication->setText(QStringLiteral("Apres"));
+        d->edtMotPasseBuilder->setText(QStringLiteral("nouveau"));
+        d->btnOk->click();
+    });
+    fen->ParametresGenerauxClick();
+    EXPECT_NE(vttest::ReadBytes(config).find("TitreApplication=Apres\r\n"), std::string::npos);
+    EXPECT_EQ(Textes(plat::GenreMessage::Information), std::vector<std::string>{Effectue});
+    EXPECT_EQ(fen->MotPasseBuilder, "nouveau");
+    std::string relu;
+    ASSERT_TRUE(shell::LitFichierMotPasse((base / "VantorTool-builder.sys").string(), relu));
+    EXPECT_EQ(relu, "nouveau");
+}
+
+TEST_F(ParamGenerauxFenPrinc, CancelWritesNothingAndNoRecordNoDialog)
+{
+    QuandModal<TFenParamGeneraux>([](TFenParamGeneraux* d) {
+        d->edtTitreApplication->setText(QStringLiteral("Apres"));
+        d->btnAnnuler->click();
+    });
+    fen->ParametresGenerauxClick();
+    EXPECT_EQ(vttest::ReadBytes(config), "[GENERAL]\r\nTitreApplication=Avant\r\n");
+    EXPECT_TRUE(messages.messages.empty());
+
+    // Without settings the command does nothing (a dialog shown would be closed and noted).
+    ParamGeneraux = nullptr;
+    bool ouvert = false;
+    QTimer garde;
+    QObject::connect(&garde, &QTimer::timeout, [&ouvert] {
+        if (auto* d = qobject_cast<TFenParamGeneraux*>(QApplication::activeModalWidget())) {
+            ouvert = true;
+            d->reject();
+        }
+    });
+    garde.start(10);
+    fen->ParametresGenerauxClick();
+    garde.stop();
+    EXPECT_FALSE(ouvert);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(ParamGenerauxFenPrinc, AFailedPluginRenameIsReportedAndTheSaveNotAnnounced)
+{
+    vttest::WriteBytes(repDossier / "system" / "plugins" / "$stats", "");
+    QuandModal<TFenParamGeneraux>([](TFenParamGeneraux* d) {
+        d->lstListePlugins->setCurrentItem(d->lstListePlugins->topLevelItem(0));
+        d->btnStatut->click();
+        d->btnOk->click();
+    });
+    fen->ParametresGenerauxClick();
+    EXPECT_EQ(Textes(plat::GenreMessage::Erreur).size(), 1u);
+    EXPECT_TRUE(Textes(plat::GenreMessage::Information).empty());
+    EXPECT_TRUE(fs::is_directory(repDossier / "system" / "plugins" / "stats"));
+}
+
+TEST_F(ParamGenerauxFenPrinc, ConfigThatCannotBeWrittenIsReportedNotAnnounced)
+{
+    fs::remove(config);
+    fs::create_directories(config);   // a folder in the file's place
+    QuandModal<TFenParamGeneraux>([](TFenParamGeneraux* d) { d->btnOk->click(); });
+    fen->ParametresGenerauxClick();
+    ASSERT_EQ(Textes(plat::GenreMessage::Erreur).size(), 1u);
+    EXPECT_NE(Textes(plat::GenreMessage::Erreur)[0].find("config.conf"), std::string::npos);
+    EXPECT_TRUE(Textes(plat::GenreMessage::Information).empty());
+}
+
+} // namespace

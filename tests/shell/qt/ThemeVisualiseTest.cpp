@@ -1,0 +1,114 @@
+// The palette's theme button on an open screen QRB: the switch is written into the file at
+// once and the QRB reloaded; cancelling the save prompt changes nothing.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/Chaines.h"
+#include "designer/EcritureFormulaire.h"
+#include "designer/GestionnaireFenetrePerso.h"
+#include "designer/qt/FenetreIntegreeQt.h"
+#include "designer/qt/GestionnaireFenetrePersoQt.h"
+#include "platform/Services.h"
+#include "platform/qt/QtPlatform.h"
+#include "qrb/StructQRB.h"
+#include "shell/qt/FenPrinc.h"
+#include "support/FauxServiceMessages.h"
+#include "support/TestSupport.h"
+#include "zones/RegistreZones.h"
+#include "zones/qt/InscriptionControles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ThemeVisualise : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const char* h = std::getenv("VANTORTOOL_HOME"))
+            ancienHome_ = h;
+        ::setenv("VANTORTOOL_HOME", prog.str().c_str(), 1);
+        InscritModelesZones(registre);
+        InscritControlesZones(registre);
+        fs::create_directories(config);
+        vttest::WriteBytes(dossier / "system" / "config.conf", "[GENERAL]\r\nTitreApplication=CRM\r\n");
+        ecran = vttest::ReadBytes(vttest::DataDir() / "designer" / "ecran.qrb");
+        ASSERT_FALSE(ecran.empty());
+        vttest::WriteBytes(config / "ecran.qrb", ecran);
+        vttest::WriteBytes(base / "dossiers.conf", "[Dossiers]\r\nDossierCourant=1\r\nDossier1=crm;crm\r\n");
+        const std::string parametres = (prog.path() / "VantorTool-builder.ini").string();
+        vttest::WriteBytes(parametres, "[Configuration]\r\nRepApplicationBralotix=" + base.string() + "\r\n");
+        fen = std::make_unique<TFenPrinc>();
+        ASSERT_TRUE(fen->ChargeConfiguration(parametres));
+        ASSERT_TRUE(fen->Gestionnaire);
+        fen->OuvreQRB((config / "ecran.qrb").string(), "ecran.qrb");
+        ASSERT_NE(StructureQRBCourante, nullptr);
+        texte = vttest::ReadBytes(config / "ecran.qrb");
+    }
+    void TearDown() override
+    {
+        fen.reset();
+        if (ancienHome_)
+            ::setenv("VANTORTOOL_HOME", ancienHome_->c_str(), 1);
+        else
+            ::unsetenv("VANTORTOOL_HOME");
+    }
+    std::string Libelle() const { return plat::DepuisQString(fen->lblThemeVisualise->text()); }
+    std::string Fichier() const { return vttest::ReadBytes(config / "ecran.qrb"); }
+
+    vttest::TempDir prog;
+    fs::path base = prog.path() / "web";
+    fs::path dossier = base / "crm";
+    fs::path config = dossier / "system" / "config";
+    std::string ecran, texte;
+    std::optional<std::string> ancienHome_;
+
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
+    TServicesConcepteur concepteur;
+    plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
+    TFabriqueSurfaceInterneQt surfaces;
+    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
+    TServicesGestionnaireQt gestion;
+    plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
+    std::unique_ptr<TFenPrinc> fen;
+};
+
+TEST_F(ThemeVisualise, MobileAddsTheKeyToTheFileDesktopRemovesIt)
+{
+    ASSERT_EQ(Libelle(), "Desktop");
+    fen->btnThemeVisualiseClick();
+    EXPECT_EQ(Libelle(), "Mobile");
+    const std::string mobile = Fichier();
+    const size_t cle = mobile.find("    Theme=Mobile\r\n");
+    ASSERT_NE(cle, std::string::npos);
+    EXPECT_LT(cle, mobile.find("[/tpl_general]"));
+    ASSERT_NE(StructureQRBCourante, nullptr);
+    EXPECT_EQ(StructureQRBCourante->LitGeneral("Theme"), "Mobile");
+
+    fen->btnThemeVisualiseClick();
+    EXPECT_EQ(Libelle(), "Desktop");
+    EXPECT_EQ(Fichier(), RemplaceTout(mobile, "    Theme=Mobile\r\n", ""));
+    EXPECT_TRUE(StructureQRBCourante->LitGeneral("Theme").empty());
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(ThemeVisualise, CancelledSavePromptLeavesLabelAndFile)
+{
+    fen->Gestionnaire->MarqueModifie(true);
+    messages.reponsesAnnulables = {plat::ReponseQuestion::Annuler};
+    fen->btnThemeVisualiseClick();
+    EXPECT_EQ(Libelle(), "Desktop");
+    EXPECT_EQ(Fichier(), texte);
+    EXPECT_TRUE(fen->Gestionnaire->EstModifie());
+}
+
+} // namespace
