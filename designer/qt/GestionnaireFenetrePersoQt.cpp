@@ -1,8 +1,10 @@
 #include "designer/qt/GestionnaireFenetrePersoQt.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QAction>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -89,26 +91,29 @@ void TServicesGestionnaireQt::FermeFenetresAnnexes()
 
 void TServicesGestionnaireQt::RemplitSource(const std::vector<std::string>& lignesUtf8)
 {
-    QPlainTextEdit* memo = FenPrincipale().DonneMemoSource();
+    QsciScintilla* memo = FenPrincipale().DonneMemoSource();
     if (!memo)
         return;
     QStringList lignes;
     lignes.reserve(static_cast<qsizetype>(lignesUtf8.size()));
     for (const std::string& l : lignesUtf8)
         lignes.push_back(QString::fromUtf8(l.data(), static_cast<qsizetype>(l.size())));
-    memo->setPlainText(lignes.join(QLatin1Char('\n')));
+    memo->setText(lignes.join(QLatin1Char('\n')));
+    // Undo stops at the loaded text.
+    memo->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
 }
 
 std::vector<std::string> TServicesGestionnaireQt::DonneSource() const
 {
     std::vector<std::string> lignes;
-    QPlainTextEdit* memo = FenPrincipale().DonneMemoSource();
+    QsciScintilla* memo = FenPrincipale().DonneMemoSource();
     if (!memo)
         return lignes;
-    const QString texte = memo->toPlainText();
+    const QString texte = memo->text();
     if (texte.isEmpty())
         return lignes;
-    for (const QString& l : texte.split(QLatin1Char('\n')))
+    static const QRegularExpression finLigne(QStringLiteral("\r\n|\r|\n"));
+    for (const QString& l : texte.split(finLigne))
         lignes.push_back(l.toUtf8().toStdString());
     return lignes;
 }

@@ -9,8 +9,8 @@
 #include "designer/ServicesGestionnaire.h"
 
 class QObject;
-class QPlainTextEdit;
 class QScrollArea;
+class QsciScintilla;
 class QWidget;
 
 class TServicesFenPrinc {
@@ -23,7 +23,7 @@ public:
     // A named control: a widget, or a menu item (QAction); null when the window has none.
     virtual QObject* DonneControle(ControleFenPrinc /*controle*/) const { return nullptr; }
     // The source view.
-    virtual QPlainTextEdit* DonneMemoSource() const { return nullptr; }
+    virtual QsciScintilla* DonneMemoSource() const { return nullptr; }
     // Closes the source memo's find and find-replace dialogs when open.
     virtual void FermeRechercheSource() {}
     // The form whose client width new design windows take.

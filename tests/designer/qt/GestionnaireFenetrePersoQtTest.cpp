@@ -3,8 +3,9 @@
 // in the source view, edited and saved through the save button.
 #include <gtest/gtest.h>
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QToolButton>
 #include <filesystem>
@@ -157,7 +158,7 @@ TEST_F(GestionnaireQt, SourceViewEditsAndSavesThroughTheSaveButton)
     ASSERT_TRUE(g->ChargeQRB(chemin, nullptr, false));
     EXPECT_TRUE(fen.PanneauSource->isVisibleTo(&fen));
     EXPECT_FALSE(fen.PanneauVisuel->isVisibleTo(&fen));
-    EXPECT_TRUE(fen.MemoSource->toPlainText().contains(QString::fromUtf8("pr\xC3\xA9nom")));
+    EXPECT_TRUE(fen.MemoSource->text().contains(QString::fromUtf8("pr\xC3\xA9nom")));
     EXPECT_FALSE(g->EstModifie());   // filling the memo marks nothing
 
     // Unchanged: the same bytes.
@@ -166,9 +167,7 @@ TEST_F(GestionnaireQt, SourceViewEditsAndSavesThroughTheSaveButton)
     EXPECT_EQ(vttest::ReadBytes(chemin), lu);
 
     // Edited: modified, then saved in the dossier's 8-bit code page.
-    QTextCursor c(fen.MemoSource->document());
-    c.movePosition(QTextCursor::Start);
-    c.insertText(QString::fromUtf8("// \xC3\xA9t\xC3\xA9 \xE2\x82\xAC\n"));
+    fen.MemoSource->insertAt(QString::fromUtf8("// \xC3\xA9t\xC3\xA9 \xE2\x82\xAC\n"), 0, 0);
     EXPECT_TRUE(g->EstModifie());
     EXPECT_TRUE(fen.btnEnregistreQRB->isEnabled());
     fen.btnEnregistreQRB->click();

@@ -1,0 +1,564 @@
+// The main window's QRB file commands on a scratch dossier, offscreen: open from the tree, new
+// from a model, save and save as (compared byte for byte), delete, reload, the external editor
+// (a script that records its arguments), the source view and its find and replace dialogs.
+#include <gtest/gtest.h>
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Chaines.h"
+#include "designer/EcritureFormulaire.h"
+#include "designer/GestionnaireFenetrePerso.h"
+#include "designer/qt/FenetreIntegreeQt.h"
+#include "designer/qt/GestionnaireFenetrePersoQt.h"
+#include "models/ScriptModele.h"
+#include "platform/Fichiers.h"
+#include "platform/Services.h"
+#include "platform/qt/QtPlatform.h"
+#include "qrb/StructQRB.h"
+#include "shell/CommandesFichiers.h"
+#include "shell/TextesFichiers.h"
+#include "shell/qt/FenChoixNouveauQRB.h"
+#include "shell/qt/FenPrinc.h"
+#include "shell/qt/FenRechercheSource.h"
+#include "support/AttenteGui.h"
+#include "support/FauxServiceMessages.h"
+#include "support/TestSupport.h"
+#include "zones/RegistreZones.h"
+#include "zones/qt/InscriptionControles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace tx = textes::fichiers;
+using Reponse = plat::ReponseQuestion;
+
+// Runs `action` on the modal dialog of type T as soon as it is up.
+template <typename T>
+void QuandModal(std::function<void(T*)> action)
+{
+    auto* minuterie = new QTimer;
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            minuterie->stop();
+            minuterie->deleteLater();
+            action(d);
+        }
+    });
+    minuterie->start(10);
+}
+
+// A model-script engine that writes the new QRB itself and records its calls.
+class FauxMoteur : public TServiceScriptModele {
+public:
+    bool ExecuteScriptModele(std::string* cheminSortie, const TAppelScriptModele& appel) override
+    {
+        appels.push_back(appel);
+        if (!reussit)
+            return false;
+        vttest::WriteBytes(cible, contenu);
+        if (cheminSortie)
+            *cheminSortie = cible.string();
+        return true;
+    }
+    std::vector<TAppelScriptModele> appels;
+    fs::path cible;
+    std::string contenu;
+    bool reussit = true;
+};
+
+// Answers the save-as choice with a name in the open QRB's folder (none: cancelled).
+void RepondEnregistrerSous(TFenPrinc& fen, const std::optional<QString>& nom)
+{
+    fen.ChoixEnregistrerSous = [nom](const std::string& dossier, const std::string&) {
+        return nom ? dossier + "/" + plat::DepuisQString(*nom) : std::string();
+    };
+}
+
+class CommandesFichiers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const char* h = std::getenv("VANTORTOOL_HOME"))
+            ancienHome_ = h;
+        ::setenv("VANTORTOOL_HOME", prog.str().c_str(), 1);
+        InscritModelesZones(registre);
+        InscritControlesZones(registre);
+        fs::create_directories(config);
+        vttest::WriteBytes(dossier / "system" / "config.conf",
+                           "[GENERAL]\r\nLangues=FR,fran\xE7" "ais;EN,English\r\n");
+        lu = vttest::ReadBytes(vttest::DataDir() / "designer" / "ecran.qrb");
+        ASSERT_FALSE(lu.empty());
+        autreContenu = lu + "\r\n";
+        vttest::WriteBytes(config / "ecran.qrb", lu);
+        vttest::WriteBytes(config / "autre.qrb", autreContenu);
+        vttest::WriteBytes(base / "dossiers.conf", "[Dossiers]\r\nDossierCourant=1\r\nDossier1=crm;crm dossier\r\n");
+        parametres = (prog.path() / "VantorTool-builder.ini").string();
+        vttest::WriteBytes(parametres, "[Configuration]\r\nRepApplicationBralotix=" + base.string() + "\r\n");
+        fen = std::make_unique<TFenPrinc>();
+        fen->resize(1000, 700);
+        ASSERT_TRUE(fen->ChargeConfiguration(parametres));
+        ASSERT_TRUE(fen->Gestionnaire);
+        fen->RemplitArbreFichiers(fen->DonneRepDossier());
+    }
+    void TearDown() override
+    {
+        fen.reset();
+        if (ancienHome_)
+            ::setenv("VANTORTOOL_HOME", ancienHome_->c_str(), 1);
+        else
+            ::unsetenv("VANTORTOOL_HOME");
+    }
+
+    TGestionnaireFenetrePerso& G() { return *fen->Gestionnaire; }
+    std::string Chemin(const std::string& nom) const { return (config / nom).string(); }
+    bool Selectionne(const std::string& nom)
+    {
+        QTreeWidgetItem* n = fen->ChercheNoeud(nom);
+        if (n)
+            fen->TWFichiers->setCurrentItem(n);
+        return n != nullptr;
+    }
+    void Ouvre(const std::string& nom)
+    {
+        fen->OuvreQRB(Chemin(nom), nom);
+        ASSERT_EQ(G().CheminQRB, Chemin(nom));
+        ASSERT_NE(StructureQRBCourante, nullptr);
+    }
+    std::string PremierRecent() const
+    {
+        return fen->lstFichiersRecents->count() ? plat::DepuisQString(fen->lstFichiersRecents->item(0)->text()) : "";
+    }
+    bool Demande(std::string_view texte) const
+    {
+        for (const auto& m : messages.messages)
+            if (m.texte == texte)
+                return true;
+        return false;
+    }
+
+    vttest::TempDir prog;
+    fs::path base = prog.path() / "web site";
+    fs::path dossier = base / "crm dossier";
+    fs::path config = dossier / "system" / "config";
+    std::string parametres, lu, autreContenu;
+    std::optional<std::string> ancienHome_;
+
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
+    TServicesConcepteur concepteur;
+    plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
+    TFabriqueSurfaceInterneQt surfaces;
+    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
+    TServicesGestionnaireQt gestion;
+    plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
+    std::unique_ptr<TFenPrinc> fen;
+};
+
+TEST_F(CommandesFichiers, OpenFromTheTreeSaveGivesTheSameBytes)
+{
+    fen->TWFichiers->setCurrentItem(nullptr);
+    fen->OuvreFichierSelectionne();
+    EXPECT_TRUE(Demande(tx::PositionnerSurFichier));
+    EXPECT_TRUE(G().CheminQRB.empty());
+
+    ASSERT_TRUE(Selectionne("ecran.qrb"));
+    fen->OuvreFichierSelectionne();
+    ASSERT_EQ(plat::CheminNatif(G().CheminQRB), Chemin("ecran.qrb"));
+    EXPECT_EQ(G().DonneTypeQRB(), 100);
+    EXPECT_EQ(fen->LigneEtatNomTrt->text(), "ecran.qrb");
+    EXPECT_EQ(PremierRecent(), "ecran.qrb");
+
+    G().MarqueModifie(true);
+    fen->menuEnregistrerClick();
+    EXPECT_FALSE(G().EstModifie());
+    EXPECT_EQ(vttest::ReadBytes(config / "ecran.qrb"), lu);
+}
+
+TEST_F(CommandesFichiers, AMissingFileIsReported)
+{
+    fen->OuvreQRB(Chemin("absent.qrb"), "absent.qrb");
+    EXPECT_TRUE(Demande(RemplaceTout(tx::FichierIntrouvable, "%s", Chemin("absent.qrb"))));
+    EXPECT_NE(fen->LigneEtatNomTrt->text(), "absent.qrb");
+}
+
+TEST_F(CommandesFichiers, OpeningAnotherWhileModifiedAsksFirst)
+{
+    Ouvre("ecran.qrb");
+    G().MarqueModifie(true);
+    messages.reponsesAnnulables = {Reponse::Annuler};
+    fen->OuvreQRB(Chemin("autre.qrb"), "autre.qrb");
+    EXPECT_EQ(G().CheminQRB, Chemin("ecran.qrb"));
+    EXPECT_TRUE(G().EstModifie());
+
+    messages.reponsesAnnulables = {Reponse::Non};
+    fen->OuvreQRB(Chemin("autre.qrb"), "autre.qrb");
+    EXPECT_EQ(G().CheminQRB, Chemin("autre.qrb"));
+    EXPECT_FALSE(G().EstModifie());
+    EXPECT_EQ(vttest::ReadBytes(config / "ecran.qrb"), lu);
+}
+
+TEST_F(CommandesFichiers, SaveAsWritesTheCopyUnderTheNormalisedName)
+{
+    fen->EnregistrersousClick();
+    EXPECT_TRUE(Demande(tx::SelectionnerTraitement));
+
+    Ouvre("ecran.qrb");
+    RepondEnregistrerSous(*fen, QString::fromUtf8("Mon \xC3\xA9" "cran"));
+    fen->EnregistrersousClick();
+    const std::string copie = Chemin("Mon__cran.qrb");
+    EXPECT_EQ(G().CheminQRB, copie);
+    EXPECT_EQ(StructureQRBCourante->NomFichier, copie);
+    EXPECT_EQ(vttest::ReadBytes(copie), lu);
+    EXPECT_EQ(vttest::ReadBytes(config / "ecran.qrb"), lu);
+    EXPECT_EQ(fen->LigneEtatNomTrt->text(), "Mon__cran.qrb");
+    EXPECT_EQ(PremierRecent(), "Mon__cran.qrb");
+    ASSERT_NE(fen->TWFichiers->currentItem(), nullptr);
+    EXPECT_EQ(fen->TWFichiers->currentItem()->text(0), "Mon__cran.qrb");
+
+    // Cancelled: nothing.
+    RepondEnregistrerSous(*fen, std::nullopt);
+    fen->EnregistrersousClick();
+    EXPECT_EQ(G().CheminQRB, copie);
+}
+
+TEST_F(CommandesFichiers, SaveAsOntoTheSameNameInAnotherCaseOnlySaves)
+{
+    Ouvre("ecran.qrb");
+    G().MarqueModifie(true);
+    messages.messages.clear();
+    RepondEnregistrerSous(*fen, QStringLiteral("ECRAN.qrb"));
+    fen->EnregistrersousClick();
+    EXPECT_EQ(G().CheminQRB, Chemin("ecran.qrb"));
+    EXPECT_FALSE(G().EstModifie());
+    EXPECT_FALSE(fs::exists(config / "ECRAN.qrb"));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(CommandesFichiers, SaveAsOntoAnotherFileAsksBeforeReplacingIt)
+{
+    Ouvre("ecran.qrb");
+    const std::string question = RemplaceTout(tx::RemplacerFichier, "%s", Chemin("autre.qrb"));
+    messages.reponses = {false};
+    RepondEnregistrerSous(*fen, QStringLiteral("autre.qrb"));
+    fen->EnregistrersousClick();
+    EXPECT_TRUE(Demande(question));
+    EXPECT_EQ(G().CheminQRB, Chemin("ecran.qrb"));
+    EXPECT_EQ(vttest::ReadBytes(config / "autre.qrb"), autreContenu);
+
+    messages.messages.clear();
+    messages.reponses = {true};
+    RepondEnregistrerSous(*fen, QStringLiteral("autre.qrb"));
+    fen->EnregistrersousClick();
+    EXPECT_TRUE(Demande(question));
+    EXPECT_EQ(G().CheminQRB, Chemin("autre.qrb"));
+    EXPECT_EQ(vttest::ReadBytes(config / "autre.qrb"), lu);
+}
+
+TEST_F(CommandesFichiers, AFailedSaveAsIsReportedAndKeepsTheQRBModified)
+{
+    Ouvre("ecran.qrb");
+    ASSERT_FALSE(G().EstModifie());
+    RepondEnregistrerSous(*fen, QStringLiteral("copie"));
+    {
+        vttest::LimiteTailleFichiers limite(100);
+        fen->EnregistrersousClick();
+    }
+    EXPECT_FALSE(messages.messages.empty());
+    EXPECT_TRUE(G().EstModifie());
+    EXPECT_FALSE(fs::exists(config / "copie.qrb"));
+    EXPECT_EQ(vttest::ReadBytes(config / "ecran.qrb"), lu);
+    // A later save writes the copy.
+    fen->menuEnregistrerClick();
+    EXPECT_EQ(vttest::ReadBytes(config / "copie.qrb"), lu);
+}
+
+TEST_F(CommandesFichiers, DeletingTheOpenQRBClosesItWithoutAsking)
+{
+    Ouvre("ecran.qrb");
+    G().MarqueModifie(true);
+    messages.reponses = {false};
+    fen->spbSupprimerClick();
+    EXPECT_TRUE(Demande(RemplaceTout(tx::SupprimerFichier, "%s", Chemin("ecran.qrb"))));
+    EXPECT_TRUE(fs::exists(config / "ecran.qrb"));
+    EXPECT_EQ(G().CheminQRB, Chemin("ecran.qrb"));
+
+    messages.reponses = {true};
+    fen->spbSupprimerClick();
+    EXPECT_FALSE(fs::exists(config / "ecran.qrb"));
+    EXPECT_TRUE(G().CheminQRB.empty());
+    EXPECT_EQ(StructureQRBCourante, nullptr);
+    EXPECT_FALSE(G().EstModifie());
+    EXPECT_TRUE(fen->LigneEtatNomTrt->text().isEmpty());
+    EXPECT_EQ(fen->ChercheNoeud("ecran.qrb"), nullptr);
+    EXPECT_NE(fen->ChercheNoeud("autre.qrb"), nullptr);
+    EXPECT_EQ(PremierRecent(), "ecran.qrb");
+    // The two confirmations, no save prompt.
+    int questions = 0;
+    for (const auto& m : messages.messages)
+        questions += m.genre == plat::GenreMessage::Question;
+    EXPECT_EQ(questions, 2);
+}
+
+TEST_F(CommandesFichiers, ReloadAsksFirstAndRefillsTheTree)
+{
+    // No QRB open: the tree only.
+    vttest::WriteBytes(config / "nouveau.qrb", lu);
+    fen->btnRefreshQRBClick();
+    EXPECT_NE(fen->ChercheNoeud("nouveau.qrb"), nullptr);
+    EXPECT_TRUE(G().CheminQRB.empty());
+
+    Ouvre("ecran.qrb");
+    TStructureQRB* avant = StructureQRBCourante;
+    G().MarqueModifie(true);
+    messages.reponsesAnnulables = {Reponse::Annuler};
+    fen->RechargeQRB(false);
+    EXPECT_EQ(StructureQRBCourante, avant);
+    EXPECT_TRUE(G().EstModifie());
+
+    messages.reponsesAnnulables = {Reponse::Non};
+    fen->RechargeQRB(true);
+    EXPECT_NE(StructureQRBCourante, nullptr);
+    EXPECT_FALSE(G().EstModifie());
+    EXPECT_EQ(vttest::ReadBytes(config / "ecran.qrb"), lu);
+}
+
+class NouveauQRB : public CommandesFichiers {
+protected:
+    void SetUp() override
+    {
+        CommandesFichiers::SetUp();
+        moteur.cible = config / "liste_clients.qrb";
+        moteur.contenu = lu;
+    }
+    void Modele(const std::string& relatif)
+    {
+        const fs::path p = prog.path() / "Modeles" / relatif;
+        fs::create_directories(p.parent_path());
+        vttest::WriteBytes(p, "<DEBUT_MACROS>\r\n<FIN_MACROS>\r\n");
+    }
+    // The kind chooser answered with the entry at `ligne`.
+    void ChoisitGenre(int ligne)
+    {
+        QuandModal<TFenChoixNouveauQRB>([ligne](TFenChoixNouveauQRB* d) {
+            d->lstChoixTraitements->setCurrentRow(ligne);
+            d->btnOK->click();
+        });
+    }
+
+    FauxMoteur moteur;
+    plat::ServiceInstalle<TServiceScriptModele> moteurInstalle{&moteur};
+};
+
+TEST_F(NouveauQRB, TheOnlyModelOfTheKindWritesTheNewFileWhichBecomesTheMostRecent)
+{
+    Modele("Systeme/QRBs complets/Liste.qrb_central");
+    Modele("Systeme/QRBs complets/Haut.qrb_haut");
+    ChoisitGenre(0);
+    fen->NouveauQRB();
+    ASSERT_EQ(moteur.appels.size(), 1u);
+    EXPECT_EQ(shell::NomAfficheModele(moteur.appels[0].Modele), "Liste");
+    EXPECT_EQ(moteur.appels[0].Mode, 1);
+    EXPECT_TRUE(moteur.appels[0].EtapeNouveauFichier);
+    EXPECT_TRUE(moteur.appels[0].Exclusion.empty());
+    const std::string chemin = moteur.cible.string();
+    EXPECT_EQ(G().CheminQRB, chemin);
+    EXPECT_EQ(vttest::ReadBytes(moteur.cible), lu);
+    EXPECT_EQ(fen->LigneEtatNomTrt->text(), "liste_clients.qrb");
+    ASSERT_NE(fen->TWFichiers->currentItem(), nullptr);
+    EXPECT_EQ(fen->TWFichiers->currentItem()->text(0), "liste_clients.qrb");
+    EXPECT_EQ(PremierRecent(), "liste_clients.qrb");
+}
+
+TEST_F(NouveauQRB, SeveralModelsAreChosenAmongNoneIsReported)
+{
+    // "Panneau bas" (the fifth entry) looks for qrb_bas models: there are none.
+    Modele("Systeme/QRBs complets/Liste.qrb_central");
+    ChoisitGenre(4);
+    fen->NouveauQRB();
+    EXPECT_TRUE(Demande(tx::AucunModele));
+    EXPECT_TRUE(moteur.appels.empty());
+    EXPECT_TRUE(G().CheminQRB.empty());
+
+    Modele("Prive/QRBs complets/Fiche.qrb_central");
+    QuandModal<TFenChoixTypeTrtCentral>([](TFenChoixTypeTrtCentral* d) {
+        ASSERT_EQ(d->lstChoixTraitements->count(), 2);
+        EXPECT_EQ(d->lstChoixTraitements->item(0)->text(), "Fiche");
+        d->lstChoixTraitements->setCurrentRow(1);
+        d->btnOK->click();
+    });
+    std::string chemin;
+    ASSERT_TRUE(fen->CreeQRBDepuisModele("qrb_central", chemin, std::string(tx::CreationBoutonAppelant)));
+    ASSERT_EQ(moteur.appels.size(), 1u);
+    EXPECT_EQ(shell::NomAfficheModele(moteur.appels[0].Modele), "Liste");
+    EXPECT_EQ(moteur.appels[0].Exclusion, "CREATION_BOUTON_APPELANT");
+    EXPECT_EQ(chemin, moteur.cible.string());
+    EXPECT_NE(fen->ChercheNoeud("liste_clients.qrb"), nullptr);
+}
+
+TEST_F(NouveauQRB, InTheSourceViewTheNewFileIsLeftAsTheModelWroteIt)
+{
+    Modele("Systeme/QRBs complets/Liste.qrb_central");
+    moteur.contenu = "[tpl_general]\r\nTitre=modele\r\n[/tpl_general]\r\n";
+    G().ModeSource = true;
+    ChoisitGenre(0);
+    fen->NouveauQRB();
+    EXPECT_EQ(G().CheminQRB, moteur.cible.string());
+    EXPECT_EQ(vttest::ReadBytes(moteur.cible), moteur.contenu);
+    EXPECT_TRUE(fen->MemoSource->text().contains(QStringLiteral("Titre=modele")));
+}
+
+TEST_F(CommandesFichiers, ExternalEditorGetsTheFileAsOneArgument)
+{
+    fen->btnEditeurExterneClick();
+    EXPECT_TRUE(Demande(tx::AucunEditeur));
+
+    // No QRB open and no file selected.
+    const fs::path sortie = prog.path() / "argv.txt";
+    const fs::path script = prog.path() / "mon editeur.sh";
+    vttest::WriteBytes(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + sortie.string() +
+                                   ".tmp\"\nmv \"" + sortie.string() + ".tmp\" \"" + sortie.string() + "\"\n");
+    fs::permissions(script, fs::perms::owner_all);
+    fen->EditeurExterne = script.string();
+    fen->TWFichiers->setCurrentItem(nullptr);
+    messages.messages.clear();
+    fen->btnEditeurExterneClick();
+    EXPECT_TRUE(Demande(tx::AucunFichierQRB));
+
+    // The file selected in the tree, when no QRB is open.
+    ASSERT_TRUE(Selectionne("autre.qrb"));
+    fen->btnEditeurExterneClick();
+    ASSERT_TRUE(vttest::Attends([&] { return fs::exists(sortie); }));
+    EXPECT_EQ(vttest::ReadBytes(sortie), Chemin("autre.qrb") + "\n");
+    fs::remove(sortie);
+
+    // The open QRB first, its path with spaces as one argument.
+    Ouvre("ecran.qrb");
+    messages.messages.clear();
+    fen->btnEditeurExterneClick();
+    ASSERT_TRUE(vttest::Attends([&] { return fs::exists(sortie); }));
+    EXPECT_EQ(vttest::ReadBytes(sortie), Chemin("ecran.qrb") + "\n");
+    EXPECT_TRUE(messages.messages.empty());
+
+    // An editor that does not exist is reported; nothing else happens.
+    fen->EditeurExterne = (prog.path() / "absent").string();
+    fen->btnEditeurExterneClick();
+    EXPECT_TRUE(Demande(RemplaceTout(tx::EditeurNonTrouve, "%s", fen->EditeurExterne)));
+}
+
+TEST_F(CommandesFichiers, SourceViewFindAndReplaceThenSaveInTheDossierCodePage)
+{
+    Ouvre("ecran.qrb");
+    fen->spbVoirSourceClick();
+    ASSERT_TRUE(G().ModeSource);
+    QsciScintilla* memo = fen->MemoSource;
+    ASSERT_TRUE(memo->text().contains(QString::fromUtf8("pr\xC3\xA9nom")));
+    EXPECT_FALSE(G().EstModifie());
+
+    fen->spbChercheClick();
+    TFenRechercheSource* cherche = fen->AdvMemoFindDialog;
+    ASSERT_TRUE(cherche->isVisible());
+    cherche->edtCherche->setText(QString::fromUtf8("PR\xC3\xA9nOM"));
+    cherche->chkCasse->setChecked(false);
+    memo->setSelection(0, 0, 0, 0);
+    ASSERT_TRUE(cherche->ChercheSuivant());
+    EXPECT_EQ(memo->selectedText(), QString::fromUtf8("pr\xC3\xA9nom"));
+    int ligne1 = 0, index1 = 0, ligne2 = 0, index2 = 0;
+    memo->getSelection(&ligne1, &index1, &ligne2, &index2);
+    ASSERT_TRUE(cherche->ChercheSuivant());
+    int ligne = 0, index = 0, l2 = 0, i2 = 0;
+    memo->getSelection(&ligne, &index, &l2, &i2);
+    EXPECT_GT(ligne, ligne1);
+    // Up from the second: the first again; past the last: a message.
+    cherche->rbHaut->setChecked(true);
+    ASSERT_TRUE(cherche->ChercheSuivant());
+    memo->getSelection(&ligne, &index, &l2, &i2);
+    EXPECT_EQ(ligne, ligne1);
+    EXPECT_FALSE(cherche->ChercheSuivant());
+    EXPECT_TRUE(Demande(RemplaceTout(tx::TexteIntrouvable, "%s", "PR\xE9nOM")));
+    // Letter case respected: none.
+    cherche->chkCasse->setChecked(true);
+    cherche->rbBas->setChecked(true);
+    memo->setSelection(0, 0, 0, 0);
+    EXPECT_FALSE(cherche->ChercheSuivant());
+    EXPECT_FALSE(G().EstModifie());
+
+    fen->spbChercheRemplaceClick();
+    TFenRechercheSource* remplace = fen->AdvMemoFindReplaceDialog;
+    ASSERT_TRUE(remplace->isVisible());
+    remplace->edtCherche->setText(QString::fromUtf8("pr\xC3\xA9nom"));
+    remplace->edtRemplace->setText(QString::fromUtf8("PR\xC3\x89NOM et \xE2\x82\xAC"));
+    remplace->chkCasse->setChecked(true);
+    memo->setSelection(0, 0, 0, 0);
+    // "Remplacer" on no occurrence selects the first; again, replaces it and selects the next.
+    remplace->btnRemplace->click();
+    EXPECT_EQ(memo->selectedText(), QString::fromUtf8("pr\xC3\xA9nom"));
+    EXPECT_FALSE(G().EstModifie());
+    remplace->btnRemplace->click();
+    EXPECT_TRUE(G().EstModifie());
+    EXPECT_EQ(memo->selectedText(), QString::fromUtf8("pr\xC3\xA9nom"));
+    // The replacement holds the sought text: it is not searched again.
+    remplace->edtRemplace->setText(QString::fromUtf8("pr\xC3\xA9nom et pr\xC3\xA9nom"));
+    EXPECT_EQ(remplace->RemplaceTout(), 1);
+    const QString remplace1 = QString::fromUtf8("PR\xC3\x89NOM et \xE2\x82\xAC");
+    const QString remplace2 = QString::fromUtf8("pr\xC3\xA9nom et pr\xC3\xA9nom");
+    EXPECT_EQ(memo->text().count(remplace1), 1);
+    EXPECT_EQ(memo->text().count(remplace2), 1);
+
+    // One undo step takes the whole "replace all" back.
+    memo->undo();
+    EXPECT_EQ(memo->text().count(remplace2), 0);
+    EXPECT_EQ(memo->text().count(remplace1), 1);
+    memo->redo();
+    EXPECT_EQ(memo->text().count(remplace2), 1);
+
+    std::string attendu = lu;
+    const size_t premier = attendu.find("pr\xE9nom");
+    ASSERT_NE(premier, std::string::npos);
+    attendu.replace(premier, 6, "PR\xC9NOM et \x80");
+    const size_t second = attendu.find("pr\xE9nom");
+    ASSERT_NE(second, std::string::npos);
+    attendu.replace(second, 6, "pr\xE9nom et pr\xE9nom");
+    fen->menuEnregistrerClick();
+    EXPECT_FALSE(G().EstModifie());
+    EXPECT_EQ(vttest::ReadBytes(config / "ecran.qrb"), attendu);
+
+    // Back to the form view, the dialogs closed by the reload.
+    fen->spbVoirFicheClick();
+    EXPECT_FALSE(G().ModeSource);
+    EXPECT_EQ(G().DonneTypeQRB(), 100);
+    EXPECT_FALSE(cherche->isVisible());
+    EXPECT_FALSE(remplace->isVisible());
+}
+
+TEST_F(CommandesFichiers, SourceViewKeepsUndoFromReachingThePreviousFile)
+{
+    G().ModeSource = true;
+    Ouvre("ecran.qrb");
+    Ouvre("autre.qrb");
+    const QString texte = fen->MemoSource->text();
+    fen->MemoSource->undo();
+    EXPECT_EQ(fen->MemoSource->text(), texte);
+    EXPECT_FALSE(G().EstModifie());
+}
+
+} // namespace
