@@ -7,8 +7,24 @@
 #include "dossier/qt/FenChoixThemeAModifier.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamSiteWeb.h"
+#include "base/Chaines.h"
+#include "base/Identifiants.h"
+#include "designer/GestionnaireFenetrePerso.h"
+#include "dossier/DossierOuvert.h"
+#include "dossier/ParamGeneraux.h"
+#include "dossier/Textes.h"
+#include "platform/Messages.h"
+#include "platform/qt/QtPlatform.h"
+#include "qrb/StructQRB.h"
+#include "shell/ApercuNavigateur.h"
+#include "shell/TextesParamGeneraux.h"
+#include "shell/qt/FenApercuTheme.h"
+#include "shell/qt/FenParamGeneraux.h"
 #include "shell/qt/FenCreationDossier.h"
 #include "shell/qt/CommandesSites.h"
+
+#include <QLabel>
+#include <memory>
 
 void TFenPrinc::NouveauDossierClick()
 {
@@ -113,7 +129,27 @@ void TFenPrinc::menuExchangeClick()
     CommandeTablesExchange(this);
 }
 
-void TFenPrinc::ParametresGenerauxClick() {}
+void TFenPrinc::ParametresGenerauxClick()
+{
+    if (!ParamGeneraux)
+        return;
+    TContexteParamGeneraux contexte;
+    contexte.motPasseBuilder = &MotPasseBuilder;
+    contexte.ecritMotPasse = [this](const std::string& motPasse) { return EcritFichierMotPasse(motPasse); };
+    auto fenetre = std::make_unique<TFenParamGeneraux>(this, std::move(contexte));
+    const bool ok = fenetre->exec() == plat::TDialogueBase::ResultatOk;
+    const bool echec = fenetre->EchecOk();
+    fenetre.reset();
+    if (!ok)
+        return;
+    if (!ParamGeneraux->Sauve()) {
+        plat::Messages().Erreur("", RemplaceTout(textes::dossier::EcritureImpossible, "%s", CheminConfigDossier()));
+        return;
+    }
+    // A failure inside the dialog was reported there; the save is then not announced.
+    if (!echec)
+        plat::Messages().Information("", textes::generaux::EnregistrementEffectue);
+}
 
 void TFenPrinc::PublicationSitesClick()
 {
@@ -124,6 +160,33 @@ void TFenPrinc::PublicationSitesClick()
     fen.exec();
 }
 
-void TFenPrinc::sbpApercuNavigateurClick() {}
+void TFenPrinc::sbpApercuNavigateurClick()
+{
+    if (!DossierOuvert || !GestionnaireBDD || !StructureQRBCourante)
+        return;
+    const std::string dossier = shell::DossierRelatifApercu(DossierOuvert->DonneRepDossier(), DossierOuvert->DonneRepBase());
+    const TParamSiteWeb* site = GestionnaireBDD->ChercheSiteLocal();
+    if (!site)
+        return;
+    const std::string url =
+        shell::UrlApercu(site->UrlSite, dossier, StructureQRBCourante->DonneNomRelatif(), GenereJetonAntiCache());
+    // Each preview opens its own window; closed, it stays hidden until the main window goes.
+    auto* fenetre = new TFenApercuTheme(this, url);
+    fenetre->show();
+}
 
-void TFenPrinc::btnThemeVisualiseClick() {}
+void TFenPrinc::btnThemeVisualiseClick()
+{
+    TStructureQRB* document = StructureQRBCourante;
+    if (!document || !GestionnaireFenetrePerso || !lblThemeVisualise || !ConfirmeEnregistrement())
+        return;
+    const std::string theme(shell::ThemeSuivant(plat::DepuisQString(lblThemeVisualise->text())));
+    lblThemeVisualise->setText(plat::VersQString(theme));
+    const ResultatTheme resultat = AppliqueThemeVisualise(*document, theme);
+    if (resultat == ResultatTheme::Inchange)
+        return;
+    if (resultat == ResultatTheme::EchecEcriture)
+        plat::Messages().Erreur("", RemplaceTout(textes::dossier::EcritureImpossible, "%s", GestionnaireFenetrePerso->CheminQRB));
+    // The reload lays the design out for the theme and sets the label from the file.
+    GestionnaireFenetrePerso->ChargeQRB(GestionnaireFenetrePerso->CheminQRB, nullptr, false);
+}
