@@ -35,6 +35,7 @@
 #include "shell/TextesParamGeneraux.h"
 #include "shell/TextesShell.h"
 #include "shell/qt/FenCorrespondancesPolicesMemo.h"
+#include "shell/qt/FenParamGoogleCalendar.h"
 
 namespace tx = textes::generaux;
 
@@ -216,7 +217,7 @@ QWidget* TFenParamGeneraux::ConstruitSecurite()
     connect(cacMotPasseAdministrateurEnClair, &QCheckBox::clicked, this,
             &TFenParamGeneraux::cacMotPasseAdministrateurEnClairClick);
     connect(btnParametresAccesDirect, &QToolButton::clicked, this,
-            [this] { OuvreEditeur(TContexteParamGeneraux::FichierConfiguration::AccesDirect); });
+            [this] { OuvreEditeur(shell::TFichierConfig::AccesDirect); });
     return page;
 }
 
@@ -383,9 +384,9 @@ QWidget* TFenParamGeneraux::ConstruitGoogle()
     grille->setRowStretch(l, 1);
 
     connect(btnParametresGoogleCalendrier, &QToolButton::clicked, this,
-            [this] { OuvreEditeur(TContexteParamGeneraux::FichierConfiguration::GoogleCalendrier); });
+            [this] { OuvreEditeur(shell::TFichierConfig::GoogleCalendrier); });
     connect(btnParametresGoogleGmail, &QToolButton::clicked, this,
-            [this] { OuvreEditeur(TContexteParamGeneraux::FichierConfiguration::GoogleGmail); });
+            [this] { OuvreEditeur(shell::TFichierConfig::GoogleGmail); });
     return page;
 }
 
@@ -648,8 +649,10 @@ void TFenParamGeneraux::cacMotPasseBuilderEnClairClick()
     MotPasseEnClair(edtMotPasseBuilder, cacMotPasseBuilderEnClair);
 }
 
-void TFenParamGeneraux::OuvreEditeur(TContexteParamGeneraux::FichierConfiguration fichier)
+void TFenParamGeneraux::OuvreEditeur(shell::TFichierConfig fichier)
 {
     if (contexte_.ouvreEditeurConfiguration)
         contexte_.ouvreEditeurConfiguration(fichier);
+    else
+        EditeFichierConfig(this, fichier, contexte_.repDossier);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/qt/DialogueBase.h"
+#include "shell/EditeurFichiersConfig.h"
 #include "shell/EditionParamGeneraux.h"
 
 class QButtonGroup;
@@ -37,10 +38,9 @@ struct TContexteParamGeneraux {
     // Reload of the database description; by default TGestionnaireBDD::Charge on the dossier's
     // config.conf and the base folder's dossiers.conf.
     std::function<void()> rechargeBdd;
-    // Opens a file of the dossier in the configuration file editor; the buttons do nothing
-    // without one.
-    enum class FichierConfiguration { GoogleCalendrier, GoogleGmail, AccesDirect };
-    std::function<void(FichierConfiguration)> ouvreEditeurConfiguration;
+    // Opens a file of the dossier in the configuration file editor; by default the editor,
+    // modal, on the dossier's file (created from its model when missing).
+    std::function<void(shell::TFichierConfig)> ouvreEditeurConfiguration;
 };
 
 class TFenParamGeneraux : public plat::TDialogueBase {
@@ -135,7 +135,7 @@ private:
     void AjouteLignePolice(const std::string& ecran, const std::string& impression);
     void EnregistreMotPasseBuilder();
     void AppliquePlugins();
-    void OuvreEditeur(TContexteParamGeneraux::FichierConfiguration fichier);
+    void OuvreEditeur(shell::TFichierConfig fichier);
 
     TContexteParamGeneraux contexte_;
     TParamGeneraux* param_ = nullptr;

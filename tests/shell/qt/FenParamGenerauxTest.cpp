@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -23,11 +24,14 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamGeneraux.h"
+#include "platform/Fichiers.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/MotPasseAcces.h"
 #include "shell/qt/FenCorrespondancesPolicesMemo.h"
+#include "inspector/qt/FChoixRepertoire.h"
 #include "shell/qt/FenParamGeneraux.h"
+#include "shell/qt/FenParamGoogleCalendar.h"
 #include "support/FauxHorloge.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
@@ -450,6 +454,54 @@ TEST_F(FenParamGenerauxTest, CancelChangesNothing)
     EXPECT_EQ(ecrituresMotPasse, 0);
     EXPECT_EQ(Plugins(), (std::set<std::string>{"$stats", "agenda"}));
     EXPECT_EQ(vttest::ReadBytes(config), configInitial);
+}
+
+TEST_F(FenParamGenerauxTest, ParameterButtonsOpenTheDossiersConfigurationFiles)
+{
+    std::vector<shell::TFichierConfig> ouverts;
+    TContexteParamGeneraux c = Contexte();
+    c.ouvreEditeurConfiguration = [&ouverts](shell::TFichierConfig f) { ouverts.push_back(f); };
+    TFenParamGeneraux f(nullptr, std::move(c));
+    f.btnParametresGoogleCalendrier->click();
+    f.btnParametresGoogleGmail->click();
+    f.btnParametresAccesDirect->click();
+    EXPECT_EQ(ouverts, (std::vector<shell::TFichierConfig>{shell::TFichierConfig::GoogleCalendrier,
+                                                             shell::TFichierConfig::GoogleGmail,
+                                                             shell::TFichierConfig::AccesDirect}));
+}
+
+TEST_F(FenParamGenerauxTest, ByDefaultTheEditorOpensOnTheFileMadeFromItsModel)
+{
+    vttest::TempDir programme;
+    fs::create_directories(programme / "Modeles" / "google");
+    vttest::WriteBytes(programme / "Modeles" / "google" / "google-calendar.conf", "; calendrier\r\n");
+    ::setenv("VANTORTOOL_HOME", programme.str().c_str(), 1);
+    TFenParamGeneraux f(nullptr, Contexte());
+    std::string edite;
+    QuandModal<TFenParamGoogleCalendar>([&edite](TFenParamGoogleCalendar* d) {
+        edite = d->Chemin();
+        d->reject();
+    });
+    f.btnParametresGoogleCalendrier->click();
+    ::unsetenv("VANTORTOOL_HOME");
+    EXPECT_EQ(fs::path(plat::CheminNatif(edite)).filename().string(), "google-calendar.conf");
+    EXPECT_EQ(vttest::ReadBytes(repDossier / "system" / "google" / "google-calendar.conf"), "; calendrier\r\n");
+}
+
+TEST_F(FenParamGenerauxTest, BrowseButtonPutsTheChosenFolderWithSlashes)
+{
+    const fs::path images = base.path() / "mes_images";
+    fs::create_directories(images);
+    TFenParamGeneraux f(nullptr, Contexte());
+    f.edtCheminDossierPrive[1]->setText(QString::fromStdString(images.string()));
+    QuandModal<TFenChoixRepertoire>([](TFenChoixRepertoire* d) { d->btnOK->click(); });
+    f.btnDossiersCheminRacine[1]->click();
+    EXPECT_EQ(f.edtCheminDossierPrive[1]->text().toStdString(), images.string());
+    // Cancelled: the text stays.
+    f.edtCheminDossierPrive[1]->setText(QStringLiteral("E:/xampp/htdocs/mes_images"));
+    QuandModal<TFenChoixRepertoire>([](TFenChoixRepertoire* d) { d->reject(); });
+    f.btnDossiersCheminRacine[1]->click();
+    EXPECT_EQ(f.edtCheminDossierPrive[1]->text(), QStringLiteral("E:/xampp/htdocs/mes_images"));
 }
 
 } // namespace
