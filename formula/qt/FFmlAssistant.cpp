@@ -8,6 +8,7 @@
 
 #include "formula/TextesDialogues.h"
 #include "formula/qt/FDlgFml.h"
+#include "formula/qt/FFmlAssistants.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
@@ -114,7 +115,12 @@ namespace {
 
 std::map<std::string, FabriqueAssistant, std::less<>>& Registre()
 {
-    static std::map<std::string, FabriqueAssistant, std::less<>> registre;
+    static std::map<std::string, FabriqueAssistant, std::less<>> registre = [] {
+        std::map<std::string, FabriqueAssistant, std::less<>> r;
+        for (auto& [appel, fabrique] : AssistantsStandard())
+            r[appel] = std::move(fabrique);
+        return r;
+    }();
     return registre;
 }
 
@@ -122,7 +128,7 @@ std::map<std::string, FabriqueAssistant, std::less<>>& Registre()
 
 void InscritAssistant(std::string_view appel, FabriqueAssistant fabrique)
 {
-    Registre()[std::string(appel)] = fabrique;
+    Registre()[std::string(appel)] = std::move(fabrique);
 }
 
 void RetireAssistant(std::string_view appel)

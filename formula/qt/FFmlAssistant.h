@@ -9,6 +9,7 @@
 //
 // Wizards are reached through the registry: the editor's insertion asks OuvreAssistant for the
 // call prefix it inserts.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,7 @@ public:
 
     void btnOKClick();
     // The click of argument button `indice`: edits the argument in a nested formula editor.
-    void OuvreArgument(int indice);
+    virtual void OuvreArgument(int indice);
 
     const TDescriptionAssistant& Description() const { return description_; }
     TDlgFormule* EditeurOuvrant() const { return editeurOuvrant_; }
@@ -73,8 +74,9 @@ private:
 
 // Makes the wizard of a call prefix for the editor that inserts it (the editor gives what the
 // wizard needs: its lists, its settings); `retour` is the text that the wizard fills.
-using FabriqueAssistant = plat::TDialogueBase* (*)(TDlgFormule& editeur, std::string* retour);
+using FabriqueAssistant = std::function<plat::TDialogueBase*(TDlgFormule& editeur, std::string* retour)>;
 
+// The registry starts with the program's wizards (formula/qt/FFmlAssistants.h).
 // Registers the wizard of a call prefix ("#Abs["); a later registration replaces it.
 void InscritAssistant(std::string_view appel, FabriqueAssistant fabrique);
 // Removes a registration (nothing when there is none).
