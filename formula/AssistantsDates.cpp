@@ -9,9 +9,11 @@ using namespace plat::litteraux;
 using G = GenreControle;
 
 constexpr std::string_view Tiret = "-";
-constexpr std::string_view PlusMoins = "+/-";
+constexpr std::string_view PlusMoins = "±"_ansi;
 constexpr std::string_view NombreUnites = "Nombre d'unités à ajouter/soustraire"_ansi;
 constexpr std::string_view PrefixerMoins = "Préfixer la formule par un signe \"-\" en cas de soustraction"_ansi;
+// The number of units (or minutes) may be negative.
+constexpr std::string_view BullesOperation[] = {{}, "Nombre négatif = soustraction"_ansi};
 constexpr std::string_view DateObligatoire1 = "Date 1 obligatoire";
 constexpr std::string_view DateObligatoire2 = "Date 2 obligatoire";
 constexpr std::string_view DateACalculer = "Date à calculer obligatoire"_ansi;
@@ -192,14 +194,14 @@ constexpr TModeleAssistant Modeles[] = {
       ArgDateHeureEcart},
      CtlDateHeureEcart, ComposeDateHeureEcart},
     {{"TFenFmlDateOperation", "Assistant Date opération"_ansi, "#DateOperation[", ArgDateOperation},
-     CtlDateOperation, ComposeOperation},
+     CtlDateOperation, ComposeOperation, {}, 0, 0, {}, BullesOperation},
     {{"TFenFmlDateHeureOperation", "Assistant Date/Heure opération"_ansi, "#DateHeureOperation[",
       ArgDateHeureOperation},
-     CtlDateHeureOperation, ComposeOperation},
+     CtlDateHeureOperation, ComposeOperation, {}, 0, 0, {}, BullesOperation},
     {{"TFenFmlHeureEcartMinutes", "Assistant écart entre deux heures"_ansi, "#HeureEcartMinutes[", ArgHeureEcart},
      CtlTiret},
     {{"TFenFmlHeureOperation", "Assistant Heure opération"_ansi, "#HeureOperation[", ArgHeureOperation},
-     CtlHeureOperation},
+     CtlHeureOperation, nullptr, {}, 0, 0, {}, BullesOperation},
     {{"TFenFmlDateFormate", "Assistant DateFormate", "#DateFormate[", ArgDateFormate}, CtlDateFormate,
      ComposeDateFormate, {}, HauteurFormat, HauteurFormatReduite},
     {{"TFenFmlHeureFormate", "Assistant HeureFormate", "#HeureFormate[", ArgHeureFormate}, CtlHeureFormate,

@@ -87,6 +87,8 @@ struct TModeleAssistant {
     int HauteurConcue = 0;
     int HauteurReduite = 0;
     std::string_view LibelleOk = {}; // caption of "Ok" when it differs
+    // Hints of the argument buttons, by position (an empty text: none).
+    std::span<const std::string_view> Bulles = {};
 };
 
 // Every wizard of the tables, and the one of a call prefix (null when none).

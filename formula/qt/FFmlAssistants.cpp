@@ -79,6 +79,8 @@ TFenFmlAssistantTable::TFenFmlAssistantTable(QWidget* proprietaire, std::string*
         AjouteControle(modele.Controles[i], static_cast<int>(i));
     if (!modele.LibelleOk.empty())
         btnOK->setText(Q(modele.LibelleOk));
+    for (int i = 0; i < static_cast<int>(modele.Bulles.size()) && i < NombreArguments(); ++i)
+        BoutonArgument(i)->setToolTip(Q(modele.Bulles[static_cast<size_t>(i)]));
     AppliqueDisposition();
 }
 

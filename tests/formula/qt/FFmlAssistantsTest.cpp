@@ -715,3 +715,41 @@ TEST(FenFmlAssistants, EditeurOuvreLAssistantParLeNom)
     EXPECT_EQ(plat::DepuisQString(editeur.AdvMemo1->text()), "x#DateOperation[{D};-2;3]");
     EXPECT_EQ(editeur.ElementAInserer, "#EmailValide[");
 }
+
+TEST(FenFmlAssistants, CeQueRecoiventLesEditeursDArguments)
+{
+    EnvironnementFormules env;
+    TListeTabStrings zonesEcran, zonesBDD;
+    zonesEcran.AjouteLigne("MONTANT", "Saisie");
+    zonesBDD.AjouteLigne("CLIENT.CA", "N");
+    TListeStrings ascii;
+    ascii.Ajoute("COL1");
+    TStructureQRB document;
+    document.ChargeTexte("[tpl_traitement]\r\n[/tpl_traitement]\r\n");
+    std::string formule, retour;
+    TDlgFormule editeur(nullptr, &formule, &zonesEcran, &zonesBDD, &ascii);
+    editeur.BlocTraitement = document.TrouveBloc("tpl_traitement", 0);
+    editeur.ModeStyle = true;
+    const struct {
+        std::string_view appel;
+        const TListeStrings* ascii;
+    } cas[] = {{"#Si[", &ascii}, {"#DefVar[", nullptr}, {"#DateOperation[", &ascii}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.appel));
+        const auto w = Ouvre(editeur, c.appel, &retour);
+        w->show();
+        QuandModal<TDlgFormule>([&](TDlgFormule& e) {
+            EXPECT_EQ(e.DonneZonesEcran(), &zonesEcran);
+            EXPECT_EQ(e.DonneZonesBDD(), &zonesBDD);
+            EXPECT_EQ(e.DonneZonesAscii(), c.ascii);
+            EXPECT_EQ(e.BlocTraitement, editeur.BlocTraitement);
+            EXPECT_TRUE(e.ModeStyle);
+            e.btnAnnuler->click();
+        });
+        w->BoutonArgument(0)->click();
+    }
+    // The number of units may be negative: the hint says so.
+    const auto w = Ouvre(editeur, "#HeureOperation[", &retour);
+    EXPECT_EQ(w->BoutonArgument("AdvGlowButton1")->toolTip(), plat::VersQString("Nombre négatif = soustraction"_ansi));
+    EXPECT_EQ(w->BoutonArgument("btnHeure")->toolTip(), "");
+}
