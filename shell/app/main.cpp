@@ -1,5 +1,7 @@
 // Entry point of the builder.
 #include <QApplication>
+#include <exception>
+#include <memory>
 
 #include "designer/DoublonsId.h"
 #include "designer/EcritureFormulaire.h"
@@ -17,6 +19,7 @@
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/qt/FenAttenteChargementQRB.h"
+#include "shell/qt/FenMessageInfo.h"
 #include "shell/qt/FenPrinc.h"
 #include "shell/qt/ServicesStructureQt.h"
 #include "zones/RegistreZones.h"
@@ -73,8 +76,40 @@ int main(int argc, char** argv)
     TServiceRedessinCompletQt redessin;
     plat::InstalleService<TServiceRedessinComplet>(&redessin);
 
-    TFenPrinc fenetre;
-    TFenAttenteChargementQRB attente(&fenetre);
-    fenetre.show();
-    return app.exec();
+    // The program's forms, in their order; they live until the program ends. The five
+    // processing-step editors (export, import, scanner, cube, agenda) do not exist yet: the
+    // dossier manager is given none (TServicesFenPrinc::DonneEditeur).
+    std::unique_ptr<TFenPrinc> fenetre;
+    std::unique_ptr<TFenAttenteChargementQRB> attente;
+    std::unique_ptr<TFenMessageInfo> astuce;
+    try {
+        fenetre = std::make_unique<TFenPrinc>();
+        attente = std::make_unique<TFenAttenteChargementQRB>(fenetre.get());
+        astuce = std::make_unique<TFenMessageInfo>(fenetre.get());
+    } catch (const std::exception& e) {
+        messages.Erreur("", e.what());
+        return 0;
+    } catch (...) {
+        messages.Erreur("", "");
+        return 0;
+    }
+
+    // A scripted run (tests): the program ends once its start-up sequence has run, with 0 when
+    // a dossier was opened.
+    const bool quitteApresDemarrage = !qEnvironmentVariableIsEmpty("VANTORTOOL_QUITTE_APRES_DEMARRAGE");
+    bool dossierOuvert = false;
+    if (quitteApresDemarrage)
+        QObject::connect(fenetre.get(), &TFenPrinc::DemarrageTermine, &app, [&] {
+            dossierOuvert = fenetre->Gestionnaire != nullptr;
+            QCoreApplication::exit(0);
+        });
+    fenetre->DemarrageAuPremierAffichage = true;
+    fenetre->show();
+    const int code = app.exec();
+    astuce.reset();
+    attente.reset();
+    fenetre.reset();
+    if (quitteApresDemarrage)
+        return dossierOuvert ? 0 : 1;
+    return code;
 }

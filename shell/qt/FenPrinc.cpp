@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -16,6 +15,10 @@
 #include <QVBoxLayout>
 #include <QFontDatabase>
 #include <QMenu>
+#include <QComboBox>
+#include <QListWidget>
+#include <QSplitter>
+#include <string_view>
 #include <utility>
 
 #include "designer/GestionnaireFenetrePerso.h"
@@ -25,11 +28,19 @@
 #include "platform/qt/QtPlatform.h"
 #include "publish/ConnexionLocale.h"
 #include "shell/Textes.h"
+#include "shell/TextesDemarrage.h"
+#include "shell/qt/ArbreFichiers.h"
 #include "shell/qt/FenAttenteChargementQRB.h"
+#include "shell/qt/FenMessageInfo.h"
+#include "shell/qt/SondeConnexionLocale.h"
 
 TFenPrinc* FenPrinc = nullptr;
 
 namespace {
+
+namespace txd = textes::demarrage;
+
+constexpr int IntervalleTimerPrincipalMs = 30000;
 
 QLabel* Pastille(const char* couleur, QWidget* parent)
 {
@@ -58,6 +69,14 @@ QWidget* Separateur(const char* nom, QWidget* parent)
     return s;
 }
 
+QLabel* Entete(std::string_view texte, QWidget* parent)
+{
+    auto* l = new QLabel(plat::VersQString(texte), parent);
+    l->setAutoFillBackground(true);
+    l->setStyleSheet(QStringLiteral("background: palette(dark); color: palette(bright-text); padding: 2px;"));
+    return l;
+}
+
 QWidget* BarreOutils(const char* nom, QWidget* parent)
 {
     auto* b = new QWidget(parent);
@@ -70,25 +89,85 @@ QWidget* BarreOutils(const char* nom, QWidget* parent)
 
 } // namespace
 
-TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire)
+TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire), ConnexionLocaleOk(::ConnexionLocaleOk)
 {
     setWindowTitle(plat::VersQString(textes::shell::TitreFenetrePrincipale));
     resize(1292, 630);
+    setMinimumSize(1200, 500);
 
     auto* centre = new QWidget(this);
     auto* disposition = new QVBoxLayout(centre);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->setSpacing(0);
 
-    // Tool bars: screens, processing steps without design, source view.
-    auto* barres = new QWidget(centre);
-    auto* dispositionBarres = new QHBoxLayout(barres);
-    dispositionBarres->setContentsMargins(2, 2, 2, 2);
-    btnEnregistreQRB = new QToolButton(barres);
-    btnEnregistreQRB->setObjectName(QStringLiteral("btnEnregistreQRB"));
+    // Top: the main tool bar, then the dossier combo.
+    PanneauHaut = new QWidget(centre);
+    PanneauHaut->setObjectName(QStringLiteral("PanneauHaut"));
+    auto* dispositionHaut = new QHBoxLayout(PanneauHaut);
+    dispositionHaut->setContentsMargins(2, 2, 2, 2);
+    dispositionHaut->addStretch(1);
+    PanneauNomDossier = new QWidget(PanneauHaut);
+    PanneauNomDossier->setObjectName(QStringLiteral("PanneauNomDossier"));
+    auto* dispositionNom = new QHBoxLayout(PanneauNomDossier);
+    dispositionNom->setContentsMargins(0, 0, 0, 0);
+    dispositionNom->addWidget(new QLabel(plat::VersQString(txd::DossierSelectionne), PanneauNomDossier));
+    cboDossierSelectionne = new QComboBox(PanneauNomDossier);
+    cboDossierSelectionne->setObjectName(QStringLiteral("cboDossierSelectionne"));
+    cboDossierSelectionne->setMinimumContentsLength(24);
+    dispositionNom->addWidget(cboDossierSelectionne);
+    dispositionHaut->addWidget(PanneauNomDossier);
+    disposition->addWidget(PanneauHaut);
+    // The menu first: the tool bar's buttons that act as menu items run them.
+    ConstruitMenus();
+    ConstruitPalettePrincipale(PanneauHaut);
     btnEnregistreQRB->setEnabled(false);
-    dispositionBarres->addWidget(btnEnregistreQRB);
-    PaletteModeFiche = BarreOutils("PaletteModeFiche", barres);
+
+    // Left panel | central panel | right panel.
+    Splitter_panneauGauche = new QSplitter(Qt::Horizontal, centre);
+    Splitter_panneauGauche->setObjectName(QStringLiteral("Splitter_panneauGauche"));
+    Splitter_panneauGauche->setChildrenCollapsible(false);
+    disposition->addWidget(Splitter_panneauGauche, 1);
+    ConstruitPanneauGauche();
+    Splitter_panneauDroit = new QSplitter(Qt::Horizontal, Splitter_panneauGauche);
+    Splitter_panneauDroit->setObjectName(QStringLiteral("Splitter_panneauDroit"));
+    Splitter_panneauDroit->setChildrenCollapsible(false);
+    Splitter_panneauGauche->addWidget(Splitter_panneauDroit);
+    Splitter_panneauGauche->setStretchFactor(1, 1);
+    // The central panel is hidden while the wait window shows: it lies in a holder so that the
+    // splitters keep their sizes meanwhile.
+    auto* zoneCentrale = new QWidget(Splitter_panneauDroit);
+    auto* dispositionZone = new QVBoxLayout(zoneCentrale);
+    dispositionZone->setContentsMargins(0, 0, 0, 0);
+    PanneauCentral = new QWidget(zoneCentrale);
+    PanneauCentral->setObjectName(QStringLiteral("PanneauCentral"));
+    dispositionZone->addWidget(PanneauCentral);
+    Splitter_panneauDroit->addWidget(zoneCentrale);
+    PanneauDroit = new QWidget(Splitter_panneauDroit);
+    PanneauDroit->setObjectName(QStringLiteral("PanneauDroit"));
+    PanneauDroit->setMinimumWidth(10);
+    auto* dispositionDroit = new QVBoxLayout(PanneauDroit);
+    dispositionDroit->setContentsMargins(0, 0, 0, 0);
+    ContainerArbre = new QScrollArea(PanneauDroit);
+    ContainerArbre->setObjectName(QStringLiteral("ContainerArbre"));
+    dispositionDroit->addWidget(ContainerArbre);
+    Splitter_panneauDroit->addWidget(PanneauDroit);
+    Splitter_panneauDroit->setStretchFactor(0, 1);
+    PanneauDroit->hide();
+    Splitter_panneauGauche->setSizes({LargeurPanneauGaucheDefaut, width() - LargeurPanneauGaucheDefaut});
+    setCentralWidget(centre);
+
+    // The central panel: the palette, the source view and the design page.
+    auto* dispositionCentre = new QVBoxLayout(PanneauCentral);
+    dispositionCentre->setContentsMargins(0, 0, 0, 0);
+    dispositionCentre->setSpacing(0);
+    Palette = new QWidget(PanneauCentral);
+    Palette->setObjectName(QStringLiteral("Palette"));
+    Palette->setFixedHeight(40);
+    // Its buttons never widen the central panel: what does not fit is cut.
+    Palette->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto* dispositionPalette = new QHBoxLayout(Palette);
+    dispositionPalette->setContentsMargins(2, 2, 2, 2);
+    PaletteModeFiche = BarreOutils("PaletteModeFiche", Palette);
     spbProprietesGenerales = Bouton("spbProprietesGenerales", PaletteModeFiche);
     spbListeLiens = Bouton("spbListeLiens", PaletteModeFiche);
     sepListeLiens = Separateur("sepListeLiens", PaletteModeFiche);
@@ -102,78 +181,71 @@ TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire)
     sepDelimiteurCreation = Separateur("sepDelimiteurCreation", PaletteModeFiche);
     sbpApercuNavigateur = Bouton("sbpApercuNavigateur", PaletteModeFiche);
     sepApercuNavigateur = Separateur("sepApercuNavigateur", PaletteModeFiche);
-    PaletteTrtsNonVisuels = BarreOutils("PaletteTrtsNonVisuels", barres);
+    PaletteTrtsNonVisuels = BarreOutils("PaletteTrtsNonVisuels", Palette);
     sbpApercuNavigateur2 = Bouton("sbpApercuNavigateur2", PaletteTrtsNonVisuels);
     sbpSepApercuNavigateur2 = Separateur("sbpSepApercuNavigateur2", PaletteTrtsNonVisuels);
-    PaletteModeSource = BarreOutils("PaletteModeSource", barres);
+    PaletteModeSource = BarreOutils("PaletteModeSource", Palette);
     for (QWidget* b : {PaletteModeFiche, PaletteTrtsNonVisuels, PaletteModeSource}) {
-        dispositionBarres->addWidget(b);
+        dispositionPalette->addWidget(b);
         b->hide();
     }
-    dispositionBarres->addStretch(1);
-    lblThemeVisualise = new QLabel(barres);
+    dispositionPalette->addStretch(1);
+    dispositionPalette->addWidget(new QLabel(plat::VersQString(txd::ThemeVisualise), Palette));
+    lblThemeVisualise = new QLabel(Palette);
     lblThemeVisualise->setObjectName(QStringLiteral("lblThemeVisualise"));
-    dispositionBarres->addWidget(lblThemeVisualise);
-    disposition->addWidget(barres);
-
-    PanneauCentral = new QWidget(centre);
-    disposition->addWidget(PanneauCentral, 1);
-    setCentralWidget(centre);
-
-    // The central panel: the palette, the design page or the source view, the right panel.
-    auto* dispositionPanneau = new QHBoxLayout(PanneauCentral);
-    dispositionPanneau->setContentsMargins(0, 0, 0, 0);
-    Palette = new QWidget(PanneauCentral);
-    Palette->setObjectName(QStringLiteral("Palette"));
+    dispositionPalette->addWidget(lblThemeVisualise);
+    btnThemeVisualise = new QToolButton(Palette);
+    btnThemeVisualise->setObjectName(QStringLiteral("btnThemeVisualise"));
+    btnThemeVisualise->setText(QStringLiteral("..."));
+    dispositionPalette->addWidget(btnThemeVisualise);
     Palette->hide();
-    dispositionPanneau->addWidget(Palette);
+    dispositionCentre->addWidget(Palette);
+
+    PanneauSource = new QWidget(PanneauCentral);
+    PanneauSource->setObjectName(QStringLiteral("PanneauSource"));
+    ConstruitSource();
+    dispositionCentre->addWidget(PanneauSource, 1);
+    PanneauSource->hide();
+
     PanneauVisuel = new QWidget(PanneauCentral);
     PanneauVisuel->setObjectName(QStringLiteral("PanneauVisuel"));
     auto* dispositionVisuel = new QVBoxLayout(PanneauVisuel);
     dispositionVisuel->setContentsMargins(0, 0, 0, 0);
     Container = new QScrollArea(PanneauVisuel);
+    Container->setObjectName(QStringLiteral("Container"));
     Container->setWidgetResizable(false);
     dispositionVisuel->addWidget(Container);
-    dispositionPanneau->addWidget(PanneauVisuel, 1);
-    PanneauSource = new QWidget(PanneauCentral);
-    PanneauSource->setObjectName(QStringLiteral("PanneauSource"));
-    auto* dispositionSource = new QVBoxLayout(PanneauSource);
-    dispositionSource->setContentsMargins(0, 0, 0, 0);
-    MemoSource = new QPlainTextEdit(PanneauSource);
-    MemoSource->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MemoSource->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    dispositionSource->addWidget(MemoSource);
-    dispositionPanneau->addWidget(PanneauSource, 1);
-    PanneauSource->hide();
-    PanneauDroit = new QWidget(PanneauCentral);
-    PanneauDroit->setObjectName(QStringLiteral("PanneauDroit"));
-    PanneauDroit->hide();
-    dispositionPanneau->addWidget(PanneauDroit);
+    dispositionCentre->addWidget(PanneauVisuel, 1);
     // The hidden control that takes the focus so that the mouse wheel scrolls the page.
     PourMouseWheel = new QTreeWidget(PanneauCentral);
+    PourMouseWheel->setObjectName(QStringLiteral("PourMouseWheel"));
     PourMouseWheel->setFixedSize(1, 1);
     PourMouseWheel->lower();
+    ConstruitPalettes();
 
-    QMenu* menuDossier = menuBar()->addMenu(QStringLiteral("Dossier"));
-    MenuDetectionAutomatiquePagesInit =
-        menuDossier->addAction(plat::VersQString(textes::gestionnaire::MenuDetectionAutomatiquePagesInit));
-    MenuSelectionPageInit = menuDossier->addAction(plat::VersQString(textes::gestionnaire::MenuSelectionPageInit));
-    MenuDetectionAutomatiquePagesInit->setVisible(false);
-
-    connect(MemoSource, &QPlainTextEdit::textChanged, this, &TFenPrinc::MemoSourceChange);
     connect(btnEnregistreQRB, &QToolButton::clicked, this, &TFenPrinc::btnEnregistreQRBClick);
+    connect(btnThemeVisualise, &QToolButton::clicked, this, &TFenPrinc::btnThemeVisualiseClick);
+    connect(cboDossierSelectionne, &QComboBox::activated, this, &TFenPrinc::cboDossierSelectionneChange);
+    connect(Splitter_panneauGauche, &QSplitter::splitterMoved, this, &TFenPrinc::Splitter_panneauGaucheMoved);
+    connect(Splitter_panneauDroit, &QSplitter::splitterMoved, this, &TFenPrinc::Splitter_panneauDroitMoved);
 
+    // Bottom: the status line.
+    PanneauBas = statusBar();
+    PanneauBas->setObjectName(QStringLiteral("PanneauBas"));
     imgConnexionHttpOk = Pastille("green", this);
     imgConnexionHttpKo = Pastille("red", this);
     lblInfoConnexionLocale = new QLabel(this);
     LigneEtatNomTrt = new QLabel(this);
-    statusBar()->addWidget(imgConnexionHttpOk);
-    statusBar()->addWidget(imgConnexionHttpKo);
-    statusBar()->addWidget(lblInfoConnexionLocale, 1);
-    statusBar()->addPermanentWidget(LigneEtatNomTrt);
+    PanneauBas->addWidget(imgConnexionHttpOk);
+    PanneauBas->addWidget(imgConnexionHttpKo);
+    PanneauBas->addWidget(lblInfoConnexionLocale, 1);
+    PanneauBas->addPermanentWidget(LigneEtatNomTrt);
     LigneEtatStatut = new QLabel(plat::VersQString(textes::gestionnaire::ModificationEnCours), this);
     LigneEtatStatut->hide();
-    statusBar()->addPermanentWidget(LigneEtatStatut);
+    PanneauBas->addPermanentWidget(LigneEtatStatut);
+    lblCharSet = new QLabel(this);
+    lblCharSet->setObjectName(QStringLiteral("lblCharSet"));
+    PanneauBas->addPermanentWidget(lblCharSet);
 
     using C = ControleFenPrinc;
     const std::pair<C, QObject*> controles[] = {
@@ -208,12 +280,44 @@ TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire)
     for (const auto& [c, o] : controles)
         controles_[static_cast<size_t>(c)] = o;
 
+    // The probe's 30-second timer, running from creation.
+    TimerPrincipal = new QTimer(this);
+    TimerPrincipal->setObjectName(QStringLiteral("TimerPrincipal"));
+    TimerPrincipal->setInterval(IntervalleTimerPrincipalMs);
+    connect(TimerPrincipal, &QTimer::timeout, this, &TFenPrinc::TimerPrincipalTimer);
+    TimerPrincipal->start();
+
     ConnexionLocaleOk = true;
+    lblInfoConnexionLocale->clear();
     if (!FenPrinc) {
         FenPrinc = this;
         plat::InstalleService<TServicesFenPrinc>(this);
     }
     qApp->installEventFilter(this);
+}
+
+void TFenPrinc::ConstruitPanneauGauche()
+{
+    PanneauGauche = new QWidget(Splitter_panneauGauche);
+    PanneauGauche->setObjectName(QStringLiteral("PanneauGauche"));
+    PanneauGauche->setMinimumWidth(10);
+    auto* d = new QVBoxLayout(PanneauGauche);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(0);
+    d->addWidget(Entete(txd::EnteteFichiers, PanneauGauche));
+    ArbreFichiers = new TArbreFichiers(PanneauGauche);
+    TWFichiers = ArbreFichiers->TWFichiers;
+    d->addWidget(ArbreFichiers, 3);
+    d->addWidget(Entete(txd::EnteteFichiersRecents, PanneauGauche));
+    lstFichiersRecents = new QListWidget(PanneauGauche);
+    lstFichiersRecents->setObjectName(QStringLiteral("lstFichiersRecents"));
+    d->addWidget(lstFichiersRecents, 1);
+    Splitter_panneauGauche->addWidget(PanneauGauche);
+
+    connect(lstFichiersRecents, &QListWidget::itemDoubleClicked, this, [this] { lstFichiersRecentsDblClick(); });
+    connect(lstFichiersRecents, &QListWidget::itemClicked, this, &TFenPrinc::MasqueAstuce);
+    connect(ArbreFichiers, &TArbreFichiers::AstuceAMasquer, this, &TFenPrinc::MasqueAstuce);
+    connect(ArbreFichiers, &TArbreFichiers::OuvertureDemandee, this, &TFenPrinc::OuvreFichierSelectionne);
 }
 
 bool TFenPrinc::eventFilter(QObject* objet, QEvent* e)
@@ -226,11 +330,14 @@ bool TFenPrinc::eventFilter(QObject* objet, QEvent* e)
     if (objet != premier)
         return false;
     const auto* k = static_cast<QKeyEvent*>(e);
-    return TransmetToucheConcepteur(k->key(), k->modifiers());
+    return FormKeyDown(k->key(), k->modifiers());
 }
 
 TFenPrinc::~TFenPrinc()
 {
+    // The manager closes its QRB through the window's controls, which still exist here.
+    Sonde.reset();
+    Gestionnaire.reset();
     if (FenPrinc == this) {
         FenPrinc = nullptr;
         plat::InstalleService<TServicesFenPrinc>(nullptr);

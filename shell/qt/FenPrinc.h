@@ -5,16 +5,31 @@
 // local web server and the modified marker).
 #include <QMainWindow>
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "designer/qt/ServicesFenPrinc.h"
 
 class QAction;
+class QFileDialog;
+class TFenRechercheSource;
 class QLabel;
-class QPlainTextEdit;
+class QsciScintilla;
 class QScrollArea;
 class QToolButton;
 class QTreeWidget;
+
+class QComboBox;
+class QListWidget;
+class QSplitter;
+class QStatusBar;
+class QTimer;
+class QTreeWidgetItem;
+class TArbreFichiers;
+class TGestionnaireFenetrePerso;
+class TLocalTCPConnexion;
 
 // The first main window built serves the structure view its page (TServicesFenPrinc) until it
 // is destroyed.
@@ -27,7 +42,7 @@ public:
     QScrollArea* DonneContainer() const override { return Container; }
     QWidget* DonnePourMouseWheel() const override;
     QObject* DonneControle(ControleFenPrinc controle) const override;
-    QPlainTextEdit* DonneMemoSource() const override { return MemoSource; }
+    QsciScintilla* DonneMemoSource() const override { return MemoSource; }
     QWidget* DonneFormeParente() const override { return const_cast<TFenPrinc*>(this); }
 
     // Shows the wait window with the title and hides the central panel; with a duration other
@@ -41,10 +56,6 @@ public:
     // the window goes to the design window that takes keys first; the arrows and Delete that act
     // on its selection go no further.
     bool eventFilter(QObject* objet, QEvent* e) override;
-
-    // Base folder of the local web application (holds dossiers.conf), never ending with a
-    // separator.
-    std::string RepBase;
 
     QWidget* PanneauCentral = nullptr;
     QScrollArea* Container = nullptr;        // page of the structure view
@@ -62,7 +73,7 @@ public:
     QWidget* PanneauVisuel = nullptr;        // holds Container
     QWidget* PanneauSource = nullptr;        // holds MemoSource
     QWidget* PanneauDroit = nullptr;
-    QPlainTextEdit* MemoSource = nullptr;
+    QsciScintilla* MemoSource = nullptr;
     QLabel* lblThemeVisualise = nullptr;
     QLabel* LigneEtatStatut = nullptr;       // "Modification en cours", shown while modified
     QToolButton* btnEnregistreQRB = nullptr; // saves the open QRB; enabled while modified
@@ -85,8 +96,168 @@ public:
     QAction* MenuSelectionPageInit = nullptr;
 
     // ---- Start-up, layout, dossiers, password, recent files, file tree, wait/tip/about ----
+    // (FenPrinc.cpp, FenPrincDemarrage.cpp)
+    // Private window message: the block structure of the open QRB changed.
+    static constexpr int MSG_REAFFICHAGE = 201;
+    // Design size of the left and right panels.
+    static constexpr int LargeurPanneauGaucheDefaut = 299;
+    static constexpr int LargeurPanneauDroitDefaut = 200;
+
+    // Start-up sequence, run once after the first showing, from the event loop: password,
+    // settings, dossier, most recent QRB, file tree, tip. Emits DemarrageTermine unless the
+    // program ended.
+    void FormShow();
+    // Whether the first showing runs FormShow: set by the program's entry point (a window built
+    // by itself, as in the tests of other parts, starts nothing).
+    bool DemarrageAuPremierAffichage = false;
+    // Save-changes prompt ("Enregistrer les modifications", Yes/No/Cancel) before the open QRB
+    // is replaced, reloaded or closed: true when the action may go on (not modified, saved, or
+    // the changes dropped); false on Cancel or a failed save.
+    bool ConfirmeEnregistrement();
+    // "Quitter": ends the program after the prompt.
+    void menuQuitterClick();
+    // "A propos de...": the about box, modal.
+    void AproposdeClick();
+    // Ends the program without prompt (the window closes and the event loop stops).
+    void Termine();
+    bool EstTermine() const { return termine_; }
+    // Queues the message to this window; Dispatch runs it from the event loop.
+    void PosteMessage(int message);
+    // MSG_REAFFICHAGE: ReconstruitStructure; other numbers are ignored.
+    void Dispatch(int message);
+    // Lays the open document out again from its top level; nothing without one.
+    void ReconstruitStructure();
+    // Every 30 s: a background probe of the local server when a dossier has one.
+    void TimerPrincipalTimer();
+
+    // Program settings and dossiers. The settings file is the program's own.
+    // Settings, dossier list and current dossier; opens that dossier (messages on a missing
+    // base folder or dossiers.conf). True when a dossier manager was built.
+    bool ChargeConfiguration(const std::string& fichierParametres);
+    // The preferences grid; on OK the three values are kept and written, and the open QRB is
+    // closed (after a Yes/No save prompt when modified). True when confirmed.
+    bool EditePreferences(const std::string& fichierParametres);
+    // "Préférences": the preferences, then the dossier reloaded, its tree refilled and its base
+    // folder checked against the local site.
+    void menuProprietesClick();
+    // Type filter and panel widths saved for the current dossier.
+    void RestaurePanneaux();
+    // Opens the dossier `nom` of the list (with `ajout`, "nom;repertoire" is appended first).
+    // An entry with an empty folder opens the base folder itself. The current dossier again, or
+    // a name not in the list, opens nothing.
+    void ChangeDossier(const std::string& nom, bool ajout = false, const std::string& repertoire = {});
+    // The user picked a dossier in the combo: switch after the save prompt, else the combo goes
+    // back to the current dossier.
+    void cboDossierSelectionneChange(int indice);
+    void Splitter_panneauGaucheMoved();
+    void Splitter_panneauDroitMoved();
+    // Folder of the open dossier; empty when none.
+    std::string DonneRepDossier() const;
+
+    // Access password (the file next to the program).
+    // Writes the file again with the password (empty: none); false after a message when the
+    // password is too long or the file cannot be written.
+    bool EcritFichierMotPasse(const std::string& motPasse);
+    bool LitFichierMotPasse(std::string& motPasse);
+    // The prompt until `attendu` is typed (true) or the user cancels (false).
+    bool DemandeMotPasse(const std::string& attendu);
+
+    // File tree and recent files.
+    // Refills the tree and the manager's list of QRB files (current type filter, keywords).
+    void RemplitArbreFichiers(const std::string& repDossier, const std::string& motsCles = {});
+    void SauveFiltrage();
+    // Refills lstFichiersRecents from the current dossier's entries.
+    void ChargeListeFichiersRecents();
+    // Opens the selected recent file.
+    void lstFichiersRecentsDblClick();
+
+    // Own state.
+    std::unique_ptr<TGestionnaireFenetrePerso> Gestionnaire;   // null while no dossier is open
+    std::string EditeurExterne;
+    int NumeroDossierCourant = -1;    // 1-based entry of ListeDossiers; -1 when none
+    std::string LecteurPdf;
+    std::unique_ptr<TLocalTCPConnexion> Sonde;   // null before the first dossier
+    // Base folder of the local web application (holds dossiers.conf), never ending with a
+    // separator.
+    std::string RepBase;
+    std::string NomDossierCourant;
+    std::string MotPasseBuilder;
+    bool& ConnexionLocaleOk;          // the probe's last known state (publish/ConnexionLocale.h)
+    std::vector<std::string> ListeDossiers;   // "name;folder" entries of dossiers.conf
+
+    // Layout.
+    QWidget* PanneauHaut = nullptr;
+    QWidget* PanneauNomDossier = nullptr;
+    QComboBox* cboDossierSelectionne = nullptr;
+    QWidget* PanneauGauche = nullptr;
+    TArbreFichiers* ArbreFichiers = nullptr;   // PanneauFiltreQrb and TWFichiers
+    QTreeWidget* TWFichiers = nullptr;
+    QListWidget* lstFichiersRecents = nullptr;
+    QSplitter* Splitter_panneauGauche = nullptr;
+    QSplitter* Splitter_panneauDroit = nullptr;
+    QScrollArea* ContainerArbre = nullptr;
+    QToolButton* btnThemeVisualise = nullptr;
+    QStatusBar* PanneauBas = nullptr;
+    QLabel* lblCharSet = nullptr;
+    QTimer* TimerPrincipal = nullptr;
+
+signals:
+    // The start-up sequence ran to its end.
+    void DemarrageTermine();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+public:
 
     // ---- QRB file commands and the source view ----
+    // (FenPrincFichiers.cpp)
+    // MemoSource in PanneauSource with its HTML colouring, its find and find-replace dialogs,
+    // and the save dialog DlgNouveauFichierQRB.
+    void ConstruitSource();
+    // Closes the find and find-replace dialogs of the source memo.
+    void FermeRechercheSource() override;
+    // The selected tree node's file (empty when none or a folder), its text in `texteNoeud`.
+    std::string DonneFichierSelectionne(std::string* texteNoeud = nullptr) const;
+    // The first tree node whose text is `nom`; null when none.
+    QTreeWidgetItem* ChercheNoeud(const std::string& nom) const;
+    // Opens the file selected in the tree (double click, "Ouvrir").
+    void OuvreFichierSelectionne();
+    // Opens a QRB after the save-changes prompt; shows `nomAffiche` in the status line and
+    // records the file as the most recent one.
+    void OuvreQRB(const std::string& chemin, const std::string& nomAffiche);
+    // "Nouveau traitement": kind chooser, model, new file opened and recorded.
+    void NouveauQRB();
+    // Writes a new QRB from a model of the kind (its file extension); `option` goes to the
+    // model-script engine as it stands. False when no file was made.
+    bool CreeQRBDepuisModele(const std::string& genre, std::string& chemin, const std::string& option = {});
+    // "Enregistrer": saves the open QRB.
+    void menuEnregistrerClick();
+    // "Enregistrer sous": a copy of the open QRB under a new name, which becomes the open one.
+    void EnregistrersousClick();
+    // Deletes the file after confirmation, closing it first when it is the open QRB.
+    void SupprimeQRB(const std::string& chemin);
+    // "Supprimer" of the palettes: deletes the open QRB.
+    void spbSupprimerClick();
+    // Reopens the open QRB (after the prompt) and refills the file tree.
+    void RechargeQRB(bool rechargeStyles);
+    void btnRefreshQRBClick();
+    // Hands the open (else the selected) QRB to the associated editor.
+    void btnEditeurExterneClick();
+    // "Voir comme source" / "Voir comme fiche": reopens the QRB in that view.
+    void spbVoirSourceClick();
+    void spbVoirFicheClick();
+    // Find and find-replace dialogs on the source memo.
+    void spbChercheClick();
+    void spbChercheRemplaceClick();
+
+    QFileDialog* DlgNouveauFichierQRB = nullptr;
+    // Replaces the save dialog when set: given the open QRB's folder and file name, the chosen
+    // full path, empty when cancelled.
+    std::function<std::string(const std::string& dossier, const std::string& nom)> ChoixEnregistrerSous;
+    TFenRechercheSource* AdvMemoFindDialog = nullptr;
+    TFenRechercheSource* AdvMemoFindReplaceDialog = nullptr;
 
     // ---- Menu, tool bar and palette commands, keys and wheel; component integration ----
     // (FenPrincCommandes.cpp, FenPrincComposants.cpp)
@@ -199,7 +370,21 @@ private slots:
     void btnEnregistreQRBClick();
 
 private:
+    // The dossier manager and probe for the dossier folder and name (the previous ones
+    // destroyed first), the tree given the dossier.
+    void OuvreDossier(const std::string& repDossier);
+    // The dossier's most recent QRB, when it still exists.
+    void OuvreDernierFichier();
+    void AfficheAstuceDemarrage();
+    // Puts the combo on the current dossier's name (no item when none), without signal.
+    void SelectionneDossierCourant();
+    void ConstruitPanneauGauche();
+    // Takes a start-up tip away (a click in the tree or the recent list, a filter entered).
+    void MasqueAstuce();
+
     std::array<QObject*, NombreControlesFenPrinc> controles_{};
+    bool demarre_ = false;    // FormShow queued once
+    bool termine_ = false;
 };
 
 // The main window (null until created).

@@ -1,0 +1,67 @@
+#include "shell/qt/SondeConnexionLocale.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "dossier/GestionnaireBDD.h"
+#include "platform/Http.h"
+#include "platform/Pompe.h"
+#include "publish/ConnexionLocale.h"
+
+namespace {
+
+// Host and port of the dossier's local site; none without a usable one.
+std::optional<TAdresseServeurLocal> AdresseSiteLocal()
+{
+    const TParamSiteWeb* site = GestionnaireBDD ? GestionnaireBDD->ChercheSiteLocal() : nullptr;
+    if (!site || site->UrlSite.empty())
+        return std::nullopt;
+    return AnalyseAdresseServeurLocal(site->UrlSite);
+}
+
+} // namespace
+
+TLocalTCPConnexion::~TLocalTCPConnexion()
+{
+    *valide_ = false;
+    Attends();
+}
+
+bool TLocalTCPConnexion::Execute()
+{
+    return Teste(false);
+}
+
+bool TLocalTCPConnexion::Teste(bool force)
+{
+    return TesteConnexionServeurLocal(force);
+}
+
+void TLocalTCPConnexion::Attends()
+{
+    if (travail_.joinable())
+        travail_.join();
+}
+
+void TLocalTCPConnexion::ExecuteEnFond()
+{
+    if (EnCours())
+        return;
+    Attends();
+    std::optional<TAdresseServeurLocal> adresse = AdresseSiteLocal();
+    if (!adresse) {
+        AfficheEtatConnexionLocale(false);
+        return;
+    }
+    fini_->store(false);
+    travail_ = std::thread([adresse = std::move(*adresse), delai = DelaiConnexionLocaleMs, fini = fini_,
+                            valide = valide_]() mutable {
+        const bool etat = plat::TesteConnexionTcp(adresse.hote, adresse.port, delai);
+        plat::PosteAppel([etat, valide = std::move(valide)] {
+            if (*valide && etat != ConnexionLocaleOk)
+                AfficheEtatConnexionLocale(etat);
+        });
+        fini->store(true);
+    });
+}

@@ -1,0 +1,512 @@
+// The main window's start-up sequence on a scratch program folder (VANTORTOOL_HOME) and base
+// folder with three dossiers, then closing, the redraw message and dossier switching.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "designer/EcritureFormulaire.h"
+#include "designer/GestionnaireFenetrePerso.h"
+#include "designer/qt/FenetreIntegreeQt.h"
+#include "designer/qt/GestionnaireFenetrePersoQt.h"
+#include "inspector/qt/InspecteurObjets.h"
+#include "platform/CodePage.h"
+#include "platform/Horloge.h"
+#include "platform/Services.h"
+#include "platform/qt/QtPlatform.h"
+#include "qrb/StructQRB.h"
+#include "shell/AstucesDemarrage.h"
+#include "shell/MotPasseAcces.h"
+#include "shell/qt/ArbreFichiers.h"
+#include "shell/qt/FenAttenteChargementQRB.h"
+#include "shell/qt/FenMessageInfo.h"
+#include "shell/qt/FenMotPasse.h"
+#include "shell/qt/FenPrinc.h"
+#include "shell/qt/ServicesStructureQt.h"
+#include "shell/qt/SondeConnexionLocale.h"
+#include "dossier/GestionnaireBDD.h"
+#include "publish/ConnexionLocale.h"
+#include "support/ServeurHttpTest.h"
+#include "support/AttenteGui.h"
+#include "../DossierQRBTest.h"
+#include "support/FauxHorloge.h"
+#include "support/FauxServiceMessages.h"
+#include "support/TestSupport.h"
+#include "zones/RegistreZones.h"
+#include "zones/qt/InscriptionControles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vttest::Attends;
+
+// Runs the actions on the successive modal dialogs of type T, each as soon as it is up.
+template <typename T>
+class ScriptModaux {
+public:
+    explicit ScriptModaux(std::vector<std::function<void(T*)>> actions) : actions_(std::move(actions))
+    {
+        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+            auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!d || d == dernier_ || suivante_ >= actions_.size())
+                return;
+            dernier_ = d;
+            actions_[suivante_++](d);
+        });
+        minuterie_.start(10);
+    }
+    size_t Joues() const { return suivante_; }
+
+private:
+    std::vector<std::function<void(T*)>> actions_;
+    size_t suivante_ = 0;
+    T* dernier_ = nullptr;
+    QTimer minuterie_;
+};
+
+// VANTORTOOL_HOME set for the test's life.
+class ProgrammeDans {
+public:
+    explicit ProgrammeDans(const fs::path& home)
+    {
+        if (const char* a = std::getenv("VANTORTOOL_HOME"))
+            avant_ = a;
+        ::setenv("VANTORTOOL_HOME", home.c_str(), 1);
+    }
+    ~ProgrammeDans()
+    {
+        if (avant_)
+            ::setenv("VANTORTOOL_HOME", avant_->c_str(), 1);
+        else
+            ::unsetenv("VANTORTOOL_HOME");
+    }
+
+private:
+    std::optional<std::string> avant_;
+};
+
+std::string Texte(const QString& s) { return plat::DepuisQString(s); }
+
+class Demarrage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InscritModelesZones(registre);
+        InscritControlesZones(registre);
+        fs::create_directories(home);
+        fs::create_directories(base);
+        // crm: the screen of the designer's fixtures, most recent; compta: the files of every
+        // kind; racine: an entry without folder.
+        vttest::WriteBytes(base / "dossiers.conf", "[Dossiers]\r\nDossierCourant=1\r\nDossier1=crm;dossiers/crm\r\n"
+                                                   "Dossier2=compta;\\dossiers\\compta\r\nDossier3=racine;\r\n");
+        for (const char* d : {"crm", "compta"}) {
+            fs::create_directories(base / "dossiers" / d / "system" / "config");
+            vttest::WriteBytes(base / "dossiers" / d / "system" / "config.conf", "[GENERAL]\r\nLangues=FR,fr\r\n");
+        }
+        ecran = base / "dossiers" / "crm" / "system" / "config" / "ecran.qrb";
+        vttest::WriteBytes(ecran, vttest::ReadBytes(vttest::DataDir() / "designer" / "ecran.qrb"));
+        vttest::EcritDossierQRB(base / "dossiers" / "compta");
+        EcritParametres("AstucesCachees=1\r\n");
+        ASSERT_TRUE(shell::EcritFichierMotPasse((home / "VantorTool-builder.sys").string(), ""));
+    }
+    void TearDown() override
+    {
+        info.reset();
+        attente.reset();
+        fen.reset();
+    }
+
+    // The settings file: the base folder, `configuration` more keys of [Configuration], then the
+    // dossiers' sections.
+    void EcritParametres(const std::string& configuration, const std::string& sections = {})
+    {
+        vttest::WriteBytes(home / "VantorTool-builder.ini",
+                           "[Configuration]\r\nRepApplicationBralotix=" + base.string() + "\\\r\n" + configuration +
+                               "[crm]\r\nFichierRecent1=ecran.qrb\r\nFichierRecent2=vieux.qrb\r\n" + sections);
+    }
+    std::string Parametres() const { return vttest::ReadBytes(home / "VantorTool-builder.ini"); }
+
+    // Builds the program's forms and shows the main window; true once the start-up sequence
+    // ran to its end, false when the program ended.
+    bool Demarre()
+    {
+        fen = std::make_unique<TFenPrinc>();
+        attente = std::make_unique<TFenAttenteChargementQRB>(fen.get());
+        info = std::make_unique<TFenMessageInfo>(fen.get());
+        bool fini = false;
+        QObject::connect(fen.get(), &TFenPrinc::DemarrageTermine, [&fini] { fini = true; });
+        fen->DemarrageAuPremierAffichage = true;
+        fen->show();
+        EXPECT_TRUE(Attends([&] { return fini || fen->EstTermine(); }, 60000));
+        return fini;
+    }
+    std::vector<std::string> Messages() const
+    {
+        std::vector<std::string> r;
+        for (const auto& m : messages.messages)
+            r.push_back(m.texte);
+        return r;
+    }
+    std::vector<std::string> Recents() const
+    {
+        std::vector<std::string> r;
+        for (int i = 0; i < fen->lstFichiersRecents->count(); ++i)
+            r.push_back(Texte(fen->lstFichiersRecents->item(i)->text()));
+        return r;
+    }
+    void ChoisitDossier(const char* nom)
+    {
+        const int i = fen->cboDossierSelectionne->findText(nom);
+        ASSERT_GE(i, 0);
+        fen->cboDossierSelectionne->setCurrentIndex(i);
+        emit fen->cboDossierSelectionne->activated(i);
+    }
+
+    vttest::TempDir dir;
+    fs::path home = dir / "home";
+    fs::path base = dir / "base";
+    fs::path ecran;
+    ProgrammeDans programme{home};
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
+    TServicesConcepteur concepteur;
+    plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
+    TFabriqueSurfaceInterneQt surfaces;
+    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
+    TServicesGestionnaireQt gestion;
+    plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
+    TAffichageConnexionLocaleQt affichage;
+    plat::ServiceInstalle<TAffichageConnexionLocale> affichageInstalle{&affichage};
+    std::unique_ptr<TFenPrinc> fen;
+    std::unique_ptr<TFenAttenteChargementQRB> attente;
+    std::unique_ptr<TFenMessageInfo> info;
+};
+
+TEST_F(Demarrage, EmptyPasswordOpensTheCurrentDossierItsMostRecentQrbAndItsTree)
+{
+    ScriptModaux<TFenMotPasse> aucunePrompt({[](TFenMotPasse* d) { d->reject(); }});
+    ASSERT_TRUE(Demarre());
+    EXPECT_EQ(aucunePrompt.Joues(), 0u);
+    EXPECT_TRUE(messages.messages.empty()) << Messages().front();
+    EXPECT_TRUE(fen->isVisible());
+    EXPECT_TRUE(fen->isMaximized());
+    EXPECT_EQ(fen->MotPasseBuilder, "");
+
+    ASSERT_TRUE(fen->Gestionnaire);
+    EXPECT_EQ(GestionnaireFenetrePerso, fen->Gestionnaire.get());
+    EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool Builder - crm (dossiers\\crm)");
+    EXPECT_EQ(fen->RepBase, base.string());   // the trailing separator dropped
+    EXPECT_EQ(fen->NomDossierCourant, "crm");
+    EXPECT_EQ(fen->NumeroDossierCourant, 1);
+    EXPECT_EQ(fen->ListeDossiers,
+              (std::vector<std::string>{"crm;dossiers/crm", "compta;\\dossiers\\compta", "racine;"}));
+    EXPECT_EQ(fen->cboDossierSelectionne->count(), 3);
+    EXPECT_EQ(fen->cboDossierSelectionne->currentText(), "crm");
+    EXPECT_EQ(fs::path(fen->DonneRepDossier()), base / "dossiers" / "crm");
+
+    // The most recent QRB is open; the missing second one is only listed.
+    ASSERT_NE(StructureQRBCourante, nullptr);
+    EXPECT_EQ(Texte(fen->LigneEtatNomTrt->text()), "ecran.qrb");
+    EXPECT_EQ(Recents(), (std::vector<std::string>{"ecran.qrb", "vieux.qrb"}));
+    EXPECT_NE(fen->ArbreFichiers->ChercheNoeud("ecran.qrb"), nullptr);
+    EXPECT_EQ(fen->Gestionnaire->DonneListeFichiersQRB().DonneNombre(), 1);
+    EXPECT_TRUE(fen->PanneauCentral->isVisible());
+    EXPECT_FALSE(attente->isVisible());
+    EXPECT_TRUE(fen->TimerPrincipal->isActive());
+    EXPECT_EQ(fen->TimerPrincipal->interval(), 30000);
+}
+
+TEST_F(Demarrage, MissingOrDamagedPasswordFileEndsTheProgram)
+{
+    for (const char* contenu : {"", "abc"}) {
+        SCOPED_TRACE(contenu);
+        messages.messages.clear();
+        if (*contenu)
+            vttest::WriteBytes(home / "VantorTool-builder.sys", contenu);
+        else
+            fs::remove(home / "VantorTool-builder.sys");
+        EXPECT_FALSE(Demarre());
+        EXPECT_TRUE(fen->EstTermine());
+        EXPECT_FALSE(fen->isVisible());
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Fichier VantorTool-Builder.sys absent ou incorrect"});
+        EXPECT_FALSE(fen->Gestionnaire);
+        info.reset();
+        attente.reset();
+        fen.reset();
+    }
+}
+
+TEST_F(Demarrage, StoredPasswordIsAskedUntilTypedOrTheProgramEnds)
+{
+    ASSERT_TRUE(shell::EcritFichierMotPasse((home / "VantorTool-builder.sys").string(), "Secret;1"));
+    auto tape = [](const char* texte) {
+        return [texte](TFenMotPasse* d) {
+            QTest::keyClicks(d->edtMotPasse, texte);
+            QTest::keyClick(d->edtMotPasse, Qt::Key_Return);
+        };
+    };
+    {
+        ScriptModaux<TFenMotPasse> prompts({tape("secret;1"), tape("Secret;1")});
+        ASSERT_TRUE(Demarre());
+        EXPECT_EQ(prompts.Joues(), 2u);
+        EXPECT_EQ(fen->MotPasseBuilder, "Secret;1");
+        EXPECT_TRUE(fen->Gestionnaire);
+    }
+    TearDown();
+    {
+        ScriptModaux<TFenMotPasse> prompts({[](TFenMotPasse* d) { d->btnAnnuler->click(); }});
+        EXPECT_FALSE(Demarre());
+        EXPECT_TRUE(fen->EstTermine());
+        EXPECT_TRUE(messages.messages.empty());   // no message
+        EXPECT_FALSE(fen->Gestionnaire);
+    }
+}
+
+TEST_F(Demarrage, WithoutBaseFolderThePreferencesAreOpenedAndTheWindowStaysWithoutDossier)
+{
+    vttest::WriteBytes(home / "VantorTool-builder.ini", "[Configuration]\r\nEditeurAssocie=/usr/bin/ed\r\n");
+    ScriptModaux<TInspecteurObjets> preferences({[](TInspecteurObjets* d) { d->reject(); }});
+    ASSERT_TRUE(Demarre());
+    EXPECT_EQ(preferences.Joues(), 1u);
+    EXPECT_EQ(Messages(), std::vector<std::string>{plat::Ansi(
+                              "Le répertoire de base de l'application VantorTool sur le Web local est absent ou incorrect")});
+    EXPECT_FALSE(fen->Gestionnaire);
+    EXPECT_EQ(fen->EditeurExterne, "/usr/bin/ed");
+    EXPECT_EQ(Texte(fen->windowTitle()), "Vantortool-Builder");
+    EXPECT_EQ(fen->TWFichiers->topLevelItemCount(), 0);
+    EXPECT_TRUE(fen->isVisible());
+
+    // Confirmed without a change: the settings are read once more, and fail again.
+    TearDown();
+    messages.messages.clear();
+    ScriptModaux<TInspecteurObjets> ok({[](TInspecteurObjets* d) { d->btnOk->click(); }});
+    ASSERT_TRUE(Demarre());
+    EXPECT_EQ(messages.messages.size(), 2u);
+    EXPECT_FALSE(fen->Gestionnaire);
+
+    // dossiers.conf missing: its own message, no dossier, the caption of no dossier.
+    TearDown();
+    messages.messages.clear();
+    EcritParametres("AstucesCachees=1\r\n");
+    fs::remove(base / "dossiers.conf");
+    ScriptModaux<TInspecteurObjets> annule({[](TInspecteurObjets* d) { d->reject(); }});
+    ASSERT_TRUE(Demarre());
+    EXPECT_EQ(Messages(), std::vector<std::string>{plat::Ansi("Ce répertoire ne contient pas le fichier "
+                                                              "<dossiers.conf> de Vantortool - Veuillez vérifier vos "
+                                                              "répertoires")});
+    EXPECT_FALSE(fen->Gestionnaire);
+    EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool builder");
+    EXPECT_EQ(fen->cboDossierSelectionne->count(), 0);
+}
+
+TEST_F(Demarrage, ClosingWithAModifiedQrbAsksFirst)
+{
+    ASSERT_TRUE(Demarre());
+    ASSERT_TRUE(fen->Gestionnaire);
+    const std::string avant = vttest::ReadBytes(ecran);
+    fen->Gestionnaire->MarqueModifie(true);
+
+    messages.reponsesAnnulables = {plat::ReponseQuestion::Annuler};
+    EXPECT_FALSE(fen->close());
+    EXPECT_TRUE(fen->isVisible());
+    EXPECT_TRUE(fen->Gestionnaire->EstModifie());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].titre, "Confirmation");
+    EXPECT_EQ(messages.messages[0].texte, "Enregistrer les modifications");
+
+    // "Quitter" asks the same.
+    messages.reponsesAnnulables = {plat::ReponseQuestion::Annuler};
+    fen->menuQuitterClick();
+    EXPECT_TRUE(fen->isVisible());
+    EXPECT_FALSE(fen->EstTermine());
+
+    messages.reponsesAnnulables = {plat::ReponseQuestion::Non};
+    EXPECT_TRUE(fen->close());
+    EXPECT_FALSE(fen->isVisible());
+    EXPECT_FALSE(fen->Gestionnaire->EstModifie());
+    EXPECT_EQ(vttest::ReadBytes(ecran), avant);
+    EXPECT_EQ(messages.messages.size(), 3u);
+}
+
+TEST_F(Demarrage, ClosingAnUnmodifiedQrbOrWithoutDossierAsksNothing)
+{
+    ASSERT_TRUE(Demarre());
+    EXPECT_TRUE(fen->close());
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(Demarrage, RedrawMessageIsQueuedAndDoesNothingWithoutQrb)
+{
+    ASSERT_TRUE(Demarre());
+    ASSERT_NE(StructureQRBCourante, nullptr);
+    QWidget* page = fen->Container->widget();
+    ASSERT_NE(page, nullptr);
+    const int fenetres = static_cast<int>(page->findChildren<TFenetreIntegreeQt*>(Qt::FindDirectChildrenOnly).size());
+    ASSERT_GT(fenetres, 0);
+    fen->PosteMessage(TFenPrinc::MSG_REAFFICHAGE);
+    QApplication::processEvents();
+    page = fen->Container->widget();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(static_cast<int>(page->findChildren<TFenetreIntegreeQt*>(Qt::FindDirectChildrenOnly).size()), fenetres);
+
+    fen->Gestionnaire->FermeQRB();
+    ASSERT_EQ(StructureQRBCourante, nullptr);
+    fen->PosteMessage(TFenPrinc::MSG_REAFFICHAGE);
+    fen->PosteMessage(999);
+    QApplication::processEvents();
+    EXPECT_EQ(StructureQRBCourante, nullptr);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(Demarrage, TimerProbesTheLocalServerInTheBackground)
+{
+    ASSERT_TRUE(Demarre());
+    ASSERT_TRUE(fen->Sonde);
+    ASSERT_NE(GestionnaireBDD, nullptr);
+    EXPECT_FALSE(ConnexionLocaleOk);   // no local site: the forced probe at opening showed it
+    EXPECT_TRUE(fen->ConnexionLocaleOk == ConnexionLocaleOk);
+    EXPECT_TRUE(fen->imgConnexionHttpKo->isVisibleTo(fen.get()));
+
+    auto serveur = std::make_unique<vttest::ServeurHttpTest>();
+    auto local = std::make_unique<TParamSiteWeb>();
+    local->ConnexionLocaleParametrage = true;
+    local->UrlSite = serveur->Url("/crm");
+    GestionnaireBDD->Sites.push_back(std::move(local));
+    fen->TimerPrincipalTimer();
+    // The state arrives later, from the event loop.
+    EXPECT_FALSE(ConnexionLocaleOk);
+    ASSERT_TRUE(Attends([] { return ConnexionLocaleOk; }, 60000));
+    EXPECT_EQ(Texte(fen->lblInfoConnexionLocale->text()), plat::Ansi("Prêt"));
+    EXPECT_TRUE(fen->imgConnexionHttpOk->isVisibleTo(fen.get()));
+
+    // A probe replaced while it runs (the server gone meanwhile): it is waited for and its
+    // state dropped.
+    serveur.reset();
+    fen->TimerPrincipalTimer();
+    fen->Sonde.reset();
+    QApplication::processEvents();
+    EXPECT_TRUE(ConnexionLocaleOk);
+}
+
+TEST_F(Demarrage, StartUpTipFollowsTheSettingAndTheDraws)
+{
+    struct Cas {
+        const char* astucesCachees;
+        std::vector<int> tirages;
+        int astuce;   // -1: none shown
+    } cas[] = {
+        {"AstucesCachees=1\r\n", {0, 2}, -1},
+        {"AstucesCachees=0\r\n", {8, 2}, 2},
+        {"", {4, 7}, 3},
+        {"", {5, 0}, -1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.astucesCachees + std::to_string(c.tirages[0]));
+        size_t n = 0;
+        vttest::AleatoireScripte tirages([&] { return n < c.tirages.size() ? c.tirages[n++] : 0; });
+        plat::ServiceInstalle<plat::ServiceAleatoire> installe(&tirages);
+        EcritParametres(c.astucesCachees);
+        ASSERT_TRUE(Demarre());
+        EXPECT_EQ(info->isVisible(), c.astuce >= 0);
+        if (c.astuce >= 0) {
+            EXPECT_EQ(Texte(info->lblMsg1->text()), shell::Astuce(c.astuce).ligne1);
+            EXPECT_EQ(Texte(info->lblMsg3->text()), shell::Astuce(c.astuce).ligne3);
+            EXPECT_EQ(info->pos(), QPoint(20, 400));
+            EXPECT_EQ(info->DureeAffichage->interval(), 10000);
+            // A click in the recent list takes it away.
+            emit fen->lstFichiersRecents->itemClicked(fen->lstFichiersRecents->item(0));
+            EXPECT_FALSE(info->isVisible());
+        }
+        TearDown();
+    }
+}
+
+TEST_F(Demarrage, SwitchingDossiersAndBack)
+{
+    EcritParametres("AstucesCachees=1\r\n", "[compta]\r\nFiltrageTraitements=7\r\nFichierRecent1=centre.qrb\r\n"
+                                            "LargeurPanneauGauche=250\r\n");
+    ASSERT_TRUE(Demarre());
+    ASSERT_TRUE(fen->Gestionnaire);
+    EXPECT_EQ(fen->ArbreFichiers->DonneFiltrage(), 0);
+
+    ChoisitDossier("compta");
+    EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool Builder - compta (dossiers\\compta)");
+    EXPECT_EQ(fen->NomDossierCourant, "compta");
+    EXPECT_EQ(fen->NumeroDossierCourant, 2);
+    EXPECT_EQ(fs::path(fen->DonneRepDossier()), base / "dossiers" / "compta");
+    EXPECT_EQ(GestionnaireFenetrePerso, fen->Gestionnaire.get());
+    EXPECT_NE(vttest::ReadBytes(base / "dossiers.conf").find("DossierCourant=2\r\n"), std::string::npos);
+    EXPECT_EQ(fen->ArbreFichiers->DonneFiltrage(), 7);   // "Cube", saved for compta
+    EXPECT_NE(fen->ArbreFichiers->ChercheNoeud("Cube_Ventes.qrb"), nullptr);
+    EXPECT_EQ(fen->ArbreFichiers->ChercheNoeud("agenda.qrb"), nullptr);
+    EXPECT_EQ(Recents(), std::vector<std::string>{"centre.qrb"});
+    EXPECT_EQ(fen->PanneauGauche->width(), 250);
+    EXPECT_EQ(Texte(fen->LigneEtatNomTrt->text()), "centre.qrb");
+    EXPECT_FALSE(attente->isVisible());
+    EXPECT_TRUE(fen->PanneauCentral->isVisible());
+
+    // The current dossier again: nothing is reopened.
+    TGestionnaireFenetrePerso* compta = fen->Gestionnaire.get();
+    ChoisitDossier("compta");
+    EXPECT_EQ(fen->Gestionnaire.get(), compta);
+
+    // Back, after the save prompt: Cancel keeps the dossier and puts the combo back.
+    fen->Gestionnaire->MarqueModifie(true);
+    messages.reponsesAnnulables = {plat::ReponseQuestion::Annuler};
+    ChoisitDossier("crm");
+    EXPECT_EQ(fen->Gestionnaire.get(), compta);
+    EXPECT_EQ(fen->cboDossierSelectionne->currentText(), "compta");
+    messages.reponsesAnnulables = {plat::ReponseQuestion::Non};
+    ChoisitDossier("crm");
+    EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool Builder - crm (dossiers\\crm)");
+    EXPECT_EQ(fen->NumeroDossierCourant, 1);
+    EXPECT_EQ(fen->ArbreFichiers->DonneFiltrage(), 0);
+    EXPECT_EQ(Texte(fen->LigneEtatNomTrt->text()), "ecran.qrb");
+    EXPECT_NE(vttest::ReadBytes(base / "dossiers.conf").find("DossierCourant=1\r\n"), std::string::npos);
+}
+
+TEST_F(Demarrage, EntryWithoutFolderOpensTheBaseFolderUnderItsOwnName)
+{
+    ASSERT_TRUE(Demarre());
+    ChoisitDossier("racine");
+    ASSERT_TRUE(fen->Gestionnaire);
+    EXPECT_EQ(fen->DonneRepDossier(), base.string());
+    EXPECT_EQ(fen->Gestionnaire->DonneNomDossier(), "racine");
+    EXPECT_EQ(fen->NomDossierCourant, "racine");
+    EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool Builder - racine ()");
+    EXPECT_EQ(fen->cboDossierSelectionne->currentText(), "racine");
+    EXPECT_EQ(fen->LigneEtatNomTrt->text(), "");
+    // The base folder has no system/config of its own.
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].texte.rfind("R", 0), 0u);
+
+    // A current number that names no entry opens the base folder under no dossier's name.
+    TearDown();
+    vttest::WriteBytes(base / "dossiers.conf", "[Dossiers]\r\nDossierCourant=9\r\nDossier1=crm;dossiers/crm\r\n");
+    ASSERT_TRUE(Demarre());
+    ASSERT_TRUE(fen->Gestionnaire);
+    EXPECT_EQ(fen->DonneRepDossier(), base.string());
+    EXPECT_EQ(fen->NomDossierCourant, "");
+    EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool builder");
+    EXPECT_EQ(fen->cboDossierSelectionne->currentIndex(), -1);
+}
+
+} // namespace
