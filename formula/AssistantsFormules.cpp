@@ -13,7 +13,8 @@
 std::vector<const TModeleAssistant*> ModelesAssistants()
 {
     std::vector<const TModeleAssistant*> modeles;
-    for (const auto famille : {ModelesSimples(), ModelesDates(), ModelesChaines(), ModelesConditions()})
+    for (const auto famille :
+         {ModelesSimples(), ModelesDates(), ModelesChaines(), ModelesConditions(), ModelesFichiers()})
         for (const TModeleAssistant& m : famille)
             modeles.push_back(&m);
     return modeles;

@@ -99,6 +99,10 @@ std::span<const TModeleAssistant> ModelesSimples();
 std::span<const TModeleAssistant> ModelesDates();
 std::span<const TModeleAssistant> ModelesChaines();
 std::span<const TModeleAssistant> ModelesConditions();
+std::span<const TModeleAssistant> ModelesFichiers();
+// The cube wizards share their call prefixes with the database wizards; they are not listed.
+const TModeleAssistant& ModeleComptageCube();
+const TModeleAssistant& ModeleTotalCube();
 
 // Layout rules of a model for the given choices (one per control).
 bool ControleVisible(const TModeleAssistant& modele, int controle, std::span<const int> choix);

@@ -21,6 +21,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "formula/qt/FDlgFml.h"
+#include "formula/qt/FFmlAssistantsDonnees.h"
 #include "platform/CodePage.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
@@ -448,6 +449,22 @@ std::vector<std::pair<std::string, FabriqueAssistant>> AssistantsStandard()
             fabrique = [](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
                 return new TFenFmlCodeBarre(&e, r, e.BlocTraitement);
             };
+        else if (appel == "#ZoneModifieeOk[")
+            fabrique = [](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
+                return new TFenFmlZoneModifieeOk(&e, r);
+            };
+        else if (appel == "#NbFichiersDansRepertoire[")
+            fabrique = [](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
+                return new TFenFmlNbFichiersDansRepertoire(&e, e.DonneZonesEcran(), r);
+            };
+        else if (appel == "#FiltreEnCours[")
+            fabrique = [](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
+                return new TFenFmlAffFiltreAdditionnel(&e, r);
+            };
+        else if (appel == "#FichierExiste[")
+            fabrique = [m](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
+                return new TFenFmlAssistantTable(&e, r, *m, e.DonneZonesEcran());
+            };
         else if (appel == "#DefVar[")
             fabrique = [m](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
                 return new TFenFmlAssistantTable(&e, r, *m, e.DonneZonesEcran(), e.DonneZonesBDD());
@@ -456,6 +473,13 @@ std::vector<std::pair<std::string, FabriqueAssistant>> AssistantsStandard()
             fabrique = [m](TDlgFormule& e, std::string* r) { return AvecListes(*m, e, r); };
         assistants.emplace_back(std::string(appel), std::move(fabrique));
     }
+    // In a cube's formulas (aggregate mode) the count and total pick a column of the cube.
+    assistants.emplace_back("#Comptage[", [](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
+        return e.ModeAgregats ? new TFenFmlComptageCube(&e, r, e.DonneZonesBDD()) : nullptr;
+    });
+    assistants.emplace_back("#Total[", [](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
+        return e.ModeAgregats ? new TFenFmlTotalCube(&e, r, e.DonneZonesEcran()) : nullptr;
+    });
     return assistants;
 }
 
