@@ -14,7 +14,8 @@ std::vector<const TModeleAssistant*> ModelesAssistants()
 {
     std::vector<const TModeleAssistant*> modeles;
     for (const auto famille :
-         {ModelesSimples(), ModelesDates(), ModelesChaines(), ModelesConditions(), ModelesFichiers()})
+         {ModelesSimples(), ModelesDates(), ModelesChaines(), ModelesConditions(), ModelesFichiers(),
+          ModelesLignes()})
         for (const TModeleAssistant& m : famille)
             modeles.push_back(&m);
     return modeles;

@@ -100,6 +100,10 @@ std::span<const TModeleAssistant> ModelesDates();
 std::span<const TModeleAssistant> ModelesChaines();
 std::span<const TModeleAssistant> ModelesConditions();
 std::span<const TModeleAssistant> ModelesFichiers();
+std::span<const TModeleAssistant> ModelesLignes();
+// The report sub-count and sub-total share their call prefixes with the screen ones; not listed.
+const TModeleAssistant& ModeleSousComptageEdition();
+const TModeleAssistant& ModeleSousTotalEdition();
 // The cube wizards share their call prefixes with the database wizards; they are not listed.
 const TModeleAssistant& ModeleComptageCube();
 const TModeleAssistant& ModeleTotalCube();

@@ -461,6 +461,30 @@ std::vector<std::pair<std::string, FabriqueAssistant>> AssistantsStandard()
             fabrique = [](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
                 return new TFenFmlAffFiltreAdditionnel(&e, r);
             };
+        else if (appel == "#SousComptage[")
+            fabrique = [](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
+                if (!StructureQRBCourante)
+                    return nullptr;
+                if (StructureQRBCourante->Impression)
+                    return new TFenFmlSousComptageBDD(&e, r, e.BlocTraitement);
+                return new TFenFmlSousComptage(&e, e.BlocTraitement, e.BlocContexte, r);
+            };
+        else if (appel == "#SousTotal[")
+            fabrique = [](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
+                if (!StructureQRBCourante)
+                    return nullptr;
+                if (StructureQRBCourante->Impression)
+                    return new TFenFmlSousTotalBDD(&e, r, e.BlocTraitement);
+                return new TFenFmlSousTotal(&e, e.BlocTraitement, e.BlocContexte, r);
+            };
+        else if (appel == "#RecupereValeurRAM[")
+            fabrique = [](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
+                return new TFenFmlRecupereValeur(&e, e.BlocTraitement, e.BlocContexte, r);
+            };
+        else if (appel == "#CertificatAcces[")
+            fabrique = [](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
+                return new TFenFmlCertificat(&e, e.DonneZonesEcran(), r);
+            };
         else if (appel == "#FichierExiste[")
             fabrique = [m](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
                 return new TFenFmlAssistantTable(&e, r, *m, e.DonneZonesEcran());

@@ -1,8 +1,10 @@
 #pragma once
-// The table wizards whose lists come from the document or the opening editor: the zone to test
-// for modification, the file-list zones, the standard lists of the current filter and the cube's
-// dimension and value columns.
+// The table wizards whose lists come from the document, the database description or the opening
+// editor: the zone to test for modification, the file-list zones, the standard lists of the
+// current filter, the cube's columns, the sub-counts and sub-totals, the access certificate.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "formula/qt/FFmlAssistants.h"
 
@@ -40,4 +42,97 @@ class TFenFmlTotalCube : public TFenFmlAssistantTable {
     Q_OBJECT
 public:
     TFenFmlTotalCube(QWidget* proprietaire, std::string* retour, const TListeTabStrings* zonesEcran);
+};
+
+// The screen wizards over the other contexts of a multi-line form (#SousComptage[, #SousTotal[,
+// #RecupereValeurRAM[): the normal contexts of the step but the editor's, the zones of the
+// chosen one, the direction, and a filter written over the chosen context's zones.
+class TFenFmlLignesContexte : public TFenFmlAssistantTable {
+    Q_OBJECT
+public:
+    void OuvreArgument(int indice) override;
+
+protected:
+    TFenFmlLignesContexte(QWidget* proprietaire, const TtplBlocQRB* traitement, const TtplBlocQRB* blocContexte,
+                          std::string* retour, const TModeleAssistant& modele, int genre);
+    ~TFenFmlLignesContexte() override;
+    void ControleModifie(int indice) override;
+
+private:
+    void RemplitZones();
+    const TtplBlocQRB* ContexteChoisi() const;
+
+    const TtplBlocQRB* traitement_;
+    int genre_;
+    std::vector<const TtplBlocQRB*> contextes_;
+    std::unique_ptr<TListeTabStrings> zonesFiltre_;
+};
+
+class TFenFmlSousComptage : public TFenFmlLignesContexte {
+    Q_OBJECT
+public:
+    TFenFmlSousComptage(QWidget* proprietaire, const TtplBlocQRB* traitement, const TtplBlocQRB* blocContexte,
+                        std::string* retour);
+};
+
+class TFenFmlSousTotal : public TFenFmlLignesContexte {
+    Q_OBJECT
+public:
+    TFenFmlSousTotal(QWidget* proprietaire, const TtplBlocQRB* traitement, const TtplBlocQRB* blocContexte,
+                     std::string* retour);
+};
+
+class TFenFmlRecupereValeur : public TFenFmlLignesContexte {
+    Q_OBJECT
+public:
+    TFenFmlRecupereValeur(QWidget* proprietaire, const TtplBlocQRB* traitement, const TtplBlocQRB* blocContexte,
+                          std::string* retour);
+};
+
+// The report wizards (#SousComptage[, #SousTotal[ in a print layout): the step's TableBDD read
+// once; the filter is written over the fields of those tables.
+class TFenFmlLignesEdition : public TFenFmlAssistantTable {
+    Q_OBJECT
+public:
+    void OuvreArgument(int indice) override;
+
+protected:
+    TFenFmlLignesEdition(QWidget* proprietaire, std::string* retour, const TtplBlocQRB* traitement,
+                         const TModeleAssistant& modele);
+    ~TFenFmlLignesEdition() override;
+    std::string Tables;
+
+private:
+    std::unique_ptr<TListeTabStrings> champsFiltre_;
+};
+
+class TFenFmlSousComptageBDD : public TFenFmlLignesEdition {
+    Q_OBJECT
+public:
+    TFenFmlSousComptageBDD(QWidget* proprietaire, std::string* retour, const TtplBlocQRB* traitement);
+};
+
+class TFenFmlSousTotalBDD : public TFenFmlLignesEdition {
+    Q_OBJECT
+public:
+    TFenFmlSousTotalBDD(QWidget* proprietaire, std::string* retour, const TtplBlocQRB* traitement);
+};
+
+// #CertificatAcces[: the user's code, the duration, a QRB file of the dossier holding a list or
+// a form and, when its first standard form names a table, the record's id field and value.
+class TFenFmlCertificat : public TFenFmlAssistantTable {
+    Q_OBJECT
+public:
+    TFenFmlCertificat(QWidget* proprietaire, const TListeTabStrings* zonesEcran, std::string* retour);
+    void RemplitListeQRB();
+    // `nom`: relative to the dossier's system\config folder, "/" between folders.
+    void ChargeChampsId(const std::string& nom);
+    void OuvreArgument(int indice) override;
+
+protected:
+    void ControleModifie(int indice) override;
+
+private:
+    void MontrePartieId(bool visible);
+    bool partieId_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
@@ -11,10 +12,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../DossierDonnees.h"
 #include "AideDialoguesFormules.h"
 #include "base/ListeTabStrings.h"
+#include "dossier/DossierOuvert.h"
 #include "formula/qt/FDlgFml.h"
 #include "formula/qt/FFmlAssistants.h"
 #include "formula/qt/FFmlAssistantsDonnees.h"
@@ -66,7 +69,8 @@ protected:
 
     // Opens the wizard of `appel`, applies `reglages`, presses "Ok": the returned text, or "!"
     // and the one message shown (the window then stays open).
-    std::string Joue(TDlgFormule& editeur, std::string_view appel, const Reglages& reglages = {})
+    std::string Joue(TDlgFormule& editeur, std::string_view appel, const Reglages& reglages = {},
+                     const std::function<void(TFenFmlAssistantTable&)>& ouvert = {})
     {
         MessagesFormules messages;
         std::string retour;
@@ -76,6 +80,8 @@ protected:
             return {};
         }
         w->show();
+        if (ouvert)
+            ouvert(*w);
         if (reglages)
             reglages(*w);
         w->btnOK->click();
@@ -213,4 +219,235 @@ TEST_F(FenFmlAssistantsDonnees, CubeParLEditeur)
     TDlgFormule editeur(nullptr, &formule, &valeurs, &dimensions);
     EXPECT_EQ(Ouvre(editeur, "#Comptage[", &retour), nullptr);
     EXPECT_EQ(Ouvre(editeur, "#Total[", &retour), nullptr);
+}
+
+namespace {
+
+// The first cells of the rows of a list handed to a nested editor.
+QStringList Lignes(const TListeTabStrings* zones)
+{
+    QStringList textes;
+    if (zones)
+        for (int i = 0; i < zones->DonneNombre(); ++i)
+            textes << plat::VersQString(*zones->DonneCellule(i, 0));
+    return textes;
+}
+
+// Writes the filter in the nested editor, after checking what the editor offers.
+Reglages Filtre(QString texte, QStringList ecran, QStringList bdd)
+{
+    return [=](TFenFmlAssistantTable& w) {
+        QuandModal<TDlgFormule>([=](TDlgFormule& e) {
+            EXPECT_EQ(Lignes(e.DonneZonesEcran()), ecran);
+            EXPECT_EQ(Lignes(e.DonneZonesBDD()), bdd);
+            EXPECT_EQ(e.DonneZonesAscii(), nullptr);
+            e.AdvMemo1->setText(texte);
+            e.btnOK->click();
+        });
+        w.BoutonArgument("btnFiltre")->click();
+    };
+}
+
+Reglages Choisit(std::string_view liste, QString texte, Reglages suite = {})
+{
+    return [=](TFenFmlAssistantTable& w) {
+        Liste(w, liste)->setCurrentIndex(Liste(w, liste)->findText(texte));
+        if (suite)
+            suite(w);
+    };
+}
+
+} // namespace
+
+TEST_F(FenFmlAssistantsDonnees, SousComptageSousTotalEtRecuperationSurEcran)
+{
+    StructureQRBCourante = &Ecran;
+    TtplBlocQRB* lignes = Ecran.TrouveTraitement("LIGNES");
+    TtplBlocQRB* ctxA = Ecran.TrouveSousBloc(lignes, "tpl_contexte", 1);
+    std::string formule;
+    TDlgFormule editeur(nullptr, &formule);
+    editeur.BlocTraitement = lignes;
+    editeur.BlocContexte = ctxA;
+    const auto offre = [](std::string_view contexte, QStringList contextes, std::string_view zones, QStringList champs) {
+        return [=](TFenFmlAssistantTable& w) {
+            EXPECT_EQ(Elements(w, contexte), contextes);
+            EXPECT_EQ(Liste(w, contexte)->currentIndex(), contextes.isEmpty() ? -1 : 0);
+            if (!zones.empty()) {
+                EXPECT_EQ(Elements(w, zones), champs);
+                EXPECT_EQ(Liste(w, zones)->currentIndex(), -1);
+            }
+        };
+    };
+    const auto sens = [](TFenFmlAssistantTable& w) {
+        w.Controle("grpSensCalcul")->findChild<QButtonGroup*>()->button(1)->click();
+    };
+    const struct {
+        const char* nom;
+        std::string appel;
+        Reglages ouvert, reglages;
+        std::string attendu;
+    } cas[] = {
+        {"sous-comptage", "#SousComptage[", offre("cboContexteSousTotalise", {"CTX_B"}, {}, {}), {}, "CTX_B;1"},
+        {"sous-comptage filtre", "#SousComptage[", {},
+         Filtre("{COMMANDE.MONTANT} > 0", {"COMMANDE.DATE_CDE", "COMMANDE.MONTANT"}, {}),
+         "CTX_B;1;{COMMANDE.MONTANT} > 0"},
+        {"sous-total", "#SousTotal[", offre("cboContexteSousTotalise", {"CTX_B"}, "cboZonesNumeriques",
+                                            {"COMMANDE.MONTANT"}),
+         Choisit("cboZonesNumeriques", "COMMANDE.MONTANT"), "CTX_B;{COMMANDE.MONTANT};1"},
+        {"sous-total sans zone", "#SousTotal[", {}, {}, "!" + std::string("Zone numérique obligatoire"_ansi)},
+        {"recupere", "#RecupereValeurRAM[",
+         offre("cboContexteRecupereValeur", {"CTX_B"}, "cboZonesARecuperer", {"COMMANDE.DATE_CDE", "COMMANDE.MONTANT"}),
+         Choisit("cboZonesARecuperer", "COMMANDE.DATE_CDE", sens), "CTX_B;{COMMANDE.DATE_CDE};0"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(Joue(editeur, c.appel, c.reglages, c.ouvert), c.attendu);
+    }
+
+    // Without the editor's context both normal contexts are offered; the zones follow the choice.
+    editeur.BlocContexte = nullptr;
+    EXPECT_EQ(Joue(editeur, "#SousTotal[", Choisit("cboZonesNumeriques", "CLIENT.SOLDE"),
+                   [](TFenFmlAssistantTable& w) {
+                       EXPECT_EQ(Elements(w, "cboContexteSousTotalise"), (QStringList{"CTX_A", "CTX_B"}));
+                       EXPECT_EQ(Elements(w, "cboZonesNumeriques"), (QStringList{"CLIENT.SOLDE", "COMMANDE.MONTANT"}));
+                   }),
+              "CTX_A;{CLIENT.SOLDE};1");
+    EXPECT_EQ(Joue(editeur, "#SousComptage[",
+                   Choisit("cboContexteSousTotalise", "CTX_A",
+                           Filtre("1", {"CALC", "COMMANDE.MONTANT", "COMMANDE.REF", "TEXTE_LIBRE"}, {}))),
+              "CTX_A;1;1");
+
+    // A form whose only normal context is the editor's: nothing to offer, the filter does nothing.
+    TStructureQRB seul;
+    seul.ChargeTexte("[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=3\r\n    [/tpl_config]\r\n"
+                     "    [tpl_contexte]\r\n        [tpl_config]\r\n            NomCle=C\r\n        [/tpl_config]\r\n"
+                     "    [/tpl_contexte]\r\n[/tpl_traitement]\r\n");
+    StructureQRBCourante = &seul;
+    editeur.BlocTraitement = seul.TrouveBloc("tpl_traitement", 0);
+    editeur.BlocContexte = seul.TrouveSousBloc(editeur.BlocTraitement, "tpl_contexte", 0);
+    EXPECT_EQ(Joue(editeur, "#SousComptage[",
+                   [](TFenFmlAssistantTable& w) { w.BoutonArgument("btnFiltre")->click(); }),
+              "!Nom contexte obligatoire");
+    StructureQRBCourante = nullptr;
+    std::string retour;
+    EXPECT_EQ(Ouvre(editeur, "#SousComptage[", &retour), nullptr);
+}
+
+TEST_F(FenFmlAssistantsDonnees, SousComptageEtSousTotalDEdition)
+{
+    StructureQRBCourante = &Edition;
+    std::string formule;
+    TDlgFormule editeur(nullptr, &formule);
+    editeur.BlocTraitement = Edition.TrouveBloc("tpl_traitement", 0);
+    const QStringList champs{"CLIENT.CA",           "CLIENT.CODE",           "CLIENT.ID_CLIENT", "CLIENT.NOM",
+                             "CLIENT.NOTES",        "CLIENT.SOLDE",          "CLIENT.VILLE",     "COMMANDE.DATE_CDE",
+                             "COMMANDE.ID_CLIENT",  "COMMANDE.ID_COMMANDE",  "COMMANDE.MONTANT", "COMMANDE.REF"};
+    EXPECT_EQ(Joue(editeur, "#SousComptage["), "");
+    EXPECT_EQ(Joue(editeur, "#SousComptage[", Filtre("{CLIENT.CA} > 0", {}, champs)), "{CLIENT.CA} > 0");
+    EXPECT_EQ(Joue(editeur, "#SousTotal[", Choisit("cboChampCible", "Marge", Filtre("F", {}, champs)),
+                   [](TFenFmlAssistantTable& w) {
+                       EXPECT_EQ(Elements(w, "cboChampCible"),
+                                 (QStringList{"CLIENT.CA", "CLIENT.SOLDE", "COMMANDE.MONTANT", "Marge"}));
+                       EXPECT_EQ(Liste(w, "cboChampCible")->currentIndex(), -1);
+                   }),
+              "Marge;F");
+    EXPECT_EQ(Joue(editeur, "#SousTotal["), "!Nom champ cible obligatoire");
+    // No step: no tables at all.
+    editeur.BlocTraitement = nullptr;
+    EXPECT_EQ(Joue(editeur, "#SousTotal[", {},
+                   [](TFenFmlAssistantTable& w) { EXPECT_TRUE(Elements(w, "cboChampCible").isEmpty()); }),
+              "!Nom champ cible obligatoire");
+    // Inserted by the editor: an empty filter gives the bare call.
+    InscritAssistantsStandard();
+    editeur.show();
+    editeur.ElementAInserer = "#SousComptage[";
+    QuandModal<TFenFmlAssistantTable>([](TFenFmlAssistantTable& w) { w.btnOK->click(); });
+    editeur.InsereElement();
+    EXPECT_EQ(plat::DepuisQString(editeur.AdvMemo1->text()), "#SousComptage[]");
+}
+
+TEST_F(FenFmlAssistantsDonnees, CertificatAcces)
+{
+    StructureQRBCourante = &Ecran;
+    TDossierOuvert dossier(Repertoire(), Repertoire() + "/..", "donnees");
+    DossierOuvert = &dossier;
+    std::string formule;
+    TDlgFormule editeur(nullptr, &formule);
+    const auto code = [](TFenFmlAssistantTable& w) {
+        QuandModal<TDlgFormule>([](TDlgFormule& e) {
+            EXPECT_EQ(e.DonneZonesBDD(), nullptr);
+            e.AdvMemo1->setText("{USER}");
+            e.btnOK->click();
+        });
+        w.BoutonArgument("btnCodeUserDestinataire")->click();
+    };
+    const auto qrb = [](QString nom, Reglages suite = {}) {
+        return [=](TFenFmlAssistantTable& w) {
+            Liste(w, "cboNomQRB")->setCurrentIndex(Liste(w, "cboNomQRB")->findText(nom));
+            if (suite)
+                suite(w);
+        };
+    };
+    const auto partieId = [](bool visible) {
+        return [=](TFenFmlAssistantTable& w) {
+            EXPECT_EQ(w.Controle("cboChampId")->isVisible(), visible);
+            EXPECT_EQ(w.LibelleDe("cboChampId")->isVisible(), visible);
+            EXPECT_EQ(w.BoutonArgument("btnValeurId")->isVisible(), visible);
+            EXPECT_EQ(w.Controle("memValeurId")->isVisible(), visible);
+            EXPECT_EQ(w.Controle("lblInfosChampId")->isVisible(), visible);
+        };
+    };
+    const auto suite = [](std::vector<Reglages> etapes) {
+        return [=](TFenFmlAssistantTable& w) {
+            for (const Reglages& e : etapes)
+                e(w);
+        };
+    };
+    const struct {
+        const char* nom;
+        Reglages reglages;
+        std::string attendu;
+    } cas[] = {
+        {"ouverture", suite({partieId(false),
+                             [](TFenFmlAssistantTable& w) {
+                                 EXPECT_EQ(Elements(w, "cboNomQRB"), (QStringList{"ecran.qrb", "edition.qrb",
+                                                                                  "sans_table.qrb",
+                                                                                  "sous/fiche_client.qrb"}));
+                                 EXPECT_EQ(Liste(w, "cboNomQRB")->currentIndex(), -1);
+                                 EXPECT_EQ(qobject_cast<QLineEdit*>(w.Controle("edtDureeCertificat"))->text(), "1");
+                             },
+                             code}),
+         "!Nom fichier QRB obligatoire"},
+        {"sans code", qrb("edition.qrb"), "!Code utilisateur obligatoire"},
+        {"sans fiche", suite({code, qrb("edition.qrb", partieId(false))}), "{USER};1;'edition.qrb'"},
+        {"fiche client", suite({code, qrb("sous/fiche_client.qrb", partieId(true)),
+                                [](TFenFmlAssistantTable& w) {
+                                    EXPECT_EQ(Liste(w, "cboChampId")->currentText(), "CLIENT.ID_CLIENT");
+                                    EXPECT_EQ(Liste(w, "cboChampId")->itemText(0), "");
+                                }}),
+         "{USER};1;'sous/fiche_client.qrb';CLIENT.ID_CLIENT;{CLIENT.ID_CLIENT}"},
+        // A later choice hides the part again before reading the new file.
+        {"autre fichier", suite({code, qrb("sous/fiche_client.qrb"), qrb("sans_table.qrb", partieId(false))}),
+         "{USER};1;'sans_table.qrb'"},
+        {"duree", suite({code, qrb("ecran.qrb"),
+                         [](TFenFmlAssistantTable& w) {
+                             qobject_cast<QLineEdit*>(w.Controle("edtDureeCertificat"))->setText("0");
+                         }}),
+         "!" + std::string("Durée du Certificat au moins égale à 1"_ansi)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(Joue(editeur, "#CertificatAcces[", c.reglages), c.attendu);
+    }
+
+    // A dossier without system\config: the message, then an empty list.
+    TDossierOuvert absent(Repertoire() + "/absent", Repertoire(), "absent");
+    DossierOuvert = &absent;
+    MessagesFormules messages;
+    std::string retour;
+    const auto w = Ouvre(editeur, "#CertificatAcces[", &retour);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].texte.rfind("R\xe9pertoire inexistant : [", 0), 0u);
+    EXPECT_TRUE(Elements(*w, "cboNomQRB").isEmpty());
+    DossierOuvert = nullptr;
 }
