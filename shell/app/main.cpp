@@ -16,6 +16,7 @@
 #include "inspector/qt/ServiceInspecteurQt.h"
 #include "models/ContenusZonesModeles.h"
 #include "models/qt/AssistantsContenusQt.h"
+#include "models/qt/MoteurScriptMinimalQt.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/qt/FenAttenteChargementQRB.h"
@@ -52,6 +53,9 @@ int main(int argc, char** argv)
     TAssistantsContenusQt assistantsContenus;
     plat::InstalleService<TServiceContenusZones>(&contenusZones);
     plat::InstalleService<TAssistantsContenus>(&assistantsContenus);
+    // New QRBs from complete models; the dialog is owned by the main window.
+    TMoteurScriptMinimalQt scriptsModeles([] { return static_cast<QWidget*>(FenPrinc); });
+    plat::InstalleService<TServiceScriptModele>(&scriptsModeles);
     TServiceInspecteurQt inspecteur;
     TServiceQRBModifieConcepteur qrbModifie;
     plat::InstalleService<TServiceInspecteur>(&inspecteur);
