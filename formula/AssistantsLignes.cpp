@@ -1,5 +1,5 @@
-// The wizards of the sub-count, sub-total and value retrieval (screens and reports) and of the
-// access certificate. Their lists are filled by their windows (formula/qt/FFmlAssistantsDonnees.h).
+// The wizards of the sub-count, sub-total and value retrieval (screens and reports), of the
+// access certificate and of the join. Their lists are filled by their windows (formula/qt/FFmlAssistantsDonnees.h).
 #include "formula/AssistantsDonnees.h"
 #include "formula/AssistantsFormules.h"
 #include "platform/TexteAnsi.h"
@@ -73,6 +73,19 @@ void ComposeCertificatTable(TCompositionAppel& a, const TSaisieAssistant& s)
     ComposeCertificat(a, s.Argument(0), s.Texte(3), s.Texte(6), s.Texte(8), s.Argument(1));
 }
 
+// --- Join: argument 0 the key formula, 1 the return formula; the further returned fields and
+// the composition belong to the window.
+constexpr std::string_view TypesRetour[] = {"Alpha-Numérique"_ansi, "Numérique"_ansi};
+constexpr TArgumentAssistant ArgJointure[] = {{"btnCleRecherche", "Clé de recherche"_ansi},
+                                              {"btnValeurRetour", "Valeur de retour"}};
+constexpr TControleAssistant CtlJointure[] = {
+    {G::Liste, "cboTableCible", "Table cible :", {}, {}, -1, Triee},
+    {G::Liste, "cboChampCible", "Champ de recherche  :", {}, {}, -1, Triee},
+    {G::Apercu, "MemoAffCleRecherche", {}, {}, {}, 0},
+    {G::Apercu, "MemoAffValeurRetour", {}, {}, {}, 1},
+    {G::Liste, "cboTypeValeurRetour", "Type de la valeur de retour : ", TypesRetour, {}, 0},
+};
+
 constexpr TModeleAssistant Modeles[] = {
     {{"TFenFmlSousComptage", "Assistant Sous-Comptage", "#SousComptage[", ArgFiltre}, CtlSousComptage,
      ComposeSousComptage},
@@ -81,6 +94,7 @@ constexpr TModeleAssistant Modeles[] = {
      ComposeRecupere},
     {{"TFenFmlCertificat", "Assistant Certificat accès à VantorTool"_ansi, "#CertificatAcces[", ArgCertificat},
      CtlCertificat, ComposeCertificatTable},
+    {{"TFenFmlJointure", "Assistant jointure", "#Jointure[", ArgJointure}, CtlJointure},
 };
 
 // The report variants share their prefixes with the screen ones.

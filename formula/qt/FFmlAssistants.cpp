@@ -485,6 +485,11 @@ std::vector<std::pair<std::string, FabriqueAssistant>> AssistantsStandard()
             fabrique = [](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
                 return new TFenFmlCertificat(&e, e.DonneZonesEcran(), r);
             };
+        else if (appel == "#Jointure[")
+            fabrique = [](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
+                return new TFenFmlJointure(&e, r, e.BlocTraitement, e.DonneZonesEcran(), e.DonneZonesBDD(),
+                                           e.DonneZonesAscii());
+            };
         else if (appel == "#FichierExiste[")
             fabrique = [m](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
                 return new TFenFmlAssistantTable(&e, r, *m, e.DonneZonesEcran());

@@ -1,8 +1,12 @@
 #include "formula/qt/FFmlAssistantsDonnees.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
 
@@ -291,4 +295,228 @@ void TFenFmlCertificat::OuvreArgument(int indice)
     ZonesBDD = nullptr;
     ZonesAscii = nullptr;
     TFenFmlAssistantTable::OuvreArgument(indice);
+}
+
+// --- Join
+
+namespace {
+
+constexpr int IndiceTableJointure = 0, IndiceChampJointure = 1, IndiceTypeJointure = 4;
+
+} // namespace
+
+TFenFmlJointure::TFenFmlJointure(QWidget* proprietaire, std::string* retour, const TtplBlocQRB* traitement,
+                                 const TListeTabStrings* zonesEcran, const TListeTabStrings* zonesBDD,
+                                 const TListeStrings* zonesAscii)
+    : TFenFmlAssistantTable(proprietaire, retour, *ModeleAssistant("#Jointure["), zonesEcran, zonesBDD, zonesAscii),
+      traitement_(traitement), zonesEcranOuvrant_(zonesEcran), zonesBDDOuvrant_(zonesBDD),
+      zonesAsciiOuvrant_(zonesAscii)
+{
+    auto* libelle = new QLabel(QStringLiteral("Autres champs retourn\u00e9s (facultatif)"));
+    ZoneControles->insertWidget(ZoneControles->count() - 1, libelle);
+    lstListeAutresChampsRetournes = new QTreeWidget;
+    lstListeAutresChampsRetournes->setObjectName(QStringLiteral("lstListeAutresChampsRetournes"));
+    lstListeAutresChampsRetournes->setRootIsDecorated(false);
+    lstListeAutresChampsRetournes->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstListeAutresChampsRetournes->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstListeAutresChampsRetournes->setHeaderLabels(
+        {QStringLiteral("Champs retourn\u00e9s"), QStringLiteral("Zones destinataires")});
+    lstListeAutresChampsRetournes->header()->resizeSection(0, 350);
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(lstListeAutresChampsRetournes, 1);
+    auto* boutons = new QVBoxLayout;
+    btnAjouter = new QPushButton(QStringLiteral("+"));
+    btnModifier = new QPushButton(QStringLiteral("..."));
+    btnSupprimer = new QPushButton(QStringLiteral("-"));
+    for (auto [bouton, nom, bulle] : {std::tuple{btnAjouter, "btnAjouter", "Ajouter"},
+                                      std::tuple{btnModifier, "btnModifier", "Modifier"},
+                                      std::tuple{btnSupprimer, "btnSupprimer", "Supprimer"}}) {
+        bouton->setObjectName(QString::fromLatin1(nom));
+        bouton->setToolTip(QString::fromLatin1(bulle));
+        bouton->setAutoDefault(false);
+        boutons->addWidget(bouton);
+    }
+    boutons->addStretch();
+    ligne->addLayout(boutons);
+    ZoneControles->insertLayout(ZoneControles->count() - 1, ligne);
+    connect(btnAjouter, &QPushButton::clicked, this, &TFenFmlJointure::btnAjouterClick);
+    connect(btnModifier, &QPushButton::clicked, this, &TFenFmlJointure::btnModifierClick);
+    connect(btnSupprimer, &QPushButton::clicked, this, &TFenFmlJointure::btnSupprimerClick);
+    connect(lstListeAutresChampsRetournes, &QTreeWidget::itemDoubleClicked, this, &TFenFmlJointure::btnModifierClick);
+
+    std::vector<std::string> tables;
+    if (GestionnaireBDD)
+        for (const auto& t : GestionnaireBDD->Tables)
+            tables.push_back(t->Nom);
+    {
+        const QSignalBlocker bloque(Controle(IndiceTableJointure));
+        Remplit(*this, "cboTableCible", tables);
+    }
+    RemplitChamps();
+}
+
+TFenFmlJointure::~TFenFmlJointure() = default;
+
+void TFenFmlJointure::RemplitChamps()
+{
+    const auto* table = static_cast<QComboBox*>(Controle(IndiceTableJointure));
+    if (table->currentIndex() < 0)
+        return;
+    const TChampsJointure champs = ChampsJointure(GestionnaireBDD, plat::DepuisQString(table->currentText()));
+    champs_ = champs.Noms;
+    const QSignalBlocker bloque(Controle(IndiceChampJointure));
+    Remplit(*this, "cboChampCible", champs.Cles, false);
+}
+
+void TFenFmlJointure::ControleModifie(int indice)
+{
+    if (indice == IndiceTableJointure)
+        RemplitChamps();
+}
+
+void TFenFmlJointure::OuvreArgument(int indice)
+{
+    if (indice == 1) {
+        // The return formula is written over the target table's fields only.
+        const auto* table = static_cast<QComboBox*>(Controle(IndiceTableJointure));
+        if (table->currentIndex() < 0)
+            return;
+        champsTable_ = std::make_unique<TListeTabStrings>();
+        if (GestionnaireBDD)
+            GestionnaireBDD->ListeChampsDetailles(*champsTable_, plat::DepuisQString(table->currentText()), false);
+        ZonesEcran = nullptr;
+        ZonesBDD = champsTable_.get();
+        ZonesAscii = nullptr;
+    } else {
+        ZonesEcran = zonesEcranOuvrant_;
+        ZonesBDD = zonesBDDOuvrant_;
+        ZonesAscii = zonesAsciiOuvrant_;
+    }
+    TFenFmlAssistantTable::OuvreArgument(indice);
+}
+
+void TFenFmlJointure::btnAjouterClick()
+{
+    std::string champ, zone;
+    TFenJointureAutresCorrespondances sous(this, traitement_, champs_, &champ, &zone);
+    if (sous.exec() != plat::TDialogueBase::ResultatOk)
+        return;
+    auto* ligne = new QTreeWidgetItem(lstListeAutresChampsRetournes);
+    ligne->setText(0, plat::VersQString(champ));
+    ligne->setText(1, plat::VersQString(zone));
+}
+
+namespace {
+
+// The first selected row in list order (null when none).
+QTreeWidgetItem* PremiereSelection(QTreeWidget* liste)
+{
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+        if (liste->topLevelItem(i)->isSelected())
+            return liste->topLevelItem(i);
+    return nullptr;
+}
+
+} // namespace
+
+void TFenFmlJointure::btnModifierClick()
+{
+    QTreeWidgetItem* ligne = PremiereSelection(lstListeAutresChampsRetournes);
+    if (!ligne)
+        return;
+    std::string champ = plat::DepuisQString(ligne->text(0));
+    std::string zone = plat::DepuisQString(ligne->text(1));
+    TFenJointureAutresCorrespondances sous(this, traitement_, champs_, &champ, &zone);
+    if (sous.exec() != plat::TDialogueBase::ResultatOk)
+        return;
+    ligne->setText(0, plat::VersQString(champ));
+    ligne->setText(1, plat::VersQString(zone));
+}
+
+void TFenFmlJointure::btnSupprimerClick()
+{
+    QTreeWidgetItem* ligne = PremiereSelection(lstListeAutresChampsRetournes);
+    if (!ligne)
+        return;
+    std::string question = "Confirmer la suppression de <" + plat::DepuisQString(ligne->text(0)) + ">";
+    if (plat::Messages().Question("Suppression", question))
+        delete ligne;
+}
+
+void TFenFmlJointure::Compose(TCompositionAppel& appel)
+{
+    const TSaisieAssistant saisie = Saisie();
+    std::vector<TAutreChampJointure> autres;
+    for (int i = 0; i < lstListeAutresChampsRetournes->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* ligne = lstListeAutresChampsRetournes->topLevelItem(i);
+        autres.push_back({plat::DepuisQString(ligne->text(0)), plat::DepuisQString(ligne->text(1))});
+    }
+    ComposeJointure(appel, saisie.Texte(IndiceTableJointure), saisie.Texte(IndiceChampJointure), saisie.Argument(0),
+                    saisie.Argument(1), autres, saisie.Choisi(IndiceTypeJointure) == 1);
+}
+
+TFenJointureAutresCorrespondances::TFenJointureAutresCorrespondances(QWidget* proprietaire,
+                                                                     const TtplBlocQRB* traitement,
+                                                                     const std::vector<std::string>& champs,
+                                                                     std::string* champ, std::string* zone)
+    : plat::TDialogueBase(proprietaire), champ_(champ), zone_(zone)
+{
+    setObjectName(QStringLiteral("TFenJointureAutresCorrespondances"));
+    setWindowTitle(QStringLiteral("Autres champs retourn\u00e9s"));
+    auto* grille = new QVBoxLayout(this);
+    cboChampRetourne = new QComboBox;
+    cboChampRetourne->setObjectName(QStringLiteral("cboChampRetourne"));
+    cboZoneDestinataire = new QComboBox;
+    cboZoneDestinataire->setObjectName(QStringLiteral("cboZoneDestinataire"));
+    cboZoneDestinataire->setEditable(true);
+    cboZoneDestinataire->setInsertPolicy(QComboBox::NoInsert);
+    for (auto [texte, liste] : {std::pair{QStringLiteral("Champ retourn\u00e9 :"), cboChampRetourne},
+                                std::pair{QStringLiteral("Zone destinataire :"), cboZoneDestinataire}}) {
+        auto* ligne = new QHBoxLayout;
+        auto* libelle = new QLabel(texte);
+        libelle->setBuddy(liste);
+        ligne->addWidget(libelle);
+        ligne->addWidget(liste, 1);
+        grille->addLayout(ligne);
+    }
+    auto* boutons = new QHBoxLayout;
+    btnOK = new QPushButton(QStringLiteral("Ok"));
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnAnnuler = new QPushButton(QStringLiteral("Annuler"));
+    btnAnnuler->setObjectName(QStringLiteral("btnAnnuler"));
+    boutons->addStretch();
+    boutons->addWidget(btnOK);
+    boutons->addWidget(btnAnnuler);
+    grille->addLayout(boutons);
+    connect(btnOK, &QPushButton::clicked, this, &TFenJointureAutresCorrespondances::accept);
+    connect(btnAnnuler, &QPushButton::clicked, this, &TFenJointureAutresCorrespondances::reject);
+
+    QStringList noms;
+    for (const std::string& c : champs)
+        noms << plat::VersQString(c);
+    noms.sort();
+    cboChampRetourne->addItems(noms);
+    cboChampRetourne->setCurrentIndex(champ->empty() ? (noms.isEmpty() ? -1 : 0)
+                                                     : cboChampRetourne->findText(plat::VersQString(*champ)));
+    QStringList zones;
+    if (traitement) {
+        TListeTabStrings table;
+        traitement->RecenseZones(table, false, false, false, false);
+        for (int i = 0; i < table.DonneNombre(); ++i)
+            if (const std::string* id = table.DonneCellule(i, 0))
+                zones << plat::VersQString(*id);
+    }
+    zones.sort();
+    cboZoneDestinataire->addItems(zones);
+    if (zone->empty())
+        cboZoneDestinataire->setCurrentIndex(zones.isEmpty() ? -1 : 0);
+    else
+        cboZoneDestinataire->setEditText(plat::VersQString(*zone));
+}
+
+bool TFenJointureAutresCorrespondances::ValideOk()
+{
+    *champ_ = cboChampRetourne->currentIndex() < 0 ? std::string() : plat::DepuisQString(cboChampRetourne->currentText());
+    *zone_ = plat::DepuisQString(cboZoneDestinataire->currentText());
+    return true;
 }

@@ -136,3 +136,58 @@ private:
     void MontrePartieId(bool visible);
     bool partieId_ = false;
 };
+
+class QTreeWidget;
+
+// #Jointure[: the target table and one of its key fields, the key and return formulas, further
+// returned fields copied into zones ("zone=field"), and the type of the returned value.
+class TFenFmlJointure : public TFenFmlAssistantTable {
+    Q_OBJECT
+public:
+    TFenFmlJointure(QWidget* proprietaire, std::string* retour, const TtplBlocQRB* traitement,
+                    const TListeTabStrings* zonesEcran, const TListeTabStrings* zonesBDD,
+                    const TListeStrings* zonesAscii);
+    ~TFenFmlJointure() override;
+    void OuvreArgument(int indice) override;
+    void btnAjouterClick();
+    void btnModifierClick();
+    void btnSupprimerClick();
+
+    QTreeWidget* lstListeAutresChampsRetournes;
+    QPushButton* btnAjouter;
+    QPushButton* btnModifier;
+    QPushButton* btnSupprimer;
+
+protected:
+    void ControleModifie(int indice) override;
+    void Compose(TCompositionAppel& appel) override;
+
+private:
+    void RemplitChamps();
+
+    const TtplBlocQRB* traitement_;
+    std::vector<std::string> champs_;
+    const TListeTabStrings* zonesEcranOuvrant_;
+    const TListeTabStrings* zonesBDDOuvrant_;
+    const TListeStrings* zonesAsciiOuvrant_;
+    std::unique_ptr<TListeTabStrings> champsTable_;
+};
+
+// One further returned field of the join and its destination zone.
+class TFenJointureAutresCorrespondances : public plat::TDialogueBase {
+    Q_OBJECT
+public:
+    TFenJointureAutresCorrespondances(QWidget* proprietaire, const TtplBlocQRB* traitement,
+                                      const std::vector<std::string>& champs, std::string* champ, std::string* zone);
+    QComboBox* cboChampRetourne;
+    QComboBox* cboZoneDestinataire;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
+
+protected:
+    bool ValideOk() override;
+
+private:
+    std::string* champ_;
+    std::string* zone_;
+};

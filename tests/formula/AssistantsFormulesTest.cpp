@@ -123,7 +123,7 @@ TEST(AssistantsFormules, ChampsCodeBarreDesTablesDuTraitement)
 TEST(AssistantsFormules, ChaqueAppelAUnSeulModele)
 {
     const auto modeles = ModelesAssistants();
-    EXPECT_EQ(modeles.size(), 18u + 12u + 11u + 4u + 5u + 4u);
+    EXPECT_EQ(modeles.size(), 18u + 12u + 11u + 4u + 5u + 5u);
     for (const TModeleAssistant* m : modeles) {
         EXPECT_EQ(ModeleAssistant(m->Description.Appel), m) << m->Description.Appel;
         for (const TControleAssistant& c : m->Controles)

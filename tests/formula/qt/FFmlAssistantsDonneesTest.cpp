@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
@@ -450,4 +452,122 @@ TEST_F(FenFmlAssistantsDonnees, CertificatAcces)
     EXPECT_EQ(messages.messages[0].texte.rfind("R\xe9pertoire inexistant : [", 0), 0u);
     EXPECT_TRUE(Elements(*w, "cboNomQRB").isEmpty());
     DossierOuvert = nullptr;
+}
+
+namespace {
+
+// Fills the sub-dialog of a further returned field and closes it with OK.
+void Correspondance(QPushButton* bouton, QString champ, QString zone, QString champAttendu = {},
+                    QString zoneAttendue = {})
+{
+    QuandModal<TFenJointureAutresCorrespondances>([=](TFenJointureAutresCorrespondances& d) {
+        if (!champAttendu.isNull()) {
+            EXPECT_EQ(d.cboChampRetourne->currentText(), champAttendu);
+            EXPECT_EQ(d.cboZoneDestinataire->currentText(), zoneAttendue);
+        }
+        d.cboChampRetourne->setCurrentIndex(d.cboChampRetourne->findText(champ));
+        d.cboZoneDestinataire->setEditText(zone);
+        d.btnOK->click();
+    });
+    bouton->click();
+}
+
+} // namespace
+
+TEST_F(FenFmlAssistantsDonnees, Jointure)
+{
+    StructureQRBCourante = &Ecran;
+    std::string formule;
+    TListeTabStrings ecran;
+    ecran.AjouteLigne(std::string("ZONE_ECRAN"), std::string("Saisie"));
+    TDlgFormule editeur(nullptr, &formule, &ecran);
+    editeur.BlocTraitement = Ecran.TrouveTraitement("FICHE");
+    const auto formules = [](TFenFmlAssistantTable& w) {
+        QuandModal<TDlgFormule>([](TDlgFormule& e) {
+            EXPECT_EQ(Lignes(e.DonneZonesEcran()), QStringList{"ZONE_ECRAN"});
+            e.AdvMemo1->setText("{ZONE_ECRAN}");
+            e.btnOK->click();
+        });
+        w.BoutonArgument("btnCleRecherche")->click();
+        QuandModal<TDlgFormule>([](TDlgFormule& e) {
+            EXPECT_EQ(e.DonneZonesEcran(), nullptr);
+            EXPECT_EQ(Lignes(e.DonneZonesBDD()), (QStringList{"COMMANDE.DATE_CDE", "COMMANDE.ID_CLIENT",
+                                                              "COMMANDE.ID_COMMANDE", "COMMANDE.MONTANT",
+                                                              "COMMANDE.REF"}));
+            e.AdvMemo1->setText("{COMMANDE.MONTANT}");
+            e.btnOK->click();
+        });
+        w.BoutonArgument("btnValeurRetour")->click();
+        EXPECT_EQ(qobject_cast<QPlainTextEdit*>(w.Controle("MemoAffCleRecherche"))->toPlainText(), "{ZONE_ECRAN}");
+    };
+    const auto table = [](QString nom) {
+        return [nom](TFenFmlAssistantTable& w) { Liste(w, "cboTableCible")->setCurrentText(nom); };
+    };
+    const auto cle = [](QString nom) {
+        return [nom](TFenFmlAssistantTable& w) { Liste(w, "cboChampCible")->setCurrentText(nom); };
+    };
+    const auto numerique = [](TFenFmlAssistantTable& w) { Liste(w, "cboTypeValeurRetour")->setCurrentIndex(1); };
+    const auto deux = [](TFenFmlAssistantTable& w) {
+        auto& j = static_cast<TFenFmlJointure&>(w);
+        Correspondance(j.btnAjouter, "COMMANDE.REF", "CLIENT.NOM", "COMMANDE.DATE_CDE", "CLIENT.NOM");
+        Correspondance(j.btnAjouter, "COMMANDE.DATE_CDE", "SAISIE LIBRE");
+    };
+    const auto suite = [](std::vector<Reglages> etapes) {
+        return [=](TFenFmlAssistantTable& w) {
+            for (const Reglages& e : etapes)
+                e(w);
+        };
+    };
+    const struct {
+        const char* nom;
+        Reglages reglages;
+        std::string attendu;
+    } cas[] = {
+        {"ouverture", [](TFenFmlAssistantTable& w) {
+             EXPECT_EQ(Elements(w, "cboTableCible"), (QStringList{"CLIENT", "COMMANDE", "JOURNAL"}));
+             EXPECT_EQ(Liste(w, "cboTableCible")->currentText(), "CLIENT");
+             EXPECT_EQ(Elements(w, "cboChampCible"), (QStringList{"CLIENT.ID_CLIENT", "CLIENT.NOM"}));
+             EXPECT_EQ(Liste(w, "cboChampCible")->currentIndex(), -1);
+         }, "!Nom champ cible obligatoire"},
+        {"sans cle de recherche", suite({table("COMMANDE"), cle("COMMANDE.REF")}),
+         "!" + std::string("Clé de recherche obligatoire"_ansi)},
+        {"simple", suite({table("COMMANDE"), cle("COMMANDE.REF"), formules}),
+         "COMMANDE;COMMANDE.REF;{ZONE_ECRAN};{COMMANDE.MONTANT}"},
+        {"numerique", suite({table("COMMANDE"), cle("COMMANDE.REF"), formules, numerique}),
+         "COMMANDE;COMMANDE.REF;{ZONE_ECRAN};{COMMANDE.MONTANT};;N"},
+        {"autres champs", suite({table("COMMANDE"), cle("COMMANDE.ID_COMMANDE"), formules, deux, numerique}),
+         "COMMANDE;COMMANDE.ID_COMMANDE;{ZONE_ECRAN};{COMMANDE.MONTANT};CLIENT.NOM=COMMANDE.REF,SAISIE "
+         "LIBRE=COMMANDE.DATE_CDE;N"},
+        // Changing the table keeps the formulas and rows; the key field must be chosen again.
+        {"table changee", suite({table("COMMANDE"), cle("COMMANDE.REF"), formules, deux, table("JOURNAL")}),
+         "!Nom champ cible obligatoire"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(Joue(editeur, "#Jointure[", c.reglages), c.attendu);
+    }
+
+    // Modify and delete work on the first selected row, after one confirmation naming it.
+    MessagesFormules messages;
+    std::string retour;
+    auto w = Ouvre(editeur, "#Jointure[", &retour);
+    auto& j = static_cast<TFenFmlJointure&>(*w);
+    w->show();
+    table("COMMANDE")(j);
+    deux(j);
+    auto* liste = j.lstListeAutresChampsRetournes;
+    liste->topLevelItem(0)->setSelected(true);
+    liste->topLevelItem(1)->setSelected(true);
+    Correspondance(j.btnModifier, "COMMANDE.MONTANT", "Z", "COMMANDE.REF", "CLIENT.NOM");
+    EXPECT_EQ(liste->topLevelItem(0)->text(0), "COMMANDE.MONTANT");
+    EXPECT_EQ(liste->topLevelItem(0)->text(1), "Z");
+    messages.reponses = {false, true};
+    j.btnSupprimer->click();
+    EXPECT_EQ(liste->topLevelItemCount(), 2);
+    j.btnSupprimer->click();
+    ASSERT_EQ(liste->topLevelItemCount(), 1);
+    EXPECT_EQ(liste->topLevelItem(0)->text(0), "COMMANDE.DATE_CDE");
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(messages.messages[1].texte, "Confirmer la suppression de <COMMANDE.MONTANT>");
+    EXPECT_EQ(messages.messages[1].titre, "Suppression");
 }
