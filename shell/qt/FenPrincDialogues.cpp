@@ -22,6 +22,8 @@
 #include "shell/qt/FenParamGeneraux.h"
 #include "shell/qt/FenCreationDossier.h"
 #include "shell/qt/CommandesSites.h"
+#include "dossier/ParamLangues.h"
+#include "shell/qt/FenParamLangues.h"
 
 #include <QLabel>
 #include <memory>
@@ -89,7 +91,13 @@ void TFenPrinc::emailClick()
     CommandeEMail(this);
 }
 
-void TFenPrinc::LanguesClick() {}
+void TFenPrinc::LanguesClick()
+{
+    if (!ParamLangues)
+        return;
+    TFenParamLangues fen(this);
+    fen.exec();
+}
 
 void TFenPrinc::menuThemeDossierClick()
 {
