@@ -1,0 +1,52 @@
+#pragma once
+// Machine translation of a dossier's QRB texts, line by line: the zone lines ("[Type=" lines)
+// with their keys Texte, BulleAide and TexteBouton, and the blocks of palette items, menu items
+// and tabs, whose target line is replaced or inserted before "[/tpl_config]". The request itself
+// is the caller's (TRequeteTraduction), as is the journal.
+//
+// Lines are in the file's encoding; while a line is worked on, its "\," stand as "%virgule%".
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shell {
+
+inline constexpr std::string_view Virgule = "%virgule%";
+
+struct TContexteTraduction {
+    std::string source;   // upper-case language codes
+    std::string cible;
+    bool forcer = false;  // translate again texts already translated
+    bool utf8 = false;    // the lines are UTF-8 (a block opening is then looked for, not matched)
+    // Sends the text (plain commas); true with the translation, false on failure.
+    std::function<bool(const std::string& texte, std::string& traduction)> demande;
+    // One entry of the journal: the fields of a translated text (source, translation).
+    std::function<void(const std::string& texte, const std::string& traduction)> journal;
+};
+
+// The zone line `ligne` for key `cle`; true when a translation was written into it.
+bool TraduitLigneZone(std::string& ligne, const std::string& cle, const TContexteTraduction& contexte);
+// The block opened at lines[indice] by `ouverture` for key `cle`; true when a line was replaced
+// or inserted.
+bool TraduitBloc(size_t indice, std::vector<std::string>& lignes, const std::string& cle,
+                 std::string_view ouverture, const TContexteTraduction& contexte);
+
+// Every line of a file in turn (lines inserted by a block reached later). `continuer` runs before
+// each line; false stops the file. Returns false when stopped.
+bool TraduitLignes(std::vector<std::string>& lignes, const TContexteTraduction& contexte,
+                   const std::function<bool()>& continuer = {});
+
+// Lines of a file: a line ends at CR (an LF right after it skipped); a lone LF stays in the line.
+// Lines of any length. `finale`: the text ended with a line end.
+std::vector<std::string> DecoupeLignes(std::string_view contenu, bool* finale = nullptr);
+// The lines joined by CR LF, with a last CR LF when `finale`.
+std::string JoinLignes(const std::vector<std::string>& lignes, bool finale);
+
+// "texte" with every byte as two upper-case hexadecimal digits.
+std::string EncodeHexa(std::string_view texte);
+// The answer of the translation script: "OK|<text>" sets `traduction`; another non-empty answer
+// sets `erreur` and gives false; an empty answer gives true with an empty translation.
+bool LitReponseTraduction(std::string_view reponse, std::string& traduction, std::string& erreur);
+
+} // namespace shell
