@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -50,6 +51,46 @@ QMenu* SousMenu(QMenu* menu, const char* nom, std::string_view libelle, QAction*
     return sous;
 }
 
+// Picture of a tool button, by its name without the trailing digit of a palette's copy.
+QStyle::StandardPixmap ImageOutil(std::string_view nom)
+{
+    while (!nom.empty() && nom.back() >= '0' && nom.back() <= '9')
+        nom.remove_suffix(1);
+    static const std::pair<std::string_view, QStyle::StandardPixmap> images[] = {
+        {"btnNouveauQRB", QStyle::SP_FileIcon},
+        {"btnOuvrirQRB", QStyle::SP_DialogOpenButton},
+        {"btnEnregistreQRB", QStyle::SP_DialogSaveButton},
+        {"btnEnregistrerSous", QStyle::SP_DriveFDIcon},
+        {"btnProprietesQRB", QStyle::SP_FileDialogDetailedView},
+        {"btnParametreSitesWeb", QStyle::SP_DriveNetIcon},
+        {"btnTablesChampsBDD", QStyle::SP_FileDialogListView},
+        {"btnParametresEmail", QStyle::SP_MessageBoxInformation},
+        {"btnParametresLangues", QStyle::SP_DialogHelpButton},
+        {"btnThemeDossier", QStyle::SP_DesktopIcon},
+        {"btnParametresGeneraux", QStyle::SP_ComputerIcon},
+        {"btnPublicationSitesDistants", QStyle::SP_ArrowUp},
+        {"btnRefreshQRB", QStyle::SP_BrowserReload},
+        {"btnEditeurExterne", QStyle::SP_FileLinkIcon},
+        {"spbProprietesGenerales", QStyle::SP_FileDialogInfoView},
+        {"spbAjoutTraitement", QStyle::SP_FileDialogNewFolder},
+        {"spbAjoutClasseurOnglets", QStyle::SP_TitleBarShadeButton},
+        {"spbDelimiteurCreation", QStyle::SP_ToolBarVerticalExtensionButton},
+        {"spbListeLiens", QStyle::SP_FileDialogListView},
+        {"spbOrdreBlocs", QStyle::SP_ArrowDown},
+        {"btnSupprimerQRB", QStyle::SP_TrashIcon},
+        {"spbRetourTrtAppelant", QStyle::SP_ArrowBack},
+        {"sbpApercuNavigateur", QStyle::SP_DesktopIcon},
+        {"spbVoirSource", QStyle::SP_FileDialogContentsView},
+        {"spbCherche", QStyle::SP_FileDialogContentsView},
+        {"spbChercheRemplace", QStyle::SP_BrowserReload},
+        {"spbVoirFiche", QStyle::SP_FileDialogDetailedView},
+    };
+    for (const auto& [n, image] : images)
+        if (n == nom)
+            return image;
+    return QStyle::SP_CustomBase;
+}
+
 QToolButton* Outil(QWidget* barre, QToolButton*& bouton, const char* nom, std::string_view bulle)
 {
     if (!bouton) {
@@ -59,6 +100,12 @@ QToolButton* Outil(QWidget* barre, QToolButton*& bouton, const char* nom, std::s
     }
     bouton->setToolTip(plat::VersQString(bulle));
     bouton->setText(plat::VersQString(bulle));
+    // The hint stays the button's text (for accessibility) but only the picture is shown.
+    const QStyle::StandardPixmap image = ImageOutil(nom);
+    if (image != QStyle::SP_CustomBase) {
+        bouton->setIcon(bouton->style()->standardIcon(image));
+        bouton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
     return bouton;
 }
 
