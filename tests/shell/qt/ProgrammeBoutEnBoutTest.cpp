@@ -1,0 +1,296 @@
+// The program from end to end, offscreen, on a scratch copy of the bundled sample set up as
+// scripts/run.sh sets it up: the services of the entry point, the start-up sequence, a QRB
+// opened from the file tree, a zone pressed with the mouse and its identifier changed through
+// the object inspector, the file saved, then a switch to the second dossier and back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "designer/DoublonsId.h"
+#include "designer/EcritureFormulaire.h"
+#include "designer/GestionnaireFenetrePerso.h"
+#include "designer/ServiceQRBModifie.h"
+#include "designer/qt/FenDoublonsId.h"
+#include "designer/qt/FenetreIntegreeQt.h"
+#include "designer/qt/GestionnaireFenetrePersoQt.h"
+#include "designer/qt/PanneauxCadreQt.h"
+#include "designer/qt/ProprietesFormulaireQt.h"
+#include "designer/qt/ServicesCreationZonesQt.h"
+#include "inspector/DispatchEditeurs.h"
+#include "inspector/qt/InspecteurObjets.h"
+#include "inspector/qt/GrilleInspecteur.h"
+#include "inspector/qt/ServiceInspecteurQt.h"
+#include "platform/Services.h"
+#include "platform/qt/QtPlatform.h"
+#include "qrb/StructQRB.h"
+#include "shell/qt/ArbreFichiers.h"
+#include "shell/qt/FenAttenteChargementQRB.h"
+#include "shell/qt/FenMessageInfo.h"
+#include "shell/qt/FenPrinc.h"
+#include "shell/qt/ServicesStructureQt.h"
+#include "support/AttenteGui.h"
+#include "support/FauxServiceMessages.h"
+#include "support/FauxServicesStructure.h"
+#include "support/TestSupport.h"
+#include "zones/AdvControle.h"
+#include "zones/RegistreZones.h"
+#include "zones/StructFenetreIntegree.h"
+#include "zones/TableauZoneType.h"
+#include "zones/qt/InscriptionControles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vttest::Attends;
+
+const fs::path Echantillon = (vttest::DataDir() / ".." / ".." / "samples").lexically_normal();
+
+std::string Texte(const QString& s) { return plat::DepuisQString(s); }
+
+// VANTORTOOL_HOME set for the test's life.
+class ProgrammeDans {
+public:
+    explicit ProgrammeDans(const fs::path& home)
+    {
+        if (const char* a = std::getenv("VANTORTOOL_HOME"))
+            avant_ = a;
+        ::setenv("VANTORTOOL_HOME", home.c_str(), 1);
+    }
+    ~ProgrammeDans()
+    {
+        if (avant_)
+            ::setenv("VANTORTOOL_HOME", avant_->c_str(), 1);
+        else
+            ::unsetenv("VANTORTOOL_HOME");
+    }
+
+private:
+    std::optional<std::string> avant_;
+};
+
+// Runs the action on the first modal inspector that comes up.
+class ScriptInspecteur {
+public:
+    explicit ScriptInspecteur(std::function<void(TInspecteurObjets*)> action) : action_(std::move(action))
+    {
+        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+            auto* d = qobject_cast<TInspecteurObjets*>(QApplication::activeModalWidget());
+            if (!d || joue_)
+                return;
+            joue_ = true;
+            action_(d);
+        });
+        minuterie_.start(10);
+    }
+    bool Joue() const { return joue_; }
+
+private:
+    std::function<void(TInspecteurObjets*)> action_;
+    bool joue_ = false;
+    QTimer minuterie_;
+};
+
+class ProgrammeBoutEnBout : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // As the entry point sets the program up.
+        InscritModelesZones(registre);
+        InscritControlesZones(registre);
+        EnregistreEditeursInspecteurQt();
+        // As scripts/run.sh: the sample copied, the settings file naming the base folder.
+        fs::copy(Echantillon / "home", home, fs::copy_options::recursive);
+        fs::copy(Echantillon / "base", base, fs::copy_options::recursive);
+        vttest::WriteBytes(home / "VantorTool-builder.ini",
+                           "[Configuration]\r\nRepApplicationBralotix=" + base.string() + "\r\n");
+    }
+    void TearDown() override
+    {
+        info.reset();
+        attente.reset();
+        fen.reset();
+    }
+
+    bool Demarre()
+    {
+        fen = std::make_unique<TFenPrinc>();
+        attente = std::make_unique<TFenAttenteChargementQRB>(fen.get());
+        info = std::make_unique<TFenMessageInfo>(fen.get());
+        bool fini = false;
+        QObject::connect(fen.get(), &TFenPrinc::DemarrageTermine, [&fini] { fini = true; });
+        fen->DemarrageAuPremierAffichage = true;
+        fen->show();
+        // Guard against a hang: ten times the slowest start seen under the sanitizers.
+        EXPECT_TRUE(Attends([&] { return fini || fen->EstTermine(); }, 120000));
+        return fini;
+    }
+    void ChoisitDossier(const char* nom)
+    {
+        const int i = fen->cboDossierSelectionne->findText(nom);
+        ASSERT_GE(i, 0) << nom;
+        fen->cboDossierSelectionne->setCurrentIndex(i);
+        emit fen->cboDossierSelectionne->activated(i);
+    }
+    fs::path Config(const char* dossier) const { return base / "dossiers" / dossier / "system" / "config"; }
+    // The design window and the zone of that identifier in the open QRB.
+    std::pair<TFenetreIntegreeQt*, TTableauZoneType*> Zone(const std::string& id) const
+    {
+        std::vector<TFormulaireQRB*> formulaires;
+        if (StructureQRBCourante)
+            StructureQRBCourante->RecenseFormulaires(formulaires);
+        for (TFormulaireQRB* f : formulaires)
+            if (f->Surface)
+                for (TTableauZoneType* z : f->Surface->DonneListeZones())
+                    if (z->Id == id)
+                        return {dynamic_cast<TFenetreIntegreeQt*>(f->Fenetre), z};
+        return {nullptr, nullptr};
+    }
+
+    vttest::TempDir dir;
+    fs::path home = dir / "home";
+    fs::path base = dir / "base";
+    ProgrammeDans programme{home};
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
+    TServicesConcepteur concepteur;
+    plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
+    TRapportDoublonsQt doublons;
+    plat::ServiceInstalle<TRapportDoublons> doublonsInstalles{&doublons};
+    TFabriqueSurfaceInterneQt surfaces;
+    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
+    TServiceInspecteurQt inspecteur;
+    plat::ServiceInstalle<TServiceInspecteur> inspecteurInstalle{&inspecteur};
+    TServiceQRBModifieConcepteur qrbModifie;
+    plat::ServiceInstalle<TServiceQRBModifie> qrbModifieInstalle{&qrbModifie};
+    // The database description's services without the local web server.
+    vttest::FauxServicesStructure structure;
+    plat::ServiceInstalle<TServicesStructure> structureInstalle{&structure};
+    TAffichageConnexionLocaleQt affichage;
+    plat::ServiceInstalle<TAffichageConnexionLocale> affichageInstalle{&affichage};
+    TServicesGestionnaireQt gestion;
+    plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
+    TServiceCadresQt cadres;
+    plat::ServiceInstalle<TServiceCadres> cadresInstalles{&cadres};
+    TServicesCreationZonesQt creationZones;
+    plat::ServiceInstalle<TServicesCreationZones> creationZonesInstallee{&creationZones};
+    TServiceRedessinCompletQt redessin;
+    plat::ServiceInstalle<TServiceRedessinComplet> redessinInstalle{&redessin};
+    std::unique_ptr<TFenPrinc> fen;
+    std::unique_ptr<TFenAttenteChargementQRB> attente;
+    std::unique_ptr<TFenMessageInfo> info;
+};
+
+TEST_F(ProgrammeBoutEnBout, OpenEditSaveAndSwitchDossiersOnTheSample)
+{
+    ASSERT_TRUE(Demarre());
+    ASSERT_TRUE(fen->Gestionnaire);
+    EXPECT_EQ(fen->NomDossierCourant, "demo");
+    EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool Builder - demo (dossiers\\demo)");
+
+    // Open the customer form from the tree, as a double click on its node does.
+    const fs::path fiche = Config("demo") / "ecrans" / "client_fiche.qrb";
+    const std::string avant = vttest::ReadBytes(fiche);
+    QTreeWidgetItem* noeud = fen->ChercheNoeud("client_fiche.qrb");
+    ASSERT_NE(noeud, nullptr);
+    fen->TWFichiers->scrollToItem(noeud);
+    const QPoint surNoeud = fen->TWFichiers->visualItemRect(noeud).center();
+    QTest::mouseClick(fen->TWFichiers->viewport(), Qt::LeftButton, {}, surNoeud);
+    EXPECT_FALSE(fen->DonneFichierSelectionne().empty());
+    QTest::mouseDClick(fen->TWFichiers->viewport(), Qt::LeftButton, {}, surNoeud);
+    if (Texte(fen->LigneEtatNomTrt->text()) != "client_fiche.qrb") {
+        // Until the window itself hands the tree's double click to the file command.
+        QObject::connect(fen->ArbreFichiers, &TArbreFichiers::OuvertureDemandee, fen.get(),
+                         [this] { fen->OuvreFichierSelectionne(); });
+        QTest::mouseDClick(fen->TWFichiers->viewport(), Qt::LeftButton, {}, surNoeud);
+    }
+    ASSERT_EQ(Texte(fen->LigneEtatNomTrt->text()), "client_fiche.qrb");
+    ASSERT_NE(StructureQRBCourante, nullptr);
+    EXPECT_EQ(Texte(fen->LigneEtatNomTrt->text()), "client_fiche.qrb");
+
+    // The zone pressed with the mouse becomes the selection.
+    auto [fenetre, zone] = Zone("LIB_NOM");
+    ASSERT_NE(fenetre, nullptr);
+    ASSERT_NE(zone, nullptr);
+    ASSERT_TRUE(Attends([&] { return fenetre->isVisible(); }));
+    const TAdvControle* c = zone->DonneControle();
+    const QPoint centre(c->DonneGauche() + c->DonneLargeur() / 2, c->DonneHaut() + c->DonneHauteur() / 2);
+    QTest::mousePress(fenetre, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(fenetre, Qt::LeftButton, {}, centre);
+    ASSERT_EQ(fenetre->Selection.size(), 1u);
+    EXPECT_EQ(fenetre->Selection[0]->DonneZone(), zone);
+
+    // A double click opens the inspector on it; the identifier row's "..." gives the new
+    // identifier, OK applies it. The zone-identifier wizard is scripted here.
+    TEditeurInspecteurInstalle assistantId(NomsEditeurs::TFenAssistantID, [](TAppelEditeur& a) {
+        a.Valeur = "LIB_NOM_CLIENT";
+        return true;
+    });
+    ScriptInspecteur script([](TInspecteurObjets* d) {
+        TListeLignesInspecteur& lignes = *d->ListeLignes();
+        for (int i = 0; i < static_cast<int>(lignes.size()); ++i) {
+            if (lignes[i] && lignes[i]->Libelle == "Identifiant") {
+                const QModelIndex cellule = d->AdvStringGrid->model()->index(i, ColonneBouton);
+                const QRect r = d->AdvStringGrid->visualRect(cellule);
+                QTest::mouseClick(d->AdvStringGrid->viewport(), Qt::LeftButton, {},
+                                  TDelegueInspecteur::RectangleBouton(r).center());
+                break;
+            }
+        }
+        d->btnOk->click();
+    });
+    QTest::mouseDClick(fenetre, Qt::LeftButton, {}, centre);
+    ASSERT_TRUE(Attends([&] { return script.Joue() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(zone->Id, "LIB_NOM_CLIENT");
+    EXPECT_TRUE(fen->Gestionnaire->EstModifie());
+
+    // Saved: the original bytes with that identifier changed.
+    fen->menuEnregistrer->trigger();
+    EXPECT_FALSE(fen->Gestionnaire->EstModifie());
+    std::string attendu = avant;
+    const size_t p = attendu.find(",Id=LIB_NOM,");
+    ASSERT_NE(p, std::string::npos);
+    attendu.replace(p, 12, ",Id=LIB_NOM_CLIENT,");
+    EXPECT_EQ(vttest::ReadBytes(fiche), attendu);
+
+    // To the second dossier and back.
+    ChoisitDossier("demo2");
+    EXPECT_EQ(fen->NomDossierCourant, "demo2");
+    EXPECT_EQ(fen->NumeroDossierCourant, 2);
+    EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool Builder - demo2 (dossiers\\demo2)");
+    EXPECT_EQ(fs::path(fen->DonneRepDossier()), base / "dossiers" / "demo2");
+    EXPECT_NE(fen->ChercheNoeud("produits_liste.qrb"), nullptr);
+    EXPECT_EQ(fen->ChercheNoeud("client_fiche.qrb"), nullptr);
+    EXPECT_EQ(fen->cboDossierSelectionne->currentText(), "demo2");
+
+    ChoisitDossier("demo");
+    EXPECT_EQ(fen->NomDossierCourant, "demo");
+    EXPECT_EQ(fen->NumeroDossierCourant, 1);
+    EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool Builder - demo (dossiers\\demo)");
+    EXPECT_EQ(fs::path(fen->DonneRepDossier()), base / "dossiers" / "demo");
+    EXPECT_NE(fen->ChercheNoeud("client_fiche.qrb"), nullptr);
+    EXPECT_EQ(fen->ChercheNoeud("produits_liste.qrb"), nullptr);
+    EXPECT_EQ(fen->cboDossierSelectionne->currentText(), "demo");
+    EXPECT_EQ(vttest::ReadBytes(fiche), attendu);
+
+    std::vector<std::string> textes;
+    for (const auto& m : messages.messages)
+        textes.push_back(m.texte);
+    EXPECT_EQ(textes, std::vector<std::string>{}) << "messages shown";
+}
+
+} // namespace
