@@ -21,6 +21,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "formula/qt/FDlgFml.h"
+#include "formula/qt/FFmlAssistantsBDD.h"
 #include "formula/qt/FFmlAssistantsDonnees.h"
 #include "platform/CodePage.h"
 #include "platform/Services.h"
@@ -502,12 +503,26 @@ std::vector<std::pair<std::string, FabriqueAssistant>> AssistantsStandard()
             fabrique = [m](TDlgFormule& e, std::string* r) { return AvecListes(*m, e, r); };
         assistants.emplace_back(std::string(appel), std::move(fabrique));
     }
-    // In a cube's formulas (aggregate mode) the count and total pick a column of the cube.
+    // The database lookup, count and total; in a cube's formulas (aggregate mode) the count and
+    // total pick a column of the cube instead.
+    assistants.emplace_back("#ChercheValeur[", [](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
+        auto* w = new TFenFmlChercheBDD(&e, r, e.BlocTraitement, FormuleEcranOrdinaire(e));
+        w->FixeZonesAscii(e.DonneZonesAscii());
+        return w;
+    });
     assistants.emplace_back("#Comptage[", [](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
-        return e.ModeAgregats ? new TFenFmlComptageCube(&e, r, e.DonneZonesBDD()) : nullptr;
+        if (e.ModeAgregats)
+            return new TFenFmlComptageCube(&e, r, e.DonneZonesBDD());
+        auto* w = new TFenFmlComptageBDD(&e, r, e.BlocTraitement, FormuleEcranOrdinaire(e));
+        w->FixeZonesAscii(e.DonneZonesAscii());
+        return w;
     });
     assistants.emplace_back("#Total[", [](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
-        return e.ModeAgregats ? new TFenFmlTotalCube(&e, r, e.DonneZonesEcran()) : nullptr;
+        if (e.ModeAgregats)
+            return new TFenFmlTotalCube(&e, r, e.DonneZonesEcran());
+        auto* w = new TFenFmlTotalBDD(&e, r, e.BlocTraitement, FormuleEcranOrdinaire(e));
+        w->FixeZonesAscii(e.DonneZonesAscii());
+        return w;
     });
     return assistants;
 }

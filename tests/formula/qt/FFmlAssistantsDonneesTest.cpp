@@ -1,6 +1,8 @@
 // The zone, file, current-filter and cube wizards driven offscreen on a dossier with a database
 // description and real QRB files: lists filled, choices made, the returned text or the refusal.
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +24,8 @@
 #include "dossier/DossierOuvert.h"
 #include "formula/qt/FDlgFml.h"
 #include "formula/qt/FFmlAssistants.h"
+#include "formula/qt/FFmlAssistantsBDD.h"
+#include "formula/qt/ServiceDialoguesBDD.h"
 #include "formula/qt/FFmlAssistantsDonnees.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
@@ -216,11 +220,14 @@ TEST_F(FenFmlAssistantsDonnees, CubeParLEditeur)
         editeur.InsereElement();
         EXPECT_EQ(plat::DepuisQString(editeur.AdvMemo1->text()), c.attendu);
     }
-    // Outside a cube the database wizards answer these prefixes; the cube ones do not open.
+    // Outside a cube the database wizards answer these prefixes.
     std::string formule, retour;
     TDlgFormule editeur(nullptr, &formule, &valeurs, &dimensions);
-    EXPECT_EQ(Ouvre(editeur, "#Comptage[", &retour), nullptr);
-    EXPECT_EQ(Ouvre(editeur, "#Total[", &retour), nullptr);
+    for (const auto& [prefixe, fabrique] : AssistantsStandard())
+        if (prefixe == "#Comptage[" || prefixe == "#Total[") {
+            const std::unique_ptr<plat::TDialogueBase> w(fabrique(editeur, &retour));
+            EXPECT_NE(dynamic_cast<TFenFmlDonneesBDD*>(w.get()), nullptr) << prefixe;
+        }
 }
 
 namespace {
@@ -570,4 +577,262 @@ TEST_F(FenFmlAssistantsDonnees, Jointure)
     ASSERT_EQ(messages.messages.size(), 2u);
     EXPECT_EQ(messages.messages[1].texte, "Confirmer la suppression de <COMMANDE.MONTANT>");
     EXPECT_EQ(messages.messages[1].titre, "Suppression");
+}
+
+namespace {
+
+// The database dialogs as a test sees them: the filter builder writes "F(" tables ")" and keeps
+// the variables offered; the table chooser picks CLIENT and COMMANDE joined by "J".
+struct FauxDialoguesBDD : ServiceDialoguesBDD {
+    bool EditeFiltre(QWidget*, std::string& filtre, const std::string& tables, const TListeTabStrings* vars,
+                     const TListeStrings*) override
+    {
+        ++filtres;
+        variables = Lignes(vars);
+        filtre = "F(" + tables + ")";
+        return true;
+    }
+    bool ChoisitTables(QWidget*, std::string& tables, std::string& jointure) override
+    {
+        tables = choix;
+        jointure = "J";
+        return true;
+    }
+    int filtres = 0;
+    QStringList variables;
+    std::string choix = "CLIENT;COMMANDE";
+    plat::ServiceInstalle<ServiceDialoguesBDD> installe{this};
+};
+
+using ReglagesBDD = std::function<void(TFenFmlDonneesBDD&)>;
+
+// Opens the wizard of `appel`, applies `reglages`, presses "Ok": the text or "!" and the message.
+std::string JoueBDD(TDlgFormule& editeur, std::string_view appel, const ReglagesBDD& reglages)
+{
+    MessagesFormules messages;
+    std::string retour;
+    std::unique_ptr<TFenFmlDonneesBDD> w;
+    for (const auto& [prefixe, fabrique] : AssistantsStandard())
+        if (prefixe == appel)
+            w.reset(dynamic_cast<TFenFmlDonneesBDD*>(fabrique(editeur, &retour)));
+    if (!w) {
+        ADD_FAILURE() << "no wizard for " << appel;
+        return {};
+    }
+    w->show();
+    if (reglages)
+        reglages(*w);
+    w->btnOK->click();
+    if (messages.messages.empty())
+        return retour;
+    EXPECT_TRUE(w->isVisible());
+    return "!" + messages.messages[0].texte;
+}
+
+void Selectionne(QComboBox* liste, QString texte)
+{
+    liste->setCurrentIndex(liste->findText(texte));
+}
+
+QStringList ElementsDe(QComboBox* liste)
+{
+    QStringList textes;
+    for (int i = 0; i < liste->count(); ++i)
+        textes << liste->itemText(i);
+    return textes;
+}
+
+} // namespace
+
+TEST_F(FenFmlAssistantsDonnees, ModesDesAssistantsBDD)
+{
+    FauxDialoguesBDD dialogues;
+    std::string formule;
+    TDlgFormule editeur(nullptr, &formule);
+    const auto actifs = [](TFenFmlDonneesBDD& w) {
+        return QString("%1%2%3%4")
+            .arg(w.radTableDefinie->isEnabled())
+            .arg(w.radTablesEdition->isEnabled())
+            .arg(w.radTablesListe->isEnabled())
+            .arg(w.radFormulaireMultiLignes->isEnabled());
+    };
+    // A screen: modes 1, 3 and 4; on a fixed filter mode 1 only; a print layout: modes 1 and 2.
+    StructureQRBCourante = &Ecran;
+    EXPECT_EQ(JoueBDD(editeur, "#Comptage[", [&](TFenFmlDonneesBDD& w) { EXPECT_EQ(actifs(w), "1011"); }),
+              "!Nom table cible obligatoire");
+    editeur.ModeFiltreFixe = true;
+    EXPECT_EQ(JoueBDD(editeur, "#Comptage[", [&](TFenFmlDonneesBDD& w) { EXPECT_EQ(actifs(w), "1000"); }),
+              "!Nom table cible obligatoire");
+    editeur.ModeFiltreFixe = false;
+    StructureQRBCourante = &Edition;
+    EXPECT_EQ(JoueBDD(editeur, "#Total[", [&](TFenFmlDonneesBDD& w) {
+                  EXPECT_EQ(actifs(w), "1100");
+                  EXPECT_TRUE(w.btnTablesCiblees->isVisible());
+                  EXPECT_FALSE(w.cboListesCible->isVisible());
+              }),
+              "!Nom champ cible obligatoire");
+}
+
+namespace {
+
+// A screen page (kind 100) holding the list, the multi-line form and the forms.
+class FenFmlAssistantsBDD : public FenFmlAssistantsDonnees {
+protected:
+    FenFmlAssistantsBDD()
+    {
+        std::string contenu = vttest::ReadBytes(vttest::DataDir() / "formula" / "donnees" / "system" / "config" /
+                                                "ecran.qrb");
+        Page.ChargeTexte("[tpl_general]\r\n    TypePage=100\r\n[/tpl_general]\r\n" + contenu);
+        StructureQRBCourante = &Page;
+        InscritAssistantsStandard();
+    }
+    TStructureQRB Page;
+};
+
+} // namespace
+
+TEST_F(FenFmlAssistantsBDD, ChercheValeur)
+{
+    FauxDialoguesBDD dialogues;
+    std::string formule;
+    TDlgFormule editeur(nullptr, &formule);
+    ASSERT_EQ(Page.DonneTypePage(), 100);
+    const auto mode = [](int n) {
+        return [n](TFenFmlDonneesBDD& w) {
+            QRadioButton* r[] = {w.radTableDefinie, w.radTablesEdition, w.radTablesListe, w.radFormulaireMultiLignes};
+            r[n - 1]->click();
+        };
+    };
+    const auto champs = [](QString recherche, QString retour) {
+        return [=](TFenFmlDonneesBDD& w) {
+            Selectionne(w.cboChampCible, recherche);
+            Selectionne(w.cboChampRetour, retour);
+        };
+    };
+    const auto suite = [](std::vector<ReglagesBDD> etapes) {
+        return [=](TFenFmlDonneesBDD& w) {
+            for (const auto& e : etapes)
+                e(w);
+        };
+    };
+    const struct {
+        const char* nom;
+        ReglagesBDD reglages;
+        std::string attendu;
+    } cas[] = {
+        {"ouverture",
+         [](TFenFmlDonneesBDD& w) {
+             EXPECT_EQ(w.radTablesEdition->isEnabled(), false);
+             EXPECT_TRUE(w.radTablesListe->isEnabled());
+             EXPECT_TRUE(w.radTableDefinie->isChecked());
+             EXPECT_EQ(w.cboTableCible->currentText(), "CLIENT");
+             EXPECT_EQ(w.cboChampCible->currentIndex(), -1);
+             EXPECT_EQ(w.cboChampCible->count(), 7);
+             EXPECT_FALSE(w.cacFormatSaisieOK->isVisible());
+         },
+         "!Nom champ de recherche obligatoire"},
+        {"mode 1", champs("CLIENT.NOM", "CLIENT.CA"), "1;CLIENT;CLIENT.NOM;MIN;;CLIENT.CA"},
+        {"mode 1 filtre maximum",
+         suite({champs("CLIENT.NOM", "CLIENT.CA"),
+                [](TFenFmlDonneesBDD& w) {
+                    w.grpSens->findChildren<QRadioButton*>()[1]->click();
+                    w.btnFiltre->click();
+                }}),
+         "1;CLIENT;CLIENT.NOM;MAX;F(CLIENT);CLIENT.CA"},
+        // The format box checked in mode 3 still counts back in mode 1.
+        {"format garde", suite({mode(3), [](TFenFmlDonneesBDD& w) { w.cacFormatSaisieOK->click(); }, mode(1),
+                                champs("CLIENT.NOM", "CLIENT.NOM")}),
+         "1;CLIENT;CLIENT.NOM;MIN;;CLIENT.NOM;1"},
+        {"mode 3", suite({mode(3), [](TFenFmlDonneesBDD& w) {
+                              EXPECT_EQ(w.cboChampCible->currentText(), "CLIENT.CA");
+                              EXPECT_TRUE(w.cacFormatSaisieOK->isVisible());
+                          }}),
+         "3;LISTE_CLIENTS;CLIENT.CA;MIN;;CLIENT.CA"},
+        {"mode 4", suite({mode(4), [](TFenFmlDonneesBDD& w) {
+                              EXPECT_EQ(ElementsDe(w.cboContexte), (QStringList{"", "CTX_A", "CTX_B"}));
+                              EXPECT_EQ(w.cboContexte->currentText(), "CTX_A");
+                              EXPECT_TRUE(w.cboContexte->isVisible());
+                              EXPECT_EQ(ElementsDe(w.cboChampCible), (QStringList{"COMMANDE.MONTANT", "COMMANDE.REF"}));
+                          },
+                          champs("COMMANDE.REF", "COMMANDE.MONTANT")}),
+         "4;LIGNES;{COMMANDE.REF};MIN;;{COMMANDE.MONTANT};0;CTX_A"},
+        {"mode 4 contexte vide", suite({mode(4), [](TFenFmlDonneesBDD& w) { w.cboContexte->setCurrentIndex(0); }}),
+         "!Nom de contexte obligatoire"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(JoueBDD(editeur, "#ChercheValeur[", c.reglages), c.attendu);
+    }
+}
+
+TEST_F(FenFmlAssistantsBDD, ComptageEtTotal)
+{
+    FauxDialoguesBDD dialogues;
+    std::string formule;
+    TDlgFormule editeur(nullptr, &formule);
+    editeur.BlocTraitement = Page.TrouveTraitement("FICHE");
+    const auto mode = [](int n) {
+        return [n](TFenFmlDonneesBDD& w) {
+            QRadioButton* r[] = {w.radTableDefinie, w.radTablesEdition, w.radTablesListe, w.radFormulaireMultiLignes};
+            r[n - 1]->click();
+        };
+    };
+    const auto tables = [](TFenFmlDonneesBDD& w) { w.btnTablesCiblees->click(); };
+    const auto critere = [](TFenFmlDonneesBDD& w) { w.cacCritere->click(); };
+    const auto proprietaire = [](TFenFmlDonneesBDD& w) { w.cacFiltreProprietaireOk->click(); };
+    const auto filtre = [](TFenFmlDonneesBDD& w) { w.btnFiltre->click(); };
+    const auto champ = [](QString nom) {
+        return [nom](TFenFmlDonneesBDD& w) { Selectionne(w.cboChampCible, nom); };
+    };
+    const auto suite = [](std::vector<ReglagesBDD> etapes) {
+        return [=](TFenFmlDonneesBDD& w) {
+            for (const auto& e : etapes)
+                e(w);
+        };
+    };
+    const struct {
+        const char* nom;
+        std::string appel;
+        ReglagesBDD reglages;
+        std::string attendu;
+    } cas[] = {
+        {"comptage tables", "#Comptage[", suite({tables, [](TFenFmlDonneesBDD& w) {
+                                                     EXPECT_EQ(w.edtTablesBDD->text(), "CLIENT;COMMANDE");
+                                                     EXPECT_FALSE(w.cboCritere->isVisible());
+                                                 }}),
+         "1;CLIENT,COMMANDE;;J"},
+        {"comptage proprietaire", "#Comptage[", suite({tables, proprietaire}), "1;CLIENT,COMMANDE;;J;;1"},
+        {"comptage critere", "#Comptage[", suite({tables, critere, [](TFenFmlDonneesBDD& w) {
+                                                      EXPECT_TRUE(w.cboCritere->isVisible());
+                                                      EXPECT_EQ(w.cboCritere->currentText(), "CLIENT.CODE");
+                                                  }}),
+         "1;CLIENT,COMMANDE;;J;CLIENT.CODE"},
+        {"comptage filtre", "#Comptage[", suite({tables, filtre}), "1;CLIENT,COMMANDE;F(CLIENT;COMMANDE);J"},
+        {"comptage liste", "#Comptage[", suite({mode(3), filtre}), "3;LISTE_CLIENTS;F(CLIENT)"},
+        {"comptage formulaire", "#Comptage[", mode(4), "4;LIGNES;;CTX_A"},
+        {"total liste", "#Total[", suite({mode(3), [](TFenFmlDonneesBDD& w) {
+                                              EXPECT_EQ(ElementsDe(w.cboChampCible),
+                                                        (QStringList{"CLIENT.CA", "SOLDE_CALC"}));
+                                          }}),
+         "3;LISTE_CLIENTS;CLIENT.CA"},
+        {"total tables", "#Total[", suite({tables, champ("CLIENT.SOLDE"), critere}), "1;CLIENT,COMMANDE;CLIENT.SOLDE;;J;"},
+        {"total formulaire", "#Total[", suite({mode(4), [](TFenFmlDonneesBDD& w) {
+                                                   Selectionne(w.cboContexte, "CTX_B");
+                                                   EXPECT_EQ(ElementsDe(w.cboChampCible),
+                                                             QStringList{"COMMANDE.MONTANT"});
+                                               }}),
+         "4;LIGNES;{COMMANDE.MONTANT};;CTX_B"},
+        {"total sans champ", "#Total[", tables, "!Nom champ cible obligatoire"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(JoueBDD(editeur, c.appel, c.reglages), c.attendu);
+    }
+    // The mode-1 filter offers the step's zones; switching modes never duplicates items.
+    EXPECT_EQ(JoueBDD(editeur, "#Total[", suite({tables, filtre, mode(3), mode(1), mode(3), [&](TFenFmlDonneesBDD& w) {
+                                                     EXPECT_EQ(w.cboChampCible->count(), 2);
+                                                     EXPECT_EQ(dialogues.variables,
+                                                               (QStringList{"CLIENT.NOM", "TOTAL"}));
+                                                 }})),
+              "3;LISTE_CLIENTS;CLIENT.CA;F(CLIENT;COMMANDE)");
 }
