@@ -199,7 +199,11 @@ TEST_F(EchantillonDemo, EveryFileOpensAndSavesTheSameBytesAndTogetherTheyHoldEve
         for (const DossierEchantillon& d : Dossiers)
             fs::copy(copie / d.dossier, Echantillon / d.dossier,
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        ASSERT_TRUE(shell::EcritFichierMotPasse((Echantillon / "home" / "VantorTool-builder.sys").string(), ""));
+        // The password file only when it does not read as empty already (its filler is random).
+        const std::string sys = (Echantillon / "home" / "VantorTool-builder.sys").string();
+        if (std::string motPasse; !shell::LitFichierMotPasse(sys, motPasse) || !motPasse.empty()) {
+            ASSERT_TRUE(shell::EcritFichierMotPasse(sys, ""));
+        }
     }
 }
 

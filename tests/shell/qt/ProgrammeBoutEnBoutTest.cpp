@@ -220,7 +220,6 @@ TEST_F(ProgrammeBoutEnBout, OpenEditSaveAndSwitchDossiersOnTheSample)
     }
     ASSERT_EQ(Texte(fen->LigneEtatNomTrt->text()), "client_fiche.qrb");
     ASSERT_NE(StructureQRBCourante, nullptr);
-    EXPECT_EQ(Texte(fen->LigneEtatNomTrt->text()), "client_fiche.qrb");
 
     // The zone pressed with the mouse becomes the selection.
     auto [fenetre, zone] = Zone("LIB_NOM");
