@@ -1,0 +1,12 @@
+#pragma once
+// The database dialogs offered to the formula wizards (formula/qt/ServiceDialoguesBDD.h).
+#include "formula/qt/ServiceDialoguesBDD.h"
+
+class TDialoguesBDD : public ServiceDialoguesBDD {
+public:
+    // The table chooser in its plain form.
+    bool ChoisitTables(QWidget* proprietaire, std::string& tables, std::string& jointure) override;
+};
+
+// Installs the program's database dialogs for the formula wizards.
+void InstalleDialoguesBDD();
