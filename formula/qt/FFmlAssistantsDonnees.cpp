@@ -14,6 +14,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "formula/AssistantsDonnees.h"
+#include "formula/qt/FDlgFml.h"
 #include "formula/TextesDialogues.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
@@ -292,9 +293,15 @@ void TFenFmlCertificat::ControleModifie(int indice)
 
 void TFenFmlCertificat::OuvreArgument(int indice)
 {
-    ZonesBDD = nullptr;
-    ZonesAscii = nullptr;
-    TFenFmlAssistantTable::OuvreArgument(indice);
+    // The screen zones only, without the opening editor's step settings.
+    if (indice < 0 || indice >= NombreArguments())
+        return;
+    std::string copie = Arguments[static_cast<size_t>(indice)];
+    TDlgFormule editeur(this, &copie, ZonesEcran, nullptr, nullptr);
+    if (!editeur.Execute())
+        return;
+    Arguments[static_cast<size_t>(indice)] = copie;
+    ArgumentModifie(indice);
 }
 
 // --- Join

@@ -382,9 +382,11 @@ TEST_F(FenFmlAssistantsDonnees, CertificatAcces)
     DossierOuvert = &dossier;
     std::string formule;
     TDlgFormule editeur(nullptr, &formule);
+    editeur.BlocTraitement = Ecran.TrouveTraitement("FICHE");
     const auto code = [](TFenFmlAssistantTable& w) {
         QuandModal<TDlgFormule>([](TDlgFormule& e) {
             EXPECT_EQ(e.DonneZonesBDD(), nullptr);
+            EXPECT_EQ(e.BlocTraitement, nullptr);
             e.AdvMemo1->setText("{USER}");
             e.btnOK->click();
         });
