@@ -22,6 +22,7 @@
 #include "dossier/qt/FenPtesSiteWeb.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "support/AttenteGui.h"
 #include "support/FauxHorloge.h"
 #include "support/FauxServiceMessages.h"
 
@@ -29,19 +30,7 @@ namespace {
 
 namespace tx = textes::sites;
 
-template <typename T>
-void QuandModal(std::function<void(T*)> action)
-{
-    auto* minuterie = new QTimer;
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            minuterie->stop();
-            minuterie->deleteLater();
-            action(d);
-        }
-    });
-    minuterie->start(10);
-}
+using vttest::QuandModal;
 
 void Tape(QLineEdit* e, const QString& texte)
 {

@@ -24,6 +24,7 @@
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
 #include "shell/qt/CommandesSites.h"
+#include "support/AttenteGui.h"
 #include "support/FauxHorloge.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
@@ -32,19 +33,7 @@ namespace {
 
 using namespace plat::litteraux;
 
-template <typename T>
-void QuandModal(std::function<void(T*)> action)
-{
-    auto* minuterie = new QTimer;
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            minuterie->stop();
-            minuterie->deleteLater();
-            action(d);
-        }
-    });
-    minuterie->start(10);
-}
+using vttest::QuandModal;
 
 const std::string LigneLocal = "NomCle=Local;ConnexionLocaleParametrage=1;TYPEBDD=MYSQL;HostBDD=127.0.0.1;PortBDD=3306;"
                                "DBName=crm;LoginBDD=root;PasswordBDD=;PasswordBDDchiffre=0;Actif=1;"

@@ -32,6 +32,7 @@
 #include "inspector/qt/FChoixRepertoire.h"
 #include "shell/qt/FenParamGeneraux.h"
 #include "shell/qt/FenParamGoogleCalendar.h"
+#include "support/AttenteGui.h"
 #include "support/FauxHorloge.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
@@ -40,20 +41,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs `action` on the modal dialog of type T as soon as it is up.
-template <typename T>
-void QuandModal(std::function<void(T*)> action)
-{
-    auto* minuterie = new QTimer;
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            minuterie->stop();
-            minuterie->deleteLater();
-            action(d);
-        }
-    });
-    minuterie->start(10);
-}
+using vttest::QuandModal;
 
 QString Q(const char* utf8)
 {

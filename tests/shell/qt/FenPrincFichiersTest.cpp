@@ -50,20 +50,7 @@ namespace fs = std::filesystem;
 namespace tx = textes::fichiers;
 using Reponse = plat::ReponseQuestion;
 
-// Runs `action` on the modal dialog of type T as soon as it is up.
-template <typename T>
-void QuandModal(std::function<void(T*)> action)
-{
-    auto* minuterie = new QTimer;
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            minuterie->stop();
-            minuterie->deleteLater();
-            action(d);
-        }
-    });
-    minuterie->start(10);
-}
+using vttest::QuandModal;
 
 // A model-script engine that writes the new QRB itself and records its calls.
 class FauxMoteur : public TServiceScriptModele {

@@ -19,6 +19,7 @@
 #include "shell/MotPasseAcces.h"
 #include "shell/qt/FenParamGeneraux.h"
 #include "shell/qt/FenPrinc.h"
+#include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
 
@@ -26,20 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs `action` on the modal dialog of type T as soon as it is up; counts the dialogs seen.
-template <typename T>
-void QuandModal(std::function<void(T*)> action)
-{
-    auto* minuterie = new QTimer;
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            minuterie->stop();
-            minuterie->deleteLater();
-            action(d);
-        }
-    });
-    minuterie->start(10);
-}
+using vttest::QuandModal;
 
 class ParamGenerauxFenPrinc : public ::testing::Test {
 protected:

@@ -37,21 +37,7 @@ namespace {
 
 using vttest::Attends;
 
-// Runs `action` on the modal dialog of type T as soon as it is up (polling from the event loop
-// that its modal run spins).
-template <typename T>
-void QuandModal(std::function<void(T*)> action)
-{
-    auto* minuterie = new QTimer;
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            minuterie->stop();
-            minuterie->deleteLater();
-            action(d);
-        }
-    });
-    minuterie->start(10);
-}
+using vttest::QuandModal;
 
 class FenetrePrincipale : public ::testing::Test {
 protected:

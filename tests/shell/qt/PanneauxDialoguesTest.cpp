@@ -31,26 +31,14 @@
 #include "shell/qt/FenPanneauLogin.h"
 #include "shell/qt/FenProprietesCTI.h"
 #include "shell/qt/FenSelectionPageInitiale.h"
+#include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
 #include "../DossierQRBTest.h"
 
 namespace {
 
-// Runs `action` on the modal dialog of type T as soon as it is up.
-template <typename T>
-void QuandModal(std::function<void(T*)> action)
-{
-    auto* minuterie = new QTimer;
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            minuterie->stop();
-            minuterie->deleteLater();
-            action(d);
-        }
-    });
-    minuterie->start(10);
-}
+using vttest::QuandModal;
 
 const char* const PagesInitiales =
     "[PANNEAUX_INITIAUX]\r\n"

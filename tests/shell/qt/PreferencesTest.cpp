@@ -10,24 +10,12 @@
 #include "inspector/ParamValeurInspecteur.h"
 #include "inspector/qt/InspecteurObjets.h"
 #include "shell/qt/Preferences.h"
+#include "support/AttenteGui.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-// Runs `action` on the modal dialog of type T as soon as it is up.
-template <typename T>
-void QuandModal(std::function<void(T*)> action)
-{
-    auto* minuterie = new QTimer;
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            minuterie->stop();
-            minuterie->deleteLater();
-            action(d);
-        }
-    });
-    minuterie->start(10);
-}
+using vttest::QuandModal;
 
 TEST(Preferences, OkWritesTheThreeValuesChangedOrNotCancelNothing)
 {
