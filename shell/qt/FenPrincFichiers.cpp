@@ -333,22 +333,28 @@ void TFenPrinc::btnEditeurExterneClick()
     TExecuteur().Execute(shell::LigneCommandeEditeur(EditeurExterne, plat::CheminNatif(fichier)), 1, false);
 }
 
+namespace {
+
+// Reloads the open QRB as source text or as design windows, after the save prompt.
+void ChangeVue(TFenPrinc& fenetre, bool source)
+{
+    TGestionnaireFenetrePerso* g = fenetre.Gestionnaire.get();
+    if (!g || g->CheminQRB.empty() || !fenetre.ConfirmeEnregistrement())
+        return;
+    g->ModeSource = source;
+    g->ChargeQRB(g->CheminQRB, nullptr, false);
+}
+
+} // namespace
+
 void TFenPrinc::spbVoirSourceClick()
 {
-    TGestionnaireFenetrePerso* g = Gestionnaire.get();
-    if (!g || g->CheminQRB.empty() || !ConfirmeEnregistrement())
-        return;
-    g->ModeSource = true;
-    g->ChargeQRB(g->CheminQRB, nullptr, false);
+    ChangeVue(*this, true);
 }
 
 void TFenPrinc::spbVoirFicheClick()
 {
-    TGestionnaireFenetrePerso* g = Gestionnaire.get();
-    if (!g || g->CheminQRB.empty() || !ConfirmeEnregistrement())
-        return;
-    g->ModeSource = false;
-    g->ChargeQRB(g->CheminQRB, nullptr, false);
+    ChangeVue(*this, false);
 }
 
 void TFenPrinc::spbChercheClick()
