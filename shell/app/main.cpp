@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "database/qt/DialoguesBDD.h"
 #include "designer/DoublonsId.h"
 #include "designer/EcritureFormulaire.h"
 #include "designer/ServiceQRBModifie.h"
@@ -56,6 +57,8 @@ int main(int argc, char** argv)
     // New QRBs from complete models; the dialog is owned by the main window.
     TMoteurScriptMinimalQt scriptsModeles([] { return static_cast<QWidget*>(FenPrinc); });
     plat::InstalleService<TServiceScriptModele>(&scriptsModeles);
+    // The filter builder and table chooser that the formula wizards open.
+    InstalleDialoguesBDD();
     TServiceInspecteurQt inspecteur;
     TServiceQRBModifieConcepteur qrbModifie;
     plat::InstalleService<TServiceInspecteur>(&inspecteur);

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "database/qt/DialoguesBDD.h"
+#include "database/qt/DlgFiltreBDD.h"
 #include "database/qt/FChoixTables.h"
 #include "dossier/GestionnaireBDD.h"
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
+#include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
 
 using namespace plat::litteraux;
@@ -109,6 +111,8 @@ TEST_F(ChoixTables, ServiceDesAssistants)
 {
     InstalleDialoguesBDD();
     std::string filtre = "f", tables, jointure;
+    // The filter builder opens; cancelled, it leaves the filter.
+    vttest::QuandModal<TDlgFiltreBDD>([](TDlgFiltreBDD* d) { d->btnAnnuler->click(); });
     EXPECT_FALSE(plat::Service<ServiceDialoguesBDD>().EditeFiltre(nullptr, filtre, "client", nullptr, nullptr));
     EXPECT_EQ(filtre, "f");
     plat::InstalleService<ServiceDialoguesBDD>(nullptr);
