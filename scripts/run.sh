@@ -9,7 +9,9 @@ base="$BUILD_DIR/sample-base"
 if [ ! -d "$home" ]; then
   cp -r "$root/samples/home" "$home"
   cp -r "$root/samples/base" "$base"
-  printf '[Configuration]\r\nRepApplicationBralotix=%s\r\n' "$base" > "$home/VantorTool-builder.ini"
+  # The demonstration dossier opens on its customer form.
+  printf '[Configuration]\r\nRepApplicationBralotix=%s\r\n[demo]\r\nFichierRecent1=ecrans\\client_fiche.qrb\r\n' \
+    "$base" > "$home/VantorTool-builder.ini"
 fi
 export VANTORTOOL_HOME="$home"
 exec "$BUILD_DIR/vantortool-builder" "$@"
