@@ -197,17 +197,16 @@ bool TParamGeneraux::SauveFichier(const std::string& cheminConfig)
     return ini.Sauve();
 }
 
-void TParamGeneraux::SauvePagesLogin()
+bool TParamGeneraux::SauvePagesLogin()
 {
-    if (DossierOuvert)
-        SauvePagesLoginFichier(CheminConfigDossier());
+    return DossierOuvert && SauvePagesLoginFichier(CheminConfigDossier());
 }
 
-void TParamGeneraux::SauvePagesLoginFichier(const std::string& cheminConfig)
+bool TParamGeneraux::SauvePagesLoginFichier(const std::string& cheminConfig)
 {
     plat::FichierIni ini(cheminConfig);
     ini.Ecrit(General, "PageLogin", PageLogin);
     ini.Ecrit(General, "PageLoginMOBILE", PageLoginMOBILE);
     ini.Ecrit(General, "PageLoginTABLETTE", PageLoginTABLETTE);
-    ini.Sauve();
+    return ini.Sauve();
 }

@@ -19,9 +19,10 @@ public:
     // written (it then stays whole) or no dossier is open.
     bool Sauve();
     bool SauveFichier(const std::string& cheminConfig);
-    // Writes PageLogin, PageLoginMOBILE and PageLoginTABLETTE only.
-    void SauvePagesLogin();
-    void SauvePagesLoginFichier(const std::string& cheminConfig);
+    // Writes PageLogin, PageLoginMOBILE and PageLoginTABLETTE only. False when the file could
+    // not be written or no dossier is open.
+    bool SauvePagesLogin();
+    bool SauvePagesLoginFichier(const std::string& cheminConfig);
 
     // True exactly when CharSet is "UTF-8" (case-sensitive).
     bool EstUTF8() const { return CharSet == "UTF-8"; }

@@ -49,7 +49,10 @@ void CommandePanneauLogin(QWidget* proprietaire)
         return;
     if (!ExecuteDialogue<TFenPanneauLogin>(proprietaire))
         return;
-    ParamGeneraux->SauvePagesLogin();
+    if (!ParamGeneraux->SauvePagesLogin()) {
+        plat::Messages().Erreur(tx::TitreErreur, plat::Complete(tx::EcritureImpossible, {CheminConfigDossier()}));
+        return;
+    }
     AnnonceEnregistrement();
 }
 

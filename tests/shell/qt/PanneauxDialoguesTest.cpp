@@ -354,6 +354,22 @@ TEST_F(Panneaux, LoginPagesChosenAndSavedByTheCommand)
     EXPECT_EQ(Contenu(), attendu);
 }
 
+TEST_F(Panneaux, LoginPagesThatCannotBeWrittenAreReportedNotAnnounced)
+{
+    QuandModal<TFenPanneauLogin>([](TFenPanneauLogin* d) {
+        d->cboPageLoginTABLETTE->setCurrentIndex(0);
+        d->btnOk->click();
+    });
+    {
+        vttest::LimiteTailleFichiers disquePlein(16);   // as on a full disk
+        CommandePanneauLogin(nullptr);
+    }
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Erreur);
+    EXPECT_EQ(messages.messages[0].texte.rfind("\xC9" "criture impossible dans ", 0), 0u);
+    EXPECT_EQ(Contenu(), ConfigInitial);
+}
+
 TEST_F(Panneaux, LoginPagesCancelledChangeNeitherSettingsNorFile)
 {
     {
