@@ -4,7 +4,7 @@
 #include "base/ListeTabStrings.h"
 #include "designer/TextesTraitement.h"
 #include "dossier/DossierOuvert.h"
-#include "inspector/Textes.h"
+#include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "base/ListeTabStrings.h"
-#include "inspector/ParamValeurInspecteur.h"
-#include "inspector/StructListeUnicites.h"
+#include "zones/ParamValeurInspecteur.h"
+#include "designer/StructListeUnicites.h"
 
 class TFenetreIntegree;
 class TStructureQRB;

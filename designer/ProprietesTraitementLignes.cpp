@@ -8,7 +8,7 @@
 #include "designer/ProprietesTraitementInterne.h"
 #include "designer/TextesTraitement.h"
 #include "dossier/ParamLangues.h"
-#include "inspector/Textes.h"
+#include "zones/TextesInspecteur.h"
 #include "qrb/StructQRB.h"
 #include "zones/OutilsLigneZone.h"
 

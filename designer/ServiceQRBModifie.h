@@ -1,7 +1,7 @@
 #pragma once
 // The open QRB's modified mark as the inspector sets it, forwarded to the dossier manager;
 // `main` installs it as plat::Service<TServiceQRBModifie>().
-#include "inspector/ServiceInspecteur.h"
+#include "zones/ServiceInspecteur.h"
 
 class TServiceQRBModifieConcepteur : public TServiceQRBModifie {
 public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Explode.h"
-#include "inspector/Textes.h"
+#include "zones/TextesInspecteur.h"
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "inspector/DispatchEditeurs.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ParamValeurInspecteur.h"
 
 // Grid columns.
 enum ColonneInspecteur : int { ColonneFixe = 0, ColonneLibelle = 1, ColonneValeur = 2, ColonneBouton = 3, NombreColonnesInspecteur = 4 };

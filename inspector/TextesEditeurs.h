@@ -1,7 +1,7 @@
 #pragma once
 // Texts of the colour, font, shortcut, folder and format editors, in the 8-bit code page
 // (platform/TexteAnsi.h).
-#include "inspector/Textes.h"
+#include "zones/TextesInspecteur.h"
 
 namespace textes::editeurs {
 using namespace plat::litteraux;

@@ -6,18 +6,18 @@
 #      of any folder's qt/ subfolder;
 #  (b) a folder includes only headers of its own folder or of lower folders.
 # Ranks, lowest first (a folder not listed is an error: rank it here when it is added):
-#   platform < base < dossier < qrb < formula < inspector < zones < designer
-#   < database < models < steps < tasks < themes < plugins < publish < shell
-# This is the order of the links in the design notes: zones and the formula evaluator build on
-# qrb, the inspector's rows serve the zones, the designer builds on zones, publishing on the
-# designer, and shell holds main. tests/, bench/, fuzz/, cmake/ and scripts/ are not checked.
+#   platform < base < dossier < qrb < zones < designer < formula < database < inspector
+#   < models < steps < tasks < themes < plugins < publish < shell
+# This is the order in which the parts are built: zones build on qrb, the designer on zones, the
+# formula language and the database dialogs on those, the object inspector on all of them (the
+# row record and service that zones fill lie in zones/), and shell holds main. tests/, bench/, fuzz/, cmake/ and scripts/ are not checked.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 exec python3 - "$racine" <<'PY'
 import os, re, sys
 
-RANGS = ["platform", "base", "dossier", "qrb", "formula", "inspector", "zones", "designer",
-         "database", "models", "steps", "tasks", "themes", "plugins", "publish", "shell"]
+RANGS = ["platform", "base", "dossier", "qrb", "zones", "designer", "formula", "database",
+         "inspector", "models", "steps", "tasks", "themes", "plugins", "publish", "shell"]
 RANG = {d: i for i, d in enumerate(RANGS)}
 HORS = {"tests", "bench", "fuzz", "cmake", "scripts", "samples"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')

@@ -6,8 +6,8 @@
 
 #include "base/Nombres.h"
 #include "dossier/ParamLangues.h"
-#include "inspector/ServiceInspecteur.h"
-#include "inspector/Textes.h"
+#include "zones/ServiceInspecteur.h"
+#include "zones/TextesInspecteur.h"
 #include "zones/OutilsLigneZone.h"
 #include "platform/Nombres.h"
 #include "platform/Services.h"

@@ -6,7 +6,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamGeneraux.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "qrb/StructQRB.h"
 #include "zones/NomsCouleursZone.h"
 #include "zones/OutilsLigneZone.h"

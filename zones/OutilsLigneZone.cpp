@@ -4,9 +4,9 @@
 #include "base/ListeStrings.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/ParamLangues.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "platform/Fichiers.h"
-#include "inspector/Textes.h"
+#include "zones/TextesInspecteur.h"
 #include "qrb/StructQRB.h"
 
 namespace detail {

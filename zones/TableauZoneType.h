@@ -8,7 +8,7 @@
 #include "base/ChainesUTF8.h"
 #include "base/ListeStrings.h"
 #include "base/ListeTabStrings.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/ParamValeurInspecteur.h"
 
 class TAdvControle;
 class TStructFenetreIntegree;

@@ -1,7 +1,7 @@
 #pragma once
 // The French texts of the zones and their design controls, in the 8-bit code page the model
-// compares and stores them in (platform/TexteAnsi.h). Captions that the inspector already
-// defines (inspector/Textes.h) are taken from there.
+// compares and stores them in (platform/TexteAnsi.h). Captions that the object inspector
+// shares (zones/TextesInspecteur.h) are taken from there.
 #include "platform/TexteAnsi.h"
 
 namespace textes::zones {

@@ -2,7 +2,7 @@
 // The French texts of the button zone (captions, sections, choices), in the 8-bit code page of
 // the model (platform/TexteAnsi.h).
 #include "platform/TexteAnsi.h"
-#include "inspector/Textes.h"
+#include "zones/TextesInspecteur.h"
 #include "zones/Textes.h"
 
 namespace textes::zones::bouton {

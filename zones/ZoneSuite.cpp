@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "inspector/ServiceInspecteur.h"
-#include "inspector/Textes.h"
+#include "zones/ServiceInspecteur.h"
+#include "zones/TextesInspecteur.h"
 #include "platform/Services.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"

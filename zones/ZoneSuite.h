@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/ParamValeurInspecteur.h"
 
 class TAdvControle;
 class TObjetADeplacer;

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "dossier/GestionnaireClasseCSS.h"
-#include "inspector/Textes.h"
+#include "zones/TextesInspecteur.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/ControleBoutonRadio.h"

@@ -2,8 +2,8 @@
 
 #include "dossier/GestionnaireClasseCSS.h"
 #include "dossier/ParamLangues.h"
-#include "inspector/ServiceInspecteur.h"
-#include "inspector/Textes.h"
+#include "zones/ServiceInspecteur.h"
+#include "zones/TextesInspecteur.h"
 #include "platform/Nombres.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"

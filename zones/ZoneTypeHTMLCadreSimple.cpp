@@ -1,6 +1,6 @@
 #include "zones/ZoneTypeHTMLCadreSimple.h"
 
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/ControlesSuite.h"

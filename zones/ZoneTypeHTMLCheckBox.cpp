@@ -4,8 +4,8 @@
 
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamLangues.h"
-#include "inspector/ServiceInspecteur.h"
-#include "inspector/Textes.h"
+#include "zones/ServiceInspecteur.h"
+#include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"

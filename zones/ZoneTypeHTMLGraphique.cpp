@@ -1,7 +1,7 @@
 #include "zones/ZoneTypeHTMLGraphique.h"
 
 #include "base/Identifiants.h"
-#include "inspector/Textes.h"
+#include "zones/TextesInspecteur.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/ControlesSuite.h"

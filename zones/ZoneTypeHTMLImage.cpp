@@ -10,7 +10,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/GestionnaireClasseCSS.h"
-#include "inspector/ServiceInspecteur.h"
+#include "zones/ServiceInspecteur.h"
 #include "platform/Nombres.h"
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"

@@ -4,7 +4,7 @@
 
 #include "base/ListeTabStrings.h"
 #include "dossier/GestionnaireBDD.h"
-#include "inspector/Textes.h"
+#include "zones/TextesInspecteur.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"

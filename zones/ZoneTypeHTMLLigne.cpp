@@ -1,7 +1,7 @@
 #include "zones/ZoneTypeHTMLLigne.h"
 
 #include "base/Nombres.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/ControlesSuite.h"

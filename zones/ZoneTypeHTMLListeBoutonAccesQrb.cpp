@@ -5,7 +5,7 @@
 #include "base/Chaines.h"
 #include "base/ListeStrings.h"
 #include "dossier/DossierOuvert.h"
-#include "inspector/Textes.h"
+#include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "qrb/TypesZones.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "dossier/ParamGeneraux.h"
-#include "inspector/Textes.h"
+#include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"

@@ -2,7 +2,7 @@
 
 #include "base/Nombres.h"
 #include "dossier/GestionnaireClasseCSS.h"
-#include "inspector/ServiceInspecteur.h"
+#include "zones/ServiceInspecteur.h"
 #include "platform/Nombres.h"
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"

@@ -4,7 +4,7 @@
 
 #include "base/AnalyseFichier.h"
 #include "dossier/GestionnaireClasseCSS.h"
-#include "inspector/Textes.h"
+#include "zones/TextesInspecteur.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/ControleBouton.h"

@@ -1,6 +1,6 @@
 #include "zones/ZoneTypeHTMLMultiUsers.h"
 
-#include "inspector/Textes.h"
+#include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Chaines.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "qrb/TypesZones.h"

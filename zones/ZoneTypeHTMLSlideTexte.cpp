@@ -1,6 +1,6 @@
 #include "zones/ZoneTypeHTMLSlideTexte.h"
 
-#include "inspector/StrSlideTexte.h"
+#include "zones/StrSlideTexte.h"
 #include "platform/Services.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"

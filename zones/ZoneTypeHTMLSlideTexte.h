@@ -1,7 +1,7 @@
 #pragma once
 // The text slide-show zone: messages extracted from the database shown one after the other.
 // The extraction scenarios live in the screen block's "tpl_slide_texte" block named by the
-// zone's identifier (inspector/StrSlideTexte.h); the zone holds the two durations, edited with
+// zone's identifier (zones/StrSlideTexte.h); the zone holds the two durations, edited with
 // the anchors in the slide-show dialog.
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "base/Identifiants.h"
 #include "base/ListeStrings.h"
-#include "inspector/Textes.h"
+#include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "qrb/StructQRB.h"

@@ -1,6 +1,6 @@
 #include "zones/ZoneTypeHTMLUrlIncrustee.h"
 
-#include "inspector/Textes.h"
+#include "zones/TextesInspecteur.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"

@@ -1,7 +1,7 @@
 #include "zones/ZoneTypeHTMLVideo.h"
 
 #include "dossier/ParamLangues.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "platform/TexteAnsi.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "inspector/DispatchEditeurs.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "inspector/qt/FChoixRepertoire.h"
 #include "inspector/qt/FDlgCouleur.h"
 #include "inspector/qt/FDlgFonte.h"

@@ -2,7 +2,7 @@
 // The text slide-show dialogs: the zone's anchors and durations with the list of its slides,
 // and one slide. The table, filter, sort and message of a slide are typed until their choosers
 // are built. The installed TServiceSlideTexte of the program runs the first.
-#include "inspector/StrSlideTexte.h"
+#include "zones/StrSlideTexte.h"
 #include "platform/qt/DialogueBase.h"
 
 class QComboBox;

@@ -8,7 +8,7 @@
 #include <QStyle>
 
 #include "inspector/ModeleInspecteur.h"
-#include "inspector/Textes.h"
+#include "zones/TextesInspecteur.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace {

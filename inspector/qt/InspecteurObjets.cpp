@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "inspector/ServiceInspecteur.h"
-#include "inspector/Textes.h"
+#include "zones/ServiceInspecteur.h"
+#include "zones/TextesInspecteur.h"
 #include "inspector/qt/GrilleInspecteur.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"

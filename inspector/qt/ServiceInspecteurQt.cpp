@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "formula/qt/FDlgFml.h"
-#include "inspector/DispatchEditeurs.h"
+#include "zones/DispatchEditeurs.h"
 #include "inspector/FichierInspecteur.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "inspector/qt/EditeursValeursQt.h"
 #include "inspector/qt/InspecteurObjets.h"
 #include "platform/qt/QtPlatform.h"

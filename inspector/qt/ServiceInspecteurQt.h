@@ -1,7 +1,7 @@
 #pragma once
 // The Qt object inspector as the inspector service (`main` installs it), and the registration of
 // the inspector's Qt editors.
-#include "inspector/ServiceInspecteur.h"
+#include "zones/ServiceInspecteur.h"
 
 class TServiceInspecteurQt : public TServiceInspecteur {
 public:

@@ -4,7 +4,7 @@
 
 #include "base/Chaines.h"
 #include "dossier/Textes.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "inspector/qt/InspecteurObjets.h"
 #include "platform/Messages.h"
 #include "shell/TextesShell.h"

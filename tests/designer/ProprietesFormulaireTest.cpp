@@ -7,7 +7,7 @@
 #include "base/ListeTabStrings.h"
 #include "designer/ProprietesFormulaire.h"
 #include "designer/TextesProprietes.h"
-#include "inspector/Textes.h"
+#include "zones/TextesInspecteur.h"
 #include "platform/CodePage.h"
 #include "platform/TexteAnsi.h"
 #include "tests/designer/EnvironnementProprietes.h"

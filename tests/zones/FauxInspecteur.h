@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "inspector/ParamValeurInspecteur.h"
-#include "inspector/ServiceInspecteur.h"
+#include "zones/ParamValeurInspecteur.h"
+#include "zones/ServiceInspecteur.h"
 
 // One row as the grid shows it.
 struct LigneVue {

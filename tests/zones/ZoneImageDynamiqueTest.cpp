@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "inspector/Textes.h"
+#include "zones/TextesInspecteur.h"
 #include "platform/Services.h"
 #include "qrb/TypesZones.h"
 #include "tests/zones/EnvironnementZones.h"

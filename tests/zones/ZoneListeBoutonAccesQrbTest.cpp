@@ -5,7 +5,7 @@
 
 #include "base/ListeStrings.h"
 #include "dossier/DossierOuvert.h"
-#include "inspector/DispatchEditeurs.h"
+#include "zones/DispatchEditeurs.h"
 #include "platform/TexteAnsi.h"
 #include "tests/zones/EnvironnementS5.h"
 #include "zones/ZoneTypeHTMLListeBoutonAccesQrb.h"

@@ -1,7 +1,7 @@
 // The password zone: its line (login formula escaped, picture as a file name, the four character
 // rules, the minimum length always), its inspector rows both ways, its copy and its refresh.
 #include "EnvironnementS6.h"
-#include "inspector/Textes.h"
+#include "zones/TextesInspecteur.h"
 #include "zones/TextesS6.h"
 #include "zones/ZoneTypeHTMLMotPasse.h"
 

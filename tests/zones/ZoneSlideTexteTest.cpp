@@ -1,7 +1,7 @@
 // The text slide-show zone and its slides: the slide block written, read and removed; the zone's
 // line (both durations always), its copy, its dialog run and its unguarded refresh.
 #include "EnvironnementS6.h"
-#include "inspector/StrSlideTexte.h"
+#include "zones/StrSlideTexte.h"
 #include "zones/ZoneTypeHTMLSlideTexte.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "base/Explode.h"
 #include "base/ListeStrings.h"
-#include "inspector/DispatchEditeurs.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "zones/ParamBarreMemoHTML.h"
 #include "zones/StructureGraphique.h"
 #include "zones/qt/FAssistantBoutonMemoHTML.h"

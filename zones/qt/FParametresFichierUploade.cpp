@@ -14,8 +14,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "inspector/ParamValeurInspecteur.h"
-#include "inspector/Textes.h"
+#include "zones/ParamValeurInspecteur.h"
+#include "zones/TextesInspecteur.h"
 #include "platform/qt/QtPlatform.h"
 #include "zones/TextesBouton.h"
 #include "zones/qt/OutilsControlesQt.h"

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "inspector/ParamValeurInspecteur.h"
-#include "inspector/Textes.h"
+#include "zones/ParamValeurInspecteur.h"
+#include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "zones/TextesBouton.h"

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "dossier/ParamLangues.h"
-#include "inspector/DispatchEditeurs.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "platform/qt/QtPlatform.h"
 #include "zones/StrBoutonRadio.h"
 #include "zones/TextesS6.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "inspector/Textes.h"
+#include "zones/TextesInspecteur.h"
 #include "platform/qt/QtPlatform.h"
 #include "zones/TextesBouton.h"
 #include "zones/qt/OutilsControlesQt.h"

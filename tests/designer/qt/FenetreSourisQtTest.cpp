@@ -21,7 +21,7 @@
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "designer/qt/VisionneurStructQRB.h"
 #include "dossier/DossierOuvert.h"
-#include "inspector/ServiceInspecteur.h"
+#include "zones/ServiceInspecteur.h"
 #include "platform/Services.h"
 #include "qrb/TypesZones.h"
 #include "tests/support/FauxServiceMessages.h"

@@ -13,8 +13,8 @@
 #include "EditeursDialoguesAide.h"
 #include "base/ListeTabStrings.h"
 #include "formula/qt/FDlgFml.h"
-#include "inspector/DispatchEditeurs.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
 #include "qrb/StructQRB.h"
 

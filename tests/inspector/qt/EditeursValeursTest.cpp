@@ -10,8 +10,8 @@
 #include <QRadioButton>
 
 #include "EditeursDialoguesAide.h"
-#include "inspector/DispatchEditeurs.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "inspector/qt/EditeursValeursQt.h"
 #include "inspector/qt/FDlgCouleur.h"
 #include "inspector/qt/FDlgFonte.h"

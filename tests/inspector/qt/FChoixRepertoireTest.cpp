@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "EditeursDialoguesAide.h"
-#include "inspector/DispatchEditeurs.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "inspector/qt/EditeursValeursQt.h"
 #include "inspector/qt/FChoixRepertoire.h"
 #include "support/TestSupport.h"

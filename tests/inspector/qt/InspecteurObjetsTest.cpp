@@ -18,8 +18,8 @@
 #include <QTimer>
 
 #include "../EnvironnementInspecteur.h"
-#include "inspector/DispatchEditeurs.h"
-#include "inspector/ServiceInspecteur.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ServiceInspecteur.h"
 #include "inspector/qt/GrilleInspecteur.h"
 #include "inspector/qt/InspecteurObjets.h"
 #include "inspector/qt/ServiceInspecteurQt.h"

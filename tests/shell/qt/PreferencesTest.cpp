@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "inspector/ModeleInspecteur.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "inspector/qt/InspecteurObjets.h"
 #include "shell/qt/Preferences.h"
 #include "support/AttenteGui.h"

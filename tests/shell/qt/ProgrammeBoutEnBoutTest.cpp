@@ -29,7 +29,7 @@
 #include "designer/qt/PanneauxCadreQt.h"
 #include "designer/qt/ProprietesFormulaireQt.h"
 #include "designer/qt/ServicesCreationZonesQt.h"
-#include "inspector/DispatchEditeurs.h"
+#include "zones/DispatchEditeurs.h"
 #include "inspector/qt/InspecteurObjets.h"
 #include "inspector/qt/GrilleInspecteur.h"
 #include "inspector/qt/ServiceInspecteurQt.h"

@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "base/ListeStrings.h"
-#include "inspector/DispatchEditeurs.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "zones/qt/EditeursZonesQt.h"
 #include "zones/qt/FSaisieNomCle.h"
 

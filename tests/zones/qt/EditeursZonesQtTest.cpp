@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "inspector/DispatchEditeurs.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "zones/ParamBarreMemoHTML.h"
 #include "zones/qt/EditeursZonesQt.h"
 #include "zones/qt/FAssistantBoutonMemoHTML.h"

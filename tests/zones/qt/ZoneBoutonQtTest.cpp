@@ -15,8 +15,8 @@
 
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireClasseCSS.h"
-#include "inspector/DispatchEditeurs.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
 #include "tests/support/FauxServiceMessages.h"

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "inspector/DispatchEditeurs.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
 #include "qrb/StructQRB.h"

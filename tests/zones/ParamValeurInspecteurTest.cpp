@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/ListeStrings.h"
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/ParamValeurInspecteur.h"
 
 TEST(ParamValeurInspecteur, BuildersSetTheirFieldsAndAppendInOrder)
 {

@@ -4,7 +4,7 @@
 // open QRB's modified flag; until then the defaults show nothing and mark nothing.
 #include <string>
 
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "qrb/ServiceQRBModifie.h"
 
 class TServiceInspecteur {

@@ -1,12 +1,12 @@
-#include "inspector/DispatchEditeurs.h"
+#include "zones/DispatchEditeurs.h"
 
 #include <map>
 #include <vector>
 
 #include "base/ListeStrings.h"
 #include "dossier/GestionnaireBDD.h"
-#include "inspector/ParamValeurInspecteur.h"
-#include "inspector/Textes.h"
+#include "zones/ParamValeurInspecteur.h"
+#include "zones/TextesInspecteur.h"
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"

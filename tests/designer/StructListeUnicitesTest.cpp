@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "inspector/StructListeUnicites.h"
+#include "designer/StructListeUnicites.h"
 #include "qrb/StructQRB.h"
 
 namespace {

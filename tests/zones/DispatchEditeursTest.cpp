@@ -5,7 +5,7 @@
 #include "EnvironnementInspecteur.h"
 #include "base/ListeStrings.h"
 #include "dossier/GestionnaireBDD.h"
-#include "inspector/DispatchEditeurs.h"
+#include "zones/DispatchEditeurs.h"
 #include "inspector/FichierInspecteur.h"
 #include "inspector/ModeleInspecteur.h"
 #include "qrb/EnvironnementQRB.h"

@@ -1,4 +1,4 @@
-#include "inspector/ParamValeurInspecteur.h"
+#include "zones/ParamValeurInspecteur.h"
 
 #include "base/ListeStrings.h"
 

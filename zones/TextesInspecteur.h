@@ -1,6 +1,7 @@
 #pragma once
-// Texts of the object inspector, in the 8-bit code page in which rows are compared
-// (platform/TexteAnsi.h). The value editors' texts are in inspector/TextesEditeurs.h.
+// Texts of the object inspector's rows, which the zones fill, in the 8-bit code page in which
+// rows are compared (platform/TexteAnsi.h). The value editors' texts are in
+// inspector/TextesEditeurs.h.
 #include "platform/TexteAnsi.h"
 
 namespace textes::inspecteur {

@@ -1,4 +1,4 @@
-#include "inspector/StrSlideTexte.h"
+#include "zones/StrSlideTexte.h"
 
 #include "base/Nombres.h"
 #include "qrb/StructQRB.h"

@@ -1,4 +1,4 @@
-#include "inspector/StructListeUnicites.h"
+#include "designer/StructListeUnicites.h"
 
 #include <charconv>
 #include <optional>
