@@ -5,7 +5,7 @@ pkgs=(cmake ninja-build ccache g++ pkg-config
       qt6-base-dev libqscintilla2-qt6-dev qt6-charts-dev qt6-webengine-dev
       libcurl4-openssl-dev libzip-dev zlib1g-dev libgl-dev
       googletest libgtest-dev libgmock-dev libbenchmark-dev
-      locales)
+      locales python3)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q ' ok installed$' || missing+=("$p")

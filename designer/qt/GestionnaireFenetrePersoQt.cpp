@@ -23,19 +23,6 @@ TServicesFenPrinc& FenPrincipale()
     return plat::Service<TServicesFenPrinc>();
 }
 
-// The page of the structure view, made when the scroll box has none yet.
-QWidget* Page()
-{
-    QScrollArea* c = FenPrincipale().DonneContainer();
-    if (!c)
-        return nullptr;
-    if (!c->widget()) {
-        c->setWidget(new QWidget);
-        c->widget()->resize(c->viewport()->size());
-    }
-    return c->widget();
-}
-
 QWidget* Reference()
 {
     if (QWidget* f = FenPrincipale().DonneFormeParente())
@@ -144,7 +131,7 @@ plat::ContextePeripherique TServicesGestionnaireQt::DonneCanevas() const
 
 TFenetreIntegree* TServicesGestionnaireQt::CreeFenetre(int gauche, int haut, int largeur, int hauteur)
 {
-    QWidget* page = Page();
+    QWidget* page = PageStructure();
     if (!page)
         return nullptr;
     auto* fenetre = new TFenetreIntegreeQt(page, gauche, haut, largeur, hauteur, true, false);

@@ -48,18 +48,6 @@ int TypeEcran(const TGeneriqueQRB& e)
     return t ? t->DonneTypeTraitement() : -1;
 }
 
-QWidget* Page()
-{
-    QScrollArea* c = plat::Service<TServicesFenPrinc>().DonneContainer();
-    if (!c)
-        return nullptr;
-    if (!c->widget()) {
-        c->setWidget(new QWidget);
-        c->widget()->resize(c->viewport()->size());
-    }
-    return c->widget();
-}
-
 int LargeurBarre(int gauche)
 {
     QScrollArea* c = plat::Service<TServicesFenPrinc>().DonneContainer();
@@ -68,7 +56,7 @@ int LargeurBarre(int gauche)
 
 void AjouteBarre(TVisionneurStructQRB& vue, TGeneriqueQRB* e, int& y, int niveau)
 {
-    QWidget* page = Page();
+    QWidget* page = PageStructure();
     if (!page)
         return;
     const int gauche = Indentation * niveau;
@@ -87,7 +75,7 @@ void AjouteBandeColonnes(TVisionneurStructQRB& vue, const TtplBlocQRB* b, int& y
     // Without a second form or without its window there is no strip.
     if (formulaires.size() < 2 || !formulaires[1] || !formulaires[1]->Fenetre)
         return;
-    QWidget* page = Page();
+    QWidget* page = PageStructure();
     if (!page)
         return;
     auto* bande = new QScrollArea(page);
@@ -172,7 +160,7 @@ void Dispose(TVisionneurStructQRB& vue, const TListeElementsQRB& elements, int& 
             const int espacement = entree->Espacement;
             vue.ObjetsDessines.push_back(std::move(entree));
             if (w) {
-                if (QWidget* page = Page(); widget && page && widget->parentWidget() != page)
+                if (QWidget* page = PageStructure(); widget && page && widget->parentWidget() != page)
                     widget->setParent(page);
                 if (auto* fq = dynamic_cast<TFenetreIntegreeQt*>(w))
                     fq->SurClic = [&vue](TFenetreIntegreeQt* cible) { ActiveFenetre(vue, cible); };
@@ -754,7 +742,7 @@ void Construit(TVisionneurStructQRB& vue, int n, const TListeElementsQRB* elemen
     int position = 0;
     if (vue.Document)
         Dispose(vue, vue.Document->Elements, position, 0);
-    if (QWidget* page = c ? Page() : nullptr) {
+    if (QWidget* page = c ? PageStructure() : nullptr) {
         int droite = c->viewport()->width();
         for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             droite = std::max(droite, w->geometry().right() + 1);
@@ -809,4 +797,16 @@ TFenetreIntegree* DonneFenetreActive(const TVisionneurStructQRB& vue)
             return entree->Fenetre;
     }
     return nullptr;
+}
+
+QWidget* PageStructure()
+{
+    QScrollArea* c = plat::Service<TServicesFenPrinc>().DonneContainer();
+    if (!c)
+        return nullptr;
+    if (!c->widget()) {
+        c->setWidget(new QWidget);
+        c->widget()->resize(c->viewport()->size());
+    }
+    return c->widget();
 }

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QMenu;
+class QWidget;
 class TFenetreIntegree;
 struct TIconePanneau;
 
@@ -93,3 +94,6 @@ void DessineStructure(TVisionneurStructQRB& vue, int a, int b, int c, int d);
 void ActiveFenetre(TVisionneurStructQRB& vue, TFenetreIntegree* fenetre);
 // First design window of the page whose active flag is set; null when none.
 TFenetreIntegree* DonneFenetreActive(const TVisionneurStructQRB& vue);
+// The page of the structure view inside the main window's scroll box, made when the box has
+// none yet; null without a main window.
+QWidget* PageStructure();

@@ -20,6 +20,7 @@
 #include "designer/qt/FenOrdreCreation.h"
 #include "designer/qt/FenTailleIdentique.h"
 #include "designer/qt/FenZonesSysteme.h"
+#include "tests/designer/qt/FenetreEcranQt.h"
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "designer/qt/ServicesCreationZonesQt.h"
 #include "dossier/DossierOuvert.h"
@@ -35,26 +36,11 @@
 
 namespace {
 
-// Runs `action` on the modal dialog of class T once it is up, polled from the event loop its
-// modal run spins; fails the test when none comes.
+// The shared helper, with the dialog passed by reference.
 template <class T>
 void QuandModal(std::function<void(T&)> action)
 {
-    auto* minuteur = new QTimer;
-    auto essais = std::make_shared<int>(0);
-    QObject::connect(minuteur, &QTimer::timeout, [minuteur, essais, action = std::move(action)] {
-        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        const bool pret = d && d->isVisible();
-        if (!pret && ++*essais <= 4000)
-            return;
-        minuteur->stop();
-        minuteur->deleteLater();
-        if (pret)
-            action(*d);
-        else
-            ADD_FAILURE() << "the expected modal dialog did not open";
-    });
-    minuteur->start(5);
+    vttest::QuandModal<T>([action = std::move(action)](T* d) { action(*d); });
 }
 
 // A design window that records the modified marks the menu commands give.
@@ -79,32 +65,8 @@ Boite BoiteDe(const TTableauZoneType& z)
     return {c.DonneGauche(), c.DonneHaut(), c.DonneLargeur(), c.DonneHauteur()};
 }
 
-class DialoguesSelectionQt : public ::testing::Test {
+class DialoguesSelectionQt : public FenetreEcranQt<FenetreMarquee> {
 protected:
-    void SetUp() override
-    {
-        DossierOuvert = &dossier;
-        dossier.VersionTheme = "2020-01-01";
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
-        doc = Document("[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=2\n    [/tpl_config]\n"
-                       "    [tpl_contexte]\n        [tpl_template]\n            [tpl_formulaire]\n"
-                       "            [/tpl_formulaire]\n        [/tpl_template]\n    [/tpl_contexte]\n[/tpl_traitement]\n");
-        std::vector<TFormulaireQRB*> formulaires;
-        doc->RecenseFormulaires(formulaires);
-        fenetre = new FenetreMarquee(&page, 0, 0, 700, 500, true, false);
-        TStructFenetreIntegree* s = fenetre->DonneStructure();
-        s->Formulaire = formulaires.at(0);
-        s->Traitement = doc->TrouveBloc("tpl_traitement", 0);
-        s->TypeTraitement = 2;
-        formulaires[0]->AttacheFenetre(fenetre, s, [](TFenetreIntegree* f) { delete f; });
-    }
-    void TearDown() override
-    {
-        if (doc)
-            doc->Vide();
-        DossierOuvert = nullptr;
-    }
     // A zone of that type at (x, y), selected.
     TTableauZoneType* Zone(std::uint16_t code, int x, int y)
     {
@@ -131,19 +93,8 @@ protected:
         return ordre;
     }
 
-    EnvironnementZones env;
-    TDossierOuvert dossier{"dossier", "base", "demo"};
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TFabriqueSurfaceInterneQt surfaces;
-    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
     TServicesCreationZonesQt creation;
     plat::ServiceInstalle<TServicesCreationZones> creationInstallee{&creation};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
-    QWidget page;
-    std::unique_ptr<TStructureQRB> doc;
-    FenetreMarquee* fenetre = nullptr;
 };
 
 TEST_F(DialoguesSelectionQt, AlignmentChosenAndApplied)

@@ -11,6 +11,7 @@
 #include "designer/qt/FenDeplacerZone.h"
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "designer/qt/ServicesCreationZonesQt.h"
+#include "tests/designer/qt/FenetreEcranQt.h"
 #include "dossier/DossierOuvert.h"
 #include "platform/Services.h"
 #include "qrb/TypesZones.h"
@@ -32,45 +33,10 @@ public:
     }
 };
 
-class CreationZonesQt : public ::testing::Test {
+class CreationZonesQt : public FenetreEcranQt<> {
 protected:
-    void SetUp() override
-    {
-        DossierOuvert = &dossier;
-        dossier.VersionTheme = "2020-01-01";
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
-        doc = Document("[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=2\n    [/tpl_config]\n"
-                       "    [tpl_contexte]\n        [tpl_template]\n            [tpl_formulaire]\n"
-                       "            [/tpl_formulaire]\n        [/tpl_template]\n    [/tpl_contexte]\n[/tpl_traitement]\n");
-        std::vector<TFormulaireQRB*> formulaires;
-        doc->RecenseFormulaires(formulaires);
-        fenetre = new TFenetreIntegreeQt(&page, 0, 0, 700, 500, true, false);
-        TStructFenetreIntegree* s = fenetre->DonneStructure();
-        s->Formulaire = formulaires.at(0);
-        s->Traitement = doc->TrouveBloc("tpl_traitement", 0);
-        s->TypeTraitement = 2;
-        formulaires[0]->AttacheFenetre(fenetre, s, [](TFenetreIntegree* f) { delete f; });
-    }
-    void TearDown() override
-    {
-        doc->Vide();
-        DossierOuvert = nullptr;
-    }
-
-    EnvironnementZones env;
-    TDossierOuvert dossier{"dossier", "base", "demo"};
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TFabriqueSurfaceInterneQt surfaces;
-    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
     ChoixQt choix;
     plat::ServiceInstalle<TServicesCreationZones> choixInstalle{&choix};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
-    QWidget page;
-    std::unique_ptr<TStructureQRB> doc;
-    TFenetreIntegreeQt* fenetre = nullptr;
 };
 
 TEST_F(CreationZonesQt, EveryPaletteToolMakesItsZoneLine)
