@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "designer/qt/ClavierConcepteur.h"
 #include "designer/qt/ServicesFenPrinc.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
@@ -98,6 +97,6 @@ void TFenBulleInfosZones::wheelEvent(QWheelEvent* e)
 void TFenBulleInfosZones::keyPressEvent(QKeyEvent* e)
 {
     Masque();
-    TransmetToucheConcepteur(e->key(), e->modifiers());
+    plat::Service<TServicesFenPrinc>().TraiteToucheFenPrinc(e->key(), e->modifiers());
     e->accept();
 }

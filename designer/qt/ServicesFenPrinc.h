@@ -4,9 +4,11 @@
 // manager shows and hides, the source memo, the wait window and the processing-step editors. An
 // installed service (plat::Service<TServicesFenPrinc>()) that the main window implements while it
 // exists; by default there is no page and no control.
+#include <Qt>
 #include <string>
 
 #include "designer/ServicesGestionnaire.h"
+#include "designer/qt/ClavierConcepteur.h"
 
 class QObject;
 class QScrollArea;
@@ -33,4 +35,10 @@ public:
     virtual void MasqueAttente() {}
     // The processing-step editor of that kind; null when the program has none.
     virtual TEditeurTraitement* DonneEditeur(GenreEditeurTraitement /*genre*/) { return nullptr; }
+    // The main window's key handler (it hides the start-up tip first); by default the design
+    // surface's alone. True when the key acted.
+    virtual bool TraiteToucheFenPrinc(int touche, Qt::KeyboardModifiers modificateurs)
+    {
+        return TransmetToucheConcepteur(touche, modificateurs);
+    }
 };

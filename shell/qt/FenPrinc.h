@@ -270,6 +270,10 @@ public:
     // Key preview: hides the tip window, then hands the key to the design surface. True when
     // the key acted there and goes no further.
     bool FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs);
+    bool TraiteToucheFenPrinc(int touche, Qt::KeyboardModifiers modificateurs) override
+    {
+        return FormKeyDown(touche, modificateurs);
+    }
     // The design area's vertical position: down or up by 50 (never below 0); a click gives the
     // focus to PourMouseWheel and keeps the position.
     void ContainerMouseWheelDown();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "designer/EcritureFormulaire.h"
 #include "designer/qt/ClavierConcepteur.h"
 #include "designer/qt/FenBulleInfosZones.h"
+#include "designer/qt/ServicesFenPrinc.h"
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "designer/qt/VisionneurStructQRB.h"
 #include "dossier/DossierOuvert.h"
@@ -301,6 +303,26 @@ TEST_F(FenetreSourisQt, BubbleNamesTheZoneAndGoesOnTimeoutWheelAndLeave)
                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(bulle, &roue);
     EXPECT_FALSE(bulle->isVisible());
+
+    // A key closes it and goes to the main window's key handler, unchanged.
+    struct FenPrincTouches : TServicesFenPrinc {
+        bool TraiteToucheFenPrinc(int touche, Qt::KeyboardModifiers m) override
+        {
+            recues.emplace_back(touche, m);
+            return false;
+        }
+        std::vector<std::pair<int, Qt::KeyboardModifiers>> recues;
+    } fenPrinc;
+    {
+        plat::ServiceInstalle<TServicesFenPrinc> installe{&fenPrinc};
+        Bouge(Centre(a));
+        Bouge(Centre(Zones()[1]));
+        ASSERT_TRUE(bulle->isVisible());
+        QKeyEvent touche(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
+        QApplication::sendEvent(bulle, &touche);
+    }
+    EXPECT_FALSE(bulle->isVisible());
+    EXPECT_EQ(fenPrinc.recues, (std::vector<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_Right, Qt::ShiftModifier}}));
 
     // Leaving the window closes it and forgets the zone.
     Bouge(Centre(a));
