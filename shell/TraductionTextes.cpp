@@ -1,6 +1,14 @@
 #include "shell/TraductionTextes.h"
 
+#include <cstdio>
+
 #include "base/Rognage.h"
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamLangues.h"
+#include "dossier/ParamSiteWeb.h"
+#include "platform/CodePage.h"
+#include "shell/ConversionCharset.h"
+#include "shell/TextesTraduction.h"
 
 namespace shell {
 
@@ -253,6 +261,152 @@ bool LitReponseTraduction(std::string_view reponse, std::string& traduction, std
     }
     erreur = std::string(reponse);
     return false;
+}
+
+std::vector<plat::ChampFormulaire> ChampsDemandeTraduction(const std::string& source, const std::string& cible,
+                                                           const std::string& cle, bool utf8,
+                                                           std::string_view texte)
+{
+    std::vector<plat::ChampFormulaire> champs{{"langue-source", plat::MinusculesAnsi(source)},
+                                              {"langue-cible", plat::MinusculesAnsi(cible)},
+                                              {"cle-google-traduction", cle}};
+    if (utf8)
+        champs.push_back({"UTF-8", "1"});
+    champs.push_back({"texte-source", EncodeHexa(texte)});
+    return champs;
+}
+
+std::string PrepareUrl(const TParamSiteWeb& site, bool& https)
+{
+    std::string url = site.UrlSite;
+    if (!Contient(url, "http"))
+        url = "http://" + url;
+    const bool dejaHttps = Contient(url, "https");
+    https = dejaHttps || site.ForcerHTTPS;
+    if (site.ForcerHTTPS && !dejaHttps)
+        url = Remplace(url, "http", "https");
+    return url;
+}
+
+const TParamSiteWeb* SiteLocalTraduction(const TGestionnaireBDD& bdd)
+{
+    for (const auto& site : bdd.Sites)
+        if (site && !site->NomCle.empty() && site->ConnexionLocaleParametrage)
+            return site.get();
+    return nullptr;
+}
+
+std::vector<TTraductionFichiersQRB> ListeTraductionFichiersQRB(const std::string& repQRB,
+                                                              const std::string& repTemporaire)
+{
+    std::vector<TTraductionFichiersQRB> r;
+    for (const std::string& chemin : FichiersQRB(repQRB)) {
+        const size_t sep = chemin.find_last_of("/\\");
+        const std::string nom = sep == std::string::npos ? chemin : chemin.substr(sep + 1);
+        std::string temporaire = repTemporaire;
+        if (!temporaire.empty() && temporaire.back() != '/' && temporaire.back() != '\\')
+            temporaire += '/';
+        r.push_back({chemin, temporaire + nom});
+    }
+    return r;
+}
+
+std::string CheminRelatifQRB(const std::string& repQRB, const std::string& chemin)
+{
+    if (chemin.size() < repQRB.size() || chemin.compare(0, repQRB.size(), repQRB) != 0)
+        return chemin;
+    size_t debut = repQRB.size();
+    while (debut < chemin.size() && (chemin[debut] == '/' || chemin[debut] == '\\'))
+        ++debut;
+    return chemin.substr(debut);
+}
+
+std::string NomJournalTraduction(int annee, int mois, int jour, int heure, int minute, int seconde)
+{
+    char nom[64];
+    std::snprintf(nom, sizeof nom, "Traduction_%04d%02d%02d_%02d%02d%02d.log", annee, mois, jour, heure, minute,
+                  seconde);
+    return nom;
+}
+
+std::string LigneJournal(std::initializer_list<std::string_view> champs)
+{
+    std::string r;
+    bool premier = true;
+    for (std::string_view c : champs) {
+        if (!premier)
+            r += '\t';
+        r.append(c);
+        premier = false;
+    }
+    return r + "\r\n";
+}
+
+namespace {
+
+// Source and target texts among the labels with an 8-bit text (for fields, only those without
+// a UTF-8 text), a code "GB" read as "EN".
+void TextesLibelles(TListeTextes& libelles, bool champ, const TContexteTraduction& contexte, std::string& source,
+                    std::string& cible)
+{
+    for (auto& l : libelles) {
+        if (!l || l->Texte.empty() || (champ && !l->TexteUTF8.empty()))
+            continue;
+        if (l->CodeLangue == "GB")
+            l->CodeLangue = "EN";
+        if (l->CodeLangue == contexte.source)
+            source = l->Texte;
+        if (l->CodeLangue == contexte.cible)
+            cible = l->Texte;
+    }
+}
+
+// Sends the source label and writes the translation as the target label; true when written.
+bool TraduitLibelles(TListeTextes& libelles, bool champ, const std::string& objet,
+                     const TContexteTraduction& contexte, const TJournalLibelle& journal)
+{
+    std::string source, cible;
+    TextesLibelles(libelles, champ, contexte, source, cible);
+    if ((!cible.empty() && !contexte.forcer) || source.empty() || !contexte.demande)
+        return false;
+    const std::string texte = contexte.utf8 ? plat::AnsiVersUtf8(source) : source;
+    std::string traduction;
+    if (!contexte.demande(texte, traduction))
+        return false;
+    TBDDTexteEnClair* existant = nullptr;
+    for (auto& l : libelles)
+        if (l && l->CodeLangue == contexte.cible)
+            existant = l.get();
+    std::string texte8 = contexte.utf8 ? std::string() : traduction;
+    std::string texteUtf8 = contexte.utf8 ? traduction : std::string();
+    if (existant) {
+        existant->Texte = std::move(texte8);
+        existant->TexteUTF8 = std::move(texteUtf8);
+    } else {
+        libelles.push_back(std::make_unique<TBDDTexteEnClair>(contexte.cible, std::move(texte8), std::move(texteUtf8)));
+    }
+    if (journal)
+        journal(objet, texte, traduction);
+    return true;
+}
+
+} // namespace
+
+bool TraduitTextesTables(TGestionnaireBDD& bdd, const TContexteTraduction& contexte, const TJournalLibelle& journal)
+{
+    namespace tx = textes::traduction;
+    bool change = false;
+    for (auto& table : bdd.Tables) {
+        if (!table)
+            continue;
+        const std::string objetTable = std::string(tx::JournalTable) + table->Nom;
+        change |= TraduitLibelles(table->Textes, false, objetTable, contexte, journal);
+        for (auto& champ : table->Champs)
+            if (champ)
+                change |= TraduitLibelles(champ->Textes, true, objetTable + std::string(tx::JournalChamp) + champ->Nom,
+                                          contexte, journal);
+    }
+    return change;
 }
 
 } // namespace shell

@@ -6,9 +6,15 @@
 //
 // Lines are in the file's encoding; while a line is worked on, its "\," stand as "%virgule%".
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/Http.h"
+
+class TGestionnaireBDD;
+class TParamSiteWeb;
 
 namespace shell {
 
@@ -48,5 +54,44 @@ std::string EncodeHexa(std::string_view texte);
 // The answer of the translation script: "OK|<text>" sets `traduction`; another non-empty answer
 // sets `erreur` and gives false; an empty answer gives true with an empty translation.
 bool LitReponseTraduction(std::string_view reponse, std::string& traduction, std::string& erreur);
+
+// The form of one request, fields in order: langue-source, langue-cible (lower case),
+// cle-google-traduction, UTF-8 ("1", only for a UTF-8 dossier), texte-source (hexadecimal of the
+// text's bytes).
+std::vector<plat::ChampFormulaire> ChampsDemandeTraduction(const std::string& source, const std::string& cible,
+                                                           const std::string& cle, bool utf8,
+                                                           std::string_view texte);
+
+// Base URL of the site's scripts: UrlSite, with "http://" in front when it holds no "http"; with
+// ForcerHTTPS and no "https" in it, every "http" becomes "https". `https`: the URL is to be
+// reached over TLS ("https" in UrlSite, or ForcerHTTPS).
+std::string PrepareUrl(const TParamSiteWeb& site, bool& https);
+// The first site with a key name that is used for design work; null when none.
+const TParamSiteWeb* SiteLocalTraduction(const TGestionnaireBDD& bdd);
+
+struct TTraductionFichiersQRB {
+    std::string FichierQRB;          // full path
+    std::string FichierTemporaire;   // the temporary folder and the QRB file's name
+};
+// One entry per QRB file below `repQRB` (recursive), full paths sorted byte by byte.
+std::vector<TTraductionFichiersQRB> ListeTraductionFichiersQRB(const std::string& repQRB,
+                                                              const std::string& repTemporaire);
+// `chemin` below `repQRB`, without a leading separator.
+std::string CheminRelatifQRB(const std::string& repQRB, const std::string& chemin);
+
+// "Traduction_<yyyymmdd>_<hhnnss>.log".
+std::string NomJournalTraduction(int annee, int mois, int jour, int heure, int minute, int seconde);
+// The fields joined by TAB, ended by CR LF.
+std::string LigneJournal(std::initializer_list<std::string_view> champs);
+
+// Labels of every table, then of each of its fields: the source label's text is sent when the
+// target label is missing or empty (or `forcer`); a translation becomes the target label (added
+// when missing: 8-bit text in an 8-bit dossier, UTF-8 text in a UTF-8 dossier). The demand gets
+// and gives text in the dossier's encoding. `journal` gets "Nom table : t" (with
+// " - Nom champ : f" for a field), the source text and the translation.
+// True when a label was added or changed.
+using TJournalLibelle =
+    std::function<void(const std::string& objet, const std::string& texte, const std::string& traduction)>;
+bool TraduitTextesTables(TGestionnaireBDD& bdd, const TContexteTraduction& contexte, const TJournalLibelle& journal);
 
 } // namespace shell

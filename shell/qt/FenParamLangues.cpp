@@ -22,6 +22,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "shell/ConversionCharset.h"
 #include "shell/LanguesDossier.h"
+#include "shell/qt/FenParamTraduction.h"
 #include "shell/qt/FenPrinc.h"
 #include "designer/GestionnaireFenetrePerso.h"
 #include "dossier/ServicesStructure.h"
@@ -302,7 +303,11 @@ bool TFenParamLangues::ConvertitJeuCaracteres()
     return true;
 }
 
-void TFenParamLangues::btnTraductionClick() {}
+void TFenParamLangues::btnTraductionClick()
+{
+    TFenParamTraduction fenetre(this);
+    fenetre.exec();
+}
 
 bool TFenParamLangues::ValideOk()
 {
