@@ -377,8 +377,15 @@ bool TraduitLibelles(TListeTextes& libelles, bool champ, const std::string& obje
     for (auto& l : libelles)
         if (l && l->CodeLangue == contexte.cible)
             existant = l.get();
-    std::string texte8 = contexte.utf8 ? std::string() : traduction;
-    std::string texteUtf8 = contexte.utf8 ? traduction : std::string();
+    // In a UTF-8 dossier the label takes the form the loader gives it (a standard language's
+    // text in 8-bit, another's UTF-8 bytes in both), since a label without 8-bit text is not saved.
+    std::string texte8 = traduction, texteUtf8;
+    if (contexte.utf8) {
+        if (TParamLangues::EstLangueStandard(contexte.cible))
+            texte8 = plat::Utf8VersAnsi(traduction);
+        else
+            texteUtf8 = traduction;
+    }
     if (existant) {
         existant->Texte = std::move(texte8);
         existant->TexteUTF8 = std::move(texteUtf8);

@@ -86,7 +86,7 @@ std::string LigneJournal(std::initializer_list<std::string_view> champs);
 
 // Labels of every table, then of each of its fields: the source label's text is sent when the
 // target label is missing or empty (or `forcer`); a translation becomes the target label (added
-// when missing: 8-bit text in an 8-bit dossier, UTF-8 text in a UTF-8 dossier). The demand gets
+// when missing), held as a label read from the dossier's config.conf would be. The demand gets
 // and gives text in the dossier's encoding. `journal` gets "Nom table : t" (with
 // " - Nom champ : f" for a field), the source text and the translation.
 // True when a label was added or changed.

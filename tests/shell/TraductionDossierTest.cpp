@@ -178,19 +178,35 @@ TEST_F(Libelles, ForcedReplacesAndUtf8DossierGetsUtf8Labels)
 {
     EXPECT_TRUE(shell::TraduitTextesTables(bdd, Contexte(true, true), Journal()));
     EXPECT_EQ(envoyes, (std::vector<std::string>{"Clients", "Nom", "Ville, pays", "Produits"}));
-    EXPECT_EQ(Libelle(Champ("clients.NOM").Textes, "EN", true), "<Nom>");
-    EXPECT_EQ(Libelle(Champ("clients.NOM").Textes, "EN"), "");
-    EXPECT_EQ(Libelle(bdd.Tables[0]->Textes, "EN", true), "<Clients>");
+    // As config.conf's loader holds them: a standard language in 8-bit, another's UTF-8 bytes in both.
+    EXPECT_EQ(Libelle(Champ("clients.NOM").Textes, "EN"), "<Nom>");
+    EXPECT_EQ(Libelle(Champ("clients.NOM").Textes, "EN", true), "");
+    EXPECT_EQ(Libelle(bdd.Tables[0]->Textes, "EN"), "<Clients>");
     ASSERT_EQ(journal.size(), 4u);
     EXPECT_EQ(journal[1], "Nom table : clients - Nom champ : clients.NOM|Nom|<Nom>");
 }
 
-TEST_F(Libelles, Utf8DossierSendsUtf8Text)
+TEST_F(Libelles, Utf8DossierSendsUtf8TextAndKeepsWhatIsSaved)
 {
     bdd.Tables[0]->Textes[0]->Texte = "Caf\xE9";
-    shell::TraduitTextesTables(bdd, Contexte(true), Journal());
+    auto c = Contexte(true);
+    c.demande = [this](const std::string& texte, std::string& traduction) {
+        envoyes.push_back(texte);
+        traduction = texte + " \xE2\x82\xAC";
+        return true;
+    };
+    shell::TraduitTextesTables(bdd, c, Journal());
     ASSERT_FALSE(envoyes.empty());
     EXPECT_EQ(envoyes[0], "Caf\xC3\xA9");
+    EXPECT_EQ(Libelle(bdd.Tables[0]->Textes, "EN"), "Caf\xE9 \x80");
+    // The table line written for a UTF-8 file holds the translation.
+    EXPECT_NE(bdd.Tables[0]->DonneLigne("", true).find("TEXTE|EN=Caf\xC3\xA9 \xE2\x82\xAC"), std::string::npos)
+        << bdd.Tables[0]->DonneLigne("", true);
+    // A language outside the standard ones keeps its UTF-8 bytes.
+    c.cible = "JA";
+    shell::TraduitTextesTables(bdd, c, Journal());
+    EXPECT_EQ(Libelle(bdd.Tables[0]->Textes, "JA"), "Caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(Libelle(bdd.Tables[0]->Textes, "JA", true), "Caf\xC3\xA9 \xE2\x82\xAC");
 }
 
 } // namespace

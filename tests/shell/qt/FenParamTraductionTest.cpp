@@ -327,6 +327,28 @@ TEST_F(Traduction, WholeRunRewritesFilesLabelsAndJournal)
     EXPECT_EQ(vttest::ReadBytes(Config() / "a.qrb"), QrbAApres);
 }
 
+TEST_F(Traduction, Utf8DossierSendsAndWritesUtf8Text)
+{
+    ParamGeneraux->CharSet = "UTF-8";
+    vttest::WriteBytes(Config() / "sous" / "b.qrb", plat::AnsiVersUtf8(QrbB));
+    Repond();
+    messages.reponses = {true};
+    traduction->btnTraductionClick();
+
+    const auto requetes = serveur.Requetes();
+    ASSERT_EQ(requetes.size(), Sources.size());
+    for (size_t i = 0; i < requetes.size(); ++i)
+        EXPECT_EQ(Champs(requetes[i].corps),
+                  (std::vector<std::string>{"langue-source=fr", "langue-cible=en", "cle-google-traduction=cle-secrete",
+                                            "UTF-8=1", "texte-source=" + shell::EncodeHexa(plat::AnsiVersUtf8(Sources[i]))}))
+            << i;
+    EXPECT_EQ(vttest::ReadBytes(Config() / "a.qrb"), QrbAApres);
+    EXPECT_EQ(vttest::ReadBytes(Config() / "sous" / "b.qrb"), plat::AnsiVersUtf8(QrbBApres));
+    EXPECT_NE(Journal().find("sous\\b.qrb\tG\xC3\xA9n\xC3\xA9ral\ten:G\xC3\xA9n\xC3\xA9ral\r\n"), std::string::npos);
+    EXPECT_NE(ConfigConf().find("TEXTE|EN=en\\:Clients"), std::string::npos) << ConfigConf();
+    EXPECT_EQ(Textes().back().rfind("Fin du processus : 9 textes traduits", 0), 0u);
+}
+
 TEST_F(Traduction, FailedRequestAmongGoodOnesOnlySkipsItsText)
 {
     Repond({{1, vttest::Reponse(200, "ERR quota")}, {4, vttest::Reponse(500, "")}});
