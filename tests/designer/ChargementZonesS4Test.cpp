@@ -24,15 +24,6 @@ public:
     bool sql = true;
 };
 
-TAdvControle* FabriqueEssai(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new ControleEssai;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
-
 std::string Ecran(const std::string& lignes)
 {
     return "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
@@ -45,8 +36,8 @@ protected:
     ChargeurS4()
     {
         InscritModelesZones(registre);
-        registre.InscritControle(ZONE_TRAITEMENT_INTEGRE, FabriqueEssai);
-        registre.InscritControle(ZONE_GRAPHIQUE, FabriqueEssai);
+        registre.InscritControle(ZONE_TRAITEMENT_INTEGRE, FabriqueDouble<ControleEssai>);
+        registre.InscritControle(ZONE_GRAPHIQUE, FabriqueDouble<ControleEssai>);
     }
     ~ChargeurS4() override
     {

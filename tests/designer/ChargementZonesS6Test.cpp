@@ -19,22 +19,13 @@
 
 namespace {
 
-TAdvControle* FabriqueNue(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new FauxControle;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
-
 class ChargeurS6 : public ::testing::Test {
 protected:
     ChargeurS6()
     {
         InscritModelesZones(registre);
         for (const TTypeZoneInscrit& t : registre.DonneTypes())
-            registre.InscritControle(t.Code, FabriqueNue);
+            registre.InscritControle(t.Code, FabriqueDouble<FauxControle>);
         DossierOuvert = &dossier;
     }
     ~ChargeurS6() override

@@ -16,23 +16,14 @@
 
 namespace {
 
-TAdvControle* Fabrique(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new FauxControle;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
-
 class ClesS3 : public ::testing::Test {
 protected:
     ClesS3()
     {
         InscritModelesZones(registre);
         for (const TTypeZoneInscrit& t : registre.DonneTypes())
-            registre.InscritControle(t.Code, Fabrique);
-        registre.InscritControleOpaque(Fabrique);
+            registre.InscritControle(t.Code, FabriqueDouble<FauxControle>);
+        registre.InscritControleOpaque(FabriqueDouble<FauxControle>);
     }
     ~ClesS3() override
     {

@@ -20,22 +20,13 @@
 
 namespace {
 
-TAdvControle* Fabrique(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new FauxControle;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
-
 class ChargeurS1 : public ::testing::Test {
 protected:
     ChargeurS1()
     {
         InscritModelesZones(registre);
         for (const TTypeZoneInscrit& t : registre.DonneTypes())
-            registre.InscritControle(t.Code, Fabrique);
+            registre.InscritControle(t.Code, FabriqueDouble<FauxControle>);
         DossierOuvert = &dossier;
     }
     ~ChargeurS1() override

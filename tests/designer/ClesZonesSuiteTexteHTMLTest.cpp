@@ -21,21 +21,12 @@ public:
     std::vector<std::string> textes;
 };
 
-TAdvControle* Fabrique(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new ControleTexte;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
-
 class ChargeurTexteHTML : public ::testing::Test {
 protected:
     ChargeurTexteHTML()
     {
         InscritModelesZones(registre);
-        registre.InscritControle(ZONE_TEXTE_HTML, Fabrique);
+        registre.InscritControle(ZONE_TEXTE_HTML, FabriqueDouble<ControleTexte>);
     }
     ~ChargeurTexteHTML() override
     {

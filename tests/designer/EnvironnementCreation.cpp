@@ -30,7 +30,7 @@ Environnement::Environnement()
 {
     InscritModelesZones(registre);
     for (const TTypeZoneInscrit& t : registre.DonneTypes())
-        registre.InscritControle(t.Code, t.Code == ZONE_CADRE ? &FabriqueConteneur : &FabriqueControle);
+        registre.InscritControle(t.Code, t.Code == ZONE_CADRE ? &FabriqueConteneur : FabriqueControle);
     auto table = std::make_unique<TTableBDD>("CLIENT");
     table->Champs.push_back(std::make_unique<TChampBDD>(table.get()));
     table->Champs.back()->Nom = "CLIENT.VILLE";

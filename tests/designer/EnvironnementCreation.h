@@ -99,14 +99,7 @@ public:
     bool ouvert = false;
 };
 
-inline TAdvControle* FabriqueControle(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new Controle;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
+inline constexpr auto FabriqueControle = &FabriqueDouble<Controle>;
 
 TAdvControle* FabriqueConteneur(TTableauZoneType& zone, TSurfaceConception* proprietaire, int g, int h, int l,
                                 int ht);

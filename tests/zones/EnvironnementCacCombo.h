@@ -46,21 +46,14 @@ public:
     int alignement = 0;
 };
 
-inline TAdvControle* FabriqueControleTexte(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new ControleTexte;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
+inline constexpr auto FabriqueControleTexte = &FabriqueDouble<ControleTexte>;
 
 class EnvironnementCacCombo : public ::testing::Test {
 protected:
     EnvironnementCacCombo()
     {
-        registre.InscritControle(1004, &FabriqueControleTexte);
-        registre.InscritControle(1005, &FabriqueControleTexte);
+        registre.InscritControle(1004, FabriqueControleTexte);
+        registre.InscritControle(1005, FabriqueControleTexte);
         auto table = std::make_unique<TTableBDD>("CLIENT");
         for (const auto& [nom, taille] : {std::pair{"CLIENT.VILLE", "30"}, std::pair{"CLIENT.CODE", ""},
                                    std::pair{"CLIENT.NOTE", "abc"}, std::pair{"CLIENT.RUE", "20px"}}) {

@@ -77,14 +77,7 @@ public:
     FaussesImagesFond images;
 };
 
-inline TAdvControle* FabriqueFauxChamp(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new FauxChamp;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
+inline constexpr auto FabriqueFauxChamp = &FabriqueDouble<FauxChamp>;
 
 class Cadre : public TObjetADeplacer {
 public:

@@ -44,14 +44,7 @@ public:
     int polices = 0, redimensionnements = 0;
 };
 
-inline TAdvControle* FabriqueTitre(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new ControleTitre;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
+inline constexpr auto FabriqueTitre = &FabriqueDouble<ControleTitre>;
 
 class Cadre : public TObjetADeplacer {
 public:
@@ -78,7 +71,7 @@ protected:
     ZonesS5()
     {
         for (const TTypeZoneInscrit& t : registre.DonneTypes())
-            registre.InscritControle(t.Code, &FabriqueTitre);
+            registre.InscritControle(t.Code, FabriqueTitre);
         Charge(2);
     }
     ~ZonesS5() override

@@ -92,14 +92,7 @@ public:
     TPoliceZone police;
 };
 
-inline TAdvControle* FabriqueS6(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new ControleS6;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
+inline constexpr auto FabriqueS6 = &FabriqueDouble<ControleS6>;
 
 // A selection frame that records what it is given.
 class CadreS6 : public TObjetADeplacer {
@@ -130,7 +123,7 @@ protected:
     EnvironnementS6()
     {
         for (std::uint16_t code : {1027, 1029, 1030, 1031})
-            registre.InscritControle(code, &FabriqueS6);
+            registre.InscritControle(code, FabriqueS6);
         DossierOuvert = &dossier;
         fenetre.LargeurPanneauGauche = 2;
         fenetre.HauteurPanneauHaut = 3;

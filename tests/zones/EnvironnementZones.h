@@ -81,6 +81,17 @@ private:
     FausseFenetre* interne_;
 };
 
+// The control factory of a control double that has `gauche`, `haut` and a content size.
+template <class C>
+TAdvControle* FabriqueDouble(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
+{
+    auto* c = new C;
+    c->gauche = g;
+    c->haut = h;
+    c->AffecteTailleContenu(l, ht);
+    return c;
+}
+
 // A zone whose line is the common part closed by "]".
 class ZoneTest : public TTableauZoneType {
 public:

@@ -34,15 +34,6 @@ public:
     TPoliceZone police;
 };
 
-TAdvControle* FabriqueBouton(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new ControleBoutonVu;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
-
 // The inspector, with a hook that plays the row editors before the rows are read back.
 class InspecteurBouton : public FauxInspecteur {
 public:
@@ -80,7 +71,7 @@ class ZoneBouton : public EnvironnementCacCombo {
 protected:
     ZoneBouton()
     {
-        registre.InscritControle(1009, &FabriqueBouton);
+        registre.InscritControle(1009, &FabriqueDouble<ControleBoutonVu>);
         DossierOuvert = &dossier;
         Lie();
     }

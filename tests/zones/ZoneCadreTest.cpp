@@ -79,15 +79,6 @@ TAdvControle* FabriqueCadre(TTableauZoneType& zone, TSurfaceConception*, int g, 
     return c;
 }
 
-TAdvControle* FabriqueFaux(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new FauxControle;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
-
 // A zone that counts its refreshes and tells when it is freed.
 class ZoneSuivie : public ZoneTest {
 public:
@@ -112,7 +103,7 @@ protected:
     {
         InscritModelesZones(registre);
         registre.InscritControle(ZONE_CADRE, FabriqueCadre);
-        registre.InscritControle(ZONE_LIBELLE, FabriqueFaux);
+        registre.InscritControle(ZONE_LIBELLE, FabriqueDouble<FauxControle>);
     }
     void Charge(int typeTraitement, bool impression = false) { doc = Document(Ecran(typeTraitement, impression)); }
     TtplBlocQRB* Traitement() { return doc->TrouveBloc("tpl_traitement", 0); }

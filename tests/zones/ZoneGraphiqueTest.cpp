@@ -29,15 +29,6 @@ public:
     std::string apercu, nomCle;
 };
 
-TAdvControle* Fabrique(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new ControleGraphique;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
-
 class FauxCadre : public TObjetADeplacer {
 public:
     void FixeGauche(int) override {}
@@ -76,7 +67,7 @@ class Graphique : public ::testing::Test {
 protected:
     Graphique()
     {
-        registre.InscritControle(ZONE_GRAPHIQUE, &Fabrique);
+        registre.InscritControle(ZONE_GRAPHIQUE, &FabriqueDouble<ControleGraphique>);
         doc = Document(Ecran(2, false));
     }
     std::unique_ptr<G> Zone()

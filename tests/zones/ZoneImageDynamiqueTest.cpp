@@ -32,15 +32,6 @@ public:
     int relayouts = 0;
 };
 
-TAdvControle* Fabrique(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new ControleTitre;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
-
 std::string Ecran(int type, bool impression, bool config = true)
 {
     std::string t = impression ? "[tpl_general]\n    Impression=1\n[/tpl_general]\n" : "";
@@ -58,7 +49,7 @@ class ImageDynamique : public ::testing::Test {
 protected:
     ImageDynamique()
     {
-        registre.InscritControle(ZONE_IMAGE_DYNAMIQUE, &Fabrique);
+        registre.InscritControle(ZONE_IMAGE_DYNAMIQUE, &FabriqueDouble<ControleTitre>);
         Charge(2, false);
     }
     void Charge(int type, bool impression, bool config = true, bool avecFormulaire = true)

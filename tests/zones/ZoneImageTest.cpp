@@ -52,15 +52,6 @@ public:
     static inline int largeurImage = 0, hauteurImage = 0;
 };
 
-TAdvControle* FabriqueFaux(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new FauxControleImage;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
-
 class FauxCadre : public TObjetADeplacer {
 public:
     void FixeGauche(int x) override { gauche = x; }
@@ -76,7 +67,7 @@ class ZoneImage : public ::testing::Test {
 protected:
     ZoneImage()
     {
-        registre.InscritControle(1007, &FabriqueFaux);
+        registre.InscritControle(1007, &FabriqueDouble<FauxControleImage>);
         DossierOuvert = &dossier;
         FauxControleImage::largeurImage = FauxControleImage::hauteurImage = 0;
         Charge(2);

@@ -80,15 +80,6 @@ public:
     ImagesSansTuiles images;
 };
 
-TAdvControle* FabriqueFauxLibelle(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new FauxLibelle;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
-
 class Cadre : public TObjetADeplacer {
 public:
     void FixeGauche(int) override {}
@@ -105,7 +96,7 @@ protected:
     ZoneLibelle()
     {
         InscritModelesZones(registre);
-        registre.InscritControle(ZONE_LIBELLE, FabriqueFauxLibelle);
+        registre.InscritControle(ZONE_LIBELLE, FabriqueDouble<FauxLibelle>);
     }
     void Charge(int typeTraitement, bool impression = false) { doc = Document(Ecran(typeTraitement, impression)); }
     TtplBlocQRB* Traitement() { return doc->TrouveBloc("tpl_traitement", 0); }

@@ -29,18 +29,9 @@ std::string Ecran(int typeTraitement, bool impression = false)
            "    [/tpl_contexte]\n[/tpl_traitement]\n";
 }
 
-TAdvControle* FabriqueFaux(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new FauxControle;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
-
 class ZoneMemo : public ::testing::Test {
 protected:
-    ZoneMemo() { registre.InscritControle(1003, &FabriqueFaux); }
+    ZoneMemo() { registre.InscritControle(1003, &FabriqueDouble<FauxControle>); }
     void Charge(int typeTraitement, bool impression = false) { doc = Document(Ecran(typeTraitement, impression)); }
     TtplBlocQRB* Traitement() { return doc->TrouveBloc("tpl_traitement", 0); }
     std::unique_ptr<TZoneTypeHTMLMemo> Memo(bool nouvelle = false)

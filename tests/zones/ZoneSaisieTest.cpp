@@ -70,15 +70,6 @@ public:
     TPoliceZone police;
 };
 
-TAdvControle* FabriqueFausseSaisie(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new FausseSaisie;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
-
 class Cadre : public TObjetADeplacer {
 public:
     void FixeGauche(int) override {}
@@ -95,7 +86,7 @@ protected:
     ZoneSaisie()
     {
         InscritModelesZones(registre);
-        registre.InscritControle(ZONE_SAISIE, FabriqueFausseSaisie);
+        registre.InscritControle(ZONE_SAISIE, FabriqueDouble<FausseSaisie>);
         auto table = std::make_unique<TTableBDD>("CLIENT");
         for (const auto& [nom, taille] : {std::pair{"CLIENT.VILLE", "30"}, std::pair{"CLIENT.CODE", ""}}) {
             table->Champs.push_back(std::make_unique<TChampBDD>(table.get()));

@@ -30,15 +30,6 @@ public:
     bool verticale = false;
 };
 
-TAdvControle* Fabrique(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new FauxControleSuite;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
-
 class FauxCadre : public TObjetADeplacer {
 public:
     void FixeGauche(int x) override { gauche = x; }
@@ -123,7 +114,7 @@ protected:
     ZoneSuite()
     {
         for (std::uint16_t c : CodesSuite)
-            registre.InscritControle(c, &Fabrique);
+            registre.InscritControle(c, &FabriqueDouble<FauxControleSuite>);
         Charge(2, false);
     }
     void Charge(int typeTraitement, bool impression) { doc = Document(Ecran(typeTraitement, impression)); }

@@ -29,15 +29,6 @@ public:
     bool sql = false;
 };
 
-TAdvControle* Fabrique(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new ControleTraitement;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
-
 const char* const Document1 =
     "[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=2\n        NomCle=ECRAN\n    [/tpl_config]\n"
     "[/tpl_traitement]\n"
@@ -56,7 +47,7 @@ class TraitementIntegre : public ::testing::Test {
 protected:
     TraitementIntegre()
     {
-        registre.InscritControle(ZONE_TRAITEMENT_INTEGRE, &Fabrique);
+        registre.InscritControle(ZONE_TRAITEMENT_INTEGRE, &FabriqueDouble<ControleTraitement>);
         doc = Document(Document1);
     }
     std::unique_ptr<T> Zone(bool sql = true)

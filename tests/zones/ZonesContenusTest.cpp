@@ -38,15 +38,6 @@ public:
     int affichages = 0;
 };
 
-TAdvControle* Fabrique(TTableauZoneType&, TSurfaceConception*, int g, int h, int l, int ht)
-{
-    auto* c = new ControleContenu;
-    c->gauche = g;
-    c->haut = h;
-    c->AffecteTailleContenu(l, ht);
-    return c;
-}
-
 class FauxCadre : public TObjetADeplacer {
 public:
     void FixeGauche(int x) override { gauche = x; }
@@ -125,7 +116,7 @@ protected:
     {
         InscritModelesZones(registre);
         for (std::uint16_t c : {ZONE_MENU, ZONE_SLIDE, ZONE_PALETTE})
-            registre.InscritControle(c, &Fabrique);
+            registre.InscritControle(c, &FabriqueDouble<ControleContenu>);
         fenetre.LargeurBande = 5;
         fenetre.LargeurPanneauGauche = 7;
         fenetre.HauteurPanneauHaut = 3;
