@@ -314,7 +314,8 @@ void TFenParamTraduction::Execute()
     const QTime t = maintenant.time();
     NomJournal = shell::NomJournalTraduction(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
     Journal = std::make_unique<QFile>(QString::fromLocal8Bit((repLog + "/" + NomJournal).c_str()));
-    if (!plat::EstDossier(repLog) || !Journal->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Two runs within one second share the name: the later one follows the earlier one's lines.
+    if (!plat::EstDossier(repLog) || !Journal->open(QIODevice::WriteOnly | QIODevice::Append)) {
         Journal.reset();
         masque();
         return;

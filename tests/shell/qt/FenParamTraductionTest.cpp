@@ -4,8 +4,11 @@
 // good ones, unsaved changes, and a TLS peer whose certificate cannot be verified.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
@@ -256,15 +259,24 @@ TEST_F(Traduction, WholeRunRewritesFilesLabelsAndJournal)
 {
     Repond();
     messages.reponses = {true};
-    // The window refuses to close while the run goes on, and its buttons are disabled.
-    bool vuEnCours = false, resteOuverte = true;
+    // Events run during the run: the wait window (modal, with its stop button) counts the texts,
+    // and the window, its buttons disabled, refuses Escape and closing.
+    bool vuEnCours = false, resteOuverte = true, attenteModale = false;
+    std::vector<std::string> titres;
     traduction->show();
     QTimer sonde;
     QObject::connect(&sonde, &QTimer::timeout, [&] {
-        if (!traduction->EnCours() || vuEnCours)
+        if (!traduction->EnCours())
+            return;
+        const std::string titre = plat::DepuisQString(attente.lblTitre->text());
+        if (titres.empty() || titres.back() != titre)
+            titres.push_back(titre);
+        if (vuEnCours)
             return;
         vuEnCours = true;
-        traduction->reject();
+        attenteModale = attente.isVisible() && attente.isModal() && attente.btnArreter->isVisibleTo(&attente);
+        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(traduction->cboLangueSource, &relache);
         traduction->close();
         resteOuverte = traduction->isVisible() && !traduction->btnTraduction->isEnabled();
     });
@@ -273,7 +285,12 @@ TEST_F(Traduction, WholeRunRewritesFilesLabelsAndJournal)
     sonde.stop();
     EXPECT_TRUE(vuEnCours);
     EXPECT_TRUE(resteOuverte);
+    EXPECT_TRUE(attenteModale);
     EXPECT_TRUE(traduction->btnTraduction->isEnabled());
+    ASSERT_FALSE(titres.empty());
+    EXPECT_EQ(titres.front(), "Traduction en cours -  ne pas interrompre");
+    EXPECT_NE(std::find(titres.begin(), titres.end(), "Traduction en cours - ne pas interrompre\nnombre de textes : 5"),
+              titres.end());
 
     // Each request: the fields in order, no UTF-8 field in an 8-bit dossier.
     const auto requetes = serveur.Requetes();
@@ -325,6 +342,18 @@ TEST_F(Traduction, WholeRunRewritesFilesLabelsAndJournal)
     EXPECT_EQ(serveur.Requetes().size(), Sources.size());
     EXPECT_EQ(Textes().back(), "Aucun texte traduit\nAucune sauvegarde effectu\xE9" "e");
     EXPECT_EQ(vttest::ReadBytes(Config() / "a.qrb"), QrbAApres);
+    // The first journal is kept, even when both runs fell within the same second.
+    std::string tous;
+    for (const fs::path& j : Journaux())
+        tous += vttest::ReadBytes(j);
+    EXPECT_EQ(tous.find("Nom fichier QRB\tFR\tEN\r\na.qrb"), 0u) << tous;
+    EXPECT_NE(tous.find("Nom fichier QRB\tFR\tEN\r\n", 10), std::string::npos) << tous;
+
+    // Out of a run, Escape closes the window with Cancel.
+    QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(traduction->cboLangueSource, &relache);
+    EXPECT_FALSE(traduction->isVisible());
+    EXPECT_EQ(traduction->result(), plat::TDialogueBase::ResultatAnnule);
 }
 
 TEST_F(Traduction, Utf8DossierSendsAndWritesUtf8Text)
