@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -105,7 +104,14 @@ TFenParamTraduction::TFenParamTraduction(TFenParamLangues* proprietaire) : TDial
         cboLangueCible->setCurrentIndex(cboLangueCible->count() >= 2 ? 1 : 0);
 }
 
-TFenParamTraduction::~TFenParamTraduction() = default;
+TFenParamTraduction::~TFenParamTraduction() { FermeJournal(); }
+
+void TFenParamTraduction::FermeJournal()
+{
+    if (Journal >= 0)
+        plat::FermeBrut(Journal);
+    Journal = -1;
+}
 
 bool TFenParamTraduction::ValideOk() { return !enCours_; }
 
@@ -140,11 +146,10 @@ std::string TFenParamTraduction::PourJournal(const std::string& texte) const
 
 void TFenParamTraduction::EcritJournal(std::initializer_list<std::string_view> champs)
 {
-    if (!Journal)
+    if (Journal < 0)
         return;
     const std::string ligne = shell::LigneJournal(champs);
-    Journal->write(ligne.data(), static_cast<qint64>(ligne.size()));
-    Journal->flush();
+    plat::EcritBrut(Journal, ligne.data(), ligne.size());
 }
 
 bool TFenParamTraduction::DemandeTraduction(const std::string& source, const std::string& cible,
@@ -245,7 +250,7 @@ void TFenParamTraduction::btnTraductionClick()
         return;
     MarqueEnCours(true);
     Execute();
-    Journal.reset();
+    FermeJournal();
     Fichiers.clear();
     MarqueEnCours(false);
 }
@@ -313,10 +318,12 @@ void TFenParamTraduction::Execute()
     const QDate d = maintenant.date();
     const QTime t = maintenant.time();
     NomJournal = shell::NomJournalTraduction(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
-    Journal = std::make_unique<QFile>(QString::fromLocal8Bit((repLog + "/" + NomJournal).c_str()));
     // Two runs within one second share the name: the later one follows the earlier one's lines.
-    if (!plat::EstDossier(repLog) || !Journal->open(QIODevice::WriteOnly | QIODevice::Append)) {
-        Journal.reset();
+    const std::string cheminJournal = repLog + "/" + NomJournal;
+    if (plat::EstDossier(repLog))
+        Journal = plat::Existe(cheminJournal) ? plat::OuvreBrut(cheminJournal, 2) : plat::CreeBrut(cheminJournal);
+    if (Journal < 0 || plat::PositionneBrut(Journal, 0, 2) < 0) {
+        FermeJournal();
         masque();
         return;
     }
@@ -361,7 +368,7 @@ void TFenParamTraduction::Execute()
     }
 
     masque();
-    Journal.reset();
+    FermeJournal();
 
     bool sauve = true;
     if (Erreur || Arret) {

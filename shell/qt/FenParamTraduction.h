@@ -5,7 +5,6 @@
 //
 // Each request runs on a worker thread while the window waits in a local event loop, so the
 // wait window repaints and its stop button answers; the window refuses to close during a run.
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QFile;
 class QLabel;
 class QPushButton;
 class TFenParamLangues;
@@ -69,12 +67,13 @@ private:
     // Translates one QRB file into its temporary file and replaces it; false when stopped.
     bool TraduitFichier(const shell::TTraductionFichiersQRB& fichier, const shell::TContexteTraduction& contexte);
     void MarqueEnCours(bool enCours);
+    void FermeJournal();
 
     bool enCours_ = false;
     bool https_ = false;
     bool utf8_ = false;
     std::string cle_;
-    std::unique_ptr<QFile> Journal;
+    int Journal = -1;   // descriptor of the run's journal file
     std::vector<std::string> ecrits_;      // QRB files rewritten during the run (relative paths)
     std::vector<std::string> nonEcrits_;   // QRB files that could not be replaced
 };
