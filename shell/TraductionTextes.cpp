@@ -263,6 +263,16 @@ bool LitReponseTraduction(std::string_view reponse, std::string& traduction, std
     return false;
 }
 
+std::string TraductionSurUneLigne(std::string traduction)
+{
+    while (!traduction.empty() && (traduction.back() == '\r' || traduction.back() == '\n'))
+        traduction.pop_back();
+    for (char& c : traduction)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return traduction;
+}
+
 std::vector<plat::ChampFormulaire> ChampsDemandeTraduction(const std::string& source, const std::string& cible,
                                                            const std::string& cle, bool utf8,
                                                            std::string_view texte)

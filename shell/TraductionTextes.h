@@ -55,6 +55,9 @@ std::string EncodeHexa(std::string_view texte);
 // sets `erreur` and gives false; an empty answer gives true with an empty translation.
 bool LitReponseTraduction(std::string_view reponse, std::string& traduction, std::string& erreur);
 
+// A translation made fit for one QRB line: line ends at its end dropped, others become spaces.
+std::string TraductionSurUneLigne(std::string traduction);
+
 // The form of one request, fields in order: langue-source, langue-cible (lower case),
 // cle-google-traduction, UTF-8 ("1", only for a UTF-8 dossier), texte-source (hexadecimal of the
 // text's bytes).

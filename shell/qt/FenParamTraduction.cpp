@@ -195,6 +195,8 @@ bool TFenParamTraduction::DemandeTraduction(const std::string& source, const std
         EcritJournal({tx::JournalErreur, PourJournal(texte), MessageErreur});
         return false;
     }
+    // A line break from the server would split the QRB line it is written into.
+    traduction = shell::TraductionSurUneLigne(std::move(traduction));
     Traduction = utf8_ ? traduction : plat::Utf8VersAnsi(traduction);
     ++NbTextesTraduits;
     if (FenAttenteChargementQRB)

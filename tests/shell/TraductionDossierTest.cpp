@@ -76,6 +76,14 @@ TEST(TraductionDossier, RequestFormInOrder)
                                         "texte-source=C3A9"}));
 }
 
+TEST(TraductionDossier, TranslationKeptOnOneLine)
+{
+    EXPECT_EQ(shell::TraductionSurUneLigne("Good morning"), "Good morning");
+    EXPECT_EQ(shell::TraductionSurUneLigne("Good morning\r\n"), "Good morning");
+    EXPECT_EQ(shell::TraductionSurUneLigne("a\r\n[tpl_onglet]\nb\n"), "a  [tpl_onglet] b");
+    EXPECT_EQ(shell::TraductionSurUneLigne("\n"), "");
+}
+
 TEST(TraductionDossier, JournalNameAndLines)
 {
     EXPECT_EQ(shell::NomJournalTraduction(2026, 3, 7, 9, 5, 4), "Traduction_20260307_090504.log");

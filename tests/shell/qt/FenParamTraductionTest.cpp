@@ -380,7 +380,9 @@ TEST_F(Traduction, Utf8DossierSendsAndWritesUtf8Text)
 
 TEST_F(Traduction, FailedRequestAmongGoodOnesOnlySkipsItsText)
 {
-    Repond({{1, vttest::Reponse(200, "ERR quota")}, {4, vttest::Reponse(500, "")}});
+    // The third answer ends with a line end, which stays out of the QRB line.
+    Repond({{1, vttest::Reponse(200, "ERR quota")}, {2, vttest::Reponse(200, "OK|en:Ok\r\n")},
+            {4, vttest::Reponse(500, "")}});
     messages.reponses = {true, true};
     traduction->btnTraductionClick();
 
