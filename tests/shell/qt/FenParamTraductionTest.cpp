@@ -103,6 +103,9 @@ class Traduction : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        for (const char* nom : {"VANTORTOOL_HOME", "TEMP"})
+            if (const char* v = std::getenv(nom))
+                environnement.emplace_back(nom, v);
         ::setenv("VANTORTOOL_HOME", programme.str().c_str(), 1);
         ::setenv("TEMP", temporaire.str().c_str(), 1);
         fs::create_directories(Config() / "sous");
@@ -131,6 +134,8 @@ protected:
         fen.Gestionnaire.reset();
         ::unsetenv("VANTORTOOL_HOME");
         ::unsetenv("TEMP");
+        for (const auto& [nom, valeur] : environnement)
+            ::setenv(nom.c_str(), valeur.c_str(), 1);
     }
     void Site(const std::string& url)
     {
@@ -185,6 +190,7 @@ protected:
         return r;
     }
 
+    std::vector<std::pair<std::string, std::string>> environnement;   // values before the test
     vttest::TempDir base, programme, temporaire;
     vttest::FauxServicesStructure structure;
     plat::ServiceInstalle<TServicesStructure> structureInstalle{&structure};
