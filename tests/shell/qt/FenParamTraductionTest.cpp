@@ -32,6 +32,7 @@
 #include "shell/qt/FenParamLangues.h"
 #include "shell/qt/FenParamTraduction.h"
 #include "shell/qt/FenPrinc.h"
+#include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
 #include "support/FauxServicesStructure.h"
 #include "support/ServeurHttpTest.h"
@@ -259,6 +260,19 @@ TEST_F(Traduction, LanguagesOfferedAndRunsRefusedBeforeAnythingIsTouched)
     EXPECT_EQ(vttest::ReadBytes(Config() / "a.qrb"), QrbA);
     EXPECT_EQ(structure.appels, (std::vector<std::string>{}));
     EXPECT_FALSE(attente.isVisible());
+}
+
+TEST_F(Traduction, LanguagesDialogOpensTheWindowOnItsWorkingList)
+{
+    // A language added but not saved is offered.
+    langues->Langues.push_back(std::make_unique<TParamUneLangue>("DE", "Allemand"));
+    bool vue = false;
+    vttest::QuandModal<TFenParamTraduction>([&](TFenParamTraduction* f) {
+        vue = f->parentWidget() == langues.get() && Liste(f->cboLangueCible) == std::vector<std::string>{"FR", "EN", "DE"};
+        f->btnOk->click();
+    });
+    langues->btnTraduction->click();
+    EXPECT_TRUE(vue);
 }
 
 TEST_F(Traduction, WholeRunRewritesFilesLabelsAndJournal)
