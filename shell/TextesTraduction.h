@@ -53,5 +53,6 @@ inline constexpr std::string_view JournalTable = "Nom table : "_ansi;
 inline constexpr std::string_view JournalChamp = " - Nom champ : "_ansi;
 inline constexpr std::string_view JournalErreur = "!!! ERREUR !!!"_ansi;
 inline constexpr std::string_view EcritureImpossible = "Écriture impossible"_ansi;
+inline constexpr std::string_view LectureImpossible = "Lecture impossible"_ansi;
 
 } // namespace textes::traduction

@@ -211,7 +211,7 @@ bool TFenParamTraduction::TraduitFichier(const shell::TTraductionFichiersQRB& fi
     if (!contenu) {
         Erreur = true;
         nonEcrits_.push_back(FichierCourant);
-        EcritJournal({tx::JournalErreur, PourJournal(FichierCourant), plat::AnsiVersUtf8(tx::EcritureImpossible)});
+        EcritJournal({tx::JournalErreur, PourJournal(FichierCourant), plat::AnsiVersUtf8(tx::LectureImpossible)});
         return true;
     }
     bool finale = true;
