@@ -74,6 +74,9 @@ struct Application {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QApplication>(argc, argv);
     }
+    // Left to the end of the process: destroying it from a static destructor tears down Qt's
+    // thread data after its GL context is gone.
+    ~Application() { (void)application.release(); }
 
     int argc = 1;
     char nom[8] = "bench";

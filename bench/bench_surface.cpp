@@ -149,7 +149,11 @@ void BM_OuvertureEcran(benchmark::State& state)
             break;
         }
         state.PauseTiming();
+        // What the application's event loop does between two opens.
+        QCoreApplication::processEvents();
         e.gestionnaire->FermeQRB();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         state.ResumeTiming();
     }
     state.counters["formulaires"] = NombreFormulaires;

@@ -9,7 +9,7 @@ TAdvBouton::TAdvBouton(QWidget* proprietaire, int gauche, int haut, int largeur,
     : TAdvControleQt(proprietaire, gauche, haut, largeur, hauteur, true)
 {
     AvecPolice = true;
-    Image = new TAdvImg(this, 0, 0, 0, 0);
+    Image = new TAdvImg(this, 0, 0, 0, 0, false);
 }
 
 TAdvBouton::~TAdvBouton()

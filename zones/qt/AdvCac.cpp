@@ -1,68 +1,137 @@
 #include "zones/qt/AdvCac.h"
 
-#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "platform/qt/QtPlatform.h"
 #include "zones/SurfaceConception.h"
 #include "zones/qt/OutilsControlesQt.h"
 
 TAdvCac::TAdvCac(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur)
-    : TAdvControleQt(proprietaire, gauche, haut, largeur, hauteur, true)
+    : TAdvControleQt(proprietaire, gauche, haut, largeur, hauteur, true), RectCase(0, 0, largeur, hauteur)
 {
     AvecPolice = true;
-    CaseACocher = new QCheckBox(this);
-    CaseACocher->setGeometry(0, 0, largeur, hauteur);
-    RendInerte(CaseACocher);
     ParentBackground = true;
 }
 
 TAdvCac::~TAdvCac()
 {
     MasqueMarqueurMobile();
-    delete CaseACocher;
-}
-
-QWidget* TAdvCac::SupportMarqueur()
-{
-    return CaseACocher;
 }
 
 void TAdvCac::PlaceContenu()
 {
-    CaseACocher->setGeometry(LargeurBordureGauche, LargeurBordureHaut, LargeurContenu + MargeGauche + MargeDroite,
-                             HauteurContenu + MargeHaut + MargeBas);
+    RectCase = QRect(LargeurBordureGauche, LargeurBordureHaut, LargeurContenu + MargeGauche + MargeDroite,
+                     HauteurContenu + MargeHaut + MargeBas);
+    PlaceMarqueur();
+    update();
 }
 
-QFont TAdvCac::DonnePolice() const { return CaseACocher->font(); }
-void TAdvCac::FixePolice(const QFont& f) { CaseACocher->setFont(f); }
+QFont TAdvCac::DonnePolice() const
+{
+    // Resolved against the control's font at each call, as a child widget's font would be.
+    return PoliceCasePropre ? PoliceCase.resolve(font()) : font();
+}
+
+void TAdvCac::FixePolice(const QFont& f)
+{
+    PoliceCase = f;
+    PoliceCasePropre = true;
+    update();
+}
 
 void TAdvCac::AffecteCouleurFond(std::int32_t couleur)
 {
-    detail::FixeCouleurFond(CaseACocher, CouleurQt(couleur));
+    FondCase = CouleurQt(couleur);
     FixeCouleur(couleur);
 }
 
 void TAdvCac::AffecteCouleurTexte(std::int32_t couleur)
 {
-    detail::FixeCouleurTexte(CaseACocher, CouleurQt(couleur));
+    CouleurTexteCase = CouleurQt(couleur);
+    update();
 }
 
 void TAdvCac::AffecteFondProprietaire()
 {
-    CaseACocher->setAutoFillBackground(false);
-    CaseACocher->setPalette(palette());
+    // The box takes the control's palette again: no colour of its own.
+    FondCase = QColor();
+    CouleurTexteCase = QColor();
     ParentBackground = true;
     update();
 }
 
 void TAdvCac::AffecteLibelleCase(const std::string& texte)
 {
-    CaseACocher->setText(plat::VersQString(texte));
+    TexteCase = plat::VersQString(texte);
+    update();
 }
 
 std::string TAdvCac::DonneLibelleCase() const
 {
-    return plat::DepuisQString(CaseACocher->text());
+    return plat::DepuisQString(TexteCase);
+}
+
+void TAdvCac::AfficheMarqueurMobile()
+{
+    if (MarqueurMobile)
+        return;
+    TAdvControleQt::AfficheMarqueurMobile();
+    PlaceMarqueur();
+    // Drawn within the box, under the border panels.
+    PlacePanneaux();
+}
+
+void TAdvCac::PlaceMarqueur()
+{
+    if (MarqueurMobile)
+        MarqueurMobile->move(RectCase.topLeft() + QPoint(1, 1));
+}
+
+QColor TAdvCac::DonneCouleurTexteCase() const
+{
+    return PaletteCase().color(QPalette::WindowText);
+}
+
+QPalette TAdvCac::PaletteCase() const
+{
+    QPalette p = palette();
+    if (FondCase.isValid()) {
+        for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button})
+            p.setColor(r, FondCase);
+    }
+    if (CouleurTexteCase.isValid()) {
+        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(r, CouleurTexteCase);
+    }
+    return p;
+}
+
+void TAdvCac::paintEvent(QPaintEvent* e)
+{
+    TAdvControleQt::paintEvent(e);
+    if (RectCase.isEmpty())
+        return;
+    // What a check box in the box's rectangle would paint.
+    QPainter p(this);
+    p.translate(RectCase.topLeft());
+    const QRect boite(QPoint(0, 0), RectCase.size());
+    p.setClipRect(boite);
+    const QPalette pal = PaletteCase();
+    if (FondCase.isValid())
+        p.fillRect(boite, pal.brush(QPalette::Window));
+    QStyleOptionButton opt;
+    opt.initFrom(this);
+    opt.rect = boite;
+    opt.palette = pal;
+    opt.state |= QStyle::State_Off;
+    opt.text = TexteCase;
+    p.setFont(DonnePolice());
+    opt.fontMetrics = QFontMetrics(p.font());
+    style()->drawControl(QStyle::CE_CheckBox, &opt, &p, this);
 }
 
 TAdvControle* CreeControleCaseACocher(TTableauZoneType&, TSurfaceConception* proprietaire, int gauche, int haut,

@@ -1,9 +1,11 @@
 #pragma once
-// A check box.
+// A check box, drawn by the control itself with its caption.
+#include <QRect>
+
 #include "zones/ControleCaseACocher.h"
 #include "zones/qt/AdvControleQt.h"
 
-class QCheckBox;
+class QPalette;
 class TSurfaceConception;
 class TTableauZoneType;
 
@@ -19,12 +21,28 @@ public:
     void AffecteFondProprietaire() override;
     void AffecteLibelleCase(const std::string& texte) override;
     std::string DonneLibelleCase() const override;
+    void AfficheMarqueurMobile() override;
     void Copie(const TAdvCac& source) { CopieGeometrie(source); }
 
-    QCheckBox* CaseACocher;
+    // The box with its caption: its rectangle in the control (content and paddings), the colour
+    // of its caption.
+    QRect DonneRectCase() const { return RectCase; }
+    QColor DonneCouleurTexteCase() const;
 
 protected:
-    QWidget* SupportMarqueur() override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    // The control's palette with the box's own colours.
+    QPalette PaletteCase() const;
+    void PlaceMarqueur();
+
+    QRect RectCase;
+    QString TexteCase;
+    QFont PoliceCase;
+    bool PoliceCasePropre = false;
+    QColor FondCase;
+    QColor CouleurTexteCase;
 };
 
 // The control of a check-box zone on its window, disabled (control factory of the registry).

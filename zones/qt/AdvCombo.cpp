@@ -1,8 +1,10 @@
 #include "zones/qt/AdvCombo.h"
 
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
@@ -16,14 +18,10 @@ TAdvCombo::TAdvCombo(QWidget* proprietaire, int gauche, int haut, int largeur, i
 {
     AvecPolice = true;
     if (ThemeAncienStyle()) {
-        Combo = new QComboBox(this);
-        // Editable through its own line edit: setEditable would also build the drop-down list
-        // and its popup window, never opened on an inert control (made if ever asked for).
-        auto* ligne = new QLineEdit(Combo);
-        ligne->setPalette(Combo->palette());
-        Combo->setLineEdit(ligne);
-        Combo->setGeometry(0, 0, largeur, hauteur);
-        RendInerte(Combo);
+        // Inert on the surface: drawn in paintEvent rather than made of a combo box and its line
+        // edit (thousands of widgets on a large screen).
+        BoiteEditable = true;
+        RectBoite = QRect(0, 0, largeur, hauteur);
     } else {
         const QPixmap image = plat::Service<TImagesControles>().ImageDerouleCombo();
         ImageDeroule = new QLabel(this);
@@ -38,15 +36,16 @@ TAdvCombo::TAdvCombo(QWidget* proprietaire, int gauche, int haut, int largeur, i
 TAdvCombo::~TAdvCombo()
 {
     delete ImageDeroule;
-    delete Combo;
 }
 
 void TAdvCombo::PlaceContenu()
 {
     if (ThemeAncienStyle()) {
-        if (Combo)
-            Combo->setGeometry(LargeurBordureGauche, LargeurBordureHaut, LargeurContenu + MargeGauche + MargeDroite,
-                               HauteurContenu + MargeHaut + MargeBas);
+        if (BoiteEditable) {
+            RectBoite = QRect(LargeurBordureGauche, LargeurBordureHaut, LargeurContenu + MargeGauche + MargeDroite,
+                              HauteurContenu + MargeHaut + MargeBas);
+            update();
+        }
         return;
     }
     if (!ImageDeroule)
@@ -59,22 +58,28 @@ void TAdvCombo::PlaceContenu()
 
 QFont TAdvCombo::DonnePolice() const
 {
-    return ThemeAncienStyle() && Combo ? Combo->font() : font();
+    // Resolved against the control's font at each call, as a child widget's font would be.
+    return ThemeAncienStyle() && BoiteEditable && PoliceBoitePropre ? PoliceBoite.resolve(font()) : font();
 }
 
 void TAdvCombo::FixePolice(const QFont& f)
 {
-    if (ThemeAncienStyle() && Combo)
-        Combo->setFont(f);
-    else
+    if (ThemeAncienStyle() && BoiteEditable) {
+        PoliceBoite = f;
+        PoliceBoitePropre = true;
+        update();
+    } else {
         setFont(f);
+    }
 }
 
 void TAdvCombo::AffecteTexte(const std::string& texte)
 {
     if (ThemeAncienStyle()) {
-        if (Combo)
-            Combo->setEditText(plat::VersQString(texte));
+        if (BoiteEditable) {
+            TexteBoite = plat::VersQString(texte);
+            update();
+        }
     } else {
         FixeCaption(" " + texte);
     }
@@ -82,15 +87,17 @@ void TAdvCombo::AffecteTexte(const std::string& texte)
 
 void TAdvCombo::AffecteCouleurFond(std::int32_t couleur)
 {
-    if (ThemeAncienStyle() && Combo)
-        detail::FixeCouleurFond(Combo, CouleurQt(couleur));
+    if (ThemeAncienStyle() && BoiteEditable)
+        FondBoite = CouleurQt(couleur);
     FixeCouleur(couleur);
 }
 
 void TAdvCombo::AffecteCouleurTexte(std::int32_t couleur)
 {
-    if (ThemeAncienStyle() && Combo)
-        detail::FixeCouleurTexte(Combo, CouleurQt(couleur));
+    if (ThemeAncienStyle() && BoiteEditable) {
+        CouleurTexteBoite = CouleurQt(couleur);
+        update();
+    }
 }
 
 void TAdvCombo::AffecteAlignement(int alignement)
@@ -100,6 +107,56 @@ void TAdvCombo::AffecteAlignement(int alignement)
         return;
     AlignementCaption = a;
     update();
+}
+
+QColor TAdvCombo::DonneCouleurFondBoite() const
+{
+    return PaletteBoite().color(QPalette::Base);
+}
+
+QColor TAdvCombo::DonneCouleurTexteBoite() const
+{
+    return PaletteBoite().color(QPalette::Text);
+}
+
+QPalette TAdvCombo::PaletteBoite() const
+{
+    QPalette p = palette();
+    if (FondBoite.isValid()) {
+        for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button})
+            p.setColor(r, FondBoite);
+    }
+    if (CouleurTexteBoite.isValid()) {
+        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(r, CouleurTexteBoite);
+    }
+    return p;
+}
+
+void TAdvCombo::paintEvent(QPaintEvent* e)
+{
+    TAdvControleQt::paintEvent(e);
+    if (!BoiteEditable || RectBoite.isEmpty())
+        return;
+    // What an editable combo box and its frameless line edit would paint, in the box's rectangle.
+    QPainter p(this);
+    p.translate(RectBoite.topLeft());
+    const QRect boite(QPoint(0, 0), RectBoite.size());
+    p.setClipRect(boite);
+    const QPalette pal = PaletteBoite();
+    if (FondBoite.isValid())
+        p.fillRect(boite, pal.brush(QPalette::Window));
+    QStyleOptionComboBox opt;
+    opt.initFrom(this);
+    opt.rect = boite;
+    opt.palette = pal;
+    opt.editable = true;
+    opt.frame = true;
+    opt.subControls = QStyle::SC_All;
+    style()->drawComplexControl(QStyle::CC_ComboBox, &opt, &p, this);
+    // The frameless line edit fills the edit field.
+    const QRect champ = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    detail::DessineTexteLigne(p, champ, TexteBoite, DonnePolice(), Qt::AlignLeft, pal.color(QPalette::Text));
 }
 
 TAdvControle* CreeControleBoiteCombo(TTableauZoneType&, TSurfaceConception* proprietaire, int gauche, int haut,

@@ -1,8 +1,11 @@
 #pragma once
-// A combo box: old style a real editable combo box, else the box with its drop-down arrow.
+// A combo box: old style an editable combo box drawn by the control itself, else the box with its
+// drop-down arrow.
+#include <QRect>
+
 #include "zones/qt/AdvControleQt.h"
 
-class QComboBox;
+class QPalette;
 class TSurfaceConception;
 class TTableauZoneType;
 
@@ -19,8 +22,30 @@ public:
     void AffecteAlignement(int alignement) override;
     void Copie(const TAdvCombo& source) { CopieGeometrie(source); }
 
-    QComboBox* Combo = nullptr;
+    // Old style: the editable box, its rectangle in the control, the text of its edit field, the
+    // colours of the field's background and text.
+    bool AvecBoiteEditable() const { return BoiteEditable; }
+    QRect DonneRectBoite() const { return RectBoite; }
+    QString DonneTexteBoite() const { return TexteBoite; }
+    QColor DonneCouleurFondBoite() const;
+    QColor DonneCouleurTexteBoite() const;
+
     QLabel* ImageDeroule = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    // The control's palette with the box's own colours.
+    QPalette PaletteBoite() const;
+
+    bool BoiteEditable = false;
+    QRect RectBoite;
+    QString TexteBoite;
+    QFont PoliceBoite;
+    bool PoliceBoitePropre = false;
+    QColor FondBoite;
+    QColor CouleurTexteBoite;
 };
 
 // The control of a combo-box zone on its window, shown and disabled (control factory of the

@@ -94,12 +94,11 @@ TAdvControleQt::TAdvControleQt(QWidget* proprietaire, int gauche, int haut, int 
                                bool avecBordures)
     : QWidget(proprietaire), TAdvControle(avecBordures)
 {
+    // The border panels are made when a border is first laid out with a thickness: most zones
+    // have none, and four widgets per control weigh on a screen of thousands of zones.
+    (void)avecBordures;
     setGeometry(gauche, haut, largeur, hauteur);
     RendInerte(this);
-    if (avecBordures) {
-        for (QWidget** p : {&PanneauHaut, &PanneauBas, &PanneauGauche, &PanneauDroit})
-            *p = new TPanneauBordure(this);
-    }
 }
 
 TAdvControleQt::~TAdvControleQt()
@@ -130,10 +129,27 @@ bool TAdvControleQt::MesureTexte(const std::string& texte, bool policeProprietai
     return true;
 }
 
+void TAdvControleQt::CreePanneaux()
+{
+    for (QWidget** p : {&PanneauHaut, &PanneauBas, &PanneauGauche, &PanneauDroit}) {
+        *p = new TPanneauBordure(this);
+        (*p)->show();
+    }
+    if (CouleursPanneauxFixees)
+        ColorePanneaux(CouleursPanneaux[0], CouleursPanneaux[1], CouleursPanneaux[2], CouleursPanneaux[3]);
+}
+
 void TAdvControleQt::PlacePanneaux()
 {
-    QWidget* const panneaux[] = {PanneauHaut, PanneauBas, PanneauGauche, PanneauDroit};
     const TRectPanneau* const rects[] = {&RectHaut, &RectBas, &RectGauche, &RectDroit};
+    if (!PanneauHaut) {
+        const bool bordure = std::any_of(std::begin(rects), std::end(rects),
+                                         [](const TRectPanneau* r) { return r->Largeur > 0 && r->Hauteur > 0; });
+        if (!AvecBordures || !bordure)
+            return;
+        CreePanneaux();
+    }
+    QWidget* const panneaux[] = {PanneauHaut, PanneauBas, PanneauGauche, PanneauDroit};
     for (int i = 0; i < 4; ++i) {
         if (panneaux[i])
             panneaux[i]->setGeometry(rects[i]->Gauche, rects[i]->Haut, rects[i]->Largeur, rects[i]->Hauteur);
@@ -178,6 +194,12 @@ void TAdvControleQt::MetPanneauxDessus()
 
 void TAdvControleQt::ColorePanneaux(std::int32_t gauche, std::int32_t haut, std::int32_t droite, std::int32_t bas)
 {
+    // Kept for panels made later.
+    CouleursPanneaux[0] = gauche;
+    CouleursPanneaux[1] = haut;
+    CouleursPanneaux[2] = droite;
+    CouleursPanneaux[3] = bas;
+    CouleursPanneauxFixees = true;
     ColorePanneau(PanneauGauche, gauche);
     ColorePanneau(PanneauHaut, haut);
     ColorePanneau(PanneauDroit, droite);

@@ -51,6 +51,7 @@ public:
     QString Caption;
     Qt::Alignment AlignementCaption = Qt::AlignCenter;
     QLabel* MarqueurMobile = nullptr;
+    // The border panels, made together when a border first has a thickness.
     QWidget* PanneauHaut = nullptr;
     QWidget* PanneauBas = nullptr;
     QWidget* PanneauGauche = nullptr;
@@ -66,6 +67,11 @@ protected:
     bool AvecPolice = false;
 
 private:
+    void CreePanneaux();
     // Stacks the border panels above the other children.
     void MetPanneauxDessus();
+
+    // The last colours given to the panels (left, top, right, bottom).
+    std::int32_t CouleursPanneaux[4] = {};
+    bool CouleursPanneauxFixees = false;
 };

@@ -1,9 +1,12 @@
 #include "zones/qt/AdvImg.h"
 
 #include <algorithm>
+#include <vector>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QStringList>
 
 #include "base/EsBinaire.h"
 #include "platform/qt/QtPlatform.h"
@@ -12,10 +15,25 @@
 
 namespace {
 
-// The legend's panel: white with a one-pixel grey frame.
+// The legend's panel: white with a one-pixel grey frame, and its texts drawn where labels sized
+// to them would sit (not made of label widgets: thousands of pictures on a large screen).
 class TPanneauLegende : public QWidget {
 public:
     using QWidget::QWidget;
+
+    // A text at (x, y), on one line, or wrapped to `largeur` when that is positive.
+    void Ajoute(const QString& texte, bool gras, int x, int y, int largeur = 0)
+    {
+        textes_.push_back({texte, gras, x, y, largeur});
+        update();
+    }
+    QStringList Textes() const
+    {
+        QStringList t;
+        for (const Texte& e : textes_)
+            t << e.texte;
+        return t;
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -24,13 +42,35 @@ protected:
         p.fillRect(rect(), Qt::white);
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.drawRect(0, 0, width() - 1, height() - 1);
+        p.setPen(palette().color(QPalette::WindowText));
+        for (const Texte& e : textes_) {
+            QFont f = font();
+            f.setBold(e.gras);
+            p.setFont(f);
+            const QFontMetrics fm(f);
+            if (e.largeur > 0) {
+                const QRect r(e.x, e.y, e.largeur, height());
+                p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, e.texte);
+            } else {
+                p.drawText(QRect(e.x, e.y, fm.horizontalAdvance(e.texte) + 1, fm.height()),
+                           Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, e.texte);
+            }
+        }
     }
+
+private:
+    struct Texte {
+        QString texte;
+        bool gras;
+        int x, y, largeur;
+    };
+    std::vector<Texte> textes_;
 };
 
 } // namespace
 
-TAdvImg::TAdvImg(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur)
-    : TAdvControleQt(proprietaire, gauche, haut, largeur, hauteur, true)
+TAdvImg::TAdvImg(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur, bool avecBordures)
+    : TAdvControleQt(proprietaire, gauche, haut, largeur, hauteur, avecBordures)
 {
     ChargeImage(nullptr, true);
 }
@@ -74,23 +114,28 @@ void TAdvImg::AfficheLegende(const std::string* variable, const std::string& for
     if (!Vide)
         return;
     delete Legende;
-    Legende = new TPanneauLegende(this);
+    auto* legende = new TPanneauLegende(this);
+    Legende = legende;
     Legende->setGeometry(x(), y(), width(), height());
     RendInerte(Legende);
     Legende->show();
     if (!variable) {
-        detail::NouveauLibelle(Legende, TexteZoneQt(textes::zones::ImageVide), true)->move(5, 5);
+        legende->Ajoute(TexteZoneQt(textes::zones::ImageVide), true, 5, 5);
         return;
     }
-    detail::NouveauLibelle(Legende, TexteZoneQt(textes::zones::ImageVariable), true)->move(5, 5);
-    detail::NouveauLibelle(Legende, plat::VersQString(*variable), false)->move(100, 5);
+    legende->Ajoute(TexteZoneQt(textes::zones::ImageVariable), true, 5, 5);
+    legende->Ajoute(plat::VersQString(*variable), false, 100, 5);
     if (formule.empty())
         return;
-    detail::NouveauLibelle(Legende, TexteZoneQt(textes::zones::Formule), true)->move(5, 22);
-    QLabel* f = detail::NouveauLibelle(Legende, plat::VersQString(formule), false);
-    f->setWordWrap(true);
-    const int largeur = std::max(20, (LargeurContenu > 0 ? LargeurContenu : width()) - 65);
-    f->setGeometry(60, 22, largeur, f->heightForWidth(largeur));
+    legende->Ajoute(TexteZoneQt(textes::zones::Formule), true, 5, 22);
+    legende->Ajoute(plat::VersQString(formule), false, 60, 22,
+                    std::max(20, (LargeurContenu > 0 ? LargeurContenu : width()) - 65));
+}
+
+QStringList TAdvImg::DonneTextesLegende() const
+{
+    const auto* legende = static_cast<const TPanneauLegende*>(Legende);
+    return legende ? legende->Textes() : QStringList();
 }
 
 void TAdvImg::PlaceContenu()

@@ -1,11 +1,14 @@
 #pragma once
 // A picture; empty, it shows a framed legend ("Image Vide", or the variable and its formula).
+#include <QStringList>
+
 #include "zones/ControleImage.h"
 #include "zones/qt/AdvControleQt.h"
 
 class TAdvImg : public TAdvControleQt, public TControleImage {
 public:
-    TAdvImg(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur);
+    // `avecBordures` false for a picture inside another control, which never draws a border.
+    TAdvImg(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur, bool avecBordures = true);
     ~TAdvImg() override;
     void PlaceContenu() override;
     // Path in the program's form ("\" allowed); null or empty empties the control.
@@ -13,6 +16,8 @@ public:
     // Legend of an empty control: "Image Vide", or the variable and its formula.
     void AfficheLegende(const std::string* variable, const std::string& formule) override;
     QPixmap DonneImage() const;
+    // The texts of the legend, in their order (none without a legend).
+    QStringList DonneTextesLegende() const;
     void AffecteCouleurFond(std::int32_t couleur) override { FixeCouleur(couleur); }
     void Copie(const TAdvImg& source) { CopieGeometrie(source); }
     bool EstVide() const override { return Vide; }

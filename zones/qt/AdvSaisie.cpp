@@ -1,7 +1,13 @@
 #include "zones/qt/AdvSaisie.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "platform/qt/QtPlatform.h"
 #include "zones/SurfaceConception.h"
@@ -15,60 +21,79 @@ TAdvSaisie::TAdvSaisie(QWidget* proprietaire, int gauche, int haut, int largeur,
     AvecPolice = true;
     if (!ThemeAncienStyle())
         return;
-    Saisie = new QLineEdit(this);
-    Saisie->setGeometry(0, 0, largeur, Saisie->sizeHint().height());
-    RendInerte(Saisie);
+    // Inert on the surface: the field is drawn in paintEvent rather than being a line edit.
+    Champ = true;
+    RectChamp = QRect(0, 0, largeur, HauteurChamp(font()));
     Libelle = detail::NouveauLibelle(this, QString(), false);
     Libelle->move(0, 0);
     ParentBackground = true;
-    Image = new TAdvImg(this, 0, 0, 0, 0);
+    Image = new TAdvImg(this, 0, 0, 0, 0, false);
 }
 
 TAdvSaisie::~TAdvSaisie()
 {
     delete Image;
     delete Libelle;
-    delete Saisie;
+}
+
+int TAdvSaisie::HauteurChamp(const QFont& police) const
+{
+    // A line edit's size hint: the line and its margins, grown by the style for its frame.
+    const QFontMetrics fm(police);
+    const int icone = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    const int h = std::max(fm.height(), std::max(14, icone - 2)) + 2;
+    const int w = fm.horizontalAdvance(QLatin1Char('x')) * 17 + 4;
+    QStyleOptionFrame opt;
+    opt.initFrom(this);
+    opt.rect = RectChamp;
+    opt.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this);
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(w, h), this).height();
 }
 
 void TAdvSaisie::PlaceContenu()
 {
-    if (!ThemeAncienStyle() || !Saisie)
+    if (!ThemeAncienStyle() || !Champ)
         return;
     const int H = DonneHauteurTotale();
     int x = LargeurBordureGauche;
     int partLibelle = 0;
     if (!Libelle->text().isEmpty()) {
         Libelle->adjustSize();
-        const int haut = Saisie->height() > Libelle->height() ? (H - Libelle->height()) / 2
-                                                                : LargeurBordureHaut + MargeHaut;
+        const int haut = RectChamp.height() > Libelle->height() ? (H - Libelle->height()) / 2
+                                                                 : LargeurBordureHaut + MargeHaut;
         Libelle->move(x, haut);
         partLibelle = Libelle->width() + 5;
         x += partLibelle;
     }
-    Saisie->move(x, (H - Saisie->height()) / 2);
+    RectChamp.moveTo(x, (H - RectChamp.height()) / 2);
     const bool avecImage = Image && !Image->EstVide();
     const QPixmap image = avecImage ? Image->DonneImage() : QPixmap();
     const int partImage = avecImage ? image.width() + 5 : 0;
-    Saisie->resize(LargeurContenu + MargeGauche + MargeDroite - (partLibelle + 1) - partImage, Saisie->height());
+    RectChamp.setWidth(LargeurContenu + MargeGauche + MargeDroite - (partLibelle + 1) - partImage);
+    update();
     if (avecImage) {
         Image->resize(image.width(), image.height());
         if (Image->Image)
             Image->Image->resize(image.width(), image.height());
-        Image->move(Saisie->x() + Saisie->width() + 5, (H - image.height()) / 2);
+        Image->move(RectChamp.x() + RectChamp.width() + 5, (H - image.height()) / 2);
     }
 }
 
 QFont TAdvSaisie::DonnePolice() const
 {
-    return ThemeAncienStyle() && Saisie ? Saisie->font() : font();
+    // Resolved against the control's font at each call, as a child widget's font would be.
+    return ThemeAncienStyle() && Champ && PoliceChampPropre ? PoliceChamp.resolve(font()) : font();
 }
 
 void TAdvSaisie::FixePolice(const QFont& f)
 {
-    if (ThemeAncienStyle() && Saisie) {
-        Saisie->setFont(f);
-        Saisie->resize(Saisie->width(), Saisie->sizeHint().height());
+    if (ThemeAncienStyle() && Champ) {
+        PoliceChamp = f;
+        PoliceChampPropre = true;
+        RectChamp.setHeight(HauteurChamp(DonnePolice()));
+        update();
     } else {
         setFont(f);
     }
@@ -77,8 +102,10 @@ void TAdvSaisie::FixePolice(const QFont& f)
 void TAdvSaisie::AffecteTexte(const std::string& texte)
 {
     if (ThemeAncienStyle()) {
-        if (Saisie)
-            Saisie->setText(plat::VersQString(texte));
+        if (Champ) {
+            TexteChamp = plat::VersQString(texte);
+            update();
+        }
     } else {
         FixeCaption(" " + texte);
     }
@@ -92,8 +119,10 @@ void TAdvSaisie::AffecteCouleurFond(std::int32_t couleur)
 void TAdvSaisie::AffecteCouleurTexte(std::int32_t couleur)
 {
     if (ThemeAncienStyle()) {
-        if (Saisie)
-            detail::FixeCouleurTexte(Saisie, CouleurQt(couleur));
+        if (Champ) {
+            CouleurTexte = CouleurQt(couleur);
+            update();
+        }
     } else {
         detail::FixeCouleurTexte(this, CouleurQt(couleur));
     }
@@ -105,8 +134,10 @@ void TAdvSaisie::AffecteAlignement(int alignement)
     if (!detail::AlignementHorizontal(alignement, a))
         return;
     if (ThemeAncienStyle()) {
-        if (Saisie)
-            Saisie->setAlignment(a | Qt::AlignVCenter);
+        if (Champ) {
+            AlignementChamp = a | Qt::AlignVCenter;
+            update();
+        }
     } else {
         AlignementCaption = a;
         update();
@@ -137,6 +168,44 @@ void TAdvSaisie::AffectePoliceLibelle(const TPoliceZone& police)
 int TAdvSaisie::DonneHauteurLibelle() const
 {
     return Libelle ? Libelle->height() : 0;
+}
+
+QColor TAdvSaisie::DonneCouleurTexteChamp() const
+{
+    return PaletteChamp().color(QPalette::Text);
+}
+
+QPalette TAdvSaisie::PaletteChamp() const
+{
+    QPalette p = palette();
+    if (CouleurTexte.isValid()) {
+        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(r, CouleurTexte);
+    }
+    return p;
+}
+
+void TAdvSaisie::paintEvent(QPaintEvent* e)
+{
+    TAdvControleQt::paintEvent(e);
+    if (!Champ || RectChamp.isEmpty())
+        return;
+    // What a framed line edit in the field's rectangle would paint.
+    QPainter p(this);
+    p.translate(RectChamp.topLeft());
+    const QRect champ(QPoint(0, 0), RectChamp.size());
+    p.setClipRect(champ);
+    QStyleOptionFrame opt;
+    opt.initFrom(this);
+    opt.rect = champ;
+    opt.palette = PaletteChamp();
+    opt.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this);
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, this);
+    const QRect contenu = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this);
+    detail::DessineTexteLigne(p, contenu, TexteChamp, DonnePolice(), AlignementChamp,
+                              opt.palette.color(QPalette::Text));
 }
 
 TAdvControle* CreeControleSaisie(TTableauZoneType&, TSurfaceConception* proprietaire, int gauche, int haut,

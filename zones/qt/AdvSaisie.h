@@ -1,9 +1,12 @@
 #pragma once
-// An input field: old style a real input field with its caption and picture, else the box.
+// An input field: old style an input field drawn by the control itself, with its caption and
+// picture, else the box.
+#include <QRect>
+
 #include "zones/ControlesTexte.h"
 #include "zones/qt/AdvControleQt.h"
 
-class QLineEdit;
+class QPalette;
 class TAdvImg;
 
 class TAdvSaisie : public TAdvControleQt, public TControleSaisie {
@@ -23,9 +26,32 @@ public:
     void AffectePoliceLibelle(const TPoliceZone& police) override;
     int DonneHauteurLibelle() const override;
 
-    QLineEdit* Saisie = nullptr;
+    // Old style: the input field, its rectangle in the control, its text, the colour and the
+    // alignment of its text.
+    bool AvecChamp() const { return Champ; }
+    QRect DonneRectChamp() const { return RectChamp; }
+    QString DonneTexteChamp() const { return TexteChamp; }
+    QColor DonneCouleurTexteChamp() const;
+    Qt::Alignment DonneAlignementChamp() const { return AlignementChamp; }
+
     QLabel* Libelle = nullptr;
     TAdvImg* Image = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    // The height an input field gives itself in this font.
+    int HauteurChamp(const QFont& police) const;
+    QPalette PaletteChamp() const;
+
+    bool Champ = false;
+    QRect RectChamp;
+    QString TexteChamp;
+    QFont PoliceChamp;
+    bool PoliceChampPropre = false;
+    QColor CouleurTexte;
+    Qt::Alignment AlignementChamp = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
 class TSurfaceConception;

@@ -1,7 +1,11 @@
 #include "zones/qt/OutilsControlesQt.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 #include <QWidget>
 
 #include "platform/Fichiers.h"
@@ -123,6 +127,35 @@ bool AlignementHorizontal(int code, Qt::Alignment& a)
     case 3: a = Qt::AlignHCenter; return true;
     default: return false;
     }
+}
+
+void DessineTexteLigne(QPainter& p, const QRect& r, const QString& texte, const QFont& police,
+                       Qt::Alignment alignement, const QColor& couleur)
+{
+    if (texte.isEmpty())
+        return;
+    constexpr int margeH = 2;
+    const QFontMetrics fm(police);
+    const int hauteur = std::max(fm.boundingRect(texte).height(), fm.height());
+    const QRect ligne(r.x() + margeH, r.y() + (r.height() - hauteur + 1) / 2, r.width() - 2 * margeH, hauteur);
+    const int largeur = fm.horizontalAdvance(texte);
+    const int utilisee = largeur + 1;
+    int decalage = 0;
+    if (utilisee <= ligne.width()) {
+        if (alignement & Qt::AlignRight)
+            decalage = utilisee - ligne.width() + 1;
+        else if (alignement & Qt::AlignHCenter)
+            decalage = (utilisee - ligne.width()) / 2;
+    } else {
+        decalage = largeur - ligne.width() + 1;
+    }
+    p.save();
+    p.setClipRect(r);
+    p.setFont(police);
+    p.setPen(couleur);
+    p.drawText(QRect(ligne.x() - decalage, ligne.y(), utilisee, ligne.height()),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texte);
+    p.restore();
 }
 
 QLabel* NouveauLibelle(QWidget* parent, const QString& texte, bool gras)

@@ -12,6 +12,8 @@
 #include "zones/Textes.h"
 
 class QLabel;
+class QPainter;
+class QRect;
 class QWidget;
 struct TPoliceZone;
 
@@ -38,6 +40,11 @@ void FixeCouleurTexte(QWidget* w, const QColor& c);
 void MonteAuDessus(QWidget* w);
 // Label caption alignment of an alignment code; false for a code other than 1, 2 or 3.
 bool AlignementHorizontal(int code, Qt::Alignment& a);
+// Draws a one-line text as a line edit shows it in its contents rectangle `r`: 2 pixels in,
+// centred vertically, placed by `alignement` when it fits, else scrolled to its end (where the
+// cursor stands once the text is set); clipped to `r`.
+void DessineTexteLigne(QPainter& p, const QRect& r, const QString& texte, const QFont& police,
+                       Qt::Alignment alignement, const QColor& couleur);
 // An inert, auto-sized label on `parent`.
 QLabel* NouveauLibelle(QWidget* parent, const QString& texte, bool gras);
 

@@ -34,6 +34,7 @@
 #include "zones/qt/AdvMemoHTML.h"
 #include "zones/qt/AdvSaisie.h"
 #include "zones/qt/ImagesControles.h"
+#include "zones/qt/OutilsControlesQt.h"
 
 namespace fs = std::filesystem;
 
@@ -140,38 +141,83 @@ TEST_F(Controles, InputRenderings)
     dossier.VersionTheme = "2014-12-31";
     auto* a = new TAdvSaisie(surface.get(), 10, 10, 120, 20);
     a->show();
-    ASSERT_NE(a->Saisie, nullptr);
+    ASSERT_TRUE(a->AvecChamp());
     EXPECT_EQ(a->PanneauHaut, nullptr);
     a->AffecteMarges(2, 2, 2, 2);
     a->AffecteBordures(1, 1, 1, 1);
     a->AffecteTailleContenu(100, 20);
-    EXPECT_EQ(a->Saisie->x(), 1);
-    EXPECT_EQ(a->Saisie->width(), 100 + 4 - 1);
+    EXPECT_EQ(a->PanneauHaut, nullptr);
+    EXPECT_EQ(a->DonneRectChamp().x(), 1);
+    EXPECT_EQ(a->DonneRectChamp().width(), 100 + 4 - 1);
     a->Libelle->setText("Nom");
     a->Redimensionne();
     const int part = a->Libelle->width() + 5;
-    EXPECT_EQ(a->Saisie->x(), 1 + part);
-    EXPECT_EQ(a->Saisie->width(), 104 - (part + 1));
+    EXPECT_EQ(a->DonneRectChamp().x(), 1 + part);
+    EXPECT_EQ(a->DonneRectChamp().width(), 104 - (part + 1));
     a->Image->ChargeImage(nullptr, true);
     const std::string vert = Image("vert.png");
     a->Image->ChargeImage(&vert, false);
     a->Redimensionne();
-    EXPECT_EQ(a->Saisie->width(), 104 - (part + 1) - 35);
-    EXPECT_EQ(a->Image->x(), a->Saisie->x() + a->Saisie->width() + 5);
+    EXPECT_EQ(a->DonneRectChamp().width(), 104 - (part + 1) - 35);
+    EXPECT_EQ(a->Image->x(), a->DonneRectChamp().x() + a->DonneRectChamp().width() + 5);
     EXPECT_EQ(a->Image->y(), (a->DonneHauteurTotale() - 20) / 2);
     a->AffecteTexte("abc");
-    EXPECT_EQ(a->Saisie->text(), "abc");
+    EXPECT_EQ(a->DonneTexteChamp(), "abc");
     EXPECT_EQ(a->Caption, "");
     Rendu("saisie-ancienne");
+
+    // The field is drawn by the control as a disabled line edit of its font, text, colour and
+    // alignment draws itself.
+    auto* f = new TAdvSaisie(surface.get(), 200, 10, 120, 20);
+    f->show();
+    f->setEnabled(false);
+    QFont police = f->DonnePolice();
+    police.setPixelSize(16);
+    police.setBold(true);
+    f->FixePolice(police);
+    f->AffecteCouleurTexte(CouleurRGB(255, 0, 0));
+    f->AffecteTexte("abc");
+    f->AffecteTailleContenu(100, 30);
+    EXPECT_EQ(f->DonneCouleurTexteChamp(), QColor(255, 0, 0));
+    const QRect champ = f->DonneRectChamp().translated(f->pos());
+    auto* modele = new QLineEdit(surface.get());
+    modele->setFont(f->DonnePolice());
+    EXPECT_EQ(champ.height(), modele->sizeHint().height());
+    modele->setText("abc");
+    QPalette rouge = modele->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        rouge.setColor(role, QColor(255, 0, 0));
+    modele->setPalette(rouge);
+    modele->setGeometry(champ.translated(0, 100));
+    modele->setEnabled(false);
+    modele->show();
+    for (int alignement : {1, 2, 3}) {
+        SCOPED_TRACE(alignement);
+        f->AffecteAlignement(alignement);
+        Qt::Alignment a;
+        ASSERT_TRUE(detail::AlignementHorizontal(alignement, a));
+        modele->setAlignment(a | Qt::AlignVCenter);
+        EXPECT_EQ(f->DonneAlignementChamp(), a | Qt::AlignVCenter);
+        const QImage img = Rendu("saisie-ancienne-" + std::to_string(alignement));
+        EXPECT_EQ(img.copy(champ), img.copy(champ.translated(0, 100)));
+        int rouges = 0;
+        for (int x = champ.left(); x <= champ.right(); ++x)
+            for (int y = champ.top(); y <= champ.bottom(); ++y)
+                rouges += img.pixel(x, y) == Rgb(255, 0, 0);
+        EXPECT_GT(rouges, 10);
+    }
+    delete modele;
+    delete f;
 
     dossier.VersionTheme = "2015-01-01";
     auto* b = new TAdvSaisie(surface.get(), 10, 100, 120, 20);
     b->show();
-    EXPECT_EQ(b->Saisie, nullptr);
-    ASSERT_NE(b->PanneauHaut, nullptr);
+    EXPECT_FALSE(b->AvecChamp());
+    EXPECT_EQ(b->PanneauHaut, nullptr);  // made with the first border
     b->AffecteBordures(1, 1, 1, 1);
     b->AffecteCouleursBordures(0, 0, 0, 0);
     b->AffecteTailleContenu(100, 20);
+    ASSERT_NE(b->PanneauHaut, nullptr);
     b->AffecteTexte("abc");
     EXPECT_EQ(b->Caption, " abc");
     b->AffecteCouleurFond(CouleurRGB(255, 255, 0));
@@ -190,11 +236,51 @@ TEST_F(Controles, ComboRenderings)
     dossier.VersionTheme = "";
     auto* a = new TAdvCombo(surface.get(), 10, 10, 100, 22);
     a->show();
-    ASSERT_NE(a->Combo, nullptr);
+    ASSERT_TRUE(a->AvecBoiteEditable());
     a->AffecteMarges(3, 2, 3, 2);
     a->AffecteBordures(1, 1, 1, 1);
     a->AffecteTailleContenu(100, 20);
-    EXPECT_EQ(a->Combo->geometry(), QRect(1, 1, 106, 24));
+    EXPECT_EQ(a->DonneRectBoite(), QRect(1, 1, 106, 24));
+    // The box is drawn by the control as a disabled editable combo box of its font, colours
+    // and text draws itself.
+    a->setEnabled(false);
+    QFont police = a->DonnePolice();
+    police.setPixelSize(16);
+    police.setBold(true);
+    a->FixePolice(police);
+    EXPECT_EQ(a->DonnePolice().pixelSize(), 16);
+    a->AffecteCouleurFond(CouleurRGB(0, 128, 0));
+    a->AffecteCouleurTexte(CouleurRGB(255, 0, 0));
+    EXPECT_EQ(a->DonneCouleurFondBoite(), QColor(0, 128, 0));
+    EXPECT_EQ(a->DonneCouleurTexteBoite(), QColor(255, 0, 0));
+    const QRect boite = a->DonneRectBoite().translated(a->pos());
+    auto* modele = new QComboBox(surface.get());
+    modele->setLineEdit(new QLineEdit(modele));
+    modele->setFont(a->DonnePolice());
+    QPalette couleurs = modele->palette();
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        couleurs.setColor(role, QColor(0, 128, 0));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        couleurs.setColor(role, QColor(255, 0, 0));
+    modele->setPalette(couleurs);
+    modele->setAutoFillBackground(true);
+    modele->setGeometry(boite.translated(150, 0));
+    modele->setEnabled(false);
+    modele->show();
+    for (const char* texte : {"HH", "Un texte plus long que la boite"}) {
+        SCOPED_TRACE(texte);
+        a->AffecteTexte(texte);
+        modele->setEditText(texte);
+        EXPECT_EQ(a->DonneTexteBoite(), texte);
+        const QImage img = Rendu("combo-ancienne");
+        EXPECT_EQ(img.copy(boite), img.copy(boite.translated(150, 0)));
+        int rouges = 0;
+        for (int x = boite.left(); x <= boite.right(); ++x)
+            for (int y = boite.top(); y <= boite.bottom(); ++y)
+                rouges += img.pixel(x, y) == Rgb(255, 0, 0);
+        EXPECT_GT(rouges, 10);
+    }
+    delete modele;
     const Qt::Alignment avant = a->AlignementCaption;
     a->AffecteAlignement(2);
     EXPECT_EQ(a->AlignementCaption, avant);
@@ -223,12 +309,12 @@ TEST_F(Controles, CheckBoxFillsThePaddingBoxAndCarriesTheMarker)
     c->AffecteMarges(2, 3, 4, 5);
     c->AffecteBordures(1, 1, 1, 1);
     c->AffecteTailleContenu(80, 16);
-    EXPECT_EQ(c->CaseACocher->geometry(), QRect(1, 1, 86, 24));
+    EXPECT_EQ(c->DonneRectCase(), QRect(1, 1, 86, 24));
     c->AfficheMarqueurMobile();
     c->AfficheMarqueurMobile();
     ASSERT_NE(c->MarqueurMobile, nullptr);
-    EXPECT_EQ(c->MarqueurMobile->parentWidget(), c->CaseACocher);
-    EXPECT_EQ(c->CaseACocher->findChildren<QLabel*>().size(), 1);
+    EXPECT_EQ(c->MarqueurMobile->parentWidget(), c);
+    EXPECT_EQ(c->findChildren<QLabel*>().size(), 1);
     c->AffecteCouleurFond(CouleurRGB(0, 128, 0));
     const QImage img = Rendu("case");
     EXPECT_EQ(img.pixel(12, 12), qRgb(0x20, 0x20, 0x20));  // the marker at (1, 1) of the check box
@@ -236,6 +322,46 @@ TEST_F(Controles, CheckBoxFillsThePaddingBoxAndCarriesTheMarker)
     c = new TAdvCac(surface.get(), 10, 10, 50, 20);
     c->MasqueMarqueurMobile();
     delete c;
+}
+
+TEST_F(Controles, CheckBoxDrawnAsADisabledCheckBox)
+{
+    auto* c = new TAdvCac(surface.get(), 10, 10, 50, 20);
+    c->show();
+    c->setEnabled(false);
+    QFont police = c->DonnePolice();
+    police.setPixelSize(16);
+    police.setBold(true);
+    c->FixePolice(police);
+    c->AffecteLibelleCase("Client actif");
+    c->AffecteCouleurTexte(CouleurRGB(255, 0, 0));
+    c->AffecteCouleurFond(CouleurRGB(0, 128, 0));
+    c->AffecteBordures(1, 1, 1, 1);
+    c->AffecteTailleContenu(150, 24);
+    const QRect boite = c->DonneRectCase().translated(c->pos());
+    auto* modele = new QCheckBox("Client actif", surface.get());
+    modele->setFont(c->DonnePolice());
+    QPalette couleurs = modele->palette();
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        couleurs.setColor(role, QColor(0, 128, 0));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        couleurs.setColor(role, QColor(255, 0, 0));
+    modele->setPalette(couleurs);
+    modele->setAutoFillBackground(true);
+    modele->setGeometry(boite.translated(0, 100));
+    modele->setEnabled(false);
+    modele->show();
+    const QImage img = Rendu("case-dessinee");
+    EXPECT_EQ(img.copy(boite), img.copy(boite.translated(0, 100)));
+    EXPECT_EQ(img.pixel(boite.right() - 1, boite.center().y()), Rgb(0, 128, 0));
+    // On the window's background, with no colour of its own.
+    c->AffecteFondProprietaire();
+    modele->setAutoFillBackground(false);
+    modele->setPalette(c->palette());
+    EXPECT_EQ(c->DonneCouleurTexteCase(), c->palette().color(QPalette::WindowText));
+    const QImage fond = Rendu("case-fond-fenetre");
+    EXPECT_EQ(fond.copy(boite), fond.copy(boite.translated(0, 100)));
+    EXPECT_EQ(fond.pixel(boite.right() - 1, boite.center().y()), Rgb(255, 255, 255));
 }
 
 TEST_F(Controles, FieldControlKeepsItsCornerMarker)
@@ -289,18 +415,22 @@ TEST_F(Controles, Pictures)
 
     c->AfficheLegende(nullptr, "formule");
     ASSERT_NE(c->Legende, nullptr);
-    auto textes = [&] {
-        QStringList t;
-        for (QLabel* l : c->Legende->findChildren<QLabel*>())
-            t << l->text();
-        return t;
-    };
+    auto textes = [&] { return c->DonneTextesLegende(); };
     EXPECT_EQ(textes(), QStringList{"Image Vide"});
     const std::string variable = "VAR";
     c->AfficheLegende(&variable, "A+B");
     EXPECT_EQ(textes(), (QStringList{"Image variable :", "VAR", "Formule : ", "A+B"}));
     c->AffecteTailleContenu(90, 70);
     EXPECT_EQ(c->Legende->geometry(), QRect(0, 0, 90, 70));
+    // The legend's texts are drawn in the window text colour on its white panel.
+    const QImage legende = Rendu("legende");
+    int sombres = 0;
+    for (int x = 10 + 5; x < 10 + 85; ++x)
+        for (int y = 10 + 5; y < 10 + 20; ++y)
+            sombres += qGray(legende.pixel(x, y)) < 0x40;
+    EXPECT_GT(sombres, 10);
+    EXPECT_EQ(legende.pixel(10 + 40, 10 + 65), Rgb(255, 255, 255));
+    EXPECT_EQ(legende.pixel(10, 10 + 65), Rgb(0x80, 0x80, 0x80));
 }
 
 TEST_F(Controles, ButtonPicture)
@@ -531,12 +661,12 @@ TEST_F(Controles, OldStyleControlsDrawn)
     s->AffecteTexte("WWWW");
     s->AffecteTailleContenu(100, 24);
     EXPECT_EQ(s->PanneauGauche, nullptr);
-    EXPECT_EQ(s->Saisie->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(s->DonneCouleurTexteChamp(), QColor(255, 0, 0));
     auto* c = new TAdvCombo(surface.get(), 10, 60, 100, 22);
     c->show();
     c->AffecteCouleurFond(CouleurRGB(0, 255, 255));
     c->AffecteTailleContenu(100, 22);
-    EXPECT_EQ(c->Combo->geometry(), QRect(0, 0, 100, 22));
+    EXPECT_EQ(c->DonneRectBoite(), QRect(0, 0, 100, 22));
     const QImage img = Rendu("anciens");
     // The input field is drawn inside the control: something else than the white surface.
     bool encre = false;

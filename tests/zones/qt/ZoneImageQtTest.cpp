@@ -101,10 +101,7 @@ TEST_F(ZoneImageQt, DamagedPictureReportedThenLegendShown)
     EXPECT_EQ(messages.messages.size(), 1u);
     z->ActualiseControle(false);
     ASSERT_NE(c->Legende, nullptr);
-    QStringList textes;
-    for (QLabel* l : c->Legende->findChildren<QLabel*>())
-        textes << l->text();
-    EXPECT_EQ(textes, (QStringList{"Image variable :", "IMAGE1"}));
+    EXPECT_EQ(c->DonneTextesLegende(), (QStringList{"Image variable :", "IMAGE1"}));
     // A missing picture is no error.
     TZoneTypeHTMLImage* absente = Zone("absente.png");
     absente->ChargeImage();

@@ -2,8 +2,6 @@
 // registry gives them, their sizes after a refresh, their colours and the two combo renderings.
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFontMetrics>
 #include <QImage>
 
@@ -81,11 +79,26 @@ TEST_F(ZonesCaseCombo, CheckBoxFollowsItsCaption)
     *z.Texte->DonneChaine(0) = "Client actif";
     c->AffecteLibelleCase("Client actif");
     z.ActualiseControle(true);
-    const QFontMetrics fm(c->CaseACocher->font());
+    const QFontMetrics fm(c->DonnePolice());
     EXPECT_EQ(c->DonneLargeurContenu(), fm.horizontalAdvance("Client actif") + 30);
     EXPECT_EQ(c->DonneHauteurContenu(), fm.height());
-    EXPECT_EQ(c->CaseACocher->text(), "Client actif");
-    EXPECT_EQ(c->CaseACocher->geometry(), QRect(0, 0, c->DonneLargeurContenu(), c->DonneHauteurContenu()));
+    EXPECT_EQ(c->DonneLibelleCase(), "Client actif");
+    EXPECT_EQ(c->DonneRectCase(), QRect(0, 0, c->DonneLargeurContenu(), c->DonneHauteurContenu()));
+    // The caption is drawn right of the box, in its own colour.
+    c->AffecteCouleurTexte(CouleurRGB(255, 0, 0));
+    EXPECT_EQ(c->DonneCouleurTexteCase(), QColor(255, 0, 0));
+    const QImage img = Rendu();
+    int rouges = 0, rougesDansLaCase = 0;
+    for (int x = c->x(); x < c->x() + c->width(); ++x) {
+        for (int y = c->y(); y < c->y() + c->height(); ++y) {
+            const QRgb p = img.pixel(x, y);
+            const bool rouge = qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80;
+            rouges += rouge;
+            rougesDansLaCase += rouge && x < c->x() + 13;
+        }
+    }
+    EXPECT_GT(rouges, 5);
+    EXPECT_EQ(rougesDansLaCase, 0);
 }
 
 TEST_F(ZonesCaseCombo, CheckBoxBackground)
@@ -119,17 +132,16 @@ TEST_F(ZonesCaseCombo, ComboUnderEitherTheme)
         ASSERT_NE(c, nullptr);
         EXPECT_TRUE(c->isVisible());
         EXPECT_FALSE(c->isEnabled());
-        EXPECT_EQ(c->Combo != nullptr, ancien);
+        EXPECT_EQ(c->AvecBoiteEditable(), ancien);
         c->AffecteLargeurContenu(120);
         z.ActualiseControle(true);
         const QFontMetrics fm(c->DonnePolice());
         EXPECT_EQ(c->DonneHauteurContenu(), fm.height() + (ancien ? 6 : 4));
-        EXPECT_EQ(ancien ? c->Combo->currentText() : c->Caption, ancien ? "VILLE" : " VILLE");
+        EXPECT_EQ(ancien ? c->DonneTexteBoite() : c->Caption, ancien ? "VILLE" : " VILLE");
         // Without own colours and without a CSS background the box is white; an own one wins.
-        // (The old rendering's combo box is drawn by the style: its palette is checked.)
+        // (The old rendering's box is drawn by the style: the colour of its field is checked.)
         auto fond = [&] {
-            return ancien ? c->Combo->palette().color(QPalette::Base).rgb()
-                          : Rendu().pixel(c->x() + 60, c->y() + c->height() - 3);
+            return ancien ? c->DonneCouleurFondBoite().rgb() : Rendu().pixel(c->x() + 60, c->y() + c->height() - 3);
         };
         EXPECT_EQ(fond(), qRgb(255, 255, 255));
         z.CouleurFond = "0-128-0";

@@ -163,7 +163,7 @@ TEST_F(ZonesTexteQt, InputBoxRenderedInTheNewTheme)
     auto* z = Zone<TZoneTypeHTMLSaisie>(20, 10, 150, 20, "CLIENT.VILLE");
     auto* c = dynamic_cast<TAdvSaisie*>(z->DonneControle());
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->Saisie, nullptr);
+    EXPECT_FALSE(c->AvecChamp());
     EXPECT_EQ(c->DonneCaption(), " VILLE");
     z->ActualiseControle(false);
     const int h = QFontMetrics(c->DonnePolice()).height();
@@ -185,16 +185,16 @@ TEST_F(ZonesTexteQt, InputInTheOldThemeMeasuresItsField)
     dossier.VersionTheme = "2014-06-01";
     auto* z = Zone<TZoneTypeHTMLSaisie>(20, 10, 150, 20, "MEMOIRE");
     auto* c = dynamic_cast<TAdvSaisie*>(z->DonneControle());
-    ASSERT_NE(c->Saisie, nullptr);
-    EXPECT_EQ(c->Saisie->text(), "MEMOIRE");
+    ASSERT_TRUE(c->AvecChamp());
+    EXPECT_EQ(c->DonneTexteChamp(), "MEMOIRE");
     z->ActualiseControle(false);
     const int h = QFontMetrics(c->DonnePolice()).height();
     EXPECT_EQ(z->HauteurZoneSaisie, h + 2);
     EXPECT_EQ(c->DonneHauteurContenu(), h + 2);
     inspecteur.saisies = {{"Couleur texte", "255-0-0"}};
     ASSERT_TRUE(z->AfficheProprietes(surface.get(), nullptr, false));
-    EXPECT_EQ(c->Saisie->text(), "MEMOIRE (A)");
-    EXPECT_EQ(c->Saisie->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(c->DonneTexteChamp(), "MEMOIRE (A)");
+    EXPECT_EQ(c->DonneCouleurTexteChamp(), QColor(255, 0, 0));
 }
 
 TEST_F(ZonesTexteQt, PrintInputCheckMarkIsSquare)
