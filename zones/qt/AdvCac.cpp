@@ -98,16 +98,7 @@ QColor TAdvCac::DonneCouleurTexteCase() const
 
 QPalette TAdvCac::PaletteCase() const
 {
-    QPalette p = palette();
-    if (FondCase.isValid()) {
-        for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button})
-            p.setColor(r, FondCase);
-    }
-    if (CouleurTexteCase.isValid()) {
-        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            p.setColor(r, CouleurTexteCase);
-    }
-    return p;
+    return detail::PaletteColoree(palette(), FondCase, CouleurTexteCase);
 }
 
 void TAdvCac::paintEvent(QPaintEvent* e)

@@ -121,16 +121,7 @@ QColor TAdvCombo::DonneCouleurTexteBoite() const
 
 QPalette TAdvCombo::PaletteBoite() const
 {
-    QPalette p = palette();
-    if (FondBoite.isValid()) {
-        for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button})
-            p.setColor(r, FondBoite);
-    }
-    if (CouleurTexteBoite.isValid()) {
-        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            p.setColor(r, CouleurTexteBoite);
-    }
-    return p;
+    return detail::PaletteColoree(palette(), FondBoite, CouleurTexteBoite);
 }
 
 void TAdvCombo::paintEvent(QPaintEvent* e)

@@ -177,12 +177,7 @@ QColor TAdvSaisie::DonneCouleurTexteChamp() const
 
 QPalette TAdvSaisie::PaletteChamp() const
 {
-    QPalette p = palette();
-    if (CouleurTexte.isValid()) {
-        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            p.setColor(r, CouleurTexte);
-    }
-    return p;
+    return detail::PaletteColoree(palette(), QColor(), CouleurTexte);
 }
 
 void TAdvSaisie::paintEvent(QPaintEvent* e)

@@ -82,13 +82,22 @@ QPixmap ChargePixmap(const std::string& chemin)
     return QPixmap::fromImage(image);
 }
 
+QPalette PaletteColoree(QPalette p, const QColor& fond, const QColor& texte)
+{
+    if (fond.isValid()) {
+        for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button})
+            p.setColor(r, fond);
+    }
+    if (texte.isValid()) {
+        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(r, texte);
+    }
+    return p;
+}
+
 void FixeCouleurFond(QWidget* w, const QColor& c)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Button, c);
-    w->setPalette(p);
+    w->setPalette(PaletteColoree(w->palette(), c, QColor()));
     w->setAutoFillBackground(true);
 }
 
@@ -112,11 +121,7 @@ void MonteAuDessus(QWidget* w)
 
 void FixeCouleurTexte(QWidget* w, const QColor& c)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    p.setColor(QPalette::ButtonText, c);
-    w->setPalette(p);
+    w->setPalette(PaletteColoree(w->palette(), QColor(), c));
 }
 
 bool AlignementHorizontal(int code, Qt::Alignment& a)

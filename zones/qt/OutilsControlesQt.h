@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QPixmap>
 #include <QString>
 
@@ -32,6 +33,9 @@ namespace detail {
 
 // Loads a picture file; on failure shows the loader's error text and gives a null picture.
 QPixmap ChargePixmap(const std::string& chemin);
+// `p` with its background roles (Window, Base, Button) set to `fond` and its text roles
+// (WindowText, Text, ButtonText) to `texte`, each only when valid.
+QPalette PaletteColoree(QPalette p, const QColor& fond, const QColor& texte);
 void FixeCouleurFond(QWidget* w, const QColor& c);
 void FixeCouleurTexte(QWidget* w, const QColor& c);
 // Puts a child widget above its siblings, in the stacking order QWidget::raise gives, by putting
