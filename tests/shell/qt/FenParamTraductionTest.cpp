@@ -4,6 +4,8 @@
 // good ones, unsaved changes, and a TLS peer whose certificate cannot be verified.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -167,6 +169,7 @@ protected:
         if (fs::exists(programme.path() / "log"))
             for (const auto& e : fs::directory_iterator(programme.path() / "log"))
                 r.push_back(e.path());
+        std::sort(r.begin(), r.end());  // by name: in the order of the runs
         return r;
     }
     std::string Journal() const
