@@ -231,6 +231,23 @@ TEST_F(Controles, InputRenderings)
     b->Redimensionne();
 }
 
+// Makes `w` the real widget a drawn part must match: disabled, of font `police`, green with red
+// text, filling its background, shown at `r`.
+void ModeleVertRouge(QWidget* w, const QFont& police, const QRect& r)
+{
+    w->setFont(police);
+    QPalette couleurs = w->palette();
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        couleurs.setColor(role, QColor(0, 128, 0));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        couleurs.setColor(role, QColor(255, 0, 0));
+    w->setPalette(couleurs);
+    w->setAutoFillBackground(true);
+    w->setGeometry(r);
+    w->setEnabled(false);
+    w->show();
+}
+
 TEST_F(Controles, ComboRenderings)
 {
     dossier.VersionTheme = "";
@@ -256,17 +273,7 @@ TEST_F(Controles, ComboRenderings)
     const QRect boite = a->DonneRectBoite().translated(a->pos());
     auto* modele = new QComboBox(surface.get());
     modele->setLineEdit(new QLineEdit(modele));
-    modele->setFont(a->DonnePolice());
-    QPalette couleurs = modele->palette();
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        couleurs.setColor(role, QColor(0, 128, 0));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        couleurs.setColor(role, QColor(255, 0, 0));
-    modele->setPalette(couleurs);
-    modele->setAutoFillBackground(true);
-    modele->setGeometry(boite.translated(150, 0));
-    modele->setEnabled(false);
-    modele->show();
+    ModeleVertRouge(modele, a->DonnePolice(), boite.translated(150, 0));
     for (const char* texte : {"HH", "Un texte plus long que la boite"}) {
         SCOPED_TRACE(texte);
         a->AffecteTexte(texte);
@@ -340,17 +347,7 @@ TEST_F(Controles, CheckBoxDrawnAsADisabledCheckBox)
     c->AffecteTailleContenu(150, 24);
     const QRect boite = c->DonneRectCase().translated(c->pos());
     auto* modele = new QCheckBox("Client actif", surface.get());
-    modele->setFont(c->DonnePolice());
-    QPalette couleurs = modele->palette();
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        couleurs.setColor(role, QColor(0, 128, 0));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        couleurs.setColor(role, QColor(255, 0, 0));
-    modele->setPalette(couleurs);
-    modele->setAutoFillBackground(true);
-    modele->setGeometry(boite.translated(0, 100));
-    modele->setEnabled(false);
-    modele->show();
+    ModeleVertRouge(modele, c->DonnePolice(), boite.translated(0, 100));
     const QImage img = Rendu("case-dessinee");
     EXPECT_EQ(img.copy(boite), img.copy(boite.translated(0, 100)));
     EXPECT_EQ(img.pixel(boite.right() - 1, boite.center().y()), Rgb(0, 128, 0));
