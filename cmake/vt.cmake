@@ -29,16 +29,20 @@ endfunction()
 
 # vt_tests(label LIBS ...): tests/<label>/*.cpp form test_<label>, and
 # tests/<label>/qt/*.cpp form test_<label>_qt (run with a QApplication, offscreen).
-# Every test carries the ctest label <label>.
+# Every test carries the ctest label <label>. TIMEOUT <s>: each test's hang guard, in seconds.
 function(vt_tests label)
-  cmake_parse_arguments(T "" "" "LIBS;QTLIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "LIBS;QTLIBS" ${ARGN})
+  set(delai)
+  if(T_TIMEOUT)
+    set(delai TIMEOUT ${T_TIMEOUT})
+  endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(srcs)
     add_executable(test_${label} ${srcs})
     target_link_libraries(test_${label} PRIVATE ${T_LIBS} vt_test_support GTest::gtest_main GTest::gmock)
     gtest_discover_tests(test_${label}
       TEST_PREFIX "${label}."
-      PROPERTIES LABELS ${label} ENVIRONMENT "VT_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+      PROPERTIES LABELS ${label} ENVIRONMENT "VT_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" ${delai}
       DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
   endif()
   file(GLOB qsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/qt/*.cpp)
@@ -49,7 +53,7 @@ function(vt_tests label)
     gtest_discover_tests(test_${label}_qt
       TEST_PREFIX "${label}.qt."
       PROPERTIES LABELS ${label}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VT_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VT_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" ${delai}
       DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       DISCOVERY_EXTRA_ARGS "")
   endif()

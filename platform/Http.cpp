@@ -73,13 +73,16 @@ struct LibereMime {
 int Borne(int valeur, int defaut) { return valeur > 0 ? valeur : defaut; }
 
 // Options common to every handle of the program: our protocols only, no proxy, no signals.
-void OptionsDeBase(CURL* c, int delaiConnexionMs)
+// Returns the connection delay set.
+int OptionsDeBase(CURL* c, int delaiConnexionMs)
 {
+    const int delai = Borne(delaiConnexionMs, DelaiConnexionHttpDefautMs);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_PROXY, "");
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(Borne(delaiConnexionMs, DelaiConnexionHttpDefautMs)));
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(delai));
+    return delai;
 }
 
 // Runs one request prepared by `prepare` (method and body) with the client's options.
@@ -99,7 +102,7 @@ ReponseHttp Execute(const OptionsHttp& o, const std::string& url, Prepare prepar
     char tampon[CURL_ERROR_SIZE] = {};
 
     CURL* h = c.get();
-    OptionsDeBase(h, o.delaiConnexionMs);
+    const int delaiConnexion = OptionsDeBase(h, o.delaiConnexionMs);
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, tampon);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, RecoitDonnees);
@@ -142,6 +145,8 @@ ReponseHttp Execute(const OptionsHttp& o, const std::string& url, Prepare prepar
     }
     if (t.delaiDepasse)
         r.erreur = Complete(textes::DelaiLectureDepasse, {std::to_string(t.delaiLectureMs)});
+    else if (rc == CURLE_OPERATION_TIMEDOUT)  // no overall time-out is set: the connection's
+        r.erreur = Complete(textes::DelaiConnexionDepasse, {std::to_string(delaiConnexion)});
     else if (tampon[0])
         r.erreur = tampon;
     else
@@ -247,7 +252,7 @@ bool TesteConnexionTcp(const std::string& hote, int port, int delaiMs)
     if (h.find(':') != std::string::npos && h.front() != '[')
         h = "[" + h + "]";
     std::string url = "http://" + h + ":" + std::to_string(port) + "/";
-    OptionsDeBase(c.get(), delaiMs > 0 ? delaiMs : 5000);
+    OptionsDeBase(c.get(), Borne(delaiMs, 5000));
     curl_easy_setopt(c.get(), CURLOPT_URL, url.c_str());
     curl_easy_setopt(c.get(), CURLOPT_CONNECT_ONLY, 1L);
     return curl_easy_perform(c.get()) == CURLE_OK;

@@ -7,6 +7,7 @@ namespace plat::textes {
 inline constexpr std::string_view InitialisationConnexionImpossible = "Initialisation de la connexion impossible"_ansi;
 // %s: the delay in milliseconds.
 inline constexpr std::string_view DelaiLectureDepasse = "Délai de lecture dépassé (%s ms)"_ansi;
+inline constexpr std::string_view DelaiConnexionDepasse = "Délai de connexion dépassé (%s ms)"_ansi;
 inline constexpr std::string_view InitialisationFormulaireImpossible = "Initialisation du formulaire impossible"_ansi;
 // %s: the path of a file to send.
 inline constexpr std::string_view FichierIntrouvable = "Le fichier <%s> est introuvable"_ansi;

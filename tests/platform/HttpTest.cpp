@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "platform/CodePage.h"
 #include "platform/Http.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
@@ -168,9 +169,8 @@ TEST(Http, ReadDelayIsBounded)
     OptionsHttp o;
     o.delaiLectureMs = 300;
     ClientHttp client(o);
-    auto debut = std::chrono::steady_clock::now();
+    // The delay given ended the wait (the message names it); a hang is the test's time-out.
     ReponseHttp r = client.Get(serveur.Url("/lent.php"));
-    EXPECT_LT(MillisecondesDepuis(debut), 60000);  // far below the default read delay
     EXPECT_EQ(r.code, 0);
     EXPECT_FALSE(r.Reussie());
     EXPECT_NE(r.erreur.find("300 ms"), std::string::npos) << r.erreur;
@@ -191,11 +191,10 @@ TEST(Http, ConnectDelayIsBounded)
     ClientHttp client(o);
     auto debut = std::chrono::steady_clock::now();
     ReponseHttp r = client.Get("http://127.0.0.1:" + std::to_string(saturee.Port()) + "/");
-    auto duree = MillisecondesDepuis(debut);
-    EXPECT_GE(duree, 250);
-    EXPECT_LT(duree, DelaiConnexionHttpDefautMs);  // the given delay, not the default
+    EXPECT_GE(MillisecondesDepuis(debut), 250);
+    // The given delay ended it, not the default one: the message names the delay applied.
     EXPECT_EQ(r.code, 0);
-    EXPECT_NE(r.erreur, "");
+    EXPECT_EQ(r.erreur, plat::Ansi("Délai de connexion dépassé (300 ms)"));
 }
 
 TEST(Http, ConnectionRefusedAndBadUrlAreErrors)
@@ -224,10 +223,8 @@ TEST(Reseau, TcpProbeOpenClosedAndInvalid)
     EXPECT_TRUE(TesteConnexionTcp("127.0.0.1", serveur.Port(), 2000));
     EXPECT_TRUE(TesteConnexionTcp("localhost", serveur.Port(), 2000));
 
-    // A refusal answers at once, long before the delay.
-    auto debut = std::chrono::steady_clock::now();
+    // A refusal answers at once: waiting out this delay would outlast the test's time-out.
     EXPECT_FALSE(TesteConnexionTcp("127.0.0.1", PortFerme(), 120000));
-    EXPECT_LT(MillisecondesDepuis(debut), 60000);
 
     EXPECT_FALSE(TesteConnexionTcp("", 80, 500));
     EXPECT_FALSE(TesteConnexionTcp("127.0.0.1", 0, 500));
@@ -235,11 +232,10 @@ TEST(Reseau, TcpProbeOpenClosedAndInvalid)
     EXPECT_FALSE(TesteConnexionTcp("user@127.0.0.1", serveur.Port(), 500));
     EXPECT_FALSE(TesteConnexionTcp("127.0.0.1/x", serveur.Port(), 500));
 
-    // A listener whose queue is full drops the handshake: the probe gives up after its delay.
+    // A listener whose queue is full drops the handshake: the probe gives up after its delay
+    // (the system would only after minutes, beyond the test's time-out).
     PortMuet saturee;
-    debut = std::chrono::steady_clock::now();
+    const auto debut = std::chrono::steady_clock::now();
     EXPECT_FALSE(TesteConnexionTcp("127.0.0.1", saturee.Port(), 300));
-    auto duree = MillisecondesDepuis(debut);
-    EXPECT_GE(duree, 250);
-    EXPECT_LT(duree, 60000);  // the system gives up on a handshake only after minutes
+    EXPECT_GE(MillisecondesDepuis(debut), 250);
 }

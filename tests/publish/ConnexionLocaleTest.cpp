@@ -124,8 +124,8 @@ TEST_F(SondeLocale, SilentServerIsGivenUpAfterTheDelay)
 {
     vttest::PortMuet muet;
     SiteLocal("http://127.0.0.1:" + std::to_string(muet.Port()) + "/crm");
-    // A delay above the default one: the probe lasts at least the delay set (not the default),
-    // and far less than the system's own give-up time (minutes).
+    // A delay above the default one: the probe lasts at least the delay set (not the default);
+    // the system's own give-up time (minutes) would outlast the test's time-out.
     const int delai = DelaiConnexionLocaleMs;
     DelaiConnexionLocaleMs = delai + 500;
     const auto debut = std::chrono::steady_clock::now();
@@ -135,7 +135,6 @@ TEST_F(SondeLocale, SilentServerIsGivenUpAfterTheDelay)
     EXPECT_FALSE(ok);
     EXPECT_EQ(affiches, (std::vector<bool>{false}));
     EXPECT_GE(duree, std::chrono::milliseconds(delai + 450));
-    EXPECT_LT(duree, std::chrono::seconds(60));
 }
 
 TEST_F(SondeLocale, WithoutUsableLocalSiteTheFalseStateIsShownAtEveryProbe)
