@@ -7,6 +7,7 @@
 #include "dossier/ParamLangues.h"
 #include "dossier/ParamSiteWeb.h"
 #include "platform/CodePage.h"
+#include "publish/SynchroBddDirecte.h"
 #include "shell/ConversionCharset.h"
 #include "shell/TextesTraduction.h"
 
@@ -288,14 +289,7 @@ std::vector<plat::ChampFormulaire> ChampsDemandeTraduction(const std::string& so
 
 std::string PrepareUrl(const TParamSiteWeb& site, bool& https)
 {
-    std::string url = site.UrlSite;
-    if (!Contient(url, "http"))
-        url = "http://" + url;
-    const bool dejaHttps = Contient(url, "https");
-    https = dejaHttps || site.ForcerHTTPS;
-    if (site.ForcerHTTPS && !dejaHttps)
-        url = Remplace(url, "http", "https");
-    return url;
+    return DonneUrlSiteLocal(site, https);
 }
 
 const TParamSiteWeb* SiteLocalTraduction(const TGestionnaireBDD& bdd)

@@ -25,6 +25,7 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "publish/SynchroBddDirecte.h"
 #include "shell/TextesTraduction.h"
 #include "shell/qt/FenAttenteChargementQRB.h"
 #include "shell/qt/FenParamLangues.h"
@@ -158,11 +159,7 @@ bool TFenParamTraduction::DemandeTraduction(const std::string& source, const std
     Traduction.clear();
     const std::vector<plat::ChampFormulaire> champs = shell::ChampsDemandeTraduction(source, cible, cle_, utf8_, texte);
     Reponse.clear();
-    plat::OptionsHttp options;
-    options.verifieCertificats = true;
-    options.suitRedirections = https_;
-    options.delaiLectureMs = 300000;
-    const plat::ClientHttp client(options);
+    const plat::ClientHttp client(OptionsHttpSiteLocal(https_));
     const std::string url = UrlTraduction;
 
     // The request runs on a worker thread; the window's events run meanwhile.

@@ -30,6 +30,7 @@ TEST(TraductionDossier, PrepareUrl)
         {"http://h/crm", true, "https://h/crm", true},
         {"h/crm", true, "https://h/crm", true},
         {"https://h/crm", true, "https://h/crm", true},
+        {"http://h/apphttp", true, "https://h/apphttp", true},  // the scheme only
     };
     for (const Cas& c : cas) {
         TParamSiteWeb site;
