@@ -33,13 +33,12 @@ void TAdvCac::PlaceContenu()
 QFont TAdvCac::DonnePolice() const
 {
     // Resolved against the control's font at each call, as a child widget's font would be.
-    return PoliceCasePropre ? PoliceCase.resolve(font()) : font();
+    return PoliceCase ? PoliceCase->resolve(font()) : font();
 }
 
 void TAdvCac::FixePolice(const QFont& f)
 {
     PoliceCase = f;
-    PoliceCasePropre = true;
     update();
 }
 

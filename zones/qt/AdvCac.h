@@ -1,5 +1,7 @@
 #pragma once
 // A check box, drawn by the control itself with its caption.
+#include <optional>
+
 #include <QRect>
 
 #include "zones/ControleCaseACocher.h"
@@ -39,8 +41,7 @@ private:
 
     QRect RectCase;
     QString TexteCase;
-    QFont PoliceCase;
-    bool PoliceCasePropre = false;
+    std::optional<QFont> PoliceCase;  // its own font, over the control's
     QColor FondCase;
     QColor CouleurTexteCase;
 };

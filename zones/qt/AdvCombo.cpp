@@ -59,14 +59,13 @@ void TAdvCombo::PlaceContenu()
 QFont TAdvCombo::DonnePolice() const
 {
     // Resolved against the control's font at each call, as a child widget's font would be.
-    return ThemeAncienStyle() && BoiteEditable && PoliceBoitePropre ? PoliceBoite.resolve(font()) : font();
+    return ThemeAncienStyle() && BoiteEditable && PoliceBoite ? PoliceBoite->resolve(font()) : font();
 }
 
 void TAdvCombo::FixePolice(const QFont& f)
 {
     if (ThemeAncienStyle() && BoiteEditable) {
         PoliceBoite = f;
-        PoliceBoitePropre = true;
         update();
     } else {
         setFont(f);

@@ -1,6 +1,8 @@
 #pragma once
 // A combo box: old style an editable combo box drawn by the control itself, else the box with its
 // drop-down arrow.
+#include <optional>
+
 #include <QRect>
 
 #include "zones/qt/AdvControleQt.h"
@@ -42,8 +44,7 @@ private:
     bool BoiteEditable = false;
     QRect RectBoite;
     QString TexteBoite;
-    QFont PoliceBoite;
-    bool PoliceBoitePropre = false;
+    std::optional<QFont> PoliceBoite;  // its own font, over the control's
     QColor FondBoite;
     QColor CouleurTexteBoite;
 };

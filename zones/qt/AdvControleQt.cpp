@@ -94,9 +94,8 @@ TAdvControleQt::TAdvControleQt(QWidget* proprietaire, int gauche, int haut, int 
                                bool avecBordures)
     : QWidget(proprietaire), TAdvControle(avecBordures)
 {
-    // The border panels are made when a border is first laid out with a thickness: most zones
-    // have none, and four widgets per control weigh on a screen of thousands of zones.
-    (void)avecBordures;
+    // The border panels are made when a border is first laid out with a thickness (PlacePanneaux):
+    // most zones have none, and four widgets per control weigh on a screen of thousands of zones.
     setGeometry(gauche, haut, largeur, hauteur);
     RendInerte(this);
 }

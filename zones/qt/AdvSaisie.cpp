@@ -84,14 +84,13 @@ void TAdvSaisie::PlaceContenu()
 QFont TAdvSaisie::DonnePolice() const
 {
     // Resolved against the control's font at each call, as a child widget's font would be.
-    return ThemeAncienStyle() && Champ && PoliceChampPropre ? PoliceChamp.resolve(font()) : font();
+    return ThemeAncienStyle() && Champ && PoliceChamp ? PoliceChamp->resolve(font()) : font();
 }
 
 void TAdvSaisie::FixePolice(const QFont& f)
 {
     if (ThemeAncienStyle() && Champ) {
         PoliceChamp = f;
-        PoliceChampPropre = true;
         RectChamp.setHeight(HauteurChamp(DonnePolice()));
         update();
     } else {

@@ -1,6 +1,8 @@
 #pragma once
 // An input field: old style an input field drawn by the control itself, with its caption and
 // picture, else the box.
+#include <optional>
+
 #include <QRect>
 
 #include "zones/ControlesTexte.h"
@@ -48,8 +50,7 @@ private:
     bool Champ = false;
     QRect RectChamp;
     QString TexteChamp;
-    QFont PoliceChamp;
-    bool PoliceChampPropre = false;
+    std::optional<QFont> PoliceChamp;  // its own font, over the control's
     QColor CouleurTexte;
     Qt::Alignment AlignementChamp = Qt::AlignLeft | Qt::AlignVCenter;
 };
