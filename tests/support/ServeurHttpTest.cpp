@@ -1,5 +1,7 @@
 #include "ServeurHttpTest.h"
 
+#include <cstdint>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -105,18 +107,9 @@ std::string RequeteHttpRecue::Entete(const std::string& nom) const
 
 ServeurHttpTest::ServeurHttpTest()
 {
-    ecoute_ = socket(AF_INET, SOCK_STREAM, 0);
-    int un = 1;
-    setsockopt(ecoute_, SOL_SOCKET, SO_REUSEADDR, &un, sizeof un);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = 0;
-    if (bind(ecoute_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(ecoute_, 16) != 0)
+    ecoute_ = EcouteLoopback(16, port_);
+    if (ecoute_ < 0)
         std::abort();
-    socklen_t l = sizeof a;
-    getsockname(ecoute_, reinterpret_cast<sockaddr*>(&a), &l);
-    port_ = ntohs(a.sin_port);
     thread_ = std::thread([this] { Boucle(); });
 }
 
@@ -275,6 +268,26 @@ void ServeurHttpTest::Sert(int client)
     EnvoieTout(client, sortie);
 }
 
+int EcouteLoopback(int file, int& port)
+{
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    if (s < 0)
+        return -1;
+    int un = 1;
+    setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &un, sizeof un);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t l = sizeof a;
+    if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(s, file) != 0
+        || getsockname(s, reinterpret_cast<sockaddr*>(&a), &l) != 0) {
+        close(s);
+        return -1;
+    }
+    port = ntohs(a.sin_port);
+    return s;
+}
+
 int PortFerme()
 {
     int s = socket(AF_INET, SOCK_STREAM, 0);
@@ -290,15 +303,11 @@ int PortFerme()
 
 PortMuet::PortMuet()
 {
-    ecoute_ = socket(AF_INET, SOCK_STREAM, 0);
+    ecoute_ = EcouteLoopback(0, port_);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(ecoute_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    listen(ecoute_, 0);
-    socklen_t l = sizeof a;
-    getsockname(ecoute_, reinterpret_cast<sockaddr*>(&a), &l);
-    port_ = ntohs(a.sin_port);
+    a.sin_port = htons(static_cast<std::uint16_t>(port_));
     remplissage_ = socket(AF_INET, SOCK_STREAM, 0);
     connect(remplissage_, reinterpret_cast<sockaddr*>(&a), sizeof a);
 }

@@ -73,6 +73,10 @@ private:
     std::vector<std::thread> connexions_;
 };
 
+// A socket listening on 127.0.0.1 at a free port (`port` set), with that queue length; -1 when
+// it cannot be made.
+int EcouteLoopback(int file, int& port);
+
 // A loopback port on which nothing listens (bound once, then released).
 int PortFerme();
 

@@ -1,4 +1,5 @@
 #include "support/ServeurTlsTest.h"
+#include "support/ServeurHttpTest.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -50,17 +51,9 @@ ServeurTlsTest::ServeurTlsTest(std::string corps) : corps_(std::move(corps))
     contexte_ = ctx;
     if (!InstalleCertificat(ctx))
         return;
-    ecoute_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    int un = 1;
-    ::setsockopt(ecoute_, SOL_SOCKET, SO_REUSEADDR, &un, sizeof un);
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(ecoute_, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0 || ::listen(ecoute_, 8) != 0)
+    ecoute_ = EcouteLoopback(8, port_);
+    if (ecoute_ < 0)
         return;
-    socklen_t taille = sizeof adresse;
-    ::getsockname(ecoute_, reinterpret_cast<sockaddr*>(&adresse), &taille);
-    port_ = ntohs(adresse.sin_port);
     thread_ = std::thread([this] { Boucle(); });
 }
 
