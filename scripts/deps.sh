@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
-pkgs=(cmake ninja-build ccache g++ pkg-config
+pkgs=(cmake ninja-build ccache g++ lld pkg-config
       qt6-base-dev libqscintilla2-qt6-dev qt6-charts-dev qt6-webengine-dev
       libcurl4-openssl-dev libssl-dev libzip-dev zlib1g-dev libgl-dev
       googletest libgtest-dev libgmock-dev libbenchmark-dev
