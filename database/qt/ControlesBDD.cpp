@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -145,7 +146,7 @@ TBoutonsValidation CreeBoutonsValidation(plat::TDialogueBase* dialogue, bool ass
     b.btnPrecedent->setVisible(assistant);
     b.btnSuivant->setVisible(assistant);
     b.btnOK->setVisible(!assistant);
-    b.ligne = plat::LigneBoutons({b.btnPrecedent, b.btnSuivant, b.btnOK, b.btnAnnuler});
+    b.ligneBoutons = plat::LigneBoutons({b.btnPrecedent, b.btnSuivant, b.btnOK, b.btnAnnuler});
     QObject::connect(b.btnOK, &QPushButton::clicked, dialogue, &plat::TDialogueBase::accept);
     QObject::connect(b.btnSuivant, &QPushButton::clicked, dialogue, &plat::TDialogueBase::accept);
     QObject::connect(b.btnAnnuler, &QPushButton::clicked, dialogue, &plat::TDialogueBase::reject);
@@ -155,4 +156,32 @@ TBoutonsValidation CreeBoutonsValidation(plat::TDialogueBase* dialogue, bool ass
         dialogue->Precedent();
     });
     return b;
+}
+
+QLabel* CreeBandeauInfos()
+{
+    auto* bandeau = new QLabel;
+    bandeau->setObjectName("blocInfos");
+    bandeau->setWordWrap(true);
+    bandeau->hide();
+    return bandeau;
+}
+
+void AfficheBandeauInfos(QLabel* bandeau, const std::string* texte)
+{
+    if (!texte)
+        return;
+    bandeau->setText(plat::VersQString(*texte));
+    bandeau->show();
+}
+
+void RetireControles(std::initializer_list<QWidget*> controles)
+{
+    for (QWidget* w : controles) {
+        if (!w)
+            continue;
+        w->hide();
+        w->setParent(nullptr);
+        w->deleteLater();
+    }
 }

@@ -15,8 +15,12 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
+
+#include <string>
 
 class QButtonGroup;
+class QLabel;
 class QGridLayout;
 class QHBoxLayout;
 class QPushButton;
@@ -62,14 +66,23 @@ private:
 // A report list with these column headings.
 QTreeWidget* ListeRapport(const QStringList& entetes, QWidget* parent = nullptr);
 
-// The closing buttons of a dialog. `surPrecedent` runs before "Précédent" closes the dialog
-// (the choosers write their texts back then too).
+// The closing buttons of a dialog (a dialog that shows them derives from it). `surPrecedent`
+// runs before "Précédent" closes the dialog (the choosers write their texts back then too).
 struct TBoutonsValidation {
     QPushButton* btnOK = nullptr;
     QPushButton* btnPrecedent = nullptr;
     QPushButton* btnSuivant = nullptr;
     QPushButton* btnAnnuler = nullptr;
-    QHBoxLayout* ligne = nullptr;
+    QHBoxLayout* ligneBoutons = nullptr;
 };
 TBoutonsValidation CreeBoutonsValidation(plat::TDialogueBase* dialogue, bool assistant,
                                          std::function<void()> surPrecedent = {});
+
+// The information banner of a wizard step: hidden until a text is given.
+QLabel* CreeBandeauInfos();
+// Shows the banner with the text; nothing for a null pointer.
+void AfficheBandeauInfos(QLabel* bandeau, const std::string* texte);
+
+// Takes the controls of a row built at run time off their container at once and destroys them
+// once the event being handled is over (one of them may be its sender). Null entries are skipped.
+void RetireControles(std::initializer_list<QWidget*> controles);

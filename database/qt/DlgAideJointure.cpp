@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "database/JointureBDD.h"
+#include "database/qt/ControlesBDD.h"
 #include "dossier/GestionnaireBDD.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -74,13 +75,7 @@ std::string Texte(const QComboBox* c)
 
 TStructureTablesJointes::~TStructureTablesJointes()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{TypeJointure, Cle1, Cle2, TableJointe, lblEgal, lblON}) {
-        if (!w)
-            continue;
-        w->hide();
-        w->setParent(nullptr);
-        w->deleteLater();
-    }
+    RetireControles({TypeJointure, Cle1, Cle2, TableJointe, lblEgal, lblON});
 }
 
 TDlgAideJointure::TDlgAideJointure(QWidget* proprietaire, std::string* jointure, const std::string& tables)

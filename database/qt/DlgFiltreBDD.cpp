@@ -106,17 +106,9 @@ void Place(QWidget* w, int haut, int decalage = 0)
 
 TStructureMembreFiltreBDD::~TStructureMembreFiltreBDD()
 {
-    const QList<QWidget*> controles = {ParentheseOuvrante, ParentheseFermante, Champ, OpRelationnel, BtnSupprimer,
-                                       BtnCritereFormule, FmlCritereFormule, OpCritereVariable, OpCritereMacro,
-                                       OpCritereConstante, OpCritereConstanteDate, OpLogique, TypeCritere};
-    for (QWidget* w : controles) {
-        if (!w)
-            continue;
-        // Off the row area at once; destroyed once the event that may come from it is over.
-        w->hide();
-        w->setParent(nullptr);
-        w->deleteLater();
-    }
+    RetireControles({ParentheseOuvrante, ParentheseFermante, Champ, OpRelationnel, BtnSupprimer, BtnCritereFormule,
+                     FmlCritereFormule, OpCritereVariable, OpCritereMacro, OpCritereConstante, OpCritereConstanteDate,
+                     OpLogique, TypeCritere});
 }
 
 TDlgFiltreBDD::TDlgFiltreBDD(QWidget* proprietaire, std::string* filtre, const std::string& tables,

@@ -48,10 +48,7 @@ TFenChoixTables::TFenChoixTables(QWidget* proprietaire, std::string* tables, std
     setObjectName("TFenChoixTables");
     setWindowTitle(Q("Sélection tables SQL"_ansi));
     auto* page = new QVBoxLayout(this);
-    blocInfos = new QLabel;
-    blocInfos->setObjectName("blocInfos");
-    blocInfos->setWordWrap(true);
-    blocInfos->hide();
+    blocInfos = CreeBandeauInfos();
     page->addWidget(blocInfos);
     auto* listes = new QHBoxLayout;
     auto* gauche = new QVBoxLayout;
@@ -91,12 +88,8 @@ TFenChoixTables::TFenChoixTables(QWidget* proprietaire, std::string* tables, std
     ligneAssistant->addWidget(btnAssistantManuelJointureBDD);
     ligneAssistant->addStretch();
     page->addLayout(ligneAssistant);
-    const TBoutonsValidation boutons = CreeBoutonsValidation(this, assistant, [this] { Ecrit(); });
-    btnOK = boutons.btnOK;
-    btnPrecedent = boutons.btnPrecedent;
-    btnSuivant = boutons.btnSuivant;
-    btnAnnuler = boutons.btnAnnuler;
-    page->addLayout(boutons.ligne);
+    static_cast<TBoutonsValidation&>(*this) = CreeBoutonsValidation(this, assistant, [this] { Ecrit(); });
+    page->addLayout(ligneBoutons);
     connect(btnAjouter, &QPushButton::clicked, this, &TFenChoixTables::btnAjouterClick);
     connect(lstTablesDisponibles, &QListWidget::itemDoubleClicked, this, &TFenChoixTables::btnAjouterClick);
     connect(btnSupprimer, &QPushButton::clicked, this, &TFenChoixTables::btnSupprimerClick);
@@ -123,10 +116,7 @@ bool TFenChoixTables::eventFilter(QObject* objet, QEvent* e)
 
 void TFenChoixTables::AfficheInfos(const std::string* texte)
 {
-    if (!texte)
-        return;
-    blocInfos->setText(Q(*texte));
-    blocInfos->show();
+    AfficheBandeauInfos(blocInfos, texte);
 }
 
 std::string TFenChoixTables::TablesChoisies() const
@@ -272,7 +262,7 @@ TFenAliasTable::TFenAliasTable(QWidget* proprietaire, const std::string& table, 
     const TBoutonsValidation boutons = CreeBoutonsValidation(this, false);
     btnOK = boutons.btnOK;
     btnAnnuler = boutons.btnAnnuler;
-    page->addLayout(boutons.ligne);
+    page->addLayout(boutons.ligneBoutons);
 }
 
 bool TFenAliasTable::ValideOk()

@@ -4,6 +4,7 @@
 // built with the manual join assistant or, in the wizard form, generated from the key naming.
 #include <string>
 
+#include "database/qt/ControlesBDD.h"
 #include "platform/qt/DialogueBase.h"
 
 class QLabel;
@@ -11,7 +12,7 @@ class QListWidget;
 class QPushButton;
 class QsciScintilla;
 
-class TFenChoixTables : public plat::TDialogueBase {
+class TFenChoixTables : public plat::TDialogueBase, public TBoutonsValidation {
     Q_OBJECT
 public:
     // `tables` (";"-separated) and `jointure` are the caller's, written back when the dialog
@@ -38,10 +39,6 @@ public:
     QPushButton* btnModifierAlias;
     QPushButton* btnAssistantManuelJointureBDD;
     QLabel* blocInfos;
-    QPushButton* btnOK;
-    QPushButton* btnPrecedent;
-    QPushButton* btnSuivant;
-    QPushButton* btnAnnuler;
 
 protected:
     bool ValideOk() override;

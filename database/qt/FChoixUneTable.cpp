@@ -51,10 +51,7 @@ TFenChoixUneTable::TFenChoixUneTable(QWidget* proprietaire, std::string* table, 
     if (cree_)
         *cree_ = false;
     auto* page = new QVBoxLayout(this);
-    blocInfos = new QLabel;
-    blocInfos->setObjectName("blocInfos");
-    blocInfos->setWordWrap(true);
-    blocInfos->hide();
+    blocInfos = CreeBandeauInfos();
     page->addWidget(blocInfos);
     auto* ligne = new QHBoxLayout;
     ligne->addWidget(new QLabel(Q("Sélection de la table :"_ansi)));
@@ -66,12 +63,8 @@ TFenChoixUneTable::TFenChoixUneTable(QWidget* proprietaire, std::string* table, 
     btnNouvelleTable->setObjectName("btnNouvelleTable");
     ligne->addWidget(btnNouvelleTable);
     page->addLayout(ligne);
-    const TBoutonsValidation boutons = CreeBoutonsValidation(this, assistant, [this] { Ecrit(); });
-    btnOK = boutons.btnOK;
-    btnPrecedent = boutons.btnPrecedent;
-    btnSuivant = boutons.btnSuivant;
-    btnAnnuler = boutons.btnAnnuler;
-    page->addLayout(boutons.ligne);
+    static_cast<TBoutonsValidation&>(*this) = CreeBoutonsValidation(this, assistant, [this] { Ecrit(); });
+    page->addLayout(ligneBoutons);
     connect(btnNouvelleTable, &QPushButton::clicked, this, &TFenChoixUneTable::btnNouvelleTableClick);
 
     if (liste) {
@@ -97,10 +90,7 @@ void TFenChoixUneTable::RemplitTables(const std::string& choisie)
 
 void TFenChoixUneTable::AfficheInfos(const std::string* texte)
 {
-    if (!texte)
-        return;
-    blocInfos->setText(Q(*texte));
-    blocInfos->show();
+    AfficheBandeauInfos(blocInfos, texte);
 }
 
 void TFenChoixUneTable::btnNouvelleTableClick()

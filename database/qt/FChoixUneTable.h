@@ -3,6 +3,7 @@
 // to create one on the spot. In the wizard form "Précédent" and "Suivant" replace "OK".
 #include <string>
 
+#include "database/qt/ControlesBDD.h"
 #include "platform/qt/DialogueBase.h"
 
 class QComboBox;
@@ -10,7 +11,7 @@ class QLabel;
 class QPushButton;
 class TListeStrings;
 
-class TFenChoixUneTable : public plat::TDialogueBase {
+class TFenChoixUneTable : public plat::TDialogueBase, public TBoutonsValidation {
     Q_OBJECT
 public:
     // `table`: the caller's table name (in/out). `liste`: the names offered, or null for every
@@ -25,10 +26,6 @@ public:
     QComboBox* cboTableBDD;
     QPushButton* btnNouvelleTable;
     QLabel* blocInfos;
-    QPushButton* btnOK;
-    QPushButton* btnPrecedent;
-    QPushButton* btnSuivant;
-    QPushButton* btnAnnuler;
 
 protected:
     bool ValideOk() override;

@@ -9,18 +9,13 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "SupportDialoguesBDD.h"
 #include "database/qt/ControlesBDD.h"
 #include "platform/qt/DialogueBase.h"
 
 namespace {
 
-void Tape(QWidget* w, const QString& texte)
-{
-    for (const QChar c : texte) {
-        QKeyEvent appui(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &appui);
-    }
-}
+using vttest::Tape;
 
 TEST(ControlesBDD, IdentifierEditsNormaliseTypedAndPastedText)
 {
@@ -79,7 +74,7 @@ TEST(ControlesBDD, WizardStepButtonsAndReportList)
     plat::TDialogueBase d;
     int ecrit = 0;
     const TBoutonsValidation b = CreeBoutonsValidation(&d, true, [&] { ++ecrit; });
-    d.setLayout(b.ligne);
+    d.setLayout(b.ligneBoutons);
     EXPECT_FALSE(b.btnOK->isVisibleTo(&d));
     b.btnPrecedent->click();
     EXPECT_EQ(d.result(), 3);

@@ -26,7 +26,7 @@
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/AttenteGui.h"
-#include "support/FauxServiceMessages.h"
+#include "SupportDialoguesBDD.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 
@@ -34,17 +34,8 @@ using namespace plat::litteraux;
 
 namespace {
 
-struct Messages : vttest::FauxServiceMessages {
-    plat::ServiceInstalle<plat::ServiceMessages> installe{this};
-};
-
-QStringList Elements(const QComboBox* c)
-{
-    QStringList e;
-    for (int i = 0; i < c->count(); ++i)
-        e << c->itemText(i);
-    return e;
-}
+using Messages = vttest::MessagesInstalles;
+using vttest::Elements;
 
 class FiltreBDD : public ::testing::Test {
 protected:
@@ -266,13 +257,8 @@ TEST_F(FiltreBDD, GroupModeAndFormulasLeftOut)
 TEST_F(FiltreBDD, OpensFromTheInspectorRows)
 {
     InstalleDialoguesBDD();
-    struct Grille : TGrilleInspecteur {
-        std::string ValeurParLibelle(std::string_view libelle) const override
-        {
-            return libelle == "Table BDD" ? "client" : "";
-        }
-        bool ExisteLibelle(std::string_view) const override { return true; }
-    } grille;
+    vttest::GrilleFixe grille;
+    grille.valeurs = {{"Table BDD", "client"}, {"Identifiant", "ZONE"}};
     TParamValeurInspecteur ligne;
     ligne.TypeEditeur = "FiltreFixeBDD";
     ligne.ZonesEcran = &zones;

@@ -22,7 +22,7 @@
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
 #include "support/AttenteGui.h"
-#include "support/FauxServiceMessages.h"
+#include "SupportDialoguesBDD.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 
@@ -30,18 +30,8 @@ using namespace plat::litteraux;
 
 namespace {
 
-// Types the text into the widget, one key press per character.
-void Tape(QWidget* w, const QString& texte)
-{
-    for (const QChar c : texte) {
-        QKeyEvent appui(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &appui);
-    }
-}
-
-struct Messages : vttest::FauxServiceMessages {
-    plat::ServiceInstalle<plat::ServiceMessages> installe{this};
-};
+using Messages = vttest::MessagesInstalles;
+using vttest::Elements;
 
 class ChoixTables : public ::testing::Test {
 protected:
@@ -66,7 +56,7 @@ protected:
                 d->btnAnnuler->click();
                 return;
             }
-            Tape(d->edtAliasTable, *alias);
+            vttest::Tape(d->edtAliasTable, *alias);
             d->btnOK->click();
         });
         Ajoute(f, table);
@@ -265,10 +255,7 @@ TEST_F(ChoixTables, OuvertureParLeServiceEtLInspecteur)
     plat::InstalleService<ServiceDialoguesBDD>(nullptr);
 
     // The inspector's "Multi-Tables" row: the join goes to the row's Jointures.
-    struct Grille : TGrilleInspecteur {
-        std::string ValeurParLibelle(std::string_view) const override { return {}; }
-        bool ExisteLibelle(std::string_view) const override { return false; }
-    } grille;
+    vttest::GrilleFixe grille;
     TParamValeurInspecteur ligne;
     ligne.TypeEditeur = "Multi-Tables";
     ligne.Jointures = "ancienne";

@@ -22,7 +22,7 @@
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
 #include "support/AttenteGui.h"
-#include "support/FauxServiceMessages.h"
+#include "SupportDialoguesBDD.h"
 #include "support/FauxServicesStructure.h"
 #include "support/TestSupport.h"
 #include "zones/DispatchEditeurs.h"
@@ -32,20 +32,11 @@ using namespace plat::litteraux;
 
 namespace {
 
-struct Messages : vttest::FauxServiceMessages {
-    plat::ServiceInstalle<plat::ServiceMessages> installe{this};
-};
+using Messages = vttest::MessagesInstalles;
+using vttest::Elements;
 struct Structure : vttest::FauxServicesStructure {
     plat::ServiceInstalle<TServicesStructure> installe{this};
 };
-
-QStringList Elements(const QComboBox* c)
-{
-    QStringList e;
-    for (int i = 0; i < c->count(); ++i)
-        e << c->itemText(i);
-    return e;
-}
 
 class ChoixUneTable : public ::testing::Test {
 protected:
@@ -182,10 +173,7 @@ TEST_F(ChoixUneTable, NewTableOutsideTheWizardIsSavedAtOnce)
 TEST_F(ChoixUneTable, OpensFromTheInspectorsMonoTableRow)
 {
     InstalleDialoguesBDD();
-    struct Grille : TGrilleInspecteur {
-        std::string ValeurParLibelle(std::string_view) const override { return {}; }
-        bool ExisteLibelle(std::string_view) const override { return false; }
-    } grille;
+    vttest::GrilleFixe grille;
     TParamValeurInspecteur ligne;
     ligne.TypeEditeur = "Mono-Table";
     std::string cellule = "client";
