@@ -1,18 +1,26 @@
 #include "database/qt/FChoixTables.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <Qsci/qscilexersql.h>
+#include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
 
+#include "database/JointureBDD.h"
+#include "database/qt/ControlesBDD.h"
+#include "database/qt/DlgAideJointure.h"
 #include "dossier/GestionnaireBDD.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+
+TFenChoixTables* FenChoixTables = nullptr;
+TFenAliasTable* FenAliasTable = nullptr;
 
 namespace {
 using namespace plat::litteraux;
@@ -24,14 +32,24 @@ QString Q(std::string_view texte)
 
 constexpr std::string_view Titre = "VantorTool";
 
+QPushButton* Bouton(const char* nom, const QString& texte, const QString& bulle)
+{
+    auto* b = new QPushButton(texte);
+    b->setObjectName(nom);
+    b->setToolTip(bulle);
+    return b;
+}
+
 } // namespace
 
-TFenChoixTables::TFenChoixTables(QWidget* proprietaire, std::string* tables, std::string* jointure, bool /*assistant*/)
-    : plat::TDialogueBase(proprietaire), tables_(tables), jointure_(jointure), travail_(*jointure)
+TFenChoixTables::TFenChoixTables(QWidget* proprietaire, std::string* tables, std::string* jointure, bool assistant)
+    : plat::TDialogueBase(proprietaire), tables_(tables), jointure_(jointure), travail_(*jointure), assistant_(assistant)
 {
     setObjectName("TFenChoixTables");
     setWindowTitle(Q("Sélection tables SQL"_ansi));
     auto* page = new QVBoxLayout(this);
+    blocInfos = CreeBandeauInfos();
+    page->addWidget(blocInfos);
     auto* listes = new QHBoxLayout;
     auto* gauche = new QVBoxLayout;
     gauche->addWidget(new QLabel(Q("Liste des tables de la base de données"_ansi)));
@@ -40,15 +58,12 @@ TFenChoixTables::TFenChoixTables(QWidget* proprietaire, std::string* tables, std
     lstTablesDisponibles->setSortingEnabled(true);
     gauche->addWidget(lstTablesDisponibles);
     auto* milieu = new QVBoxLayout;
-    btnAjouter = new QPushButton(">");
-    btnAjouter->setObjectName("btnAjouter");
-    btnAjouter->setToolTip("Ajouter");
-    btnSupprimer = new QPushButton("<");
-    btnSupprimer->setObjectName("btnSupprimer");
-    btnSupprimer->setToolTip("Supprimer");
+    btnAjouter = Bouton("btnAjouter", ">", "Ajouter");
+    btnSupprimer = Bouton("btnSupprimer", "<", "Supprimer");
+    btnModifierAlias = Bouton("btnModifierAlias", "AS", "Modifier Alias");
     milieu->addStretch();
-    milieu->addWidget(btnAjouter);
-    milieu->addWidget(btnSupprimer);
+    for (QPushButton* b : {btnAjouter, btnSupprimer, btnModifierAlias})
+        milieu->addWidget(b);
     milieu->addStretch();
     auto* droite = new QVBoxLayout;
     droite->addWidget(new QLabel(Q("Tables utilisées dans le traitement"_ansi)));
@@ -60,46 +75,85 @@ TFenChoixTables::TFenChoixTables(QWidget* proprietaire, std::string* tables, std
     listes->addLayout(droite, 1);
     page->addLayout(listes, 1);
     page->addWidget(new QLabel("Jointure SQL"));
-    memoJointure = new QPlainTextEdit;
+    memoJointure = new QsciScintilla;
     memoJointure->setObjectName("memoJointure");
+    memoJointure->setLexer(new QsciLexerSQL(memoJointure));
+    memoJointure->setWrapMode(QsciScintilla::WrapWord);
+    memoJointure->setUtf8(true);
+    memoJointure->installEventFilter(this);
     page->addWidget(memoJointure);
-    auto* boutons = new QHBoxLayout;
-    btnOK = new QPushButton("OK");
-    btnOK->setObjectName("btnOK");
-    btnAnnuler = new QPushButton("Annuler");
-    btnAnnuler->setObjectName("btnAnnuler");
-    boutons->addStretch();
-    boutons->addWidget(btnOK);
-    boutons->addWidget(btnAnnuler);
-    page->addLayout(boutons);
-    connect(btnOK, &QPushButton::clicked, this, &TFenChoixTables::accept);
-    connect(btnAnnuler, &QPushButton::clicked, this, &TFenChoixTables::reject);
+    btnAssistantManuelJointureBDD =
+        Bouton("btnAssistantManuelJointureBDD", Q("Assistant MANUEL jointure à la création"_ansi), {});
+    auto* ligneAssistant = new QHBoxLayout;
+    ligneAssistant->addWidget(btnAssistantManuelJointureBDD);
+    ligneAssistant->addStretch();
+    page->addLayout(ligneAssistant);
+    static_cast<TBoutonsValidation&>(*this) = CreeBoutonsValidation(this, assistant, [this] { Ecrit(); });
+    page->addLayout(ligneBoutons);
     connect(btnAjouter, &QPushButton::clicked, this, &TFenChoixTables::btnAjouterClick);
     connect(lstTablesDisponibles, &QListWidget::itemDoubleClicked, this, &TFenChoixTables::btnAjouterClick);
     connect(btnSupprimer, &QPushButton::clicked, this, &TFenChoixTables::btnSupprimerClick);
+    connect(btnModifierAlias, &QPushButton::clicked, this, &TFenChoixTables::btnModifierAliasClick);
+    connect(btnAssistantManuelJointureBDD, &QPushButton::clicked, this,
+            &TFenChoixTables::btnAssistantManuelJointureBDDClick);
+    resize(720, 520);
 
     if (GestionnaireBDD)
         for (const auto& t : GestionnaireBDD->Tables)
             lstTablesDisponibles->addItem(Q(t->Nom));
     lstTablesDisponibles->setCurrentRow(lstTablesDisponibles->count() ? 0 : -1);
-    if (!tables->empty()) {
-        size_t debut = 0;
-        while (debut <= tables->size()) {
-            const size_t fin = std::min(tables->find(';', debut), tables->size());
-            lstTablesSelectionnees->addItem(Q(tables->substr(debut, fin - debut)));
-            debut = fin + 1;
-        }
-    }
-    ActualiseJointure();
+    for (const std::string& element : jointure_bdd::ElementsTables(*tables))
+        lstTablesSelectionnees->addItem(Q(element));
+    ActualiseJointure(true);
 }
 
-void TFenChoixTables::ActualiseJointure()
+bool TFenChoixTables::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == memoJointure && e->type() == QEvent::FocusOut)
+        memoJointureExit();
+    return plat::TDialogueBase::eventFilter(objet, e);
+}
+
+void TFenChoixTables::AfficheInfos(const std::string* texte)
+{
+    AfficheBandeauInfos(blocInfos, texte);
+}
+
+std::string TFenChoixTables::TablesChoisies() const
+{
+    std::vector<std::string> elements;
+    for (int i = 0; i < lstTablesSelectionnees->count(); ++i)
+        elements.push_back(plat::DepuisQString(lstTablesSelectionnees->item(i)->text()));
+    return jointure_bdd::JointTables(elements);
+}
+
+void TFenChoixTables::GenereJointure()
+{
+    travail_ = GestionnaireBDD ? jointure_bdd::GenereJointure(*GestionnaireBDD,
+                                                              jointure_bdd::ElementsTables(TablesChoisies()))
+                               : std::string();
+    memoJointure->setText(Q(travail_));
+}
+
+void TFenChoixTables::ActualiseJointure(bool initial)
 {
     const bool plusieurs = lstTablesSelectionnees->count() >= 2;
-    if (!plusieurs)
+    if (!plusieurs) {
         travail_.clear();
-    memoJointure->setPlainText(Q(travail_));
-    memoJointure->setEnabled(plusieurs);
+        memoJointure->clear();
+        memoJointure->setEnabled(false);
+        btnAssistantManuelJointureBDD->setEnabled(false);
+        return;
+    }
+    memoJointure->setText(Q(travail_));
+    memoJointure->setEnabled(true);
+    btnAssistantManuelJointureBDD->setEnabled(true);
+    if (!assistant_)
+        return;
+    if (!travail_.empty() && !initial &&
+        !plat::Messages().Question("Assistant jointure automatique", "Souhaitez-vous regénérer la jointure ?"_ansi))
+        return;
+    GenereJointure();
 }
 
 void TFenChoixTables::btnAjouterClick()
@@ -107,12 +161,21 @@ void TFenChoixTables::btnAjouterClick()
     const QListWidgetItem* table = lstTablesDisponibles->currentItem();
     if (!table)
         return;
-    // A table already chosen needs an alias, which this chooser does not ask for yet.
-    if (!lstTablesSelectionnees->findItems(table->text(), Qt::MatchExactly).isEmpty())
-        return;
     memoJointureExit();
-    lstTablesSelectionnees->addItem(table->text());
-    ActualiseJointure();
+    const std::string nom = plat::DepuisQString(table->text());
+    std::string element = nom;
+    if (!lstTablesSelectionnees->findItems(table->text(), Qt::MatchExactly).isEmpty()) {
+        std::string alias;
+        TFenAliasTable dialogue(this, nom, &alias);
+        FenAliasTable = &dialogue;
+        const int resultat = dialogue.exec();
+        FenAliasTable = nullptr;
+        if (resultat != ResultatOk)
+            return;
+        element = nom + " AS " + alias;
+    }
+    lstTablesSelectionnees->addItem(Q(element));
+    ActualiseJointure(false);
 }
 
 void TFenChoixTables::btnSupprimerClick()
@@ -123,15 +186,50 @@ void TFenChoixTables::btnSupprimerClick()
     memoJointureExit();
     delete lstTablesSelectionnees->takeItem(ligne);
     lstTablesSelectionnees->setCurrentRow(std::min(ligne, lstTablesSelectionnees->count() - 1));
-    ActualiseJointure();
+    ActualiseJointure(false);
+}
+
+void TFenChoixTables::btnModifierAliasClick()
+{
+    QListWidgetItem* element = lstTablesSelectionnees->currentItem();
+    if (!element)
+        return;
+    std::string table, alias;
+    jointure_bdd::DecoupeAlias(plat::DepuisQString(element->text()), table, alias);
+    TFenAliasTable dialogue(this, table, &alias);
+    FenAliasTable = &dialogue;
+    const int resultat = dialogue.exec();
+    FenAliasTable = nullptr;
+    if (resultat == ResultatOk)
+        element->setText(Q(jointure_bdd::ElementAvecAlias(table, alias)));
+}
+
+void TFenChoixTables::btnAssistantManuelJointureBDDClick()
+{
+    std::string jointure;
+    TDlgAideJointure assistant(this, &jointure, TablesChoisies());
+    DlgAideJointure = &assistant;
+    const int resultat = assistant.exec();
+    DlgAideJointure = nullptr;
+    if (resultat != ResultatOk)
+        return;
+    travail_ = jointure;
+    memoJointure->setText(Q(travail_));
 }
 
 void TFenChoixTables::memoJointureExit()
 {
     QStringList lignes;
-    for (const QString& ligne : memoJointure->toPlainText().split('\n'))
+    for (const QString& ligne : memoJointure->text().split('\n'))
         lignes << ligne.trimmed();
     travail_ = plat::DepuisQString(lignes.join(' '));
+}
+
+void TFenChoixTables::Ecrit()
+{
+    memoJointureExit();
+    *tables_ = TablesChoisies();
+    *jointure_ = travail_;
 }
 
 bool TFenChoixTables::ValideOk()
@@ -141,17 +239,34 @@ bool TFenChoixTables::ValideOk()
         plat::Messages().Information(Titre, "Aucune table n'a été sélectionnée"_ansi);
         return false;
     }
-    memoJointureExit();
-    std::string tables;
-    for (int i = 0; i < nombre; ++i) {
-        if (i)
-            tables += ';';
-        tables += plat::DepuisQString(lstTablesSelectionnees->item(i)->text());
-    }
-    *tables_ = tables;
-    *jointure_ = travail_;
+    Ecrit();
     if (travail_.empty() && nombre > 1)
         plat::Messages().Information(Titre, "Attention - aucune jointure n'a été associée. Le résultat de la requête "
                                             "sera un produit cartésien de toutes les tables sélectionnées"_ansi);
+    return true;
+}
+
+TFenAliasTable::TFenAliasTable(QWidget* proprietaire, const std::string& table, std::string* alias)
+    : plat::TDialogueBase(proprietaire), alias_(alias)
+{
+    setObjectName("TFenAliasTable");
+    setWindowTitle(Q("Alias table : " + table));
+    auto* page = new QVBoxLayout(this);
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(new QLabel(Q("Nom alias :")));
+    edtAliasTable = new TEditIdentifiant(TEditIdentifiant::Casse::Minuscules);
+    edtAliasTable->setObjectName("edtAliasTable");
+    edtAliasTable->setText(Q(*alias));
+    ligne->addWidget(edtAliasTable, 1);
+    page->addLayout(ligne);
+    const TBoutonsValidation boutons = CreeBoutonsValidation(this, false);
+    btnOK = boutons.btnOK;
+    btnAnnuler = boutons.btnAnnuler;
+    page->addLayout(boutons.ligneBoutons);
+}
+
+bool TFenAliasTable::ValideOk()
+{
+    *alias_ = plat::DepuisQString(edtAliasTable->text());
     return true;
 }

@@ -368,7 +368,8 @@ void TFenFmlDonneesBDD::btnFiltreClick()
             else
                 ZonesDesEcrans(zones);
         }
-        dialogues.EditeFiltre(this, filtre_, tables, ecran_ ? &zones : nullptr, ZonesAscii);
+        dialogues.EditeFiltre(this, filtre_, tables, ecran_ ? &zones : nullptr, ZonesAscii,
+                              genre_ == AssistantDonnees::Comptage);
         break;
     }
     case 2: {
@@ -391,7 +392,8 @@ void TFenFmlDonneesBDD::btnFiltreClick()
         if (!corps)
             return;
         corps->RecenseZones(zones, false, false, false, false);
-        dialogues.EditeFiltre(this, filtre_, StructureQRBCourante->LitConfig(etape, "TableBDD"), &zones, nullptr);
+        dialogues.EditeFiltre(this, filtre_, StructureQRBCourante->LitConfig(etape, "TableBDD"), &zones, nullptr,
+                              genre_ == AssistantDonnees::Comptage);
         break;
     }
     case 4: {

@@ -19,6 +19,13 @@ public:
     {
         return false;
     }
+    // The same, with the criterion kind "Formule" offered or not (the search and total wizards
+    // leave it out).
+    virtual bool EditeFiltre(QWidget* proprietaire, std::string& filtre, const std::string& tables,
+                             const TListeTabStrings* variables, const TListeStrings* zonesAscii, bool /*formuleAutorisee*/)
+    {
+        return EditeFiltre(proprietaire, filtre, tables, variables, zonesAscii);
+    }
     // The table chooser (not as a wizard step). True when confirmed: `tables` then holds the
     // chosen tables joined by ";" and `jointure` the join text.
     virtual bool ChoisitTables(QWidget* /*proprietaire*/, std::string& /*tables*/, std::string& /*jointure*/)

@@ -19,7 +19,7 @@ namespace plat {
 class TDialogueBase : public QDialog {
     Q_OBJECT
 public:
-    enum Resultat { ResultatAnnule = QDialog::Rejected, ResultatOk = QDialog::Accepted, ResultatAbandon = 2 };
+    enum Resultat { ResultatAnnule = QDialog::Rejected, ResultatOk = QDialog::Accepted, ResultatAbandon = 3 };
 
     explicit TDialogueBase(QWidget* proprietaire = nullptr, Qt::WindowFlags f = {});
     ~TDialogueBase() override;

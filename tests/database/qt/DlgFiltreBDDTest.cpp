@@ -1,78 +1,285 @@
-// The filter builder in its plain form: the fields of the filter's tables offered, the condition
-// edited as one line, OK and Annuler, and the service that the formula wizards reach.
+// The filter builder driven as a user would: rows read from the caller's text and written back,
+// rows built with "Ajouter" (operators by type, the four criterion kinds, the formula editor),
+// deletions and the two timers, the refusal of unbalanced parentheses, group mode, and the
+// inspector rows and service that open it.
 #include <QApplication>
-#include <QListWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
+#include <QToolButton>
+#include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "../BddExemple.h"
+#include "base/ListeTabStrings.h"
+#include "database/qt/ControlesBDD.h"
 #include "database/qt/DialoguesBDD.h"
 #include "database/qt/DlgFiltreBDD.h"
-#include "dossier/GestionnaireBDD.h"
+#include "formula/qt/FDlgFml.h"
 #include "platform/Services.h"
+#include "platform/TexteAnsi.h"
+#include "platform/qt/QtPlatform.h"
 #include "support/AttenteGui.h"
+#include "SupportDialoguesBDD.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ParamValeurInspecteur.h"
+
+using namespace plat::litteraux;
 
 namespace {
+
+using Messages = vttest::MessagesInstalles;
+using vttest::Elements;
 
 class FiltreBDD : public ::testing::Test {
 protected:
     FiltreBDD()
     {
-        for (const char* nom : {"client", "commande", "journal"}) {
-            auto table = std::make_unique<TTableBDD>(nom);
-            for (const char* champ : {"ID", "NOM"}) {
-                auto c = std::make_unique<TChampBDD>(table.get());
-                c->Nom = std::string(nom) + "." + champ;
-                table->Champs.push_back(std::move(c));
-            }
-            bdd.Tables.push_back(std::move(table));
-        }
+        vttest::RemplitBddExemple(bdd);
         GestionnaireBDD = &bdd;
+        zones.AjouteLigne("ZONE_B", "Saisie");
+        zones.AjouteLigne("ZONE_A", "Saisie");
     }
     ~FiltreBDD() override { GestionnaireBDD = nullptr; }
 
+    template <class W>
+    W* Controle(TDlgFiltreBDD& d, const char* nom, int numero)
+    {
+        return d.findChild<W*>(QString(nom) + QString::number(numero));
+    }
+    void Choisit(QComboBox* c, const QString& texte)
+    {
+        ASSERT_GE(c->findText(texte), 0) << texte.toStdString();
+        c->setCurrentIndex(c->findText(texte));
+    }
+    // Adds a row and chooses its field and operator; gives the row's number (rows all made by
+    // "Ajouter", none deleted).
+    int AjouteLigne(TDlgFiltreBDD& d, const QString& champ, const QString& op)
+    {
+        d.btnAjouter->click();
+        const int n = d.NombreLignes() - 1;
+        Choisit(Controle<QComboBox>(d, "Champ", n), champ);
+        Choisit(Controle<QComboBox>(d, "OpRelationnel", n), op);
+        return n;
+    }
+    void Sorte(TDlgFiltreBDD& d, int n, int sorte)
+    {
+        auto* groupe = Controle<TGroupeRadio>(d, "TypeCritere", n);
+        groupe->findChildren<QAbstractButton*>()[sorte]->click();
+    }
+
     TGestionnaireBDD bdd{"T"};
+    TListeTabStrings zones;
+    Messages messages;
 };
 
-TEST_F(FiltreBDD, OffersTheTablesFieldsAndWritesTheConditionBackOnOk)
+TEST_F(FiltreBDD, TextReadIntoRowsIsWrittenBackUnchanged)
 {
-    std::string filtre = "client.ID>0";
-    TDlgFiltreBDD d(nullptr, &filtre, "commande;absente;client");
-    QStringList champs;
-    for (int i = 0; i < d.lstChamps->count(); ++i)
-        champs << d.lstChamps->item(i)->text();
-    EXPECT_EQ(champs, (QStringList{"commande.ID", "commande.NOM", "client.ID", "client.NOM"}));
-    EXPECT_EQ(d.memoFiltre->toPlainText(), "client.ID>0");
-
-    d.memoFiltre->setPlainText("commande.NOM='X'\nAND ");
-    d.memoFiltre->moveCursor(QTextCursor::End);
-    d.lstChamps->setCurrentRow(2);
-    emit d.lstChamps->itemDoubleClicked(d.lstChamps->item(2));
-    d.memoFiltre->insertPlainText(">1\n");
-    d.btnOK->click();
-    EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
-    EXPECT_EQ(filtre, "commande.NOM='X' AND client.ID>1");
+    const std::vector<std::string> textes = {
+        "(CLIENT.VILLE = 'Paris' OR CLIENT.VILLE %= 'Lyo') AND CLIENT.ACTIF = 'X'",
+        "CLIENT.NAISSANCE >= '2024-03-01' AND CLIENT.NOTE IS NOT NULL",
+        "CLIENT.NOM = {ZONE_A} OR CLIENT.VILLE <> <LOGIN> AND CLIENT.SOLDE = '0'",
+        "CLIENT.NOM = #[{ZONE_A} + 1]# AND CLIENT.NOM = 'l\\'\xEEle'",
+        "COMMANDE.DATE IS NULL OR CLIENT.NOM = ''",
+    };
+    for (const std::string& texte : textes) {
+        std::string filtre = texte;
+        TDlgFiltreBDD d(nullptr, &filtre, "client;commande", nullptr, &zones);
+        d.show();
+        filtre = "changed";
+        d.btnOk->click();
+        EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
+        EXPECT_EQ(filtre, texte);
+    }
 }
 
-TEST_F(FiltreBDD, CancelLeavesTheFilterAndTheServiceOpensTheBuilder)
+TEST_F(FiltreBDD, RowsShowWhatWasRead)
 {
-    std::string filtre = "client.ID>0";
-    {
-        TDlgFiltreBDD d(nullptr, &filtre, "client");
-        d.memoFiltre->setPlainText("autre");
-        d.btnAnnuler->click();
-        EXPECT_EQ(filtre, "client.ID>0");
-    }
-    InstalleDialoguesBDD();
-    vttest::QuandModal<TDlgFiltreBDD>([](TDlgFiltreBDD* d) {
-        d->memoFiltre->setPlainText("journal.NOM<>''");
-        d->btnOK->click();
+    std::string filtre = "(CLIENT.NAISSANCE = '2023-07-14' OR CLIENT.NOM = {RAM:ZONE_A}) AND CLIENT.ACTIF = ''"
+                         " AND CLIENT.SOLDE > '3'";
+    TDlgFiltreBDD d(nullptr, &filtre, "client", nullptr, &zones);
+    d.show();
+    ASSERT_EQ(d.NombreLignes(), 4);
+    EXPECT_FALSE(d.lblAucunFiltre->isVisible());
+    EXPECT_EQ(Controle<QComboBox>(d, "ParentheseOuvrante", 0)->currentText(), "(");
+    EXPECT_EQ(Controle<QComboBox>(d, "Champ", 0)->currentText(), "CLIENT.NAISSANCE (D)");
+    EXPECT_EQ(Controle<QDateEdit>(d, "OpCritereConstanteDate", 0)->date(), QDate(2023, 7, 14));
+    EXPECT_TRUE(Controle<QDateEdit>(d, "OpCritereConstanteDate", 0)->isVisible());
+    EXPECT_FALSE(Controle<QLineEdit>(d, "OpCritereConstante", 0)->isVisible());
+    EXPECT_EQ(Controle<QComboBox>(d, "OpLogique", 0)->currentText(), "OR");
+    auto* variable = Controle<QComboBox>(d, "OpCritereVariable", 1);
+    EXPECT_TRUE(variable->isVisible());
+    EXPECT_EQ(variable->currentText(), "ZONE_A");
+    EXPECT_EQ(Elements(variable), (QStringList{"ZONE_A", "ZONE_B"}));
+    EXPECT_EQ(Controle<QComboBox>(d, "ParentheseFermante", 1)->currentText(), ")");
+    EXPECT_EQ(Controle<QComboBox>(d, "OpRelationnel", 2)->currentText(), plat::VersQString("Décoché"_ansi));
+    EXPECT_FALSE(Controle<TGroupeRadio>(d, "TypeCritere", 2)->isVisible());
+    // The last row hides its connector; the kind choices wait for the loading timer.
+    EXPECT_FALSE(Controle<QComboBox>(d, "OpLogique", 3)->isVisible());
+    EXPECT_FALSE(Controle<TGroupeRadio>(d, "TypeCritere", 3)->isEnabled());
+    EXPECT_TRUE(vttest::Attends([&] { return Controle<TGroupeRadio>(d, "TypeCritere", 3)->isEnabled(); }));
+    d.btnOk->click();
+    EXPECT_EQ(filtre, "(CLIENT.NAISSANCE = '2023-07-14' OR CLIENT.NOM = {ZONE_A}) AND CLIENT.ACTIF = '' AND "
+                      "CLIENT.SOLDE > '3'");
+}
+
+TEST_F(FiltreBDD, RowsBuiltByTheUser)
+{
+    std::string filtre;
+    TDlgFiltreBDD d(nullptr, &filtre, "client;commande", nullptr, &zones);
+    d.show();
+    EXPECT_TRUE(d.lblAucunFiltre->isVisible());
+    EXPECT_EQ(d.windowTitle(), "Filtre fixe");
+    // Row 0: (CLIENT.VILLE Contient 'Pa' OR. The first field offered (CLIENT.ACTIF, a B field)
+    // has set the kind to "Formule": the user picks "Constante".
+    int n = AjouteLigne(d, "CLIENT.VILLE (A)", "Contient");
+    EXPECT_EQ(Controle<TGroupeRadio>(d, "TypeCritere", n)->ItemIndex(), 3);
+    Sorte(d, n, 0);
+    EXPECT_FALSE(d.lblAucunFiltre->isVisible());
+    EXPECT_EQ(Elements(Controle<QComboBox>(d, "OpRelationnel", n)).size(), 13);
+    Choisit(Controle<QComboBox>(d, "ParentheseOuvrante", n), "(");
+    Controle<QLineEdit>(d, "OpCritereConstante", n)->setText("Pa");
+    Choisit(Controle<QComboBox>(d, "OpLogique", n), "OR");
+    // Row 1: COMMANDE.DATE < date)
+    n = AjouteLigne(d, "COMMANDE.DATE (D)", "<");
+    Sorte(d, n, 0);
+    EXPECT_TRUE(Controle<QDateEdit>(d, "OpCritereConstanteDate", n)->isVisible());
+    Controle<QDateEdit>(d, "OpCritereConstanteDate", n)->setDate(QDate(2025, 1, 31));
+    Choisit(Controle<QComboBox>(d, "ParentheseFermante", n), ")");
+    // Row 2: CLIENT.NOM <> {ZONE_B}
+    n = AjouteLigne(d, "CLIENT.NOM (A)", "<>");
+    Sorte(d, n, 1);
+    EXPECT_TRUE(Controle<QComboBox>(d, "OpCritereVariable", n)->isVisible());
+    EXPECT_FALSE(Controle<QLineEdit>(d, "OpCritereConstante", n)->isVisible());
+    Controle<QComboBox>(d, "OpCritereVariable", n)->setEditText("ZONE_B");
+    // Row 3: CLIENT.NOM = <NOM_UTILISATEUR>
+    n = AjouteLigne(d, "CLIENT.NOM (A)", "=");
+    Sorte(d, n, 2);
+    Choisit(Controle<QComboBox>(d, "OpCritereMacro", n), "<NOM_UTILISATEUR>");
+    // Row 4: CLIENT.SOLDE = formula through the formula editor.
+    n = AjouteLigne(d, "CLIENT.SOLDE (N)", "=");
+    EXPECT_EQ(Elements(Controle<QComboBox>(d, "OpRelationnel", n)), (QStringList{"=", "<>", ">=", ">", "<", "<="}));
+    Sorte(d, n, 3);
+    auto* bouton = Controle<QToolButton>(d, "BtnCritereFormule", n);
+    EXPECT_TRUE(bouton->isVisible());
+    vttest::QuandModal<TDlgFormule>([](TDlgFormule* e) {
+        EXPECT_EQ(e->windowTitle(), "Filtre fixe");
+        ASSERT_TRUE(e->DonneZonesEcran());
+        EXPECT_EQ(e->DonneZonesEcran()->DonneNombre(), 2);
+        e->AdvMemo1->setText("{ZONE_A} + 1");
+        e->btnOK->click();
     });
-    EXPECT_TRUE(plat::Service<ServiceDialoguesBDD>().EditeFiltre(nullptr, filtre, "journal", nullptr, nullptr));
-    EXPECT_EQ(filtre, "journal.NOM<>''");
+    bouton->click();
+    EXPECT_EQ(Controle<QPlainTextEdit>(d, "FmlCritereFormule", n)->toPlainText(), "{ZONE_A} + 1");
+    // Row 5: a B field takes a formula criterion for "=", nothing for "Coché".
+    n = AjouteLigne(d, "CLIENT.ACTIF (B)", "=");
+    EXPECT_FALSE(Controle<TGroupeRadio>(d, "TypeCritere", n)->isVisible());
+    EXPECT_TRUE(Controle<QToolButton>(d, "BtnCritereFormule", n)->isVisible());
+    Choisit(Controle<QComboBox>(d, "OpRelationnel", n), plat::VersQString("Coché"_ansi));
+    EXPECT_FALSE(Controle<QToolButton>(d, "BtnCritereFormule", n)->isVisible());
+    // Row 6: Vide on a memo field.
+    AjouteLigne(d, "CLIENT.NOTE (M)", "Vide");
+    d.btnOk->click();
+    EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
+    EXPECT_EQ(filtre, "(CLIENT.VILLE %=% 'Pa' OR COMMANDE.DATE < '2025-01-31') AND CLIENT.NOM <> {ZONE_B} AND "
+                      "CLIENT.NOM = <NOM_UTILISATEUR> AND CLIENT.SOLDE = #[{ZONE_A} + 1]# AND CLIENT.ACTIF = 'X' AND "
+                      "CLIENT.NOTE IS NULL");
+}
+
+TEST_F(FiltreBDD, UnbalancedParenthesesKeepTheDialogOpen)
+{
+    std::string filtre = "(CLIENT.NOM = 'a'";
+    TDlgFiltreBDD d(nullptr, &filtre, "client");
+    d.show();
+    d.btnOk->click();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].texte, std::string("Parenthèses ouvrantes/fermantes non équilibrées"_ansi));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(filtre, "(CLIENT.NOM = 'a'");
+    Choisit(Controle<QComboBox>(d, "ParentheseFermante", 0), ")");
+    d.btnOk->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(filtre, "(CLIENT.NOM = 'a')");
+}
+
+TEST_F(FiltreBDD, SixteenRowsAtMostAndDeletionsKeepNumbering)
+{
+    std::string filtre = "CLIENT.NOM = 'a'";
+    TDlgFiltreBDD d(nullptr, &filtre, "client");
+    d.show();
+    for (int i = 0; i < 20; ++i)
+        d.btnAjouter->click();
+    EXPECT_EQ(d.NombreLignes(), 16);
+    for (int n = 0; n < 16; ++n)
+        Controle<QToolButton>(d, "BtnSupprimer", n)->click();
+    EXPECT_EQ(d.NombreLignes(), 0);
+    EXPECT_EQ(Controle<QComboBox>(d, "Champ", 3), nullptr);
+    EXPECT_TRUE(vttest::Attends([&] { return d.lblAucunFiltre->isVisible(); }));
+    d.btnAjouter->click();
+    EXPECT_NE(Controle<QComboBox>(d, "Champ", 16), nullptr);
+    d.btnAnnuler->click();
+    EXPECT_EQ(filtre, "CLIENT.NOM = 'a'");
+    // No rows: OK writes an empty text.
+    TDlgFiltreBDD e(nullptr, &filtre, "client");
+    e.show();
+    Controle<QToolButton>(e, "BtnSupprimer", 0)->click();
+    e.btnOk->click();
+    EXPECT_EQ(filtre, "");
+}
+
+TEST_F(FiltreBDD, GroupModeAndFormulasLeftOut)
+{
+    std::string filtre;
+    TDlgFiltreBDD d(nullptr, &filtre, "client");
+    d.ModeRegroupement = true;
+    d.FormuleAutorisee = false;
+    d.show();
+    EXPECT_EQ(d.windowTitle(), "Regroupement");
+    d.btnAjouter->click();
+    EXPECT_EQ(Elements(Controle<QComboBox>(d, "Champ", 0)), QStringList{"CLIENT.NB_CMD (V)"});
+    EXPECT_EQ(Controle<TGroupeRadio>(d, "TypeCritere", 0)->Nombre(), 3);
+    EXPECT_EQ(Controle<QToolButton>(d, "BtnCritereFormule", 0), nullptr);
+    TDlgFiltreBDD normal(nullptr, &filtre, "client");
+    normal.show();
+    normal.btnAjouter->click();
+    const QStringList champs = Elements(Controle<QComboBox>(normal, "Champ", 0));
+    EXPECT_FALSE(champs.contains("CLIENT.NB_CMD (V)"));
+    EXPECT_TRUE(champs.contains("CLIENT.DERNIERE (V)"));
+    EXPECT_EQ(champs.size(), 9);
+}
+
+TEST_F(FiltreBDD, OpensFromTheInspectorRows)
+{
+    InstalleDialoguesBDD();
+    vttest::GrilleFixe grille;
+    grille.valeurs = {{"Table BDD", "client"}, {"Identifiant", "ZONE"}};
+    TParamValeurInspecteur ligne;
+    ligne.TypeEditeur = "FiltreFixeBDD";
+    ligne.ZonesEcran = &zones;
+    std::string cellule = "CLIENT.NOM = 'a'";
+    vttest::QuandModal<TDlgFiltreBDD>([this](TDlgFiltreBDD* d) {
+        EXPECT_EQ(DlgFiltreBDD, d);
+        EXPECT_EQ(d->windowTitle(), "Filtre fixe");
+        EXPECT_TRUE(vttest::Attends([&] { return Controle<TGroupeRadio>(*d, "TypeCritere", 0)->isEnabled(); }));
+        Sorte(*d, 0, 1);
+        Controle<QComboBox>(*d, "OpCritereVariable", 0)->setEditText("ZONE_B");
+        d->btnOk->click();
+    });
+    EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
+    EXPECT_EQ(cellule, "CLIENT.NOM = {ZONE_B}");
+    ligne.TypeEditeur = "FiltreRegroupementBDD";
+    vttest::QuandModal<TDlgFiltreBDD>([](TDlgFiltreBDD* d) {
+        EXPECT_EQ(d->windowTitle(), "Regroupement");
+        d->btnAnnuler->click();
+    });
+    EXPECT_FALSE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
+    EXPECT_EQ(DlgFiltreBDD, nullptr);
     plat::InstalleService<ServiceDialoguesBDD>(nullptr);
 }
 

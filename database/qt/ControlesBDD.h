@@ -1,0 +1,88 @@
+#pragma once
+// Controls shared by the database dialogs.
+// - TEditIdentifiant: a line edit whose typed and pasted characters (codes 20 and above) become
+//   the first character of their identifier form (NormaliseIdentifiantMin for table names and
+//   aliases, NormaliseIdentifiantMaj for field names); control characters pass.
+// - TEditChiffres: a line edit that keeps only the digits typed or pasted.
+// - TGroupeRadio: radio buttons in columns with an item index; ClicUtilisateur fires on a click
+//   only, never when the index is set by code.
+// - ListeRapport: a report list (whole rows, one selection) for the ordered lists whose rows
+//   stay in step with a parallel list of owned records (base/qt/VuesListes.h moves and deletes
+//   both).
+// - TBoutonsValidation: "OK" and "Annuler", or in a wizard step "Précédent" and "Suivant" in
+//   place of "OK"; "Précédent" closes with ResultatAbandon (3).
+#include <QLineEdit>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+
+#include <string>
+
+class QButtonGroup;
+class QLabel;
+class QGridLayout;
+class QHBoxLayout;
+class QPushButton;
+class QTreeWidget;
+
+namespace plat {
+class TDialogueBase;
+}
+
+class TEditIdentifiant : public QLineEdit {
+    Q_OBJECT
+public:
+    enum class Casse { Minuscules, Majuscules };
+    explicit TEditIdentifiant(Casse casse, QWidget* parent = nullptr);
+};
+
+class TEditChiffres : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEditChiffres(QWidget* parent = nullptr);
+};
+
+// The identifier form of each character of `texte` (codes below 20 unchanged).
+QString NormaliseSaisieIdentifiant(const QString& texte, TEditIdentifiant::Casse casse);
+
+class TGroupeRadio : public QWidget {
+    Q_OBJECT
+public:
+    TGroupeRadio(const QStringList& elements, int colonnes, QWidget* parent = nullptr);
+    int ItemIndex() const;
+    // Checks the item (none for -1) without firing ClicUtilisateur.
+    void FixeItemIndex(int indice);
+    int Nombre() const;
+    QString Element(int indice) const;
+
+signals:
+    void ClicUtilisateur(int indice);
+
+private:
+    QButtonGroup* groupe_;
+};
+
+// A report list with these column headings.
+QTreeWidget* ListeRapport(const QStringList& entetes, QWidget* parent = nullptr);
+
+// The closing buttons of a dialog (a dialog that shows them derives from it). `surPrecedent`
+// runs before "Précédent" closes the dialog (the choosers write their texts back then too).
+struct TBoutonsValidation {
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnPrecedent = nullptr;
+    QPushButton* btnSuivant = nullptr;
+    QPushButton* btnAnnuler = nullptr;
+    QHBoxLayout* ligneBoutons = nullptr;
+};
+TBoutonsValidation CreeBoutonsValidation(plat::TDialogueBase* dialogue, bool assistant,
+                                         std::function<void()> surPrecedent = {});
+
+// The information banner of a wizard step: hidden until a text is given.
+QLabel* CreeBandeauInfos();
+// Shows the banner with the text; nothing for a null pointer.
+void AfficheBandeauInfos(QLabel* bandeau, const std::string* texte);
+
+// Takes the controls of a row built at run time off their container at once and destroys them
+// once the event being handled is over (one of them may be its sender). Null entries are skipped.
+void RetireControles(std::initializer_list<QWidget*> controles);

@@ -1,0 +1,46 @@
+#pragma once
+// Creation of a table of the description: the name dialog, then the base fields. The link
+// wizard of a new table is not offered yet: the table is created without PID_ links.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/qt/DialogueBase.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class TEditIdentifiant;
+class TTableBDD;
+using TListeTables = std::vector<std::unique_ptr<TTableBDD>>;
+
+// "Création de la table dans la base de données": the name and displayed value of a table.
+class TFenAssistantNomTable : public plat::TDialogueBase {
+    Q_OBJECT
+public:
+    TFenAssistantNomTable(QWidget* proprietaire, TTableBDD* table, const TListeTables& tables);
+    // Proposes the displayed value from the name when it is still empty.
+    void edtNomTableExit();
+
+    TEditIdentifiant* edtNomTable;
+    QLineEdit* edtValeurEnClair;
+    QListWidget* lstTablesDisponibles;
+    QLabel* blocInfos;
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
+
+protected:
+    bool ValideOk() override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    TTableBDD* table_;
+    const TListeTables& tables_;
+};
+
+// Runs the name dialog; on OK appends the new table with its base fields to `tables` and gives
+// its name. False (the list unchanged) when the user cancels.
+bool CreeNouvelleTable(QWidget* proprietaire, TListeTables& tables, std::string& nom);
+
+extern TFenAssistantNomTable* FenAssistantNomTable;
