@@ -57,21 +57,31 @@ TFenApercuTheme::TFenApercuTheme(QWidget* proprietaire, const std::string& url)
             });
 
     const QScreen* ecran = proprietaire ? proprietaire->screen() : QGuiApplication::primaryScreen();
-    QRect zone;
     if (ecran) {
         const QSize taille = ecran->size();
         resize(taille.width() * 8 / 9, taille.height() * 8 / 9);
-        zone = ecran->availableGeometry();
     }
-    QRect cadre(QPoint(), size());
-    cadre.moveCenter(proprietaire ? proprietaire->frameGeometry().center() : zone.center());
-    if (zone.isValid()) {
-        cadre.moveLeft(std::max(zone.left(), std::min(cadre.left(), zone.right() + 1 - cadre.width())));
-        cadre.moveTop(std::max(zone.top(), std::min(cadre.top(), zone.bottom() + 1 - cadre.height())));
-    }
-    move(cadre.topLeft());
+    const QRect cadre = proprietaire ? proprietaire->frameGeometry() : (ecran ? ecran->geometry() : QRect());
+    if (cadre.isValid())
+        move(cadre.center() - rect().center());
 
     Navigateur->load(QUrl(plat::VersQString(url)));
+}
+
+void TFenApercuTheme::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // Centred on an owner near the screen's edge, the window is pulled back within the screen,
+    // its frame included.
+    const QScreen* ecran = screen();
+    if (!ecran)
+        return;
+    const QRect zone = ecran->availableGeometry();
+    const QRect cadre = frameGeometry();
+    const int x = std::max(zone.left(), std::min(cadre.left(), zone.right() + 1 - cadre.width()));
+    const int y = std::max(zone.top(), std::min(cadre.top(), zone.bottom() + 1 - cadre.height()));
+    if (x != cadre.left() || y != cadre.top())
+        move(x, y);
 }
 
 void TFenApercuTheme::AffichePageInjoignable()

@@ -21,6 +21,9 @@ public:
     QWebEngineView* Navigateur = nullptr;
     QPushButton* btnFermer = nullptr;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void AffichePageInjoignable();
 

@@ -67,7 +67,7 @@ TEST(FenApercuTheme, LoadsThePreviewPageFromTheLocalSite)
     EXPECT_EQ(fenetre->windowTitle(), QString::fromUtf8("Aperçu dans navigateur"));
     const QSize ecran = fenetre->screen()->size();
     EXPECT_EQ(fenetre->size(), QSize(ecran.width() * 8 / 9, ecran.height() * 8 / 9));
-    EXPECT_TRUE(fenetre->screen()->availableGeometry().contains(fenetre->geometry()));
+    EXPECT_TRUE(fenetre->screen()->availableGeometry().contains(fenetre->frameGeometry()));
 
     // Closing hides the window; it lives on with its owner.
     fenetre->close();
@@ -114,7 +114,7 @@ TEST(FenApercuTheme, ASiteThatDoesNotAnswerGetsTheFrenchPageAndTheWindowClosesBy
     int pagesChargees = 0;
     QObject::connect(fenetre->Navigateur, &QWebEngineView::loadFinished, [&](bool ok) { pagesChargees += ok; });
     fenetre->show();
-    EXPECT_TRUE(fenetre->screen()->availableGeometry().contains(fenetre->geometry()));
+    EXPECT_TRUE(fenetre->screen()->availableGeometry().contains(fenetre->frameGeometry()));
     ASSERT_TRUE(vttest::Attends([&] { return pagesChargees > 0; }, 60000));
     const QString texte = TextePage(fenetre->Navigateur);
     EXPECT_TRUE(texte.contains(plat::VersQString(textes::generaux::TitreSiteInjoignable))) << texte.toStdString();

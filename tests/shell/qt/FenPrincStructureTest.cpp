@@ -61,7 +61,7 @@ protected:
     void OuvreEcran()
     {
         fen->show();
-        OuvreEcran();
+        Ouvre("ecran.qrb");
         QApplication::processEvents();
     }
     // The relative name of the QRB open in the window.
