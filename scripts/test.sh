@@ -8,7 +8,6 @@ bash "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON -DVT_BUI
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-export QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox
 export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cd "$BUILD_DIR"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300 "$@"

@@ -69,6 +69,11 @@ inline constexpr std::string_view BulleCherche = "Cherche";
 inline constexpr std::string_view BulleChercheRemplace = "Cherche/Remplace";
 inline constexpr std::string_view BulleVoirFiche = "Voir comme fiche";
 
+// The chooser of the calling step.
+inline constexpr std::string_view TitreChoixTrtAppelant = "Choix du traitement appelant";
+inline constexpr std::string_view OkChoixTrtAppelant = "OK";
+inline constexpr std::string_view AnnulerChoixTrtAppelant = "Annuler";
+
 // Help.
 inline constexpr std::string_view MsgAucunLecteurPdf = "Aucune Reader pdf paramétré - Menu préférences"_ansi;
 inline constexpr std::string_view NomFichierAide = "VANTORTOOL - Manuel Administrateur.pdf";

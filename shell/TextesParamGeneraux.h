@@ -115,6 +115,16 @@ inline constexpr std::string_view NoteGmail =
     "Le serveur \"imap\" doit être paramétré pour Gmail dans les paramètres e-mail"_ansi;
 
 // Browser preview.
-inline constexpr std::string_view TitreApercu = "FenApercuTheme";
+inline constexpr std::string_view TitreApercu = "Aperçu dans navigateur"_ansi;
+inline constexpr std::string_view FermerApercu = "Fermer";
+// The page shown when the local site does not answer (%s: its address).
+inline constexpr std::string_view TitreSiteInjoignable = "Site local injoignable";
+inline constexpr std::string_view SiteInjoignable =
+    "Le site local ne répond pas à l'adresse %s. Vérifiez que son serveur web est démarré, puis relancez "
+    "l'aperçu."_ansi;
+inline constexpr std::string_view MoteurWebIntrouvable =
+    "Le navigateur intégré est introuvable sur ce poste : l'aperçu ne peut pas s'afficher."_ansi;
+inline constexpr std::string_view MoteurWebArrete =
+    "Le navigateur intégré s'est arrêté : la page ne peut pas s'afficher."_ansi;
 
 } // namespace textes::generaux

@@ -1,9 +1,9 @@
 #pragma once
 // What the designer uses of the main window: the page's scroll box, the hidden tree view that
 // takes the focus for the mouse wheel, the named panels, buttons and menu items that the dossier
-// manager shows and hides, the source memo, the wait window and the processing-step editors. An
-// installed service (plat::Service<TServicesFenPrinc>()) that the main window implements while it
-// exists; by default there is no page and no control.
+// manager shows and hides, the source memo, the wait window, the processing-step editors and the
+// formula and style lists. An installed service (plat::Service<TServicesFenPrinc>()) that the
+// main window implements while it exists; by default there is no page and no control.
 #include <Qt>
 #include <string>
 
@@ -14,6 +14,7 @@ class QObject;
 class QScrollArea;
 class QsciScintilla;
 class QWidget;
+class TtplBlocQRB;
 
 class TServicesFenPrinc {
 public:
@@ -33,6 +34,9 @@ public:
     // Wait window (8-bit title; -1: until hidden).
     virtual void AfficheAttente(const std::string& /*titre*/, int /*duree*/) {}
     virtual void MasqueAttente() {}
+    // The ordered formula and style lists of the block (a context, a report block or a screen),
+    // modal, owned by `proprietaire`; nothing by default.
+    virtual void OuvreListeFormulesStyles(QWidget* /*proprietaire*/, TtplBlocQRB* /*bloc*/) {}
     // The processing-step editor of that kind; null when the program has none.
     virtual TEditeurTraitement* DonneEditeur(GenreEditeurTraitement /*genre*/) { return nullptr; }
     // The main window's key handler (it hides the start-up tip first); by default the design

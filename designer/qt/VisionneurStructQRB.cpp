@@ -696,6 +696,9 @@ void TBuilderPanel::ActiveIcone(const TIconePanneau& icone, Qt::MouseButton bout
                 ExecuteAction(static_cast<int>(*tag));
         break;
     case ActionIcone::ListeFormulesStyles:
+        if (bloc)
+            plat::Service<TServicesFenPrinc>().OuvreListeFormulesStyles(this, bloc);
+        break;
     case ActionIcone::ListeToutesAides:
     case ActionIcone::ListeToutesCombos:
     case ActionIcone::ProprietesListeSimple:

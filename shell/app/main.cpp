@@ -1,5 +1,7 @@
 // Entry point of the builder.
 #include <QApplication>
+#include <QToolButton>
+#include <QWebEngineView>
 #include <exception>
 #include <memory>
 
@@ -20,9 +22,11 @@
 #include "models/qt/MoteurScriptMinimalQt.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "shell/qt/FenApercuTheme.h"
 #include "shell/qt/FenAttenteChargementQRB.h"
 #include "shell/qt/FenMessageInfo.h"
 #include "shell/qt/FenPrinc.h"
+#include "shell/qt/MoteurWeb.h"
 #include "shell/qt/ServicesStructureQt.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/EditeursZonesQt.h"
@@ -31,8 +35,10 @@
 
 int main(int argc, char** argv)
 {
-    // The web views of the HTML editors share the application's GL contexts.
+    // The web views of the preview and the HTML editors share the application's GL contexts,
+    // and start their engine in the form it accepts for the user running the program.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    shell::PrepareMoteurWeb();
     QApplication app(argc, argv);
     QApplication::setApplicationName("VantorTool");
     // The services outlive the windows declared after them.
@@ -101,14 +107,30 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    // A scripted run (tests): the program ends once its start-up sequence has run, with 0 when
-    // a dossier was opened.
-    const bool quitteApresDemarrage = !qEnvironmentVariableIsEmpty("VANTORTOOL_QUITTE_APRES_DEMARRAGE");
-    bool dossierOuvert = false;
+    // Scripted runs (tests): the program ends once its start-up sequence has run, with 0 when
+    // a dossier was opened (1 otherwise); with VANTORTOOL_APERCU_APRES_DEMARRAGE it first
+    // presses the browser preview and ends with 0 once the preview shows a page (2 when no
+    // preview opened).
+    const bool apercuApresDemarrage = !qEnvironmentVariableIsEmpty("VANTORTOOL_APERCU_APRES_DEMARRAGE");
+    const bool quitteApresDemarrage =
+        apercuApresDemarrage || !qEnvironmentVariableIsEmpty("VANTORTOOL_QUITTE_APRES_DEMARRAGE");
+    int codeScripte = 1;
     if (quitteApresDemarrage)
         QObject::connect(fenetre.get(), &TFenPrinc::DemarrageTermine, &app, [&] {
-            dossierOuvert = fenetre->Gestionnaire != nullptr;
-            QCoreApplication::exit(0);
+            const auto fin = [&codeScripte](int c) {
+                codeScripte = c;
+                QCoreApplication::exit(0);
+            };
+            if (!fenetre->Gestionnaire || !apercuApresDemarrage)
+                return fin(fenetre->Gestionnaire ? 0 : 1);
+            fenetre->sbpApercuNavigateur->click();
+            const auto apercus = fenetre->findChildren<TFenApercuTheme*>();
+            if (apercus.isEmpty())
+                return fin(2);
+            QObject::connect(apercus.front()->Navigateur, &QWebEngineView::loadFinished, &app, [fin](bool ok) {
+                if (ok)
+                    fin(0);
+            });
         });
     fenetre->DemarrageAuPremierAffichage = true;
     fenetre->show();
@@ -117,6 +139,6 @@ int main(int argc, char** argv)
     attente.reset();
     fenetre.reset();
     if (quitteApresDemarrage)
-        return dossierOuvert ? 0 : 1;
+        return codeScripte;
     return code;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // Preview of a page as the local site renders it: a non-modal window that holds a web view
-// filling it, sized to 8/9 of the screen and centred on its owner. Closing it hides it; it
-// lives until its owner is destroyed.
+// and a close button, sized to 8/9 of the screen and centred on its owner, kept within the
+// screen. The close button and Escape hide it; it lives until its owner is destroyed. When the
+// site cannot be reached the view shows a French page saying so; an engine that stops is
+// reported by an error message.
 #include <QWidget>
 #include <string>
 #include <string_view>
 
+class QPushButton;
 class QWebEngineView;
 class TStructureQRB;
 
@@ -16,6 +19,15 @@ public:
     TFenApercuTheme(QWidget* proprietaire, const std::string& url);
 
     QWebEngineView* Navigateur = nullptr;
+    QPushButton* btnFermer = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void AffichePageInjoignable();
+
+    std::string url_;
 };
 
 // Sets the viewed theme of a screen QRB: "Mobile" writes Theme=Mobile in its tpl_general,

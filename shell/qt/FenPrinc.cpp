@@ -292,6 +292,7 @@ TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire), Connexi
     if (!FenPrinc) {
         FenPrinc = this;
         plat::InstalleService<TServicesFenPrinc>(this);
+        plat::InstalleService<TServiceTraitementAppelant>(this);
     }
     qApp->installEventFilter(this);
 }
@@ -341,6 +342,7 @@ TFenPrinc::~TFenPrinc()
     if (FenPrinc == this) {
         FenPrinc = nullptr;
         plat::InstalleService<TServicesFenPrinc>(nullptr);
+        plat::InstalleService<TServiceTraitementAppelant>(nullptr);
     }
 }
 

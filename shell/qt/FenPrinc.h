@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/AppelsTraitements.h"
 #include "designer/qt/ServicesFenPrinc.h"
 
 class QAction;
@@ -31,9 +32,9 @@ class TArbreFichiers;
 class TGestionnaireFenetrePerso;
 class TLocalTCPConnexion;
 
-// The first main window built serves the structure view its page (TServicesFenPrinc) until it
-// is destroyed.
-class TFenPrinc : public QMainWindow, public TServicesFenPrinc {
+// The first main window built serves the structure view its page (TServicesFenPrinc) and the
+// return to a calling step (TServiceTraitementAppelant) until it is destroyed.
+class TFenPrinc : public QMainWindow, public TServicesFenPrinc, public TServiceTraitementAppelant {
     Q_OBJECT
 public:
     explicit TFenPrinc(QWidget* proprietaire = nullptr);
@@ -44,6 +45,10 @@ public:
     QObject* DonneControle(ControleFenPrinc controle) const override;
     QsciScintilla* DonneMemoSource() const override { return MemoSource; }
     QWidget* DonneFormeParente() const override { return const_cast<TFenPrinc*>(this); }
+    // The formula and style lists dialog on the block, modal.
+    void OuvreListeFormulesStyles(QWidget* proprietaire, TtplBlocQRB* bloc) override;
+    // The calling-step chooser, modal; false when cancelled.
+    bool ChoisitAppelant(const std::vector<std::string>& entrees, std::string& choix) override;
 
     // Shows the wait window with the title and hides the central panel; with a duration other
     // than -1 (seconds) the wait window hides itself after it and the panel comes back.
@@ -226,7 +231,7 @@ public:
     void OuvreFichierSelectionne();
     // Opens a QRB after the save-changes prompt; shows `nomAffiche` in the status line and
     // records the file as the most recent one.
-    void OuvreQRB(const std::string& chemin, const std::string& nomAffiche);
+    void OuvreQRB(const std::string& chemin, const std::string& nomAffiche) override;
     // "Nouveau traitement": kind chooser, model, new file opened and recorded.
     void NouveauQRB();
     // Writes a new QRB from a model of the kind (its file extension); `option` goes to the

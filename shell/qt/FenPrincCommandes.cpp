@@ -24,10 +24,12 @@
 #include "designer/qt/ClavierConcepteur.h"
 #include "designer/qt/FenListeTotaleLiens.h"
 #include "designer/qt/FenOrdreBlocs.h"
+#include "formula/qt/FOrdonnerFormules.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
 #include "shell/AideProgramme.h"
 #include "shell/TextesCommandes.h"
+#include "shell/qt/FenChoixTrtAppelant.h"
 #include "shell/qt/FenMessageInfo.h"
 #include "shell/qt/FenPrinc.h"
 
@@ -412,6 +414,18 @@ void TFenPrinc::spbRetourTrtAppelantClick()
 {
     if (StructureQRBCourante)
         RetourneTraitementAppelant();
+}
+
+bool TFenPrinc::ChoisitAppelant(const std::vector<std::string>& entrees, std::string& choix)
+{
+    TFenChoixTrtAppelant fen(this, entrees, choix);
+    return fen.exec() == TFenChoixTrtAppelant::ResultatOk;
+}
+
+void TFenPrinc::OuvreListeFormulesStyles(QWidget* proprietaire, TtplBlocQRB* bloc)
+{
+    TFenOrdonnerFormules fen(proprietaire, bloc);
+    fen.exec();
 }
 
 void TFenPrinc::menuAideClick()

@@ -19,6 +19,7 @@
 #include "shell/ApercuNavigateur.h"
 #include "shell/TextesParamGeneraux.h"
 #include "shell/qt/FenApercuTheme.h"
+#include "shell/qt/MoteurWeb.h"
 #include "shell/qt/FenParamGeneraux.h"
 #include "shell/qt/FenCreationDossier.h"
 #include "shell/qt/CommandesSites.h"
@@ -178,9 +179,13 @@ void TFenPrinc::sbpApercuNavigateurClick()
         return;
     const std::string url =
         shell::UrlApercu(site->UrlSite, dossier, StructureQRBCourante->DonneNomRelatif(), GenereJetonAntiCache());
+    if (!shell::MoteurWebDisponible())
+        return;
     // Each preview opens its own window; closed, it stays hidden until the main window goes.
     auto* fenetre = new TFenApercuTheme(this, url);
     fenetre->show();
+    fenetre->raise();
+    fenetre->activateWindow();
 }
 
 void TFenPrinc::btnThemeVisualiseClick()

@@ -1,19 +1,37 @@
-// The browser preview loaded from a local site in a real web view offscreen. A binary of its
-// own: once a page has loaded, the web engine's teardown trips the address sanitizer's
-// sized-delete check inside the library itself, which OptionsSanitizer.cpp turns off here only.
+// The browser preview loaded from a local site in a real web view offscreen (no engine flags
+// given from outside: the window starts the engine itself), the French page when the site does
+// not answer, and its closing. A binary of its own: once a page has loaded, the web engine's
+// teardown trips the address sanitizer's sized-delete check inside the library itself, which
+// OptionsSanitizer.cpp turns off here only.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QUrl>
+#include <QWebEnginePage>
 #include <QWebEngineView>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include "platform/qt/QtPlatform.h"
 #include "shell/ApercuNavigateur.h"
+#include "shell/TextesParamGeneraux.h"
 #include "shell/qt/FenApercuTheme.h"
 #include "support/AttenteGui.h"
 #include "support/ServeurHttpTest.h"
 
 namespace {
+
+// The engine's flags come from the program alone, whatever the environment gave.
+class SansDrapeauxExterieurs : public ::testing::Environment {
+public:
+    void SetUp() override { qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS"); }
+};
+const auto* const sansDrapeaux = ::testing::AddGlobalTestEnvironment(new SansDrapeauxExterieurs);
 
 vttest::ReponseScriptee PageHtml()
 {
@@ -46,12 +64,71 @@ TEST(FenApercuTheme, LoadsThePreviewPageFromTheLocalSite)
     EXPECT_EQ(requetes[0].methode, "GET");
     EXPECT_EQ(requetes[0].chemin, "/ligcmd.php");
     EXPECT_EQ(RequeteDecodee(requetes[0]), url.substr(url.find('?') + 1));
-    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("FenApercuTheme"));
+    EXPECT_EQ(fenetre->windowTitle(), QString::fromUtf8("Aperçu dans navigateur"));
     const QSize ecran = fenetre->screen()->size();
     EXPECT_EQ(fenetre->size(), QSize(ecran.width() * 8 / 9, ecran.height() * 8 / 9));
+    EXPECT_TRUE(fenetre->screen()->availableGeometry().contains(fenetre->frameGeometry()));
 
     // Closing hides the window; it lives on with its owner.
     fenetre->close();
+    EXPECT_TRUE(fenetre->isHidden());
+    EXPECT_EQ(proprietaire.findChildren<TFenApercuTheme*>().size(), 1);
+}
+
+// A loopback port that nothing listens on: bound by the system, then closed.
+int PortFerme()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t taille = sizeof adresse;
+    EXPECT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    EXPECT_EQ(::getsockname(s, reinterpret_cast<sockaddr*>(&adresse), &taille), 0);
+    ::close(s);
+    return ntohs(adresse.sin_port);
+}
+
+// The text of the page the view shows.
+QString TextePage(QWebEngineView* vue)
+{
+    QString texte;
+    bool lu = false;
+    vue->page()->toPlainText([&](const QString& t) {
+        texte = t;
+        lu = true;
+    });
+    EXPECT_TRUE(vttest::Attends([&] { return lu; }, 60000));
+    return texte;
+}
+
+TEST(FenApercuTheme, ASiteThatDoesNotAnswerGetsTheFrenchPageAndTheWindowClosesByButtonAndEscape)
+{
+    const std::string site = "http://127.0.0.1:" + std::to_string(PortFerme());
+    const std::string url = shell::UrlApercu(site, "dossiers/demo", "clients.qrb", "J");
+    QWidget proprietaire;
+    // An owner near the screen's corner: the preview still opens wholly on screen.
+    proprietaire.setGeometry(700, 500, 300, 200);
+    proprietaire.show();
+    auto* fenetre = new TFenApercuTheme(&proprietaire, url);
+    int pagesChargees = 0;
+    QObject::connect(fenetre->Navigateur, &QWebEngineView::loadFinished, [&](bool ok) { pagesChargees += ok; });
+    fenetre->show();
+    EXPECT_TRUE(fenetre->screen()->availableGeometry().contains(fenetre->frameGeometry()));
+    ASSERT_TRUE(vttest::Attends([&] { return pagesChargees > 0; }, 60000));
+    const QString texte = TextePage(fenetre->Navigateur);
+    EXPECT_TRUE(texte.contains(plat::VersQString(textes::generaux::TitreSiteInjoignable))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QString::fromStdString(site + "/ligcmd.php"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("ne répond pas"))) << texte.toStdString();
+
+    ASSERT_NE(fenetre->btnFermer, nullptr);
+    EXPECT_EQ(fenetre->btnFermer->text(), QStringLiteral("Fermer"));
+    QTest::mouseClick(fenetre->btnFermer, Qt::LeftButton);
+    EXPECT_TRUE(fenetre->isHidden());
+    fenetre->show();
+    fenetre->activateWindow();
+    ASSERT_TRUE(vttest::Attends([&] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == fenetre; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(fenetre->isHidden());
     EXPECT_EQ(proprietaire.findChildren<TFenApercuTheme*>().size(), 1);
 }

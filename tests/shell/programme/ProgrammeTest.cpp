@@ -1,6 +1,7 @@
 // Starts the built program on a scratch copy of the bundled sample (program folder and base
 // folder), with a scripted quit once its start-up sequence has run: a start-up that crashes,
-// hangs or opens no dossier fails here.
+// hangs or opens no dossier fails here; and with a scripted press of the browser preview, run as
+// the user running the tests (root on the CI machines) with no web-engine flags from outside.
 #include <gtest/gtest.h>
 
 #include <spawn.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -23,13 +25,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the program with `env` added to this process's environment; its exit status, or -1 when
-// it had to be killed after `gardeS` seconds (a hang).
-int Lance(const std::vector<std::string>& env, int gardeS)
+// Runs the program with `env` added to this process's environment, less the variables named in
+// `sans`; its exit status, or -1 when it had to be killed after `gardeS` seconds (a hang).
+int Lance(const std::vector<std::string>& env, int gardeS, const std::vector<std::string>& sans = {})
 {
     std::vector<std::string> variables = env;
-    for (char** e = environ; *e; ++e)
-        variables.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+        const std::string v = *e;
+        bool retiree = false;
+        for (const std::string& nom : sans)
+            retiree = retiree || v.compare(0, nom.size() + 1, nom + "=") == 0;
+        if (!retiree)
+            variables.push_back(v);
+    }
     std::vector<char*> envp;
     for (std::string& v : variables)
         envp.push_back(v.data());
@@ -52,16 +60,27 @@ int Lance(const std::vector<std::string>& env, int gardeS)
     return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
 }
 
-TEST(Programme, StartsOnTheSampleOpensItsDossierAndQuits)
-{
+// A scratch copy of the sample: program folder and base folder, the tips hidden, no password;
+// `ini` is added to the program's settings.
+struct CopieEchantillon {
+    explicit CopieEchantillon(const std::string& ini = {})
+    {
+        fs::copy(fs::path(VT_SAMPLES) / "home", home, fs::copy_options::recursive);
+        fs::copy(fs::path(VT_SAMPLES) / "base", base, fs::copy_options::recursive);
+        vttest::WriteBytes(home / "VantorTool-builder.ini", "[Configuration]\r\nRepApplicationBralotix=" + base.string() +
+                                                                "\r\nAstucesCachees=1\r\n" + ini);
+        EXPECT_TRUE(shell::EcritFichierMotPasse((home / "VantorTool-builder.sys").string(), ""));
+    }
     vttest::TempDir dir;
     const fs::path home = dir / "home";
     const fs::path base = dir / "base";
-    fs::copy(fs::path(VT_SAMPLES) / "home", home, fs::copy_options::recursive);
-    fs::copy(fs::path(VT_SAMPLES) / "base", base, fs::copy_options::recursive);
-    vttest::WriteBytes(home / "VantorTool-builder.ini", "[Configuration]\r\nRepApplicationBralotix=" + base.string() +
-                                                            "\r\nAstucesCachees=1\r\n");
-    ASSERT_TRUE(shell::EcritFichierMotPasse((home / "VantorTool-builder.sys").string(), ""));
+};
+
+TEST(Programme, StartsOnTheSampleOpensItsDossierAndQuits)
+{
+    CopieEchantillon copie;
+    const fs::path& home = copie.home;
+    const fs::path& base = copie.base;
     const std::string avant = vttest::ReadBytes(base / "dossiers" / "demo" / "system" / "config" / "accueil.qrb");
 
     // Guard against a hang: a start takes about 2 s under the sanitizers here; the guard allows
@@ -72,6 +91,22 @@ TEST(Programme, StartsOnTheSampleOpensItsDossierAndQuits)
     EXPECT_EQ(code, 0);
     // Nothing is written at exit.
     EXPECT_EQ(vttest::ReadBytes(base / "dossiers" / "demo" / "system" / "config" / "accueil.qrb"), avant);
+}
+
+TEST(Programme, ThePreviewOpensWithoutEndingTheProgram)
+{
+    // The demonstration dossier opens on its customer form, as the run script sets it.
+    CopieEchantillon copie("[demo]\r\nFichierRecent1=ecrans\\client_fiche.qrb\r\n");
+    // 0: the preview window showed a page (the site's, or the French one when the site does not
+    // answer) with the program still running. The engine's teardown at exit trips the address
+    // sanitizer's sized-delete check inside the library itself: turned off for that run.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const int code = Lance({"VANTORTOOL_HOME=" + copie.home.string(), "VANTORTOOL_APERCU_APRES_DEMARRAGE=1",
+                            "QT_QPA_PLATFORM=offscreen",
+                            "ASAN_OPTIONS=" + std::string(asan ? asan : "") + (asan ? ":" : "") +
+                                "new_delete_type_mismatch=0"},
+                           120, {"QTWEBENGINE_CHROMIUM_FLAGS", "QTWEBENGINE_DISABLE_SANDBOX"});
+    EXPECT_EQ(code, 0);
 }
 
 } // namespace

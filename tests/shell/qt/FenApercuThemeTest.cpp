@@ -14,9 +14,13 @@
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamSiteWeb.h"
 #include "qrb/StructQRB.h"
+#include "platform/Services.h"
 #include "shell/ApercuNavigateur.h"
+#include "shell/TextesParamGeneraux.h"
 #include "shell/qt/FenApercuTheme.h"
 #include "shell/qt/FenPrinc.h"
+#include "shell/qt/MoteurWeb.h"
+#include "support/FauxServiceMessages.h"
 #include "support/AttenteGui.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
@@ -87,6 +91,41 @@ TEST_F(ApercuFenPrinc, NoLocalSiteNoPreview)
     AjouteSite(false, serveur.Url(""));
     fen->sbpApercuNavigateurClick();
     EXPECT_TRUE(fen->findChildren<TFenApercuTheme*>().isEmpty());
+}
+
+TEST_F(ApercuFenPrinc, AnEngineThatCannotStartIsReportedInFrenchAndOpensNothing)
+{
+    AjouteSite(true, serveur.Url(""));
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installes(&messages);
+    const QByteArray avant = qgetenv("QTWEBENGINE_PROCESS_PATH");
+    qputenv("QTWEBENGINE_PROCESS_PATH", QByteArray::fromStdString((base.path() / "absent").string()));
+    fen->sbpApercuNavigateurClick();
+    if (avant.isEmpty())
+        qunsetenv("QTWEBENGINE_PROCESS_PATH");
+    else
+        qputenv("QTWEBENGINE_PROCESS_PATH", avant);
+    EXPECT_TRUE(fen->findChildren<TFenApercuTheme*>().isEmpty());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].texte, textes::generaux::MoteurWebIntrouvable);
+}
+
+TEST(MoteurWeb, RootAloneGetsTheEngineWithoutItsSandbox)
+{
+    const struct {
+        const char* flags;
+        bool root;
+        const char* attendus;
+    } cas[] = {
+        {"", false, ""},
+        {"--disable-gpu", false, "--disable-gpu"},
+        {"", true, "--no-sandbox"},
+        {"--disable-gpu", true, "--disable-gpu --no-sandbox"},
+        {"--no-sandbox --disable-gpu", true, "--no-sandbox --disable-gpu"},
+        {"--no-sandboxes", true, "--no-sandboxes --no-sandbox"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(shell::DrapeauxMoteurWeb(c.flags, c.root), c.attendus) << c.flags << " " << c.root;
 }
 
 TEST(ThemeVisualiseDocument, MobileWritesTheKeyDesktopRemovesIt)

@@ -38,6 +38,7 @@
 #include "shell/qt/FenChoixNouveauQRB.h"
 #include "shell/qt/FenPrinc.h"
 #include "shell/qt/FenRechercheSource.h"
+#include "shell/qt/FenPrincDossier.h"
 #include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
@@ -79,87 +80,7 @@ void RepondEnregistrerSous(TFenPrinc& fen, const std::optional<QString>& nom)
     };
 }
 
-class CommandesFichiers : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (const char* h = std::getenv("VANTORTOOL_HOME"))
-            ancienHome_ = h;
-        ::setenv("VANTORTOOL_HOME", prog.str().c_str(), 1);
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
-        fs::create_directories(config);
-        vttest::WriteBytes(dossier / "system" / "config.conf",
-                           "[GENERAL]\r\nLangues=FR,fran\xE7" "ais;EN,English\r\n");
-        lu = vttest::ReadBytes(vttest::DataDir() / "designer" / "ecran.qrb");
-        ASSERT_FALSE(lu.empty());
-        autreContenu = lu + "\r\n";
-        vttest::WriteBytes(config / "ecran.qrb", lu);
-        vttest::WriteBytes(config / "autre.qrb", autreContenu);
-        vttest::WriteBytes(base / "dossiers.conf", "[Dossiers]\r\nDossierCourant=1\r\nDossier1=crm;crm dossier\r\n");
-        parametres = (prog.path() / "VantorTool-builder.ini").string();
-        vttest::WriteBytes(parametres, "[Configuration]\r\nRepApplicationBralotix=" + base.string() + "\r\n");
-        fen = std::make_unique<TFenPrinc>();
-        fen->resize(1000, 700);
-        ASSERT_TRUE(fen->ChargeConfiguration(parametres));
-        ASSERT_TRUE(fen->Gestionnaire);
-        fen->RemplitArbreFichiers(fen->DonneRepDossier());
-    }
-    void TearDown() override
-    {
-        fen.reset();
-        if (ancienHome_)
-            ::setenv("VANTORTOOL_HOME", ancienHome_->c_str(), 1);
-        else
-            ::unsetenv("VANTORTOOL_HOME");
-    }
-
-    TGestionnaireFenetrePerso& G() { return *fen->Gestionnaire; }
-    std::string Chemin(const std::string& nom) const { return (config / nom).string(); }
-    bool Selectionne(const std::string& nom)
-    {
-        QTreeWidgetItem* n = fen->ChercheNoeud(nom);
-        if (n)
-            fen->TWFichiers->setCurrentItem(n);
-        return n != nullptr;
-    }
-    void Ouvre(const std::string& nom)
-    {
-        fen->OuvreQRB(Chemin(nom), nom);
-        ASSERT_EQ(G().CheminQRB, Chemin(nom));
-        ASSERT_NE(StructureQRBCourante, nullptr);
-    }
-    std::string PremierRecent() const
-    {
-        return fen->lstFichiersRecents->count() ? plat::DepuisQString(fen->lstFichiersRecents->item(0)->text()) : "";
-    }
-    bool Demande(std::string_view texte) const
-    {
-        for (const auto& m : messages.messages)
-            if (m.texte == texte)
-                return true;
-        return false;
-    }
-
-    vttest::TempDir prog;
-    fs::path base = prog.path() / "web site";
-    fs::path dossier = base / "crm dossier";
-    fs::path config = dossier / "system" / "config";
-    std::string parametres, lu, autreContenu;
-    std::optional<std::string> ancienHome_;
-
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TServicesConcepteur concepteur;
-    plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
-    TFabriqueSurfaceInterneQt surfaces;
-    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
-    TServicesGestionnaireQt gestion;
-    plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
-    std::unique_ptr<TFenPrinc> fen;
-};
+using CommandesFichiers = vttest::FenPrincDossier;
 
 TEST_F(CommandesFichiers, OpenFromTheTreeSaveGivesTheSameBytes)
 {
