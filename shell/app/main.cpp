@@ -19,7 +19,9 @@
 #include "models/qt/AssistantsContenusQt.h"
 #include "models/qt/MoteurScriptMinimalQt.h"
 #include "platform/Services.h"
+#include "platform/qt/PolicesQt.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TraductionsQt.h"
 #include "shell/qt/FenAttenteChargementQRB.h"
 #include "shell/qt/FenMessageInfo.h"
 #include "shell/qt/FenPrinc.h"
@@ -35,6 +37,9 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("VantorTool");
+    // The dossiers' fonts and measures, and Qt's own dialogs in French.
+    plat::InstallePolicesQt();
+    plat::InstalleTraductionsQt();
     // The services outlive the windows declared after them.
     plat::ServiceMessagesQt messages;
     plat::ServicePompeQt pompe;
