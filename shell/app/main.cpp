@@ -21,7 +21,9 @@
 #include "models/qt/AssistantsContenusQt.h"
 #include "models/qt/MoteurScriptMinimalQt.h"
 #include "platform/Services.h"
+#include "platform/qt/PolicesQt.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TraductionsQt.h"
 #include "shell/qt/FenApercuTheme.h"
 #include "shell/qt/FenAttenteChargementQRB.h"
 #include "shell/qt/FenMessageInfo.h"
@@ -41,6 +43,9 @@ int main(int argc, char** argv)
     shell::PrepareMoteurWeb();
     QApplication app(argc, argv);
     QApplication::setApplicationName("VantorTool");
+    // The dossiers' fonts and measures, and Qt's own dialogs in French.
+    plat::InstallePolicesQt();
+    plat::InstalleTraductionsQt();
     // The services outlive the windows declared after them.
     plat::ServiceMessagesQt messages;
     plat::ServicePompeQt pompe;

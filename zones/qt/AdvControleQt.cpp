@@ -4,12 +4,12 @@
 #include <iterator>
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
 
 #include "platform/Services.h"
+#include "platform/qt/PolicesQt.h"
 #include "platform/qt/QtPlatform.h"
 #include "zones/TableauZoneType.h"
 #include "zones/qt/ImagesControles.h"
@@ -109,22 +109,24 @@ bool TAdvControleQt::DonnePoliceZone(TPoliceZone& police) const
 {
     if (!AvecPolice)
         return false;
-    PoliceZone(DonnePolice(), police, logicalDpiY());
+    PoliceZone(DonnePolice(), police);
     return true;
 }
 
 void TAdvControleQt::AffectePoliceZone(const TPoliceZone& police)
 {
     if (AvecPolice)
-        FixePolice(PoliceQt(police, logicalDpiY()));
+        FixePolice(PoliceQt(police));
 }
 
 bool TAdvControleQt::MesureTexte(const std::string& texte, bool policeProprietaire, int& largeur, int& hauteur) const
 {
     const QWidget* proprietaire = parentWidget();
-    const QFontMetrics fm(policeProprietaire && proprietaire ? proprietaire->font() : DonnePolice());
-    largeur = fm.horizontalAdvance(plat::VersQString(texte));
-    hauteur = fm.height();
+    const plat::TailleTexte t = plat::MesureTexteWindows(policeProprietaire && proprietaire ? proprietaire->font()
+                                                                                            : DonnePolice(),
+                                                         plat::VersQString(texte));
+    largeur = t.Largeur;
+    hauteur = t.Hauteur;
     return true;
 }
 

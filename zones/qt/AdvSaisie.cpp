@@ -152,7 +152,7 @@ bool TAdvSaisie::DonnePoliceLibelle(TPoliceZone& police) const
 {
     if (!Libelle)
         return false;
-    PoliceZone(Libelle->font(), police, logicalDpiY());
+    PoliceZone(Libelle->font(), police);
     return true;
 }
 
@@ -160,13 +160,14 @@ void TAdvSaisie::AffectePoliceLibelle(const TPoliceZone& police)
 {
     if (!Libelle)
         return;
-    Libelle->setFont(PoliceQt(police, logicalDpiY()));
+    Libelle->setFont(PoliceQt(police));
     Libelle->adjustSize();
 }
 
 int TAdvSaisie::DonneHauteurLibelle() const
 {
-    return Libelle ? Libelle->height() : 0;
+    // An auto-sized label is one line of its caption high.
+    return Libelle ? plat::MesureTexteWindows(Libelle->font(), Libelle->text()).Hauteur : 0;
 }
 
 QColor TAdvSaisie::DonneCouleurTexteChamp() const

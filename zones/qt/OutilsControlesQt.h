@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include "platform/qt/PolicesQt.h"
 #include "zones/Textes.h"
 
 class QLabel;
@@ -20,10 +21,11 @@ struct TPoliceZone;
 
 // Windows colour (red in the low byte; system colours by index) to a Qt colour.
 QColor CouleurQt(std::int32_t couleur);
-// A zone font to a Qt font; the size in points is turned into pixels at the given resolution.
-QFont PoliceQt(const TPoliceZone& police, int pixelsParPouce = 96);
+// A zone font to a Qt font; the size in points is turned into pixels at the given resolution
+// (by default that of the screens the dossiers were laid out on).
+QFont PoliceQt(const TPoliceZone& police, int pixelsParPouce = plat::PixelsParPouceWindows);
 // A Qt font back to a zone font (colour left as it was), at the given resolution.
-void PoliceZone(const QFont& f, TPoliceZone& police, int pixelsParPouce = 96);
+void PoliceZone(const QFont& f, TPoliceZone& police, int pixelsParPouce = plat::PixelsParPouceWindows);
 // Makes a widget and its future children let the mouse through and take no focus.
 void RendInerte(QWidget* w);
 // A text of the zones for a widget.

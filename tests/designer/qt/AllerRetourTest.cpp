@@ -26,48 +26,6 @@
 
 namespace {
 
-// Values that the refresh of a zone recomputes when it is read (the Parts of the zone types say
-// so): on screens, the content height of input, combo-box and database-field zones comes from
-// their font, and the content size of a check box from its caption. They are compared as "*" in
-// the lines of zones placed on a surface (those with a "Left").
-struct Recalcul {
-    const char* type;
-    const char* cle;
-};
-constexpr Recalcul Recalculees[] = {
-    {"OBJET_SAISIE_HTML", "Height"},
-    {"OBJET_BOITE_COMBO_HTML", "Height"},
-    {"OBJET_CASE_A_COCHER_HTML", "Width"},
-    {"OBJET_CASE_A_COCHER_HTML", "Height"},
-    {"OBJET_CHAMP_HTML", "Height"},
-};
-
-std::string Masque(const std::string& texte)
-{
-    std::string r;
-    size_t d = 0;
-    while (d < texte.size()) {
-        size_t f = texte.find("\r\n", d);
-        f = f == std::string::npos ? texte.size() : f + 2;
-        std::string ligne = texte.substr(d, f - d);
-        for (const Recalcul& m : Recalculees) {
-            if (ligne.find(",Left=") == std::string::npos)
-                continue;
-            if (ligne.find(std::string("[Type=") + m.type + ",") == std::string::npos)
-                continue;
-            const std::string cle = std::string(",") + m.cle + "=";
-            const size_t p = ligne.find(cle);
-            if (p == std::string::npos)
-                continue;
-            const size_t v = p + cle.size();
-            ligne.replace(v, ligne.find_first_of(",]", v) - v, "*");
-        }
-        r += ligne;
-        d = f;
-    }
-    return r;
-}
-
 class AllerRetour : public ::testing::Test {
 protected:
     explicit AllerRetour(std::initializer_list<const char*> langues = {"FR", "EN"},
@@ -167,7 +125,7 @@ TEST_F(AllerRetour, EveryZoneTypeComesBackByteForByte)
     ASSERT_GE(noms.size(), 36u);
     for (const std::string& nom : noms) {
         const std::string sortie = OuvreEtSauve(nom);
-        EXPECT_EQ(Masque(sortie), Masque(lu)) << nom;
+        EXPECT_EQ(sortie, lu) << nom;
         doc->Vide();
     }
     EXPECT_TRUE(messages.messages.empty());
@@ -184,7 +142,7 @@ TEST_F(AllerRetour, MarginPanelsDoNotMoveZones)
     // Other strips and panels place the controls elsewhere, not the numbers of the lines.
     for (const auto& [gauche, haut] : {std::pair{0, 0}, std::pair{17, 9}}) {
         const std::string sortie = OuvreEtSauve("libelle.qrb", gauche, haut);
-        EXPECT_EQ(Masque(sortie), Masque(lu)) << gauche << "," << haut;
+        EXPECT_EQ(sortie, lu) << gauche << "," << haut;
         doc->Vide();
     }
 }
@@ -239,7 +197,7 @@ protected:
 TEST_F(AllerRetourUTF8, TextsInOtherLanguagesComeBackInPlace)
 {
     const std::string sortie = OuvreEtSauve("utf8.qrb");
-    EXPECT_EQ(Masque(sortie), Masque(lu));
+    EXPECT_EQ(sortie, lu);
 }
 
 } // namespace

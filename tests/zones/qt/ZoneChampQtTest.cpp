@@ -5,13 +5,13 @@
 
 #include <filesystem>
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireClasseCSS.h"
 #include "platform/Services.h"
+#include "platform/qt/PolicesQt.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "tests/zones/FauxInspecteur.h"
@@ -105,7 +105,7 @@ TEST_F(ZoneChampQt, ScreenStyledFromTheSheet)
     z->ClasseCSS = "fort";
     z->ActualiseControle(false);
     TAdvChampRetour* c = Controle(z);
-    const int h = QFontMetrics(c->DonnePolice()).height() + 2;
+    const int h = plat::MesureTexteWindows(c->DonnePolice(), "X").Hauteur + 2;
     EXPECT_EQ(c->DonneHauteurContenu(), h);
     EXPECT_EQ(c->size(), QSize(160, h + 10));
     EXPECT_EQ(c->Libelle->palette().color(QPalette::WindowText), QColor(255, 0, 0));

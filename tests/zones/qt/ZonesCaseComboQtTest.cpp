@@ -2,11 +2,11 @@
 // registry gives them, their sizes after a refresh, their colours and the two combo renderings.
 #include <gtest/gtest.h>
 
-#include <QFontMetrics>
 #include <QImage>
 
 #include "dossier/DossierOuvert.h"
 #include "platform/Services.h"
+#include "platform/qt/PolicesQt.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "tests/zones/FauxInspecteur.h"
@@ -79,9 +79,10 @@ TEST_F(ZonesCaseCombo, CheckBoxFollowsItsCaption)
     *z.Texte->DonneChaine(0) = "Client actif";
     c->AffecteLibelleCase("Client actif");
     z.ActualiseControle(true);
-    const QFontMetrics fm(c->DonnePolice());
-    EXPECT_EQ(c->DonneLargeurContenu(), fm.horizontalAdvance("Client actif") + 30);
-    EXPECT_EQ(c->DonneHauteurContenu(), fm.height());
+    // The caption in Arial 11 points as a Windows canvas measures it (68 x 17), whatever fonts
+    // the machine has.
+    EXPECT_EQ(c->DonneLargeurContenu(), 68 + 30);
+    EXPECT_EQ(c->DonneHauteurContenu(), 17);
     EXPECT_EQ(c->DonneLibelleCase(), "Client actif");
     EXPECT_EQ(c->DonneRectCase(), QRect(0, 0, c->DonneLargeurContenu(), c->DonneHauteurContenu()));
     // The caption is drawn right of the box, in its own colour.
@@ -135,8 +136,8 @@ TEST_F(ZonesCaseCombo, ComboUnderEitherTheme)
         EXPECT_EQ(c->AvecBoiteEditable(), ancien);
         c->AffecteLargeurContenu(120);
         z.ActualiseControle(true);
-        const QFontMetrics fm(c->DonnePolice());
-        EXPECT_EQ(c->DonneHauteurContenu(), fm.height() + (ancien ? 6 : 4));
+        // "X" in Arial 11 points is 17 pixels high.
+        EXPECT_EQ(c->DonneHauteurContenu(), 17 + (ancien ? 6 : 4));
         EXPECT_EQ(ancien ? c->DonneTexteBoite() : c->Caption, ancien ? "VILLE" : " VILLE");
         // Without own colours and without a CSS background the box is white; an own one wins.
         // (The old rendering's box is drawn by the style: the colour of its field is checked.)
@@ -159,7 +160,7 @@ TEST_F(ZonesCaseCombo, NewComboWidthFromTheWindowFont)
     auto* c = dynamic_cast<TAdvCombo*>(z.DonneControle());
     ASSERT_NE(c, nullptr);
     ASSERT_TRUE(z.AfficheProprietes(surface.get(), nullptr, true));
-    EXPECT_EQ(c->DonneLargeurContenu(), 10 * QFontMetrics(surface->font()).horizontalAdvance("X"));
+    EXPECT_EQ(c->DonneLargeurContenu(), 10 * plat::MesureTexteWindows(surface->font(), "X").Largeur);
     EXPECT_EQ(c->width(), c->DonneLargeurTotale());
 }
 

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <type_traits>
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireClasseCSS.h"
 #include "platform/Services.h"
+#include "platform/qt/PolicesQt.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "tests/zones/FauxInspecteur.h"
@@ -145,11 +145,11 @@ TEST_F(ZonesTexteQt, NewLabelSizedToItsTextInItsFont)
     inspecteur.saisies = {{"Texte (FR)", "Bonjour"}};
     ASSERT_TRUE(z->AfficheProprietes(surface.get(), nullptr, true));
     auto* c = dynamic_cast<TAdvLibelle*>(z->DonneControle());
-    const QFontMetrics fm(c->Libelle->font());
+    const plat::TailleTexte t = plat::MesureTexteWindows(c->Libelle->font(), "Bonjour");
     EXPECT_EQ(c->DonneTexte(), "Bonjour");
-    EXPECT_EQ(c->DonneLargeurContenu(), fm.horizontalAdvance("Bonjour"));
-    EXPECT_EQ(c->DonneHauteurContenu(), fm.height() + 2);
-    EXPECT_GT(fm.height(), QFontMetrics(QFont("Arial", 11)).height());
+    EXPECT_EQ(c->DonneLargeurContenu(), t.Largeur);
+    EXPECT_EQ(c->DonneHauteurContenu(), t.Hauteur + 2);
+    EXPECT_EQ(t.Hauteur, 30);  // Arial 20 points: 27 pixels per em
     // An empty text gets 100 pixels.
     auto* vide = Zone<TZoneTypeHTMLLibelle>(20, 60, 150, 30);
     inspecteur.saisies.clear();
@@ -166,7 +166,7 @@ TEST_F(ZonesTexteQt, InputBoxRenderedInTheNewTheme)
     EXPECT_FALSE(c->AvecChamp());
     EXPECT_EQ(c->DonneCaption(), " VILLE");
     z->ActualiseControle(false);
-    const int h = QFontMetrics(c->DonnePolice()).height();
+    const int h = plat::MesureTexteWindows(c->DonnePolice(), "X").Hauteur;
     EXPECT_EQ(c->DonneHauteurContenu(), h + 2);
     EXPECT_EQ(z->HauteurZoneSaisie, -1);
     EXPECT_EQ(Rendu().pixel(160, 12), qRgb(255, 255, 255));
@@ -188,7 +188,7 @@ TEST_F(ZonesTexteQt, InputInTheOldThemeMeasuresItsField)
     ASSERT_TRUE(c->AvecChamp());
     EXPECT_EQ(c->DonneTexteChamp(), "MEMOIRE");
     z->ActualiseControle(false);
-    const int h = QFontMetrics(c->DonnePolice()).height();
+    const int h = plat::MesureTexteWindows(c->DonnePolice(), "X").Hauteur;
     EXPECT_EQ(z->HauteurZoneSaisie, h + 2);
     EXPECT_EQ(c->DonneHauteurContenu(), h + 2);
     inspecteur.saisies = {{"Couleur texte", "255-0-0"}};
