@@ -1,8 +1,8 @@
 #include "designer/qt/ServicesCreationZonesQt.h"
+#include "platform/qt/PolicesQt.h"
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QFontMetrics>
 #include <QStringList>
 #include <QWidget>
 
@@ -50,10 +50,9 @@ bool TServicesCreationZonesQt::MesureTexte(const TFenetreIntegree* fenetre, cons
                                            int& hauteur)
 {
     const auto* w = dynamic_cast<const QWidget*>(fenetre);
-    const QFontMetrics m(w ? w->font() : QApplication::font());
-    const QString t = plat::VersQString(texte);
-    largeur = m.horizontalAdvance(t);
-    hauteur = m.boundingRect(t).height();
+    const plat::TailleTexte t = plat::MesureTexteWindows(w ? w->font() : QApplication::font(), plat::VersQString(texte));
+    largeur = t.Largeur;
+    hauteur = t.Hauteur;
     return true;
 }
 

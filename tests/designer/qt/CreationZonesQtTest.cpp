@@ -2,7 +2,6 @@
 // container-kind chooser and the destination dialog of a move.
 #include <gtest/gtest.h>
 
-#include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
@@ -13,6 +12,7 @@
 #include "designer/qt/ServicesCreationZonesQt.h"
 #include "tests/designer/qt/FenetreEcranQt.h"
 #include "dossier/DossierOuvert.h"
+#include "platform/qt/PolicesQt.h"
 #include "platform/Services.h"
 #include "qrb/TypesZones.h"
 #include "tests/support/FauxServiceMessages.h"
@@ -108,8 +108,7 @@ TEST_F(CreationZonesQt, EveryPaletteToolMakesItsZoneLine)
 TEST_F(CreationZonesQt, InputHeightFollowsTheWindowFont)
 {
     TTableauZoneType* z = fenetre->CreeZone(1002, 30, 40, false);
-    const QFontMetrics m(fenetre->font());
-    EXPECT_EQ(z->Controle->DonneHauteurContenu(), m.boundingRect("Texte").height() + 4);
+    EXPECT_EQ(z->Controle->DonneHauteurContenu(), plat::MesureTexteWindows(fenetre->font(), "Texte").Hauteur + 4);
 }
 
 TEST(DialoguesCreationQt, ContainerKindsByPanelKind)
