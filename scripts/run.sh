@@ -4,14 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export BUILD_DIR=${BUILD_DIR:-$root/build}
-bash "$root/scripts/deps.sh"
-export CCACHE_BASEDIR="$root"
-export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
-export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$BUILD_DIR" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target vantortool-builder
+BUILD_TARGET=vantortool-builder bash "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 home="$BUILD_DIR/sample-home"
 base="$BUILD_DIR/sample-base"
 if [ ! -d "$home" ]; then
