@@ -227,6 +227,8 @@ TEST(FormatQRB, UneSecondeSauvegardeEstIdentique)
         {"[tpl_a]\r\n[tpl_formulaire]\r\n[Z]\r\n[/tpl_formulaire\x9d\r\n[/tpl_a]\r\n",
          "[tpl_a]\r\n    [tpl_formulaire]\r\n        [Z]\r\n        [/tpl_formulaire\x9d\r\n        [/tpl_a]\r\n"
          "    [/tpl_formulaire]\r\n[/tpl_a]\r\n\r\n"},
+        // A first key beginning with the bytes of a byte-order mark, in an 8-bit file.
+        {" \xEF\xBB\xBF=1\r\n", "\xEF\xBB\xBF\xEF\xBB\xBF=1\r\n\r\n"},
         // A form header that a removal turned into its own keyword.
         {"[tpl_formulaire:tpl_formtpl_formulaireulaire]\r\n[/tpl_formulaire]\r\n",
          "[tpl_formulaire]\r\n\r\n[/tpl_formulaire]\r\n\r\n"},
