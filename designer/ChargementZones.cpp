@@ -67,6 +67,20 @@ void Deseschappe(std::string_view ligne, std::string& sortie)
     }
 }
 
+// "%virgule%" turned back into "," (NUL bytes are ordinary bytes here).
+std::string RemetVirgules(std::string_view valeur)
+{
+    std::string r;
+    for (size_t d = 0;;) {
+        const size_t v = valeur.find(Virgule, d);
+        r.append(valeur.substr(d, v == std::string_view::npos ? std::string_view::npos : v - d));
+        if (v == std::string_view::npos)
+            return r;
+        r += ',';
+        d = v + Virgule.size();
+    }
+}
+
 // The pieces of a line: split at ",", each at its first "=" into trimmed key and value, commas
 // restored in the value. Empty pieces are dropped (they hold no key).
 void LitPieces(std::string_view ligne, std::string& tampon, std::vector<Piece>& pieces)
@@ -86,8 +100,7 @@ void LitPieces(std::string_view ligne, std::string& tampon, std::vector<Piece>& 
             p.Cle = SansBlancs(brut.substr(0, egal));
             if (egal != std::string_view::npos) {
                 const std::string_view valeur = SansBlancs(brut.substr(egal + 1));
-                p.Valeur = valeur.find(Virgule) == std::string_view::npos ? std::string(valeur)
-                                                                        : RemplaceTout(valeur, Virgule, ",");
+                p.Valeur = RemetVirgules(valeur);
             }
             pieces.push_back(std::move(p));
         }
@@ -415,7 +428,8 @@ public:
         if (!place)
             place = fenetre_;
         TStructFenetreIntegree* donnees = place->DonneStructure();
-        const TypeCharge* t = ChercheType(type);
+        // A damaged line kept as read has no type of its own.
+        const TypeCharge* t = formulaire_.DonneLigneBrute(i) ? nullptr : ChercheType(type);
         TTableauZoneType* zone = t ? t->Cree(donnees, bloc_, place, fenetre_) : Opaque(i, *ligne, type, donnees, place);
         donnees->AjouteZone(zone);
         if (t && t->Code == ZONE_CADRE)
@@ -448,6 +462,8 @@ private:
                              TSurfaceConception* place)
     {
         auto* z = new TZoneOpaque(donnees, bloc_, type);
+        if (const std::string* brute = formulaire_.DonneLigneBrute(i))
+            z->FixeLigneBrute(*brute);
         const std::string* u = formulaire_.LignesUTF8.DonneChaine(i);
         std::vector<int> positions;
         int nombre = 0;

@@ -1,6 +1,6 @@
 // The loader's branch of the QRB-access-buttons zone. A folder that would leave system\config
-// (a drive, a network name, "..") and counts that are not whole numbers are refused: the
-// defaults stay.
+// (a drive, a network name, "..") is refused: the default stays. The column count and the
+// button height are texts, kept as they stand (empty ones too).
 #include "base/Explode.h"
 #include "base/ListeStrings.h"
 #include "designer/ClesZones.h"
@@ -20,11 +20,9 @@ bool CleListeBoutonAccesQrb(TTableauZoneType& zone, const Piece& p, const Contex
         if (Q::RepertoireRelatifSur(p.Valeur))
             z.RepertoireRelatifBoutonsQrb = p.Valeur;
     } else if (p.Cle == "NombreColonnes") {
-        if (Q::EstNombre(p.Valeur))
-            z.NombreColonnes = p.Valeur;
+        z.NombreColonnes = p.Valeur;
     } else if (p.Cle == "HauteurBoutonsAffichageBoutonsQrb") {
-        if (Q::EstNombre(p.Valeur))
-            z.HauteurBoutonsAffichageBoutonsQrb = p.Valeur;
+        z.HauteurBoutonsAffichageBoutonsQrb = p.Valeur;
     } else if (p.Cle == "FichiersExclus") {
         z.FichiersExclus->AjouteParties(TExplodeToArray(p.Valeur, ";"));
     } else {

@@ -1,8 +1,6 @@
 // The loader's branch of the password zone ("InhiberSiFormulaireNON" is a common key). A picture
-// name that would lead out of the dossier's picture folder is refused; a minimum length that is
-// not a whole number reads as "0".
-#include <algorithm>
-
+// name that would lead out of the dossier's picture folder is refused; the minimum length is a
+// text, kept as it stands.
 #include "designer/ClesZones.h"
 #include "designer/TablesCles.h"
 #include "qrb/TypesZones.h"
@@ -17,6 +15,7 @@ using P = TZoneTypeHTMLMotPasse;
 
 const CleTexte<P> TextesMotPasse[] = {
     {"FmlLoginUser", &P::FmlLoginUser},
+    {"NbCaracteres", &P::NbCaracteres},
 };
 
 const CleDrapeau<P> DrapeauxMotPasse[] = {
@@ -32,12 +31,6 @@ bool CleMotPasse(TTableauZoneType& zone, const Piece& p, const Contexte&)
     if (p.Cle == "Image") {
         if (EstNomRelatifSur(p.Valeur))
             z.Image = p.Valeur;
-        return true;
-    }
-    if (p.Cle == "NbCaracteres") {
-        const bool chiffres =
-            std::all_of(p.Valeur.begin(), p.Valeur.end(), [](char c) { return c >= '0' && c <= '9'; });
-        z.NbCaracteres = chiffres ? p.Valeur : std::string("0");
         return true;
     }
     return AppliqueTables(z, p, TextesMotPasse, DrapeauxMotPasse);

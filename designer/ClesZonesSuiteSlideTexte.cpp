@@ -1,5 +1,5 @@
-// The loader's branch of the text slide-show zone: two durations in whole seconds. A value
-// without leading digits keeps the default, an empty one too.
+// The loader's branch of the text slide-show zone: two durations in whole seconds, read by their
+// leading digits (0 when there are none, "abc" included); an empty value keeps the default.
 #include <cstdint>
 #include <string>
 
@@ -14,13 +14,10 @@ namespace {
 
 using S = TZoneTypeHTMLSlideTexte;
 
-// The leading digits of the value (after blanks); the field is left as it is without any.
 void LitDuree(const std::string& valeur, std::int32_t& duree)
 {
-    const size_t debut = valeur.find_first_not_of(' ');
-    if (debut == std::string::npos || valeur[debut] < '0' || valeur[debut] > '9')
-        return;
-    duree = ConvertitAnsiEnEntier(valeur.substr(debut));
+    if (!valeur.empty())
+        duree = ConvertitAnsiEnEntier(valeur);
 }
 
 bool CleSlideTexte(TTableauZoneType& zone, const Piece& p, const Contexte&)

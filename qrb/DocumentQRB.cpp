@@ -249,6 +249,21 @@ private:
     std::string converti_;
 };
 
+constexpr std::string_view MarqueOrdre = "\xEF\xBB\xBF";
+
+// True when the first item written is a parameter whose key begins with the bytes of a
+// byte-order mark (the other items begin with "[" or "/*", or with indentation).
+bool CommenceParMarqueOrdre(const TStructureQRB& document)
+{
+    for (const auto& e : document.Elements) {
+        if (!e)
+            continue;
+        const auto* p = e->Type == QRB_PARAMETRE ? static_cast<const TParametreType1QRB*>(e.get()) : nullptr;
+        return p && p->Cle.compare(0, MarqueOrdre.size(), MarqueOrdre) == 0;
+    }
+    return false;
+}
+
 // Writes the document into the sink of a save: the text of its items split at every CR LF,
 // each part written as a line (so a non-empty text ends with one empty line more).
 bool EcritDocument(TStructureQRB& document, std::string* chaine, int fd)
@@ -258,7 +273,12 @@ bool EcritDocument(TStructureQRB& document, std::string* chaine, int fd)
         explicit Ecriture(TStructureQRB* d) { FixeDocumentEnEcriture(d); }
         ~Ecriture() { FixeDocumentEnEcriture(nullptr); }
     } ecriture(&document);
-    TSortieFichierQRB sortie(DossierUTF8(), *DocumentTraductions(&document), chaine, fd);
+    const bool utf8 = DossierUTF8();
+    TSortieFichierQRB sortie(utf8, *DocumentTraductions(&document), chaine, fd);
+    // An 8-bit text whose first line begins with the bytes of a byte-order mark gets one more:
+    // the reader skips one, and reads the line as it was.
+    if (!utf8 && CommenceParMarqueOrdre(document))
+        sortie += MarqueOrdre;
     if (!document.Serialise(sortie))
         return false;
     if (sortie.Total() > 0)

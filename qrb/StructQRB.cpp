@@ -46,6 +46,59 @@ bool EstLigneEntree(std::string_view s)
     return Contient(s, "[tpl_format]") || Contient(s, "[tpl_fml]") || Contient(s, "[tpl_style]");
 }
 
+// A line that begins with an entry's opening marker, as the writer writes every entry: it is an
+// entry whatever its text holds (a block's closing marker, a group marker).
+bool CommenceParEntree(std::string_view s)
+{
+    return CommencePar(s, "[tpl_format]") || CommencePar(s, "[tpl_fml]") || CommencePar(s, "[tpl_style]");
+}
+
+// What the reader makes of a line (trimmed, comment cut off) that neither closes the block being
+// read nor continues an open comment.
+enum class GenreLigne { Entree, GroupeOuvert, GroupeFerme, FlottantOuvert, FlottantFerme, Commentaire, Parametre,
+                        Formulaire, Bloc };
+
+GenreLigne Genre(std::string_view ligne)
+{
+    if (CommenceParEntree(ligne))
+        return GenreLigne::Entree;
+    if (Contient(ligne, "[tpl_groupe]"))
+        return GenreLigne::GroupeOuvert;
+    if (Contient(ligne, "[/tpl_groupe]"))
+        return GenreLigne::GroupeFerme;
+    if (Contient(ligne, "[tpl_conteneur_flottant]"))
+        return GenreLigne::FlottantOuvert;
+    if (Contient(ligne, "[/tpl_conteneur_flottant"))
+        return GenreLigne::FlottantFerme;
+    if (CommencePar(ligne, "/*"))
+        return GenreLigne::Commentaire;
+    if (EstLigneEntree(ligne))
+        return GenreLigne::Entree;
+    if (!Contient(ligne, "[tpl_"))
+        return GenreLigne::Parametre;
+    if (Contient(ligne, "[tpl_formulaire"))
+        return GenreLigne::Formulaire;
+    return GenreLigne::Bloc;
+}
+
+// True when a header line the writer makes reads back, under the same parent, as that kind of
+// line: no comment cut, not the parent's closing line.
+bool RelitComme(std::string_view ligne, GenreLigne genre, const TtplBlocQRB* parent)
+{
+    return !Contient(ligne, "/*") && Genre(ligne) == genre &&
+           (!parent || !Contient(ligne, std::string("[/").append(parent->Nom)));
+}
+
+// Every occurrence removed, again until none is left (a removal may join the parts of another).
+void RetireTout(std::string& texte, std::string_view a, std::string_view b = {})
+{
+    while (Contient(texte, a) || (!b.empty() && Contient(texte, b))) {
+        RemplaceEnPlace(texte, a, "");
+        if (!b.empty())
+            RemplaceEnPlace(texte, b, "");
+    }
+}
+
 size_t Profondeur(const TGeneriqueQRB& e)
 {
     size_t n = 0;
@@ -311,8 +364,7 @@ TParametreType2QRB::TParametreType2QRB(TLecteurQRB& fichier, TStructureQRB* docu
                 break;
         }
     }
-    RemplaceEnPlace(texte, ouverture, "");
-    RemplaceEnPlace(texte, fermeture, "");
+    RetireTout(texte, ouverture, fermeture);
     std::string_view t = Coupe(texte);
     if (Contient(t, "#ForcerRecalcul")) {
         Texte = t;
@@ -439,8 +491,9 @@ TFormulaireQRB::TFormulaireQRB(TLecteurQRB& fichier, TStructureQRB* document, Tt
 {
     std::string entete(SansBornes(ligneEntete));
     RemplaceEnPlace(entete, "tpl_formulaire:", "");
-    RemplaceEnPlace(entete, "tpl_formulaire", "");
+    RetireTout(entete, "tpl_formulaire");
     FixeEntete(entete);
+    EnteteLue = ligneEntete;
 
     std::string_view brut;
     std::string tampon, ligne8, pieces8, piecesU;
@@ -489,6 +542,15 @@ TFormulaireQRB::TFormulaireQRB(TLecteurQRB& fichier, TStructureQRB* document, Tt
             break;
         seuleLigneVide = Lignes.DonneNombre() == 0 && Coupe(brut).empty();
         Lignes.Ajoute(SansBornes(ligne));
+        // A damaged line that, put back between brackets, would end the form.
+        if (FermeFormulaire(*Lignes.DonneChaine(Lignes.DonneNombre() - 1))) {
+            std::string brute;
+            if (utf8)
+                AjouteUtf8EnAnsi(Coupe(brut), brute);
+            else
+                brute = Coupe(brut);
+            lignesBrutes_.emplace(Lignes.DonneNombre() - 1, std::move(brute));
+        }
         if (utf8) {
             LignesUTF8.Ajoute(piecesU);
             positionsUTF8_.push_back(std::move(positions));
@@ -501,6 +563,7 @@ TFormulaireQRB::TFormulaireQRB(TLecteurQRB& fichier, TStructureQRB* document, Tt
     // form without zone lines.
     if (seuleLigneVide && Lignes.DonneNombre() == 1) {
         Lignes.Vide();
+        lignesBrutes_.clear();
         LignesUTF8.Vide();
         positionsUTF8_.clear();
         nombrePieces_.clear();
@@ -546,6 +609,22 @@ void TFormulaireQRB::FixeEntete(std::string_view entete)
             break;
         d = v + 1;
     }
+}
+
+bool TFormulaireQRB::FermeFormulaire(std::string_view ligne)
+{
+    // Without building "[" + line + "]": the end marker within the line or across a bracket.
+    constexpr std::string_view fin = "[/tpl_formulaire]";
+    const std::string_view sansOuvrant = fin.substr(1), sansFermant = fin.substr(0, fin.size() - 1);
+    return Contient(ligne, fin) || CommencePar(ligne, sansOuvrant) ||
+           ligne == sansOuvrant.substr(0, sansOuvrant.size() - 1) ||
+           (ligne.size() >= sansFermant.size() && ligne.substr(ligne.size() - sansFermant.size()) == sansFermant);
+}
+
+const std::string* TFormulaireQRB::DonneLigneBrute(int i) const
+{
+    const auto it = lignesBrutes_.find(i);
+    return it == lignesBrutes_.end() ? nullptr : &it->second;
 }
 
 bool TFormulaireQRB::DonnePositionsUTF8(int i, std::vector<int>& positions, int& nombrePieces) const
@@ -613,12 +692,16 @@ bool TFormulaireQRB::Ecrit(TSortieQRB& texte)
     }
     const size_t profondeur = Profondeur(*this);
     texte.AjouteEspaces(4 * profondeur);
-    texte += "[tpl_formulaire";
+    std::string ligne = "[tpl_formulaire";
     if (!entete.empty()) {
-        texte += ':';
-        texte += entete;
+        ligne += ':';
+        ligne += entete;
     }
-    texte += ']';
+    ligne += ']';
+    // A header that would read back as another line is written as it was read.
+    if (!RelitComme(ligne, GenreLigne::Formulaire, Parent) && RelitComme(EnteteLue, GenreLigne::Formulaire, Parent))
+        ligne = EnteteLue;
+    texte += ligne;
     texte += CRLF;
     if (surface) {
         if (lignes.size() >= 2 && lignes.compare(lignes.size() - 2, 2, CRLF) == 0)
@@ -632,9 +715,14 @@ bool TFormulaireQRB::Ecrit(TSortieQRB& texte)
             if (!Lignes.DonneChaine(i))
                 continue;
             texte.AjouteEspaces(4 * (profondeur + 1));
-            texte += '[';
-            texte += LigneAEcrire(i);
-            texte += ']';
+            const std::string* brute = DonneLigneBrute(i);
+            if (brute && FermeFormulaire(*Lignes.DonneChaine(i))) {
+                texte += *brute;
+            } else {
+                texte += '[';
+                texte += LigneAEcrire(i);
+                texte += ']';
+            }
             texte += CRLF;
             aucune = false;
         }
@@ -653,15 +741,21 @@ bool TFormulaireQRB::Ecrit(TSortieQRB& texte)
 TtplBlocQRB::TtplBlocQRB(std::string_view entete, TStructureQRB* document, TtplBlocQRB* parent)
     : TGeneriqueQRB(QRB_BLOC, document, parent)
 {
+    DecoupeEntete(entete, Nom, &Qualificatif, &TitreOnglet);
+}
+
+void TtplBlocQRB::DecoupeEntete(std::string_view entete, std::string& nom, std::string* qualificatif,
+                                std::string* titre)
+{
     const size_t dp = entete.find(':');
-    std::string_view nom = entete.substr(0, dp);
-    nom = nom.substr(0, nom.find('#'));
-    Nom = nom;
-    if (dp != std::string_view::npos) {
-        Qualificatif = entete.substr(dp + 1);
-        if (Contient(entete, "tpl_onglet:"))
-            TitreOnglet = Qualificatif;
-    }
+    const std::string_view n = entete.substr(0, dp);
+    nom = n.substr(0, n.find('#'));
+    if (dp == std::string_view::npos)
+        return;
+    if (qualificatif)
+        *qualificatif = entete.substr(dp + 1);
+    if (titre && Contient(entete, "tpl_onglet:"))
+        *titre = entete.substr(dp + 1);
 }
 
 TtplBlocQRB::~TtplBlocQRB()
@@ -682,16 +776,30 @@ TtplBlocQRB::~TtplBlocQRB()
 
 namespace {
 
+// True when the header line reads back as the opening line of a block like `b`.
+bool RelitCommeBloc(const TtplBlocQRB& b, std::string_view ligne)
+{
+    if (!RelitComme(ligne, GenreLigne::Bloc, b.Parent))
+        return false;
+    std::string nom, titre;
+    TtplBlocQRB::DecoupeEntete(SansBornes(ligne), nom, nullptr, &titre);
+    return nom == b.Nom && (b.Nom != "tpl_onglet" || titre == b.TitreOnglet);
+}
+
 void EcritOuverture(TtplBlocQRB& b, TSortieQRB& texte)
 {
     AjouteIndentation(b, texte);
-    texte += '[';
-    texte += b.Nom;
+    std::string ligne = "[" + b.Nom;
     if (b.Nom == "tpl_onglet" && !b.TitreOnglet.empty()) {
-        texte += ':';
-        texte += b.TitreOnglet;
+        ligne += ':';
+        ligne += b.TitreOnglet;
     }
-    texte += ']';
+    ligne += ']';
+    // A name that would read back as another line (a group marker, an entry, a parameter) is
+    // written with the header it was read from.
+    if (!b.EnteteLue.empty() && !RelitCommeBloc(b, ligne) && RelitCommeBloc(b, b.EnteteLue))
+        ligne = b.EnteteLue;
+    texte += ligne;
     texte += CRLF;
 }
 
@@ -776,7 +884,7 @@ int TStructureQRB::AnalyseBloc(TStructureQRB* document, TLecteurQRB& fichier, TL
         ligne = Coupe(ligne);
 
         Cadre& c = pile.back();
-        if (!c.fermeture.empty() && Contient(ligne, c.fermeture)) {
+        if (!c.fermeture.empty() && Contient(ligne, c.fermeture) && !CommenceParEntree(ligne)) {
             pile.pop_back();
             if (pile.empty())
                 return 1;
@@ -809,15 +917,20 @@ int TStructureQRB::AnalyseBloc(TStructureQRB* document, TLecteurQRB& fichier, TL
 
         TListeElementsQRB& liste = *c.elements;
         TtplBlocQRB* par = c.parent;
-        if (Contient(ligne, "[tpl_groupe]")) {
+        switch (Genre(ligne)) {
+        case GenreLigne::GroupeOuvert:
             liste.push_back(std::make_unique<TGroupeCreationQRB>(true));
-        } else if (Contient(ligne, "[/tpl_groupe]")) {
+            break;
+        case GenreLigne::GroupeFerme:
             liste.push_back(std::make_unique<TGroupeCreationQRB>(false));
-        } else if (Contient(ligne, "[tpl_conteneur_flottant]")) {
+            break;
+        case GenreLigne::FlottantOuvert:
             liste.push_back(std::make_unique<TConteneurFlottantQRB>(true, &fichier, utf8));
-        } else if (Contient(ligne, "[/tpl_conteneur_flottant")) {
+            break;
+        case GenreLigne::FlottantFerme:
             liste.push_back(std::make_unique<TConteneurFlottantQRB>(false));
-        } else if (CommencePar(ligne, "/*")) {
+            break;
+        case GenreLigne::Commentaire: {
             const int n = CompteCommentaire(ligne);
             if (n <= 0) {
                 liste.push_back(std::make_unique<TCommentaireQRB>(std::string(ligne), par));
@@ -826,20 +939,27 @@ int TStructureQRB::AnalyseBloc(TStructureQRB* document, TLecteurQRB& fichier, TL
                 c.commentaire = ligne;
                 c.profondeur = n;
             }
-        } else if (EstLigneEntree(ligne)) {
+            break;
+        }
+        case GenreLigne::Entree:
             liste.push_back(std::make_unique<TParametreType2QRB>(fichier, document, ligne, par, utf8));
-        } else if (!Contient(ligne, "[tpl_")) {
-            const size_t e = ligne.find('=');
-            if (e != std::string_view::npos)
+            break;
+        case GenreLigne::Parametre:
+            if (const size_t e = ligne.find('='); e != std::string_view::npos)
                 liste.push_back(std::make_unique<TParametreType1QRB>(ligne.substr(0, e), document, ligne.substr(e + 1),
                                                                      commentaire, par, ligneUTF8));
-        } else if (Contient(ligne, "[tpl_formulaire")) {
+            break;
+        case GenreLigne::Formulaire:
             liste.push_back(std::make_unique<TFormulaireQRB>(fichier, document, par, ligne, utf8));
-        } else {
+            break;
+        case GenreLigne::Bloc: {
             auto bloc = std::make_unique<TtplBlocQRB>(SansBornes(ligne), document, par);
             TtplBlocQRB* b = bloc.get();
+            b->EnteteLue = ligne;
             liste.push_back(std::move(bloc));
             pile.push_back({&b->Enfants, b, "[/" + b->Nom, {}, 0});
+            break;
+        }
         }
     }
     return 0;

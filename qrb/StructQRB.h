@@ -273,6 +273,11 @@ public:
     // Where the UTF-8 pieces of stored line i stood among all its pieces when it was read, and
     // how many pieces the line had then; false when the form keeps no such record of the line.
     bool DonnePositionsUTF8(int i, std::vector<int>& positions, int& nombrePieces) const;
+    // True when the stored line, written back between brackets, would read as the form's end.
+    static bool FermeFormulaire(std::string_view ligne);
+    // The line i as read (trimmed, 8-bit) when it is such a line, written back as it was; null
+    // for the other lines.
+    const std::string* DonneLigneBrute(int i) const;
 
     TListeStrings Lignes;       // stored zone lines, brackets removed
     TListeStringsUTF8 LignesUTF8; // UTF-8 pieces of each stored line (UTF-8 dossiers), "\," as "%virgule%"
@@ -281,6 +286,9 @@ public:
     TListeStrings ValeursEntete;
     TStructFenetreIntegree* Surface = nullptr;
     TFenetreIntegree* Fenetre = nullptr; // owned
+    // The header line as read (trimmed), written back in place of one that would read back as
+    // another line; empty for a form made by the program.
+    std::string EnteteLue;
 
 private:
     std::string LigneAEcrire(int i);
@@ -288,6 +296,7 @@ private:
     // Where the UTF-8 pieces of each line stood among all its pieces, as read.
     std::vector<std::vector<int>> positionsUTF8_;
     std::vector<int> nombrePieces_;
+    std::unordered_map<int, std::string> lignesBrutes_;
 };
 
 class TtplBlocQRB : public TGeneriqueQRB {
@@ -301,6 +310,10 @@ public:
 
     // Reads the children up to the block's closing line.
     int LitContenu(TLecteurQRB& fichier, bool utf8);
+    // Name (up to the first ":" and then the first "#"), qualifier (after the first ":") and,
+    // for a "tpl_onglet:" header, tab caption of a header text; null outputs are not set.
+    static void DecoupeEntete(std::string_view entete, std::string& nom, std::string* qualificatif,
+                              std::string* titre);
 
     // Settings of the block.
     std::string DonneNomCle() const;
@@ -347,6 +360,9 @@ public:
     std::string Nom;
     std::string Qualificatif;
     std::string TitreOnglet;
+    // The header line as read (trimmed), written back in place of a header whose name would read
+    // back as another line; empty for a block made by the program.
+    std::string EnteteLue;
     TListeElementsQRB Enfants;
 };
 

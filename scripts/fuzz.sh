@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (-O1, AddressSanitizer + UBSan, the libraries instrumented
 # for coverage) into build-fuzz (or FUZZ_BUILD_DIR) and runs each target for FUZZ_SECONDES
-# (30 by default) on a seed corpus made from the fixtures of tests/data.
+# (30 by default) on a seed corpus made from the fixtures of tests/data (and, for qrb, every QRB
+# of samples/ as well).
 #   scripts/fuzz.sh            all targets: qrb ini bdd css_ancien css_nouveau formule
 #   scripts/fuzz.sh ini        one target (name with or without "fuzz_")
 # A target that finds a crash, a hang or a broken property leaves its input in the build
@@ -36,10 +37,16 @@ graines() {
   mkdir -p "$corpus"
   case $2 in
     qrb)
-      # The first byte picks the character set: even 8-bit, odd UTF-8.
-      for f in "$data"/qrb/*.qrb; do
-        { if [[ $f == *utf8* ]]; then printf '\x01'; else printf '\x00'; fi; cat "$f"; } > "$corpus/$(basename "$f")"
-      done ;;
+      # Every QRB of the samples and the fixtures. The first byte picks the character set (bit 0:
+      # UTF-8) and whether the forms are loaded into zones before the save (bit 1).
+      local i=0
+      while IFS= read -r -d '' f; do
+        local b=0
+        [[ $f == *utf8* ]] && b=1
+        { printf "\\x0$b"; cat "$f"; } > "$corpus/$i-$(basename "$f")"
+        { printf "\\x0$((b + 2))"; cat "$f"; } > "$corpus/$i-zones-$(basename "$f")"
+        i=$((i + 1))
+      done < <(find "$root/samples" "$data" -iname '*.qrb' -print0 | sort -z) ;;
     ini)
       # The INI text, then after a NUL byte the script of operations.
       for f in "$data"/dossier/*.conf; do

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "base/Nombres.h"
 #include "zones/OutilsLigneZone.h"
 
 namespace {
@@ -30,53 +31,36 @@ std::string_view OuiNon(bool v)
     return v ? "Oui" : "Non";
 }
 
+// The labels joined by ";", empty ones included at every place (";b;c" is three labels).
+std::string JointEtiquettes(const TListeStrings& etiquettes)
+{
+    std::string r;
+    for (int i = 0; i < etiquettes.DonneNombre(); ++i) {
+        if (i > 0)
+            r += ';';
+        if (const std::string* e = etiquettes.DonneChaine(i))
+            r += *e;
+    }
+    return r;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Numbers read from a line
 
-bool Chiffres(std::string_view s)
+// The leading decimal digits of the value as a number (0 when there are none; the largest
+// 32-bit number beyond it).
+std::int32_t ChiffresDeTete(const std::string& valeur)
 {
-    if (s.empty())
-        return false;
-    for (char c : s)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
-// Digits only, or empty.
-bool NombreOuVide(std::string_view s)
-{
-    return s.empty() || Chiffres(s);
-}
-
-// An optional "-" and digits, or empty.
-bool RelatifOuVide(std::string_view s)
-{
-    return s.empty() || Chiffres(s.front() == '-' ? s.substr(1) : s);
-}
-
-// Column numbers joined by ";", or empty.
-bool ListeNombres(std::string_view s)
-{
-    if (s.empty())
-        return true;
-    for (;;) {
-        const size_t p = s.find(';');
-        if (!Chiffres(s.substr(0, p)))
-            return false;
-        if (p == std::string_view::npos)
-            return true;
-        s.remove_prefix(p + 1);
-    }
+    return !valeur.empty() && valeur[0] >= '0' && valeur[0] <= '9' ? ConvertitAnsiEnEntier(valeur) : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Keys of the line
 
+// Texts, kept as read.
 struct CleTexte {
     std::string_view Cle;
     std::string G::*Champ;
-    bool (*Valide)(std::string_view);   // null: any text
 };
 
 struct CleDrapeau {
@@ -85,42 +69,42 @@ struct CleDrapeau {
 };
 
 constexpr CleTexte Textes[] = {
-    {"NomTableauValeurs", &G::NomTableauValeurs, nullptr},
-    {"TypeGraphe", &G::TypeGraphe, nullptr},
-    {"SousTypeGraphe", &G::SousTypeGraphe, nullptr},
-    {"NoColonneEtiquette", &G::NoColonneEtiquette, &NombreOuVide},
-    {"NoColonnesValeurs", &G::NoColonnesValeurs, &ListeNombres},
-    {"CouleursSeries", &G::CouleursSeries, nullptr},
-    {"CouleursFondCourbes", &G::CouleursFondCourbes, nullptr},
-    {"GraphesParticuliersSeries", &G::GraphesParticuliersSeries, nullptr},
-    {"NoColonneValeurs2", &G::NoColonneValeurs2, &NombreOuVide},
-    {"NoColonneValeurs3", &G::NoColonneValeurs3, &NombreOuVide},
-    {"ValeurMinimale", &G::ValeurMinimale, nullptr},
-    {"ValeurMaximale", &G::ValeurMaximale, nullptr},
-    {"Legende", &G::Legende, nullptr},
-    {"Titre", &G::Titre, nullptr},
-    {"TitreAxeX", &G::TitreAxeX, nullptr},
-    {"TitreAxeY", &G::TitreAxeY, nullptr},
-    {"NombreDecimales", &G::NombreDecimales, &NombreOuVide},
-    {"Unite", &G::Unite, nullptr},
-    {"ParametresPourcents", &G::ParametresPourcents, nullptr},
-    {"AngleEtiquette", &G::AngleEtiquette, &RelatifOuVide},
-    {"CouleurFondGraphe", &G::CouleurFondGraphe, nullptr},
-    {"EtiquetteJauge", &G::EtiquetteJauge, nullptr},
-    {"ValeurJauge", &G::ValeurJauge, nullptr},
-    {"ValeurObjectif", &G::ValeurObjectif, nullptr},
-    {"ValeurInterval1", &G::ValeurInterval1, nullptr},
-    {"ValeurInterval2", &G::ValeurInterval2, nullptr},
-    {"ValeurInterval3", &G::ValeurInterval3, nullptr},
-    {"ValeurInterval4", &G::ValeurInterval4, nullptr},
-    {"ValeurInterval5", &G::ValeurInterval5, nullptr},
-    {"CouleurInterval1", &G::CouleurInterval1, nullptr},
-    {"CouleurInterval2", &G::CouleurInterval2, nullptr},
-    {"CouleurInterval3", &G::CouleurInterval3, nullptr},
-    {"CouleurInterval4", &G::CouleurInterval4, nullptr},
-    {"CouleurInterval5", &G::CouleurInterval5, nullptr},
-    {"CouleurJauge2", &G::CouleurJauge2, nullptr},
-    {"CouleurObjectif", &G::CouleurObjectif, nullptr},
+    {"NomTableauValeurs", &G::NomTableauValeurs},
+    {"TypeGraphe", &G::TypeGraphe},
+    {"SousTypeGraphe", &G::SousTypeGraphe},
+    {"NoColonneEtiquette", &G::NoColonneEtiquette},
+    {"NoColonnesValeurs", &G::NoColonnesValeurs},
+    {"CouleursSeries", &G::CouleursSeries},
+    {"CouleursFondCourbes", &G::CouleursFondCourbes},
+    {"GraphesParticuliersSeries", &G::GraphesParticuliersSeries},
+    {"NoColonneValeurs2", &G::NoColonneValeurs2},
+    {"NoColonneValeurs3", &G::NoColonneValeurs3},
+    {"ValeurMinimale", &G::ValeurMinimale},
+    {"ValeurMaximale", &G::ValeurMaximale},
+    {"Legende", &G::Legende},
+    {"Titre", &G::Titre},
+    {"TitreAxeX", &G::TitreAxeX},
+    {"TitreAxeY", &G::TitreAxeY},
+    {"NombreDecimales", &G::NombreDecimales},
+    {"Unite", &G::Unite},
+    {"ParametresPourcents", &G::ParametresPourcents},
+    {"AngleEtiquette", &G::AngleEtiquette},
+    {"CouleurFondGraphe", &G::CouleurFondGraphe},
+    {"EtiquetteJauge", &G::EtiquetteJauge},
+    {"ValeurJauge", &G::ValeurJauge},
+    {"ValeurObjectif", &G::ValeurObjectif},
+    {"ValeurInterval1", &G::ValeurInterval1},
+    {"ValeurInterval2", &G::ValeurInterval2},
+    {"ValeurInterval3", &G::ValeurInterval3},
+    {"ValeurInterval4", &G::ValeurInterval4},
+    {"ValeurInterval5", &G::ValeurInterval5},
+    {"CouleurInterval1", &G::CouleurInterval1},
+    {"CouleurInterval2", &G::CouleurInterval2},
+    {"CouleurInterval3", &G::CouleurInterval3},
+    {"CouleurInterval4", &G::CouleurInterval4},
+    {"CouleurInterval5", &G::CouleurInterval5},
+    {"CouleurJauge2", &G::CouleurJauge2},
+    {"CouleurObjectif", &G::CouleurObjectif},
 };
 
 // On exactly when the value is "Oui".
@@ -159,9 +143,8 @@ constexpr std::array<std::string_view, NombreAbsences> ClesAbsences = {
     "EtiquettesVisibles", "NbDivisionsJauge", "CouleurJauge2",     "CouleurObjectif",
 };
 
-// The default of the number of gauge divisions, and the bound of the digits it reads.
+// The default of the number of gauge divisions.
 constexpr std::int32_t DivisionsDefaut = 6;
-constexpr size_t ChiffresMax = 9;
 constexpr std::string_view CouleurJauge2Defaut = "36;112;250;1-0;0;0-12";
 constexpr std::string_view CouleurObjectifDefaut = "192;192;192;0.2";
 
@@ -195,7 +178,7 @@ void EcritDonnees(const G& g, std::string& t)
     } else {
         for (int i = 0; i < g.Series->DonneNombre(); ++i)
             AjouteItem(t, "Serie" + std::to_string(i + 1), *g.Series->DonneChaine(i));
-        AjouteItem(t, "Etiquettes", g.Etiquettes->Joint(";"));
+        AjouteItem(t, "Etiquettes", JointEtiquettes(*g.Etiquettes));
     }
     if (g.Legende != "Aucune" && !EstParmi(type, {"Bulle", "Radar"})) {
         AjouteItem(t, "Legende", g.Legende);
@@ -365,7 +348,7 @@ void TStructureGraphique::AffecteParametre(const std::string& cle, const std::st
             lues_ |= 1u << i;
     bool connue = false;
     if (cle == "NbDivisionsJauge") {
-        NbDivisionsJauge = Chiffres(valeur) && valeur.size() <= ChiffresMax ? std::stoi(valeur) : DivisionsDefaut;
+        NbDivisionsJauge = ChiffresDeTete(valeur);
         connue = true;
     } else if (cle == "SensLegendeHorizontal") {
         SensLegendeHorizontal = true;
@@ -373,10 +356,7 @@ void TStructureGraphique::AffecteParametre(const std::string& cle, const std::st
     }
     for (const CleTexte& c : Textes)
         if (!connue && cle == c.Cle) {
-            if (!c.Valide || c.Valide(valeur))
-                this->*c.Champ = valeur;
-            else
-                this->*c.Champ = TStructureGraphique().*c.Champ;
+            this->*c.Champ = valeur;
             connue = true;
         }
     for (const CleDrapeau& d : Drapeaux)

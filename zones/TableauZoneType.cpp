@@ -30,7 +30,7 @@ using detail::Echappe;
 using detail::AjouteItem;
 using detail::DocumentDe;
 
-void AjouteLangues(std::string& texte, const char* cle, const TListeStrings* liste, bool echapper)
+void AjouteLangues(std::string& texte, const char* cle, const TListeStrings* liste)
 {
     if (!liste)
         return;
@@ -43,7 +43,7 @@ void AjouteLangues(std::string& texte, const char* cle, const TListeStrings* lis
         texte += '|';
         texte += ParamLangues ? ParamLangues->DonneCode(i) : std::string();
         texte += '=';
-        texte += echapper ? Echappe(*t) : *t;
+        texte += Echappe(*t);
     }
 }
 
@@ -254,6 +254,8 @@ bool TTableauZoneType::EstImpression() const
 // ---------------------------------------------------------------------------------------------
 // Zone line
 
+// Every text value is escaped: one read from "\," or "\[" holds the character itself, and written
+// bare it would cut the line or end it early.
 void TTableauZoneType::EcritLigneZone(std::string& texte, const std::string& indentation)
 {
     texte += indentation;
@@ -262,30 +264,30 @@ void TTableauZoneType::EcritLigneZone(std::string& texte, const std::string& ind
     DonneMotCleType(mot);
     texte += mot;
     if (!Id.empty())
-        AjouteItem(texte, "Id", Id);
+        AjouteItem(texte, "Id", Echappe(Id));
     if (!IdContainer.empty())
-        AjouteItem(texte, "IdContainer", IdContainer);
+        AjouteItem(texte, "IdContainer", Echappe(IdContainer));
     if (!ClasseCSS.empty()) {
         const TExplodeToArray parties(ClasseCSS, "+");
         if (parties.DonneNombre() > 1 && parties.DonneElement(1) == textes::zones::MarqueurStyleIdentifiant)
             ClasseCSS = parties.DonneElement(0);
-        AjouteItem(texte, "ClasseCSS", ClasseCSS);
+        AjouteItem(texte, "ClasseCSS", Echappe(ClasseCSS));
     }
     if (!NomCleLien.empty())
-        AjouteItem(texte, "NomCleLien", NomCleLien);
+        AjouteItem(texte, "NomCleLien", Echappe(NomCleLien));
     if (!NomCleAide.empty())
-        AjouteItem(texte, "NomCleAide", NomCleAide);
+        AjouteItem(texte, "NomCleAide", Echappe(NomCleAide));
     if (!NomCleCombo.empty())
-        AjouteItem(texte, "NomCleCombo", NomCleCombo);
+        AjouteItem(texte, "NomCleCombo", Echappe(NomCleCombo));
     if (!ShortCut.empty())
-        AjouteItem(texte, "ShortCut", ShortCut);
-    AjouteLangues(texte, "BulleAide", BulleAide.get(), true);
+        AjouteItem(texte, "ShortCut", Echappe(ShortCut));
+    AjouteLangues(texte, "BulleAide", BulleAide.get());
     AjouteLanguesUTF8(texte, "BulleAide", BulleAide.get(), BulleAideUTF8.get(), BlocProprietaire);
-    AjouteLangues(texte, "IndicateurSaisie", IndicateurSaisie.get(), true);
+    AjouteLangues(texte, "IndicateurSaisie", IndicateurSaisie.get());
     AjouteLanguesUTF8(texte, "IndicateurSaisie", IndicateurSaisie.get(), IndicateurSaisieUTF8.get(),
                       BlocProprietaire);
     if (!MasqueSaisie.empty())
-        AjouteItem(texte, "MasqueSaisie", MasqueSaisie);
+        AjouteItem(texte, "MasqueSaisie", Echappe(MasqueSaisie));
     if (Invisible)
         AjouteItem(texte, "Invisible", "Oui");
     if (Systeme)
@@ -303,8 +305,8 @@ void TTableauZoneType::EcritLigneZone(std::string& texte, const std::string& ind
     }
     if (!RequeteVirtuellePrivee.empty()) {
         AjouteItem(texte, "RequeteVirtuellePrivee", Echappe(RequeteVirtuellePrivee));
-        AjouteItem(texte, "TypeRequeteVirtuellePrivee", TypeRequeteVirtuellePrivee);
-        AjouteLangues(texte, "ValeurVirtuellePrivee", ValeurVirtuellePrivee.get(), false);
+        AjouteItem(texte, "TypeRequeteVirtuellePrivee", Echappe(TypeRequeteVirtuellePrivee));
+        AjouteLangues(texte, "ValeurVirtuellePrivee", ValeurVirtuellePrivee.get());
     }
 
     if (TypeTraitement == 0) {

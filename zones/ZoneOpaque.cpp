@@ -92,6 +92,11 @@ bool TZoneOpaque::AfficheProprietes(TSurfaceConception*, TObjetADeplacer*, bool)
 void TZoneOpaque::EcritLigneZone(std::string& texte, const std::string& indentation)
 {
     texte += indentation;
+    if (!LigneBrute.empty()) {
+        texte += LigneBrute;
+        texte += "\r\n";
+        return;
+    }
     texte += '[';
     const bool dansConteneur = DonneesSurface && DonneesSurface->ZoneConteneur && !IdContainer.empty();
     if (LigneUTF8.empty() && !dansConteneur) {

@@ -18,6 +18,8 @@ public:
     // read (`nombrePieces` = 0 when unknown: the UTF-8 pieces then go last).
     void FixeLigne(std::string ligne, std::string ligneUTF8 = {}, std::vector<int> positionsUTF8 = {},
                    int nombrePieces = 0);
+    // A damaged line that brackets would turn into the form's end: written back as it was read.
+    void FixeLigneBrute(std::string ligne) { LigneBrute = std::move(ligne); }
     // Creates the placeholder control on the owner (through the zone registry).
     void CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur, int hauteur);
 
@@ -37,6 +39,7 @@ private:
     std::string MotType;
     std::string Ligne;
     std::string LigneUTF8;
+    std::string LigneBrute;
     std::vector<int> PositionsUTF8;
     int NombrePieces = 0;
 };

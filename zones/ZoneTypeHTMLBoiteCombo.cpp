@@ -109,11 +109,11 @@ void TZoneTypeHTMLBoiteCombo::EcritLigneZone(std::string& texte, const std::stri
     if (Obligatoire)
         AjouteItem(texte, "Obligatoire", "Oui");
     if (!Fonte.empty() && PoliceOk)
-        AjouteItem(texte, "Fonte", Fonte);
+        AjouteItem(texte, "Fonte", detail::Echappe(Fonte));
     if (!CouleurFond.empty() && CouleurFondOk)
-        AjouteItem(texte, "CouleurFond", CouleurFond);
+        AjouteItem(texte, "CouleurFond", detail::Echappe(CouleurFond));
     if (!CouleurTexte.empty() && CouleurTexteOk)
-        AjouteItem(texte, "CouleurTexte", CouleurTexte);
+        AjouteItem(texte, "CouleurTexte", detail::Echappe(CouleurTexte));
     if (CouleurFondOk)
         AjouteItem(texte, "CouleurFondOk", "Oui");
     if (CouleurTexteOk)

@@ -103,7 +103,7 @@ void TZoneTypeHTMLBoutonsMagnetoscope::CreeControle(TSurfaceConception* propriet
 void TZoneTypeHTMLBoutonsMagnetoscope::EcritLigneZone(std::string& texte, const std::string& indentation)
 {
     TTableauZoneType::EcritLigneZone(texte, indentation);
-    detail::AjouteItem(texte, "TriDeplacementMagnetoscope", TriDeplacementMagnetoscope);
+    detail::AjouteItem(texte, "TriDeplacementMagnetoscope", detail::Echappe(TriDeplacementMagnetoscope));
     for (const Bouton& b : Boutons)
         suite::AjouteDrapeau(texte, b.CleCachee, !(this->*b.Visible), "1");
     for (const Bouton& b : Boutons)

@@ -130,7 +130,7 @@ void TZoneTypeHTMLCadre::EcritLigneZone(std::string& texte, const std::string& i
     if (BordureConteneur)
         AjouteItem(texte, "BordureConteneur", "Oui");
     if (!CouleurFond.empty())
-        AjouteItem(texte, "CouleurFond", CouleurFond);
+        AjouteItem(texte, "CouleurFond", Echappe(CouleurFond));
     if (CouleurFondOk)
         AjouteItem(texte, "CouleurFondOk", "Oui");
     if (!TitreFormule.empty())

@@ -192,11 +192,11 @@ void TZoneTypeHTMLChamp::EcritLigneZone(std::string& texte, const std::string& i
     const bool impression = EstImpression();
     const TGenreMemo memo = GenreMemo(ChampNomme());
     if (PoliceOk && !Fonte.empty())
-        AjouteItem(texte, "Fonte", Fonte);
+        AjouteItem(texte, "Fonte", Echappe(Fonte));
     if (CouleurFondOk && !CouleurFond.empty())
-        AjouteItem(texte, "CouleurFond", CouleurFond);
+        AjouteItem(texte, "CouleurFond", Echappe(CouleurFond));
     if (CouleurTexteOk && !CouleurTexte.empty())
-        AjouteItem(texte, "CouleurTexte", CouleurTexte);
+        AjouteItem(texte, "CouleurTexte", Echappe(CouleurTexte));
     if (impression && MultiLignes)
         AjouteItem(texte, "MultiLignes", "Oui");
     if (CouleurFondOk)
@@ -231,11 +231,11 @@ void TZoneTypeHTMLChamp::EcritLigneZone(std::string& texte, const std::string& i
     if (conversion)
         AjouteItem(texte, "ConversionMemoHtml2BrutOk", "Oui");
     if (memo == TGenreMemo::Brut || conversion)
-        AjouteItem(texte, "NbCaracteresMemoAffiches", NbCaracteresMemoAffiches);
+        AjouteItem(texte, "NbCaracteresMemoAffiches", Echappe(NbCaracteresMemoAffiches));
     if (CodeBarre)
         AjouteItem(texte, "CodeBarre", "1");
     if (TypeTraitement == 0 && OperateurRechercheRapide != "==")
-        AjouteItem(texte, "OperateurRechercheRapide", OperateurRechercheRapide);
+        AjouteItem(texte, "OperateurRechercheRapide", Echappe(OperateurRechercheRapide));
     if (LinkHttpOk)
         AjouteItem(texte, "LinkHttpOk", "Oui");
     if (!impression && !FmlStyleZone.empty())

@@ -124,11 +124,11 @@ void TZoneTypeHTMLCheckBox::EcritLigneZone(std::string& texte, const std::string
     if (doc)
         doc->EcritTextesUTF8(*TexteUTF8, Texte->DonneNombre(), texte, "Texte");
     if (!Fonte.empty() && PoliceOk)
-        AjouteItem(texte, "Fonte", Fonte);
+        AjouteItem(texte, "Fonte", Echappe(Fonte));
     if (!CouleurFond.empty() && CouleurFondOk)
-        AjouteItem(texte, "CouleurFond", CouleurFond);
+        AjouteItem(texte, "CouleurFond", Echappe(CouleurFond));
     if (!CouleurTexte.empty() && CouleurTexteOk)
-        AjouteItem(texte, "CouleurTexte", CouleurTexte);
+        AjouteItem(texte, "CouleurTexte", Echappe(CouleurTexte));
     if (CouleurFondOk)
         AjouteItem(texte, "CouleurFondOk", "Oui");
     if (PoliceOk)

@@ -197,7 +197,7 @@ void TZoneTypeHTMLImage::EcritLigneZone(std::string& texte, const std::string& i
     if (!AltImg.empty())
         AjouteItem(texte, "AltImg", Echappe(AltImg));
     if (TailleImage == Conservation)
-        AjouteItem(texte, "TailleImage", Conservation);
+        AjouteItem(texte, "TailleImage", Echappe(Conservation));
     if (InhiberSiFormulaireNON)
         AjouteItem(texte, "InhiberSiFormulaireNON", "1");
     if (ImageCentreeOk)

@@ -49,7 +49,7 @@ void TZoneTypeHTMLImageDynamique::EcritLigneZone(std::string& texte, const std::
 {
     TTableauZoneType::EcritLigneZone(texte, indentation);
     if (TailleImage == Conservation)
-        detail::AjouteItem(texte, "TailleImage", Conservation);
+        detail::AjouteItem(texte, "TailleImage", detail::Echappe(Conservation));
     suite::FermeLigne(texte);
 }
 

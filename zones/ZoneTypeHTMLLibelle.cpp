@@ -139,13 +139,13 @@ void TZoneTypeHTMLLibelle::EcritLigneZone(std::string& texte, const std::string&
     if (TStructureQRB* doc = DocumentDe(BlocProprietaire))
         doc->EcritTextesUTF8(*TexteUTF8, Texte->DonneNombre(), texte, "Texte");
     if (!Fonte.empty() && PoliceOk)
-        AjouteItem(texte, "Fonte", Fonte);
+        AjouteItem(texte, "Fonte", Echappe(Fonte));
     if (!CouleurFond.empty() && CouleurFondOk)
-        AjouteItem(texte, "CouleurFond", CouleurFond);
+        AjouteItem(texte, "CouleurFond", Echappe(CouleurFond));
     if (CouleurFondOk)
         AjouteItem(texte, "CouleurFondOk", "Oui");
     if (!CouleurTexte.empty() && CouleurTexteOk)
-        AjouteItem(texte, "CouleurTexte", CouleurTexte);
+        AjouteItem(texte, "CouleurTexte", Echappe(CouleurTexte));
     if (CouleurTexteOk)
         AjouteItem(texte, "CouleurTexteOk", "Oui");
     if (PoliceOk)

@@ -142,10 +142,11 @@ bool TZoneTypeHTMLListeBoutonAccesQrb::AfficheProprietes(TSurfaceConception*, TO
 void TZoneTypeHTMLListeBoutonAccesQrb::EcritLigneZone(std::string& texte, const std::string& indentation)
 {
     TTableauZoneType::EcritLigneZone(texte, indentation);
-    detail::AjouteItem(texte, "RepertoireRelatifBoutonsQrb", RepertoireRelatifBoutonsQrb);
-    detail::AjouteItem(texte, "NombreColonnes", NombreColonnes);
-    detail::AjouteItem(texte, "FichiersExclus", FichiersExclus->Joint(";"));
-    detail::AjouteItem(texte, "HauteurBoutonsAffichageBoutonsQrb", HauteurBoutonsAffichageBoutonsQrb);
+    // Texts as they were read or typed: a "," or a bracket is escaped, else it would cut the line.
+    detail::AjouteItem(texte, "RepertoireRelatifBoutonsQrb", detail::Echappe(RepertoireRelatifBoutonsQrb));
+    detail::AjouteItem(texte, "NombreColonnes", detail::Echappe(NombreColonnes));
+    detail::AjouteItem(texte, "FichiersExclus", detail::Echappe(FichiersExclus->Joint(";")));
+    detail::AjouteItem(texte, "HauteurBoutonsAffichageBoutonsQrb", detail::Echappe(HauteurBoutonsAffichageBoutonsQrb));
     suite::FermeLigne(texte);
 }
 

@@ -204,10 +204,10 @@ void TZoneTypeHTMLListeFichiers::EcritLigneZone(std::string& texte, const std::s
     using detail::AjouteItem;
     using detail::Echappe;
     TTableauZoneType::EcritLigneZone(texte, indentation);
-    AjouteItem(texte, "TypePresentation", TypePresentation);
+    AjouteItem(texte, "TypePresentation", Echappe(TypePresentation));
     AjouteItem(texte, "RepertoireBase", RepertoireBase);
     AjouteItem(texte, "RepertoireRelatif", Echappe(RepertoireRelatif));
-    AjouteItem(texte, "ExtensionFichiers", ExtensionFichiers);
+    AjouteItem(texte, "ExtensionFichiers", Echappe(ExtensionFichiers));
     AjouteItem(texte, "AutoriseSuppressionOk", AutoriseSuppressionOk ? "1" : "0");
     if (AutoriseSuppressionOk)
         suite::AjouteTexte(texte, "AutoriserSuppressionSi", AutoriserSuppressionSi, true);

@@ -82,7 +82,7 @@ void TZoneTypeHTMLMemo::EcritLigneZone(std::string& texte, const std::string& in
             AjouteItem(texte, "MemoHauteurRedimensionnee", plat::FormateEntier(MemoHauteurRedimensionnee));
     }
     AjouteItem(texte, "BoutonsHTML", BoutonsHTML->DonneListeBoutons());
-    AjouteItem(texte, "PositionPaletteMemo", PositionPaletteMemo);
+    AjouteItem(texte, "PositionPaletteMemo", detail::Echappe(PositionPaletteMemo));
     if (InhiberSiFormulaireNON)
         AjouteItem(texte, "InhiberSiFormulaireNON", "1");
     if (AffichageDansFenetreSeparee)

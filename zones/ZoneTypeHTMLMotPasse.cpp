@@ -63,10 +63,10 @@ void TZoneTypeHTMLMotPasse::EcritLigneZone(std::string& texte, const std::string
     TTableauZoneType::EcritLigneZone(texte, indentation);
     detail::AjouteItem(texte, "FmlLoginUser", detail::Echappe(FmlLoginUser));
     if (!Image.empty())
-        detail::AjouteItem(texte, "Image", TAnalyseFichier(Image).NomFichier);
+        detail::AjouteItem(texte, "Image", detail::Echappe(TAnalyseFichier(Image).NomFichier));
     for (const Regle& r : Regles)
         suite::AjouteDrapeau(texte, r.Cle, this->*r.Drapeau);
-    detail::AjouteItem(texte, "NbCaracteres", NbCaracteres);
+    detail::AjouteItem(texte, "NbCaracteres", detail::Echappe(NbCaracteres));
     suite::AjouteDrapeau(texte, "InhiberSiFormulaireNON", InhiberSiFormulaireNON, "1");
     suite::FermeLigne(texte);
 }

@@ -107,11 +107,11 @@ void TZoneTypeHTMLSaisie::EcritLigneZone(std::string& texte, const std::string& 
     if (HauteurZoneSaisie != -1)
         AjouteItem(texte, "HauteurZoneSaisie", plat::FormateEntier(HauteurZoneSaisie));
     if (!Fonte.empty() && PoliceOk)
-        AjouteItem(texte, "Fonte", Fonte);
+        AjouteItem(texte, "Fonte", Echappe(Fonte));
     if (!CouleurFond.empty() && CouleurFondOk)
-        AjouteItem(texte, "CouleurFond", CouleurFond);
+        AjouteItem(texte, "CouleurFond", Echappe(CouleurFond));
     if (!CouleurTexte.empty() && CouleurTexteOk)
-        AjouteItem(texte, "CouleurTexte", CouleurTexte);
+        AjouteItem(texte, "CouleurTexte", Echappe(CouleurTexte));
     if (CouleurFondOk)
         AjouteItem(texte, "CouleurFondOk", "Oui");
     if (PoliceOk)
@@ -122,10 +122,10 @@ void TZoneTypeHTMLSaisie::EcritLigneZone(std::string& texte, const std::string& 
         AjouteItem(texte, "Alignement", AlignementSpecifique == 1 ? "L" : AlignementSpecifique == 2 ? "R" : "C");
     if (InhiberSiFormulaireNON)
         AjouteItem(texte, "InhiberSiFormulaireNON", "1");
-    AjouteItem(texte, "TypeZone", TypeZone);
+    AjouteItem(texte, "TypeZone", Echappe(TypeZone));
     if (EstImpression()) {
         if (!PdfTypeObjet.empty())
-            AjouteItem(texte, "PdfTypeObjet", PdfTypeObjet);
+            AjouteItem(texte, "PdfTypeObjet", Echappe(PdfTypeObjet));
         if (!IdPdf.empty())
             AjouteItem(texte, "IdPdf", Echappe(IdPdf));
         if (ValeurInitialeOk)

@@ -121,7 +121,7 @@ TEST_F(ChargeurS4, ChartKeysGoToTheSettingsInLineOrder)
     EXPECT_EQ(g.Series->Joint("/"), "B|2/A|1");
     EXPECT_EQ(g.Etiquettes->Joint("/"), "x/y");
     EXPECT_EQ(g.Titre, "Ventes, [2024]");
-    EXPECT_EQ(g.NbDivisionsJauge, 6);
+    EXPECT_EQ(g.NbDivisionsJauge, 0);
     EXPECT_EQ(z->Controle->DonneLargeurContenu(), 300);
 }
 

@@ -89,7 +89,8 @@ TEST_F(ChargeurS6, Password)
         {"", [](P& z) { return z.NbCaracteres + "|" + z.Image; }, "0|"},
         {",NbCaracteres=12,Image=fond.png", [](P& z) { return z.NbCaracteres + "|" + z.Image; }, "12|fond.png"},
         {",NbCaracteres=,Image=..\\fond.png", [](P& z) { return z.NbCaracteres + "|" + z.Image; }, "|"},
-        {",NbCaracteres=1 2,Image=\\\\serveur\\x.png", [](P& z) { return z.NbCaracteres + "|" + z.Image; }, "0|"},
+        {",NbCaracteres=1 2,Image=\\\\serveur\\x.png", [](P& z) { return z.NbCaracteres + "|" + z.Image; }, "1 2|"},
+        {",NbCaracteres=huit", [](P& z) { return z.NbCaracteres; }, "huit"},
         {",Majuscule=Oui,Minuscule=oui,Numerique=1,Special=Oui",
          [](P& z) {
              return std::string(z.Majuscule ? "M" : "") + (z.Minuscule ? "m" : "") + (z.Numerique ? "n" : "") +
@@ -130,8 +131,8 @@ TEST_F(ChargeurS6, TextSlideShowDurations)
     const std::tuple<const char*, int, int> cas[] = {
         {"", 20, 10},
         {",DureeMessage=12s,DureeAnimation=3", 12, 3},
-        {",DureeMessage=,DureeAnimation=abc", 20, 10},
-        {",DureeMessage=-5,DureeAnimation= 7", 20, 7},
+        {",DureeMessage=,DureeAnimation=abc", 20, 0},
+        {",DureeMessage=-5,DureeAnimation= 7", -5, 7},
         {",DureeMessage=0", 0, 10},
     };
     for (const auto& [items, message, animation] : cas) {

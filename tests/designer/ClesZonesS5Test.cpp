@@ -176,9 +176,12 @@ TEST_F(ClesS5, QrbAccessButtons)
         {debut + ",FichiersExclus=a.qrb,FichiersExclus=b.qrb;c.qrb]", reglages, "|1|3:a.qrb+b.qrb+c.qrb|30",
          debut + ",RepertoireRelatifBoutonsQrb=,NombreColonnes=1,FichiersExclus=a.qrb;b.qrb;c.qrb,"
                  "HauteurBoutonsAffichageBoutonsQrb=30]"},
-        // Folders leaving system\config and numbers that are not keep their defaults.
+        // Folders leaving system\config keep the default; the counts are texts, kept as read.
         {debut + ",RepertoireRelatifBoutonsQrb=/../../Windows,NombreColonnes=trois,HauteurBoutonsAffichageBoutonsQrb=-5]",
-         reglages, "|1|0:|30", defaut},
+         reglages, "|trois|0:|-5",
+         debut + ",RepertoireRelatifBoutonsQrb=,NombreColonnes=trois,FichiersExclus=,HauteurBoutonsAffichageBoutonsQrb=-5]"},
+        {debut + ",NombreColonnes=,HauteurBoutonsAffichageBoutonsQrb=]", reglages, "||0:|",
+         debut + ",RepertoireRelatifBoutonsQrb=,NombreColonnes=,FichiersExclus=,HauteurBoutonsAffichageBoutonsQrb=]"},
         {debut + ",RepertoireRelatifBoutonsQrb=C:/Windows]", reglages, "|1|0:|30", defaut},
     };
     for (const Cas& c : cas)

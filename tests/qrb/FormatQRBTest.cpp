@@ -201,6 +201,44 @@ TEST(FormatQRB, Entrees)
     EXPECT_EQ(RelitEcrit(deux), deux);
 }
 
+// Inputs whose saves changed at every round: the first save keeps what the reader took, and a
+// second save of it gives the same bytes.
+TEST(FormatQRB, UneSecondeSauvegardeEstIdentique)
+{
+    EnvironnementQRB env;
+    struct Cas {
+        const char* entree;
+        const char* sortie;
+    } cas[] = {
+        // An entry without closing marker took the block's closing line: written on one line,
+        // it stays an entry that does not close the block.
+        {"[tpl_a]\r\n    [tpl_fml]{x}=abc\r\n[/tpl_a]\r\n",
+         "[tpl_a]\r\n    [tpl_fml]{x}=abc[/tpl_a][/tpl_fml]\r\n[/tpl_a]\r\n\r\n"},
+        {"[tpl_a]\r\n[tpl_fml]{x}=a\r\n[tpl_groupe]\r\nb[/tpl_fml]\r\n[/tpl_a]\r\n",
+         "[tpl_a]\r\n    [tpl_fml]{x}=a[tpl_groupe]b[/tpl_fml]\r\n[/tpl_a]\r\n\r\n"},
+        // Markers that a removal joins are removed too.
+        {"[tpl_fml]{x}=a[tpl_[tpl_fml]fml]b[/tpl_fml]\r\n", "[tpl_fml]{x}=ab[/tpl_fml]\r\n\r\n"},
+        // Block names whose written header would read back as another line keep their header.
+        {"[tpl_groupe:x]\r\nK=v\r\n[/tpl_groupe]\r\n", "[tpl_groupe:x]\r\n    K=v\r\n[/tpl_groupe]\r\n\r\n"},
+        {"[tpl_fml:x]\r\n[/tpl_fml]\r\n", "[tpl_fml:x]\r\n[/tpl_fml]\r\n\r\n"},
+        {"[tpl_\r\nK=v\r\n", "[tpl_\r\n    K=v\r\n[/tpl]\r\n\r\n"},
+        // A damaged form end is a zone line that brackets would turn into the form's end: it
+        // is written back as it was read.
+        {"[tpl_a]\r\n[tpl_formulaire]\r\n[Z]\r\n[/tpl_formulaire\x9d\r\n[/tpl_a]\r\n",
+         "[tpl_a]\r\n    [tpl_formulaire]\r\n        [Z]\r\n        [/tpl_formulaire\x9d\r\n        [/tpl_a]\r\n"
+         "    [/tpl_formulaire]\r\n[/tpl_a]\r\n\r\n"},
+        // A first key beginning with the bytes of a byte-order mark, in an 8-bit file.
+        {" \xEF\xBB\xBF=1\r\n", "\xEF\xBB\xBF\xEF\xBB\xBF=1\r\n\r\n"},
+        // A form header that a removal turned into its own keyword.
+        {"[tpl_formulaire:tpl_formtpl_formulaireulaire]\r\n[/tpl_formulaire]\r\n",
+         "[tpl_formulaire]\r\n\r\n[/tpl_formulaire]\r\n\r\n"},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(RelitEcrit(c.entree), c.sortie) << c.entree;
+        EXPECT_EQ(RelitEcrit(c.sortie), c.sortie) << c.entree;
+    }
+}
+
 TEST(FormatQRB, Formulaires)
 {
     EnvironnementQRB env;

@@ -311,8 +311,9 @@ TEST(StructureGraphique, LinesWithoutDefaultOnKeysComeBackAsRead)
     EXPECT_TRUE(copie.EtiquettesVisibles);
 }
 
-// Keys that carry a number: a value that is not one reads as the default and is not written back.
-TEST(StructureGraphique, BadNumbersReadAsTheDefault)
+// The number of gauge divisions is read by its leading digits (0 when there are none, and then
+// not written back); the other settings are texts, kept as read.
+TEST(StructureGraphique, DivisionsByLeadingDigitsOtherValuesAsRead)
 {
     const struct {
         const char* cle;
@@ -320,21 +321,19 @@ TEST(StructureGraphique, BadNumbersReadAsTheDefault)
         std::function<std::string(const TStructureGraphique&)> lu;
         const char* attendu;
     } cas[] = {
-        {"NbDivisionsJauge", "abc", [](const auto& g) { return std::to_string(g.NbDivisionsJauge); }, "6"},
-        {"NbDivisionsJauge", "12abc", [](const auto& g) { return std::to_string(g.NbDivisionsJauge); }, "6"},
-        {"NbDivisionsJauge", "99999999999", [](const auto& g) { return std::to_string(g.NbDivisionsJauge); }, "6"},
-        {"NbDivisionsJauge", "-3", [](const auto& g) { return std::to_string(g.NbDivisionsJauge); }, "6"},
-        {"NbDivisionsJauge", "", [](const auto& g) { return std::to_string(g.NbDivisionsJauge); }, "6"},
+        {"NbDivisionsJauge", "abc", [](const auto& g) { return std::to_string(g.NbDivisionsJauge); }, "0"},
+        {"NbDivisionsJauge", "12abc", [](const auto& g) { return std::to_string(g.NbDivisionsJauge); }, "12"},
+        {"NbDivisionsJauge", "99999999999", [](const auto& g) { return std::to_string(g.NbDivisionsJauge); },
+         "2147483647"},
+        {"NbDivisionsJauge", "-3", [](const auto& g) { return std::to_string(g.NbDivisionsJauge); }, "0"},
+        {"NbDivisionsJauge", "", [](const auto& g) { return std::to_string(g.NbDivisionsJauge); }, "0"},
         {"NbDivisionsJauge", "0", [](const auto& g) { return std::to_string(g.NbDivisionsJauge); }, "0"},
         {"NbDivisionsJauge", "12", [](const auto& g) { return std::to_string(g.NbDivisionsJauge); }, "12"},
-        {"NombreDecimales", "deux", [](const auto& g) { return g.NombreDecimales; }, "0"},
-        {"NombreDecimales", "3", [](const auto& g) { return g.NombreDecimales; }, "3"},
-        {"AngleEtiquette", "4 5", [](const auto& g) { return g.AngleEtiquette; }, "0"},
-        {"AngleEtiquette", "-45", [](const auto& g) { return g.AngleEtiquette; }, "-45"},
-        {"NoColonneEtiquette", "-1", [](const auto& g) { return g.NoColonneEtiquette; }, "1"},
-        {"NoColonnesValeurs", "2;a", [](const auto& g) { return g.NoColonnesValeurs; }, "2"},
-        {"NoColonnesValeurs", "2;3;10", [](const auto& g) { return g.NoColonnesValeurs; }, "2;3;10"},
-        {"NoColonneValeurs2", "x", [](const auto& g) { return g.NoColonneValeurs2; }, ""},
+        {"NombreDecimales", "deux", [](const auto& g) { return g.NombreDecimales; }, "deux"},
+        {"AngleEtiquette", "4 5", [](const auto& g) { return g.AngleEtiquette; }, "4 5"},
+        {"NoColonneEtiquette", "-1", [](const auto& g) { return g.NoColonneEtiquette; }, "-1"},
+        {"NoColonnesValeurs", "2;a", [](const auto& g) { return g.NoColonnesValeurs; }, "2;a"},
+        {"NoColonneValeurs2", "x", [](const auto& g) { return g.NoColonneValeurs2; }, "x"},
     };
     for (const auto& c : cas) {
         TStructureGraphique g;
@@ -342,9 +341,13 @@ TEST(StructureGraphique, BadNumbersReadAsTheDefault)
         g.AffecteParametre(c.cle, c.valeur);
         EXPECT_EQ(c.lu(g), c.attendu) << c.cle << "=" << c.valeur;
     }
-    EXPECT_EQ(Relu(",TypeGraphe=Jauge,NbDivisionsJauge=x6"), ",TypeGraphe=Jauge,NbDivisionsJauge=6");
+    EXPECT_EQ(Relu(",TypeGraphe=Jauge,NbDivisionsJauge=abc"), ",TypeGraphe=Jauge");
+    EXPECT_EQ(Relu(",TypeGraphe=Jauge,NbDivisionsJauge=7x"), ",TypeGraphe=Jauge,NbDivisionsJauge=7");
     EXPECT_EQ(Relu(",TypeGraphe=Aire,SourceDonneesAutomatique=Non,Etiquettes=,AngleEtiquette=droit"),
-              ",TypeGraphe=Aire,SourceDonneesAutomatique=Non,Etiquettes=");
+              ",TypeGraphe=Aire,SourceDonneesAutomatique=Non,Etiquettes=,AngleEtiquette=droit");
+    // Empty labels keep their places, the first one too.
+    EXPECT_EQ(Relu(",TypeGraphe=Aire,SourceDonneesAutomatique=Non,Etiquettes=;b;c"),
+              ",TypeGraphe=Aire,SourceDonneesAutomatique=Non,Etiquettes=;b;c");
 }
 
 TEST(StructureGraphique, EachKeyOfTheTable)

@@ -49,7 +49,7 @@ TEST_F(ZoneChamp, OwnKeysEachUnderItsCondition)
              z.Fonte = "Arial;9;B;0-0-0", z.PoliceOk = true, z.CouleurFond = "1-2-3", z.CouleurFondOk = true;
              z.CouleurTexte = "4,5", z.CouleurTexteOk = true;
          },
-         ",Fonte=Arial;9;B;0-0-0,CouleurFond=1-2-3,CouleurTexte=4,5,CouleurFondOk=Oui,PoliceOk=Oui,CouleurTexteOk=Oui"},
+         ",Fonte=Arial;9;B;0-0-0,CouleurFond=1-2-3,CouleurTexte=4\\,5,CouleurFondOk=Oui,PoliceOk=Oui,CouleurTexteOk=Oui"},
         {"drapeaux sans texte", 2, false, "CLIENT.VILLE",
          [](TZoneTypeHTMLChamp& z) { z.CouleurFondOk = z.PoliceOk = z.CouleurTexteOk = true; },
          ",CouleurFondOk=Oui,PoliceOk=Oui,CouleurTexteOk=Oui"},

@@ -41,7 +41,7 @@ TEST_F(BoutonsQrb, LineHoldsTheFourKeysAlways)
     z->FichiersExclus->Ajoute("a.qrb");
     z->FichiersExclus->Ajoute("b,c.qrb");
     z->HauteurBoutonsAffichageBoutonsQrb = "40";
-    EXPECT_EQ(Propres(*z), ",RepertoireRelatifBoutonsQrb=/menus/gestion,NombreColonnes=3,FichiersExclus=a.qrb;b,c.qrb,"
+    EXPECT_EQ(Propres(*z), ",RepertoireRelatifBoutonsQrb=/menus/gestion,NombreColonnes=3,FichiersExclus=a.qrb;b\\,c.qrb,"
                            "HauteurBoutonsAffichageBoutonsQrb=40]\r\n");
 
     Q copie(*z, &fenetre, 0, 0, 5, 5, "");

@@ -1,0 +1,118 @@
+// Whole zone lines opened into zones and saved without any edit: each value comes back as the
+// zone's keys read it (texts as they stand, numbers read by their leading digits), and no key
+// is added that the line did not hold.
+#include <gtest/gtest.h>
+
+#include "designer/ChargementZones.h"
+#include "designer/EcritureFormulaire.h"
+#include "dossier/DossierOuvert.h"
+#include "platform/Services.h"
+#include "tests/designer/FenetreConcepteur.h"
+#include "tests/zones/EnvironnementZones.h"
+#include "zones/RegistreZones.h"
+
+namespace {
+
+std::string Ecran(const std::string& ligne)
+{
+    return "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
+           "    [tpl_formulaire:Hauteur=400]\r\n        " +
+        ligne + "\r\n    [/tpl_formulaire]\r\n[/tpl_traitement]\r\n\r\n";
+}
+
+class AllerRetourLignes : public ::testing::Test {
+protected:
+    AllerRetourLignes()
+    {
+        InscritModelesZones(registre);
+        for (const TTypeZoneInscrit& t : registre.DonneTypes())
+            registre.InscritControle(t.Code, FabriqueDouble<FauxControle>);
+        DossierOuvert = &dossier;
+    }
+    ~AllerRetourLignes() override { DossierOuvert = nullptr; }
+
+    // The file of a screen holding the line, opened into a design window and saved.
+    std::string OuvreEtSauve(const std::string& ligne)
+    {
+        TStructureQRB doc;
+        doc.ChargeTexte(Ecran(ligne));
+        StructureQRBCourante = &doc;
+        std::vector<TFormulaireQRB*> f;
+        doc.RecenseFormulaires(f);
+        auto* w = new FenetreConcepteur;
+        w->DonneStructure()->Formulaire = f.at(0);
+        f.at(0)->AttacheFenetre(w, w->DonneStructure(), [](TFenetreIntegree* x) { delete x; });
+        ChargeZonesFormulaire(w, f.at(0), doc.TrouveBloc("tpl_traitement", 0), &doc);
+        std::string sortie;
+        doc.DonneContenuFichier(sortie);
+        doc.Vide();
+        StructureQRBCourante = nullptr;
+        return sortie;
+    }
+
+    EnvironnementZones env;
+    TDossierOuvert dossier{"C:\\dossiers\\demo", "C:\\dossiers", "demo"};
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
+    TServicesConcepteur services;
+    plat::ServiceInstalle<TServicesSurfaceQRB> servicesInstalles{&services};
+};
+
+TEST_F(AllerRetourLignes, UneditedSaveKeepsValuesAsRead)
+{
+    const struct {
+        const char* ligne;
+        const char* sauvee;   // null: the line itself
+    } cas[] = {
+        // The password's minimum length is a text.
+        {"[Type=OBJET_MOT_PASSE_HTML,Id=P,Left=10,Top=10,Width=120,Height=24,FmlLoginUser=,NbCaracteres=huit]", nullptr},
+        {"[Type=OBJET_MOT_PASSE_HTML,Id=P,Left=10,Top=10,Width=120,Height=24,FmlLoginUser=,NbCaracteres=1\\,5]", nullptr},
+        // The column count and the button height are texts, empty ones too.
+        {"[Type=OBJET_LISTE_BOUTONS_ACCES_QRB,Left=4,Top=100,Width=100,Height=40,RepertoireRelatifBoutonsQrb=,"
+         "NombreColonnes=,FichiersExclus=,HauteurBoutonsAffichageBoutonsQrb=]",
+         nullptr},
+        {"[Type=OBJET_LISTE_BOUTONS_ACCES_QRB,Left=4,Top=100,Width=100,Height=40,RepertoireRelatifBoutonsQrb=,"
+         "NombreColonnes=trois,FichiersExclus=a\\,b.qrb;c.qrb,HauteurBoutonsAffichageBoutonsQrb=-5]",
+         nullptr},
+        // A leading empty label is a label.
+        {"[Type=OBJET_GRAPHIQUE,Id=C,Left=0,Top=0,Width=200,Height=100,TypeGraphe=Courbe,SousTypeGraphe=Standard,"
+         "SourceDonneesAutomatique=Non,Serie1=Nord|1;2,Etiquettes=;b;c]",
+         nullptr},
+        // Chart texts that are not numbers stay as they are.
+        {"[Type=OBJET_GRAPHIQUE,Id=C,Left=0,Top=0,Width=200,Height=100,TypeGraphe=Secteur,SousTypeGraphe=Standard,"
+         "SourceDonneesAutomatique=Oui,NomTableauValeurs=V,NoColonneEtiquette=un,NoColonnesValeurs=2;x,"
+         "CouleursSeries=,AfficherValeursOk=Oui,NombreDecimales=deux,Unite=kg]",
+         nullptr},
+        // A gauge's division count is read by its leading digits; 0 is not written.
+        {"[Type=OBJET_GRAPHIQUE,Id=J,Left=0,Top=0,Width=100,Height=100,TypeGraphe=Jauge,SousTypeGraphe=Standard,"
+         "NbDivisionsJauge=abc]",
+         "[Type=OBJET_GRAPHIQUE,Id=J,Left=0,Top=0,Width=100,Height=100,TypeGraphe=Jauge,SousTypeGraphe=Standard]"},
+        {"[Type=OBJET_GRAPHIQUE,Id=J,Left=0,Top=0,Width=100,Height=100,TypeGraphe=Jauge,SousTypeGraphe=Standard,"
+         "NbDivisionsJauge=8 parts]",
+         "[Type=OBJET_GRAPHIQUE,Id=J,Left=0,Top=0,Width=100,Height=100,TypeGraphe=Jauge,SousTypeGraphe=Standard,"
+         "NbDivisionsJauge=8]"},
+        // Text slide durations: leading digits, 0 when there are none.
+        {"[Type=OBJET_SLIDE_TEXTE,Id=D,Left=10,Top=80,Width=300,Height=50,DureeMessage=abc,DureeAnimation=3]",
+         "[Type=OBJET_SLIDE_TEXTE,Id=D,Left=10,Top=80,Width=300,Height=50,DureeMessage=0,DureeAnimation=3]"},
+        {"[Type=OBJET_SLIDE_TEXTE,Id=D,Left=10,Top=80,Width=300,Height=50,DureeMessage=12s,DureeAnimation=]",
+         "[Type=OBJET_SLIDE_TEXTE,Id=D,Left=10,Top=80,Width=300,Height=50,DureeMessage=12,DureeAnimation=10]"},
+        // No format list is added to a query that had none; an empty one stays.
+        {"[Type=OBJET_TRAITEMENT_INTEGRE,Id=S,Left=0,Top=110,Width=200,Height=100,RequeteSQL=SELECT 1]", nullptr},
+        {"[Type=OBJET_TRAITEMENT_INTEGRE,Id=S,Left=0,Top=110,Width=200,Height=100,RequeteSQL=SELECT 1,FormatsSQL=]",
+         nullptr},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(OuvreEtSauve(c.ligne), Ecran(c.sauvee ? c.sauvee : c.ligne)) << c.ligne;
+}
+
+// A damaged line that brackets would turn into the form's end stays as it was read.
+TEST_F(AllerRetourLignes, DamagedLinesAreKeptAsRead)
+{
+    for (const char* ligne : {"[/tpl_formulaire\x9d", "x/tpl_formulaire]"})
+        EXPECT_EQ(OuvreEtSauve(ligne), Ecran(ligne)) << ligne;
+    // A NUL byte beside an escaped comma.
+    const std::string nul("[Type=OBJET_LIBELLE_HTML,Id=L,Left=10,Top=10,Width=120,Height=24,Texte|FR=\xc3\x01\x00\\,]", 80);
+    EXPECT_EQ(OuvreEtSauve(nul), Ecran(nul));
+}
+
+} // namespace
