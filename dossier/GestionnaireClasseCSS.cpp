@@ -1,6 +1,7 @@
 #include "dossier/GestionnaireClasseCSS.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <set>
 #include <utility>
@@ -297,6 +298,127 @@ TClasseCSS* AjouteClasseBuilder(ReglesCSS& regles, const std::string& section, s
     return regles.back().get();
 }
 
+namespace {
+
+// One pass of NettoieFeuille: the text goes through the two marker replacements and the comment
+// removal as through three passes chained byte by byte, and the result is written over the text
+// already read (it is never longer).
+class Nettoyeur {
+public:
+    explicit Nettoyeur(std::string& texte) : t_(texte) {}
+
+    void Passe()
+    {
+        // A byte other than these, with no marker begun, goes through the three stages unchanged.
+        static const auto special = [] {
+            std::array<bool, 256> s{};
+            s['/'] = s['*'] = s['}'] = true;
+            return s;
+        }();
+        const size_t n = t_.size();
+        size_t r = 0;
+        while (r < n) {
+            if (m1_ == 0 && m2_ == 0) {
+                size_t q = r;
+                while (q < n && !special[static_cast<unsigned char>(t_[q])])
+                    ++q;
+                if (q > r) {
+                    if (w_ != r)
+                        std::memmove(t_.data() + w_, t_.data() + r, q - r);
+                    w_ += q - r;
+                    r = q;
+                    if (r == n)
+                        break;
+                }
+            }
+            Marque1(t_[r++]);
+        }
+        Vide1();
+        Vide2();
+        t_.resize(w_);
+    }
+
+private:
+    static constexpr std::string_view M1 = "/*#{", M2 = "}#*/";
+
+    // "/*#{" becomes "#{" (the marker holds no repeat of its start: a mismatch restarts at 0).
+    void Marque1(char c)
+    {
+        if (c == M1[m1_]) {
+            if (++m1_ == M1.size()) {
+                m1_ = 0;
+                Marque2('#');
+                Marque2('{');
+            }
+            return;
+        }
+        Vide1();
+        if (c == M1[0])
+            m1_ = 1;
+        else
+            Marque2(c);
+    }
+    void Vide1()
+    {
+        for (size_t i = 0; i < m1_; ++i)
+            Marque2(M1[i]);
+        m1_ = 0;
+    }
+
+    // Then "}#*/" becomes "}#".
+    void Marque2(char c)
+    {
+        if (c == M2[m2_]) {
+            if (++m2_ == M2.size()) {
+                m2_ = 0;
+                Commentaires('}');
+                Commentaires('#');
+            }
+            return;
+        }
+        Vide2();
+        if (c == M2[0])
+            m2_ = 1;
+        else
+            Commentaires(c);
+    }
+    void Vide2()
+    {
+        for (size_t i = 0; i < m2_; ++i)
+            Commentaires(M2[i]);
+        m2_ = 0;
+    }
+
+    // Comment removal, innermost first: a "*/" written after a "/*" (the two may share the "*")
+    // cuts the written text back to the last "/*" still open. A "*/" with no "/*" open stays.
+    void Commentaires(char c)
+    {
+        t_[w_++] = c;
+        if (w_ < 2)
+            return;
+        const char avant = t_[w_ - 2];
+        if (avant == '/' && c == '*') {
+            ouverts_.push_back(w_ - 2);
+        } else if (avant == '*' && c == '/' && !ouverts_.empty()) {
+            w_ = ouverts_.back();
+            ouverts_.pop_back();
+        }
+    }
+
+    std::string& t_;
+    size_t w_ = 0;
+    size_t m1_ = 0, m2_ = 0;  // bytes of each marker matched and held back
+    std::vector<size_t> ouverts_;
+};
+
+} // namespace
+
+void NettoieFeuille(std::string& texte)
+{
+    texte.resize(JusquAuNul(texte).size());
+    Nettoyeur(texte).Passe();
+}
+
 // ---------------------------------------------------------------- manager
 
 TGestionnaireClasseCSS::TGestionnaireClasseCSS() = default;
@@ -373,14 +495,11 @@ bool TGestionnaireClasseCSS::LitFeuille(const std::string& nom, std::string& tex
     texte.clear();
     if (!plat::Existe(chemin))
         return false;
-    if (auto contenu = plat::LitFichierEntier(chemin))
-        texte.assign(JusquALigneTropLongue(*contenu));
-    // Markers are unwrapped before the comments go, so that they survive.
-    if (texte.find("/*#{") != std::string::npos)
-        texte = RemplaceTout(texte, "/*#{", "#{");
-    if (texte.find("}#*/") != std::string::npos)
-        texte = RemplaceTout(texte, "}#*/", "}#");
-    texte = RemplaceEntreDelimiteurs(texte, "/*", "*/", "");
+    if (auto contenu = plat::LitFichierEntier(chemin)) {
+        texte = std::move(*contenu);
+        texte.resize(JusquALigneTropLongue(texte).size());
+    }
+    NettoieFeuille(texte);
     const std::string_view t = texte;
     ProchainOctet cr(t, '\r'), lf(t, '\n');
     size_t i = 0;
