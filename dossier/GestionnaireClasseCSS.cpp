@@ -25,34 +25,9 @@ constexpr size_t LongueurMaxLigne = 60000;
 constexpr std::string_view DateNouveauFormat = "2020-01-01";
 constexpr std::string_view SectionBody = "BUILDER-BODY";
 
-// Next position of one byte in a text read forwards (memchr, remembered between calls).
-class ProchainOctet {
-public:
-    ProchainOctet(std::string_view texte, char octet) : texte_(texte), octet_(octet) {}
-    // The first position at or after `debut` holding the byte, or the length of the text.
-    size_t Depuis(size_t debut)
-    {
-        if (trouve_ == std::string_view::npos || trouve_ < debut) {
-            const void* p = debut < texte_.size() ? std::memchr(texte_.data() + debut, octet_, texte_.size() - debut)
-                                                  : nullptr;
-            trouve_ = p ? static_cast<size_t>(static_cast<const char*>(p) - texte_.data()) : texte_.size();
-        }
-        return trouve_;
-    }
-
-private:
-    std::string_view texte_;
-    char octet_;
-    size_t trouve_ = std::string_view::npos;
-};
-
-// Position of the first CR or LF at or after `debut`, or the length of the text.
-size_t FinDeLigne(std::string_view t, size_t debut)
+bool FinDeLigne(char c)
 {
-    for (size_t i = debut; i < t.size(); ++i)
-        if (t[i] == '\r' || t[i] == '\n')
-            return i;
-    return t.size();
+    return c == '\r' || c == '\n';
 }
 
 bool Contient(std::string_view texte, std::string_view cherche)
@@ -175,23 +150,15 @@ std::string CleSectionClasse(std::string_view section, std::string_view classe)
 // CR LF, a lone CR or a lone LF).
 std::string_view JusquALigneTropLongue(std::string_view contenu)
 {
-    // Stretches between two LF are looked at closely only when they are long enough.
     size_t debut = 0;
-    while (debut < contenu.size()) {
-        size_t lf = contenu.find('\n', debut);
-        if (lf == std::string_view::npos)
-            lf = contenu.size();
-        if (lf - debut >= LongueurMaxLigne) {
-            for (size_t i = debut; i <= lf;) {
-                size_t fin = FinDeLigne(contenu.substr(0, lf), i);
-                if (fin - i >= LongueurMaxLigne)
-                    return contenu.substr(0, i);
-                i = fin + 1;
-            }
-        }
-        debut = lf + 1;
+    for (size_t i = 0; i < contenu.size(); ++i) {
+        if (!FinDeLigne(contenu[i]))
+            continue;
+        if (i - debut >= LongueurMaxLigne)
+            return contenu.substr(0, debut);
+        debut = i + 1;
     }
-    return contenu;
+    return contenu.size() - debut >= LongueurMaxLigne ? contenu.substr(0, debut) : contenu;
 }
 
 // The text without its ";" and trimmed (spaces and control characters at both ends).
@@ -501,10 +468,11 @@ bool TGestionnaireClasseCSS::LitFeuille(const std::string& nom, std::string& tex
     }
     NettoieFeuille(texte);
     const std::string_view t = texte;
-    ProchainOctet cr(t, '\r'), lf(t, '\n');
     size_t i = 0;
     while (i < t.size()) {
-        size_t fin = std::min(cr.Depuis(i), lf.Depuis(i));
+        size_t fin = i;
+        while (fin < t.size() && !FinDeLigne(t[fin]))
+            ++fin;
         std::string_view ligne = Rogne(t.substr(i, fin - i));
         if (!ligne.empty())
             lignes.push_back(ligne);
