@@ -3,11 +3,38 @@
 #include <mutex>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VT_ASAN_FML 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VT_ASAN_FML 1
+#endif
+#endif
+#ifdef VT_ASAN_FML
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace {
 
 constexpr std::size_t Pas = 16;          // classes of 16, 32, … bytes
 constexpr std::size_t Classes = 8;       // up to 128 bytes
 constexpr std::size_t TailleMorceau = 64 * 1024;
+
+// Under AddressSanitizer a block on a free list is poisoned, so that a node or value used
+// after its deletion is still caught.
+#ifdef VT_ASAN_FML
+void Empoisonne(void* bloc, std::size_t taille)
+{
+    __asan_poison_memory_region(bloc, taille);
+}
+void Desempoisonne(void* bloc, std::size_t taille)
+{
+    __asan_unpoison_memory_region(bloc, taille);
+}
+#else
+void Empoisonne(void*, std::size_t) {}
+void Desempoisonne(void*, std::size_t) {}
+#endif
 
 struct Libre {
     Libre* suivant;
@@ -81,6 +108,7 @@ void NouveauMorceau(Reserve& r, bool tardive)
 void* Alloue(Reserve& r, std::size_t c, bool tardive)
 {
     if (Libre* l = r.libres[c]) {
+        Desempoisonne(l, (c + 1) * Pas);
         r.libres[c] = l->suivant;
         return l;
     }
@@ -128,6 +156,7 @@ void LibereFml(void* bloc, std::size_t taille) noexcept
     auto* l = static_cast<Libre*>(bloc);
     l->suivant = r.libres[c];
     r.libres[c] = l;
+    Empoisonne(l, (c + 1) * Pas);
 }
 
 } // namespace detail
