@@ -22,16 +22,18 @@ constexpr std::string_view SeparateursChamps = ",;";
 // UTF-8 when `utf8` (escaping comes before conversion; the separators are ASCII).
 void Ajoute(std::string& s, std::string_view texte, bool utf8, std::string_view separateurs = {})
 {
-    // Runs of bytes that need neither are appended whole.
+    // The bytes that need either, as a set of 256 bits; runs of the others are appended whole.
+    uint64_t marques[4] = {0, 0, utf8 ? ~uint64_t(0) : 0, utf8 ? ~uint64_t(0) : 0};
+    for (const char x : separateurs)
+        marques[static_cast<unsigned char>(x) >> 6] |= uint64_t(1) << (static_cast<unsigned char>(x) & 63);
     size_t debut = 0;
     for (size_t i = 0; i < texte.size(); ++i) {
         const char c = texte[i];
-        bool separateur = false;
-        for (const char x : separateurs)
-            separateur |= x == c;
-        const bool converti = utf8 && static_cast<unsigned char>(c) >= 0x80;
-        if (!separateur && !converti)
+        const unsigned char o = static_cast<unsigned char>(c);
+        if (!((marques[o >> 6] >> (o & 63)) & 1))
             continue;
+        const bool separateur = separateurs.find(c) != std::string_view::npos;
+        const bool converti = utf8 && o >= 0x80;
         s.append(texte.data() + debut, i - debut);
         if (separateur)
             s += '\\';
@@ -60,14 +62,23 @@ std::string Remplace(std::string_view texte, std::string_view cherche, std::stri
     return RemplaceTout(texte, cherche, remplacement);
 }
 
+// RemplaceTout in place, when the searched text occurs.
+void RemplaceSiPresent(std::string& texte, std::string_view cherche, std::string_view remplacement)
+{
+    if (texte.find(cherche) != std::string::npos)
+        texte = RemplaceTout(texte, cherche, remplacement);
+}
+
 // The three tokens put back as the characters they stand for.
 std::string RestaureSeparateurs(std::string_view texte)
 {
+    std::string r(texte);
     if (texte.find('%') == std::string_view::npos)
-        return std::string(texte);
-    std::string r = Remplace(texte, DoublePoint, ":");
-    r = Remplace(r, PointVirgule, ";");
-    return Remplace(r, Virgule, ",");
+        return r;
+    RemplaceSiPresent(r, DoublePoint, ":");
+    RemplaceSiPresent(r, PointVirgule, ";");
+    RemplaceSiPresent(r, Virgule, ",");
+    return r;
 }
 
 std::string DepuisUtf8(std::string_view s, bool utf8)
@@ -187,6 +198,8 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
             return p.size() > mot.size() ? std::string_view(p).substr(mot.size() + 1) : std::string_view();
         };
         if (CommencePar(p, "TEXTE|")) {
+            if (Textes.empty())
+                Textes.reserve(2);  // most fields have a label or two
             Textes.push_back(LitLibelle(p, utf8));
         } else if (CommencePar(p, "TYPE_NUM")) {
             const std::string_view v = valeur("TYPE_NUM");
@@ -440,11 +453,14 @@ void TGestionnaireBDD::AjouteTable(std::string_view ligne, bool utf8)
         const std::vector<std::string_view> descripteurs = Decoupe(source, ',');
         table.Champs.reserve(descripteurs.size());
         for (const std::string_view d : descripteurs) {
-            if (d.find('%') == std::string_view::npos)
+            if (d.find('%') == std::string_view::npos) {
                 table.Champs.push_back(std::make_unique<TChampBDD>(&table, d, utf8));
-            else
-                table.Champs.push_back(std::make_unique<TChampBDD>(
-                    &table, Remplace(Remplace(d, Virgule, ","), PointVirgule, ";"), utf8));
+            } else {
+                std::string restaure(d);
+                RemplaceSiPresent(restaure, Virgule, ",");
+                RemplaceSiPresent(restaure, PointVirgule, ";");
+                table.Champs.push_back(std::make_unique<TChampBDD>(&table, restaure, utf8));
+            }
         }
     }
     const std::string_view numero = Element(items, 2);
