@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <set>
 #include <utility>
@@ -25,9 +27,27 @@ constexpr size_t LongueurMaxLigne = 60000;
 constexpr std::string_view DateNouveauFormat = "2020-01-01";
 constexpr std::string_view SectionBody = "BUILDER-BODY";
 
-bool FinDeLigne(char c)
+// Position of the first CR or LF at or after `debut`, or the length of the text; eight bytes
+// at a time.
+size_t FinDeLigne(std::string_view t, size_t debut)
 {
-    return c == '\r' || c == '\n';
+    constexpr uint64_t Uns = 0x0101010101010101ull, Hauts = 0x8080808080808080ull;
+    size_t i = debut;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= t.size(); i += 8) {
+            uint64_t mot;
+            std::memcpy(&mot, t.data() + i, 8);
+            const uint64_t cr = mot ^ (Uns * '\r'), lf = mot ^ (Uns * '\n');
+            // A high bit for each byte that is zero in cr or lf (exact for the first one).
+            const uint64_t nuls = (((cr - Uns) & ~cr) | ((lf - Uns) & ~lf)) & Hauts;
+            if (nuls)
+                return i + static_cast<size_t>(std::countr_zero(nuls)) / 8;
+        }
+    }
+    for (; i < t.size(); ++i)
+        if (t[i] == '\r' || t[i] == '\n')
+            return i;
+    return t.size();
 }
 
 bool Contient(std::string_view texte, std::string_view cherche)
@@ -151,14 +171,13 @@ std::string CleSectionClasse(std::string_view section, std::string_view classe)
 std::string_view JusquALigneTropLongue(std::string_view contenu)
 {
     size_t debut = 0;
-    for (size_t i = 0; i < contenu.size(); ++i) {
-        if (!FinDeLigne(contenu[i]))
-            continue;
-        if (i - debut >= LongueurMaxLigne)
+    while (debut < contenu.size()) {
+        const size_t fin = FinDeLigne(contenu, debut);
+        if (fin - debut >= LongueurMaxLigne)
             return contenu.substr(0, debut);
-        debut = i + 1;
+        debut = fin + 1;
     }
-    return contenu.size() - debut >= LongueurMaxLigne ? contenu.substr(0, debut) : contenu;
+    return contenu;
 }
 
 // The text without its ";" and trimmed (spaces and control characters at both ends).
@@ -470,9 +489,7 @@ bool TGestionnaireClasseCSS::LitFeuille(const std::string& nom, std::string& tex
     const std::string_view t = texte;
     size_t i = 0;
     while (i < t.size()) {
-        size_t fin = i;
-        while (fin < t.size() && !FinDeLigne(t[fin]))
-            ++fin;
+        const size_t fin = FinDeLigne(t, i);
         std::string_view ligne = Rogne(t.substr(i, fin - i));
         if (!ligne.empty())
             lignes.push_back(ligne);
