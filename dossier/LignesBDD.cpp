@@ -197,7 +197,10 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
         auto valeur = [&p](std::string_view mot) {
             return p.size() > mot.size() ? std::string_view(p).substr(mot.size() + 1) : std::string_view();
         };
-        if (CommencePar(p, "TEXTE|")) {
+        // A part that begins with none of the words' first letters is the size.
+        if (p.empty() || std::string_view("TNSPQCMRF").find(p.front()) == std::string_view::npos) {
+            Taille = DepuisUtf8(p, utf8);
+        } else if (CommencePar(p, "TEXTE|")) {
             if (Textes.empty())
                 Textes.reserve(2);  // most fields have a label or two
             Textes.push_back(LitLibelle(p, utf8));
