@@ -304,7 +304,7 @@ public:
         const size_t n = t_.size();
         size_t r = 0;
         while (r < n) {
-            if (m1_ == 0 && m2_ == 0) {
+            if (remplacements_[0].tenus == 0 && remplacements_[1].tenus == 0) {
                 size_t q = r;
                 while (q < n && !special[static_cast<unsigned char>(t_[q])])
                     ++q;
@@ -317,62 +317,51 @@ public:
                         break;
                 }
             }
-            Marque1(t_[r++]);
+            Etape(0, t_[r++]);
         }
-        Vide1();
-        Vide2();
+        Vide(0);
+        Vide(1);
         t_.resize(w_);
     }
 
 private:
-    static constexpr std::string_view M1 = "/*#{", M2 = "}#*/";
+    // A marker replacement: `marque` becomes `remplace` (a marker holds no repeat of its
+    // start, so a mismatch restarts the match at 0); its bytes matched so far are held back.
+    struct Remplacement {
+        std::string_view marque, remplace;
+        size_t tenus = 0;
+    };
 
-    // "/*#{" becomes "#{" (the marker holds no repeat of its start: a mismatch restarts at 0).
-    void Marque1(char c)
+    // Stage 0: "/*#{" becomes "#{"; stage 1: then "}#*/" becomes "}#"; stage 2: comments.
+    void Etape(int n, char c)
     {
-        if (c == M1[m1_]) {
-            if (++m1_ == M1.size()) {
-                m1_ = 0;
-                Marque2('#');
-                Marque2('{');
-            }
-            return;
-        }
-        Vide1();
-        if (c == M1[0])
-            m1_ = 1;
-        else
-            Marque2(c);
-    }
-    void Vide1()
-    {
-        for (size_t i = 0; i < m1_; ++i)
-            Marque2(M1[i]);
-        m1_ = 0;
-    }
-
-    // Then "}#*/" becomes "}#".
-    void Marque2(char c)
-    {
-        if (c == M2[m2_]) {
-            if (++m2_ == M2.size()) {
-                m2_ = 0;
-                Commentaires('}');
-                Commentaires('#');
-            }
-            return;
-        }
-        Vide2();
-        if (c == M2[0])
-            m2_ = 1;
-        else
+        if (n == 2) {
             Commentaires(c);
+            return;
+        }
+        Remplacement& r = remplacements_[n];
+        if (c == r.marque[r.tenus]) {
+            if (++r.tenus == r.marque.size()) {
+                r.tenus = 0;
+                for (char x : r.remplace)
+                    Etape(n + 1, x);
+            }
+            return;
+        }
+        Vide(n);
+        if (c == r.marque[0])
+            r.tenus = 1;
+        else
+            Etape(n + 1, c);
     }
-    void Vide2()
+    // The bytes held back by a stage go on to the next one.
+    void Vide(int n)
     {
-        for (size_t i = 0; i < m2_; ++i)
-            Commentaires(M2[i]);
-        m2_ = 0;
+        Remplacement& r = remplacements_[n];
+        const size_t tenus = r.tenus;
+        r.tenus = 0;
+        for (size_t i = 0; i < tenus; ++i)
+            Etape(n + 1, r.marque[i]);
     }
 
     // Comment removal, innermost first: a "*/" written after a "/*" (the two may share the "*")
@@ -393,7 +382,7 @@ private:
 
     std::string& t_;
     size_t w_ = 0;
-    size_t m1_ = 0, m2_ = 0;  // bytes of each marker matched and held back
+    Remplacement remplacements_[2] = {{"/*#{", "#{"}, {"}#*/", "}#"}};
     std::vector<size_t> ouverts_;
 };
 
