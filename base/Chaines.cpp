@@ -121,6 +121,7 @@ std::string RemplaceTout(std::string_view texte, std::string_view cherche, std::
     }
 
     std::string resultat;
+    resultat.reserve(t.size());
     size_t depuis = 0;
     for (;;) {
         const size_t p = dans.find(quoi, depuis);

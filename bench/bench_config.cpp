@@ -65,6 +65,7 @@ void BM_ChargeEtSauve(benchmark::State& state)
         bdd.EcritStructure(chemin, false, true);
         benchmark::DoNotOptimize(bdd.Tables.size());
     }
+    state.SetLabel("goal < 10 ms");
 }
 BENCHMARK(BM_ChargeEtSauve)->Unit(benchmark::kMillisecond);
 

@@ -79,6 +79,7 @@ void Charge(benchmark::State& state, const std::string& feuille, const std::stri
         }
         state.counters["regles"] = static_cast<double>(css.Regles.size());
         state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * feuille.size()));
+        state.SetLabel("goal < 5 ms");
         DossierOuvert = nullptr;
     }
     fs::remove_all(dir);

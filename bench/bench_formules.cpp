@@ -57,6 +57,7 @@ void BM_AnalyseEtEvalue100000Conditions(benchmark::State& state)
     }
     state.counters["vraies"] = static_cast<double>(vraies);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 100000);
+    state.SetLabel("goal < 100 ms");
 }
 BENCHMARK(BM_AnalyseEtEvalue100000Conditions)->Unit(benchmark::kMillisecond);
 

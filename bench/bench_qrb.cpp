@@ -111,10 +111,11 @@ void Ecriture(benchmark::State& state, bool utf8)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fichier.size()));
 }
 
-void BM_Lecture8Bits(benchmark::State& s) { Lecture(s, false); }
-void BM_LectureUTF8(benchmark::State& s) { Lecture(s, true); }
-void BM_Ecriture8Bits(benchmark::State& s) { Ecriture(s, false); }
-void BM_EcritureUTF8(benchmark::State& s) { Ecriture(s, true); }
+// The goals, printed beside the figures.
+void BM_Lecture8Bits(benchmark::State& s) { Lecture(s, false); s.SetLabel("goal >= 1 GB/s"); }
+void BM_LectureUTF8(benchmark::State& s) { Lecture(s, true); s.SetLabel("goal >= 100 MB/s"); }
+void BM_Ecriture8Bits(benchmark::State& s) { Ecriture(s, false); s.SetLabel("goal >= 1 GB/s"); }
+void BM_EcritureUTF8(benchmark::State& s) { Ecriture(s, true); s.SetLabel("goal >= 100 MB/s"); }
 
 } // namespace
 

@@ -238,8 +238,7 @@ bool TGestionnaireBDD::LitDescription(const plat::FichierIni& ini, const std::st
         return false;
     // The Table and site lines are read from the file's lines, of any length, in file order,
     // in the section that the writers write (a line without "=" holds no value).
-    const std::string contenu = ini.Contenu();
-    for (const std::string_view brute : LignesSectionBDD(contenu)) {
+    for (const std::string_view brute : ini.LignesSection(SectionBDD)) {
         if (const std::string_view ligne = LigneLue(brute, "Table"); !ligne.empty())
             AjouteTable(ApresEgal(ligne), utf8);
         else if (const std::string_view site = LigneLue(brute, "ParamBDD"); !site.empty())

@@ -56,6 +56,8 @@ public:
     bool EstAgregat() const;
     // The descriptor written into the fields item of a Table line.
     std::string DonneDescripteur(bool utf8 = false) const;
+    // The same, appended to `s`.
+    void AjouteDescripteur(std::string& s, bool utf8 = false) const;
     // Same content (the owner table aside).
     bool MemeContenu(const TChampBDD& autre) const;
 

@@ -1,6 +1,9 @@
 #include "dossier/GestionnaireClasseCSS.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <set>
 #include <utility>
@@ -24,31 +27,24 @@ constexpr size_t LongueurMaxLigne = 60000;
 constexpr std::string_view DateNouveauFormat = "2020-01-01";
 constexpr std::string_view SectionBody = "BUILDER-BODY";
 
-// Next position of one byte in a text read forwards (memchr, remembered between calls).
-class ProchainOctet {
-public:
-    ProchainOctet(std::string_view texte, char octet) : texte_(texte), octet_(octet) {}
-    // The first position at or after `debut` holding the byte, or the length of the text.
-    size_t Depuis(size_t debut)
-    {
-        if (trouve_ == std::string_view::npos || trouve_ < debut) {
-            const void* p = debut < texte_.size() ? std::memchr(texte_.data() + debut, octet_, texte_.size() - debut)
-                                                  : nullptr;
-            trouve_ = p ? static_cast<size_t>(static_cast<const char*>(p) - texte_.data()) : texte_.size();
-        }
-        return trouve_;
-    }
-
-private:
-    std::string_view texte_;
-    char octet_;
-    size_t trouve_ = std::string_view::npos;
-};
-
-// Position of the first CR or LF at or after `debut`, or the length of the text.
+// Position of the first CR or LF at or after `debut`, or the length of the text; eight bytes
+// at a time.
 size_t FinDeLigne(std::string_view t, size_t debut)
 {
-    for (size_t i = debut; i < t.size(); ++i)
+    constexpr uint64_t Uns = 0x0101010101010101ull, Hauts = 0x8080808080808080ull;
+    size_t i = debut;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= t.size(); i += 8) {
+            uint64_t mot;
+            std::memcpy(&mot, t.data() + i, 8);
+            const uint64_t cr = mot ^ (Uns * '\r'), lf = mot ^ (Uns * '\n');
+            // A high bit for each byte that is zero in cr or lf (exact for the first one).
+            const uint64_t nuls = (((cr - Uns) & ~cr) | ((lf - Uns) & ~lf)) & Hauts;
+            if (nuls)
+                return i + static_cast<size_t>(std::countr_zero(nuls)) / 8;
+        }
+    }
+    for (; i < t.size(); ++i)
         if (t[i] == '\r' || t[i] == '\n')
             return i;
     return t.size();
@@ -174,21 +170,12 @@ std::string CleSectionClasse(std::string_view section, std::string_view classe)
 // CR LF, a lone CR or a lone LF).
 std::string_view JusquALigneTropLongue(std::string_view contenu)
 {
-    // Stretches between two LF are looked at closely only when they are long enough.
     size_t debut = 0;
     while (debut < contenu.size()) {
-        size_t lf = contenu.find('\n', debut);
-        if (lf == std::string_view::npos)
-            lf = contenu.size();
-        if (lf - debut >= LongueurMaxLigne) {
-            for (size_t i = debut; i <= lf;) {
-                size_t fin = FinDeLigne(contenu.substr(0, lf), i);
-                if (fin - i >= LongueurMaxLigne)
-                    return contenu.substr(0, i);
-                i = fin + 1;
-            }
-        }
-        debut = lf + 1;
+        const size_t fin = FinDeLigne(contenu, debut);
+        if (fin - debut >= LongueurMaxLigne)
+            return contenu.substr(0, debut);
+        debut = fin + 1;
     }
     return contenu;
 }
@@ -297,6 +284,116 @@ TClasseCSS* AjouteClasseBuilder(ReglesCSS& regles, const std::string& section, s
     return regles.back().get();
 }
 
+namespace {
+
+// One pass of NettoieFeuille: the text goes through the two marker replacements and the comment
+// removal as through three passes chained byte by byte, and the result is written over the text
+// already read (it is never longer).
+class Nettoyeur {
+public:
+    explicit Nettoyeur(std::string& texte) : t_(texte) {}
+
+    void Passe()
+    {
+        // A byte other than these, with no marker begun, goes through the three stages unchanged.
+        static const auto special = [] {
+            std::array<bool, 256> s{};
+            s['/'] = s['*'] = s['}'] = true;
+            return s;
+        }();
+        const size_t n = t_.size();
+        size_t r = 0;
+        while (r < n) {
+            if (remplacements_[0].tenus == 0 && remplacements_[1].tenus == 0) {
+                size_t q = r;
+                while (q < n && !special[static_cast<unsigned char>(t_[q])])
+                    ++q;
+                if (q > r) {
+                    if (w_ != r)
+                        std::memmove(t_.data() + w_, t_.data() + r, q - r);
+                    w_ += q - r;
+                    r = q;
+                    if (r == n)
+                        break;
+                }
+            }
+            Etape(0, t_[r++]);
+        }
+        Vide(0);
+        Vide(1);
+        t_.resize(w_);
+    }
+
+private:
+    // A marker replacement: `marque` becomes `remplace` (a marker holds no repeat of its
+    // start, so a mismatch restarts the match at 0); its bytes matched so far are held back.
+    struct Remplacement {
+        std::string_view marque, remplace;
+        size_t tenus = 0;
+    };
+
+    // Stage 0: "/*#{" becomes "#{"; stage 1: then "}#*/" becomes "}#"; stage 2: comments.
+    void Etape(int n, char c)
+    {
+        if (n == 2) {
+            Commentaires(c);
+            return;
+        }
+        Remplacement& r = remplacements_[n];
+        if (c == r.marque[r.tenus]) {
+            if (++r.tenus == r.marque.size()) {
+                r.tenus = 0;
+                for (char x : r.remplace)
+                    Etape(n + 1, x);
+            }
+            return;
+        }
+        Vide(n);
+        if (c == r.marque[0])
+            r.tenus = 1;
+        else
+            Etape(n + 1, c);
+    }
+    // The bytes held back by a stage go on to the next one.
+    void Vide(int n)
+    {
+        Remplacement& r = remplacements_[n];
+        const size_t tenus = r.tenus;
+        r.tenus = 0;
+        for (size_t i = 0; i < tenus; ++i)
+            Etape(n + 1, r.marque[i]);
+    }
+
+    // Comment removal, innermost first: a "*/" written after a "/*" (the two may share the "*")
+    // cuts the written text back to the last "/*" still open. A "*/" with no "/*" open stays.
+    void Commentaires(char c)
+    {
+        t_[w_++] = c;
+        if (w_ < 2)
+            return;
+        const char avant = t_[w_ - 2];
+        if (avant == '/' && c == '*') {
+            ouverts_.push_back(w_ - 2);
+        } else if (avant == '*' && c == '/' && !ouverts_.empty()) {
+            w_ = ouverts_.back();
+            ouverts_.pop_back();
+        }
+    }
+
+    std::string& t_;
+    size_t w_ = 0;
+    Remplacement remplacements_[2] = {{"/*#{", "#{"}, {"}#*/", "}#"}};
+    std::vector<size_t> ouverts_;
+};
+
+} // namespace
+
+void NettoieFeuille(std::string& texte)
+{
+    texte.resize(JusquAuNul(texte).size());
+    Nettoyeur(texte).Passe();
+}
+
 // ---------------------------------------------------------------- manager
 
 TGestionnaireClasseCSS::TGestionnaireClasseCSS() = default;
@@ -373,19 +470,15 @@ bool TGestionnaireClasseCSS::LitFeuille(const std::string& nom, std::string& tex
     texte.clear();
     if (!plat::Existe(chemin))
         return false;
-    if (auto contenu = plat::LitFichierEntier(chemin))
-        texte.assign(JusquALigneTropLongue(*contenu));
-    // Markers are unwrapped before the comments go, so that they survive.
-    if (texte.find("/*#{") != std::string::npos)
-        texte = RemplaceTout(texte, "/*#{", "#{");
-    if (texte.find("}#*/") != std::string::npos)
-        texte = RemplaceTout(texte, "}#*/", "}#");
-    texte = RemplaceEntreDelimiteurs(texte, "/*", "*/", "");
+    if (auto contenu = plat::LitFichierEntier(chemin)) {
+        texte = std::move(*contenu);
+        texte.resize(JusquALigneTropLongue(texte).size());
+    }
+    NettoieFeuille(texte);
     const std::string_view t = texte;
-    ProchainOctet cr(t, '\r'), lf(t, '\n');
     size_t i = 0;
     while (i < t.size()) {
-        size_t fin = std::min(cr.Depuis(i), lf.Depuis(i));
+        const size_t fin = FinDeLigne(t, i);
         std::string_view ligne = Rogne(t.substr(i, fin - i));
         if (!ligne.empty())
             lignes.push_back(ligne);

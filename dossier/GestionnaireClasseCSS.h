@@ -141,6 +141,10 @@ private:
     size_t indexees_ = 0;
 };
 
+// A sheet's text as its rules are read from, in place and in one pass: cut at its first NUL,
+// "/*#{" and then "}#*/" unwrapped to "#{" and "}#" (so that markers survive), then comments
+// removed innermost first (a "*/" closes the last "/*" before it; the two may share the "*").
+void NettoieFeuille(std::string& texte);
 // The builder section named by a "#{BUILDER-…}#" marker in the line; empty when none.
 std::string ExtraitMarqueurBuilder(std::string_view ligne);
 // The rule of `regles` that receives the properties of a newer-format selector line of the

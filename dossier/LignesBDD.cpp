@@ -22,18 +22,28 @@ constexpr std::string_view SeparateursChamps = ",;";
 // UTF-8 when `utf8` (escaping comes before conversion; the separators are ASCII).
 void Ajoute(std::string& s, std::string_view texte, bool utf8, std::string_view separateurs = {})
 {
-    bool table[256] = {};
-    for (char c : separateurs)
-        table[static_cast<unsigned char>(c)] = true;
-    for (char c : texte) {
+    // The bytes that need either, as a set of 256 bits; runs of the others are appended whole.
+    uint64_t marques[4] = {0, 0, utf8 ? ~uint64_t(0) : 0, utf8 ? ~uint64_t(0) : 0};
+    for (const char x : separateurs)
+        marques[static_cast<unsigned char>(x) >> 6] |= uint64_t(1) << (static_cast<unsigned char>(x) & 63);
+    size_t debut = 0;
+    for (size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
         const unsigned char o = static_cast<unsigned char>(c);
-        if (table[o])
+        if (!((marques[o >> 6] >> (o & 63)) & 1))
+            continue;
+        const bool separateur = separateurs.find(c) != std::string_view::npos;
+        const bool converti = utf8 && o >= 0x80;
+        s.append(texte.data() + debut, i - debut);
+        if (separateur)
             s += '\\';
-        if (o < 0x80 || !utf8)
-            s += c;
+        if (converti)
+            plat::AjouteUtf8(s, plat::AnsiVersUnicode(static_cast<unsigned char>(c)));
         else
-            plat::AjouteUtf8(s, plat::AnsiVersUnicode(o));
+            s += c;
+        debut = i + 1;
     }
+    s.append(texte.data() + debut, texte.size() - debut);
 }
 
 std::string Echappe(std::string_view texte, std::string_view separateurs)
@@ -52,14 +62,23 @@ std::string Remplace(std::string_view texte, std::string_view cherche, std::stri
     return RemplaceTout(texte, cherche, remplacement);
 }
 
+// RemplaceTout in place, when the searched text occurs.
+void RemplaceSiPresent(std::string& texte, std::string_view cherche, std::string_view remplacement)
+{
+    if (texte.find(cherche) != std::string::npos)
+        texte = RemplaceTout(texte, cherche, remplacement);
+}
+
 // The three tokens put back as the characters they stand for.
 std::string RestaureSeparateurs(std::string_view texte)
 {
+    std::string r(texte);
     if (texte.find('%') == std::string_view::npos)
-        return std::string(texte);
-    std::string r = Remplace(texte, DoublePoint, ":");
-    r = Remplace(r, PointVirgule, ";");
-    return Remplace(r, Virgule, ",");
+        return r;
+    RemplaceSiPresent(r, DoublePoint, ":");
+    RemplaceSiPresent(r, PointVirgule, ";");
+    RemplaceSiPresent(r, Virgule, ",");
+    return r;
 }
 
 std::string DepuisUtf8(std::string_view s, bool utf8)
@@ -75,7 +94,7 @@ bool CommencePar(std::string_view texte, std::string_view debut)
 // Labels of the ten standard languages are 8-bit text; the others are UTF-8 bytes.
 bool CodeStandard(std::string_view code)
 {
-    return TParamLangues::EstLangueStandard(std::string(code.substr(0, 2)));
+    return TParamLangues::EstLangueStandard(code.substr(0, 2));
 }
 
 // Appends "TEXTE|" code "=" text, the text's separators escaped.
@@ -98,9 +117,10 @@ std::unique_ptr<TBDDTexteEnClair> LitLibelle(std::string_view partie, bool utf8)
     partie.remove_prefix(6);
     const size_t egal = partie.find('=');
     std::string code = DepuisUtf8(partie.substr(0, egal), utf8);
-    const std::string texte = egal == std::string_view::npos ? std::string() : RestaureSeparateurs(partie.substr(egal + 1));
+    std::string texte = egal == std::string_view::npos ? std::string() : RestaureSeparateurs(partie.substr(egal + 1));
     if (CodeStandard(code))
-        return std::make_unique<TBDDTexteEnClair>(std::move(code), DepuisUtf8(texte, utf8), std::string());
+        return std::make_unique<TBDDTexteEnClair>(std::move(code), utf8 ? plat::Utf8VersAnsi(texte) : std::move(texte),
+                                                  std::string());
     return std::make_unique<TBDDTexteEnClair>(std::move(code), texte, texte);
 }
 
@@ -156,7 +176,13 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
         Nom = DepuisUtf8(d, utf8);
         return;
     }
-    Nom = (table ? table->Nom : std::string()) + "." + DepuisUtf8(d.substr(0, ouvrante), utf8);
+    {
+        const std::string_view nomTable = table ? std::string_view(table->Nom) : std::string_view();
+        const std::string decode = utf8 ? plat::Utf8VersAnsi(d.substr(0, ouvrante)) : std::string();
+        const std::string_view court = utf8 ? std::string_view(decode) : d.substr(0, ouvrante);
+        Nom.reserve(nomTable.size() + 1 + court.size());
+        Nom.append(nomTable).append(1, '.').append(court);
+    }
     std::string_view interieur = d.substr(ouvrante + 1);
     if (!interieur.empty()) {
         size_t fin = interieur.size() - 1;
@@ -166,17 +192,17 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
         interieur = interieur.substr(0, fin);
     }
 
-    const std::vector<std::string_view> parties = Decoupe(interieur, ':');
-    // Type, key and size are ASCII; they are decoded all the same, as they are written
-    // encoded, so that other bytes are not encoded once more at each save.
-    Type = DepuisUtf8(Element(parties, 0), utf8);
-    Cle = parties.size() > 1 ? DepuisUtf8(parties[1], utf8) : std::string("N");
-    for (size_t i = 2; i < parties.size(); ++i) {
-        const std::string_view p = parties[i];
+    // A part after the type and the key.
+    auto partie = [&](std::string_view p) {
         auto valeur = [&p](std::string_view mot) {
             return p.size() > mot.size() ? std::string_view(p).substr(mot.size() + 1) : std::string_view();
         };
-        if (CommencePar(p, "TEXTE|")) {
+        // A part that begins with none of the words' first letters is the size.
+        if (p.empty() || std::string_view("TNSPQCMRF").find(p.front()) == std::string_view::npos) {
+            Taille = DepuisUtf8(p, utf8);
+        } else if (CommencePar(p, "TEXTE|")) {
+            if (Textes.empty())
+                Textes.reserve(2);  // most fields have a label or two
             Textes.push_back(LitLibelle(p, utf8));
         } else if (CommencePar(p, "TYPE_NUM")) {
             const std::string_view v = valeur("TYPE_NUM");
@@ -214,6 +240,25 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
         } else {
             Taille = DepuisUtf8(p, utf8);
         }
+    };
+    // The parts between ":" (empty ones kept; none in an empty text). Type, key and size are
+    // ASCII; they are decoded all the same, as they are written encoded, so that other bytes
+    // are not encoded once more at each save.
+    Cle = "N";
+    size_t debut = 0;
+    for (size_t i = 0; !interieur.empty(); ++i) {
+        const size_t deuxPoints = interieur.find(':', debut);
+        const std::string_view p = interieur.substr(debut, deuxPoints == std::string_view::npos ? std::string_view::npos
+                                                                                                : deuxPoints - debut);
+        if (i == 0)
+            Type = DepuisUtf8(p, utf8);
+        else if (i == 1)
+            Cle = DepuisUtf8(p, utf8);
+        else
+            partie(p);
+        if (deuxPoints == std::string_view::npos)
+            break;
+        debut = deuxPoints + 1;
     }
     if (Cle == "P" && table)
         table->ClePrimaire = Nom;
@@ -223,6 +268,12 @@ std::string TChampBDD::DonneDescripteur(bool utf8) const
 {
     std::string s;
     s.reserve(64);
+    AjouteDescripteur(s, utf8);
+    return s;
+}
+
+void TChampBDD::AjouteDescripteur(std::string& s, bool utf8) const
+{
     // The name after its table's name and "." (a table name may hold a "."), else after the
     // first ".".
     std::string_view court = Nom;
@@ -246,7 +297,10 @@ std::string TChampBDD::DonneDescripteur(bool utf8) const
             s += ":TYPE_NUM=1";
         } else if (TypeNum == 2) {
             s += ":TYPE_NUM=2:SYMB_MON=";
-            s += utf8 && SymboleMonetaire == EuroAnsi ? std::string(Euro) : Echappe(SymboleMonetaire, SeparateursChamps);
+            if (utf8 && SymboleMonetaire == EuroAnsi)
+                s += Euro;
+            else
+                Ajoute(s, SymboleMonetaire, false, SeparateursChamps);
         }
         if (SymboleDevant)
             s += ":POS_SYMB=1";
@@ -284,7 +338,6 @@ std::string TChampBDD::DonneDescripteur(bool utf8) const
         }
     }
     s += ')';
-    return s;
 }
 
 // --- notification item
@@ -330,7 +383,9 @@ void TParamNotificationBDD::LitLigne(std::string_view ligne)
 
 std::string TTableBDD::DonneLigne(std::string_view ligneDependants, bool utf8) const
 {
-    std::string s = Nom;
+    std::string s;
+    s.reserve(Nom.size() + 64 * Champs.size() + 64);
+    s += Nom;
     s += ';';
     bool premier = true;
     for (const auto& c : Champs) {
@@ -339,7 +394,7 @@ std::string TTableBDD::DonneLigne(std::string_view ligneDependants, bool utf8) c
         if (!premier)
             s += ',';
         premier = false;
-        s += c->DonneDescripteur(utf8);
+        c->AjouteDescripteur(s, utf8);
     }
     s += ';';
     AjouteNombre(s, Numero);
@@ -379,9 +434,12 @@ void TGestionnaireBDD::AjouteTableDepuisLigneUTF8(std::string_view ligne)
 
 void TGestionnaireBDD::AjouteTable(std::string_view ligne, bool utf8)
 {
-    std::string valeur(ligne);
-    if (valeur.find('\\') != std::string::npos)
-        valeur = Remplace(Remplace(valeur, "\\:", DoublePoint), "\\;", PointVirgule);
+    std::string masquee;
+    std::string_view valeur = ligne;
+    if (valeur.find('\\') != std::string_view::npos) {
+        masquee = Remplace(Remplace(valeur, "\\:", DoublePoint), "\\;", PointVirgule);
+        valeur = masquee;
+    }
     const std::vector<std::string_view> items = Decoupe(valeur, ';');
 
     Tables.push_back(std::make_unique<TTableBDD>(std::string(Element(items, 0))));
@@ -389,15 +447,23 @@ void TGestionnaireBDD::AjouteTable(std::string_view ligne, bool utf8)
 
     const std::string_view champs = Element(items, 1);
     if (!champs.empty()) {
-        const std::string source = Remplace(champs, "\\,", Virgule);
+        std::string masquee;
+        std::string_view source = champs;
+        if (champs.find("\\,") != std::string_view::npos) {
+            masquee = RemplaceTout(champs, "\\,", Virgule);
+            source = masquee;
+        }
         const std::vector<std::string_view> descripteurs = Decoupe(source, ',');
         table.Champs.reserve(descripteurs.size());
         for (const std::string_view d : descripteurs) {
-            if (d.find('%') == std::string_view::npos)
+            if (d.find('%') == std::string_view::npos) {
                 table.Champs.push_back(std::make_unique<TChampBDD>(&table, d, utf8));
-            else
-                table.Champs.push_back(std::make_unique<TChampBDD>(
-                    &table, Remplace(Remplace(d, Virgule, ","), PointVirgule, ";"), utf8));
+            } else {
+                std::string restaure(d);
+                RemplaceSiPresent(restaure, Virgule, ",");
+                RemplaceSiPresent(restaure, PointVirgule, ";");
+                table.Champs.push_back(std::make_unique<TChampBDD>(&table, restaure, utf8));
+            }
         }
     }
     const std::string_view numero = Element(items, 2);

@@ -101,10 +101,10 @@ void TParamLangues::RemplaceLangues(TListeLangues langues)
     std::erase(Langues, nullptr);
 }
 
-bool TParamLangues::EstLangueStandard(const std::string& code)
+bool TParamLangues::EstLangueStandard(std::string_view code)
 {
-    static const char* const standards[] = {"FR", "EN", "GB", "DE", "ES", "IT", "PT", "NO", "SV", "NL"};
-    for (const char* s : standards)
+    static constexpr std::string_view standards[] = {"FR", "EN", "GB", "DE", "ES", "IT", "PT", "NO", "SV", "NL"};
+    for (const std::string_view s : standards)
         if (code == s)
             return true;
     return false;

@@ -3,6 +3,7 @@
 // system\config.conf. Position 0 is the dossier's base language.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TParamUneLangue {
@@ -40,7 +41,7 @@ public:
     void RemplaceLangues(TListeLangues langues);
 
     // One of the ten standard codes, exact and case-sensitive ("GB" included).
-    static bool EstLangueStandard(const std::string& code);
+    static bool EstLangueStandard(std::string_view code);
     // Code of the entry at that position; "" when out of range (negative included).
     std::string DonneCode(int indice) const;
     // Rank among the configured languages of the same kind (standard or other), or -1.

@@ -254,7 +254,7 @@ private:
     std::string_view texte_;
     size_t i_ = 0;
     ListeNoeudsFml& racine_;
-    std::vector<TPaNoeudFmlFonction*> groupes_;  // open groups, innermost last
+    ListeFml<TPaNoeudFmlFonction*> groupes_;  // open groups, innermost last
     const TableFonctions& fonctions_;
 };
 
@@ -331,9 +331,9 @@ struct Passe {
     std::unique_ptr<TMyValeur> Resultat() { return pile.empty() ? nullptr : std::move(pile[0]); }
 
     int numero;
-    std::vector<std::unique_ptr<TMyValeur>> pile;
+    ValeursFml pile;
     std::optional<std::uint16_t> enAttente;
-    std::vector<Element> sortie;
+    ListeFml<Element> sortie;
 };
 
 } // namespace

@@ -23,7 +23,7 @@ public:
     TListeStrings Textes;
 };
 
-using ValeursFml = std::vector<std::unique_ptr<TMyValeur>>;
+using ValeursFml = ListeFml<std::unique_ptr<TMyValeur>>;
 
 class TEvaluateur {
 public:

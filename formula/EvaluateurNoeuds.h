@@ -9,7 +9,7 @@
 enum class TypeNoeudFml : std::uint8_t { Constante = 1, Operateur = 2, Fonction = 3, Decoration = 4, FinFonction = 5 };
 
 class TPaNoeudFmlBase;
-using ListeNoeudsFml = std::vector<std::unique_ptr<TPaNoeudFmlBase>>;
+using ListeNoeudsFml = ListeFml<std::unique_ptr<TPaNoeudFmlBase>>;
 
 // A deep copy of every node of a list.
 ListeNoeudsFml CopieNoeuds(const ListeNoeudsFml& noeuds);
@@ -18,6 +18,7 @@ class TPaNoeudFmlBase {
 public:
     explicit TPaNoeudFmlBase(TypeNoeudFml type) : type_(type) {}
     virtual ~TPaNoeudFmlBase() = default;
+    VT_RESERVE_FML
     TPaNoeudFmlBase& operator=(const TPaNoeudFmlBase&) = delete;
 
     TypeNoeudFml DonneType() const { return type_; }
@@ -71,6 +72,7 @@ public:
     TPaNoeudFmlFonctionParametre() = default;
     TPaNoeudFmlFonctionParametre(const TPaNoeudFmlFonctionParametre& autre) : Noeuds(CopieNoeuds(autre.Noeuds)) {}
     TPaNoeudFmlFonctionParametre& operator=(const TPaNoeudFmlFonctionParametre&) = delete;
+    VT_RESERVE_FML
 
     ListeNoeudsFml Noeuds;
 };
@@ -87,14 +89,14 @@ public:
     std::unique_ptr<TPaNoeudFmlBase> Copie() const override { return std::make_unique<TPaNoeudFmlFonction>(*this); }
 
     std::uint16_t DonneCode() const { return code_; }
-    const std::vector<std::unique_ptr<TPaNoeudFmlFonctionParametre>>& DonneParametres() const { return parametres_; }
+    const ListeFml<std::unique_ptr<TPaNoeudFmlFonctionParametre>>& DonneParametres() const { return parametres_; }
     TPaNoeudFmlFonctionParametre& ParametreCourant() { return *parametres_.back(); }
     // Starts a new, empty parameter, which becomes the current one.
     void AjouteParametre();
 
 private:
     std::uint16_t code_;
-    std::vector<std::unique_ptr<TPaNoeudFmlFonctionParametre>> parametres_;
+    ListeFml<std::unique_ptr<TPaNoeudFmlFonctionParametre>> parametres_;
 };
 
 // What the analysis skipped: 2 a blank, 3 a tab, 4 a line break.

@@ -6,12 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "formula/ReserveFml.h"
+
 enum class TypeValeur : std::uint8_t { Alpha = 1, Numerique = 2, Date = 3, Heure = 4, Booleen = 5 };
 
 class TMyValeur {
 public:
     explicit TMyValeur(TypeValeur type) : type_(type) {}
     virtual ~TMyValeur() = default;
+    VT_RESERVE_FML
     TMyValeur& operator=(const TMyValeur&) = delete;
 
     TypeValeur DonneType() const { return type_; }

@@ -646,6 +646,21 @@ std::string FichierIni::Contenu() const
     return out;
 }
 
+std::vector<std::string_view> FichierIni::LignesSection(std::string_view section) const
+{
+    std::vector<std::string_view> lignes;
+    const Section* s = doc_->ChercheSection(RogneIni(section));
+    if (!s || !s->entete)
+        return lignes;
+    lignes.reserve(s->lignes.size() + s->blanches.size());
+    for (const auto& l : s->lignes)
+        if (!l.effacee)
+            lignes.emplace_back(l.texte);
+    for (auto l = s->blanches.rbegin(); l != s->blanches.rend(); ++l)
+        lignes.emplace_back(l->texte);
+    return lignes;
+}
+
 bool FichierIni::Sauve()
 {
     erreur_ = 0;

@@ -85,6 +85,9 @@ public:
     int Erreur() const { return erreur_; }
     // The bytes that Sauve writes.
     std::string Contenu() const;
+    // The lines of the first section of that name (case ignored), as Contenu() holds them
+    // after its header line, without their line ends; views valid until the next change.
+    std::vector<std::string_view> LignesSection(std::string_view section) const;
 
 private:
     struct Document;

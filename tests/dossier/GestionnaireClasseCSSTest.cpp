@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -628,4 +629,56 @@ TEST_F(CSS, CommentsAreRemovedInnermostFirstAcrossLines)
     EXPECT_EQ(Noms(), (std::set<std::string>{"a", "visible", "partage"}));
     EXPECT_EQ(Valeur(Nommee("visible"), "color"), "blue");
     EXPECT_EQ(Valeur(Nommee("partage"), "color"), "green");
+}
+
+// ------------------------------------------------------------------ one-pass cleaning
+
+namespace {
+
+// What the sheet reader did before its single pass: two marker replacements over the whole
+// text, then the comment removal, each building a new text.
+std::string NettoyageEnTroisPasses(std::string t)
+{
+    if (t.find("/*#{") != std::string::npos)
+        t = RemplaceTout(t, "/*#{", "#{");
+    if (t.find("}#*/") != std::string::npos)
+        t = RemplaceTout(t, "}#*/", "}#");
+    return RemplaceEntreDelimiteurs(t, "/*", "*/", "");
+}
+
+std::string NettoyageEnUnePasse(std::string t)
+{
+    NettoieFeuille(t);
+    return t;
+}
+
+} // namespace
+
+TEST(NettoieFeuille, SameTextAsTheThreePasses)
+{
+    using namespace std::string_literals;
+    const std::string cas[] = {
+        "", "/*", "*/", "/*/", "/**/", "/*/*/*/", "a/* b /* c */ d */e", "/* x */ */ y", "*/ /* z",
+        "/*#{FORMULAIRE}#*/", "}#*/*#{", "/*#{A}#*/*/", "//*#{", "}}#*/", "/*#/*#{x}#*/", "/* /*#{A}#*/ */",
+        "/" "/* c */" "*/", "/*/*/", "a\0/* b */"s, "/*#{A}#*/\r\n.x\r\n{\r\ncolor: red; /* c */\r\n}\r\n",
+    };
+    for (const std::string& c : cas)
+        EXPECT_EQ(NettoyageEnUnePasse(c), NettoyageEnTroisPasses(c)) << c;
+
+    // Short texts drawn from the bytes that make markers, comments and lines.
+    std::mt19937 g(37);
+    const char octets[] = {'/', '*', '#', '{', '}', 'a', '\n', ' ', '/', '*'};
+    for (int i = 0; i < 200000; ++i) {
+        std::string t(g() % 24, ' ');
+        for (char& c : t)
+            c = octets[g() % sizeof octets];
+        ASSERT_EQ(NettoyageEnUnePasse(t), NettoyageEnTroisPasses(t)) << t;
+    }
+
+    // The sheets of the test data, whole.
+    for (const auto& f : fs::recursive_directory_iterator(vttest::DataDir()))
+        if (f.path().extension() == ".css") {
+            const std::string t = vttest::ReadBytes(f.path());
+            EXPECT_EQ(NettoyageEnUnePasse(t), NettoyageEnTroisPasses(t)) << f.path();
+        }
 }
