@@ -726,4 +726,20 @@ TEST_F(ZoneBouton, RefreshFromTheStyleSheet)
     }
 }
 
+// A background picture name read from the file that climbs out of the pictures folder reaches
+// the control as no picture (the widget joins names through CheminImageDossier, which refuses
+// them too).
+TEST_F(ZoneBouton, BackgroundPictureOutsideTheDossierIsNotLoaded)
+{
+    auto z = Bouton();
+    for (const char* nom : {"..\\..\\..\\secret.png", "images/../../secret.png", "C:\\secret.png", "\\secret.png"}) {
+        z->Image = nom;
+        z->ActualiseControle(true);
+        EXPECT_EQ(B(*z).images.back(), "") << nom;
+    }
+    z->Image = "sous\\fond.png";
+    z->ActualiseControle(true);
+    EXPECT_EQ(B(*z).images.back(), "sous\\fond.png");
+}
+
 } // namespace
