@@ -15,3 +15,8 @@ public:
     std::string NomRepertoireParent;  // component just before the file name, when not empty
     std::string PrefixeReseau;        // "\\server\" for a network path, else empty
 };
+
+// True when `nom` (separators "\" or "/") stays under the folder it is relative to: not
+// absolute, no drive or scheme, no ".." part. The empty name is safe. Names read from files
+// are checked with it before they are joined to one of the dossier's folders.
+bool EstNomRelatifSur(std::string_view nom);

@@ -148,7 +148,11 @@ int TStructRepertoire::Parcourt(std::string_view racine, std::string_view nomAff
     Vide();
     Racine.Chemin = std::string(racine);
     Racine.Nom = std::string(nomAffiche);
+    vus_.clear();
+    if (auto e = plat::InfosFichier(racine))
+        vus_.emplace(e->peripherique, e->inode);
     ParcourtDossier(Racine, masques, filtre);
+    vus_.clear();
     return 1;
 }
 
@@ -176,12 +180,13 @@ void TStructRepertoire::ParcourtDossier(TStructRepertoireData& dossier, std::opt
     NbFichiers += dossier.Fichiers.DonneNombre();
     if (!Recursif)
         return;
-    TListeStrings noms;
-    ListeSousRepertoires(dossier.Chemin, noms);
-    for (int i = 0; i < noms.DonneNombre(); ++i) {
+    for (const auto& e : plat::ListeRepertoire(std::string(dossier.Chemin) + "\\*.*")) {
+        // A folder reached again (through a link) is not entered twice: loops end here.
+        if (!e.dossier || !vus_.emplace(e.peripherique, e.inode).second)
+            continue;
         auto sous = std::make_unique<TStructRepertoireData>();
-        sous->Chemin = AvecSeparateur(dossier.Chemin) + *noms.DonneChaine(i);
-        sous->Nom = *noms.DonneChaine(i);
+        sous->Chemin = AvecSeparateur(dossier.Chemin) + e.nom;
+        sous->Nom = e.nom;
         dossier.SousRepertoires.push_back(std::move(sous));
         ParcourtDossier(*dossier.SousRepertoires.back(), masques, filtre);
     }

@@ -4,9 +4,12 @@
 // fills a tree view and/or a list of relative paths, and keeps the QRB files of wanted kinds.
 // Free functions list one folder. Paths are 8-bit text; sub-folder paths are built with "\"
 // (platform/Fichiers.h makes them work). Everything runs on the GUI thread: deletion and
-// copy let it process its pending events (plat::TraiteMessagesEnAttente).
+// copy let it process its pending events (plat::TraiteMessagesEnAttente). A scan enters each
+// real folder once: a link to a folder already scanned (a loop) is left out.
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,6 +97,9 @@ public:
 
 private:
     bool CreeNiveaux(const std::string& cible);
+
+    // Device and inode of the folders entered by the current scan.
+    std::set<std::pair<uint64_t, uint64_t>> vus_;
 };
 
 // Appends the names of the sub-folders of the folder.

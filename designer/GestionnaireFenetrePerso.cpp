@@ -457,6 +457,7 @@ bool TGestionnaireFenetrePerso::EnregistreQRB()
         return false;
     bool ecrit;
     std::string cible;
+    plat::FixeErreurFichier(0);
     if (ModeSource) {
         cible = CheminQRB;
         ecrit = EnregistreSource();
@@ -468,7 +469,9 @@ bool TGestionnaireFenetrePerso::EnregistreQRB()
     }
     if (!ecrit) {
         // The temporary file was abandoned: the old file is whole and the QRB stays modified.
-        plat::Messages().Erreur(tx::TitreErreur, plat::Complete(tx::EnregistrementImpossible, {cible}));
+        const std::string raison = plat::RaisonEchecEcriture(cible, plat::DerniereErreurFichier());
+        plat::Messages().Erreur(tx::TitreErreur, plat::Complete(tx::EnregistrementImpossible,
+                                                                {cible, raison.empty() ? "" : " (" + raison + ")"}));
         return false;
     }
     MarqueModifie(false);

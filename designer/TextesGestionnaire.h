@@ -13,7 +13,8 @@ inline constexpr std::string_view ThemeMobile = "Mobile";
 inline constexpr std::string_view ThemeDesktop = "Desktop";
 inline constexpr std::string_view TitreErreur = "Erreur"_ansi;
 inline constexpr std::string_view RepertoireInexistant = "Répertoire inexistant : [%s]"_ansi;
+// %s: the file, then " (the reason)" or nothing.
 inline constexpr std::string_view EnregistrementImpossible =
-    "Impossible d'enregistrer le fichier <%s>. Les modifications n'ont pas été enregistrées."_ansi;
+    "Impossible d'enregistrer le fichier <%s>%s. Les modifications n'ont pas été enregistrées."_ansi;
 
 } // namespace textes::gestionnaire

@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 
 #include "platform/CodePage.h"
+#include "platform/Textes.h"
 
 namespace plat {
 
@@ -60,6 +62,8 @@ EntreeRepertoire EntreeDepuisStat(std::string nom, const struct stat& st)
     e.lectureSeule = (st.st_mode & S_IWUSR) == 0;
     e.taille = static_cast<int64_t>(st.st_size);
     e.dateModification = Nanosecondes(st.st_mtim);
+    e.peripherique = static_cast<uint64_t>(st.st_dev);
+    e.inode = static_cast<uint64_t>(st.st_ino);
     return e;
 }
 
@@ -620,6 +624,64 @@ bool EcritFichierAtomique(std::string_view chemin, std::string_view contenu)
     return tmp.Valide();
 }
 
+RepertoireTemporairePrive::RepertoireTemporairePrive(std::string_view parent, std::string_view prefixe)
+{
+    std::string modele = CheminSysteme(parent);
+    if (!modele.empty() && modele.back() != '/')
+        modele += '/';
+    modele += AnsiVersUtf8(prefixe);
+    modele += "XXXXXX";
+    if (!::mkdtemp(modele.data())) {
+        Echec(errno);
+        return;
+    }
+    systeme_ = std::move(modele);
+    chemin_ = NomDepuisSysteme(systeme_);
+}
+
+RepertoireTemporairePrive::~RepertoireTemporairePrive()
+{
+    if (systeme_.empty())
+        return;
+    std::error_code ec;
+    std::filesystem::remove_all(systeme_, ec);
+}
+
+std::string RaisonEchecEcriture(std::string_view chemin, int erreur)
+{
+    // Refused for writing: without its owner's write permission (the read-only attribute) or
+    // not writable by this process.
+    auto refuse = [](const std::string& s, bool dossier) {
+        struct stat st;
+        if (::stat(s.c_str(), &st) != 0 || (dossier ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode)))
+            return false;
+        return (st.st_mode & S_IWUSR) == 0 || ::faccessat(AT_FDCWD, s.c_str(), W_OK, AT_EACCESS) != 0;
+    };
+    switch (erreur) {
+    case 0:
+        return {};
+    case ENOSPC:
+    case EDQUOT:
+        return std::string(textes::DisquePlein);
+    case EROFS:
+        return std::string(textes::DossierLectureSeule);
+    case EACCES:
+    case EPERM: {
+        const std::string s = CheminSysteme(chemin);
+        std::string dossier, nom;
+        Coupe(s, dossier, nom);
+        if (refuse(s, false))
+            return std::string(textes::FichierLectureSeule);
+        if (refuse(dossier.empty() ? std::string(".") : dossier, true))
+            return std::string(textes::DossierLectureSeule);
+        break;
+    }
+    default:
+        break;
+    }
+    return NomDepuisSysteme(std::strerror(erreur));
+}
+
 std::optional<std::string> LitFichierEntier(std::string_view chemin)
 {
     int fd = OuvreBrut(chemin, 1);
@@ -650,9 +712,11 @@ std::optional<std::string> LitFichierEntier(std::string_view chemin)
     return contenu;
 }
 
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 // GCC 12 reports a false overlap (-Wrestrict) in the std::string copies it inlines here.
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string RepertoireProgramme()
 {
     std::string rep;
@@ -673,6 +737,8 @@ std::string RepertoireProgramme()
         rep.pop_back();
     return rep;
 }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 } // namespace plat

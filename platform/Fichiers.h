@@ -57,6 +57,9 @@ struct EntreeRepertoire {
     bool lectureSeule = false;
     int64_t taille = 0;
     int64_t dateModification = 0;   // nanoseconds since 1970-01-01 UTC
+    // What the name leads to (links followed): one real file or folder has one pair.
+    uint64_t peripherique = 0;
+    uint64_t inode = 0;
 };
 
 // Find-first/next: the entries of one folder that match the mask of a pattern ("dir\*.qrb").
@@ -152,6 +155,29 @@ private:
 
 // Writes a whole file through a FichierTemporaire.
 bool EcritFichierAtomique(std::string_view chemin, std::string_view contenu);
+// Why writing `chemin` failed with the system error `erreur`, as a short French text for the
+// messages: "disque plein" (no space or quota left), "fichier en lecture seule" (the file is
+// refused), "dossier en lecture seule" (its folder or file system is refused), else the
+// system's own text; empty for 0.
+std::string RaisonEchecEcriture(std::string_view chemin, int erreur);
+// A folder of the process's own for temporary files, made in `parent` under `prefixe` and a
+// name no other process holds, readable by its owner only (0700); removed with everything in it
+// when the object goes.
+class RepertoireTemporairePrive {
+public:
+    RepertoireTemporairePrive(std::string_view parent, std::string_view prefixe);
+    ~RepertoireTemporairePrive();
+    RepertoireTemporairePrive(const RepertoireTemporairePrive&) = delete;
+    RepertoireTemporairePrive& operator=(const RepertoireTemporairePrive&) = delete;
+
+    // 8-bit path without a final separator; empty when the folder could not be made (error set).
+    const std::string& Chemin() const { return chemin_; }
+
+private:
+    std::string chemin_;
+    std::string systeme_;
+};
+
 // The whole file; nothing (error set) when it cannot be read.
 std::optional<std::string> LitFichierEntier(std::string_view chemin);
 

@@ -12,5 +12,9 @@ inline constexpr std::string_view InitialisationFormulaireImpossible = "Initiali
 // %s: the path of a file to send.
 inline constexpr std::string_view FichierIntrouvable = "Le fichier <%s> est introuvable"_ansi;
 inline constexpr std::string_view FichierIllisible = "Le fichier <%s> est illisible"_ansi;
+// Why a file could not be written (RaisonEchecEcriture).
+inline constexpr std::string_view DisquePlein = "disque plein";
+inline constexpr std::string_view FichierLectureSeule = "fichier en lecture seule";
+inline constexpr std::string_view DossierLectureSeule = "dossier en lecture seule";
 
 } // namespace plat::textes

@@ -310,7 +310,7 @@ std::vector<TTraductionFichiersQRB> ListeTraductionFichiersQRB(const std::string
         std::string temporaire = repTemporaire;
         if (!temporaire.empty() && temporaire.back() != '/' && temporaire.back() != '\\')
             temporaire += '/';
-        r.push_back({chemin, temporaire + nom});
+        r.push_back({chemin, repTemporaire.empty() ? std::string() : temporaire + nom});
     }
     return r;
 }

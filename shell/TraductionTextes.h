@@ -74,7 +74,7 @@ const TParamSiteWeb* SiteLocalTraduction(const TGestionnaireBDD& bdd);
 
 struct TTraductionFichiersQRB {
     std::string FichierQRB;          // full path
-    std::string FichierTemporaire;   // the temporary folder and the QRB file's name
+    std::string FichierTemporaire;   // the temporary folder and the QRB file's name; empty without a folder
 };
 // One entry per QRB file below `repQRB` (recursive), full paths sorted byte by byte.
 std::vector<TTraductionFichiersQRB> ListeTraductionFichiersQRB(const std::string& repQRB,

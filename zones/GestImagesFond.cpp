@@ -1,11 +1,14 @@
 #include "zones/GestImagesFond.h"
 
+#include "base/AnalyseFichier.h"
 #include "base/Chaines.h"
 #include "base/EsBinaire.h"
 #include "dossier/DossierOuvert.h"
 
 std::string CheminImageDossier(const std::string& nom)
 {
+    if (!EstNomRelatifSur(nom))
+        return {};
     return JoinChemin(DossierOuvert ? DossierOuvert->DonneRepDossier() : std::string(), "system\\images\\" + nom);
 }
 

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-// <dossier>\system\images\ followed by the file name.
+// <dossier>\system\images\ followed by the file name; empty for a name that would leave
+// that folder (EstNomRelatifSur).
 std::string CheminImageDossier(const std::string& nom);
 
 class TGestImagesFond {
@@ -25,7 +26,8 @@ public:
     TGestImagesFond& operator=(const TGestImagesFond&) = delete;
 
     void VideImages() { tuiles_.clear(); }
-    // "", "none", or the dossier's system\images\ and the file name of the CSS URL.
+    // "", "none", or the dossier's system\images\ and the file name of the CSS URL (empty
+    // when that name would leave the folder).
     void AffecteImage(const std::string& valeur);
     void AffectePosition(const std::string& mot) { Position = mot; }
     void AffecteRepetition(const std::string& mot) { Repetition = mot; }

@@ -30,24 +30,6 @@ std::optional<std::int32_t> CouleurSiActive(const std::string& texte, bool ok)
     return LitCouleurStricte(texte);
 }
 
-bool EstNomRelatifSur(std::string_view nom)
-{
-    if (nom.empty())
-        return true;
-    if (nom.front() == '\\' || nom.front() == '/' || nom.find(':') != std::string_view::npos)
-        return false;
-    size_t debut = 0;
-    while (debut <= nom.size()) {
-        size_t fin = nom.find_first_of("\\/", debut);
-        if (fin == std::string_view::npos)
-            fin = nom.size();
-        if (nom.substr(debut, fin - debut) == "..")
-            return false;
-        debut = fin + 1;
-    }
-    return true;
-}
-
 std::string RepertoireDuDossier(std::string_view sousRepertoire)
 {
     std::string r = DossierOuvert ? DossierOuvert->DonneRepDossier() : std::string();

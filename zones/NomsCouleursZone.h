@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/AnalyseFichier.h"
+
 namespace detail {
 
 // "r-g-b" (three whole numbers joined by "-") as a Windows colour, each number taken modulo 256;
@@ -13,9 +15,8 @@ namespace detail {
 std::optional<std::int32_t> LitCouleurStricte(std::string_view texte);
 // The colour of a text and its flag when it counts (flag on, text a colour); none otherwise.
 std::optional<std::int32_t> CouleurSiActive(const std::string& texte, bool ok);
-// True when `nom` (separators "\" or "/") stays under the folder it is relative to: not
-// absolute, no drive or scheme, no ".." part. The empty name is safe.
-bool EstNomRelatifSur(std::string_view nom);
+// The name check of the base library (base/AnalyseFichier.h).
+using ::EstNomRelatifSur;
 // The open dossier's folder, a "\" appended when missing, then `sousRepertoire`.
 std::string RepertoireDuDossier(std::string_view sousRepertoire);
 

@@ -278,7 +278,7 @@ void TZoneTypeHTMLBouton::ActualiseControle(bool rafraichir)
         if (avecPolice)
             Controle->AffectePoliceZone(police);
         if (TControleBouton* b = BoutonDe(Controle))
-            b->ChargeImageFond(Image);
+            b->ChargeImageFond(EstNomRelatifSur(Image) ? Image : std::string());
         Controle->AffecteAlignement(AlignementCSS);
         Controle->AffecteMarges(MargeGauche, MargeHaut, MargeDroite, MargeBas);
         Controle->AffecteBordures(LargeurBordureGauche, LargeurBordureHaut, LargeurBordureDroite, LargeurBordureBas);

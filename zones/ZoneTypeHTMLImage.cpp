@@ -162,7 +162,8 @@ void TZoneTypeHTMLImage::ChargeImage()
     TControleImage* c = ControleImage();
     if (!c)
         return;
-    if (Image.empty()) {
+    // A name that would leave the pictures folder loads no picture.
+    if (Image.empty() || !EstNomRelatifSur(Image)) {
         c->ChargeImage(nullptr, true);
         return;
     }

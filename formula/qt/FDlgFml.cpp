@@ -246,7 +246,9 @@ void TDlgFormule::Construit()
                                                      {lstZonesRAM, ZonesRAM},
                                                      {lstZonesFichier, ZonesFichier},
                                                      {lstZonesAscii, ZonesAscii}};
-    for (const auto& [liste, genre] : listes) {
+    for (const auto& paire : listes) {
+        QTreeWidget* liste = paire.first;
+        const Liste genre = paire.second;
         connect(liste, &QTreeWidget::itemClicked, this,
                 [this, genre](QTreeWidgetItem* ligne) { ChoisitPiece(ligne, genre); });
         connect(liste, &QTreeWidget::itemDoubleClicked, this, [this, genre](QTreeWidgetItem* ligne) {

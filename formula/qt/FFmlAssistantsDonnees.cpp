@@ -215,6 +215,7 @@ namespace {
 
 using namespace plat::litteraux;
 constexpr std::string_view NomsPartieId[] = {"lblInfosChampId", "cboChampId", "memValeurId"};
+constexpr std::string_view MessageRepertoireInexistant = "Répertoire inexistant : ["_ansi;
 
 std::string RepertoireDossier()
 {
@@ -238,7 +239,7 @@ void TFenFmlCertificat::RemplitListeQRB()
     bool existe = false;
     const std::vector<std::string> fichiers = FichiersCertificat(RepertoireDossier(), &existe);
     if (!existe) {
-        std::string message(std::string_view("Répertoire inexistant : ["_ansi));
+        std::string message(MessageRepertoireInexistant);
         message += RepertoireConfig(RepertoireDossier());
         message += ']';
         plat::Messages().Information(textes::dialoguesfml::TitreApplication, message);

@@ -35,7 +35,8 @@ namespace tx = textes::traduction;
 
 namespace {
 
-// The folder for the temporary copies: TEMP, else TMPDIR, else the system's.
+// The folder that holds the run's own folder of temporary copies: TEMP, else TMPDIR, else the
+// system's.
 std::string RepertoireTemporaire()
 {
     for (const char* nom : {"TEMP", "TMPDIR"})
@@ -204,6 +205,13 @@ bool TFenParamTraduction::DemandeTraduction(const std::string& source, const std
 bool TFenParamTraduction::TraduitFichier(const shell::TTraductionFichiersQRB& fichier,
                                          const shell::TContexteTraduction& contexte)
 {
+    if (fichier.FichierTemporaire.empty()) {
+        // The run's temporary folder could not be made: the file is left as it is.
+        Erreur = true;
+        nonEcrits_.push_back(FichierCourant);
+        EcritJournal({tx::JournalErreur, PourJournal(FichierCourant), plat::AnsiVersUtf8(tx::EcritureImpossible)});
+        return true;
+    }
     const std::optional<std::string> contenu = plat::LitFichierEntier(fichier.FichierQRB);
     if (!contenu) {
         Erreur = true;
@@ -308,7 +316,10 @@ void TFenParamTraduction::Execute()
     UrlTraduction = PrepareUrl(*site) + "/traduction.php";
 
     const std::string repQRB = JoinChemin(DossierOuvert->DonneRepDossier(), "system\\config");
-    Fichiers = shell::ListeTraductionFichiersQRB(repQRB, RepertoireTemporaire());
+    // The copies go to a folder of the run's own, removed at its end: a file of the same name
+    // in the shared temporary folder is not in the way.
+    const plat::RepertoireTemporairePrive temporaire(RepertoireTemporaire(), "traduction-");
+    Fichiers = shell::ListeTraductionFichiersQRB(repQRB, temporaire.Chemin());
 
     const std::string repLog = plat::RepertoireProgramme() + "/log";
     if (!plat::EstDossier(repLog))

@@ -230,6 +230,36 @@ TEST(StructRepertoire, ScanBuildsTheTreeAndTheResultList)
     EXPECT_EQ(s.Racine.SousRepertoires.size(), 3u);
 }
 
+// Links back to the scanned folder or above it make loops: each real folder is entered once,
+// through whichever name comes first, and the scan ends.
+TEST(StructRepertoire, FolderLoopsThroughLinksAreEnteredOnce)
+{
+    vttest::TempDir dir;
+    auto systeme = dir / "system";
+    auto config = systeme / "config";
+    std::filesystem::create_directories(config / "sous");
+    WriteBytes(systeme / "s.qrb", "");
+    WriteBytes(config / "c.qrb", "");
+    WriteBytes(config / "sous" / "b.qrb", "");
+    std::filesystem::create_directory_symlink("..", config / "haut1");
+    std::filesystem::create_directory_symlink("..", config / "haut2");
+    std::filesystem::create_directory_symlink(".", config / "ici");
+    std::filesystem::create_directory_symlink("../..", config / "sous" / "retour");
+
+    TStructRepertoire s;
+    TListeStrings resultat;
+    ASSERT_EQ(s.Parcourt(config.string(), "config", "*.qrb", &resultat), 1);
+    // system/ is reached once (by haut1 or haut2), config/ itself never again.
+    EXPECT_EQ(s.NbFichiers, 3);
+    V noms;
+    for (const std::string& chemin : Contenu(resultat))
+        noms.push_back(chemin.substr(chemin.find_last_of('\\') + 1));
+    EXPECT_EQ(Trie(noms), (V{"b.qrb", "c.qrb", "s.qrb"}));
+    FauxArbre arbre;
+    s.RemplitArbre(&arbre);
+    EXPECT_EQ(arbre.noeuds.size(), 6u);   // config, sous, one of haut1/haut2, and the three files
+}
+
 TEST(StructRepertoire, ClassifiesQrbFilesByKindAndPanel)
 {
     vttest::TempDir dir;

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <tuple>
 
+#include "platform/CodePage.h"
 #include "designer/DispositionSmartphone.h"
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
@@ -159,7 +160,7 @@ TEST_F(Disposition, CellTextsNameTheZoneAndItsType)
 {
     auto* libelle = new TZoneTypeHTMLLibelle(premiere.DonneStructure(), Traitement());
     premiere.DonneStructure()->AjouteZone(libelle);
-    const std::string avecTexte("Prénom"_ansi);
+    const std::string avecTexte = plat::Ansi("Prénom");
     const std::tuple<std::string, std::string, std::string> cas[] = {
         // first text, identifier, name shown
         {avecTexte, "LIB1", avecTexte},

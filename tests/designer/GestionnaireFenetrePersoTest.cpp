@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -619,7 +621,8 @@ TEST_F(Gestionnaire, FailedSaveKeepsTheOldFileAndTheMark)
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Erreur);
     EXPECT_EQ(messages.messages[0].texte, plat::Ansi("Impossible d'enregistrer le fichier <" + chemin +
-                                                     ">. Les modifications n'ont pas été enregistrées."));
+                                                     "> (fichier en lecture seule). Les modifications n'ont pas "
+                                                     "été enregistrées."));
     // No stray temporary file beside it.
     int fichiers = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Config()))
@@ -631,6 +634,16 @@ TEST_F(Gestionnaire, FailedSaveKeepsTheOldFileAndTheMark)
     EXPECT_TRUE(g->EnregistreQRB());
     EXPECT_FALSE(g->EstModifie());
     EXPECT_NE(vttest::ReadBytes(chemin).find("Theme=Mobile"), std::string::npos);
+
+    // Its folder replaced by a file: the system's own reason.
+    g->MarqueModifie(true);
+    std::filesystem::rename(Config(), Config().string() + ".ancien");
+    vttest::WriteBytes(Config(), "");
+    EXPECT_FALSE(g->EnregistreQRB());
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(messages.messages[1].texte, "Impossible d'enregistrer le fichier <" + chemin + "> (" +
+                                              plat::NomDepuisSysteme(std::strerror(ENOTDIR)) +
+                                              plat::Ansi("). Les modifications n'ont pas été enregistrées."));
 }
 
 // A step editor that refuses its settings stops the save: nothing written, still modified.

@@ -2,6 +2,7 @@
 // does when chosen.
 #include <gtest/gtest.h>
 
+#include "platform/CodePage.h"
 #include "designer/FenetreIntegree.h"
 #include "platform/TexteAnsi.h"
 #include "qrb/StructQRB.h"
@@ -77,13 +78,13 @@ Lignes Concat(std::initializer_list<Lignes> parts)
 }
 
 const Lignes ObjetsBaseEcran = {
-    std::string("title:Objets de BASE"), std::string("Saisie=1000"), std::string("Mémo=1003"_ansi),
-    std::string("Case à cocher=1004"_ansi), std::string("Boîte combo=1005"_ansi), std::string("Bouton radio=1033"),
+    std::string("title:Objets de BASE"), std::string("Saisie=1000"), plat::Ansi("Mémo=1003"),
+    plat::Ansi("Case à cocher=1004"), plat::Ansi("Boîte combo=1005"), std::string("Bouton radio=1033"),
     std::string("-"), std::string("Texte - standard=1001"), std::string("Texte - HTML=1016"),
     std::string("Image=1002"), std::string("Bouton - standard=1011"),
-    std::string("Bouton - téléchargement fichier=1015"_ansi), std::string("empty"),
+    plat::Ansi("Bouton - téléchargement fichier=1015"), std::string("empty"),
 };
-const Lignes OutilsFin = {"title:Outils", std::string("Ordre de création=1009"_ansi)};
+const Lignes OutilsFin = {"title:Outils", plat::Ansi("Ordre de création=1009")};
 
 struct CasPalette {
     const char* nom;
@@ -145,11 +146,11 @@ TEST_F(MenusFenetre, PaletteByPanelKind)
         "Listeur de fichiers=1027",
         "Listeur de traitements (QRB)=1028",
         "Slideshow images=1021",
-        std::string("Vidéo=1012"_ansi),
+        plat::Ansi("Vidéo=1012"),
         "Graphique=1023",
         "Saisie multi-utilisateurs=1029",
-        std::string("Boutons magnétoscope=1030"_ansi),
-        std::string("Fichier encapsulé (contenu brut)=1031"_ansi),
+        plat::Ansi("Boutons magnétoscope=1030"),
+        plat::Ansi("Fichier encapsulé (contenu brut)=1031"),
         "Mot de passe=1032",
         "empty",
     };
@@ -158,9 +159,9 @@ TEST_F(MenusFenetre, PaletteByPanelKind)
                     "Listeur de fichiers=1027", "Listeur de traitements (QRB)=1028", "Slideshow images=1021"};
         if (slideTextes)
             l.push_back("Slideshow textes=1034");
-        for (const std::string& s : {std::string("Vidéo=1012"_ansi), std::string("Graphique=1023"),
-                                     std::string("Boutons magnétoscope=1030"_ansi),
-                                     std::string("Fichier encapsulé (contenu brut)=1031"_ansi),
+        for (const std::string& s : {plat::Ansi("Vidéo=1012"), std::string("Graphique=1023"),
+                                     plat::Ansi("Boutons magnétoscope=1030"),
+                                     plat::Ansi("Fichier encapsulé (contenu brut)=1031"),
                                      std::string("Mot de passe=1032"), std::string("empty")})
             l.push_back(s);
         return l;
@@ -210,14 +211,14 @@ TEST_F(MenusFenetre, PaletteByPanelKind)
 TEST_F(MenusFenetre, ZoneMenusByPanelKind)
 {
     const Lignes plusieurs = {"Alignement=1051", "Retaillage=1052", "Duplication=1054",
-                              std::string("Déplacer zone(s)=1057"_ansi), "-", "Supprimer zone(s)=1050"};
+                              plat::Ansi("Déplacer zone(s)=1057"), "-", "Supprimer zone(s)=1050"};
     auto une = [](bool smartphone) {
-        Lignes l = {std::string("Propriétés=1053"_ansi), "Duplication=1054",
-                    std::string("Déplacer zone(s)=1057"_ansi)};
+        Lignes l = {plat::Ansi("Propriétés=1053"), "Duplication=1054",
+                    plat::Ansi("Déplacer zone(s)=1057")};
         if (smartphone)
             l.push_back("Mode smartphone=1058");
         for (const std::string& s : {std::string("-"), std::string("Mettre en avant plan=1055"),
-                                     std::string("Mettre en arrière plan=1056"_ansi), std::string("-"),
+                                     plat::Ansi("Mettre en arrière plan=1056"), std::string("-"),
                                      std::string("Supprimer zone=1050")})
             l.push_back(s);
         return l;

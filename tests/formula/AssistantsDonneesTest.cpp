@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CodePage.h"
 #include "DossierDonnees.h"
 #include "formula/AssistantsDonnees.h"
 #include "platform/TexteAnsi.h"
@@ -245,9 +246,9 @@ TEST_F(AssistantsDonnees, SousComptageSousTotalEtRecuperation)
         {"sous-total", L::SousTotal, "CTX_B", "COMMANDE.MONTANT", true, "", "CTX_B;{COMMANDE.MONTANT};1"},
         {"recupere", L::RecupereValeur, "CTX_B", "COMMANDE.REF", false, "F", "CTX_B;{COMMANDE.REF};0;F"},
         {"sans contexte", L::SousTotal, "", "", true, "", "!Nom contexte obligatoire"},
-        {"sans zone", L::SousTotal, "C", "", true, "", "!" + std::string("Zone numérique obligatoire"_ansi)},
+        {"sans zone", L::SousTotal, "C", "", true, "", "!" + plat::Ansi("Zone numérique obligatoire")},
         {"sans zone recupere", L::RecupereValeur, "C", "", true, "",
-         "!" + std::string("Zone à récupérer obligatoire"_ansi)},
+         "!" + plat::Ansi("Zone à récupérer obligatoire")},
     };
     for (const auto& k : cas)
         EXPECT_EQ(Compose([&](TCompositionAppel& a) { ComposeLignes(k.assistant, a, k.contexte, k.zone, k.dessus, k.filtre); }),
@@ -285,7 +286,7 @@ TEST_F(AssistantsDonnees, Jointure)
          "C;K;{ID};R;NOM_CLIENT=CLIENT.NOM,ZONE LIBRE=CLIENT.VILLE;N"},
         {"table", "", "K", "{ID}", "R", {}, false, "!Nom table cible obligatoire"},
         {"champ", "C", "", "{ID}", "R", {}, false, "!Nom champ cible obligatoire"},
-        {"cle", "C", "K", "", "R", {}, false, "!" + std::string("Clé de recherche obligatoire"_ansi)},
+        {"cle", "C", "K", "", "R", {}, false, "!" + plat::Ansi("Clé de recherche obligatoire")},
         {"retour", "C", "K", "{ID}", "", {}, false, "!Champ de retour obligatoire"},
     };
     for (const auto& k : cas)
@@ -309,7 +310,7 @@ TEST_F(AssistantsDonnees, ZonesEtFichiers)
     const auto texte = [](auto&& f) { return Compose(f); };
     EXPECT_EQ(texte([](auto& a) { ComposeZoneModifiee(a, "CLIENT.NOM"); }), "{CLIENT.NOM}");
     EXPECT_EQ(texte([](auto& a) { ComposeZoneModifiee(a, ""); }),
-              "!" + std::string("Nom de la zone à tester obligatoire"_ansi));
+              "!" + plat::Ansi("Nom de la zone à tester obligatoire"));
     EXPECT_EQ(texte([](auto& a) {
                   ComposeFichierExiste(a, "<REP_DOSSIER_WORK_SYSTEM>", "'factures/' . <CODE_LANGUE> . '.pdf'");
               }),
@@ -372,7 +373,7 @@ TEST_F(AssistantsDonnees, Certificat)
     EXPECT_EQ(champs.Choisi, "");
     EXPECT_EQ(champs.Valeur, "{CLIENT;JOURNAL.ID_CLIENT;JOURNAL}");
 
-    const std::string duree = "!" + std::string("Durée du Certificat au moins égale à 1"_ansi);
+    const std::string duree = "!" + plat::Ansi("Durée du Certificat au moins égale à 1");
     const struct {
         std::string code, duree, qrb, champ, valeur, attendu;
     } textes[] = {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -280,6 +282,111 @@ TEST(Fichiers, AnotherUsersFileIsNotReplacedThroughAWritableFolder)
     EXPECT_EQ(WEXITSTATUS(statut), 0);
     EXPECT_EQ(ReadBytes(f), "de root");
     EXPECT_EQ(Noms(ListeRepertoire(dir.str() + "/*")), (std::vector<std::string>{"a.conf"}));
+}
+
+// The reason given with a failed save. The read-only file and the file below a file fail for
+// real; a full disk and a read-only mount cannot be made here, so their errors are given.
+TEST(Fichiers, WriteFailuresNameTheirReason)
+{
+    vttest::TempDir dir;
+    auto f = (dir / "a.conf").string();
+    WriteBytes(f, "avant");
+    ::chmod(f.c_str(), 0444);
+    FixeErreurFichier(0);
+    EXPECT_FALSE(EcritFichierAtomique(f, "apres"));
+    EXPECT_EQ(RaisonEchecEcriture(f, DerniereErreurFichier()), "fichier en lecture seule");
+
+    auto sousFichier = f + "\\b.conf";
+    EXPECT_FALSE(EcritFichierAtomique(sousFichier, "x"));
+    ASSERT_EQ(DerniereErreurFichier(), ENOTDIR);
+    EXPECT_EQ(RaisonEchecEcriture(sousFichier, ENOTDIR), NomDepuisSysteme(std::strerror(ENOTDIR)));
+
+    // A folder without write permission, for a file in it and a new one.
+    auto sous = dir / "sous";
+    std::filesystem::create_directory(sous);
+    WriteBytes(sous / "g.conf", "");
+    ::chmod(sous.c_str(), 0555);
+    const struct {
+        int erreur;
+        std::string chemin;
+        std::string raison;
+    } cas[] = {
+        {ENOSPC, f, "disque plein"},
+        {EDQUOT, (dir / "nouveau.conf").string(), "disque plein"},
+        {EROFS, f, "dossier en lecture seule"},
+        {EACCES, (sous / "g.conf").string(), "dossier en lecture seule"},
+        {EACCES, (sous / "nouveau.conf").string(), "dossier en lecture seule"},
+        {EACCES, f, "fichier en lecture seule"},
+        {EIO, f, NomDepuisSysteme(std::strerror(EIO))},
+        {0, f, ""},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(RaisonEchecEcriture(c.chemin, c.erreur), c.raison) << c.erreur << " " << c.chemin;
+    ::chmod(sous.c_str(), 0755);
+}
+
+// A save into a folder the process may not write (root's 0755 folder, saved by another user):
+// refused, and the folder is named as the reason.
+TEST(Fichiers, SaveIntoAFolderWithoutWritePermissionNamesTheFolder)
+{
+    vttest::TempDir dir;
+    auto f = (dir / "a.conf").string();
+    WriteBytes(f, "avant");
+    ::chmod(f.c_str(), 0666);
+    auto essai = [&f] {
+        const bool ok = EcritFichierAtomique(f, "apres");
+        return !ok && RaisonEchecEcriture(f, DerniereErreurFichier()) == "dossier en lecture seule";
+    };
+    if (::geteuid() != 0) {
+        ::chmod(dir.str().c_str(), 0555);
+        EXPECT_TRUE(essai());
+        ::chmod(dir.str().c_str(), 0755);
+    } else {
+        ::chmod(dir.str().c_str(), 0755);
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(2);
+            ::_exit(essai() ? 0 : 1);
+        }
+        int statut = 0;
+        ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
+        ASSERT_TRUE(WIFEXITED(statut));
+        EXPECT_EQ(WEXITSTATUS(statut), 0);
+    }
+    EXPECT_EQ(ReadBytes(f), "avant");
+}
+
+TEST(Fichiers, PrivateTemporaryFolderIsOwnAndGoesWithItsFiles)
+{
+    vttest::TempDir dir;
+    // A file already bearing the prefix does not stand in the way.
+    WriteBytes(dir / "trad-", "d'un autre");
+    std::string chemin;
+    {
+        RepertoireTemporairePrive a(dir.str(), "trad-"), b(dir.str(), "trad-");
+        chemin = a.Chemin();
+        ASSERT_FALSE(chemin.empty());
+        ASSERT_FALSE(b.Chemin().empty());
+        EXPECT_NE(chemin, b.Chemin());
+        EXPECT_EQ(chemin.rfind(dir.str() + "/trad-", 0), 0u) << chemin;
+        struct stat st;
+        ASSERT_EQ(::stat(chemin.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        ASSERT_TRUE(EcritFichierAtomique(chemin + "\\a.qrb", "x"));
+        std::filesystem::create_directories(chemin + "/sous");
+        WriteBytes(chemin + "/sous/b.qrb", "y");
+    }
+    EXPECT_FALSE(Existe(chemin));
+    EXPECT_EQ(Noms(ListeRepertoire(dir.str() + "/*")), (std::vector<std::string>{"trad-"}));
+
+    // No such parent: no folder, the error set.
+    FixeErreurFichier(0);
+    RepertoireTemporairePrive absent((dir / "absent").string(), "trad-");
+    EXPECT_TRUE(absent.Chemin().empty());
+    EXPECT_EQ(DerniereErreurFichier(), ENOENT);
 }
 
 TEST(Fichiers, RepertoireProgrammeFromTheEnvironmentOrTheExecutable)

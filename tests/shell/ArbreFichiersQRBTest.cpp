@@ -207,6 +207,24 @@ TEST_F(ArbreFichiersQRB, TreeLeavesOutFoldersWithoutKeptFiles)
     EXPECT_TRUE(Contenu(liste).empty());
 }
 
+// Two links to the parent folder inside system/config (a loop) neither hang the fill nor list
+// a file twice: the parent's own QRB file comes once, through one of the links.
+TEST_F(ArbreFichiersQRB, LinksToAParentFolderFillTheTreeOnce)
+{
+    namespace fs = std::filesystem;
+    const fs::path config = dossier.path() / "system" / "config";
+    vttest::WriteBytes(dossier.path() / "system" / "dehors.qrb", "TypeTraitement=6\r\n");
+    fs::create_directory_symlink("..", config / "parent1");
+    fs::create_directory_symlink("..", config / "parent2");
+    fs::create_directory_symlink("../../..", config / "editions" / "annexes" / "systeme");
+    V liste = Garde(8);
+    ASSERT_EQ(liste.size(), 2u);
+    EXPECT_EQ(liste[0], "agenda.qrb");
+    EXPECT_TRUE(liste[1] == "parent1/dehors.qrb" || liste[1] == "parent2/dehors.qrb" ||
+                liste[1] == "editions/annexes/systeme/dehors.qrb")
+        << liste[1];
+}
+
 TEST(ArbreFichiersQRBAbsent, MissingConfigFolderIsReportedAndChangesNothing)
 {
     vttest::FauxServiceMessages messages;

@@ -74,6 +74,24 @@ TEST_F(ImagesFond, PathOfTheCssValue)
     EXPECT_FALSE(g.DisposeImages(100, 100, 0, 0, false));
 }
 
+// A CSS URL whose file name climbs out of the pictures folder names no picture: no path, no tile,
+// although the file it points to exists.
+TEST_F(ImagesFond, UrlLeavingThePicturesFolderIsRefused)
+{
+    vttest::WriteBytes(dir / "system" / "secret.png", "x");
+    for (const char* valeur : {"url(..\\secret.png)", "url(\"..\\..\\system\\secret.png\")", "url(C:\\secret.png)",
+                               "url(\\\\serveur\\secret.png)", "..\\secret.png"}) {
+        g.AffecteImage(valeur);
+        EXPECT_EQ(g.Chemin, "") << valeur;
+        EXPECT_FALSE(g.DisposeImages(100, 100, 0, 0, false)) << valeur;
+    }
+    EXPECT_TRUE(g.poses.empty());
+    EXPECT_EQ(CheminImageDossier("..\\secret.png"), "");
+    // "/" parts are cut off before the name is checked: the picture of that name in the folder.
+    g.AffecteImage("url(../../secret.png)");
+    EXPECT_EQ(g.Chemin, dir.str() + "\\system\\images\\secret.png");
+}
+
 TEST_F(ImagesFond, RepeatedBothWaysPastTheEdges)
 {
     g.AffecteImage("url(fond.png)");

@@ -1,5 +1,6 @@
 // The combo-box zone: its line, its inspector rows read back, the width of a new zone, its copy
 // and its refresh under either theme.
+#include "platform/CodePage.h"
 #include "EnvironnementCacCombo.h"
 #include "dossier/DossierOuvert.h"
 #include "zones/ObjetADeplacer.h"
@@ -7,11 +8,6 @@
 
 namespace {
 using namespace plat::litteraux;
-
-std::string S(std::string_view v)
-{
-    return std::string(v);
-}
 
 // Records the sizes a selection frame is given.
 class CadreVu : public TObjetADeplacer {
@@ -99,7 +95,7 @@ TEST_F(ZoneBoiteCombo, WholeLineInEitherCharset)
         EnvironnementZones dossierLangues({"FR", "RU"}, charset);
         Charge(3);
         auto z = Combo();
-        *z->BulleAide->DonneChaine(0) = S("Ville, [nom]"_ansi);
+        *z->BulleAide->DonneChaine(0) = plat::Ansi("Ville, [nom]");
         *z->BulleAideUTF8->DonneChaine(0) = "\xD0\x93";
         z->Obligatoire = true;
         EXPECT_EQ(Ligne(*z), "  [Type=OBJET_BOITE_COMBO_HTML,Id=CLIENT.VILLE,BulleAide|FR=Ville\\, \\[nom\\],"
@@ -193,29 +189,29 @@ TEST_F(ZoneBoiteCombo, InspectorRows)
     z->Obligatoire = true;
     inspecteur.reponse = false;
     EXPECT_FALSE(z->AfficheProprietes(&fenetre, nullptr, false));
-    EXPECT_EQ(inspecteur.titreVu, S("Boîte combo"_ansi));
+    EXPECT_EQ(inspecteur.titreVu, plat::Ansi("Boîte combo"));
     const std::vector<LigneVue> attendu = {
         {"...IdZone", "Identifiant", "CLIENT.VILLE"},
         {"-", "", ""},
-        {"section", S("Visuel spécifique"_ansi), ""},
-        {"...StyleAssocie", S("Classe CSS spécifique"_ansi), ""},
+        {"section", plat::Ansi("Visuel spécifique"), ""},
+        {"...StyleAssocie", plat::Ansi("Classe CSS spécifique"), ""},
         {"...Fonte", "Police", ""},
         {"...Couleur", "Couleur fond", ""},
         {"...Couleur", "Couleur texte", ""},
-        {"combo:Aucun;Gauche;Droite;Centre", S("Alignement spécifique"_ansi), "Droite"},
+        {"combo:Aucun;Gauche;Droite;Centre", plat::Ansi("Alignement spécifique"), "Droite"},
         {"-", "", ""},
-        {"section", S("Paramètres spécifiques de l'objet"_ansi), ""},
+        {"section", plat::Ansi("Paramètres spécifiques de l'objet"), ""},
         {"...Combo", "Contenu de la combo", "VILLES"},
         {"combo:Oui;Non", "Obligatoire", "Oui"},
-        {"combo:Oui;Non", S("Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi), "Non"},
+        {"combo:Oui;Non", plat::Ansi("Ignorer inhiberSi appliqué au formulaire (y compris droits)"), "Non"},
         {"-", "", ""},
-        {"section", S("Paramètres de mémorisation des dernières valeurs saisies (zones mémoire uniquement)"_ansi), ""},
-        {"combo:Oui;Non", S("Mémoriser la dernière saisie"_ansi), "Non"},
+        {"section", plat::Ansi("Paramètres de mémorisation des dernières valeurs saisies (zones mémoire uniquement)"), ""},
+        {"combo:Oui;Non", plat::Ansi("Mémoriser la dernière saisie"), "Non"},
         {"-", "", ""},
-        {"section", S("Exécution d'une tâche si changement de valeur"_ansi), ""},
-        {"...Lien", S("Nom de la tâche"_ansi), ""},
+        {"section", plat::Ansi("Exécution d'une tâche si changement de valeur"), ""},
+        {"...Lien", plat::Ansi("Nom de la tâche"), ""},
         {"-", "", ""},
-        {"section", S("Paramètres généraux"_ansi), ""},
+        {"section", plat::Ansi("Paramètres généraux"), ""},
     };
     ASSERT_GE(inspecteur.vues.size(), attendu.size());
     EXPECT_EQ(std::vector<LigneVue>(inspecteur.vues.begin(), inspecteur.vues.begin() + attendu.size()), attendu);
@@ -238,16 +234,16 @@ TEST_F(ZoneBoiteCombo, InspectorEditsAndUnchangedOk)
     const Cas cas[] = {
         {"Contenu de la combo", "PAYS", [](const TZoneTypeHTMLBoiteCombo& z) { return z.NomCleCombo == "PAYS"; }},
         {"Obligatoire", "Oui", [](const TZoneTypeHTMLBoiteCombo& z) { return z.Obligatoire; }},
-        {S("Nom de la tâche"_ansi), "T", [](const TZoneTypeHTMLBoiteCombo& z) { return z.NomCleLien == "T"; }},
+        {plat::Ansi("Nom de la tâche"), "T", [](const TZoneTypeHTMLBoiteCombo& z) { return z.NomCleLien == "T"; }},
         {"Police", "Arial;9;;0-0-0",
          [](const TZoneTypeHTMLBoiteCombo& z) { return z.PoliceOk && z.Fonte == "Arial;9;;0-0-0"; }},
         {"Couleur fond", "1-2-3", [](const TZoneTypeHTMLBoiteCombo& z) { return z.CouleurFondOk; }},
         {"Couleur texte", "1-2-3", [](const TZoneTypeHTMLBoiteCombo& z) { return z.CouleurTexteOk; }},
-        {S("Alignement spécifique"_ansi), "Centre",
+        {plat::Ansi("Alignement spécifique"), "Centre",
          [](const TZoneTypeHTMLBoiteCombo& z) { return z.AlignementSpecifique == 3; }},
-        {S("Alignement spécifique"_ansi), "Aucun",
+        {plat::Ansi("Alignement spécifique"), "Aucun",
          [](const TZoneTypeHTMLBoiteCombo& z) { return z.AlignementSpecifique == 4; }},
-        {S("Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi), "Oui",
+        {plat::Ansi("Ignorer inhiberSi appliqué au formulaire (y compris droits)"), "Oui",
          [](const TZoneTypeHTMLBoiteCombo& z) { return z.InhiberSiFormulaireNON; }},
     };
     for (const Cas& c : cas) {
@@ -265,7 +261,7 @@ TEST_F(ZoneBoiteCombo, RememberingOnlyForMemoryZones)
         SCOPED_TRACE(id);
         messages.messages.clear();
         auto z = Combo(id);
-        inspecteur.saisies = {{S("Mémoriser la dernière saisie"_ansi), "Oui"}};
+        inspecteur.saisies = {{plat::Ansi("Mémoriser la dernière saisie"), "Oui"}};
         ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
         EXPECT_EQ(z->MemoriseDerniereSaisieOk, garde);
         EXPECT_EQ(messages.messages.size(), garde ? 0u : 1u);

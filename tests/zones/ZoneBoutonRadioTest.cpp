@@ -1,6 +1,7 @@
 // The radio-button zone and its group of buttons: the group block written, read and removed with
 // the texts at their languages' ranks; the zone's line (own font and colours), copy, inspector
 // rows with the group written again on every OK, and the refresh of its control.
+#include "platform/CodePage.h"
 #include "EnvironnementS6.h"
 #include "zones/StrBoutonRadio.h"
 #include "zones/TextesS6.h"
@@ -253,8 +254,8 @@ TEST_F(ZoneRadio, RowsInTheirOrder)
         inspecteurS6.reponse = false;
         EXPECT_FALSE(z->AfficheProprietes(&fenetre, nullptr, false));
         std::vector<LigneVue> attendu = {
-            {"section", S("Paramètres spécifiques de l'objet"_ansi), ""},
-            {"...ProprietesRadio", S(tx::ParametrageRadios), S("Boutons radios paramétrés : 2"_ansi)},
+            {"section", plat::Ansi("Paramètres spécifiques de l'objet"), ""},
+            {"...ProprietesRadio", S(tx::ParametrageRadios), plat::Ansi("Boutons radios paramétrés : 2")},
             {"combo:VERTICALE;HORIZONTALE", S(tx::Presentation), "VERTICALE"},
         };
         if (ignorer)

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/CodePage.h"
 #include "EnvironnementCacCombo.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireClasseCSS.h"
@@ -14,11 +15,6 @@
 namespace {
 using namespace plat::litteraux;
 namespace fs = std::filesystem;
-
-std::string S(std::string_view v)
-{
-    return std::string(v);
-}
 
 // A button control that keeps its caption, colours, font, alignment and background picture.
 class ControleBoutonVu : public ControleTexte, public TControleBouton {
@@ -466,17 +462,17 @@ TEST_F(ZoneBouton, NormalButtonInspectorRows)
         {"utf8", "Texte (RU)", ""},
         {"...ParametresImageFondBouton", "Image de fond", "Aucune"},
         {"texte", "Coefficient Zoom Smartphone (ex: 1.25 = +25%)", "1.25"},
-        {"...StyleAssocie", S("Classe CSS spécifique"_ansi), ""},
-        {"combo:Oui;Non", S("Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi), "Non"},
+        {"...StyleAssocie", plat::Ansi("Classe CSS spécifique"), ""},
+        {"combo:Oui;Non", plat::Ansi("Ignorer inhiberSi appliqué au formulaire (y compris droits)"), "Non"},
         {"...ShortCut", "Touche raccourci clavier", "F2"},
         {"-", "", ""},
-        {"section", S("Exécution d'une tâche si clic"_ansi), ""},
-        {"...Lien", S("Nom de la tâche"_ansi), "T1"},
+        {"section", plat::Ansi("Exécution d'une tâche si clic"), ""},
+        {"...Lien", plat::Ansi("Nom de la tâche"), "T1"},
         {"-", "", ""},
-        {"section", S("Affichage d'une table d'aide si clic"_ansi), ""},
+        {"section", plat::Ansi("Affichage d'une table d'aide si clic"), ""},
         {"...Aide", "Nom aide", ""},
         {"-", "", ""},
-        {"section", S("Paramètres généraux"_ansi), ""},
+        {"section", plat::Ansi("Paramètres généraux"), ""},
     };
     ASSERT_GE(inspecteurBouton.vues.size(), attendu.size());
     EXPECT_EQ(std::vector<LigneVue>(inspecteurBouton.vues.begin(), inspecteurBouton.vues.begin() + attendu.size()),
@@ -488,8 +484,8 @@ TEST_F(ZoneBouton, NormalButtonInspectorRows)
 // only, no upload or screen rows in a print layout.
 TEST_F(ZoneBouton, RowsByScreenAndKind)
 {
-    const std::string inhiber = S("Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi);
-    const std::string parametres = S("Paramètres"_ansi);
+    const std::string inhiber = plat::Ansi("Ignorer inhiberSi appliqué au formulaire (y compris droits)");
+    const std::string parametres = plat::Ansi("Paramètres");
     struct Cas {
         int typeTraitement;
         bool impression;
@@ -512,12 +508,12 @@ TEST_F(ZoneBouton, RowsByScreenAndKind)
         };
         EXPECT_EQ(present(inhiber), c.inhiber);
         EXPECT_EQ(present("Touche raccourci clavier"), c.taches);
-        EXPECT_EQ(present(S("Nom de la tâche"_ansi)), c.taches);
+        EXPECT_EQ(present(plat::Ansi("Nom de la tâche")), c.taches);
         EXPECT_EQ(present("Nom aide"), c.taches);
         EXPECT_EQ(present(parametres), c.upload);
-        EXPECT_EQ(present(S("Paramètres de téléchargement des fichiers"_ansi)), c.upload);
+        EXPECT_EQ(present(plat::Ansi("Paramètres de téléchargement des fichiers")), c.upload);
         EXPECT_EQ(inspecteurBouton.titreVu,
-                  c.type == 2 ? S("Bouton téléchargement de fichiers"_ansi) : std::string("Bouton"));
+                  c.type == 2 ? plat::Ansi("Bouton téléchargement de fichiers") : std::string("Bouton"));
     }
 }
 
@@ -536,7 +532,7 @@ TEST_F(ZoneBouton, UploadRowCarriesEverySettingBothWays)
     std::array<std::string, 24> champs;
     std::string valeur;
     inspecteurBouton.editeurs = [&](TListeLignesInspecteur& lignes) {
-        TParamValeurInspecteur* l = ChercheLigneInspecteur(lignes, S("Paramètres"_ansi));
+        TParamValeurInspecteur* l = ChercheLigneInspecteur(lignes, plat::Ansi("Paramètres"));
         ASSERT_NE(l, nullptr);
         contexte = l->BlocContexte;
         zones = l->ZonesEcran;
@@ -557,7 +553,7 @@ TEST_F(ZoneBouton, UploadRowCarriesEverySettingBothWays)
     };
     inspecteurBouton.reponse = true;
     ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
-    EXPECT_EQ(valeur, S("Fichier encapsulé dans la table"_ansi));
+    EXPECT_EQ(valeur, plat::Ansi("Fichier encapsulé dans la table"));
     EXPECT_EQ(contexte, doc->TrouveBloc("tpl_traitement", 0)->ChercheBloc("tpl_contexte", true));
     EXPECT_EQ(zones, z->ListeChampsFormules.get());
     EXPECT_EQ(surface, fenetre.DonneStructure());
@@ -570,7 +566,7 @@ TEST_F(ZoneBouton, UploadRowCarriesEverySettingBothWays)
 
     // The editor turns it into a folder upload with other values.
     inspecteurBouton.editeurs = [](TListeLignesInspecteur& lignes) {
-        TParamValeurInspecteur* l = ChercheLigneInspecteur(lignes, S("Paramètres"_ansi));
+        TParamValeurInspecteur* l = ChercheLigneInspecteur(lignes, plat::Ansi("Paramètres"));
         l->FichierDansTable = false;
         l->TypeMiseAJour = true;
         l->RepDestinationBase = "D:\\depot";
@@ -612,10 +608,10 @@ TEST_F(ZoneBouton, InspectorEdits)
         {"Texte (RU)", "\xD0\x94\xD0\xB0"},
         {"Image de fond", "ignored.png"},
         {"Coefficient Zoom Smartphone (ex: 1.25 = +25%)", "1,5"},
-        {S("Nom de la tâche"_ansi), "T2"},
+        {plat::Ansi("Nom de la tâche"), "T2"},
         {"Touche raccourci clavier", "Ctrl+S"},
         {"Nom aide", "AIDE2"},
-        {S("Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi), "Oui"},
+        {plat::Ansi("Ignorer inhiberSi appliqué au formulaire (y compris droits)"), "Oui"},
     };
     ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
     EXPECT_EQ(*z->TexteBouton->DonneChaine(0), "Oui, [vrai]");
@@ -724,6 +720,22 @@ TEST_F(ZoneBouton, RefreshFromTheStyleSheet)
         EXPECT_TRUE(B(*autre).images.empty());
         EXPECT_TRUE(autre->DonneControle()->EstVisible());
     }
+}
+
+// A background picture name read from the file that climbs out of the pictures folder reaches
+// the control as no picture (the widget joins names through CheminImageDossier, which refuses
+// them too).
+TEST_F(ZoneBouton, BackgroundPictureOutsideTheDossierIsNotLoaded)
+{
+    auto z = Bouton();
+    for (const char* nom : {"..\\..\\..\\secret.png", "images/../../secret.png", "C:\\secret.png", "\\secret.png"}) {
+        z->Image = nom;
+        z->ActualiseControle(true);
+        EXPECT_EQ(B(*z).images.back(), "") << nom;
+    }
+    z->Image = "sous\\fond.png";
+    z->ActualiseControle(true);
+    EXPECT_EQ(B(*z).images.back(), "sous\\fond.png");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The check-box zone: its line, its inspector rows read back, its copy and its refresh.
+#include "platform/CodePage.h"
 #include "EnvironnementCacCombo.h"
 #include "zones/ZoneTypeHTMLCheckBox.h"
 
@@ -81,7 +82,7 @@ TEST_F(ZoneCaseACocher, WholeLineInEitherCharset)
         auto z = Case();
         ASSERT_EQ(z->Texte->DonneNombre(), 1);
         ASSERT_EQ(z->TexteUTF8->DonneNombre(), 1);
-        *z->Texte->DonneChaine(0) = S("Activé, [oui]"_ansi);
+        *z->Texte->DonneChaine(0) = plat::Ansi("Activé, [oui]");
         *z->TexteUTF8->DonneChaine(0) = "\xD0\x94\xD0\xB0";
         z->LectureSeule = true;
         std::string brute;
@@ -90,7 +91,7 @@ TEST_F(ZoneCaseACocher, WholeLineInEitherCharset)
         EXPECT_NE(brute.find(",id-langue-utf8="), std::string::npos);
         EXPECT_EQ(Ligne(*z), "  [Type=OBJET_CASE_A_COCHER_HTML,Id=CLIENT.ACTIF,Left=10,Top=30,Width=100,Height=17,"
                              "LectureSeule=Oui,Texte|FR=" +
-                                 S("Activé\\, \\[oui\\]"_ansi) + ",Texte|RU=\xD0\x94\xD0\xB0]\r\n");
+                                 plat::Ansi("Activé\\, \\[oui\\]") + ",Texte|RU=\xD0\x94\xD0\xB0]\r\n");
     }
 }
 
@@ -198,32 +199,32 @@ TEST_F(ZoneCaseACocher, InspectorRows)
     z->NomCleLien = "TACHE";
     inspecteur.reponse = false;
     EXPECT_FALSE(z->AfficheProprietes(&fenetre, nullptr, false));
-    EXPECT_EQ(inspecteur.titreVu, S("Case à cocher"_ansi));
+    EXPECT_EQ(inspecteur.titreVu, plat::Ansi("Case à cocher"));
     const std::vector<LigneVue> attendu = {
         {"...IdZone", "Identifiant", "CLIENT.ACTIF"},
         {"-", "", ""},
-        {"section", S("Paramètres spécifiques de l'objet"_ansi), ""},
+        {"section", plat::Ansi("Paramètres spécifiques de l'objet"), ""},
         {"combo:Oui;Non", "Lecture seule", "Oui"},
-        {"combo:Oui;Non", S("Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi), "Non"},
+        {"combo:Oui;Non", plat::Ansi("Ignorer inhiberSi appliqué au formulaire (y compris droits)"), "Non"},
         {"-", "", ""},
-        {"section", S("Libellé associé à l'objet"_ansi), ""},
+        {"section", plat::Ansi("Libellé associé à l'objet"), ""},
         {"texte", "Texte (FR)", "Actif"},
         {"texte", "Texte (DE)", ""},
         {"utf8", "Texte (RU)", "\xD0\x94"},
         {"-", "", ""},
-        {"section", S("Paramètres de mémorisation des dernières valeurs saisies (zones mémoire uniquement)"_ansi), ""},
-        {"combo:Oui;Non", S("Mémoriser la dernière saisie"_ansi), "Non"},
+        {"section", plat::Ansi("Paramètres de mémorisation des dernières valeurs saisies (zones mémoire uniquement)"), ""},
+        {"combo:Oui;Non", plat::Ansi("Mémoriser la dernière saisie"), "Non"},
         {"-", "", ""},
-        {"section", S("Visuel spécifique"_ansi), ""},
-        {"...StyleAssocie", S("Classe CSS spécifique"_ansi), ""},
+        {"section", plat::Ansi("Visuel spécifique"), ""},
+        {"...StyleAssocie", plat::Ansi("Classe CSS spécifique"), ""},
         {"...Fonte", "Police", "Arial;10;;0-0-0"},
         {"...Couleur", "Couleur fond", ""},
         {"...Couleur", "Couleur texte", ""},
         {"-", "", ""},
-        {"section", S("Exécution d'une tâche si changement de valeur"_ansi), ""},
-        {"...Lien", S("Nom de la tâche"_ansi), "TACHE"},
+        {"section", plat::Ansi("Exécution d'une tâche si changement de valeur"), ""},
+        {"...Lien", plat::Ansi("Nom de la tâche"), "TACHE"},
         {"-", "", ""},
-        {"section", S("Paramètres généraux"_ansi), ""},
+        {"section", plat::Ansi("Paramètres généraux"), ""},
     };
     ASSERT_GE(inspecteur.vues.size(), attendu.size());
     EXPECT_EQ(std::vector<LigneVue>(inspecteur.vues.begin(), inspecteur.vues.begin() + attendu.size()), attendu);
@@ -233,8 +234,8 @@ TEST_F(ZoneCaseACocher, InspectorRows)
     auto impression = Case();
     impression->AfficheProprietes(&fenetre, nullptr, false);
     for (const LigneVue& v : inspecteur.vues) {
-        EXPECT_NE(v.libelle, S("Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi));
-        EXPECT_NE(v.libelle, S("Classe CSS spécifique"_ansi));
+        EXPECT_NE(v.libelle, plat::Ansi("Ignorer inhiberSi appliqué au formulaire (y compris droits)"));
+        EXPECT_NE(v.libelle, plat::Ansi("Classe CSS spécifique"));
     }
 }
 
@@ -256,9 +257,9 @@ TEST_F(ZoneCaseACocher, InspectorEditsAndUnchangedOk)
         {"Texte (RU)", "\xD0\x94\xD0\xB0"},
         {"Police", ""},
         {"Couleur fond", "1-2-3"},
-        {S("Nom de la tâche"_ansi), "T2"},
-        {S("Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi), "Oui"},
-        {S("Mémoriser la dernière saisie"_ansi), "Oui"},
+        {plat::Ansi("Nom de la tâche"), "T2"},
+        {plat::Ansi("Ignorer inhiberSi appliqué au formulaire (y compris droits)"), "Oui"},
+        {plat::Ansi("Mémoriser la dernière saisie"), "Oui"},
     };
     ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
     EXPECT_TRUE(z->LectureSeule);
@@ -286,7 +287,7 @@ TEST_F(ZoneCaseACocher, RememberingOnlyForMemoryZones)
         SCOPED_TRACE(c.id + " -> " + c.nouvelId);
         messages.messages.clear();
         auto z = Case(c.id);
-        inspecteur.saisies = {{S("Mémoriser la dernière saisie"_ansi), "Oui"}};
+        inspecteur.saisies = {{plat::Ansi("Mémoriser la dernière saisie"), "Oui"}};
         if (!c.nouvelId.empty())
             inspecteur.saisies["Identifiant"] = c.nouvelId;
         ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/CodePage.h"
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
 #include "qrb/TypesZones.h"
@@ -131,9 +132,9 @@ TEST_F(Graphique, NewZoneConfirmedWithoutTheDialog)
     const std::vector<LigneVue> attendu = {
         {"...IdZone", "Identifiant", "VENTES"},
         {"-", "", ""},
-        {"section", std::string("Paramètres spécifiques de l'objet"_ansi), ""},
+        {"section", plat::Ansi("Paramètres spécifiques de l'objet"), ""},
         {"...Graphes", "Type graphique", "Histogramme"},
-        {"...StyleAssocie", std::string("Classe CSS spécifique"_ansi), ""},
+        {"...StyleAssocie", plat::Ansi("Classe CSS spécifique"), ""},
         {"-", "", ""},
     };
     EXPECT_EQ(debut, attendu);

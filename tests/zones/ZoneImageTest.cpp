@@ -246,6 +246,20 @@ TEST_F(ZoneImage, CopyLoadsThePictureFromTheDossier)
     EXPECT_EQ(sans.Id, "IMAGE1");
 }
 
+// A picture name that climbs out of the dossier's pictures folder loads no picture.
+TEST_F(ZoneImage, PictureNameOutsideTheDossierLoadsNothing)
+{
+    auto z = ImageZone();
+    for (const char* nom : {"..\\..\\..\\secret.png", "sous/../../secret.png", "C:\\secret.png", "/etc/secret.png"}) {
+        z->Image = nom;
+        z->ChargeImage();
+        EXPECT_EQ(Controle(*z).charges.back(), "<none>") << nom;
+    }
+    z->Image = "sous\\logo.png";
+    z->ChargeImage();
+    EXPECT_EQ(Controle(*z).charges.back(), "/dossiers/demo\\system\\images\\sous\\logo.png");
+}
+
 TEST_F(ZoneImage, RefreshShowsTheLegendWithTheFormula)
 {
     auto z = ImageZone();

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/CodePage.h"
 #include "base/Nombres.h"
 #include "tests/zones/EnvironnementS1.h"
 #include "zones/ObjetADeplacer.h"
@@ -66,9 +67,9 @@ TEST_F(ZoneLigne, InspectorTurnsTheLineAndSizesANewOne)
     ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
     EXPECT_EQ(insp.titreVu, "Ligne");
     const std::vector<LigneVue> attendu = {
-        {"section", std::string("Paramètres spécifiques de l'objet"_ansi), ""},
+        {"section", plat::Ansi("Paramètres spécifiques de l'objet"), ""},
         {"combo:Oui;Non", "Ligne verticale", "Non"},
-        {"combo:Oui;Non", std::string("Ligne complète"_ansi), "Non"},
+        {"combo:Oui;Non", plat::Ansi("Ligne complète"), "Non"},
         {"...Couleur", "Couleur", ""},
         {"-", "", ""},
     };
@@ -85,7 +86,7 @@ TEST_F(ZoneLigne, InspectorTurnsTheLineAndSizesANewOne)
     // The same value again leaves the size; back to horizontal restores it.
     ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
     EXPECT_EQ(z->Controle->DonneLargeurContenu(), 1);
-    insp.saisies = {{"Ligne verticale", "Non"}, {std::string("Ligne complète"_ansi), "Oui"}, {"Couleur", "0-0-255"}};
+    insp.saisies = {{"Ligne verticale", "Non"}, {plat::Ansi("Ligne complète"), "Oui"}, {"Couleur", "0-0-255"}};
     ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
     EXPECT_EQ(z->Controle->DonneLargeurContenu(), 20);
     EXPECT_EQ(z->Controle->DonneHauteurContenu(), 1);
@@ -218,7 +219,7 @@ TEST_F(ZoneCadreSimple, InspectorRowsANewFrameWithAllBordersAndNoFrameResize)
     ASSERT_TRUE(z->AfficheProprietes(&fenetre, &cadre, true));
     EXPECT_EQ(insp.titreVu, "Cadre simple");
     const std::vector<LigneVue> attendu = {
-        {"section", std::string("Paramètres spécifiques de l'objet"_ansi), ""},
+        {"section", plat::Ansi("Paramètres spécifiques de l'objet"), ""},
         {"...Couleur", "Couleur fond", ""},
         {"...Couleur", "Couleur des bordures", ""},
         {"combo:Oui;Non", "Bordure haut", "Oui"},

@@ -3,6 +3,7 @@
 // the counts' defaults and its refresh.
 #include <gtest/gtest.h>
 
+#include "platform/CodePage.h"
 #include "base/ListeStrings.h"
 #include "dossier/DossierOuvert.h"
 #include "zones/DispatchEditeurs.h"
@@ -14,7 +15,7 @@ namespace {
 using namespace plat::litteraux;
 using Q = TZoneTypeHTMLListeBoutonAccesQrb;
 
-const std::string Repertoire(std::string_view("Répertoire des traitements"_ansi));
+const std::string Repertoire = plat::Ansi("Répertoire des traitements");
 
 class BoutonsQrb : public s5test::ZonesS5 {
 protected:

@@ -3,6 +3,7 @@
 // settings) and its refresh.
 #include <gtest/gtest.h>
 
+#include "platform/CodePage.h"
 #include "platform/TexteAnsi.h"
 #include "tests/zones/EnvironnementS5.h"
 #include "zones/ZoneTypeHTMLListeFichiers.h"
@@ -111,28 +112,28 @@ TEST_F(ZonesS5, FileListInspectorRows)
     const std::vector<LigneVue> attendu = {
         {"...IdZone", "Identifiant", "Z1"},
         {"-", "", ""},
-        {"section", std::string("Répertoire et fichiers ciblés"_ansi), ""},
-        {"combo:LISTE;ARBRE", std::string("Type de présentation"_ansi), "ARBRE"},
+        {"section", plat::Ansi("Répertoire et fichiers ciblés"), ""},
+        {"combo:LISTE;ARBRE", plat::Ansi("Type de présentation"), "ARBRE"},
         {"combo:<REP_DOSSIER_WORK_SYSTEM>;<REP_DOSSIER_WORK_TMP>;<REP_DOSSIER_WORK_USERS>;<REP_DOSSIER_PRIVE2>",
-         std::string("Répertoire de base"_ansi), "<REP_DOSSIER_WORK_SYSTEM>"},
-        {"...Formule", std::string("Répertoire relatif"_ansi), ""},
+         plat::Ansi("Répertoire de base"), "<REP_DOSSIER_WORK_SYSTEM>"},
+        {"...Formule", plat::Ansi("Répertoire relatif"), ""},
         {"texte", "Extension fichiers (Ex: docx;txt - vide = tous les fichiers)", ""},
         {"-", "", ""},
-        {"section", std::string("Paramètres avancés pour une présentation en mode arbre"_ansi), ""},
+        {"section", plat::Ansi("Paramètres avancés pour une présentation en mode arbre"), ""},
         {oui, "Afficher option filtrage", "Oui"},
         {"...Formule", "Initialisation du filtre utilisateur des fichiers", ""},
-        {"...Formule", std::string("Initialisation du filtre utilisateur des répertoires"_ansi), ""},
-        {oui, std::string("Fichiers des sous-répertoires visible à l'ouverture"_ansi), "Non"},
+        {"...Formule", plat::Ansi("Initialisation du filtre utilisateur des répertoires"), ""},
+        {oui, plat::Ansi("Fichiers des sous-répertoires visible à l'ouverture"), "Non"},
         {oui, "Afficher date/heure fichier", "Non"},
         {oui, "Afficher taille fichier", "Non"},
         {"-", "", ""},
-        {"section", std::string("Mise à jour des fichiers de la liste"_ansi), ""},
+        {"section", plat::Ansi("Mise à jour des fichiers de la liste"), ""},
         {oui, "Autorise la suppression", "Oui"},
         {"...Formule", "Condition d'autorisation de la suppression", ""},
         {oui, "Actualiser automatiquement la liste", "Non"},
         {"-", "", ""},
         {"section",
-         std::string("Logiciel VantorTool-Drive installé sur le poste local - permet la modification des documents en local"_ansi),
+         plat::Ansi("Logiciel VantorTool-Drive installé sur le poste local - permet la modification des documents en local"),
          ""},
         {oui, "Activation de VantorTool-Drive pour les fichiers Word et Excel", "Non"},
         {"...Formule", "Condition d'activation de VantorTool-Drive", ""},
@@ -166,7 +167,7 @@ TEST_F(ZonesS5, FileListPrivateFoldersOfferedOnlyWhenSet)
         env.Generaux().CheminDossierPrive2 = c.p2;
         env.Generaux().CheminDossierPrive3 = c.p3;
         auto z = Zone<F>();
-        inspecteur.saisies = {{std::string("Répertoire de base"_ansi), "<REP_DOSSIER_PRIVE3>"}};
+        inspecteur.saisies = {{plat::Ansi("Répertoire de base"), "<REP_DOSSIER_PRIVE3>"}};
         ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
         EXPECT_EQ(inspecteur.vues.at(4).genre,
                   "combo:<REP_DOSSIER_WORK_SYSTEM>;<REP_DOSSIER_WORK_TMP>;<REP_DOSSIER_WORK_USERS>" + c.fin);
@@ -180,21 +181,21 @@ TEST_F(ZonesS5, FileListListPresentationClearsTreeSettingsInOrder)
     z->TypePresentation = "ARBRE";
     z->AfficherOptionFiltrage = false;
     // The inspector sets them, then switches to LISTE: five messages in order, settings cleared.
-    inspecteur.saisies = {{std::string("Type de présentation"_ansi), "LISTE"},
+    inspecteur.saisies = {{plat::Ansi("Type de présentation"), "LISTE"},
                           {"Initialisation du filtre utilisateur des fichiers", "'*.doc'"},
-                          {std::string("Initialisation du filtre utilisateur des répertoires"_ansi), "'r'"},
-                          {std::string("Fichiers des sous-répertoires visible à l'ouverture"_ansi), "Oui"},
+                          {plat::Ansi("Initialisation du filtre utilisateur des répertoires"), "'r'"},
+                          {plat::Ansi("Fichiers des sous-répertoires visible à l'ouverture"), "Oui"},
                           {"Afficher date/heure fichier", "Oui"},
                           {"Afficher taille fichier", "Oui"},
                           {"Actualiser automatiquement la liste", "Oui"}};
     s5test::Cadre cadre;
     ASSERT_TRUE(z->AfficheProprietes(&fenetre, &cadre, true));
     const std::vector<std::string> attendus = {
-        std::string("Paramètre : Filtre fichiers - incompatible avec la présentation en mode LISTE - le paramètre est remis à blanc"_ansi),
-        std::string("Paramètre : Filtre répertoires - incompatible avec la présentation en mode LISTE - le paramètre est remis à blanc"_ansi),
-        std::string("Paramètre : Noeuds sous-répertoires ouverts - incompatible avec la présentation en mode LISTE - le paramètre est remis à Non"_ansi),
-        std::string("Paramètre : Afficher date fichiers - incompatible avec la présentation en mode LISTE - le paramètre est remis à Non"_ansi),
-        std::string("Paramètre : Afficher taille fichiers - incompatible avec la présentation en mode LISTE - le paramètre est remis à Non"_ansi),
+        plat::Ansi("Paramètre : Filtre fichiers - incompatible avec la présentation en mode LISTE - le paramètre est remis à blanc"),
+        plat::Ansi("Paramètre : Filtre répertoires - incompatible avec la présentation en mode LISTE - le paramètre est remis à blanc"),
+        plat::Ansi("Paramètre : Noeuds sous-répertoires ouverts - incompatible avec la présentation en mode LISTE - le paramètre est remis à Non"),
+        plat::Ansi("Paramètre : Afficher date fichiers - incompatible avec la présentation en mode LISTE - le paramètre est remis à Non"),
+        plat::Ansi("Paramètre : Afficher taille fichiers - incompatible avec la présentation en mode LISTE - le paramètre est remis à Non"),
     };
     EXPECT_EQ(Textes(), attendus);
     EXPECT_EQ(z->FiltreFichiers, "");
@@ -211,7 +212,7 @@ TEST_F(ZonesS5, FileListListPresentationClearsTreeSettingsInOrder)
     ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
     EXPECT_EQ(Textes(), std::vector<std::string>(attendus.end() - 1, attendus.end()));
     messages.messages.clear();
-    inspecteur.saisies = {{std::string("Type de présentation"_ansi), "ARBRE"}, {"Afficher taille fichier", "Oui"},
+    inspecteur.saisies = {{plat::Ansi("Type de présentation"), "ARBRE"}, {"Afficher taille fichier", "Oui"},
                           {"Initialisation du filtre utilisateur des fichiers", "f"}};
     ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
     EXPECT_TRUE(messages.messages.empty());

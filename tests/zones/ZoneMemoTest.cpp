@@ -1,6 +1,7 @@
 // The HTML memo zone: its line, its inspector rows, its copy and its refresh rules.
 #include <gtest/gtest.h>
 
+#include "platform/CodePage.h"
 #include "EnvironnementZones.h"
 #include "FauxInspecteur.h"
 #include "platform/Services.h"
@@ -11,11 +12,6 @@
 
 namespace {
 using namespace plat::litteraux;
-
-std::string S(std::string_view v)
-{
-    return std::string(v);
-}
 
 const std::string BoutonsDefaut = "gras;italique;souligne;barre;aligne-gauche;aligne-droite;aligne-centre;"
                                   "aligne-justifie;nom-police;taille-police;couleur-encre;couleur-fond;puce-simple;"
@@ -108,12 +104,12 @@ TEST_F(ZoneMemo, WholeLineInEitherCharset)
         EnvironnementZones dossier({"FR", "RU"}, charset);
         Charge(3);
         auto z = Memo();
-        *z->BulleAide->DonneChaine(0) = S("Réponse, [libre]"_ansi);
+        *z->BulleAide->DonneChaine(0) = plat::Ansi("Réponse, [libre]");
         *z->BulleAideUTF8->DonneChaine(0) = "\xD0\x9E\xD1\x82";
         z->LectureSeule = true;
         const std::string ligne = Ligne(*z);
         ASSERT_EQ(doc->Traductions.size(), 1u);
-        EXPECT_EQ(ligne, "  [Type=OBJET_MEMO_HTML,Id=CLIENT.NOTE,BulleAide|FR=" + S("Réponse\\, \\[libre\\]"_ansi) +
+        EXPECT_EQ(ligne, "  [Type=OBJET_MEMO_HTML,Id=CLIENT.NOTE,BulleAide|FR=" + plat::Ansi("Réponse\\, \\[libre\\]") +
                              ",id-langue-utf8=" + doc->Traductions.begin()->first +
                              "#~%*&,Left=10,Top=30,Width=200,Height=80,BoutonsHTML=" + BoutonsDefaut +
                              ",PositionPaletteMemo=Flottant,LectureSeule=Oui]\r\n");
@@ -212,7 +208,7 @@ std::vector<LigneVue> LignesPropres(const std::vector<LigneVue>& vues)
     std::vector<LigneVue> r;
     for (const LigneVue& v : vues) {
         r.push_back(v);
-        if (v.libelle == S("Classe CSS spécifique"_ansi))
+        if (v.libelle == plat::Ansi("Classe CSS spécifique"))
             break;
     }
     return r;
@@ -221,7 +217,7 @@ std::vector<LigneVue> LignesPropres(const std::vector<LigneVue>& vues)
 TEST_F(ZoneMemo, InspectorRowsPerFormKind)
 {
     const std::string lecture = "Lecture seule";
-    const std::string ignorer = S("Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi);
+    const std::string ignorer = plat::Ansi("Ignorer inhiberSi appliqué au formulaire (y compris droits)");
     const std::string oui = "combo:Oui;Non";
     struct Cas {
         int typeTraitement;
@@ -230,12 +226,12 @@ TEST_F(ZoneMemo, InspectorRowsPerFormKind)
     const std::vector<LigneVue> tete = {
         {"...IdZone", "Identifiant", "CLIENT.NOTE"},
         {"-", "", ""},
-        {"section", S("Paramètres spécifiques de l'objet"_ansi), ""},
+        {"section", plat::Ansi("Paramètres spécifiques de l'objet"), ""},
         {"...BoutonsMemoHTML", "Boutons palette", "gras;image"},
         {"combo:Haut;Flottant", "Position palette", "Flottant"},
-        {oui, S("Affichage dans fenêtre séparée"_ansi), "Non"},
+        {oui, plat::Ansi("Affichage dans fenêtre séparée"), "Non"},
     };
-    const LigneVue classe{"...StyleAssocie", S("Classe CSS spécifique"_ansi), ""};
+    const LigneVue classe{"...StyleAssocie", plat::Ansi("Classe CSS spécifique"), ""};
     auto avec = [&](std::vector<LigneVue> milieu) {
         std::vector<LigneVue> r = tete;
         r.insert(r.end(), milieu.begin(), milieu.end());
@@ -245,7 +241,7 @@ TEST_F(ZoneMemo, InspectorRowsPerFormKind)
     const Cas cas[] = {
         {2, avec({{oui, lecture, "Oui"}, {oui, ignorer, "Non"}})},
         {3, avec({{oui, "Redimensionnement", "Oui"},
-                  {"texte", S("Hauteur redimensionnée"_ansi), "250 pixels"},
+                  {"texte", plat::Ansi("Hauteur redimensionnée"), "250 pixels"},
                   {oui, lecture, "Oui"},
                   {oui, ignorer, "Non"}})},
         {5, avec({{oui, lecture, "Oui"}, {oui, ignorer, "Non"}})},
@@ -261,7 +257,7 @@ TEST_F(ZoneMemo, InspectorRowsPerFormKind)
         FauxInspecteur inspecteur;
         plat::ServiceInstalle<TServiceInspecteur> i(&inspecteur);
         EXPECT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
-        EXPECT_EQ(inspecteur.titreVu, S("Mémo"_ansi));
+        EXPECT_EQ(inspecteur.titreVu, plat::Ansi("Mémo"));
         EXPECT_EQ(LignesPropres(inspecteur.vues), c.attendu);
     }
 }
@@ -274,11 +270,11 @@ TEST_F(ZoneMemo, InspectorEditsAreApplied)
     plat::ServiceInstalle<TServiceInspecteur> i(&inspecteur);
     inspecteur.saisies = {{"Identifiant", "CLIENT.REMARQUE"},
                           {"Position palette", "Haut"},
-                          {S("Affichage dans fenêtre séparée"_ansi), "Oui"},
+                          {plat::Ansi("Affichage dans fenêtre séparée"), "Oui"},
                           {"Redimensionnement", "Oui"},
-                          {S("Hauteur redimensionnée"_ansi), "300px"},
+                          {plat::Ansi("Hauteur redimensionnée"), "300px"},
                           {"Lecture seule", "Oui"},
-                          {S("Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi), "Oui"}};
+                          {plat::Ansi("Ignorer inhiberSi appliqué au formulaire (y compris droits)"), "Oui"}};
     ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
     EXPECT_EQ(z->Id, "CLIENT.REMARQUE");
     EXPECT_EQ(z->PositionPaletteMemo, "Haut");
@@ -288,7 +284,7 @@ TEST_F(ZoneMemo, InspectorEditsAreApplied)
     EXPECT_TRUE(z->LectureSeule);
     EXPECT_TRUE(z->InhiberSiFormulaireNON);
     // A height without a leading number gives 0.
-    inspecteur.saisies = {{S("Hauteur redimensionnée"_ansi), "haute"}};
+    inspecteur.saisies = {{plat::Ansi("Hauteur redimensionnée"), "haute"}};
     ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
     EXPECT_EQ(z->MemoHauteurRedimensionnee, 0);
 }

@@ -1,5 +1,6 @@
 // The password zone: its line (login formula escaped, picture as a file name, the four character
 // rules, the minimum length always), its inspector rows both ways, its copy and its refresh.
+#include "platform/CodePage.h"
 #include "EnvironnementS6.h"
 #include "zones/TextesInspecteur.h"
 #include "zones/TextesS6.h"
@@ -91,7 +92,7 @@ TEST_F(ZoneMotPasse, RowsAndTheirReading)
     ASSERT_TRUE(z->AfficheProprietes(&fenetre, &cadre, true));
     const auto& v = inspecteurS6.vues;
     const std::vector<LigneVue> propres = {
-        {"section", S("Paramètres spécifiques de l'objet"_ansi), ""},
+        {"section", plat::Ansi("Paramètres spécifiques de l'objet"), ""},
         {"...Formule", S(tx::LoginUtilisateur), ""},
         {"...ParametresImageFondBouton", S(tx::ImageFond), "fond.png"},
         {"combo:Oui;Non", S(tx::Majuscule), "Non"},

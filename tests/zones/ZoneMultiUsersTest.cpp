@@ -4,6 +4,7 @@
 
 #include <type_traits>
 
+#include "platform/CodePage.h"
 #include "platform/TexteAnsi.h"
 #include "tests/zones/EnvironnementS5.h"
 #include "zones/ZoneTypeHTMLMultiUsers.h"
@@ -57,7 +58,7 @@ TEST_F(ZonesS5, MultiUsersInspectorOnTheUsersTable)
     plat::ServiceInstalle<TServiceInspecteur> installe {&espion};
     espion.saisies = {{"Filtre Fixe (sql : WHERE)", "ACTIF=1"},
                       {"Tri Fixe (sql : ORDER BY)", "NOM"},
-                      {std::string("Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi), "Oui"}};
+                      {plat::Ansi("Ignorer inhiberSi appliqué au formulaire (y compris droits)"), "Oui"}};
     s5test::Cadre cadre;
     ASSERT_TRUE(z->AfficheProprietes(&fenetre, &cadre, true));
     EXPECT_EQ(espion.titreVu, "Multi-Utilisateurs");
@@ -65,10 +66,10 @@ TEST_F(ZonesS5, MultiUsersInspectorOnTheUsersTable)
         {"...IdZone", "Identifiant", "Z1"},
         {"-", "", ""},
         {"-", "", ""},
-        {"section", std::string("Paramètres spécifiques de l'objet"_ansi), ""},
+        {"section", plat::Ansi("Paramètres spécifiques de l'objet"), ""},
         {"...FiltreFixeBDD", "Filtre Fixe (sql : WHERE)", ""},
         {"...Tri", "Tri Fixe (sql : ORDER BY)", ""},
-        {"combo:Oui;Non", std::string("Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi), "Non"},
+        {"combo:Oui;Non", plat::Ansi("Ignorer inhiberSi appliqué au formulaire (y compris droits)"), "Non"},
         {"-", "", ""},
     };
     EXPECT_EQ(std::vector<LigneVue>(espion.vues.begin(), espion.vues.begin() + 8), attendu);

@@ -2,6 +2,7 @@
 // kept relative to the plug-in folder, copy and the refresh that shows the identifier.
 #include <gtest/gtest.h>
 
+#include "platform/CodePage.h"
 #include "tests/zones/EnvironnementS1.h"
 #include "zones/ObjetADeplacer.h"
 #include "zones/ZoneTypeHTMLProgrammeExterne.h"
@@ -87,7 +88,7 @@ TEST_F(ZoneProgrammeExterne, InspectorKeepsTheFileRelativeToThePluginFolder)
     const std::vector<LigneVue> attendu = {
         {"...IdZone", "Identifiant", "PLG"},
         {"-", "", ""},
-        {"section", std::string("Paramètres spécifiques de l'objet"_ansi), ""},
+        {"section", plat::Ansi("Paramètres spécifiques de l'objet"), ""},
         {"...Fichier", "Fichier HTML", "avant"},
         {"-", "", ""},
     };

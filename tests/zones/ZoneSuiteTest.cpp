@@ -7,6 +7,7 @@
 #include <memory>
 #include <tuple>
 
+#include "platform/CodePage.h"
 #include "dossier/DossierOuvert.h"
 #include "platform/TexteAnsi.h"
 #include "platform/Services.h"
@@ -252,7 +253,7 @@ TEST_F(ZoneSuite, InspectorRowsInOrderAppliedOnOk)
     const std::vector<LigneVue> attendu = {
         {"...IdZone", "Identifiant", "Z1"},
         {"-", "", ""},
-        {"section", std::string("Paramètres spécifiques de l'objet"_ansi), ""},
+        {"section", plat::Ansi("Paramètres spécifiques de l'objet"), ""},
         {"combo:Oui;Non", "Drapeau", "Non"},
         {"...Couleur", "Couleur", ""},
         {"...Fichier", "Fichier", ""},
@@ -288,7 +289,7 @@ TEST_F(ZoneSuite, InspectorOfATypeWithoutIdentifierRowShowsTheGeneralBlock)
     auto z = Zone(1014);
     ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
     ASSERT_FALSE(inspecteur.vues.empty());
-    EXPECT_EQ(inspecteur.vues[0], (LigneVue {"section", std::string("Paramètres spécifiques de l'objet"_ansi), ""}));
+    EXPECT_EQ(inspecteur.vues[0], (LigneVue {"section", plat::Ansi("Paramètres spécifiques de l'objet"), ""}));
     bool general = false;
     for (const LigneVue& v : inspecteur.vues)
         general = general || v.libelle == "Paramètres généraux"_ansi;

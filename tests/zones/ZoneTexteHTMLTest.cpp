@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CodePage.h"
 #include "dossier/GestionnaireBDD.h"
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
@@ -250,12 +251,12 @@ TEST_F(ZoneTexteHTML, InspectorRowsAndOk)
         {"...IdZone", "Identifiant", "HTML1"},
         {"-", "", ""},
         {"-", "", ""},
-        {"section", std::string("Paramètres spécifiques de l'objet"_ansi), ""},
+        {"section", plat::Ansi("Paramètres spécifiques de l'objet"), ""},
         {"combo:Oui;Non", "Suppression des lignes vides", "Oui"},
         {"-", "", ""},
     };
     EXPECT_EQ(debut, attendu);
-    EXPECT_EQ(inspecteur.vues[6], (LigneVue {"section", std::string("Paramètres généraux"_ansi), ""}));
+    EXPECT_EQ(inspecteur.vues[6], (LigneVue {"section", plat::Ansi("Paramètres généraux"), ""}));
 
     // OK: the flag read back, the content 200 x 200 whatever the size rows said, the frame
     // takes the control's outer size.

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/CodePage.h"
 #include "base/ListeStrings.h"
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
@@ -204,15 +205,15 @@ TEST_F(TraitementIntegre, InspectorOfEachMode)
     auto z = Zone();
     z->RequeteSQL = "SELECT 1";
     z->AffecteFormatsSQL("a");
-    inspecteur.saisies = {{std::string("Requête SQL"_ansi), "SELECT 2"}};
+    inspecteur.saisies = {{plat::Ansi("Requête SQL"), "SELECT 2"}};
     ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, true));
     EXPECT_EQ(inspecteur.titreVu, "Conteneur : Tableau sur la base d'une requête SQL"_ansi);
     const std::vector<LigneVue> debut(inspecteur.vues.begin(), inspecteur.vues.begin() + 5);
     const std::vector<LigneVue> attendu = {
         {"...IdZone", "Identifiant", "LISTE_CLIENTS"},
         {"-", "", ""},
-        {"section", std::string("Paramètres spécifiques de l'objet"_ansi), ""},
-        {"...ExpressionSQL", std::string("Requête SQL"_ansi), "SELECT 1"},
+        {"section", plat::Ansi("Paramètres spécifiques de l'objet"), ""},
+        {"...ExpressionSQL", plat::Ansi("Requête SQL"), "SELECT 1"},
         {"-", "", ""},
     };
     EXPECT_EQ(debut, attendu);
@@ -286,7 +287,7 @@ TEST_F(TraitementIntegre, WarningWhenIdentifierAndStepNameAreTheSameName)
         if (c.avertit) {
             EXPECT_EQ(messages.messages[0].texte,
                       std::string("L'identifiant de l'objet <") + c.id +
-                          std::string("> doit être différent de celui du traitement incrusté"_ansi));
+                          plat::Ansi("> doit être différent de celui du traitement incrusté"));
         }
         EXPECT_EQ(z->Id, c.id);
         EXPECT_EQ(z->NomTraitement, c.nom);

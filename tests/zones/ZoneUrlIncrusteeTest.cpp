@@ -2,6 +2,7 @@
 // and its refresh.
 #include <gtest/gtest.h>
 
+#include "platform/CodePage.h"
 #include "platform/TexteAnsi.h"
 #include "tests/zones/EnvironnementS5.h"
 #include "zones/ZoneTypeHTMLUrlIncrustee.h"
@@ -64,7 +65,7 @@ TEST_F(ZonesS5, UrlInspectorOffersTheFormZonesAndSizesANewZone)
     const std::vector<LigneVue> attendu = {
         {"...IdZone", "Identifiant", "Z1"},
         {"-", "", ""},
-        {"section", std::string("Paramètres spécifiques de l'objet"_ansi), ""},
+        {"section", plat::Ansi("Paramètres spécifiques de l'objet"), ""},
         {"...Formule", "Url", ""},
         {"-", "", ""},
     };

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/CodePage.h"
 #include "tests/zones/EnvironnementS1.h"
 #include "zones/ZoneTypeHTMLVideo.h"
 
@@ -138,9 +139,9 @@ TEST_F(ZoneVideo, InspectorRowsInOrderAndReadBack)
     auto z = Video();
     z->Movie = "C:\\v\\a.mp4";
     *z->Titres->DonneChaine(0) = "Un";
-    insp.saisies = {{std::string("Vidéo en streaming"_ansi), "Oui"},
+    insp.saisies = {{plat::Ansi("Vidéo en streaming"), "Oui"},
                           {"URL streaming", "http://s"},
-                          {std::string("Fichier vidéo"_ansi), "C:\\Dossiers\\demo\\system\\images\\b.ogg"},
+                          {plat::Ansi("Fichier vidéo"), "C:\\Dossiers\\demo\\system\\images\\b.ogg"},
                           {"Titre (FR)", "Premier"},
                           {"Titre (DE)", "Zweite"},
                           {"Titre (RU)", "\xD0\x94"},
@@ -150,10 +151,10 @@ TEST_F(ZoneVideo, InspectorRowsInOrderAndReadBack)
     const std::vector<LigneVue> attendu = {
         {"...IdZone", "Identifiant", "VID"},
         {"-", "", ""},
-        {"section", std::string("Paramètres spécifiques de l'objet"_ansi), ""},
-        {"combo:Oui;Non", std::string("Vidéo en streaming"_ansi), "Non"},
+        {"section", plat::Ansi("Paramètres spécifiques de l'objet"), ""},
+        {"combo:Oui;Non", plat::Ansi("Vidéo en streaming"), "Non"},
         {"texte", "URL streaming", ""},
-        {"...Fichier", std::string("Fichier vidéo"_ansi), "C:\\v\\a.mp4"},
+        {"...Fichier", plat::Ansi("Fichier vidéo"), "C:\\v\\a.mp4"},
         {"texte", "Titre (FR)", "Un"},
         {"texte", "Titre (DE)", ""},
         {"utf8", "Titre (RU)", ""},

@@ -455,6 +455,39 @@ TEST_F(Traduction, FileThatCannotBeReplacedStaysWholeAndIsReported)
     EXPECT_EQ(Textes()[2], "Aucune sauvegarde effectu\xE9" "e");
 }
 
+// The copies go to a folder of the run's own: files and folders of the QRB files' names in the
+// shared temporary folder (another user's, read-only) are not in the way and stay as they were.
+// Without that folder, no file is touched and each is reported.
+TEST_F(Traduction, NamesTakenInTheSharedTemporaryFolderAreNotInTheWay)
+{
+    Repond();
+    vttest::WriteBytes(temporaire.path() / "a.qrb", "d'un autre");
+    fs::permissions(temporaire.path() / "a.qrb", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_directory(temporaire.path() / "b.qrb");
+    messages.reponses = {true};
+    traduction->btnTraductionClick();
+    EXPECT_EQ(vttest::ReadBytes(Config() / "a.qrb"), QrbAApres);
+    EXPECT_EQ(vttest::ReadBytes(Config() / "sous" / "b.qrb"), QrbBApres);
+    EXPECT_EQ(vttest::ReadBytes(temporaire.path() / "a.qrb"), "d'un autre");
+    EXPECT_TRUE(fs::is_directory(temporaire.path() / "b.qrb"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(temporaire.path()), fs::directory_iterator()), 2);
+    ASSERT_EQ(Journaux().size(), 1u);
+    EXPECT_EQ(Journal().find("ERREUR"), std::string::npos) << Journal();
+
+    Repond();
+    vttest::WriteBytes(Config() / "a.qrb", QrbA);
+    ::setenv("TEMP", (temporaire.path() / "absent").c_str(), 1);
+    messages.reponses = {true, false};
+    traduction->cacForcerTraduction->setChecked(true);
+    traduction->btnTraductionClick();
+    EXPECT_EQ(vttest::ReadBytes(Config() / "a.qrb"), QrbA);
+    const std::string journal = vttest::ReadBytes(Journaux().back());
+    EXPECT_NE(journal.find("!!! ERREUR !!!\ta.qrb\t\xC3\x89" "criture impossible\r\n"), std::string::npos) << journal;
+    ASSERT_FALSE(Textes().empty());
+    const std::string question = Textes()[Textes().size() - 2];
+    EXPECT_NE(question.find("pas pu \xEAtre enregistr\xE9s : \na.qrb"), std::string::npos) << question;
+}
+
 TEST_F(Traduction, StopLeavesTheCurrentFileAndTheLabels)
 {
     Repond();
