@@ -157,6 +157,15 @@ struct Environnement {
         return p.string();
     }
 
+    // Opens the QRB at `chemin` as the dossier manager does; a failure stops the benchmark.
+    bool Ouvre(benchmark::State& state, const std::string& chemin)
+    {
+        if (gestionnaire->ChargeQRB(chemin, nullptr, false))
+            return true;
+        state.SkipWithError("ChargeQRB");
+        return false;
+    }
+
     // Runs what the application's event loop does between two opens: posted events, closing
     // the QRB, deferred deletes.
     void Ferme()
@@ -197,10 +206,8 @@ void BM_PremiereOuverture(benchmark::State& state)
 {
     Environnement& e = Env();
     for (auto _ : state) {
-        if (!e.gestionnaire->ChargeQRB(e.chemin, nullptr, false)) {
-            state.SkipWithError("ChargeQRB");
+        if (!e.Ouvre(state, e.chemin))
             break;
-        }
     }
     state.counters["zones"] = NombreZones;
     state.counters["objectif_ms"] = 300;
@@ -212,10 +219,8 @@ void BM_OuvertureEcran(benchmark::State& state)
 {
     Environnement& e = Env();
     for (auto _ : state) {
-        if (!e.gestionnaire->ChargeQRB(e.chemin, nullptr, false)) {
-            state.SkipWithError("ChargeQRB");
+        if (!e.Ouvre(state, e.chemin))
             break;
-        }
         state.PauseTiming();
         e.Ferme();
         state.ResumeTiming();
@@ -234,10 +239,8 @@ void OuvreEtMontre(benchmark::State& state, const std::string& chemin, int zones
     double memoire = 0;
     for (auto _ : state) {
         const double avant = MemoireResidente();
-        if (!e.gestionnaire->ChargeQRB(chemin, nullptr, false)) {
-            state.SkipWithError("ChargeQRB");
+        if (!e.Ouvre(state, chemin))
             break;
-        }
         e.page.container->show();
         e.page.container->repaint();
         QCoreApplication::processEvents();
@@ -279,10 +282,8 @@ void BM_DeplacementFleche(benchmark::State& state)
     Environnement& e = Env();
     TServiceCadresQt cadres;
     plat::ServiceInstalle<TServiceCadres> cadresInstalles{&cadres};
-    if (!e.gestionnaire->ChargeQRB(e.chemin, nullptr, false)) {
-        state.SkipWithError("ChargeQRB");
+    if (!e.Ouvre(state, e.chemin))
         return;
-    }
     std::vector<TFormulaireQRB*> formulaires;
     StructureQRBCourante->RecenseFormulaires(formulaires);
     auto* fenetre = formulaires.empty() ? nullptr : dynamic_cast<TFenetreIntegree*>(formulaires[0]->Fenetre);
