@@ -1,7 +1,12 @@
-// A screen QRB of 20 forms (one per context) holding 5,000 zone lines of mixed types, opened by
-// the dossier manager (ChargeQRB: file read, one design window per form with its zones and
-// controls, page style, structure view laid out in the page's scroll box) offscreen, then closed.
-// Goal: open under 300 ms.
+// Screens opened by the dossier manager (ChargeQRB: file read, one design window per form with its
+// zones and controls, page style, structure view laid out in the page's scroll box) offscreen.
+// - A screen QRB of 20 forms (one per context) holding 5,000 zone lines of mixed types; goal: open
+//   under 300 ms, the first open of a process included (BM_PremiereOuverture, one open, to be run
+//   in a fresh process).
+// - Huge screens, opened and shown (the page painted): up to 100,000 zones on one form, goal under
+//   10 s and at most 5 KB of memory a zone; up to 10,000 containers each inside the one before,
+//   goal under 5 s.
+// - The arrow key moving 100 selected zones; goal: under 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -33,11 +38,15 @@ namespace {
 constexpr int NombreFormulaires = 20;
 constexpr int NombreZones = 5000;
 
-std::string GenereQRB()
+constexpr const char* EnTete = "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n";
+
+// `nombreZones` zone lines of six kinds over `nombreFormulaires` forms, one per context; the
+// zones of a form overlap their neighbours.
+std::string GenereQRB(int nombreFormulaires, int nombreZones)
 {
-    std::string t = "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n";
-    const int parFormulaire = NombreZones / NombreFormulaires;
-    for (int f = 0; f < NombreFormulaires; ++f) {
+    std::string t = EnTete;
+    const int parFormulaire = nombreZones / nombreFormulaires;
+    for (int f = 0; f < nombreFormulaires; ++f) {
         t += "    [tpl_contexte]\r\n        [tpl_formulaire:Hauteur=" + std::to_string(4 * parFormulaire + 40) + "]\r\n";
         for (int j = 0; j < parFormulaire; ++j) {
             const int i = f * parFormulaire + j;
@@ -74,6 +83,32 @@ std::string GenereQRB()
     return t;
 }
 
+// One form holding `nombre` containers, each inside the one before, the last holding a label.
+std::string GenereNid(int nombre)
+{
+    std::string t = std::string(EnTete) + "    [tpl_contexte]\r\n        [tpl_formulaire:Hauteur=400]\r\n";
+    for (int i = 0; i < nombre; ++i) {
+        t += "            [Type=OBJET_CADRE_HTML,Id=C" + std::to_string(i);
+        if (i > 0)
+            t += ",IdContainer=C" + std::to_string(i - 1);
+        t += i == 0 ? ",Left=10,Top=10" : ",Left=1,Top=1";
+        t += ",Width=300,Height=200,Texte|FR=Cadre " + std::to_string(i) + "]\r\n";
+    }
+    t += "            [Type=OBJET_LIBELLE_HTML,Id=DEDANS,IdContainer=C" + std::to_string(nombre - 1) +
+         ",Left=2,Top=40,Width=80,Height=17,Texte|FR=Dedans]\r\n";
+    t += "        [/tpl_formulaire]\r\n    [/tpl_contexte]\r\n[/tpl_traitement]\r\n";
+    return t;
+}
+
+// Resident memory of the process, in bytes.
+double MemoireResidente()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, residentes = 0;
+    statm >> pages >> residentes;
+    return static_cast<double>(residentes) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
 void Ecrit(const std::filesystem::path& p, const std::string& contenu)
 {
     std::filesystem::create_directories(p.parent_path());
@@ -100,8 +135,7 @@ struct Environnement {
         InscritControlesZones(registre);
         base = std::filesystem::temp_directory_path() / ("vt_bench_surface_" + std::to_string(getpid()));
         Ecrit(base / "crm" / "system" / "config.conf", "[GENERAL]\r\nLangues=FR,Fran\xe7" "ais;EN,English\r\n");
-        chemin = (base / "crm" / "system" / "config" / "ecran.qrb").string();
-        Ecrit(chemin, GenereQRB());
+        chemin = Fichier("ecran.qrb", GenereQRB(NombreFormulaires, NombreZones));
         gestionnaire = std::make_unique<TGestionnaireFenetrePerso>((base / "crm").string(), base.string(), "crm");
     }
     // The application is left to the end of the process: destroying it from a static
@@ -113,6 +147,33 @@ struct Environnement {
         std::error_code e;
         std::filesystem::remove_all(base, e);
         (void)application.release();
+    }
+
+    // Writes a screen QRB into the dossier's config folder; its path.
+    std::string Fichier(const std::string& nom, const std::string& contenu)
+    {
+        const std::filesystem::path p = base / "crm" / "system" / "config" / nom;
+        Ecrit(p, contenu);
+        return p.string();
+    }
+
+    // Opens the QRB at `chemin` as the dossier manager does; a failure stops the benchmark.
+    bool Ouvre(benchmark::State& state, const std::string& chemin)
+    {
+        if (gestionnaire->ChargeQRB(chemin, nullptr, false))
+            return true;
+        state.SkipWithError("ChargeQRB");
+        return false;
+    }
+
+    // Runs what the application's event loop does between two opens: posted events, closing
+    // the QRB, deferred deletes.
+    void Ferme()
+    {
+        QCoreApplication::processEvents();
+        gestionnaire->FermeQRB();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
     }
 
     int argc = 1;
@@ -140,26 +201,79 @@ Environnement& Env()
     return e;
 }
 
+// Registered first: with a filter naming it alone, its one open is the first of the process.
+void BM_PremiereOuverture(benchmark::State& state)
+{
+    Environnement& e = Env();
+    for (auto _ : state) {
+        if (!e.Ouvre(state, e.chemin))
+            break;
+    }
+    state.counters["zones"] = NombreZones;
+    state.counters["objectif_ms"] = 300;
+    e.Ferme();
+}
+BENCHMARK(BM_PremiereOuverture)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 void BM_OuvertureEcran(benchmark::State& state)
 {
     Environnement& e = Env();
     for (auto _ : state) {
-        if (!e.gestionnaire->ChargeQRB(e.chemin, nullptr, false)) {
-            state.SkipWithError("ChargeQRB");
+        if (!e.Ouvre(state, e.chemin))
             break;
-        }
         state.PauseTiming();
-        // What the application's event loop does between two opens.
-        QCoreApplication::processEvents();
-        e.gestionnaire->FermeQRB();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
+        e.Ferme();
         state.ResumeTiming();
     }
     state.counters["formulaires"] = NombreFormulaires;
     state.counters["zones"] = NombreZones;
+    state.counters["objectif_ms"] = 300;
 }
 BENCHMARK(BM_OuvertureEcran)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Opens `chemin` and shows the page (painted once), timed; closes it untimed. Counters: the
+// resident memory the open added, per zone.
+void OuvreEtMontre(benchmark::State& state, const std::string& chemin, int zones)
+{
+    Environnement& e = Env();
+    double memoire = 0;
+    for (auto _ : state) {
+        const double avant = MemoireResidente();
+        if (!e.Ouvre(state, chemin))
+            break;
+        e.page.container->show();
+        e.page.container->repaint();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        memoire = MemoireResidente() - avant;
+        e.page.container->hide();
+        e.Ferme();
+        state.ResumeTiming();
+    }
+    state.counters["zones"] = zones;
+    state.counters["octets_par_zone"] = memoire / zones;
+}
+
+// One form of state.range(0) overlapping zones; goal for 100,000: under 10 s, 5 KB a zone.
+void BM_GrandEcran(benchmark::State& state)
+{
+    const int zones = static_cast<int>(state.range(0));
+    const std::string chemin = Env().Fichier("grand" + std::to_string(zones) + ".qrb", GenereQRB(1, zones));
+    OuvreEtMontre(state, chemin, zones);
+    state.counters["objectif_s"] = 10;
+    state.counters["objectif_octets_par_zone"] = 5 * 1024;
+}
+BENCHMARK(BM_GrandEcran)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// state.range(0) containers each inside the one before; goal for 10,000: under 5 s.
+void BM_ConteneursImbriques(benchmark::State& state)
+{
+    const int nombre = static_cast<int>(state.range(0));
+    const std::string chemin = Env().Fichier("nid" + std::to_string(nombre) + ".qrb", GenereNid(nombre));
+    OuvreEtMontre(state, chemin, nombre + 1);
+    state.counters["objectif_s"] = 5;
+}
+BENCHMARK(BM_ConteneursImbriques)->Arg(500)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The same screen open; 100 zones of its first form selected (frames drawn on the window), moved
 // one pixel right by the arrow key (frames and controls moved, geometry applied to the zones).
@@ -168,10 +282,8 @@ void BM_DeplacementFleche(benchmark::State& state)
     Environnement& e = Env();
     TServiceCadresQt cadres;
     plat::ServiceInstalle<TServiceCadres> cadresInstalles{&cadres};
-    if (!e.gestionnaire->ChargeQRB(e.chemin, nullptr, false)) {
-        state.SkipWithError("ChargeQRB");
+    if (!e.Ouvre(state, e.chemin))
         return;
-    }
     std::vector<TFormulaireQRB*> formulaires;
     StructureQRBCourante->RecenseFormulaires(formulaires);
     auto* fenetre = formulaires.empty() ? nullptr : dynamic_cast<TFenetreIntegree*>(formulaires[0]->Fenetre);
@@ -192,6 +304,7 @@ void BM_DeplacementFleche(benchmark::State& state)
         droite = !droite;
     }
     state.counters["zones"] = static_cast<double>(fenetre->Selection.size());
+    state.counters["objectif_ms"] = 1;
     fenetre->EffaceSelection(true, false);
     e.gestionnaire->FermeQRB();
 }

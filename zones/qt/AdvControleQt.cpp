@@ -55,20 +55,13 @@ private:
     // other roles come from the parent); building one copies every brush.
     void FixeCouleursPalette(const QColor& c)
     {
-        constexpr QPalette::ColorRole roles[] = {QPalette::Window, QPalette::Base, QPalette::Button};
-        constexpr QPalette::ColorGroup groupes[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
-        const QPalette& actuelle = palette();
-        bool egale = true;
-        for (QPalette::ColorGroup g : groupes)
-            for (QPalette::ColorRole r : roles)
-                egale = egale && actuelle.brush(g, r).style() == Qt::SolidPattern && actuelle.color(g, r) == c;
-        if (egale)
+        if (detail::PaletteDeCouleur(palette(), {QPalette::Window, QPalette::Base, QPalette::Button}, c))
             return;
         static QColor derniere;
         static QPalette pal;
         if (!derniere.isValid() || derniere != c) {
             pal = QPalette();
-            for (QPalette::ColorRole r : roles)
+            for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button})
                 pal.setColor(r, c);
             derniere = c;
         }

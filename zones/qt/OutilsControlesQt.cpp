@@ -1,6 +1,8 @@
 #include "zones/qt/OutilsControlesQt.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include <QFontMetrics>
 #include <QImageReader>
@@ -33,7 +35,9 @@ QColor CouleurQt(std::int32_t couleur)
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
 }
 
-QFont PoliceQt(const TPoliceZone& police, int pixelsParPouce)
+namespace {
+
+QFont ConstruitPoliceQt(const TPoliceZone& police, int pixelsParPouce)
 {
     QFont f(plat::VersQString(police.Nom));
     const int pixels = (police.Taille * pixelsParPouce + 36) / 72;
@@ -43,6 +47,21 @@ QFont PoliceQt(const TPoliceZone& police, int pixelsParPouce)
     f.setUnderline(police.Souligne);
     f.setStrikeOut(police.Barre);
     return f;
+}
+
+} // namespace
+
+QFont PoliceQt(const TPoliceZone& police, int pixelsParPouce)
+{
+    // One Qt font per description: the zones of one style share it (and the metrics Qt caches
+    // with it) instead of each building and resolving its own.
+    using Cle = std::tuple<std::string, std::int32_t, bool, bool, bool, bool, int>;
+    static std::map<Cle, QFont> polices;
+    Cle cle{police.Nom, police.Taille, police.Gras, police.Italique, police.Souligne, police.Barre, pixelsParPouce};
+    auto it = polices.find(cle);
+    if (it == polices.end())
+        it = polices.emplace(std::move(cle), ConstruitPoliceQt(police, pixelsParPouce)).first;
+    return it->second;
 }
 
 void PoliceZone(const QFont& f, TPoliceZone& police, int pixelsParPouce)
@@ -95,9 +114,34 @@ QPalette PaletteColoree(QPalette p, const QColor& fond, const QColor& texte)
     return p;
 }
 
+bool PaletteDeCouleur(const QPalette& p, std::initializer_list<QPalette::ColorRole> roles, const QColor& c)
+{
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorRole r : roles)
+            if (p.brush(g, r).style() != Qt::SolidPattern || p.color(g, r) != c)
+                return false;
+    return true;
+}
+
+namespace {
+
+const std::initializer_list<QPalette::ColorRole> RolesFond = {QPalette::Window, QPalette::Base, QPalette::Button};
+const std::initializer_list<QPalette::ColorRole> RolesTexte = {QPalette::WindowText, QPalette::Text,
+                                                                   QPalette::ButtonText};
+
+// A palette already set on the widget that carries `c` in every role: setting it again would
+// copy the palette and tell the widget and all its children of a change.
+bool DejaColore(const QWidget* w, std::initializer_list<QPalette::ColorRole> roles, const QColor& c)
+{
+    return w->testAttribute(Qt::WA_SetPalette) && PaletteDeCouleur(w->palette(), roles, c);
+}
+
+} // namespace
+
 void FixeCouleurFond(QWidget* w, const QColor& c)
 {
-    w->setPalette(PaletteColoree(w->palette(), c, QColor()));
+    if (!DejaColore(w, RolesFond, c))
+        w->setPalette(PaletteColoree(w->palette(), c, QColor()));
     w->setAutoFillBackground(true);
 }
 
@@ -121,7 +165,8 @@ void MonteAuDessus(QWidget* w)
 
 void FixeCouleurTexte(QWidget* w, const QColor& c)
 {
-    w->setPalette(PaletteColoree(w->palette(), QColor(), c));
+    if (!DejaColore(w, RolesTexte, c))
+        w->setPalette(PaletteColoree(w->palette(), QColor(), c));
 }
 
 bool AlignementHorizontal(int code, Qt::Alignment& a)

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the design controls: colours, fonts, inert widgets, labels and pictures.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,11 @@ QPixmap ChargePixmap(const std::string& chemin);
 // `p` with its background roles (Window, Base, Button) set to `fond` and its text roles
 // (WindowText, Text, ButtonText) to `texte`, each only when valid.
 QPalette PaletteColoree(QPalette p, const QColor& fond, const QColor& texte);
+// Whether every group of `p` has a solid `c` in each of `roles`.
+bool PaletteDeCouleur(const QPalette& p, std::initializer_list<QPalette::ColorRole> roles, const QColor& c);
+// Background (Window, Base, Button, with the background filled) or text roles (WindowText, Text,
+// ButtonText) of the widget's palette set to `c`; a palette of the widget's own that already
+// carries it is kept as it is.
 void FixeCouleurFond(QWidget* w, const QColor& c);
 void FixeCouleurTexte(QWidget* w, const QColor& c);
 // Puts a child widget above its siblings, in the stacking order QWidget::raise gives, by putting

@@ -1,0 +1,163 @@
+// The work of opening a screen grows in proportion to its zones: the events Qt delivers while a
+// form is loaded into its design window and shown (font and palette changes, polish requests,
+// paints, layout requests...) are counted for a screen and for one twice as large, of two shapes:
+// overlapping zones side by side on one form, and containers each inside the one before.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include "designer/ChargementZones.h"
+#include "designer/EcritureFormulaire.h"
+#include "designer/qt/FenetreIntegreeQt.h"
+#include "dossier/DossierOuvert.h"
+#include "platform/Services.h"
+#include "qrb/StructQRB.h"
+#include "tests/support/FauxServiceMessages.h"
+#include "tests/zones/EnvironnementZones.h"
+#include "zones/RegistreZones.h"
+#include "zones/qt/InscriptionControles.h"
+
+namespace {
+
+// Counts every event delivered to an object, by type.
+class CompteurEvenements : public QObject {
+public:
+    CompteurEvenements() { qApp->installEventFilter(this); }
+    ~CompteurEvenements() override { qApp->removeEventFilter(this); }
+    std::map<int, long> Nombres;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        ++Nombres[e->type()];
+        return false;
+    }
+};
+
+constexpr const char* EnTete = "[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=2\n    [/tpl_config]\n"
+                               "    [tpl_formulaire:Hauteur=400]\n";
+constexpr const char* Fin = "    [/tpl_formulaire]\n[/tpl_traitement]\n";
+
+// `n` zones of six kinds, each overlapping the one before.
+std::string CoteACote(int n)
+{
+    static const char* const lignes[] = {
+        "OBJET_LIBELLE_HTML,Texte|FR=Libell\xe9,PoliceOk=Oui,Fonte=Arial;9;B;0-0-0",
+        "OBJET_SAISIE_HTML,TypeZone=A",
+        "OBJET_CASE_A_COCHER_HTML,Texte|FR=Case",
+        "OBJET_BOITE_COMBO_HTML,Alignement=L",
+        "OBJET_IMAGE_HTML,AltImg=Photo",
+        "OBJET_BOUTON_HTML,TexteBouton|FR=Valider",
+    };
+    std::string t = EnTete;
+    for (int i = 0; i < n; ++i)
+        t += "        [Type=" + std::string(lignes[i % 6]) + ",Id=Z" + std::to_string(i) +
+             ",Left=" + std::to_string(10 + (i % 7) * 30) + ",Top=" + std::to_string(2 * i) + ",Width=80,Height=17]\n";
+    return t + Fin;
+}
+
+// `n` containers each inside the one before, a label in the last.
+std::string Imbriques(int n)
+{
+    std::string t = EnTete;
+    for (int i = 0; i < n; ++i)
+        t += "        [Type=OBJET_CADRE_HTML,Id=C" + std::to_string(i) +
+             (i > 0 ? ",IdContainer=C" + std::to_string(i - 1) + ",Left=1,Top=1" : std::string(",Left=10,Top=10")) +
+             ",Width=300,Height=200,Texte|FR=Cadre]\n";
+    t += "        [Type=OBJET_LIBELLE_HTML,Id=L,IdContainer=C" + std::to_string(n - 1) +
+         ",Left=2,Top=40,Width=80,Height=17,Texte|FR=Dedans]\n";
+    return t + Fin;
+}
+
+class CoutOuverture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DossierOuvert = &dossier;
+        dossier.VersionTheme = "2020-01-01";
+        InscritModelesZones(registre);
+        InscritControlesZones(registre);
+        page.resize(800, 600);
+        page.show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override { DossierOuvert = nullptr; }
+
+    // The events of loading `texte` into a design window on the shown page, showing and
+    // painting it; then the document is closed.
+    std::map<int, long> Compte(const std::string& texte)
+    {
+        auto doc = std::make_unique<TStructureQRB>();
+        doc->ChargeTexte(texte);
+        StructureQRBCourante = doc.get();
+        std::vector<TFormulaireQRB*> formulaires;
+        doc->RecenseFormulaires(formulaires);
+        TFormulaireQRB* f = formulaires.at(0);
+        std::map<int, long> nombres;
+        {
+            CompteurEvenements compteur;
+            auto* w = new TFenetreIntegreeQt(&page, 0, 0, 700, 400, true, false);
+            w->hide();
+            TStructFenetreIntegree* s = w->DonneStructure();
+            s->Formulaire = f;
+            s->Traitement = f->DonneTraitement();
+            s->SurfaceReference = s;
+            f->AttacheFenetre(w, s, [](TFenetreIntegree* x) { delete x; });
+            ChargeZonesFormulaire(w, f, f->DonneTraitement(), doc.get());
+            w->show();
+            page.repaint();
+            QCoreApplication::processEvents();
+            nombres = compteur.Nombres;
+        }
+        StructureQRBCourante = nullptr;
+        doc.reset();
+        QCoreApplication::processEvents();
+        return nombres;
+    }
+
+    // Each type of event is delivered at most about twice as often for twice the zones.
+    void VerifieLineaire(std::string (*genere)(int))
+    {
+        constexpr int n = 60;
+        Compte(genere(n));   // Qt's first use of fonts and styles, outside the comparison
+        const std::map<int, long> simple = Compte(genere(n));
+        const std::map<int, long> double_ = Compte(genere(2 * n));
+        for (const auto& [type, nombre] : double_) {
+            const auto s = simple.find(type);
+            const long avant = s == simple.end() ? 0 : s->second;
+            EXPECT_LE(nombre, 2 * avant + 8) << "event type " << type << ": " << avant << " for " << n
+                                             << " zones, " << nombre << " for " << 2 * n;
+        }
+    }
+
+    EnvironnementZones env;
+    TDossierOuvert dossier{"dossier", "base", "demo"};
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
+    TServicesConcepteur services;
+    plat::ServiceInstalle<TServicesSurfaceQRB> servicesInstalles{&services};
+    TFabriqueSurfaceInterneQt surfaces;
+    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
+    QWidget page;
+};
+
+TEST_F(CoutOuverture, OverlappingZonesOnOneFormCostInProportionToTheirNumber)
+{
+    VerifieLineaire(&CoteACote);
+}
+
+TEST_F(CoutOuverture, NestedContainersCostInProportionToTheirNumber)
+{
+    VerifieLineaire(&Imbriques);
+}
+
+} // namespace
