@@ -222,7 +222,9 @@ TEST_F(ProgrammeBoutEnBout, OpenEditSaveAndSwitchDossiersOnTheSample)
     ASSERT_NE(StructureQRBCourante, nullptr);
 
     // The zone pressed with the mouse becomes the selection.
-    auto [fenetre, zone] = Zone("LIB_NOM");
+    const auto trouvee = Zone("LIB_NOM");
+    TFenetreIntegreeQt* fenetre = trouvee.first;
+    TTableauZoneType* zone = trouvee.second;
     ASSERT_NE(fenetre, nullptr);
     ASSERT_NE(zone, nullptr);
     ASSERT_TRUE(Attends([&] { return fenetre->isVisible(); }));
