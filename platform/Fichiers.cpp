@@ -616,6 +616,7 @@ void FichierTemporaire::Abandonne()
 
 bool EcritFichierAtomique(std::string_view chemin, std::string_view contenu)
 {
+    gErreur = 0;
     FichierTemporaire tmp(chemin);
     if (tmp.Descripteur() < 0)
         return false;
@@ -680,6 +681,15 @@ std::string RaisonEchecEcriture(std::string_view chemin, int erreur)
         break;
     }
     return NomDepuisSysteme(std::strerror(erreur));
+}
+
+std::string CheminEtRaisonEchec(std::string_view chemin)
+{
+    const std::string raison = RaisonEchecEcriture(chemin, gErreur);
+    std::string texte(chemin);
+    if (!raison.empty())
+        texte += " (" + raison + ")";
+    return texte;
 }
 
 std::optional<std::string> LitFichierEntier(std::string_view chemin)

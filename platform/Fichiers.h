@@ -160,6 +160,9 @@ bool EcritFichierAtomique(std::string_view chemin, std::string_view contenu);
 // refused), "dossier en lecture seule" (its folder or file system is refused), else the
 // system's own text; empty for 0.
 std::string RaisonEchecEcriture(std::string_view chemin, int erreur);
+// `chemin` followed by " (reason)" of the calling thread's last file error, for the messages
+// "... impossible dans %s"; `chemin` alone where no error is known.
+std::string CheminEtRaisonEchec(std::string_view chemin);
 // A folder of the process's own for temporary files, made in `parent` under `prefixe` and a
 // name no other process holds, readable by its owner only (0700); removed with everything in it
 // when the object goes.

@@ -97,7 +97,7 @@ TBilanConversion ConvertitJeuCaracteres(const std::string& cible, TSurfaceConver
             SupprimeTemporaires({chemin});
             ParamGeneraux->CharSet = ancien;
             services.MasqueAttente();
-            plat::Messages().Erreur(tx::Titre, plat::Complete(tx::EcritureImpossible, {chemin}));
+            plat::Messages().Erreur(tx::Titre, plat::Complete(tx::EcritureImpossible, {plat::CheminEtRaisonEchec(chemin)}));
             bilan.resultat = TResultatConversion::EchecQRB;
             return bilan;
         }

@@ -287,7 +287,7 @@ bool TCreationDossier::Execute(const TDemandeCreationDossier& d)
         return Refuse(tx::TitreRepertoireModele, plat::Complete(tx::RepertoireModeleInexistant, {cheminModele_}));
 
     if (!InscritDossier(d.nom, cheminDossier_, repBase_, d.nomBDD, d.urlLocale)) {
-        plat::Messages().Erreur(tx::TitreEcriture, plat::Complete(tx::EcritureImpossible, {CheminDossiersConf(repBase_)}));
+        plat::Messages().Erreur(tx::TitreEcriture, plat::Complete(tx::EcritureImpossible, {plat::CheminEtRaisonEchec(CheminDossiersConf(repBase_))}));
         return false;
     }
     journal_(plat::Complete(tx::JournalAjout, {d.nom}));

@@ -1,6 +1,5 @@
 #include "zones/ZoneTypeHTMLListeBoutonAccesQrb.h"
 
-#include <algorithm>
 
 #include "base/Chaines.h"
 #include "base/ListeStrings.h"
@@ -66,12 +65,6 @@ bool TZoneTypeHTMLListeBoutonAccesQrb::RepertoireRelatifSur(const std::string& r
     return true;
 }
 
-bool TZoneTypeHTMLListeBoutonAccesQrb::EstNombre(const std::string& texte)
-{
-    return !texte.empty() && texte.size() <= 9 &&
-           std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::string TZoneTypeHTMLListeBoutonAccesQrb::RepertoireTraitements()
 {
     return DossierOuvert ? JoinChemin(DossierOuvert->DonneRepDossier(), "system\\config") : std::string();
@@ -126,9 +119,9 @@ bool TZoneTypeHTMLListeBoutonAccesQrb::AfficheProprietes(TSurfaceConception*, TO
         else if (l.Libelle == tx::FichiersExclus)
             FichiersExclus->Copie(exclus);
         else if (l.Libelle == tx::NombreColonnes)
-            NombreColonnes = EstNombre(l.Valeur) ? l.Valeur : std::string(ColonnesDefaut);
+            NombreColonnes = l.Valeur.empty() ? std::string(ColonnesDefaut) : l.Valeur;
         else if (l.Libelle == tx::HauteurBoutons)
-            HauteurBoutonsAffichageBoutonsQrb = EstNombre(l.Valeur) ? l.Valeur : std::string(HauteurInspecteurDefaut);
+            HauteurBoutonsAffichageBoutonsQrb = l.Valeur.empty() ? std::string(HauteurInspecteurDefaut) : l.Valeur;
     };
     i.ApresLignes = [this, nouvelleZone] {
         if (nouvelleZone && Controle) {

@@ -25,8 +25,6 @@ public:
     // True when a stored folder stays inside system\config: no drive, no network or absolute
     // name beyond the one leading "/" of the format, no ".." part ("/" and "\" both separate).
     static bool RepertoireRelatifSur(const std::string& repertoire);
-    // True for a whole number written with digits only (at most nine).
-    static bool EstNombre(const std::string& texte);
     // The dossier's system\config folder; empty when no dossier is open.
     static std::string RepertoireTraitements();
 

@@ -12,6 +12,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ServicesStructure.h"
 #include "dossier/Textes.h"
+#include "platform/Fichiers.h"
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
@@ -89,6 +90,6 @@ bool TFenTableExchange::ValideOk()
     tableCalendrier_ = Choix(cboTableAction);
     if (!cheminConfig_.empty() && !EcritTablesExchange(cheminConfig_, tableContacts_, tableCalendrier_))
         plat::Messages().Erreur(textes::dossier::TitreTablesExchange,
-                                plat::Complete(textes::dossier::EcritureImpossible, {cheminConfig_}));
+                                plat::Complete(textes::dossier::EcritureImpossible, {plat::CheminEtRaisonEchec(cheminConfig_)}));
     return true;
 }

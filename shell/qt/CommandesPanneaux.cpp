@@ -3,6 +3,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/ParamGeneraux.h"
 #include "dossier/ParamPagesInitiales.h"
+#include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "shell/TextesPanneaux.h"
 #include "shell/qt/FenDetectionMaterielConnecte.h"
@@ -50,7 +51,7 @@ void CommandePanneauLogin(QWidget* proprietaire)
     if (!ExecuteDialogue<TFenPanneauLogin>(proprietaire))
         return;
     if (!ParamGeneraux->SauvePagesLogin()) {
-        plat::Messages().Erreur(tx::TitreErreur, plat::Complete(tx::EcritureImpossible, {CheminConfigDossier()}));
+        plat::Messages().Erreur(tx::TitreErreur, plat::Complete(tx::EcritureImpossible, {plat::CheminEtRaisonEchec(CheminConfigDossier())}));
         return;
     }
     AnnonceEnregistrement();

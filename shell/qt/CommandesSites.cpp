@@ -9,6 +9,7 @@
 #include "dossier/qt/FenParamSitesWeb.h"
 #include "dossier/qt/FenPtesEMail.h"
 #include "dossier/qt/FenTableExchange.h"
+#include "platform/Fichiers.h"
 #include "platform/Ini.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
@@ -22,7 +23,7 @@ void SignaleEcriture(bool ok, const std::string& fichier)
     if (ok)
         plat::Messages().Information("", tx::EnregistrementEffectue);
     else
-        plat::Messages().Erreur("", plat::Complete(tx::EcritureImpossible, {fichier}));
+        plat::Messages().Erreur("", plat::Complete(tx::EcritureImpossible, {plat::CheminEtRaisonEchec(fichier)}));
 }
 
 } // namespace

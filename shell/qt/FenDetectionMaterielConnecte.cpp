@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "dossier/DossierOuvert.h"
+#include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/TextesPanneaux.h"
@@ -105,7 +106,7 @@ void TFenDetectionMaterielConnecte::btnModifierClick()
 bool TFenDetectionMaterielConnecte::ValideOk()
 {
     if (!EcritTypesMateriels(cheminConfig_, Types())) {
-        plat::Messages().Erreur(tx::TitreErreur, plat::Complete(tx::EcritureImpossible, {cheminConfig_}));
+        plat::Messages().Erreur(tx::TitreErreur, plat::Complete(tx::EcritureImpossible, {plat::CheminEtRaisonEchec(cheminConfig_)}));
         return false;
     }
     return true;

@@ -146,7 +146,7 @@ bool TFenParamGoogleCalendar::ValideOk()
     const std::string octets = utf8_ ? texte.toUtf8().toStdString() : plat::DepuisQString(texte);
     if (plat::EcritFichierAtomique(chemin_, shell::ContenuFichierConfig(octets)))
         return true;
-    plat::Messages().Erreur(tx::TitreEcriture, plat::Complete(tx::EcritureImpossible, {chemin_}));
+    plat::Messages().Erreur(tx::TitreEcriture, plat::Complete(tx::EcritureImpossible, {plat::CheminEtRaisonEchec(chemin_)}));
     return false;
 }
 

@@ -340,7 +340,7 @@ void TFenPrinc::ChangeDossier(const std::string& nom, bool ajout, const std::str
         if (!r.ecrit)
             plat::Messages().Erreur(
                 "", RemplaceTout(textes::dossier::EcritureImpossible, "%s",
-                                 shell::JointChemin(RepBase, tx::NomFichierDossiers)));
+                                 plat::CheminEtRaisonEchec(shell::JointChemin(RepBase, tx::NomFichierDossiers))));
         // An entry without folder stands for the base folder itself.
         NomDossierCourant = nom;
         setWindowTitle(plat::VersQString(r.titre));
@@ -373,7 +373,7 @@ bool TFenPrinc::EcritFichierMotPasse(const std::string& motPasse)
     const std::string chemin = shell::CheminFichierMotPasse();
     if (shell::EcritFichierMotPasse(chemin, motPasse))
         return true;
-    plat::Messages().Erreur("", RemplaceTout(textes::dossier::EcritureImpossible, "%s", chemin));
+    plat::Messages().Erreur("", RemplaceTout(textes::dossier::EcritureImpossible, "%s", plat::CheminEtRaisonEchec(chemin)));
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/ParamGeneraux.h"
 #include "dossier/Textes.h"
+#include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
@@ -152,7 +153,7 @@ void TFenPrinc::ParametresGenerauxClick()
     if (!ok)
         return;
     if (!ParamGeneraux->Sauve()) {
-        plat::Messages().Erreur("", RemplaceTout(textes::dossier::EcritureImpossible, "%s", CheminConfigDossier()));
+        plat::Messages().Erreur("", RemplaceTout(textes::dossier::EcritureImpossible, "%s", plat::CheminEtRaisonEchec(CheminConfigDossier())));
         return;
     }
     // A failure inside the dialog was reported there; the save is then not announced.
@@ -199,7 +200,7 @@ void TFenPrinc::btnThemeVisualiseClick()
     if (resultat == ResultatTheme::Inchange)
         return;
     if (resultat == ResultatTheme::EchecEcriture)
-        plat::Messages().Erreur("", RemplaceTout(textes::dossier::EcritureImpossible, "%s", GestionnaireFenetrePerso->CheminQRB));
+        plat::Messages().Erreur("", RemplaceTout(textes::dossier::EcritureImpossible, "%s", plat::CheminEtRaisonEchec(GestionnaireFenetrePerso->CheminQRB)));
     // The reload lays the design out for the theme and sets the label from the file.
     GestionnaireFenetrePerso->ChargeQRB(GestionnaireFenetrePerso->CheminQRB, nullptr, false);
 }

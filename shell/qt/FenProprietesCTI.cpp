@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "dossier/DossierOuvert.h"
+#include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/TextesPanneaux.h"
@@ -161,7 +162,7 @@ bool TFenProprietesCTI::ValideOk()
     param_.Application = EntreeChoisie(cboApplicatif);
     param_.DesactiverCertificatSSL = cacDesactiverControleCertificat->isChecked();
     if (!EcritParamCTI(cheminConfig_, param_)) {
-        plat::Messages().Erreur(tx::TitreErreur, plat::Complete(tx::EcritureImpossible, {cheminConfig_}));
+        plat::Messages().Erreur(tx::TitreErreur, plat::Complete(tx::EcritureImpossible, {plat::CheminEtRaisonEchec(cheminConfig_)}));
         return false;
     }
     return true;

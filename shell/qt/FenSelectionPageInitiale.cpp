@@ -15,6 +15,7 @@
 #include "base/ListeStrings.h"
 #include "designer/GestionnaireFenetrePerso.h"
 #include "dossier/DossierOuvert.h"
+#include "platform/Fichiers.h"
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
@@ -272,7 +273,7 @@ bool TFenSelectionPageInitiale::ValideOk()
     if (!StockeEntree())
         return false;
     if (!EcritPanneauxInitiaux(cheminConfig_, pages_)) {
-        plat::Messages().Erreur(tx::TitreErreur, plat::Complete(tx::EcritureImpossible, {cheminConfig_}));
+        plat::Messages().Erreur(tx::TitreErreur, plat::Complete(tx::EcritureImpossible, {plat::CheminEtRaisonEchec(cheminConfig_)}));
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "dossier/Textes.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "inspector/qt/InspecteurObjets.h"
+#include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "shell/TextesShell.h"
 
@@ -39,6 +40,6 @@ bool EditePreferences(QWidget* proprietaire, const std::string& fichier, shell::
             preferences.lecteurPdf = ligne->Valeur;
     }
     if (!shell::EcritPreferences(fichier, preferences))
-        plat::Messages().Erreur("", RemplaceTout(textes::dossier::EcritureImpossible, "%s", fichier));
+        plat::Messages().Erreur("", RemplaceTout(textes::dossier::EcritureImpossible, "%s", plat::CheminEtRaisonEchec(fichier)));
     return true;
 }

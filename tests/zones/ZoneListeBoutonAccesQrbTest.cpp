@@ -122,14 +122,15 @@ TEST_F(BoutonsQrb, WithoutDossierTheFolderIsRelativeToNothing)
     EXPECT_EQ(z->RepertoireRelatifBoutonsQrb, "/a/b");
 }
 
-TEST_F(BoutonsQrb, CountsFallBackToTheirDefaults)
+// Only an empty count takes its default: any other text is kept as typed or read.
+TEST_F(BoutonsQrb, EmptyCountsFallBackToTheirDefaults)
 {
     const struct {
         const char *colonnes, *hauteur, *colonnesLues, *hauteurLue;
     } cas[] = {
         {"4", "25", "4", "25"},
         {"", "", "1", "20"},
-        {"deux", "-3", "1", "20"},
+        {"deux", "-3", "deux", "-3"},
     };
     for (const auto& c : cas) {
         auto z = Zone<Q>();
@@ -168,16 +169,12 @@ TEST_F(BoutonsQrb, ExcludedFilesTakenOnOkOnly)
     EXPECT_EQ(z->FichiersExclus->Joint(";"), "nouveau.qrb");
 }
 
-TEST_F(BoutonsQrb, SafeFoldersAndNumbers)
+TEST_F(BoutonsQrb, SafeFolders)
 {
     for (const char* sur : {"", "/", "/a/b", "a", "a\\b", "/a..b/c", "/..a"})
         EXPECT_TRUE(Q::RepertoireRelatifSur(sur)) << sur;
     for (const char* refuse : {"..", "/../x", "/a/..", "a\\..\\..\\b", "C:/x", "c:", "//srv/x", "\\\\srv\\x"})
         EXPECT_FALSE(Q::RepertoireRelatifSur(refuse)) << refuse;
-    for (const char* n : {"0", "1", "30", "123456789"})
-        EXPECT_TRUE(Q::EstNombre(n)) << n;
-    for (const char* n : {"", " 1", "-1", "+2", "1.5", "1234567890", "x"})
-        EXPECT_FALSE(Q::EstNombre(n)) << n;
 }
 
 TEST_F(BoutonsQrb, RefreshLaysOutWithoutLabelOutsidePrintLayouts)

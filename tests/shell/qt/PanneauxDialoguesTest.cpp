@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamGeneraux.h"
 #include "dossier/ParamPagesInitiales.h"
+#include "platform/Fichiers.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/qt/CommandesPanneaux.h"
@@ -367,6 +369,10 @@ TEST_F(Panneaux, LoginPagesThatCannotBeWrittenAreReportedNotAnnounced)
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Erreur);
     EXPECT_EQ(messages.messages[0].texte.rfind("\xC9" "criture impossible dans ", 0), 0u);
+    // The reason follows the file's name.
+    const std::string raison = plat::RaisonEchecEcriture(CheminConfigDossier(), EFBIG);
+    EXPECT_NE(messages.messages[0].texte.find("config.conf (" + raison + ")"), std::string::npos)
+        << messages.messages[0].texte;
     EXPECT_EQ(Contenu(), ConfigInitial);
 }
 
