@@ -46,18 +46,12 @@ void TStructListeUnicites::Charge(const TtplBlocQRB* proprietaire, const TtplBlo
         u->ControleUnicite = controle;
         u->ConditionApplicationUnicite = b->LitParametre(Cle("ConditionApplicationUnicite", n));
         u->MessageUnicite = b->LitParametre(Cle("MessageUnicite", n));
-        const std::string type = b->LitParametre(Cle("TypeUnicite", n));
-        const std::string typeControle = b->LitParametre(Cle("TypeControle", n));
-        const std::optional<std::int32_t> t = type.empty() ? std::optional<std::int32_t>(1) : LitEntier(type);
-        const std::optional<std::int32_t> tc =
-            typeControle.empty() ? std::optional<std::int32_t>(0) : LitEntier(typeControle);
-        if (t)
+        // A damaged number reads as the default (error, standard) and reading goes on.
+        if (const std::optional<std::int32_t> t = LitEntier(b->LitParametre(Cle("TypeUnicite", n))))
             u->TypeUnicite = *t;
-        if (t && tc)
+        if (const std::optional<std::int32_t> tc = LitEntier(b->LitParametre(Cle("TypeControle", n))))
             u->TypeControle = *tc;
         Controles.push_back(std::move(u));
-        if (!t || !tc)
-            return;
     }
 }
 

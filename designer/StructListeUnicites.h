@@ -25,8 +25,8 @@ public:
     void Vide() { Controles.clear(); }
     // Appends the controls stored in `bloc`, else in the first tpl_config among the direct
     // children of `proprietaire`; nothing without either. The list is not emptied first.
-    // Reading stops at the first absent or empty "ControleUnicite%d", or after a control whose
-    // type is not a whole number (that control kept).
+    // Reading stops at the first absent or empty "ControleUnicite%d"; a type that is empty or
+    // not a whole number reads as the default (1 error, 0 standard).
     void Charge(const TtplBlocQRB* proprietaire, const TtplBlocQRB* bloc = nullptr);
     // Replaces the stored controls of `bloc`, else of the first tpl_config of `proprietaire`
     // (created in `document` as its last child when missing), by those of the list.

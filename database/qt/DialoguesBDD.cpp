@@ -3,8 +3,10 @@
 #include <QWidget>
 
 #include "database/qt/DlgFiltreBDD.h"
+#include "database/qt/EditeursRequetes.h"
 #include "database/qt/FChoixTables.h"
 #include "database/qt/FChoixUneTable.h"
+#include "database/qt/OutilsRequetes.h"
 #include "platform/Services.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
@@ -12,15 +14,7 @@
 
 namespace {
 
-// Runs a dialog modally with its global form pointer set for the run.
-template <class D>
-bool Execute(D& dialogue, D*& global)
-{
-    global = &dialogue;
-    const bool ok = dialogue.exec() == plat::TDialogueBase::ResultatOk;
-    global = nullptr;
-    return ok;
-}
+using outils_bdd::Execute;
 
 QWidget* Fenetre(const TAppelEditeur& a)
 {
@@ -76,4 +70,5 @@ void InstalleDialoguesBDD()
     EnregistreEditeurInspecteur(NomsEditeurs::TDlgFiltreBDD, EditeFiltreInspecteur);
     EnregistreEditeurInspecteur(NomsEditeurs::TFenChoixTables, ChoisitTablesInspecteur);
     EnregistreEditeurInspecteur(NomsEditeurs::TFenChoixUneTable, ChoisitUneTableInspecteur);
+    InstalleEditeursRequetes();
 }

@@ -68,8 +68,6 @@ int main(int argc, char** argv)
     // New QRBs from complete models; the dialog is owned by the main window.
     TMoteurScriptMinimalQt scriptsModeles([] { return static_cast<QWidget*>(FenPrinc); });
     plat::InstalleService<TServiceScriptModele>(&scriptsModeles);
-    // The filter builder and table chooser that the formula wizards open.
-    InstalleDialoguesBDD();
     TServiceInspecteurQt inspecteur;
     TServiceQRBModifieConcepteur qrbModifie;
     plat::InstalleService<TServiceInspecteur>(&inspecteur);
@@ -78,6 +76,9 @@ int main(int argc, char** argv)
     plat::InstalleService<TServiceSlideTexte>(&slidesTexte);
     EnregistreEditeursInspecteurQt();
     EnregistreEditeursZonesQt();
+    // The database dialogs of the formula wizards and of the inspector rows (over the typed
+    // stand-ins of the zones' editors).
+    InstalleDialoguesBDD();
     TServicesStructureQt servicesStructure;
     TAffichageConnexionLocaleQt affichageConnexionLocale;
     plat::InstalleService<TServicesStructure>(&servicesStructure);

@@ -65,4 +65,21 @@ TEST(StructListeUnicites, WithoutSettingsBlockNothingIsReadAndSavingCreatesIt)
                         "    [tpl_config]\r\n    [/tpl_config]\r\n[/tpl_traitement]\r\n");
 }
 
+TEST(StructListeUnicitesDefauts, DamagedNumbersReadAsTheDefaultsAndReadingGoesOn)
+{
+    TStructureQRB d;
+    d.ChargeTexte("[tpl_traitement]\r\n[tpl_config]\r\n"
+                  "ControleUnicite1=A\r\nTypeUnicite1=2x\r\nTypeControle1=1\r\n"
+                  "ControleUnicite2=B\r\nTypeUnicite2=2\r\nTypeControle2=1a\r\n"
+                  "[/tpl_config]\r\n[/tpl_traitement]\r\n",
+                  "ISO-8859-15");
+    TStructListeUnicites l;
+    l.Charge(Ecran(d));
+    ASSERT_EQ(l.Controles.size(), 2u);
+    EXPECT_EQ(l.Controles[0]->TypeUnicite, 1);
+    EXPECT_EQ(l.Controles[0]->TypeControle, 1);
+    EXPECT_EQ(l.Controles[1]->TypeUnicite, 2);
+    EXPECT_EQ(l.Controles[1]->TypeControle, 0);
+}
+
 } // namespace
