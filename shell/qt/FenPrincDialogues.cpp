@@ -83,7 +83,10 @@ void TFenPrinc::ConfigurationTablesClick()
     if (!GestionnaireBDD || !Gestionnaire)
         return;
     TFenListeTables fen(this);
-    if (fen.exec() == TFenListeTables::ResultatOk)
+    FenListeTables = &fen;
+    const bool ok = fen.exec() == TFenListeTables::ResultatOk;
+    FenListeTables = nullptr;
+    if (ok)
         GestionnaireBDD->SauveStructure("");
 }
 
