@@ -74,8 +74,12 @@ protected:
         local->ConnexionLocaleParametrage = true;
         local->UrlSite = serveur.Url("/crm");
         GestionnaireBDD->Sites.push_back(std::move(local));
-        serveur.Repond("/crm/sources/interne/sync_bdd/sync_exec.php", {200, "ok", 0});
-        serveur.Repond("/crm/sources/interne/sync_bdd/jrs_sql.php", {200, "0Structure \xE0 jour", 0});
+        vttest::ReponseScriptee ok;
+        ok.corps = "ok";
+        serveur.Repond("/crm/sources/interne/sync_bdd/sync_exec.php", ok);
+        vttest::ReponseScriptee fin;
+        fin.corps = "0Structure \xE0 jour";
+        serveur.Repond("/crm/sources/interne/sync_bdd/jrs_sql.php", fin);
         structure.emplace(&services);
         affichage.emplace(&affichageQt);
     }
