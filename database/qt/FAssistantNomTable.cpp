@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/ListeTabStrings.h"
 #include "database/FonctionsBaseTable.h"
+#include "database/qt/FAssistantLienAvecAutresTables.h"
 #include "database/qt/ControlesBDD.h"
 #include "dossier/GestionnaireBDD.h"
 #include "platform/Messages.h"
@@ -106,6 +108,7 @@ bool TFenAssistantNomTable::ValideOk()
 bool CreeNouvelleTable(QWidget* proprietaire, TListeTables& tables, std::string& nom)
 {
     auto table = std::make_unique<TTableBDD>("");
+    TListeTabStrings liens;
     {
         TFenAssistantNomTable dialogue(proprietaire, table.get(), tables);
         FenAssistantNomTable = &dialogue;
@@ -114,7 +117,13 @@ bool CreeNouvelleTable(QWidget* proprietaire, TListeTables& tables, std::string&
         if (resultat != plat::TDialogueBase::ResultatOk)
             return false;
     }
-    table_bdd::AjouteChampsBase(*table, nullptr, table_bdd::LangueLibelles());
+    if (plat::Messages().Question("Liens avec d'autres tables", "Souhaitez-vous établir des liens d'autres tables ?"_ansi)) {
+        TFenAssistantLienAvecAutresTables assistant(proprietaire, table.get(), tables, &liens);
+        FenAssistantLienAvecAutresTables = &assistant;
+        assistant.exec();
+        FenAssistantLienAvecAutresTables = nullptr;
+    }
+    table_bdd::AjouteChampsBase(*table, &liens, table_bdd::LangueLibelles());
     nom = table->Nom;
     tables.push_back(std::move(table));
     return true;

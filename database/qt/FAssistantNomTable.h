@@ -1,6 +1,6 @@
 #pragma once
-// Creation of a table of the description: the name dialog, then the base fields. The link
-// wizard of a new table is not offered yet: the table is created without PID_ links.
+// Creation of a table of the description: the name dialog, the links to other tables (when the
+// user asks for them), then the base fields.
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,8 +39,9 @@ private:
     const TListeTables& tables_;
 };
 
-// Runs the name dialog; on OK appends the new table with its base fields to `tables` and gives
-// its name. False (the list unchanged) when the user cancels.
+// Runs the name dialog and, on request, the link wizard; on OK of the name dialog appends the
+// new table with its base fields to `tables` and gives its name. False (the list unchanged)
+// when the user cancels the name dialog.
 bool CreeNouvelleTable(QWidget* proprietaire, TListeTables& tables, std::string& nom);
 
 extern TFenAssistantNomTable* FenAssistantNomTable;

@@ -3,7 +3,7 @@
 #include "shell/qt/CommandesPanneaux.h"
 #include "shell/qt/SondeConnexionLocale.h"
 #include "publish/qt/FenSynchroBdd.h"
-#include "dossier/qt/FenListeTables.h"
+#include "database/qt/FListeTables.h"
 #include "dossier/qt/FenChoixThemeAModifier.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamSiteWeb.h"
@@ -84,7 +84,10 @@ void TFenPrinc::ConfigurationTablesClick()
     if (!GestionnaireBDD || !Gestionnaire)
         return;
     TFenListeTables fen(this);
-    if (fen.exec() == TFenListeTables::ResultatOk)
+    FenListeTables = &fen;
+    const bool ok = fen.exec() == TFenListeTables::ResultatOk;
+    FenListeTables = nullptr;
+    if (ok)
         GestionnaireBDD->SauveStructure("");
 }
 

@@ -1,0 +1,43 @@
+#include "database/ListeTablesBDD.h"
+
+#include "platform/CodePage.h"
+
+namespace liste_tables {
+
+SuiteMultiUsers EtatMultiUsers(const TListeTables& tables)
+{
+    bool multi = false, table = false;
+    for (const auto& t : tables) {
+        if (!t)
+            continue;
+        multi = multi || t->TypeMultiUsers;
+        table = table || t->Nom == kTableMultiUsers;
+        if (multi && table)
+            break;
+    }
+    if (multi && !table)
+        return SuiteMultiUsers::Ajoute;
+    if (table && !multi)
+        return SuiteMultiUsers::ProposeSuppression;
+    return SuiteMultiUsers::Rien;
+}
+
+void AjouteTableMultiUsers(TListeTables& tables)
+{
+    auto table = std::make_unique<TTableBDD>(std::string(kTableMultiUsers));
+    bool modifie = false;
+    TGestionnaireBDD::AssureTableMultiUsers(*table, modifie);
+    tables.push_back(std::move(table));
+}
+
+bool SupprimeTable(TListeTables& tables, std::string_view nom)
+{
+    for (auto it = tables.begin(); it != tables.end(); ++it)
+        if (*it && plat::EgalSansCasse((*it)->Nom, nom)) {
+            tables.erase(it);
+            return true;
+        }
+    return false;
+}
+
+} // namespace liste_tables

@@ -1,0 +1,20 @@
+#pragma once
+// The table list of the tables window: what its OK does about "sys_multi_users".
+#include <string_view>
+
+#include "dossier/GestionnaireBDD.h"
+
+namespace liste_tables {
+
+inline constexpr std::string_view kTableMultiUsers = "sys_multi_users";
+
+enum class SuiteMultiUsers { Rien, Ajoute, ProposeSuppression };
+// Ajoute: a table works in multi-user mode and "sys_multi_users" is missing; ProposeSuppression:
+// the table is there and no table works in that mode.
+SuiteMultiUsers EtatMultiUsers(const TListeTables& tables);
+// Appends "sys_multi_users" with its fields.
+void AjouteTableMultiUsers(TListeTables& tables);
+// Frees and removes the first table of that name (ignoring case); false when there is none.
+bool SupprimeTable(TListeTables& tables, std::string_view nom);
+
+} // namespace liste_tables

@@ -1,0 +1,44 @@
+#include "database/TextesEnClair.h"
+
+#include "dossier/ParamLangues.h"
+#include "platform/CodePage.h"
+
+namespace textes_en_clair {
+
+std::vector<std::string> CodesLangues()
+{
+    std::vector<std::string> codes;
+    if (ParamLangues)
+        for (const auto& l : ParamLangues->Langues)
+            if (l)
+                codes.push_back(l->Code);
+    return codes;
+}
+
+std::vector<std::string> LitLignes(const TListeTextes& textes, const std::vector<std::string>& codes)
+{
+    std::vector<std::string> lignes(codes.size());
+    for (const auto& t : textes) {
+        if (!t)
+            continue;
+        for (size_t i = 0; i < codes.size(); ++i)
+            if (codes[i] == t->CodeLangue)
+                lignes[i] = t->TexteUTF8.empty() ? plat::AnsiVersUtf8(t->Texte) : t->TexteUTF8;
+    }
+    return lignes;
+}
+
+TListeTextes ConstruitTextes(const std::vector<std::string>& codes, const std::vector<std::string>& lignesUtf8)
+{
+    TListeTextes textes;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const std::string utf8 = i < lignesUtf8.size() ? lignesUtf8[i] : std::string();
+        if (TParamLangues::EstLangueStandard(codes[i]))
+            textes.push_back(std::make_unique<TBDDTexteEnClair>(codes[i], plat::Utf8VersAnsi(utf8), ""));
+        else
+            textes.push_back(std::make_unique<TBDDTexteEnClair>(codes[i], utf8, utf8));
+    }
+    return textes;
+}
+
+} // namespace textes_en_clair

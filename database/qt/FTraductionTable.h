@@ -1,0 +1,26 @@
+#pragma once
+// "Noms en clair de la table": the name of a table in each language of the dossier.
+#include "platform/qt/DialogueBase.h"
+
+class QPushButton;
+class TLignesLangues;
+class TTableBDD;
+
+class TFenTraductionTable : public plat::TDialogueBase {
+    Q_OBJECT
+public:
+    // OK replaces the table's labels.
+    TFenTraductionTable(QWidget* proprietaire, TTableBDD* table);
+
+    TLignesLangues* lignesLangues;
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
+
+protected:
+    bool ValideOk() override;
+
+private:
+    TTableBDD* table_;
+};
+
+extern TFenTraductionTable* FenTraductionTable;

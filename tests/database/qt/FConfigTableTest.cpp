@@ -1,0 +1,234 @@
+// The table properties window and the field properties dialog: renaming, adding fields of each
+// kind, the special groups, deletion rules, engines, and the field dialog's controls both ways.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../BddExemple.h"
+#include "database/qt/ControlesBDD.h"
+#include "database/qt/FChoixTableLiee.h"
+#include "database/qt/FConfigTable.h"
+#include "database/qt/FPtesChamp.h"
+#include "database/qt/LignesLangues.h"
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamLangues.h"
+#include "platform/TexteAnsi.h"
+#include "support/AttenteGui.h"
+#include "SupportDialoguesBDD.h"
+
+using namespace plat::litteraux;
+
+namespace {
+
+QStringList Colonne(const QTreeWidget* l, int colonne = 0)
+{
+    QStringList r;
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+        r << l->topLevelItem(i)->text(colonne);
+    return r;
+}
+
+void Choisit(QTreeWidget* l, const QString& texte)
+{
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+        if (l->topLevelItem(i)->text(0) == texte)
+            l->setCurrentItem(l->topLevelItem(i));
+}
+
+class ConfigTable : public ::testing::Test {
+protected:
+    ConfigTable()
+    {
+        vttest::RemplitBddExemple(bdd);
+        TListeLangues l;
+        l.push_back(std::make_unique<TParamUneLangue>("FR", "fran\xE7" "ais"));
+        l.push_back(std::make_unique<TParamUneLangue>("RU", "russe"));
+        langues.RemplaceLangues(std::move(l));
+        ParamLangues = &langues;
+        GestionnaireBDD = &bdd;
+    }
+    ~ConfigTable() override
+    {
+        GestionnaireBDD = nullptr;
+        ParamLangues = nullptr;
+    }
+    TTableBDD& Client() { return *bdd.Tables[0]; }
+
+    TGestionnaireBDD bdd{"crm"};
+    TParamLangues langues;
+    vttest::MessagesInstalles messages;
+};
+
+TEST_F(ConfigTable, RenameCancelThenOk)
+{
+    {
+        TFenConfigTable f(nullptr, &Client(), &bdd.Tables);
+        EXPECT_EQ(Colonne(f.lstListeChamps).first(), "ACTIF");
+        EXPECT_EQ(f.edtNbChamps->text(), "10");
+        f.edtNomTable->setText("clients");
+        EXPECT_EQ(f.Champs()[0]->Nom, "clients.ID_CLIENTS");
+        f.btnAnnuler->click();
+    }
+    EXPECT_EQ(Client().Nom, "client");
+    EXPECT_EQ(Client().Champs[0]->Nom, "client.ID_CLIENT");
+    TFenConfigTable f(nullptr, &Client(), &bdd.Tables);
+    for (const char* refus : {"", "commande", "ventes_alias"}) {
+        f.edtNomTable->setText(refus);
+        f.btnOk->click();
+        EXPECT_TRUE(f.result() != plat::TDialogueBase::ResultatOk);
+    }
+    EXPECT_EQ(messages.messages[2].texte, "Contenu '_alias' non autorisé"_ansi);
+    f.edtNomTable->setText("clients");
+    f.edtNomTable->setText("client");
+    f.cboMoteur->setCurrentIndex(1);
+    EXPECT_TRUE(f.lblInfosMoteurs2->isVisibleTo(&f));
+    f.cboMoteur->setCurrentIndex(0);
+    EXPECT_FALSE(f.lblInfosMoteurs2->isVisibleTo(&f));
+    f.cboMoteur->setCurrentIndex(1);
+    f.cacAccesPublicAutorise->setChecked(true);
+    EXPECT_TRUE(f.btnNotifications->isVisibleTo(&f));
+    f.btnOk->click();
+    EXPECT_EQ(Client().Nom, "client");
+    EXPECT_EQ(Client().Champs[0]->Nom, "client.ID_CLIENT");
+    EXPECT_EQ(Client().Moteur, "InnoDB");
+    EXPECT_TRUE(Client().AccesPublicAutorise);
+}
+
+TEST_F(ConfigTable, SpecialGroupsAndDeletionRules)
+{
+    TFenConfigTable f(nullptr, &Client(), &bdd.Tables);
+    vttest::QuandModal<TFenFichierEncapsule>([](TFenFichierEncapsule* d) {
+        vttest::Tape(d->edtNomChamps, "photo");
+        d->btnOk->click();
+    });
+    f.btnChampsPourFichiersEncapsules->click();
+    EXPECT_EQ(f.edtNbChamps->text(), "15");
+    vttest::QuandModal<TFenFichierEncapsule>([](TFenFichierEncapsule* d) {
+        vttest::Tape(d->edtNomChamps, "PHOTO");
+        d->btnOk->click();
+    });
+    f.btnChampsPourFichiersEncapsules->click();
+    EXPECT_EQ(messages.messages.back().texte, "Champ existant");
+    EXPECT_EQ(f.edtNbChamps->text(), "15");
+    f.btnChampsGoogleMaps->click();
+    EXPECT_EQ(f.edtNbChamps->text(), "19");
+    f.btnChampsGoogleMaps->click();
+    EXPECT_EQ(messages.messages.back().texte, "Les champs spéciaux pour le géocodage Google Maps sont déjà existants"_ansi);
+    // Deleting one geocoding field deletes the four after one question.
+    Choisit(f.lstListeChamps, "SYS_MAP_LATITUDE");
+    messages.reponses = {true};
+    f.btnSupprimer->click();
+    EXPECT_EQ(f.edtNbChamps->text(), "15");
+    Choisit(f.lstListeChamps, "ID_CLIENT");
+    f.btnSupprimer->click();
+    EXPECT_EQ(messages.messages.back().texte, "Suppression de la clé primaire <client.ID_CLIENT> interdite"_ansi);
+    Choisit(f.lstListeChamps, "VILLE");
+    messages.reponses = {true};
+    f.btnSupprimer->click();
+    EXPECT_EQ(messages.messages.back().texte, "Confirmer la suppression du champ <client.VILLE>");
+    EXPECT_EQ(f.edtNbChamps->text(), "14");
+    EXPECT_EQ(static_cast<int>(f.Champs().size()), 14);
+    EXPECT_EQ(f.lstListeChamps->topLevelItemCount(), 14);
+    f.btnOk->click();
+    EXPECT_EQ(Client().Champs.size(), 14u);
+    EXPECT_EQ(Client().Champs[9]->Nom, "client.PHOTO_FICHIER_CONTENU");
+    EXPECT_EQ(Client().Champs[11]->NbDecimales, 0);
+}
+
+TEST_F(ConfigTable, AddFieldsThroughTheFieldDialog)
+{
+    TFenConfigTable f(nullptr, &Client(), &bdd.Tables);
+    // A DECIMAL number: refused with more decimals than digits, then stored as R 10.2.
+    vttest::QuandModal<TFenPtesChamp>([this](TFenPtesChamp* d) {
+        EXPECT_EQ(d->windowTitle(), "Propriétés champ");
+        vttest::Tape(d->edtNomChamp, "prix é");
+        EXPECT_EQ(d->edtNomChamp->text(), "PRIX_E");
+        d->edtNomChampExit();
+        EXPECT_EQ(d->lignesLangues->Edit(0)->text(), "Prix_e");
+        d->cboTypeChamp->setCurrentIndex(1);
+        emit d->cboTypeChamp->activated(1);
+        EXPECT_TRUE(d->cboTypeMySQL->isVisibleTo(d));
+        d->edtNombreDecimales->setText("2");
+        d->edtNombreDecimalesChange();
+        EXPECT_TRUE(d->lblInfoDecimal->isVisibleTo(d));
+        d->cboTypeMySQL->setCurrentIndex(1);
+        emit d->cboTypeMySQL->activated(1);
+        EXPECT_FALSE(d->lblInfoDecimal->isVisibleTo(d));
+        EXPECT_EQ(d->edtTailleChamp->text(), "12");
+        d->edtTailleChamp->setText("1");
+        d->btnOk->click();
+        EXPECT_TRUE(d->isVisible());
+        d->edtTailleChamp->setText("10");
+        d->lignesLangues->Edit(1)->setText(QString::fromUtf8("Цена"));
+        d->btnOk->click();
+        EXPECT_EQ(messages.messages.back().texte,
+                  "Le nombre de décimales ne peut être supérieur au nombre total de chiffres"_ansi);
+    });
+    f.btnAjouter->click();
+    const TChampBDD& prix = *f.Champs().back();
+    EXPECT_EQ(prix.Nom, "client.PRIX_E");
+    EXPECT_EQ(prix.Type + prix.Taille, "R10.2");
+    EXPECT_EQ(prix.Textes[1]->TexteUTF8, "\xD0\xA6\xD0\xB5\xD0\xBD\xD0\xB0");
+    EXPECT_EQ(f.lstListeChamps->currentItem()->text(0), "PRIX_E");
+    EXPECT_EQ(f.lstListeChamps->currentItem()->text(5), QString::fromUtf8("Цена"));
+    // A secondary key on commande, with its cascade box.
+    vttest::QuandModal<TFenChoixTableLiee>([](TFenChoixTableLiee* d) {
+        d->lstChoixTables->setCurrentRow(1);
+        d->btnOK->click();
+    });
+    vttest::QuandModal<TFenPtesChamp>([](TFenPtesChamp* d) {
+        EXPECT_EQ(d->windowTitle(), "Propriétés champ (Clé secondaire)");
+        EXPECT_EQ(d->cacEffacementTable->text(),
+                  "Suppression d'un enregistrement dans la table \"client\" effectuée si suppression dans la table \"COMMANDE\"");
+        EXPECT_EQ(d->cboCleIndex->currentText(), "Index");
+        d->cacEffacementTable->setChecked(true);
+        d->btnOk->click();
+    });
+    f.btnCleSecondaire->click();
+    EXPECT_EQ(f.Champs().back()->Nom, "client.PID_COMMANDE");
+    EXPECT_TRUE(f.Champs().back()->SuppressionParParent);
+    // A virtual field without query is refused; the stand-in editor gives it one.
+    const TEditeurRequeteVirtuelle ancien = EditeurRequeteChampVirtuel;
+    EditeurRequeteChampVirtuel = [](QWidget*, std::string& r, const std::string& t) {
+        r = "SELECT COUNT(*) FROM " + t;
+        return true;
+    };
+    vttest::QuandModal<TFenPtesChamp>([](TFenPtesChamp* d) {
+        EXPECT_TRUE(d->btnRequeteChampVirtuel->isVisibleTo(d));
+        EXPECT_FALSE(d->cboCleIndex->isVisibleTo(d));
+        d->edtNomChamp->setText("NB");
+        d->btnOk->click();
+        EXPECT_TRUE(d->isVisible());
+        d->btnRequeteChampVirtuel->click();
+        d->grpTypeZone->FixeItemIndex(1);
+        d->grpTypeZoneClick();
+        EXPECT_TRUE(d->PanneauNumerique->isVisibleTo(d));
+        d->btnOk->click();
+    });
+    f.btnAjouterChampVirtuel->click();
+    EditeurRequeteChampVirtuel = ancien;
+    EXPECT_EQ(messages.messages.back().texte, "Requête associée obligatoire"_ansi);
+    EXPECT_EQ(f.Champs().back()->Requete, "SELECT COUNT(*) FROM client");
+    EXPECT_EQ(f.Champs().back()->TypeVirtuel, 2);
+    // Modifying an existing field and cancelling leaves it as it was.
+    Choisit(f.lstListeChamps, "NOM");
+    vttest::QuandModal<TFenPtesChamp>([](TFenPtesChamp* d) {
+        d->edtNomChamp->setText("VILLE");
+        d->btnOk->click();
+        d->btnAnnuler->click();
+    });
+    f.btnModifier->click();
+    EXPECT_EQ(f.Champs()[1]->Nom, "client.NOM");
+    EXPECT_TRUE(f.Champs()[1]->Textes.empty());
+    EXPECT_EQ(messages.messages.back().texte, "Nom champ déjà existant"_ansi);
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+// The triggers of a table and the stored routines, opened from their buttons; the plain names of
+// a table; the linked-tables view and its export.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <Qsci/qsciscintilla.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "../BddExemple.h"
+#include "database/qt/FAffichageLiens.h"
+#include "database/qt/FConfigTable.h"
+#include "database/qt/FListeTables.h"
+#include "database/qt/FProcedures.h"
+#include "database/qt/FTraductionTable.h"
+#include "database/qt/FTriggers.h"
+#include "database/qt/LignesLangues.h"
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamLangues.h"
+#include "platform/TexteAnsi.h"
+#include "support/AttenteGui.h"
+#include "support/TestSupport.h"
+#include "SupportDialoguesBDD.h"
+
+using namespace plat::litteraux;
+
+namespace {
+
+QStringList Lignes(const QTreeWidget* l)
+{
+    QStringList r;
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+        r << l->topLevelItem(i)->text(0);
+    return r;
+}
+
+class Routines : public ::testing::Test {
+protected:
+    Routines()
+    {
+        vttest::RemplitBddExemple(bdd);
+        auto t = std::make_unique<TTriggerBDD>();
+        t->Nom = "VTX_NOM1";
+        bdd.Tables[1]->Triggers.push_back(std::move(t));
+        GestionnaireBDD = &bdd;
+    }
+    ~Routines() override
+    {
+        GestionnaireBDD = nullptr;
+        ParamLangues = nullptr;
+    }
+
+    TGestionnaireBDD bdd{"crm"};
+    vttest::MessagesInstalles messages;
+};
+
+TEST_F(Routines, TriggersFromThePropertiesWindow)
+{
+    TTableBDD& client = *bdd.Tables[0];
+    TFenConfigTable f(nullptr, &client, &bdd.Tables);
+    vttest::QuandModal<TFenTriggers>([this](TFenTriggers* d) {
+        EXPECT_FALSE(d->panneauDetail->isVisibleTo(d));
+        d->btnAjouter->click();
+        EXPECT_EQ(d->edtNomCle->text(), "Nom");
+        EXPECT_EQ(d->cboActionTime->currentText(), "APRES");
+        EXPECT_EQ(d->cboEvent->currentText(), "INSERT");
+        EXPECT_EQ(d->memoTrigger->text(), "FOR EACH ROW\r\nBEGIN\r\n\tINSERT INTO...\r\nEND;");
+        d->cboActionTime->setCurrentIndex(1);
+        d->cboEvent->setCurrentIndex(2);
+        d->btnAjouter->click();
+        EXPECT_EQ(Lignes(d->lstTriggers), (QStringList{"VTX_Nom", "VTX_Nom2"}));
+        // A key another table uses, in another case, is refused.
+        d->edtNomCle->setText("nom1");
+        d->btnOk->click();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(messages.messages.back().texte, "Nom de trigger déjà existant"_ansi);
+        d->edtNomCle->setText("Controle");
+        d->memoTrigger->setText("BEGIN\r\nEND;");
+        d->btnOk->click();
+    });
+    f.btnTriggers->click();
+    ASSERT_EQ(client.Triggers.size(), 2u);
+    EXPECT_EQ(client.Triggers[0]->Nom + client.Triggers[0]->Moment + client.Triggers[0]->Evenement, "VTX_NomBEFOREDELETE");
+    EXPECT_EQ(client.Triggers[1]->Nom, "VTX_Controle");
+    EXPECT_EQ(client.Triggers[1]->Corps, "BEGIN[CRLF]END;");
+    // Deleting the last ones hides the detail; Cancel keeps the table's triggers.
+    TFenTriggers g(nullptr, bdd.Tables, &client);
+    messages.reponses = {true, true};
+    g.btnSupprimer->click();
+    EXPECT_EQ(Lignes(g.lstTriggers), (QStringList{"VTX_Controle"}));
+    g.btnSupprimer->click();
+    EXPECT_FALSE(g.panneauDetail->isVisibleTo(&g));
+    g.btnAnnuler->click();
+    EXPECT_EQ(client.Triggers.size(), 2u);
+}
+
+TEST_F(Routines, ProceduresFromTheTablesWindow)
+{
+    TFenListeTables f(nullptr);
+    vttest::QuandModal<TFenProcedures>([](TFenProcedures* d) {
+        d->btnAjouter->click();
+        EXPECT_EQ(d->memoProcedure->text(), "BEGIN\r\nEND;");
+        EXPECT_FALSE(d->cboTypeReturn->isVisibleTo(d));
+        d->cboType->setCurrentIndex(1);
+        EXPECT_TRUE(d->cboTypeReturn->isVisibleTo(d));
+        d->cboTypeReturn->setEditText("VARCHAR(20)");
+        d->edtParametres->setText("ANNEE YEAR");
+        d->btnAjouter->click();
+        d->btnAjouter->click();
+        EXPECT_EQ(Lignes(d->lstProcedures), (QStringList{"VTX_Nom", "VTX_Nom1", "VTX_Nom2"}));
+        d->edtNomCle->setText("NOM1");
+        d->btnOk->click();
+        EXPECT_TRUE(d->isVisible());
+        d->edtNomCle->setText("Paques");
+        d->btnOk->click();
+    });
+    f.btnFonctions->click();
+    ASSERT_EQ(bdd.Procedures.size(), 3u);
+    const TProcedureBDD& p = *bdd.Procedures[0];
+    EXPECT_EQ(p.Nom + "|" + p.Genre + "|" + p.TypeRetour + "|" + p.Parametres + "|" + p.Corps,
+              "VTX_Nom|FONCTION|VARCHAR(20)|ANNEE YEAR|BEGIN[CRLF]END;");
+    EXPECT_EQ(bdd.Procedures[2]->Nom + bdd.Procedures[2]->AccesSQL + bdd.Procedures[2]->Determinisme,
+              "VTX_PaquesCONTAINS SQLNOT DETERMINISTIC");
+    // Stored in the description at once, whatever the tables window does next.
+    f.btnAnnuler->click();
+    EXPECT_EQ(bdd.Procedures.size(), 3u);
+}
+
+TEST_F(Routines, PlainNamesOfATable)
+{
+    TParamLangues langues;
+    TListeLangues l;
+    for (const char* c : {"FR", "RU", "EN"})
+        l.push_back(std::make_unique<TParamUneLangue>(c, c));
+    langues.RemplaceLangues(std::move(l));
+    ParamLangues = &langues;
+    TTableBDD& client = *bdd.Tables[0];
+    client.Textes.push_back(std::make_unique<TBDDTexteEnClair>("DE", "Kunde", ""));
+    {
+        TFenTraductionTable f(nullptr, &client);
+        EXPECT_EQ(f.lignesLangues->Edit(0)->text(), "client");
+        f.btnAnnuler->click();
+    }
+    EXPECT_EQ(client.Textes.size(), 1u);
+    TFenConfigTable c(nullptr, &client, &bdd.Tables);
+    vttest::QuandModal<TFenTraductionTable>([](TFenTraductionTable* d) {
+        d->lignesLangues->Edit(1)->setText(QString::fromUtf8("Клиент"));
+        d->btnOk->click();
+    });
+    c.btnTraductionTable->click();
+    ASSERT_EQ(client.Textes.size(), 3u);
+    EXPECT_EQ(*client.Textes[0], TBDDTexteEnClair("FR", "client", ""));
+    EXPECT_EQ(client.Textes[1]->TexteUTF8, "\xD0\x9A\xD0\xBB\xD0\xB8\xD0\xB5\xD0\xBD\xD1\x82");
+    EXPECT_EQ(client.Textes[1]->Texte, client.Textes[1]->TexteUTF8);
+    EXPECT_EQ(*client.Textes[2], TBDDTexteEnClair("EN", "", ""));
+}
+
+TEST_F(Routines, LinkedTablesViewAndItsExport)
+{
+    TTableBDD& client = *bdd.Tables[0];
+    TFenConfigTable c(nullptr, &client, &bdd.Tables);
+    vttest::TempDir dir;
+    const std::string chemin = (dir.path() / "liens.txt").string();
+    vttest::QuandModal<TFenAffichageLiens>([&](TFenAffichageLiens* d) {
+        QTreeWidget* t = d->TWtablesLiees;
+        ASSERT_EQ(t->topLevelItemCount(), 1);
+        EXPECT_EQ(t->topLevelItem(0)->text(0), "client");
+        EXPECT_EQ(t->topLevelItem(0)->child(0)->text(0), "commande");
+        EXPECT_EQ(t->topLevelItem(0)->child(0)->childCount(), 0);
+        d->cboNbNiveaux->setCurrentIndex(2);
+        emit d->cboNbNiveaux->activated(2);
+        EXPECT_EQ(t->topLevelItem(0)->child(0)->child(0)->text(0), "ligne");
+        t->setCurrentItem(t->topLevelItem(0)->child(0)->child(0));
+        d->TWtablesLieesDblClick();
+        d->cboSens->setCurrentIndex(1);
+        emit d->cboSens->activated(1);
+        EXPECT_EQ(t->topLevelItem(0)->text(0), "ligne");
+        EXPECT_EQ(t->topLevelItem(0)->child(0)->child(0)->text(0), "client");
+        EXPECT_TRUE(d->Exporte(chemin));
+        // An existing file is replaced only after Yes.
+        messages.reponses = {false};
+        d->cacExportChamps->setChecked(true);
+        EXPECT_FALSE(d->Exporte(chemin));
+        d->btnRestaurerTblOrigineClick();
+        EXPECT_EQ(t->topLevelItem(0)->text(0), "client");
+        d->btnOK->click();
+    });
+    c.btnAfficherLiensTablesClick();
+    EXPECT_EQ(vttest::ReadBytes(chemin),
+              "\r\n\tTable : ligne\r\n\r\n\t\tTable : commande\r\n\r\n\t\t\tTable : client\r\n");
+    EXPECT_EQ(messages.messages.back().texte,
+              "Le fichier <" + chemin + std::string("> existe déjà. Voulez-vous le remplacer ?"_ansi));
+    // A write that fails is reported.
+    TFenAffichageLiens v(nullptr, bdd.Tables);
+    const std::string nomClient = "client";
+    ASSERT_TRUE(v.AfficheLiens(&nomClient, true));
+    EXPECT_FALSE(v.Exporte((dir.path() / "absent" / "x.txt").string()));
+    EXPECT_EQ(messages.messages.back().genre, plat::GenreMessage::Erreur);
+    const std::string vide;
+    EXPECT_FALSE(v.AfficheLiens(&vide, true));
+}
+
+} // namespace

@@ -1,0 +1,245 @@
+// A whole table design from the main window's "Tables" menu: two tables created (the second
+// linked to the first), fields of every type, a trigger, a routine and a renaming, then OK; the
+// structure is saved into config.conf (compared with the expected file) and applied to the local
+// site, a real HTTP server on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <Qsci/qsciscintilla.h>
+
+#include <cstdlib>
+#include <functional>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "database/qt/ControlesBDD.h"
+#include "database/qt/FAssistantLienAvecAutresTables.h"
+#include "database/qt/FAssistantNomTable.h"
+#include "database/qt/FConfigTable.h"
+#include "database/qt/FListeTables.h"
+#include "database/qt/FProcedures.h"
+#include "database/qt/FPtesChamp.h"
+#include "database/qt/FTriggers.h"
+#include "designer/EcritureFormulaire.h"
+#include "designer/GestionnaireFenetrePerso.h"
+#include "designer/qt/FenetreIntegreeQt.h"
+#include "designer/qt/GestionnaireFenetrePersoQt.h"
+#include "dossier/GestionnaireBDD.h"
+#include "platform/Services.h"
+#include "publish/qt/FenSynchroBddDirecteLocale.h"
+#include "shell/qt/FenPrinc.h"
+#include "shell/qt/ServicesStructureQt.h"
+#include "support/AttenteGui.h"
+#include "support/FauxServiceMessages.h"
+#include "support/ServeurHttpTest.h"
+#include "support/TestSupport.h"
+#include "zones/RegistreZones.h"
+#include "zones/qt/InscriptionControles.h"
+
+namespace fs = std::filesystem;
+using vttest::QuandModal;
+
+namespace {
+
+class TablesBoutEnBout : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const char* h = std::getenv("VANTORTOOL_HOME"))
+            ancienHome_ = h;
+        ::setenv("VANTORTOOL_HOME", prog.str().c_str(), 1);
+        InscritModelesZones(registre);
+        InscritControlesZones(registre);
+        fs::create_directories(dossier / "system" / "config");
+        vttest::WriteBytes(dossier / "system" / "config.conf", "[GENERAL]\r\nLangues=FR,fran\xE7" "ais;EN,English\r\n");
+        vttest::WriteBytes(base / "dossiers.conf", "[Dossiers]\r\nDossierCourant=1\r\nDossier1=demo;demo\r\n");
+        const std::string parametres = (prog.path() / "VantorTool-builder.ini").string();
+        vttest::WriteBytes(parametres, "[Configuration]\r\nRepApplicationBralotix=" + base.string() + "\r\n");
+        fen = std::make_unique<TFenPrinc>();
+        ASSERT_TRUE(fen->ChargeConfiguration(parametres));
+        ASSERT_TRUE(GestionnaireBDD);
+        // The local site, answered by the test server; the program's own structure services.
+        auto local = std::make_unique<TParamSiteWeb>();
+        local->NomCle = "local";
+        local->ConnexionLocaleParametrage = true;
+        local->UrlSite = serveur.Url("/crm");
+        GestionnaireBDD->Sites.push_back(std::move(local));
+        vttest::ReponseScriptee ok;
+        ok.corps = "ok";
+        serveur.Repond("/crm/sources/interne/sync_bdd/sync_exec.php", ok);
+        vttest::ReponseScriptee fin;
+        fin.corps = "0Structure \xE0 jour";
+        serveur.Repond("/crm/sources/interne/sync_bdd/jrs_sql.php", fin);
+        structure.emplace(&services);
+        affichage.emplace(&affichageQt);
+    }
+    void TearDown() override
+    {
+        fen.reset();
+        if (ancienHome_)
+            ::setenv("VANTORTOOL_HOME", ancienHome_->c_str(), 1);
+        else
+            ::unsetenv("VANTORTOOL_HOME");
+    }
+
+    vttest::TempDir prog;
+    fs::path base = prog.path() / "crm";
+    fs::path dossier = base / "demo";
+    std::optional<std::string> ancienHome_;
+    vttest::ServeurHttpTest serveur;
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
+    TServicesConcepteur concepteur;
+    plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
+    TFabriqueSurfaceInterneQt surfaces;
+    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
+    TServicesGestionnaireQt gestion;
+    plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
+    TServicesStructureQt services;
+    TAffichageConnexionLocaleQt affichageQt;
+    std::optional<plat::ServiceInstalle<TServicesStructure>> structure;
+    std::optional<plat::ServiceInstalle<TAffichageConnexionLocale>> affichage;
+    std::unique_ptr<TFenPrinc> fen;
+};
+
+// One key press per character, as typed.
+void Tape(QWidget* w, const QString& texte)
+{
+    for (const QChar c : texte) {
+        QKeyEvent appui(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &appui);
+    }
+}
+
+// A new table named `nom` through the name dialog (and the link wizard when it is asked for).
+void CreeTable(TFenListeTables* f, const QString& nom, bool lieAuPremier)
+{
+    QuandModal<TFenAssistantNomTable>([nom](TFenAssistantNomTable* d) {
+        Tape(d->edtNomTable, nom);
+        d->edtNomTableExit();
+        d->btnOk->click();
+    });
+    if (lieAuPremier)
+        QuandModal<TFenAssistantLienAvecAutresTables>([](TFenAssistantLienAvecAutresTables* d) {
+            const auto client = d->lstTablesLiees->findItems("client", Qt::MatchExactly);
+            ASSERT_EQ(client.size(), 1);
+            d->lstTablesLiees->setCurrentItem(client.front());
+            d->btnLien->click();
+            d->btnNameDependanceSuppression->click();
+            d->btnOk->click();
+        });
+    f->btnAjouter->click();
+}
+
+// One field added with the field dialog: name, type item, and what else `reglage` sets.
+void AjouteChamp(QPushButton* bouton, const QString& nom, int type, std::function<void(TFenPtesChamp*)> reglage = {})
+{
+    QuandModal<TFenPtesChamp>([nom, type, reglage](TFenPtesChamp* d) {
+        Tape(d->edtNomChamp, nom);
+        d->edtNomChampExit();
+        if (type >= 0) {
+            d->cboTypeChamp->setCurrentIndex(type);
+            emit d->cboTypeChamp->activated(type);
+        }
+        if (reglage)
+            reglage(d);
+        d->btnOk->click();
+    });
+    bouton->click();
+}
+
+TEST_F(TablesBoutEnBout, DesignATableFromTheMenuAndSaveTheStructure)
+{
+    const TEditeurRequeteVirtuelle ancien = EditeurRequeteChampVirtuel;
+    EditeurRequeteChampVirtuel = [](QWidget*, std::string& r, const std::string&) {
+        r = "SELECT COUNT(*) FROM client[CRLF]WHERE 1";
+        return true;
+    };
+    // client: no link, no properties window; facture: linked to client, properties window.
+    messages.reponses = {false, false, true, true};
+    QuandModal<TFenListeTables>([](TFenListeTables* f) {
+        CreeTable(f, "client", false);
+        QuandModal<TFenConfigTable>([](TFenConfigTable* c) {
+            AjouteChamp(c->btnAjouter, "libelle", 0, [](TFenPtesChamp* d) {
+                d->edtTailleChamp->setText("60");
+                d->grpFormatAlpha->FixeItemIndex(1);
+            });
+            AjouteChamp(c->btnAjouter, "quantite", 1, [](TFenPtesChamp* d) {
+                d->edtNombreDecimales->setText("0");
+                d->radNumPourcentage->setChecked(true);
+            });
+            AjouteChamp(c->btnAjouter, "montant", 1, [](TFenPtesChamp* d) {
+                d->cboTypeMySQL->setCurrentIndex(1);
+                emit d->cboTypeMySQL->activated(1);
+                d->edtNombreDecimales->setText("2");
+                d->radNumMonetaire->setChecked(true);
+                d->edtSymboleMonetaire->setText(QString::fromUtf8("€"));
+            });
+            AjouteChamp(c->btnAjouter, "emise_le", 2);
+            AjouteChamp(c->btnAjouter, "emise_a", 3);
+            AjouteChamp(c->btnAjouter, "notes", 4, [](TFenPtesChamp* d) {
+                d->grpFormatMemo->FixeItemIndex(1);
+                d->cacMemoGrandeTailleOk->setChecked(true);
+            });
+            AjouteChamp(c->btnAjouter, "payee", 5);
+            AjouteChamp(c->btnAjouterChampVirtuel, "nb_clients", -1, [](TFenPtesChamp* d) {
+                d->btnRequeteChampVirtuel->click();
+                d->grpTypeZone->FixeItemIndex(1);
+                d->grpTypeZoneClick();
+            });
+            AjouteChamp(c->btnAjouter, "scan", 7);
+            AjouteChamp(c->btnAjouter, "envoyee", 8);
+            QuandModal<TFenTriggers>([](TFenTriggers* t) {
+                t->btnAjouter->click();
+                t->edtNomCle->setText("TOTAL");
+                t->cboActionTime->setCurrentIndex(1);
+                t->cboEvent->setCurrentIndex(1);
+                t->btnOk->click();
+            });
+            c->btnTriggers->click();
+            c->edtNomTable->setText("factures");
+            c->btnOk->click();
+        });
+        CreeTable(f, "facture", true);
+        QuandModal<TFenProcedures>([](TFenProcedures* p) {
+            p->btnAjouter->click();
+            p->edtNomCle->setText("Paques");
+            p->cboType->setCurrentIndex(1);
+            p->cboTypeReturn->setEditText("DATE");
+            p->edtParametres->setText("ANNEE YEAR");
+            p->memoProcedure->setText("BEGIN\r\n\tRETURN NULL;\r\nEND;");
+            p->btnOk->click();
+        });
+        f->btnFonctions->click();
+        QuandModal<TFenSynchroBddDirecteLocale>([](TFenSynchroBddDirecteLocale* s) {
+            ASSERT_TRUE(vttest::Attends([s] { return s->Termine(); }));
+            s->btnOk->click();
+        });
+        f->btnOK->click();
+    });
+    fen->ConfigurationTables->trigger();
+    ASSERT_TRUE(vttest::Attends([] { return !QApplication::activeModalWidget(); }));
+    EditeurRequeteChampVirtuel = ancien;
+
+    ASSERT_TRUE(GestionnaireBDD->ChercheTable("factures"));
+    EXPECT_EQ(vttest::ReadBytes(dossier / "system" / "config.conf"),
+              vttest::ReadBytes(vttest::DataDir() / "database" / "config_tables.conf"));
+    int miseAJour = 0;
+    for (const auto& r : serveur.Requetes())
+        miseAJour += r.chemin == "/crm/sources/interne/sync_bdd/sync_exec.php";
+    EXPECT_EQ(miseAJour, 1);
+}
+
+} // namespace
