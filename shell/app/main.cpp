@@ -30,6 +30,7 @@
 #include "shell/qt/FenPrinc.h"
 #include "shell/qt/MoteurWeb.h"
 #include "shell/qt/ServicesStructureQt.h"
+#include "tasks/qt/EditeursTachesQt.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/EditeursZonesQt.h"
 #include "zones/qt/FenEditeurHTML.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv)
     plat::InstalleService<TServiceSlideTexte>(&slidesTexte);
     EnregistreEditeursInspecteurQt();
     EnregistreEditeursZonesQt();
+    EnregistreEditeursTachesQt();
     TServicesStructureQt servicesStructure;
     TAffichageConnexionLocaleQt affichageConnexionLocale;
     plat::InstalleService<TServicesStructure>(&servicesStructure);
