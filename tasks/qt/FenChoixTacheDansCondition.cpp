@@ -9,6 +9,7 @@
 #include "platform/CodePage.h"
 #include "platform/qt/QtPlatform.h"
 #include "tasks/Textes.h"
+#include "tasks/qt/ControlesTaches.h"
 
 namespace {
 namespace tx = textes::taches;
@@ -25,10 +26,8 @@ TFenChoixTacheDansCondition::TFenChoixTacheDansCondition(QWidget* proprietaire, 
     lblFormuleComplete->setWordWrap(true);
     cboListeTaches = new QComboBox(this);
     cboListeTaches->setObjectName("cboListeTaches");
-    btnOK = new QPushButton(plat::VersQString(tx::Ok), this);
-    btnOK->setObjectName("btnOK");
-    btnAnnuler = new QPushButton(plat::VersQString(tx::Annuler), this);
-    btnAnnuler->setObjectName("btnAnnuler");
+    btnOK = BoutonTache(this, tx::Ok, "btnOK");
+    btnAnnuler = BoutonTache(this, tx::Annuler, "btnAnnuler");
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(new QLabel(plat::VersQString(tx::FormuleComplete), this));
     disposition->addWidget(lblFormuleComplete);

@@ -8,6 +8,7 @@
 #include "tasks/CatalogueLiens.h"
 #include "tasks/Textes.h"
 #include "tasks/TypesLiens.h"
+#include "tasks/qt/ControlesTaches.h"
 
 namespace {
 namespace tx = textes::taches;
@@ -31,11 +32,9 @@ TFenChoixTypeLien::TFenChoixTypeLien(QWidget* proprietaire, int* code, bool mode
     lstTaches = new QListWidget(this);
     lstTaches->setObjectName("lstTaches");
     lstTaches->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    btnOK = new QPushButton(plat::VersQString(tx::Ok), this);
-    btnOK->setObjectName("btnOK");
+    btnOK = BoutonTache(this, tx::Ok, "btnOK");
     btnOK->setDefault(true);
-    btnAnnuler = new QPushButton(plat::VersQString(tx::Annuler), this);
-    btnAnnuler->setObjectName("btnAnnuler");
+    btnAnnuler = BoutonTache(this, tx::Annuler, "btnAnnuler");
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(lstTaches, 1);
     disposition->addLayout(plat::LigneBoutons({btnOK, btnAnnuler}));

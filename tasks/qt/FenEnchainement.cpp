@@ -17,6 +17,7 @@
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
 #include "tasks/TypesLiens.h"
+#include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/DispatchLiens.h"
 #include "tasks/qt/FenChoixTacheDansCondition.h"
 #include "tasks/qt/FenEnchainementParamAvances.h"
@@ -25,13 +26,6 @@ namespace {
 namespace tx = textes::taches;
 namespace en = enchainement;
 using vues_listes::Sens;
-
-QPushButton* Bouton(QWidget* parent, std::string_view texte, const char* nom)
-{
-    auto* b = new QPushButton(plat::VersQString(texte), parent);
-    b->setObjectName(nom);
-    return b;
-}
 
 QTreeWidget* Liste(QWidget* parent, const char* nom, std::initializer_list<std::string_view> colonnes)
 {
@@ -97,15 +91,15 @@ TFenEnchainement::TFenEnchainement(QWidget* proprietaire, TtplBlocQRB* bloc, con
     lblInfos->setWordWrap(true);
     lblInfos->setVisible(modeSauvegardeAuto);
 
-    auto* btnAjouterZone = Bouton(this, ">", "btnAjouterZone");
+    auto* btnAjouterZone = BoutonTache(this, ">", "btnAjouterZone");
     btnAjouterZone->setToolTip(plat::VersQString(tx::BulleAjouter));
-    auto* btnSupprimerZone = Bouton(this, "<", "btnSupprimerZone");
+    auto* btnSupprimerZone = BoutonTache(this, "<", "btnSupprimerZone");
     btnSupprimerZone->setToolTip(plat::VersQString(tx::BulleSupprimer));
-    auto* btnAjouterLien = Bouton(this, tx::AjouterNouvelleTache, "btnAjouterLien");
-    auto* btnModifierLienCourant = Bouton(this, tx::AccesTache, "btnModifierLienCourant");
-    auto* btnModifierLienCourant2 = Bouton(this, tx::AccesParametres, "btnModifierLienCourant2");
-    auto* btnConditionLien = Bouton(this, tx::ConditionTache, "btnConditionLien");
-    btnParametresAvances = Bouton(this, tx::ReglagesAvances, "btnParametresAvances");
+    auto* btnAjouterLien = BoutonTache(this, tx::AjouterNouvelleTache, "btnAjouterLien");
+    auto* btnModifierLienCourant = BoutonTache(this, tx::AccesTache, "btnModifierLienCourant");
+    auto* btnModifierLienCourant2 = BoutonTache(this, tx::AccesParametres, "btnModifierLienCourant2");
+    auto* btnConditionLien = BoutonTache(this, tx::ConditionTache, "btnConditionLien");
+    btnParametresAvances = BoutonTache(this, tx::ReglagesAvances, "btnParametresAvances");
     // In the order of vues_listes::Sens.
     const char* const nomsOrdre[] = {"btn_critere_position_debut", "btn_critere_recule_un", "btn_critere_avance_un",
                                      "btn_critere_position_fin"};
@@ -128,7 +122,7 @@ TFenEnchainement::TFenEnchainement(QWidget* proprietaire, TtplBlocQRB* bloc, con
     grille->addLayout(sousPossibles, 2, 0);
     auto* sousChaine = new QHBoxLayout;
     for (int sens = 0; sens < 4; ++sens) {
-        QPushButton* b = Bouton(this, textesOrdre[sens], nomsOrdre[sens]);
+        QPushButton* b = BoutonTache(this, textesOrdre[sens], nomsOrdre[sens]);
         sousChaine->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, sens] { Deplace(sens); });
     }

@@ -8,6 +8,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "tasks/Enchainement.h"
 #include "tasks/Textes.h"
+#include "tasks/qt/ControlesTaches.h"
 
 namespace {
 namespace tx = textes::taches;
@@ -55,10 +56,8 @@ TFenEnchainementParamAvances::TFenEnchainementParamAvances(QWidget* proprietaire
     cboRechargementFiche = Liste(this, "cboRechargementFiche",
                                  {tx::DetectionAutomatique, tx::ForcerRechargement, tx::PasDeRechargement}, *rechargement);
     cboSauvegarde->setEnabled(!EstCleSauvegardeAuto(ancienneCle));
-    btnOK = new QPushButton(plat::VersQString(tx::Ok), this);
-    btnOK->setObjectName("btnOK");
-    btnAnnuler = new QPushButton(plat::VersQString(tx::Annuler), this);
-    btnAnnuler->setObjectName("btnAnnuler");
+    btnOK = BoutonTache(this, tx::Ok, "btnOK");
+    btnAnnuler = BoutonTache(this, tx::Annuler, "btnAnnuler");
     auto* d = new QVBoxLayout(this);
     for (QWidget* w : {Texte(this, tx::LibelleSauvegarde), static_cast<QWidget*>(cboSauvegarde),
                        Texte(this, tx::PrincipeDetection), Texte(this, tx::AideSauvegarde1),

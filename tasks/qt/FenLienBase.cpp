@@ -17,17 +17,12 @@
 #include "qrb/StructQRB.h"
 #include "tasks/StructTplLien.h"
 #include "tasks/Textes.h"
+#include "tasks/qt/ControlesTaches.h"
 
 namespace {
 namespace tx = textes::taches;
-
-QPushButton* Bouton(QWidget* parent, std::string_view texte, const char* nom)
-{
-    auto* b = new QPushButton(plat::VersQString(texte), parent);
-    b->setObjectName(nom);
-    return b;
-}
 } // namespace
+
 
 TFenLienBase::TFenLienBase(QWidget* proprietaire, const std::string* cle, std::string* recepteur,
                            std::string_view titre, std::string_view motType)
@@ -36,10 +31,10 @@ TFenLienBase::TFenLienBase(QWidget* proprietaire, const std::string* cle, std::s
     setWindowTitle(plat::VersQString(titre));
     edtNomCle = new QLineEdit(plat::VersQString(ancienneCle_), this);
     edtNomCle->setObjectName("edtNomCle");
-    btnOK = Bouton(this, tx::Ok, "btnOK");
+    btnOK = BoutonTache(this, tx::Ok, "btnOK");
     btnOK->setDefault(true);
-    btnAnnuler = Bouton(this, tx::Annuler, "btnAnnuler");
-    btnSupprimerLien = Bouton(this, tx::Supprimer, "btnSupprimerLien");
+    btnAnnuler = BoutonTache(this, tx::Annuler, "btnAnnuler");
+    btnSupprimerLien = BoutonTache(this, tx::Supprimer, "btnSupprimerLien");
     connect(btnOK, &QPushButton::clicked, this, &TFenLienBase::accept);
     connect(btnAnnuler, &QPushButton::clicked, this, &TFenLienBase::reject);
     connect(btnSupprimerLien, &QPushButton::clicked, this, &TFenLienBase::btnSupprimerLienClick);
@@ -117,12 +112,21 @@ void TFenLienBase::btnSupprimerLienClick()
     done(ResultatOk);
 }
 
-QPlainTextEdit* CreeMemoFormule(QWidget* parent, const char* nom)
+QPushButton* TFenLienBase::AjouteChampFormule(std::string_view libelle, const char* nomBouton, const char* nomMemo,
+                                              std::string* formule, bool saisiesSeulement)
 {
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(nom);
+    QPushButton* bouton = BoutonTache(this, libelle, nomBouton);
+    auto* memo = new QPlainTextEdit(plat::VersQString(*formule), this);
+    memo->setObjectName(nomMemo);
     memo->setReadOnly(true);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    return memo;
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(bouton, 0, Qt::AlignTop);
+    ligne->addWidget(memo, 1);
+    corps_->addLayout(ligne);
+    connect(bouton, &QPushButton::clicked, this, [this, memo, formule, saisiesSeulement] {
+        if (EditeFormule(*formule, saisiesSeulement))
+            memo->setPlainText(plat::VersQString(*formule));
+    });
+    return bouton;
 }

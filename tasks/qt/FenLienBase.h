@@ -38,6 +38,10 @@ protected:
     // input screens only when asked; sorted unless told otherwise) and the context block; the
     // formula is replaced on OK, and true returned.
     bool EditeFormule(std::string& formule, bool saisiesSeulement, bool trie = true, TtplBlocQRB* contexte = nullptr);
+    // A formula field in the body: its button beside a read-only memo that shows `*formule`; the
+    // button edits the formula (see EditeFormule) and refreshes the memo.
+    QPushButton* AjouteChampFormule(std::string_view libelle, const char* nomBouton, const char* nomMemo,
+                                    std::string* formule, bool saisiesSeulement);
     // Writes Type before NomCle in a new block.
     void EcritTypeDabord() { typeDabord_ = true; }
 
@@ -66,5 +70,3 @@ private:
     QVBoxLayout* corps_ = nullptr;
 };
 
-// A read-only memo that shows a formula, wrapped to its width.
-QPlainTextEdit* CreeMemoFormule(QWidget* parent, const char* nom);

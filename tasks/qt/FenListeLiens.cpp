@@ -16,18 +16,12 @@
 #include "platform/qt/QtPlatform.h"
 #include "tasks/Textes.h"
 #include "tasks/TypesLiens.h"
+#include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/DispatchLiens.h"
 #include "tasks/qt/FenTableauLiens.h"
 
 namespace {
 namespace tx = textes::taches;
-
-QPushButton* Bouton(QWidget* parent, std::string_view texte, const char* nom)
-{
-    auto* b = new QPushButton(plat::VersQString(texte), parent);
-    b->setObjectName(nom);
-    return b;
-}
 
 QComboBox* Liste(QWidget* parent, const char* nom)
 {
@@ -67,13 +61,13 @@ TFenListeLiens::TFenListeLiens(QWidget* proprietaire, TtplBlocQRB* blocCourant, 
     auto* lignesRadio = new QHBoxLayout(grpTypeAssociation);
     lignesRadio->addWidget(rbOui);
     lignesRadio->addWidget(rbNon);
-    btnAjouterLien = Bouton(this, tx::CreerTache, "btnAjouterLien");
-    btnModifierAutreLien = Bouton(this, tx::ModifierAutreTache, "btnModifierAutreLien");
-    btnModifierLienCourant = Bouton(this, "...", "btnModifierLienCourant");
+    btnAjouterLien = BoutonTache(this, tx::CreerTache, "btnAjouterLien");
+    btnModifierAutreLien = BoutonTache(this, tx::ModifierAutreTache, "btnModifierAutreLien");
+    btnModifierLienCourant = BoutonTache(this, "...", "btnModifierLienCourant");
     btnModifierLienCourant->setToolTip(plat::VersQString(tx::BulleModifierTache));
-    btnOK = Bouton(this, tx::Ok, "btnOK");
+    btnOK = BoutonTache(this, tx::Ok, "btnOK");
     btnOK->setDefault(true);
-    btnAnnuler = Bouton(this, tx::Annuler, "btnAnnuler");
+    btnAnnuler = BoutonTache(this, tx::Annuler, "btnAnnuler");
 
     auto* grille = new QGridLayout;
     grille->addWidget(new QLabel(plat::VersQString(tx::TacheAExecuter), this), 0, 0);

@@ -9,6 +9,7 @@
 
 #include "platform/qt/QtPlatform.h"
 #include "tasks/Textes.h"
+#include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/DispatchLiens.h"
 #include "tasks/qt/FenTableauLiens.h"
 
@@ -36,8 +37,7 @@ TFenListeTotaleLiens::TFenListeTotaleLiens(QWidget* proprietaire) : TDialogueBas
     btnAjouterFormule = BoutonOutil(this, QStyle::SP_FileDialogNewFolder, tx::BulleAjouter, "btnAjouterFormule");
     btnModifierZone = BoutonOutil(this, QStyle::SP_FileDialogDetailedView, tx::BulleModifier, "btnModifierZone");
     btnSupprimerZone = BoutonOutil(this, QStyle::SP_TrashIcon, tx::BulleSupprimer, "btnSupprimerZone");
-    btnOK = new QPushButton(plat::VersQString(tx::Fermer), this);
-    btnOK->setObjectName("btnOK");
+    btnOK = BoutonTache(this, tx::Fermer, "btnOK");
     auto* outils = new QHBoxLayout;
     outils->addWidget(btnAjouterFormule);
     outils->addWidget(btnModifierZone);

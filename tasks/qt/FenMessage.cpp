@@ -14,6 +14,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
+#include "tasks/qt/ControlesTaches.h"
 
 namespace {
 namespace tx = textes::taches;
@@ -53,8 +54,7 @@ TFenMessage::TFenMessage(QWidget* proprietaire, const std::string* cle, std::str
     edtBouton1 = Saisie(this, tx::Bouton1Defaut, "edtBouton1");
     lblBouton2 = Libelle(this, tx::Bouton2, "lblBouton2");
     edtBouton2 = Saisie(this, tx::Bouton2Defaut, "edtBouton2");
-    btnContenuMessage = new QPushButton(plat::VersQString(tx::ContenuMessage), this);
-    btnContenuMessage->setObjectName("btnContenuMessage");
+    btnContenuMessage = BoutonTache(this, tx::ContenuMessage, "btnContenuMessage");
     lblInfos = Libelle(this, "", "lblInfos");
     lblInfos->setWordWrap(true);
     lblInfosBtnAnnuler = Libelle(this, tx::InfosBoutonAnnuler, "lblInfosBtnAnnuler");

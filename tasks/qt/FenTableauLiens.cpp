@@ -7,6 +7,7 @@
 
 #include "platform/qt/QtPlatform.h"
 #include "tasks/Textes.h"
+#include "tasks/qt/ControlesTaches.h"
 
 namespace {
 namespace tx = textes::taches;
@@ -53,10 +54,8 @@ TFenTableauLiens::TFenTableauLiens(QWidget* proprietaire, std::string* cle) : TD
     lstListeLiens = CreeListeTaches(this, "lstListeLiens", tx::ColonneNomCle);
     lstListeLiens->header()->resizeSection(0, 392);
     lstListeLiens->header()->resizeSection(1, 392);
-    btnOK = new QPushButton(plat::VersQString(tx::Ok), this);
-    btnOK->setObjectName("btnOK");
-    btnAnnuler = new QPushButton(plat::VersQString(tx::Annuler), this);
-    btnAnnuler->setObjectName("btnAnnuler");
+    btnOK = BoutonTache(this, tx::Ok, "btnOK");
+    btnAnnuler = BoutonTache(this, tx::Annuler, "btnAnnuler");
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(lstListeLiens, 1);
     disposition->addLayout(plat::LigneBoutons({btnOK, btnAnnuler}));

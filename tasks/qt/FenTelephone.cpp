@@ -1,8 +1,6 @@
 #include "tasks/qt/FenTelephone.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,35 +19,17 @@ TFenTelephone::TFenTelephone(QWidget* proprietaire, const std::string* cle, std:
     : TFenLienBase(proprietaire, cle, recepteur, tx::TitreTelephone, "Telephone")
 {
     resize(520, 260);
-    btnTelephone = new QPushButton(plat::VersQString(tx::BoutonTelephone), this);
-    btnTelephone->setObjectName("btnTelephone");
-    memTelephone = CreeMemoFormule(this, "memTelephone");
+    const TtplBlocQRB* bloc = BlocExistant();
+    if (bloc)
+        numero_ = bloc->LitParametre("NoTelephone");
+    ActiveApresDelai({AjouteChampFormule(tx::BoutonTelephone, "btnTelephone", "memTelephone", &numero_, true)});
     auto* cadre = new QGroupBox(plat::VersQString(tx::GroupeNumerotation), this);
     grpTypeNumerotation = new TGroupeRadio(
         {plat::VersQString(tx::NumerotationDirecte), plat::VersQString(tx::NumerotationCTI)}, 2, cadre);
     grpTypeNumerotation->setObjectName("grpTypeNumerotation");
     (new QVBoxLayout(cadre))->addWidget(grpTypeNumerotation);
-    auto* ligne = new QHBoxLayout;
-    ligne->addWidget(btnTelephone, 0, Qt::AlignTop);
-    ligne->addWidget(memTelephone, 1);
-    Corps()->addLayout(ligne);
     Corps()->addWidget(cadre);
-    connect(btnTelephone, &QPushButton::clicked, this, &TFenTelephone::btnTelephoneClick);
-    ActiveApresDelai({btnTelephone});
-
-    grpTypeNumerotation->FixeItemIndex(0);
-    if (const TtplBlocQRB* bloc = BlocExistant()) {
-        numero_ = bloc->LitParametre("NoTelephone");
-        if (bloc->LitParametre("NumerotationCTI") == "1")
-            grpTypeNumerotation->FixeItemIndex(ViaCTI);
-    }
-    memTelephone->setPlainText(plat::VersQString(numero_));
-}
-
-void TFenTelephone::btnTelephoneClick()
-{
-    if (EditeFormule(numero_, true))
-        memTelephone->setPlainText(plat::VersQString(numero_));
+    grpTypeNumerotation->FixeItemIndex(bloc && bloc->LitParametre("NumerotationCTI") == "1" ? ViaCTI : 0);
 }
 
 bool TFenTelephone::VerifieParametres(const std::string&)

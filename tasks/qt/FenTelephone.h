@@ -15,10 +15,6 @@ protected:
     void EcritParametres(TtplBlocQRB& bloc) override;
 
 private:
-    void btnTelephoneClick();
-
     std::string numero_;
-    QPushButton* btnTelephone = nullptr;
-    QPlainTextEdit* memTelephone = nullptr;
     TGroupeRadio* grpTypeNumerotation = nullptr;
 };

@@ -12,9 +12,5 @@ protected:
     void EcritParametres(TtplBlocQRB& bloc) override;
 
 private:
-    void btnURLClick();
-
     std::string url_;
-    QPushButton* btnURL = nullptr;
-    QPlainTextEdit* memoAffUrl = nullptr;
 };
