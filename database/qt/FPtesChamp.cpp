@@ -11,16 +11,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <Qsci/qsciscintilla.h>
 
 #include <cstdlib>
 
 #include "database/PtesChamp.h"
 #include "database/TextesEnClair.h"
 #include "database/qt/ControlesBDD.h"
+#include "database/qt/DlgRequeteSQL.h"
 #include "database/qt/FPtesChampAideDansRequete.h"
 #include "database/qt/LignesLangues.h"
-#include "database/qt/MemoSQL.h"
+#include "database/qt/OutilsRequetes.h"
 #include "dossier/GestionnaireBDD.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
@@ -54,30 +54,16 @@ QString LibelleCle(const std::string& lettre)
     return Q("Aucun");
 }
 
-// The stand-in query editor: the query in an SQL memo.
-bool EditeRequeteMemo(QWidget* proprietaire, std::string& requete, const std::string&)
+// The SQL editor on the field's table, without virtual fields, no step type, every option on.
+bool EditeRequeteSQL(QWidget* proprietaire, std::string& requete, const std::string& table)
 {
-    plat::TDialogueBase d(proprietaire);
-    d.setWindowTitle(Q("Requête SQL associée"_ansi));
-    auto* page = new QVBoxLayout(&d);
-    QsciScintilla* memo = CreeMemoSQL();
-    FixeCorpsMemo(memo, requete);
-    page->addWidget(memo, 1);
-    auto* ok = new QPushButton(Q("Ok"));
-    auto* annuler = new QPushButton(Q("Annuler"));
-    QObject::connect(ok, &QPushButton::clicked, &d, &plat::TDialogueBase::accept);
-    QObject::connect(annuler, &QPushButton::clicked, &d, &plat::TDialogueBase::reject);
-    page->addLayout(plat::LigneBoutons({ok, annuler}));
-    d.resize(600, 400);
-    if (d.exec() != plat::TDialogueBase::ResultatOk)
-        return false;
-    requete = LitCorpsMemo(memo);
-    return true;
+    TDlgRequeteSQL d(proprietaire, &requete, false, &table, -1, true, true, true, true, true);
+    return Execute(d, DlgRequeteSQL);
 }
 
 } // namespace
 
-TEditeurRequeteVirtuelle EditeurRequeteChampVirtuel = EditeRequeteMemo;
+TEditeurRequeteVirtuelle EditeurRequeteChampVirtuel = EditeRequeteSQL;
 
 TFenPtesChamp::TFenPtesChamp(QWidget* proprietaire, const std::string& table, TChampBDD* champ,
                              const TListeChamps* champs, bool nouveau)

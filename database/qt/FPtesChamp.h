@@ -21,8 +21,8 @@ class TGroupeRadio;
 class TLignesLangues;
 using TListeChamps = std::vector<std::unique_ptr<TChampBDD>>;
 
-// Edits the query of a virtual field of `table`; true when confirmed. A plain SQL memo until the
-// program installs its SQL editor here.
+// Edits the query of a virtual field of `table`; true when confirmed. The SQL editor; tests put
+// a scripted editor here.
 using TEditeurRequeteVirtuelle = bool (*)(QWidget* proprietaire, std::string& requete, const std::string& table);
 extern TEditeurRequeteVirtuelle EditeurRequeteChampVirtuel;
 

@@ -30,6 +30,7 @@
 #include "shell/qt/FenPrinc.h"
 #include "shell/qt/MoteurWeb.h"
 #include "shell/qt/ServicesStructureQt.h"
+#include "tasks/qt/EditeursTachesQt.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/EditeursZonesQt.h"
 #include "zones/qt/FenEditeurHTML.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv)
     // The database dialogs of the formula wizards and of the inspector rows (over the typed
     // stand-ins of the zones' editors).
     InstalleDialoguesBDD();
+    EnregistreEditeursTachesQt();
     TServicesStructureQt servicesStructure;
     TAffichageConnexionLocaleQt affichageConnexionLocale;
     plat::InstalleService<TServicesStructure>(&servicesStructure);

@@ -22,7 +22,6 @@
 #include "designer/ProprietesPage.h"
 #include "designer/TextesGestionnaire.h"
 #include "designer/qt/ClavierConcepteur.h"
-#include "designer/qt/FenListeTotaleLiens.h"
 #include "designer/qt/FenOrdreBlocs.h"
 #include "formula/qt/FOrdonnerFormules.h"
 #include "platform/qt/QtPlatform.h"
@@ -32,6 +31,7 @@
 #include "shell/qt/FenChoixTrtAppelant.h"
 #include "shell/qt/FenMessageInfo.h"
 #include "shell/qt/FenPrinc.h"
+#include "tasks/qt/FenListeTotaleLiens.h"
 
 namespace tx = textes::shell;
 

@@ -97,7 +97,6 @@ void EnregistreEditeursZonesQt()
 {
     EnregistreEditeurInspecteur(NomsEditeurs::TFenParametresFichierUploade, EditeLigne<TFenParametresFichierUploade>);
     EnregistreEditeurInspecteur(NomsEditeurs::TFenParametresImageFondBouton, EditeLigne<TFenParametresImageFondBouton>);
-    EnregistreEditeurInspecteur(NomsEditeurs::TFenListeLiens, EditeNomCle);
     EnregistreEditeurInspecteur(NomsEditeurs::TFenListeTablesAide, EditeNomCle);
     EnregistreEditeurInspecteur(NomsEditeurs::TFenAssistantBoutonMemoHTML, EditeBoutonsMemoHTML);
     EnregistreEditeurInspecteur(NomsEditeurs::TDlgFiltreBDD, EditeNomCle);

@@ -21,6 +21,7 @@
 #include "shell/qt/FenChoixTrtAppelant.h"
 #include "shell/qt/FenPrincDossier.h"
 #include "support/AttenteGui.h"
+#include "tasks/qt/FenListeTotaleLiens.h"
 
 namespace {
 
@@ -127,6 +128,25 @@ TEST_F(FenPrincStructure, SeveralCallersAreChosenFromEscapeOpensNothing)
     QTest::mouseClick(fen->spbRetourTrtAppelant, Qt::LeftButton);
     EXPECT_EQ(QRBOuvert(), "ventes/commandes.qrb");
     EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(FenPrincStructure, TheTaskListButtonListsTheTasksOfTheOpenQrb)
+{
+    EcritEcran({});
+    const std::string taches = Appelant("VOIR_CLIENT");
+    vttest::WriteBytes(config / "ecran.qrb",
+                       vttest::ReadBytes(config / "ecran.qrb") + taches.substr(taches.find("[tpl_classeur_liens]")));
+    OuvreEcran();
+    ASSERT_TRUE(fen->spbListeLiens->isVisible());
+    QStringList lignes;
+    QuandModal<TFenListeTotaleLiens>([&](TFenListeTotaleLiens* d) {
+        auto* liste = d->findChild<QTreeWidget*>("lstLiensPossibles");
+        for (int i = 0; liste && i < liste->topLevelItemCount(); ++i)
+            lignes << liste->topLevelItem(i)->text(0);
+        QTest::keyClick(liste, Qt::Key_Escape);
+    });
+    QTest::mouseClick(fen->spbListeLiens, Qt::LeftButton);
+    EXPECT_EQ(lignes, QStringList{"VOIR_CLIENT"});
 }
 
 } // namespace

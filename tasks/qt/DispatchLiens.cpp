@@ -1,0 +1,73 @@
+#include "tasks/qt/DispatchLiens.h"
+
+#include <memory>
+
+#include "tasks/StructTplLien.h"
+#include "tasks/TypesLiens.h"
+#include "tasks/qt/FenChoixTypeLien.h"
+#include "tasks/qt/FenEnchainement.h"
+#include "tasks/qt/FenLiensCleSeule.h"
+#include "tasks/qt/FenMessage.h"
+#include "tasks/qt/FenTelephone.h"
+#include "tasks/qt/FenUrl.h"
+
+namespace {
+
+// What an editor is opened with.
+struct TOuverture {
+    QWidget* proprietaire;
+    TtplBlocQRB* bloc;
+    const std::string* cle;
+    std::string* recepteur;
+};
+
+template <class Editeur>
+std::unique_ptr<plat::TDialogueBase> Simple(const TOuverture& o)
+{
+    return std::make_unique<Editeur>(o.proprietaire, o.cle, o.recepteur);
+}
+
+// The editor of a kind; null for a kind whose editor is not available.
+std::unique_ptr<plat::TDialogueBase> CreeEditeur(int code, const TOuverture& o)
+{
+    switch (code) {
+    case code_lien::Enchainement:
+        return std::make_unique<TFenEnchainement>(o.proprietaire, o.bloc, o.cle, false, nullptr, o.recepteur);
+    case code_lien::Telephone: return Simple<TFenTelephone>(o);
+    case code_lien::Deconnexion: return Simple<TFenDeconnexion>(o);
+    case code_lien::NavigationRetour: return Simple<TFenNavRetour>(o);
+    case code_lien::Url: return Simple<TFenUrl>(o);
+    case code_lien::AProposDe: return Simple<TFenAffichageAProposDe>(o);
+    case code_lien::Message: return std::make_unique<TFenMessage>(o.proprietaire, o.cle, o.recepteur, false);
+    case code_lien::HistoNavigation: return Simple<TFenAffHistoNavigation>(o);
+    default: return nullptr;
+    }
+}
+
+bool Execute(int code, const TOuverture& o)
+{
+    std::unique_ptr<plat::TDialogueBase> editeur = CreeEditeur(code, o);
+    if (!editeur || editeur->exec() != plat::TDialogueBase::ResultatOk)
+        return false;
+    MarqueQRBModifie();
+    return true;
+}
+
+} // namespace
+
+bool CreeLien(QWidget* proprietaire, TtplBlocQRB* blocCourant, bool modeSauvegardeAuto, std::string* recepteur,
+              int code, bool dansEnchainement)
+{
+    if (code == -1) {
+        TFenChoixTypeLien catalogue(proprietaire, &code, modeSauvegardeAuto, dansEnchainement);
+        if (catalogue.exec() != plat::TDialogueBase::ResultatOk)
+            return false;
+    }
+    return Execute(code, {proprietaire, blocCourant, nullptr, recepteur});
+}
+
+bool ModifieLien(QWidget* proprietaire, const TStructTplLien* lien, TtplBlocQRB* blocCourant, const std::string& cle,
+                 std::string* recepteur)
+{
+    return lien && Execute(lien->CodeType, {proprietaire, blocCourant, &cle, recepteur});
+}

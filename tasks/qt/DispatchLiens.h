@@ -1,0 +1,18 @@
+#pragma once
+// The only way the task lists and the chain editor open task editors: a new task (its kind chosen
+// in the catalogue when none is given) or an existing one, each in the editor of its kind, run
+// modally and destroyed. The key comes back through the receiver the editor fills on OK; a task
+// written or deleted marks the QRB modified.
+#include <string>
+
+class QWidget;
+class TtplBlocQRB;
+struct TStructTplLien;
+
+// True when the editor closed with OK (the task written, or deleted with Supprimer). False when
+// the catalogue or the editor was cancelled, or the kind has no editor.
+bool CreeLien(QWidget* proprietaire, TtplBlocQRB* blocCourant, bool modeSauvegardeAuto, std::string* recepteur,
+              int code, bool dansEnchainement);
+// The editor of the task's kind on its key; false for a null task or a kind outside the table.
+bool ModifieLien(QWidget* proprietaire, const TStructTplLien* lien, TtplBlocQRB* blocCourant, const std::string& cle,
+                 std::string* recepteur);

@@ -1,0 +1,36 @@
+#include "tasks/qt/EditeursTachesQt.h"
+
+#include <QWidget>
+
+#include "tasks/Enchainement.h"
+#include "tasks/qt/FenEnchainement.h"
+#include "tasks/qt/FenListeLiens.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ParamValeurInspecteur.h"
+#include "zones/TextesInspecteur.h"
+
+namespace {
+
+// The task of an event: the row's key in and out.
+bool EditeLien(TAppelEditeur& a)
+{
+    TFenListeLiens dialogue(static_cast<QWidget*>(a.Fenetre), a.Ligne.BlocQRB, &a.Valeur, -1);
+    return dialogue.exec() == plat::TDialogueBase::ResultatOk;
+}
+
+// A reserved chain of the page: the automatic save, or the chain run once the page is loaded.
+bool EditeEnchainement(TAppelEditeur& a)
+{
+    const bool sauvegarde = a.TypeEditeur == textes::inspecteur::TypeLienSauvegardeAutomatique;
+    const std::string cle(sauvegarde ? enchainement::CleSauvegardeAuto : enchainement::CleFichierQrbCharge);
+    TFenEnchainement dialogue(static_cast<QWidget*>(a.Fenetre), nullptr, &cle, sauvegarde, &a.ChaineNonVide, nullptr);
+    return dialogue.exec() == plat::TDialogueBase::ResultatOk;
+}
+
+} // namespace
+
+void EnregistreEditeursTachesQt()
+{
+    EnregistreEditeurInspecteur(NomsEditeurs::TFenListeLiens, EditeLien);
+    EnregistreEditeurInspecteur(NomsEditeurs::TFenEnchainement, EditeEnchainement);
+}

@@ -1,0 +1,132 @@
+#include "tasks/qt/FenLienBase.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "base/Identifiants.h"
+#include "base/ListeTabStrings.h"
+#include "formula/qt/FDlgFml.h"
+#include "platform/Messages.h"
+#include "platform/qt/QtPlatform.h"
+#include "qrb/StructQRB.h"
+#include "tasks/StructTplLien.h"
+#include "tasks/Textes.h"
+#include "tasks/qt/ControlesTaches.h"
+
+namespace {
+namespace tx = textes::taches;
+} // namespace
+
+
+TFenLienBase::TFenLienBase(QWidget* proprietaire, const std::string* cle, std::string* recepteur,
+                           std::string_view titre, std::string_view motType)
+    : TDialogueBase(proprietaire), motType_(motType), ancienneCle_(cle ? *cle : std::string()), recepteur_(recepteur)
+{
+    setWindowTitle(plat::VersQString(titre));
+    edtNomCle = new QLineEdit(plat::VersQString(ancienneCle_), this);
+    edtNomCle->setObjectName("edtNomCle");
+    btnOK = BoutonTache(this, tx::Ok, "btnOK");
+    btnOK->setDefault(true);
+    btnAnnuler = BoutonTache(this, tx::Annuler, "btnAnnuler");
+    btnSupprimerLien = BoutonTache(this, tx::Supprimer, "btnSupprimerLien");
+    connect(btnOK, &QPushButton::clicked, this, &TFenLienBase::accept);
+    connect(btnAnnuler, &QPushButton::clicked, this, &TFenLienBase::reject);
+    connect(btnSupprimerLien, &QPushButton::clicked, this, &TFenLienBase::btnSupprimerLienClick);
+
+    auto* ligneCle = new QHBoxLayout;
+    ligneCle->addWidget(new QLabel(plat::VersQString(tx::NomCle), this));
+    ligneCle->addWidget(edtNomCle, 1);
+    corps_ = new QVBoxLayout;
+    auto* boutons = plat::LigneBoutons({btnOK, btnAnnuler});
+    boutons->insertWidget(0, btnSupprimerLien);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addLayout(ligneCle);
+    disposition->addLayout(corps_, 1);
+    disposition->addLayout(boutons);
+}
+
+TtplBlocQRB* TFenLienBase::BlocExistant() const
+{
+    return ancienneCle_.empty() ? nullptr : TrouveOuCreeLien(ancienneCle_, false);
+}
+
+void TFenLienBase::ActiveApresDelai(std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* w : widgets)
+        w->setEnabled(false);
+    Timer = new QTimer(this);
+    Timer->setObjectName("Timer");
+    Timer->setSingleShot(true);
+    Timer->setInterval(200);
+    connect(Timer, &QTimer::timeout, this, [liste = std::vector<QWidget*>(widgets)] {
+        for (QWidget* w : liste)
+            w->setEnabled(true);
+    });
+    Timer->start();
+}
+
+bool TFenLienBase::EditeFormule(std::string& formule, bool saisiesSeulement, bool trie, TtplBlocQRB* contexte)
+{
+    TListeTabStrings zones;
+    if (StructureQRBCourante)
+        StructureQRBCourante->RecenseZones(zones, false, saisiesSeulement, false, false);
+    if (trie)
+        zones.TrieCroissant();
+    std::string copie = formule;
+    TDlgFormule dialogue(this, &copie, &zones);
+    dialogue.BlocContexte = contexte;
+    if (!dialogue.Execute())
+        return false;
+    formule = copie;
+    return true;
+}
+
+bool TFenLienBase::ValideOk()
+{
+    std::string cle = plat::DepuisQString(edtNomCle->text());
+    if (cle.empty()) {
+        plat::Messages().Information(tx::TitreApplication, tx::NomCleObligatoire);
+        return false;
+    }
+    NormaliseNomFichier(cle);
+    if (!VerifieParametres(cle))
+        return false;
+    TtplBlocQRB* bloc = EcritEnteteLien(cle, ancienneCle_, recepteur_, motType_, typeDabord_);
+    if (!bloc)
+        return false;
+    EcritParametres(*bloc);
+    return true;
+}
+
+void TFenLienBase::btnSupprimerLienClick()
+{
+    if (!SupprimeLien(plat::DepuisQString(edtNomCle->text())))
+        return;
+    ApresSuppression();
+    done(ResultatOk);
+}
+
+QPushButton* TFenLienBase::AjouteChampFormule(std::string_view libelle, const char* nomBouton, const char* nomMemo,
+                                              std::string* formule, bool saisiesSeulement)
+{
+    QPushButton* bouton = BoutonTache(this, libelle, nomBouton);
+    auto* memo = new QPlainTextEdit(plat::VersQString(*formule), this);
+    memo->setObjectName(nomMemo);
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(bouton, 0, Qt::AlignTop);
+    ligne->addWidget(memo, 1);
+    corps_->addLayout(ligne);
+    connect(bouton, &QPushButton::clicked, this, [this, memo, formule, saisiesSeulement] {
+        if (EditeFormule(*formule, saisiesSeulement))
+            memo->setPlainText(plat::VersQString(*formule));
+    });
+    return bouton;
+}
