@@ -1,4 +1,6 @@
 // The macro commands of the model-script engine.
+#include <functional>
+
 #include "base/AnalyseFichier.h"
 #include "base/EsBinaire.h"
 #include "base/Explode.h"
@@ -325,61 +327,48 @@ Suite TExecutionScript::ChampsSpecifiques()
     return Apres(r);
 }
 
-namespace {
-
-// The object-model steps: no "Précédent", the forward button "Fin" or "Suivant".
-TPresentationEtape PresentationObjet(TPresentationEtape p)
+Suite TExecutionScript::EtapeObjet(const std::function<ResultatEtape(const TPresentationEtape&, std::string&)>& etape)
 {
+    if (Appel.Mode != 3) {
+        plat::Messages().Information(tx::Titre, tx::CommandeObjetInvalide);
+        return Suite::Continue;
+    }
+    if (!Condition())
+        return Suite::Continue;
+    TPresentationEtape p = Presentation();
     p.SansPrecedent = true;
-    return p;
+    std::string valeur;
+    if (etape(p, valeur) == ResultatEtape::Annule)
+        return Suite::Abandon;
+    FixeVar(1, valeur);
+    return Suite::Continue;
 }
-
-} // namespace
 
 Suite TExecutionScript::CreeAide()
 {
-    if (Appel.Mode != 3)
-        return plat::Messages().Information(tx::Titre, tx::CommandeObjetInvalide), Suite::Continue;
-    if (!Condition())
-        return Suite::Continue;
     const std::string tables = Substitue("dlg-tables"), jointure = Substitue("dlg-jointure");
-    std::string nom;
-    const ResultatEtape r =
-        Dialogues.CreeAide(PresentationObjet(Presentation()), Appel.BlocEcran, Parametre("dlg-tables") ? &tables : nullptr,
-                           Parametre("dlg-tables") && Parametre("dlg-jointure") ? &jointure : nullptr, nom);
-    if (r == ResultatEtape::Annule)
-        return Suite::Abandon;
-    FixeVar(1, nom);
-    return Suite::Continue;
+    const bool avecTables = Parametre("dlg-tables") != nullptr;
+    const bool avecJointure = avecTables && Parametre("dlg-jointure");
+    return EtapeObjet([&](const TPresentationEtape& p, std::string& nom) {
+        return Dialogues.CreeAide(p, Appel.BlocEcran, avecTables ? &tables : nullptr, avecJointure ? &jointure : nullptr,
+                                  nom);
+    });
 }
 
 Suite TExecutionScript::CreeCombo()
 {
-    if (Appel.Mode != 3)
-        return plat::Messages().Information(tx::Titre, tx::CommandeObjetInvalide), Suite::Continue;
-    if (!Condition())
-        return Suite::Continue;
     const std::string table = Substitue("dlg-table");
-    std::string nom;
-    const ResultatEtape r = Dialogues.CreeCombo(PresentationObjet(Presentation()), Appel.BlocEcran,
-                                                Parametre("dlg-table") ? &table : nullptr, nom);
-    if (r == ResultatEtape::Annule)
-        return Suite::Abandon;
-    FixeVar(1, nom);
-    return Suite::Continue;
+    const bool avecTable = Parametre("dlg-table") != nullptr;
+    return EtapeObjet([&](const TPresentationEtape& p, std::string& nom) {
+        return Dialogues.CreeCombo(p, Appel.BlocEcran, avecTable ? &table : nullptr, nom);
+    });
 }
 
 Suite TExecutionScript::CreeLien()
 {
-    if (Appel.Mode != 3)
-        return plat::Messages().Information(tx::Titre, tx::CommandeObjetInvalide), Suite::Continue;
-    if (!Condition())
-        return Suite::Continue;
-    std::string tache;
-    if (Dialogues.CreeLien(PresentationObjet(Presentation()), Appel.BlocEcran, tache) == ResultatEtape::Annule)
-        return Suite::Abandon;
-    FixeVar(1, tache);
-    return Suite::Continue;
+    return EtapeObjet([&](const TPresentationEtape& p, std::string& tache) {
+        return Dialogues.CreeLien(p, Appel.BlocEcran, tache);
+    });
 }
 
 Suite TExecutionScript::ChoixIdentifiant()
@@ -391,8 +380,9 @@ Suite TExecutionScript::ChoixIdentifiant()
     const int type = Entier(Substitue("dlg-type-identifiant"), -1);
     std::string id;
     const bool pasMultiLignes = Appel.BlocEcran->DonneTypeTraitement() != 3;
-    if (Dialogues.ChoixIdentifiant(PresentationObjet(Presentation()), Appel.BlocEcran, Appel.Zone, type, pasMultiLignes,
-                                   id) == ResultatEtape::Annule)
+    TPresentationEtape p = Presentation();
+    p.SansPrecedent = true;
+    if (Dialogues.ChoixIdentifiant(p, Appel.BlocEcran, Appel.Zone, type, pasMultiLignes, id) == ResultatEtape::Annule)
         return Suite::Abandon;
     FixeVar(1, id);
     return Suite::Continue;

@@ -1,6 +1,7 @@
 #pragma once
 // One run of the model-script engine: its state and its macro commands (detail of
 // MoteurScript.cpp and CommandesScript.cpp).
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,9 @@ public:
 
 private:
     Suite ExecuteMacro(const std::string& type);
+    // An object-model step (CREE_AIDE, CREE_COMBO, CREE_LIEN): the mode is tested before the
+    // condition, the step has no "Précédent", and its answer goes into dlg-var1.
+    Suite EtapeObjet(const std::function<ResultatEtape(const TPresentationEtape&, std::string&)>& etape);
     bool Termine();
     void Annule();
     void NouvellesClesFormulairesFixes();

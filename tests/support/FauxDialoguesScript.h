@@ -1,6 +1,6 @@
 #pragma once
 // Scripted answerer of the model-script steps: each step takes the next answer of the script
-// (cancel when the script is empty) and is recorded with its presentation.
+// (`parDefaut`, cancel, when the script is empty) and is recorded with its presentation.
 #include <deque>
 #include <optional>
 #include <string>
@@ -27,6 +27,8 @@ public:
     };
 
     std::deque<Reponse> reponses;
+    // The answer of a step when the script is empty.
+    ResultatEtape parDefaut = ResultatEtape::Annule;
     std::vector<Appel> appels;
     // Options pass and objects.
     std::vector<std::string> notices, boutons;
@@ -152,7 +154,7 @@ private:
     {
         appels.push_back({etape, p, valeur, valeur2 ? *valeur2 : entree2});
         if (reponses.empty())
-            return ResultatEtape::Annule;
+            return parDefaut;
         Reponse r = reponses.front();
         reponses.pop_front();
         if (r.resultat != ResultatEtape::Annule) {
