@@ -1,11 +1,14 @@
 #pragma once
-// What the designer uses of the object models: choosing the model script of a new zone's kind
-// and running it on the zone. An installed service (plat::Service<TServiceScriptsObjets>()); the
-// default finds no model, so that a new zone opens its own property editor.
+// What the designer uses of the model scripts: choosing the model script of a new zone's kind
+// and running it on the zone, and running a processing-step model and its options. An installed
+// service (plat::Service<TServiceScriptsObjets>()); the default finds no model, so that a new
+// zone opens its own property editor, and runs no processing-step model.
 #include <string>
 
 class TFormulaireQRB;
+class TListeStrings;
 class TObjetADeplacer;
+class TStructureQRB;
 class TSurfaceConception;
 class TTableauZoneType;
 class TtplBlocQRB;
@@ -28,5 +31,18 @@ public:
                                      TFormulaireQRB* /*formulaire*/)
     {
         return false;
+    }
+    // Runs a processing-step model (mode 4): its body into `travail`; its options, variables
+    // and database-changed flag handed back. False when cancelled or failed.
+    virtual bool ExecuteModeleTraitement(const std::string& /*modele*/, const std::string& /*travail*/,
+                                         TListeStrings& /*options*/, TListeStrings& /*variables*/,
+                                         bool& /*baseModifiee*/)
+    {
+        return false;
+    }
+    // Runs a processing-step model's options on the open document.
+    virtual void ExecuteOptionsModele(const TListeStrings& /*options*/, const TListeStrings& /*variables*/,
+                                      TStructureQRB* /*document*/)
+    {
     }
 };

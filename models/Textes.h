@@ -63,9 +63,4 @@ inline constexpr std::string_view CoefZoom = "Coefficient zoom Smartphone :";
 inline constexpr std::string_view ClasseCSS = "Classe CSS :";
 inline constexpr std::string_view ImageBouton = "Image associée"_ansi;
 
-// The least model-script engine.
-inline constexpr std::string_view TitreScriptModele = "Modèle"_ansi;
-inline constexpr std::string_view MoteurScriptsAbsent = "Ce script de modèle ne peut pas être exécuté : moteur de scripts absent"_ansi;
-inline constexpr std::string_view FichierExisteDeja = "Le fichier <%s> existe déjà"_ansi;
-inline constexpr std::string_view CreationImpossible = "Création impossible du fichier <%s>"_ansi;
 } // namespace textes::modeles

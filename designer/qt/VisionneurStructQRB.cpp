@@ -19,6 +19,7 @@
 #include "designer/ProprietesTraitement.h"
 #include "designer/StructureEcran.h"
 #include "designer/SuppressionNoeud.h"
+#include "designer/qt/AjoutTraitementQt.h"
 #include "designer/qt/FenChoixQRBExterne.h"
 #include "designer/qt/FenDispositionSmartphone.h"
 #include "designer/qt/FenOrdreBlocs.h"
@@ -601,6 +602,8 @@ void TBuilderPanel::ExecuteAction(int tag)
     };
     switch (tag) {
     case 200: Supprime(vue, noeud); break;
+    case 350: AjouteTraitement(vue, this, noeud, nullptr); break;
+    case 950: AjouteTraitement(vue, this, nullptr, Bloc(noeud)); break;
     case 400:
         AjouteClasseurOnglets(noeud, doc);
         MarqueModifie();

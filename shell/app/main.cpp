@@ -19,7 +19,9 @@
 #include "inspector/qt/ServiceInspecteurQt.h"
 #include "models/ContenusZonesModeles.h"
 #include "models/qt/AssistantsContenusQt.h"
-#include "models/qt/MoteurScriptMinimalQt.h"
+#include "models/MoteurScript.h"
+#include "models/ServiceScriptsObjets.h"
+#include "models/qt/DialoguesScriptQt.h"
 #include "platform/Services.h"
 #include "platform/qt/PolicesQt.h"
 #include "platform/qt/QtPlatform.h"
@@ -66,9 +68,13 @@ int main(int argc, char** argv)
     TAssistantsContenusQt assistantsContenus;
     plat::InstalleService<TServiceContenusZones>(&contenusZones);
     plat::InstalleService<TAssistantsContenus>(&assistantsContenus);
-    // New QRBs from complete models; the dialog is owned by the main window.
-    TMoteurScriptMinimalQt scriptsModeles([] { return static_cast<QWidget*>(FenPrinc); });
+    // Model scripts (new QRBs, components, object models, processing steps); their steps are
+    // owned by the main window.
+    TDialoguesScriptQt dialoguesScripts([] { return static_cast<QWidget*>(FenPrinc); });
+    TMoteurScriptModele scriptsModeles(dialoguesScripts);
+    TServiceScriptsObjetsModeles scriptsObjets(dialoguesScripts, scriptsModeles);
     plat::InstalleService<TServiceScriptModele>(&scriptsModeles);
+    plat::InstalleService<TServiceScriptsObjets>(&scriptsObjets);
     TServiceInspecteurQt inspecteur;
     TServiceQRBModifieConcepteur qrbModifie;
     plat::InstalleService<TServiceInspecteur>(&inspecteur);

@@ -21,6 +21,7 @@
 #include "designer/GestionnaireFenetrePerso.h"
 #include "designer/ProprietesPage.h"
 #include "designer/TextesGestionnaire.h"
+#include "designer/qt/AjoutTraitementQt.h"
 #include "designer/qt/ClavierConcepteur.h"
 #include "designer/qt/FenOrdreBlocs.h"
 #include "formula/qt/FOrdonnerFormules.h"
@@ -368,8 +369,9 @@ void TFenPrinc::spbProprietesGeneralesClick()
 
 void TFenPrinc::spbAjoutTraitementClick()
 {
-    if (!Gestionnaire)
+    if (!Gestionnaire || !StructureQRBCourante)
         return;
+    AjouteTraitement(StructureQRBCourante->Visionneur, this, nullptr, nullptr);
     Container->verticalScrollBar()->setValue(FinContainer);
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +18,7 @@
 #include "designer/GestionnaireFenetrePerso.h"
 #include "dossier/ParamLangues.h"
 #include "designer/qt/FenOrdreBlocs.h"
+#include "dossier/qt/FenChoixTypeTraitement.h"
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "designer/qt/ProprietesFormulaireQt.h"
 #include "designer/qt/ClavierConcepteur.h"
@@ -325,6 +328,36 @@ TEST_F(BuilderPanel, DeletingTheScreenOfTheCurrentWindow)
     EXPECT_FALSE(TransmetToucheConcepteur(Qt::Key_Left, Qt::NoModifier));
     container.widget()->grab();
     EXPECT_EQ(Contenu().find("FicheClient"), std::string::npos);
+    EXPECT_TRUE(gestionnaire->EstModifie());
+}
+
+} // namespace
+
+namespace {
+
+// "Insérer un sous-traitement principal" of a tab book opens the step-type chooser; a QRB file
+// of the dossier chosen there is included just before the tab book.
+TEST_F(BuilderPanel, InsertingAStepFromThePanelMenuIncludesTheChosenFile)
+{
+    vttest::WriteBytes(base.path() / "crm" / "system" / "config" / "rdv.qrb",
+                       "[tpl_traitement]\r\n[tpl_config]\r\nTypeTraitement=6\r\n[/tpl_config]\r\n[/tpl_traitement]\r\n");
+    Ouvre(Donnee("structure.qrb"));
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<TFenChoixTypeTraitement*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        vu = true;
+        dlg->rbInclusionQRB->click();
+        dlg->cboFichiersQRB->setCurrentIndex(0);
+        dlg->btnOk->click();
+    });
+    Declenche(Barre("Classeur onglets"), A("Insérer un sous-traitement principal"));
+    EXPECT_TRUE(vu);
+    const std::string c = Contenu();
+    const size_t inclus = c.find("[tpl_qrb_externe]\r\n    NomFichier=rdv.qrb\r\n[/tpl_qrb_externe]\r\n");
+    ASSERT_NE(inclus, std::string::npos);
+    EXPECT_LT(inclus, c.find("[tpl_classeur_onglets]"));
     EXPECT_TRUE(gestionnaire->EstModifie());
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+// The model-script steps shown as the program's dialogs, each owned by the window the owner
+// function gives (may be null). Steps whose dialog the builder does not have yet (field-zone
+// wizard, help and combo properties, task list, query wizard, calling button, key
+// initialisation) say so in a notice; the identifier step asks for the identifier as a value.
+#include <functional>
+#include <string_view>
+
+#include "models/DialoguesScript.h"
+
+class QWidget;
+
+class TDialoguesScriptQt : public TDialoguesScript {
+public:
+    explicit TDialoguesScriptQt(std::function<QWidget*()> proprietaire = {}) : proprietaire_(std::move(proprietaire)) {}
+
+    ResultatEtape NouveauFichierQRB(const std::string& repBase, std::string& chemin) override;
+    ResultatEtape ChoixUneTable(const TPresentationEtape& p, std::string& table, const TListeStrings* offertes,
+                                bool& nouvelle, TListeStrings& creees) override;
+    ResultatEtape ChoixTables(const TPresentationEtape& p, std::string& tables, std::string& jointure,
+                              bool genereJointure) override;
+    ResultatEtape ParamVariable(const TPresentationEtape& p, std::string& valeur, std::string& image,
+                                const std::string& idValide, const std::string& typeImage) override;
+    ResultatEtape Message(const TPresentationEtape& p, const std::string& texte) override;
+    ResultatEtape ChoixCondition(const TPresentationEtape& p, std::string& reponse, const std::string* bouton1,
+                                 const std::string* bouton2) override;
+    ResultatEtape SelectionFichierQRB(const TPresentationEtape& p, std::string& fichier, std::string& table) override;
+    ResultatEtape CreationChamps(const TPresentationEtape& p, TEtapeCreationChamps& e) override;
+    ResultatEtape AssocieChamps(const TPresentationEtape& p, const std::vector<std::string>& intitules,
+                                std::vector<std::string>& valeurs, const std::string& tables) override;
+    ResultatEtape CreeAide(const TPresentationEtape& p, TtplBlocQRB* ecran, const std::string* tables,
+                           const std::string* jointure, std::string& nom) override;
+    ResultatEtape CreeCombo(const TPresentationEtape& p, TtplBlocQRB* ecran, const std::string* table,
+                            std::string& nom) override;
+    ResultatEtape CreeLien(const TPresentationEtape& p, TtplBlocQRB* ecran, std::string& tache) override;
+    ResultatEtape ChoixIdentifiant(const TPresentationEtape& p, TtplBlocQRB* ecran, TTableauZoneType* zone,
+                                   int typeIdentifiant, bool pasMultiLignes, std::string& id) override;
+    void CreationBoutonAppelant(const std::string& nomQRB, const std::string& code, const std::string& infos,
+                                const std::string& titre) override;
+    bool Requete(TtplBlocQRB* traitement, const std::string& tables, const std::string& titre,
+                 const std::string& infos) override;
+    void Notice(const std::string& texte, const std::string& titre) override;
+    bool InitCles(bool memeFichier, const TListeTabStrings& zones, TListeStrings& resultat, const TListeStrings& cles,
+                  const std::string& titre, const std::string& infos) override;
+    ResultatEtape ChoixAssistantObjet(std::string& nom, const std::vector<std::string>& noms) override;
+
+private:
+    QWidget* Proprietaire() const { return proprietaire_ ? proprietaire_() : nullptr; }
+    // A step whose dialog is missing: a notice, then the run goes on with nothing chosen.
+    ResultatEtape EtapeAbsente(const TPresentationEtape& p, std::string_view etape);
+
+    std::function<QWidget*()> proprietaire_;
+};

@@ -1,0 +1,29 @@
+#include "models/qt/FenAssistantChoixCondition.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFenAssistantChoixCondition::TFenAssistantChoixCondition(QWidget* proprietaire, std::string& reponse)
+    : TFenAssistantEtape(proprietaire), reponse_(reponse)
+{
+    setWindowTitle(QStringLiteral("Choix"));
+    btnOK->hide();
+    btnOui = new QPushButton(QStringLiteral("Oui"), this);
+    btnOui->setObjectName(QStringLiteral("btnOui"));
+    btnNon = new QPushButton(QStringLiteral("Non"), this);
+    btnNon->setObjectName(QStringLiteral("btnNon"));
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch(1);
+    boutons->addWidget(btnOui);
+    boutons->addWidget(btnNon);
+    Contenu()->addLayout(boutons);
+    connect(btnOui, &QPushButton::clicked, this, [this] {
+        reponse_ = "1";
+        done(ResultatOk);
+    });
+    connect(btnNon, &QPushButton::clicked, this, [this] {
+        reponse_ = "0";
+        done(ResultatOk);
+    });
+}

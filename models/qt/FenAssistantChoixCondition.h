@@ -1,0 +1,18 @@
+#pragma once
+// "Choix": a yes/no script step. "Oui" and "Non" write "1" and "0" into the caller's answer and
+// close with 1; "Précédent" (3) and "Annuler" (2) leave it.
+#include <string>
+
+#include "models/qt/FenAssistantEtape.h"
+
+class TFenAssistantChoixCondition : public TFenAssistantEtape {
+    Q_OBJECT
+public:
+    TFenAssistantChoixCondition(QWidget* proprietaire, std::string& reponse);
+
+    QPushButton* btnOui = nullptr;
+    QPushButton* btnNon = nullptr;
+
+private:
+    std::string& reponse_;
+};

@@ -1,0 +1,241 @@
+// The script steps driven offscreen as a user would: the yes/no, message and value steps, the
+// QRB selection and new-file steps with "Nouveau dossier", the object-model chooser, and a whole
+// script run through the Qt steps.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "dossier/DossierOuvert.h"
+#include "models/DialoguesScript.h"
+#include "models/MoteurScript.h"
+#include "models/qt/DialoguesScriptQt.h"
+#include "models/qt/FenAssistantChoixCondition.h"
+#include "models/qt/FenAssistantCreationFichierQRB.h"
+#include "models/qt/FenAssistantMessage.h"
+#include "models/qt/FenAssistantParamVariable.h"
+#include "models/qt/FenAssistantSelectionFichierQRB.h"
+#include "models/qt/FenChoixAssistantObjet.h"
+#include "models/qt/FenNouveauDossier.h"
+#include "platform/Services.h"
+#include "tests/support/AttenteGui.h"
+#include "tests/support/FauxServiceMessages.h"
+#include "tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DialoguesScript : public ::testing::Test {
+protected:
+    DialoguesScript()
+    {
+        fs::create_directories(config() / "ecrans");
+        dossier = std::make_unique<TDossierOuvert>((base.path() / "crm").string(), base.str(), "crm");
+        DossierOuvert = dossier.get();
+    }
+    ~DialoguesScript() override { DossierOuvert = nullptr; }
+    fs::path config() const { return base.path() / "crm" / "system" / "config"; }
+
+    vttest::TempDir base;
+    std::unique_ptr<TDossierOuvert> dossier;
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
+};
+
+TEST_F(DialoguesScript, YesNoMessageAndEscapeGiveTheStepResults)
+{
+    std::string reponse = "x";
+    {
+        TFenAssistantChoixCondition d(nullptr, reponse);
+        vttest::QuandModal<TFenAssistantChoixCondition>([](auto* f) { f->btnNon->click(); });
+        EXPECT_EQ(d.exec(), 1);
+        EXPECT_EQ(reponse, "0");
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Choix"));
+    }
+    {
+        reponse = "";
+        TFenAssistantChoixCondition d(nullptr, reponse);
+        vttest::QuandModal<TFenAssistantChoixCondition>([](auto* f) { f->btnPrecedent->click(); });
+        EXPECT_EQ(d.exec(), 3);
+        EXPECT_EQ(reponse, "");   // back leaves the answer
+    }
+    TFenAssistantMessage m(nullptr, "Bonjour");
+    EXPECT_EQ(m.blocInfos->text(), QStringLiteral("Bonjour"));
+    vttest::QuandModal<TFenAssistantMessage>([](auto* f) {
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(f->btnOK, &appui);
+        QApplication::sendEvent(f->btnOK, &relache);
+    });
+    EXPECT_EQ(m.exec(), plat::TDialogueBase::ResultatAnnule);
+}
+
+TEST_F(DialoguesScript, ValueStepRequiresAValueAndMakesIdentifiers)
+{
+    std::string valeur, image;
+    const std::string infos = "Code", id = "1";
+    TFenAssistantParamVariable d(nullptr, valeur, &infos, &id, nullptr, image);
+    EXPECT_FALSE(d.btnImageAssociee->isVisibleTo(&d));
+    vttest::QuandModal<TFenAssistantParamVariable>([](auto* f) {
+        f->btnOK->click();   // empty: refused, the dialog stays
+        f->edtParametre->setText(QString::fromUtf8("élève n°1"));
+        f->btnOK->click();
+    });
+    EXPECT_EQ(d.exec(), 1);
+    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].texte, "Param\xE8tre obligatoire");
+    EXPECT_EQ(valeur, "_L_VE_N_1");
+}
+
+TEST_F(DialoguesScript, PictureStepReopensReadOnlyWithTheChosenPicture)
+{
+    const fs::path images = base.path() / "crm" / "system" / "images";
+    fs::create_directories(images);
+    std::string valeur = "logo.png", image;
+    const std::string typeImage = "1";
+    TFenAssistantParamVariable d(nullptr, valeur, nullptr, nullptr, &typeImage, image);
+    EXPECT_TRUE(d.edtParametre->isReadOnly());
+    EXPECT_FALSE(d.blocInfos->isVisibleTo(&d));
+    const std::string choisi = (images / "autre.png").string();
+    d.ChoixFichier = [&](const std::string& dossierImages, const std::string&) {
+        EXPECT_NE(dossierImages.find("system\\images"), std::string::npos);
+        return choisi;
+    };
+    d.btnImageAssocieeClick();
+    EXPECT_EQ(d.edtParametre->text(), QStringLiteral("autre.png"));
+    vttest::QuandModal<TFenAssistantParamVariable>([](auto* f) { f->btnOK->click(); });
+    EXPECT_EQ(d.exec(), 1);
+    EXPECT_EQ(valeur, "autre.png");
+    EXPECT_EQ(image, choisi);
+}
+
+TEST_F(DialoguesScript, SelectionOffersListsAndFormsAndReportsTheTable)
+{
+    vttest::WriteBytes(config() / "ecrans" / "fiche.qrb",
+                       "[tpl_traitement]\r\n[tpl_config]\r\nTypeTraitement=2\r\nTableBDD=CLIENTS\r\n[/tpl_config]\r\n[/tpl_traitement]\r\n");
+    vttest::WriteBytes(config() / "liste.qrb",
+                       "[tpl_traitement]\r\n[tpl_config]\r\nTypeTraitement=0\r\n[/tpl_config]\r\n[/tpl_traitement]\r\n");
+    vttest::WriteBytes(config() / "agenda.qrb",
+                       "[tpl_traitement]\r\n[tpl_config]\r\nTypeTraitement=6\r\n[/tpl_config]\r\n[/tpl_traitement]\r\n");
+    std::string fichier, table = "avant";
+    TFenAssistantSelectionFichierQRB d(nullptr, fichier, nullptr, table);
+    QStringList offerts;
+    for (int i = 0; i < d.cboFichierQrbSaisie->count(); ++i)
+        offerts << d.cboFichierQrbSaisie->itemText(i);
+    EXPECT_EQ(offerts, (QStringList{"ecrans/fiche.qrb", "liste.qrb"}));
+    vttest::QuandModal<TFenAssistantSelectionFichierQRB>([](auto* f) {
+        f->btnOK->click();   // nothing chosen: refused
+        f->cboFichierQrbSaisie->setCurrentIndex(0);
+        f->btnOK->click();
+    });
+    EXPECT_EQ(d.exec(), 1);
+    EXPECT_EQ(fichier, "ecrans/fiche.qrb");
+    EXPECT_EQ(table, "CLIENTS");
+}
+
+TEST_F(DialoguesScript, NewFileStaysInItsFolderAddsTheExtensionAndAsksBeforeReplacing)
+{
+    const std::string racine = config().string();
+    vttest::WriteBytes(config() / "existant.qrb", "x");
+    std::string chemin;
+    TFenAssistantCreationFichierQRB d(nullptr, racine, "*.qrb", chemin);
+    EXPECT_EQ(d.FileLIST->count(), 1);
+    d.DirectoryLISTChange((base.path() / "crm").string());   // above the base: back on it
+    EXPECT_EQ(d.DossierCourant(), racine);
+
+    // "Nouveau dossier": a name holding a separator is refused, a plain one is made and entered.
+    vttest::QuandModal<TFenNouveauDossier>([](auto* f) {
+        f->edtNomDossier->setText(QStringLiteral("../dehors"));
+        f->btnOK->click();
+    });
+    d.btnNouveauDossierClick();
+    EXPECT_FALSE(fs::exists(base.path() / "crm" / "system" / "dehors"));
+    vttest::QuandModal<TFenNouveauDossier>([](auto* f) {
+        f->edtNomDossier->setText(QStringLiteral("fiches"));
+        f->btnOK->click();
+    });
+    d.btnNouveauDossierClick();
+    EXPECT_TRUE(fs::is_directory(config() / "fiches"));
+    EXPECT_EQ(d.DossierCourant(), racine + "\\fiches");
+
+    messages.reponses = {false, true};
+    d.DirectoryLISTChange(racine);
+    vttest::QuandModal<TFenAssistantCreationFichierQRB>([](auto* f) {
+        f->edtNomFichierQRB->setText(QStringLiteral("existant"));
+        f->btnOK->click();   // "Non": stays open
+        f->btnOK->click();   // "Oui"
+    });
+    EXPECT_EQ(d.exec(), 1);
+    EXPECT_EQ(chemin, racine + "\\existant.qrb");
+    EXPECT_EQ(messages.messages.back().titre, "Confirmation");
+
+    std::string php;
+    TFenAssistantCreationFichierQRB p(nullptr, racine, "*.php", php);
+    p.ModeQRB = false;
+    vttest::QuandModal<TFenAssistantCreationFichierQRB>([](auto* f) {
+        f->edtNomFichierQRB->setText(QString::fromUtf8("mon outil"));
+        f->btnOK->click();
+    });
+    EXPECT_EQ(p.exec(), 1);
+    EXPECT_EQ(php, racine + "\\mon_outil");
+}
+
+TEST_F(DialoguesScript, ObjectModelChooserGivesNameCancelOrDirectAccess)
+{
+    std::string nom;
+    {
+        TFenChoixAssistantObjet d(nullptr, nom, {"Champ", "Champ avec aide"});
+        vttest::QuandModal<TFenChoixAssistantObjet>([](auto* f) {
+            f->lstChoixAssistantObjets->setCurrentRow(1);
+            f->btnOK->click();
+        });
+        EXPECT_EQ(d.exec(), 1);
+        EXPECT_EQ(nom, "Champ avec aide");
+    }
+    TFenChoixAssistantObjet d(nullptr, nom, {"Champ"});
+    vttest::QuandModal<TFenChoixAssistantObjet>([](auto* f) { f->btnAccesDirectProprietes->click(); });
+    EXPECT_EQ(d.exec(), 3);
+}
+
+TEST_F(DialoguesScript, AWholeScriptRunsThroughTheQtSteps)
+{
+    const std::string modele = (base.path() / "m.qrb_central").string();
+    vttest::WriteBytes(modele, "<DEBUT_MACROS>\r\n"
+                               "<MACRO>dlg-type=STORE_USER_DATA;dlg-var1=T;dlg-titre=Titre;dlg-infos=Le titre</MACRO>\r\n"
+                               "<MACRO>dlg-type=AFFICHE_CHOIX_CONDITION;dlg-var1=C;dlg-bouton1=Avec;dlg-bouton2=Sans</MACRO>\r\n"
+                               "<FIN_MACROS>\r\n"
+                               "[tpl_general]\r\nTitre=%%T%%\r\n<CONDITION='%%C%%'='1'>\r\nAvec=1\r\n</CONDITION>\r\n"
+                               "[/tpl_general]\r\n");
+    TDialoguesScriptQt dialogues;
+    TMoteurScriptModele moteur(dialogues);
+    TAppelScriptModele appel;
+    appel.Modele = modele;
+    appel.EtapeNouveauFichier = true;
+    vttest::QuandModal<TFenAssistantCreationFichierQRB>([this](auto* f) {
+        f->edtNomFichierQRB->setText(QStringLiteral("nouveau"));
+        f->btnOK->click();
+        vttest::QuandModal<TFenAssistantParamVariable>([this](auto* v) {
+            EXPECT_EQ(v->windowTitle(), QStringLiteral("Titre"));
+            EXPECT_EQ(v->blocInfos->text(), QStringLiteral("Le titre"));
+            v->edtParametre->setText(QStringLiteral("Essai"));
+            v->btnOK->click();
+            vttest::QuandModal<TFenAssistantChoixCondition>([](auto* c) {
+                EXPECT_EQ(c->btnOui->text(), QStringLiteral("Avec"));
+                c->btnOui->click();
+            });
+        });
+    });
+    std::string ecrit;
+    ASSERT_TRUE(moteur.ExecuteScriptModele(&ecrit, appel));
+    EXPECT_EQ(vttest::ReadBytes(config() / "nouveau.qrb"),
+              "[tpl_general]\r\n    Titre=Essai\r\n    Avec=1\r\n[/tpl_general]\r\n\r\n");
+}
+
+} // namespace
