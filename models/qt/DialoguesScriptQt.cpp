@@ -4,8 +4,10 @@
 #include <QPushButton>
 
 #include "base/ListeStrings.h"
+#include "database/qt/FAssistantRequete.h"
 #include "database/qt/FChoixTables.h"
 #include "database/qt/FChoixUneTable.h"
+#include "database/qt/OutilsRequetes.h"
 #include "models/CorpsModele.h"
 #include "models/qt/FenAssistantChoixCondition.h"
 #include "models/qt/FenAssistantCreationFichierQRB.h"
@@ -173,13 +175,17 @@ void TDialoguesScriptQt::CreationBoutonAppelant(const std::string&, const std::s
     EtapeAbsente(p, "CREATION_BOUTON_APPELANT");
 }
 
-bool TDialoguesScriptQt::Requete(TtplBlocQRB*, const std::string&, const std::string& titre, const std::string&)
+bool TDialoguesScriptQt::Requete(TtplBlocQRB* traitement, const std::string& tables, const std::string& titre,
+                                 const std::string& infos)
 {
-    TPresentationEtape p;
-    p.Titre = titre;
-    p.SansPrecedent = true;
-    EtapeAbsente(p, "REQUETE");
-    return false;
+    // The query wizard as a model step, over the step's own query block.
+    std::string reponse;
+    TFenAssistantRequete d(Proprietaire(), &reponse, traitement, tables, nullptr, true, true, false);
+    if (!titre.empty())
+        d.setWindowTitle(plat::VersQString(titre));
+    if (!infos.empty())
+        d.blocInfos->setText(plat::VersQString(infos));
+    return outils_bdd::Execute(d, FenAssistantRequete);
 }
 
 void TDialoguesScriptQt::Notice(const std::string& texte, const std::string& titre)

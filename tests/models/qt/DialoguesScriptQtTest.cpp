@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "database/qt/FAssistantRequete.h"
 #include "dossier/DossierOuvert.h"
 #include "models/DialoguesScript.h"
 #include "models/MoteurScript.h"
@@ -24,6 +25,7 @@
 #include "models/qt/FenChoixAssistantObjet.h"
 #include "models/qt/FenNouveauDossier.h"
 #include "platform/Services.h"
+#include "qrb/StructQRB.h"
 #include "tests/support/AttenteGui.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/TestSupport.h"
@@ -75,6 +77,34 @@ TEST_F(DialoguesScript, YesNoMessageAndEscapeGiveTheStepResults)
         QApplication::sendEvent(f->btnOK, &relache);
     });
     EXPECT_EQ(m.exec(), plat::TDialogueBase::ResultatAnnule);
+}
+
+// The options pass's query step: the query wizard as a model step over the step's own block,
+// with the script's title and information; cancel ("Continuer SANS requête") writes nothing.
+TEST_F(DialoguesScript, QueryStepOpensTheQueryWizardOverTheStep)
+{
+    TStructureQRB doc;
+    ASSERT_TRUE(doc.ChargeTexte("[tpl_traitement]\r\n[tpl_config]\r\nTypeTraitement=1\r\n[/tpl_config]\r\n"
+                                "[/tpl_traitement]\r\n"));
+    TtplBlocQRB* etape = doc.TrouveBloc("tpl_traitement", 0);
+    ASSERT_TRUE(etape);
+    TDialoguesScriptQt dialogues([] { return nullptr; });
+    vttest::QuandModal<TFenAssistantRequete>([](TFenAssistantRequete* f) { f->btnAnnuler->click(); });
+    EXPECT_FALSE(dialogues.Requete(etape, "client", "Ma liste", "Choisissez"));
+    EXPECT_EQ(etape->ChercheBloc("tpl_requete", true), nullptr);
+
+    QString titre, infos, ok;
+    vttest::QuandModal<TFenAssistantRequete>([&](TFenAssistantRequete* f) {
+        titre = f->windowTitle();
+        infos = f->blocInfos->text();
+        ok = f->btnOK->text();
+        f->btnOK->click();
+    });
+    EXPECT_TRUE(dialogues.Requete(etape, "client", "Ma liste", "Choisissez"));
+    EXPECT_EQ(titre, QStringLiteral("Ma liste"));
+    EXPECT_EQ(infos, QStringLiteral("Choisissez"));
+    EXPECT_EQ(ok, QString::fromUtf8("Continuer AVEC requête"));
+    EXPECT_NE(etape->ChercheBloc("tpl_requete", true), nullptr);
 }
 
 TEST_F(DialoguesScript, ValueStepRequiresAValueAndMakesIdentifiers)
