@@ -4,6 +4,7 @@
 #include "base/ListeStrings.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/ParamLangues.h"
+#include "zones/FeuilleCustomCSS.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "platform/Fichiers.h"
 #include "zones/TextesInspecteur.h"
@@ -55,11 +56,7 @@ TStructureQRB* DocumentDe(const TtplBlocQRB* bloc)
 
 bool ExisteStyleIdentifiant(const std::string& id)
 {
-    if (id.empty() || !DossierOuvert)
-        return false;
-    const auto contenu =
-        plat::LitFichierEntier(JoinChemin(DossierOuvert->DonneRepDossier(), "system\\theme\\custom.css"));
-    return contenu && contenu->find("#" + id) != std::string::npos;
+    return feuille_custom::ExisteStyleIdentifiant(id);
 }
 
 void AjouteTextesVides(TListeStrings& standard, TListeStringsUTF8& autres)

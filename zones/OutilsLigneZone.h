@@ -27,8 +27,8 @@ std::string CodeLangue(int indice);
 void AjouteTextesVides(TListeStrings& standard, TListeStringsUTF8& autres);
 // The document whose settings the zone reads: the current one, else the block's.
 TStructureQRB* DocumentDe(const TtplBlocQRB* bloc);
-// True when the open dossier's theme style sheet (custom.css) defines a style on "#" + the
-// identifier.
+// True when the open dossier's theme style sheet (custom.css) defines a rule on "#" + the
+// identifier's CSS form (zones/FeuilleCustomCSS.h).
 bool ExisteStyleIdentifiant(const std::string& id);
 
 } // namespace detail

@@ -1,5 +1,7 @@
 #include "zones/StrBoutonRadio.h"
 
+#include <algorithm>
+
 #include "dossier/ParamLangues.h"
 #include "qrb/StructQRB.h"
 #include "zones/OutilsLigneZone.h"
@@ -132,4 +134,52 @@ void TStrBoutonRadio::Supprime(TtplBlocQRB* ecran, std::string_view nom)
 {
     if (TtplBlocQRB* groupe = ChercheGroupe(ecran, nom))
         ecran->SupprimeEnfant(groupe);
+}
+
+std::vector<TLangueBoutonRadio> LanguesBoutonRadio()
+{
+    std::vector<TLangueBoutonRadio> standard, autres;
+    if (ParamLangues)
+        for (const auto& l : ParamLangues->Langues)
+            if (l) {
+                auto& liste = TParamLangues::EstLangueStandard(l->Code) ? standard : autres;
+                liste.push_back({l->Code, &liste == &standard, static_cast<int>(liste.size())});
+            }
+    standard.insert(standard.end(), autres.begin(), autres.end());
+    return standard;
+}
+
+int DeplaceBouton(TStrBoutonRadio& groupe, int indice, DeplacementBouton sens)
+{
+    auto& b = groupe.Boutons;
+    const int n = static_cast<int>(b.size());
+    if (indice < 0 || indice >= n)
+        return indice;
+    int vers = indice;
+    switch (sens) {
+    case DeplacementBouton::Haut: vers = 0; break;
+    case DeplacementBouton::Monte: vers = std::max(0, indice - 1); break;
+    case DeplacementBouton::Descend: vers = std::min(n - 1, indice + 1); break;
+    case DeplacementBouton::Bas: vers = n - 1; break;
+    }
+    if (vers < indice)
+        std::rotate(b.begin() + vers, b.begin() + indice, b.begin() + indice + 1);
+    else if (vers > indice)
+        std::rotate(b.begin() + indice, b.begin() + indice + 1, b.begin() + vers + 1);
+    return vers;
+}
+
+int SupprimeBoutons(TStrBoutonRadio& groupe, std::vector<int> indices)
+{
+    auto& b = groupe.Boutons;
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    indices.erase(std::remove_if(indices.begin(), indices.end(),
+                                 [&b](int i) { return i < 0 || i >= static_cast<int>(b.size()); }),
+                  indices.end());
+    if (indices.empty())
+        return -1;
+    for (auto i = indices.rbegin(); i != indices.rend(); ++i)
+        b.erase(b.begin() + *i);
+    return std::min(indices.front(), static_cast<int>(b.size()) - 1);
 }

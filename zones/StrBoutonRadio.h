@@ -54,3 +54,22 @@ public:
     std::string Nom;
     std::vector<std::unique_ptr<TStrItemBoutonRadio>> Boutons;
 };
+
+// One line of the value dialog: a language of the dossier, the standard ones first, then the
+// others, each set in the order of the dossier's list; `rang` is the entry of Textes (standard)
+// or TextesUTF8 (other).
+struct TLangueBoutonRadio {
+    std::string code;
+    bool standard = false;
+    int rang = 0;
+};
+std::vector<TLangueBoutonRadio> LanguesBoutonRadio();
+
+// Moves of a button in the list.
+enum class DeplacementBouton { Haut, Monte, Descend, Bas };
+// Moves button `indice` and gives its new place; nothing (the same place) for an index out of
+// the list, upwards from the first or downwards from the last.
+int DeplaceBouton(TStrBoutonRadio& groupe, int indice, DeplacementBouton sens);
+// Deletes the buttons at the indices (any order); the place to select afterwards: the first
+// deleted index, or the last button when it is past the end (-1 for an empty list).
+int SupprimeBoutons(TStrBoutonRadio& groupe, std::vector<int> indices);

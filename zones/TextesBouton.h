@@ -72,6 +72,13 @@ inline constexpr std::string_view CreationVignette = "Création d'une vignette"_
 inline constexpr std::string_view RepertoireVignette = "Répertoire de la vignette :"_ansi;
 inline constexpr std::string_view ChampsVignette = "Champs de la vignette (contenu, nom, taille, type, date) :"_ansi;
 inline constexpr std::string_view Retouche = "Fenêtre de retouche de l'image"_ansi;
+inline constexpr std::string_view TypeMiseAJour = "Type"_ansi;
+inline constexpr std::string_view RepertoireBaseVignette = "Répertoire de base de la vignette :"_ansi;
+inline constexpr std::string_view MultipleDesactive =
+    "Fonction de téléchargement de plusieurs fichiers simultanément désactivée - incomptatible avec l'affichage de la fenêtre de retouche d'image"_ansi;
+inline constexpr std::string_view MultipleActive = "Fonction de téléchargement de plusieurs fichiers simultanément activée"_ansi;
+inline constexpr std::string_view MsgFormulaireStandard =
+    "Le bouton de téléchargement doit être placé dans un formulaire standard ou multi-lignes"_ansi;
 // Caption of the key-name editors of the task and help rows.
 inline constexpr std::string_view NomCle = "Nom :"_ansi;
 

@@ -11,6 +11,11 @@
 #include "inspector/FichierInspecteur.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "inspector/qt/EditeursValeursQt.h"
+#include "inspector/qt/FAssistantID.h"
+#include "inspector/qt/FListesTraitements.h"
+#include "inspector/qt/FParametresImages.h"
+#include "inspector/qt/FPtesSaisieListeStandard.h"
+#include "inspector/qt/FStyleAssocie.h"
 #include "inspector/qt/InspecteurObjets.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -72,4 +77,9 @@ void EnregistreEditeursInspecteurQt()
     EnregistreEditeurInspecteur(NomsEditeurs::DlgOuvreFichier, OuvreFichier);
     EnregistreEditeurInspecteur(NomsEditeurs::TDlgFormule, EditeFormule);
     EnregistreEditeursValeursQt();
+    EnregistreEditeurAssistantID();
+    EnregistreEditeurStyleAssocie();
+    EnregistreEditeursListesTraitements();
+    EnregistreEditeurParametresImages();
+    EnregistreEditeursSaisieListeStandard();
 }

@@ -6,8 +6,6 @@
 
 #include <QWidget>
 
-#include "base/Explode.h"
-#include "base/ListeStrings.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "zones/ParamBarreMemoHTML.h"
@@ -53,21 +51,6 @@ bool EditeNomCle(TAppelEditeur& a)
     return true;
 }
 
-// The excluded QRB files as one text of names joined by ";", typed, until the list dialog of
-// its own is built.
-bool EditeFichiersExclus(TAppelEditeur& a)
-{
-    TListeStrings* liste = a.Ligne.FichiersExclus;
-    if (!liste)
-        return false;
-    TFenSaisieNomCle dialogue(static_cast<QWidget*>(a.Fenetre), a.Ligne.Libelle, liste->Joint(";"));
-    if (dialogue.exec() != plat::TDialogueBase::ResultatOk)
-        return false;
-    liste->Vide();
-    liste->AjouteParties(TExplodeToArray(dialogue.DonneValeur(), ";"));
-    return true;
-}
-
 // The chart kind of a "Graphes" row, typed ("Barre" for horizontal bars), until the chart dialog
 // is built: sets the kind of the row's chart settings in place; the cell shows the kind. A kind
 // that is not one of the charts changes nothing.
@@ -101,7 +84,6 @@ void EnregistreEditeursZonesQt()
     EnregistreEditeurInspecteur(NomsEditeurs::TFenAssistantBoutonMemoHTML, EditeBoutonsMemoHTML);
     EnregistreEditeurInspecteur(NomsEditeurs::TDlgFiltreBDD, EditeNomCle);
     EnregistreEditeurInspecteur(NomsEditeurs::TFenPtesTriGeneral, EditeNomCle);
-    EnregistreEditeurInspecteur(NomsEditeurs::TFenListeFichiersExclusAccesQrb, EditeFichiersExclus);
     EnregistreEditeurInspecteur(NomsEditeurs::TDlgRequeteSQL, EditeNomCle);
     EnregistreEditeurInspecteur(NomsEditeurs::TFenPtesGraphe, EditeGraphique);
     EnregistreEditeurProprietesRadio();

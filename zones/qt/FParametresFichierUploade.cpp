@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,15 +10,26 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "zones/ParamValeurInspecteur.h"
-#include "zones/TextesInspecteur.h"
+#include "base/ListeTabStrings.h"
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamGeneraux.h"
+#include "platform/CodePage.h"
+#include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/StructQRB.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ListesUpload.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "zones/TextesBouton.h"
+#include "zones/TextesInspecteur.h"
 #include "zones/qt/OutilsControlesQt.h"
 
 namespace tb = textes::zones::bouton;
@@ -28,8 +40,15 @@ QLineEdit* Saisie(bool chiffres = false)
 {
     auto* e = new QLineEdit;
     if (chiffres)
-        e->setValidator(new QIntValidator(0, 999999999, e));
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
     return e;
+}
+
+QComboBox* Liste(const char* nom)
+{
+    auto* c = new QComboBox;
+    c->setObjectName(nom);
+    return c;
 }
 
 std::string Texte(const QLineEdit* e)
@@ -37,88 +56,167 @@ std::string Texte(const QLineEdit* e)
     return plat::DepuisQString(e->text());
 }
 
-void Affiche(QLineEdit* e, const std::string& texte)
+// The selected entry ("" without selection).
+std::string Choisi(const QComboBox* c)
 {
-    e->setText(plat::VersQString(texte));
+    return c->currentIndex() < 0 ? std::string() : plat::DepuisQString(c->currentText());
 }
 
-// Two radio buttons in one exclusive group, stacked.
-QGroupBox* Choix(QRadioButton* a, QRadioButton* b, QObject* parent)
+// Entries kept in alphabetical order without regard to case, an empty one first when asked.
+void RemplitListe(QComboBox* c, const std::vector<std::string>& entrees, bool videEnTete = false)
 {
-    auto* g = new QGroupBox;
+    QStringList l;
+    for (const std::string& e : entrees)
+        l << plat::VersQString(e);
+    l.sort(Qt::CaseInsensitive);
+    if (videEnTete)
+        l.prepend(QString());
+    c->clear();
+    c->addItems(l);
+    c->setCurrentIndex(-1);
+}
+
+// Selects the stored text (case ignored); else the first entry when `premier`, else none.
+void Selectionne(QComboBox* c, const std::string& texte, bool premier)
+{
+    const int i = c->findText(plat::VersQString(texte), Qt::MatchFixedString);
+    c->setCurrentIndex(i >= 0 ? i : (premier && c->count() > 0 ? 0 : -1));
+}
+
+QWidget* LigneLibelle(std::string_view libelle, QWidget* controle)
+{
+    auto* w = new QWidget;
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(new QLabel(TexteZoneQt(libelle)));
+    l->addWidget(controle, 1);
+    return w;
+}
+
+QGroupBox* Choix(QRadioButton* a, QRadioButton* b, QButtonGroup* groupe, std::string_view titre = {})
+{
+    auto* g = new QGroupBox(TexteZoneQt(titre));
     auto* l = new QVBoxLayout(g);
     l->addWidget(a);
     l->addWidget(b);
-    auto* groupe = new QButtonGroup(parent);
-    groupe->addButton(a);
-    groupe->addButton(b);
+    groupe->addButton(a, 0);
+    groupe->addButton(b, 1);
     return g;
 }
+
+struct GrilleVide : TGrilleInspecteur {
+    std::string ValeurParLibelle(std::string_view) const override { return {}; }
+    bool ExisteLibelle(std::string_view) const override { return false; }
+};
 
 } // namespace
 
 TFenParametresFichierUploade::TFenParametresFichierUploade(QWidget* proprietaire, TParamValeurInspecteur* ligne)
     : plat::TDialogueBase(proprietaire), ligne_(ligne)
 {
+    Construit();
+    {
+        plat::TChargementDialogue chargement(*this);
+        Remplit();
+    }
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{rbRepertoire, rbTable})
+        ConnecteModification(b, &QAbstractButton::clicked, [this] { grpDestinationFichierClick(); });
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{rbMiseAJourFiche, rbCreationEnregistrement})
+        ConnecteModification(b, &QAbstractButton::clicked, [this] { grpTypeMiseAJourClick(); });
+    ConnecteModification(cboRepDestinationBase, &QComboBox::activated, [this] { grpDestinationFichierClick(); });
+    ConnecteModification(cboTableBDD, &QComboBox::activated, [this] { cboTableBDDChange(); });
+    ConnecteModification(cacAjustementTailleImage, &QCheckBox::clicked, [this] { cacTailleClick(); });
+    ConnecteModification(cacCreationVignette, &QCheckBox::clicked, [this] { cacTailleClick(); });
+    connect(cacRetoucheImage, &QCheckBox::clicked, this, &TFenParametresFichierUploade::cacRetoucheImageClick);
+    connect(btnRepDestinationRelatif, &QPushButton::clicked, this,
+            &TFenParametresFichierUploade::btnRepDestinationRelatifClick);
+    connect(btnRepertoireVignette, &QPushButton::clicked, this,
+            &TFenParametresFichierUploade::btnRepertoireVignetteClick);
+    connect(btnOK, &QPushButton::clicked, this, &TFenParametresFichierUploade::btnOKClick);
+    connect(btnAnnuler, &QPushButton::clicked, this, &TFenParametresFichierUploade::reject);
+}
+
+void TFenParametresFichierUploade::Construit()
+{
     setWindowTitle(TexteZoneQt(tb::TitreUploadDialogue));
     rbRepertoire = new QRadioButton(TexteZoneQt(tb::DestinationRepertoire));
     rbTable = new QRadioButton(TexteZoneQt(tb::DestinationTable));
-    edtRepDestinationBase = Saisie();
-    edtRepDestinationRelatif = Saisie();
-    edtTableBDD = Saisie();
-    edtChampBinaire = Saisie();
-    edtChampNomFichier = Saisie();
-    edtChampTailleFichier = Saisie();
-    edtChampTypeFichier = Saisie();
-    edtChampDateFichier = Saisie();
+    cboRepDestinationBase = Liste("cboRepDestinationBase");
+    btnRepDestinationRelatif = new QPushButton(TexteZoneQt(tb::RepertoireRelatif));
+    memoRepDestinationRelatif = new QPlainTextEdit;
+    memoRepDestinationRelatif->setReadOnly(true);
+    memoRepDestinationRelatif->setMaximumHeight(50);
+    pnlRepertoire = new QWidget;
+    auto* r = new QVBoxLayout(pnlRepertoire);
+    r->addWidget(LigneLibelle(tb::RepertoireBase, cboRepDestinationBase));
+    r->addWidget(btnRepDestinationRelatif);
+    r->addWidget(memoRepDestinationRelatif);
+
+    cboTableBDD = Liste("cboTableBDD");
+    cboChampBinaire = Liste("cboChampBinaire");
+    cboChampNomFichier = Liste("cboChampNomFichier");
+    cboChampTailleFichier = Liste("cboChampTailleFichier");
+    cboChampTypeFichier = Liste("cboChampTypeFichier");
+    cboChampDateFichier = Liste("cboChampDateFichier");
     rbMiseAJourFiche = new QRadioButton(TexteZoneQt(tb::MiseAJourFiche));
     rbCreationEnregistrement = new QRadioButton(TexteZoneQt(tb::CreationEnregistrement));
-
-    auto* destination = new QWidget;
-    auto* d = new QFormLayout(destination);
-    d->addRow(Choix(rbRepertoire, rbTable, this));
-    d->addRow(TexteZoneQt(tb::RepertoireBase), edtRepDestinationBase);
-    d->addRow(TexteZoneQt(tb::RepertoireRelatif), edtRepDestinationRelatif);
-    d->addRow(TexteZoneQt(tb::Table), edtTableBDD);
-    d->addRow(TexteZoneQt(tb::ChampContenu), edtChampBinaire);
-    d->addRow(TexteZoneQt(tb::ChampNom), edtChampNomFichier);
-    d->addRow(TexteZoneQt(tb::ChampTaille), edtChampTailleFichier);
-    d->addRow(TexteZoneQt(tb::ChampType), edtChampTypeFichier);
-    d->addRow(TexteZoneQt(tb::ChampDate), edtChampDateFichier);
-    d->addRow(Choix(rbMiseAJourFiche, rbCreationEnregistrement, this));
-    auto* paires = new QGroupBox(TexteZoneQt(tb::ChampsInitialises));
-    auto* grille = new QGridLayout(paires);
+    pnlChampsInitialises = new QGroupBox(TexteZoneQt(tb::ChampsInitialises));
+    auto* grille = new QGridLayout(pnlChampsInitialises);
     for (int i = 0; i < 12; ++i) {
         const auto k = static_cast<size_t>(i);
-        edtChampInitialise[k] = Saisie();
-        edtValeurInitialisee[k] = Saisie();
+        cboChampInitialise[k] = Liste("cboChampInitialise");
+        cboValeurInitialisee[k] = Liste("cboValeurInitialisee");
         grille->addWidget(new QLabel(QString::number(i + 1)), i, 0);
-        grille->addWidget(edtChampInitialise[k], i, 1);
-        grille->addWidget(edtValeurInitialisee[k], i, 2);
+        grille->addWidget(cboChampInitialise[k], i, 1);
+        grille->addWidget(cboValeurInitialisee[k], i, 2);
     }
-    d->addRow(paires);
+    pnlTable = new QWidget;
+    auto* t = new QFormLayout(pnlTable);
+    t->addRow(TexteZoneQt(tb::Table), cboTableBDD);
+    t->addRow(TexteZoneQt(tb::ChampContenu), cboChampBinaire);
+    t->addRow(TexteZoneQt(tb::ChampNom), cboChampNomFichier);
+    t->addRow(TexteZoneQt(tb::ChampTaille), cboChampTailleFichier);
+    t->addRow(TexteZoneQt(tb::ChampType), cboChampTypeFichier);
+    t->addRow(TexteZoneQt(tb::ChampDate), cboChampDateFichier);
+    t->addRow(Choix(rbMiseAJourFiche, rbCreationEnregistrement, new QButtonGroup(this), tb::TypeMiseAJour));
+    auto* defilement = new QScrollArea;
+    defilement->setWidgetResizable(true);
+    defilement->setWidget(pnlChampsInitialises);
+    t->addRow(defilement);
+    auto* destination = new QWidget;
+    auto* d = new QVBoxLayout(destination);
+    d->addWidget(Choix(rbRepertoire, rbTable, new QButtonGroup(this)));
+    d->addWidget(pnlRepertoire);
+    d->addWidget(pnlTable);
+    d->addStretch();
 
-    edtAfficheObjetSaisie = Saisie();
-    edtAfficheObjetImage = Saisie();
-    edtAfficheObjetListeFichiers = Saisie();
-    edtActualiseListeStandard = Saisie();
+    cboAfficheObjetSaisie = Liste("cboAfficheObjetSaisie");
+    cboAfficheObjetImage = Liste("cboAfficheObjetImage");
+    cboAfficheObjetListeFichiers = Liste("cboAfficheObjetListeFichiers");
+    cboActualiseListeStandard = Liste("cboActualiseListeStandard");
+    ligneObjetSaisie = LigneLibelle(tb::ObjetSaisie, cboAfficheObjetSaisie);
+    ligneObjetImage = LigneLibelle(tb::ObjetImage, cboAfficheObjetImage);
+    ligneObjetListeFichiers = LigneLibelle(tb::ObjetListeFichiers, cboAfficheObjetListeFichiers);
+    ligneListeStandard = LigneLibelle(tb::ListeStandard, cboActualiseListeStandard);
     auto* affichage = new QWidget;
-    auto* a = new QFormLayout(affichage);
-    a->addRow(TexteZoneQt(tb::ObjetSaisie), edtAfficheObjetSaisie);
-    a->addRow(TexteZoneQt(tb::ObjetImage), edtAfficheObjetImage);
-    a->addRow(TexteZoneQt(tb::ObjetListeFichiers), edtAfficheObjetListeFichiers);
-    a->addRow(TexteZoneQt(tb::ListeStandard), edtActualiseListeStandard);
+    auto* a = new QVBoxLayout(affichage);
+    for (QWidget* w : {ligneObjetSaisie, ligneObjetImage, ligneObjetListeFichiers, ligneListeStandard})
+        a->addWidget(w);
+    a->addStretch();
 
     edtExtensionsAutorisees = Saisie();
     edtLimiteTaille = Saisie(true);
     cacAutorisationRenommerOk = new QCheckBox(TexteZoneQt(tb::Renommer));
-    edtIdConteneurDragDrop = Saisie();
+    cboIdConteneurDragDrop = Liste("cboIdConteneurDragDrop");
+    lblTelechargementMultiple = new QLabel;
+    lblTelechargementMultiple->setWordWrap(true);
     auto* options = new QWidget;
     auto* o = new QFormLayout(options);
     o->addRow(TexteZoneQt(tb::Extensions), edtExtensionsAutorisees);
     o->addRow(TexteZoneQt(tb::LimiteTaille), edtLimiteTaille);
     o->addRow(cacAutorisationRenommerOk);
-    o->addRow(TexteZoneQt(tb::ConteneurDragDrop), edtIdConteneurDragDrop);
+    o->addRow(TexteZoneQt(tb::ConteneurDragDrop), cboIdConteneurDragDrop);
+    o->addRow(lblTelechargementMultiple);
 
     cacAjustementTailleImage = new QCheckBox(TexteZoneQt(tb::Ajustement));
     edtLargeurAjustement = Saisie(true);
@@ -126,11 +224,25 @@ TFenParametresFichierUploade::TFenParametresFichierUploade(QWidget* proprietaire
     cacCreationVignette = new QCheckBox(TexteZoneQt(tb::CreationVignette));
     edtLargeurVignette = Saisie(true);
     edtHauteurVignette = Saisie(true);
-    edtRepertoireVignette = Saisie();
-    auto* champsVignette = new QHBoxLayout;
-    for (QLineEdit*& e : edtChampsVignette) {
-        e = Saisie();
-        champsVignette->addWidget(e);
+    edtRepBaseVignette = Saisie();
+    edtRepBaseVignette->setEnabled(false);
+    btnRepertoireVignette = new QPushButton(TexteZoneQt(tb::RepertoireVignette));
+    memoRepertoireVignette = new QPlainTextEdit;
+    memoRepertoireVignette->setReadOnly(true);
+    memoRepertoireVignette->setMaximumHeight(50);
+    pnlRepertoireVignette = new QWidget;
+    auto* rv = new QVBoxLayout(pnlRepertoireVignette);
+    rv->addWidget(LigneLibelle(tb::RepertoireBaseVignette, edtRepBaseVignette));
+    rv->addWidget(btnRepertoireVignette);
+    rv->addWidget(memoRepertoireVignette);
+    pnlChampsVignette = new QWidget;
+    auto* cv = new QFormLayout(pnlChampsVignette);
+    const char* noms[] = {"cboChampContenuVignette", "cboChampNomVignette", "cboChampTailleVignette",
+                          "cboChampTypeVignette", "cboChampDateVignette"};
+    const std::string_view libelles[] = {tb::ChampContenu, tb::ChampNom, tb::ChampTaille, tb::ChampType, tb::ChampDate};
+    for (size_t i = 0; i < cboChampsVignette.size(); ++i) {
+        cboChampsVignette[i] = Liste(noms[i]);
+        cv->addRow(TexteZoneQt(libelles[i]), cboChampsVignette[i]);
     }
     cacRetoucheImage = new QCheckBox(TexteZoneQt(tb::Retouche));
     auto* images = new QWidget;
@@ -141,8 +253,8 @@ TFenParametresFichierUploade::TFenParametresFichierUploade(QWidget* proprietaire
     im->addRow(cacCreationVignette);
     im->addRow(TexteZoneQt(tb::Largeur), edtLargeurVignette);
     im->addRow(TexteZoneQt(tb::Hauteur), edtHauteurVignette);
-    im->addRow(TexteZoneQt(tb::RepertoireVignette), edtRepertoireVignette);
-    im->addRow(TexteZoneQt(tb::ChampsVignette), champsVignette);
+    im->addRow(pnlRepertoireVignette);
+    im->addRow(pnlChampsVignette);
     im->addRow(cacRetoucheImage);
 
     Onglets = new QTabWidget;
@@ -156,122 +268,275 @@ TFenParametresFichierUploade::TFenParametresFichierUploade(QWidget* proprietaire
     auto* l = new QVBoxLayout(this);
     l->addWidget(Onglets);
     l->addLayout(plat::LigneBoutons({btnOK, btnAnnuler}));
-
-    Remplit();
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{rbRepertoire, rbTable, rbMiseAJourFiche,
-                                                                      rbCreationEnregistrement,
-                                                                      cacAjustementTailleImage, cacCreationVignette})
-        ConnecteModification(b, &QAbstractButton::toggled, [this] { ActualiseEtats(); });
-    connect(btnOK, &QPushButton::clicked, this, &TFenParametresFichierUploade::btnOKClick);
-    connect(btnAnnuler, &QPushButton::clicked, this, &TFenParametresFichierUploade::reject);
+    resize(640, 560);
 }
 
 void TFenParametresFichierUploade::Remplit()
 {
-    plat::TChargementDialogue chargement(*this);
     const TParamValeurInspecteur& r = *ligne_;
-    (r.FichierDansTable ? rbTable : rbRepertoire)->setChecked(true);
     (r.TypeMiseAJour ? rbCreationEnregistrement : rbMiseAJourFiche)->setChecked(true);
-    Affiche(edtRepDestinationBase, r.RepDestinationBase);
-    Affiche(edtRepDestinationRelatif, r.RepDestinationRelatif);
-    Affiche(edtTableBDD, r.TableUpload);
-    Affiche(edtChampBinaire, r.ChampBinaire);
-    Affiche(edtChampNomFichier, r.ChampNomFichier);
-    Affiche(edtChampTailleFichier, r.ChampTailleFichier);
-    Affiche(edtChampTypeFichier, r.ChampTypeFichier);
-    Affiche(edtChampDateFichier, r.ChampDateFichier);
-    for (size_t i = 0; i < edtChampInitialise.size(); ++i) {
-        Affiche(edtChampInitialise[i], r.ChampsInitialises[2 * i]);
-        Affiche(edtValeurInitialisee[i], r.ChampsInitialises[2 * i + 1]);
+    repRelatif_ = r.RepDestinationRelatif;
+    (r.FichierDansTable ? rbTable : rbRepertoire)->setChecked(true);
+    RemplitListe(cboRepDestinationBase, JetonsRepertoireBase(ParamGeneraux, false));
+    Selectionne(cboRepDestinationBase, r.RepDestinationBase, true);
+    memoRepDestinationRelatif->setPlainText(plat::VersQString(repRelatif_));
+
+    RemplitListe(cboTableBDD, GestionnaireBDD ? TablesUpload(*GestionnaireBDD) : std::vector<std::string>());
+    Selectionne(cboTableBDD, r.TableUpload, true);
+    cboTableBDDChange();
+
+    TListeTabStrings zones;
+    if (StructureQRBCourante)
+        StructureQRBCourante->RecenseZones(zones, false, false, true, true);
+    std::vector<std::string> ids, saisies, images, listes;
+    for (int i = 0; i < zones.DonneNombre(); ++i) {
+        const std::string* id = zones.DonneCellule(i, 0);
+        const std::string* type = zones.DonneCellule(i, 1);
+        if (!id)
+            continue;
+        ids.push_back(*id);
+        const std::string t = type ? *type : std::string();
+        if (t == "Saisie")
+            saisies.push_back(*id);
+        else if (t == "Image")
+            images.push_back(*id);
+        else if (t == "Liste fichiers")
+            listes.push_back(*id);
     }
-    Affiche(edtAfficheObjetSaisie, r.AfficheObjetSaisie);
-    Affiche(edtAfficheObjetImage, r.AfficheObjetImage);
-    Affiche(edtAfficheObjetListeFichiers, r.AfficheObjetListeFichiers);
-    Affiche(edtActualiseListeStandard, r.ActualiseListeStandard);
-    Affiche(edtExtensionsAutorisees, r.ExtensionsAutorisees);
-    Affiche(edtLimiteTaille, r.LimiteTaille);
-    cacAutorisationRenommerOk->setChecked(r.AutorisationRenommerOk);
-    Affiche(edtIdConteneurDragDrop, r.IdConteneurDragDrop);
+    for (QComboBox* c : cboValeurInitialisee)
+        RemplitListe(c, ids, true);
+    RemplitListe(cboAfficheObjetSaisie, saisies, true);
+    RemplitListe(cboAfficheObjetImage, images, true);
+    RemplitListe(cboAfficheObjetListeFichiers, listes, true);
+    Selectionne(cboAfficheObjetSaisie, r.AfficheObjetSaisie, false);
+    Selectionne(cboAfficheObjetImage, r.AfficheObjetImage, false);
+    Selectionne(cboAfficheObjetListeFichiers, r.AfficheObjetListeFichiers, false);
+    Selectionne(cboChampBinaire, r.ChampBinaire, true);
+    Selectionne(cboChampNomFichier, r.ChampNomFichier, true);
+    Selectionne(cboChampTailleFichier, r.ChampTailleFichier, true);
+    Selectionne(cboChampTypeFichier, r.ChampTypeFichier, true);
+    Selectionne(cboChampDateFichier, r.ChampDateFichier, true);
+    for (size_t i = 0; i < cboChampInitialise.size(); ++i) {
+        Selectionne(cboChampInitialise[i], r.ChampsInitialises[2 * i], true);
+        Selectionne(cboValeurInitialisee[i], r.ChampsInitialises[2 * i + 1], true);
+    }
+
     cacAjustementTailleImage->setChecked(r.AjustementTailleImage);
-    Affiche(edtLargeurAjustement, r.LargeurAjustement);
-    Affiche(edtHauteurAjustement, r.HauteurAjustement);
+    edtLargeurAjustement->setText(plat::VersQString(r.LargeurAjustement));
+    edtHauteurAjustement->setText(plat::VersQString(r.HauteurAjustement));
     cacCreationVignette->setChecked(r.CreationVignette);
-    Affiche(edtLargeurVignette, r.LargeurVignette);
-    Affiche(edtHauteurVignette, r.HauteurVignette);
-    Affiche(edtRepertoireVignette, r.RepertoireVignette);
+    edtLargeurVignette->setText(plat::VersQString(r.LargeurVignette));
+    edtHauteurVignette->setText(plat::VersQString(r.HauteurVignette));
+    repVignette_ = r.RepertoireVignette;
     const std::array<const std::string*, 5> vignette = {&r.ChampContenuVignette, &r.ChampNomVignette,
                                                         &r.ChampTailleVignette, &r.ChampTypeVignette,
                                                         &r.ChampDateVignette};
     for (size_t i = 0; i < vignette.size(); ++i)
-        Affiche(edtChampsVignette[i], *vignette[i]);
+        Selectionne(cboChampsVignette[i], *vignette[i], false);
+    memoRepertoireVignette->setPlainText(plat::VersQString(repVignette_));
     cacRetoucheImage->setChecked(r.RetoucheImage);
-    ActualiseEtats();
+
+    std::vector<std::string> listesStandard;
+    for (int n = 0; StructureQRBCourante; ++n) {
+        const TtplBlocQRB* b = StructureQRBCourante->TrouveBloc("tpl_traitement", n);
+        if (!b)
+            break;
+        bool present = false;
+        const std::string type = StructureQRBCourante->LitConfig(b, "TypeTraitement", &present);
+        if (present && (type == "0" || type == "1"))
+            listesStandard.push_back(StructureQRBCourante->LitConfig(b, "NomCle"));
+    }
+    RemplitListe(cboActualiseListeStandard, listesStandard);
+    Selectionne(cboActualiseListeStandard, r.ActualiseListeStandard, false);
+
+    edtLimiteTaille->setText(plat::VersQString(r.LimiteTaille));
+    edtExtensionsAutorisees->setText(plat::VersQString(r.ExtensionsAutorisees));
+    cacAutorisationRenommerOk->setChecked(r.AutorisationRenommerOk);
+    std::vector<std::string> conteneurs;
+    if (r.BlocQRB) {
+        TListeTabStrings c;
+        r.BlocQRB->RecenseConteneurs(c, false);
+        for (int i = 0; i < c.DonneNombre(); ++i)
+            if (const std::string* id = c.DonneCellule(i, 0))
+                conteneurs.push_back(*id);
+    }
+    RemplitListe(cboIdConteneurDragDrop, conteneurs, true);
+    Selectionne(cboIdConteneurDragDrop, r.IdConteneurDragDrop, false);
+
+    Onglets->setCurrentIndex(0);
+    grpDestinationFichierClick();
+    grpTypeMiseAJourClick();
+    cacRetoucheImageClick();
+    cacTailleClick();
 }
 
-void TFenParametresFichierUploade::ActualiseEtats()
+void TFenParametresFichierUploade::cboTableBDDChange()
+{
+    const TChampsUpload c = GestionnaireBDD ? ChampsUpload(*GestionnaireBDD, Choisi(cboTableBDD)) : TChampsUpload();
+    RemplitListe(cboChampBinaire, c.contenus);
+    RemplitListe(cboChampsVignette[0], c.contenus);
+    RemplitListe(cboChampNomFichier, c.noms);
+    RemplitListe(cboChampsVignette[1], c.noms);
+    RemplitListe(cboChampTypeFichier, c.types);
+    RemplitListe(cboChampsVignette[3], c.types);
+    for (QComboBox* v : cboValeurInitialisee)
+        v->setCurrentIndex(v->count() > 0 ? 0 : -1);
+    for (QComboBox* i : cboChampInitialise)
+        RemplitListe(i, c.initialises, true);
+    RemplitListe(cboChampTailleFichier, c.tailles);
+    RemplitListe(cboChampsVignette[2], c.tailles);
+    RemplitListe(cboChampDateFichier, c.dates);
+    RemplitListe(cboChampsVignette[4], c.dates);
+}
+
+void TFenParametresFichierUploade::grpDestinationFichierClick()
 {
     const bool table = rbTable->isChecked();
-    const bool creation = table && rbCreationEnregistrement->isChecked();
-    for (QWidget* w : {static_cast<QWidget*>(edtRepDestinationBase), static_cast<QWidget*>(edtRepDestinationRelatif),
-                       static_cast<QWidget*>(edtAfficheObjetSaisie),
-                       static_cast<QWidget*>(edtAfficheObjetListeFichiers)})
-        w->setEnabled(!table);
-    for (QWidget* w : {edtTableBDD, edtChampBinaire, edtChampNomFichier, edtChampTailleFichier, edtChampTypeFichier,
-                       edtChampDateFichier, edtActualiseListeStandard})
-        w->setEnabled(table);
-    rbMiseAJourFiche->setEnabled(table);
-    rbCreationEnregistrement->setEnabled(table);
-    for (size_t i = 0; i < edtChampInitialise.size(); ++i) {
-        edtChampInitialise[i]->setEnabled(creation);
-        edtValeurInitialisee[i]->setEnabled(creation);
+    pnlRepertoire->setVisible(!table);
+    pnlTable->setVisible(table);
+    edtRepBaseVignette->setText(cboRepDestinationBase->currentText());
+    pnlRepertoireVignette->setVisible(!table);
+    pnlChampsVignette->setVisible(table);
+    ligneObjetSaisie->setVisible(!table);
+    ligneObjetImage->setVisible(!table);
+    ligneObjetListeFichiers->setVisible(!table);
+    ligneListeStandard->setVisible(table);
+    if (table && !EnChargement())
+        grpTypeMiseAJourClick();
+}
+
+void TFenParametresFichierUploade::grpTypeMiseAJourClick()
+{
+    if (!rbTable->isChecked())
+        return;
+    if (rbCreationEnregistrement->isChecked()) {
+        cboTableBDD->setEnabled(true);
+        pnlChampsInitialises->setVisible(true);
+        ligneListeStandard->setVisible(true);
+        ligneObjetImage->setVisible(false);
+        return;
     }
-    edtLargeurAjustement->setEnabled(cacAjustementTailleImage->isChecked());
-    edtHauteurAjustement->setEnabled(cacAjustementTailleImage->isChecked());
+    cboTableBDD->setEnabled(false);
+    pnlChampsInitialises->setVisible(false);
+    ligneListeStandard->setVisible(false);
+    ligneObjetImage->setVisible(true);
+    std::string table;
+    if (StructureQRBCourante) {
+        table = StructureQRBCourante->LitConfig(ligne_->BlocQRB, "TableBDD");
+        if (table.empty())
+            if (const TtplBlocQRB* f = StructureQRBCourante->TrouveTraitementFormStandard())
+                table = StructureQRBCourante->LitConfig(f, "TableBDD");
+    }
+    if (table.empty()) {
+        rbCreationEnregistrement->setChecked(true);
+        grpTypeMiseAJourClick();
+        plat::Messages().Information(textes::inspecteur::TitreInformation, tb::MsgFormulaireStandard);
+        return;
+    }
+    table = plat::MinusculesAnsi(table);
+    if (table != Choisi(cboTableBDD)) {
+        cboTableBDD->setCurrentIndex(cboTableBDD->findText(plat::VersQString(table), Qt::MatchFixedString));
+        cboTableBDDChange();
+    }
+}
+
+void TFenParametresFichierUploade::cacTailleClick()
+{
+    const bool ajustement = cacAjustementTailleImage->isChecked();
+    edtLargeurAjustement->setEnabled(ajustement);
+    edtHauteurAjustement->setEnabled(ajustement);
     const bool vignette = cacCreationVignette->isChecked();
     edtLargeurVignette->setEnabled(vignette);
     edtHauteurVignette->setEnabled(vignette);
-    edtRepertoireVignette->setEnabled(vignette && !table);
-    for (QLineEdit* e : edtChampsVignette)
-        e->setEnabled(vignette && table);
+    btnRepertoireVignette->setEnabled(vignette);
+}
+
+void TFenParametresFichierUploade::cacRetoucheImageClick()
+{
+    lblTelechargementMultiple->setText(
+        TexteZoneQt(cacRetoucheImage->isChecked() ? tb::MultipleDesactive : tb::MultipleActive));
+}
+
+bool TFenParametresFichierUploade::EditeFormule(std::string& formule, bool avecBlocs)
+{
+    const TEditeurInspecteur* editeur = DonneEditeurInspecteur(NomsEditeurs::TDlgFormule);
+    if (!editeur)
+        return false;
+    TParamValeurInspecteur ligne;
+    ligne.ZonesEcran = ligne_->ZonesEcran;
+    if (avecBlocs) {
+        ligne.BlocContexte = ligne_->BlocContexte;
+        ligne.BlocQRB = ligne_->BlocQRB;
+    }
+    GrilleVide grille;
+    TAppelEditeur appel{ligne, grille, std::string(textes::inspecteur::TypeFormule), formule, {}};
+    appel.Fenetre = this;
+    if (!(*editeur)(appel))
+        return false;
+    formule = appel.Valeur;
+    return true;
+}
+
+void TFenParametresFichierUploade::btnRepDestinationRelatifClick()
+{
+    if (EditeFormule(repRelatif_, false))
+        memoRepDestinationRelatif->setPlainText(plat::VersQString(repRelatif_));
+}
+
+void TFenParametresFichierUploade::btnRepertoireVignetteClick()
+{
+    if (EditeFormule(repVignette_, true))
+        memoRepertoireVignette->setPlainText(plat::VersQString(repVignette_));
 }
 
 void TFenParametresFichierUploade::btnOKClick()
 {
     TParamValeurInspecteur& r = *ligne_;
     r.FichierDansTable = rbTable->isChecked();
-    const bool table = r.FichierDansTable;
-    r.TableUpload = table ? Texte(edtTableBDD) : std::string();
-    r.ChampBinaire = table ? Texte(edtChampBinaire) : std::string();
-    r.ChampNomFichier = table ? Texte(edtChampNomFichier) : std::string();
-    r.ChampTailleFichier = table ? Texte(edtChampTailleFichier) : std::string();
-    r.ChampTypeFichier = table ? Texte(edtChampTypeFichier) : std::string();
-    r.ChampDateFichier = table ? Texte(edtChampDateFichier) : std::string();
-    r.TypeMiseAJour = !table || rbCreationEnregistrement->isChecked();
-    const bool paires = table && r.TypeMiseAJour;
-    for (size_t i = 0; i < edtChampInitialise.size(); ++i) {
-        r.ChampsInitialises[2 * i] = paires ? Texte(edtChampInitialise[i]) : std::string();
-        r.ChampsInitialises[2 * i + 1] = paires ? Texte(edtValeurInitialisee[i]) : std::string();
+    if (r.FichierDansTable) {
+        r.TableUpload = Choisi(cboTableBDD);
+        r.ChampBinaire = Choisi(cboChampBinaire);
+        r.ChampNomFichier = Choisi(cboChampNomFichier);
+        r.ChampTailleFichier = Choisi(cboChampTailleFichier);
+        r.ChampTypeFichier = Choisi(cboChampTypeFichier);
+        r.ChampDateFichier = Choisi(cboChampDateFichier);
+        r.TypeMiseAJour = rbCreationEnregistrement->isChecked();
+        for (size_t i = 0; i < cboChampInitialise.size(); ++i) {
+            r.ChampsInitialises[2 * i] = r.TypeMiseAJour ? Choisi(cboChampInitialise[i]) : std::string();
+            r.ChampsInitialises[2 * i + 1] = r.TypeMiseAJour ? Choisi(cboValeurInitialisee[i]) : std::string();
+        }
+        r.RepDestinationRelatif.clear();
+        r.RepDestinationBase.clear();
+        r.AfficheObjetSaisie.clear();
+        r.AfficheObjetListeFichiers.clear();
+        r.ActualiseListeStandard = Choisi(cboActualiseListeStandard);
+    } else {
+        r.RepDestinationRelatif = repRelatif_;
+        r.RepDestinationBase = Choisi(cboRepDestinationBase);
+        for (std::string* s : {&r.TableUpload, &r.ChampBinaire, &r.ChampNomFichier, &r.ChampTailleFichier,
+                               &r.ChampTypeFichier, &r.ChampDateFichier})
+            s->clear();
+        r.TypeMiseAJour = true;
+        for (std::string& s : r.ChampsInitialises)
+            s.clear();
+        r.AfficheObjetListeFichiers = Choisi(cboAfficheObjetListeFichiers);
+        r.AfficheObjetSaisie = Choisi(cboAfficheObjetSaisie);
+        r.ActualiseListeStandard.clear();
     }
-    r.RepDestinationBase = table ? std::string() : Texte(edtRepDestinationBase);
-    r.RepDestinationRelatif = table ? std::string() : Texte(edtRepDestinationRelatif);
-    r.AfficheObjetSaisie = table ? std::string() : Texte(edtAfficheObjetSaisie);
-    r.AfficheObjetListeFichiers = table ? std::string() : Texte(edtAfficheObjetListeFichiers);
-    r.ActualiseListeStandard = table ? Texte(edtActualiseListeStandard) : std::string();
-    r.AfficheObjetImage = Texte(edtAfficheObjetImage);
+    r.AfficheObjetImage = Choisi(cboAfficheObjetImage);
     r.AjustementTailleImage = cacAjustementTailleImage->isChecked();
-    r.LargeurAjustement = Texte(edtLargeurAjustement);
     r.HauteurAjustement = Texte(edtHauteurAjustement);
+    r.LargeurAjustement = Texte(edtLargeurAjustement);
     r.CreationVignette = cacCreationVignette->isChecked();
     r.LargeurVignette = Texte(edtLargeurVignette);
     r.HauteurVignette = Texte(edtHauteurVignette);
-    r.RepertoireVignette = Texte(edtRepertoireVignette);
-    r.ChampContenuVignette = Texte(edtChampsVignette[0]);
-    r.ChampNomVignette = Texte(edtChampsVignette[1]);
-    r.ChampTailleVignette = Texte(edtChampsVignette[2]);
-    r.ChampTypeVignette = Texte(edtChampsVignette[3]);
-    r.ChampDateVignette = Texte(edtChampsVignette[4]);
+    r.RepertoireVignette = repVignette_;
     r.RetoucheImage = cacRetoucheImage->isChecked();
-    r.IdConteneurDragDrop = Texte(edtIdConteneurDragDrop);
+    std::string* vignette[] = {&r.ChampContenuVignette, &r.ChampNomVignette, &r.ChampTailleVignette,
+                               &r.ChampTypeVignette, &r.ChampDateVignette};
+    for (size_t i = 0; i < cboChampsVignette.size(); ++i)
+        *vignette[i] = Choisi(cboChampsVignette[i]);
+    r.IdConteneurDragDrop = Choisi(cboIdConteneurDragDrop);
     const std::string limite = Texte(edtLimiteTaille);
     r.LimiteTaille = limite == "0" ? std::string() : limite;
     r.ExtensionsAutorisees = Texte(edtExtensionsAutorisees);

@@ -1,17 +1,20 @@
 #include "zones/qt/FParametresImageFondBouton.h"
 
 #include <QButtonGroup>
-#include <QFormLayout>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "zones/ParamValeurInspecteur.h"
-#include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "zones/TextesBouton.h"
+#include "zones/TextesInspecteur.h"
+#include "zones/qt/ImagesDossierQt.h"
 #include "zones/qt/OutilsControlesQt.h"
 
 namespace tb = textes::zones::bouton;
@@ -25,33 +28,72 @@ TFenParametresImageFondBouton::TFenParametresImageFondBouton(QWidget* proprietai
     auto* groupe = new QButtonGroup(this);
     groupe->addButton(rbAucuneImage, 0);
     groupe->addButton(rbImageFond, 1);
+    lblNomImage = new QLabel(TexteZoneQt(tb::NomImage));
     edtNomImageFixe = new QLineEdit;
+    edtNomImageFixe->setReadOnly(true);
+    edtNomImageFixe->installEventFilter(this);
+    btnImageAssociee = new QPushButton(QStringLiteral("Image"));
+    imgApercu = new QLabel;
+    imgApercu->setObjectName("imgApercu");
+    imgApercu->setFixedSize(160, 120);
+    imgApercu->setFrameShape(QFrame::Box);
     btnOK = new QPushButton(TexteZoneQt(textes::inspecteur::BoutonOk));
     btnAnnuler = new QPushButton(TexteZoneQt(textes::inspecteur::BoutonAnnuler));
     btnOK->setDefault(true);
 
-    auto* nom = new QFormLayout;
-    nom->addRow(TexteZoneQt(tb::NomImage), edtNomImageFixe);
+    auto* nom = new QHBoxLayout;
+    nom->addWidget(lblNomImage);
+    nom->addWidget(edtNomImageFixe, 1);
+    nom->addWidget(btnImageAssociee);
     auto* l = new QVBoxLayout(this);
     l->addWidget(rbAucuneImage);
     l->addWidget(rbImageFond);
     l->addLayout(nom);
+    l->addWidget(imgApercu, 0, Qt::AlignHCenter);
     l->addLayout(plat::LigneBoutons({btnOK, btnAnnuler}));
 
     {
         plat::TChargementDialogue chargement(*this);
         edtNomImageFixe->setText(plat::VersQString(ligne_->ImageFixe));
+        if (!ligne_->ImageFixe.empty())
+            AfficheApercuImage(imgApercu, ligne_->ImageFixe);
         (ligne_->ImageFixe.empty() ? rbAucuneImage : rbImageFond)->setChecked(true);
     }
     grpTypeImageClick();
     ConnecteModification(groupe, &QButtonGroup::idClicked, [this] { grpTypeImageClick(); });
+    connect(btnImageAssociee, &QPushButton::clicked, this, &TFenParametresImageFondBouton::btnImageAssocieeClick);
     connect(btnOK, &QPushButton::clicked, this, &TFenParametresImageFondBouton::accept);
     connect(btnAnnuler, &QPushButton::clicked, this, &TFenParametresImageFondBouton::reject);
 }
 
 void TFenParametresImageFondBouton::grpTypeImageClick()
 {
-    edtNomImageFixe->setEnabled(rbImageFond->isChecked());
+    const bool image = rbImageFond->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{lblNomImage, edtNomImageFixe, btnImageAssociee}) {
+        w->setVisible(image);
+        w->setEnabled(image);
+    }
+    if (!image) {
+        imgApercu->clear();
+        edtNomImageFixe->clear();
+    }
+}
+
+void TFenParametresImageFondBouton::btnImageAssocieeClick()
+{
+    if (const auto nom = ChoisitFichierImage(this, plat::DepuisQString(edtNomImageFixe->text()))) {
+        edtNomImageFixe->setText(plat::VersQString(*nom));
+        AfficheApercuImage(imgApercu, *nom);
+    }
+}
+
+bool TFenParametresImageFondBouton::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == edtNomImageFixe && e->type() == QEvent::MouseButtonRelease) {
+        btnImageAssocieeClick();
+        return true;
+    }
+    return plat::TDialogueBase::eventFilter(objet, e);
 }
 
 bool TFenParametresImageFondBouton::ValideOk()

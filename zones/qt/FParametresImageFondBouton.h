@@ -1,9 +1,11 @@
 #pragma once
 // Dialog "Paramètres de l'image" of a button's background: no picture, or a file of the
-// dossier's system\images\ folder. OK writes the name into the row (empty for no picture);
+// dossier's system\images\ folder chosen with the file dialog (by the button "Image" or a click
+// on the name) and shown in a preview. OK writes the name into the row (empty for no picture);
 // Annuler and Escape leave the row unchanged.
 #include "platform/qt/DialogueBase.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -16,16 +18,21 @@ public:
     TFenParametresImageFondBouton(QWidget* proprietaire, TParamValeurInspecteur* ligne);
 
     void grpTypeImageClick();
+    void btnImageAssocieeClick();
 
     QRadioButton* rbAucuneImage;
     QRadioButton* rbImageFond;
+    QLabel* lblNomImage;
     QLineEdit* edtNomImageFixe;
+    QPushButton* btnImageAssociee;
+    QLabel* imgApercu;
     QPushButton* btnOK;
     QPushButton* btnAnnuler;
 
 protected:
     // A picture chosen without name is refused with a message; otherwise the row takes it.
     bool ValideOk() override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     TParamValeurInspecteur* ligne_;

@@ -1,46 +1,44 @@
 #include "zones/qt/FProprietesRadio.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStyle>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "dossier/ParamLangues.h"
+#include "platform/Messages.h"
+#include "platform/TexteAnsi.h"
+#include "platform/qt/QtPlatform.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
-#include "platform/qt/QtPlatform.h"
-#include "zones/StrBoutonRadio.h"
 #include "zones/TextesS6.h"
 
 namespace tx = textes::zones::s6;
 
 namespace {
 
-// The dossier's languages in their order, each with its place among those of its kind.
-struct Langue {
-    std::string Code;
-    bool Standard;
-    int Rang;
-};
+using namespace plat::litteraux;
 
-std::vector<Langue> Langues()
-{
-    std::vector<Langue> r;
-    int standard = 0, autre = 0;
-    if (ParamLangues)
-        for (const auto& l : ParamLangues->Langues)
-            if (l) {
-                const bool s = TParamLangues::EstLangueStandard(l->Code);
-                r.push_back({l->Code, s, s ? standard++ : autre++});
-            }
-    return r;
-}
+constexpr std::string_view TitreListe = "Propriétés boîte combo"_ansi;
+constexpr std::string_view TitreValeur = "Valeur fixe"_ansi;
+constexpr std::string_view LibelleCode = "Code :"_ansi;
+constexpr std::string_view GroupeTextes = "Texte bouton radio"_ansi;
+constexpr std::string_view ColonneStockee = "Valeurs stockées"_ansi;
+constexpr std::string_view ColonneAffichee = "Valeurs affichées"_ansi;
+constexpr std::string_view Ajouter = "Ajouter"_ansi;
+constexpr std::string_view Modifier = "Modifier"_ansi;
+constexpr std::string_view Supprimer = "Supprimer"_ansi;
+constexpr std::string_view TitreSuppression = "Suppression"_ansi;
+constexpr std::string_view FmtConfirmation = "Confirmer la suppression de <%s>"_ansi;
 
-QString Cellule(const QTableWidget* t, int ligne, int colonne)
+QString Q(std::string_view s)
 {
-    const QTableWidgetItem* i = t->item(ligne, colonne);
-    return i ? i->text() : QString();
+    return plat::VersQString(std::string(s));
 }
 
 std::string TexteBoutons(const TStrBoutonRadio& g)
@@ -64,102 +62,192 @@ bool EditeProprietesRadio(TAppelEditeur& a)
     return true;
 }
 
+QPushButton* Fleche(QStyle::StandardPixmap icone, const char* nom)
+{
+    auto* b = new QPushButton;
+    b->setIcon(b->style()->standardIcon(icone));
+    b->setObjectName(nom);
+    return b;
+}
+
 } // namespace
+
+TFenValeurRadio::TFenValeurRadio(QWidget* proprietaire, TStrItemBoutonRadio* bouton)
+    : plat::TDialogueBase(proprietaire), bouton_(bouton), langues_(LanguesBoutonRadio())
+{
+    setWindowTitle(Q(TitreValeur));
+    edtCode = new QLineEdit(plat::VersQString(bouton_->Code));
+    auto* code = new QHBoxLayout;
+    code->addWidget(new QLabel(Q(LibelleCode)));
+    code->addWidget(edtCode);
+    auto* textes = new QGroupBox(Q(GroupeTextes));
+    auto* grille = new QGridLayout(textes);
+    for (const TLangueBoutonRadio& l : langues_) {
+        auto* e = new QLineEdit;
+        e->setFixedWidth(250);
+        const std::string* t = l.standard ? bouton_->Textes->DonneChaine(l.rang) : bouton_->TextesUTF8->DonneChaine(l.rang);
+        if (t)
+            e->setText(l.standard ? plat::VersQString(*t) : QString::fromStdString(*t));
+        const int ligne = static_cast<int>(edtTextes.size());
+        grille->addWidget(new QLabel(plat::VersQString(l.code)), ligne, 0);
+        grille->addWidget(e, ligne, 1);
+        edtTextes.push_back(e);
+    }
+    btnOK = new QPushButton(QStringLiteral("OK"));
+    btnAnnuler = new QPushButton(QStringLiteral("Annuler"));
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(code);
+    page->addWidget(textes);
+    page->addLayout(plat::LigneBoutons({btnOK, btnAnnuler}));
+    resize(360, 110 + 26 * static_cast<int>(langues_.size()));
+    connect(btnOK, &QPushButton::clicked, this, &TFenValeurRadio::accept);
+    connect(btnAnnuler, &QPushButton::clicked, this, &TFenValeurRadio::reject);
+}
+
+bool TFenValeurRadio::ValideOk()
+{
+    bouton_->Code = plat::DepuisQString(edtCode->text());
+    for (size_t i = 0; i < langues_.size(); ++i) {
+        const TLangueBoutonRadio& l = langues_[i];
+        const QString t = edtTextes[i]->text();
+        const std::string texte = l.standard ? plat::DepuisQString(t) : t.toStdString();
+        std::string* entree = l.standard ? bouton_->Textes->DonneChaine(l.rang) : bouton_->TextesUTF8->DonneChaine(l.rang);
+        if (entree)
+            *entree = texte;
+        else if (l.standard)
+            bouton_->Textes->Ajoute(texte);
+        else
+            bouton_->TextesUTF8->Ajoute(texte);
+    }
+    return true;
+}
 
 TFenProprietesRadio::TFenProprietesRadio(QWidget* proprietaire, TStrBoutonRadio* groupe)
     : plat::TDialogueBase(proprietaire), groupe_(groupe)
 {
-    setWindowTitle(plat::VersQString(tx::ParametrageRadios));
-    const std::vector<Langue> langues = Langues();
-    lstBoutons = new QTableWidget(0, 1 + static_cast<int>(langues.size()), this);
-    QStringList titres {QStringLiteral("Code")};
-    for (const Langue& l : langues)
-        titres << plat::VersQString(l.Code);
-    lstBoutons->setHorizontalHeaderLabels(titres);
-    lstBoutons->horizontalHeader()->setStretchLastSection(true);
-    lstBoutons->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstBoutons->setSelectionMode(QAbstractItemView::SingleSelection);
-    if (groupe_)
-        for (const auto& b : groupe_->Boutons) {
-            if (!b)
-                continue;
-            const int ligne = lstBoutons->rowCount();
-            lstBoutons->insertRow(ligne);
-            lstBoutons->setItem(ligne, 0, new QTableWidgetItem(plat::VersQString(b->Code)));
-            for (size_t c = 0; c < langues.size(); ++c) {
-                const Langue& l = langues[c];
-                const std::string* t = l.Standard ? b->Textes->DonneChaine(l.Rang) : b->TextesUTF8->DonneChaine(l.Rang);
-                const QString texte = !t ? QString() : l.Standard ? plat::VersQString(*t) : QString::fromStdString(*t);
-                lstBoutons->setItem(ligne, static_cast<int>(c) + 1, new QTableWidgetItem(texte));
-            }
-        }
-
-    btnAjouter = new QPushButton(QStringLiteral("Ajouter"), this);
-    btnSupprimer = new QPushButton(QStringLiteral("Supprimer"), this);
-    btnMonter = new QPushButton(QStringLiteral("Monter"), this);
-    btnDescendre = new QPushButton(QStringLiteral("Descendre"), this);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
-    auto* boutons = new QHBoxLayout;
-    for (QPushButton* b : {btnAjouter, btnSupprimer, btnMonter, btnDescendre})
+    setWindowTitle(Q(TitreListe));
+    lstListeBoutonsRadios = new QTreeWidget;
+    lstListeBoutonsRadios->setObjectName("lstListeBoutonsRadios");
+    lstListeBoutonsRadios->setRootIsDecorated(false);
+    lstListeBoutonsRadios->setHeaderLabels({Q(ColonneStockee), Q(ColonneAffichee)});
+    lstListeBoutonsRadios->setColumnWidth(0, 150);
+    lstListeBoutonsRadios->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstListeBoutonsRadios->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstListeBoutonsRadios->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstListeBoutonsRadios->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"));
+    btnAjouter = new QPushButton(Q(Ajouter));
+    btnModifier = new QPushButton(Q(Modifier));
+    btnSupprimer = new QPushButton(Q(Supprimer));
+    btnAjouter->setToolTip(Q(Ajouter));
+    btnModifier->setToolTip(Q(Modifier));
+    btnSupprimer->setToolTip(Q(Supprimer));
+    btnHaut = Fleche(QStyle::SP_MediaSkipBackward, "btnHaut");
+    btnMonte = Fleche(QStyle::SP_ArrowUp, "btnMonte");
+    btnDescend = Fleche(QStyle::SP_ArrowDown, "btnDescend");
+    btnBas = Fleche(QStyle::SP_MediaSkipForward, "btnBas");
+    btnOK = new QPushButton(QStringLiteral("OK"));
+    btnAnnuler = new QPushButton(QStringLiteral("Annuler"));
+    auto* boutons = new QVBoxLayout;
+    for (QPushButton* b : {btnAjouter, btnModifier, btnSupprimer, btnHaut, btnMonte, btnDescend, btnBas})
         boutons->addWidget(b);
     boutons->addStretch();
-    boutons->addWidget(btnOK);
-    boutons->addWidget(btnAnnuler);
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(lstListeBoutonsRadios, 1);
+    haut->addLayout(boutons);
     auto* page = new QVBoxLayout(this);
-    page->addWidget(lstBoutons);
-    page->addLayout(boutons);
+    page->addLayout(haut);
+    page->addLayout(plat::LigneBoutons({btnOK, btnAnnuler}));
     resize(520, 320);
+    Affiche(-1);
 
-    connect(btnAjouter, &QPushButton::clicked, this, [this] {
-        const int ligne = lstBoutons->rowCount();
-        lstBoutons->insertRow(ligne);
-        lstBoutons->setCurrentCell(ligne, 0);
-    });
-    connect(btnSupprimer, &QPushButton::clicked, this, [this] {
-        if (lstBoutons->currentRow() >= 0)
-            lstBoutons->removeRow(lstBoutons->currentRow());
-    });
-    connect(btnMonter, &QPushButton::clicked, this, [this] { Deplace(-1); });
-    connect(btnDescendre, &QPushButton::clicked, this, [this] { Deplace(1); });
+    connect(btnAjouter, &QPushButton::clicked, this, &TFenProprietesRadio::btnAjouterClick);
+    connect(btnModifier, &QPushButton::clicked, this, &TFenProprietesRadio::btnModifierClick);
+    connect(lstListeBoutonsRadios, &QTreeWidget::itemDoubleClicked, this, &TFenProprietesRadio::btnModifierClick);
+    connect(btnSupprimer, &QPushButton::clicked, this, &TFenProprietesRadio::btnSupprimerClick);
+    connect(btnHaut, &QPushButton::clicked, this, [this] { Deplace(DeplacementBouton::Haut); });
+    connect(btnMonte, &QPushButton::clicked, this, [this] { Deplace(DeplacementBouton::Monte); });
+    connect(btnDescend, &QPushButton::clicked, this, [this] { Deplace(DeplacementBouton::Descend); });
+    connect(btnBas, &QPushButton::clicked, this, [this] { Deplace(DeplacementBouton::Bas); });
     connect(btnOK, &QPushButton::clicked, this, &TFenProprietesRadio::accept);
     connect(btnAnnuler, &QPushButton::clicked, this, &TFenProprietesRadio::reject);
 }
 
-void TFenProprietesRadio::Deplace(int sens)
+void TFenProprietesRadio::AfficheLigne(QTreeWidgetItem* ligne, const TStrItemBoutonRadio& bouton)
 {
-    const int de = lstBoutons->currentRow();
-    const int vers = de + sens;
-    if (de < 0 || vers < 0 || vers >= lstBoutons->rowCount())
-        return;
-    for (int c = 0; c < lstBoutons->columnCount(); ++c) {
-        QTableWidgetItem* a = lstBoutons->takeItem(de, c);
-        QTableWidgetItem* b = lstBoutons->takeItem(vers, c);
-        lstBoutons->setItem(de, c, b);
-        lstBoutons->setItem(vers, c, a);
-    }
-    lstBoutons->setCurrentCell(vers, lstBoutons->currentColumn());
+    const std::string* texte = bouton.Textes->DonneChaine(0);
+    ligne->setText(0, plat::VersQString(bouton.Code));
+    ligne->setText(1, texte ? plat::VersQString(*texte) : QString());
 }
 
-bool TFenProprietesRadio::ValideOk()
+void TFenProprietesRadio::Affiche(int selection)
 {
-    if (!groupe_)
-        return true;
-    const std::vector<Langue> langues = Langues();
-    groupe_->Boutons.clear();
-    for (int ligne = 0; ligne < lstBoutons->rowCount(); ++ligne) {
-        auto b = std::make_unique<TStrItemBoutonRadio>();
-        b->Code = plat::DepuisQString(Cellule(lstBoutons, ligne, 0));
-        for (size_t c = 0; c < langues.size(); ++c) {
-            const QString t = Cellule(lstBoutons, ligne, static_cast<int>(c) + 1);
-            if (langues[c].Standard)
-                b->Textes->Ajoute(plat::DepuisQString(t));
-            else
-                b->TextesUTF8->Ajoute(t.toStdString());
-        }
-        groupe_->Boutons.push_back(std::move(b));
+    lstListeBoutonsRadios->clear();
+    for (const auto& b : groupe_->Boutons)
+        AfficheLigne(new QTreeWidgetItem(lstListeBoutonsRadios), *b);
+    if (QTreeWidgetItem* l = lstListeBoutonsRadios->topLevelItem(selection)) {
+        lstListeBoutonsRadios->setCurrentItem(l);
+        l->setSelected(true);
     }
-    return true;
+}
+
+int TFenProprietesRadio::LigneCourante() const
+{
+    const QList<QTreeWidgetItem*> choisies = lstListeBoutonsRadios->selectedItems();
+    int premiere = -1;
+    for (QTreeWidgetItem* l : choisies) {
+        const int i = lstListeBoutonsRadios->indexOfTopLevelItem(l);
+        if (premiere < 0 || i < premiere)
+            premiere = i;
+    }
+    return premiere;
+}
+
+bool TFenProprietesRadio::EditeBouton(TStrItemBoutonRadio& bouton)
+{
+    TFenValeurRadio dialogue(this, &bouton);
+    return dialogue.exec() == plat::TDialogueBase::ResultatOk;
+}
+
+void TFenProprietesRadio::btnAjouterClick()
+{
+    auto bouton = std::make_unique<TStrItemBoutonRadio>();
+    if (!EditeBouton(*bouton))
+        return;
+    AfficheLigne(new QTreeWidgetItem(lstListeBoutonsRadios), *bouton);
+    groupe_->Boutons.push_back(std::move(bouton));
+}
+
+void TFenProprietesRadio::btnModifierClick()
+{
+    const int i = LigneCourante();
+    if (i < 0 || i >= static_cast<int>(groupe_->Boutons.size()))
+        return;
+    if (EditeBouton(*groupe_->Boutons[static_cast<size_t>(i)]))
+        AfficheLigne(lstListeBoutonsRadios->topLevelItem(i), *groupe_->Boutons[static_cast<size_t>(i)]);
+}
+
+void TFenProprietesRadio::btnSupprimerClick()
+{
+    const int premiere = LigneCourante();
+    if (premiere < 0)
+        return;
+    std::string texte(FmtConfirmation);
+    texte.replace(texte.find("%s"), 2, groupe_->Boutons[static_cast<size_t>(premiere)]->Code);
+    if (!plat::Messages().Question(TitreSuppression, texte))
+        return;
+    std::vector<int> indices;
+    for (QTreeWidgetItem* l : lstListeBoutonsRadios->selectedItems())
+        indices.push_back(lstListeBoutonsRadios->indexOfTopLevelItem(l));
+    Affiche(SupprimeBoutons(*groupe_, indices));
+    lstListeBoutonsRadios->setFocus();
+}
+
+void TFenProprietesRadio::Deplace(DeplacementBouton sens)
+{
+    const int i = LigneCourante();
+    if (i < 0)
+        return;
+    Affiche(DeplaceBouton(*groupe_, i, sens));
 }
 
 void EnregistreEditeurProprietesRadio()

@@ -1,23 +1,28 @@
 #pragma once
-// The buttons of a radio group, edited as a grid: one row per button (its code, then its text
-// in each language of the dossier), rows added, removed and moved. OK writes the rows back into
-// the group in their order; Annuler and Escape leave it as it was.
+// The buttons of a radio group: TFenProprietesRadio lists them (stored code, first displayed
+// text) and adds, modifies, deletes and moves them; TFenValeurRadio edits one button's code and
+// its text in each language of the dossier. Every action changes the group at once ("Annuler"
+// of the list does not undo them); the value dialog changes its button only on OK.
+#include <string>
+#include <vector>
+
 #include "platform/qt/DialogueBase.h"
+#include "zones/StrBoutonRadio.h"
 
+class QLineEdit;
 class QPushButton;
-class QTableWidget;
-class TStrBoutonRadio;
+class QTreeWidget;
+class QTreeWidgetItem;
 
-class TFenProprietesRadio : public plat::TDialogueBase {
+class TFenValeurRadio : public plat::TDialogueBase {
     Q_OBJECT
 public:
-    TFenProprietesRadio(QWidget* proprietaire, TStrBoutonRadio* groupe);
+    // The button is borrowed.
+    TFenValeurRadio(QWidget* proprietaire, TStrItemBoutonRadio* bouton);
 
-    QTableWidget* lstBoutons;
-    QPushButton* btnAjouter;
-    QPushButton* btnSupprimer;
-    QPushButton* btnMonter;
-    QPushButton* btnDescendre;
+    QLineEdit* edtCode;
+    // One box per line, in the order of LanguesBoutonRadio().
+    std::vector<QLineEdit*> edtTextes;
     QPushButton* btnOK;
     QPushButton* btnAnnuler;
 
@@ -25,7 +30,40 @@ protected:
     bool ValideOk() override;
 
 private:
-    void Deplace(int sens);
+    TStrItemBoutonRadio* bouton_;
+    std::vector<TLangueBoutonRadio> langues_;
+};
+
+class TFenProprietesRadio : public plat::TDialogueBase {
+    Q_OBJECT
+public:
+    // The group's buttons are edited in place.
+    TFenProprietesRadio(QWidget* proprietaire, TStrBoutonRadio* groupe);
+
+    void btnAjouterClick();
+    void btnModifierClick();
+    void btnSupprimerClick();
+    void Deplace(DeplacementBouton sens);
+
+    QTreeWidget* lstListeBoutonsRadios;
+    QPushButton* btnAjouter;
+    QPushButton* btnModifier;
+    QPushButton* btnSupprimer;
+    QPushButton* btnHaut;
+    QPushButton* btnMonte;
+    QPushButton* btnDescend;
+    QPushButton* btnBas;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
+
+private:
+    // The rows again from the group; `selection` selected (none for -1).
+    void Affiche(int selection);
+    void AfficheLigne(QTreeWidgetItem* ligne, const TStrItemBoutonRadio& bouton);
+    int LigneCourante() const;
+    // Runs the value dialog on the button; true on OK.
+    bool EditeBouton(TStrItemBoutonRadio& bouton);
+
     TStrBoutonRadio* groupe_;
 };
 

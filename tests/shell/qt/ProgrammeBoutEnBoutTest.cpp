@@ -1,12 +1,15 @@
 // The program from end to end, offscreen, on a scratch copy of the bundled sample set up as
 // scripts/run.sh sets it up: the services of the entry point, the start-up sequence, a QRB
 // opened from the file tree, a zone pressed with the mouse and its identifier changed through
-// the object inspector, the file saved, then a switch to the second dossier and back.
+// the object inspector and its zone-identifier wizard, the file saved, then a switch to the
+// second dossier and back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +33,7 @@
 #include "designer/qt/ProprietesFormulaireQt.h"
 #include "designer/qt/ServicesCreationZonesQt.h"
 #include "zones/DispatchEditeurs.h"
+#include "inspector/qt/FAssistantID.h"
 #include "inspector/qt/InspecteurObjets.h"
 #include "inspector/qt/GrilleInspecteur.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
@@ -235,16 +239,22 @@ TEST_F(ProgrammeBoutEnBout, OpenEditSaveAndSwitchDossiersOnTheSample)
     ASSERT_EQ(fenetre->Selection.size(), 1u);
     EXPECT_EQ(fenetre->Selection[0]->DonneZone(), zone);
 
-    // A double click opens the inspector on it; the identifier row's "..." gives the new
-    // identifier, OK applies it. The zone-identifier wizard is scripted here.
-    TEditeurInspecteurInstalle assistantId(NomsEditeurs::TFenAssistantID, [](TAppelEditeur& a) {
-        a.Valeur = "LIB_NOM_CLIENT";
-        return true;
-    });
-    ScriptInspecteur script([](TInspecteurObjets* d) {
+    // A double click opens the inspector on it; the identifier row's "..." opens the
+    // zone-identifier wizard, where a free identifier is typed (spaces become "_"); OK applies it.
+    bool assistantVu = false;
+    ScriptInspecteur script([&assistantVu](TInspecteurObjets* d) {
         TListeLignesInspecteur& lignes = *d->ListeLignes();
         for (int i = 0; i < static_cast<int>(lignes.size()); ++i) {
             if (lignes[i] && lignes[i]->Libelle == "Identifiant") {
+                QTimer::singleShot(0, [&assistantVu] {
+                    auto* a = qobject_cast<TFenAssistantID*>(QApplication::activeModalWidget());
+                    ASSERT_NE(a, nullptr);
+                    assistantVu = true;
+                    EXPECT_TRUE(a->radGenres[2]->isChecked());
+                    a->edtIdentifiantLibre->clear();
+                    QTest::keyClicks(a->edtIdentifiantLibre, "lib_nom client");
+                    a->btnOK->click();
+                });
                 const QModelIndex cellule = d->AdvStringGrid->model()->index(i, ColonneBouton);
                 const QRect r = d->AdvStringGrid->visualRect(cellule);
                 QTest::mouseClick(d->AdvStringGrid->viewport(), Qt::LeftButton, {},
@@ -256,6 +266,7 @@ TEST_F(ProgrammeBoutEnBout, OpenEditSaveAndSwitchDossiersOnTheSample)
     });
     QTest::mouseDClick(fenetre, Qt::LeftButton, {}, centre);
     ASSERT_TRUE(Attends([&] { return script.Joue() && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(assistantVu);
     EXPECT_EQ(zone->Id, "LIB_NOM_CLIENT");
     EXPECT_TRUE(fen->Gestionnaire->EstModifie());
 

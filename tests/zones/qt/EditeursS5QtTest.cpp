@@ -1,5 +1,5 @@
-// The plain editors of the fixed-filter, sort and excluded-QRB-files rows: the value typed in a
-// one-line dialog goes to the cell (the excluded files to the row's list) on OK only.
+// The plain editors of the fixed-filter and sort rows: the value typed in a one-line dialog goes
+// to the cell on OK only.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -32,36 +32,6 @@ void Repond(std::string* vu, const QString& texte, bool ok)
         d->edtNom->setText(texte);
         (ok ? d->btnOK : d->btnAnnuler)->click();
     });
-}
-
-TEST(EditeursS5Qt, ExcludedFilesEditedAsOneText)
-{
-    EnregistreEditeursZonesQt();
-    Grille grille;
-    TListeStrings exclus;
-    exclus.Ajoute("a");
-    exclus.Ajoute("b");
-    TParamValeurInspecteur ligne;
-    ligne.Libelle = "Fichiers exclus";
-    ligne.AvecEditeur = true;
-    ligne.TypeEditeur = "FichiersExclusAccesQRb";
-    ligne.FichiersExclus = &exclus;
-    std::string cellule = "Oui", vu;
-
-    Repond(&vu, "x;y", false);
-    EXPECT_FALSE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
-    EXPECT_EQ(vu, "a;b");
-    EXPECT_EQ(exclus.Joint(";"), "a;b");
-
-    Repond(&vu, "x;y;z", true);
-    EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
-    EXPECT_EQ(exclus.DonneNombre(), 3);
-    EXPECT_EQ(cellule, "Oui");
-
-    Repond(&vu, "", true);
-    EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
-    EXPECT_EQ(exclus.DonneNombre(), 0);
-    EXPECT_EQ(cellule, "Non");
 }
 
 TEST(EditeursS5Qt, FilterAndSortTyped)

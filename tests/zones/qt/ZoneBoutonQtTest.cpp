@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +17,10 @@
 #include <QTimer>
 
 #include "dossier/DossierOuvert.h"
+#include "dossier/GestionnaireBDD.h"
 #include "dossier/GestionnaireClasseCSS.h"
+#include "dossier/ParamGeneraux.h"
+#include "qrb/StructQRB.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "platform/Services.h"
@@ -157,10 +163,29 @@ bool Appuie(TParamValeurInspecteur& ligne, std::string& cellule, std::function<v
     return AdvStringGridButtonClick(ligne, cellule, grille, nullptr);
 }
 
+// Picks `chemin` in the file dialog that the next exec() shows.
+void ChoisitFichier(const fs::path& chemin)
+{
+    QTimer::singleShot(0, [chemin] {
+        auto* f = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        f->selectFile(QString::fromStdString(chemin.string()));
+        QMetaObject::invokeMethod(f, "accept", Qt::DirectConnection);
+    });
+}
+
 TEST(EditeursBouton, BackgroundPicture)
 {
     vttest::FauxServiceMessages messages;
     plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
+    vttest::TempDir dir;
+    TDossierOuvert dossier(dir.str(), dir.str(), "d");
+    DossierOuvert = &dossier;
+    fs::create_directories(dir / "system" / "images");
+    QImage image(8, 4, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(QString::fromStdString((dir / "system" / "images" / "ancien.png").string())));
+    ASSERT_TRUE(image.save(QString::fromStdString((dir / "ailleurs.png").string())));
     TParamValeurInspecteur ligne;
     ligne.AvecEditeur = true;
     ligne.TypeEditeur = "ParametresImageFondBouton";
@@ -170,23 +195,29 @@ TEST(EditeursBouton, BackgroundPicture)
 
     EXPECT_FALSE(Appuie<D>(ligne, cellule, [](D& d) {
         EXPECT_TRUE(d.rbImageFond->isChecked());
+        EXPECT_FALSE(d.imgApercu->pixmap().isNull());
         d.rbAucuneImage->click();
+        EXPECT_TRUE(d.imgApercu->pixmap().isNull());
         d.btnAnnuler->click();
     }));
     EXPECT_EQ(ligne.ImageFixe, "ancien.png");
+    EXPECT_TRUE(messages.messages.empty());
 
-    // A picture without name is refused, the dialog stays open until it has one.
-    EXPECT_TRUE(Appuie<D>(ligne, cellule, [](D& d) {
+    // A picture without name is refused, the dialog stays open until it has one; a file chosen
+    // outside the image folder keeps only its name.
+    EXPECT_TRUE(Appuie<D>(ligne, cellule, [&dir](D& d) {
         d.edtNomImageFixe->clear();
         d.btnOK->click();
         EXPECT_TRUE(d.isVisible());
-        d.edtNomImageFixe->setText("nouveau.png");
+        ChoisitFichier(dir / "ailleurs.png");
+        d.btnImageAssociee->click();
+        EXPECT_EQ(d.edtNomImageFixe->text(), "ailleurs.png");
         d.btnOK->click();
     }));
-    ASSERT_EQ(messages.messages.size(), 1u);
+    ASSERT_EQ(messages.messages.size(), 2u);
     EXPECT_EQ(messages.messages[0].texte, A("Nom de l'image"_ansi));
-    EXPECT_EQ(ligne.ImageFixe, "nouveau.png");
-    EXPECT_EQ(cellule, "nouveau.png");
+    EXPECT_EQ(ligne.ImageFixe, "ailleurs.png");   // not in the folder: the preview says so
+    EXPECT_EQ(cellule, "ailleurs.png");
 
     EXPECT_TRUE(Appuie<D>(ligne, cellule, [](D& d) {
         d.rbAucuneImage->click();
@@ -195,10 +226,56 @@ TEST(EditeursBouton, BackgroundPicture)
     }));
     EXPECT_EQ(ligne.ImageFixe, "");
     EXPECT_EQ(cellule, "Aucune");
+    DossierOuvert = nullptr;
 }
+
+// A description with a table DOCS holding a file, its name, size, type and date fields, and
+// an open document with a list step and an input zone.
+struct EnvironnementUpload {
+    EnvironnementUpload()
+    {
+        auto t = std::make_unique<TTableBDD>("docs");
+        for (const auto& [nom, type] : {std::pair{"docs.ID_DOCS", "N"}, {"docs.PID_CLIENTS", "N"},
+                                        {"docs.CONTENU", "L"}, {"docs.DOC_FICHIER_NOM", "A"},
+                                        {"docs.MEMO_FICHIER_NOM", "M"}, {"docs.DOC_FICHIER_TAILLE", "N"},
+                                        {"docs.DOC_FICHIER_TYPE", "A"}, {"docs.DOC_FICHIER_DATE", "T"}}) {
+            auto c = std::make_unique<TChampBDD>(t.get());
+            c->Nom = nom;
+            c->Type = type;
+            t->Champs.push_back(std::move(c));
+        }
+        bdd.Tables.push_back(std::move(t));
+        auto simple = std::make_unique<TTableBDD>("clients");
+        auto c = std::make_unique<TChampBDD>(simple.get());
+        c->Nom = "clients.NOM";
+        simple->Champs.push_back(std::move(c));
+        bdd.Tables.push_back(std::move(simple));
+        GestionnaireBDD = &bdd;
+        ParamGeneraux = &generaux;
+        doc.ChargeTexte("[tpl_traitement]\r\n[tpl_config]\r\nNomCle=LISTE\r\nTypeTraitement=0\r\n[/tpl_config]\r\n"
+                        "[/tpl_traitement]\r\n[tpl_traitement]\r\n[tpl_config]\r\nNomCle=FICHE\r\nTypeTraitement=2\r\n"
+                        "TableBDD=DOCS\r\n[/tpl_config]\r\n[tpl_contexte]\r\n[tpl_formulaire]\r\n"
+                        "[Type=OBJET_SAISIE_HTML,Id=SAISIE1,IdContainer=,X=1,Y=1,L=10,H=10]\r\n[/tpl_formulaire]\r\n"
+                        "[/tpl_contexte]\r\n[/tpl_traitement]\r\n",
+                        "ISO-8859-15");
+        StructureQRBCourante = &doc;
+    }
+    ~EnvironnementUpload()
+    {
+        StructureQRBCourante = nullptr;
+        GestionnaireBDD = nullptr;
+        ParamGeneraux = nullptr;
+    }
+    TGestionnaireBDD bdd{"d"};
+    TParamGeneraux generaux;
+    TStructureQRB doc;
+};
 
 TEST(EditeursBouton, UploadSettings)
 {
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
+    EnvironnementUpload env;
     TParamValeurInspecteur ligne;
     ligne.AvecEditeur = true;
     ligne.TypeEditeur = "ParametresFichierUploade";
@@ -206,52 +283,68 @@ TEST(EditeursBouton, UploadSettings)
     ligne.TypeMiseAJour = true;
     ligne.TableUpload = "DOCS";
     ligne.ChampBinaire = "DOCS.CONTENU";
-    ligne.ChampsInitialises[0] = "DOCS.CLIENT";
-    ligne.ChampsInitialises[1] = "CLIENT.CODE";
+    ligne.ChampsInitialises[0] = "DOCS.PID_CLIENTS";
+    ligne.ChampsInitialises[1] = "SAISIE1";
     ligne.RepDestinationBase = "<REP_DOSSIER_WORK_SYSTEM>";
     ligne.ActualiseListeStandard = "LISTE";
+    ligne.AfficheObjetImage = "DISPARUE";
     ligne.LimiteTaille = "100";
     std::string cellule;
     using D = TFenParametresFichierUploade;
 
     EXPECT_FALSE(Appuie<D>(ligne, cellule, [](D& d) {
         EXPECT_TRUE(d.rbTable->isChecked());
-        EXPECT_EQ(d.edtChampInitialise[0]->text(), "DOCS.CLIENT");
-        EXPECT_TRUE(d.edtValeurInitialisee[0]->isEnabled());
-        d.edtTableBDD->setText("AUTRE");
+        EXPECT_EQ(d.cboTableBDD->count(), 1);   // only DOCS has a file field
+        EXPECT_EQ(d.cboChampInitialise[0]->currentText(), "DOCS.PID_CLIENTS");
+        EXPECT_EQ(d.cboChampInitialise[0]->findText("DOCS.ID_DOCS"), -1);
+        EXPECT_EQ(d.cboChampNomFichier->count(), 1);   // the memo of the same name is not offered
+        EXPECT_EQ(d.cboValeurInitialisee[0]->currentText(), "SAISIE1");
+        EXPECT_TRUE(d.pnlChampsInitialises->isVisibleTo(&d));
+        d.cboTableBDD->setCurrentIndex(-1);
         d.btnAnnuler->click();
     }));
     EXPECT_EQ(ligne.TableUpload, "DOCS");
 
-    // Unchanged table settings come back as they were, with the folder settings cleared.
     EXPECT_TRUE(Appuie<D>(ligne, cellule, [](D& d) {
-        d.edtValeurInitialisee[11]->setText("V12");
-        d.edtChampInitialise[11]->setText("DOCS.NOTE");
+        d.cboValeurInitialisee[11]->setCurrentIndex(d.cboValeurInitialisee[11]->findText("SAISIE1"));
+        d.cboChampInitialise[11]->setCurrentIndex(d.cboChampInitialise[11]->findText("DOCS.CONTENU"));
         d.edtLimiteTaille->setText("0");
-        d.cacCreationVignette->setChecked(true);
-        d.edtChampsVignette[1]->setText("DOCS.VNOM");
+        d.cacCreationVignette->click();
+        d.cboChampsVignette[1]->setCurrentIndex(0);
         d.btnOK->click();
     }));
     EXPECT_EQ(cellule, A("Fichier encapsulé dans la table"_ansi));
-    EXPECT_EQ(ligne.TableUpload, "DOCS");
+    EXPECT_EQ(ligne.TableUpload, "docs");
     EXPECT_EQ(ligne.ChampBinaire, "DOCS.CONTENU");
-    EXPECT_EQ(ligne.ChampsInitialises[1], "CLIENT.CODE");
-    EXPECT_EQ(ligne.ChampsInitialises[22], "DOCS.NOTE");
-    EXPECT_EQ(ligne.ChampsInitialises[23], "V12");
+    EXPECT_EQ(ligne.ChampsInitialises[1], "SAISIE1");
+    EXPECT_EQ(ligne.ChampsInitialises[22], "DOCS.CONTENU");
+    EXPECT_EQ(ligne.ChampsInitialises[23], "SAISIE1");
     EXPECT_EQ(ligne.RepDestinationBase, "");
     EXPECT_EQ(ligne.ActualiseListeStandard, "LISTE");
+    EXPECT_EQ(ligne.AfficheObjetImage, "");   // no longer a zone of the QRB
     EXPECT_EQ(ligne.LimiteTaille, "");
     EXPECT_TRUE(ligne.CreationVignette);
-    EXPECT_EQ(ligne.ChampNomVignette, "DOCS.VNOM");
+    EXPECT_EQ(ligne.ChampNomVignette, "DOCS.DOC_FICHIER_NOM");
+
+    // "Mettre à jour la fiche courante" takes the form's table.
+    ligne.BlocQRB = env.doc.TrouveBloc("tpl_traitement", 1);
+    EXPECT_TRUE(Appuie<D>(ligne, cellule, [](D& d) {
+        d.rbMiseAJourFiche->click();
+        EXPECT_FALSE(d.cboTableBDD->isEnabled());
+        EXPECT_EQ(d.cboTableBDD->currentText(), "docs");
+        EXPECT_FALSE(d.pnlChampsInitialises->isVisibleTo(&d));
+        d.btnOK->click();
+    }));
+    EXPECT_FALSE(ligne.TypeMiseAJour);
+    EXPECT_EQ(ligne.ChampsInitialises[1], "");
 
     // Into a folder: the table, its fields and the pairs are cleared, a new record is the rule.
     EXPECT_TRUE(Appuie<D>(ligne, cellule, [](D& d) {
         d.rbRepertoire->click();
-        EXPECT_FALSE(d.edtTableBDD->isEnabled());
-        EXPECT_TRUE(d.edtRepDestinationBase->isEnabled());
-        d.edtRepDestinationBase->setText("<REP_DOSSIER_WORK_SYSTEM>");
-        d.edtRepDestinationRelatif->setText("photos");
-        d.edtAfficheObjetSaisie->setText("SAISIE1");
+        EXPECT_FALSE(d.pnlTable->isVisibleTo(&d));
+        EXPECT_TRUE(d.pnlRepertoire->isVisibleTo(&d));
+        EXPECT_EQ(d.cboRepDestinationBase->currentText(), "<REP_DOSSIER_WORK_SYSTEM>");
+        d.cboAfficheObjetSaisie->setCurrentIndex(d.cboAfficheObjetSaisie->findText("SAISIE1"));
         d.btnOK->click();
     }));
     EXPECT_EQ(cellule, A("Fichier dans un répertoire"_ansi));
@@ -261,9 +354,9 @@ TEST(EditeursBouton, UploadSettings)
     EXPECT_EQ(ligne.ChampBinaire, "");
     EXPECT_EQ(ligne.ChampsInitialises[0], "");
     EXPECT_EQ(ligne.RepDestinationBase, "<REP_DOSSIER_WORK_SYSTEM>");
-    EXPECT_EQ(ligne.RepDestinationRelatif, "photos");
     EXPECT_EQ(ligne.AfficheObjetSaisie, "SAISIE1");
     EXPECT_EQ(ligne.ActualiseListeStandard, "");
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST(EditeursBouton, TaskAndHelpKeyNames)

@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include "dossier/DossierOuvert.h"
 #include "platform/Services.h"
@@ -149,9 +152,25 @@ TEST_F(ZonesS6Qt, MediaPicturesThreePixelsApart)
     EXPECT_EQ(c->DonneLargeurContenu(), 16 + 3 + 3 + 20 + 3);
 }
 
-TEST(FProprietesRadio, GridOfButtonsWrittenBackOnOkOnly)
+// The buttons as the value dialog shows them: code, then one text box per language.
+void RemplitValeur(const char* code, std::vector<QString> textes)
+{
+    QTimer::singleShot(0, [code, textes] {
+        auto* v = qobject_cast<TFenValeurRadio*>(QApplication::activeModalWidget());
+        ASSERT_NE(v, nullptr);
+        v->edtCode->setText(code);
+        ASSERT_EQ(v->edtTextes.size(), textes.size());
+        for (size_t i = 0; i < textes.size(); ++i)
+            v->edtTextes[i]->setText(textes[i]);
+        v->btnOK->click();
+    });
+}
+
+TEST(FProprietesRadio, ButtonsAddedMovedAndDeletedInPlace)
 {
     EnvironnementZones env{{"FR", "RU", "EN"}};
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installe(&messages);
     TStrBoutonRadio g;
     auto b = std::make_unique<TStrItemBoutonRadio>();
     b->Code = "1";
@@ -161,31 +180,55 @@ TEST(FProprietesRadio, GridOfButtonsWrittenBackOnOkOnly)
     g.Boutons.push_back(std::move(b));
     {
         TFenProprietesRadio d(nullptr, &g);
-        ASSERT_EQ(d.lstBoutons->rowCount(), 1);
-        EXPECT_EQ(d.lstBoutons->item(0, 1)->text(), "Un");
-        EXPECT_EQ(d.lstBoutons->item(0, 2)->text(), QString::fromUtf8("\xD0\xA0"));
-        EXPECT_EQ(d.lstBoutons->item(0, 3)->text(), "One");
+        QTreeWidget* l = d.lstListeBoutonsRadios;
+        ASSERT_EQ(l->topLevelItemCount(), 1);
+        EXPECT_EQ(l->topLevelItem(0)->text(0), "1");
+        EXPECT_EQ(l->topLevelItem(0)->text(1), "Un");
+        // Lines FR, EN, RU: the standard languages first.
+        QTimer::singleShot(0, [] {
+            auto* v = qobject_cast<TFenValeurRadio*>(QApplication::activeModalWidget());
+            ASSERT_NE(v, nullptr);
+            ASSERT_EQ(v->edtTextes.size(), 3u);
+            EXPECT_EQ(v->edtTextes[1]->text(), "One");
+            EXPECT_EQ(v->edtTextes[2]->text(), QString::fromUtf8("\xD0\xA0"));
+            v->btnAnnuler->click();
+        });
+        l->topLevelItem(0)->setSelected(true);
+        d.btnModifier->click();
+        RemplitValeur("2", {QString::fromUtf8("Deux \xC3\xA9"), "Two", QString::fromUtf8("\xD0\x94")});
         d.btnAjouter->click();
-        d.lstBoutons->setItem(1, 0, new QTableWidgetItem("2"));
-        d.lstBoutons->setItem(1, 1, new QTableWidgetItem(QString::fromUtf8("Deux \xC3\xA9")));
-        d.btnMonter->click();
+        RemplitValeur("", {"", "", ""});
+        d.btnAjouter->click();
+        ASSERT_EQ(l->topLevelItemCount(), 3);
+        EXPECT_EQ(l->topLevelItem(2)->text(0), "");
+        l->clearSelection();
+        l->topLevelItem(1)->setSelected(true);
+        d.btnHaut->click();
+        EXPECT_TRUE(l->topLevelItem(0)->isSelected());
+        d.btnMonte->click();   // already first: nothing
         d.btnAnnuler->click();
-        EXPECT_EQ(g.Boutons.size(), 1u);   // cancelled: unchanged
     }
-    TFenProprietesRadio d(nullptr, &g);
-    d.btnAjouter->click();
-    d.lstBoutons->setItem(1, 0, new QTableWidgetItem("2"));
-    d.lstBoutons->setItem(1, 1, new QTableWidgetItem(QString::fromUtf8("Deux \xC3\xA9")));
-    d.btnMonter->click();
-    d.btnOK->click();
-    EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
-    ASSERT_EQ(g.Boutons.size(), 2u);
+    // Cancel keeps what the actions did.
+    ASSERT_EQ(g.Boutons.size(), 3u);
     EXPECT_EQ(g.Boutons[0]->Code, "2");
-    EXPECT_EQ(*g.Boutons[0]->Textes->DonneChaine(0), "Deux \xE9");   // 8-bit
-    EXPECT_EQ(*g.Boutons[0]->Textes->DonneChaine(1), "");
-    EXPECT_EQ(*g.Boutons[0]->TextesUTF8->DonneChaine(0), "");
+    EXPECT_EQ(g.Boutons[0]->Textes->Joint(","), "Deux \xE9,Two");   // 8-bit
+    ASSERT_EQ(g.Boutons[0]->TextesUTF8->DonneNombre(), 1);
+    EXPECT_EQ(*g.Boutons[0]->TextesUTF8->DonneChaine(0), "\xD0\x94");
     EXPECT_EQ(g.Boutons[1]->Code, "1");
-    EXPECT_EQ(*g.Boutons[1]->TextesUTF8->DonneChaine(0), "\xD0\xA0");
+
+    // One confirmation, naming the first selected button, deletes every selected one.
+    messages.reponses = {true};
+    TFenProprietesRadio d(nullptr, &g);
+    QTreeWidget* l = d.lstListeBoutonsRadios;
+    l->topLevelItem(2)->setSelected(true);
+    l->topLevelItem(1)->setSelected(true);
+    d.btnSupprimer->click();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].titre, "Suppression");
+    EXPECT_EQ(messages.messages[0].texte, "Confirmer la suppression de <1>");
+    ASSERT_EQ(g.Boutons.size(), 1u);
+    EXPECT_EQ(g.Boutons[0]->Code, "2");
+    EXPECT_TRUE(l->topLevelItem(0)->isSelected());
 }
 
 } // namespace

@@ -1,0 +1,100 @@
+#pragma once
+// "Style associé à l'objet": the theme class of an object and its advanced style (none, a custom
+// class, or a rule on its identifier) kept in the theme's custom.css (zones/FeuilleCustomCSS.h).
+// OK gives the class text and refreshes the published copy of custom.css; a choice click and a
+// confirmed code editor change custom.css at once, whatever the result.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "inspector/StyleAssocie.h"
+#include "platform/qt/DialogueBase.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QsciScintilla;
+class TtplBlocQRB;
+
+// The CSS source editor over a sheet's text, opened at the first line holding the first search
+// text, else the second. The lexer is QScintilla's CSS lexer; lines end with CR LF.
+class TEditeurCodeCSS : public plat::TDialogueBase {
+    Q_OBJECT
+public:
+    // `texte` 8-bit, in/out (written on OK).
+    TEditeurCodeCSS(QWidget* proprietaire, std::string* texte, const std::string& recherche1,
+                    const std::string& recherche2);
+
+    QsciScintilla* memoCSS;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
+
+protected:
+    bool ValideOk() override;
+
+private:
+    std::string* texte_;
+};
+
+// The dialogs that the style dialog opens on the theme. The default code editor is
+// TEditeurCodeCSS; the default theme editor only has the style sheets read again.
+class TDialoguesStyle {
+public:
+    virtual ~TDialoguesStyle() = default;
+    virtual bool EditeCode(QWidget* proprietaire, std::string& texte, const std::string& recherche1,
+                           const std::string& recherche2);
+    // The theme of `repTheme` edited; the caller reloads the style sheets afterwards.
+    virtual void EditeTheme(QWidget* proprietaire, const std::string& repTheme);
+};
+
+class TFenStyleAssocie : public plat::TDialogueBase {
+    Q_OBJECT
+public:
+    // `texteClasse` is borrowed (in/out).
+    TFenStyleAssocie(QWidget* proprietaire, const std::string& identifiant, std::uint16_t typeObjet,
+                     TtplBlocQRB* bloc, const std::string& classeBuilder, const std::string& element,
+                     std::string* texteClasse);
+
+    int Choix() const;
+    void btnOKClick();
+    void grpStyleCustomClick();
+    void btnCodeCSSClick();
+    void btnAccesThemeClick();
+
+    QComboBox* cboClassesTheme;
+    std::array<QRadioButton*, 3> radChoix{};   // "Aucun", "Classe", "Identifiant"
+    QLabel* lblClasseCustom;
+    QComboBox* cboClassesCustom;
+    QLabel* lblIdentifiant;
+    QLineEdit* edtIdentifiantActuel;
+    QPushButton* btnCodeCSS;
+    QPushButton* btnAccesTheme;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
+
+protected:
+    bool ValideOk() override;
+
+private:
+    void AfficheChoix();
+    void RemplitClassesTheme();
+    void RemplitClassesCustom();
+    // Opens the code editor on the class (else on the identifier).
+    void OuvreCode(bool surClasse);
+    std::string Feuille() const;
+
+    std::string idCSS_;
+    std::string repDossier_;
+    std::string texteInitial_;
+    std::string* texteClasse_;
+    TObjetStyle objet_;
+    QButtonGroup* groupeChoix_;
+};
+
+extern TFenStyleAssocie* FenStyleAssocie;
+
+// Registers the dialog as the editor of "StyleAssocie" rows.
+void EnregistreEditeurStyleAssocie();
