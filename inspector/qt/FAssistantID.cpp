@@ -19,6 +19,9 @@
 #include "base/Explode.h"
 #include "base/ListeStrings.h"
 #include "database/qt/FChoixUneTable.h"
+#include "database/qt/FPtesChamp.h"
+#include "database/qt/FValeursEnClairRequeteVirtuellePrivee.h"
+#include "database/qt/OutilsRequetes.h"
 #include "dossier/GestionnaireBDD.h"
 #include "inspector/AssistantID.h"
 #include "inspector/TextesDialoguesZone.h"
@@ -93,12 +96,11 @@ void SelectionneTexte(QComboBox* boite, const std::string& texte)
 
 bool TDialoguesAssistantID::EditeChamp(QWidget* proprietaire, TChampBDD& champ, bool creation)
 {
-    std::string nom = creation ? std::string() : champ.DonneNomCourt();
-    if (!SaisitTexte(proprietaire, tx::CreerChamp, nom) || nom.empty())
+    TTableBDD* table = champ.Table;
+    if (!table)
         return false;
-    const std::string table = champ.Table ? champ.Table->Nom : champ.Nom.substr(0, champ.Nom.find('.'));
-    champ.Nom = table + "." + plat::MajusculesAnsi(nom);
-    return true;
+    TFenPtesChamp fenetre(proprietaire, table->Nom, &champ, &table->Champs, creation);
+    return outils_bdd::Execute(fenetre, FenPtesChamp);
 }
 
 bool TDialoguesAssistantID::EditeRequete(QWidget* proprietaire, std::string& requete, const std::string& tables,
@@ -121,15 +123,8 @@ bool TDialoguesAssistantID::EditeRequete(QWidget* proprietaire, std::string& req
 
 bool TDialoguesAssistantID::EditeValeursEnClair(QWidget* proprietaire, TListeStrings& valeurs)
 {
-    const std::string* premiere = valeurs.DonneChaine(0);
-    std::string valeur = premiere ? *premiere : std::string();
-    if (!SaisitTexte(proprietaire, tx::ValeursEnClair, valeur))
-        return false;
-    if (std::string* s = valeurs.DonneChaine(0))
-        *s = valeur;
-    else
-        valeurs.Ajoute(valeur);
-    return true;
+    TFenValeursEnClairRequeteVirtuellePrivee fenetre(proprietaire, &valeurs);
+    return outils_bdd::Execute(fenetre, FenValeursEnClairRequeteVirtuellePrivee);
 }
 
 bool TDialoguesAssistantID::ChoisitTable(QWidget* proprietaire, std::string& table, const TListeStrings& tables)

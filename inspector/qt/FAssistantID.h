@@ -22,9 +22,9 @@ class TChampBDD;
 class TListeStrings;
 class TtplBlocQRB;
 
-// The database dialogs that the wizard's buttons open. The default edits the field's name, the
-// query and the first plain value as one-line texts (the query with the registered SQL editor of
-// the inspector when there is one); the program installs the full dialogs.
+// The database dialogs that the wizard's buttons open: the field properties, the inspector's
+// registered SQL editor (a one-line text without one), the plain values and the table chooser.
+// Tests install scripted ones.
 class TDialoguesAssistantID {
 public:
     virtual ~TDialoguesAssistantID() = default;

@@ -11,6 +11,8 @@
 
 #include "../EnvironnementInspecteur.h"
 #include "EditeursDialoguesAide.h"
+#include "database/qt/ControlesBDD.h"
+#include "database/qt/FPtesChamp.h"
 #include "dossier/GestionnaireBDD.h"
 #include "inspector/AssistantID.h"
 #include "inspector/qt/FAssistantID.h"
@@ -195,6 +197,33 @@ TEST(FAssistantID, DatabaseFieldKeepsItsNameAndTheMemoHidesTheFormat)
         d->btnOK->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(*ligne, cellule, grille, nullptr));
+    EXPECT_EQ(cellule, "CLIENT.NOM");
+}
+
+// "Modifier champ" opens the field properties on the selected field of the description.
+TEST(FAssistantID, ModifyFieldOpensTheFieldProperties)
+{
+    Environnement env;
+    TListeLignesInspecteur l;
+    TParamValeurInspecteur* ligne = env.Ligne(l, "");
+    ligne->TypeObjet = 1030;
+    std::string cellule;
+    GrilleVide grille;
+    QString nomEdite;
+    PendantExec([&] {
+        TFenAssistantID* d = Assistant();
+        ASSERT_NE(d, nullptr);
+        d->cboChamps->setCurrentIndex(d->cboChamps->findText("CLIENT.NOM"));
+        PendantExec([&] {
+            ASSERT_NE(FenPtesChamp, nullptr);
+            nomEdite = FenPtesChamp->edtNomChamp->text();
+            FenPtesChamp->btnAnnuler->click();
+        });
+        d->btnModifierChamp->click();
+        d->btnOK->click();
+    });
+    EXPECT_TRUE(AdvStringGridButtonClick(*ligne, cellule, grille, nullptr));
+    EXPECT_EQ(nomEdite, QStringLiteral("NOM"));
     EXPECT_EQ(cellule, "CLIENT.NOM");
 }
 
