@@ -58,7 +58,7 @@ QString LibelleCle(const std::string& lettre)
 bool EditeRequeteSQL(QWidget* proprietaire, std::string& requete, const std::string& table)
 {
     TDlgRequeteSQL d(proprietaire, &requete, false, &table, -1, true, true, true, true, true);
-    return Execute(d, DlgRequeteSQL);
+    return outils_bdd::Execute(d, DlgRequeteSQL);
 }
 
 } // namespace

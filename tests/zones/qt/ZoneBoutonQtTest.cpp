@@ -359,9 +359,10 @@ TEST(EditeursBouton, UploadSettings)
     EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST(EditeursBouton, TaskAndHelpKeyNames)
+// The help key name (a task row opens the task list, tested with the tasks).
+TEST(EditeursBouton, HelpKeyName)
 {
-    for (const char* type : {"Lien", "Aide"}) {
+    for (const char* type : {"Aide"}) {
         SCOPED_TRACE(type);
         TParamValeurInspecteur ligne;
         ligne.AvecEditeur = true;
