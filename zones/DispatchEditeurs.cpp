@@ -262,6 +262,25 @@ const TEditeurInspecteur* DonneEditeurInspecteur(std::string_view nomEditeur)
     return it == r.end() ? nullptr : &it->second;
 }
 
+bool AppelleEditeurInspecteur(std::string_view nomEditeur, TParamValeurInspecteur& ligne, std::string_view typeEditeur,
+                              std::string& valeur, const std::string& tables, void* fenetre)
+{
+    struct GrilleVide : TGrilleInspecteur {
+        std::string ValeurParLibelle(std::string_view) const override { return {}; }
+        bool ExisteLibelle(std::string_view) const override { return false; }
+    };
+    const TEditeurInspecteur* editeur = DonneEditeurInspecteur(nomEditeur);
+    if (!editeur)
+        return false;
+    GrilleVide grille;
+    TAppelEditeur appel{ligne, grille, std::string(typeEditeur), valeur, tables};
+    appel.Fenetre = fenetre;
+    if (!(*editeur)(appel))
+        return false;
+    valeur = std::move(appel.Valeur);
+    return true;
+}
+
 TEditeurInspecteurInstalle::TEditeurInspecteurInstalle(std::string_view nomEditeur, TEditeurInspecteur editeur)
     : nom_(nomEditeur)
 {

@@ -86,6 +86,10 @@ inline constexpr std::string_view TFenProprietesRadio = "TFenProprietesRadio";  
 void EnregistreEditeurInspecteur(std::string_view nomEditeur, TEditeurInspecteur editeur);
 // The registered editor, or null.
 const TEditeurInspecteur* DonneEditeurInspecteur(std::string_view nomEditeur);
+// Runs the editor registered under `nomEditeur` from a dialog, on `ligne` with no inspector grid
+// behind it; `valeur` in/out. False when it is cancelled or none is registered.
+bool AppelleEditeurInspecteur(std::string_view nomEditeur, TParamValeurInspecteur& ligne, std::string_view typeEditeur,
+                              std::string& valeur, const std::string& tables, void* fenetre);
 
 // Registers an editor for the life of the object, then puts back the previous one (tests).
 class TEditeurInspecteurInstalle {

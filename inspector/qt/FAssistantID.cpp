@@ -62,11 +62,6 @@ bool SaisitTexte(QWidget* proprietaire, std::string_view titre, std::string& val
     return true;
 }
 
-struct GrilleVide : TGrilleInspecteur {
-    std::string ValeurParLibelle(std::string_view) const override { return {}; }
-    bool ExisteLibelle(std::string_view) const override { return false; }
-};
-
 std::string TableBDDDuBloc(const TtplBlocQRB* bloc)
 {
     const TtplBlocQRB* config = bloc ? bloc->ChercheBloc("tpl_config", true) : nullptr;
@@ -106,17 +101,12 @@ bool TDialoguesAssistantID::EditeChamp(QWidget* proprietaire, TChampBDD& champ, 
 bool TDialoguesAssistantID::EditeRequete(QWidget* proprietaire, std::string& requete, const std::string& tables,
                                          int /*typeTraitement*/)
 {
-    if (const TEditeurInspecteur* editeur = DonneEditeurInspecteur(NomsEditeurs::TDlgRequeteSQL)) {
+    if (DonneEditeurInspecteur(NomsEditeurs::TDlgRequeteSQL)) {
         TParamValeurInspecteur ligne;
         ligne.Libelle = std::string(tx::RequeteVirtuelle);
         ligne.TableBDD = tables;
-        GrilleVide grille;
-        TAppelEditeur appel{ligne, grille, std::string(textes::inspecteur::TypeExpressionSQL), requete, tables};
-        appel.Fenetre = proprietaire;
-        if (!(*editeur)(appel))
-            return false;
-        requete = appel.Valeur;
-        return true;
+        return AppelleEditeurInspecteur(NomsEditeurs::TDlgRequeteSQL, ligne, textes::inspecteur::TypeExpressionSQL,
+                                        requete, tables, proprietaire);
     }
     return SaisitTexte(proprietaire, tx::RequeteVirtuelle, requete);
 }

@@ -75,27 +75,6 @@ void ZonesDocument(TListeTabStrings& zones, bool formulairesSeulement)
     zones.TrieCroissant();
 }
 
-struct GrilleVide : TGrilleInspecteur {
-    std::string ValeurParLibelle(std::string_view) const override { return {}; }
-    bool ExisteLibelle(std::string_view) const override { return false; }
-};
-
-// Runs the editor registered under `nom` on a row made for the call; true on OK.
-bool AppelleEditeur(std::string_view nom, TParamValeurInspecteur& ligne, std::string& valeur, const std::string& tables,
-                    QWidget* fenetre)
-{
-    const TEditeurInspecteur* editeur = DonneEditeurInspecteur(nom);
-    if (!editeur)
-        return false;
-    GrilleVide grille;
-    TAppelEditeur appel{ligne, grille, std::string(), valeur, tables};
-    appel.Fenetre = fenetre;
-    if (!(*editeur)(appel))
-        return false;
-    valeur = appel.Valeur;
-    return true;
-}
-
 } // namespace
 
 TFenPtesSaisieListeStandard::TFenPtesSaisieListeStandard(QWidget* proprietaire, const std::string& tables,
@@ -193,8 +172,8 @@ void TFenPtesSaisieListeStandard::btnUniciteClick()
     appel.ZonesEcran = &zones;
     appel.BlocQRB = ligne_->BlocQRB;
     std::string valeur;
-    AppelleEditeur(NomsEditeurs::TFenListeConditionsUnicites, appel, valeur,
-                   plat::DepuisQString(cboTable->currentText()), this);
+    AppelleEditeurInspecteur(NomsEditeurs::TFenListeConditionsUnicites, appel, {}, valeur,
+                             plat::DepuisQString(cboTable->currentText()), this);
 }
 
 void TFenPtesSaisieListeStandard::btnConditionClick()
@@ -348,7 +327,7 @@ void TFenPtesColonneSaisieListeStandard::EditeCle(std::string_view editeur, std:
     TParamValeurInspecteur appel;
     appel.BlocQRB = ligne_->BlocQRB;
     std::string valeur = cle;
-    if (AppelleEditeur(editeur, appel, valeur, {}, this))
+    if (AppelleEditeurInspecteur(editeur, appel, {}, valeur, {}, this))
         cle = valeur;
 }
 

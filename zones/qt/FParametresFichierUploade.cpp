@@ -104,11 +104,6 @@ QGroupBox* Choix(QRadioButton* a, QRadioButton* b, QButtonGroup* groupe, std::st
     return g;
 }
 
-struct GrilleVide : TGrilleInspecteur {
-    std::string ValeurParLibelle(std::string_view) const override { return {}; }
-    bool ExisteLibelle(std::string_view) const override { return false; }
-};
-
 } // namespace
 
 TFenParametresFichierUploade::TFenParametresFichierUploade(QWidget* proprietaire, TParamValeurInspecteur* ligne)
@@ -459,22 +454,14 @@ void TFenParametresFichierUploade::cacRetoucheImageClick()
 
 bool TFenParametresFichierUploade::EditeFormule(std::string& formule, bool avecBlocs)
 {
-    const TEditeurInspecteur* editeur = DonneEditeurInspecteur(NomsEditeurs::TDlgFormule);
-    if (!editeur)
-        return false;
     TParamValeurInspecteur ligne;
     ligne.ZonesEcran = ligne_->ZonesEcran;
     if (avecBlocs) {
         ligne.BlocContexte = ligne_->BlocContexte;
         ligne.BlocQRB = ligne_->BlocQRB;
     }
-    GrilleVide grille;
-    TAppelEditeur appel{ligne, grille, std::string(textes::inspecteur::TypeFormule), formule, {}};
-    appel.Fenetre = this;
-    if (!(*editeur)(appel))
-        return false;
-    formule = appel.Valeur;
-    return true;
+    return AppelleEditeurInspecteur(NomsEditeurs::TDlgFormule, ligne, textes::inspecteur::TypeFormule, formule, {},
+                                    this);
 }
 
 void TFenParametresFichierUploade::btnRepDestinationRelatifClick()
