@@ -8,6 +8,7 @@
 #include "database/qt/FChoixTables.h"
 #include "database/qt/FChoixUneTable.h"
 #include "database/qt/OutilsRequetes.h"
+#include "inspector/qt/FAssistantID.h"
 #include "models/CorpsModele.h"
 #include "models/qt/FenAssistantChoixCondition.h"
 #include "models/qt/FenAssistantCreationFichierQRB.h"
@@ -17,6 +18,7 @@
 #include "models/qt/FenChoixAssistantObjet.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "zones/TableauZoneType.h"
 
 using namespace plat::litteraux;
 
@@ -156,14 +158,36 @@ ResultatEtape TDialoguesScriptQt::CreeLien(const TPresentationEtape& p, TtplBloc
     return EtapeAbsente(p, "CREE_LIEN");
 }
 
-ResultatEtape TDialoguesScriptQt::ChoixIdentifiant(const TPresentationEtape& p, TtplBlocQRB*, TTableauZoneType*, int,
-                                                   bool, std::string& id)
+ResultatEtape TDialoguesScriptQt::ChoixIdentifiant(const TPresentationEtape& p, TtplBlocQRB* ecran,
+                                                   TTableauZoneType* zone, int typeIdentifiant, bool pasMultiLignes,
+                                                   std::string& id)
 {
-    std::string image;
-    TPresentationEtape etape = p;
-    if (etape.Infos.empty())
-        etape.Infos = "Identifiant de la zone (TABLE.CHAMP pour un champ de la base)";
-    return ParamVariable(etape, id, image, "1", "");
+    // The zone-identifier wizard for the new zone, with its private virtual field (outside
+    // multi-line forms).
+    std::string requete, typeVirtuel;
+    TListeStrings valeurs;
+    if (zone) {
+        requete = zone->RequeteVirtuellePrivee;
+        typeVirtuel = zone->TypeRequeteVirtuellePrivee;
+        if (zone->ValeurVirtuellePrivee)
+            valeurs.Copie(*zone->ValeurVirtuellePrivee);
+    }
+    id.clear();
+    TFenAssistantID d(Proprietaire(), ecran, &id, zone ? zone->CodeType : 0, false, false, pasMultiLignes, &requete,
+                      &typeVirtuel, &valeurs, typeIdentifiant);
+    if (!p.Titre.empty())
+        d.setWindowTitle(plat::VersQString(p.Titre));
+    d.btnOK->setText(p.Fin ? QStringLiteral("Fin") : QStringLiteral("Suivant"));
+    if (d.exec() != plat::TDialogueBase::ResultatOk)
+        return ResultatEtape::Annule;
+    if (zone && pasMultiLignes) {
+        zone->RequeteVirtuellePrivee = requete;
+        zone->TypeRequeteVirtuellePrivee = typeVirtuel;
+        if (!zone->ValeurVirtuellePrivee)
+            zone->ValeurVirtuellePrivee = std::make_unique<TListeStrings>();
+        zone->ValeurVirtuellePrivee->Copie(valeurs);
+    }
+    return ResultatEtape::Suivant;
 }
 
 void TDialoguesScriptQt::CreationBoutonAppelant(const std::string&, const std::string&, const std::string&,

@@ -14,6 +14,7 @@
 
 #include "database/qt/FAssistantRequete.h"
 #include "dossier/DossierOuvert.h"
+#include "inspector/qt/FAssistantID.h"
 #include "models/DialoguesScript.h"
 #include "models/MoteurScript.h"
 #include "models/qt/DialoguesScriptQt.h"
@@ -105,6 +106,36 @@ TEST_F(DialoguesScript, QueryStepOpensTheQueryWizardOverTheStep)
     EXPECT_EQ(infos, QStringLiteral("Choisissez"));
     EXPECT_EQ(ok, QString::fromUtf8("Continuer AVEC requête"));
     EXPECT_NE(etape->ChercheBloc("tpl_requete", true), nullptr);
+}
+
+// The identifier step opens the zone-identifier wizard for the new zone, captioned as a model
+// step; its answer goes back to the script, cancel abandons.
+TEST_F(DialoguesScript, IdentifierStepOpensTheIdentifierWizard)
+{
+    TStructureQRB doc;
+    ASSERT_TRUE(doc.ChargeTexte("[tpl_traitement]\r\n[tpl_config]\r\nTypeTraitement=2\r\n[/tpl_config]\r\n"
+                                "[/tpl_traitement]\r\n"));
+    TtplBlocQRB* ecran = doc.TrouveBloc("tpl_traitement", 0);
+    ASSERT_TRUE(ecran);
+    TDialoguesScriptQt dialogues([] { return nullptr; });
+    TPresentationEtape p;
+    p.Titre = "Zone du client";
+    p.Fin = true;
+    std::string id = "avant";
+    vttest::QuandModal<TFenAssistantID>([](TFenAssistantID* f) { f->reject(); });
+    EXPECT_EQ(dialogues.ChoixIdentifiant(p, ecran, nullptr, 2, true, id), ResultatEtape::Annule);
+
+    QString titre, ok;
+    vttest::QuandModal<TFenAssistantID>([&](TFenAssistantID* f) {
+        titre = f->windowTitle();
+        ok = f->btnOK->text();
+        f->edtIdentifiantLibre->setText("NOM_CLIENT");
+        f->btnOK->click();
+    });
+    EXPECT_EQ(dialogues.ChoixIdentifiant(p, ecran, nullptr, 2, true, id), ResultatEtape::Suivant);
+    EXPECT_EQ(titre, QStringLiteral("Zone du client"));
+    EXPECT_EQ(ok, QStringLiteral("Fin"));
+    EXPECT_EQ(id, "NOM_CLIENT");
 }
 
 TEST_F(DialoguesScript, ValueStepRequiresAValueAndMakesIdentifiers)
