@@ -18,40 +18,6 @@ constexpr std::string_view BlocItem = "tpl_item_palette";
 constexpr std::string_view StyleCreation = "tpl_style_creation";
 constexpr std::string_view StyleToujours = "tpl_style_toujours";
 
-constexpr std::pair<const char*, bool B::*> DrapeauxUpload[] = {
-    {"FichierEncapsuleBddOk", &B::FichierEncapsuleBddOk}, {"CreationTableStockageOk", &B::CreationTableStockageOk},
-    {"AjustementImageOk", &B::AjustementImageOk},         {"CreationVignetteOk", &B::CreationVignetteOk},
-    {"AccesRetoucheImageOk", &B::AccesRetoucheImageOk},   {"RenommerFichierOk", &B::RenommerFichierOk},
-};
-
-constexpr std::pair<const char*, std::string B::*> TextesUpload[] = {
-    {"NomTableStockage", &B::NomTableStockage},
-    {"ChampBinaireStockage", &B::ChampBinaireStockage},
-    {"ChampNomFichierStockage", &B::ChampNomFichierStockage},
-    {"ChampTailleFichierStockage", &B::ChampTailleFichierStockage},
-    {"ChampTypeFichierStockage", &B::ChampTypeFichierStockage},
-    {"ChampDateFichierStockage", &B::ChampDateFichierStockage},
-    {"RepertoireBaseUpload", &B::RepertoireBaseUpload},
-    {"RepertoireAdditionnelDestinationFichierLocal", &B::RepertoireAdditionnelDestinationFichierLocal},
-    {"IdZoneAffichageRepFicDistant", &B::IdZoneAffichageRepFicDistant},
-    {"IdZoneImageARafraichir", &B::IdZoneImageARafraichir},
-    {"IdZoneListeFichiersARafraichir", &B::IdZoneListeFichiersARafraichir},
-    {"IdListeStandardAActualiser", &B::IdListeStandardAActualiser},
-    {"ExtensionsFichiersAutorisees", &B::ExtensionsFichiersAutorisees},
-    {"AjustementLargeurMaximale", &B::AjustementLargeurMaximale},
-    {"AjustementHauteurMaximale", &B::AjustementHauteurMaximale},
-    {"VignetteLargeurDefinie", &B::VignetteLargeurDefinie},
-    {"VignetteHauteurDefinie", &B::VignetteHauteurDefinie},
-    {"ChampContenuVignette", &B::ChampContenuVignette},
-    {"ChampNomVignette", &B::ChampNomVignette},
-    {"ChampTailleVignette", &B::ChampTailleVignette},
-    {"ChampTypeVignette", &B::ChampTypeVignette},
-    {"ChampDateVignette", &B::ChampDateVignette},
-    {"RepertoireDestinationVignette", &B::RepertoireDestinationVignette},
-    {"TailleLimiteTelechargement", &B::TailleLimiteTelechargement},
-    {"ConteneurDragDrop", &B::ConteneurDragDrop},
-};
-
 // A whole number in the range of 32 bits; nothing for any other text.
 std::optional<std::int32_t> Entier(const std::string& texte)
 {
@@ -119,9 +85,9 @@ void TStrPalette::Charge(const TtplBlocQRB* ecran, const TFormulaireQRB* formula
             bouton.NomCleAide = v;
         else if (contenus::Lit(item, "TypeUploadOk") == "1") {
             bouton.TypeUploadOk = true;
-            for (auto [cle, champ] : DrapeauxUpload)
+            for (auto [cle, champ] : ClesDrapeauxUpload)
                 bouton.*champ = contenus::Lit(item, cle) == "1";
-            for (auto [cle, champ] : TextesUpload)
+            for (auto [cle, champ] : ClesTextesUpload)
                 bouton.*champ = contenus::Lit(item, cle);
             for (int n = 0; n < B::NombreChampsInitialises; ++n) {
                 bouton.ChampInitialise[static_cast<size_t>(n)] =

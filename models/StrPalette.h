@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "models/BlocsContenus.h"
+#include "zones/ParametresUpload.h"
 
 class TFormulaireQRB;
 class TtplBlocQRB;
 
-class TStrItemPalette {
+// A palette button; its upload settings are the base record.
+class TStrItemPalette : public TParametresUpload {
 public:
-    static constexpr int NombreChampsInitialises = 12;
-
     std::string Id;
     contenus::TextesLangues BullesAide;
     std::string NomImageAssociee;
@@ -28,39 +28,6 @@ public:
     std::string StyleToujours;
     bool Invisible = false;
     bool InhiberSiFormulaireNON = false;
-    bool FichierEncapsuleBddOk = false;
-    std::string NomTableStockage;
-    std::string ChampBinaireStockage;
-    std::string ChampNomFichierStockage;
-    std::string ChampTailleFichierStockage;
-    std::string ChampTypeFichierStockage;
-    std::string ChampDateFichierStockage;
-    bool CreationTableStockageOk = true;
-    std::array<std::string, NombreChampsInitialises> ChampInitialise;
-    std::array<std::string, NombreChampsInitialises> ValeurInitialisee;
-    std::string RepertoireBaseUpload;
-    std::string RepertoireAdditionnelDestinationFichierLocal;
-    std::string IdZoneAffichageRepFicDistant;
-    std::string IdZoneImageARafraichir;
-    std::string IdZoneListeFichiersARafraichir;
-    std::string IdListeStandardAActualiser;
-    std::string ExtensionsFichiersAutorisees;
-    bool AjustementImageOk = false;
-    std::string AjustementHauteurMaximale = "200";
-    std::string AjustementLargeurMaximale = "200";
-    bool CreationVignetteOk = false;
-    std::string VignetteHauteurDefinie = "50";
-    std::string VignetteLargeurDefinie = "50";
-    std::string ChampContenuVignette;
-    std::string ChampNomVignette;
-    std::string ChampTailleVignette;
-    std::string ChampTypeVignette;
-    std::string ChampDateVignette;
-    std::string RepertoireDestinationVignette;
-    std::string TailleLimiteTelechargement;
-    std::string ConteneurDragDrop;
-    bool AccesRetoucheImageOk = false;
-    bool RenommerFichierOk = false;
 };
 
 class TStrPalette {

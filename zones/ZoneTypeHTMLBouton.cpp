@@ -89,13 +89,14 @@ TZoneTypeHTMLBouton::TZoneTypeHTMLBouton(TStructFenetreIntegree* surface, TtplBl
 {
     CodeType = ZONE_BOUTON;
     AlignementCSS = 3;
+    RepertoireBaseUpload = "<REP_DOSSIER_WORK_SYSTEM>";
     CreationTableStockageOk = TypeTraitement != 2;
     detail::AjouteTextesVides(*TexteBouton, *TexteBoutonUTF8);
 }
 
 TZoneTypeHTMLBouton::TZoneTypeHTMLBouton(const TZoneTypeHTMLBouton& source, TSurfaceConception* proprietaire,
                                          int gauche, int haut, int largeur, int hauteur, const std::string& nouvelId)
-    : TTableauZoneType(source), TexteBouton(std::make_unique<TListeStrings>()),
+    : TTableauZoneType(source), TParametresUpload(source), TexteBouton(std::make_unique<TListeStrings>()),
       TexteBoutonUTF8(std::make_unique<TListeStringsUTF8>()), Image(source.Image), TypeBouton(source.TypeBouton),
       CoefZoomSmartphone(source.CoefZoomSmartphone)
 {
@@ -103,7 +104,6 @@ TZoneTypeHTMLBouton::TZoneTypeHTMLBouton(const TZoneTypeHTMLBouton& source, TSur
         Id = nouvelId;
     TexteBouton->Copie(*source.TexteBouton);
     TexteBoutonUTF8->Copie(*source.TexteBoutonUTF8);
-    CopieUpload(source);
     CreeControle(proprietaire, gauche, haut, largeur, hauteur);
     if (Controle && source.Controle)
         Controle->CopieGeometrie(*source.Controle);
@@ -114,43 +114,6 @@ TZoneTypeHTMLBouton::~TZoneTypeHTMLBouton() = default;
 TTableauZoneType* TZoneTypeHTMLBouton::Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
 {
     return new TZoneTypeHTMLBouton(surface, bloc);
-}
-
-void TZoneTypeHTMLBouton::CopieUpload(const TZoneTypeHTMLBouton& s)
-{
-    FichierEncapsuleBddOk = s.FichierEncapsuleBddOk;
-    RepertoireBaseUpload = s.RepertoireBaseUpload;
-    RepertoireAdditionnelDestinationFichierLocal = s.RepertoireAdditionnelDestinationFichierLocal;
-    NomTableStockage = s.NomTableStockage;
-    ChampBinaireStockage = s.ChampBinaireStockage;
-    ChampNomFichierStockage = s.ChampNomFichierStockage;
-    ChampTailleFichierStockage = s.ChampTailleFichierStockage;
-    ChampTypeFichierStockage = s.ChampTypeFichierStockage;
-    ChampDateFichierStockage = s.ChampDateFichierStockage;
-    ChampContenuVignette = s.ChampContenuVignette;
-    ChampNomVignette = s.ChampNomVignette;
-    ChampTailleVignette = s.ChampTailleVignette;
-    ChampTypeVignette = s.ChampTypeVignette;
-    ChampDateVignette = s.ChampDateVignette;
-    CreationTableStockageOk = s.CreationTableStockageOk;
-    ChampInitialise = s.ChampInitialise;
-    ValeurInitialisee = s.ValeurInitialisee;
-    IdZoneAffichageRepFicDistant = s.IdZoneAffichageRepFicDistant;
-    IdZoneImageARafraichir = s.IdZoneImageARafraichir;
-    IdZoneListeFichiersARafraichir = s.IdZoneListeFichiersARafraichir;
-    IdListeStandardAActualiser = s.IdListeStandardAActualiser;
-    ExtensionsFichiersAutorisees = s.ExtensionsFichiersAutorisees;
-    RenommerFichierOk = s.RenommerFichierOk;
-    TailleLimiteTelechargement = s.TailleLimiteTelechargement;
-    AjustementImageOk = s.AjustementImageOk;
-    AjustementHauteurMaximale = s.AjustementHauteurMaximale;
-    AjustementLargeurMaximale = s.AjustementLargeurMaximale;
-    CreationVignetteOk = s.CreationVignetteOk;
-    VignetteHauteurDefinie = s.VignetteHauteurDefinie;
-    VignetteLargeurDefinie = s.VignetteLargeurDefinie;
-    RepertoireDestinationVignette = s.RepertoireDestinationVignette;
-    ConteneurDragDrop = s.ConteneurDragDrop;
-    AccesRetoucheImageOk = s.AccesRetoucheImageOk;
 }
 
 void TZoneTypeHTMLBouton::CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur,
@@ -309,80 +272,7 @@ void TZoneTypeHTMLBouton::AjouteLignesUpload(TListeLignesInspecteur& lignes, TSu
     l->BlocContexte = formulaire ? formulaire->TrouveAncetrePrefixe("tpl_contexte") : nullptr;
     l->ZonesEcran = ListeChampsFormules.get();
     l->DonneesSurface = surface;
-    l->FichierDansTable = FichierEncapsuleBddOk;
-    l->RepDestinationBase = RepertoireBaseUpload;
-    l->RepDestinationRelatif = RepertoireAdditionnelDestinationFichierLocal;
-    l->TableUpload = NomTableStockage;
-    l->ChampBinaire = ChampBinaireStockage;
-    l->ChampNomFichier = ChampNomFichierStockage;
-    l->ChampTailleFichier = ChampTailleFichierStockage;
-    l->ChampTypeFichier = ChampTypeFichierStockage;
-    l->ChampDateFichier = ChampDateFichierStockage;
-    l->TypeMiseAJour = CreationTableStockageOk;
-    for (size_t i = 0; i < ChampInitialise.size(); ++i) {
-        l->ChampsInitialises[2 * i] = ChampInitialise[i];
-        l->ChampsInitialises[2 * i + 1] = ValeurInitialisee[i];
-    }
-    l->ChampContenuVignette = ChampContenuVignette;
-    l->ChampNomVignette = ChampNomVignette;
-    l->ChampTailleVignette = ChampTailleVignette;
-    l->ChampTypeVignette = ChampTypeVignette;
-    l->ChampDateVignette = ChampDateVignette;
-    l->AfficheObjetSaisie = IdZoneAffichageRepFicDistant;
-    l->AfficheObjetImage = IdZoneImageARafraichir;
-    l->AfficheObjetListeFichiers = IdZoneListeFichiersARafraichir;
-    l->ActualiseListeStandard = IdListeStandardAActualiser;
-    l->ExtensionsAutorisees = ExtensionsFichiersAutorisees;
-    l->LimiteTaille = TailleLimiteTelechargement;
-    l->AutorisationRenommerOk = RenommerFichierOk;
-    l->IdConteneurDragDrop = ConteneurDragDrop;
-    l->AjustementTailleImage = AjustementImageOk;
-    l->LargeurAjustement = AjustementLargeurMaximale;
-    l->HauteurAjustement = AjustementHauteurMaximale;
-    l->CreationVignette = CreationVignetteOk;
-    l->LargeurVignette = VignetteLargeurDefinie;
-    l->HauteurVignette = VignetteHauteurDefinie;
-    l->RepertoireVignette = RepertoireDestinationVignette;
-    l->RetoucheImage = AccesRetoucheImageOk;
-}
-
-void TZoneTypeHTMLBouton::LitUpload(const TParamValeurInspecteur& l)
-{
-    FichierEncapsuleBddOk = l.FichierDansTable;
-    RepertoireBaseUpload = l.RepDestinationBase;
-    RepertoireAdditionnelDestinationFichierLocal = l.RepDestinationRelatif;
-    NomTableStockage = l.TableUpload;
-    ChampBinaireStockage = l.ChampBinaire;
-    ChampNomFichierStockage = l.ChampNomFichier;
-    ChampTailleFichierStockage = l.ChampTailleFichier;
-    ChampTypeFichierStockage = l.ChampTypeFichier;
-    ChampDateFichierStockage = l.ChampDateFichier;
-    CreationTableStockageOk = l.TypeMiseAJour;
-    for (size_t i = 0; i < ChampInitialise.size(); ++i) {
-        ChampInitialise[i] = l.ChampsInitialises[2 * i];
-        ValeurInitialisee[i] = l.ChampsInitialises[2 * i + 1];
-    }
-    ChampContenuVignette = l.ChampContenuVignette;
-    ChampNomVignette = l.ChampNomVignette;
-    ChampTailleVignette = l.ChampTailleVignette;
-    ChampTypeVignette = l.ChampTypeVignette;
-    ChampDateVignette = l.ChampDateVignette;
-    IdZoneAffichageRepFicDistant = l.AfficheObjetSaisie;
-    IdZoneImageARafraichir = l.AfficheObjetImage;
-    IdZoneListeFichiersARafraichir = l.AfficheObjetListeFichiers;
-    IdListeStandardAActualiser = l.ActualiseListeStandard;
-    ExtensionsFichiersAutorisees = l.ExtensionsAutorisees;
-    TailleLimiteTelechargement = l.LimiteTaille;
-    RenommerFichierOk = l.AutorisationRenommerOk;
-    ConteneurDragDrop = l.IdConteneurDragDrop;
-    AjustementImageOk = l.AjustementTailleImage;
-    AjustementLargeurMaximale = l.LargeurAjustement;
-    AjustementHauteurMaximale = l.HauteurAjustement;
-    CreationVignetteOk = l.CreationVignette;
-    VignetteLargeurDefinie = l.LargeurVignette;
-    VignetteHauteurDefinie = l.HauteurVignette;
-    RepertoireDestinationVignette = l.RepertoireVignette;
-    AccesRetoucheImageOk = l.RetoucheImage;
+    CopieDans(*l);
 }
 
 bool TZoneTypeHTMLBouton::AfficheProprietes(TSurfaceConception* proprietaire, TObjetADeplacer* cadre,
@@ -472,7 +362,7 @@ bool TZoneTypeHTMLBouton::AfficheProprietes(TSurfaceConception* proprietaire, TO
         } else if (l.Libelle == tb::CoefZoom) {
             CoefZoomSmartphone = static_cast<float>(ConvertitAnsiEnReel(v));
         } else if (l.Libelle == tb::Parametres && l.TypeEditeur == ti::TypeParametresFichierUploade) {
-            LitUpload(l);
+            LitDe(l);
         }
     }
     // The frame holds the outer size; the content is what remains inside the paddings and

@@ -6,15 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "zones/ParametresUpload.h"
 #include "zones/TableauZoneType.h"
 
-class TZoneTypeHTMLBouton : public TTableauZoneType {
+// The upload settings are the base record, written only for an upload button.
+class TZoneTypeHTMLBouton : public TTableauZoneType, public TParametresUpload {
 public:
     static constexpr std::uint16_t BoutonNormal = 1;
     static constexpr std::uint16_t BoutonUpload = 2;
-    // Number of storage-record fields an upload may initialise.
-    static constexpr int NombreChampsInitialises = 12;
-
     // A new normal button: one empty caption per language, centred, the default upload settings
     // (no storage record created on a standard form, TypeTraitement 2).
     TZoneTypeHTMLBouton(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
@@ -41,48 +40,10 @@ public:
     std::unique_ptr<TListeStringsUTF8> TexteBoutonUTF8;  // one UTF-8 caption per other language
     std::string Image;                                   // file of the dossier's system\images\ folder
     std::uint16_t TypeBouton = BoutonNormal;
-    // Upload settings (written only for an upload button).
-    bool FichierEncapsuleBddOk = false;
-    std::string RepertoireBaseUpload = "<REP_DOSSIER_WORK_SYSTEM>";
-    std::string RepertoireAdditionnelDestinationFichierLocal;
-    std::string NomTableStockage;
-    std::string ChampBinaireStockage;
-    std::string ChampNomFichierStockage;
-    std::string ChampTailleFichierStockage;
-    std::string ChampTypeFichierStockage;
-    std::string ChampDateFichierStockage;
-    std::string ChampContenuVignette;
-    std::string ChampNomVignette;
-    std::string ChampTailleVignette;
-    std::string ChampTypeVignette;
-    std::string ChampDateVignette;
-    bool CreationTableStockageOk = true;
-    // Pair n (1 to 12) of initialised fields is at index n - 1 of both arrays.
-    std::array<std::string, NombreChampsInitialises> ChampInitialise;
-    std::array<std::string, NombreChampsInitialises> ValeurInitialisee;
-    std::string IdZoneAffichageRepFicDistant;
-    std::string IdZoneImageARafraichir;
-    std::string IdZoneListeFichiersARafraichir;
-    std::string IdListeStandardAActualiser;
-    std::string ExtensionsFichiersAutorisees;
-    bool RenommerFichierOk = false;
-    std::string TailleLimiteTelechargement;
-    bool AjustementImageOk = false;
-    std::string AjustementHauteurMaximale = "200";
-    std::string AjustementLargeurMaximale = "200";
-    bool CreationVignetteOk = false;
-    std::string VignetteHauteurDefinie = "50";
-    std::string VignetteLargeurDefinie = "50";
-    std::string RepertoireDestinationVignette;
-    std::string ConteneurDragDrop;
-    bool AccesRetoucheImageOk = false;
     float CoefZoomSmartphone = 1.25f;
 
 private:
-    // Copies every upload setting from `source`.
-    void CopieUpload(const TZoneTypeHTMLBouton& source);
     void EcritUpload(std::string& texte) const;
-    // The rows of the upload settings and their reading back.
+    // The rows of the upload settings.
     void AjouteLignesUpload(TListeLignesInspecteur& lignes, TSurfaceConception* proprietaire);
-    void LitUpload(const TParamValeurInspecteur& ligne);
 };
