@@ -59,9 +59,39 @@ function(vt_qt_library name)
   vt_pch(${name} vt_pch_qt)
 endfunction()
 
+# vt_add_gtest(target name [SHARDS n] [TIMEOUT s] [LABELS ...] [ENVIRONMENT ...]): the test
+# executable run as n ctest tests <name>/0 .. <name>/n-1, each a gtest shard. One process runs
+# many tests: process start-up (sanitizers, Qt) is paid per shard, not per test.
+function(vt_add_gtest target name)
+  cmake_parse_arguments(G "" "SHARDS;TIMEOUT" "LABELS;ENVIRONMENT" ${ARGN})
+  if(NOT G_SHARDS)
+    set(G_SHARDS 1)
+  endif()
+  math(EXPR dernier "${G_SHARDS} - 1")
+  foreach(i RANGE ${dernier})
+    add_test(NAME ${name}/${i} COMMAND ${target})
+    set_tests_properties(${name}/${i} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${G_SHARDS};GTEST_SHARD_INDEX=${i};${G_ENVIRONMENT}")
+    if(G_LABELS)
+      set_tests_properties(${name}/${i} PROPERTIES LABELS "${G_LABELS}")
+    endif()
+    if(G_TIMEOUT)
+      set_tests_properties(${name}/${i} PROPERTIES TIMEOUT ${G_TIMEOUT})
+    endif()
+  endforeach()
+endfunction()
+
+# One shard for every five test sources (the sources are of like weight).
+function(vt_nombre_shards sources resultat)
+  list(LENGTH sources n)
+  math(EXPR shards "(${n} + 4) / 5")
+  set(${resultat} ${shards} PARENT_SCOPE)
+endfunction()
+
 # vt_tests(label LIBS ...): tests/<label>/*.cpp form test_<label>, and
 # tests/<label>/qt/*.cpp form test_<label>_qt (run with a QApplication, offscreen).
-# Every test carries the ctest label <label>. TIMEOUT <s>: each test's hang guard, in seconds.
+# Every test carries the ctest label <label>. TIMEOUT <s>: each shard's hang guard, in seconds.
+# A single test runs from the executable: test_<label> --gtest_filter=Suite.Name.
 function(vt_tests label)
   cmake_parse_arguments(T "" "TIMEOUT" "LIBS;QTLIBS" ${ARGN})
   set(delai)
@@ -73,10 +103,9 @@ function(vt_tests label)
     add_executable(test_${label} ${srcs})
     target_link_libraries(test_${label} PRIVATE ${T_LIBS} vt_test_support GTest::gtest_main GTest::gmock)
     vt_pch(test_${label} vt_pch_test)
-    gtest_discover_tests(test_${label}
-      TEST_PREFIX "${label}."
-      PROPERTIES LABELS ${label} ENVIRONMENT "VT_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" ${delai}
-      DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    vt_nombre_shards("${srcs}" shards)
+    vt_add_gtest(test_${label} ${label} SHARDS ${shards} LABELS ${label} ${delai}
+      ENVIRONMENT "VT_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
   endif()
   file(GLOB qsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/qt/*.cpp)
   if(qsrcs)
@@ -84,11 +113,8 @@ function(vt_tests label)
     set_target_properties(test_${label}_qt PROPERTIES AUTOMOC ON)
     target_link_libraries(test_${label}_qt PRIVATE ${T_LIBS} ${T_QTLIBS} vt_test_support Qt6::Widgets GTest::gtest GTest::gmock)
     vt_pch(test_${label}_qt vt_pch_test_qt)
-    gtest_discover_tests(test_${label}_qt
-      TEST_PREFIX "${label}.qt."
-      PROPERTIES LABELS ${label}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VT_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" ${delai}
-      DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      DISCOVERY_EXTRA_ARGS "")
+    vt_nombre_shards("${qsrcs}" shards)
+    vt_add_gtest(test_${label}_qt ${label}.qt SHARDS ${shards} LABELS ${label} ${delai}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VT_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
   endif()
 endfunction()
