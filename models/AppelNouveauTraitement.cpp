@@ -9,6 +9,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/ParamLangues.h"
 #include "models/AssistantsContenus.h"
+#include "models/DocumentCourant.h"
 #include "models/DocumentSurSurface.h"
 #include "models/FichiersScript.h"
 #include "models/MoteurScript.h"
@@ -60,18 +61,6 @@ bool AConfig(const TtplBlocQRB& bloc)
 {
     return bloc.ChercheBloc("tpl_config", true) != nullptr;
 }
-
-// Makes a document current for the life of the object.
-class DocumentCourant {
-public:
-    explicit DocumentCourant(TStructureQRB* d) : precedent_(StructureQRBCourante) { StructureQRBCourante = d; }
-    ~DocumentCourant() { StructureQRBCourante = precedent_; }
-    DocumentCourant(const DocumentCourant&) = delete;
-    DocumentCourant& operator=(const DocumentCourant&) = delete;
-
-private:
-    TStructureQRB* precedent_;
-};
 
 // The zones placed directly on the form's surface; with `conteneurs`, those inside its
 // container zones too, at any depth.
@@ -245,7 +234,7 @@ bool CreeAppel(const TCreationAppel& a, const TrouveOuCreeLienFn& trouveOuCreeLi
     std::string typeTache;
     {
         TStructureQRB nouveau;
-        DocumentCourant courant(&nouveau);
+        TDocumentCourant courant(&nouveau);
         if (Charge(nouveau, a.NouveauQRB)) {
             typeTache = TypeTacheAppel(nouveau.DonneTypePage(), nouveau.Impression);
             nouveau.EcritGeneral("TraitementAppelant1", a.Appelant + ";" + cle);
@@ -255,7 +244,7 @@ bool CreeAppel(const TCreationAppel& a, const TrouveOuCreeLienFn& trouveOuCreeLi
 
     TStructureQRB appelant;
     {
-        DocumentCourant lecture(&appelant);
+        TDocumentCourant lecture(&appelant);
         if (!Charge(appelant, a.Appelant))
             return false;
     }
