@@ -21,7 +21,6 @@ public:
     }
 
     // The sizes the field-zone step measures (the design surface while null); not owned.
-    TMesureurZones* Mesureur() const { return mesureur_; }
     void FixeMesureur(TMesureurZones* mesureur) { mesureur_ = mesureur; }
 
     ResultatEtape NouveauFichierQRB(const std::string& repBase, std::string& chemin) override;

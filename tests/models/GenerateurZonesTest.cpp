@@ -17,18 +17,15 @@
 namespace {
 
 // Labels measure 8 pixels a character and 15 high; zones a fixed size per type. Millimetres
-// are a quarter of the pixels. Records the forms it was asked about.
+// are a quarter of the pixels. Records the forms it was asked about and the current document.
 class Mesureur : public TMesureurZones {
 public:
-    void Ouvre(TStructureQRB& document) override
-    {
-        ouvert = &document;
-        courantALouverture = StructureQRBCourante;
-    }
+    void Ouvre(TStructureQRB& document) override { ouvert = &document; }
     void Ferme() override { ++fermetures; }
     TTailleZone Mesure(TFormulaireQRB& f, std::uint16_t code, const std::string& texte) override
     {
         formulaires.push_back(&f);
+        courantALaMesure = StructureQRBCourante;
         switch (code) {
         case ZONE_LIBELLE: return {8.0 * static_cast<double>(texte.size()), 15};
         case ZONE_SAISIE: return {120, 20};
@@ -41,7 +38,7 @@ public:
     double EnMillimetres(TFormulaireQRB&, double pixels) override { return pixels / 4; }
 
     TStructureQRB* ouvert = nullptr;
-    TStructureQRB* courantALouverture = nullptr;
+    TStructureQRB* courantALaMesure = nullptr;
     int fermetures = 0;
     std::vector<TFormulaireQRB*> formulaires;
 };
@@ -132,7 +129,7 @@ TEST_F(Generateur, StandardFormPlacesEachLabelAndZoneOnItsRow)
     EXPECT_EQ(g.LibellesY, 118);
     ASSERT_NE(mesureur.ouvert, nullptr);
     EXPECT_EQ(StructureQRBCourante, nullptr);   // the temporary document is current no longer
-    EXPECT_EQ(mesureur.courantALouverture, mesureur.ouvert);
+    EXPECT_EQ(mesureur.courantALaMesure, mesureur.ouvert);
     EXPECT_EQ(mesureur.fermetures, 1);
 }
 
@@ -215,6 +212,7 @@ TEST_F(Generateur, FormsAreFoundByTheirMarksOrNoLinesAreWritten)
     }
 
     // Both marks in one form: that form is the label form, and no zone form exists (zones 0).
+    g.ChampsX = g.ChampsY = g.LibellesX = g.LibellesY = 0;
     const TZonesGenerees s = Genere("3", Modele(3, {"%%LIBELLES%%\r\n%%ZONES%%"}), champs, "LIBELLES");
     EXPECT_EQ(s.LignesLibelles, "[Type=OBJET_LIBELLE_HTML,Texte|FR=Nom,Left=0,Top=0,Width=24,Height=15,Alignement=C]");
     EXPECT_EQ(s.LignesZones, "[Type=OBJET_SAISIE_HTML,Id=T.NOM,Left=0,Top=0,Width=24,Height=0]");

@@ -173,14 +173,15 @@ TEST_F(AssistantsCreation, GeneratorMeasuresRealControlsAndItsLinesLoadIntoADesi
     EXPECT_GT(lw, 0);
     EXPECT_EQ(zones[1]->CodeType, ZONE_SAISIE);
     EXPECT_EQ(zones[1]->Id, "CLIENTS.NOM");
-    EXPECT_EQ(zones[1]->Controle->DonneGauche(), lw + 5);
+    const int gauche = libelle->Controle->DonneGauche();   // the window's left band included
+    EXPECT_EQ(zones[1]->Controle->DonneGauche(), gauche + lw + 5);
     const int bas = zones[1]->Controle->DonneHauteurContenu() + 5;
     EXPECT_EQ(zones[2]->CodeType, ZONE_LIBELLE);
     EXPECT_EQ(zones[2]->Controle->DonneHaut(), bas);
     EXPECT_EQ(zones[3]->CodeType, ZONE_BOITE_COMBO);
     EXPECT_EQ(zones[3]->Controle->DonneHaut(), bas);
     EXPECT_EQ(zones[4]->Id, "CLIENTS.ID_CLIENTS");
-    EXPECT_EQ(zones[4]->Controle->DonneGauche(), 0);
+    EXPECT_EQ(zones[4]->Controle->DonneGauche(), gauche);
 }
 
 // The field-zone step of a standard form: the key field chosen at opening, kinds proposed by
@@ -345,9 +346,25 @@ TEST_F(AssistantsCreation, ScriptsWriteTheGeneratedZonesIntoTheirQrb)
         const char* type;
         const char* attendu;
     } cas[] = {
-        {"0", "A0"},
-        {"2", "A2"},
-        {"4", "A4"},
+        {"0", "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=0\r\n        NomCle=L\r\n    [/tpl_config]\r\n"
+              "    [tpl_contexte]\r\n        [tpl_template]\r\n            [tpl_formulaire]\r\n"
+              "                [Type=OBJET_LIBELLE_HTML,Texte|FR=Solde]\r\n"
+              "            [/tpl_formulaire]\r\n            [tpl_formulaire]\r\n"
+              "                [Type=OBJET_CHAMP_HTML,Id=CLIENTS.SOLDE,NomCleLien=FICHE]\r\n"
+              "            [/tpl_formulaire]\r\n        [/tpl_template]\r\n    [/tpl_contexte]\r\n[/tpl_traitement]\r\n\r\n"},
+        {"2", "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n        NomCle=L\r\n    [/tpl_config]\r\n"
+              "    [tpl_contexte]\r\n        [tpl_template]\r\n            [tpl_formulaire]\r\n"
+              "\r\n"
+              "            [/tpl_formulaire]\r\n            [tpl_formulaire]\r\n"
+              "                [Type=OBJET_LIBELLE_HTML,Texte|FR=Solde,Left=0,Top=0,Width=40,Height=15]\r\n"
+              "                [Type=OBJET_SAISIE_HTML,Id=CLIENTS.SOLDE,Left=45,Top=0,Width=100,Height=20]\r\n"
+              "            [/tpl_formulaire]\r\n        [/tpl_template]\r\n    [/tpl_contexte]\r\n[/tpl_traitement]\r\n\r\n"},
+        {"4", "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=4\r\n        NomCle=L\r\n    [/tpl_config]\r\n"
+              "    [tpl_contexte]\r\n        [tpl_template]\r\n            [tpl_formulaire]\r\n"
+              "                [Type=OBJET_LIBELLE_HTML,Texte|FR=Solde,Left=0.00,Top=0.00,Width=25.00,Height=3.75,Alignement=C]\r\n"
+              "            [/tpl_formulaire]\r\n            [tpl_formulaire]\r\n"
+              "                [Type=OBJET_CHAMP_HTML,Id=CLIENTS.SOLDE,Left=0.00,Top=0.00,Width=25.00,Height=5.00,Alignement=R]\r\n"
+              "            [/tpl_formulaire]\r\n        [/tpl_template]\r\n    [/tpl_contexte]\r\n[/tpl_traitement]\r\n\r\n"},
     };
     for (const Cas& c : cas) {
         const std::string modele = (base.path() / "m.qrb_central").string();
@@ -422,7 +439,7 @@ TEST_F(AssistantsCreation, KeyInitialisationOptionWritesTheCheckedRows)
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Initialisation"));
         EXPECT_EQ(d->blocInfos->text(), QStringLiteral("Les parents"));
         EXPECT_TRUE(d->edtChampInitialise[9]->isVisibleTo(d));
-        EXPECT_EQ(d->edtChampInitialise[0]->text(), QStringLiteral("clients.PID_A"));
+        EXPECT_EQ(d->edtChampInitialise[0]->text(), QStringLiteral("CLIENTS.PID_A"));
         EXPECT_EQ(d->cboChampInitialiseAvec[0]->count(), 2);
         EXPECT_EQ(d->cboChampInitialiseAvec[0]->currentText(), QStringLiteral("CLIENTS.PID_A"));
         EXPECT_EQ(d->cboChampInitialiseAvec[2]->currentIndex(), -1);
@@ -439,7 +456,7 @@ TEST_F(AssistantsCreation, KeyInitialisationOptionWritesTheCheckedRows)
                          {"dlg-type=INIT_CLE_CREATION;dlg-nom-cle-lien=CREE;dlg-titre=Initialisation;dlg-infos=Les parents"},
                          variables, 1, nullptr);
     const std::string ecrit = vttest::ReadBytes(config() / "fiche.qrb");
-    EXPECT_NE(ecrit.find("InitialisationCle1=CLIENTS.PID_A;clients.PID_A\r\n"), std::string::npos);
+    EXPECT_NE(ecrit.find("InitialisationCle1=CLIENTS.PID_A;CLIENTS.PID_A\r\n"), std::string::npos);
     EXPECT_EQ(ecrit.find("InitialisationCle2"), std::string::npos);
 }
 
