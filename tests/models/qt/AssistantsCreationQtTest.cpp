@@ -25,10 +25,12 @@
 #include "designer/ServicesGestionnaire.h"
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "dossier/GestionnaireBDD.h"
+#include "models/AssistantsContenus.h"
 #include "models/GenerateurZones.h"
 #include "models/MoteurScript.h"
 #include "models/OptionsModele.h"
 #include "models/ServiceScriptsObjets.h"
+#include "models/StrDlgMenu.h"
 #include "models/qt/DialoguesScriptQt.h"
 #include "models/qt/FenAssistantCreationChamps.h"
 #include "models/qt/FenAssistantInitCles.h"
@@ -528,6 +530,50 @@ TEST_F(AssistantsCreation, CallingButtonOptionCreatesTheTaskAndTheButton)
     EXPECT_NE(appelant.find("[Type=OBJET_BOUTON_HTML,Id=ID__NOUVELLE_,"), std::string::npos) << appelant;
     EXPECT_NE(appelant.find("NomCleLien=_NOUVELLE_"), std::string::npos) << appelant;
     EXPECT_EQ(StructureQRBCourante, nullptr);
+}
+
+// Run twice for the same step, the option finds its task again and adds a second button; the
+// menu kind adds an entry calling the step to the chosen menu once its wizard accepts.
+TEST_F(AssistantsCreation, CallingOptionTwiceAndIntoAMenu)
+{
+    struct Assistants : TAssistantsContenus {
+        bool Menu(TEditionContenu& e, TStrDlgMenu& menu) override
+        {
+            ids.push_back(e.Id);
+            return !menu.Articles.empty() && menu.Articles.back()->NomCleLien == "_NOUVELLE_";
+        }
+        std::vector<std::string> ids;
+    } assistants;
+    plat::ServiceInstalle<TAssistantsContenus> installe(&assistants);
+    vttest::WriteBytes(config() / "nouvelle.qrb", Ecran(2, "NOUVELLE", ""));
+    vttest::WriteBytes(config() / "appelant.qrb",
+                       "[tpl_traitement]\r\n[tpl_config]\r\nTypeTraitement=2\r\nNomCle=A\r\n[/tpl_config]\r\n"
+                       "[tpl_menu]\r\n[tpl_config]\r\nNomCle=M1\r\n[/tpl_config]\r\n[/tpl_menu]\r\n[tpl_contexte]\r\n"
+                       "[tpl_template]\r\n[tpl_formulaire]\r\n[Type=OBJET_MENU_HTML,Id=M1,Left=0,Top=0,Width=200,Height=30]\r\n"
+                       "[/tpl_formulaire]\r\n[/tpl_template]\r\n[/tpl_contexte]\r\n[/tpl_traitement]\r\n");
+    TListeStrings variables(true);
+    const auto option = [&](int genre) {
+        vttest::QuandModal<TFenCreationBoutonAppelant>([genre](TFenCreationBoutonAppelant* d) {
+            d->grpTypeLien->FixeItemIndex(genre);
+            d->grpTypeLienClick();
+            d->btnOK->click();
+        });
+        ExecuteOptionsModele(dialogues, "nouvelle.qrb", {"dlg-type=CREATION_BOUTON_APPELANT"}, variables, 1, nullptr);
+    };
+    option(0);
+    option(0);
+    option(2);
+    EXPECT_EQ(assistants.ids, std::vector<std::string>{"M1"});
+    const std::string appelant = vttest::ReadBytes(config() / "appelant.qrb");
+    const auto compte = [&](const std::string& texte) {
+        int n = 0;
+        for (size_t p = appelant.find(texte); p != std::string::npos; p = appelant.find(texte, p + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(compte("[tpl_lien]"), 1) << appelant;
+    EXPECT_EQ(compte("[Type=OBJET_BOUTON_HTML,Id=ID__NOUVELLE_,"), 2) << appelant;
+    EXPECT_EQ(compte("NomCleLien=_NOUVELLE_"), 3) << appelant;   // two buttons and the menu entry
 }
 
 } // namespace
