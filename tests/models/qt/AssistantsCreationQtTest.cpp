@@ -31,6 +31,7 @@
 #include "models/OptionsModele.h"
 #include "models/ServiceScriptsObjets.h"
 #include "models/StrDlgMenu.h"
+#include "models/StrPalette.h"
 #include "models/qt/DialoguesScriptQt.h"
 #include "models/qt/FenAssistantCreationChamps.h"
 #include "models/qt/FenAssistantInitCles.h"
@@ -574,6 +575,45 @@ TEST_F(AssistantsCreation, CallingOptionTwiceAndIntoAMenu)
     EXPECT_EQ(compte("[tpl_lien]"), 1) << appelant;
     EXPECT_EQ(compte("[Type=OBJET_BOUTON_HTML,Id=ID__NOUVELLE_,"), 2) << appelant;
     EXPECT_EQ(compte("NomCleLien=_NOUVELLE_"), 3) << appelant;   // two buttons and the menu entry
+}
+
+// The palette kind finds the palette in a container and, once its wizard accepts, adds a button
+// calling the step and widens the zone to the buttons.
+TEST_F(AssistantsCreation, CallingOptionIntoANestedPalette)
+{
+    struct Assistants : TAssistantsContenus {
+        bool Palette(TEditionContenu&, TStrPalette& palette) override
+        {
+            palette.LargeurBouton = 40;
+            palette.IntervalleBoutons = 2;
+            return true;
+        }
+    } assistants;
+    plat::ServiceInstalle<TAssistantsContenus> installe(&assistants);
+    vttest::WriteBytes(config() / "nouvelle.qrb", Ecran(2, "NOUVELLE", ""));
+    vttest::WriteBytes(config() / "appelant.qrb",
+                       "[tpl_traitement]\r\n[tpl_config]\r\nTypeTraitement=2\r\nNomCle=A\r\n[/tpl_config]\r\n"
+                       "[tpl_palette]\r\n[tpl_config]\r\nNomCle=P1\r\n[/tpl_config]\r\n[tpl_item_palette]\r\n"
+                       "[tpl_config]\r\nId=B1\r\n[/tpl_config]\r\n[/tpl_item_palette]\r\n[/tpl_palette]\r\n"
+                       "[tpl_contexte]\r\n[tpl_template]\r\n[tpl_formulaire]\r\n"
+                       "[Type=OBJET_CADRE_HTML,Id=C1,Left=10,Top=10,Width=300,Height=100]\r\n"
+                       "[Type=OBJET_PALETTE_HTML,Id=P1,IdContainer=C1,Left=5,Top=5,Width=32,Height=32]\r\n"
+                       "[/tpl_formulaire]\r\n[/tpl_template]\r\n[/tpl_contexte]\r\n[/tpl_traitement]\r\n");
+    TListeStrings variables(true);
+    vttest::QuandModal<TFenCreationBoutonAppelant>([](TFenCreationBoutonAppelant* d) {
+        d->grpTypeLien->FixeItemIndex(3);
+        d->grpTypeLienClick();
+        EXPECT_TRUE(d->lblListeIdPalettes->isVisibleTo(d));
+        EXPECT_EQ(d->cboListeIdMenusPalettes->currentText(), QStringLiteral("P1"));
+        d->btnOK->click();
+    });
+    ExecuteOptionsModele(dialogues, "nouvelle.qrb", {"dlg-type=CREATION_BOUTON_APPELANT"}, variables, 1, nullptr);
+    const std::string appelant = vttest::ReadBytes(config() / "appelant.qrb");
+    EXPECT_NE(appelant.find("Id=ID__NOUVELLE_"), std::string::npos) << appelant;
+    EXPECT_NE(appelant.find("NomCleLien=_NOUVELLE_"), std::string::npos) << appelant;
+    EXPECT_NE(appelant.find("[Type=OBJET_PALETTE_HTML,Id=P1,IdContainer=C1,Left=5,Top=5,Width=82,Height=32"),
+              std::string::npos)
+        << appelant;
 }
 
 } // namespace
