@@ -158,7 +158,7 @@ TEST_F(InsertionTraitement, EachStepModelIsInsertedWithItsWindowsAndLinks)
 TEST_F(InsertionTraitement, AListWithTwoCandidateKeysAsksWhichLinksIt)
 {
     bdd.ChercheTable("lignes")->AjouteChamp("PID_CLIENTS(A:I:32)");
-    dialogues.reponses = {{E::Suivant, "lignes;articles"}};
+    dialogues.reponses = {{E::Suivant, "lignes;articles", std::nullopt}};
     messages.reponses = {true};
     InsereTraitementChoisi(doc.Visionneur, "", "Liste liee", nullptr, nullptr, programme.str());
     ASSERT_EQ(dialogues.liens.size(), 1u);
