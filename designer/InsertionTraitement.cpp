@@ -147,11 +147,15 @@ bool EtablitLiens(TStructureQRB& doc, const CandidatsLien& c)
             const std::string f = plat::MinusculesAnsi(table) + ".PID_" + t;
             (tb->ChercheChamp(f) ? existants : aCreer).push_back(f);
         }
-        // The key chooser is not built yet: the first candidate in order is taken.
         const std::vector<std::string>& candidats = existants.empty() ? aCreer : existants;
         if (candidats.empty())
             continue;
-        const std::string f = candidats.front();
+        const std::string f =
+            candidats.size() < 2 ? candidats.front()
+                                 : plat::Service<TServiceScriptsObjets>().ChoisitCleLien(
+                                       docStandard.LitConfig(c.Standard, "TableBDD"), n, existants.empty(), candidats);
+        if (f.empty())
+            continue;
         cree = AssureChamp(f.substr(0, f.find('.')), f) || cree;
         doc.EcritConfig(l, "FiltreFixeBDD", plat::MajusculesAnsi(f) + "=" + filtre);
     }

@@ -4,6 +4,7 @@
 // service (plat::Service<TServiceScriptsObjets>()); the default finds no model, so that a new
 // zone opens its own property editor, and runs no processing-step model.
 #include <string>
+#include <vector>
 
 class TFormulaireQRB;
 class TListeStrings;
@@ -44,5 +45,12 @@ public:
     virtual void ExecuteOptionsModele(const TListeStrings& /*options*/, const TListeStrings& /*variables*/,
                                       TStructureQRB* /*document*/)
     {
+    }
+    // The key field that links a new screen to the standard form (its table and name), among two
+    // or more candidates; `aCreer` when none exists yet. By default the first candidate.
+    virtual std::string ChoisitCleLien(const std::string& /*table*/, const std::string& /*formulaire*/,
+                                       bool /*aCreer*/, const std::vector<std::string>& candidats)
+    {
+        return candidats.empty() ? std::string() : candidats.front();
     }
 };

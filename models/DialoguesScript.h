@@ -137,6 +137,13 @@ public:
         return false;
     }
 
+    // The link key of a new screen with the standard form (table, form name) among the
+    // candidates; `resultat` comes in with the first one and keeps it on cancel.
+    virtual void LienAutoTable(const std::string& /*table*/, const std::string& /*formulaire*/, bool /*aCreer*/,
+                               std::string& /*resultat*/, const TListeStrings& /*candidats*/)
+    {
+    }
+
     // The object-model chooser: Suivant with `nom`, Annule, or Precedent for "Accès direct aux
     // propriétés".
     virtual ResultatEtape ChoixAssistantObjet(std::string& /*nom*/, const std::vector<std::string>& /*noms*/)

@@ -10,6 +10,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "models/CorpsModele.h"
 #include "models/DialoguesScript.h"
+#include "models/DocumentCourant.h"
 #include "models/LectureModele.h"
 #include "models/MoteurScript.h"
 #include "models/TextesScripts.h"
@@ -25,21 +26,6 @@ void Message(std::string_view texte)
 {
     plat::Messages().Information(tx::Titre, texte);
 }
-
-// Makes a document current for the life of the object, then puts the previous one back.
-class TDocumentCourant {
-public:
-    explicit TDocumentCourant(TStructureQRB* document) : precedent_(StructureQRBCourante)
-    {
-        StructureQRBCourante = document;
-    }
-    ~TDocumentCourant() { StructureQRBCourante = precedent_; }
-    TDocumentCourant(const TDocumentCourant&) = delete;
-    TDocumentCourant& operator=(const TDocumentCourant&) = delete;
-
-private:
-    TStructureQRB* precedent_;
-};
 
 // "<dossier>\system\config\<name>" with "\" separators; empty for a name that would leave it.
 std::string CheminQRB(const std::string& nom)

@@ -1,6 +1,7 @@
 #include "models/ServiceScriptsObjets.h"
 
 #include "base/ListeStrings.h"
+#include "models/DialoguesScript.h"
 #include "models/ObjetsModeles.h"
 #include "models/OptionsModele.h"
 #include "models/ScriptModele.h"
@@ -53,4 +54,17 @@ void TServiceScriptsObjetsModeles::ExecuteOptionsModele(const TListeStrings& opt
         if (const std::string* o = options.DonneChaine(i))
             liste.push_back(*o);
     ::ExecuteOptionsModele(dialogues_, std::string(), liste, variables, 4, document);
+}
+
+std::string TServiceScriptsObjetsModeles::ChoisitCleLien(const std::string& table, const std::string& formulaire,
+                                                         bool aCreer, const std::vector<std::string>& candidats)
+{
+    if (candidats.empty())
+        return {};
+    TListeStrings liste;
+    for (const std::string& c : candidats)
+        liste.Ajoute(c);
+    std::string choisi = candidats.front();
+    dialogues_.LienAutoTable(table, formulaire, aCreer, choisi, liste);
+    return choisi;
 }

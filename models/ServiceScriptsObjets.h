@@ -19,6 +19,8 @@ public:
                                  TListeStrings& variables, bool& baseModifiee) override;
     void ExecuteOptionsModele(const TListeStrings& options, const TListeStrings& variables,
                               TStructureQRB* document) override;
+    std::string ChoisitCleLien(const std::string& table, const std::string& formulaire, bool aCreer,
+                               const std::vector<std::string>& candidats) override;
 
 private:
     TDialoguesScript& dialogues_;

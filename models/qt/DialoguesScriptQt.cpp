@@ -11,6 +11,11 @@
 #include "inspector/qt/FAssistantID.h"
 #include "models/CorpsModele.h"
 #include "models/qt/FenAssistantChoixCondition.h"
+#include "models/qt/FenAssistantCreationChamps.h"
+#include "models/qt/FenAssistantInitCles.h"
+#include "models/qt/FenAssocierChampBDD.h"
+#include "models/qt/FenCreationBoutonAppelant.h"
+#include "models/qt/FenLienAutoTable.h"
 #include "models/qt/FenAssistantCreationFichierQRB.h"
 #include "models/qt/FenAssistantMessage.h"
 #include "models/qt/FenAssistantParamVariable.h"
@@ -120,26 +125,26 @@ ResultatEtape TDialoguesScriptQt::SelectionFichierQRB(const TPresentationEtape& 
     return Resultat(d.exec());
 }
 
-ResultatEtape TDialoguesScriptQt::CreationChamps(const TPresentationEtape& p, TEtapeCreationChamps&)
+ResultatEtape TDialoguesScriptQt::CreationChamps(const TPresentationEtape& p, TEtapeCreationChamps& e)
 {
-    return EtapeAbsente(p, "CHAMPS_BDD");
+    TFenAssistantCreationChamps d(Proprietaire(), e, p.Infos, mesureur_);
+    d.Presente(p);
+    // Positions the step does not give start at 0.
+    const auto position = [](int v) { return v < 0 ? 0.0 : static_cast<double>(v); };
+    d.PosChampsX = position(e.PosChampsX);
+    d.PosChampsY = position(e.PosChampsY);
+    d.PosLibellesX = position(e.PosLibellesX);
+    d.PosLibellesY = position(e.PosLibellesY);
+    return Resultat(d.exec());
 }
 
 ResultatEtape TDialoguesScriptQt::AssocieChamps(const TPresentationEtape& p, const std::vector<std::string>& intitules,
-                                                std::vector<std::string>& valeurs, const std::string&)
+                                                std::vector<std::string>& valeurs, const std::string& tables)
 {
-    // One value step per caption given, until the tables' field chooser exists.
-    for (size_t k = 0; k < intitules.size() && k < valeurs.size(); ++k) {
-        if (intitules[k].empty())
-            continue;
-        TPresentationEtape etape = p;
-        etape.Infos = intitules[k];
-        std::string image;
-        const ResultatEtape r = ParamVariable(etape, valeurs[k], image, "1", "");
-        if (r != ResultatEtape::Suivant)
-            return r;
-    }
-    return ResultatEtape::Suivant;
+    TFenAssocierChampBDD d(Proprietaire(), valeurs, intitules, tables, p.Infos);
+    d.Presente(p);
+    d.blocInfos->setVisible(!p.Infos.empty());
+    return Resultat(d.exec());
 }
 
 ResultatEtape TDialoguesScriptQt::CreeAide(const TPresentationEtape& p, TtplBlocQRB*, const std::string*,
@@ -190,13 +195,13 @@ ResultatEtape TDialoguesScriptQt::ChoixIdentifiant(const TPresentationEtape& p, 
     return ResultatEtape::Suivant;
 }
 
-void TDialoguesScriptQt::CreationBoutonAppelant(const std::string&, const std::string&, const std::string&,
-                                                const std::string& titre)
+void TDialoguesScriptQt::CreationBoutonAppelant(const std::string& nomQRB, const std::string& code,
+                                                const std::string& infos, const std::string& titre)
 {
-    TPresentationEtape p;
-    p.Titre = titre;
-    p.SansPrecedent = true;
-    EtapeAbsente(p, "CREATION_BOUTON_APPELANT");
+    TFenCreationBoutonAppelant d(Proprietaire(), nomQRB, code, infos, trouveOuCreeLien_);
+    if (!titre.empty())
+        d.setWindowTitle(plat::VersQString(titre));
+    d.exec();
 }
 
 bool TDialoguesScriptQt::Requete(TtplBlocQRB* traitement, const std::string& tables, const std::string& titre,
@@ -223,14 +228,21 @@ void TDialoguesScriptQt::Notice(const std::string& texte, const std::string& tit
     d.exec();
 }
 
-bool TDialoguesScriptQt::InitCles(bool, const TListeTabStrings&, TListeStrings&, const TListeStrings&,
-                                  const std::string& titre, const std::string&)
+bool TDialoguesScriptQt::InitCles(bool memeFichier, const TListeTabStrings& zones, TListeStrings& resultat,
+                                  const TListeStrings& cles, const std::string& titre, const std::string& infos)
 {
-    TPresentationEtape p;
-    p.Titre = titre;
-    p.SansPrecedent = true;
-    EtapeAbsente(p, "INIT_CLE_CREATION");
-    return false;
+    TFenAssistantInitCles d(Proprietaire(), memeFichier, zones, resultat, cles);
+    if (!titre.empty())
+        d.setWindowTitle(plat::VersQString(titre));
+    d.blocInfos->setText(plat::VersQString(infos));
+    return d.exec() == plat::TDialogueBase::ResultatOk;
+}
+
+void TDialoguesScriptQt::LienAutoTable(const std::string& table, const std::string& formulaire, bool aCreer,
+                                       std::string& resultat, const TListeStrings& candidats)
+{
+    TFenLienAutoTable d(Proprietaire(), table, formulaire, aCreer, resultat, candidats);
+    d.exec();
 }
 
 ResultatEtape TDialoguesScriptQt::ChoixAssistantObjet(std::string& nom, const std::vector<std::string>& noms)

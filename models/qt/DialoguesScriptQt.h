@@ -1,18 +1,27 @@
 #pragma once
 // The model-script steps shown as the program's dialogs, each owned by the window the owner
-// function gives (may be null). Steps whose dialog the builder does not have yet (field-zone
-// wizard, help and combo properties, task list, query wizard, calling button, key
-// initialisation) say so in a notice; the identifier step asks for the identifier as a value.
+// function gives (may be null). Steps whose dialog the builder does not have yet (help and combo
+// properties, task list) say so in a notice.
 #include <functional>
 #include <string_view>
 
+#include "models/AppelNouveauTraitement.h"
 #include "models/DialoguesScript.h"
 
 class QWidget;
+class TMesureurZones;
 
 class TDialoguesScriptQt : public TDialoguesScript {
 public:
-    explicit TDialoguesScriptQt(std::function<QWidget*()> proprietaire = {}) : proprietaire_(std::move(proprietaire)) {}
+    // `trouveOuCreeLien`: the task model's TrouveOuCreeLien with creation, which the calling-button
+    // option writes its task through (no task is written without it).
+    explicit TDialoguesScriptQt(std::function<QWidget*()> proprietaire = {}, TrouveOuCreeLienFn trouveOuCreeLien = {})
+        : proprietaire_(std::move(proprietaire)), trouveOuCreeLien_(std::move(trouveOuCreeLien))
+    {
+    }
+
+    // The sizes the field-zone step measures (the design surface while null); not owned.
+    void FixeMesureur(TMesureurZones* mesureur) { mesureur_ = mesureur; }
 
     ResultatEtape NouveauFichierQRB(const std::string& repBase, std::string& chemin) override;
     ResultatEtape ChoixUneTable(const TPresentationEtape& p, std::string& table, const TListeStrings* offertes,
@@ -42,6 +51,8 @@ public:
     void Notice(const std::string& texte, const std::string& titre) override;
     bool InitCles(bool memeFichier, const TListeTabStrings& zones, TListeStrings& resultat, const TListeStrings& cles,
                   const std::string& titre, const std::string& infos) override;
+    void LienAutoTable(const std::string& table, const std::string& formulaire, bool aCreer, std::string& resultat,
+                       const TListeStrings& candidats) override;
     ResultatEtape ChoixAssistantObjet(std::string& nom, const std::vector<std::string>& noms) override;
 
 private:
@@ -50,4 +61,6 @@ private:
     ResultatEtape EtapeAbsente(const TPresentationEtape& p, std::string_view etape);
 
     std::function<QWidget*()> proprietaire_;
+    TrouveOuCreeLienFn trouveOuCreeLien_;
+    TMesureurZones* mesureur_ = nullptr;
 };

@@ -32,6 +32,7 @@
 #include "shell/qt/FenPrinc.h"
 #include "shell/qt/MoteurWeb.h"
 #include "shell/qt/ServicesStructureQt.h"
+#include "tasks/StructTplLien.h"
 #include "tasks/qt/EditeursTachesQt.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/EditeursZonesQt.h"
@@ -70,7 +71,8 @@ int main(int argc, char** argv)
     plat::InstalleService<TAssistantsContenus>(&assistantsContenus);
     // Model scripts (new QRBs, components, object models, processing steps); their steps are
     // owned by the main window.
-    TDialoguesScriptQt dialoguesScripts([] { return static_cast<QWidget*>(FenPrinc); });
+    TDialoguesScriptQt dialoguesScripts([] { return static_cast<QWidget*>(FenPrinc); },
+                                        [](std::string_view cle) { return TrouveOuCreeLien(cle, true); });
     TMoteurScriptModele scriptsModeles(dialoguesScripts);
     TServiceScriptsObjetsModeles scriptsObjets(dialoguesScripts, scriptsModeles);
     plat::InstalleService<TServiceScriptModele>(&scriptsModeles);

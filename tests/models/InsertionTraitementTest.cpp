@@ -42,6 +42,19 @@ public:
     int fenetres = 0;
 };
 
+// The scripted steps, with the link-key chooser answering the last candidate.
+class Dialogues : public vttest::FauxDialoguesScript {
+public:
+    void LienAutoTable(const std::string& table, const std::string& formulaire, bool aCreer, std::string& resultat,
+                       const TListeStrings& candidats) override
+    {
+        liens.push_back(table + "|" + formulaire + "|" + (aCreer ? "1" : "0") + "|" + resultat + "|" +
+                        candidats.Joint(";"));
+        resultat = *candidats.DonneChaine(candidats.DonneNombre() - 1);
+    }
+    std::vector<std::string> liens;
+};
+
 struct Redessin : TServiceRedessinComplet {
     void PosteRedessinComplet() override { ++fois; }
     int fois = 0;
@@ -100,7 +113,7 @@ protected:
     std::unique_ptr<TGestionnaireFenetrePerso> gestionnaire;
     TGestionnaireBDD bdd{"crm"};
     TParamGeneraux generaux;
-    vttest::FauxDialoguesScript dialogues;
+    Dialogues dialogues;
     TMoteurScriptModele moteur{dialogues};
     TServiceScriptsObjetsModeles scripts{dialogues, moteur, programme.str()};
     plat::ServiceInstalle<TServiceScriptsObjets> scriptsInstalles{&scripts};
@@ -137,6 +150,20 @@ TEST_F(InsertionTraitement, EachStepModelIsInsertedWithItsWindowsAndLinks)
     ASSERT_NE(bdd.ChercheTable("lignes")->ChercheChamp("lignes.PID_CLIENTS"), nullptr);
     EXPECT_EQ(bdd.ChercheTable("lignes")->ChercheChamp("lignes.PID_CLIENTS")->Cle, "I");
     EXPECT_EQ(redessin.fois, 4);
+    EXPECT_TRUE(dialogues.liens.empty());
+}
+
+// A list whose two tables both hold a key to the standard form's table: the user chooses the one
+// its fixed filter is based on.
+TEST_F(InsertionTraitement, AListWithTwoCandidateKeysAsksWhichLinksIt)
+{
+    bdd.ChercheTable("lignes")->AjouteChamp("PID_CLIENTS(A:I:32)");
+    dialogues.reponses = {{E::Suivant, "lignes;articles", std::nullopt}};
+    messages.reponses = {true};
+    InsereTraitementChoisi(doc.Visionneur, "", "Liste liee", nullptr, nullptr, programme.str());
+    ASSERT_EQ(dialogues.liens.size(), 1u);
+    EXPECT_EQ(dialogues.liens[0], "CLIENTS|FICHE_CLIENT|0|lignes.PID_CLIENTS|lignes.PID_CLIENTS;articles.PID_CLIENTS");
+    EXPECT_NE(Contenu().find("FiltreFixeBDD=ARTICLES.PID_CLIENTS={ID_CLIENTS}"), std::string::npos);
 }
 
 TEST_F(InsertionTraitement, InsertsBeforeTheChosenScreenAndIncludesQrbFiles)

@@ -1,0 +1,317 @@
+#include "models/GenerateurZones.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "base/Nombres.h"
+#include "designer/FenetreIntegree.h"
+#include "dossier/DossierOuvert.h"
+#include "dossier/GestionnaireBDD.h"
+#include "models/DocumentSurSurface.h"
+#include "platform/Nombres.h"
+#include "platform/Services.h"
+#include "platform/TexteAnsi.h"
+#include "qrb/StructQRB.h"
+#include "qrb/TypesZones.h"
+#include "zones/AdvControle.h"
+#include "zones/OutilsLigneZone.h"
+#include "zones/TableauZoneType.h"
+
+using namespace plat::litteraux;
+
+namespace {
+
+constexpr std::string_view FinLigne = "\r\n";
+
+void AjouteLigne(std::string& texte, const std::string& ligne)
+{
+    if (!texte.empty())
+        texte += FinLigne;
+    texte += ligne;
+}
+
+bool EstCle(const std::string& nom)
+{
+    return nom.find(".ID_") != std::string::npos || nom.find(".PID_") != std::string::npos;
+}
+
+// Non-key rows in list order, then key rows in list order.
+std::vector<const TChampChoisi*> OrdreGeneration(const std::vector<TChampChoisi>& champs)
+{
+    std::vector<const TChampChoisi*> ordre;
+    for (bool cles : {false, true})
+        for (const TChampChoisi& c : champs)
+            if (EstCle(c.Nom) == cles)
+                ordre.push_back(&c);
+    return ordre;
+}
+
+// Zone type of a zone kind (types "2" and "3"). A row without a kind shows the field as a
+// database field zone.
+std::uint16_t CodeTypeZone(const std::string& type)
+{
+    if (type == "Saisie")
+        return ZONE_SAISIE;
+    if (type == "Combo")
+        return ZONE_BOITE_COMBO;
+    if (type == "Case à cocher"_ansi)
+        return ZONE_CASE_A_COCHER;
+    if (type == "Mémo"_ansi)
+        return ZONE_MEMO;
+    return ZONE_CHAMP;
+}
+
+std::string Entier(double v)
+{
+    return plat::FormateEntier(static_cast<long long>(v));
+}
+
+std::string Position(double x, double y, double l, double h, bool millimetres)
+{
+    const auto f = [millimetres](double v) { return millimetres ? plat::FormateReelFixe(v, 2) : Entier(v); };
+    return ",Left=" + f(x) + ",Top=" + f(y) + ",Width=" + f(l) + ",Height=" + f(h);
+}
+
+std::string Libelle(const std::string& texte)
+{
+    return "[Type=OBJET_LIBELLE_HTML,Texte|FR=" + detail::Echappe(texte);
+}
+
+void GenereListe(const std::vector<const TChampChoisi*>& ordre, const std::string& cleLien, TZonesGenerees& s)
+{
+    for (const TChampChoisi* c : ordre) {
+        const std::string systeme = EstCle(c->Nom) ? ",Systeme=Oui" : "";
+        AjouteLigne(s.LignesLibelles, Libelle(c->Libelle) + systeme + "]");
+        AjouteLigne(s.LignesZones, "[Type=OBJET_CHAMP_HTML,Id=" + c->Nom +
+                                       (cleLien.empty() ? "" : ",NomCleLien=" + cleLien) + systeme + "]");
+    }
+}
+
+struct FormulairesMarques {
+    TFormulaireQRB* Libelles = nullptr;
+    TFormulaireQRB* Zones = nullptr;
+};
+
+// The forms holding the two marks, in the first screen of the requested type.
+FormulairesMarques ChercheFormulaires(const TStructureQRB& doc, int type, const std::string& nomZones,
+                                      const std::string& nomLibelles)
+{
+    FormulairesMarques f;
+    const std::string marqueZones = "%" + nomZones + "%", marqueLibelles = "%" + nomLibelles + "%";
+    for (int n = 0; TtplBlocQRB* b = doc.TrouveBloc("tpl_traitement", n); ++n) {
+        bool trouve = false;
+        const std::string t = doc.LitConfig(b, "TypeTraitement", &trouve);
+        if (!trouve)
+            continue;
+        const int lu = std::atoi(t.c_str());
+        if (lu != type || (lu != 2 && lu != 3 && lu != 4))
+            continue;
+        std::vector<TFormulaireQRB*> formulaires;
+        b->ListeFormulaires(formulaires);
+        for (TFormulaireQRB* form : formulaires) {
+            for (int i = 0; i < form->Lignes.DonneNombre(); ++i) {
+                const std::string* ligne = form->Lignes.DonneChaine(i);
+                if (!ligne)
+                    continue;
+                if (!nomLibelles.empty() && ligne->find(marqueLibelles) != std::string::npos) {
+                    f.Libelles = form;
+                    break;
+                }
+                if (ligne->find(marqueZones) != std::string::npos) {
+                    f.Zones = form;
+                    break;
+                }
+            }
+            if (f.Libelles && f.Zones)
+                break;
+        }
+        break;
+    }
+    return f;
+}
+
+class Positionnement {
+public:
+    Positionnement(TGenerationZones& g, TMesureurZones& m, const FormulairesMarques& f, TZonesGenerees& s)
+        : g_(g), m_(m), f_(f), s_(s), type_(std::atoi(g.TypeTraitement.c_str())), cx0_(g.ChampsX)
+    {
+    }
+
+    void Ligne(const TChampChoisi& c)
+    {
+        const bool cle = type_ != 4 && EstCle(c.Nom);
+        const std::uint16_t code = type_ == 4 ? std::uint16_t{ZONE_CHAMP} : CodeTypeZone(c.TypeZone);
+        Mesure(c, code);
+        if (type_ == 2)
+            g_.ChampsX = cx0_;
+        if (type_ != 2 && !cle) {
+            AjouteLigne(s_.LignesLibelles,
+                        Libelle(c.Libelle) + Position(g_.LibellesX, g_.LibellesY, lw_, lh_, type_ == 4) +
+                            ",Alignement=C]");
+            g_.LibellesX += lw_ + 1;
+        }
+        if (type_ == 2 && !cle && (code == ZONE_SAISIE || code == ZONE_MEMO || code == ZONE_BOITE_COMBO)) {
+            AjouteLigne(s_.LignesZones,
+                        Libelle(c.Libelle) + Position(g_.LibellesX, g_.LibellesY, lw_, lh_, false) + "]");
+            g_.ChampsX = lw_ + 5;
+        }
+        AjouteLigne(s_.LignesZones, LigneZone(c, code, cle));
+        if (cle)
+            return;
+        if (type_ == 2) {
+            g_.ChampsY += zh_ + 5;
+            g_.LibellesY += zh_ + 5;
+        } else {
+            g_.ChampsX += zw_ + 5;
+        }
+    }
+
+private:
+    void Mesure(const TChampChoisi& c, std::uint16_t code)
+    {
+        lw_ = lh_ = zw_ = zh_ = 0;
+        if (f_.Libelles)
+            Prend(m_.Mesure(*f_.Libelles, ZONE_LIBELLE, c.Libelle), lw_, lh_);
+        if (f_.Zones) {
+            if (type_ == 2)
+                Prend(m_.Mesure(*f_.Zones, ZONE_LIBELLE, c.Libelle), lw_, lh_);
+            Prend(m_.Mesure(*f_.Zones, code, c.Nom), zw_, zh_);
+        }
+        if (type_ == 4) {
+            if (f_.Libelles)
+                EnMm(*f_.Libelles, lw_, lh_);
+            if (f_.Zones)
+                EnMm(*f_.Zones, zw_, zh_);
+        }
+        if (type_ == 3 || type_ == 4)
+            lw_ = zw_ = std::max(lw_, zw_);
+    }
+
+    static void Prend(const TTailleZone& t, double& l, double& h)
+    {
+        l = t.Largeur;
+        h = t.Hauteur;
+    }
+
+    void EnMm(TFormulaireQRB& f, double& l, double& h)
+    {
+        l = m_.EnMillimetres(f, static_cast<int>(l));
+        h = m_.EnMillimetres(f, static_cast<int>(h));
+    }
+
+    std::string LigneZone(const TChampChoisi& c, std::uint16_t code, bool cle) const
+    {
+        std::string l = "[Type=" + DonneMotCleTypeZone(code) + ",Id=" + c.Nom;
+        if (type_ == 4)
+            l += Position(g_.ChampsX, g_.ChampsY, zw_, zh_, true);
+        else if (cle)
+            l += ",Left=0,Top=0,Width=" + Entier(zw_) + ",Height=" + Entier(zh_);
+        else
+            l += Position(g_.ChampsX, g_.ChampsY, zw_, zh_, false);
+        if (type_ == 4 && GestionnaireBDD)
+            if (const TChampBDD* champ = GestionnaireBDD->ChercheChamp(c.Nom); champ && champ->Type == "N")
+                l += ",Alignement=R";
+        if (type_ == 2 && code == ZONE_CASE_A_COCHER)
+            l += ",Texte|FR=" + detail::Echappe(c.Libelle);
+        if (cle)
+            l += ",Systeme=Oui";
+        return l + "]";
+    }
+
+    TGenerationZones& g_;
+    TMesureurZones& m_;
+    const FormulairesMarques& f_;
+    TZonesGenerees& s_;
+    int type_;
+    double cx0_;
+    double lw_ = 0, lh_ = 0, zw_ = 0, zh_ = 0;
+};
+
+// Makes a document current and open in the measurer for the life of the object.
+class DocumentMesure {
+public:
+    DocumentMesure(TMesureurZones& m, TStructureQRB& doc) : m_(m), precedent_(StructureQRBCourante)
+    {
+        m_.Ouvre(doc);
+        StructureQRBCourante = &doc;
+    }
+    ~DocumentMesure()
+    {
+        StructureQRBCourante = precedent_;
+        m_.Ferme();
+    }
+    DocumentMesure(const DocumentMesure&) = delete;
+    DocumentMesure& operator=(const DocumentMesure&) = delete;
+
+private:
+    TMesureurZones& m_;
+    TStructureQRB* precedent_;
+};
+
+} // namespace
+
+std::string DonneListeChampsChoisis(const std::vector<TChampChoisi>& champs)
+{
+    std::string texte;
+    for (const TChampChoisi& c : champs)
+        AjouteLigne(texte, c.Nom + "\t" + c.Libelle + "\t" + c.LibelleType + (c.TypeZone.empty() ? "" : "\t" + c.TypeZone));
+    return texte;
+}
+
+TZonesGenerees GenereLignesZones(TGenerationZones& g, TMesureurZones& mesureur)
+{
+    TZonesGenerees s;
+    s.ChampsChoisis = DonneListeChampsChoisis(g.Champs);
+    const std::vector<const TChampChoisi*> ordre = OrdreGeneration(g.Champs);
+    const std::string& type = g.TypeTraitement;
+    if (type == "0") {
+        GenereListe(ordre, g.NomCleLien, s);
+        return s;
+    }
+    if (type != "2" && type != "3" && type != "4")
+        return s;
+    TStructureQRB doc;
+    if (!doc.ChargeFichier(g.FichierQRB))
+        return s;
+    DocumentMesure ouvert(mesureur, doc);
+    const FormulairesMarques f = ChercheFormulaires(doc, std::atoi(type.c_str()), g.NomZones, g.NomLibelles);
+    if (!f.Libelles && !f.Zones)
+        return s;
+    Positionnement p(g, mesureur, f, s);
+    for (const TChampChoisi* c : ordre)
+        p.Ligne(*c);
+    return s;
+}
+
+void TMesureurSurface::Ouvre(TStructureQRB& document)
+{
+    surface_ = std::make_unique<TDocumentSurSurface>(document);
+}
+
+void TMesureurSurface::Ferme()
+{
+    surface_.reset();
+}
+
+TMesureurSurface::TMesureurSurface() = default;
+TMesureurSurface::~TMesureurSurface() = default;
+
+TTailleZone TMesureurSurface::Mesure(TFormulaireQRB& formulaire, std::uint16_t code, const std::string& texte)
+{
+    TFenetreIntegree* f = formulaire.Fenetre;
+    if (!f)
+        return {};
+    const bool libelle = code == ZONE_LIBELLE;
+    TTableauZoneType* zone = f->AjouteZoneDimensionnee(code, 0, 0, libelle ? nullptr : &texte, libelle ? &texte : nullptr);
+    if (!zone || !zone->Controle)
+        return {};
+    return {static_cast<double>(zone->Controle->DonneLargeurContenu()),
+            static_cast<double>(zone->Controle->DonneHauteurContenu())};
+}
+
+double TMesureurSurface::EnMillimetres(TFormulaireQRB& formulaire, double pixels)
+{
+    if (!formulaire.Fenetre)
+        return 0;
+    return ConvertitPixelsEnMm(formulaire.Fenetre->DonneCanevas(), static_cast<int>(pixels), false);
+}
