@@ -1,13 +1,19 @@
 #include "database/AideQRB.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/Chaines.h"
 #include "base/Explode.h"
+#include "base/ListeTabStrings.h"
 #include "base/Rognage.h"
 #include "database/BlocsNommes.h"
 #include "qrb/OutilsQRB.h"
+#include "dossier/GestionnaireBDD.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesZones.h"
+#include "zones/StructFenetreIntegree.h"
+#include "zones/TableauZoneType.h"
 
 namespace {
 
@@ -384,4 +390,77 @@ void EcritJeuxCaptures(TtplBlocQRB& bloc, const TStructAideAvancee& v)
             b->EcritParametre("CorrespondanceAvancee" + std::to_string(++n), c->Zone + ";" + c->Colonne);
         bloc.Enfants.push_back(std::move(b));
     }
+}
+
+std::optional<std::vector<std::string>> ZonesListeStandard(const TtplBlocQRB& proprietaire, const TGestionnaireBDD* bdd)
+{
+    const TStructureQRB* doc = proprietaire.Document;
+    if (!doc || doc->LitConfig(&proprietaire, "AutoriserModificationListeStandard") != "1")
+        return std::nullopt;
+    const std::string table = doc->LitConfig(&proprietaire, "TableBaseSaisieSimplifieListeStandard");
+    std::vector<std::string> ids;
+    std::vector<TFormulaireQRB*> formulaires;
+    proprietaire.RecenseFormulaires(formulaires);
+    if (formulaires.size() < 2 || !formulaires[1] || !formulaires[1]->Surface || !bdd)
+        return ids;
+    for (const TTableauZoneType* z : formulaires[1]->Surface->DonneListeZones()) {
+        if (!z || z->Id.empty() || z->CodeType != ZONE_CHAMP)
+            continue;
+        const TChampBDD* champ = bdd->ChercheChamp(z->Id);
+        if (champ && champ->Table && champ->Table->Nom == table &&
+            std::find(ids.begin(), ids.end(), z->Id) == ids.end())
+            ids.push_back(z->Id);
+    }
+    return ids;
+}
+
+void ZonesValeurs(const TtplBlocQRB& proprietaire, TListeTabStrings& zones)
+{
+    proprietaire.RecenseZones(zones, false, false, false, false);
+    zones.TrieCroissant();
+}
+
+void ZonesEcrans(const TtplBlocQRB& proprietaire, TListeTabStrings& zones)
+{
+    if (proprietaire.Document)
+        proprietaire.Document->RecenseZones(zones, false, true, false, false);
+    zones.TrieCroissant();
+}
+
+std::vector<std::string> ContextesAjoutes(const TtplBlocQRB& proprietaire)
+{
+    std::vector<std::string> noms;
+    for (const auto& e : proprietaire.Enfants) {
+        const TtplBlocQRB* b = qrbint::CommeBloc(e);
+        if (!b || b->Nom != "tpl_contexte")
+            continue;
+        const TtplBlocQRB* config = b->ChercheBloc("tpl_config", true);
+        const std::string type = config ? config->LitParametre("TypeContexte") : std::string();
+        if (type.empty() || type == "1")
+            noms.push_back(config ? config->LitParametre("NomCle") : std::string());
+    }
+    return noms;
+}
+
+std::optional<std::vector<std::string>> ZonesContexte(const TtplBlocQRB& proprietaire, std::string_view contexte,
+                                                      const TGestionnaireBDD* bdd)
+{
+    if (contexte.empty())
+        return std::nullopt;
+    std::vector<std::string> champs;
+    for (const auto& e : proprietaire.Enfants) {
+        const TtplBlocQRB* b = qrbint::CommeBloc(e);
+        if (!b || b->Nom != "tpl_contexte" || b->DonneNomCle() != contexte)
+            continue;
+        TListeTabStrings zones;
+        b->RecenseZones(zones, true, false, false, false);
+        for (int i = 0; i < zones.DonneNombre() && bdd; ++i)
+            if (const TChampBDD* c = bdd->ChercheChamp(*zones.DonneCellule(i, 0))) {
+                const std::string nom = c->DonneNomMajuscules();
+                if (nom.find(".ID_") == std::string::npos)
+                    champs.push_back(nom);
+            }
+        break;
+    }
+    return champs;
 }

@@ -3,10 +3,13 @@
 // found by their NomCle. The records that hold a help table in memory, and the reading and
 // writing of a block key by key (keys already present keep their place, others are appended).
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class TGestionnaireBDD;
+class TListeTabStrings;
 class TtplBlocQRB;
 
 // One column of a table-based help table.
@@ -103,3 +106,21 @@ void EcritAide(TtplBlocQRB& bloc, const TParamAide& aide);
 // Capture sets: the nested `tpl_correspondances_contexte_ajoute` blocks of a help-table block.
 void LitJeuxCaptures(const TtplBlocQRB& bloc, TStructAideAvancee& avancee);
 void EcritJeuxCaptures(TtplBlocQRB& bloc, const TStructAideAvancee& avancee);
+
+// A standard list whose lines are entered in place (AutoriserModificationListeStandard "1"):
+// the database-field zones of the design surface of the owner's second form whose field belongs
+// to its TableBaseSaisieSimplifieListeStandard, each once; nullopt for any other owner.
+std::optional<std::vector<std::string>> ZonesListeStandard(const TtplBlocQRB& proprietaire,
+                                                           const TGestionnaireBDD* bdd);
+// Value zones (identifier, type label) of the forms under the owner, sorted by identifier.
+void ZonesValeurs(const TtplBlocQRB& proprietaire, TListeTabStrings& zones);
+// Value zones of the document's screen forms (TypeTraitement 2, 3 or 5), sorted.
+void ZonesEcrans(const TtplBlocQRB& proprietaire, TListeTabStrings& zones);
+
+// Added contexts offered by the advanced settings: the owner's direct tpl_contexte children whose
+// TypeContexte is empty or "1", named by their NomCle ("" without tpl_config), in child order.
+std::vector<std::string> ContextesAjoutes(const TtplBlocQRB& proprietaire);
+// The database fields (upper-case TABLE.FIELD, no ".ID_") named by the zones of the first
+// added context of that name; nullopt when no context is chosen.
+std::optional<std::vector<std::string>> ZonesContexte(const TtplBlocQRB& proprietaire, std::string_view contexte,
+                                                      const TGestionnaireBDD* bdd);

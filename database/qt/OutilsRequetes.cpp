@@ -1,6 +1,7 @@
 #include "database/qt/OutilsRequetes.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 #include "platform/qt/QtPlatform.h"
@@ -22,6 +23,21 @@ QCheckBox* Case(const char* nom, std::string_view texte, bool coche)
     c->setObjectName(nom);
     c->setChecked(coche);
     return c;
+}
+
+TBoutonsListe BoutonsListe(const std::array<const char*, 7>& noms, const std::array<std::string_view, 3>& bulles)
+{
+    static constexpr const char* fleches[] = {"|<", "<", ">", ">|"};
+    TBoutonsListe b{Bouton(noms[0], "+", bulles[0]), Bouton(noms[1], "...", bulles[1]), Bouton(noms[2], "-", bulles[2]),
+                    {}, new QHBoxLayout};
+    for (QPushButton* p : {b.Ajouter, b.Modifier, b.Supprimer})
+        b.Ligne->addWidget(p);
+    for (size_t i = 0; i < 4; ++i) {
+        b.Deplacements[i] = Bouton(noms[3 + i], fleches[i]);
+        b.Ligne->addWidget(b.Deplacements[i]);
+    }
+    b.Ligne->addStretch();
+    return b;
 }
 
 } // namespace outils_bdd
