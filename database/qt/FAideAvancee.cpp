@@ -26,6 +26,8 @@
 
 using namespace plat::litteraux;
 using outils_bdd::Bouton;
+using outils_bdd::Choisit;
+using outils_bdd::Choix;
 
 TFenAideAvancee* FenAideAvancee = nullptr;
 
@@ -41,15 +43,7 @@ std::string T(const QString& t)
     return plat::DepuisQString(t);
 }
 
-std::string Choix(const QComboBox* c)
-{
-    return c->currentIndex() < 0 ? std::string() : T(c->currentText());
-}
 
-void Choisit(QComboBox* c, const std::string& texte)
-{
-    c->setCurrentIndex(c->findText(Q(texte), Qt::MatchFixedString | Qt::MatchCaseSensitive));
-}
 
 QComboBox* Liste(const char* nom, const QStringList& elements = {}, bool triee = false)
 {

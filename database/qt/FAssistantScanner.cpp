@@ -36,6 +36,9 @@
 
 using namespace plat::litteraux;
 using outils_bdd::Bouton;
+using outils_bdd::Choisit;
+using outils_bdd::Choix;
+using outils_bdd::Liste;
 
 TFenAssistantScanner* FenAssistantScanner = nullptr;
 
@@ -46,23 +49,8 @@ QString Q(std::string_view t)
     return plat::VersQString(t);
 }
 
-std::string Choix(const QComboBox* c)
-{
-    return c->currentIndex() < 0 ? std::string() : plat::DepuisQString(c->currentText());
-}
 
-void Choisit(QComboBox* c, const std::string& t)
-{
-    c->setCurrentIndex(c->findText(Q(t), Qt::MatchFixedString | Qt::MatchCaseSensitive));
-}
 
-QComboBox* Liste(const char* nom)
-{
-    auto* c = new QComboBox;
-    c->setObjectName(nom);
-    c->setMaxVisibleItems(20);
-    return c;
-}
 
 const char* const Libelles[6] = {"Modification dans la base de données [Mode standard]",
                                  "Modification dans la base de données [Mode avancé]",

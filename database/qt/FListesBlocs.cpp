@@ -243,7 +243,7 @@ void TFenAssociationBloc::Remplit(bool selon)
         elements.sort();
         cboBlocs->addItem(QString());
         cboBlocs->addItems(elements);
-        cboBlocs->setCurrentIndex(cboBlocs->findText(Q(choix_), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+        outils_bdd::Choisit(cboBlocs, choix_);
     }
     if (!selon)
         return;

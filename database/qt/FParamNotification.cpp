@@ -110,7 +110,7 @@ TFenParamNotification::TFenParamNotification(QWidget* proprietaire, bool* active
     liste_ = true;
     for (const std::string& f : fichiers)
         cboNomQRB->addItem(Q(f));
-    cboNomQRB->setCurrentIndex(cboNomQRB->findText(Q(parametres->NomQRB), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    outils_bdd::Choisit(cboNomQRB, parametres->NomQRB);
     cacNotificationEcran->setChecked(parametres->NotificationEcran);
     cacNotificationEmail->setChecked(parametres->NotificationEmail);
     cacNotificationSms->setChecked(parametres->NotificationSms);

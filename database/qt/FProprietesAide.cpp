@@ -35,6 +35,9 @@
 
 using namespace plat::litteraux;
 using outils_bdd::Bouton;
+using outils_bdd::Choisit;
+using outils_bdd::Choix;
+using outils_bdd::Liste;
 using outils_bdd::Case;
 
 TFenProprietesAide* FenProprietesAide = nullptr;
@@ -51,13 +54,6 @@ std::string T(const QString& t)
     return plat::DepuisQString(t);
 }
 
-QComboBox* Liste(const char* nom)
-{
-    auto* c = new QComboBox;
-    c->setObjectName(nom);
-    c->setMaxVisibleItems(20);
-    return c;
-}
 
 QLineEdit* Ligne(const char* nom, bool chiffres = false, bool lecture = false)
 {
@@ -76,15 +72,7 @@ QPlainTextEdit* Affichage(const char* nom)
     return m;
 }
 
-void Choisit(QComboBox* c, const std::string& texte)
-{
-    c->setCurrentIndex(c->findText(Q(texte), Qt::MatchFixedString | Qt::MatchCaseSensitive));
-}
 
-std::string Choix(const QComboBox* c)
-{
-    return c->currentIndex() < 0 ? std::string() : T(c->currentText());
-}
 
 // Sorted entries, after an optional empty one.
 void Remplit(QComboBox* c, QStringList elements, bool videDabord = false)

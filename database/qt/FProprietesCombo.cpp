@@ -27,6 +27,8 @@
 using namespace plat::litteraux;
 using outils_bdd::Bouton;
 using outils_bdd::Case;
+using outils_bdd::Choisit;
+using outils_bdd::Liste;
 
 TFenProprietesCombo* FenProprietesCombo = nullptr;
 TFenValeurFixe* FenValeurFixe = nullptr;
@@ -45,18 +47,8 @@ std::string T(const QString& t)
     return plat::DepuisQString(t);
 }
 
-QComboBox* Liste(const char* nom)
-{
-    auto* c = new QComboBox;
-    c->setObjectName(nom);
-    return c;
-}
 
 // Chooses the entry equal to the text; none when it is not listed.
-void Choisit(QComboBox* c, const std::string& texte)
-{
-    c->setCurrentIndex(c->findText(Q(texte), Qt::MatchFixedString | Qt::MatchCaseSensitive));
-}
 
 void Remplit(QComboBox* c, const TListeStrings& l)
 {

@@ -20,6 +20,9 @@
 
 using namespace plat::litteraux;
 using outils_bdd::Bouton;
+using outils_bdd::Choisit;
+using outils_bdd::Choix;
+using outils_bdd::Liste;
 
 TFenPtesColonneAide* FenPtesColonneAide = nullptr;
 
@@ -39,23 +42,8 @@ const Operateur Operateurs[] = {
     {"Inférieur ou égal à"_ansi, "<="}, {"Supérieur ou égal à"_ansi, ">="}, {"Vide", "Vide"},
     {"Non vide", "Non_vide"}, {"Coché"_ansi, "Coche"}, {"Décoché"_ansi, "Decoche"}};
 
-QComboBox* ListeTriee(const char* nom)
-{
-    auto* c = new QComboBox;
-    c->setObjectName(nom);
-    c->setMaxVisibleItems(20);
-    return c;
-}
 
-void Choisit(QComboBox* c, const std::string& texte)
-{
-    c->setCurrentIndex(c->findText(Q(texte), Qt::MatchFixedString | Qt::MatchCaseSensitive));
-}
 
-std::string Choix(const QComboBox* c)
-{
-    return c->currentIndex() < 0 ? std::string() : plat::DepuisQString(c->currentText());
-}
 
 // Capture targets: the standard list's field zones, else the owner's value zones, else the
 // destination table's fields.
@@ -92,7 +80,7 @@ TFenPtesColonneAide::TFenPtesColonneAide(QWidget* proprietaire, TPtesColonneAide
     setObjectName("TFenPtesColonneAide");
     setWindowTitle(Q("Propriétés colonne aide"_ansi));
     auto* page = new QFormLayout(this);
-    cboColonneAide = ListeTriee("cboColonneAide");
+    cboColonneAide = Liste("cboColonneAide");
     page->addRow(Q("Colonne table d'aide :"), cboColonneAide);
     lblInfosEncapsule = new QLabel(Q("Zone de type fichier encapsulé - s'il s'agit d'un fichier image le contenu sera "
                                      "affiché comme une image"_ansi));
@@ -104,8 +92,8 @@ TFenPtesColonneAide::TFenPtesColonneAide(QWidget* proprietaire, TPtesColonneAide
     grpTri->setObjectName("grpTri");
     grpTri->FixeItemIndex(colonne->Tri);
     page->addRow(Q("Zone de tri"), grpTri);
-    cboZonesCapture = ListeTriee("cboZonesCapture");
-    cboZonesCapture2 = ListeTriee("cboZonesCapture2");
+    cboZonesCapture = Liste("cboZonesCapture");
+    cboZonesCapture2 = Liste("cboZonesCapture2");
     page->addRow(Q("Zone 1 ciblée par la capture : (facultatif)"_ansi), cboZonesCapture);
     page->addRow(Q("Zone 2 ciblée par la capture : (facultatif)"_ansi), cboZonesCapture2);
     cacFiltreUtilisateur = outils_bdd::Case(
@@ -118,7 +106,7 @@ TFenPtesColonneAide::TFenPtesColonneAide(QWidget* proprietaire, TPtesColonneAide
     memValeurFiltre->setReadOnly(true);
     memValeurFiltre->setMaximumHeight(50);
     page->addRow(btnValeurFiltre, memValeurFiltre);
-    cboOperateurRechercheRapide = ListeTriee("cboOperateurRechercheRapide");
+    cboOperateurRechercheRapide = Liste("cboOperateurRechercheRapide");
     page->addRow(Q("Opérateur recherche rapide :"_ansi), cboOperateurRechercheRapide);
     btnOK = Bouton("btnOK", "OK");
     btnAnnuler = Bouton("btnAnnuler", "Annuler");

@@ -17,6 +17,7 @@
 #include "platform/qt/QtPlatform.h"
 
 using namespace plat::litteraux;
+using outils_bdd::Choix;
 
 TFenZoneScannee* FenZoneScannee = nullptr;
 
@@ -31,10 +32,6 @@ constexpr std::string_view Fichier = "Fichier encapsulé"_ansi;
 constexpr std::string_view Suffixes[4] = {"_FICHIER_NOM", "_FICHIER_TAILLE", "_FICHIER_TYPE", "_FICHIER_DATE"};
 constexpr std::string_view Quoi[4] = {"nom", "taille", "type", "date"};
 
-std::string Choix(const QComboBox* c)
-{
-    return c->currentIndex() < 0 ? std::string() : plat::DepuisQString(c->currentText());
-}
 
 bool FinitPar(const std::string& s, std::string_view f)
 {
@@ -88,9 +85,7 @@ TFenZoneScannee::TFenZoneScannee(QWidget* proprietaire, TPtesColonneScanner* col
             if (FinitPar(c, Suffixes[k]))
                 cboFichiers[k]->addItem(Q(c));
     }
-    auto choisit = [](QComboBox* l, const std::string& t) {
-        l->setCurrentIndex(l->findText(Q(t), Qt::MatchFixedString | Qt::MatchCaseSensitive));
-    };
+    auto choisit = outils_bdd::Choisit;
     choisit(cboChampCible, colonne->ChampCible);
     const std::string* fichiers[4] = {&colonne->ChampNomFichier, &colonne->ChampTailleFichier,
                                       &colonne->ChampTypeFichier, &colonne->ChampDateFichier};

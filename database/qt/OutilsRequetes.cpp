@@ -1,6 +1,7 @@
 #include "database/qt/OutilsRequetes.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -22,6 +23,24 @@ QCheckBox* Case(const char* nom, std::string_view texte, bool coche)
     auto* c = new QCheckBox(plat::VersQString(texte));
     c->setObjectName(nom);
     c->setChecked(coche);
+    return c;
+}
+
+void Choisit(QComboBox* liste, std::string_view texte)
+{
+    liste->setCurrentIndex(liste->findText(plat::VersQString(texte), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+}
+
+std::string Choix(const QComboBox* liste)
+{
+    return liste->currentIndex() < 0 ? std::string() : plat::DepuisQString(liste->currentText());
+}
+
+QComboBox* Liste(const char* nom)
+{
+    auto* c = new QComboBox;
+    c->setObjectName(nom);
+    c->setMaxVisibleItems(20);
     return c;
 }
 

@@ -2,6 +2,7 @@
 // Small helpers of the database dialogs: named buttons and check boxes, and the modal run of a
 // dialog with its global form pointer set for the run.
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/qt/DialogueBase.h"
 
 class QCheckBox;
+class QComboBox;
 class QHBoxLayout;
 class QString;
 
@@ -20,6 +22,13 @@ namespace outils_bdd {
 // A button named `nom` showing the 8-bit `texte`, with an optional hint.
 QPushButton* Bouton(const QString& nom, std::string_view texte, std::string_view bulle = {});
 QCheckBox* Case(const char* nom, std::string_view texte, bool coche);
+
+// Chooses the entry whose text equals the 8-bit `texte` exactly; none when it is not listed.
+void Choisit(QComboBox* liste, std::string_view texte);
+// The 8-bit text of the chosen entry; empty when none is chosen.
+std::string Choix(const QComboBox* liste);
+// A named drop-down list showing 20 lines.
+QComboBox* Liste(const char* nom);
 
 // The buttons under an ordered list: add, modify, delete, then the four moves (first, one up, one
 // down, last), in one row.
