@@ -4,6 +4,7 @@
 
 #include "database/qt/DlgFiltreBDD.h"
 #include "database/qt/EditeursRequetes.h"
+#include "database/qt/FAssistantScanner.h"
 #include "database/qt/FChoixTables.h"
 #include "database/qt/FChoixUneTable.h"
 #include "database/qt/FConfigTable.h"
@@ -76,4 +77,5 @@ void InstalleDialoguesBDD()
     InstalleEditeursRequetes();
     InstalleEditeursAidesCombos();
     EditeurNotificationTable = EditeNotificationTable;
+    InscritEditeurScanner();
 }

@@ -28,10 +28,8 @@
 #include "formula/AssistantsDonnees.h"
 #include "formula/qt/FDlgFml.h"
 #include "platform/Messages.h"
-#include "platform/Services.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
-#include "qrb/ServiceQRBModifie.h"
 #include "qrb/StructQRB.h"
 
 using namespace plat::litteraux;
@@ -61,7 +59,8 @@ const char* const Libelles[6] = {"Modification dans la base de données [Mode st
 
 } // namespace
 
-TFenAssistantScanner::TFenAssistantScanner(QWidget* proprietaire) : plat::TDialogueBase(proprietaire)
+TFenAssistantScanner::TFenAssistantScanner(QWidget* proprietaire, bool modal)
+    : TFormeEditeurTraitement(proprietaire, modal)
 {
     setObjectName("TFenAssistantScanner");
     auto* page = new QVBoxLayout(this);
@@ -127,12 +126,9 @@ TFenAssistantScanner::TFenAssistantScanner(QWidget* proprietaire) : plat::TDialo
     btnMultiUtilisateurs->hide();
     b.Ligne->addWidget(btnMultiUtilisateurs);
     page->addLayout(b.Ligne);
-    btnOK = Bouton("btnOK", "OK");
-    btnAnnuler = Bouton("btnAnnuler", "Annuler");
-    btnOK->hide();
-    btnAnnuler->hide();
-    page->addLayout(plat::LigneBoutons({btnOK, btnAnnuler}));
-    outils_bdd::ConnecteDeplacements(this, b, lstListeColonnesScanner, &p_.Colonnes, [this] { Modifie(); });
+    page->addLayout(LigneBoutonsModaux());
+    outils_bdd::ConnecteDeplacements(this, b, lstListeColonnesScanner, &p_.Colonnes, [this] { MarqueModifie(); });
+    ModeTache = modal;
     connect(grpTypeScanner, &TGroupeRadio::ClicUtilisateur, this, [this](int i) {
         if (chargement_)
             return;
@@ -149,26 +145,16 @@ TFenAssistantScanner::TFenAssistantScanner(QWidget* proprietaire) : plat::TDialo
     connect(btnModifierZone, &QPushButton::clicked, this, [this] { EditeColonne(false); });
     connect(lstListeColonnesScanner, &QTreeWidget::itemDoubleClicked, this, [this] { EditeColonne(false); });
     connect(btnSupprimerZone, &QPushButton::clicked, this, &TFenAssistantScanner::SupprimeColonnes);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TFenAssistantScanner::Modifie()
+void TFenAssistantScanner::FixeZonesAppelant(TListeTabStrings* zonesAppelant)
 {
-    plat::Service<TServiceQRBModifie>().MarqueModifie(true);
-}
-
-void TFenAssistantScanner::PasseEnModeTache(TListeTabStrings* zonesAppelant)
-{
-    ModeTache = true;
     ZonesAppelant = zonesAppelant;
-    btnOK->show();
-    btnAnnuler->show();
-    setSizeGripEnabled(true);
 }
 
 void TFenAssistantScanner::ChargeTraitement()
 {
+    plat::TChargementDialogue garde(*this);
     chargement_ = true;
     const TStructureQRB* doc = StructureQRBCourante;
     lstListeColonnesScanner->clear();
@@ -274,7 +260,7 @@ void TFenAssistantScanner::Dispose()
         w->setVisible(t == 5);
     AfficheMultiUtilisateurs();
     if (!chargement_)
-        Modifie();
+        MarqueModifie();
 }
 
 void TFenAssistantScanner::AfficheMultiUtilisateurs()
@@ -296,7 +282,7 @@ void TFenAssistantScanner::TableChange()
     } else if (t == 5)
         RemplitSuivis(table);
     AfficheMultiUtilisateurs();
-    Modifie();
+    MarqueModifie();
 }
 
 bool TFenAssistantScanner::ListesColonne(TListeTabStrings& formules, TListeTabStrings& cibles)
@@ -343,7 +329,7 @@ void TFenAssistantScanner::EditeColonne(bool nouvelle)
     } else
         p_.Colonnes[i] = std::move(c);
     AfficheLigne(static_cast<int>(i));
-    Modifie();
+    MarqueModifie();
 }
 
 void TFenAssistantScanner::SupprimeColonnes()
@@ -357,7 +343,7 @@ void TFenAssistantScanner::SupprimeColonnes()
     if (!plat::Messages().Question("Suppression", question))
         return;
     SupprimeLignesSelectionnees(&p_.Colonnes, lstListeColonnesScanner);
-    Modifie();
+    MarqueModifie();
 }
 
 void TFenAssistantScanner::EditeFiltre()
@@ -375,7 +361,7 @@ void TFenAssistantScanner::EditeFiltre()
         return;
     p_.FiltreFixe = filtre;
     memoAffFiltreFixe->setPlainText(Q(filtre));
-    Modifie();
+    MarqueModifie();
 }
 
 void TFenAssistantScanner::ChoisitTablesSelection()
@@ -395,7 +381,7 @@ void TFenAssistantScanner::ChoisitTablesSelection()
         p_.TableBDDselection = CompleteSelection(p_.TableBDDselection, p_.TableBDD);
     }
     edtTablesSelection->setText(Q(p_.TableBDDselection));
-    Modifie();
+    MarqueModifie();
 }
 
 void TFenAssistantScanner::EditeSelection()
@@ -406,7 +392,7 @@ void TFenAssistantScanner::EditeSelection()
     std::string resultat;
     TFenAssistantRequete d(this, &resultat, t, p_.TableBDDselection, nullptr, false, false, false);
     if (d.exec() == ResultatOk)
-        Modifie();
+        MarqueModifie();
 }
 
 // The multi-user formula, in the formula editor on the table's fields.
@@ -422,7 +408,7 @@ void TFenAssistantScanner::EditeMultiUtilisateurs()
         GestionnaireBDD->ListeChampsDetailles(champs, table, false);
     TDlgFormule d(this, &p_.FmlMultiUsers, nullptr, &champs);
     if (d.Execute())
-        Modifie();
+        MarqueModifie();
 }
 
 bool TFenAssistantScanner::SauveTraitement()
@@ -439,19 +425,12 @@ bool TFenAssistantScanner::SauveTraitement()
     return r == ResultatSauveScanner::Ok;
 }
 
-// A task's OK saves first and stays open when the save is refused.
-bool TFenAssistantScanner::ValideOk()
+void InscritEditeurScanner()
 {
-    return !ModeTache || SauveTraitement();
-}
-
-bool EditeScannerTache(QWidget* proprietaire, TListeTabStrings* zonesAppelant)
-{
-    TFenAssistantScanner d(proprietaire);
-    d.PasseEnModeTache(zonesAppelant);
-    d.ChargeTraitement();
-    TFenAssistantScanner* precedent = FenAssistantScanner;
-    const bool ok = outils_bdd::Execute(d, FenAssistantScanner);
-    FenAssistantScanner = precedent;
-    return ok;
+    InscritEditeurTraitement(GenreEditeurTraitement::Scanner, [](QWidget* proprietaire, bool modal) {
+        auto* editeur = new TFenAssistantScanner(proprietaire, modal);
+        if (!modal)
+            FenAssistantScanner = editeur;
+        return editeur;
+    });
 }

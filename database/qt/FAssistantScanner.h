@@ -1,12 +1,12 @@
 #pragma once
 // The scanner step editor: the settings of a scanner QRB (TypeTraitement 10), laid out after the
-// scanner's kind. One borderless instance fills the main window while a scanner is open
-// (ChargeTraitement on opening, SauveTraitement before saving); a task that calls a scanner
-// runs another instance as a dialog.
+// scanner's kind. Embedded, it fills the main window while a scanner is open (ChargeTraitement on
+// opening, SauveTraitement before saving); modal, a task that calls a scanner runs it on that QRB
+// and its OK saves first, staying open when the save is refused.
 #include <array>
 
 #include "database/Scanner.h"
-#include "platform/qt/DialogueBase.h"
+#include "designer/qt/FormeEditeurTraitement.h"
 
 class QComboBox;
 class QLabel;
@@ -17,18 +17,18 @@ class QTreeWidget;
 class TGroupeRadio;
 class TListeTabStrings;
 
-class TFenAssistantScanner : public plat::TDialogueBase {
+class TFenAssistantScanner : public TFormeEditeurTraitement {
     Q_OBJECT
 public:
-    explicit TFenAssistantScanner(QWidget* proprietaire);
+    TFenAssistantScanner(QWidget* proprietaire, bool modal);
 
     // Fills the editor from the current document (StructureQRBCourante).
-    void ChargeTraitement();
+    void ChargeTraitement() override;
     // Writes the editor into the current document; false when it has no processing step or a
     // required value is missing (told to the user).
-    bool SauveTraitement();
-    // The dialog form of a calling task: sizeable, OK and Annuler shown.
-    void PasseEnModeTache(TListeTabStrings* zonesAppelant);
+    bool SauveTraitement() override;
+    // The calling task's zones, offered to the filter and the SQL texts (lent).
+    void FixeZonesAppelant(TListeTabStrings* zonesAppelant);
     const TParamScanner& Parametres() const { return p_; }
 
     TGroupeRadio* grpTypeScanner;
@@ -52,14 +52,9 @@ public:
     QPushButton* btnSupprimerZone;
     std::array<QPushButton*, 4> btnDeplacements;
     QPushButton* btnMultiUtilisateurs;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
 
     bool ModeTache = false;
     TListeTabStrings* ZonesAppelant = nullptr;
-
-protected:
-    bool ValideOk() override;
 
 private:
     void Dispose();
@@ -74,13 +69,12 @@ private:
     void ChoisitTablesSelection();
     void EditeSelection();
     void EditeMultiUtilisateurs();
-    void Modifie();
 
     TParamScanner p_;
     bool chargement_ = false;
 };
 
-// Runs the scanner of the current document as a task's dialog; its OK saves it.
-bool EditeScannerTache(QWidget* proprietaire, TListeTabStrings* zonesAppelant);
+// Registers the scanner editor for the main window and the calling tasks.
+void InscritEditeurScanner();
 
 extern TFenAssistantScanner* FenAssistantScanner;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "database/qt/ControlesBDD.h"
 #include "database/qt/FAssistantScanner.h"
 #include "database/qt/FZoneScannee.h"
+#include "designer/qt/FormeEditeurTraitement.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "platform/qt/QtPlatform.h"
@@ -66,7 +68,14 @@ TEST_F(AssistantScanner, LayoutByKindAndAColumnModified)
                                 "        TableBDD=client\r\n    [/tpl_config]\r\n"
                                 "    [tpl_colonne]\r\n        ChampCible=CLIENT.NOM\r\n        FormuleSource='x'\r\n"
                                 "    [/tpl_colonne]\r\n[/tpl_traitement]\r\n"));
-    TFenAssistantScanner e(nullptr);
+    QWidget panneau;
+    panneau.setLayout(new QVBoxLayout);
+    InscritEditeurScanner();
+    TEditeursTraitementIntegres editeurs(&panneau);
+    auto* integre = dynamic_cast<TFenAssistantScanner*>(editeurs.Donne(GenreEditeurTraitement::Scanner));
+    ASSERT_NE(integre, nullptr);
+    TFenAssistantScanner& e = *integre;
+    EXPECT_FALSE(e.btnOK->isVisibleTo(&e));
     e.ChargeTraitement();
     EXPECT_EQ(e.grpTypeScanner->ItemIndex(), 0);   // no Type key: the first kind
     EXPECT_EQ(e.cboTableBDD->currentText(), "client");
@@ -107,8 +116,10 @@ TEST_F(AssistantScanner, LayoutByKindAndAColumnModified)
 
 TEST_F(AssistantScanner, TaskOkStaysOpenWhileTheSaveIsRefused)
 {
-    ASSERT_TRUE(doc.ChargeTexte("[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=10\r\n"
-                                "        Type=Vidage\r\n    [/tpl_config]\r\n[/tpl_traitement]\r\n"));
+    const auto chemin = base.path() / "crm" / "system" / "config" / "vidage.qrb";
+    vttest::WriteBytes(chemin, "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=10\r\n"
+                               "        Type=Vidage\r\n    [/tpl_config]\r\n[/tpl_traitement]\r\n");
+    InscritEditeurScanner();
     vttest::QuandModal<TFenAssistantScanner>([this](TFenAssistantScanner* d) {
         EXPECT_TRUE(d->btnOK->isVisible());
         d->btnOK->click();
@@ -119,14 +130,15 @@ TEST_F(AssistantScanner, TaskOkStaysOpenWhileTheSaveIsRefused)
         emit d->cboTableBDD->activated(i);
         d->btnOK->click();
     });
-    EXPECT_TRUE(EditeScannerTache(nullptr, nullptr));
-    EXPECT_EQ(Texte(), "[tpl_traitement]\r\n"
-                       "    [tpl_config]\r\n"
-                       "        TypeTraitement=10\r\n"
-                       "        Type=Vidage\r\n"
-                       "        TableBDD=commande\r\n"
-                       "    [/tpl_config]\r\n"
-                       "[/tpl_traitement]\r\n");
+    EXPECT_TRUE(ExecuteEditeurTraitementLie(nullptr, chemin.string()));
+    EXPECT_EQ(StructureQRBCourante, &doc);
+    EXPECT_EQ(vttest::ReadBytes(chemin), "[tpl_traitement]\r\n"
+                                         "    [tpl_config]\r\n"
+                                         "        TypeTraitement=10\r\n"
+                                         "        Type=Vidage\r\n"
+                                         "        TableBDD=commande\r\n"
+                                         "    [/tpl_config]\r\n"
+                                         "[/tpl_traitement]\r\n\r\n");
 }
 
 } // namespace
