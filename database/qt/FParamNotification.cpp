@@ -100,6 +100,13 @@ TFenParamNotification::TFenParamNotification(QWidget* proprietaire, bool* active
     connect(btnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
     cacNotificationActivee->setFocus();
 
+    // The table's own channels and formulas are shown even when the QRB list cannot be made.
+    cacNotificationEcran->setChecked(parametres->NotificationEcran);
+    cacNotificationEmail->setChecked(parametres->NotificationEmail);
+    cacNotificationSms->setChecked(parametres->NotificationSms);
+    for (int i = 0; i < 6; ++i)
+        memoAffFormules[static_cast<size_t>(i)]->setPlainText(Q(Formule(i)));
+    AppliqueActivation();
     const std::string rep = DossierOuvert ? DossierOuvert->DonneRepDossier() : std::string();
     bool existe = false;
     const std::vector<std::string> fichiers = FichiersCertificat(rep, &existe);
@@ -111,12 +118,6 @@ TFenParamNotification::TFenParamNotification(QWidget* proprietaire, bool* active
     for (const std::string& f : fichiers)
         cboNomQRB->addItem(Q(f));
     outils_bdd::Choisit(cboNomQRB, parametres->NomQRB);
-    cacNotificationEcran->setChecked(parametres->NotificationEcran);
-    cacNotificationEmail->setChecked(parametres->NotificationEmail);
-    cacNotificationSms->setChecked(parametres->NotificationSms);
-    for (int i = 0; i < 6; ++i)
-        memoAffFormules[static_cast<size_t>(i)]->setPlainText(Q(Formule(i)));
-    AppliqueActivation();
 }
 
 std::string& TFenParamNotification::Formule(int i)
@@ -152,13 +153,13 @@ void TFenParamNotification::EditeFormule(int i)
 
 bool TFenParamNotification::ValideOk()
 {
-    // When the QRB folder could not be scanned, the channels and the QRB shown are not the
-    // table's: its own stay as they were.
-    if (cacNotificationActivee->isChecked() && liste_) {
+    if (cacNotificationActivee->isChecked()) {
         parametres_->NotificationEcran = cacNotificationEcran->isChecked();
         parametres_->NotificationEmail = cacNotificationEmail->isChecked();
         parametres_->NotificationSms = cacNotificationSms->isChecked();
-        parametres_->NomQRB = cboNomQRB->currentIndex() < 0 ? std::string() : plat::DepuisQString(cboNomQRB->currentText());
+        // Without the QRB list (folder not scanned) the QRB stays as it was.
+        if (liste_)
+            parametres_->NomQRB = outils_bdd::Choix(cboNomQRB);
     }
     *active_ = cacNotificationActivee->isChecked();
     return true;

@@ -46,7 +46,7 @@ private:
     bool* active_;
     TParamNotificationBDD* parametres_;
     std::string table_;
-    // The folder could be scanned: the channels and the QRB list show the settings.
+    // The folder could be scanned: the QRB list shows the files.
     bool liste_ = false;
 };
 

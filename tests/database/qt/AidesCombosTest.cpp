@@ -394,7 +394,8 @@ TEST_F(Notifications, WithoutTheConfigFolderTheTablesOwnSettingsStay)
     bool active = true;
     vttest::QuandModal<TFenParamNotification>([](TFenParamNotification* d) {
         EXPECT_EQ(d->cboNomQRB->count(), 0);
-        EXPECT_FALSE(d->cacNotificationEmail->isChecked());
+        EXPECT_TRUE(d->cacNotificationEmail->isChecked());   // the table's own channels
+        EXPECT_EQ(d->memoAffFormules[0]->toPlainText(), "'Nouveau'");
         d->btnOk->click();
     });
     ASSERT_TRUE(EditeurNotificationTable(nullptr, active, parametres, champs, "client"));
