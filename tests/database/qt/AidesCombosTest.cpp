@@ -16,6 +16,7 @@
 #include "../BddExemple.h"
 #include "database/qt/ControlesBDD.h"
 #include "database/qt/DialoguesBDD.h"
+#include "database/qt/FAideAvancee.h"
 #include "database/qt/FConfigTable.h"
 #include "database/qt/FListesBlocs.h"
 #include "database/qt/FParamNotification.h"
@@ -329,6 +330,55 @@ TEST_F(AidesCombos, HelpTableColumnsAndRename)
                                  "        ColonnesTri=CLIENT.VILLE(A)\r\n"
                                  "        OperateursRechercheRapide=CLIENT.VILLE=$\r\n"
                                  "    [/tpl_aide]\r\n");
+}
+
+TEST_F(AidesCombos, AdvancedSettingsFillTheDefaultCaptureSet)
+{
+    ASSERT_TRUE(doc.ChargeTexte("[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
+                                "    [tpl_contexte]\r\n        [tpl_config]\r\n            NomCle=LIGNES\r\n"
+                                "            TypeContexte=1\r\n        [/tpl_config]\r\n        [tpl_formulaire]\r\n"
+                                "            [Type=OBJET_CHAMP_HTML,Id=ligne.QTE]\r\n"
+                                "            [Type=OBJET_CHAMP_HTML,Id=ligne.ID_LIGNE]\r\n"
+                                "        [/tpl_formulaire]\r\n    [/tpl_contexte]\r\n[/tpl_traitement]\r\n"));
+    ecran = doc.TrouveBloc("tpl_traitement", 0);
+    TStructAideAvancee av;
+    av.SousTableBDD = "commande";
+    TListeColonnesAide colonnes;
+    colonnes.push_back(std::make_unique<TPtesColonneAide>());
+    colonnes.back()->NomColonne = "CLIENT.ID_CLIENT";
+    TFenAideAvancee d(nullptr, *ecran, av, colonnes);
+    ASSERT_EQ(av.JeuxCaptures.size(), 1u);   // the default set
+    EXPECT_EQ(d.lstListeJeuxCaptures->topLevelItem(0)->text(0), plat::VersQString("Défaut"_ansi));
+    EXPECT_FALSE(d.lstListeJeuxCaptures->isVisibleTo(&d));
+    d.btnOK->click();
+    EXPECT_EQ(messages.messages.back().texte, "Champ de filtre obligatoire");
+    Choisit(d.cboChampFiltre, "COMMANDE.PID_CLIENT");
+    Choisit(d.cboValeurFiltre, "CLIENT.ID_CLIENT");
+    Choisit(d.cboContexteAjoute, "LIGNES");
+    vttest::QuandModal<TFenCorrespondanceAide>([](TFenCorrespondanceAide* c) {
+        EXPECT_EQ(vttest::Elements(c->cboZoneDestination), QStringList{"LIGNE.QTE"});
+        Choisit(c->cboZoneSource, "COMMANDE.MONTANT");
+        Choisit(c->cboZoneDestination, "LIGNE.QTE");
+        c->accept();
+    });
+    d.btnAjouterZone->click();
+    // Another sort direction asks whether to clear the captures: No keeps them.
+    messages.reponses = {false};
+    Choisit(d.cboSensTri, "Descendant");
+    EXPECT_EQ(messages.messages.back().texte, "Souhaitez-vous effacer les captures existantes");
+    d.btnOK->click();
+    EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
+    EXPECT_EQ(av.SousContexte + "|" + av.SousSensTriBDD + "|" + av.ChampFiltre, "LIGNES|D|COMMANDE.PID_CLIENT");
+    TtplBlocQRB aide("tpl_aide", &doc, ecran);
+    EcritJeuxCaptures(aide, av);
+    std::string t;
+    ASSERT_TRUE(aide.Ecrit(t));
+    EXPECT_EQ(t, "    [tpl_aide]\r\n"
+                 "        [tpl_correspondances_contexte_ajoute]\r\n"
+                 "            NomContexte=\r\n"
+                 "            CorrespondanceAvancee1=LIGNE.QTE;COMMANDE.MONTANT\r\n"
+                 "        [/tpl_correspondances_contexte_ajoute]\r\n"
+                 "    [/tpl_aide]\r\n");
 }
 
 class Notifications : public ::testing::Test {
