@@ -59,6 +59,9 @@ inline constexpr std::string_view TFenChoixTables = "TFenChoixTables";       // 
 inline constexpr std::string_view TFenTraitementsLiesSauvegarde = "TFenTraitementsLiesSauvegarde";
 inline constexpr std::string_view TFenListeTablesAide = "TFenListeTablesAide";
 inline constexpr std::string_view TFenListeTablesCombo = "TFenListeTablesCombo";
+// The help tables and combo lists of Ligne.BlocQRB (the structure view's icons).
+inline constexpr std::string_view TFenListeToutesAides = "TFenListeToutesAides";
+inline constexpr std::string_view TFenListeToutesCombos = "TFenListeToutesCombos";
 inline constexpr std::string_view TFenListeLiens = "TFenListeLiens";
 inline constexpr std::string_view TFenStyleAssocie = "TFenStyleAssocie";
 inline constexpr std::string_view TFenEnchainement = "TFenEnchainement";     // out: ChaineNonVide

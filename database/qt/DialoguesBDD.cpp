@@ -4,8 +4,12 @@
 
 #include "database/qt/DlgFiltreBDD.h"
 #include "database/qt/EditeursRequetes.h"
+#include "database/qt/FAssistantScanner.h"
 #include "database/qt/FChoixTables.h"
 #include "database/qt/FChoixUneTable.h"
+#include "database/qt/FConfigTable.h"
+#include "database/qt/FListesBlocs.h"
+#include "database/qt/FParamNotification.h"
 #include "database/qt/OutilsRequetes.h"
 #include "platform/Services.h"
 #include "zones/DispatchEditeurs.h"
@@ -71,4 +75,7 @@ void InstalleDialoguesBDD()
     EnregistreEditeurInspecteur(NomsEditeurs::TFenChoixTables, ChoisitTablesInspecteur);
     EnregistreEditeurInspecteur(NomsEditeurs::TFenChoixUneTable, ChoisitUneTableInspecteur);
     InstalleEditeursRequetes();
+    InstalleEditeursAidesCombos();
+    EditeurNotificationTable = EditeNotificationTable;
+    InscritEditeurScanner();
 }

@@ -1,6 +1,8 @@
 #include "database/qt/OutilsRequetes.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 #include "platform/qt/QtPlatform.h"
@@ -22,6 +24,39 @@ QCheckBox* Case(const char* nom, std::string_view texte, bool coche)
     c->setObjectName(nom);
     c->setChecked(coche);
     return c;
+}
+
+void Choisit(QComboBox* liste, std::string_view texte)
+{
+    liste->setCurrentIndex(liste->findText(plat::VersQString(texte), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+}
+
+std::string Choix(const QComboBox* liste)
+{
+    return liste->currentIndex() < 0 ? std::string() : plat::DepuisQString(liste->currentText());
+}
+
+QComboBox* Liste(const char* nom)
+{
+    auto* c = new QComboBox;
+    c->setObjectName(nom);
+    c->setMaxVisibleItems(20);
+    return c;
+}
+
+TBoutonsListe BoutonsListe(const std::array<const char*, 7>& noms, const std::array<std::string_view, 3>& bulles)
+{
+    static constexpr const char* fleches[] = {"|<", "<", ">", ">|"};
+    TBoutonsListe b{Bouton(noms[0], "+", bulles[0]), Bouton(noms[1], "...", bulles[1]), Bouton(noms[2], "-", bulles[2]),
+                    {}, new QHBoxLayout};
+    for (QPushButton* p : {b.Ajouter, b.Modifier, b.Supprimer})
+        b.Ligne->addWidget(p);
+    for (size_t i = 0; i < 4; ++i) {
+        b.Deplacements[i] = Bouton(noms[3 + i], fleches[i]);
+        b.Ligne->addWidget(b.Deplacements[i]);
+    }
+    b.Ligne->addStretch();
+    return b;
 }
 
 } // namespace outils_bdd

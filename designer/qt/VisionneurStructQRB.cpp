@@ -31,6 +31,8 @@
 #include "designer/qt/ServicesFenPrinc.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ParamValeurInspecteur.h"
 #include "zones/TableauZoneType.h"
 
 namespace {
@@ -704,6 +706,16 @@ void TBuilderPanel::ActiveIcone(const TIconePanneau& icone, Qt::MouseButton bout
         break;
     case ActionIcone::ListeToutesAides:
     case ActionIcone::ListeToutesCombos:
+        if (bloc) {
+            // The lists mark the document modified themselves.
+            TParamValeurInspecteur ligne;
+            ligne.BlocQRB = bloc;
+            std::string valeur;
+            AppelleEditeurInspecteur(icone.Action == ActionIcone::ListeToutesAides ? NomsEditeurs::TFenListeToutesAides
+                                                                                 : NomsEditeurs::TFenListeToutesCombos,
+                                     ligne, {}, valeur, {}, this);
+        }
+        break;
     case ActionIcone::ProprietesListeSimple:
         break;
     }

@@ -31,6 +31,9 @@
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "tests/zones/FauxInspecteur.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ParamValeurInspecteur.h"
+#include <QMouseEvent>
 
 namespace {
 
@@ -329,6 +332,32 @@ TEST_F(BuilderPanel, DeletingTheScreenOfTheCurrentWindow)
     container.widget()->grab();
     EXPECT_EQ(Contenu().find("FicheClient"), std::string::npos);
     EXPECT_TRUE(gestionnaire->EstModifie());
+}
+
+// The help-table and combo-list icons of a screen open the lists registered for them, on the
+// screen's block.
+TEST_F(BuilderPanel, HelpAndComboIconsOpenTheirLists)
+{
+    Ouvre(Donnee("structure.qrb"));
+    TBuilderPanel* ecran = Barre(A("Formulaire fixe [SANS BDD]"));
+    ASSERT_NE(ecran, nullptr);
+    std::vector<std::string> ouverts;
+    auto editeur = [&](const char* nom) {
+        return [&ouverts, nom](TAppelEditeur& a) {
+            ouverts.push_back(std::string(nom) + ":" + (a.Ligne.BlocQRB ? a.Ligne.BlocQRB->Nom : "-"));
+            return true;
+        };
+    };
+    TEditeurInspecteurInstalle aides(NomsEditeurs::TFenListeToutesAides, editeur("aides"));
+    TEditeurInspecteurInstalle combos(NomsEditeurs::TFenListeToutesCombos, editeur("combos"));
+    for (const char* bulle : {"Liste des aides", "Liste des combos"})
+        for (QLabel* l : ecran->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (l->toolTip() == bulle) {
+                QMouseEvent appui(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                                  Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(l, &appui);
+            }
+    EXPECT_EQ(ouverts, (std::vector<std::string>{"aides:tpl_traitement", "combos:tpl_traitement"}));
 }
 
 } // namespace

@@ -1,0 +1,126 @@
+// Scanner settings: one QRB read, then saved as each of the six kinds, compared whole; the
+// selection upkeep; the Type word of a QRB without or with an unknown Type.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "database/Scanner.h"
+#include "qrb/StructQRB.h"
+
+namespace {
+
+const char* const Source =
+    "[tpl_traitement]\r\n"
+    "    [tpl_config]\r\n"
+    "        TypeTraitement=10\r\n"
+    "        Type=Modification\r\n"
+    "        TableBDD=client\r\n"
+    "        TableBDDselection=commande\r\n"
+    "        FiltreFixeBDD=client.VILLE ='Paris'\r\n"
+    "        FmlMultiUsers={USER}\r\n"
+    "        FichierQRB=ventes/ecran.qrb\r\n"
+    "        SuiviParActuel=NOM\r\n"
+    "    [/tpl_config]\r\n"
+    "    [tpl_requete]\r\n"
+    "        ColonnesRequetables=C.A\r\n"
+    "    [/tpl_requete]\r\n"
+    "    [tpl_colonne]\r\n"
+    "        ChampCible=CLIENT.NOM\r\n"
+    "        FormuleSource='x'\r\n"
+    "    [/tpl_colonne]\r\n"
+    "    [tpl_colonne]\r\n"
+    "        ChampCible=CLIENT.DOC\r\n"
+    "        FormuleSource={F}\r\n"
+    "        TypeFichierEncapsule=1\r\n"
+    "        ChampNomFichier=CLIENT.DOC_FICHIER_NOM\r\n"
+    "        TypeActionEncapsule=1\r\n"
+    "    [/tpl_colonne]\r\n"
+    "    [tpl_aide]\r\n"
+    "        NomCle=A\r\n"
+    "    [/tpl_aide]\r\n"
+    "[/tpl_traitement]\r\n";
+
+std::string Attendu(const std::string& config, const std::string& colonnes)
+{
+    return "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=10\r\n" + config +
+           "    [/tpl_config]\r\n    [tpl_requete]\r\n        ColonnesRequetables=C.A\r\n    [/tpl_requete]\r\n"
+           "    [tpl_aide]\r\n        NomCle=A\r\n    [/tpl_aide]\r\n" +
+           colonnes + "[/tpl_traitement]\r\n";
+}
+
+const std::string Colonnes =
+    "    [tpl_colonne]\r\n        ChampCible=CLIENT.NOM\r\n        FormuleSource='x'\r\n    [/tpl_colonne]\r\n"
+    "    [tpl_colonne]\r\n        ChampCible=CLIENT.DOC\r\n        FormuleSource={F}\r\n"
+    "        TypeFichierEncapsule=1\r\n        TypeActionEncapsule=1\r\n    [/tpl_colonne]\r\n";
+const std::string ColonnesSQL = "    [tpl_colonne]\r\n        FormuleSource='x'\r\n    [/tpl_colonne]\r\n"
+                                "    [tpl_colonne]\r\n        FormuleSource={F}\r\n    [/tpl_colonne]\r\n";
+const std::string Selection = "        TableBDD=client\r\n        TableBDDselection=commande;client\r\n"
+                              "        JointureBDDselection=\r\n";
+
+TEST(Scanner, ReadThenSavedAsEachKind)
+{
+    const struct {
+        int type;
+        std::string attendu;
+    } cas[] = {
+        {0, Attendu("        Type=Modification\r\n        FmlMultiUsers={USER}\r\n" + Selection +
+                        "        FiltreFixeBDD=client.VILLE ='Paris'\r\n",
+                    Colonnes)},
+        {1, Attendu("        Type=ModificationModeAvance\r\n", ColonnesSQL)},
+        {2, Attendu("        Type=ModificationRAM\r\n        FichierQRB=ventes/ecran.qrb\r\n", Colonnes)},
+        {3, Attendu("        Type=Suppression\r\n" + Selection + "        FiltreFixeBDD=client.VILLE ='Paris'\r\n", "")},
+        {4, Attendu("        Type=Vidage\r\n        TableBDD=client\r\n", "")},
+        {5, Attendu("        Type=Reaffectation\r\n        TableBDD=commande\r\n        SuiviParActuel=NOM\r\n"
+                    "        SuiviParNouveau=NOM2\r\n",
+                    "")},
+    };
+    for (const auto& c : cas) {
+        TStructureQRB doc;
+        ASSERT_TRUE(doc.ChargeTexte(Source));
+        TParamScanner p;
+        ASSERT_TRUE(ChargeScanner(doc, p));
+        EXPECT_EQ(p.Type, 0);
+        EXPECT_EQ(p.TableBDDselection, "commande;client");
+        ASSERT_EQ(p.Colonnes.size(), 2u);
+        EXPECT_TRUE(p.Colonnes[1]->FichierEncapsule);
+        EXPECT_EQ(p.Colonnes[1]->ChampNomFichier, "CLIENT.DOC_FICHIER_NOM");
+        EXPECT_EQ(p.Colonnes[1]->TypeActionEncapsule, 1);
+        p.Type = c.type;
+        p.TableChoisie = "commande";
+        p.SuiviParNouveau = "NOM2";
+        ASSERT_EQ(SauveScanner(doc, p), ResultatSauveScanner::Ok);
+        std::string texte;
+        ASSERT_TRUE(doc.Serialise(texte));
+        EXPECT_EQ(texte, c.attendu) << c.type;
+    }
+}
+
+TEST(Scanner, RefusalsAndTheTypeOfAnotherQrb)
+{
+    TStructureQRB doc;
+    ASSERT_TRUE(doc.ChargeTexte("[tpl_traitement]\r\n    [tpl_config]\r\n        Type=Vidage\r\n    [/tpl_config]\r\n"
+                                "[/tpl_traitement]\r\n"));
+    TParamScanner p;
+    ASSERT_TRUE(ChargeScanner(doc, p));
+    EXPECT_EQ(p.Type, 4);
+    EXPECT_EQ(SauveScanner(doc, p), ResultatSauveScanner::TableObligatoire);
+    // The next QRB has an unknown Type: the first kind, not the previous one.
+    TStructureQRB autre;
+    ASSERT_TRUE(autre.ChargeTexte("[tpl_traitement]\r\n    [tpl_config]\r\n        Type=Autre\r\n    [/tpl_config]\r\n"
+                                  "[/tpl_traitement]\r\n"));
+    ASSERT_TRUE(ChargeScanner(autre, p));
+    EXPECT_EQ(p.Type, 0);
+    TStructureQRB vide;
+    EXPECT_FALSE(ChargeScanner(vide, p));
+    EXPECT_EQ(SauveScanner(vide, p), ResultatSauveScanner::SansTraitement);
+}
+
+TEST(Scanner, SelectionFollowsTheTargetTable)
+{
+    EXPECT_EQ(ChangeTableSelection("A;C", "A", "B"), "C;B");
+    EXPECT_EQ(ChangeTableSelection("A;B", "A", "B"), "B");
+    EXPECT_EQ(ChangeTableSelection("", "", "B"), "B");
+    EXPECT_EQ(CompleteSelection("A;B", "B"), "A;B");
+}
+
+} // namespace
