@@ -15,6 +15,8 @@
 #include "inspector/qt/FListesTraitements.h"
 #include "inspector/qt/FParametresImages.h"
 #include "inspector/qt/FPtesSaisieListeStandard.h"
+#include "inspector/qt/FPtesGraphe.h"
+#include "inspector/qt/FPtesRegroupementBDD.h"
 #include "inspector/qt/FStyleAssocie.h"
 #include "inspector/qt/InspecteurObjets.h"
 #include "platform/qt/QtPlatform.h"
@@ -82,4 +84,6 @@ void EnregistreEditeursInspecteurQt()
     EnregistreEditeursListesTraitements();
     EnregistreEditeurParametresImages();
     EnregistreEditeursSaisieListeStandard();
+    EnregistreEditeurRegroupement();
+    EnregistreEditeurGraphe();
 }
