@@ -31,6 +31,7 @@
 #include "designer/qt/ServicesFenPrinc.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "zones/ServiceInspecteur.h"
 #include "zones/TableauZoneType.h"
 
 namespace {
@@ -702,9 +703,14 @@ void TBuilderPanel::ActiveIcone(const TIconePanneau& icone, Qt::MouseButton bout
         if (bloc)
             plat::Service<TServicesFenPrinc>().OuvreListeFormulesStyles(this, bloc);
         break;
+    case ActionIcone::ProprietesListeSimple:
+        if (bloc && plat::Service<TServiceInspecteur>().ColonnesListeSimplifiee(bloc)) {
+            MarqueModifie();
+            Redessine();
+        }
+        break;
     case ActionIcone::ListeToutesAides:
     case ActionIcone::ListeToutesCombos:
-    case ActionIcone::ProprietesListeSimple:
         break;
     }
 }

@@ -11,6 +11,7 @@
 #include "inspector/FichierInspecteur.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "inspector/qt/EditeursValeursQt.h"
+#include "inspector/qt/FAssistantSimplifie.h"
 #include "inspector/qt/FAssistantID.h"
 #include "inspector/qt/FListesTraitements.h"
 #include "inspector/qt/FParametresImages.h"
@@ -20,6 +21,7 @@
 #include "inspector/qt/FStyleAssocie.h"
 #include "inspector/qt/InspecteurObjets.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/StructQRB.h"
 
 namespace {
 
@@ -72,6 +74,20 @@ bool TServiceInspecteurQt::Execute(TListeLignesInspecteur& lignes, const std::st
     if (!titre.empty())
         inspecteur.setWindowTitle(plat::VersQString(titre));
     return inspecteur.exec() == QDialog::Accepted;
+}
+
+bool TServiceInspecteurQt::ColonnesListeSimplifiee(TtplBlocQRB* bloc)
+{
+    std::vector<TFormulaireQRB*> formulaires;
+    if (bloc)
+        bloc->RecenseFormulaires(formulaires);
+    if (formulaires.size() < 2 || !formulaires[0]->Surface || !formulaires[1]->Surface)
+        return false;
+    TFenAssistantSimplifie assistant(QApplication::activeWindow(), bloc);
+    FenAssistantSimplifie = &assistant;
+    const bool ok = assistant.exec() == QDialog::Accepted;
+    FenAssistantSimplifie = nullptr;
+    return ok;
 }
 
 void EnregistreEditeursInspecteurQt()
