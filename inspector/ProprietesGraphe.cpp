@@ -32,18 +32,6 @@ int NombreSousTypes(std::string_view e)
     return 0;
 }
 
-// Leading digits of a text as a number (0 when none).
-int Chiffres(std::string_view t)
-{
-    int n = 0;
-    for (char c : t) {
-        if (c < '0' || c > '9')
-            break;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
 std::string Element(std::string_view texte, std::string_view separateur, int i)
 {
     return TExplodeToArray(texte, separateur).DonneElement(i);
@@ -68,6 +56,17 @@ std::string Defaut(std::string t, std::string_view defaut)
 }
 
 } // namespace
+
+int Chiffres(std::string_view t)
+{
+    int n = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9')
+            break;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
 
 const std::vector<std::string_view>& EntreesTypes()
 {

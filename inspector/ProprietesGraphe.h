@@ -12,6 +12,9 @@ class TStructureGraphique;
 
 namespace graphe {
 
+// The number that the leading digits of a text make (0 when there are none).
+int Chiffres(std::string_view texte);
+
 // The type entries, in list order ("Aire" … "Secteur"; "Barre" is a horizontal "Histogramme").
 const std::vector<std::string_view>& EntreesTypes();
 // The entry of a record: "Barre" for a horizontal histogram, else its TypeGraphe.

@@ -5,6 +5,7 @@
 #include "base/Explode.h"
 #include "base/ListeStrings.h"
 #include "base/ListeTabStrings.h"
+#include "inspector/ProprietesGraphe.h"
 #include "platform/CodePage.h"
 #include "platform/TexteAnsi.h"
 #include "qrb/OutilsQRB.h"
@@ -20,17 +21,6 @@ namespace graphe {
 namespace {
 
 using namespace plat::litteraux;
-
-int Chiffres(std::string_view t)
-{
-    int n = 0;
-    for (char c : t) {
-        if (c < '0' || c > '9')
-            break;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
 
 std::string Joint(const std::vector<std::string>& t, std::string_view separateur)
 {
