@@ -7,6 +7,8 @@
 #include "zones/ParamValeurInspecteur.h"
 #include "qrb/ServiceQRBModifie.h"
 
+class TtplBlocQRB;
+
 class TServiceInspecteur {
 public:
     virtual ~TServiceInspecteur() = default;
@@ -18,5 +20,9 @@ public:
     {
         return false;
     }
+    // Runs the simplified list wizard over a standard list's block, whose first two forms (heading
+    // and body rows) have their design surfaces. True when closed with OK (the rows were rebuilt).
+    // The default has no window and answers Cancel.
+    virtual bool ColonnesListeSimplifiee(TtplBlocQRB* /*bloc*/) { return false; }
 };
 

@@ -5,15 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/DialogueBase.h"
+#include "database/qt/FListeColonnes.h"
 
-class QPushButton;
-class QTreeWidget;
 class TListeStrings;
 class TStructTmpTri;
 class TtplBlocQRB;
 
-class TFenPtesTriGeneral : public plat::TDialogueBase {
+class TFenPtesTriGeneral : public TFenListeColonnes {
     Q_OBJECT
 public:
     // `noms`: the columns offered instead of the tables' fields (no direction is then chosen).
@@ -21,22 +19,18 @@ public:
                        const TListeStrings* noms = nullptr);
     ~TFenPtesTriGeneral() override;
 
-    void btnAjouterClick();
-    void btnModifierClick();
-    void btnSupprimerClick();
-    void btnOKClick();
-
     QTreeWidget* lstTri = nullptr;
-    QPushButton* btnAjouter = nullptr;
-    QPushButton* btnModifier = nullptr;
-    QPushButton* btnSupprimer = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
+
+protected:
+    void AjouteColonne() override;
+    void ModifieColonne(int i) override;
+    void SupprimeSelection() override;
+    void DeplaceSelection(vues_listes::Sens sens) override;
+    std::string Valeur() const override;
 
 private:
     void AfficheLigne(int i);
 
-    std::string* valeur_;
     std::string tables_;
     const TtplBlocQRB* bloc_;
     const TListeStrings* noms_;

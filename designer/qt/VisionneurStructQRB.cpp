@@ -33,6 +33,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
+#include "zones/ServiceInspecteur.h"
 #include "zones/TableauZoneType.h"
 
 namespace {
@@ -704,6 +705,12 @@ void TBuilderPanel::ActiveIcone(const TIconePanneau& icone, Qt::MouseButton bout
         if (bloc)
             plat::Service<TServicesFenPrinc>().OuvreListeFormulesStyles(this, bloc);
         break;
+    case ActionIcone::ProprietesListeSimple:
+        if (bloc && plat::Service<TServiceInspecteur>().ColonnesListeSimplifiee(bloc)) {
+            MarqueModifie();
+            Redessine();
+        }
+        break;
     case ActionIcone::ListeToutesAides:
     case ActionIcone::ListeToutesCombos:
         if (bloc) {
@@ -715,8 +722,6 @@ void TBuilderPanel::ActiveIcone(const TIconePanneau& icone, Qt::MouseButton bout
                                                                                  : NomsEditeurs::TFenListeToutesCombos,
                                      ligne, {}, valeur, {}, this);
         }
-        break;
-    case ActionIcone::ProprietesListeSimple:
         break;
     }
 }

@@ -11,13 +11,17 @@
 #include "inspector/FichierInspecteur.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "inspector/qt/EditeursValeursQt.h"
+#include "inspector/qt/FAssistantSimplifie.h"
 #include "inspector/qt/FAssistantID.h"
 #include "inspector/qt/FListesTraitements.h"
 #include "inspector/qt/FParametresImages.h"
 #include "inspector/qt/FPtesSaisieListeStandard.h"
+#include "inspector/qt/FPtesGraphe.h"
+#include "inspector/qt/FPtesRegroupementBDD.h"
 #include "inspector/qt/FStyleAssocie.h"
 #include "inspector/qt/InspecteurObjets.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/StructQRB.h"
 
 namespace {
 
@@ -72,6 +76,20 @@ bool TServiceInspecteurQt::Execute(TListeLignesInspecteur& lignes, const std::st
     return inspecteur.exec() == QDialog::Accepted;
 }
 
+bool TServiceInspecteurQt::ColonnesListeSimplifiee(TtplBlocQRB* bloc)
+{
+    std::vector<TFormulaireQRB*> formulaires;
+    if (bloc)
+        bloc->RecenseFormulaires(formulaires);
+    if (formulaires.size() < 2 || !formulaires[0]->Surface || !formulaires[1]->Surface)
+        return false;
+    TFenAssistantSimplifie assistant(QApplication::activeWindow(), bloc);
+    FenAssistantSimplifie = &assistant;
+    const bool ok = assistant.exec() == QDialog::Accepted;
+    FenAssistantSimplifie = nullptr;
+    return ok;
+}
+
 void EnregistreEditeursInspecteurQt()
 {
     EnregistreEditeurInspecteur(NomsEditeurs::DlgOuvreFichier, OuvreFichier);
@@ -82,4 +100,6 @@ void EnregistreEditeursInspecteurQt()
     EnregistreEditeursListesTraitements();
     EnregistreEditeurParametresImages();
     EnregistreEditeursSaisieListeStandard();
+    EnregistreEditeurRegroupement();
+    EnregistreEditeurGraphe();
 }

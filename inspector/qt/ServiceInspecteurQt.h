@@ -7,6 +7,8 @@ class TServiceInspecteurQt : public TServiceInspecteur {
 public:
     // Runs TInspecteurObjets over the active window.
     bool Execute(TListeLignesInspecteur& lignes, const std::string& titre, bool marqueModifieSurOk = true) override;
+    // Runs TFenAssistantSimplifie over the active window; false without the two surfaces.
+    bool ColonnesListeSimplifiee(TtplBlocQRB* bloc) override;
 };
 
 // Registers the open-file dialog of "Fichier" rows, the formula editor of "Formule" rows and the

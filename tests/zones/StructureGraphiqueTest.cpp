@@ -7,49 +7,17 @@
 #include <vector>
 
 #include "base/ListeStrings.h"
+#include "tests/zones/PiecesGraphe.h"
 #include "zones/StructureGraphique.h"
 
 namespace {
 
 using Reglage = std::function<void(TStructureGraphique&)>;
 
-// The pieces of a chart part as the loader hands them: split at the unescaped commas, at the first
-// "=", the escapes undone.
-std::vector<std::pair<std::string, std::string>> Pieces(const std::string& partie)
-{
-    std::vector<std::pair<std::string, std::string>> r;
-    std::string courant;
-    const auto termine = [&] {
-        if (!courant.empty()) {
-            const size_t e = courant.find('=');
-            r.emplace_back(courant.substr(0, e), e == std::string::npos ? "" : courant.substr(e + 1));
-        }
-        courant.clear();
-    };
-    for (size_t i = 0; i < partie.size(); ++i) {
-        const char c = partie[i];
-        if (c == '\\' && i + 1 < partie.size() && (partie[i + 1] == ',' || partie[i + 1] == '[' || partie[i + 1] == ']'))
-            courant += partie[++i];
-        else if (c == ',')
-            termine();
-        else
-            courant += c;
-    }
-    termine();
-    return r;
-}
-
-// A new structure that reads the pieces of `partie` in order.
-void Lit(TStructureGraphique& g, const std::string& partie)
-{
-    for (const auto& [cle, valeur] : Pieces(partie))
-        g.AffecteParametre(cle, valeur);
-}
-
 std::string Relu(const std::string& partie)
 {
     TStructureGraphique g;
-    Lit(g, partie);
+    vttest::LitPartieGraphe(g, partie);
     return g.EcritParametres();
 }
 
@@ -282,7 +250,7 @@ TEST(StructureGraphique, LinesWithoutDefaultOnKeysComeBackAsRead)
     for (const std::string& l : lignes) {
         SCOPED_TRACE(l);
         TStructureGraphique g;
-        Lit(g, l);
+        vttest::LitPartieGraphe(g, l);
         const std::string attendu = l.rfind(",SourceDonneesAutomatique", 0) == 0
             ? ",TypeGraphe=Donut" + Auto
             : l;
@@ -291,17 +259,17 @@ TEST(StructureGraphique, LinesWithoutDefaultOnKeysComeBackAsRead)
     }
     // The state behind it: off where the kind writes the flag, the default elsewhere.
     TStructureGraphique secteur;
-    Lit(secteur, lignes[1]);
+    vttest::LitPartieGraphe(secteur, lignes[1]);
     EXPECT_FALSE(secteur.AfficherDonneesOk);
     EXPECT_FALSE(secteur.AfficherPourcentsOk);
     EXPECT_TRUE(secteur.EtiquettesVisibles);
     TStructureGraphique histogramme;
-    Lit(histogramme, lignes[0]);
+    vttest::LitPartieGraphe(histogramme, lignes[0]);
     EXPECT_FALSE(histogramme.EtiquettesVisibles);
     EXPECT_TRUE(histogramme.AfficherDonneesOk);
     EXPECT_EQ(histogramme.SousTypeGraphe, "");
     TStructureGraphique jauge;
-    Lit(jauge, lignes[3]);
+    vttest::LitPartieGraphe(jauge, lignes[3]);
     EXPECT_EQ(jauge.NbDivisionsJauge, 0);
     EXPECT_EQ(jauge.CouleurJauge2, "");
     // Once edited (the inspector edits a copy), the settings are written as they stand.

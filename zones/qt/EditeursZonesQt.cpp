@@ -1,15 +1,10 @@
 #include "zones/qt/EditeursZonesQt.h"
 
-#include <algorithm>
-#include <iterator>
-#include <string_view>
-
 #include <QWidget>
 
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "zones/ParamBarreMemoHTML.h"
-#include "zones/StructureGraphique.h"
 #include "zones/qt/FAssistantBoutonMemoHTML.h"
 #include "zones/qt/FParametresFichierUploade.h"
 #include "zones/qt/FParametresImageFondBouton.h"
@@ -51,29 +46,6 @@ bool EditeNomCle(TAppelEditeur& a)
     return true;
 }
 
-// The chart kind of a "Graphes" row, typed ("Barre" for horizontal bars), until the chart dialog
-// is built: sets the kind of the row's chart settings in place; the cell shows the kind. A kind
-// that is not one of the charts changes nothing.
-bool EditeGraphique(TAppelEditeur& a)
-{
-    static constexpr std::string_view Types[] = {"Aire",  "Bulle",    "Courbe", "Donut", "Funnel",
-                                                 "Histogramme", "Jauge", "Progress", "Radar", "Secteur"};
-    TStructureGraphique* g = a.Ligne.Graphique;
-    if (!g)
-        return false;
-    TFenSaisieNomCle dialogue(static_cast<QWidget*>(a.Fenetre), a.Ligne.Libelle, a.Valeur);
-    if (dialogue.exec() != plat::TDialogueBase::ResultatOk)
-        return false;
-    const std::string type = dialogue.DonneValeur();
-    const bool barre = type == "Barre";
-    if (!barre && std::find(std::begin(Types), std::end(Types), type) == std::end(Types))
-        return false;
-    g->TypeGraphe = barre ? "Histogramme" : type;
-    g->BarresHorizontales = barre;
-    a.Valeur = type;
-    return true;
-}
-
 } // namespace
 
 void EnregistreEditeursZonesQt()
@@ -85,6 +57,5 @@ void EnregistreEditeursZonesQt()
     EnregistreEditeurInspecteur(NomsEditeurs::TDlgFiltreBDD, EditeNomCle);
     EnregistreEditeurInspecteur(NomsEditeurs::TFenPtesTriGeneral, EditeNomCle);
     EnregistreEditeurInspecteur(NomsEditeurs::TDlgRequeteSQL, EditeNomCle);
-    EnregistreEditeurInspecteur(NomsEditeurs::TFenPtesGraphe, EditeGraphique);
     EnregistreEditeurProprietesRadio();
 }

@@ -1,5 +1,6 @@
 // The embedded-processing and chart zones on their real controls: the caption follows the mode or
-// the chart kind; and the plain editors of their "ExpressionSQL" and "Graphes" rows.
+// the chart kind; and the plain editor of their "ExpressionSQL" rows (the "Graphes" row opens the
+// chart dialog, tested with the inspector).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -119,34 +120,6 @@ void Saisit(const std::string& texte)
         d->edtNom->setText(QString::fromLatin1(texte.c_str()));
         d->btnOK->click();
     });
-}
-
-TEST(EditeursS4Qt, ChartKindTypedIntoTheRowsSettings)
-{
-    EnregistreEditeursZonesQt();
-    GrilleVide grille;
-    TStructureGraphique g;
-    TParamValeurInspecteur ligne;
-    ligne.AvecEditeur = true;
-    ligne.TypeEditeur = "Graphes";
-    ligne.Graphique = &g;
-    const struct {
-        const char* saisie;
-        bool ok;
-        const char* type;
-        bool barres;
-    } cas[] = {{"Barre", true, "Histogramme", true},
-               {"Donut", true, "Donut", false},
-               {"Camembert", false, "Donut", false},
-               {"Histogramme", true, "Histogramme", false}};
-    for (const auto& k : cas) {
-        std::string cellule = "avant";
-        Saisit(k.saisie);
-        EXPECT_EQ(AdvStringGridButtonClick(ligne, cellule, grille, nullptr), k.ok) << k.saisie;
-        EXPECT_EQ(cellule, k.ok ? k.saisie : "avant");
-        EXPECT_EQ(g.TypeGraphe, k.type);
-        EXPECT_EQ(g.BarresHorizontales, k.barres);
-    }
 }
 
 TEST(EditeursS4Qt, QueryTypedIntoTheCell)

@@ -1,0 +1,149 @@
+#include "inspector/ColonnesListeSimplifiee.h"
+
+#include "base/ListeStrings.h"
+#include "dossier/GestionnaireBDD.h"
+#include "qrb/StructQRB.h"
+#include "qrb/TypesZones.h"
+#include "zones/StructFenetreIntegree.h"
+#include "zones/ZoneTypeHTMLChamp.h"
+#include "zones/ZoneTypeHTMLImage.h"
+#include "zones/ZoneTypeHTMLLibelle.h"
+
+TStructUneColonneAssistant::~TStructUneColonneAssistant()
+{
+    if (!ProprietaireZones)
+        return;
+    delete Entete;
+    delete Corps;
+}
+
+TTableauZoneType* CopieZoneColonne(const TTableauZoneType& z)
+{
+    switch (z.CodeType) {
+    case ZONE_LIBELLE:
+        return new TZoneTypeHTMLLibelle(static_cast<const TZoneTypeHTMLLibelle&>(z), nullptr, 0, 0, 0, 0, {});
+    case ZONE_IMAGE:
+        return new TZoneTypeHTMLImage(static_cast<const TZoneTypeHTMLImage&>(z), nullptr, 0, 0, 0, 0, {});
+    case ZONE_CHAMP:
+        return new TZoneTypeHTMLChamp(static_cast<const TZoneTypeHTMLChamp&>(z), nullptr, 0, 0, 0, 0, {});
+    default:
+        return nullptr;
+    }
+}
+
+TTableauZoneType* NouvelleZoneColonne(std::uint16_t type, TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
+{
+    switch (type) {
+    case ZONE_LIBELLE:
+        return new TZoneTypeHTMLLibelle(surface, bloc);
+    case ZONE_IMAGE:
+        return new TZoneTypeHTMLImage(surface, bloc);
+    case ZONE_CHAMP:
+        return new TZoneTypeHTMLChamp(surface, bloc);
+    default:
+        return nullptr;
+    }
+}
+
+namespace {
+
+void SystemeDevientInvisible(TTableauZoneType* z)
+{
+    if (z && z->Systeme) {
+        z->Systeme = false;
+        z->Invisible = true;
+    }
+}
+
+std::string Dimension(std::int32_t d)
+{
+    return d == 0 ? std::string("auto") : std::to_string(d);
+}
+
+} // namespace
+
+TColonnesAssistant LitColonnes(TStructFenetreIntegree& entete, TStructFenetreIntegree& corps, TtplBlocQRB* bloc)
+{
+    TColonnesAssistant colonnes;
+    const auto& titres = entete.DonneListeZones();
+    const auto& cellules = corps.DonneListeZones();
+    for (size_t i = 0; i < cellules.size(); ++i) {
+        TTableauZoneType* c = cellules[i] ? CopieZoneColonne(*cellules[i]) : nullptr;
+        if (!c)
+            continue;
+        TTableauZoneType* t = i < titres.size() && titres[i] ? CopieZoneColonne(*titres[i]) : nullptr;
+        if (t && t->CodeType == ZONE_CHAMP) {
+            delete t;
+            t = nullptr;
+        }
+        if (!t)
+            t = NouvelleZoneColonne(ZONE_LIBELLE, &entete, bloc);
+        SystemeDevientInvisible(t);
+        SystemeDevientInvisible(c);
+        colonnes.push_back(std::make_unique<TStructUneColonneAssistant>(t, c));
+    }
+    return colonnes;
+}
+
+std::string TitreColonne(const TTableauZoneType* entete)
+{
+    if (!entete)
+        return {};
+    if (entete->CodeType == ZONE_IMAGE)
+        return "[IMAGE]";
+    if (entete->CodeType == ZONE_LIBELLE)
+        return static_cast<const TZoneTypeHTMLLibelle*>(entete)->PremierTexte();
+    return {};
+}
+
+void FixeTitreColonne(TTableauZoneType* entete, const std::string& titre)
+{
+    if (!entete || entete->CodeType != ZONE_LIBELLE)
+        return;
+    TListeStrings& textes = *static_cast<TZoneTypeHTMLLibelle*>(entete)->Texte;
+    if (std::string* premier = textes.DonneNombre() > 0 ? textes.DonneChaine(0) : nullptr)
+        *premier = titre;
+    else
+        textes.Ajoute(titre);
+}
+
+std::array<std::string, 6> TextesColonne(const TStructUneColonneAssistant& c)
+{
+    std::string type;
+    DonneLibelleTypeZone(c.Corps->CodeType, type);
+    return {TitreColonne(c.Entete), c.Corps->Id, type, c.Corps->NomCleLien, Dimension(c.Corps->Largeur),
+            Dimension(c.Corps->Hauteur)};
+}
+
+bool RemplaceZones(TColonnesAssistant& colonnes, TStructFenetreIntegree& entete, TStructFenetreIntegree& corps,
+                   const TGestionnaireBDD* bdd)
+{
+    entete.VideZones();
+    corps.VideZones();
+    bool sousFormule = false;
+    for (auto& c : colonnes) {
+        entete.AjouteZone(c->Entete);
+        corps.AjouteZone(c->Corps);
+        c->ProprietaireZones = false;
+        const TChampBDD* champ = bdd ? bdd->ChercheChamp(c->Corps->Id) : nullptr;
+        if (champ && champ->Type == "V" && champ->Requete.find("#[") != std::string::npos)
+            sousFormule = true;
+    }
+    return sousFormule;
+}
+
+bool AppliqueReglagesListe(TtplBlocQRB& bloc, const std::string& styleLigneCorps, bool sousFormule)
+{
+    TtplBlocQRB* config = bloc.ChercheBloc("tpl_config", true);
+    if (!config)
+        return false;
+    if (styleLigneCorps.empty())
+        config->SupprimeParametre("StyleLigneCorps");
+    else
+        config->EcritParametre("StyleLigneCorps", styleLigneCorps);
+    if (!sousFormule || config->LitParametre("ChargementAccesOnglet") == "1" ||
+        config->LitParametre("ChargementListeDiffere") == "1")
+        return false;
+    config->EcritParametre("ChargementListeDiffere", "1");
+    return true;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The columns of a standard list as the simplified list wizard shows them: column i pairs the
+// i-th zone of the heading row with the i-th zone of the body row. The wizard edits copies of
+// the zones (no design control) and, on OK, hands them back to the two rows. Texts are 8-bit.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TGestionnaireBDD;
+class TStructFenetreIntegree;
+class TTableauZoneType;
+class TtplBlocQRB;
+
+struct TStructUneColonneAssistant {
+    TStructUneColonneAssistant(TTableauZoneType* entete, TTableauZoneType* corps) : Entete(entete), Corps(corps) {}
+    // Destroys the two zones while the column owns them.
+    ~TStructUneColonneAssistant();
+    TStructUneColonneAssistant(const TStructUneColonneAssistant&) = delete;
+    TStructUneColonneAssistant& operator=(const TStructUneColonneAssistant&) = delete;
+
+    TTableauZoneType* Entete;   // a label or an image
+    TTableauZoneType* Corps;    // a label, an image or a field
+    bool ProprietaireZones = true;
+};
+using TColonnesAssistant = std::vector<std::unique_ptr<TStructUneColonneAssistant>>;
+
+// A copy without control of a label, image or field zone (position, size and identifier kept);
+// null for a zone of another kind.
+TTableauZoneType* CopieZoneColonne(const TTableauZoneType& zone);
+// A new zone of that kind (a label, an image or a field) on the surface data and block.
+TTableauZoneType* NouvelleZoneColonne(std::uint16_t type, TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
+
+// One column per zone of the body row: copies of the body zone and of the heading zone at the same
+// place (a new empty label when the heading row is shorter); a system zone becomes invisible.
+// Zones of other kinds get no column.
+TColonnesAssistant LitColonnes(TStructFenetreIntegree& entete, TStructFenetreIntegree& corps, TtplBlocQRB* bloc);
+
+// The texts of a column's row: title, body identifier, body type name, body task, width and
+// height ("auto" for 0).
+std::array<std::string, 6> TextesColonne(const TStructUneColonneAssistant& c);
+// The first-language text of a label heading; "[IMAGE]" for an image; empty otherwise.
+std::string TitreColonne(const TTableauZoneType* entete);
+// Sets the first-language text of a label heading; nothing for another kind.
+void FixeTitreColonne(TTableauZoneType* entete, const std::string& titre);
+
+// Destroys the zones of both rows and lists the columns' zones in their place (the columns no
+// longer own them). True when a body names a virtual field of `bdd` whose query holds "#[".
+bool RemplaceZones(TColonnesAssistant& colonnes, TStructFenetreIntegree& entete, TStructFenetreIntegree& corps,
+                   const TGestionnaireBDD* bdd);
+// Writes the list settings of OK into the block's own tpl_config: "StyleLigneCorps" (removed when
+// empty) and, for a sub-formula column, "ChargementListeDiffere=1" unless the list is loaded with
+// its tab or already deferred. True when deferred loading was switched on.
+bool AppliqueReglagesListe(TtplBlocQRB& bloc, const std::string& styleLigneCorps, bool sousFormule);
