@@ -26,26 +26,12 @@
 namespace {
 
 // A description of two tables (PAYS, VILLE; a virtual field left out of the columns).
-struct Base {
+struct Base : BaseDeTest {
     Base()
+        : BaseDeTest({{"pays", {{"pays.NOM", "A"}, {"pays.CODE", "A"}, {"pays.CALCUL", "V"}}},
+                      {"ville", {{"ville.NOM", "A"}, {"ville.PID_PAYS", "N"}}}})
     {
-        const std::pair<const char*, std::vector<std::pair<const char*, const char*>>> tables[] = {
-            {"pays", {{"pays.NOM", "A"}, {"pays.CODE", "A"}, {"pays.CALCUL", "V"}}},
-            {"ville", {{"ville.NOM", "A"}, {"ville.PID_PAYS", "N"}}}};
-        for (const auto& [nom, champs] : tables) {
-            auto t = std::make_unique<TTableBDD>(nom);
-            for (const auto& [champ, type] : champs) {
-                auto c = std::make_unique<TChampBDD>(t.get());
-                c->Nom = champ;
-                c->Type = type;
-                t->Champs.push_back(std::move(c));
-            }
-            bdd.Tables.push_back(std::move(t));
-        }
-        GestionnaireBDD = &bdd;
     }
-    ~Base() { GestionnaireBDD = nullptr; }
-    TGestionnaireBDD bdd{"d"};
 };
 
 QStringList Entrees(const QComboBox* c)

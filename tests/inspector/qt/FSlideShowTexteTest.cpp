@@ -17,6 +17,7 @@
 #include "base/ListeTabStrings.h"
 #include "database/qt/DlgRequeteSQL.h"
 #include "dossier/GestionnaireBDD.h"
+#include "EditeursDialoguesAide.h"
 #include "inspector/qt/FSlideShowTexte.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
@@ -157,15 +158,6 @@ class SlideShowDepuisZone : public SlideShowTexte {
 protected:
     SlideShowDepuisZone()
     {
-        auto t = std::make_unique<TTableBDD>("client");
-        for (const char* nom : {"client.NOM", "client.DATE_CREATION"}) {
-            auto c = std::make_unique<TChampBDD>(t.get());
-            c->Nom = nom;
-            c->Type = "A";
-            t->Champs.push_back(std::move(c));
-        }
-        bdd.Tables.push_back(std::move(t));
-        GestionnaireBDD = &bdd;
         doc.ChargeTexte("[tpl_traitement]\r\n"
                         "    [tpl_slide_texte]\r\n        [tpl_config]\r\n            NomCle=DEFILE\r\n"
                         "        [/tpl_config]\r\n    [/tpl_slide_texte]\r\n"
@@ -176,18 +168,14 @@ protected:
                         "ISO-8859-15");
         StructureQRBCourante = &doc;
     }
-    ~SlideShowDepuisZone() override
-    {
-        GestionnaireBDD = nullptr;
-        StructureQRBCourante = nullptr;
-    }
+    ~SlideShowDepuisZone() override { StructureQRBCourante = nullptr; }
     std::string Texte()
     {
         std::string t;
         doc.Serialise(t);
         return t;
     }
-    TGestionnaireBDD bdd{"d"};
+    BaseDeTest base{{{"client", {{"client.NOM", "A"}, {"client.DATE_CREATION", "A"}}}}};
     TStructureQRB doc;
     TServiceSlideTexteQt service;
     plat::ServiceInstalle<TServiceSlideTexte> installeService{&service};
