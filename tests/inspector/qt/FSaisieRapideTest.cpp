@@ -236,7 +236,8 @@ class SaisieRapide : public ::testing::Test {
 protected:
     SaisieRapide()
     {
-        objets = LitObjetsSaisie({"ALPHA;NOM;Nom;;;;1", "DATE;NE;Né;;;;0", "COMBO;PAYS;Pays;;;;0;PAYS,,PAYS.NOM,PAYS.NOM,,0"});
+        objets = LitObjetsSaisie(
+            {"ALPHA;NOM;Nom;;;;1", A("DATE;NE;Né;;;;0"), "COMBO;PAYS;Pays;;;;0;PAYS,,PAYS.NOM,PAYS.NOM,,0"});
     }
     std::vector<std::string> Lignes() const { return EcritObjetsSaisie(objets); }
     static QStringList Colonne(const QTreeWidget* l, int c)
