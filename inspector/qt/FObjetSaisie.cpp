@@ -250,6 +250,8 @@ void TFenObjetSaisie::AffichePanneaux(bool visibles)
 {
     panelCombo->setVisible(visibles);
     panelZonesSupplementaires->setVisible(visibles);
+    // The dialog grows or shrinks by the panels' height at once.
+    layout()->activate();
 }
 
 // The combo layout (a table, the empty value) or the help-table layout (the chosen tables).
