@@ -1,5 +1,7 @@
 #include "dossier/ParamCTI.h"
 
+#include <limits>
+
 #include "platform/Ini.h"
 
 namespace {
@@ -8,9 +10,11 @@ constexpr std::string_view Section = "CTI";
 
 std::string Cle(std::string_view prefixe, int n) { return std::string(prefixe) + std::to_string(n); }
 
-bool EcritSerie(plat::FichierIni& ini, std::string_view prefixe, const std::vector<std::string>& valeurs)
+// The numbered keys of the prefix up to `dernier` are deleted first.
+bool EcritSerie(plat::FichierIni& ini, std::string_view prefixe, const std::vector<std::string>& valeurs,
+                int dernier = 100)
 {
-    ini.EffaceSerie(Section, prefixe, 1, 100);
+    ini.EffaceSerie(Section, prefixe, 1, dernier);
     int n = 0;
     for (const auto& v : valeurs)
         if (!ini.Ecrit(Section, Cle(prefixe, ++n), v))
@@ -55,7 +59,7 @@ TParamCTI LitParamCTI(const std::string& cheminConfig)
         param.Regles.push_back(std::make_unique<TStructureCTI>(LitRegleCTI(valeur)));
     }
     for (int n = 1;; ++n) {
-        std::string valeur = ini.Lit(Section, Cle("ZoneSaisie", n));
+        std::string valeur = ini.Lit(Section, Cle("ZoneSaisie", n), std::numeric_limits<size_t>::max());
         if (valeur.empty())
             break;
         param.ZonesSaisie.push_back(std::move(valeur));
@@ -79,7 +83,8 @@ bool EcritParamCTI(const std::string& cheminConfig, const TParamCTI& param)
     for (const auto& r : param.Regles)
         if (r)
             regles.push_back(EcritRegleCTI(*r));
-    ok = ok && EcritSerie(ini, "Parametre", regles) && EcritSerie(ini, "ZoneSaisie", param.ZonesSaisie);
+    ok = ok && EcritSerie(ini, "Parametre", regles) &&
+         EcritSerie(ini, "ZoneSaisie", param.ZonesSaisie, std::numeric_limits<int>::max());
     if (ok && !param.NomTache.empty())
         ok = ini.Ecrit(Section, "NomTache", param.NomTache);
     return ok && ini.Sauve();

@@ -37,9 +37,9 @@ TStructureCTI LitRegleCTI(std::string_view valeur);
 std::string EcritRegleCTI(const TStructureCTI& regle);
 
 // Reads [CTI]; a missing file or section gives empty settings. Numbered keys stop at the first
-// missing or empty value.
+// missing or empty value; quick-entry lines are read whole, whatever their length.
 TParamCTI LitParamCTI(const std::string& cheminConfig);
 // Writes Url and Application, DesactiverCertificatSSL=1 or deletes it, the rules under
-// "Parametre%d" and the fields under "ZoneSaisie%d" (1 to 100 deleted first), and NomTache when
-// not empty (never deleted). False when the file cannot be written (it then stays whole).
+// "Parametre%d" (1 to 100 deleted first) and the fields under "ZoneSaisie%d" (every one deleted
+// first, so no stale line comes back), and NomTache when not empty (never deleted). False when the file cannot be written (it then stays whole).
 bool EcritParamCTI(const std::string& cheminConfig, const TParamCTI& param);

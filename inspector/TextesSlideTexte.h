@@ -33,6 +33,10 @@ inline constexpr std::string_view DescriptifSlide = "Descriptif :"_ansi;
 inline constexpr std::string_view TablesCiblees = "Tables ciblées"_ansi;
 inline constexpr std::string_view Filtre = "Filtre\n(sql : WHERE)"_ansi;
 inline constexpr std::string_view Tri = "Tri sur la date/heure\n(sql : ORDER BY)"_ansi;
+inline constexpr std::string_view NoteTri =
+    "Attention : 1 seul critère de tri sur une date + heure - exemple 1 : CONCAT('action.DATE_DEBUT', ' ', "
+    "'action.HEURE_DEBUT) DESC - exemple 2 si aucune heure définie : CONCAT('offre_entete.DATE_OFFRE', ' ', "
+    "'00:00:00') DESC"_ansi;
 inline constexpr std::string_view Message = "Message"_ansi;
 inline constexpr std::string_view NbEnregistrements = "Nb enregistrements extraits :"_ansi;
 inline constexpr std::string_view Ok = "Ok"_ansi;

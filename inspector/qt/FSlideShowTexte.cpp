@@ -15,8 +15,16 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "base/ListeTabStrings.h"
 #include "base/Nombres.h"
+#include "database/qt/DlgRequeteSQL.h"
+#include "database/qt/OutilsRequetes.h"
+#include "dossier/GestionnaireBDD.h"
 #include "inspector/TextesSlideTexte.h"
+#include "inspector/qt/OutilsEditeurs.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ParamValeurInspecteur.h"
+#include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
@@ -25,15 +33,8 @@ namespace tx = textes::slidetexte;
 
 namespace {
 
-QString Q(std::string_view s)
-{
-    return plat::VersQString(s);
-}
-
-std::string A(const QString& s)
-{
-    return plat::DepuisQString(s);
-}
+using outils_editeurs::A;
+using outils_editeurs::Q;
 
 // Leading digits of a box, 0 when none.
 std::int32_t Entier(const QLineEdit* e)
@@ -41,23 +42,19 @@ std::int32_t Entier(const QLineEdit* e)
     return ConvertitAnsiEnEntier(A(e->text()));
 }
 
+// A read-only memo showing its text as one paragraph wrapped to its width.
 QPlainTextEdit* Memo(const std::string& texte)
 {
     auto* m = new QPlainTextEdit(Q(texte));
+    m->setReadOnly(true);
     m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m->setFixedHeight(60);
     return m;
 }
 
-QHBoxLayout* LigneBoutons(std::initializer_list<QPushButton*> gauche, std::initializer_list<QPushButton*> droite)
+QPushButton* Bouton(std::string_view texte)
 {
-    auto* l = new QHBoxLayout;
-    for (QPushButton* b : gauche)
-        l->addWidget(b);
-    l->addStretch();
-    for (QPushButton* b : droite)
-        l->addWidget(b);
-    return l;
+    return new QPushButton(Q(texte));
 }
 
 } // namespace
@@ -66,38 +63,100 @@ QHBoxLayout* LigneBoutons(std::initializer_list<QPushButton*> gauche, std::initi
 // One slide
 
 TFenPtesSlideText::TFenPtesSlideText(QWidget* proprietaire, TStrItemSlideTexte* slide)
-    : plat::TDialogueBase(proprietaire), slide_(slide)
+    : plat::TDialogueBase(proprietaire), slide_(slide), jointure_(slide->JointureBDD), tables_(slide->TablesBDD),
+      filtre_(slide->FiltreFixeBDD), tri_(slide->TriFixeBDD), message_(slide->Message)
 {
     setWindowTitle(Q(tx::TitreScenario));
     edtDescriptif = new QLineEdit(Q(slide->Descriptif));
-    edtTablesBDD = new QLineEdit(Q(slide->TablesBDD));
-    memoFiltre = Memo(slide->FiltreFixeBDD);
-    memoTri = Memo(slide->TriFixeBDD);
-    memoMessage = Memo(slide->Message);
+    btnTablesCiblees = Bouton(tx::TablesCiblees);
+    edtTablesBDD = new QLineEdit(Q(tables_));
+    edtTablesBDD->setReadOnly(true);
+    btnFiltre = Bouton(tx::Filtre);
+    memoFiltre = Memo(filtre_);
+    btnTri = Bouton(tx::Tri);
+    memoTri = Memo(tri_);
+    btnMessage = Bouton(tx::Message);
+    memoMessage = Memo(message_);
     edtNbEnregExtrait = new QLineEdit(QString::number(slide->NbEnregExtraits));
-    btnOk = new QPushButton(Q(tx::Ok));
-    btnAnnuler = new QPushButton(Q(tx::Annuler));
+    btnOk = Bouton(tx::Ok);
+    btnAnnuler = Bouton(tx::Annuler);
+    auto* note = new QLabel(Q(tx::NoteTri));
+    note->setWordWrap(true);
+    auto* tri = new QVBoxLayout;
+    tri->addWidget(memoTri);
+    tri->addWidget(note);
     auto* champs = new QFormLayout;
     champs->addRow(Q(tx::DescriptifSlide), edtDescriptif);
-    champs->addRow(Q(tx::TablesCiblees), edtTablesBDD);
-    champs->addRow(Q(tx::Filtre), memoFiltre);
-    champs->addRow(Q(tx::Tri), memoTri);
-    champs->addRow(Q(tx::Message), memoMessage);
+    champs->addRow(btnTablesCiblees, edtTablesBDD);
+    champs->addRow(btnFiltre, memoFiltre);
+    champs->addRow(btnTri, tri);
+    champs->addRow(btnMessage, memoMessage);
     champs->addRow(Q(tx::NbEnregistrements), edtNbEnregExtrait);
     auto* page = new QVBoxLayout(this);
     page->addLayout(champs);
-    page->addLayout(LigneBoutons({}, {btnOk, btnAnnuler}));
+    page->addLayout(plat::LigneBoutons({btnOk, btnAnnuler}));
+    resize(560, 480);
+    connect(btnTablesCiblees, &QPushButton::clicked, this, [this] { btnTablesCibleesClick(); });
+    connect(btnFiltre, &QPushButton::clicked, this, [this] { btnFiltreClick(); });
+    connect(btnTri, &QPushButton::clicked, this, [this] { btnTriClick(); });
+    connect(btnMessage, &QPushButton::clicked, this, [this] { btnMessageClick(); });
     connect(btnOk, &QPushButton::clicked, this, &TFenPtesSlideText::accept);
     connect(btnAnnuler, &QPushButton::clicked, this, &TFenPtesSlideText::reject);
+}
+
+void TFenPtesSlideText::btnTablesCibleesClick()
+{
+    TParamValeurInspecteur ligne;
+    ligne.Jointures = jointure_;
+    std::string tables = tables_;
+    if (!AppelleEditeurInspecteur(NomsEditeurs::TFenChoixTables, ligne, textes::inspecteur::TypeMultiTables, tables,
+                                  {}, this))
+        return;
+    tables_ = tables;
+    jointure_ = ligne.Jointures;
+    edtTablesBDD->setText(Q(tables_));
+}
+
+void TFenPtesSlideText::btnFiltreClick()
+{
+    TParamValeurInspecteur ligne;
+    std::string filtre = filtre_;
+    if (!AppelleEditeurInspecteur(NomsEditeurs::TDlgFiltreBDD, ligne, textes::inspecteur::TypeFiltreFixeBDD, filtre,
+                                  tables_, this))
+        return;
+    filtre_ = filtre;
+    memoFiltre->setPlainText(Q(filtre_));
+}
+
+void TFenPtesSlideText::btnTriClick()
+{
+    TDlgRequeteSQL d(this, &tri_, false, &tables_, -1, false, false, false, false, false);
+    if (outils_bdd::Execute(d, DlgRequeteSQL))
+        memoTri->setPlainText(Q(tri_));
+}
+
+void TFenPtesSlideText::btnMessageClick()
+{
+    TListeTabStrings champs;
+    if (GestionnaireBDD)
+        GestionnaireBDD->ListeChampsDetailles(champs, tables_, false);
+    TParamValeurInspecteur ligne;
+    ligne.ChampsBDD = &champs;
+    std::string message = message_;
+    if (!AppelleEditeurInspecteur(NomsEditeurs::TDlgFormule, ligne, textes::inspecteur::TypeFormule, message, {}, this))
+        return;
+    message_ = message;
+    memoMessage->setPlainText(Q(message_));
 }
 
 bool TFenPtesSlideText::ValideOk()
 {
     slide_->Descriptif = A(edtDescriptif->text());
-    slide_->TablesBDD = A(edtTablesBDD->text());
-    slide_->FiltreFixeBDD = A(memoFiltre->toPlainText());
-    slide_->TriFixeBDD = A(memoTri->toPlainText());
-    slide_->Message = A(memoMessage->toPlainText());
+    slide_->JointureBDD = jointure_;
+    slide_->TablesBDD = tables_;
+    slide_->FiltreFixeBDD = filtre_;
+    slide_->TriFixeBDD = tri_;
+    slide_->Message = message_;
     slide_->NbEnregExtraits = Entier(edtNbEnregExtrait);
     return true;
 }
@@ -158,7 +217,11 @@ TFenSlideShowTexte::TFenSlideShowTexte(QWidget* proprietaire, TStrSlideTexte* sl
     page->addLayout(champs);
     page->addWidget(new QLabel(Q(tx::Scenarios)));
     page->addWidget(lstChamps);
-    page->addLayout(LigneBoutons({btnAjouterZone, btnModifierZone, btnSupprimerZone}, {btnOK, btnAnnuler}));
+    auto* boutons = new QHBoxLayout;
+    for (QPushButton* b : {btnAjouterZone, btnModifierZone, btnSupprimerZone})
+        boutons->addWidget(b);
+    boutons->addLayout(plat::LigneBoutons({btnOK, btnAnnuler}));
+    page->addLayout(boutons);
     resize(640, 480);
 
     connect(btnAjouterZone, &QPushButton::clicked, this, [this] { btnAjouterZoneClick(); });

@@ -1,7 +1,8 @@
 #pragma once
 // The text slide-show dialogs: the zone's anchors and durations with the list of its slides,
-// and one slide. The table, filter, sort and message of a slide are typed until their choosers
-// are built. The installed TServiceSlideTexte of the program runs the first.
+// and one slide, whose tables, filter, sort and message come from the table chooser, the filter
+// builder, the SQL editor and the formula editor. The installed TServiceSlideTexte of the
+// program runs the first.
 #include "zones/StrSlideTexte.h"
 #include "platform/qt/DialogueBase.h"
 
@@ -18,9 +19,13 @@ public:
     TFenPtesSlideText(QWidget* proprietaire, TStrItemSlideTexte* slide);
 
     QLineEdit* edtDescriptif;
+    QPushButton* btnTablesCiblees;
     QLineEdit* edtTablesBDD;
+    QPushButton* btnFiltre;
     QPlainTextEdit* memoFiltre;
+    QPushButton* btnTri;
     QPlainTextEdit* memoTri;
+    QPushButton* btnMessage;
     QPlainTextEdit* memoMessage;
     QLineEdit* edtNbEnregExtrait;
     QPushButton* btnOk;
@@ -30,7 +35,18 @@ protected:
     bool ValideOk() override;
 
 private:
+    void btnTablesCibleesClick();
+    void btnFiltreClick();
+    void btnTriClick();
+    void btnMessageClick();
+
     TStrItemSlideTexte* slide_;
+    // Working copies, given to the slide on OK.
+    std::string jointure_;
+    std::string tables_;
+    std::string filtre_;
+    std::string tri_;
+    std::string message_;
 };
 
 // The slides (edited in the buffer as the user works) and the zone's settings (written back on

@@ -12,6 +12,8 @@
 #include <utility>
 
 #include "dossier/DossierOuvert.h"
+#include "inspector/ObjetSaisie.h"
+#include "inspector/qt/FSaisieRapide.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
@@ -22,12 +24,6 @@
 
 namespace tx = textes::panneaux;
 using namespace dlg;
-
-TFenProprietesCTI::EditeurSaisieRapide& TFenProprietesCTI::EditeurSaisie()
-{
-    static EditeurSaisieRapide editeur;
-    return editeur;
-}
 
 TFenProprietesCTI::TFenProprietesCTI(QWidget* proprietaire, std::string cheminConfig, std::string repConfig,
                                      TGestionnaireBDD* bdd)
@@ -83,7 +79,6 @@ void TFenProprietesCTI::Construit()
     };
 
     btnSaisieRapide = new QPushButton(plat::VersQString(tx::SaisieRapide), this);
-    btnSaisieRapide->setEnabled(static_cast<bool>(EditeurSaisie()));
     btnOK = new QPushButton(plat::VersQString(tx::OK), this);
     btnAnnuler = new QPushButton(plat::VersQString(tx::Annuler), this);
     btnOK->setDefault(true);
@@ -145,14 +140,12 @@ void TFenProprietesCTI::btnSupprimerClick() { SupprimeLignesSelectionnees(&param
 
 void TFenProprietesCTI::btnSaisieRapideClick()
 {
-    const EditeurSaisieRapide& editeurSaisie = EditeurSaisie();
-    if (!editeurSaisie)
-        return;
-    std::vector<std::string> zones = param_.ZonesSaisie;
+    TListeObjetsSaisie objets = LitObjetsSaisie(param_.ZonesSaisie);
     std::string nomTache = param_.NomTache;
-    if (!editeurSaisie(this, zones, nomTache))
+    TFenSaisieRapide fen(this, &objets, &nomTache, nullptr, true);
+    if (fen.exec() != ResultatOk)
         return;
-    param_.ZonesSaisie = std::move(zones);
+    param_.ZonesSaisie = EcritObjetsSaisie(objets);
     param_.NomTache = std::move(nomTache);
 }
 

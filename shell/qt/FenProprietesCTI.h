@@ -1,9 +1,8 @@
 #pragma once
 // "Couplage Téléphonie Informatique (CTI)": the telephony settings of [CTI] of the dossier's
 // system\config.conf (service address and kind, certificate check, incoming-call rules and the
-// quick-entry form). "OK" writes the section; "Annuler" or Escape writes nothing and drops every
-// change made in the dialog.
-#include <functional>
+// quick-entry form, edited in the quick-entry form dialog in its telephony mode). "OK" writes
+// the section; "Annuler" or Escape writes nothing and drops every change made in the dialog.
 #include <string>
 #include <vector>
 
@@ -22,13 +21,6 @@ class TGestionnaireBDD;
 class TFenProprietesCTI : public plat::TDialogueBase {
     Q_OBJECT
 public:
-    // Quick-entry definition dialog, run on copies of the stored field lines and of the
-    // record-saving task name; true (copies edited) on OK. Installed by the quick-entry editor;
-    // while none is installed the button stays disabled.
-    using EditeurSaisieRapide = std::function<bool(QWidget* proprietaire, std::vector<std::string>& zones,
-                                                   std::string& nomTache)>;
-    static EditeurSaisieRapide& EditeurSaisie();
-
     // `cheminConfig`, `repConfig` (system\config, for the row dialog) and `bdd` default to the
     // open dossier's.
     explicit TFenProprietesCTI(QWidget* proprietaire, std::string cheminConfig = std::string(),

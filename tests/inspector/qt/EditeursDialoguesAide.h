@@ -4,9 +4,13 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "dossier/GestionnaireBDD.h"
 #include "inspector/qt/DialogueCouleurSysteme.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -37,3 +41,25 @@ inline void PendantExec(std::function<void()> action)
 {
     QTimer::singleShot(0, std::move(action));
 }
+
+// A database description installed for a test's scope: tables with their (full name, type
+// letter) fields.
+struct BaseDeTest {
+    using Champs = std::vector<std::pair<const char*, const char*>>;
+    explicit BaseDeTest(const std::vector<std::pair<const char*, Champs>>& tables)
+    {
+        for (const auto& [nom, champs] : tables) {
+            auto t = std::make_unique<TTableBDD>(nom);
+            for (const auto& [champ, type] : champs) {
+                auto c = std::make_unique<TChampBDD>(t.get());
+                c->Nom = champ;
+                c->Type = type;
+                t->Champs.push_back(std::move(c));
+            }
+            bdd.Tables.push_back(std::move(t));
+        }
+        GestionnaireBDD = &bdd;
+    }
+    ~BaseDeTest() { GestionnaireBDD = nullptr; }
+    TGestionnaireBDD bdd{"d"};
+};

@@ -1,5 +1,7 @@
 // The text slide-show dialogs driven offscreen: slides added and changed through the slide
-// dialog, several deleted after one question, anchors and durations written back on OK only.
+// dialog (tables, filter and message from the registered editors, the sort from the SQL editor),
+// several deleted after one question, anchors and durations written back on OK only; and the
+// whole run from the zone's property action, with the QRB text it leaves.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,9 +12,20 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <Qsci/qsciscintilla.h>
+
+#include "base/ListeTabStrings.h"
+#include "database/qt/DlgRequeteSQL.h"
+#include "dossier/GestionnaireBDD.h"
+#include "EditeursDialoguesAide.h"
 #include "inspector/qt/FSlideShowTexte.h"
 #include "platform/Services.h"
+#include "qrb/StructQRB.h"
+#include "support/AttenteGui.h"
 #include "tests/support/FauxServiceMessages.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ParamValeurInspecteur.h"
+#include "zones/ZoneTypeHTMLSlideTexte.h"
 
 namespace {
 
@@ -24,15 +37,37 @@ std::unique_ptr<TStrItemSlideTexte> Slide(const char* tables, const char* descri
     return s;
 }
 
-// Fills the slide dialog that opens next and confirms it.
-void RemplitSlide(const QString& tables, const QString& descriptif, const QString& nombre)
+// Registers an editor answering `resultat` (and `jointure`), keeping what it was given.
+struct Editeur {
+    Editeur(std::string_view nom, std::string resultat, std::string jointure = {})
+        : installe(nom, [this, resultat, jointure](TAppelEditeur& a) {
+              recu = a.Valeur;
+              tables = a.Tables;
+              if (a.Ligne.ChampsBDD)
+                  for (int i = 0; i < a.Ligne.ChampsBDD->DonneNombre(); ++i)
+                      champs.push_back(*a.Ligne.ChampsBDD->DonneCellule(i, 0));
+              a.Valeur = resultat;
+              a.Ligne.Jointures = jointure;
+              return true;
+          })
+    {
+    }
+    std::string recu, tables;
+    std::vector<std::string> champs;
+    TEditeurInspecteurInstalle installe;
+};
+
+// Fills the slide dialog that opens next through its choosers and confirms it.
+void RemplitSlide(const char* tables, const QString& descriptif, const QString& nombre)
 {
     QTimer::singleShot(0, [=] {
         auto* d = qobject_cast<TFenPtesSlideText*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
-        d->edtTablesBDD->setText(tables);
+        Editeur choix(NomsEditeurs::TFenChoixTables, tables);
+        Editeur formule(NomsEditeurs::TDlgFormule, "[A.NOM]");
+        d->btnTablesCiblees->click();
+        d->btnMessage->click();
         d->edtDescriptif->setText(descriptif);
-        d->memoMessage->setPlainText("[A.NOM]");
         d->edtNbEnregExtrait->setText(nombre);
         d->btnOk->click();
     });
@@ -115,6 +150,106 @@ TEST_F(SlideShowTexte, SlidesAddedChangedAndDeleted)
     ASSERT_EQ(slides.Items.size(), 2u);
     EXPECT_EQ(slides.Items[1]->TablesBDD, "CLIENT;VILLE");
     EXPECT_EQ(d.lstChamps->currentItem(), d.lstChamps->topLevelItem(1));
+}
+
+// A description of one table CLIENT (NOM, DATE_CREATION) and a screen block holding a
+// text slide-show zone's block elsewhere than after its tpl_config.
+class SlideShowDepuisZone : public SlideShowTexte {
+protected:
+    SlideShowDepuisZone()
+    {
+        doc.ChargeTexte("[tpl_traitement]\r\n"
+                        "    [tpl_slide_texte]\r\n        [tpl_config]\r\n            NomCle=DEFILE\r\n"
+                        "        [/tpl_config]\r\n    [/tpl_slide_texte]\r\n"
+                        "    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
+                        "    [tpl_slide_texte]\r\n        [tpl_config]\r\n            NomCle=AUTRE\r\n"
+                        "        [/tpl_config]\r\n    [/tpl_slide_texte]\r\n"
+                        "[/tpl_traitement]\r\n",
+                        "ISO-8859-15");
+        StructureQRBCourante = &doc;
+    }
+    ~SlideShowDepuisZone() override { StructureQRBCourante = nullptr; }
+    std::string Texte()
+    {
+        std::string t;
+        doc.Serialise(t);
+        return t;
+    }
+    BaseDeTest base{{{"client", {{"client.NOM", "A"}, {"client.DATE_CREATION", "A"}}}}};
+    TStructureQRB doc;
+    TServiceSlideTexteQt service;
+    plat::ServiceInstalle<TServiceSlideTexte> installeService{&service};
+};
+
+TEST_F(SlideShowDepuisZone, PropertyActionSavesTheSlidesEditedThroughTheDatabaseDialogs)
+{
+    TZoneTypeHTMLSlideTexte zone(nullptr, doc.TrouveBloc("tpl_traitement", 0));
+    zone.Id = "DEFILE";
+    Editeur choix(NomsEditeurs::TFenChoixTables, "client", "JOINT");
+    Editeur filtre(NomsEditeurs::TDlgFiltreBDD, "client.NOM<>''");
+    Editeur formule(NomsEditeurs::TDlgFormule, "[client.NOM]");
+    vttest::QuandModal<TFenSlideShowTexte>([](TFenSlideShowTexte* d) {
+        EXPECT_EQ(d->edtId->text(), "DEFILE");
+        EXPECT_EQ(d->lstChamps->topLevelItemCount(), 0);
+        d->edtDureeMessage->setText("12");
+        d->cboAncrageVertical->setCurrentIndex(2);
+        vttest::QuandModal<TFenPtesSlideText>([](TFenPtesSlideText* s) {
+            s->btnTablesCiblees->click();
+            EXPECT_EQ(s->edtTablesBDD->text(), "client");
+            s->btnFiltre->click();
+            EXPECT_EQ(s->memoFiltre->toPlainText(), "client.NOM<>''");
+            vttest::QuandModal<TDlgRequeteSQL>([](TDlgRequeteSQL* r) {
+                r->AdvMemo1->setText("client.DATE_CREATION DESC");
+                r->btnOK->click();
+            });
+            s->btnTri->click();
+            EXPECT_EQ(s->memoTri->toPlainText(), "client.DATE_CREATION DESC");
+            s->btnMessage->click();
+            s->edtDescriptif->setText("Nouveaux clients");
+            s->edtNbEnregExtrait->setText("3");
+            s->btnOk->click();
+        });
+        d->btnAjouterZone->click();
+        d->btnOK->click();
+    });
+    ASSERT_TRUE(zone.AfficheProprietes(nullptr, nullptr, false));
+    EXPECT_EQ(filtre.tables, "client");
+    EXPECT_EQ(formule.champs, (std::vector<std::string>{"CLIENT.DATE_CREATION", "CLIENT.NOM"}));
+    EXPECT_EQ(zone.DureeMessage, 12);
+    EXPECT_EQ(zone.AncrageVertical, 3);
+    // The block moves to just after the screen's tpl_config; the other show stays.
+    EXPECT_EQ(Texte(), "[tpl_traitement]\r\n"
+                       "    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
+                       "    [tpl_slide_texte]\r\n        [tpl_config]\r\n            NomCle=DEFILE\r\n"
+                       "        [/tpl_config]\r\n        [tpl_item_slide_texte]\r\n            [tpl_config]\r\n"
+                       "                TablesBDD=client\r\n                JointureBDD=JOINT\r\n"
+                       "                FiltreFixeBDD=client.NOM<>''\r\n"
+                       "                TriFixeBDD=client.DATE_CREATION DESC\r\n"
+                       "                Message=[client.NOM]\r\n                Descriptif=Nouveaux clients\r\n"
+                       "                NbEnregExtraits=3\r\n            [/tpl_config]\r\n"
+                       "        [/tpl_item_slide_texte]\r\n    [/tpl_slide_texte]\r\n"
+                       "    [tpl_slide_texte]\r\n        [tpl_config]\r\n            NomCle=AUTRE\r\n"
+                       "        [/tpl_config]\r\n    [/tpl_slide_texte]\r\n"
+                       "[/tpl_traitement]\r\n");
+}
+
+TEST_F(SlideShowDepuisZone, CancelledSlideKeepsItsValuesAndCancelledShowWritesNothing)
+{
+    TZoneTypeHTMLSlideTexte zone(nullptr, doc.TrouveBloc("tpl_traitement", 0));
+    zone.Id = "AUTRE";
+    const std::string avant = Texte();
+    Editeur choix(NomsEditeurs::TFenChoixTables, "client");
+    vttest::QuandModal<TFenSlideShowTexte>([](TFenSlideShowTexte* d) {
+        vttest::QuandModal<TFenPtesSlideText>([](TFenPtesSlideText* s) {
+            s->btnTablesCiblees->click();
+            s->btnAnnuler->click();
+        });
+        d->btnAjouterZone->click();
+        EXPECT_EQ(d->lstChamps->topLevelItemCount(), 0);
+        d->btnAnnuler->click();
+    });
+    EXPECT_FALSE(zone.AfficheProprietes(nullptr, nullptr, false));
+    EXPECT_EQ(Texte(), avant);
 }
 
 } // namespace

@@ -22,6 +22,8 @@
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamGeneraux.h"
 #include "dossier/ParamPagesInitiales.h"
+#include "inspector/qt/FObjetSaisie.h"
+#include "inspector/qt/FSaisieRapide.h"
 #include "platform/Fichiers.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
@@ -473,27 +475,89 @@ TEST_F(Panneaux, TelephonyRowsDeletedTogetherAfterOneQuestionAndCancelWritesNoth
     EXPECT_EQ(Contenu(), ConfigInitial);
 }
 
-TEST_F(Panneaux, TelephonyQuickEntryEditedThroughTheInstalledEditor)
-{
-    EXPECT_FALSE(TFenProprietesCTI(nullptr).btnSaisieRapide->isEnabled());
-    TFenProprietesCTI::EditeurSaisie() = [](QWidget*, std::vector<std::string>& zones, std::string& tache) {
-        zones.push_back("C;TEL;Tel");
-        tache.clear();
+// The external-PHP dialog of the record task, scripted.
+struct FauxPHPExterne : TServicePHPExterne {
+    bool Execute(QWidget*, TAppelPHPExterne& a) override
+    {
+        recu = a.Fichier;
+        cti = a.ModeCTI;
+        a.Fichier = fichier;
         return true;
-    };
+    }
+    std::string fichier, recu;
+    bool cti = false;
+    plat::ServiceInstalle<TServicePHPExterne> installe{this};
+};
+
+TEST_F(Panneaux, TelephonyQuickEntryEditedInTheQuickEntryForm)
+{
+    TGestionnaireBDD* const bddOuverte = GestionnaireBDD;
+    GestionnaireBDD = &bdd;
+    FauxPHPExterne php;
+    php.fichier = (base / "crm" / "system" / "plugins" / "cti" / "appel.php").string();
     TFenProprietesCTI fen(nullptr, std::string(), std::string(), &bdd);
     EXPECT_TRUE(fen.btnSaisieRapide->isEnabled());
     fen.show();
+    // Cancelling the form after changes leaves the stored lines.
+    QuandModal<TFenSaisieRapide>([](TFenSaisieRapide* f) {
+        f->lstZones->selectAll();
+        f->btnEnBas->click();
+        f->btnAnnuler->click();
+    });
     fen.btnSaisieRapide->click();
-    TFenProprietesCTI::EditeurSaisie() = nullptr;
+    QuandModal<TFenSaisieRapide>([](TFenSaisieRapide* f) {
+        EXPECT_EQ(Lignes(f->lstZones), (std::vector<std::string>{"NOM"}));
+        EXPECT_EQ(Lignes(f->lstZones, 1), (std::vector<std::string>{"A"}));
+        EXPECT_TRUE(f->btnChargementFiche->isHidden());
+        QuandModal<TFenObjetSaisie>([](TFenObjetSaisie* o) {
+            EXPECT_TRUE(o->ModeCTI);
+            Choisit(o->cboType, "Combo");
+            Choisit(o->cboTableBDD, "CLIENTS");
+            Choisit(o->cboColonnes[0], "CLIENTS.NOM");
+            Choisit(o->cboTris[0], "Tri ascendant");
+            Choisit(o->cboColonneStockage, "CLIENTS.TEL");
+            o->edtNomCle->setText("client;tel");
+            o->edtLibelle->setText("Client; tél.");
+            o->btnOK->click();
+        });
+        f->btnAjouter->click();
+        f->btnEnregistrementFiche->click();
+        f->btnOK->click();
+    });
+    fen.btnSaisieRapide->click();
+    GestionnaireBDD = bddOuverte;
+    EXPECT_TRUE(php.cti);
+    EXPECT_EQ(php.recu, (base / "crm").string() + "/system/plugins/Enreg");
     fen.btnOK->click();
-    // An emptied task name leaves the stored one.
+    // The stored line read back through the form is written in full; the task relative to the
+    // plug-in folder.
     std::string attendu = ConfigInitial;
     const size_t debut = attendu.find("Parametre1=");
     attendu.replace(debut, attendu.find("[TYPES") - debut,
-                    "NomTache=Enreg\r\nParametre1=CLIENTS;centre.qrb;CLIENTS.TEL\r\nParametre2=FOURNISSEURS;haut.qrb;\r\n"
-                    "Parametre3=PROSPECTS;acces.qrb;PROSPECTS.GSM\r\nZoneSaisie1=A;NOM;Nom\r\nZoneSaisie2=C;TEL;Tel\r\n");
+                    "NomTache=cti/appel.php\r\nParametre1=CLIENTS;centre.qrb;CLIENTS.TEL\r\n"
+                    "Parametre2=FOURNISSEURS;haut.qrb;\r\nParametre3=PROSPECTS;acces.qrb;PROSPECTS.GSM\r\n"
+                    "ZoneSaisie1=A;NOM;Nom;;;;0\r\n"
+                    "ZoneSaisie2=COMBO;client_tel;Client\\; t\xE9l.;;;;0;CLIENTS,,CLIENTS.NOM(A),CLIENTS.TEL,,0\r\n");
     EXPECT_EQ(Contenu(), attendu);
+}
+
+TEST_F(Panneaux, TelephonyQuickEntryLinesOfAnyLengthAndNoStaleKey)
+{
+    const std::string longue = "MEMO;NOTE;" + std::string(3000, 'x') + ";;;;0";
+    vttest::WriteBytes(Config(), "[CTI]\r\nUrl=u\r\nApplication=KEYYO\r\nZoneSaisie1=" + longue +
+                                     "\r\nZoneSaisie2=DATE;D;;;;;0\r\nZoneSaisie150=perdu\r\n");
+    FauxPHPExterne php;
+    TFenProprietesCTI fen(nullptr, std::string(), std::string(), &bdd);
+    fen.show();
+    QuandModal<TFenSaisieRapide>([](TFenSaisieRapide* f) {
+        Clique(f->lstZones, 1);
+        f->btnEnHaut->click();
+        f->btnOK->click();
+    });
+    fen.btnSaisieRapide->click();
+    fen.btnOK->click();
+    EXPECT_EQ(Contenu(),
+              "[CTI]\r\nUrl=u\r\nApplication=KEYYO\r\nZoneSaisie1=DATE;D;;;;;0\r\nZoneSaisie2=" + longue + "\r\n");
 }
 
 TEST_F(Panneaux, TelephonyRowDialogListsAndTicks)
