@@ -236,7 +236,7 @@ public:
     void NouveauQRB();
     // Writes a new QRB from a model of the kind (its file extension); `option` goes to the
     // model-script engine as it stands. False when no file was made.
-    bool CreeQRBDepuisModele(const std::string& genre, std::string& chemin, const std::string& option = {});
+    bool CreeQRBDepuisModele(const std::string& genre, std::string& chemin, const std::string& option = {}) override;
     // "Enregistrer": saves the open QRB.
     void menuEnregistrerClick();
     // "Enregistrer sous": a copy of the open QRB under a new name, which becomes the open one.

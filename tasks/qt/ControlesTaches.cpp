@@ -1,6 +1,10 @@
 #include "tasks/qt/ControlesTaches.h"
 
+#include <QComboBox>
 #include <QPushButton>
+#include <QStringList>
+#include <QTreeWidget>
+#include <algorithm>
 
 #include "platform/qt/QtPlatform.h"
 
@@ -9,4 +13,53 @@ QPushButton* BoutonTache(QWidget* parent, std::string_view texte, const char* no
     auto* b = new QPushButton(plat::VersQString(texte), parent);
     b->setObjectName(nom);
     return b;
+}
+
+QTreeWidget* ListeVueTache(QWidget* parent, const char* nom, std::initializer_list<std::string_view> colonnes)
+{
+    auto* l = new QTreeWidget(parent);
+    l->setObjectName(nom);
+    QStringList entetes;
+    for (std::string_view c : colonnes)
+        entetes << plat::VersQString(c);
+    l->setHeaderLabels(entetes);
+    l->setRootIsDecorated(false);
+    l->setSelectionBehavior(QAbstractItemView::SelectRows);
+    l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    l->setAllColumnsShowFocus(true);
+    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return l;
+}
+
+QComboBox* ListeTache(QWidget* parent, const char* nom, bool saisie)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(nom);
+    c->setEditable(saisie);
+    if (saisie)
+        c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+void RemplitListe(QComboBox* liste, std::vector<std::string> elements, bool trie)
+{
+    if (trie)
+        std::sort(elements.begin(), elements.end());
+    liste->clear();
+    for (const std::string& e : elements)
+        liste->addItem(plat::VersQString(e));
+    liste->setCurrentIndex(-1);
+}
+
+void SelectionneTexte(QComboBox* liste, std::string_view texte, int defaut)
+{
+    const int i = liste->findText(plat::VersQString(texte), Qt::MatchFixedString);
+    liste->setCurrentIndex(i >= 0 ? i : defaut);
+}
+
+std::string TexteChoisi(const QComboBox* liste)
+{
+    if (liste->isEditable())
+        return plat::DepuisQString(liste->currentText());
+    return liste->currentIndex() < 0 ? std::string() : plat::DepuisQString(liste->currentText());
 }

@@ -1,9 +1,25 @@
 #pragma once
 // Controls shared by the task dialogs.
+#include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
+class QComboBox;
 class QPushButton;
+class QTreeWidget;
 class QWidget;
 
 // A push button with its caption (8-bit), named for the tests.
 QPushButton* BoutonTache(QWidget* parent, std::string_view texte, const char* nom);
+// A read-only list view of whole rows, several selectable, with these column headings.
+QTreeWidget* ListeVueTache(QWidget* parent, const char* nom, std::initializer_list<std::string_view> colonnes);
+// A drop-down list, pick-only unless `saisie`, named for the tests.
+QComboBox* ListeTache(QWidget* parent, const char* nom, bool saisie = false);
+// Empties the list and fills it with the items (sorted byte-wise when `trie`), without selection.
+void RemplitListe(QComboBox* liste, std::vector<std::string> elements, bool trie);
+// Selects the first item of equal text, case ignored; `defaut` (an index, -1 for none) when
+// there is none.
+void SelectionneTexte(QComboBox* liste, std::string_view texte, int defaut = -1);
+// The selected item's text ("" without selection); for a list open to typing, its text.
+std::string TexteChoisi(const QComboBox* liste);
