@@ -50,7 +50,10 @@ int ChoixPositionnement(const TLigneFiltreFixe& ligne)
 void EcritPositionnement(TStructureQRB& cible, TLigneFiltreFixe& ligne, int choix)
 {
     cible.EcritConfig(ligne.Bloc, "FiltreFixeBDD", choix == 1 ? MarquePremierEnregistrement : std::string_view());
-    ligne.Filtre = choix == 1 ? std::string(MarquePremierEnregistrement) : FiltreParDefaut(TableDeLaLigne(cible, ligne));
+    // Without a table there is no default filter to show, as at opening.
+    const std::string table = TableDeLaLigne(cible, ligne);
+    ligne.Filtre = choix == 1 ? std::string(MarquePremierEnregistrement)
+                              : table.empty() ? std::string() : FiltreParDefaut(table);
 }
 
 void EcritFiltreFixe(TStructureQRB& cible, TLigneFiltreFixe& ligne, const std::string& filtre)

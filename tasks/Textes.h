@@ -254,7 +254,7 @@ inline constexpr std::string_view AideMultiEditions =
 // PDF storage.
 inline constexpr std::string_view TitreEncapsulationPdf = "Paramètres d'encapsulation du fichier PDF dans un champ"_ansi;
 inline constexpr std::string_view MiseAJourCourant = "Mettre à jour l'enregistrement courant"_ansi;
-inline constexpr std::string_view CreerEnregistrement = "Créer un enregistrement dans une autre table";
+inline constexpr std::string_view CreerEnregistrement = "Créer un enregistrement dans une autre table"_ansi;
 inline constexpr std::string_view TableBDD = "Table :";
 inline constexpr std::string_view ChampContenu = "Champ contenu fichier :";
 inline constexpr std::string_view ChampNomFichier = "Champ nom fichier :";

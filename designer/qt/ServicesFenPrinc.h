@@ -39,14 +39,6 @@ public:
     virtual void OuvreListeFormulesStyles(QWidget* /*proprietaire*/, TtplBlocQRB* /*bloc*/) {}
     // The processing-step editor of that kind; null when the program has none.
     virtual TEditeurTraitement* DonneEditeur(GenreEditeurTraitement /*genre*/) { return nullptr; }
-    // Writes a new QRB from a complete-QRB model of that kind (the file extension of the models),
-    // the option commands holding `option` left out, and refreshes the file tree; true with the
-    // new file's full path in `chemin`. None by default.
-    virtual bool CreeQRBDepuisModele(const std::string& /*genre*/, std::string& /*chemin*/,
-                                     const std::string& /*option*/ = {})
-    {
-        return false;
-    }
     // The main window's key handler (it hides the start-up tip first); by default the design
     // surface's alone. True when the key acted.
     virtual bool TraiteToucheFenPrinc(int touche, Qt::KeyboardModifiers modificateurs)

@@ -12,6 +12,7 @@
 
 #include "designer/AppelsTraitements.h"
 #include "designer/qt/ServicesFenPrinc.h"
+#include "tasks/qt/EditeursTraitementCible.h"
 
 class QAction;
 class QFileDialog;
@@ -34,7 +35,10 @@ class TLocalTCPConnexion;
 
 // The first main window built serves the structure view its page (TServicesFenPrinc) and the
 // return to a calling step (TServiceTraitementAppelant) until it is destroyed.
-class TFenPrinc : public QMainWindow, public TServicesFenPrinc, public TServiceTraitementAppelant {
+class TFenPrinc : public QMainWindow,
+                  public TServicesFenPrinc,
+                  public TServiceTraitementAppelant,
+                  public TServiceModelesTraitementCible {
     Q_OBJECT
 public:
     explicit TFenPrinc(QWidget* proprietaire = nullptr);

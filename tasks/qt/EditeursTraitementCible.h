@@ -4,6 +4,7 @@
 // (plat::Service<TFabriqueEditeursTraitementCible>()) that the program supplies once its step
 // editors exist; by default there is none and nothing opens.
 #include <memory>
+#include <string>
 
 #include "designer/ServicesGestionnaire.h"
 
@@ -31,5 +32,20 @@ public:
                                                           const TListeTabStrings* /*zones*/, bool /*depuisTaches*/)
     {
         return nullptr;
+    }
+};
+
+// A new target made from a complete-QRB model: an installed service
+// (plat::Service<TServiceModelesTraitementCible>()) that the main window supplies.
+class TServiceModelesTraitementCible {
+public:
+    virtual ~TServiceModelesTraitementCible() = default;
+    // Writes a new QRB from a model of that kind (the models' file extension), the option
+    // commands holding `option` left out, and refreshes the file tree; true with the new file's
+    // full path in `chemin`. None by default.
+    virtual bool CreeQRBDepuisModele(const std::string& /*genre*/, std::string& /*chemin*/,
+                                     const std::string& /*option*/)
+    {
+        return false;
     }
 };

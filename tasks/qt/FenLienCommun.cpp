@@ -20,7 +20,6 @@
 #include "base/ListeTabStrings.h"
 #include "base/qt/VuesListes.h"
 #include "designer/AppelsTraitements.h"
-#include "designer/qt/ServicesFenPrinc.h"
 #include "platform/Messages.h"
 #include "platform/Nombres.h"
 #include "platform/Services.h"
@@ -476,7 +475,7 @@ void TFenLienCommun::btnNouveauTraitementClick()
     if (!genre || genre->GenreModele.empty())
         return;
     std::string chemin;
-    if (!plat::Service<TServicesFenPrinc>().CreeQRBDepuisModele(std::string(genre->GenreModele), chemin,
+    if (!plat::Service<TServiceModelesTraitementCible>().CreeQRBDepuisModele(std::string(genre->GenreModele), chemin,
                                                                  std::string(OptionBoutonAppelant)))
         return;
     const std::string nom = NomRelatifCible(chemin);

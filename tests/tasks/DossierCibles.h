@@ -53,6 +53,12 @@ inline std::string Etape(std::initializer_list<const char*> config, std::initial
     return t + "[/tpl_traitement]\r\n";
 }
 
+// A file as the program saves it: its text, then the blank line that ends every QRB file written.
+inline std::string Fichier(const std::string& texte)
+{
+    return texte + "\r\n";
+}
+
 // A value zone line of an input.
 inline std::string Saisie(const std::string& id)
 {

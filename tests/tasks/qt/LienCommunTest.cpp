@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <Qsci/qsciscintilla.h>
@@ -15,6 +17,7 @@
 #include "platform/TexteAnsi.h"
 #include "support/FauxServiceMessages.h"
 #include "tasks/StructTplLien.h"
+#include "database/qt/FChoixTables.h"
 #include "tasks/qt/DispatchLiens.h"
 #include "tasks/qt/EditeursTraitementCible.h"
 #include "tasks/qt/FenFiltreFixeTrtCible.h"
@@ -124,15 +127,14 @@ TEST_F(LienCommun, CreationTaskInitialisationsEmptiedOnTargetChangeNoCallerRecor
     std::string recu;
     EXPECT_TRUE(CreeLien(nullptr, nullptr, false, &recu, 3, false));
     EXPECT_EQ(recu, "NOUVEAU");
-    EXPECT_EQ(cibles, (QStringList{"Autre.qrb", "Commandes.qrb"}));
+    EXPECT_EQ(cibles, (QStringList{"Appelant.qrb", "Autre.qrb", "Commandes.qrb"}));
     EXPECT_EQ(champs, (QStringList{"CMD.NUMERO", "CMD.PID_CLIENTS"}));
-    EXPECT_EQ(sources, (QStringList{"CADRE", "CLIENTS.ID_CLIENTS", "CLIENTS.NOM", "CLIENTS.PID_SOCIETE"}).mid(1));
+    EXPECT_EQ(sources, (QStringList{"CLIENTS.ID_CLIENTS", "CLIENTS.NOM", "CLIENTS.PID_SOCIETE"}));
     EXPECT_EQ(Textes(), std::vector<std::string>{std::string(
                             "Attention les clé d'initialisation ci-dessous ont été vidées\nVeuillez saisir les "
                             "nouveaux paramètres"_ansi)});
-    EXPECT_EQ(doc.Texte(), Classeur(Lien({"NomCle=NOUVEAU", "Type=Creation", "TraitementCible=Commandes.qrb",
-                                          "InitialisationCle1=CLIENTS.ID_CLIENTS;CMD.PID_CLIENTS"})) +
-                               Ecran);
+    EXPECT_EQ(doc.Texte(), Ecran + Classeur(Lien({"NomCle=NOUVEAU", "Type=Creation", "TraitementCible=Commandes.qrb",
+                                                  "InitialisationCle1=CLIENTS.ID_CLIENTS;CMD.PID_CLIENTS"})));
     EXPECT_EQ(d.Lit("Commandes.qrb"), fiche);
 }
 
@@ -182,8 +184,8 @@ TEST_F(LienCommun, CallTaskPassedParametersFloatingPanelAndCallerRecorded)
                                           "NomVariable2=ID_SOCIETE", "ZoneTransmise2=CLIENTS.NOM"})) +
                                Ecran);
     EXPECT_EQ(d.Lit("Ventes/Clients.qrb"),
-              "[tpl_general]\r\n    TraitementAppelant1=Appelant.qrb;APPEL_2\r\n[/tpl_general]\r\n" +
-                  Etape({"TypeTraitement=0", "NomCle=LST"}));
+              Fichier("[tpl_general]\r\n    TraitementAppelant1=Appelant.qrb;APPEL_2\r\n[/tpl_general]\r\n" +
+                      Etape({"TypeTraitement=0", "NomCle=LST"})));
 }
 
 TEST_F(LienCommun, EditionTaskFormulaDisplayMultiEditionAndStorage)
@@ -351,12 +353,12 @@ TEST_F(LienCommun, CubeTaskStepEditorOnTheTargetAndCurrentDocumentGivenBack)
     EXPECT_EQ(fabrique.genres, std::vector<GenreEditeurTraitement>(3, GenreEditeurTraitement::Cube));
     EXPECT_EQ(fabrique.vus, (std::vector<std::string>{"Cubes/Ventes.qrb", "3", "Cubes/Ventes.qrb", "3",
                                                       "Cubes/Ventes.qrb", "3"}));
-    EXPECT_EQ(doc.Texte(), Classeur(Lien({"NomCle=cube_1", "Type=CubeListe", "TraitementCible=Cubes/Ventes.qrb",
-                                          "IdConteneur=CADRE"})) +
-                               Ecran);
-    EXPECT_EQ(d.Lit("Cubes/Ventes.qrb"), "[tpl_general]\r\n    TraitementAppelant1=Appelant.qrb;cube_1\r\n[/tpl_general]\r\n"
-                                         "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=13\r\n"
-                                         "        Vu=2\r\n    [/tpl_config]\r\n[/tpl_traitement]\r\n");
+    EXPECT_EQ(doc.Texte(), Ecran + Classeur(Lien({"NomCle=cube_1", "Type=CubeListe",
+                                                       "TraitementCible=Cubes/Ventes.qrb", "IdConteneur=CADRE"})));
+    EXPECT_EQ(d.Lit("Cubes/Ventes.qrb"),
+              Fichier("[tpl_general]\r\n    TraitementAppelant1=Appelant.qrb;cube_1\r\n[/tpl_general]\r\n"
+                      "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=13\r\n"
+                      "        Vu=2\r\n    [/tpl_config]\r\n[/tpl_traitement]\r\n"));
 
     // No editor available, then the target turned into a 12: Cube, the container dropped.
     fabrique.gestes.clear();
@@ -370,7 +372,7 @@ TEST_F(LienCommun, CubeTaskStepEditorOnTheTargetAndCurrentDocumentGivenBack)
     });
     EXPECT_TRUE(Modifie("cube_1"));
     EXPECT_EQ(courantPendant, &doc.document);
-    EXPECT_EQ(doc.Texte(), Classeur(Lien({"NomCle=cube_1", "Type=Cube", "TraitementCible=Cubes/Ventes.qrb"})) + Ecran);
+    EXPECT_EQ(doc.Texte(), Ecran + Classeur(Lien({"NomCle=cube_1", "Type=Cube", "TraitementCible=Cubes/Ventes.qrb"})));
 }
 
 TEST_F(LienCommun, FixedFiltersOfTheTargetWrittenWhenTheDialogCloses)
@@ -404,7 +406,7 @@ TEST_F(LienCommun, FixedFiltersOfTheTargetWrittenWhenTheDialogCloses)
     EXPECT_EQ(filtres, (QStringList{"", "<FIRST_ENGEG>"}));
     std::string attendu = cible;
     attendu.insert(attendu.find("TableBDD=CLIENT\r\n") + 17, "        FiltreFixeBDD=<FIRST_ENGEG>\r\n");
-    EXPECT_EQ(d.Lit("Clients.qrb"), attendu);
+    EXPECT_EQ(d.Lit("Clients.qrb"), Fichier(attendu));
     EXPECT_EQ(doc.Texte(), Ecran);
 }
 
@@ -423,10 +425,68 @@ TEST_F(LienCommun, EmptyTargetRefusedAfterTheKeyAndNewEditionStoresNoDisplay)
     EXPECT_TRUE(CreeLien(nullptr, nullptr, false, nullptr, 14, false));
     EXPECT_EQ(Textes(), (std::vector<std::string>{std::string("Nom clé obligatoire"_ansi),
                                                   "Nom du traitement cible obligatoire"}));
-    EXPECT_EQ(doc.Texte(), Classeur(Lien({"NomCle=ED", "Type=ExecutePDF", "TraitementCible=Edition.qrb",
-                                          "TypeAffichagePDF="})) +
-                               Ecran);
+    EXPECT_EQ(doc.Texte(), Ecran + Classeur(Lien({"NomCle=ED", "Type=ExecutePDF", "TraitementCible=Edition.qrb",
+                                                  "TypeAffichagePDF="})));
     EXPECT_EQ(Appelants(d, "Edition.qrb"), "TraitementAppelant1=Appelant.qrb;ED");
+}
+
+TEST_F(LienCommun, MultiEditionTablesChangeTheIdentifierOnlyWhenTheyDiffer)
+{
+    TGestionnaireBDD bdd("demo");
+    RemplitBddExemple(bdd);
+    GestionnaireBDD = &bdd;
+    TStructureQRB requete;
+    std::unique_ptr<TtplBlocQRB> bloc(requete.CreeBlocRequete(nullptr));
+    std::string tables = "client;commande", jointure = "J", zone = "CLIENT.NOM", alias = "A", exemplaires;
+    bool pagination = false;
+    // Chooses the tables: `retire` taken off, `ajoute` added, in that order.
+    auto choisit = [](TFenParamRequeteEditionDossier* m, QStringList retire, QStringList ajoute) {
+        QuandModal<TFenChoixTables>([retire, ajoute](TFenChoixTables* c) {
+            for (const QString& t : retire) {
+                c->lstTablesSelectionnees->setCurrentItem(
+                    c->lstTablesSelectionnees->findItems(t, Qt::MatchExactly).value(0));
+                c->btnSupprimer->click();
+            }
+            for (const QString& t : ajoute) {
+                c->lstTablesDisponibles->setCurrentItem(c->lstTablesDisponibles->findItems(t, Qt::MatchExactly).value(0));
+                c->btnAjouter->click();
+            }
+            c->btnOK->click();
+        });
+        Clique(m, "btnTablesCiblees");
+    };
+    {
+        TFenParamRequeteEditionDossier m(nullptr, bloc.get(), tables, jointure, zone, alias, "Ed.qrb", pagination,
+                                         exemplaires);
+        EXPECT_EQ(m.lblInfosIdentifiants->text(),
+                  Q("Ci-dessous les identifiants à générer - ils doivents correspondre aux filtres fixes paramétrés "
+                    "dans  : Ed.qrb"_ansi));
+        EXPECT_EQ(m.edtNbExemplaires->text(), "1");
+        EXPECT_EQ(m.cboZoneGeneree->currentText(), "CLIENT.NOM");
+        // The same tables in another order: nothing changes.
+        choisit(&m, {"client"}, {"client"});
+        EXPECT_EQ(m.edtTablesBDD->text(), "commande;client");
+        EXPECT_EQ(m.cboZoneGeneree->currentText(), "CLIENT.NOM");
+        EXPECT_EQ(m.edtAlias->text(), "A");
+        // Other tables without the identifier: the first key field, its name as alias.
+        choisit(&m, {"client", "commande"}, {"ligne"});
+        EXPECT_EQ(m.cboZoneGeneree->currentText(), "LIGNE.ID_LIGNE");
+        EXPECT_EQ(m.edtAlias->text(), "ID_LIGNE");
+        Clique(&m, "btnAnnuler");
+    }
+    EXPECT_EQ(tables, "client;commande");
+    EXPECT_EQ(zone, "CLIENT.NOM");
+    EXPECT_EQ(alias, "A");
+    {
+        TFenParamRequeteEditionDossier m(nullptr, bloc.get(), tables, jointure, zone, alias, "", pagination, exemplaires);
+        choisit(&m, {"client", "commande"}, {"ligne"});
+        Clique(&m, "btnOK");
+    }
+    GestionnaireBDD = nullptr;
+    EXPECT_EQ(tables, "ligne");
+    EXPECT_EQ(zone, "LIGNE.ID_LIGNE");
+    EXPECT_EQ(alias, "ID_LIGNE");
+    EXPECT_EQ(exemplaires, "1");
 }
 
 } // namespace

@@ -247,7 +247,7 @@ TEST(LienDepuisZone, CallTaskFromAButtonsTaskRow)
                                                   "PanneauFlottantOk=1", "PositionPanneauFlottant=Centre",
                                                   "FermeturePanneauFlottant=0"})));
     EXPECT_EQ(ReadBytes(dir.path() / "system" / "config" / "Clients.qrb"),
-              "[tpl_general]\r\n    TraitementAppelant1=Fiche.qrb;VERS_CLIENTS\r\n[/tpl_general]\r\n" + liste);
+              "[tpl_general]\r\n    TraitementAppelant1=Fiche.qrb;VERS_CLIENTS\r\n[/tpl_general]\r\n" + liste + "\r\n");
     surface.reset();
     DossierOuvert = nullptr;
 }
