@@ -134,7 +134,7 @@ void EcritDestination(TtplBlocQRB& bloc, const QComboBox* destination, const QCo
 std::string NomRelatifCible(const std::string& chemin)
 {
     std::string nom = RemplaceTout(chemin, "/", "\\");
-    const std::string racine = RepertoireTraitementsCibles() + "\\";
+    const std::string racine = RemplaceTout(RepertoireTraitementsCibles(), "/", "\\") + "\\";
     if (nom.rfind(racine, 0) == 0)
         nom = nom.substr(racine.size());
     return RemplaceTout(nom, "\\", "/");

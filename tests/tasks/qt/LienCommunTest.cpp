@@ -489,4 +489,60 @@ TEST_F(LienCommun, MultiEditionTablesChangeTheIdentifierOnlyWhenTheyDiffer)
     EXPECT_EQ(exemplaires, "1");
 }
 
+// The main window's model creation: writes the new export step the model would give.
+class FauxModeles : public TServiceModelesTraitementCible {
+public:
+    explicit FauxModeles(const DossierCibles& d) : d_(d) {}
+    bool CreeQRBDepuisModele(const std::string& genre, std::string& chemin, const std::string& option) override
+    {
+        demandes.push_back(genre + "|" + option);
+        d_.Ecrit("Exports/Nouveau.qrb", Etape({"TypeTraitement=8"}));
+        chemin = d_.Chemin("Exports/Nouveau.qrb").string();
+        return true;
+    }
+    std::vector<std::string> demandes;
+
+private:
+    const DossierCibles& d_;
+};
+
+TEST_F(LienCommun, NewTargetFromAModelRecordsTheSanitisedKeyOnlyWhenThereIsOne)
+{
+    FauxModeles modeles(d);
+    plat::ServiceInstalle<TServiceModelesTraitementCible> installeModeles{&modeles};
+    FausseFabrique fabrique;
+    plat::ServiceInstalle<TFabriqueEditeursTraitementCible> installeFabrique{&fabrique};
+    QuandEditeur([&](TFenLienCommun* f) {
+        EXPECT_TRUE(f->btnNouveauTraitement->isVisible());
+        Clique(f, "btnNouveauTraitement");   // no key yet: nothing recorded
+        EXPECT_EQ(Appelants(d, "Exports/Nouveau.qrb"), "");
+        Saisit(f, "edtNomCle", Q("export clé"_ansi));
+        Clique(f, "btnNouveauTraitement");
+        Clique(f, "btnAnnuler");
+    });
+    EXPECT_FALSE(CreeLien(nullptr, nullptr, false, nullptr, 15, false));
+    EXPECT_EQ(modeles.demandes, std::vector<std::string>(2, "qrb_export|CREATION_BOUTON_APPELANT"));
+    EXPECT_EQ(fabrique.genres, std::vector<GenreEditeurTraitement>(2, GenreEditeurTraitement::Export));
+    EXPECT_EQ(Appelants(d, "Exports/Nouveau.qrb"), "TraitementAppelant1=Appelant.qrb;export_cl_");
+    EXPECT_EQ(doc.Texte(), Ecran);
+}
+
+TEST_F(LienCommun, DeletingSeveralRowsAsksOnceNamingTheFirst)
+{
+    TListeParametresTransmis liste;
+    for (const char* zone : {"A.ID_A", "B.ID_B", "C.ID_C"})
+        liste.push_back(std::make_unique<TParametreTransmis>(TParametreTransmis{zone, ""}));
+    TFenTransmissionVariable t(nullptr, "X.qrb", nullptr, &liste);
+    t.lstParametresTransmis->topLevelItem(0)->setSelected(true);
+    t.lstParametresTransmis->topLevelItem(2)->setSelected(true);
+    messages.reponses = {false, true};
+    Clique(&t, "btnSupprimerParametreTransmis");
+    EXPECT_EQ(liste.size(), 3u);
+    Clique(&t, "btnSupprimerParametreTransmis");
+    EXPECT_EQ(Textes(), std::vector<std::string>(2, std::string("Confirmer de la suppression du paramètre transmis <A.ID_A>"_ansi)));
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0]->Zone, "B.ID_B");
+    EXPECT_EQ(Lignes(t.lstParametresTransmis), QStringList{"B.ID_B"});
+}
+
 } // namespace
