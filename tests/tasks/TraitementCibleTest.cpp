@@ -129,4 +129,24 @@ TEST(TraitementCible, LentDocumentIsGivenBackOnEveryPath)
     EXPECT_EQ(StructureQRBCourante, &appelant);
 }
 
+TEST(TraitementCible, KindsOfCallMasksHeightsAndModels)
+{
+    struct Attendu {
+        int code, masque, hauteur;
+        const char* modele;
+    };
+    const Attendu table[] = {{2, 2, 450, ""},          {3, 2, 500, ""},          {10, 32, 220, "qrb_cube"},
+                             {14, 4, 450, ""},         {15, 64, 163, "qrb_export"}, {16, 128, 163, "qrb_import"},
+                             {17, 256, 163, "qrb_scanner"}, {18, 8, 220, "qrb_agenda"}, {19, 16, 220, "qrb_planning"}};
+    for (const Attendu& a : table) {
+        const TGenreAppel* g = DonneGenreAppel(a.code);
+        ASSERT_NE(g, nullptr) << a.code;
+        EXPECT_EQ(g->Masque, a.masque) << a.code;
+        EXPECT_EQ(g->Hauteur, a.hauteur) << a.code;
+        EXPECT_EQ(g->GenreModele, a.modele) << a.code;
+    }
+    for (int code : {0, 1, 4, 11, 20, 47})
+        EXPECT_EQ(DonneGenreAppel(code), nullptr) << code;
+}
+
 } // namespace
