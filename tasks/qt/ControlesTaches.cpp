@@ -6,7 +6,14 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include <QVBoxLayout>
+
+#include "base/Chaines.h"
+#include "base/qt/VuesListes.h"
+#include "platform/Messages.h"
+#include "platform/qt/DialogueBase.h"
 #include "platform/qt/QtPlatform.h"
+#include "tasks/Textes.h"
 
 QPushButton* BoutonTache(QWidget* parent, std::string_view texte, const char* nom)
 {
@@ -62,4 +69,33 @@ std::string TexteChoisi(const QComboBox* liste)
     if (liste->isEditable())
         return plat::DepuisQString(liste->currentText());
     return liste->currentIndex() < 0 ? std::string() : plat::DepuisQString(liste->currentText());
+}
+
+void AjouteBoutonsOkAnnuler(plat::TDialogueBase* dialogue, QVBoxLayout* disposition, const char* nomOk)
+{
+    QPushButton* ok = BoutonTache(dialogue, textes::taches::Ok, nomOk);
+    ok->setDefault(true);
+    QPushButton* annuler = BoutonTache(dialogue, textes::taches::Annuler, "btnAnnuler");
+    QObject::connect(ok, &QPushButton::clicked, dialogue, &plat::TDialogueBase::accept);
+    QObject::connect(annuler, &QPushButton::clicked, dialogue, &plat::TDialogueBase::reject);
+    disposition->addLayout(plat::LigneBoutons({ok, annuler}));
+}
+
+int LigneEntreeSelectionnee(QTreeWidget* vue, std::size_t taille)
+{
+    const std::vector<int> lignes = vues_listes::LignesSelectionnees(vue);
+    return lignes.empty() || static_cast<std::size_t>(lignes.front()) >= taille ? -1 : lignes.front();
+}
+
+void FixeTextesLigne(QTreeWidget* vue, int ligne, std::initializer_list<std::string_view> textes)
+{
+    QTreeWidgetItem* item = ligne < 0 ? new QTreeWidgetItem(vue) : vue->topLevelItem(ligne);
+    int colonne = 0;
+    for (std::string_view t : textes)
+        item->setText(colonne++, plat::VersQString(t));
+}
+
+bool ConfirmeSuppression(std::string_view format, std::string_view nom)
+{
+    return plat::Messages().Question(textes::taches::Suppression, RemplaceTout(format, "%s", nom));
 }

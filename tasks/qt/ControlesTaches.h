@@ -1,5 +1,6 @@
 #pragma once
 // Controls shared by the task dialogs.
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -8,7 +9,12 @@
 class QComboBox;
 class QPushButton;
 class QTreeWidget;
+class QVBoxLayout;
 class QWidget;
+
+namespace plat {
+class TDialogueBase;
+}
 
 // A push button with its caption (8-bit), named for the tests.
 QPushButton* BoutonTache(QWidget* parent, std::string_view texte, const char* nom);
@@ -23,3 +29,12 @@ void RemplitListe(QComboBox* liste, std::vector<std::string> elements, bool trie
 void SelectionneTexte(QComboBox* liste, std::string_view texte, int defaut = -1);
 // The selected item's text ("" without selection); for a list open to typing, its text.
 std::string TexteChoisi(const QComboBox* liste);
+
+// OK (default button, named `nomOk`) and Annuler of a dialog, at the bottom of its layout.
+void AjouteBoutonsOkAnnuler(plat::TDialogueBase* dialogue, QVBoxLayout* disposition, const char* nomOk = "btnOK");
+// The first selected row of a list view kept parallel to a list of `taille` entries; -1 without one.
+int LigneEntreeSelectionnee(QTreeWidget* vue, std::size_t taille);
+// Sets the texts of row `ligne` (8-bit), or appends a row with them when `ligne` is -1.
+void FixeTextesLigne(QTreeWidget* vue, int ligne, std::initializer_list<std::string_view> textes);
+// Asks "Suppression" with the format's "%s" replaced by the name; true on Yes.
+bool ConfirmeSuppression(std::string_view format, std::string_view nom);

@@ -27,14 +27,9 @@ TFenFiltreFormulaireMonoLigne::TFenFiltreFormulaireMonoLigne(QWidget* proprietai
         new TGroupeRadio({plat::VersQString(tx::PositionnementId), plat::VersQString(tx::PositionnementPremier)}, 1, this);
     grpTypePositionnement->setObjectName("grpTypePositionnement");
     grpTypePositionnement->FixeItemIndex(*choix);
-    QPushButton* ok = BoutonTache(this, tx::Ok, "AdvGlowButton1");
-    ok->setDefault(true);
-    QPushButton* annuler = BoutonTache(this, tx::Annuler, "btnAnnuler");
-    connect(ok, &QPushButton::clicked, this, &TFenFiltreFormulaireMonoLigne::accept);
-    connect(annuler, &QPushButton::clicked, this, &TFenFiltreFormulaireMonoLigne::reject);
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(grpTypePositionnement);
-    disposition->addLayout(plat::LigneBoutons({ok, annuler}));
+    AjouteBoutonsOkAnnuler(this, disposition, "AdvGlowButton1");
 }
 
 bool TFenFiltreFormulaireMonoLigne::ValideOk()

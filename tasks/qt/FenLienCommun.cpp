@@ -541,7 +541,7 @@ void TFenLienCommun::btnParametresTransmisClick()
 
 void TFenLienCommun::AjouteLigneInitialisation(const TInitialisationCle& e)
 {
-    new QTreeWidgetItem(lstInitialisationCles, {plat::VersQString(e.ChampCible), plat::VersQString(e.ZoneSource)});
+    FixeTextesLigne(lstInitialisationCles, -1, {e.ChampCible, e.ZoneSource});
 }
 
 void TFenLienCommun::btnAjouterCleCreationClick()
@@ -556,27 +556,20 @@ void TFenLienCommun::btnAjouterCleCreationClick()
 
 void TFenLienCommun::btnModifierCleCreationClick()
 {
-    const std::vector<int> lignes = vues_listes::LignesSelectionnees(lstInitialisationCles);
-    if (lignes.empty() || static_cast<size_t>(lignes.front()) >= initialisations_.size())
+    const int ligne = LigneEntreeSelectionnee(lstInitialisationCles, initialisations_.size());
+    if (ligne < 0)
         return;
-    TInitialisationCle& entree = *initialisations_[static_cast<size_t>(lignes.front())];
+    TInitialisationCle& entree = *initialisations_[static_cast<size_t>(ligne)];
     TFenInitialiserEnCreation dialogue(this, CibleChoisie(), &entree, blocAppelant_);
-    if (dialogue.exec() != ResultatOk)
-        return;
-    QTreeWidgetItem* ligne = lstInitialisationCles->topLevelItem(lignes.front());
-    ligne->setText(0, plat::VersQString(entree.ChampCible));
-    ligne->setText(1, plat::VersQString(entree.ZoneSource));
+    if (dialogue.exec() == ResultatOk)
+        FixeTextesLigne(lstInitialisationCles, ligne, {entree.ChampCible, entree.ZoneSource});
 }
 
 void TFenLienCommun::btnSupprimerCleCreationClick()
 {
-    const std::vector<int> lignes = vues_listes::LignesSelectionnees(lstInitialisationCles);
-    if (lignes.empty() || static_cast<size_t>(lignes.front()) >= initialisations_.size())
-        return;
-    const std::string& source = initialisations_[static_cast<size_t>(lignes.front())]->ZoneSource;
-    if (!plat::Messages().Question(tx::Suppression, RemplaceTout(tx::FmtSupprimeCle, "%s", source)))
-        return;
-    SupprimeLignesSelectionnees(&initialisations_, lstInitialisationCles);
+    const int ligne = LigneEntreeSelectionnee(lstInitialisationCles, initialisations_.size());
+    if (ligne >= 0 && ConfirmeSuppression(tx::FmtSupprimeCle, initialisations_[static_cast<size_t>(ligne)]->ZoneSource))
+        SupprimeLignesSelectionnees(&initialisations_, lstInitialisationCles);
 }
 
 void TFenLienCommun::EditeNomDocumentPDF()

@@ -103,15 +103,10 @@ TFenParamEncapsulationPdf::TFenParamEncapsulationPdf(QWidget* proprietaire, TPar
     ajoute(tx::NomCleListeStandard, cboActualiseListeStandard);
     grille->addWidget(new QLabel(plat::VersQString(tx::InfosListeStandard), this), ligne++, 1);
 
-    QPushButton* ok = BoutonTache(this, tx::Ok, "btnOK");
-    ok->setDefault(true);
-    QPushButton* annuler = BoutonTache(this, tx::Annuler, "btnAnnuler");
-    connect(ok, &QPushButton::clicked, this, &TFenParamEncapsulationPdf::accept);
-    connect(annuler, &QPushButton::clicked, this, &TFenParamEncapsulationPdf::reject);
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(grpTypeMiseAJour);
     disposition->addLayout(grille, 1);
-    disposition->addLayout(plat::LigneBoutons({ok, annuler}));
+    AjouteBoutonsOkAnnuler(this, disposition);
     resize(640, 620);
 
     // Mode, tables and fields.

@@ -63,17 +63,12 @@ TFenParamRequeteEditionDossier::TFenParamRequeteEditionDossier(QWidget* propriet
     grille->addWidget(new QLabel(plat::VersQString(tx::NbExemplaires), this), 5, 0);
     grille->addWidget(edtNbExemplaires, 5, 1);
     grille->addWidget(cacDossierPaginationGlobale, 6, 0, 1, 2);
-    QPushButton* ok = BoutonTache(this, tx::Ok, "btnOK");
-    ok->setDefault(true);
-    QPushButton* annuler = BoutonTache(this, tx::Annuler, "btnAnnuler");
-    connect(ok, &QPushButton::clicked, this, &TFenParamRequeteEditionDossier::accept);
-    connect(annuler, &QPushButton::clicked, this, &TFenParamRequeteEditionDossier::reject);
     connect(btnTables, &QPushButton::clicked, this, &TFenParamRequeteEditionDossier::btnTablesCibleesClick);
     connect(btnSelection, &QPushButton::clicked, this, &TFenParamRequeteEditionDossier::btnSelectionClick);
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(aide);
     disposition->addLayout(grille);
-    disposition->addLayout(plat::LigneBoutons({ok, annuler}));
+    AjouteBoutonsOkAnnuler(this, disposition);
     resize(620, 360);
 
     edtTablesBDD->setText(plat::VersQString(tablesCopie_));

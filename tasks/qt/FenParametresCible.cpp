@@ -22,17 +22,6 @@
 namespace {
 namespace tx = textes::taches;
 
-// OK and Annuler of a small dialog, under its body.
-void Boutons(plat::TDialogueBase* d, QVBoxLayout* disposition)
-{
-    QPushButton* ok = BoutonTache(d, tx::Ok, "btnOK");
-    ok->setDefault(true);
-    QPushButton* annuler = BoutonTache(d, tx::Annuler, "btnAnnuler");
-    QObject::connect(ok, &QPushButton::clicked, d, &plat::TDialogueBase::accept);
-    QObject::connect(annuler, &QPushButton::clicked, d, &plat::TDialogueBase::reject);
-    disposition->addLayout(plat::LigneBoutons({ok, annuler}));
-}
-
 // The first standard-form step of the current document, null when none.
 TtplBlocQRB* PremierFormulaireStandard()
 {
@@ -61,7 +50,7 @@ TFenInitialiserEnCreation::TFenInitialiserEnCreation(QWidget* proprietaire, cons
     formulaire->addRow(plat::VersQString(tx::InitialiserAvec), cboClesSource);
     auto* disposition = new QVBoxLayout(this);
     disposition->addLayout(formulaire);
-    Boutons(this, disposition);
+    AjouteBoutonsOkAnnuler(this, disposition);
     resize(460, 130);
 
     if (!blocAppelant && !PremierFormulaireStandard())
@@ -95,7 +84,7 @@ TFenValeursTransmises::TFenValeursTransmises(QWidget* proprietaire, const std::s
     formulaire->addRow(plat::VersQString(tx::AliasUtilise), edtAlias);
     auto* disposition = new QVBoxLayout(this);
     disposition->addLayout(formulaire);
-    Boutons(this, disposition);
+    AjouteBoutonsOkAnnuler(this, disposition);
     resize(420, 120);
 
     RemplitListe(cboZoneTransmise, ZonesAppelant(), true);
@@ -149,7 +138,7 @@ TFenTransmissionVariable::TFenTransmissionVariable(QWidget* proprietaire, const 
     disposition->addLayout(actions);
     disposition->addWidget(lstParametresTransmis, 1);
     disposition->addWidget(aide);
-    Boutons(this, disposition);
+    AjouteBoutonsOkAnnuler(this, disposition);
     resize(560, 380);
 
     for (const auto& p : *liste_)
@@ -163,7 +152,7 @@ TFenTransmissionVariable::TFenTransmissionVariable(QWidget* proprietaire, const 
 
 void TFenTransmissionVariable::AjouteLigne(const TParametreTransmis& p)
 {
-    new QTreeWidgetItem(lstParametresTransmis, {plat::VersQString(p.Zone), plat::VersQString(p.Alias)});
+    FixeTextesLigne(lstParametresTransmis, -1, {p.Zone, p.Alias});
 }
 
 void TFenTransmissionVariable::btnAjouterParametreTransmisClick()
@@ -178,25 +167,18 @@ void TFenTransmissionVariable::btnAjouterParametreTransmisClick()
 
 void TFenTransmissionVariable::btnModifierParametreTransmisClick()
 {
-    const std::vector<int> lignes = vues_listes::LignesSelectionnees(lstParametresTransmis);
-    if (lignes.empty() || static_cast<size_t>(lignes.front()) >= liste_->size())
+    const int ligne = LigneEntreeSelectionnee(lstParametresTransmis, liste_->size());
+    if (ligne < 0)
         return;
-    TParametreTransmis& entree = *(*liste_)[static_cast<size_t>(lignes.front())];
+    TParametreTransmis& entree = *(*liste_)[static_cast<size_t>(ligne)];
     TFenValeursTransmises dialogue(this, cible_, &entree, blocAppelant_);
-    if (dialogue.exec() != ResultatOk)
-        return;
-    QTreeWidgetItem* ligne = lstParametresTransmis->topLevelItem(lignes.front());
-    ligne->setText(0, plat::VersQString(entree.Zone));
-    ligne->setText(1, plat::VersQString(entree.Alias));
+    if (dialogue.exec() == ResultatOk)
+        FixeTextesLigne(lstParametresTransmis, ligne, {entree.Zone, entree.Alias});
 }
 
 void TFenTransmissionVariable::btnSupprimerParametreTransmisClick()
 {
-    const std::vector<int> lignes = vues_listes::LignesSelectionnees(lstParametresTransmis);
-    if (lignes.empty() || static_cast<size_t>(lignes.front()) >= liste_->size())
-        return;
-    const std::string& zone = (*liste_)[static_cast<size_t>(lignes.front())]->Zone;
-    if (!plat::Messages().Question(tx::Suppression, RemplaceTout(tx::FmtSupprimeParametre, "%s", zone)))
-        return;
-    SupprimeLignesSelectionnees(liste_, lstParametresTransmis);
+    const int ligne = LigneEntreeSelectionnee(lstParametresTransmis, liste_->size());
+    if (ligne >= 0 && ConfirmeSuppression(tx::FmtSupprimeParametre, (*liste_)[static_cast<size_t>(ligne)]->Zone))
+        SupprimeLignesSelectionnees(liste_, lstParametresTransmis);
 }
