@@ -99,3 +99,14 @@ bool ConfirmeSuppression(std::string_view format, std::string_view nom)
 {
     return plat::Messages().Question(textes::taches::Suppression, RemplaceTout(format, "%s", nom));
 }
+
+TBoutonsListe BoutonsListe(QWidget* parent, const char* nomAjouter, const char* nomModifier, const char* nomSupprimer)
+{
+    namespace tx = textes::taches;
+    TBoutonsListe b{BoutonTache(parent, "+", nomAjouter), BoutonTache(parent, "...", nomModifier),
+                    BoutonTache(parent, "-", nomSupprimer)};
+    b.Ajouter->setToolTip(plat::VersQString(tx::BulleAjouter));
+    b.Modifier->setToolTip(plat::VersQString(tx::BulleModifier));
+    b.Supprimer->setToolTip(plat::VersQString(tx::BulleSupprimer));
+    return b;
+}

@@ -38,3 +38,11 @@ int LigneEntreeSelectionnee(QTreeWidget* vue, std::size_t taille);
 void FixeTextesLigne(QTreeWidget* vue, int ligne, std::initializer_list<std::string_view> textes);
 // Asks "Suppression" with the format's "%s" replaced by the name; true on Yes.
 bool ConfirmeSuppression(std::string_view format, std::string_view nom);
+
+// The add ("+"), modify ("...") and delete ("-") buttons of an entry list, with their hints.
+struct TBoutonsListe {
+    QPushButton* Ajouter;
+    QPushButton* Modifier;
+    QPushButton* Supprimer;
+};
+TBoutonsListe BoutonsListe(QWidget* parent, const char* nomAjouter, const char* nomModifier, const char* nomSupprimer);

@@ -246,12 +246,8 @@ void TFenLienCommun::ConstruitControles()
     PanneauCreation->setObjectName("PanneauCreation");
     lstInitialisationCles = ListeVueTache(PanneauCreation, "lstInitialisationCles",
                                           {tx::ColonneChampInitialise, tx::ColonneInitialiseAvec});
-    auto* ajouter = BoutonTache(PanneauCreation, "+", "btnAjouterCleCreation");
-    ajouter->setToolTip(plat::VersQString(tx::BulleAjouter));
-    auto* modifier = BoutonTache(PanneauCreation, "...", "btnModifierCleCreation");
-    modifier->setToolTip(plat::VersQString(tx::BulleModifier));
-    auto* supprimer = BoutonTache(PanneauCreation, "-", "btnSupprimerCleCreation");
-    supprimer->setToolTip(plat::VersQString(tx::BulleSupprimer));
+    const auto [ajouter, modifier, supprimer] =
+        BoutonsListe(PanneauCreation, "btnAjouterCleCreation", "btnModifierCleCreation", "btnSupprimerCleCreation");
     auto* creation = new QVBoxLayout(PanneauCreation);
     creation->setContentsMargins(0, 0, 0, 0);
     auto* actions = new QHBoxLayout;

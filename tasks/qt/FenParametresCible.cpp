@@ -122,12 +122,8 @@ TFenTransmissionVariable::TFenTransmissionVariable(QWidget* proprietaire, const 
         ListeVueTache(this, "lstParametresTransmis", {tx::ColonneValeurTransmise, tx::ColonneAlias});
     auto* aide = new QLabel(plat::VersQString(tx::AideAlias), this);
     aide->setWordWrap(true);
-    auto* ajouter = BoutonTache(this, "+", "btnAjouterParametreTransmis");
-    ajouter->setToolTip(plat::VersQString(tx::BulleAjouter));
-    auto* modifier = BoutonTache(this, "...", "btnModifierParametreTransmis");
-    modifier->setToolTip(plat::VersQString(tx::BulleModifier));
-    auto* supprimer = BoutonTache(this, "-", "btnSupprimerParametreTransmis");
-    supprimer->setToolTip(plat::VersQString(tx::BulleSupprimer));
+    const auto [ajouter, modifier, supprimer] = BoutonsListe(
+        this, "btnAjouterParametreTransmis", "btnModifierParametreTransmis", "btnSupprimerParametreTransmis");
     auto* actions = new QHBoxLayout;
     actions->addWidget(ajouter);
     actions->addWidget(modifier);
