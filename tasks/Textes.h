@@ -162,4 +162,112 @@ inline constexpr std::string_view AideRechargement =
     "la sauvegarde automatique), une tâche d'import ou une tâche scanner, ce qui garantit le rafraîchissement de "
     "toutes les listes affichées ; selon le paramétrage, ce n'est pas toujours nécessaire."_ansi;
 
+// Common call editor.
+inline constexpr std::string_view NomTraitementCibleObligatoire = "Nom du traitement cible obligatoire";
+inline constexpr std::string_view TraitementCible = "Traitement cible :";
+inline constexpr std::string_view FmtRepertoireInexistant = "Répertoire inexistant : [%s]"_ansi;
+inline constexpr std::string_view SelectionnerTraitement = "Veuillez sélectionner un traitement dans la zone à gauche"_ansi;
+inline constexpr std::string_view BulleNouveauTraitement = "Créer un nouveau traitement"_ansi;
+inline constexpr std::string_view BulleModifierTraitement = "Modifier le traitement ci-contre";
+inline constexpr std::string_view FiltresFixesCible = "Accès direct aux filtres fixes dans le traitement cible"_ansi;
+inline constexpr std::string_view ParametresTransmisCible = "Paramètres transmis au traitement cible"_ansi;
+inline constexpr std::string_view PanneauFlottant = "Traitement affiché dans un panneau flottant"_ansi;
+inline constexpr std::string_view Position = "Position :";
+inline constexpr std::string_view Fermeture = "Fermeture :";
+inline constexpr std::string_view Gauche = "Gauche";
+inline constexpr std::string_view Droite = "Droite";
+inline constexpr std::string_view Centre = "Centre";
+inline constexpr std::string_view FermetureAucune = "Aucune";
+inline constexpr std::string_view FermeturePanneauCourant = "Fermeture du panneau courant";
+inline constexpr std::string_view FermetureTousPanneaux = "Fermeture de tous les panneaux flottants";
+inline constexpr std::string_view ModeFormule = "Mode formule";
+inline constexpr std::string_view AccesFormule = "Accès\nformule"_ansi;
+inline constexpr std::string_view InfosTraitementCibleFormule =
+    "Saisissez une formule avec chemin relatif + nom du fichier QRB contenant les paramètres de l'édition"_ansi;
+inline constexpr std::string_view NomDocumentPDF = "Nom du document PDF";
+inline constexpr std::string_view InfosNomDocumentPDF =
+    "Facultatif : Nom du fichier avec le chemin (utilisé si le fichier n'est pas immédiatement affiché)"_ansi;
+inline constexpr std::string_view AffichageDocumentPDF = "Affichage du document PDF :";
+inline constexpr std::string_view AucunAffichage = "Aucun affichage";
+inline constexpr std::string_view ConteneurIncruste = "Conteneur d'objets incrustés"_ansi;
+inline constexpr std::string_view OngletNavigateur = "Onglet du navigateur";
+inline constexpr std::string_view NouvelleFenetreNavigateur = "Nouvelle fenêtre du navigateur"_ansi;
+inline constexpr std::string_view IdConteneur = "Id conteneur :";
+inline constexpr std::string_view Destination = "Destination :";
+inline constexpr std::string_view PleinEcran = "Plein écran"_ansi;
+inline constexpr std::string_view ParamMultiEditions = "Paramètres multi-éditions"_ansi;
+inline constexpr std::string_view EncapsulationPdf = "Encapsulation du document PDF dans un champ";
+inline constexpr std::string_view ParamEncapsulation = "Paramètres d'encapsulation"_ansi;
+inline constexpr std::string_view InitialisationChamps = "Initialisation des champs";
+inline constexpr std::string_view ColonneChampInitialise = "Champ initialisé"_ansi;
+inline constexpr std::string_view ColonneInitialiseAvec = "Initialisé avec"_ansi;
+inline constexpr std::string_view AlerteClesVidees =
+    "Attention les clé d'initialisation ci-dessous ont été vidées\nVeuillez saisir les nouveaux paramètres"_ansi;
+inline constexpr std::string_view AlerteParametresVides =
+    "Attention les paramètres transmis ci-dessous ont été vidés\nVeuillez saisir les nouveaux paramètres"_ansi;
+
+// Field initialisations and passed parameters.
+inline constexpr std::string_view TitreInitialiserEnCreation = "Initialiser en création"_ansi;
+inline constexpr std::string_view ChampInitialise = "Champ initialisé :"_ansi;
+inline constexpr std::string_view InitialiserAvec = "Initialiser avec :";
+inline constexpr std::string_view FmtSupprimeCle = "Confirmer la suppression de la clé <%s>"_ansi;
+inline constexpr std::string_view TitreTransmission = "Transmission de paramètres"_ansi;
+inline constexpr std::string_view TitreListeTransmis =
+    "FACULTATIF : Définition des variables sous forme d'ALIAS passées depuis le présent traitement vers le "
+    "traitement cible ci-dessus"_ansi;
+inline constexpr std::string_view AideAlias =
+    "Exemple : une fiche atteinte depuis une liste (zone TABLE.ID_TABLE) et depuis une autre fiche (zone "
+    "AUTRE.PID_TABLE) : les deux zones sont transmises sous l'alias ID_TABLE, et le filtre fixe du traitement "
+    "cible utilise {ID_TABLE}."_ansi;
+inline constexpr std::string_view ColonneValeurTransmise = "Valeur transmise";
+inline constexpr std::string_view ColonneAlias = "Alias";
+inline constexpr std::string_view FmtSupprimeParametre = "Confirmer de la suppression du paramètre transmis <%s>"_ansi;
+inline constexpr std::string_view TitreValeurTransmise = "Valeur transmise";
+inline constexpr std::string_view NomChampTransmis = "Nom champ transmis :";
+inline constexpr std::string_view AliasUtilise = "Alias utilisé :"_ansi;
+inline constexpr std::string_view NomChampTransmisObligatoire = "Nom champ transmis obligatoire";
+
+// Fixed filters of the target.
+inline constexpr std::string_view TitreFiltresFixes = "Filtres fixes dans traitrement ciblé"_ansi;
+inline constexpr std::string_view ColonneNomTraitement = "Nom du traitement";
+inline constexpr std::string_view ColonneFiltreFixe = "Filtre fixe";
+inline constexpr std::string_view TitreFiltreDefaut = "Filtre appliqué par défaut"_ansi;
+inline constexpr std::string_view PositionnementId =
+    "Positionnement sur l'enregistrement correspondant à l'id passé en paramètre par le traitement appelant"_ansi;
+inline constexpr std::string_view PositionnementPremier = "Positionnement sur le premier enregistrement de la table";
+
+// Multi-edition query.
+inline constexpr std::string_view TablesCiblees = "Tables ciblées"_ansi;
+inline constexpr std::string_view Selection = "Sélection"_ansi;
+inline constexpr std::string_view IdentifiantGenere = "Identifiant généré :"_ansi;
+inline constexpr std::string_view Alias = "Alias :";
+inline constexpr std::string_view PaginationGlobale = "Pagination globale pour l'ensemble du dossier";
+inline constexpr std::string_view NbExemplaires = "Nombre d'exemplaires pour la même fiche généré  :"_ansi;
+inline constexpr std::string_view InfosIdentifiants =
+    "Ci-dessous les identifiants à générer - ils doivents correspondre aux filtres fixes paramétrés dans  : "_ansi;
+inline constexpr std::string_view AideMultiEditions =
+    "La requête sélectionne les fiches à éditer ; un identifiant est généré par fiche sélectionnée, et les "
+    "filtres fixes de l'édition sont évalués pour chacun. Par exemple, dix identifiants d'offres générés donnent "
+    "une seule édition réunissant les dix offres : les tables choisies doivent contenir l'identifiant attendu "
+    "par le filtre fixe de l'édition."_ansi;
+
+// PDF storage.
+inline constexpr std::string_view TitreEncapsulationPdf = "Paramètres d'encapsulation du fichier PDF dans un champ"_ansi;
+inline constexpr std::string_view MiseAJourCourant = "Mettre à jour l'enregistrement courant"_ansi;
+inline constexpr std::string_view CreerEnregistrement = "Créer un enregistrement dans une autre table"_ansi;
+inline constexpr std::string_view TableBDD = "Table :";
+inline constexpr std::string_view ChampContenu = "Champ contenu fichier :";
+inline constexpr std::string_view ChampNomFichier = "Champ nom fichier :";
+inline constexpr std::string_view ChampTailleFichier = "Champ taille fichier :";
+inline constexpr std::string_view ChampTypeFichier = "Champ type fichier :";
+inline constexpr std::string_view ChampDateFichier = "Champ date fichier :";
+inline constexpr std::string_view ChampIdFichier = "Champ id fichier :";
+inline constexpr std::string_view AttentionChampId =
+    "Attention ce champ doit figurer dans le formulaire ou la liste qui appelle l'édition"_ansi;
+inline constexpr std::string_view AutresChamps =
+    "Autres champs de la table initialisés à l'encapsulation du fichier PDF"_ansi;
+inline constexpr std::string_view NomCleListeStandard = "Nom clé de la liste standard :"_ansi;
+inline constexpr std::string_view InfosListeStandard =
+    "Indiquer le nom clé de la liste standard à actualiser après encapsulation du fichier PDF"_ansi;
+
 } // namespace textes::taches

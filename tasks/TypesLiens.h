@@ -18,9 +18,16 @@ inline constexpr int NombreTypesLiens = 47;
 namespace code_lien {
 inline constexpr std::uint16_t Enchainement = 1;
 inline constexpr std::uint16_t AppelFiche = 2;
+inline constexpr std::uint16_t Creation = 3;
 inline constexpr std::uint16_t EnregistreFiche = 4;
 inline constexpr std::uint16_t Suppression = 7;
 inline constexpr std::uint16_t Cube = 10;
+inline constexpr std::uint16_t ExecutePDF = 14;
+inline constexpr std::uint16_t ExecuteExport = 15;
+inline constexpr std::uint16_t ExecuteImport = 16;
+inline constexpr std::uint16_t ExecuteScanner = 17;
+inline constexpr std::uint16_t Agenda = 18;
+inline constexpr std::uint16_t Planning = 19;
 inline constexpr std::uint16_t Telephone = 20;
 inline constexpr std::uint16_t Deconnexion = 25;
 inline constexpr std::uint16_t NavigationRetour = 26;

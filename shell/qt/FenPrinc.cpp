@@ -295,6 +295,7 @@ TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire), Connexi
         FenPrinc = this;
         plat::InstalleService<TServicesFenPrinc>(this);
         plat::InstalleService<TServiceTraitementAppelant>(this);
+        plat::InstalleService<TServiceModelesTraitementCible>(this);
     }
     qApp->installEventFilter(this);
 }
@@ -345,6 +346,7 @@ TFenPrinc::~TFenPrinc()
         FenPrinc = nullptr;
         plat::InstalleService<TServicesFenPrinc>(nullptr);
         plat::InstalleService<TServiceTraitementAppelant>(nullptr);
+        plat::InstalleService<TServiceModelesTraitementCible>(nullptr);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "designer/AppelsTraitements.h"
 #include "designer/qt/ServicesFenPrinc.h"
+#include "tasks/qt/EditeursTraitementCible.h"
 
 class QAction;
 class QFileDialog;
@@ -35,7 +36,10 @@ class TEditeursTraitementIntegres;
 
 // The first main window built serves the structure view its page (TServicesFenPrinc) and the
 // return to a calling step (TServiceTraitementAppelant) until it is destroyed.
-class TFenPrinc : public QMainWindow, public TServicesFenPrinc, public TServiceTraitementAppelant {
+class TFenPrinc : public QMainWindow,
+                  public TServicesFenPrinc,
+                  public TServiceTraitementAppelant,
+                  public TServiceModelesTraitementCible {
     Q_OBJECT
 public:
     explicit TFenPrinc(QWidget* proprietaire = nullptr);
@@ -240,7 +244,7 @@ public:
     void NouveauQRB();
     // Writes a new QRB from a model of the kind (its file extension); `option` goes to the
     // model-script engine as it stands. False when no file was made.
-    bool CreeQRBDepuisModele(const std::string& genre, std::string& chemin, const std::string& option = {});
+    bool CreeQRBDepuisModele(const std::string& genre, std::string& chemin, const std::string& option = {}) override;
     // "Enregistrer": saves the open QRB.
     void menuEnregistrerClick();
     // "Enregistrer sous": a copy of the open QRB under a new name, which becomes the open one.

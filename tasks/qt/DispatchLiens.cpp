@@ -6,6 +6,7 @@
 #include "tasks/TypesLiens.h"
 #include "tasks/qt/FenChoixTypeLien.h"
 #include "tasks/qt/FenEnchainement.h"
+#include "tasks/qt/FenLienCommun.h"
 #include "tasks/qt/FenLiensCleSeule.h"
 #include "tasks/qt/FenMessage.h"
 #include "tasks/qt/FenTelephone.h"
@@ -33,6 +34,16 @@ std::unique_ptr<plat::TDialogueBase> CreeEditeur(int code, const TOuverture& o)
     switch (code) {
     case code_lien::Enchainement:
         return std::make_unique<TFenEnchainement>(o.proprietaire, o.bloc, o.cle, false, nullptr, o.recepteur);
+    case code_lien::AppelFiche:
+    case code_lien::Creation:
+    case code_lien::Cube:
+    case code_lien::ExecutePDF:
+    case code_lien::ExecuteExport:
+    case code_lien::ExecuteImport:
+    case code_lien::ExecuteScanner:
+    case code_lien::Agenda:
+    case code_lien::Planning:
+        return std::make_unique<TFenLienCommun>(o.proprietaire, code, o.bloc, o.cle, o.recepteur);
     case code_lien::Telephone: return Simple<TFenTelephone>(o);
     case code_lien::Deconnexion: return Simple<TFenDeconnexion>(o);
     case code_lien::NavigationRetour: return Simple<TFenNavRetour>(o);

@@ -27,22 +27,6 @@ namespace tx = textes::taches;
 namespace en = enchainement;
 using vues_listes::Sens;
 
-QTreeWidget* Liste(QWidget* parent, const char* nom, std::initializer_list<std::string_view> colonnes)
-{
-    auto* l = new QTreeWidget(parent);
-    l->setObjectName(nom);
-    QStringList entetes;
-    for (std::string_view c : colonnes)
-        entetes << plat::VersQString(c);
-    l->setHeaderLabels(entetes);
-    l->setRootIsDecorated(false);
-    l->setSelectionBehavior(QAbstractItemView::SelectRows);
-    l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    l->setAllColumnsShowFocus(true);
-    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return l;
-}
-
 std::string_view TexteMode(std::string_view mode)
 {
     switch (IndiceModeEnchainement(mode)) {
@@ -71,13 +55,13 @@ TFenEnchainement::TFenEnchainement(QWidget* proprietaire, TtplBlocQRB* bloc, con
 {
     plat::TChargementDialogue chargement(*this);
     resize(900, 560);
-    lstLiensPossibles = Liste(this, "lstLiensPossibles", {tx::ColonneTaches, tx::ColonneType});
+    lstLiensPossibles = ListeVueTache(this, "lstLiensPossibles", {tx::ColonneTaches, tx::ColonneType});
     lstLiensPossibles->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     if (modeSauvegardeAuto)
-        lstLiensSelectionnes = Liste(this, "lstLiensSelectionnes", {tx::ColonneTaches});
+        lstLiensSelectionnes = ListeVueTache(this, "lstLiensSelectionnes", {tx::ColonneTaches});
     else
         lstLiensSelectionnes =
-            Liste(this, "lstLiensSelectionnes", {tx::ColonneTaches, tx::ColonneExecution, tx::ColonneCondition});
+            ListeVueTache(this, "lstLiensSelectionnes", {tx::ColonneTaches, tx::ColonneExecution, tx::ColonneCondition});
     cboExecuter = new QComboBox(this);
     cboExecuter->setObjectName("cboExecuter");
     for (std::string_view m : {tx::ExecuterToujours, tx::ExecuterSi, tx::NePasExecuterSi})

@@ -44,6 +44,8 @@ protected:
                                     std::string* formule, bool saisiesSeulement);
     // Writes Type before NomCle in a new block.
     void EcritTypeDabord() { typeDabord_ = true; }
+    // The Type word written on OK, when the kind decides it at OK.
+    void FixeMotType(std::string_view motType) { motType_ = motType; }
 
     // The kind's checks on the sanitised key and its fields (each refusal told); true to go on.
     virtual bool VerifieParametres(const std::string& /*cle*/) { return true; }

@@ -3,7 +3,10 @@
 // the chain made the zone's task; the QRB's text compared byte for byte.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QListWidget>
+#include <filesystem>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <Qsci/qsciscintilla.h>
@@ -22,6 +25,7 @@
 #include "tasks/qt/FenChoixTypeLien.h"
 #include "tasks/qt/FenEnchainement.h"
 #include "tasks/qt/FenLienBase.h"
+#include "tasks/qt/FenLienCommun.h"
 #include "tasks/qt/FenListeLiens.h"
 #include "tasks/qt/FenTableauLiens.h"
 #include "tests/tasks/DocumentTaches.h"
@@ -179,6 +183,71 @@ TEST(LienDepuisZone, TasksOfEveryKindFromAButtonsTaskRow)
                                             Lien({"NomCle=CHAINE", "Type=Enchainement", "NomCleLien='WEB'",
                                                   "NomCleLien='MSG'"}) +
                                             Lien({"NomCle=RETOUR", "Type=NavigationRetour"})));
+    surface.reset();
+    DossierOuvert = nullptr;
+}
+
+TEST(LienDepuisZone, CallTaskFromAButtonsTaskRow)
+{
+    EnvironnementZones env{{"FR"}};
+    const std::string ecran = "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
+                              "    [tpl_contexte]\r\n        [tpl_formulaire]\r\n        [/tpl_formulaire]\r\n"
+                              "    [/tpl_contexte]\r\n[/tpl_traitement]\r\n";
+    DocumentTaches doc(ecran);
+    const std::string avant = doc.Texte();
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> installeRegistre{&registre};
+    InscritModelesZones(registre);
+    InscritControlesZones(registre);
+    TempDir dir;
+    TDossierOuvert dossier{dir.str(), dir.str(), "demo"};
+    DossierOuvert = &dossier;
+    std::filesystem::create_directories(dir.path() / "system" / "config");
+    const std::string liste = "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=0\r\n    [/tpl_config]\r\n"
+                              "[/tpl_traitement]\r\n";
+    WriteBytes(dir.path() / "system" / "config" / "Clients.qrb", liste);
+    doc.document.NomFichier = (dir.path() / "system" / "config" / "Fiche.qrb").string();
+    TServiceInspecteurQt inspecteur;
+    plat::ServiceInstalle<TServiceInspecteur> installeInspecteur{&inspecteur};
+    EnregistreEditeursInspecteurQt();
+    EnregistreEditeursTachesQt();
+    FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
+    MarquesModifie marques;
+    messages.reponses = {true};   // the new task becomes the zone's task
+
+    auto surface = std::make_unique<SurfaceTestQt>(nullptr, 0, 0, 400, 300, false);
+    surface->show();
+    auto* z = static_cast<TZoneTypeHTMLBouton*>(
+        registre.CreeZone(1009, surface->DonneStructure(), doc.document.TrouveBloc("tpl_traitement", 0)));
+    surface->DonneStructure()->AjouteZone(z);
+    z->Id = "BTN";
+    z->CreeControle(surface.get(), 20, 20, 80, 24);
+
+    QuandModal<TInspecteurObjets>([&](TInspecteurObjets* f) {
+        QuandModal<TFenListeLiens>([&](TFenListeLiens* l) {
+            Cree(l, "Appel/modification", [](TFenLienBase* d) {
+                auto* commun = qobject_cast<TFenLienCommun*>(d);
+                ASSERT_NE(commun, nullptr);
+                EXPECT_TRUE(Attends([d] { return Enfant(d, "btnOK")->isEnabled(); }));
+                Saisit(d, "edtNomCle", "VERS_CLIENTS");
+                Choisit(commun->cboNomQRB, "Clients.qrb");
+                commun->cacPanneauFlottantOk->click();
+                Choisit(commun->cboPositionPanneauFlottant, "Centre");
+                Clique(d, "btnOK");
+            });
+            Clique(l, "btnOK");
+        });
+        AppuieLigne(*f, Q("Nom de la tâche"_ansi));
+        f->btnOk->click();
+    });
+    EXPECT_TRUE(z->AfficheProprietes(surface.get(), nullptr, false));
+    EXPECT_EQ(z->NomCleLien, "VERS_CLIENTS");
+    EXPECT_EQ(doc.Texte(), avant + Classeur(Lien({"NomCle=VERS_CLIENTS", "Type=AppelFiche", "TraitementCible=Clients.qrb",
+                                                  "PanneauFlottantOk=1", "PositionPanneauFlottant=Centre",
+                                                  "FermeturePanneauFlottant=0"})));
+    EXPECT_EQ(ReadBytes(dir.path() / "system" / "config" / "Clients.qrb"),
+              "[tpl_general]\r\n    TraitementAppelant1=Fiche.qrb;VERS_CLIENTS\r\n[/tpl_general]\r\n" + liste + "\r\n");
     surface.reset();
     DossierOuvert = nullptr;
 }

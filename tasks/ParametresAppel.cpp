@@ -1,0 +1,250 @@
+#include "tasks/ParametresAppel.h"
+
+#include <algorithm>
+
+#include "qrb/StructQRB.h"
+
+namespace {
+
+std::string Numero(std::string_view racine, size_t n)
+{
+    return std::string(racine) + std::to_string(n);
+}
+
+// Removes every direct parameter named `racine` followed by a number.
+void SupprimeSerie(TtplBlocQRB& bloc, std::string_view racine)
+{
+    std::erase_if(bloc.Enfants, [racine](const std::unique_ptr<TGeneriqueQRB>& e) {
+        if (!e || e->Type != QRB_PARAMETRE)
+            return false;
+        const std::string& cle = static_cast<const TParametreType1QRB*>(e.get())->Cle;
+        if (cle.size() <= racine.size() || cle.compare(0, racine.size(), racine) != 0)
+            return false;
+        return std::all_of(cle.begin() + static_cast<std::ptrdiff_t>(racine.size()), cle.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    });
+}
+
+std::vector<std::string> Elements(std::string_view liste)
+{
+    std::vector<std::string> items;
+    size_t debut = 0;
+    while (debut <= liste.size()) {
+        const size_t fin = std::min(liste.find(';', debut), liste.size());
+        items.emplace_back(liste.substr(debut, fin - debut));
+        debut = fin + 1;
+    }
+    return items;
+}
+
+constexpr std::string_view ClesFichier[] = {"TableFichierBinaire",     "ChampContenuFichierBinaire",
+                                            "ChampNomFichierBinaire",  "ChampTailleFichierBinaire",
+                                            "ChampTypeFichierBinaire", "ChampDateFichierBinaire"};
+
+} // namespace
+
+void LitInitialisations(const TtplBlocQRB& bloc, TListeInitialisations& liste)
+{
+    for (size_t n = 1;; ++n) {
+        const std::string valeur = bloc.LitParametre(Numero("InitialisationCle", n));
+        if (valeur.empty())
+            return;
+        const size_t p = valeur.find(';');
+        if (p == std::string::npos)
+            continue;
+        const size_t q = valeur.find(';', p + 1);
+        liste.push_back(std::make_unique<TInitialisationCle>(
+            TInitialisationCle{valeur.substr(0, p), valeur.substr(p + 1, q == std::string::npos ? q : q - p - 1)}));
+    }
+}
+
+void EcritInitialisations(TtplBlocQRB& bloc, const TListeInitialisations& liste)
+{
+    SupprimeSerie(bloc, "InitialisationCle");
+    for (size_t i = 0; i < liste.size(); ++i)
+        bloc.EcritParametre(Numero("InitialisationCle", i + 1), liste[i]->ZoneSource + ";" + liste[i]->ChampCible);
+}
+
+void LitParametresTransmis(const TtplBlocQRB& bloc, TListeParametresTransmis& liste)
+{
+    if (std::string zone = bloc.LitParametre("ZoneTransmise"); !zone.empty())
+        liste.push_back(
+            std::make_unique<TParametreTransmis>(TParametreTransmis{std::move(zone), bloc.LitParametre("NomVariable")}));
+    for (size_t n = 1;; ++n) {
+        std::string zone = bloc.LitParametre(Numero("ZoneTransmise", n));
+        if (zone.empty())
+            return;
+        liste.push_back(std::make_unique<TParametreTransmis>(
+            TParametreTransmis{std::move(zone), bloc.LitParametre(Numero("NomVariable", n))}));
+    }
+}
+
+void SupprimeParametresTransmis(TtplBlocQRB& bloc)
+{
+    bloc.SupprimeParametre("NomVariable");
+    bloc.SupprimeParametre("ZoneTransmise");
+    SupprimeSerie(bloc, "NomVariable");
+    SupprimeSerie(bloc, "ZoneTransmise");
+}
+
+void EcritParametresTransmis(TtplBlocQRB& bloc, const TListeParametresTransmis& liste)
+{
+    size_t n = 0;
+    for (const auto& p : liste) {
+        if (p->Zone.empty())
+            continue;
+        ++n;
+        bloc.EcritParametre(Numero("NomVariable", n), p->Alias);
+        bloc.EcritParametre(Numero("ZoneTransmise", n), p->Zone);
+    }
+}
+
+TListeParametresTransmis CopieParametresTransmis(const TListeParametresTransmis& liste)
+{
+    TListeParametresTransmis copie;
+    for (const auto& p : liste)
+        copie.push_back(std::make_unique<TParametreTransmis>(*p));
+    return copie;
+}
+
+std::string ProposeAlias(std::string_view zone)
+{
+    std::string_view alias = zone;
+    if (const size_t p = zone.find('.'); p != std::string_view::npos) {
+        alias = zone.substr(p + 1);
+        alias = alias.substr(0, alias.find('.'));
+    }
+    if (!alias.empty() && alias.front() == 'P')
+        alias.remove_prefix(1);
+    return std::string(alias);
+}
+
+std::string NomChampSeul(std::string_view champ)
+{
+    const size_t p = champ.find('.');
+    if (p == std::string_view::npos)
+        return {};
+    champ.remove_prefix(p + 1);
+    return std::string(champ.substr(0, champ.find('.')));
+}
+
+bool MemesTables(std::string_view anciennes, std::string_view nouvelles)
+{
+    std::vector<std::string> a = Elements(anciennes), b = Elements(nouvelles);
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
+}
+
+int IndiceAffichagePDF(std::string_view code)
+{
+    if (code == "1")
+        return 2;
+    if (code == "3")
+        return 1;
+    if (code == "2")
+        return 3;
+    return 0;
+}
+
+std::string_view CodeAffichagePDF(int indice)
+{
+    constexpr std::string_view codes[] = {"0", "3", "1", "2"};
+    return indice >= 0 && indice < 4 ? codes[indice] : std::string_view();
+}
+
+void TParamEncapsulationPdf::Lit(const TtplBlocQRB& bloc)
+{
+    std::string* valeurs[] = {&Table, &Contenu, &Nom, &Taille, &Type, &Date};
+    for (size_t i = 0; i < std::size(ClesFichier); ++i)
+        *valeurs[i] = bloc.LitParametre(ClesFichier[i]);
+    IdFiche = bloc.LitParametre("ChampIdFiche");
+    Creation = bloc.LitParametre("CreationEnregEncapsuleOk") == "1";
+    ListeStandard = bloc.LitParametre("IdListeStandardAActualiser");
+    for (size_t n = 0; n < NombrePaires; ++n) {
+        Champs[n] = bloc.LitParametre(Numero("ChampInitialise", n + 1));
+        Valeurs[n] = bloc.LitParametre(Numero("ValeurInitialisee", n + 1));
+    }
+}
+
+void TParamEncapsulationPdf::Ecrit(TtplBlocQRB& bloc) const
+{
+    const std::string* valeurs[] = {&Table, &Contenu, &Nom, &Taille, &Type, &Date};
+    for (size_t i = 0; i < std::size(ClesFichier); ++i)
+        bloc.EcritParametre(ClesFichier[i], *valeurs[i]);
+    bloc.EcritParametre("ChampIdFiche", IdFiche);
+    bloc.EcritParametre("CreationEnregEncapsuleOk", Creation ? "1" : "0");
+    if (ListeStandard.empty())
+        bloc.SupprimeParametre("IdListeStandardAActualiser");
+    else
+        bloc.EcritParametre("IdListeStandardAActualiser", ListeStandard);
+    for (size_t n = 0; n < NombrePaires; ++n) {
+        const std::string champ = Numero("ChampInitialise", n + 1), valeur = Numero("ValeurInitialisee", n + 1);
+        if (!Champs[n].empty() && !Valeurs[n].empty()) {
+            bloc.EcritParametre(champ, Champs[n]);
+            bloc.EcritParametre(valeur, Valeurs[n]);
+        } else {
+            bloc.SupprimeParametre(champ);
+            bloc.SupprimeParametre(valeur);
+        }
+    }
+}
+
+void TParamEncapsulationPdf::Supprime(TtplBlocQRB& bloc)
+{
+    for (std::string_view cle : ClesFichier)
+        bloc.SupprimeParametre(cle);
+    bloc.SupprimeParametre("ChampIdFiche");
+    bloc.SupprimeParametre("CreationEnregEncapsuleOk");
+    for (size_t n = 1; n <= NombrePaires; ++n) {
+        bloc.SupprimeParametre(Numero("ChampInitialise", n));
+        bloc.SupprimeParametre(Numero("ValeurInitialisee", n));
+    }
+    bloc.SupprimeParametre("IdListeStandardAActualiser");
+}
+
+TParamMultiEditions::TParamMultiEditions() = default;
+TParamMultiEditions::~TParamMultiEditions() = default;
+
+void TParamMultiEditions::Lit(const TtplBlocQRB& bloc, TStructureQRB& document)
+{
+    Tables = bloc.LitParametre("TablesBddRequete");
+    Jointure = bloc.LitParametre("JointureBddRequete");
+    Zone = bloc.LitParametre("ZoneGenereeRequete");
+    Alias = bloc.LitParametre("AliasZoneRequete");
+    NbExemplaires = bloc.LitParametre("NbExemplairesGenere");
+    Pagination = !bloc.LitParametre("DossierPaginationGlobaleOk").empty();
+    if (bloc.ChercheBloc("tpl_requete", true))
+        Requete.reset(document.CreeBlocRequete(bloc.ChercheBloc("tpl_requete", false)));
+}
+
+TtplBlocQRB& TParamMultiEditions::AssureRequete(TStructureQRB& document)
+{
+    if (!Requete)
+        Requete.reset(document.CreeBlocRequete(nullptr));
+    return *Requete;
+}
+
+void TParamMultiEditions::Ecrit(TtplBlocQRB& bloc, bool coche)
+{
+    bloc.SupprimeBlocs("tpl_requete");
+    if (!coche) {
+        for (std::string_view cle :
+             {"TablesBddRequete", "JointureBddRequete", "ZoneGenereeRequete", "AliasZoneRequete", "DossierPaginationGlobaleOk"})
+            bloc.SupprimeParametre(cle);
+        return;
+    }
+    if (Requete && !Requete->Enfants.empty()) {
+        Requete->Parent = &bloc;
+        bloc.Enfants.push_back(std::move(Requete));
+    }
+    bloc.EcritParametre("TablesBddRequete", Tables);
+    bloc.EcritParametre("JointureBddRequete", Jointure);
+    bloc.EcritParametre("ZoneGenereeRequete", Zone);
+    bloc.EcritParametre("AliasZoneRequete", Alias);
+    bloc.EcritParametre("NbExemplairesGenere", NbExemplaires);
+    if (Pagination)
+        bloc.EcritParametre("DossierPaginationGlobaleOk", "1");
+    else
+        bloc.SupprimeParametre("DossierPaginationGlobaleOk");
+}
