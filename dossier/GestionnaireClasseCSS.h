@@ -21,6 +21,8 @@ public:
     // "nom: valeur;" — every ";" deleted, split at the first ":", both sides trimmed
     // (an empty value when the line holds no ":").
     explicit TProprietesCSS(std::string_view ligne);
+    // A property already split.
+    TProprietesCSS(std::string_view nom, std::string_view valeur);
     ~TProprietesCSS() = default;
 
     std::string Nom;
@@ -120,13 +122,14 @@ public:
     std::string RepertoireCSS;  // folder of the sheets of the last load, ending with "\"
 
 private:
-    // Reads one sheet into `texte`, markers unwrapped and comments removed, and gives its
-    // trimmed non-empty lines (views into `texte`); false when the sheet does not exist.
-    bool LitFeuille(const std::string& nom, std::string& texte, std::vector<std::string_view>& lignes) const;
-    void AnalyseLignesAncienFormat(const std::vector<std::string_view>& lignes);
-    void AnalyseLignesNouveauFormat(const std::vector<std::string_view>& lignes);
+    // Reads one sheet into `texte`, markers unwrapped and comments removed; false when the
+    // sheet does not exist.
+    bool LitFeuille(const std::string& nom, std::string& texte) const;
+    // Parse the trimmed non-empty lines of a cleaned sheet.
+    void AnalyseLignesAncienFormat(std::string_view texte);
+    void AnalyseLignesNouveauFormat(std::string_view texte);
     // Each named sheet in order through `analyse`; a missing sheet ends the reading.
-    using AnalyseurLignes = void (TGestionnaireClasseCSS::*)(const std::vector<std::string_view>&);
+    using AnalyseurLignes = void (TGestionnaireClasseCSS::*)(std::string_view);
     void AnalyseFeuilles(const TListeStrings& fichiers, AnalyseurLignes analyse);
     const TClasseCSS* PremiereRegleNommee(std::string_view nom) const;
     const TClasseCSS* PremiereRegleCommencantPar(std::string_view debut) const;
@@ -139,6 +142,8 @@ private:
     std::unordered_map<std::string, TClasseCSS*> parNom_;
     std::unordered_map<std::string, TClasseCSS*> parSectionClasse_;
     size_t indexees_ = 0;
+    std::string cle_;    // the last index key built (its memory reused)
+    std::string texte_;  // the text of the last sheet read (its memory reused)
 };
 
 // A sheet's text as its rules are read from, in place and in one pass: cut at its first NUL,
