@@ -291,14 +291,6 @@ std::unique_ptr<TClasseCSS> NouvelleRegleBuilder(const std::string& section, con
     return r;
 }
 
-// The index key of a section and class, written into `cle` (its memory kept from one key to the next).
-void CleSectionClasse(std::string& cle, std::string_view section, std::string_view classe)
-{
-    cle.assign(section);
-    cle += '\0';
-    cle += classe;
-}
-
 // The sheet's text up to its first line of LongueurMaxLigne bytes or more (a line ends at
 // CR LF, a lone CR or a lone LF). A line starting at `debut` is that long when no line end lies
 // in the next LongueurMaxLigne bytes; otherwise the next line to check starts after the last
@@ -588,6 +580,12 @@ void TGestionnaireClasseCSS::Vide()
     indexees_ = 0;
 }
 
+size_t TGestionnaireClasseCSS::HacheCleRegle::operator()(const CleRegle& c) const noexcept
+{
+    const std::hash<std::string_view> h;
+    return h(c.section) * 31 + h(c.classe);
+}
+
 void TGestionnaireClasseCSS::MetIndexAJour()
 {
     if (indexees_ > Regles.size()) {
@@ -598,8 +596,7 @@ void TGestionnaireClasseCSS::MetIndexAJour()
     for (; indexees_ < Regles.size(); ++indexees_) {
         TClasseCSS* r = Regles[indexees_].get();
         parNom_.try_emplace(r->Nom, r);
-        CleSectionClasse(cle_, r->Section, r->Classe);
-        parSectionClasse_.try_emplace(cle_, r);
+        parSectionClasse_.try_emplace(CleRegle{r->Section, r->Classe}, r);
     }
 }
 
@@ -759,8 +756,7 @@ void TGestionnaireClasseCSS::AnalyseLignesNouveauFormat(std::string_view texte)
             // AjouteClasseBuilder, through the index of the first rule of each section and class.
             MetIndexAJour();
             std::string classe = ClasseDeSelecteur(ligne);
-            CleSectionClasse(cle_, section, classe);
-            auto it = parSectionClasse_.find(cle_);
+            auto it = parSectionClasse_.find(CleRegle{section, classe});
             if (it != parSectionClasse_.end()) {
                 courante = it->second;
             } else {
