@@ -17,7 +17,7 @@
 namespace {
 
 constexpr std::size_t Pas = 16;          // classes of 16, 32, … bytes
-constexpr std::size_t Classes = 16;      // up to 256 bytes
+constexpr std::size_t Classes = 32;      // up to 512 bytes
 constexpr std::size_t TailleMorceau = 64 * 1024;
 
 // Under AddressSanitizer a block on a free list is poisoned, so that an object used after its
