@@ -147,26 +147,27 @@ private:
     {
         base_ = base;
         const size_t reste = t_.size() - base;
-        const uint32_t valides = reste >= 16 ? 0xFFFFu : (1u << reste) - 1;
 #if defined(__SSE2__)
-        __m128i bloc;
         if (reste >= 16) {
-            bloc = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t_.data() + base));
-        } else {
-            alignas(16) char dernier[16] = {};
-            std::memcpy(dernier, t_.data() + base, reste);
-            bloc = _mm_load_si128(reinterpret_cast<const __m128i*>(dernier));
+            const __m128i bloc = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t_.data() + base));
+            m_.fin = Egaux(bloc, '\r') | Egaux(bloc, '\n');
+            m_.espace = Egaux(bloc, ' ');
+            const __m128i auDessus = _mm_cmpeq_epi8(_mm_max_epu8(bloc, _mm_set1_epi8(' ' + 1)), bloc);
+            m_.garde = static_cast<uint32_t>(_mm_movemask_epi8(auDessus));
+            for (unsigned k = 0; k < 4; ++k)
+                m_.caracteres[k] = Egaux(bloc, CaracteresMarques[k]);
+            return;
         }
-        m_.fin = (Egaux(bloc, '\r') | Egaux(bloc, '\n')) & valides;
-        m_.espace = Egaux(bloc, ' ') & valides;
-        const __m128i auDessus = _mm_cmpeq_epi8(_mm_max_epu8(bloc, _mm_set1_epi8(' ' + 1)), bloc);
-        m_.garde = static_cast<uint32_t>(_mm_movemask_epi8(auDessus)) & valides;
-        for (unsigned k = 0; k < 4; ++k)
-            m_.caracteres[k] = Egaux(bloc, CaracteresMarques[k]) & valides;
-#else
+#endif
+        ChargeOctetParOctet(reste);
+    }
+
+    // Byte by byte: the last block of the text, or every block without SSE2.
+    [[gnu::noinline]] void ChargeOctetParOctet(size_t reste)
+    {
         m_ = Masques();
         for (size_t j = 0; j < std::min<size_t>(reste, 16); ++j) {
-            const unsigned char c = static_cast<unsigned char>(t_[base + j]);
+            const unsigned char c = static_cast<unsigned char>(t_[base_ + j]);
             const uint32_t bit = 1u << j;
             m_.fin |= (c == '\r' || c == '\n') ? bit : 0;
             m_.espace |= c == ' ' ? bit : 0;
@@ -174,7 +175,6 @@ private:
             for (unsigned k = 0; k < 4; ++k)
                 m_.caracteres[k] |= c == static_cast<unsigned char>(CaracteresMarques[k]) ? bit : 0;
         }
-#endif
     }
 
     std::string_view t_;
