@@ -26,6 +26,7 @@ void BM_RemplaceEntreDelimiteurs(benchmark::State& state)
         benchmark::DoNotOptimize(RemplaceEntreDelimiteurs(texte, "/*", "*/", ""));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(texte.size()));
     state.SetComplexityN(state.range(0));
+    state.SetLabel("goal: linear (MB/s flat as N grows)");
 }
 BENCHMARK(BM_RemplaceEntreDelimiteurs)->RangeMultiplier(4)->Range(1 << 10, 1 << 18)->Complexity();
 
@@ -37,6 +38,7 @@ void BM_RemplaceEntreDelimiteursOuvrantSeul(benchmark::State& state)
         benchmark::DoNotOptimize(RemplaceEntreDelimiteurs(texte, "/*", "*/", ""));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(texte.size()));
     state.SetComplexityN(state.range(0));
+    state.SetLabel("goal: linear (MB/s flat as N grows)");
 }
 BENCHMARK(BM_RemplaceEntreDelimiteursOuvrantSeul)->RangeMultiplier(4)->Range(1 << 10, 1 << 18)->Complexity();
 

@@ -160,6 +160,7 @@ void BM_Ouverture(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["zones"] = NombreZones;
+    state.SetLabel("goal < 300 ms");
 }
 BENCHMARK(BM_Ouverture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -175,6 +176,7 @@ void BM_Sauvegarde(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(contenu.size()));
     Ferme(doc);
+    state.SetLabel("goal < 50 ms");
 }
 BENCHMARK(BM_Sauvegarde)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -78,6 +78,7 @@ void BM_Charge(benchmark::State& state)
         bdd.ChargeLignes(chemin, nullptr, false);
         benchmark::DoNotOptimize(bdd.Tables.size());
     }
+    state.SetLabel("part of load + save, goal < 10 ms");
 }
 BENCHMARK(BM_Charge)->Unit(benchmark::kMillisecond);
 
@@ -90,6 +91,7 @@ void BM_SauveUTF8(benchmark::State& state)
     for (auto _ : state) {
         bdd.EcritStructure(chemin, true, true);
     }
+    state.SetLabel("part of load + save, goal < 10 ms");
 }
 BENCHMARK(BM_SauveUTF8)->Unit(benchmark::kMillisecond);
 

@@ -45,6 +45,7 @@ void EffaceSerie2000(benchmark::State& state)
         benchmark::DoNotOptimize(ini.EffaceSerie("BDD", "Table", 1, 2000));
         ini.Sauve();
     }
+    state.SetLabel("no goal of its own: watch for regressions");
 }
 BENCHMARK(EffaceSerie2000)->Unit(benchmark::kMillisecond);
 
@@ -62,6 +63,7 @@ void Efface2000UneParUne(benchmark::State& state)
             ini.Efface("BDD", "Table" + std::to_string(i));
         ini.Sauve();
     }
+    state.SetLabel("no goal of its own: watch for regressions");
 }
 BENCHMARK(Efface2000UneParUne)->Unit(benchmark::kMillisecond);
 
@@ -79,6 +81,7 @@ void Ecrit500LonguesLignes(benchmark::State& state)
             ini.Ecrit("BDD", "Table" + std::to_string(i), valeur);
         ini.Sauve();
     }
+    state.SetLabel("no goal of its own: watch for regressions");
 }
 BENCHMARK(Ecrit500LonguesLignes)->Unit(benchmark::kMillisecond);
 
@@ -94,6 +97,7 @@ void Ecrit500LonguesLignesCleParCle(benchmark::State& state)
         for (int i = 1; i <= 500; ++i)
             plat::EcritCleIni(d.Fichier(), "BDD", "Table" + std::to_string(i), valeur);
     }
+    state.SetLabel("no goal of its own: watch for regressions");
 }
 BENCHMARK(Ecrit500LonguesLignesCleParCle)->Unit(benchmark::kMillisecond);
 
@@ -106,6 +110,7 @@ void Lit2000Cles(benchmark::State& state)
     for (auto _ : state)
         for (int i = 1; i <= 2000; ++i)
             benchmark::DoNotOptimize(ini.Lit("BDD", "Table" + std::to_string(i), plat::TailleTamponIniLong));
+    state.SetLabel("no goal of its own: watch for regressions");
 }
 BENCHMARK(Lit2000Cles)->Unit(benchmark::kMillisecond);
 
@@ -141,6 +146,7 @@ void Charge100000Cles(benchmark::State& state)
         for (const auto& n : noms)
             benchmark::DoNotOptimize(ini.Lit("grande", n));
     }
+    state.SetLabel("goal < 100 ms");
 }
 BENCHMARK(Charge100000Cles)->Unit(benchmark::kMillisecond);
 
@@ -159,6 +165,7 @@ void Modifie100000ClesEtSauve(benchmark::State& state)
             ini.Ecrit("GRANDE", n, "nouvelle valeur");
         ini.Sauve();
     }
+    state.SetLabel("goal < 100 ms");
 }
 BENCHMARK(Modifie100000ClesEtSauve)->Unit(benchmark::kMillisecond);
 
@@ -177,6 +184,7 @@ void Ajoute100000ClesEtSauve(benchmark::State& state)
             ini.Ecrit("GRANDE", n, "ajoutee");
         ini.Sauve();
     }
+    state.SetLabel("goal < 100 ms");
 }
 BENCHMARK(Ajoute100000ClesEtSauve)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dossier/ParamSiteWeb.h"
+#include "dossier/ReserveBlocs.h"
 
 class TListeStrings;
 class TListeTabStrings;
@@ -26,6 +27,7 @@ public:
     TBDDTexteEnClair(const TBDDTexteEnClair& autre);
     TBDDTexteEnClair& operator=(const TBDDTexteEnClair&) = default;
     bool operator==(const TBDDTexteEnClair&) const = default;
+    VT_RESERVE_BLOCS
 
     std::string CodeLangue;
     // 8-bit label; for a language outside the ten standard ones, the bytes of its UTF-8 form.
@@ -34,7 +36,7 @@ public:
     std::string TexteUTF8;
 };
 
-using TListeTextes = std::vector<std::unique_ptr<TBDDTexteEnClair>>;
+using TListeTextes = std::vector<std::unique_ptr<TBDDTexteEnClair>, AllocateurBlocs<std::unique_ptr<TBDDTexteEnClair>>>;
 
 class TChampBDD {
 public:
@@ -46,6 +48,7 @@ public:
     TChampBDD(const TChampBDD& source, TTableBDD* table);
     TChampBDD(const TChampBDD&) = delete;
     TChampBDD& operator=(const TChampBDD&) = delete;
+    VT_RESERVE_BLOCS
 
     // Part of Nom after the first "." (the whole Nom without ".").
     std::string DonneNomCourt() const;

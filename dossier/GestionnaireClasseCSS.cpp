@@ -8,6 +8,10 @@
 #include <set>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/Chaines.h"
 #include "base/Explode.h"
 #include "base/ListeStrings.h"
@@ -27,28 +31,157 @@ constexpr size_t LongueurMaxLigne = 60000;
 constexpr std::string_view DateNouveauFormat = "2020-01-01";
 constexpr std::string_view SectionBody = "BUILDER-BODY";
 
-// Position of the first CR or LF at or after `debut`, or the length of the text; eight bytes
-// at a time.
-size_t FinDeLigne(std::string_view t, size_t debut)
+#if defined(__SSE2__)
+// A bit for each of the 16 bytes at `p` equal to `c`.
+inline uint32_t Egaux(__m128i bloc, char c)
 {
-    constexpr uint64_t Uns = 0x0101010101010101ull, Hauts = 0x8080808080808080ull;
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bloc, _mm_set1_epi8(c))));
+}
+#endif
+
+// Position of the first byte at or after `debut` that is one of `a`, `b`, `c`, or the length of
+// the text; sixteen bytes at a time where the processor can.
+size_t ProchainParmi(std::string_view t, size_t debut, char a, char b, char c)
+{
     size_t i = debut;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; i + 8 <= t.size(); i += 8) {
-            uint64_t mot;
-            std::memcpy(&mot, t.data() + i, 8);
-            const uint64_t cr = mot ^ (Uns * '\r'), lf = mot ^ (Uns * '\n');
-            // A high bit for each byte that is zero in cr or lf (exact for the first one).
-            const uint64_t nuls = (((cr - Uns) & ~cr) | ((lf - Uns) & ~lf)) & Hauts;
-            if (nuls)
-                return i + static_cast<size_t>(std::countr_zero(nuls)) / 8;
-        }
+#if defined(__SSE2__)
+    for (; i + 16 <= t.size(); i += 16) {
+        const __m128i bloc = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
+        if (const uint32_t m = Egaux(bloc, a) | Egaux(bloc, b) | Egaux(bloc, c))
+            return i + static_cast<size_t>(std::countr_zero(m));
     }
+#endif
     for (; i < t.size(); ++i)
-        if (t[i] == '\r' || t[i] == '\n')
+        if (t[i] == a || t[i] == b || t[i] == c)
             return i;
     return t.size();
 }
+
+// What a line may hold: each flag set when the line holds the byte (or, for DoubleEspace, two
+// spaces in a row); the parsers look closer only then.
+constexpr unsigned DeuxPoints = 1, Superieur = 2, Diese = 4, Arobase = 8, DoubleEspace = 16;
+constexpr char CaracteresMarques[4] = {':', '>', '#', '@'};  // the bytes of the first four flags
+
+// The trimmed non-empty lines of a cleaned sheet, one after the other, with their flags: one
+// pass over the text, sixteen bytes at a time, finds the line ends, the bytes that a trim keeps
+// and the bytes of the flags.
+class LignesFeuille {
+public:
+    explicit LignesFeuille(std::string_view texte) : t_(texte) {}
+
+    bool Suivante(std::string_view& ligne, unsigned& marques)
+    {
+        while (i_ < t_.size()) {
+            const Ligne l = Parcourt(i_);
+            // The LF of a CR LF would end an empty line.
+            i_ = l.fin + (t_.substr(l.fin, 2) == "\r\n" ? 2 : 1);
+            if (l.premier == Aucun)
+                continue;
+            marques = l.marques;
+            if (l.premierDouble < l.dernier)
+                marques |= DoubleEspace;
+            ligne = t_.substr(l.premier, l.dernier + 1 - l.premier);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr size_t Aucun = static_cast<size_t>(-1);
+
+    // Bits of the 16 bytes of a block from `base_`: 1 for each byte of the kind.
+    struct Masques {
+        uint32_t fin = 0, espace = 0, garde = 0;  // CR or LF; " "; above " " (kept by a trim)
+        uint32_t caracteres[4] = {};              // the bytes of CaracteresMarques
+    };
+
+    struct Ligne {
+        size_t fin = 0;                            // its CR or LF, or the end of the text
+        size_t premier = Aucun, dernier = Aucun;   // first and last byte kept by a trim
+        size_t premierDouble = Aucun;              // second space of the first pair after `premier`
+        unsigned marques = 0;
+    };
+
+    Ligne Parcourt(size_t debut)
+    {
+        Ligne l;
+        bool espaceAvant = false;  // the line's byte before the block is a space
+        size_t p = debut;
+        for (;;) {
+            const size_t base = p & ~size_t(15);
+            if (base != base_)
+                Charge(base);
+            const uint32_t depuis = (0xFFFFu << (p - base)) & 0xFFFFu;
+            const uint32_t fins = m_.fin & depuis;
+            const uint32_t dans = fins ? ((fins & (0u - fins)) - 1) & depuis : depuis;
+            if (const uint32_t garde = m_.garde & dans) {
+                if (l.premier == Aucun)
+                    l.premier = base + static_cast<size_t>(std::countr_zero(garde));
+                l.dernier = base + 31 - static_cast<size_t>(std::countl_zero(garde));
+            }
+            for (unsigned k = 0; k < 4; ++k)
+                if (m_.caracteres[k] & dans)
+                    l.marques |= 1u << k;
+            const uint32_t espaces = m_.espace & dans;
+            uint32_t doubles = espaces & ((espaces << 1) | (espaceAvant ? 1u : 0u));
+            if (l.premier != Aucun && l.premierDouble == Aucun && doubles) {
+                if (l.premier >= base)
+                    doubles &= ~((2u << (l.premier - base)) - 1);
+                if (doubles)
+                    l.premierDouble = base + static_cast<size_t>(std::countr_zero(doubles));
+            }
+            espaceAvant = (espaces >> 15) & 1;
+            if (fins) {
+                l.fin = base + static_cast<size_t>(std::countr_zero(fins));
+                return l;
+            }
+            p = base + 16;
+            if (p >= t_.size()) {
+                l.fin = t_.size();
+                return l;
+            }
+        }
+    }
+
+    void Charge(size_t base)
+    {
+        base_ = base;
+        const size_t reste = t_.size() - base;
+#if defined(__SSE2__)
+        if (reste >= 16) {
+            const __m128i bloc = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t_.data() + base));
+            m_.fin = Egaux(bloc, '\r') | Egaux(bloc, '\n');
+            m_.espace = Egaux(bloc, ' ');
+            const __m128i auDessus = _mm_cmpeq_epi8(_mm_max_epu8(bloc, _mm_set1_epi8(' ' + 1)), bloc);
+            m_.garde = static_cast<uint32_t>(_mm_movemask_epi8(auDessus));
+            for (unsigned k = 0; k < 4; ++k)
+                m_.caracteres[k] = Egaux(bloc, CaracteresMarques[k]);
+            return;
+        }
+#endif
+        ChargeOctetParOctet(reste);
+    }
+
+    // Byte by byte: the last block of the text, or every block without SSE2.
+    [[gnu::noinline]] void ChargeOctetParOctet(size_t reste)
+    {
+        m_ = Masques();
+        for (size_t j = 0; j < std::min<size_t>(reste, 16); ++j) {
+            const unsigned char c = static_cast<unsigned char>(t_[base_ + j]);
+            const uint32_t bit = 1u << j;
+            m_.fin |= (c == '\r' || c == '\n') ? bit : 0;
+            m_.espace |= c == ' ' ? bit : 0;
+            m_.garde |= c > ' ' ? bit : 0;
+            for (unsigned k = 0; k < 4; ++k)
+                m_.caracteres[k] |= c == static_cast<unsigned char>(CaracteresMarques[k]) ? bit : 0;
+        }
+    }
+
+    std::string_view t_;
+    size_t i_ = 0;         // start of the next line
+    size_t base_ = Aucun;  // the block of m_
+    Masques m_;
+};
 
 bool Contient(std::string_view texte, std::string_view cherche)
 {
@@ -158,30 +291,56 @@ std::unique_ptr<TClasseCSS> NouvelleRegleBuilder(const std::string& section, con
     return r;
 }
 
-std::string CleSectionClasse(std::string_view section, std::string_view classe)
-{
-    std::string k(section);
-    k += '\0';
-    k += classe;
-    return k;
-}
-
 // The sheet's text up to its first line of LongueurMaxLigne bytes or more (a line ends at
-// CR LF, a lone CR or a lone LF).
+// CR LF, a lone CR or a lone LF). A line starting at `debut` is that long when no line end lies
+// in the next LongueurMaxLigne bytes; otherwise the next line to check starts after the last
+// one there, found from the end of that stretch.
 std::string_view JusquALigneTropLongue(std::string_view contenu)
 {
     size_t debut = 0;
-    while (debut < contenu.size()) {
-        const size_t fin = FinDeLigne(contenu, debut);
-        if (fin - debut >= LongueurMaxLigne)
+    while (contenu.size() - debut >= LongueurMaxLigne) {
+        const char* d = contenu.data() + debut;
+        const void* lf = ::memrchr(d, '\n', LongueurMaxLigne);
+        const size_t apresLf = lf ? static_cast<size_t>(static_cast<const char*>(lf) - d) + 1 : 0;
+        const void* cr = ::memrchr(d + apresLf, '\r', LongueurMaxLigne - apresLf);
+        const size_t apres = cr ? static_cast<size_t>(static_cast<const char*>(cr) - d) + 1 : apresLf;
+        if (apres == 0)
             return contenu.substr(0, debut);
-        debut = fin + 1;
+        debut += apres;
     }
     return contenu;
 }
 
-// The text without its ";" and trimmed (spaces and control characters at both ends).
-void AffecteSansPointVirgule(std::string& cible, std::string_view s)
+// Reads the file into `texte` (its memory kept from one sheet to the next); `texte` is left
+// empty when the file cannot be read.
+void LitDans(const std::string& chemin, std::string& texte)
+{
+    texte.clear();
+    const int fd = plat::OuvreBrut(chemin, 1);
+    if (fd < 0)
+        return;
+    const int64_t fin = plat::PositionneBrut(fd, 0, 2);
+    plat::PositionneBrut(fd, 0, 0);
+    size_t taille = 0;
+    texte.resize(fin > 0 ? static_cast<size_t>(fin) + 1 : 65536);
+    for (;;) {
+        if (taille == texte.size())
+            texte.resize(taille * 2);
+        const int64_t lu = plat::LitBrut(fd, texte.data() + taille, texte.size() - taille);
+        if (lu <= 0) {
+            if (lu < 0)
+                taille = 0;
+            break;
+        }
+        taille += static_cast<size_t>(lu);
+    }
+    plat::FermeBrut(fd);
+    texte.resize(taille);
+}
+
+// The text without its ";" and trimmed (spaces and control characters at both ends): a view
+// of the text when it holds no ";" in between, else of `tampon`.
+std::string_view SansPointVirgule(std::string_view s, std::string& tampon)
 {
     size_t d = 0, f = s.size();
     while (d < f && (static_cast<unsigned char>(s[d]) <= ' ' || s[d] == ';'))
@@ -190,36 +349,48 @@ void AffecteSansPointVirgule(std::string& cible, std::string_view s)
         --f;
     s = s.substr(d, f - d);
     if (s.find(';') == std::string_view::npos)
-        cible.assign(s);
-    else
-        cible = SansCaractere(s, ';');
+        return s;
+    tampon = SansCaractere(s, ';');
+    return tampon;
 }
 
-// "nom: valeur": every ";" ignored, split at the first ":", both sides trimmed.
+// "nom: valeur": every ";" ignored, split at the first ":", both sides trimmed (an empty value
+// when the line holds no ":"); views of the line or of the object's own buffers.
+struct LignePropriete {
+    explicit LignePropriete(std::string_view ligne)
+    {
+        const size_t p = ligne.find(':');
+        nom = SansPointVirgule(ligne.substr(0, p), tamponNom);
+        if (p != std::string_view::npos)
+            valeur = SansPointVirgule(ligne.substr(p + 1), tamponValeur);
+    }
+    LignePropriete(const LignePropriete&) = delete;
+    LignePropriete& operator=(const LignePropriete&) = delete;
+
+    std::string tamponNom, tamponValeur;
+    std::string_view nom, valeur;
+};
+
 void AnalyseLignePropriete(std::string_view ligne, std::string& nom, std::string& valeur)
 {
-    size_t p = ligne.find(':');
-    if (p == std::string_view::npos) {
-        AffecteSansPointVirgule(nom, ligne);
-        valeur.clear();
-    } else {
-        AffecteSansPointVirgule(nom, ligne.substr(0, p));
-        AffecteSansPointVirgule(valeur, ligne.substr(p + 1));
-    }
+    const LignePropriete l(ligne);
+    nom.assign(l.nom);
+    valeur.assign(l.valeur);
 }
 
 // A property line of a block: replaces the value of a property of that name, else appends it.
 void AjoutePropriete(TClasseCSS& regle, std::string_view ligne)
 {
-    auto p = std::make_unique<TProprietesCSS>(std::string_view());
-    AnalyseLignePropriete(ligne, p->Nom, p->Valeur);
+    const LignePropriete l(ligne);
     for (auto& existante : regle.Proprietes) {
-        if (existante->Nom == p->Nom) {
-            existante->Valeur = std::move(p->Valeur);
+        if (existante->Nom == l.nom) {
+            existante->Valeur.assign(l.valeur);
             return;
         }
     }
-    regle.Proprietes.push_back(std::move(p));
+    if (regle.Proprietes.empty())
+        regle.Proprietes.reserve(8);
+    regle.Proprietes.push_back(std::make_unique<TProprietesCSS>(l.nom, l.valeur));
 }
 
 // The four outs of a box property, addressed by name.
@@ -236,6 +407,8 @@ TProprietesCSS::TProprietesCSS(std::string_view ligne)
 {
     AnalyseLignePropriete(ligne, Nom, Valeur);
 }
+
+TProprietesCSS::TProprietesCSS(std::string_view nom, std::string_view valeur) : Nom(nom), Valeur(valeur) {}
 
 TClasseCSS::TClasseCSS() = default;
 TClasseCSS::~TClasseCSS() = default;
@@ -295,19 +468,13 @@ public:
 
     void Passe()
     {
-        // A byte other than these, with no marker begun, goes through the three stages unchanged.
-        static const auto special = [] {
-            std::array<bool, 256> s{};
-            s['/'] = s['*'] = s['}'] = true;
-            return s;
-        }();
         const size_t n = t_.size();
         size_t r = 0;
         while (r < n) {
             if (remplacements_[0].tenus == 0 && remplacements_[1].tenus == 0) {
-                size_t q = r;
-                while (q < n && !special[static_cast<unsigned char>(t_[q])])
-                    ++q;
+                // A byte other than these, with no marker begun, goes through the three stages
+                // unchanged.
+                const size_t q = ProchainParmi(t_, r, '/', '*', '}');
                 if (q > r) {
                     if (w_ != r)
                         std::memmove(t_.data() + w_, t_.data() + r, q - r);
@@ -413,6 +580,12 @@ void TGestionnaireClasseCSS::Vide()
     indexees_ = 0;
 }
 
+size_t TGestionnaireClasseCSS::HacheCleRegle::operator()(const CleRegle& c) const noexcept
+{
+    const std::hash<std::string_view> h;
+    return h(c.section) * 31 + h(c.classe);
+}
+
 void TGestionnaireClasseCSS::MetIndexAJour()
 {
     if (indexees_ > Regles.size()) {
@@ -422,8 +595,8 @@ void TGestionnaireClasseCSS::MetIndexAJour()
     }
     for (; indexees_ < Regles.size(); ++indexees_) {
         TClasseCSS* r = Regles[indexees_].get();
-        parNom_.emplace(r->Nom, r);
-        parSectionClasse_.emplace(CleSectionClasse(r->Section, r->Classe), r);
+        parNom_.try_emplace(r->Nom, r);
+        parSectionClasse_.try_emplace(CleRegle{r->Section, r->Classe}, r);
     }
 }
 
@@ -462,42 +635,27 @@ void TGestionnaireClasseCSS::ChargeFeuillesStyle(bool mobile)
         AnalyseNouveauFormat(fichiers);
 }
 
-bool TGestionnaireClasseCSS::LitFeuille(const std::string& nom, std::string& texte,
-                                        std::vector<std::string_view>& lignes) const
+bool TGestionnaireClasseCSS::LitFeuille(const std::string& nom, std::string& texte) const
 {
     std::string chemin = RepertoireCSS + nom;
-    lignes.clear();
     texte.clear();
     if (!plat::Existe(chemin))
         return false;
-    if (auto contenu = plat::LitFichierEntier(chemin)) {
-        texte = std::move(*contenu);
-        texte.resize(JusquALigneTropLongue(texte).size());
-    }
+    LitDans(chemin, texte);
+    texte.resize(JusquALigneTropLongue(texte).size());
     NettoieFeuille(texte);
-    const std::string_view t = texte;
-    size_t i = 0;
-    while (i < t.size()) {
-        const size_t fin = FinDeLigne(t, i);
-        std::string_view ligne = Rogne(t.substr(i, fin - i));
-        if (!ligne.empty())
-            lignes.push_back(ligne);
-        i = fin + 1;
-    }
     return true;
 }
 
 void TGestionnaireClasseCSS::AnalyseFeuilles(const TListeStrings& fichiers, AnalyseurLignes analyse)
 {
-    std::string texte;
-    std::vector<std::string_view> lignes;
     for (int i = 0; i < fichiers.DonneNombre(); ++i) {
         const std::string* nom = fichiers.DonneChaine(i);
         if (!nom)
             continue;
-        if (!LitFeuille(*nom, texte, lignes))
+        if (!LitFeuille(*nom, texte_))
             return;
-        (this->*analyse)(lignes);
+        (this->*analyse)(texte_);
     }
 }
 
@@ -511,33 +669,37 @@ void TGestionnaireClasseCSS::AnalyseNouveauFormat(const TListeStrings& fichiers)
     AnalyseFeuilles(fichiers, &TGestionnaireClasseCSS::AnalyseLignesNouveauFormat);
 }
 
-void TGestionnaireClasseCSS::AnalyseLignesAncienFormat(const std::vector<std::string_view>& lignes)
+void TGestionnaireClasseCSS::AnalyseLignesAncienFormat(std::string_view texte)
 {
     int categorie = 0;
     bool dansBloc = false;
     TClasseCSS* courante = nullptr;
     TListeStrings parties;
     std::string tampon;
-    for (std::string_view ligne : lignes) {
-        if (Contient(ligne, "@import"))
+    LignesFeuille lignes(texte);
+    std::string_view ligne;
+    unsigned marques = 0;
+    while (lignes.Suivante(ligne, marques)) {
+        if ((marques & Arobase) && Contient(ligne, "@import"))
             continue;
-        if (!dansBloc && Contient(ligne, ":")) {
+        if (!dansBloc && (marques & DeuxPoints)) {
             // A selector with a pseudo-class is not indexed, and neither is its block: its
             // properties must not land in the rule of the selector before it.
             courante = nullptr;
             continue;
         }
-        if (Contient(ligne, ">")) {
+        if (marques & Superieur) {
             tampon = SansCaractere(ligne, '>');
             ligne = tampon;
+            marques |= DoubleEspace;  // the deletion may have brought two spaces together
         }
-        if (Contient(ligne, "#{")) {
+        if ((marques & Diese) && Contient(ligne, "#{")) {
             categorie = DonneCategorie(ligne);
             continue;
         }
         if (categorie == 0)
             continue;
-        if (Contient(ligne, "  ")) {
+        if ((marques & DoubleEspace) && Contient(ligne, "  ")) {
             tampon = ReduitEspaces(ligne);
             ligne = tampon;
         }
@@ -565,19 +727,23 @@ void TGestionnaireClasseCSS::AnalyseLignesAncienFormat(const std::vector<std::st
     }
 }
 
-void TGestionnaireClasseCSS::AnalyseLignesNouveauFormat(const std::vector<std::string_view>& lignes)
+void TGestionnaireClasseCSS::AnalyseLignesNouveauFormat(std::string_view texte)
 {
     std::string section;
     bool dansBloc = false;
     TClasseCSS* courante = nullptr;
     std::string tampon;
-    for (std::string_view ligne : lignes) {
-        if (Contient(ligne, "  ")) {
+    LignesFeuille lignes(texte);
+    std::string_view ligne;
+    unsigned marques = 0;
+    while (lignes.Suivante(ligne, marques)) {
+        if ((marques & DoubleEspace) && Contient(ligne, "  ")) {
             tampon = ReduitEspaces(ligne);
             ligne = tampon;
         }
         if (section.empty()) {
-            section = ExtraitMarqueurBuilder(ligne);
+            if (marques & Diese)
+                section = ExtraitMarqueurBuilder(ligne);
             if (section.empty())
                 continue;
         }
@@ -590,7 +756,7 @@ void TGestionnaireClasseCSS::AnalyseLignesNouveauFormat(const std::vector<std::s
             // AjouteClasseBuilder, through the index of the first rule of each section and class.
             MetIndexAJour();
             std::string classe = ClasseDeSelecteur(ligne);
-            auto it = parSectionClasse_.find(CleSectionClasse(section, classe));
+            auto it = parSectionClasse_.find(CleRegle{section, classe});
             if (it != parSectionClasse_.end()) {
                 courante = it->second;
             } else {

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dossier/ReserveBlocs.h"
+
 class TListeStrings;
 
 // One property line of a rule.
@@ -21,7 +23,10 @@ public:
     // "nom: valeur;" — every ";" deleted, split at the first ":", both sides trimmed
     // (an empty value when the line holds no ":").
     explicit TProprietesCSS(std::string_view ligne);
+    // A property already split.
+    TProprietesCSS(std::string_view nom, std::string_view valeur);
     ~TProprietesCSS() = default;
+    VT_RESERVE_BLOCS
 
     std::string Nom;
     std::string Valeur;
@@ -34,6 +39,7 @@ public:
     ~TClasseCSS();
     TClasseCSS(const TClasseCSS&) = delete;
     TClasseCSS& operator=(const TClasseCSS&) = delete;
+    VT_RESERVE_BLOCS
 
     // The rule takes a copy of the values of the list, in order, as its Parties.
     void AffecteParties(const TListeStrings& parties);
@@ -45,7 +51,7 @@ public:
     std::unique_ptr<TListeStrings> Parties;               // sub-rules only: the normalised parts
     std::vector<std::unique_ptr<TClasseCSS>> SousRegles;  // older format: multi-part selectors
     std::string Nom;                                      // older format: normalised first part
-    std::vector<std::unique_ptr<TProprietesCSS>> Proprietes;
+    std::vector<std::unique_ptr<TProprietesCSS>, AllocateurBlocs<std::unique_ptr<TProprietesCSS>>> Proprietes;
     std::string Section;                                  // newer format: builder section
     std::string Classe;                                   // newer format: class of the selector
     bool ParDefaut = false;                               // newer format: default rule of its section
@@ -120,13 +126,14 @@ public:
     std::string RepertoireCSS;  // folder of the sheets of the last load, ending with "\"
 
 private:
-    // Reads one sheet into `texte`, markers unwrapped and comments removed, and gives its
-    // trimmed non-empty lines (views into `texte`); false when the sheet does not exist.
-    bool LitFeuille(const std::string& nom, std::string& texte, std::vector<std::string_view>& lignes) const;
-    void AnalyseLignesAncienFormat(const std::vector<std::string_view>& lignes);
-    void AnalyseLignesNouveauFormat(const std::vector<std::string_view>& lignes);
+    // Reads one sheet into `texte`, markers unwrapped and comments removed; false when the
+    // sheet does not exist.
+    bool LitFeuille(const std::string& nom, std::string& texte) const;
+    // Parse the trimmed non-empty lines of a cleaned sheet.
+    void AnalyseLignesAncienFormat(std::string_view texte);
+    void AnalyseLignesNouveauFormat(std::string_view texte);
     // Each named sheet in order through `analyse`; a missing sheet ends the reading.
-    using AnalyseurLignes = void (TGestionnaireClasseCSS::*)(const std::vector<std::string_view>&);
+    using AnalyseurLignes = void (TGestionnaireClasseCSS::*)(std::string_view);
     void AnalyseFeuilles(const TListeStrings& fichiers, AnalyseurLignes analyse);
     const TClasseCSS* PremiereRegleNommee(std::string_view nom) const;
     const TClasseCSS* PremiereRegleCommencantPar(std::string_view debut) const;
@@ -136,9 +143,21 @@ private:
 
     // The first top-level rule of each Nom, and of each (Section, Classe), so that the parsers
     // find a rule without scanning Regles; rebuilt when Regles shrank behind their back.
-    std::unordered_map<std::string, TClasseCSS*> parNom_;
-    std::unordered_map<std::string, TClasseCSS*> parSectionClasse_;
+    // Keys are views of the rules' own texts, which do not change once a rule is indexed.
+    struct CleRegle {
+        std::string_view section, classe;
+        bool operator==(const CleRegle&) const = default;
+    };
+    struct HacheCleRegle {
+        size_t operator()(const CleRegle& c) const noexcept;
+    };
+    template <class Cle, class Hache = std::hash<Cle>>
+    using Index = std::unordered_map<Cle, TClasseCSS*, Hache, std::equal_to<Cle>,
+                                     AllocateurBlocs<std::pair<const Cle, TClasseCSS*>>>;
+    Index<std::string_view> parNom_;
+    Index<CleRegle, HacheCleRegle> parSectionClasse_;
     size_t indexees_ = 0;
+    std::string texte_;  // the text of the last sheet read (its memory reused)
 };
 
 // A sheet's text as its rules are read from, in place and in one pass: cut at its first NUL,

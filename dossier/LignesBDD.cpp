@@ -1,6 +1,7 @@
 // Text of the [BDD] records: Table lines with their field descriptors, labels and
 // notification item, Trigger and Procedure values, and site lines.
 #include <charconv>
+#include <cstring>
 #include <utility>
 
 #include "base/Chaines.h"
@@ -62,11 +63,31 @@ std::string Remplace(std::string_view texte, std::string_view cherche, std::stri
     return RemplaceTout(texte, cherche, remplacement);
 }
 
-// RemplaceTout in place, when the searched text occurs.
+// RemplaceTout in place, when the searched text occurs (then, as RemplaceTout, the text ends at
+// its first NUL). A replacement no longer than the searched text is written over the text itself.
 void RemplaceSiPresent(std::string& texte, std::string_view cherche, std::string_view remplacement)
 {
-    if (texte.find(cherche) != std::string::npos)
+    size_t p = texte.find(cherche);
+    if (p == std::string::npos)
+        return;
+    if (cherche.empty() || remplacement.size() > cherche.size() || cherche.find('\0') != std::string_view::npos ||
+        remplacement.find('\0') != std::string_view::npos) {
         texte = RemplaceTout(texte, cherche, remplacement);
+        return;
+    }
+    texte.resize(JusquAuNul(texte).size());
+    // Writing stays behind reading: what is still to be searched is never overwritten.
+    char* d = texte.data();
+    size_t ecrit = 0, lu = 0;
+    for (p = texte.find(cherche); p != std::string::npos; p = texte.find(cherche, lu)) {
+        std::memmove(d + ecrit, d + lu, p - lu);
+        ecrit += p - lu;
+        std::memcpy(d + ecrit, remplacement.data(), remplacement.size());
+        ecrit += remplacement.size();
+        lu = p + cherche.size();
+    }
+    std::memmove(d + ecrit, d + lu, texte.size() - lu);
+    texte.resize(ecrit + texte.size() - lu);
 }
 
 // The three tokens put back as the characters they stand for.

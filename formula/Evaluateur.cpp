@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <utility>
 
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
@@ -151,7 +152,13 @@ public:
 private:
     ListeNoeudsFml& Cible() { return groupes_.empty() ? racine_ : groupes_.back()->ParametreCourant().Noeuds; }
 
-    void Ajoute(std::unique_ptr<TPaNoeudFmlBase> n) { Cible().push_back(std::move(n)); }
+    void Ajoute(std::unique_ptr<TPaNoeudFmlBase> n)
+    {
+        ListeNoeudsFml& cible = Cible();
+        if (cible.empty())
+            cible.reserve(8);  // a list is seldom longer: fewer grows
+        cible.push_back(std::move(n));
+    }
 
     std::optional<std::string> Ouvre(std::uint16_t code)
     {
@@ -280,29 +287,60 @@ bool TEvaluateur::Analyse(std::string_view texte)
 
 namespace {
 
+// A value of a pass: its own, or the value of a constant node of the tree, read in place (the
+// tree outlives the evaluation) and copied only when it becomes the result.
+class ValeurPasse {
+public:
+    ValeurPasse() = default;
+    explicit ValeurPasse(std::unique_ptr<TMyValeur> v) : propre_(std::move(v)), valeur_(propre_.get()) {}
+    explicit ValeurPasse(const TMyValeur& constante) : valeur_(&constante) {}
+    ValeurPasse(ValeurPasse&& autre) noexcept
+        : propre_(std::move(autre.propre_)), valeur_(std::exchange(autre.valeur_, nullptr)) {}
+    ValeurPasse& operator=(ValeurPasse&& autre) noexcept
+    {
+        propre_ = std::move(autre.propre_);
+        valeur_ = std::exchange(autre.valeur_, nullptr);
+        return *this;
+    }
+
+    explicit operator bool() const { return valeur_ != nullptr; }
+    const TMyValeur& operator*() const { return *valeur_; }
+    std::unique_ptr<TMyValeur> Prend()
+    {
+        if (!propre_ && valeur_)
+            return valeur_->Copie();
+        valeur_ = nullptr;
+        return std::move(propre_);
+    }
+
+private:
+    std::unique_ptr<TMyValeur> propre_;
+    const TMyValeur* valeur_ = nullptr;
+};
+
 // One pass over a level: the stack of values, the pending operator and what the pass puts
 // aside for the next one (values and operators, in order).
 struct Passe {
     struct Element {
-        std::unique_ptr<TMyValeur> valeur;  // null for an operator
+        ValeurPasse valeur;  // none for an operator
         std::uint16_t code = 0;
     };
 
-    explicit Passe(int numero) : numero(numero) {}
+    explicit Passe(int numero) : numero(numero) { pile.reserve(4); }
 
     bool MetDeCote(std::uint16_t code) const
     {
         return (numero == 1 && code >= 1000) || (numero == 2 && op::EstLogique(code));
     }
 
-    void Empile(std::unique_ptr<TMyValeur> v)
+    void Empile(ValeurPasse v)
     {
         pile.push_back(std::move(v));
         if (!enAttente || pile.size() < 2)
             return;
         if (auto r = TEvaluateur::AppliqueOperateur(*enAttente, *pile[0], *pile[1])) {
             pile.clear();
-            pile.push_back(std::move(r));
+            pile.emplace_back(std::move(r));
             enAttente.reset();
         }
     }
@@ -312,8 +350,10 @@ struct Passe {
         enAttente = code;
         if (!MetDeCote(code) || pile.empty())
             return;
+        if (sortie.empty())
+            sortie.reserve(8);  // seldom more: fewer grows
         sortie.push_back({std::move(pile[0]), 0});
-        sortie.push_back({nullptr, code});
+        sortie.push_back({ValeurPasse(), code});
         pile.clear();
         enAttente.reset();
     }
@@ -328,10 +368,10 @@ struct Passe {
         return false;
     }
 
-    std::unique_ptr<TMyValeur> Resultat() { return pile.empty() ? nullptr : std::move(pile[0]); }
+    std::unique_ptr<TMyValeur> Resultat() { return pile.empty() ? nullptr : pile[0].Prend(); }
 
     int numero;
-    ValeursFml pile;
+    ListeFml<ValeurPasse> pile;
     std::optional<std::uint16_t> enAttente;
     ListeFml<Element> sortie;
 };
@@ -343,10 +383,10 @@ std::unique_ptr<TMyValeur> TEvaluateur::Evalue(const ListeNoeudsFml& noeuds) con
     Passe passe(1);
     for (const auto& n : noeuds) {
         if (auto c = CommeNoeud<TPaNoeudFmlConstante>(n)) {
-            passe.Empile(c->DonneValeur().Copie());
+            passe.Empile(ValeurPasse(c->DonneValeur()));
         } else if (auto f = CommeNoeud<TPaNoeudFmlFonction>(n)) {
             if (auto v = Evalue(*f))
-                passe.Empile(std::move(v));
+                passe.Empile(ValeurPasse(std::move(v)));
         } else if (auto o = CommeNoeud<TPaNoeudFmlOperateur>(n)) {
             passe.Operateur(o->Code);
         }

@@ -285,6 +285,31 @@ TEST_F(CSS, OldFormatFixture)
     EXPECT_EQ(Nommee("menu")->Categorie, 106);
 }
 
+// The sheet's lines are read sixteen bytes at a time: trims, double spaces, ">", ":", "@import"
+// and markers must read the same wherever they fall in a block.
+TEST_F(CSS, LinesReadAlikeWhereverTheyFallInABlock)
+{
+    for (size_t decalage = 0; decalage < 40; ++decalage) {
+        const std::string blancs = std::string(decalage / 2, ' ') + std::string(decalage % 3, '\t');
+        const std::string nom = "x" + std::string(decalage, 'y');
+        std::string texte = blancs + "/*#{FORMULAIRE}#*/  \n";
+        texte += blancs + "@import url(\"" + nom + ".css\");\n";
+        texte += Regle(blancs + "." + nom + "  >  .z  ", "  color: red;  \n" + blancs + "padding:  1px  2px;\n");
+        texte += Regle(blancs + "a." + nom + ":hover", "color: blue;\n");
+        texte += Regle(blancs + "." + nom + "\t ", "  margin : 0 ;\n");
+        Charge(texte);
+        const TClasseCSS* r = Nommee(nom);
+        ASSERT_NE(r, nullptr) << decalage;
+        EXPECT_EQ(Noms(), std::set<std::string>{nom}) << decalage;
+        ASSERT_EQ(r->SousRegles.size(), 1u) << decalage;
+        EXPECT_EQ(Liste(*r->SousRegles[0]->Parties), (std::vector<std::string>{nom, "z"})) << decalage;
+        EXPECT_EQ(Valeur(r->SousRegles[0].get(), "color"), "red") << decalage;
+        EXPECT_EQ(Valeur(r->SousRegles[0].get(), "padding"), "1px 2px") << decalage;
+        EXPECT_EQ(Valeur(r, "margin"), "0") << decalage;
+        EXPECT_EQ(r->Proprietes.size(), 1u) << decalage;  // nothing of the ":hover" block
+    }
+}
+
 TEST_F(CSS, OldFormatUnderNewThemeSkipsClassicCategories)
 {
     dossier.NouveauTheme = true;

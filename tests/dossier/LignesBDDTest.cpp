@@ -176,6 +176,31 @@ TEST(Descripteur, SansParentheseNiCle)
     EXPECT_EQ(label.Textes[0]->Texte, "");
 }
 
+// A label's tokens are restored one kind after the other ("%doublePoint%", then
+// "%pointVirgule%", then "%virgule%"), each from the left: where two tokens share a "%", the
+// kind restored first wins.
+TEST(Descripteur, JetonsDesLabelsRestauresUnGenreApresLAutre)
+{
+    struct Cas {
+        const char* label;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {"x%virgule%y%virgule%z", "x,y,z"},
+        {"%doublePoint%%pointVirgule%%virgule%", ":;,"},
+        {"a%virgule%doublePoint%b", "a%virgule:b"},
+        {"a%pointVirgule%virgule%b", "a;virgule%b"},
+        {"%virgule", "%virgule"},
+        {"sans jeton %", "sans jeton %"},
+    };
+    TTableBDD t("T");
+    for (const Cas& c : cas) {
+        TChampBDD champ(&t, std::string("X(A:N:TEXTE|FR=") + c.label + ")");
+        ASSERT_EQ(champ.Textes.size(), 1u) << c.label;
+        EXPECT_EQ(champ.Textes[0]->Texte, c.attendu) << c.label;
+    }
+}
+
 TEST(LigneTable, LabelsDesLanguesNonStandardRestentUTF8)
 {
     const std::string russe = "Клиенты: тест";            // UTF-8 bytes

@@ -1,28 +1,28 @@
-#include "formula/ReserveFml.h"
+#include "dossier/ReserveBlocs.h"
 
 #include <mutex>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
-#define VT_ASAN_FML 1
+#define VT_ASAN_BLOCS 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define VT_ASAN_FML 1
+#define VT_ASAN_BLOCS 1
 #endif
 #endif
-#ifdef VT_ASAN_FML
+#ifdef VT_ASAN_BLOCS
 #include <sanitizer/asan_interface.h>
 #endif
 
 namespace {
 
 constexpr std::size_t Pas = 16;          // classes of 16, 32, … bytes
-constexpr std::size_t Classes = 8;       // up to 128 bytes
+constexpr std::size_t Classes = 32;      // up to 512 bytes
 constexpr std::size_t TailleMorceau = 64 * 1024;
 
-// Under AddressSanitizer a block on a free list is poisoned, so that a node or value used
-// after its deletion is still caught.
-#ifdef VT_ASAN_FML
+// Under AddressSanitizer a block on a free list is poisoned, so that an object used after its
+// deletion is still caught.
+#ifdef VT_ASAN_BLOCS
 void Empoisonne(void* bloc, std::size_t taille)
 {
     __asan_poison_memory_region(bloc, taille);
@@ -125,7 +125,7 @@ void* Alloue(Reserve& r, std::size_t c, bool tardive)
 
 namespace detail {
 
-void* AlloueFml(std::size_t taille)
+void* AlloueBloc(std::size_t taille)
 {
     if (taille == 0 || taille > Pas * Classes)
         return ::operator new(taille);
@@ -139,7 +139,7 @@ void* AlloueFml(std::size_t taille)
     return Alloue(tardive, c, true);
 }
 
-void LibereFml(void* bloc, std::size_t taille) noexcept
+void LibereBloc(void* bloc, std::size_t taille) noexcept
 {
     if (!bloc)
         return;
