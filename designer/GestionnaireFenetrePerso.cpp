@@ -5,6 +5,7 @@
 
 #include "base/Nombres.h"
 #include "base/StructRepertoire.h"
+#include "designer/EditeurTraitement.h"
 #include "designer/FenetreIntegree.h"
 #include "designer/ServicesGestionnaire.h"
 #include "designer/TextesGestionnaire.h"
@@ -50,18 +51,10 @@ void MasqueEditeurs()
             e->Masque();
 }
 
-// The editor of a QRB kind: 8 export, 9 import, 10 scanner, 6 and 7 agenda, 12 cube.
 TEditeurTraitement* EditeurDuType(int type)
 {
-    switch (type) {
-    case 8: return Ihm().DonneEditeur(GenreEditeurTraitement::Export);
-    case 9: return Ihm().DonneEditeur(GenreEditeurTraitement::Import);
-    case 10: return Ihm().DonneEditeur(GenreEditeurTraitement::Scanner);
-    case 6:
-    case 7: return Ihm().DonneEditeur(GenreEditeurTraitement::Agenda);
-    case 12: return Ihm().DonneEditeur(GenreEditeurTraitement::Cube);
-    default: return nullptr;
-    }
+    const std::optional<GenreEditeurTraitement> genre = GenreEditeurDuType(type);
+    return genre ? Ihm().DonneEditeur(*genre) : nullptr;
 }
 
 bool DossierUtf8()

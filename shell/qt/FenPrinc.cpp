@@ -24,6 +24,7 @@
 #include "designer/GestionnaireFenetrePerso.h"
 #include "designer/TextesGestionnaire.h"
 #include "designer/qt/ClavierConcepteur.h"
+#include "designer/qt/FormeEditeurTraitement.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "publish/ConnexionLocale.h"
@@ -221,6 +222,7 @@ TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire), Connexi
     PourMouseWheel->setObjectName(QStringLiteral("PourMouseWheel"));
     PourMouseWheel->setFixedSize(1, 1);
     PourMouseWheel->lower();
+    editeursTraitement_ = std::make_unique<TEditeursTraitementIntegres>(PanneauCentral);
     ConstruitPalettes();
 
     connect(btnEnregistreQRB, &QToolButton::clicked, this, &TFenPrinc::btnEnregistreQRBClick);
@@ -344,6 +346,11 @@ TFenPrinc::~TFenPrinc()
         plat::InstalleService<TServicesFenPrinc>(nullptr);
         plat::InstalleService<TServiceTraitementAppelant>(nullptr);
     }
+}
+
+TEditeurTraitement* TFenPrinc::DonneEditeur(GenreEditeurTraitement genre)
+{
+    return editeursTraitement_ ? editeursTraitement_->Donne(genre) : nullptr;
 }
 
 QWidget* TFenPrinc::DonnePourMouseWheel() const

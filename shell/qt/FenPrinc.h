@@ -31,6 +31,7 @@ class QTreeWidgetItem;
 class TArbreFichiers;
 class TGestionnaireFenetrePerso;
 class TLocalTCPConnexion;
+class TEditeursTraitementIntegres;
 
 // The first main window built serves the structure view its page (TServicesFenPrinc) and the
 // return to a calling step (TServiceTraitementAppelant) until it is destroyed.
@@ -47,6 +48,9 @@ public:
     QWidget* DonneFormeParente() const override { return const_cast<TFenPrinc*>(this); }
     // The formula and style lists dialog on the block, modal.
     void OuvreListeFormulesStyles(QWidget* proprietaire, TtplBlocQRB* bloc) override;
+    // The embedded processing-step editor of that kind (made at its first request, in the
+    // central panel); null when the program has none.
+    TEditeurTraitement* DonneEditeur(GenreEditeurTraitement genre) override;
     // The calling-step chooser, modal; false when cancelled.
     bool ChoisitAppelant(const std::vector<std::string>& entrees, std::string& choix) override;
 
@@ -392,6 +396,7 @@ private:
     void MasqueAstuce();
 
     std::array<QObject*, NombreControlesFenPrinc> controles_{};
+    std::unique_ptr<TEditeursTraitementIntegres> editeursTraitement_;
     bool demarre_ = false;    // FormShow queued once
     bool termine_ = false;
 };

@@ -1,0 +1,35 @@
+#pragma once
+// What every processing-step editor shares outside its widgets: the kind of editor that serves
+// a TypeTraitement, the guard that makes a document current for a while and puts the previous
+// one back on every path, and the run of an editor on another QRB (the modal use from a task).
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "designer/ServicesGestionnaire.h"
+
+class TStructureQRB;
+
+// The editor kind of a step kind: 6 and 7 agenda, 8 export, 9 import, 10 scanner, 12 cube;
+// none for any other kind.
+std::optional<GenreEditeurTraitement> GenreEditeurDuType(int typeTraitement);
+
+// Makes `document` the current document (StructureQRBCourante) while it lives; the previous
+// current document comes back when it goes, whichever way the scope ends.
+class TDocumentCourantTemporaire {
+public:
+    explicit TDocumentCourantTemporaire(TStructureQRB* document);
+    ~TDocumentCourantTemporaire();
+    TDocumentCourantTemporaire(const TDocumentCourantTemporaire&) = delete;
+    TDocumentCourantTemporaire& operator=(const TDocumentCourantTemporaire&) = delete;
+
+private:
+    TStructureQRB* precedent_;
+};
+
+// Reads the QRB at `chemin` (the dossier's encoding) into a new document, makes it current for
+// the time of `dialogue` and writes it back when `dialogue` returns true (the editor has then
+// written its settings into it). The previous current document is restored and the document
+// freed on every path. False when the file cannot be read, when the dialogue is cancelled or
+// when the file cannot be written.
+bool EditeTraitementLie(const std::string& chemin, const std::function<bool(TStructureQRB& document)>& dialogue);
