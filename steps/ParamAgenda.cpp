@@ -481,14 +481,13 @@ bool TablePrincipaleSaisie(const std::string& chemin, std::string& table)
     for (int n = 0;; ++n) {
         const TtplBlocQRB* t = document.TrouveBloc("tpl_traitement", n);
         if (!t)
-            return false;
+            return true;
         if (t->DonneTypeTraitement() != 2)
             continue;
         bool trouve = false;
         const std::string v = document.LitConfig(t, "TableBDD", &trouve);
-        if (!trouve)
-            return false;
-        table = v;
+        if (trouve)
+            table = v;
         return true;
     }
 }

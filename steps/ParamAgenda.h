@@ -141,8 +141,8 @@ std::vector<std::string> FichiersQRBSaisie(const std::string& repDossier, bool* 
 // Full path of a QRB given relative to system\config ("/" or "\"): the dossier folder with "\"
 // ensured, "system\config\", the relative path, every "/" turned into "\".
 std::string CheminQRBDossier(const std::string& repDossier, std::string_view relatif);
-// The TableBDD of the first step of TypeTraitement 2 of the QRB; false when it cannot be read or
-// holds no such value.
+// The TableBDD of the first step of TypeTraitement 2 of the QRB into `table` (left as it is when
+// there is no such step or value); false when the QRB cannot be read.
 bool TablePrincipaleSaisie(const std::string& chemin, std::string& table);
 // Event-field lists of the main table, its fields in their order: dates ("D"), times ("H") and
 // alphanumeric fields ("A"), each in upper-case TABLE.FIELD form. False (lists untouched) when

@@ -601,12 +601,8 @@ void TFenAssistantAgenda::LitFichierSaisie()
     const std::string fichier = TexteSelectionne(cboFichierQrbSaisie);
     if (fichier.empty())
         return;
-    std::string table = Param.TableBDDEvenementsMAJ;
-    TStructureQRB document;
-    if (!document.ChargeFichier(CheminQRBDossier(RepDossier(), fichier)))
+    if (!TablePrincipaleSaisie(CheminQRBDossier(RepDossier(), fichier), Param.TableBDDEvenementsMAJ))
         return;
-    TablePrincipaleSaisie(CheminQRBDossier(RepDossier(), fichier), table);
-    Param.TableBDDEvenementsMAJ = table;
     AfficheTablePrincipale(false);
     RemplitChampsEvenements();
     MarqueModifie();

@@ -4,8 +4,11 @@
 // unchanged. The event-field and visual dialogs are driven through their buttons.
 #include <gtest/gtest.h>
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <filesystem>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +18,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "formula/qt/FDlgFml.h"
 #include "steps/Textes.h"
 #include "steps/qt/FAssistantAgenda.h"
 #include "steps/qt/FInitialisationChampsEvts.h"
@@ -166,6 +170,66 @@ TEST_F(AgendaTest, EventFieldDialogsRebuildTheListsOnlyOnOk)
     });
     e->btnAjouterVisuelEvt->click();
     EXPECT_EQ(e->lstListeCodesEvts->topLevelItemCount(), 3);
+}
+
+TEST_F(AgendaTest, EventsInputQrbGivesTheMainTableItsFieldsAndTheirInitialisations)
+{
+    // A dossier whose description holds the events table, and an input screen on it.
+    vttest::WriteBytes(dossier / "system" / "config.conf",
+                       "[GENERAL]\r\nLangues=FR,fran\xE7" "ais\r\n[BDD]\r\nTable1=RDV;ID_RDV(A:P:32),DATE_DEBUT(D:N:10),"
+                       "HEURE_DEBUT(H:N:5),CODE_USER(A:N:20),OBJET(A:N:50),PID_CLIENT(A:N:32),SYS_AUTEUR(A:N:20);"
+                       "1;0;;;;0;0;InnoDB\r\n");
+    std::filesystem::create_directories(config / "saisie");
+    vttest::WriteBytes(config / "saisie" / "rdv.qrb", "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n"
+                                                      "        TableBDD=RDV\r\n    [/tpl_config]\r\n[/tpl_traitement]\r\n");
+    ASSERT_TRUE(fen->ChargeConfiguration(parametres));
+    Ouvre("agenda.qrb");
+    auto* e = Editeur<TFenAssistantAgenda>();
+    ASSERT_NE(e, nullptr);
+    const int rdv = e->cboFichierQrbSaisie->findText(QStringLiteral("saisie/rdv.qrb"));
+    ASSERT_GE(rdv, 0);
+    EXPECT_EQ(e->cboFichierQrbSaisie->currentIndex(), -1);
+
+    e->cboFichierQrbSaisie->setCurrentIndex(rdv);
+    EXPECT_TRUE(G().EstModifie());
+    EXPECT_EQ(e->lblTablePrincipale->text(), QStringLiteral("RDV (Mode Mono-utilisateur)"));
+    // Fields by type, the table's system fields among them.
+    EXPECT_GE(e->cboHeureDebut->findText(QStringLiteral("RDV.HEURE_DEBUT")), 0);
+    EXPECT_LT(e->cboHeureDebut->findText(QStringLiteral("RDV.DATE_DEBUT")), 0);
+    EXPECT_GE(e->cboCodeRessource->findText(QStringLiteral("RDV.OBJET")), 0);
+    e->cboDateDebut->setCurrentText(QStringLiteral("RDV.DATE_DEBUT"));
+    e->cboCodeRessource->setCurrentText(QStringLiteral("RDV.CODE_USER"));
+
+    // The agenda's own fields, ID_ and SYS_ fields are not offered; PID_ is.
+    QuandModal<TFenInitialisationChampsEvts>([](TFenInitialisationChampsEvts* d) {
+        ASSERT_EQ(d->lstChampsDrag->topLevelItemCount(), 3);
+        EXPECT_EQ(d->lstChampsDrag->topLevelItem(0)->text(0), QStringLiteral("RDV.HEURE_DEBUT"));
+        EXPECT_EQ(d->lstChampsDrag->topLevelItem(1)->text(0), QStringLiteral("RDV.OBJET"));
+        EXPECT_EQ(d->lstChampsDrag->topLevelItem(2)->text(0), QStringLiteral("RDV.PID_CLIENT"));
+        SelectionneLignes(d->lstChampsDrag, {1});
+        QuandModal<TFenInitialisationChampsEvtsPtes>([](TFenInitialisationChampsEvtsPtes* p) {
+            QuandModal<TDlgFormule>([](TDlgFormule* f) {
+                f->AdvMemo1->setText(QStringLiteral("'D'"));
+                f->btnOK->click();
+            });
+            p->btnNouvelleValeur->click();
+            EXPECT_EQ(p->memoNouvelleValeur->toPlainText(), QStringLiteral("'D'"));
+            p->btnOK->click();
+        });
+        d->btnModifierDrag->click();
+        EXPECT_EQ(d->lstChampsDrag->topLevelItem(1)->text(1), QStringLiteral("'D'"));
+        d->btnOK->click();
+    });
+    e->btnIntialisationChampsAgenda->click();
+    ASSERT_EQ(e->Param.ChampsPostDragDrop.size(), 1u);
+
+    EXPECT_TRUE(G().EnregistreQRB());
+    const std::string s = Lu("agenda.qrb");
+    for (const char* cle : {"FichierQRBevenement=saisie/rdv.qrb\r\n", "TableBDDEvenementsMAJ=RDV\r\n",
+                            "ChampDateDebut=RDV.DATE_DEBUT\r\n", "ChampCodeRessource=RDV.CODE_USER\r\n",
+                            "ChampIdEvenement=RDV.ID_RDV\r\n", "NomVariable=ID_RDV\r\n",
+                            "ChampPostDragDrop1=RDV.OBJET;'D'\r\n"})
+        EXPECT_NE(s.find(cle), std::string::npos) << cle << s;
 }
 
 } // namespace
