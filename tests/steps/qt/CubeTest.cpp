@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "base/ListeTabStrings.h"
 #include "inspector/qt/FFormatSpecifique.h"
 #include "qrb/StructQRB.h"
 #include "steps/ParamAgenda.h"
@@ -205,6 +206,24 @@ TEST_F(CubeTest, NoSourceTableRefusesTheSaveAndTheFileStaysWhole)
     e->btnAjouterZone->click();
     ASSERT_EQ(e->Param.Colonnes.size(), 1u);
     EXPECT_EQ(e->Param.Colonnes[0]->TypeSource, 1);
+}
+
+TEST_F(CubeTest, ModalUseOnALinkedQrbFromATask)
+{
+    Ouvre("ecran.qrb");
+    TStructureQRB* ecran = StructureQRBCourante;
+    TListeTabStrings champs;
+    QuandModal<TFenAssistantCubeFenetre>([&](TFenAssistantCubeFenetre* d) {
+        EXPECT_TRUE(d->btnOK->isVisible());
+        EXPECT_EQ(d->ChampsPretes, &champs);
+        d->edtTitre->setText(QStringLiteral("Ventes du mois"));
+        d->btnOK->click();
+    });
+    EXPECT_TRUE(ExecuteEditeurTraitementLie(fen.get(), Chemin("cube.qrb"), [&](TFormeEditeurTraitement& f) {
+        static_cast<TFenAssistantCubeFenetre&>(f).ChampsPretes = &champs;
+    }));
+    EXPECT_EQ(StructureQRBCourante, ecran);
+    EXPECT_NE(Lu("cube.qrb").find("TitreCube=Ventes du mois\r\n"), std::string::npos);
 }
 
 } // namespace
