@@ -687,29 +687,20 @@ void TFenAssistantAgenda::FormuleChamps(std::string& formule, const std::string&
 {
     TListeTabStrings champs;
     ChampsDetailles(tables, champs);
-    TDlgFormule dlg(this, &formule, nullptr, &champs);
-    if (!dlg.Execute())
-        return;
-    AfficheMemoUneLigne(memo, formule);
-    MarqueModifie();
+    if (EditeFormule(this, formule, nullptr, &champs, memo))
+        MarqueModifie();
 }
 
 void TFenAssistantAgenda::btnTablesEvenementsClick()
 {
-    TFenChoixTables dlg(this, &Param.TableBDDEvenements, &Param.JointureBDD, false);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    FixeTexte(edtTablesBDDevenements, Param.TableBDDEvenements);
-    MarqueModifie();
+    if (ChoisitTables(this, Param.TableBDDEvenements, Param.JointureBDD, edtTablesBDDevenements))
+        MarqueModifie();
 }
 
 void TFenAssistantAgenda::btnFiltreFixeSQLClick()
 {
-    TDlgFiltreBDD dlg(this, &Param.FiltreFixeBDD, Param.TableBDDEvenements);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    AfficheMemoUneLigne(memoAffFiltreFixe, Param.FiltreFixeBDD);
-    MarqueModifie();
+    if (EditeFiltreFixe(this, Param.FiltreFixeBDD, Param.TableBDDEvenements, nullptr, memoAffFiltreFixe))
+        MarqueModifie();
 }
 
 void TFenAssistantAgenda::btnInfosEvtClick()
@@ -732,11 +723,8 @@ void TFenAssistantAgenda::btnFmlDateChargementClick()
     }
     TListeTabStrings zones;
     saisie.RecenseZones(zones, false, true, false, false);
-    TDlgFormule dlg(this, &Param.DateChargement, &zones);
-    if (!dlg.Execute())
-        return;
-    AfficheMemoUneLigne(memFmlDateChargement, Param.DateChargement);
-    MarqueModifie();
+    if (EditeFormule(this, Param.DateChargement, &zones, nullptr, memFmlDateChargement))
+        MarqueModifie();
 }
 
 void TFenAssistantAgenda::btnIntialisationChampsAgendaClick()
@@ -757,22 +745,17 @@ void TFenAssistantAgenda::btnExecutionPluginClick()
 
 void TFenAssistantAgenda::btnTablesRessourceClick()
 {
-    TFenChoixTables dlg(this, &Param.TableBDDRessources, &Param.JointureBDDRessources, false);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    FixeTexte(edtTablesBDDressources, Param.TableBDDRessources);
-    MarqueModifie();
+    if (ChoisitTables(this, Param.TableBDDRessources, Param.JointureBDDRessources, edtTablesBDDressources))
+        MarqueModifie();
 }
 
 void TFenAssistantAgenda::btnFiltreFixeBDDressourceClick()
 {
     if (Param.TableBDDRessources.empty())
         return;
-    TDlgFiltreBDD dlg(this, &Param.FiltreFixeBDDRessources, Param.TableBDDRessources, nullptr, &ZonesAppelants);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    AfficheMemoUneLigne(memFiltreFixeBDDressource, Param.FiltreFixeBDDRessources);
-    MarqueModifie();
+    if (EditeFiltreFixe(this, Param.FiltreFixeBDDRessources, Param.TableBDDRessources, &ZonesAppelants,
+                        memFiltreFixeBDDressource))
+        MarqueModifie();
 }
 
 void TFenAssistantAgenda::btnFmlRessourceAfficheeClick()

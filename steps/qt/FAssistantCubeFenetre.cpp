@@ -394,11 +394,8 @@ void TFenAssistantCubeFenetre::AfficheAutorisations()
 
 void TFenAssistantCubeFenetre::btnTablesCibleesClick()
 {
-    TFenChoixTables dlg(this, &Param.TableBDD, &Param.JointureBDD, false);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    FixeTexte(edtTablesBDD, Param.TableBDD);
-    MarqueModifie();
+    if (ChoisitTables(this, Param.TableBDD, Param.JointureBDD, edtTablesBDD))
+        MarqueModifie();
 }
 
 void TFenAssistantCubeFenetre::btnFiltreFixeSQLClick()
@@ -410,11 +407,8 @@ void TFenAssistantCubeFenetre::btnFiltreFixeSQLClick()
         temporaire.TrieCroissant();
         champs = &temporaire;
     }
-    TDlgFiltreBDD dlg(this, &Param.FiltreFixeBDD, Param.TableBDD, nullptr, champs);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    AfficheMemoUneLigne(memoAffFiltreFixe, Param.FiltreFixeBDD);
-    MarqueModifie();
+    if (EditeFiltreFixe(this, Param.FiltreFixeBDD, Param.TableBDD, champs, memoAffFiltreFixe))
+        MarqueModifie();
 }
 
 void TFenAssistantCubeFenetre::btnSelectionClick()
@@ -432,11 +426,9 @@ void TFenAssistantCubeFenetre::btnSelectionClick()
 void TFenAssistantCubeFenetre::btnNomFichierClick()
 {
     std::string copie = Param.CheminFichier;
-    TDlgFormule dlg(this, &copie);
-    if (!dlg.Execute())
+    if (!EditeFormule(this, copie, nullptr, nullptr, memoAffRepertoireRelatif))
         return;
     Param.CheminFichier = copie;
-    AfficheMemoUneLigne(memoAffRepertoireRelatif, copie);
     MarqueModifie();
 }
 

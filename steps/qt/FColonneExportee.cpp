@@ -86,9 +86,7 @@ void TFenColonneExportee::ActualiseTypeSource()
 
 void TFenColonneExportee::btnFormuleClick()
 {
-    TDlgFormule dlg(this, &Colonne->FormuleSource, nullptr, &Champs);
-    if (dlg.Execute())
-        AfficheMemoUneLigne(memoAfFormule, Colonne->FormuleSource);
+    EditeFormule(this, Colonne->FormuleSource, nullptr, &Champs, memoAfFormule);
 }
 
 void TFenColonneExportee::btnFormatClick()

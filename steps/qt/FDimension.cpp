@@ -154,9 +154,7 @@ void TFenDimension::btnFmlStyleClick()
     TListeTabStrings zones;
     for (const std::string& m : mesures_)
         zones.AjouteLigne(m, std::string(textes::steps::ValeurNumerique));
-    TDlgFormule dlg(this, &dimension_->Style, &zones);
-    if (dlg.Execute())
-        AfficheMemoUneLigne(memoAffFmlStyle, dimension_->Style);
+    EditeFormule(this, dimension_->Style, &zones, nullptr, memoAffFmlStyle);
 }
 
 bool TFenDimension::ValideOk()

@@ -182,9 +182,6 @@ TFenInitialisationChampsEvtsPtes::TFenInitialisationChampsEvtsPtes(QWidget* prop
 void TFenInitialisationChampsEvtsPtes::btnNouvelleValeurClick()
 {
     std::string copie = *valeur_;
-    TDlgFormule dlg(this, &copie, creation_ ? lignes_ : nullptr, creation_ ? nullptr : lignes_);
-    if (!dlg.Execute())
-        return;
-    *valeur_ = copie;
-    AfficheMemoUneLigne(memoNouvelleValeur, *valeur_);
+    if (EditeFormule(this, copie, creation_ ? lignes_ : nullptr, creation_ ? nullptr : lignes_, memoNouvelleValeur))
+        *valeur_ = copie;
 }

@@ -70,7 +70,5 @@ void TFenVisuelEvenement::btnConditionAffichageClick()
 {
     TListeTabStrings champs;
     ChampsDetailles(tables_, champs);
-    TDlgFormule dlg(this, condition_, nullptr, &champs);
-    if (dlg.Execute())
-        AfficheMemoUneLigne(memoConditionAffichage, *condition_);
+    EditeFormule(this, *condition_, nullptr, &champs, memoConditionAffichage);
 }

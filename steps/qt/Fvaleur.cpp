@@ -191,9 +191,7 @@ void TFenValeur::AfficheTypeValeur()
 
 void TFenValeur::btnFormuleClick()
 {
-    TDlgFormule dlg(this, &valeur_->ValeurFormule, &zonesMesures_, &champsDimensions_);
-    if (dlg.Execute())
-        AfficheMemoUneLigne(memoAffFormule, valeur_->ValeurFormule);
+    EditeFormule(this, valeur_->ValeurFormule, &zonesMesures_, &champsDimensions_, memoAffFormule);
 }
 
 void TFenValeur::btnTotalClick()

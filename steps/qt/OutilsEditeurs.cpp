@@ -15,7 +15,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "database/qt/DlgFiltreBDD.h"
+#include "database/qt/FChoixTables.h"
+#include "formula/qt/FDlgFml.h"
 #include "platform/qt/QtPlatform.h"
+#include "steps/qt/FAssistantAgenda.h"
 
 namespace outils_editeurs {
 
@@ -175,6 +179,35 @@ void Remplit(QComboBox* liste, const std::vector<std::string>& items)
     for (const std::string& i : items)
         liste->addItem(plat::VersQString(i));
     liste->setCurrentIndex(-1);
+}
+
+bool ChoisitTables(QWidget* proprietaire, std::string& tables, std::string& jointure, QLineEdit* edit)
+{
+    TFenChoixTables dlg(proprietaire, &tables, &jointure, false);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    FixeTexte(edit, tables);
+    return true;
+}
+
+bool EditeFiltreFixe(QWidget* proprietaire, std::string& filtre, const std::string& tables,
+                     const TListeTabStrings* zones, QPlainTextEdit* memo)
+{
+    TDlgFiltreBDD dlg(proprietaire, &filtre, tables, nullptr, zones);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    AfficheMemoUneLigne(memo, filtre);
+    return true;
+}
+
+bool EditeFormule(QWidget* proprietaire, std::string& formule, const TListeTabStrings* zones,
+                  const TListeTabStrings* champs, QPlainTextEdit* memo)
+{
+    TDlgFormule dlg(proprietaire, &formule, zones, champs);
+    if (!dlg.Execute())
+        return false;
+    AfficheMemoUneLigne(memo, formule);
+    return true;
 }
 
 } // namespace outils_editeurs

@@ -55,3 +55,21 @@ std::string TexteSelectionne(const QComboBox* liste);
 void Remplit(QComboBox* liste, const std::vector<std::string>& items);
 
 } // namespace outils_editeurs
+
+class QPlainTextEdit;
+class TListeTabStrings;
+
+namespace outils_editeurs {
+
+// The companion dialogs of the step editors, each on a held text changed in place only on OK;
+// true on OK, after the edit or memo shows the new text.
+// Table chooser (no wizard step) on the tables and join texts.
+bool ChoisitTables(QWidget* proprietaire, std::string& tables, std::string& jointure, QLineEdit* edit);
+// Filter builder on the fixed filter over the fields of the tables, with zones offered.
+bool EditeFiltreFixe(QWidget* proprietaire, std::string& filtre, const std::string& tables,
+                     const TListeTabStrings* zones, QPlainTextEdit* memo);
+// Formula editor with the given zones and database fields.
+bool EditeFormule(QWidget* proprietaire, std::string& formule, const TListeTabStrings* zones,
+                  const TListeTabStrings* champs, QPlainTextEdit* memo);
+
+} // namespace outils_editeurs
