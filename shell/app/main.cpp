@@ -32,6 +32,7 @@
 #include "shell/qt/FenPrinc.h"
 #include "shell/qt/MoteurWeb.h"
 #include "shell/qt/ServicesStructureQt.h"
+#include "steps/qt/EditeursTraitementQt.h"
 #include "tasks/StructTplLien.h"
 #include "tasks/qt/EditeursTachesQt.h"
 #include "zones/RegistreZones.h"
@@ -105,9 +106,10 @@ int main(int argc, char** argv)
     TServiceRedessinCompletQt redessin;
     plat::InstalleService<TServiceRedessinComplet>(&redessin);
 
-    // The program's forms, in their order; they live until the program ends. The five
-    // processing-step editors (export, import, scanner, cube, agenda) do not exist yet: the
-    // dossier manager is given none (TServicesFenPrinc::DonneEditeur).
+    // The processing-step editors that the main window places in its central panel when a QRB
+    // of their kind is opened (made at their first request, then kept).
+    InscritEditeursTraitementQt();
+    // The program's forms, in their order; they live until the program ends.
     std::unique_ptr<TFenPrinc> fenetre;
     std::unique_ptr<TFenAttenteChargementQRB> attente;
     std::unique_ptr<TFenMessageInfo> astuce;
