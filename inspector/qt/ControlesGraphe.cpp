@@ -93,7 +93,3 @@ void SelectionneTexte(QComboBox* liste, const std::string& texte)
     liste->setCurrentIndex(liste->findText(plat::VersQString(texte), Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
-std::string TexteChoisi(const QComboBox* liste)
-{
-    return liste->currentIndex() < 0 ? std::string() : plat::DepuisQString(liste->currentText());
-}

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include "platform/qt/DialogueBase.h"
+
 class QComboBox;
 class QHBoxLayout;
 class QPushButton;
@@ -44,5 +46,4 @@ TPastilleCouleur* PastilleCouleur(const QString& nom, QHBoxLayout* ligne, QWidge
 QComboBox* ListeFixe(const char* nom, const std::vector<std::string>& entrees, QWidget* parent = nullptr);
 // Selects the entry equal to `texte`, or none.
 void SelectionneTexte(QComboBox* liste, const std::string& texte);
-// The selected entry's 8-bit text, empty when none.
-std::string TexteChoisi(const QComboBox* liste);
+using plat::TexteChoisi;

@@ -1,6 +1,11 @@
 #include "platform/qt/DialogueBase.h"
 
+#include "platform/qt/QtPlatform.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QWidget>
@@ -55,6 +60,29 @@ QHBoxLayout* LigneBoutons(std::initializer_list<QWidget*> boutons)
     for (QWidget* b : boutons)
         ligne->addWidget(b);
     return ligne;
+}
+
+QPushButton* AjouteBoutonsOkAnnuler(TDialogueBase* dialogue, QBoxLayout* disposition, const char* nomOk,
+                                    const char* texteOk, QPushButton** annuler)
+{
+    auto* ok = new QPushButton(QString::fromLatin1(texteOk), dialogue);
+    ok->setObjectName(nomOk);
+    ok->setDefault(true);
+    auto* non = new QPushButton(QStringLiteral("Annuler"), dialogue);
+    non->setObjectName("btnAnnuler");
+    QObject::connect(ok, &QPushButton::clicked, dialogue, &TDialogueBase::accept);
+    QObject::connect(non, &QPushButton::clicked, dialogue, &TDialogueBase::reject);
+    disposition->addLayout(LigneBoutons({ok, non}));
+    if (annuler)
+        *annuler = non;
+    return ok;
+}
+
+std::string TexteChoisi(const QComboBox* liste)
+{
+    if (liste->isEditable())
+        return DepuisQString(liste->currentText());
+    return liste->currentIndex() < 0 ? std::string() : DepuisQString(liste->currentText());
 }
 
 } // namespace plat

@@ -11,7 +11,12 @@
 #include <initializer_list>
 #include <utility>
 
+#include <string>
+
+class QBoxLayout;
+class QComboBox;
 class QHBoxLayout;
+class QPushButton;
 class QWidget;
 
 namespace plat {
@@ -78,5 +83,14 @@ private:
 
 // A row of buttons pushed to the right, in the given order (OK, then Cancel, as a rule).
 QHBoxLayout* LigneBoutons(std::initializer_list<QWidget*> boutons);
+
+// The dialog's OK (default button, captioned `texteOk`, named `nomOk`) and "Annuler" (named
+// "btnAnnuler") connected to accept and reject, in a row added at the bottom of `disposition`.
+// Returns OK; `annuler`, when given, receives the other button.
+QPushButton* AjouteBoutonsOkAnnuler(TDialogueBase* dialogue, QBoxLayout* disposition, const char* nomOk = "btnOK",
+                                    const char* texteOk = "OK", QPushButton** annuler = nullptr);
+
+// The selected item's 8-bit text ("" without selection); for a list open to typing, its text.
+std::string TexteChoisi(const QComboBox* liste);
 
 } // namespace plat

@@ -64,23 +64,6 @@ void SelectionneTexte(QComboBox* liste, std::string_view texte, int defaut)
     liste->setCurrentIndex(i >= 0 ? i : defaut);
 }
 
-std::string TexteChoisi(const QComboBox* liste)
-{
-    if (liste->isEditable())
-        return plat::DepuisQString(liste->currentText());
-    return liste->currentIndex() < 0 ? std::string() : plat::DepuisQString(liste->currentText());
-}
-
-void AjouteBoutonsOkAnnuler(plat::TDialogueBase* dialogue, QVBoxLayout* disposition, const char* nomOk)
-{
-    QPushButton* ok = BoutonTache(dialogue, textes::taches::Ok, nomOk);
-    ok->setDefault(true);
-    QPushButton* annuler = BoutonTache(dialogue, textes::taches::Annuler, "btnAnnuler");
-    QObject::connect(ok, &QPushButton::clicked, dialogue, &plat::TDialogueBase::accept);
-    QObject::connect(annuler, &QPushButton::clicked, dialogue, &plat::TDialogueBase::reject);
-    disposition->addLayout(plat::LigneBoutons({ok, annuler}));
-}
-
 int LigneEntreeSelectionnee(QTreeWidget* vue, std::size_t taille)
 {
     const std::vector<int> lignes = vues_listes::LignesSelectionnees(vue);

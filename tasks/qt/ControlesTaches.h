@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/qt/DialogueBase.h"
+
 class QComboBox;
 class QPushButton;
 class QTreeWidget;
@@ -27,11 +29,9 @@ void RemplitListe(QComboBox* liste, std::vector<std::string> elements, bool trie
 // Selects the first item of equal text, case ignored; `defaut` (an index, -1 for none) when
 // there is none.
 void SelectionneTexte(QComboBox* liste, std::string_view texte, int defaut = -1);
-// The selected item's text ("" without selection); for a list open to typing, its text.
-std::string TexteChoisi(const QComboBox* liste);
+using plat::TexteChoisi;
 
-// OK (default button, named `nomOk`) and Annuler of a dialog, at the bottom of its layout.
-void AjouteBoutonsOkAnnuler(plat::TDialogueBase* dialogue, QVBoxLayout* disposition, const char* nomOk = "btnOK");
+using plat::AjouteBoutonsOkAnnuler;
 // The first selected row of a list view kept parallel to a list of `taille` entries; -1 without one.
 int LigneEntreeSelectionnee(QTreeWidget* vue, std::size_t taille);
 // Sets the texts of row `ligne` (8-bit), or appends a row with them when `ligne` is -1.
