@@ -1,18 +1,29 @@
 #pragma once
 // The palette wizard: the zone's identifier, position, horizontal anchor and CSS class, the
-// buttons' size, spacing and smartphone zoom, and the buttons (their pictures).
+// buttons' size, spacing and smartphone zoom, and the strip of the buttons' pictures. Button
+// commands change the model at once; the other settings wait for OK. In insertion mode only the
+// buttons can be changed, and a button running the task LienInsertion is proposed at once.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/qt/DialogueBase.h"
 #include "models/qt/OutilsAssistants.h"
 
+class QFrame;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+class TStrItemPalette;
 class TStrPalette;
 struct TEditionContenu;
 
 class TFenAssistantPalette : public plat::TDialogueBase {
+    Q_OBJECT
 public:
-    TFenAssistantPalette(QWidget* proprietaire, TEditionContenu& edition, TStrPalette& palette);
+    TFenAssistantPalette(QWidget* proprietaire, TEditionContenu& edition, TStrPalette& palette, int modeInsertion = 0);
 
     std::unique_ptr<assistants::ChampsZone> Champs;
     QLineEdit* edtClasseCSS;
@@ -20,13 +31,44 @@ public:
     QLineEdit* edtLargeurBouton;
     QLineEdit* edtIntervalleBoutons;
     QLineEdit* edtCoefZoom;
-    assistants::ListeSimple* Boutons;
+    QScrollArea* ContainerBoutons;
+    QPushButton* btnAjouterArticle;
+    QPushButton* btnModifierArticle;
+    QPushButton* btnSupprimerArticle;
+    QPushButton* btnPositionDebut;
+    QPushButton* btnReculeUn;
+    QPushButton* btnAvanceUn;
+    QPushButton* btnPositionFin;
+    QTimer* Timer;
+
+    int ModeInsertion;
+    std::string LienInsertion;
+    std::string IdInsertion;
+
+    // The cells of the strip, parallel to the model's buttons.
+    std::vector<QFrame*> Panneaux;
+    std::vector<QLabel*> Images;
+
+    void btnAjouterArticleClick();
+    void btnSupprimerArticleClick();
+    // Selects the cell and opens its button's properties, as a click on its picture.
+    void CliqueImage(int indice);
+    void ModifieBouton();
+    // Moves the selected button: to `vers` (0 first, -1 back, 1 forward, 2 last).
+    void Deplace(int vers);
+    void DisposeBoutons();
+    int DonneIndiceSelection() const;
+    void TimerTimer();
 
 protected:
     bool ValideOk() override;
 
 private:
-    void Remplit();
+    bool EditeBouton(TStrItemPalette& bouton, bool nouveau);
+    void AjouteImage(const std::string& nom);
+    void Selectionne(QFrame* panneau);
     TEditionContenu& edition_;
     TStrPalette& palette_;
+    QWidget* bande_;
+    QFrame* selection_ = nullptr;
 };

@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,7 +14,12 @@
 #include "base/Identifiants.h"
 #include "models/Textes.h"
 #include "platform/qt/QtPlatform.h"
+#include "base/ListeTabStrings.h"
+#include "qrb/StructQRB.h"
 #include "zones/ContenusZones.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ParamValeurInspecteur.h"
+#include "zones/TextesInspecteur.h"
 
 namespace tmo = textes::modeles;
 
@@ -34,6 +41,11 @@ int Entier(const QLineEdit* e)
 
 } // namespace
 
+int EntierOuZero(const QLineEdit* e)
+{
+    return Entier(e);
+}
+
 std::string NormaliseIdentifiant(const QString& texte)
 {
     std::string id = plat::DepuisQString(texte.trimmed().toUpper());
@@ -42,7 +54,7 @@ std::string NormaliseIdentifiant(const QString& texte)
     return id;
 }
 
-ChampsZone::ChampsZone(QFormLayout* f, const TEditionContenu& e, bool vertical)
+ChampsZone::ChampsZone(QFormLayout* f, const TEditionContenu& e, bool vertical, bool etire)
 {
     edtId = new QLineEdit(plat::VersQString(e.Id));
     edtPositionGauche = new QLineEdit(QString::number(e.Gauche));
@@ -50,8 +62,11 @@ ChampsZone::ChampsZone(QFormLayout* f, const TEditionContenu& e, bool vertical)
     edtPositionGauche->setValidator(new QIntValidator(edtPositionGauche));
     edtPositionHaut->setValidator(new QIntValidator(edtPositionHaut));
     cboAncrageHorizontal = new QComboBox;
-    cboAncrageHorizontal->addItems({Q(tmo::Gauche), Q(tmo::Droite), Q(tmo::GaucheDroite)});
-    cboAncrageHorizontal->setCurrentIndex(e.AncrageHorizontal >= 1 && e.AncrageHorizontal <= 3 ? e.AncrageHorizontal - 1 : 0);
+    cboAncrageHorizontal->addItems({Q(tmo::Gauche), Q(tmo::Droite)});
+    if (etire)
+        cboAncrageHorizontal->addItem(Q(tmo::GaucheDroite));
+    const int ancrages = cboAncrageHorizontal->count();
+    cboAncrageHorizontal->setCurrentIndex(e.AncrageHorizontal >= 1 && e.AncrageHorizontal <= ancrages ? e.AncrageHorizontal - 1 : 0);
     f->addRow(Q(tmo::Identifiant), edtId);
     f->addRow(Q(tmo::PositionGauche), edtPositionGauche);
     f->addRow(Q(tmo::PositionHaut), edtPositionHaut);
@@ -88,6 +103,116 @@ ListeSimple::ListeSimple(QWidget* parent) : QWidget(parent)
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(lstElements);
     l->addLayout(boutons);
+}
+
+LignesLangues::LignesLangues(bool avecTextes, QWidget* parent) : QWidget(parent)
+{
+    for (const contenus::LangueRang& l : contenus::Langues())
+        if (l.Standard)
+            lignes_.push_back(l);
+    for (const contenus::LangueRang& l : contenus::Langues())
+        if (!l.Standard)
+            lignes_.push_back(l);
+    auto* g = new QGridLayout(this);
+    g->setContentsMargins(0, 0, 0, 0);
+    int rang = 0;
+    for (const contenus::LangueRang& l : lignes_) {
+        auto* code = new QLabel(Q(l.Code));
+        code->setFixedWidth(50);
+        g->addWidget(code, rang, 0);
+        int colonne = 1;
+        if (avecTextes) {
+            Textes.push_back(new QLineEdit);
+            g->addWidget(Textes.back(), rang, colonne++);
+        }
+        Bulles.push_back(new QLineEdit);
+        g->addWidget(Bulles.back(), rang, colonne);
+        ++rang;
+    }
+}
+
+namespace {
+
+QString VersEdit(const contenus::LangueRang& l, const contenus::TextesLangues& t)
+{
+    const std::string& v = t.Donne(l.Standard, l.Rang);
+    return l.Standard ? Q(v) : QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+}
+
+void DepuisEdit(const contenus::LangueRang& l, const QLineEdit* e, contenus::TextesLangues& t)
+{
+    std::vector<std::string>& liste = l.Standard ? t.Standard : t.Autres;
+    std::string v = l.Standard ? plat::DepuisQString(e->text()) : e->text().toUtf8().toStdString();
+    if (l.Rang < liste.size())
+        liste[l.Rang] = std::move(v);
+    else
+        liste.push_back(std::move(v));
+}
+
+} // namespace
+
+void LignesLangues::Remplit(const contenus::TextesLangues* textes, const contenus::TextesLangues& bulles)
+{
+    for (size_t i = 0; i < lignes_.size(); ++i) {
+        if (textes && i < Textes.size())
+            Textes[i]->setText(VersEdit(lignes_[i], *textes));
+        Bulles[i]->setText(VersEdit(lignes_[i], bulles));
+    }
+}
+
+void LignesLangues::Applique(contenus::TextesLangues* textes, contenus::TextesLangues& bulles) const
+{
+    for (size_t i = 0; i < lignes_.size(); ++i) {
+        if (textes && i < Textes.size())
+            DepuisEdit(lignes_[i], Textes[i], *textes);
+        DepuisEdit(lignes_[i], Bulles[i], bulles);
+    }
+}
+
+namespace {
+
+bool Edite(std::string_view editeur, QWidget* proprietaire, TParamValeurInspecteur& ligne, std::string_view type,
+           std::string& valeur)
+{
+    std::string v = valeur;
+    if (!AppelleEditeurInspecteur(editeur, ligne, type, v, {}, proprietaire))
+        return false;
+    valeur = std::move(v);
+    return true;
+}
+
+} // namespace
+
+bool EditeTaches(QWidget* proprietaire, TtplBlocQRB* bloc, std::string& valeur)
+{
+    TParamValeurInspecteur ligne;
+    ligne.BlocQRB = bloc;
+    return Edite(NomsEditeurs::TFenListeLiens, proprietaire, ligne, {}, valeur);
+}
+
+bool EditeTableAide(QWidget* proprietaire, TtplBlocQRB* bloc, std::string& valeur)
+{
+    TParamValeurInspecteur ligne;
+    ligne.BlocQRB = bloc;
+    return Edite(NomsEditeurs::TFenListeTablesAide, proprietaire, ligne, {}, valeur);
+}
+
+bool EditeRaccourci(QWidget* proprietaire, std::string& valeur)
+{
+    TParamValeurInspecteur ligne;
+    return Edite(NomsEditeurs::TFenShortCut, proprietaire, ligne, {}, valeur);
+}
+
+bool EditeFormule(QWidget* proprietaire, bool style, std::string& valeur)
+{
+    TListeTabStrings zones;
+    if (StructureQRBCourante)
+        StructureQRBCourante->RecenseZones(zones, style, !style, false, false);
+    zones.TrieCroissant();
+    TParamValeurInspecteur ligne;
+    ligne.ZonesEcran = &zones;
+    ligne.FormuleStyle = style;
+    return Edite(NomsEditeurs::TDlgFormule, proprietaire, ligne, textes::inspecteur::TypeFormule, valeur);
 }
 
 } // namespace assistants

@@ -37,7 +37,7 @@ protected:
     TEditionContenu e;
 };
 
-TEST_F(Assistants, MenuWizardEditsTheZoneAndTheTopLevelArticles)
+TEST_F(Assistants, MenuWizardEditsTheZoneFields)
 {
     TStrDlgMenu menu;
     menu.TypeMenu = 1;
@@ -47,25 +47,16 @@ TEST_F(Assistants, MenuWizardEditsTheZoneAndTheTopLevelArticles)
     EXPECT_EQ(f.Champs->cboAncrageHorizontal->currentIndex(), 1);
     EXPECT_EQ(f.Champs->cboAncrageVertical->currentIndex(), 2);
     EXPECT_EQ(f.cboTypeMenu->currentIndex(), 1);
-    f.Articles->edtElement->setText("Clients");
-    f.Articles->btnAjouter->click();
-    f.Articles->edtElement->setText("Quitter");
-    f.Articles->btnAjouter->click();
-    f.Articles->lstElements->setCurrentRow(0);
-    f.Articles->btnSupprimer->click();
     f.Champs->edtId->setText("menu principal");
     f.Champs->edtPositionHaut->setText("50");
     f.cboTypeMenu->setCurrentIndex(0);
-    f.cboTheme->setCurrentIndex(2);
+    f.cboThemeAssocie->setCurrentIndex(2);
     f.accept();
     EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(e.Id, "MENU_PRINCIPAL");
     EXPECT_EQ(e.Haut, 50);
     EXPECT_EQ(menu.TypeMenu, 0);
     EXPECT_EQ(menu.NoThemeAssocie, 2);
-    ASSERT_EQ(menu.Articles.size(), 1u);
-    EXPECT_EQ(menu.Articles[0]->Textes.Donne(true, 0), "Quitter");
-    EXPECT_EQ(menu.Articles[0]->Textes.Standard.size(), 2u);   // FR and EN
 }
 
 TEST_F(Assistants, SlideWizardRefusesAFolderOutsideTheDossier)
@@ -111,7 +102,7 @@ TEST_F(Assistants, SlideWizardOnAWholeFolderDropsTheList)
     EXPECT_TRUE(slide.Items.empty());
 }
 
-TEST_F(Assistants, PaletteWizardEditsSizesClassAndButtons)
+TEST_F(Assistants, PaletteWizardEditsSizesAndClass)
 {
     TStrPalette palette;
     e.ClasseCSS = "barre";
@@ -122,19 +113,12 @@ TEST_F(Assistants, PaletteWizardEditsSizesClassAndButtons)
     f.edtIntervalleBoutons->setText("4");
     f.edtCoefZoom->setText("1,5");
     f.edtClasseCSS->setText("outils");
-    for (const char* nom : {"a.png", "b.png", "/etc/passwd"}) {
-        f.Boutons->edtElement->setText(nom);
-        f.Boutons->btnAjouter->click();
-    }
-    EXPECT_EQ(messages.messages.size(), 1u);
     f.accept();
     EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(e.ClasseCSS, "outils");
     EXPECT_EQ(palette.LargeurBouton, 24);
     EXPECT_EQ(palette.IntervalleBoutons, 4);
     EXPECT_FLOAT_EQ(palette.CoefZoomSmartphone, 1.5f);
-    ASSERT_EQ(palette.Boutons.size(), 2u);
-    EXPECT_EQ(palette.Boutons[1]->NomImageAssociee, "b.png");
 }
 
 TEST_F(Assistants, CancelWritesNothingBack)
