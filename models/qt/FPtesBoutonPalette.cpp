@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "base/Identifiants.h"
 #include "models/StrPalette.h"
 #include "models/Textes.h"
 #include "models/qt/FenAssistantParamVariable.h"
@@ -294,9 +293,7 @@ bool TFenPtesBoutonPalette::ValideOk()
         plat::Messages().Information(tmo::TitreInformation, refus);
         return false;
     }
-    std::string id = plat::DepuisQString(edtId->text());
-    NormaliseNomFichier(id);
-    bouton_->Id = id;
+    bouton_->Id = assistants::NormaliseIdentifiant(edtId->text());
     bouton_->NomCleLien = t == 0 ? NomCleLien : std::string();
     bouton_->NomCleAide = t == 1 ? NomCleAide : std::string();
     bouton_->StyleCreation = StyleCreation;
