@@ -41,22 +41,6 @@ QLineEdit* ChampEntier(int valeur)
     return e;
 }
 
-// The picture of a cell: a press selects the cell and opens its button.
-class ImageCellule : public QLabel {
-public:
-    ImageCellule(QWidget* parent, std::function<void(QLabel*)> clic) : QLabel(parent), clic_(std::move(clic)) {}
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton)
-            clic_(this);
-    }
-
-private:
-    std::function<void(QLabel*)> clic_;
-};
-
 // The float as the coefficient edit shows it: general format, "." as separator.
 QString TexteCoefficient(float v)
 {
@@ -87,11 +71,8 @@ TFenAssistantPalette::TFenAssistantPalette(QWidget* proprietaire, TEditionConten
     coef->addWidget(new QLabel(Q(tmo::NoteCoefZoom)));
     f->addRow(Q(tmo::CoefZoom), coef);
 
-    ContainerBoutons = new QScrollArea;
-    bande_ = new QWidget;
-    bande_->setAutoFillBackground(true);
-    ContainerBoutons->setWidget(bande_);
-    ContainerBoutons->setWidgetResizable(false);
+    ContainerBoutons = new assistants::BandeImages;
+    ContainerBoutons->Clic = [this](int) { ModifieBouton(); };
     btnAjouterArticle = new QPushButton(Q(tmo::Ajouter));
     btnModifierArticle = new QPushButton(Q(tmo::ModifierElement));
     btnSupprimerArticle = new QPushButton(Q(tmo::Supprimer));
@@ -144,43 +125,19 @@ TFenAssistantPalette::TFenAssistantPalette(QWidget* proprietaire, TEditionConten
 
 void TFenAssistantPalette::AjouteImage(const std::string& nom)
 {
-    auto* panneau = new QFrame(bande_);
-    panneau->setFrameShape(QFrame::NoFrame);
-    panneau->setGeometry(0, 0, 32, 32);
-    panneau->setStyleSheet(QStringLiteral("background: white"));
-    auto* image = new ImageCellule(panneau, [this](QLabel* l) {
-        const auto i = std::find(Images.begin(), Images.end(), l);
-        if (i != Images.end())
-            CliqueImage(static_cast<int>(i - Images.begin()));
-    });
-    image->setGeometry(0, 0, 32, 32);
-    image->setToolTip(Q(nom));
-    panneau->show();
-    Panneaux.push_back(panneau);
-    Images.push_back(image);
-    AfficheApercuImage(image, nom);
-}
-
-void TFenAssistantPalette::Selectionne(QFrame* panneau)
-{
-    if (selection_)
-        selection_->setFrameStyle(QFrame::NoFrame);
-    selection_ = panneau;
-    if (selection_)
-        selection_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    AfficheApercuImage(ContainerBoutons->Ajoute(nom), nom);
 }
 
 int TFenAssistantPalette::DonneIndiceSelection() const
 {
-    const auto i = std::find(Panneaux.begin(), Panneaux.end(), selection_);
-    return i == Panneaux.end() ? -1 : static_cast<int>(i - Panneaux.begin());
+    return ContainerBoutons->Selection();
 }
 
 void TFenAssistantPalette::CliqueImage(int indice)
 {
-    if (indice < 0 || indice >= static_cast<int>(Panneaux.size()))
+    if (indice < 0 || indice >= static_cast<int>(palette_.Boutons.size()))
         return;
-    Selectionne(Panneaux[static_cast<size_t>(indice)]);
+    ContainerBoutons->Selectionne(indice);
     ModifieBouton();
 }
 
@@ -201,16 +158,7 @@ void TFenAssistantPalette::DisposeBoutons()
         intervalle = 0;
         edtIntervalleBoutons->setText(QStringLiteral("0"));
     }
-    ContainerBoutons->horizontalScrollBar()->setValue(0);
-    ContainerBoutons->verticalScrollBar()->setValue(0);
-    ContainerBoutons->setFixedHeight(hauteur + 4 + ContainerBoutons->horizontalScrollBar()->sizeHint().height());
-    int x = 0;
-    for (size_t i = 0; i < Panneaux.size(); ++i) {
-        Panneaux[i]->setGeometry(x, 0, largeur, hauteur);
-        Images[i]->setGeometry(0, 0, largeur, hauteur);
-        x += largeur + intervalle;
-    }
-    bande_->resize(std::max(x, 1), hauteur);
+    ContainerBoutons->Dispose(largeur, hauteur, intervalle);
 }
 
 bool TFenAssistantPalette::EditeBouton(TStrItemPalette& bouton, bool nouveau)
@@ -238,8 +186,9 @@ void TFenAssistantPalette::ModifieBouton()
     TStrItemPalette& bouton = *palette_.Boutons[static_cast<size_t>(i)];
     if (!EditeBouton(bouton, false))
         return;
-    Images[static_cast<size_t>(i)]->setToolTip(Q(bouton.NomImageAssociee));
-    AfficheApercuImage(Images[static_cast<size_t>(i)], bouton.NomImageAssociee);
+    QLabel* image = ContainerBoutons->Images[static_cast<size_t>(i)];
+    image->setToolTip(Q(bouton.NomImageAssociee));
+    AfficheApercuImage(image, bouton.NomImageAssociee);
 }
 
 void TFenAssistantPalette::btnSupprimerArticleClick()
@@ -248,39 +197,16 @@ void TFenAssistantPalette::btnSupprimerArticleClick()
     if (i < 0 || !plat::Messages().Question(tmo::Suppression, tmo::MsgSuppression))
         return;
     palette_.Boutons.erase(palette_.Boutons.begin() + i);
-    delete Panneaux[static_cast<size_t>(i)];
-    Panneaux.erase(Panneaux.begin() + i);
-    Images.erase(Images.begin() + i);
-    selection_ = nullptr;
+    ContainerBoutons->Retire(i);
     DisposeBoutons();
 }
-
-namespace {
-
-// Moves entry i of the list: to the start (0), one back (-1), one forward (1) or to the end (2).
-template <class T>
-void DeplaceDans(std::vector<T>& v, size_t i, int vers)
-{
-    if (vers == 0)
-        std::rotate(v.begin(), v.begin() + static_cast<long>(i), v.begin() + static_cast<long>(i) + 1);
-    else if (vers == -1 && i > 0)
-        std::swap(v[i], v[i - 1]);
-    else if (vers == 1 && i + 1 < v.size())
-        std::swap(v[i], v[i + 1]);
-    else if (vers == 2)
-        std::rotate(v.begin() + static_cast<long>(i), v.begin() + static_cast<long>(i) + 1, v.end());
-}
-
-} // namespace
 
 void TFenAssistantPalette::Deplace(int vers)
 {
     const int i = DonneIndiceSelection();
-    if (i < 0)
+    if (!ContainerBoutons->Deplace(vers))
         return;
-    DeplaceDans(palette_.Boutons, static_cast<size_t>(i), vers);
-    DeplaceDans(Panneaux, static_cast<size_t>(i), vers);
-    DeplaceDans(Images, static_cast<size_t>(i), vers);
+    assistants::DeplaceDans(palette_.Boutons, static_cast<size_t>(i), vers);
     DisposeBoutons();
 }
 

@@ -10,11 +10,8 @@
 #include "platform/qt/DialogueBase.h"
 #include "models/qt/OutilsAssistants.h"
 
-class QFrame;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollArea;
 class QTimer;
 class TStrItemPalette;
 class TStrPalette;
@@ -31,7 +28,7 @@ public:
     QLineEdit* edtLargeurBouton;
     QLineEdit* edtIntervalleBoutons;
     QLineEdit* edtCoefZoom;
-    QScrollArea* ContainerBoutons;
+    assistants::BandeImages* ContainerBoutons;
     QPushButton* btnAjouterArticle;
     QPushButton* btnModifierArticle;
     QPushButton* btnSupprimerArticle;
@@ -44,10 +41,6 @@ public:
     int ModeInsertion;
     std::string LienInsertion;
     std::string IdInsertion;
-
-    // The cells of the strip, parallel to the model's buttons.
-    std::vector<QFrame*> Panneaux;
-    std::vector<QLabel*> Images;
 
     void btnAjouterArticleClick();
     void btnSupprimerArticleClick();
@@ -66,9 +59,6 @@ protected:
 private:
     bool EditeBouton(TStrItemPalette& bouton, bool nouveau);
     void AjouteImage(const std::string& nom);
-    void Selectionne(QFrame* panneau);
     TEditionContenu& edition_;
     TStrPalette& palette_;
-    QWidget* bande_;
-    QFrame* selection_ = nullptr;
 };

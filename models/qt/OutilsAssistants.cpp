@@ -4,7 +4,12 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QFrame>
+#include <QImageReader>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScrollBar>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +18,8 @@
 
 #include "base/Identifiants.h"
 #include "models/Textes.h"
+#include "platform/Fichiers.h"
+#include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "base/ListeTabStrings.h"
 #include "qrb/StructQRB.h"
@@ -103,6 +110,127 @@ ListeSimple::ListeSimple(QWidget* parent) : QWidget(parent)
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(lstElements);
     l->addLayout(boutons);
+}
+
+namespace {
+
+// The picture of a cell: a left press reports itself.
+class ImageCellule : public QLabel {
+public:
+    ImageCellule(QWidget* parent, std::function<void(QLabel*)> clic) : QLabel(parent), clic_(std::move(clic)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton)
+            clic_(this);
+    }
+
+private:
+    std::function<void(QLabel*)> clic_;
+};
+
+} // namespace
+
+BandeImages::BandeImages(QWidget* parent) : QScrollArea(parent)
+{
+    bande_ = new QWidget;
+    setWidget(bande_);
+    setWidgetResizable(false);
+}
+
+QLabel* BandeImages::Ajoute(const std::string& bulle)
+{
+    auto* panneau = new QFrame(bande_);
+    panneau->setFrameShape(QFrame::NoFrame);
+    panneau->setGeometry(0, 0, 32, 32);
+    panneau->setStyleSheet(QStringLiteral("background: white"));
+    auto* image = new ImageCellule(panneau, [this](QLabel* l) {
+        const auto i = std::find(Images.begin(), Images.end(), l);
+        if (i == Images.end())
+            return;
+        const int indice = static_cast<int>(i - Images.begin());
+        Selectionne(indice);
+        if (Clic)
+            Clic(indice);
+    });
+    image->setGeometry(0, 0, 32, 32);
+    image->setScaledContents(true);
+    image->setToolTip(Q(bulle));
+    panneau->show();
+    Panneaux.push_back(panneau);
+    Images.push_back(image);
+    return image;
+}
+
+void BandeImages::Retire(int indice)
+{
+    if (indice < 0 || indice >= static_cast<int>(Panneaux.size()))
+        return;
+    if (Panneaux[static_cast<size_t>(indice)] == selection_)
+        selection_ = nullptr;
+    delete Panneaux[static_cast<size_t>(indice)];
+    Panneaux.erase(Panneaux.begin() + indice);
+    Images.erase(Images.begin() + indice);
+}
+
+int BandeImages::Selection() const
+{
+    const auto i = std::find(Panneaux.begin(), Panneaux.end(), selection_);
+    return i == Panneaux.end() ? -1 : static_cast<int>(i - Panneaux.begin());
+}
+
+void BandeImages::Selectionne(int indice)
+{
+    if (selection_)
+        selection_->setFrameStyle(QFrame::NoFrame);
+    selection_ = indice >= 0 && indice < static_cast<int>(Panneaux.size()) ? Panneaux[static_cast<size_t>(indice)] : nullptr;
+    if (selection_)
+        selection_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+}
+
+bool BandeImages::Deplace(int vers)
+{
+    const int i = Selection();
+    if (i < 0)
+        return false;
+    DeplaceDans(Panneaux, static_cast<size_t>(i), vers);
+    DeplaceDans(Images, static_cast<size_t>(i), vers);
+    return true;
+}
+
+void BandeImages::Dispose(int largeur, int hauteur, int intervalle)
+{
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    int x = 0;
+    int haute = largeur > 0 ? hauteur : 20;
+    for (size_t i = 0; i < Panneaux.size(); ++i) {
+        QSize taille(largeur, hauteur);
+        if (largeur <= 0) {
+            const QPixmap p = Images[i]->pixmap();
+            taille = p.isNull() ? QSize(32, 32) : p.size();
+            haute = std::max(haute, taille.height());
+        }
+        Panneaux[i]->setGeometry(x, 0, taille.width(), taille.height());
+        Images[i]->setGeometry(0, 0, taille.width(), taille.height());
+        x += taille.width() + intervalle;
+    }
+    bande_->resize(std::max(x, 1), haute);
+    setFixedHeight(haute + 4 + horizontalScrollBar()->sizeHint().height());
+}
+
+bool ChargeImage(QLabel* image, const std::string& chemin)
+{
+    image->clear();
+    QImageReader lecteur(QString::fromStdString(plat::CheminSysteme(chemin)));
+    const QImage i = lecteur.read();
+    if (i.isNull()) {
+        plat::Messages().Information(tmo::TitreInformation, plat::DepuisQString(lecteur.errorString()));
+        return false;
+    }
+    image->setPixmap(QPixmap::fromImage(i));
+    return true;
 }
 
 LignesLangues::LignesLangues(bool avecTextes, QWidget* parent) : QWidget(parent)

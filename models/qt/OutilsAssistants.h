@@ -1,15 +1,20 @@
 #pragma once
 // What the three content wizards share: the identifier (upper case, reduced to the characters of
 // file names), the position and the anchors, and a simple list of entries with add and delete.
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <QScrollArea>
 #include <QWidget>
 
 #include "models/BlocsContenus.h"
 
 class QComboBox;
 class QFormLayout;
+class QFrame;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -69,6 +74,54 @@ public:
 private:
     std::vector<contenus::LangueRang> lignes_;
 };
+
+// A strip of pictures in cells, one per entry of a list the owner keeps parallel: a press on a
+// picture selects its cell (raised) and calls Clic with its index.
+class BandeImages : public QScrollArea {
+public:
+    explicit BandeImages(QWidget* parent = nullptr);
+    // Appends an empty cell and gives its picture, which the owner loads.
+    QLabel* Ajoute(const std::string& bulle);
+    void Retire(int indice);
+    // The selected cell's index, -1 when none.
+    int Selection() const;
+    void Selectionne(int indice);
+    // Moves the selected cell: to the start (0), one back (-1), one forward (1) or to the end (2),
+    // as DeplaceDans; false without selection.
+    bool Deplace(int vers);
+    // Lays the cells out from the left: each `largeur` x `hauteur` followed by `intervalle`; with
+    // a width of 0 each cell takes its picture's size and the strip the tallest height (at least
+    // 20). The strip is scrolled back to its origin.
+    void Dispose(int largeur, int hauteur, int intervalle);
+
+    std::vector<QFrame*> Panneaux;
+    std::vector<QLabel*> Images;
+    std::function<void(int)> Clic;
+
+private:
+    QWidget* bande_;
+    QFrame* selection_ = nullptr;
+};
+
+// Moves entry i of the list: to the start (0), one back (-1, nothing at the start), one forward
+// (1, nothing at the end) or to the end (2).
+template <class T>
+void DeplaceDans(std::vector<T>& v, size_t i, int vers)
+{
+    const auto position = v.begin() + static_cast<long>(i);
+    if (vers == 0)
+        std::rotate(v.begin(), position, position + 1);
+    else if (vers == -1 && i > 0)
+        std::iter_swap(position, position - 1);
+    else if (vers == 1 && i + 1 < v.size())
+        std::iter_swap(position, position + 1);
+    else if (vers == 2)
+        std::rotate(position, position + 1, v.end());
+}
+
+// Shows the picture file (8-bit path) in the label; false, after the loader's message in an
+// information box, when it cannot be loaded.
+bool ChargeImage(QLabel* image, const std::string& chemin);
 
 // The editors the wizards open, through the editors registered for the inspector: each edits
 // `valeur` in place and answers true on OK.

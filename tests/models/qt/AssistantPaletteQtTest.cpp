@@ -137,8 +137,8 @@ TEST_F(Palette, ANewButtonAsksItsIdentifierAndPictureThenItsTask)
     EXPECT_EQ(b.StyleToujours, "#Si[1;'&']");
     EXPECT_EQ(b.BullesAide.Standard, (std::vector<std::string>{"Imprimer", ""}));
     EXPECT_EQ(appels, (std::vector<std::string>{"liens ", "formule "}));
-    ASSERT_EQ(f.Images.size(), 1u);
-    EXPECT_FALSE(f.Images[0]->pixmap().isNull());
+    ASSERT_EQ(f.ContainerBoutons->Images.size(), 1u);
+    EXPECT_FALSE(f.ContainerBoutons->Images[0]->pixmap().isNull());
 
     // Cancelled, the new button is not added.
     vttest::QuandModal<TFenPtesBoutonPalette>([](TFenPtesBoutonPalette* d) { d->btnAnnuler->click(); });
@@ -223,7 +223,7 @@ TEST_F(Palette, TheStripIsLaidOutMovedAndEmptied)
     EXPECT_EQ(f.edtHauteurBouton->text(), "32");
     EXPECT_EQ(f.edtIntervalleBoutons->text(), "5");
     std::vector<int> x;
-    for (const QFrame* p : f.Panneaux)
+    for (const QFrame* p : f.ContainerBoutons->Panneaux)
         x.push_back(p->x());
     EXPECT_EQ(x, (std::vector<int>{0, 45, 90}));
 
@@ -245,7 +245,7 @@ TEST_F(Palette, TheStripIsLaidOutMovedAndEmptied)
     f.btnAvanceUn->click();
     EXPECT_EQ(ids(), "BCA");
     EXPECT_EQ(f.DonneIndiceSelection(), 2);
-    EXPECT_EQ(f.Panneaux[2]->x(), 90);
+    EXPECT_EQ(f.ContainerBoutons->Panneaux[2]->x(), 90);
     f.btnPositionDebut->click();
     EXPECT_EQ(ids(), "ABC");
 
@@ -255,8 +255,8 @@ TEST_F(Palette, TheStripIsLaidOutMovedAndEmptied)
     EXPECT_EQ(messages.messages.at(0).texte, "Confirmer la suppression");
     EXPECT_EQ(ids(), "BC");
     EXPECT_EQ(f.DonneIndiceSelection(), -1);
-    EXPECT_EQ(f.Panneaux.size(), 2u);
-    EXPECT_EQ(f.Panneaux[1]->x(), 45);
+    EXPECT_EQ(f.ContainerBoutons->Panneaux.size(), 2u);
+    EXPECT_EQ(f.ContainerBoutons->Panneaux[1]->x(), 45);
 
     f.edtCoefZoom->setText("0");
     f.edtIntervalleBoutons->clear();
@@ -284,7 +284,7 @@ TEST_F(Palette, InsertionModeProposesTheButtonOfTheNewTask)
     ASSERT_TRUE(vttest::Attends([&] { return vu && !f.Timer->isActive(); }));
     ASSERT_TRUE(vttest::Attends([&] { return palette.Boutons.size() == 1; }));
     EXPECT_EQ(palette.Boutons[0]->NomCleLien, "TACHE_NOUVELLE");
-    EXPECT_EQ(f.Panneaux.size(), 1u);
+    EXPECT_EQ(f.ContainerBoutons->Panneaux.size(), 1u);
 }
 
 std::string Crlf(const std::string& s)
@@ -338,7 +338,7 @@ TEST_F(PaletteZone, ThePropertiesOfAPaletteZoneEditItsButtonsAndSaveTheBlockWhol
     zone.Id = "P";
     zone.CreeControle(&surface, 10, 10, 200, 40);
     vttest::QuandModal<TFenAssistantPalette>([this](TFenAssistantPalette* f) {
-        ASSERT_EQ(f->Images.size(), 1u);
+        ASSERT_EQ(f->ContainerBoutons->Images.size(), 1u);
         vttest::QuandModal<TFenPtesBoutonPalette>([](TFenPtesBoutonPalette* d) {
             EXPECT_EQ(d->edtLien->text(), "T");
             d->TimerTimer();
