@@ -85,6 +85,12 @@ inline constexpr std::string_view DelaiTransition = "Transition entre deux image
 inline constexpr std::string_view ListeImages = "Liste des images à inclure dans le slideshow"_ansi;
 inline constexpr std::string_view MsgRepertoireRelatif = "Le répertoire relatif doit rester dans le dossier"_ansi;
 inline constexpr std::string_view MsgNomImage = "Le nom d'image doit rester dans le dossier"_ansi;
+inline constexpr std::string_view BoutonRepertoireRelatif = "répertoire relatif"_ansi;
+inline constexpr std::string_view TypeSlideShow = "Type Slide show :";
+inline constexpr std::string_view Classique = "Classique";
+inline constexpr std::string_view Millisecondes = "millièmes de seconde"_ansi;
+inline constexpr std::string_view TitrePtesSlide = "Propriétés élément Slideshow"_ansi;
+inline constexpr std::string_view TextesAffiches = "Textes affichés"_ansi;
 
 // Palette.
 inline constexpr std::string_view TitrePalette = "Assistant palette";

@@ -12,7 +12,6 @@
 #include <QScrollBar>
 #include <QIntValidator>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -94,22 +93,6 @@ void ChampsZone::Applique(TEditionContenu& e) const
     e.AncrageHorizontal = cboAncrageHorizontal->currentIndex() + 1;
     if (cboAncrageVertical)
         e.AncrageVertical = cboAncrageVertical->currentIndex() + 1;
-}
-
-ListeSimple::ListeSimple(QWidget* parent) : QWidget(parent)
-{
-    lstElements = new QListWidget;
-    edtElement = new QLineEdit;
-    btnAjouter = new QPushButton(Q(tmo::Ajouter));
-    btnSupprimer = new QPushButton(Q(tmo::Supprimer));
-    auto* boutons = new QHBoxLayout;
-    boutons->addWidget(edtElement, 1);
-    boutons->addWidget(btnAjouter);
-    boutons->addWidget(btnSupprimer);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(lstElements);
-    l->addLayout(boutons);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // What the three content wizards share: the identifier (upper case, reduced to the characters of
-// file names), the position and the anchors, and a simple list of entries with add and delete.
+// file names), the position and the anchors, the rows of texts per language, the strip of
+// pictures and the editors they open.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -16,7 +17,6 @@ class QFormLayout;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class TListeTabStrings;
 class TtplBlocQRB;
@@ -45,16 +45,6 @@ std::string NormaliseIdentifiant(const QString& texte);
 
 // The whole number of an edit; 0 when it holds none (an empty edit).
 int EntierOuZero(const QLineEdit* edit);
-
-// A list of entries with a text field, "Ajouter élément" and "Supprimer élément".
-class ListeSimple : public QWidget {
-public:
-    explicit ListeSimple(QWidget* parent = nullptr);
-    QListWidget* lstElements;
-    QLineEdit* edtElement;
-    QPushButton* btnAjouter;
-    QPushButton* btnSupprimer;
-};
 
 // One row per language of the dossier, standard languages first then the others, each in the
 // dossier's order: the code, then a text edit (when `avecTextes`) and a tooltip edit. Standard

@@ -1,11 +1,10 @@
 // The content wizards driven offscreen: fields filled from the zone and the model, OK writes
-// them back (identifier normalised), entries added and removed, names leading out of the
-// dossier refused with a message, Cancel leaves everything.
+// them back (identifier normalised), a relative folder leading out of the dossier refused with a
+// message, Cancel leaves everything.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "models/StrDlgMenu.h"
@@ -69,12 +68,6 @@ TEST_F(Assistants, SlideWizardRefusesAFolderOutsideTheDossier)
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(e.Id, "M1");
 
-    f.Images->edtElement->setText("..\\x.png");
-    f.Images->btnAjouter->click();
-    EXPECT_EQ(f.Images->lstElements->count(), 0);
-    EXPECT_EQ(messages.messages.size(), 2u);
-    f.Images->edtElement->setText("une.png");
-    f.Images->btnAjouter->click();
     f.edtRepertoireRelatif->setText("vitrine");
     f.cboDefilementImages->setCurrentIndex(1);
     f.edtDelaiAttente->setText("3000");
@@ -85,8 +78,6 @@ TEST_F(Assistants, SlideWizardRefusesAFolderOutsideTheDossier)
     EXPECT_FALSE(slide.DefilementAutomatique);
     EXPECT_EQ(slide.DelaiAttente, 3000);
     EXPECT_EQ(slide.TypeDefilement, "GLISSE");
-    ASSERT_EQ(slide.Items.size(), 1u);
-    EXPECT_EQ(slide.Items[0]->NomImageAssociee, "une.png");
 }
 
 TEST_F(Assistants, SlideWizardOnAWholeFolderDropsTheList)
