@@ -73,17 +73,7 @@ TFenAssistantPalette::TFenAssistantPalette(QWidget* proprietaire, TEditionConten
 
     ContainerBoutons = new assistants::BandeImages;
     ContainerBoutons->Clic = [this](int) { ModifieBouton(); };
-    btnAjouterArticle = new QPushButton(Q(tmo::Ajouter));
-    btnModifierArticle = new QPushButton(Q(tmo::ModifierElement));
-    btnSupprimerArticle = new QPushButton(Q(tmo::Supprimer));
-    btnPositionDebut = new QPushButton(Q(tmo::PositionDebut));
-    btnReculeUn = new QPushButton(Q(tmo::Recule));
-    btnAvanceUn = new QPushButton(Q(tmo::Avance));
-    btnPositionFin = new QPushButton(Q(tmo::PositionFin));
-    auto* commandes = new QHBoxLayout;
-    for (QPushButton* b : {btnAjouterArticle, btnModifierArticle, btnSupprimerArticle, btnPositionDebut, btnReculeUn,
-                           btnAvanceUn, btnPositionFin})
-        commandes->addWidget(b);
+    QHBoxLayout* commandes = ContainerBoutons->Commandes([this](int vers) { Deplace(vers); });
     auto* ok = new QPushButton(Q(tmo::Ok));
     auto* annuler = new QPushButton(Q(tmo::Annuler));
     ok->setDefault(true);
@@ -112,13 +102,12 @@ TFenAssistantPalette::TFenAssistantPalette(QWidget* proprietaire, TEditionConten
     for (QLineEdit* e : {edtHauteurBouton, edtLargeurBouton, edtIntervalleBoutons, edtCoefZoom,
                          Champs->edtPositionGauche, Champs->edtPositionHaut})
         connect(e, &QLineEdit::editingFinished, this, &TFenAssistantPalette::DisposeBoutons);
-    connect(btnAjouterArticle, &QPushButton::clicked, this, &TFenAssistantPalette::btnAjouterArticleClick);
-    connect(btnModifierArticle, &QPushButton::clicked, this, &TFenAssistantPalette::ModifieBouton);
-    connect(btnSupprimerArticle, &QPushButton::clicked, this, &TFenAssistantPalette::btnSupprimerArticleClick);
-    connect(btnPositionDebut, &QPushButton::clicked, this, [this] { Deplace(0); });
-    connect(btnReculeUn, &QPushButton::clicked, this, [this] { Deplace(-1); });
-    connect(btnAvanceUn, &QPushButton::clicked, this, [this] { Deplace(1); });
-    connect(btnPositionFin, &QPushButton::clicked, this, [this] { Deplace(2); });
+    connect(ContainerBoutons->btnAjouterArticle, &QPushButton::clicked, this,
+            &TFenAssistantPalette::btnAjouterArticleClick);
+    connect(ContainerBoutons->btnModifierArticle, &QPushButton::clicked, this,
+            &TFenAssistantPalette::ModifieBouton);
+    connect(ContainerBoutons->btnSupprimerArticle, &QPushButton::clicked, this,
+            &TFenAssistantPalette::btnSupprimerArticleClick);
     connect(ok, &QPushButton::clicked, this, &TFenAssistantPalette::accept);
     connect(annuler, &QPushButton::clicked, this, &TFenAssistantPalette::reject);
 }

@@ -29,13 +29,6 @@ public:
     QLineEdit* edtIntervalleBoutons;
     QLineEdit* edtCoefZoom;
     assistants::BandeImages* ContainerBoutons;
-    QPushButton* btnAjouterArticle;
-    QPushButton* btnModifierArticle;
-    QPushButton* btnSupprimerArticle;
-    QPushButton* btnPositionDebut;
-    QPushButton* btnReculeUn;
-    QPushButton* btnAvanceUn;
-    QPushButton* btnPositionFin;
     QTimer* Timer;
 
     int ModeInsertion;

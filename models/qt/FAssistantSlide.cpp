@@ -93,17 +93,7 @@ TFenAssistantSlide::TFenAssistantSlide(QWidget* proprietaire, TEditionContenu& e
     f->addRow(Q(tmo::DelaiTransition), AvecUnite(edtDelaiTransition));
     lblListeImages = new QLabel(Q(tmo::ListeImages));
     ContainerImages = new assistants::BandeImages;
-    btnAjouterArticle = new QPushButton(Q(tmo::Ajouter));
-    btnModifierArticle = new QPushButton(Q(tmo::ModifierElement));
-    btnSupprimerArticle = new QPushButton(Q(tmo::Supprimer));
-    btnPositionDebut = new QPushButton(Q(tmo::PositionDebut));
-    btnReculeUn = new QPushButton(Q(tmo::Recule));
-    btnAvanceUn = new QPushButton(Q(tmo::Avance));
-    btnPositionFin = new QPushButton(Q(tmo::PositionFin));
-    auto* commandes = new QHBoxLayout;
-    for (QPushButton* b : {btnAjouterArticle, btnModifierArticle, btnSupprimerArticle, btnPositionDebut, btnReculeUn,
-                           btnAvanceUn, btnPositionFin})
-        commandes->addWidget(b);
+    QHBoxLayout* commandes = ContainerImages->Commandes([this](int vers) { Deplace(vers); });
     auto* ok = new QPushButton(Q(tmo::Ok));
     auto* annuler = new QPushButton(Q(tmo::Annuler));
     ok->setDefault(true);
@@ -130,13 +120,12 @@ TFenAssistantSlide::TFenAssistantSlide(QWidget* proprietaire, TEditionContenu& e
     ContainerImages->Clic = [this](int) { ModifieElementSelectionne(); };
     ConnecteModification(grpTypeSource, &QComboBox::currentIndexChanged, [this] { AppliqueTypeSource(false); });
     connect(btnRepertoireRelatif, &QPushButton::clicked, this, &TFenAssistantSlide::btnRepertoireRelatifClick);
-    connect(btnAjouterArticle, &QPushButton::clicked, this, &TFenAssistantSlide::btnAjouterArticleClick);
-    connect(btnModifierArticle, &QPushButton::clicked, this, &TFenAssistantSlide::ModifieElementSelectionne);
-    connect(btnSupprimerArticle, &QPushButton::clicked, this, &TFenAssistantSlide::btnSupprimerArticleClick);
-    connect(btnPositionDebut, &QPushButton::clicked, this, [this] { Deplace(0); });
-    connect(btnReculeUn, &QPushButton::clicked, this, [this] { Deplace(-1); });
-    connect(btnAvanceUn, &QPushButton::clicked, this, [this] { Deplace(1); });
-    connect(btnPositionFin, &QPushButton::clicked, this, [this] { Deplace(2); });
+    connect(ContainerImages->btnAjouterArticle, &QPushButton::clicked, this,
+            &TFenAssistantSlide::btnAjouterArticleClick);
+    connect(ContainerImages->btnModifierArticle, &QPushButton::clicked, this,
+            &TFenAssistantSlide::ModifieElementSelectionne);
+    connect(ContainerImages->btnSupprimerArticle, &QPushButton::clicked, this,
+            &TFenAssistantSlide::btnSupprimerArticleClick);
     connect(ok, &QPushButton::clicked, this, &TFenAssistantSlide::accept);
     connect(annuler, &QPushButton::clicked, this, &TFenAssistantSlide::reject);
 }
@@ -170,9 +159,11 @@ void TFenAssistantSlide::AppliqueTypeSource(bool construction)
         slide_.RepertoireRelatif.clear();
         edtRepertoireRelatif->clear();
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{lblListeImages, ContainerImages, btnAjouterArticle,
-                                                      btnModifierArticle, btnSupprimerArticle, btnPositionDebut,
-                                                      btnReculeUn, btnAvanceUn, btnPositionFin})
+    const assistants::BandeImages& b = *ContainerImages;
+    QWidget* const liste[] = {lblListeImages,        ContainerImages,       b.btnAjouterArticle,
+                              b.btnModifierArticle,  b.btnSupprimerArticle, b.btnPositionDebut,
+                              b.btnReculeUn,         b.btnAvanceUn,         b.btnPositionFin};
+    for (QWidget* w : liste)
         w->setVisible(selection);
 }
 

@@ -32,13 +32,6 @@ public:
     QLineEdit* edtDelaiTransition;
     QLabel* lblListeImages;
     assistants::BandeImages* ContainerImages;
-    QPushButton* btnAjouterArticle;
-    QPushButton* btnModifierArticle;
-    QPushButton* btnSupprimerArticle;
-    QPushButton* btnPositionDebut;
-    QPushButton* btnReculeUn;
-    QPushButton* btnAvanceUn;
-    QPushButton* btnPositionFin;
 
     void btnRepertoireRelatifClick();
     void btnAjouterArticleClick();

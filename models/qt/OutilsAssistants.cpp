@@ -120,6 +120,28 @@ BandeImages::BandeImages(QWidget* parent) : QScrollArea(parent)
     bande_ = new QWidget;
     setWidget(bande_);
     setWidgetResizable(false);
+    btnAjouterArticle = new QPushButton(Q(tmo::Ajouter));
+    btnModifierArticle = new QPushButton(Q(tmo::ModifierElement));
+    btnSupprimerArticle = new QPushButton(Q(tmo::Supprimer));
+    btnPositionDebut = new QPushButton(Q(tmo::PositionDebut));
+    btnReculeUn = new QPushButton(Q(tmo::Recule));
+    btnAvanceUn = new QPushButton(Q(tmo::Avance));
+    btnPositionFin = new QPushButton(Q(tmo::PositionFin));
+}
+
+QHBoxLayout* BandeImages::Commandes(const std::function<void(int)>& deplace)
+{
+    auto* l = new QHBoxLayout;
+    for (QPushButton* b : {btnAjouterArticle, btnModifierArticle, btnSupprimerArticle})
+        l->addWidget(b);
+    int vers = 0;
+    for (QPushButton* b : {btnPositionDebut, btnReculeUn, btnAvanceUn, btnPositionFin}) {
+        l->addWidget(b);
+        const int v = vers == 0 ? 0 : vers == 1 ? -1 : vers == 2 ? 1 : 2;
+        connect(b, &QPushButton::clicked, this, [deplace, v] { deplace(v); });
+        ++vers;
+    }
+    return l;
 }
 
 QLabel* BandeImages::Ajoute(const std::string& bulle)

@@ -14,6 +14,7 @@
 
 class QComboBox;
 class QFormLayout;
+class QHBoxLayout;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -84,9 +85,20 @@ public:
     // 20). The strip is scrolled back to its origin.
     void Dispose(int largeur, int hauteur, int intervalle);
 
+    // The row of the list's commands: add, modify, delete, then the four moves, each of which
+    // calls `deplace` with its direction (0, -1, 1, 2).
+    QHBoxLayout* Commandes(const std::function<void(int)>& deplace);
+
     std::vector<QFrame*> Panneaux;
     std::vector<QLabel*> Images;
     std::function<void(int)> Clic;
+    QPushButton* btnAjouterArticle;
+    QPushButton* btnModifierArticle;
+    QPushButton* btnSupprimerArticle;
+    QPushButton* btnPositionDebut;
+    QPushButton* btnReculeUn;
+    QPushButton* btnAvanceUn;
+    QPushButton* btnPositionFin;
 
 private:
     QWidget* bande_;

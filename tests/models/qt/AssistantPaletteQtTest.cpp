@@ -128,7 +128,7 @@ TEST_F(Palette, ANewButtonAsksItsIdentifierAndPictureThenItsTask)
         d->btnStyleToujours->click();
         d->btnOk->click();
     });
-    f.btnAjouterArticle->click();
+    f.ContainerBoutons->btnAjouterArticle->click();
     ASSERT_EQ(palette.Boutons.size(), 1u);
     const TStrItemPalette& b = *palette.Boutons[0];
     EXPECT_EQ(b.Id, "IMPRIMER");
@@ -142,7 +142,7 @@ TEST_F(Palette, ANewButtonAsksItsIdentifierAndPictureThenItsTask)
 
     // Cancelled, the new button is not added.
     vttest::QuandModal<TFenPtesBoutonPalette>([](TFenPtesBoutonPalette* d) { d->btnAnnuler->click(); });
-    f.btnAjouterArticle->click();
+    f.ContainerBoutons->btnAjouterArticle->click();
     EXPECT_EQ(palette.Boutons.size(), 1u);
 }
 
@@ -233,25 +233,25 @@ TEST_F(Palette, TheStripIsLaidOutMovedAndEmptied)
             r += b->Id;
         return r;
     };
-    f.btnAvanceUn->click();   // nothing selected
+    f.ContainerBoutons->btnAvanceUn->click();   // nothing selected
     vttest::QuandModal<TFenPtesBoutonPalette>([](TFenPtesBoutonPalette* d) { d->btnAnnuler->click(); });
     f.CliqueImage(0);   // selects and opens the button
     EXPECT_EQ(f.DonneIndiceSelection(), 0);
-    f.btnReculeUn->click();
+    f.ContainerBoutons->btnReculeUn->click();
     EXPECT_EQ(ids(), "ABC");
-    f.btnAvanceUn->click();
+    f.ContainerBoutons->btnAvanceUn->click();
     EXPECT_EQ(ids(), "BAC");
-    f.btnPositionFin->click();
-    f.btnAvanceUn->click();
+    f.ContainerBoutons->btnPositionFin->click();
+    f.ContainerBoutons->btnAvanceUn->click();
     EXPECT_EQ(ids(), "BCA");
     EXPECT_EQ(f.DonneIndiceSelection(), 2);
     EXPECT_EQ(f.ContainerBoutons->Panneaux[2]->x(), 90);
-    f.btnPositionDebut->click();
+    f.ContainerBoutons->btnPositionDebut->click();
     EXPECT_EQ(ids(), "ABC");
 
     messages.reponses = {false, true};
-    f.btnSupprimerArticle->click();
-    f.btnSupprimerArticle->click();
+    f.ContainerBoutons->btnSupprimerArticle->click();
+    f.ContainerBoutons->btnSupprimerArticle->click();
     EXPECT_EQ(messages.messages.at(0).texte, "Confirmer la suppression");
     EXPECT_EQ(ids(), "BC");
     EXPECT_EQ(f.DonneIndiceSelection(), -1);
@@ -355,7 +355,7 @@ TEST_F(PaletteZone, ThePropertiesOfAPaletteZoneEditItsButtonsAndSaveTheBlockWhol
             d->btnUpload->click();
             d->btnOk->click();
         });
-        f->btnAjouterArticle->click();
+        f->ContainerBoutons->btnAjouterArticle->click();
         f->accept();
     });
     ASSERT_TRUE(zone.AfficheProprietes(&surface, nullptr, false));

@@ -124,14 +124,14 @@ TEST_F(Slide, ThumbnailsFollowTheirPicturesAndTheFolderChoice)
     EXPECT_EQ(bande.Panneaux[0]->geometry(), QRect(0, 0, 40, 30));
     EXPECT_EQ(bande.Panneaux[1]->geometry(), QRect(40, 0, 20, 50));
 
-    f.btnAvanceUn->click();   // nothing selected
+    f.ContainerImages->btnAvanceUn->click();   // nothing selected
     vttest::QuandModal<TFenPtesSlide>([](TFenPtesSlide* d) { d->btnAnnuler->click(); });
     bande.Selectionne(0);     // a press on the first picture selects it and opens it
     bande.Clic(0);
-    f.btnReculeUn->click();
+    f.ContainerImages->btnReculeUn->click();
     EXPECT_EQ(Noms(), "une.png;deux.png;");
-    f.btnPositionFin->click();
-    f.btnAvanceUn->click();
+    f.ContainerImages->btnPositionFin->click();
+    f.ContainerImages->btnAvanceUn->click();
     EXPECT_EQ(Noms(), "deux.png;une.png;");
     EXPECT_EQ(bande.Panneaux[1]->x(), 20);
 
@@ -141,13 +141,13 @@ TEST_F(Slide, ThumbnailsFollowTheirPicturesAndTheFolderChoice)
         d->btnImageAssociee->click();
         d->btnOk->click();
     });
-    f.btnAjouterArticle->click();
+    f.ContainerImages->btnAjouterArticle->click();
     EXPECT_EQ(Noms(), "deux.png;une.png;une.png;");
     EXPECT_EQ(bande.Panneaux.size(), 3u);
 
     messages.reponses = {true};
     bande.Selectionne(0);
-    f.btnSupprimerArticle->click();
+    f.ContainerImages->btnSupprimerArticle->click();
     EXPECT_EQ(messages.messages.at(0).texte, "Confirmer la suppression");
     EXPECT_EQ(Noms(), "une.png;une.png;");
     EXPECT_EQ(f.DonneIndiceSelection(), -1);
@@ -235,7 +235,7 @@ TEST_F(SlideZone, ThePropertiesOfASlideShowZoneSaveTheBlockWhole)
             d->Langues->Bulles[2]->setText(QString::fromUtf8("\xD0\x94"));
             d->btnOk->click();
         });
-        f->btnAjouterArticle->click();
+        f->ContainerImages->btnAjouterArticle->click();
         f->Champs->edtId->setText("s1");
         f->cboDefilementImages->setCurrentIndex(1);
         f->accept();
