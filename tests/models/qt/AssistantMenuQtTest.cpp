@@ -23,6 +23,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "tests/support/AttenteGui.h"
 #include "tests/support/FauxServiceMessages.h"
+#include "tests/models/qt/EnvironnementAssistants.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "tests/zones/qt/SurfaceTestQt.h"
@@ -232,24 +233,15 @@ protected:
     TStrDlgItemMenu a{nullptr};
     TtplBlocQRB* bloc = reinterpret_cast<TtplBlocQRB*>(&a);   // only handed on to the task list
     std::vector<std::string> appels;
-    TEditeurInspecteurInstalle liens{NomsEditeurs::TFenListeLiens, [this](TAppelEditeur& c) {
-                                         appels.push_back("liens " + c.Valeur);
-                                         EXPECT_EQ(c.Ligne.BlocQRB, bloc);
-                                         c.Valeur = "L2";
-                                         return true;
-                                     }};
-    TEditeurInspecteurInstalle raccourci{NomsEditeurs::TFenShortCut, [this](TAppelEditeur& c) {
-                                             appels.push_back("raccourci " + c.Valeur);
-                                             c.Valeur = "CTRL+K";
-                                             return true;
-                                         }};
-    TEditeurInspecteurInstalle formule{NomsEditeurs::TDlgFormule, [this](TAppelEditeur& c) {
-                                           appels.push_back("formule " + c.Valeur);
+    TEditeurInspecteurInstalle liens{
+        NomsEditeurs::TFenListeLiens,
+        vttest::Double(appels, "liens", "L2", [this](TAppelEditeur& c) { EXPECT_EQ(c.Ligne.BlocQRB, bloc); })};
+    TEditeurInspecteurInstalle raccourci{NomsEditeurs::TFenShortCut, vttest::Double(appels, "raccourci", "CTRL+K")};
+    TEditeurInspecteurInstalle formule{NomsEditeurs::TDlgFormule,
+                                       vttest::Double(appels, "formule", "#Vrai", [](TAppelEditeur& c) {
                                            EXPECT_NE(c.Ligne.ZonesEcran, nullptr);
                                            EXPECT_FALSE(c.Ligne.FormuleStyle);
-                                           c.Valeur = "#Vrai";
-                                           return true;
-                                       }};
+                                       })};
 };
 
 TEST_F(ArticleMenu, RowsGoStandardFirstAndOkWritesEveryField)
@@ -330,25 +322,8 @@ std::string Menus(TStructureQRB& doc)
     return std::regex_replace(r, std::regex("id-langue-utf8=[^#]*#"), "id-langue-utf8=*#");
 }
 
-std::string Crlf(const std::string& s)
-{
-    std::string r;
-    for (char c : s) {
-        if (c == '\n')
-            r += '\r';
-        r += c;
-    }
-    return r;
-}
-
-class MenuZone : public ::testing::Test {
+class MenuZone : public ::testing::Test, public vttest::SurfaceAssistants {
 protected:
-    MenuZone()
-    {
-        InscritModelesZones(registre);
-        InscritControlesSuite(registre);
-        surface.show();
-    }
     static std::string Ecran(const std::string& menu)
     {
         return "[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=2\n    [/tpl_config]\n" + menu +
@@ -358,13 +333,6 @@ protected:
     EnvironnementZones env;   // FR, EN, RU
     vttest::FauxServiceMessages messages;
     plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
-    SurfaceTestQt surface{nullptr, 0, 0, 600, 400, false};
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TContenusZonesModeles contenus;
-    plat::ServiceInstalle<TServiceContenusZones> contenusInstalles{&contenus};
-    TAssistantsContenusQt assistants;
-    plat::ServiceInstalle<TAssistantsContenus> assistantsInstalles{&assistants};
     TEditeurInspecteurInstalle liens{NomsEditeurs::TFenListeLiens, [](TAppelEditeur& c) {
                                          c.Valeur = "LIEN_LISTE";
                                          return true;
@@ -400,7 +368,7 @@ TEST_F(MenuZone, ThePropertiesOfAMenuZoneEditItsTreeAndSaveTheBlockWhole)
     ASSERT_TRUE(zone.AfficheProprietes(&surface, nullptr, false));
     EXPECT_EQ(zone.Id, "MENU2");
     EXPECT_EQ(Menus(*doc),
-              Crlf(std::string("    [tpl_menu]\n        [tpl_config]\n            NomCle=MENU2\n"
+              vttest::Crlf(std::string("    [tpl_menu]\n        [tpl_config]\n            NomCle=MENU2\n"
                          "            TypeMenu=MENU_VERTICAL_ACCORDEON\n            NoThemeAssocie=0\n"
                          "        [/tpl_config]\n"
                          "        [tpl_item_menu]\n            [tpl_config]\n                Id=*\n"

@@ -27,6 +27,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "tests/support/AttenteGui.h"
 #include "tests/support/FauxServiceMessages.h"
+#include "tests/models/qt/EnvironnementAssistants.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "tests/zones/qt/SurfaceTestQt.h"
@@ -89,22 +90,11 @@ protected:
     TEditionContenu e;
     TStrPalette palette;
     std::vector<std::string> appels;
-    TEditeurInspecteurInstalle liens{NomsEditeurs::TFenListeLiens, [this](TAppelEditeur& c) {
-                                         appels.push_back("liens " + c.Valeur);
-                                         c.Valeur = "TACHE1";
-                                         return true;
-                                     }};
-    TEditeurInspecteurInstalle aide{NomsEditeurs::TFenListeTablesAide, [this](TAppelEditeur& c) {
-                                        appels.push_back("aide " + c.Valeur);
-                                        c.Valeur = "AIDE1";
-                                        return true;
-                                    }};
-    TEditeurInspecteurInstalle formule{NomsEditeurs::TDlgFormule, [this](TAppelEditeur& c) {
-                                           appels.push_back("formule " + c.Valeur);
-                                           EXPECT_TRUE(c.Ligne.FormuleStyle);
-                                           c.Valeur = "#Si[1;'&']";
-                                           return true;
-                                       }};
+    TEditeurInspecteurInstalle liens{NomsEditeurs::TFenListeLiens, vttest::Double(appels, "liens", "TACHE1")};
+    TEditeurInspecteurInstalle aide{NomsEditeurs::TFenListeTablesAide, vttest::Double(appels, "aide", "AIDE1")};
+    TEditeurInspecteurInstalle formule{
+        NomsEditeurs::TDlgFormule,
+        vttest::Double(appels, "formule", "#Si[1;'&']", [](TAppelEditeur& c) { EXPECT_TRUE(c.Ligne.FormuleStyle); })};
     TEditeurInspecteurInstalle upload{NomsEditeurs::TFenParametresFichierUploade, [this](TAppelEditeur& c) {
                                           appels.push_back("upload " + c.Ligne.TableUpload);
                                           c.Ligne.TableUpload = "FICHIERS";
@@ -287,39 +277,14 @@ TEST_F(Palette, InsertionModeProposesTheButtonOfTheNewTask)
     EXPECT_EQ(f.ContainerBoutons->Panneaux.size(), 1u);
 }
 
-std::string Crlf(const std::string& s)
-{
-    std::string r;
-    for (char c : s) {
-        if (c == '\n')
-            r += '\r';
-        r += c;
-    }
-    return r;
-}
-
-class PaletteZone : public Palette {
+class PaletteZone : public Palette, public vttest::SurfaceAssistants {
 protected:
-    PaletteZone()
-    {
-        InscritModelesZones(registre);
-        InscritControlesSuite(registre);
-        surface.show();
-    }
     static std::string Bloc(const std::string& boutons)
     {
         return "    [tpl_palette]\n        [tpl_config]\n            NomCle=P\n            HauteurBouton=32\n"
                "            LargeurBouton=32\n            IntervalleBoutons=0\n            CoefZoomSmartphone=1.25\n"
                "        [/tpl_config]\n" + boutons + "    [/tpl_palette]\n";
     }
-
-    SurfaceTestQt surface{nullptr, 0, 0, 600, 400, false};
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TContenusZonesModeles contenus;
-    plat::ServiceInstalle<TServiceContenusZones> contenusInstalles{&contenus};
-    TAssistantsContenusQt assistants;
-    plat::ServiceInstalle<TAssistantsContenus> assistantsInstalles{&assistants};
 };
 
 TEST_F(PaletteZone, ThePropertiesOfAPaletteZoneEditItsButtonsAndSaveTheBlockWhole)
@@ -364,7 +329,7 @@ TEST_F(PaletteZone, ThePropertiesOfAPaletteZoneEditItsButtonsAndSaveTheBlockWhol
     const size_t debut = texte.find("    [tpl_palette]");
     const size_t fin = texte.find("    [/tpl_palette]\r\n") + 20;
     EXPECT_EQ(texte.substr(debut, fin - debut),
-              Crlf(Bloc("        [tpl_item_palette]\n            [tpl_config]\n                Id=B\n"
+              vttest::Crlf(Bloc("        [tpl_item_palette]\n            [tpl_config]\n                Id=B\n"
                         "                NomCleLien=T\n                NomImageAssociee=a.png\n"
                         "            [/tpl_config]\n        [/tpl_item_palette]\n"
                         "        [tpl_item_palette]\n            [tpl_config]\n                Id=ENVOI\n"

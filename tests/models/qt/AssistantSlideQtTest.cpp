@@ -24,6 +24,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "tests/support/AttenteGui.h"
 #include "tests/support/FauxServiceMessages.h"
+#include "tests/models/qt/EnvironnementAssistants.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "tests/zones/qt/SurfaceTestQt.h"
@@ -190,33 +191,7 @@ TEST_F(Slide, TheSourceSwitchResetsTheFolderAndOkWritesTheSettings)
     EXPECT_EQ(slide.DelaiAttente, 0);
 }
 
-std::string Crlf(const std::string& s)
-{
-    std::string r;
-    for (char c : s) {
-        if (c == '\n')
-            r += '\r';
-        r += c;
-    }
-    return r;
-}
-
-class SlideZone : public Slide {
-protected:
-    SlideZone()
-    {
-        InscritModelesZones(registre);
-        InscritControlesSuite(registre);
-        surface.show();
-    }
-    SurfaceTestQt surface{nullptr, 0, 0, 600, 400, false};
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TContenusZonesModeles contenus;
-    plat::ServiceInstalle<TServiceContenusZones> contenusInstalles{&contenus};
-    TAssistantsContenusQt assistants;
-    plat::ServiceInstalle<TAssistantsContenus> assistantsInstalles{&assistants};
-};
+class SlideZone : public Slide, public vttest::SurfaceAssistants {};
 
 TEST_F(SlideZone, ThePropertiesOfASlideShowZoneSaveTheBlockWhole)
 {
@@ -248,7 +223,7 @@ TEST_F(SlideZone, ThePropertiesOfASlideShowZoneSaveTheBlockWhole)
     const size_t fin = texte.find("    [/tpl_slide]\r\n") + 18;
     ASSERT_NE(debut, std::string::npos);
     EXPECT_EQ(std::regex_replace(texte.substr(debut, fin - debut), std::regex("utf8=[^#]*#"), "utf8=*#"),
-              Crlf("    [tpl_slide]\n        [tpl_config]\n            NomCle=S1\n"
+              vttest::Crlf("    [tpl_slide]\n        [tpl_config]\n            NomCle=S1\n"
                    "            RepertoireBase=<REP_DOSSIER_WORK_SYSTEM>\n            RepertoireRelatif=vitrine\n"
                    "            RepertoireFixeOk=1\n            TypeSlideShow=TYPE_CLASSIQUE\n"
                    "            DefilementAutomatique=0\n            DelaiAttente=2000\n"
