@@ -1,12 +1,21 @@
 // The component chooser: the delivered and private components listed by name, the first one
-// selected, and a name present in both folders giving the private component either way.
+// selected, and a name present in both folders giving the private component either way. The
+// receiving-folder wizard: opens on system\config, makes new folders, copies the component's QRB
+// files flat and asks before it replaces a file of the dossier.
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
 
+#include "dossier/DossierOuvert.h"
+#include "models/qt/FenAssistantCreationDossierComposant.h"
 #include "models/qt/FenChoixComposant.h"
+#include "models/qt/FenNouveauDossier.h"
+#include "platform/Services.h"
+#include "tests/support/AttenteGui.h"
+#include "tests/support/FauxServiceMessages.h"
 #include "platform/Fichiers.h"
 #include "tests/support/TestSupport.h"
 
@@ -47,6 +56,77 @@ TEST_F(ChoixComposant, ANameInBothFoldersGivesThePrivateComponent)
         const std::string attendu = ligne == 0 ? "Systeme/Composants/agenda" : "Prive/Composants/contacts";
         EXPECT_EQ(plat::CheminNatif(choisi), plat::CheminNatif(dir.str() + "/Modeles/" + attendu)) << ligne;
     }
+}
+
+class DossierComposant : public ::testing::Test {
+protected:
+    DossierComposant() : dossier((dir / "crm").string(), dir.str(), "crm")
+    {
+        std::filesystem::create_directories(dir / "crm/system/config");
+        std::filesystem::create_directories(dir / "composant/sous");
+        vttest::WriteBytes(dir / "crm/system/config/contacts.qrb", "ANCIEN");
+        vttest::WriteBytes(dir / "composant/contacts.qrb", "[tpl_page]\r\n");
+        vttest::WriteBytes(dir / "composant/sous/liste.qrb", "[tpl_liste]\r\n");
+        vttest::WriteBytes(dir / "composant/script.sys", "");
+        DossierOuvert = &dossier;
+    }
+    ~DossierComposant() override { DossierOuvert = nullptr; }
+    vttest::TempDir dir;
+    TDossierOuvert dossier;
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
+    std::string resultat;
+};
+
+TEST_F(DossierComposant, NewFoldersOpenAndAnExistingNameJustOpens)
+{
+    TFenAssistantCreationDossierComposant f(nullptr, resultat, (dir / "composant").string());
+    EXPECT_EQ(f.edtNomDossierEnCours->text(), "system/config");
+    for (int fois = 0; fois < 2; ++fois) {
+        f.OuvreRepertoire((dir / "crm/system/config").string());
+        vttest::QuandModal<TFenNouveauDossier>([](TFenNouveauDossier* d) {
+            d->edtNomDossier->setText("clients");
+            d->btnOK->click();
+        });
+        f.btnNouveauDossier->click();
+        EXPECT_EQ(f.edtNomDossierEnCours->text(), "system/config/clients");
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "crm/system/config/clients"));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(DossierComposant, TheQrbFilesAreCopiedFlatOnceTheUserAgreesToReplaceTheDossiersOwn)
+{
+    TFenAssistantCreationDossierComposant f(nullptr, resultat, (dir / "composant").string());
+    messages.reponses = {false, true};
+    f.btnOK->click();
+    EXPECT_NE(f.result(), plat::TDialogueBase::ResultatOk);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].texte,
+              "Le fichier <contacts.qrb> existe d\xE9j\xE0 dans le dossier. Le remplacer ?");
+    EXPECT_EQ(vttest::ReadBytes(dir / "crm/system/config/contacts.qrb"), "ANCIEN");
+    EXPECT_FALSE(std::filesystem::exists(dir / "crm/system/config/liste.qrb"));
+
+    f.btnOK->click();
+    EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
+    EXPECT_EQ(plat::CheminNatif(resultat), plat::CheminNatif((dir / "crm/system/config").string()));
+    EXPECT_EQ(vttest::ReadBytes(dir / "crm/system/config/contacts.qrb"), "[tpl_page]\r\n");
+    EXPECT_EQ(vttest::ReadBytes(dir / "crm/system/config/liste.qrb"), "[tpl_liste]\r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "crm/system/config/script.sys"));
+}
+
+TEST_F(DossierComposant, AMissingComponentOrAFolderThatCannotBeMadeKeepsTheWizardOpen)
+{
+    TFenAssistantCreationDossierComposant f(nullptr, resultat, (dir / "absent").string());
+    f.btnOK->click();
+    EXPECT_NE(f.result(), plat::TDialogueBase::ResultatOk);
+    EXPECT_TRUE(messages.messages.empty());
+    f.OuvreRepertoire((dir / "ailleurs/plus/loin").string());   // shown as an absolute path
+    f.btnOK->click();
+    EXPECT_NE(f.result(), plat::TDialogueBase::ResultatOk);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].texte.rfind("Impossible de cr\xE9" "er le dossier : <", 0), 0u);
+    EXPECT_TRUE(resultat.empty());
 }
 
 } // namespace
