@@ -10,11 +10,16 @@
 #include <filesystem>
 
 #include "dossier/DossierOuvert.h"
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamGeneraux.h"
+#include "models/MoteurScript.h"
 #include "models/qt/FenAssistantCreationDossierComposant.h"
 #include "models/qt/FenChoixComposant.h"
 #include "models/qt/FenNouveauDossier.h"
 #include "platform/Services.h"
+#include "tests/models/Attendus.h"
 #include "tests/support/AttenteGui.h"
+#include "tests/support/FauxDialoguesScript.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "platform/Fichiers.h"
 #include "tests/support/TestSupport.h"
@@ -127,6 +132,44 @@ TEST_F(DossierComposant, AMissingComponentOrAFolderThatCannotBeMadeKeepsTheWizar
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].texte.rfind("Impossible de cr\xE9" "er le dossier : <", 0), 0u);
     EXPECT_TRUE(resultat.empty());
+}
+
+TEST_F(DossierComposant, TheShippedContactsComponentInstallsThroughTheWizardAndTheEngine)
+{
+    const std::filesystem::path contacts =
+        vttest::DataDir() / ".." / ".." / "samples" / "home" / "Modeles" / "Systeme" / "Composants" / "Contacts";
+    TGestionnaireBDD bdd{"crm"};
+    TParamGeneraux generaux;
+    GestionnaireBDD = &bdd;
+    ParamGeneraux = &generaux;
+    {
+        TFenAssistantCreationDossierComposant f(nullptr, resultat, contacts.string());
+        vttest::QuandModal<TFenNouveauDossier>([](TFenNouveauDossier* d) {
+            d->edtNomDossier->setText("contacts");
+            d->btnOK->click();
+        });
+        f.btnNouveauDossier->click();
+        f.btnOK->click();
+        ASSERT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
+    }
+    const std::filesystem::path recu = dir / "crm/system/config/contacts";
+    EXPECT_EQ(vttest::ReadBytes(recu / "modele_contacts.qrb"), vttest::ReadBytes(contacts / "modele_contacts.qrb"));
+
+    vttest::FauxDialoguesScript dialogues;
+    dialogues.reponses = {{ResultatEtape::Suivant, "Carnet"}};
+    TMoteurScriptModele moteur{dialogues};
+    TAppelScriptModele a;
+    a.Modele = (contacts / "script.sys").string();
+    a.Mode = 2;
+    a.RepComposant = resultat;
+    std::string ouvrir;
+    EXPECT_TRUE(moteur.ExecuteScriptModele(&ouvrir, a));
+    EXPECT_EQ(plat::CheminNatif(ouvrir), plat::CheminNatif((recu / "carnet.qrb").string()));
+    EXPECT_FALSE(std::filesystem::exists(recu / "modele_contacts.qrb"));
+    modeles_test::CompareAvecAttendu(vttest::ReadBytes(recu / "carnet.qrb"), "composant_contacts.qrb");
+    EXPECT_NE(bdd.ChercheTable("carnet"), nullptr);
+    GestionnaireBDD = nullptr;
+    ParamGeneraux = nullptr;
 }
 
 } // namespace
