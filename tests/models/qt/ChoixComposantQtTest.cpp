@@ -134,6 +134,19 @@ TEST_F(DossierComposant, AMissingComponentOrAFolderThatCannotBeMadeKeepsTheWizar
     EXPECT_TRUE(resultat.empty());
 }
 
+TEST_F(DossierComposant, ACopyThatFailsIsReportedAndKeepsTheWizardOpen)
+{
+    std::filesystem::create_directories(dir / "crm/system/config/liste.qrb");   // a folder in the way
+    TFenAssistantCreationDossierComposant f(nullptr, resultat, (dir / "composant").string());
+    messages.reponses = {true, true};
+    f.btnOK->click();
+    EXPECT_NE(f.result(), plat::TDialogueBase::ResultatOk);
+    ASSERT_EQ(messages.messages.size(), 3u);
+    EXPECT_EQ(messages.messages[2].texte.rfind("Impossible de copier le fichier <", 0), 0u);
+    EXPECT_NE(messages.messages[2].texte.find("liste.qrb>"), std::string::npos);
+    EXPECT_TRUE(resultat.empty());
+}
+
 TEST_F(DossierComposant, TheShippedContactsComponentInstallsThroughTheWizardAndTheEngine)
 {
     const std::filesystem::path contacts =
