@@ -95,9 +95,7 @@ TFenAssistantMenu::TFenAssistantMenu(QWidget* proprietaire, TEditionContenu& edi
     l->addLayout(commandes);
     l->addLayout(plat::LigneBoutons({ok, annuler}));
 
-    Timer = new QTimer(this);
-    Timer->setSingleShot(true);
-    Timer->setInterval(200);
+    Timer = assistants::Minuterie200(this, [this] { TimerTimer(); });
     if (ModeInsertion != 0) {
         QWidget* const figes[] = {Champs->edtId, cboTypeMenu, Champs->edtPositionGauche,
                                   Champs->edtPositionHaut, Champs->cboAncrageHorizontal,
@@ -108,7 +106,6 @@ TFenAssistantMenu::TFenAssistantMenu(QWidget* proprietaire, TEditionContenu& edi
     }
     AfficheArbre();
 
-    connect(Timer, &QTimer::timeout, this, &TFenAssistantMenu::TimerTimer);
     ConnecteModification(cboTypeMenu, &QComboBox::currentIndexChanged, [this] { ActualiseAncrageVertical(); });
     connect(btnAjouterArticle, &QPushButton::clicked, this, &TFenAssistantMenu::btnAjouterArticleClick);
     connect(btnAjouteArticleEnfant, &QPushButton::clicked, this, &TFenAssistantMenu::btnAjouteArticleEnfantClick);

@@ -85,9 +85,7 @@ TFenAssistantPalette::TFenAssistantPalette(QWidget* proprietaire, TEditionConten
 
     for (const auto& b : palette.Boutons)
         AjouteImage(b->NomImageAssociee);
-    Timer = new QTimer(this);
-    Timer->setSingleShot(true);
-    Timer->setInterval(200);
+    Timer = assistants::Minuterie200(this, [this] { TimerTimer(); });
     if (ModeInsertion != 0) {
         QWidget* const figes[] = {Champs->edtId, edtHauteurBouton, edtLargeurBouton,
                                   edtCoefZoom, edtIntervalleBoutons, Champs->edtPositionGauche,
@@ -98,7 +96,6 @@ TFenAssistantPalette::TFenAssistantPalette(QWidget* proprietaire, TEditionConten
     }
     DisposeBoutons();
 
-    connect(Timer, &QTimer::timeout, this, &TFenAssistantPalette::TimerTimer);
     for (QLineEdit* e : {edtHauteurBouton, edtLargeurBouton, edtIntervalleBoutons, edtCoefZoom,
                          Champs->edtPositionGauche, Champs->edtPositionHaut})
         connect(e, &QLineEdit::editingFinished, this, &TFenAssistantPalette::DisposeBoutons);
@@ -156,15 +153,19 @@ bool TFenAssistantPalette::EditeBouton(TStrItemPalette& bouton, bool nouveau)
     return dialogue.exec() == plat::TDialogueBase::ResultatOk;
 }
 
-void TFenAssistantPalette::btnAjouterArticleClick()
+void TFenAssistantPalette::AjouteBouton(std::unique_ptr<TStrItemPalette> bouton)
 {
-    auto bouton = std::make_unique<TStrItemPalette>();
-    if (!EditeBouton(*bouton, true))
-        return;
     const std::string nom = bouton->NomImageAssociee;
     palette_.Boutons.push_back(std::move(bouton));
     AjouteImage(nom);
     DisposeBoutons();
+}
+
+void TFenAssistantPalette::btnAjouterArticleClick()
+{
+    auto bouton = std::make_unique<TStrItemPalette>();
+    if (EditeBouton(*bouton, true))
+        AjouteBouton(std::move(bouton));
 }
 
 void TFenAssistantPalette::ModifieBouton()
@@ -207,12 +208,8 @@ void TFenAssistantPalette::TimerTimer()
     auto bouton = std::make_unique<TStrItemPalette>();
     bouton->NomCleLien = LienInsertion;
     bouton->Id = plat::DepuisQString(Q(IdInsertion).toUpper());
-    if (!EditeBouton(*bouton, false))
-        return;
-    const std::string nom = bouton->NomImageAssociee;
-    palette_.Boutons.push_back(std::move(bouton));
-    AjouteImage(nom);
-    DisposeBoutons();
+    if (EditeBouton(*bouton, false))
+        AjouteBouton(std::move(bouton));
 }
 
 bool TFenAssistantPalette::ValideOk()

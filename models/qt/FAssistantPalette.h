@@ -52,6 +52,8 @@ protected:
 private:
     bool EditeBouton(TStrItemPalette& bouton, bool nouveau);
     void AjouteImage(const std::string& nom);
+    // Appends the button with its cell and lays the strip out.
+    void AjouteBouton(std::unique_ptr<TStrItemPalette> bouton);
     TEditionContenu& edition_;
     TStrPalette& palette_;
 };

@@ -171,10 +171,7 @@ TFenPtesBoutonPalette::TFenPtesBoutonPalette(QWidget* proprietaire, TStrItemPale
     connect(btnShortCut, &QPushButton::clicked, this, &TFenPtesBoutonPalette::btnShortCutClick);
     connect(btnOk, &QPushButton::clicked, this, &TFenPtesBoutonPalette::accept);
     connect(btnAnnuler, &QPushButton::clicked, this, &TFenPtesBoutonPalette::reject);
-    Timer = new QTimer(this);
-    Timer->setSingleShot(true);
-    Timer->setInterval(200);
-    connect(Timer, &QTimer::timeout, this, &TFenPtesBoutonPalette::TimerTimer);
+    Timer = assistants::Minuterie200(this, [this] { TimerTimer(); });
     Timer->start();
 }
 

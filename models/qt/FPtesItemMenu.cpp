@@ -100,10 +100,7 @@ TFenPtesItemMenu::TFenPtesItemMenu(QWidget* proprietaire, TStrDlgItemMenu* artic
     connect(btnShortCut, &QPushButton::clicked, this, &TFenPtesItemMenu::btnShortCutClick);
     connect(btnOk, &QPushButton::clicked, this, &TFenPtesItemMenu::accept);
     connect(btnAnnuler, &QPushButton::clicked, this, &TFenPtesItemMenu::reject);
-    Timer = new QTimer(this);
-    Timer->setSingleShot(true);
-    Timer->setInterval(200);
-    connect(Timer, &QTimer::timeout, this, &TFenPtesItemMenu::TimerTimer);
+    Timer = assistants::Minuterie200(this, [this] { TimerTimer(); });
     Timer->start();
 }
 

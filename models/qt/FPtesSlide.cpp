@@ -64,10 +64,7 @@ TFenPtesSlide::TFenPtesSlide(QWidget* proprietaire, TStrItemSlide* item, TtplBlo
     connect(btnImageAssociee, &QPushButton::clicked, this, &TFenPtesSlide::btnImageAssocieeClick);
     connect(btnOk, &QPushButton::clicked, this, &TFenPtesSlide::accept);
     connect(btnAnnuler, &QPushButton::clicked, this, &TFenPtesSlide::reject);
-    Timer = new QTimer(this);
-    Timer->setSingleShot(true);
-    Timer->setInterval(200);
-    connect(Timer, &QTimer::timeout, this, &TFenPtesSlide::TimerTimer);
+    Timer = assistants::Minuterie200(this, [this] { TimerTimer(); });
     Timer->start();
 }
 

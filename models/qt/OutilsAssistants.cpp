@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QTimer>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QPushButton>
@@ -223,6 +224,15 @@ void BandeImages::Dispose(int largeur, int hauteur, int intervalle)
     }
     bande_->resize(std::max(x, 1), haute);
     setFixedHeight(haute + 4 + horizontalScrollBar()->sizeHint().height());
+}
+
+QTimer* Minuterie200(QObject* dialogue, std::function<void()> action)
+{
+    auto* t = new QTimer(dialogue);
+    t->setSingleShot(true);
+    t->setInterval(200);
+    QObject::connect(t, &QTimer::timeout, dialogue, std::move(action));
+    return t;
 }
 
 bool ChargeImage(QLabel* image, const std::string& chemin)

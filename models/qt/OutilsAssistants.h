@@ -15,6 +15,7 @@
 class QComboBox;
 class QFormLayout;
 class QHBoxLayout;
+class QTimer;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -124,6 +125,9 @@ void DeplaceDans(std::vector<T>& v, size_t i, int vers)
 // Shows the picture file (8-bit path) in the label; false, after the loader's message in an
 // information box, when it cannot be loaded.
 bool ChargeImage(QLabel* image, const std::string& chemin);
+
+// The one-shot 200 ms timer of a dialog, running `action` when it fires; not started.
+QTimer* Minuterie200(QObject* dialogue, std::function<void()> action);
 
 // The editors the wizards open, through the editors registered for the inspector: each edits
 // `valeur` in place and answers true on OK.
