@@ -24,6 +24,8 @@ public:
     // The builder's picture folder of a fixed folder: the dossier's work\system folder and
     // RepertoireRelatif; empty when the relative folder would lead out of it.
     std::string CalculeRepertoire() const;
+    // The picture folder; before one is known, the fixed folder.
+    std::string DonneRepertoireImages() const { return RepertoireImages.empty() ? CalculeRepertoire() : RepertoireImages; }
 
     std::string NomCle;
     std::vector<std::unique_ptr<TStrItemSlide>> Items;

@@ -1,19 +1,25 @@
 #include "models/qt/FAssistantSlide.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dossier/DossierOuvert.h"
 #include "models/StrSlide.h"
 #include "models/Textes.h"
+#include "models/qt/FPtesSlide.h"
+#include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "zones/ContenusZones.h"
 #include "zones/NomsCouleursZone.h"
+#include "zones/SurfaceConception.h"
 
 namespace tmo = textes::modeles;
 
@@ -27,81 +33,233 @@ QString Q(std::string_view t)
     return plat::VersQString(t);
 }
 
+QLineEdit* ChampDelai(int valeur)
+{
+    auto* e = new QLineEdit(QString::number(valeur));
+    e->setValidator(new QIntValidator(0, 1000000000, e));
+    return e;
+}
+
+QHBoxLayout* AvecUnite(QWidget* champ)
+{
+    auto* l = new QHBoxLayout;
+    l->addWidget(champ);
+    l->addWidget(new QLabel(Q(tmo::Millisecondes)));
+    return l;
+}
+
+// The dossier's work\system folder, ending with "\".
+std::string RepertoireSysteme()
+{
+    return JoinChemin(DossierOuvert ? DossierOuvert->DonneRepDossier() : std::string(), "work\\system\\");
+}
+
 } // namespace
 
 TFenAssistantSlide::TFenAssistantSlide(QWidget* proprietaire, TEditionContenu& edition, TStrSlide& slide)
     : plat::TDialogueBase(proprietaire), edition_(edition), slide_(slide)
 {
+    plat::TChargementDialogue chargement(*this);
     setWindowTitle(Q(tmo::TitreSlide));
     auto* f = new QFormLayout;
-    Champs = std::make_unique<assistants::ChampsZone>(f, edition, false);
+    Champs = std::make_unique<assistants::ChampsZone>(f, edition, false, false);
     grpTypeSource = new QComboBox;
     grpTypeSource->addItems({Q(tmo::SourceSelection), Q(tmo::SourceRepertoire)});
-    grpTypeSource->setCurrentIndex(slide.RepertoireFixeOk ? 0 : 1);
     cboRepertoireBase = new QComboBox;
-    for (const char* r : RepertoiresBase) {
+    for (const char* r : RepertoiresBase)
         cboRepertoireBase->addItem(Q(r));
-        if (slide.RepertoireBase == r)
-            cboRepertoireBase->setCurrentIndex(cboRepertoireBase->count() - 1);
-    }
-    edtRepertoireRelatif = new QLineEdit(Q(slide.RepertoireRelatif));
+    edtRepertoireRelatif = new QLineEdit;
+    edtRepertoireRelatif->setReadOnly(true);
+    btnRepertoireRelatif = new QPushButton(Q(tmo::BoutonRepertoireRelatif));
+    cboTypeSlideShow = new QComboBox;
+    cboTypeSlideShow->addItem(Q(tmo::Classique));
+    cboTypeSlideShow->setEnabled(false);
     cboDefilementImages = new QComboBox;
     cboDefilementImages->addItems({Q(tmo::Automatique), Q(tmo::Manuel)});
-    cboDefilementImages->setCurrentIndex(slide.DefilementAutomatique ? 0 : 1);
-    edtDelaiAttente = new QLineEdit(QString::number(slide.DelaiAttente));
-    edtDelaiAttente->setValidator(new QIntValidator(0, 1000000000, edtDelaiAttente));
+    edtDelaiAttente = ChampDelai(slide.DelaiAttente);
     cboTypeDefilement = new QComboBox;
     cboTypeDefilement->addItems({Q(tmo::Fondu), Q(tmo::Glisse)});
-    cboTypeDefilement->setCurrentIndex(slide.TypeDefilement == "FONDU" ? 0 : 1);
-    edtDelaiTransition = new QLineEdit(QString::number(slide.DelaiTransition));
-    edtDelaiTransition->setValidator(new QIntValidator(0, 1000000000, edtDelaiTransition));
+    edtDelaiTransition = ChampDelai(slide.DelaiTransition);
+    auto* relatif = new QHBoxLayout;
+    relatif->addWidget(edtRepertoireRelatif, 1);
+    relatif->addWidget(btnRepertoireRelatif);
     f->addRow(Q(tmo::TypeSource), grpTypeSource);
     f->addRow(Q(tmo::RepertoireBase), cboRepertoireBase);
-    f->addRow(Q(tmo::Localisation), edtRepertoireRelatif);
+    f->addRow(Q(tmo::Localisation), relatif);
+    f->addRow(Q(tmo::TypeSlideShow), cboTypeSlideShow);
     f->addRow(Q(tmo::Defilement), cboDefilementImages);
-    f->addRow(Q(tmo::DelaiAttente), edtDelaiAttente);
+    f->addRow(Q(tmo::DelaiAttente), AvecUnite(edtDelaiAttente));
     f->addRow(Q(tmo::TypeDefilement), cboTypeDefilement);
-    f->addRow(Q(tmo::DelaiTransition), edtDelaiTransition);
-    Images = new assistants::ListeSimple;
+    f->addRow(Q(tmo::DelaiTransition), AvecUnite(edtDelaiTransition));
+    lblListeImages = new QLabel(Q(tmo::ListeImages));
+    ContainerImages = new assistants::BandeImages;
+    QHBoxLayout* commandes = ContainerImages->Commandes([this](int vers) { Deplace(vers); });
     auto* ok = new QPushButton(Q(tmo::Ok));
     auto* annuler = new QPushButton(Q(tmo::Annuler));
     ok->setDefault(true);
     auto* l = new QVBoxLayout(this);
     l->addLayout(f);
-    l->addWidget(Images);
+    l->addWidget(lblListeImages);
+    l->addWidget(ContainerImages);
+    l->addLayout(commandes);
     l->addLayout(plat::LigneBoutons({ok, annuler}));
-    Remplit();
 
-    connect(Images->btnAjouter, &QPushButton::clicked, this, [this] {
-        const std::string nom = plat::DepuisQString(Images->edtElement->text().trimmed());
-        if (nom.empty())
-            return;
-        if (!detail::EstNomRelatifSur(nom)) {
-            plat::Messages().Information(tmo::TitreInformation, tmo::MsgNomImage);
-            return;
-        }
-        auto i = std::make_unique<TStrItemSlide>();
-        i->NomImageAssociee = nom;
-        slide_.Items.push_back(std::move(i));
-        Images->edtElement->clear();
-        Remplit();
-    });
-    connect(Images->btnSupprimer, &QPushButton::clicked, this, [this] {
-        const int i = Images->lstElements->currentRow();
-        if (i < 0 || i >= static_cast<int>(slide_.Items.size()))
-            return;
-        slide_.Items.erase(slide_.Items.begin() + i);
-        Remplit();
-    });
+    grpTypeSource->setCurrentIndex(slide.RepertoireFixeOk ? 0 : 1);
+    AppliqueTypeSource(true);
+    for (const auto& i : slide.Items)
+        AjouteVignette(i->NomImageAssociee);
+    cboRepertoireBase->setCurrentIndex(-1);
+    for (int i = 0; i < 3; ++i)
+        if (slide.RepertoireBase == RepertoiresBase[i])
+            cboRepertoireBase->setCurrentIndex(i);
+    edtRepertoireRelatif->setText(Q(slide.RepertoireRelatif));
+    cboDefilementImages->setCurrentIndex(slide.DefilementAutomatique ? 0 : 1);
+    cboTypeDefilement->setCurrentIndex(slide.TypeDefilement == "FONDU" ? 0 : 1);
+    ContainerImages->Dispose(0, 0, 0);
+
+    ContainerImages->Clic = [this](int) { ModifieElementSelectionne(); };
+    ConnecteModification(grpTypeSource, &QComboBox::currentIndexChanged, [this] { AppliqueTypeSource(false); });
+    connect(btnRepertoireRelatif, &QPushButton::clicked, this, &TFenAssistantSlide::btnRepertoireRelatifClick);
+    connect(ContainerImages->btnAjouterArticle, &QPushButton::clicked, this,
+            &TFenAssistantSlide::btnAjouterArticleClick);
+    connect(ContainerImages->btnModifierArticle, &QPushButton::clicked, this,
+            &TFenAssistantSlide::ModifieElementSelectionne);
+    connect(ContainerImages->btnSupprimerArticle, &QPushButton::clicked, this,
+            &TFenAssistantSlide::btnSupprimerArticleClick);
     connect(ok, &QPushButton::clicked, this, &TFenAssistantSlide::accept);
     connect(annuler, &QPushButton::clicked, this, &TFenAssistantSlide::reject);
 }
 
-void TFenAssistantSlide::Remplit()
+void TFenAssistantSlide::MarqueModifie()
 {
-    Images->lstElements->clear();
-    for (const auto& i : slide_.Items)
-        Images->lstElements->addItem(Q(i->NomImageAssociee));
+    if (edition_.Proprietaire)
+        edition_.Proprietaire->MarqueModifie(true);
+}
+
+void TFenAssistantSlide::VideElements()
+{
+    slide_.Items.clear();
+    while (!ContainerImages->Panneaux.empty())
+        ContainerImages->Retire(0);
+}
+
+void TFenAssistantSlide::AppliqueTypeSource(bool construction)
+{
+    const bool selection = grpTypeSource->currentIndex() == 0;
+    if (!selection) {
+        cboRepertoireBase->setEnabled(true);
+        VideElements();
+    } else {
+        cboRepertoireBase->setCurrentIndex(0);
+        cboRepertoireBase->setEnabled(false);
+        if (!construction)
+            slide_.RepertoireImages = RepertoireSysteme();
+    }
+    if (!construction) {
+        slide_.RepertoireRelatif.clear();
+        edtRepertoireRelatif->clear();
+    }
+    const assistants::BandeImages& b = *ContainerImages;
+    QWidget* const liste[] = {lblListeImages,        ContainerImages,       b.btnAjouterArticle,
+                              b.btnModifierArticle,  b.btnSupprimerArticle, b.btnPositionDebut,
+                              b.btnReculeUn,         b.btnAvanceUn,         b.btnPositionFin};
+    for (QWidget* w : liste)
+        w->setVisible(selection);
+}
+
+void TFenAssistantSlide::btnRepertoireRelatifClick()
+{
+    if (grpTypeSource->currentIndex() == 1) {
+        std::string formule = slide_.RepertoireRelatif;
+        if (!assistants::EditeFormule(this, false, formule))
+            return;
+        slide_.RepertoireRelatif = formule;
+        edtRepertoireRelatif->setText(Q(formule));
+        MarqueModifie();
+        return;
+    }
+    const std::string base = plat::CheminNatif(RepertoireSysteme());
+    QFileDialog dialogue(this);
+    dialogue.setFileMode(QFileDialog::Directory);
+    dialogue.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    dialogue.setDirectory(QString::fromStdString(plat::CheminSysteme(base + slide_.RepertoireRelatif)));
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return;
+    const std::string choisi = plat::CheminNatif(plat::DepuisQString(dialogue.selectedFiles().constFirst()));
+    std::string relatif = choisi;
+    for (size_t p = relatif.find(base); p != std::string::npos; p = relatif.find(base, p))
+        relatif.erase(p, base.size());
+    std::replace(relatif.begin(), relatif.end(), '/', '\\');
+    if (relatif != slide_.RepertoireRelatif)
+        VideElements();
+    slide_.RepertoireRelatif = relatif;
+    edtRepertoireRelatif->setText(Q(relatif));
+    slide_.RepertoireImages = choisi;
+    ContainerImages->Dispose(0, 0, 0);
+    MarqueModifie();
+}
+
+void TFenAssistantSlide::AjouteVignette(const std::string& nom)
+{
+    QLabel* image = ContainerImages->Ajoute(nom);
+    image->setScaledContents(false);
+    if (detail::EstNomRelatifSur(nom))
+        assistants::ChargeImage(image, slide_.DonneRepertoireImages() + "\\" + nom);
+}
+
+bool TFenAssistantSlide::EditeElement(TStrItemSlide& item)
+{
+    TFenPtesSlide dialogue(this, &item, edition_.Ecran, slide_);
+    return dialogue.exec() == plat::TDialogueBase::ResultatOk;
+}
+
+int TFenAssistantSlide::DonneIndiceSelection() const
+{
+    return ContainerImages->Selection();
+}
+
+void TFenAssistantSlide::btnAjouterArticleClick()
+{
+    auto item = std::make_unique<TStrItemSlide>();
+    if (!EditeElement(*item))
+        return;
+    const std::string nom = item->NomImageAssociee;
+    slide_.Items.push_back(std::move(item));
+    AjouteVignette(nom);
+    ContainerImages->Dispose(0, 0, 0);
+}
+
+void TFenAssistantSlide::ModifieElementSelectionne()
+{
+    const int i = DonneIndiceSelection();
+    if (i < 0)
+        return;
+    TStrItemSlide& item = *slide_.Items[static_cast<size_t>(i)];
+    if (!EditeElement(item))
+        return;
+    QLabel* image = ContainerImages->Images[static_cast<size_t>(i)];
+    image->setToolTip(Q(item.NomImageAssociee));
+    assistants::ChargeImage(image, slide_.DonneRepertoireImages() + "\\" + item.NomImageAssociee);
+    ContainerImages->Dispose(0, 0, 0);
+}
+
+void TFenAssistantSlide::btnSupprimerArticleClick()
+{
+    const int i = DonneIndiceSelection();
+    if (i < 0 || !plat::Messages().Question(tmo::Suppression, tmo::MsgSuppression))
+        return;
+    slide_.Items.erase(slide_.Items.begin() + i);
+    ContainerImages->Retire(i);
+    ContainerImages->Dispose(0, 0, 0);
+}
+
+void TFenAssistantSlide::Deplace(int vers)
+{
+    const int i = DonneIndiceSelection();
+    if (!ContainerImages->Deplace(vers))
+        return;
+    assistants::DeplaceDans(slide_.Items, static_cast<size_t>(i), vers);
+    ContainerImages->Dispose(0, 0, 0);
 }
 
 bool TFenAssistantSlide::ValideOk()
@@ -112,16 +270,14 @@ bool TFenAssistantSlide::ValideOk()
         return false;
     }
     Champs->Applique(edition_);
-    slide_.RepertoireFixeOk = grpTypeSource->currentIndex() == 0;
-    slide_.RepertoireBase = slide_.RepertoireFixeOk ? RepertoiresBase[0]
-                                                    : RepertoiresBase[std::max(0, cboRepertoireBase->currentIndex())];
-    slide_.RepertoireRelatif = relatif;
+    // The kind list offers the classic kind only: a model of another kind keeps it.
     slide_.DefilementAutomatique = cboDefilementImages->currentIndex() == 0;
-    slide_.DelaiAttente = edtDelaiAttente->text().toInt();
+    slide_.DelaiAttente = assistants::EntierOuZero(edtDelaiAttente);
+    slide_.DelaiTransition = assistants::EntierOuZero(edtDelaiTransition);
     slide_.TypeDefilement = cboTypeDefilement->currentIndex() == 0 ? "FONDU" : "GLISSE";
-    slide_.DelaiTransition = edtDelaiTransition->text().toInt();
-    if (!slide_.RepertoireFixeOk)
-        slide_.Items.clear();
-    slide_.RepertoireImages = slide_.RepertoireFixeOk ? slide_.CalculeRepertoire() : std::string();
+    slide_.RepertoireFixeOk = grpTypeSource->currentIndex() == 0;
+    if (cboRepertoireBase->currentIndex() >= 0)
+        slide_.RepertoireBase = RepertoiresBase[cboRepertoireBase->currentIndex()];
+    slide_.RepertoireRelatif = relatif;
     return true;
 }

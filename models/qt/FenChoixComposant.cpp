@@ -4,26 +4,32 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <utility>
 
 #include "platform/Fichiers.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace {
 
-// (name, full path) of the component folders, sorted by name.
-std::vector<std::pair<std::string, std::string>> ListeComposants()
+// The full paths of the component folders, sorted byte-wise: a private component comes before
+// a delivered one of the same name.
+std::vector<std::string> ListeComposants()
 {
-    std::vector<std::pair<std::string, std::string>> composants;
+    std::vector<std::string> composants;
     const std::string programme = plat::RepertoireProgramme();
     for (const char* sousDossier : {"\\Modeles\\Systeme\\Composants", "\\Modeles\\Prive\\Composants"}) {
         const std::string dossier = programme + sousDossier;
         for (const plat::EntreeRepertoire& e : plat::ListeRepertoire(dossier + "\\*"))
-            if (e.dossier)
-                composants.emplace_back(e.nom, dossier + "\\" + e.nom);
+            if (e.dossier && e.nom != "." && e.nom != "..")
+                composants.push_back(dossier + "\\" + e.nom);
     }
     std::sort(composants.begin(), composants.end());
     return composants;
+}
+
+std::string NomComposant(const std::string& chemin)
+{
+    const size_t separateur = chemin.find_last_of("\\/");
+    return separateur == std::string::npos ? chemin : chemin.substr(separateur + 1);
 }
 
 } // namespace
@@ -31,7 +37,7 @@ std::vector<std::pair<std::string, std::string>> ListeComposants()
 TFenChoixComposant::TFenChoixComposant(QWidget* proprietaire, std::string& repComposant)
     : TDialogueBase(proprietaire), repComposant_(repComposant)
 {
-    setWindowTitle(QString::fromUtf8("Intégration composant"));
+    setWindowTitle(QString::fromUtf8("Choix du composant à intégrer"));
     lstComposants = new QListWidget(this);
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
@@ -44,17 +50,25 @@ TFenChoixComposant::TFenChoixComposant(QWidget* proprietaire, std::string& repCo
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(lstComposants);
     disposition->addLayout(plat::LigneBoutons({btnOK, btnAnnuler}));
-    for (auto& [nom, chemin] : ListeComposants()) {
-        lstComposants->addItem(plat::VersQString(nom));
-        chemins_.push_back(std::move(chemin));
-    }
+    chemins_ = ListeComposants();
+    for (const std::string& chemin : chemins_)
+        lstComposants->addItem(plat::VersQString(NomComposant(chemin)));
+    lstComposants->sortItems();
+    lstComposants->setCurrentRow(0);
 }
 
 bool TFenChoixComposant::ValideOk()
 {
-    const int ligne = lstComposants->currentRow();
-    if (ligne < 0 || ligne >= static_cast<int>(chemins_.size()))
+    // The first path of that name: the private component when there are two. A folder name
+    // with a dot is matched whole.
+    const QListWidgetItem* choisi = lstComposants->currentItem();
+    if (!choisi)
         return false;
-    repComposant_ = chemins_[static_cast<size_t>(ligne)];
-    return true;
+    const std::string nom = plat::DepuisQString(choisi->text());
+    for (const std::string& chemin : chemins_)
+        if (NomComposant(chemin) == nom) {
+            repComposant_ = chemin;
+            return true;
+        }
+    return false;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The choice of a component: the folders of the program's system and private component folders
-// ("Modeles\Systeme\Composants", "Modeles\Prive\Composants"), sorted by name. OK (with a row
-// chosen) writes the chosen folder's full path into the caller's text; Annuler leaves it.
+// ("Modeles\Systeme\Composants", "Modeles\Prive\Composants"), by name, a name in both folders
+// listed twice. OK (with a row chosen) writes the chosen folder's full path into the caller's
+// text, the private folder for a name in both; Annuler leaves it.
 #include <string>
 #include <vector>
 
@@ -24,5 +25,5 @@ protected:
 
 private:
     std::string& repComposant_;
-    std::vector<std::string> chemins_;   // full path of each row
+    std::vector<std::string> chemins_;   // full paths of the component folders, sorted
 };

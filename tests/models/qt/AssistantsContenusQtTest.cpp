@@ -1,11 +1,10 @@
 // The content wizards driven offscreen: fields filled from the zone and the model, OK writes
-// them back (identifier normalised), entries added and removed, names leading out of the
-// dossier refused with a message, Cancel leaves everything.
+// them back (identifier normalised), a relative folder leading out of the dossier refused with a
+// message, Cancel leaves everything.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "models/StrDlgMenu.h"
@@ -37,7 +36,7 @@ protected:
     TEditionContenu e;
 };
 
-TEST_F(Assistants, MenuWizardEditsTheZoneAndTheTopLevelArticles)
+TEST_F(Assistants, MenuWizardEditsTheZoneFields)
 {
     TStrDlgMenu menu;
     menu.TypeMenu = 1;
@@ -47,25 +46,16 @@ TEST_F(Assistants, MenuWizardEditsTheZoneAndTheTopLevelArticles)
     EXPECT_EQ(f.Champs->cboAncrageHorizontal->currentIndex(), 1);
     EXPECT_EQ(f.Champs->cboAncrageVertical->currentIndex(), 2);
     EXPECT_EQ(f.cboTypeMenu->currentIndex(), 1);
-    f.Articles->edtElement->setText("Clients");
-    f.Articles->btnAjouter->click();
-    f.Articles->edtElement->setText("Quitter");
-    f.Articles->btnAjouter->click();
-    f.Articles->lstElements->setCurrentRow(0);
-    f.Articles->btnSupprimer->click();
     f.Champs->edtId->setText("menu principal");
     f.Champs->edtPositionHaut->setText("50");
     f.cboTypeMenu->setCurrentIndex(0);
-    f.cboTheme->setCurrentIndex(2);
+    f.cboThemeAssocie->setCurrentIndex(2);
     f.accept();
     EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(e.Id, "MENU_PRINCIPAL");
     EXPECT_EQ(e.Haut, 50);
     EXPECT_EQ(menu.TypeMenu, 0);
     EXPECT_EQ(menu.NoThemeAssocie, 2);
-    ASSERT_EQ(menu.Articles.size(), 1u);
-    EXPECT_EQ(menu.Articles[0]->Textes.Donne(true, 0), "Quitter");
-    EXPECT_EQ(menu.Articles[0]->Textes.Standard.size(), 2u);   // FR and EN
 }
 
 TEST_F(Assistants, SlideWizardRefusesAFolderOutsideTheDossier)
@@ -78,12 +68,6 @@ TEST_F(Assistants, SlideWizardRefusesAFolderOutsideTheDossier)
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(e.Id, "M1");
 
-    f.Images->edtElement->setText("..\\x.png");
-    f.Images->btnAjouter->click();
-    EXPECT_EQ(f.Images->lstElements->count(), 0);
-    EXPECT_EQ(messages.messages.size(), 2u);
-    f.Images->edtElement->setText("une.png");
-    f.Images->btnAjouter->click();
     f.edtRepertoireRelatif->setText("vitrine");
     f.cboDefilementImages->setCurrentIndex(1);
     f.edtDelaiAttente->setText("3000");
@@ -94,8 +78,6 @@ TEST_F(Assistants, SlideWizardRefusesAFolderOutsideTheDossier)
     EXPECT_FALSE(slide.DefilementAutomatique);
     EXPECT_EQ(slide.DelaiAttente, 3000);
     EXPECT_EQ(slide.TypeDefilement, "GLISSE");
-    ASSERT_EQ(slide.Items.size(), 1u);
-    EXPECT_EQ(slide.Items[0]->NomImageAssociee, "une.png");
 }
 
 TEST_F(Assistants, SlideWizardOnAWholeFolderDropsTheList)
@@ -111,7 +93,7 @@ TEST_F(Assistants, SlideWizardOnAWholeFolderDropsTheList)
     EXPECT_TRUE(slide.Items.empty());
 }
 
-TEST_F(Assistants, PaletteWizardEditsSizesClassAndButtons)
+TEST_F(Assistants, PaletteWizardEditsSizesAndClass)
 {
     TStrPalette palette;
     e.ClasseCSS = "barre";
@@ -122,19 +104,12 @@ TEST_F(Assistants, PaletteWizardEditsSizesClassAndButtons)
     f.edtIntervalleBoutons->setText("4");
     f.edtCoefZoom->setText("1,5");
     f.edtClasseCSS->setText("outils");
-    for (const char* nom : {"a.png", "b.png", "/etc/passwd"}) {
-        f.Boutons->edtElement->setText(nom);
-        f.Boutons->btnAjouter->click();
-    }
-    EXPECT_EQ(messages.messages.size(), 1u);
     f.accept();
     EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(e.ClasseCSS, "outils");
     EXPECT_EQ(palette.LargeurBouton, 24);
     EXPECT_EQ(palette.IntervalleBoutons, 4);
     EXPECT_FLOAT_EQ(palette.CoefZoomSmartphone, 1.5f);
-    ASSERT_EQ(palette.Boutons.size(), 2u);
-    EXPECT_EQ(palette.Boutons[1]->NomImageAssociee, "b.png");
 }
 
 TEST_F(Assistants, CancelWritesNothingBack)

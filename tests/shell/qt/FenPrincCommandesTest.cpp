@@ -411,7 +411,7 @@ TEST_F(Commandes, ComponentIntegrationAsksToSaveTheModifiedQRBBeforeReplacingIt)
     fen->Gestionnaire->CheminQRB = ancien;
     fen->Gestionnaire->MarqueModifie(true);
 
-    // The chooser takes the one component, the wizard a name.
+    // The chooser takes the one component, the wizard the folder it opens on.
     VeilleModale veille([](QWidget* w) {
         if (auto* choix = qobject_cast<TFenChoixComposant*>(w)) {
             if (choix->lstComposants->count() != 1)
@@ -421,8 +421,7 @@ TEST_F(Commandes, ComponentIntegrationAsksToSaveTheModifiedQRBBeforeReplacingIt)
             return true;
         }
         if (auto* assistant = qobject_cast<TFenAssistantCreationDossierComposant*>(w)) {
-            assistant->edtRepertoire->setText("agenda");
-            assistant->edtNomQRB->setText("agenda");
+            EXPECT_EQ(assistant->edtNomDossierEnCours->text(), "system/config");
             QMetaObject::invokeMethod(assistant->btnOK, "click", Qt::QueuedConnection);
             return true;
         }
@@ -435,7 +434,7 @@ TEST_F(Commandes, ComponentIntegrationAsksToSaveTheModifiedQRBBeforeReplacingIt)
     ASSERT_EQ(moteur.appels.size(), 1u);
     EXPECT_EQ(moteur.appels[0].Mode, 2);
     EXPECT_EQ(plat::CheminNatif(moteur.appels[0].Modele), plat::CheminNatif(composant.string() + "/script.sys"));
-    EXPECT_EQ(moteur.appels[0].RepComposant, "agenda;agenda");
+    EXPECT_EQ(plat::CheminNatif(moteur.appels[0].RepComposant), plat::CheminNatif(config.string()));
     ASSERT_FALSE(messages.messages.empty());
     EXPECT_EQ(messages.messages[0].texte, "Enregistrer les modifications");
     EXPECT_EQ(fen->Gestionnaire->CheminQRB, ancien);

@@ -1,0 +1,103 @@
+#include "models/qt/FPtesSlide.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "models/StrSlide.h"
+#include "models/Textes.h"
+#include "models/qt/OutilsAssistants.h"
+#include "platform/Fichiers.h"
+#include "platform/Messages.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace tmo = textes::modeles;
+
+namespace {
+
+QString Q(std::string_view t)
+{
+    return plat::VersQString(t);
+}
+
+} // namespace
+
+TFenPtesSlide::TFenPtesSlide(QWidget* proprietaire, TStrItemSlide* item, TtplBlocQRB* /*bloc*/, const TStrSlide& slide)
+    : plat::TDialogueBase(proprietaire), item_(item), repertoire_(slide.DonneRepertoireImages())
+{
+    setWindowTitle(Q(tmo::TitrePtesSlide));
+    btnImageAssociee = new QPushButton(Q(tmo::ImageAssociee));
+    btnImageAssociee->setEnabled(false);
+    edtNomImageAssociee = new QLineEdit;
+    edtNomImageAssociee->setReadOnly(true);
+    apercuImage = new QLabel;
+    apercuImage->setFixedSize(105, 105);
+    apercuImage->setScaledContents(true);
+    Langues = new assistants::LignesLangues(false);
+    btnOk = new QPushButton(Q(tmo::OkBouton));
+    btnAnnuler = new QPushButton(Q(tmo::Annuler));
+    btnOk->setDefault(true);
+    auto* image = new QHBoxLayout;
+    image->addWidget(btnImageAssociee);
+    image->addWidget(edtNomImageAssociee, 1);
+    image->addWidget(apercuImage);
+    auto* textes = new QGroupBox(Q(tmo::TextesAffiches));
+    (new QVBoxLayout(textes))->addWidget(Langues);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(image);
+    l->addWidget(textes);
+    l->addLayout(plat::LigneBoutons({btnOk, btnAnnuler}));
+
+    Langues->Remplit(nullptr, item->Textes);
+    NomImageAssociee = item->NomImageAssociee;
+    edtNomImageAssociee->setText(Q(NomImageAssociee));
+    if (!NomImageAssociee.empty())
+        assistants::ChargeImage(apercuImage, repertoire_ + "\\" + NomImageAssociee);
+
+    connect(btnImageAssociee, &QPushButton::clicked, this, &TFenPtesSlide::btnImageAssocieeClick);
+    connect(btnOk, &QPushButton::clicked, this, &TFenPtesSlide::accept);
+    connect(btnAnnuler, &QPushButton::clicked, this, &TFenPtesSlide::reject);
+    Timer = assistants::Minuterie200(this, [this] { TimerTimer(); });
+    Timer->start();
+}
+
+void TFenPtesSlide::TimerTimer()
+{
+    Timer->stop();
+    btnImageAssociee->setEnabled(true);
+}
+
+void TFenPtesSlide::btnImageAssocieeClick()
+{
+    QFileDialog dialogue(this);
+    dialogue.setFileMode(QFileDialog::ExistingFile);
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setDirectory(QString::fromStdString(plat::CheminSysteme(repertoire_ + "\\")));
+    dialogue.setNameFilters({QStringLiteral("png (*.png)"), QStringLiteral("jpg (*.jpg)")});
+    if (!NomImageAssociee.empty())
+        dialogue.selectFile(plat::VersQString(NomImageAssociee));
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return;
+    const QString chemin = dialogue.selectedFiles().constFirst();
+    NomImageAssociee = plat::DepuisQString(QFileInfo(chemin).fileName());
+    edtNomImageAssociee->setText(Q(NomImageAssociee));
+    assistants::ChargeImage(apercuImage, plat::DepuisQString(chemin));
+}
+
+bool TFenPtesSlide::ValideOk()
+{
+    if (NomImageAssociee.empty()) {
+        plat::Messages().Information(tmo::TitreInformation, tmo::MsgImageObligatoire);
+        return false;
+    }
+    item_->NomImageAssociee = NomImageAssociee;
+    Langues->Applique(nullptr, item_->Textes);
+    return true;
+}

@@ -1,0 +1,392 @@
+// The menu wizard and its article dialog driven offscreen: the tree of articles (add beside or
+// below the selection, move among siblings, delete a branch), the article's texts per language,
+// tasks, shortcut and picture, insertion mode, and the wizard opened from a menu zone's
+// properties saving the menu block whole.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <regex>
+
+#include "dossier/DossierOuvert.h"
+#include "models/ContenusZonesModeles.h"
+#include "models/StrDlgMenu.h"
+#include "models/qt/AssistantsContenusQt.h"
+#include "models/qt/FAssistantMenu.h"
+#include "models/qt/FPtesItemMenu.h"
+#include "models/qt/OutilsAssistants.h"
+#include "platform/Services.h"
+#include "platform/qt/QtPlatform.h"
+#include "tests/support/AttenteGui.h"
+#include "tests/support/FauxServiceMessages.h"
+#include "tests/models/qt/EnvironnementAssistants.h"
+#include "tests/support/TestSupport.h"
+#include "tests/zones/EnvironnementZones.h"
+#include "tests/zones/qt/SurfaceTestQt.h"
+#include "zones/ContenusZones.h"
+#include "zones/DispatchEditeurs.h"
+#include "zones/ParamValeurInspecteur.h"
+#include "zones/RegistreZones.h"
+#include "zones/ZoneTypeHTMLMenu.h"
+#include "zones/qt/InscriptionControlesSuite.h"
+
+namespace {
+
+std::unique_ptr<TStrDlgItemMenu> Article(const char* texte, TStrDlgItemMenu* parent = nullptr)
+{
+    auto a = std::make_unique<TStrDlgItemMenu>(parent);
+    a->Textes.Standard = {texte};
+    return a;
+}
+
+// Captions of the tree, depth-first, a sub-article indented by "-".
+std::vector<std::string> Arbre(const QTreeWidget* t)
+{
+    std::vector<std::string> r;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(t)); *it; ++it) {
+        std::string ligne;
+        for (const QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent())
+            ligne += "-";
+        r.push_back(ligne + (*it)->text(0).toStdString());
+    }
+    return r;
+}
+
+QTreeWidgetItem* Noeud(QTreeWidget* t, const char* texte)
+{
+    const auto l = t->findItems(texte, Qt::MatchExactly | Qt::MatchRecursive);
+    return l.isEmpty() ? nullptr : l.front();
+}
+
+class AssistantMenu : public ::testing::Test {
+protected:
+    AssistantMenu()
+    {
+        menu.Articles.push_back(Article("Clients"));
+        menu.Articles[0]->Enfants.push_back(Article("Liste", menu.Articles[0].get()));
+        menu.Articles.push_back(Article("Quitter"));
+    }
+    // Answers the next article dialog with `action`, then OK.
+    void QuandArticle(std::function<void(TFenPtesItemMenu*)> action)
+    {
+        vttest::QuandModal<TFenPtesItemMenu>([action](TFenPtesItemMenu* d) {
+            d->TimerTimer();
+            action(d);
+            d->btnOk->click();
+        });
+    }
+
+    EnvironnementZones env;   // FR, EN, RU
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
+    TEditionContenu e;
+    TStrDlgMenu menu;
+};
+
+TEST_F(AssistantMenu, AddsBesideOrBelowTheSelectionAndMovesAmongSiblings)
+{
+    TFenAssistantMenu f(nullptr, e, menu);
+    EXPECT_EQ(Arbre(f.TWCriteres), (std::vector<std::string>{"Clients", "-Liste", "Quitter"}));
+    EXPECT_EQ(f.TWCriteres->currentItem()->text(0), "Clients");
+
+    f.TWCriteres->setCurrentItem(Noeud(f.TWCriteres, "Liste"));
+    QuandArticle([](TFenPtesItemMenu* d) {
+        EXPECT_EQ(d->Langues->Textes[0]->text(), "Nouveau");
+        d->Langues->Textes[0]->setText("Fiche");
+    });
+    f.btnAjouterArticle->click();
+    EXPECT_EQ(Arbre(f.TWCriteres), (std::vector<std::string>{"Clients", "-Liste", "-Fiche", "Quitter"}));
+    EXPECT_EQ(f.TWCriteres->currentItem()->text(0), "Fiche");
+
+    f.TWCriteres->setCurrentItem(Noeud(f.TWCriteres, "Quitter"));
+    QuandArticle([](TFenPtesItemMenu* d) { d->Langues->Textes[0]->setText("Aide"); });
+    f.btnAjouteArticleEnfant->click();
+    f.TWCriteres->setCurrentItem(Noeud(f.TWCriteres, "Quitter"));
+    QuandArticle([](TFenPtesItemMenu* d) { d->Langues->Textes[0]->setText("Accueil"); });
+    f.btnAjouterArticle->click();
+    EXPECT_EQ(Arbre(f.TWCriteres),
+              (std::vector<std::string>{"Clients", "-Liste", "-Fiche", "Quitter", "-Aide", "Accueil"}));
+
+    // Moves stay among siblings; the first cannot go up, the last cannot go down.
+    f.TWCriteres->setCurrentItem(Noeud(f.TWCriteres, "Fiche"));
+    f.btnDescendUn->click();
+    f.btnMonteUn->click();
+    f.btnMonteUn->click();
+    f.btnMonteUn->click();
+    EXPECT_EQ(f.TWCriteres->currentItem()->text(0), "Fiche");
+    f.TWCriteres->setCurrentItem(Noeud(f.TWCriteres, "Accueil"));
+    f.btnPositionDebut->click();
+    f.btnDescendUn->click();
+    f.TWCriteres->setCurrentItem(Noeud(f.TWCriteres, "Quitter"));
+    f.btnPositionFin->click();
+    f.btnDescendUn->click();
+    EXPECT_EQ(Arbre(f.TWCriteres),
+              (std::vector<std::string>{"Clients", "-Fiche", "-Liste", "Accueil", "Quitter", "-Aide"}));
+    EXPECT_EQ(menu.Articles[0]->Enfants[0]->Parent, menu.Articles[0].get());
+
+    // Deleting asks, names the article and takes its branch.
+    messages.reponses = {false, true};
+    f.btnSupprimerArticle->click();
+    EXPECT_EQ(menu.Articles.size(), 3u);
+    f.TWCriteres->setCurrentItem(Noeud(f.TWCriteres, "Clients"));
+    f.btnSupprimerArticle->click();
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(messages.messages[1].titre, "Suppression");
+    EXPECT_EQ(messages.messages[1].texte, "Confirmer la suppression de l'article de menu <Clients>");
+    EXPECT_EQ(Arbre(f.TWCriteres), (std::vector<std::string>{"Accueil", "Quitter", "-Aide"}));
+}
+
+TEST_F(AssistantMenu, AnEmptyMenuStartsWithoutSelectionAndCancelledArticlesAreDropped)
+{
+    TStrDlgMenu vide;
+    TFenAssistantMenu f(nullptr, e, vide);
+    EXPECT_EQ(f.TWCriteres->topLevelItemCount(), 0);
+    f.btnAjouteArticleEnfant->click();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].texte, "Veuillez s\xE9lectionner un article de menu");
+    f.btnModifierArticle->click();   // nothing selected: nothing opens
+    f.btnMonteUn->click();
+
+    vttest::QuandModal<TFenPtesItemMenu>([](TFenPtesItemMenu* d) { d->btnAnnuler->click(); });
+    f.btnAjouterArticle->click();
+    EXPECT_TRUE(vide.Articles.empty());
+    QuandArticle([](TFenPtesItemMenu*) {});
+    f.btnAjouterArticle->click();
+    EXPECT_EQ(Arbre(f.TWCriteres), std::vector<std::string>{"Nouveau"});
+}
+
+TEST_F(AssistantMenu, OkWritesTheZoneTypeAndThemeOnlyThen)
+{
+    e.Id = "M";
+    e.AncrageVertical = 2;
+    TFenAssistantMenu f(nullptr, e, menu);
+    EXPECT_TRUE(f.Champs->cboAncrageVertical->isHidden());
+    f.cboTypeMenu->setCurrentIndex(1);
+    EXPECT_FALSE(f.Champs->cboAncrageVertical->isHidden());
+    EXPECT_EQ(f.Champs->cboAncrageVertical->currentIndex(), 1);
+    f.Champs->edtId->setText("menu principal");
+    f.Champs->edtPositionGauche->clear();   // an empty position is read as 0
+    f.cboThemeAssocie->setCurrentIndex(2);
+    f.reject();
+    EXPECT_EQ(e.Id, "M");
+    EXPECT_EQ(menu.TypeMenu, 0);
+    f.accept();
+    EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
+    EXPECT_EQ(e.Id, "MENU_PRINCIPAL");
+    EXPECT_EQ(e.Gauche, 0);
+    EXPECT_EQ(menu.TypeMenu, 1);
+    EXPECT_EQ(menu.NoThemeAssocie, 2);
+}
+
+TEST_F(AssistantMenu, TheThemeListShowsFromThe2015Themes)
+{
+    vttest::TempDir dir;
+    TDossierOuvert dossier(dir.str(), dir.str(), "D");
+    DossierOuvert = &dossier;
+    for (auto [version, visible] : {std::pair{"", false}, {"2014-12-31", false}, {"2015-01-01", true}}) {
+        dossier.VersionTheme = version;
+        TFenAssistantMenu f(nullptr, e, menu);
+        EXPECT_EQ(!f.cboThemeAssocie->isHidden(), visible) << version;
+    }
+    DossierOuvert = nullptr;
+}
+
+TEST_F(AssistantMenu, InsertionModeShowsItsMessageOnceAndFillsTheNewArticle)
+{
+    TFenAssistantMenu f(nullptr, e, menu, 1);
+    f.LienInsertion = "LIEN_NOUVEAU";
+    f.TexteInsertion = "Nouvelle fiche";
+    EXPECT_FALSE(f.Champs->edtId->isEnabled());
+    EXPECT_FALSE(f.cboTypeMenu->isEnabled());
+    EXPECT_TRUE(f.Timer->isActive());
+    ASSERT_TRUE(vttest::Attends([&] { return !messages.messages.empty(); }));
+    EXPECT_EQ(messages.messages[0].texte, "S\xE9lectionnez dans la liste la position \xE0 laquelle vous souhaitez "
+                                          "ins\xE9rer la nouvelle entr\xE9" "e,\npuis utilisez les boutons d'ajout en "
+                                          "bas \xE0 gauche");
+    EXPECT_FALSE(f.Timer->isActive());
+    QuandArticle([](TFenPtesItemMenu* d) { EXPECT_EQ(d->Langues->Textes[0]->text(), "Nouvelle fiche"); });
+    f.btnAjouterArticle->click();
+    ASSERT_EQ(menu.Articles.size(), 3u);
+    EXPECT_EQ(menu.Articles[2]->NomCleLien, "LIEN_NOUVEAU");
+    EXPECT_EQ(messages.messages.size(), 1u);
+}
+
+class ArticleMenu : public ::testing::Test {
+protected:
+    ArticleMenu()
+    {
+        a.Textes.Standard = {"Clients", "Customers"};
+        a.Textes.Autres = {"\xD0\x9A\xD0\xBB"};   // UTF-8
+        a.BullesAide.Standard = {"", "Tip"};
+        a.NomCleLien = "L1";
+        a.ShortCut = "ALT+A";
+        a.NomImageAssociee = "a.png";
+        a.Selectionne = true;
+    }
+    EnvironnementZones env{"FR", "RU", "EN"};
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
+    TStrDlgItemMenu a{nullptr};
+    TtplBlocQRB* bloc = reinterpret_cast<TtplBlocQRB*>(&a);   // only handed on to the task list
+    std::vector<std::string> appels;
+    TEditeurInspecteurInstalle liens{
+        NomsEditeurs::TFenListeLiens,
+        vttest::Double(appels, "liens", "L2", [this](TAppelEditeur& c) { EXPECT_EQ(c.Ligne.BlocQRB, bloc); })};
+    TEditeurInspecteurInstalle raccourci{NomsEditeurs::TFenShortCut, vttest::Double(appels, "raccourci", "CTRL+K")};
+    TEditeurInspecteurInstalle formule{NomsEditeurs::TDlgFormule,
+                                       vttest::Double(appels, "formule", "#Vrai", [](TAppelEditeur& c) {
+                                           EXPECT_NE(c.Ligne.ZonesEcran, nullptr);
+                                           EXPECT_FALSE(c.Ligne.FormuleStyle);
+                                       })};
+};
+
+TEST_F(ArticleMenu, RowsGoStandardFirstAndOkWritesEveryField)
+{
+    TFenPtesItemMenu d(nullptr, &a, bloc, false);
+    ASSERT_EQ(d.Langues->Textes.size(), 3u);   // FR, EN, then RU
+    EXPECT_EQ(d.Langues->Textes[0]->text(), "Clients");
+    EXPECT_EQ(d.Langues->Textes[1]->text(), "Customers");
+    EXPECT_EQ(d.Langues->Textes[2]->text(), QString::fromUtf8("\xD0\x9A\xD0\xBB"));
+    EXPECT_EQ(d.Langues->Bulles[1]->text(), "Tip");
+    EXPECT_EQ(d.Langues->Bulles[2]->text(), "");
+    EXPECT_FALSE(d.btnTache->isEnabled());
+    EXPECT_FALSE(d.btnShortCut->isEnabled());
+    ASSERT_TRUE(vttest::Attends([&] { return d.btnTache->isEnabled(); }));
+    EXPECT_TRUE(d.btnCacheSi->isEnabled());
+
+    d.btnTache->click();
+    d.btnCacheSi->click();
+    d.btnShortCut->click();
+    EXPECT_EQ(appels, (std::vector<std::string>{"liens L1", "formule ", "raccourci ALT+A"}));
+    EXPECT_EQ(d.edtShortCut->text(), "CTRL+K");
+    messages.reponses = {false, true};
+    d.btnSupprimerImageAssociee->click();
+    EXPECT_EQ(d.edtNomImageAssociee->text(), "a.png");
+    d.btnSupprimerImageAssociee->click();
+    EXPECT_EQ(messages.messages.at(1).texte, "Confirmer la suppression de l'image associ\xE9" "e");
+    EXPECT_EQ(d.edtNomImageAssociee->text(), "");
+    EXPECT_TRUE(d.btnSupprimerImageAssociee->isHidden());
+    d.cboTypeMenu->setCurrentIndex(1);
+    EXPECT_TRUE(d.btnTache->isHidden());
+    d.cacSelectionneParDefaut->setChecked(false);
+    d.Langues->Textes[0]->setText("");
+    d.Langues->Textes[2]->setText(QString::fromUtf8("\xD0\x9C"));
+    d.Langues->Bulles[0]->setText(plat::VersQString("Bulle \xE9t\xE9"));
+    d.btnOk->click();
+    EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
+
+    EXPECT_EQ(a.Type, 2);
+    EXPECT_EQ(a.NomCleLien, "L2");   // kept, the model does not store it for a sub-menu
+    EXPECT_EQ(a.CacheSi, "#Vrai");
+    EXPECT_EQ(a.ShortCut, "CTRL+K");
+    EXPECT_EQ(a.NomImageAssociee, "");
+    EXPECT_FALSE(a.Selectionne);
+    EXPECT_EQ(a.Textes.Standard, (std::vector<std::string>{"", "Customers"}));
+    EXPECT_EQ(a.Textes.Autres, std::vector<std::string>{"\xD0\x9C"});
+    EXPECT_EQ(a.BullesAide.Standard, (std::vector<std::string>{"Bulle \xE9t\xE9", "Tip"}));
+    EXPECT_EQ(a.BullesAide.Autres, std::vector<std::string>{""});
+}
+
+TEST_F(ArticleMenu, CancelLeavesTheArticleAsItWas)
+{
+    TFenPtesItemMenu d(nullptr, &a, bloc, false);
+    d.TimerTimer();
+    d.btnTache->click();
+    d.btnShortCut->click();
+    d.cboTypeMenu->setCurrentIndex(1);
+    d.Langues->Textes[0]->setText("Autre");
+    d.btnAnnuler->click();
+    EXPECT_EQ(a.Type, 1);
+    EXPECT_EQ(a.NomCleLien, "L1");
+    EXPECT_EQ(a.ShortCut, "ALT+A");
+    EXPECT_EQ(a.Textes.Standard[0], "Clients");
+}
+
+// The menu blocks of the document's text, each article's anti-cache token and each translation
+// token as "*".
+std::string Menus(TStructureQRB& doc)
+{
+    std::string t;
+    doc.Serialise(t);
+    std::string r;
+    for (size_t debut = t.find("    [tpl_menu]"); debut != std::string::npos; debut = t.find("    [tpl_menu]", debut)) {
+        const size_t fin = t.find("    [/tpl_menu]\r\n", debut) + 17;
+        r += t.substr(debut, fin - debut);
+        debut = fin;
+    }
+    r = std::regex_replace(r, std::regex("Id=[^\r]*\r"), "Id=*\r");
+    return std::regex_replace(r, std::regex("id-langue-utf8=[^#]*#"), "id-langue-utf8=*#");
+}
+
+class MenuZone : public ::testing::Test, public vttest::SurfaceAssistants {
+protected:
+    static std::string Ecran(const std::string& menu)
+    {
+        return "[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=2\n    [/tpl_config]\n" + menu +
+               "    [tpl_formulaire:Hauteur=300]\n    [/tpl_formulaire]\n[/tpl_traitement]\n";
+    }
+
+    EnvironnementZones env;   // FR, EN, RU
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
+    TEditeurInspecteurInstalle liens{NomsEditeurs::TFenListeLiens, [](TAppelEditeur& c) {
+                                         c.Valeur = "LIEN_LISTE";
+                                         return true;
+                                     }};
+};
+
+TEST_F(MenuZone, ThePropertiesOfAMenuZoneEditItsTreeAndSaveTheBlockWhole)
+{
+    auto doc = Document(Ecran("    [tpl_menu]\n        [tpl_config]\n            NomCle=M\n        [/tpl_config]\n"
+                              "        [tpl_item_menu]\n            [tpl_config]\n                Texte|FR=Clients\n"
+                              "            [/tpl_config]\n        [/tpl_item_menu]\n    [/tpl_menu]\n"));
+    TZoneTypeHTMLMenu zone(surface.DonneStructure(), doc->TrouveBloc("tpl_traitement", 0));
+    zone.Id = "M";
+    zone.CreeControle(&surface, 10, 10, 200, 100);
+    vttest::QuandModal<TFenAssistantMenu>([](TFenAssistantMenu* f) {
+        EXPECT_EQ(Arbre(f->TWCriteres), std::vector<std::string>{"Clients"});
+        vttest::QuandModal<TFenPtesItemMenu>([](TFenPtesItemMenu* d) {
+            d->TimerTimer();
+            d->btnTache->click();
+            d->Langues->Textes[0]->setText("Liste");
+            d->Langues->Bulles[0]->setText("Tous les clients");
+            d->Langues->Textes[1]->setText("List");
+            d->Langues->Textes[2]->setText(QString::fromUtf8("\xD0\x9A"));
+            d->cacSelectionneParDefaut->setChecked(true);
+            d->btnOk->click();
+        });
+        f->btnAjouteArticleEnfant->click();
+        EXPECT_EQ(Arbre(f->TWCriteres), (std::vector<std::string>{"Clients", "-Liste"}));
+        f->cboTypeMenu->setCurrentIndex(1);
+        f->Champs->edtId->setText("menu2");
+        f->accept();
+    });
+    ASSERT_TRUE(zone.AfficheProprietes(&surface, nullptr, false));
+    EXPECT_EQ(zone.Id, "MENU2");
+    EXPECT_EQ(Menus(*doc),
+              vttest::Crlf(std::string("    [tpl_menu]\n        [tpl_config]\n            NomCle=MENU2\n"
+                         "            TypeMenu=MENU_VERTICAL_ACCORDEON\n            NoThemeAssocie=0\n"
+                         "        [/tpl_config]\n"
+                         "        [tpl_item_menu]\n            [tpl_config]\n                Id=*\n"
+                         "                Type=SIMPLE\n                Texte|FR=Clients\n            [/tpl_config]\n"
+                         "            [tpl_item_menu]\n                [tpl_config]\n                    Id=*\n"
+                         "                    Type=SIMPLE\n                    NomCleLien=LIEN_LISTE\n"
+                         "                    Selectionne=Oui\n                    Texte|FR=Liste\n"
+                         "                    BulleAide|FR=Tous les clients\n                    Texte|EN=List\n"
+                         "                    Texte|RU=id-langue-utf8=*#~%*&\n"
+                         "                [/tpl_config]\n            [/tpl_item_menu]\n"
+                         "        [/tpl_item_menu]\n    [/tpl_menu]\n")));
+    TStrDlgMenu relu;
+    relu.Charge(doc->TrouveBloc("tpl_traitement", 0), "MENU2");
+    ASSERT_EQ(relu.Articles.at(0)->Enfants.size(), 1u);
+    EXPECT_EQ(relu.Articles[0]->Enfants[0]->Textes.Autres, std::vector<std::string>{"\xD0\x9A"});
+    // Deleting the zone's content removes the block.
+    contenus.SupprimeMenu(doc->TrouveBloc("tpl_traitement", 0), "MENU2");
+    EXPECT_EQ(Menus(*doc), "");
+}
+
+} // namespace

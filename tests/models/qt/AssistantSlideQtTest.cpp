@@ -1,0 +1,240 @@
+// The slide-show wizard and its picture dialog driven offscreen: captions per language, the
+// picture required, thumbnails sized to their pictures and moved, the folder choice keeping or
+// dropping the pictures, the image source switch, and the wizard opened from a slide-show zone's
+// properties saving the block whole.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <regex>
+
+#include "dossier/DossierOuvert.h"
+#include "models/ContenusZonesModeles.h"
+#include "models/StrSlide.h"
+#include "models/qt/AssistantsContenusQt.h"
+#include "models/qt/FAssistantSlide.h"
+#include "models/qt/FPtesSlide.h"
+#include "models/qt/OutilsAssistants.h"
+#include "platform/Services.h"
+#include "platform/qt/QtPlatform.h"
+#include "tests/support/AttenteGui.h"
+#include "tests/support/FauxServiceMessages.h"
+#include "tests/models/qt/EnvironnementAssistants.h"
+#include "tests/support/TestSupport.h"
+#include "tests/zones/EnvironnementZones.h"
+#include "tests/zones/qt/SurfaceTestQt.h"
+#include "zones/ContenusZones.h"
+#include "zones/RegistreZones.h"
+#include "zones/ZoneTypeHTMLSlide.h"
+#include "zones/qt/InscriptionControlesSuite.h"
+
+namespace {
+
+void Image(const std::filesystem::path& p, int l, int h)
+{
+    std::filesystem::create_directories(p.parent_path());
+    QImage i(l, h, QImage::Format_RGB32);
+    i.fill(Qt::green);
+    ASSERT_TRUE(i.save(QString::fromStdString(p.string())));
+}
+
+class Slide : public ::testing::Test {
+protected:
+    Slide() : dossier(dir.str(), dir.str(), "D")
+    {
+        Image(dir / "work/system/vitrine/une.png", 40, 30);
+        Image(dir / "work/system/vitrine/deux.png", 20, 50);
+        Image(dir / "work/system/autre/x.png", 10, 10);
+        DossierOuvert = &dossier;
+    }
+    ~Slide() override { DossierOuvert = nullptr; }
+    void Items(std::initializer_list<const char*> noms)
+    {
+        slide.RepertoireRelatif = "vitrine";
+        slide.RepertoireImages = slide.CalculeRepertoire();
+        for (const char* n : noms) {
+            slide.Items.push_back(std::make_unique<TStrItemSlide>());
+            slide.Items.back()->NomImageAssociee = n;
+        }
+    }
+    std::string Noms() const
+    {
+        std::string r;
+        for (const auto& i : slide.Items)
+            r += i->NomImageAssociee + ";";
+        return r;
+    }
+    // Answers the next file dialog with `chemin` (below the dossier).
+    void Choisit(const std::string& chemin)
+    {
+        const std::string complet = (dir / chemin).string();
+        vttest::QuandModal<QFileDialog>([complet](QFileDialog* f) {
+            f->selectFile(QString::fromStdString(complet));
+            static_cast<QDialog*>(f)->accept();
+        });
+    }
+
+    EnvironnementZones env{"FR", "RU", "EN"};
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
+    vttest::TempDir dir;
+    TDossierOuvert dossier;
+    TEditionContenu e;
+    TStrSlide slide;
+};
+
+TEST_F(Slide, ThePictureDialogNeedsAPictureAndWritesTheCaptionsByLanguage)
+{
+    Items({"une.png"});
+    TStrItemSlide item;
+    item.Textes.Standard = {"Vitrine", "Window"};
+    item.Textes.Autres = {"\xD0\x92"};
+    TFenPtesSlide d(nullptr, &item, nullptr, slide);
+    ASSERT_EQ(d.Langues->Bulles.size(), 3u);   // FR, EN, then RU
+    EXPECT_EQ(d.Langues->Bulles[1]->text(), "Window");
+    EXPECT_EQ(d.Langues->Bulles[2]->text(), QString::fromUtf8("\xD0\x92"));
+    EXPECT_FALSE(d.btnImageAssociee->isEnabled());
+    ASSERT_TRUE(vttest::Attends([&] { return d.btnImageAssociee->isEnabled(); }));
+    d.btnOk->click();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].texte, "Image obligatoire");
+    Choisit("work/system/vitrine/deux.png");
+    d.btnImageAssociee->click();
+    EXPECT_EQ(d.edtNomImageAssociee->text(), "deux.png");
+    EXPECT_FALSE(d.apercuImage->pixmap().isNull());
+    d.Langues->Bulles[0]->setText(plat::VersQString("\xC9t\xE9"));
+    d.Langues->Bulles[2]->setText(QString::fromUtf8("\xD0\x9B"));
+    d.btnOk->click();
+    EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
+    EXPECT_EQ(item.NomImageAssociee, "deux.png");
+    EXPECT_EQ(item.Textes.Standard, (std::vector<std::string>{"\xC9t\xE9", "Window"}));
+    EXPECT_EQ(item.Textes.Autres, std::vector<std::string>{"\xD0\x9B"});
+}
+
+TEST_F(Slide, ThumbnailsFollowTheirPicturesAndTheFolderChoice)
+{
+    Items({"une.png", "deux.png"});
+    TFenAssistantSlide f(nullptr, e, slide);
+    auto& bande = *f.ContainerImages;
+    ASSERT_EQ(bande.Panneaux.size(), 2u);
+    EXPECT_EQ(bande.Panneaux[0]->geometry(), QRect(0, 0, 40, 30));
+    EXPECT_EQ(bande.Panneaux[1]->geometry(), QRect(40, 0, 20, 50));
+
+    f.ContainerImages->btnAvanceUn->click();   // nothing selected
+    vttest::QuandModal<TFenPtesSlide>([](TFenPtesSlide* d) { d->btnAnnuler->click(); });
+    bande.Selectionne(0);     // a press on the first picture selects it and opens it
+    bande.Clic(0);
+    f.ContainerImages->btnReculeUn->click();
+    EXPECT_EQ(Noms(), "une.png;deux.png;");
+    f.ContainerImages->btnPositionFin->click();
+    f.ContainerImages->btnAvanceUn->click();
+    EXPECT_EQ(Noms(), "deux.png;une.png;");
+    EXPECT_EQ(bande.Panneaux[1]->x(), 20);
+
+    vttest::QuandModal<TFenPtesSlide>([this](TFenPtesSlide* d) {
+        d->TimerTimer();
+        Choisit("work/system/vitrine/une.png");
+        d->btnImageAssociee->click();
+        d->btnOk->click();
+    });
+    f.ContainerImages->btnAjouterArticle->click();
+    EXPECT_EQ(Noms(), "deux.png;une.png;une.png;");
+    EXPECT_EQ(bande.Panneaux.size(), 3u);
+
+    messages.reponses = {true};
+    bande.Selectionne(0);
+    f.ContainerImages->btnSupprimerArticle->click();
+    EXPECT_EQ(messages.messages.at(0).texte, "Confirmer la suppression");
+    EXPECT_EQ(Noms(), "une.png;une.png;");
+    EXPECT_EQ(f.DonneIndiceSelection(), -1);
+
+    Choisit("work/system/vitrine");   // the same folder keeps the pictures
+    f.btnRepertoireRelatif->click();
+    EXPECT_EQ(Noms(), "une.png;une.png;");
+    Choisit("work/system/autre");
+    f.btnRepertoireRelatif->click();
+    EXPECT_EQ(Noms(), "");
+    EXPECT_TRUE(bande.Panneaux.empty());
+    EXPECT_EQ(slide.RepertoireRelatif, "autre");
+    EXPECT_EQ(f.edtRepertoireRelatif->text(), "autre");
+}
+
+TEST_F(Slide, TheSourceSwitchResetsTheFolderAndOkWritesTheSettings)
+{
+    Items({"une.png"});
+    slide.RepertoireFixeOk = false;
+    slide.RepertoireBase = "<REP_DOSSIER_WORK_TMP>";
+    slide.TypeDefilement = "";
+    TFenAssistantSlide f(nullptr, e, slide);
+    EXPECT_TRUE(slide.Items.empty());
+    EXPECT_TRUE(f.ContainerImages->isHidden());
+    EXPECT_TRUE(f.cboRepertoireBase->isEnabled());
+    EXPECT_EQ(f.cboRepertoireBase->currentIndex(), 1);
+    EXPECT_EQ(f.cboTypeDefilement->currentIndex(), 1);
+    f.grpTypeSource->setCurrentIndex(0);
+    EXPECT_EQ(f.cboRepertoireBase->currentIndex(), 0);
+    EXPECT_FALSE(f.cboRepertoireBase->isEnabled());
+    EXPECT_EQ(f.edtRepertoireRelatif->text(), "");
+    EXPECT_FALSE(f.ContainerImages->isHidden());
+    f.Champs->edtId->setText(plat::VersQString("mon slide \xE9"));
+    f.edtDelaiAttente->clear();
+    f.accept();
+    EXPECT_EQ(e.Id, "MON_SLIDE__");
+    EXPECT_TRUE(slide.RepertoireFixeOk);
+    EXPECT_EQ(slide.RepertoireBase, "<REP_DOSSIER_WORK_SYSTEM>");
+    EXPECT_EQ(slide.TypeDefilement, "GLISSE");
+    EXPECT_EQ(slide.DelaiAttente, 0);
+}
+
+class SlideZone : public Slide, public vttest::SurfaceAssistants {};
+
+TEST_F(SlideZone, ThePropertiesOfASlideShowZoneSaveTheBlockWhole)
+{
+    auto doc = Document("[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=2\n    [/tpl_config]\n"
+                        "    [tpl_formulaire:Hauteur=300]\n    [/tpl_formulaire]\n[/tpl_traitement]\n");
+    TZoneTypeHTMLSlide zone(surface.DonneStructure(), doc->TrouveBloc("tpl_traitement", 0));
+    zone.CreeControle(&surface, 10, 10, 200, 100);
+    vttest::QuandModal<TFenAssistantSlide>([this](TFenAssistantSlide* f) {
+        Choisit("work/system/vitrine");
+        f->btnRepertoireRelatif->click();
+        vttest::QuandModal<TFenPtesSlide>([this](TFenPtesSlide* d) {
+            d->TimerTimer();
+            Choisit("work/system/vitrine/deux.png");
+            d->btnImageAssociee->click();
+            d->Langues->Bulles[0]->setText("Deux");
+            d->Langues->Bulles[2]->setText(QString::fromUtf8("\xD0\x94"));
+            d->btnOk->click();
+        });
+        f->ContainerImages->btnAjouterArticle->click();
+        f->Champs->edtId->setText("s1");
+        f->cboDefilementImages->setCurrentIndex(1);
+        f->accept();
+    });
+    ASSERT_TRUE(zone.AfficheProprietes(&surface, nullptr, false));
+    EXPECT_EQ(zone.Id, "S1");
+    std::string texte;
+    doc->Serialise(texte);
+    const size_t debut = texte.find("    [tpl_slide]");
+    const size_t fin = texte.find("    [/tpl_slide]\r\n") + 18;
+    ASSERT_NE(debut, std::string::npos);
+    EXPECT_EQ(std::regex_replace(texte.substr(debut, fin - debut), std::regex("utf8=[^#]*#"), "utf8=*#"),
+              vttest::Crlf("    [tpl_slide]\n        [tpl_config]\n            NomCle=S1\n"
+                   "            RepertoireBase=<REP_DOSSIER_WORK_SYSTEM>\n            RepertoireRelatif=vitrine\n"
+                   "            RepertoireFixeOk=1\n            TypeSlideShow=TYPE_CLASSIQUE\n"
+                   "            DefilementAutomatique=0\n            DelaiAttente=2000\n"
+                   "            DelaiTransition=500\n            TypeDefilement=FONDU\n        [/tpl_config]\n"
+                   "        [tpl_item_slide]\n            [tpl_config]\n                NomImageAssociee=deux.png\n"
+                   "                Texte|FR=Deux\n                Texte|RU=id-langue-utf8=*#~%*&\n"
+                   "            [/tpl_config]\n        [/tpl_item_slide]\n    [/tpl_slide]\n"));
+    contenus.SupprimeSlide(doc->TrouveBloc("tpl_traitement", 0), "S1");
+    texte.clear();
+    doc->Serialise(texte);
+    EXPECT_EQ(texte.find("tpl_slide"), std::string::npos);
+}
+
+} // namespace
