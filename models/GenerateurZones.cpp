@@ -187,7 +187,7 @@ private:
             lw_ = zw_ = std::max(lw_, zw_);
     }
 
-    static void Prend(const TTailleZone& t, double& l, double& h)
+    static void Prend(const TTailleMesuree& t, double& l, double& h)
     {
         l = t.Largeur;
         h = t.Hauteur;
@@ -296,7 +296,7 @@ void TMesureurSurface::Ferme()
 TMesureurSurface::TMesureurSurface() = default;
 TMesureurSurface::~TMesureurSurface() = default;
 
-TTailleZone TMesureurSurface::Mesure(TFormulaireQRB& formulaire, std::uint16_t code, const std::string& texte)
+TTailleMesuree TMesureurSurface::Mesure(TFormulaireQRB& formulaire, std::uint16_t code, const std::string& texte)
 {
     TFenetreIntegree* f = formulaire.Fenetre;
     if (!f)

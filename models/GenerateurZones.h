@@ -23,7 +23,7 @@ struct TChampChoisi {
 };
 
 // Content size of a design control, in pixels (millimetres once converted).
-struct TTailleZone {
+struct TTailleMesuree {
     double Largeur = 0;
     double Hauteur = 0;
 };
@@ -38,7 +38,7 @@ public:
     virtual void Ferme() {}
     // A zone of `code` created at (0,0) on the form's design window: a label whose text is
     // `texte`, or a zone for the field `texte`; its control's content size.
-    virtual TTailleZone Mesure(TFormulaireQRB& formulaire, std::uint16_t code, const std::string& texte) = 0;
+    virtual TTailleMesuree Mesure(TFormulaireQRB& formulaire, std::uint16_t code, const std::string& texte) = 0;
     // Pixels (truncated to whole pixels) in millimetres on the form's design window.
     virtual double EnMillimetres(TFormulaireQRB& formulaire, double pixels) = 0;
 };
@@ -76,7 +76,7 @@ public:
     ~TMesureurSurface() override;
     void Ouvre(TStructureQRB& document) override;
     void Ferme() override;
-    TTailleZone Mesure(TFormulaireQRB& formulaire, std::uint16_t code, const std::string& texte) override;
+    TTailleMesuree Mesure(TFormulaireQRB& formulaire, std::uint16_t code, const std::string& texte) override;
     double EnMillimetres(TFormulaireQRB& formulaire, double pixels) override;
 
 private:

@@ -30,7 +30,7 @@ plat::ContextePeripherique Canevas(const QWidget& w)
 
 } // namespace
 
-TGroupeRadio::TGroupeRadio(QWidget* parent, std::string_view titre, std::initializer_list<std::string_view> choix)
+TGroupeRadioCadre::TGroupeRadioCadre(QWidget* parent, std::string_view titre, std::initializer_list<std::string_view> choix)
     : QGroupBox(plat::VersQString(titre), parent), boutons_(new QButtonGroup(this))
 {
     int haut = 20;
@@ -44,12 +44,12 @@ TGroupeRadio::TGroupeRadio(QWidget* parent, std::string_view titre, std::initial
     FixeIndex(0);
 }
 
-int TGroupeRadio::DonneIndex() const
+int TGroupeRadioCadre::DonneIndex() const
 {
     return boutons_->checkedId();
 }
 
-void TGroupeRadio::FixeIndex(int index)
+void TGroupeRadioCadre::FixeIndex(int index)
 {
     if (QAbstractButton* b = boutons_->button(index))
         b->setChecked(true);
@@ -69,10 +69,10 @@ TDlgAlignement::TDlgAlignement(QWidget* proprietaire, TFenetreIntegree& surface,
 {
     setWindowTitle(plat::VersQString(tx::TitreAlignement));
     setFixedSize(LargeurDialogue, HauteurAlignement);
-    rgHorizontal = new TGroupeRadio(this, tx::Horizontal,
+    rgHorizontal = new TGroupeRadioCadre(this, tx::Horizontal,
                                     {tx::AucuneModification, tx::Gauche, tx::Centre, tx::Droite, tx::Espacer,
                                      tx::SansEspace});
-    rgVertical = new TGroupeRadio(this, tx::Vertical,
+    rgVertical = new TGroupeRadioCadre(this, tx::Vertical,
                                   {tx::AucuneModification, tx::Haut, tx::Centre, tx::Bas, tx::Espacer, tx::SansEspace});
     rgHorizontal->setGeometry(5, 5, 150, 170);
     rgVertical->setGeometry(160, 5, 150, 170);

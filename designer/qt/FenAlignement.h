@@ -16,9 +16,9 @@ class TFenetreIntegree;
 class TObjetADeplacer;
 
 // A titled column of radio buttons, one selected, addressed by index.
-class TGroupeRadio : public QGroupBox {
+class TGroupeRadioCadre : public QGroupBox {
 public:
-    TGroupeRadio(QWidget* parent, std::string_view titre, std::initializer_list<std::string_view> choix);
+    TGroupeRadioCadre(QWidget* parent, std::string_view titre, std::initializer_list<std::string_view> choix);
     int DonneIndex() const;
     void FixeIndex(int index);
 
@@ -39,8 +39,8 @@ public:
     // Applies the choices and closes with OK.
     void BtnOkClick();
 
-    TGroupeRadio* rgHorizontal;
-    TGroupeRadio* rgVertical;
+    TGroupeRadioCadre* rgHorizontal;
+    TGroupeRadioCadre* rgVertical;
     QPushButton* BtnOk;
     QPushButton* BtnCancel;
 

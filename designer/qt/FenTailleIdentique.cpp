@@ -26,8 +26,8 @@ TDlgRetaillage::TDlgRetaillage(QWidget* proprietaire, TFenetreIntegree& surface,
 {
     setWindowTitle(plat::VersQString(tx::TitreRetaillage));
     setFixedSize(LargeurDialogue, HauteurRetaillage);
-    rgLargeur = new TGroupeRadio(this, tx::Largeur, {tx::AucuneModification, tx::PlusGrand, tx::PlusPetit});
-    rgHauteur = new TGroupeRadio(this, tx::Hauteur, {tx::AucuneModification, tx::PlusGrand, tx::PlusPetit});
+    rgLargeur = new TGroupeRadioCadre(this, tx::Largeur, {tx::AucuneModification, tx::PlusGrand, tx::PlusPetit});
+    rgHauteur = new TGroupeRadioCadre(this, tx::Hauteur, {tx::AucuneModification, tx::PlusGrand, tx::PlusPetit});
     rgLargeur->setGeometry(5, 5, 150, 100);
     rgHauteur->setGeometry(160, 5, 150, 100);
     BtnOk = new QPushButton(plat::VersQString(tx::Ok), this);

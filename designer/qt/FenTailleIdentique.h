@@ -7,7 +7,7 @@
 
 class QPushButton;
 class TFenetreIntegree;
-class TGroupeRadio;
+class TGroupeRadioCadre;
 class TObjetADeplacer;
 
 class TDlgRetaillage : public plat::TDialogueBase {
@@ -19,8 +19,8 @@ public:
     // Applies the choices and closes with OK.
     void BtnOkClick();
 
-    TGroupeRadio* rgLargeur;
-    TGroupeRadio* rgHauteur;
+    TGroupeRadioCadre* rgLargeur;
+    TGroupeRadioCadre* rgHauteur;
     QPushButton* BtnOk;
     QPushButton* BtnCancel;
 

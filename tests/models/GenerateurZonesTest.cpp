@@ -22,7 +22,7 @@ class Mesureur : public TMesureurZones {
 public:
     void Ouvre(TStructureQRB& document) override { ouvert = &document; }
     void Ferme() override { ++fermetures; }
-    TTailleZone Mesure(TFormulaireQRB& f, std::uint16_t code, const std::string& texte) override
+    TTailleMesuree Mesure(TFormulaireQRB& f, std::uint16_t code, const std::string& texte) override
     {
         formulaires.push_back(&f);
         courantALaMesure = StructureQRBCourante;

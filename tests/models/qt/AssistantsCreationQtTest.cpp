@@ -72,7 +72,7 @@ public:
 // Labels 8 pixels a character and 15 high, every other zone 100 x 20, a quarter mm a pixel.
 class MesureFixe : public TMesureurZones {
 public:
-    TTailleZone Mesure(TFormulaireQRB&, std::uint16_t code, const std::string& texte) override
+    TTailleMesuree Mesure(TFormulaireQRB&, std::uint16_t code, const std::string& texte) override
     {
         if (code == ZONE_LIBELLE)
             return {8.0 * static_cast<double>(texte.size()), 15};
