@@ -35,6 +35,7 @@
 #include "steps/qt/EditeursTraitementQt.h"
 #include "tasks/StructTplLien.h"
 #include "tasks/qt/EditeursTachesQt.h"
+#include "tasks/qt/FabriqueEditeursCibleQt.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/EditeursZonesQt.h"
 #include "zones/qt/FenEditeurHTML.h"
@@ -109,6 +110,9 @@ int main(int argc, char** argv)
     // The processing-step editors that the main window places in its central panel when a QRB
     // of their kind is opened (made at their first request, then kept).
     InscritEditeursTraitementQt();
+    // The same editors, modal, on the target of a call task.
+    TFabriqueEditeursTraitementCibleQt editeursCibles;
+    plat::InstalleService<TFabriqueEditeursTraitementCible>(&editeursCibles);
     // The program's forms, in their order; they live until the program ends.
     std::unique_ptr<TFenPrinc> fenetre;
     std::unique_ptr<TFenAttenteChargementQRB> attente;
