@@ -1,5 +1,6 @@
 #include "models/qt/DialoguesScriptQt.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -7,6 +8,8 @@
 #include "database/qt/FAssistantRequete.h"
 #include "database/qt/FChoixTables.h"
 #include "database/qt/FChoixUneTable.h"
+#include "database/qt/FProprietesAide.h"
+#include "database/qt/FProprietesCombo.h"
 #include "database/qt/OutilsRequetes.h"
 #include "inspector/qt/FAssistantID.h"
 #include "models/CorpsModele.h"
@@ -51,6 +54,15 @@ void PresenteChoix(Dialogue& d, const TPresentationEtape& p)
     if (d.btnPrecedent)
         d.btnPrecedent->setVisible(!p.SansPrecedent);
     d.AfficheInfos(&p.Infos);
+}
+
+// Caption and "Fin" or "Suivant" of a properties dialog run as a script step (no "Précédent").
+template <class Dialogue>
+void PresenteProprietes(Dialogue& d, const TPresentationEtape& p)
+{
+    if (!p.Titre.empty())
+        d.setWindowTitle(plat::VersQString(p.Titre));
+    d.btnOK->setText(p.Fin ? QStringLiteral("Fin") : QStringLiteral("Suivant"));
 }
 
 } // namespace
@@ -147,15 +159,28 @@ ResultatEtape TDialoguesScriptQt::AssocieChamps(const TPresentationEtape& p, con
     return Resultat(d.exec());
 }
 
-ResultatEtape TDialoguesScriptQt::CreeAide(const TPresentationEtape& p, TtplBlocQRB*, const std::string*,
-                                           const std::string*, std::string&)
+ResultatEtape TDialoguesScriptQt::CreeAide(const TPresentationEtape& p, TtplBlocQRB* ecran, const std::string* tables,
+                                           const std::string* jointure, std::string& nom)
 {
-    return EtapeAbsente(p, "CREE_AIDE");
+    // A new help block of the screen block; the step may preset its tables and join.
+    TFenProprietesAide d(Proprietaire(), ecran, nullptr, &nom);
+    if (tables)
+        d.FixeTables(*tables, jointure ? *jointure : std::string());
+    PresenteProprietes(d, p);
+    return Resultat(d.exec());
 }
 
-ResultatEtape TDialoguesScriptQt::CreeCombo(const TPresentationEtape& p, TtplBlocQRB*, const std::string*, std::string&)
+ResultatEtape TDialoguesScriptQt::CreeCombo(const TPresentationEtape& p, TtplBlocQRB* ecran, const std::string* table,
+                                            std::string& nom)
 {
-    return EtapeAbsente(p, "CREE_COMBO");
+    // A new combo block of the screen block; the step may choose its table.
+    TFenProprietesCombo d(Proprietaire(), ecran, nullptr, &nom);
+    if (table) {
+        d.cboTableBDD->setCurrentIndex(d.cboTableBDD->findText(plat::VersQString(*table), Qt::MatchFixedString));
+        d.RemplitColonnes();
+    }
+    PresenteProprietes(d, p);
+    return Resultat(d.exec());
 }
 
 ResultatEtape TDialoguesScriptQt::CreeLien(const TPresentationEtape& p, TtplBlocQRB*, std::string&)

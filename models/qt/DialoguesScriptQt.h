@@ -1,7 +1,7 @@
 #pragma once
 // The model-script steps shown as the program's dialogs, each owned by the window the owner
-// function gives (may be null). Steps whose dialog the builder does not have yet (help and combo
-// properties, task list) say so in a notice.
+// function gives (may be null). The task-list step, whose dialog lies in a layer above, says so
+// in a notice.
 #include <functional>
 #include <string_view>
 

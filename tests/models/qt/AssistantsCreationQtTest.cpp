@@ -19,6 +19,8 @@
 #include "base/ListeStrings.h"
 #include "base/ListeTabStrings.h"
 #include "database/qt/ControlesBDD.h"
+#include "database/qt/FProprietesAide.h"
+#include "database/qt/FProprietesCombo.h"
 #include "database/qt/FPtesChamp.h"
 #include "designer/EcritureFormulaire.h"
 #include "designer/GestionnaireFenetrePerso.h"
@@ -614,6 +616,44 @@ TEST_F(AssistantsCreation, CallingOptionIntoANestedPalette)
     EXPECT_NE(appelant.find("[Type=OBJET_PALETTE_HTML,Id=P1,IdContainer=C1,Left=5,Top=5,Width=82,Height=32"),
               std::string::npos)
         << appelant;
+}
+
+} // namespace
+
+namespace {
+
+// The help and combo steps of a script: their properties dialogs on a new block of the screen,
+// captioned by the step, OK read "Suivant" or "Fin", the table preset; Cancel aborts.
+TEST_F(AssistantsCreation, HelpAndComboStepsOpenTheirPropertiesDialogs)
+{
+    TStructureQRB doc;
+    ASSERT_TRUE(doc.ChargeTexte("[tpl_traitement]\r\n[tpl_config]\r\nTypeTraitement=2\r\n[/tpl_config]\r\n"
+                                "[/tpl_traitement]\r\n"));
+    TtplBlocQRB* ecran = doc.TrouveBloc("tpl_traitement", 0);
+    TPresentationEtape p;
+    p.Titre = "Aide client";
+    std::string nom = "avant";
+    const std::string tables = "clients";
+    vttest::QuandModal<TFenProprietesAide>([](TFenProprietesAide* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Aide client"));
+        EXPECT_EQ(d->btnOK->text(), QStringLiteral("Suivant"));
+        EXPECT_EQ(d->edtTablesBDD->text(), QStringLiteral("clients"));
+        EXPECT_EQ(d->edtNomCle->text(), QString());
+        d->btnAnnuler->click();
+    });
+    EXPECT_EQ(dialogues.CreeAide(p, ecran, &tables, nullptr, nom), ResultatEtape::Annule);
+    EXPECT_EQ(nom, "avant");
+
+    p.Fin = true;
+    vttest::QuandModal<TFenProprietesCombo>([](TFenProprietesCombo* d) {
+        EXPECT_EQ(d->btnOK->text(), QStringLiteral("Fin"));
+        EXPECT_EQ(d->cboTableBDD->currentText(), QStringLiteral("CLIENTS"));   // listed upper-case
+        EXPECT_GT(d->cboColonneStockage->count(), 0);
+        d->btnAnnuler->click();
+    });
+    EXPECT_EQ(dialogues.CreeCombo(p, ecran, &tables, nom), ResultatEtape::Annule);
+    EXPECT_EQ(doc.TrouveSousBloc(ecran, "tpl_aide", 0), nullptr);
+    EXPECT_EQ(doc.TrouveSousBloc(ecran, "tpl_combo", 0), nullptr);
 }
 
 } // namespace
