@@ -1,6 +1,7 @@
 #include "models/qt/DialoguesScriptQt.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 
@@ -57,12 +58,12 @@ void PresenteChoix(Dialogue& d, const TPresentationEtape& p)
 }
 
 // Caption and "Fin" or "Suivant" of a properties dialog run as a script step (no "Précédent").
-template <class Dialogue>
-void PresenteProprietes(Dialogue& d, const TPresentationEtape& p)
+void PresenteProprietes(QDialog& d, QPushButton* ok, const TPresentationEtape& p)
 {
     if (!p.Titre.empty())
         d.setWindowTitle(plat::VersQString(p.Titre));
-    d.btnOK->setText(p.Fin ? QStringLiteral("Fin") : QStringLiteral("Suivant"));
+    if (ok)
+        ok->setText(p.Fin ? QStringLiteral("Fin") : QStringLiteral("Suivant"));
 }
 
 } // namespace
@@ -166,7 +167,7 @@ ResultatEtape TDialoguesScriptQt::CreeAide(const TPresentationEtape& p, TtplBloc
     TFenProprietesAide d(Proprietaire(), ecran, nullptr, &nom);
     if (tables)
         d.FixeTables(*tables, jointure ? *jointure : std::string());
-    PresenteProprietes(d, p);
+    PresenteProprietes(d, d.btnOK, p);
     return Resultat(d.exec());
 }
 
@@ -179,13 +180,19 @@ ResultatEtape TDialoguesScriptQt::CreeCombo(const TPresentationEtape& p, TtplBlo
         d.cboTableBDD->setCurrentIndex(d.cboTableBDD->findText(plat::VersQString(*table), Qt::MatchFixedString));
         d.RemplitColonnes();
     }
-    PresenteProprietes(d, p);
+    PresenteProprietes(d, d.btnOK, p);
     return Resultat(d.exec());
 }
 
-ResultatEtape TDialoguesScriptQt::CreeLien(const TPresentationEtape& p, TtplBlocQRB*, std::string&)
+ResultatEtape TDialoguesScriptQt::CreeLien(const TPresentationEtape& p, TtplBlocQRB* ecran, std::string& tache)
 {
-    return EtapeAbsente(p, "CREE_LIEN");
+    if (!listeTaches_)
+        return EtapeAbsente(p, "CREE_LIEN");
+    // An empty task text, no kind preselected.
+    tache.clear();
+    std::unique_ptr<QDialog> d = listeTaches_(Proprietaire(), ecran, &tache);
+    PresenteProprietes(*d, d->findChild<QPushButton*>(QStringLiteral("btnOK")), p);
+    return Resultat(d->exec());
 }
 
 ResultatEtape TDialoguesScriptQt::ChoixIdentifiant(const TPresentationEtape& p, TtplBlocQRB* ecran,

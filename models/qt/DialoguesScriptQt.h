@@ -1,22 +1,33 @@
 #pragma once
 // The model-script steps shown as the program's dialogs, each owned by the window the owner
-// function gives (may be null). The task-list step, whose dialog lies in a layer above, says so
-// in a notice.
+// function gives (may be null).
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "models/AppelNouveauTraitement.h"
 #include "models/DialoguesScript.h"
 
+class QDialog;
 class QWidget;
 class TMesureurZones;
+class TtplBlocQRB;
+
+// Makes the task-list dialog (a layer above this one) on the screen block, editing `tache`, with
+// no task kind preselected; its OK button is named "btnOK".
+using FabriqueListeTachesFn =
+    std::function<std::unique_ptr<QDialog>(QWidget* proprietaire, TtplBlocQRB* ecran, std::string* tache)>;
 
 class TDialoguesScriptQt : public TDialoguesScript {
 public:
     // `trouveOuCreeLien`: the task model's TrouveOuCreeLien with creation, which the calling-button
-    // option writes its task through (no task is written without it).
-    explicit TDialoguesScriptQt(std::function<QWidget*()> proprietaire = {}, TrouveOuCreeLienFn trouveOuCreeLien = {})
-        : proprietaire_(std::move(proprietaire)), trouveOuCreeLien_(std::move(trouveOuCreeLien))
+    // option writes its task through (no task is written without it); `listeTaches`: the task
+    // list of the task-creation step (a notice without it).
+    explicit TDialoguesScriptQt(std::function<QWidget*()> proprietaire = {}, TrouveOuCreeLienFn trouveOuCreeLien = {},
+                                FabriqueListeTachesFn listeTaches = {})
+        : proprietaire_(std::move(proprietaire)), trouveOuCreeLien_(std::move(trouveOuCreeLien)),
+          listeTaches_(std::move(listeTaches))
     {
     }
 
@@ -62,5 +73,6 @@ private:
 
     std::function<QWidget*()> proprietaire_;
     TrouveOuCreeLienFn trouveOuCreeLien_;
+    FabriqueListeTachesFn listeTaches_;
     TMesureurZones* mesureur_ = nullptr;
 };

@@ -35,6 +35,7 @@
 #include "steps/qt/EditeursTraitementQt.h"
 #include "tasks/StructTplLien.h"
 #include "tasks/qt/EditeursTachesQt.h"
+#include "tasks/qt/FenListeLiens.h"
 #include "tasks/qt/FabriqueEditeursCibleQt.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/EditeursZonesQt.h"
@@ -74,7 +75,11 @@ int main(int argc, char** argv)
     // Model scripts (new QRBs, components, object models, processing steps); their steps are
     // owned by the main window.
     TDialoguesScriptQt dialoguesScripts([] { return static_cast<QWidget*>(FenPrinc); },
-                                        [](std::string_view cle) { return TrouveOuCreeLien(cle, true); });
+                                        [](std::string_view cle) { return TrouveOuCreeLien(cle, true); },
+                                        [](QWidget* proprietaire, TtplBlocQRB* ecran, std::string* tache) {
+                                            return std::unique_ptr<QDialog>(
+                                                std::make_unique<TFenListeLiens>(proprietaire, ecran, tache, 0));
+                                        });
     TMoteurScriptModele scriptsModeles(dialoguesScripts);
     TServiceScriptsObjetsModeles scriptsObjets(dialoguesScripts, scriptsModeles);
     plat::InstalleService<TServiceScriptModele>(&scriptsModeles);

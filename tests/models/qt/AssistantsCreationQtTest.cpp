@@ -20,6 +20,7 @@
 #include "base/ListeTabStrings.h"
 #include "database/qt/ControlesBDD.h"
 #include "database/qt/FProprietesAide.h"
+#include "tasks/qt/FenListeLiens.h"
 #include "database/qt/FProprietesCombo.h"
 #include "database/qt/FPtesChamp.h"
 #include "designer/EcritureFormulaire.h"
@@ -654,6 +655,19 @@ TEST_F(AssistantsCreation, HelpAndComboStepsOpenTheirPropertiesDialogs)
     EXPECT_EQ(dialogues.CreeCombo(p, ecran, &tables, nom), ResultatEtape::Annule);
     EXPECT_EQ(doc.TrouveSousBloc(ecran, "tpl_aide", 0), nullptr);
     EXPECT_EQ(doc.TrouveSousBloc(ecran, "tpl_combo", 0), nullptr);
+
+    // The task step: the task list on an empty task text, through the factory the program gives.
+    TDialoguesScriptQt avecListe({}, {}, [](QWidget* w, TtplBlocQRB* b, std::string* t) {
+        return std::unique_ptr<QDialog>(std::make_unique<TFenListeLiens>(w, b, t, 0));
+    });
+    p.Fin = false;
+    vttest::QuandModal<TFenListeLiens>([](TFenListeLiens* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Aide client"));
+        EXPECT_EQ(d->BoutonOK()->text(), QStringLiteral("Suivant"));
+        d->reject();
+    });
+    std::string tache = "ancienne";
+    EXPECT_EQ(avecListe.CreeLien(p, ecran, tache), ResultatEtape::Annule);
 }
 
 } // namespace
