@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "platform/Nombres.h"
 #include "tasks/Enchainement.h"
 #include "tasks/qt/FenEnchainement.h"
 #include "tasks/qt/FenListeLiens.h"
@@ -11,10 +12,13 @@
 
 namespace {
 
-// The task of an event: the row's key in and out.
+// The task of an event: the row's key in and out. A caller that names a task kind by its number
+// in place of an editor type (the help tables' deferred task: 28) has it preselected.
 bool EditeLien(TAppelEditeur& a)
 {
-    TFenListeLiens dialogue(static_cast<QWidget*>(a.Fenetre), a.Ligne.BlocQRB, &a.Valeur, -1);
+    const auto genre = plat::LitEntier(a.TypeEditeur);
+    TFenListeLiens dialogue(static_cast<QWidget*>(a.Fenetre), a.Ligne.BlocQRB, &a.Valeur,
+                            genre ? static_cast<int>(*genre) : -1);
     return dialogue.exec() == plat::TDialogueBase::ResultatOk;
 }
 
