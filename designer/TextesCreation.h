@@ -26,6 +26,17 @@ inline constexpr std::string_view ConteneurApplications = "Conteneur d'applicati
 inline constexpr std::string_view ConteneurUrl =
     "Conteneur d'informations externes récupérées à partir d'une Url Internet"_ansi;
 inline constexpr std::string_view ListeSQL = "Liste basée sur une requête SQL pure"_ansi;
+// Descriptions of the container kinds.
+inline constexpr std::string_view InfosConteneurBase =
+    "- Objets d'un formulaire : zones de saisie, libellés...\n- Un traitement Editions/Statistiques, Cubes, "
+    "Agenda/Planning, Cartes Google Maps, Documents pdf encapsulés (Ce traitement sera affiché dans le conteneur "
+    "via une tâche)"_ansi;
+inline constexpr std::string_view InfosConteneurListes =
+    "Traitements complets de type liste standard ou formulaires multi-lignes créés au préalable"_ansi;
+inline constexpr std::string_view InfosConteneurApplications = "Applications externes HTML/JS";
+inline constexpr std::string_view InfosConteneurUrl =
+    "Sites complets, code html retourné par une application externe..."_ansi;
+inline constexpr std::string_view InfosListeSQL = "Résultats sous forme de liste à partir de requêtes SQL pures"_ansi;
 inline constexpr std::string_view Suivant = "Suivant";
 inline constexpr std::string_view TitreDeplacer = "Déplacer vers"_ansi;
 inline constexpr std::string_view Ok = "OK";

@@ -1,5 +1,6 @@
 #include "designer/qt/FenChoixTypeConteneur.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,23 +15,32 @@ TFenChoixTypeConteneur::TFenChoixTypeConteneur(QWidget* proprietaire, int typeTr
 {
     setWindowTitle(plat::VersQString(tx::TitreChoixConteneur));
     lstTypes = new QListWidget;
-    const auto ajoute = [&](std::string_view texte, std::uint16_t code) {
+    const auto ajoute = [&](std::string_view texte, std::uint16_t code, std::string_view description) {
         lstTypes->addItem(plat::VersQString(texte));
         codes_.push_back(code);
+        descriptions_.push_back(description);
     };
-    ajoute(tx::ConteneurBase, 1006);
+    ajoute(tx::ConteneurBase, 1006, tx::InfosConteneurBase);
     if (typeTraitement != 3)
-        ajoute(tx::ConteneurListes, 1019);
-    ajoute(tx::ConteneurApplications, 1011);
+        ajoute(tx::ConteneurListes, 1019, tx::InfosConteneurListes);
+    ajoute(tx::ConteneurApplications, 1011, tx::InfosConteneurApplications);
     if (typeTraitement != 3)
-        ajoute(tx::ConteneurUrl, 1021);
+        ajoute(tx::ConteneurUrl, 1021, tx::InfosConteneurUrl);
     if (typeTraitement == 2 || typeTraitement == 5)
-        ajoute(tx::ListeSQL, 1022);
+        ajoute(tx::ListeSQL, 1022, tx::InfosListeSQL);
+    lblInfos = new QLabel;
+    lblInfos->setObjectName("lblInfos");
+    lblInfos->setWordWrap(true);
+    connect(lstTypes, &QListWidget::currentRowChanged, this, [this](int i) {
+        if (i >= 0 && i < static_cast<int>(descriptions_.size()))
+            lblInfos->setText(plat::VersQString(descriptions_[static_cast<size_t>(i)]));
+    });
     lstTypes->setCurrentRow(0);
     btnSuivant = new QPushButton(plat::VersQString(tx::Suivant));
     btnSuivant->setDefault(true);
     auto* l = new QVBoxLayout(this);
     l->addWidget(lstTypes);
+    l->addWidget(lblInfos);
     l->addLayout(plat::LigneBoutons({btnSuivant}));
     connect(btnSuivant, &QPushButton::clicked, this, &TFenChoixTypeConteneur::accept);
     connect(lstTypes, &QListWidget::itemDoubleClicked, this, &TFenChoixTypeConteneur::accept);

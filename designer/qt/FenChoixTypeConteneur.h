@@ -1,11 +1,13 @@
 #pragma once
 // "Choix du type de conteneurs": the kind of a new container zone, among those the window's
-// panel kind allows; "Suivant" keeps the chosen kind's creation code.
+// panel kind allows, with the chosen kind's description; "Suivant" keeps its creation code.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/qt/DialogueBase.h"
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -17,8 +19,10 @@ public:
     std::uint16_t DonneCode() const;
 
     QListWidget* lstTypes;
+    QLabel* lblInfos;
     QPushButton* btnSuivant;
 
 private:
     std::vector<std::uint16_t> codes_;
+    std::vector<std::string_view> descriptions_;
 };

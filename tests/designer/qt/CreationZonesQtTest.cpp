@@ -2,6 +2,7 @@
 // container-kind chooser and the destination dialog of a move.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
@@ -118,7 +119,13 @@ TEST(DialoguesCreationQt, ContainerKindsByPanelKind)
     TFenChoixTypeConteneur standard(nullptr, 2);
     ASSERT_EQ(standard.lstTypes->count(), 5);
     EXPECT_EQ(standard.DonneCode(), 1006);
+    EXPECT_EQ(standard.lblInfos->text(),
+              QString::fromUtf8("- Objets d'un formulaire : zones de saisie, libellés...\n- Un traitement "
+                                "Editions/Statistiques, Cubes, Agenda/Planning, Cartes Google Maps, Documents pdf "
+                                "encapsulés (Ce traitement sera affiché dans le conteneur via une tâche)"));
     standard.lstTypes->setCurrentRow(4);
+    EXPECT_EQ(standard.lblInfos->text(),
+              QString::fromUtf8("Résultats sous forme de liste à partir de requêtes SQL pures"));
     standard.btnSuivant->click();
     EXPECT_EQ(standard.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(standard.DonneCode(), 1022);
