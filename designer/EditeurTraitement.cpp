@@ -1,5 +1,6 @@
 #include "designer/EditeurTraitement.h"
 
+#include "qrb/DocumentCourant.h"
 #include "qrb/StructQRB.h"
 
 std::optional<GenreEditeurTraitement> GenreEditeurDuType(int typeTraitement)
@@ -15,16 +16,6 @@ std::optional<GenreEditeurTraitement> GenreEditeurDuType(int typeTraitement)
     }
 }
 
-TDocumentCourantTemporaire::TDocumentCourantTemporaire(TStructureQRB* document) : precedent_(StructureQRBCourante)
-{
-    StructureQRBCourante = document;
-}
-
-TDocumentCourantTemporaire::~TDocumentCourantTemporaire()
-{
-    StructureQRBCourante = precedent_;
-}
-
 bool EditeTraitementLie(const std::string& chemin, const std::function<bool(TStructureQRB& document)>& dialogue)
 {
     TStructureQRB document;
@@ -32,7 +23,7 @@ bool EditeTraitementLie(const std::string& chemin, const std::function<bool(TStr
         return false;
     bool confirme = false;
     {
-        TDocumentCourantTemporaire courant(&document);
+        TDocumentCourant courant(&document);
         confirme = dialogue(document);
     }
     return confirme && document.EnregistreFichier();

@@ -14,19 +14,6 @@ class TStructureQRB;
 // none for any other kind.
 std::optional<GenreEditeurTraitement> GenreEditeurDuType(int typeTraitement);
 
-// Makes `document` the current document (StructureQRBCourante) while it lives; the previous
-// current document comes back when it goes, whichever way the scope ends.
-class TDocumentCourantTemporaire {
-public:
-    explicit TDocumentCourantTemporaire(TStructureQRB* document);
-    ~TDocumentCourantTemporaire();
-    TDocumentCourantTemporaire(const TDocumentCourantTemporaire&) = delete;
-    TDocumentCourantTemporaire& operator=(const TDocumentCourantTemporaire&) = delete;
-
-private:
-    TStructureQRB* precedent_;
-};
-
 // Reads the QRB at `chemin` (the dossier's encoding) into a new document, makes it current for
 // the time of `dialogue` and writes it back when `dialogue` returns true (the editor has then
 // written its settings into it). The previous current document is restored and the document

@@ -17,6 +17,7 @@
 #include "platform/Pompe.h"
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
+#include "qrb/DocumentCourant.h"
 
 using namespace plat::litteraux;
 
@@ -47,18 +48,6 @@ bool EstEcranOuClasseur(const TGeneriqueQRB* e)
     const auto* b = e && e->Type == QRB_BLOC ? static_cast<const TtplBlocQRB*>(e) : nullptr;
     return b && (b->Nom == "tpl_traitement" || b->Nom == "tpl_classeur_onglets");
 }
-
-// Makes a document current for the life of the object.
-class DocumentCourant {
-public:
-    explicit DocumentCourant(TStructureQRB* d) : precedent_(StructureQRBCourante) { StructureQRBCourante = d; }
-    ~DocumentCourant() { StructureQRBCourante = precedent_; }
-    DocumentCourant(const DocumentCourant&) = delete;
-    DocumentCourant& operator=(const DocumentCourant&) = delete;
-
-private:
-    TStructureQRB* precedent_;
-};
 
 // A document parsed from a whole file, with the print flag of `modele`; null when unreadable.
 std::unique_ptr<TStructureQRB> Analyse(const std::string& contenu, const TStructureQRB& modele)
@@ -253,7 +242,7 @@ bool InsereModeleTraitement(TVisionneurStructQRB& vue, const std::string& nomMod
     if (lu) {
         std::unique_ptr<TStructureQRB> nouveau = Analyse(*lu, *doc);
         candidats = ChercheCandidats(*doc, *nouveau);
-        DocumentCourant courant(nouveau.get());
+        TDocumentCourant courant(nouveau.get());
         int position = insere ? std::clamp(indice, 0, static_cast<int>(liste.size())) : static_cast<int>(liste.size());
         for (auto& e : nouveau->Elements) {
             if (!e)

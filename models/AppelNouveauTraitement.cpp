@@ -9,7 +9,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/ParamLangues.h"
 #include "models/AssistantsContenus.h"
-#include "models/DocumentCourant.h"
+#include "qrb/DocumentCourant.h"
 #include "models/DocumentSurSurface.h"
 #include "models/FichiersScript.h"
 #include "models/MoteurScript.h"

@@ -6,26 +6,17 @@
 #include "models/StrSlide.h"
 #include "platform/Fichiers.h"
 #include "platform/Services.h"
+#include "qrb/DocumentCourant.h"
 #include "qrb/StructQRB.h"
 #include "zones/NomsCouleursZone.h"
 
 namespace {
 
-// The screen block's document as the current one while a model works on it.
-class DocumentCourant {
-public:
-    explicit DocumentCourant(const TtplBlocQRB* bloc) : precedent_(StructureQRBCourante)
-    {
-        if (bloc && bloc->Document)
-            StructureQRBCourante = bloc->Document;
-    }
-    ~DocumentCourant() { StructureQRBCourante = precedent_; }
-    DocumentCourant(const DocumentCourant&) = delete;
-    DocumentCourant& operator=(const DocumentCourant&) = delete;
-
-private:
-    TStructureQRB* precedent_;
-};
+// The screen block's document, or the current one when the block has none.
+TStructureQRB* DocumentDuBloc(const TtplBlocQRB* bloc)
+{
+    return bloc && bloc->Document ? bloc->Document : StructureQRBCourante;
+}
 
 // After the wizard's OK: the content of the former name goes when the name changed, then the
 // model is saved under the new one.
@@ -92,7 +83,7 @@ bool TContenusZonesModeles::EditeMenu(TEditionContenu& e)
 {
     if (!e.Ecran)
         return false;
-    DocumentCourant courant(e.Ecran);
+    TDocumentCourant courant(DocumentDuBloc(e.Ecran));
     TStrDlgMenu menu;
     const std::string ancien = e.Id;
     if (!ancien.empty())
@@ -109,7 +100,7 @@ bool TContenusZonesModeles::EditeSlide(TEditionContenu& e)
 {
     if (!e.Ecran)
         return false;
-    DocumentCourant courant(e.Ecran);
+    TDocumentCourant courant(DocumentDuBloc(e.Ecran));
     TStrSlide slide;
     const std::string ancien = e.Id;
     if (!ancien.empty())
@@ -126,7 +117,7 @@ bool TContenusZonesModeles::EditePalette(TEditionContenu& e)
 {
     if (!e.Ecran || !e.Formulaire)
         return false;
-    DocumentCourant courant(e.Ecran);
+    TDocumentCourant courant(DocumentDuBloc(e.Ecran));
     TStrPalette palette;
     const std::string ancien = e.Id;
     if (!ancien.empty())
@@ -147,7 +138,7 @@ void TContenusZonesModeles::SupprimeMenu(TtplBlocQRB* ecran, const std::string& 
 {
     if (!ecran)
         return;
-    DocumentCourant courant(ecran);
+    TDocumentCourant courant(DocumentDuBloc(ecran));
     TStrDlgMenu::Supprime(ecran, nom);
 }
 
@@ -155,7 +146,7 @@ void TContenusZonesModeles::SupprimeSlide(TtplBlocQRB* ecran, const std::string&
 {
     if (!ecran)
         return;
-    DocumentCourant courant(ecran);
+    TDocumentCourant courant(DocumentDuBloc(ecran));
     TStrSlide::Supprime(ecran, nom);
 }
 
@@ -163,7 +154,7 @@ void TContenusZonesModeles::SupprimePalette(TtplBlocQRB* ecran, TFormulaireQRB* 
 {
     if (!ecran)
         return;
-    DocumentCourant courant(ecran);
+    TDocumentCourant courant(DocumentDuBloc(ecran));
     TStrPalette palette;
     palette.Charge(ecran, formulaire, nom);
     palette.Supprime(ecran, formulaire, nom);

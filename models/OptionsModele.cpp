@@ -10,7 +10,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "models/CorpsModele.h"
 #include "models/DialoguesScript.h"
-#include "models/DocumentCourant.h"
+#include "qrb/DocumentCourant.h"
 #include "models/LectureModele.h"
 #include "models/MoteurScript.h"
 #include "models/TextesScripts.h"

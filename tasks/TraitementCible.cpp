@@ -143,12 +143,3 @@ std::string MotTypeCube(const std::string& nom)
     return plat::LitEntier(cible.LitConfig(bloc, "TypeTraitement")) == 12 ? "Cube" : "CubeListe";
 }
 
-TDocumentCourantPrete::TDocumentCourantPrete(TStructureQRB* document) : misDeCote_(StructureQRBCourante)
-{
-    StructureQRBCourante = document;
-}
-
-TDocumentCourantPrete::~TDocumentCourantPrete()
-{
-    StructureQRBCourante = misDeCote_;
-}

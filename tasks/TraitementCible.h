@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "qrb/DocumentCourant.h"
+
 class TListeTabStrings;
 class TStructureQRB;
 
@@ -43,15 +45,3 @@ std::vector<std::string> ZonesAppelant();
 // "Cube" when the target's first step is of TypeTraitement 12 or cannot be read, else "CubeListe".
 std::string MotTypeCube(const std::string& nom);
 
-// Makes `document` the current document for its life, then puts back the one set aside,
-// whatever path leaves the scope.
-class TDocumentCourantPrete {
-public:
-    explicit TDocumentCourantPrete(TStructureQRB* document);
-    ~TDocumentCourantPrete();
-    TDocumentCourantPrete(const TDocumentCourantPrete&) = delete;
-    TDocumentCourantPrete& operator=(const TDocumentCourantPrete&) = delete;
-
-private:
-    TStructureQRB* misDeCote_;
-};

@@ -495,7 +495,7 @@ void TFenLienCommun::OuvreEditeurTraitementCible(const std::string& nom)
     TListeTabStrings zones;
     ZonesEcransAppelant(zones);
     TStructureQRB cible;
-    TDocumentCourantPrete garde(&cible);
+    TDocumentCourant garde(&cible);
     if (!ChargeTraitementCible(cible, nom))
         return;
     if (code_ == 10 && !cible.TrouveBloc("tpl_traitement", 0))

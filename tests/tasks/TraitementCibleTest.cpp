@@ -2,6 +2,7 @@
 // fields, the cube word, the fixed filters of its steps, and the lent current document.
 #include <gtest/gtest.h>
 
+#include "qrb/DocumentCourant.h"
 #include "qrb/StructQRB.h"
 #include "tasks/FiltresFixesCible.h"
 #include "tasks/TraitementCible.h"
@@ -121,7 +122,7 @@ TEST(TraitementCible, LentDocumentIsGivenBackOnEveryPath)
     TStructureQRB appelant, cible;
     StructureQRBCourante = &appelant;
     auto echoue = [&] {
-        TDocumentCourantPrete garde(&cible);
+        TDocumentCourant garde(&cible);
         EXPECT_EQ(StructureQRBCourante, &cible);
         return false;
     };

@@ -1,5 +1,6 @@
 #pragma once
-// Makes a document current for the life of the object, then puts the previous one back.
+// Makes a document the current one (StructureQRBCourante) for the life of the object, then puts
+// the previous one back, whichever way the scope ends.
 #include "qrb/StructQRB.h"
 
 class TDocumentCourant {
