@@ -145,6 +145,26 @@ bool NommeSurface(TStructFenetreIntegree* s, std::set<std::string>& ids, int pro
     return change;
 }
 
+// A zone outside every container whose IdContainer names a container written before it would be
+// read back inside that container: the reference is dropped, so the file keeps the zone where the
+// design surface shows it and a second save writes the same lines. A reference to a container
+// written later stays, as it reads back the same.
+void DetacheRenvoisArriere(const TStructFenetreIntegree* s, std::set<std::string>& ecrits, int profondeur = 0)
+{
+    if (!s || profondeur > 64)
+        return;
+    for (TTableauZoneType* z : s->DonneListeZones()) {
+        if (!z)
+            continue;
+        if (profondeur == 0 && !z->IdContainer.empty() && ecrits.count(z->IdContainer))
+            z->IdContainer.clear();
+        if (z->CodeType == ZONE_CADRE) {
+            ecrits.insert(z->Id);
+            DetacheRenvoisArriere(DonneStructConteneur(z->Controle), ecrits, profondeur + 1);
+        }
+    }
+}
+
 } // namespace
 
 std::string DonneStyleEntete(const TFormulaireQRB& f)
@@ -287,6 +307,8 @@ bool NommeConteneursAnonymes(TFormulaireQRB& f)
 bool TServicesConcepteur::EcritFormulaire(TFormulaireQRB& f, std::string& entete, std::string& lignes)
 {
     NommeConteneursAnonymes(f);
+    std::set<std::string> conteneursEcrits;
+    DetacheRenvoisArriere(f.Surface, conteneursEcrits);
     entete = DonneStyleEntete(f);
     const std::string indentation = f.DonneIndentation() + "    ";
     if (f.Surface)

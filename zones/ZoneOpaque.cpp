@@ -51,6 +51,18 @@ std::string_view CleDe(std::string_view piece)
     return cle;
 }
 
+// An IdContainer item naming a container (an empty one names none and stays as read).
+bool NommeConteneur(std::string_view piece)
+{
+    const size_t egal = piece.find('=');
+    if (egal == std::string_view::npos || CleDe(piece) != CleConteneur)
+        return false;
+    for (const char c : piece.substr(egal + 1))
+        if (static_cast<unsigned char>(c) > 32)
+            return true;
+    return false;
+}
+
 } // namespace
 
 TZoneOpaque::TZoneOpaque(TStructFenetreIntegree* surface, TtplBlocQRB* bloc, std::string mot)
@@ -99,7 +111,9 @@ void TZoneOpaque::EcritLigneZone(std::string& texte, const std::string& indentat
     }
     texte += '[';
     const bool dansConteneur = DonneesSurface && DonneesSurface->ZoneConteneur && !IdContainer.empty();
-    if (LigneUTF8.empty() && !dansConteneur) {
+    // A reference dropped outside every container leaves the line without its IdContainer item.
+    const bool sansConteneur = !dansConteneur && IdContainer.empty() && Ligne.find(CleConteneur) != std::string::npos;
+    if (LigneUTF8.empty() && !dansConteneur && !sansConteneur) {
         texte += Ligne;
         texte += "]\r\n";
         return;
@@ -120,6 +134,10 @@ void TZoneOpaque::EcritLigneZone(std::string& texte, const std::string& indentat
                                     : i8 >= pieces8.size();
         if (prendU && !doc) {   // no document to keep the text: nothing to write it with
             ++iu;
+            continue;
+        }
+        if (!prendU && sansConteneur && NommeConteneur(pieces8[i8])) {
+            ++i8;
             continue;
         }
         if (!premier)

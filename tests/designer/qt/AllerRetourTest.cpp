@@ -67,6 +67,14 @@ protected:
     {
         lu = vttest::ReadBytes(vttest::DataDir() / "zones" / "allerretour" / nom);
         EXPECT_FALSE(lu.empty()) << nom;
+        return OuvreEtSauveTexte(panneauGauche, panneauHaut);
+    }
+
+    // Loads `lu` into hidden design windows and writes the document.
+    std::string OuvreEtSauveTexte(int panneauGauche = 2, int panneauHaut = 3)
+    {
+        if (doc)
+            doc->Vide();
         doc = std::make_unique<TStructureQRB>();
         doc->ChargeTexte(lu);
         StructureQRBCourante = doc.get();
@@ -187,6 +195,37 @@ TEST_F(AllerRetour, ContainersHoldTheirZonesOnTheirInnerSurfaces)
     ASSERT_NE(c2, nullptr);
     EXPECT_EQ(c2->DonneStructInterne()->DonneListeZones().size(), 2u);
     EXPECT_EQ(zones[0]->IdContainer, "C1");
+}
+
+// A zone outside the containers that names a container only defined further down, nested in an
+// earlier one: the writer puts that container ahead of the zone, so the reference is dropped and
+// a second save writes what the first wrote.
+TEST_F(AllerRetour, AZoneNamingANestedContainerDefinedLaterKeepsItsPlaceFromSaveToSave)
+{
+    const std::string debut = "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
+                              "    [tpl_formulaire:Hauteur=300]\r\n";
+    const std::string fin = "    [/tpl_formulaire]\r\n[/tpl_traitement]\r\n\r\n";
+    lu = debut +
+         "        [Type=OBJET_LIBELLE_HTML,Id=AVANT,IdContainer=C1,Left=0,Top=250,Width=60,Height=17]\r\n"
+         "        [Type=OBJET_CADRE_HTML,Id=C1,Left=0,Top=0,Width=200,Height=200]\r\n"
+         "        [FondOk=Oui,PositionnementObjets=2]\r\n"
+         "        [Type=OBJET_LIBELLE_HTML,Id=B,IdContainer=C2,Left=3,Top=4,Width=60,Height=17]\r\n"
+         "        [Type=OBJET_INCONNU_HTML,Id=X,IdContainer=C2,Left=3,Top=30,Divers=1]\r\n"
+         "        [Type=OBJET_INCONNU_HTML,Id=V,IdContainer=,Left=3,Top=60]\r\n"
+         "        [Type=OBJET_CADRE_HTML,Id=C2,IdContainer=C1,Left=5,Top=0,Width=100,Height=100]\r\n" +
+         fin;
+    const std::string premiere = OuvreEtSauveTexte();
+    EXPECT_EQ(premiere, debut +
+                            "        [Type=OBJET_LIBELLE_HTML,Id=AVANT,IdContainer=C1,Left=0,Top=250,Width=60,Height=17]\r\n"
+                            "        [Type=OBJET_CADRE_HTML,Id=C1,Left=0,Top=0,Width=200,Height=200]\r\n"
+                            "        [Type=OBJET_CADRE_HTML,Id=C2,IdContainer=C1,Left=5,Top=0,Width=100,Height=100]\r\n"
+                            "        [FondOk=Oui,PositionnementObjets=2]\r\n"
+                            "        [Type=OBJET_LIBELLE_HTML,Id=B,Left=3,Top=4,Width=60,Height=17]\r\n"
+                            "        [Type=OBJET_INCONNU_HTML,Id=X,Left=3,Top=30,Divers=1]\r\n"
+                            "        [Type=OBJET_INCONNU_HTML,Id=V,IdContainer=,Left=3,Top=60]\r\n" +
+                            fin);
+    lu = premiere;
+    EXPECT_EQ(OuvreEtSauveTexte(), premiere);
 }
 
 class AllerRetourUTF8 : public AllerRetour {
