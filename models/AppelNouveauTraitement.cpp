@@ -107,12 +107,8 @@ void AjouteEntreeMenu(TStructureQRB& doc, const TCreationAppel& a, const std::st
                 continue;
             TStrDlgMenu menu;
             menu.Charge(z->BlocProprietaire, z->Id);
-            auto entree = std::make_unique<TStrDlgItemMenu>(nullptr);
-            entree->NomCleLien = cle;
-            entree->Textes.Standard.push_back(a.Code);
-            menu.Articles.push_back(std::move(entree));
             TEditionContenu e = Edition(*z, f);
-            if (plat::Service<TAssistantsContenus>().Menu(e, menu))
+            if (plat::Service<TAssistantsContenus>().InsereMenu(e, menu, {cle, a.Code, {}}))
                 menu.Enregistre(z->BlocProprietaire, z->Id);
         }
     }
@@ -135,12 +131,8 @@ void AjouteBoutonPalette(TStructureQRB& doc, const TCreationAppel& a, const std:
             continue;
         TStrPalette palette;
         palette.Charge(z->BlocProprietaire, f, z->Id);
-        auto bouton = std::make_unique<TStrItemPalette>();
-        bouton->Id = id;
-        bouton->NomCleLien = cle;
-        palette.Boutons.push_back(std::move(bouton));
         TEditionContenu e = Edition(*z, f);
-        if (!plat::Service<TAssistantsContenus>().Palette(e, palette))
+        if (!plat::Service<TAssistantsContenus>().InserePalette(e, palette, {cle, {}, id}))
             continue;
         auto* fenetre = dynamic_cast<TFenetreIntegree*>(z->DonneFenetre());
         if (z->Controle && fenetre) {

@@ -31,3 +31,21 @@ bool TAssistantsContenusQt::Palette(TEditionContenu& edition, TStrPalette& palet
     TFenAssistantPalette f(Proprietaire(edition), edition, palette);
     return f.exec() == plat::TDialogueBase::ResultatOk;
 }
+
+bool TAssistantsContenusQt::InsereMenu(TEditionContenu& edition, TStrDlgMenu& menu, const TInsertionContenu& insertion)
+{
+    TFenAssistantMenu f(Proprietaire(edition), edition, menu, 1);
+    f.LienInsertion = insertion.Lien;
+    f.TexteInsertion = insertion.Texte;
+    f.IdInsertion = insertion.Id;
+    return f.exec() == plat::TDialogueBase::ResultatOk;
+}
+
+bool TAssistantsContenusQt::InserePalette(TEditionContenu& edition, TStrPalette& palette,
+                                          const TInsertionContenu& insertion)
+{
+    TFenAssistantPalette f(Proprietaire(edition), edition, palette, 1);
+    f.LienInsertion = insertion.Lien;
+    f.IdInsertion = insertion.Id;
+    return f.exec() == plat::TDialogueBase::ResultatOk;
+}

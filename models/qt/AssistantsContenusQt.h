@@ -7,4 +7,6 @@ public:
     bool Menu(TEditionContenu& edition, TStrDlgMenu& menu) override;
     bool Slide(TEditionContenu& edition, TStrSlide& slide) override;
     bool Palette(TEditionContenu& edition, TStrPalette& palette) override;
+    bool InsereMenu(TEditionContenu& edition, TStrDlgMenu& menu, const TInsertionContenu& insertion) override;
+    bool InserePalette(TEditionContenu& edition, TStrPalette& palette, const TInsertionContenu& insertion) override;
 };

@@ -35,7 +35,11 @@
 #include "models/ServiceScriptsObjets.h"
 #include "models/StrDlgMenu.h"
 #include "models/StrPalette.h"
+#include "models/qt/AssistantsContenusQt.h"
 #include "models/qt/DialoguesScriptQt.h"
+#include "models/qt/FAssistantMenu.h"
+#include "models/qt/FAssistantPalette.h"
+#include "models/qt/FPtesItemMenu.h"
 #include "models/qt/FenAssistantCreationChamps.h"
 #include "models/qt/FenAssistantInitCles.h"
 #include "models/qt/FenAssocierChampBDD.h"
@@ -541,10 +545,14 @@ TEST_F(AssistantsCreation, CallingButtonOptionCreatesTheTaskAndTheButton)
 TEST_F(AssistantsCreation, CallingOptionTwiceAndIntoAMenu)
 {
     struct Assistants : TAssistantsContenus {
-        bool Menu(TEditionContenu& e, TStrDlgMenu& menu) override
+        bool InsereMenu(TEditionContenu& e, TStrDlgMenu& menu, const TInsertionContenu& insertion) override
         {
             ids.push_back(e.Id);
-            return !menu.Articles.empty() && menu.Articles.back()->NomCleLien == "_NOUVELLE_";
+            auto article = std::make_unique<TStrDlgItemMenu>(nullptr);
+            article->NomCleLien = insertion.Lien;
+            article->Textes.Standard.push_back(insertion.Texte);
+            menu.Articles.push_back(std::move(article));
+            return insertion.Lien == "_NOUVELLE_" && insertion.Texte == "_NOUVELLE_";
         }
         std::vector<std::string> ids;
     } assistants;
@@ -585,8 +593,12 @@ TEST_F(AssistantsCreation, CallingOptionTwiceAndIntoAMenu)
 TEST_F(AssistantsCreation, CallingOptionIntoANestedPalette)
 {
     struct Assistants : TAssistantsContenus {
-        bool Palette(TEditionContenu&, TStrPalette& palette) override
+        bool InserePalette(TEditionContenu&, TStrPalette& palette, const TInsertionContenu& insertion) override
         {
+            auto bouton = std::make_unique<TStrItemPalette>();
+            bouton->Id = insertion.Id;
+            bouton->NomCleLien = insertion.Lien;
+            palette.Boutons.push_back(std::move(bouton));
             palette.LargeurBouton = 40;
             palette.IntervalleBoutons = 2;
             return true;
@@ -616,6 +628,74 @@ TEST_F(AssistantsCreation, CallingOptionIntoANestedPalette)
     EXPECT_NE(appelant.find("NomCleLien=_NOUVELLE_"), std::string::npos) << appelant;
     EXPECT_NE(appelant.find("[Type=OBJET_PALETTE_HTML,Id=P1,IdContainer=C1,Left=5,Top=5,Width=82,Height=32"),
               std::string::npos)
+        << appelant;
+}
+
+// Through the real wizards: the menu wizard opens in insertion mode with the new task and its
+// text, the user places the article, and the saved menu holds it; the palette wizard opens in
+// insertion mode on the button of the new task, and its Cancel leaves the palette as it was.
+TEST_F(AssistantsCreation, CallingOptionRunsTheMenuAndPaletteWizardsInInsertionMode)
+{
+    TAssistantsContenusQt assistants;
+    plat::ServiceInstalle<TAssistantsContenus> installe(&assistants);
+    vttest::WriteBytes(config() / "nouvelle.qrb", Ecran(2, "NOUVELLE", ""));
+    const std::string palette = "[tpl_palette]\r\n[tpl_config]\r\nNomCle=P1\r\n[/tpl_config]\r\n[/tpl_palette]\r\n";
+    vttest::WriteBytes(config() / "appelant.qrb",
+                       "[tpl_traitement]\r\n[tpl_config]\r\nTypeTraitement=2\r\nNomCle=A\r\n[/tpl_config]\r\n"
+                       "[tpl_menu]\r\n[tpl_config]\r\nNomCle=M1\r\n[/tpl_config]\r\n[/tpl_menu]\r\n" + palette +
+                       "[tpl_contexte]\r\n[tpl_template]\r\n[tpl_formulaire]\r\n"
+                       "[Type=OBJET_MENU_HTML,Id=M1,Left=0,Top=0,Width=200,Height=30]\r\n"
+                       "[Type=OBJET_PALETTE_HTML,Id=P1,Left=0,Top=40,Width=32,Height=32]\r\n"
+                       "[/tpl_formulaire]\r\n[/tpl_template]\r\n[/tpl_contexte]\r\n[/tpl_traitement]\r\n");
+    TListeStrings variables(true);
+    const auto option = [&](int genre) {
+        vttest::QuandModal<TFenCreationBoutonAppelant>([genre](TFenCreationBoutonAppelant* d) {
+            d->grpTypeLien->FixeItemIndex(genre);
+            d->grpTypeLienClick();
+            d->btnOK->click();
+        });
+        ExecuteOptionsModele(dialogues, "nouvelle.qrb", {"dlg-type=CREATION_BOUTON_APPELANT"}, variables, 1, nullptr);
+    };
+
+    bool menuVu = false;
+    vttest::QuandModal<TFenAssistantMenu>([&](TFenAssistantMenu* f) {
+        menuVu = true;
+        EXPECT_EQ(f->ModeInsertion, 1);
+        EXPECT_EQ(f->LienInsertion, "_NOUVELLE_");
+        EXPECT_EQ(f->TexteInsertion, "_NOUVELLE_");
+        EXPECT_FALSE(f->cboTypeMenu->isEnabled());
+        ASSERT_TRUE(vttest::Attends([&] { return !f->Timer->isActive(); }));
+        vttest::QuandModal<TFenPtesItemMenu>([](TFenPtesItemMenu* d) {
+            d->TimerTimer();
+            d->btnOk->click();
+        });
+        f->btnAjouterArticle->click();
+        f->accept();
+    });
+    option(2);
+    EXPECT_TRUE(menuVu);
+    std::string appelant = vttest::ReadBytes(config() / "appelant.qrb");
+    const size_t menu = appelant.find("[tpl_menu]");
+    ASSERT_NE(menu, std::string::npos) << appelant;
+    const std::string blocMenu = appelant.substr(menu, appelant.find("[/tpl_menu]") - menu);
+    EXPECT_NE(blocMenu.find("NomCleLien=_NOUVELLE_"), std::string::npos) << appelant;
+    EXPECT_NE(blocMenu.find("_NOUVELLE_"), std::string::npos) << appelant;
+
+    bool paletteVue = false;
+    vttest::QuandModal<TFenAssistantPalette>([&](TFenAssistantPalette* f) {
+        paletteVue = true;
+        EXPECT_EQ(f->ModeInsertion, 1);
+        EXPECT_EQ(f->LienInsertion, "_NOUVELLE_");
+        EXPECT_EQ(f->IdInsertion, "ID__NOUVELLE_");
+        EXPECT_FALSE(f->edtLargeurBouton->isEnabled());
+        f->Timer->stop();
+        f->reject();
+    });
+    option(3);
+    EXPECT_TRUE(paletteVue);
+    appelant = vttest::ReadBytes(config() / "appelant.qrb");
+    EXPECT_EQ(appelant.find("[tpl_item_palette]"), std::string::npos) << appelant;
+    EXPECT_NE(appelant.find("[Type=OBJET_PALETTE_HTML,Id=P1,Left=0,Top=40,Width=32,Height=32"), std::string::npos)
         << appelant;
 }
 
