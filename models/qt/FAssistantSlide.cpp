@@ -115,7 +115,7 @@ TFenAssistantSlide::TFenAssistantSlide(QWidget* proprietaire, TEditionContenu& e
     edtRepertoireRelatif->setText(Q(slide.RepertoireRelatif));
     cboDefilementImages->setCurrentIndex(slide.DefilementAutomatique ? 0 : 1);
     cboTypeDefilement->setCurrentIndex(slide.TypeDefilement == "FONDU" ? 0 : 1);
-    ContainerImages->Dispose(0, 0, 0);
+    DisposeVignettes();
 
     ContainerImages->Clic = [this](int) { ModifieElementSelectionne(); };
     ConnecteModification(grpTypeSource, &QComboBox::currentIndexChanged, [this] { AppliqueTypeSource(false); });
@@ -165,6 +165,8 @@ void TFenAssistantSlide::AppliqueTypeSource(bool construction)
                               b.btnReculeUn,         b.btnAvanceUn,         b.btnPositionFin};
     for (QWidget* w : liste)
         w->setVisible(selection);
+    if (!construction)
+        DisposeVignettes();
 }
 
 void TFenAssistantSlide::btnRepertoireRelatifClick()
@@ -195,8 +197,21 @@ void TFenAssistantSlide::btnRepertoireRelatifClick()
     slide_.RepertoireRelatif = relatif;
     edtRepertoireRelatif->setText(Q(relatif));
     slide_.RepertoireImages = choisi;
-    ContainerImages->Dispose(0, 0, 0);
+    DisposeVignettes();
     MarqueModifie();
+}
+
+void TFenAssistantSlide::DisposeVignettes()
+{
+    ContainerImages->Dispose(0, 0, 0);
+    if (layout())
+        layout()->activate();
+    const int hauteur = sizeHint().height();
+    if (hauteur == height())
+        return;
+    resize(width(), hauteur);
+    if (const QWidget* p = parentWidget())
+        move(p->window()->geometry().center() - QPoint(width() / 2, hauteur / 2));
 }
 
 void TFenAssistantSlide::AjouteVignette(const std::string& nom)
@@ -226,7 +241,7 @@ void TFenAssistantSlide::btnAjouterArticleClick()
     const std::string nom = item->NomImageAssociee;
     slide_.Items.push_back(std::move(item));
     AjouteVignette(nom);
-    ContainerImages->Dispose(0, 0, 0);
+    DisposeVignettes();
 }
 
 void TFenAssistantSlide::ModifieElementSelectionne()
@@ -240,7 +255,7 @@ void TFenAssistantSlide::ModifieElementSelectionne()
     QLabel* image = ContainerImages->Images[static_cast<size_t>(i)];
     image->setToolTip(Q(item.NomImageAssociee));
     assistants::ChargeImage(image, slide_.DonneRepertoireImages() + "\\" + item.NomImageAssociee);
-    ContainerImages->Dispose(0, 0, 0);
+    DisposeVignettes();
 }
 
 void TFenAssistantSlide::btnSupprimerArticleClick()
@@ -250,7 +265,7 @@ void TFenAssistantSlide::btnSupprimerArticleClick()
         return;
     slide_.Items.erase(slide_.Items.begin() + i);
     ContainerImages->Retire(i);
-    ContainerImages->Dispose(0, 0, 0);
+    DisposeVignettes();
 }
 
 void TFenAssistantSlide::Deplace(int vers)
@@ -259,7 +274,7 @@ void TFenAssistantSlide::Deplace(int vers)
     if (!ContainerImages->Deplace(vers))
         return;
     assistants::DeplaceDans(slide_.Items, static_cast<size_t>(i), vers);
-    ContainerImages->Dispose(0, 0, 0);
+    DisposeVignettes();
 }
 
 bool TFenAssistantSlide::ValideOk()

@@ -48,6 +48,9 @@ private:
     void AppliqueTypeSource(bool construction);
     void VideElements();
     void AjouteVignette(const std::string& nom);
+    // Lays the strip out; the window takes the height its contents then need (the strip's height
+    // over the base height) and, when that changed, is centred again on its owner's window.
+    void DisposeVignettes();
     bool EditeElement(TStrItemSlide& item);
     void MarqueModifie();
     TEditionContenu& edition_;

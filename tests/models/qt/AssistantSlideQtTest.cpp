@@ -164,6 +164,27 @@ TEST_F(Slide, ThumbnailsFollowTheirPicturesAndTheFolderChoice)
     EXPECT_EQ(f.edtRepertoireRelatif->text(), "autre");
 }
 
+// The window grows with the tallest thumbnail and comes back to its base height without it.
+TEST_F(Slide, TheWindowFollowsTheHeightOfTheStrip)
+{
+    Items({});
+    TFenAssistantSlide f(nullptr, e, slide);
+    const int base = f.height();
+    vttest::QuandModal<TFenPtesSlide>([this](TFenPtesSlide* d) {
+        d->TimerTimer();
+        Choisit("work/system/vitrine/deux.png");
+        d->btnImageAssociee->click();
+        d->btnOk->click();
+    });
+    f.ContainerImages->btnAjouterArticle->click();
+    ASSERT_EQ(f.ContainerImages->Panneaux.size(), 1u);
+    EXPECT_EQ(f.height(), base + 50 - 20);
+    messages.reponses = {true};
+    f.ContainerImages->Selectionne(0);
+    f.ContainerImages->btnSupprimerArticle->click();
+    EXPECT_EQ(f.height(), base);
+}
+
 TEST_F(Slide, TheSourceSwitchResetsTheFolderAndOkWritesTheSettings)
 {
     Items({"une.png"});
