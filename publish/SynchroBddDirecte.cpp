@@ -1,21 +1,14 @@
 #include "publish/SynchroBddDirecte.h"
 
-#include "base/Brouillage.h"
+#include "publish/ProtocoleSynchro.h"
 #include "dossier/ParamSiteWeb.h"
 #include "platform/CodePage.h"
 
 std::string DonneUrlSiteLocal(const TParamSiteWeb& site, bool& https)
 {
-    std::string url = site.UrlSite;
-    if (url.find("http") == std::string::npos)
-        url = "http://" + url;
-    https = url.find("https") != std::string::npos || site.ForcerHTTPS;
-    if (site.ForcerHTTPS && url.find("https") == std::string::npos) {
-        size_t p = url.find("http://");
-        if (p != std::string::npos)
-            url.replace(p, 7, "https://");
-    }
-    return url;
+    const synchro::TUrlSite u = synchro::DonneUrlSite(site, false);
+    https = u.https;
+    return u.url;
 }
 
 plat::OptionsHttp OptionsHttpSiteLocal(bool https)
@@ -40,52 +33,22 @@ std::string DonneCheminDossierLocal(const std::string& repBase, const std::strin
     return chemin;
 }
 
-std::string JointUrl(const std::string& a, const std::string& b)
-{
-    if (!a.empty() && a.back() == '/')
-        return a + b;
-    return a + "/" + b;
-}
-
-std::string EncodeValeurUrl(const std::string& valeur)
-{
-    static const char chiffres[] = "0123456789ABCDEF";
-    std::string r;
-    for (unsigned char c : valeur) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
-            || c == '_' || c == '~' || c == '/') {
-            r += static_cast<char>(c);
-        } else {
-            r += '%';
-            r += chiffres[c >> 4];
-            r += chiffres[c & 15];
-        }
-    }
-    return r;
-}
-
 std::string UrlMiseAJourStructure(const std::string& urlBase, const std::string& cheminDossierLocal,
                                   const std::string& charSetDossier, const std::string& optionJeuCaracteres,
                                   const std::string& jetonAntiCache)
 {
-    std::string url = JointUrl(urlBase, "sources/interne/sync_bdd/sync_exec.php");
-    url += "?config-conf=" + EncodeValeurUrl(JointUrl(cheminDossierLocal, "system/config.conf"));
-    if (optionJeuCaracteres.empty())
-        url += "&char-set=" + EncodeValeurUrl(charSetDossier);
-    else
-        url += "&char-set=" + EncodeValeurUrl(optionJeuCaracteres) + "&change-char-set=1";
-    url += "&repertoire-tmp=" + EncodeValeurUrl(JointUrl(cheminDossierLocal, "work/tmp"));
-    url += "&anti-cache=" + EncodeValeurUrl(jetonAntiCache);
-    return url;
+    synchro::TContexte c;
+    c.cheminDossierLocal = cheminDossierLocal;
+    c.charSet = charSetDossier;
+    return synchro::UrlMiseAJourStructure(urlBase, c, jetonAntiCache, optionJeuCaracteres);
 }
 
 std::string UrlExecutionScriptSql(const std::string& urlBase, const std::string& cheminDossierLocal,
                                   const std::string& jetonAntiCache)
 {
-    std::string hexa;
-    EncodeHexa(JointUrl(cheminDossierLocal, "work/tmp"), hexa);
-    return JointUrl(urlBase, "sources/interne/sync_bdd/jrs_sql.php") + "?repertoire-tmp=" + hexa
-        + "&anti-cache=" + EncodeValeurUrl(jetonAntiCache);
+    return synchro::Joint(urlBase, "sources/interne/sync_bdd/jrs_sql.php") + "?repertoire-tmp=" +
+           synchro::Hexa(synchro::Joint(cheminDossierLocal, "work/tmp")) + "&anti-cache=" +
+           synchro::EncodeValeur(jetonAntiCache);
 }
 
 TReponseScriptSql AnalyseReponseScriptSql(const std::string& corps)

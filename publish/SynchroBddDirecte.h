@@ -21,12 +21,6 @@ plat::OptionsHttp OptionsHttpSiteLocal(bool https);
 // give /dossiers/compta).
 std::string DonneCheminDossierLocal(const std::string& repBase, const std::string& repDossier);
 
-// `a`, then "/" only when `a` does not end with one, then `b`.
-std::string JointUrl(const std::string& a, const std::string& b);
-// Percent-encodes a query value (every byte but letters, digits, "-._~/"); the scripts read
-// the value back unchanged.
-std::string EncodeValeurUrl(const std::string& valeur);
-
 // sync_exec.php: config-conf, char-set (the dossier's CharSet, or the new character set
 // followed by change-char-set=1), repertoire-tmp, anti-cache.
 std::string UrlMiseAJourStructure(const std::string& urlBase, const std::string& cheminDossierLocal,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dossier/ParamSiteWeb.h"
+#include "publish/ProtocoleSynchro.h"
 #include "publish/SynchroBddDirecte.h"
 
 TEST(SynchroBddDirecte, BaseUrlOfTheLocalSite)
@@ -53,7 +54,7 @@ TEST(SynchroBddDirecte, RequestUrls)
     EXPECT_EQ(UrlExecutionScriptSql("http://localhost/crm/", "/ab", "T"),
               "http://localhost/crm/sources/interne/sync_bdd/jrs_sql.php?repertoire-tmp=2F61622F776F726B2F746D70"
               "&anti-cache=T");
-    EXPECT_EQ(EncodeValeurUrl("d\xE9j\xE0 vu#1?x=y"), "d%E9j%E0%20vu%231%3Fx%3Dy");
+    EXPECT_EQ(synchro::EncodeValeur("d\xE9j\xE0 vu#1?x=y"), "d%E9j%E0%20vu%231%3Fx%3Dy");
 }
 
 TEST(SynchroBddDirecte, ScriptReplies)
