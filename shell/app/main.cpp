@@ -36,6 +36,7 @@
 #include "tasks/StructTplLien.h"
 #include "tasks/qt/EditeursTachesQt.h"
 #include "tasks/qt/FenListeLiens.h"
+#include "plugins/qt/InstallationPlugins.h"
 #include "tasks/qt/FabriqueEditeursCibleQt.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/EditeursZonesQt.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv)
     // The database dialogs of the formula wizards and of the inspector rows (over the typed
     // stand-ins of the zones' editors).
     InstalleDialoguesBDD();
+    InstallePlugins();
     EnregistreEditeursTachesQt();
     TServicesStructureQt servicesStructure;
     TAffichageConnexionLocaleQt affichageConnexionLocale;

@@ -1,5 +1,6 @@
 #include "tasks/qt/DispatchLiens.h"
 
+#include <map>
 #include <memory>
 
 #include "tasks/StructTplLien.h"
@@ -21,6 +22,12 @@ struct TOuverture {
     const std::string* cle;
     std::string* recepteur;
 };
+
+std::map<int, FabriqueEditeurLien>& EditeursInscrits()
+{
+    static std::map<int, FabriqueEditeurLien> editeurs;
+    return editeurs;
+}
 
 template <class Editeur>
 std::unique_ptr<plat::TDialogueBase> Simple(const TOuverture& o)
@@ -51,7 +58,10 @@ std::unique_ptr<plat::TDialogueBase> CreeEditeur(int code, const TOuverture& o)
     case code_lien::AProposDe: return Simple<TFenAffichageAProposDe>(o);
     case code_lien::Message: return std::make_unique<TFenMessage>(o.proprietaire, o.cle, o.recepteur, false);
     case code_lien::HistoNavigation: return Simple<TFenAffHistoNavigation>(o);
-    default: return nullptr;
+    default: {
+        const auto inscrit = EditeursInscrits().find(code);
+        return inscrit != EditeursInscrits().end() ? inscrit->second(o.proprietaire, o.cle, o.recepteur) : nullptr;
+    }
     }
 }
 
@@ -81,4 +91,9 @@ bool ModifieLien(QWidget* proprietaire, const TStructTplLien* lien, TtplBlocQRB*
                  std::string* recepteur)
 {
     return lien && Execute(lien->CodeType, {proprietaire, blocCourant, &cle, recepteur});
+}
+
+void InscritEditeurLien(int code, FabriqueEditeurLien fabrique)
+{
+    EditeursInscrits()[code] = std::move(fabrique);
 }

@@ -3,7 +3,11 @@
 // in the catalogue when none is given) or an existing one, each in the editor of its kind, run
 // modally and destroyed. The key comes back through the receiver the editor fills on OK; a task
 // written or deleted marks the QRB modified.
+#include <functional>
+#include <memory>
 #include <string>
+
+#include "platform/qt/DialogueBase.h"
 
 class QWidget;
 class TtplBlocQRB;
@@ -16,3 +20,9 @@ bool CreeLien(QWidget* proprietaire, TtplBlocQRB* blocCourant, bool modeSauvegar
 // The editor of the task's kind on its key; false for a null task or a kind outside the table.
 bool ModifieLien(QWidget* proprietaire, const TStructTplLien* lien, TtplBlocQRB* blocCourant, const std::string& cle,
                  std::string* recepteur);
+
+// The editor of a kind whose window lies above this folder (the PHP plug-in task), installed at
+// start; it replaces any editor of the kind installed before.
+using FabriqueEditeurLien =
+    std::function<std::unique_ptr<plat::TDialogueBase>(QWidget* proprietaire, const std::string* cle, std::string* recepteur)>;
+void InscritEditeurLien(int code, FabriqueEditeurLien fabrique);

@@ -40,7 +40,9 @@ TFenLienBase::TFenLienBase(QWidget* proprietaire, const std::string* cle, std::s
     connect(btnSupprimerLien, &QPushButton::clicked, this, &TFenLienBase::btnSupprimerLienClick);
 
     auto* ligneCle = new QHBoxLayout;
-    ligneCle->addWidget(new QLabel(plat::VersQString(tx::NomCle), this));
+    auto* lblNomCle = new QLabel(plat::VersQString(tx::NomCle), this);
+    lblNomCle->setBuddy(edtNomCle);
+    ligneCle->addWidget(lblNomCle);
     ligneCle->addWidget(edtNomCle, 1);
     corps_ = new QVBoxLayout;
     auto* boutons = plat::LigneBoutons({btnOK, btnAnnuler});

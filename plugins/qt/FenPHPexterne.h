@@ -1,0 +1,87 @@
+#pragma once
+// The task that runs a PHP plug-in of the dossier with the values of chosen zones: its key name,
+// its plug-in file and the transmitted zones with the form of their values. In quick-entry mode
+// (SansLien) no task is read or written: the dialog hands back the transmitted zones.
+#include <string>
+
+#include "inspector/ObjetSaisie.h"
+#include "platform/qt/DialogueBase.h"
+#include "plugins/qt/ActionsPlugin.h"
+#include "tasks/qt/FenLienBase.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+
+class TFenPHPexterne : public TFenLienBase {
+    Q_OBJECT
+public:
+    // `nomCle`: the task's key (null for a new task). `nomCleRetour` receives the key at OK;
+    // `zonesRetour`, when given, replaces the stored zones at opening and receives them at OK in
+    // quick-entry mode. `repDossier`: the dossier folder (the open dossier's when empty).
+    TFenPHPexterne(QWidget* proprietaire, const std::string* nomCle, std::string* nomCleRetour,
+                   std::string* zonesRetour, const TListeObjetsSaisie* objetsSaisie, std::string repDossier = {});
+
+    std::string NomCleInitial;
+    std::string* NomCleRetour;
+    std::string* ZonesRetour;
+    const TListeObjetsSaisie* ObjetsSaisie;
+    bool SansLien = false;
+    bool ModeCTI = false;
+    bool ModeEnregistrement = false;
+
+    using TFenLienBase::btnAnnuler;
+    using TFenLienBase::btnOK;
+    using TFenLienBase::btnSupprimerLien;
+    using TFenLienBase::edtNomCle;
+    QLineEdit* edtFichierPHP;
+    QPushButton* btnAccesSources;
+    QPushButton* btnNouveauPHP;
+    QPushButton* btnSelectionPHP;
+    QListWidget* lstZonesDisponibles;
+    QPushButton* btnAjouter;
+    QPushButton* btnSupprimer;
+    QTreeWidget* lstZonesTransmises;
+    QPushButton* btnAjoutZonesManuellement;
+    QPushButton* btnFormat;
+
+    void AjouteZoneTransmise(const std::string& id, const std::string& format);
+    // The rows as the task stores them.
+    std::string ZonesTransmisesTexte() const;
+    void btnAjouterClick();
+    void btnSupprimerClick();
+    void btnFormatClick();
+    void btnAjoutZonesManuellementClick();
+    void btnNouveauPHPClick();
+    void btnSelectionPHPClick();
+    void btnAccesSourcesClick();
+
+protected:
+    // Quick-entry mode: the zones handed back, nothing else; link mode: the task frame's OK.
+    bool ValideOk() override;
+    // "Fichier PHP obligatoire".
+    bool VerifieParametres(const std::string& cle) override;
+    void EcritParametres(TtplBlocQRB& bloc) override;
+
+private:
+    TActionsPlugin Actions() const;
+    std::string repDossier_;
+};
+
+// One zone identifier typed by hand (zones of the application's panels).
+class TFenZonesTransmisesManuelles : public plat::TDialogueBase {
+    Q_OBJECT
+public:
+    TFenZonesTransmisesManuelles(QWidget* proprietaire, std::string* idRetour);
+
+    QLineEdit* edtNomCle;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
+
+protected:
+    bool ValideOk() override;
+
+private:
+    std::string* idRetour_;
+};

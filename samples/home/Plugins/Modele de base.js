@@ -1,0 +1,2 @@
+// Script du plug-in
+function pluginPret() { return true; }

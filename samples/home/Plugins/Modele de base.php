@@ -1,0 +1,7 @@
+<?php
+// Plug-in de base : lit une zone transmise et renvoie un message.
+
+$nom = VTX_Variable_Get('NOM');
+
+VTX_Transmet_MessageInfo('Bonjour ' . $nom);
+?>
