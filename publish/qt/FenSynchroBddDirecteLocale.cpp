@@ -129,6 +129,15 @@ void TFenSynchroBddDirecteLocale::SurveilleRequete()
     (this->*(requete->fin))(requete->reponse, requete->url);
 }
 
+void TFenSynchroBddDirecteLocale::done(int resultat)
+{
+    if (!termine_) {
+        *EchecMiseAJour = true;
+        termine_ = true;
+    }
+    plat::TDialogueBase::done(resultat);
+}
+
 void TFenSynchroBddDirecteLocale::LanceMiseAJour()
 {
     if (!SiteLocal) {

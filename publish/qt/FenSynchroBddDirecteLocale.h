@@ -4,8 +4,8 @@
 // lines in its journal. The requests run outside the GUI thread, so the window stays
 // responsive and can be closed at any time (a reply arriving later is dropped).
 // The update starts when the event loop first runs after construction (the modal run).
-// It sets the caller's failure mark when the local site was not updated; it stays open until
-// "Fermer" or Escape.
+// It sets the caller's failure mark when the local site was not updated (closing it before the
+// update ended included); it stays open until "Fermer" or Escape.
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +33,10 @@ public:
 
     QListWidget* lstListeEvts = nullptr;
     QPushButton* btnOk = nullptr;   // "Fermer"
+
+    // Closed before the update ended (a request still under way or a pass to come): the local
+    // database was not brought in line, so the caller's failure mark is set.
+    void done(int resultat) override;
 
 private:
     void LanceMiseAJour();

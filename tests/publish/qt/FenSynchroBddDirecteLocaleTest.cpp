@@ -245,6 +245,7 @@ TEST_F(SynchroDirecte, SlowServerKeepsTheWindowResponsiveAndEscapeClosesItAtOnce
     fen.reset();   // the reply still to come is dropped with the window
     while (depuisRequete.elapsed() < delaiReponse + 1000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_FALSE(echec);
+    // Closed before the update ended: the local database is not in line, the caller must know.
+    EXPECT_TRUE(echec);
     EXPECT_TRUE(Requetes(JrsSql).empty());
 }
