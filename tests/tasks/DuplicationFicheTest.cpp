@@ -77,7 +77,7 @@ TEST_F(Duplication, StoredTablesReadAndWrittenBackByteForByte)
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(Arbre(*base), "client(commande,ligne)");
     // "Aucune" exactly is no copy; another case, an empty rest and a rest holding "=" are values.
-    const std::pair<std::uint16_t, const char*> regles[] = {{2, ""}, {3, "aucune"}, {3, ""}, {3, "b"}};
+    const std::pair<std::uint16_t, const char*> regles[] = {{2, ""}, {3, "aucune"}, {3, ""}, {3, "a=b"}};
     ASSERT_EQ(base->ChampsDupliques.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(base->ChampsDupliques[i]->TypeDuplication, regles[i].first) << i;
@@ -97,7 +97,8 @@ TEST_F(Duplication, StoredTablesReadAndWrittenBackByteForByte)
     TtplBlocQRB* vide = doc.document.TrouveBloc("tpl_lien", 1);
     EcritTableDupliquee(*vide, copie, true);
     std::string attendu = stocke;
-    attendu.erase(attendu.find("        Init2=CLIENT.NOTE=2\r\n"), 30);
+    const std::string doublon = "        Init2=CLIENT.NOTE=2\r\n";
+    attendu.erase(attendu.find(doublon), doublon.size());
     std::string texte = doc.Texte();
     EXPECT_EQ(texte.substr(texte.find("[tpl_lien]", 5)), attendu);
 

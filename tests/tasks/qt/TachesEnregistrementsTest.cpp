@@ -56,6 +56,8 @@ std::string Ecran(int type, const std::string& cle, const std::string& table, st
     t += "    [/tpl_config]\r\n    [tpl_contexte]\r\n        [tpl_formulaire:Hauteur=100]\r\n";
     for (const char* z : zones)
         t += std::string("            [Type=OBJET_SAISIE_HTML,Id=") + z + ",Left=5,Top=0,Width=50,Height=17]\r\n";
+    if (zones.size() == 0)
+        t += "\r\n";   // as an empty form is written
     return t + "        [/tpl_formulaire]\r\n    [/tpl_contexte]\r\n[/tpl_traitement]\r\n";
 }
 
