@@ -48,7 +48,7 @@ inline constexpr std::string_view NoteTablesDependantes =
     "Les tables dépendantes tiennent compte du paramétrage de la suppression dans la structure des tables"_ansi;
 inline constexpr std::string_view BulleModifierTableLiee = "Modifier table liée"_ansi;
 inline constexpr std::string_view BulleSupprimerTableLiee = "Supprimer table liée"_ansi;
-inline constexpr std::string_view RestaurerDependances = "Restaurer les dépendances d'origine";
+inline constexpr std::string_view RestaurerDependances = "Restaurer les dépendances d'origine"_ansi;
 inline constexpr std::string_view NombreCopies = "Nombre de copies";
 inline constexpr std::string_view AllerAFicheDupliquee = "Se positionner sur la fiche dupliquée"_ansi;
 inline constexpr std::string_view NomTraitementObligatoire = "Nom du traitement obligatoire";

@@ -89,8 +89,11 @@ TFenDuplicationFicheException::TFenDuplicationFicheException(QWidget* proprietai
                                        {tx::ColonneChampBDD, tx::ColonneTypeDuplication, tx::ColonneNouvelleValeur});
     lstChampsInitiaux = ListeVueTache(this, "lstChampsInitiaux",
                                       {tx::ColonneChampBDD, tx::ColonneTypeModification, tx::ColonneNouvelleValeur});
-    for (QTreeWidget* l : {lstChampsDupliques, lstChampsInitiaux})
+    for (QTreeWidget* l : {lstChampsDupliques, lstChampsInitiaux}) {
         l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->setColumnWidth(0, 260);
+        l->setColumnWidth(1, 140);
+    }
     btnModifier = BoutonTache(this, "...", "btnModifier");
     btnModifier->setToolTip(plat::VersQString(tx::BulleModifierChamp));
     btnModifierDuplique = BoutonTache(this, "...", "btnModifierDuplique");

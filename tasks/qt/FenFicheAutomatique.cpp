@@ -50,6 +50,8 @@ TFenFicheAutomatique::TFenFicheAutomatique(QWidget* proprietaire, TtplBlocQRB* b
     cboNomQRB->setMaxVisibleItems(20);
     lstChamps = ListeVueTache(this, "lstChamps", {tx::ColonneChampBDD, tx::ColonneAction, tx::ColonneValeur});
     lstChamps->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstChamps->setColumnWidth(0, 260);
+    lstChamps->setColumnWidth(1, 140);
     btnModifier = BoutonTache(this, "...", "btnModifier");
     btnModifier->setToolTip(plat::VersQString(tx::BulleModifierChamp));
     btnUnicite = BoutonTache(this, tx::Unicite, "btnUnicite");

@@ -57,6 +57,8 @@ TFenParamActionsRecurrentes::TFenParamActionsRecurrentes(QWidget* proprietaire, 
     cboNotifications = ListeTache(this, "cboNotifications");
     lstChampsDupliques = ListeVueTache(this, "lstChampsDupliques",
                                        {tx::ColonneChampBDD, tx::ColonneType, tx::ColonneNouvelleValeur});
+    lstChampsDupliques->setColumnWidth(0, 260);
+    lstChampsDupliques->setColumnWidth(1, 140);
     btnModifierTableLiee = BoutonTache(this, "...", "btnModifierTableLiee");
     btnModifierTableLiee->setToolTip(plat::VersQString(tx::BulleModifierTableLiee));
     btnSuppressionSerie = BoutonTache(this, tx::FiltreSuppression, "btnSuppressionSerie");

@@ -193,6 +193,8 @@ TEST_F(TachesEnregistrements, DuplicationTreeRulesAndCopies)
     bool coche = true, multiVisible = false;
     QuandModal<TFenLienBase>([&](TFenLienBase* d) {
         titre = d->windowTitle();
+        EXPECT_EQ(Enfant<QPushButton>(d, "btnAfficherLiensOrigine")->text(),
+                  QString::fromUtf8("Restaurer les dépendances d'origine"));
         traitement = Enfant<QLineEdit>(d, "edtNomTraitement")->text();
         table = Enfant<QLineEdit>(d, "edtTableBddAssociee")->text();
         coche = Enfant<QCheckBox>(d, "cacAllerAFiche")->isChecked();
