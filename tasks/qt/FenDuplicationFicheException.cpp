@@ -133,19 +133,10 @@ void TFenDuplicationFicheException::ModifieDuplique()
     QTreeWidgetItem* ligne = lstChampsDupliques->currentItem();
     if (!ligne || !ligne->isSelected())
         return;
-    const std::string champ = plat::DepuisQString(ligne->text(0));
-    TStrChampADupliquerException travail;
-    if (const TStrChampADupliquerException* regle = table_->ChercheChampDuplique(champ))
-        travail = *regle;
-    else
-        travail.NomChamp = champ;
-    TFenDuplicationFichePtes ptes(this, &travail, table_->NomTable, false, false);
-    if (ptes.exec() != ResultatOk)
-        return;
-    AfficheRegle(ligne, &travail);
-    RetireRegle(table_->ChampsDupliques, champ);
-    if (travail.TypeDuplication != type_duplication::CopieExacte)
-        table_->ChampsDupliques.push_back(std::make_unique<TStrChampADupliquerException>(travail));
+    TStrChampADupliquerException regle;
+    if (EditeRegleChamp(this, table_->ChampsDupliques, plat::DepuisQString(ligne->text(0)), table_->NomTable, false,
+                        regle))
+        AfficheRegle(ligne, &regle);
 }
 
 void TFenDuplicationFicheException::ModifieInitial()

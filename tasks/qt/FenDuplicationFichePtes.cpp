@@ -173,3 +173,20 @@ bool TFenFicheAutomatiquePtes::ValideOk()
         valeur_->clear();
     return true;
 }
+
+bool EditeRegleChamp(QWidget* proprietaire, TListeReglesDuplication& regles, const std::string& champ,
+                     const std::string& table, bool serveur, TStrChampADupliquerException& regle)
+{
+    regle = TStrChampADupliquerException();
+    if (const TStrChampADupliquerException* existante = ChercheRegle(regles, champ))
+        regle = *existante;
+    else
+        regle.NomChamp = champ;
+    TFenDuplicationFichePtes ptes(proprietaire, &regle, table, false, serveur);
+    if (ptes.exec() != plat::TDialogueBase::ResultatOk)
+        return false;
+    RetireRegle(regles, champ);
+    if (regle.TypeDuplication != type_duplication::CopieExacte)
+        regles.push_back(std::make_unique<TStrChampADupliquerException>(regle));
+    return true;
+}

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/qt/DialogueBase.h"
+#include "tasks/DuplicationFiche.h"
 
 class QComboBox;
 class QLabel;
@@ -16,8 +17,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
 class TtplBlocQRB;
-struct TStrChampADupliquerException;
-struct TStrChampOrigineAModifie;
 
 class TFenPtesValeurChamp : public plat::TDialogueBase {
     Q_OBJECT
@@ -98,3 +97,9 @@ protected:
 private:
     std::string* action_;
 };
+
+// Edits the field's rule of the list (a copy of it, or a new exact copy) in the rule dialog; on
+// OK the earlier rule goes and any other kind than an exact copy is appended, and the edited rule
+// is handed back in `regle`. False on cancel.
+bool EditeRegleChamp(QWidget* proprietaire, TListeReglesDuplication& regles, const std::string& champ,
+                     const std::string& table, bool serveur, TStrChampADupliquerException& regle);

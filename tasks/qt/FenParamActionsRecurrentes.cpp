@@ -212,19 +212,9 @@ void TFenParamActionsRecurrentes::ModifieRegle()
     QTreeWidgetItem* ligne = lstChampsDupliques->currentItem();
     if (!ligne || !ligne->isSelected())
         return;
-    const std::string champ = plat::DepuisQString(ligne->text(0));
-    TStrChampADupliquerException travail;
-    if (const TStrChampADupliquerException* regle = ChercheRegle(regles_, champ))
-        travail = *regle;
-    else
-        travail.NomChamp = champ;
-    TFenDuplicationFichePtes ptes(this, &travail, tablePrincipale_, false, true);
-    if (ptes.exec() != ResultatOk)
-        return;
-    FixeRegle(ligne, &travail);
-    RetireRegle(regles_, champ);
-    if (travail.TypeDuplication != type_duplication::CopieExacte)
-        regles_.push_back(std::make_unique<TStrChampADupliquerException>(travail));
+    TStrChampADupliquerException regle;
+    if (EditeRegleChamp(this, regles_, plat::DepuisQString(ligne->text(0)), tablePrincipale_, true, regle))
+        FixeRegle(ligne, &regle);
 }
 
 void TFenParamActionsRecurrentes::btnSuppressionSerieClick()
