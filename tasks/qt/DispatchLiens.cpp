@@ -6,10 +6,13 @@
 #include "tasks/StructTplLien.h"
 #include "tasks/TypesLiens.h"
 #include "tasks/qt/FenChoixTypeLien.h"
+#include "tasks/qt/FenDuplicationFiche.h"
 #include "tasks/qt/FenEnchainement.h"
+#include "tasks/qt/FenFicheAutomatique.h"
 #include "tasks/qt/FenLienCommun.h"
 #include "tasks/qt/FenLiensCleSeule.h"
 #include "tasks/qt/FenMessage.h"
+#include "tasks/qt/FenParamActionsRecurrentes.h"
 #include "tasks/qt/FenTelephone.h"
 #include "tasks/qt/FenUrl.h"
 
@@ -51,6 +54,10 @@ std::unique_ptr<plat::TDialogueBase> CreeEditeur(int code, const TOuverture& o)
     case code_lien::Agenda:
     case code_lien::Planning:
         return std::make_unique<TFenLienCommun>(o.proprietaire, code, o.bloc, o.cle, o.recepteur);
+    case code_lien::DuplicationFiche: return Simple<TFenDuplicationFiche>(o);
+    case code_lien::CreationAutomatique:
+        return std::make_unique<TFenFicheAutomatique>(o.proprietaire, o.bloc, o.cle, o.recepteur);
+    case code_lien::ActionsRecurrentes: return Simple<TFenParamActionsRecurrentes>(o);
     case code_lien::Telephone: return Simple<TFenTelephone>(o);
     case code_lien::Deconnexion: return Simple<TFenDeconnexion>(o);
     case code_lien::NavigationRetour: return Simple<TFenNavRetour>(o);

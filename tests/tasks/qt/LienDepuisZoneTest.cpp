@@ -13,6 +13,7 @@
 
 #include "PiloteTaches.h"
 #include "dossier/DossierOuvert.h"
+#include "dossier/GestionnaireBDD.h"
 #include "formula/qt/FDlgFml.h"
 #include "inspector/ModeleInspecteur.h"
 #include "inspector/qt/GrilleInspecteur.h"
@@ -250,6 +251,81 @@ TEST(LienDepuisZone, CallTaskFromAButtonsTaskRow)
               "[tpl_general]\r\n    TraitementAppelant1=Fiche.qrb;VERS_CLIENTS\r\n[/tpl_general]\r\n" + liste + "\r\n");
     surface.reset();
     DossierOuvert = nullptr;
+}
+
+TEST(LienDepuisZone, RecordTasksFromAButtonsTaskRow)
+{
+    EnvironnementZones env{{"FR"}};
+    const std::string ecran = "[tpl_traitement]\r\n    [tpl_config]\r\n        NomCle=FICHE\r\n"
+                              "        TypeTraitement=2\r\n        TableBDD=rdv\r\n    [/tpl_config]\r\n"
+                              "    [tpl_contexte]\r\n        [tpl_formulaire]\r\n"
+                              "            [Type=OBJET_SAISIE_HTML,Id=RDV.DEBUT,Left=5,Top=0,Width=50,Height=17]\r\n"
+                              "        [/tpl_formulaire]\r\n    [/tpl_contexte]\r\n[/tpl_traitement]\r\n";
+    DocumentTaches doc(ecran);
+    const std::string avant = doc.Texte();
+    TGestionnaireBDD bdd("demo");
+    bdd.AjouteTableDepuisLigne("rdv;ID_RDV(A:P:32),DEBUT(D:N:10),SYS_ID_RECURRENCES(A:I:32),"
+                               "SYS_PARAMETRES_RECURRENCES(L:N:10)");
+    GestionnaireBDD = &bdd;
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> installeRegistre{&registre};
+    InscritModelesZones(registre);
+    InscritControlesZones(registre);
+    TempDir dir;
+    TDossierOuvert dossier{dir.str(), dir.str(), "demo"};
+    DossierOuvert = &dossier;
+    std::filesystem::create_directories(dir.path() / "system" / "config");
+    TServiceInspecteurQt inspecteur;
+    plat::ServiceInstalle<TServiceInspecteur> installeInspecteur{&inspecteur};
+    EnregistreEditeursInspecteurQt();
+    EnregistreEditeursTachesQt();
+    FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
+    MarquesModifie marques;
+    messages.reponses = {false, false, true};   // the last task becomes the zone's task
+
+    auto surface = std::make_unique<SurfaceTestQt>(nullptr, 0, 0, 400, 300, false);
+    surface->show();
+    auto* z = static_cast<TZoneTypeHTMLBouton*>(
+        registre.CreeZone(1009, surface->DonneStructure(), doc.document.TrouveBloc("tpl_traitement", 0)));
+    surface->DonneStructure()->AjouteZone(z);
+    z->Id = "BTN";
+    z->CreeControle(surface.get(), 20, 20, 80, 24);
+
+    QuandModal<TInspecteurObjets>([&](TInspecteurObjets* f) {
+        QuandModal<TFenListeLiens>([&](TFenListeLiens* l) {
+            Cree(l, "Duplication", CleSeule("DUP"));
+            Cree(l, Q("Création automatique"_ansi), CleSeule("AUTO"));
+            Cree(l, Q("Paramètres actions récurrentes"_ansi), [](TFenLienBase* d) {
+                Choisit(Enfant<QComboBox>(d, "cboDateDebut"), "RDV.DEBUT");
+                Choisit(Enfant<QComboBox>(d, "cboDateFin"), "RDV.DEBUT");
+                Saisit(d, "edtNomCle", "REC");
+                Clique(d, "btnOK");
+            });
+            Clique(l, "btnOK");
+        });
+        AppuieLigne(*f, Q("Nom de la tâche"_ansi));
+        f->btnOk->click();
+    });
+    EXPECT_TRUE(z->AfficheProprietes(surface.get(), nullptr, false));
+    EXPECT_EQ(z->NomCleLien, "REC");
+    // A task block with a child block before its end.
+    const auto avecBloc = [](std::string lien, const std::string& bloc) {
+        return lien.insert(lien.find("    [/tpl_lien]"), bloc);
+    };
+    EXPECT_EQ(doc.Texte(),
+              avant + Classeur(avecBloc(Lien({"NomCle=DUP", "Type=DuplicationFiche", "NomCleTraitementFiche=FICHE",
+                                              "AllerAFicheDupliquee=0"}),
+                                        "        [tpl_table_dupliquee]\r\n            TableBDD=rdv\r\n"
+                                        "        [/tpl_table_dupliquee]\r\n") +
+                               avecBloc(Lien({"NomCle=AUTO", "Type=CreationAutomatique", "TableCreationAutomatique=rdv",
+                                              "AllerFicheOK=0"}),
+                                        "        [tpl_fiche_automatique]\r\n        [/tpl_fiche_automatique]\r\n") +
+                               Lien({"Type=ParamActionRecurrentes", "NomCle=REC", "DateDebut=RDV.DEBUT",
+                                     "DateFin=RDV.DEBUT"})));
+    surface.reset();
+    DossierOuvert = nullptr;
+    GestionnaireBDD = nullptr;
 }
 
 } // namespace
