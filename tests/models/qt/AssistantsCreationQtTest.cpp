@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,6 +133,20 @@ protected:
         StructureQRBCourante = nullptr;
     }
     fs::path config() const { return base.path() / "crm" / "system" / "config"; }
+    // The calling-button option of "nouvelle.qrb", the kind of call `genre` chosen (`verifie` sees
+    // the dialog before OK).
+    void OptionAppel(int genre, std::function<void(TFenCreationBoutonAppelant*)> verifie = {})
+    {
+        vttest::QuandModal<TFenCreationBoutonAppelant>([genre, verifie](TFenCreationBoutonAppelant* d) {
+            d->grpTypeLien->FixeItemIndex(genre);
+            d->grpTypeLienClick();
+            if (verifie)
+                verifie(d);
+            d->btnOK->click();
+        });
+        TListeStrings variables(true);
+        ExecuteOptionsModele(dialogues, "nouvelle.qrb", {"dlg-type=CREATION_BOUTON_APPELANT"}, variables, 1, nullptr);
+    }
 
     vttest::TempDir base;
     TRegistreZones registre;
@@ -563,18 +578,9 @@ TEST_F(AssistantsCreation, CallingOptionTwiceAndIntoAMenu)
                        "[tpl_menu]\r\n[tpl_config]\r\nNomCle=M1\r\n[/tpl_config]\r\n[/tpl_menu]\r\n[tpl_contexte]\r\n"
                        "[tpl_template]\r\n[tpl_formulaire]\r\n[Type=OBJET_MENU_HTML,Id=M1,Left=0,Top=0,Width=200,Height=30]\r\n"
                        "[/tpl_formulaire]\r\n[/tpl_template]\r\n[/tpl_contexte]\r\n[/tpl_traitement]\r\n");
-    TListeStrings variables(true);
-    const auto option = [&](int genre) {
-        vttest::QuandModal<TFenCreationBoutonAppelant>([genre](TFenCreationBoutonAppelant* d) {
-            d->grpTypeLien->FixeItemIndex(genre);
-            d->grpTypeLienClick();
-            d->btnOK->click();
-        });
-        ExecuteOptionsModele(dialogues, "nouvelle.qrb", {"dlg-type=CREATION_BOUTON_APPELANT"}, variables, 1, nullptr);
-    };
-    option(0);
-    option(0);
-    option(2);
+    OptionAppel(0);
+    OptionAppel(0);
+    OptionAppel(2);
     EXPECT_EQ(assistants.ids, std::vector<std::string>{"M1"});
     const std::string appelant = vttest::ReadBytes(config() / "appelant.qrb");
     const auto compte = [&](const std::string& texte) {
@@ -614,15 +620,10 @@ TEST_F(AssistantsCreation, CallingOptionIntoANestedPalette)
                        "[Type=OBJET_CADRE_HTML,Id=C1,Left=10,Top=10,Width=300,Height=100]\r\n"
                        "[Type=OBJET_PALETTE_HTML,Id=P1,IdContainer=C1,Left=5,Top=5,Width=32,Height=32]\r\n"
                        "[/tpl_formulaire]\r\n[/tpl_template]\r\n[/tpl_contexte]\r\n[/tpl_traitement]\r\n");
-    TListeStrings variables(true);
-    vttest::QuandModal<TFenCreationBoutonAppelant>([](TFenCreationBoutonAppelant* d) {
-        d->grpTypeLien->FixeItemIndex(3);
-        d->grpTypeLienClick();
+    OptionAppel(3, [](TFenCreationBoutonAppelant* d) {
         EXPECT_TRUE(d->lblListeIdPalettes->isVisibleTo(d));
         EXPECT_EQ(d->cboListeIdMenusPalettes->currentText(), QStringLiteral("P1"));
-        d->btnOK->click();
     });
-    ExecuteOptionsModele(dialogues, "nouvelle.qrb", {"dlg-type=CREATION_BOUTON_APPELANT"}, variables, 1, nullptr);
     const std::string appelant = vttest::ReadBytes(config() / "appelant.qrb");
     EXPECT_NE(appelant.find("Id=ID__NOUVELLE_"), std::string::npos) << appelant;
     EXPECT_NE(appelant.find("NomCleLien=_NOUVELLE_"), std::string::npos) << appelant;
@@ -647,15 +648,6 @@ TEST_F(AssistantsCreation, CallingOptionRunsTheMenuAndPaletteWizardsInInsertionM
                        "[Type=OBJET_MENU_HTML,Id=M1,Left=0,Top=0,Width=200,Height=30]\r\n"
                        "[Type=OBJET_PALETTE_HTML,Id=P1,Left=0,Top=40,Width=32,Height=32]\r\n"
                        "[/tpl_formulaire]\r\n[/tpl_template]\r\n[/tpl_contexte]\r\n[/tpl_traitement]\r\n");
-    TListeStrings variables(true);
-    const auto option = [&](int genre) {
-        vttest::QuandModal<TFenCreationBoutonAppelant>([genre](TFenCreationBoutonAppelant* d) {
-            d->grpTypeLien->FixeItemIndex(genre);
-            d->grpTypeLienClick();
-            d->btnOK->click();
-        });
-        ExecuteOptionsModele(dialogues, "nouvelle.qrb", {"dlg-type=CREATION_BOUTON_APPELANT"}, variables, 1, nullptr);
-    };
 
     bool menuVu = false;
     vttest::QuandModal<TFenAssistantMenu>([&](TFenAssistantMenu* f) {
@@ -672,7 +664,7 @@ TEST_F(AssistantsCreation, CallingOptionRunsTheMenuAndPaletteWizardsInInsertionM
         f->btnAjouterArticle->click();
         f->accept();
     });
-    option(2);
+    OptionAppel(2);
     EXPECT_TRUE(menuVu);
     std::string appelant = vttest::ReadBytes(config() / "appelant.qrb");
     const size_t menu = appelant.find("[tpl_menu]");
@@ -691,7 +683,7 @@ TEST_F(AssistantsCreation, CallingOptionRunsTheMenuAndPaletteWizardsInInsertionM
         f->Timer->stop();
         f->reject();
     });
-    option(3);
+    OptionAppel(3);
     EXPECT_TRUE(paletteVue);
     appelant = vttest::ReadBytes(config() / "appelant.qrb");
     EXPECT_EQ(appelant.find("[tpl_item_palette]"), std::string::npos) << appelant;
