@@ -64,8 +64,8 @@ TtplBlocQRB& NouveauBloc(TStructureQRB& d, TtplBlocQRB& parent, std::string_view
 
 void EcritCorrespondance(TtplBlocQRB& b, const TPtesCorrespondanceImport& c)
 {
-    for (const auto& [cle, v] : {std::pair{"ColonneSource", &c.ColonneSource}, std::pair{"FormuleSource", &c.FormuleSource},
-                                 std::pair{"ChampCible", &c.ChampCible}})
+    for (const auto& [cle, v] : {std::pair{"ColonneSource", &c.ColonneSource},
+                                 std::pair{"FormuleSource", &c.FormuleSource}, std::pair{"ChampCible", &c.ChampCible}})
         if (!v->empty())
             b.EcritParametre(cle, *v);
     EcritDrapeau(b, "EnCreation", c.EnCreation);
@@ -104,7 +104,8 @@ void EcritArchivage(TtplBlocQRB& c, const TParamImport& p)
     }
 }
 
-const char* const CheminsTravail[] = {"<REP_DOSSIER_WORK_SYSTEM>", "<REP_DOSSIER_WORK_TMP>", "<REP_DOSSIER_WORK_USERS>"};
+const char* const CheminsTravail[] = {"<REP_DOSSIER_WORK_SYSTEM>", "<REP_DOSSIER_WORK_TMP>",
+                                     "<REP_DOSSIER_WORK_USERS>"};
 
 } // namespace
 

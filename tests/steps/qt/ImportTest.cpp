@@ -21,6 +21,8 @@
 #include <filesystem>
 
 #include "base/ListeStrings.h"
+#include "base/ListeTabStrings.h"
+#include "database/qt/DlgFiltreBDD.h"
 #include "database/qt/FAssistantScanner.h"
 #include "formula/qt/FDlgFml.h"
 #include "steps/TextesImport.h"
@@ -201,6 +203,7 @@ TEST_F(ImportTest, OpenedInTheMainWindowEditedThroughItsDialogsSavedAndSavedAgai
 
 TEST_F(ImportTest, MinimalStepAndTheRefusalsOfTheSave)
 {
+    ASSERT_FALSE(Ouvert("import.qrb")->btnMultiUtilisateurs->isHidden());
     auto* e = Ouvert("minimal.qrb");
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->cboSeparateur->currentText(), QStringLiteral("TAB"));
@@ -356,6 +359,41 @@ TEST_F(ImportTest, FileColumnsAndCorrespondencesThroughTheirDialogs)
     e->AdvGlowButton1->click();
     EXPECT_EQ(e->Param.Correspondances[0]->ColonneSource, "Inconnue");
     EXPECT_EQ(e->lstListeCorrespondances->topLevelItem(0)->text(0), QStringLiteral("Inconnue"));
+}
+
+TEST_F(ImportTest, GeneralConditionAndExpertFilterOnTheTargetTable)
+{
+    auto* e = Ouvert("import.qrb");
+    ASSERT_NE(e, nullptr);
+    // The general condition: file columns and every field of the table, virtual ones included.
+    FormuleSaisie(QStringLiteral("{ASCII:Code}<>''"), [](TDlgFormule* f) {
+        ASSERT_NE(f->DonneZonesAscii(), nullptr);
+        EXPECT_EQ(f->DonneZonesAscii()->DonneNombre(), 2);
+        ASSERT_NE(f->DonneZonesBDD(), nullptr);
+        EXPECT_NE(f->DonneZonesBDD()->ChercheLigne("CLIENTS.LIBELLE", false), nullptr);
+    });
+    e->btnConditionGenerale->click();
+    EXPECT_EQ(e->MemoAffConditionGenerale->toPlainText(), QStringLiteral("{ASCII:Code}<>''"));
+    EXPECT_TRUE(G().EstModifie());
+
+    // The expert filter builder offers the table's fields; cancelled, nothing changes.
+    e->boutonsTypeDedoublonnage->button(2)->click();
+    EXPECT_FALSE(e->btnDedoublonnageExpert->isHidden());
+    EXPECT_TRUE(e->cboDedoublonnageColonneAscii->isHidden());
+    QuandModal<TDlgFiltreBDD>([](TDlgFiltreBDD* d) {
+        EXPECT_NE(d->ChampsOfferts().ChercheLigne("CLIENTS.CODE", false), nullptr);
+        d->btnAnnuler->click();
+    });
+    e->btnDedoublonnageExpert->click();
+    EXPECT_TRUE(e->Param.FiltreExpert.empty());
+
+    // Without a table both buttons do nothing.
+    e->cboTableBDD->setCurrentIndex(-1);
+    messages.messages.clear();
+    e->btnConditionGenerale->click();
+    e->btnDedoublonnageExpert->click();
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(e->Param.ConditionGenerale, "{ASCII:Code}<>''");
 }
 
 TEST_F(ImportTest, ScannerCodeUtilisateurOpensTheMultiUserDialogWithoutFileColumns)
