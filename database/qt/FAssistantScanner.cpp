@@ -26,7 +26,6 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "formula/AssistantsDonnees.h"
-#include "formula/qt/FDlgFml.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
