@@ -26,7 +26,6 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "formula/AssistantsDonnees.h"
-#include "formula/qt/FDlgFml.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
@@ -39,6 +38,7 @@ using outils_bdd::Choix;
 using outils_bdd::Liste;
 
 TFenAssistantScanner* FenAssistantScanner = nullptr;
+TEditeurMajMultiUsers EditeurMajMultiUsers = nullptr;
 
 namespace {
 
@@ -395,7 +395,7 @@ void TFenAssistantScanner::EditeSelection()
         MarqueModifie();
 }
 
-// The multi-user formula, in the formula editor on the table's fields.
+// The multi-user formula, in the dialog that the program installs.
 void TFenAssistantScanner::EditeMultiUtilisateurs()
 {
     const std::string table = Choix(cboTableBDD);
@@ -403,11 +403,7 @@ void TFenAssistantScanner::EditeMultiUtilisateurs()
         plat::Messages().Information("", "Aucune table sélectionnée dans l'onglet cible"_ansi);
         return;
     }
-    TListeTabStrings champs;
-    if (GestionnaireBDD)
-        GestionnaireBDD->ListeChampsDetailles(champs, table, false);
-    TDlgFormule d(this, &p_.FmlMultiUsers, nullptr, &champs);
-    if (d.Execute())
+    if (EditeurMajMultiUsers && EditeurMajMultiUsers(this, table, p_.FmlMultiUsers))
         MarqueModifie();
 }
 

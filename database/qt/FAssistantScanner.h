@@ -77,4 +77,9 @@ private:
 // Registers the scanner editor for the main window and the calling tasks.
 void InscritEditeurScanner();
 
+// The multi-user update formula dialog on the table and the scanner's formula (edited in place);
+// true on OK. "Code utilisateur" does nothing until the program installs it.
+using TEditeurMajMultiUsers = bool (*)(QWidget* proprietaire, const std::string& table, std::string& formule);
+extern TEditeurMajMultiUsers EditeurMajMultiUsers;
+
 extern TFenAssistantScanner* FenAssistantScanner;

@@ -2,6 +2,9 @@
 
 #include "steps/qt/FAssistantAgenda.h"
 #include "steps/qt/FAssistantCubeFenetre.h"
+#include "steps/qt/FAssistantImport.h"
+#include "steps/qt/FMajMultiUsers.h"
+#include "database/qt/FAssistantScanner.h"
 
 void InscritEditeursTraitementQt()
 {
@@ -9,4 +12,7 @@ void InscritEditeursTraitementQt()
                              [](QWidget* p, bool modal) { return new TFenAssistantAgenda(p, modal); });
     InscritEditeurTraitement(GenreEditeurTraitement::Cube,
                              [](QWidget* p, bool modal) { return new TFenAssistantCubeFenetre(p, modal); });
+    InscritEditeurImport();
+    // The scanner's "Code utilisateur" opens the multi-user update formula dialog.
+    EditeurMajMultiUsers = EditeMajMultiUsersScanner;
 }

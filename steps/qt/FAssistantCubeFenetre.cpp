@@ -33,6 +33,7 @@
 #include "steps/qt/FColonneExportee.h"
 #include "steps/qt/FDimension.h"
 #include "steps/qt/Fvaleur.h"
+#include "steps/qt/ModificationLigne.h"
 #include "steps/qt/OutilsEditeurs.h"
 
 namespace tx = textes::steps;
@@ -68,23 +69,6 @@ void Remplit(QTreeWidget* vue, const std::vector<std::unique_ptr<T>>& liste, F t
     vue->clear();
     for (const auto& e : liste)
         textes(new QTreeWidgetItem(vue), *e);
-}
-
-// Edits a copy of the selected row's record; on OK the copy takes its place and the row shows
-// it. False when no row is selected or the dialog is cancelled.
-template <class T, class Dialogue, class Textes>
-bool ModifieLigne(QTreeWidget* vue, std::vector<std::unique_ptr<T>>& liste, Dialogue dialogue, Textes textes)
-{
-    const std::vector<int> lignes = vues_listes::LignesSelectionnees(vue);
-    if (lignes.empty() || static_cast<std::size_t>(lignes.front()) >= liste.size())
-        return false;
-    const auto i = static_cast<std::size_t>(lignes.front());
-    auto copie = std::make_unique<T>(*liste[i]);
-    if (!dialogue(*copie))
-        return false;
-    liste[i] = std::move(copie);
-    textes(vue->topLevelItem(lignes.front()), *liste[i]);
-    return true;
 }
 
 } // namespace
