@@ -1,5 +1,7 @@
 #include "tasks/StructTplLien.h"
 
+#include <algorithm>
+
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "qrb/OutilsQRB.h"
@@ -158,4 +160,17 @@ void VideListeLiens(TListeStructLiens& liste)
 void MarqueQRBModifie()
 {
     plat::Service<TServiceQRBModifie>().MarqueModifie(true);
+}
+
+void SupprimeSerie(TtplBlocQRB& bloc, std::string_view racine)
+{
+    std::erase_if(bloc.Enfants, [racine](const std::unique_ptr<TGeneriqueQRB>& e) {
+        if (!e || e->Type != QRB_PARAMETRE)
+            return false;
+        const std::string& cle = static_cast<const TParametreType1QRB*>(e.get())->Cle;
+        if (cle.size() <= racine.size() || cle.compare(0, racine.size(), racine) != 0)
+            return false;
+        return std::all_of(cle.begin() + static_cast<std::ptrdiff_t>(racine.size()), cle.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    });
 }

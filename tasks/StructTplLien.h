@@ -51,5 +51,8 @@ void ChargeListeLiens(TListeStructLiens& liste);
 // The first record of the key; null when none.
 TStructTplLien* TrouveStructLien(std::string_view cle, const TListeStructLiens& liste);
 void VideListeLiens(TListeStructLiens& liste);
+// Removes every direct parameter of the block named `racine` followed by a number, so that a
+// numbered series is written anew without a stale entry.
+void SupprimeSerie(TtplBlocQRB& bloc, std::string_view racine);
 // Marks the open QRB modified (the dossier manager's flag).
 void MarqueQRBModifie();
