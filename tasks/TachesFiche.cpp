@@ -13,7 +13,7 @@ constexpr std::string_view Tabulation = "\\t";
 constexpr std::string_view MotTabulation = "TAB";
 } // namespace
 
-std::vector<std::string> NomsTraitementsDeTypes(const TStructureQRB& document, std::initializer_list<int> types)
+std::vector<std::string> NomsTraitementsDeTypes(const TStructureQRB& document, const std::vector<int>& types)
 {
     std::vector<std::string> noms;
     for (int n = 0;; ++n) {

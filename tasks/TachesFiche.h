@@ -2,7 +2,6 @@
 // What the record tasks read of the current QRB and how they store their values: the screens
 // offered by kind, a screen's tables and the key field a deletion passes, the assignments of a
 // value task and the separator of a list export.
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +12,7 @@ class TtplBlocQRB;
 // The NomCle ("" when none) of every tpl_traitement of the document, top level, tab books and
 // tabs, in TrouveBloc order, whose tpl_config holds a whole-number TypeTraitement among `types`.
 // A screen without TypeTraitement, or with one that is not a whole number, is skipped.
-std::vector<std::string> NomsTraitementsDeTypes(const TStructureQRB& document, std::initializer_list<int> types);
+std::vector<std::string> NomsTraitementsDeTypes(const TStructureQRB& document, const std::vector<int>& types);
 
 // The ";"-separated parts of the TableBDD of the screen of that key; false when the screen is
 // not found or has no TableBDD.

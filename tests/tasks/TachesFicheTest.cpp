@@ -5,6 +5,7 @@
 
 #include "DocumentTaches.h"
 #include "qrb/StructQRB.h"
+#include "tasks/StructTplLien.h"
 #include "tasks/TachesFiche.h"
 
 namespace {
@@ -30,7 +31,7 @@ const std::string Ecrans =
 TEST(TachesFiche, ScreensOfSomeKinds)
 {
     DocumentTaches doc(Ecrans);
-    const std::pair<std::initializer_list<int>, std::vector<std::string>> cas[] = {
+    const std::pair<std::vector<int>, std::vector<std::string>> cas[] = {
         {{0, 1}, {"LISTE", "AVANCEE"}},
         {{2, 3}, {"FICHE", "", "VIDE"}},
         {{0, 1, 2}, {"LISTE", "FICHE", "AVANCEE", "VIDE"}},
@@ -63,7 +64,7 @@ TEST(TachesFiche, ValueAssignmentsReadAndWrittenAsAWholeSeries)
     // Number 2 is missing: the list stops after number 1, and writing removes number 3 as well.
     DocumentTaches doc(Classeur(Lien({"NomCle=V", "ValeurAAffecter1=A.X={B}='1'", "Autre=1", "ValeurAAffecter3=C=2",
                                       "ValeurAAffecter=garde", "ValeurAAffecterX=garde"})));
-    TtplBlocQRB* bloc = doc.document.TrouveBloc("tpl_lien", 0);
+    TtplBlocQRB* bloc = TrouveOuCreeLien("V", false);
     ASSERT_TRUE(bloc);
     EXPECT_EQ(LitValeursAAffecter(*bloc), (std::vector<TValeurAAffecter>{{"A.X", "{B}='1'"}}));
     EcritValeursAAffecter(*bloc, {{"A.X", "{B}='1'"}, {"", "'v'"}, {"SANS", ""}});

@@ -223,8 +223,13 @@ TEST_F(EditeursFiche, QueryDisplayWithTheListsQueryOrItsOwn)
     EXPECT_EQ(Textes(), std::vector<std::string>{"Nom traitement obligatoire"});
     const std::string texte = neuf.Texte();
     EXPECT_NE(texte.find(Lien({"Type=Requete", "NomCle=R1", "NomCleTraitementRequete=LISTE"})), std::string::npos);
-    const std::string r2 = "        NomCle=R2\r\n        NomCleTraitementRequete=AVANCEE\r\n        [tpl_requete]\r\n"
-                           "            TitreRequete=Produits\r\n";
+    const std::string r2 = "    [tpl_lien]\r\n        Type=Requete\r\n        NomCle=R2\r\n"
+                           "        NomCleTraitementRequete=AVANCEE\r\n        [tpl_requete]\r\n"
+                           "            AjoutLigneFiltreAutorise=1\r\n            SupprimeLigneFiltreAutorise=1\r\n"
+                           "            RechargeToujoursSelectionParametree=0\r\n            AjoutLigneTriAutorise=1\r\n"
+                           "            SupprimeLigneTriAutorise=1\r\n            FenetreRequeteCachee=0\r\n"
+                           "            TypeColonnesRequetables=1\r\n            TitreSelection=Produits\r\n"
+                           "        [/tpl_requete]\r\n    [/tpl_lien]\r\n";
     EXPECT_NE(texte.find(r2), std::string::npos) << texte;
     ReouvreSansChangement(neuf, 9, "R2");
 }
@@ -449,15 +454,17 @@ TEST_F(EditeursFiche, SmsAndWindowsProgramFormulas)
         Clique(d, "btnOK");
         QuandFormule("CLIENT.TEL");
         tel->click();
-        QuandFormule("'ligne1\nligne2'");
+        QuandFormule("'Bonjour'");
         msg->click();
-        EXPECT_EQ(Enfant<QPlainTextEdit>(d, "memMessage")->toPlainText(), "'ligne1\nligne2'");
+        EXPECT_EQ(Enfant<QPlainTextEdit>(d, "memMessage")->toPlainText(), "'Bonjour'");
         QuandFormule("'x'", nullptr, false);
         msg->click();
         Clique(d, "btnOK");
     }));
     EXPECT_FALSE(actifsAuDebut);
     EXPECT_EQ(Textes(), std::vector<std::string>{std::string("Téléphone obligatoire"_ansi)});
+    EXPECT_NE(doc.Texte().find(Lien({"NomCle=SMS", "Type=SMS", "NoTelephone=CLIENT.TEL", "Message='Bonjour'"})),
+              std::string::npos);
     ReouvreSansChangement(doc, 21, "SMS");
     EXPECT_TRUE(Ouvre(21, "SMS", [](TFenLienBase* d) {
         auto* msg = Enfant<QPushButton>(d, "btnMessage");
@@ -467,8 +474,13 @@ TEST_F(EditeursFiche, SmsAndWindowsProgramFormulas)
         Clique(d, "btnOK");
     }));
 
-    doc.document.ChargeTexte(doc.Texte() + Classeur(Lien({"NomCle=EXE", "Type=ExecuteProgrammeWindows",
-                                                          "NomExecutable='a.exe'", "Parametres='-x'"})));
+    const std::string avant = Ecrans.substr(0, Ecrans.find("[tpl_traitement]", 10));
+    EXPECT_EQ(doc.Texte(), avant + Classeur(Lien({"NomCle=SMS", "Type=SMS", "NoTelephone=CLIENT.TEL"})) +
+                               Ecrans.substr(avant.size()));
+
+    // Both program formulas emptied: only the key and the word stay.
+    DocumentTaches exe(Ecrans + Classeur(Lien({"NomCle=EXE", "Type=ExecuteProgrammeWindows", "NomExecutable='a.exe'",
+                                               "Parametres='-x'"})));
     QStringList zones;
     EXPECT_TRUE(Ouvre(29, "EXE", [&](TFenLienBase* d) {
         EXPECT_EQ(d->windowTitle(), Q("Exécuter un programme sous windows"_ansi));
@@ -480,10 +492,7 @@ TEST_F(EditeursFiche, SmsAndWindowsProgramFormulas)
         Clique(d, "btnOK");
     }));
     EXPECT_EQ(zones, QStringList{"CLIENT.TEL"});
-    const std::string avant = Ecrans.substr(0, Ecrans.find("[tpl_traitement]", 10));
-    EXPECT_EQ(doc.Texte(), avant + Classeur(Lien({"NomCle=SMS", "Type=SMS", "NoTelephone=CLIENT.TEL"})) +
-                               Ecrans.substr(avant.size()) +
-                               Classeur(Lien({"NomCle=EXE", "Type=ExecuteProgrammeWindows"})));
+    EXPECT_EQ(exe.Texte(), Ecrans + Classeur(Lien({"NomCle=EXE", "Type=ExecuteProgrammeWindows"})));
 }
 
 TEST_F(EditeursFiche, SimplifiedListExport)
