@@ -7,16 +7,13 @@
 
 #include "database/qt/ControlesBDD.h"
 #include "database/qt/FAssistantRequete.h"
-#include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
-#include "tasks/Textes.h"
 #include "tasks/TextesTachesFiche.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/ControlesTachesFiche.h"
 
 namespace {
-namespace tx = textes::taches;
 namespace fx = textes::taches::fiche;
 
 constexpr int UneListe = 1;

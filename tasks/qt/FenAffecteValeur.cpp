@@ -19,7 +19,6 @@
 #include "tasks/qt/ControlesTaches.h"
 
 namespace {
-namespace tx = textes::taches;
 namespace fx = textes::taches::fiche;
 } // namespace
 

@@ -8,16 +8,13 @@
 #include <QVBoxLayout>
 
 #include "database/BlocsNommes.h"
-#include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
-#include "tasks/Textes.h"
 #include "tasks/TextesTachesFiche.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/ControlesTachesFiche.h"
 
 namespace {
-namespace tx = textes::taches;
 namespace fx = textes::taches::fiche;
 using blocs_nommes::EcritSiNonVide;
 } // namespace

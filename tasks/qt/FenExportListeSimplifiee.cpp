@@ -8,19 +8,15 @@
 #include <QVBoxLayout>
 
 #include "database/BlocsNommes.h"
-#include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
 #include "tasks/TachesFiche.h"
-#include "tasks/Textes.h"
 #include "tasks/TextesTachesFiche.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/ControlesTachesFiche.h"
 
 namespace {
-namespace tx = textes::taches;
 namespace fx = textes::taches::fiche;
-
 } // namespace
 
 TFenExportListeSimplifiee::TFenExportListeSimplifiee(QWidget* proprietaire, const std::string* cle,

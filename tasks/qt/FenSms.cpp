@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "database/BlocsNommes.h"
-#include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
