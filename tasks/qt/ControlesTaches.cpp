@@ -9,6 +9,9 @@
 #include <QVBoxLayout>
 
 #include "base/Chaines.h"
+#include "base/ListeTabStrings.h"
+#include "formula/qt/FDlgFml.h"
+#include "qrb/StructQRB.h"
 #include "base/qt/VuesListes.h"
 #include "platform/Messages.h"
 #include "platform/qt/DialogueBase.h"
@@ -92,4 +95,27 @@ TBoutonsListe BoutonsListe(QWidget* parent, const char* nomAjouter, const char* 
     b.Modifier->setToolTip(plat::VersQString(tx::BulleModifier));
     b.Supprimer->setToolTip(plat::VersQString(tx::BulleSupprimer));
     return b;
+}
+
+void RecenseZonesTache(TListeTabStrings& zones, bool saisiesSeulement, bool trie)
+{
+    if (StructureQRBCourante)
+        StructureQRBCourante->RecenseZones(zones, false, saisiesSeulement, false, false);
+    if (trie)
+        zones.TrieCroissant();
+}
+
+bool EditeFormuleTache(QWidget* proprietaire, std::string& formule, bool saisiesSeulement, bool trie,
+                       TtplBlocQRB* contexte, bool sansZones)
+{
+    TListeTabStrings zones;
+    if (!sansZones)
+        RecenseZonesTache(zones, saisiesSeulement, trie);
+    std::string copie = formule;
+    TDlgFormule dialogue(proprietaire, &copie, sansZones ? nullptr : &zones);
+    dialogue.BlocContexte = contexte;
+    if (!dialogue.Execute())
+        return false;
+    formule = copie;
+    return true;
 }

@@ -9,6 +9,8 @@
 #include "platform/qt/DialogueBase.h"
 
 class QComboBox;
+class TListeTabStrings;
+class TtplBlocQRB;
 class QPushButton;
 class QTreeWidget;
 class QVBoxLayout;
@@ -38,6 +40,13 @@ int LigneEntreeSelectionnee(QTreeWidget* vue, std::size_t taille);
 void FixeTextesLigne(QTreeWidget* vue, int ligne, std::initializer_list<std::string_view> textes);
 // Asks "Suppression" with the format's "%s" replaced by the name; true on Yes.
 bool ConfirmeSuppression(std::string_view format, std::string_view nom);
+
+// The value zones of the current QRB (of input screens only when asked), sorted when asked.
+void RecenseZonesTache(TListeTabStrings& zones, bool saisiesSeulement, bool trie = true);
+// Opens the formula editor on a copy of `formule` with those zones (none when `sansZones`) and
+// the context block; the formula is replaced on OK, and true returned.
+bool EditeFormuleTache(QWidget* proprietaire, std::string& formule, bool saisiesSeulement, bool trie = true,
+                       TtplBlocQRB* contexte = nullptr, bool sansZones = false);
 
 // The add ("+"), modify ("...") and delete ("-") buttons of an entry list, with their hints.
 struct TBoutonsListe {

@@ -5,14 +5,20 @@
 
 #include "tasks/StructTplLien.h"
 #include "tasks/TypesLiens.h"
+#include "tasks/qt/FenActualiserListe.h"
+#include "tasks/qt/FenAffecteValeur.h"
 #include "tasks/qt/FenChoixTypeLien.h"
 #include "tasks/qt/FenDuplicationFiche.h"
 #include "tasks/qt/FenEnchainement.h"
+#include "tasks/qt/FenEnregistreFiche.h"
+#include "tasks/qt/FenExportListeSimplifiee.h"
 #include "tasks/qt/FenFicheAutomatique.h"
 #include "tasks/qt/FenLienCommun.h"
 #include "tasks/qt/FenLiensCleSeule.h"
 #include "tasks/qt/FenMessage.h"
 #include "tasks/qt/FenParamActionsRecurrentes.h"
+#include "tasks/qt/FenRechargeFiche.h"
+#include "tasks/qt/FenSms.h"
 #include "tasks/qt/FenTelephone.h"
 #include "tasks/qt/FenUrl.h"
 
@@ -65,6 +71,16 @@ std::unique_ptr<plat::TDialogueBase> CreeEditeur(int code, const TOuverture& o)
     case code_lien::AProposDe: return Simple<TFenAffichageAProposDe>(o);
     case code_lien::Message: return std::make_unique<TFenMessage>(o.proprietaire, o.cle, o.recepteur, false);
     case code_lien::HistoNavigation: return Simple<TFenAffHistoNavigation>(o);
+    case code_lien::EnregistreFiche: return Simple<TFenEnregistreFiche>(o);
+    case code_lien::RechargeFiche: return Simple<TFenRechargeFiche>(o);
+    case code_lien::Suppression: return Simple<TFenSuppression>(o);
+    case code_lien::Requete: return Simple<TFenAfficheRequete>(o);
+    case code_lien::Sms: return Simple<TFenSms>(o);
+    case code_lien::AffecteValeur: return Simple<TFenAffecteValeur>(o);
+    case code_lien::ProgrammeWindows: return Simple<TFenExeWindows>(o);
+    case code_lien::ExportListeSimplifiee: return Simple<TFenExportListeSimplifiee>(o);
+    case code_lien::PlanningReload: return Simple<TFenPlanningReload>(o);
+    case code_lien::ListeReload: return Simple<TFenActualiserListe>(o);
     default: {
         const auto inscrit = EditeursInscrits().find(code);
         return inscrit != EditeursInscrits().end() ? inscrit->second(o.proprietaire, o.cle, o.recepteur) : nullptr;

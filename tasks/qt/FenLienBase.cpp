@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "base/Identifiants.h"
-#include "base/ListeTabStrings.h"
-#include "formula/qt/FDlgFml.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
@@ -75,18 +73,7 @@ void TFenLienBase::ActiveApresDelai(std::initializer_list<QWidget*> widgets)
 
 bool TFenLienBase::EditeFormule(std::string& formule, bool saisiesSeulement, bool trie, TtplBlocQRB* contexte)
 {
-    TListeTabStrings zones;
-    if (StructureQRBCourante)
-        StructureQRBCourante->RecenseZones(zones, false, saisiesSeulement, false, false);
-    if (trie)
-        zones.TrieCroissant();
-    std::string copie = formule;
-    TDlgFormule dialogue(this, &copie, &zones);
-    dialogue.BlocContexte = contexte;
-    if (!dialogue.Execute())
-        return false;
-    formule = copie;
-    return true;
+    return EditeFormuleTache(this, formule, saisiesSeulement, trie, contexte);
 }
 
 bool TFenLienBase::ValideOk()

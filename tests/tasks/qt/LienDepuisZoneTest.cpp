@@ -108,6 +108,15 @@ std::function<void(TFenLienBase*)> AvecFormule(const char* cle, const char* bout
     };
 }
 
+std::function<void(TFenLienBase*)> AvecEcran(const char* cle, const char* ecran)
+{
+    return [=](TFenLienBase* d) {
+        Saisit(d, "edtNomCle", cle);
+        Choisit(Enfant<QComboBox>(d, "cboNomTraitement"), ecran);
+        Clique(d, "btnOK");
+    };
+}
+
 TEST(LienDepuisZone, TasksOfEveryKindFromAButtonsTaskRow)
 {
     EnvironnementZones env{{"FR"}};
@@ -253,7 +262,7 @@ TEST(LienDepuisZone, CallTaskFromAButtonsTaskRow)
     DossierOuvert = nullptr;
 }
 
-TEST(LienDepuisZone, RecordTasksFromAButtonsTaskRow)
+TEST(LienDepuisZone, DuplicationRecurrenceAndAutomaticCreationFromAButtonsTaskRow)
 {
     EnvironnementZones env{{"FR"}};
     const std::string ecran = "[tpl_traitement]\r\n    [tpl_config]\r\n        NomCle=FICHE\r\n"
@@ -326,6 +335,84 @@ TEST(LienDepuisZone, RecordTasksFromAButtonsTaskRow)
     surface.reset();
     DossierOuvert = nullptr;
     GestionnaireBDD = nullptr;
+}
+
+TEST(LienDepuisZone, RecordTasksFromAButtonsTaskRow)
+{
+    EnvironnementZones env{{"FR"}};
+    DocumentTaches doc("[tpl_traitement]\r\n    [tpl_config]\r\n        NomCle=FICHE\r\n        TypeTraitement=2\r\n"
+                       "        TableBDD=CLIENT\r\n    [/tpl_config]\r\n"
+                       "    [tpl_contexte]\r\n        [tpl_formulaire]\r\n        [/tpl_formulaire]\r\n"
+                       "    [/tpl_contexte]\r\n[/tpl_traitement]\r\n"
+                       "[tpl_traitement]\r\n    [tpl_config]\r\n        NomCle=LISTE\r\n        TypeTraitement=0\r\n"
+                       "        TableBDD=CLIENT\r\n    [/tpl_config]\r\n[/tpl_traitement]\r\n");
+    const std::string texte = doc.Texte();
+    const size_t liste = texte.find("[tpl_traitement]", 10);
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> installeRegistre{&registre};
+    InscritModelesZones(registre);
+    InscritControlesZones(registre);
+    TempDir dir;
+    TDossierOuvert dossier{dir.str(), dir.str(), "demo"};
+    DossierOuvert = &dossier;
+    TServiceInspecteurQt inspecteur;
+    plat::ServiceInstalle<TServiceInspecteur> installeInspecteur{&inspecteur};
+    EnregistreEditeursInspecteurQt();
+    EnregistreEditeursTachesQt();
+    FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
+    MarquesModifie marques;
+    messages.reponses = {false, false, false, false, false, false, false, false, false, true};
+
+    auto surface = std::make_unique<SurfaceTestQt>(nullptr, 0, 0, 400, 300, false);
+    surface->show();
+    auto* z = static_cast<TZoneTypeHTMLBouton*>(
+        registre.CreeZone(1009, surface->DonneStructure(), doc.document.TrouveBloc("tpl_traitement", 0)));
+    surface->DonneStructure()->AjouteZone(z);
+    z->Id = "BTN";
+    z->CreeControle(surface.get(), 20, 20, 80, 24);
+
+    QuandModal<TInspecteurObjets>([&](TInspecteurObjets* f) {
+        QuandModal<TFenListeLiens>([&](TFenListeLiens* l) {
+            Cree(l, "Enregistrement", AvecEcran("SAUVE", "FICHE"));
+            Cree(l, "Rechargement", AvecEcran("RECHARGE", "FICHE"));
+            Cree(l, "Suppression", AvecEcran("SUPPR", "LISTE"));
+            Cree(l, Q("Affichage requête"_ansi), AvecEcran("REQ", "LISTE"));
+            Cree(l, "SMS", AvecFormule("SMS", "btnTelephone", "CLIENT.TEL"));
+            Cree(l, "Affecte valeur", CleSeule("AFF"));
+            Cree(l, Q("Exécution programme sous Windows"_ansi), AvecFormule("EXE", "btnNomExecutable", "'a.exe'"));
+            Cree(l, Q("Export automatique de données"_ansi), [](TFenLienBase* d) {
+                Choisit(Enfant<QComboBox>(d, "cboNomTraitement"), "LISTE");
+                AvecFormule("EXPORT", "btnNomFichier", "'f.txt'")(d);
+            });
+            Cree(l, "Recharge les plannings/agendas de la page", CleSeule("PLANNINGS"));
+            Cree(l, "Recharge les listes standards de la page", CleSeule("LISTES"));
+            Clique(l, "btnOK");
+        });
+        AppuieLigne(*f, Q("Nom de la tâche"_ansi));
+        f->btnOk->click();
+    });
+    EXPECT_TRUE(z->AfficheProprietes(surface.get(), nullptr, false));
+    EXPECT_EQ(z->NomCleLien, "LISTES");
+    EXPECT_EQ(messages.reponses.size(), 0u);
+    EXPECT_GE(marques.marques, 10);
+    EXPECT_EQ(doc.Texte(),
+              texte.substr(0, liste) +
+                  Classeur(Lien({"Type=EnregistreFiche", "NomCle=SAUVE", "NomCleTraitementFiche=FICHE"}) +
+                           Lien({"NomCle=RECHARGE", "Type=RechargeFiche", "NomCleTraitementFiche=FICHE"}) +
+                           Lien({"NomCle=SUPPR", "Type=Suppression", "NomCleTraitementFiche=LISTE",
+                                 "ZoneTransmise=CLIENT.ID_CLIENT"}) +
+                           Lien({"Type=Requete", "NomCle=REQ", "NomCleTraitementRequete=LISTE"}) +
+                           Lien({"NomCle=SMS", "Type=SMS", "NoTelephone=CLIENT.TEL"}) +
+                           Lien({"Type=AffecteValeur", "NomCle=AFF"}) +
+                           Lien({"NomCle=EXE", "Type=ExecuteProgrammeWindows", "NomExecutable='a.exe'"}) +
+                           Lien({"Type=ExportListeSimplifiee", "NomCle=EXPORT", "NomCleTraitementListe=LISTE",
+                                 "RepertoireBase=<REP_DOSSIER_WORK_SYSTEM>", "NomFichier='f.txt'", "Separateur=,"}) +
+                           Lien({"NomCle=PLANNINGS", "Type=Planning_Reload"}) +
+                           Lien({"Type=Liste_Reload", "NomCle=LISTES"})) +
+                  texte.substr(liste));
+    surface.reset();
+    DossierOuvert = nullptr;
 }
 
 } // namespace

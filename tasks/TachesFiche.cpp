@@ -1,0 +1,87 @@
+#include "tasks/TachesFiche.h"
+
+#include <algorithm>
+
+#include "base/Explode.h"
+#include "platform/Nombres.h"
+#include "qrb/StructQRB.h"
+#include "tasks/SeriesNumerotees.h"
+#include "tasks/StructTplLien.h"
+
+namespace {
+constexpr std::string_view RacineValeur = "ValeurAAffecter";
+constexpr std::string_view Tabulation = "\\t";
+constexpr std::string_view MotTabulation = "TAB";
+} // namespace
+
+std::vector<std::string> NomsTraitementsDeTypes(const TStructureQRB& document, const std::vector<int>& types)
+{
+    std::vector<std::string> noms;
+    for (int n = 0;; ++n) {
+        const TtplBlocQRB* bloc = document.TrouveBloc("tpl_traitement", n);
+        if (!bloc)
+            return noms;
+        const auto type = plat::LitEntier(document.LitConfig(bloc, "TypeTraitement"));
+        if (type && std::find(types.begin(), types.end(), *type) != types.end())
+            noms.push_back(document.LitConfig(bloc, "NomCle"));
+    }
+}
+
+bool TablesTraitement(const TStructureQRB& document, std::string_view nomCle, std::vector<std::string>& tables)
+{
+    tables.clear();
+    const TtplBlocQRB* bloc = document.TrouveTraitement(nomCle);
+    bool present = false;
+    const std::string valeur = bloc ? document.LitConfig(bloc, "TableBDD", &present) : std::string();
+    if (!present)
+        return false;
+    TExplodeToArray(valeur, ";", &tables);
+    return true;
+}
+
+std::string ZoneTransmiseTable(std::string_view table)
+{
+    return std::string(table) + ".ID_" + std::string(table);
+}
+
+std::string TableDeZoneTransmise(const std::vector<std::string>& tables, std::string_view zone)
+{
+    for (const std::string& t : tables)
+        if (ZoneTransmiseTable(t) == zone)
+            return t;
+    return {};
+}
+
+std::vector<TValeurAAffecter> LitValeursAAffecter(const TtplBlocQRB& bloc)
+{
+    std::vector<TValeurAAffecter> valeurs;
+    for (int n = 1;; ++n) {
+        const std::string texte = bloc.LitParametre(CleNumerotee(RacineValeur, static_cast<size_t>(n)));
+        if (texte.empty())
+            return valeurs;
+        const size_t egal = texte.find('=');
+        if (egal == std::string::npos)
+            valeurs.push_back({texte, {}});
+        else
+            valeurs.push_back({texte.substr(0, egal), texte.substr(egal + 1)});
+    }
+}
+
+void EcritValeursAAffecter(TtplBlocQRB& bloc, const std::vector<TValeurAAffecter>& valeurs)
+{
+    SupprimeSerieNumerotee(bloc, RacineValeur);
+    for (size_t i = 0; i < valeurs.size(); ++i)
+        bloc.EcritParametre(CleNumerotee(RacineValeur, i + 1), valeurs[i].Cible + "=" + valeurs[i].Valeur);
+}
+
+std::string SeparateurAffiche(std::string_view stocke)
+{
+    return std::string(stocke == Tabulation ? MotTabulation : stocke);
+}
+
+std::string SeparateurStocke(std::string_view affiche)
+{
+    if (affiche.empty())
+        return ",";
+    return std::string(affiche == MotTabulation ? Tabulation : affiche);
+}
