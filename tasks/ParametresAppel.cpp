@@ -3,27 +3,9 @@
 #include <algorithm>
 
 #include "qrb/StructQRB.h"
+#include "tasks/SeriesParametres.h"
 
 namespace {
-
-std::string Numero(std::string_view racine, size_t n)
-{
-    return std::string(racine) + std::to_string(n);
-}
-
-// Removes every direct parameter named `racine` followed by a number.
-void SupprimeSerie(TtplBlocQRB& bloc, std::string_view racine)
-{
-    std::erase_if(bloc.Enfants, [racine](const std::unique_ptr<TGeneriqueQRB>& e) {
-        if (!e || e->Type != QRB_PARAMETRE)
-            return false;
-        const std::string& cle = static_cast<const TParametreType1QRB*>(e.get())->Cle;
-        if (cle.size() <= racine.size() || cle.compare(0, racine.size(), racine) != 0)
-            return false;
-        return std::all_of(cle.begin() + static_cast<std::ptrdiff_t>(racine.size()), cle.end(),
-                           [](char c) { return c >= '0' && c <= '9'; });
-    });
-}
 
 std::vector<std::string> Elements(std::string_view liste)
 {
@@ -46,7 +28,7 @@ constexpr std::string_view ClesFichier[] = {"TableFichierBinaire",     "ChampCon
 void LitInitialisations(const TtplBlocQRB& bloc, TListeInitialisations& liste)
 {
     for (size_t n = 1;; ++n) {
-        const std::string valeur = bloc.LitParametre(Numero("InitialisationCle", n));
+        const std::string valeur = bloc.LitParametre(NomNumerote("InitialisationCle", n));
         if (valeur.empty())
             return;
         const size_t p = valeur.find(';');
@@ -62,7 +44,7 @@ void EcritInitialisations(TtplBlocQRB& bloc, const TListeInitialisations& liste)
 {
     SupprimeSerie(bloc, "InitialisationCle");
     for (size_t i = 0; i < liste.size(); ++i)
-        bloc.EcritParametre(Numero("InitialisationCle", i + 1), liste[i]->ZoneSource + ";" + liste[i]->ChampCible);
+        bloc.EcritParametre(NomNumerote("InitialisationCle", i + 1), liste[i]->ZoneSource + ";" + liste[i]->ChampCible);
 }
 
 void LitParametresTransmis(const TtplBlocQRB& bloc, TListeParametresTransmis& liste)
@@ -71,11 +53,11 @@ void LitParametresTransmis(const TtplBlocQRB& bloc, TListeParametresTransmis& li
         liste.push_back(
             std::make_unique<TParametreTransmis>(TParametreTransmis{std::move(zone), bloc.LitParametre("NomVariable")}));
     for (size_t n = 1;; ++n) {
-        std::string zone = bloc.LitParametre(Numero("ZoneTransmise", n));
+        std::string zone = bloc.LitParametre(NomNumerote("ZoneTransmise", n));
         if (zone.empty())
             return;
         liste.push_back(std::make_unique<TParametreTransmis>(
-            TParametreTransmis{std::move(zone), bloc.LitParametre(Numero("NomVariable", n))}));
+            TParametreTransmis{std::move(zone), bloc.LitParametre(NomNumerote("NomVariable", n))}));
     }
 }
 
@@ -94,8 +76,8 @@ void EcritParametresTransmis(TtplBlocQRB& bloc, const TListeParametresTransmis& 
         if (p->Zone.empty())
             continue;
         ++n;
-        bloc.EcritParametre(Numero("NomVariable", n), p->Alias);
-        bloc.EcritParametre(Numero("ZoneTransmise", n), p->Zone);
+        bloc.EcritParametre(NomNumerote("NomVariable", n), p->Alias);
+        bloc.EcritParametre(NomNumerote("ZoneTransmise", n), p->Zone);
     }
 }
 
@@ -162,8 +144,8 @@ void TParamEncapsulationPdf::Lit(const TtplBlocQRB& bloc)
     Creation = bloc.LitParametre("CreationEnregEncapsuleOk") == "1";
     ListeStandard = bloc.LitParametre("IdListeStandardAActualiser");
     for (size_t n = 0; n < NombrePaires; ++n) {
-        Champs[n] = bloc.LitParametre(Numero("ChampInitialise", n + 1));
-        Valeurs[n] = bloc.LitParametre(Numero("ValeurInitialisee", n + 1));
+        Champs[n] = bloc.LitParametre(NomNumerote("ChampInitialise", n + 1));
+        Valeurs[n] = bloc.LitParametre(NomNumerote("ValeurInitialisee", n + 1));
     }
 }
 
@@ -179,7 +161,7 @@ void TParamEncapsulationPdf::Ecrit(TtplBlocQRB& bloc) const
     else
         bloc.EcritParametre("IdListeStandardAActualiser", ListeStandard);
     for (size_t n = 0; n < NombrePaires; ++n) {
-        const std::string champ = Numero("ChampInitialise", n + 1), valeur = Numero("ValeurInitialisee", n + 1);
+        const std::string champ = NomNumerote("ChampInitialise", n + 1), valeur = NomNumerote("ValeurInitialisee", n + 1);
         if (!Champs[n].empty() && !Valeurs[n].empty()) {
             bloc.EcritParametre(champ, Champs[n]);
             bloc.EcritParametre(valeur, Valeurs[n]);
@@ -197,8 +179,8 @@ void TParamEncapsulationPdf::Supprime(TtplBlocQRB& bloc)
     bloc.SupprimeParametre("ChampIdFiche");
     bloc.SupprimeParametre("CreationEnregEncapsuleOk");
     for (size_t n = 1; n <= NombrePaires; ++n) {
-        bloc.SupprimeParametre(Numero("ChampInitialise", n));
-        bloc.SupprimeParametre(Numero("ValeurInitialisee", n));
+        bloc.SupprimeParametre(NomNumerote("ChampInitialise", n));
+        bloc.SupprimeParametre(NomNumerote("ValeurInitialisee", n));
     }
     bloc.SupprimeParametre("IdListeStandardAActualiser");
 }

@@ -1,0 +1,41 @@
+#include "tasks/SeriesParametres.h"
+
+#include <algorithm>
+
+#include "qrb/StructQRB.h"
+
+std::string NomNumerote(std::string_view racine, std::size_t n)
+{
+    return std::string(racine) + std::to_string(n);
+}
+
+std::vector<std::string> LitSerie(const TtplBlocQRB& bloc, std::string_view racine)
+{
+    std::vector<std::string> valeurs;
+    for (std::size_t n = 1;; ++n) {
+        std::string v = bloc.LitParametre(NomNumerote(racine, n));
+        if (v.empty())
+            return valeurs;
+        valeurs.push_back(std::move(v));
+    }
+}
+
+void SupprimeSerie(TtplBlocQRB& bloc, std::string_view racine)
+{
+    std::erase_if(bloc.Enfants, [racine](const std::unique_ptr<TGeneriqueQRB>& e) {
+        if (!e || e->Type != QRB_PARAMETRE)
+            return false;
+        const std::string& cle = static_cast<const TParametreType1QRB*>(e.get())->Cle;
+        if (cle.size() <= racine.size() || cle.compare(0, racine.size(), racine) != 0)
+            return false;
+        return std::all_of(cle.begin() + static_cast<std::ptrdiff_t>(racine.size()), cle.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    });
+}
+
+void EcritSerie(TtplBlocQRB& bloc, std::string_view racine, const std::vector<std::string>& valeurs)
+{
+    SupprimeSerie(bloc, racine);
+    for (std::size_t i = 0; i < valeurs.size(); ++i)
+        bloc.EcritParametre(NomNumerote(racine, i + 1), valeurs[i]);
+}
