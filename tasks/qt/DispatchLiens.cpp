@@ -6,11 +6,15 @@
 #include "tasks/TypesLiens.h"
 #include "tasks/qt/FenChoixTypeLien.h"
 #include "tasks/qt/FenEnchainement.h"
+#include "tasks/qt/FenFichiersEncapsules.h"
+#include "tasks/qt/FenGenereXml.h"
 #include "tasks/qt/FenLienCommun.h"
 #include "tasks/qt/FenLiensCleSeule.h"
 #include "tasks/qt/FenMessage.h"
+#include "tasks/qt/FenParametresImage.h"
 #include "tasks/qt/FenTelephone.h"
 #include "tasks/qt/FenUrl.h"
+#include "tasks/qt/FenWord.h"
 
 namespace {
 
@@ -51,6 +55,11 @@ std::unique_ptr<plat::TDialogueBase> CreeEditeur(int code, const TOuverture& o)
     case code_lien::AProposDe: return Simple<TFenAffichageAProposDe>(o);
     case code_lien::Message: return std::make_unique<TFenMessage>(o.proprietaire, o.cle, o.recepteur, false);
     case code_lien::HistoNavigation: return Simple<TFenAffHistoNavigation>(o);
+    case code_lien::Xml: return Simple<TFenGenereXml>(o);
+    case code_lien::DocumentWord: return std::make_unique<TFenWord>(o.proprietaire, o.bloc, o.cle, o.recepteur);
+    case code_lien::FichiersEncapsules:
+        return std::make_unique<TFenFichiersEncapsules>(o.proprietaire, o.bloc, o.cle, o.recepteur);
+    case code_lien::ParametresImage: return Simple<TFenParametresImage>(o);
     default: return nullptr;
     }
 }
