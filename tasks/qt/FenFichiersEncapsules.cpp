@@ -21,6 +21,7 @@
 #include "tasks/ChampsFichiers.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesDocuments.h"
+#include "tasks/qt/ControlesDocuments.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/PluginExecute.h"
 
@@ -44,20 +45,6 @@ constexpr const char* NomsChamps[] = {"cboChampBinaire", "cboChampNomFichier", "
                                       "cboChampTypeFichier", "cboChampDateFichier"};
 constexpr const char* NomsVignette[] = {"cboChampBinaireVignette", "cboChampNomVignette", "cboChampTailleVignette",
                                         "cboChampTypeVignette", "cboChampDateVignette"};
-
-void Ligne(QGridLayout* grille, QWidget* parent, std::string_view libelle, QWidget* controle)
-{
-    const int ligne = grille->rowCount();
-    grille->addWidget(new QLabel(plat::VersQString(libelle), parent), ligne, 0);
-    grille->addWidget(controle, ligne, 1);
-}
-
-QCheckBox* Case(QWidget* parent, std::string_view texte, const char* nom)
-{
-    auto* c = new QCheckBox(plat::VersQString(texte), parent);
-    c->setObjectName(nom);
-    return c;
-}
 
 QLineEdit* Chiffres(QWidget* parent, const char* nom, const char* defaut)
 {
@@ -108,9 +95,8 @@ TFenFichiersEncapsules::TFenFichiersEncapsules(QWidget* proprietaire, TtplBlocQR
     RemplitListe(cboTableBDD, TablesAvecFichier(), true);
     cboTableBDD->setCurrentIndex(cboTableBDD->count() ? 0 : -1);
     if (StructureQRBCourante) {
-        TListeTabStrings zones, conteneurs;
-        StructureQRBCourante->RecenseZones(zones, false, true, false, false);
-        RemplitListe(cboCleRecherche, Ids(zones), true);
+        TListeTabStrings conteneurs;
+        RemplitListe(cboCleRecherche, ZonesDocument(false, true, false, false), false);
         StructureQRBCourante->RecenseConteneurs(conteneurs, false);
         RemplitListe(cboIdConteneur, Ids(conteneurs), true);
     }
@@ -134,13 +120,13 @@ void TFenFichiersEncapsules::CreeControles()
     Corps()->addWidget(explication);
     auto* grille = new QGridLayout;
     cboTableBDD = ListeTache(this, "cboTableBDD");
-    Ligne(grille, this, td::TableBDD, cboTableBDD);
+    LigneLibellee(grille, this, td::TableBDD, cboTableBDD);
     for (std::size_t i = 0; i < 5; ++i) {
         champs_[i] = ListeTache(this, NomsChamps[i]);
-        Ligne(grille, this, LibellesChamps[i], champs_[i]);
+        LigneLibellee(grille, this, LibellesChamps[i], champs_[i]);
     }
     cboCleRecherche = ListeTache(this, "cboCleRecherche", true);
-    Ligne(grille, this, td::CleRecherche, cboCleRecherche);
+    LigneLibellee(grille, this, td::CleRecherche, cboCleRecherche);
     grille->addWidget(new QLabel(plat::VersQString(td::InfoCleRecherche), this), grille->rowCount(), 1);
     Corps()->addLayout(grille);
     QPushButton* btnAutoriseSi = AjouteChampFormule(td::AutoriseSi, "btnAutoriseSi", "memoAffAutoriseSi", &autorise_, false);
@@ -170,12 +156,12 @@ void TFenFichiersEncapsules::CreeControles()
     conteneur->addWidget(cboIdConteneur, 1);
     Corps()->addWidget(PanneauConteneur);
 
-    cacFichiersWord = Case(this, td::FichiersWord, "cacFichiersWord");
-    cacCopieWordOk = Case(this, td::CopieWordOk, "cacCopieWordOk");
-    cacPdfWordOk = Case(this, td::PdfWordOk, "cacPdfWordOk");
-    cacMajFichierPdf = Case(this, td::MajFichierPdf, "cacMajFichierPdf");
+    cacFichiersWord = CaseDocument(this, td::FichiersWord, "cacFichiersWord");
+    cacCopieWordOk = CaseDocument(this, td::CopieWordOk, "cacCopieWordOk");
+    cacPdfWordOk = CaseDocument(this, td::PdfWordOk, "cacPdfWordOk");
+    cacMajFichierPdf = CaseDocument(this, td::MajFichierPdf, "cacMajFichierPdf");
     plugin_ = new TPluginExecute(this);
-    cacFichiersImage = Case(this, td::FichiersImage, "cacFichiersImage");
+    cacFichiersImage = CaseDocument(this, td::FichiersImage, "cacFichiersImage");
     for (QWidget* w : {static_cast<QWidget*>(cacFichiersWord), static_cast<QWidget*>(cacCopieWordOk),
                        static_cast<QWidget*>(cacPdfWordOk), static_cast<QWidget*>(cacMajFichierPdf),
                        static_cast<QWidget*>(plugin_), static_cast<QWidget*>(cacFichiersImage)})
@@ -183,16 +169,16 @@ void TFenFichiersEncapsules::CreeControles()
     PanneauVignette = new QWidget(this);
     PanneauVignette->setObjectName("PanneauVignette");
     auto* gv = new QGridLayout(PanneauVignette);
-    cacMajVignette = Case(PanneauVignette, td::MajVignette, "cacMajVignette");
+    cacMajVignette = CaseDocument(PanneauVignette, td::MajVignette, "cacMajVignette");
     gv->addWidget(cacMajVignette, 0, 0, 1, 2);
     for (std::size_t i = 0; i < 5; ++i) {
         vignette_[i] = ListeTache(PanneauVignette, NomsVignette[i]);
-        Ligne(gv, PanneauVignette, LibellesVignette[i], vignette_[i]);
+        LigneLibellee(gv, PanneauVignette, LibellesVignette[i], vignette_[i]);
     }
     edtLargeurVignette = Chiffres(PanneauVignette, "edtLargeurVignette", "1");
     edtHauteurVignette = Chiffres(PanneauVignette, "edtHauteurVignette", "1");
-    Ligne(gv, PanneauVignette, td::LargeurVignette, edtLargeurVignette);
-    Ligne(gv, PanneauVignette, td::HauteurVignette, edtHauteurVignette);
+    LigneLibellee(gv, PanneauVignette, td::LargeurVignette, edtLargeurVignette);
+    LigneLibellee(gv, PanneauVignette, td::HauteurVignette, edtHauteurVignette);
     Corps()->addWidget(PanneauVignette);
     lblInfos = new QLabel(this);
     lblInfos->setObjectName("lblInfos");

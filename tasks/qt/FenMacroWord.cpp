@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,6 +20,7 @@
 #include "tasks/DocumentWord.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesDocuments.h"
+#include "tasks/qt/ControlesDocuments.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/FenLienBase.h"
 
@@ -45,21 +46,6 @@ QPlainTextEdit* MemoValeur(QWidget* parent, const std::string& valeur)
     return memo;
 }
 
-// A radio group in its captioned frame.
-TGroupeRadio* Groupe(QWidget* parent, std::string_view titre, std::initializer_list<std::string_view> items,
-                     const char* nom, QWidget** cadre)
-{
-    QStringList textes;
-    for (std::string_view i : items)
-        textes << plat::VersQString(i);
-    auto* boite = new QGroupBox(plat::VersQString(titre), parent);
-    auto* groupe = new TGroupeRadio(textes, 1, boite);
-    groupe->setObjectName(nom);
-    (new QVBoxLayout(boite))->addWidget(groupe);
-    *cadre = boite;
-    return groupe;
-}
-
 } // namespace
 
 TFenMacroWord::TFenMacroWord(QWidget* proprietaire, TMacroWord& macro) : TDialogueBase(proprietaire), macro_(macro)
@@ -70,12 +56,13 @@ TFenMacroWord::TFenMacroWord(QWidget* proprietaire, TMacroWord& macro) : TDialog
     lblMacro = Libelle(this, td::MacroWord, "lblMacro");
     edtMacro = new QLineEdit(plat::VersQString(macro.Nom), this);
     edtMacro->setObjectName("edtMacro");
-    QWidget* cadreType = nullptr;
-    grpTypeObjetFusionne = Groupe(this, td::TypeObjetFusionne,
-                                  {td::TexteSimpleZone, td::MemoHtmlZone, td::FichierTexteTableau, td::ImageZone},
-                                  "grpTypeObjetFusionne", &cadreType);
-    grpOrigineImage = Groupe(this, td::OrigineImage, {td::ChampImageEncapsulee, td::FichierImage}, "grpOrigineImage",
-                             &cadreOrigine_);
+    auto* groupes = new QHBoxLayout;
+    grpTypeObjetFusionne = GroupeRadioDocument(
+        this, td::TypeObjetFusionne, {td::TexteSimpleZone, td::MemoHtmlZone, td::FichierTexteTableau, td::ImageZone},
+        "grpTypeObjetFusionne", groupes);
+    grpOrigineImage = GroupeRadioDocument(this, td::OrigineImage, {td::ChampImageEncapsulee, td::FichierImage},
+                                          "grpOrigineImage", groupes);
+    cadreOrigine_ = grpOrigineImage->parentWidget();
     btnValeur = BoutonTache(this, td::ValeurRemplacement, "btnValeur");
     memValeur = MemoValeur(this, valeur_);
     lblInfosValeurRemplacement = Libelle(this, "", "lblInfosValeurRemplacement");
@@ -94,8 +81,7 @@ TFenMacroWord::TFenMacroWord(QWidget* proprietaire, TMacroWord& macro) : TDialog
     auto* grille = new QGridLayout;
     grille->addWidget(lblMacro, 0, 0);
     grille->addWidget(edtMacro, 0, 1, 1, 3);
-    grille->addWidget(cadreType, 1, 0, 1, 2);
-    grille->addWidget(cadreOrigine_, 1, 2, 1, 2);
+    grille->addLayout(groupes, 1, 0, 1, 4);
     grille->addWidget(lblInfosTableau, 2, 0, 1, 4);
     grille->addWidget(btnValeur, 3, 0, Qt::AlignTop);
     grille->addWidget(memValeur, 3, 1, 1, 3);

@@ -8,7 +8,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "base/ListeTabStrings.h"
 #include "base/qt/VuesListes.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
@@ -16,6 +15,7 @@
 #include "tasks/SeriesParametres.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesDocuments.h"
+#include "tasks/qt/ControlesDocuments.h"
 #include "tasks/qt/ControlesTaches.h"
 
 namespace {
@@ -25,22 +25,6 @@ namespace td = textes::documents;
 constexpr std::string_view InfosImage[] = {"ApertureValue", "BrightnessValue", "DateTime",     "ExposureTime",
                                            "FNumber",       "GPSAltitude",     "GPSLatitude",  "GPSLongitude",
                                            "Make",          "MakerNote",       "Model"};
-
-// Every zone of the current QRB, labels and images included, file lists left out, sorted; with
-// `imagesSeulement` only the image zones.
-std::vector<std::string> ZonesImage(bool imagesSeulement)
-{
-    std::vector<std::string> ids;
-    if (!StructureQRBCourante)
-        return ids;
-    TListeTabStrings table;
-    StructureQRBCourante->RecenseZones(table, true, false, true, false);
-    table.TrieCroissant();
-    for (int i = 0; i < table.DonneNombre(); ++i)
-        if (!imagesSeulement || (table.DonneCellule(i, 1) && *table.DonneCellule(i, 1) == "Image"))
-            ids.push_back(*table.DonneCellule(i, 0));
-    return ids;
-}
 
 QLabel* Libelle(QWidget* parent, std::string_view texte)
 {
@@ -62,7 +46,7 @@ TFenParametresImage::TFenParametresImage(QWidget* proprietaire, const std::strin
     resize(620, 420);
     cboZoneImage = ListeTache(this, "cboZoneImage", true);
     cboZoneImage->setMaxVisibleItems(15);
-    std::vector<std::string> images = ZonesImage(true);
+    std::vector<std::string> images = ZonesDocument(true, false, true, false, "Image");
     images.insert(images.begin(), std::string());
     RemplitListe(cboZoneImage, std::move(images), false);
     lstValeurs = ListeVueTache(this, "lstValeurs", {td::ColZoneCible, td::ColParametreImage});
@@ -151,7 +135,7 @@ TFenParametresImagePtes::TFenParametresImagePtes(QWidget* proprietaire, std::str
     setWindowTitle(plat::VersQString(td::TitreImagePtes));
     cboCible = ListeTache(this, "cboCible", true);
     cboCible->setMaxVisibleItems(15);
-    RemplitListe(cboCible, ZonesImage(false), false);
+    RemplitListe(cboCible, ZonesDocument(true, false, true, false), false);
     cboCible->setEditText(plat::VersQString(cible));
     cboInfos = ListeTache(this, "cboInfos", true);
     RemplitListe(cboInfos, std::vector<std::string>(std::begin(InfosImage), std::end(InfosImage)), true);

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "base/ListeTabStrings.h"
 #include "base/qt/VuesListes.h"
 #include "database/qt/ControlesBDD.h"
 #include "dossier/ParamGeneraux.h"
@@ -26,6 +25,7 @@
 #include "tasks/SeriesParametres.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesDocuments.h"
+#include "tasks/qt/ControlesDocuments.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/FenMacroWord.h"
 #include "tasks/qt/PluginExecute.h"
@@ -62,41 +62,11 @@ int ArrangementLu(const std::string& texte)
     return erreur == std::errc() && fin == texte.data() + texte.size() && n >= 0 && n <= 3 ? n : 0;
 }
 
-TGroupeRadio* Groupe(QWidget* parent, std::string_view titre, std::initializer_list<std::string_view> items,
-                     const char* nom, QBoxLayout* disposition)
-{
-    QStringList textes;
-    for (std::string_view i : items)
-        textes << plat::VersQString(i);
-    auto* boite = new QGroupBox(plat::VersQString(titre), parent);
-    auto* groupe = new TGroupeRadio(textes, 1, boite);
-    groupe->setObjectName(nom);
-    (new QVBoxLayout(boite))->addWidget(groupe);
-    disposition->addWidget(boite);
-    return groupe;
-}
-
-QCheckBox* Case(QWidget* parent, std::string_view texte, const char* nom, QBoxLayout* disposition)
-{
-    auto* c = new QCheckBox(plat::VersQString(texte), parent);
-    c->setObjectName(nom);
-    disposition->addWidget(c);
-    return c;
-}
-
 QWidget* Panneau(QWidget* parent, const char* nom)
 {
     auto* p = new QWidget(parent);
     p->setObjectName(nom);
     return p;
-}
-
-// A labelled row of a grid.
-void Ligne(QGridLayout* grille, QWidget* parent, std::string_view libelle, QWidget* controle)
-{
-    const int ligne = grille->rowCount();
-    grille->addWidget(new QLabel(plat::VersQString(libelle), parent), ligne, 0);
-    grille->addWidget(controle, ligne, 1);
 }
 
 // The five field lists of a file group, each named `<base><suffixe>`.
@@ -107,7 +77,7 @@ TFenWord::ListesChamps CreeListesChamps(QWidget* parent, QGridLayout* grille, co
     for (int i = 0; i < 5; ++i)
         listes[static_cast<std::size_t>(i)] = ListeTache(parent, (std::string(Noms[i]) + suffixe).c_str());
     for (int i : {0, 4, 3, 2, 1})
-        Ligne(grille, parent, LibellesChamps[i], listes[static_cast<std::size_t>(i)]);
+        LigneLibellee(grille, parent, LibellesChamps[i], listes[static_cast<std::size_t>(i)]);
     return listes;
 }
 
@@ -136,19 +106,6 @@ std::vector<std::string> BasesRepertoires()
                 bases.emplace_back(base);
     }
     return bases;
-}
-
-std::vector<std::string> ZonesRecherche()
-{
-    std::vector<std::string> ids;
-    if (!StructureQRBCourante)
-        return ids;
-    TListeTabStrings table;
-    StructureQRBCourante->RecenseZones(table, false, false, true, true);
-    table.TrieCroissant();
-    for (int i = 0; i < table.DonneNombre(); ++i)
-        ids.push_back(*table.DonneCellule(i, 0));
-    return ids;
 }
 
 std::string Cellule(QTreeWidget* vue, int ligne, int colonne)
@@ -190,7 +147,7 @@ TFenWord::TFenWord(QWidget* proprietaire, TtplBlocQRB* blocCourant, const std::s
     std::vector<std::string> tables = TablesAvecFichier();
     RemplitListe(cboTableDestination, tables, true);
     RemplitListe(cboTableEncapsuleModele, std::move(tables), true);
-    RemplitListe(cboCleRechercheModele, ZonesRecherche(), false);
+    RemplitListe(cboCleRechercheModele, ZonesDocument(false, false, true, true), false);
     RemplitChamps(champsFiche_, tablesEcran_);
     grpTypeDocuments->FixeItemIndex(aw::RepertoireRepertoire);
     grpOuvertureDocumentFusionne->FixeItemIndex(0);
@@ -205,15 +162,17 @@ TFenWord::TFenWord(QWidget* proprietaire, TtplBlocQRB* blocCourant, const std::s
 void TFenWord::CreeEntete()
 {
     auto* entete = new QHBoxLayout;
-    grpTypeDocuments = Groupe(this, "", {td::Arrangement0, td::Arrangement1, td::Arrangement2, td::Arrangement3},
+    grpTypeDocuments = GroupeRadioDocument(this, "", {td::Arrangement0, td::Arrangement1, td::Arrangement2, td::Arrangement3},
                               "grpTypeDocuments", entete);
     auto* options = new QVBoxLayout;
-    cacCopieWordOk = Case(this, td::WordCopie, "cacCopieWordOk", options);
-    cacPdfWordOk = Case(this, td::WordPdf, "cacPdfWordOk", options);
-    cacNePasConserverWordFusionne = Case(this, td::WordNePasConserver, "cacNePasConserverWordFusionne", options);
-    cacDesactiverBoutonEnregistrer = Case(this, td::WordDesactiver, "cacDesactiverBoutonEnregistrer", options);
+    cacCopieWordOk = CaseDocument(this, td::WordCopie, "cacCopieWordOk");
+    cacPdfWordOk = CaseDocument(this, td::WordPdf, "cacPdfWordOk");
+    cacNePasConserverWordFusionne = CaseDocument(this, td::WordNePasConserver, "cacNePasConserverWordFusionne");
+    cacDesactiverBoutonEnregistrer = CaseDocument(this, td::WordDesactiver, "cacDesactiverBoutonEnregistrer");
+    for (QCheckBox* c : {cacCopieWordOk, cacPdfWordOk, cacNePasConserverWordFusionne, cacDesactiverBoutonEnregistrer})
+        options->addWidget(c);
     grpOuvertureDocumentFusionne =
-        Groupe(this, "", {td::Ouverture0, td::Ouverture1, td::Ouverture2}, "grpOuvertureDocumentFusionne", options);
+        GroupeRadioDocument(this, "", {td::Ouverture0, td::Ouverture1, td::Ouverture2}, "grpOuvertureDocumentFusionne", options);
     plugin_ = new TPluginExecute(this);
     options->addWidget(plugin_);
     entete->addLayout(options, 1);
@@ -243,7 +202,7 @@ void TFenWord::CreeOngletDocuments(QWidget* onglet)
     auto* g = new QGridLayout(PanneauRepertoireModele);
     cboCheminBaseModele = ListeTache(PanneauRepertoireModele, "cboCheminBaseModele");
     RemplitListe(cboCheminBaseModele, BasesRepertoires(), false);
-    Ligne(g, PanneauRepertoireModele, td::RepBaseModele, cboCheminBaseModele);
+    LigneLibellee(g, PanneauRepertoireModele, td::RepBaseModele, cboCheminBaseModele);
     g->addWidget(new QLabel(plat::VersQString(td::NoteDocx), PanneauRepertoireModele), g->rowCount(), 1);
     g->addWidget(new QLabel(plat::VersQString(td::DocumentModele), PanneauRepertoireModele), g->rowCount(), 0);
     auto* modele = new QVBoxLayout;
@@ -254,15 +213,15 @@ void TFenWord::CreeOngletDocuments(QWidget* onglet)
     cboTableEncapsuleModele = ListeTache(PanneauEncapsuleModele, "cboTableEncapsuleModele");
     cboFichierEncapsuleModele = ListeTache(PanneauEncapsuleModele, "cboFichierEncapsuleModele");
     cboCleRechercheModele = ListeTache(PanneauEncapsuleModele, "cboCleRechercheModele");
-    Ligne(ge, PanneauEncapsuleModele, td::TableModele, cboTableEncapsuleModele);
-    Ligne(ge, PanneauEncapsuleModele, td::ChampModele, cboFichierEncapsuleModele);
-    Ligne(ge, PanneauEncapsuleModele, td::CleModele, cboCleRechercheModele);
+    LigneLibellee(ge, PanneauEncapsuleModele, td::TableModele, cboTableEncapsuleModele);
+    LigneLibellee(ge, PanneauEncapsuleModele, td::ChampModele, cboFichierEncapsuleModele);
+    LigneLibellee(ge, PanneauEncapsuleModele, td::CleModele, cboCleRechercheModele);
     // Merged document in a folder.
     PanneauRepertoireFusionne = Panneau(onglet, "PanneauRepertoireFusionne");
     auto* gf = new QGridLayout(PanneauRepertoireFusionne);
     cboCheminBaseFinal = ListeTache(PanneauRepertoireFusionne, "cboCheminBaseFinal");
     RemplitListe(cboCheminBaseFinal, BasesRepertoires(), false);
-    Ligne(gf, PanneauRepertoireFusionne, td::RepBaseFinal, cboCheminBaseFinal);
+    LigneLibellee(gf, PanneauRepertoireFusionne, td::RepBaseFinal, cboCheminBaseFinal);
     gf->addWidget(new QLabel(plat::VersQString(td::NouveauDocument), PanneauRepertoireFusionne), gf->rowCount(), 0);
     auto* fin = new QVBoxLayout;
     gf->addLayout(fin, gf->rowCount(), 0, 1, 2);
@@ -271,7 +230,7 @@ void TFenWord::CreeOngletDocuments(QWidget* onglet)
     PanneauEncapsuleFusionne = Panneau(onglet, "PanneauEncapsuleFusionne");
     auto* vf = new QVBoxLayout(PanneauEncapsuleFusionne);
     grpTypeMiseAJourChampFichier =
-        Groupe(PanneauEncapsuleFusionne, td::TypeMaj, {td::MajFicheCourante, td::CreerEnregistrement},
+        GroupeRadioDocument(PanneauEncapsuleFusionne, td::TypeMaj, {td::MajFicheCourante, td::CreerEnregistrement},
                "grpTypeMiseAJourChampFichier", vf);
     PanneauMajFiche = Panneau(PanneauEncapsuleFusionne, "PanneauMajFiche");
     auto* gm = new QGridLayout(PanneauMajFiche);
@@ -281,7 +240,7 @@ void TFenWord::CreeOngletDocuments(QWidget* onglet)
     PanneauCreationEnregistrement = Panneau(PanneauEncapsuleFusionne, "PanneauCreationEnregistrement");
     auto* gc = new QGridLayout(PanneauCreationEnregistrement);
     cboTableDestination = ListeTache(PanneauCreationEnregistrement, "cboTableDestination");
-    Ligne(gc, PanneauCreationEnregistrement, td::TableStockage, cboTableDestination);
+    LigneLibellee(gc, PanneauCreationEnregistrement, td::TableStockage, cboTableDestination);
     champsDestination_ = CreeListesChamps(PanneauCreationEnregistrement, gc, "2");
     auto* btnNomFichier2 = BoutonTache(PanneauCreationEnregistrement, td::BoutonNomFichier, "btnNomFichier2");
     gc->addWidget(btnNomFichier2, gc->rowCount(), 0);

@@ -7,24 +7,12 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "PiloteInspecteur.h"
-#include "dossier/DossierOuvert.h"
-#include "inspector/qt/ServiceInspecteurQt.h"
 #include "platform/TexteAnsi.h"
-#include "support/FauxServiceMessages.h"
-#include "support/TestSupport.h"
-#include "tasks/qt/EditeursTachesQt.h"
 #include "tasks/qt/FenFichiersEncapsules.h"
 #include "tasks/qt/FenGenereXml.h"
 #include "tasks/qt/FenListeLiens.h"
 #include "tasks/qt/FenParametresImage.h"
 #include "tasks/qt/FenWord.h"
-#include "tests/tasks/DocumentTaches.h"
-#include "tests/zones/EnvironnementZones.h"
-#include "tests/zones/qt/SurfaceTestQt.h"
-#include "zones/RegistreZones.h"
-#include "zones/ServiceInspecteur.h"
-#include "zones/ZoneTypeHTMLBouton.h"
-#include "zones/qt/InscriptionControles.h"
 
 namespace {
 
@@ -43,36 +31,14 @@ std::function<void(TFenLienBase*)> Ouvert(bool& vu)
 
 TEST(DocumentsDepuisZone, EachDocumentKindOpensItsEditorFromTheTaskRow)
 {
-    EnvironnementZones env{{"FR"}};
-    DocumentTaches doc("[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
-                       "    [tpl_contexte]\r\n        [tpl_formulaire]\r\n        [/tpl_formulaire]\r\n"
-                       "    [/tpl_contexte]\r\n[/tpl_traitement]\r\n");
-    const std::string avant = doc.Texte();
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> installeRegistre{&registre};
-    InscritModelesZones(registre);
-    InscritControlesZones(registre);
-    TempDir dir;
-    TDossierOuvert dossier{dir.str(), dir.str(), "demo"};
-    DossierOuvert = &dossier;
-    TServiceInspecteurQt inspecteur;
-    plat::ServiceInstalle<TServiceInspecteur> installeInspecteur{&inspecteur};
-    EnregistreEditeursInspecteurQt();
-    EnregistreEditeursTachesQt();
-    FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
-    messages.reponses = {true};   // the image task becomes the zone's task
-
-    auto surface = std::make_unique<SurfaceTestQt>(nullptr, 0, 0, 400, 300, false);
-    surface->show();
-    auto* z = static_cast<TZoneTypeHTMLBouton*>(
-        registre.CreeZone(1009, surface->DonneStructure(), doc.document.TrouveBloc("tpl_traitement", 0)));
-    surface->DonneStructure()->AjouteZone(z);
-    z->Id = "BTN";
-    z->CreeControle(surface.get(), 20, 20, 80, 24);
+    BoutonInspecte b("[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
+                     "    [tpl_contexte]\r\n        [tpl_formulaire]\r\n        [/tpl_formulaire]\r\n"
+                     "    [/tpl_contexte]\r\n[/tpl_traitement]\r\n");
+    const std::string avant = b.doc.Texte();
+    b.messages.reponses = {true};   // the image task becomes the zone's task
 
     bool xml = false, word = false, fichiers = false;
-    QuandModal<TInspecteurObjets>([&](TInspecteurObjets* f) {
+    EXPECT_TRUE(b.Proprietes([&](TInspecteurObjets* f) {
         QuandModal<TFenListeLiens>([&](TFenListeLiens* l) {
             Cree(l, "XML", Ouvert<TFenGenereXml>(xml));
             Cree(l, "Document Word", Ouvert<TFenWord>(word));
@@ -87,15 +53,12 @@ TEST(DocumentsDepuisZone, EachDocumentKindOpensItsEditorFromTheTaskRow)
         });
         AppuieLigne(*f, Q("Nom de la tâche"_ansi));
         f->btnOk->click();
-    });
-    EXPECT_TRUE(z->AfficheProprietes(surface.get(), nullptr, false));
+    }));
     EXPECT_TRUE(xml);
     EXPECT_TRUE(word);
     EXPECT_TRUE(fichiers);
-    EXPECT_EQ(z->NomCleLien, "EXIF");
-    EXPECT_EQ(doc.Texte(), avant + Classeur(Lien({"Type=Parametres_Image", "NomCle=EXIF", "ZoneImage=PHOTO"})));
-    surface.reset();
-    DossierOuvert = nullptr;
+    EXPECT_EQ(b.zone->NomCleLien, "EXIF");
+    EXPECT_EQ(b.doc.Texte(), avant + Classeur(Lien({"Type=Parametres_Image", "NomCle=EXIF", "ZoneImage=PHOTO"})));
 }
 
 } // namespace

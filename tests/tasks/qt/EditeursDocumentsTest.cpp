@@ -11,7 +11,7 @@
 #include <QTabWidget>
 #include <Qsci/qsciscintilla.h>
 
-#include "PiloteTaches.h"
+#include "PiloteEditeurs.h"
 #include "base/ListeTabStrings.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamGeneraux.h"
@@ -78,36 +78,7 @@ struct Base {
     TParamGeneraux param;
 };
 
-class EditeursDocuments : public ::testing::Test {
-protected:
-    FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
-    MarquesModifie marques;
-
-    std::vector<std::string> Textes() const
-    {
-        std::vector<std::string> t;
-        for (const auto& m : messages.messages)
-            t.push_back(m.texte);
-        return t;
-    }
-};
-
-void QuandEditeur(std::function<void(TFenLienBase*)> action)
-{
-    QuandModal<TFenLienBase>(std::move(action));
-}
-
-void QuandFormule(const QString& texte, QStringList* zones = nullptr)
-{
-    QuandModal<TDlgFormule>([texte, zones](TDlgFormule* d) {
-        if (zones)
-            for (int i = 0; i < d->DonneZonesEcran()->DonneNombre(); ++i)
-                *zones << Q(*d->DonneZonesEcran()->DonneCellule(i, 0));
-        d->AdvMemo1->setText(texte);
-        d->btnOK->click();
-    });
-}
+class EditeursDocuments : public EditeursTaches {};
 
 // Waits for the start timer, then clicks the button.
 void CliqueActif(QWidget* parent, const char* nom)
