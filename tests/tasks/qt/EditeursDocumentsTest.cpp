@@ -412,6 +412,49 @@ TEST_F(EditeursDocuments, WordMergedIntoARecordOfAnotherTable)
     ReouvreSansChangement(doc, "WORD");
 }
 
+TEST_F(EditeursDocuments, WordDirectPdfDropsTheOpeningOptionsAndATableChangeTheZones)
+{
+    Base base;
+    const std::string tache = Lien({"NomCle=PDF", "Type=DocumentWord", "TypeDocument=2",
+                                    "RepertoireBaseModele=<REP_DOSSIER_WORK_SYSTEM>", "ModeleWord='m.docx'",
+                                    "CreationAutoPdfOk=1", "OuvrirDocumentFusionne=1",
+                                    "AutoriserCreationCopieVantorDriveOk=1", "AutoriserCreationPdfVantorDriveOk=1",
+                                    "NePasConserverWordFusionne=1", "DesactiverBoutonEnregistrer=1",
+                                    "TypeMiseAJourEncapsule=2", "TableEncapsuleFusionne=doc",
+                                    "FichierEncapsuleFusionne=DOC.D_FICHIER_CONTENU", "EncapsuleMajZne1=DOC.TITRE;x",
+                                    "EncapsuleMajZne2=DOC.TITRE;y", "EncapsuleMajZne5=DOC.TITRE;z"});
+    DocumentTaches doc(Classeur(tache));
+    TListeStructLiens liens;
+    ChargeListeLiens(liens);
+    QStringList zones;
+    bool directe = false, copieVisible = true, copieCochee = true;
+    QuandEditeur([&](TFenLienBase* d) {
+        directe = RadioCoche(d, Q(textes::documents::Ouverture1));
+        copieVisible = Enfant(d, "cacCopieWordOk")->isVisibleTo(d);
+        copieCochee = Enfant<QCheckBox>(d, "cacCopieWordOk")->isChecked();
+        zones = Lignes(Enfant<QTreeWidget>(d, "lstAutresZonesMAJ"), 1);
+        Enfant<QTabWidget>(d, "PageControl")->setCurrentIndex(1);
+        Choisit(Enfant<QComboBox>(d, "cboTableDestination"), "fiche");
+        EXPECT_EQ(Enfant<QTreeWidget>(d, "lstAutresZonesMAJ")->topLevelItemCount(), 0);
+        Choisit(Enfant<QComboBox>(d, "cboChampContenu2"), "FICHE.F_FICHIER_CONTENU");
+        CliqueRadio(d, Q(textes::documents::Ouverture2));
+        EXPECT_EQ(Enfant<QTabWidget>(d, "PageControl")->currentIndex(), 0);
+        Clique(d, "btnOK");
+    });
+    EXPECT_TRUE(ModifieLien(nullptr, liens[0].get(), nullptr, "PDF", nullptr));
+    EXPECT_TRUE(directe);
+    EXPECT_FALSE(copieVisible);
+    EXPECT_FALSE(copieCochee);
+    EXPECT_EQ(zones, (QStringList{"x", "y"}));
+    EXPECT_EQ(doc.Texte(), Classeur(Lien({"NomCle=PDF", "Type=DocumentWord", "TypeDocument=2",
+                                          "RepertoireBaseModele=<REP_DOSSIER_WORK_SYSTEM>", "ModeleWord='m.docx'",
+                                          "NomFichierEncapsuleFusionne=", "TypeMiseAJourEncapsule=2",
+                                          "TableEncapsuleFusionne=fiche",
+                                          "FichierEncapsuleFusionne=FICHE.F_FICHIER_CONTENU",
+                                          "NomEncapsuleFusionne=", "TailleEncapsuleFusionne=",
+                                          "TypeEncapsuleFusionne=", "DateEncapsuleFusionne="})));
+}
+
 TEST_F(EditeursDocuments, EmbeddedFilesChecksAndGroups)
 {
     Base base;
