@@ -94,9 +94,7 @@ inline constexpr std::string_view ChampBinaireObligatoire = "Champ fichier binai
 inline constexpr std::string_view ChampNomObligatoire = "Champ nom fichier obligatoire";
 inline constexpr std::string_view CleRechercheObligatoire = "Champ clé recherche obligatoire"_ansi;
 
-} // namespace textes::documents
 
-namespace textes::documents {
 // Word merge macro and zone update.
 inline constexpr std::string_view TitreMacroWord = "Macro word";
 inline constexpr std::string_view MacroWord = "Macro word :";
@@ -136,9 +134,7 @@ inline constexpr std::string_view FichierImageObligatoire = "Nom fichier Image o
 inline constexpr std::string_view TitreInitialisationChamp = "Initialisation champ";
 inline constexpr std::string_view Champ = "Champ :";
 inline constexpr std::string_view Valeur = "Valeur";
-} // namespace textes::documents
 
-namespace textes::documents {
 // Word document.
 inline constexpr std::string_view TitreWord = "Fusion document Microsoft Word";
 inline constexpr std::string_view Arrangement0 = "Document modèle dans un répertoire et document fusionné dans un répertoire"_ansi;
