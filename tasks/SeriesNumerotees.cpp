@@ -22,3 +22,21 @@ void SupprimeSerieNumerotee(TtplBlocQRB& bloc, std::string_view racine)
                            [](char c) { return c >= '0' && c <= '9'; });
     });
 }
+
+std::vector<std::string> LitSerieNumerotee(const TtplBlocQRB& bloc, std::string_view racine)
+{
+    std::vector<std::string> valeurs;
+    for (size_t n = 1;; ++n) {
+        std::string v = bloc.LitParametre(CleNumerotee(racine, n));
+        if (v.empty())
+            return valeurs;
+        valeurs.push_back(std::move(v));
+    }
+}
+
+void EcritSerieNumerotee(TtplBlocQRB& bloc, std::string_view racine, const std::vector<std::string>& valeurs)
+{
+    SupprimeSerieNumerotee(bloc, racine);
+    for (size_t i = 0; i < valeurs.size(); ++i)
+        bloc.EcritParametre(CleNumerotee(racine, i + 1), valeurs[i]);
+}

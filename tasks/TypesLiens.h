@@ -35,6 +35,7 @@ inline constexpr std::uint16_t Planning = 19;
 inline constexpr std::uint16_t Telephone = 20;
 inline constexpr std::uint16_t Sms = 21;
 inline constexpr std::uint16_t AffecteValeur = 23;
+inline constexpr std::uint16_t Xml = 22;
 inline constexpr std::uint16_t Deconnexion = 25;
 inline constexpr std::uint16_t NavigationRetour = 26;
 inline constexpr std::uint16_t Url = 27;
@@ -44,10 +45,13 @@ inline constexpr std::uint16_t AProposDe = 30;
 inline constexpr std::uint16_t Message = 31;
 inline constexpr std::uint16_t HistoNavigation = 32;
 inline constexpr std::uint16_t ExportListeSimplifiee = 33;
+inline constexpr std::uint16_t DocumentWord = 34;
 inline constexpr std::uint16_t MapGeocodage = 36;
 inline constexpr std::uint16_t PlanningReload = 41;
 inline constexpr std::uint16_t ListeReload = 42;
 inline constexpr std::uint16_t ActionsRecurrentes = 43;
+inline constexpr std::uint16_t FichiersEncapsules = 44;
+inline constexpr std::uint16_t ParametresImage = 46;
 } // namespace code_lien
 
 // The row of a code; null outside 1-47.

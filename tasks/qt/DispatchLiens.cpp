@@ -13,14 +13,18 @@
 #include "tasks/qt/FenEnregistreFiche.h"
 #include "tasks/qt/FenExportListeSimplifiee.h"
 #include "tasks/qt/FenFicheAutomatique.h"
+#include "tasks/qt/FenFichiersEncapsules.h"
+#include "tasks/qt/FenGenereXml.h"
 #include "tasks/qt/FenLienCommun.h"
 #include "tasks/qt/FenLiensCleSeule.h"
 #include "tasks/qt/FenMessage.h"
 #include "tasks/qt/FenParamActionsRecurrentes.h"
+#include "tasks/qt/FenParametresImage.h"
 #include "tasks/qt/FenRechargeFiche.h"
 #include "tasks/qt/FenSms.h"
 #include "tasks/qt/FenTelephone.h"
 #include "tasks/qt/FenUrl.h"
+#include "tasks/qt/FenWord.h"
 
 namespace {
 
@@ -81,6 +85,11 @@ std::unique_ptr<plat::TDialogueBase> CreeEditeur(int code, const TOuverture& o)
     case code_lien::ExportListeSimplifiee: return Simple<TFenExportListeSimplifiee>(o);
     case code_lien::PlanningReload: return Simple<TFenPlanningReload>(o);
     case code_lien::ListeReload: return Simple<TFenActualiserListe>(o);
+    case code_lien::Xml: return Simple<TFenGenereXml>(o);
+    case code_lien::DocumentWord: return std::make_unique<TFenWord>(o.proprietaire, o.bloc, o.cle, o.recepteur);
+    case code_lien::FichiersEncapsules:
+        return std::make_unique<TFenFichiersEncapsules>(o.proprietaire, o.bloc, o.cle, o.recepteur);
+    case code_lien::ParametresImage: return Simple<TFenParametresImage>(o);
     default: {
         const auto inscrit = EditeursInscrits().find(code);
         return inscrit != EditeursInscrits().end() ? inscrit->second(o.proprietaire, o.cle, o.recepteur) : nullptr;

@@ -58,17 +58,23 @@ TtplBlocQRB* TFenLienBase::BlocExistant() const
 
 void TFenLienBase::ActiveApresDelai(std::initializer_list<QWidget*> widgets)
 {
+    Timer = ActiveWidgetsApresDelai(this, widgets);
+}
+
+QTimer* TFenLienBase::ActiveWidgetsApresDelai(QWidget* dialogue, std::initializer_list<QWidget*> widgets)
+{
     for (QWidget* w : widgets)
         w->setEnabled(false);
-    Timer = new QTimer(this);
-    Timer->setObjectName("Timer");
-    Timer->setSingleShot(true);
-    Timer->setInterval(200);
-    connect(Timer, &QTimer::timeout, this, [liste = std::vector<QWidget*>(widgets)] {
+    auto* minuterie = new QTimer(dialogue);
+    minuterie->setObjectName("Timer");
+    minuterie->setSingleShot(true);
+    minuterie->setInterval(200);
+    QObject::connect(minuterie, &QTimer::timeout, dialogue, [liste = std::vector<QWidget*>(widgets)] {
         for (QWidget* w : liste)
             w->setEnabled(true);
     });
-    Timer->start();
+    minuterie->start();
+    return minuterie;
 }
 
 bool TFenLienBase::EditeFormule(std::string& formule, bool saisiesSeulement, bool trie, TtplBlocQRB* contexte)
@@ -102,7 +108,7 @@ void TFenLienBase::btnSupprimerLienClick()
 }
 
 QPushButton* TFenLienBase::AjouteChampFormule(std::string_view libelle, const char* nomBouton, const char* nomMemo,
-                                              std::string* formule, bool saisiesSeulement)
+                                              std::string* formule, bool saisiesSeulement, QBoxLayout* ou)
 {
     QPushButton* bouton = BoutonTache(this, libelle, nomBouton);
     auto* memo = new QPlainTextEdit(plat::VersQString(*formule), this);
@@ -112,7 +118,7 @@ QPushButton* TFenLienBase::AjouteChampFormule(std::string_view libelle, const ch
     auto* ligne = new QHBoxLayout;
     ligne->addWidget(bouton, 0, Qt::AlignTop);
     ligne->addWidget(memo, 1);
-    corps_->addLayout(ligne);
+    (ou ? ou : corps_)->addLayout(ligne);
     connect(bouton, &QPushButton::clicked, this, [this, memo, formule, saisiesSeulement] {
         if (EditeFormule(*formule, saisiesSeulement))
             memo->setPlainText(plat::VersQString(*formule));

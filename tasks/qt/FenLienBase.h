@@ -17,11 +17,16 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class QBoxLayout;
 class QVBoxLayout;
 class TtplBlocQRB;
 
 class TFenLienBase : public plat::TDialogueBase {
     Q_OBJECT
+public:
+    // ActiveApresDelai for any dialog of a task: the started timer, named "Timer".
+    static QTimer* ActiveWidgetsApresDelai(QWidget* dialogue, std::initializer_list<QWidget*> widgets);
+
 protected:
     // `cle`: the task opened (null for a new one); `recepteur` (may be null) receives the key on OK.
     TFenLienBase(QWidget* proprietaire, const std::string* cle, std::string* recepteur, std::string_view titre,
@@ -38,10 +43,10 @@ protected:
     // input screens only when asked; sorted unless told otherwise) and the context block; the
     // formula is replaced on OK, and true returned.
     bool EditeFormule(std::string& formule, bool saisiesSeulement, bool trie = true, TtplBlocQRB* contexte = nullptr);
-    // A formula field in the body: its button beside a read-only memo that shows `*formule`; the
-    // button edits the formula (see EditeFormule) and refreshes the memo.
+    // A formula field in the body (or in `ou`): its button beside a read-only memo that shows
+    // `*formule`; the button edits the formula (see EditeFormule) and refreshes the memo.
     QPushButton* AjouteChampFormule(std::string_view libelle, const char* nomBouton, const char* nomMemo,
-                                    std::string* formule, bool saisiesSeulement);
+                                    std::string* formule, bool saisiesSeulement, QBoxLayout* ou = nullptr);
     // Writes Type before NomCle in a new block.
     void EcritTypeDabord() { typeDabord_ = true; }
     // The Type word written on OK, when the kind decides it at OK.

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <Qsci/qsciscintilla.h>
 
-#include "PiloteTaches.h"
+#include "PiloteEditeurs.h"
 #include "base/ListeTabStrings.h"
 #include "formula/qt/FDlgFml.h"
 #include "platform/TexteAnsi.h"
@@ -33,38 +33,7 @@ const std::string Ecrans =
     "            [Type=OBJET_CHAMP_HTML,Id=CLIENTS.SITE,Left=5,Top=0,Width=50,Height=17]\r\n"
     "        [/tpl_formulaire]\r\n    [/tpl_bloc_corps]\r\n[/tpl_traitement]\r\n";
 
-class EditeursLiens : public ::testing::Test {
-protected:
-    FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
-    MarquesModifie marques;
-
-    std::vector<std::string> Textes() const
-    {
-        std::vector<std::string> t;
-        for (const auto& m : messages.messages)
-            t.push_back(m.texte);
-        return t;
-    }
-};
-
-// Runs `action` on the task editor once it is up.
-void QuandEditeur(std::function<void(TFenLienBase*)> action)
-{
-    QuandModal<TFenLienBase>(std::move(action));
-}
-
-// Runs on the formula editor: its zones are noted, its text replaced, OK pressed.
-void QuandFormule(const QString& texte, QStringList* zones = nullptr)
-{
-    QuandModal<TDlgFormule>([texte, zones](TDlgFormule* d) {
-        if (zones)
-            for (int i = 0; i < d->DonneZonesEcran()->DonneNombre(); ++i)
-                *zones << Q(*d->DonneZonesEcran()->DonneCellule(i, 0));
-        d->AdvMemo1->setText(texte);
-        d->btnOK->click();
-    });
-}
+class EditeursLiens : public EditeursTaches {};
 
 TEST_F(EditeursLiens, KeyOnlyTasksStoreTheirSanitisedKeyAndWord)
 {

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <Qsci/qsciscintilla.h>
 
-#include "PiloteTaches.h"
+#include "PiloteInspecteur.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "formula/qt/FDlgFml.h"
@@ -41,38 +41,6 @@ namespace {
 
 using namespace plat::litteraux;
 using namespace vttest;
-
-// Presses the "..." button of the inspector row of that caption.
-void AppuieLigne(TInspecteurObjets& f, const QString& libelle)
-{
-    const QAbstractItemModel* m = f.AdvStringGrid->model();
-    for (int i = 0; i < m->rowCount(); ++i) {
-        if (m->index(i, ColonneLibelle).data().toString() != libelle)
-            continue;
-        QWidget* vue = f.AdvStringGrid->viewport();
-        const QPoint p = TDelegueInspecteur::RectangleBouton(f.AdvStringGrid->visualRect(m->index(i, ColonneBouton))).center();
-        QMouseEvent appui(QEvent::MouseButtonPress, QPointF(p), vue->mapToGlobal(QPointF(p)), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(p), vue->mapToGlobal(QPointF(p)), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(vue, &appui);
-        QCoreApplication::sendEvent(vue, &relache);
-        return;
-    }
-    ADD_FAILURE() << "no row " << libelle.toStdString();
-}
-
-// "Créer une nouvelle tâche": the kind chosen in the catalogue, then its editor driven.
-void Cree(QWidget* liste, const QString& libelle, std::function<void(TFenLienBase*)> editeur)
-{
-    QuandModal<TFenChoixTypeLien>([libelle, editeur](TFenChoixTypeLien* c) {
-        auto* lst = Enfant<QListWidget>(c, "lstTaches");
-        lst->setCurrentItem(lst->findItems(libelle, Qt::MatchExactly).front());
-        QuandModal<TFenLienBase>(editeur);
-        Clique(c, "btnOK");
-    });
-    Clique(liste, "btnAjouterLien");
-}
 
 // "Modifier une autre tâche": the task picked, then its editor driven.
 void ModifieAutre(QWidget* liste, const QString& cle, std::function<void(TFenLienBase*)> editeur)
@@ -119,36 +87,16 @@ std::function<void(TFenLienBase*)> AvecEcran(const char* cle, const char* ecran)
 
 TEST(LienDepuisZone, TasksOfEveryKindFromAButtonsTaskRow)
 {
-    EnvironnementZones env{{"FR"}};
-    DocumentTaches doc("[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
-                       "    [tpl_contexte]\r\n        [tpl_formulaire]\r\n        [/tpl_formulaire]\r\n"
-                       "    [/tpl_contexte]\r\n[/tpl_traitement]\r\n");
+    BoutonInspecte b("[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
+                     "    [tpl_contexte]\r\n        [tpl_formulaire]\r\n        [/tpl_formulaire]\r\n"
+                     "    [/tpl_contexte]\r\n[/tpl_traitement]\r\n");
+    auto& doc = b.doc;
+    auto& messages = b.messages;
     const std::string avant = doc.Texte();
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> installeRegistre{&registre};
-    InscritModelesZones(registre);
-    InscritControlesZones(registre);
-    TempDir dir;
-    TDossierOuvert dossier{dir.str(), dir.str(), "demo"};
-    DossierOuvert = &dossier;
-    TServiceInspecteurQt inspecteur;
-    plat::ServiceInstalle<TServiceInspecteur> installeInspecteur{&inspecteur};
-    EnregistreEditeursInspecteurQt();
-    EnregistreEditeursTachesQt();
-    FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
     MarquesModifie marques;
     // Association refused for the first seven, accepted for the chain; the rename keeps no old
     // task and the renamed one is not associated; the deletion is confirmed.
     messages.reponses = {false, false, false, false, false, false, false, true, false, false, true};
-
-    auto surface = std::make_unique<SurfaceTestQt>(nullptr, 0, 0, 400, 300, false);
-    surface->show();
-    auto* z = static_cast<TZoneTypeHTMLBouton*>(
-        registre.CreeZone(1009, surface->DonneStructure(), doc.document.TrouveBloc("tpl_traitement", 0)));
-    surface->DonneStructure()->AjouteZone(z);
-    z->Id = "BTN";
-    z->CreeControle(surface.get(), 20, 20, 80, 24);
 
     QuandModal<TInspecteurObjets>([&](TInspecteurObjets* f) {
         QuandModal<TFenListeLiens>([&](TFenListeLiens* l) {
@@ -180,8 +128,8 @@ TEST(LienDepuisZone, TasksOfEveryKindFromAButtonsTaskRow)
         AppuieLigne(*f, Q("Nom de la tâche"_ansi));
         f->btnOk->click();
     });
-    EXPECT_TRUE(z->AfficheProprietes(surface.get(), nullptr, false));
-    EXPECT_EQ(z->NomCleLien, "CHAINE");
+    EXPECT_TRUE(b.zone->AfficheProprietes(b.surface.get(), nullptr, false));
+    EXPECT_EQ(b.zone->NomCleLien, "CHAINE");
     EXPECT_EQ(messages.reponses.size(), 0u);
     EXPECT_GE(marques.marques, 10);
     EXPECT_EQ(doc.Texte(), avant + Classeur(Lien({"NomCle=WEB", "Type=Url", "Url='http://exemple'"}) +
@@ -193,46 +141,23 @@ TEST(LienDepuisZone, TasksOfEveryKindFromAButtonsTaskRow)
                                             Lien({"NomCle=CHAINE", "Type=Enchainement", "NomCleLien='WEB'",
                                                   "NomCleLien='MSG'"}) +
                                             Lien({"NomCle=RETOUR", "Type=NavigationRetour"})));
-    surface.reset();
-    DossierOuvert = nullptr;
 }
 
 TEST(LienDepuisZone, CallTaskFromAButtonsTaskRow)
 {
-    EnvironnementZones env{{"FR"}};
     const std::string ecran = "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
                               "    [tpl_contexte]\r\n        [tpl_formulaire]\r\n        [/tpl_formulaire]\r\n"
                               "    [/tpl_contexte]\r\n[/tpl_traitement]\r\n";
-    DocumentTaches doc(ecran);
+    BoutonInspecte b(ecran);
+    auto& doc = b.doc;
+    const TempDir& dir = b.dir;
     const std::string avant = doc.Texte();
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> installeRegistre{&registre};
-    InscritModelesZones(registre);
-    InscritControlesZones(registre);
-    TempDir dir;
-    TDossierOuvert dossier{dir.str(), dir.str(), "demo"};
-    DossierOuvert = &dossier;
     std::filesystem::create_directories(dir.path() / "system" / "config");
     const std::string liste = "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=0\r\n    [/tpl_config]\r\n"
                               "[/tpl_traitement]\r\n";
     WriteBytes(dir.path() / "system" / "config" / "Clients.qrb", liste);
     doc.document.NomFichier = (dir.path() / "system" / "config" / "Fiche.qrb").string();
-    TServiceInspecteurQt inspecteur;
-    plat::ServiceInstalle<TServiceInspecteur> installeInspecteur{&inspecteur};
-    EnregistreEditeursInspecteurQt();
-    EnregistreEditeursTachesQt();
-    FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
-    MarquesModifie marques;
-    messages.reponses = {true};   // the new task becomes the zone's task
-
-    auto surface = std::make_unique<SurfaceTestQt>(nullptr, 0, 0, 400, 300, false);
-    surface->show();
-    auto* z = static_cast<TZoneTypeHTMLBouton*>(
-        registre.CreeZone(1009, surface->DonneStructure(), doc.document.TrouveBloc("tpl_traitement", 0)));
-    surface->DonneStructure()->AjouteZone(z);
-    z->Id = "BTN";
-    z->CreeControle(surface.get(), 20, 20, 80, 24);
+    b.messages.reponses = {true};   // the new task becomes the zone's task
 
     QuandModal<TInspecteurObjets>([&](TInspecteurObjets* f) {
         QuandModal<TFenListeLiens>([&](TFenListeLiens* l) {
@@ -251,15 +176,13 @@ TEST(LienDepuisZone, CallTaskFromAButtonsTaskRow)
         AppuieLigne(*f, Q("Nom de la tâche"_ansi));
         f->btnOk->click();
     });
-    EXPECT_TRUE(z->AfficheProprietes(surface.get(), nullptr, false));
-    EXPECT_EQ(z->NomCleLien, "VERS_CLIENTS");
+    EXPECT_TRUE(b.zone->AfficheProprietes(b.surface.get(), nullptr, false));
+    EXPECT_EQ(b.zone->NomCleLien, "VERS_CLIENTS");
     EXPECT_EQ(doc.Texte(), avant + Classeur(Lien({"NomCle=VERS_CLIENTS", "Type=AppelFiche", "TraitementCible=Clients.qrb",
                                                   "PanneauFlottantOk=1", "PositionPanneauFlottant=Centre",
                                                   "FermeturePanneauFlottant=0"})));
     EXPECT_EQ(ReadBytes(dir.path() / "system" / "config" / "Clients.qrb"),
               "[tpl_general]\r\n    TraitementAppelant1=Fiche.qrb;VERS_CLIENTS\r\n[/tpl_general]\r\n" + liste + "\r\n");
-    surface.reset();
-    DossierOuvert = nullptr;
 }
 
 TEST(LienDepuisZone, DuplicationRecurrenceAndAutomaticCreationFromAButtonsTaskRow)
