@@ -20,11 +20,6 @@ std::string AvecSeparateur(std::string_view repertoire)
 
 } // namespace
 
-std::string RepertoirePlugins(std::string_view repDossier)
-{
-    return AvecSeparateur(repDossier) + "system\\plugins\\";
-}
-
 std::string RepertoireModelesPlugins(std::string_view repProgramme)
 {
     return AvecSeparateur(repProgramme) + "Plugins\\";

@@ -6,8 +6,9 @@
 #include <string_view>
 #include <vector>
 
-// `repDossier`, "\" when missing, "system\plugins\".
-std::string RepertoirePlugins(std::string_view repDossier);
+#include "tasks/PluginsLiens.h"
+
+// The dossier's plug-in folder: RepertoirePlugins of tasks/PluginsLiens.h.
 // The program's model folder: `repProgramme` + "\Plugins\".
 std::string RepertoireModelesPlugins(std::string_view repProgramme);
 
