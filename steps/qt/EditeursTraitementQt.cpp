@@ -2,6 +2,7 @@
 
 #include "steps/qt/FAssistantAgenda.h"
 #include "steps/qt/FAssistantCubeFenetre.h"
+#include "steps/qt/FAssistantExport.h"
 
 void InscritEditeursTraitementQt()
 {
@@ -9,4 +10,6 @@ void InscritEditeursTraitementQt()
                              [](QWidget* p, bool modal) { return new TFenAssistantAgenda(p, modal); });
     InscritEditeurTraitement(GenreEditeurTraitement::Cube,
                              [](QWidget* p, bool modal) { return new TFenAssistantCubeFenetre(p, modal); });
+    InscritEditeurTraitement(GenreEditeurTraitement::Export,
+                             [](QWidget* p, bool modal) { return new TFenAssistantExport(p, modal); });
 }

@@ -61,6 +61,8 @@ QLineEdit* EditHeure(QWidget* parent, const char* nom)
 
 void AfficheMemoUneLigne(QPlainTextEdit* memo, const std::string& texte)
 {
+    if (!memo)
+        return;
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setPlainText(plat::VersQString(texte));
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -17,6 +17,8 @@
 
 #include "database/qt/DlgFiltreBDD.h"
 #include "database/qt/FChoixTables.h"
+#include "designer/AppelsTraitements.h"
+#include "base/ListeTabStrings.h"
 #include "formula/qt/FDlgFml.h"
 #include "platform/qt/QtPlatform.h"
 #include "steps/qt/FAssistantAgenda.h"
@@ -191,13 +193,26 @@ bool ChoisitTables(QWidget* proprietaire, std::string& tables, std::string& join
 }
 
 bool EditeFiltreFixe(QWidget* proprietaire, std::string& filtre, const std::string& tables,
-                     const TListeTabStrings* zones, QPlainTextEdit* memo)
+                     const TListeTabStrings* zones, QPlainTextEdit* memo, bool regroupement)
 {
     TDlgFiltreBDD dlg(proprietaire, &filtre, tables, nullptr, zones);
+    dlg.ModeRegroupement = regroupement;
     if (dlg.exec() != QDialog::Accepted)
         return false;
     AfficheMemoUneLigne(memo, filtre);
     return true;
+}
+
+bool EditeFiltreAppelants(QWidget* proprietaire, std::string& filtre, const std::string& tables,
+                          const TListeTabStrings* pretees, QPlainTextEdit* memo, bool regroupement)
+{
+    TListeTabStrings appelants;
+    if (!pretees) {
+        NettoieTraitementsAppelants(&appelants, false);
+        appelants.TrieCroissant();
+        pretees = &appelants;
+    }
+    return EditeFiltreFixe(proprietaire, filtre, tables, pretees, memo, regroupement);
 }
 
 bool EditeFormule(QWidget* proprietaire, std::string& formule, const TListeTabStrings* zones,

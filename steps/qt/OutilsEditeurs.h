@@ -65,9 +65,14 @@ namespace outils_editeurs {
 // true on OK, after the edit or memo shows the new text.
 // Table chooser (no wizard step) on the tables and join texts.
 bool ChoisitTables(QWidget* proprietaire, std::string& tables, std::string& jointure, QLineEdit* edit);
-// Filter builder on the fixed filter over the fields of the tables, with zones offered.
+// Filter builder on the fixed filter over the fields of the tables, with zones offered; with
+// `regroupement`, on a group filter (HAVING). The memo may be null.
 bool EditeFiltreFixe(QWidget* proprietaire, std::string& filtre, const std::string& tables,
-                     const TListeTabStrings* zones, QPlainTextEdit* memo);
+                     const TListeTabStrings* zones, QPlainTextEdit* memo, bool regroupement = false);
+// The same with the variables lent by a calling task, or else the value zones of the screens that
+// call this step and the variables their tasks pass, sorted by name.
+bool EditeFiltreAppelants(QWidget* proprietaire, std::string& filtre, const std::string& tables,
+                          const TListeTabStrings* pretees, QPlainTextEdit* memo, bool regroupement = false);
 // Formula editor with the given zones and database fields.
 bool EditeFormule(QWidget* proprietaire, std::string& formule, const TListeTabStrings* zones,
                   const TListeTabStrings* champs, QPlainTextEdit* memo);
