@@ -142,16 +142,7 @@ QWidget* TFenAssistantCubeFenetre::ConstruitListe(QWidget* parent, const char* n
     auto* v = new QVBoxLayout(page);
     liste = VueListe(page, nomListe, colonnes);
     v->addWidget(liste, 1);
-    auto* h = new QHBoxLayout;
-    const char* const bulles[] = {"Ajouter", "Modifier", "Supprimer", "|<", "<", ">", ">|"};
-    auto nom = noms.begin();
-    int i = 0;
-    for (QToolButton** b : boutons) {
-        *b = Outil(page, *nom++, bulles[i++]);
-        h->addWidget(*b);
-    }
-    h->addStretch();
-    v->addLayout(h);
+    v->addLayout(BoutonsListe(page, noms, boutons));
     return page;
 }
 

@@ -145,19 +145,10 @@ QWidget* TFenAssistantExport::ConstruitColonnes()
     lstListeColonnesExportees = VueListe(p, "lstListeColonnesExportees", {"Entête colonne"_ansi, "Zone source"});
     lstListeColonnesExportees->setColumnWidth(0, 200);
     v->addWidget(lstListeColonnesExportees, 1);
-    auto* h = new QHBoxLayout;
-    btnAjouterZone = Outil(p, "btnAjouterZone", "Ajouter");
-    btnModifierZone = Outil(p, "btnModifierZone", "Modifier");
-    btnSupprimerZone = Outil(p, "btnSupprimerZone", "Supprimer");
-    btn_critere_position_debut = Outil(p, "btn_critere_position_debut", "|<");
-    btn_critere_recule_un = Outil(p, "btn_critere_recule_un", "<");
-    btn_critere_avance_un = Outil(p, "btn_critere_avance_un", ">");
-    btn_critere_position_fin = Outil(p, "btn_critere_position_fin", ">|");
-    for (QToolButton* b : {btnAjouterZone, btnModifierZone, btnSupprimerZone, btn_critere_position_debut,
-                           btn_critere_recule_un, btn_critere_avance_un, btn_critere_position_fin})
-        h->addWidget(b);
-    h->addStretch();
-    v->addLayout(h);
+    v->addLayout(BoutonsListe(p, {"btnAjouterZone", "btnModifierZone", "btnSupprimerZone", "btn_critere_position_debut",
+                                  "btn_critere_recule_un", "btn_critere_avance_un", "btn_critere_position_fin"},
+                              {&btnAjouterZone, &btnModifierZone, &btnSupprimerZone, &btn_critere_position_debut,
+                               &btn_critere_recule_un, &btn_critere_avance_un, &btn_critere_position_fin}));
     btnInitialisationColonnes = Bouton(p, "btnInitialisationColonnes", "Initialisation automatique des colonnes");
     v->addWidget(btnInitialisationColonnes);
     return p;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,6 +137,21 @@ QTreeWidgetItem* AjouteLigne(QTreeWidget* vue, std::initializer_list<std::string
     for (const std::string& c : cellules)
         l->setText(i++, plat::VersQString(c));
     return l;
+}
+
+QHBoxLayout* BoutonsListe(QWidget* parent, std::initializer_list<const char*> noms,
+                          std::initializer_list<QToolButton**> boutons)
+{
+    auto* h = new QHBoxLayout;
+    const char* const bulles[] = {"Ajouter", "Modifier", "Supprimer", "|<", "<", ">", ">|"};
+    auto nom = noms.begin();
+    std::size_t i = 0;
+    for (QToolButton** b : boutons) {
+        *b = Outil(parent, *nom++, bulles[i++ % 7]);
+        h->addWidget(*b);
+    }
+    h->addStretch();
+    return h;
 }
 
 void FixeTexte(QLineEdit* edit, const std::string& texte)

@@ -11,6 +11,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -41,6 +42,10 @@ QGroupBox* Groupe(QWidget* parent, const char* nom, std::string_view titre, std:
 // Read-only report list view, whole rows selected, several rows selectable.
 QTreeWidget* VueListe(QWidget* parent, const char* nom, std::initializer_list<std::string_view> colonnes);
 QTreeWidgetItem* AjouteLigne(QTreeWidget* vue, std::initializer_list<std::string> cellules);
+// The seven tool buttons under a record list (add, modify, delete, top, up, down, bottom), named
+// `noms` in that order, in a row that ends with a stretch.
+QHBoxLayout* BoutonsListe(QWidget* parent, std::initializer_list<const char*> noms,
+                          std::initializer_list<QToolButton**> boutons);
 
 void FixeTexte(QLineEdit* edit, const std::string& texte);
 // Text of a QLineEdit or of an editable QComboBox.
