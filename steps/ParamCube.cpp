@@ -7,10 +7,6 @@
 
 namespace {
 
-TtplBlocQRB* Bloc(std::unique_ptr<TGeneriqueQRB>& e)
-{
-    return e && e->Type == QRB_BLOC ? static_cast<TtplBlocQRB*>(e.get()) : nullptr;
-}
 const TtplBlocQRB* Bloc(const std::unique_ptr<TGeneriqueQRB>& e)
 {
     return e && e->Type == QRB_BLOC ? static_cast<const TtplBlocQRB*>(e.get()) : nullptr;

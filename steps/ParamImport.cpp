@@ -8,6 +8,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/ParamGeneraux.h"
 #include "qrb/StructQRB.h"
+#include "steps/FichierEtape.h"
 #include "steps/ParamAgenda.h"
 #include "steps/TextesImport.h"
 
@@ -257,30 +258,6 @@ std::string_view MessageRefusImport(RefusImport refus)
     case RefusImport::Aucun: break;
     }
     return {};
-}
-
-std::vector<std::string> CheminsBaseImport(const TParamGeneraux* g)
-{
-    std::vector<std::string> chemins(std::begin(CheminsTravail), std::end(CheminsTravail));
-    if (!g)
-        return chemins;
-    const std::pair<const std::string*, const char*> prives[] = {{&g->CheminDossierPrive1, "<REP_DOSSIER_PRIVE1>"},
-                                                                {&g->CheminDossierPrive2, "<REP_DOSSIER_PRIVE2>"},
-                                                                {&g->CheminDossierPrive3, "<REP_DOSSIER_PRIVE3>"}};
-    for (const auto& [chemin, jeton] : prives)
-        if (!chemin->empty())
-            chemins.emplace_back(jeton);
-    return chemins;
-}
-
-std::string SeparateurStocke(std::string_view affiche)
-{
-    return affiche == tx::Tabulation ? std::string("\\t") : std::string(affiche);
-}
-
-std::string SeparateurAffiche(std::string_view stocke)
-{
-    return stocke == "\\t" ? std::string(tx::Tabulation) : std::string(stocke);
 }
 
 std::string_view LibelleTypeFormat(std::string_view format)

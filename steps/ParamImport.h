@@ -78,12 +78,7 @@ public:
 // The message of a refusal (8-bit); empty for none.
 std::string_view MessageRefusImport(RefusImport refus);
 
-// The base-folder tokens offered, in order: the three work folders, then each private folder
-// that the general settings define (none without settings).
-std::vector<std::string> CheminsBaseImport(const TParamGeneraux* generaux);
-// Separator as stored ("TAB" becomes "\t") and as shown ("\t" becomes "TAB").
-std::string SeparateurStocke(std::string_view affiche);
-std::string SeparateurAffiche(std::string_view stocke);
+// The base folders and the separator's stored form: steps/FichierEtape.h.
 // Label of a file column's format: "Numérique", "Date", "Heure" or "Alpha-numérique" (8-bit).
 std::string_view LibelleTypeFormat(std::string_view format);
 // The standard de-duplication value and its reading: field and column name.

@@ -35,4 +35,24 @@ inline constexpr std::string_view ValeursDimension = "Valeurs dimension";
 inline constexpr std::string_view NomDimension = "Nom dimension";
 inline constexpr std::string_view ValeurNumerique = "Valeur numérique"_ansi;
 
+// Export editor.
+inline constexpr std::string_view NomFichierObligatoire = "Nom du fichier texte obligatoire";
+inline constexpr std::string_view SeparateurObligatoire = "Séparateur de champs obligatoire"_ansi;
+inline constexpr std::string_view SuppressionColonnesExistantes = "Suppression des colonnes existantes";
+inline constexpr std::string_view ColonnesDetectees =
+    "Des colonnes exportées ont été détectées, elles vont être supprimées"_ansi;
+inline constexpr std::string_view AgregatsNonIntegres =
+    "Des champs virtuels de type agrégat pur (avg, count,  max, min, sum) ont été détectés. En principe, ils sont "
+    "utilisés dans des traitements réalisant des regroupements. Ils n'ont pas été automatiquement intégrés dans les "
+    "colonnes exportées"_ansi;
+
+// Exported column dialog.
+inline constexpr std::string_view TotalBasColonne = "Total affiché en bas de la colonne"_ansi;
+inline constexpr std::string_view SousTotalRupture = "Sous-total affiché en bas de chaque rupture"_ansi;
+inline constexpr std::string_view TitreColonnesExcel =
+    "Colonnes exportées (le nom de la colonne sera transformé : B5 par exemple)"_ansi;
+inline constexpr std::string_view NotaExcel =
+    "Attention : si vous utilisez directement des formule Excel, le nom des fonctions doit être en anglais : "
+    "'si(' devient 'if(', le séparateur d'arguments est la ',' au lieu du ';'"_ansi;
+
 } // namespace textes::steps

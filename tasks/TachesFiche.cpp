@@ -5,13 +5,12 @@
 #include "base/Explode.h"
 #include "platform/Nombres.h"
 #include "qrb/StructQRB.h"
+#include "steps/FichierEtape.h"
 #include "tasks/SeriesNumerotees.h"
 #include "tasks/StructTplLien.h"
 
 namespace {
 constexpr std::string_view RacineValeur = "ValeurAAffecter";
-constexpr std::string_view Tabulation = "\\t";
-constexpr std::string_view MotTabulation = "TAB";
 } // namespace
 
 std::vector<std::string> NomsTraitementsDeTypes(const TStructureQRB& document, const std::vector<int>& types)
@@ -74,14 +73,12 @@ void EcritValeursAAffecter(TtplBlocQRB& bloc, const std::vector<TValeurAAffecter
         bloc.EcritParametre(CleNumerotee(RacineValeur, i + 1), valeurs[i].Cible + "=" + valeurs[i].Valeur);
 }
 
-std::string SeparateurAffiche(std::string_view stocke)
+std::string SeparateurExportAffiche(std::string_view stocke)
 {
-    return std::string(stocke == Tabulation ? MotTabulation : stocke);
+    return SeparateurAffiche(stocke);
 }
 
-std::string SeparateurStocke(std::string_view affiche)
+std::string SeparateurExportStocke(std::string_view affiche)
 {
-    if (affiche.empty())
-        return ",";
-    return std::string(affiche == MotTabulation ? Tabulation : affiche);
+    return affiche.empty() ? std::string(",") : SeparateurStocke(affiche);
 }

@@ -37,5 +37,5 @@ void EcritValeursAAffecter(TtplBlocQRB& bloc, const std::vector<TValeurAAffecter
 
 // The separator of a list export as shown ("\t" shows as "TAB") and as stored ("TAB" stores
 // "\t", an empty text ",").
-std::string SeparateurAffiche(std::string_view stocke);
-std::string SeparateurStocke(std::string_view affiche);
+std::string SeparateurExportAffiche(std::string_view stocke);
+std::string SeparateurExportStocke(std::string_view affiche);

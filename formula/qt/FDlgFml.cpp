@@ -293,8 +293,10 @@ void TDlgFormule::RemplitListes()
     contexte.ModeAgregats = ModeAgregats;
     contexte.SansCompteur = SansCompteur;
     typePage_ = contexte.TypePage;
-    formule::RemplitListeFonctions(contexte, *fonctions_);
-    lstFonctions->clear();
+    if (!FonctionsAppelantSeules) {
+        formule::RemplitListeFonctions(contexte, *fonctions_);
+        lstFonctions->clear();
+    }
     for (int i = 0; i < fonctions_->DonneNombre(); ++i) {
         const std::string* nom = fonctions_->DonneChaine(i);
         if (!nom)
@@ -382,7 +384,7 @@ void TDlgFormule::ChoisitPiece(QTreeWidgetItem* ligne, Liste liste)
         ElementAInserer = texte;
         break;
     case Fonctions:
-        ElementAInserer = formule::PrefixeAppel(texte);
+        ElementAInserer = FonctionsAppelantSeules ? texte : formule::PrefixeAppel(texte);
         break;
     case ZonesRAM:
         ElementAInserer = formule::ReferenceZone(texte);

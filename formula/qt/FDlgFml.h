@@ -47,6 +47,9 @@ public:
     bool ModeAgregats = false;
     bool SansFonctions = false;
     bool SansCompteur = false;
+    // The function list holds only the entries the caller adds to lstFonctions; a chosen entry
+    // is inserted as it stands.
+    bool FonctionsAppelantSeules = false;
 
     // The lists handed at construction (the wizards read them).
     const TListeTabStrings* DonneZonesEcran() const { return zonesEcran_; }

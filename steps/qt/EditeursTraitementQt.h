@@ -1,4 +1,4 @@
 #pragma once
 // Registers the factories of the processing-step editors of this folder (agenda and planning,
-// cube, import) with the main window's step-editor hook.
+// cube, export, import) with the main window's step-editor hook.
 void InscritEditeursTraitementQt();

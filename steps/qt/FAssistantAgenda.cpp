@@ -61,6 +61,8 @@ QLineEdit* EditHeure(QWidget* parent, const char* nom)
 
 void AfficheMemoUneLigne(QPlainTextEdit* memo, const std::string& texte)
 {
+    if (!memo)
+        return;
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setPlainText(plat::VersQString(texte));
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -257,19 +259,12 @@ void TFenAssistantAgenda::ConstruitVisuels(QWidget* p)
     auto* v = new QVBoxLayout(p);
     lstListeCodesEvts = VueListe(p, "lstListeCodesEvts", {"Classe CSS", "Condition d'affichage"});
     v->addWidget(lstListeCodesEvts, 1);
-    auto* h = new QHBoxLayout;
-    btnAjouterVisuelEvt = Outil(p, "btnAjouterVisuelEvt", "Ajouter");
-    btnModifierVisuelEvt = Outil(p, "btnModifierVisuelEvt", "Modifier");
-    btnSupprimerVisuelEvt = Outil(p, "btnSupprimerVisuelEvt", "Supprimer");
-    btn_critere_position_debut = Outil(p, "btn_critere_position_debut", "|<");
-    btn_critere_recule_un = Outil(p, "btn_critere_recule_un", "<");
-    btn_critere_avance_un = Outil(p, "btn_critere_avance_un", ">");
-    btn_critere_position_fin = Outil(p, "btn_critere_position_fin", ">|");
-    for (QToolButton* b : {btnAjouterVisuelEvt, btnModifierVisuelEvt, btnSupprimerVisuelEvt, btn_critere_position_debut,
-                           btn_critere_recule_un, btn_critere_avance_un, btn_critere_position_fin})
-        h->addWidget(b);
-    h->addStretch();
-    v->addLayout(h);
+    v->addLayout(BoutonsListe(p, {"btnAjouterVisuelEvt", "btnModifierVisuelEvt", "btnSupprimerVisuelEvt",
+                                  "btn_critere_position_debut", "btn_critere_recule_un", "btn_critere_avance_un",
+                                  "btn_critere_position_fin"},
+                              {&btnAjouterVisuelEvt, &btnModifierVisuelEvt, &btnSupprimerVisuelEvt,
+                               &btn_critere_position_debut, &btn_critere_recule_un, &btn_critere_avance_un,
+                               &btn_critere_position_fin}));
 }
 
 void TFenAssistantAgenda::ConstruitDimensions(QWidget* p)

@@ -173,7 +173,7 @@ private:
     void FormuleChamps(std::string& formule, const std::string& tables, QPlainTextEdit* memo);
 };
 
-// Sets the memo to the text as one line, wrapped at its width.
+// Sets the memo (none: nothing) to the text as one line, wrapped at its width.
 void AfficheMemoUneLigne(QPlainTextEdit* memo, const std::string& texte);
 // The rows (upper-case TABLE.FIELD or alias, type label) of every field of the tables, sorted.
 void ChampsDetailles(const std::string& tables, TListeTabStrings& lignes);

@@ -31,13 +31,14 @@
 #include "steps/Textes.h"
 #include "steps/qt/FAssistantAgenda.h"
 #include "steps/qt/FColonneExportee.h"
+#include "steps/qt/ListesEnregistrements.h"
 #include "steps/qt/FDimension.h"
 #include "steps/qt/Fvaleur.h"
-#include "steps/qt/ModificationLigne.h"
 #include "steps/qt/OutilsEditeurs.h"
 
 namespace tx = textes::steps;
 using namespace outils_editeurs;
+using namespace listes_enregistrements;
 using namespace plat::litteraux;
 
 namespace {
@@ -48,7 +49,7 @@ constexpr std::string_view BulleCodes = "Saisir les codes utilisateurs autorisé
 void TextesColonne(QTreeWidgetItem* l, const TPtesColonneExportees& c)
 {
     l->setText(0, plat::VersQString(c.Entete));
-    l->setText(1, plat::VersQString(c.TypeSource == 0 ? c.ChampSource : c.FormuleSource));
+    l->setText(1, plat::VersQString(SourceAffichee(c)));
 }
 
 void TextesDimension(QTreeWidgetItem* l, const TPtesDimensions& d)
@@ -61,14 +62,6 @@ void TextesValeur(QTreeWidgetItem* l, const TPtesValeurs& v)
 {
     l->setText(0, plat::VersQString(v.Titre));
     l->setText(1, plat::VersQString(v.ValeurFormule.empty() ? v.ValeurSource : v.ValeurFormule));
-}
-
-template <class T, class F>
-void Remplit(QTreeWidget* vue, const std::vector<std::unique_ptr<T>>& liste, F textes)
-{
-    vue->clear();
-    for (const auto& e : liste)
-        textes(new QTreeWidgetItem(vue), *e);
 }
 
 } // namespace
@@ -149,16 +142,7 @@ QWidget* TFenAssistantCubeFenetre::ConstruitListe(QWidget* parent, const char* n
     auto* v = new QVBoxLayout(page);
     liste = VueListe(page, nomListe, colonnes);
     v->addWidget(liste, 1);
-    auto* h = new QHBoxLayout;
-    const char* const bulles[] = {"Ajouter", "Modifier", "Supprimer", "|<", "<", ">", ">|"};
-    auto nom = noms.begin();
-    int i = 0;
-    for (QToolButton** b : boutons) {
-        *b = Outil(page, *nom++, bulles[i++]);
-        h->addWidget(*b);
-    }
-    h->addStretch();
-    v->addLayout(h);
+    v->addLayout(BoutonsListe(page, noms, boutons));
     return page;
 }
 
@@ -229,34 +213,20 @@ void TFenAssistantCubeFenetre::Connecte()
     connect(lstListeValeurs, &QTreeWidget::itemDoubleClicked, this, [this] { ModifieValeur(); });
 
     // Order buttons: the row and its record move together.
-    const auto ordre = [this](QAbstractButton* b, auto deplace, auto liste, QTreeWidget* vue, auto apres) {
-        connect(b, &QAbstractButton::clicked, this, [this, deplace, liste, vue, apres] {
-            deplace(vue, liste);
-            apres();
-            MarqueModifie();
-        });
-    };
-    using C = std::vector<std::unique_ptr<TPtesColonneExportees>>;
-    using D = std::vector<std::unique_ptr<TPtesDimensions>>;
-    using V = std::vector<std::unique_ptr<TPtesValeurs>>;
-    const auto rien = [] {};
-    ordre(btnPositionDebut, &MonteLigneEnHaut<std::unique_ptr<TPtesColonneExportees>>, static_cast<C*>(&Param.Colonnes), lstListeColonnesExportees, rien);
-    ordre(btnReculeUn, &MonteLigne<std::unique_ptr<TPtesColonneExportees>>, static_cast<C*>(&Param.Colonnes), lstListeColonnesExportees, rien);
-    ordre(btnAvanceUn, &DescendLigne<std::unique_ptr<TPtesColonneExportees>>, static_cast<C*>(&Param.Colonnes), lstListeColonnesExportees, rien);
-    ordre(btnPositionFin, &DescendLigneEnBas<std::unique_ptr<TPtesColonneExportees>>, static_cast<C*>(&Param.Colonnes), lstListeColonnesExportees, rien);
-    const auto derniereSiDerniere = [this] {
-        const std::vector<int> l = vues_listes::LignesSelectionnees(lstListeDimensions);
-        if (!l.empty() && l.front() + 1 == lstListeDimensions->topLevelItemCount())
-            VerifieDerniereDimension(l.front());
-    };
-    ordre(btnDimensionPositionDebut, &MonteLigneEnHaut<std::unique_ptr<TPtesDimensions>>, static_cast<D*>(&Param.Dimensions), lstListeDimensions, rien);
-    ordre(btnDimensionReculerUn, &MonteLigne<std::unique_ptr<TPtesDimensions>>, static_cast<D*>(&Param.Dimensions), lstListeDimensions, rien);
-    ordre(btnDimensionAvancerUn, &DescendLigne<std::unique_ptr<TPtesDimensions>>, static_cast<D*>(&Param.Dimensions), lstListeDimensions, derniereSiDerniere);
-    ordre(btnDimensionPositionFin, &DescendLigneEnBas<std::unique_ptr<TPtesDimensions>>, static_cast<D*>(&Param.Dimensions), lstListeDimensions, derniereSiDerniere);
-    ordre(btnValeurPositionDebut, &MonteLigneEnHaut<std::unique_ptr<TPtesValeurs>>, static_cast<V*>(&Param.Valeurs), lstListeValeurs, rien);
-    ordre(btnValeurReculerUn, &MonteLigne<std::unique_ptr<TPtesValeurs>>, static_cast<V*>(&Param.Valeurs), lstListeValeurs, rien);
-    ordre(btnValeurAvancerUn, &DescendLigne<std::unique_ptr<TPtesValeurs>>, static_cast<V*>(&Param.Valeurs), lstListeValeurs, rien);
-    ordre(btnValeurPositionFin, &DescendLigneEnBas<std::unique_ptr<TPtesValeurs>>, static_cast<V*>(&Param.Valeurs), lstListeValeurs, rien);
+    const auto marque = [this](vues_listes::Sens) { MarqueModifie(); };
+    ConnecteDeplacements(this, {btnPositionDebut, btnReculeUn, btnAvanceUn, btnPositionFin}, lstListeColonnesExportees,
+                         &Param.Colonnes, marque);
+    ConnecteDeplacements(this, {btnDimensionPositionDebut, btnDimensionReculerUn, btnDimensionAvancerUn,
+                                btnDimensionPositionFin},
+                         lstListeDimensions, &Param.Dimensions, [this](vues_listes::Sens s) {
+                             const std::vector<int> l = vues_listes::LignesSelectionnees(lstListeDimensions);
+                             const bool descend = s == vues_listes::Sens::Descend || s == vues_listes::Sens::EnBas;
+                             if (descend && !l.empty() && l.front() + 1 == lstListeDimensions->topLevelItemCount())
+                                 VerifieDerniereDimension(l.front());
+                             MarqueModifie();
+                         });
+    ConnecteDeplacements(this, {btnValeurPositionDebut, btnValeurReculerUn, btnValeurAvancerUn, btnValeurPositionFin},
+                         lstListeValeurs, &Param.Valeurs, marque);
 
     // Options.
     ConnecteMarqueModifie(cboCheminBase, &QComboBox::currentIndexChanged);
@@ -384,14 +354,7 @@ void TFenAssistantCubeFenetre::btnTablesCibleesClick()
 
 void TFenAssistantCubeFenetre::btnFiltreFixeSQLClick()
 {
-    TListeTabStrings temporaire;
-    const TListeTabStrings* champs = ChampsPretes;
-    if (!champs) {
-        NettoieTraitementsAppelants(&temporaire, false);
-        temporaire.TrieCroissant();
-        champs = &temporaire;
-    }
-    if (EditeFiltreFixe(this, Param.FiltreFixeBDD, Param.TableBDD, champs, memoAffFiltreFixe))
+    if (EditeFiltreAppelants(this, Param.FiltreFixeBDD, Param.TableBDD, ChampsPretes, memoAffFiltreFixe))
         MarqueModifie();
 }
 
@@ -418,13 +381,11 @@ void TFenAssistantCubeFenetre::btnNomFichierClick()
 
 void TFenAssistantCubeFenetre::btnAjouterZoneClick()
 {
-    auto c = std::make_unique<TPtesColonneExportees>();
-    TFenColonneExportee dlg(this, c.get(), Param.TableBDD);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    TextesColonne(new QTreeWidgetItem(lstListeColonnesExportees), *c);
-    Param.Colonnes.push_back(std::move(c));
-    MarqueModifie();
+    if (AjouteLigne(lstListeColonnesExportees, Param.Colonnes, [this](TPtesColonneExportees& c) {
+            TFenColonneExportee dlg(this, &c, Param.TableBDD);
+            return dlg.exec() == QDialog::Accepted;
+        }, TextesColonne))
+        MarqueModifie();
 }
 
 void TFenAssistantCubeFenetre::ModifieColonne()
@@ -439,14 +400,8 @@ void TFenAssistantCubeFenetre::ModifieColonne()
 
 void TFenAssistantCubeFenetre::btnSupprimerZoneClick()
 {
-    const std::vector<int> l = vues_listes::LignesSelectionnees(lstListeColonnesExportees);
-    if (l.empty())
-        return;
-    const std::string nom = plat::DepuisQString(lstListeColonnesExportees->topLevelItem(l.front())->text(0));
-    if (!plat::Messages().Question(tx::Suppression, plat::Complete(tx::ConfirmeSuppressionColonne, {nom})))
-        return;
-    SupprimeLignesSelectionnees(&Param.Colonnes, lstListeColonnesExportees);
-    MarqueModifie();
+    if (SupprimeLignes(lstListeColonnesExportees, Param.Colonnes, tx::ConfirmeSuppressionColonne))
+        MarqueModifie();
 }
 
 void TFenAssistantCubeFenetre::btnAjouterDimensionClick()
@@ -472,13 +427,8 @@ void TFenAssistantCubeFenetre::ModifieDimension()
 
 void TFenAssistantCubeFenetre::btnSupprimerDimensionClick()
 {
-    const std::vector<int> l = vues_listes::LignesSelectionnees(lstListeDimensions);
-    if (l.empty())
+    if (!SupprimeLignes(lstListeDimensions, Param.Dimensions, tx::ConfirmeSuppressionDimension))
         return;
-    const std::string nom = plat::DepuisQString(lstListeDimensions->topLevelItem(l.front())->text(0));
-    if (!plat::Messages().Question(tx::Suppression, plat::Complete(tx::ConfirmeSuppressionDimension, {nom})))
-        return;
-    SupprimeLignesSelectionnees(&Param.Dimensions, lstListeDimensions);
     MarqueModifie();
     if (!Param.Dimensions.empty())
         VerifieDerniereDimension(static_cast<int>(Param.Dimensions.size()) - 1);
@@ -519,13 +469,8 @@ void TFenAssistantCubeFenetre::ModifieValeur()
 
 void TFenAssistantCubeFenetre::btnSupprimerValeurClick()
 {
-    const std::vector<int> l = vues_listes::LignesSelectionnees(lstListeValeurs);
-    if (l.empty())
+    if (!SupprimeLignes(lstListeValeurs, Param.Valeurs, tx::ConfirmeSuppressionValeur))
         return;
-    const std::string nom = plat::DepuisQString(lstListeValeurs->topLevelItem(l.front())->text(0));
-    if (!plat::Messages().Question(tx::Suppression, plat::Complete(tx::ConfirmeSuppressionValeur, {nom})))
-        return;
-    SupprimeLignesSelectionnees(&Param.Valeurs, lstListeValeurs);
     MarqueModifie();
     ActualiseListeTri();
 }

@@ -29,13 +29,14 @@
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
+#include "steps/FichierEtape.h"
 #include "steps/ParamAgenda.h"
 #include "steps/TextesImport.h"
 #include "steps/qt/FAssistantAgenda.h"
 #include "steps/qt/FColonneSource.h"
 #include "steps/qt/FCorrespondanceImport.h"
 #include "steps/qt/FMajMultiUsers.h"
-#include "steps/qt/ModificationLigne.h"
+#include "steps/qt/ListesEnregistrements.h"
 #include "steps/qt/OutilsEditeurs.h"
 #include "steps/qt/OutilsImport.h"
 
@@ -82,7 +83,7 @@ QWidget* PageListe(QWidget* parent, QTreeWidget*& vue, const char* nomVue, std::
 // when it is not offered).
 void ChargeCheminsBase(QComboBox* liste, const std::string& jeton)
 {
-    Remplit(liste, CheminsBaseImport(ParamGeneraux));
+    Remplit(liste, CheminsBaseFichier(ParamGeneraux));
     Selectionne(liste, jeton);
 }
 
@@ -547,7 +548,7 @@ void TFenAssistantImport::btnAjouterColonneClick()
 
 void TFenAssistantImport::ModifieColonne()
 {
-    if (!ModifieLigne(lstListeColonnesSources, Param.Colonnes, [this](TPtesColonneSource& c) {
+    if (!listes_enregistrements::ModifieLigne(lstListeColonnesSources, Param.Colonnes, [this](TPtesColonneSource& c) {
             TFenColonneSource dlg(this, &c);
             return dlg.exec() == QDialog::Accepted;
         }, TextesColonne))
@@ -590,7 +591,7 @@ void TFenAssistantImport::ModifieCorrespondance()
         plat::Messages().Information("", tx::AucuneCorrespondance);
         return;
     }
-    if (ModifieLigne(lstListeCorrespondances, Param.Correspondances, [this](TPtesCorrespondanceImport& c) {
+    if (listes_enregistrements::ModifieLigne(lstListeCorrespondances, Param.Correspondances, [this](TPtesCorrespondanceImport& c) {
             TFenCorrespondanceImport dlg(this, &c, Param.Colonnes, TableChoisie());
             return dlg.exec() == QDialog::Accepted;
         }, TextesCorrespondance))

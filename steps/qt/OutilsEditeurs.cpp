@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 
 #include "database/qt/DlgFiltreBDD.h"
 #include "database/qt/FChoixTables.h"
+#include "designer/AppelsTraitements.h"
+#include "base/ListeTabStrings.h"
 #include "formula/qt/FDlgFml.h"
 #include "platform/qt/QtPlatform.h"
 #include "steps/qt/FAssistantAgenda.h"
@@ -136,6 +139,21 @@ QTreeWidgetItem* AjouteLigne(QTreeWidget* vue, std::initializer_list<std::string
     return l;
 }
 
+QHBoxLayout* BoutonsListe(QWidget* parent, std::initializer_list<const char*> noms,
+                          std::initializer_list<QToolButton**> boutons)
+{
+    auto* h = new QHBoxLayout;
+    const char* const bulles[] = {"Ajouter", "Modifier", "Supprimer", "|<", "<", ">", ">|"};
+    auto nom = noms.begin();
+    std::size_t i = 0;
+    for (QToolButton** b : boutons) {
+        *b = Outil(parent, *nom++, bulles[i++ % 7]);
+        h->addWidget(*b);
+    }
+    h->addStretch();
+    return h;
+}
+
 void FixeTexte(QLineEdit* edit, const std::string& texte)
 {
     edit->setText(plat::VersQString(texte));
@@ -191,13 +209,26 @@ bool ChoisitTables(QWidget* proprietaire, std::string& tables, std::string& join
 }
 
 bool EditeFiltreFixe(QWidget* proprietaire, std::string& filtre, const std::string& tables,
-                     const TListeTabStrings* zones, QPlainTextEdit* memo)
+                     const TListeTabStrings* zones, QPlainTextEdit* memo, bool regroupement)
 {
     TDlgFiltreBDD dlg(proprietaire, &filtre, tables, nullptr, zones);
+    dlg.ModeRegroupement = regroupement;
     if (dlg.exec() != QDialog::Accepted)
         return false;
     AfficheMemoUneLigne(memo, filtre);
     return true;
+}
+
+bool EditeFiltreAppelants(QWidget* proprietaire, std::string& filtre, const std::string& tables,
+                          const TListeTabStrings* pretees, QPlainTextEdit* memo, bool regroupement)
+{
+    TListeTabStrings appelants;
+    if (!pretees) {
+        NettoieTraitementsAppelants(&appelants, false);
+        appelants.TrieCroissant();
+        pretees = &appelants;
+    }
+    return EditeFiltreFixe(proprietaire, filtre, tables, pretees, memo, regroupement);
 }
 
 bool EditeFormule(QWidget* proprietaire, std::string& formule, const TListeTabStrings* zones,

@@ -11,6 +11,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -41,6 +42,10 @@ QGroupBox* Groupe(QWidget* parent, const char* nom, std::string_view titre, std:
 // Read-only report list view, whole rows selected, several rows selectable.
 QTreeWidget* VueListe(QWidget* parent, const char* nom, std::initializer_list<std::string_view> colonnes);
 QTreeWidgetItem* AjouteLigne(QTreeWidget* vue, std::initializer_list<std::string> cellules);
+// The seven tool buttons under a record list (add, modify, delete, top, up, down, bottom), named
+// `noms` in that order, in a row that ends with a stretch.
+QHBoxLayout* BoutonsListe(QWidget* parent, std::initializer_list<const char*> noms,
+                          std::initializer_list<QToolButton**> boutons);
 
 void FixeTexte(QLineEdit* edit, const std::string& texte);
 // Text of a QLineEdit or of an editable QComboBox.
@@ -65,9 +70,14 @@ namespace outils_editeurs {
 // true on OK, after the edit or memo shows the new text.
 // Table chooser (no wizard step) on the tables and join texts.
 bool ChoisitTables(QWidget* proprietaire, std::string& tables, std::string& jointure, QLineEdit* edit);
-// Filter builder on the fixed filter over the fields of the tables, with zones offered.
+// Filter builder on the fixed filter over the fields of the tables, with zones offered; with
+// `regroupement`, on a group filter (HAVING). The memo may be null.
 bool EditeFiltreFixe(QWidget* proprietaire, std::string& filtre, const std::string& tables,
-                     const TListeTabStrings* zones, QPlainTextEdit* memo);
+                     const TListeTabStrings* zones, QPlainTextEdit* memo, bool regroupement = false);
+// The same with the variables lent by a calling task, or else the value zones of the screens that
+// call this step and the variables their tasks pass, sorted by name.
+bool EditeFiltreAppelants(QWidget* proprietaire, std::string& filtre, const std::string& tables,
+                          const TListeTabStrings* pretees, QPlainTextEdit* memo, bool regroupement = false);
 // Formula editor with the given zones and database fields.
 bool EditeFormule(QWidget* proprietaire, std::string& formule, const TListeTabStrings* zones,
                   const TListeTabStrings* champs, QPlainTextEdit* memo);

@@ -4,6 +4,7 @@
 
 #include "designer/qt/FormeEditeurTraitement.h"
 #include "steps/qt/FAssistantCubeFenetre.h"
+#include "steps/qt/FAssistantExport.h"
 
 namespace {
 
@@ -34,5 +35,8 @@ std::unique_ptr<TEditeurTraitementCible> TFabriqueEditeursTraitementCibleQt::Cre
     // The cube offers the caller's zones in place of its own fields.
     if (auto* cube = dynamic_cast<TFenAssistantCubeFenetre*>(forme))
         cube->ChampsPretes = zones;
+    // The export offers them to its filter builder.
+    if (auto* exportation = dynamic_cast<TFenAssistantExport*>(forme))
+        exportation->VariablesAppelant = zones;
     return std::make_unique<TEditeurModal>(forme);
 }

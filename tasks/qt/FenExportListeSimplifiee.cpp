@@ -47,7 +47,7 @@ TFenExportListeSimplifiee::TFenExportListeSimplifiee(QWidget* proprietaire, cons
     grille->addRow(btnNomFichier);
     cboSeparateur = ListeTache(this, "cboSeparateur", true);
     cboSeparateur->addItem(plat::VersQString(fx::Tabulation));
-    cboSeparateur->setEditText(plat::VersQString(SeparateurAffiche(separateur)));
+    cboSeparateur->setEditText(plat::VersQString(SeparateurExportAffiche(separateur)));
     grille->addRow(plat::VersQString(fx::Separateur), cboSeparateur);
     edtDelimiteur = new QLineEdit(plat::VersQString(delimiteur), this);
     edtDelimiteur->setObjectName("edtDelimiteur");
@@ -73,7 +73,7 @@ void TFenExportListeSimplifiee::EcritParametres(TtplBlocQRB& bloc)
     bloc.EcritParametre("NomCleTraitementListe", traitement_);
     bloc.EcritParametre("RepertoireBase", TexteChoisi(cboCheminBase));
     bloc.EcritParametre("NomFichier", fichier_);
-    bloc.EcritParametre("Separateur", SeparateurStocke(plat::DepuisQString(cboSeparateur->currentText())));
+    bloc.EcritParametre("Separateur", SeparateurExportStocke(plat::DepuisQString(cboSeparateur->currentText())));
     blocs_nommes::EcritDrapeau(bloc, "ExclureColonneCachee", cacExclureColonnesCacheesOk->isChecked());
     blocs_nommes::EcritSiNonVide(bloc, "Delimiteur", plat::DepuisQString(edtDelimiteur->text()));
 }

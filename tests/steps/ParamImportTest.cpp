@@ -8,6 +8,7 @@
 
 #include "dossier/ParamGeneraux.h"
 #include "qrb/StructQRB.h"
+#include "steps/FichierEtape.h"
 #include "steps/ParamImport.h"
 #include "support/TestSupport.h"
 #include "tests/qrb/EnvironnementQRB.h"
@@ -159,8 +160,9 @@ TEST_F(ParamImportTest, DeDuplicationFormsReadAndWritten)
         EXPECT_EQ(p.ColonneDedoublonnage, c.colonne) << c.nom;
         const std::string s = Sauve(d, p);
         EXPECT_EQ(s.find("Dedoublonnage") != std::string::npos, *c.sauve != 0) << c.nom;
-        if (*c.sauve)
+        if (*c.sauve) {
             EXPECT_NE(s.find(std::string(c.sauve) + "\r\n"), std::string::npos) << c.nom;
+        }
     }
     // Expert with an empty filter keeps nothing and loads back as "Aucun".
     TStructureQRB d;
@@ -205,10 +207,10 @@ TEST_F(ParamImportTest, ValidationOrderAndSeparatorForms)
 
 TEST_F(ParamImportTest, BaseFoldersFollowThePrivateFoldersOfTheDossier)
 {
-    EXPECT_EQ(CheminsBaseImport(nullptr).size(), 3u);
+    EXPECT_EQ(CheminsBaseFichier(nullptr).size(), 3u);
     TParamGeneraux g;
     g.CheminDossierPrive2 = "/data/prive";
-    EXPECT_EQ(CheminsBaseImport(&g), (std::vector<std::string>{"<REP_DOSSIER_WORK_SYSTEM>", "<REP_DOSSIER_WORK_TMP>",
+    EXPECT_EQ(CheminsBaseFichier(&g), (std::vector<std::string>{"<REP_DOSSIER_WORK_SYSTEM>", "<REP_DOSSIER_WORK_TMP>",
                                                                "<REP_DOSSIER_WORK_USERS>", "<REP_DOSSIER_PRIVE2>"}));
     EXPECT_EQ(RepertoireEchantillon("C:\\d", "<REP_DOSSIER_WORK_TMP>"), "C:\\d\\work\\tmp");
     EXPECT_EQ(RepertoireEchantillon("C:\\d\\", "<REP_DOSSIER_PRIVE2>"), "C:\\d\\work\\");

@@ -89,8 +89,8 @@ TEST(TachesFiche, ExportSeparatorShownAndStored)
         {"TAB", "TAB", "\\t"},
     };
     for (const auto& [stocke, affiche, restocke] : cas) {
-        EXPECT_EQ(SeparateurAffiche(stocke), affiche);
-        EXPECT_EQ(SeparateurStocke(affiche), restocke);
+        EXPECT_EQ(SeparateurExportAffiche(stocke), affiche);
+        EXPECT_EQ(SeparateurExportStocke(affiche), restocke);
     }
 }
 

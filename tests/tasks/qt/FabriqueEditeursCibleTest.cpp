@@ -72,8 +72,9 @@ TEST(ListeTachesAppelee, KindNamedByItsNumberIsPreselected)
             auto* genres = d->findChild<QComboBox*>(QStringLiteral("cboTypeLien"));
             ASSERT_NE(genres, nullptr);
             EXPECT_EQ(genres->currentIndex(), index);
-            if (!actif)
+            if (!actif) {
                 EXPECT_FALSE(genres->isEnabled());
+            }
             d->reject();
         });
         std::string valeur;
