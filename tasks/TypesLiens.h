@@ -22,6 +22,9 @@ inline constexpr std::uint16_t Creation = 3;
 inline constexpr std::uint16_t EnregistreFiche = 4;
 inline constexpr std::uint16_t Suppression = 7;
 inline constexpr std::uint16_t Cube = 10;
+inline constexpr std::uint16_t Email = 11;
+inline constexpr std::uint16_t Emailing = 12;
+inline constexpr std::uint16_t EmailingBounce = 13;
 inline constexpr std::uint16_t ExecutePDF = 14;
 inline constexpr std::uint16_t ExecuteExport = 15;
 inline constexpr std::uint16_t ExecuteImport = 16;
@@ -38,6 +41,7 @@ inline constexpr std::uint16_t Message = 31;
 inline constexpr std::uint16_t HistoNavigation = 32;
 inline constexpr std::uint16_t MapGeocodage = 36;
 inline constexpr std::uint16_t ActionsRecurrentes = 43;
+inline constexpr std::uint16_t Notifications = 45;
 } // namespace code_lien
 
 // The row of a code; null outside 1-47.

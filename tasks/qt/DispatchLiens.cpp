@@ -5,10 +5,14 @@
 #include "tasks/StructTplLien.h"
 #include "tasks/TypesLiens.h"
 #include "tasks/qt/FenChoixTypeLien.h"
+#include "tasks/qt/FenEmailingBounce.h"
 #include "tasks/qt/FenEnchainement.h"
 #include "tasks/qt/FenLienCommun.h"
 #include "tasks/qt/FenLiensCleSeule.h"
+#include "tasks/qt/FenMail.h"
+#include "tasks/qt/FenMailing.h"
 #include "tasks/qt/FenMessage.h"
+#include "tasks/qt/FenNotifications.h"
 #include "tasks/qt/FenTelephone.h"
 #include "tasks/qt/FenUrl.h"
 
@@ -44,6 +48,10 @@ std::unique_ptr<plat::TDialogueBase> CreeEditeur(int code, const TOuverture& o)
     case code_lien::Agenda:
     case code_lien::Planning:
         return std::make_unique<TFenLienCommun>(o.proprietaire, code, o.bloc, o.cle, o.recepteur);
+    case code_lien::Email: return Simple<TFenMail>(o);
+    case code_lien::Emailing: return Simple<TFenMailing>(o);
+    case code_lien::EmailingBounce: return Simple<TFenEmailingBounce>(o);
+    case code_lien::Notifications: return Simple<TFenNotifications>(o);
     case code_lien::Telephone: return Simple<TFenTelephone>(o);
     case code_lien::Deconnexion: return Simple<TFenDeconnexion>(o);
     case code_lien::NavigationRetour: return Simple<TFenNavRetour>(o);

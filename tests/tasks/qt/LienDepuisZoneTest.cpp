@@ -252,4 +252,79 @@ TEST(LienDepuisZone, CallTaskFromAButtonsTaskRow)
     DossierOuvert = nullptr;
 }
 
+TEST(LienDepuisZone, MailTasksFromAButtonsTaskRow)
+{
+    EnvironnementZones env{{"FR"}};
+    DocumentTaches doc("[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
+                       "    [tpl_contexte]\r\n        [tpl_formulaire]\r\n        [/tpl_formulaire]\r\n"
+                       "    [/tpl_contexte]\r\n[/tpl_traitement]\r\n");
+    const std::string avant = doc.Texte();
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> installeRegistre{&registre};
+    InscritModelesZones(registre);
+    InscritControlesZones(registre);
+    TempDir dir;
+    TDossierOuvert dossier{dir.str(), dir.str(), "demo"};
+    DossierOuvert = &dossier;
+    doc.document.NomFichier = (dir.path() / "system" / "config" / "Fiche.qrb").string();
+    TServiceInspecteurQt inspecteur;
+    plat::ServiceInstalle<TServiceInspecteur> installeInspecteur{&inspecteur};
+    EnregistreEditeursInspecteurQt();
+    EnregistreEditeursTachesQt();
+    FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
+    MarquesModifie marques;
+    messages.reponses = {false, false, false, true};   // the notification becomes the zone's task
+
+    auto surface = std::make_unique<SurfaceTestQt>(nullptr, 0, 0, 400, 300, false);
+    surface->show();
+    auto* z = static_cast<TZoneTypeHTMLBouton*>(
+        registre.CreeZone(1009, surface->DonneStructure(), doc.document.TrouveBloc("tpl_traitement", 0)));
+    surface->DonneStructure()->AjouteZone(z);
+    z->Id = "BTN";
+    z->CreeControle(surface.get(), 20, 20, 80, 24);
+
+    auto formule = [](TFenLienBase* d, const char* bouton, const char* texte) {
+        auto* b = Enfant<QPushButton>(d, bouton);
+        EXPECT_TRUE(Attends([b] { return b->isEnabled(); }));
+        QuandModal<TDlgFormule>([texte](TDlgFormule* f) {
+            f->AdvMemo1->setText(texte);
+            f->btnOK->click();
+        });
+        b->click();
+    };
+    QuandModal<TInspecteurObjets>([&](TInspecteurObjets* f) {
+        QuandModal<TFenListeLiens>([&](TFenListeLiens* l) {
+            Cree(l, "Email", [&](TFenLienBase* d) {
+                Saisit(d, "edtNomCle", "MAIL");
+                formule(d, "btnDestinataire", "'a@b.fr'");
+                formule(d, "btnSujet", "'S'");
+                formule(d, "btnCorps", "'C'");
+                Clique(d, "btnOK");
+            });
+            Cree(l, "Emailing", AvecFormule("MAILING", "btnNomFichierMessageHTML", "'m.html'"));
+            Cree(l, Q("Emailings non délivrés"_ansi), CleSeule("BOUNCE"));
+            Cree(l, "Notifications", CleSeule("NOTIF"));
+            Clique(l, "btnOK");
+        });
+        AppuieLigne(*f, Q("Nom de la tâche"_ansi));
+        f->btnOk->click();
+    });
+    EXPECT_TRUE(z->AfficheProprietes(surface.get(), nullptr, false));
+    EXPECT_EQ(z->NomCleLien, "NOTIF");
+    EXPECT_EQ(messages.reponses.size(), 0u);
+    EXPECT_EQ(doc.Texte(),
+              avant + Classeur(Lien({"NomCle=MAIL", "Type=Email", "Destinataire='a@b.fr'", "Sujet='S'", "Corps='C'"}) +
+                               Lien({"NomCle=MAILING", "Type=Emailing", "FichierMessageHTML='m.html'", "DureeAttente=0",
+                                     "NbMailsLot=0", "DelaiEntre2Lots=0"}) +
+                               Lien({"NomCle=BOUNCE", "Type=EmailingBounce"}) +
+                               Lien({"NomCle=NOTIF", "Type=Notifications", "CodeUtilisateurEmetteur=<CODE_UTILISATEUR>",
+                                     "DateHeureNotification=", "CodesUtilisateursDestinataires=",
+                                     "NotificationEcranOk=1", "NotificationEmailOk=0", "MessageNotification=",
+                                     "TitreNotification=", "NotificationSmsOk=0",
+                                     "NotificationNomFichierQRB=Fiche.qrb"})));
+    surface.reset();
+    DossierOuvert = nullptr;
+}
+
 } // namespace
