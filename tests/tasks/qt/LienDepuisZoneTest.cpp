@@ -1,144 +1,25 @@
 // From a button zone's task row in the object inspector, as a user would: one task of each kind
 // built here created through the list of the event, one renamed, two chained, one deleted, and
 // the chain made the zone's task; the QRB's text compared byte for byte.
-#include <gtest/gtest.h>
+#include <filesystem>
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QListWidget>
-#include <filesystem>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <Qsci/qsciscintilla.h>
 
-#include "PiloteTaches.h"
-#include "dossier/DossierOuvert.h"
-#include "formula/qt/FDlgFml.h"
-#include "inspector/ModeleInspecteur.h"
-#include "inspector/qt/GrilleInspecteur.h"
-#include "inspector/qt/InspecteurObjets.h"
-#include "inspector/qt/ServiceInspecteurQt.h"
-#include "platform/TexteAnsi.h"
-#include "support/FauxServiceMessages.h"
-#include "support/TestSupport.h"
-#include "tasks/qt/EditeursTachesQt.h"
-#include "tasks/qt/FenChoixTypeLien.h"
+#include "PiloteInspecteur.h"
 #include "tasks/qt/FenEnchainement.h"
-#include "tasks/qt/FenLienBase.h"
 #include "tasks/qt/FenLienCommun.h"
-#include "tasks/qt/FenListeLiens.h"
-#include "tasks/qt/FenTableauLiens.h"
-#include "tests/tasks/DocumentTaches.h"
-#include "tests/zones/EnvironnementZones.h"
-#include "tests/zones/qt/SurfaceTestQt.h"
-#include "zones/RegistreZones.h"
-#include "zones/ServiceInspecteur.h"
-#include "zones/ZoneTypeHTMLBouton.h"
-#include "zones/qt/InscriptionControles.h"
 
 namespace {
 
 using namespace plat::litteraux;
 using namespace vttest;
 
-// Presses the "..." button of the inspector row of that caption.
-void AppuieLigne(TInspecteurObjets& f, const QString& libelle)
+TEST_F(TacheDepuisBouton, TasksOfEveryKindFromAButtonsTaskRow)
 {
-    const QAbstractItemModel* m = f.AdvStringGrid->model();
-    for (int i = 0; i < m->rowCount(); ++i) {
-        if (m->index(i, ColonneLibelle).data().toString() != libelle)
-            continue;
-        QWidget* vue = f.AdvStringGrid->viewport();
-        const QPoint p = TDelegueInspecteur::RectangleBouton(f.AdvStringGrid->visualRect(m->index(i, ColonneBouton))).center();
-        QMouseEvent appui(QEvent::MouseButtonPress, QPointF(p), vue->mapToGlobal(QPointF(p)), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(p), vue->mapToGlobal(QPointF(p)), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(vue, &appui);
-        QCoreApplication::sendEvent(vue, &relache);
-        return;
-    }
-    ADD_FAILURE() << "no row " << libelle.toStdString();
-}
-
-// "Créer une nouvelle tâche": the kind chosen in the catalogue, then its editor driven.
-void Cree(QWidget* liste, const QString& libelle, std::function<void(TFenLienBase*)> editeur)
-{
-    QuandModal<TFenChoixTypeLien>([libelle, editeur](TFenChoixTypeLien* c) {
-        auto* lst = Enfant<QListWidget>(c, "lstTaches");
-        lst->setCurrentItem(lst->findItems(libelle, Qt::MatchExactly).front());
-        QuandModal<TFenLienBase>(editeur);
-        Clique(c, "btnOK");
-    });
-    Clique(liste, "btnAjouterLien");
-}
-
-// "Modifier une autre tâche": the task picked, then its editor driven.
-void ModifieAutre(QWidget* liste, const QString& cle, std::function<void(TFenLienBase*)> editeur)
-{
-    QuandModal<TFenTableauLiens>([cle, editeur](TFenTableauLiens* t) {
-        SelectionneLigne(Enfant<QTreeWidget>(t, "lstListeLiens"), cle);
-        QuandModal<TFenLienBase>(editeur);
-        Clique(t, "btnOK");
-    });
-    Clique(liste, "btnModifierAutreLien");
-}
-
-std::function<void(TFenLienBase*)> CleSeule(const char* cle)
-{
-    return [cle](TFenLienBase* d) {
-        Saisit(d, "edtNomCle", cle);
-        Clique(d, "btnOK");
-    };
-}
-
-std::function<void(TFenLienBase*)> AvecFormule(const char* cle, const char* bouton, const char* formule)
-{
-    return [=](TFenLienBase* d) {
-        Saisit(d, "edtNomCle", cle);
-        auto* b = Enfant<QPushButton>(d, bouton);
-        EXPECT_TRUE(Attends([b] { return b->isEnabled(); }));
-        QuandModal<TDlgFormule>([formule](TDlgFormule* f) {
-            f->AdvMemo1->setText(formule);
-            f->btnOK->click();
-        });
-        b->click();
-        Clique(d, "btnOK");
-    };
-}
-
-TEST(LienDepuisZone, TasksOfEveryKindFromAButtonsTaskRow)
-{
-    EnvironnementZones env{{"FR"}};
-    DocumentTaches doc("[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
-                       "    [tpl_contexte]\r\n        [tpl_formulaire]\r\n        [/tpl_formulaire]\r\n"
-                       "    [/tpl_contexte]\r\n[/tpl_traitement]\r\n");
-    const std::string avant = doc.Texte();
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> installeRegistre{&registre};
-    InscritModelesZones(registre);
-    InscritControlesZones(registre);
-    TempDir dir;
-    TDossierOuvert dossier{dir.str(), dir.str(), "demo"};
-    DossierOuvert = &dossier;
-    TServiceInspecteurQt inspecteur;
-    plat::ServiceInstalle<TServiceInspecteur> installeInspecteur{&inspecteur};
-    EnregistreEditeursInspecteurQt();
-    EnregistreEditeursTachesQt();
-    FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
-    MarquesModifie marques;
     // Association refused for the first seven, accepted for the chain; the rename keeps no old
     // task and the renamed one is not associated; the deletion is confirmed.
     messages.reponses = {false, false, false, false, false, false, false, true, false, false, true};
-
-    auto surface = std::make_unique<SurfaceTestQt>(nullptr, 0, 0, 400, 300, false);
-    surface->show();
-    auto* z = static_cast<TZoneTypeHTMLBouton*>(
-        registre.CreeZone(1009, surface->DonneStructure(), doc.document.TrouveBloc("tpl_traitement", 0)));
-    surface->DonneStructure()->AjouteZone(z);
-    z->Id = "BTN";
-    z->CreeControle(surface.get(), 20, 20, 80, 24);
 
     QuandModal<TInspecteurObjets>([&](TInspecteurObjets* f) {
         QuandModal<TFenListeLiens>([&](TFenListeLiens* l) {
@@ -183,46 +64,16 @@ TEST(LienDepuisZone, TasksOfEveryKindFromAButtonsTaskRow)
                                             Lien({"NomCle=CHAINE", "Type=Enchainement", "NomCleLien='WEB'",
                                                   "NomCleLien='MSG'"}) +
                                             Lien({"NomCle=RETOUR", "Type=NavigationRetour"})));
-    surface.reset();
-    DossierOuvert = nullptr;
 }
 
-TEST(LienDepuisZone, CallTaskFromAButtonsTaskRow)
+TEST_F(TacheDepuisBouton, CallTaskFromAButtonsTaskRow)
 {
-    EnvironnementZones env{{"FR"}};
-    const std::string ecran = "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
-                              "    [tpl_contexte]\r\n        [tpl_formulaire]\r\n        [/tpl_formulaire]\r\n"
-                              "    [/tpl_contexte]\r\n[/tpl_traitement]\r\n";
-    DocumentTaches doc(ecran);
-    const std::string avant = doc.Texte();
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> installeRegistre{&registre};
-    InscritModelesZones(registre);
-    InscritControlesZones(registre);
-    TempDir dir;
-    TDossierOuvert dossier{dir.str(), dir.str(), "demo"};
-    DossierOuvert = &dossier;
     std::filesystem::create_directories(dir.path() / "system" / "config");
     const std::string liste = "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=0\r\n    [/tpl_config]\r\n"
                               "[/tpl_traitement]\r\n";
     WriteBytes(dir.path() / "system" / "config" / "Clients.qrb", liste);
     doc.document.NomFichier = (dir.path() / "system" / "config" / "Fiche.qrb").string();
-    TServiceInspecteurQt inspecteur;
-    plat::ServiceInstalle<TServiceInspecteur> installeInspecteur{&inspecteur};
-    EnregistreEditeursInspecteurQt();
-    EnregistreEditeursTachesQt();
-    FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
-    MarquesModifie marques;
     messages.reponses = {true};   // the new task becomes the zone's task
-
-    auto surface = std::make_unique<SurfaceTestQt>(nullptr, 0, 0, 400, 300, false);
-    surface->show();
-    auto* z = static_cast<TZoneTypeHTMLBouton*>(
-        registre.CreeZone(1009, surface->DonneStructure(), doc.document.TrouveBloc("tpl_traitement", 0)));
-    surface->DonneStructure()->AjouteZone(z);
-    z->Id = "BTN";
-    z->CreeControle(surface.get(), 20, 20, 80, 24);
 
     QuandModal<TInspecteurObjets>([&](TInspecteurObjets* f) {
         QuandModal<TFenListeLiens>([&](TFenListeLiens* l) {
@@ -248,83 +99,6 @@ TEST(LienDepuisZone, CallTaskFromAButtonsTaskRow)
                                                   "FermeturePanneauFlottant=0"})));
     EXPECT_EQ(ReadBytes(dir.path() / "system" / "config" / "Clients.qrb"),
               "[tpl_general]\r\n    TraitementAppelant1=Fiche.qrb;VERS_CLIENTS\r\n[/tpl_general]\r\n" + liste + "\r\n");
-    surface.reset();
-    DossierOuvert = nullptr;
-}
-
-TEST(LienDepuisZone, MailTasksFromAButtonsTaskRow)
-{
-    EnvironnementZones env{{"FR"}};
-    DocumentTaches doc("[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
-                       "    [tpl_contexte]\r\n        [tpl_formulaire]\r\n        [/tpl_formulaire]\r\n"
-                       "    [/tpl_contexte]\r\n[/tpl_traitement]\r\n");
-    const std::string avant = doc.Texte();
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> installeRegistre{&registre};
-    InscritModelesZones(registre);
-    InscritControlesZones(registre);
-    TempDir dir;
-    TDossierOuvert dossier{dir.str(), dir.str(), "demo"};
-    DossierOuvert = &dossier;
-    doc.document.NomFichier = (dir.path() / "system" / "config" / "Fiche.qrb").string();
-    TServiceInspecteurQt inspecteur;
-    plat::ServiceInstalle<TServiceInspecteur> installeInspecteur{&inspecteur};
-    EnregistreEditeursInspecteurQt();
-    EnregistreEditeursTachesQt();
-    FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
-    MarquesModifie marques;
-    messages.reponses = {false, false, false, true};   // the notification becomes the zone's task
-
-    auto surface = std::make_unique<SurfaceTestQt>(nullptr, 0, 0, 400, 300, false);
-    surface->show();
-    auto* z = static_cast<TZoneTypeHTMLBouton*>(
-        registre.CreeZone(1009, surface->DonneStructure(), doc.document.TrouveBloc("tpl_traitement", 0)));
-    surface->DonneStructure()->AjouteZone(z);
-    z->Id = "BTN";
-    z->CreeControle(surface.get(), 20, 20, 80, 24);
-
-    auto formule = [](TFenLienBase* d, const char* bouton, const char* texte) {
-        auto* b = Enfant<QPushButton>(d, bouton);
-        EXPECT_TRUE(Attends([b] { return b->isEnabled(); }));
-        QuandModal<TDlgFormule>([texte](TDlgFormule* f) {
-            f->AdvMemo1->setText(texte);
-            f->btnOK->click();
-        });
-        b->click();
-    };
-    QuandModal<TInspecteurObjets>([&](TInspecteurObjets* f) {
-        QuandModal<TFenListeLiens>([&](TFenListeLiens* l) {
-            Cree(l, "Email", [&](TFenLienBase* d) {
-                Saisit(d, "edtNomCle", "MAIL");
-                formule(d, "btnDestinataire", "'a@b.fr'");
-                formule(d, "btnSujet", "'S'");
-                formule(d, "btnCorps", "'C'");
-                Clique(d, "btnOK");
-            });
-            Cree(l, "Emailing", AvecFormule("MAILING", "btnNomFichierMessageHTML", "'m.html'"));
-            Cree(l, Q("Emailings non délivrés"_ansi), CleSeule("BOUNCE"));
-            Cree(l, "Notifications", CleSeule("NOTIF"));
-            Clique(l, "btnOK");
-        });
-        AppuieLigne(*f, Q("Nom de la tâche"_ansi));
-        f->btnOk->click();
-    });
-    EXPECT_TRUE(z->AfficheProprietes(surface.get(), nullptr, false));
-    EXPECT_EQ(z->NomCleLien, "NOTIF");
-    EXPECT_EQ(messages.reponses.size(), 0u);
-    EXPECT_EQ(doc.Texte(),
-              avant + Classeur(Lien({"NomCle=MAIL", "Type=Email", "Destinataire='a@b.fr'", "Sujet='S'", "Corps='C'"}) +
-                               Lien({"NomCle=MAILING", "Type=Emailing", "FichierMessageHTML='m.html'", "DureeAttente=0",
-                                     "NbMailsLot=0", "DelaiEntre2Lots=0"}) +
-                               Lien({"NomCle=BOUNCE", "Type=EmailingBounce"}) +
-                               Lien({"NomCle=NOTIF", "Type=Notifications", "CodeUtilisateurEmetteur=<CODE_UTILISATEUR>",
-                                     "DateHeureNotification=", "CodesUtilisateursDestinataires=",
-                                     "NotificationEcranOk=1", "NotificationEmailOk=0", "MessageNotification=",
-                                     "TitreNotification=", "NotificationSmsOk=0",
-                                     "NotificationNomFichierQRB=Fiche.qrb"})));
-    surface.reset();
-    DossierOuvert = nullptr;
 }
 
 } // namespace
