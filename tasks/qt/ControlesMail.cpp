@@ -6,12 +6,12 @@
 
 #include "platform/qt/QtPlatform.h"
 
-QLabel* LibelleMail(QWidget* parent, std::string_view texte, const char* nom)
+QLabel* LibelleMail(QWidget* parent, std::string_view texte, const char* nom, bool retourLigne)
 {
     auto* l = new QLabel(plat::VersQString(texte), parent);
     if (nom)
         l->setObjectName(nom);
-    l->setWordWrap(true);
+    l->setWordWrap(retourLigne);
     return l;
 }
 

@@ -8,8 +8,8 @@ class QComboBox;
 class QLabel;
 class QWidget;
 
-// A label (8-bit text), word-wrapped, named for the tests when a name is given.
-QLabel* LibelleMail(QWidget* parent, std::string_view texte, const char* nom = nullptr);
+// A label (8-bit text), word-wrapped unless told otherwise, named for the tests when a name is given.
+QLabel* LibelleMail(QWidget* parent, std::string_view texte, const char* nom = nullptr, bool retourLigne = true);
 // A check box with its caption, named for the tests.
 QCheckBox* CaseMail(QWidget* parent, std::string_view texte, const char* nom);
 // Selects the item whose text equals `texte` exactly (case-sensitive); `defaut` (an index, -1 for

@@ -39,9 +39,9 @@ QLineEdit* Edition(QWidget* parent, const char* nom, const std::string& texte, b
 QHBoxLayout* LigneNombre(QWidget* parent, std::string_view libelle, QLineEdit* edition, std::string_view unite)
 {
     auto* ligne = new QHBoxLayout;
-    ligne->addWidget(LibelleMail(parent, libelle));
+    ligne->addWidget(LibelleMail(parent, libelle, nullptr, false));
     ligne->addWidget(edition);
-    ligne->addWidget(LibelleMail(parent, unite));
+    ligne->addWidget(LibelleMail(parent, unite, nullptr, false));
     ligne->addStretch();
     return ligne;
 }
@@ -67,7 +67,7 @@ TFenMailing::TFenMailing(QWidget* proprietaire, const std::string* cle, std::str
     Corps()->addWidget(cadre);
     btnNomFichierMessageHTML = AjouteChampFormule(tx::NomFichierMessage, "btnNomFichierMessageHTML",
                                                   "memNomFichierMessageHTML", &valeurs_.FichierMessageHTML, true);
-    lblZoneMemo = LibelleMail(this, tx::ZoneMemo, "lblZoneMemo");
+    lblZoneMemo = LibelleMail(this, tx::ZoneMemo, "lblZoneMemo", false);
     cboZoneMemo = ListeTache(this, "cboZoneMemo");
     auto* ligneMemo = new QHBoxLayout;
     ligneMemo->addWidget(lblZoneMemo);
@@ -76,8 +76,9 @@ TFenMailing::TFenMailing(QWidget* proprietaire, const std::string* cle, std::str
     btnNomFichierDonnees = AjouteChampFormule(tx::NomFichierDonnees, "btnNomFichierDonnees", "memNomFichierDonnees",
                                               &valeurs_.FichierDonnees, true);
     btnAideFichierDonnees = BoutonTache(this, tx::Aide, "btnAideFichierDonnees");
+    btnAideFichierDonnees->setFixedWidth(btnAideFichierDonnees->sizeHint().height());
     auto* ligneExemple = new QHBoxLayout;
-    ligneExemple->addWidget(LibelleMail(this, tx::ExempleFichierDonnees));
+    ligneExemple->addWidget(LibelleMail(this, tx::ExempleFichierDonnees), 1);
     ligneExemple->addWidget(btnAideFichierDonnees);
     Corps()->addLayout(ligneExemple);
     btnSujet = AjouteChampFormule(tx::Sujet, "btnSujet", "memSujet", &valeurs_.Sujet, true);
@@ -105,14 +106,14 @@ TFenMailing::TFenMailing(QWidget* proprietaire, const std::string* cle, std::str
     cboZoneCleUnique = ListeTache(this, "cboZoneCleUnique");
     cacEmailTest = CaseMail(this, tx::EmailTest, "cacEmailTest");
     cacEmailTest->setChecked(valeurs_.EmailTestOk);
-    lblZoneEmailTest = LibelleMail(this, tx::ZoneEmailTest, "lblZoneEmailTest");
+    lblZoneEmailTest = LibelleMail(this, tx::ZoneEmailTest, "lblZoneEmailTest", false);
     cboZoneEmailTest = ListeTache(this, "cboZoneEmailTest");
     cacEmailUrlRetour = CaseMail(this, tx::EmailRetour, "cacEmailUrlRetour");
     cacEmailUrlRetour->setChecked(valeurs_.EmailUrlRetour);
-    lblEmailUrlRetour = LibelleMail(this, tx::ZoneEmailRetour, "lblEmailUrlRetour");
+    lblEmailUrlRetour = LibelleMail(this, tx::ZoneEmailRetour, "lblEmailUrlRetour", false);
     cboEmailUrlRetour = ListeTache(this, "cboEmailUrlRetour");
     auto* zones = new QFormLayout;
-    zones->addRow(LibelleMail(this, tx::ZoneCleUnique), cboZoneCleUnique);
+    zones->addRow(LibelleMail(this, tx::ZoneCleUnique, nullptr, false), cboZoneCleUnique);
     zones->addRow(cacEmailTest);
     zones->addRow(lblZoneEmailTest, cboZoneEmailTest);
     zones->addRow(cacEmailUrlRetour);
