@@ -26,6 +26,9 @@ inline constexpr std::uint16_t Suppression = 7;
 inline constexpr std::uint16_t CreationAutomatique = 8;
 inline constexpr std::uint16_t Requete = 9;
 inline constexpr std::uint16_t Cube = 10;
+inline constexpr std::uint16_t Email = 11;
+inline constexpr std::uint16_t Emailing = 12;
+inline constexpr std::uint16_t EmailingBounce = 13;
 inline constexpr std::uint16_t ExecutePDF = 14;
 inline constexpr std::uint16_t ExecuteExport = 15;
 inline constexpr std::uint16_t ExecuteImport = 16;
@@ -51,6 +54,7 @@ inline constexpr std::uint16_t PlanningReload = 41;
 inline constexpr std::uint16_t ListeReload = 42;
 inline constexpr std::uint16_t ActionsRecurrentes = 43;
 inline constexpr std::uint16_t FichiersEncapsules = 44;
+inline constexpr std::uint16_t Notifications = 45;
 inline constexpr std::uint16_t ParametresImage = 46;
 } // namespace code_lien
 

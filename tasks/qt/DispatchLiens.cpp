@@ -9,6 +9,7 @@
 #include "tasks/qt/FenAffecteValeur.h"
 #include "tasks/qt/FenChoixTypeLien.h"
 #include "tasks/qt/FenDuplicationFiche.h"
+#include "tasks/qt/FenEmailingBounce.h"
 #include "tasks/qt/FenEnchainement.h"
 #include "tasks/qt/FenEnregistreFiche.h"
 #include "tasks/qt/FenExportListeSimplifiee.h"
@@ -17,7 +18,10 @@
 #include "tasks/qt/FenGenereXml.h"
 #include "tasks/qt/FenLienCommun.h"
 #include "tasks/qt/FenLiensCleSeule.h"
+#include "tasks/qt/FenMail.h"
+#include "tasks/qt/FenMailing.h"
 #include "tasks/qt/FenMessage.h"
+#include "tasks/qt/FenNotifications.h"
 #include "tasks/qt/FenParamActionsRecurrentes.h"
 #include "tasks/qt/FenParametresImage.h"
 #include "tasks/qt/FenRechargeFiche.h"
@@ -68,6 +72,10 @@ std::unique_ptr<plat::TDialogueBase> CreeEditeur(int code, const TOuverture& o)
     case code_lien::CreationAutomatique:
         return std::make_unique<TFenFicheAutomatique>(o.proprietaire, o.bloc, o.cle, o.recepteur);
     case code_lien::ActionsRecurrentes: return Simple<TFenParamActionsRecurrentes>(o);
+    case code_lien::Email: return Simple<TFenMail>(o);
+    case code_lien::Emailing: return Simple<TFenMailing>(o);
+    case code_lien::EmailingBounce: return Simple<TFenEmailingBounce>(o);
+    case code_lien::Notifications: return Simple<TFenNotifications>(o);
     case code_lien::Telephone: return Simple<TFenTelephone>(o);
     case code_lien::Deconnexion: return Simple<TFenDeconnexion>(o);
     case code_lien::NavigationRetour: return Simple<TFenNavRetour>(o);

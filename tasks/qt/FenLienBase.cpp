@@ -108,7 +108,8 @@ void TFenLienBase::btnSupprimerLienClick()
 }
 
 QPushButton* TFenLienBase::AjouteChampFormule(std::string_view libelle, const char* nomBouton, const char* nomMemo,
-                                              std::string* formule, bool saisiesSeulement, QBoxLayout* ou)
+                                              std::string* formule, bool saisiesSeulement,
+                                              QBoxLayout* disposition)
 {
     QPushButton* bouton = BoutonTache(this, libelle, nomBouton);
     auto* memo = new QPlainTextEdit(plat::VersQString(*formule), this);
@@ -118,7 +119,7 @@ QPushButton* TFenLienBase::AjouteChampFormule(std::string_view libelle, const ch
     auto* ligne = new QHBoxLayout;
     ligne->addWidget(bouton, 0, Qt::AlignTop);
     ligne->addWidget(memo, 1);
-    (ou ? ou : corps_)->addLayout(ligne);
+    (disposition ? disposition : corps_)->addLayout(ligne);
     connect(bouton, &QPushButton::clicked, this, [this, memo, formule, saisiesSeulement] {
         if (EditeFormule(*formule, saisiesSeulement))
             memo->setPlainText(plat::VersQString(*formule));

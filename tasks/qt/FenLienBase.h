@@ -43,10 +43,10 @@ protected:
     // input screens only when asked; sorted unless told otherwise) and the context block; the
     // formula is replaced on OK, and true returned.
     bool EditeFormule(std::string& formule, bool saisiesSeulement, bool trie = true, TtplBlocQRB* contexte = nullptr);
-    // A formula field in the body (or in `ou`): its button beside a read-only memo that shows
-    // `*formule`; the button edits the formula (see EditeFormule) and refreshes the memo.
+    // A formula field in the body (or in `disposition`): its button beside a read-only memo that
+    // shows `*formule`; the button edits the formula (see EditeFormule) and refreshes the memo.
     QPushButton* AjouteChampFormule(std::string_view libelle, const char* nomBouton, const char* nomMemo,
-                                    std::string* formule, bool saisiesSeulement, QBoxLayout* ou = nullptr);
+                                    std::string* formule, bool saisiesSeulement, QBoxLayout* disposition = nullptr);
     // Writes Type before NomCle in a new block.
     void EcritTypeDabord() { typeDabord_ = true; }
     // The Type word written on OK, when the kind decides it at OK.

@@ -42,40 +42,6 @@ namespace {
 using namespace plat::litteraux;
 using namespace vttest;
 
-// "Modifier une autre tâche": the task picked, then its editor driven.
-void ModifieAutre(QWidget* liste, const QString& cle, std::function<void(TFenLienBase*)> editeur)
-{
-    QuandModal<TFenTableauLiens>([cle, editeur](TFenTableauLiens* t) {
-        SelectionneLigne(Enfant<QTreeWidget>(t, "lstListeLiens"), cle);
-        QuandModal<TFenLienBase>(editeur);
-        Clique(t, "btnOK");
-    });
-    Clique(liste, "btnModifierAutreLien");
-}
-
-std::function<void(TFenLienBase*)> CleSeule(const char* cle)
-{
-    return [cle](TFenLienBase* d) {
-        Saisit(d, "edtNomCle", cle);
-        Clique(d, "btnOK");
-    };
-}
-
-std::function<void(TFenLienBase*)> AvecFormule(const char* cle, const char* bouton, const char* formule)
-{
-    return [=](TFenLienBase* d) {
-        Saisit(d, "edtNomCle", cle);
-        auto* b = Enfant<QPushButton>(d, bouton);
-        EXPECT_TRUE(Attends([b] { return b->isEnabled(); }));
-        QuandModal<TDlgFormule>([formule](TDlgFormule* f) {
-            f->AdvMemo1->setText(formule);
-            f->btnOK->click();
-        });
-        b->click();
-        Clique(d, "btnOK");
-    };
-}
-
 std::function<void(TFenLienBase*)> AvecEcran(const char* cle, const char* ecran)
 {
     return [=](TFenLienBase* d) {

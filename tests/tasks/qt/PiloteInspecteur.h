@@ -1,22 +1,31 @@
 #pragma once
 // Tasks reached as a user does from a zone's task row in the object inspector: the row's button
 // pressed, and a new task created through the list of the event and the kind catalogue.
+#include <gtest/gtest.h>
+
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <Qsci/qsciscintilla.h>
+#include <functional>
 
 #include <memory>
 
 #include "PiloteTaches.h"
 #include "dossier/DossierOuvert.h"
+#include "formula/qt/FDlgFml.h"
 #include "inspector/ModeleInspecteur.h"
 #include "inspector/qt/GrilleInspecteur.h"
 #include "inspector/qt/InspecteurObjets.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
+#include "platform/TexteAnsi.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
 #include "tasks/qt/EditeursTachesQt.h"
 #include "tasks/qt/FenChoixTypeLien.h"
 #include "tasks/qt/FenLienBase.h"
+#include "tasks/qt/FenListeLiens.h"
+#include "tasks/qt/FenTableauLiens.h"
 #include "tests/tasks/DocumentTaches.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "tests/zones/qt/SurfaceTestQt.h"
@@ -103,5 +112,97 @@ inline void Cree(QWidget* liste, const QString& libelle, std::function<void(TFen
     });
     Clique(liste, "btnAjouterLien");
 }
+
+// "Modifier une autre tâche": the task picked, then its editor driven.
+inline void ModifieAutre(QWidget* liste, const QString& cle, std::function<void(TFenLienBase*)> editeur)
+{
+    QuandModal<TFenTableauLiens>([cle, editeur](TFenTableauLiens* t) {
+        SelectionneLigne(Enfant<QTreeWidget>(t, "lstListeLiens"), cle);
+        QuandModal<TFenLienBase>(editeur);
+        Clique(t, "btnOK");
+    });
+    Clique(liste, "btnModifierAutreLien");
+}
+
+inline std::function<void(TFenLienBase*)> CleSeule(const char* cle)
+{
+    return [cle](TFenLienBase* d) {
+        Saisit(d, "edtNomCle", cle);
+        Clique(d, "btnOK");
+    };
+}
+
+inline std::function<void(TFenLienBase*)> AvecFormule(const char* cle, const char* bouton, const char* formule)
+{
+    return [=](TFenLienBase* d) {
+        Saisit(d, "edtNomCle", cle);
+        auto* b = Enfant<QPushButton>(d, bouton);
+        EXPECT_TRUE(Attends([b] { return b->isEnabled(); }));
+        QuandModal<TDlgFormule>([formule](TDlgFormule* f) {
+            f->AdvMemo1->setText(formule);
+            f->btnOK->click();
+        });
+        b->click();
+        Clique(d, "btnOK");
+    };
+}
+
+// An input screen with one empty form and a button zone "BTN" on a design surface, the dossier
+// in a temporary folder, the inspector's and the tasks' editors registered, messages scripted.
+class TacheDepuisBouton : public ::testing::Test {
+protected:
+    TacheDepuisBouton()
+    {
+        InscritModelesZones(registre);
+        InscritControlesZones(registre);
+        DossierOuvert = &dossier;
+        EnregistreEditeursInspecteurQt();
+        EnregistreEditeursTachesQt();
+        surface = std::make_unique<SurfaceTestQt>(nullptr, 0, 0, 400, 300, false);
+        surface->show();
+        z = static_cast<TZoneTypeHTMLBouton*>(
+            registre.CreeZone(1009, surface->DonneStructure(), doc.document.TrouveBloc("tpl_traitement", 0)));
+        surface->DonneStructure()->AjouteZone(z);
+        z->Id = "BTN";
+        z->CreeControle(surface.get(), 20, 20, 80, 24);
+    }
+    ~TacheDepuisBouton() override
+    {
+        surface.reset();
+        DossierOuvert = nullptr;
+    }
+
+    // The button's properties opened, the list of its task row driven by `liste` and closed with
+    // OK, the properties confirmed; true when they closed with OK.
+    bool DepuisLigneTache(std::function<void(TFenListeLiens*)> liste)
+    {
+        QuandModal<TInspecteurObjets>([liste](TInspecteurObjets* f) {
+            QuandModal<TFenListeLiens>([liste](TFenListeLiens* l) {
+                liste(l);
+                Clique(l, "btnOK");
+            });
+            AppuieLigne(*f, Q("Nom de la t\xE2" "che"));
+            f->btnOk->click();
+        });
+        return z->AfficheProprietes(surface.get(), nullptr, false);
+    }
+
+    EnvironnementZones env{{"FR"}};
+    DocumentTaches doc{"[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
+                       "    [tpl_contexte]\r\n        [tpl_formulaire]\r\n        [/tpl_formulaire]\r\n"
+                       "    [/tpl_contexte]\r\n[/tpl_traitement]\r\n"};
+    const std::string avant = doc.Texte();
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> installeRegistre{&registre};
+    TempDir dir;
+    TDossierOuvert dossier{dir.str(), dir.str(), "demo"};
+    TServiceInspecteurQt inspecteur;
+    plat::ServiceInstalle<TServiceInspecteur> installeInspecteur{&inspecteur};
+    FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
+    MarquesModifie marques;
+    std::unique_ptr<SurfaceTestQt> surface;
+    TZoneTypeHTMLBouton* z = nullptr;
+};
 
 } // namespace vttest
