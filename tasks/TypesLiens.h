@@ -29,6 +29,7 @@ inline constexpr std::uint16_t ExecuteScanner = 17;
 inline constexpr std::uint16_t Agenda = 18;
 inline constexpr std::uint16_t Planning = 19;
 inline constexpr std::uint16_t Telephone = 20;
+inline constexpr std::uint16_t SuppressionRepertoires = 24;
 inline constexpr std::uint16_t Deconnexion = 25;
 inline constexpr std::uint16_t NavigationRetour = 26;
 inline constexpr std::uint16_t Url = 27;
@@ -36,8 +37,14 @@ inline constexpr std::uint16_t ApplicationExterne = 28;
 inline constexpr std::uint16_t AProposDe = 30;
 inline constexpr std::uint16_t Message = 31;
 inline constexpr std::uint16_t HistoNavigation = 32;
+inline constexpr std::uint16_t VantorDriveOffice = 35;
 inline constexpr std::uint16_t MapGeocodage = 36;
+inline constexpr std::uint16_t MapGeocodagePonctuel = 37;
+inline constexpr std::uint16_t MapAfficherPoints = 38;
+inline constexpr std::uint16_t MapAfficherUnPoint = 39;
+inline constexpr std::uint16_t MapLocalisationCourante = 40;
 inline constexpr std::uint16_t ActionsRecurrentes = 43;
+inline constexpr std::uint16_t SaisieRapide = 47;
 } // namespace code_lien
 
 // The row of a code; null outside 1-47.

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <Qsci/qsciscintilla.h>
 
+#include "PiloteInspecteur.h"
 #include "PiloteTaches.h"
 #include "dossier/DossierOuvert.h"
 #include "formula/qt/FDlgFml.h"
@@ -40,38 +41,6 @@ namespace {
 
 using namespace plat::litteraux;
 using namespace vttest;
-
-// Presses the "..." button of the inspector row of that caption.
-void AppuieLigne(TInspecteurObjets& f, const QString& libelle)
-{
-    const QAbstractItemModel* m = f.AdvStringGrid->model();
-    for (int i = 0; i < m->rowCount(); ++i) {
-        if (m->index(i, ColonneLibelle).data().toString() != libelle)
-            continue;
-        QWidget* vue = f.AdvStringGrid->viewport();
-        const QPoint p = TDelegueInspecteur::RectangleBouton(f.AdvStringGrid->visualRect(m->index(i, ColonneBouton))).center();
-        QMouseEvent appui(QEvent::MouseButtonPress, QPointF(p), vue->mapToGlobal(QPointF(p)), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(p), vue->mapToGlobal(QPointF(p)), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(vue, &appui);
-        QCoreApplication::sendEvent(vue, &relache);
-        return;
-    }
-    ADD_FAILURE() << "no row " << libelle.toStdString();
-}
-
-// "Créer une nouvelle tâche": the kind chosen in the catalogue, then its editor driven.
-void Cree(QWidget* liste, const QString& libelle, std::function<void(TFenLienBase*)> editeur)
-{
-    QuandModal<TFenChoixTypeLien>([libelle, editeur](TFenChoixTypeLien* c) {
-        auto* lst = Enfant<QListWidget>(c, "lstTaches");
-        lst->setCurrentItem(lst->findItems(libelle, Qt::MatchExactly).front());
-        QuandModal<TFenLienBase>(editeur);
-        Clique(c, "btnOK");
-    });
-    Clique(liste, "btnAjouterLien");
-}
 
 // "Modifier une autre tâche": the task picked, then its editor driven.
 void ModifieAutre(QWidget* liste, const QString& cle, std::function<void(TFenLienBase*)> editeur)
