@@ -4,7 +4,10 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "database/qt/ControlesBDD.h"
 #include "platform/qt/DialogueBase.h"
@@ -12,6 +15,7 @@
 #include "qrb/StructQRB.h"
 #include "tasks/TextesCartes.h"
 #include "tasks/ZonesCartes.h"
+#include "steps/qt/OutilsEditeurs.h"
 #include "tasks/qt/ControlesTaches.h"
 
 QComboBox* LigneListe(QWidget* parent, QFormLayout* grille, std::string_view libelle, const char* nom)
@@ -26,6 +30,31 @@ void RemplitEtSelectionne(QComboBox* liste, const std::vector<std::string>& item
     RemplitListe(liste, items, trie);
     if (!valeur.empty())
         SelectionneTexte(liste, valeur);
+}
+
+QPlainTextEdit* LigneBoutonMemo(QWidget* parent, QBoxLayout* disposition, QPushButton* bouton, const char* nomMemo,
+                                const std::string& texte)
+{
+    QPlainTextEdit* memo = outils_editeurs::Memo(parent, nomMemo);
+    memo->setPlainText(plat::VersQString(texte));
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(bouton, 0, Qt::AlignTop);
+    ligne->addWidget(memo, 1);
+    disposition->addLayout(ligne);
+    return memo;
+}
+
+TPointCarte AjoutePoint(QWidget* parent, QVBoxLayout* disposition, std::string_view libelle, const char* nomCase,
+                        const char* nomLatitude, const char* nomLongitude)
+{
+    namespace tc = textes::cartes;
+    TPointCarte p{outils_editeurs::Case(parent, nomCase, libelle), nullptr, nullptr};
+    disposition->addWidget(p.Coche);
+    auto* grille = new QFormLayout;
+    disposition->addLayout(grille);
+    p.Latitude = LigneListe(parent, grille, tc::ZoneLatitudePoint, nomLatitude);
+    p.Longitude = LigneListe(parent, grille, tc::ZoneLongitudePoint, nomLongitude);
+    return p;
 }
 
 TGroupeRadio* GroupeRadio(QWidget* parent, QBoxLayout* disposition, std::string_view titre,

@@ -7,7 +7,11 @@
 #include <vector>
 
 class QBoxLayout;
+class QCheckBox;
 class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+class QVBoxLayout;
 class QFormLayout;
 class QWidget;
 class TGroupeRadio;
@@ -17,6 +21,17 @@ QComboBox* LigneListe(QWidget* parent, QFormLayout* grille, std::string_view lib
 // The list emptied and filled with the items (sorted byte-wise when `trie`); a non-empty stored
 // value selects its item (case ignored), none when it is not offered.
 void RemplitEtSelectionne(QComboBox* liste, const std::vector<std::string>& items, bool trie, const std::string& valeur);
+// The button beside a read-only memo named `nomMemo` showing `texte`, added to `disposition`.
+QPlainTextEdit* LigneBoutonMemo(QWidget* parent, QBoxLayout* disposition, QPushButton* bouton, const char* nomMemo,
+                                const std::string& texte);
+// A point given by two zones: its check box, then its latitude and longitude zone lists.
+struct TPointCarte {
+    QCheckBox* Coche;
+    QComboBox* Latitude;
+    QComboBox* Longitude;
+};
+TPointCarte AjoutePoint(QWidget* parent, QVBoxLayout* disposition, std::string_view libelle, const char* nomCase,
+                        const char* nomLatitude, const char* nomLongitude);
 // A radio group named `nom` in a frame titled `titre`, added to `disposition`; item 0 checked.
 TGroupeRadio* GroupeRadio(QWidget* parent, QBoxLayout* disposition, std::string_view titre,
                           std::initializer_list<std::string_view> items, int colonnes, const char* nom);

@@ -37,19 +37,6 @@ std::vector<std::string> TablesCarte()
     return noms;
 }
 
-// A button beside the memo that shows its text.
-QPlainTextEdit* LigneBoutonMemo(QWidget* parent, QVBoxLayout* corps, QPushButton* bouton, const char* nomMemo,
-                                const std::string& texte)
-{
-    QPlainTextEdit* memo = oe::Memo(parent, nomMemo);
-    memo->setPlainText(plat::VersQString(texte));
-    auto* ligne = new QHBoxLayout;
-    ligne->addWidget(bouton, 0, Qt::AlignTop);
-    ligne->addWidget(memo, 1);
-    corps->addLayout(ligne);
-    return memo;
-}
-
 } // namespace
 
 TFenGooglemapsGeocodage::TFenGooglemapsGeocodage(QWidget* proprietaire, const std::string* cle, std::string* recepteur)

@@ -37,19 +37,6 @@ std::string Texte(const QLineEdit* e)
     return plat::DepuisQString(e->text());
 }
 
-// A button beside a read-only memo in a panel's layout.
-QPlainTextEdit* LigneBulle(QWidget* parent, QVBoxLayout* panneau, QPushButton* bouton, const char* nomMemo,
-                           const std::string& texte)
-{
-    QPlainTextEdit* memo = oe::Memo(parent, nomMemo);
-    memo->setPlainText(plat::VersQString(texte));
-    auto* ligne = new QHBoxLayout;
-    ligne->addWidget(bouton, 0, Qt::AlignTop);
-    ligne->addWidget(memo, 1);
-    panneau->addLayout(ligne);
-    return memo;
-}
-
 } // namespace
 
 TFenGooglemapsPointsSelonListe::TFenGooglemapsPointsSelonListe(QWidget* proprietaire, const std::string* cle,
@@ -99,7 +86,7 @@ void TFenGooglemapsPointsSelonListe::Construit()
     edtNombrePointsTraites->setText("23");
     grilleBas->addRow(new QLabel(plat::VersQString(tc::NombrePoints), this), edtNombrePointsTraites);
     btnInformationAffichee = BoutonTache(this, tc::BulleChaquePoint, "btnInformationAffichee");
-    memInformationsAffichees = LigneBulle(this, Corps(), btnInformationAffichee, "memInformationsAffichees", information_);
+    memInformationsAffichees = LigneBoutonMemo(this, Corps(), btnInformationAffichee, "memInformationsAffichees", information_);
     connect(btnInformationAffichee, &QPushButton::clicked, this,
             &TFenGooglemapsPointsSelonListe::btnInformationAfficheeClick);
     cacInfosAfficheesAuChargementCarte = oe::Case(this, "cacInfosAfficheesAuChargementCarte", tc::BullesAuChargement);
@@ -115,13 +102,11 @@ void TFenGooglemapsPointsSelonListe::Construit()
     PanelPoints = new QWidget(this);
     PanelPoints->setObjectName("PanelPoints");
     auto* points = new QVBoxLayout(PanelPoints);
-    cacPointReference = oe::Case(PanelPoints, "cacPointReference", tc::PointReference);
-    points->addWidget(cacPointReference);
-    auto* grillePoints = new QFormLayout;
-    points->addLayout(grillePoints);
-    cboChampLatitudeReference = LigneListe(PanelPoints, grillePoints, tc::ZoneLatitudePoint, "cboChampLatitudeReference");
-    cboChampLongitudeReference =
-        LigneListe(PanelPoints, grillePoints, tc::ZoneLongitudePoint, "cboChampLongitudeReference");
+    const TPointCarte reference = AjoutePoint(PanelPoints, points, tc::PointReference, "cacPointReference",
+                                              "cboChampLatitudeReference", "cboChampLongitudeReference");
+    cacPointReference = reference.Coche;
+    cboChampLatitudeReference = reference.Latitude;
+    cboChampLongitudeReference = reference.Longitude;
     cacCerclePointReference = oe::Case(PanelPoints, "cacCerclePointReference", tc::CerclePointReference);
     points->addWidget(cacCerclePointReference);
     auto* grilleRayon = new QFormLayout;
@@ -134,39 +119,32 @@ void TFenGooglemapsPointsSelonListe::Construit()
     PanelItineraire = new QWidget(this);
     PanelItineraire->setObjectName("PanelItineraire");
     auto* itineraire = new QVBoxLayout(PanelItineraire);
-    cacPointDepart = oe::Case(PanelItineraire, "cacPointDepart", tc::PointDepart);
-    itineraire->addWidget(cacPointDepart);
-    auto* grilleDepart = new QFormLayout;
-    itineraire->addLayout(grilleDepart);
-    cboChampLatitudeDepart = LigneListe(PanelItineraire, grilleDepart, tc::ZoneLatitudePoint, "cboChampLatitudeDepart");
-    cboChampLongitudeDepart =
-        LigneListe(PanelItineraire, grilleDepart, tc::ZoneLongitudePoint, "cboChampLongitudeDepart");
-    auto* btnBulleInfoDepart = BoutonTache(PanelItineraire, tc::BulleInformations, "btnBulleInfoDepart");
-    QPlainTextEdit* memDepart = LigneBulle(PanelItineraire, itineraire, btnBulleInfoDepart, "memBulleInfoDepart", bulleDepart_);
-    cacPointArrivee = oe::Case(PanelItineraire, "cacPointArrivee", tc::PointArrivee);
-    itineraire->addWidget(cacPointArrivee);
-    auto* grilleArrivee = new QFormLayout;
-    itineraire->addLayout(grilleArrivee);
-    cboChampLatitudeArrivee =
-        LigneListe(PanelItineraire, grilleArrivee, tc::ZoneLatitudePoint, "cboChampLatitudeArrivee");
-    cboChampLongitudeArrivee =
-        LigneListe(PanelItineraire, grilleArrivee, tc::ZoneLongitudePoint, "cboChampLongitudeArrivee");
-    auto* btnBulleInfoArrivee = BoutonTache(PanelItineraire, tc::BulleInformations, "btnBulleInfoArrivee");
-    QPlainTextEdit* memArrivee =
-        LigneBulle(PanelItineraire, itineraire, btnBulleInfoArrivee, "memBulleInfoArrivee", bulleArrivee_);
-    auto* cadreCalcul = new QVBoxLayout;
-    itineraire->addLayout(cadreCalcul);
-    grpCalculItineraire = GroupeRadio(PanelItineraire, cadreCalcul, tc::CalculItineraire,
-                                      {tc::ItineraireOrdre, tc::ItineraireOptimise}, 1, "grpCalculItineraire");
-    Corps()->addWidget(PanelItineraire);
-    const auto bulle = [this](QPushButton* bouton, QPlainTextEdit* memo, std::string* formule) {
+    // A bubble formula of the panel over the page's value zones.
+    const auto bulle = [this, itineraire](const char* nomBouton, const char* nomMemo, std::string* formule) {
+        QPushButton* bouton = BoutonTache(PanelItineraire, tc::BulleInformations, nomBouton);
+        QPlainTextEdit* memo = LigneBoutonMemo(PanelItineraire, itineraire, bouton, nomMemo, *formule);
         connect(bouton, &QPushButton::clicked, this, [this, memo, formule] {
             if (EditeFormule(*formule, true))
                 memo->setPlainText(plat::VersQString(*formule));
         });
     };
-    bulle(btnBulleInfoDepart, memDepart, &bulleDepart_);
-    bulle(btnBulleInfoArrivee, memArrivee, &bulleArrivee_);
+    const TPointCarte depart = AjoutePoint(PanelItineraire, itineraire, tc::PointDepart, "cacPointDepart",
+                                           "cboChampLatitudeDepart", "cboChampLongitudeDepart");
+    cacPointDepart = depart.Coche;
+    cboChampLatitudeDepart = depart.Latitude;
+    cboChampLongitudeDepart = depart.Longitude;
+    bulle("btnBulleInfoDepart", "memBulleInfoDepart", &bulleDepart_);
+    const TPointCarte arrivee = AjoutePoint(PanelItineraire, itineraire, tc::PointArrivee, "cacPointArrivee",
+                                            "cboChampLatitudeArrivee", "cboChampLongitudeArrivee");
+    cacPointArrivee = arrivee.Coche;
+    cboChampLatitudeArrivee = arrivee.Latitude;
+    cboChampLongitudeArrivee = arrivee.Longitude;
+    bulle("btnBulleInfoArrivee", "memBulleInfoArrivee", &bulleArrivee_);
+    auto* cadreCalcul = new QVBoxLayout;
+    itineraire->addLayout(cadreCalcul);
+    grpCalculItineraire = GroupeRadio(PanelItineraire, cadreCalcul, tc::CalculItineraire,
+                                      {tc::ItineraireOrdre, tc::ItineraireOptimise}, 1, "grpCalculItineraire");
+    Corps()->addWidget(PanelItineraire);
 
     PanelStatistique = new QWidget(this);
     PanelStatistique->setObjectName("PanelStatistique");

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <Qsci/qsciscintilla.h>
 
+#include "PiloteInspecteur.h"
 #include "PiloteTaches.h"
 #include "base/ListeTabStrings.h"
 #include "database/qt/FAssistantRequete.h"
@@ -61,25 +62,7 @@ std::string AvecTaches(const std::string& liens)
 
 const QStringList ZonesValeurs{"CLIENTS.LAT", "CLIENTS.LNG"};   // not the list screen's
 
-class Cartes : public ::testing::Test {
-protected:
-    FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
-    MarquesModifie marques;
-
-    std::vector<std::string> Textes() const
-    {
-        std::vector<std::string> t;
-        for (const auto& m : messages.messages)
-            t.push_back(m.texte);
-        return t;
-    }
-};
-
-void QuandEditeur(std::function<void(TFenLienBase*)> action)
-{
-    QuandModal<TFenLienBase>(std::move(action));
-}
+using Cartes = EditeursTaches;
 
 // Runs on the formula editor: its zones and fields are noted, its text replaced, OK pressed.
 void QuandFormule(const QString& texte, QStringList* zones = nullptr, QStringList* champs = nullptr)

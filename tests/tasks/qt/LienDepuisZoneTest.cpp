@@ -61,21 +61,6 @@ std::function<void(TFenLienBase*)> CleSeule(const char* cle)
     };
 }
 
-std::function<void(TFenLienBase*)> AvecFormule(const char* cle, const char* bouton, const char* formule)
-{
-    return [=](TFenLienBase* d) {
-        Saisit(d, "edtNomCle", cle);
-        auto* b = Enfant<QPushButton>(d, bouton);
-        EXPECT_TRUE(Attends([b] { return b->isEnabled(); }));
-        QuandModal<TDlgFormule>([formule](TDlgFormule* f) {
-            f->AdvMemo1->setText(formule);
-            f->btnOK->click();
-        });
-        b->click();
-        Clique(d, "btnOK");
-    };
-}
-
 TEST(LienDepuisZone, TasksOfEveryKindFromAButtonsTaskRow)
 {
     EnvironnementZones env{{"FR"}};

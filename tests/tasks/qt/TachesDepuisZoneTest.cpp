@@ -57,19 +57,6 @@ std::function<void(TFenLienBase*)> Editeur(const char* cle, std::function<void(T
     };
 }
 
-std::function<void(TFenLienBase*)> AvecFormule(const char* cle, const char* bouton, const char* formule)
-{
-    return Editeur(cle, [=](TFenLienBase* d) {
-        auto* b = Enfant<QPushButton>(d, bouton);
-        EXPECT_TRUE(Attends([b] { return b->isEnabled(); }));
-        QuandModal<TDlgFormule>([formule](TDlgFormule* f) {
-            f->AdvMemo1->setText(formule);
-            f->btnOK->click();
-        });
-        b->click();
-    });
-}
-
 TEST(TachesDepuisZone, MapDriveFolderAndQuickEntryTasksFromAButtonsTaskRow)
 {
     EnvironnementZones env{{"FR"}};

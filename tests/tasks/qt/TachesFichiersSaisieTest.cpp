@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <Qsci/qsciscintilla.h>
 
+#include "PiloteInspecteur.h"
 #include "PiloteTaches.h"
 #include "dossier/ParamGeneraux.h"
 #include "formula/qt/FDlgFml.h"
@@ -28,25 +29,7 @@ namespace {
 using namespace plat::litteraux;
 using namespace vttest;
 
-class TachesFichiers : public ::testing::Test {
-protected:
-    FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
-    MarquesModifie marques;
-
-    std::vector<std::string> Textes() const
-    {
-        std::vector<std::string> t;
-        for (const auto& m : messages.messages)
-            t.push_back(m.texte);
-        return t;
-    }
-};
-
-void QuandEditeur(std::function<void(TFenLienBase*)> action)
-{
-    QuandModal<TFenLienBase>(std::move(action));
-}
+using TachesFichiers = EditeursTaches;
 
 void QuandFormule(const QString& texte)
 {
