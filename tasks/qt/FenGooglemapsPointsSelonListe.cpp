@@ -99,6 +99,24 @@ void TFenGooglemapsPointsSelonListe::Construit()
     cacStreetviewOk = oe::Case(this, "cacStreetviewOk", tc::StreetViewActif);
     Corps()->addWidget(cacStreetviewOk);
 
+    ConstruitPanneauPoints();
+    ConstruitPanneauItineraire();
+    ConstruitPanneauStatistique();
+
+    const auto rafraichit = [this] { RafraichitPanneaux(); };
+    connect(grpTraitementCarte, &TGroupeRadio::ClicUtilisateur, this, rafraichit);
+    connect(grpTypeCarte, &TGroupeRadio::ClicUtilisateur, this, rafraichit);
+    for (QCheckBox* c : {cacPointReference, cacPointDepart, cacPointArrivee, cacStreetviewOk, cacCerclePointReference})
+        connect(c, &QCheckBox::clicked, this, rafraichit);
+    connect(affichage_->grpFenetreAffichage, &TGroupeRadio::ClicUtilisateur, this, [this] {
+        if (!construction_)
+            affichage_->AppliqueVisibilite();
+    });
+    ActiveApresDelai({btnInformationAffichee});
+}
+
+void TFenGooglemapsPointsSelonListe::ConstruitPanneauPoints()
+{
     PanelPoints = new QWidget(this);
     PanelPoints->setObjectName("PanelPoints");
     auto* points = new QVBoxLayout(PanelPoints);
@@ -115,7 +133,10 @@ void TFenGooglemapsPointsSelonListe::Construit()
     lblChampRayonCercle = qobject_cast<QLabel*>(grilleRayon->labelForField(cboChampRayonCercle));
     lblChampRayonCercle->setObjectName("lblChampRayonCercle");
     Corps()->addWidget(PanelPoints);
+}
 
+void TFenGooglemapsPointsSelonListe::ConstruitPanneauItineraire()
+{
     PanelItineraire = new QWidget(this);
     PanelItineraire->setObjectName("PanelItineraire");
     auto* itineraire = new QVBoxLayout(PanelItineraire);
@@ -145,7 +166,10 @@ void TFenGooglemapsPointsSelonListe::Construit()
     grpCalculItineraire = GroupeRadio(PanelItineraire, cadreCalcul, tc::CalculItineraire,
                                       {tc::ItineraireOrdre, tc::ItineraireOptimise}, 1, "grpCalculItineraire");
     Corps()->addWidget(PanelItineraire);
+}
 
+void TFenGooglemapsPointsSelonListe::ConstruitPanneauStatistique()
+{
     PanelStatistique = new QWidget(this);
     PanelStatistique->setObjectName("PanelStatistique");
     auto* statistique = new QFormLayout(PanelStatistique);
@@ -158,17 +182,6 @@ void TFenGooglemapsPointsSelonListe::Construit()
     statistique->addRow(new QLabel(plat::VersQString(tc::RayonMaximal), PanelStatistique), edtDiametreValeurMaximale);
     statistique->addRow(new QLabel(plat::VersQString(tc::NoteStatistique), PanelStatistique));
     Corps()->addWidget(PanelStatistique);
-
-    const auto rafraichit = [this] { RafraichitPanneaux(); };
-    connect(grpTraitementCarte, &TGroupeRadio::ClicUtilisateur, this, rafraichit);
-    connect(grpTypeCarte, &TGroupeRadio::ClicUtilisateur, this, rafraichit);
-    for (QCheckBox* c : {cacPointReference, cacPointDepart, cacPointArrivee, cacStreetviewOk, cacCerclePointReference})
-        connect(c, &QCheckBox::clicked, this, rafraichit);
-    connect(affichage_->grpFenetreAffichage, &TGroupeRadio::ClicUtilisateur, this, [this] {
-        if (!construction_)
-            affichage_->AppliqueVisibilite();
-    });
-    ActiveApresDelai({btnInformationAffichee});
 }
 
 void TFenGooglemapsPointsSelonListe::Charge(const TtplBlocQRB& bloc, std::string& liste, std::string& colonne)

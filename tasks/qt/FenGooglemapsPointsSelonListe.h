@@ -31,6 +31,9 @@ protected:
 
 private:
     void Construit();
+    void ConstruitPanneauPoints();
+    void ConstruitPanneauItineraire();
+    void ConstruitPanneauStatistique();
     void Charge(const TtplBlocQRB& bloc, std::string& liste, std::string& colonne);
     void RemplitColonnes(const std::string& colonne);
     void RafraichitPanneaux();
