@@ -37,8 +37,9 @@ inline constexpr std::uint16_t Agenda = 18;
 inline constexpr std::uint16_t Planning = 19;
 inline constexpr std::uint16_t Telephone = 20;
 inline constexpr std::uint16_t Sms = 21;
-inline constexpr std::uint16_t AffecteValeur = 23;
 inline constexpr std::uint16_t Xml = 22;
+inline constexpr std::uint16_t AffecteValeur = 23;
+inline constexpr std::uint16_t SuppressionRepertoires = 24;
 inline constexpr std::uint16_t Deconnexion = 25;
 inline constexpr std::uint16_t NavigationRetour = 26;
 inline constexpr std::uint16_t Url = 27;
@@ -49,13 +50,19 @@ inline constexpr std::uint16_t Message = 31;
 inline constexpr std::uint16_t HistoNavigation = 32;
 inline constexpr std::uint16_t ExportListeSimplifiee = 33;
 inline constexpr std::uint16_t DocumentWord = 34;
+inline constexpr std::uint16_t VantorDriveOffice = 35;
 inline constexpr std::uint16_t MapGeocodage = 36;
+inline constexpr std::uint16_t MapGeocodagePonctuel = 37;
+inline constexpr std::uint16_t MapAfficherPoints = 38;
+inline constexpr std::uint16_t MapAfficherUnPoint = 39;
+inline constexpr std::uint16_t MapLocalisationCourante = 40;
 inline constexpr std::uint16_t PlanningReload = 41;
 inline constexpr std::uint16_t ListeReload = 42;
 inline constexpr std::uint16_t ActionsRecurrentes = 43;
 inline constexpr std::uint16_t FichiersEncapsules = 44;
 inline constexpr std::uint16_t Notifications = 45;
 inline constexpr std::uint16_t ParametresImage = 46;
+inline constexpr std::uint16_t SaisieRapide = 47;
 } // namespace code_lien
 
 // The row of a code; null outside 1-47.

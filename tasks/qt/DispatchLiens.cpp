@@ -28,6 +28,14 @@
 #include "tasks/qt/FenSms.h"
 #include "tasks/qt/FenTelephone.h"
 #include "tasks/qt/FenUrl.h"
+#include "tasks/qt/FenGooglemapsCurrentPosition.h"
+#include "tasks/qt/FenGooglemapsGeocodage.h"
+#include "tasks/qt/FenGooglemapsGeocodagePonctuelRAM.h"
+#include "tasks/qt/FenGooglemapsPointPonctuel.h"
+#include "tasks/qt/FenGooglemapsPointsSelonListe.h"
+#include "tasks/qt/FenSupprimeRepertoires.h"
+#include "tasks/qt/FenTacheSaisieRapide.h"
+#include "tasks/qt/FenVantorDrive.h"
 #include "tasks/qt/FenWord.h"
 
 namespace {
@@ -98,6 +106,14 @@ std::unique_ptr<plat::TDialogueBase> CreeEditeur(int code, const TOuverture& o)
     case code_lien::FichiersEncapsules:
         return std::make_unique<TFenFichiersEncapsules>(o.proprietaire, o.bloc, o.cle, o.recepteur);
     case code_lien::ParametresImage: return Simple<TFenParametresImage>(o);
+    case code_lien::SuppressionRepertoires: return Simple<TFenSupprimeRepertoires>(o);
+    case code_lien::VantorDriveOffice: return Simple<TFenVantorDrive>(o);
+    case code_lien::MapGeocodage: return Simple<TFenGooglemapsGeocodage>(o);
+    case code_lien::MapGeocodagePonctuel: return Simple<TFenGooglemapsGeocodagePonctuelRAM>(o);
+    case code_lien::MapAfficherPoints: return Simple<TFenGooglemapsPointsSelonListe>(o);
+    case code_lien::MapAfficherUnPoint: return Simple<TFenGooglemapsPointPonctuel>(o);
+    case code_lien::MapLocalisationCourante: return Simple<TFenGooglemapsCurrentPosition>(o);
+    case code_lien::SaisieRapide: return Simple<TFenTacheSaisieRapide>(o);
     default: {
         const auto inscrit = EditeursInscrits().find(code);
         return inscrit != EditeursInscrits().end() ? inscrit->second(o.proprietaire, o.cle, o.recepteur) : nullptr;

@@ -6,6 +6,7 @@
 #include "tasks/Enchainement.h"
 #include "tasks/qt/FenEnchainement.h"
 #include "tasks/qt/FenListeLiens.h"
+#include "tasks/qt/FenParentTableau.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "zones/TextesInspecteur.h"
@@ -31,10 +32,18 @@ bool EditeEnchainement(TAppelEditeur& a)
     return dialogue.exec() == plat::TDialogueBase::ResultatOk;
 }
 
+// The parenting of a multi-line screen: the row's text in and out, the grid's table.
+bool EditeParente(TAppelEditeur& a)
+{
+    TFenParentTableau dialogue(static_cast<QWidget*>(a.Fenetre), a.Ligne.BlocQRB, &a.Valeur, a.Tables);
+    return dialogue.exec() == plat::TDialogueBase::ResultatOk;
+}
+
 } // namespace
 
 void EnregistreEditeursTachesQt()
 {
     EnregistreEditeurInspecteur(NomsEditeurs::TFenListeLiens, EditeLien);
     EnregistreEditeurInspecteur(NomsEditeurs::TFenEnchainement, EditeEnchainement);
+    EnregistreEditeurInspecteur(NomsEditeurs::TFenParentTableau, EditeParente);
 }

@@ -1,4 +1,4 @@
 #pragma once
-// Registers the task dialogs that inspector rows open: the list of an event's task ("Lien" rows)
-// and the chain editor of a page's two reserved chains.
+// Registers the task dialogs that inspector rows open: the list of an event's task ("Lien" rows),
+// the chain editor of a page's two reserved chains and the parenting of a multi-line screen.
 void EnregistreEditeursTachesQt();

@@ -1,6 +1,7 @@
 #pragma once
 // Task editors driven through the dispatch: scripted messages, the modified-flag counter, and
 // the editor and formula editor answered once they are up.
+#include <Qsci/qsciscintilla.h>
 #include <functional>
 #include <string>
 #include <vector>

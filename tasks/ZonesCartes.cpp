@@ -1,0 +1,96 @@
+#include "tasks/ZonesCartes.h"
+
+#include "base/ListeTabStrings.h"
+#include "platform/Nombres.h"
+#include "qrb/StructQRB.h"
+#include "qrb/TypesZones.h"
+#include "zones/StructFenetreIntegree.h"
+#include "zones/TableauZoneType.h"
+
+namespace cartes {
+namespace {
+
+// Identifiers of the zones of that type placed directly on the form's design surface.
+void AjouteZonesSurface(const TFormulaireQRB* f, std::uint16_t type, std::vector<std::string>& ids)
+{
+    if (!f || !f->Surface)
+        return;
+    for (const TTableauZoneType* z : f->Surface->DonneListeZones())
+        if (z && z->CodeType == type)
+            ids.push_back(z->Id);
+}
+
+} // namespace
+
+std::vector<std::string> ZonesValeurs(const TStructureQRB* doc)
+{
+    std::vector<std::string> ids;
+    if (!doc)
+        return ids;
+    TListeTabStrings zones;
+    doc->RecenseZones(zones, false, true, false, false);
+    zones.TrieCroissant();
+    for (int i = 0; i < zones.DonneNombre(); ++i)
+        ids.push_back(*zones.DonneCellule(i, 0));
+    return ids;
+}
+
+std::vector<TEcran> Ecrans(const TStructureQRB* doc)
+{
+    std::vector<TEcran> ecrans;
+    if (!doc)
+        return ecrans;
+    for (int n = 0;; ++n) {
+        TtplBlocQRB* bloc = doc->TrouveBloc("tpl_traitement", n);
+        if (!bloc)
+            return ecrans;
+        bool trouve = false;
+        const std::string type = doc->LitConfig(bloc, "TypeTraitement", &trouve);
+        if (trouve)
+            ecrans.push_back({bloc, static_cast<int>(plat::LitEntierDefaut(type, -1))});
+    }
+}
+
+std::vector<std::string> ConteneursCarte(const TStructureQRB* doc)
+{
+    std::vector<std::string> ids;
+    for (const TEcran& e : Ecrans(doc)) {
+        if (e.Type != 5 && e.Type != 2)
+            continue;
+        std::vector<TFormulaireQRB*> formulaires;
+        e.Bloc->RecenseFormulaires(formulaires);
+        for (const TFormulaireQRB* f : formulaires)
+            AjouteZonesSurface(f, ZONE_CADRE, ids);
+    }
+    return ids;
+}
+
+std::vector<std::string> ListesCarte(const TStructureQRB* doc)
+{
+    std::vector<std::string> noms;
+    for (const TEcran& e : Ecrans(doc))
+        if (e.Type == 0 || e.Type == 1)
+            noms.push_back(doc->LitConfig(e.Bloc, "NomCle"));
+    return noms;
+}
+
+std::vector<std::string> ColonnesNumeriques(const TStructureQRB* doc, std::string_view nomCle)
+{
+    std::vector<std::string> ids;
+    const TtplBlocQRB* liste = doc ? doc->TrouveTraitement(nomCle) : nullptr;
+    if (!liste)
+        return ids;
+    std::vector<TFormulaireQRB*> formulaires;
+    liste->RecenseFormulaires(formulaires);
+    if (formulaires.size() >= 2)
+        AjouteZonesSurface(formulaires[1], ZONE_CHAMP, ids);
+    return ids;
+}
+
+int IndiceStocke(std::string_view texte, int nombre, int defaut)
+{
+    const auto n = plat::LitEntier(texte);
+    return n && *n >= 0 && *n < nombre ? static_cast<int>(*n) : defaut;
+}
+
+} // namespace cartes

@@ -1,0 +1,131 @@
+#include "tasks/qt/FenTacheSaisieRapide.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "base/Nombres.h"
+#include "inspector/qt/FSaisieRapide.h"
+#include "platform/qt/DialogueBase.h"
+#include "platform/qt/QtPlatform.h"
+#include "qrb/StructQRB.h"
+#include "steps/qt/OutilsEditeurs.h"
+#include "tasks/TextesFichiersSaisie.h"
+#include "tasks/qt/ControlesTaches.h"
+
+namespace {
+namespace tf = textes::fichiers_saisie;
+namespace oe = outils_editeurs;
+constexpr std::string_view Serie = "ZoneSaisie";
+constexpr int Positionne = 1;
+
+// A stored size as shown: its leading digits, at least 50.
+QString TailleAffichee(const std::string& stockee)
+{
+    return QString::number(std::max<std::int32_t>(50, ConvertitAnsiEnEntier(stockee)));
+}
+
+// A typed size as written: its leading digits, at least 200.
+std::string TailleEcrite(const QLineEdit* edit)
+{
+    return FormateEntier(std::max<std::int32_t>(200, ConvertitAnsiEnEntier(plat::DepuisQString(edit->text()))));
+}
+
+// True for "ZoneSaisie" followed by digits only.
+bool CleDeLaSerie(std::string_view cle)
+{
+    return cle.size() > Serie.size() && cle.substr(0, Serie.size()) == Serie &&
+           std::all_of(cle.begin() + static_cast<std::ptrdiff_t>(Serie.size()), cle.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Every parameter of the series removed, whatever its number.
+void SupprimeSerie(TtplBlocQRB& bloc)
+{
+    std::vector<std::string> cles;
+    for (const auto& e : bloc.Enfants)
+        if (e && e->Type == QRB_PARAMETRE)
+            if (const auto& cle = static_cast<const TParametreType1QRB&>(*e).Cle; CleDeLaSerie(cle))
+                cles.push_back(cle);
+    for (const std::string& cle : cles)
+        bloc.SupprimeParametre(cle);
+}
+
+} // namespace
+
+TFenTacheSaisieRapide::TFenTacheSaisieRapide(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
+    : TFenLienBase(proprietaire, cle, recepteur, tf::TitreSaisieRapide, "Saisie_Rapide")
+{
+    resize(520, 260);
+    edtTitreFenetre = oe::Edit(this, "edtTitreFenetre");
+    edtHauteurFenetre = oe::EditChiffres(this, "edtHauteurFenetre");
+    edtHauteurFenetre->setText("200");
+    edtLargeurFenetre = oe::EditChiffres(this, "edtLargeurFenetre");
+    edtLargeurFenetre->setText("500");
+    cboPosition = oe::Liste(this, "cboPosition", {tf::CentreEcran, tf::CoordonneesAppelant});
+    cboPosition->setCurrentIndex(0);
+    auto* grille = new QGridLayout;
+    const auto ligne = [this, grille](int n, std::string_view libelle, QWidget* champ, bool pixels) {
+        grille->addWidget(new QLabel(plat::VersQString(libelle), this), n, 0);
+        grille->addWidget(champ, n, 1);
+        if (pixels)
+            grille->addWidget(new QLabel(plat::VersQString(tf::Pixels), this), n, 2);
+    };
+    ligne(0, tf::TitreFenetre, edtTitreFenetre, false);
+    ligne(1, tf::HauteurFenetre, edtHauteurFenetre, true);
+    ligne(2, tf::LargeurFenetre, edtLargeurFenetre, true);
+    ligne(3, tf::PositionFenetre, cboPosition, false);
+    Corps()->addLayout(grille);
+    QPushButton* btnParametres = BoutonTache(this, tf::ParametresSaisieRapide, "btnParametresSaisieRapide");
+    Corps()->addWidget(btnParametres, 0, Qt::AlignLeft);
+    connect(btnParametres, &QPushButton::clicked, this, &TFenTacheSaisieRapide::btnParametresSaisieRapideClick);
+
+    const TtplBlocQRB* bloc = BlocExistant();
+    if (!bloc)
+        return;
+    tacheEnregistrement_ = bloc->LitParametre("TacheEnregistrement");
+    tacheChargement_ = bloc->LitParametre("TacheChargement");
+    edtTitreFenetre->setText(plat::VersQString(bloc->LitParametre("Titre")));
+    edtHauteurFenetre->setText(TailleAffichee(bloc->LitParametre("Hauteur")));
+    edtLargeurFenetre->setText(TailleAffichee(bloc->LitParametre("Largeur")));
+    cboPosition->setCurrentIndex(bloc->LitParametre("Position") == "POSITIONNE" ? Positionne : 0);
+    std::vector<std::string> lignes;
+    for (int n = 1;; ++n) {
+        std::string l = bloc->LitParametre(std::string(Serie) + std::to_string(n));
+        if (l.empty())
+            break;
+        lignes.push_back(std::move(l));
+    }
+    objets_ = LitObjetsSaisie(lignes);
+}
+
+void TFenTacheSaisieRapide::btnParametresSaisieRapideClick()
+{
+    TListeObjetsSaisie copies = CopieObjetsSaisie(objets_);
+    std::string enregistrement = tacheEnregistrement_;
+    std::string chargement = tacheChargement_;
+    TFenSaisieRapide dialogue(this, &copies, &enregistrement, &chargement, false);
+    if (dialogue.exec() != ResultatOk)
+        return;
+    objets_ = std::move(copies);
+    tacheEnregistrement_ = enregistrement;
+    tacheChargement_ = chargement;
+}
+
+void TFenTacheSaisieRapide::EcritParametres(TtplBlocQRB& bloc)
+{
+    bloc.EcritParametre("TacheEnregistrement", tacheEnregistrement_);
+    bloc.EcritParametre("TacheChargement", tacheChargement_);
+    bloc.EcritParametre("Titre", plat::DepuisQString(edtTitreFenetre->text()));
+    bloc.EcritParametre("Hauteur", TailleEcrite(edtHauteurFenetre));
+    bloc.EcritParametre("Largeur", TailleEcrite(edtLargeurFenetre));
+    bloc.EcritParametre("Position", cboPosition->currentIndex() == Positionne ? "POSITIONNE" : "CENTRE");
+    SupprimeSerie(bloc);
+    const std::vector<std::string> lignes = EcritObjetsSaisie(objets_);
+    for (size_t i = 0; i < lignes.size(); ++i)
+        bloc.EcritParametre(std::string(Serie) + std::to_string(i + 1), lignes[i]);
+}
