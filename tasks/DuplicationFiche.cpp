@@ -7,6 +7,7 @@
 #include "platform/CodePage.h"
 #include "qrb/OutilsQRB.h"
 #include "qrb/StructQRB.h"
+#include "steps/ParamAgenda.h"
 #include "tasks/SeriesNumerotees.h"
 #include "tasks/TextesEnregistrements.h"
 
@@ -153,8 +154,7 @@ void EcritRegles(TtplBlocQRB& bloc, std::string_view racine, const TListeReglesD
 
 bool TableMultiUsers(std::string_view nom)
 {
-    const TTableBDD* table = GestionnaireBDD ? GestionnaireBDD->ChercheTable(nom) : nullptr;
-    return table && table->TypeMultiUsers;
+    return TableMultiUsers(GestionnaireBDD, nom);
 }
 
 TStrTableADupliquer::TStrTableADupliquer(TStrTableADupliquer* parente, bool multiUsers) : TableParente(parente)
