@@ -1,6 +1,7 @@
 #include "themes/ApplicationTheme.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "base/Identifiants.h"
 #include "base/ListeStrings.h"
@@ -24,7 +25,10 @@ void RecopieCopieTravail(std::string_view repCopieTravail, std::string_view repe
 
 void PrepareCopieTravail(std::string_view repertoireTheme, std::string_view repCopieTravail)
 {
-    SupprimeArbre(repCopieTravail);
+    // Emptied, not removed: the folder keeps its private permissions.
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(plat::CheminSysteme(repCopieTravail), ec))
+        SupprimeArbre(plat::NomDepuisSysteme(e.path().string()));
     TStructRepertoire scan;
     if (!scan.Parcourt(repertoireTheme, "", "*.css", nullptr, true))
         return;

@@ -13,7 +13,7 @@ class TParamUnTheme;
 // The files of the working-copy folder copied into the theme folder at the same relative paths,
 // dates and attributes kept. A missing folder copies nothing.
 void RecopieCopieTravail(std::string_view repCopieTravail, std::string_view repertoireTheme);
-// The working-copy folder emptied, then filled with every *.css of the theme folder.
+// The working-copy folder emptied (not removed), then filled with every *.css of the theme folder.
 void PrepareCopieTravail(std::string_view repertoireTheme, std::string_view repCopieTravail);
 
 // Steps 2 to 8 of the application, on the theme's folder and the dossier folder; the CSS
