@@ -159,13 +159,14 @@ void TParamUnTheme::GenereCSS(std::string_view repertoireModeles, std::string_vi
 {
     const std::string modeles(repertoireModeles), cible(repertoireCible);
 
-    // 1. The target folder loses its style sheets but the protected ones.
+    // 1. The target folder loses its style sheets but the protected ones (a ".cs$" file left
+    //    over by an interrupted run is replaced, so that the sheet itself is never lost).
     if (plat::EstDossier(cible)) {
         for (std::string_view nom : Protegees)
-            plat::Deplace(JoinChemin(cible, std::string(nom) + ".css"), JoinChemin(cible, std::string(nom) + ".cs$"));
+            plat::Deplace(JoinChemin(cible, std::string(nom) + ".css"), JoinChemin(cible, std::string(nom) + ".cs$"), true);
         VideCSS(cible);
         for (std::string_view nom : Protegees)
-            plat::Deplace(JoinChemin(cible, std::string(nom) + ".cs$"), JoinChemin(cible, std::string(nom) + ".css"));
+            plat::Deplace(JoinChemin(cible, std::string(nom) + ".cs$"), JoinChemin(cible, std::string(nom) + ".css"), true);
     } else {
         plat::CreeDossier(cible);
     }

@@ -8,6 +8,7 @@
 #include "dossier/DossierOuvert.h"
 #include "platform/Fichiers.h"
 #include "platform/Ini.h"
+#include "themes/GenerationCSS.h"
 #include "themes/Theme.h"
 
 namespace {
@@ -161,4 +162,40 @@ std::string RemplaceBlocCSS(std::string_view texte, const BlocCSS& bloc, std::st
     resultat += "\r\n";
     resultat.append(texte.substr(bloc.Fin + 1));
     return resultat;
+}
+
+std::string MacroElement(std::string_view genre, const std::vector<std::string>& macros)
+{
+    std::vector<int> paires = {1};
+    if (genre == "Col" || genre == "Img")
+        paires = {1, 2};
+    else if (genre == "Fonte")
+        paires = {1, 2, 3, 4, 5};
+    else if (genre == "Bordure")
+        paires = {1, 4, 5, 7, 6, 2, 3};
+    for (int k : paires)
+        if (static_cast<size_t>(k) <= macros.size() && !macros[static_cast<size_t>(k - 1)].empty())
+            return macros[static_cast<size_t>(k - 1)];
+    return {};
+}
+
+std::vector<std::string> FeuillesCopieTravail(std::string_view repertoire)
+{
+    TListeStrings liste;
+    ListeFichiersOrdonnes(repertoire, "*.css", liste);
+    std::vector<std::string> chemins;
+    for (int i = 0; i < liste.DonneNombre(); ++i)
+        if (const std::string* c = liste.DonneChaine(i))
+            chemins.push_back(*c);
+    return chemins;
+}
+
+std::string LitFeuilleCSS(const std::string& chemin)
+{
+    return plat::LitFichierEntier(chemin).value_or(std::string());
+}
+
+void EcritFeuilleCSS(const std::string& chemin, std::string_view texte)
+{
+    plat::EcritFichierAtomique(chemin, texte);
 }

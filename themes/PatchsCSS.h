@@ -33,5 +33,35 @@ struct BlocCSS {
 bool ChercheBlocCSS(std::string_view texte, std::string_view macro, BlocCSS& bloc);
 // The sheet's text with the block replaced by CR LF, the edited block and CR LF.
 std::string RemplaceBlocCSS(std::string_view texte, const BlocCSS& bloc, std::string_view nouveau);
+// The macro the CSS code view searches for: by the element's stored kind, the first non-empty
+// macro of the kind's properties in the order of its panel ("Bordure": all sides, left, top,
+// bottom, right, corners, shadow); `macros` holds the macros of pairs 1 to 7.
+std::string MacroElement(std::string_view genre, const std::vector<std::string>& macros);
+// The CSS code view on the working copy: the first sheet of the folder (sub-folders included)
+// with a block for the macro has it edited by `edite` (true to write it back). False when no
+// sheet shows a block.
+template <class Edition>
+bool EditeBlocCSS(std::string_view repertoire, std::string_view macro, Edition edite);
 // What the CSS code view writes: the text split at every CR LF, each part followed by CR LF.
 std::string LignesCRLF(std::string_view texte);
+
+// The sheets of a folder in scan order, and the writing back of one of them.
+std::vector<std::string> FeuillesCopieTravail(std::string_view repertoire);
+void EcritFeuilleCSS(const std::string& chemin, std::string_view texte);
+std::string LitFeuilleCSS(const std::string& chemin);
+
+template <class Edition>
+bool EditeBlocCSS(std::string_view repertoire, std::string_view macro, Edition edite)
+{
+    for (const std::string& chemin : FeuillesCopieTravail(repertoire)) {
+        const std::string texte = LitFeuilleCSS(chemin);
+        BlocCSS bloc;
+        if (!ChercheBlocCSS(texte, macro, bloc))
+            continue;
+        std::string edition = texte.substr(bloc.Debut, bloc.Fin + 1 - bloc.Debut);
+        if (edite(edition))
+            EcritFeuilleCSS(chemin, LignesCRLF(RemplaceBlocCSS(texte, bloc, edition)));
+        return true;
+    }
+    return false;
+}

@@ -63,6 +63,34 @@ TEST(PatchsCSS, BlocDuCodeCSS)
     EXPECT_EQ(LignesCRLF("a\r\nb"), "a\r\nb\r\n");
 }
 
+TEST(PatchsCSS, MacroDeLElementEtVueDuCode)
+{
+    const std::vector<std::string> bordure{"", "", "", "", "", "droite", "bas"};
+    EXPECT_EQ(MacroElement("Bordure", bordure), "bas");
+    EXPECT_EQ(MacroElement("Col", {"", "c2", "c3"}), "c2");
+    EXPECT_EQ(MacroElement("Alignement", {"", "c2"}), "");
+    EXPECT_EQ(MacroElement("Autre", {"d"}), "d");
+
+    TempDir t;
+    WriteBytes(t / "a.css", ".x {\r\ny: [autre];\r\n}\r\n");
+    WriteBytes(t / "sous" / "b.css", "l1\r\nl2\r\n.m {\r\nz: [m];\r\n}\r\nfin");
+    WriteBytes(t / "z.css", ".m2 {\r\nz: [m];\r\n}\r\n");
+    std::string vu;
+    EXPECT_TRUE(EditeBlocCSS(t.str(), "m", [&](std::string& bloc) {
+        vu = bloc;
+        bloc = ".m { z: 1; }";
+        return true;
+    }));
+    // The root's own sheets come first: z.css holds the first block.
+    EXPECT_EQ(vu, ".m2 {\r\nz: [m];\r\n}");
+    EXPECT_EQ(ReadBytes(t / "z.css"), "\r\n.m { z: 1; }\r\n\r\n\r\n");
+    EXPECT_EQ(ReadBytes(t / "sous" / "b.css"), "l1\r\nl2\r\n.m {\r\nz: [m];\r\n}\r\nfin");
+    // Cancelled: nothing written.
+    EXPECT_TRUE(EditeBlocCSS(t.str(), "autre", [](std::string&) { return false; }));
+    EXPECT_EQ(ReadBytes(t / "a.css"), ".x {\r\ny: [autre];\r\n}\r\n");
+    EXPECT_FALSE(EditeBlocCSS(t.str(), "absente", [](std::string&) { return true; }));
+}
+
 TEST(ApplicationTheme, FichiersDuTheme)
 {
     TempDir t;

@@ -83,6 +83,7 @@ TEST(GenerationCSS, DossierComplet)
                           "plugins/p.css", "custom.css"})
         WriteBytes(cible / f, std::string("ancien ") + f);
     WriteBytes(cible / "plugins" / "garde.txt", "t");
+    WriteBytes(cible / "css_dossier_mobile.cs$", "reste d'une generation interrompue");
 
     TParamUnTheme theme;
     Ajoute(theme, {{1, "fond"}, {2, "#123456"}, {5, "marge"}, {6, "2px"}});

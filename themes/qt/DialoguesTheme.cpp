@@ -11,6 +11,7 @@
 
 #include "platform/qt/QtPlatform.h"
 #include "themes/Textes.h"
+#include "themes/PatchsCSS.h"
 #include "themes/Theme.h"
 
 namespace tx = textes::themes;
@@ -64,7 +65,7 @@ TSourceCSS::TSourceCSS(QWidget* proprietaire, std::string& texte) : TDialogueBas
 {
     setWindowTitle(plat::VersQString(tx::TitreSourceCSS));
     memSource = new QPlainTextEdit(this);
-    memSource->setPlainText(plat::VersQString(texte_));
+    memSource->setPlainText(plat::VersQString(texte_).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     memSource->setMinimumSize(600, 400);
     auto* d = new QVBoxLayout(this);
     d->addWidget(memSource);
@@ -115,6 +116,9 @@ TFenPtesEltTheme::TFenPtesEltTheme(QWidget* proprietaire, TElementTheme* element
         g->addWidget(edtValeur[k - 1], k, 2);
     }
     d->addLayout(g);
+    btnCodeCSS = new QPushButton(plat::VersQString(tx::AccesCodeCSS), this);
+    connect(btnCodeCSS, &QPushButton::clicked, this, &TFenPtesEltTheme::btnCodeCSSClick);
+    d->addWidget(btnCodeCSS, 0, Qt::AlignLeft);
     btnOk = plat::AjouteBoutonsOkAnnuler(this, d, "btnOk", "Ok");
     edtValeurEnClair->setFocus();
 }
@@ -146,4 +150,18 @@ bool TFenPtesEltTheme::ValideOk()
     for (int c : {Genre, Famille, NomClair, Rubrique1, Rubrique1 + 1, Rubrique1 + 2, Rubrique4})
         e.Champ(c) = propre(e.Champ(c));
     return true;
+}
+
+void TFenPtesEltTheme::btnCodeCSSClick()
+{
+    if (RepCopieTravail.empty())
+        return;
+    std::vector<std::string> macros;
+    for (int k = 0; k < 7; ++k)
+        macros.push_back(plat::DepuisQString(edtMacro[k]->text()));
+    const std::string macro = MacroElement(element_->Champ(Genre), macros);
+    EditeBlocCSS(RepCopieTravail, macro, [this](std::string& bloc) {
+        TSourceCSS source(this, bloc);
+        return source.exec() == QDialog::Accepted;
+    });
 }

@@ -64,6 +64,13 @@ public:
     QLineEdit* edtMacro[8] = {};    // pairs 1 to 7, then the class pair
     QLineEdit* edtValeur[8] = {};
     QPushButton* btnOk = nullptr;
+    QPushButton* btnCodeCSS = nullptr;
+    // The working copy of the theme's style sheets that "Accès au code CSS" edits.
+    std::string RepCopieTravail;
+
+    // "Accès au code CSS": the first rule of the working copy that uses the element's macro,
+    // edited in the CSS source dialog and written back on OK.
+    void btnCodeCSSClick();
 
 protected:
     bool ValideOk() override;

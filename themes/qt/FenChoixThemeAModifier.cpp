@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "base/Identifiants.h"
+#include "base/Chaines.h"
 #include "designer/qt/ServicesFenPrinc.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/qt/FenChoixNomCle.h"
@@ -25,15 +26,6 @@
 namespace tx = textes::themes;
 
 namespace {
-
-std::string Formate(std::string_view format, std::string_view valeur)
-{
-    std::string s(format);
-    const size_t p = s.find("%s");
-    if (p != std::string::npos)
-        s.replace(p, 2, valeur);
-    return s;
-}
 
 std::string RepArchives()
 {
@@ -174,16 +166,16 @@ void TFenChoixThemeAModifier::btnInstallerThemeClick()
     case ResultatInstallationTheme::Installe:
         NomThemeCourant = archive.Nom;
         AfficheThemeEnCours();
-        plat::Messages().Information(tx::TitreApplication, Formate(tx::FmtInstalle, archive.Nom));
+        plat::Messages().Information(tx::TitreApplication, RemplaceTout(tx::FmtInstalle, "%s", archive.Nom));
         break;
     case ResultatInstallationTheme::ArchiveIllisible:
-        plat::Messages().Erreur(tx::TitreApplication, Formate(tx::FmtArchiveIllisible, archive.Nom));
+        plat::Messages().Erreur(tx::TitreApplication, RemplaceTout(tx::FmtArchiveIllisible, "%s", archive.Nom));
         break;
     case ResultatInstallationTheme::NomEntreeInvalide:
-        plat::Messages().Erreur(tx::TitreApplication, Formate(tx::FmtNomEntreeInvalide, archive.Nom));
+        plat::Messages().Erreur(tx::TitreApplication, RemplaceTout(tx::FmtNomEntreeInvalide, "%s", archive.Nom));
         break;
     case ResultatInstallationTheme::EchecEcriture:
-        plat::Messages().Erreur(tx::TitreApplication, Formate(tx::FmtEchecInstallation, archive.Nom));
+        plat::Messages().Erreur(tx::TitreApplication, RemplaceTout(tx::FmtEchecInstallation, "%s", archive.Nom));
         break;
     }
 }
@@ -204,7 +196,7 @@ void TFenChoixThemeAModifier::btnNouveauModeleClick()
     }
     const std::string repArchives = RepArchives();
     const std::string chemin = JoinChemin(repArchives, modele + ".zip");
-    if (plat::Existe(chemin) && !plat::Messages().Question("", Formate(tx::FmtThemeExiste, modele)))
+    if (plat::Existe(chemin) && !plat::Messages().Question("", RemplaceTout(tx::FmtThemeExiste, "%s", modele)))
         return;
     NomThemeCourant = modele;
     auto& fenPrinc = plat::Service<TServicesFenPrinc>();
@@ -218,7 +210,7 @@ void TFenChoixThemeAModifier::btnNouveauModeleClick()
     const bool ok = SauveArchiveTheme(systeme, chemin);
     fenPrinc.MasqueAttente();
     if (ok)
-        plat::Messages().Information(tx::TitreApplication, Formate(tx::FmtCree, modele));
+        plat::Messages().Information(tx::TitreApplication, RemplaceTout(tx::FmtCree, "%s", modele));
     else
-        plat::Messages().Erreur(tx::TitreApplication, Formate(tx::FmtEchecSauvegarde, modele));
+        plat::Messages().Erreur(tx::TitreApplication, RemplaceTout(tx::FmtEchecSauvegarde, "%s", modele));
 }

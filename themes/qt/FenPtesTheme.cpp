@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "base/Chaines.h"
 #include "designer/GestionnaireFenetrePerso.h"
 #include "designer/qt/ServicesFenPrinc.h"
 #include "dossier/DossierOuvert.h"
@@ -25,15 +26,6 @@ using namespace champs_theme;
 namespace {
 
 constexpr int RoleNoeud = Qt::UserRole + 1;
-
-std::string Formate(std::string_view format, std::string_view valeur)
-{
-    std::string s(format);
-    const size_t p = s.find("%s");
-    if (p != std::string::npos)
-        s.replace(p, 2, valeur);
-    return s;
-}
 
 std::string NomGenre(unsigned genre)
 {
@@ -196,6 +188,7 @@ void TFenPtesTheme::btnAjouterClick()
 {
     std::unique_ptr<TElementTheme> element = NouvelElementPour(Noeud(TWCriteres->currentItem()));
     TFenPtesEltTheme editeur(this, element.get(), ListesRubriques(Travail()), true, &FontesModifiees);
+    editeur.RepCopieTravail = copie_.Chemin();
     if (editeur.exec() != QDialog::Accepted)
         return;
     TElementTheme* e = element.get();
@@ -220,6 +213,7 @@ void TFenPtesTheme::ModifieElement()
     TElementTheme* e = noeud->Element;
     const std::vector<std::string> avant = Rubriques(*e);
     TFenPtesEltTheme editeur(this, e, ListesRubriques(Travail()), false, &FontesModifiees);
+    editeur.RepCopieTravail = copie_.Chemin();
     if (editeur.exec() != QDialog::Accepted)
         return;
     if (Rubriques(*e) == avant) {
@@ -240,11 +234,11 @@ void TFenPtesTheme::btnSupprimerTableClick()
         return;
     std::vector<TElementTheme*> aSupprimer;
     if (noeud->Element) {
-        if (!plat::Messages().Question(tx::Suppression, Formate(tx::FmtSupprimeElement, noeud->Libelle)))
+        if (!plat::Messages().Question(tx::Suppression, RemplaceTout(tx::FmtSupprimeElement, "%s", noeud->Libelle)))
             return;
         aSupprimer.push_back(noeud->Element);
     } else {
-        if (!plat::Messages().Question(tx::Suppression, Formate(tx::FmtSupprimeRubrique, noeud->Libelle)))
+        if (!plat::Messages().Question(tx::Suppression, RemplaceTout(tx::FmtSupprimeRubrique, "%s", noeud->Libelle)))
             return;
         ListeElementsNoeud(*noeud, aSupprimer);
     }
@@ -333,7 +327,8 @@ void TFenPtesTheme::ResauveQRB()
         resauve = true;
     }
     StructureQRBCourante = ouvert;
-    // The design surface shows the open QRB again (or nothing): no window keeps a freed document.
+    // The design surface shows the open QRB again, from its live document (unsaved changes
+    // kept), or nothing when none is open: no window is left on a freed document.
     if (resauve && GestionnaireFenetrePerso) {
         if (ouvert && !GestionnaireFenetrePerso->CheminQRB.empty())
             GestionnaireFenetrePerso->ChargeQRB(GestionnaireFenetrePerso->CheminQRB, ouvert, true);
@@ -344,10 +339,12 @@ void TFenPtesTheme::ResauveQRB()
 
 void TFenPtesTheme::AppliqueTheme()
 {
+    if (!DossierOuvert)
+        return;
     auto& fenPrinc = plat::Service<TServicesFenPrinc>();
     const std::string genre = NomGenre(theme_->Genre);
-    fenPrinc.AfficheAttente(Formate(tx::FmtApplicationEnCours, genre), -1);
-    const std::string repDossier = DossierOuvert ? DossierOuvert->DonneRepDossier() : std::string();
+    fenPrinc.AfficheAttente(RemplaceTout(tx::FmtApplicationEnCours, "%s", genre), -1);
+    const std::string repDossier = DossierOuvert->DonneRepDossier();
     AppliqueFichiersTheme(*theme_, Travail(), copie_.Chemin(), plat::RepertoireProgramme(), repDossier);
     if (!DepuisDialogueStyle) {
         if (FontesModifiees)
@@ -358,5 +355,5 @@ void TFenPtesTheme::AppliqueTheme()
     FixeEtatModifie(false);
     fenPrinc.MasqueAttente();
     raise();
-    plat::Messages().Information(tx::TitreApplication, Formate(tx::FmtApplicationTermine, genre));
+    plat::Messages().Information(tx::TitreApplication, RemplaceTout(tx::FmtApplicationTermine, "%s", genre));
 }

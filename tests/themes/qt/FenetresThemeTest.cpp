@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -114,6 +115,16 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
         ed->TWCriteres->setCurrentItem(Item(ed->TWCriteres, "Fond"));
         vttest::QuandModal<TFenPtesEltTheme>([](TFenPtesEltTheme* elt) {
             EXPECT_FALSE(elt->cboGenre->isEnabled());
+            // The CSS code view: the rule that uses [fond], edited in the working copy.
+            vttest::QuandModal<TSourceCSS>([](TSourceCSS* source) {
+                const QString bloc = source->memSource->toPlainText();
+                EXPECT_TRUE(bloc.startsWith(QStringLiteral(".page {\nbackground: [fond];"))) << bloc.toStdString();
+                EXPECT_TRUE(bloc.endsWith(QStringLiteral("}")));
+                source->memSource->setPlainText(QString(bloc).replace(QStringLiteral("background:"),
+                                                                      QStringLiteral("background-color:")));
+                source->btnOk->click();
+            });
+            elt->btnCodeCSS->click();
             elt->edtValeur[0]->setText(QStringLiteral("#000000"));
             elt->btnOk->click();
         });
@@ -158,7 +169,9 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
               "Col|fond|#000000|Page|Fond" + std::string(24, '|') + "\r\nFonte|texte|blue|Page|Texte" +
                   std::string(24, '|') + "\r\n");
     EXPECT_EQ(ReadBytes(sys_ / "css" / "css_dossier.css"),
-              ".page {\r\nbackground: #000000;\r\ncolor: blue;\r\n}\r\n");
+              ".page {\r\nbackground-color: #000000;\r\ncolor: blue;\r\n}\r\n");
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "base.css"),
+              "\r\n.page {\r\nbackground-color: [fond];\r\ncolor: [texte];\r\nborder-color: [vieux];\r\n}\r\n\r\n\r\n");
     EXPECT_EQ(ReadBytes(sys_ / "plugins" / "externe.css"), "@import url(\"agenda/agenda.css\");\r\n");
     EXPECT_NE(ReadBytes(sys_ / "theme" / "newstrcss").find("ANTICACHE="), std::string::npos);
     EXPECT_EQ(messages_.messages.back().texte,
