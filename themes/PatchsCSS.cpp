@@ -85,13 +85,8 @@ void AppliquePatchCSS(std::string_view fichierPatch, const TListeStrings& modele
         const std::string_view rognee = Rogne(ligne);
         if (rognee.empty())
             continue;
-        const size_t tab = rognee.find('\t');
-        const std::string_view action = rognee.substr(0, tab);
-        std::string_view texte;
-        if (tab != std::string_view::npos) {
-            texte = rognee.substr(tab + 1);
-            texte = texte.substr(0, texte.find('\t'));
-        }
+        std::string_view action, texte;
+        DecoupeLignePatch(rognee, action, texte);
         bool change = false;
         for (int i = 0; i < modeles.DonneNombre(); ++i) {
             const std::string* chemin = modeles.DonneChaine(i);

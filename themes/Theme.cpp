@@ -66,6 +66,17 @@ std::string LigneTheme(const TElementTheme& element)
     return ligne;
 }
 
+void DecoupeLignePatch(std::string_view ligne, std::string_view& action, std::string_view& texte)
+{
+    const size_t tab = ligne.find('\t');
+    action = ligne.substr(0, tab);
+    texte = {};
+    if (tab != std::string_view::npos) {
+        texte = ligne.substr(tab + 1);
+        texte = texte.substr(0, texte.find('\t'));
+    }
+}
+
 TParamUnTheme::TParamUnTheme() = default;
 
 TParamUnTheme::~TParamUnTheme()
@@ -93,16 +104,8 @@ TElementTheme* ChercheElementTheme(TParamUnTheme* theme, std::string_view famill
 void TParamUnTheme::AppliqueLigne(std::string_view ligne, bool patch)
 {
     std::string_view action, texte = ligne;
-    if (patch) {
-        const size_t tab = ligne.find('\t');
-        action = ligne.substr(0, tab);
-        if (tab == std::string_view::npos) {
-            texte = {};
-        } else {
-            texte = ligne.substr(tab + 1);
-            texte = texte.substr(0, texte.find('\t'));
-        }
-    }
+    if (patch)
+        DecoupeLignePatch(ligne, action, texte);
     const TExplodeToArray positions(texte, "|");
     auto pos = [&](int p) { return positions.DonneElement(p); };
     const bool supprimer = patch && action == fichiers_theme::Supprimer;

@@ -113,6 +113,10 @@ inline constexpr std::string_view SectionPatchs = "PATCHS";
 inline constexpr std::string_view Supprimer = "SUPPRIMER";
 } // namespace fichiers_theme
 
+// A line of a patch file: the action before its first tab, the text between the first and the
+// second tab (empty without a tab).
+void DecoupeLignePatch(std::string_view ligne, std::string_view& action, std::string_view& texte);
+
 // The names recorded under "PATCH1", "PATCH2", … of section "PATCHS" of a newstrcss file, up
 // to the first missing or empty key.
 std::vector<std::string> LitPatchsEnregistres(std::string_view fichierParametres);

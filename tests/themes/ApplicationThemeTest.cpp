@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/ListeStrings.h"
+#include "FichiersTest.h"
 #include "support/TestSupport.h"
 #include "themes/ApplicationTheme.h"
 #include "themes/PatchsCSS.h"
@@ -13,15 +14,6 @@ namespace fs = std::filesystem;
 using vttest::ReadBytes;
 using vttest::TempDir;
 
-namespace {
-
-void WriteBytes(const fs::path& p, const std::string& octets)
-{
-    fs::create_directories(p.parent_path());
-    vttest::WriteBytes(p, octets);
-}
-
-} // namespace
 
 TEST(PatchsCSS, LignesDePatch)
 {
@@ -72,9 +64,9 @@ TEST(PatchsCSS, MacroDeLElementEtVueDuCode)
     EXPECT_EQ(MacroElement("Autre", {"d"}), "d");
 
     TempDir t;
-    WriteBytes(t / "a.css", ".x {\r\ny: [autre];\r\n}\r\n");
-    WriteBytes(t / "sous" / "b.css", "l1\r\nl2\r\n.m {\r\nz: [m];\r\n}\r\nfin");
-    WriteBytes(t / "z.css", ".m2 {\r\nz: [m];\r\n}\r\n");
+    vttest::Ecrit(t / "a.css", ".x {\r\ny: [autre];\r\n}\r\n");
+    vttest::Ecrit(t / "sous" / "b.css", "l1\r\nl2\r\n.m {\r\nz: [m];\r\n}\r\nfin");
+    vttest::Ecrit(t / "z.css", ".m2 {\r\nz: [m];\r\n}\r\n");
     std::string vu;
     EXPECT_TRUE(EditeBlocCSS(t.str(), "m", [&](std::string& bloc) {
         vu = bloc;
@@ -96,13 +88,13 @@ TEST(ApplicationTheme, FichiersDuTheme)
     TempDir t;
     const fs::path prog = t / "prog", dossier = t / "d", theme = dossier / "system" / "theme";
     const fs::path travail = t / "travail";
-    WriteBytes(theme / "theme.conf", "Col|c|red\r\n");
-    WriteBytes(theme / "base.css", ".a {\r\ncolor: [c];\r\n}\r\n.vieux {\r\nx: 1;\r\n}\r\n");
-    WriteBytes(theme / "newstrcss", "[CONFIGURATION]\r\nVERSION=2020-01-01\r\n[PATCHS]\r\nPATCH1=2020-02-01\r\n");
-    WriteBytes(travail / "custom.css", ".moi {}\r\n");
-    WriteBytes(prog / "maj_themes" / "2021-01-01.css",
+    vttest::Ecrit(theme / "theme.conf", "Col|c|red\r\n");
+    vttest::Ecrit(theme / "base.css", ".a {\r\ncolor: [c];\r\n}\r\n.vieux {\r\nx: 1;\r\n}\r\n");
+    vttest::Ecrit(theme / "newstrcss", "[CONFIGURATION]\r\nVERSION=2020-01-01\r\n[PATCHS]\r\nPATCH1=2020-02-01\r\n");
+    vttest::Ecrit(travail / "custom.css", ".moi {}\r\n");
+    vttest::Ecrit(prog / "maj_themes" / "2021-01-01.css",
                "SUPPRIMER\t.vieux\r\nMODIFIER\t.neuf { y: 2; }\r\nMODIFIER\t.a {\tignore\r\n");
-    WriteBytes(dossier / "system" / "plugins" / "p.css", "");
+    vttest::Ecrit(dossier / "system" / "plugins" / "p.css", "");
 
     TParamUnTheme t1;
     t1.Charge(theme.string());

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "FichiersTest.h"
 #include "support/TestSupport.h"
 #include "themes/ArchiveTheme.h"
 
@@ -14,12 +15,6 @@ using vttest::TempDir;
 
 namespace {
 
-// The file and its missing folders.
-void WriteBytes(const fs::path& p, const std::string& octets)
-{
-    fs::create_directories(p.parent_path());
-    vttest::WriteBytes(p, octets);
-}
 
 // Every file below the folder: relative path -> bytes.
 std::map<std::string, std::string> Arbre(const fs::path& racine)
@@ -69,18 +64,18 @@ class ArchivesTheme : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WriteBytes(source_ / "theme" / "theme.conf", "Col|a|b\r\n");
-        WriteBytes(source_ / "theme" / "newstrcss", "[CONFIGURATION]\r\nVERSION=2020-01-01\r\n");
-        WriteBytes(source_ / "theme" / "tinymce" / "t.css", "t");
-        WriteBytes(source_ / "css" / "css_dossier.css", "css");
-        WriteBytes(source_ / "images" / "a.png", "nouveau a");
-        WriteBytes(source_ / "config.conf", "pas dans l'archive");
-        WriteBytes(cible_ / "theme" / "theme.conf", "ancien");
-        WriteBytes(cible_ / "theme" / "seul.css", "disparait");
-        WriteBytes(cible_ / "theme_mobile" / "theme.conf", "ancien mobile");
-        WriteBytes(cible_ / "css" / "x.css", "x");
-        WriteBytes(cible_ / "images" / "a.png", "ancien a");
-        WriteBytes(cible_ / "images" / "garde.png", "garde");
+        vttest::Ecrit(source_ / "theme" / "theme.conf", "Col|a|b\r\n");
+        vttest::Ecrit(source_ / "theme" / "newstrcss", "[CONFIGURATION]\r\nVERSION=2020-01-01\r\n");
+        vttest::Ecrit(source_ / "theme" / "tinymce" / "t.css", "t");
+        vttest::Ecrit(source_ / "css" / "css_dossier.css", "css");
+        vttest::Ecrit(source_ / "images" / "a.png", "nouveau a");
+        vttest::Ecrit(source_ / "config.conf", "pas dans l'archive");
+        vttest::Ecrit(cible_ / "theme" / "theme.conf", "ancien");
+        vttest::Ecrit(cible_ / "theme" / "seul.css", "disparait");
+        vttest::Ecrit(cible_ / "theme_mobile" / "theme.conf", "ancien mobile");
+        vttest::Ecrit(cible_ / "css" / "x.css", "x");
+        vttest::Ecrit(cible_ / "images" / "a.png", "ancien a");
+        vttest::Ecrit(cible_ / "images" / "garde.png", "garde");
     }
     void AttendIntact(const std::map<std::string, std::string>& avant)
     {
@@ -164,11 +159,11 @@ TEST_F(ArchivesTheme, ArchiveRefuseeLaisseLeDossier)
     EcritZip(abime, {{"theme/theme.conf", "CONTENU-INTACT"}, {"css/a.css", "a"}});
     std::string octets = ReadBytes(abime);
     octets.replace(octets.find("CONTENU-INTACT"), 14, "CONTENU-ABIME!");
-    WriteBytes(abime, octets);
+    vttest::Ecrit(abime, octets);
     EXPECT_EQ(InstalleArchiveTheme(abime.string(), cible_.string()), ResultatInstallationTheme::ArchiveIllisible);
     AttendIntact(avant);
 
-    WriteBytes(themes_ / "pas_un_zip.zip", "rien");
+    vttest::Ecrit(themes_ / "pas_un_zip.zip", "rien");
     EXPECT_EQ(InstalleArchiveTheme((themes_ / "pas_un_zip.zip").string(), cible_.string()),
               ResultatInstallationTheme::ArchiveIllisible);
     EXPECT_EQ(InstalleArchiveTheme((themes_ / "absent.zip").string(), cible_.string()),
@@ -185,9 +180,9 @@ TEST_F(ArchivesTheme, NomsEtThemeMobile)
 
     const fs::path modele = t_ / "prog" / "Theme_mobile";
     EXPECT_FALSE(CreeThemeMobile(modele.string(), source_.string()));
-    WriteBytes(modele / "theme.conf", "Col|c|red\r\n");
-    WriteBytes(modele / "m.css", "p {\r\ncolor: [c];\r\n}\r\n");
-    WriteBytes(modele / "sous" / "n.txt", "n");
+    vttest::Ecrit(modele / "theme.conf", "Col|c|red\r\n");
+    vttest::Ecrit(modele / "m.css", "p {\r\ncolor: [c];\r\n}\r\n");
+    vttest::Ecrit(modele / "sous" / "n.txt", "n");
     ASSERT_TRUE(CreeThemeMobile(modele.string(), source_.string()));
     EXPECT_EQ(ReadBytes(source_ / "theme_mobile" / "sous" / "n.txt"), "n");
     EXPECT_EQ(ReadBytes(source_ / "css" / "css_dossier_mobile.css"), "p {\r\ncolor: red;\r\n}\r\n");

@@ -23,20 +23,16 @@
 #include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "themes/FichiersTest.h"
 #include "themes/qt/DialoguesTheme.h"
 #include "themes/qt/FenChoixThemeAModifier.h"
 #include "themes/qt/FenPtesTheme.h"
 
 namespace fs = std::filesystem;
+using vttest::Ecrit;
 using vttest::ReadBytes;
 
 namespace {
-
-void Ecrit(const fs::path& p, const std::string& octets)
-{
-    fs::create_directories(p.parent_path());
-    vttest::WriteBytes(p, octets);
-}
 
 class Variable {
 public:
