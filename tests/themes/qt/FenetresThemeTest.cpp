@@ -27,6 +27,7 @@
 #include "themes/qt/DialoguesTheme.h"
 #include "themes/qt/FenChoixThemeAModifier.h"
 #include "themes/qt/FenPtesTheme.h"
+#include "themes/Theme.h"
 
 namespace fs = std::filesystem;
 using vttest::Ecrit;
@@ -231,4 +232,43 @@ TEST_F(FenetresTheme, ThemeSmartphoneCreeDuModele)
     choix.btnOK->click();
     EXPECT_TRUE(vu);
     EXPECT_EQ(ReadBytes(sys_ / "css" / "css_dossier_mobile.css"), "p {\r\ncolor: red;\r\n}\r\n");
+}
+
+TEST_F(FenetresTheme, ClasseDUneRubriqueEtFeuillePersonnelle)
+{
+    Ecrit(sys_ / "theme" / "theme.conf",
+          "Col|a|1|Page" + std::string(19, '|') + "|Boutons" + std::string(5, '|') + "\r\nCol|b|2|Page" +
+              std::string(19, '|') + "|Boutons" + std::string(5, '|') + "\r\n");
+    TParamUnTheme theme;
+    theme.Charge((sys_ / "theme").string());
+    TFenPtesTheme ed(nullptr, &theme, true);
+    QTreeWidgetItem* rubrique = Item(ed.TWCriteres, "Boutons");
+    ASSERT_NE(rubrique, nullptr);
+    ed.TWCriteres->setCurrentItem(rubrique);
+    vttest::QuandModal<TFenAssocierClasse>([](TFenAssocierClasse* d) {
+        d->edtMacroClasse->setText(QStringLiteral("cl_bouton"));
+        d->edtNomClasse->setText(QStringLiteral("bouton"));
+        d->btnOk->click();
+    });
+    ed.btnAssocierClasse->click();
+    EXPECT_EQ(rubrique->text(0), QStringLiteral("Boutons (classe : bouton)"));
+    EXPECT_TRUE(ed.Modifie);
+
+    // The custom style sheet of a desktop theme, in the working copy.
+    vttest::QuandModal<TSourceCSS>([](TSourceCSS* s) {
+        EXPECT_TRUE(s->memSource->toPlainText().isEmpty());
+        s->memSource->setPlainText(QStringLiteral(".moi { x: 1; }\n.toi { y: 2; }"));
+        s->btnOk->click();
+    });
+    ed.btnCodeCSS->click();
+    EXPECT_EQ(ReadBytes(fs::path(ed.DossierCopieTravail()) / "custom.css"), ".moi { x: 1; }\r\n.toi { y: 2; }");
+
+    // "Appliquer et Fermer": stored, copied back, generated.
+    ed.show();
+    ed.btnOk->click();
+    EXPECT_EQ(ed.result(), QDialog::Accepted);
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "custom.css"), ".moi { x: 1; }\r\n.toi { y: 2; }");
+    EXPECT_EQ(ReadBytes(sys_ / "css" / "custom.css"), ".moi { x: 1; }\r\n.toi { y: 2; }");
+    const std::string conf = ReadBytes(sys_ / "theme" / "theme.conf");
+    EXPECT_NE(conf.find("|Boutons|||cl_bouton|bouton|\r\n"), std::string::npos) << conf;
 }
