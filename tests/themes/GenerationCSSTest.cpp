@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "dossier/DossierOuvert.h"
+#include "dossier/GestionnaireClasseCSS.h"
 #include "support/TestSupport.h"
 #include "themes/GenerationCSS.h"
 #include "themes/Theme.h"
@@ -136,4 +138,36 @@ TEST(GenerationCSS, ImportsExterneCSS)
     // Without a plug-ins folder nothing is written.
     GenereExterneCSSDossier((t / "sans").string());
     EXPECT_FALSE(fs::exists(t / "sans"));
+}
+
+// What the generator writes is what the dossier's CSS manager reads: the marker comments give
+// the builder sections of the newer reader.
+TEST(GenerationCSS, FeuilleRelueParLeGestionnaireCSS)
+{
+    TempDir t;
+    const fs::path sys = t / "d" / "system";
+    fs::create_directories(sys / "theme");
+    WriteBytes(sys / "theme" / "newstrcss", "[CONFIGURATION]\r\nVERSION=2020-01-01\r\n");
+    WriteBytes(sys / "theme" / "saisie.css",
+               "/* zones de saisie */\r\n#{BUILDER-SAISIE}#\r\ninput.saisie\r\n{\r\n\tcolor: [texte];\r\n"
+               "\tbackground: [absent];\r\n}\r\n");
+    TParamUnTheme theme;
+    Ajoute(theme, {{1, "texte"}, {2, "#010203"}});
+    theme.GenereCSS((sys / "theme").string(), (sys / "css").string());
+    EXPECT_EQ(ReadBytes(sys / "css" / "css_dossier.css"),
+              "/*#{BUILDER-SAISIE}#*/\r\ninput.saisie\r\n{\r\ncolor: #010203;\r\n}\r\n");
+
+    TDossierOuvert dossier((t / "d").string(), t.str(), "d");
+    DossierOuvert = &dossier;
+    TGestionnaireClasseCSS css;
+    css.ChargeFeuillesStyle(false);
+    DossierOuvert = nullptr;
+    const TClasseCSS* regle = nullptr;
+    for (const auto& r : css.Regles)
+        if (r->Section == "BUILDER-SAISIE" && r->Classe == "saisie")
+            regle = r.get();
+    ASSERT_NE(regle, nullptr);
+    std::string couleur;
+    EXPECT_TRUE(TGestionnaireClasseCSS::LitPropriete(regle, "color", couleur));
+    EXPECT_EQ(couleur, "#010203");
 }
