@@ -171,3 +171,26 @@ TEST(GenerationCSS, FeuilleRelueParLeGestionnaireCSS)
     EXPECT_TRUE(TGestionnaireClasseCSS::LitPropriete(regle, "color", couleur));
     EXPECT_EQ(couleur, "#010203");
 }
+
+// A theme folder of tests/data/themes generated into a dossier: the files compared whole with
+// the expected ones. The border's value names the macro of an earlier element, which is not
+// filled again: its line is dropped; the blank before a cut comment stays.
+TEST(GenerationCSS, ThemeDeReference)
+{
+    TempDir t;
+    const fs::path theme = t / "system" / "theme", css = t / "system" / "css";
+    fs::create_directories(theme);
+    fs::copy(vttest::DataDir() / "themes" / "theme", theme, fs::copy_options::recursive);
+    TParamUnTheme p;
+    p.Charge(theme.string());
+    ASSERT_EQ(p.Elements.size(), 4u);
+    p.GenereCSS(theme.string(), css.string());
+    const fs::path attendu = vttest::DataDir() / "themes" / "attendu";
+    EXPECT_EQ(ReadBytes(css / "css_dossier.css"), ReadBytes(attendu / "css_dossier.css"));
+    EXPECT_EQ(ReadBytes(theme / "tinymce" / "tinymce_content.css"), ReadBytes(attendu / "tinymce_content.css"));
+    EXPECT_EQ(ReadBytes(css / "custom.css"), ReadBytes(theme / "custom.css"));
+    // Written back unchanged.
+    const std::string avant = ReadBytes(theme / "theme.conf");
+    p.Sauve(theme.string(), false);
+    EXPECT_EQ(ReadBytes(theme / "theme.conf"), avant);
+}
