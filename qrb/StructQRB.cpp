@@ -586,6 +586,16 @@ TFormulaireQRB::~TFormulaireQRB()
 void TFormulaireQRB::AttacheFenetre(TFenetreIntegree* fenetre, TStructFenetreIntegree* surface,
                                     void (*detruit)(TFenetreIntegree*))
 {
+    // The form owns its window: a form shown again (a document rebuilt on the design surface)
+    // frees the window it had, which would otherwise outlive the form.
+    if (Fenetre && Fenetre != fenetre) {
+        TFenetreIntegree* ancienne = Fenetre;
+        Fenetre = nullptr;
+        if (detruitFenetre_)
+            detruitFenetre_(ancienne);
+        else
+            plat::Service<TServicesSurfaceQRB>().DetruitFenetre(ancienne);
+    }
     Fenetre = fenetre;
     Surface = surface;
     detruitFenetre_ = detruit;

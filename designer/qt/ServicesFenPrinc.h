@@ -34,6 +34,9 @@ public:
     // Wait window (8-bit title; -1: until hidden).
     virtual void AfficheAttente(const std::string& /*titre*/, int /*duree*/) {}
     virtual void MasqueAttente() {}
+    // When a QRB is open: the save-changes prompt, then the QRB read again from its file (the
+    // style sheets reloaded when asked); then the file tree refilled.
+    virtual void RechargeQRB(bool /*rechargeStyles*/) {}
     // The ordered formula and style lists of the block (a context, a report block or a screen),
     // modal, owned by `proprietaire`; nothing by default.
     virtual void OuvreListeFormulesStyles(QWidget* /*proprietaire*/, TtplBlocQRB* /*bloc*/) {}

@@ -254,7 +254,7 @@ public:
     // "Supprimer" of the palettes: deletes the open QRB.
     void spbSupprimerClick();
     // Reopens the open QRB (after the prompt) and refills the file tree.
-    void RechargeQRB(bool rechargeStyles);
+    void RechargeQRB(bool rechargeStyles) override;
     void btnRefreshQRBClick();
     // Hands the open (else the selected) QRB to the associated editor.
     void btnEditeurExterneClick();

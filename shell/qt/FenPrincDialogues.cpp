@@ -4,7 +4,7 @@
 #include "shell/qt/SondeConnexionLocale.h"
 #include "publish/qt/FenSynchroBdd.h"
 #include "database/qt/FListeTables.h"
-#include "dossier/qt/FenChoixThemeAModifier.h"
+#include "themes/qt/FenChoixThemeAModifier.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamSiteWeb.h"
 #include "base/Chaines.h"

@@ -80,8 +80,9 @@ protected:
                 continue;
             ++n;
             ASSERT_TRUE(avant.count(e.path())) << "new file " << e.path();
-            if (std::find(changes.begin(), changes.end(), e.path()) == changes.end())
+            if (std::find(changes.begin(), changes.end(), e.path()) == changes.end()) {
                 EXPECT_EQ(vttest::ReadBytes(e.path()), avant[e.path()]) << e.path();
+            }
         }
         EXPECT_EQ(n, avant.size());
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -18,7 +19,10 @@
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
 #include "shell/qt/FenPrinc.h"
+#include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
+#include "themes/qt/FenChoixThemeAModifier.h"
+#include "themes/qt/FenPtesTheme.h"
 #include "support/TestSupport.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/InscriptionControles.h"
@@ -109,6 +113,32 @@ TEST_F(ThemeVisualise, CancelledSavePromptLeavesLabelAndFile)
     EXPECT_EQ(Libelle(), "Desktop");
     EXPECT_EQ(Fichier(), texte);
     EXPECT_TRUE(fen->Gestionnaire->EstModifie());
+}
+
+// The dossier's theme command opens the theme chooser, and "Accès au thème" the editor; applying
+// after a font change re-saves the standard pages of the theme's kind and shows the open QRB
+// again from a live document.
+TEST_F(ThemeVisualise, ThemeDossierOuvreLeChoixPuisLEditeur)
+{
+    fs::create_directories(dossier / "system" / "theme");
+    vttest::WriteBytes(dossier / "system" / "theme" / "theme.conf", "Col|fond|red|Page\r\n");
+    vttest::WriteBytes(dossier / "system" / "theme" / "base.css", ".p {\r\ncolor: [fond];\r\n}\r\n");
+    bool editeur = false;
+    vttest::QuandModal<TFenChoixThemeAModifier>([&](TFenChoixThemeAModifier* choix) {
+        vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
+            editeur = true;
+            ed->FontesModifiees = 1;
+            ed->btnAppliquer->click();
+            ed->btnOk->click();
+        });
+        choix->btnOK->click();
+        choix->btnAnnuler->click();
+    });
+    fen->ThemesVisuels->trigger();
+    EXPECT_TRUE(editeur);
+    EXPECT_EQ(vttest::ReadBytes(dossier / "system" / "css" / "css_dossier.css"), ".p {\r\ncolor: red;\r\n}\r\n");
+    ASSERT_NE(StructureQRBCourante, nullptr);
+    EXPECT_EQ(fen->Gestionnaire->CheminQRB, (config / "ecran.qrb").string());
 }
 
 } // namespace

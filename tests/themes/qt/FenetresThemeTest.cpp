@@ -1,0 +1,274 @@
+// The theme chooser and the theme editor offscreen on a scratch dossier: the editor reached
+// from "Accès au thème", elements added, changed and deleted, the theme applied; archives
+// saved and installed from the chooser.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "dossier/DossierOuvert.h"
+#include "dossier/qt/FenChoixNomCle.h"
+#include "platform/Services.h"
+#include "platform/qt/QtPlatform.h"
+#include "support/AttenteGui.h"
+#include "support/FauxServiceMessages.h"
+#include "support/TestSupport.h"
+#include "themes/FichiersTest.h"
+#include "themes/qt/DialoguesTheme.h"
+#include "themes/qt/FenChoixThemeAModifier.h"
+#include "themes/qt/FenPtesTheme.h"
+#include "themes/Theme.h"
+
+namespace fs = std::filesystem;
+using vttest::Ecrit;
+using vttest::ReadBytes;
+
+namespace {
+
+class Variable {
+public:
+    Variable(const char* nom, const std::string& valeur) : nom_(nom)
+    {
+        if (const char* v = std::getenv(nom))
+            ancien_ = v;
+        ::setenv(nom, valeur.c_str(), 1);
+    }
+    ~Variable()
+    {
+        if (ancien_)
+            ::setenv(nom_, ancien_->c_str(), 1);
+        else
+            ::unsetenv(nom_);
+    }
+
+private:
+    const char* nom_;
+    std::optional<std::string> ancien_;
+};
+
+class FenetresTheme : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Ecrit(sys_ / "theme" / "theme.conf",
+              "Col|fond|#FFFFFF|Page|Fond" + std::string(24, '|') + "\r\nCol|vieux|red|Page|Vieux" +
+                  std::string(24, '|') + "\r\n");
+        Ecrit(sys_ / "theme" / "base.css",
+              ".page {\r\nbackground: [fond];\r\ncolor: [texte];\r\nborder-color: [vieux];\r\n}\r\n");
+        Ecrit(sys_ / "theme" / "newstrcss", "[CONFIGURATION]\r\nVERSION=2020-01-01\r\n");
+        Ecrit(sys_ / "plugins" / "agenda" / "agenda.css", "");
+        fs::create_directories(prog_.path() / "Themes");
+        DossierOuvert = &dossier_;
+    }
+    void TearDown() override { DossierOuvert = nullptr; }
+
+    // The node labelled so, anywhere in the tree.
+    static QTreeWidgetItem* Item(QTreeWidget* arbre, const char* libelle)
+    {
+        auto trouves = arbre->findItems(QString::fromUtf8(libelle), Qt::MatchExactly | Qt::MatchRecursive);
+        return trouves.isEmpty() ? nullptr : trouves.first();
+    }
+
+    vttest::TempDir prog_, tmp_, base_;
+    Variable home_{"VANTORTOOL_HOME", prog_.str()};
+    Variable tmpVar_{"TMP", tmp_.str()};
+    fs::path sys_ = base_ / "d" / "system";
+    TDossierOuvert dossier_{(base_ / "d").string(), base_.str(), "d"};
+    vttest::FauxServiceMessages messages_;
+    plat::ServiceInstalle<plat::ServiceMessages> installe_{&messages_};
+};
+
+} // namespace
+
+TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
+{
+    TFenChoixThemeAModifier choix(nullptr);
+    EXPECT_EQ(plat::DepuisQString(choix.lblThemeEnCours->text()),
+              plat::DepuisQString(QString::fromUtf8("Thème en cours d'utilisation :  standard (non nommé)")));
+    EXPECT_FALSE(choix.cboThemesDisponibles->isVisibleTo(&choix));
+    bool vu = false;
+    std::string copieTravail;
+    vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
+        vu = true;
+        copieTravail = ed->DossierCopieTravail();
+        EXPECT_TRUE(fs::exists(fs::path(copieTravail) / "base.css"));
+        EXPECT_EQ(ed->windowTitle(), QString::fromUtf8("Propriétés des styles associés pour : Desktop/tablette"));
+        EXPECT_EQ(ed->btnOk->text(), QStringLiteral("Fermer"));
+        EXPECT_FALSE(ed->btnAnnuler->isEnabled());
+        ASSERT_EQ(ed->TWCriteres->topLevelItemCount(), 1);
+        EXPECT_EQ(ed->TWCriteres->topLevelItem(0)->text(0), QStringLiteral("Page"));
+
+        // Modify: the "Fond" element's value.
+        ed->TWCriteres->setCurrentItem(Item(ed->TWCriteres, "Fond"));
+        vttest::QuandModal<TFenPtesEltTheme>([](TFenPtesEltTheme* elt) {
+            EXPECT_FALSE(elt->cboGenre->isEnabled());
+            // The CSS code view: the rule that uses [fond], edited in the working copy.
+            vttest::QuandModal<TSourceCSS>([](TSourceCSS* source) {
+                const QString bloc = source->memSource->toPlainText();
+                EXPECT_TRUE(bloc.startsWith(QStringLiteral(".page {\nbackground: [fond];"))) << bloc.toStdString();
+                EXPECT_TRUE(bloc.endsWith(QStringLiteral("}")));
+                source->memSource->setPlainText(QString(bloc).replace(QStringLiteral("background:"),
+                                                                      QStringLiteral("background-color:")));
+                source->btnOk->click();
+            });
+            elt->btnCodeCSS->click();
+            elt->edtValeur[0]->setText(QStringLiteral("#000000"));
+            elt->btnOk->click();
+        });
+        ed->btnModifierTheme->click();
+        EXPECT_EQ(ed->btnOk->text(), QStringLiteral("Appliquer et Fermer"));
+        EXPECT_TRUE(ed->btnAnnuler->isEnabled());
+
+        // Add under the family selected: a font element, which marks the fonts changed.
+        ed->TWCriteres->setCurrentItem(ed->TWCriteres->topLevelItem(0));
+        vttest::QuandModal<TFenPtesEltTheme>([](TFenPtesEltTheme* elt) {
+            EXPECT_EQ(elt->cboFamille->currentText(), QStringLiteral("Page"));
+            elt->cboGenre->setEditText(QStringLiteral("Fonte"));
+            elt->edtValeurEnClair->setText(QStringLiteral("Texte"));
+            elt->edtMacro[0]->setText(QStringLiteral("texte"));
+            elt->edtValeur[0]->setText(QStringLiteral("blue"));
+            elt->btnOk->click();
+        });
+        ed->btnAjouterTheme->click();
+        EXPECT_EQ(ed->FontesModifiees, 1);
+        ASSERT_NE(Item(ed->TWCriteres, "Texte"), nullptr);
+        EXPECT_EQ(ed->TWCriteres->currentItem(), Item(ed->TWCriteres, "Texte"));
+
+        // Delete "Vieux" after Yes.
+        ed->TWCriteres->setCurrentItem(Item(ed->TWCriteres, "Vieux"));
+        messages_.reponses.push_back(true);
+        ed->btnSupprimerTheme->click();
+        EXPECT_EQ(Item(ed->TWCriteres, "Vieux"), nullptr);
+        EXPECT_EQ(messages_.messages.back().texte,
+                  plat::DepuisQString(QString::fromUtf8("Confirmer la suppression de l'élément <Vieux>")));
+
+        ed->btnAppliquer->click();
+        EXPECT_EQ(ed->btnOk->text(), QStringLiteral("Fermer"));
+        EXPECT_FALSE(ed->btnAnnuler->isEnabled());
+        EXPECT_EQ(ed->FontesModifiees, 0);
+        ed->btnOk->click();
+    });
+    choix.btnOK->click();
+    ASSERT_TRUE(vu);
+    EXPECT_FALSE(fs::exists(copieTravail));   // the editor's folder goes with it
+
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"),
+              "Col|fond|#000000|Page|Fond" + std::string(24, '|') + "\r\nFonte|texte|blue|Page|Texte" +
+                  std::string(24, '|') + "\r\n");
+    EXPECT_EQ(ReadBytes(sys_ / "css" / "css_dossier.css"),
+              ".page {\r\nbackground-color: #000000;\r\ncolor: blue;\r\n}\r\n");
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "base.css"),
+              "\r\n.page {\r\nbackground-color: [fond];\r\ncolor: [texte];\r\nborder-color: [vieux];\r\n}\r\n\r\n\r\n");
+    EXPECT_EQ(ReadBytes(sys_ / "plugins" / "externe.css"), "@import url(\"agenda/agenda.css\");\r\n");
+    EXPECT_NE(ReadBytes(sys_ / "theme" / "newstrcss").find("ANTICACHE="), std::string::npos);
+    EXPECT_EQ(messages_.messages.back().texte,
+              plat::DepuisQString(QString::fromUtf8("Application du thème <Desktop/tablette> terminé")));
+}
+
+TEST_F(FenetresTheme, ModeleEnregistreEtInstalle)
+{
+    TFenChoixThemeAModifier choix(nullptr);
+    // An empty name is refused.
+    vttest::QuandModal<TFenChoixNomCle>([](TFenChoixNomCle* d) {
+        d->edtNomCle->clear();
+        d->btnOk->click();
+    });
+    choix.btnNouveauModele->click();
+    EXPECT_EQ(messages_.messages.back().texte, plat::DepuisQString(QString::fromUtf8("Nom du thème obligatoire")));
+    EXPECT_TRUE(fs::is_empty(prog_.path() / "Themes"));
+
+    // A typed extension is dropped, other characters normalised.
+    vttest::QuandModal<TFenChoixNomCle>([](TFenChoixNomCle* d) {
+        d->edtNomCle->setText(QStringLiteral("Bleu ciel.b"));
+        d->btnOk->click();
+    });
+    choix.btnNouveauModele->click();
+    EXPECT_TRUE(fs::exists(prog_.path() / "Themes" / "Bleu_ciel.zip"));
+    EXPECT_NE(ReadBytes(sys_ / "theme" / "newstrcss").find("THEME=Bleu_ciel"), std::string::npos);
+    EXPECT_EQ(messages_.messages.back().texte, plat::DepuisQString(QString::fromUtf8("Nouveau thème <Bleu_ciel> créé")));
+
+    // Installed into the same dossier after its theme changed: the archive's theme comes back.
+    TFenChoixThemeAModifier autre(nullptr);
+    EXPECT_EQ(autre.cboThemesDisponibles->count(), 2);
+    EXPECT_TRUE(autre.lblThemeEnCours->text().endsWith(QStringLiteral("Bleu_ciel")));
+    autre.cacInstallerNouveauTheme->click();
+    EXPECT_TRUE(autre.cboThemesDisponibles->isVisibleTo(&autre));
+    Ecrit(sys_ / "theme" / "theme.conf", "change");
+    autre.cboThemesDisponibles->setCurrentIndex(1);
+    messages_.reponses.push_back(true);
+    autre.btnInstallerTheme->click();
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf").substr(0, 8), "Col|fond");
+    EXPECT_EQ(messages_.messages.back().texte,
+              plat::DepuisQString(QString::fromUtf8("Nouveau thème <Bleu_ciel> installé")));
+}
+
+TEST_F(FenetresTheme, ThemeSmartphoneCreeDuModele)
+{
+    TFenChoixThemeAModifier choix(nullptr);
+    choix.radThemeMobile->setChecked(true);
+    choix.btnOK->click();   // no model: a message, nothing made
+    EXPECT_EQ(messages_.messages.back().texte,
+              plat::DepuisQString(QString::fromUtf8("Répertoire \"Theme_mobile\" inexistant sous Vantortool-builder")));
+    EXPECT_FALSE(fs::exists(sys_ / "theme_mobile"));
+
+    Ecrit(prog_.path() / "Theme_mobile" / "theme.conf", "Col|c|red\r\n");
+    Ecrit(prog_.path() / "Theme_mobile" / "m.css", "p {\r\ncolor: [c];\r\n}\r\n");
+    bool vu = false;
+    vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
+        vu = true;
+        EXPECT_EQ(ed->windowTitle(), QString::fromUtf8("Propriétés des styles associés pour : Smartphone"));
+        ed->btnOk->click();
+    });
+    choix.btnOK->click();
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(ReadBytes(sys_ / "css" / "css_dossier_mobile.css"), "p {\r\ncolor: red;\r\n}\r\n");
+}
+
+TEST_F(FenetresTheme, ClasseDUneRubriqueEtFeuillePersonnelle)
+{
+    Ecrit(sys_ / "theme" / "theme.conf",
+          "Col|a|1|Page" + std::string(19, '|') + "|Boutons" + std::string(5, '|') + "\r\nCol|b|2|Page" +
+              std::string(19, '|') + "|Boutons" + std::string(5, '|') + "\r\n");
+    TParamUnTheme theme;
+    theme.Charge((sys_ / "theme").string());
+    TFenPtesTheme ed(nullptr, &theme, true);
+    QTreeWidgetItem* rubrique = Item(ed.TWCriteres, "Boutons");
+    ASSERT_NE(rubrique, nullptr);
+    ed.TWCriteres->setCurrentItem(rubrique);
+    vttest::QuandModal<TFenAssocierClasse>([](TFenAssocierClasse* d) {
+        d->edtMacroClasse->setText(QStringLiteral("cl_bouton"));
+        d->edtNomClasse->setText(QStringLiteral("bouton"));
+        d->btnOk->click();
+    });
+    ed.btnAssocierClasse->click();
+    EXPECT_EQ(rubrique->text(0), QStringLiteral("Boutons (classe : bouton)"));
+    EXPECT_TRUE(ed.Modifie);
+
+    // The custom style sheet of a desktop theme, in the working copy.
+    vttest::QuandModal<TSourceCSS>([](TSourceCSS* s) {
+        EXPECT_TRUE(s->memSource->toPlainText().isEmpty());
+        s->memSource->setPlainText(QStringLiteral(".moi { x: 1; }\n.toi { y: 2; }"));
+        s->btnOk->click();
+    });
+    ed.btnCodeCSS->click();
+    EXPECT_EQ(ReadBytes(fs::path(ed.DossierCopieTravail()) / "custom.css"), ".moi { x: 1; }\r\n.toi { y: 2; }");
+
+    // "Appliquer et Fermer": stored, copied back, generated.
+    ed.show();
+    ed.btnOk->click();
+    EXPECT_EQ(ed.result(), QDialog::Accepted);
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "custom.css"), ".moi { x: 1; }\r\n.toi { y: 2; }");
+    EXPECT_EQ(ReadBytes(sys_ / "css" / "custom.css"), ".moi { x: 1; }\r\n.toi { y: 2; }");
+    const std::string conf = ReadBytes(sys_ / "theme" / "theme.conf");
+    EXPECT_NE(conf.find("|Boutons|||cl_bouton|bouton|\r\n"), std::string::npos) << conf;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Theme archives: Themes\<name>.zip in the program folder, holding the folders theme,
+// theme_mobile, css and images of a dossier's system folder; and the operations of the theme
+// chooser on the open dossier's themes.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The folders an archive holds, relative to the system folder, in the order they are saved.
+inline constexpr std::string_view DossiersArchiveTheme[] = {"theme", "theme_mobile", "css", "images"};
+
+// One archive found in the program's Themes folder (its sub-folders included).
+struct ArchiveThemeTrouvee {
+    std::string Nom;      // file name without extension
+    std::string Chemin;   // full path
+};
+// The archives of the folder and its sub-folders, sorted by name; the first of each name kept.
+std::vector<ArchiveThemeTrouvee> ListeArchivesTheme(std::string_view repertoireArchives);
+
+// The archive name of a typed name: after its last "\" and before its last ".".
+std::string NomModeleSaisi(std::string_view saisi);
+
+// Writes the archive of the system folder's four theme folders (entries "theme/…", Deflate),
+// replacing an existing file only once the new one is complete. False when it could not be
+// written (nothing to put in it included).
+bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchive);
+
+enum class ResultatInstallationTheme {
+    Installe,
+    ArchiveIllisible,     // missing, damaged, or an entry that cannot be read back whole
+    NomEntreeInvalide,    // an entry would land outside the system folder
+    EchecEcriture,        // the files could not be put in place; the dossier is unchanged
+};
+// Installs the archive into the system folder: every entry is checked and extracted into a
+// private folder first; only then are theme, theme_mobile and css replaced by the archive's
+// (a folder the archive lacks is removed) and its other files merged in, pictures of images
+// that the archive does not hold staying. Any failure before the swap leaves the dossier as it
+// was. The installed files get the current date; "ANTICACHE" is renewed in the newstrcss files
+// that exist.
+ResultatInstallationTheme InstalleArchiveTheme(std::string_view cheminArchive, std::string_view repSysteme);
+
+// Gives every file of the folder and its sub-folders the current date and time.
+void DateFichiersDossier(std::string_view repertoire);
+
+// "THEME" of the desktop theme's newstrcss: the archive last installed or saved.
+std::string LitNomThemeEnCours(std::string_view repSysteme);
+// Records the name as "THEME" in the newstrcss files of both theme folders that have one.
+void EcritNomThemeEnCours(std::string_view repSysteme, std::string_view nom);
+
+// First smartphone theme of a dossier: system\theme_mobile made from the program's model
+// folder (whole tree, new dates), then its style sheets generated into system\css. False
+// when the model folder does not exist.
+bool CreeThemeMobile(std::string_view repModele, std::string_view repSysteme);
+
+// Deletes a folder and everything in it without following links; read-only cleared first.
+void SupprimeArbre(std::string_view repertoire);

@@ -1,0 +1,83 @@
+#pragma once
+// The French texts of the theme windows, 8-bit.
+#include "platform/TexteAnsi.h"
+
+namespace textes::themes {
+using namespace plat::litteraux;
+
+inline constexpr std::string_view TitreApplication = "VantorTool";
+
+// Theme chooser.
+inline constexpr std::string_view TitreChoix = "Choix du thème à modifier"_ansi;
+inline constexpr std::string_view ThemeEnCours = "Thème en cours"_ansi;
+inline constexpr std::string_view ThemeEnCoursUtilisation = "Thème en cours d'utilisation : "_ansi;
+inline constexpr std::string_view StandardNonNomme = " standard (non nommé)"_ansi;
+inline constexpr std::string_view GroupeChoix = "Thème à modifier en fonction du matériel"_ansi;
+inline constexpr std::string_view StylesDesktop = "Styles pour Desktops et Tablettes"_ansi;
+inline constexpr std::string_view StylesSmartphone = "Styles pour Smartphones"_ansi;
+inline constexpr std::string_view AccesTheme = "Accès au thème"_ansi;
+inline constexpr std::string_view EnregistrerModele = "Enregistrer comme modèle"_ansi;
+inline constexpr std::string_view Fermer = "Fermer"_ansi;
+inline constexpr std::string_view InstallerNouveau = "Souhaitez-vous installer un nouveau thème ?"_ansi;
+inline constexpr std::string_view NouveauAInstaller = "Nouveau thème à installer :"_ansi;
+inline constexpr std::string_view Installer = "Installer"_ansi;
+inline constexpr std::string_view ContientStyles =
+    "Le thème contient les styles pour Desktops/tablettes et Smartphones"_ansi;
+inline constexpr std::string_view ModeleMobileAbsent = "Répertoire \"Theme_mobile\" inexistant sous Vantortool-builder"_ansi;
+inline constexpr std::string_view InitialiseMobile = "Initialise thème Smartphone"_ansi;
+inline constexpr std::string_view ChargementSmartphone = "Chargement des styles pour Smartphone"_ansi;
+inline constexpr std::string_view ChargementDesktop = "Chargement des styles pour Desktop/tablette"_ansi;
+inline constexpr std::string_view QuestionInstallation = "L'installation d'un nouveau thème efface votre thème actuel"_ansi;
+inline constexpr std::string_view TitreInstallation = "Installation d'un thème"_ansi;
+inline constexpr std::string_view AttenteInstallation = "Installation du thème : "_ansi;
+inline constexpr std::string_view FmtInstalle = "Nouveau thème <%s> installé"_ansi;
+inline constexpr std::string_view FmtArchiveIllisible =
+    "Archive <%s> illisible ou endommagée : le thème actuel est conservé"_ansi;
+inline constexpr std::string_view FmtNomEntreeInvalide =
+    "Archive <%s> refusée : elle contient un fichier hors du dossier du thème ; le thème actuel est conservé"_ansi;
+inline constexpr std::string_view FmtEchecInstallation =
+    "Installation du thème <%s> impossible : le thème actuel est conservé"_ansi;
+inline constexpr std::string_view LibelleNomTheme = "Nom du thème :"_ansi;
+inline constexpr std::string_view TitreNomTheme = "Nom du nouveau thème"_ansi;
+inline constexpr std::string_view NomThemeObligatoire = "Nom du thème obligatoire"_ansi;
+inline constexpr std::string_view FmtThemeExiste = "Le thème <%s> existe déjà.\nSouhaitez-vous le remplacer ?"_ansi;
+inline constexpr std::string_view AttenteSauvegarde = "Sauvegarde du thème : "_ansi;
+inline constexpr std::string_view FmtCree = "Nouveau thème <%s> créé"_ansi;
+inline constexpr std::string_view FmtEchecSauvegarde = "Enregistrement du thème <%s> impossible"_ansi;
+
+// Theme editor.
+inline constexpr std::string_view TitreEditeur = "Propriétés des styles associés pour : "_ansi;
+inline constexpr std::string_view DesktopTablette = "Desktop/tablette";
+inline constexpr std::string_view Smartphone = "Smartphone";
+inline constexpr std::string_view ListeRubriques = "Liste des rubriques";
+inline constexpr std::string_view AjouterTheme = "Ajouter thème"_ansi;
+inline constexpr std::string_view ModifierTheme = "Modifier thème"_ansi;
+inline constexpr std::string_view SupprimerTheme = "Supprimer thème"_ansi;
+inline constexpr std::string_view AssocierClasse = "Associer une classe";
+inline constexpr std::string_view CodeCSSAvance = "Code CSS avancé \n(paramétrage manuel)"_ansi;
+inline constexpr std::string_view Appliquer = "Appliquer";
+inline constexpr std::string_view AppliquerEtFermer = "Appliquer et Fermer";
+inline constexpr std::string_view Annuler = "Annuler";
+inline constexpr std::string_view Suppression = "Suppression";
+inline constexpr std::string_view FmtSupprimeElement = "Confirmer la suppression de l'élément <%s>"_ansi;
+inline constexpr std::string_view FmtSupprimeRubrique = "Confirmer la suppression de la rubrique <%s>"_ansi;
+inline constexpr std::string_view FmtApplicationEnCours = "Application du thème <%s> en cours"_ansi;
+inline constexpr std::string_view FmtApplicationTermine = "Application du thème <%s> terminé"_ansi;
+
+// Element editor, class association, CSS source.
+inline constexpr std::string_view TitreElement = "Elément de thème"_ansi;
+inline constexpr std::string_view ChapitrePrincipal = "Chapitre principal :";
+inline constexpr std::string_view SousRubrique = "Sous-rubrique";
+inline constexpr std::string_view NomDuTheme = "Nom du thème :"_ansi;
+inline constexpr std::string_view Genre = "Type :";
+inline constexpr std::string_view Codes = "Codes";
+inline constexpr std::string_view Valeurs = "Valeurs";
+inline constexpr std::string_view Classe = "Classe";
+inline constexpr std::string_view Ok = "Ok";
+inline constexpr std::string_view AccesCodeCSS = "Accès au code CSS"_ansi;
+inline constexpr std::string_view TitreAssocierClasse = "Associer une classe";
+inline constexpr std::string_view MacroClasse = "Code de la classe :";
+inline constexpr std::string_view NomClasse = "Nom de la classe :";
+inline constexpr std::string_view TitreSourceCSS = "Code CSS";
+
+} // namespace textes::themes

@@ -1,0 +1,216 @@
+#include "themes/qt/FenChoixThemeAModifier.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "base/Identifiants.h"
+#include "base/Chaines.h"
+#include "designer/qt/ServicesFenPrinc.h"
+#include "dossier/DossierOuvert.h"
+#include "dossier/qt/FenChoixNomCle.h"
+#include "platform/Fichiers.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "platform/qt/QtPlatform.h"
+#include "themes/Conversion.h"
+#include "themes/Textes.h"
+#include "themes/Theme.h"
+#include "themes/qt/FenPtesTheme.h"
+
+namespace tx = textes::themes;
+
+namespace {
+
+std::string RepArchives()
+{
+    return JoinChemin(plat::RepertoireProgramme(), std::string(fichiers_theme::DossierArchives));
+}
+
+} // namespace
+
+TFenChoixThemeAModifier::TFenChoixThemeAModifier(QWidget* proprietaire) : TDialogueBase(proprietaire)
+{
+    setWindowTitle(plat::VersQString(tx::TitreChoix));
+    lblThemeEnCours = new QLabel(plat::VersQString(tx::ThemeEnCours), this);
+    grpChoixTheme = new QGroupBox(plat::VersQString(tx::GroupeChoix), this);
+    radThemeBureau = new QRadioButton(plat::VersQString(tx::StylesDesktop), grpChoixTheme);
+    radThemeMobile = new QRadioButton(plat::VersQString(tx::StylesSmartphone), grpChoixTheme);
+    radThemeBureau->setChecked(true);
+    auto* groupe = new QVBoxLayout(grpChoixTheme);
+    groupe->addWidget(radThemeBureau);
+    groupe->addWidget(radThemeMobile);
+    btnOK = new QPushButton(plat::VersQString(tx::AccesTheme), this);
+    btnNouveauModele = new QPushButton(plat::VersQString(tx::EnregistrerModele), this);
+    btnAnnuler = new QPushButton(plat::VersQString(tx::Fermer), this);
+    cacInstallerNouveauTheme = new QCheckBox(plat::VersQString(tx::InstallerNouveau), this);
+    lblThemesDisponibles = new QLabel(plat::VersQString(tx::NouveauAInstaller), this);
+    cboThemesDisponibles = new QComboBox(this);
+    cboThemesDisponibles->setEditable(false);
+    cboThemesDisponibles->setMaxVisibleItems(20);
+    btnInstallerTheme = new QPushButton(plat::VersQString(tx::Installer), this);
+    lblThemesDisponibles2 = new QLabel(plat::VersQString(tx::ContientStyles), this);
+
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(lblThemeEnCours);
+    disposition->addWidget(grpChoixTheme);
+    disposition->addLayout(plat::LigneBoutons({btnOK, btnNouveauModele, btnAnnuler}));
+    disposition->addWidget(cacInstallerNouveauTheme);
+    auto* installation = new QHBoxLayout;
+    installation->addWidget(lblThemesDisponibles);
+    installation->addWidget(cboThemesDisponibles, 1);
+    installation->addWidget(btnInstallerTheme);
+    disposition->addLayout(installation);
+    disposition->addWidget(lblThemesDisponibles2);
+
+    connect(btnOK, &QPushButton::clicked, this, &TFenChoixThemeAModifier::btnOKClick);
+    connect(btnNouveauModele, &QPushButton::clicked, this, &TFenChoixThemeAModifier::btnNouveauModeleClick);
+    connect(btnAnnuler, &QPushButton::clicked, this, &TFenChoixThemeAModifier::reject);
+    connect(btnInstallerTheme, &QPushButton::clicked, this, &TFenChoixThemeAModifier::btnInstallerThemeClick);
+    connect(cacInstallerNouveauTheme, &QCheckBox::clicked, this,
+            &TFenChoixThemeAModifier::cacInstallerNouveauThemeClick);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{lblThemesDisponibles, cboThemesDisponibles, btnInstallerTheme,
+                                                      lblThemesDisponibles2})
+        w->setVisible(false);
+    NomThemeCourant = LitNomThemeEnCours(RepSysteme());
+    RemplitListeArchives();
+    AfficheThemeEnCours();
+}
+
+std::string TFenChoixThemeAModifier::RepSysteme() const
+{
+    return DossierOuvert ? JoinChemin(DossierOuvert->DonneRepDossier(), "system") : std::string();
+}
+
+int TFenChoixThemeAModifier::ChoixTheme() const
+{
+    return radThemeMobile->isChecked() ? 1 : 0;
+}
+
+void TFenChoixThemeAModifier::AfficheThemeEnCours()
+{
+    lblThemeEnCours->setText(plat::VersQString(std::string(tx::ThemeEnCoursUtilisation) +
+                                               (NomThemeCourant.empty() ? std::string(tx::StandardNonNomme)
+                                                                        : NomThemeCourant)));
+    lblThemeEnCours->setVisible(true);
+}
+
+bool TFenChoixThemeAModifier::RemplitListeArchives()
+{
+    archives_ = ListeArchivesTheme(RepArchives());
+    cboThemesDisponibles->clear();
+    cboThemesDisponibles->addItem(QString());
+    for (const auto& a : archives_)
+        cboThemesDisponibles->addItem(plat::VersQString(a.Nom));
+    if (!archives_.empty())
+        cboThemesDisponibles->setCurrentIndex(0);
+    return !archives_.empty();
+}
+
+void TFenChoixThemeAModifier::cacInstallerNouveauThemeClick()
+{
+    const bool visible = cacInstallerNouveauTheme->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{lblThemesDisponibles, lblThemesDisponibles2,
+                                                      cboThemesDisponibles, btnInstallerTheme})
+        w->setVisible(visible);
+}
+
+void TFenChoixThemeAModifier::btnOKClick()
+{
+    if (!DossierOuvert)
+        return;
+    const std::string systeme = RepSysteme();
+    const int choix = ChoixTheme();
+    const std::string repTheme = JoinChemin(systeme, choix == 1 ? "theme_mobile" : "theme");
+    auto& fenPrinc = plat::Service<TServicesFenPrinc>();
+    if (choix == 1 && !plat::EstDossier(repTheme)) {
+        const std::string modele = JoinChemin(plat::RepertoireProgramme(), std::string(fichiers_theme::ModeleMobile));
+        if (!plat::EstDossier(modele)) {
+            plat::Messages().Information(tx::TitreApplication, tx::ModeleMobileAbsent);
+            return;
+        }
+        fenPrinc.AfficheAttente(std::string(tx::InitialiseMobile), -1);
+        CreeThemeMobile(modele, systeme);
+        fenPrinc.MasqueAttente();
+    }
+    fenPrinc.RechargeQRB(false);
+    fenPrinc.AfficheAttente(std::string(choix == 1 ? tx::ChargementSmartphone : tx::ChargementDesktop), -1);
+    ConvertitAnciensThemes();
+    TParamUnTheme theme;
+    theme.Charge(repTheme);
+    theme.AppliquePatchs(repTheme);
+    TFenPtesTheme editeur(this, &theme, false);
+    editeur.exec();
+}
+
+void TFenChoixThemeAModifier::btnInstallerThemeClick()
+{
+    const int indice = cboThemesDisponibles->currentIndex() - 1;
+    if (indice < 0 || indice >= static_cast<int>(archives_.size()) || !DossierOuvert)
+        return;
+    if (!plat::Messages().Question(tx::TitreInstallation, tx::QuestionInstallation))
+        return;
+    const ArchiveThemeTrouvee archive = archives_[static_cast<size_t>(indice)];
+    auto& fenPrinc = plat::Service<TServicesFenPrinc>();
+    fenPrinc.AfficheAttente(std::string(tx::AttenteInstallation) + archive.Nom, -1);
+    const ResultatInstallationTheme r = InstalleArchiveTheme(archive.Chemin, RepSysteme());
+    RemplitListeArchives();
+    fenPrinc.MasqueAttente();
+    switch (r) {
+    case ResultatInstallationTheme::Installe:
+        NomThemeCourant = archive.Nom;
+        AfficheThemeEnCours();
+        plat::Messages().Information(tx::TitreApplication, RemplaceTout(tx::FmtInstalle, "%s", archive.Nom));
+        break;
+    case ResultatInstallationTheme::ArchiveIllisible:
+        plat::Messages().Erreur(tx::TitreApplication, RemplaceTout(tx::FmtArchiveIllisible, "%s", archive.Nom));
+        break;
+    case ResultatInstallationTheme::NomEntreeInvalide:
+        plat::Messages().Erreur(tx::TitreApplication, RemplaceTout(tx::FmtNomEntreeInvalide, "%s", archive.Nom));
+        break;
+    case ResultatInstallationTheme::EchecEcriture:
+        plat::Messages().Erreur(tx::TitreApplication, RemplaceTout(tx::FmtEchecInstallation, "%s", archive.Nom));
+        break;
+    }
+}
+
+void TFenChoixThemeAModifier::btnNouveauModeleClick()
+{
+    if (!DossierOuvert)
+        return;
+    std::string saisi = NomThemeCourant;
+    TFenChoixNomCle nom(this, std::string(tx::LibelleNomTheme), std::string(tx::TitreNomTheme), saisi);
+    if (nom.exec() != QDialog::Accepted)
+        return;
+    std::string modele = NomModeleSaisi(saisi);
+    NormaliseNomFichier(modele);
+    if (modele.empty()) {
+        plat::Messages().Avertissement(tx::TitreApplication, tx::NomThemeObligatoire);
+        return;
+    }
+    const std::string repArchives = RepArchives();
+    const std::string chemin = JoinChemin(repArchives, modele + ".zip");
+    if (plat::Existe(chemin) && !plat::Messages().Question("", RemplaceTout(tx::FmtThemeExiste, "%s", modele)))
+        return;
+    NomThemeCourant = modele;
+    auto& fenPrinc = plat::Service<TServicesFenPrinc>();
+    fenPrinc.AfficheAttente(std::string(tx::AttenteSauvegarde) + modele, -1);
+    const std::string systeme = RepSysteme();
+    EcritNomThemeEnCours(systeme, modele);
+    AfficheThemeEnCours();
+    RemplitListeArchives();
+    if (!plat::EstDossier(repArchives))
+        plat::CreeDossier(repArchives);
+    const bool ok = SauveArchiveTheme(systeme, chemin);
+    fenPrinc.MasqueAttente();
+    if (ok)
+        plat::Messages().Information(tx::TitreApplication, RemplaceTout(tx::FmtCree, "%s", modele));
+    else
+        plat::Messages().Erreur(tx::TitreApplication, RemplaceTout(tx::FmtEchecSauvegarde, "%s", modele));
+}
