@@ -147,36 +147,22 @@ inline std::function<void(TFenLienBase*)> AvecFormule(const char* cle, const cha
     };
 }
 
-// An input screen with one empty form and a button zone "BTN" on a design surface, the dossier
-// in a temporary folder, the inspector's and the tasks' editors registered, messages scripted.
-class TacheDepuisBouton : public ::testing::Test {
+// An input screen with one empty form and its button zone "BTN" (see BoutonInspecte), the
+// modified marks counted.
+class TacheDepuisBouton : public ::testing::Test, public BoutonInspecte {
 protected:
     TacheDepuisBouton()
+        : BoutonInspecte("[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
+                         "    [tpl_contexte]\r\n        [tpl_formulaire]\r\n        [/tpl_formulaire]\r\n"
+                         "    [/tpl_contexte]\r\n[/tpl_traitement]\r\n")
     {
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
-        DossierOuvert = &dossier;
-        EnregistreEditeursInspecteurQt();
-        EnregistreEditeursTachesQt();
-        surface = std::make_unique<SurfaceTestQt>(nullptr, 0, 0, 400, 300, false);
-        surface->show();
-        z = static_cast<TZoneTypeHTMLBouton*>(
-            registre.CreeZone(1009, surface->DonneStructure(), doc.document.TrouveBloc("tpl_traitement", 0)));
-        surface->DonneStructure()->AjouteZone(z);
-        z->Id = "BTN";
-        z->CreeControle(surface.get(), 20, 20, 80, 24);
-    }
-    ~TacheDepuisBouton() override
-    {
-        surface.reset();
-        DossierOuvert = nullptr;
     }
 
     // The button's properties opened, the list of its task row driven by `liste` and closed with
     // OK, the properties confirmed; true when they closed with OK.
     bool DepuisLigneTache(std::function<void(TFenListeLiens*)> liste)
     {
-        QuandModal<TInspecteurObjets>([liste](TInspecteurObjets* f) {
+        return Proprietes([liste](TInspecteurObjets* f) {
             QuandModal<TFenListeLiens>([liste](TFenListeLiens* l) {
                 liste(l);
                 Clique(l, "btnOK");
@@ -184,25 +170,11 @@ protected:
             AppuieLigne(*f, Q("Nom de la t\xE2" "che"));
             f->btnOk->click();
         });
-        return z->AfficheProprietes(surface.get(), nullptr, false);
     }
 
-    EnvironnementZones env{{"FR"}};
-    DocumentTaches doc{"[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
-                       "    [tpl_contexte]\r\n        [tpl_formulaire]\r\n        [/tpl_formulaire]\r\n"
-                       "    [/tpl_contexte]\r\n[/tpl_traitement]\r\n"};
     const std::string avant = doc.Texte();
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> installeRegistre{&registre};
-    TempDir dir;
-    TDossierOuvert dossier{dir.str(), dir.str(), "demo"};
-    TServiceInspecteurQt inspecteur;
-    plat::ServiceInstalle<TServiceInspecteur> installeInspecteur{&inspecteur};
-    FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
     MarquesModifie marques;
-    std::unique_ptr<SurfaceTestQt> surface;
-    TZoneTypeHTMLBouton* z = nullptr;
+    TZoneTypeHTMLBouton*& z = zone;
 };
 
 } // namespace vttest
