@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -173,4 +176,73 @@ TEST(ConnecteurSftp, PrivateFolderGoesWithTheOrder)
         EXPECT_TRUE(fs::exists(message.Chemin()));
     }
     EXPECT_FALSE(fs::exists(dossier));
+}
+
+namespace {
+
+// A loopback port that refuses connections: bound, never listening.
+class PortFerme {
+public:
+    PortFerme() : fd_(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), n) == 0 &&
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+            port_ = ntohs(a.sin_port);
+    }
+    ~PortFerme() { ::close(fd_); }
+    int Port() const { return port_; }
+
+private:
+    int fd_;
+    int port_ = 0;
+};
+
+} // namespace
+
+TEST(ConnecteurSftp, ConnectorReportsEachFailureWithoutThePassword)
+{
+    PortFerme ferme;
+    ASSERT_NE(ferme.Port(), 0);
+    TParamSiteWeb site = SiteSftp();
+    site.HostFTP = "127.0.0.1";
+    site.PortFTP = std::to_string(ferme.Port());
+
+    {
+        // Nothing to transfer: no connection, a report without error.
+        TempDir dir;
+        TMessageSftp message(dir.str());
+        message.EcritConnexion(site);
+        message.EcritEnvoi("www", false, {});
+        Journal journal;
+        EXPECT_TRUE(ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP, journal.f));
+        EXPECT_EQ(journal.lignes.size(), 1u);
+    }
+    {
+        TempDir dir;
+        vttest::WriteBytes(dir / "a.zip", "PK");
+        TMessageSftp message(dir.str());
+        message.EcritConnexion(site);
+        message.EcritEnvoi("www", false, {{(dir / "a.zip").string(), "a.zip"}});
+        Journal journal;
+        EXPECT_FALSE(ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP, journal.f));
+        ASSERT_EQ(journal.lignes.size(), 3u);
+        EXPECT_EQ(journal.lignes[1].rfind("*** ERREUR *** - Envoi de ", 0), 0u) << journal.lignes[1];
+        EXPECT_EQ(journal.lignes[2], plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"1"}));
+        EXPECT_FALSE(fs::exists(message.Chemin()));
+    }
+    {
+        TempDir dir;
+        TMessageSftp message(dir.str());
+        site.ClePubliqueSftp = (dir / "absente.pub").string();
+        message.EcritConnexion(site);
+        message.EcritReception("dump", dir.str());
+        Journal journal;
+        EXPECT_FALSE(ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP, journal.f));
+        ASSERT_EQ(journal.lignes.size(), 3u);
+        EXPECT_NE(journal.lignes[1].find("absente.pub"), std::string::npos) << journal.lignes[1];
+    }
 }
