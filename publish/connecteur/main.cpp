@@ -128,14 +128,15 @@ public:
         return base_ + EncodeValeur(chemin) + EncodeValeur(plat::AnsiVersUtf8(nom));
     }
 
-    bool Liste(std::string_view dossier, std::vector<std::string>& noms)
+    // With `absentPermis`, a missing folder lists as empty.
+    bool Liste(std::string_view dossier, std::vector<std::string>& noms, bool absentPermis = false)
     {
         std::string texte;
         Prepare(Url(dossier));
         curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, 1L);
         curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Accumule);
         curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &texte);
-        if (!Fait("Liste de " + std::string(dossier)))
+        if (!Fait("Liste de " + std::string(dossier), absentPermis ? CURLE_REMOTE_FILE_NOT_FOUND : CURLE_OK))
             return false;
         for (std::string& nom : Decoupe(texte, '\n'))
             if (!nom.empty() && nom != "." && nom != "..")
@@ -215,11 +216,16 @@ private:
         erreur_[0] = '\0';
     }
 
-    bool Fait(const std::string& action)
+    // `admis`: a failure code that is not an error (reported, nothing done).
+    bool Fait(const std::string& action, CURLcode admis = CURLE_OK)
     {
         CURLcode code = curl_easy_perform(curl_);
         if (code == CURLE_OK) {
             rapport_.Ligne(action + " : ok");
+            return true;
+        }
+        if (code == admis && admis != CURLE_OK) {
+            rapport_.Ligne(action + " : " + curl_easy_strerror(code));
             return true;
         }
         rapport_.Erreur(action + " : " + (erreur_[0] ? erreur_ : curl_easy_strerror(code)));
@@ -262,7 +268,8 @@ void Envoi(const plat::FichierIni& ordre, Session& session, Rapport& rapport)
     if (ordre.Lit(s, "ViderRepertoireWeb") == "1") {
         std::vector<std::string> masques = Decoupe(ordre.Lit(s, "MasqueSuppression", plat::TailleTamponIniLong), ',');
         std::vector<std::string> noms;
-        if (session.Liste(web, noms))
+        // A folder not made yet has nothing to empty.
+        if (session.Liste(web, noms, true))
             for (const std::string& nom : noms)
                 if (CorrespondUnMasque(nom, masques))
                     session.Supprime(web, nom);
