@@ -18,4 +18,14 @@ inline constexpr std::string_view UrlExecutee = "Url exécutée : %s"_ansi;
 inline constexpr std::string_view MessageRecu = "Message reçu : %s"_ansi;
 inline constexpr std::string_view ConnexionImpossible = "Connexion Internet impossible"_ansi;
 
+// SFTP connector.
+inline constexpr std::string_view ExecutionConnecteurSftp = "Exécution du connecteur SFTP ne pas interrompre"_ansi;
+inline constexpr std::string_view MessageSftpImpossible =
+    "*** ERREUR *** - Ecriture du fichier message SFTP impossible : %s"_ansi;
+// %s: the connector's path.
+inline constexpr std::string_view ConnecteurSftpNonLance = "*** ERREUR *** - Lancement du connecteur SFTP impossible : %s"_ansi;
+// %s: the exit code.
+inline constexpr std::string_view ConnecteurSftpCodeSortie = "*** ERREUR *** - Le connecteur SFTP a échoué (code %s)"_ansi;
+inline constexpr std::string_view ConnecteurSftpSansRapport = "*** ERREUR *** - Rapport du connecteur SFTP absent (SFTP.log)"_ansi;
+
 } // namespace textes::publish

@@ -1,0 +1,164 @@
+#include "publish/ConnecteurSftp.h"
+
+#include "base/Chaines.h"
+#include "base/Executeur.h"
+#include "dossier/MotsPasseComptes.h"
+#include "dossier/ParamSiteWeb.h"
+#include "platform/TexteAnsi.h"
+#include "publish/Textes.h"
+
+namespace synchro {
+
+namespace t = textes::publish;
+
+namespace {
+
+constexpr uint32_t ProprietaireSeul = 0600;
+
+std::string Dans(const std::string& dossier, std::string_view nom)
+{
+    std::string chemin = dossier;
+    chemin += '/';
+    chemin += nom;
+    return chemin;
+}
+
+} // namespace
+
+TMessageSftp::TMessageSftp(std::string_view parent)
+    : repertoire_(parent, "sftp-"),
+      chemin_(Valide() ? Dans(repertoire_.Chemin(), NomMessageSftp) : std::string()),
+      ini_(chemin_)
+{
+}
+
+std::string TMessageSftp::CheminLog() const
+{
+    return Valide() ? Dans(repertoire_.Chemin(), NomLogSftp) : std::string();
+}
+
+void TMessageSftp::Ecrit(std::string_view section, std::string_view cle, std::string_view valeur)
+{
+    ini_.Ecrit(section, cle, valeur);
+}
+
+void TMessageSftp::EcritConnexion(const TParamSiteWeb& site)
+{
+    Supprime();
+    ini_ = plat::FichierIni(chemin_);
+    motPasse_ = site.PasswordFTPchiffre ? DecadreMotPasseCompte(site.PasswordFTP) : site.PasswordFTP;
+    Ecrit(SectionGeneralSftp, "Host", site.HostFTP);
+    Ecrit(SectionGeneralSftp, "UserName", site.UserNameFTP);
+    Ecrit(SectionGeneralSftp, "Password", motPasse_);
+    if (!site.ClePubliqueSftp.empty())
+        Ecrit(SectionGeneralSftp, "ClePublique", site.ClePubliqueSftp);
+    Ecrit(SectionGeneralSftp, "Port", site.PortFTP.empty() ? std::string_view("22") : site.PortFTP);
+}
+
+void TMessageSftp::EcritEnvoi(std::string_view cheminWeb, bool vider, const std::vector<TCopieSftp>& copies)
+{
+    Ecrit(SectionEnvoiSftp, "Actif", "1");
+    Ecrit(SectionEnvoiSftp, "CheminFichiersWeb", cheminWeb);
+    if (vider) {
+        Ecrit(SectionEnvoiSftp, "ViderRepertoireWeb", "1");
+        Ecrit(SectionEnvoiSftp, "MasqueSuppression", MasqueSuppressionSftp);
+    }
+    int n = 0;
+    for (const TCopieSftp& copie : copies)
+        Ecrit(SectionEnvoiSftp, "Copie" + std::to_string(++n), copie.cheminLocal + '\t' + copie.nomDistant);
+}
+
+void TMessageSftp::EcritReception(std::string_view cheminWeb, std::string_view cheminPC)
+{
+    Ecrit(SectionReceptionSftp, "Actif", "1");
+    Ecrit(SectionReceptionSftp, "CheminFichiersWeb", cheminWeb);
+    Ecrit(SectionReceptionSftp, "CheminFichiersPC", cheminPC);
+    Ecrit(SectionReceptionSftp, "Masque", "*.zip");
+    Ecrit(SectionReceptionSftp, "ViderRepertoireWeb", "1");
+}
+
+bool TMessageSftp::Sauve()
+{
+    if (!Valide())
+        return false;
+    plat::FichierTemporaire fichier(chemin_);
+    if (fichier.Descripteur() < 0)
+        return false;
+    fichier.FixePermissions(ProprietaireSeul);
+    const std::string contenu = ini_.Contenu();
+    if (plat::EcritBrut(fichier.Descripteur(), contenu.data(), contenu.size()) != static_cast<int64_t>(contenu.size()))
+        return false;
+    return fichier.Valide();
+}
+
+void TMessageSftp::Supprime()
+{
+    if (!chemin_.empty() && plat::Existe(chemin_))
+        plat::SupprimeFichier(chemin_);
+}
+
+std::vector<std::string> ErreursLogSftp(std::string_view contenu)
+{
+    std::vector<std::string> erreurs;
+    while (!contenu.empty()) {
+        size_t fin = contenu.find('\n');
+        std::string_view ligne = contenu.substr(0, fin);
+        contenu = fin == std::string_view::npos ? std::string_view() : contenu.substr(fin + 1);
+        if (!ligne.empty() && ligne.back() == '\r')
+            ligne.remove_suffix(1);
+        if (ligne.find(MarqueErreurSftp) != std::string_view::npos)
+            erreurs.emplace_back(ligne);
+    }
+    return erreurs;
+}
+
+std::string CheminConnecteurSftp()
+{
+    return Dans(plat::RepertoireProgramme(), NomConnecteurSftp);
+}
+
+bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
+                           const std::function<void(std::string_view)>& journal)
+{
+    journal(t::ExecutionConnecteurSftp);
+    const std::string log = message.CheminLog();
+    if (!log.empty() && plat::Existe(log))
+        plat::SupprimeFichier(log);
+    if (!message.Sauve()) {
+        journal(plat::Complete(t::MessageSftpImpossible, {plat::CheminEtRaisonEchec(message.Chemin())}));
+        message.Supprime();
+        return false;
+    }
+
+    const std::string ligne = "\"" + std::string(connecteur) + "\" \"" + message.Chemin() + "\"";
+    TExecuteur executeur;
+    const bool lance = executeur.Execute(ligne, 1, true) >= 32;
+    message.Supprime();
+    if (!lance) {
+        journal(plat::Complete(t::ConnecteurSftpNonLance, {connecteur}));
+        return false;
+    }
+
+    bool reussi = true;
+    std::optional<std::string> rapport = plat::LitFichierEntier(log);
+    if (rapport) {
+        plat::SupprimeFichier(log);
+        // A connector echoing the password must not put it in the journal.
+        const std::string& motPasse = message.MotPasse();
+        for (const std::string& erreur : ErreursLogSftp(*rapport)) {
+            journal(motPasse.empty() ? erreur : RemplaceTout(erreur, motPasse, "****"));
+            reussi = false;
+        }
+    }
+    if (executeur.CodeSortie != 0) {
+        journal(plat::Complete(t::ConnecteurSftpCodeSortie, {std::to_string(executeur.CodeSortie)}));
+        reussi = false;
+    }
+    if (!rapport) {
+        journal(t::ConnecteurSftpSansRapport);
+        reussi = false;
+    }
+    return reussi;
+}
+
+} // namespace synchro

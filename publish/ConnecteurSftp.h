@@ -1,0 +1,94 @@
+#pragma once
+// SFTP transfers through the connector program: the transfer order it reads (the INI message
+// file "Sftp.msg"), its run, and its report "SFTP.log".
+//
+// The order lives in a private folder of its own (0700), the message file owner-only (0600):
+// it holds the site's password in clear. The connector writes its report beside the message
+// file. The message file is deleted as soon as the connector ends, the folder and the report
+// when the order goes.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Fichiers.h"
+#include "platform/Ini.h"
+
+class TParamSiteWeb;
+
+namespace synchro {
+
+inline constexpr std::string_view NomMessageSftp = "Sftp.msg";
+inline constexpr std::string_view NomLogSftp = "SFTP.log";
+inline constexpr std::string_view NomConnecteurSftp = "SFTP.exe";
+
+inline constexpr std::string_view SectionGeneralSftp = "GENERAL";
+inline constexpr std::string_view SectionEnvoiSftp = "ExecuteTransfertDepuisPC";
+inline constexpr std::string_view SectionReceptionSftp = "ExecuteTransfertDepuisWEB";
+// Remote files deleted before the sources are uploaded with the erase option.
+inline constexpr std::string_view MasqueSuppressionSftp = "*.zip,*.php,*.htm,*.html,*.ico,*.txt,.htaccess.*,*.png";
+// What a report line holds when it tells of a failure.
+inline constexpr std::string_view MarqueErreurSftp = "*** ERREUR";
+
+// One file to upload: its full local path and the name to give it remotely.
+struct TCopieSftp {
+    std::string cheminLocal;
+    std::string nomDistant;
+};
+
+// One transfer order for the connector, built key by key in memory and saved before the run.
+class TMessageSftp {
+public:
+    // Makes the private folder in `parent`; Valide() is false when that failed.
+    explicit TMessageSftp(std::string_view parent);
+    TMessageSftp(const TMessageSftp&) = delete;
+    TMessageSftp& operator=(const TMessageSftp&) = delete;
+
+    bool Valide() const { return !repertoire_.Chemin().empty(); }
+    // The message file and the report, in the private folder.
+    const std::string& Chemin() const { return chemin_; }
+    std::string CheminLog() const;
+
+    // One key of the order (a refused name or value is dropped, as the INI layer refuses it).
+    void Ecrit(std::string_view section, std::string_view cle, std::string_view valeur);
+    // Starts a new order: any earlier one is dropped, then the section GENERAL of the site
+    // (Host, UserName, Password in clear, ClePublique when set, Port or "22").
+    void EcritConnexion(const TParamSiteWeb& site);
+    // The upload order: Actif, CheminFichiersWeb, with `vider` ViderRepertoireWeb and
+    // MasqueSuppression, then Copie1, Copie2… (local path, TAB, remote name).
+    void EcritEnvoi(std::string_view cheminWeb, bool vider, const std::vector<TCopieSftp>& copies);
+    // The download order of the "*.zip" files of `cheminWeb` into `cheminPC`.
+    void EcritReception(std::string_view cheminWeb, std::string_view cheminPC);
+
+    // The bytes of the message file as it will be saved.
+    std::string Contenu() const { return ini_.Contenu(); }
+    // Writes the message file, owner-only. False (file error set) on failure.
+    bool Sauve();
+    // Deletes the message file.
+    void Supprime();
+    // The clear password of the order, kept out of the journal.
+    const std::string& MotPasse() const { return motPasse_; }
+
+private:
+    plat::RepertoireTemporairePrive repertoire_;
+    std::string chemin_;
+    plat::FichierIni ini_;
+    std::string motPasse_;
+};
+
+// The lines of a report that hold "*** ERREUR" anywhere, unchanged, in file order.
+std::vector<std::string> ErreursLogSftp(std::string_view contenu);
+
+// The connector beside the program: its folder followed by "SFTP.exe".
+std::string CheminConnecteurSftp();
+
+// Runs the order: journals "Exécution du connecteur SFTP ne pas interrompre", saves the message
+// file, starts `connecteur` with the file's path as its only argument and waits for its end
+// with the message loop turning; the message file is deleted as soon as the connector ended or
+// failed to start. Then the report is read and deleted: each "*** ERREUR" line is journaled.
+// True only when the connector started, ended with code 0, left a report and the report holds
+// no error; each other outcome is journaled. The password never reaches the journal.
+bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
+                           const std::function<void(std::string_view)>& journal);
+
+} // namespace synchro

@@ -1,0 +1,344 @@
+// SFTP connector: carries out the transfer order of the message file named by its only
+// argument and writes its report "SFTP.log" beside that file, every failure on a line holding
+// "*** ERREUR", in 8-bit text as the message file. Exit code 0 when everything was done, 1 otherwise. The password is never written.
+//
+// Remote folders are taken from the login folder. The server's key must be known: the key file
+// of the order (ClePublique, an OpenSSH public key) or else the user's ~/.ssh/known_hosts.
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/CodePage.h"
+#include "platform/Fichiers.h"
+#include "platform/Ini.h"
+#include "platform/TexteAnsi.h"
+#include "publish/ConnecteurSftp.h"
+#include "publish/ProtocoleSynchro.h"
+
+namespace {
+
+using synchro::EncodeValeur;
+using namespace plat::litteraux;
+
+class Rapport {
+public:
+    explicit Rapport(const std::string& chemin) : f_(std::fopen(plat::CheminSysteme(chemin).c_str(), "wb")) {}
+    ~Rapport()
+    {
+        if (f_)
+            std::fclose(f_);
+    }
+    void Ligne(std::string_view texte)
+    {
+        if (f_) {
+            std::fwrite(texte.data(), 1, texte.size(), f_);
+            std::fwrite("\r\n", 1, 2, f_);
+            std::fflush(f_);
+        }
+    }
+    void Erreur(std::string_view texte)
+    {
+        ok_ = false;
+        Ligne(std::string(synchro::MarqueErreurSftp) + " *** - " + std::string(texte));
+    }
+    bool Ok() const { return ok_ && f_; }
+
+private:
+    std::FILE* f_;
+    bool ok_ = true;
+};
+
+std::vector<std::string> Decoupe(std::string_view texte, char separateur)
+{
+    std::vector<std::string> parts;
+    size_t debut = 0;
+    for (;;) {
+        size_t fin = texte.find(separateur, debut);
+        parts.emplace_back(plat::RogneIni(texte.substr(debut, fin - debut)));
+        if (fin == std::string_view::npos)
+            return parts;
+        debut = fin + 1;
+    }
+}
+
+bool CorrespondUnMasque(std::string_view nom, const std::vector<std::string>& masques)
+{
+    for (const std::string& m : masques)
+        if (!m.empty() && plat::CorrespondMasque(nom, m))
+            return true;
+    return false;
+}
+
+size_t Ecrit(char* donnees, size_t taille, size_t nombre, void* f)
+{
+    return std::fwrite(donnees, taille, nombre, static_cast<std::FILE*>(f));
+}
+
+size_t Lit(char* donnees, size_t taille, size_t nombre, void* f)
+{
+    return std::fread(donnees, taille, nombre, static_cast<std::FILE*>(f));
+}
+
+// Only a key found in the known hosts is accepted.
+int VerifieCle(CURL*, const curl_khkey*, const curl_khkey*, curl_khmatch correspondance, void*)
+{
+    return correspondance == CURLKHMATCH_OK ? CURLKHSTAT_FINE : CURLKHSTAT_REJECT;
+}
+
+size_t Accumule(char* donnees, size_t taille, size_t nombre, void* texte)
+{
+    static_cast<std::string*>(texte)->append(donnees, taille * nombre);
+    return taille * nombre;
+}
+
+class Session {
+public:
+    Session(const plat::FichierIni& ordre, const std::string& knownHosts, Rapport& rapport)
+        : rapport_(rapport), curl_(curl_easy_init())
+    {
+        const std::string hote = ordre.Lit(synchro::SectionGeneralSftp, "Host");
+        std::string port = ordre.Lit(synchro::SectionGeneralSftp, "Port");
+        if (port.empty())
+            port = "22";
+        base_ = "sftp://" + (hote.find(':') != std::string::npos ? "[" + hote + "]" : hote) + ":" + port + "/~/";
+        rapport_.Ligne(std::string("Connexion à "_ansi) + hote + ":" + port);
+        curl_easy_setopt(curl_, CURLOPT_USERNAME, plat::AnsiVersUtf8(ordre.Lit(synchro::SectionGeneralSftp, "UserName")).c_str());
+        curl_easy_setopt(curl_, CURLOPT_PASSWORD,
+                         plat::AnsiVersUtf8(ordre.Lit(synchro::SectionGeneralSftp, "Password", plat::TailleTamponIniLong)).c_str());
+        curl_easy_setopt(curl_, CURLOPT_SSH_AUTH_TYPES, static_cast<long>(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
+        curl_easy_setopt(curl_, CURLOPT_SSH_KNOWNHOSTS, knownHosts.c_str());
+        curl_easy_setopt(curl_, CURLOPT_SSH_KEYFUNCTION, VerifieCle);
+        curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT, 30L);
+        curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, erreur_);
+    }
+    ~Session() { curl_easy_cleanup(curl_); }
+
+    // URL of a remote folder (trailing "/") or of a file in it.
+    std::string Url(std::string_view dossier, std::string_view nom = {}) const
+    {
+        std::string chemin = plat::AnsiVersUtf8(dossier);
+        while (!chemin.empty() && chemin.front() == '/')
+            chemin.erase(0, 1);
+        if (!chemin.empty() && chemin.back() != '/')
+            chemin += '/';
+        return base_ + EncodeValeur(chemin) + EncodeValeur(plat::AnsiVersUtf8(nom));
+    }
+
+    // With `absentPermis`, a missing folder lists as empty.
+    bool Liste(std::string_view dossier, std::vector<std::string>& noms, bool absentPermis = false)
+    {
+        std::string texte;
+        Prepare(Url(dossier));
+        curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, 1L);
+        curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Accumule);
+        curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &texte);
+        if (!Fait("Liste de " + std::string(dossier), absentPermis ? CURLE_REMOTE_FILE_NOT_FOUND : CURLE_OK))
+            return false;
+        for (std::string& nom : Decoupe(texte, '\n'))
+            if (!nom.empty() && nom != "." && nom != "..")
+                noms.push_back(plat::Utf8VersAnsi(nom));
+        return true;
+    }
+
+    bool Supprime(std::string_view dossier, std::string_view nom)
+    {
+        std::string chemin = plat::AnsiVersUtf8(dossier);
+        if (!chemin.empty() && chemin.back() != '/')
+            chemin += '/';
+        chemin += plat::AnsiVersUtf8(nom);
+        std::string commande = "rm \"";
+        for (char c : chemin) {
+            if (c == '"' || c == '\\')
+                commande += '\\';
+            commande += c;
+        }
+        commande += '"';
+        curl_slist* quote = curl_slist_append(nullptr, commande.c_str());
+        Prepare(Url(dossier));
+        curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(curl_, CURLOPT_QUOTE, quote);
+        bool ok = Fait("Suppression de " + std::string(nom));
+        curl_easy_setopt(curl_, CURLOPT_QUOTE, nullptr);
+        curl_slist_free_all(quote);
+        return ok;
+    }
+
+    bool Envoie(std::string_view local, std::string_view dossier, std::string_view nom)
+    {
+        std::FILE* f = std::fopen(plat::CheminSysteme(local).c_str(), "rb");
+        if (!f) {
+            rapport_.Erreur("Fichier local illisible : " + std::string(local));
+            return false;
+        }
+        Prepare(Url(dossier, nom));
+        curl_easy_setopt(curl_, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(curl_, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR));
+        curl_easy_setopt(curl_, CURLOPT_READFUNCTION, Lit);
+        curl_easy_setopt(curl_, CURLOPT_READDATA, f);
+        bool ok = Fait("Envoi de " + std::string(local) + " vers " + std::string(nom));
+        std::fclose(f);
+        return ok;
+    }
+
+    bool Recoit(std::string_view dossier, std::string_view nom, std::string_view local)
+    {
+        const std::string cible = std::string(local) + "/" + std::string(nom);
+        plat::FichierTemporaire fichier(cible);
+        std::FILE* f = fichier.Descripteur() < 0 ? nullptr : ::fdopen(::dup(fichier.Descripteur()), "wb");
+        if (!f) {
+            rapport_.Erreur("Ecriture impossible : " + plat::CheminEtRaisonEchec(cible));
+            return false;
+        }
+        Prepare(Url(dossier, nom));
+        curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Ecrit);
+        curl_easy_setopt(curl_, CURLOPT_WRITEDATA, f);
+        bool ok = Fait(std::string("Réception de "_ansi) + std::string(nom));
+        ok = std::fclose(f) == 0 && ok;
+        if (ok && !fichier.Valide()) {
+            rapport_.Erreur("Ecriture impossible : " + plat::CheminEtRaisonEchec(cible));
+            return false;
+        }
+        return ok;
+    }
+
+private:
+    void Prepare(const std::string& url)
+    {
+        curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(curl_, CURLOPT_UPLOAD, 0L);
+        curl_easy_setopt(curl_, CURLOPT_NOBODY, 0L);
+        curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, 0L);
+        curl_easy_setopt(curl_, CURLOPT_FTP_CREATE_MISSING_DIRS, 0L);
+        erreur_[0] = '\0';
+    }
+
+    // `admis`: a failure code that is not an error (reported, nothing done).
+    bool Fait(const std::string& action, CURLcode admis = CURLE_OK)
+    {
+        CURLcode code = curl_easy_perform(curl_);
+        if (code == CURLE_OK) {
+            rapport_.Ligne(action + " : ok");
+            return true;
+        }
+        if (code == admis && admis != CURLE_OK) {
+            rapport_.Ligne(action + " : " + curl_easy_strerror(code));
+            return true;
+        }
+        rapport_.Erreur(action + " : " + (erreur_[0] ? erreur_ : curl_easy_strerror(code)));
+        return false;
+    }
+
+    Rapport& rapport_;
+    CURL* curl_;
+    std::string base_;
+    char erreur_[CURL_ERROR_SIZE] = {};
+};
+
+// The known-hosts text of an OpenSSH public key file for the host and port of the order.
+bool ConnuDepuisCle(const plat::FichierIni& ordre, const std::string& cle, const std::string& fichier, Rapport& rapport)
+{
+    std::optional<std::string> texte = plat::LitFichierEntier(cle);
+    if (!texte) {
+        rapport.Erreur(std::string("Clé publique du serveur illisible : "_ansi) + plat::CheminEtRaisonEchec(cle));
+        return false;
+    }
+    std::vector<std::string> mots = Decoupe(Decoupe(*texte, '\n').front(), ' ');
+    if (mots.size() < 2) {
+        rapport.Erreur(std::string("Clé publique du serveur invalide : "_ansi) + cle);
+        return false;
+    }
+    std::string port = ordre.Lit(synchro::SectionGeneralSftp, "Port");
+    std::string hote = ordre.Lit(synchro::SectionGeneralSftp, "Host");
+    std::string nom = port.empty() || port == "22" ? hote : "[" + hote + "]:" + port;
+    if (!plat::EcritFichierAtomique(fichier, nom + " " + mots[0] + " " + mots[1] + "\n")) {
+        rapport.Erreur("Ecriture impossible : " + plat::CheminEtRaisonEchec(fichier));
+        return false;
+    }
+    return true;
+}
+
+void Envoi(const plat::FichierIni& ordre, Session& session, Rapport& rapport)
+{
+    const std::string_view s = synchro::SectionEnvoiSftp;
+    const std::string web = ordre.Lit(s, "CheminFichiersWeb", plat::TailleTamponIniLong);
+    if (ordre.Lit(s, "ViderRepertoireWeb") == "1") {
+        std::vector<std::string> masques = Decoupe(ordre.Lit(s, "MasqueSuppression", plat::TailleTamponIniLong), ',');
+        std::vector<std::string> noms;
+        // A folder not made yet has nothing to empty.
+        if (session.Liste(web, noms, true))
+            for (const std::string& nom : noms)
+                if (CorrespondUnMasque(nom, masques))
+                    session.Supprime(web, nom);
+    }
+    for (int n = 1; ordre.Contient(s, "Copie" + std::to_string(n)); ++n) {
+        const std::string copie = ordre.Lit(s, "Copie" + std::to_string(n), plat::TailleTamponIniLong);
+        const size_t tab = copie.find('\t');
+        if (tab == std::string::npos) {
+            rapport.Erreur("Copie" + std::to_string(n) + " sans nom distant");
+            continue;
+        }
+        session.Envoie(copie.substr(0, tab), web, copie.substr(tab + 1));
+    }
+}
+
+void Reception(const plat::FichierIni& ordre, Session& session)
+{
+    const std::string_view s = synchro::SectionReceptionSftp;
+    const std::string web = ordre.Lit(s, "CheminFichiersWeb", plat::TailleTamponIniLong);
+    const std::string local = ordre.Lit(s, "CheminFichiersPC", plat::TailleTamponIniLong);
+    const std::vector<std::string> masques = Decoupe(ordre.Lit(s, "Masque"), ',');
+    std::vector<std::string> noms;
+    if (session.Liste(web, noms))
+        for (const std::string& nom : noms)
+            if (CorrespondUnMasque(nom, masques))
+                session.Recoit(web, nom, local);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <fichier message>\n", argv[0]);
+        return 2;
+    }
+    const std::string message = plat::NomDepuisSysteme(argv[1]);
+    std::string dossier = message.substr(0, message.find_last_of("/\\") == std::string::npos ? 0 : message.find_last_of("/\\"));
+    if (dossier.empty())
+        dossier = ".";
+    Rapport rapport(dossier + "/" + std::string(synchro::NomLogSftp));
+    if (!plat::Existe(message)) {
+        rapport.Erreur("Fichier message absent : " + message);
+        return 1;
+    }
+    plat::FichierIni ordre(message);
+
+    std::string knownHosts;
+    const std::string cle = ordre.Lit(synchro::SectionGeneralSftp, "ClePublique", plat::TailleTamponIniLong);
+    if (!cle.empty()) {
+        knownHosts = plat::CheminSysteme(dossier + "/known_hosts");
+        if (!ConnuDepuisCle(ordre, cle, dossier + "/known_hosts", rapport))
+            return 1;
+    } else if (const char* home = std::getenv("HOME")) {
+        knownHosts = std::string(home) + "/.ssh/known_hosts";
+    }
+    if (knownHosts.empty()) {
+        rapport.Erreur("Clé du serveur inconnue : pas de clé publique ni de fichier known_hosts"_ansi);
+        return 1;
+    }
+
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    {
+        Session session(ordre, knownHosts, rapport);
+        if (ordre.Lit(synchro::SectionEnvoiSftp, "Actif") == "1")
+            Envoi(ordre, session, rapport);
+        if (ordre.Lit(synchro::SectionReceptionSftp, "Actif") == "1")
+            Reception(ordre, session);
+    }
+    curl_global_cleanup();
+    return rapport.Ok() ? 0 : 1;
+}

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/TestSupport.h"
+#include "dossier/MotsPasseComptes.h"
+#include "dossier/ParamSiteWeb.h"
+#include "platform/TexteAnsi.h"
+#include "publish/ConnecteurSftp.h"
+#include "publish/Textes.h"
+
+using namespace synchro;
+using vttest::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+TParamSiteWeb SiteSftp()
+{
+    TParamSiteWeb site;
+    site.ProtocoleFTP = "SFTP";
+    site.HostFTP = "sftp.exemple.fr";
+    site.UserNameFTP = "deploi";
+    site.PasswordFTP = EncadreMotPasseCompte("s3cret;Mot");
+    site.PasswordFTPchiffre = true;
+    site.PortFTP = "2222";
+    return site;
+}
+
+// A stand-in connector: a shell script that copies the message file it is given (with its
+// permissions) beside the test, then does what `corps` says.
+std::string Connecteur(const TempDir& dir, const std::string& corps)
+{
+    const fs::path script = dir / "connecteur.sh";
+    vttest::WriteBytes(script, "#!/bin/sh\n"
+                             "cp -p \"$1\" '" + (dir / "vu.msg").string() + "'\n"
+                             "LOG=\"$(dirname \"$1\")/SFTP.log\"\n" + corps + "\n");
+    fs::permissions(script, fs::perms::owner_all);
+    return script.string();
+}
+
+struct Journal {
+    std::vector<std::string> lignes;
+    std::function<void(std::string_view)> f = [this](std::string_view l) { lignes.emplace_back(l); };
+};
+
+} // namespace
+
+TEST(ConnecteurSftp, ConnectionSectionInOrderWithOptionalKeyAndDefaultPort)
+{
+    TempDir dir;
+    TMessageSftp message(dir.str());
+    ASSERT_TRUE(message.Valide());
+    TParamSiteWeb site = SiteSftp();
+    message.EcritConnexion(site);
+    EXPECT_EQ(message.Contenu(), "[GENERAL]\r\nHost=sftp.exemple.fr\r\nUserName=deploi\r\n"
+                                 "Password=s3cret;Mot\r\nPort=2222\r\n");
+
+    site.ClePubliqueSftp = "C:\\cles\\serveur.pub";
+    site.PortFTP.clear();
+    site.PasswordFTPchiffre = false;
+    site.PasswordFTP = "clair";
+    message.EcritConnexion(site);
+    EXPECT_EQ(message.Contenu(), "[GENERAL]\r\nHost=sftp.exemple.fr\r\nUserName=deploi\r\nPassword=clair\r\n"
+                                 "ClePublique=C:\\cles\\serveur.pub\r\nPort=22\r\n");
+}
+
+TEST(ConnecteurSftp, UploadAndDownloadOrders)
+{
+    TempDir dir;
+    TMessageSftp message(dir.str());
+    message.EcritConnexion(SiteSftp());
+    message.EcritEnvoi("www/appli", true, {{"C:\\src\\index.php", "index.php"}, {"C:\\src\\a b.zip", "a b.zip"}});
+    const std::string general = "[GENERAL]\r\nHost=sftp.exemple.fr\r\nUserName=deploi\r\n"
+                                "Password=s3cret;Mot\r\nPort=2222\r\n";
+    EXPECT_EQ(message.Contenu(), general + "[ExecuteTransfertDepuisPC]\r\nActif=1\r\nCheminFichiersWeb=www/appli\r\n"
+                                           "ViderRepertoireWeb=1\r\n"
+                                           "MasqueSuppression=*.zip,*.php,*.htm,*.html,*.ico,*.txt,.htaccess.*,*.png\r\n"
+                                           "Copie1=C:\\src\\index.php\tindex.php\r\nCopie2=C:\\src\\a b.zip\ta b.zip\r\n");
+
+    // A new order starts from GENERAL: nothing of the upload order is left.
+    message.EcritConnexion(SiteSftp());
+    message.EcritReception("www/appli/dump", "C:\\dossiers\\demo\\work\\tmp");
+    EXPECT_EQ(message.Contenu(), general + "[ExecuteTransfertDepuisWEB]\r\nActif=1\r\nCheminFichiersWeb=www/appli/dump\r\n"
+                                           "CheminFichiersPC=C:\\dossiers\\demo\\work\\tmp\r\nMasque=*.zip\r\n"
+                                           "ViderRepertoireWeb=1\r\n");
+
+    message.EcritConnexion(SiteSftp());
+    message.EcritEnvoi("", false, {{"/tmp/x.zip", "x.zip"}});
+    EXPECT_EQ(message.Contenu(), general + "[ExecuteTransfertDepuisPC]\r\nActif=1\r\nCheminFichiersWeb=\r\n"
+                                           "Copie1=/tmp/x.zip\tx.zip\r\n");
+}
+
+TEST(ConnecteurSftp, ErrorLinesOfTheReportInFileOrder)
+{
+    EXPECT_TRUE(ErreursLogSftp("").empty());
+    EXPECT_TRUE(ErreursLogSftp("Connexion ok\r\nCopie index.php ok\r\n").empty());
+    EXPECT_EQ(ErreursLogSftp("debut\r\n*** ERREUR *** envoi a.zip\r\nok\n  x *** ERREUR y\r\n*** ERREUR fin"),
+              (std::vector<std::string>{"*** ERREUR *** envoi a.zip", "  x *** ERREUR y", "*** ERREUR fin"}));
+    EXPECT_TRUE(ErreursLogSftp("** ERREUR\r\n*** Erreur\r\n").empty());
+}
+
+TEST(ConnecteurSftp, RunSavesOwnerOnlyMessageAndDeletesItAndTheReport)
+{
+    TempDir dir;
+    TMessageSftp message(dir.str());
+    message.EcritConnexion(SiteSftp());
+    message.EcritEnvoi("www", false, {{"/tmp/a.zip", "a.zip"}});
+    const std::string attendu = message.Contenu();
+    Journal journal;
+    EXPECT_TRUE(ExecuteConnecteurSftp(message, Connecteur(dir, "echo 'Connexion ok' > \"$LOG\""), journal.f));
+    EXPECT_EQ(journal.lignes, std::vector<std::string>{std::string(textes::publish::ExecutionConnecteurSftp)});
+
+    EXPECT_EQ(vttest::ReadBytes(dir / "vu.msg"), attendu);
+    EXPECT_EQ(fs::status(dir / "vu.msg").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(fs::path(message.Chemin()).parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(message.Chemin()));
+    EXPECT_FALSE(fs::exists(message.CheminLog()));
+}
+
+TEST(ConnecteurSftp, EveryFailureIsJournaledAndDeletesTheMessage)
+{
+    const std::string debut(textes::publish::ExecutionConnecteurSftp);
+    struct Cas {
+        const char* nom;
+        const char* corps;
+        std::vector<std::string> journal;
+    };
+    const Cas cas[] = {
+        {"error lines",
+         "printf 'ok\\r\\n*** ERREUR *** - a.zip refuse\\r\\nsuite\\r\\n*** ERREUR *** - mot s3cret;Mot\\r\\n' > \"$LOG\"",
+         {debut, "*** ERREUR *** - a.zip refuse", "*** ERREUR *** - mot ****"}},
+        {"exit code", "echo ok > \"$LOG\"; exit 3",
+         {debut, plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"3"})}},
+        {"no report", "exit 0", {debut, std::string(textes::publish::ConnecteurSftpSansRapport)}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TempDir dir;
+        TMessageSftp message(dir.str());
+        message.EcritConnexion(SiteSftp());
+        Journal journal;
+        EXPECT_FALSE(ExecuteConnecteurSftp(message, Connecteur(dir, c.corps), journal.f));
+        EXPECT_EQ(journal.lignes, c.journal);
+        EXPECT_TRUE(fs::exists(dir / "vu.msg"));
+        EXPECT_FALSE(fs::exists(message.Chemin()));
+        EXPECT_FALSE(fs::exists(message.CheminLog()));
+    }
+
+    TempDir dir;
+    TMessageSftp message(dir.str());
+    message.EcritConnexion(SiteSftp());
+    Journal journal;
+    const std::string absent = (dir / "absent" / "SFTP.exe").string();
+    EXPECT_FALSE(ExecuteConnecteurSftp(message, absent, journal.f));
+    EXPECT_EQ(journal.lignes, (std::vector<std::string>{debut, plat::Complete(textes::publish::ConnecteurSftpNonLance, {absent})}));
+    EXPECT_FALSE(fs::exists(message.Chemin()));
+}
+
+TEST(ConnecteurSftp, PrivateFolderGoesWithTheOrder)
+{
+    TempDir dir;
+    std::string dossier;
+    {
+        TMessageSftp message(dir.str());
+        message.EcritConnexion(SiteSftp());
+        ASSERT_TRUE(message.Sauve());
+        dossier = fs::path(message.Chemin()).parent_path().string();
+        EXPECT_TRUE(fs::exists(message.Chemin()));
+    }
+    EXPECT_FALSE(fs::exists(dossier));
+}
+
+namespace {
+
+// A loopback port that refuses connections: bound, never listening.
+class PortFerme {
+public:
+    PortFerme() : fd_(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), n) == 0 &&
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+            port_ = ntohs(a.sin_port);
+    }
+    ~PortFerme() { ::close(fd_); }
+    int Port() const { return port_; }
+
+private:
+    int fd_;
+    int port_ = 0;
+};
+
+} // namespace
+
+TEST(ConnecteurSftp, ConnectorReportsEachFailureWithoutThePassword)
+{
+    PortFerme ferme;
+    ASSERT_NE(ferme.Port(), 0);
+    TParamSiteWeb site = SiteSftp();
+    site.HostFTP = "127.0.0.1";
+    site.PortFTP = std::to_string(ferme.Port());
+
+    {
+        // Nothing to transfer: no connection, a report without error.
+        TempDir dir;
+        TMessageSftp message(dir.str());
+        message.EcritConnexion(site);
+        message.EcritEnvoi("www", false, {});
+        Journal journal;
+        EXPECT_TRUE(ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP, journal.f));
+        EXPECT_EQ(journal.lignes.size(), 1u);
+    }
+    {
+        TempDir dir;
+        vttest::WriteBytes(dir / "a.zip", "PK");
+        TMessageSftp message(dir.str());
+        message.EcritConnexion(site);
+        message.EcritEnvoi("www", false, {{(dir / "a.zip").string(), "a.zip"}});
+        Journal journal;
+        EXPECT_FALSE(ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP, journal.f));
+        ASSERT_EQ(journal.lignes.size(), 3u);
+        EXPECT_EQ(journal.lignes[1].rfind("*** ERREUR *** - Envoi de ", 0), 0u) << journal.lignes[1];
+        EXPECT_EQ(journal.lignes[2], plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"1"}));
+        EXPECT_FALSE(fs::exists(message.Chemin()));
+    }
+    {
+        TempDir dir;
+        TMessageSftp message(dir.str());
+        site.ClePubliqueSftp = (dir / "absente.pub").string();
+        message.EcritConnexion(site);
+        message.EcritReception("dump", dir.str());
+        Journal journal;
+        EXPECT_FALSE(ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP, journal.f));
+        ASSERT_EQ(journal.lignes.size(), 3u);
+        EXPECT_NE(journal.lignes[1].find("absente.pub"), std::string::npos) << journal.lignes[1];
+    }
+}
