@@ -321,6 +321,100 @@ int PaireBordure(int bordure)
     return bordure == 0 ? 1 : bordure + 3;
 }
 
+namespace {
+
+TProprieteSaisie& Propriete(TSaisiesElement& s, int paire)
+{
+    return s.Proprietes[static_cast<size_t>(paire - 1)];
+}
+
+} // namespace
+
+void ActualiseValeursFonte(TSaisiesElement& s)
+{
+    if (Propriete(s, 3).Cochee)
+        Propriete(s, 3).Valeur = MotGras(s.Gras);
+    if (Propriete(s, 4).Cochee)
+        Propriete(s, 4).Valeur = MotItalique(s.Italique);
+    if (Propriete(s, 5).Cochee)
+        Propriete(s, 5).Valeur = MotSouligne(s.Souligne);
+}
+
+void ActualiseValeurRepetition(TSaisiesElement& s)
+{
+    if (Propriete(s, 2).Cochee)
+        Propriete(s, 2).Valeur = MotRepetition(s.Repetition);
+}
+
+void ActualiseOpacites(TSaisiesElement& s)
+{
+    if (s.Couleur != TypeCouleur::Simple && s.Couleur != TypeCouleur::Degradee)
+        return;
+    for (TLigneCouleur& ligne : s.Couleurs)
+        if (ligne.Opacite.empty())
+            ligne.Opacite = ListeOpacites().front();
+}
+
+void ChoisitCouleur(TSaisiesElement& s, int ligne, std::int32_t couleur)
+{
+    TLigneCouleur& l = s.Couleurs[static_cast<size_t>(ligne)];
+    l.Couleur = couleur;
+    Propriete(s, ligne + 1).Valeur = ComposeRgba(couleur, l.Opacite);
+}
+
+void ChoisitOpacite(TSaisiesElement& s, int ligne, const std::string& opacite)
+{
+    s.Couleurs[static_cast<size_t>(ligne)].Opacite = opacite;
+    std::string& valeur = Propriete(s, ligne + 1).Valeur;
+    valeur = ChangeOpacite(valeur, opacite);
+}
+
+void ChoisitTaille(TSaisiesElement& s, const std::string& texte)
+{
+    s.Taille = texte;
+    Propriete(s, 2).Valeur = ValeurTailleChoisie(texte);
+}
+
+void ChoisitFamille(TSaisiesElement& s, const std::string& entree)
+{
+    s.FamilleChoisie = entree;
+    std::string& valeur = Propriete(s, 1).Valeur;
+    valeur = AjouteFamille(valeur, entree);
+}
+
+void ChoisitAlignement(TSaisiesElement& s, int item)
+{
+    s.Alignement = item;
+    Propriete(s, 1).Valeur = MotAlignement(item);
+}
+
+void RecomposeBordure(TSaisiesElement& s, int bordure)
+{
+    const TSaisieBordure& b = s.Bordures[static_cast<size_t>(bordure)];
+    Propriete(s, PaireBordure(bordure)).Valeur = ComposeBordure(b.Epaisseur, b.Trait, b.Couleur);
+}
+
+void RecomposeBordures(TSaisiesElement& s)
+{
+    for (int b = 0; b < NombreBordures; ++b)
+        RecomposeBordure(s, b);
+}
+
+void RecomposeCoins(TSaisiesElement& s)
+{
+    Propriete(s, PaireCoins).Valeur = ComposeComposantes(s.Coins.data(), static_cast<int>(s.Coins.size()));
+}
+
+void RecomposeOmbre(TSaisiesElement& s)
+{
+    Propriete(s, PaireOmbre).Valeur = ComposeOmbre(s.Ombre, s.CouleurOmbre);
+}
+
+void RecomposePadding(TSaisiesElement& s)
+{
+    Propriete(s, 1).Valeur = ComposeComposantes(s.Padding.data(), static_cast<int>(s.Padding.size()));
+}
+
 void ChargeSaisies(const TElementTheme& element, TSaisiesElement& s)
 {
     s = TSaisiesElement();
@@ -343,17 +437,14 @@ void ChargeSaisies(const TElementTheme& element, TSaisiesElement& s)
             ChargeLigneCouleur(valeur(1), prop(1).Valeur, s.Couleurs[0]);
             if (s.Couleur == TypeCouleur::Degradee)
                 ChargeLigneCouleur(valeur(2), prop(2).Valeur, s.Couleurs[1]);
-            for (TLigneCouleur& ligne : s.Couleurs)
-                if (ligne.Opacite.empty())
-                    ligne.Opacite = ListeOpacites().front();
         }
+        ActualiseOpacites(s);
         break;
     case GenreElement::Image:
         prop(1).Valeur = valeur(1);
         prop(2).Valeur = valeur(2);
         s.Repetition = ItemRepetition(valeur(2));
-        if (prop(2).Cochee)
-            prop(2).Valeur = MotRepetition(s.Repetition);
+        ActualiseValeurRepetition(s);
         break;
     case GenreElement::Fonte:
         for (int k = 1; k <= 5; ++k)
@@ -366,12 +457,7 @@ void ChargeSaisies(const TElementTheme& element, TSaisiesElement& s)
         s.Gras = ItemGras(valeur(3));
         s.Italique = valeur(4) == "italic";
         s.Souligne = ItemSouligne(valeur(5));
-        if (prop(3).Cochee)
-            prop(3).Valeur = MotGras(s.Gras);
-        if (prop(4).Cochee)
-            prop(4).Valeur = MotItalique(s.Italique);
-        if (prop(5).Cochee)
-            prop(5).Valeur = MotSouligne(s.Souligne);
+        ActualiseValeursFonte(s);
         break;
     case GenreElement::Alignement:
         prop(1).Valeur = valeur(1);

@@ -153,6 +153,28 @@ struct TSaisiesElement {
     std::string MemoHtml;  // empty: no item chosen
 };
 
+// --- What the panels' events do to the inputs ---
+// Refreshes: the weight, style and decoration values of checked properties from their inputs;
+// the repetition value when checked; for a simple or gradient colour, an opacity list without a
+// choice chooses "1".
+void ActualiseValeursFonte(TSaisiesElement& s);
+void ActualiseValeurRepetition(TSaisiesElement& s);
+void ActualiseOpacites(TSaisiesElement& s);
+// Colour row 0 (base) or 1 (gradient): a colour chosen in the dialog, an opacity chosen.
+void ChoisitCouleur(TSaisiesElement& s, int ligne, std::int32_t couleur);
+void ChoisitOpacite(TSaisiesElement& s, int ligne, const std::string& opacite);
+// The size list's text, an entry of the family chooser, an alignment item.
+void ChoisitTaille(TSaisiesElement& s, const std::string& texte);
+void ChoisitFamille(TSaisiesElement& s, const std::string& entree);
+void ChoisitAlignement(TSaisiesElement& s, int item);
+// The value of one border (0 to 4) from its inputs; the five of them (a border-panel check box);
+// the corners, the shadow and the padding (empty boxes become "0").
+void RecomposeBordure(TSaisiesElement& s, int bordure);
+void RecomposeBordures(TSaisiesElement& s);
+void RecomposeCoins(TSaisiesElement& s);
+void RecomposeOmbre(TSaisiesElement& s);
+void RecomposePadding(TSaisiesElement& s);
+
 // Fills the inputs from the element, as the editor loads it, with the refreshes of the loaded
 // panel (weight, style, decoration and repetition of checked properties rewritten from their
 // inputs; an opacity list without a choice chooses "1" for a simple or gradient colour).

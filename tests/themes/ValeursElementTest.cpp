@@ -391,3 +391,67 @@ TEST(ValeursElement, StockageApresSaisie)
     StockeSaisies(s, e, nullptr);
     EXPECT_EQ(e.ValeurPaire(1), "");
 }
+
+TEST(ValeursElement, EvenementsDesPanneaux)
+{
+    // A new element switched to "Couleur simple": opacity "1", then a colour and other opacities.
+    TSaisiesElement s;
+    ChargeSaisies(TElementTheme(), s);
+    s.Couleur = TypeCouleur::Simple;
+    ActualiseOpacites(s);
+    EXPECT_EQ(s.Couleurs[0].Opacite, "1");
+    ChoisitCouleur(s, 0, Rouge);
+    EXPECT_EQ(s.Proprietes[0].Valeur, "rgba(255,0,0,1)");
+    ChoisitOpacite(s, 0, "0.5");
+    EXPECT_EQ(s.Proprietes[0].Valeur, "rgba(255,0,0,0.5)");
+    ChoisitOpacite(s, 0, "0.8");
+    EXPECT_EQ(s.Proprietes[0].Valeur, "rgba(255,0,0,0.8)");
+    ChoisitCouleur(s, 1, 0x804000);
+    EXPECT_EQ(s.Proprietes[1].Valeur, "rgba(0,64,128,1)");
+
+    ChargeSaisies(Element("Fonte", {}), s);
+    for (const char* entree : {"Arial", "Times New Roman"})
+        ChoisitFamille(s, entree);
+    EXPECT_EQ(s.Proprietes[0].Valeur, "Arial,\"Times New Roman\"");
+    const struct {
+        const char* texte;
+        const char* valeur;
+    } tailles[] = {{"14", "14pt"}, {"14pt", "14"}, {"inherit", "inherit"}};
+    for (const auto& t : tailles) {
+        ChoisitTaille(s, t.texte);
+        EXPECT_EQ(s.Proprietes[1].Valeur, t.valeur) << t.texte;
+    }
+    s.Gras = 2;
+    s.Proprietes[2].Cochee = true;
+    ActualiseValeursFonte(s);
+    EXPECT_EQ(s.Proprietes[2].Valeur, "bolder");
+
+    ChargeSaisies(Element("Alignement", {}), s);
+    ChoisitAlignement(s, 2);
+    EXPECT_EQ(s.Proprietes[0].Valeur, "center");
+    ChoisitAlignement(s, 0);
+    EXPECT_EQ(s.Proprietes[0].Valeur, "");
+
+    ChargeSaisies(Element("Img", {"", "repeat"}), s);
+    s.Repetition = 2;
+    ActualiseValeurRepetition(s);
+    EXPECT_EQ(s.Proprietes[1].Valeur, "repeat-x");
+
+    // A border-panel check box recomposes the five borders, a hand-typed value included; the
+    // corners only when one of their inputs fires.
+    ChargeSaisies(Element("Bordure", {"2px dashed #FF0000", "5px", "", "typed by hand"}), s);
+    s.Bordures[0].Epaisseur = "3";
+    RecomposeBordures(s);
+    EXPECT_EQ(s.Proprietes[0].Valeur, "3px dashed #FF0000");
+    EXPECT_EQ(s.Proprietes[3].Valeur, "none");  // thickness "typed": no integer
+    EXPECT_EQ(s.Proprietes[1].Valeur, "5px");
+    RecomposeCoins(s);
+    EXPECT_EQ(s.Proprietes[1].Valeur, "5px 0 0 0");
+    RecomposeOmbre(s);
+    EXPECT_EQ(s.Proprietes[2].Valeur, "0px 0px 0px #FFFFFF");
+
+    ChargeSaisies(Element("Padding", {}), s);
+    s.Padding = {"10", "x", "20%", "7"};
+    RecomposePadding(s);
+    EXPECT_EQ(s.Proprietes[0].Valeur, "10px 0px 20% 7px");
+}
