@@ -9,7 +9,9 @@
 #include "database/qt/ControlesBDD.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
+#include "dossier/Textes.h"
 #include "platform/CodePage.h"
+#include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
@@ -161,11 +163,12 @@ void TFenParentTableau::CreeChampLien(const std::string& nomComplet)
     champ->Taille = "32";
     champ->Cle = "I";
     table_->Champs.push_back(std::move(champ));
+    // The Table lines are replaced in one writing of the file: a failed write leaves the
+    // previous description whole, and says why.
     const std::string config = CheminConfigDossier();
-    if (!config.empty()) {
-        GestionnaireBDD->EffaceLignesTables(config);
-        GestionnaireBDD->EcritStructure(config);
-    }
+    if (!config.empty() && !GestionnaireBDD->EffaceEtEcritStructure(config))
+        plat::Messages().Erreur(textes::taches::TitreApplication,
+                                plat::Complete(textes::dossier::EcritureImpossible, {plat::CheminEtRaisonEchec(config)}));
     lienExiste_ = true;
     edtChampInitialise->setText(plat::VersQString(plat::MajusculesAnsi(nomComplet)));
 }

@@ -276,4 +276,34 @@ TEST_F(ParentTableauRefus, NoSingleLineFormNoMultiLineTableOrAnExistingField)
     EXPECT_EQ(texte, "CLIENTS.ID_CLIENTS;LIGNES.PID_CLIENTS");
 }
 
+// config.conf cannot be written (a full disk): the error says where and why, and the file keeps
+// its previous description whole.
+TEST_F(ParentTableauRefus, AConfigConfThatCannotBeWrittenIsToldAndKeptWhole)
+{
+    auto notes = std::make_unique<TTableBDD>("notes");
+    AjouteChampExemple(*notes, "ID_NOTES", "A", "P");
+    bdd.Tables.push_back(std::move(notes));
+    TempDir dir;
+    TDossierOuvert dossier(dir.str(), dir.str(), "crm");
+    DossierOuvert = &dossier;
+    const fs::path config = dir.path() / "system" / "config.conf";
+    fs::create_directories(config.parent_path());
+    const std::string avant = "[GENERAL]\r\nTitreApplication=crm\r\n[BDD]\r\nTable1=ancienne;ID(A:P:32)\r\n";
+    WriteBytes(config, avant);
+    DocumentTaches fiche(Ecran("        TypeTraitement=2\r\n        TableBDD=clients\r\n", ""));
+    std::string texte;
+    {
+        LimiteTailleFichiers disquePlein(16);
+        EXPECT_TRUE(Execute(texte, "notes", [](TFenParentTableau* p) {
+            CliqueRadio(p, Q("Parenté"_ansi));
+            Clique(p, "btnOK");
+        }));
+    }
+    DossierOuvert = nullptr;
+    EXPECT_EQ(ReadBytes(config), avant);
+    ASSERT_EQ(messages.messages.size(), 2u);
+    const std::string& erreur = messages.messages[1].texte;
+    EXPECT_EQ(erreur.rfind("\xC9" "criture impossible dans " + dir.str() + "\\system\\config.conf (", 0), 0u) << erreur;
+}
+
 } // namespace
