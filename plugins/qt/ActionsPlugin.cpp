@@ -88,3 +88,11 @@ void TActionsPlugin::Ouvre() const
     TFenEditeurSourcePHP editeur(Proprietaire, chemin, Zones ? Zones() : std::vector<std::string>(), Objets);
     editeur.exec();
 }
+
+QPushButton* BoutonPlugin(const char* nom, std::string_view texte, std::string_view bulle)
+{
+    auto* b = new QPushButton(plat::VersQString(texte));
+    b->setObjectName(QString::fromLatin1(nom));
+    b->setToolTip(plat::VersQString(bulle));
+    return b;
+}

@@ -4,11 +4,13 @@
 // editor.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "inspector/ObjetSaisie.h"
 
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 struct TActionsPlugin {
@@ -26,3 +28,6 @@ struct TActionsPlugin {
     void Selection() const;
     void Ouvre() const;
 };
+
+// A button of the plug-in dialogs: its object name, caption and hint.
+QPushButton* BoutonPlugin(const char* nom, std::string_view texte, std::string_view bulle);

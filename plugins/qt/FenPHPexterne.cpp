@@ -26,13 +26,6 @@ namespace {
 
 constexpr std::string_view MotType = "ExecuteApplicationExterne";
 
-QPushButton* Bouton(const char* nom, std::string_view texte, std::string_view bulle)
-{
-    auto* b = new QPushButton(plat::VersQString(texte));
-    b->setObjectName(QString::fromLatin1(nom));
-    b->setToolTip(plat::VersQString(bulle));
-    return b;
-}
 
 } // namespace
 
@@ -48,14 +41,14 @@ TFenPHPexterne::TFenPHPexterne(QWidget* proprietaire, const std::string* nomCle,
     edtFichierPHP = new QLineEdit;
     edtFichierPHP->setObjectName(QStringLiteral("edtFichierPHP"));
     edtFichierPHP->setReadOnly(true);
-    btnAccesSources = Bouton("btnAccesSources", "...", tpl::OuvrirPlugin);
-    btnNouveauPHP = Bouton("btnNouveauPHP", tpl::AssocierNouveau, tpl::NouveauPlugin);
-    btnSelectionPHP = Bouton("btnSelectionPHP", tpl::AssocierExistant, tpl::SelectionPlugin);
+    btnAccesSources = BoutonPlugin("btnAccesSources", "...", tpl::OuvrirPlugin);
+    btnNouveauPHP = BoutonPlugin("btnNouveauPHP", tpl::AssocierNouveau, tpl::NouveauPlugin);
+    btnSelectionPHP = BoutonPlugin("btnSelectionPHP", tpl::AssocierExistant, tpl::SelectionPlugin);
     lstZonesDisponibles = new QListWidget;
     lstZonesDisponibles->setObjectName(QStringLiteral("lstZonesDisponibles"));
     lstZonesDisponibles->setSortingEnabled(true);
-    btnAjouter = Bouton("btnAjouter", ">", tpl::Ajouter);
-    btnSupprimer = Bouton("btnSupprimer", "<", tpl::Supprimer);
+    btnAjouter = BoutonPlugin("btnAjouter", ">", tpl::Ajouter);
+    btnSupprimer = BoutonPlugin("btnSupprimer", "<", tpl::Supprimer);
     lstZonesTransmises = new QTreeWidget;
     lstZonesTransmises->setObjectName(QStringLiteral("lstZonesTransmises"));
     lstZonesTransmises->setColumnCount(2);
@@ -67,8 +60,8 @@ TFenPHPexterne::TFenPHPexterne(QWidget* proprietaire, const std::string* nomCle,
     lstZonesTransmises->header()->setStretchLastSection(false);
     lstZonesTransmises->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     lstZonesTransmises->setColumnWidth(1, 60);
-    btnAjoutZonesManuellement = Bouton("btnAjoutZonesManuellement", tpl::AjoutManuel, tpl::AjoutManuelBulle);
-    btnFormat = Bouton("btnFormat", tpl::ChangeFormat, tpl::ChangeFormatBulle);
+    btnAjoutZonesManuellement = BoutonPlugin("btnAjoutZonesManuellement", tpl::AjoutManuel, tpl::AjoutManuelBulle);
+    btnFormat = BoutonPlugin("btnFormat", tpl::ChangeFormat, tpl::ChangeFormatBulle);
 
     QVBoxLayout* c = Corps();
     c->addWidget(new QLabel(plat::VersQString(tpl::EntetePHPExterne)));

@@ -18,13 +18,6 @@ namespace tpl = textes::plugins;
 
 namespace {
 
-QPushButton* Bouton(const char* nom, std::string_view texte, std::string_view bulle)
-{
-    auto* b = new QPushButton(plat::VersQString(texte));
-    b->setObjectName(QString::fromLatin1(nom));
-    b->setToolTip(plat::VersQString(bulle));
-    return b;
-}
 
 } // namespace
 
@@ -48,9 +41,9 @@ TFenPluginAgenda::TFenPluginAgenda(QWidget* proprietaire, std::string* valeurPlu
         std::replace(relatif.begin(), relatif.end(), '/', '\\');
         edtFichierPHP->setText(plat::VersQString(RepertoirePlugins(repDossier_) + relatif));
     }
-    btnNouveauPHP = Bouton("btnNouveauPHP", "+", tpl::NouveauPHP);
-    btnAccesSources = Bouton("btnAccesSources", "...", tpl::AccesEditeur);
-    btnSelectionPHP = Bouton("btnSelectionPHP", "?", tpl::SelectionPHP);
+    btnNouveauPHP = BoutonPlugin("btnNouveauPHP", "+", tpl::NouveauPHP);
+    btnAccesSources = BoutonPlugin("btnAccesSources", "...", tpl::AccesEditeur);
+    btnSelectionPHP = BoutonPlugin("btnSelectionPHP", "?", tpl::SelectionPHP);
     auto* l = new QVBoxLayout(this);
     l->addWidget(new QLabel(plat::VersQString(tpl::EntetePHPExterne)));
     auto* ligne = new QHBoxLayout;
