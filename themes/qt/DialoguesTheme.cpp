@@ -81,8 +81,8 @@ TFenAssocierClasse::TFenAssocierClasse(QWidget* proprietaire, std::string& macro
 
 bool TFenAssocierClasse::ValideOk()
 {
-    macro_ = plat::DepuisQString(edtNomMacro->text());
-    nom_ = plat::DepuisQString(edtNomClasse->text());
+    macro_ = ChampStockable(plat::DepuisQString(edtNomMacro->text()));
+    nom_ = ChampStockable(plat::DepuisQString(edtNomClasse->text()));
     return true;
 }
 
@@ -182,19 +182,12 @@ bool TFenPtesEltTheme::ValideOk()
     for (int k = 0; k < 4; ++k)
         e.Champ(Rubrique1 + k) = plat::DepuisQString(cboSousRubrique[k]->currentText());
     e.Champ(NomClair) = plat::DepuisQString(edtValeurEnClair->text());
-    // theme.conf has no escaping: "|" and line breaks cannot be stored in a field.
-    auto propre = [](std::string s) {
-        for (char& c : s)
-            if (c == '|' || c == '\r' || c == '\n')
-                c = ' ';
-        return s;
-    };
     for (int k = 1; k <= 8; ++k) {
-        e.Champ(ChampMacro(k)) = propre(plat::DepuisQString(edtMacro[k - 1]->text()));
-        e.Champ(ChampMacro(k) + 1) = propre(plat::DepuisQString(edtValeur[k - 1]->text()));
+        e.Champ(ChampMacro(k)) = ChampStockable(plat::DepuisQString(edtMacro[k - 1]->text()));
+        e.Champ(ChampMacro(k) + 1) = ChampStockable(plat::DepuisQString(edtValeur[k - 1]->text()));
     }
     for (int c : {Genre, Famille, NomClair, Rubrique1, Rubrique1 + 1, Rubrique1 + 2, Rubrique4})
-        e.Champ(c) = propre(e.Champ(c));
+        e.Champ(c) = ChampStockable(e.Champ(c));
     return true;
 }
 
