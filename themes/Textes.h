@@ -75,9 +75,9 @@ inline constexpr std::string_view Valeurs = "Valeurs";
 inline constexpr std::string_view Classe = "Classe";
 inline constexpr std::string_view Ok = "Ok";
 inline constexpr std::string_view AccesCodeCSS = "Accès au code CSS"_ansi;
-inline constexpr std::string_view TitreAssocierClasse = "Associer une classe";
-inline constexpr std::string_view MacroClasse = "Code de la classe :";
-inline constexpr std::string_view NomClasse = "Nom de la classe :";
-inline constexpr std::string_view TitreSourceCSS = "Code CSS";
+inline constexpr std::string_view TitreAssocierClasse = "Classe associée"_ansi;
+inline constexpr std::string_view MacroClasse = "Macro CSS :";
+inline constexpr std::string_view NomClasse = "Nom classe :";
+inline constexpr std::string_view TitreSourceCSS = "Sources CSS";
 
 } // namespace textes::themes

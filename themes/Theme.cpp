@@ -66,6 +66,14 @@ std::string LigneTheme(const TElementTheme& element)
     return ligne;
 }
 
+std::string ChampStockable(std::string texte)
+{
+    for (char& c : texte)
+        if (c == '|' || c == '\r' || c == '\n')
+            c = ' ';
+    return texte;
+}
+
 void DecoupeLignePatch(std::string_view ligne, std::string_view& action, std::string_view& texte)
 {
     const size_t tab = ligne.find('\t');

@@ -54,6 +54,9 @@ public:
 // theme.conf line of an element: 29 positions separated by "|", the class pair at 26/27 and
 // sub-heading 4 at 28.
 std::string LigneTheme(const TElementTheme& element);
+// A field as a theme.conf line can hold it: the file has no escaping, so "|", CR and LF become
+// spaces.
+std::string ChampStockable(std::string texte);
 
 using ListeElementsTheme = std::vector<std::unique_ptr<TElementTheme>>;
 

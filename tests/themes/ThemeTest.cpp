@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -49,6 +50,16 @@ TEST(Theme, ElementNeufEtLigneDesPositionsEchangees)
     EXPECT_EQ(e.ValeurPaire(8), "f28");
     EXPECT_EQ(e.MacroPaire(3), "f7");
     EXPECT_EQ(e.ValeurPaire(7), "f16");
+}
+
+TEST(Theme, ChampStockableGardeLesPositions)
+{
+    EXPECT_EQ(ChampStockable("bou|ton\r\nx\ry"), "bou ton  x y");
+    EXPECT_EQ(ChampStockable("a b_c-\xE9"), "a b_c-\xE9");
+    TElementTheme e;
+    e.Champ(champs_theme::NomClasse) = ChampStockable("a|b");
+    const std::string ligne = LigneTheme(e);
+    EXPECT_EQ(std::count(ligne.begin(), ligne.end(), '|'), 28);
 }
 
 TEST(Theme, ChargeEtSauveOctetPourOctet)

@@ -1,23 +1,45 @@
 #include "themes/qt/DialoguesTheme.h"
 
+#include <Qsci/qscilexercss.h>
+#include <Qsci/qsciscintilla.h>
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "platform/qt/QtPlatform.h"
 #include "themes/Textes.h"
 #include "themes/PatchsCSS.h"
+#include "themes/RechercheLigne.h"
 #include "themes/Theme.h"
 
 namespace tx = textes::themes;
 using namespace champs_theme;
 
 namespace {
+
+// QScintilla's CSS lexer in the editor's colours, all in "Courier New".
+class LexerCSS : public QsciLexerCSS {
+public:
+    explicit LexerCSS(QObject* parent) : QsciLexerCSS(parent)
+    {
+        const QFont police(QStringLiteral("Courier New"), 10);
+        setDefaultFont(police);
+        setFont(police, -1);
+        QFont italique = police;
+        italique.setItalic(true);
+        setColor(QColor(0, 0, 128), Comment);
+        setFont(italique, Comment);
+        for (int s : {DoubleQuotedString, SingleQuotedString})
+            setColor(QColor(0, 0, 255), s);
+        setColor(QColor(0, 128, 128), Operator);
+    }
+};
 
 QComboBox* ListeModifiable(QWidget* parent, const std::vector<std::string>& valeurs, const std::string& texte)
 {
@@ -44,40 +66,64 @@ TFenAssocierClasse::TFenAssocierClasse(QWidget* proprietaire, std::string& macro
     : TDialogueBase(proprietaire), macro_(macroClasse), nom_(nomClasse)
 {
     setWindowTitle(plat::VersQString(tx::TitreAssocierClasse));
-    edtMacroClasse = new QLineEdit(plat::VersQString(macro_), this);
     edtNomClasse = new QLineEdit(plat::VersQString(nom_), this);
+    edtNomClasse->setObjectName(QStringLiteral("edtNomClasse"));
+    edtNomMacro = new QLineEdit(plat::VersQString(macro_), this);
+    edtNomMacro->setObjectName(QStringLiteral("edtNomMacro"));
     auto* d = new QVBoxLayout(this);
     auto* f = new QFormLayout;
-    f->addRow(plat::VersQString(tx::MacroClasse), edtMacroClasse);
     f->addRow(plat::VersQString(tx::NomClasse), edtNomClasse);
+    f->addRow(plat::VersQString(tx::MacroClasse), edtNomMacro);
     d->addLayout(f);
-    btnOk = plat::AjouteBoutonsOkAnnuler(this, d, "btnOk");
+    btnOk = plat::AjouteBoutonsOkAnnuler(this, d, "btnOk", "Ok", &btnAnnuler);
+    edtNomClasse->setFocus();
 }
 
 bool TFenAssocierClasse::ValideOk()
 {
-    macro_ = plat::DepuisQString(edtMacroClasse->text());
-    nom_ = plat::DepuisQString(edtNomClasse->text());
+    macro_ = ChampStockable(plat::DepuisQString(edtNomMacro->text()));
+    nom_ = ChampStockable(plat::DepuisQString(edtNomClasse->text()));
     return true;
 }
 
-TSourceCSS::TSourceCSS(QWidget* proprietaire, std::string& texte) : TDialogueBase(proprietaire), texte_(texte)
+bool TFenAssocierClasse::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == edtNomClasse && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->text() == QStringLiteral(" ")) {
+        edtNomClasse->insert(QStringLiteral("_"));
+        return true;
+    }
+    return TDialogueBase::eventFilter(objet, e);
+}
+
+TSourceCSS::TSourceCSS(QWidget* proprietaire, std::string& texte, const std::string& recherche1,
+                       const std::string& recherche2)
+    : TDialogueBase(proprietaire), texte_(texte)
 {
     setWindowTitle(plat::VersQString(tx::TitreSourceCSS));
-    memSource = new QPlainTextEdit(this);
-    memSource->setPlainText(plat::VersQString(texte_).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    memSource->setMinimumSize(600, 400);
+    setSizeGripEnabled(true);
+    setWindowState(Qt::WindowMaximized);
+    memo = new QsciScintilla(this);
+    memo->setObjectName(QStringLiteral("memo"));
+    memo->setLexer(new LexerCSS(memo));
+    memo->setEolMode(QsciScintilla::EolWindows);
+    memo->setWrapMode(QsciScintilla::WrapWord);
+    memo->setFolding(QsciScintilla::NoFoldStyle);
+    memo->setText(plat::VersQString(texte_));
+    const int ligne = LigneCurseurCSS(texte_, recherche1, recherche2);
+    memo->setCursorPosition(ligne, 0);
+    memo->ensureLineVisible(ligne);
     auto* d = new QVBoxLayout(this);
-    d->addWidget(memSource);
-    btnOk = plat::AjouteBoutonsOkAnnuler(this, d, "btnOk");
+    d->addWidget(memo);
+    btnOK = plat::AjouteBoutonsOkAnnuler(this, d, "btnOK", "OK", &btnAnnuler);
+    memo->setFocus();
 }
 
 bool TSourceCSS::ValideOk()
 {
-    // The editor's lines end with CR LF, as the style sheets' do.
-    QString t = memSource->toPlainText();
-    t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    texte_ = plat::DepuisQString(t);
+    // The style sheets' lines end with CR LF, whatever line ends the text came with.
+    memo->convertEols(QsciScintilla::EolWindows);
+    texte_ = plat::DepuisQString(memo->text());
     return true;
 }
 
@@ -136,19 +182,12 @@ bool TFenPtesEltTheme::ValideOk()
     for (int k = 0; k < 4; ++k)
         e.Champ(Rubrique1 + k) = plat::DepuisQString(cboSousRubrique[k]->currentText());
     e.Champ(NomClair) = plat::DepuisQString(edtValeurEnClair->text());
-    // theme.conf has no escaping: "|" and line breaks cannot be stored in a field.
-    auto propre = [](std::string s) {
-        for (char& c : s)
-            if (c == '|' || c == '\r' || c == '\n')
-                c = ' ';
-        return s;
-    };
     for (int k = 1; k <= 8; ++k) {
-        e.Champ(ChampMacro(k)) = propre(plat::DepuisQString(edtMacro[k - 1]->text()));
-        e.Champ(ChampMacro(k) + 1) = propre(plat::DepuisQString(edtValeur[k - 1]->text()));
+        e.Champ(ChampMacro(k)) = ChampStockable(plat::DepuisQString(edtMacro[k - 1]->text()));
+        e.Champ(ChampMacro(k) + 1) = ChampStockable(plat::DepuisQString(edtValeur[k - 1]->text()));
     }
     for (int c : {Genre, Famille, NomClair, Rubrique1, Rubrique1 + 1, Rubrique1 + 2, Rubrique4})
-        e.Champ(c) = propre(e.Champ(c));
+        e.Champ(c) = ChampStockable(e.Champ(c));
     return true;
 }
 

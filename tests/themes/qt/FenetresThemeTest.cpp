@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTest>
+#include <Qsci/qscilexercss.h>
+#include <Qsci/qsciscintilla.h>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -114,12 +116,12 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
             EXPECT_FALSE(elt->cboGenre->isEnabled());
             // The CSS code view: the rule that uses [fond], edited in the working copy.
             vttest::QuandModal<TSourceCSS>([](TSourceCSS* source) {
-                const QString bloc = source->memSource->toPlainText();
-                EXPECT_TRUE(bloc.startsWith(QStringLiteral(".page {\nbackground: [fond];"))) << bloc.toStdString();
+                const QString bloc = source->memo->text();
+                EXPECT_TRUE(bloc.startsWith(QStringLiteral(".page {\r\nbackground: [fond];"))) << bloc.toStdString();
                 EXPECT_TRUE(bloc.endsWith(QStringLiteral("}")));
-                source->memSource->setPlainText(QString(bloc).replace(QStringLiteral("background:"),
-                                                                      QStringLiteral("background-color:")));
-                source->btnOk->click();
+                source->memo->setText(QString(bloc).replace(QStringLiteral("background:"),
+                                                            QStringLiteral("background-color:")));
+                source->btnOK->click();
             });
             elt->btnCodeCSS->click();
             elt->edtValeur[0]->setText(QStringLiteral("#000000"));
@@ -245,20 +247,60 @@ TEST_F(FenetresTheme, ClasseDUneRubriqueEtFeuillePersonnelle)
     QTreeWidgetItem* rubrique = Item(ed.TWCriteres, "Boutons");
     ASSERT_NE(rubrique, nullptr);
     ed.TWCriteres->setCurrentItem(rubrique);
+    // Typed as a user would: a space in the class name enters "_", the macro keeps its spaces.
     vttest::QuandModal<TFenAssocierClasse>([](TFenAssocierClasse* d) {
-        d->edtMacroClasse->setText(QStringLiteral("cl_bouton"));
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Classe associée"));
+        EXPECT_EQ(d->btnOk->text(), QStringLiteral("Ok"));
+        EXPECT_EQ(d->focusWidget(), d->edtNomClasse);
+        EXPECT_EQ(d->edtNomClasse->nextInFocusChain(), d->edtNomMacro);
+        QTest::keyClicks(d->edtNomClasse, QStringLiteral("mon bouton"));
+        QTest::keyClicks(d->edtNomMacro, QStringLiteral("cl bouton"));
+        d->btnOk->click();
+    });
+    ed.btnAssocierClasse->click();
+    EXPECT_EQ(rubrique->text(0), QStringLiteral("Boutons (classe : mon_bouton)"));
+    EXPECT_TRUE(ed.Modifie);
+
+    // Cancel after typing, then Esc: the heading keeps its class.
+    vttest::QuandModal<TFenAssocierClasse>([](TFenAssocierClasse* d) {
+        EXPECT_EQ(d->edtNomClasse->text(), QStringLiteral("mon_bouton"));
+        EXPECT_EQ(d->edtNomMacro->text(), QStringLiteral("cl bouton"));
+        d->edtNomClasse->clear();
+        d->btnAnnuler->click();
+    });
+    ed.btnAssocierClasse->click();
+    vttest::QuandModal<TFenAssocierClasse>([](TFenAssocierClasse* d) {
+        d->edtNomMacro->clear();
+        QTest::keyClick(d->edtNomMacro, Qt::Key_Escape);
+    });
+    ed.btnAssocierClasse->click();
+    EXPECT_EQ(rubrique->text(0), QStringLiteral("Boutons (classe : mon_bouton)"));
+
+    // OK with an empty class name removes the class from the heading.
+    vttest::QuandModal<TFenAssocierClasse>([](TFenAssocierClasse* d) {
+        d->edtNomClasse->clear();
+        d->btnOk->click();
+    });
+    ed.btnAssocierClasse->click();
+    EXPECT_EQ(rubrique->text(0), QStringLiteral("Boutons"));
+    vttest::QuandModal<TFenAssocierClasse>([](TFenAssocierClasse* d) {
         d->edtNomClasse->setText(QStringLiteral("bouton"));
+        d->edtNomMacro->setText(QStringLiteral("cl_bouton"));
         d->btnOk->click();
     });
     ed.btnAssocierClasse->click();
     EXPECT_EQ(rubrique->text(0), QStringLiteral("Boutons (classe : bouton)"));
-    EXPECT_TRUE(ed.Modifie);
 
-    // The custom style sheet of a desktop theme, in the working copy.
+    // The custom style sheet of a desktop theme, in the working copy, in the CSS editor; the
+    // lines typed with LF are stored with CR LF.
     vttest::QuandModal<TSourceCSS>([](TSourceCSS* s) {
-        EXPECT_TRUE(s->memSource->toPlainText().isEmpty());
-        s->memSource->setPlainText(QStringLiteral(".moi { x: 1; }\n.toi { y: 2; }"));
-        s->btnOk->click();
+        EXPECT_EQ(s->windowTitle(), QStringLiteral("Sources CSS"));
+        EXPECT_TRUE(s->windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(s->focusWidget(), s->memo);
+        EXPECT_NE(dynamic_cast<QsciLexerCSS*>(s->memo->lexer()), nullptr);
+        EXPECT_TRUE(s->memo->text().isEmpty());
+        s->memo->setText(QStringLiteral(".moi { x: 1; }\n.toi { y: 2; }"));
+        s->btnOK->click();
     });
     ed.btnCodeCSS->click();
     EXPECT_EQ(ReadBytes(fs::path(ed.DossierCopieTravail()) / "custom.css"), ".moi { x: 1; }\r\n.toi { y: 2; }");
@@ -271,4 +313,35 @@ TEST_F(FenetresTheme, ClasseDUneRubriqueEtFeuillePersonnelle)
     EXPECT_EQ(ReadBytes(sys_ / "css" / "custom.css"), ".moi { x: 1; }\r\n.toi { y: 2; }");
     const std::string conf = ReadBytes(sys_ / "theme" / "theme.conf");
     EXPECT_NE(conf.find("|Boutons|||cl_bouton|bouton|\r\n"), std::string::npos) << conf;
+}
+
+TEST(SourceCSS, CurseurSurLaRegleEtAnnulerSansEffet)
+{
+    std::string texte;
+    for (int i = 1; i <= 14; ++i)
+        texte += (i == 3 ? ".bouton {" : i == 12 ? "#zone1 {" : "x: 1;") + std::string("\r\n");
+    const std::string original = texte;
+    struct Cas {
+        std::string premiere, seconde;
+        int ligne;
+    };
+    for (const Cas& c : {Cas{"#zone1", ".bouton", 11}, Cas{"", ".bouton", 2}, Cas{"", "", 0}}) {
+        TSourceCSS source(nullptr, texte, c.premiere, c.seconde);
+        int ligne = -1, index = -1;
+        source.memo->getCursorPosition(&ligne, &index);
+        EXPECT_EQ(ligne, c.ligne) << c.premiere << c.seconde;
+        EXPECT_EQ(index, 0);
+        // Typed at the cursor, then cancelled: the caller's text stays as it was.
+        source.show();
+        QTest::keyClicks(source.memo, QStringLiteral("ajout"));
+        EXPECT_TRUE(source.memo->text().contains(QStringLiteral("ajout")));
+        source.btnAnnuler->click();
+        EXPECT_EQ(texte, original);
+    }
+    // OK hands back the whole text, trailing blanks kept.
+    TSourceCSS source(nullptr, texte, "#zone1", "");
+    source.show();
+    QTest::keyClicks(source.memo, QStringLiteral("div  "));
+    source.btnOK->click();
+    EXPECT_EQ(texte.substr(texte.find("div")), "div  #zone1 {\r\nx: 1;\r\nx: 1;\r\n");
 }
