@@ -176,7 +176,8 @@ void TMoteurSynchro::FinRequete(const TEnvoi& envoi, const plat::ReponseHttp& r)
     const bool boucle = envoi.attente == Attente::SauvegardeTable || envoi.attente == Attente::RestaurationTable;
     if (!boucle)
         attente_ = Attente::Aucune;
-    if (envoi.attente != Attente::SuppressionDumps)
+    if (envoi.attente != Attente::SuppressionDumps && envoi.attente != Attente::VerificationTables &&
+        !vue_.PanneauUtilisateursOuvert())
         vue_.AmeneDevant();
     if (!r.Reussie()) {
         Echec(envoi, MessageRecu(r), r.code == 404);
@@ -218,6 +219,8 @@ void TMoteurSynchro::Echec(const TEnvoi& envoi, const std::string& message, bool
         Journal(std::string(t::VerifierSources2));
         return;
     default:
+        if (introuvable && EstControle(envoi.attente))
+            return;
         break;
     }
     Journal(std::string(t::VerifierConnexion));
@@ -269,6 +272,73 @@ void TMoteurSynchro::ControleUtilisateurs()
     Envoie({url, false, {}, Base(*SiteCible).https}, {Attente::ControleUtilisateurs, {}});
 }
 
+bool TMoteurSynchro::EstControle(Attente attente)
+{
+    return attente == Attente::ControleUtilisateurs || attente == Attente::EtatPlateforme ||
+           attente == Attente::DesactivationPlateforme || attente == Attente::DeconnexionForcee ||
+           attente == Attente::VerificationTables;
+}
+
+void TMoteurSynchro::EnvoieControle(Controle controle, Attente attente)
+{
+    if (!SiteCible)
+        return;
+    MarqueOccupe(true);
+    const TUrlSite base = Base(*SiteCible);
+    const std::string url = UrlControle(base.url, controle, Contexte, GenereJetonAntiCache());
+    Envoie({url, false, {}, base.https}, {attente, url});
+}
+
+void TMoteurSynchro::DemandeEtatPlateforme()
+{
+    EnvoieControle(Controle::EtatPlateforme, Attente::EtatPlateforme);
+}
+
+void TMoteurSynchro::DesactivePlateforme()
+{
+    EnvoieControle(Controle::DesactivationPlateforme, Attente::DesactivationPlateforme);
+}
+
+void TMoteurSynchro::ForceDeconnexion()
+{
+    EnvoieControle(Controle::DeconnexionForcee, Attente::DeconnexionForcee);
+}
+
+void TMoteurSynchro::VerifieTables(std::string_view options, OperationTables operation)
+{
+    if (!SiteCible)
+        return;
+    MarqueOccupe(true);
+    const TUrlSite base = Base(*SiteCible);
+    const std::string url = UrlVerificationTables(base.url, Contexte, options, operation, GenereJetonAntiCache());
+    Envoie({url, false, {}, base.https}, {Attente::VerificationTables, url});
+}
+
+void TMoteurSynchro::TesteStructure()
+{
+    if (occupe_)
+        return;
+    vue_.ViderJournal();
+    const TParamSiteWeb* site = SiteStructure ? SiteStructure : SiteLocal;
+    if (!site || !BaseConforme(*site))
+        return;
+    MarqueOccupe(true);
+    Journal(std::string(t::TestStructure));
+    const TUrlSite base = Base(*site);
+    const std::string url = UrlTestMiseAJourStructure(base.url, Contexte, GenereJetonAntiCache());
+    Envoie({url, false, {}, base.https}, {Attente::TestMiseAJour, url});
+}
+
+// A local site's URL must end with the base folder's name; otherwise a warning and false.
+bool TMoteurSynchro::BaseConforme(const TParamSiteWeb& site) const
+{
+    if (!site.ConnexionLocaleParametrage ||
+        DernierSegment(Parametres.repertoireBase, "\\/") == DernierSegment(site.UrlSite, "/"))
+        return true;
+    plat::Messages().Information({}, plat::Complete(t::RepertoireUrlDifferents, {Parametres.repertoireBase, site.UrlSite}));
+    return false;
+}
+
 void TMoteurSynchro::LanceTransfert()
 {
     if (!SiteLocal || !SiteCible)
@@ -293,12 +363,8 @@ void TMoteurSynchro::LanceTransfert()
         break;
     }
     case 2: {
-        if (SiteCible->ConnexionLocaleParametrage &&
-            DernierSegment(Parametres.repertoireBase, "\\/") != DernierSegment(SiteCible->UrlSite, "/")) {
-            plat::Messages().Information({}, plat::Complete(t::RepertoireUrlDifferents,
-                                                            {Parametres.repertoireBase, SiteCible->UrlSite}));
+        if (!BaseConforme(*SiteCible))
             return;
-        }
         MarqueOccupe(true);
         Journal(std::string(t::MiseAJourStructureEnCours));
         const TUrlSite base = Base(*SiteCible);
@@ -676,6 +742,12 @@ void TMoteurSynchro::Reponse(const TEnvoi& envoi, const std::string& corps)
     case Attente::SuppressionDumps:
         SupprimeDumpSuivant();
         return;
+    case Attente::DeconnexionForcee:
+    case Attente::EtatPlateforme:
+    case Attente::DesactivationPlateforme:
+    case Attente::VerificationTables:
+        FinControle(envoi.attente, corps);
+        return;
     case Attente::Aucune:
         return;
     }
@@ -702,6 +774,8 @@ void TMoteurSynchro::FinControleUtilisateurs(const std::string& corps)
                 texte += "    - " + code + "\n";
             publicationDemandee_ = maintenanceDemandee_ = false;
             plat::Messages().Information({}, texte);
+        } else if (vue_.PanneauUtilisateursOuvert()) {
+            vue_.AfficheUtilisateurs(codes);
         }
         return;
     }
@@ -712,6 +786,51 @@ void TMoteurSynchro::FinControleUtilisateurs(const std::string& corps)
         maintenanceDemandee_ = false;
         Poste(107);
     }
+    else if (vue_.PanneauUtilisateursOuvert())
+        vue_.AfficheUtilisateurs(codes);
+}
+
+void TMoteurSynchro::FinControle(Attente attente, const std::string& corps)
+{
+    MarqueOccupe(false);
+    if (corps.empty())
+        return;
+    if (attente == Attente::EtatPlateforme || attente == Attente::DesactivationPlateforme) {
+        if (vue_.PanneauUtilisateursOuvert()) {
+            const bool active = PlateformeActive(corps).value_or(true);
+            plateformeDesactivee_ = !active;
+            vue_.AfficheEtatPlateforme(active);
+        }
+        return;
+    }
+    const TReponse r = AnalyseReponse(corps);
+    if (attente == Attente::DeconnexionForcee) {
+        if (r.etat == TReponse::Etat::Succes) {
+            plat::Messages().Information({}, t::UtilisateursDeconnectes);
+            if (vue_.PanneauUtilisateursOuvert())
+                vue_.AfficheUtilisateurs({});
+        } else {
+            plat::Messages().Erreur(t::TitreErreurDeconnexion, r.message);
+        }
+        return;
+    }
+    if (!vue_.MaintenanceOuverte())
+        return;
+    if (r.etat != TReponse::Etat::Succes) {
+        plat::Messages().Erreur(t::TitreErreurVerification, r.message);
+        return;
+    }
+    TVerificationTables v;
+    std::string erreur;
+    if (!AnalyseVerificationTables(r, v, erreur))
+        return Echec({Attente::VerificationTables, {}}, erreur, false);
+    vue_.AfficheVerificationTables(v);
+    if (v.operation == 2)
+        plat::Messages().Information({}, t::ReparationEffectuee);
+    else if (v.operation == 3)
+        plat::Messages().Information({}, t::OptimisationEffectuee);
+    else
+        plat::Messages().Information({}, v.aReparer.empty() ? t::AucunProbleme : t::ProblemesDetectes);
 }
 
 } // namespace synchro

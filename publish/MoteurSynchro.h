@@ -94,6 +94,13 @@ public:
     virtual void OuvreMaintenance() {}
     // After a table transfer: no table stays ticked.
     virtual void DecocheTables() {}
+    // The connected-users panel, when open: the users connected, the platform's state.
+    virtual bool PanneauUtilisateursOuvert() const { return false; }
+    virtual void AfficheUtilisateurs(const std::vector<std::string>& /*codes*/) {}
+    virtual void AfficheEtatPlateforme(bool /*active*/) {}
+    // The table maintenance window, when open: the outcome of a check, repair or optimisation.
+    virtual bool MaintenanceOuverte() const { return false; }
+    virtual void AfficheVerificationTables(const TVerificationTables& /*v*/) {}
 };
 
 // What the window's settings say about the transfer to run.
@@ -131,6 +138,16 @@ public:
     void DemandeMaintenance();
     // The first step of the selected type.
     void LanceTransfert();
+    // "Test mise à jour": the structure test on the structure site, then the SQL passes.
+    void TesteStructure();
+    // Requests of the connected-users panel and the maintenance window, to the target site.
+    void ControleUtilisateurs();
+    void DemandeEtatPlateforme();
+    void DesactivePlateforme();
+    void ForceDeconnexion();
+    void VerifieTables(std::string_view options, OperationTables operation);
+    // The last platform state shown by the connected-users panel.
+    bool PlateformeDesactivee() const { return plateformeDesactivee_; }
     // A posted message: 101 to 107.
     void Dispatch(int message);
 
@@ -143,7 +160,8 @@ public:
     enum class Attente {
         Aucune, CompressionSql, DecompressionSql, SauvegardeTable, RestaurationTable, CompressionSources,
         DecompressionDetaillee, CompressionSysteme, DecompressionSimple, MiseAJourStructure, TestMiseAJour,
-        ScriptSql, InstallationArchive, ControleUtilisateurs, SuppressionDumps
+        ScriptSql, InstallationArchive, ControleUtilisateurs, SuppressionDumps, DeconnexionForcee, EtatPlateforme,
+        DesactivationPlateforme, VerificationTables
     };
 
 private:
@@ -169,14 +187,19 @@ private:
     // The database block goes over plain HTTP only when the user says yes; on No the stage ends.
     bool AccepteBlocBdd(const TUrlSite& base, const TParamSiteWeb& cible);
 
-    void ControleUtilisateurs();
     void FinControleUtilisateurs(const std::string& corps);
+    void EnvoieControle(Controle controle, Attente attente);
+    void FinControle(Attente attente, const std::string& corps);
+    // The "404 Not Found" of a missing control script is no failure.
+    static bool EstControle(Attente attente);
     void CopieArchives();
     void FinCopie(bool reussie);
     void DecompresseSources(Attente attente);
     void DecompresseSysteme(Attente attente);
     void InstalleArchive();
     void ExecuteScriptSql();
+    // A local site whose URL does not end with the base folder's name: a warning and false.
+    bool BaseConforme(const TParamSiteWeb& site) const;
     bool PrepareSauvegardeTables();
     void SauvegardeTableSuivante();
     void CompresseSql();
@@ -196,6 +219,7 @@ private:
     int enAttente_ = 0;                 // requests sent and not answered
     bool publicationDemandee_ = false;
     bool maintenanceDemandee_ = false;
+    bool plateformeDesactivee_ = false;
     bool passeSuivante_ = false;
     int noPasseSuivante_ = 1;
     long long offsetPasse_ = 0;

@@ -69,6 +69,15 @@ inline constexpr std::string_view QuestionBlocBddEnClair =
     "Les paramètres de connexion à la base de données du site %s vont être transmis sans chiffrement (HTTP).\n\nContinuer ?"_ansi;
 inline constexpr std::string_view BlocBddRefuse =
     "Transfert interrompu : paramètres de la base de données non transmis sans chiffrement"_ansi;
+inline constexpr std::string_view TestStructure = "Test de mise à jour de la structure de base de données"_ansi;
+inline constexpr std::string_view UtilisateursDeconnectes = "Utilisateurs déconnectés avec succès"_ansi;
+inline constexpr std::string_view TitreErreurDeconnexion = "Erreur dans la déconnexion des utilisateurs"_ansi;
+inline constexpr std::string_view TitreErreurVerification = "Erreur dans la vérification des tables"_ansi;
+inline constexpr std::string_view ReparationEffectuee =
+    "Opération de réparation des tables effectuée avec succès\nVeuillez effectuer une nouvelle vérification des tables"_ansi;
+inline constexpr std::string_view OptimisationEffectuee = "Opération d'optimisation des tables effectuée avec succès"_ansi;
+inline constexpr std::string_view AucunProbleme = "Aucun problème détecté sur les tables"_ansi;
+inline constexpr std::string_view ProblemesDetectes = "Des problèmes ont été détectés dans la liste des tables affichées"_ansi;
 inline constexpr std::string_view EchecCopie = "Echec de la copie des archives"_ansi;
 
 } // namespace textes::publish

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 
 #include "dossier/ParamSiteWeb.h"
 #include "platform/Services.h"
@@ -72,6 +73,11 @@ public:
     void MarqueOccupe(bool o) override { occupe = o; }
     void OuvreMaintenance() override { ++maintenance; }
     void DecocheTables() override { ++decoches; }
+    bool PanneauUtilisateursOuvert() const override { return panneau; }
+    void AfficheUtilisateurs(const std::vector<std::string>& codes) override { utilisateurs = codes; }
+    void AfficheEtatPlateforme(bool a) override { active = a; }
+    bool MaintenanceOuverte() const override { return maintenanceOuverte; }
+    void AfficheVerificationTables(const synchro::TVerificationTables& v) override { verification = v; }
     bool Contient(std::string_view ligne) const
     {
         return std::find(journal.begin(), journal.end(), ligne) != journal.end();
@@ -80,6 +86,11 @@ public:
     bool occupe = false;
     int maintenance = 0;
     int decoches = 0;
+    bool panneau = false;
+    bool maintenanceOuverte = false;
+    std::vector<std::string> utilisateurs{"?"};
+    std::optional<bool> active;
+    std::optional<synchro::TVerificationTables> verification;
 };
 
 // One step of a scripted transfer.
@@ -461,6 +472,96 @@ TEST(MoteurSynchro, StartChecksOfTheTypes)
         EXPECT_TRUE(f.transport.requetes.empty());
         EXPECT_EQ(f.messages.messages.at(0).texte,
                   plat::Complete(t::RepertoireUrlDifferents, {"/srv/www/autre", "http://localhost/app"}));
+    }
+}
+
+TEST(MoteurSynchro, StructureTestRunsTheSqlPasses)
+{
+    Fixture f;
+    f.moteur.SiteStructure = &f.cible;
+    f.moteur.TesteStructure();
+    EXPECT_TRUE(f.moteur.Occupe());
+    EXPECT_EQ(f.vue.journal, std::vector<std::string>{std::string(t::TestStructure)});
+    f.moteur.TesteStructure();   // busy: nothing
+    f.Joue(R("ignoré"));
+    EXPECT_FALSE(f.moteur.Occupe());
+    f.Joue(R("1a"));
+    f.Joue(R("0b\r\nc"));
+    EXPECT_EQ(f.Scripts(), (std::vector<std::string>{"sync_prep.php", "jrs_sql.php", "jrs_sql.php"}));
+    EXPECT_EQ(f.vue.journal.back(), "c");
+    EXPECT_FALSE(f.moteur.AttenteReponse());
+}
+
+// Replies of the requests of the connected-users panel and the maintenance window.
+TEST(MoteurSynchro, ControlRepliesUpdateThePanelAndTheMaintenanceWindow)
+{
+    using Op = synchro::OperationTables;
+    {
+        Fixture f;
+        f.vue.panneau = true;
+        f.moteur.DemandeEtatPlateforme();
+        f.Joue(R("0"));
+        EXPECT_EQ(f.vue.active, false);
+        EXPECT_TRUE(f.moteur.PlateformeDesactivee());
+        f.moteur.DesactivePlateforme();
+        f.Joue(R("1"));
+        EXPECT_EQ(f.vue.active, true);
+        EXPECT_FALSE(f.moteur.PlateformeDesactivee());
+        f.moteur.ControleUtilisateurs();
+        f.Joue(R("SUCCES|U7"));
+        EXPECT_EQ(f.vue.utilisateurs, std::vector<std::string>{"U7"});
+        f.moteur.ForceDeconnexion();
+        f.Joue(R("SUCCES|"));
+        EXPECT_TRUE(f.vue.utilisateurs.empty());
+        EXPECT_EQ(f.messages.messages.back().texte, t::UtilisateursDeconnectes);
+        EXPECT_EQ(f.Scripts(), (std::vector<std::string>{"sync_ctrl_vantortool_actif.php",
+                                                         "sync_desactiver_vantortool_serveur.php",
+                                                         "sync_ctrl_users_connectes.php", "sync_forcer_deconnexion.php"}));
+        EXPECT_FALSE(f.moteur.Occupe());
+    }
+    {
+        SCOPED_TRACE("panel closed: the state reply changes nothing");
+        Fixture f;
+        f.moteur.DemandeEtatPlateforme();
+        f.Joue(R("0"));
+        EXPECT_FALSE(f.vue.active);
+        EXPECT_FALSE(f.moteur.PlateformeDesactivee());
+    }
+    struct Cas {
+        const char* corps;
+        Op operation;
+        std::string_view message;
+        std::vector<std::string> aReparer;
+    };
+    const Cas cas[] = {
+        {"SUCCES|2|a\tb|", Op::Reparation, t::ReparationEffectuee, {}},
+        {"SUCCES|3|a|", Op::Optimisation, t::OptimisationEffectuee, {}},
+        {"SUCCES|1|a\tb|", Op::Verification, t::AucunProbleme, {}},
+        {"SUCCES|1|a\tb|b", Op::Verification, t::ProblemesDetectes, {"b"}},
+        {"ERREUR|accès refusé", Op::Verification, "accès refusé", {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.corps);
+        Fixture f;
+        f.vue.maintenanceOuverte = true;
+        f.moteur.VerifieTables(" QUICK", c.operation);
+        EXPECT_NE(f.transport.requetes[0].url.find("sync_check_bdd.php?cle="), std::string::npos);
+        f.Joue(R(c.corps));
+        ASSERT_EQ(f.messages.messages.size(), 1u);
+        EXPECT_EQ(f.messages.messages[0].texte, c.message);
+        if (f.vue.verification)
+            EXPECT_EQ(f.vue.verification->aReparer, c.aReparer);
+        EXPECT_FALSE(f.moteur.Occupe());
+    }
+    {
+        SCOPED_TRACE("missing control script: silent");
+        Fixture f;
+        f.moteur.ForceDeconnexion();
+        f.transport.Repond({404, {}, {}});
+        f.Traite();
+        EXPECT_TRUE(f.vue.journal.empty());
+        EXPECT_TRUE(f.messages.messages.empty());
+        EXPECT_FALSE(f.moteur.Occupe());
     }
 }
 
