@@ -1,5 +1,6 @@
 #include "publish/MoteurSynchro.h"
 
+#include <system_error>
 #include <thread>
 
 #include "base/Identifiants.h"
@@ -59,25 +60,18 @@ TransportCurl::TransportCurl()
     options.delaiLectureMs = 600000;
 }
 
-TransportCurl::~TransportCurl()
-{
-    std::unique_lock<std::mutex> l(verrou_);
-    fini_.wait(l, [this] { return enCours_ == 0; });
-}
-
 void TransportCurl::Envoie(const TRequeteHttp& requete, std::function<void(plat::ReponseHttp)> fin)
 {
-    {
-        std::lock_guard<std::mutex> l(verrou_);
-        ++enCours_;
-    }
-    std::thread([this, requete, fin = std::move(fin), client = plat::ClientHttp(options)] {
-        plat::ReponseHttp r = requete.post ? client.Post(requete.url, requete.champs) : client.Get(requete.url);
+    try {
+        std::thread([requete, fin, client = plat::ClientHttp(options)] {
+            fin(requete.post ? client.Post(requete.url, requete.champs) : client.Get(requete.url));
+        }).detach();
+    } catch (const std::system_error& e) {
+        // No thread available: the request fails like one that could not be sent.
+        plat::ReponseHttp r;
+        r.erreur = e.what();
         fin(std::move(r));
-        std::lock_guard<std::mutex> l(verrou_);
-        --enCours_;
-        fini_.notify_all();
-    }).detach();
+    }
 }
 
 // --- engine

@@ -3,7 +3,6 @@
 // requests by their replies and by posted messages (101 to 107), keeps the busy state and the
 // journal. No GUI: the window gives a view, a transport sends the requests, a copy stage moves
 // the archives, and a queue of events runs the posted messages and the replies in order.
-#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -49,19 +48,14 @@ public:
     virtual void Envoie(const TRequeteHttp& requete, std::function<void(plat::ReponseHttp)> fin) = 0;
 };
 
-// The libcurl transport: each request in a worker thread, TLS verified (peer and host name),
-// redirects never followed. The destructor waits for the requests under way.
+// The libcurl transport: each request in a worker thread of its own, TLS verified (peer and
+// host name, TLS 1.2 at least), redirects never followed. A request keeps only what it needs,
+// so the transport may go while one is under way (the engine drops a late reply).
 class TransportCurl : public TransportSynchro {
 public:
     TransportCurl();
-    ~TransportCurl() override;
     void Envoie(const TRequeteHttp& requete, std::function<void(plat::ReponseHttp)> fin) override;
     plat::OptionsHttp options;
-
-private:
-    std::mutex verrou_;
-    std::condition_variable fini_;
-    int enCours_ = 0;
 };
 
 // What the copy stage is asked to copy.

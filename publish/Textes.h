@@ -19,6 +19,8 @@ inline constexpr std::string_view MessageRecu = "Message reçu : %s"_ansi;
 inline constexpr std::string_view ConnexionImpossible = "Connexion Internet impossible"_ansi;
 
 // Transfer engine.
+inline constexpr std::string_view Executer = "Exécuter"_ansi;
+inline constexpr std::string_view ExecuterRestauration = "Exécuter restauration"_ansi;
 inline constexpr std::string_view TransfertTermine = "Transfert terminé"_ansi;
 // %s: the number of files.
 inline constexpr std::string_view FichiersDecompresses = "Nombre de fichiers décompressés : %s"_ansi;
