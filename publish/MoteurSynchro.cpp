@@ -105,6 +105,12 @@ std::string_view Partie1(std::string_view corps)
     return reste.substr(0, reste.find('|'));
 }
 
+// The URL up to its parameters.
+std::string SansParametres(const std::string& url)
+{
+    return url.substr(0, url.find('?'));
+}
+
 } // namespace
 
 TMoteurSynchro::TMoteurSynchro(VueSynchro& vue, TransportSynchro& transport, EtapeCopie& copie)
@@ -342,7 +348,8 @@ void TMoteurSynchro::LanceTransfert()
         MarqueOccupe(true);
         const TUrlSite base = Base(*Source());
         const std::string url = UrlCompressionSources(base.url, Contexte);
-        Journal(plat::Complete(t::UrlExecutee, {MasqueSecrets(url)}));
+        Journal(std::string(t::AnnonceCompressionSources));
+        Journal(std::string(t::UrlCompressionLa) + SansParametres(url));
         Envoie({url, false, {}, base.https}, {Attente::CompressionSources, {}});
         break;
     }
@@ -350,7 +357,8 @@ void TMoteurSynchro::LanceTransfert()
         MarqueOccupe(true);
         const std::string url = UrlCompressionSysteme(DonneUrlCompressionSysteme(*SiteLocal), Contexte,
                                                       Parametres.avecWorkSystem, SiteCible->NomCle);
-        Journal(plat::Complete(t::UrlExecutee, {MasqueSecrets(url)}));
+        Journal(std::string(Parametres.avecWorkSystem ? t::AnnonceCompressionSystemeWork : t::AnnonceCompressionSysteme));
+        Journal(std::string(t::UrlCompression) + SansParametres(url));
         std::string corps = CorpsCompressionSysteme(Parametres.fichiersSysteme);
         TRequeteHttp r{url, true, {{"fichiers", corps.substr(std::string_view("fichiers=").size())}}, false};
         Envoie(r, {Attente::CompressionSysteme, {}});
@@ -475,7 +483,8 @@ void TMoteurSynchro::DecompresseSources(Attente attente)
     if (bloc && !AccepteBlocBdd(base, *SiteCible))
         return;
     const std::string url = UrlDecompressionSources(base.url, Parametres.effacerFichiers, bloc ? SiteCible : nullptr);
-    Journal(plat::Complete(t::UrlExecutee, {MasqueSecrets(url)}));
+    Journal(std::string(t::AnnonceDecompressionSources));
+    JournalDecompression(url);
     Envoie({url, false, {}, base.https}, {attente, {}});
 }
 
@@ -488,8 +497,15 @@ void TMoteurSynchro::DecompresseSysteme(Attente attente)
         return;
     const std::string url =
         UrlDecompressionSysteme(base.url, Contexte, Parametres.effacerFichiers, bloc ? SiteCible : nullptr);
-    Journal(plat::Complete(t::UrlExecutee, {MasqueSecrets(url)}));
+    Journal(std::string(Parametres.avecWorkSystem ? t::AnnonceDecompressionSystemeWork : t::AnnonceDecompressionSysteme));
+    JournalDecompression(url);
     Envoie({url, false, {}, base.https}, {attente, {}});
+}
+
+void TMoteurSynchro::JournalDecompression(const std::string& url)
+{
+    Journal(std::string(t::UrlDecompression) + SansParametres(url));
+    Journal(std::string(t::EffacerAvantDecompression) + (Parametres.effacerFichiers ? "Oui" : "Non"));
 }
 
 void TMoteurSynchro::InstalleArchive()

@@ -190,6 +190,8 @@ private:
     void FinCopie(bool reussie);
     void DecompresseSources(Attente attente);
     void DecompresseSysteme(Attente attente);
+    // The URL line (no parameters) and the erase flag of an unpacking step.
+    void JournalDecompression(const std::string& url);
     void InstalleArchive();
     void ExecuteScriptSql();
     // A local site whose URL does not end with the base folder's name: a warning and false.

@@ -80,6 +80,23 @@ inline constexpr std::string_view ReparationEffectuee =
 inline constexpr std::string_view OptimisationEffectuee = "Opération d'optimisation des tables effectuée avec succès"_ansi;
 inline constexpr std::string_view AucunProbleme = "Aucun problème détecté sur les tables"_ansi;
 inline constexpr std::string_view ProblemesDetectes = "Des problèmes ont été détectés dans la liste des tables affichées"_ansi;
+// Announcements and URL lines of the archive steps (the URL without its parameters follows).
+inline constexpr std::string_view AnnonceCompressionSources =
+    "Préparation des fichiers sources à envoyer - compression des fichiers sur le poste local - archive : <fichiers_sources.zip>"_ansi;
+inline constexpr std::string_view AnnonceDecompressionSources =
+    "Décompression des fichiers sources sur le serveur distant - archive : <fichiers_sources.zip>"_ansi;
+inline constexpr std::string_view AnnonceCompressionSystemeWork =
+    "Préparation des fichiers systèmes à envoyer - compression des fichiers sur le poste local - archives : <fichiers_systeme.zip> et <fichiers_work.zip>"_ansi;
+inline constexpr std::string_view AnnonceCompressionSysteme =
+    "Préparation des fichiers systèmes à envoyer - compression des fichiers sur le poste local - archives : <fichiers_systeme.zip>"_ansi;
+inline constexpr std::string_view AnnonceDecompressionSystemeWork =
+    "Décompression des fichiers systèmes sur le serveur distant - archives : <fichiers_systeme.zip> et <fichiers_work.zip>"_ansi;
+inline constexpr std::string_view AnnonceDecompressionSysteme =
+    "Décompression des fichiers systèmes sur le serveur distant - archive : <fichiers_systeme.zip>"_ansi;
+inline constexpr std::string_view UrlCompressionLa = "Url exécutée pour la compression : "_ansi;
+inline constexpr std::string_view UrlCompression = "Url exécutée pour compression : "_ansi;
+inline constexpr std::string_view UrlDecompression = "Url exécutée pour la décompression : "_ansi;
+inline constexpr std::string_view EffacerAvantDecompression = "Effacer les fichiers avant décompression : "_ansi;
 inline constexpr std::string_view EchecCopie = "Echec de la copie des archives"_ansi;
 
 } // namespace textes::publish

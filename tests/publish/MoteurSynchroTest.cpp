@@ -211,8 +211,11 @@ TEST(MoteurSynchro, EveryTypeAndModeRunsItsChainToTheEnd)
         EXPECT_FALSE(f.moteur.Occupe());
         EXPECT_FALSE(f.moteur.AttenteReponse());
         EXPECT_TRUE(f.moteur.File().Vide());
-        // Secrets never reach the journal.
+        // Secrets never reach the journal; the archive steps' URL lines carry no parameters.
         for (const std::string& ligne : f.vue.journal) {
+            if (ligne.starts_with(t::UrlDecompression) || ligne.starts_with(t::UrlCompression) ||
+                ligne.starts_with(t::UrlCompressionLa))
+                EXPECT_EQ(ligne.find('?'), std::string::npos) << ligne;
             EXPECT_EQ(ligne.find(synchro::Hexa("motdepasse")), std::string::npos) << ligne;
             EXPECT_EQ(ligne.find("KKKKKKKK"), std::string::npos) << ligne;
         }
@@ -422,6 +425,7 @@ TEST(MoteurSynchro, DatabaseBlockOverPlainHttpOnlyAfterTheUserAgrees)
         ASSERT_EQ(f.messages.messages.size(), 1u);
         EXPECT_EQ(f.messages.messages[0].titre, t::TitreConnexionNonSecurisee);
         if (oui) {
+            EXPECT_TRUE(f.vue.Contient(std::string(t::EffacerAvantDecompression) + "Oui"));
             EXPECT_EQ(f.Scripts().back(), "sync_unzip_files.php");
             EXPECT_NE(f.transport.requetes.back().url.find("&passwordBDD="), std::string::npos);
             EXPECT_TRUE(f.moteur.Occupe());
