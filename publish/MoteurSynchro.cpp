@@ -6,6 +6,8 @@
 #include "base/Identifiants.h"
 #include "base/Rognage.h"
 #include "dossier/ParamSiteWeb.h"
+#include "platform/CodePage.h"
+#include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "publish/SynchroBddDirecte.h"
@@ -75,6 +77,22 @@ void TransportCurl::Envoie(const TRequeteHttp& requete, std::function<void(plat:
 }
 
 // --- engine
+
+std::vector<std::string> FichiersSystemeFixes(const std::string& repertoireSysteme)
+{
+    static constexpr std::string_view Fixes[] = {"config.conf", "acces_direct.inc", "acces_direct.php", "portail.html"};
+    std::vector<std::string> r;
+    for (const plat::EntreeRepertoire& e : plat::ListeRepertoire(repertoireSysteme + "\\*")) {
+        if (e.dossier)
+            continue;
+        for (std::string_view f : Fixes)
+            if (plat::EgalSansCasse(e.nom, f)) {
+                r.push_back(e.nom);
+                break;
+            }
+    }
+    return r;
+}
 
 namespace {
 

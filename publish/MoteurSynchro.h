@@ -110,6 +110,11 @@ struct TParametresTransfert {
     std::string repertoireBase;                 // type 2: check of the local site's URL
 };
 
+// The fixed files of a system archive: "config.conf", "acces_direct.inc", "acces_direct.php"
+// and "portail.html" found directly in the dossier's system folder (names compared without
+// regard to case), in the folder's order, as names relative to that folder.
+std::vector<std::string> FichiersSystemeFixes(const std::string& repertoireSysteme);
+
 class TMoteurSynchro {
 public:
     TMoteurSynchro(VueSynchro& vue, TransportSynchro& transport, EtapeCopie& copie);

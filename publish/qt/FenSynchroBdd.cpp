@@ -114,6 +114,8 @@ void TFenSynchroBdd::PrepareMoteur()
         repDossier = DossierOuvert->DonneRepDossier();
     }
     m.Parametres.repertoireBase = repBase;
+    if (m.Parametres.type == 1 && !repDossier.empty())
+        m.Parametres.fichiersSysteme = synchro::FichiersSystemeFixes(synchro::Joint(repDossier, "system"));
     m.Contexte.cle = CleAcces;
     m.Contexte.charSet = ParamGeneraux ? ParamGeneraux->CharSet : std::string("ISO-8859-15");
     m.Contexte.cheminDossierLocal = DonneCheminDossierLocal(repBase, repDossier);
@@ -126,6 +128,9 @@ void TFenSynchroBdd::btnExecuterTransfertClick()
     if (moteur_->Occupe())
         return;
     PrepareMoteur();
+    // The check of the local folder only warns.
+    if (moteur_->SiteLocal && moteur_->SiteCible && moteur_->Parametres.type <= 1 && GestionnaireBDD)
+        GestionnaireBDD->VerifieRepertoireLocal();
     moteur_->Executer();
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <filesystem>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "publish/Textes.h"
 #include "support/FauxServiceMessages.h"
 #include "support/ServeurHttpTest.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -477,6 +480,17 @@ TEST(MoteurSynchro, StartChecksOfTheTypes)
         EXPECT_EQ(f.messages.messages.at(0).texte,
                   plat::Complete(t::RepertoireUrlDifferents, {"/srv/www/autre", "http://localhost/app"}));
     }
+}
+
+TEST(MoteurSynchro, FixedSystemFilesOfTheSystemFolder)
+{
+    vttest::TempDir dir;
+    for (const char* nom : {"config.conf", "Portail.html", "autre.conf", "acces_direct.php", "notes.txt"})
+        vttest::WriteBytes(dir / nom, "x");
+    std::filesystem::create_directories(dir / "acces_direct.inc");
+    std::vector<std::string> fichiers = synchro::FichiersSystemeFixes(dir.str());
+    std::sort(fichiers.begin(), fichiers.end());
+    EXPECT_EQ(fichiers, (std::vector<std::string>{"Portail.html", "acces_direct.php", "config.conf"}));
 }
 
 TEST(MoteurSynchro, StructureTestRunsTheSqlPasses)
