@@ -15,6 +15,9 @@
 #include "publish/Textes.h"
 #include "support/FauxServiceMessages.h"
 #include "support/ServeurHttpTest.h"
+#ifdef VT_SERVEUR_TLS
+#include "support/ServeurTlsTest.h"
+#endif
 #include "support/TestSupport.h"
 
 namespace {
@@ -599,6 +602,27 @@ TEST(MoteurSynchro, AReplyAfterTheEngineIsGoneIsDropped)
     EXPECT_TRUE(vue.journal.empty());
 }
 
+// Runs the replies as the worker threads hand them over, until no request is under way.
+void TraiteJusquALaFin(TMoteurSynchro& moteur)
+{
+    std::mutex m;
+    std::condition_variable cv;
+    bool reveille = false;
+    moteur.File().reveil = [&] {
+        std::lock_guard<std::mutex> l(m);
+        reveille = true;
+        cv.notify_all();
+    };
+    while (moteur.AttenteReponse() || !moteur.File().Vide()) {
+        std::unique_lock<std::mutex> l(m);
+        cv.wait(l, [&] { return reveille; });
+        reveille = false;
+        l.unlock();
+        moteur.File().TraiteTout();
+    }
+    moteur.File().reveil = nullptr;
+}
+
 // The libcurl transport against a real server: replies come back through the queue, from the
 // worker thread; redirects are not followed.
 TEST(MoteurSynchro, CurlTransportRunsAChainAgainstARealServer)
@@ -616,27 +640,13 @@ TEST(MoteurSynchro, CurlTransportRunsAChainAgainstARealServer)
     plat::ServiceInstalle<plat::ServiceMessages> service{&messages};
     TParamSiteWeb site;
     site.UrlSite = serveur.Url("/app");
-    std::mutex m;
-    std::condition_variable cv;
-    bool reveille = false;
     synchro::TransportCurl transport;
     TMoteurSynchro moteur(vue, transport, copie);
-    moteur.File().reveil = [&] {
-        std::lock_guard<std::mutex> l(m);
-        reveille = true;
-        cv.notify_all();
-    };
     moteur.SiteLocal = moteur.SiteCible = &site;
     moteur.Parametres.type = 2;
     moteur.Parametres.repertoireBase = "/srv/app";
     moteur.Executer();
-    while (moteur.AttenteReponse() || !moteur.File().Vide()) {
-        std::unique_lock<std::mutex> l(m);
-        cv.wait(l, [&] { return reveille; });
-        reveille = false;
-        l.unlock();
-        moteur.File().TraiteTout();
-    }
+    TraiteJusquALaFin(moteur);
     const auto requetes = serveur.Requetes();
     ASSERT_EQ(requetes.size(), 3u);
     EXPECT_EQ(requetes[2].chemin, "/app/sources/interne/sync_bdd/jrs_sql.php");
@@ -646,5 +656,29 @@ TEST(MoteurSynchro, CurlTransportRunsAChainAgainstARealServer)
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_FALSE(moteur.Occupe());
 }
+
+#ifdef VT_SERVEUR_TLS
+// A site whose certificate cannot be verified gets no request: the step fails.
+TEST(MoteurSynchro, CurlTransportRefusesAnUnverifiedCertificate)
+{
+    vttest::ServeurTlsTest serveur("SUCCES|");
+    ASSERT_TRUE(serveur.Pret());
+    FausseVue vue;
+    FausseCopie copie;
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> service{&messages};
+    TParamSiteWeb site;
+    site.UrlSite = serveur.Url("/app");
+    synchro::TransportCurl transport;
+    TMoteurSynchro moteur(vue, transport, copie);
+    moteur.SiteLocal = moteur.SiteCible = &site;
+    moteur.Executer();
+    TraiteJusquALaFin(moteur);
+    EXPECT_TRUE(serveur.Recu().empty());
+    EXPECT_TRUE(vue.Contient(t::VerifierConnexion));
+    EXPECT_FALSE(moteur.Occupe());
+    EXPECT_TRUE(moteur.MessagesTraites().empty());
+}
+#endif
 
 } // namespace
