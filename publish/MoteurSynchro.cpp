@@ -813,9 +813,9 @@ void TMoteurSynchro::FinControleUtilisateurs(const std::string& corps)
     } else if (maintenance) {
         maintenanceDemandee_ = false;
         Poste(107);
-    }
-    else if (vue_.PanneauUtilisateursOuvert())
+    } else if (vue_.PanneauUtilisateursOuvert()) {
         vue_.AfficheUtilisateurs(codes);
+    }
 }
 
 void TMoteurSynchro::FinControle(Attente attente, const std::string& corps)
