@@ -27,5 +27,85 @@ inline constexpr std::string_view ConnecteurSftpNonLance = "*** ERREUR *** - Lan
 // %s: the exit code.
 inline constexpr std::string_view ConnecteurSftpCodeSortie = "*** ERREUR *** - Le connecteur SFTP a échoué (code %s)"_ansi;
 inline constexpr std::string_view ConnecteurSftpSansRapport = "*** ERREUR *** - Rapport du connecteur SFTP absent (SFTP.log)"_ansi;
+// Transfer engine.
+inline constexpr std::string_view Executer = "Exécuter"_ansi;
+inline constexpr std::string_view ExecuterRestauration = "Exécuter restauration"_ansi;
+inline constexpr std::string_view TransfertTermine = "Transfert terminé"_ansi;
+// %s: the number of files.
+inline constexpr std::string_view FichiersDecompresses = "Nombre de fichiers décompressés : %s"_ansi;
+// %s: the table.
+inline constexpr std::string_view TableSauvee = "Table : %s sauvée"_ansi;
+inline constexpr std::string_view TableRestauree = "Table : %s restaurée"_ansi;
+inline constexpr std::string_view MiseAJourStructureEnCours = "Mise à jour de la structure de la base de données en cours"_ansi;
+inline constexpr std::string_view AucuneTable = "Aucune table sélectionnée"_ansi;
+inline constexpr std::string_view TitreMiseAJourTables = "Mise à jour des tables"_ansi;
+inline constexpr std::string_view ConfirmationTables =
+    "ATTENTION :\n\nLes tables cibles ainsi que leurs données seront détruites avant d'être récréées."_ansi;
+// %s, %s: the base folder, the site's URL.
+inline constexpr std::string_view RepertoireUrlDifferents =
+    "Attention, le répertoire de base paramétré et l'url de Vantortool version locale ne sont pas identiques.\n\n - Répertoire de base : %s\n - Url de base : %s"_ansi;
+inline constexpr std::string_view FinPreparationSources =
+    "Préparation des fichiers sources terminée - veuillez copier le fichier <fichiers_sources.zip> + les fichiers avec les extensions <*.php, *.html, *.htm, *.txt, *.ico> disponibles dans le répertoire racine vers le site destinataire dans le même répertoire racine"_ansi;
+inline constexpr std::string_view FinPreparationSystemeWork =
+    "Préparation des fichiers système terminée - veuillez copier les fichiers <fichiers_systeme.zip> et <fichiers_work.zip> disponibles dans le répertoire racine sur le site destinataire dans le même répertoire racine"_ansi;
+inline constexpr std::string_view FinPreparationSysteme =
+    "Préparation des fichiers système terminée - veuillez copier le fichier <fichiers_systeme.zip> disponible dans le répertoire racine sur le site destinataire dans le même répertoire racine"_ansi;
+inline constexpr std::string_view FinPreparationSql =
+    "Préparation des fichiers SQL terminée - veuillez copier le fichier <fichiers_sql.zip> disponible dans le répertoire <work/tmp> sur le site destinataire dans <work/tmp>"_ansi;
+inline constexpr std::string_view TitreErreurUtilisateurs = "Erreur dans la détection des utilisateurs connectés"_ansi;
+inline constexpr std::string_view UtilisateursPublication =
+    "Des utilisateurs actuellement connectés ne permettent pas la publication.\n\nListe des codes utilisateurs en cours :\n\n"_ansi;
+inline constexpr std::string_view UtilisateursMaintenance =
+    "Des utilisateurs actuellement connectés ne permettent pas la maintenance des tables.\n\nListe des codes utilisateurs en cours :\n\n"_ansi;
+inline constexpr std::string_view SauvegardeLocale = "Sauvegarde des tables de la base de données locales"_ansi;
+inline constexpr std::string_view SauvegardeDistante = "Sauvegarde des tables de la base de données distante"_ansi;
+inline constexpr std::string_view CompressionLocale = "Compression des données locales dans l'archive : <fichiers_sql.zip>"_ansi;
+inline constexpr std::string_view CompressionDistante = "Compression des données distantes dans l'archive : <fichiers_sql.zip>"_ansi;
+inline constexpr std::string_view DecompressionDistante =
+    "Décompression des données sur le site distant à partir de l'archive : <fichiers_sql.zip>"_ansi;
+inline constexpr std::string_view DecompressionLocale =
+    "Décompression des données sur le site local à partir de l'archive : <fichiers_sql.zip>"_ansi;
+inline constexpr std::string_view RestaurationDistante = "Restauration des tables sur la base de données distante"_ansi;
+inline constexpr std::string_view RestaurationLocale = "Restauration des tables sur la base de données locale"_ansi;
+inline constexpr std::string_view UrlNonParametree = "Url http non paramétrée (voir paramétrage connexion site web)"_ansi;
+inline constexpr std::string_view EffacementSqlLocal = "Effacement des fichiers sql sur le site local"_ansi;
+inline constexpr std::string_view EffacementSqlDistant = "Effacement des fichiers sql sur le site distant"_ansi;
+inline constexpr std::string_view ErreurInstallation = "*** ERREUR *** - Message reçu : %s"_ansi;
+inline constexpr std::string_view VerifierConnexion1 = "1 - Vérifier votre connexion Internet ou vos paramètres de connexion"_ansi;
+inline constexpr std::string_view VerifierSources2 = "2 - Vérifier que les fichiers sources ont été installés sur le serveur"_ansi;
+inline constexpr std::string_view ReponseRestaurationInattendue = "Réponse inattendue de la restauration : %s"_ansi;
+inline constexpr std::string_view TitreConnexionNonSecurisee = "Connexion non sécurisée"_ansi;
+// %s: the site's key name.
+inline constexpr std::string_view QuestionBlocBddEnClair =
+    "Les paramètres de connexion à la base de données du site %s vont être transmis sans chiffrement (HTTP).\n\nContinuer ?"_ansi;
+inline constexpr std::string_view BlocBddRefuse =
+    "Transfert interrompu : paramètres de la base de données non transmis sans chiffrement"_ansi;
+inline constexpr std::string_view TestStructure = "Test de mise à jour de la structure de base de données"_ansi;
+inline constexpr std::string_view UtilisateursDeconnectes = "Utilisateurs déconnectés avec succès"_ansi;
+inline constexpr std::string_view TitreErreurDeconnexion = "Erreur dans la déconnexion des utilisateurs"_ansi;
+inline constexpr std::string_view TitreErreurVerification = "Erreur dans la vérification des tables"_ansi;
+inline constexpr std::string_view ReparationEffectuee =
+    "Opération de réparation des tables effectuée avec succès\nVeuillez effectuer une nouvelle vérification des tables"_ansi;
+inline constexpr std::string_view OptimisationEffectuee = "Opération d'optimisation des tables effectuée avec succès"_ansi;
+inline constexpr std::string_view AucunProbleme = "Aucun problème détecté sur les tables"_ansi;
+inline constexpr std::string_view ProblemesDetectes = "Des problèmes ont été détectés dans la liste des tables affichées"_ansi;
+// Announcements and URL lines of the archive steps (the URL without its parameters follows).
+inline constexpr std::string_view AnnonceCompressionSources =
+    "Préparation des fichiers sources à envoyer - compression des fichiers sur le poste local - archive : <fichiers_sources.zip>"_ansi;
+inline constexpr std::string_view AnnonceDecompressionSources =
+    "Décompression des fichiers sources sur le serveur distant - archive : <fichiers_sources.zip>"_ansi;
+inline constexpr std::string_view AnnonceCompressionSystemeWork =
+    "Préparation des fichiers systèmes à envoyer - compression des fichiers sur le poste local - archives : <fichiers_systeme.zip> et <fichiers_work.zip>"_ansi;
+inline constexpr std::string_view AnnonceCompressionSysteme =
+    "Préparation des fichiers systèmes à envoyer - compression des fichiers sur le poste local - archives : <fichiers_systeme.zip>"_ansi;
+inline constexpr std::string_view AnnonceDecompressionSystemeWork =
+    "Décompression des fichiers systèmes sur le serveur distant - archives : <fichiers_systeme.zip> et <fichiers_work.zip>"_ansi;
+inline constexpr std::string_view AnnonceDecompressionSysteme =
+    "Décompression des fichiers systèmes sur le serveur distant - archive : <fichiers_systeme.zip>"_ansi;
+inline constexpr std::string_view UrlCompressionLa = "Url exécutée pour la compression : "_ansi;
+inline constexpr std::string_view UrlCompression = "Url exécutée pour compression : "_ansi;
+inline constexpr std::string_view UrlDecompression = "Url exécutée pour la décompression : "_ansi;
+inline constexpr std::string_view EffacerAvantDecompression = "Effacer les fichiers avant décompression : "_ansi;
+inline constexpr std::string_view EchecCopie = "Echec de la copie des archives"_ansi;
 
 } // namespace textes::publish

@@ -15,6 +15,8 @@ inline constexpr std::string_view CleRepBase = "RepApplicationBralotix";
 inline constexpr std::string_view CleEditeurAssocie = "EditeurAssocie";
 inline constexpr std::string_view CleReaderPdf = "ReaderPdf";
 inline constexpr std::string_view CleAstucesCachees = "AstucesCachees";
+// The access key of the sites' control scripts (never journaled).
+inline constexpr std::string_view CleAccesSynchro = "CleSynchronisation";
 inline constexpr std::string_view CleFiltrageTraitements = "FiltrageTraitements";
 inline constexpr std::string_view CleLargeurPanneauGauche = "LargeurPanneauGauche";
 inline constexpr std::string_view CleLargeurPanneauDroit = "LargeurPanneauDroit";

@@ -1,14 +1,39 @@
 #include "publish/qt/FenSynchroBdd.h"
 
+#include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "dossier/DossierOuvert.h"
+#include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamGeneraux.h"
+#include "dossier/ParamSiteWeb.h"
+#include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "publish/SynchroBddDirecte.h"
+#include "publish/Textes.h"
 
-TFenSynchroBdd::TFenSynchroBdd(QWidget* proprietaire) : TDialogueBase(proprietaire)
+namespace {
+
+// Until a copy stage is given, an automatic transfer stops where the archives would be copied.
+class EtapeCopieAbsente : public synchro::EtapeCopie {
+public:
+    void Copie(const synchro::TDemandeCopie&, std::function<void(const std::string&)>,
+               std::function<void(bool)> fin) override
+    {
+        fin(false);
+    }
+};
+
+} // namespace
+
+TFenSynchroBdd::TFenSynchroBdd(QWidget* proprietaire)
+    : TDialogueBase(proprietaire), transport_(std::make_unique<synchro::TransportCurl>()),
+      copie_(std::make_unique<EtapeCopieAbsente>())
 {
     setWindowTitle(QStringLiteral("Synchronisation sites local et distants"));
     PanneauHaut = new QWidget(this);
@@ -19,10 +44,127 @@ TFenSynchroBdd::TFenSynchroBdd(QWidget* proprietaire) : TDialogueBase(proprietai
         lblSiteLocal->setText(plat::VersQString(DossierOuvert->DonneNomDossier()));
     haut->addWidget(lblSiteLocal);
     lstListeEvts = new QListWidget(this);
+    btnExecuterTransfert = new QPushButton(plat::VersQString(textes::publish::Executer), this);
+    btnExecuterRestauration = new QPushButton(plat::VersQString(textes::publish::ExecuterRestauration), this);
     btnFermer = new QPushButton(QStringLiteral("Fermer"), this);
+    connect(btnExecuterTransfert, &QPushButton::clicked, this, &TFenSynchroBdd::btnExecuterTransfertClick);
+    connect(btnExecuterRestauration, &QPushButton::clicked, this, &TFenSynchroBdd::btnExecuterRestaurationClick);
     connect(btnFermer, &QPushButton::clicked, this, &TFenSynchroBdd::reject);
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(PanneauHaut);
     disposition->addWidget(lstListeEvts, 1);
-    disposition->addLayout(plat::LigneBoutons({btnFermer}));
+    disposition->addLayout(plat::LigneBoutons({btnExecuterTransfert, btnExecuterRestauration, btnFermer}));
+
+    CreeMoteur();
+    // Replies and posted steps run here, on the GUI thread.
+    file_ = new QTimer(this);
+    file_->setInterval(15);
+    connect(file_, &QTimer::timeout, this, [this] { moteur_->File().TraiteTout(); });
+    file_->start();
+}
+
+TFenSynchroBdd::~TFenSynchroBdd()
+{
+    if (curseur_)
+        QApplication::restoreOverrideCursor();
+    // The engine first: a late reply finds it gone.
+    moteur_.reset();
+}
+
+void TFenSynchroBdd::CreeMoteur()
+{
+    synchro::VueSynchro& vue = *this;
+    moteur_ = std::make_unique<synchro::TMoteurSynchro>(vue, *transport_, *copie_);
+}
+
+void TFenSynchroBdd::FixeTransport(std::unique_ptr<synchro::TransportSynchro> transport)
+{
+    moteur_.reset();
+    transport_ = std::move(transport);
+    CreeMoteur();
+}
+
+void TFenSynchroBdd::FixeEtapeCopie(std::unique_ptr<synchro::EtapeCopie> copie)
+{
+    moteur_.reset();
+    copie_ = std::move(copie);
+    CreeMoteur();
+}
+
+// The sites and paths of the dossier, as the transfer needs them.
+void TFenSynchroBdd::PrepareMoteur()
+{
+    synchro::TMoteurSynchro& m = *moteur_;
+    m.SiteLocal = nullptr;
+    const TParamSiteWeb* premierDistant = nullptr;
+    if (GestionnaireBDD)
+        for (const auto& s : GestionnaireBDD->Sites) {
+            if (!s || s->NomCle.empty())
+                continue;
+            if (s->ConnexionLocaleParametrage)
+                m.SiteLocal = s.get();
+            else if (!premierDistant)
+                premierDistant = s.get();
+        }
+    m.SiteCible = SiteCible ? SiteCible : premierDistant;
+    m.SiteStructure = m.SiteLocal;
+    std::string repBase, repDossier;
+    if (DossierOuvert) {
+        repBase = DossierOuvert->DonneRepBase();
+        repDossier = DossierOuvert->DonneRepDossier();
+    }
+    m.Parametres.repertoireBase = repBase;
+    if (m.Parametres.type == 1 && !repDossier.empty())
+        m.Parametres.fichiersSysteme = synchro::FichiersSystemeFixes(synchro::Joint(repDossier, "system"));
+    m.Contexte.cle = CleAcces;
+    m.Contexte.charSet = ParamGeneraux ? ParamGeneraux->CharSet : std::string("ISO-8859-15");
+    m.Contexte.cheminDossierLocal = DonneCheminDossierLocal(repBase, repDossier);
+    m.Contexte.cheminDossierDistant = CheminDossierCible.empty() ? m.Contexte.cheminDossierLocal : CheminDossierCible;
+    m.Contexte.nomDossierSelectionne = NomDossierCible;
+}
+
+void TFenSynchroBdd::btnExecuterTransfertClick()
+{
+    if (moteur_->Occupe())
+        return;
+    PrepareMoteur();
+    // The check of the local folder only warns.
+    if (moteur_->SiteLocal && moteur_->SiteCible && moteur_->Parametres.type <= 1 && GestionnaireBDD)
+        GestionnaireBDD->VerifieRepertoireLocal();
+    moteur_->Executer();
+}
+
+void TFenSynchroBdd::btnExecuterRestaurationClick()
+{
+    PrepareMoteur();
+    moteur_->ExecuterRestauration();
+}
+
+void TFenSynchroBdd::AjouteJournal(const std::string& ligne)
+{
+    lstListeEvts->addItem(plat::VersQString(ligne));
+    lstListeEvts->setCurrentRow(lstListeEvts->count() - 1);
+    lstListeEvts->scrollToBottom();
+}
+
+void TFenSynchroBdd::ViderJournal()
+{
+    lstListeEvts->clear();
+}
+
+void TFenSynchroBdd::MarqueOccupe(bool occupe)
+{
+    if (occupe == curseur_)
+        return;
+    curseur_ = occupe;
+    if (occupe)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void TFenSynchroBdd::AmeneDevant()
+{
+    raise();
+    activateWindow();
 }

@@ -18,6 +18,8 @@
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
 #include "shell/ApercuNavigateur.h"
+#include "shell/ParamProgramme.h"
+#include "shell/TextesShell.h"
 #include "shell/TextesParamGeneraux.h"
 #include "shell/qt/FenApercuTheme.h"
 #include "shell/qt/MoteurWeb.h"
@@ -55,6 +57,7 @@ void TFenPrinc::NouveauDossierClick()
             if (const TParamSiteWeb* local = GestionnaireBDD ? GestionnaireBDD->ChercheSiteLocal() : nullptr)
                 cible.UrlSite = local->UrlSite;
             TFenSynchroBdd synchro(proprietaire);
+            synchro.CleAcces = shell::LitParametre(shell::CheminFichierParametres(), textes::shell::CleAccesSynchro);
             synchro.SiteCible = &cible;
             synchro.RepertoireBaseCible = repBase;
             synchro.CheminDossierCible = cheminDossier;
@@ -170,6 +173,7 @@ void TFenPrinc::PublicationSitesClick()
         return;
     Sonde->Execute();
     TFenSynchroBdd fen(this);
+    fen.CleAcces = shell::LitParametre(shell::CheminFichierParametres(), textes::shell::CleAccesSynchro);
     fen.exec();
 }
 

@@ -1,0 +1,235 @@
+#pragma once
+// Engine of the transfer window: starts a publication of each type, chains the server-script
+// requests by their replies and by posted messages (101 to 107), keeps the busy state and the
+// journal. No GUI: the window gives a view, a transport sends the requests, a copy stage moves
+// the archives, and a queue of events runs the posted messages and the replies in order.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/Http.h"
+#include "publish/ProtocoleSynchro.h"
+
+class TParamSiteWeb;
+
+namespace synchro {
+
+// Calls queued from any thread and run one after the other by the thread that owns the engine.
+class TFileEvenements {
+public:
+    // Queues a call; `reveil` (when set) runs after it, from the caller's thread.
+    void Poste(std::function<void()> appel);
+    // Runs the calls queued so far and those they queue, until none is left; their number.
+    size_t TraiteTout();
+    bool Vide() const;
+    // Tells the owning thread that a call waits (the window queues a TraiteTout on its loop).
+    std::function<void()> reveil;
+
+private:
+    mutable std::mutex verrou_;
+    std::deque<std::function<void()>> appels_;
+};
+
+// One request to a site's scripts: GET of `url`, or a form POST when `post` is set.
+struct TRequeteHttp {
+    std::string url;
+    bool post = false;
+    std::vector<plat::ChampFormulaire> champs;
+    bool https = false;
+};
+
+// Sends the requests. `fin` is called once with the reply, from any thread; the engine queues it.
+class TransportSynchro {
+public:
+    virtual ~TransportSynchro() = default;
+    virtual void Envoie(const TRequeteHttp& requete, std::function<void(plat::ReponseHttp)> fin) = 0;
+};
+
+// The libcurl transport: each request in a worker thread of its own, TLS verified (peer and
+// host name, TLS 1.2 at least), redirects never followed. A request keeps only what it needs,
+// so the transport may go while one is under way (the engine drops a late reply).
+class TransportCurl : public TransportSynchro {
+public:
+    TransportCurl();
+    void Envoie(const TRequeteHttp& requete, std::function<void(plat::ReponseHttp)> fin) override;
+    plat::OptionsHttp options;
+};
+
+// What the copy stage is asked to copy.
+struct TDemandeCopie {
+    int type = 0;                       // 0 sources, 1 system, 3 tables, 4 archive
+    int sens = 1;                       // 1 local to remote, 2 remote to local
+    const TParamSiteWeb* cible = nullptr;
+    std::string cheminDossierDistant;
+    bool avecWorkSystem = false;
+    std::string fichierArchive;         // type 4: the chosen archive
+};
+
+// The archive copy stage: copies the archives of the transfer to the destination and reports
+// once through `fin` (true: every file arrived). It journals its own failures.
+class EtapeCopie {
+public:
+    virtual ~EtapeCopie() = default;
+    virtual void Copie(const TDemandeCopie& demande, std::function<void(const std::string&)> journal,
+                       std::function<void(bool)> fin) = 0;
+};
+
+// What the engine asks of its window.
+class VueSynchro {
+public:
+    virtual ~VueSynchro() = default;
+    virtual void AjouteJournal(const std::string& ligne) = 0;
+    virtual void ViderJournal() {}
+    virtual void MarqueOccupe(bool /*occupe*/) {}
+    virtual void AmeneDevant() {}
+    virtual void OuvreMaintenance() {}
+    // After a table transfer: no table stays ticked.
+    virtual void DecocheTables() {}
+    // The connected-users panel, when open: the users connected, the platform's state.
+    virtual bool PanneauUtilisateursOuvert() const { return false; }
+    virtual void AfficheUtilisateurs(const std::vector<std::string>& /*codes*/) {}
+    virtual void AfficheEtatPlateforme(bool /*active*/) {}
+    // The table maintenance window, when open: the outcome of a check, repair or optimisation.
+    virtual bool MaintenanceOuverte() const { return false; }
+    virtual void AfficheVerificationTables(const TVerificationTables& /*v*/) {}
+};
+
+// What the window's settings say about the transfer to run.
+struct TParametresTransfert {
+    int type = 0;                       // index in cboTypeTransfert
+    bool manuel = false;                // grpModeTransfert index 1
+    int sens = 1;                       // SensTransfert
+    bool effacerFichiers = true;        // cacEffacerFichiers
+    bool avecWorkSystem = false;        // cacAvecWorkSystem
+    std::vector<std::string> fichiersSysteme;   // type 1: relative to the system folder
+    std::vector<std::string> tables;            // type 3: the ticked tables, in list order
+    std::string fichierArchive;                 // type 4
+    std::string repertoireBase;                 // type 2: check of the local site's URL
+};
+
+// The fixed files of a system archive: "config.conf", "acces_direct.inc", "acces_direct.php"
+// and "portail.html" found directly in the dossier's system folder (names compared without
+// regard to case), in the folder's order, as names relative to that folder.
+std::vector<std::string> FichiersSystemeFixes(const std::string& repertoireSysteme);
+
+class TMoteurSynchro {
+public:
+    TMoteurSynchro(VueSynchro& vue, TransportSynchro& transport, EtapeCopie& copie);
+    ~TMoteurSynchro();
+
+    // Sites (the database model's); the structure site defaults to the local one.
+    const TParamSiteWeb* SiteLocal = nullptr;
+    const TParamSiteWeb* SiteCible = nullptr;
+    const TParamSiteWeb* SiteStructure = nullptr;
+    TContexte Contexte;                 // access key, CharSet, dossier paths
+    TParametresTransfert Parametres;
+
+    TFileEvenements& File() { return *file_; }
+
+    // "Exécuter": users control, then the transfer of the selected type.
+    void Executer();
+    // "Exécuter restauration": the unpacking step of the manual mode.
+    void ExecuterRestauration();
+    // The maintenance button: users control, then the maintenance window.
+    void DemandeMaintenance();
+    // The first step of the selected type.
+    void LanceTransfert();
+    // "Test mise à jour": the structure test on the structure site, then the SQL passes.
+    void TesteStructure();
+    // Requests of the connected-users panel and the maintenance window, to the target site.
+    void ControleUtilisateurs();
+    void DemandeEtatPlateforme();
+    void DesactivePlateforme();
+    void ForceDeconnexion();
+    void VerifieTables(std::string_view options, OperationTables operation);
+    // The last platform state shown by the connected-users panel.
+    bool PlateformeDesactivee() const { return plateformeDesactivee_; }
+    // A posted message: 101 to 107.
+    void Dispatch(int message);
+
+    bool Occupe() const { return occupe_; }
+    // A request under way.
+    bool AttenteReponse() const { return enAttente_ != 0; }
+    // Every message run so far, in order (101 to 107).
+    const std::vector<int>& MessagesTraites() const { return messages_; }
+
+    enum class Attente {
+        Aucune, CompressionSql, DecompressionSql, SauvegardeTable, RestaurationTable, CompressionSources,
+        DecompressionDetaillee, CompressionSysteme, DecompressionSimple, MiseAJourStructure, TestMiseAJour,
+        ScriptSql, InstallationArchive, ControleUtilisateurs, SuppressionDumps, DeconnexionForcee, EtatPlateforme,
+        DesactivationPlateforme, VerificationTables
+    };
+
+private:
+    using Suite = void (TMoteurSynchro::*)(const plat::ReponseHttp&);
+    struct TEnvoi {
+        Attente attente;
+        std::string url;           // journaled on failure (secrets masked); empty: no URL line
+        bool controle = false;     // "404 Not Found": no journal, no box
+    };
+
+    void Poste(int message);
+    void Envoie(const TRequeteHttp& requete, const TEnvoi& envoi);
+    void FinRequete(const TEnvoi& envoi, const plat::ReponseHttp& r);
+    // `introuvable`: the server answered 404 (a control script missing there).
+    void Echec(const TEnvoi& envoi, const std::string& message, bool introuvable);
+    void MarqueOccupe(bool occupe);
+    void Journal(const std::string& ligne);
+    void Reponse(const TEnvoi& envoi, const std::string& corps);
+
+    const TParamSiteWeb* Source() const;
+    const TParamSiteWeb* Destination() const;
+    TUrlSite Base(const TParamSiteWeb& site) const;
+    // The database block goes over plain HTTP only when the user says yes; on No the stage ends.
+    bool AccepteBlocBdd(const TUrlSite& base, const TParamSiteWeb& cible);
+
+    void FinControleUtilisateurs(const std::string& corps);
+    void EnvoieControle(Controle controle, Attente attente);
+    void FinControle(Attente attente, const std::string& corps);
+    // The "404 Not Found" of a missing control script is no failure.
+    static bool EstControle(Attente attente);
+    void CopieArchives();
+    void FinCopie(bool reussie);
+    void DecompresseSources(Attente attente);
+    void DecompresseSysteme(Attente attente);
+    // The URL line (no parameters) and the erase flag of an unpacking step.
+    void JournalDecompression(const std::string& url);
+    void InstalleArchive();
+    void ExecuteScriptSql();
+    // A local site whose URL does not end with the base folder's name: a warning and false.
+    bool BaseConforme(const TParamSiteWeb& site) const;
+    bool PrepareSauvegardeTables();
+    void SauvegardeTableSuivante();
+    void CompresseSql();
+    void DecompresseSql();
+    void PrepareRestaurationTables();
+    void RestaureTableSuivante();
+    void SupprimeDumpSuivant();
+
+    VueSynchro& vue_;
+    TransportSynchro& transport_;
+    EtapeCopie& copie_;
+    std::shared_ptr<TFileEvenements> file_;
+    std::shared_ptr<bool> vivant_;
+
+    bool occupe_ = false;
+    Attente attente_ = Attente::Aucune;
+    int enAttente_ = 0;                 // requests sent and not answered
+    bool publicationDemandee_ = false;
+    bool maintenanceDemandee_ = false;
+    bool plateformeDesactivee_ = false;
+    bool passeSuivante_ = false;
+    int noPasseSuivante_ = 1;
+    long long offsetPasse_ = 0;
+    std::string tableCourante_;
+    std::string urlDump_;
+    std::deque<std::string> tablesATransferer_;
+    std::vector<std::string> tablesARestaurer_;
+    std::deque<std::pair<const TParamSiteWeb*, bool>> dumpsASupprimer_;
+    std::vector<int> messages_;
+};
+
+} // namespace synchro

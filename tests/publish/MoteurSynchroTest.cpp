@@ -1,0 +1,684 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <filesystem>
+#include <deque>
+#include <mutex>
+#include <optional>
+
+#include "dossier/ParamSiteWeb.h"
+#include "platform/Services.h"
+#include "platform/TexteAnsi.h"
+#include "publish/MoteurSynchro.h"
+#include "publish/ProtocoleSynchro.h"
+#include "publish/Textes.h"
+#include "support/FauxServiceMessages.h"
+#include "support/ServeurHttpTest.h"
+#ifdef VT_SERVEUR_TLS
+#include "support/ServeurTlsTest.h"
+#endif
+#include "support/TestSupport.h"
+
+namespace {
+
+namespace t = textes::publish;
+using synchro::TMoteurSynchro;
+
+class FauxTransport : public synchro::TransportSynchro {
+public:
+    void Envoie(const synchro::TRequeteHttp& r, std::function<void(plat::ReponseHttp)> fin) override
+    {
+        requetes.push_back(r);
+        fins.push_back(std::move(fin));
+    }
+    void Repond(plat::ReponseHttp r)
+    {
+        ASSERT_FALSE(fins.empty());
+        auto fin = std::move(fins.front());
+        fins.pop_front();
+        fin(std::move(r));
+    }
+    // The script's name: the last segment of the path.
+    static std::string Script(const synchro::TRequeteHttp& r)
+    {
+        const std::string chemin = r.url.substr(0, r.url.find('?'));
+        return chemin.substr(chemin.rfind('/') + 1);
+    }
+    std::vector<synchro::TRequeteHttp> requetes;
+    std::deque<std::function<void(plat::ReponseHttp)>> fins;
+};
+
+class FausseCopie : public synchro::EtapeCopie {
+public:
+    void Copie(const synchro::TDemandeCopie& d, std::function<void(const std::string&)> journal,
+               std::function<void(bool)> fin) override
+    {
+        demandes.push_back(d);
+        journal_ = std::move(journal);
+        fin_ = std::move(fin);
+    }
+    void Termine(bool reussie)
+    {
+        ASSERT_TRUE(fin_);
+        if (!reussie)
+            journal_("Copie impossible");
+        auto fin = std::move(fin_);
+        fin_ = nullptr;
+        fin(reussie);
+    }
+    std::vector<synchro::TDemandeCopie> demandes;
+    std::function<void(const std::string&)> journal_;
+    std::function<void(bool)> fin_;
+};
+
+class FausseVue : public synchro::VueSynchro {
+public:
+    void AjouteJournal(const std::string& ligne) override { journal.push_back(ligne); }
+    void ViderJournal() override { journal.clear(); }
+    void MarqueOccupe(bool o) override { occupe = o; }
+    void OuvreMaintenance() override { ++maintenance; }
+    void DecocheTables() override { ++decoches; }
+    bool PanneauUtilisateursOuvert() const override { return panneau; }
+    void AfficheUtilisateurs(const std::vector<std::string>& codes) override { utilisateurs = codes; }
+    void AfficheEtatPlateforme(bool a) override { active = a; }
+    bool MaintenanceOuverte() const override { return maintenanceOuverte; }
+    void AfficheVerificationTables(const synchro::TVerificationTables& v) override { verification = v; }
+    bool Contient(std::string_view ligne) const
+    {
+        return std::find(journal.begin(), journal.end(), ligne) != journal.end();
+    }
+    std::vector<std::string> journal;
+    bool occupe = false;
+    int maintenance = 0;
+    int decoches = 0;
+    bool panneau = false;
+    bool maintenanceOuverte = false;
+    std::vector<std::string> utilisateurs{"?"};
+    std::optional<bool> active;
+    std::optional<synchro::TVerificationTables> verification;
+};
+
+// One step of a scripted transfer.
+struct Pas {
+    enum Genre { Reponse, Copie, Restauration } genre;
+    std::string corps;   // Reponse: the body; "ECHEC" keeps its meaning for the failure runs
+};
+Pas R(std::string corps) { return {Pas::Reponse, std::move(corps)}; }
+Pas C() { return {Pas::Copie, {}}; }
+Pas X() { return {Pas::Restauration, {}}; }
+
+struct Fixture {
+    Fixture() : moteur(vue, transport, copie)
+    {
+        local.NomCle = "LOCAL";
+        local.ConnexionLocaleParametrage = true;
+        local.UrlSite = "http://localhost/app";
+        cible.NomCle = "PROD";
+        cible.UrlSite = "https://distant.example/app/";
+        cible.HostBDD = "db";
+        cible.LoginBDD = "admin";
+        cible.PasswordBDD = "motdepasse";
+        moteur.SiteLocal = &local;
+        moteur.SiteCible = &cible;
+        moteur.Contexte.cle = std::string(100, 'K');
+        moteur.Contexte.charSet = "UTF-8";
+        moteur.Contexte.cheminDossierLocal = "/dossiers/compta";
+        moteur.Contexte.cheminDossierDistant = "/dossiers/compta";
+        moteur.Parametres.tables = {"clients", "Articles"};
+        moteur.Parametres.fichiersSysteme = {"config.conf"};
+        moteur.Parametres.fichierArchive = "/tmp/paquet.zip";
+        moteur.Parametres.repertoireBase = "/srv/www/app";
+    }
+    void Traite() { moteur.File().TraiteTout(); }
+    void Joue(const Pas& p)
+    {
+        switch (p.genre) {
+        case Pas::Reponse: transport.Repond({200, p.corps, {}}); break;
+        case Pas::Copie: copie.Termine(true); break;
+        case Pas::Restauration: moteur.ExecuterRestauration(); break;
+        }
+        Traite();
+    }
+    std::vector<std::string> Scripts() const
+    {
+        std::vector<std::string> r;
+        for (const auto& q : transport.requetes)
+            r.push_back(FauxTransport::Script(q));
+        return r;
+    }
+    std::string DernierJournal() const { return vue.journal.empty() ? std::string() : vue.journal.back(); }
+
+    TParamSiteWeb local, cible;
+    FausseVue vue;
+    FauxTransport transport;
+    FausseCopie copie;
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> service{&messages};
+    TMoteurSynchro moteur;
+};
+
+struct Chaine {
+    const char* nom;
+    int type;
+    bool manuel;
+    std::vector<Pas> pas;
+    std::vector<std::string> scripts;
+    std::vector<int> messages;
+    std::string finJournal;
+};
+
+std::vector<Chaine> Chaines()
+{
+    const std::string termine(t::TransfertTermine);
+    return {
+        {"sources auto", 0, false, {R("SUCCES|"), R("ok"), C(), R("ok|12")},
+         {"sync_ctrl_users_connectes.php", "sync_zip_dir.php", "sync_unzip_files.php"}, {106, 101}, termine},
+        {"sources manual", 0, true, {R("SUCCES|"), R("ok"), X(), R("ok|12")},
+         {"sync_ctrl_users_connectes.php", "sync_zip_dir.php", "sync_unzip_files.php"}, {106}, termine},
+        {"system auto", 1, false, {R("SUCCES|"), R(""), C(), R("ok|4")},
+         {"sync_ctrl_users_connectes.php", "sync_zip_files.php", "sync_unzip_files.php"}, {106, 101}, termine},
+        {"system manual", 1, true, {R("SUCCES|"), R(""), X(), R("ok|4")},
+         {"sync_ctrl_users_connectes.php", "sync_zip_files.php", "sync_unzip_files.php"}, {106}, termine},
+        {"structure", 2, false, {R("SUCCES|"), R(""), R("1ligne 1\r\nligne 2"), R("0fin")},
+         {"sync_ctrl_users_connectes.php", "sync_exec.php", "jrs_sql.php", "jrs_sql.php"}, {106, 105, 105}, "fin"},
+        {"tables auto", 3, false,
+         {R("SUCCES|"), R("SUCCES|clients|2|5000"), R("SUCCES|clients|FIN"), R("SUCCES|Articles|FIN"), R("ok"), C(),
+          R("ok|2|clients;Articles"), R("SUCCES|Articles"), R("SUCCES|clients"), R(""), R("")},
+         {"sync_ctrl_users_connectes.php", "dump_save.php", "dump_save.php", "dump_save.php", "sync_zip_dir.php",
+          "sync_unzip_files.php", "dump_rest.php", "dump_rest.php", "dump_suppr.php", "dump_suppr.php"},
+         {106, 102, 102, 102, 101, 104, 103, 103}, termine},
+        {"tables manual", 3, true,
+         {R("SUCCES|"), R("SUCCES|clients|FIN"), R("SUCCES|Articles|FIN"), R("ok"), X(), R("ok|1|clients"),
+          R("SUCCES|clients")},
+         {"sync_ctrl_users_connectes.php", "dump_save.php", "dump_save.php", "sync_zip_dir.php", "sync_unzip_files.php",
+          "dump_rest.php"},
+         {106, 102, 102, 104, 103}, termine},
+        {"archive", 4, false, {R("SUCCES|"), C(), R("ok")},
+         {"sync_ctrl_users_connectes.php", "sync_upgrade.php"}, {106}, termine},
+    };
+}
+
+TEST(MoteurSynchro, EveryTypeAndModeRunsItsChainToTheEnd)
+{
+    for (const Chaine& c : Chaines()) {
+        SCOPED_TRACE(c.nom);
+        Fixture f;
+        f.moteur.Parametres.type = c.type;
+        f.moteur.Parametres.manuel = c.manuel;
+        f.messages.reponses = {true};   // the tables' confirmation
+        f.moteur.Executer();
+        EXPECT_TRUE(f.moteur.Occupe());
+        for (const Pas& p : c.pas)
+            f.Joue(p);
+        EXPECT_EQ(f.Scripts(), c.scripts);
+        EXPECT_EQ(f.moteur.MessagesTraites(), c.messages);
+        EXPECT_EQ(f.DernierJournal(), c.finJournal);
+        EXPECT_FALSE(f.moteur.Occupe());
+        EXPECT_FALSE(f.moteur.AttenteReponse());
+        EXPECT_TRUE(f.moteur.File().Vide());
+        // Secrets never reach the journal; the archive steps' URL lines carry no parameters.
+        for (const std::string& ligne : f.vue.journal) {
+            if (ligne.starts_with(t::UrlDecompression) || ligne.starts_with(t::UrlCompression) ||
+                ligne.starts_with(t::UrlCompressionLa))
+                EXPECT_EQ(ligne.find('?'), std::string::npos) << ligne;
+            EXPECT_EQ(ligne.find(synchro::Hexa("motdepasse")), std::string::npos) << ligne;
+            EXPECT_EQ(ligne.find("KKKKKKKK"), std::string::npos) << ligne;
+        }
+    }
+}
+
+TEST(MoteurSynchro, ManualModeStopsOnceTheArchiveIsBuilt)
+{
+    Fixture f;
+    f.moteur.Parametres.type = 1;
+    f.moteur.Parametres.manuel = true;
+    f.moteur.Parametres.avecWorkSystem = true;
+    f.moteur.Executer();
+    f.Joue(R("SUCCES|"));
+    f.Joue(R(""));
+    EXPECT_FALSE(f.moteur.Occupe());
+    EXPECT_FALSE(f.moteur.AttenteReponse());
+    EXPECT_TRUE(f.copie.demandes.empty());
+    ASSERT_EQ(f.messages.messages.size(), 1u);
+    EXPECT_EQ(f.messages.messages[0].texte, t::FinPreparationSystemeWork);
+    EXPECT_NE(f.messages.messages[0].texte.find("<fichiers_systeme.zip>"), std::string::npos);
+    // The system archive goes as a form over plain HTTP to the local site.
+    const synchro::TRequeteHttp& r = f.transport.requetes[1];
+    EXPECT_TRUE(r.post);
+    EXPECT_FALSE(r.https);
+    EXPECT_TRUE(r.url.starts_with("http://localhost/app/sync_zip_files.php?"));
+    ASSERT_EQ(r.champs.size(), 1u);
+    EXPECT_EQ(r.champs[0].nom, "fichiers");
+    EXPECT_EQ(r.champs[0].valeur, synchro::Hexa("config.conf"));
+}
+
+TEST(MoteurSynchro, TableTransferSendsPassesAndRestoresInByteOrder)
+{
+    Fixture f;
+    f.moteur.Parametres.type = 3;
+    f.messages.reponses = {true};
+    f.moteur.Executer();
+    const std::vector<Chaine> chaines = Chaines();
+    for (const Pas& p : chaines[5].pas)
+        f.Joue(p);
+    const auto& q = f.transport.requetes;
+    EXPECT_NE(q[1].url.find("&table-transferee=clients&init-passe=1&anti-cache="), std::string::npos);
+    EXPECT_NE(q[2].url.find("&table-transferee=clients&no-passe-suivante=2&offset=5000&anti-cache="), std::string::npos);
+    EXPECT_NE(q[3].url.find("&table-transferee=Articles&init-passe=1"), std::string::npos);
+    EXPECT_NE(q[6].url.find("&table-transferee=Articles&"), std::string::npos);
+    EXPECT_NE(q[7].url.find("&table-transferee=clients&"), std::string::npos);
+    EXPECT_TRUE(q[8].url.starts_with("http://localhost/app/"));
+    EXPECT_TRUE(q[9].url.starts_with("https://distant.example/app/"));
+    EXPECT_TRUE(f.vue.Contient(plat::Complete(t::TableSauvee, {"clients"})));
+    EXPECT_TRUE(f.vue.Contient(plat::Complete(t::TableRestauree, {"Articles"})));
+    EXPECT_EQ(f.vue.decoches, 1);
+    ASSERT_EQ(f.copie.demandes.size(), 1u);
+    EXPECT_EQ(f.copie.demandes[0].type, 3);
+}
+
+// Each request of each chain fails in turn: the chain stops there, busy off, nothing pending.
+TEST(MoteurSynchro, AFailedRequestAtAnyStepEndsTheTransfer)
+{
+    for (const Chaine& c : Chaines()) {
+        for (size_t echec = 0; echec < c.scripts.size(); ++echec) {
+            SCOPED_TRACE(std::string(c.nom) + " / " + c.scripts[echec]);
+            Fixture f;
+            f.moteur.Parametres.type = c.type;
+            f.moteur.Parametres.manuel = c.manuel;
+            f.messages.reponses = {true};
+            f.moteur.Executer();
+            size_t envoyees = 0;
+            for (const Pas& p : c.pas) {
+                if (p.genre == Pas::Reponse && envoyees++ == echec) {
+                    f.transport.Repond({0, {}, "Connexion refusée"});
+                    f.Traite();
+                    break;
+                }
+                f.Joue(p);
+            }
+            // The dump clean-up reports its failure and goes on to the other site.
+            const bool dump = c.scripts[echec] == "dump_suppr.php";
+            while (dump && !f.transport.fins.empty())
+                f.Joue(R(""));
+            EXPECT_FALSE(f.moteur.Occupe());
+            EXPECT_FALSE(f.moteur.AttenteReponse());
+            EXPECT_TRUE(f.transport.fins.empty());
+            if (dump)
+                EXPECT_EQ(f.DernierJournal(), t::TransfertTermine);
+            else
+                EXPECT_EQ(f.transport.requetes.size(), echec + 1);
+            if (c.scripts[echec] == "sync_upgrade.php") {
+                EXPECT_TRUE(f.vue.Contient(plat::Complete(t::ErreurInstallation, {"Connexion refusée"})));
+            } else {
+                EXPECT_TRUE(f.vue.Contient(t::VerifierConnexion));
+                EXPECT_TRUE(f.vue.Contient(plat::Complete(t::MessageRecu, {"Connexion refusée"})));
+            }
+        }
+    }
+}
+
+TEST(MoteurSynchro, FailureRepliesAndFailedCopiesEndTheStage)
+{
+    struct Cas {
+        const char* nom;
+        int type;
+        std::vector<Pas> pas;
+        std::string journal;   // expected among the lines
+    };
+    const Cas cas[] = {
+        {"sources archive refused", 0, {R("SUCCES|"), R("disque plein")}, "disque plein"},
+        {"sources copy failed", 0, {R("SUCCES|"), R("ok")}, std::string(t::EchecCopie)},
+        {"sources unpacking refused", 0, {R("SUCCES|"), R("ok"), C(), R("ERREUR|zip|illisible")}, "illisible"},
+        {"system unpacking refused", 1, {R("SUCCES|"), R(""), C(), R("zip illisible")}, "zip illisible"},
+        {"dump refused", 3, {R("SUCCES|"), R("ERREUR|table absente")}, "table absente"},
+        {"bad pass number", 3, {R("SUCCES|"), R("SUCCES|clients|deux|0")},
+         plat::Complete(t::MessageRecu, {synchro::MessageConversion("deux")})},
+        {"restore neither", 3,
+         {R("SUCCES|"), R("SUCCES|clients|FIN"), R("SUCCES|Articles|FIN"), R("ok"), C(), R("ok|1|clients"),
+          R("Fatal error")},
+         plat::Complete(t::ReponseRestaurationInattendue, {"Fatal error"})},
+        {"restore error", 3,
+         {R("SUCCES|"), R("SUCCES|clients|FIN"), R("SUCCES|Articles|FIN"), R("ok"), C(), R("ok|1|clients"),
+          R("ERREUR|table verrouillée")},
+         "table verrouillée"},
+        {"archive copy failed", 4, {R("SUCCES|")}, std::string(t::EchecCopie)},
+        {"archive refused", 4, {R("SUCCES|"), C(), R("version|trop ancienne")}, "trop ancienne"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Fixture f;
+        f.moteur.Parametres.type = c.type;
+        f.messages.reponses = {true};
+        f.moteur.Executer();
+        for (const Pas& p : c.pas)
+            f.Joue(p);
+        if (f.copie.fin_) {
+            f.copie.Termine(false);
+            f.Traite();
+        }
+        EXPECT_FALSE(f.moteur.Occupe());
+        EXPECT_FALSE(f.moteur.AttenteReponse());
+        EXPECT_TRUE(f.transport.fins.empty());
+        EXPECT_TRUE(f.vue.Contient(c.journal));
+        EXPECT_FALSE(f.vue.Contient(t::TransfertTermine));
+    }
+}
+
+TEST(MoteurSynchro, UsersControl)
+{
+    {
+        SCOPED_TRACE("connected users block the publication");
+        Fixture f;
+        f.moteur.Executer();
+        f.Joue(R("SUCCES|U01\tU02"));
+        EXPECT_EQ(f.transport.requetes.size(), 1u);
+        EXPECT_FALSE(f.moteur.Occupe());
+        ASSERT_EQ(f.messages.messages.size(), 1u);
+        EXPECT_EQ(f.messages.messages[0].texte, std::string(t::UtilisateursPublication) + "    - U01\n    - U02\n");
+    }
+    {
+        SCOPED_TRACE("no users control on the server");
+        Fixture f;
+        f.moteur.Executer();
+        f.transport.Repond({404, "Not Found", {}});
+        f.Traite();
+        EXPECT_EQ(f.Scripts().back(), "sync_zip_dir.php");
+        EXPECT_TRUE(f.moteur.Occupe());
+        EXPECT_TRUE(f.messages.messages.empty());
+        EXPECT_FALSE(f.vue.Contient(t::VerifierConnexion));
+    }
+    {
+        SCOPED_TRACE("error reply, then a later control does not start the transfer");
+        Fixture f;
+        f.moteur.Executer();
+        f.Joue(R("ERREUR|base indisponible"));
+        ASSERT_EQ(f.messages.messages.size(), 1u);
+        EXPECT_EQ(f.messages.messages[0].titre, t::TitreErreurUtilisateurs);
+        EXPECT_EQ(f.messages.messages[0].texte, "base indisponible");
+        f.moteur.DemandeMaintenance();
+        f.Joue(R("SUCCES|"));
+        EXPECT_EQ(f.moteur.MessagesTraites(), std::vector<int>{107});
+        EXPECT_EQ(f.vue.maintenance, 1);
+        EXPECT_EQ(f.transport.requetes.size(), 2u);
+    }
+    {
+        SCOPED_TRACE("busy, or no target site: nothing");
+        Fixture f;
+        f.moteur.Executer();
+        f.moteur.Executer();
+        EXPECT_EQ(f.transport.requetes.size(), 1u);
+        Fixture g;
+        g.moteur.SiteCible = nullptr;
+        g.moteur.Executer();
+        EXPECT_TRUE(g.transport.requetes.empty());
+        EXPECT_FALSE(g.moteur.Occupe());
+    }
+}
+
+TEST(MoteurSynchro, DatabaseBlockOverPlainHttpOnlyAfterTheUserAgrees)
+{
+    for (bool oui : {false, true}) {
+        SCOPED_TRACE(oui);
+        Fixture f;
+        f.cible.UrlSite = "http://distant.example/app";
+        f.moteur.Parametres.type = 0;
+        f.moteur.Executer();
+        f.Joue(R("SUCCES|"));
+        f.Joue(R("ok"));
+        f.messages.reponses = {oui};
+        f.Joue(C());
+        ASSERT_EQ(f.messages.messages.size(), 1u);
+        EXPECT_EQ(f.messages.messages[0].titre, t::TitreConnexionNonSecurisee);
+        if (oui) {
+            EXPECT_TRUE(f.vue.Contient(std::string(t::EffacerAvantDecompression) + "Oui"));
+            EXPECT_EQ(f.Scripts().back(), "sync_unzip_files.php");
+            EXPECT_NE(f.transport.requetes.back().url.find("&passwordBDD="), std::string::npos);
+            EXPECT_TRUE(f.moteur.Occupe());
+        } else {
+            EXPECT_EQ(f.transport.requetes.size(), 2u);
+            EXPECT_TRUE(f.vue.Contient(t::BlocBddRefuse));
+            EXPECT_FALSE(f.moteur.Occupe());
+        }
+    }
+    // Over HTTPS nobody is asked.
+    Fixture f;
+    f.moteur.Parametres.type = 4;
+    f.moteur.Executer();
+    f.Joue(R("SUCCES|"));
+    f.Joue(C());
+    EXPECT_TRUE(f.messages.messages.empty());
+    EXPECT_TRUE(f.transport.requetes.back().https);
+    EXPECT_NE(f.transport.requetes.back().url.find("sync_upgrade.php?&nom-archive=/paquet.zip&hostBDD=db"),
+              std::string::npos);
+}
+
+TEST(MoteurSynchro, StartChecksOfTheTypes)
+{
+    {
+        SCOPED_TRACE("no ticked table");
+        Fixture f;
+        f.moteur.Parametres.type = 3;
+        f.moteur.Parametres.tables.clear();
+        f.moteur.LanceTransfert();
+        EXPECT_TRUE(f.transport.requetes.empty());
+        EXPECT_EQ(f.messages.messages.at(0).texte, t::AucuneTable);
+    }
+    {
+        SCOPED_TRACE("confirmation answered No");
+        Fixture f;
+        f.moteur.Parametres.type = 3;
+        f.moteur.LanceTransfert();
+        EXPECT_TRUE(f.transport.requetes.empty());
+        EXPECT_FALSE(f.moteur.Occupe());
+    }
+    {
+        SCOPED_TRACE("structure towards a local site named otherwise");
+        Fixture f;
+        f.moteur.Parametres.type = 2;
+        f.moteur.SiteCible = &f.local;
+        f.moteur.Parametres.repertoireBase = "/srv/www/autre";
+        f.moteur.LanceTransfert();
+        EXPECT_TRUE(f.transport.requetes.empty());
+        EXPECT_EQ(f.messages.messages.at(0).texte,
+                  plat::Complete(t::RepertoireUrlDifferents, {"/srv/www/autre", "http://localhost/app"}));
+    }
+}
+
+TEST(MoteurSynchro, FixedSystemFilesOfTheSystemFolder)
+{
+    vttest::TempDir dir;
+    for (const char* nom : {"config.conf", "Portail.html", "autre.conf", "acces_direct.php", "notes.txt"})
+        vttest::WriteBytes(dir / nom, "x");
+    std::filesystem::create_directories(dir / "acces_direct.inc");
+    std::vector<std::string> fichiers = synchro::FichiersSystemeFixes(dir.str());
+    std::sort(fichiers.begin(), fichiers.end());
+    EXPECT_EQ(fichiers, (std::vector<std::string>{"Portail.html", "acces_direct.php", "config.conf"}));
+}
+
+TEST(MoteurSynchro, StructureTestRunsTheSqlPasses)
+{
+    Fixture f;
+    f.moteur.SiteStructure = &f.cible;
+    f.moteur.TesteStructure();
+    EXPECT_TRUE(f.moteur.Occupe());
+    EXPECT_EQ(f.vue.journal, std::vector<std::string>{std::string(t::TestStructure)});
+    f.moteur.TesteStructure();   // busy: nothing
+    f.Joue(R("ignoré"));
+    EXPECT_FALSE(f.moteur.Occupe());
+    f.Joue(R("1a"));
+    f.Joue(R("0b\r\nc"));
+    EXPECT_EQ(f.Scripts(), (std::vector<std::string>{"sync_prep.php", "jrs_sql.php", "jrs_sql.php"}));
+    EXPECT_EQ(f.vue.journal.back(), "c");
+    EXPECT_FALSE(f.moteur.AttenteReponse());
+}
+
+// Replies of the requests of the connected-users panel and the maintenance window.
+TEST(MoteurSynchro, ControlRepliesUpdateThePanelAndTheMaintenanceWindow)
+{
+    using Op = synchro::OperationTables;
+    {
+        Fixture f;
+        f.vue.panneau = true;
+        f.moteur.DemandeEtatPlateforme();
+        f.Joue(R("0"));
+        EXPECT_EQ(f.vue.active, false);
+        EXPECT_TRUE(f.moteur.PlateformeDesactivee());
+        f.moteur.DesactivePlateforme();
+        f.Joue(R("1"));
+        EXPECT_EQ(f.vue.active, true);
+        EXPECT_FALSE(f.moteur.PlateformeDesactivee());
+        f.moteur.ControleUtilisateurs();
+        f.Joue(R("SUCCES|U7"));
+        EXPECT_EQ(f.vue.utilisateurs, std::vector<std::string>{"U7"});
+        f.moteur.ForceDeconnexion();
+        f.Joue(R("SUCCES|"));
+        EXPECT_TRUE(f.vue.utilisateurs.empty());
+        EXPECT_EQ(f.messages.messages.back().texte, t::UtilisateursDeconnectes);
+        EXPECT_EQ(f.Scripts(), (std::vector<std::string>{"sync_ctrl_vantortool_actif.php",
+                                                         "sync_desactiver_vantortool_serveur.php",
+                                                         "sync_ctrl_users_connectes.php", "sync_forcer_deconnexion.php"}));
+        EXPECT_FALSE(f.moteur.Occupe());
+    }
+    {
+        SCOPED_TRACE("panel closed: the state reply changes nothing");
+        Fixture f;
+        f.moteur.DemandeEtatPlateforme();
+        f.Joue(R("0"));
+        EXPECT_FALSE(f.vue.active);
+        EXPECT_FALSE(f.moteur.PlateformeDesactivee());
+    }
+    struct Cas {
+        const char* corps;
+        Op operation;
+        std::string_view message;
+        std::vector<std::string> aReparer;
+    };
+    const Cas cas[] = {
+        {"SUCCES|2|a\tb|", Op::Reparation, t::ReparationEffectuee, {}},
+        {"SUCCES|3|a|", Op::Optimisation, t::OptimisationEffectuee, {}},
+        {"SUCCES|1|a\tb|", Op::Verification, t::AucunProbleme, {}},
+        {"SUCCES|1|a\tb|b", Op::Verification, t::ProblemesDetectes, {"b"}},
+        {"ERREUR|accès refusé", Op::Verification, "accès refusé", {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.corps);
+        Fixture f;
+        f.vue.maintenanceOuverte = true;
+        f.moteur.VerifieTables(" QUICK", c.operation);
+        EXPECT_NE(f.transport.requetes[0].url.find("sync_check_bdd.php?cle="), std::string::npos);
+        f.Joue(R(c.corps));
+        ASSERT_EQ(f.messages.messages.size(), 1u);
+        EXPECT_EQ(f.messages.messages[0].texte, c.message);
+        if (f.vue.verification)
+            EXPECT_EQ(f.vue.verification->aReparer, c.aReparer);
+        EXPECT_FALSE(f.moteur.Occupe());
+    }
+    {
+        SCOPED_TRACE("missing control script: silent");
+        Fixture f;
+        f.moteur.ForceDeconnexion();
+        f.transport.Repond({404, {}, {}});
+        f.Traite();
+        EXPECT_TRUE(f.vue.journal.empty());
+        EXPECT_TRUE(f.messages.messages.empty());
+        EXPECT_FALSE(f.moteur.Occupe());
+    }
+}
+
+TEST(MoteurSynchro, AReplyAfterTheEngineIsGoneIsDropped)
+{
+    FausseVue vue;
+    FauxTransport transport;
+    FausseCopie copie;
+    TParamSiteWeb local, cible;
+    {
+        TMoteurSynchro moteur(vue, transport, copie);
+        moteur.SiteLocal = &local;
+        moteur.SiteCible = &cible;
+        moteur.Executer();
+    }
+    transport.Repond({200, "SUCCES|", {}});   // queued into the queue the callback keeps alive
+    EXPECT_TRUE(vue.journal.empty());
+}
+
+// Runs the replies as the worker threads hand them over, until no request is under way.
+void TraiteJusquALaFin(TMoteurSynchro& moteur)
+{
+    std::mutex m;
+    std::condition_variable cv;
+    bool reveille = false;
+    moteur.File().reveil = [&] {
+        std::lock_guard<std::mutex> l(m);
+        reveille = true;
+        cv.notify_all();
+    };
+    while (moteur.AttenteReponse() || !moteur.File().Vide()) {
+        std::unique_lock<std::mutex> l(m);
+        cv.wait(l, [&] { return reveille; });
+        reveille = false;
+        l.unlock();
+        moteur.File().TraiteTout();
+    }
+    moteur.File().reveil = nullptr;
+}
+
+// The libcurl transport against a real server: replies come back through the queue, from the
+// worker thread; redirects are not followed.
+TEST(MoteurSynchro, CurlTransportRunsAChainAgainstARealServer)
+{
+    vttest::ServeurHttpTest serveur;
+    serveur.Repond("/app/sources/interne/sync_bdd/sync_ctrl_users_connectes.php", vttest::Reponse(200, "SUCCES|"));
+    serveur.Repond("/app/sources/interne/sync_bdd/sync_exec.php", vttest::Reponse(200, ""));
+    vttest::ReponseScriptee ailleurs;
+    ailleurs.redirection = "http://192.0.2.1/jrs_sql.php";
+    serveur.Repond("/app/sources/interne/sync_bdd/jrs_sql.php", ailleurs);
+
+    FausseVue vue;
+    FausseCopie copie;
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> service{&messages};
+    TParamSiteWeb site;
+    site.UrlSite = serveur.Url("/app");
+    synchro::TransportCurl transport;
+    TMoteurSynchro moteur(vue, transport, copie);
+    moteur.SiteLocal = moteur.SiteCible = &site;
+    moteur.Parametres.type = 2;
+    moteur.Parametres.repertoireBase = "/srv/app";
+    moteur.Executer();
+    TraiteJusquALaFin(moteur);
+    const auto requetes = serveur.Requetes();
+    ASSERT_EQ(requetes.size(), 3u);
+    EXPECT_EQ(requetes[2].chemin, "/app/sources/interne/sync_bdd/jrs_sql.php");
+    EXPECT_EQ(moteur.MessagesTraites(), (std::vector<int>{106, 105}));
+    // The redirect came back as a failure of that step, journaled without a box.
+    EXPECT_TRUE(vue.Contient(plat::Complete(t::MessageRecu, {"HTTP 302"})));
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_FALSE(moteur.Occupe());
+}
+
+#ifdef VT_SERVEUR_TLS
+// A site whose certificate cannot be verified gets no request: the step fails.
+TEST(MoteurSynchro, CurlTransportRefusesAnUnverifiedCertificate)
+{
+    vttest::ServeurTlsTest serveur("SUCCES|");
+    ASSERT_TRUE(serveur.Pret());
+    FausseVue vue;
+    FausseCopie copie;
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> service{&messages};
+    TParamSiteWeb site;
+    site.UrlSite = serveur.Url("/app");
+    synchro::TransportCurl transport;
+    TMoteurSynchro moteur(vue, transport, copie);
+    moteur.SiteLocal = moteur.SiteCible = &site;
+    moteur.Executer();
+    TraiteJusquALaFin(moteur);
+    EXPECT_TRUE(serveur.Recu().empty());
+    EXPECT_TRUE(vue.Contient(t::VerifierConnexion));
+    EXPECT_FALSE(moteur.Occupe());
+    EXPECT_TRUE(moteur.MessagesTraites().empty());
+}
+#endif
+
+} // namespace
