@@ -1,5 +1,7 @@
 #include "zones/OutilsLigneZone.h"
 
+#include <charconv>
+
 #include "base/ChainesUTF8.h"
 #include "base/ListeStrings.h"
 #include "dossier/DossierOuvert.h"
@@ -71,6 +73,20 @@ void AjouteTextesVides(TListeStrings& standard, TListeStringsUTF8& autres)
         else
             autres.Ajoute("");
     }
+}
+
+std::string FormateCoefZoom(float coef)
+{
+    char tampon[64];
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, static_cast<double>(coef), std::chars_format::general,
+                                 15);
+    return r.ec == std::errc() ? std::string(tampon, r.ptr) : std::string("0");
+}
+
+void AjouteCoefZoom(std::string& texte, float coef, float defaut)
+{
+    if ((coef != 0.0f && coef != 1.0f) || coef != defaut)
+        AjouteItem(texte, "CoefZoomSmartphone", FormateCoefZoom(coef));
 }
 
 } // namespace detail

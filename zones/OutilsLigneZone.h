@@ -20,6 +20,13 @@ bool EstOui(const TParamValeurInspecteur& ligne);
 std::string Echappe(std::string_view texte);
 // Appends ",cle=valeur" to a zone line.
 void AjouteItem(std::string& texte, std::string_view cle, std::string_view valeur);
+// A zoom coefficient as a zone line and its row show it: the float widened to double, in
+// general form with 15 significant digits and "." (1.25 gives "1.25", 1.1 "1.10000002384186").
+std::string FormateCoefZoom(float coef);
+// ",CoefZoomSmartphone=<coef>" of a button or picture line: when the coefficient is neither 0 nor
+// 1, and also when it differs from `defaut`, what a line without the key reads, so that every
+// value reads back the same.
+void AjouteCoefZoom(std::string& texte, float coef, float defaut);
 // Code of the dossier's language i ("" without languages).
 std::string CodeLangue(int indice);
 // One empty text per configured language: in `standard` for each standard language, in

@@ -29,6 +29,8 @@ namespace tb = textes::zones::bouton;
 namespace {
 
 using detail::AjouteItem;
+using detail::AjouteCoefZoom;
+using detail::FormateCoefZoom;
 using detail::CodeLangue;
 using detail::DocumentDe;
 using detail::Echappe;
@@ -40,16 +42,6 @@ constexpr std::string_view CleBouton = "BUILDER-BOUTON";
 constexpr std::string_view ElementUpload = "span";
 constexpr std::string_view CleUpload = "BUILDER-UPLOAD";
 constexpr std::string_view ClasseUploadDefaut = "fileinput-button";
-
-// The zoom factor widened to double, in general form with at most 15 significant digits and "."
-// (1.25 gives "1.25", 1.1 gives "1.10000002384186").
-std::string FormateCoefZoom(float coef)
-{
-    char tampon[64];
-    const auto r = std::to_chars(tampon, tampon + sizeof tampon, static_cast<double>(coef), std::chars_format::general,
-                                 15);
-    return r.ec == std::errc() ? std::string(tampon, r.ptr) : std::string("0");
-}
 
 // An upload key with its value escaped, so that a comma or a bracket typed in a free text
 // cannot cut the zone line.
@@ -150,8 +142,7 @@ void TZoneTypeHTMLBouton::EcritLigneZone(std::string& texte, const std::string& 
     }
     if (InhiberSiFormulaireNON)
         AjouteItem(texte, "InhiberSiFormulaireNON", "1");
-    if (CoefZoomSmartphone != 0.0f && CoefZoomSmartphone != 1.0f)
-        AjouteItem(texte, "CoefZoomSmartphone", FormateCoefZoom(CoefZoomSmartphone));
+    AjouteCoefZoom(texte, CoefZoomSmartphone, 1.25f);
     texte += "]\r\n";
 }
 

@@ -30,6 +30,8 @@ namespace {
 using detail::OuiNon;
 using detail::Echappe;
 using detail::AjouteItem;
+using detail::AjouteCoefZoom;
+using detail::FormateCoefZoom;
 using namespace plat::litteraux;
 
 constexpr std::string_view Oui = "Oui";
@@ -68,19 +70,6 @@ constexpr std::string_view ResumeUrl = "Image url";
 } // namespace
 
 namespace {
-
-// The zoom coefficient as the zone line and its row show it: the float widened to double, in
-// general format with 15 significant digits and "." as separator (1.1 gives 1.10000002384186).
-std::string FormateCoefZoom(float coef)
-{
-    char tampon[64];
-    std::snprintf(tampon, sizeof tampon, "%.15g", static_cast<double>(coef));
-    std::string r = tampon;
-    for (char& c : r)
-        if (c == ',')
-            c = '.';
-    return r;
-}
 
 std::string AlignementSpecifiqueEnTexte(int alignement)
 {
@@ -203,8 +192,7 @@ void TZoneTypeHTMLImage::EcritLigneZone(std::string& texte, const std::string& i
         AjouteItem(texte, "InhiberSiFormulaireNON", "1");
     if (ImageCentreeOk)
         AjouteItem(texte, "ImageCentreeOk", "1");
-    if (CoefZoomSmartphone != 0.0f && CoefZoomSmartphone != 1.0f)
-        AjouteItem(texte, "CoefZoomSmartphone", FormateCoefZoom(CoefZoomSmartphone));
+    AjouteCoefZoom(texte, CoefZoomSmartphone, 1.0f);
     if (TypeTraitement == 0 && AlignementSpecifique != 4)
         AjouteItem(texte, "Alignement",
                    AlignementSpecifique == 1   ? "L"

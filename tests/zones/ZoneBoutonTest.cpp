@@ -206,8 +206,9 @@ TEST_F(ZoneBouton, NormalButtonLines)
         {"picture path gives its file name",
          [](TZoneTypeHTMLBouton& z) { z.Image = "C:\\images\\fond, bleu.png"; },
          ",Image=fond\\, bleu.png,CoefZoomSmartphone=1.25]"},
-        {"zoom 1", [](TZoneTypeHTMLBouton& z) { z.CoefZoomSmartphone = 1.0f; }, "]"},
-        {"zoom 0", [](TZoneTypeHTMLBouton& z) { z.CoefZoomSmartphone = 0.0f; }, "]"},
+        // 0 and 1 differ from what a line without the key reads (1.25): written, so they come back.
+        {"zoom 1", [](TZoneTypeHTMLBouton& z) { z.CoefZoomSmartphone = 1.0f; }, ",CoefZoomSmartphone=1]"},
+        {"zoom 0", [](TZoneTypeHTMLBouton& z) { z.CoefZoomSmartphone = 0.0f; }, ",CoefZoomSmartphone=0]"},
         {"zoom 1.5", [](TZoneTypeHTMLBouton& z) { z.CoefZoomSmartphone = 1.5f; }, ",CoefZoomSmartphone=1.5]"},
         {"zoom 1.1 widened", [](TZoneTypeHTMLBouton& z) { z.CoefZoomSmartphone = 1.1f; },
          ",CoefZoomSmartphone=1.10000002384186]"},
@@ -278,7 +279,7 @@ TEST_F(ZoneBouton, UploadButtonLines)
              z.CoefZoomSmartphone = 1;
          },
          ",TypeBouton=UploadFichierLocal,RepertoireBaseUpload=<REP_DOSSIER_WORK_SYSTEM>,"
-         "InhiberSiFormulaireNON=1]"},
+         "InhiberSiFormulaireNON=1,CoefZoomSmartphone=1]"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -626,13 +627,14 @@ TEST_F(ZoneBouton, InspectorEdits)
     EXPECT_EQ(z->NomCleAide, "AIDE2");
     EXPECT_TRUE(z->InhiberSiFormulaireNON);
 
-    // The tolerant conversion of the zoom: an empty text or a word gives 0, which is not written.
+    // The tolerant conversion of the zoom: an empty text or a word gives 0, written as such so
+    // that the next opening reads 0 again (not the new button's 1.25).
     for (const char* texte : {"", "abc"}) {
         inspecteurBouton.editeurs = nullptr;
         inspecteurBouton.saisies = {{"Coefficient Zoom Smartphone (ex: 1.25 = +25%)", texte}};
         ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
         EXPECT_EQ(z->CoefZoomSmartphone, 0.0f);
-        EXPECT_EQ(Ligne(*z).find("CoefZoomSmartphone"), std::string::npos);
+        EXPECT_NE(Ligne(*z).find(",CoefZoomSmartphone=0]"), std::string::npos);
     }
 }
 

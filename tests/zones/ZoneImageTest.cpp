@@ -141,7 +141,9 @@ TEST_F(ZoneImage, WholeLines)
         {"zoom 1.25", [](TZoneTypeHTMLImage& z) { z.CoefZoomSmartphone = 1.25f; }, ",CoefZoomSmartphone=1.25]"},
         {"zoom 1.1", [](TZoneTypeHTMLImage& z) { z.CoefZoomSmartphone = 1.1f; },
          ",CoefZoomSmartphone=1.10000002384186]"},
-        {"zoom 0", [](TZoneTypeHTMLImage& z) { z.CoefZoomSmartphone = 0; }, "]"},
+        // 0 differs from what a line without the key reads (1): written, so it comes back.
+        {"zoom 0", [](TZoneTypeHTMLImage& z) { z.CoefZoomSmartphone = 0; }, ",CoefZoomSmartphone=0]"},
+        {"zoom 1", [](TZoneTypeHTMLImage& z) { z.CoefZoomSmartphone = 1; }, "]"},
         {"alignment on a screen", [](TZoneTypeHTMLImage& z) { z.AlignementSpecifique = 2; }, "]"},
         {"everything in order",
          [](TZoneTypeHTMLImage& z) {
