@@ -17,37 +17,51 @@ constexpr std::string_view PointVirgule = "%pointVirgule%";
 constexpr std::string_view Virgule = "%virgule%";
 constexpr std::string_view Euro = "%EURO%";
 const std::string EuroAnsi = "\x80";
-constexpr std::string_view SeparateursChamps = ",;";
+// A set of ASCII separators: for each byte, 1 when it is one of them, 2 when it is not ASCII.
+struct Octets {
+    unsigned char genre[256] = {};
+    constexpr Octets(std::string_view jeu)
+    {
+        for (int o = 0x80; o < 256; ++o)
+            genre[o] = 2;
+        for (const char c : jeu)
+            genre[static_cast<unsigned char>(c)] = 1;
+    }
+};
+constexpr Octets Aucun{""};
+constexpr Octets SeparateursChamps{",;"};
+constexpr Octets SeparateursLibelle{":;,"};
+constexpr Octets SeparateurSite{";"};
 
 // Appends the text, with a backslash before every character of `separateurs`, converted to
 // UTF-8 when `utf8` (escaping comes before conversion; the separators are ASCII).
-void Ajoute(std::string& s, std::string_view texte, bool utf8, std::string_view separateurs = {})
+void Ajoute(std::string& s, std::string_view texte, bool utf8, const Octets& separateurs = Aucun)
 {
-    // The bytes that need either, as a set of 256 bits; runs of the others are appended whole.
-    uint64_t marques[4] = {0, 0, utf8 ? ~uint64_t(0) : 0, utf8 ? ~uint64_t(0) : 0};
-    for (const char x : separateurs)
-        marques[static_cast<unsigned char>(x) >> 6] |= uint64_t(1) << (static_cast<unsigned char>(x) & 63);
+    // Runs of bytes that need neither are appended whole.
+    const char* const d = texte.data();
+    const size_t n = texte.size();
     size_t debut = 0;
-    for (size_t i = 0; i < texte.size(); ++i) {
-        const char c = texte[i];
-        const unsigned char o = static_cast<unsigned char>(c);
-        if (!((marques[o >> 6] >> (o & 63)) & 1))
+    const unsigned char masque = utf8 ? 3 : 1;
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char o = static_cast<unsigned char>(d[i]);
+        const unsigned char genre = separateurs.genre[o] & masque;
+        if (!genre)
             continue;
-        const bool separateur = separateurs.find(c) != std::string_view::npos;
-        const bool converti = utf8 && o >= 0x80;
-        s.append(texte.data() + debut, i - debut);
+        const bool separateur = genre == 1;
+        const bool converti = genre == 2;
+        s.append(d + debut, i - debut);
         if (separateur)
             s += '\\';
         if (converti)
-            plat::AjouteUtf8(s, plat::AnsiVersUnicode(static_cast<unsigned char>(c)));
+            plat::AjouteUtf8(s, plat::AnsiVersUnicode(o));
         else
-            s += c;
+            s += d[i];
         debut = i + 1;
     }
-    s.append(texte.data() + debut, texte.size() - debut);
+    s.append(d + debut, n - debut);
 }
 
-std::string Echappe(std::string_view texte, std::string_view separateurs)
+std::string Echappe(std::string_view texte, const Octets& separateurs)
 {
     std::string r;
     r.reserve(texte.size() + 4);
@@ -90,16 +104,14 @@ void RemplaceSiPresent(std::string& texte, std::string_view cherche, std::string
     texte.resize(ecrit + texte.size() - lu);
 }
 
-// The three tokens put back as the characters they stand for.
-std::string RestaureSeparateurs(std::string_view texte)
+// The three tokens put back in place as the characters they stand for.
+void RestaureSeparateurs(std::string& texte)
 {
-    std::string r(texte);
-    if (texte.find('%') == std::string_view::npos)
-        return r;
-    RemplaceSiPresent(r, DoublePoint, ":");
-    RemplaceSiPresent(r, PointVirgule, ";");
-    RemplaceSiPresent(r, Virgule, ",");
-    return r;
+    if (texte.find('%') == std::string::npos)
+        return;
+    RemplaceSiPresent(texte, DoublePoint, ":");
+    RemplaceSiPresent(texte, PointVirgule, ";");
+    RemplaceSiPresent(texte, Virgule, ",");
 }
 
 std::string DepuisUtf8(std::string_view s, bool utf8)
@@ -107,9 +119,18 @@ std::string DepuisUtf8(std::string_view s, bool utf8)
     return utf8 ? plat::Utf8VersAnsi(s) : std::string(s);
 }
 
+// DepuisUtf8 into an existing text (a short one keeps its own storage).
+void AffecteDepuisUtf8(std::string& destination, std::string_view s, bool utf8)
+{
+    if (utf8)
+        destination = plat::Utf8VersAnsi(s);
+    else
+        destination.assign(s);
+}
+
 bool CommencePar(std::string_view texte, std::string_view debut)
 {
-    return texte.substr(0, debut.size()) == debut;
+    return texte.starts_with(debut);
 }
 
 // Labels of the ten standard languages are 8-bit text; the others are UTF-8 bytes.
@@ -121,15 +142,15 @@ bool CodeStandard(std::string_view code)
 // Appends "TEXTE|" code "=" text, the text's separators escaped.
 void EcritLibelle(std::string& s, const TBDDTexteEnClair& libelle, bool utf8)
 {
-    s += "TEXTE|";
+    s.append("TEXTE|", 6);
     Ajoute(s, libelle.CodeLangue, utf8);
     s += '=';
     if (utf8 && libelle.TexteUTF8.empty() && CodeStandard(libelle.CodeLangue))
-        Ajoute(s, libelle.Texte, true, ":;,");
+        Ajoute(s, libelle.Texte, true, SeparateursLibelle);
     else if (utf8 && !libelle.TexteUTF8.empty())
-        Ajoute(s, libelle.TexteUTF8, false, ":;,");
+        Ajoute(s, libelle.TexteUTF8, false, SeparateursLibelle);
     else // 8-bit file, or Texte of a non-standard language, which already holds UTF-8 bytes
-        Ajoute(s, libelle.Texte, false, ":;,");
+        Ajoute(s, libelle.Texte, false, SeparateursLibelle);
 }
 
 // A part that begins with "TEXTE|", the separators still as tokens.
@@ -137,12 +158,19 @@ std::unique_ptr<TBDDTexteEnClair> LitLibelle(std::string_view partie, bool utf8)
 {
     partie.remove_prefix(6);
     const size_t egal = partie.find('=');
-    std::string code = DepuisUtf8(partie.substr(0, egal), utf8);
-    std::string texte = egal == std::string_view::npos ? std::string() : RestaureSeparateurs(partie.substr(egal + 1));
-    if (CodeStandard(code))
-        return std::make_unique<TBDDTexteEnClair>(std::move(code), utf8 ? plat::Utf8VersAnsi(texte) : std::move(texte),
-                                                  std::string());
-    return std::make_unique<TBDDTexteEnClair>(std::move(code), texte, texte);
+    // The text is read in place into the label ("GB", stored as "EN", is standard as both).
+    auto libelle = std::make_unique<TBDDTexteEnClair>(DepuisUtf8(partie.substr(0, egal), utf8), std::string(),
+                                                      std::string());
+    std::string& texte = libelle->Texte;
+    if (egal != std::string_view::npos) {
+        texte.assign(partie.substr(egal + 1));
+        RestaureSeparateurs(texte);
+    }
+    if (!CodeStandard(libelle->CodeLangue))
+        libelle->TexteUTF8 = texte;
+    else if (utf8)
+        texte = plat::Utf8VersAnsi(texte);
+    return libelle;
 }
 
 // Integer conversion that keeps the default on a text that is not an integer.
@@ -218,49 +246,95 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
         auto valeur = [&p](std::string_view mot) {
             return p.size() > mot.size() ? std::string_view(p).substr(mot.size() + 1) : std::string_view();
         };
-        // A part that begins with none of the words' first letters is the size.
-        if (p.empty() || std::string_view("TNSPQCMRF").find(p.front()) == std::string_view::npos) {
-            Taille = DepuisUtf8(p, utf8);
-        } else if (CommencePar(p, "TEXTE|")) {
-            if (Textes.empty())
-                Textes.reserve(2);  // most fields have a label or two
-            Textes.push_back(LitLibelle(p, utf8));
-        } else if (CommencePar(p, "TYPE_NUM")) {
-            const std::string_view v = valeur("TYPE_NUM");
-            if (v == "1")
-                TypeNum = 3;
-            else if (v == "2")
-                TypeNum = 2;
-        } else if (CommencePar(p, "TYPE_ALPHA")) {
-            const std::string_view v = valeur("TYPE_ALPHA");
-            if (v == "1" || v == "2" || v == "3")
-                TypeAlpha = static_cast<uint16_t>(v[0] - '0');
-        } else if (CommencePar(p, "NB_DEC")) {
-            NbDecimales = LitNombre<int32_t>(valeur("NB_DEC"), NbDecimales);
-        } else if (CommencePar(p, "SYMB_MON")) {
-            const std::string_view v = valeur("SYMB_MON");
-            SymboleMonetaire = v == Euro ? EuroAnsi : std::string(v);
-        } else if (CommencePar(p, "POS_SYMB")) {
-            SymboleDevant = valeur("POS_SYMB") == "1";
-        } else if (CommencePar(p, "QRB_AIDE")) {
-            FichierQRBAide = DepuisUtf8(valeur("QRB_AIDE"), utf8);
-        } else if (CommencePar(p, "CLE_AIDE")) {
-            CleAide = DepuisUtf8(valeur("CLE_AIDE"), utf8);
-        } else if (CommencePar(p, "SUP_PAR")) {
-            SuppressionParParent = valeur("SUP_PAR") == "1";
-        } else if (CommencePar(p, "MP_CODE")) {
-            MotPasseChiffre = valeur("MP_CODE") == "1";
-        } else if (CommencePar(p, "REQUETE")) {
-            Requete = DepuisUtf8(valeur("REQUETE"), utf8);
-        } else if (CommencePar(p, "TYPE_VIRTUEL")) {
-            TypeVirtuel = LitNombre<uint16_t>(valeur("TYPE_VIRTUEL"), TypeVirtuel);
-        } else if (CommencePar(p, "FORMAT_MEMO")) {
-            FormatMemoHTML = true;
-        } else if (CommencePar(p, "MEMO_GRANDE_TAILLE")) {
-            MemoGrandeTaille = true;
-        } else {
-            Taille = DepuisUtf8(p, utf8);
+        // A part that begins with none of the words is the size.
+        switch (p.empty() ? '\0' : p.front()) {
+        case 'T':
+            if (CommencePar(p, "TEXTE|")) {
+                if (Textes.empty())
+                    Textes.reserve(2);  // most fields have a label or two
+                Textes.push_back(LitLibelle(p, utf8));
+                return;
+            }
+            if (CommencePar(p, "TYPE_NUM")) {
+                const std::string_view v = valeur("TYPE_NUM");
+                if (v == "1")
+                    TypeNum = 3;
+                else if (v == "2")
+                    TypeNum = 2;
+                return;
+            }
+            if (CommencePar(p, "TYPE_ALPHA")) {
+                const std::string_view v = valeur("TYPE_ALPHA");
+                if (v == "1" || v == "2" || v == "3")
+                    TypeAlpha = static_cast<uint16_t>(v[0] - '0');
+                return;
+            }
+            if (CommencePar(p, "TYPE_VIRTUEL")) {
+                TypeVirtuel = LitNombre<uint16_t>(valeur("TYPE_VIRTUEL"), TypeVirtuel);
+                return;
+            }
+            break;
+        case 'N':
+            if (CommencePar(p, "NB_DEC")) {
+                NbDecimales = LitNombre<int32_t>(valeur("NB_DEC"), NbDecimales);
+                return;
+            }
+            break;
+        case 'S':
+            if (CommencePar(p, "SYMB_MON")) {
+                const std::string_view v = valeur("SYMB_MON");
+                SymboleMonetaire = v == Euro ? EuroAnsi : std::string(v);
+                return;
+            }
+            if (CommencePar(p, "SUP_PAR")) {
+                SuppressionParParent = valeur("SUP_PAR") == "1";
+                return;
+            }
+            break;
+        case 'P':
+            if (CommencePar(p, "POS_SYMB")) {
+                SymboleDevant = valeur("POS_SYMB") == "1";
+                return;
+            }
+            break;
+        case 'Q':
+            if (CommencePar(p, "QRB_AIDE")) {
+                AffecteDepuisUtf8(FichierQRBAide, valeur("QRB_AIDE"), utf8);
+                return;
+            }
+            break;
+        case 'C':
+            if (CommencePar(p, "CLE_AIDE")) {
+                AffecteDepuisUtf8(CleAide, valeur("CLE_AIDE"), utf8);
+                return;
+            }
+            break;
+        case 'M':
+            if (CommencePar(p, "MP_CODE")) {
+                MotPasseChiffre = valeur("MP_CODE") == "1";
+                return;
+            }
+            if (CommencePar(p, "MEMO_GRANDE_TAILLE")) {
+                MemoGrandeTaille = true;
+                return;
+            }
+            break;
+        case 'R':
+            if (CommencePar(p, "REQUETE")) {
+                AffecteDepuisUtf8(Requete, valeur("REQUETE"), utf8);
+                return;
+            }
+            break;
+        case 'F':
+            if (CommencePar(p, "FORMAT_MEMO")) {
+                FormatMemoHTML = true;
+                return;
+            }
+            break;
+        default:
+            break;
         }
+        AffecteDepuisUtf8(Taille, p, utf8);
     };
     // The parts between ":" (empty ones kept; none in an empty text). Type, key and size are
     // ASCII; they are decoded all the same, as they are written encoded, so that other bytes
@@ -272,9 +346,9 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
         const std::string_view p = interieur.substr(debut, deuxPoints == std::string_view::npos ? std::string_view::npos
                                                                                                 : deuxPoints - debut);
         if (i == 0)
-            Type = DepuisUtf8(p, utf8);
+            AffecteDepuisUtf8(Type, p, utf8);
         else if (i == 1)
-            Cle = DepuisUtf8(p, utf8);
+            AffecteDepuisUtf8(Cle, p, utf8);
         else
             partie(p);
         if (deuxPoints == std::string_view::npos)
@@ -368,14 +442,14 @@ std::string TParamNotificationBDD::DonneLigne() const
     std::string s;
     for (const std::string* t : {&UtilisateurEmetteur, &UtilisateursDestinataires, &FiltreFixe,
                                  &MessageNotification, &MessageSms}) {
-        s += Echappe(*t, ",;");
+        s += Echappe(*t, SeparateursChamps);
         s += ',';
     }
-    s += Echappe(NomQRB, ",;");
+    s += Echappe(NomQRB, SeparateursChamps);
     s += ',';
-    s += Echappe(TitreNotification, ",;");
+    s += Echappe(TitreNotification, SeparateursChamps);
     s += ',';
-    s += Echappe(DateHeureDeclenchement, ",;");
+    s += Echappe(DateHeureDeclenchement, SeparateursChamps);
     s += NotificationEcran ? ",1" : ",0";
     s += NotificationEmail ? ",1" : ",0";
     s += NotificationSms ? ",1" : ",0";
@@ -564,7 +638,7 @@ std::string TGestionnaireBDD::DonneLigneSite(const TParamSiteWeb& site)
     auto item = [&s](std::string_view cle, std::string_view valeur) {
         s += cle;
         s += '=';
-        s += Echappe(valeur, ";");
+        s += Echappe(valeur, SeparateurSite);
         s += ';';
     };
     auto drapeau = [&item](std::string_view cle, bool valeur) { item(cle, valeur ? "1" : "0"); };
