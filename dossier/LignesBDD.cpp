@@ -33,32 +33,41 @@ constexpr Octets SeparateursChamps{",;"};
 constexpr Octets SeparateursLibelle{":;,"};
 constexpr Octets SeparateurSite{";"};
 
+// Index of the first byte from `i` on whose kind (Octets::genre) is in `masque`; n when none.
+size_t Prochain(const Octets& jeu, std::string_view texte, size_t i, unsigned char masque)
+{
+    const unsigned char* const g = jeu.genre;
+    const auto* const o = reinterpret_cast<const unsigned char*>(texte.data());
+    const size_t n = texte.size();
+    for (; i + 4 <= n; i += 4)
+        if ((g[o[i]] | g[o[i + 1]] | g[o[i + 2]] | g[o[i + 3]]) & masque)
+            break;
+    for (; i < n; ++i)
+        if (g[o[i]] & masque)
+            break;
+    return i;
+}
+
 // Appends the text, with a backslash before every character of `separateurs`, converted to
 // UTF-8 when `utf8` (escaping comes before conversion; the separators are ASCII).
 void Ajoute(std::string& s, std::string_view texte, bool utf8, const Octets& separateurs = Aucun)
 {
     // Runs of bytes that need neither are appended whole.
-    const char* const d = texte.data();
-    const size_t n = texte.size();
-    size_t debut = 0;
     const unsigned char masque = utf8 ? 3 : 1;
-    for (size_t i = 0; i < n; ++i) {
-        const unsigned char o = static_cast<unsigned char>(d[i]);
-        const unsigned char genre = separateurs.genre[o] & masque;
-        if (!genre)
-            continue;
-        const bool separateur = genre == 1;
-        const bool converti = genre == 2;
-        s.append(d + debut, i - debut);
-        if (separateur)
+    size_t debut = 0;
+    for (size_t i = Prochain(separateurs, texte, 0, masque); i < texte.size();
+         i = Prochain(separateurs, texte, debut, masque)) {
+        const unsigned char o = static_cast<unsigned char>(texte[i]);
+        s.append(texte.data() + debut, i - debut);
+        if (separateurs.genre[o] == 1)
             s += '\\';
-        if (converti)
+        if (utf8 && o >= 0x80)
             plat::AjouteUtf8(s, plat::AnsiVersUnicode(o));
         else
-            s += d[i];
+            s += texte[i];
         debut = i + 1;
     }
-    s.append(d + debut, n - debut);
+    s.append(texte.data() + debut, texte.size() - debut);
 }
 
 std::string Echappe(std::string_view texte, const Octets& separateurs)
@@ -122,10 +131,12 @@ std::string DepuisUtf8(std::string_view s, bool utf8)
 // DepuisUtf8 into an existing text (a short one keeps its own storage).
 void AffecteDepuisUtf8(std::string& destination, std::string_view s, bool utf8)
 {
-    if (utf8)
+    if (utf8) {
         destination = plat::Utf8VersAnsi(s);
-    else
-        destination.assign(s);
+    } else {
+        destination.clear();
+        destination.append(s);  // cheaper than assign, which allows for overlapping texts
+    }
 }
 
 bool CommencePar(std::string_view texte, std::string_view debut)
@@ -163,7 +174,7 @@ std::unique_ptr<TBDDTexteEnClair> LitLibelle(std::string_view partie, bool utf8)
                                                       std::string());
     std::string& texte = libelle->Texte;
     if (egal != std::string_view::npos) {
-        texte.assign(partie.substr(egal + 1));
+        texte.append(partie.substr(egal + 1));
         RestaureSeparateurs(texte);
     }
     if (!CodeStandard(libelle->CodeLangue))
