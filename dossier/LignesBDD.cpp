@@ -1,5 +1,6 @@
 // Text of the [BDD] records: Table lines with their field descriptors, labels and
 // notification item, Trigger and Procedure values, and site lines.
+#include <cassert>
 #include <charconv>
 #include <cstring>
 #include <utility>
@@ -48,26 +49,81 @@ size_t Prochain(const Octets& jeu, std::string_view texte, size_t i, unsigned ch
     return i;
 }
 
-// Appends the text, with a backslash before every character of `separateurs`, converted to
-// UTF-8 when `utf8` (escaping comes before conversion; the separators are ASCII).
+// Writes into memory reserved beforehand (AjouteBorne).
+struct Plume {
+    char* p;
+
+    void Car(char c) { *p++ = c; }
+    void Mot(std::string_view mot)
+    {
+        // Most texts are short: two overlapping copies of fixed size cost less than a call.
+        const size_t n = mot.size();
+        const char* const m = mot.data();
+        if (n > 16) {
+            std::memcpy(p, m, n);
+        } else if (n >= 8) {
+            std::memcpy(p, m, 8);
+            std::memcpy(p + n - 8, m + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(p, m, 4);
+            std::memcpy(p + n - 4, m + n - 4, 4);
+        } else if (n > 0) {
+            p[0] = m[0];
+            p[n / 2] = m[n / 2];
+            p[n - 1] = m[n - 1];
+        }
+        p += n;
+    }
+    void Nombre(long long v) { p = std::to_chars(p, p + 24, v).ptr; }
+    // The text, with a backslash before every character of `separateurs`, converted to UTF-8
+    // when `utf8` (escaping comes before conversion; the separators are ASCII).
+    void Texte(std::string_view texte, bool utf8, const Octets& separateurs = Aucun)
+    {
+        // Runs of bytes that need neither are copied whole.
+        const unsigned char masque = utf8 ? 3 : 1;
+        size_t debut = 0;
+        for (size_t i = Prochain(separateurs, texte, 0, masque); i < texte.size();
+             i = Prochain(separateurs, texte, debut, masque)) {
+            const unsigned char o = static_cast<unsigned char>(texte[i]);
+            Mot(texte.substr(debut, i - debut));
+            if (separateurs.genre[o] == 1)
+                Car('\\');
+            if (utf8 && o >= 0x80) {
+                std::string u;
+                plat::AjouteUtf8(u, plat::AnsiVersUnicode(o));
+                Mot(u);
+            } else {
+                Car(texte[i]);
+            }
+            debut = i + 1;
+        }
+        Mot(texte.substr(debut));
+    }
+};
+
+// Bytes that `taille` bytes of text may take once written by Plume::Texte: 2 for an escaped
+// separator, at most 3 for a byte converted to UTF-8.
+constexpr size_t Borne(size_t taille)
+{
+    return 3 * taille;
+}
+
+// Appends what `ecrit` writes through a Plume, at most `borne` bytes.
+template <class F>
+void AjouteBorne(std::string& s, size_t borne, F&& ecrit)
+{
+    const size_t debut = s.size();
+    s.resize(debut + borne);
+    Plume plume{s.data() + debut};
+    ecrit(plume);
+    assert(plume.p <= s.data() + debut + borne);
+    s.resize(static_cast<size_t>(plume.p - s.data()));
+}
+
+// Plume::Texte appended to `s`.
 void Ajoute(std::string& s, std::string_view texte, bool utf8, const Octets& separateurs = Aucun)
 {
-    // Runs of bytes that need neither are appended whole.
-    const unsigned char masque = utf8 ? 3 : 1;
-    size_t debut = 0;
-    for (size_t i = Prochain(separateurs, texte, 0, masque); i < texte.size();
-         i = Prochain(separateurs, texte, debut, masque)) {
-        const unsigned char o = static_cast<unsigned char>(texte[i]);
-        s.append(texte.data() + debut, i - debut);
-        if (separateurs.genre[o] == 1)
-            s += '\\';
-        if (utf8 && o >= 0x80)
-            plat::AjouteUtf8(s, plat::AnsiVersUnicode(o));
-        else
-            s += texte[i];
-        debut = i + 1;
-    }
-    s.append(texte.data() + debut, texte.size() - debut);
+    AjouteBorne(s, Borne(texte.size()), [&](Plume& plume) { plume.Texte(texte, utf8, separateurs); });
 }
 
 std::string Echappe(std::string_view texte, const Octets& separateurs)
@@ -139,9 +195,9 @@ void AffecteDepuisUtf8(std::string& destination, std::string_view s, bool utf8)
     }
 }
 
-bool CommencePar(std::string_view texte, std::string_view debut)
+inline bool CommencePar(std::string_view texte, std::string_view debut)
 {
-    return texte.starts_with(debut);
+    return texte.size() >= debut.size() && std::memcmp(texte.data(), debut.data(), debut.size()) == 0;
 }
 
 // Labels of the ten standard languages are 8-bit text; the others are UTF-8 bytes.
@@ -150,18 +206,24 @@ bool CodeStandard(std::string_view code)
     return TParamLangues::EstLangueStandard(code.substr(0, 2));
 }
 
-// Appends "TEXTE|" code "=" text, the text's separators escaped.
-void EcritLibelle(std::string& s, const TBDDTexteEnClair& libelle, bool utf8)
+// Writes "TEXTE|" code "=" text, the text's separators escaped.
+void EcritLibelle(Plume& e, const TBDDTexteEnClair& libelle, bool utf8)
 {
-    s.append("TEXTE|", 6);
-    Ajoute(s, libelle.CodeLangue, utf8);
-    s += '=';
+    e.Mot("TEXTE|");
+    e.Texte(libelle.CodeLangue, utf8);
+    e.Car('=');
     if (utf8 && libelle.TexteUTF8.empty() && CodeStandard(libelle.CodeLangue))
-        Ajoute(s, libelle.Texte, true, SeparateursLibelle);
+        e.Texte(libelle.Texte, true, SeparateursLibelle);
     else if (utf8 && !libelle.TexteUTF8.empty())
-        Ajoute(s, libelle.TexteUTF8, false, SeparateursLibelle);
+        e.Texte(libelle.TexteUTF8, false, SeparateursLibelle);
     else // 8-bit file, or Texte of a non-standard language, which already holds UTF-8 bytes
-        Ajoute(s, libelle.Texte, false, SeparateursLibelle);
+        e.Texte(libelle.Texte, false, SeparateursLibelle);
+}
+
+// What EcritLibelle may write.
+size_t BorneLibelle(const TBDDTexteEnClair& libelle)
+{
+    return 7 + Borne(libelle.CodeLangue.size() + libelle.Texte.size() + libelle.TexteUTF8.size());
 }
 
 // A part that begins with "TEXTE|", the separators still as tokens.
@@ -383,67 +445,76 @@ void TChampBDD::AjouteDescripteur(std::string& s, bool utf8) const
     // The name after its table's name and "." (a table name may hold a "."), else after the
     // first ".".
     std::string_view court = Nom;
-    if (Table && court.size() > Table->Nom.size() && court.starts_with(Table->Nom) && court[Table->Nom.size()] == '.')
+    if (Table && court.size() > Table->Nom.size() && CommencePar(court, Table->Nom) && court[Table->Nom.size()] == '.')
         court.remove_prefix(Table->Nom.size() + 1);
     else if (const size_t point = court.find('.'); point != std::string_view::npos)
         court.remove_prefix(point + 1);
-    // The separators of the fields list and of the line are escaped in every part: the reader
-    // restores them in a descriptor, which it would split otherwise.
-    Ajoute(s, court, utf8, SeparateursChamps);
-    s += '(';
-    Ajoute(s, Type, utf8, SeparateursChamps);
-    s += ':';
-    Ajoute(s, Cle, utf8, SeparateursChamps);
-    if (!Taille.empty()) {
-        s += ':';
-        Ajoute(s, Taille, utf8, SeparateursChamps);
-    }
-    if (Type == "N" || Type == "R" || (Type == "V" && TypeVirtuel == 2)) {
-        if (TypeNum == 3) {
-            s += ":TYPE_NUM=1";
-        } else if (TypeNum == 2) {
-            s += ":TYPE_NUM=2:SYMB_MON=";
-            if (utf8 && SymboleMonetaire == EuroAnsi)
-                s += Euro;
-            else
-                Ajoute(s, SymboleMonetaire, false, SeparateursChamps);
+    // Every text at its bound, and the words and numbers (under 200 bytes together).
+    size_t borne = 256 + Borne(court.size() + Type.size() + Cle.size() + Taille.size() + SymboleMonetaire.size() +
+                               Requete.size() + FichierQRBAide.size() + CleAide.size());
+    for (const auto& t : Textes)
+        if (t)
+            borne += 1 + BorneLibelle(*t);
+    AjouteBorne(s, borne, [&](Plume& e) {
+        // The separators of the fields list and of the line are escaped in every part: the
+        // reader restores them in a descriptor, which it would split otherwise.
+        auto type = [this](char t) { return Type.size() == 1 && Type[0] == t; };
+        e.Texte(court, utf8, SeparateursChamps);
+        e.Car('(');
+        e.Texte(Type, utf8, SeparateursChamps);
+        e.Car(':');
+        e.Texte(Cle, utf8, SeparateursChamps);
+        if (!Taille.empty()) {
+            e.Car(':');
+            e.Texte(Taille, utf8, SeparateursChamps);
         }
-        if (SymboleDevant)
-            s += ":POS_SYMB=1";
-        s += ":NB_DEC=";
-        AjouteNombre(s, NbDecimales);
-    } else if ((TypeAlpha != 0 && Type == "A") || (Type == "V" && TypeVirtuel == 1)) {
-        s += ":TYPE_ALPHA=";
-        AjouteNombre(s, TypeAlpha);
-    }
-    if (Type == "V" && !Requete.empty()) {
-        s += ":REQUETE=";
-        Ajoute(s, Requete, utf8, SeparateursChamps);
-        s += ":TYPE_VIRTUEL=";
-        AjouteNombre(s, TypeVirtuel);
-    }
-    if (Type == "M" && FormatMemoHTML) {
-        s += ":FORMAT_MEMO=HTML";
-        if (MemoGrandeTaille)
-            s += ":MEMO_GRANDE_TAILLE=1";
-    }
-    if (!FichierQRBAide.empty() && !CleAide.empty()) {
-        s += ":QRB_AIDE=";
-        Ajoute(s, FichierQRBAide, utf8, SeparateursChamps);
-        s += ":CLE_AIDE=";
-        Ajoute(s, CleAide, utf8, SeparateursChamps);
-    }
-    if (SuppressionParParent)
-        s += ":SUP_PAR=1";
-    if (MotPasseChiffre)
-        s += ":MP_CODE=1";
-    for (const auto& t : Textes) {
-        if (t && !t->Texte.empty()) {
-            s += ':';
-            EcritLibelle(s, *t, utf8);
+        if (type('N') || type('R') || (type('V') && TypeVirtuel == 2)) {
+            if (TypeNum == 3) {
+                e.Mot(":TYPE_NUM=1");
+            } else if (TypeNum == 2) {
+                e.Mot(":TYPE_NUM=2:SYMB_MON=");
+                if (utf8 && SymboleMonetaire == EuroAnsi)
+                    e.Mot(Euro);
+                else
+                    e.Texte(SymboleMonetaire, false, SeparateursChamps);
+            }
+            if (SymboleDevant)
+                e.Mot(":POS_SYMB=1");
+            e.Mot(":NB_DEC=");
+            e.Nombre(NbDecimales);
+        } else if ((TypeAlpha != 0 && type('A')) || (type('V') && TypeVirtuel == 1)) {
+            e.Mot(":TYPE_ALPHA=");
+            e.Nombre(TypeAlpha);
         }
-    }
-    s += ')';
+        if (type('V') && !Requete.empty()) {
+            e.Mot(":REQUETE=");
+            e.Texte(Requete, utf8, SeparateursChamps);
+            e.Mot(":TYPE_VIRTUEL=");
+            e.Nombre(TypeVirtuel);
+        }
+        if (type('M') && FormatMemoHTML) {
+            e.Mot(":FORMAT_MEMO=HTML");
+            if (MemoGrandeTaille)
+                e.Mot(":MEMO_GRANDE_TAILLE=1");
+        }
+        if (!FichierQRBAide.empty() && !CleAide.empty()) {
+            e.Mot(":QRB_AIDE=");
+            e.Texte(FichierQRBAide, utf8, SeparateursChamps);
+            e.Mot(":CLE_AIDE=");
+            e.Texte(CleAide, utf8, SeparateursChamps);
+        }
+        if (SuppressionParParent)
+            e.Mot(":SUP_PAR=1");
+        if (MotPasseChiffre)
+            e.Mot(":MP_CODE=1");
+        for (const auto& t : Textes) {
+            if (t && !t->Texte.empty()) {
+                e.Car(':');
+                EcritLibelle(e, *t, utf8);
+            }
+        }
+        e.Car(')');
+    });
 }
 
 // --- notification item
@@ -490,7 +561,7 @@ void TParamNotificationBDD::LitLigne(std::string_view ligne)
 std::string TTableBDD::DonneLigne(std::string_view ligneDependants, bool utf8) const
 {
     std::string s;
-    s.reserve(Nom.size() + 64 * Champs.size() + 64);
+    s.reserve(Nom.size() + 320 * Champs.size() + 64);  // the bound of a descriptor is 256 bytes and its texts
     s += Nom;
     s += ';';
     bool premier = true;
@@ -512,7 +583,7 @@ std::string TTableBDD::DonneLigne(std::string_view ligneDependants, bool utf8) c
         if (!premier)
             s += ':';
         premier = false;
-        EcritLibelle(s, *t, utf8);
+        AjouteBorne(s, BorneLibelle(*t), [&](Plume& e) { EcritLibelle(e, *t, utf8); });
     }
     s += ';';
     Ajoute(s, ligneDependants, utf8);
