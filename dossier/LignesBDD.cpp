@@ -231,14 +231,13 @@ std::unique_ptr<TBDDTexteEnClair> LitLibelle(std::string_view partie, bool utf8)
 {
     partie.remove_prefix(6);
     const size_t egal = partie.find('=');
-    // The text is read in place into the label ("GB", stored as "EN", is standard as both).
-    auto libelle = std::make_unique<TBDDTexteEnClair>(DepuisUtf8(partie.substr(0, egal), utf8), std::string(),
-                                                      std::string());
+    // The text's tokens are restored in the label itself ("GB", stored as "EN", is standard as
+    // both).
+    auto libelle = std::make_unique<TBDDTexteEnClair>(
+        DepuisUtf8(partie.substr(0, egal), utf8),
+        egal == std::string_view::npos ? std::string() : std::string(partie.substr(egal + 1)), std::string());
     std::string& texte = libelle->Texte;
-    if (egal != std::string_view::npos) {
-        texte.append(partie.substr(egal + 1));
-        RestaureSeparateurs(texte);
-    }
+    RestaureSeparateurs(texte);
     if (!CodeStandard(libelle->CodeLangue))
         libelle->TexteUTF8 = texte;
     else if (utf8)
