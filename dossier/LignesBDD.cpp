@@ -266,6 +266,7 @@ std::vector<std::string_view> Decoupe(std::string_view texte, char separateur, i
     std::vector<std::string_view> parties;
     if (texte.empty())
         return parties;
+    parties.reserve(16);  // the items of a Table line, and most lists
     size_t debut = 0;
     for (int n = 0; limite == -1 || n < limite; ++n) {
         const size_t p = texte.find(separateur, debut);
