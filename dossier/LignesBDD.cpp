@@ -3,6 +3,7 @@
 #include <cassert>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "base/Chaines.h"
@@ -108,16 +109,18 @@ constexpr size_t Borne(size_t taille)
     return 3 * taille;
 }
 
-// Appends what `ecrit` writes through a Plume, at most `borne` bytes.
+// Appends what `ecrit` writes through a Plume, at most `borne` bytes (written on the stack
+// when they fit, so that no memory is cleared beforehand).
 template <class F>
 void AjouteBorne(std::string& s, size_t borne, F&& ecrit)
 {
-    const size_t debut = s.size();
-    s.resize(debut + borne);
-    Plume plume{s.data() + debut};
+    char pile[1024];
+    std::unique_ptr<char[]> tas;
+    char* const debut = borne <= sizeof pile ? pile : (tas = std::make_unique_for_overwrite<char[]>(borne)).get();
+    Plume plume{debut};
     ecrit(plume);
-    assert(plume.p <= s.data() + debut + borne);
-    s.resize(static_cast<size_t>(plume.p - s.data()));
+    assert(plume.p <= debut + borne);
+    s.append(debut, static_cast<size_t>(plume.p - debut));
 }
 
 // Plume::Texte appended to `s`.
@@ -561,7 +564,7 @@ void TParamNotificationBDD::LitLigne(std::string_view ligne)
 std::string TTableBDD::DonneLigne(std::string_view ligneDependants, bool utf8) const
 {
     std::string s;
-    s.reserve(Nom.size() + 320 * Champs.size() + 64);  // the bound of a descriptor is 256 bytes and its texts
+    s.reserve(Nom.size() + 64 * Champs.size() + 64);
     s += Nom;
     s += ';';
     bool premier = true;
