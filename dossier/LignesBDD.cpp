@@ -19,7 +19,8 @@ constexpr std::string_view PointVirgule = "%pointVirgule%";
 constexpr std::string_view Virgule = "%virgule%";
 constexpr std::string_view Euro = "%EURO%";
 const std::string EuroAnsi = "\x80";
-// A set of ASCII separators: for each byte, 1 when it is one of them, 2 when it is not ASCII.
+// A set of ASCII bytes (separators): for each byte, 1 when it is one of them, 2 when it is not
+// ASCII.
 struct Octets {
     unsigned char genre[256] = {};
     constexpr Octets(std::string_view jeu)
@@ -34,6 +35,8 @@ constexpr Octets Aucun{""};
 constexpr Octets SeparateursChamps{",;"};
 constexpr Octets SeparateursLibelle{":;,"};
 constexpr Octets SeparateurSite{";"};
+// The first letters of the words of a field descriptor's parts.
+constexpr Octets PremieresLettres{"TNSPQCMRF"};
 
 // Index of the first byte from `i` on whose kind (Octets::genre) is in `masque`; n when none.
 size_t Prochain(const Octets& jeu, std::string_view texte, size_t i, unsigned char masque)
@@ -322,95 +325,49 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
         auto valeur = [&p](std::string_view mot) {
             return p.size() > mot.size() ? std::string_view(p).substr(mot.size() + 1) : std::string_view();
         };
-        // A part that begins with none of the words is the size.
-        switch (p.empty() ? '\0' : p.front()) {
-        case 'T':
-            if (CommencePar(p, "TEXTE|")) {
-                if (Textes.empty())
-                    Textes.reserve(2);  // most fields have a label or two
-                Textes.push_back(LitLibelle(p, utf8));
-                return;
-            }
-            if (CommencePar(p, "TYPE_NUM")) {
-                const std::string_view v = valeur("TYPE_NUM");
-                if (v == "1")
-                    TypeNum = 3;
-                else if (v == "2")
-                    TypeNum = 2;
-                return;
-            }
-            if (CommencePar(p, "TYPE_ALPHA")) {
-                const std::string_view v = valeur("TYPE_ALPHA");
-                if (v == "1" || v == "2" || v == "3")
-                    TypeAlpha = static_cast<uint16_t>(v[0] - '0');
-                return;
-            }
-            if (CommencePar(p, "TYPE_VIRTUEL")) {
-                TypeVirtuel = LitNombre<uint16_t>(valeur("TYPE_VIRTUEL"), TypeVirtuel);
-                return;
-            }
-            break;
-        case 'N':
-            if (CommencePar(p, "NB_DEC")) {
-                NbDecimales = LitNombre<int32_t>(valeur("NB_DEC"), NbDecimales);
-                return;
-            }
-            break;
-        case 'S':
-            if (CommencePar(p, "SYMB_MON")) {
-                const std::string_view v = valeur("SYMB_MON");
-                SymboleMonetaire = v == Euro ? EuroAnsi : std::string(v);
-                return;
-            }
-            if (CommencePar(p, "SUP_PAR")) {
-                SuppressionParParent = valeur("SUP_PAR") == "1";
-                return;
-            }
-            break;
-        case 'P':
-            if (CommencePar(p, "POS_SYMB")) {
-                SymboleDevant = valeur("POS_SYMB") == "1";
-                return;
-            }
-            break;
-        case 'Q':
-            if (CommencePar(p, "QRB_AIDE")) {
-                AffecteDepuisUtf8(FichierQRBAide, valeur("QRB_AIDE"), utf8);
-                return;
-            }
-            break;
-        case 'C':
-            if (CommencePar(p, "CLE_AIDE")) {
-                AffecteDepuisUtf8(CleAide, valeur("CLE_AIDE"), utf8);
-                return;
-            }
-            break;
-        case 'M':
-            if (CommencePar(p, "MP_CODE")) {
-                MotPasseChiffre = valeur("MP_CODE") == "1";
-                return;
-            }
-            if (CommencePar(p, "MEMO_GRANDE_TAILLE")) {
-                MemoGrandeTaille = true;
-                return;
-            }
-            break;
-        case 'R':
-            if (CommencePar(p, "REQUETE")) {
-                AffecteDepuisUtf8(Requete, valeur("REQUETE"), utf8);
-                return;
-            }
-            break;
-        case 'F':
-            if (CommencePar(p, "FORMAT_MEMO")) {
-                FormatMemoHTML = true;
-                return;
-            }
-            break;
-        default:
-            break;
+        // A part that begins with none of the words' first letters is the size.
+        if (p.empty() || PremieresLettres.genre[static_cast<unsigned char>(p.front())] != 1) {
+            AffecteDepuisUtf8(Taille, p, utf8);
+        } else if (CommencePar(p, "TEXTE|")) {
+            if (Textes.empty())
+                Textes.reserve(2);  // most fields have a label or two
+            Textes.push_back(LitLibelle(p, utf8));
+        } else if (CommencePar(p, "TYPE_NUM")) {
+            const std::string_view v = valeur("TYPE_NUM");
+            if (v == "1")
+                TypeNum = 3;
+            else if (v == "2")
+                TypeNum = 2;
+        } else if (CommencePar(p, "TYPE_ALPHA")) {
+            const std::string_view v = valeur("TYPE_ALPHA");
+            if (v == "1" || v == "2" || v == "3")
+                TypeAlpha = static_cast<uint16_t>(v[0] - '0');
+        } else if (CommencePar(p, "NB_DEC")) {
+            NbDecimales = LitNombre<int32_t>(valeur("NB_DEC"), NbDecimales);
+        } else if (CommencePar(p, "SYMB_MON")) {
+            const std::string_view v = valeur("SYMB_MON");
+            SymboleMonetaire = v == Euro ? EuroAnsi : std::string(v);
+        } else if (CommencePar(p, "POS_SYMB")) {
+            SymboleDevant = valeur("POS_SYMB") == "1";
+        } else if (CommencePar(p, "QRB_AIDE")) {
+            AffecteDepuisUtf8(FichierQRBAide, valeur("QRB_AIDE"), utf8);
+        } else if (CommencePar(p, "CLE_AIDE")) {
+            AffecteDepuisUtf8(CleAide, valeur("CLE_AIDE"), utf8);
+        } else if (CommencePar(p, "SUP_PAR")) {
+            SuppressionParParent = valeur("SUP_PAR") == "1";
+        } else if (CommencePar(p, "MP_CODE")) {
+            MotPasseChiffre = valeur("MP_CODE") == "1";
+        } else if (CommencePar(p, "REQUETE")) {
+            AffecteDepuisUtf8(Requete, valeur("REQUETE"), utf8);
+        } else if (CommencePar(p, "TYPE_VIRTUEL")) {
+            TypeVirtuel = LitNombre<uint16_t>(valeur("TYPE_VIRTUEL"), TypeVirtuel);
+        } else if (CommencePar(p, "FORMAT_MEMO")) {
+            FormatMemoHTML = true;
+        } else if (CommencePar(p, "MEMO_GRANDE_TAILLE")) {
+            MemoGrandeTaille = true;
+        } else {
+            AffecteDepuisUtf8(Taille, p, utf8);
         }
-        AffecteDepuisUtf8(Taille, p, utf8);
     };
     // The parts between ":" (empty ones kept; none in an empty text). Type, key and size are
     // ASCII; they are decoded all the same, as they are written encoded, so that other bytes
