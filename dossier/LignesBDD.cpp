@@ -19,8 +19,7 @@ constexpr std::string_view PointVirgule = "%pointVirgule%";
 constexpr std::string_view Virgule = "%virgule%";
 constexpr std::string_view Euro = "%EURO%";
 const std::string EuroAnsi = "\x80";
-// A set of ASCII bytes (separators): for each byte, 1 when it is one of them, 2 when it is not
-// ASCII.
+// A set of ASCII bytes: for each byte, 1 when it is one of them, 2 when it is not ASCII.
 struct Octets {
     unsigned char genre[256] = {};
     constexpr Octets(std::string_view jeu)
