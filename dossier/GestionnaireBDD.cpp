@@ -60,10 +60,10 @@ bool CompareNoms(const std::string& a, const std::string& b)
 // --- TBDDTexteEnClair
 
 TBDDTexteEnClair::TBDDTexteEnClair(std::string codeLangue, std::string texte, std::string texteUTF8)
-    : CodeLangue(codeLangue == "GB" ? std::string("EN") : std::move(codeLangue)),
-      Texte(std::move(texte)),
-      TexteUTF8(std::move(texteUTF8))
+    : CodeLangue(std::move(codeLangue)), Texte(std::move(texte)), TexteUTF8(std::move(texteUTF8))
 {
+    if (CodeLangue == std::string_view("GB"))
+        CodeLangue = "EN";
 }
 
 TBDDTexteEnClair::TBDDTexteEnClair(const TBDDTexteEnClair& autre)

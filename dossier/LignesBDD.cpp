@@ -1,7 +1,9 @@
 // Text of the [BDD] records: Table lines with their field descriptors, labels and
 // notification item, Trigger and Procedure values, and site lines.
+#include <cassert>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "base/Chaines.h"
@@ -17,37 +19,119 @@ constexpr std::string_view PointVirgule = "%pointVirgule%";
 constexpr std::string_view Virgule = "%virgule%";
 constexpr std::string_view Euro = "%EURO%";
 const std::string EuroAnsi = "\x80";
-constexpr std::string_view SeparateursChamps = ",;";
-
-// Appends the text, with a backslash before every character of `separateurs`, converted to
-// UTF-8 when `utf8` (escaping comes before conversion; the separators are ASCII).
-void Ajoute(std::string& s, std::string_view texte, bool utf8, std::string_view separateurs = {})
-{
-    // The bytes that need either, as a set of 256 bits; runs of the others are appended whole.
-    uint64_t marques[4] = {0, 0, utf8 ? ~uint64_t(0) : 0, utf8 ? ~uint64_t(0) : 0};
-    for (const char x : separateurs)
-        marques[static_cast<unsigned char>(x) >> 6] |= uint64_t(1) << (static_cast<unsigned char>(x) & 63);
-    size_t debut = 0;
-    for (size_t i = 0; i < texte.size(); ++i) {
-        const char c = texte[i];
-        const unsigned char o = static_cast<unsigned char>(c);
-        if (!((marques[o >> 6] >> (o & 63)) & 1))
-            continue;
-        const bool separateur = separateurs.find(c) != std::string_view::npos;
-        const bool converti = utf8 && o >= 0x80;
-        s.append(texte.data() + debut, i - debut);
-        if (separateur)
-            s += '\\';
-        if (converti)
-            plat::AjouteUtf8(s, plat::AnsiVersUnicode(static_cast<unsigned char>(c)));
-        else
-            s += c;
-        debut = i + 1;
+// A set of ASCII bytes: for each byte, 1 when it is one of them, 2 when it is not ASCII.
+struct Octets {
+    unsigned char genre[256] = {};
+    constexpr Octets(std::string_view jeu)
+    {
+        for (int o = 0x80; o < 256; ++o)
+            genre[o] = 2;
+        for (const char c : jeu)
+            genre[static_cast<unsigned char>(c)] = 1;
     }
-    s.append(texte.data() + debut, texte.size() - debut);
+};
+constexpr Octets Aucun{""};
+constexpr Octets SeparateursChamps{",;"};
+constexpr Octets SeparateursLibelle{":;,"};
+constexpr Octets SeparateurSite{";"};
+// The first letters of the words of a field descriptor's parts.
+constexpr Octets PremieresLettres{"TNSPQCMRF"};
+
+// Index of the first byte from `i` on whose kind (Octets::genre) is in `masque`; n when none.
+size_t Prochain(const Octets& jeu, std::string_view texte, size_t i, unsigned char masque)
+{
+    const unsigned char* const g = jeu.genre;
+    const auto* const o = reinterpret_cast<const unsigned char*>(texte.data());
+    const size_t n = texte.size();
+    for (; i + 4 <= n; i += 4)
+        if ((g[o[i]] | g[o[i + 1]] | g[o[i + 2]] | g[o[i + 3]]) & masque)
+            break;
+    for (; i < n; ++i)
+        if (g[o[i]] & masque)
+            break;
+    return i;
 }
 
-std::string Echappe(std::string_view texte, std::string_view separateurs)
+// Writes into memory reserved beforehand (AjouteBorne).
+struct Plume {
+    char* p;
+
+    void Car(char c) { *p++ = c; }
+    void Mot(std::string_view mot)
+    {
+        // Most texts are short: two overlapping copies of fixed size cost less than a call.
+        const size_t n = mot.size();
+        const char* const m = mot.data();
+        if (n > 16) {
+            std::memcpy(p, m, n);
+        } else if (n >= 8) {
+            std::memcpy(p, m, 8);
+            std::memcpy(p + n - 8, m + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(p, m, 4);
+            std::memcpy(p + n - 4, m + n - 4, 4);
+        } else if (n > 0) {
+            p[0] = m[0];
+            p[n / 2] = m[n / 2];
+            p[n - 1] = m[n - 1];
+        }
+        p += n;
+    }
+    void Nombre(long long v) { p = std::to_chars(p, p + 24, v).ptr; }
+    // The text, with a backslash before every character of `separateurs`, converted to UTF-8
+    // when `utf8` (escaping comes before conversion; the separators are ASCII).
+    void Texte(std::string_view texte, bool utf8, const Octets& separateurs = Aucun)
+    {
+        // Runs of bytes that need neither are copied whole.
+        const unsigned char masque = utf8 ? 3 : 1;
+        size_t debut = 0;
+        for (size_t i = Prochain(separateurs, texte, 0, masque); i < texte.size();
+             i = Prochain(separateurs, texte, debut, masque)) {
+            const unsigned char o = static_cast<unsigned char>(texte[i]);
+            Mot(texte.substr(debut, i - debut));
+            if (separateurs.genre[o] == 1)
+                Car('\\');
+            if (utf8 && o >= 0x80) {
+                std::string u;
+                plat::AjouteUtf8(u, plat::AnsiVersUnicode(o));
+                Mot(u);
+            } else {
+                Car(texte[i]);
+            }
+            debut = i + 1;
+        }
+        Mot(texte.substr(debut));
+    }
+};
+
+// Bytes that `taille` bytes of text may take once written by Plume::Texte: 2 for an escaped
+// separator, at most 3 for a byte converted to UTF-8.
+constexpr size_t Borne(size_t taille)
+{
+    return 3 * taille;
+}
+
+// Appends what `ecrit` writes through a Plume, at most `borne` bytes (written on the stack
+// when they fit, so that no memory is cleared beforehand).
+template <class F>
+void AjouteBorne(std::string& s, size_t borne, F&& ecrit)
+{
+    char pile[1024];
+    std::unique_ptr<char[]> tas;
+    char* const debut = borne <= sizeof pile ? pile : (tas = std::make_unique_for_overwrite<char[]>(borne)).get();
+    Plume plume{debut};
+    ecrit(plume);
+    assert(plume.p <= debut + borne);
+    s.append(debut, static_cast<size_t>(plume.p - debut));
+}
+
+// Plume::Texte appended to `s`.
+void Ajoute(std::string& s, std::string_view texte, bool utf8, const Octets& separateurs = Aucun)
+{
+    AjouteBorne(s, Borne(texte.size()), [&](Plume& plume) { plume.Texte(texte, utf8, separateurs); });
+}
+
+std::string Echappe(std::string_view texte, const Octets& separateurs)
 {
     std::string r;
     r.reserve(texte.size() + 4);
@@ -90,16 +174,14 @@ void RemplaceSiPresent(std::string& texte, std::string_view cherche, std::string
     texte.resize(ecrit + texte.size() - lu);
 }
 
-// The three tokens put back as the characters they stand for.
-std::string RestaureSeparateurs(std::string_view texte)
+// The three tokens put back in place as the characters they stand for.
+void RestaureSeparateurs(std::string& texte)
 {
-    std::string r(texte);
-    if (texte.find('%') == std::string_view::npos)
-        return r;
-    RemplaceSiPresent(r, DoublePoint, ":");
-    RemplaceSiPresent(r, PointVirgule, ";");
-    RemplaceSiPresent(r, Virgule, ",");
-    return r;
+    if (texte.find('%') == std::string::npos)
+        return;
+    RemplaceSiPresent(texte, DoublePoint, ":");
+    RemplaceSiPresent(texte, PointVirgule, ";");
+    RemplaceSiPresent(texte, Virgule, ",");
 }
 
 std::string DepuisUtf8(std::string_view s, bool utf8)
@@ -107,9 +189,20 @@ std::string DepuisUtf8(std::string_view s, bool utf8)
     return utf8 ? plat::Utf8VersAnsi(s) : std::string(s);
 }
 
-bool CommencePar(std::string_view texte, std::string_view debut)
+// DepuisUtf8 into an existing text (a short one keeps its own storage).
+void AffecteDepuisUtf8(std::string& destination, std::string_view s, bool utf8)
 {
-    return texte.substr(0, debut.size()) == debut;
+    if (utf8) {
+        destination = plat::Utf8VersAnsi(s);
+    } else {
+        destination.clear();
+        destination.append(s);  // cheaper than assign, which allows for overlapping texts
+    }
+}
+
+inline bool CommencePar(std::string_view texte, std::string_view debut)
+{
+    return texte.size() >= debut.size() && std::memcmp(texte.data(), debut.data(), debut.size()) == 0;
 }
 
 // Labels of the ten standard languages are 8-bit text; the others are UTF-8 bytes.
@@ -118,18 +211,24 @@ bool CodeStandard(std::string_view code)
     return TParamLangues::EstLangueStandard(code.substr(0, 2));
 }
 
-// Appends "TEXTE|" code "=" text, the text's separators escaped.
-void EcritLibelle(std::string& s, const TBDDTexteEnClair& libelle, bool utf8)
+// Writes "TEXTE|" code "=" text, the text's separators escaped.
+void EcritLibelle(Plume& e, const TBDDTexteEnClair& libelle, bool utf8)
 {
-    s += "TEXTE|";
-    Ajoute(s, libelle.CodeLangue, utf8);
-    s += '=';
+    e.Mot("TEXTE|");
+    e.Texte(libelle.CodeLangue, utf8);
+    e.Car('=');
     if (utf8 && libelle.TexteUTF8.empty() && CodeStandard(libelle.CodeLangue))
-        Ajoute(s, libelle.Texte, true, ":;,");
+        e.Texte(libelle.Texte, true, SeparateursLibelle);
     else if (utf8 && !libelle.TexteUTF8.empty())
-        Ajoute(s, libelle.TexteUTF8, false, ":;,");
+        e.Texte(libelle.TexteUTF8, false, SeparateursLibelle);
     else // 8-bit file, or Texte of a non-standard language, which already holds UTF-8 bytes
-        Ajoute(s, libelle.Texte, false, ":;,");
+        e.Texte(libelle.Texte, false, SeparateursLibelle);
+}
+
+// What EcritLibelle may write.
+size_t BorneLibelle(const TBDDTexteEnClair& libelle)
+{
+    return 7 + Borne(libelle.CodeLangue.size() + libelle.Texte.size() + libelle.TexteUTF8.size());
 }
 
 // A part that begins with "TEXTE|", the separators still as tokens.
@@ -137,12 +236,18 @@ std::unique_ptr<TBDDTexteEnClair> LitLibelle(std::string_view partie, bool utf8)
 {
     partie.remove_prefix(6);
     const size_t egal = partie.find('=');
-    std::string code = DepuisUtf8(partie.substr(0, egal), utf8);
-    std::string texte = egal == std::string_view::npos ? std::string() : RestaureSeparateurs(partie.substr(egal + 1));
-    if (CodeStandard(code))
-        return std::make_unique<TBDDTexteEnClair>(std::move(code), utf8 ? plat::Utf8VersAnsi(texte) : std::move(texte),
-                                                  std::string());
-    return std::make_unique<TBDDTexteEnClair>(std::move(code), texte, texte);
+    // The text's tokens are restored in the label itself ("GB", stored as "EN", is standard as
+    // both).
+    auto libelle = std::make_unique<TBDDTexteEnClair>(
+        DepuisUtf8(partie.substr(0, egal), utf8),
+        egal == std::string_view::npos ? std::string() : std::string(partie.substr(egal + 1)), std::string());
+    std::string& texte = libelle->Texte;
+    RestaureSeparateurs(texte);
+    if (!CodeStandard(libelle->CodeLangue))
+        libelle->TexteUTF8 = texte;
+    else if (utf8)
+        texte = plat::Utf8VersAnsi(texte);
+    return libelle;
 }
 
 // Integer conversion that keeps the default on a text that is not an integer.
@@ -166,6 +271,7 @@ std::vector<std::string_view> Decoupe(std::string_view texte, char separateur, i
     std::vector<std::string_view> parties;
     if (texte.empty())
         return parties;
+    parties.reserve(16);  // the items of a Table line, and most lists
     size_t debut = 0;
     for (int n = 0; limite == -1 || n < limite; ++n) {
         const size_t p = texte.find(separateur, debut);
@@ -219,8 +325,8 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
             return p.size() > mot.size() ? std::string_view(p).substr(mot.size() + 1) : std::string_view();
         };
         // A part that begins with none of the words' first letters is the size.
-        if (p.empty() || std::string_view("TNSPQCMRF").find(p.front()) == std::string_view::npos) {
-            Taille = DepuisUtf8(p, utf8);
+        if (p.empty() || PremieresLettres.genre[static_cast<unsigned char>(p.front())] != 1) {
+            AffecteDepuisUtf8(Taille, p, utf8);
         } else if (CommencePar(p, "TEXTE|")) {
             if (Textes.empty())
                 Textes.reserve(2);  // most fields have a label or two
@@ -243,15 +349,15 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
         } else if (CommencePar(p, "POS_SYMB")) {
             SymboleDevant = valeur("POS_SYMB") == "1";
         } else if (CommencePar(p, "QRB_AIDE")) {
-            FichierQRBAide = DepuisUtf8(valeur("QRB_AIDE"), utf8);
+            AffecteDepuisUtf8(FichierQRBAide, valeur("QRB_AIDE"), utf8);
         } else if (CommencePar(p, "CLE_AIDE")) {
-            CleAide = DepuisUtf8(valeur("CLE_AIDE"), utf8);
+            AffecteDepuisUtf8(CleAide, valeur("CLE_AIDE"), utf8);
         } else if (CommencePar(p, "SUP_PAR")) {
             SuppressionParParent = valeur("SUP_PAR") == "1";
         } else if (CommencePar(p, "MP_CODE")) {
             MotPasseChiffre = valeur("MP_CODE") == "1";
         } else if (CommencePar(p, "REQUETE")) {
-            Requete = DepuisUtf8(valeur("REQUETE"), utf8);
+            AffecteDepuisUtf8(Requete, valeur("REQUETE"), utf8);
         } else if (CommencePar(p, "TYPE_VIRTUEL")) {
             TypeVirtuel = LitNombre<uint16_t>(valeur("TYPE_VIRTUEL"), TypeVirtuel);
         } else if (CommencePar(p, "FORMAT_MEMO")) {
@@ -259,7 +365,7 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
         } else if (CommencePar(p, "MEMO_GRANDE_TAILLE")) {
             MemoGrandeTaille = true;
         } else {
-            Taille = DepuisUtf8(p, utf8);
+            AffecteDepuisUtf8(Taille, p, utf8);
         }
     };
     // The parts between ":" (empty ones kept; none in an empty text). Type, key and size are
@@ -272,9 +378,9 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
         const std::string_view p = interieur.substr(debut, deuxPoints == std::string_view::npos ? std::string_view::npos
                                                                                                 : deuxPoints - debut);
         if (i == 0)
-            Type = DepuisUtf8(p, utf8);
+            AffecteDepuisUtf8(Type, p, utf8);
         else if (i == 1)
-            Cle = DepuisUtf8(p, utf8);
+            AffecteDepuisUtf8(Cle, p, utf8);
         else
             partie(p);
         if (deuxPoints == std::string_view::npos)
@@ -298,67 +404,76 @@ void TChampBDD::AjouteDescripteur(std::string& s, bool utf8) const
     // The name after its table's name and "." (a table name may hold a "."), else after the
     // first ".".
     std::string_view court = Nom;
-    if (Table && court.size() > Table->Nom.size() && court.starts_with(Table->Nom) && court[Table->Nom.size()] == '.')
+    if (Table && court.size() > Table->Nom.size() && CommencePar(court, Table->Nom) && court[Table->Nom.size()] == '.')
         court.remove_prefix(Table->Nom.size() + 1);
     else if (const size_t point = court.find('.'); point != std::string_view::npos)
         court.remove_prefix(point + 1);
-    // The separators of the fields list and of the line are escaped in every part: the reader
-    // restores them in a descriptor, which it would split otherwise.
-    Ajoute(s, court, utf8, SeparateursChamps);
-    s += '(';
-    Ajoute(s, Type, utf8, SeparateursChamps);
-    s += ':';
-    Ajoute(s, Cle, utf8, SeparateursChamps);
-    if (!Taille.empty()) {
-        s += ':';
-        Ajoute(s, Taille, utf8, SeparateursChamps);
-    }
-    if (Type == "N" || Type == "R" || (Type == "V" && TypeVirtuel == 2)) {
-        if (TypeNum == 3) {
-            s += ":TYPE_NUM=1";
-        } else if (TypeNum == 2) {
-            s += ":TYPE_NUM=2:SYMB_MON=";
-            if (utf8 && SymboleMonetaire == EuroAnsi)
-                s += Euro;
-            else
-                Ajoute(s, SymboleMonetaire, false, SeparateursChamps);
+    // Every text at its bound, and the words and numbers (under 200 bytes together).
+    size_t borne = 256 + Borne(court.size() + Type.size() + Cle.size() + Taille.size() + SymboleMonetaire.size() +
+                               Requete.size() + FichierQRBAide.size() + CleAide.size());
+    for (const auto& t : Textes)
+        if (t)
+            borne += 1 + BorneLibelle(*t);
+    AjouteBorne(s, borne, [&](Plume& e) {
+        // The separators of the fields list and of the line are escaped in every part: the
+        // reader restores them in a descriptor, which it would split otherwise.
+        auto type = [this](char t) { return Type.size() == 1 && Type[0] == t; };
+        e.Texte(court, utf8, SeparateursChamps);
+        e.Car('(');
+        e.Texte(Type, utf8, SeparateursChamps);
+        e.Car(':');
+        e.Texte(Cle, utf8, SeparateursChamps);
+        if (!Taille.empty()) {
+            e.Car(':');
+            e.Texte(Taille, utf8, SeparateursChamps);
         }
-        if (SymboleDevant)
-            s += ":POS_SYMB=1";
-        s += ":NB_DEC=";
-        AjouteNombre(s, NbDecimales);
-    } else if ((TypeAlpha != 0 && Type == "A") || (Type == "V" && TypeVirtuel == 1)) {
-        s += ":TYPE_ALPHA=";
-        AjouteNombre(s, TypeAlpha);
-    }
-    if (Type == "V" && !Requete.empty()) {
-        s += ":REQUETE=";
-        Ajoute(s, Requete, utf8, SeparateursChamps);
-        s += ":TYPE_VIRTUEL=";
-        AjouteNombre(s, TypeVirtuel);
-    }
-    if (Type == "M" && FormatMemoHTML) {
-        s += ":FORMAT_MEMO=HTML";
-        if (MemoGrandeTaille)
-            s += ":MEMO_GRANDE_TAILLE=1";
-    }
-    if (!FichierQRBAide.empty() && !CleAide.empty()) {
-        s += ":QRB_AIDE=";
-        Ajoute(s, FichierQRBAide, utf8, SeparateursChamps);
-        s += ":CLE_AIDE=";
-        Ajoute(s, CleAide, utf8, SeparateursChamps);
-    }
-    if (SuppressionParParent)
-        s += ":SUP_PAR=1";
-    if (MotPasseChiffre)
-        s += ":MP_CODE=1";
-    for (const auto& t : Textes) {
-        if (t && !t->Texte.empty()) {
-            s += ':';
-            EcritLibelle(s, *t, utf8);
+        if (type('N') || type('R') || (type('V') && TypeVirtuel == 2)) {
+            if (TypeNum == 3) {
+                e.Mot(":TYPE_NUM=1");
+            } else if (TypeNum == 2) {
+                e.Mot(":TYPE_NUM=2:SYMB_MON=");
+                if (utf8 && SymboleMonetaire == EuroAnsi)
+                    e.Mot(Euro);
+                else
+                    e.Texte(SymboleMonetaire, false, SeparateursChamps);
+            }
+            if (SymboleDevant)
+                e.Mot(":POS_SYMB=1");
+            e.Mot(":NB_DEC=");
+            e.Nombre(NbDecimales);
+        } else if ((TypeAlpha != 0 && type('A')) || (type('V') && TypeVirtuel == 1)) {
+            e.Mot(":TYPE_ALPHA=");
+            e.Nombre(TypeAlpha);
         }
-    }
-    s += ')';
+        if (type('V') && !Requete.empty()) {
+            e.Mot(":REQUETE=");
+            e.Texte(Requete, utf8, SeparateursChamps);
+            e.Mot(":TYPE_VIRTUEL=");
+            e.Nombre(TypeVirtuel);
+        }
+        if (type('M') && FormatMemoHTML) {
+            e.Mot(":FORMAT_MEMO=HTML");
+            if (MemoGrandeTaille)
+                e.Mot(":MEMO_GRANDE_TAILLE=1");
+        }
+        if (!FichierQRBAide.empty() && !CleAide.empty()) {
+            e.Mot(":QRB_AIDE=");
+            e.Texte(FichierQRBAide, utf8, SeparateursChamps);
+            e.Mot(":CLE_AIDE=");
+            e.Texte(CleAide, utf8, SeparateursChamps);
+        }
+        if (SuppressionParParent)
+            e.Mot(":SUP_PAR=1");
+        if (MotPasseChiffre)
+            e.Mot(":MP_CODE=1");
+        for (const auto& t : Textes) {
+            if (t && !t->Texte.empty()) {
+                e.Car(':');
+                EcritLibelle(e, *t, utf8);
+            }
+        }
+        e.Car(')');
+    });
 }
 
 // --- notification item
@@ -368,14 +483,14 @@ std::string TParamNotificationBDD::DonneLigne() const
     std::string s;
     for (const std::string* t : {&UtilisateurEmetteur, &UtilisateursDestinataires, &FiltreFixe,
                                  &MessageNotification, &MessageSms}) {
-        s += Echappe(*t, ",;");
+        s += Echappe(*t, SeparateursChamps);
         s += ',';
     }
-    s += Echappe(NomQRB, ",;");
+    s += Echappe(NomQRB, SeparateursChamps);
     s += ',';
-    s += Echappe(TitreNotification, ",;");
+    s += Echappe(TitreNotification, SeparateursChamps);
     s += ',';
-    s += Echappe(DateHeureDeclenchement, ",;");
+    s += Echappe(DateHeureDeclenchement, SeparateursChamps);
     s += NotificationEcran ? ",1" : ",0";
     s += NotificationEmail ? ",1" : ",0";
     s += NotificationSms ? ",1" : ",0";
@@ -427,7 +542,7 @@ std::string TTableBDD::DonneLigne(std::string_view ligneDependants, bool utf8) c
         if (!premier)
             s += ':';
         premier = false;
-        EcritLibelle(s, *t, utf8);
+        AjouteBorne(s, BorneLibelle(*t), [&](Plume& e) { EcritLibelle(e, *t, utf8); });
     }
     s += ';';
     Ajoute(s, ligneDependants, utf8);
@@ -564,7 +679,7 @@ std::string TGestionnaireBDD::DonneLigneSite(const TParamSiteWeb& site)
     auto item = [&s](std::string_view cle, std::string_view valeur) {
         s += cle;
         s += '=';
-        s += Echappe(valeur, ";");
+        s += Echappe(valeur, SeparateurSite);
         s += ';';
     };
     auto drapeau = [&item](std::string_view cle, bool valeur) { item(cle, valeur ? "1" : "0"); };

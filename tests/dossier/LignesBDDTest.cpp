@@ -116,6 +116,42 @@ TEST(Descripteur, RelusEtReecritsOctetPourOctet)
     }
 }
 
+// The widest descriptor: every option a virtual field can carry, the widest number and texts
+// that are all separators or bytes converted to UTF-8; written whole and read back as it was.
+TEST(Descripteur, LePlusLargeReluTelQuel)
+{
+    const std::string separateurs = ",;\x80\xE9\xFF,;\xA3";
+    TTableBDD table("T");
+    TChampBDD c(&table);
+    c.Nom = "T.N" + separateurs;
+    c.Type = "V";
+    c.Cle = ",;";
+    c.Taille = separateurs;
+    c.TypeVirtuel = 2;
+    c.TypeNum = 2;
+    c.SymboleMonetaire = separateurs;
+    c.SymboleDevant = true;
+    c.NbDecimales = -2147483647 - 1;
+    c.Requete = separateurs + separateurs;
+    c.FichierQRBAide = separateurs;
+    c.CleAide = separateurs;
+    c.SuppressionParParent = true;
+    c.MotPasseChiffre = true;
+    for (const char* code : {"FR", "EN", "DE"})
+        c.Textes.push_back(std::make_unique<TBDDTexteEnClair>(code, ":" + separateurs + ":", ""));
+    for (bool utf8 : {false, true}) {
+        const std::string d = c.DonneDescripteur(utf8);
+        TGestionnaireBDD bdd("d");
+        if (utf8)
+            bdd.AjouteTableDepuisLigneUTF8("T;" + d);
+        else
+            bdd.AjouteTableDepuisLigne("T;" + d);
+        ASSERT_EQ(bdd.Tables[0]->Champs.size(), 1u) << d;
+        EXPECT_TRUE(bdd.Tables[0]->Champs[0]->MemeContenu(c)) << d;
+        EXPECT_EQ(bdd.Tables[0]->Champs[0]->DonneDescripteur(utf8), d);
+    }
+}
+
 TEST(Descripteur, ValeursLues)
 {
     TGestionnaireBDD bdd("d");
