@@ -98,6 +98,12 @@ void SupprimeArchives(const std::vector<std::string>& chemins)
             plat::SupprimeFichier(c);
 }
 
+// The FTP password in clear.
+std::string MotDePasseFtp(const TParamSiteWeb& site)
+{
+    return site.PasswordFTPchiffre ? DecadreMotPasseCompte(site.PasswordFTP) : site.PasswordFTP;
+}
+
 } // namespace
 
 std::string DossierDistantFichier(const std::string& racine, const std::string& base, const std::string& cheminFichier)
@@ -151,8 +157,7 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
     }
     distant = Remplace(distant, '\\', '/');
     const bool sftp = d.site->ProtocoleFTP == "SFTP";
-    const std::string motDePasse = d.site->PasswordFTPchiffre ? DecadreMotPasseCompte(d.site->PasswordFTP)
-                                                              : d.site->PasswordFTP;
+    const std::string motDePasse = MotDePasseFtp(*d.site);
     if (d.sens == DistantVersLocal) {
         const std::string cheminDistant = JoinDistant(d.racineDistante, distant);
         hote_.AjouteJournal(std::string(T::AnnonceSqlVersLocal));
@@ -164,7 +169,7 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
             ordre.viderRepertoireWeb = true;
             return hote_.ExecuteSftp(*d.site, motDePasse, ordre);
         }
-        if (!EntreDansDossier(d, JoinDistant(repertoireConnexionFtp_, cheminDistant), false)) {
+        if (!EntreDansDossier(d, cheminDistant, false)) {
             Deconnecte();
             return false;
         }
@@ -216,7 +221,7 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
     return true;
 }
 
-// Into `dossier` (absolute), one component at a time, making the missing ones when `creer`.
+// Into `dossier` (below the login folder), one component at a time, making the missing ones when `creer`.
 bool CopieArchives::EntreDansDossier(const DemandeCopie& d, const std::string& dossier, bool creer)
 {
     std::string erreur, message;
@@ -224,13 +229,14 @@ bool CopieArchives::EntreDansDossier(const DemandeCopie& d, const std::string& d
         hote_.Message(message);
         return false;
     }
+    const std::string& relatif = dossier;
+    // Already there (the previous file's folder): no walk again.
+    if (ftp_->RepertoireCourant() == plat::JoinCheminFtp(repertoireConnexionFtp_, relatif))
+        return true;
     if (!ftp_->ChangeRepertoire(repertoireConnexionFtp_, erreur)) {
         hote_.AjouteJournal(plat::Complete(T::ErreurDossierDistant, {repertoireConnexionFtp_, erreur}));
         return false;
     }
-    std::string relatif = dossier;
-    if (relatif.compare(0, repertoireConnexionFtp_.size(), repertoireConnexionFtp_) == 0)
-        relatif.erase(0, repertoireConnexionFtp_.size());
     size_t debut = 0;
     while (debut < relatif.size()) {
         size_t fin = relatif.find('/', debut);
@@ -325,9 +331,7 @@ bool CopieArchives::CopieArchiveUnique(const DemandeCopie& d)
             OrdreSftp ordre;
             ordre.cheminFichiersWeb = d.racineDistante;
             ordre.copies.emplace_back(chemin, nom);
-            const std::string motDePasse = d.site->PasswordFTPchiffre ? DecadreMotPasseCompte(d.site->PasswordFTP)
-                                                                      : d.site->PasswordFTP;
-            return hote_.ExecuteSftp(*d.site, motDePasse, ordre);
+            return hote_.ExecuteSftp(*d.site, MotDePasseFtp(*d.site), ordre);
         }
         const bool ok = EnvoieFtp(d, chemin, SansBarresExtremes(d.racineDistante));
         Deconnecte();
@@ -362,7 +366,7 @@ bool CopieArchives::PrepareConnexion(const DemandeCopie& d, std::string& message
     plat::OptionsFtp o;
     o.hote = site.HostFTP;
     o.utilisateur = site.UserNameFTP;
-    o.motDePasse = site.PasswordFTPchiffre ? DecadreMotPasseCompte(site.PasswordFTP) : site.PasswordFTP;
+    o.motDePasse = MotDePasseFtp(site);
     o.passif = site.ModePassifFTP;
     o.tls = site.ProtocoleFTP == "FTPS";
     if (o.tls)

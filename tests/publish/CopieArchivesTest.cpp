@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dossier/MotsPasseComptes.h"
 #include "dossier/ParamSiteWeb.h"
 #include "platform/Ftp.h"
 #include "publish/CopieArchives.h"
@@ -102,6 +103,10 @@ TEST(CopieArchives, SendsArchivesOverFtpAndFtps)
         ASSERT_TRUE(serveur.Pret()) << "python3-pyftpdlib / python3-openssl (scripts/deps.sh)";
         SiteLocal local;
         TParamSiteWeb site = SiteFtp(serveur, protocole);
+        if (protocole == "FTPS") {  // the stored, framed form
+            site.PasswordFTP = EncadreMotPasseCompte(serveur.MotDePasse());
+            site.PasswordFTPchiffre = true;
+        }
         FauxHote hote;
         hote.autorites = serveur.Certificat();
         CopieArchives copie(hote);
