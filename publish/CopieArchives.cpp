@@ -206,7 +206,7 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
     for (const auto& chemin : FichiersLocaux(local, masques)) {
         if (sftp) {
             ordre.copies.emplace_back(chemin, NomFichier(chemin));
-        } else if (!EnvoieFtp(d, chemin, DossierDistantFichier(d.racineDistante, d.repertoireBase, chemin))) {
+        } else if (!EnvoieFtp(d, chemin, DossierDistantFichier(d.racineDistante, d.repertoireBase, chemin), true)) {
             Deconnecte();
             return false;  // the local archives stay for another try
         }
@@ -265,9 +265,10 @@ bool CopieArchives::EntreDansDossier(const DemandeCopie& d, const std::string& d
     return true;
 }
 
-bool CopieArchives::EnvoieFtp(const DemandeCopie& d, const std::string& chemin, const std::string& dossierDistant)
+bool CopieArchives::EnvoieFtp(const DemandeCopie& d, const std::string& chemin, const std::string& dossierDistant,
+                              bool creerDossiers)
 {
-    if (!EntreDansDossier(d, dossierDistant, true))
+    if (!EntreDansDossier(d, dossierDistant, creerDossiers))
         return false;
     std::string erreur;
     if (ftp_->Envoie(plat::CheminSysteme(chemin), NomFichier(chemin), erreur))
@@ -333,7 +334,7 @@ bool CopieArchives::CopieArchiveUnique(const DemandeCopie& d)
             ordre.copies.emplace_back(chemin, nom);
             return hote_.ExecuteSftp(*d.site, MotDePasseFtp(*d.site), ordre);
         }
-        const bool ok = EnvoieFtp(d, chemin, SansBarresExtremes(d.racineDistante));
+        const bool ok = EnvoieFtp(d, chemin, SansBarresExtremes(d.racineDistante), false);
         Deconnecte();
         return ok;
     }

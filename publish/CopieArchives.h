@@ -80,7 +80,8 @@ private:
     bool CopieParDossier(const DemandeCopie& d, const std::string& local, const std::string& masques,
                          const std::string& annonce, std::string distant);
     bool CopieArchiveUnique(const DemandeCopie& d);
-    bool EnvoieFtp(const DemandeCopie& d, const std::string& chemin, const std::string& dossierDistant);
+    bool EnvoieFtp(const DemandeCopie& d, const std::string& chemin, const std::string& dossierDistant,
+                   bool creerDossiers);
     bool EntreDansDossier(const DemandeCopie& d, const std::string& dossier, bool creer);
     void Deconnecte();
 

@@ -249,6 +249,15 @@ TEST(CopieArchives, ChosenArchive)
         EXPECT_FALSE(copie.Execute(d));
         EXPECT_EQ(hote.journal, std::vector<std::string>{c.journal});
     }
+    {   // The remote root of the chosen archive is not made: a missing one is an error.
+        FauxHote hote;
+        CopieArchives copie(hote);
+        DemandeCopie d = local.Demande(site, CopieArchiveChoisie);
+        d.fichierArchive = (local.base / "Maj.ZIP").string();
+        EXPECT_FALSE(copie.Execute(d));
+        EXPECT_NE(hote.journal.back().find("*** ERREUR *** - Dossier distant </www> inaccessible"), std::string::npos)
+            << hote.Journal();
+    }
     fs::create_directories(racine.path() / "www" / "site");
     FauxHote hote;
     CopieArchives copie(hote);
