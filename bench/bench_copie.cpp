@@ -75,7 +75,7 @@ void BM_EtapeCopie(benchmark::State& etat)
     }
     etat.SetBytesProcessed(etat.iterations() * NombreFichiers * TailleFichier);
 }
-BENCHMARK(BM_EtapeCopie)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_EtapeCopie)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_CommandeCurl(benchmark::State& etat)
 {
@@ -84,7 +84,7 @@ void BM_CommandeCurl(benchmark::State& etat)
         etat.SkipWithError("serveur FTP absent");
         return;
     }
-    const std::string commande = "curl -sS -u " + b.serveur.Utilisateur() + ":" + b.serveur.MotDePasse() + " -T '" +
+    const std::string commande = "curl -sS --disable-epsv -u " + b.serveur.Utilisateur() + ":" + b.serveur.MotDePasse() + " -T '" +
                                  b.local.str() + "/f[0000-0999].zip' ftp://127.0.0.1:" +
                                  std::to_string(b.serveur.Port()) + "/curl/";
     for (auto _ : etat)
@@ -92,6 +92,6 @@ void BM_CommandeCurl(benchmark::State& etat)
             etat.SkipWithError("curl en échec");
     etat.SetBytesProcessed(etat.iterations() * NombreFichiers * TailleFichier);
 }
-BENCHMARK(BM_CommandeCurl)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_CommandeCurl)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
