@@ -162,6 +162,17 @@ TEST(CopieArchives, FetchesOnlyTheDumpArchive)
     EXPECT_EQ(recus, std::vector<std::string>{"fichiers_sql.zip"});
     EXPECT_EQ(hote.journal.at(0), "Copie de l'archive <fichiers_sql.zip> vers le site local");
 
+    // The local disk fills up during the download: failure, the earlier file stays whole.
+    WriteBytes(distant / "fichiers_sql.zip", std::string(200000, 'd'));
+    {
+        vttest::LimiteTailleFichiers limite(1000);
+        EXPECT_FALSE(copie.Execute(d));
+    }
+    EXPECT_EQ(ReadBytes(local.tmp / "fichiers_sql.zip"), "dump");
+    EXPECT_NE(hote.journal.back().find("*** ERREUR *** - R\xE9" "ception du fichier <fichiers_sql.zip> impossible"),
+              std::string::npos)
+        << hote.Journal();
+
     // A remote folder that does not exist stops the stage with an error.
     fs::remove_all(racine.path() / "www");
     EXPECT_FALSE(copie.Execute(d));
