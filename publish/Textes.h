@@ -22,7 +22,6 @@ inline constexpr std::string_view ConnexionImpossible = "Connexion Internet impo
 inline constexpr std::string_view ConnexionFtpImpossible = "Connexion FTP Impossible";
 inline constexpr std::string_view ErreurConnexionFtpImpossible = "*** ERREUR *** - Connexion FTP Impossible";
 inline constexpr std::string_view AucuneConnexionSelectionnee = "Aucune connexion sélectionnée"_ansi;
-inline constexpr std::string_view AucuneConnexionServeur = "Aucune connexion avec le serveur";
 inline constexpr std::string_view Protocole = " - protocole : ";
 inline constexpr std::string_view AnnonceSources = "Copie de l'archive <fichiers_sources.zip> vers le site distant";
 inline constexpr std::string_view AnnonceSystemeEtWork =
@@ -42,7 +41,6 @@ inline constexpr std::string_view ErreurPasZip = "*** ERREUR *** - Le fichier <%
 inline constexpr std::string_view CopieArchiveServeur = "Copie de l'archive <%s> vers le serveur distant";
 // %s: the archive's folder, the remote folder.
 inline constexpr std::string_view CopieDirecte = "Système de copie directe de <%s> à <%s>"_ansi;
-inline constexpr std::string_view ErreurMessageRecu = "*** ERREUR *** - Message reçu : "_ansi;
 // %s: the port text.
 inline constexpr std::string_view PortFtpInvalide = "Port FTP invalide : <%s>";
 // %s: the remote folder, the server's error.
