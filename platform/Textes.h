@@ -12,6 +12,12 @@ inline constexpr std::string_view InitialisationFormulaireImpossible = "Initiali
 // %s: the path of a file to send.
 inline constexpr std::string_view FichierIntrouvable = "Le fichier <%s> est introuvable"_ansi;
 inline constexpr std::string_view FichierIllisible = "Le fichier <%s> est illisible"_ansi;
+// FTP client.
+inline constexpr std::string_view NonConnecte = "Aucune connexion avec le serveur"_ansi;
+inline constexpr std::string_view PortInvalide = "Port invalide : %s"_ansi;
+inline constexpr std::string_view NomDossierInvalide = "Nom de dossier invalide : %s"_ansi;
+// %s: a local path.
+inline constexpr std::string_view FichierImpossibleACreer = "Le fichier <%s> ne peut pas être créé"_ansi;
 // Why a file could not be written (RaisonEchecEcriture).
 inline constexpr std::string_view DisquePlein = "disque plein";
 inline constexpr std::string_view FichierLectureSeule = "fichier en lecture seule";

@@ -7,7 +7,9 @@ pkgs=(cmake ninja-build ccache g++ lld pkg-config
       googletest libgtest-dev libgmock-dev libbenchmark-dev
       # The fonts the program measures dossier text with, and Qt's own texts in French.
       fonts-liberation2 qt6-translations-l10n
-      locales python3)
+      locales python3
+      # The FTP and FTPS server the publication tests start on 127.0.0.1.
+      python3-pyftpdlib python3-openssl)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q ' ok installed$' || missing+=("$p")

@@ -1,0 +1,391 @@
+#include "platform/Ftp.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+
+#include "platform/Http.h"
+#include "platform/Textes.h"
+
+namespace plat {
+
+namespace {
+
+void InitialiseCurl()
+{
+    static std::once_flag fait;
+    std::call_once(fait, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t AjouteTexte(char* d, size_t t, size_t n, void* u)
+{
+    static_cast<std::string*>(u)->append(d, t * n);
+    return t * n;
+}
+
+size_t EcritFichier(char* d, size_t t, size_t n, void* u)
+{
+    return std::fwrite(d, t, n, static_cast<std::FILE*>(u)) * t;
+}
+
+size_t LitFichier(char* d, size_t t, size_t n, void* u)
+{
+    return std::fread(d, t, n, static_cast<std::FILE*>(u)) * t;
+}
+
+// Errors after which libcurl has dropped the control connection.
+bool ConnexionPerdue(CURLcode rc)
+{
+    switch (rc) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_GOT_NOTHING:
+    case CURLE_LOGIN_DENIED:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_FTP_WEIRD_PASV_REPLY:
+    case CURLE_FTP_WEIRD_227_FORMAT:
+    case CURLE_FTP_CANT_GET_HOST:
+    case CURLE_FTP_ACCEPT_FAILED:
+    case CURLE_FTP_ACCEPT_TIMEOUT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One line of an MLSD reply: "fact=value;fact=value; name".
+bool LitLigneMlsd(const std::string& ligne, EntreeFtp& e)
+{
+    auto espace = ligne.find(' ');
+    if (espace == std::string::npos)
+        return false;
+    e.nom = ligne.substr(espace + 1);
+    std::string faits = ligne.substr(0, espace);
+    for (auto& c : faits)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    e.fichier = (";" + faits).find(";type=file;") != std::string::npos;
+    return !e.nom.empty();
+}
+
+// One line of a Unix-style LIST reply: nine fields, the name last.
+bool LitLigneListe(const std::string& ligne, EntreeFtp& e)
+{
+    size_t pos = 0;
+    for (int champ = 0; champ < 8; ++champ) {
+        pos = ligne.find_first_not_of(' ', pos);
+        if (pos == std::string::npos)
+            return false;
+        pos = ligne.find(' ', pos);
+        if (pos == std::string::npos)
+            return false;
+    }
+    pos = ligne.find_first_not_of(' ', pos);
+    if (pos == std::string::npos)
+        return false;
+    e.nom = ligne.substr(pos);
+    e.fichier = !ligne.empty() && ligne[0] == '-';
+    return true;
+}
+
+std::vector<std::string> Lignes(const std::string& texte)
+{
+    std::vector<std::string> r;
+    size_t debut = 0;
+    while (debut < texte.size()) {
+        size_t fin = texte.find('\n', debut);
+        if (fin == std::string::npos)
+            fin = texte.size();
+        std::string l = texte.substr(debut, fin - debut);
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        if (!l.empty())
+            r.push_back(l);
+        debut = fin + 1;
+    }
+    return r;
+}
+
+} // namespace
+
+struct ClientFtp::Etat {
+    CURL* curl = nullptr;
+    char erreur[CURL_ERROR_SIZE] = {};
+    ~Etat()
+    {
+        if (curl)
+            curl_easy_cleanup(curl);
+    }
+};
+
+std::string JoinCheminFtp(const std::string& dossier, const std::string& relatif)
+{
+    std::vector<std::string> parties;
+    auto ajoute = [&parties](const std::string& chemin) {
+        size_t debut = 0;
+        while (debut <= chemin.size()) {
+            size_t fin = chemin.find('/', debut);
+            if (fin == std::string::npos)
+                fin = chemin.size();
+            std::string p = chemin.substr(debut, fin - debut);
+            if (p == "..") {
+                if (!parties.empty())
+                    parties.pop_back();
+            } else if (!p.empty() && p != ".") {
+                parties.push_back(p);
+            }
+            debut = fin + 1;
+        }
+    };
+    if (relatif.empty() || relatif[0] != '/')
+        ajoute(dossier);
+    ajoute(relatif);
+    std::string r;
+    for (const auto& p : parties)
+        r += "/" + p;
+    return r.empty() ? "/" : r;
+}
+
+ClientFtp::ClientFtp(OptionsFtp options) : options_(std::move(options)), etat_(std::make_unique<Etat>()) {}
+
+ClientFtp::~ClientFtp() = default;
+
+// "ftp://host:port/%2Fa/b/name": one CWD to the absolute folder, then the file.
+std::string ClientFtp::Url(const std::string& dossier, const std::string& fichier) const
+{
+    std::string h = options_.hote;
+    if (h.find(':') != std::string::npos && h.front() != '[')
+        h = "[" + h + "]";
+    std::string url = "ftp://" + h + ":" + std::to_string(options_.port) + "/%2F";
+    std::string absolu = JoinCheminFtp("/", dossier);
+    size_t debut = 1;
+    while (debut < absolu.size()) {
+        size_t fin = absolu.find('/', debut);
+        if (fin == std::string::npos)
+            fin = absolu.size();
+        url += EncodeComposantUrl(absolu.substr(debut, fin - debut)) + "/";
+        debut = fin + 1;
+    }
+    return url + EncodeComposantUrl(fichier);
+}
+
+// Runs one request on the client's handle (prepared by the caller after the common options);
+// the handle keeps the control connection open between requests.
+bool ClientFtp::Execute(const std::string& url, std::string& erreur)
+{
+    CURL* h = etat_->curl;
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    etat_->erreur[0] = 0;
+    CURLcode rc = curl_easy_perform(h);
+    if (rc == CURLE_OK)
+        return true;
+    erreur = etat_->erreur[0] ? etat_->erreur : curl_easy_strerror(rc);
+    if (ConnexionPerdue(rc))
+        connecte_ = false;
+    return false;
+}
+
+namespace {
+
+void OptionsCommunes(CURL* h, const OptionsFtp& o, char* tampon)
+{
+    curl_easy_reset(h);  // keeps the open connection
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(h, CURLOPT_PROXY, "");
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, tampon);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(o.delaiConnexionMs > 0 ? o.delaiConnexionMs : 15000));
+    const long lecture = (o.delaiLectureMs > 0 ? o.delaiLectureMs : 600000) / 1000 + 1;
+    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, lecture);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, lecture);
+    curl_easy_setopt(h, CURLOPT_USERNAME, o.utilisateur.c_str());
+    curl_easy_setopt(h, CURLOPT_PASSWORD, o.motDePasse.c_str());
+    curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+    // IPv4 PASV: the extended form makes this libcurl pause a second on some data connections.
+    curl_easy_setopt(h, CURLOPT_FTP_USE_EPSV, 0L);
+    if (!o.passif)
+        curl_easy_setopt(h, CURLOPT_FTPPORT, "-");
+    if (o.tls) {
+        curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(h, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+        if (!o.fichierAutorites.empty())
+            curl_easy_setopt(h, CURLOPT_CAINFO, o.fichierAutorites.c_str());
+    }
+}
+
+} // namespace
+
+bool ClientFtp::Connecte(std::string& erreur)
+{
+    InitialiseCurl();
+    Deconnecte();
+    etat_->curl = curl_easy_init();
+    if (!etat_->curl) {
+        erreur = textes::InitialisationConnexionImpossible;
+        return false;
+    }
+    if (options_.port < 1 || options_.port > 65535) {
+        erreur = Complete(textes::PortInvalide, {std::to_string(options_.port)});
+        return false;
+    }
+    OptionsCommunes(etat_->curl, options_, etat_->erreur);
+    curl_easy_setopt(etat_->curl, CURLOPT_NOBODY, 1L);
+    // The login folder: a request with no path does no CWD.
+    std::string h = options_.hote;
+    if (h.find(':') != std::string::npos && h.front() != '[')
+        h = "[" + h + "]";
+    connecte_ = true;
+    if (!Execute("ftp://" + h + ":" + std::to_string(options_.port) + "/", erreur)) {
+        connecte_ = false;
+        return false;
+    }
+    char* entree = nullptr;
+    curl_easy_getinfo(etat_->curl, CURLINFO_FTP_ENTRY_PATH, &entree);
+    connexion_ = JoinCheminFtp("/", entree ? entree : "/");
+    courant_ = connexion_;
+    return true;
+}
+
+void ClientFtp::Deconnecte()
+{
+    if (etat_->curl) {
+        curl_easy_cleanup(etat_->curl);  // sends QUIT on the open connection
+        etat_->curl = nullptr;
+    }
+    connecte_ = false;
+}
+
+bool ClientFtp::ChangeRepertoire(const std::string& chemin, std::string& erreur)
+{
+    if (!etat_->curl) {
+        erreur = textes::NonConnecte;
+        return false;
+    }
+    std::string cible = JoinCheminFtp(courant_, chemin);
+    OptionsCommunes(etat_->curl, options_, etat_->erreur);
+    curl_easy_setopt(etat_->curl, CURLOPT_NOBODY, 1L);
+    if (!Execute(Url(cible, ""), erreur))
+        return false;
+    courant_ = cible;
+    return true;
+}
+
+bool ClientFtp::CreeRepertoire(const std::string& nom, std::string& erreur)
+{
+    if (!etat_->curl) {
+        erreur = textes::NonConnecte;
+        return false;
+    }
+    std::string commande = "MKD " + JoinCheminFtp(courant_, nom);
+    if (commande.find_first_of("\r\n") != std::string::npos) {
+        erreur = Complete(textes::NomDossierInvalide, {nom});
+        return false;
+    }
+    OptionsCommunes(etat_->curl, options_, etat_->erreur);
+    curl_easy_setopt(etat_->curl, CURLOPT_NOBODY, 1L);
+    curl_slist* liste = curl_slist_append(nullptr, commande.c_str());
+    curl_easy_setopt(etat_->curl, CURLOPT_QUOTE, liste);
+    bool ok = Execute(Url(courant_, ""), erreur);
+    curl_easy_setopt(etat_->curl, CURLOPT_QUOTE, nullptr);
+    curl_slist_free_all(liste);
+    return ok;
+}
+
+bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur)
+{
+    if (!etat_->curl) {
+        erreur = textes::NonConnecte;
+        return false;
+    }
+    std::FILE* f = std::fopen(cheminLocal.c_str(), "rb");
+    if (!f) {
+        erreur = Complete(textes::FichierIllisible, {cheminLocal});
+        return false;
+    }
+    std::error_code ec;
+    auto taille = std::filesystem::file_size(cheminLocal, ec);
+    OptionsCommunes(etat_->curl, options_, etat_->erreur);
+    curl_easy_setopt(etat_->curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(etat_->curl, CURLOPT_READFUNCTION, LitFichier);
+    curl_easy_setopt(etat_->curl, CURLOPT_READDATA, f);
+    if (!ec)
+        curl_easy_setopt(etat_->curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(taille));
+    bool ok = Execute(Url(courant_, nomDistant), erreur);
+    std::fclose(f);
+    return ok;
+}
+
+bool ClientFtp::Recoit(const std::string& nomDistant, const std::string& cheminLocal, std::string& erreur)
+{
+    if (!etat_->curl) {
+        erreur = textes::NonConnecte;
+        return false;
+    }
+    const std::string temporaire = cheminLocal + ".part";
+    std::FILE* f = std::fopen(temporaire.c_str(), "wb");
+    if (!f) {
+        erreur = Complete(textes::FichierImpossibleACreer, {cheminLocal});
+        return false;
+    }
+    OptionsCommunes(etat_->curl, options_, etat_->erreur);
+    curl_easy_setopt(etat_->curl, CURLOPT_WRITEFUNCTION, EcritFichier);
+    curl_easy_setopt(etat_->curl, CURLOPT_WRITEDATA, f);
+    bool ok = Execute(Url(courant_, nomDistant), erreur);
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        erreur = Complete(textes::FichierImpossibleACreer, {cheminLocal});
+    }
+    std::error_code ec;
+    if (ok) {
+        std::filesystem::rename(temporaire, cheminLocal, ec);
+        if (ec) {
+            ok = false;
+            erreur = Complete(textes::FichierImpossibleACreer, {cheminLocal});
+        }
+    }
+    if (!ok)
+        std::filesystem::remove(temporaire, ec);
+    return ok;
+}
+
+bool ClientFtp::Liste(std::vector<EntreeFtp>& entrees, std::string& erreur)
+{
+    entrees.clear();
+    if (!etat_->curl) {
+        erreur = textes::NonConnecte;
+        return false;
+    }
+    // MLSD names the type of each entry; servers without it get LIST (Unix form).
+    for (const bool mlsd : {true, false}) {
+        std::string texte;
+        OptionsCommunes(etat_->curl, options_, etat_->erreur);
+        if (mlsd)
+            curl_easy_setopt(etat_->curl, CURLOPT_CUSTOMREQUEST, "MLSD");
+        curl_easy_setopt(etat_->curl, CURLOPT_WRITEFUNCTION, AjouteTexte);
+        curl_easy_setopt(etat_->curl, CURLOPT_WRITEDATA, &texte);
+        if (!Execute(Url(courant_, ""), erreur)) {
+            if (mlsd && connecte_)
+                continue;
+            return false;
+        }
+        for (const auto& ligne : Lignes(texte)) {
+            EntreeFtp e;
+            if (mlsd ? LitLigneMlsd(ligne, e) : LitLigneListe(ligne, e))
+                entrees.push_back(e);
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace plat

@@ -1,0 +1,74 @@
+#pragma once
+// The program's FTP client (over libcurl), plain or with explicit TLS (AUTH TLS, protected data
+// channel). With TLS the server's certificate and host name are always checked, TLS 1.2 at least.
+// Nothing here throws; every failure comes back as an error text, which never holds the password.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+struct OptionsFtp {
+    std::string hote;
+    int port = 21;
+    std::string utilisateur;
+    std::string motDePasse;          // never logged
+    bool tls = false;                // explicit TLS on the control and data channels
+    bool passif = true;
+    std::string fichierAutorites;    // extra trusted certificates (PEM); empty: the system's
+    // Both delays are always bounded: a value <= 0 takes the default.
+    int delaiConnexionMs = 15000;
+    int delaiLectureMs = 600000;     // longest wait for a reply or for data
+};
+
+struct EntreeFtp {
+    std::string nom;
+    bool fichier = false;  // plain file (not a folder or a link)
+};
+
+class ClientFtp {
+public:
+    explicit ClientFtp(OptionsFtp options);
+    ~ClientFtp();
+    ClientFtp(const ClientFtp&) = delete;
+    ClientFtp& operator=(const ClientFtp&) = delete;
+
+    // Connects and logs in; the current folder becomes the login folder.
+    bool Connecte(std::string& erreur);
+    bool EstConnecte() const { return connecte_; }
+    void Deconnecte();
+
+    // Absolute folder ("/..."), as the server reported it at login and as changed since.
+    const std::string& RepertoireConnexion() const { return connexion_; }
+    const std::string& RepertoireCourant() const { return courant_; }
+
+    // `chemin`: absolute ("/a/b") or relative to the current folder ("a/b", ".."). The current
+    // folder changes only when the server accepted it.
+    bool ChangeRepertoire(const std::string& chemin, std::string& erreur);
+    // Makes a folder in the current one, with the server's default permissions.
+    bool CreeRepertoire(const std::string& nom, std::string& erreur);
+    // Uploads a local file into the current folder (binary, replacing a file of that name).
+    bool Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur);
+    // Downloads a file of the current folder; the local file is replaced only once it arrived whole.
+    bool Recoit(const std::string& nomDistant, const std::string& cheminLocal, std::string& erreur);
+    // Entries of the current folder.
+    bool Liste(std::vector<EntreeFtp>& entrees, std::string& erreur);
+
+    const OptionsFtp& Options() const { return options_; }
+
+private:
+    struct Etat;
+    std::string Url(const std::string& dossier, const std::string& fichier) const;
+    bool Execute(const std::string& url, std::string& erreur);
+
+    OptionsFtp options_;
+    std::unique_ptr<Etat> etat_;
+    bool connecte_ = false;
+    std::string connexion_;
+    std::string courant_;
+};
+
+// Joins an absolute FTP folder and a relative path ("/", "..", "." and empty parts resolved).
+std::string JoinCheminFtp(const std::string& dossier, const std::string& relatif);
+
+} // namespace plat

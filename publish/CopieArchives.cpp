@@ -1,0 +1,416 @@
+#include "publish/CopieArchives.h"
+
+#include <charconv>
+
+#include "base/Chaines.h"
+#include "base/ListeStrings.h"
+#include "base/StructRepertoire.h"
+#include "dossier/MotsPasseComptes.h"
+#include "dossier/ParamSiteWeb.h"
+#include "platform/CodePage.h"
+#include "platform/Fichiers.h"
+#include "platform/Ftp.h"
+#include "platform/TexteAnsi.h"
+#include "publish/Textes.h"
+
+namespace publish {
+
+namespace T = textes::publish;
+
+namespace {
+
+constexpr std::string_view MasquesSources = "*.zip,*.php,*.htm,*.html,*.ico,*.txt,.htaccess.*,*.png";
+constexpr std::string_view ArchiveSql = "fichiers_sql.zip";
+constexpr int PauseReconnexionMs = 5000;
+
+std::string Remplace(std::string texte, char de, char vers)
+{
+    for (auto& c : texte)
+        if (c == de)
+            c = vers;
+    return texte;
+}
+
+// Drops one leading and then one trailing "/".
+std::string SansBarresExtremes(std::string texte)
+{
+    if (!texte.empty() && texte.front() == '/')
+        texte.erase(0, 1);
+    if (!texte.empty() && texte.back() == '/')
+        texte.pop_back();
+    return texte;
+}
+
+// "a" + "b" with exactly one "/" between them (none when either is empty).
+std::string JoinDistant(const std::string& a, const std::string& b)
+{
+    if (a.empty())
+        return b;
+    if (b.empty())
+        return a;
+    return (a.back() == '/' ? a.substr(0, a.size() - 1) : a) + "/" + (b.front() == '/' ? b.substr(1) : b);
+}
+
+std::string NomFichier(const std::string& chemin)
+{
+    auto pos = chemin.find_last_of("\\/");
+    return pos == std::string::npos ? chemin : chemin.substr(pos + 1);
+}
+
+std::string DossierDe(const std::string& chemin)
+{
+    auto pos = chemin.find_last_of("\\/");
+    return pos == std::string::npos ? std::string() : chemin.substr(0, pos);
+}
+
+std::string JoinLocal(const std::string& dossier, const std::string& nom)
+{
+    if (dossier.empty() || dossier.back() == '\\' || dossier.back() == '/')
+        return dossier + nom;
+    return dossier + "\\" + nom;
+}
+
+std::vector<std::string> FichiersLocaux(const std::string& dossier, std::string_view masques)
+{
+    TListeStrings noms;
+    ListeFichiers(dossier, noms, masques);
+    std::vector<std::string> r;
+    for (const auto& nom : noms.DonneListe())
+        if (nom)
+            r.push_back(JoinLocal(dossier, *nom));
+    return r;
+}
+
+// The local archives that a successful copy removes.
+std::vector<std::string> ArchivesEffacees(const DemandeCopie& d, const std::string& dossier)
+{
+    if (d.type == CopieSources)
+        return {JoinLocal(dossier, "fichiers_sources.zip")};
+    if (d.type == CopieSysteme)
+        return {JoinLocal(dossier, "fichiers_systeme.zip"), JoinLocal(dossier, "fichiers_work.zip")};
+    return {};
+}
+
+void SupprimeArchives(const std::vector<std::string>& chemins)
+{
+    for (const auto& c : chemins)
+        if (plat::Existe(c))
+            plat::SupprimeFichier(c);
+}
+
+// The FTP password in clear.
+std::string MotDePasseFtp(const TParamSiteWeb& site)
+{
+    return site.PasswordFTPchiffre ? DecadreMotPasseCompte(site.PasswordFTP) : site.PasswordFTP;
+}
+
+} // namespace
+
+std::string DossierDistantFichier(const std::string& racine, const std::string& base, const std::string& cheminFichier)
+{
+    std::string dossier = DossierDe(cheminFichier);
+    if (dossier.size() >= base.size() && plat::EgalSansCasse(std::string_view(dossier).substr(0, base.size()), base))
+        dossier.erase(0, base.size());
+    return SansBarresExtremes(JoinDistant(racine, Remplace(dossier, '\\', '/')));
+}
+
+CopieArchives::CopieArchives(HoteCopie& hote) : hote_(hote) {}
+
+CopieArchives::~CopieArchives() = default;
+
+bool CopieArchives::Execute(const DemandeCopie& d)
+{
+    if (d.type == CopieArchiveChoisie)
+        return CopieArchiveUnique(d);
+    if (!d.site) {
+        hote_.Message(std::string(T::AucuneConnexionSelectionnee));
+        return false;
+    }
+    std::string local = d.repertoireBase;
+    std::string masques(MasquesSources);
+    std::string annonce(T::AnnonceSources);
+    std::string distant = d.site->RepertoireDistant;
+    if (d.type == CopieSysteme) {
+        masques = "*.zip";
+        annonce = d.avecWorkSystem ? T::AnnonceSystemeEtWork : T::AnnonceSysteme;
+    } else if (d.type == CopieTables) {
+        local = d.repertoireTmpLocal;
+        masques = ArchiveSql;
+        annonce.clear();
+        distant += d.cheminDossierDistant;
+        if (distant.empty() || (distant.back() != '/' && distant.back() != '\\'))
+            distant += "/";
+        distant += "work/tmp";
+    }
+    if (d.site->RepertoireDistant.empty())
+        return CopieParConnexion(d, local, masques, annonce, distant);
+    return CopieParDossier(d, local, masques, annonce, distant);
+}
+
+bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& local, const std::string& masques,
+                                      const std::string& annonce, std::string distant)
+{
+    std::string message;
+    if (!PrepareConnexion(d, message)) {
+        hote_.AjouteJournal(std::string(T::ConnexionFtpImpossible));
+        return false;
+    }
+    distant = Remplace(distant, '\\', '/');
+    const bool sftp = d.site->ProtocoleFTP == "SFTP";
+    const std::string motDePasse = MotDePasseFtp(*d.site);
+    if (d.sens == DistantVersLocal) {
+        const std::string cheminDistant = JoinDistant(d.racineDistante, distant);
+        hote_.AjouteJournal(std::string(T::AnnonceSqlVersLocal));
+        if (sftp) {
+            OrdreSftp ordre;
+            ordre.envoi = false;
+            ordre.cheminFichiersWeb = cheminDistant;
+            ordre.cheminFichiersPC = d.repertoireTmpLocal;
+            ordre.viderRepertoireWeb = true;
+            return hote_.ExecuteSftp(*d.site, motDePasse, ordre);
+        }
+        if (!EntreDansDossier(d, cheminDistant, false)) {
+            Deconnecte();
+            return false;
+        }
+        std::vector<plat::EntreeFtp> entrees;
+        std::string erreur;
+        bool ok = ftp_->Liste(entrees, erreur);
+        if (!ok)
+            hote_.AjouteJournal(plat::Complete(T::ErreurDossierDistant, {cheminDistant, erreur}));
+        // Only the dump archive, under a plain name: a listed name never leads elsewhere.
+        for (const auto& e : entrees) {
+            if (!ok || !e.fichier || e.nom != ArchiveSql)
+                continue;
+            if (!ftp_->Recoit(e.nom, plat::CheminSysteme(JoinLocal(d.repertoireTmpLocal, e.nom)), erreur)) {
+                hote_.AjouteJournal(plat::Complete(T::ErreurReceptionFichier, {e.nom, erreur}));
+                ok = false;
+            }
+        }
+        Deconnecte();
+        return ok;
+    }
+
+    OrdreSftp ordre;
+    if (sftp)
+        ordre.cheminFichiersWeb = d.type == CopieTables ? JoinDistant(d.racineDistante, distant) : d.racineDistante;
+    if (d.type == CopieSources && d.effacerFichiers) {
+        if (sftp) {
+            ordre.viderRepertoireWeb = true;
+            ordre.masqueSuppression = MasquesSources;
+        } else {
+            hote_.EffaceFichiersWebFTP(*ftp_, d.racineDistante);
+        }
+    }
+    hote_.AjouteJournal(annonce + std::string(T::Protocole) + d.site->ProtocoleFTP);
+    for (const auto& chemin : FichiersLocaux(local, masques)) {
+        if (sftp) {
+            ordre.copies.emplace_back(chemin, NomFichier(chemin));
+        } else if (!EnvoieFtp(d, chemin, DossierDistantFichier(d.racineDistante, d.repertoireBase, chemin), true)) {
+            Deconnecte();
+            return false;  // the local archives stay for another try
+        }
+    }
+    if (sftp) {
+        if (!hote_.ExecuteSftp(*d.site, motDePasse, ordre))
+            return false;
+    } else {
+        Deconnecte();
+    }
+    SupprimeArchives(ArchivesEffacees(d, local));
+    return true;
+}
+
+// Into `dossier` (below the login folder), one component at a time, making the missing ones when `creer`.
+bool CopieArchives::EntreDansDossier(const DemandeCopie& d, const std::string& dossier, bool creer)
+{
+    std::string erreur, message;
+    if (!ftp_->EstConnecte() && !ReconnecteFtp(d, message)) {
+        hote_.Message(message);
+        return false;
+    }
+    const std::string& relatif = dossier;
+    // Already there (the previous file's folder): no walk again.
+    if (ftp_->RepertoireCourant() == plat::JoinCheminFtp(repertoireConnexionFtp_, relatif))
+        return true;
+    if (!ftp_->ChangeRepertoire(repertoireConnexionFtp_, erreur)) {
+        hote_.AjouteJournal(plat::Complete(T::ErreurDossierDistant, {repertoireConnexionFtp_, erreur}));
+        return false;
+    }
+    size_t debut = 0;
+    while (debut < relatif.size()) {
+        size_t fin = relatif.find('/', debut);
+        if (fin == std::string::npos)
+            fin = relatif.size();
+        const std::string composant = relatif.substr(debut, fin - debut);
+        debut = fin + 1;
+        if (composant.empty())
+            continue;
+        if (ftp_->ChangeRepertoire(composant, erreur))
+            continue;
+        if (!ftp_->EstConnecte()) {
+            hote_.AjouteJournal(plat::Complete(T::ErreurDossierDistant, {ftp_->RepertoireCourant(), erreur}));
+            return false;
+        }
+        if (creer) {
+            std::string ignoree;
+            ftp_->CreeRepertoire(composant, ignoree);  // made with the server's default permissions
+            if (ftp_->ChangeRepertoire(composant, erreur))
+                continue;
+        }
+        hote_.AjouteJournal(
+            plat::Complete(T::ErreurDossierDistant, {plat::JoinCheminFtp(ftp_->RepertoireCourant(), composant), erreur}));
+        return false;
+    }
+    return true;
+}
+
+bool CopieArchives::EnvoieFtp(const DemandeCopie& d, const std::string& chemin, const std::string& dossierDistant,
+                              bool creerDossiers)
+{
+    if (!EntreDansDossier(d, dossierDistant, creerDossiers))
+        return false;
+    std::string erreur;
+    if (ftp_->Envoie(plat::CheminSysteme(chemin), NomFichier(chemin), erreur))
+        return true;
+    hote_.AjouteJournal(plat::Complete(T::ErreurEnvoiFichier, {NomFichier(chemin), erreur}));
+    return false;
+}
+
+bool CopieArchives::CopieParDossier(const DemandeCopie& d, const std::string& local, const std::string& masques,
+                                    const std::string& annonce, std::string distant)
+{
+    distant = Remplace(distant, '/', '\\');
+    const bool versLocal = d.sens == DistantVersLocal;
+    const std::string& source = versLocal ? distant : local;
+    const std::string& cible = versLocal ? local : distant;
+    TStructRepertoire scan;
+    scan.Parcourt(source, "", masques, nullptr, false);
+    hote_.AjouteJournal(annonce + plat::Complete(T::CopieDeA, {source, cible}));
+    if (d.type == CopieSources && d.effacerFichiers)
+        hote_.EffaceFichiersWebRepertoire(d.racineDistante);
+    scan.RepertoireDestination = cible;
+    if (!scan.CopieArborescence()) {
+        hote_.Message(scan.MessageErreur);
+        hote_.AjouteJournal(std::string(T::CopieImpossible));
+        return false;
+    }
+    SupprimeArchives(ArchivesEffacees(d, source));
+    return true;
+}
+
+bool CopieArchives::CopieArchiveUnique(const DemandeCopie& d)
+{
+    const std::string& chemin = d.fichierArchive;
+    if (chemin.empty()) {
+        hote_.AjouteJournal(std::string(T::ErreurAucunFichier));
+        return false;
+    }
+    if (!plat::Existe(chemin) || plat::EstDossier(chemin)) {
+        hote_.AjouteJournal(plat::Complete(T::ErreurFichierInexistant, {chemin}));
+        return false;
+    }
+    const std::string nom = NomFichier(chemin);
+    const auto point = nom.rfind('.');
+    if (point == std::string::npos || !plat::EgalSansCasse(std::string_view(nom).substr(point + 1), "zip")) {
+        hote_.AjouteJournal(plat::Complete(T::ErreurPasZip, {chemin}));
+        return false;
+    }
+    if (!d.site) {
+        hote_.Message(std::string(T::AucuneConnexionSelectionnee));
+        return false;
+    }
+    if (d.site->RepertoireDistant.empty()) {
+        std::string message;
+        if (!PrepareConnexion(d, message)) {
+            hote_.AjouteJournal(std::string(T::ErreurConnexionFtpImpossible));
+            return false;
+        }
+        hote_.AjouteJournal(plat::Complete(T::CopieArchiveServeur, {nom}) + std::string(T::Protocole) +
+                            d.site->ProtocoleFTP);
+        if (d.site->ProtocoleFTP == "SFTP") {
+            OrdreSftp ordre;
+            ordre.cheminFichiersWeb = d.racineDistante;
+            ordre.copies.emplace_back(chemin, nom);
+            return hote_.ExecuteSftp(*d.site, MotDePasseFtp(*d.site), ordre);
+        }
+        const bool ok = EnvoieFtp(d, chemin, SansBarresExtremes(d.racineDistante), false);
+        Deconnecte();
+        return ok;
+    }
+    const std::string distant = Remplace(d.site->RepertoireDistant, '/', '\\');
+    hote_.AjouteJournal(plat::Complete(T::CopieArchiveServeur, {nom}));
+    hote_.AjouteJournal(plat::Complete(T::CopieDirecte, {DossierDe(chemin), distant}));
+    TStructRepertoire scan;
+    scan.Parcourt(DossierDe(chemin), "", nom, nullptr, false);
+    scan.RepertoireDestination = distant;
+    if (!scan.CopieArborescence()) {
+        hote_.AjouteJournal(std::string(T::ErreurCopieImpossible));
+        hote_.AjouteJournal(scan.MessageErreur);
+        return false;
+    }
+    return true;
+}
+
+bool CopieArchives::PrepareConnexion(const DemandeCopie& d, std::string& message)
+{
+    if (!d.site) {
+        message = T::AucuneConnexionSelectionnee;
+        hote_.Message(message);
+        return false;
+    }
+    const TParamSiteWeb& site = *d.site;
+    if (site.ProtocoleFTP == "SFTP")
+        return true;  // the connector connects by itself
+    if (ftp_ && ftp_->EstConnecte())
+        return true;
+    plat::OptionsFtp o;
+    o.hote = site.HostFTP;
+    o.utilisateur = site.UserNameFTP;
+    o.motDePasse = MotDePasseFtp(site);
+    o.passif = site.ModePassifFTP;
+    o.tls = site.ProtocoleFTP == "FTPS";
+    if (o.tls)
+        o.fichierAutorites = hote_.FichierAutorites();
+    o.port = 21;
+    if (!site.PortFTP.empty()) {
+        int port = 0;
+        auto [fin, ec] = std::from_chars(site.PortFTP.data(), site.PortFTP.data() + site.PortFTP.size(), port);
+        if (ec != std::errc() || fin != site.PortFTP.data() + site.PortFTP.size() || port < 1 || port > 65535) {
+            message = plat::Complete(T::PortFtpInvalide, {site.PortFTP});
+            hote_.AjouteJournal(message);
+            return false;
+        }
+        o.port = port;
+    }
+    ftp_ = std::make_unique<plat::ClientFtp>(o);
+    std::string erreur;
+    if (!ftp_->Connecte(erreur)) {
+        message = erreur;
+        hote_.AjouteJournal(message);
+        return false;
+    }
+    repertoireConnexionFtp_ = ftp_->RepertoireConnexion();
+    return true;
+}
+
+bool CopieArchives::ReconnecteFtp(const DemandeCopie& d, std::string& message)
+{
+    if (ftp_ && ftp_->EstConnecte())
+        return true;
+    for (int essai = 0; essai < 2; ++essai) {
+        hote_.Attends(PauseReconnexionMs);
+        if (PrepareConnexion(d, message))
+            return true;
+    }
+    hote_.AjouteJournal(std::string(T::ConnexionFtpImpossible));
+    return false;
+}
+
+void CopieArchives::Deconnecte()
+{
+    if (ftp_)
+        ftp_->Deconnecte();
+}
+
+} // namespace publish

@@ -1,0 +1,97 @@
+#pragma once
+// Copy stage of a publication: moves the archives between the local site and the target site
+// by FTP, FTP with explicit TLS, the SFTP connector or a folder copy. The transfer engine fills
+// a DemandeCopie from its window state, calls CopieArchives::Execute and, on true, goes on with
+// the unpacking step (or the installation request of a chosen archive); on false it clears the
+// busy state. Nothing here depends on Qt.
+#include <memory>
+#include <string>
+#include <vector>
+
+class TParamSiteWeb;
+namespace plat {
+class ClientFtp;
+}
+
+namespace publish {
+
+enum TypeCopie { CopieSources = 0, CopieSysteme = 1, CopieTables = 3, CopieArchiveChoisie = 4 };
+enum SensCopie { LocalVersDistant = 1, DistantVersLocal = 2 };
+
+struct DemandeCopie {
+    int type = CopieSources;
+    int sens = LocalVersDistant;
+    const TParamSiteWeb* site = nullptr;   // the target site; null: no connection chosen
+    std::string racineDistante;            // RacineDistante of the window
+    std::string cheminDossierDistant;      // the dossier's path on the remote site
+    std::string repertoireBase;            // local site root, no trailing separator
+    std::string repertoireTmpLocal;        // <dossier>\work\tmp
+    bool effacerFichiers = true;           // "Effacement des fichiers avant synchronisation"
+    bool avecWorkSystem = false;           // "Avec les fichiers contenus dans work/system"
+    std::string fichierArchive;            // the chosen archive (type 4)
+};
+
+// One SFTP order for the connector (its message file and run belong to the connector's side).
+struct OrdreSftp {
+    bool envoi = true;                     // upload (ExecuteTransfertDepuisPC) or download
+    std::string cheminFichiersWeb;
+    bool viderRepertoireWeb = false;
+    std::string masqueSuppression;
+    std::vector<std::pair<std::string, std::string>> copies;  // local path, remote name
+    std::string cheminFichiersPC;          // download: local folder
+};
+
+// What the stage asks of the transfer window and engine.
+class HoteCopie {
+public:
+    virtual ~HoteCopie() = default;
+    virtual void AjouteJournal(const std::string& ligne) = 0;
+    virtual void Message(const std::string& texte) = 0;
+    // Emptying of the remote web folder before the sources are sent.
+    virtual void EffaceFichiersWebFTP(plat::ClientFtp& client, const std::string& racine) = 0;
+    virtual void EffaceFichiersWebRepertoire(const std::string& racine) = 0;
+    // Pause before a reconnection attempt.
+    virtual void Attends(int millisecondes) = 0;
+    // Runs the SFTP connector for the site's connection and the order; false when its report
+    // holds an error (already journaled by the connector's side).
+    virtual bool ExecuteSftp(const TParamSiteWeb& site, const std::string& motDePasse, const OrdreSftp& ordre) = 0;
+    // Extra trusted certificates (PEM file) for FTPS; empty: the system's.
+    virtual std::string FichierAutorites() { return {}; }
+};
+
+class CopieArchives {
+public:
+    explicit CopieArchives(HoteCopie& hote);
+    ~CopieArchives();
+
+    // Runs the stage; true when every file was copied.
+    bool Execute(const DemandeCopie& demande);
+
+    // Connection to the demand's site (FTP, FTPS; SFTP only checks the site); false with `message`.
+    bool PrepareConnexion(const DemandeCopie& demande, std::string& message);
+    // Makes sure the FTP client is connected again (two attempts, 5 s apart).
+    bool ReconnecteFtp(const DemandeCopie& demande, std::string& message);
+
+    const std::string& RepertoireConnexionFtp() const { return repertoireConnexionFtp_; }
+
+private:
+    bool CopieParConnexion(const DemandeCopie& d, const std::string& local, const std::string& masques,
+                           const std::string& annonce, std::string distant);
+    bool CopieParDossier(const DemandeCopie& d, const std::string& local, const std::string& masques,
+                         const std::string& annonce, std::string distant);
+    bool CopieArchiveUnique(const DemandeCopie& d);
+    bool EnvoieFtp(const DemandeCopie& d, const std::string& chemin, const std::string& dossierDistant,
+                   bool creerDossiers);
+    bool EntreDansDossier(const DemandeCopie& d, const std::string& dossier, bool creer);
+    void Deconnecte();
+
+    HoteCopie& hote_;
+    std::unique_ptr<plat::ClientFtp> ftp_;
+    std::string repertoireConnexionFtp_;
+};
+
+// Remote folder of a local file: the root, then the file's folder below the base folder
+// (compared ignoring case), joined with "/", without a leading or trailing "/".
+std::string DossierDistantFichier(const std::string& racine, const std::string& base, const std::string& cheminFichier);
+
+} // namespace publish

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/Ftp.h"
+#include "support/ServeurFtpTest.h"
+#include "support/TestSupport.h"
+
+using namespace plat;
+using vttest::ServeurFtpTest;
+
+namespace {
+
+OptionsFtp Options(const ServeurFtpTest& s, bool tls)
+{
+    OptionsFtp o;
+    o.hote = "127.0.0.1";
+    o.port = s.Port();
+    o.utilisateur = s.Utilisateur();
+    o.motDePasse = s.MotDePasse();
+    o.tls = tls;
+    o.fichierAutorites = s.Certificat();
+    return o;
+}
+
+} // namespace
+
+TEST(Ftp, JoinResolvesAbsoluteRelativeAndParentParts)
+{
+    struct Cas {
+        const char* dossier;
+        const char* relatif;
+        const char* attendu;
+    } cas[] = {
+        {"/", "", "/"},          {"/", "a/b", "/a/b"},    {"/a", "b/", "/a/b"},     {"/a/b", "..", "/a"},
+        {"/a", "/c", "/c"},      {"/a", "./b//c", "/a/b/c"}, {"/", "../..", "/"}, {"a", "b", "/a/b"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(JoinCheminFtp(c.dossier, c.relatif), c.attendu) << c.dossier << " + " << c.relatif;
+}
+
+// The same session on both kinds of server: folders, upload, listing, download, errors.
+TEST(Ftp, SessionOnPlainAndTlsServers)
+{
+    for (const bool tls : {false, true}) {
+        SCOPED_TRACE(tls ? "FTPS" : "FTP");
+        vttest::TempDir racine, local;
+        ServeurFtpTest serveur(racine.str(), tls);
+        ASSERT_TRUE(serveur.Pret()) << "python3-pyftpdlib / python3-openssl (scripts/deps.sh)";
+        ClientFtp client(Options(serveur, tls));
+        std::string erreur;
+        ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+        EXPECT_TRUE(client.EstConnecte());
+        EXPECT_EQ(client.RepertoireConnexion(), "/");
+
+        // A missing folder is refused and the current folder stays.
+        EXPECT_FALSE(client.ChangeRepertoire("absent", erreur));
+        EXPECT_FALSE(erreur.empty());
+        EXPECT_EQ(client.RepertoireCourant(), "/");
+        EXPECT_TRUE(client.EstConnecte());
+
+        ASSERT_TRUE(client.CreeRepertoire("site web", erreur)) << erreur;
+        ASSERT_TRUE(client.ChangeRepertoire("site web", erreur)) << erreur;
+        EXPECT_EQ(client.RepertoireCourant(), "/site web");
+        ASSERT_TRUE(client.CreeRepertoire("tmp", erreur)) << erreur;
+        ASSERT_TRUE(client.ChangeRepertoire("tmp", erreur)) << erreur;
+
+        const std::string octets = std::string("PK\x03\x04\0\r\n\x80", 8) + std::string(200000, 'z');
+        vttest::WriteBytes(local / "a.zip", octets);
+        ASSERT_TRUE(client.Envoie((local / "a.zip").string(), "fichiers_sql.zip", erreur)) << erreur;
+        EXPECT_EQ(vttest::ReadBytes(racine.path() / "site web" / "tmp" / "fichiers_sql.zip"), octets);
+        // Replacing an existing file.
+        vttest::WriteBytes(local / "b.zip", "court");
+        ASSERT_TRUE(client.Envoie((local / "b.zip").string(), "fichiers_sql.zip", erreur)) << erreur;
+        EXPECT_EQ(vttest::ReadBytes(racine.path() / "site web" / "tmp" / "fichiers_sql.zip"), "court");
+        EXPECT_FALSE(client.Envoie((local / "absent.zip").string(), "x.zip", erreur));
+
+        ASSERT_TRUE(client.CreeRepertoire("sous.zip", erreur)) << erreur;
+        std::vector<EntreeFtp> entrees;
+        ASSERT_TRUE(client.Liste(entrees, erreur)) << erreur;
+        std::sort(entrees.begin(), entrees.end(), [](auto& a, auto& b) { return a.nom < b.nom; });
+        ASSERT_EQ(entrees.size(), 2u);
+        EXPECT_EQ(entrees[0].nom, "fichiers_sql.zip");
+        EXPECT_TRUE(entrees[0].fichier);
+        EXPECT_EQ(entrees[1].nom, "sous.zip");
+        EXPECT_FALSE(entrees[1].fichier);
+
+        ASSERT_TRUE(client.ChangeRepertoire("/", erreur)) << erreur;
+        ASSERT_TRUE(client.ChangeRepertoire("site web/tmp", erreur)) << erreur;
+        vttest::WriteBytes(local / "recu.zip", "ancien");
+        ASSERT_TRUE(client.Recoit("fichiers_sql.zip", (local / "recu.zip").string(), erreur)) << erreur;
+        EXPECT_EQ(vttest::ReadBytes(local / "recu.zip"), "court");
+        // A failed download keeps the local file as it was.
+        EXPECT_FALSE(client.Recoit("absent.zip", (local / "recu.zip").string(), erreur));
+        EXPECT_EQ(vttest::ReadBytes(local / "recu.zip"), "court");
+        EXPECT_FALSE(std::filesystem::exists(local / "recu.zip.part"));
+
+        client.Deconnecte();
+        EXPECT_FALSE(client.EstConnecte());
+        EXPECT_FALSE(client.ChangeRepertoire("/", erreur));
+    }
+}
+
+TEST(Ftp, LoginErrorsNeverShowThePassword)
+{
+    vttest::TempDir racine;
+    ServeurFtpTest serveur(racine.str(), false);
+    ASSERT_TRUE(serveur.Pret());
+    OptionsFtp o = Options(serveur, false);
+    o.motDePasse = "secret-faux-123";
+    ClientFtp client(o);
+    std::string erreur;
+    EXPECT_FALSE(client.Connecte(erreur));
+    EXPECT_FALSE(client.EstConnecte());
+    EXPECT_FALSE(erreur.empty());
+    EXPECT_EQ(erreur.find("secret-faux-123"), std::string::npos) << erreur;
+
+    serveur.Arrete();
+    ClientFtp ferme(Options(serveur, false));
+    EXPECT_FALSE(ferme.Connecte(erreur));
+}
+
+// TLS checks the certificate and the host name: an untrusted certificate, a name that it does
+// not carry, or a server without TLS all refuse the connection.
+TEST(Ftp, TlsVerifiesPeerAndHostName)
+{
+    vttest::TempDir racine;
+    ServeurFtpTest serveur(racine.str(), true);
+    ASSERT_TRUE(serveur.Pret());
+    std::string erreur;
+    {
+        OptionsFtp o = Options(serveur, true);
+        o.fichierAutorites.clear();
+        ClientFtp client(o);
+        EXPECT_FALSE(client.Connecte(erreur));
+    }
+    {
+        vttest::TempDir autre;
+        ServeurFtpTest etranger(autre.str(), true);
+        ASSERT_TRUE(etranger.Pret());
+        OptionsFtp o = Options(serveur, true);
+        o.fichierAutorites = etranger.Certificat();  // another server's certificate
+        ClientFtp client(o);
+        EXPECT_FALSE(client.Connecte(erreur));
+    }
+    {
+        OptionsFtp o = Options(serveur, true);
+        o.hote = "localhost";  // the same server under a name that the certificate does not carry
+        ClientFtp client(o);
+        EXPECT_FALSE(client.Connecte(erreur));
+    }
+    {
+        vttest::TempDir clair;
+        ServeurFtpTest plain(clair.str(), false);
+        ASSERT_TRUE(plain.Pret());
+        OptionsFtp o = Options(plain, true);
+        o.fichierAutorites = serveur.Certificat();
+        ClientFtp client(o);
+        EXPECT_FALSE(client.Connecte(erreur));
+    }
+    ClientFtp client(Options(serveur, true));
+    EXPECT_TRUE(client.Connecte(erreur)) << erreur;
+}

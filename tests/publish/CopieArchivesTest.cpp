@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dossier/MotsPasseComptes.h"
+#include "dossier/ParamSiteWeb.h"
+#include "platform/Ftp.h"
+#include "publish/CopieArchives.h"
+#include "support/ServeurFtpTest.h"
+#include "support/TestSupport.h"
+
+using namespace publish;
+using vttest::ReadBytes;
+using vttest::ServeurFtpTest;
+using vttest::WriteBytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FauxHote : HoteCopie {
+    std::vector<std::string> journal, messages, effacementsFtp, effacementsDossier;
+    std::vector<int> pauses;
+    std::vector<OrdreSftp> ordres;
+    std::string motDePasseSftp;
+    std::string autorites;
+    bool sftpReussi = true;
+
+    void AjouteJournal(const std::string& l) override { journal.push_back(l); }
+    void Message(const std::string& t) override { messages.push_back(t); }
+    void EffaceFichiersWebFTP(plat::ClientFtp&, const std::string& r) override { effacementsFtp.push_back(r); }
+    void EffaceFichiersWebRepertoire(const std::string& r) override { effacementsDossier.push_back(r); }
+    void Attends(int ms) override { pauses.push_back(ms); }
+    bool ExecuteSftp(const TParamSiteWeb&, const std::string& mdp, const OrdreSftp& o) override
+    {
+        motDePasseSftp = mdp;
+        ordres.push_back(o);
+        return sftpReussi;
+    }
+    std::string FichierAutorites() override { return autorites; }
+
+    std::string Journal() const
+    {
+        std::string r;
+        for (const auto& l : journal)
+            r += l + "\n";
+        return r;
+    }
+};
+
+TParamSiteWeb SiteFtp(const ServeurFtpTest& s, const std::string& protocole)
+{
+    TParamSiteWeb site;
+    site.HostFTP = "127.0.0.1";
+    site.PortFTP = std::to_string(s.Port());
+    site.UserNameFTP = s.Utilisateur();
+    site.PasswordFTP = s.MotDePasse();
+    site.PasswordFTPchiffre = false;
+    site.ProtocoleFTP = protocole;
+    return site;
+}
+
+// A local site: base folder with the archives and pages, and the dossier's work/tmp.
+struct SiteLocal {
+    vttest::TempDir dossier;
+    fs::path base = dossier / "base";
+    fs::path tmp = base / "demo" / "work" / "tmp";
+    SiteLocal()
+    {
+        fs::create_directories(tmp);
+        WriteBytes(base / "fichiers_sources.zip", std::string("PK\x03\x04sources\r\n", 13));
+        WriteBytes(base / "index.php", "<?php ?>");
+        WriteBytes(base / ".htaccess.txt", "x");
+        WriteBytes(base / "notes.doc", "pas copie");
+        WriteBytes(base / "fichiers_systeme.zip", std::string("PK\x03\x04systeme\x80", 12));
+        WriteBytes(tmp / "fichiers_sql.zip", std::string(300000, '\x5A'));
+    }
+    DemandeCopie Demande(const TParamSiteWeb& site, int type) const
+    {
+        DemandeCopie d;
+        d.type = type;
+        d.site = &site;
+        d.racineDistante = "www/site";
+        d.cheminDossierDistant = "demo";
+        d.repertoireBase = base.string();
+        d.repertoireTmpLocal = tmp.string();
+        return d;
+    }
+};
+
+} // namespace
+
+// Sources, system and tables over FTP and FTPS: every file arrives with its bytes in folders
+// made on the way, and the local archives go only after success.
+TEST(CopieArchives, SendsArchivesOverFtpAndFtps)
+{
+    for (const std::string protocole : {"FTP", "FTPS"}) {
+        SCOPED_TRACE(protocole);
+        vttest::TempDir racine;
+        ServeurFtpTest serveur(racine.str(), protocole == "FTPS");
+        ASSERT_TRUE(serveur.Pret()) << "python3-pyftpdlib / python3-openssl (scripts/deps.sh)";
+        SiteLocal local;
+        TParamSiteWeb site = SiteFtp(serveur, protocole);
+        if (protocole == "FTPS") {  // the stored, framed form
+            site.PasswordFTP = EncadreMotPasseCompte(serveur.MotDePasse());
+            site.PasswordFTPchiffre = true;
+        }
+        FauxHote hote;
+        hote.autorites = serveur.Certificat();
+        CopieArchives copie(hote);
+
+        ASSERT_TRUE(copie.Execute(local.Demande(site, CopieSources))) << hote.Journal();
+        const fs::path www = racine.path() / "www" / "site";
+        EXPECT_EQ(ReadBytes(www / "fichiers_sources.zip"), std::string("PK\x03\x04sources\r\n", 13));
+        EXPECT_EQ(ReadBytes(www / "index.php"), "<?php ?>");
+        EXPECT_EQ(ReadBytes(www / ".htaccess.txt"), "x");
+        EXPECT_FALSE(fs::exists(www / "notes.doc"));
+        EXPECT_FALSE(fs::exists(local.base / "fichiers_sources.zip"));
+        EXPECT_TRUE(fs::exists(local.base / "index.php"));
+        EXPECT_EQ(hote.effacementsFtp, std::vector<std::string>{"www/site"});
+        EXPECT_EQ(hote.journal.at(0), "Copie de l'archive <fichiers_sources.zip> vers le site distant - protocole : " +
+                                          protocole);
+
+        ASSERT_TRUE(copie.Execute(local.Demande(site, CopieSysteme))) << hote.Journal();
+        EXPECT_EQ(ReadBytes(www / "fichiers_systeme.zip"), std::string("PK\x03\x04systeme\x80", 12));
+        EXPECT_FALSE(fs::exists(local.base / "fichiers_systeme.zip"));
+
+        ASSERT_TRUE(copie.Execute(local.Demande(site, CopieTables))) << hote.Journal();
+        EXPECT_EQ(ReadBytes(www / "demo" / "work" / "tmp" / "fichiers_sql.zip"), std::string(300000, '\x5A'));
+        EXPECT_TRUE(fs::exists(local.tmp / "fichiers_sql.zip"));
+
+        EXPECT_TRUE(hote.messages.empty());
+        EXPECT_EQ(hote.Journal().find(serveur.MotDePasse()), std::string::npos);
+    }
+}
+
+// Remote to local: only "fichiers_sql.zip" is fetched from the listing, nothing else that ends in zip.
+TEST(CopieArchives, FetchesOnlyTheDumpArchive)
+{
+    vttest::TempDir racine;
+    ServeurFtpTest serveur(racine.str(), false);
+    ASSERT_TRUE(serveur.Pret());
+    const fs::path distant = racine.path() / "www" / "site" / "demo" / "work" / "tmp";
+    fs::create_directories(distant / "dossier.zip");
+    WriteBytes(distant / "fichiers_sql.zip", "dump");
+    WriteBytes(distant / "autre.zip", "autre");
+    WriteBytes(distant / "xfichiers_sql.zip", "autre");
+    SiteLocal local;
+    fs::remove(local.tmp / "fichiers_sql.zip");
+    TParamSiteWeb site = SiteFtp(serveur, "FTP");
+    FauxHote hote;
+    CopieArchives copie(hote);
+    DemandeCopie d = local.Demande(site, CopieTables);
+    d.sens = DistantVersLocal;
+    ASSERT_TRUE(copie.Execute(d)) << hote.Journal();
+    EXPECT_EQ(ReadBytes(local.tmp / "fichiers_sql.zip"), "dump");
+    std::vector<std::string> recus;
+    for (const auto& e : fs::directory_iterator(local.tmp))
+        recus.push_back(e.path().filename().string());
+    EXPECT_EQ(recus, std::vector<std::string>{"fichiers_sql.zip"});
+    EXPECT_EQ(hote.journal.at(0), "Copie de l'archive <fichiers_sql.zip> vers le site local");
+
+    // The local disk fills up during the download: failure, the earlier file stays whole.
+    WriteBytes(distant / "fichiers_sql.zip", std::string(200000, 'd'));
+    {
+        vttest::LimiteTailleFichiers limite(1000);
+        EXPECT_FALSE(copie.Execute(d));
+    }
+    EXPECT_EQ(ReadBytes(local.tmp / "fichiers_sql.zip"), "dump");
+    EXPECT_NE(hote.journal.back().find("*** ERREUR *** - R\xE9" "ception du fichier <fichiers_sql.zip> impossible"),
+              std::string::npos)
+        << hote.Journal();
+
+    // A remote folder that does not exist stops the stage with an error.
+    fs::remove_all(racine.path() / "www");
+    EXPECT_FALSE(copie.Execute(d));
+    EXPECT_NE(hote.journal.back().find("*** ERREUR *** - Dossier distant <"), std::string::npos) << hote.Journal();
+}
+
+// Failures end the stage with false, journaled, and keep the local archives.
+TEST(CopieArchives, FailuresEndTheStageAndKeepLocalArchives)
+{
+    vttest::TempDir racine;
+    ServeurFtpTest serveur(racine.str(), false);
+    ASSERT_TRUE(serveur.Pret());
+    SiteLocal local;
+    TParamSiteWeb site = SiteFtp(serveur, "FTP");
+    {   // The upload is refused (a folder holds the archive's name).
+        fs::create_directories(racine.path() / "www" / "site" / "fichiers_sources.zip");
+        FauxHote hote;
+        CopieArchives copie(hote);
+        EXPECT_FALSE(copie.Execute(local.Demande(site, CopieSources)));
+        EXPECT_TRUE(fs::exists(local.base / "fichiers_sources.zip"));
+        EXPECT_NE(hote.journal.back().find("*** ERREUR *** - Envoi du fichier <fichiers_sources.zip> impossible"),
+                  std::string::npos)
+            << hote.Journal();
+        fs::remove_all(racine.path() / "www");
+    }
+    {   // A remote folder that cannot be entered nor made.
+        WriteBytes(racine.path() / "bloque", "fichier");
+        FauxHote hote;
+        CopieArchives copie(hote);
+        DemandeCopie d = local.Demande(site, CopieSysteme);
+        d.racineDistante = "bloque/site";
+        EXPECT_FALSE(copie.Execute(d));
+        EXPECT_TRUE(fs::exists(local.base / "fichiers_systeme.zip"));
+        EXPECT_NE(hote.journal.back().find("*** ERREUR *** - Dossier distant </bloque> inaccessible"),
+                  std::string::npos)
+            << hote.Journal();
+    }
+    {   // A port that is not a number.
+        TParamSiteWeb mauvais = site;
+        mauvais.PortFTP = "21a";
+        FauxHote hote;
+        CopieArchives copie(hote);
+        EXPECT_FALSE(copie.Execute(local.Demande(mauvais, CopieSources)));
+        EXPECT_EQ(hote.journal, (std::vector<std::string>{"Port FTP invalide : <21a>", "Connexion FTP Impossible"}));
+    }
+    {   // Server stopped: the connection fails, nothing is deleted.
+        serveur.Arrete();
+        FauxHote hote;
+        CopieArchives copie(hote);
+        EXPECT_FALSE(copie.Execute(local.Demande(site, CopieSources)));
+        EXPECT_EQ(hote.journal.back(), "Connexion FTP Impossible");
+        EXPECT_TRUE(fs::exists(local.base / "fichiers_sources.zip"));
+        std::string message;
+        EXPECT_FALSE(copie.ReconnecteFtp(local.Demande(site, CopieSources), message));
+        EXPECT_EQ(hote.pauses, (std::vector<int>{5000, 5000}));
+    }
+}
+
+// The chosen archive: checks of the path, then the upload into the remote root.
+TEST(CopieArchives, ChosenArchive)
+{
+    vttest::TempDir racine;
+    ServeurFtpTest serveur(racine.str(), false);
+    ASSERT_TRUE(serveur.Pret());
+    SiteLocal local;
+    TParamSiteWeb site = SiteFtp(serveur, "FTP");
+    WriteBytes(local.base / "Maj.ZIP", "maj");
+    WriteBytes(local.base / "maj.zip.bak", "bak");
+    struct Cas {
+        std::string fichier;
+        std::string journal;
+    } cas[] = {
+        {"", "*** ERREUR **** - Aucun fichier \xE0 transf\xE9rer n'a \xE9t\xE9 saisie"},
+        {(local.base / "absent.zip").string(),
+         "*** ERREUR *** - Le fichier <" + (local.base / "absent.zip").string() + "> est inexistant"},
+        {(local.base / "maj.zip.bak").string(), "*** ERREUR *** - Le fichier <" +
+                                                    (local.base / "maj.zip.bak").string() +
+                                                    "> doit \xEAtre une archive de type zip"},
+    };
+    for (const auto& c : cas) {
+        FauxHote hote;
+        CopieArchives copie(hote);
+        DemandeCopie d = local.Demande(site, CopieArchiveChoisie);
+        d.fichierArchive = c.fichier;
+        EXPECT_FALSE(copie.Execute(d));
+        EXPECT_EQ(hote.journal, std::vector<std::string>{c.journal});
+    }
+    {   // The remote root of the chosen archive is not made: a missing one is an error.
+        FauxHote hote;
+        CopieArchives copie(hote);
+        DemandeCopie d = local.Demande(site, CopieArchiveChoisie);
+        d.fichierArchive = (local.base / "Maj.ZIP").string();
+        EXPECT_FALSE(copie.Execute(d));
+        EXPECT_NE(hote.journal.back().find("*** ERREUR *** - Dossier distant </www> inaccessible"), std::string::npos)
+            << hote.Journal();
+    }
+    fs::create_directories(racine.path() / "www" / "site");
+    FauxHote hote;
+    CopieArchives copie(hote);
+    DemandeCopie d = local.Demande(site, CopieArchiveChoisie);
+    d.racineDistante = "/www/site/";
+    d.fichierArchive = (local.base / "Maj.ZIP").string();
+    ASSERT_TRUE(copie.Execute(d)) << hote.Journal();
+    EXPECT_EQ(ReadBytes(racine.path() / "www" / "site" / "Maj.ZIP"), "maj");
+    EXPECT_EQ(hote.journal.at(0), "Copie de l'archive <Maj.ZIP> vers le serveur distant - protocole : FTP");
+}
+
+// Folder sites: a plain copy; SFTP sites: the order handed to the connector.
+TEST(CopieArchives, FolderCopyAndSftpOrder)
+{
+    SiteLocal local;
+    vttest::TempDir distant;
+    TParamSiteWeb site;
+    site.RepertoireDistant = distant.str();
+    FauxHote hote;
+    CopieArchives copie(hote);
+    DemandeCopie d = local.Demande(site, CopieSysteme);
+    d.racineDistante = site.RepertoireDistant;
+    ASSERT_TRUE(copie.Execute(d)) << hote.Journal();
+    EXPECT_EQ(ReadBytes(distant / "fichiers_systeme.zip"), std::string("PK\x03\x04systeme\x80", 12));
+    EXPECT_EQ(ReadBytes(distant / "fichiers_sources.zip"), std::string("PK\x03\x04sources\r\n", 13));
+    EXPECT_FALSE(fs::exists(local.base / "fichiers_systeme.zip"));
+    // The remote folder is given in the stored (Windows) form.
+    std::string distantStocke = distant.str();
+    std::replace(distantStocke.begin(), distantStocke.end(), '/', '\\');
+    EXPECT_EQ(hote.journal.at(0), "Copie de l'archive <fichiers_systeme.zip> vers le site distantCopie de <" +
+                                      local.base.string() + "> \xE0 <" + distantStocke + ">");
+
+    TParamSiteWeb sftp;
+    sftp.ProtocoleFTP = "SFTP";
+    sftp.PasswordFTPchiffre = false;
+    sftp.PasswordFTP = "clair";
+    FauxHote h2;
+    CopieArchives c2(h2);
+    ASSERT_TRUE(c2.Execute(local.Demande(sftp, CopieSources)));
+    ASSERT_EQ(h2.ordres.size(), 1u);
+    const OrdreSftp& o = h2.ordres[0];
+    EXPECT_TRUE(o.envoi);
+    EXPECT_EQ(o.cheminFichiersWeb, "www/site");
+    EXPECT_TRUE(o.viderRepertoireWeb);
+    EXPECT_EQ(o.masqueSuppression, "*.zip,*.php,*.htm,*.html,*.ico,*.txt,.htaccess.*,*.png");
+    EXPECT_EQ(h2.motDePasseSftp, "clair");
+    bool sources = false;
+    for (const auto& [chemin, nom] : o.copies)
+        sources = sources || nom == "fichiers_sources.zip";
+    EXPECT_TRUE(sources);
+    // A failed connector run keeps the archives.
+    WriteBytes(local.base / "fichiers_sources.zip", "z");
+    h2.sftpReussi = false;
+    EXPECT_FALSE(c2.Execute(local.Demande(sftp, CopieSources)));
+    EXPECT_TRUE(fs::exists(local.base / "fichiers_sources.zip"));
+}

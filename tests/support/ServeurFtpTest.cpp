@@ -1,0 +1,79 @@
+#include "support/ServeurFtpTest.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace vttest {
+
+namespace fs = std::filesystem;
+
+ServeurFtpTest::ServeurFtpTest(std::string racine, bool tls, std::string utilisateur, std::string motDePasse)
+    : racine_(std::move(racine)), utilisateur_(std::move(utilisateur)), motDePasse_(std::move(motDePasse))
+{
+    std::error_code ec;
+    fs::create_directories(racine_, ec);
+    char modele[] = "/tmp/vt-ftp-XXXXXX";
+    if (!mkdtemp(modele))
+        return;
+    travail_ = modele;
+    const std::string fichierPort = travail_ + "/port";
+    // Debian's interpreter, where the packages of scripts/deps.sh are installed.
+    std::vector<std::string> args = {"/usr/bin/python3", VT_SERVEUR_FTP, racine_, utilisateur_, motDePasse_, fichierPort};
+    if (tls)
+        args.push_back(travail_);
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/usr/bin/python3", nullptr, nullptr, argv.data(), environ) != 0)
+        return;
+    pid_ = pid;
+    // Hang guard only: the server is normally up within a second.
+    for (int i = 0; i < 600 && port_ == 0; ++i) {
+        std::ifstream f(fichierPort);
+        if (!(f >> port_)) {
+            port_ = 0;
+            int etat = 0;
+            if (waitpid(pid, &etat, WNOHANG) == pid) {  // the script ended (pyftpdlib missing?)
+                pid_ = 0;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    if (tls)
+        certificat_ = travail_ + "/cert.pem";
+}
+
+void ServeurFtpTest::Arrete()
+{
+    if (pid_ > 0) {
+        kill(static_cast<pid_t>(pid_), SIGTERM);
+        int etat = 0;
+        waitpid(static_cast<pid_t>(pid_), &etat, 0);
+        pid_ = 0;
+    }
+}
+
+ServeurFtpTest::~ServeurFtpTest()
+{
+    Arrete();
+    if (!travail_.empty()) {
+        std::error_code ec;
+        fs::remove_all(travail_, ec);
+    }
+}
+
+} // namespace vttest

@@ -1,0 +1,32 @@
+#pragma once
+// A real FTP server (pyftpdlib, scripts/deps.sh) on 127.0.0.1, started by the test and stopped
+// by it: plain, or explicit TLS with a self-signed certificate made at start.
+#include <string>
+
+namespace vttest {
+
+class ServeurFtpTest {
+public:
+    // Serves `racine` (created when missing) to one user.
+    ServeurFtpTest(std::string racine, bool tls, std::string utilisateur = "publieur",
+                   std::string motDePasse = "m0t-de-passe");
+    ~ServeurFtpTest();
+    ServeurFtpTest(const ServeurFtpTest&) = delete;
+    ServeurFtpTest& operator=(const ServeurFtpTest&) = delete;
+
+    bool Pret() const { return port_ > 0; }
+    int Port() const { return port_; }
+    // The server's certificate (PEM) with TLS, to trust it; empty otherwise.
+    const std::string& Certificat() const { return certificat_; }
+    const std::string& Utilisateur() const { return utilisateur_; }
+    const std::string& MotDePasse() const { return motDePasse_; }
+    // Stops the server (also done by the destructor).
+    void Arrete();
+
+private:
+    std::string racine_, utilisateur_, motDePasse_, travail_, certificat_;
+    long pid_ = 0;
+    int port_ = 0;
+};
+
+} // namespace vttest

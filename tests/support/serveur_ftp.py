@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""FTP or explicit-TLS FTP server on 127.0.0.1 for the tests.
+
+serveur_ftp.py RACINE UTILISATEUR MOT_DE_PASSE FICHIER_PORT [DOSSIER_TLS]
+Serves RACINE to one user; writes the port it listens on to FICHIER_PORT once ready.
+With DOSSIER_TLS, makes a self-signed certificate there
+(cert.pem, cle.pem) naming 127.0.0.1 only, and requires TLS on the control and data channels.
+"""
+import datetime
+import logging
+import ipaddress
+import os
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+
+
+def certificat(dossier):
+    from cryptography import x509
+    from cryptography.hazmat.primitives import hashes, serialization
+    from cryptography.hazmat.primitives.asymmetric import ec
+    from cryptography.x509.oid import NameOID
+
+    cle = ec.generate_private_key(ec.SECP256R1())
+    nom = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, "127.0.0.1")])
+    maintenant = datetime.datetime.utcnow()
+    cert = (x509.CertificateBuilder()
+            .subject_name(nom).issuer_name(nom).public_key(cle.public_key())
+            .serial_number(x509.random_serial_number())
+            .not_valid_before(maintenant - datetime.timedelta(minutes=5))
+            .not_valid_after(maintenant + datetime.timedelta(days=1))
+            .add_extension(x509.SubjectAlternativeName([
+                x509.IPAddress(ipaddress.ip_address("127.0.0.1"))]), critical=False)
+            .add_extension(x509.BasicConstraints(ca=True, path_length=None), critical=True)
+            .sign(cle, hashes.SHA256()))
+    chemin_cert = os.path.join(dossier, "cert.pem")
+    chemin_cle = os.path.join(dossier, "cle.pem")
+    with open(chemin_cle, "wb") as f:
+        f.write(cle.private_bytes(serialization.Encoding.PEM, serialization.PrivateFormat.PKCS8,
+                                  serialization.NoEncryption()))
+    with open(chemin_cert, "wb") as f:
+        f.write(cert.public_bytes(serialization.Encoding.PEM))
+    return chemin_cert, chemin_cle
+
+
+def main():
+    racine, utilisateur, mot_de_passe, fichier_port = sys.argv[1:5]
+    tls = sys.argv[5] if len(sys.argv) > 5 else ""
+    autorisations = DummyAuthorizer()
+    autorisations.add_user(utilisateur, mot_de_passe, racine, perm="elradfmwMT")
+    if tls:
+        from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
+
+        class DonneesTls(TLS_DTPHandler):
+            # Clients may start the data channel's handshake before sending the transfer
+            # command; the stock handler would take those bytes for a hang-up.
+            def readable(self):
+                if self._ssl_accepting:
+                    return True
+                return super().readable()
+
+        gestionnaire = TLS_FTPHandler
+        gestionnaire.dtp_handler = DonneesTls
+        gestionnaire.certfile, gestionnaire.keyfile = certificat(tls)
+        gestionnaire.tls_control_required = True
+        gestionnaire.tls_data_required = True
+    else:
+        gestionnaire = FTPHandler
+    gestionnaire.authorizer = autorisations
+    gestionnaire.passive_ports = None
+    logging.basicConfig(level=logging.WARNING)
+    serveur = FTPServer(("127.0.0.1", 0), gestionnaire)
+    port = serveur.socket.getsockname()[1]
+    temporaire = fichier_port + ".tmp"
+    with open(temporaire, "w") as f:
+        f.write(str(port))
+    os.rename(temporaire, fichier_port)
+    serveur.serve_forever(handle_exit=True)
+
+
+if __name__ == "__main__":
+    main()
