@@ -9,7 +9,9 @@ pkgs=(cmake ninja-build ccache g++ lld pkg-config
       fonts-liberation2 qt6-translations-l10n
       locales python3
       # The FTP and FTPS server the publication tests start on 127.0.0.1.
-      python3-pyftpdlib python3-openssl)
+      python3-pyftpdlib python3-openssl
+      # The SFTP server the connector tests start on 127.0.0.1.
+      openssh-server)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q ' ok installed$' || missing+=("$p")

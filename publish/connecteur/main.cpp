@@ -95,6 +95,27 @@ size_t Accumule(char* donnees, size_t taille, size_t nombre, void* texte)
     return taille * nombre;
 }
 
+// The name of a file in a line of a long listing ("-rw-r--r--  1 user group size Mon dd hh:mm
+// name"; a link ends with " -> target"); false for a folder or any other kind of entry.
+bool NomFichierListe(std::string_view ligne, std::string& nom)
+{
+    if (ligne.empty() || (ligne[0] != '-' && ligne[0] != 'l'))
+        return false;
+    size_t i = 0;
+    for (int champ = 0; champ < 8; ++champ) {
+        while (i < ligne.size() && ligne[i] == ' ')
+            ++i;
+        while (i < ligne.size() && ligne[i] != ' ')
+            ++i;
+    }
+    if (i >= ligne.size())
+        return false;
+    nom = std::string(ligne.substr(i + 1));
+    if (ligne[0] == 'l')
+        nom = nom.substr(0, nom.find(" -> "));
+    return !nom.empty() && nom != "." && nom != "..";
+}
+
 class Session {
 public:
     Session(const plat::FichierIni& ordre, const std::string& knownHosts, Rapport& rapport)
@@ -128,18 +149,19 @@ public:
         return base_ + EncodeValeur(chemin) + EncodeValeur(plat::AnsiVersUtf8(nom));
     }
 
-    // With `absentPermis`, a missing folder lists as empty.
+    // The files of a remote folder (symbolic links included, folders left out). With
+    // `absentPermis`, a missing folder lists as empty.
     bool Liste(std::string_view dossier, std::vector<std::string>& noms, bool absentPermis = false)
     {
         std::string texte;
         Prepare(Url(dossier));
-        curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, 1L);
         curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Accumule);
         curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &texte);
         if (!Fait("Liste de " + std::string(dossier), absentPermis ? CURLE_REMOTE_FILE_NOT_FOUND : CURLE_OK))
             return false;
-        for (std::string& nom : Decoupe(texte, '\n'))
-            if (!nom.empty() && nom != "." && nom != "..")
+        std::string nom;
+        for (const std::string& ligne : Decoupe(texte, '\n'))
+            if (NomFichierListe(ligne, nom))
                 noms.push_back(plat::Utf8VersAnsi(nom));
         return true;
     }

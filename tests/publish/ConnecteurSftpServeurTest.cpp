@@ -1,0 +1,149 @@
+// The SFTP connector against a real server: OpenSSH's sshd on a loopback port.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/ServeurSftpTest.h"
+#include "support/TestSupport.h"
+#include "dossier/ParamSiteWeb.h"
+#include "publish/ConnecteurSftp.h"
+
+using namespace synchro;
+using vttest::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every byte value, over several transfer blocks.
+std::string Binaire(size_t taille, unsigned graine)
+{
+    std::string octets(taille, '\0');
+    for (size_t i = 0; i < taille; ++i)
+        octets[i] = static_cast<char>((i * 7 + graine + i / 251) & 0xFF);
+    return octets;
+}
+
+class ConnecteurSftpServeur : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!serveur_.Pret())
+            GTEST_SKIP() << "no loopback sshd: " << serveur_.Raison();
+    }
+
+    TParamSiteWeb Site() const
+    {
+        TParamSiteWeb site;
+        site.ProtocoleFTP = "SFTP";
+        site.HostFTP = "127.0.0.1";
+        site.PortFTP = std::to_string(serveur_.Port());
+        site.UserNameFTP = serveur_.Utilisateur();
+        site.PasswordFTP = serveur_.MotDePasse();
+        site.PasswordFTPchiffre = false;
+        site.ClePubliqueSftp = serveur_.ClePublique();
+        return site;
+    }
+
+    bool Execute(TMessageSftp& message)
+    {
+        journal_.clear();
+        return ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP,
+                                     [this](std::string_view l) { journal_.emplace_back(l); });
+    }
+
+    TempDir dir_;
+    const fs::path distant_ = dir_ / "distant";
+    vttest::ServeurSftpTest serveur_{distant_.string()};
+    std::vector<std::string> journal_;
+};
+
+} // namespace
+
+TEST_F(ConnecteurSftpServeur, UploadEmptiesByMasksThenDownloadsZipsByteForByte)
+{
+    const fs::path www = distant_ / "www" / "appli";
+    fs::create_directories(www);
+    for (const char* nom : {"ancien.zip", "page.html", ".htaccess.old", "garde.dat"})
+        vttest::WriteBytes(www / nom, "vieux");
+    // A folder whose name matches a mask is left alone.
+    fs::create_directories(www / "images.png");
+    const std::string archive = Binaire(300 * 1024 + 17, 3), page = "<?php echo 1;\r\n";
+    vttest::WriteBytes(dir_ / "a b.zip", archive);
+    vttest::WriteBytes(dir_ / "index.php", page);
+
+    TMessageSftp envoi(dir_.str());
+    envoi.EcritConnexion(Site());
+    envoi.EcritEnvoi("www/appli", true,
+                     {{(dir_ / "a b.zip").string(), "a b.zip"}, {(dir_ / "index.php").string(), "index.php"}});
+    EXPECT_TRUE(Execute(envoi)) << ::testing::PrintToString(journal_);
+    EXPECT_EQ(journal_.size(), 1u) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(vttest::ReadBytes(www / "a b.zip") == archive);
+    EXPECT_EQ(vttest::ReadBytes(www / "index.php"), page);
+    for (const char* nom : {"ancien.zip", "page.html", ".htaccess.old"})
+        EXPECT_FALSE(fs::exists(www / nom)) << nom;
+    EXPECT_EQ(vttest::ReadBytes(www / "garde.dat"), "vieux");
+    EXPECT_TRUE(fs::is_directory(www / "images.png"));
+    EXPECT_FALSE(fs::exists(envoi.Chemin()));
+
+    // A folder not made yet: nothing to empty, the folders made on the way.
+    TMessageSftp neuf(dir_.str());
+    neuf.EcritConnexion(Site());
+    neuf.EcritEnvoi("www/neuf/sous", true, {{(dir_ / "index.php").string(), "index.php"}});
+    EXPECT_TRUE(Execute(neuf)) << ::testing::PrintToString(journal_);
+    EXPECT_EQ(vttest::ReadBytes(distant_ / "www" / "neuf" / "sous" / "index.php"), page);
+
+    // The download takes the zip files of the folder only.
+    const fs::path dump = distant_ / "dump";
+    fs::create_directories(dump / "sous.zip");
+    const std::string a = Binaire(70000, 5), b = Binaire(1, 9);
+    vttest::WriteBytes(dump / "a.zip", a);
+    vttest::WriteBytes(dump / "b.zip", b);
+    vttest::WriteBytes(dump / "lisezmoi.txt", "non");
+    const fs::path local = dir_ / "recu";
+    fs::create_directories(local);
+    TMessageSftp reception(dir_.str());
+    reception.EcritConnexion(Site());
+    reception.EcritReception("dump", local.string());
+    EXPECT_TRUE(Execute(reception)) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(vttest::ReadBytes(local / "a.zip") == a);
+    EXPECT_TRUE(vttest::ReadBytes(local / "b.zip") == b);
+    std::vector<std::string> recus;
+    for (const auto& e : fs::directory_iterator(local))
+        recus.push_back(e.path().filename().string());
+    std::sort(recus.begin(), recus.end());
+    EXPECT_EQ(recus, (std::vector<std::string>{"a.zip", "b.zip"}));
+}
+
+TEST_F(ConnecteurSftpServeur, UnknownHostKeyAndWrongPasswordFailJournaledWithoutThePassword)
+{
+    vttest::WriteBytes(dir_ / "a.zip", "PK");
+    struct Cas {
+        const char* nom;
+        std::string motDePasse, cle;
+        const char* erreur;
+    };
+    const Cas cas[] = {
+        {"unknown host key", serveur_.MotDePasse(), serveur_.AutreClePublique(), "SSH remote key was not OK"},
+        {"wrong password", "faux;Mot-de-passe", serveur_.ClePublique(), "Authentication failure"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TParamSiteWeb site = Site();
+        site.PasswordFTP = c.motDePasse;
+        site.ClePubliqueSftp = c.cle;
+        TMessageSftp message(dir_.str());
+        message.EcritConnexion(site);
+        message.EcritEnvoi("www", false, {{(dir_ / "a.zip").string(), "a.zip"}});
+        EXPECT_FALSE(Execute(message));
+        ASSERT_EQ(journal_.size(), 3u) << ::testing::PrintToString(journal_);
+        EXPECT_EQ(journal_[1].rfind("*** ERREUR *** - Envoi de ", 0), 0u) << journal_[1];
+        EXPECT_NE(journal_[1].find(c.erreur), std::string::npos) << journal_[1];
+        for (const std::string& ligne : journal_)
+            EXPECT_EQ(ligne.find(c.motDePasse), std::string::npos) << ligne;
+        EXPECT_FALSE(fs::exists(distant_ / "www" / "a.zip"));
+        EXPECT_FALSE(fs::exists(message.Chemin()));
+    }
+}

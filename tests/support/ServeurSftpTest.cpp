@@ -1,0 +1,197 @@
+#include "support/ServeurSftpTest.h"
+
+#include <crypt.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "support/TestSupport.h"
+
+extern char** environ;
+
+namespace vttest {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* Sshd = "/usr/sbin/sshd";
+
+// Starts `args` with stdout and stderr into `journal`; its pid, 0 when it could not start.
+pid_t Lance(std::vector<std::string> args, const std::string& journal)
+{
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, journal.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    const int r = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return r == 0 ? pid : 0;
+}
+
+bool Reussit(std::vector<std::string> args, const std::string& journal)
+{
+    const pid_t pid = Lance(std::move(args), journal);
+    int etat = 0;
+    return pid > 0 && waitpid(pid, &etat, 0) == pid && WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+}
+
+int PortLibre()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    int port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), n) == 0 && ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+        port = ntohs(a.sin_port);
+    ::close(fd);
+    return port;
+}
+
+bool Ecoute(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// A SHA-512 crypt hash of the password, with a random salt.
+std::string Empreinte(const std::string& motDePasse)
+{
+    static const char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789./";
+    std::random_device alea;
+    std::string sel = "$6$";
+    for (int i = 0; i < 16; ++i)
+        sel += alphabet[alea() % 64];
+    crypt_data donnees{};
+    const char* h = crypt_r(motDePasse.c_str(), sel.c_str(), &donnees);
+    return h && h[0] == '$' ? h : std::string();
+}
+
+} // namespace
+
+ServeurSftpTest::ServeurSftpTest(std::string racine, std::string motDePasse)
+    : racine_(std::move(racine)), motDePasse_(std::move(motDePasse))
+{
+    Demarre();
+}
+
+void ServeurSftpTest::Demarre()
+{
+    if (::geteuid() != 0) {
+        raison_ = "sshd needs root here";
+        return;
+    }
+    if (::access(Sshd, X_OK) != 0) {
+        raison_ = std::string(Sshd) + " missing (openssh-server, scripts/deps.sh)";
+        return;
+    }
+    std::error_code ec;
+    fs::create_directories(racine_, ec);
+    char modele[] = "/tmp/vt-sftp-XXXXXX";
+    if (!mkdtemp(modele)) {
+        raison_ = "no temporary folder";
+        return;
+    }
+    travail_ = modele;
+    const std::string journal = travail_ + "/sshd.log";
+    for (const char* nom : {"hote", "autre"})
+        if (!Reussit({"/usr/bin/ssh-keygen", "-q", "-t", "ed25519", "-N", "", "-C", "", "-f", travail_ + "/" + nom}, journal)) {
+            raison_ = "ssh-keygen failed: " + ReadBytes(journal);
+            return;
+        }
+
+    // The system's accounts (sshd needs its own), plus the throw-away user; a shadow file with
+    // that user alone, so that no other account can log in.
+    const std::string hash = Empreinte(motDePasse_);
+    if (hash.empty()) {
+        raison_ = "crypt failed";
+        return;
+    }
+    WriteBytes(travail_ + "/passwd", ReadBytes("/etc/passwd") + utilisateur_ + ":x:0:0::" + racine_ + ":/bin/sh\n");
+    WriteBytes(travail_ + "/shadow", utilisateur_ + ":" + hash + ":19000:0:99999:7:::\n");
+    fs::permissions(travail_ + "/shadow", fs::perms::owner_read | fs::perms::owner_write, ec);
+
+    const int port = PortLibre();
+    std::ostringstream config;
+    config << "ListenAddress 127.0.0.1:" << port << "\n"
+           << "HostKey " << travail_ << "/hote\n"
+           << "PidFile " << travail_ << "/sshd.pid\n"
+           << "UsePAM no\nPasswordAuthentication yes\nKbdInteractiveAuthentication no\n"
+           << "PubkeyAuthentication no\nAuthorizedKeysFile none\nPermitRootLogin yes\nStrictModes no\n"
+           << "AllowUsers " << utilisateur_ << "\nSubsystem sftp internal-sftp\n"
+           << "AllowTcpForwarding no\nX11Forwarding no\nLogLevel ERROR\n";
+    WriteBytes(travail_ + "/sshd_config", config.str());
+
+    const pid_t pid = Lance({"/usr/bin/unshare", "--mount", "--propagation", "private", "/bin/sh", "-c",
+                             "mount --bind \"$1\" /etc/passwd && mount --bind \"$2\" /etc/shadow && "
+                             "mkdir -p /run/sshd && exec " + std::string(Sshd) + " -D -e -f \"$3\"",
+                             "sh", travail_ + "/passwd", travail_ + "/shadow", travail_ + "/sshd_config"},
+                            journal);
+    if (pid <= 0) {
+        raison_ = "unshare could not start";
+        return;
+    }
+    pid_ = pid;
+    // Hang guard only: sshd is normally up within a second.
+    for (int i = 0; i < 600; ++i) {
+        if (Ecoute(port)) {
+            port_ = port;
+            return;
+        }
+        int etat = 0;
+        if (waitpid(pid, &etat, WNOHANG) == pid) {
+            pid_ = 0;
+            raison_ = "sshd ended: " + ReadBytes(journal);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    raison_ = "sshd not listening: " + ReadBytes(journal);
+}
+
+void ServeurSftpTest::Arrete()
+{
+    if (pid_ > 0) {
+        kill(static_cast<pid_t>(pid_), SIGTERM);
+        int etat = 0;
+        waitpid(static_cast<pid_t>(pid_), &etat, 0);
+        pid_ = 0;
+    }
+    port_ = 0;
+}
+
+ServeurSftpTest::~ServeurSftpTest()
+{
+    Arrete();
+    if (!travail_.empty()) {
+        std::error_code ec;
+        fs::remove_all(travail_, ec);
+    }
+}
+
+} // namespace vttest
