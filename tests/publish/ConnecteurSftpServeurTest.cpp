@@ -73,15 +73,21 @@ TEST_F(ConnecteurSftpServeur, UploadEmptiesByMasksThenDownloadsZipsByteForByte)
     const std::string archive = Binaire(300 * 1024 + 17, 3), page = "<?php echo 1;\r\n";
     vttest::WriteBytes(dir_ / "a b.zip", archive);
     vttest::WriteBytes(dir_ / "index.php", page);
+    vttest::WriteBytes(dir_ / "\u00e9t\u00e9.txt", "");
 
+    // Paths and names of the order are 8-bit text; the server has them in UTF-8.
     TMessageSftp envoi(dir_.str());
     envoi.EcritConnexion(Site());
     envoi.EcritEnvoi("www/appli", true,
-                     {{(dir_ / "a b.zip").string(), "a b.zip"}, {(dir_ / "index.php").string(), "index.php"}});
+                     {{(dir_ / "a b.zip").string(), "a b.zip"},
+                      {(dir_ / "index.php").string(), "index.php"},
+                      {dir_.str() + "/\xE9t\xE9.txt", "\xE9t\xE9.txt"}});
     EXPECT_TRUE(Execute(envoi)) << ::testing::PrintToString(journal_);
     EXPECT_EQ(journal_.size(), 1u) << ::testing::PrintToString(journal_);
     EXPECT_TRUE(vttest::ReadBytes(www / "a b.zip") == archive);
     EXPECT_EQ(vttest::ReadBytes(www / "index.php"), page);
+    EXPECT_TRUE(fs::is_regular_file(www / "\u00e9t\u00e9.txt"));
+    EXPECT_EQ(fs::file_size(www / "\u00e9t\u00e9.txt"), 0u);
     for (const char* nom : {"ancien.zip", "page.html", ".htaccess.old"})
         EXPECT_FALSE(fs::exists(www / nom)) << nom;
     EXPECT_EQ(vttest::ReadBytes(www / "garde.dat"), "vieux");
@@ -101,6 +107,8 @@ TEST_F(ConnecteurSftpServeur, UploadEmptiesByMasksThenDownloadsZipsByteForByte)
     const std::string a = Binaire(70000, 5), b = Binaire(1, 9);
     vttest::WriteBytes(dump / "a.zip", a);
     vttest::WriteBytes(dump / "b.zip", b);
+    vttest::WriteBytes(dump / "c d \u00e9.zip", "");
+    fs::create_symlink("a.zip", dump / "lien.zip");
     vttest::WriteBytes(dump / "lisezmoi.txt", "non");
     const fs::path local = dir_ / "recu";
     fs::create_directories(local);
@@ -110,11 +118,12 @@ TEST_F(ConnecteurSftpServeur, UploadEmptiesByMasksThenDownloadsZipsByteForByte)
     EXPECT_TRUE(Execute(reception)) << ::testing::PrintToString(journal_);
     EXPECT_TRUE(vttest::ReadBytes(local / "a.zip") == a);
     EXPECT_TRUE(vttest::ReadBytes(local / "b.zip") == b);
+    EXPECT_TRUE(vttest::ReadBytes(local / "lien.zip") == a);
     std::vector<std::string> recus;
     for (const auto& e : fs::directory_iterator(local))
         recus.push_back(e.path().filename().string());
     std::sort(recus.begin(), recus.end());
-    EXPECT_EQ(recus, (std::vector<std::string>{"a.zip", "b.zip"}));
+    EXPECT_EQ(recus, (std::vector<std::string>{"a.zip", "b.zip", "c d \u00e9.zip", "lien.zip"}));
 }
 
 TEST_F(ConnecteurSftpServeur, UnknownHostKeyAndWrongPasswordFailJournaledWithoutThePassword)
