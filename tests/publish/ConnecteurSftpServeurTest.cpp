@@ -66,7 +66,7 @@ TEST_F(ConnecteurSftpServeur, UploadEmptiesByMasksThenDownloadsZipsByteForByte)
 {
     const fs::path www = distant_ / "www" / "appli";
     fs::create_directories(www);
-    for (const char* nom : {"ancien.zip", "page.html", ".htaccess.old", "garde.dat"})
+    for (const char* nom : {"ancien.zip", "vieil \"ancien\" \\.zip", "page.html", ".htaccess.old", "garde.dat"})
         vttest::WriteBytes(www / nom, "vieux");
     // A folder whose name matches a mask is left alone.
     fs::create_directories(www / "images.png");
@@ -88,7 +88,7 @@ TEST_F(ConnecteurSftpServeur, UploadEmptiesByMasksThenDownloadsZipsByteForByte)
     EXPECT_EQ(vttest::ReadBytes(www / "index.php"), page);
     EXPECT_TRUE(fs::is_regular_file(www / "\u00e9t\u00e9.txt"));
     EXPECT_EQ(fs::file_size(www / "\u00e9t\u00e9.txt"), 0u);
-    for (const char* nom : {"ancien.zip", "page.html", ".htaccess.old"})
+    for (const char* nom : {"ancien.zip", "vieil \"ancien\" \\.zip", "page.html", ".htaccess.old"})
         EXPECT_FALSE(fs::exists(www / nom)) << nom;
     EXPECT_EQ(vttest::ReadBytes(www / "garde.dat"), "vieux");
     EXPECT_TRUE(fs::is_directory(www / "images.png"));

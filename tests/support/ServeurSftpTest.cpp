@@ -132,7 +132,10 @@ void ServeurSftpTest::Demarre()
         raison_ = "crypt failed";
         return;
     }
-    WriteBytes(travail_ + "/passwd", ReadBytes("/etc/passwd") + utilisateur_ + ":x:0:0::" + racine_ + ":/bin/sh\n");
+    std::string comptes = ReadBytes("/etc/passwd");
+    if (!comptes.empty() && comptes.back() != '\n')
+        comptes += '\n';
+    WriteBytes(travail_ + "/passwd", comptes + utilisateur_ + ":x:0:0::" + racine_ + ":/bin/sh\n");
     WriteBytes(travail_ + "/shadow", utilisateur_ + ":" + hash + ":19000:0:99999:7:::\n");
     fs::permissions(travail_ + "/shadow", fs::perms::owner_read | fs::perms::owner_write, ec);
 
