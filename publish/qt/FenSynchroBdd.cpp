@@ -16,6 +16,8 @@
 #include "platform/qt/QtPlatform.h"
 #include "publish/SynchroBddDirecte.h"
 #include "publish/Textes.h"
+#include "publish/qt/FenMaintenanceBDD.h"
+#include "publish/qt/FenUsersConnectes.h"
 
 namespace {
 
@@ -46,14 +48,22 @@ TFenSynchroBdd::TFenSynchroBdd(QWidget* proprietaire)
     lstListeEvts = new QListWidget(this);
     btnExecuterTransfert = new QPushButton(plat::VersQString(textes::publish::Executer), this);
     btnExecuterRestauration = new QPushButton(plat::VersQString(textes::publish::ExecuterRestauration), this);
+    btnTestMajBDD = new QPushButton(QStringLiteral("Test mise à jour"), this);
+    btnUtilisateursConnectes = new QPushButton(QStringLiteral("Utilisateurs connectés"), this);
+    btnMaintenanceBDD = new QPushButton(QStringLiteral("Maintenance base de données"), this);
+    btnMaintenanceBDD->hide();
     btnFermer = new QPushButton(QStringLiteral("Fermer"), this);
     connect(btnExecuterTransfert, &QPushButton::clicked, this, &TFenSynchroBdd::btnExecuterTransfertClick);
     connect(btnExecuterRestauration, &QPushButton::clicked, this, &TFenSynchroBdd::btnExecuterRestaurationClick);
+    connect(btnTestMajBDD, &QPushButton::clicked, this, &TFenSynchroBdd::btnTestMajBDDClick);
+    connect(btnUtilisateursConnectes, &QPushButton::clicked, this, &TFenSynchroBdd::btnUtilisateursConnectesClick);
+    connect(btnMaintenanceBDD, &QPushButton::clicked, this, &TFenSynchroBdd::btnMaintenanceBDDClick);
     connect(btnFermer, &QPushButton::clicked, this, &TFenSynchroBdd::reject);
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(PanneauHaut);
     disposition->addWidget(lstListeEvts, 1);
-    disposition->addLayout(plat::LigneBoutons({btnExecuterTransfert, btnExecuterRestauration, btnFermer}));
+    disposition->addLayout(plat::LigneBoutons({btnExecuterTransfert, btnExecuterRestauration, btnTestMajBDD,
+                                                    btnUtilisateursConnectes, btnMaintenanceBDD, btnFermer}));
 
     CreeMoteur();
     // Replies and posted steps run here, on the GUI thread.
@@ -138,6 +148,72 @@ void TFenSynchroBdd::btnExecuterRestaurationClick()
 {
     PrepareMoteur();
     moteur_->ExecuterRestauration();
+}
+
+void TFenSynchroBdd::btnTestMajBDDClick()
+{
+    if (moteur_->Occupe())
+        return;
+    PrepareMoteur();
+    moteur_->TesteStructure();
+}
+
+void TFenSynchroBdd::btnUtilisateursConnectesClick()
+{
+    // A transfer under way keeps the sites it started with.
+    if (!moteur_->Occupe())
+        PrepareMoteur();
+    if (!moteur_->SiteCible)
+        return;
+    TFenUsersConnectes panneau(*this);
+    FenUsersConnectes = &panneau;
+    panneau.exec();
+    FenUsersConnectes = nullptr;
+}
+
+void TFenSynchroBdd::btnMaintenanceBDDClick()
+{
+    if (moteur_->Occupe())
+        return;
+    PrepareMoteur();
+    moteur_->DemandeMaintenance();
+}
+
+void TFenSynchroBdd::OuvreMaintenance()
+{
+    // Run from the engine's queue, whose timer does not fire again inside a modal loop it
+    // started: the window opens once the queue's turn is over, so its replies get through.
+    QTimer::singleShot(0, this, [this] {
+        TFenMaintenanceBDD fenetre(*this);
+        maintenance_ = &fenetre;
+        fenetre.exec();
+        maintenance_ = nullptr;
+    });
+}
+
+bool TFenSynchroBdd::PanneauUtilisateursOuvert() const
+{
+    return FenUsersConnectes && &FenUsersConnectes->FenSynchro == this;
+}
+
+void TFenSynchroBdd::AfficheUtilisateurs(const std::vector<std::string>& codes)
+{
+    FenUsersConnectes->AfficheUtilisateurs(codes);
+}
+
+void TFenSynchroBdd::AfficheEtatPlateforme(bool active)
+{
+    FenUsersConnectes->AfficheEtatPlateforme(active);
+}
+
+bool TFenSynchroBdd::MaintenanceOuverte() const
+{
+    return maintenance_ != nullptr;
+}
+
+void TFenSynchroBdd::AfficheVerificationTables(const synchro::TVerificationTables& v)
+{
+    maintenance_->AfficheVerificationTables(v);
 }
 
 void TFenSynchroBdd::AjouteJournal(const std::string& ligne)

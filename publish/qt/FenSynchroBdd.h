@@ -14,6 +14,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTimer;
+class TFenMaintenanceBDD;
 class TParamSiteWeb;
 
 class TFenSynchroBdd : public plat::TDialogueBase, private synchro::VueSynchro {
@@ -36,6 +37,9 @@ public:
     QListWidget* lstListeEvts = nullptr;   // journal of the transfer
     QPushButton* btnExecuterTransfert = nullptr;     // "Exécuter"
     QPushButton* btnExecuterRestauration = nullptr;  // "Exécuter restauration"
+    QPushButton* btnTestMajBDD = nullptr;            // "Test mise à jour"
+    QPushButton* btnUtilisateursConnectes = nullptr; // "Utilisateurs connectés"
+    QPushButton* btnMaintenanceBDD = nullptr;        // "Maintenance base de données", hidden
     QPushButton* btnFermer = nullptr;
 
     // The engine; the window's settings are copied into it when a button starts it.
@@ -46,12 +50,23 @@ public:
 
     void btnExecuterTransfertClick();
     void btnExecuterRestaurationClick();
+    void btnTestMajBDDClick();
+    // The connected-users panel, modal over this window.
+    void btnUtilisateursConnectesClick();
+    // Users control, then the table maintenance window when nobody is connected.
+    void btnMaintenanceBDDClick();
 
 private:
     void AjouteJournal(const std::string& ligne) override;
     void ViderJournal() override;
     void MarqueOccupe(bool occupe) override;
     void AmeneDevant() override;
+    void OuvreMaintenance() override;
+    bool PanneauUtilisateursOuvert() const override;
+    void AfficheUtilisateurs(const std::vector<std::string>& codes) override;
+    void AfficheEtatPlateforme(bool active) override;
+    bool MaintenanceOuverte() const override;
+    void AfficheVerificationTables(const synchro::TVerificationTables& v) override;
     void PrepareMoteur();
     void CreeMoteur();
 
@@ -59,5 +74,6 @@ private:
     std::unique_ptr<synchro::EtapeCopie> copie_;
     std::unique_ptr<synchro::TMoteurSynchro> moteur_;
     QTimer* file_ = nullptr;
+    TFenMaintenanceBDD* maintenance_ = nullptr;   // while open
     bool curseur_ = false;
 };

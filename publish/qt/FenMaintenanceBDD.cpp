@@ -1,0 +1,97 @@
+#include "publish/qt/FenMaintenanceBDD.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dossier/ParamSiteWeb.h"
+#include "platform/qt/QtPlatform.h"
+#include "publish/qt/FenSynchroBdd.h"
+
+TFenMaintenanceBDD::TFenMaintenanceBDD(TFenSynchroBdd& fenSynchro)
+    : TDialogueBase(nullptr), fenSynchro_(fenSynchro)
+{
+    const TParamSiteWeb* site = fenSynchro.Moteur().SiteCible;
+    setWindowTitle(QStringLiteral("%1 : %2")
+                       .arg(QStringLiteral("Maintenance des tables de la base de données"),
+                            plat::VersQString(site ? site->DBName : std::string())));
+    btnVerification = new QPushButton(QStringLiteral("Vérification des tables"), this);
+    cacQuick = new QCheckBox(QStringLiteral("QUICK"), this);
+    cacQuick->setChecked(true);
+    cacFast = new QCheckBox(QStringLiteral("FAST"), this);
+    cacMedium = new QCheckBox(QStringLiteral("MEDIUM"), this);
+    btnReparation = new QPushButton(QStringLiteral("Réparation des tables"), this);
+    btnOptimisaiton = new QPushButton(QStringLiteral("Optimisation des tables"), this);
+    lstTablesVerifiees = new QListWidget(this);
+    lstTablesAReparer = new QListWidget(this);
+    btnFermer = new QPushButton(QStringLiteral("Fermer"), this);
+
+    connect(btnVerification, &QPushButton::clicked, this, &TFenMaintenanceBDD::btnVerificationClick);
+    connect(btnReparation, &QPushButton::clicked, this, &TFenMaintenanceBDD::btnReparationClick);
+    connect(btnOptimisaiton, &QPushButton::clicked, this, &TFenMaintenanceBDD::btnOptimisaitonClick);
+    connect(btnFermer, &QPushButton::clicked, this, &TFenMaintenanceBDD::accept);
+
+    auto* options = new QGridLayout;
+    options->addWidget(btnVerification, 0, 0, 1, 2);
+    const std::pair<QCheckBox*, const char*> explications[] = {
+        {cacQuick, "Contrôle des index/tables corrompues (conseillé car rapide et  détecte la majorité des erreurs)"},
+        {cacFast, "Contrôle les tables fermées incorrectement"},
+        {cacMedium, "Scanne tous les enregistrements"},
+    };
+    int ligne = 1;
+    for (const auto& [caseACocher, texte] : explications) {
+        options->addWidget(caseACocher, ligne, 0);
+        options->addWidget(new QLabel(QString::fromUtf8(texte), this), ligne++, 1);
+    }
+    options->addWidget(btnReparation, ligne, 0, 1, 2);
+    options->addWidget(btnOptimisaiton, ligne + 1, 0, 1, 2);
+    auto* listes = new QGridLayout;
+    listes->addWidget(new QLabel(QStringLiteral("Liste des tables traitées"), this), 0, 0);
+    listes->addWidget(new QLabel(QStringLiteral("Liste des tables endommagées"), this), 0, 1);
+    listes->addWidget(lstTablesVerifiees, 1, 0);
+    listes->addWidget(lstTablesAReparer, 1, 1);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addLayout(options);
+    disposition->addLayout(listes, 1);
+    disposition->addLayout(plat::LigneBoutons({btnFermer}));
+}
+
+std::string TFenMaintenanceBDD::OptionsVerification() const
+{
+    std::string options;
+    if (cacQuick->isChecked())
+        options += " QUICK";
+    if (cacFast->isChecked())
+        options += " FAST";
+    if (cacMedium->isChecked())
+        options += " MEDIUM";
+    return options;
+}
+
+void TFenMaintenanceBDD::btnVerificationClick()
+{
+    fenSynchro_.Moteur().VerifieTables(OptionsVerification(), synchro::OperationTables::Verification);
+}
+
+void TFenMaintenanceBDD::btnReparationClick()
+{
+    fenSynchro_.Moteur().VerifieTables({}, synchro::OperationTables::Reparation);
+}
+
+void TFenMaintenanceBDD::btnOptimisaitonClick()
+{
+    fenSynchro_.Moteur().VerifieTables({}, synchro::OperationTables::Optimisation);
+}
+
+void TFenMaintenanceBDD::AfficheVerificationTables(const synchro::TVerificationTables& v)
+{
+    lstTablesVerifiees->clear();
+    lstTablesAReparer->clear();
+    for (const std::string& t : v.examinees)
+        lstTablesVerifiees->addItem(plat::VersQString(t));
+    for (const std::string& t : v.aReparer)
+        lstTablesAReparer->addItem(plat::VersQString(t));
+}
