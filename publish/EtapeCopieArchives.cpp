@@ -74,20 +74,11 @@ private:
     std::string connecteur_, autorites_;
 };
 
-std::string SansBarreDebutFin(std::string s)
-{
-    if (!s.empty() && s.front() == '/')
-        s.erase(0, 1);
-    if (!s.empty() && s.back() == '/')
-        s.pop_back();
-    return s;
-}
-
 } // namespace
 
 std::string RacineDistante(const TParamSiteWeb& site)
 {
-    return site.RepertoireDistant.empty() ? SansBarreDebutFin(site.RootFTP) : site.RepertoireDistant;
+    return site.RepertoireDistant.empty() ? publish::SansBarresExtremes(site.RootFTP) : site.RepertoireDistant;
 }
 
 publish::DemandeCopie DemandeCopieArchives(const TDemandeCopie& demande)

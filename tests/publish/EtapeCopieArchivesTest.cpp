@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 
 #include "dossier/ParamSiteWeb.h"
 #include "platform/Ftp.h"
@@ -12,6 +10,7 @@
 #include "publish/MoteurSynchro.h"
 #include "publish/Textes.h"
 #include "support/FauxServiceMessages.h"
+#include "support/FileMoteur.h"
 #include "support/ServeurFtpTest.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
@@ -114,23 +113,8 @@ struct Publication {
     // Runs the queue as the worker threads feed it, until the transfer has ended.
     void Execute()
     {
-        std::mutex m;
-        std::condition_variable cv;
-        bool reveille = false;
-        moteur.File().reveil = [&] {
-            std::lock_guard<std::mutex> l(m);
-            reveille = true;
-            cv.notify_all();
-        };
         moteur.Executer();
-        while (moteur.Occupe() || !moteur.File().Vide()) {
-            std::unique_lock<std::mutex> l(m);
-            cv.wait(l, [&] { return reveille; });
-            reveille = false;
-            l.unlock();
-            moteur.File().TraiteTout();
-        }
-        moteur.File().reveil = nullptr;
+        vttest::TraiteFileTant(moteur, [&] { return moteur.Occupe(); });
     }
 
     std::vector<std::string> Scripts() const
