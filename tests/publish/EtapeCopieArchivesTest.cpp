@@ -219,3 +219,36 @@ TEST(EtapeCopieArchives, EmptyingHelpersKeepOtherFiles)
         EXPECT_FALSE(fs::exists(vide));
     }
 }
+
+// An SFTP site: the stage writes the connector's order and runs it (a stand-in script that keeps
+// the order it was given and writes its report); an error in the report fails the copy.
+TEST(EtapeCopieArchives, SftpSitesGoThroughTheConnector)
+{
+    struct Cas {
+        const char* nom;
+        const char* rapport;
+        bool reussie;
+    };
+    for (const Cas& c : {Cas{"success", "Connexion ok", true}, Cas{"error", "*** ERREUR *** envoi refuse", false}}) {
+        SCOPED_TRACE(c.nom);
+        Publication p;
+        p.cible.ProtocoleFTP = "SFTP";
+        p.cible.PortFTP = "2222";
+        const fs::path vu = p.dossier / "vu.msg";
+        const fs::path script = p.dossier / "connecteur.sh";
+        WriteBytes(script, "#!/bin/sh\ncp \"$1\" '" + vu.string() + "'\necho '" + c.rapport +
+                               "' > \"$(dirname \"$1\")/SFTP.log\"\n");
+        fs::permissions(script, fs::perms::owner_all);
+        p.copie.etape.connecteur = script.string();
+        p.Execute();
+        const std::string ordre = ReadBytes(vu);
+        EXPECT_NE(ordre.find("Password=" + p.ftp.MotDePasse()), std::string::npos) << ordre;
+        EXPECT_NE(ordre.find("CheminFichiersWeb=www/site"), std::string::npos) << ordre;
+        EXPECT_NE(ordre.find("ViderRepertoireWeb=1"), std::string::npos) << ordre;
+        EXPECT_NE(ordre.find("\\fichiers_sources.zip\tfichiers_sources.zip"), std::string::npos) << ordre;
+        EXPECT_EQ(p.vue.journal.back(), std::string(c.reussie ? t::TransfertTermine : t::EchecCopie)) << p.vue.Texte();
+        EXPECT_EQ(fs::exists(p.base / "fichiers_sources.zip"), !c.reussie);
+        EXPECT_EQ(p.vue.Texte().find(p.ftp.MotDePasse()), std::string::npos);
+        EXPECT_FALSE(p.vue.occupe);
+    }
+}
