@@ -252,3 +252,19 @@ TEST(EtapeCopieArchives, SftpSitesGoThroughTheConnector)
         EXPECT_FALSE(p.vue.occupe);
     }
 }
+
+// A site reached as a folder: emptied of its pages first (the folder goes when nothing else is
+// left), then the archive arrives there with its bytes.
+TEST(EtapeCopieArchives, FolderSitesGetTheArchiveCopied)
+{
+    Publication p;
+    const fs::path distant = p.dossier / "distant";
+    fs::create_directories(distant);
+    WriteBytes(distant / "ancien.php", "vieux");
+    p.cible.RepertoireDistant = distant.string();
+    p.Execute();
+    EXPECT_EQ(p.vue.journal.back(), std::string(t::TransfertTermine)) << p.vue.Texte();
+    EXPECT_EQ(ReadBytes(distant / "fichiers_sources.zip"), p.archive);
+    EXPECT_FALSE(fs::exists(distant / "ancien.php"));
+    EXPECT_FALSE(fs::exists(p.base / "fichiers_sources.zip"));
+}
