@@ -282,11 +282,21 @@ bool ClientFtp::ChangeRepertoire(const std::string& chemin, std::string& erreur)
 
 bool ClientFtp::CreeRepertoire(const std::string& nom, std::string& erreur)
 {
+    return Commande("MKD ", nom, erreur);
+}
+
+bool ClientFtp::Supprime(const std::string& nom, std::string& erreur)
+{
+    return Commande("DELE ", nom, erreur);
+}
+
+bool ClientFtp::Commande(std::string_view verbe, const std::string& nom, std::string& erreur)
+{
     if (!etat_->curl) {
         erreur = textes::NonConnecte;
         return false;
     }
-    std::string commande = "MKD " + JoinCheminFtp(courant_, nom);
+    std::string commande = std::string(verbe) + JoinCheminFtp(courant_, nom);
     if (commande.find_first_of("\r\n") != std::string::npos) {
         erreur = Complete(textes::NomDossierInvalide, {nom});
         return false;

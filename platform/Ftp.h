@@ -4,6 +4,7 @@
 // Nothing here throws; every failure comes back as an error text, which never holds the password.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -47,6 +48,8 @@ public:
     bool ChangeRepertoire(const std::string& chemin, std::string& erreur);
     // Makes a folder in the current one, with the server's default permissions.
     bool CreeRepertoire(const std::string& nom, std::string& erreur);
+    // Deletes a file of the current folder.
+    bool Supprime(const std::string& nom, std::string& erreur);
     // Uploads a local file into the current folder (binary, replacing a file of that name).
     bool Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur);
     // Downloads a file of the current folder; the local file is replaced only once it arrived whole.
@@ -60,6 +63,8 @@ private:
     struct Etat;
     std::string Url(const std::string& dossier, const std::string& fichier) const;
     bool Execute(const std::string& url, std::string& erreur);
+    // One command (verb then the path of `nom` in the current folder), sent before the transfer.
+    bool Commande(std::string_view verbe, const std::string& nom, std::string& erreur);
 
     OptionsFtp options_;
     std::unique_ptr<Etat> etat_;

@@ -31,16 +31,6 @@ std::string Remplace(std::string texte, char de, char vers)
     return texte;
 }
 
-// Drops one leading and then one trailing "/".
-std::string SansBarresExtremes(std::string texte)
-{
-    if (!texte.empty() && texte.front() == '/')
-        texte.erase(0, 1);
-    if (!texte.empty() && texte.back() == '/')
-        texte.pop_back();
-    return texte;
-}
-
 // "a" + "b" with exactly one "/" between them (none when either is empty).
 std::string JoinDistant(const std::string& a, const std::string& b)
 {
@@ -105,6 +95,15 @@ std::string MotDePasseFtp(const TParamSiteWeb& site)
 }
 
 } // namespace
+
+std::string SansBarresExtremes(std::string texte)
+{
+    if (!texte.empty() && texte.front() == '/')
+        texte.erase(0, 1);
+    if (!texte.empty() && texte.back() == '/')
+        texte.pop_back();
+    return texte;
+}
 
 std::string DossierDistantFichier(const std::string& racine, const std::string& base, const std::string& cheminFichier)
 {

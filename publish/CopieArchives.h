@@ -90,6 +90,9 @@ private:
     std::string repertoireConnexionFtp_;
 };
 
+// Drops one leading and then one trailing "/".
+std::string SansBarresExtremes(std::string texte);
+
 // Remote folder of a local file: the root, then the file's folder below the base folder
 // (compared ignoring case), joined with "/", without a leading or trailing "/".
 std::string DossierDistantFichier(const std::string& racine, const std::string& base, const std::string& cheminFichier);

@@ -459,6 +459,9 @@ void TMoteurSynchro::CopieArchives()
     d.cheminDossierDistant = Contexte.cheminDossierDistant;
     d.avecWorkSystem = Parametres.avecWorkSystem;
     d.fichierArchive = Parametres.fichierArchive;
+    d.effacerFichiers = Parametres.effacerFichiers;
+    d.repertoireBase = Parametres.repertoireBase;
+    d.repertoireTmpLocal = Parametres.repertoireTmpLocal;
     std::weak_ptr<bool> vivant = vivant_;
     std::shared_ptr<TFileEvenements> file = file_;
     copie_.Copie(

@@ -66,6 +66,9 @@ struct TDemandeCopie {
     std::string cheminDossierDistant;
     bool avecWorkSystem = false;
     std::string fichierArchive;         // type 4: the chosen archive
+    bool effacerFichiers = true;        // type 0: empty the remote web folder first
+    std::string repertoireBase;         // local site root
+    std::string repertoireTmpLocal;     // <dossier>\work\tmp
 };
 
 // The archive copy stage: copies the archives of the transfer to the destination and reports
@@ -108,6 +111,7 @@ struct TParametresTransfert {
     std::vector<std::string> tables;            // type 3: the ticked tables, in list order
     std::string fichierArchive;                 // type 4
     std::string repertoireBase;                 // type 2: check of the local site's URL
+    std::string repertoireTmpLocal;             // <dossier>\work\tmp
 };
 
 // The fixed files of a system archive: "config.conf", "acces_direct.inc", "acces_direct.php"

@@ -14,28 +14,15 @@
 #include "dossier/ParamSiteWeb.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "publish/EtapeCopieArchives.h"
 #include "publish/SynchroBddDirecte.h"
 #include "publish/Textes.h"
 #include "publish/qt/FenMaintenanceBDD.h"
 #include "publish/qt/FenUsersConnectes.h"
 
-namespace {
-
-// Until a copy stage is given, an automatic transfer stops where the archives would be copied.
-class EtapeCopieAbsente : public synchro::EtapeCopie {
-public:
-    void Copie(const synchro::TDemandeCopie&, std::function<void(const std::string&)>,
-               std::function<void(bool)> fin) override
-    {
-        fin(false);
-    }
-};
-
-} // namespace
-
 TFenSynchroBdd::TFenSynchroBdd(QWidget* proprietaire)
     : TDialogueBase(proprietaire), transport_(std::make_unique<synchro::TransportCurl>()),
-      copie_(std::make_unique<EtapeCopieAbsente>())
+      copie_(std::make_unique<synchro::TEtapeCopieArchives>())
 {
     setWindowTitle(QStringLiteral("Synchronisation sites local et distants"));
     PanneauHaut = new QWidget(this);
@@ -124,6 +111,7 @@ void TFenSynchroBdd::PrepareMoteur()
         repDossier = DossierOuvert->DonneRepDossier();
     }
     m.Parametres.repertoireBase = repBase;
+    m.Parametres.repertoireTmpLocal = synchro::Joint(repDossier, "work\\tmp");
     if (m.Parametres.type == 1 && !repDossier.empty())
         m.Parametres.fichiersSysteme = synchro::FichiersSystemeFixes(synchro::Joint(repDossier, "system"));
     m.Contexte.cle = CleAcces;

@@ -14,6 +14,7 @@
 #include "publish/ProtocoleSynchro.h"
 #include "publish/Textes.h"
 #include "support/FauxServiceMessages.h"
+#include "support/FileMoteur.h"
 #include "support/ServeurHttpTest.h"
 #ifdef VT_SERVEUR_TLS
 #include "support/ServeurTlsTest.h"
@@ -605,22 +606,7 @@ TEST(MoteurSynchro, AReplyAfterTheEngineIsGoneIsDropped)
 // Runs the replies as the worker threads hand them over, until no request is under way.
 void TraiteJusquALaFin(TMoteurSynchro& moteur)
 {
-    std::mutex m;
-    std::condition_variable cv;
-    bool reveille = false;
-    moteur.File().reveil = [&] {
-        std::lock_guard<std::mutex> l(m);
-        reveille = true;
-        cv.notify_all();
-    };
-    while (moteur.AttenteReponse() || !moteur.File().Vide()) {
-        std::unique_lock<std::mutex> l(m);
-        cv.wait(l, [&] { return reveille; });
-        reveille = false;
-        l.unlock();
-        moteur.File().TraiteTout();
-    }
-    moteur.File().reveil = nullptr;
+    vttest::TraiteFileTant(moteur, [&] { return moteur.AttenteReponse(); });
 }
 
 // The libcurl transport against a real server: replies come back through the queue, from the

@@ -1,0 +1,171 @@
+#include "publish/EtapeCopieArchives.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <thread>
+
+#include "dossier/ParamSiteWeb.h"
+#include "platform/CodePage.h"
+#include "platform/Fichiers.h"
+#include "platform/Ftp.h"
+#include "platform/Messages.h"
+#include "platform/Pompe.h"
+
+namespace synchro {
+
+namespace {
+
+// What the copy stage asks of the window, from the worker thread.
+class HoteEtape : public publish::HoteCopie {
+public:
+    HoteEtape(const std::function<void(const std::string&)>& journal, const TEtapeCopieArchives& etape)
+        : journal_(journal), connecteur_(etape.connecteur), autorites_(etape.fichierAutorites)
+    {
+    }
+    void AjouteJournal(const std::string& ligne) override { journal_(ligne); }
+    // The box is shown on the GUI thread.
+    void Message(const std::string& texte) override
+    {
+        plat::PosteAppel([texte] { plat::Messages().Information({}, texte); });
+    }
+    void EffaceFichiersWebFTP(plat::ClientFtp& client, const std::string& racine) override
+    {
+        synchro::EffaceFichiersWebFTP(client, racine);
+    }
+    void EffaceFichiersWebRepertoire(const std::string& racine) override
+    {
+        synchro::EffaceFichiersWebRepertoire(racine);
+    }
+    void Attends(int millisecondes) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(millisecondes));
+    }
+    bool ExecuteSftp(const TParamSiteWeb& site, const std::string& /*motDePasse*/,
+                     const publish::OrdreSftp& ordre) override
+    {
+        // The order reads the password from the site itself.
+        // A private folder of its own in the system's temporary folder.
+        std::error_code ec;
+        const std::string parent = std::filesystem::temp_directory_path(ec).string();
+        TMessageSftp message(parent);
+        if (!message.Valide()) {
+            journal_(plat::CheminEtRaisonEchec(parent));
+            return false;
+        }
+        message.EcritConnexion(site);
+        if (ordre.envoi) {
+            std::vector<TCopieSftp> copies;
+            for (const auto& [local, distant] : ordre.copies)
+                copies.push_back({local, distant});
+            message.EcritEnvoi(ordre.cheminFichiersWeb, ordre.viderRepertoireWeb, copies);
+        } else {
+            message.EcritReception(ordre.cheminFichiersWeb, ordre.cheminFichiersPC);
+        }
+        return ExecuteConnecteurSftp(message, connecteur_,
+                                     [this](std::string_view ligne) { journal_(std::string(ligne)); });
+    }
+    std::string FichierAutorites() override { return autorites_; }
+
+private:
+    const std::function<void(const std::string&)>& journal_;
+    std::string connecteur_, autorites_;
+};
+
+} // namespace
+
+std::string RacineDistante(const TParamSiteWeb& site)
+{
+    return site.RepertoireDistant.empty() ? publish::SansBarresExtremes(site.RootFTP) : site.RepertoireDistant;
+}
+
+publish::DemandeCopie DemandeCopieArchives(const TDemandeCopie& demande)
+{
+    publish::DemandeCopie d;
+    d.type = demande.type;
+    d.sens = demande.sens;
+    d.site = demande.cible;
+    if (demande.cible)
+        d.racineDistante = RacineDistante(*demande.cible);
+    d.cheminDossierDistant = demande.cheminDossierDistant;
+    d.repertoireBase = demande.repertoireBase;
+    d.repertoireTmpLocal = demande.repertoireTmpLocal;
+    d.effacerFichiers = demande.effacerFichiers;
+    d.avecWorkSystem = demande.avecWorkSystem;
+    d.fichierArchive = demande.fichierArchive;
+    return d;
+}
+
+void EffaceFichiersWebRepertoire(const std::string& racine)
+{
+    std::string dossier = racine;
+    std::replace(dossier.begin(), dossier.end(), '/', '\\');
+    for (std::string_view masque : {"*.php", "*.htm", "*.html", "*.ico", "*.txt", ".htaccess.*"})
+        for (const plat::EntreeRepertoire& e : plat::ListeRepertoire(dossier + "\\" + std::string(masque)))
+            if (!e.dossier)
+                plat::SupprimeFichier(dossier + "\\" + e.nom);
+    plat::SupprimeDossier(dossier);
+}
+
+void EffaceFichiersWebFTP(plat::ClientFtp& client, const std::string& racine)
+{
+    static constexpr std::string_view Extensions[] = {"zip", "php", "htm", "html", "ico", "txt", "png"};
+    // Joined with "/": a login folder other than "/" stays a folder of its own.
+    const std::string dossier = plat::JoinCheminFtp(client.RepertoireConnexion(), racine);
+    std::string erreur;
+    std::vector<plat::EntreeFtp> entrees;
+    if (!client.ChangeRepertoire(dossier, erreur) || !client.Liste(entrees, erreur))
+        return;
+    for (const plat::EntreeFtp& e : entrees) {
+        const size_t point = e.nom.rfind('.');
+        if (!e.fichier || point == std::string::npos)
+            continue;
+        const std::string_view extension = std::string_view(e.nom).substr(point + 1);
+        if (std::any_of(std::begin(Extensions), std::end(Extensions),
+                        [&](std::string_view x) { return plat::EgalSansCasse(extension, x); }))
+            client.Supprime(e.nom, erreur);
+    }
+}
+
+void TEtapeCopieArchives::Copie(const TDemandeCopie& demande, std::function<void(const std::string&)> journal,
+                                std::function<void(bool)> fin)
+{
+    struct Travail {
+        TParamSiteWeb site;
+        publish::DemandeCopie demande;
+        std::function<void(const std::string&)> journal;
+        std::function<void(bool)> fin;
+        HoteEtape hote;
+        Travail(const std::function<void(const std::string&)>& j, const TEtapeCopieArchives& e)
+            : journal(j), hote(journal, e)
+        {
+        }
+    };
+    auto t = std::make_shared<Travail>(journal, *this);
+    t->fin = fin;
+    t->demande = DemandeCopieArchives(demande);
+    if (demande.cible) {
+        t->site = *demande.cible;
+        t->demande.site = &t->site;
+    }
+    try {
+        std::thread([t] {
+            bool reussie = false;
+            try {
+                publish::CopieArchives copie(t->hote);
+                reussie = copie.Execute(t->demande);
+            } catch (const std::exception& e) {
+                t->journal(e.what());
+            }
+            t->fin(reussie);
+        }).detach();
+    } catch (const std::system_error& e) {
+        // No thread available: the stage fails at once.
+        journal(e.what());
+        fin(false);
+    }
+}
+
+} // namespace synchro

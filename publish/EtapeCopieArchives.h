@@ -1,0 +1,44 @@
+#pragma once
+// The archive copy stage of the transfer engine: the engine's demand becomes a DemandeCopie and
+// CopieArchives runs in a worker thread of its own, so the window stays responsive. Its journal
+// lines and its end go back through the engine's callbacks, which queue them for the engine's
+// thread; the stage keeps a copy of the site, so the window may go while a copy is under way.
+#include <functional>
+#include <string>
+
+#include "publish/ConnecteurSftp.h"
+#include "publish/CopieArchives.h"
+#include "publish/MoteurSynchro.h"
+
+namespace plat {
+class ClientFtp;
+}
+
+namespace synchro {
+
+// The remote root of a site: its RepertoireDistant for a site reached as a folder, otherwise its
+// RootFTP without one leading and one trailing "/".
+std::string RacineDistante(const TParamSiteWeb& site);
+
+// The copy stage's demand for the engine's one (the site stays the engine's).
+publish::DemandeCopie DemandeCopieArchives(const TDemandeCopie& demande);
+
+// Emptying of the remote web folder before the sources are sent. Both pass over every failure.
+// A folder: its pages and scripts (not its sub-folders), then the folder itself when empty.
+void EffaceFichiersWebRepertoire(const std::string& racine);
+// Over FTP: the files of the root (below the login folder) whose extension is one of the
+// sources' (zip, php, htm, html, ico, txt, png); sub-folders are not entered.
+void EffaceFichiersWebFTP(plat::ClientFtp& client, const std::string& racine);
+
+class TEtapeCopieArchives : public EtapeCopie {
+public:
+    // The SFTP connector program.
+    std::string connecteur = CheminConnecteurSftp();
+    // Extra trusted certificates (PEM) for FTPS; empty: the system's.
+    std::string fichierAutorites;
+
+    void Copie(const TDemandeCopie& demande, std::function<void(const std::string&)> journal,
+               std::function<void(bool)> fin) override;
+};
+
+} // namespace synchro

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "dossier/ParamSiteWeb.h"
+#include "platform/Ftp.h"
+#include "platform/Services.h"
+#include "publish/EtapeCopieArchives.h"
+#include "publish/MoteurSynchro.h"
+#include "publish/Textes.h"
+#include "support/FauxServiceMessages.h"
+#include "support/FileMoteur.h"
+#include "support/ServeurFtpTest.h"
+#include "support/ServeurHttpTest.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace t = textes::publish;
+using vttest::ReadBytes;
+using vttest::WriteBytes;
+
+class Vue : public synchro::VueSynchro {
+public:
+    void AjouteJournal(const std::string& ligne) override { journal.push_back(ligne); }
+    void MarqueOccupe(bool o) override { occupe = o; }
+    bool Contient(std::string_view debut) const
+    {
+        return std::any_of(journal.begin(), journal.end(), [&](const std::string& l) { return l.starts_with(debut); });
+    }
+    std::string Texte() const
+    {
+        std::string r;
+        for (const auto& l : journal)
+            r += l + "\n";
+        return r;
+    }
+    std::vector<std::string> journal;
+    bool occupe = false;
+};
+
+// The real stage, with a hook on the journal lines as the worker thread gives them.
+class EtapeEspionnee : public synchro::EtapeCopie {
+public:
+    void Copie(const synchro::TDemandeCopie& d, std::function<void(const std::string&)> journal,
+               std::function<void(bool)> fin) override
+    {
+        etape.Copie(
+            d,
+            [this, journal](const std::string& ligne) {
+                if (surLigne)
+                    surLigne(ligne);
+                journal(ligne);
+            },
+            std::move(fin));
+    }
+    synchro::TEtapeCopieArchives etape;
+    std::function<void(const std::string&)> surLigne;
+};
+
+// A sources publication from a local site to an FTP site whose scripts answer on loopback HTTP.
+struct Publication {
+    vttest::TempDir dossier;
+    fs::path base = dossier / "base";
+    fs::path racineFtp = dossier / "ftp";
+    const std::string archive = std::string("PK\x03\x04sources\r\n\x00\xff", 15) + std::string(200000, 'S');
+    vttest::ServeurHttpTest http;
+    vttest::ServeurFtpTest ftp{racineFtp.string(), false};
+    TParamSiteWeb local, cible;
+    Vue vue;
+    synchro::TransportCurl transport;
+    EtapeEspionnee copie;
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> service{&messages};
+    synchro::TMoteurSynchro moteur{vue, transport, copie};
+
+    Publication()
+    {
+        fs::create_directories(base / "sources");
+        fs::create_directories(racineFtp / "www" / "site");
+        WriteBytes(base / "fichiers_sources.zip", archive);
+        WriteBytes(base / "index.php", "<?php ?>");
+        WriteBytes(racineFtp / "www" / "site" / "ancien.PHP", "vieux");
+        WriteBytes(racineFtp / "www" / "site" / "style.css", "garde");
+        http.Repond("/local/sync_zip_dir.php", vttest::Reponse(200, "ok"));
+        http.Repond("/distant/sources/interne/sync_bdd/sync_ctrl_users_connectes.php", vttest::Reponse(200, "SUCCES|"));
+        http.Repond("/distant/sync_unzip_files.php", vttest::Reponse(200, "ok|12"));
+        local.NomCle = "LOCAL";
+        local.ConnexionLocaleParametrage = true;
+        local.UrlSite = http.Url("/local");
+        cible.NomCle = "PROD";
+        cible.UrlSite = http.Url("/distant");
+        cible.HostFTP = "127.0.0.1";
+        cible.PortFTP = std::to_string(ftp.Port());
+        cible.UserNameFTP = ftp.Utilisateur();
+        cible.PasswordFTP = ftp.MotDePasse();
+        cible.PasswordFTPchiffre = false;
+        cible.ProtocoleFTP = "FTP";
+        cible.RootFTP = "/www/site/";
+        moteur.SiteLocal = &local;
+        moteur.SiteCible = &cible;
+        moteur.Contexte.cle = std::string(100, 'K');
+        moteur.Contexte.charSet = "UTF-8";
+        moteur.Contexte.cheminDossierLocal = moteur.Contexte.cheminDossierDistant = "/dossiers/demo";
+        moteur.Parametres.type = 0;
+        moteur.Parametres.repertoireBase = base.string();
+        moteur.Parametres.repertoireTmpLocal = (base / "demo" / "work" / "tmp").string();
+        messages.reponses = {true};   // the database block over plain HTTP
+    }
+
+    // Runs the queue as the worker threads feed it, until the transfer has ended.
+    void Execute()
+    {
+        moteur.Executer();
+        vttest::TraiteFileTant(moteur, [&] { return moteur.Occupe(); });
+    }
+
+    std::vector<std::string> Scripts() const
+    {
+        std::vector<std::string> r;
+        for (const auto& q : http.Requetes())
+            r.push_back(q.chemin.substr(q.chemin.rfind('/') + 1));
+        return r;
+    }
+};
+
+} // namespace
+
+// The engine hands the copy to the stage, which sends the archive over FTP in its worker thread;
+// the unpacking request follows and the transfer ends.
+TEST(EtapeCopieArchives, PublishesTheSourcesThroughTheEngine)
+{
+    Publication p;
+    ASSERT_TRUE(p.ftp.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    p.Execute();
+    const fs::path www = p.racineFtp / "www" / "site";
+    EXPECT_EQ(ReadBytes(www / "fichiers_sources.zip"), p.archive) << p.vue.Texte();
+    EXPECT_EQ(ReadBytes(www / "index.php"), "<?php ?>");
+    // Emptied first: the old page went, the style sheet stayed.
+    EXPECT_FALSE(fs::exists(www / "ancien.PHP"));
+    EXPECT_EQ(ReadBytes(www / "style.css"), "garde");
+    EXPECT_FALSE(fs::exists(p.base / "fichiers_sources.zip"));
+    EXPECT_EQ(p.Scripts(), (std::vector<std::string>{"sync_ctrl_users_connectes.php", "sync_zip_dir.php",
+                                                     "sync_unzip_files.php"}));
+    EXPECT_EQ(p.moteur.MessagesTraites(), (std::vector<int>{106, 101}));
+    ASSERT_FALSE(p.vue.journal.empty());
+    EXPECT_EQ(p.vue.journal.back(), std::string(t::TransfertTermine));
+    EXPECT_TRUE(p.vue.Contient("Copie de l'archive <fichiers_sources.zip> vers le site distant - protocole : FTP"));
+    EXPECT_EQ(p.vue.Texte().find(p.ftp.MotDePasse()), std::string::npos);
+    EXPECT_FALSE(p.vue.occupe);
+}
+
+// The server stops once the stage is connected: the stage fails, the engine ends the transfer
+// with busy off and no unpacking request, and the local archive stays for another try.
+TEST(EtapeCopieArchives, ServerStoppedInTheMiddleKeepsTheArchive)
+{
+    Publication p;
+    ASSERT_TRUE(p.ftp.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    p.copie.surLigne = [&](const std::string& ligne) {
+        if (ligne.starts_with("Copie de l'archive"))
+            p.ftp.Arrete();
+    };
+    p.Execute();
+    EXPECT_EQ(ReadBytes(p.base / "fichiers_sources.zip"), p.archive);
+    EXPECT_FALSE(fs::exists(p.racineFtp / "www" / "site" / "fichiers_sources.zip"));
+    EXPECT_EQ(p.Scripts(), (std::vector<std::string>{"sync_ctrl_users_connectes.php", "sync_zip_dir.php"}));
+    ASSERT_FALSE(p.vue.journal.empty());
+    EXPECT_EQ(p.vue.journal.back(), std::string(t::EchecCopie)) << p.vue.Texte();
+    EXPECT_FALSE(p.vue.occupe);
+    EXPECT_FALSE(p.moteur.Occupe());
+    EXPECT_TRUE(p.vue.Contient("*** ERREUR *** - Envoi du fichier <")) << p.vue.Texte();
+}
+
+// The emptying helpers: only the web files of the folder itself go.
+TEST(EtapeCopieArchives, EmptyingHelpersKeepOtherFiles)
+{
+    vttest::TempDir racine;
+    const fs::path www = racine / "www";
+    fs::create_directories(www / "images");
+    for (const char* nom : {"index.PHP", "logo.png", "a.zip", "style.css", ".htaccess"})
+        WriteBytes(www / nom, "x");
+    WriteBytes(www / "images" / "b.png", "y");
+    {
+        SCOPED_TRACE("FTP");
+        vttest::ServeurFtpTest serveur(racine.str(), false);
+        ASSERT_TRUE(serveur.Pret());
+        plat::OptionsFtp o;
+        o.hote = "127.0.0.1";
+        o.port = serveur.Port();
+        o.utilisateur = serveur.Utilisateur();
+        o.motDePasse = serveur.MotDePasse();
+        plat::ClientFtp client(o);
+        std::string erreur;
+        ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+        synchro::EffaceFichiersWebFTP(client, "www");
+        for (const char* nom : {"index.PHP", "logo.png", "a.zip"})
+            EXPECT_FALSE(fs::exists(www / nom)) << nom;
+        for (const char* nom : {"style.css", ".htaccess", "images/b.png"})
+            EXPECT_TRUE(fs::exists(www / nom)) << nom;
+    }
+    {
+        SCOPED_TRACE("folder");
+        const fs::path site = racine / "site";
+        fs::create_directories(site / "css");
+        for (const char* nom : {"page.htm", "lisez.TXT", ".htaccess.txt", "logo.png"})
+            WriteBytes(site / nom, "x");
+        synchro::EffaceFichiersWebRepertoire(site.string());
+        for (const char* nom : {"page.htm", "lisez.TXT", ".htaccess.txt"})
+            EXPECT_FALSE(fs::exists(site / nom)) << nom;
+        EXPECT_TRUE(fs::exists(site / "logo.png"));
+        EXPECT_TRUE(fs::exists(site / "css"));
+        // Nothing else left: the folder itself goes.
+        const fs::path vide = racine / "vide";
+        fs::create_directories(vide);
+        WriteBytes(vide / "index.php", "x");
+        synchro::EffaceFichiersWebRepertoire(vide.string());
+        EXPECT_FALSE(fs::exists(vide));
+    }
+}
+
+// An SFTP site: the stage writes the connector's order and runs it (a stand-in script that keeps
+// the order it was given and writes its report); an error in the report fails the copy.
+TEST(EtapeCopieArchives, SftpSitesGoThroughTheConnector)
+{
+    struct Cas {
+        const char* nom;
+        const char* rapport;
+        bool reussie;
+    };
+    for (const Cas& c : {Cas{"success", "Connexion ok", true}, Cas{"error", "*** ERREUR *** envoi refuse", false}}) {
+        SCOPED_TRACE(c.nom);
+        Publication p;
+        p.cible.ProtocoleFTP = "SFTP";
+        p.cible.PortFTP = "2222";
+        const fs::path vu = p.dossier / "vu.msg";
+        const fs::path script = p.dossier / "connecteur.sh";
+        WriteBytes(script, "#!/bin/sh\ncp \"$1\" '" + vu.string() + "'\necho '" + c.rapport +
+                               "' > \"$(dirname \"$1\")/SFTP.log\"\n");
+        fs::permissions(script, fs::perms::owner_all);
+        p.copie.etape.connecteur = script.string();
+        p.Execute();
+        const std::string ordre = ReadBytes(vu);
+        EXPECT_NE(ordre.find("Password=" + p.ftp.MotDePasse()), std::string::npos) << ordre;
+        EXPECT_NE(ordre.find("CheminFichiersWeb=www/site"), std::string::npos) << ordre;
+        EXPECT_NE(ordre.find("ViderRepertoireWeb=1"), std::string::npos) << ordre;
+        EXPECT_NE(ordre.find("\\fichiers_sources.zip\tfichiers_sources.zip"), std::string::npos) << ordre;
+        EXPECT_EQ(p.vue.journal.back(), std::string(c.reussie ? t::TransfertTermine : t::EchecCopie)) << p.vue.Texte();
+        EXPECT_EQ(fs::exists(p.base / "fichiers_sources.zip"), !c.reussie);
+        EXPECT_EQ(p.vue.Texte().find(p.ftp.MotDePasse()), std::string::npos);
+        EXPECT_FALSE(p.vue.occupe);
+    }
+}
+
+// A site reached as a folder: emptied of its pages first (the folder goes when nothing else is
+// left), then the archive arrives there with its bytes.
+TEST(EtapeCopieArchives, FolderSitesGetTheArchiveCopied)
+{
+    Publication p;
+    const fs::path distant = p.dossier / "distant";
+    fs::create_directories(distant);
+    WriteBytes(distant / "ancien.php", "vieux");
+    p.cible.RepertoireDistant = distant.string();
+    p.Execute();
+    EXPECT_EQ(p.vue.journal.back(), std::string(t::TransfertTermine)) << p.vue.Texte();
+    EXPECT_EQ(ReadBytes(distant / "fichiers_sources.zip"), p.archive);
+    EXPECT_FALSE(fs::exists(distant / "ancien.php"));
+    EXPECT_FALSE(fs::exists(p.base / "fichiers_sources.zip"));
+}
