@@ -29,6 +29,7 @@
 #include "themes/qt/DialoguesTheme.h"
 #include "themes/qt/FenChoixThemeAModifier.h"
 #include "themes/qt/FenPtesTheme.h"
+#include "themes/qt/FenPtesEltTheme.h"
 #include "themes/Theme.h"
 
 namespace fs = std::filesystem;
@@ -74,6 +75,15 @@ protected:
     }
     void TearDown() override { DossierOuvert = nullptr; }
 
+    // The child widget of that object name (the test fails without it).
+    template <class W>
+    static W* Enfant(QWidget* parent, const char* nom)
+    {
+        W* w = parent->findChild<W*>(QString::fromLatin1(nom));
+        EXPECT_NE(w, nullptr) << nom;
+        return w;
+    }
+
     // The node labelled so, anywhere in the tree.
     static QTreeWidgetItem* Item(QTreeWidget* arbre, const char* libelle)
     {
@@ -113,7 +123,7 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
         // Modify: the "Fond" element's value.
         ed->TWCriteres->setCurrentItem(Item(ed->TWCriteres, "Fond"));
         vttest::QuandModal<TFenPtesEltTheme>([](TFenPtesEltTheme* elt) {
-            EXPECT_FALSE(elt->cboGenre->isEnabled());
+            EXPECT_FALSE(Enfant<QWidget>(elt, "PalettePrincipale")->isVisibleTo(elt));
             // The CSS code view: the rule that uses [fond], edited in the working copy.
             vttest::QuandModal<TSourceCSS>([](TSourceCSS* source) {
                 const QString bloc = source->memo->text();
@@ -123,9 +133,9 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
                                                             QStringLiteral("background-color:")));
                 source->btnOK->click();
             });
-            elt->btnCodeCSS->click();
-            elt->edtValeur[0]->setText(QStringLiteral("#000000"));
-            elt->btnOk->click();
+            Enfant<QPushButton>(elt, "btnCodeCSS")->click();
+            Enfant<QLineEdit>(elt, "edtCouleurHexa1")->setText(QStringLiteral("#000000"));
+            Enfant<QPushButton>(elt, "btnOk")->click();
         });
         ed->btnModifierTheme->click();
         EXPECT_EQ(ed->btnOk->text(), QStringLiteral("Appliquer et Fermer"));
@@ -134,12 +144,13 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
         // Add under the family selected: a font element, which marks the fonts changed.
         ed->TWCriteres->setCurrentItem(ed->TWCriteres->topLevelItem(0));
         vttest::QuandModal<TFenPtesEltTheme>([](TFenPtesEltTheme* elt) {
-            EXPECT_EQ(elt->cboFamille->currentText(), QStringLiteral("Page"));
-            elt->cboGenre->setEditText(QStringLiteral("Fonte"));
-            elt->edtValeurEnClair->setText(QStringLiteral("Texte"));
-            elt->edtMacro[0]->setText(QStringLiteral("texte"));
-            elt->edtValeur[0]->setText(QStringLiteral("blue"));
-            elt->btnOk->click();
+            EXPECT_EQ(Enfant<QComboBox>(elt, "cboFamille")->currentText(), QStringLiteral("Page"));
+            Enfant<QPushButton>(elt, "btnOngletFonte")->click();
+            Enfant<QLineEdit>(elt, "edtValeurEnClair")->setText(QStringLiteral("Texte"));
+            Enfant<QLineEdit>(elt, "edtMacroFamilleFonte")->setText(QStringLiteral("texte"));
+            Enfant<QCheckBox>(elt, "cacNomPoliceDefaut")->click();
+            Enfant<QLineEdit>(elt, "edtValeurFamilleFonte")->setText(QStringLiteral("blue"));
+            Enfant<QPushButton>(elt, "btnOk")->click();
         });
         ed->btnAjouterTheme->click();
         EXPECT_EQ(ed->FontesModifiees, 1);
