@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -186,6 +188,97 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
     EXPECT_NE(ReadBytes(sys_ / "theme" / "newstrcss").find("ANTICACHE="), std::string::npos);
     EXPECT_EQ(messages_.messages.back().texte,
               plat::DepuisQString(QString::fromUtf8("Application du thème <Desktop/tablette> terminé")));
+}
+
+namespace {
+
+// A theme file line: the fields given, the others empty (29 fields).
+std::string LigneElement(std::vector<std::string> champs)
+{
+    champs.resize(29);
+    std::string ligne = champs[0];
+    for (size_t i = 1; i < champs.size(); ++i)
+        ligne += "|" + champs[i];
+    return ligne + "\r\n";
+}
+
+// A choice made in a list as the user makes it.
+void ChoisitDansListe(QComboBox* liste, const char* texte)
+{
+    const int i = liste->findText(QString::fromUtf8(texte));
+    ASSERT_GE(i, 0) << texte;
+    liste->setCurrentIndex(i);
+    emit liste->activated(i);
+}
+
+} // namespace
+
+TEST_F(FenetresTheme, EditeurElementParGenreOkEtAnnuler)
+{
+    Ecrit(sys_ / "theme" / "theme.conf",
+          LigneElement({"Col", "fond", "#ff8000", "Page", "Fond"}) +
+              LigneElement({"Fonte", "ff", "Arial", "Page", "Texte", "tt", "12pt", "gg", "600"}) +
+              LigneElement({"Bordure", "b1", "2px dashed #FF0000", "Page", "Cadre"}) +
+              LigneElement({"Div", "x", "y", "Page", "Divers"}));
+    TFenChoixThemeAModifier choix(nullptr);
+    vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
+        auto modifie = [&](const char* libelle, std::function<void(TFenPtesEltTheme*)> action) {
+            ed->TWCriteres->setCurrentItem(Item(ed->TWCriteres, libelle));
+            vttest::QuandModal<TFenPtesEltTheme>(std::move(action));
+            ed->btnModifierTheme->click();
+        };
+        // Colour: #ff8000 shows as rgba, a new opacity recomposes it.
+        modifie("Fond", [](TFenPtesEltTheme* elt) {
+            EXPECT_FALSE(Enfant<QWidget>(elt, "PalettePrincipale")->isVisibleTo(elt));
+            EXPECT_EQ(Enfant<QLabel>(elt, "lblTypeStyle")->text(), QStringLiteral("Couleur"));
+            EXPECT_TRUE(Enfant<QRadioButton>(elt, "grpTypeCouleur2")->isChecked());
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtCouleurHexa1")->text(), QStringLiteral("rgba(255,128,0,1)"));
+            EXPECT_FALSE(Enfant<QLineEdit>(elt, "edtCouleurHexa2")->isVisibleTo(elt));
+            ChoisitDansListe(Enfant<QComboBox>(elt, "cboOpacite1"), "0.5");
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        // Font: 600 reads back as "normal" until "Gras" is chosen; a typed 14 is stored as 14pt.
+        modifie("Texte", [](TFenPtesEltTheme* elt) {
+            EXPECT_EQ(Enfant<QLabel>(elt, "lblTypeStyle")->text(), QStringLiteral("Police"));
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurStyleGras")->text(), QStringLiteral("normal"));
+            Enfant<QRadioButton>(elt, "grpTypeGras1")->click();
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurStyleGras")->text(), QStringLiteral("bold"));
+            Enfant<QComboBox>(elt, "cboTaille")->setEditText(QStringLiteral("14"));
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurTailleTexte")->text(), QStringLiteral("14pt"));
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        EXPECT_EQ(ed->FontesModifiees, 1);
+        // Border: a new line kind recomposes the border; checked corners compose from their boxes.
+        modifie("Cadre", [](TFenPtesEltTheme* elt) {
+            EXPECT_EQ(Enfant<QComboBox>(elt, "cboEpaisseurBordure")->currentText(), QStringLiteral("2px"));
+            EXPECT_EQ(Enfant<QComboBox>(elt, "cboTypeTraitBordure")->currentText(), QStringLiteral("Trait tirets"));
+            EXPECT_FALSE(Enfant<QLineEdit>(elt, "edtValeurCoinsArrondis")->isVisibleTo(elt));
+            ChoisitDansListe(Enfant<QComboBox>(elt, "cboTypeTraitBordure"), "Trait double");
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurBordure")->text(), QStringLiteral("2px double #FF0000"));
+            Enfant<QCheckBox>(elt, "cacCoinsArrondisDefaut")->click();
+            EXPECT_TRUE(Enfant<QLineEdit>(elt, "edtValeurCoinsArrondis")->isVisibleTo(elt));
+            Enfant<QLineEdit>(elt, "edtMacroCoinsArrondis")->setText(QStringLiteral("coins"));
+            Enfant<QComboBox>(elt, "cboCoinsArrondisHautGauche")->setEditText(QStringLiteral("4"));
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurCoinsArrondis")->text(), QStringLiteral("4px 0 0 0"));
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        // Cancel stores nothing.
+        modifie("Divers", [](TFenPtesEltTheme* elt) {
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurDivers")->text(), QStringLiteral("y"));
+            Enfant<QLineEdit>(elt, "edtValeurDivers")->setText(QStringLiteral("z"));
+            Enfant<QLineEdit>(elt, "edtValeurEnClair")->setText(QStringLiteral("Autre"));
+            Enfant<QPushButton>(elt, "btnAnnuler")->click();
+        });
+        ASSERT_NE(Item(ed->TWCriteres, "Divers"), nullptr);
+        ed->btnOk->click();
+    });
+    choix.btnOK->click();
+    // Written in the tree's order of plain names.
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"),
+              LigneElement({"Bordure", "b1", "2px double #FF0000", "Page", "Cadre", "coins", "4px 0 0 0"}) +
+                  LigneElement({"Div", "x", "y", "Page", "Divers"}) +
+                  LigneElement({"Col", "fond", "rgba(255,128,0,0.5)", "Page", "Fond"}) +
+                  LigneElement({"Fonte", "ff", "Arial", "Page", "Texte", "tt", "14pt", "gg", "bold"}));
 }
 
 TEST_F(FenetresTheme, ModeleEnregistreEtInstalle)
