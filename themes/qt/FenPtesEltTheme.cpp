@@ -144,6 +144,7 @@ TFenPtesEltTheme::TFenPtesEltTheme(QWidget* proprietaire, TElementTheme* element
 {
     setWindowTitle(plat::VersQString(tx::TitreElement));
     setMinimumSize(850, 680);
+    setWindowState(Qt::WindowMaximized);
     ConstruitCommun(listes);
     TSaisiesElement charge;
     ChargeSaisies(*element_, charge);
@@ -228,12 +229,7 @@ void TFenPtesEltTheme::MontrePanneau(GenreElement genre)
 
 namespace {
 
-// A grid row of a property: check box (or label), macro field, value field, inputs.
-struct Rangee {
-    QGridLayout* grille;
-    int ligne = 1;
-};
-
+// The property grid of a panel: check box (or label), macro field, value field, inputs.
 QGridLayout* GrilleProprietes(QWidget* panneau, const char* valeurs)
 {
     auto* g = new QGridLayout;
@@ -242,15 +238,8 @@ QGridLayout* GrilleProprietes(QWidget* panneau, const char* valeurs)
     return g;
 }
 
-} // namespace
-
-#define VT_PROPRIETE(paire, grille, ligne, nomCase, legende, nomMacro, nomValeur, entrees)                       \
-    AjoutePropriete(this, panneau, Prop(paire), grille, ligne, nomCase, legende, nomMacro, nomValeur, entrees)
-
-namespace {
-
-template <class Fen, class Prop>
-void AjoutePropriete(Fen*, QWidget* panneau, Prop& p, QGridLayout* g, int ligne, const char* nomCase,
+template <class Prop>
+void AjoutePropriete(QWidget* panneau, Prop& p, QGridLayout* g, int ligne, const char* nomCase,
                      const char* legende, const char* nomMacro, const char* nomValeur, QWidget* entrees)
 {
     if (nomCase) {
@@ -297,7 +286,7 @@ QWidget* TFenPtesEltTheme::ConstruitCouleur()
         h->addWidget(affCouleur_[i]);
         h->addWidget(new QLabel(U("Opacité :"), entrees));
         h->addWidget(cboOpacite_[i]);
-        VT_PROPRIETE(l + 1, g, l + 1, nullptr, l == 0 ? "Couleur de base :" : "Couleur dégradée :",
+        AjoutePropriete(panneau, Prop(l + 1), g, l + 1, nullptr, l == 0 ? "Couleur de base :" : "Couleur dégradée :",
                      l == 0 ? "edtMacroCouleur1" : "edtMacroCouleur2", l == 0 ? "edtCouleurHexa1" : "edtCouleurHexa2",
                      entrees);
         ligneCouleur_[i] = entrees;
@@ -323,14 +312,14 @@ QWidget* TFenPtesEltTheme::ConstruitImage()
     auto* g = GrilleProprietes(panneau, "Valeurs CSS réelles");
     auto* choix = Nomme(new QPushButton(U("Image"), panneau), "btnChoixImage");
     connect(choix, &QPushButton::clicked, this, &TFenPtesEltTheme::btnChoixImageClick);
-    VT_PROPRIETE(1, g, 1, "cacImageDefaut", "Image", "edtMacroImage", "edtCheminImage", choix);
+    AjoutePropriete(panneau, Prop(1), g, 1, "cacImageDefaut", "Image", "edtMacroImage", "edtCheminImage", choix);
     auto* repetitions = new QWidget(panneau);
     auto* h = new QHBoxLayout(repetitions);
     grpTypeRepeatImage_ = Radios(repetitions, h,
                                  {"Image unique", "Image répétée", "Image répétée - horizontalement",
                                   "Image répétée - verticalement"},
                                  "grpTypeRepeatImage");
-    VT_PROPRIETE(2, g, 2, "cacRepeatImageDefaut", "Répéter image", "edtMacroRepeatImage", "edtRepeatImage",
+    AjoutePropriete(panneau, Prop(2), g, 2, "cacRepeatImageDefaut", "Répéter image", "edtMacroRepeatImage", "edtRepeatImage",
                  repetitions);
     connect(grpTypeRepeatImage_, &QButtonGroup::idClicked, this,
             [this] { Evenement([](TSaisiesElement& s) { ActualiseValeurRepetition(s); }); });
@@ -364,7 +353,7 @@ QWidget* TFenPtesEltTheme::ConstruitFonte()
     h->addWidget(new QLabel(U("Sélectionner et appliquer "), famille));
     h->addWidget(cboNomFamille_);
     h->addWidget(cacNomPoliceInherit_);
-    VT_PROPRIETE(1, g, 1, "cacNomPoliceDefaut", "Nom police", "edtMacroFamilleFonte", "edtValeurFamilleFonte", famille);
+    AjoutePropriete(panneau, Prop(1), g, 1, "cacNomPoliceDefaut", "Nom police", "edtMacroFamilleFonte", "edtValeurFamilleFonte", famille);
     connect(cboNomFamille_, &QComboBox::activated, this, [this] {
         const std::string entree = Texte(cboNomFamille_);
         Evenement([entree](TSaisiesElement& s) { ChoisitFamille(s, entree); });
@@ -377,7 +366,7 @@ QWidget* TFenPtesEltTheme::ConstruitFonte()
     h->addWidget(new QLabel(U("Sélectionner et appliquer"), taille));
     h->addWidget(cboTaille_);
     h->addWidget(cacTaillePoliceInherit_);
-    VT_PROPRIETE(2, g, 2, "cacTailleDefaut", "Taille", "edtMacroTailleTexte", "edtValeurTailleTexte", taille);
+    AjoutePropriete(panneau, Prop(2), g, 2, "cacTailleDefaut", "Taille", "edtMacroTailleTexte", "edtValeurTailleTexte", taille);
     connect(cboTaille_, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         const std::string texte = plat::DepuisQString(t);
         Evenement([texte](TSaisiesElement& s) { ChoisitTaille(s, texte); });
@@ -386,18 +375,18 @@ QWidget* TFenPtesEltTheme::ConstruitFonte()
     auto* gras = new QWidget(panneau);
     h = new QHBoxLayout(gras);
     grpTypeGras_ = Radios(gras, h, {"Normal", "Gras", "Gras+", "Allégé"}, "grpTypeGras");
-    VT_PROPRIETE(3, g, 3, "cacStyleGrasDefaut", "Style gras", "edtMacroStyleGras", "edtValeurStyleGras", gras);
+    AjoutePropriete(panneau, Prop(3), g, 3, "cacStyleGrasDefaut", "Style gras", "edtMacroStyleGras", "edtValeurStyleGras", gras);
     connect(grpTypeGras_, &QButtonGroup::idClicked, this, refresh);
 
     cacFonteItalique_ = Nomme(new QCheckBox(U("Italique"), panneau), "cacFonteItalique");
-    VT_PROPRIETE(4, g, 4, "cacStyleItaliqueDefaut", "Style italique", "edtMacroStyleItalique",
+    AjoutePropriete(panneau, Prop(4), g, 4, "cacStyleItaliqueDefaut", "Style italique", "edtMacroStyleItalique",
                  "edtValeurStyleItalique", cacFonteItalique_);
     connect(cacFonteItalique_, &QCheckBox::clicked, this, refresh);
 
     auto* souligne = new QWidget(panneau);
     h = new QHBoxLayout(souligne);
     grpTypeSouligne_ = Radios(souligne, h, {"Normal", "Souligné", "Barré"}, "grpTypeSouligne");
-    VT_PROPRIETE(5, g, 5, "cacStyleSouligneDefaut", "Style souligné", "edtMacroStyleSouligne",
+    AjoutePropriete(panneau, Prop(5), g, 5, "cacStyleSouligneDefaut", "Style souligné", "edtMacroStyleSouligne",
                  "edtValeurStyleSouligne", souligne);
     connect(grpTypeSouligne_, &QButtonGroup::idClicked, this, refresh);
     for (int k = 3; k <= 5; ++k)
@@ -417,7 +406,7 @@ QWidget* TFenPtesEltTheme::ConstruitAlignement()
     grpTypeAlignement_ = Radios(panneau, h, {"Valeur par défaut", "Gauche", "Centre", "Droite"}, "grpTypeAlignement");
     d->addLayout(h);
     auto* g = GrilleProprietes(panneau, "Valeur CSS réelle :");
-    VT_PROPRIETE(1, g, 1, nullptr, "Code :", "edtMacroAlignement", "edtValeurAlignement", nullptr);
+    AjoutePropriete(panneau, Prop(1), g, 1, nullptr, "Code :", "edtMacroAlignement", "edtValeurAlignement", nullptr);
     connect(grpTypeAlignement_, &QButtonGroup::idClicked, this,
             [this](int item) { Evenement([item](TSaisiesElement& s) { ChoisitAlignement(s, item); }); });
     d->addLayout(g);
@@ -455,7 +444,7 @@ QWidget* TFenPtesEltTheme::ConstruitBordure()
         const QByteArray nomCase = (QStringLiteral("cacBordureDefaut") + cote).toLatin1();
         const QByteArray nomMacro = (QStringLiteral("edtMacroBordure") + cote).toLatin1();
         const QByteArray nomValeur = (QStringLiteral("edtValeurBordure") + cote).toLatin1();
-        VT_PROPRIETE(PaireBordure(b), g, b + 1, nomCase.constData(), legendes[i], nomMacro.constData(),
+        AjoutePropriete(panneau, Prop(PaireBordure(b)), g, b + 1, nomCase.constData(), legendes[i], nomMacro.constData(),
                      nomValeur.constData(), entrees);
         auto recompose = [this, b] { Evenement([b](TSaisiesElement& s) { RecomposeBordure(s, b); }); };
         connect(cboEpaisseur_[i]->lineEdit(), &QLineEdit::editingFinished, this, recompose);
@@ -480,7 +469,7 @@ QWidget* TFenPtesEltTheme::ConstruitBordure()
         connect(cboCoins_[c], &QComboBox::currentTextChanged, this,
                 [this] { Evenement([](TSaisiesElement& s) { RecomposeCoins(s); }); });
     }
-    VT_PROPRIETE(PaireCoins, g, 6, "cacCoinsArrondisDefaut", "Coin arrondi", "edtMacroCoinsArrondis",
+    AjoutePropriete(panneau, Prop(PaireCoins), g, 6, "cacCoinsArrondisDefaut", "Coin arrondi", "edtMacroCoinsArrondis",
                  "edtValeurCoinsArrondis", coins);
 
     auto* ombre = new QWidget(panneau);
@@ -505,7 +494,7 @@ QWidget* TFenPtesEltTheme::ConstruitBordure()
         ChoisitCouleurDialogue([](TSaisiesElement& s) -> std::int32_t& { return s.CouleurOmbre; },
                                [](TSaisiesElement& s) { RecomposeOmbre(s); });
     });
-    VT_PROPRIETE(PaireOmbre, g, 7, "cacOmbrePorteeDefaut", "Ombre portée", "edtMacroOmbrePortee",
+    AjoutePropriete(panneau, Prop(PaireOmbre), g, 7, "cacOmbrePorteeDefaut", "Ombre portée", "edtMacroOmbrePortee",
                  "edtValeurOmbrePortee", ombre);
     for (int k = 1; k <= 7; ++k)
         connect(Prop(k).Case, &QCheckBox::clicked, this,
@@ -541,7 +530,7 @@ QWidget* TFenPtesEltTheme::ConstruitPadding()
         connect(cboPadding_[c], &QComboBox::currentTextChanged, this,
                 [this] { Evenement([](TSaisiesElement& s) { RecomposePadding(s); }); });
     }
-    VT_PROPRIETE(1, g, 1, "cacPaddingDefaut", "Marge intérieure", "edtMacroPadding", "edtValeurPadding", entrees);
+    AjoutePropriete(panneau, Prop(1), g, 1, "cacPaddingDefaut", "Marge intérieure", "edtMacroPadding", "edtValeurPadding", entrees);
     connect(Prop(1).Case, &QCheckBox::clicked, this, [this] { Evenement([](TSaisiesElement&) {}); });
     d->addLayout(g);
     d->addStretch();
@@ -558,7 +547,7 @@ QWidget* TFenPtesEltTheme::ConstruitCurseur()
     cboTypeCurseurSouris_ = Liste(entrees, "cboTypeCurseurSouris", ListeCurseurs(), false);
     h->addWidget(new QLabel(U("Type curseur :"), entrees));
     h->addWidget(cboTypeCurseurSouris_);
-    VT_PROPRIETE(1, g, 1, "cacCurseurDefaut", "Curseur", "edtMacroCurseur", "edtValeurCurseur", entrees);
+    AjoutePropriete(panneau, Prop(1), g, 1, "cacCurseurDefaut", "Curseur", "edtMacroCurseur", "edtValeurCurseur", entrees);
     connect(Prop(1).Case, &QCheckBox::clicked, this, [this] { Evenement([](TSaisiesElement&) {}); });
     connect(cboTypeCurseurSouris_, &QComboBox::activated, this, [this] {
         Evenement([](TSaisiesElement& s) { s.Proprietes[0].Valeur = s.Curseur; });
@@ -568,37 +557,38 @@ QWidget* TFenPtesEltTheme::ConstruitCurseur()
     return panneau;
 }
 
-QWidget* TFenPtesEltTheme::ConstruitMemoHtml()
+namespace {
+
+// A panel of one text, a macro field and one value control.
+QWidget* PanneauSimple(QWidget* panneau, const char* texte, QLineEdit* macro, QWidget* valeur)
 {
-    auto* panneau = Nomme(new QWidget, "PanneauSpecialMemoHtml");
     auto* d = new QVBoxLayout(panneau);
-    d->addWidget(new QLabel(U("Sélectionnez un style pour le mémo html"), panneau));
+    d->addWidget(new QLabel(U(texte), panneau));
     auto* f = new QFormLayout;
-    Prop(1).Macro = Nomme(new QLineEdit(panneau), "edtMacroMemoHtml");
-    cboValeurMemoHtml_ = Liste(panneau, "cboValeurMemoHtml", ListeStylesMemoHtml(), false);
-    f->addRow(U("Code :"), Prop(1).Macro);
-    f->addRow(U("Valeur CSS réelle :"), cboValeurMemoHtml_);
+    f->addRow(U("Code :"), macro);
+    f->addRow(U("Valeur CSS réelle :"), valeur);
     d->addLayout(f);
     d->addStretch();
     return panneau;
+}
+
+} // namespace
+
+QWidget* TFenPtesEltTheme::ConstruitMemoHtml()
+{
+    auto* panneau = Nomme(new QWidget, "PanneauSpecialMemoHtml");
+    Prop(1).Macro = Nomme(new QLineEdit(panneau), "edtMacroMemoHtml");
+    cboValeurMemoHtml_ = Liste(panneau, "cboValeurMemoHtml", ListeStylesMemoHtml(), false);
+    return PanneauSimple(panneau, "Sélectionnez un style pour le mémo html", Prop(1).Macro, cboValeurMemoHtml_);
 }
 
 QWidget* TFenPtesEltTheme::ConstruitDivers()
 {
     auto* panneau = Nomme(new QWidget, "PanneauDivers");
-    auto* d = new QVBoxLayout(panneau);
-    d->addWidget(new QLabel(U("Saisissez directement une valeur  CSS"), panneau));
-    auto* f = new QFormLayout;
     Prop(1).Macro = Nomme(new QLineEdit(panneau), "edtMacroDivers");
     Prop(1).Valeur = Nomme(new QLineEdit(panneau), "edtValeurDivers");
-    f->addRow(U("Code :"), Prop(1).Macro);
-    f->addRow(U("Valeur CSS réelle :"), Prop(1).Valeur);
-    d->addLayout(f);
-    d->addStretch();
-    return panneau;
+    return PanneauSimple(panneau, "Saisissez directement une valeur  CSS", Prop(1).Macro, Prop(1).Valeur);
 }
-
-#undef VT_PROPRIETE
 
 // --- Mirror ---
 

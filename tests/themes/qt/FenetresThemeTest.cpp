@@ -86,6 +86,14 @@ protected:
         return w;
     }
 
+    // The element editor run on the element labelled so, from the theme editor's change command.
+    static void Modifie(TFenPtesTheme* ed, const char* libelle, std::function<void(TFenPtesEltTheme*)> action)
+    {
+        ed->TWCriteres->setCurrentItem(Item(ed->TWCriteres, libelle));
+        vttest::QuandModal<TFenPtesEltTheme>(std::move(action));
+        ed->btnModifierTheme->click();
+    }
+
     // The node labelled so, anywhere in the tree.
     static QTreeWidgetItem* Item(QTreeWidget* arbre, const char* libelle)
     {
@@ -222,13 +230,8 @@ TEST_F(FenetresTheme, EditeurElementParGenreOkEtAnnuler)
               LigneElement({"Div", "x", "y", "Page", "Divers"}));
     TFenChoixThemeAModifier choix(nullptr);
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
-        auto modifie = [&](const char* libelle, std::function<void(TFenPtesEltTheme*)> action) {
-            ed->TWCriteres->setCurrentItem(Item(ed->TWCriteres, libelle));
-            vttest::QuandModal<TFenPtesEltTheme>(std::move(action));
-            ed->btnModifierTheme->click();
-        };
         // Colour: #ff8000 shows as rgba, a new opacity recomposes it.
-        modifie("Fond", [](TFenPtesEltTheme* elt) {
+        Modifie(ed, "Fond", [](TFenPtesEltTheme* elt) {
             EXPECT_FALSE(Enfant<QWidget>(elt, "PalettePrincipale")->isVisibleTo(elt));
             EXPECT_EQ(Enfant<QLabel>(elt, "lblTypeStyle")->text(), QStringLiteral("Couleur"));
             EXPECT_TRUE(Enfant<QRadioButton>(elt, "grpTypeCouleur2")->isChecked());
@@ -238,7 +241,7 @@ TEST_F(FenetresTheme, EditeurElementParGenreOkEtAnnuler)
             Enfant<QPushButton>(elt, "btnOk")->click();
         });
         // Font: 600 reads back as "normal" until "Gras" is chosen; a typed 14 is stored as 14pt.
-        modifie("Texte", [](TFenPtesEltTheme* elt) {
+        Modifie(ed, "Texte", [](TFenPtesEltTheme* elt) {
             EXPECT_EQ(Enfant<QLabel>(elt, "lblTypeStyle")->text(), QStringLiteral("Police"));
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurStyleGras")->text(), QStringLiteral("normal"));
             Enfant<QRadioButton>(elt, "grpTypeGras1")->click();
@@ -249,7 +252,7 @@ TEST_F(FenetresTheme, EditeurElementParGenreOkEtAnnuler)
         });
         EXPECT_EQ(ed->FontesModifiees, 1);
         // Border: a new line kind recomposes the border; checked corners compose from their boxes.
-        modifie("Cadre", [](TFenPtesEltTheme* elt) {
+        Modifie(ed, "Cadre", [](TFenPtesEltTheme* elt) {
             EXPECT_EQ(Enfant<QComboBox>(elt, "cboEpaisseurBordure")->currentText(), QStringLiteral("2px"));
             EXPECT_EQ(Enfant<QComboBox>(elt, "cboTypeTraitBordure")->currentText(), QStringLiteral("Trait tirets"));
             EXPECT_FALSE(Enfant<QLineEdit>(elt, "edtValeurCoinsArrondis")->isVisibleTo(elt));
@@ -263,7 +266,7 @@ TEST_F(FenetresTheme, EditeurElementParGenreOkEtAnnuler)
             Enfant<QPushButton>(elt, "btnOk")->click();
         });
         // Cancel stores nothing.
-        modifie("Divers", [](TFenPtesEltTheme* elt) {
+        Modifie(ed, "Divers", [](TFenPtesEltTheme* elt) {
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurDivers")->text(), QStringLiteral("y"));
             Enfant<QLineEdit>(elt, "edtValeurDivers")->setText(QStringLiteral("z"));
             Enfant<QLineEdit>(elt, "edtValeurEnClair")->setText(QStringLiteral("Autre"));
@@ -279,6 +282,60 @@ TEST_F(FenetresTheme, EditeurElementParGenreOkEtAnnuler)
                   LigneElement({"Div", "x", "y", "Page", "Divers"}) +
                   LigneElement({"Col", "fond", "rgba(255,128,0,0.5)", "Page", "Fond"}) +
                   LigneElement({"Fonte", "ff", "Arial", "Page", "Texte", "tt", "14pt", "gg", "bold"}));
+}
+
+TEST_F(FenetresTheme, EditeurElementImageAlignementMargesCurseurMemo)
+{
+    Ecrit(sys_ / "theme" / "theme.conf",
+          LigneElement({"Img", "img", "url(../images/fond.png)", "Page", "A", "rep", "round"}) +
+              LigneElement({"Alignement", "al", "justify", "Page", "B"}) +
+              LigneElement({"Padding", "pad", "1px 2px", "Page", "C"}) +
+              LigneElement({"Cursor", "cur", "", "Page", "D"}) +
+              LigneElement({"MemoHtml", "memo", "green", "Page", "E"}));
+    TFenChoixThemeAModifier choix(nullptr);
+    vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
+        // Image: a checked repetition outside the four words reads back as "no-repeat".
+        Modifie(ed, "A", [](TFenPtesEltTheme* elt) {
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtRepeatImage")->text(), QStringLiteral("no-repeat"));
+            Enfant<QRadioButton>(elt, "grpTypeRepeatImage2")->click();
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtRepeatImage")->text(), QStringLiteral("repeat-x"));
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        // Alignment: justify shows "Gauche"; an item clicked writes its word.
+        Modifie(ed, "B", [](TFenPtesEltTheme* elt) {
+            EXPECT_TRUE(Enfant<QRadioButton>(elt, "grpTypeAlignement1")->isChecked());
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurAlignement")->text(), QStringLiteral("justify"));
+            Enfant<QRadioButton>(elt, "grpTypeAlignement2")->click();
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        // Padding: a box changed recomposes the four components.
+        Modifie(ed, "C", [](TFenPtesEltTheme* elt) {
+            EXPECT_EQ(Enfant<QComboBox>(elt, "cboPaddingDroite")->currentText(), QStringLiteral("2px"));
+            Enfant<QComboBox>(elt, "cboPaddingGauche")->setEditText(QStringLiteral("5"));
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurPadding")->text(), QStringLiteral("1px 2px 0 5px"));
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        // Cursor: unchecked until the box is checked and an item chosen.
+        Modifie(ed, "D", [](TFenPtesEltTheme* elt) {
+            EXPECT_FALSE(Enfant<QCheckBox>(elt, "cacCurseurDefaut")->isChecked());
+            Enfant<QCheckBox>(elt, "cacCurseurDefaut")->click();
+            ChoisitDansListe(Enfant<QComboBox>(elt, "cboTypeCurseurSouris"), "pointer");
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        // Memo html: a style outside the list loads unchosen and is stored empty.
+        Modifie(ed, "E", [](TFenPtesEltTheme* elt) {
+            EXPECT_EQ(Enfant<QComboBox>(elt, "cboValeurMemoHtml")->currentIndex(), -1);
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        ed->btnOk->click();
+    });
+    choix.btnOK->click();
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"),
+              LigneElement({"Img", "img", "url(../images/fond.png)", "Page", "A", "rep", "repeat-x"}) +
+                  LigneElement({"Alignement", "al", "center", "Page", "B"}) +
+                  LigneElement({"Padding", "pad", "1px 2px 0 5px", "Page", "C"}) +
+                  LigneElement({"Cursor", "cur", "pointer", "Page", "D"}) +
+                  LigneElement({"MemoHtml", "memo", "", "Page", "E"}));
 }
 
 TEST_F(FenetresTheme, ModeleEnregistreEtInstalle)
