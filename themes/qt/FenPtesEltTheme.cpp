@@ -38,8 +38,7 @@ QString U(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-template <class W>
-W* Nomme(W* w, const char* nom)
+template <class W> W* Nomme(W* w, const char* nom)
 {
     w->setObjectName(QString::fromLatin1(nom));
     return w;
@@ -129,7 +128,8 @@ std::vector<std::string> FamillesWeb()
 // Macro field cues: grey when empty, green while the property has a value, red otherwise.
 void ColoreMacro(QLineEdit* macro, bool indiquee, bool valeur)
 {
-    QString style = macro->text().isEmpty() ? QStringLiteral("background:#C0C0C0;") : QStringLiteral("background:#FFFFFF;");
+    QString style
+        = macro->text().isEmpty() ? QStringLiteral("background:#C0C0C0;") : QStringLiteral("background:#FFFFFF;");
     if (indiquee)
         style += valeur ? QStringLiteral("color:#008000;") : QStringLiteral("color:#FF0000;");
     macro->setStyleSheet(style);
@@ -140,7 +140,10 @@ void ColoreMacro(QLineEdit* macro, bool indiquee, bool valeur)
 TFenPtesEltTheme::TFenPtesEltTheme(QWidget* proprietaire, TElementTheme* element,
                                    const std::vector<std::vector<std::string>>& listes, bool nouveau,
                                    std::uint8_t* fontesModifiees)
-    : TDialogueBase(proprietaire), element_(element), fontesModifiees_(fontesModifiees), nouveau_(nouveau)
+    : TDialogueBase(proprietaire)
+    , element_(element)
+    , fontesModifiees_(fontesModifiees)
+    , nouveau_(nouveau)
 {
     setWindowTitle(plat::VersQString(tx::TitreElement));
     setMinimumSize(850, 680);
@@ -160,7 +163,7 @@ void TFenPtesEltTheme::ConstruitCommun(const std::vector<std::vector<std::string
     auto* d = new QVBoxLayout(this);
     auto* f = new QFormLayout;
     auto liste = [&](size_t i) {
-        std::vector<std::string> l = i < listes.size() ? listes[i] : std::vector<std::string>{};
+        std::vector<std::string> l = i < listes.size() ? listes[i] : std::vector<std::string> {};
         auto* c = Liste(this, "", l, true);
         c->model()->sort(0);
         return c;
@@ -185,13 +188,15 @@ void TFenPtesEltTheme::ConstruitCommun(const std::vector<std::vector<std::string
     auto* rangee = new QHBoxLayout(palette_);
     panneaux_ = Nomme(new QStackedWidget(this), "PanneauProprietes");
     using Constructeur = QWidget* (TFenPtesEltTheme::*)();
-    const std::array<Constructeur, NombrePanneaux> constructeurs{
-        &TFenPtesEltTheme::ConstruitCouleur, &TFenPtesEltTheme::ConstruitImage,   &TFenPtesEltTheme::ConstruitFonte,
-        &TFenPtesEltTheme::ConstruitAlignement, &TFenPtesEltTheme::ConstruitBordure, &TFenPtesEltTheme::ConstruitPadding,
-        &TFenPtesEltTheme::ConstruitCurseur, &TFenPtesEltTheme::ConstruitMemoHtml, &TFenPtesEltTheme::ConstruitDivers};
+    const std::array<Constructeur, NombrePanneaux> constructeurs {
+        &TFenPtesEltTheme::ConstruitCouleur, &TFenPtesEltTheme::ConstruitImage,
+        &TFenPtesEltTheme::ConstruitFonte,   &TFenPtesEltTheme::ConstruitAlignement,
+        &TFenPtesEltTheme::ConstruitBordure, &TFenPtesEltTheme::ConstruitPadding,
+        &TFenPtesEltTheme::ConstruitCurseur, &TFenPtesEltTheme::ConstruitMemoHtml,
+        &TFenPtesEltTheme::ConstruitDivers};
     for (int p = 0; p < NombrePanneaux; ++p) {
         const auto genre = static_cast<GenreElement>(p);
-        panneau_ = static_cast<size_t>(p);  // Prop() addresses the panel being built
+        panneau_ = static_cast<size_t>(p); // Prop() addresses the panel being built
         saisies_[panneau_].Genre = genre;
         panneaux_->addWidget((this->*constructeurs[static_cast<size_t>(p)])());
         auto* b = new QPushButton(plat::VersQString(TitreDeGenre(genre)), palette_);
@@ -239,8 +244,8 @@ QGridLayout* GrilleProprietes(QWidget* panneau, const char* valeurs)
 }
 
 template <class Prop>
-void AjoutePropriete(QWidget* panneau, Prop& p, QGridLayout* g, int ligne, const char* nomCase,
-                     const char* legende, const char* nomMacro, const char* nomValeur, QWidget* entrees)
+void AjoutePropriete(QWidget* panneau, Prop& p, QGridLayout* g, int ligne, const char* nomCase, const char* legende,
+                     const char* nomMacro, const char* nomValeur, QWidget* entrees)
 {
     if (nomCase) {
         p.Case = Nomme(new QCheckBox(U(legende), panneau), nomCase);
@@ -264,9 +269,9 @@ QWidget* TFenPtesEltTheme::ConstruitCouleur()
     auto* panneau = Nomme(new QWidget, "PanneauCouleur");
     auto* d = new QVBoxLayout(panneau);
     auto* types = new QHBoxLayout;
-    grpTypeCouleur_ = Radios(panneau, types,
-                             {"Valeur par défaut", "Couleur transparente", "Couleur simple", "Couleur dégradée"},
-                             "grpTypeCouleur");
+    grpTypeCouleur_
+        = Radios(panneau, types, {"Valeur par défaut", "Couleur transparente", "Couleur simple", "Couleur dégradée"},
+                 "grpTypeCouleur");
     d->addLayout(types);
     connect(grpTypeCouleur_, &QButtonGroup::idClicked, this,
             [this] { Evenement([](TSaisiesElement& s) { ActualiseOpacites(s); }); });
@@ -287,9 +292,8 @@ QWidget* TFenPtesEltTheme::ConstruitCouleur()
         h->addWidget(new QLabel(U("Opacité :"), entrees));
         h->addWidget(cboOpacite_[i]);
         AjoutePropriete(panneau, Prop(l + 1), g, l + 1, nullptr, l == 0 ? "Couleur de base :" : "Couleur dégradée :",
-                     l == 0 ? "edtMacroCouleur1" : "edtMacroCouleur2", l == 0 ? "edtCouleurHexa1" : "edtCouleurHexa2",
-                     entrees);
-        ligneCouleur_[i] = entrees;
+                        l == 0 ? "edtMacroCouleur1" : "edtMacroCouleur2",
+                        l == 0 ? "edtCouleurHexa1" : "edtCouleurHexa2", entrees);
         connect(btn, &QPushButton::clicked, this, [this, l] {
             ChoisitCouleurDialogue(
                 [l](TSaisiesElement& s) -> std::int32_t& { return s.Couleurs[static_cast<size_t>(l)].Couleur; },
@@ -315,12 +319,12 @@ QWidget* TFenPtesEltTheme::ConstruitImage()
     AjoutePropriete(panneau, Prop(1), g, 1, "cacImageDefaut", "Image", "edtMacroImage", "edtCheminImage", choix);
     auto* repetitions = new QWidget(panneau);
     auto* h = new QHBoxLayout(repetitions);
-    grpTypeRepeatImage_ = Radios(repetitions, h,
-                                 {"Image unique", "Image répétée", "Image répétée - horizontalement",
-                                  "Image répétée - verticalement"},
-                                 "grpTypeRepeatImage");
-    AjoutePropriete(panneau, Prop(2), g, 2, "cacRepeatImageDefaut", "Répéter image", "edtMacroRepeatImage", "edtRepeatImage",
-                 repetitions);
+    grpTypeRepeatImage_
+        = Radios(repetitions, h,
+                 {"Image unique", "Image répétée", "Image répétée - horizontalement", "Image répétée - verticalement"},
+                 "grpTypeRepeatImage");
+    AjoutePropriete(panneau, Prop(2), g, 2, "cacRepeatImageDefaut", "Répéter image", "edtMacroRepeatImage",
+                    "edtRepeatImage", repetitions);
     connect(grpTypeRepeatImage_, &QButtonGroup::idClicked, this,
             [this] { Evenement([](TSaisiesElement& s) { ActualiseValeurRepetition(s); }); });
     for (int k : {1, 2})
@@ -353,7 +357,8 @@ QWidget* TFenPtesEltTheme::ConstruitFonte()
     h->addWidget(new QLabel(U("Sélectionner et appliquer "), famille));
     h->addWidget(cboNomFamille_);
     h->addWidget(cacNomPoliceInherit_);
-    AjoutePropriete(panneau, Prop(1), g, 1, "cacNomPoliceDefaut", "Nom police", "edtMacroFamilleFonte", "edtValeurFamilleFonte", famille);
+    AjoutePropriete(panneau, Prop(1), g, 1, "cacNomPoliceDefaut", "Nom police", "edtMacroFamilleFonte",
+                    "edtValeurFamilleFonte", famille);
     connect(cboNomFamille_, &QComboBox::activated, this, [this] {
         const std::string entree = Texte(cboNomFamille_);
         Evenement([entree](TSaisiesElement& s) { ChoisitFamille(s, entree); });
@@ -366,7 +371,8 @@ QWidget* TFenPtesEltTheme::ConstruitFonte()
     h->addWidget(new QLabel(U("Sélectionner et appliquer"), taille));
     h->addWidget(cboTaille_);
     h->addWidget(cacTaillePoliceInherit_);
-    AjoutePropriete(panneau, Prop(2), g, 2, "cacTailleDefaut", "Taille", "edtMacroTailleTexte", "edtValeurTailleTexte", taille);
+    AjoutePropriete(panneau, Prop(2), g, 2, "cacTailleDefaut", "Taille", "edtMacroTailleTexte", "edtValeurTailleTexte",
+                    taille);
     connect(cboTaille_, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         const std::string texte = plat::DepuisQString(t);
         Evenement([texte](TSaisiesElement& s) { ChoisitTaille(s, texte); });
@@ -375,19 +381,20 @@ QWidget* TFenPtesEltTheme::ConstruitFonte()
     auto* gras = new QWidget(panneau);
     h = new QHBoxLayout(gras);
     grpTypeGras_ = Radios(gras, h, {"Normal", "Gras", "Gras+", "Allégé"}, "grpTypeGras");
-    AjoutePropriete(panneau, Prop(3), g, 3, "cacStyleGrasDefaut", "Style gras", "edtMacroStyleGras", "edtValeurStyleGras", gras);
+    AjoutePropriete(panneau, Prop(3), g, 3, "cacStyleGrasDefaut", "Style gras", "edtMacroStyleGras",
+                    "edtValeurStyleGras", gras);
     connect(grpTypeGras_, &QButtonGroup::idClicked, this, refresh);
 
     cacFonteItalique_ = Nomme(new QCheckBox(U("Italique"), panneau), "cacFonteItalique");
     AjoutePropriete(panneau, Prop(4), g, 4, "cacStyleItaliqueDefaut", "Style italique", "edtMacroStyleItalique",
-                 "edtValeurStyleItalique", cacFonteItalique_);
+                    "edtValeurStyleItalique", cacFonteItalique_);
     connect(cacFonteItalique_, &QCheckBox::clicked, this, refresh);
 
     auto* souligne = new QWidget(panneau);
     h = new QHBoxLayout(souligne);
     grpTypeSouligne_ = Radios(souligne, h, {"Normal", "Souligné", "Barré"}, "grpTypeSouligne");
     AjoutePropriete(panneau, Prop(5), g, 5, "cacStyleSouligneDefaut", "Style souligné", "edtMacroStyleSouligne",
-                 "edtValeurStyleSouligne", souligne);
+                    "edtValeurStyleSouligne", souligne);
     connect(grpTypeSouligne_, &QButtonGroup::idClicked, this, refresh);
     for (int k = 3; k <= 5; ++k)
         Prop(k).Valeur->setReadOnly(true);
@@ -418,9 +425,9 @@ QWidget* TFenPtesEltTheme::ConstruitBordure()
 {
     auto* panneau = Nomme(new QWidget, "PanneauBordure");
     auto* g = GrilleProprietes(panneau, "Valeurs CSS réelles");
-    static constexpr std::array<const char*, NombreBordures> cotes{"", "Gauche", "Haut", "Droite", "Bas"};
-    static constexpr std::array<const char*, NombreBordures> legendes{"Bordure totale", "Bordure gauche",
-                                                                      "Bordure haut", "Bordure droite", "Bordure bas"};
+    static constexpr std::array<const char*, NombreBordures> cotes {"", "Gauche", "Haut", "Droite", "Bas"};
+    static constexpr std::array<const char*, NombreBordures> legendes {"Bordure totale", "Bordure gauche",
+                                                                       "Bordure haut", "Bordure droite", "Bordure bas"};
     for (int b = 0; b < NombreBordures; ++b) {
         const auto i = static_cast<size_t>(b);
         const QString cote = QString::fromLatin1(cotes[i]);
@@ -444,8 +451,8 @@ QWidget* TFenPtesEltTheme::ConstruitBordure()
         const QByteArray nomCase = (QStringLiteral("cacBordureDefaut") + cote).toLatin1();
         const QByteArray nomMacro = (QStringLiteral("edtMacroBordure") + cote).toLatin1();
         const QByteArray nomValeur = (QStringLiteral("edtValeurBordure") + cote).toLatin1();
-        AjoutePropriete(panneau, Prop(PaireBordure(b)), g, b + 1, nomCase.constData(), legendes[i], nomMacro.constData(),
-                     nomValeur.constData(), entrees);
+        AjoutePropriete(panneau, Prop(PaireBordure(b)), g, b + 1, nomCase.constData(), legendes[i],
+                        nomMacro.constData(), nomValeur.constData(), entrees);
         auto recompose = [this, b] { Evenement([b](TSaisiesElement& s) { RecomposeBordure(s, b); }); };
         connect(cboEpaisseur_[i]->lineEdit(), &QLineEdit::editingFinished, this, recompose);
         connect(cboEpaisseur_[i], &QComboBox::activated, this, recompose);
@@ -458,10 +465,10 @@ QWidget* TFenPtesEltTheme::ConstruitBordure()
 
     auto* coins = new QWidget(panneau);
     auto* h = new QHBoxLayout(coins);
-    static constexpr std::array<const char*, 4> nomsCoins{"cboCoinsArrondisHautGauche", "cboCoinsArrondisHautDroit",
-                                                          "cboCoinsArrondisBasDroit", "cboCoinsArrondisBasGauche"};
-    static constexpr std::array<const char*, 4> legendesCoins{"Haut/Gauche : ", "Haut/Droit :", "Bas/Droit :",
-                                                              "Bas/Gauche :"};
+    static constexpr std::array<const char*, 4> nomsCoins {"cboCoinsArrondisHautGauche", "cboCoinsArrondisHautDroit",
+                                                           "cboCoinsArrondisBasDroit", "cboCoinsArrondisBasGauche"};
+    static constexpr std::array<const char*, 4> legendesCoins {
+        "Haut/Gauche : ", "Haut/Droit :", "Bas/Droit :", "Bas/Gauche :"};
     for (size_t c = 0; c < 4; ++c) {
         cboCoins_[c] = Liste(coins, nomsCoins[c], ListePixels(MaxComposantePixels), true);
         h->addWidget(new QLabel(U(legendesCoins[c]), coins));
@@ -470,14 +477,14 @@ QWidget* TFenPtesEltTheme::ConstruitBordure()
                 [this] { Evenement([](TSaisiesElement& s) { RecomposeCoins(s); }); });
     }
     AjoutePropriete(panneau, Prop(PaireCoins), g, 6, "cacCoinsArrondisDefaut", "Coin arrondi", "edtMacroCoinsArrondis",
-                 "edtValeurCoinsArrondis", coins);
+                    "edtValeurCoinsArrondis", coins);
 
     auto* ombre = new QWidget(panneau);
     h = new QHBoxLayout(ombre);
-    static constexpr std::array<const char*, 3> nomsOmbre{"cboDecalageHorizontalOmbre", "cboDecalageVerticalOmbre",
-                                                          "cboTailleFloutageOmbre"};
-    static constexpr std::array<const char*, 3> legendesOmbre{"Décalage horizontal : ", "Décalage vertical : ",
-                                                              "Taille floutage : "};
+    static constexpr std::array<const char*, 3> nomsOmbre {"cboDecalageHorizontalOmbre", "cboDecalageVerticalOmbre",
+                                                           "cboTailleFloutageOmbre"};
+    static constexpr std::array<const char*, 3> legendesOmbre {
+        "Décalage horizontal : ", "Décalage vertical : ", "Taille floutage : "};
     for (size_t c = 0; c < 3; ++c) {
         cboOmbre_[c] = Liste(ombre, nomsOmbre[c], ListePixels(MaxComposantePixels), true);
         h->addWidget(new QLabel(U(legendesOmbre[c]), ombre));
@@ -495,7 +502,7 @@ QWidget* TFenPtesEltTheme::ConstruitBordure()
                                [](TSaisiesElement& s) { RecomposeOmbre(s); });
     });
     AjoutePropriete(panneau, Prop(PaireOmbre), g, 7, "cacOmbrePorteeDefaut", "Ombre portée", "edtMacroOmbrePortee",
-                 "edtValeurOmbrePortee", ombre);
+                    "edtValeurOmbrePortee", ombre);
     for (int k = 1; k <= 7; ++k)
         connect(Prop(k).Case, &QCheckBox::clicked, this,
                 [this] { Evenement([](TSaisiesElement& s) { RecomposeBordures(s); }); });
@@ -520,9 +527,9 @@ QWidget* TFenPtesEltTheme::ConstruitPadding()
     auto* g = GrilleProprietes(panneau, "Valeur CSS réelle");
     auto* entrees = new QWidget(panneau);
     auto* h = new QHBoxLayout(entrees);
-    static constexpr std::array<const char*, 4> noms{"cboPaddingHaut", "cboPaddingDroite", "cboPaddingBas",
-                                                     "cboPaddingGauche"};
-    static constexpr std::array<const char*, 4> legendes{"Haut :", "Droite :", "Bas :", "Gauche :"};
+    static constexpr std::array<const char*, 4> noms {"cboPaddingHaut", "cboPaddingDroite", "cboPaddingBas",
+                                                      "cboPaddingGauche"};
+    static constexpr std::array<const char*, 4> legendes {"Haut :", "Droite :", "Bas :", "Gauche :"};
     for (size_t c = 0; c < 4; ++c) {
         cboPadding_[c] = Liste(entrees, noms[c], ListePixels(MaxComposantePixels), true);
         h->addWidget(new QLabel(U(legendes[c]), entrees));
@@ -530,7 +537,8 @@ QWidget* TFenPtesEltTheme::ConstruitPadding()
         connect(cboPadding_[c], &QComboBox::currentTextChanged, this,
                 [this] { Evenement([](TSaisiesElement& s) { RecomposePadding(s); }); });
     }
-    AjoutePropriete(panneau, Prop(1), g, 1, "cacPaddingDefaut", "Marge intérieure", "edtMacroPadding", "edtValeurPadding", entrees);
+    AjoutePropriete(panneau, Prop(1), g, 1, "cacPaddingDefaut", "Marge intérieure", "edtMacroPadding",
+                    "edtValeurPadding", entrees);
     connect(Prop(1).Case, &QCheckBox::clicked, this, [this] { Evenement([](TSaisiesElement&) {}); });
     d->addLayout(g);
     d->addStretch();
@@ -547,11 +555,11 @@ QWidget* TFenPtesEltTheme::ConstruitCurseur()
     cboTypeCurseurSouris_ = Liste(entrees, "cboTypeCurseurSouris", ListeCurseurs(), false);
     h->addWidget(new QLabel(U("Type curseur :"), entrees));
     h->addWidget(cboTypeCurseurSouris_);
-    AjoutePropriete(panneau, Prop(1), g, 1, "cacCurseurDefaut", "Curseur", "edtMacroCurseur", "edtValeurCurseur", entrees);
+    AjoutePropriete(panneau, Prop(1), g, 1, "cacCurseurDefaut", "Curseur", "edtMacroCurseur", "edtValeurCurseur",
+                    entrees);
     connect(Prop(1).Case, &QCheckBox::clicked, this, [this] { Evenement([](TSaisiesElement&) {}); });
-    connect(cboTypeCurseurSouris_, &QComboBox::activated, this, [this] {
-        Evenement([](TSaisiesElement& s) { s.Proprietes[0].Valeur = s.Curseur; });
-    });
+    connect(cboTypeCurseurSouris_, &QComboBox::activated, this,
+            [this] { Evenement([](TSaisiesElement& s) { s.Proprietes[0].Valeur = s.Curseur; }); });
     d->addLayout(g);
     d->addStretch();
     return panneau;
@@ -667,7 +675,8 @@ void TFenPtesEltTheme::Affiche()
     case GenreElement::Image:
         grpTypeRepeatImage_->button(s.Repetition)->setChecked(true);
         if (DossierOuvert && !s.Proprietes[0].Valeur.empty())
-            image_->setPixmap(QPixmap(plat::VersQString(CheminApercuImage(DossierOuvert->DonneRepDossier(), s.Proprietes[0].Valeur))));
+            image_->setPixmap(QPixmap(
+                plat::VersQString(CheminApercuImage(DossierOuvert->DonneRepDossier(), s.Proprietes[0].Valeur))));
         break;
     case GenreElement::Fonte:
         cacNomPoliceInherit_->setChecked(s.FamilleHerite);

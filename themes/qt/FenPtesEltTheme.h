@@ -94,7 +94,6 @@ private:
     QButtonGroup* grpTypeCouleur_ = nullptr;
     std::array<QLabel*, 2> affCouleur_{};
     std::array<QComboBox*, 2> cboOpacite_{};
-    std::array<QWidget*, 2> ligneCouleur_{};
     QButtonGroup* grpTypeRepeatImage_ = nullptr;
     QLabel* image_ = nullptr;
     QComboBox* cboNomFamille_ = nullptr;
