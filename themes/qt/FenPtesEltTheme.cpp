@@ -8,6 +8,8 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -20,6 +22,7 @@
 #include "dossier/DossierOuvert.h"
 #include "platform/Fichiers.h"
 #include "platform/Ini.h"
+#include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "themes/PatchsCSS.h"
 #include "themes/Textes.h"
@@ -154,6 +157,8 @@ TFenPtesEltTheme::TFenPtesEltTheme(QWidget* proprietaire, TElementTheme* element
     saisies_[static_cast<size_t>(charge.Genre)] = charge;
     MontrePanneau(charge.Genre);
     Affiche();
+    if (charge.Genre == GenreElement::Image && !charge.Proprietes[0].Valeur.empty() && DossierOuvert)
+        ChargeApercuImage(CheminApercuImage(DossierOuvert->DonneRepDossier(), charge.Proprietes[0].Valeur));
     chargement_ = false;
     edtValeurEnClair_->setFocus();
 }
@@ -674,9 +679,6 @@ void TFenPtesEltTheme::Affiche()
         break;
     case GenreElement::Image:
         grpTypeRepeatImage_->button(s.Repetition)->setChecked(true);
-        if (DossierOuvert && !s.Proprietes[0].Valeur.empty())
-            image_->setPixmap(QPixmap(
-                plat::VersQString(CheminApercuImage(DossierOuvert->DonneRepDossier(), s.Proprietes[0].Valeur))));
         break;
     case GenreElement::Fonte:
         cacNomPoliceInherit_->setChecked(s.FamilleHerite);
@@ -779,10 +781,27 @@ void TFenPtesEltTheme::btnChoixImageClick()
     QFileDialog dialogue(this);
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setFileMode(QFileDialog::ExistingFile);
+    if (DossierOuvert)
+        dialogue.setDirectory(QString::fromStdString(
+            plat::CheminSysteme(JoinChemin(DossierOuvert->DonneRepDossier(), "system\\images\\"))));
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return;
-    const std::string valeur = ValeurImage(plat::DepuisQString(dialogue.selectedFiles().first()));
+    const std::string chemin = plat::NomDepuisSysteme(dialogue.selectedFiles().first().toStdString());
+    ChargeApercuImage(chemin);
+    const std::string valeur = ValeurImage(chemin);
     Evenement([&](TSaisiesElement& s) { s.Proprietes[0].Valeur = valeur; });
+}
+
+void TFenPtesEltTheme::ChargeApercuImage(const std::string& chemin)
+{
+    image_->clear();
+    QImageReader lecteur(QString::fromStdString(plat::CheminSysteme(chemin)));
+    const QImage image = lecteur.read();
+    if (image.isNull()) {
+        plat::Messages().Information(tx::TitreApplication, plat::DepuisQString(lecteur.errorString()));
+        return;
+    }
+    image_->setPixmap(QPixmap::fromImage(image));
 }
 
 bool TFenPtesEltTheme::ValideOk()

@@ -73,6 +73,8 @@ private:
     void ChoisitCouleurDialogue(const std::function<std::int32_t&(TSaisiesElement&)>& couleur,
                                 const std::function<void(TSaisiesElement&)>& ensuite);
     void btnChoixImageClick();
+    // The picture of the file into the image preview; a picture that cannot be read is reported.
+    void ChargeApercuImage(const std::string& chemin);
 
     TElementTheme* element_;
     std::uint8_t* fontesModifiees_;

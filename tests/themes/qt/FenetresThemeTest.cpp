@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -292,10 +293,15 @@ TEST_F(FenetresTheme, EditeurElementImageAlignementMargesCurseurMemo)
               LigneElement({"Padding", "pad", "1px 2px", "Page", "C"}) +
               LigneElement({"Cursor", "cur", "", "Page", "D"}) +
               LigneElement({"MemoHtml", "memo", "green", "Page", "E"}));
+    fs::create_directories(sys_ / "images");
+    QImage fond(3, 2, QImage::Format_RGB32);
+    fond.fill(Qt::red);
+    ASSERT_TRUE(fond.save(QString::fromStdString((sys_ / "images" / "fond.png").string())));
     TFenChoixThemeAModifier choix(nullptr);
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
         // Image: a checked repetition outside the four words reads back as "no-repeat".
         Modifie(ed, "A", [](TFenPtesEltTheme* elt) {
+            EXPECT_EQ(Enfant<QLabel>(elt, "Image")->pixmap().size(), QSize(3, 2));
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtRepeatImage")->text(), QStringLiteral("no-repeat"));
             Enfant<QRadioButton>(elt, "grpTypeRepeatImage2")->click();
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtRepeatImage")->text(), QStringLiteral("repeat-x"));
