@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QImage>
 #include <QComboBox>
 #include <QLabel>
@@ -239,6 +240,13 @@ TEST_F(FenetresTheme, EditeurElementParGenreOkEtAnnuler)
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtCouleurHexa1")->text(), QStringLiteral("rgba(255,128,0,1)"));
             EXPECT_FALSE(Enfant<QLineEdit>(elt, "edtCouleurHexa2")->isVisibleTo(elt));
             ChoisitDansListe(Enfant<QComboBox>(elt, "cboOpacite1"), "0.5");
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtCouleurHexa1")->text(), QStringLiteral("rgba(255,128,0,0.5)"));
+            vttest::QuandModal<QColorDialog>([](QColorDialog* d) {
+                EXPECT_EQ(d->currentColor(), QColor(255, 128, 0));
+                d->setCurrentColor(QColor(0, 0, 255));
+                d->accept();
+            });
+            Enfant<QPushButton>(elt, "btnCouleur1")->click();
             Enfant<QPushButton>(elt, "btnOk")->click();
         });
         // Font: 600 reads back as "normal" until "Gras" is chosen; a typed 14 is stored as 14pt.
@@ -281,7 +289,7 @@ TEST_F(FenetresTheme, EditeurElementParGenreOkEtAnnuler)
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"),
               LigneElement({"Bordure", "b1", "2px double #FF0000", "Page", "Cadre", "coins", "4px 0 0 0"}) +
                   LigneElement({"Div", "x", "y", "Page", "Divers"}) +
-                  LigneElement({"Col", "fond", "rgba(255,128,0,0.5)", "Page", "Fond"}) +
+                  LigneElement({"Col", "fond", "rgba(0,0,255,0.5)", "Page", "Fond"}) +
                   LigneElement({"Fonte", "ff", "Arial", "Page", "Texte", "tt", "14pt", "gg", "bold"}));
 }
 
