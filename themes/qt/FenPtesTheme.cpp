@@ -19,6 +19,7 @@
 #include "themes/Textes.h"
 #include "themes/Theme.h"
 #include "themes/qt/DialoguesTheme.h"
+#include "themes/qt/FenPtesEltTheme.h"
 
 namespace tx = textes::themes;
 using namespace champs_theme;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,6 +33,7 @@
 #include "themes/qt/DialoguesTheme.h"
 #include "themes/qt/FenChoixThemeAModifier.h"
 #include "themes/qt/FenPtesTheme.h"
+#include "themes/qt/FenPtesEltTheme.h"
 #include "themes/Theme.h"
 
 namespace fs = std::filesystem;
@@ -74,6 +79,23 @@ protected:
     }
     void TearDown() override { DossierOuvert = nullptr; }
 
+    // The child widget of that object name (the test fails without it).
+    template <class W>
+    static W* Enfant(QWidget* parent, const char* nom)
+    {
+        W* w = parent->findChild<W*>(QString::fromLatin1(nom));
+        EXPECT_NE(w, nullptr) << nom;
+        return w;
+    }
+
+    // The element editor run on the element labelled so, from the theme editor's change command.
+    static void Modifie(TFenPtesTheme* ed, const char* libelle, std::function<void(TFenPtesEltTheme*)> action)
+    {
+        ed->TWCriteres->setCurrentItem(Item(ed->TWCriteres, libelle));
+        vttest::QuandModal<TFenPtesEltTheme>(std::move(action));
+        ed->btnModifierTheme->click();
+    }
+
     // The node labelled so, anywhere in the tree.
     static QTreeWidgetItem* Item(QTreeWidget* arbre, const char* libelle)
     {
@@ -113,7 +135,7 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
         // Modify: the "Fond" element's value.
         ed->TWCriteres->setCurrentItem(Item(ed->TWCriteres, "Fond"));
         vttest::QuandModal<TFenPtesEltTheme>([](TFenPtesEltTheme* elt) {
-            EXPECT_FALSE(elt->cboGenre->isEnabled());
+            EXPECT_FALSE(Enfant<QWidget>(elt, "PalettePrincipale")->isVisibleTo(elt));
             // The CSS code view: the rule that uses [fond], edited in the working copy.
             vttest::QuandModal<TSourceCSS>([](TSourceCSS* source) {
                 const QString bloc = source->memo->text();
@@ -123,9 +145,9 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
                                                             QStringLiteral("background-color:")));
                 source->btnOK->click();
             });
-            elt->btnCodeCSS->click();
-            elt->edtValeur[0]->setText(QStringLiteral("#000000"));
-            elt->btnOk->click();
+            Enfant<QPushButton>(elt, "btnCodeCSS")->click();
+            Enfant<QLineEdit>(elt, "edtCouleurHexa1")->setText(QStringLiteral("#000000"));
+            Enfant<QPushButton>(elt, "btnOk")->click();
         });
         ed->btnModifierTheme->click();
         EXPECT_EQ(ed->btnOk->text(), QStringLiteral("Appliquer et Fermer"));
@@ -134,12 +156,13 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
         // Add under the family selected: a font element, which marks the fonts changed.
         ed->TWCriteres->setCurrentItem(ed->TWCriteres->topLevelItem(0));
         vttest::QuandModal<TFenPtesEltTheme>([](TFenPtesEltTheme* elt) {
-            EXPECT_EQ(elt->cboFamille->currentText(), QStringLiteral("Page"));
-            elt->cboGenre->setEditText(QStringLiteral("Fonte"));
-            elt->edtValeurEnClair->setText(QStringLiteral("Texte"));
-            elt->edtMacro[0]->setText(QStringLiteral("texte"));
-            elt->edtValeur[0]->setText(QStringLiteral("blue"));
-            elt->btnOk->click();
+            EXPECT_EQ(Enfant<QComboBox>(elt, "cboFamille")->currentText(), QStringLiteral("Page"));
+            Enfant<QPushButton>(elt, "btnOngletFonte")->click();
+            Enfant<QLineEdit>(elt, "edtValeurEnClair")->setText(QStringLiteral("Texte"));
+            Enfant<QLineEdit>(elt, "edtMacroFamilleFonte")->setText(QStringLiteral("texte"));
+            Enfant<QCheckBox>(elt, "cacNomPoliceDefaut")->click();
+            Enfant<QLineEdit>(elt, "edtValeurFamilleFonte")->setText(QStringLiteral("blue"));
+            Enfant<QPushButton>(elt, "btnOk")->click();
         });
         ed->btnAjouterTheme->click();
         EXPECT_EQ(ed->FontesModifiees, 1);
@@ -175,6 +198,158 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
     EXPECT_NE(ReadBytes(sys_ / "theme" / "newstrcss").find("ANTICACHE="), std::string::npos);
     EXPECT_EQ(messages_.messages.back().texte,
               plat::DepuisQString(QString::fromUtf8("Application du thème <Desktop/tablette> terminé")));
+}
+
+namespace {
+
+// A theme file line: the fields given, the others empty (29 fields).
+std::string LigneElement(std::vector<std::string> champs)
+{
+    champs.resize(29);
+    std::string ligne = champs[0];
+    for (size_t i = 1; i < champs.size(); ++i)
+        ligne += "|" + champs[i];
+    return ligne + "\r\n";
+}
+
+// A choice made in a list as the user makes it.
+void ChoisitDansListe(QComboBox* liste, const char* texte)
+{
+    const int i = liste->findText(QString::fromUtf8(texte));
+    ASSERT_GE(i, 0) << texte;
+    liste->setCurrentIndex(i);
+    emit liste->activated(i);
+}
+
+} // namespace
+
+TEST_F(FenetresTheme, EditeurElementParGenreOkEtAnnuler)
+{
+    Ecrit(sys_ / "theme" / "theme.conf",
+          LigneElement({"Col", "fond", "#ff8000", "Page", "Fond"}) +
+              LigneElement({"Fonte", "ff", "Arial", "Page", "Texte", "tt", "12pt", "gg", "600"}) +
+              LigneElement({"Bordure", "b1", "2px dashed #FF0000", "Page", "Cadre"}) +
+              LigneElement({"Div", "x", "y", "Page", "Divers"}));
+    TFenChoixThemeAModifier choix(nullptr);
+    vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
+        // Colour: #ff8000 shows as rgba, a new opacity recomposes it.
+        Modifie(ed, "Fond", [](TFenPtesEltTheme* elt) {
+            EXPECT_FALSE(Enfant<QWidget>(elt, "PalettePrincipale")->isVisibleTo(elt));
+            EXPECT_EQ(Enfant<QLabel>(elt, "lblTypeStyle")->text(), QStringLiteral("Couleur"));
+            EXPECT_TRUE(Enfant<QRadioButton>(elt, "grpTypeCouleur2")->isChecked());
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtCouleurHexa1")->text(), QStringLiteral("rgba(255,128,0,1)"));
+            EXPECT_FALSE(Enfant<QLineEdit>(elt, "edtCouleurHexa2")->isVisibleTo(elt));
+            ChoisitDansListe(Enfant<QComboBox>(elt, "cboOpacite1"), "0.5");
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtCouleurHexa1")->text(), QStringLiteral("rgba(255,128,0,0.5)"));
+            vttest::QuandModal<QColorDialog>([](QColorDialog* d) {
+                EXPECT_EQ(d->currentColor(), QColor(255, 128, 0));
+                d->setCurrentColor(QColor(0, 0, 255));
+                d->accept();
+            });
+            Enfant<QPushButton>(elt, "btnCouleur1")->click();
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        // Font: 600 reads back as "normal" until "Gras" is chosen; a typed 14 is stored as 14pt.
+        Modifie(ed, "Texte", [](TFenPtesEltTheme* elt) {
+            EXPECT_EQ(Enfant<QLabel>(elt, "lblTypeStyle")->text(), QStringLiteral("Police"));
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurStyleGras")->text(), QStringLiteral("normal"));
+            Enfant<QRadioButton>(elt, "grpTypeGras1")->click();
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurStyleGras")->text(), QStringLiteral("bold"));
+            Enfant<QComboBox>(elt, "cboTaille")->setEditText(QStringLiteral("14"));
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurTailleTexte")->text(), QStringLiteral("14pt"));
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        EXPECT_EQ(ed->FontesModifiees, 1);
+        // Border: a new line kind recomposes the border; checked corners compose from their boxes.
+        Modifie(ed, "Cadre", [](TFenPtesEltTheme* elt) {
+            EXPECT_EQ(Enfant<QComboBox>(elt, "cboEpaisseurBordure")->currentText(), QStringLiteral("2px"));
+            EXPECT_EQ(Enfant<QComboBox>(elt, "cboTypeTraitBordure")->currentText(), QStringLiteral("Trait tirets"));
+            EXPECT_FALSE(Enfant<QLineEdit>(elt, "edtValeurCoinsArrondis")->isVisibleTo(elt));
+            ChoisitDansListe(Enfant<QComboBox>(elt, "cboTypeTraitBordure"), "Trait double");
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurBordure")->text(), QStringLiteral("2px double #FF0000"));
+            Enfant<QCheckBox>(elt, "cacCoinsArrondisDefaut")->click();
+            EXPECT_TRUE(Enfant<QLineEdit>(elt, "edtValeurCoinsArrondis")->isVisibleTo(elt));
+            Enfant<QLineEdit>(elt, "edtMacroCoinsArrondis")->setText(QStringLiteral("coins"));
+            Enfant<QComboBox>(elt, "cboCoinsArrondisHautGauche")->setEditText(QStringLiteral("4"));
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurCoinsArrondis")->text(), QStringLiteral("4px 0 0 0"));
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        // Cancel stores nothing.
+        Modifie(ed, "Divers", [](TFenPtesEltTheme* elt) {
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurDivers")->text(), QStringLiteral("y"));
+            Enfant<QLineEdit>(elt, "edtValeurDivers")->setText(QStringLiteral("z"));
+            Enfant<QLineEdit>(elt, "edtValeurEnClair")->setText(QStringLiteral("Autre"));
+            Enfant<QPushButton>(elt, "btnAnnuler")->click();
+        });
+        ASSERT_NE(Item(ed->TWCriteres, "Divers"), nullptr);
+        ed->btnOk->click();
+    });
+    choix.btnOK->click();
+    // Written in the tree's order of plain names.
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"),
+              LigneElement({"Bordure", "b1", "2px double #FF0000", "Page", "Cadre", "coins", "4px 0 0 0"}) +
+                  LigneElement({"Div", "x", "y", "Page", "Divers"}) +
+                  LigneElement({"Col", "fond", "rgba(0,0,255,0.5)", "Page", "Fond"}) +
+                  LigneElement({"Fonte", "ff", "Arial", "Page", "Texte", "tt", "14pt", "gg", "bold"}));
+}
+
+TEST_F(FenetresTheme, EditeurElementImageAlignementMargesCurseurMemo)
+{
+    Ecrit(sys_ / "theme" / "theme.conf",
+          LigneElement({"Img", "img", "url(../images/fond.png)", "Page", "A", "rep", "round"}) +
+              LigneElement({"Alignement", "al", "justify", "Page", "B"}) +
+              LigneElement({"Padding", "pad", "1px 2px", "Page", "C"}) +
+              LigneElement({"Cursor", "cur", "", "Page", "D"}) +
+              LigneElement({"MemoHtml", "memo", "green", "Page", "E"}));
+    fs::create_directories(sys_ / "images");
+    QImage fond(3, 2, QImage::Format_RGB32);
+    fond.fill(Qt::red);
+    ASSERT_TRUE(fond.save(QString::fromStdString((sys_ / "images" / "fond.png").string())));
+    TFenChoixThemeAModifier choix(nullptr);
+    vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
+        // Image: a checked repetition outside the four words reads back as "no-repeat".
+        Modifie(ed, "A", [](TFenPtesEltTheme* elt) {
+            EXPECT_EQ(Enfant<QLabel>(elt, "Image")->pixmap().size(), QSize(3, 2));
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtRepeatImage")->text(), QStringLiteral("no-repeat"));
+            Enfant<QRadioButton>(elt, "grpTypeRepeatImage2")->click();
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtRepeatImage")->text(), QStringLiteral("repeat-x"));
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        // Alignment: justify shows "Gauche"; an item clicked writes its word.
+        Modifie(ed, "B", [](TFenPtesEltTheme* elt) {
+            EXPECT_TRUE(Enfant<QRadioButton>(elt, "grpTypeAlignement1")->isChecked());
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurAlignement")->text(), QStringLiteral("justify"));
+            Enfant<QRadioButton>(elt, "grpTypeAlignement2")->click();
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        // Padding: a box changed recomposes the four components.
+        Modifie(ed, "C", [](TFenPtesEltTheme* elt) {
+            EXPECT_EQ(Enfant<QComboBox>(elt, "cboPaddingDroite")->currentText(), QStringLiteral("2px"));
+            Enfant<QComboBox>(elt, "cboPaddingGauche")->setEditText(QStringLiteral("5"));
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurPadding")->text(), QStringLiteral("1px 2px 0 5px"));
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        // Cursor: unchecked until the box is checked and an item chosen.
+        Modifie(ed, "D", [](TFenPtesEltTheme* elt) {
+            EXPECT_FALSE(Enfant<QCheckBox>(elt, "cacCurseurDefaut")->isChecked());
+            Enfant<QCheckBox>(elt, "cacCurseurDefaut")->click();
+            ChoisitDansListe(Enfant<QComboBox>(elt, "cboTypeCurseurSouris"), "pointer");
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        // Memo html: a style outside the list loads unchosen and is stored empty.
+        Modifie(ed, "E", [](TFenPtesEltTheme* elt) {
+            EXPECT_EQ(Enfant<QComboBox>(elt, "cboValeurMemoHtml")->currentIndex(), -1);
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        ed->btnOk->click();
+    });
+    choix.btnOK->click();
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"),
+              LigneElement({"Img", "img", "url(../images/fond.png)", "Page", "A", "rep", "repeat-x"}) +
+                  LigneElement({"Alignement", "al", "center", "Page", "B"}) +
+                  LigneElement({"Padding", "pad", "1px 2px 0 5px", "Page", "C"}) +
+                  LigneElement({"Cursor", "cur", "pointer", "Page", "D"}) +
+                  LigneElement({"MemoHtml", "memo", "", "Page", "E"}));
 }
 
 TEST_F(FenetresTheme, ModeleEnregistreEtInstalle)

@@ -1,0 +1,834 @@
+#include "themes/qt/FenPtesEltTheme.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "dossier/DossierOuvert.h"
+#include "platform/Fichiers.h"
+#include "platform/Ini.h"
+#include "platform/Messages.h"
+#include "platform/qt/QtPlatform.h"
+#include "themes/PatchsCSS.h"
+#include "themes/Textes.h"
+#include "themes/Theme.h"
+#include "themes/qt/DialoguesTheme.h"
+
+namespace tx = textes::themes;
+using namespace champs_theme;
+
+namespace {
+
+constexpr int NombrePanneaux = 9;
+
+QString U(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+template <class W> W* Nomme(W* w, const char* nom)
+{
+    w->setObjectName(QString::fromLatin1(nom));
+    return w;
+}
+
+QComboBox* Liste(QWidget* parent, const char* nom, const std::vector<std::string>& items, bool modifiable)
+{
+    auto* c = Nomme(new QComboBox(parent), nom);
+    c->setEditable(modifiable);
+    for (const auto& i : items)
+        c->addItem(plat::VersQString(i));
+    return c;
+}
+
+QButtonGroup* Radios(QWidget* parent, QLayout* disposition, std::initializer_list<const char*> items, const char* nom)
+{
+    auto* g = new QButtonGroup(parent);
+    g->setObjectName(QString::fromLatin1(nom));
+    int id = 0;
+    for (const char* i : items) {
+        auto* r = new QRadioButton(U(i), parent);
+        r->setObjectName(QString::fromLatin1(nom) + QString::number(id));
+        g->addButton(r, id++);
+        disposition->addWidget(r);
+    }
+    return g;
+}
+
+QColor VersQColor(std::int32_t c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+std::int32_t DepuisQColor(const QColor& c)
+{
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+void AfficheCouleur(QLabel* swatch, std::int32_t c)
+{
+    swatch->setStyleSheet(QStringLiteral("background:%1").arg(VersQColor(c).name()));
+}
+
+void MetTexte(QLineEdit* e, const std::string& texte)
+{
+    const QString t = plat::VersQString(texte);
+    if (e->text() != t)
+        e->setText(t);
+}
+
+void MetTexte(QComboBox* c, const std::string& texte)
+{
+    const QString t = plat::VersQString(texte);
+    if (c->currentText() != t)
+        c->setEditText(t);
+}
+
+// A choice from the list only: the item equal to the text, none for the empty text.
+void Choisit(QComboBox* c, const std::string& texte)
+{
+    c->setCurrentIndex(texte.empty() ? -1 : c->findText(plat::VersQString(texte), Qt::MatchExactly));
+}
+
+std::string Texte(const QComboBox* c)
+{
+    return c->currentIndex() < 0 && !c->isEditable() ? std::string() : plat::DepuisQString(c->currentText());
+}
+
+std::string Texte(const QLineEdit* e)
+{
+    return plat::DepuisQString(e->text());
+}
+
+// The family list of the font panel: "Fonte-Pdf.ini" of the program folder, "PoliceWEB".
+std::vector<std::string> FamillesWeb()
+{
+    const plat::FichierIni ini(JoinChemin(plat::RepertoireProgramme(), "Fonte-Pdf.ini"));
+    std::vector<std::string> noms;
+    for (int i = 1;; ++i) {
+        std::string nom = ini.Lit("PoliceWEB", "Police" + std::to_string(i));
+        if (nom.empty())
+            return noms;
+        noms.push_back(std::move(nom));
+    }
+}
+
+// Macro field cues: grey when empty, green while the property has a value, red otherwise.
+void ColoreMacro(QLineEdit* macro, bool indiquee, bool valeur)
+{
+    QString style
+        = macro->text().isEmpty() ? QStringLiteral("background:#C0C0C0;") : QStringLiteral("background:#FFFFFF;");
+    if (indiquee)
+        style += valeur ? QStringLiteral("color:#008000;") : QStringLiteral("color:#FF0000;");
+    macro->setStyleSheet(style);
+}
+
+} // namespace
+
+TFenPtesEltTheme::TFenPtesEltTheme(QWidget* proprietaire, TElementTheme* element,
+                                   const std::vector<std::vector<std::string>>& listes, bool nouveau,
+                                   std::uint8_t* fontesModifiees)
+    : TDialogueBase(proprietaire)
+    , element_(element)
+    , fontesModifiees_(fontesModifiees)
+    , nouveau_(nouveau)
+{
+    setWindowTitle(plat::VersQString(tx::TitreElement));
+    setMinimumSize(850, 680);
+    setWindowState(Qt::WindowMaximized);
+    ConstruitCommun(listes);
+    TSaisiesElement charge;
+    ChargeSaisies(*element_, charge);
+    saisies_[static_cast<size_t>(charge.Genre)] = charge;
+    MontrePanneau(charge.Genre);
+    Affiche();
+    if (charge.Genre == GenreElement::Image && !charge.Proprietes[0].Valeur.empty() && DossierOuvert)
+        ChargeApercuImage(CheminApercuImage(DossierOuvert->DonneRepDossier(), charge.Proprietes[0].Valeur));
+    chargement_ = false;
+    edtValeurEnClair_->setFocus();
+}
+
+void TFenPtesEltTheme::ConstruitCommun(const std::vector<std::vector<std::string>>& listes)
+{
+    auto* d = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    auto liste = [&](size_t i) {
+        std::vector<std::string> l = i < listes.size() ? listes[i] : std::vector<std::string> {};
+        auto* c = Liste(this, "", l, true);
+        c->model()->sort(0);
+        return c;
+    };
+    cboFamille_ = Nomme(liste(0), "cboFamille");
+    cboFamille_->setEditText(plat::VersQString(element_->Champ(Famille)));
+    f->addRow(plat::VersQString(tx::ChapitrePrincipal), cboFamille_);
+    for (int k = 0; k < 4; ++k) {
+        cboSousRubrique_[static_cast<size_t>(k)] = liste(static_cast<size_t>(k + 1));
+        auto* c = cboSousRubrique_[static_cast<size_t>(k)];
+        c->setObjectName(QStringLiteral("cboSousRubrique%1").arg(k + 1));
+        c->setEditText(plat::VersQString(element_->Rubrique(k + 1)));
+        f->addRow(plat::VersQString(std::string(tx::SousRubrique) + std::to_string(k + 1) + " :"), c);
+    }
+    edtValeurEnClair_ = Nomme(new QLineEdit(plat::VersQString(element_->Champ(NomClair)), this), "edtValeurEnClair");
+    f->addRow(plat::VersQString(tx::NomDuTheme), edtValeurEnClair_);
+    d->addLayout(f);
+    lblTypeStyle_ = Nomme(new QLabel(this), "lblTypeStyle");
+    d->addWidget(lblTypeStyle_);
+
+    palette_ = Nomme(new QWidget(this), "PalettePrincipale");
+    auto* rangee = new QHBoxLayout(palette_);
+    panneaux_ = Nomme(new QStackedWidget(this), "PanneauProprietes");
+    using Constructeur = QWidget* (TFenPtesEltTheme::*)();
+    const std::array<Constructeur, NombrePanneaux> constructeurs {
+        &TFenPtesEltTheme::ConstruitCouleur, &TFenPtesEltTheme::ConstruitImage,
+        &TFenPtesEltTheme::ConstruitFonte,   &TFenPtesEltTheme::ConstruitAlignement,
+        &TFenPtesEltTheme::ConstruitBordure, &TFenPtesEltTheme::ConstruitPadding,
+        &TFenPtesEltTheme::ConstruitCurseur, &TFenPtesEltTheme::ConstruitMemoHtml,
+        &TFenPtesEltTheme::ConstruitDivers};
+    for (int p = 0; p < NombrePanneaux; ++p) {
+        const auto genre = static_cast<GenreElement>(p);
+        panneau_ = static_cast<size_t>(p); // Prop() addresses the panel being built
+        saisies_[panneau_].Genre = genre;
+        panneaux_->addWidget((this->*constructeurs[static_cast<size_t>(p)])());
+        auto* b = new QPushButton(plat::VersQString(TitreDeGenre(genre)), palette_);
+        b->setObjectName(QStringLiteral("btnOnglet") + plat::VersQString(CodeDeGenre(genre)));
+        connect(b, &QPushButton::clicked, this, [this, genre] {
+            Lit();
+            MontrePanneau(genre);
+            Affiche();
+        });
+        onglets_[static_cast<size_t>(p)] = b;
+        rangee->addWidget(b);
+    }
+    palette_->setVisible(nouveau_);
+    d->addWidget(palette_);
+    d->addWidget(panneaux_, 1);
+
+    auto* btnCodeCSS = Nomme(new QPushButton(plat::VersQString(tx::AccesCodeCSS), this), "btnCodeCSS");
+    connect(btnCodeCSS, &QPushButton::clicked, this, &TFenPtesEltTheme::btnCodeCSSClick);
+    d->addWidget(btnCodeCSS, 0, Qt::AlignLeft);
+    QPushButton* annuler = nullptr;
+    plat::AjouteBoutonsOkAnnuler(this, d, "btnOk", "Ok", &annuler);
+    annuler->setObjectName(QStringLiteral("btnAnnuler"));
+}
+
+void TFenPtesEltTheme::MontrePanneau(GenreElement genre)
+{
+    panneau_ = static_cast<size_t>(genre);
+    panneaux_->setCurrentIndex(static_cast<int>(genre));
+    lblTypeStyle_->setText(plat::VersQString(TitreDeGenre(genre)));
+    for (size_t p = 0; p < onglets_.size(); ++p)
+        onglets_[p]->setStyleSheet(p == panneau_ ? QStringLiteral("color:#800000") : QString());
+}
+
+// --- Panels ---
+
+namespace {
+
+// The property grid of a panel: check box (or label), macro field, value field, inputs.
+QGridLayout* GrilleProprietes(QWidget* panneau, const char* valeurs)
+{
+    auto* g = new QGridLayout;
+    g->addWidget(new QLabel(plat::VersQString(tx::Codes), panneau), 0, 1);
+    g->addWidget(new QLabel(U(valeurs), panneau), 0, 2);
+    return g;
+}
+
+template <class Prop>
+void AjoutePropriete(QWidget* panneau, Prop& p, QGridLayout* g, int ligne, const char* nomCase, const char* legende,
+                     const char* nomMacro, const char* nomValeur, QWidget* entrees)
+{
+    if (nomCase) {
+        p.Case = Nomme(new QCheckBox(U(legende), panneau), nomCase);
+        g->addWidget(p.Case, ligne, 0);
+    } else if (legende) {
+        g->addWidget(new QLabel(U(legende), panneau), ligne, 0);
+    }
+    p.Macro = Nomme(new QLineEdit(panneau), nomMacro);
+    p.Valeur = Nomme(new QLineEdit(panneau), nomValeur);
+    g->addWidget(p.Macro, ligne, 1);
+    g->addWidget(p.Valeur, ligne, 2);
+    if (entrees)
+        g->addWidget(entrees, ligne, 3);
+    p.Entrees = entrees;
+}
+
+} // namespace
+
+QWidget* TFenPtesEltTheme::ConstruitCouleur()
+{
+    auto* panneau = Nomme(new QWidget, "PanneauCouleur");
+    auto* d = new QVBoxLayout(panneau);
+    auto* types = new QHBoxLayout;
+    grpTypeCouleur_
+        = Radios(panneau, types, {"Valeur par défaut", "Couleur transparente", "Couleur simple", "Couleur dégradée"},
+                 "grpTypeCouleur");
+    d->addLayout(types);
+    connect(grpTypeCouleur_, &QButtonGroup::idClicked, this,
+            [this] { Evenement([](TSaisiesElement& s) { ActualiseOpacites(s); }); });
+    auto* g = GrilleProprietes(panneau, "Valeurs CSS réelles");
+    for (int l = 0; l < 2; ++l) {
+        const auto i = static_cast<size_t>(l);
+        auto* entrees = new QWidget(panneau);
+        auto* h = new QHBoxLayout(entrees);
+        auto* btn = new QPushButton(U("Couleur"), entrees);
+        btn->setObjectName(QStringLiteral("btnCouleur%1").arg(l + 1));
+        affCouleur_[i] = new QLabel(entrees);
+        affCouleur_[i]->setObjectName(QStringLiteral("affCouleur%1").arg(l + 1));
+        affCouleur_[i]->setFixedSize(24, 16);
+        cboOpacite_[i] = Liste(entrees, "", ListeOpacites(), false);
+        cboOpacite_[i]->setObjectName(QStringLiteral("cboOpacite%1").arg(l + 1));
+        h->addWidget(btn);
+        h->addWidget(affCouleur_[i]);
+        h->addWidget(new QLabel(U("Opacité :"), entrees));
+        h->addWidget(cboOpacite_[i]);
+        AjoutePropriete(panneau, Prop(l + 1), g, l + 1, nullptr, l == 0 ? "Couleur de base :" : "Couleur dégradée :",
+                        l == 0 ? "edtMacroCouleur1" : "edtMacroCouleur2",
+                        l == 0 ? "edtCouleurHexa1" : "edtCouleurHexa2", entrees);
+        connect(btn, &QPushButton::clicked, this, [this, l] {
+            ChoisitCouleurDialogue(
+                [l](TSaisiesElement& s) -> std::int32_t& { return s.Couleurs[static_cast<size_t>(l)].Couleur; },
+                [l](TSaisiesElement& s) { ChoisitCouleur(s, l, s.Couleurs[static_cast<size_t>(l)].Couleur); });
+        });
+        connect(cboOpacite_[i], &QComboBox::activated, this, [this, l, i] {
+            const std::string o = Texte(cboOpacite_[i]);
+            Evenement([l, o](TSaisiesElement& s) { ChoisitOpacite(s, l, o); });
+        });
+    }
+    d->addLayout(g);
+    d->addStretch();
+    return panneau;
+}
+
+QWidget* TFenPtesEltTheme::ConstruitImage()
+{
+    auto* panneau = Nomme(new QWidget, "PanneauImage");
+    auto* d = new QVBoxLayout(panneau);
+    auto* g = GrilleProprietes(panneau, "Valeurs CSS réelles");
+    auto* choix = Nomme(new QPushButton(U("Image"), panneau), "btnChoixImage");
+    connect(choix, &QPushButton::clicked, this, &TFenPtesEltTheme::btnChoixImageClick);
+    AjoutePropriete(panneau, Prop(1), g, 1, "cacImageDefaut", "Image", "edtMacroImage", "edtCheminImage", choix);
+    auto* repetitions = new QWidget(panneau);
+    auto* h = new QHBoxLayout(repetitions);
+    grpTypeRepeatImage_
+        = Radios(repetitions, h,
+                 {"Image unique", "Image répétée", "Image répétée - horizontalement", "Image répétée - verticalement"},
+                 "grpTypeRepeatImage");
+    AjoutePropriete(panneau, Prop(2), g, 2, "cacRepeatImageDefaut", "Répéter image", "edtMacroRepeatImage",
+                    "edtRepeatImage", repetitions);
+    connect(grpTypeRepeatImage_, &QButtonGroup::idClicked, this,
+            [this] { Evenement([](TSaisiesElement& s) { ActualiseValeurRepetition(s); }); });
+    for (int k : {1, 2})
+        connect(Prop(k).Case, &QCheckBox::clicked, this,
+                [this] { Evenement([](TSaisiesElement& s) { ActualiseValeurRepetition(s); }); });
+    d->addLayout(g);
+    image_ = Nomme(new QLabel(panneau), "Image");
+    image_->setFixedSize(159, 114);
+    image_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    d->addWidget(image_);
+    d->addStretch();
+    return panneau;
+}
+
+QWidget* TFenPtesEltTheme::ConstruitFonte()
+{
+    auto* panneau = Nomme(new QWidget, "PanneauFonte");
+    auto* d = new QVBoxLayout(panneau);
+    auto* g = GrilleProprietes(panneau, "Valeurs CSS réelles");
+    auto refresh = [this] { Evenement([](TSaisiesElement& s) { ActualiseValeursFonte(s); }); };
+
+    auto* famille = new QWidget(panneau);
+    auto* h = new QHBoxLayout(famille);
+    std::vector<std::string> familles = FamillesWeb();
+    cboNomFamille_ = Liste(famille, "cboNomFamille", familles, false);
+    cboNomFamille_->model()->sort(0);
+    cboNomFamille_->setCurrentIndex(-1);
+    cboNomFamille_->setMaxVisibleItems(20);
+    cacNomPoliceInherit_ = Nomme(new QCheckBox(U("Hérite"), famille), "cacNomPoliceInherit");
+    h->addWidget(new QLabel(U("Sélectionner et appliquer "), famille));
+    h->addWidget(cboNomFamille_);
+    h->addWidget(cacNomPoliceInherit_);
+    AjoutePropriete(panneau, Prop(1), g, 1, "cacNomPoliceDefaut", "Nom police", "edtMacroFamilleFonte",
+                    "edtValeurFamilleFonte", famille);
+    connect(cboNomFamille_, &QComboBox::activated, this, [this] {
+        const std::string entree = Texte(cboNomFamille_);
+        Evenement([entree](TSaisiesElement& s) { ChoisitFamille(s, entree); });
+    });
+
+    auto* taille = new QWidget(panneau);
+    h = new QHBoxLayout(taille);
+    cboTaille_ = Liste(taille, "cboTaille", ListeTaillesPolice(), true);
+    cacTaillePoliceInherit_ = Nomme(new QCheckBox(U("Hérite"), taille), "cacTaillePoliceInherit");
+    h->addWidget(new QLabel(U("Sélectionner et appliquer"), taille));
+    h->addWidget(cboTaille_);
+    h->addWidget(cacTaillePoliceInherit_);
+    AjoutePropriete(panneau, Prop(2), g, 2, "cacTailleDefaut", "Taille", "edtMacroTailleTexte", "edtValeurTailleTexte",
+                    taille);
+    connect(cboTaille_, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        const std::string texte = plat::DepuisQString(t);
+        Evenement([texte](TSaisiesElement& s) { ChoisitTaille(s, texte); });
+    });
+
+    auto* gras = new QWidget(panneau);
+    h = new QHBoxLayout(gras);
+    grpTypeGras_ = Radios(gras, h, {"Normal", "Gras", "Gras+", "Allégé"}, "grpTypeGras");
+    AjoutePropriete(panneau, Prop(3), g, 3, "cacStyleGrasDefaut", "Style gras", "edtMacroStyleGras",
+                    "edtValeurStyleGras", gras);
+    connect(grpTypeGras_, &QButtonGroup::idClicked, this, refresh);
+
+    cacFonteItalique_ = Nomme(new QCheckBox(U("Italique"), panneau), "cacFonteItalique");
+    AjoutePropriete(panneau, Prop(4), g, 4, "cacStyleItaliqueDefaut", "Style italique", "edtMacroStyleItalique",
+                    "edtValeurStyleItalique", cacFonteItalique_);
+    connect(cacFonteItalique_, &QCheckBox::clicked, this, refresh);
+
+    auto* souligne = new QWidget(panneau);
+    h = new QHBoxLayout(souligne);
+    grpTypeSouligne_ = Radios(souligne, h, {"Normal", "Souligné", "Barré"}, "grpTypeSouligne");
+    AjoutePropriete(panneau, Prop(5), g, 5, "cacStyleSouligneDefaut", "Style souligné", "edtMacroStyleSouligne",
+                    "edtValeurStyleSouligne", souligne);
+    connect(grpTypeSouligne_, &QButtonGroup::idClicked, this, refresh);
+    for (int k = 3; k <= 5; ++k)
+        Prop(k).Valeur->setReadOnly(true);
+    for (int k = 1; k <= 5; ++k)
+        connect(Prop(k).Case, &QCheckBox::clicked, this, refresh);
+    d->addLayout(g);
+    d->addStretch();
+    return panneau;
+}
+
+QWidget* TFenPtesEltTheme::ConstruitAlignement()
+{
+    auto* panneau = Nomme(new QWidget, "PanneauAlignement");
+    auto* d = new QVBoxLayout(panneau);
+    auto* h = new QHBoxLayout;
+    grpTypeAlignement_ = Radios(panneau, h, {"Valeur par défaut", "Gauche", "Centre", "Droite"}, "grpTypeAlignement");
+    d->addLayout(h);
+    auto* g = GrilleProprietes(panneau, "Valeur CSS réelle :");
+    AjoutePropriete(panneau, Prop(1), g, 1, nullptr, "Code :", "edtMacroAlignement", "edtValeurAlignement", nullptr);
+    connect(grpTypeAlignement_, &QButtonGroup::idClicked, this,
+            [this](int item) { Evenement([item](TSaisiesElement& s) { ChoisitAlignement(s, item); }); });
+    d->addLayout(g);
+    d->addStretch();
+    return panneau;
+}
+
+QWidget* TFenPtesEltTheme::ConstruitBordure()
+{
+    auto* panneau = Nomme(new QWidget, "PanneauBordure");
+    auto* g = GrilleProprietes(panneau, "Valeurs CSS réelles");
+    static constexpr std::array<const char*, NombreBordures> cotes {"", "Gauche", "Haut", "Droite", "Bas"};
+    static constexpr std::array<const char*, NombreBordures> legendes {"Bordure totale", "Bordure gauche",
+                                                                       "Bordure haut", "Bordure droite", "Bordure bas"};
+    for (int b = 0; b < NombreBordures; ++b) {
+        const auto i = static_cast<size_t>(b);
+        const QString cote = QString::fromLatin1(cotes[i]);
+        auto* entrees = new QWidget(panneau);
+        auto* h = new QHBoxLayout(entrees);
+        cboEpaisseur_[i] = Liste(entrees, "", ListePixels(MaxEpaisseurBordure), true);
+        cboEpaisseur_[i]->setObjectName(QStringLiteral("cboEpaisseurBordure") + cote);
+        cboTrait_[i] = Liste(entrees, "", ListeTraits(), false);
+        cboTrait_[i]->setObjectName(QStringLiteral("cboTypeTraitBordure") + cote);
+        auto* btn = new QPushButton(U("Couleur"), entrees);
+        btn->setObjectName(QStringLiteral("btnCouleurBordure") + cote);
+        affCouleurBordure_[i] = new QLabel(entrees);
+        affCouleurBordure_[i]->setObjectName(QStringLiteral("affCouleurBordure") + cote);
+        affCouleurBordure_[i]->setFixedSize(24, 16);
+        h->addWidget(new QLabel(U("Epaisseur :"), entrees));
+        h->addWidget(cboEpaisseur_[i]);
+        h->addWidget(new QLabel(U("Type trait :"), entrees));
+        h->addWidget(cboTrait_[i]);
+        h->addWidget(btn);
+        h->addWidget(affCouleurBordure_[i]);
+        const QByteArray nomCase = (QStringLiteral("cacBordureDefaut") + cote).toLatin1();
+        const QByteArray nomMacro = (QStringLiteral("edtMacroBordure") + cote).toLatin1();
+        const QByteArray nomValeur = (QStringLiteral("edtValeurBordure") + cote).toLatin1();
+        AjoutePropriete(panneau, Prop(PaireBordure(b)), g, b + 1, nomCase.constData(), legendes[i],
+                        nomMacro.constData(), nomValeur.constData(), entrees);
+        auto recompose = [this, b] { Evenement([b](TSaisiesElement& s) { RecomposeBordure(s, b); }); };
+        connect(cboEpaisseur_[i]->lineEdit(), &QLineEdit::editingFinished, this, recompose);
+        connect(cboEpaisseur_[i], &QComboBox::activated, this, recompose);
+        connect(cboTrait_[i], &QComboBox::activated, this, recompose);
+        connect(btn, &QPushButton::clicked, this, [this, b, i] {
+            ChoisitCouleurDialogue([i](TSaisiesElement& s) -> std::int32_t& { return s.Bordures[i].Couleur; },
+                                   [b](TSaisiesElement& s) { RecomposeBordure(s, b); });
+        });
+    }
+
+    auto* coins = new QWidget(panneau);
+    auto* h = new QHBoxLayout(coins);
+    static constexpr std::array<const char*, 4> nomsCoins {"cboCoinsArrondisHautGauche", "cboCoinsArrondisHautDroit",
+                                                           "cboCoinsArrondisBasDroit", "cboCoinsArrondisBasGauche"};
+    static constexpr std::array<const char*, 4> legendesCoins {
+        "Haut/Gauche : ", "Haut/Droit :", "Bas/Droit :", "Bas/Gauche :"};
+    for (size_t c = 0; c < 4; ++c) {
+        cboCoins_[c] = Liste(coins, nomsCoins[c], ListePixels(MaxComposantePixels), true);
+        h->addWidget(new QLabel(U(legendesCoins[c]), coins));
+        h->addWidget(cboCoins_[c]);
+        connect(cboCoins_[c], &QComboBox::currentTextChanged, this,
+                [this] { Evenement([](TSaisiesElement& s) { RecomposeCoins(s); }); });
+    }
+    AjoutePropriete(panneau, Prop(PaireCoins), g, 6, "cacCoinsArrondisDefaut", "Coin arrondi", "edtMacroCoinsArrondis",
+                    "edtValeurCoinsArrondis", coins);
+
+    auto* ombre = new QWidget(panneau);
+    h = new QHBoxLayout(ombre);
+    static constexpr std::array<const char*, 3> nomsOmbre {"cboDecalageHorizontalOmbre", "cboDecalageVerticalOmbre",
+                                                           "cboTailleFloutageOmbre"};
+    static constexpr std::array<const char*, 3> legendesOmbre {
+        "Décalage horizontal : ", "Décalage vertical : ", "Taille floutage : "};
+    for (size_t c = 0; c < 3; ++c) {
+        cboOmbre_[c] = Liste(ombre, nomsOmbre[c], ListePixels(MaxComposantePixels), true);
+        h->addWidget(new QLabel(U(legendesOmbre[c]), ombre));
+        h->addWidget(cboOmbre_[c]);
+        connect(cboOmbre_[c], &QComboBox::currentTextChanged, this,
+                [this] { Evenement([](TSaisiesElement& s) { RecomposeOmbre(s); }); });
+    }
+    auto* btnOmbre = Nomme(new QPushButton(U("Couleur"), ombre), "btnCouleurOmbre");
+    affCouleurOmbre_ = Nomme(new QLabel(ombre), "affCouleurOmbre");
+    affCouleurOmbre_->setFixedSize(24, 16);
+    h->addWidget(btnOmbre);
+    h->addWidget(affCouleurOmbre_);
+    connect(btnOmbre, &QPushButton::clicked, this, [this] {
+        ChoisitCouleurDialogue([](TSaisiesElement& s) -> std::int32_t& { return s.CouleurOmbre; },
+                               [](TSaisiesElement& s) { RecomposeOmbre(s); });
+    });
+    AjoutePropriete(panneau, Prop(PaireOmbre), g, 7, "cacOmbrePorteeDefaut", "Ombre portée", "edtMacroOmbrePortee",
+                    "edtValeurOmbrePortee", ombre);
+    for (int k = 1; k <= 7; ++k)
+        connect(Prop(k).Case, &QCheckBox::clicked, this,
+                [this] { Evenement([](TSaisiesElement& s) { RecomposeBordures(s); }); });
+
+    auto* contenu = new QWidget;
+    auto* d = new QVBoxLayout(contenu);
+    d->addLayout(g);
+    d->addStretch();
+    panneau->setLayout(new QVBoxLayout);
+    auto* defile = new QScrollArea(panneau);
+    defile->setWidgetResizable(true);
+    defile->setWidget(contenu);
+    panneau->layout()->addWidget(defile);
+    // The rows were built with the panel as parent; the scroll area's content now holds them.
+    return panneau;
+}
+
+QWidget* TFenPtesEltTheme::ConstruitPadding()
+{
+    auto* panneau = Nomme(new QWidget, "PanneauPadding");
+    auto* d = new QVBoxLayout(panneau);
+    auto* g = GrilleProprietes(panneau, "Valeur CSS réelle");
+    auto* entrees = new QWidget(panneau);
+    auto* h = new QHBoxLayout(entrees);
+    static constexpr std::array<const char*, 4> noms {"cboPaddingHaut", "cboPaddingDroite", "cboPaddingBas",
+                                                      "cboPaddingGauche"};
+    static constexpr std::array<const char*, 4> legendes {"Haut :", "Droite :", "Bas :", "Gauche :"};
+    for (size_t c = 0; c < 4; ++c) {
+        cboPadding_[c] = Liste(entrees, noms[c], ListePixels(MaxComposantePixels), true);
+        h->addWidget(new QLabel(U(legendes[c]), entrees));
+        h->addWidget(cboPadding_[c]);
+        connect(cboPadding_[c], &QComboBox::currentTextChanged, this,
+                [this] { Evenement([](TSaisiesElement& s) { RecomposePadding(s); }); });
+    }
+    AjoutePropriete(panneau, Prop(1), g, 1, "cacPaddingDefaut", "Marge intérieure", "edtMacroPadding",
+                    "edtValeurPadding", entrees);
+    connect(Prop(1).Case, &QCheckBox::clicked, this, [this] { Evenement([](TSaisiesElement&) {}); });
+    d->addLayout(g);
+    d->addStretch();
+    return panneau;
+}
+
+QWidget* TFenPtesEltTheme::ConstruitCurseur()
+{
+    auto* panneau = Nomme(new QWidget, "PanneauCurseur");
+    auto* d = new QVBoxLayout(panneau);
+    auto* g = GrilleProprietes(panneau, "Valeur CSS réelle");
+    auto* entrees = new QWidget(panneau);
+    auto* h = new QHBoxLayout(entrees);
+    cboTypeCurseurSouris_ = Liste(entrees, "cboTypeCurseurSouris", ListeCurseurs(), false);
+    h->addWidget(new QLabel(U("Type curseur :"), entrees));
+    h->addWidget(cboTypeCurseurSouris_);
+    AjoutePropriete(panneau, Prop(1), g, 1, "cacCurseurDefaut", "Curseur", "edtMacroCurseur", "edtValeurCurseur",
+                    entrees);
+    connect(Prop(1).Case, &QCheckBox::clicked, this, [this] { Evenement([](TSaisiesElement&) {}); });
+    connect(cboTypeCurseurSouris_, &QComboBox::activated, this,
+            [this] { Evenement([](TSaisiesElement& s) { s.Proprietes[0].Valeur = s.Curseur; }); });
+    d->addLayout(g);
+    d->addStretch();
+    return panneau;
+}
+
+namespace {
+
+// A panel of one text, a macro field and one value control.
+QWidget* PanneauSimple(QWidget* panneau, const char* texte, QLineEdit* macro, QWidget* valeur)
+{
+    auto* d = new QVBoxLayout(panneau);
+    d->addWidget(new QLabel(U(texte), panneau));
+    auto* f = new QFormLayout;
+    f->addRow(U("Code :"), macro);
+    f->addRow(U("Valeur CSS réelle :"), valeur);
+    d->addLayout(f);
+    d->addStretch();
+    return panneau;
+}
+
+} // namespace
+
+QWidget* TFenPtesEltTheme::ConstruitMemoHtml()
+{
+    auto* panneau = Nomme(new QWidget, "PanneauSpecialMemoHtml");
+    Prop(1).Macro = Nomme(new QLineEdit(panneau), "edtMacroMemoHtml");
+    cboValeurMemoHtml_ = Liste(panneau, "cboValeurMemoHtml", ListeStylesMemoHtml(), false);
+    return PanneauSimple(panneau, "Sélectionnez un style pour le mémo html", Prop(1).Macro, cboValeurMemoHtml_);
+}
+
+QWidget* TFenPtesEltTheme::ConstruitDivers()
+{
+    auto* panneau = Nomme(new QWidget, "PanneauDivers");
+    Prop(1).Macro = Nomme(new QLineEdit(panneau), "edtMacroDivers");
+    Prop(1).Valeur = Nomme(new QLineEdit(panneau), "edtValeurDivers");
+    return PanneauSimple(panneau, "Saisissez directement une valeur  CSS", Prop(1).Macro, Prop(1).Valeur);
+}
+
+// --- Mirror ---
+
+void TFenPtesEltTheme::Lit()
+{
+    TSaisiesElement& s = Saisies();
+    for (int k = 1; k <= 7; ++k) {
+        const Propriete& p = Prop(k);
+        TProprieteSaisie& e = s.Proprietes[static_cast<size_t>(k - 1)];
+        if (p.Macro)
+            e.Macro = Texte(p.Macro);
+        if (p.Valeur)
+            e.Valeur = Texte(p.Valeur);
+        if (p.Case)
+            e.Cochee = p.Case->isChecked();
+    }
+    switch (s.Genre) {
+    case GenreElement::Couleur:
+        s.Couleur = static_cast<TypeCouleur>(grpTypeCouleur_->checkedId());
+        for (size_t l = 0; l < 2; ++l)
+            s.Couleurs[l].Opacite = Texte(cboOpacite_[l]);
+        break;
+    case GenreElement::Image:
+        s.Repetition = grpTypeRepeatImage_->checkedId();
+        break;
+    case GenreElement::Fonte:
+        s.FamilleHerite = cacNomPoliceInherit_->isChecked();
+        s.FamilleChoisie = Texte(cboNomFamille_);
+        s.TailleHerite = cacTaillePoliceInherit_->isChecked();
+        s.Taille = Texte(cboTaille_);
+        s.Gras = grpTypeGras_->checkedId();
+        s.Italique = cacFonteItalique_->isChecked();
+        s.Souligne = grpTypeSouligne_->checkedId();
+        break;
+    case GenreElement::Alignement:
+        s.Alignement = grpTypeAlignement_->checkedId();
+        break;
+    case GenreElement::Bordure:
+        for (size_t b = 0; b < NombreBordures; ++b) {
+            s.Bordures[b].Epaisseur = Texte(cboEpaisseur_[b]);
+            s.Bordures[b].Trait = Texte(cboTrait_[b]);
+        }
+        for (size_t c = 0; c < 4; ++c)
+            s.Coins[c] = Texte(cboCoins_[c]);
+        for (size_t c = 0; c < 3; ++c)
+            s.Ombre[c] = Texte(cboOmbre_[c]);
+        break;
+    case GenreElement::Padding:
+        for (size_t c = 0; c < 4; ++c)
+            s.Padding[c] = Texte(cboPadding_[c]);
+        break;
+    case GenreElement::Curseur:
+        s.Curseur = Texte(cboTypeCurseurSouris_);
+        break;
+    case GenreElement::MemoHtml:
+        s.MemoHtml = Texte(cboValeurMemoHtml_);
+        break;
+    case GenreElement::Divers:
+        break;
+    }
+}
+
+void TFenPtesEltTheme::Affiche()
+{
+    const bool avant = chargement_;
+    chargement_ = true;
+    const TSaisiesElement& s = Saisies();
+    switch (s.Genre) {
+    case GenreElement::Couleur:
+        grpTypeCouleur_->button(static_cast<int>(s.Couleur))->setChecked(true);
+        for (size_t l = 0; l < 2; ++l) {
+            AfficheCouleur(affCouleur_[l], s.Couleurs[l].Couleur);
+            Choisit(cboOpacite_[l], s.Couleurs[l].Opacite);
+        }
+        break;
+    case GenreElement::Image:
+        grpTypeRepeatImage_->button(s.Repetition)->setChecked(true);
+        break;
+    case GenreElement::Fonte:
+        cacNomPoliceInherit_->setChecked(s.FamilleHerite);
+        Choisit(cboNomFamille_, s.FamilleChoisie);
+        cacTaillePoliceInherit_->setChecked(s.TailleHerite);
+        MetTexte(cboTaille_, s.Taille);
+        grpTypeGras_->button(s.Gras)->setChecked(true);
+        cacFonteItalique_->setChecked(s.Italique);
+        grpTypeSouligne_->button(s.Souligne)->setChecked(true);
+        break;
+    case GenreElement::Alignement:
+        grpTypeAlignement_->button(s.Alignement)->setChecked(true);
+        break;
+    case GenreElement::Bordure:
+        for (size_t b = 0; b < NombreBordures; ++b) {
+            MetTexte(cboEpaisseur_[b], s.Bordures[b].Epaisseur);
+            Choisit(cboTrait_[b], s.Bordures[b].Trait);
+            AfficheCouleur(affCouleurBordure_[b], s.Bordures[b].Couleur);
+        }
+        for (size_t c = 0; c < 4; ++c)
+            MetTexte(cboCoins_[c], s.Coins[c]);
+        for (size_t c = 0; c < 3; ++c)
+            MetTexte(cboOmbre_[c], s.Ombre[c]);
+        AfficheCouleur(affCouleurOmbre_, s.CouleurOmbre);
+        break;
+    case GenreElement::Padding:
+        for (size_t c = 0; c < 4; ++c)
+            MetTexte(cboPadding_[c], s.Padding[c]);
+        break;
+    case GenreElement::Curseur:
+        Choisit(cboTypeCurseurSouris_, s.Curseur);
+        break;
+    case GenreElement::MemoHtml:
+        Choisit(cboValeurMemoHtml_, s.MemoHtml);
+        break;
+    case GenreElement::Divers:
+        break;
+    }
+    AfficheProprietes();
+    chargement_ = avant;
+}
+
+void TFenPtesEltTheme::AfficheProprietes()
+{
+    const TSaisiesElement& s = Saisies();
+    const bool couleur = s.Genre == GenreElement::Couleur;
+    for (int k = 1; k <= 7; ++k) {
+        const Propriete& p = Prop(k);
+        const TProprieteSaisie& e = s.Proprietes[static_cast<size_t>(k - 1)];
+        if (!p.Macro)
+            continue;
+        MetTexte(p.Macro, e.Macro);
+        if (p.Valeur)
+            MetTexte(p.Valeur, e.Valeur);
+        if (p.Case)
+            p.Case->setChecked(e.Cochee);
+        // Whether the property has a value: its box, the colour type, the alignment item.
+        bool montre = p.Case ? e.Cochee : true;
+        if (couleur)
+            montre = k == 1 ? s.Couleur == TypeCouleur::Simple || s.Couleur == TypeCouleur::Degradee
+                            : s.Couleur == TypeCouleur::Degradee;
+        if (s.Genre == GenreElement::Alignement)
+            montre = s.Alignement != 0;
+        const bool indiquee = p.Case || couleur || s.Genre == GenreElement::Alignement;
+        ColoreMacro(p.Macro, indiquee, montre);
+        if (p.Case || couleur) {
+            if (p.Valeur)
+                p.Valeur->setVisible(montre);
+            if (p.Entrees)
+                p.Entrees->setVisible(montre);
+        }
+    }
+}
+
+void TFenPtesEltTheme::Evenement(const std::function<void(TSaisiesElement&)>& changement)
+{
+    if (chargement_)
+        return;
+    Lit();
+    changement(Saisies());
+    Affiche();
+}
+
+void TFenPtesEltTheme::ChoisitCouleurDialogue(const std::function<std::int32_t&(TSaisiesElement&)>& couleur,
+                                              const std::function<void(TSaisiesElement&)>& ensuite)
+{
+    QColorDialog dialogue(VersQColor(couleur(Saisies())), this);
+    dialogue.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialogue.exec() != QDialog::Accepted)
+        return;
+    const std::int32_t choisie = DepuisQColor(dialogue.selectedColor());
+    Evenement([&](TSaisiesElement& s) {
+        couleur(s) = choisie;
+        ensuite(s);
+    });
+}
+
+void TFenPtesEltTheme::btnChoixImageClick()
+{
+    QFileDialog dialogue(this);
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setFileMode(QFileDialog::ExistingFile);
+    if (DossierOuvert)
+        dialogue.setDirectory(QString::fromStdString(
+            plat::CheminSysteme(JoinChemin(DossierOuvert->DonneRepDossier(), "system\\images\\"))));
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return;
+    const std::string chemin = plat::NomDepuisSysteme(dialogue.selectedFiles().first().toStdString());
+    ChargeApercuImage(chemin);
+    const std::string valeur = ValeurImage(chemin);
+    Evenement([&](TSaisiesElement& s) { s.Proprietes[0].Valeur = valeur; });
+}
+
+void TFenPtesEltTheme::ChargeApercuImage(const std::string& chemin)
+{
+    image_->clear();
+    QImageReader lecteur(QString::fromStdString(plat::CheminSysteme(chemin)));
+    const QImage image = lecteur.read();
+    if (image.isNull()) {
+        plat::Messages().Information(tx::TitreApplication, plat::DepuisQString(lecteur.errorString()));
+        return;
+    }
+    image_->setPixmap(QPixmap::fromImage(image));
+}
+
+bool TFenPtesEltTheme::ValideOk()
+{
+    Lit();
+    TElementTheme& e = *element_;
+    StockeSaisies(Saisies(), e, fontesModifiees_);
+    e.Champ(Famille) = plat::DepuisQString(cboFamille_->currentText());
+    for (int k = 0; k < 4; ++k)
+        e.Champ(Rubrique1 + k) = plat::DepuisQString(cboSousRubrique_[static_cast<size_t>(k)]->currentText());
+    e.Champ(NomClair) = Texte(edtValeurEnClair_);
+    for (int c = 0; c < Nombre; ++c)
+        e.Champ(c) = ChampStockable(e.Champ(c));
+    return true;
+}
+
+void TFenPtesEltTheme::btnCodeCSSClick()
+{
+    if (RepCopieTravail.empty())
+        return;
+    Lit();
+    std::vector<std::string> macros;
+    for (const TProprieteSaisie& p : Saisies().Proprietes)
+        macros.push_back(p.Macro);
+    const std::string macro = MacroElement(element_->Champ(Genre), macros);
+    EditeBlocCSS(RepCopieTravail, macro, [this](std::string& bloc) {
+        TSourceCSS source(this, bloc);
+        return source.exec() == QDialog::Accepted;
+    });
+}
