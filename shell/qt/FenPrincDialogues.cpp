@@ -58,11 +58,7 @@ void TFenPrinc::NouveauDossierClick()
                 cible.UrlSite = local->UrlSite;
             TFenSynchroBdd synchro(proprietaire);
             synchro.CleAcces = shell::LitParametre(shell::CheminFichierParametres(), textes::shell::CleAccesSynchro);
-            synchro.SiteCible = &cible;
-            synchro.RepertoireBaseCible = repBase;
-            synchro.CheminDossierCible = cheminDossier;
-            synchro.NomDossierCible = nomDossier;
-            synchro.PanneauHaut->hide();
+            synchro.CopieVersNouveauDossier(cible, repBase, cheminDossier, nomDossier);
             synchro.exec();
         }
         QWidget* proprietaire = nullptr;

@@ -1,7 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <filesystem>
 
 #include "dossier/DossierOuvert.h"
@@ -9,12 +20,17 @@
 #include "dossier/ParamGeneraux.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "publish/Textes.h"
 #include "publish/qt/FenSynchroBdd.h"
+#include "publish/qt/FenUsersConnectes.h"
+#include "support/FauxHorloge.h"
 #include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
 #include "support/ServeurFtpTest.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
+#include "publish/qt/TextesFenSynchro.h"
+#include "PublicationFenetre.h"
 
 // "Exécuter" runs a structure transfer against a real server: the requests leave the GUI
 // thread, the replies come back to the journal, the cursor is restored.
@@ -48,7 +64,7 @@ TEST(FenSynchroBdd, ExecuterRunsTheEngineAgainstTheTargetSite)
     {
         TFenSynchroBdd fen(nullptr);
         fen.CleAcces = std::string(100, 'A');
-        fen.Moteur().Parametres.type = 2;
+        // The window opens on the structure transfer to the first remote site.
         fen.btnExecuterTransfert->click();
         EXPECT_TRUE(vttest::Attends([&] {
             return fen.lstListeEvts->count() > 0 &&
@@ -108,7 +124,7 @@ TEST(FenSynchroBdd, ExecuterPublishesTheSourcesOverFtp)
     {
         TFenSynchroBdd fen(nullptr);
         fen.CleAcces = std::string(100, 'A');
-        fen.Moteur().Parametres.type = 0;
+        vttest::Choisit(fen.cboTypeTransfert, textes::fensynchro::Types[0]);
         fen.btnExecuterTransfert->click();
         EXPECT_TRUE(vttest::Attends([&] { return !fen.Moteur().Occupe(); }, 60000));
         ASSERT_GT(fen.lstListeEvts->count(), 0);
@@ -118,4 +134,465 @@ TEST(FenSynchroBdd, ExecuterPublishesTheSourcesOverFtp)
     ParamGeneraux = nullptr;
     DossierOuvert = nullptr;
     GestionnaireBDD = nullptr;
+}
+
+namespace {
+
+namespace fx = textes::fensynchro;
+using vttest::Choisit;
+
+std::string Texte(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return plat::DepuisQString(l->text());
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return plat::DepuisQString(b->text());
+    return {};
+}
+
+std::vector<std::string> Entrees(const QComboBox* c)
+{
+    std::vector<std::string> v;
+    for (int i = 0; i < c->count(); ++i)
+        v.push_back(plat::DepuisQString(c->itemText(i)));
+    return v;
+}
+
+QColor Fond(const QWidget* w)
+{
+    return w->palette().color(QPalette::Window);
+}
+
+// Mark column of each row of the system-file list.
+std::vector<std::string> Marques(const QTableWidget* t)
+{
+    std::vector<std::string> v;
+    for (int i = 0; i < t->rowCount(); ++i)
+        v.push_back(t->item(i, 0)->text().toStdString());
+    return v;
+}
+
+void DoubleClic(QTableWidget* t, int ligne)
+{
+    t->clearSelection();
+    t->selectRow(ligne);
+    emit t->cellDoubleClicked(ligne, 1);
+}
+
+void Echappe(QWidget* w)
+{
+    QKeyEvent appui(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &appui);
+    QApplication::sendEvent(w, &relache);
+}
+
+// The local site, an FTP site and a site reached as a folder; the model's tables.
+struct TroisSites : vttest::SitesPublication {
+    TroisSites()
+    {
+        bdd.Sites[1]->RootFTP = "/www/";
+        auto vpn = std::make_unique<TParamSiteWeb>();
+        vpn->NomCle = "vpn";
+        vpn->RootFTP = "/web/";
+        vpn->RepertoireDistant = "Z:\\site";
+        vpn->UrlSite = "http://vpn.example/app";
+        vpn->DBName = "base_vpn";
+        bdd.Sites.push_back(std::move(vpn));
+        for (const char* t : {"factures", "sys_synchronised_records", "clients", "sys_synchro_sources_systeme"})
+            bdd.Tables.push_back(std::make_unique<TTableBDD>(t));
+    }
+};
+
+} // namespace
+
+// At opening: the structure transfer, every site in the structure list showing the first
+// remote one, which is the target; the lists, labels and remote root follow the sites chosen.
+TEST(FenSynchroBdd, OpensOnTheStructureTransferAndFollowsTheChosenSites)
+{
+    TroisSites s;
+    TFenSynchroBdd fen(nullptr);
+    EXPECT_EQ(plat::DepuisQString(fen.windowTitle()), fx::Titre);
+    EXPECT_EQ(fen.cboTypeTransfert->count(), 5);
+    EXPECT_EQ(plat::DepuisQString(fen.cboTypeTransfert->currentText()), fx::Types[2]);
+    EXPECT_EQ(Texte(fen.lblNomSiteParametrage), "local");
+    EXPECT_EQ(Entrees(fen.cboConnexionsCible), (std::vector<std::string>{"prod", "vpn"}));
+    EXPECT_EQ(Entrees(fen.cboConnexionStructureBdd), (std::vector<std::string>{"local", "prod", "vpn"}));
+    EXPECT_FALSE(fen.cboConnexionStructureBdd->isHidden());
+    EXPECT_TRUE(fen.cboConnexionsCible->isHidden());
+    EXPECT_EQ(fen.cboConnexionStructureBdd->currentText(), "prod");
+    EXPECT_EQ(fen.SiteCible, s.bdd.Sites[1].get());
+    EXPECT_EQ(fen.RacineDistante, "www");
+    EXPECT_EQ(Texte(fen.lblIntituleRepertoireRacine), fx::RacineFtp);
+    EXPECT_EQ(Texte(fen.lblRepertoireRacineFTP), "/www/");
+    EXPECT_EQ(Texte(fen.lblUrlHTTP), s.serveur.Url("/prod"));
+    EXPECT_EQ(Texte(fen.lblDbName), "base_prod");
+    EXPECT_FALSE(fen.btnTestMajBDD->isHidden());
+    EXPECT_TRUE(fen.btnMaintenanceBDD->isHidden());
+    EXPECT_TRUE(fen.btnExecuterRestauration->isHidden());
+    EXPECT_TRUE(fen.grpModeTransfert->isHidden());
+    EXPECT_TRUE(fen.cacEffacerFichiers->isHidden());
+    EXPECT_TRUE(fen.PanneauGaucheTables->isHidden());
+    EXPECT_TRUE(fen.PanneauGaucheSysteme->isHidden());
+    EXPECT_FALSE(fen.cboSensTransfert->isEnabled());
+    EXPECT_EQ(Fond(fen.panelSiteParametrage), QColor(166, 202, 240));
+    // The synchronisation's own tables are not offered; none is ticked.
+    ASSERT_EQ(fen.lstTablesTransferees->count(), 2);
+    EXPECT_EQ(vttest::Lignes(fen.lstTablesTransferees), (std::vector<std::string>{"clients", "factures"}));
+    EXPECT_EQ(fen.lstTablesTransferees->item(0)->checkState(), Qt::Unchecked);
+
+    // The folder site as the structure site shows its RootFTP.
+    Choisit(fen.cboConnexionStructureBdd, "vpn");
+    EXPECT_EQ(fen.SiteCible, s.bdd.Sites[2].get());
+    EXPECT_EQ(fen.RacineDistante, "web");
+    EXPECT_EQ(Texte(fen.lblIntituleRepertoireRacine), fx::RacineFtp);
+    EXPECT_EQ(Texte(fen.lblRepertoireRacineFTP), "/web/");
+    // As the target of the sources, its folder.
+    Choisit(fen.cboTypeTransfert, fx::Types[0]);
+    EXPECT_FALSE(fen.cboConnexionsCible->isHidden());
+    EXPECT_TRUE(fen.cboConnexionStructureBdd->isHidden());
+    EXPECT_EQ(fen.cboConnexionsCible->currentText(), "vpn");
+    EXPECT_EQ(fen.RacineDistante, "Z:\\site");
+    EXPECT_EQ(Texte(fen.lblIntituleRepertoireRacine), fx::RacineDistant);
+    EXPECT_EQ(Texte(fen.lblRepertoireRacineFTP), "Z:\\site");
+    EXPECT_EQ(Texte(fen.lblDbName), "base_vpn");
+    EXPECT_TRUE(fen.btnTestMajBDD->isHidden());
+
+    // The local site chosen for the structure: back on the sources, the first remote site.
+    Choisit(fen.cboTypeTransfert, fx::Types[2]);
+    EXPECT_EQ(fen.cboConnexionStructureBdd->currentText(), "vpn");
+    Choisit(fen.cboConnexionStructureBdd, "local");
+    EXPECT_EQ(fen.SiteCible, s.bdd.Sites[0].get());
+    Choisit(fen.cboTypeTransfert, fx::Types[0]);
+    EXPECT_EQ(fen.cboConnexionsCible->currentText(), "prod");
+    EXPECT_EQ(fen.SiteCible, s.bdd.Sites[1].get());
+    EXPECT_EQ(fen.RacineDistante, "www");
+
+    // A site gone from the model leaves the target and the labels as they were.
+    s.bdd.Sites.pop_back();
+    Choisit(fen.cboConnexionsCible, "vpn");
+    EXPECT_EQ(fen.SiteCible, s.bdd.Sites[1].get());
+    EXPECT_EQ(Texte(fen.lblDbName), "base_prod");
+}
+
+// Each type adapts the window: the tables free the direction, the system files lock it again
+// and rebuild their list, the archive line of the fifth type, the manual mode's buttons.
+TEST(FenSynchroBdd, TypesAndDirectionAdaptTheWindow)
+{
+    TroisSites s;
+    std::filesystem::create_directories(s.repDossier / "system" / "css");
+    vttest::WriteBytes(s.repDossier / "system" / "css" / "a.css", "a");
+    TFenSynchroBdd fen(nullptr);
+    fen.lstListeEvts->addItem("ancienne ligne");
+
+    Choisit(fen.cboTypeTransfert, fx::Types[3]);
+    EXPECT_EQ(fen.lstListeEvts->count(), 0);
+    EXPECT_FALSE(fen.PanneauGaucheTables->isHidden());
+    EXPECT_TRUE(fen.cboSensTransfert->isEnabled());
+    EXPECT_FALSE(fen.grpModeTransfert->isHidden());
+    EXPECT_TRUE(fen.cacEffacerFichiers->isHidden());
+    Choisit(fen.cboSensTransfert, fx::DistantVersLocal);
+    EXPECT_EQ(fen.SensTransfert, 2);
+    EXPECT_FALSE(fen.imgFlecheGauche->isHidden());
+    EXPECT_TRUE(fen.imgFlecheDroite->isHidden());
+    EXPECT_EQ(Fond(fen.panelSite), QColor(166, 202, 240));
+    EXPECT_NE(Fond(fen.panelSiteParametrage), QColor(166, 202, 240));
+    Choisit(fen.cboSensTransfert, fx::LocalVersDistant);
+    EXPECT_EQ(fen.SensTransfert, 1);
+    EXPECT_EQ(Fond(fen.panelSiteParametrage), QColor(166, 202, 240));
+    Choisit(fen.cboSensTransfert, fx::DistantVersLocal);
+
+    // The manual mode: save, then restore.
+    fen.optManuel->click();
+    EXPECT_EQ(Texte(fen.btnExecuterTransfert), fx::ExecuterSauvegarde);
+    EXPECT_FALSE(fen.btnExecuterRestauration->isHidden());
+
+    Choisit(fen.cboTypeTransfert, fx::Types[1]);
+    EXPECT_EQ(fen.SensTransfert, 1);
+    EXPECT_EQ(fen.cboSensTransfert->currentIndex(), 0);
+    EXPECT_FALSE(fen.cboSensTransfert->isEnabled());
+    EXPECT_FALSE(fen.imgFlecheDroite->isHidden());
+    EXPECT_TRUE(fen.imgFlecheGauche->isHidden());
+    EXPECT_TRUE(fen.PanneauGaucheTables->isHidden());
+    EXPECT_FALSE(fen.PanneauGaucheSysteme->isHidden());
+    EXPECT_FALSE(fen.cacAvecWorkSystem->isHidden());
+    EXPECT_FALSE(fen.cacEffacerFichiers->isHidden());
+    EXPECT_EQ(Texte(fen.cacEffacerFichiers), fx::EffacerFichiersSaufWork);
+    EXPECT_EQ(Marques(fen.lstFichiers), std::vector<std::string>{"X"});
+
+    Choisit(fen.cboTypeTransfert, fx::Types[4]);
+    EXPECT_TRUE(fen.grpModeTransfert->isHidden());
+    EXPECT_TRUE(fen.optManuel->isChecked());
+    EXPECT_FALSE(fen.memFichierArchiveVantortoolSync->isHidden());
+    EXPECT_FALSE(fen.lblFichierArchiveVantortoolSync->isHidden());
+    EXPECT_TRUE(fen.cacEffacerFichiers->isHidden());
+    EXPECT_TRUE(fen.cacAvecWorkSystem->isHidden());
+    EXPECT_EQ(Texte(fen.cacEffacerFichiers), fx::EffacerFichiers);
+    // "..." takes the chosen archive.
+    const std::filesystem::path archive = s.dir / "Vantortool-Sync.zip";
+    vttest::WriteBytes(archive, "PK");
+    vttest::QuandModal<QFileDialog>([&](QFileDialog* f) {
+        f->selectFile(QString::fromStdString(archive.string()));
+        static_cast<QDialog*>(f)->accept();
+    });
+    fen.btnFichierArchiveVantortoolSync->click();
+    EXPECT_EQ(fen.memFichierArchiveVantortoolSync->text().toStdString(), archive.string());
+
+    // The structure type sets the mode back to automatic.
+    Choisit(fen.cboTypeTransfert, fx::Types[2]);
+    EXPECT_TRUE(fen.optAutomatique->isChecked());
+    EXPECT_EQ(Texte(fen.btnExecuterTransfert), textes::publish::Executer);
+    EXPECT_TRUE(fen.btnExecuterRestauration->isHidden());
+    EXPECT_TRUE(fen.memFichierArchiveVantortoolSync->isHidden());
+
+    // Without a target site the direction cannot turn towards the local site.
+    vttest::SitesPublication seul(0);
+    TFenSynchroBdd fenSeule(nullptr);
+    Choisit(fenSeule.cboTypeTransfert, fx::Types[3]);
+    EXPECT_EQ(fenSeule.SiteCible, nullptr);
+    Choisit(fenSeule.cboSensTransfert, fx::DistantVersLocal);
+    EXPECT_EQ(fenSeule.SensTransfert, 1);
+    EXPECT_TRUE(fenSeule.imgFlecheGauche->isHidden());
+}
+
+// The new dossier's copy: the full-table type on the caller's record, the upper panel hidden.
+TEST(FenSynchroBdd, CopyIntoANewDossierPresetsTheTables)
+{
+    TroisSites s;
+    TParamSiteWeb cible;
+    cible.RepertoireDistant = s.base.string();
+    TFenSynchroBdd fen(nullptr);
+    fen.CopieVersNouveauDossier(cible, s.base.string(), "/dossiers/copie", "Copie");
+    EXPECT_EQ(fen.cboTypeTransfert->currentIndex(), 3);
+    EXPECT_TRUE(fen.PanneauHaut->isHidden());
+    EXPECT_FALSE(fen.PanneauGaucheTables->isHidden());
+    EXPECT_EQ(fen.SiteCible, &cible);
+    EXPECT_EQ(fen.RacineDistante, s.base.string());
+    // The site shown is not touched.
+    EXPECT_EQ(Texte(fen.lblDbName), "base_prod");
+}
+
+// The system files: double-click toggles a mark, the erase option only while every file is
+// marked (never ticked again by the window); the day's files; select all.
+TEST(FenSynchroBdd, SystemFilesAreMarkedByTheUser)
+{
+    TroisSites s;
+    const std::filesystem::path systeme = s.repDossier / "system";
+    std::filesystem::create_directories(systeme / "css");
+    vttest::WriteBytes(systeme / "config.conf", "[GENERAL]\r\n");
+    vttest::WriteBytes(systeme / "css" / "a.css", "a");
+    vttest::WriteBytes(systeme / "css" / "b.css", "b");
+    const auto maintenant = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(systeme / "css" / "a.css", maintenant - std::chrono::hours(48));
+    std::filesystem::last_write_time(systeme / "css" / "b.css", maintenant - std::chrono::hours(24));
+    TFenSynchroBdd fen(nullptr);
+    Choisit(fen.cboTypeTransfert, fx::Types[1]);
+    ASSERT_EQ(fen.lstFichiers->rowCount(), 2);
+    EXPECT_EQ(fen.lstFichiers->item(0, 1)->text(), "css\\b.css");
+    EXPECT_EQ(fen.lstFichiers->item(1, 1)->text(), "css\\a.css");
+    EXPECT_EQ(Marques(fen.lstFichiers), (std::vector<std::string>{"X", "X"}));
+    EXPECT_TRUE(fen.cacEffacerFichiers->isChecked());
+
+    DoubleClic(fen.lstFichiers, 1);
+    EXPECT_EQ(Marques(fen.lstFichiers), (std::vector<std::string>{"X", ""}));
+    EXPECT_EQ(fen.lstFichiers->item(1, 1)->foreground().color(), QColor(Qt::red));
+    EXPECT_NE(fen.lstFichiers->item(0, 1)->foreground().color(), QColor(Qt::red));
+    EXPECT_FALSE(fen.cacEffacerFichiers->isChecked());
+    EXPECT_FALSE(fen.cacEffacerFichiers->isEnabled());
+    DoubleClic(fen.lstFichiers, 1);
+    EXPECT_EQ(Marques(fen.lstFichiers), (std::vector<std::string>{"X", "X"}));
+    EXPECT_TRUE(fen.cacEffacerFichiers->isEnabled());
+    EXPECT_FALSE(fen.cacEffacerFichiers->isChecked());
+    // Several rows selected: the first one.
+    fen.lstFichiers->selectAll();
+    emit fen.lstFichiers->cellDoubleClicked(1, 1);
+    EXPECT_EQ(Marques(fen.lstFichiers), (std::vector<std::string>{"", "X"}));
+    // No row selected: nothing.
+    fen.lstFichiers->clearSelection();
+    emit fen.lstFichiers->cellDoubleClicked(1, 1);
+    EXPECT_EQ(Marques(fen.lstFichiers), (std::vector<std::string>{"", "X"}));
+
+    // No file modified on that day: every mark empty, every row red.
+    fen.btnToutSelectionnerFichiersSysteme->click();
+    fen.cacEffacerFichiers->setChecked(true);
+    vttest::HorlogeFixe horloge;
+    horloge.heure = plat::HeureLocale{2001, 1, 2, 9, 0, 0, 0, 2};
+    {
+        plat::ServiceInstalle<plat::ServiceHorloge> installe{&horloge};
+        fen.btnFichiersSystemeModifiesJournee->click();
+    }
+    EXPECT_EQ(Marques(fen.lstFichiers), (std::vector<std::string>{"", ""}));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(fen.lstFichiers->item(i, 2)->foreground().color(), QColor(Qt::red));
+    EXPECT_FALSE(fen.cacEffacerFichiers->isChecked());
+    EXPECT_FALSE(fen.cacEffacerFichiers->isEnabled());
+    fen.btnToutSelectionnerFichiersSysteme->click();
+    EXPECT_EQ(Marques(fen.lstFichiers), (std::vector<std::string>{"X", "X"}));
+    EXPECT_TRUE(fen.cacEffacerFichiers->isEnabled());
+    EXPECT_FALSE(fen.cacEffacerFichiers->isChecked());
+    fen.btnToutDeselectionnerFichiersSysteme->click();
+    EXPECT_EQ(Marques(fen.lstFichiers), (std::vector<std::string>{"", ""}));
+    EXPECT_FALSE(fen.cacEffacerFichiers->isEnabled());
+
+    // Choosing the type again rebuilds the list with every file marked.
+    Choisit(fen.cboTypeTransfert, fx::Types[0]);
+    EXPECT_TRUE(fen.cacEffacerFichiers->isEnabled());
+    Choisit(fen.cboTypeTransfert, fx::Types[1]);
+    EXPECT_EQ(Marques(fen.lstFichiers), (std::vector<std::string>{"X", "X"}));
+}
+
+// A system transfer in the manual mode: the archive request names the fixed files and the
+// marked ones only, with the work/system folder when ticked.
+TEST(FenSynchroBdd, SystemTransferSendsTheMarkedFiles)
+{
+    vttest::Publication p;
+    const std::filesystem::path systeme = p.repDossier / "system";
+    std::filesystem::create_directories(systeme / "css");
+    vttest::WriteBytes(systeme / "config.conf", "[GENERAL]\r\n");
+    vttest::WriteBytes(systeme / "css" / "a.css", "a");
+    vttest::WriteBytes(systeme / "css" / "b.css", "b");
+    p.serveur.Repond(vttest::ScriptsProd + "sync_ctrl_users_connectes.php", vttest::Reponse(200, "SUCCES|"));
+    p.serveur.Repond("/crm/sync_zip_files.php", vttest::Reponse(200, ""));
+    Choisit(p.fen.cboTypeTransfert, fx::Types[1]);
+    p.fen.optManuel->click();
+    p.fen.cacAvecWorkSystem->setChecked(true);
+    const int b = p.fen.lstFichiers->findItems("css\\b.css", Qt::MatchExactly).first()->row();
+    DoubleClic(p.fen.lstFichiers, b);
+    p.fen.btnExecuterTransfert->click();
+    ASSERT_TRUE(vttest::Attends([&] { return p.Message(textes::publish::FinPreparationSystemeWork); }));
+    EXPECT_FALSE(p.fen.Moteur().Occupe());
+    std::string corps, requete;
+    for (const auto& r : p.serveur.Requetes())
+        if (r.chemin == "/crm/sync_zip_files.php") {
+            corps = r.corps;
+            requete = r.requete;
+        }
+    // config.conf, then css/a.css, hex-encoded and joined with ";" (form-encoded).
+    EXPECT_EQ(corps, "fichiers=636F6E6669672E636F6E66%3B6373732F612E637373");
+    EXPECT_NE(requete.find("&repertoire-work=/dossiers/compta/work/system"), std::string::npos) << requete;
+}
+
+// A full-table transfer of the ticked tables in the manual mode: save and archive, then the
+// restore button; at the end no table stays ticked.
+TEST(FenSynchroBdd, TableTransferOfTheTickedTables)
+{
+    vttest::SitesPublication p;
+    p.bdd.Tables.push_back(std::make_unique<TTableBDD>("clients"));
+    p.bdd.Tables.push_back(std::make_unique<TTableBDD>("factures"));
+    TFenSynchroBdd fen(nullptr);
+    fen.CleAcces = "cle";
+    p.serveur.Repond(vttest::ScriptsProd + "sync_ctrl_users_connectes.php", vttest::Reponse(200, "SUCCES|"));
+    p.serveur.Repond("/crm/sources/interne/save_bdd/dump_save.php", vttest::Reponse(200, "SUCCES|factures|FIN"));
+    p.serveur.Repond("/crm/sync_zip_dir.php", vttest::Reponse(200, "ok"));
+    p.serveur.Repond("/prod/sync_unzip_files.php", vttest::Reponse(200, "ok|1|factures"));
+    p.serveur.Repond("/prod/sources/interne/save_bdd/dump_rest.php", vttest::Reponse(200, "SUCCES|factures"));
+    p.messages.reponses = {true};
+
+    Choisit(fen.cboTypeTransfert, fx::Types[3]);
+    ASSERT_EQ(fen.lstTablesTransferees->count(), 2);
+    fen.btnToutSelectionner->click();
+    fen.btnToutDeselectionner->click();
+    fen.lstTablesTransferees->item(1)->setCheckState(Qt::Checked);
+    fen.optManuel->click();
+    fen.btnExecuterTransfert->click();
+    ASSERT_TRUE(vttest::Attends([&] { return p.Message(textes::publish::FinPreparationSql); }));
+    EXPECT_FALSE(fen.Moteur().Occupe());
+    std::vector<std::string> sauvegardes;
+    for (const auto& r : p.serveur.Requetes())
+        if (r.chemin == "/crm/sources/interne/save_bdd/dump_save.php")
+            sauvegardes.push_back(r.requete);
+    ASSERT_EQ(sauvegardes.size(), 1u);
+    EXPECT_NE(sauvegardes[0].find("&table-transferee=factures&init-passe=1"), std::string::npos);
+
+    fen.btnExecuterRestauration->click();
+    ASSERT_TRUE(vttest::Attends([&] { return p.Message(textes::publish::TransfertTermine); }));
+    EXPECT_EQ(vttest::Lignes(fen.lstListeEvts).back(), textes::publish::TransfertTermine);
+    EXPECT_EQ(fen.lstTablesTransferees->item(1)->checkState(), Qt::Unchecked);
+}
+
+namespace {
+
+// Holds every request until the test answers it.
+class TransportRetenu : public synchro::TransportSynchro {
+public:
+    void Envoie(const synchro::TRequeteHttp& requete, std::function<void(plat::ReponseHttp)> fin) override
+    {
+        envois.push_back({requete.url, std::move(fin)});
+    }
+    void Repond(const std::string& script, const std::string& corps)
+    {
+        for (auto& e : envois)
+            if (e.fin && e.url.find(script) != std::string::npos) {
+                plat::ReponseHttp r;
+                r.code = 200;
+                r.corps = corps;
+                auto fin = std::move(e.fin);
+                e.fin = nullptr;
+                fin(r);
+                return;
+            }
+        ADD_FAILURE() << "no request to " << script;
+    }
+    struct Envoi {
+        std::string url;
+        std::function<void(plat::ReponseHttp)> fin;
+    };
+    std::vector<Envoi> envois;
+};
+
+} // namespace
+
+// "Fermer", Escape and the close box are refused while a request is under way, with a warning
+// when the remote platform was switched off; the test button does nothing then.
+TEST(FenSynchroBdd, ClosingIsRefusedWhileBusy)
+{
+    vttest::Publication p;
+    auto* transport = new TransportRetenu;
+    p.fen.FixeTransport(std::unique_ptr<synchro::TransportSynchro>(transport));
+    p.fen.show();
+    int resultat = -1;
+    QObject::connect(&p.fen, &QDialog::finished, [&](int r) { resultat = r; });
+    auto occupe = [&] { return vttest::Attends([&] { return p.fen.Moteur().Occupe(); }); };
+    auto libre = [&] { return vttest::Attends([&] { return !p.fen.Moteur().Occupe(); }); };
+
+    // Platform active: refused in silence.
+    p.fen.btnExecuterTransfert->click();
+    ASSERT_TRUE(occupe());
+    Echappe(&p.fen);
+    p.fen.btnFermer->click();
+    p.fen.close();
+    EXPECT_TRUE(p.fen.isVisible());
+    EXPECT_TRUE(p.messages.messages.empty());
+    p.fen.lstListeEvts->addItem("ligne");
+    const int lignes = p.fen.lstListeEvts->count();
+    p.fen.btnTestMajBDD->click();
+    EXPECT_EQ(p.fen.lstListeEvts->count(), lignes);
+    transport->Repond("sync_ctrl_users_connectes.php", "SUCCES|ALAIN");
+    ASSERT_TRUE(libre());
+
+    // The panel shows the platform switched off.
+    vttest::QuandModal<TFenUsersConnectes>([&](TFenUsersConnectes* d) {
+        transport->Repond("sync_ctrl_users_connectes.php", "SUCCES|");
+        transport->Repond("sync_ctrl_vantortool_actif.php", "0");
+        EXPECT_TRUE(vttest::Attends([&] { return p.fen.Moteur().PlateformeDesactivee(); }));
+        d->btnFermer->click();
+    });
+    p.fen.btnUtilisateursConnectes->click();
+    ASSERT_TRUE(p.fen.Moteur().PlateformeDesactivee());
+    p.messages.messages.clear();
+
+    p.fen.btnExecuterTransfert->click();
+    ASSERT_TRUE(occupe());
+    Echappe(&p.fen);
+    EXPECT_TRUE(p.fen.isVisible());
+    p.fen.btnFermer->click();
+    EXPECT_TRUE(p.fen.isVisible());
+    ASSERT_EQ(p.messages.messages.size(), 2u);
+    EXPECT_EQ(p.messages.messages[0].texte, fx::PlateformeDesactivee);
+    EXPECT_EQ(resultat, -1);
+    transport->Repond("sync_ctrl_users_connectes.php", "SUCCES|ALAIN");
+    ASSERT_TRUE(libre());
+    p.fen.btnFermer->click();
+    EXPECT_FALSE(p.fen.isVisible());
+    EXPECT_EQ(resultat, QDialog::Accepted);
 }

@@ -23,73 +23,15 @@
 #include "support/FauxServiceMessages.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
+#include "PublicationFenetre.h"
 
 namespace {
 
 namespace t = textes::publish;
 
-const std::string Scripts = "/prod/sources/interne/sync_bdd/";
-
-// A dossier "compta" under the base folder "crm", its local site and the remote site "prod",
-// both served by the loopback stand-in of the platform's scripts.
-struct Publication {
-    Publication()
-    {
-        std::filesystem::create_directories(base / "dossiers" / "compta");
-        auto local = std::make_unique<TParamSiteWeb>();
-        local->NomCle = "local";
-        local->ConnexionLocaleParametrage = true;
-        local->UrlSite = serveur.Url("/crm");
-        auto distant = std::make_unique<TParamSiteWeb>();
-        distant->NomCle = "prod";
-        distant->DBName = "base_prod";
-        distant->UrlSite = serveur.Url("/prod");
-        bdd.Sites.push_back(std::move(local));
-        bdd.Sites.push_back(std::move(distant));
-        GestionnaireBDD = &bdd;
-        DossierOuvert = &dossier;
-        ParamGeneraux = &generaux;
-        fen.CleAcces = "cle";
-    }
-    ~Publication()
-    {
-        ParamGeneraux = nullptr;
-        DossierOuvert = nullptr;
-        GestionnaireBDD = nullptr;
-    }
-    size_t Requetes(const std::string& script) const
-    {
-        size_t n = 0;
-        for (const auto& r : serveur.Requetes())
-            n += r.chemin == Scripts + script;
-        return n;
-    }
-    std::string DerniereRequete(const std::string& script) const
-    {
-        std::string q;
-        for (const auto& r : serveur.Requetes())
-            if (r.chemin == Scripts + script)
-                q = r.requete;
-        return q;
-    }
-    bool Message(std::string_view texte) const
-    {
-        for (const auto& m : messages.messages)
-            if (m.texte == texte)
-                return true;
-        return false;
-    }
-
-    vttest::ServeurHttpTest serveur;
-    vttest::TempDir dir;
-    std::filesystem::path base = dir / "crm";
-    TGestionnaireBDD bdd{"compta"};
-    TDossierOuvert dossier{(base / "dossiers" / "compta").string(), base.string(), "compta"};
-    TParamGeneraux generaux;
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
-    TFenSynchroBdd fen{nullptr};
-};
+const std::string& Scripts = vttest::ScriptsProd;
+using vttest::Lignes;
+using vttest::Publication;
 
 QColor Couleur(const QLabel* l)
 {
@@ -102,14 +44,6 @@ void Echappe(QWidget* w)
     QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(w, &appui);
     QApplication::sendEvent(w, &relache);
-}
-
-std::vector<std::string> Lignes(const QListWidget* l)
-{
-    std::vector<std::string> v;
-    for (int i = 0; i < l->count(); ++i)
-        v.push_back(l->item(i)->text().toStdString());
-    return v;
 }
 
 } // namespace
@@ -224,8 +158,7 @@ TEST(FenUsersConnectes, FailuresLeaveThePanelAsItWas)
 // Without a target site the button opens nothing.
 TEST(FenUsersConnectes, NoTargetSiteNoPanel)
 {
-    Publication p;
-    p.bdd.Sites.pop_back();
+    Publication p(0);
     bool ouvert = false;
     QTimer::singleShot(0, [&] {
         if (QWidget* w = QApplication::activeModalWidget()) {
@@ -315,8 +248,9 @@ TEST(FenMaintenanceBDD, ChecksRepairsAndOptimisesTheTargetTables)
     EXPECT_EQ(resultat, QDialog::Accepted);
 }
 
-// "Test mise à jour" on the local site: a base folder whose name is not the URL's last segment
-// gives the warning and sends nothing; a matching one runs the test, then the SQL passes.
+// "Test mise à jour" on the local site chosen in the structure list: a base folder whose name is
+// not the URL's last segment gives the warning and sends nothing; a matching one runs the test,
+// then the SQL passes.
 TEST(FenSynchroBdd, TestMiseAJourChecksTheLocalSiteFolder)
 {
     for (const bool conforme : {false, true}) {
@@ -326,6 +260,7 @@ TEST(FenSynchroBdd, TestMiseAJourChecksTheLocalSiteFolder)
         p.serveur.Repond("/crm/sources/interne/sync_bdd/jrs_sql.php", vttest::Reponse(200, "0Structure a jour"));
         if (!conforme)
             p.bdd.Sites[0]->UrlSite = p.serveur.Url("/gestion");
+        vttest::Choisit(p.fen.cboConnexionStructureBdd, "local");
         p.fen.lstListeEvts->addItem("ancienne ligne");
         p.fen.btnTestMajBDD->click();
         if (!conforme) {
