@@ -227,6 +227,8 @@ void TFenSynchroBdd::CreeControles()
     auto* droit = new QVBoxLayout(PanneauDroit);
     lstListeEvts = new QListWidget(PanneauDroit);
     lstListeEvts->setWordWrap(true);
+    // One line a row, ruled like a grid.
+    lstListeEvts->setStyleSheet(QStringLiteral("QListWidget::item { border-bottom: 1px solid palette(mid); }"));
     droit->addWidget(lstListeEvts);
 
     auto* milieu = new QHBoxLayout;
