@@ -36,31 +36,11 @@
 // thread, the replies come back to the journal, the cursor is restored.
 TEST(FenSynchroBdd, ExecuterRunsTheEngineAgainstTheTargetSite)
 {
-    vttest::ServeurHttpTest serveur;
-    serveur.Repond("/crm/sources/interne/sync_bdd/sync_ctrl_users_connectes.php", vttest::Reponse(200, "SUCCES|"));
-    serveur.Repond("/crm/sources/interne/sync_bdd/sync_exec.php", vttest::Reponse(200, ""));
-    serveur.Repond("/crm/sources/interne/sync_bdd/jrs_sql.php", vttest::Reponse(200, "0Structure a jour"));
-
-    vttest::TempDir dir;
-    const std::filesystem::path base = dir / "crm";
-    std::filesystem::create_directories(base / "dossiers" / "compta");
-    TGestionnaireBDD bdd{"compta"};
-    auto local = std::make_unique<TParamSiteWeb>();
-    local->NomCle = "local";
-    local->ConnexionLocaleParametrage = true;
-    local->UrlSite = serveur.Url("/crm");   // also the structure site, where the SQL passes run
-    auto distant = std::make_unique<TParamSiteWeb>();
-    distant->NomCle = "prod";
-    distant->UrlSite = serveur.Url("/crm");
-    bdd.Sites.push_back(std::move(local));
-    bdd.Sites.push_back(std::move(distant));
-    TDossierOuvert dossier{(base / "dossiers" / "compta").string(), base.string(), "compta"};
-    TParamGeneraux generaux;
-    GestionnaireBDD = &bdd;
-    DossierOuvert = &dossier;
-    ParamGeneraux = &generaux;
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
+    vttest::SitesPublication p;
+    p.serveur.Repond(vttest::ScriptsProd + "sync_ctrl_users_connectes.php", vttest::Reponse(200, "SUCCES|"));
+    p.serveur.Repond(vttest::ScriptsProd + "sync_exec.php", vttest::Reponse(200, ""));
+    // The structure site, where the SQL passes run.
+    p.serveur.Repond(vttest::ScriptsProd + "jrs_sql.php", vttest::Reponse(200, "0Structure a jour"));
     {
         TFenSynchroBdd fen(nullptr);
         fen.CleAcces = std::string(100, 'A');
@@ -71,14 +51,11 @@ TEST(FenSynchroBdd, ExecuterRunsTheEngineAgainstTheTargetSite)
                    fen.lstListeEvts->item(fen.lstListeEvts->count() - 1)->text() == "Structure a jour";
         }));
         EXPECT_FALSE(fen.Moteur().Occupe());
-        const auto requetes = serveur.Requetes();
+        const auto requetes = p.serveur.Requetes();
         ASSERT_EQ(requetes.size(), 3u);
         EXPECT_EQ(requetes[0].requete.substr(0, 105), "cle=" + std::string(100, 'A') + "&");
         EXPECT_NE(requetes[1].requete.find("config-conf=/dossiers/compta/system/config.conf"), std::string::npos);
     }
-    ParamGeneraux = nullptr;
-    DossierOuvert = nullptr;
-    GestionnaireBDD = nullptr;
 }
 
 // "Exécuter" on a sources transfer: the window's copy stage sends the archive to the FTP site

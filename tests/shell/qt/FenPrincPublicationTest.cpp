@@ -5,13 +5,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <filesystem>
 #include <memory>
 
-#include "dossier/DossierOuvert.h"
-#include "dossier/GestionnaireBDD.h"
-#include "dossier/ParamGeneraux.h"
-#include "dossier/ParamSiteWeb.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "publish/ConnexionLocale.h"
@@ -20,9 +15,7 @@
 #include "shell/qt/ServicesStructureQt.h"
 #include "shell/qt/SondeConnexionLocale.h"
 #include "support/AttenteGui.h"
-#include "support/FauxServiceMessages.h"
-#include "support/ServeurHttpTest.h"
-#include "support/TestSupport.h"
+#include "publish/qt/PublicationFenetre.h"
 
 // The main window's publication command opens the transfer window on the dossier's sites; a
 // structure transfer chosen there runs against the target site.
@@ -32,30 +25,10 @@ TEST(FenPrincPublication, CommandOpensTheTransferWindowOnTheDossierSites)
     TAffichageConnexionLocaleQt affichage;
     plat::ServiceInstalle<TServicesStructure> installeServices{&services};
     plat::ServiceInstalle<TAffichageConnexionLocale> installeAffichage{&affichage};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
-
-    vttest::ServeurHttpTest serveur;
-    serveur.Repond("/prod/sources/interne/sync_bdd/sync_ctrl_users_connectes.php", vttest::Reponse(200, "SUCCES|"));
-    serveur.Repond("/prod/sources/interne/sync_bdd/sync_exec.php", vttest::Reponse(200, ""));
-    serveur.Repond("/prod/sources/interne/sync_bdd/jrs_sql.php", vttest::Reponse(200, "0Structure a jour"));
-    vttest::TempDir dir;
-    std::filesystem::create_directories(dir / "crm" / "dossiers" / "compta");
-    TDossierOuvert dossier((dir / "crm" / "dossiers" / "compta").string(), (dir / "crm").string(), "compta");
-    TParamGeneraux generaux;
-    TGestionnaireBDD bdd("compta");
-    auto local = std::make_unique<TParamSiteWeb>();
-    local->NomCle = "local";
-    local->ConnexionLocaleParametrage = true;
-    local->UrlSite = serveur.Url("/crm");
-    auto distant = std::make_unique<TParamSiteWeb>();
-    distant->NomCle = "prod";
-    distant->UrlSite = serveur.Url("/prod");
-    bdd.Sites.push_back(std::move(local));
-    bdd.Sites.push_back(std::move(distant));
-    DossierOuvert = &dossier;
-    ParamGeneraux = &generaux;
-    GestionnaireBDD = &bdd;
+    vttest::SitesPublication p;
+    p.serveur.Repond(vttest::ScriptsProd + "sync_ctrl_users_connectes.php", vttest::Reponse(200, "SUCCES|"));
+    p.serveur.Repond(vttest::ScriptsProd + "sync_exec.php", vttest::Reponse(200, ""));
+    p.serveur.Repond(vttest::ScriptsProd + "jrs_sql.php", vttest::Reponse(200, "0Structure a jour"));
     {
         auto fen = std::make_unique<TFenPrinc>();
         fen->Sonde = std::make_unique<TLocalTCPConnexion>();
@@ -75,12 +48,6 @@ TEST(FenPrincPublication, CommandOpensTheTransferWindowOnTheDossierSites)
         });
         fen->PublicationSites->trigger();
         EXPECT_TRUE(vu);
-        size_t passes = 0;
-        for (const auto& r : serveur.Requetes())
-            passes += r.chemin == "/prod/sources/interne/sync_bdd/jrs_sql.php";
-        EXPECT_EQ(passes, 1u);
+        EXPECT_EQ(p.Requetes("jrs_sql.php"), 1u);
     }
-    GestionnaireBDD = nullptr;
-    ParamGeneraux = nullptr;
-    DossierOuvert = nullptr;
 }
