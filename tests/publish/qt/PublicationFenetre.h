@@ -2,6 +2,8 @@
 // Transfer-window tests: a dossier "compta" under the base folder "crm", its local site and the
 // remote site "prod", both served by the loopback stand-in of the platform's scripts, and the
 // window opened on them.
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QListWidget>
 #include <filesystem>
