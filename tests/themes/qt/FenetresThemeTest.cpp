@@ -157,7 +157,7 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
         ed->TWCriteres->setCurrentItem(ed->TWCriteres->topLevelItem(0));
         vttest::QuandModal<TFenPtesEltTheme>([](TFenPtesEltTheme* elt) {
             EXPECT_EQ(Enfant<QComboBox>(elt, "cboFamille")->currentText(), QStringLiteral("Page"));
-            Enfant<QPushButton>(elt, "btnOngletFonte")->click();
+            Enfant<QPushButton>(elt, "btnPolice")->click();
             Enfant<QLineEdit>(elt, "edtValeurEnClair")->setText(QStringLiteral("Texte"));
             Enfant<QLineEdit>(elt, "edtMacroFamilleFonte")->setText(QStringLiteral("texte"));
             Enfant<QCheckBox>(elt, "cacNomPoliceDefaut")->click();
