@@ -836,7 +836,8 @@ void TFenPtesEltTheme::AfficheProprietes(bool actualise)
             MetTexte(p.Valeur, e.Valeur);
         if (p.Case)
             p.Case->setChecked(e.Cochee);
-        // Whether the property has a value: its box, the colour type, the alignment item.
+        // Whether the property has a value (its box, the colour type, the alignment item) and
+        // whether its inputs show; they differ only for a transparent base colour.
         const bool indiquee = p.Case || couleur || alignement;
         bool montre = p.Case ? e.Cochee : true;
         if (couleur)
@@ -844,10 +845,11 @@ void TFenPtesEltTheme::AfficheProprietes(bool actualise)
                             : s.Couleur == TypeCouleur::Degradee;
         if (alignement)
             montre = s.Alignement != 0;
+        const bool valeur = montre || (couleur && k == 1 && s.Couleur == TypeCouleur::Transparente);
         if (actualise) {
             FondMacro(p.Macro);
             if (indiquee)
-                TexteMacro(p.Macro, montre);
+                TexteMacro(p.Macro, valeur);
         }
         if (couleur)
             btnCouleur_[static_cast<size_t>(k - 1)]->setEnabled(montre);

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -585,7 +586,25 @@ TEST_F(FenetresTheme, NouvelElementOngletsHeriteEtCodes)
             EXPECT_EQ(Legende(couleur), Marron);
 
             // The colour macro, the one the code view searches for a new element.
-            QTest::keyClicks(Enfant<QLineEdit>(elt, "edtMacroCouleur1"), QStringLiteral("fond"));
+            auto* macro1 = Enfant<QLineEdit>(elt, "edtMacroCouleur1");
+            QTest::keyClicks(macro1, QStringLiteral("fond"));
+            EXPECT_EQ(Fond(macro1), Blanc);
+            EXPECT_EQ(Encre(macro1), Rouge);
+            // The colour type: a transparent base has a value but shows no inputs.
+            Enfant<QRadioButton>(elt, "grpTypeCouleur1")->click();
+            EXPECT_EQ(Encre(macro1), Vert);
+            EXPECT_EQ(Encre(Enfant<QLineEdit>(elt, "edtMacroCouleur2")), Rouge);
+            EXPECT_TRUE(Enfant<QPushButton>(elt, "btnCouleur1")->isVisibleTo(elt));
+            EXPECT_FALSE(Enfant<QPushButton>(elt, "btnCouleur1")->isEnabled());
+            EXPECT_FALSE(Enfant<QLineEdit>(elt, "edtCouleurHexa1")->isVisibleTo(elt));
+            EXPECT_FALSE(Enfant<QLabel>(elt, "lblValeursCSS")->isVisibleTo(elt));
+            Enfant<QRadioButton>(elt, "grpTypeCouleur2")->click();
+            EXPECT_TRUE(Enfant<QPushButton>(elt, "btnCouleur1")->isEnabled());
+            EXPECT_FALSE(Enfant<QPushButton>(elt, "btnCouleur2")->isEnabled());
+            EXPECT_TRUE(Enfant<QLabel>(elt, "lblInfoOpacite1")->isVisibleTo(elt));
+            EXPECT_FALSE(Enfant<QLabel>(elt, "lblInfoOpacite2")->isVisibleTo(elt));
+            EXPECT_TRUE(Enfant<QLabel>(elt, "lblValeursCSS")->isVisibleTo(elt));
+            EXPECT_EQ(Enfant<QComboBox>(elt, "cboOpacite1")->currentText(), QStringLiteral("1"));
             bordure->click();
             EXPECT_TRUE(Enfant<QWidget>(elt, "PanneauBordure")->isVisibleTo(elt));
             EXPECT_FALSE(Enfant<QWidget>(elt, "PanneauCouleur")->isVisibleTo(elt));
@@ -814,4 +833,73 @@ TEST_F(FenetresTheme, DialogueStyleDUnObjetEditeurThemeEtSourcesCSS)
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "custom.css"), attendu);
     EXPECT_EQ(ReadBytes(sys_ / "css" / "custom.css"), attendu);
     inspecteur.btnOk->click();
+}
+
+// The element editor's own texts, as the window shows them.
+TEST(ElementTheme, LegendesDesPanneaux)
+{
+    TElementTheme element;
+    element.Champ(champs_theme::Genre) = "Col";
+    std::uint8_t fontes = 0;
+    TFenPtesEltTheme elt(nullptr, &element, {}, true, &fontes);
+    EXPECT_EQ(elt.windowTitle(), QString::fromUtf8("Elément de thème"));
+    const std::vector<std::pair<const char*, const char*>> textes {
+        {"btnOk", "Ok"},
+        {"btnAnnuler", "Annuler"},
+        {"btnCodeCSS", "Accès au code CSS"},
+        {"lblMacrosCSS", "Codes"},
+        {"lblValeursCSS", "Valeurs CSS réelles"},
+        {"btnCouleur1", "Couleur"},
+        {"lblInfo2Opacite1", "Opacité :"},
+        {"lblInfoOpacite2", "Transparence (valeur de 0.1 à 1, 1=opaque) "},
+        {"cacImageDefaut", "Image"},
+        {"btnChoixImage", "Image"},
+        {"cacRepeatImageDefaut", "Répéter image"},
+        {"lblImageValeur", "Valeurs CSS réelles"},
+        {"cacNomPoliceDefaut", "Nom police"},
+        {"lblAppliquerPolice", "Sélectionner et appliquer "},
+        {"cacNomPoliceInherit", "Hérite"},
+        {"cacTailleDefaut", "Taille"},
+        {"lblAppliquerTaille", "Sélectionner et appliquer"},
+        {"cacTaillePoliceInherit", "Hérite"},
+        {"cacStyleGrasDefaut", "Style gras"},
+        {"cacStyleItaliqueDefaut", "Style italique"},
+        {"cacFonteItalique", "Italique"},
+        {"cacStyleSouligneDefaut", "Style souligné"},
+        {"lblFonteValeursCSS", "Valeurs CSS réelles"},
+        {"lblValeurAlignement", "Valeur CSS réelle :"},
+        {"cacBordureDefaut", "Bordure totale"},
+        {"cacBordureDefautBas", "Bordure bas"},
+        {"lblEpaisseurBordureGauche", "Epaisseur :"},
+        {"lblTypeTraitBordureDroite", "Type trait :"},
+        {"btnCouleurBordureHaut", "Couleur"},
+        {"cacCoinsArrondisDefaut", "Coin arrondi"},
+        {"lblCoinsArrondisHautGauche", "Haut/Gauche : "},
+        {"lblCoinsArrondisBasGauche", "Bas/Gauche :"},
+        {"cacOmbrePorteeDefaut", "Ombre portée"},
+        {"lblDecalageHorizontalOmbre", "Décalage horizontal : "},
+        {"lblTailleFloutageOmbre", "Taille floutage : "},
+        {"lblValeurBordure", "Valeurs CSS réelles"},
+        {"cacPaddingDefaut", "Marge intérieure"},
+        {"lblPaddingDroite", "Droite :"},
+        {"lblValeurPadding", "Valeur CSS réelle"},
+        {"cacCurseurDefaut", "Curseur"},
+        {"lblTypeCurseur", "Type curseur :"},
+        {"lblValeurCurseur", "Valeur CSS réelle"},
+    };
+    for (const auto& [nom, texte] : textes) {
+        auto* w = elt.findChild<QWidget*>(QString::fromLatin1(nom));
+        ASSERT_NE(w, nullptr) << nom;
+        const QString montre = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                        : qobject_cast<QAbstractButton*>(w)->text();
+        EXPECT_EQ(montre, QString::fromUtf8(texte)) << nom;
+    }
+    // The radio groups' captions.
+    for (const auto& [radio, titre] : std::vector<std::pair<const char*, const char*>> {
+             {"grpTypeCouleur0", "Type"}, {"grpTypeRepeatImage0", "Type"}, {"grpTypeGras0", "Type"},
+             {"grpTypeSouligne0", "Type"}, {"grpTypeAlignement0", "Type alignement"}}) {
+        auto* boite = qobject_cast<QGroupBox*>(elt.findChild<QWidget*>(QString::fromLatin1(radio))->parentWidget());
+        ASSERT_NE(boite, nullptr) << radio;
+        EXPECT_EQ(boite->title(), QString::fromUtf8(titre)) << radio;
+    }
 }
