@@ -697,6 +697,26 @@ TEST_F(FenetresTheme, NouvelElementOngletsHeriteEtCodes)
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "a.css"), "h1 {\r\ncolor: [cadre];\r\n}\r\n");
 }
 
+namespace {
+
+// The colour dialog of that button: it starts on `depart` (unchecked when invalid), then
+// `choisie` is confirmed, or cancelled.
+void ChoisitCouleur(QWidget* fenetre, const char* bouton, const QColor& depart, const QColor& choisie,
+                    bool confirme = true)
+{
+    vttest::QuandModal<QColorDialog>([=](QColorDialog* d) {
+        if (depart.isValid())
+            EXPECT_EQ(d->currentColor(), depart) << bouton;
+        d->setCurrentColor(choisie);
+        confirme ? d->accept() : d->reject();
+    });
+    auto* b = fenetre->findChild<QPushButton*>(QString::fromLatin1(bouton));
+    ASSERT_NE(b, nullptr) << bouton;
+    b->click();
+}
+
+} // namespace
+
 TEST_F(FenetresTheme, EditeurElementFichierImageEtCouleursBordureOmbre)
 {
     Ecrit(sys_ / "theme" / "theme.conf",
@@ -730,40 +750,21 @@ TEST_F(FenetresTheme, EditeurElementFichierImageEtCouleursBordureOmbre)
         // Border colours: each button opens the dialog on its swatch's colour, a confirmed
         // colour recomposes that border, a cancelled one changes nothing.
         Modifie(ed, "B", [](TFenPtesEltTheme* elt) {
-            vttest::QuandModal<QColorDialog>([](QColorDialog* d) {
-                EXPECT_EQ(d->currentColor(), QColor(255, 0, 0));
-                d->setCurrentColor(QColor(0, 128, 0));
-                d->accept();
-            });
-            Enfant<QPushButton>(elt, "btnCouleurBordure")->click();
+            ChoisitCouleur(elt, "btnCouleurBordure", QColor(255, 0, 0), QColor(0, 128, 0));
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurBordure")->text(), QStringLiteral("2px dashed #008000"));
-            vttest::QuandModal<QColorDialog>([](QColorDialog* d) {
-                d->setCurrentColor(QColor(1, 2, 3));
-                d->reject();
-            });
-            Enfant<QPushButton>(elt, "btnCouleurBordure")->click();
+            ChoisitCouleur(elt, "btnCouleurBordure", {}, QColor(1, 2, 3), false);
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurBordure")->text(), QStringLiteral("2px dashed #008000"));
 
             Enfant<QCheckBox>(elt, "cacBordureDefautGauche")->click();
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurBordureGauche")->text(), QStringLiteral("none"));
             ChoisitDansListe(Enfant<QComboBox>(elt, "cboEpaisseurBordureGauche"), "3px");
-            vttest::QuandModal<QColorDialog>([](QColorDialog* d) {
-                EXPECT_EQ(d->currentColor(), QColor(0, 0, 0));
-                d->setCurrentColor(QColor(0, 0, 255));
-                d->accept();
-            });
-            Enfant<QPushButton>(elt, "btnCouleurBordureGauche")->click();
+            ChoisitCouleur(elt, "btnCouleurBordureGauche", QColor(0, 0, 0), QColor(0, 0, 255));
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurBordureGauche")->text(), QStringLiteral("3px solid #0000FF"));
 
             Enfant<QCheckBox>(elt, "cacOmbrePorteeDefaut")->click();
             Enfant<QComboBox>(elt, "cboDecalageHorizontalOmbre")->setEditText(QStringLiteral("2"));
             // An empty shadow loads its swatch from a missing colour part: white.
-            vttest::QuandModal<QColorDialog>([](QColorDialog* d) {
-                EXPECT_EQ(d->currentColor(), QColor(255, 255, 255));
-                d->setCurrentColor(QColor(128, 128, 128));
-                d->accept();
-            });
-            Enfant<QPushButton>(elt, "btnCouleurOmbre")->click();
+            ChoisitCouleur(elt, "btnCouleurOmbre", QColor(255, 255, 255), QColor(128, 128, 128));
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurOmbrePortee")->text(), QStringLiteral("2px 0px 0px #808080"));
             Enfant<QPushButton>(elt, "btnOk")->click();
         });
