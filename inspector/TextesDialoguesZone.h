@@ -65,6 +65,5 @@ inline constexpr std::string_view CodeCSS = "Accès au code CSS"_ansi;
 inline constexpr std::string_view AccesTheme = "Accès au thème"_ansi;
 inline constexpr std::string_view ChargementTheme = "Chargement du thème en cours"_ansi;
 inline constexpr std::string_view ClasseManquante = "Veuillez associer un nom de classe à l'objet"_ansi;
-inline constexpr std::string_view TitreCode = "Code CSS"_ansi;
 
 } // namespace textes::styleassocie

@@ -355,6 +355,27 @@ void ActualiseOpacites(TSaisiesElement& s)
             ligne.Opacite = ListeOpacites().front();
 }
 
+bool ActualisePanneau(TSaisiesElement& s)
+{
+    switch (s.Genre) {
+    case GenreElement::Couleur:
+        ActualiseOpacites(s);
+        break;
+    case GenreElement::Image:
+        ActualiseValeurRepetition(s);
+        break;
+    case GenreElement::Fonte:
+        ActualiseValeursFonte(s);
+        break;
+    case GenreElement::MemoHtml:
+    case GenreElement::Divers:
+        return false;
+    default:
+        break;
+    }
+    return true;
+}
+
 void ChoisitCouleur(TSaisiesElement& s, int ligne, std::int32_t couleur)
 {
     TLigneCouleur& l = s.Couleurs[static_cast<size_t>(ligne)];
@@ -380,6 +401,13 @@ void ChoisitFamille(TSaisiesElement& s, const std::string& entree)
     s.FamilleChoisie = entree;
     std::string& valeur = Propriete(s, 1).Valeur;
     valeur = AjouteFamille(valeur, entree);
+}
+
+void ChoisitHeritage(TSaisiesElement& s, int paire, bool herite)
+{
+    (paire == 1 ? s.FamilleHerite : s.TailleHerite) = herite;
+    Propriete(s, paire).Valeur = herite ? "inherit" : "";
+    ActualiseValeursFonte(s);
 }
 
 void ChoisitAlignement(TSaisiesElement& s, int item)

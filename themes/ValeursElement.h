@@ -160,12 +160,18 @@ struct TSaisiesElement {
 void ActualiseValeursFonte(TSaisiesElement& s);
 void ActualiseValeurRepetition(TSaisiesElement& s);
 void ActualiseOpacites(TSaisiesElement& s);
+// The refresh of the panel of s.Genre (one of the three above); false for the memo html and
+// direct-value panels, which have none.
+bool ActualisePanneau(TSaisiesElement& s);
 // Colour row 0 (base) or 1 (gradient): a colour chosen in the dialog, an opacity chosen.
 void ChoisitCouleur(TSaisiesElement& s, int ligne, std::int32_t couleur);
 void ChoisitOpacite(TSaisiesElement& s, int ligne, const std::string& opacite);
 // The size list's text, an entry of the family chooser, an alignment item.
 void ChoisitTaille(TSaisiesElement& s, const std::string& texte);
 void ChoisitFamille(TSaisiesElement& s, const std::string& entree);
+// "Hérite" of the family (pair 1) or the size (pair 2) checked or not: the value "inherit", or
+// the empty value; then the font refresh.
+void ChoisitHeritage(TSaisiesElement& s, int paire, bool herite);
 void ChoisitAlignement(TSaisiesElement& s, int item);
 // The value of one border (0 to 4) from its inputs; the five of them (a border-panel check box);
 // the corners, the shadow and the padding (empty boxes become "0").

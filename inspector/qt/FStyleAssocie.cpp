@@ -1,8 +1,5 @@
 #include "inspector/qt/FStyleAssocie.h"
 
-#include <Qsci/qscilexercss.h>
-#include <Qsci/qsciscintilla.h>
-
 #include <algorithm>
 
 #include <QButtonGroup>
@@ -17,6 +14,7 @@
 
 #include "base/ListeStrings.h"
 #include "dossier/DossierOuvert.h"
+#include "designer/qt/ServicesFenPrinc.h"
 #include "dossier/GestionnaireClasseCSS.h"
 #include "inspector/TextesDialoguesZone.h"
 #include "inspector/TextesEditeurs.h"
@@ -58,48 +56,9 @@ void Remplit(QComboBox* boite, const TListeStrings& entrees)
 
 } // namespace
 
-TEditeurCodeCSS::TEditeurCodeCSS(QWidget* proprietaire, std::string* texte, const std::string& recherche1,
-                                 const std::string& recherche2)
-    : plat::TDialogueBase(proprietaire), texte_(texte)
+bool TDialoguesStyle::EditeCode(QWidget*, std::string&, const std::string&, const std::string&)
 {
-    setWindowTitle(Q(tx::TitreCode));
-    memoCSS = new QsciScintilla;
-    memoCSS->setObjectName("memoCSS");
-    memoCSS->setLexer(new QsciLexerCSS(memoCSS));
-    memoCSS->setEolMode(QsciScintilla::EolWindows);
-    memoCSS->setMarginLineNumbers(0, true);
-    memoCSS->setMarginWidth(0, QStringLiteral("00000"));
-    memoCSS->setText(plat::VersQString(*texte_));
-    btnOK = new QPushButton(Q(textes::editeurs::OkMajuscules));
-    btnAnnuler = new QPushButton(Q(textes::editeurs::Annuler));
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(memoCSS);
-    page->addLayout(plat::LigneBoutons({btnOK, btnAnnuler}));
-    resize(700, 500);
-    for (const std::string& r : {recherche1, recherche2}) {
-        const size_t p = r.empty() ? std::string::npos : fc::ChercheSelecteur(*texte_, r);
-        if (p == std::string::npos)
-            continue;
-        const int ligne = static_cast<int>(std::count(texte_->begin(), texte_->begin() + static_cast<long>(p), '\n'));
-        memoCSS->setCursorPosition(ligne, 0);
-        memoCSS->setFirstVisibleLine(ligne);
-        break;
-    }
-    connect(btnOK, &QPushButton::clicked, this, &TEditeurCodeCSS::accept);
-    connect(btnAnnuler, &QPushButton::clicked, this, &TEditeurCodeCSS::reject);
-}
-
-bool TEditeurCodeCSS::ValideOk()
-{
-    *texte_ = plat::DepuisQString(memoCSS->text());
-    return true;
-}
-
-bool TDialoguesStyle::EditeCode(QWidget* proprietaire, std::string& texte, const std::string& recherche1,
-                                const std::string& recherche2)
-{
-    TEditeurCodeCSS editeur(proprietaire, &texte, recherche1, recherche2);
-    return editeur.exec() == plat::TDialogueBase::ResultatOk;
+    return false;
 }
 
 void TDialoguesStyle::EditeTheme(QWidget*, const std::string&) {}
@@ -273,6 +232,7 @@ void TFenStyleAssocie::btnAccesThemeClick()
 {
     if (repDossier_.empty())
         return;
+    plat::Service<TServicesFenPrinc>().AfficheAttente(std::string(tx::ChargementTheme), -1);
     plat::Service<TDialoguesStyle>().EditeTheme(this, JoinChemin(repDossier_, "system\\theme"));
     if (GestionnaireClasseCSS)
         GestionnaireClasseCSS->ChargeFeuillesStyle(false);

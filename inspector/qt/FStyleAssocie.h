@@ -16,34 +16,16 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QsciScintilla;
 class TtplBlocQRB;
 
-// The CSS source editor over a sheet's text, opened at the first line holding the first search
-// text, else the second. The lexer is QScintilla's CSS lexer; lines end with CR LF.
-class TEditeurCodeCSS : public plat::TDialogueBase {
-    Q_OBJECT
-public:
-    // `texte` 8-bit, in/out (written on OK).
-    TEditeurCodeCSS(QWidget* proprietaire, std::string* texte, const std::string& recherche1,
-                    const std::string& recherche2);
-
-    QsciScintilla* memoCSS;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-
-protected:
-    bool ValideOk() override;
-
-private:
-    std::string* texte_;
-};
-
-// The dialogs that the style dialog opens on the theme. The default code editor is
-// TEditeurCodeCSS; the default theme editor only has the style sheets read again.
+// The dialogs that the style dialog opens on the theme (the theme tools install them). By
+// default the code editor edits nothing and the theme editor only has the style sheets read
+// again.
 class TDialoguesStyle {
 public:
     virtual ~TDialoguesStyle() = default;
+    // The sheet's text edited, opened at the first line holding `recherche1`, else
+    // `recherche2`; true when confirmed.
     virtual bool EditeCode(QWidget* proprietaire, std::string& texte, const std::string& recherche1,
                            const std::string& recherche2);
     // The theme of `repTheme` edited; the caller reloads the style sheets afterwards.

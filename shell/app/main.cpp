@@ -38,6 +38,7 @@
 #include "tasks/qt/FenListeLiens.h"
 #include "plugins/qt/InstallationPlugins.h"
 #include "tasks/qt/FabriqueEditeursCibleQt.h"
+#include "themes/qt/DialoguesStyleTheme.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/EditeursZonesQt.h"
 #include "zones/qt/FenEditeurHTML.h"
@@ -113,6 +114,9 @@ int main(int argc, char** argv)
     // Structure changes rebuild the structure view and the design windows once the event ends.
     TServiceRedessinCompletQt redessin;
     plat::InstalleService<TServiceRedessinComplet>(&redessin);
+    // The CSS source editor and the theme editor of the objects' style dialog.
+    TDialoguesStyleTheme dialoguesStyle;
+    plat::InstalleService<TDialoguesStyle>(&dialoguesStyle);
 
     // The processing-step editors that the main window places in its central panel when a QRB
     // of their kind is opened (made at their first request, then kept).

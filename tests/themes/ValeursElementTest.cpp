@@ -425,6 +425,19 @@ TEST(ValeursElement, EvenementsDesPanneaux)
     s.Proprietes[2].Cochee = true;
     ActualiseValeursFonte(s);
     EXPECT_EQ(s.Proprietes[2].Valeur, "bolder");
+    // "Hérite": "inherit" while checked, the empty value once unchecked; the refresh follows.
+    for (int paire : {1, 2}) {
+        ChoisitHeritage(s, paire, true);
+        EXPECT_EQ(s.Proprietes[static_cast<size_t>(paire - 1)].Valeur, "inherit");
+        ChoisitHeritage(s, paire, false);
+        EXPECT_EQ(s.Proprietes[static_cast<size_t>(paire - 1)].Valeur, "");
+    }
+    ChoisitHeritage(s, 1, true);
+    EXPECT_TRUE(s.FamilleHerite);
+    EXPECT_FALSE(s.TailleHerite);
+    s.Gras = 1;
+    EXPECT_TRUE(ActualisePanneau(s));
+    EXPECT_EQ(s.Proprietes[2].Valeur, "bold");
 
     ChargeSaisies(Element("Alignement", {}), s);
     ChoisitAlignement(s, 2);
@@ -449,6 +462,12 @@ TEST(ValeursElement, EvenementsDesPanneaux)
     EXPECT_EQ(s.Proprietes[1].Valeur, "5px 0 0 0");
     RecomposeOmbre(s);
     EXPECT_EQ(s.Proprietes[2].Valeur, "0px 0px 0px #FFFFFF");
+
+    // The memo html and direct-value panels have no refresh.
+    for (const char* genre : {"MemoHtml", "Div"}) {
+        ChargeSaisies(Element(genre, {"x"}), s);
+        EXPECT_FALSE(ActualisePanneau(s)) << genre;
+    }
 
     ChargeSaisies(Element("Padding", {}), s);
     s.Padding = {"10", "x", "20%", "7"};

@@ -18,7 +18,6 @@
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
-#include "themes/Conversion.h"
 #include "themes/Textes.h"
 #include "themes/Theme.h"
 #include "themes/qt/FenPtesTheme.h"
@@ -141,12 +140,7 @@ void TFenChoixThemeAModifier::btnOKClick()
     }
     fenPrinc.RechargeQRB(false);
     fenPrinc.AfficheAttente(std::string(choix == 1 ? tx::ChargementSmartphone : tx::ChargementDesktop), -1);
-    ConvertitAnciensThemes();
-    TParamUnTheme theme;
-    theme.Charge(repTheme);
-    theme.AppliquePatchs(repTheme);
-    TFenPtesTheme editeur(this, &theme, false);
-    editeur.exec();
+    OuvreEditeurTheme(this, repTheme, false);
 }
 
 void TFenChoixThemeAModifier::btnInstallerThemeClick()

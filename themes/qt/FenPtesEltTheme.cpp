@@ -5,11 +5,14 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -23,6 +26,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Ini.h"
 #include "platform/Messages.h"
+#include "platform/Pompe.h"
 #include "platform/qt/QtPlatform.h"
 #include "themes/PatchsCSS.h"
 #include "themes/Textes.h"
@@ -35,6 +39,29 @@ using namespace champs_theme;
 namespace {
 
 constexpr int NombrePanneaux = 9;
+
+// The tab buttons in the row's order: object name, caption, panel.
+struct Onglet {
+    const char* nom;
+    const char* legende;
+    GenreElement panneau;
+};
+const std::array<Onglet, NombrePanneaux> OrdreOnglets {{
+    {"btnCouleur", "Couleur", GenreElement::Couleur},
+    {"btnImage", "Image", GenreElement::Image},
+    {"btnAlignement", "Alignement", GenreElement::Alignement},
+    {"btnBordure", "Bordure", GenreElement::Bordure},
+    {"btnPolice", "Police", GenreElement::Fonte},
+    {"btnMargesInterieures", "Marges ingérieures", GenreElement::Padding},
+    {"btnValeurDirecte", "Valeur directe", GenreElement::Divers},
+    {"btnCurseurSouris", "Curseur souris", GenreElement::Curseur},
+    {"btnSpecialMemoHtml", "Mémo html", GenreElement::MemoHtml},
+}};
+
+const QColor Marron(0x80, 0x00, 0x00);
+const QColor GrisClair(0xC0, 0xC0, 0xC0);
+const QColor Vert(0x00, 0x80, 0x00);
+const QColor Rouge(0xFF, 0x00, 0x00);
 
 QString U(const char* utf8)
 {
@@ -56,17 +83,22 @@ QComboBox* Liste(QWidget* parent, const char* nom, const std::vector<std::string
     return c;
 }
 
-QButtonGroup* Radios(QWidget* parent, QLayout* disposition, std::initializer_list<const char*> items, const char* nom)
+// A captioned radio group laid out in `colonnes` columns; the items' ids are their positions.
+QButtonGroup* Radios(QWidget* parent, QLayout* disposition, const char* titre, std::initializer_list<const char*> items,
+                     const char* nom, int colonnes = 4)
 {
+    auto* boite = new QGroupBox(U(titre), parent);
+    auto* grille = new QGridLayout(boite);
     auto* g = new QButtonGroup(parent);
     g->setObjectName(QString::fromLatin1(nom));
     int id = 0;
     for (const char* i : items) {
-        auto* r = new QRadioButton(U(i), parent);
+        auto* r = new QRadioButton(U(i), boite);
         r->setObjectName(QString::fromLatin1(nom) + QString::number(id));
+        grille->addWidget(r, id / colonnes, id % colonnes);
         g->addButton(r, id++);
-        disposition->addWidget(r);
     }
+    disposition->addWidget(boite);
     return g;
 }
 
@@ -128,14 +160,23 @@ std::vector<std::string> FamillesWeb()
     }
 }
 
-// Macro field cues: grey when empty, green while the property has a value, red otherwise.
-void ColoreMacro(QLineEdit* macro, bool indiquee, bool valeur)
+void MetCouleur(QWidget* w, QPalette::ColorRole role, const QColor& couleur)
 {
-    QString style
-        = macro->text().isEmpty() ? QStringLiteral("background:#C0C0C0;") : QStringLiteral("background:#FFFFFF;");
-    if (indiquee)
-        style += valeur ? QStringLiteral("color:#008000;") : QStringLiteral("color:#FF0000;");
-    macro->setStyleSheet(style);
+    QPalette p = w->palette();
+    p.setColor(role, couleur);
+    w->setPalette(p);
+}
+
+// Macro field cues: the background light grey when the field is empty, white otherwise; the
+// text green while the property has a value, red otherwise.
+void FondMacro(QLineEdit* macro)
+{
+    MetCouleur(macro, QPalette::Base, macro->text().isEmpty() ? GrisClair : QColor(Qt::white));
+}
+
+void TexteMacro(QLineEdit* macro, bool valeur)
+{
+    MetCouleur(macro, QPalette::Text, valeur ? Vert : Rouge);
 }
 
 } // namespace
@@ -152,11 +193,14 @@ TFenPtesEltTheme::TFenPtesEltTheme(QWidget* proprietaire, TElementTheme* element
     setMinimumSize(850, 680);
     setWindowState(Qt::WindowMaximized);
     ConstruitCommun(listes);
+    if (nouveau_)
+        MetCouleur(onglets_[0], QPalette::ButtonText, Marron);
     TSaisiesElement charge;
     ChargeSaisies(*element_, charge);
     saisies_[static_cast<size_t>(charge.Genre)] = charge;
     MontrePanneau(charge.Genre);
-    Affiche();
+    lblTypeStyle_->setText(plat::VersQString(TitreDeGenre(charge.Genre)));
+    Affiche(true);
     if (charge.Genre == GenreElement::Image && !charge.Proprietes[0].Valeur.empty() && DossierOuvert)
         ChargeApercuImage(CheminApercuImage(DossierOuvert->DonneRepDossier(), charge.Proprietes[0].Valeur));
     chargement_ = false;
@@ -200,20 +244,21 @@ void TFenPtesEltTheme::ConstruitCommun(const std::vector<std::vector<std::string
         &TFenPtesEltTheme::ConstruitCurseur, &TFenPtesEltTheme::ConstruitMemoHtml,
         &TFenPtesEltTheme::ConstruitDivers};
     for (int p = 0; p < NombrePanneaux; ++p) {
-        const auto genre = static_cast<GenreElement>(p);
         panneau_ = static_cast<size_t>(p); // Prop() addresses the panel being built
-        saisies_[panneau_].Genre = genre;
+        saisies_[panneau_].Genre = static_cast<GenreElement>(p);
         panneaux_->addWidget((this->*constructeurs[static_cast<size_t>(p)])());
-        auto* b = new QPushButton(plat::VersQString(TitreDeGenre(genre)), palette_);
-        b->setObjectName(QStringLiteral("btnOnglet") + plat::VersQString(CodeDeGenre(genre)));
-        connect(b, &QPushButton::clicked, this, [this, genre] {
-            Lit();
-            MontrePanneau(genre);
-            Affiche();
-        });
-        onglets_[static_cast<size_t>(p)] = b;
+    }
+    for (size_t o = 0; o < OrdreOnglets.size(); ++o) {
+        auto* b = Nomme(new QPushButton(U(OrdreOnglets[o].legende), palette_), OrdreOnglets[o].nom);
+        connect(b, &QPushButton::clicked, this, [this, b] { btnBoutonOngletClick(b); });
+        onglets_[o] = b;
         rangee->addWidget(b);
     }
+    // Every macro field but the repetition's follows its own keys.
+    for (const Proprietes& panneau : props_)
+        for (const Propriete& p : panneau)
+            if (p.Macro && p.Macro->objectName() != QLatin1String("edtMacroRepeatImage"))
+                macrosAvecTouche_.push_back(p.Macro);
     palette_->setVisible(nouveau_);
     d->addWidget(palette_);
     d->addWidget(panneaux_, 1);
@@ -230,22 +275,49 @@ void TFenPtesEltTheme::MontrePanneau(GenreElement genre)
 {
     panneau_ = static_cast<size_t>(genre);
     panneaux_->setCurrentIndex(static_cast<int>(genre));
-    lblTypeStyle_->setText(plat::VersQString(TitreDeGenre(genre)));
-    for (size_t p = 0; p < onglets_.size(); ++p)
-        onglets_[p]->setStyleSheet(p == panneau_ ? QStringLiteral("color:#800000") : QString());
+}
+
+void TFenPtesEltTheme::btnBoutonOngletClick(QPushButton* bouton)
+{
+    Lit();
+    GenreElement montre = Saisies().Genre;
+    for (size_t o = 0; o < OrdreOnglets.size(); ++o) {
+        if (onglets_[o] == bouton) {
+            montre = OrdreOnglets[o].panneau;
+            MetCouleur(bouton, QPalette::ButtonText, Marron);
+        } else if (OrdreOnglets[o].panneau == Saisies().Genre) {
+            MetCouleur(onglets_[o], QPalette::ButtonText, QApplication::palette().color(QPalette::WindowText));
+        }
+    }
+    MontrePanneau(montre);
+    Affiche(ActualisePanneau(Saisies()));
 }
 
 // --- Panels ---
 
 namespace {
 
-// The property grid of a panel: check box (or label), macro field, value field, inputs.
-QGridLayout* GrilleProprietes(QWidget* panneau, const char* valeurs)
+// The property grid of a panel: check box (or label), macro field, value field, inputs, under
+// the captions of the macro and value columns.
+QGridLayout* GrilleProprietes(QWidget* panneau, const char* codes, QLabel* lblValeurs)
 {
     auto* g = new QGridLayout;
-    g->addWidget(new QLabel(plat::VersQString(tx::Codes), panneau), 0, 1);
-    g->addWidget(new QLabel(U(valeurs), panneau), 0, 2);
+    g->addWidget(new QLabel(U(codes), panneau), 0, 1);
+    g->addWidget(lblValeurs, 0, 2);
     return g;
+}
+
+QLabel* Etiquette(QWidget* parent, const char* texte, const QString& nom)
+{
+    auto* l = new QLabel(U(texte), parent);
+    l->setObjectName(nom);
+    return l;
+}
+
+// The label of a box: its name with "lbl" in place of "cbo".
+QString NomEtiquette(const char* nomBoite)
+{
+    return QStringLiteral("lbl") + QString::fromLatin1(nomBoite + 3);
 }
 
 template <class Prop>
@@ -273,32 +345,38 @@ QWidget* TFenPtesEltTheme::ConstruitCouleur()
 {
     auto* panneau = Nomme(new QWidget, "PanneauCouleur");
     auto* d = new QVBoxLayout(panneau);
-    auto* types = new QHBoxLayout;
-    grpTypeCouleur_
-        = Radios(panneau, types, {"Valeur par défaut", "Couleur transparente", "Couleur simple", "Couleur dégradée"},
-                 "grpTypeCouleur");
-    d->addLayout(types);
+    grpTypeCouleur_ = Radios(panneau, d, "Type",
+                             {"Valeur par défaut", "Couleur transparente", "Couleur simple", "Couleur dégradée"},
+                             "grpTypeCouleur");
     connect(grpTypeCouleur_, &QButtonGroup::idClicked, this,
-            [this] { Evenement([](TSaisiesElement& s) { ActualiseOpacites(s); }); });
-    auto* g = GrilleProprietes(panneau, "Valeurs CSS réelles");
+            [this] { Evenement([](TSaisiesElement& s) { ActualiseOpacites(s); }, true); });
+    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeurs CSS réelles"), panneau), "lblValeursCSS");
+    auto* g = GrilleProprietes(panneau, "Codes", lblValeurs_[panneau_]);
+    g->itemAtPosition(0, 1)->widget()->setObjectName(QStringLiteral("lblMacrosCSS"));
     for (int l = 0; l < 2; ++l) {
         const auto i = static_cast<size_t>(l);
         auto* entrees = new QWidget(panneau);
         auto* h = new QHBoxLayout(entrees);
-        auto* btn = new QPushButton(U("Couleur"), entrees);
+        auto* btn = new QPushButton(U("Couleur"), panneau);
         btn->setObjectName(QStringLiteral("btnCouleur%1").arg(l + 1));
+        btnCouleur_[i] = btn;
         affCouleur_[i] = new QLabel(entrees);
         affCouleur_[i]->setObjectName(QStringLiteral("affCouleur%1").arg(l + 1));
         affCouleur_[i]->setFixedSize(24, 16);
         cboOpacite_[i] = Liste(entrees, "", ListeOpacites(), false);
         cboOpacite_[i]->setObjectName(QStringLiteral("cboOpacite%1").arg(l + 1));
-        h->addWidget(btn);
         h->addWidget(affCouleur_[i]);
-        h->addWidget(new QLabel(U("Opacité :"), entrees));
+        auto* lblInfo2 = new QLabel(U("Opacité :"), entrees);
+        lblInfo2->setObjectName(QStringLiteral("lblInfo2Opacite%1").arg(l + 1));
+        auto* lblInfo = new QLabel(U("Transparence (valeur de 0.1 à 1, 1=opaque) "), entrees);
+        lblInfo->setObjectName(QStringLiteral("lblInfoOpacite%1").arg(l + 1));
+        h->addWidget(lblInfo2);
         h->addWidget(cboOpacite_[i]);
+        h->addWidget(lblInfo);
         AjoutePropriete(panneau, Prop(l + 1), g, l + 1, nullptr, l == 0 ? "Couleur de base :" : "Couleur dégradée :",
                         l == 0 ? "edtMacroCouleur1" : "edtMacroCouleur2",
                         l == 0 ? "edtCouleurHexa1" : "edtCouleurHexa2", entrees);
+        g->addWidget(btn, l + 1, 4);
         connect(btn, &QPushButton::clicked, this, [this, l] {
             ChoisitCouleurDialogue(
                 [l](TSaisiesElement& s) -> std::int32_t& { return s.Couleurs[static_cast<size_t>(l)].Couleur; },
@@ -318,14 +396,15 @@ QWidget* TFenPtesEltTheme::ConstruitImage()
 {
     auto* panneau = Nomme(new QWidget, "PanneauImage");
     auto* d = new QVBoxLayout(panneau);
-    auto* g = GrilleProprietes(panneau, "Valeurs CSS réelles");
+    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeurs CSS réelles"), panneau), "lblImageValeur");
+    auto* g = GrilleProprietes(panneau, "Codes", lblValeurs_[panneau_]);
     auto* choix = Nomme(new QPushButton(U("Image"), panneau), "btnChoixImage");
     connect(choix, &QPushButton::clicked, this, &TFenPtesEltTheme::btnChoixImageClick);
     AjoutePropriete(panneau, Prop(1), g, 1, "cacImageDefaut", "Image", "edtMacroImage", "edtCheminImage", choix);
     auto* repetitions = new QWidget(panneau);
     auto* h = new QHBoxLayout(repetitions);
     grpTypeRepeatImage_
-        = Radios(repetitions, h,
+        = Radios(repetitions, h, "Type",
                  {"Image unique", "Image répétée", "Image répétée - horizontalement", "Image répétée - verticalement"},
                  "grpTypeRepeatImage");
     AjoutePropriete(panneau, Prop(2), g, 2, "cacRepeatImageDefaut", "Répéter image", "edtMacroRepeatImage",
@@ -334,7 +413,7 @@ QWidget* TFenPtesEltTheme::ConstruitImage()
             [this] { Evenement([](TSaisiesElement& s) { ActualiseValeurRepetition(s); }); });
     for (int k : {1, 2})
         connect(Prop(k).Case, &QCheckBox::clicked, this,
-                [this] { Evenement([](TSaisiesElement& s) { ActualiseValeurRepetition(s); }); });
+                [this] { Evenement([](TSaisiesElement& s) { ActualiseValeurRepetition(s); }, true); });
     d->addLayout(g);
     image_ = Nomme(new QLabel(panneau), "Image");
     image_->setFixedSize(159, 114);
@@ -348,8 +427,12 @@ QWidget* TFenPtesEltTheme::ConstruitFonte()
 {
     auto* panneau = Nomme(new QWidget, "PanneauFonte");
     auto* d = new QVBoxLayout(panneau);
-    auto* g = GrilleProprietes(panneau, "Valeurs CSS réelles");
-    auto refresh = [this] { Evenement([](TSaisiesElement& s) { ActualiseValeursFonte(s); }); };
+    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeurs CSS réelles"), panneau), "lblFonteValeursCSS");
+    auto* g = GrilleProprietes(panneau, "Codes", lblValeurs_[panneau_]);
+    // The weight, style and decoration words; with `actualise`, the panel's refresh.
+    auto mots = [this](bool actualise) {
+        return [this, actualise] { Evenement([](TSaisiesElement& s) { ActualiseValeursFonte(s); }, actualise); };
+    };
 
     auto* famille = new QWidget(panneau);
     auto* h = new QHBoxLayout(famille);
@@ -359,7 +442,8 @@ QWidget* TFenPtesEltTheme::ConstruitFonte()
     cboNomFamille_->setCurrentIndex(-1);
     cboNomFamille_->setMaxVisibleItems(20);
     cacNomPoliceInherit_ = Nomme(new QCheckBox(U("Hérite"), famille), "cacNomPoliceInherit");
-    h->addWidget(new QLabel(U("Sélectionner et appliquer "), famille));
+    lblAppliquerPolice_ = Nomme(new QLabel(U("Sélectionner et appliquer "), famille), "lblAppliquerPolice");
+    h->addWidget(lblAppliquerPolice_);
     h->addWidget(cboNomFamille_);
     h->addWidget(cacNomPoliceInherit_);
     AjoutePropriete(panneau, Prop(1), g, 1, "cacNomPoliceDefaut", "Nom police", "edtMacroFamilleFonte",
@@ -368,12 +452,14 @@ QWidget* TFenPtesEltTheme::ConstruitFonte()
         const std::string entree = Texte(cboNomFamille_);
         Evenement([entree](TSaisiesElement& s) { ChoisitFamille(s, entree); });
     });
+    connect(cacNomPoliceInherit_, &QCheckBox::clicked, this, &TFenPtesEltTheme::cacNomPoliceInheritClick);
 
     auto* taille = new QWidget(panneau);
     h = new QHBoxLayout(taille);
     cboTaille_ = Liste(taille, "cboTaille", ListeTaillesPolice(), true);
     cacTaillePoliceInherit_ = Nomme(new QCheckBox(U("Hérite"), taille), "cacTaillePoliceInherit");
-    h->addWidget(new QLabel(U("Sélectionner et appliquer"), taille));
+    lblAppliquerTaille_ = Nomme(new QLabel(U("Sélectionner et appliquer"), taille), "lblAppliquerTaille");
+    h->addWidget(lblAppliquerTaille_);
     h->addWidget(cboTaille_);
     h->addWidget(cacTaillePoliceInherit_);
     AjoutePropriete(panneau, Prop(2), g, 2, "cacTailleDefaut", "Taille", "edtMacroTailleTexte", "edtValeurTailleTexte",
@@ -382,29 +468,30 @@ QWidget* TFenPtesEltTheme::ConstruitFonte()
         const std::string texte = plat::DepuisQString(t);
         Evenement([texte](TSaisiesElement& s) { ChoisitTaille(s, texte); });
     });
+    connect(cacTaillePoliceInherit_, &QCheckBox::clicked, this, &TFenPtesEltTheme::cacTaillePoliceInheritClick);
 
     auto* gras = new QWidget(panneau);
     h = new QHBoxLayout(gras);
-    grpTypeGras_ = Radios(gras, h, {"Normal", "Gras", "Gras+", "Allégé"}, "grpTypeGras");
+    grpTypeGras_ = Radios(gras, h, "Type", {"Normal", "Gras", "Gras+", "Allégé"}, "grpTypeGras");
     AjoutePropriete(panneau, Prop(3), g, 3, "cacStyleGrasDefaut", "Style gras", "edtMacroStyleGras",
                     "edtValeurStyleGras", gras);
-    connect(grpTypeGras_, &QButtonGroup::idClicked, this, refresh);
+    connect(grpTypeGras_, &QButtonGroup::idClicked, this, mots(false));
 
     cacFonteItalique_ = Nomme(new QCheckBox(U("Italique"), panneau), "cacFonteItalique");
     AjoutePropriete(panneau, Prop(4), g, 4, "cacStyleItaliqueDefaut", "Style italique", "edtMacroStyleItalique",
                     "edtValeurStyleItalique", cacFonteItalique_);
-    connect(cacFonteItalique_, &QCheckBox::clicked, this, refresh);
+    connect(cacFonteItalique_, &QCheckBox::clicked, this, mots(false));
 
     auto* souligne = new QWidget(panneau);
     h = new QHBoxLayout(souligne);
-    grpTypeSouligne_ = Radios(souligne, h, {"Normal", "Souligné", "Barré"}, "grpTypeSouligne");
+    grpTypeSouligne_ = Radios(souligne, h, "Type", {"Normal", "Souligné", "Barré"}, "grpTypeSouligne", 3);
     AjoutePropriete(panneau, Prop(5), g, 5, "cacStyleSouligneDefaut", "Style souligné", "edtMacroStyleSouligne",
                     "edtValeurStyleSouligne", souligne);
-    connect(grpTypeSouligne_, &QButtonGroup::idClicked, this, refresh);
+    connect(grpTypeSouligne_, &QButtonGroup::idClicked, this, mots(false));
     for (int k = 3; k <= 5; ++k)
         Prop(k).Valeur->setReadOnly(true);
     for (int k = 1; k <= 5; ++k)
-        connect(Prop(k).Case, &QCheckBox::clicked, this, refresh);
+        connect(Prop(k).Case, &QCheckBox::clicked, this, mots(true));
     d->addLayout(g);
     d->addStretch();
     return panneau;
@@ -414,13 +501,18 @@ QWidget* TFenPtesEltTheme::ConstruitAlignement()
 {
     auto* panneau = Nomme(new QWidget, "PanneauAlignement");
     auto* d = new QVBoxLayout(panneau);
-    auto* h = new QHBoxLayout;
-    grpTypeAlignement_ = Radios(panneau, h, {"Valeur par défaut", "Gauche", "Centre", "Droite"}, "grpTypeAlignement");
-    d->addLayout(h);
-    auto* g = GrilleProprietes(panneau, "Valeur CSS réelle :");
-    AjoutePropriete(panneau, Prop(1), g, 1, nullptr, "Code :", "edtMacroAlignement", "edtValeurAlignement", nullptr);
+    grpTypeAlignement_ = Radios(panneau, d, "Type alignement", {"Valeur par défaut", "Gauche", "Centre", "Droite"},
+                                "grpTypeAlignement");
+    auto* g = new QGridLayout;
+    Prop(1).Macro = Nomme(new QLineEdit(panneau), "edtMacroAlignement");
+    Prop(1).Valeur = Nomme(new QLineEdit(panneau), "edtValeurAlignement");
+    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeur CSS réelle :"), panneau), "lblValeurAlignement");
+    g->addWidget(new QLabel(U("Code :"), panneau), 0, 0);
+    g->addWidget(Prop(1).Macro, 0, 1);
+    g->addWidget(lblValeurs_[panneau_], 1, 0);
+    g->addWidget(Prop(1).Valeur, 1, 1);
     connect(grpTypeAlignement_, &QButtonGroup::idClicked, this,
-            [this](int item) { Evenement([item](TSaisiesElement& s) { ChoisitAlignement(s, item); }); });
+            [this](int item) { Evenement([item](TSaisiesElement& s) { ChoisitAlignement(s, item); }, true); });
     d->addLayout(g);
     d->addStretch();
     return panneau;
@@ -429,7 +521,8 @@ QWidget* TFenPtesEltTheme::ConstruitAlignement()
 QWidget* TFenPtesEltTheme::ConstruitBordure()
 {
     auto* panneau = Nomme(new QWidget, "PanneauBordure");
-    auto* g = GrilleProprietes(panneau, "Valeurs CSS réelles");
+    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeurs CSS réelles"), panneau), "lblValeurBordure");
+    auto* g = GrilleProprietes(panneau, "Codes", lblValeurs_[panneau_]);
     static constexpr std::array<const char*, NombreBordures> cotes {"", "Gauche", "Haut", "Droite", "Bas"};
     static constexpr std::array<const char*, NombreBordures> legendes {"Bordure totale", "Bordure gauche",
                                                                        "Bordure haut", "Bordure droite", "Bordure bas"};
@@ -447,9 +540,9 @@ QWidget* TFenPtesEltTheme::ConstruitBordure()
         affCouleurBordure_[i] = new QLabel(entrees);
         affCouleurBordure_[i]->setObjectName(QStringLiteral("affCouleurBordure") + cote);
         affCouleurBordure_[i]->setFixedSize(24, 16);
-        h->addWidget(new QLabel(U("Epaisseur :"), entrees));
+        h->addWidget(Etiquette(entrees, "Epaisseur :", QStringLiteral("lblEpaisseurBordure") + cote));
         h->addWidget(cboEpaisseur_[i]);
-        h->addWidget(new QLabel(U("Type trait :"), entrees));
+        h->addWidget(Etiquette(entrees, "Type trait :", QStringLiteral("lblTypeTraitBordure") + cote));
         h->addWidget(cboTrait_[i]);
         h->addWidget(btn);
         h->addWidget(affCouleurBordure_[i]);
@@ -476,7 +569,7 @@ QWidget* TFenPtesEltTheme::ConstruitBordure()
         "Haut/Gauche : ", "Haut/Droit :", "Bas/Droit :", "Bas/Gauche :"};
     for (size_t c = 0; c < 4; ++c) {
         cboCoins_[c] = Liste(coins, nomsCoins[c], ListePixels(MaxComposantePixels), true);
-        h->addWidget(new QLabel(U(legendesCoins[c]), coins));
+        h->addWidget(Etiquette(coins, legendesCoins[c], NomEtiquette(nomsCoins[c])));
         h->addWidget(cboCoins_[c]);
         connect(cboCoins_[c], &QComboBox::currentTextChanged, this,
                 [this] { Evenement([](TSaisiesElement& s) { RecomposeCoins(s); }); });
@@ -492,7 +585,7 @@ QWidget* TFenPtesEltTheme::ConstruitBordure()
         "Décalage horizontal : ", "Décalage vertical : ", "Taille floutage : "};
     for (size_t c = 0; c < 3; ++c) {
         cboOmbre_[c] = Liste(ombre, nomsOmbre[c], ListePixels(MaxComposantePixels), true);
-        h->addWidget(new QLabel(U(legendesOmbre[c]), ombre));
+        h->addWidget(Etiquette(ombre, legendesOmbre[c], NomEtiquette(nomsOmbre[c])));
         h->addWidget(cboOmbre_[c]);
         connect(cboOmbre_[c], &QComboBox::currentTextChanged, this,
                 [this] { Evenement([](TSaisiesElement& s) { RecomposeOmbre(s); }); });
@@ -510,7 +603,7 @@ QWidget* TFenPtesEltTheme::ConstruitBordure()
                     "edtValeurOmbrePortee", ombre);
     for (int k = 1; k <= 7; ++k)
         connect(Prop(k).Case, &QCheckBox::clicked, this,
-                [this] { Evenement([](TSaisiesElement& s) { RecomposeBordures(s); }); });
+                [this] { Evenement([](TSaisiesElement& s) { RecomposeBordures(s); }, true); });
 
     auto* contenu = new QWidget;
     auto* d = new QVBoxLayout(contenu);
@@ -529,7 +622,8 @@ QWidget* TFenPtesEltTheme::ConstruitPadding()
 {
     auto* panneau = Nomme(new QWidget, "PanneauPadding");
     auto* d = new QVBoxLayout(panneau);
-    auto* g = GrilleProprietes(panneau, "Valeur CSS réelle");
+    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeur CSS réelle"), panneau), "lblValeurPadding");
+    auto* g = GrilleProprietes(panneau, "Code", lblValeurs_[panneau_]);
     auto* entrees = new QWidget(panneau);
     auto* h = new QHBoxLayout(entrees);
     static constexpr std::array<const char*, 4> noms {"cboPaddingHaut", "cboPaddingDroite", "cboPaddingBas",
@@ -537,14 +631,14 @@ QWidget* TFenPtesEltTheme::ConstruitPadding()
     static constexpr std::array<const char*, 4> legendes {"Haut :", "Droite :", "Bas :", "Gauche :"};
     for (size_t c = 0; c < 4; ++c) {
         cboPadding_[c] = Liste(entrees, noms[c], ListePixels(MaxComposantePixels), true);
-        h->addWidget(new QLabel(U(legendes[c]), entrees));
+        h->addWidget(Etiquette(entrees, legendes[c], NomEtiquette(noms[c])));
         h->addWidget(cboPadding_[c]);
         connect(cboPadding_[c], &QComboBox::currentTextChanged, this,
                 [this] { Evenement([](TSaisiesElement& s) { RecomposePadding(s); }); });
     }
     AjoutePropriete(panneau, Prop(1), g, 1, "cacPaddingDefaut", "Marge intérieure", "edtMacroPadding",
                     "edtValeurPadding", entrees);
-    connect(Prop(1).Case, &QCheckBox::clicked, this, [this] { Evenement([](TSaisiesElement&) {}); });
+    connect(Prop(1).Case, &QCheckBox::clicked, this, [this] { Evenement([](TSaisiesElement&) {}, true); });
     d->addLayout(g);
     d->addStretch();
     return panneau;
@@ -554,15 +648,16 @@ QWidget* TFenPtesEltTheme::ConstruitCurseur()
 {
     auto* panneau = Nomme(new QWidget, "PanneauCurseur");
     auto* d = new QVBoxLayout(panneau);
-    auto* g = GrilleProprietes(panneau, "Valeur CSS réelle");
+    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeur CSS réelle"), panneau), "lblValeurCurseur");
+    auto* g = GrilleProprietes(panneau, "Code", lblValeurs_[panneau_]);
     auto* entrees = new QWidget(panneau);
     auto* h = new QHBoxLayout(entrees);
     cboTypeCurseurSouris_ = Liste(entrees, "cboTypeCurseurSouris", ListeCurseurs(), false);
-    h->addWidget(new QLabel(U("Type curseur :"), entrees));
+    h->addWidget(Etiquette(entrees, "Type curseur :", QStringLiteral("lblTypeCurseur")));
     h->addWidget(cboTypeCurseurSouris_);
     AjoutePropriete(panneau, Prop(1), g, 1, "cacCurseurDefaut", "Curseur", "edtMacroCurseur", "edtValeurCurseur",
                     entrees);
-    connect(Prop(1).Case, &QCheckBox::clicked, this, [this] { Evenement([](TSaisiesElement&) {}); });
+    connect(Prop(1).Case, &QCheckBox::clicked, this, [this] { Evenement([](TSaisiesElement&) {}, true); });
     connect(cboTypeCurseurSouris_, &QComboBox::activated, this,
             [this] { Evenement([](TSaisiesElement& s) { s.Proprietes[0].Valeur = s.Curseur; }); });
     d->addLayout(g);
@@ -664,7 +759,7 @@ void TFenPtesEltTheme::Lit()
     }
 }
 
-void TFenPtesEltTheme::Affiche()
+void TFenPtesEltTheme::Affiche(bool actualise)
 {
     const bool avant = chargement_;
     chargement_ = true;
@@ -683,8 +778,12 @@ void TFenPtesEltTheme::Affiche()
     case GenreElement::Fonte:
         cacNomPoliceInherit_->setChecked(s.FamilleHerite);
         Choisit(cboNomFamille_, s.FamilleChoisie);
+        cboNomFamille_->setVisible(!s.FamilleHerite);
+        lblAppliquerPolice_->setVisible(!s.FamilleHerite);
         cacTaillePoliceInherit_->setChecked(s.TailleHerite);
         MetTexte(cboTaille_, s.Taille);
+        cboTaille_->setVisible(!s.TailleHerite);
+        lblAppliquerTaille_->setVisible(!s.TailleHerite);
         grpTypeGras_->button(s.Gras)->setChecked(true);
         cacFonteItalique_->setChecked(s.Italique);
         grpTypeSouligne_->button(s.Souligne)->setChecked(true);
@@ -717,14 +816,16 @@ void TFenPtesEltTheme::Affiche()
     case GenreElement::Divers:
         break;
     }
-    AfficheProprietes();
+    AfficheProprietes(actualise);
     chargement_ = avant;
 }
 
-void TFenPtesEltTheme::AfficheProprietes()
+void TFenPtesEltTheme::AfficheProprietes(bool actualise)
 {
     const TSaisiesElement& s = Saisies();
     const bool couleur = s.Genre == GenreElement::Couleur;
+    const bool alignement = s.Genre == GenreElement::Alignement;
+    bool valeurs = false;
     for (int k = 1; k <= 7; ++k) {
         const Propriete& p = Prop(k);
         const TProprieteSaisie& e = s.Proprietes[static_cast<size_t>(k - 1)];
@@ -735,31 +836,69 @@ void TFenPtesEltTheme::AfficheProprietes()
             MetTexte(p.Valeur, e.Valeur);
         if (p.Case)
             p.Case->setChecked(e.Cochee);
-        // Whether the property has a value: its box, the colour type, the alignment item.
+        // Whether the property has a value (its box, the colour type, the alignment item) and
+        // whether its inputs show; they differ only for a transparent base colour.
+        const bool indiquee = p.Case || couleur || alignement;
         bool montre = p.Case ? e.Cochee : true;
         if (couleur)
             montre = k == 1 ? s.Couleur == TypeCouleur::Simple || s.Couleur == TypeCouleur::Degradee
                             : s.Couleur == TypeCouleur::Degradee;
-        if (s.Genre == GenreElement::Alignement)
+        if (alignement)
             montre = s.Alignement != 0;
-        const bool indiquee = p.Case || couleur || s.Genre == GenreElement::Alignement;
-        ColoreMacro(p.Macro, indiquee, montre);
-        if (p.Case || couleur) {
+        const bool valeur = montre || (couleur && k == 1 && s.Couleur == TypeCouleur::Transparente);
+        if (actualise) {
+            FondMacro(p.Macro);
+            if (indiquee)
+                TexteMacro(p.Macro, valeur);
+        }
+        if (couleur)
+            btnCouleur_[static_cast<size_t>(k - 1)]->setEnabled(montre);
+        if (indiquee) {
+            valeurs = valeurs || montre;
             if (p.Valeur)
                 p.Valeur->setVisible(montre);
             if (p.Entrees)
                 p.Entrees->setVisible(montre);
         }
     }
+    if (QLabel* legende = lblValeurs_[panneau_])
+        legende->setVisible(valeurs);
 }
 
-void TFenPtesEltTheme::Evenement(const std::function<void(TSaisiesElement&)>& changement)
+void TFenPtesEltTheme::Evenement(const std::function<void(TSaisiesElement&)>& changement, bool actualise)
 {
     if (chargement_)
         return;
     Lit();
     changement(Saisies());
-    Affiche();
+    Affiche(actualise);
+}
+
+void TFenPtesEltTheme::cacNomPoliceInheritClick()
+{
+    const bool herite = cacNomPoliceInherit_->isChecked();
+    Evenement([herite](TSaisiesElement& s) { ChoisitHeritage(s, 1, herite); }, true);
+}
+
+void TFenPtesEltTheme::cacTaillePoliceInheritClick()
+{
+    const bool herite = cacTaillePoliceInherit_->isChecked();
+    Evenement([herite](TSaisiesElement& s) { ChoisitHeritage(s, 2, herite); }, true);
+}
+
+bool TFenPtesEltTheme::eventFilter(QObject* objet, QEvent* e)
+{
+    if (e->type() == QEvent::KeyRelease)
+        for (QLineEdit* macro : macrosAvecTouche_)
+            if (objet == macro)
+                FondMacro(macro);
+    return TDialogueBase::eventFilter(objet, e);
+}
+
+void TFenPtesEltTheme::showEvent(QShowEvent* e)
+{
+    TDialogueBase::showEvent(e);
+    plat::TraiteMessagesEnAttente();
 }
 
 void TFenPtesEltTheme::ChoisitCouleurDialogue(const std::function<std::int32_t&(TSaisiesElement&)>& couleur,
@@ -823,10 +962,12 @@ void TFenPtesEltTheme::btnCodeCSSClick()
     if (RepCopieTravail.empty())
         return;
     Lit();
+    // The macro fields of the stored kind's panel, whichever panel is on show.
+    const std::string& genre = element_->Champ(Genre);
     std::vector<std::string> macros;
-    for (const TProprieteSaisie& p : Saisies().Proprietes)
+    for (const TProprieteSaisie& p : saisies_[static_cast<size_t>(GenreDeCode(genre))].Proprietes)
         macros.push_back(p.Macro);
-    const std::string macro = MacroElement(element_->Champ(Genre), macros);
+    const std::string macro = MacroElement(genre, macros);
     EditeBlocCSS(RepCopieTravail, macro, [this](std::string& bloc) {
         TSourceCSS source(this, bloc);
         return source.exec() == QDialog::Accepted;

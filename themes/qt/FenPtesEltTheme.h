@@ -35,9 +35,18 @@ public:
     // "Accès au code CSS": the first rule of the working copy that uses the element's macro,
     // edited in the CSS source dialog and written back on OK.
     void btnCodeCSSClick();
+    // A tab button: its panel on show (the kind of a new element), then that panel's refresh.
+    void btnBoutonOngletClick(QPushButton* bouton);
+    // "Hérite" of the font name or size: the value "inherit", or empty once unchecked.
+    void cacNomPoliceInheritClick();
+    void cacTaillePoliceInheritClick();
 
 protected:
     bool ValideOk() override;
+    // The macro fields' key release: their background tells whether a macro is given.
+    bool eventFilter(QObject* objet, QEvent* e) override;
+    // Pending events run once when the window shows.
+    void showEvent(QShowEvent* e) override;
 
 private:
     // One property of a panel: macro field, value field and check box (null where it has none).
@@ -65,11 +74,12 @@ private:
     void MontrePanneau(GenreElement genre);
 
     // Controls -> saisies_, saisies_ -> controls; every handler reads, changes the inputs
-    // through the model, then shows them again.
+    // through the model, then shows them again. A panel's refresh (`actualise`) also sets the
+    // colour cues of its macro fields.
     void Lit();
-    void Affiche();
-    void AfficheProprietes();
-    void Evenement(const std::function<void(TSaisiesElement&)>& changement);
+    void Affiche(bool actualise);
+    void AfficheProprietes(bool actualise);
+    void Evenement(const std::function<void(TSaisiesElement&)>& changement, bool actualise = false);
     void ChoisitCouleurDialogue(const std::function<std::int32_t&(TSaisiesElement&)>& couleur,
                                 const std::function<void(TSaisiesElement&)>& ensuite);
     void btnChoixImageClick();
@@ -90,17 +100,25 @@ private:
     QLineEdit* edtValeurEnClair_ = nullptr;
     QLabel* lblTypeStyle_ = nullptr;
     QWidget* palette_ = nullptr;
+    // The tab buttons in the row's order, each paired with the panel of OrdreOnglets.
     std::array<QPushButton*, 9> onglets_{};
     QStackedWidget* panneaux_ = nullptr;
+    // Per panel, the caption above its value fields (none on the memo html and direct-value panels).
+    std::array<QLabel*, 9> lblValeurs_{};
+    // The macro fields whose background follows their own keys.
+    std::vector<QLineEdit*> macrosAvecTouche_;
 
     QButtonGroup* grpTypeCouleur_ = nullptr;
+    std::array<QPushButton*, 2> btnCouleur_{};
     std::array<QLabel*, 2> affCouleur_{};
     std::array<QComboBox*, 2> cboOpacite_{};
     QButtonGroup* grpTypeRepeatImage_ = nullptr;
     QLabel* image_ = nullptr;
     QComboBox* cboNomFamille_ = nullptr;
+    QLabel* lblAppliquerPolice_ = nullptr;
     QCheckBox* cacNomPoliceInherit_ = nullptr;
     QComboBox* cboTaille_ = nullptr;
+    QLabel* lblAppliquerTaille_ = nullptr;
     QCheckBox* cacTaillePoliceInherit_ = nullptr;
     QButtonGroup* grpTypeGras_ = nullptr;
     QCheckBox* cacFonteItalique_ = nullptr;

@@ -16,6 +16,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
 #include "themes/ApplicationTheme.h"
+#include "themes/Conversion.h"
 #include "themes/Textes.h"
 #include "themes/Theme.h"
 #include "themes/qt/DialoguesTheme.h"
@@ -357,4 +358,14 @@ void TFenPtesTheme::AppliqueTheme()
     fenPrinc.MasqueAttente();
     raise();
     plat::Messages().Information(tx::TitreApplication, RemplaceTout(tx::FmtApplicationTermine, "%s", genre));
+}
+
+void OuvreEditeurTheme(QWidget* proprietaire, const std::string& repTheme, bool depuisDialogueStyle)
+{
+    ConvertitAnciensThemes();
+    TParamUnTheme theme;
+    theme.Charge(repTheme);
+    theme.AppliquePatchs(repTheme);
+    TFenPtesTheme editeur(proprietaire, &theme, depuisDialogueStyle);
+    editeur.exec();
 }

@@ -68,3 +68,7 @@ private:
     ArbreTheme arbre_;
     TCopieTravailTheme copie_;
 };
+
+// Converts the old themes, loads the theme of `repTheme` with its pending element patches and
+// runs the editor on it modally.
+void OuvreEditeurTheme(QWidget* proprietaire, const std::string& repTheme, bool depuisDialogueStyle);

@@ -2,8 +2,6 @@
 // back in the cell, custom.css and its published copy compared byte for byte.
 #include <gtest/gtest.h>
 
-#include <Qsci/qsciscintilla.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -31,6 +29,23 @@ namespace fs = std::filesystem;
 
 const std::string Marqueur = A("#Style défini sur l'identifiant de l'objet#");
 
+// The theme tools' code editor, scripted: the sheet and search texts it was given, and the
+// edit it makes (none: cancelled).
+struct CodeScripte : TDialoguesStyle {
+    bool EditeCode(QWidget*, std::string& texte, const std::string& recherche1, const std::string& recherche2) override
+    {
+        ++appels;
+        recherches = {recherche1, recherche2};
+        if (!edition)
+            return false;
+        edition(texte);
+        return true;
+    }
+    std::function<void(std::string&)> edition;
+    int appels = 0;
+    std::pair<std::string, std::string> recherches;
+};
+
 struct Dossier {
     explicit Dossier(const std::string& feuille) : dossier(dir.str(), dir.str(), "d")
     {
@@ -47,6 +62,8 @@ struct Dossier {
     vttest::TempDir dir;
     TDossierOuvert dossier;
     MessagesEnregistres messages;
+    CodeScripte code;
+    plat::ServiceInstalle<TDialoguesStyle> installeCode{&code};
 };
 
 // The press of the row's "..." in a shown inspector; `action` drives the dialog.
@@ -78,18 +95,6 @@ std::string Presse(TParamValeurInspecteur*& ligne, const char* id, const char* v
     return cellule;
 }
 
-// Confirms the code editor that the next exec() shows, after `action` on its memo.
-void ConfirmeCode(std::function<void(QsciScintilla*)> action = {})
-{
-    PendantExec([action] {
-        auto* e = qobject_cast<TEditeurCodeCSS*>(QApplication::activeModalWidget());
-        ASSERT_NE(e, nullptr);
-        if (action)
-            action(e->memoCSS);
-        e->btnOK->click();
-    });
-}
-
 TEST(FStyleAssocie, AucunRemovesOnlyTheIdentifiersRuleEvenOnCancel)
 {
     Dossier d("#btn10\r\n{\r\ncolor: red;\r\n}\r\n#btn1\r\n{\r\ncolor: blue;\r\n}\r\n");
@@ -118,12 +123,9 @@ TEST(FStyleAssocie, CustomClassRuleAppendedAndPublishedOnOk)
         ASSERT_EQ(d.messages.messages.size(), 1u);
         EXPECT_EQ(d.messages.messages[0].texte, A("Veuillez associer un nom de classe à l'objet"));
         s->cboClassesCustom->setEditText("perso");
-        ConfirmeCode([](QsciScintilla* m) {
-            int ligne = 0, colonne = 0;
-            m->getCursorPosition(&ligne, &colonne);
-            EXPECT_EQ(ligne, 5);   // at the appended rule
-        });
+        d.code.edition = [](std::string& texte) { EXPECT_EQ(texte, "#Z\r\n{\r\n}\r\n\r\n\r\n.perso\r\n{\r\n}\r\n"); };
         s->btnCodeCSS->click();
+        EXPECT_EQ(d.code.recherches, std::make_pair(std::string("#CLIENT___NOM"), std::string(".perso")));
         s->btnOK->click();
     });
     EXPECT_EQ(cellule, "theme1+perso");
@@ -136,22 +138,20 @@ TEST(FStyleAssocie, IdentifierRuleUsesTheCssIdentifier)
 {
     Dossier d("");
     TParamValeurInspecteur* ligne = nullptr;
-    std::string cellule = Presse(ligne, "CLIENT.NOM", "", [](TFenStyleAssocie* s) {
-        ConfirmeCode([](QsciScintilla* m) { m->setText(m->text().replace("{\r\n}", "{\r\ncolor: red;\r\n}")); });
+    std::string cellule = Presse(ligne, "CLIENT.NOM", "", [&d](TFenStyleAssocie* s) {
+        d.code.edition = [](std::string& texte) { texte.replace(texte.find("{\r\n}"), 4, "{\r\ncolor: red;\r\n}"); };
         s->radChoix[2]->click();
+        EXPECT_EQ(d.code.appels, 1);
         s->btnOK->click();
     });
     EXPECT_EQ(cellule, "+" + Marqueur);
     EXPECT_EQ(vttest::ReadBytes(d.Theme()), "#CLIENT___NOM\r\n{\r\ncolor: red;\r\n}\r\n");
 
     // Cancelling the editor after a new rule was appended leaves the sheet as it was.
-    cellule = Presse(ligne, "AUTRE", "", [](TFenStyleAssocie* s) {
-        PendantExec([] {
-            auto* e = qobject_cast<TEditeurCodeCSS*>(QApplication::activeModalWidget());
-            ASSERT_NE(e, nullptr);
-            e->btnAnnuler->click();
-        });
+    d.code.edition = nullptr;
+    cellule = Presse(ligne, "AUTRE", "", [&d](TFenStyleAssocie* s) {
         s->radChoix[2]->click();
+        EXPECT_EQ(d.code.appels, 2);
         s->btnAnnuler->click();
     });
     EXPECT_EQ(cellule, "");

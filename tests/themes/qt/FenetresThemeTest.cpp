@@ -3,10 +3,13 @@
 // saved and installed from the chooser.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QImage>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -24,17 +27,26 @@
 
 #include "dossier/DossierOuvert.h"
 #include "dossier/qt/FenChoixNomCle.h"
+#include "inspector/ModeleInspecteur.h"
+#include "inspector/qt/FStyleAssocie.h"
+#include "inspector/qt/GrilleInspecteur.h"
+#include "inspector/qt/InspecteurObjets.h"
+#include "inspector/qt/ServiceInspecteurQt.h"
+#include "platform/CodePage.h"
+#include "platform/Pompe.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
 #include "themes/FichiersTest.h"
+#include "themes/qt/DialoguesStyleTheme.h"
 #include "themes/qt/DialoguesTheme.h"
 #include "themes/qt/FenChoixThemeAModifier.h"
 #include "themes/qt/FenPtesTheme.h"
 #include "themes/qt/FenPtesEltTheme.h"
 #include "themes/Theme.h"
+#include "zones/ParamValeurInspecteur.h"
 
 namespace fs = std::filesystem;
 using vttest::Ecrit;
@@ -157,7 +169,7 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
         ed->TWCriteres->setCurrentItem(ed->TWCriteres->topLevelItem(0));
         vttest::QuandModal<TFenPtesEltTheme>([](TFenPtesEltTheme* elt) {
             EXPECT_EQ(Enfant<QComboBox>(elt, "cboFamille")->currentText(), QStringLiteral("Page"));
-            Enfant<QPushButton>(elt, "btnOngletFonte")->click();
+            Enfant<QPushButton>(elt, "btnPolice")->click();
             Enfant<QLineEdit>(elt, "edtValeurEnClair")->setText(QStringLiteral("Texte"));
             Enfant<QLineEdit>(elt, "edtMacroFamilleFonte")->setText(QStringLiteral("texte"));
             Enfant<QCheckBox>(elt, "cacNomPoliceDefaut")->click();
@@ -519,4 +531,376 @@ TEST(SourceCSS, CurseurSurLaRegleEtAnnulerSansEffet)
     QTest::keyClicks(source.memo, QStringLiteral("div  "));
     source.btnOK->click();
     EXPECT_EQ(texte.substr(texte.find("div")), "div  #zone1 {\r\nx: 1;\r\nx: 1;\r\n");
+}
+
+namespace {
+
+QColor Fond(QWidget* w)
+{
+    return w->palette().color(QPalette::Base);
+}
+
+QColor Encre(QWidget* w)
+{
+    return w->palette().color(QPalette::Text);
+}
+
+QColor Legende(QWidget* w)
+{
+    return w->palette().color(QPalette::ButtonText);
+}
+
+const QColor GrisClair(0xC0, 0xC0, 0xC0), Blanc(Qt::white), Vert(0x00, 0x80, 0x00), Rouge(0xFF, 0x00, 0x00),
+    Marron(0x80, 0x00, 0x00);
+
+// Counts the pending-event runs that the windows ask for.
+struct PompeComptee : plat::ServicePompe {
+    void TraiteMessagesEnAttente() override { ++appels; }
+    int appels = 0;
+};
+
+} // namespace
+
+TEST_F(FenetresTheme, NouvelElementOngletsHeriteEtCodes)
+{
+    // A sheet read first by the CSS code view that uses only the border macro typed below.
+    Ecrit(sys_ / "theme" / "a.css", "h1 {\r\ncolor: [cadre];\r\n}\r\n");
+    PompeComptee pompe;
+    plat::ServiceInstalle<plat::ServicePompe> installePompe(&pompe);
+    TFenChoixThemeAModifier choix(nullptr);
+    vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
+        ed->TWCriteres->setCurrentItem(ed->TWCriteres->topLevelItem(0));
+        const int appels = pompe.appels;
+        vttest::QuandModal<TFenPtesEltTheme>([&](TFenPtesEltTheme* elt) {
+            EXPECT_EQ(pompe.appels, appels + 1);   // pending events ran once at the show
+            auto* palette = Enfant<QWidget>(elt, "PalettePrincipale");
+            EXPECT_TRUE(palette->isVisibleTo(elt));
+            QStringList legendes;
+            for (auto* b : palette->findChildren<QPushButton*>())
+                legendes << b->text();
+            EXPECT_EQ(legendes, QStringList({"Couleur", "Image", "Alignement", "Bordure", "Police",
+                                             QString::fromUtf8("Marges ingérieures"), "Valeur directe",
+                                             "Curseur souris", QString::fromUtf8("Mémo html")}));
+            auto* couleur = Enfant<QPushButton>(elt, "btnCouleur");
+            auto* bordure = Enfant<QPushButton>(elt, "btnBordure");
+            EXPECT_EQ(Legende(couleur), Marron);
+
+            // The colour macro, the one the code view searches for a new element.
+            auto* macro1 = Enfant<QLineEdit>(elt, "edtMacroCouleur1");
+            QTest::keyClicks(macro1, QStringLiteral("fond"));
+            EXPECT_EQ(Fond(macro1), Blanc);
+            EXPECT_EQ(Encre(macro1), Rouge);
+            // The colour type: a transparent base has a value but shows no inputs.
+            Enfant<QRadioButton>(elt, "grpTypeCouleur1")->click();
+            EXPECT_EQ(Encre(macro1), Vert);
+            EXPECT_EQ(Encre(Enfant<QLineEdit>(elt, "edtMacroCouleur2")), Rouge);
+            EXPECT_TRUE(Enfant<QPushButton>(elt, "btnCouleur1")->isVisibleTo(elt));
+            EXPECT_FALSE(Enfant<QPushButton>(elt, "btnCouleur1")->isEnabled());
+            EXPECT_FALSE(Enfant<QLineEdit>(elt, "edtCouleurHexa1")->isVisibleTo(elt));
+            EXPECT_FALSE(Enfant<QLabel>(elt, "lblValeursCSS")->isVisibleTo(elt));
+            Enfant<QRadioButton>(elt, "grpTypeCouleur2")->click();
+            EXPECT_TRUE(Enfant<QPushButton>(elt, "btnCouleur1")->isEnabled());
+            EXPECT_FALSE(Enfant<QPushButton>(elt, "btnCouleur2")->isEnabled());
+            EXPECT_TRUE(Enfant<QLabel>(elt, "lblInfoOpacite1")->isVisibleTo(elt));
+            EXPECT_FALSE(Enfant<QLabel>(elt, "lblInfoOpacite2")->isVisibleTo(elt));
+            EXPECT_TRUE(Enfant<QLabel>(elt, "lblValeursCSS")->isVisibleTo(elt));
+            EXPECT_EQ(Enfant<QComboBox>(elt, "cboOpacite1")->currentText(), QStringLiteral("1"));
+            bordure->click();
+            EXPECT_TRUE(Enfant<QWidget>(elt, "PanneauBordure")->isVisibleTo(elt));
+            EXPECT_FALSE(Enfant<QWidget>(elt, "PanneauCouleur")->isVisibleTo(elt));
+            EXPECT_EQ(Legende(bordure), Marron);
+            EXPECT_EQ(Legende(couleur), QApplication::palette().color(QPalette::WindowText));
+            EXPECT_EQ(Enfant<QLabel>(elt, "lblTypeStyle")->text(), QStringLiteral("Couleur"));
+            // Refreshed: empty macros grey, unset properties red, the values' caption hidden.
+            auto* macroBordure = Enfant<QLineEdit>(elt, "edtMacroBordure");
+            EXPECT_EQ(Fond(macroBordure), GrisClair);
+            EXPECT_EQ(Encre(macroBordure), Rouge);
+            EXPECT_FALSE(Enfant<QLabel>(elt, "lblValeurBordure")->isVisibleTo(elt));
+            QTest::keyClicks(macroBordure, QStringLiteral("cadre"));
+            EXPECT_EQ(Fond(macroBordure), Blanc);
+            Enfant<QCheckBox>(elt, "cacOmbrePorteeDefaut")->click();
+            EXPECT_TRUE(Enfant<QLabel>(elt, "lblValeurBordure")->isVisibleTo(elt));
+            bordure->click();   // the tab on show stays on show
+            EXPECT_TRUE(Enfant<QWidget>(elt, "PanneauBordure")->isVisibleTo(elt));
+            EXPECT_EQ(Legende(bordure), Marron);
+            vttest::QuandModal<TSourceCSS>([](TSourceCSS* source) {
+                EXPECT_TRUE(source->memo->text().contains(QStringLiteral("[fond]"))) << source->memo->text().toStdString();
+                source->btnAnnuler->click();
+            });
+            Enfant<QPushButton>(elt, "btnCodeCSS")->click();
+
+            // The repetition macro has no key handler: its colour waits for the panel's refresh.
+            Enfant<QPushButton>(elt, "btnImage")->click();
+            EXPECT_EQ(Legende(bordure), QApplication::palette().color(QPalette::WindowText));
+            auto* macroRepetition = Enfant<QLineEdit>(elt, "edtMacroRepeatImage");
+            EXPECT_EQ(Fond(macroRepetition), GrisClair);
+            QTest::keyClicks(macroRepetition, QStringLiteral("r"));
+            EXPECT_EQ(Fond(macroRepetition), GrisClair);
+            Enfant<QCheckBox>(elt, "cacRepeatImageDefaut")->click();
+            EXPECT_EQ(Fond(macroRepetition), Blanc);
+            EXPECT_EQ(Encre(macroRepetition), Vert);
+
+            // Font: "Hérite" of the name and of the size.
+            Enfant<QPushButton>(elt, "btnPolice")->click();
+            Enfant<QCheckBox>(elt, "cacNomPoliceDefaut")->click();
+            auto* nomHerite = Enfant<QCheckBox>(elt, "cacNomPoliceInherit");
+            auto* nom = Enfant<QLineEdit>(elt, "edtValeurFamilleFonte");
+            auto* choixNom = Enfant<QComboBox>(elt, "cboNomFamille");
+            EXPECT_TRUE(choixNom->isVisibleTo(elt));
+            nomHerite->click();
+            EXPECT_EQ(nom->text(), QStringLiteral("inherit"));
+            EXPECT_FALSE(choixNom->isVisibleTo(elt));
+            EXPECT_FALSE(Enfant<QLabel>(elt, "lblAppliquerPolice")->isVisibleTo(elt));
+            nomHerite->click();
+            EXPECT_EQ(nom->text(), QString());
+            EXPECT_TRUE(choixNom->isVisibleTo(elt));
+            EXPECT_TRUE(Enfant<QLabel>(elt, "lblAppliquerPolice")->isVisibleTo(elt));
+            nomHerite->click();
+            Enfant<QCheckBox>(elt, "cacTailleDefaut")->click();
+            Enfant<QCheckBox>(elt, "cacTaillePoliceInherit")->click();
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurTailleTexte")->text(), QStringLiteral("inherit"));
+            EXPECT_FALSE(Enfant<QComboBox>(elt, "cboTaille")->isVisibleTo(elt));
+
+            // Macro keys: white while the field holds text, grey once emptied; the set
+            // property's green text stays.
+            auto* macroNom = Enfant<QLineEdit>(elt, "edtMacroFamilleFonte");
+            EXPECT_EQ(Fond(macroNom), GrisClair);
+            EXPECT_EQ(Encre(macroNom), Vert);
+            QTest::keyClicks(macroNom, QStringLiteral("po"));
+            EXPECT_EQ(Fond(macroNom), Blanc);
+            QTest::keyClick(macroNom, Qt::Key_Backspace);
+            QTest::keyClick(macroNom, Qt::Key_Backspace);
+            EXPECT_EQ(Fond(macroNom), GrisClair);
+            QTest::keyClicks(macroNom, QStringLiteral("police"));
+            EXPECT_EQ(Fond(macroNom), Blanc);
+            EXPECT_EQ(Encre(macroNom), Vert);
+            Enfant<QLineEdit>(elt, "edtValeurEnClair")->setText(QStringLiteral("Titre"));
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        ed->btnAjouterTheme->click();
+        EXPECT_EQ(ed->FontesModifiees, 1);
+
+        // Escape cancels a change.
+        Modifie(ed, "Fond", [](TFenPtesEltTheme* elt) {
+            auto* valeur = Enfant<QLineEdit>(elt, "edtCouleurHexa1");
+            valeur->setText(QStringLiteral("red"));
+            QTest::keyClick(valeur, Qt::Key_Escape);
+            EXPECT_FALSE(elt->isVisible());
+        });
+        ed->btnOk->click();
+    });
+    choix.btnOK->click();
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"),
+              LigneElement({"Col", "fond", "#FFFFFF", "Page", "Fond"}) +
+                  LigneElement({"Fonte", "police", "inherit", "Page", "Titre", "", "inherit"}) +
+                  LigneElement({"Col", "vieux", "red", "Page", "Vieux"}));
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "a.css"), "h1 {\r\ncolor: [cadre];\r\n}\r\n");
+}
+
+namespace {
+
+// The colour dialog of that button: it starts on `depart` (unchecked when invalid), then
+// `choisie` is confirmed, or cancelled.
+void ChoisitCouleur(QWidget* fenetre, const char* bouton, const QColor& depart, const QColor& choisie,
+                    bool confirme = true)
+{
+    vttest::QuandModal<QColorDialog>([=](QColorDialog* d) {
+        if (depart.isValid())
+            EXPECT_EQ(d->currentColor(), depart) << bouton;
+        d->setCurrentColor(choisie);
+        confirme ? d->accept() : d->reject();
+    });
+    auto* b = fenetre->findChild<QPushButton*>(QString::fromLatin1(bouton));
+    ASSERT_NE(b, nullptr) << bouton;
+    b->click();
+}
+
+} // namespace
+
+TEST_F(FenetresTheme, EditeurElementFichierImageEtCouleursBordureOmbre)
+{
+    Ecrit(sys_ / "theme" / "theme.conf",
+          LigneElement({"Img", "img", "", "Page", "A"}) +
+              LigneElement({"Bordure", "b1", "2px dashed #FF0000", "Page", "B"}));
+    fs::create_directories(sys_ / "images");
+    // A picture outside the dossier: referenced by its name, not copied.
+    vttest::TempDir ailleurs;
+    QImage logo(5, 4, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    const fs::path cheminLogo = ailleurs / "logo.png";
+    ASSERT_TRUE(logo.save(QString::fromStdString(cheminLogo.string())));
+    TFenChoixThemeAModifier choix(nullptr);
+    vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
+        Modifie(ed, "A", [&](TFenPtesEltTheme* elt) {
+            Enfant<QCheckBox>(elt, "cacImageDefaut")->click();
+            // Cancelled: nothing changes.
+            vttest::QuandModal<QFileDialog>([](QFileDialog* d) { d->reject(); });
+            Enfant<QPushButton>(elt, "btnChoixImage")->click();
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtCheminImage")->text(), QString());
+            vttest::QuandModal<QFileDialog>([&](QFileDialog* d) {
+                EXPECT_EQ(fs::path(d->directory().absolutePath().toStdString()), fs::canonical(sys_ / "images"));
+                d->selectFile(QString::fromStdString(cheminLogo.string()));
+                static_cast<QDialog*>(d)->accept();   // as "Open" does
+            });
+            Enfant<QPushButton>(elt, "btnChoixImage")->click();
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtCheminImage")->text(), QStringLiteral("url(../images/logo.png)"));
+            EXPECT_EQ(Enfant<QLabel>(elt, "Image")->pixmap().size(), QSize(5, 4));
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        // Border colours: each button opens the dialog on its swatch's colour, a confirmed
+        // colour recomposes that border, a cancelled one changes nothing.
+        Modifie(ed, "B", [](TFenPtesEltTheme* elt) {
+            ChoisitCouleur(elt, "btnCouleurBordure", QColor(255, 0, 0), QColor(0, 128, 0));
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurBordure")->text(), QStringLiteral("2px dashed #008000"));
+            ChoisitCouleur(elt, "btnCouleurBordure", {}, QColor(1, 2, 3), false);
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurBordure")->text(), QStringLiteral("2px dashed #008000"));
+
+            Enfant<QCheckBox>(elt, "cacBordureDefautGauche")->click();
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurBordureGauche")->text(), QStringLiteral("none"));
+            ChoisitDansListe(Enfant<QComboBox>(elt, "cboEpaisseurBordureGauche"), "3px");
+            ChoisitCouleur(elt, "btnCouleurBordureGauche", QColor(0, 0, 0), QColor(0, 0, 255));
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurBordureGauche")->text(), QStringLiteral("3px solid #0000FF"));
+
+            Enfant<QCheckBox>(elt, "cacOmbrePorteeDefaut")->click();
+            Enfant<QComboBox>(elt, "cboDecalageHorizontalOmbre")->setEditText(QStringLiteral("2"));
+            // An empty shadow loads its swatch from a missing colour part: white.
+            ChoisitCouleur(elt, "btnCouleurOmbre", QColor(255, 255, 255), QColor(128, 128, 128));
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurOmbrePortee")->text(), QStringLiteral("2px 0px 0px #808080"));
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        ed->btnOk->click();
+    });
+    choix.btnOK->click();
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"),
+              LigneElement({"Img", "img", "url(../images/logo.png)", "Page", "A"}) +
+                  LigneElement({"Bordure", "b1", "2px dashed #008000", "Page", "B", "", "", "", "2px 0px 0px #808080",
+                                "", "3px solid #0000FF"}));
+    EXPECT_FALSE(fs::exists(sys_ / "images" / "logo.png"));
+}
+
+// The style dialog of an object, reached from its inspector row with the theme tools that the
+// program installs: "Accès au thème" runs the theme editor, the code of a custom class opens
+// in the CSS source dialog at its rule and is written back with CR LF.
+TEST_F(FenetresTheme, DialogueStyleDUnObjetEditeurThemeEtSourcesCSS)
+{
+    Ecrit(sys_ / "theme" / "custom.css", "#Z\r\n{\r\n}\r\n");
+    fs::create_directories(sys_ / "css");
+    TDialoguesStyleTheme outils;
+    plat::ServiceInstalle<TDialoguesStyle> installe(&outils);
+    EnregistreEditeursInspecteurQt();
+    TListeLignesInspecteur lignes;
+    TParamValeurInspecteur* ligne = AjouteTypeInspecteur(lignes, plat::Ansi("Classe CSS spécifique"), "theme1",
+                                                         "StyleAssocie", nullptr, false, nullptr, nullptr);
+    ligne->IdentifiantObjet = "CLIENT.NOM";
+    ligne->TypeObjet = 1009;
+    TInspecteurObjets inspecteur;
+    inspecteur.Remplit(&lignes);
+    inspecteur.show();
+    bool vuTheme = false, vuSource = false;
+    vttest::QuandModal<TFenStyleAssocie>([&](TFenStyleAssocie* style) {
+        vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
+            vuTheme = true;
+            EXPECT_TRUE(ed->DepuisDialogueStyle);
+            EXPECT_EQ(ed->windowTitle(), QString::fromUtf8("Propriétés des styles associés pour : Desktop/tablette"));
+            ed->btnOk->click();
+        });
+        style->btnAccesTheme->click();
+        EXPECT_TRUE(vuTheme);
+
+        style->cboClassesCustom->setEditText(QStringLiteral("perso"));
+        vttest::QuandModal<TSourceCSS>([&](TSourceCSS* source) {
+            vuSource = true;
+            EXPECT_EQ(source->windowTitle(), QStringLiteral("Sources CSS"));
+            int l = -1, c = -1;
+            source->memo->getCursorPosition(&l, &c);
+            EXPECT_EQ(l, 5);   // at the class rule appended to the sheet
+            QTest::keyClick(source->memo, Qt::Key_Down);
+            QTest::keyClick(source->memo, Qt::Key_End);
+            QTest::keyClick(source->memo, Qt::Key_Return);
+            QTest::keyClicks(source->memo, QStringLiteral("color: red;"));
+            source->btnOK->click();
+        });
+        style->radChoix[1]->click();   // "Classe" opens the code of the class
+        EXPECT_TRUE(vuSource);
+        style->btnOK->click();
+    });
+    const QRect r = inspecteur.AdvStringGrid->visualRect(inspecteur.AdvStringGrid->model()->index(0, ColonneBouton));
+    QTest::mouseClick(inspecteur.AdvStringGrid->viewport(), Qt::LeftButton, {},
+                      TDelegueInspecteur::RectangleBouton(r).center());
+    EXPECT_TRUE(vuSource);
+    EXPECT_EQ(plat::DepuisQString(inspecteur.AdvStringGrid->model()->index(0, ColonneValeur).data().toString()),
+              "theme1+perso");
+    const std::string attendu = "#Z\r\n{\r\n}\r\n\r\n\r\n.perso\r\n{\r\ncolor: red;\r\n}\r\n";
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "custom.css"), attendu);
+    EXPECT_EQ(ReadBytes(sys_ / "css" / "custom.css"), attendu);
+    inspecteur.btnOk->click();
+}
+
+// The element editor's own texts, as the window shows them.
+TEST(ElementTheme, LegendesDesPanneaux)
+{
+    TElementTheme element;
+    element.Champ(champs_theme::Genre) = "Col";
+    std::uint8_t fontes = 0;
+    TFenPtesEltTheme elt(nullptr, &element, {}, true, &fontes);
+    EXPECT_EQ(elt.windowTitle(), QString::fromUtf8("Elément de thème"));
+    const std::vector<std::pair<const char*, const char*>> textes {
+        {"btnOk", "Ok"},
+        {"btnAnnuler", "Annuler"},
+        {"btnCodeCSS", "Accès au code CSS"},
+        {"lblMacrosCSS", "Codes"},
+        {"lblValeursCSS", "Valeurs CSS réelles"},
+        {"btnCouleur1", "Couleur"},
+        {"lblInfo2Opacite1", "Opacité :"},
+        {"lblInfoOpacite2", "Transparence (valeur de 0.1 à 1, 1=opaque) "},
+        {"cacImageDefaut", "Image"},
+        {"btnChoixImage", "Image"},
+        {"cacRepeatImageDefaut", "Répéter image"},
+        {"lblImageValeur", "Valeurs CSS réelles"},
+        {"cacNomPoliceDefaut", "Nom police"},
+        {"lblAppliquerPolice", "Sélectionner et appliquer "},
+        {"cacNomPoliceInherit", "Hérite"},
+        {"cacTailleDefaut", "Taille"},
+        {"lblAppliquerTaille", "Sélectionner et appliquer"},
+        {"cacTaillePoliceInherit", "Hérite"},
+        {"cacStyleGrasDefaut", "Style gras"},
+        {"cacStyleItaliqueDefaut", "Style italique"},
+        {"cacFonteItalique", "Italique"},
+        {"cacStyleSouligneDefaut", "Style souligné"},
+        {"lblFonteValeursCSS", "Valeurs CSS réelles"},
+        {"lblValeurAlignement", "Valeur CSS réelle :"},
+        {"cacBordureDefaut", "Bordure totale"},
+        {"cacBordureDefautBas", "Bordure bas"},
+        {"lblEpaisseurBordureGauche", "Epaisseur :"},
+        {"lblTypeTraitBordureDroite", "Type trait :"},
+        {"btnCouleurBordureHaut", "Couleur"},
+        {"cacCoinsArrondisDefaut", "Coin arrondi"},
+        {"lblCoinsArrondisHautGauche", "Haut/Gauche : "},
+        {"lblCoinsArrondisBasGauche", "Bas/Gauche :"},
+        {"cacOmbrePorteeDefaut", "Ombre portée"},
+        {"lblDecalageHorizontalOmbre", "Décalage horizontal : "},
+        {"lblTailleFloutageOmbre", "Taille floutage : "},
+        {"lblValeurBordure", "Valeurs CSS réelles"},
+        {"cacPaddingDefaut", "Marge intérieure"},
+        {"lblPaddingDroite", "Droite :"},
+        {"lblValeurPadding", "Valeur CSS réelle"},
+        {"cacCurseurDefaut", "Curseur"},
+        {"lblTypeCurseur", "Type curseur :"},
+        {"lblValeurCurseur", "Valeur CSS réelle"},
+    };
+    for (const auto& [nom, texte] : textes) {
+        auto* w = elt.findChild<QWidget*>(QString::fromLatin1(nom));
+        ASSERT_NE(w, nullptr) << nom;
+        const QString montre = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                        : qobject_cast<QAbstractButton*>(w)->text();
+        EXPECT_EQ(montre, QString::fromUtf8(texte)) << nom;
+    }
+    // The radio groups' captions.
+    for (const auto& [radio, titre] : std::vector<std::pair<const char*, const char*>> {
+             {"grpTypeCouleur0", "Type"}, {"grpTypeRepeatImage0", "Type"}, {"grpTypeGras0", "Type"},
+             {"grpTypeSouligne0", "Type"}, {"grpTypeAlignement0", "Type alignement"}}) {
+        auto* boite = qobject_cast<QGroupBox*>(elt.findChild<QWidget*>(QString::fromLatin1(radio))->parentWidget());
+        ASSERT_NE(boite, nullptr) << radio;
+        EXPECT_EQ(boite->title(), QString::fromUtf8(titre)) << radio;
+    }
 }
