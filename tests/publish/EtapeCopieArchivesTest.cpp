@@ -45,6 +45,7 @@ public:
 class EtapeEspionnee : public synchro::EtapeCopie {
 public:
     void Copie(const synchro::TDemandeCopie& d, std::function<void(const std::string&)> journal,
+               std::function<void(const publish::ProgressionCopie&)> progression,
                std::function<void(bool)> fin) override
     {
         etape.Copie(
@@ -54,7 +55,7 @@ public:
                     surLigne(ligne);
                 journal(ligne);
             },
-            std::move(fin));
+            std::move(progression), std::move(fin));
     }
     synchro::TEtapeCopieArchives etape;
     std::function<void(const std::string&)> surLigne;
@@ -113,8 +114,7 @@ struct Publication {
     // Runs the queue as the worker threads feed it, until the transfer has ended.
     void Execute()
     {
-        moteur.Executer();
-        vttest::TraiteFileTant(moteur, [&] { return moteur.Occupe(); });
+        vttest::TraiteFileTant(moteur, [&] { return moteur.Occupe(); }, [&] { moteur.Executer(); });
     }
 
     std::vector<std::string> Scripts() const
