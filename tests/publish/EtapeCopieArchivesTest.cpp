@@ -9,6 +9,7 @@
 #include "publish/EtapeCopieArchives.h"
 #include "publish/MoteurSynchro.h"
 #include "publish/Textes.h"
+#include "support/EtapeCopieEspionnee.h"
 #include "support/FauxServiceMessages.h"
 #include "support/FileMoteur.h"
 #include "support/ServeurFtpTest.h"
@@ -41,26 +42,6 @@ public:
     bool occupe = false;
 };
 
-// The real stage, with a hook on the journal lines as the worker thread gives them.
-class EtapeEspionnee : public synchro::EtapeCopie {
-public:
-    void Copie(const synchro::TDemandeCopie& d, std::function<void(const std::string&)> journal,
-               std::function<void(const publish::ProgressionCopie&)> progression,
-               std::function<void(bool)> fin) override
-    {
-        etape.Copie(
-            d,
-            [this, journal](const std::string& ligne) {
-                if (surLigne)
-                    surLigne(ligne);
-                journal(ligne);
-            },
-            std::move(progression), std::move(fin));
-    }
-    synchro::TEtapeCopieArchives etape;
-    std::function<void(const std::string&)> surLigne;
-};
-
 // A sources publication from a local site to an FTP site whose scripts answer on loopback HTTP.
 struct Publication {
     vttest::TempDir dossier;
@@ -72,7 +53,7 @@ struct Publication {
     TParamSiteWeb local, cible;
     Vue vue;
     synchro::TransportCurl transport;
-    EtapeEspionnee copie;
+    vttest::EtapeCopieEspionnee copie;
     vttest::FauxServiceMessages messages;
     plat::ServiceInstalle<plat::ServiceMessages> service{&messages};
     synchro::TMoteurSynchro moteur{vue, transport, copie};
