@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -33,6 +34,9 @@ TFenSynchroBdd::TFenSynchroBdd(QWidget* proprietaire)
         lblSiteLocal->setText(plat::VersQString(DossierOuvert->DonneNomDossier()));
     haut->addWidget(lblSiteLocal);
     lstListeEvts = new QListWidget(this);
+    barProgression = new QProgressBar(this);
+    barProgression->setRange(0, 1000);
+    barProgression->hide();
     btnExecuterTransfert = new QPushButton(plat::VersQString(textes::publish::Executer), this);
     btnExecuterRestauration = new QPushButton(plat::VersQString(textes::publish::ExecuterRestauration), this);
     btnTestMajBDD = new QPushButton(QStringLiteral("Test mise à jour"), this);
@@ -49,6 +53,7 @@ TFenSynchroBdd::TFenSynchroBdd(QWidget* proprietaire)
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(PanneauHaut);
     disposition->addWidget(lstListeEvts, 1);
+    disposition->addWidget(barProgression);
     disposition->addLayout(plat::LigneBoutons({btnExecuterTransfert, btnExecuterRestauration, btnTestMajBDD,
                                                     btnUtilisateursConnectes, btnMaintenanceBDD, btnFermer}));
 
@@ -202,6 +207,19 @@ bool TFenSynchroBdd::MaintenanceOuverte() const
 void TFenSynchroBdd::AfficheVerificationTables(const synchro::TVerificationTables& v)
 {
     maintenance_->AfficheVerificationTables(v);
+}
+
+// Shown from the first report of a copy; by bytes, or by files when their size is not known.
+void TFenSynchroBdd::AfficheProgression(const publish::ProgressionCopie& p)
+{
+    const auto part = [](long long fait, long long total) { return total > 0 ? static_cast<int>(fait * 1000 / total) : 0; };
+    barProgression->setValue(p.octetsTotal > 0 ? part(p.octets, p.octetsTotal) : part(p.fichiers, p.fichiersTotal));
+    barProgression->setFormat(QStringLiteral("Copie : %1 / %2 fichiers - %3 / %4 Ko")
+                                  .arg(p.fichiers)
+                                  .arg(p.fichiersTotal)
+                                  .arg((p.octets + 1023) / 1024)
+                                  .arg((p.octetsTotal + 1023) / 1024));
+    barProgression->show();
 }
 
 void TFenSynchroBdd::AjouteJournal(const std::string& ligne)

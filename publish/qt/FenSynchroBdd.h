@@ -12,6 +12,7 @@
 
 class QLabel;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QTimer;
 class TFenMaintenanceBDD;
@@ -35,6 +36,7 @@ public:
     QWidget* PanneauHaut = nullptr;
     QLabel* lblSiteLocal = nullptr;
     QListWidget* lstListeEvts = nullptr;   // journal of the transfer
+    QProgressBar* barProgression = nullptr;   // files and bytes of the copy under way
     QPushButton* btnExecuterTransfert = nullptr;     // "Exécuter"
     QPushButton* btnExecuterRestauration = nullptr;  // "Exécuter restauration"
     QPushButton* btnTestMajBDD = nullptr;            // "Test mise à jour"
@@ -67,6 +69,7 @@ private:
     void AfficheEtatPlateforme(bool active) override;
     bool MaintenanceOuverte() const override;
     void AfficheVerificationTables(const synchro::TVerificationTables& v) override;
+    void AfficheProgression(const publish::ProgressionCopie& p) override;
     void PrepareMoteur();
     void CreeMoteur();
 
