@@ -1,5 +1,6 @@
 #include "publish/CopieArchives.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <system_error>

@@ -15,6 +15,7 @@
 #include "support/ServeurFtpTest.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
+#include "support/VueJournal.h"
 
 namespace {
 
@@ -23,24 +24,7 @@ namespace t = textes::publish;
 using vttest::ReadBytes;
 using vttest::WriteBytes;
 
-class Vue : public synchro::VueSynchro {
-public:
-    void AjouteJournal(const std::string& ligne) override { journal.push_back(ligne); }
-    void MarqueOccupe(bool o) override { occupe = o; }
-    bool Contient(std::string_view debut) const
-    {
-        return std::any_of(journal.begin(), journal.end(), [&](const std::string& l) { return l.starts_with(debut); });
-    }
-    std::string Texte() const
-    {
-        std::string r;
-        for (const auto& l : journal)
-            r += l + "\n";
-        return r;
-    }
-    std::vector<std::string> journal;
-    bool occupe = false;
-};
+using Vue = vttest::VueJournal;
 
 // A sources publication from a local site to an FTP site whose scripts answer on loopback HTTP.
 struct Publication {

@@ -26,6 +26,7 @@
 #include "support/ServeurHttpTest.h"
 #include "support/ServeurSftpTest.h"
 #include "support/TestSupport.h"
+#include "support/VueJournal.h"
 
 namespace {
 
@@ -146,26 +147,7 @@ std::vector<std::string> Fichiers(const fs::path& dossier)
     return r;
 }
 
-class Vue : public synchro::VueSynchro {
-public:
-    void AjouteJournal(const std::string& ligne) override { journal.push_back(ligne); }
-    void MarqueOccupe(bool o) override { occupe = o; }
-    void AfficheProgression(const publish::ProgressionCopie& p) override { progressions.push_back(p); }
-    bool Contient(std::string_view debut) const
-    {
-        return std::any_of(journal.begin(), journal.end(), [&](const std::string& l) { return l.starts_with(debut); });
-    }
-    std::string Texte() const
-    {
-        std::string r;
-        for (const auto& l : journal)
-            r += l + "\n";
-        return r;
-    }
-    std::vector<std::string> journal;
-    std::vector<publish::ProgressionCopie> progressions;
-    bool occupe = false;
-};
+using Vue = vttest::VueJournal;
 
 // A system-files publication of the demonstration dossier from its local site (a copy of the
 // sample base folder) to a remote site of the given kind whose root is <distant>/www/site.
