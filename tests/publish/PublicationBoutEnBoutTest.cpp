@@ -25,6 +25,7 @@
 #include "support/ServeurFtpTest.h"
 #include "support/ServeurHttpTest.h"
 #include "support/ServeurSftpTest.h"
+#include "support/SiteFtpTest.h"
 #include "support/TestSupport.h"
 #include "support/VueJournal.h"
 
@@ -200,10 +201,7 @@ protected:
         switch (genre) {
         case Genre::Ftp:
         case Genre::Ftps:
-            cible.ProtocoleFTP = NomGenre(genre);
-            cible.PortFTP = std::to_string(ftp->Port());
-            cible.UserNameFTP = ftp->Utilisateur();
-            cible.PasswordFTP = ftp->MotDePasse();
+            vttest::RenseigneSiteFtp(cible, *ftp, NomGenre(genre));
             copie.etape.fichierAutorites = ftp->Certificat();
             break;
         case Genre::Sftp:

@@ -14,6 +14,7 @@
 #include "support/AttenteGui.h"
 #include "support/ServeurFtpTest.h"
 #include "support/ServeurHttpTest.h"
+#include "support/SiteFtpTest.h"
 #include "shell/qt/FenPrincDossier.h"
 
 namespace fs = std::filesystem;
@@ -51,12 +52,7 @@ TEST_F(PublicationFenPrinc, ToolButtonPublishesTheSourcesOverFtp)
     auto distant = std::make_unique<TParamSiteWeb>();
     distant->NomCle = "prod";
     distant->UrlSite = http.Url("/prod");
-    distant->HostFTP = "127.0.0.1";
-    distant->PortFTP = std::to_string(ftp.Port());
-    distant->UserNameFTP = ftp.Utilisateur();
-    distant->PasswordFTP = ftp.MotDePasse();
-    distant->PasswordFTPchiffre = false;
-    distant->ProtocoleFTP = "FTP";
+    vttest::RenseigneSiteFtp(*distant, ftp);
     GestionnaireBDD->Sites.push_back(std::move(local));
     GestionnaireBDD->Sites.push_back(std::move(distant));
 
