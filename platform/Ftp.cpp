@@ -35,6 +35,12 @@ size_t LitFichier(char* d, size_t t, size_t n, void* u)
     return std::fread(d, t, n, static_cast<std::FILE*>(u)) * t;
 }
 
+int SuitEnvoi(void* u, curl_off_t, curl_off_t, curl_off_t, curl_off_t envoyes)
+{
+    (*static_cast<const std::function<void(long long)>*>(u))(static_cast<long long>(envoyes));
+    return 0;
+}
+
 // Errors after which libcurl has dropped the control connection.
 bool ConnexionPerdue(CURLcode rc)
 {
@@ -311,7 +317,8 @@ bool ClientFtp::Commande(std::string_view verbe, const std::string& nom, std::st
     return ok;
 }
 
-bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur)
+bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur,
+                       const std::function<void(long long)>& avancement)
 {
     if (!etat_->curl) {
         erreur = textes::NonConnecte;
@@ -330,6 +337,11 @@ bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDis
     curl_easy_setopt(etat_->curl, CURLOPT_READDATA, f);
     if (!ec)
         curl_easy_setopt(etat_->curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(taille));
+    if (avancement) {
+        curl_easy_setopt(etat_->curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(etat_->curl, CURLOPT_XFERINFOFUNCTION, SuitEnvoi);
+        curl_easy_setopt(etat_->curl, CURLOPT_XFERINFODATA, &avancement);
+    }
     bool ok = Execute(Url(courant_, nomDistant), erreur);
     std::fclose(f);
     return ok;

@@ -2,6 +2,7 @@
 // The program's FTP client (over libcurl), plain or with explicit TLS (AUTH TLS, protected data
 // channel). With TLS the server's certificate and host name are always checked, TLS 1.2 at least.
 // Nothing here throws; every failure comes back as an error text, which never holds the password.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,7 +52,9 @@ public:
     // Deletes a file of the current folder.
     bool Supprime(const std::string& nom, std::string& erreur);
     // Uploads a local file into the current folder (binary, replacing a file of that name).
-    bool Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur);
+    // `avancement` (when given) gets the bytes sent so far, from time to time during the upload.
+    bool Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur,
+                const std::function<void(long long)>& avancement = {});
     // Downloads a file of the current folder; the local file is replaced only once it arrived whole.
     bool Recoit(const std::string& nomDistant, const std::string& cheminLocal, std::string& erreur);
     // Entries of the current folder.

@@ -1,6 +1,9 @@
 #include "publish/CopieArchives.h"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 
 #include "base/Chaines.h"
 #include "base/ListeStrings.h"
@@ -87,6 +90,63 @@ void SupprimeArchives(const std::vector<std::string>& chemins)
         if (plat::Existe(c))
             plat::SupprimeFichier(c);
 }
+
+// Counts the files and bytes copied and tells the host: at the start, after each file, and
+// within a file each time another two-hundredth of the whole has gone.
+class Avancement {
+public:
+    Avancement(HoteCopie& hote, const std::vector<std::string>& fichiers) : hote_(hote)
+    {
+        p_.fichiersTotal = static_cast<int>(fichiers.size());
+        for (const auto& f : fichiers) {
+            std::error_code ec;
+            const auto taille = std::filesystem::file_size(plat::CheminSysteme(f), ec);
+            tailles_.push_back(ec ? 0 : static_cast<long long>(taille));
+            p_.octetsTotal += tailles_.back();
+        }
+        pas_ = p_.octetsTotal / 200 + 1;
+        hote_.Progression(p_);
+    }
+    // Bytes of the file under way sent so far.
+    void Octets(long long envoyes)
+    {
+        const long long octets = fait_ + std::min(envoyes, TailleCourante());
+        if (octets >= prochain_) {
+            p_.octets = octets;
+            prochain_ = octets + pas_;
+            hote_.Progression(p_);
+        }
+    }
+    // The file under way has arrived (or was passed over: its bytes count as done).
+    void FichierFini()
+    {
+        fait_ += TailleCourante();
+        ++p_.fichiers;
+        p_.octets = fait_;
+        prochain_ = fait_ + pas_;
+        hote_.Progression(p_);
+    }
+    void ToutFini()
+    {
+        while (p_.fichiers < p_.fichiersTotal)
+            FichierFini();
+    }
+    std::function<void(long long)> SuiviOctets()
+    {
+        return [this](long long n) { Octets(n); };
+    }
+
+private:
+    long long TailleCourante() const
+    {
+        return p_.fichiers < static_cast<int>(tailles_.size()) ? tailles_[static_cast<size_t>(p_.fichiers)] : 0;
+    }
+
+    HoteCopie& hote_;
+    ProgressionCopie p_;
+    std::vector<long long> tailles_;
+    long long fait_ = 0, pas_ = 1, prochain_ = 1;
+};
 
 // The FTP password in clear.
 std::string MotDePasseFtp(const TParamSiteWeb& site)
@@ -178,13 +238,18 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
         if (!ok)
             hote_.AjouteJournal(plat::Complete(T::ErreurDossierDistant, {cheminDistant, erreur}));
         // Only the dump archive, under a plain name: a listed name never leads elsewhere.
-        for (const auto& e : entrees) {
-            if (!ok || !e.fichier || e.nom != ArchiveSql)
-                continue;
-            if (!ftp_->Recoit(e.nom, plat::CheminSysteme(JoinLocal(d.repertoireTmpLocal, e.nom)), erreur)) {
-                hote_.AjouteJournal(plat::Complete(T::ErreurReceptionFichier, {e.nom, erreur}));
+        std::vector<std::string> archives;
+        for (const auto& e : entrees)
+            if (ok && e.fichier && e.nom == ArchiveSql)
+                archives.push_back(e.nom);
+        Avancement avancement(hote_, std::vector<std::string>(archives.size()));  // sizes unknown here
+        for (const auto& nom : archives) {
+            if (!ftp_->Recoit(nom, plat::CheminSysteme(JoinLocal(d.repertoireTmpLocal, nom)), erreur)) {
+                hote_.AjouteJournal(plat::Complete(T::ErreurReceptionFichier, {nom, erreur}));
                 ok = false;
+                break;
             }
+            avancement.FichierFini();
         }
         Deconnecte();
         return ok;
@@ -202,17 +267,25 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
         }
     }
     hote_.AjouteJournal(annonce + std::string(T::Protocole) + d.site->ProtocoleFTP);
-    for (const auto& chemin : FichiersLocaux(local, masques)) {
+    const std::vector<std::string> fichiers = FichiersLocaux(local, masques);
+    Avancement avancement(hote_, fichiers);
+    for (const auto& chemin : fichiers) {
         if (sftp) {
             ordre.copies.emplace_back(chemin, NomFichier(chemin));
-        } else if (!EnvoieFtp(d, chemin, DossierDistantFichier(d.racineDistante, d.repertoireBase, chemin), true)) {
+            continue;
+        }
+        if (!EnvoieFtp(d, chemin, DossierDistantFichier(d.racineDistante, d.repertoireBase, chemin), true,
+                       avancement.SuiviOctets())) {
             Deconnecte();
             return false;  // the local archives stay for another try
         }
+        avancement.FichierFini();
     }
     if (sftp) {
+        // The connector reports nothing before it ends.
         if (!hote_.ExecuteSftp(*d.site, motDePasse, ordre))
             return false;
+        avancement.ToutFini();
     } else {
         Deconnecte();
     }
@@ -265,12 +338,12 @@ bool CopieArchives::EntreDansDossier(const DemandeCopie& d, const std::string& d
 }
 
 bool CopieArchives::EnvoieFtp(const DemandeCopie& d, const std::string& chemin, const std::string& dossierDistant,
-                              bool creerDossiers)
+                              bool creerDossiers, const std::function<void(long long)>& octetsEnvoyes)
 {
     if (!EntreDansDossier(d, dossierDistant, creerDossiers))
         return false;
     std::string erreur;
-    if (ftp_->Envoie(plat::CheminSysteme(chemin), NomFichier(chemin), erreur))
+    if (ftp_->Envoie(plat::CheminSysteme(chemin), NomFichier(chemin), erreur, octetsEnvoyes))
         return true;
     hote_.AjouteJournal(plat::Complete(T::ErreurEnvoiFichier, {NomFichier(chemin), erreur}));
     return false;
@@ -289,11 +362,13 @@ bool CopieArchives::CopieParDossier(const DemandeCopie& d, const std::string& lo
     if (d.type == CopieSources && d.effacerFichiers)
         hote_.EffaceFichiersWebRepertoire(d.racineDistante);
     scan.RepertoireDestination = cible;
+    Avancement avancement(hote_, FichiersLocaux(source, masques));
     if (!scan.CopieArborescence()) {
         hote_.Message(scan.MessageErreur);
         hote_.AjouteJournal(std::string(T::CopieImpossible));
         return false;
     }
+    avancement.ToutFini();
     SupprimeArchives(ArchivesEffacees(d, source));
     return true;
 }
@@ -327,14 +402,19 @@ bool CopieArchives::CopieArchiveUnique(const DemandeCopie& d)
         }
         hote_.AjouteJournal(plat::Complete(T::CopieArchiveServeur, {nom}) + std::string(T::Protocole) +
                             d.site->ProtocoleFTP);
+        Avancement avancement(hote_, {chemin});
+        bool ok = false;
         if (d.site->ProtocoleFTP == "SFTP") {
             OrdreSftp ordre;
             ordre.cheminFichiersWeb = d.racineDistante;
             ordre.copies.emplace_back(chemin, nom);
-            return hote_.ExecuteSftp(*d.site, MotDePasseFtp(*d.site), ordre);
+            ok = hote_.ExecuteSftp(*d.site, MotDePasseFtp(*d.site), ordre);
+        } else {
+            ok = EnvoieFtp(d, chemin, SansBarresExtremes(d.racineDistante), false, avancement.SuiviOctets());
+            Deconnecte();
         }
-        const bool ok = EnvoieFtp(d, chemin, SansBarresExtremes(d.racineDistante), false);
-        Deconnecte();
+        if (ok)
+            avancement.FichierFini();
         return ok;
     }
     const std::string distant = Remplace(d.site->RepertoireDistant, '/', '\\');
@@ -343,11 +423,13 @@ bool CopieArchives::CopieArchiveUnique(const DemandeCopie& d)
     TStructRepertoire scan;
     scan.Parcourt(DossierDe(chemin), "", nom, nullptr, false);
     scan.RepertoireDestination = distant;
+    Avancement avancement(hote_, {chemin});
     if (!scan.CopieArborescence()) {
         hote_.AjouteJournal(std::string(T::ErreurCopieImpossible));
         hote_.AjouteJournal(scan.MessageErreur);
         return false;
     }
+    avancement.FichierFini();
     return true;
 }
 

@@ -4,6 +4,7 @@
 // a DemandeCopie from its window state, calls CopieArchives::Execute and, on true, goes on with
 // the unpacking step (or the installation request of a chosen archive); on false it clears the
 // busy state. Nothing here depends on Qt.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,15 @@ struct DemandeCopie {
     bool effacerFichiers = true;           // "Effacement des fichiers avant synchronisation"
     bool avecWorkSystem = false;           // "Avec les fichiers contenus dans work/system"
     std::string fichierArchive;            // the chosen archive (type 4)
+};
+
+// Progress of a copy: files and bytes done out of the whole (no byte total: unknown).
+struct ProgressionCopie {
+    int fichiers = 0;
+    int fichiersTotal = 0;
+    long long octets = 0;
+    long long octetsTotal = 0;
+    bool operator==(const ProgressionCopie&) const = default;
 };
 
 // One SFTP order for the connector (its message file and run belong to the connector's side).
@@ -57,6 +67,9 @@ public:
     virtual bool ExecuteSftp(const TParamSiteWeb& site, const std::string& motDePasse, const OrdreSftp& ordre) = 0;
     // Extra trusted certificates (PEM file) for FTPS; empty: the system's.
     virtual std::string FichierAutorites() { return {}; }
+    // Progress of the copy: at its start, after each file and, over FTP, during a file (at most
+    // about two hundred times over the whole).
+    virtual void Progression(const ProgressionCopie& /*p*/) {}
 };
 
 class CopieArchives {
@@ -81,7 +94,7 @@ private:
                          const std::string& annonce, std::string distant);
     bool CopieArchiveUnique(const DemandeCopie& d);
     bool EnvoieFtp(const DemandeCopie& d, const std::string& chemin, const std::string& dossierDistant,
-                   bool creerDossiers);
+                   bool creerDossiers, const std::function<void(long long)>& octetsEnvoyes);
     bool EntreDansDossier(const DemandeCopie& d, const std::string& dossier, bool creer);
     void Deconnecte();
 

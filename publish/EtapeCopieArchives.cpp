@@ -21,8 +21,11 @@ namespace {
 // What the copy stage asks of the window, from the worker thread.
 class HoteEtape : public publish::HoteCopie {
 public:
-    HoteEtape(const std::function<void(const std::string&)>& journal, const TEtapeCopieArchives& etape)
-        : journal_(journal), connecteur_(etape.connecteur), autorites_(etape.fichierAutorites)
+    HoteEtape(const std::function<void(const std::string&)>& journal,
+              const std::function<void(const publish::ProgressionCopie&)>& progression,
+              const TEtapeCopieArchives& etape)
+        : journal_(journal), progression_(progression), connecteur_(etape.connecteur),
+          autorites_(etape.fichierAutorites)
     {
     }
     void AjouteJournal(const std::string& ligne) override { journal_(ligne); }
@@ -68,9 +71,15 @@ public:
                                      [this](std::string_view ligne) { journal_(std::string(ligne)); });
     }
     std::string FichierAutorites() override { return autorites_; }
+    void Progression(const publish::ProgressionCopie& p) override
+    {
+        if (progression_)
+            progression_(p);
+    }
 
 private:
     const std::function<void(const std::string&)>& journal_;
+    const std::function<void(const publish::ProgressionCopie&)>& progression_;
     std::string connecteur_, autorites_;
 };
 
@@ -130,20 +139,23 @@ void EffaceFichiersWebFTP(plat::ClientFtp& client, const std::string& racine)
 }
 
 void TEtapeCopieArchives::Copie(const TDemandeCopie& demande, std::function<void(const std::string&)> journal,
+                                std::function<void(const publish::ProgressionCopie&)> progression,
                                 std::function<void(bool)> fin)
 {
     struct Travail {
         TParamSiteWeb site;
         publish::DemandeCopie demande;
         std::function<void(const std::string&)> journal;
+        std::function<void(const publish::ProgressionCopie&)> progression;
         std::function<void(bool)> fin;
         HoteEtape hote;
-        Travail(const std::function<void(const std::string&)>& j, const TEtapeCopieArchives& e)
-            : journal(j), hote(journal, e)
+        Travail(const std::function<void(const std::string&)>& j,
+                const std::function<void(const publish::ProgressionCopie&)>& p, const TEtapeCopieArchives& e)
+            : journal(j), progression(p), hote(journal, progression, e)
         {
         }
     };
-    auto t = std::make_shared<Travail>(journal, *this);
+    auto t = std::make_shared<Travail>(journal, progression, *this);
     t->fin = fin;
     t->demande = DemandeCopieArchives(demande);
     if (demande.cible) {

@@ -38,6 +38,7 @@ public:
     std::string fichierAutorites;
 
     void Copie(const TDemandeCopie& demande, std::function<void(const std::string&)> journal,
+               std::function<void(const publish::ProgressionCopie&)> progression,
                std::function<void(bool)> fin) override;
 };
 

@@ -21,12 +21,21 @@ namespace t = textes::publish;
 
 void TFileEvenements::Poste(std::function<void()> appel)
 {
+    std::function<void()> reveil;
     {
         std::lock_guard<std::mutex> l(verrou_);
         appels_.push_back(std::move(appel));
+        reveil = reveil_;
     }
+    // Outside the lock: the wake-up may call back into the queue.
     if (reveil)
         reveil();
+}
+
+void TFileEvenements::FixeReveil(std::function<void()> reveil)
+{
+    std::lock_guard<std::mutex> l(verrou_);
+    reveil_ = std::move(reveil);
 }
 
 size_t TFileEvenements::TraiteTout()
@@ -470,6 +479,12 @@ void TMoteurSynchro::CopieArchives()
             file->Poste([this, vivant, ligne] {
                 if (vivant.lock())
                     Journal(ligne);
+            });
+        },
+        [this, vivant, file](const publish::ProgressionCopie& p) {
+            file->Poste([this, vivant, p] {
+                if (vivant.lock())
+                    vue_.AfficheProgression(p);
             });
         },
         [this, vivant, file](bool reussie) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Http.h"
+#include "publish/CopieArchives.h"
 #include "publish/ProtocoleSynchro.h"
 
 class TParamSiteWeb;
@@ -20,17 +21,19 @@ namespace synchro {
 // Calls queued from any thread and run one after the other by the thread that owns the engine.
 class TFileEvenements {
 public:
-    // Queues a call; `reveil` (when set) runs after it, from the caller's thread.
+    // Queues a call; the wake-up (when set) runs after it, from the caller's thread.
     void Poste(std::function<void()> appel);
     // Runs the calls queued so far and those they queue, until none is left; their number.
     size_t TraiteTout();
     bool Vide() const;
-    // Tells the owning thread that a call waits (the window queues a TraiteTout on its loop).
-    std::function<void()> reveil;
+    // Tells the owning thread that a call waits. Set it before the work that posts starts; it
+    // may still run once after being replaced, so it must outlive the workers it serves.
+    void FixeReveil(std::function<void()> reveil);
 
 private:
     mutable std::mutex verrou_;
     std::deque<std::function<void()>> appels_;
+    std::function<void()> reveil_;
 };
 
 // One request to a site's scripts: GET of `url`, or a form POST when `post` is set.
@@ -71,12 +74,14 @@ struct TDemandeCopie {
     std::string repertoireTmpLocal;     // <dossier>\work\tmp
 };
 
-// The archive copy stage: copies the archives of the transfer to the destination and reports
-// once through `fin` (true: every file arrived). It journals its own failures.
+// The archive copy stage: copies the archives of the transfer to the destination, tells its
+// progress, and reports once through `fin` (true: every file arrived). It journals its own
+// failures. The callbacks may be called from any thread.
 class EtapeCopie {
 public:
     virtual ~EtapeCopie() = default;
     virtual void Copie(const TDemandeCopie& demande, std::function<void(const std::string&)> journal,
+                       std::function<void(const publish::ProgressionCopie&)> progression,
                        std::function<void(bool)> fin) = 0;
 };
 
@@ -98,6 +103,8 @@ public:
     // The table maintenance window, when open: the outcome of a check, repair or optimisation.
     virtual bool MaintenanceOuverte() const { return false; }
     virtual void AfficheVerificationTables(const TVerificationTables& /*v*/) {}
+    // Files and bytes copied so far by the copy stage.
+    virtual void AfficheProgression(const publish::ProgressionCopie& /*p*/) {}
 };
 
 // What the window's settings say about the transfer to run.

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -230,6 +231,10 @@ void TFenSynchroBdd::CreeControles()
     // One line a row, ruled like a grid.
     lstListeEvts->setStyleSheet(QStringLiteral("QListWidget::item { border-bottom: 1px solid palette(mid); }"));
     droit->addWidget(lstListeEvts);
+    barProgression = new QProgressBar(PanneauDroit);
+    barProgression->setRange(0, 1000);
+    barProgression->hide();
+    droit->addWidget(barProgression);
 
     auto* milieu = new QHBoxLayout;
     milieu->addWidget(PanneauGaucheTables, 1);
@@ -673,6 +678,19 @@ bool TFenSynchroBdd::MaintenanceOuverte() const
 void TFenSynchroBdd::AfficheVerificationTables(const synchro::TVerificationTables& v)
 {
     maintenance_->AfficheVerificationTables(v);
+}
+
+// Shown from the first report of a copy; by bytes, or by files when their size is not known.
+void TFenSynchroBdd::AfficheProgression(const publish::ProgressionCopie& p)
+{
+    const auto part = [](long long fait, long long total) { return total > 0 ? static_cast<int>(fait * 1000 / total) : 0; };
+    barProgression->setValue(p.octetsTotal > 0 ? part(p.octets, p.octetsTotal) : part(p.fichiers, p.fichiersTotal));
+    barProgression->setFormat(QStringLiteral("Copie : %1 / %2 fichiers - %3 / %4 Ko")
+                                  .arg(p.fichiers)
+                                  .arg(p.fichiersTotal)
+                                  .arg((p.octets + 1023) / 1024)
+                                  .arg((p.octetsTotal + 1023) / 1024));
+    barProgression->show();
 }
 
 void TFenSynchroBdd::AjouteJournal(const std::string& ligne)

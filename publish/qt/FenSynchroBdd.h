@@ -20,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -78,6 +79,7 @@ public:
     QPushButton* btnToutDeselectionnerFichiersSysteme = nullptr;
     QPushButton* btnFichiersSystemeModifiesJournee = nullptr;
     QListWidget* lstListeEvts = nullptr;   // journal of the transfer
+    QProgressBar* barProgression = nullptr;   // files and bytes of the copy under way
     QPushButton* btnExecuterTransfert = nullptr;     // "Exécuter"
     QPushButton* btnExecuterRestauration = nullptr;  // "Exécuter restauration"
     QPushButton* btnTestMajBDD = nullptr;            // "Test mise à jour"
@@ -130,6 +132,7 @@ private:
     void AfficheEtatPlateforme(bool active) override;
     bool MaintenanceOuverte() const override;
     void AfficheVerificationTables(const synchro::TVerificationTables& v) override;
+    void AfficheProgression(const publish::ProgressionCopie& p) override;
     void PrepareMoteur();
     void CreeMoteur();
     void CreeControles();

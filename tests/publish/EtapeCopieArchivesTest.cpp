@@ -9,11 +9,13 @@
 #include "publish/EtapeCopieArchives.h"
 #include "publish/MoteurSynchro.h"
 #include "publish/Textes.h"
+#include "support/EtapeCopieEspionnee.h"
 #include "support/FauxServiceMessages.h"
 #include "support/FileMoteur.h"
 #include "support/ServeurFtpTest.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
+#include "support/VueJournal.h"
 
 namespace {
 
@@ -22,43 +24,7 @@ namespace t = textes::publish;
 using vttest::ReadBytes;
 using vttest::WriteBytes;
 
-class Vue : public synchro::VueSynchro {
-public:
-    void AjouteJournal(const std::string& ligne) override { journal.push_back(ligne); }
-    void MarqueOccupe(bool o) override { occupe = o; }
-    bool Contient(std::string_view debut) const
-    {
-        return std::any_of(journal.begin(), journal.end(), [&](const std::string& l) { return l.starts_with(debut); });
-    }
-    std::string Texte() const
-    {
-        std::string r;
-        for (const auto& l : journal)
-            r += l + "\n";
-        return r;
-    }
-    std::vector<std::string> journal;
-    bool occupe = false;
-};
-
-// The real stage, with a hook on the journal lines as the worker thread gives them.
-class EtapeEspionnee : public synchro::EtapeCopie {
-public:
-    void Copie(const synchro::TDemandeCopie& d, std::function<void(const std::string&)> journal,
-               std::function<void(bool)> fin) override
-    {
-        etape.Copie(
-            d,
-            [this, journal](const std::string& ligne) {
-                if (surLigne)
-                    surLigne(ligne);
-                journal(ligne);
-            },
-            std::move(fin));
-    }
-    synchro::TEtapeCopieArchives etape;
-    std::function<void(const std::string&)> surLigne;
-};
+using Vue = vttest::VueJournal;
 
 // A sources publication from a local site to an FTP site whose scripts answer on loopback HTTP.
 struct Publication {
@@ -71,7 +37,7 @@ struct Publication {
     TParamSiteWeb local, cible;
     Vue vue;
     synchro::TransportCurl transport;
-    EtapeEspionnee copie;
+    vttest::EtapeCopieEspionnee copie;
     vttest::FauxServiceMessages messages;
     plat::ServiceInstalle<plat::ServiceMessages> service{&messages};
     synchro::TMoteurSynchro moteur{vue, transport, copie};
@@ -113,8 +79,7 @@ struct Publication {
     // Runs the queue as the worker threads feed it, until the transfer has ended.
     void Execute()
     {
-        moteur.Executer();
-        vttest::TraiteFileTant(moteur, [&] { return moteur.Occupe(); });
+        vttest::TraiteFileTant(moteur, [&] { return moteur.Occupe(); }, [&] { moteur.Executer(); });
     }
 
     std::vector<std::string> Scripts() const

@@ -53,6 +53,7 @@ public:
 class FausseCopie : public synchro::EtapeCopie {
 public:
     void Copie(const synchro::TDemandeCopie& d, std::function<void(const std::string&)> journal,
+               std::function<void(const publish::ProgressionCopie&)> /*progression*/,
                std::function<void(bool)> fin) override
     {
         demandes.push_back(d);
@@ -604,9 +605,9 @@ TEST(MoteurSynchro, AReplyAfterTheEngineIsGoneIsDropped)
 }
 
 // Runs the replies as the worker threads hand them over, until no request is under way.
-void TraiteJusquALaFin(TMoteurSynchro& moteur)
+void TraiteJusquALaFin(TMoteurSynchro& moteur, const std::function<void()>& demarre)
 {
-    vttest::TraiteFileTant(moteur, [&] { return moteur.AttenteReponse(); });
+    vttest::TraiteFileTant(moteur, [&] { return moteur.AttenteReponse(); }, demarre);
 }
 
 // The libcurl transport against a real server: replies come back through the queue, from the
@@ -631,8 +632,7 @@ TEST(MoteurSynchro, CurlTransportRunsAChainAgainstARealServer)
     moteur.SiteLocal = moteur.SiteCible = &site;
     moteur.Parametres.type = 2;
     moteur.Parametres.repertoireBase = "/srv/app";
-    moteur.Executer();
-    TraiteJusquALaFin(moteur);
+    TraiteJusquALaFin(moteur, [&] { moteur.Executer(); });
     const auto requetes = serveur.Requetes();
     ASSERT_EQ(requetes.size(), 3u);
     EXPECT_EQ(requetes[2].chemin, "/app/sources/interne/sync_bdd/jrs_sql.php");
@@ -658,8 +658,7 @@ TEST(MoteurSynchro, CurlTransportRefusesAnUnverifiedCertificate)
     synchro::TransportCurl transport;
     TMoteurSynchro moteur(vue, transport, copie);
     moteur.SiteLocal = moteur.SiteCible = &site;
-    moteur.Executer();
-    TraiteJusquALaFin(moteur);
+    TraiteJusquALaFin(moteur, [&] { moteur.Executer(); });
     EXPECT_TRUE(serveur.Recu().empty());
     EXPECT_TRUE(vue.Contient(t::VerifierConnexion));
     EXPECT_FALSE(moteur.Occupe());

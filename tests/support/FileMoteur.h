@@ -9,8 +9,10 @@
 
 namespace vttest {
 
-// Runs the queued calls as they arrive while `enCours` holds or a call waits.
-inline void TraiteFileTant(synchro::TMoteurSynchro& moteur, const std::function<bool()>& enCours)
+// Runs the queued calls as they arrive while `enCours` holds or a call waits. `demarre` (when
+// given) starts the work once the queue's wake-up is in place.
+inline void TraiteFileTant(synchro::TMoteurSynchro& moteur, const std::function<bool()>& enCours,
+                           const std::function<void()>& demarre = {})
 {
     // Shared: a worker thread may still be waking us once the loop is over.
     struct Reveil {
@@ -19,11 +21,13 @@ inline void TraiteFileTant(synchro::TMoteurSynchro& moteur, const std::function<
         bool reveille = false;
     };
     auto r = std::make_shared<Reveil>();
-    moteur.File().reveil = [r] {
+    moteur.File().FixeReveil([r] {
         std::lock_guard<std::mutex> l(r->m);
         r->reveille = true;
         r->cv.notify_all();
-    };
+    });
+    if (demarre)
+        demarre();
     // Calls queued before the wake-up was set run at the first turn.
     for (;;) {
         moteur.File().TraiteTout();
@@ -33,7 +37,7 @@ inline void TraiteFileTant(synchro::TMoteurSynchro& moteur, const std::function<
         r->cv.wait(l, [&] { return r->reveille; });
         r->reveille = false;
     }
-    moteur.File().reveil = nullptr;
+    moteur.File().FixeReveil(nullptr);
 }
 
 } // namespace vttest

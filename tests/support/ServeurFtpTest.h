@@ -7,9 +7,10 @@ namespace vttest {
 
 class ServeurFtpTest {
 public:
-    // Serves `racine` (created when missing) to one user.
+    // Serves `racine` (created when missing) to one user. With `place` 0 or more, uploads fail
+    // for lack of space ("No space left on device") once that many bytes were written in all.
     ServeurFtpTest(std::string racine, bool tls, std::string utilisateur = "publieur",
-                   std::string motDePasse = "m0t-de-passe");
+                   std::string motDePasse = "m0t-de-passe", long long place = -1);
     ~ServeurFtpTest();
     ServeurFtpTest(const ServeurFtpTest&) = delete;
     ServeurFtpTest& operator=(const ServeurFtpTest&) = delete;

@@ -137,6 +137,12 @@ void ServeurHttpTest::Repond(const std::string& chemin, ReponseScriptee reponse)
     scripts_[chemin].push_back(std::move(reponse));
 }
 
+void ServeurHttpTest::Traite(const std::string& chemin, std::function<ReponseScriptee(const RequeteHttpRecue&)> script)
+{
+    std::lock_guard<std::mutex> l(mutex_);
+    traitements_[chemin] = std::move(script);
+}
+
 std::vector<RequeteHttpRecue> ServeurHttpTest::Requetes() const
 {
     std::lock_guard<std::mutex> l(mutex_);
@@ -241,11 +247,14 @@ void ServeurHttpTest::Sert(int client)
         r.corps = tampon.substr(debutCorps, taille);
     }
 
+    std::function<ReponseScriptee(const RequeteHttpRecue&)> traitement;
     {
         std::lock_guard<std::mutex> l(mutex_);
         requetes_.push_back(r);
+        if (auto it = traitements_.find(r.chemin); it != traitements_.end())
+            traitement = it->second;
     }
-    ReponseScriptee rep = Choisit(r.chemin);
+    ReponseScriptee rep = traitement ? traitement(r) : Choisit(r.chemin);
     if (rep.delaiMs > 0) {
         std::unique_lock<std::mutex> l(mutex_);
         if (cv_.wait_for(l, std::chrono::milliseconds(rep.delaiMs), [this] { return arret_; }))

@@ -3,6 +3,7 @@
 // process: it records every request and answers with scripted responses.
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -54,6 +55,9 @@ public:
     // Scripts the answers for a path (without query): queued answers are given in order,
     // the last one is repeated. Paths without a script get 404.
     void Repond(const std::string& chemin, ReponseScriptee reponse);
+    // Answers a path (without query) by a function of the request, run in the connection's
+    // thread; it takes precedence over the scripted answers of that path.
+    void Traite(const std::string& chemin, std::function<ReponseScriptee(const RequeteHttpRecue&)> script);
     // Every request received so far, in order.
     std::vector<RequeteHttpRecue> Requetes() const;
 
@@ -68,6 +72,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable cv_;
     std::map<std::string, std::deque<ReponseScriptee>> scripts_;
+    std::map<std::string, std::function<ReponseScriptee(const RequeteHttpRecue&)>> traitements_;
     std::vector<RequeteHttpRecue> requetes_;
     std::thread thread_;
     std::vector<std::thread> connexions_;

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """FTP or explicit-TLS FTP server on 127.0.0.1 for the tests.
 
-serveur_ftp.py RACINE UTILISATEUR MOT_DE_PASSE FICHIER_PORT [DOSSIER_TLS]
+serveur_ftp.py RACINE UTILISATEUR MOT_DE_PASSE FICHIER_PORT [DOSSIER_TLS [PLACE]]
 Serves RACINE to one user; writes the port it listens on to FICHIER_PORT once ready.
-With DOSSIER_TLS, makes a self-signed certificate there
+With DOSSIER_TLS (not empty), makes a self-signed certificate there
 (cert.pem, cle.pem) naming 127.0.0.1 only, and requires TLS on the control and data channels.
+With PLACE (bytes, 0 or more), uploads fail with "No space left on device" once that many
+bytes have been written in all: the disk of the receiving side is full.
 """
 import datetime
+import errno
 import logging
 import ipaddress
 import os
@@ -45,9 +48,42 @@ def certificat(dossier):
     return chemin_cert, chemin_cle
 
 
+class FichierLimite:
+    """A file being written, which shares the server's remaining space with the others."""
+
+    def __init__(self, fichier, place):
+        self._fichier = fichier
+        self._place = place
+
+    def write(self, octets):
+        if len(octets) > self._place[0]:
+            raise OSError(errno.ENOSPC, os.strerror(errno.ENOSPC))
+        self._place[0] -= len(octets)
+        return self._fichier.write(octets)
+
+    def __getattr__(self, nom):
+        return getattr(self._fichier, nom)
+
+
+def systeme_limite(place):
+    from pyftpdlib.filesystems import AbstractedFS
+
+    reste = [place]
+
+    class SystemeLimite(AbstractedFS):
+        def open(self, filename, mode):
+            fichier = super().open(filename, mode)
+            if "w" in mode or "a" in mode or "+" in mode:
+                return FichierLimite(fichier, reste)
+            return fichier
+
+    return SystemeLimite
+
+
 def main():
     racine, utilisateur, mot_de_passe, fichier_port = sys.argv[1:5]
     tls = sys.argv[5] if len(sys.argv) > 5 else ""
+    place = int(sys.argv[6]) if len(sys.argv) > 6 else -1
     autorisations = DummyAuthorizer()
     autorisations.add_user(utilisateur, mot_de_passe, racine, perm="elradfmwMT")
     if tls:
@@ -69,6 +105,8 @@ def main():
     else:
         gestionnaire = FTPHandler
     gestionnaire.authorizer = autorisations
+    if place >= 0:
+        gestionnaire.abstracted_fs = systeme_limite(place)
     gestionnaire.passive_ports = None
     logging.basicConfig(level=logging.WARNING)
     serveur = FTPServer(("127.0.0.1", 0), gestionnaire)

@@ -1,0 +1,77 @@
+// The main window's publication tool button runs a real transfer in the running program: the
+// sources of the dossier's local site go to an FTP site (pyftpdlib on 127.0.0.1), between the
+// server scripts answered by a loopback HTTP server, with the access key read from the
+// program's settings.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "dossier/GestionnaireBDD.h"
+#include "publish/qt/FenSynchroBdd.h"
+#include "shell/qt/ServicesStructureQt.h"
+#include "support/AttenteGui.h"
+#include "support/ServeurFtpTest.h"
+#include "support/ServeurHttpTest.h"
+#include "support/SiteFtpTest.h"
+#include "shell/qt/FenPrincDossier.h"
+
+namespace fs = std::filesystem;
+
+using PublicationFenPrinc = vttest::FenPrincDossier;
+
+TEST_F(PublicationFenPrinc, ToolButtonPublishesTheSourcesOverFtp)
+{
+    const std::string cle(100, '7');
+    std::string reglages = vttest::ReadBytes(parametres);
+    vttest::WriteBytes(parametres, reglages + "CleSynchronisation=" + cle + "\r\n");
+    TServicesStructureQt services;
+    plat::ServiceInstalle<TServicesStructure> structure{&services};
+    TAffichageConnexionLocaleQt affichageQt;
+    plat::ServiceInstalle<TAffichageConnexionLocale> affichage{&affichageQt};
+
+    vttest::ServeurFtpTest ftp((prog / "ftp").string(), false);
+    ASSERT_TRUE(ftp.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    const std::string archive = std::string("PK\x03\x04\x00\xff", 6) + std::string(150000, 'S');
+    vttest::ServeurHttpTest http;
+    // The packing script builds the archive at the local site's root.
+    http.Traite("/local/sync_zip_dir.php", [&](const vttest::RequeteHttpRecue&) {
+        vttest::WriteBytes(base / "fichiers_sources.zip", archive);
+        return vttest::Reponse(200, "ok");
+    });
+    http.Repond("/prod/sources/interne/sync_bdd/sync_ctrl_users_connectes.php", vttest::Reponse(200, "SUCCES|"));
+    http.Repond("/prod/sync_unzip_files.php", vttest::Reponse(200, "ok|1"));
+    messages.reponses = {true};   // the database block over plain HTTP
+
+    ASSERT_TRUE(GestionnaireBDD);
+    auto local = std::make_unique<TParamSiteWeb>();
+    local->NomCle = "local";
+    local->ConnexionLocaleParametrage = true;
+    local->UrlSite = http.Url("/local");
+    auto distant = std::make_unique<TParamSiteWeb>();
+    distant->NomCle = "prod";
+    distant->UrlSite = http.Url("/prod");
+    vttest::RenseigneSiteFtp(*distant, ftp);
+    GestionnaireBDD->Sites.push_back(std::move(local));
+    GestionnaireBDD->Sites.push_back(std::move(distant));
+
+    bool ouverte = false;
+    vttest::QuandModal<TFenSynchroBdd>([&](TFenSynchroBdd* f) {
+        ouverte = true;
+        f->btnExecuterTransfert->click();
+        EXPECT_TRUE(vttest::Attends([&] { return !f->Moteur().Occupe(); }, 60000));
+        const int n = f->lstListeEvts->count();
+        EXPECT_EQ(n > 0 ? f->lstListeEvts->item(n - 1)->text() : QString(), QStringLiteral("Transfert terminé"));
+        f->btnFermer->click();
+    });
+    fen->btnPublicationSitesDistants->click();
+    EXPECT_TRUE(ouverte);
+    EXPECT_TRUE(vttest::ReadBytes(prog / "ftp" / "fichiers_sources.zip") == archive);
+    EXPECT_FALSE(fs::exists(base / "fichiers_sources.zip"));
+    const auto requetes = http.Requetes();
+    ASSERT_FALSE(requetes.empty());
+    EXPECT_EQ(requetes.front().chemin, "/prod/sources/interne/sync_bdd/sync_ctrl_users_connectes.php");
+    EXPECT_EQ(requetes.front().requete.substr(0, 105), "cle=" + cle + "&");
+    EXPECT_EQ(requetes.back().chemin, "/prod/sync_unzip_files.php");
+}

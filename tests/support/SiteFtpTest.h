@@ -1,0 +1,20 @@
+#pragma once
+// A site record reached by FTP (or FTPS) on a test server.
+#include <string>
+
+#include "dossier/ParamSiteWeb.h"
+#include "support/ServeurFtpTest.h"
+
+namespace vttest {
+
+inline void RenseigneSiteFtp(TParamSiteWeb& site, const ServeurFtpTest& serveur, const std::string& protocole = "FTP")
+{
+    site.HostFTP = "127.0.0.1";
+    site.PortFTP = std::to_string(serveur.Port());
+    site.UserNameFTP = serveur.Utilisateur();
+    site.PasswordFTP = serveur.MotDePasse();
+    site.PasswordFTPchiffre = false;
+    site.ProtocoleFTP = protocole;
+}
+
+} // namespace vttest
