@@ -4,6 +4,7 @@
 // program's settings.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -59,6 +60,9 @@ TEST_F(PublicationFenPrinc, ToolButtonPublishesTheSourcesOverFtp)
     bool ouverte = false;
     vttest::QuandModal<TFenSynchroBdd>([&](TFenSynchroBdd* f) {
         ouverte = true;
+        // The window opens on the structure transfer: the user picks the sources.
+        f->cboTypeTransfert->setCurrentIndex(0);
+        emit f->cboTypeTransfert->activated(0);
         f->btnExecuterTransfert->click();
         EXPECT_TRUE(vttest::Attends([&] { return !f->Moteur().Occupe(); }, 60000));
         const int n = f->lstListeEvts->count();
