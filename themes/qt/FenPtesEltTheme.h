@@ -83,6 +83,10 @@ private:
     void ChoisitCouleurDialogue(const std::function<std::int32_t&(TSaisiesElement&)>& couleur,
                                 const std::function<void(TSaisiesElement&)>& ensuite);
     void btnChoixImageClick();
+    // Every change of the family chooser's text appends its chosen entry to the family value.
+    void cboNomFamilleChange();
+    // `action` when the focus leaves `boite` and, with `survol`, when the mouse leaves it.
+    void QuandSortie(QWidget* boite, std::function<void()> action, bool survol = false);
     // The picture of the file into the image preview; a picture that cannot be read is reported.
     void ChargeApercuImage(const std::string& chemin);
 
@@ -107,6 +111,14 @@ private:
     std::array<QLabel*, 9> lblValeurs_{};
     // The macro fields whose background follows their own keys.
     std::vector<QLineEdit*> macrosAvecTouche_;
+    // A box that acts when the focus or the mouse leaves it, on the panel that holds it.
+    struct Sortie {
+        QObject* Boite;
+        size_t Panneau;
+        std::function<void()> Action;
+        bool Survol;
+    };
+    std::vector<Sortie> sorties_;
 
     QButtonGroup* grpTypeCouleur_ = nullptr;
     std::array<QPushButton*, 2> btnCouleur_{};
