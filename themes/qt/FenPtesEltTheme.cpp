@@ -384,9 +384,11 @@ QWidget* TFenPtesEltTheme::ConstruitCouleur()
                         l == 0 ? "edtCouleurHexa1" : "edtCouleurHexa2", entrees);
         g->addWidget(btn, l + 1, 4);
         connect(btn, &QPushButton::clicked, this, [this, l] {
+            // The dialog starts on the colour of the value text, which may have been typed.
             ChoisitCouleurDialogue(
                 [l](TSaisiesElement& s) -> std::int32_t& { return s.Couleurs[static_cast<size_t>(l)].Couleur; },
-                [l](TSaisiesElement& s) { ChoisitCouleur(s, l, s.Couleurs[static_cast<size_t>(l)].Couleur); });
+                [l](TSaisiesElement& s) { ChoisitCouleur(s, l, s.Couleurs[static_cast<size_t>(l)].Couleur); },
+                CouleurInitiale(Texte(Prop(l + 1).Valeur)));
         });
         connect(cboOpacite_[i], &QComboBox::activated, this, [this, l, i] {
             const std::string o = Texte(cboOpacite_[i]);
@@ -938,9 +940,10 @@ void TFenPtesEltTheme::showEvent(QShowEvent* e)
 }
 
 void TFenPtesEltTheme::ChoisitCouleurDialogue(const std::function<std::int32_t&(TSaisiesElement&)>& couleur,
-                                              const std::function<void(TSaisiesElement&)>& ensuite)
+                                              const std::function<void(TSaisiesElement&)>& ensuite,
+                                              std::optional<std::int32_t> depart)
 {
-    QColorDialog dialogue(VersQColor(couleur(Saisies())), this);
+    QColorDialog dialogue(VersQColor(depart.value_or(couleur(Saisies()))), this);
     dialogue.setOption(QColorDialog::DontUseNativeDialog);
     if (dialogue.exec() != QDialog::Accepted)
         return;

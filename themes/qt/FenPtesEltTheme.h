@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,8 +81,11 @@ private:
     void Affiche(bool actualise);
     void AfficheProprietes(bool actualise);
     void Evenement(const std::function<void(TSaisiesElement&)>& changement, bool actualise = false);
+    // A colour dialog on `depart` (the swatch's colour when not given); a confirmed colour goes
+    // into `couleur`, then `ensuite` recomposes.
     void ChoisitCouleurDialogue(const std::function<std::int32_t&(TSaisiesElement&)>& couleur,
-                                const std::function<void(TSaisiesElement&)>& ensuite);
+                                const std::function<void(TSaisiesElement&)>& ensuite,
+                                std::optional<std::int32_t> depart = std::nullopt);
     void btnChoixImageClick();
     // Every change of the family chooser's text appends its chosen entry to the family value.
     void cboNomFamilleChange();

@@ -268,8 +268,10 @@ TEST_F(FenetresTheme, EditeurElementParGenreOkEtAnnuler)
             EXPECT_FALSE(Enfant<QLineEdit>(elt, "edtCouleurHexa2")->isVisibleTo(elt));
             ChoisitDansListe(Enfant<QComboBox>(elt, "cboOpacite1"), "0.5");
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtCouleurHexa1")->text(), QStringLiteral("rgba(255,128,0,0.5)"));
+            // The dialog starts on the colour of the value text, typed by hand here, not on the swatch.
+            Enfant<QLineEdit>(elt, "edtCouleurHexa1")->setText(QStringLiteral("rgba(0,128,0,0.5)"));
             vttest::QuandModal<QColorDialog>([](QColorDialog* d) {
-                EXPECT_EQ(d->currentColor(), QColor(255, 128, 0));
+                EXPECT_EQ(d->currentColor(), QColor(0, 128, 0));
                 d->setCurrentColor(QColor(0, 0, 255));
                 d->accept();
             });
