@@ -456,7 +456,7 @@ QWidget* TFenPtesEltTheme::ConstruitFonte()
     h->addWidget(cacNomPoliceInherit_);
     AjoutePropriete(panneau, Prop(1), g, 1, "cacNomPoliceDefaut", "Nom police", "edtMacroFamilleFonte",
                     "edtValeurFamilleFonte", famille);
-    connect(cboNomFamille_, &QComboBox::currentTextChanged, this, &TFenPtesEltTheme::cboNomFamilleChange);
+    QuandChange(cboNomFamille_, [this] { cboNomFamilleChange(); });
     connect(cacNomPoliceInherit_, &QCheckBox::clicked, this, &TFenPtesEltTheme::cacNomPoliceInheritClick);
 
     auto* taille = new QWidget(panneau);
@@ -469,10 +469,11 @@ QWidget* TFenPtesEltTheme::ConstruitFonte()
     h->addWidget(cacTaillePoliceInherit_);
     AjoutePropriete(panneau, Prop(2), g, 2, "cacTailleDefaut", "Taille", "edtMacroTailleTexte", "edtValeurTailleTexte",
                     taille);
-    connect(cboTaille_, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        const std::string texte = plat::DepuisQString(t);
+    auto tailleChange = [this] {
+        const std::string texte = Texte(cboTaille_);
         Evenement([texte](TSaisiesElement& s) { ChoisitTaille(s, texte); });
-    });
+    };
+    QuandChange(cboTaille_, tailleChange);
     connect(cacTaillePoliceInherit_, &QCheckBox::clicked, this, &TFenPtesEltTheme::cacTaillePoliceInheritClick);
 
     auto* gras = new QWidget(panneau);
@@ -895,6 +896,12 @@ void TFenPtesEltTheme::cboNomFamilleChange()
     const int i = cboNomFamille_->findText(cboNomFamille_->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     const std::string entree = i < 0 ? std::string() : plat::DepuisQString(cboNomFamille_->itemText(i));
     Evenement([entree](TSaisiesElement& s) { ChoisitFamille(s, entree); });
+}
+
+void TFenPtesEltTheme::QuandChange(QComboBox* liste, const std::function<void()>& action)
+{
+    connect(liste->lineEdit(), &QLineEdit::textEdited, this, action);
+    connect(liste, &QComboBox::activated, this, action);
 }
 
 void TFenPtesEltTheme::QuandSortie(QWidget* boite, std::function<void()> action, bool survol)

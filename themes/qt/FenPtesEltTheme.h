@@ -89,6 +89,9 @@ private:
     void btnChoixImageClick();
     // Every change of the family chooser's text appends its chosen entry to the family value.
     void cboNomFamilleChange();
+    // `action` at each change of an editable list's text by the user: typed, or an item chosen
+    // (the item on show included).
+    void QuandChange(QComboBox* liste, const std::function<void()>& action);
     // `action` when the focus leaves `boite` and, with `survol`, when the mouse leaves it.
     void QuandSortie(QWidget* boite, std::function<void()> action, bool survol = false);
     // The picture of the file into the image preview; a picture that cannot be read is reported.

@@ -806,7 +806,7 @@ TEST_F(FenetresTheme, ChoixFamillePoliceSaisieEtChoix)
 {
     Ecrit(prog_ / "Fonte-Pdf.ini",
           "[PoliceWEB]\r\nPolice1=Verdana\r\nPolice2=Times New Roman\r\nPolice3=Arial\r\n");
-    Ecrit(sys_ / "theme" / "theme.conf", LigneElement({"Fonte", "ff", "Verdana", "Page", "Texte"}));
+    Ecrit(sys_ / "theme" / "theme.conf", LigneElement({"Fonte", "ff", "Verdana", "Page", "Texte", "tt", "12pt"}));
     TFenChoixThemeAModifier choix(nullptr);
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
         Modifie(ed, "Texte", [](TFenPtesEltTheme* elt) {
@@ -825,9 +825,17 @@ TEST_F(FenetresTheme, ChoixFamillePoliceSaisieEtChoix)
             EXPECT_EQ(nom->text(), QStringLiteral("Arial"));
             ChoisitDansListe(choixNom, "Times New Roman");
             EXPECT_EQ(nom->text(), QStringLiteral("Arial,\"Times New Roman\""));
+            ChoisitDansListe(choixNom, "Times New Roman");   // each choice appends, the same one too
+            EXPECT_EQ(nom->text(), QStringLiteral("Arial,\"Times New Roman\",\"Times New Roman\""));
+            nom->setText(QStringLiteral("Arial,\"Times New Roman\""));
             QTest::keyClicks(choixNom, QStringLiteral("x"));
             EXPECT_EQ(choixNom->currentText(), QStringLiteral("Times New Romanx"));
             EXPECT_EQ(nom->text(), QStringLiteral("Arial,\"Times New Roman\","));
+            // The size on show chosen again: the value becomes the number alone.
+            auto* taille = Enfant<QComboBox>(elt, "cboTaille");
+            EXPECT_EQ(taille->currentText(), QStringLiteral("12pt"));
+            ChoisitDansListe(taille, "12pt");
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurTailleTexte")->text(), QStringLiteral("12"));
             Enfant<QPushButton>(elt, "btnOk")->click();
         });
         EXPECT_EQ(ed->FontesModifiees, 1);
@@ -841,7 +849,7 @@ TEST_F(FenetresTheme, ChoixFamillePoliceSaisieEtChoix)
     });
     choix.btnOK->click();
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"),
-              LigneElement({"Fonte", "ff", "Arial,\"Times New Roman\",", "Page", "Texte"}));
+              LigneElement({"Fonte", "ff", "Arial,\"Times New Roman\",", "Page", "Texte", "tt", "12pt"}));
 }
 
 // A thickness recomposes its border only when the focus leaves it, a choice in its list
