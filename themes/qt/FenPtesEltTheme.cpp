@@ -579,7 +579,7 @@ QWidget* TFenPtesEltTheme::ConstruitBordure()
         h->addWidget(Etiquette(coins, legendesCoins[c], NomEtiquette(nomsCoins[c])));
         h->addWidget(cboCoins_[c]);
         auto recompose = [this] { Evenement([](TSaisiesElement& s) { RecomposeCoins(s); }); };
-        connect(cboCoins_[c], &QComboBox::currentTextChanged, this, recompose);
+        QuandChange(cboCoins_[c], recompose);
         QuandSortie(cboCoins_[c], recompose, true);
     }
     AjoutePropriete(panneau, Prop(PaireCoins), g, 6, "cacCoinsArrondisDefaut", "Coin arrondi", "edtMacroCoinsArrondis",
@@ -596,7 +596,7 @@ QWidget* TFenPtesEltTheme::ConstruitBordure()
         h->addWidget(Etiquette(ombre, legendesOmbre[c], NomEtiquette(nomsOmbre[c])));
         h->addWidget(cboOmbre_[c]);
         auto recompose = [this] { Evenement([](TSaisiesElement& s) { RecomposeOmbre(s); }); };
-        connect(cboOmbre_[c], &QComboBox::currentTextChanged, this, recompose);
+        QuandChange(cboOmbre_[c], recompose);
         // The horizontal offset does not follow the mouse.
         QuandSortie(cboOmbre_[c], recompose, c > 0);
     }
@@ -644,7 +644,7 @@ QWidget* TFenPtesEltTheme::ConstruitPadding()
         h->addWidget(Etiquette(entrees, legendes[c], NomEtiquette(noms[c])));
         h->addWidget(cboPadding_[c]);
         auto recompose = [this] { Evenement([](TSaisiesElement& s) { RecomposePadding(s); }); };
-        connect(cboPadding_[c], &QComboBox::currentTextChanged, this, recompose);
+        QuandChange(cboPadding_[c], recompose);
         QuandSortie(cboPadding_[c], recompose);
     }
     AjoutePropriete(panneau, Prop(1), g, 1, "cacPaddingDefaut", "Marge intérieure", "edtMacroPadding",

@@ -303,7 +303,7 @@ TEST_F(FenetresTheme, EditeurElementParGenreOkEtAnnuler)
             Enfant<QCheckBox>(elt, "cacCoinsArrondisDefaut")->click();
             EXPECT_TRUE(Enfant<QLineEdit>(elt, "edtValeurCoinsArrondis")->isVisibleTo(elt));
             Enfant<QLineEdit>(elt, "edtMacroCoinsArrondis")->setText(QStringLiteral("coins"));
-            Enfant<QComboBox>(elt, "cboCoinsArrondisHautGauche")->setEditText(QStringLiteral("4"));
+            Tape(Enfant<QComboBox>(elt, "cboCoinsArrondisHautGauche"), "4");
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurCoinsArrondis")->text(), QStringLiteral("4px 0 0 0"));
             Enfant<QPushButton>(elt, "btnOk")->click();
         });
@@ -358,7 +358,7 @@ TEST_F(FenetresTheme, EditeurElementImageAlignementMargesCurseurMemo)
         // Padding: a box changed recomposes the four components.
         Modifie(ed, "C", [](TFenPtesEltTheme* elt) {
             EXPECT_EQ(Enfant<QComboBox>(elt, "cboPaddingDroite")->currentText(), QStringLiteral("2px"));
-            Enfant<QComboBox>(elt, "cboPaddingGauche")->setEditText(QStringLiteral("5"));
+            Tape(Enfant<QComboBox>(elt, "cboPaddingGauche"), "5");
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurPadding")->text(), QStringLiteral("1px 2px 0 5px"));
             Enfant<QPushButton>(elt, "btnOk")->click();
         });
@@ -784,7 +784,7 @@ TEST_F(FenetresTheme, EditeurElementFichierImageEtCouleursBordureOmbre)
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurBordureGauche")->text(), QStringLiteral("3px solid #0000FF"));
 
             Enfant<QCheckBox>(elt, "cacOmbrePorteeDefaut")->click();
-            Enfant<QComboBox>(elt, "cboDecalageHorizontalOmbre")->setEditText(QStringLiteral("2"));
+            Tape(Enfant<QComboBox>(elt, "cboDecalageHorizontalOmbre"), "2");
             // An empty shadow loads its swatch from a missing colour part: white.
             ChoisitCouleur(elt, "btnCouleurOmbre", QColor(255, 255, 255), QColor(128, 128, 128));
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurOmbrePortee")->text(), QStringLiteral("2px 0px 0px #808080"));
@@ -897,13 +897,17 @@ TEST_F(FenetresTheme, BordureRecomposeeALaSortie)
             QApplication::sendEvent(Enfant<QComboBox>(elt, "cboCoinsArrondisBasDroit"), &sortieCoin);
             EXPECT_EQ(coins->text(), QStringLiteral("5px 0 0 0"));
             EXPECT_EQ(Enfant<QComboBox>(elt, "cboCoinsArrondisHautDroit")->currentText(), QStringLiteral("0"));
+            // The item on show chosen again is a change: a hand-typed value is rebuilt.
+            coins->setText(QStringLiteral("1em"));
+            ChoisitDansListe(Enfant<QComboBox>(elt, "cboCoinsArrondisHautGauche"), "5px");
+            EXPECT_EQ(coins->text(), QStringLiteral("5px 0px 0px 0px"));
             Enfant<QPushButton>(elt, "btnOk")->click();
         });
         ed->btnOk->click();
     });
     choix.btnOK->click();
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"),
-              LigneElement({"Bordure", "b1", "5px dashed #FF0000", "Page", "B", "coins", "5px 0 0 0", "ombre",
+              LigneElement({"Bordure", "b1", "5px dashed #FF0000", "Page", "B", "coins", "5px 0px 0px 0px", "ombre",
                             "1px 2px 3px #FFFFFF"}));
 }
 
