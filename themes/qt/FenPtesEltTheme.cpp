@@ -75,14 +75,17 @@ template <class W> W* Nomme(W* w, const char* nom)
     return w;
 }
 
-QComboBox* Liste(QWidget* parent, const char* nom, const std::vector<std::string>& items, bool modifiable)
+// An editable list never grows. With `completion` typing completes from the items (the heading
+// lists); the property boxes keep the text as typed, since each key composes a value from it.
+QComboBox* Liste(QWidget* parent, const char* nom, const std::vector<std::string>& items, bool modifiable,
+                 bool completion = false)
 {
     auto* c = Nomme(new QComboBox(parent), nom);
     c->setEditable(modifiable);
-    // A typed text stays as typed: no completion, and the list never grows.
     if (modifiable) {
-        c->setCompleter(nullptr);
         c->setInsertPolicy(QComboBox::NoInsert);
+        if (!completion)
+            c->setCompleter(nullptr);
     }
     for (const auto& i : items)
         c->addItem(plat::VersQString(i));
@@ -219,7 +222,7 @@ void TFenPtesEltTheme::ConstruitCommun(const std::vector<std::vector<std::string
     auto* f = new QFormLayout;
     auto liste = [&](size_t i) {
         std::vector<std::string> l = i < listes.size() ? listes[i] : std::vector<std::string> {};
-        auto* c = Liste(this, "", l, true);
+        auto* c = Liste(this, "", l, true, true);
         c->model()->sort(0);
         return c;
     };
