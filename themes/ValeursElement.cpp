@@ -398,7 +398,6 @@ void ChoisitTaille(TSaisiesElement& s, const std::string& texte)
 
 void ChoisitFamille(TSaisiesElement& s, const std::string& entree)
 {
-    s.FamilleChoisie = entree;
     std::string& valeur = Propriete(s, 1).Valeur;
     valeur = AjouteFamille(valeur, entree);
 }

@@ -133,7 +133,7 @@ struct TSaisiesElement {
     int Repetition = 0;
 
     bool FamilleHerite = false;
-    std::string FamilleChoisie;  // the chooser's entry equal to it, when there is one
+    std::string FamilleChoisie;  // the chooser's text; loading chooses the entry equal to it
     bool TailleHerite = false;
     std::string Taille;          // text of the size list
     int Gras = 0;
@@ -166,8 +166,10 @@ bool ActualisePanneau(TSaisiesElement& s);
 // Colour row 0 (base) or 1 (gradient): a colour chosen in the dialog, an opacity chosen.
 void ChoisitCouleur(TSaisiesElement& s, int ligne, std::int32_t couleur);
 void ChoisitOpacite(TSaisiesElement& s, int ligne, const std::string& opacite);
-// The size list's text, an entry of the family chooser, an alignment item.
+// The size list's text, an alignment item.
 void ChoisitTaille(TSaisiesElement& s, const std::string& texte);
+// A change of the family chooser's text: its chosen entry appended to the family value (the
+// empty entry when none is chosen, which appends only the "," of a non-empty value).
 void ChoisitFamille(TSaisiesElement& s, const std::string& entree);
 // "Hérite" of the family (pair 1) or the size (pair 2) checked or not: the value "inherit", or
 // the empty value; then the font refresh.

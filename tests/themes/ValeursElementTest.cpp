@@ -410,9 +410,10 @@ TEST(ValeursElement, EvenementsDesPanneaux)
     EXPECT_EQ(s.Proprietes[1].Valeur, "rgba(0,64,128,1)");
 
     ChargeSaisies(Element("Fonte", {}), s);
-    for (const char* entree : {"Arial", "Times New Roman"})
+    // A change that leaves no entry chosen adds nothing to an empty value, a "," to another.
+    for (const char* entree : {"", "Arial", "Times New Roman", ""})
         ChoisitFamille(s, entree);
-    EXPECT_EQ(s.Proprietes[0].Valeur, "Arial,\"Times New Roman\"");
+    EXPECT_EQ(s.Proprietes[0].Valeur, "Arial,\"Times New Roman\",");
     const struct {
         const char* texte;
         const char* valeur;

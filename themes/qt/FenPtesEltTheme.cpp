@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QImageReader>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,10 +75,18 @@ template <class W> W* Nomme(W* w, const char* nom)
     return w;
 }
 
-QComboBox* Liste(QWidget* parent, const char* nom, const std::vector<std::string>& items, bool modifiable)
+// An editable list never grows. With `completion` typing completes from the items (the heading
+// lists); the property boxes keep the text as typed, since each key composes a value from it.
+QComboBox* Liste(QWidget* parent, const char* nom, const std::vector<std::string>& items, bool modifiable,
+                 bool completion = false)
 {
     auto* c = Nomme(new QComboBox(parent), nom);
     c->setEditable(modifiable);
+    if (modifiable) {
+        c->setInsertPolicy(QComboBox::NoInsert);
+        if (!completion)
+            c->setCompleter(nullptr);
+    }
     for (const auto& i : items)
         c->addItem(plat::VersQString(i));
     return c;
@@ -213,7 +222,7 @@ void TFenPtesEltTheme::ConstruitCommun(const std::vector<std::vector<std::string
     auto* f = new QFormLayout;
     auto liste = [&](size_t i) {
         std::vector<std::string> l = i < listes.size() ? listes[i] : std::vector<std::string> {};
-        auto* c = Liste(this, "", l, true);
+        auto* c = Liste(this, "", l, true, true);
         c->model()->sort(0);
         return c;
     };
@@ -378,9 +387,11 @@ QWidget* TFenPtesEltTheme::ConstruitCouleur()
                         l == 0 ? "edtCouleurHexa1" : "edtCouleurHexa2", entrees);
         g->addWidget(btn, l + 1, 4);
         connect(btn, &QPushButton::clicked, this, [this, l] {
+            // The dialog starts on the colour of the value text, which may have been typed.
             ChoisitCouleurDialogue(
                 [l](TSaisiesElement& s) -> std::int32_t& { return s.Couleurs[static_cast<size_t>(l)].Couleur; },
-                [l](TSaisiesElement& s) { ChoisitCouleur(s, l, s.Couleurs[static_cast<size_t>(l)].Couleur); });
+                [l](TSaisiesElement& s) { ChoisitCouleur(s, l, s.Couleurs[static_cast<size_t>(l)].Couleur); },
+                CouleurInitiale(Texte(Prop(l + 1).Valeur)));
         });
         connect(cboOpacite_[i], &QComboBox::activated, this, [this, l, i] {
             const std::string o = Texte(cboOpacite_[i]);
@@ -437,7 +448,7 @@ QWidget* TFenPtesEltTheme::ConstruitFonte()
     auto* famille = new QWidget(panneau);
     auto* h = new QHBoxLayout(famille);
     std::vector<std::string> familles = FamillesWeb();
-    cboNomFamille_ = Liste(famille, "cboNomFamille", familles, false);
+    cboNomFamille_ = Liste(famille, "cboNomFamille", familles, true);
     cboNomFamille_->model()->sort(0);
     cboNomFamille_->setCurrentIndex(-1);
     cboNomFamille_->setMaxVisibleItems(20);
@@ -448,10 +459,7 @@ QWidget* TFenPtesEltTheme::ConstruitFonte()
     h->addWidget(cacNomPoliceInherit_);
     AjoutePropriete(panneau, Prop(1), g, 1, "cacNomPoliceDefaut", "Nom police", "edtMacroFamilleFonte",
                     "edtValeurFamilleFonte", famille);
-    connect(cboNomFamille_, &QComboBox::activated, this, [this] {
-        const std::string entree = Texte(cboNomFamille_);
-        Evenement([entree](TSaisiesElement& s) { ChoisitFamille(s, entree); });
-    });
+    QuandChange(cboNomFamille_, [this] { cboNomFamilleChange(); });
     connect(cacNomPoliceInherit_, &QCheckBox::clicked, this, &TFenPtesEltTheme::cacNomPoliceInheritClick);
 
     auto* taille = new QWidget(panneau);
@@ -464,10 +472,11 @@ QWidget* TFenPtesEltTheme::ConstruitFonte()
     h->addWidget(cacTaillePoliceInherit_);
     AjoutePropriete(panneau, Prop(2), g, 2, "cacTailleDefaut", "Taille", "edtMacroTailleTexte", "edtValeurTailleTexte",
                     taille);
-    connect(cboTaille_, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        const std::string texte = plat::DepuisQString(t);
+    auto tailleChange = [this] {
+        const std::string texte = Texte(cboTaille_);
         Evenement([texte](TSaisiesElement& s) { ChoisitTaille(s, texte); });
-    });
+    };
+    QuandChange(cboTaille_, tailleChange);
     connect(cacTaillePoliceInherit_, &QCheckBox::clicked, this, &TFenPtesEltTheme::cacTaillePoliceInheritClick);
 
     auto* gras = new QWidget(panneau);
@@ -551,9 +560,10 @@ QWidget* TFenPtesEltTheme::ConstruitBordure()
         const QByteArray nomValeur = (QStringLiteral("edtValeurBordure") + cote).toLatin1();
         AjoutePropriete(panneau, Prop(PaireBordure(b)), g, b + 1, nomCase.constData(), legendes[i],
                         nomMacro.constData(), nomValeur.constData(), entrees);
+        // The thickness recomposes only when the focus leaves it; the line also on a choice.
         auto recompose = [this, b] { Evenement([b](TSaisiesElement& s) { RecomposeBordure(s, b); }); };
-        connect(cboEpaisseur_[i]->lineEdit(), &QLineEdit::editingFinished, this, recompose);
-        connect(cboEpaisseur_[i], &QComboBox::activated, this, recompose);
+        QuandSortie(cboEpaisseur_[i], recompose);
+        QuandSortie(cboTrait_[i], recompose);
         connect(cboTrait_[i], &QComboBox::activated, this, recompose);
         connect(btn, &QPushButton::clicked, this, [this, b, i] {
             ChoisitCouleurDialogue([i](TSaisiesElement& s) -> std::int32_t& { return s.Bordures[i].Couleur; },
@@ -571,8 +581,9 @@ QWidget* TFenPtesEltTheme::ConstruitBordure()
         cboCoins_[c] = Liste(coins, nomsCoins[c], ListePixels(MaxComposantePixels), true);
         h->addWidget(Etiquette(coins, legendesCoins[c], NomEtiquette(nomsCoins[c])));
         h->addWidget(cboCoins_[c]);
-        connect(cboCoins_[c], &QComboBox::currentTextChanged, this,
-                [this] { Evenement([](TSaisiesElement& s) { RecomposeCoins(s); }); });
+        auto recompose = [this] { Evenement([](TSaisiesElement& s) { RecomposeCoins(s); }); };
+        QuandChange(cboCoins_[c], recompose);
+        QuandSortie(cboCoins_[c], recompose, true);
     }
     AjoutePropriete(panneau, Prop(PaireCoins), g, 6, "cacCoinsArrondisDefaut", "Coin arrondi", "edtMacroCoinsArrondis",
                     "edtValeurCoinsArrondis", coins);
@@ -587,8 +598,10 @@ QWidget* TFenPtesEltTheme::ConstruitBordure()
         cboOmbre_[c] = Liste(ombre, nomsOmbre[c], ListePixels(MaxComposantePixels), true);
         h->addWidget(Etiquette(ombre, legendesOmbre[c], NomEtiquette(nomsOmbre[c])));
         h->addWidget(cboOmbre_[c]);
-        connect(cboOmbre_[c], &QComboBox::currentTextChanged, this,
-                [this] { Evenement([](TSaisiesElement& s) { RecomposeOmbre(s); }); });
+        auto recompose = [this] { Evenement([](TSaisiesElement& s) { RecomposeOmbre(s); }); };
+        QuandChange(cboOmbre_[c], recompose);
+        // The horizontal offset does not follow the mouse.
+        QuandSortie(cboOmbre_[c], recompose, c > 0);
     }
     auto* btnOmbre = Nomme(new QPushButton(U("Couleur"), ombre), "btnCouleurOmbre");
     affCouleurOmbre_ = Nomme(new QLabel(ombre), "affCouleurOmbre");
@@ -633,8 +646,9 @@ QWidget* TFenPtesEltTheme::ConstruitPadding()
         cboPadding_[c] = Liste(entrees, noms[c], ListePixels(MaxComposantePixels), true);
         h->addWidget(Etiquette(entrees, legendes[c], NomEtiquette(noms[c])));
         h->addWidget(cboPadding_[c]);
-        connect(cboPadding_[c], &QComboBox::currentTextChanged, this,
-                [this] { Evenement([](TSaisiesElement& s) { RecomposePadding(s); }); });
+        auto recompose = [this] { Evenement([](TSaisiesElement& s) { RecomposePadding(s); }); };
+        QuandChange(cboPadding_[c], recompose);
+        QuandSortie(cboPadding_[c], recompose);
     }
     AjoutePropriete(panneau, Prop(1), g, 1, "cacPaddingDefaut", "Marge intérieure", "edtMacroPadding",
                     "edtValeurPadding", entrees);
@@ -658,8 +672,9 @@ QWidget* TFenPtesEltTheme::ConstruitCurseur()
     AjoutePropriete(panneau, Prop(1), g, 1, "cacCurseurDefaut", "Curseur", "edtMacroCurseur", "edtValeurCurseur",
                     entrees);
     connect(Prop(1).Case, &QCheckBox::clicked, this, [this] { Evenement([](TSaisiesElement&) {}, true); });
-    connect(cboTypeCurseurSouris_, &QComboBox::activated, this,
-            [this] { Evenement([](TSaisiesElement& s) { s.Proprietes[0].Valeur = s.Curseur; }); });
+    auto curseur = [this] { Evenement([](TSaisiesElement& s) { s.Proprietes[0].Valeur = s.Curseur; }); };
+    connect(cboTypeCurseurSouris_, &QComboBox::activated, this, curseur);
+    QuandSortie(cboTypeCurseurSouris_, curseur);
     d->addLayout(g);
     d->addStretch();
     return panneau;
@@ -777,7 +792,11 @@ void TFenPtesEltTheme::Affiche(bool actualise)
         break;
     case GenreElement::Fonte:
         cacNomPoliceInherit_->setChecked(s.FamilleHerite);
-        Choisit(cboNomFamille_, s.FamilleChoisie);
+        // Loading chooses the entry equal to the value; afterwards the text is the user's.
+        if (avant)
+            Choisit(cboNomFamille_, s.FamilleChoisie);
+        else
+            MetTexte(cboNomFamille_, s.FamilleChoisie);
         cboNomFamille_->setVisible(!s.FamilleHerite);
         lblAppliquerPolice_->setVisible(!s.FamilleHerite);
         cacTaillePoliceInherit_->setChecked(s.TailleHerite);
@@ -874,6 +893,26 @@ void TFenPtesEltTheme::Evenement(const std::function<void(TSaisiesElement&)>& ch
     Affiche(actualise);
 }
 
+void TFenPtesEltTheme::cboNomFamilleChange()
+{
+    // The entry chosen: the one the text names, whether picked or typed.
+    const int i = cboNomFamille_->findText(cboNomFamille_->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const std::string entree = i < 0 ? std::string() : plat::DepuisQString(cboNomFamille_->itemText(i));
+    Evenement([entree](TSaisiesElement& s) { ChoisitFamille(s, entree); });
+}
+
+void TFenPtesEltTheme::QuandChange(QComboBox* liste, const std::function<void()>& action)
+{
+    connect(liste->lineEdit(), &QLineEdit::textEdited, this, action);
+    connect(liste, &QComboBox::activated, this, action);
+}
+
+void TFenPtesEltTheme::QuandSortie(QWidget* boite, std::function<void()> action, bool survol)
+{
+    // No filter of its own: the window already sees every event first (eventFilter).
+    sorties_.push_back({boite, panneau_, std::move(action), survol});
+}
+
 void TFenPtesEltTheme::cacNomPoliceInheritClick()
 {
     const bool herite = cacNomPoliceInherit_->isChecked();
@@ -892,6 +931,15 @@ bool TFenPtesEltTheme::eventFilter(QObject* objet, QEvent* e)
         for (QLineEdit* macro : macrosAvecTouche_)
             if (objet == macro)
                 FondMacro(macro);
+    // The focus leaving for another control of the window: neither the box's own list nor the
+    // window losing the activation.
+    const bool quitte = e->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason
+        && static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason;
+    if (quitte || e->type() == QEvent::Leave)
+        for (const Sortie& s : sorties_)
+            if (objet == s.Boite && s.Panneau == panneau_ && (quitte || s.Survol))
+                s.Action();
     return TDialogueBase::eventFilter(objet, e);
 }
 
@@ -902,9 +950,10 @@ void TFenPtesEltTheme::showEvent(QShowEvent* e)
 }
 
 void TFenPtesEltTheme::ChoisitCouleurDialogue(const std::function<std::int32_t&(TSaisiesElement&)>& couleur,
-                                              const std::function<void(TSaisiesElement&)>& ensuite)
+                                              const std::function<void(TSaisiesElement&)>& ensuite,
+                                              std::optional<std::int32_t> depart)
 {
-    QColorDialog dialogue(VersQColor(couleur(Saisies())), this);
+    QColorDialog dialogue(VersQColor(depart.value_or(couleur(Saisies()))), this);
     dialogue.setOption(QColorDialog::DontUseNativeDialog);
     if (dialogue.exec() != QDialog::Accepted)
         return;

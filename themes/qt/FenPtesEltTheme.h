@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,9 +81,19 @@ private:
     void Affiche(bool actualise);
     void AfficheProprietes(bool actualise);
     void Evenement(const std::function<void(TSaisiesElement&)>& changement, bool actualise = false);
+    // A colour dialog on `depart` (the swatch's colour when not given); a confirmed colour goes
+    // into `couleur`, then `ensuite` recomposes.
     void ChoisitCouleurDialogue(const std::function<std::int32_t&(TSaisiesElement&)>& couleur,
-                                const std::function<void(TSaisiesElement&)>& ensuite);
+                                const std::function<void(TSaisiesElement&)>& ensuite,
+                                std::optional<std::int32_t> depart = std::nullopt);
     void btnChoixImageClick();
+    // Every change of the family chooser's text appends its chosen entry to the family value.
+    void cboNomFamilleChange();
+    // `action` at each change of an editable list's text by the user: typed, or an item chosen
+    // (the item on show included).
+    void QuandChange(QComboBox* liste, const std::function<void()>& action);
+    // `action` when the focus leaves `boite` and, with `survol`, when the mouse leaves it.
+    void QuandSortie(QWidget* boite, std::function<void()> action, bool survol = false);
     // The picture of the file into the image preview; a picture that cannot be read is reported.
     void ChargeApercuImage(const std::string& chemin);
 
@@ -107,6 +118,14 @@ private:
     std::array<QLabel*, 9> lblValeurs_{};
     // The macro fields whose background follows their own keys.
     std::vector<QLineEdit*> macrosAvecTouche_;
+    // A box that acts when the focus or the mouse leaves it, on the panel that holds it.
+    struct Sortie {
+        QObject* Boite;
+        size_t Panneau;
+        std::function<void()> Action;
+        bool Survol;
+    };
+    std::vector<Sortie> sorties_;
 
     QButtonGroup* grpTypeCouleur_ = nullptr;
     std::array<QPushButton*, 2> btnCouleur_{};

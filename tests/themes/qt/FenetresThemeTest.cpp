@@ -233,6 +233,21 @@ void ChoisitDansListe(QComboBox* liste, const char* texte)
     emit liste->activated(i);
 }
 
+// The window made active, so that the focus moves as the user moves it.
+void Active(QWidget* fenetre)
+{
+    fenetre->activateWindow();
+    ASSERT_TRUE(vttest::Attends([fenetre] { return fenetre->isActiveWindow(); }));
+}
+
+// A click into `boite` and its text replaced by `texte` typed key by key.
+void Tape(QComboBox* boite, const char* texte)
+{
+    QTest::mouseClick(boite->lineEdit(), Qt::LeftButton);
+    boite->lineEdit()->selectAll();
+    QTest::keyClicks(boite, QString::fromUtf8(texte));
+}
+
 } // namespace
 
 TEST_F(FenetresTheme, EditeurElementParGenreOkEtAnnuler)
@@ -253,8 +268,10 @@ TEST_F(FenetresTheme, EditeurElementParGenreOkEtAnnuler)
             EXPECT_FALSE(Enfant<QLineEdit>(elt, "edtCouleurHexa2")->isVisibleTo(elt));
             ChoisitDansListe(Enfant<QComboBox>(elt, "cboOpacite1"), "0.5");
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtCouleurHexa1")->text(), QStringLiteral("rgba(255,128,0,0.5)"));
+            // The dialog starts on the colour of the value text, typed by hand here, not on the swatch.
+            Enfant<QLineEdit>(elt, "edtCouleurHexa1")->setText(QStringLiteral("rgba(0,128,0,0.5)"));
             vttest::QuandModal<QColorDialog>([](QColorDialog* d) {
-                EXPECT_EQ(d->currentColor(), QColor(255, 128, 0));
+                EXPECT_EQ(d->currentColor(), QColor(0, 128, 0));
                 d->setCurrentColor(QColor(0, 0, 255));
                 d->accept();
             });
@@ -267,7 +284,11 @@ TEST_F(FenetresTheme, EditeurElementParGenreOkEtAnnuler)
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurStyleGras")->text(), QStringLiteral("normal"));
             Enfant<QRadioButton>(elt, "grpTypeGras1")->click();
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurStyleGras")->text(), QStringLiteral("bold"));
-            Enfant<QComboBox>(elt, "cboTaille")->setEditText(QStringLiteral("14"));
+            // Typed key by key: no completion turns "1" into an item of the list.
+            Active(elt);
+            auto* taille = Enfant<QComboBox>(elt, "cboTaille");
+            Tape(taille, "14");
+            EXPECT_EQ(taille->currentText(), QStringLiteral("14"));
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurTailleTexte")->text(), QStringLiteral("14pt"));
             Enfant<QPushButton>(elt, "btnOk")->click();
         });
@@ -282,7 +303,7 @@ TEST_F(FenetresTheme, EditeurElementParGenreOkEtAnnuler)
             Enfant<QCheckBox>(elt, "cacCoinsArrondisDefaut")->click();
             EXPECT_TRUE(Enfant<QLineEdit>(elt, "edtValeurCoinsArrondis")->isVisibleTo(elt));
             Enfant<QLineEdit>(elt, "edtMacroCoinsArrondis")->setText(QStringLiteral("coins"));
-            Enfant<QComboBox>(elt, "cboCoinsArrondisHautGauche")->setEditText(QStringLiteral("4"));
+            Tape(Enfant<QComboBox>(elt, "cboCoinsArrondisHautGauche"), "4");
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurCoinsArrondis")->text(), QStringLiteral("4px 0 0 0"));
             Enfant<QPushButton>(elt, "btnOk")->click();
         });
@@ -337,7 +358,7 @@ TEST_F(FenetresTheme, EditeurElementImageAlignementMargesCurseurMemo)
         // Padding: a box changed recomposes the four components.
         Modifie(ed, "C", [](TFenPtesEltTheme* elt) {
             EXPECT_EQ(Enfant<QComboBox>(elt, "cboPaddingDroite")->currentText(), QStringLiteral("2px"));
-            Enfant<QComboBox>(elt, "cboPaddingGauche")->setEditText(QStringLiteral("5"));
+            Tape(Enfant<QComboBox>(elt, "cboPaddingGauche"), "5");
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurPadding")->text(), QStringLiteral("1px 2px 0 5px"));
             Enfant<QPushButton>(elt, "btnOk")->click();
         });
@@ -705,8 +726,9 @@ void ChoisitCouleur(QWidget* fenetre, const char* bouton, const QColor& depart, 
                     bool confirme = true)
 {
     vttest::QuandModal<QColorDialog>([=](QColorDialog* d) {
-        if (depart.isValid())
+        if (depart.isValid()) {
             EXPECT_EQ(d->currentColor(), depart) << bouton;
+        }
         d->setCurrentColor(choisie);
         confirme ? d->accept() : d->reject();
     });
@@ -762,7 +784,7 @@ TEST_F(FenetresTheme, EditeurElementFichierImageEtCouleursBordureOmbre)
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurBordureGauche")->text(), QStringLiteral("3px solid #0000FF"));
 
             Enfant<QCheckBox>(elt, "cacOmbrePorteeDefaut")->click();
-            Enfant<QComboBox>(elt, "cboDecalageHorizontalOmbre")->setEditText(QStringLiteral("2"));
+            Tape(Enfant<QComboBox>(elt, "cboDecalageHorizontalOmbre"), "2");
             // An empty shadow loads its swatch from a missing colour part: white.
             ChoisitCouleur(elt, "btnCouleurOmbre", QColor(255, 255, 255), QColor(128, 128, 128));
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurOmbrePortee")->text(), QStringLiteral("2px 0px 0px #808080"));
@@ -776,6 +798,117 @@ TEST_F(FenetresTheme, EditeurElementFichierImageEtCouleursBordureOmbre)
                   LigneElement({"Bordure", "b1", "2px dashed #008000", "Page", "B", "", "", "", "2px 0px 0px #808080",
                                 "", "3px solid #0000FF"}));
     EXPECT_FALSE(fs::exists(sys_ / "images" / "logo.png"));
+}
+
+// The family chooser reacts to every change of its text, typed or chosen: the entry that the
+// text names is appended to the family value, a text that names none appends only a ",".
+TEST_F(FenetresTheme, ChoixFamillePoliceSaisieEtChoix)
+{
+    Ecrit(prog_ / "Fonte-Pdf.ini",
+          "[PoliceWEB]\r\nPolice1=Verdana\r\nPolice2=Times New Roman\r\nPolice3=Arial\r\n");
+    Ecrit(sys_ / "theme" / "theme.conf", LigneElement({"Fonte", "ff", "Verdana", "Page", "Texte", "tt", "12pt"}));
+    TFenChoixThemeAModifier choix(nullptr);
+    vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
+        Modifie(ed, "Texte", [](TFenPtesEltTheme* elt) {
+            Active(elt);
+            auto* choixNom = Enfant<QComboBox>(elt, "cboNomFamille");
+            auto* nom = Enfant<QLineEdit>(elt, "edtValeurFamilleFonte");
+            EXPECT_TRUE(choixNom->isEditable());
+            EXPECT_EQ(choixNom->itemText(0), QStringLiteral("Arial"));
+            EXPECT_EQ(choixNom->currentText(), QStringLiteral("Verdana"));
+            EXPECT_EQ(nom->text(), QStringLiteral("Verdana"));
+            // Started over on an empty value: the letters typed before the text names an entry
+            // add nothing, the whole name adds the entry.
+            nom->clear();
+            Tape(choixNom, "Arial");
+            EXPECT_EQ(choixNom->currentText(), QStringLiteral("Arial"));
+            EXPECT_EQ(nom->text(), QStringLiteral("Arial"));
+            ChoisitDansListe(choixNom, "Times New Roman");
+            EXPECT_EQ(nom->text(), QStringLiteral("Arial,\"Times New Roman\""));
+            ChoisitDansListe(choixNom, "Times New Roman");   // each choice appends, the same one too
+            EXPECT_EQ(nom->text(), QStringLiteral("Arial,\"Times New Roman\",\"Times New Roman\""));
+            nom->setText(QStringLiteral("Arial,\"Times New Roman\""));
+            QTest::keyClicks(choixNom, QStringLiteral("x"));
+            EXPECT_EQ(choixNom->currentText(), QStringLiteral("Times New Romanx"));
+            EXPECT_EQ(nom->text(), QStringLiteral("Arial,\"Times New Roman\","));
+            // The size on show chosen again: the value becomes the number alone.
+            auto* taille = Enfant<QComboBox>(elt, "cboTaille");
+            EXPECT_EQ(taille->currentText(), QStringLiteral("12pt"));
+            ChoisitDansListe(taille, "12pt");
+            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurTailleTexte")->text(), QStringLiteral("12"));
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        EXPECT_EQ(ed->FontesModifiees, 1);
+        // A list of names is no entry: the chooser opens empty.
+        Modifie(ed, "Texte", [](TFenPtesEltTheme* elt) {
+            EXPECT_EQ(Enfant<QComboBox>(elt, "cboNomFamille")->currentIndex(), -1);
+            EXPECT_EQ(Enfant<QComboBox>(elt, "cboNomFamille")->currentText(), QString());
+            Enfant<QPushButton>(elt, "btnAnnuler")->click();
+        });
+        ed->btnOk->click();
+    });
+    choix.btnOK->click();
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"),
+              LigneElement({"Fonte", "ff", "Arial,\"Times New Roman\",", "Page", "Texte", "tt", "12pt"}));
+}
+
+// A thickness recomposes its border only when the focus leaves it, a choice in its list
+// included; the line box also when the focus leaves it; the corners also when the mouse
+// leaves one of their boxes, the shadow's horizontal offset not.
+TEST_F(FenetresTheme, BordureRecomposeeALaSortie)
+{
+    Ecrit(sys_ / "theme" / "theme.conf",
+          LigneElement({"Bordure", "b1", "2px dashed #FF0000", "Page", "B", "coins", "5px", "ombre", "1px 2px 3px"}));
+    TFenChoixThemeAModifier choix(nullptr);
+    vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
+        Modifie(ed, "B", [](TFenPtesEltTheme* elt) {
+            Active(elt);
+            auto* epaisseur = Enfant<QComboBox>(elt, "cboEpaisseurBordure");
+            auto* valeur = Enfant<QLineEdit>(elt, "edtValeurBordure");
+            auto* ailleurs = Enfant<QLineEdit>(elt, "edtValeurEnClair");
+            Tape(epaisseur, "3");
+            EXPECT_EQ(valeur->text(), QStringLiteral("2px dashed #FF0000"));
+            EXPECT_TRUE(epaisseur->hasFocus());
+            QTest::mouseClick(ailleurs, Qt::LeftButton);
+            EXPECT_EQ(valeur->text(), QStringLiteral("3px dashed #FF0000"));
+            // Picked in the list, the focus still in the box: nothing until it leaves.
+            epaisseur->setFocus(Qt::MouseFocusReason);
+            ChoisitDansListe(epaisseur, "5px");
+            EXPECT_EQ(valeur->text(), QStringLiteral("3px dashed #FF0000"));
+            ailleurs->setFocus(Qt::MouseFocusReason);
+            EXPECT_EQ(valeur->text(), QStringLiteral("5px dashed #FF0000"));
+            // A hand-typed value is rebuilt when the focus passes through the line box.
+            valeur->setText(QStringLiteral("1px solid red"));
+            Enfant<QComboBox>(elt, "cboTypeTraitBordure")->setFocus(Qt::TabFocusReason);
+            ailleurs->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(valeur->text(), QStringLiteral("5px dashed #FF0000"));
+
+            auto* coins = Enfant<QLineEdit>(elt, "edtValeurCoinsArrondis");
+            auto* ombre = Enfant<QLineEdit>(elt, "edtValeurOmbrePortee");
+            EXPECT_EQ(coins->text(), QStringLiteral("5px"));
+            EXPECT_EQ(Enfant<QComboBox>(elt, "cboCoinsArrondisHautDroit")->currentText(), QString());
+            QEvent sortieHorizontal(QEvent::Leave);
+            QApplication::sendEvent(Enfant<QComboBox>(elt, "cboDecalageHorizontalOmbre"), &sortieHorizontal);
+            EXPECT_EQ(ombre->text(), QStringLiteral("1px 2px 3px"));
+            QEvent sortieFlou(QEvent::Leave);
+            QApplication::sendEvent(Enfant<QComboBox>(elt, "cboTailleFloutageOmbre"), &sortieFlou);
+            EXPECT_EQ(ombre->text(), QStringLiteral("1px 2px 3px #FFFFFF"));
+            QEvent sortieCoin(QEvent::Leave);
+            QApplication::sendEvent(Enfant<QComboBox>(elt, "cboCoinsArrondisBasDroit"), &sortieCoin);
+            EXPECT_EQ(coins->text(), QStringLiteral("5px 0 0 0"));
+            EXPECT_EQ(Enfant<QComboBox>(elt, "cboCoinsArrondisHautDroit")->currentText(), QStringLiteral("0"));
+            // The item on show chosen again is a change: a hand-typed value is rebuilt.
+            coins->setText(QStringLiteral("1em"));
+            ChoisitDansListe(Enfant<QComboBox>(elt, "cboCoinsArrondisHautGauche"), "5px");
+            EXPECT_EQ(coins->text(), QStringLiteral("5px 0px 0px 0px"));
+            Enfant<QPushButton>(elt, "btnOk")->click();
+        });
+        ed->btnOk->click();
+    });
+    choix.btnOK->click();
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"),
+              LigneElement({"Bordure", "b1", "5px dashed #FF0000", "Page", "B", "coins", "5px 0px 0px 0px", "ombre",
+                            "1px 2px 3px #FFFFFF"}));
 }
 
 // The style dialog of an object, reached from its inspector row with the theme tools that the
