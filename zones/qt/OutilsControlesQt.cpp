@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QLabel>
@@ -208,9 +209,17 @@ void DessineTexteLigne(QPainter& p, const QRect& r, const QString& texte, const 
     p.restore();
 }
 
+void TLibelleControle::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::EnabledChange)
+        update();
+    else
+        QLabel::changeEvent(e);
+}
+
 QLabel* NouveauLibelle(QWidget* parent, const QString& texte, bool gras)
 {
-    auto* l = new QLabel(texte, parent);
+    auto* l = new TLibelleControle(texte, parent);
     if (gras) {
         QFont f = l->font();
         f.setBold(true);
