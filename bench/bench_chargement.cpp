@@ -16,6 +16,7 @@
 #include "dossier/ParamGeneraux.h"
 #include "dossier/ParamLangues.h"
 #include "platform/Services.h"
+#include "platform/qt/PolicesQt.h"
 #include "qrb/StructQRB.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/InscriptionControles.h"
@@ -73,6 +74,8 @@ struct Application {
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QApplication>(argc, argv);
+        // The dossiers' fonts and measures, installed at start-up as the application does.
+        plat::InstallePolicesQt();
     }
     // Left to the end of the process: destroying it from a static destructor tears down Qt's
     // thread data after its GL context is gone.

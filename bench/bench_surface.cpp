@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include "designer/qt/GestionnaireFenetrePersoQt.h"
 #include "designer/qt/ServicesFenPrinc.h"
 #include "platform/Services.h"
+#include "platform/qt/PolicesQt.h"
 #include "qrb/StructQRB.h"
 #include "zones/ObjetADeplacer.h"
 #include "zones/RegistreZones.h"
@@ -109,6 +111,14 @@ double MemoireResidente()
     return static_cast<double>(residentes) * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
+// Page faults of the process so far (each first touch of a fresh page of memory).
+double DefautsPages()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_minflt + r.ru_majflt);
+}
+
 void Ecrit(const std::filesystem::path& p, const std::string& contenu)
 {
     std::filesystem::create_directories(p.parent_path());
@@ -129,6 +139,8 @@ struct Environnement {
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QApplication>(argc, argv);
+        // The dossiers' fonts and measures, installed at start-up as the application does.
+        plat::InstallePolicesQt();
         page.container = std::make_unique<QScrollArea>();
         page.container->resize(1200, 800);
         InscritModelesZones(registre);
@@ -205,11 +217,15 @@ Environnement& Env()
 void BM_PremiereOuverture(benchmark::State& state)
 {
     Environnement& e = Env();
+    double defauts = 0;
     for (auto _ : state) {
+        defauts = DefautsPages();
         if (!e.Ouvre(state, e.chemin))
             break;
+        defauts = DefautsPages() - defauts;
     }
     state.counters["zones"] = NombreZones;
+    state.counters["defauts_pages"] = defauts;
     state.counters["objectif_ms"] = 300;
     e.Ferme();
 }

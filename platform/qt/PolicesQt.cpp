@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include <QFile>
 #include <QFontDatabase>
@@ -38,7 +39,23 @@ struct PoliceChargee {
     int unitesParEm = 0;
     int ascent = 0;
     int descent = 0;
+    // Advances by glyph index, read from the file on first use (-1: not read yet): Qt loads the
+    // glyph again at each query, and a screen measures thousands of texts.
+    mutable std::vector<int> avances;
 };
+
+int Avance(const PoliceChargee& p, quint32 glyphe)
+{
+    if (glyphe >= p.avances.size())
+        p.avances.resize(glyphe + 1, -1);
+    int& a = p.avances[glyphe];
+    if (a < 0) {
+        QPointF avance;
+        p.brute.advancesForGlyphIndexes(&glyphe, &avance, 1, QRawFont::UseDesignMetrics);
+        a = qRound(avance.x());
+    }
+    return a;
+}
 
 struct Polices {
     std::array<std::array<std::optional<PoliceChargee>, 4>, NbGenres> fichiers;
@@ -155,8 +172,8 @@ TailleTexte MesureTexteWindows(const QFont& police, const QString& texte)
     TailleTexte t;
     t.Hauteur = Echelle(p->ascent, ppem, p->unitesParEm) + Echelle(p->descent, ppem, p->unitesParEm);
     const QList<quint32> glyphes = p->brute.glyphIndexesForString(texte);
-    for (const QPointF& a : p->brute.advancesForGlyphIndexes(glyphes, QRawFont::UseDesignMetrics))
-        t.Largeur += Echelle(qRound(a.x()), ppem, p->unitesParEm);
+    for (const quint32 g : glyphes)
+        t.Largeur += Echelle(Avance(*p, g), ppem, p->unitesParEm);
     return t;
 }
 

@@ -9,7 +9,6 @@ TAdvBouton::TAdvBouton(QWidget* proprietaire, int gauche, int haut, int largeur,
     : TAdvControleQt(proprietaire, gauche, haut, largeur, hauteur, true)
 {
     AvecPolice = true;
-    Image = new TAdvImg(this, 0, 0, 0, 0, false);
 }
 
 TAdvBouton::~TAdvBouton()
@@ -19,7 +18,10 @@ TAdvBouton::~TAdvBouton()
 
 void TAdvBouton::PlaceContenu()
 {
-    Image->move(LargeurBordureGauche + 1, (height() - Image->height()) / 2);
+    // Kept for a picture made later, which stands where it would have been placed.
+    PositionImage = QPoint(LargeurBordureGauche + 1, (height() - (Image ? Image->height() : 0)) / 2);
+    if (Image)
+        Image->move(PositionImage);
 }
 
 void TAdvBouton::AffecteCouleurFond(std::int32_t couleur)
@@ -42,12 +44,21 @@ void TAdvBouton::AffecteAlignement(int alignement)
 void TAdvBouton::ChargeImageFond(const std::string& nomFichier)
 {
     if (nomFichier.empty()) {
-        Image->ChargeImage(nullptr, true);
+        if (Image)
+            Image->ChargeImage(nullptr, true);
         return;
     }
     const std::string chemin = CheminImageDossier(nomFichier);
-    if (TEsBinaire(chemin).Existe())
-        Image->ChargeImage(&chemin, false);
+    if (!TEsBinaire(chemin).Existe())
+        return;
+    if (!Image) {
+        // Made with the first picture (most buttons have none), under the other parts as the
+        // first child made.
+        Image = new TAdvImg(this, PositionImage.x(), PositionImage.y(), 0, 0, false);
+        Image->show();
+        Image->lower();
+    }
+    Image->ChargeImage(&chemin, false);
 }
 
 TAdvControle* CreeControleBouton(TTableauZoneType&, TSurfaceConception* proprietaire, int gauche, int haut,

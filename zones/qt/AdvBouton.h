@@ -1,5 +1,7 @@
 #pragma once
 // A button: its caption and, on its left, its background picture.
+#include <QPoint>
+
 #include "zones/ControleBouton.h"
 #include "zones/qt/AdvControleQt.h"
 
@@ -21,8 +23,11 @@ public:
     void ChargeImageFond(const std::string& nomFichier) override;
     void Copie(const TAdvBouton& source) { CopieGeometrie(source); }
 
-    TAdvImg* Image;
+    TAdvImg* Image = nullptr;  // made with the first picture
     int Alignement = 3;
+
+private:
+    QPoint PositionImage;  // where the last layout put the picture
 };
 
 // The control of a button zone on its window, shown and disabled (control factory of the

@@ -27,6 +27,13 @@ public:
         textes_.push_back({texte, gras, x, y, largeur});
         update();
     }
+    void Efface()
+    {
+        if (!textes_.empty()) {
+            textes_.clear();
+            update();
+        }
+    }
     QStringList Textes() const
     {
         QStringList t;
@@ -113,11 +120,18 @@ void TAdvImg::AfficheLegende(const std::string* variable, const std::string& for
 {
     if (!Vide)
         return;
-    delete Legende;
-    auto* legende = new TPanneauLegende(this);
-    Legende = legende;
+    // A zone lays out its control several times while it opens: the panel is kept, emptied and
+    // put back on top, as a new one would stand.
+    auto* legende = static_cast<TPanneauLegende*>(Legende);
+    if (legende) {
+        legende->Efface();
+        detail::MonteAuDessus(legende);
+    } else {
+        legende = new TPanneauLegende(this);
+        Legende = legende;
+        RendInerte(Legende);
+    }
     Legende->setGeometry(x(), y(), width(), height());
-    RendInerte(Legende);
     Legende->show();
     if (!variable) {
         legende->Ajoute(TexteZoneQt(textes::zones::ImageVide), true, 5, 5);

@@ -12,7 +12,7 @@ TAdvLibelle::TAdvLibelle(QWidget* proprietaire, int gauche, int haut, int largeu
     : TAdvControleQt(proprietaire, gauche, haut, largeur, hauteur, true)
 {
     AvecPolice = true;
-    Libelle = new QLabel(plat::VersQString(texte), this);
+    Libelle = new detail::TLibelleControle(plat::VersQString(texte), this);
     Libelle->setGeometry(0, 0, largeur, hauteur);
     Libelle->setAutoFillBackground(false);
     Libelle->setWordWrap(true);

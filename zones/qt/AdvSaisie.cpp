@@ -1,6 +1,7 @@
 #include "zones/qt/AdvSaisie.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -22,12 +23,11 @@ TAdvSaisie::TAdvSaisie(QWidget* proprietaire, int gauche, int haut, int largeur,
     if (!ThemeAncienStyle())
         return;
     // Inert on the surface: the field is drawn in paintEvent rather than being a line edit.
+    // The caption and the picture are made when first asked for: on the surface both stay empty,
+    // which shows as nothing, and a large screen holds thousands of inputs.
     Champ = true;
     RectChamp = QRect(0, 0, largeur, HauteurChamp(font()));
-    Libelle = detail::NouveauLibelle(this, QString(), false);
-    Libelle->move(0, 0);
     ParentBackground = true;
-    Image = new TAdvImg(this, 0, 0, 0, 0, false);
 }
 
 TAdvSaisie::~TAdvSaisie()
@@ -36,7 +36,50 @@ TAdvSaisie::~TAdvSaisie()
     delete Libelle;
 }
 
+QLabel* TAdvSaisie::FaitLibelle()
+{
+    if (!Libelle) {
+        Libelle = detail::NouveauLibelle(this, QString(), false);
+        Libelle->move(0, 0);
+        Libelle->show();
+        // Under the other parts, as the first child made.
+        Libelle->lower();
+    }
+    return Libelle;
+}
+
+TAdvImg* TAdvSaisie::FaitImage()
+{
+    if (!Image) {
+        Image = new TAdvImg(this, 0, 0, 0, 0, false);
+        Image->show();
+        // Above the caption, under the other parts.
+        Image->lower();
+        if (Libelle)
+            Libelle->lower();
+    }
+    return Image;
+}
+
 int TAdvSaisie::HauteurChamp(const QFont& police) const
+{
+    // The same for every field of a style and font: measured once (resolving the font's metrics
+    // costs more than the rest of the control).
+    struct Mesure {
+        const QStyle* style;
+        QFont police;
+        int hauteur;
+    };
+    static std::vector<Mesure> mesures;
+    for (const Mesure& m : mesures)
+        if (m.style == style() && m.police == police)
+            return m.hauteur;
+    const int hauteur = MesureHauteurChamp(police);
+    mesures.push_back({style(), police, hauteur});
+    return hauteur;
+}
+
+int TAdvSaisie::MesureHauteurChamp(const QFont& police) const
 {
     // A line edit's size hint: the line and its margins, grown by the style for its frame.
     const QFontMetrics fm(police);
@@ -59,7 +102,7 @@ void TAdvSaisie::PlaceContenu()
     const int H = DonneHauteurTotale();
     int x = LargeurBordureGauche;
     int partLibelle = 0;
-    if (!Libelle->text().isEmpty()) {
+    if (Libelle && !Libelle->text().isEmpty()) {
         Libelle->adjustSize();
         const int haut = RectChamp.height() > Libelle->height() ? (H - Libelle->height()) / 2
                                                                  : LargeurBordureHaut + MargeHaut;
@@ -150,24 +193,28 @@ std::string TAdvSaisie::DonneTexteLibelle() const
 
 bool TAdvSaisie::DonnePoliceLibelle(TPoliceZone& police) const
 {
-    if (!Libelle)
+    // A caption not made yet has the control's font.
+    if (!Champ)
         return false;
-    PoliceZone(Libelle->font(), police);
+    PoliceZone(Libelle ? Libelle->font() : font(), police);
     return true;
 }
 
 void TAdvSaisie::AffectePoliceLibelle(const TPoliceZone& police)
 {
-    if (!Libelle)
+    if (!Champ)
         return;
-    Libelle->setFont(PoliceQt(police));
-    Libelle->adjustSize();
+    QLabel* l = FaitLibelle();
+    l->setFont(PoliceQt(police));
+    l->adjustSize();
 }
 
 int TAdvSaisie::DonneHauteurLibelle() const
 {
     // An auto-sized label is one line of its caption high.
-    return Libelle ? plat::MesureTexteWindows(Libelle->font(), Libelle->text()).Hauteur : 0;
+    if (!Champ)
+        return 0;
+    return plat::MesureTexteWindows(Libelle ? Libelle->font() : font(), Libelle ? Libelle->text() : QString()).Hauteur;
 }
 
 QColor TAdvSaisie::DonneCouleurTexteChamp() const

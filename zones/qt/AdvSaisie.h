@@ -36,6 +36,10 @@ public:
     QColor DonneCouleurTexteChamp() const;
     Qt::Alignment DonneAlignementChamp() const { return AlignementChamp; }
 
+    // Old style: the caption and the picture beside the field, made by the first call (null until
+    // then).
+    QLabel* FaitLibelle();
+    TAdvImg* FaitImage();
     QLabel* Libelle = nullptr;
     TAdvImg* Image = nullptr;
 
@@ -45,6 +49,7 @@ protected:
 private:
     // The height an input field gives itself in this font.
     int HauteurChamp(const QFont& police) const;
+    int MesureHauteurChamp(const QFont& police) const;
     QPalette PaletteChamp() const;
 
     bool Champ = false;

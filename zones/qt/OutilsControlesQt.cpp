@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QLabel>
@@ -136,12 +137,34 @@ bool DejaColore(const QWidget* w, std::initializer_list<QPalette::ColorRole> rol
     return w->testAttribute(Qt::WA_SetPalette) && PaletteDeCouleur(w->palette(), roles, c);
 }
 
+// PaletteColoree, the last one made kept for the same palette and colours (one memory per caller,
+// as the background and the text of a zone are coloured in turn): the zones of one style on a
+// window share its brushes instead of each holding its own copies.
+struct DernierePalette {
+    QPalette base, resultat;
+    QColor fond, texte;
+};
+
+QPalette PaletteColoreeCommune(DernierePalette& m, const QPalette& p, const QColor& fond, const QColor& texte)
+{
+    const bool memeBase = (p.isCopyOf(m.base) || (p == m.base && p.resolveMask() == m.base.resolveMask())) &&
+                          p.currentColorGroup() == m.base.currentColorGroup();
+    if (!memeBase || fond != m.fond || texte != m.texte) {
+        m.base = p;
+        m.fond = fond;
+        m.texte = texte;
+        m.resultat = PaletteColoree(p, fond, texte);
+    }
+    return m.resultat;
+}
+
 } // namespace
 
 void FixeCouleurFond(QWidget* w, const QColor& c)
 {
+    static DernierePalette derniere;
     if (!DejaColore(w, RolesFond, c))
-        w->setPalette(PaletteColoree(w->palette(), c, QColor()));
+        w->setPalette(PaletteColoreeCommune(derniere, w->palette(), c, QColor()));
     w->setAutoFillBackground(true);
 }
 
@@ -165,8 +188,9 @@ void MonteAuDessus(QWidget* w)
 
 void FixeCouleurTexte(QWidget* w, const QColor& c)
 {
+    static DernierePalette derniere;
     if (!DejaColore(w, RolesTexte, c))
-        w->setPalette(PaletteColoree(w->palette(), QColor(), c));
+        w->setPalette(PaletteColoreeCommune(derniere, w->palette(), QColor(), c));
 }
 
 bool AlignementHorizontal(int code, Qt::Alignment& a)
@@ -208,9 +232,17 @@ void DessineTexteLigne(QPainter& p, const QRect& r, const QString& texte, const 
     p.restore();
 }
 
+void TLibelleControle::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::EnabledChange)
+        update();
+    else
+        QLabel::changeEvent(e);
+}
+
 QLabel* NouveauLibelle(QWidget* parent, const QString& texte, bool gras)
 {
-    auto* l = new QLabel(texte, parent);
+    auto* l = new TLibelleControle(texte, parent);
     if (gras) {
         QFont f = l->font();
         f.setBold(true);

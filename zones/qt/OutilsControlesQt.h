@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QPalette>
 #include <QPixmap>
 #include <QString>
@@ -14,7 +15,6 @@
 #include "platform/qt/PolicesQt.h"
 #include "zones/Textes.h"
 
-class QLabel;
 class QPainter;
 class QRect;
 class QWidget;
@@ -57,6 +57,17 @@ bool AlignementHorizontal(int code, Qt::Alignment& a);
 // cursor stands once the text is set); clipped to `r`.
 void DessineTexteLigne(QPainter& p, const QRect& r, const QString& texte, const QFont& police,
                        Qt::Alignment alignement, const QColor& couleur);
+// A label of a design control. Controls are disabled when made, which disables their labels; an
+// enabled change only repaints the label (QWidget's handling would also make and cache an
+// accessibility interface for each label of the surface).
+class TLibelleControle final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void changeEvent(QEvent* e) override;
+};
+
 // An inert, auto-sized label on `parent`.
 QLabel* NouveauLibelle(QWidget* parent, const QString& texte, bool gras);
 

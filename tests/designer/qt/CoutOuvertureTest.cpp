@@ -41,9 +41,9 @@ protected:
     }
 };
 
-constexpr const char* EnTete = "[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=2\n    [/tpl_config]\n"
-                               "    [tpl_formulaire:Hauteur=400]\n";
-constexpr const char* Fin = "    [/tpl_formulaire]\n[/tpl_traitement]\n";
+constexpr const char* EnTete = "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
+                               "    [tpl_formulaire:Hauteur=400]\r\n";
+constexpr const char* Fin = "    [/tpl_formulaire]\r\n[/tpl_traitement]\r\n";
 
 // `n` zones of six kinds, each overlapping the one before.
 std::string CoteACote(int n)
@@ -59,7 +59,7 @@ std::string CoteACote(int n)
     std::string t = EnTete;
     for (int i = 0; i < n; ++i)
         t += "        [Type=" + std::string(lignes[i % 6]) + ",Id=Z" + std::to_string(i) +
-             ",Left=" + std::to_string(10 + (i % 7) * 30) + ",Top=" + std::to_string(2 * i) + ",Width=80,Height=17]\n";
+             ",Left=" + std::to_string(10 + (i % 7) * 30) + ",Top=" + std::to_string(2 * i) + ",Width=80,Height=17]\r\n";
     return t + Fin;
 }
 
@@ -70,9 +70,9 @@ std::string Imbriques(int n)
     for (int i = 0; i < n; ++i)
         t += "        [Type=OBJET_CADRE_HTML,Id=C" + std::to_string(i) +
              (i > 0 ? ",IdContainer=C" + std::to_string(i - 1) + ",Left=1,Top=1" : std::string(",Left=10,Top=10")) +
-             ",Width=300,Height=200,Texte|FR=Cadre]\n";
+             ",Width=300,Height=200,Texte|FR=Cadre]\r\n";
     t += "        [Type=OBJET_LIBELLE_HTML,Id=L,IdContainer=C" + std::to_string(n - 1) +
-         ",Left=2,Top=40,Width=80,Height=17,Texte|FR=Dedans]\n";
+         ",Left=2,Top=40,Width=80,Height=17,Texte|FR=Dedans]\r\n";
     return t + Fin;
 }
 
@@ -158,6 +158,18 @@ TEST_F(CoutOuverture, OverlappingZonesOnOneFormCostInProportionToTheirNumber)
 TEST_F(CoutOuverture, NestedContainersCostInProportionToTheirNumber)
 {
     VerifieLineaire(&Imbriques);
+}
+
+// Each widget made is polished once when shown: in the old style, the six kinds of zones make eight
+// widgets (a label's text, a picture's legend) and the design window five of its own; an input's
+// caption and picture and a button's picture are made only when they have something to show, and
+// a picture's legend is made once however often its zone is laid out.
+TEST_F(CoutOuverture, WidgetsMadePerZone)
+{
+    dossier.VersionTheme = "2014-12-31";
+    constexpr int n = 60;
+    Compte(CoteACote(n));
+    EXPECT_EQ(Compte(CoteACote(n))[QEvent::Polish], n * 8 / 6 + 5);
 }
 
 } // namespace

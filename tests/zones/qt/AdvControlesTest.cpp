@@ -149,12 +149,12 @@ TEST_F(Controles, InputRenderings)
     EXPECT_EQ(a->PanneauHaut, nullptr);
     EXPECT_EQ(a->DonneRectChamp().x(), 1);
     EXPECT_EQ(a->DonneRectChamp().width(), 100 + 4 - 1);
-    a->Libelle->setText("Nom");
+    a->FaitLibelle()->setText("Nom");
     a->Redimensionne();
     const int part = a->Libelle->width() + 5;
     EXPECT_EQ(a->DonneRectChamp().x(), 1 + part);
     EXPECT_EQ(a->DonneRectChamp().width(), 104 - (part + 1));
-    a->Image->ChargeImage(nullptr, true);
+    a->FaitImage()->ChargeImage(nullptr, true);
     const std::string vert = Image("vert.png");
     a->Image->ChargeImage(&vert, false);
     a->Redimensionne();
