@@ -38,7 +38,8 @@ constexpr Octets SeparateurSite{";"};
 constexpr Octets PremieresLettres{"TNSPQCMRF"};
 
 // Index of the first byte from `i` on whose kind (Octets::genre) is in `masque`; n when none.
-size_t Prochain(const Octets& jeu, std::string_view texte, size_t i, unsigned char masque)
+[[gnu::always_inline]] inline size_t Prochain(const Octets& jeu, std::string_view texte, size_t i,
+                                              unsigned char masque)
 {
     const unsigned char* const g = jeu.genre;
     const auto* const o = reinterpret_cast<const unsigned char*>(texte.data());
@@ -84,6 +85,10 @@ struct Plume {
     {
         // Runs of bytes that need neither are copied whole.
         const unsigned char masque = utf8 ? 3 : 1;
+        if (texte.size() == 1 && !(separateurs.genre[static_cast<unsigned char>(texte[0])] & masque)) {
+            Car(texte[0]);  // a type or a key
+            return;
+        }
         size_t debut = 0;
         for (size_t i = Prochain(separateurs, texte, 0, masque); i < texte.size();
              i = Prochain(separateurs, texte, debut, masque)) {
@@ -184,6 +189,13 @@ void RestaureSeparateurs(std::string& texte)
     RemplaceSiPresent(texte, Virgule, ",");
 }
 
+// The text into an empty string: appended (assign allows for overlapping texts), short texts
+// stay within the string's own storage.
+inline void Copie(std::string& destination, std::string_view s)
+{
+    destination.append(s);
+}
+
 std::string DepuisUtf8(std::string_view s, bool utf8)
 {
     return utf8 ? plat::Utf8VersAnsi(s) : std::string(s);
@@ -196,7 +208,7 @@ void AffecteDepuisUtf8(std::string& destination, std::string_view s, bool utf8)
         destination = plat::Utf8VersAnsi(s);
     } else {
         destination.clear();
-        destination.append(s);  // cheaper than assign, which allows for overlapping texts
+        Copie(destination, s);
     }
 }
 
@@ -284,6 +296,88 @@ std::vector<std::string_view> Decoupe(std::string_view texte, char separateur, i
     return parties;
 }
 
+// A separator of a Table line (":", ";" or ",") right after a backslash is escaped.
+inline bool Echappable(char c)
+{
+    return c == ':' || c == ';' || c == ',';
+}
+
+// True when the escapes of a Table line can be read where they stand: the token path (each
+// escape becomes a token such as "%virgule%", put back as its separator after the split) gives
+// the same texts. It may not where the line holds a "%" or a NUL (a text that looks like a
+// token would be restored too; the replacements end the text at its NUL), nor where the text
+// between two escapes is a token's name (the "%" of the tokens around it would make one more).
+bool EchappementsDirects(std::string_view ligne)
+{
+    if (ligne.find('%') != std::string_view::npos || ligne.find('\0') != std::string_view::npos)
+        return false;
+    size_t apresPrecedent = std::string_view::npos;
+    for (size_t i = ligne.find('\\'); i != std::string_view::npos; i = ligne.find('\\', i + 1)) {
+        if (i + 1 == ligne.size() || !Echappable(ligne[i + 1]))
+            continue;
+        if (apresPrecedent != std::string_view::npos) {
+            const std::string_view entre = ligne.substr(apresPrecedent, i - apresPrecedent);
+            if (entre == "virgule" || entre == "pointVirgule" || entre == "doublePoint")
+                return false;
+        }
+        apresPrecedent = i + 2;
+    }
+    return true;
+}
+
+// Index of the first `separateur` from `debut` on that is not escaped; npos when none.
+size_t FinNonEchappee(std::string_view texte, char separateur, size_t debut)
+{
+    for (size_t p = texte.find(separateur, debut); p != std::string_view::npos; p = texte.find(separateur, p + 1))
+        if (p == 0 || texte[p - 1] != '\\')
+            return p;
+    return std::string_view::npos;
+}
+
+size_t FinItem(std::string_view ligne, size_t debut)
+{
+    return FinNonEchappee(ligne, ';', debut);
+}
+
+size_t FinDescripteur(std::string_view champs, size_t debut)
+{
+    return FinNonEchappee(champs, ',', debut);
+}
+
+// "\\:" and "\\;" as their tokens, as a Table line's items are read (in `stockage` when any).
+std::string_view Masque(std::string_view texte, std::string& stockage)
+{
+    if (texte.find('\\') == std::string_view::npos)
+        return texte;
+    stockage = Remplace(Remplace(texte, "\\:", DoublePoint), "\\;", PointVirgule);
+    return stockage;
+}
+
+// A descriptor of a line read directly, as the token path hands it to its field: "\\," and
+// "\\;" back to "," and ";", "\\:" as its token (restored in the labels only). In `tampon` when
+// it holds an escape.
+std::string_view DescripteurRestaure(std::string_view d, std::string& tampon)
+{
+    size_t debut = 0;
+    for (size_t i = d.find('\\'); i != std::string_view::npos; i = d.find('\\', i + 1)) {
+        if (i + 1 == d.size() || !Echappable(d[i + 1]))
+            continue;
+        if (debut == 0)
+            tampon.clear();
+        tampon.append(d.substr(debut, i - debut));
+        if (d[i + 1] == ':')
+            tampon.append(DoublePoint);
+        else
+            tampon.push_back(d[i + 1]);
+        debut = i + 2;
+        ++i;
+    }
+    if (debut == 0)
+        return d;
+    tampon.append(d.substr(debut));
+    return tampon;
+}
+
 void AjouteNombre(std::string& s, long long v)
 {
     char tampon[24];
@@ -304,11 +398,18 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
         return;
     }
     {
+        // "table.field", made in one piece.
         const std::string_view nomTable = table ? std::string_view(table->Nom) : std::string_view();
         const std::string decode = utf8 ? plat::Utf8VersAnsi(d.substr(0, ouvrante)) : std::string();
         const std::string_view court = utf8 ? std::string_view(decode) : d.substr(0, ouvrante);
-        Nom.reserve(nomTable.size() + 1 + court.size());
-        Nom.append(nomTable).append(1, '.').append(court);
+        const size_t taille = nomTable.size() + 1 + court.size();
+        char pile[256];
+        std::unique_ptr<char[]> tas;
+        char* const n = taille <= sizeof pile ? pile : (tas = std::make_unique_for_overwrite<char[]>(taille)).get();
+        std::memcpy(n, nomTable.data(), nomTable.size());
+        n[nomTable.size()] = '.';
+        std::memcpy(n + nomTable.size() + 1, court.data(), court.size());
+        Nom.assign(n, taille);
     }
     std::string_view interieur = d.substr(ouvrante + 1);
     if (!interieur.empty()) {
@@ -371,7 +472,7 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
     // The parts between ":" (empty ones kept; none in an empty text). Type, key and size are
     // ASCII; they are decoded all the same, as they are written encoded, so that other bytes
     // are not encoded once more at each save.
-    Cle = "N";
+    Cle.push_back('N');
     size_t debut = 0;
     for (size_t i = 0; !interieur.empty(); ++i) {
         const size_t deuxPoints = interieur.find(':', debut);
@@ -570,19 +671,46 @@ void TGestionnaireBDD::AjouteTableDepuisLigneUTF8(std::string_view ligne)
 
 void TGestionnaireBDD::AjouteTable(std::string_view ligne, bool utf8)
 {
-    std::string masquee;
-    std::string_view valeur = ligne;
-    if (valeur.find('\\') != std::string_view::npos) {
-        masquee = Remplace(Remplace(valeur, "\\:", DoublePoint), "\\;", PointVirgule);
-        valeur = masquee;
+    // The items as the token path reads them ("\\:" and "\\;" as their tokens, split at ";"),
+    // except the fields item of a line whose escapes are read where they stand.
+    std::string nomMasque, resteMasque;
+    std::vector<std::string_view> items;
+    std::string_view champsDirects;
+    const bool direct = EchappementsDirects(ligne);
+    if (direct) {
+        const size_t finNom = FinItem(ligne, 0);
+        items.push_back(Masque(ligne.substr(0, finNom), nomMasque));
+        if (finNom != std::string_view::npos) {
+            const size_t finChamps = FinItem(ligne, finNom + 1);
+            champsDirects = ligne.substr(finNom + 1, finChamps == std::string_view::npos ? std::string_view::npos
+                                                                                        : finChamps - finNom - 1);
+            items.emplace_back();
+            if (finChamps != std::string_view::npos)
+                for (const std::string_view item : Decoupe(Masque(ligne.substr(finChamps + 1), resteMasque), ';'))
+                    items.push_back(item);
+        }
+    } else {
+        items = Decoupe(Masque(ligne, resteMasque), ';');
     }
-    const std::vector<std::string_view> items = Decoupe(valeur, ';');
 
     Tables.push_back(std::make_unique<TTableBDD>(std::string(Element(items, 0))));
     TTableBDD& table = *Tables.back();
 
-    const std::string_view champs = Element(items, 1);
-    if (!champs.empty()) {
+    if (direct) {
+        if (!champsDirects.empty()) {
+            std::string tampon;
+            size_t debut = 0;
+            for (size_t virgule = FinDescripteur(champsDirects, 0);; virgule = FinDescripteur(champsDirects, debut)) {
+                const std::string_view d = champsDirects.substr(debut, virgule == std::string_view::npos
+                                                                             ? std::string_view::npos
+                                                                             : virgule - debut);
+                table.Champs.push_back(std::make_unique<TChampBDD>(&table, DescripteurRestaure(d, tampon), utf8));
+                if (virgule == std::string_view::npos)
+                    break;
+                debut = virgule + 1;
+            }
+        }
+    } else if (const std::string_view champs = Element(items, 1); !champs.empty()) {
         std::string masquee;
         std::string_view source = champs;
         if (champs.find("\\,") != std::string_view::npos) {
