@@ -250,9 +250,10 @@ std::unique_ptr<TBDDTexteEnClair> LitLibelle(std::string_view partie, bool utf8)
     const size_t egal = partie.find('=');
     // The text's tokens are restored in the label itself ("GB", stored as "EN", is standard as
     // both).
-    auto libelle = std::make_unique<TBDDTexteEnClair>(
-        DepuisUtf8(partie.substr(0, egal), utf8),
-        egal == std::string_view::npos ? std::string() : std::string(partie.substr(egal + 1)), std::string());
+    const std::string_view code = partie.substr(0, egal);
+    const std::string_view brut = egal == std::string_view::npos ? std::string_view() : partie.substr(egal + 1);
+    auto libelle = utf8 ? std::make_unique<TBDDTexteEnClair>(plat::Utf8VersAnsi(code), brut)
+                        : std::make_unique<TBDDTexteEnClair>(code, brut);
     std::string& texte = libelle->Texte;
     RestaureSeparateurs(texte);
     if (!CodeStandard(libelle->CodeLangue))
