@@ -1,5 +1,6 @@
 // Text of the [BDD] records: Table lines with their field descriptors, labels and
 // notification item, Trigger and Procedure values, and site lines.
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cstring>
@@ -152,31 +153,28 @@ std::string Remplace(std::string_view texte, std::string_view cherche, std::stri
     return RemplaceTout(texte, cherche, remplacement);
 }
 
-// RemplaceTout in place, when the searched text occurs (then, as RemplaceTout, the text ends at
-// its first NUL). A replacement no longer than the searched text is written over the text itself.
-void RemplaceSiPresent(std::string& texte, std::string_view cherche, std::string_view remplacement)
+// RemplaceTout of a token (a text without NUL) by its character, in place, when the token
+// occurs (then, as RemplaceTout, the text ends at its first NUL). One pass from the left, the
+// writing behind the reading.
+void RemplaceSiPresent(std::string& texte, std::string_view jeton, char caractere)
 {
-    size_t p = texte.find(cherche);
+    size_t p = texte.find(jeton);
     if (p == std::string::npos)
         return;
-    if (cherche.empty() || remplacement.size() > cherche.size() || cherche.find('\0') != std::string_view::npos ||
-        remplacement.find('\0') != std::string_view::npos) {
-        texte = RemplaceTout(texte, cherche, remplacement);
-        return;
-    }
     texte.resize(JusquAuNul(texte).size());
-    // Writing stays behind reading: what is still to be searched is never overwritten.
-    char* d = texte.data();
-    size_t ecrit = 0, lu = 0;
-    for (p = texte.find(cherche); p != std::string::npos; p = texte.find(cherche, lu)) {
-        std::memmove(d + ecrit, d + lu, p - lu);
-        ecrit += p - lu;
-        std::memcpy(d + ecrit, remplacement.data(), remplacement.size());
-        ecrit += remplacement.size();
-        lu = p + cherche.size();
+    char* const d = texte.data();
+    const size_t n = texte.size();
+    p = std::min(p, n);  // the token may lie after the NUL
+    size_t ecrit = p;
+    for (size_t lu = p; lu < n;) {
+        if (d[lu] == jeton[0] && n - lu >= jeton.size() && std::memcmp(d + lu, jeton.data(), jeton.size()) == 0) {
+            d[ecrit++] = caractere;
+            lu += jeton.size();
+        } else {
+            d[ecrit++] = d[lu++];
+        }
     }
-    std::memmove(d + ecrit, d + lu, texte.size() - lu);
-    texte.resize(ecrit + texte.size() - lu);
+    texte.resize(ecrit);
 }
 
 // The three tokens put back in place as the characters they stand for.
@@ -184,9 +182,9 @@ void RestaureSeparateurs(std::string& texte)
 {
     if (texte.find('%') == std::string::npos)
         return;
-    RemplaceSiPresent(texte, DoublePoint, ":");
-    RemplaceSiPresent(texte, PointVirgule, ";");
-    RemplaceSiPresent(texte, Virgule, ",");
+    RemplaceSiPresent(texte, DoublePoint, ':');
+    RemplaceSiPresent(texte, PointVirgule, ';');
+    RemplaceSiPresent(texte, Virgule, ',');
 }
 
 // The text into an empty string: appended (assign allows for overlapping texts), short texts
@@ -725,8 +723,8 @@ void TGestionnaireBDD::AjouteTable(std::string_view ligne, bool utf8)
                 table.Champs.push_back(std::make_unique<TChampBDD>(&table, d, utf8));
             } else {
                 std::string restaure(d);
-                RemplaceSiPresent(restaure, Virgule, ",");
-                RemplaceSiPresent(restaure, PointVirgule, ";");
+                RemplaceSiPresent(restaure, Virgule, ',');
+                RemplaceSiPresent(restaure, PointVirgule, ';');
                 table.Champs.push_back(std::make_unique<TChampBDD>(&table, restaure, utf8));
             }
         }

@@ -238,6 +238,14 @@ TEST(Descripteur, JetonsDesLabelsRestauresUnGenreApresLAutre)
         ASSERT_EQ(champ.Textes.size(), 1u) << c.label;
         EXPECT_EQ(champ.Textes[0]->Texte, c.attendu) << c.label;
     }
+    // A restored token ends the label at its first NUL, before or after the token.
+    using namespace std::string_literals;
+    for (const auto& [label, attendu] : {std::pair{"a\0b%virgule%c"s, "a"s}, std::pair{"a%virgule%b\0c"s, "a,b"s},
+                                         std::pair{"a\0b"s, "a\0b"s}}) {
+        TChampBDD champ(&t, "X(A:N:TEXTE|FR=" + label + ")");
+        ASSERT_EQ(champ.Textes.size(), 1u);
+        EXPECT_EQ(champ.Textes[0]->Texte, attendu);
+    }
 }
 
 // A line without "%" or NUL has its escapes read where they stand; a "%" in an item the reader
