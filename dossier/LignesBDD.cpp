@@ -187,13 +187,6 @@ void RestaureSeparateurs(std::string& texte)
     RemplaceSiPresent(texte, Virgule, ',');
 }
 
-// The text into an empty string: appended (assign allows for overlapping texts), short texts
-// stay within the string's own storage.
-inline void Copie(std::string& destination, std::string_view s)
-{
-    destination.append(s);
-}
-
 std::string DepuisUtf8(std::string_view s, bool utf8)
 {
     return utf8 ? plat::Utf8VersAnsi(s) : std::string(s);
@@ -206,7 +199,7 @@ void AffecteDepuisUtf8(std::string& destination, std::string_view s, bool utf8)
         destination = plat::Utf8VersAnsi(s);
     } else {
         destination.clear();
-        Copie(destination, s);
+        destination.append(s);  // cheaper than assign, which allows for overlapping texts
     }
 }
 
