@@ -66,6 +66,11 @@ TBDDTexteEnClair::TBDDTexteEnClair(std::string codeLangue, std::string texte, st
         CodeLangue = "EN";
 }
 
+TBDDTexteEnClair::TBDDTexteEnClair(std::string_view codeLangue, std::string_view texte)
+    : CodeLangue(codeLangue == "GB" ? std::string_view("EN") : codeLangue), Texte(texte)
+{
+}
+
 TBDDTexteEnClair::TBDDTexteEnClair(const TBDDTexteEnClair& autre)
     : CodeLangue(autre.CodeLangue == "GB" ? std::string("EN") : autre.CodeLangue),
       Texte(autre.Texte),

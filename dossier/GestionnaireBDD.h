@@ -24,6 +24,8 @@ class TBDDTexteEnClair {
 public:
     // A code "GB" is stored as "EN".
     TBDDTexteEnClair(std::string codeLangue, std::string texte, std::string texteUTF8);
+    // The same without a UTF-8 label, made from views.
+    TBDDTexteEnClair(std::string_view codeLangue, std::string_view texte);
     TBDDTexteEnClair(const TBDDTexteEnClair& autre);
     TBDDTexteEnClair& operator=(const TBDDTexteEnClair&) = default;
     bool operator==(const TBDDTexteEnClair&) const = default;

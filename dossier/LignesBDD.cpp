@@ -1,5 +1,6 @@
 // Text of the [BDD] records: Table lines with their field descriptors, labels and
 // notification item, Trigger and Procedure values, and site lines.
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cstring>
@@ -38,7 +39,8 @@ constexpr Octets SeparateurSite{";"};
 constexpr Octets PremieresLettres{"TNSPQCMRF"};
 
 // Index of the first byte from `i` on whose kind (Octets::genre) is in `masque`; n when none.
-size_t Prochain(const Octets& jeu, std::string_view texte, size_t i, unsigned char masque)
+[[gnu::always_inline]] inline size_t Prochain(const Octets& jeu, std::string_view texte, size_t i,
+                                              unsigned char masque)
 {
     const unsigned char* const g = jeu.genre;
     const auto* const o = reinterpret_cast<const unsigned char*>(texte.data());
@@ -84,6 +86,10 @@ struct Plume {
     {
         // Runs of bytes that need neither are copied whole.
         const unsigned char masque = utf8 ? 3 : 1;
+        if (texte.size() == 1 && !(separateurs.genre[static_cast<unsigned char>(texte[0])] & masque)) {
+            Car(texte[0]);  // a type or a key
+            return;
+        }
         size_t debut = 0;
         for (size_t i = Prochain(separateurs, texte, 0, masque); i < texte.size();
              i = Prochain(separateurs, texte, debut, masque)) {
@@ -147,31 +153,28 @@ std::string Remplace(std::string_view texte, std::string_view cherche, std::stri
     return RemplaceTout(texte, cherche, remplacement);
 }
 
-// RemplaceTout in place, when the searched text occurs (then, as RemplaceTout, the text ends at
-// its first NUL). A replacement no longer than the searched text is written over the text itself.
-void RemplaceSiPresent(std::string& texte, std::string_view cherche, std::string_view remplacement)
+// RemplaceTout of a token (a text without NUL) by its character, in place, when the token
+// occurs (then, as RemplaceTout, the text ends at its first NUL). One pass from the left, the
+// writing behind the reading.
+void RemplaceSiPresent(std::string& texte, std::string_view jeton, char caractere)
 {
-    size_t p = texte.find(cherche);
+    size_t p = texte.find(jeton);
     if (p == std::string::npos)
         return;
-    if (cherche.empty() || remplacement.size() > cherche.size() || cherche.find('\0') != std::string_view::npos ||
-        remplacement.find('\0') != std::string_view::npos) {
-        texte = RemplaceTout(texte, cherche, remplacement);
-        return;
-    }
     texte.resize(JusquAuNul(texte).size());
-    // Writing stays behind reading: what is still to be searched is never overwritten.
-    char* d = texte.data();
-    size_t ecrit = 0, lu = 0;
-    for (p = texte.find(cherche); p != std::string::npos; p = texte.find(cherche, lu)) {
-        std::memmove(d + ecrit, d + lu, p - lu);
-        ecrit += p - lu;
-        std::memcpy(d + ecrit, remplacement.data(), remplacement.size());
-        ecrit += remplacement.size();
-        lu = p + cherche.size();
+    char* const d = texte.data();
+    const size_t n = texte.size();
+    p = std::min(p, n);  // the token may lie after the NUL
+    size_t ecrit = p;
+    for (size_t lu = p; lu < n;) {
+        if (d[lu] == jeton[0] && n - lu >= jeton.size() && std::memcmp(d + lu, jeton.data(), jeton.size()) == 0) {
+            d[ecrit++] = caractere;
+            lu += jeton.size();
+        } else {
+            d[ecrit++] = d[lu++];
+        }
     }
-    std::memmove(d + ecrit, d + lu, texte.size() - lu);
-    texte.resize(ecrit + texte.size() - lu);
+    texte.resize(ecrit);
 }
 
 // The three tokens put back in place as the characters they stand for.
@@ -179,9 +182,9 @@ void RestaureSeparateurs(std::string& texte)
 {
     if (texte.find('%') == std::string::npos)
         return;
-    RemplaceSiPresent(texte, DoublePoint, ":");
-    RemplaceSiPresent(texte, PointVirgule, ";");
-    RemplaceSiPresent(texte, Virgule, ",");
+    RemplaceSiPresent(texte, DoublePoint, ':');
+    RemplaceSiPresent(texte, PointVirgule, ';');
+    RemplaceSiPresent(texte, Virgule, ',');
 }
 
 std::string DepuisUtf8(std::string_view s, bool utf8)
@@ -238,9 +241,10 @@ std::unique_ptr<TBDDTexteEnClair> LitLibelle(std::string_view partie, bool utf8)
     const size_t egal = partie.find('=');
     // The text's tokens are restored in the label itself ("GB", stored as "EN", is standard as
     // both).
-    auto libelle = std::make_unique<TBDDTexteEnClair>(
-        DepuisUtf8(partie.substr(0, egal), utf8),
-        egal == std::string_view::npos ? std::string() : std::string(partie.substr(egal + 1)), std::string());
+    const std::string_view code = partie.substr(0, egal);
+    const std::string_view brut = egal == std::string_view::npos ? std::string_view() : partie.substr(egal + 1);
+    auto libelle = utf8 ? std::make_unique<TBDDTexteEnClair>(plat::Utf8VersAnsi(code), brut)
+                        : std::make_unique<TBDDTexteEnClair>(code, brut);
     std::string& texte = libelle->Texte;
     RestaureSeparateurs(texte);
     if (!CodeStandard(libelle->CodeLangue))
@@ -284,6 +288,88 @@ std::vector<std::string_view> Decoupe(std::string_view texte, char separateur, i
     return parties;
 }
 
+// A separator of a Table line (":", ";" or ",") right after a backslash is escaped.
+inline bool Echappable(char c)
+{
+    return c == ':' || c == ';' || c == ',';
+}
+
+// True when the escapes of a Table line can be read where they stand: the token path (each
+// escape becomes a token such as "%virgule%", put back as its separator after the split) gives
+// the same texts. It may not where the line holds a "%" or a NUL (a text that looks like a
+// token would be restored too; the replacements end the text at its NUL), nor where the text
+// between two escapes is a token's name (the "%" of the tokens around it would make one more).
+bool EchappementsDirects(std::string_view ligne)
+{
+    if (ligne.find('%') != std::string_view::npos || ligne.find('\0') != std::string_view::npos)
+        return false;
+    size_t apresPrecedent = std::string_view::npos;
+    for (size_t i = ligne.find('\\'); i != std::string_view::npos; i = ligne.find('\\', i + 1)) {
+        if (i + 1 == ligne.size() || !Echappable(ligne[i + 1]))
+            continue;
+        if (apresPrecedent != std::string_view::npos) {
+            const std::string_view entre = ligne.substr(apresPrecedent, i - apresPrecedent);
+            if (entre == "virgule" || entre == "pointVirgule" || entre == "doublePoint")
+                return false;
+        }
+        apresPrecedent = i + 2;
+    }
+    return true;
+}
+
+// Index of the first `separateur` from `debut` on that is not escaped; npos when none.
+size_t FinNonEchappee(std::string_view texte, char separateur, size_t debut)
+{
+    for (size_t p = texte.find(separateur, debut); p != std::string_view::npos; p = texte.find(separateur, p + 1))
+        if (p == 0 || texte[p - 1] != '\\')
+            return p;
+    return std::string_view::npos;
+}
+
+size_t FinItem(std::string_view ligne, size_t debut)
+{
+    return FinNonEchappee(ligne, ';', debut);
+}
+
+size_t FinDescripteur(std::string_view champs, size_t debut)
+{
+    return FinNonEchappee(champs, ',', debut);
+}
+
+// "\\:" and "\\;" as their tokens, as a Table line's items are read (in `stockage` when any).
+std::string_view Masque(std::string_view texte, std::string& stockage)
+{
+    if (texte.find('\\') == std::string_view::npos)
+        return texte;
+    stockage = Remplace(Remplace(texte, "\\:", DoublePoint), "\\;", PointVirgule);
+    return stockage;
+}
+
+// A descriptor of a line read directly, as the token path hands it to its field: "\\," and
+// "\\;" back to "," and ";", "\\:" as its token (restored in the labels only). In `tampon` when
+// it holds an escape.
+std::string_view DescripteurRestaure(std::string_view d, std::string& tampon)
+{
+    size_t debut = 0;
+    for (size_t i = d.find('\\'); i != std::string_view::npos; i = d.find('\\', i + 1)) {
+        if (i + 1 == d.size() || !Echappable(d[i + 1]))
+            continue;
+        if (debut == 0)
+            tampon.clear();
+        tampon.append(d.substr(debut, i - debut));
+        if (d[i + 1] == ':')
+            tampon.append(DoublePoint);
+        else
+            tampon.push_back(d[i + 1]);
+        debut = i + 2;
+        ++i;
+    }
+    if (debut == 0)
+        return d;
+    tampon.append(d.substr(debut));
+    return tampon;
+}
+
 void AjouteNombre(std::string& s, long long v)
 {
     char tampon[24];
@@ -304,11 +390,18 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
         return;
     }
     {
+        // "table.field", made in one piece.
         const std::string_view nomTable = table ? std::string_view(table->Nom) : std::string_view();
         const std::string decode = utf8 ? plat::Utf8VersAnsi(d.substr(0, ouvrante)) : std::string();
         const std::string_view court = utf8 ? std::string_view(decode) : d.substr(0, ouvrante);
-        Nom.reserve(nomTable.size() + 1 + court.size());
-        Nom.append(nomTable).append(1, '.').append(court);
+        const size_t taille = nomTable.size() + 1 + court.size();
+        char pile[256];
+        std::unique_ptr<char[]> tas;
+        char* const n = taille <= sizeof pile ? pile : (tas = std::make_unique_for_overwrite<char[]>(taille)).get();
+        std::memcpy(n, nomTable.data(), nomTable.size());
+        n[nomTable.size()] = '.';
+        std::memcpy(n + nomTable.size() + 1, court.data(), court.size());
+        Nom.assign(n, taille);
     }
     std::string_view interieur = d.substr(ouvrante + 1);
     if (!interieur.empty()) {
@@ -371,7 +464,7 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
     // The parts between ":" (empty ones kept; none in an empty text). Type, key and size are
     // ASCII; they are decoded all the same, as they are written encoded, so that other bytes
     // are not encoded once more at each save.
-    Cle = "N";
+    Cle.push_back('N');
     size_t debut = 0;
     for (size_t i = 0; !interieur.empty(); ++i) {
         const size_t deuxPoints = interieur.find(':', debut);
@@ -570,19 +663,46 @@ void TGestionnaireBDD::AjouteTableDepuisLigneUTF8(std::string_view ligne)
 
 void TGestionnaireBDD::AjouteTable(std::string_view ligne, bool utf8)
 {
-    std::string masquee;
-    std::string_view valeur = ligne;
-    if (valeur.find('\\') != std::string_view::npos) {
-        masquee = Remplace(Remplace(valeur, "\\:", DoublePoint), "\\;", PointVirgule);
-        valeur = masquee;
+    // The items as the token path reads them ("\\:" and "\\;" as their tokens, split at ";"),
+    // except the fields item of a line whose escapes are read where they stand.
+    std::string nomMasque, resteMasque;
+    std::vector<std::string_view> items;
+    std::string_view champsDirects;
+    const bool direct = EchappementsDirects(ligne);
+    if (direct) {
+        const size_t finNom = FinItem(ligne, 0);
+        items.push_back(Masque(ligne.substr(0, finNom), nomMasque));
+        if (finNom != std::string_view::npos) {
+            const size_t finChamps = FinItem(ligne, finNom + 1);
+            champsDirects = ligne.substr(finNom + 1, finChamps == std::string_view::npos ? std::string_view::npos
+                                                                                        : finChamps - finNom - 1);
+            items.emplace_back();
+            if (finChamps != std::string_view::npos)
+                for (const std::string_view item : Decoupe(Masque(ligne.substr(finChamps + 1), resteMasque), ';'))
+                    items.push_back(item);
+        }
+    } else {
+        items = Decoupe(Masque(ligne, resteMasque), ';');
     }
-    const std::vector<std::string_view> items = Decoupe(valeur, ';');
 
     Tables.push_back(std::make_unique<TTableBDD>(std::string(Element(items, 0))));
     TTableBDD& table = *Tables.back();
 
-    const std::string_view champs = Element(items, 1);
-    if (!champs.empty()) {
+    if (direct) {
+        if (!champsDirects.empty()) {
+            std::string tampon;
+            size_t debut = 0;
+            for (size_t virgule = FinDescripteur(champsDirects, 0);; virgule = FinDescripteur(champsDirects, debut)) {
+                const std::string_view d = champsDirects.substr(debut, virgule == std::string_view::npos
+                                                                             ? std::string_view::npos
+                                                                             : virgule - debut);
+                table.Champs.push_back(std::make_unique<TChampBDD>(&table, DescripteurRestaure(d, tampon), utf8));
+                if (virgule == std::string_view::npos)
+                    break;
+                debut = virgule + 1;
+            }
+        }
+    } else if (const std::string_view champs = Element(items, 1); !champs.empty()) {
         std::string masquee;
         std::string_view source = champs;
         if (champs.find("\\,") != std::string_view::npos) {
@@ -596,8 +716,8 @@ void TGestionnaireBDD::AjouteTable(std::string_view ligne, bool utf8)
                 table.Champs.push_back(std::make_unique<TChampBDD>(&table, d, utf8));
             } else {
                 std::string restaure(d);
-                RemplaceSiPresent(restaure, Virgule, ",");
-                RemplaceSiPresent(restaure, PointVirgule, ";");
+                RemplaceSiPresent(restaure, Virgule, ',');
+                RemplaceSiPresent(restaure, PointVirgule, ';');
                 table.Champs.push_back(std::make_unique<TChampBDD>(&table, restaure, utf8));
             }
         }

@@ -1,6 +1,9 @@
 // Table, Trigger, Procedure and site lines of [BDD], read and written back byte for byte.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
 #include "dossier/GestionnaireBDD.h"
 #include "platform/CodePage.h"
 
@@ -234,6 +237,60 @@ TEST(Descripteur, JetonsDesLabelsRestauresUnGenreApresLAutre)
         TChampBDD champ(&t, std::string("X(A:N:TEXTE|FR=") + c.label + ")");
         ASSERT_EQ(champ.Textes.size(), 1u) << c.label;
         EXPECT_EQ(champ.Textes[0]->Texte, c.attendu) << c.label;
+    }
+    // A restored token ends the label at its first NUL, before or after the token.
+    using namespace std::string_literals;
+    for (const auto& [label, attendu] : {std::pair{"a\0b%virgule%c"s, "a"s}, std::pair{"a%virgule%b\0c"s, "a,b"s},
+                                         std::pair{"a\0b"s, "a\0b"s}}) {
+        TChampBDD champ(&t, "X(A:N:TEXTE|FR=" + label + ")");
+        ASSERT_EQ(champ.Textes.size(), 1u);
+        EXPECT_EQ(champ.Textes[0]->Texte, attendu);
+    }
+}
+
+// A line without "%" or NUL has its escapes read where they stand; a "%" in an item the reader
+// ignores (the eleventh on) sends the same line through the tokens. Both readings give the same
+// table and the same written lines, on lines drawn from separators, escapes, token names,
+// options, parentheses and 8-bit and UTF-8 bytes.
+TEST(LigneTable, EchappementsLusEnPlaceCommeParLesJetons)
+{
+    const char* const morceaux[] = {
+        "\\", "\\:", "\\;", "\\,", ":", ";", ",", "(", ")", "virgule", "pointVirgule", "doublePoint", "\x80",
+        "\xE9", "\xC3\xA9", "\xC3", "\xFF", "TEXTE|", "TEXTE|FR=", "TEXTE|GB=", "TEXTE|RU=", "=", "TYPE_NUM=2",
+        "TYPE_ALPHA=1", "NB_DEC=3", "SYMB_MON=", "POS_SYMB=1", "QRB_AIDE=", "CLE_AIDE=", "SUP_PAR=1", "MP_CODE=1",
+        "REQUETE=", "TYPE_VIRTUEL=2", "FORMAT_MEMO=HTML", "MEMO_GRANDE_TAILLE=1", "A", "N", "V", "M", "P", "10",
+        "x", " ", "1", "."};
+    std::mt19937 g(37);
+    auto tire = [&](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s += morceaux[g() % std::size(morceaux)];
+        return s;
+    };
+    for (int i = 0; i < 5000; ++i) {
+        std::string ligne = "T" + std::to_string(i) + ";";
+        for (int c = 0, n = static_cast<int>(g() % 5); c < n; ++c)
+            ligne += (c ? "," : "") + tire(1) + "(" + tire(static_cast<int>(g() % 12)) + ")";
+        ligne += tire(static_cast<int>(g() % 8));
+        while (ligne.back() == '\\')
+            ligne.pop_back();
+        // Eleven ";" put the "%" beyond the tenth item whatever the line holds.
+        const std::string parJetons = ligne + ";;;;;;;;;;;%";
+        for (bool utf8 : {false, true}) {
+            TGestionnaireBDD enPlace("d"), jetons("d");
+            if (utf8) {
+                enPlace.AjouteTableDepuisLigneUTF8(ligne);
+                jetons.AjouteTableDepuisLigneUTF8(parJetons);
+            } else {
+                enPlace.AjouteTableDepuisLigne(ligne);
+                jetons.AjouteTableDepuisLigne(parJetons);
+            }
+            const TTableBDD& a = *enPlace.Tables[0];
+            const TTableBDD& b = *jetons.Tables[0];
+            ASSERT_TRUE(a.MemeContenu(b)) << ligne << " utf8=" << utf8;
+            for (bool ecritUtf8 : {false, true})
+                ASSERT_EQ(a.DonneLigne("", ecritUtf8), b.DonneLigne("", ecritUtf8)) << ligne;
+        }
     }
 }
 
