@@ -5,12 +5,12 @@
 #include <limits>
 
 #include "platform/CodePage.h"
+#include "platform/Euro.h"
 #include "platform/Nombres.h"
 
 namespace {
 
 constexpr char kSeparateurMilliers = ' ';
-const std::string kSymboleMonetaire = "\x80";  // the euro sign of the code page
 
 // Reads the longest leading number ("-", digits, ".", digits) of a text made only of these.
 double LitNombreEnTete(std::string_view t)
@@ -245,7 +245,7 @@ void FormateNombre(std::string& sortie, double valeur, std::int16_t format, bool
     }
     case 8: {
         std::string texte = FormateFixe(valeur, 2, exposant);
-        sortie = (exposant ? texte : AvecMilliers(texte)) + " " + kSymboleMonetaire;
+        sortie = (exposant ? texte : AvecMilliers(texte)) + " " + std::string(plat::EuroAnsi);
         break;
     }
     default:

@@ -5,6 +5,7 @@
 #include "base/ListeStrings.h"
 #include "base/StructRepertoire.h"
 #include "formula/AssistantsDonnees.h"
+#include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 
 namespace aide_requete {
@@ -55,7 +56,7 @@ std::vector<TEntreeAide> AidesDuFichier(const std::string& repDossier, const std
         return entrees;
     for (int n = 0; const TtplBlocQRB* t = document->TrouveBloc("tpl_traitement", n); ++n)
         for (const auto& e : t->Enfants) {
-            const auto* b = e && e->Type == QRB_BLOC ? static_cast<const TtplBlocQRB*>(e.get()) : nullptr;
+            const auto* b = CommeElement<TtplBlocQRB>(e);
             if (!b || (b->Nom != "tpl_aide" && b->Nom != "tpl_combo") || b->LitParametre("TypeValeursFixes") == "1")
                 continue;
             entrees.push_back({b->Nom == "tpl_aide" ? 0 : 1, b->LitParametre("NomCle")});

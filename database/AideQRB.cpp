@@ -360,7 +360,7 @@ void LitJeuxCaptures(const TtplBlocQRB& bloc, TStructAideAvancee& v)
 {
     v.JeuxCaptures.clear();
     for (const auto& e : bloc.Enfants) {
-        const TtplBlocQRB* b = qrbint::CommeBloc(e);
+        const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         if (!b || b->Nom != BlocJeu)
             continue;
         auto jeu = std::make_unique<TPtesJeuCaptures>();
@@ -431,7 +431,7 @@ std::vector<std::string> ContextesAjoutes(const TtplBlocQRB& proprietaire)
 {
     std::vector<std::string> noms;
     for (const auto& e : proprietaire.Enfants) {
-        const TtplBlocQRB* b = qrbint::CommeBloc(e);
+        const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         if (!b || b->Nom != "tpl_contexte")
             continue;
         const TtplBlocQRB* config = b->ChercheBloc("tpl_config", true);
@@ -449,7 +449,7 @@ std::optional<std::vector<std::string>> ZonesContexte(const TtplBlocQRB& proprie
         return std::nullopt;
     std::vector<std::string> champs;
     for (const auto& e : proprietaire.Enfants) {
-        const TtplBlocQRB* b = qrbint::CommeBloc(e);
+        const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         if (!b || b->Nom != "tpl_contexte" || b->DonneNomCle() != contexte)
             continue;
         TListeTabStrings zones;

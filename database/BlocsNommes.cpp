@@ -34,7 +34,7 @@ void EcritSiNonVide(TtplBlocQRB& bloc, std::string_view cle, std::string_view va
 TtplBlocQRB* Cherche(const TtplBlocQRB& proprietaire, std::string_view nomBloc, std::string_view nom)
 {
     for (const auto& e : proprietaire.Enfants)
-        if (TtplBlocQRB* b = qrbint::CommeBloc(e); b && b->Nom == nomBloc && b->LitParametre("NomCle") == nom)
+        if (TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e); b && b->Nom == nomBloc && b->LitParametre("NomCle") == nom)
             return b;
     return nullptr;
 }
@@ -43,7 +43,7 @@ std::vector<std::string> Noms(const TtplBlocQRB& proprietaire, std::string_view 
 {
     std::vector<std::string> noms;
     for (const auto& e : proprietaire.Enfants)
-        if (TtplBlocQRB* b = qrbint::CommeBloc(e); b && b->Nom == nomBloc)
+        if (TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e); b && b->Nom == nomBloc)
             noms.push_back(b->LitParametre("NomCle"));
     return noms;
 }

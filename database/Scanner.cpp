@@ -20,7 +20,7 @@ bool AvecTable(int type)
 void LitColonnes(const TtplBlocQRB& traitement, TListeColonnesScanner& colonnes)
 {
     for (const auto& e : traitement.Enfants) {
-        const TtplBlocQRB* b = qrbint::CommeBloc(e);
+        const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         if (!b || b->Nom != Colonne)
             continue;
         auto c = std::make_unique<TPtesColonneScanner>();

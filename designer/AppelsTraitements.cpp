@@ -4,6 +4,7 @@
 #include "base/ListeTabStrings.h"
 #include "designer/TextesTraitement.h"
 #include "dossier/DossierOuvert.h"
+#include "qrb/CommeElement.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -55,7 +56,7 @@ const TtplBlocQRB* TacheAppelante(const TStructureQRB& appelant, const std::stri
     for (const auto& e : classeur->Enfants) {
         if (!e || e->Type != QRB_BLOC)
             continue;
-        const auto* b = static_cast<const TtplBlocQRB*>(e.get());
+        const auto* b = CommeElement<TtplBlocQRB>(e);
         if (b->Nom == "tpl_lien" && b->LitParametre("NomCle") == tache)
             return b;
     }

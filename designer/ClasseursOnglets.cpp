@@ -5,6 +5,7 @@
 
 #include "designer/TextesStructure.h"
 #include "platform/Messages.h"
+#include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 
 void AjouteClasseurOnglets(TGeneriqueQRB* reference, TStructureQRB* document)
@@ -17,7 +18,7 @@ void AjouteClasseurOnglets(TGeneriqueQRB* reference, TStructureQRB* document)
     classeur->Enfants.push_back(std::make_unique<TtplBlocQRB>("tpl_config", doc, classeur.get()));
     auto position = elements.end();
     if (reference && reference->Type == QRB_BLOC) {
-        const std::string& nom = static_cast<const TtplBlocQRB*>(reference)->Nom;
+        const std::string& nom = CommeElement<TtplBlocQRB>(reference)->Nom;
         if (nom == "tpl_traitement" || nom == "tpl_classeur_onglets")
             position = std::find_if(elements.begin(), elements.end(),
                                     [&](const auto& e) { return e.get() == reference; });

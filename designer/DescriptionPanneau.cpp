@@ -4,6 +4,7 @@
 
 #include "designer/TextesPanneau.h"
 #include "dossier/ParamLangues.h"
+#include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesTraitement.h"
 
@@ -214,7 +215,7 @@ bool IconeProprietesFormulaire(TGeneriqueQRB* noeud)
 {
     const TtplBlocQRB* bloc = nullptr;
     if (noeud->Type == QRB_BLOC) {
-        const auto* b = static_cast<const TtplBlocQRB*>(noeud);
+        const auto* b = CommeElement<TtplBlocQRB>(noeud);
         if (b->Nom == "tpl_contexte" || EstBlocEdition(*b))
             bloc = b;
     } else if (noeud->Type == QRB_FORMULAIRE && noeud->Parent) {
@@ -227,7 +228,7 @@ bool IconeProprietesFormulaire(TGeneriqueQRB* noeud)
 
 void AjouteIcones(TGeneriqueQRB* noeud, const Constructeur& c, TDescriptionPanneau& d)
 {
-    const auto* b = noeud->Type == QRB_BLOC ? static_cast<const TtplBlocQRB*>(noeud) : nullptr;
+    const auto* b = CommeElement<TtplBlocQRB>(noeud);
     const bool contexteOuBloc = b && (b->Nom == "tpl_contexte" || EstBlocEdition(*b));
     const int type = b && b->Nom == "tpl_traitement" ? b->DonneTypeTraitement() : -1;
     auto icone = [&](ActionIcone a, ImagePanneau i, std::string_view bulle, std::string nom = {}) {
@@ -393,18 +394,18 @@ void DecritLibelle(TGeneriqueQRB* noeud, TDescriptionPanneau& d)
         return;
     switch (noeud->Type) {
     case QRB_BLOC:
-        LibelleBloc(*static_cast<const TtplBlocQRB*>(noeud), d);
+        LibelleBloc(*CommeElement<TtplBlocQRB>(noeud), d);
         break;
     case QRB_FORMULAIRE:
         d.Libelle = noeud->Parent && noeud->Parent->Nom == "tpl_onglet" ? tx::FormulaireOnglet : tx::FormulairePrincipal;
         d.CouleurFond = CouleurRVB(153, 154, 203);
         break;
     case QRB_GROUPE:
-        d.Libelle = static_cast<const TGroupeCreationQRB*>(noeud)->Ouverture ? tx::GroupeDebut : tx::GroupeFin;
+        d.Libelle = CommeElement<TGroupeCreationQRB>(noeud)->Ouverture ? tx::GroupeDebut : tx::GroupeFin;
         d.CouleurFond = CouleurRVB(203, 167, 167);
         break;
     case QRB_CONTENEUR_FLOTTANT:
-        d.Libelle = static_cast<const TConteneurFlottantQRB*>(noeud)->Ouverture ? tx::ConteneurDebut : tx::ConteneurFin;
+        d.Libelle = CommeElement<TConteneurFlottantQRB>(noeud)->Ouverture ? tx::ConteneurDebut : tx::ConteneurFin;
         d.CouleurFond = CouleurRVB(0, 0, 0);
         break;
     default:
@@ -421,7 +422,7 @@ TDescriptionPanneau DecritPanneau(const TStructureQRB& document, TGeneriqueQRB* 
     Constructeur c(document, d);
     switch (noeud->Type) {
     case QRB_BLOC: {
-        auto& b = *static_cast<TtplBlocQRB*>(noeud);
+        auto& b = *CommeElement<TtplBlocQRB>(noeud);
         if (b.Nom == "tpl_traitement") {
             d.TypeNoeud = 1;
             c.Ecran(b);
@@ -450,11 +451,11 @@ TDescriptionPanneau DecritPanneau(const TStructureQRB& document, TGeneriqueQRB* 
         c.Commande(tx::DeplacerFormulaireOnglet, 1403);
         break;
     case QRB_GROUPE:
-        if (static_cast<const TGroupeCreationQRB*>(noeud)->Ouverture)
+        if (CommeElement<TGroupeCreationQRB>(noeud)->Ouverture)
             c.Suppression();
         break;
     case QRB_CONTENEUR_FLOTTANT:
-        if (static_cast<const TConteneurFlottantQRB*>(noeud)->Ouverture) {
+        if (CommeElement<TConteneurFlottantQRB>(noeud)->Ouverture) {
             d.TypeNoeud = 4;
             c.Proprietes(920);
             c.Separateur();

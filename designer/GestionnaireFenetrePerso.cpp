@@ -5,6 +5,7 @@
 
 #include "base/Nombres.h"
 #include "base/StructRepertoire.h"
+#include "designer/ControlesQRB.h"
 #include "designer/EditeurTraitement.h"
 #include "designer/FenetreIntegree.h"
 #include "designer/ServicesGestionnaire.h"
@@ -19,6 +20,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
+#include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 
 TGestionnaireFenetrePerso* GestionnaireFenetrePerso = nullptr;
@@ -41,6 +43,15 @@ void Montre(C controle, bool visible)
 void Active(C controle, bool actif)
 {
     Ihm().ActiveControle(controle, actif);
+}
+
+// Shows, hides, enables and disables the main window's controls as the opening requires.
+void Applique(const TControlesQRB& controles)
+{
+    for (const TEtatControle& e : controles.visibles)
+        Montre(e.controle, e.etat);
+    for (const TEtatControle& e : controles.actifs)
+        Active(e.controle, e.etat);
 }
 
 void MasqueEditeurs()
@@ -266,10 +277,7 @@ bool TGestionnaireFenetrePerso::ChargeQRB(const std::string& chemin, TStructureQ
     ihm.FermeFenetresAnnexes();
 
     if (ModeSource && !preparee) {
-        Montre(C::PaletteModeSource, true);
-        for (C c : {C::PaletteModeFiche, C::PaletteTrtsNonVisuels, C::PanneauVisuel, C::PanneauDroit})
-            Montre(c, false);
-        Montre(C::PanneauSource, true);
+        Applique(ControlesQRB({.source = true}));
         ChargementSource = true;
         ihm.RemplitSource({});
         const std::optional<std::string> contenu = plat::LitFichierEntier(chemin);
@@ -283,40 +291,17 @@ bool TGestionnaireFenetrePerso::ChargeQRB(const std::string& chemin, TStructureQ
     FixeTypeQRB(static_cast<short>(doc->DonneTypePage()));
     if (GestionnaireClasseCSS)
         GestionnaireClasseCSS->ChargeFeuillesStyle(mobile);
-    Montre(C::PaletteModeSource, false);
-
-    const bool central = PanneauCentral(*doc);
-    if (TypeQRB == 100) {
-        Montre(C::PaletteModeFiche, true);
-        Montre(C::PaletteTrtsNonVisuels, false);
-        Montre(C::spbProprietesGenerales, true);
-        if (doc->Impression) {
-            for (C c : {C::spbListeLiens, C::spbAjoutClasseurOnglets, C::spbDelimiteurCreation, C::sepListeLiens,
-                        C::sepAjoutClasseurOnglets, C::sepDelimiteurCreation})
-                Montre(c, false);
-        } else {
-            Montre(C::spbListeLiens, true);
-            Montre(C::sepListeLiens, true);
-            for (C c : {C::spbAjoutTraitement, C::spbOrdreBlocs, C::spbAjoutClasseurOnglets, C::spbDelimiteurCreation,
-                        C::sepAjoutTraitement, C::sepOrdreBlocs, C::sepAjoutClasseurOnglets, C::sepDelimiteurCreation})
-                Montre(c, central);
-        }
-    } else {
-        Montre(C::PaletteModeFiche, false);
-        Montre(C::PaletteTrtsNonVisuels, true);
-    }
-
+    TEditeurTraitement* editeur = TypeQRB == 100 ? nullptr : EditeurDuType(TypeQRB);
+    Applique(ControlesQRB({.type = TypeQRB,
+                           .impression = doc->Impression,
+                           .panneauCentral = PanneauCentral(*doc),
+                           .pageStandard = doc->EstPageStandard(),
+                           .editeur = editeur != nullptr}));
     EffaceModification();
+    // One editor at a time: the one of the previous QRB goes.
+    MasqueEditeurs();
 
     if (TypeQRB == 100) {
-        Montre(C::PanneauVisuel, true);
-        Montre(C::Palette, true);
-        Montre(C::PanneauSource, false);
-        MasqueEditeurs();
-        const bool apercu = doc->EstPageStandard() && central;
-        Active(C::sbpApercuNavigateur, apercu);
-        Active(C::sepApercuNavigateur, apercu);
-
         for (int n = 0;; ++n) {
             TtplBlocQRB* traitement = doc->TrouveBloc("tpl_traitement", n);
             if (!traitement)
@@ -325,9 +310,9 @@ bool TGestionnaireFenetrePerso::ChargeQRB(const std::string& chemin, TStructureQ
             if (type != 0 && type != 1 && type != 4 && type != 11) {
                 // One window per form of each context.
                 for (const auto& e : traitement->Enfants) {
-                    if (!e || e->Type != QRB_BLOC || static_cast<TtplBlocQRB*>(e.get())->Nom != "tpl_contexte")
+                    if (!e || e->Type != QRB_BLOC || CommeElement<TtplBlocQRB>(e)->Nom != "tpl_contexte")
                         continue;
-                    auto* contexte = static_cast<TtplBlocQRB*>(e.get());
+                    auto* contexte = CommeElement<TtplBlocQRB>(e);
                     for (int k = 0; TFormulaireQRB* f = doc->TrouveFormulaire(contexte, k); ++k)
                         CreeFenetreFormulaire(traitement, f, type, 0);
                 }
@@ -336,7 +321,7 @@ bool TGestionnaireFenetrePerso::ChargeQRB(const std::string& chemin, TStructureQ
                 for (const auto& e : traitement->Enfants) {
                     if (!e || e->Type != QRB_BLOC)
                         continue;
-                    auto* bloc = static_cast<TtplBlocQRB*>(e.get());
+                    auto* bloc = CommeElement<TtplBlocQRB>(e);
                     if (bloc->Nom.find("tpl_bloc") == std::string::npos)
                         continue;
                     if (TFormulaireQRB* f = doc->PremierFormulaire(bloc))
@@ -352,20 +337,9 @@ bool TGestionnaireFenetrePerso::ChargeQRB(const std::string& chemin, TStructureQ
         return true;
     }
 
-    for (C c : {C::PanneauDroit, C::PanneauVisuel, C::PanneauSource})
-        Montre(c, false);
-    Montre(C::Palette, true);
-    Active(C::sbpApercuNavigateur2, false);
-    Active(C::sbpSepApercuNavigateur2, false);
-    // One editor at a time: the one of the previous QRB goes.
-    MasqueEditeurs();
-    if (TEditeurTraitement* editeur = EditeurDuType(TypeQRB)) {
+    if (editeur) {
         editeur->ChargeTraitement();
         editeur->Montre();
-        if (TypeQRB == 6 || TypeQRB == 7 || TypeQRB == 12) {
-            Active(C::sbpApercuNavigateur2, true);
-            Active(C::sbpSepApercuNavigateur2, true);
-        }
     }
     if (!preparee)
         ihm.MasqueAttente();

@@ -17,6 +17,7 @@
 #include "platform/Pompe.h"
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
+#include "qrb/CommeElement.h"
 #include "qrb/DocumentCourant.h"
 
 using namespace plat::litteraux;
@@ -45,7 +46,7 @@ std::string Formate(std::string_view modele, const std::string& a, const std::st
 
 bool EstEcranOuClasseur(const TGeneriqueQRB* e)
 {
-    const auto* b = e && e->Type == QRB_BLOC ? static_cast<const TtplBlocQRB*>(e) : nullptr;
+    const auto* b = CommeElement<TtplBlocQRB>(e);
     return b && (b->Nom == "tpl_traitement" || b->Nom == "tpl_classeur_onglets");
 }
 
@@ -249,7 +250,7 @@ bool InsereModeleTraitement(TVisionneurStructQRB& vue, const std::string& nomMod
                 continue;
             if (e->Type == QRB_GROUPE || EstEcranOuClasseur(e.get())) {
                 if (e->Type == QRB_BLOC) {
-                    auto* bloc = static_cast<TtplBlocQRB*>(e.get());
+                    auto* bloc = CommeElement<TtplBlocQRB>(e);
                     std::vector<TFormulaireQRB*> formulaires;
                     bloc->RecenseFormulaires(formulaires);
                     for (TFormulaireQRB* f : formulaires)
@@ -257,7 +258,7 @@ bool InsereModeleTraitement(TVisionneurStructQRB& vue, const std::string& nomMod
                 }
                 Rattache(*e, parent, *doc);
                 liste.insert(liste.begin() + position++, std::move(e));
-            } else if (e->Type == QRB_BLOC && static_cast<TtplBlocQRB&>(*e).Nom == "tpl_classeur_liens") {
+            } else if (e->Type == QRB_BLOC && CommeElement<TtplBlocQRB>(e)->Nom == "tpl_classeur_liens") {
                 TtplBlocQRB* liens = doc->TrouveBlocNomCle(nullptr, "tpl_classeur_liens");
                 if (!liens) {
                     auto cree = std::make_unique<TtplBlocQRB>("tpl_classeur_liens", doc, nullptr);
@@ -267,7 +268,7 @@ bool InsereModeleTraitement(TVisionneurStructQRB& vue, const std::string& nomMod
                     if (&liste == &doc->Elements && position >= 1)
                         ++position;
                 }
-                for (auto& enfant : static_cast<TtplBlocQRB&>(*e).Enfants)
+                for (auto& enfant : CommeElement<TtplBlocQRB>(e)->Enfants)
                     if (enfant) {
                         Rattache(*enfant, liens, *doc);
                         liens->Enfants.push_back(std::move(enfant));

@@ -5,6 +5,7 @@
 #include "designer/TextesStructure.h"
 #include "dossier/ParamLangues.h"
 #include "platform/Messages.h"
+#include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesTraitement.h"
 
@@ -16,7 +17,7 @@ const TtplBlocQRB* Bloc(const TGeneriqueQRB* e, std::string_view nom = {})
 {
     if (!e || e->Type != QRB_BLOC)
         return nullptr;
-    const auto* b = static_cast<const TtplBlocQRB*>(e);
+    const auto* b = CommeElement<TtplBlocQRB>(e);
     return nom.empty() || b->Nom == nom ? b : nullptr;
 }
 
@@ -145,15 +146,15 @@ TOrdreBlocsQRB::TOrdreBlocsQRB(std::uint16_t mode, TtplBlocQRB* bloc, TStructure
         } else {
             switch (e->Type) {
             case QRB_COMMENTAIRE:
-                Liste(e, std::string(tx::Commentaire), static_cast<const TCommentaireQRB*>(e)->Texte);
+                Liste(e, std::string(tx::Commentaire), CommeElement<TCommentaireQRB>(e)->Texte);
                 continue;
             case QRB_GROUPE:
                 Liste(e, std::string(tx::LimiteCreation),
-                      std::string(static_cast<const TGroupeCreationQRB*>(e)->Ouverture ? tx::Debut : tx::Fin));
+                      std::string(CommeElement<TGroupeCreationQRB>(e)->Ouverture ? tx::Debut : tx::Fin));
                 continue;
             case QRB_CONTENEUR_FLOTTANT:
                 Liste(e, std::string(tx::ConteneurFlottant),
-                      std::string(static_cast<const TConteneurFlottantQRB*>(e)->Ouverture ? tx::Debut : tx::Fin));
+                      std::string(CommeElement<TConteneurFlottantQRB>(e)->Ouverture ? tx::Debut : tx::Fin));
                 continue;
             case QRB_FORMULAIRE:
                 Liste(e, std::string(tx::FormulairePrincipal), Position(++n.formulaires));

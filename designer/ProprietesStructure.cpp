@@ -10,6 +10,7 @@
 #include "designer/GestionnaireFenetrePerso.h"
 #include "designer/TextesPanneau.h"
 #include "dossier/ParamLangues.h"
+#include "qrb/CommeElement.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
@@ -29,7 +30,7 @@ TtplBlocQRB* BlocNomme(TGeneriqueQRB* noeud, std::string_view nom)
 {
     if (!noeud || noeud->Type != QRB_BLOC)
         return nullptr;
-    auto* b = static_cast<TtplBlocQRB*>(noeud);
+    auto* b = CommeElement<TtplBlocQRB>(noeud);
     return b->Nom == nom ? b : nullptr;
 }
 
@@ -233,7 +234,7 @@ bool EditeProprietesConteneurFlottant(TGeneriqueQRB* noeud)
 {
     if (!noeud || noeud->Type != QRB_CONTENEUR_FLOTTANT)
         return false;
-    auto* conteneur = static_cast<TConteneurFlottantQRB*>(noeud);
+    auto* conteneur = CommeElement<TConteneurFlottantQRB>(noeud);
     if (!conteneur->Ouverture)
         return false;
     TListeLignesInspecteur lignes;
@@ -249,10 +250,10 @@ bool EditeProprietesFormulaire(TGeneriqueQRB* noeud)
 {
     TFenetreIntegree* fenetre = nullptr;
     if (noeud && noeud->Type == QRB_FORMULAIRE) {
-        fenetre = static_cast<TFormulaireQRB*>(noeud)->Fenetre;
+        fenetre = CommeElement<TFormulaireQRB>(noeud)->Fenetre;
     } else if (noeud && noeud->Type == QRB_BLOC) {
         std::vector<TFormulaireQRB*> formulaires;
-        static_cast<TtplBlocQRB*>(noeud)->ListeFormulaires(formulaires);
+        CommeElement<TtplBlocQRB>(noeud)->ListeFormulaires(formulaires);
         fenetre = formulaires.empty() || !formulaires[0] ? nullptr : formulaires[0]->Fenetre;
     }
     return fenetre && fenetre->EditeProprietes();

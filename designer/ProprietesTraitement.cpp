@@ -10,6 +10,7 @@
 #include "designer/ProprietesTraitementInterne.h"
 #include "designer/TextesTraitement.h"
 #include "dossier/GestionnaireBDD.h"
+#include "qrb/CommeElement.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Services.h"
@@ -320,7 +321,7 @@ bool EditeProprietesTraitement(TGeneriqueQRB* element, TStructureQRB* document)
 {
     if (!element || !document || element->Type != QRB_BLOC)
         return false;
-    auto* bloc = static_cast<TtplBlocQRB*>(element);
+    auto* bloc = CommeElement<TtplBlocQRB>(element);
     if (bloc->Nom != "tpl_traitement")
         return false;
     TEditionTraitement e;

@@ -12,6 +12,7 @@
 #include "dossier/ParamLangues.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
+#include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 
 namespace tx = textes::structure;
@@ -45,7 +46,7 @@ TtplBlocQRB* Bloc(TGeneriqueQRB* e, std::string_view nom = {})
 {
     if (!e || e->Type != QRB_BLOC)
         return nullptr;
-    auto* b = static_cast<TtplBlocQRB*>(e);
+    auto* b = CommeElement<TtplBlocQRB>(e);
     return nom.empty() || b->Nom == nom ? b : nullptr;
 }
 
@@ -154,9 +155,9 @@ void OublieSousArbre(TVisionneurStructQRB& vue, const TGeneriqueQRB* element)
         vue.TraitementADeplacer = nullptr;
     std::vector<TFormulaireQRB*> formulaires;
     if (element->Type == QRB_FORMULAIRE)
-        formulaires.push_back(const_cast<TFormulaireQRB*>(static_cast<const TFormulaireQRB*>(element)));
+        formulaires.push_back(const_cast<TFormulaireQRB*>(CommeElement<TFormulaireQRB>(element)));
     else if (element->Type == QRB_BLOC)
-        static_cast<const TtplBlocQRB*>(element)->RecenseFormulaires(formulaires);
+        CommeElement<TtplBlocQRB>(element)->RecenseFormulaires(formulaires);
     std::unordered_set<const TFenetreIntegree*> fenetres;
     for (const TFormulaireQRB* f : formulaires)
         if (f->Fenetre)

@@ -6,6 +6,7 @@
 #include "designer/StructureEcran.h"
 #include "designer/TextesStructure.h"
 #include "platform/Messages.h"
+#include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 
 namespace tx = textes::structure;
@@ -21,7 +22,7 @@ bool DernierFormulaire(TGeneriqueQRB& noeud)
         return false;
     bool genre = noeud.Type == QRB_FORMULAIRE;
     if (noeud.Type == QRB_BLOC) {
-        const std::string& nom = static_cast<const TtplBlocQRB&>(noeud).Nom;
+        const std::string& nom = CommeElement<TtplBlocQRB>(&noeud)->Nom;
         genre = nom == "tpl_classeur_onglets" || nom == "tpl_onglet";
     }
     return genre && ecran->CompteFormulaires(false) == 1;

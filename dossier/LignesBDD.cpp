@@ -11,6 +11,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamLangues.h"
 #include "platform/CodePage.h"
+#include "platform/Euro.h"
 #include "platform/Nombres.h"
 
 namespace {
@@ -19,7 +20,6 @@ constexpr std::string_view DoublePoint = "%doublePoint%";
 constexpr std::string_view PointVirgule = "%pointVirgule%";
 constexpr std::string_view Virgule = "%virgule%";
 constexpr std::string_view Euro = "%EURO%";
-const std::string EuroAnsi = "\x80";
 // A set of ASCII bytes: for each byte, 1 when it is one of them, 2 when it is not ASCII.
 struct Octets {
     unsigned char genre[256] = {};
@@ -438,7 +438,7 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
             NbDecimales = LitNombre<int32_t>(valeur("NB_DEC"), NbDecimales);
         } else if (CommencePar(p, "SYMB_MON")) {
             const std::string_view v = valeur("SYMB_MON");
-            SymboleMonetaire = v == Euro ? EuroAnsi : std::string(v);
+            SymboleMonetaire = std::string(v == Euro ? plat::EuroAnsi : v);
         } else if (CommencePar(p, "POS_SYMB")) {
             SymboleDevant = valeur("POS_SYMB") == "1";
         } else if (CommencePar(p, "QRB_AIDE")) {
@@ -525,7 +525,7 @@ void TChampBDD::AjouteDescripteur(std::string& s, bool utf8) const
                 e.Mot(":TYPE_NUM=1");
             } else if (TypeNum == 2) {
                 e.Mot(":TYPE_NUM=2:SYMB_MON=");
-                if (utf8 && SymboleMonetaire == EuroAnsi)
+                if (utf8 && SymboleMonetaire == plat::EuroAnsi)
                     e.Mot(Euro);
                 else
                     e.Texte(SymboleMonetaire, false, SeparateursChamps);

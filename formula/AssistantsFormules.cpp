@@ -8,6 +8,7 @@
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "platform/TexteAnsi.h"
+#include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 
 std::vector<const TModeleAssistant*> ModelesAssistants()
@@ -119,18 +120,13 @@ namespace {
 constexpr std::string_view MarqueDefVar = "DefVar['";
 constexpr std::string_view MarqueAppelDefVar = "#DefVar['";
 
-const TtplBlocQRB* CommeBloc(const std::unique_ptr<TGeneriqueQRB>& e)
-{
-    return e && e->Type == QRB_BLOC ? static_cast<const TtplBlocQRB*>(e.get()) : nullptr;
-}
-
 void AjouteNomsDeclares(const TStructureQRB& document, std::vector<std::string>& noms)
 {
     const TtplBlocQRB* variables = document.TrouveBlocNomCle(nullptr, "tpl_variables_globales");
     if (!variables)
         return;
     for (const auto& e : variables->Enfants) {
-        const TtplBlocQRB* b = CommeBloc(e);
+        const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         if (!b)
             continue;
         std::string nom = b->LitParametre("NomVariable");
@@ -158,16 +154,16 @@ void AjouteNomsFormules(const TStructureQRB& document, std::vector<std::string>&
 {
     for (int n = 0; const TtplBlocQRB* traitement = document.TrouveBloc("tpl_traitement", n); ++n)
         for (const auto& e : traitement->Enfants) {
-            const TtplBlocQRB* bloc = CommeBloc(e);
+            const TtplBlocQRB* bloc = CommeElement<TtplBlocQRB>(e);
             if (!bloc || bloc->Nom.find("tpl_bloc_") == std::string::npos)
                 continue;
             for (const auto& f : bloc->Enfants) {
-                const TtplBlocQRB* formules = CommeBloc(f);
+                const TtplBlocQRB* formules = CommeElement<TtplBlocQRB>(f);
                 if (!formules || formules->Nom != "tpl_formule_toujours")
                     continue;
                 for (const auto& g : formules->Enfants)
                     if (g && g->Type == QRB_ENTREE)
-                        AjouteNomsDefVar(static_cast<const TParametreType2QRB*>(g.get())->Texte, MarqueAppelDefVar,
+                        AjouteNomsDefVar(CommeElement<TParametreType2QRB>(g)->Texte, MarqueAppelDefVar,
                                          noms);
             }
         }

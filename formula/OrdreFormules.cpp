@@ -16,7 +16,7 @@ constexpr std::string_view ForcerRecalcul = "#ForcerRecalcul";
 // An entry that the list shows.
 TParametreType2QRB* EntreeListee(const std::unique_ptr<TGeneriqueQRB>& e)
 {
-    TParametreType2QRB* entree = qrbint::CommeEntree(e);
+    TParametreType2QRB* entree = CommeElement<TParametreType2QRB>(e);
     return entree && !qrbint::Contient(entree->Texte, ForcerRecalcul) ? entree : nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include "dossier/ParamGeneraux.h"
 #include "dossier/ParamLangues.h"
 #include "platform/Services.h"
+#include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
 #include "tests/zones/EnvironnementZones.h"
@@ -100,7 +101,7 @@ void OuvreFormulaires(TStructureQRB& doc)
         for (const auto& e : t->Enfants) {
             if (!e || e->Type != QRB_BLOC)
                 continue;
-            auto* b = static_cast<TtplBlocQRB*>(e.get());
+            auto* b = CommeElement<TtplBlocQRB>(e);
             if (!etat && b->Nom == "tpl_contexte") {
                 for (int k = 0; TFormulaireQRB* f = doc.TrouveFormulaire(b, k); ++k)
                     OuvreFormulaire(doc, t, f, type);

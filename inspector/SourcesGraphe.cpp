@@ -39,7 +39,7 @@ std::string Defaut(std::string t, std::string_view defaut)
 void PourChaqueListe(const TListeElementsQRB& elements, const std::function<void(const TtplBlocQRB&)>& f)
 {
     for (const auto& e : elements) {
-        const TtplBlocQRB* bloc = qrbint::CommeBloc(e);
+        const TtplBlocQRB* bloc = CommeElement<TtplBlocQRB>(e);
         if (!bloc)
             continue;
         const TtplBlocQRB& b = *bloc;

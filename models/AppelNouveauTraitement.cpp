@@ -9,6 +9,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/ParamLangues.h"
 #include "models/AssistantsContenus.h"
+#include "qrb/CommeElement.h"
 #include "qrb/DocumentCourant.h"
 #include "models/DocumentSurSurface.h"
 #include "models/FichiersScript.h"
@@ -196,8 +197,8 @@ std::vector<std::string> ContenusAppelants(const TStructureQRB& doc, GenreAppel 
     const std::string nomBloc = NomBlocContenu(genre);
     for (int n = 0; TtplBlocQRB* ecran = doc.TrouveBloc("tpl_traitement", n); ++n)
         for (const auto& e : ecran->Enfants)
-            if (e && e->Type == QRB_BLOC && static_cast<const TtplBlocQRB&>(*e).Nom == nomBloc)
-                noms.push_back(doc.LitConfig(static_cast<const TtplBlocQRB*>(e.get()), "NomCle"));
+            if (e && e->Type == QRB_BLOC && CommeElement<TtplBlocQRB>(e)->Nom == nomBloc)
+                noms.push_back(doc.LitConfig(CommeElement<TtplBlocQRB>(e), "NomCle"));
     return noms;
 }
 

@@ -37,7 +37,7 @@ void TStrDlgMenu::Charge(const TtplBlocQRB* ecran, const std::string& nom)
 void TStrDlgMenu::ChargeArticles(const TtplBlocQRB* bloc, TStrDlgItemMenu* parent)
 {
     for (const auto& e : bloc->Enfants) {
-        const TtplBlocQRB* item = qrbint::CommeBloc(e);
+        const TtplBlocQRB* item = CommeElement<TtplBlocQRB>(e);
         if (!item || item->Nom != BlocItem)
             continue;
         auto a = std::make_unique<TStrDlgItemMenu>(parent);

@@ -66,7 +66,7 @@ void TStrPalette::Charge(const TtplBlocQRB* ecran, const TFormulaireQRB* formula
             CoefZoomSmartphone = static_cast<float>(v);
     }
     for (const auto& e : b->Enfants) {
-        const TtplBlocQRB* item = qrbint::CommeBloc(e);
+        const TtplBlocQRB* item = CommeElement<TtplBlocQRB>(e);
         if (!item || item->Nom != BlocItem)
             continue;
         auto nouveau = std::make_unique<B>();

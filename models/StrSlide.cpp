@@ -66,7 +66,7 @@ void TStrSlide::Charge(const TtplBlocQRB* ecran, const std::string& nom)
     if (trouve)
         TypeDefilement = v;
     for (const auto& e : b->Enfants) {
-        const TtplBlocQRB* item = qrbint::CommeBloc(e);
+        const TtplBlocQRB* item = CommeElement<TtplBlocQRB>(e);
         if (!item || item->Nom != BlocItem)
             continue;
         auto i = std::make_unique<TStrItemSlide>();

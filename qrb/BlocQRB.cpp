@@ -15,7 +15,7 @@ int IndiceParametre(const TListeElementsQRB& enfants, std::string_view cle, int 
 {
     int compteur = 0;
     for (size_t i = 0; i < enfants.size(); ++i) {
-        const TParametreType1QRB* p = CommeParametre(enfants[i]);
+        const TParametreType1QRB* p = CommeElement<TParametreType1QRB>(enfants[i]);
         if (p && p->Cle == cle) {
             if (compteur == n)
                 return static_cast<int>(i);
@@ -29,11 +29,11 @@ int IndiceParametre(const TListeElementsQRB& enfants, std::string_view cle, int 
 const TParametreType1QRB* ParametreConfig(const TtplBlocQRB& b, std::string_view cle)
 {
     for (const auto& e : b.Enfants) {
-        const TtplBlocQRB* config = CommeBloc(e);
+        const TtplBlocQRB* config = CommeElement<TtplBlocQRB>(e);
         if (!config || config->Nom != "tpl_config")
             continue;
         for (const auto& f : config->Enfants)
-            if (const TParametreType1QRB* p = CommeParametre(f); p && p->Cle == cle)
+            if (const TParametreType1QRB* p = CommeElement<TParametreType1QRB>(f); p && p->Cle == cle)
                 return p;
     }
     return nullptr;
@@ -125,7 +125,7 @@ bool TtplBlocQRB::ContientBloc(std::string_view noms) const
     std::vector<std::string> liste;
     Decoupe(noms, ';', liste);
     for (const auto& e : Enfants) {
-        const TtplBlocQRB* b = CommeBloc(e);
+        const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         if (!b)
             continue;
         for (const auto& n : liste)
@@ -139,14 +139,14 @@ TtplBlocQRB* TtplBlocQRB::ChercheBloc(std::string_view nom, bool enfantsDirects)
 {
     if (enfantsDirects) {
         for (const auto& e : Enfants)
-            if (TtplBlocQRB* b = CommeBloc(e); b && b->Nom == nom)
+            if (TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e); b && b->Nom == nom)
                 return b;
         return nullptr;
     }
     TtplBlocQRB* trouve = nullptr;
     ParcoursPrefixe(*this, [&](TGeneriqueQRB* e) {
-        if (e->Type == QRB_BLOC && static_cast<TtplBlocQRB*>(e)->Nom == nom)
-            trouve = static_cast<TtplBlocQRB*>(e);
+        if (e->Type == QRB_BLOC && CommeElement<TtplBlocQRB>(e)->Nom == nom)
+            trouve = CommeElement<TtplBlocQRB>(e);
         return trouve != nullptr;
     });
     return trouve;
@@ -155,7 +155,7 @@ TtplBlocQRB* TtplBlocQRB::ChercheBloc(std::string_view nom, bool enfantsDirects)
 int TtplBlocQRB::DonneIndexBloc(std::string_view nom) const
 {
     for (size_t i = 0; i < Enfants.size(); ++i)
-        if (const TtplBlocQRB* b = CommeBloc(Enfants[i]); b && b->Nom == nom)
+        if (const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(Enfants[i]); b && b->Nom == nom)
             return static_cast<int>(i);
     return -1;
 }
@@ -163,7 +163,7 @@ int TtplBlocQRB::DonneIndexBloc(std::string_view nom) const
 void TtplBlocQRB::SupprimeBlocs(std::string_view nom)
 {
     for (auto& e : Enfants)
-        if (const TtplBlocQRB* b = CommeBloc(e); b && b->Nom == nom)
+        if (const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e); b && b->Nom == nom)
             e.reset();
     Enfants.erase(std::remove(Enfants.begin(), Enfants.end(), nullptr), Enfants.end());
 }
@@ -180,7 +180,7 @@ void TtplBlocQRB::InsereBlocApres(TGeneriqueQRB* element, std::string_view noms)
         if (!ContientBloc(n))
             continue;
         for (size_t i = 0; i < Enfants.size(); ++i)
-            if (const TtplBlocQRB* b = CommeBloc(Enfants[i]); b && b->Nom == n)
+            if (const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(Enfants[i]); b && b->Nom == n)
                 indice = i;
         break;
     }
@@ -207,7 +207,7 @@ void TtplBlocQRB::RecenseFormulaires(std::vector<TFormulaireQRB*>& liste) const
 {
     ParcoursPrefixe(*this, [&](TGeneriqueQRB* e) {
         if (e->Type == QRB_FORMULAIRE)
-            liste.push_back(static_cast<TFormulaireQRB*>(e));
+            liste.push_back(CommeElement<TFormulaireQRB>(e));
         return false;
     });
 }
@@ -228,7 +228,7 @@ int TtplBlocQRB::CompteFormulaires(bool enfantsDirects) const
 std::string TtplBlocQRB::LitParametre(std::string_view cle, int n) const
 {
     const int i = IndiceParametre(Enfants, cle, n);
-    return i < 0 ? std::string() : static_cast<const TParametreType1QRB*>(Enfants[static_cast<size_t>(i)].get())->Valeur;
+    return i < 0 ? std::string() : CommeElement<TParametreType1QRB>(Enfants[static_cast<size_t>(i)])->Valeur;
 }
 
 bool TtplBlocQRB::SupprimeParametre(std::string_view cle, int n)
@@ -244,7 +244,7 @@ void TtplBlocQRB::EcritParametre(std::string_view cle, std::string_view valeur, 
 {
     const int i = IndiceParametre(Enfants, cle, n);
     if (i >= 0) {
-        auto* p = static_cast<TParametreType1QRB*>(Enfants[static_cast<size_t>(i)].get());
+        auto* p = CommeElement<TParametreType1QRB>(Enfants[static_cast<size_t>(i)]);
         if (valeurUTF8.empty())
             p->Valeur = valeur;
         else

@@ -64,7 +64,7 @@ bool EstOnglets(const std::string& nom)
 TtplBlocQRB* TrouveBlocCompteur(const TListeElementsQRB& elements, std::string_view nom, int n, int& compteur)
 {
     for (const auto& e : elements) {
-        TtplBlocQRB* b = CommeBloc(e);
+        TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         if (!b)
             continue;
         if (b->Nom == nom) {
@@ -86,9 +86,9 @@ TFormulaireQRB* TrouveFormulaireCompteur(const TListeElementsQRB& elements, int 
             continue;
         if (e->Type == QRB_FORMULAIRE) {
             if (compteur == n)
-                return static_cast<TFormulaireQRB*>(e.get());
+                return CommeElement<TFormulaireQRB>(e);
             ++compteur;
-        } else if (const TtplBlocQRB* b = CommeBloc(e)) {
+        } else if (const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e)) {
             if (EstOnglets(b->Nom) || b->Nom == "tpl_template")
                 if (TFormulaireQRB* r = TrouveFormulaireCompteur(b->Enfants, n, compteur))
                     return r;
@@ -103,8 +103,8 @@ void RecenseFormulairesListe(const TListeElementsQRB& elements, std::vector<TFor
         if (!e)
             continue;
         if (e->Type == QRB_FORMULAIRE)
-            liste.push_back(static_cast<TFormulaireQRB*>(e.get()));
-        else if (const TtplBlocQRB* b = CommeBloc(e))
+            liste.push_back(CommeElement<TFormulaireQRB>(e));
+        else if (const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e))
             b->RecenseFormulaires(liste);
     }
 }
@@ -258,7 +258,7 @@ bool CommenceParMarqueOrdre(const TStructureQRB& document)
     for (const auto& e : document.Elements) {
         if (!e)
             continue;
-        const auto* p = e->Type == QRB_PARAMETRE ? static_cast<const TParametreType1QRB*>(e.get()) : nullptr;
+        const auto* p = CommeElement<TParametreType1QRB>(e);
         return p && p->Cle.compare(0, MarqueOrdre.size(), MarqueOrdre) == 0;
     }
     return false;
@@ -339,7 +339,7 @@ TParametreType1QRB* TStructureQRB::TrouveParametre(std::string_view chemin, std:
         for (const auto& e : liste) {
             if (!e || e->Type != QRB_PARAMETRE)
                 continue;
-            auto* p = static_cast<TParametreType1QRB*>(e.get());
+            auto* p = CommeElement<TParametreType1QRB>(e);
             if (p->Cle == cle && (!valeur || p->Valeur == *valeur))
                 return p;
         }
@@ -349,7 +349,7 @@ TParametreType1QRB* TStructureQRB::TrouveParametre(std::string_view chemin, std:
     const std::string_view premier = chemin.substr(0, sep);
     const std::string_view reste = sep == std::string_view::npos ? std::string_view{} : chemin.substr(sep + 1);
     for (const auto& e : liste) {
-        const TtplBlocQRB* b = CommeBloc(e);
+        const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         if (b && b->Nom == premier)
             if (TParametreType1QRB* p = TrouveParametre(reste, cle, valeur, &b->Enfants))
                 return p;
@@ -368,7 +368,7 @@ TtplBlocQRB* TStructureQRB::TrouveTraitement(std::string_view nomCle, const TLis
     if (nomCle.empty())
         return nullptr;
     for (const auto& e : elements ? *elements : Elements) {
-        TtplBlocQRB* b = CommeBloc(e);
+        TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         if (!b)
             continue;
         if (b->Nom == "tpl_traitement") {
@@ -398,14 +398,14 @@ TtplBlocQRB* TStructureQRB::TrouveBlocNomCle(const TtplBlocQRB* bloc, std::strin
                                              const std::string* nomCle) const
 {
     for (const auto& e : bloc ? bloc->Enfants : Elements) {
-        TtplBlocQRB* b = CommeBloc(e);
+        TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         if (!b || b->Nom != nom)
             continue;
         if (!nomCle)
             return b;
         for (const auto& f : b->Enfants) {
             if (f && f->Type == QRB_PARAMETRE) {
-                auto* p = static_cast<TParametreType1QRB*>(f.get());
+                auto* p = CommeElement<TParametreType1QRB>(f);
                 if (p->Cle == "NomCle" && p->Valeur == *nomCle)
                     return b;
             }
@@ -417,13 +417,13 @@ TtplBlocQRB* TStructureQRB::TrouveBlocNomCle(const TtplBlocQRB* bloc, std::strin
 bool TStructureQRB::ContientBloc(std::string_view nom) const
 {
     for (const auto& e : Elements) {
-        const TtplBlocQRB* b = CommeBloc(e);
+        const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         if (!b)
             continue;
         if (b->Nom == nom)
             return true;
         for (const auto& f : b->Enfants) {
-            const TtplBlocQRB* c = CommeBloc(f);
+            const TtplBlocQRB* c = CommeElement<TtplBlocQRB>(f);
             if (c && c->Nom == nom)
                 return true;
         }
@@ -437,7 +437,7 @@ TtplBlocQRB* TStructureQRB::TrouveSousBloc(const TtplBlocQRB* bloc, std::string_
         return nullptr;
     int compteur = 0;
     for (const auto& e : bloc->Enfants) {
-        TtplBlocQRB* b = CommeBloc(e);
+        TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         if (b && b->Nom == nom && compteur++ == n)
             return b;
     }
@@ -450,7 +450,7 @@ TtplBlocQRB* TStructureQRB::TrouveSousBlocContenant(const TtplBlocQRB* bloc, std
         return nullptr;
     int compteur = 0;
     for (const auto& e : bloc->Enfants) {
-        TtplBlocQRB* b = CommeBloc(e);
+        TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         if (b && !texte.empty() && Contient(b->Nom, texte) && compteur++ == n)
             return b;
     }
@@ -471,7 +471,7 @@ TFormulaireQRB* TStructureQRB::PremierFormulaire(const TtplBlocQRB* bloc) const
         return nullptr;
     for (const auto& e : bloc->Enfants)
         if (e && e->Type == QRB_FORMULAIRE)
-            return static_cast<TFormulaireQRB*>(e.get());
+            return CommeElement<TFormulaireQRB>(e);
     return nullptr;
 }
 
@@ -497,7 +497,7 @@ void TStructureQRB::RecenseContextesType1(const TtplBlocQRB* bloc, TListeStrings
     if (!bloc)
         return;
     for (const auto& e : bloc->Enfants) {
-        const TtplBlocQRB* b = CommeBloc(e);
+        const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         if (!b || b->Nom != "tpl_contexte" || b->DonneIndexBloc("tpl_config") < 0)
             continue;
         bool trouve = false;
@@ -509,7 +509,7 @@ void TStructureQRB::RecenseContextesType1(const TtplBlocQRB* bloc, TListeStrings
 bool TStructureQRB::ContientTypeTraitement(std::uint16_t type, const TListeElementsQRB* elements) const
 {
     for (const auto& e : elements ? *elements : Elements) {
-        const TtplBlocQRB* b = CommeBloc(e);
+        const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         if (!b)
             continue;
         if (b->Nom == "tpl_traitement" && b->DonneTypeTraitement() == type)
@@ -549,7 +549,7 @@ void TStructureQRB::EcritGeneral(std::string_view cle, std::string_view valeur)
 {
     TtplBlocQRB* general = nullptr;
     for (const auto& e : Elements) {
-        TtplBlocQRB* b = CommeBloc(e);
+        TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         if (b && b->Nom == "tpl_general") {
             general = b;
             break;
@@ -570,7 +570,7 @@ void TStructureQRB::EcritGeneral(std::string_view cle, std::string_view valeur)
 bool TStructureQRB::SupprimeGeneral(std::string_view cle)
 {
     for (const auto& e : Elements) {
-        TtplBlocQRB* b = CommeBloc(e);
+        TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         if (b && b->Nom == "tpl_general")
             return b->SupprimeParametre(cle, 0);
     }
@@ -605,7 +605,7 @@ void TStructureQRB::EcritConfig(TtplBlocQRB* bloc, std::string_view cle, std::st
     }
     for (const auto& e : config->Enfants) {
         if (e && e->Type == QRB_PARAMETRE) {
-            auto* p = static_cast<TParametreType1QRB*>(e.get());
+            auto* p = CommeElement<TParametreType1QRB>(e);
             if (p->Cle == cle) {
                 p->Valeur = valeur;
                 return;
@@ -626,7 +626,7 @@ TtplBlocQRB* TStructureQRB::CreeBlocRequete(const TtplBlocQRB* bloc)
     for (const auto& e : bloc->Enfants) {
         if (!e || e->Type != QRB_PARAMETRE)
             continue;
-        auto* p = static_cast<TParametreType1QRB*>(e.get());
+        auto* p = CommeElement<TParametreType1QRB>(e);
         // The copies belong to the new block, so that they are indented under it.
         auto copie = std::make_unique<TParametreType1QRB>(p->Cle, this, "", "", requete);
         copie->Valeur = p->Valeur;
@@ -692,7 +692,7 @@ TListeElementsQRB* TStructureQRB::ChangeDocument(TStructureQRB* document, TListe
                 continue;
             e->Document = document;
             if (e->Type == QRB_BLOC)
-                pile.push_back(&static_cast<TtplBlocQRB*>(e.get())->Enfants);
+                pile.push_back(&CommeElement<TtplBlocQRB>(e)->Enfants);
         }
     }
     return liste;

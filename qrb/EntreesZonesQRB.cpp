@@ -17,11 +17,11 @@ TParametreType2QRB* ChercheEntree(const TtplBlocQRB& bloc, std::string_view nomB
                                   bool premierBlocSeulement, TtplBlocQRB** blocEntree = nullptr)
 {
     for (const auto& e : bloc.Enfants) {
-        TtplBlocQRB* b = CommeBloc(e);
+        TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         if (!b || b->Nom != nomBloc)
             continue;
         for (const auto& f : b->Enfants) {
-            TParametreType2QRB* entree = CommeEntree(f);
+            TParametreType2QRB* entree = CommeElement<TParametreType2QRB>(f);
             if (entree && entree->Qualificatif == id) {
                 if (blocEntree)
                     *blocEntree = b;
@@ -105,7 +105,7 @@ void TFormulaireQRB::EcritFormuleZone(TFormulaireQRB* formulaire, std::string_vi
     TtplBlocQRB* bloc = detenteur->ChercheBloc(nomBloc, true);
     if (bloc) {
         for (const auto& f : bloc->Enfants) {
-            if (TParametreType2QRB* entree = CommeEntree(f); entree && entree->Qualificatif == id) {
+            if (TParametreType2QRB* entree = CommeElement<TParametreType2QRB>(f); entree && entree->Qualificatif == id) {
                 entree->Texte = texte;
                 return;
             }
@@ -145,7 +145,7 @@ void TtplBlocQRB::EcritFormatZone(TtplBlocQRB* bloc, std::string_view id, std::s
     TtplBlocQRB* formats = bloc->ChercheBloc("tpl_formats_zones", true);
     if (formats) {
         for (const auto& f : formats->Enfants) {
-            if (TParametreType2QRB* entree = CommeEntree(f); entree && entree->Qualificatif == id) {
+            if (TParametreType2QRB* entree = CommeElement<TParametreType2QRB>(f); entree && entree->Qualificatif == id) {
                 entree->Texte = texte;
                 return;
             }

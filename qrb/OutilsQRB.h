@@ -7,23 +7,10 @@
 #include <vector>
 
 #include "platform/CodePage.h"
+#include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 
 namespace qrbint {
-
-// The item as a block, parameter or entry; null when it is none (or an empty slot).
-inline TtplBlocQRB* CommeBloc(const std::unique_ptr<TGeneriqueQRB>& e)
-{
-    return e && e->Type == QRB_BLOC ? static_cast<TtplBlocQRB*>(e.get()) : nullptr;
-}
-inline TParametreType1QRB* CommeParametre(const std::unique_ptr<TGeneriqueQRB>& e)
-{
-    return e && e->Type == QRB_PARAMETRE ? static_cast<TParametreType1QRB*>(e.get()) : nullptr;
-}
-inline TParametreType2QRB* CommeEntree(const std::unique_ptr<TGeneriqueQRB>& e)
-{
-    return e && e->Type == QRB_ENTREE ? static_cast<TParametreType2QRB*>(e.get()) : nullptr;
-}
 
 // Pre-order, depth-first walk of the items under a block, without recursion: each item is
 // visited (`visite` returns true to stop the walk) and a child block is walked at once, before
@@ -44,7 +31,7 @@ bool ParcoursPrefixe(const TtplBlocQRB& racine, Visite&& visite)
         if (visite(e))
             return true;
         if (e->Type == QRB_BLOC)
-            pile.emplace_back(static_cast<const TtplBlocQRB*>(e), 0);
+            pile.emplace_back(CommeElement<TtplBlocQRB>(e), 0);
     }
     return false;
 }

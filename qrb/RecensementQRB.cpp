@@ -175,7 +175,7 @@ bool EstBlocRecense(const TGeneriqueQRB* e)
 {
     if (!e || e->Type != QRB_BLOC)
         return false;
-    const std::string& nom = static_cast<const TtplBlocQRB*>(e)->Nom;
+    const std::string& nom = CommeElement<TtplBlocQRB>(e)->Nom;
     return nom == "tpl_traitement" || nom == "tpl_classeur_onglets" || nom == "tpl_onglet";
 }
 
@@ -233,7 +233,7 @@ void TStructureQRB::RecenseZones(TListeTabStrings& table, bool avecLibelles, boo
 {
     for (const auto& e : Elements)
         if (EstBlocRecense(e.get()))
-            static_cast<const TtplBlocQRB*>(e.get())
+            CommeElement<TtplBlocQRB>(e)
                 ->RecenseZones(table, avecLibelles, formulairesSeulement, avecImages, avecListesFichiers);
 }
 
@@ -241,5 +241,5 @@ void TStructureQRB::RecenseConteneurs(TListeTabStrings& table, bool depuisLignes
 {
     for (const auto& e : Elements)
         if (EstBlocRecense(e.get()))
-            static_cast<const TtplBlocQRB*>(e.get())->RecenseConteneurs(table, depuisLignes);
+            CommeElement<TtplBlocQRB>(e)->RecenseConteneurs(table, depuisLignes);
 }

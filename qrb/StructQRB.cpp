@@ -261,7 +261,7 @@ std::string TGeneriqueQRB::DonneIndentation() const
 TtplBlocQRB* TGeneriqueQRB::DonneRacine()
 {
     if (!Parent)
-        return Type == QRB_BLOC ? static_cast<TtplBlocQRB*>(this) : nullptr;
+        return CommeElement<TtplBlocQRB>(this);
     TtplBlocQRB* p = Parent;
     while (p->Parent)
         p = p->Parent;
@@ -776,7 +776,7 @@ TtplBlocQRB::~TtplBlocQRB()
         std::unique_ptr<TGeneriqueQRB> e = std::move(pile.back());
         pile.pop_back();
         if (e && e->Type == QRB_BLOC) {
-            auto* b = static_cast<TtplBlocQRB*>(e.get());
+            auto* b = CommeElement<TtplBlocQRB>(e);
             for (auto& enfant : b->Enfants)
                 pile.push_back(std::move(enfant));
             b->Enfants.clear();
@@ -843,7 +843,7 @@ bool TtplBlocQRB::Ecrit(TSortieQRB& texte)
         if (!e)
             continue;
         if (e->Type == QRB_BLOC) {
-            auto* enfant = static_cast<TtplBlocQRB*>(e);
+            auto* enfant = CommeElement<TtplBlocQRB>(e);
             EcritOuverture(*enfant, texte);
             pile.emplace_back(enfant, 0);
         } else if (!e->Ecrit(texte)) {

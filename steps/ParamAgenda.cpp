@@ -9,6 +9,7 @@
 #include "base/StructRepertoire.h"
 #include "dossier/GestionnaireBDD.h"
 #include "platform/TexteAnsi.h"
+#include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 
 using namespace plat::litteraux;
@@ -77,7 +78,7 @@ public:
         if (!c_)
             return false;
         for (const auto& e : c_->Enfants)
-            if (e && e->Type == QRB_PARAMETRE && static_cast<const TParametreType1QRB*>(e.get())->Cle == cle)
+            if (e && e->Type == QRB_PARAMETRE && CommeElement<TParametreType1QRB>(e)->Cle == cle)
                 return true;
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "base/Explode.h"
 #include "base/Nombres.h"
+#include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 #include "steps/ParamAgenda.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 const TtplBlocQRB* Bloc(const std::unique_ptr<TGeneriqueQRB>& e)
 {
-    return e && e->Type == QRB_BLOC ? static_cast<const TtplBlocQRB*>(e.get()) : nullptr;
+    return CommeElement<TtplBlocQRB>(e);
 }
 
 void SiNonVide(TtplBlocQRB& b, std::string_view cle, const std::string& v)
@@ -341,7 +342,7 @@ void AppliqueFormatValeur(TStructureQRB& d, const std::string& ancienTitre, cons
         for (const auto& e : formats->Enfants) {
             if (!e || e->Type != QRB_ENTREE)
                 continue;
-            const auto* entree = static_cast<const TParametreType2QRB*>(e.get());
+            const auto* entree = CommeElement<TParametreType2QRB>(e);
             bool mesure = false;
             for (const std::string& tt : titres)
                 mesure = mesure || tt == entree->Qualificatif;

@@ -75,7 +75,7 @@ bool TParamExport::Charge(const TStructureQRB& d, const TParamGeneraux* generaux
     const std::string aucuneDonnee = lit("FichierGenereAucuneDonneeOk", &present);
     FichierGenereAucuneDonnee = !present || aucuneDonnee == "1";
     for (const auto& e : t->Enfants)
-        if (const TtplBlocQRB* b = qrbint::CommeBloc(e); b && b->Nom == "tpl_colonne")
+        if (const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e); b && b->Nom == "tpl_colonne")
             Colonnes.push_back(LitColonneExport(*b));
     return true;
 }

@@ -7,6 +7,7 @@
 #include "base/Nombres.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/ParamGeneraux.h"
+#include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 #include "steps/FichierEtape.h"
 #include "steps/ParamAgenda.h"
@@ -18,7 +19,7 @@ namespace {
 
 const TtplBlocQRB* Bloc(const std::unique_ptr<TGeneriqueQRB>& e)
 {
-    return e && e->Type == QRB_BLOC ? static_cast<const TtplBlocQRB*>(e.get()) : nullptr;
+    return CommeElement<TtplBlocQRB>(e);
 }
 
 // Direct child blocks of `parent` named `nom`, in order.

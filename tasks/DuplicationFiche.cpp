@@ -81,7 +81,7 @@ std::unique_ptr<TStrTableADupliquer> LitTable(const TtplBlocQRB& bloc, TStrTable
     LitRegles(bloc, "Champ", true, table->ChampsDupliques);
     LitModifications(bloc, "Init", table->ChampsInitiaux);
     for (const auto& e : bloc.Enfants)
-        if (const TtplBlocQRB* b = qrbint::CommeBloc(e); b && b->Nom == BlocTable)
+        if (const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e); b && b->Nom == BlocTable)
             table->TablesDependantes.push_back(LitTable(*b, table.get()));
     return table;
 }
@@ -204,7 +204,7 @@ std::unique_ptr<TStrTableADupliquer> LitTablesDupliquees(const TtplBlocQRB& bloc
 {
     std::unique_ptr<TStrTableADupliquer> base;
     for (const auto& e : bloc.Enfants)
-        if (const TtplBlocQRB* b = qrbint::CommeBloc(e); b && b->Nom == BlocTable)
+        if (const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e); b && b->Nom == BlocTable)
             base = LitTable(*b, nullptr);
     return base;
 }

@@ -31,7 +31,7 @@ TtplBlocQRB* CreeClasseur()
 TtplBlocQRB* ChercheLien(const TtplBlocQRB& classeur, std::string_view cle)
 {
     for (const auto& e : classeur.Enfants)
-        if (TtplBlocQRB* b = qrbint::CommeBloc(e); b && b->Nom == BlocLien && b->LitParametre("NomCle") == cle)
+        if (TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e); b && b->Nom == BlocLien && b->LitParametre("NomCle") == cle)
             return b;
     return nullptr;
 }
@@ -138,7 +138,7 @@ void ChargeListeLiens(TListeStructLiens& liste)
     if (!classeur)
         return;
     for (const auto& e : classeur->Enfants)
-        if (TtplBlocQRB* b = qrbint::CommeBloc(e); b && b->Nom == BlocLien)
+        if (TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e); b && b->Nom == BlocLien)
             liste.push_back(std::make_unique<TStructTplLien>(b->LitParametre("NomCle"), b->LitParametre("Type"), b));
 }
 

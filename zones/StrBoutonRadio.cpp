@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dossier/ParamLangues.h"
+#include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 #include "zones/OutilsLigneZone.h"
 
@@ -73,7 +74,7 @@ void TStrBoutonRadio::LitBoutons(const TtplBlocQRB& groupe)
 {
     const TStructureQRB* doc = detail::DocumentDe(&groupe);
     for (const auto& e : groupe.Enfants) {
-        const auto* radio = e && e->Type == QRB_BLOC ? static_cast<const TtplBlocQRB*>(e.get()) : nullptr;
+        const auto* radio = CommeElement<TtplBlocQRB>(e);
         if (!radio || radio->Nom != BlocRadio)
             continue;
         auto bouton = std::make_unique<TStrItemBoutonRadio>();

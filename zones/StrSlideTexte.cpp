@@ -1,6 +1,7 @@
 #include "zones/StrSlideTexte.h"
 
 #include "base/Nombres.h"
+#include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 
 namespace {
@@ -58,7 +59,7 @@ void TStrSlideTexte::Charge(const TtplBlocQRB* ecran, std::string_view nom)
         return;
     const TStructureQRB* doc = DocumentDe(ecran);
     for (const auto& e : show->Enfants) {
-        const auto* item = e && e->Type == QRB_BLOC ? static_cast<const TtplBlocQRB*>(e.get()) : nullptr;
+        const auto* item = CommeElement<TtplBlocQRB>(e);
         if (!item || item->Nom != BlocItem)
             continue;
         auto s = std::make_unique<TStrItemSlideTexte>();

@@ -13,15 +13,13 @@
 #include "database/qt/ControlesBDD.h"
 #include "dossier/GestionnaireBDD.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 TDlgAideJointure* DlgAideJointure = nullptr;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 constexpr int MaxLignes = 16;
 constexpr int HauteurMin = 150;

@@ -22,6 +22,7 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 using namespace plat::litteraux;
 using filtre_bdd::TMembreFiltre;
@@ -31,10 +32,7 @@ TDlgFiltreBDD* DlgFiltreBDD = nullptr;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 std::string A(const QString& t)
 {

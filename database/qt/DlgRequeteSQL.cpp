@@ -29,6 +29,7 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 
 using namespace plat::litteraux;
@@ -41,10 +42,7 @@ namespace {
 using outils_bdd::Bouton;
 using outils_bdd::Execute;
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 std::string A(const QString& s)
 {

@@ -18,6 +18,7 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 using namespace plat::litteraux;
 namespace lt = liens_tables;
@@ -26,10 +27,7 @@ TFenAffichageLiens* FenAffichageLiens = nullptr;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 void AjouteNoeuds(QTreeWidgetItem* parent, const lt::TNoeud& noeud)
 {

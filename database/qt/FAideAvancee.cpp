@@ -21,6 +21,7 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 
@@ -33,10 +34,7 @@ TFenAideAvancee* FenAideAvancee = nullptr;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 std::string T(const QString& t)
 {

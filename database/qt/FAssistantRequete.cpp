@@ -24,6 +24,7 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 
 using namespace plat::litteraux;
@@ -36,10 +37,7 @@ using outils_bdd::Bouton;
 using outils_bdd::Case;
 using outils_bdd::Execute;
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 std::string A(const QString& s)
 {

@@ -11,6 +11,7 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 using namespace plat::litteraux;
 
@@ -19,10 +20,7 @@ TFenFichierEncapsule* FenFichierEncapsule = nullptr;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 } // namespace
 

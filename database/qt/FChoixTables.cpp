@@ -18,6 +18,7 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 TFenChoixTables* FenChoixTables = nullptr;
 TFenAliasTable* FenAliasTable = nullptr;
@@ -25,10 +26,7 @@ TFenAliasTable* FenAliasTable = nullptr;
 namespace {
 using namespace plat::litteraux;
 
-QString Q(std::string_view texte)
-{
-    return plat::VersQString(texte);
-}
+using plat::Q;
 
 constexpr std::string_view Titre = "VantorTool";
 

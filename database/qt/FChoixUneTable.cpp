@@ -16,6 +16,7 @@
 #include "platform/CodePage.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 using namespace plat::litteraux;
 
@@ -23,10 +24,7 @@ TFenChoixUneTable* FenChoixUneTable = nullptr;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 // Fills a sorted drop-down list and selects `choisie` (ignoring case), else the first item.
 void Remplit(QComboBox* choix, std::vector<std::string> noms, const std::string& choisie)

@@ -24,6 +24,7 @@
 #include "platform/Nombres.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 using namespace plat::litteraux;
 
@@ -37,10 +38,7 @@ using outils_bdd::Execute;
 
 constexpr std::string_view AucuneCondition = "Aucune condition";
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 std::string A(const QString& s)
 {

@@ -18,6 +18,7 @@
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/ServiceQRBModifie.h"
 #include "qrb/StructQRB.h"
 #include "zones/DispatchEditeurs.h"
@@ -28,10 +29,7 @@ using outils_bdd::Bouton;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 void MarqueModifie()
 {

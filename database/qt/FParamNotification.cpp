@@ -17,6 +17,7 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 using namespace plat::litteraux;
 using outils_bdd::Bouton;
@@ -26,10 +27,7 @@ TFenParamNotification* FenParamNotification = nullptr;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 struct DescFormule {
     const char* bouton;

@@ -11,6 +11,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 using namespace plat::litteraux;
 
@@ -18,10 +19,7 @@ TFenProcedures* FenProcedures = nullptr;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 std::string S(const QString& t)
 {

@@ -30,6 +30,7 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
 
@@ -44,10 +45,7 @@ TFenProprietesAide* FenProprietesAide = nullptr;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 std::string T(const QString& t)
 {

@@ -22,6 +22,7 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 
 using namespace plat::litteraux;
@@ -37,10 +38,7 @@ namespace {
 
 constexpr int HauteurConception = 689;
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 std::string T(const QString& t)
 {

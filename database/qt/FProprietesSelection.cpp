@@ -19,6 +19,7 @@
 #include "platform/CodePage.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 
 using namespace plat::litteraux;
@@ -30,10 +31,7 @@ namespace {
 
 using outils_bdd::Case;
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 QComboBox* Liste(const char* nom)
 {

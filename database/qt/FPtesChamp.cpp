@@ -25,6 +25,7 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 using namespace plat::litteraux;
 namespace pc = ptes_champ;
@@ -33,10 +34,7 @@ TFenPtesChamp* FenPtesChamp = nullptr;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 std::string S(const QString& t)
 {

@@ -16,6 +16,7 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 
 using namespace plat::litteraux;
@@ -28,10 +29,7 @@ TFenPtesColonneAide* FenPtesColonneAide = nullptr;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 struct Operateur {
     std::string_view libelle, code;

@@ -12,6 +12,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 using namespace plat::litteraux;
 
@@ -19,10 +20,7 @@ TFenTriggers* FenTriggers = nullptr;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 } // namespace
 

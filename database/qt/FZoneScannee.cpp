@@ -15,6 +15,7 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 using namespace plat::litteraux;
 using outils_bdd::Choix;
@@ -23,10 +24,7 @@ TFenZoneScannee* FenZoneScannee = nullptr;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 constexpr std::string_view Fichier = "Fichier encapsulé"_ansi;
 constexpr std::string_view Suffixes[4] = {"_FICHIER_NOM", "_FICHIER_TAILLE", "_FICHIER_TYPE", "_FICHIER_DATE"};

@@ -15,15 +15,13 @@
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 namespace rb = routines_bdd;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 std::string S(const QString& t)
 {

@@ -31,6 +31,7 @@
 #include "designer/qt/ServicesFenPrinc.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/CommeElement.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "zones/ServiceInspecteur.h"
@@ -137,7 +138,7 @@ void Dispose(TVisionneurStructQRB& vue, const TListeElementsQRB& elements, int& 
             continue;
         switch (e->Type) {
         case QRB_BLOC: {
-            auto* b = static_cast<TtplBlocQRB*>(e.get());
+            auto* b = CommeElement<TtplBlocQRB>(e);
             if (!BlocMontre(b->Nom))
                 break;
             const bool barre = AvecBarre(*b);
@@ -149,7 +150,7 @@ void Dispose(TVisionneurStructQRB& vue, const TListeElementsQRB& elements, int& 
             break;
         }
         case QRB_FORMULAIRE: {
-            auto* f = static_cast<TFormulaireQRB*>(e.get());
+            auto* f = CommeElement<TFormulaireQRB>(e);
             const int t = TypeEcran(*f);
             if (t == 0)
                 break;
@@ -377,7 +378,7 @@ TFenetreIntegree* FenetrePremierFormulaire(TGeneriqueQRB* noeud)
     if (!noeud)
         return nullptr;
     TtplBlocQRB* bloc = noeud->Type == QRB_FORMULAIRE ? noeud->Parent
-                        : noeud->Type == QRB_BLOC     ? static_cast<TtplBlocQRB*>(noeud)
+                        : noeud->Type == QRB_BLOC     ? CommeElement<TtplBlocQRB>(noeud)
                                                       : nullptr;
     if (!bloc)
         return nullptr;
@@ -388,7 +389,7 @@ TFenetreIntegree* FenetrePremierFormulaire(TGeneriqueQRB* noeud)
 
 TtplBlocQRB* Bloc(TGeneriqueQRB* noeud)
 {
-    return noeud && noeud->Type == QRB_BLOC ? static_cast<TtplBlocQRB*>(noeud) : nullptr;
+    return CommeElement<TtplBlocQRB>(noeud);
 }
 
 } // namespace

@@ -15,15 +15,13 @@
 #include "dossier/TextesChoix.h"
 #include "platform/Fichiers.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 namespace {
 
 namespace tx = textes::choix;
 
-QString Q(std::string_view s)
-{
-    return plat::VersQString(s);
-}
+using plat::Q;
 
 } // namespace
 

@@ -13,15 +13,13 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 namespace {
 
 namespace tx = textes::sites;
 
-QString Q(std::string_view s)
-{
-    return plat::VersQString(s);
-}
+using plat::Q;
 
 } // namespace
 

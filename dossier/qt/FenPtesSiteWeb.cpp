@@ -19,15 +19,13 @@
 #include "dossier/TextesSites.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 namespace {
 
 namespace tx = textes::sites;
 
-QString Q(std::string_view s)
-{
-    return plat::VersQString(s);
-}
+using plat::Q;
 
 std::string Texte(const QLineEdit* e)
 {

@@ -24,6 +24,7 @@
 #include "formula/qt/FFmlAssistant.h"
 #include "formula/qt/LexerFormule.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 
 namespace {
@@ -35,10 +36,7 @@ constexpr int LargeurPanneauDroit = 636;
 constexpr int LargeurPanneauDroitSansZones = 120;
 constexpr int LargeurColonneZone = 350;
 
-QString Q(std::string_view texte)
-{
-    return plat::VersQString(texte);
-}
+using plat::Q;
 
 // A read-only list with whole-row selection and the given columns.
 QTreeWidget* NouvelleListe(std::initializer_list<std::string_view> colonnes)

@@ -26,14 +26,12 @@
 #include "platform/CodePage.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 
 namespace {
 
-QString Q(std::string_view texte)
-{
-    return plat::VersQString(texte);
-}
+using plat::Q;
 
 QStringList Elements(std::span<const std::string_view> elements)
 {

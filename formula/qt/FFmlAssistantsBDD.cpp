@@ -19,15 +19,13 @@
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 
 namespace {
 using namespace plat::litteraux;
 
-QString Q(std::string_view texte)
-{
-    return plat::VersQString(texte);
-}
+using plat::Q;
 
 constexpr TDescriptionAssistant DescriptionCherche{"TFenFmlChercheBDD", "Assistant Cherche valeur", "#ChercheValeur[",
                                                    {}};

@@ -31,6 +31,7 @@
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
@@ -42,10 +43,7 @@ namespace {
 
 namespace tx = textes::assistantid;
 
-QString Q(std::string_view s)
-{
-    return plat::VersQString(std::string(s));
-}
+using plat::Q;
 
 std::string Texte(const QString& s)
 {

@@ -23,6 +23,7 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
 #include "zones/DispatchEditeurs.h"
@@ -38,10 +39,7 @@ using namespace plat::litteraux;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 QPushButton* Bouton(const char* nom, std::string_view texte, std::string_view bulle, QWidget* parent)
 {

@@ -16,6 +16,7 @@
 #include "inspector/TextesEditeurs.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 TFenFormatSpecifique* FenFormatSpecifique = nullptr;
 
@@ -24,10 +25,7 @@ namespace {
 constexpr int LargeurFormat = 600;
 constexpr int HauteurPleineFormat = 500;
 
-QString Q(std::string_view s)
-{
-    return plat::VersQString(s);
-}
+using plat::Q;
 
 // A titled group of radio buttons, numbered in order in `groupe`.
 QGroupBox* GroupeRadios(std::string_view titre, std::initializer_list<std::string_view> libelles,

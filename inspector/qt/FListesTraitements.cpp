@@ -15,6 +15,7 @@
 #include "dossier/DossierOuvert.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
@@ -33,10 +34,7 @@ constexpr std::string_view Selectionnes = "Liste des traitements sélectionnés"
 constexpr std::string_view Ajouter = "Ajouter"_ansi;
 constexpr std::string_view Supprimer = "Supprimer"_ansi;
 
-QString Q(std::string_view s)
-{
-    return plat::VersQString(std::string(s));
-}
+using plat::Q;
 
 // Moves the selected entry of `de` to `vers`; `de` then selects the entry at the same place, or
 // its last one.

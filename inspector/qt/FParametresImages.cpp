@@ -23,6 +23,7 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
@@ -52,10 +53,7 @@ constexpr std::string_view Champs = "Champs :"_ansi;
 constexpr std::string_view Cle = "Clé de recherche :"_ansi;
 constexpr std::string_view NoteCle = "Recherche effectuée sur l'id de la table"_ansi;
 
-QString Q(std::string_view s)
-{
-    return plat::VersQString(std::string(s));
-}
+using plat::Q;
 
 std::string Texte(const QComboBox* c)
 {

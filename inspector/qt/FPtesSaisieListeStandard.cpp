@@ -23,6 +23,7 @@
 #include "inspector/SaisieListeStandard.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
@@ -62,10 +63,7 @@ constexpr std::string_view Formules[] = {"Formule toujours"_ansi, "Formule créa
                                          "Style création"_ansi};
 constexpr std::string_view Palette = "Boutons palette mémo HTML"_ansi;
 
-QString Q(std::string_view s)
-{
-    return plat::VersQString(std::string(s));
-}
+using plat::Q;
 
 // The zones of the document, sorted: every value zone, or those of the form screens only.
 void ZonesDocument(TListeTabStrings& zones, bool formulairesSeulement)

@@ -22,6 +22,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/FeuilleCustomCSS.h"
@@ -34,10 +35,7 @@ namespace {
 namespace tx = textes::styleassocie;
 namespace fc = feuille_custom;
 
-QString Q(std::string_view s)
-{
-    return plat::VersQString(std::string(s));
-}
+using plat::Q;
 
 std::string Texte(const QString& s)
 {

@@ -8,13 +8,11 @@
 #include "base/ListeTabStrings.h"
 #include "inspector/TextesSaisieRapide.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 namespace outils_editeurs {
 
-inline QString Q(std::string_view s)
-{
-    return plat::VersQString(s);
-}
+using plat::Q;
 
 inline std::string A(const QString& s)
 {

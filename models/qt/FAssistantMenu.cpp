@@ -20,16 +20,14 @@
 #include "models/qt/FPtesItemMenu.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "zones/ContenusZones.h"
 
 namespace tmo = textes::modeles;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 // The list that holds the article: its parent's sub-articles or the menu's top level.
 std::vector<std::unique_ptr<TStrDlgItemMenu>>& Freres(TStrDlgMenu& menu, const TStrDlgItemMenu& article)

@@ -22,6 +22,7 @@
 #include "models/qt/FPtesBoutonPalette.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "zones/ContenusZones.h"
 #include "zones/qt/ImagesDossierQt.h"
 
@@ -29,10 +30,7 @@ namespace tmo = textes::modeles;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 QLineEdit* ChampEntier(int valeur)
 {

@@ -17,6 +17,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "zones/ContenusZones.h"
 #include "zones/NomsCouleursZone.h"
 #include "zones/SurfaceConception.h"
@@ -28,10 +29,7 @@ namespace {
 const char* const RepertoiresBase[] = {"<REP_DOSSIER_WORK_SYSTEM>", "<REP_DOSSIER_WORK_TMP>",
                                        "<REP_DOSSIER_WORK_USERS>"};
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 QLineEdit* ChampDelai(int valeur)
 {

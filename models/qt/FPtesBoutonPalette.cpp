@@ -19,6 +19,7 @@
 #include "models/qt/OutilsAssistants.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "zones/qt/ImagesDossierQt.h"
@@ -27,10 +28,7 @@ namespace tmo = textes::modeles;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 QPlainTextEdit* Memo()
 {

@@ -16,16 +16,14 @@
 #include "models/qt/OutilsAssistants.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "zones/qt/ImagesDossierQt.h"
 
 namespace tmo = textes::modeles;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 } // namespace
 

@@ -21,6 +21,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "base/ListeTabStrings.h"
 #include "qrb/StructQRB.h"
 #include "zones/ContenusZones.h"
@@ -34,10 +35,7 @@ namespace assistants {
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 int Entier(const QLineEdit* e)
 {

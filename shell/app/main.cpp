@@ -31,6 +31,7 @@
 #include "shell/qt/FenMessageInfo.h"
 #include "shell/qt/FenPrinc.h"
 #include "shell/qt/MoteurWeb.h"
+#include "shell/qt/ServicesProgramme.h"
 #include "shell/qt/ServicesStructureQt.h"
 #include "steps/qt/EditeursTraitementQt.h"
 #include "tasks/StructTplLien.h"
@@ -128,8 +129,10 @@ int main(int argc, char** argv)
     std::unique_ptr<TFenPrinc> fenetre;
     std::unique_ptr<TFenAttenteChargementQRB> attente;
     std::unique_ptr<TFenMessageInfo> astuce;
+    std::unique_ptr<TFenPrincInstallee> fenetreInstallee;
     try {
         fenetre = std::make_unique<TFenPrinc>();
+        fenetreInstallee = std::make_unique<TFenPrincInstallee>(*fenetre);
         attente = std::make_unique<TFenAttenteChargementQRB>(fenetre.get());
         astuce = std::make_unique<TFenMessageInfo>(fenetre.get());
     } catch (const std::exception& e) {
@@ -139,6 +142,9 @@ int main(int argc, char** argv)
         messages.Erreur("", "");
         return 0;
     }
+#ifndef NDEBUG
+    VerifieServicesProgramme();
+#endif
 
     // Scripted runs (tests): the program ends once its start-up sequence has run, with 0 when
     // a dossier was opened (1 otherwise); with VANTORTOOL_APERCU_APRES_DEMARRAGE it first
@@ -156,7 +162,7 @@ int main(int argc, char** argv)
             };
             if (!fenetre->Gestionnaire || !apercuApresDemarrage)
                 return fin(fenetre->Gestionnaire ? 0 : 1);
-            fenetre->sbpApercuNavigateur->click();
+            fenetre->findChild<QToolButton*>(QStringLiteral("sbpApercuNavigateur"))->click();
             const auto apercus = fenetre->findChildren<TFenApercuTheme*>();
             if (apercus.isEmpty())
                 return fin(2);
@@ -171,6 +177,7 @@ int main(int argc, char** argv)
     astuce.reset();
     attente.reset();
     fenetre.reset();
+    fenetreInstallee.reset();
     if (quitteApresDemarrage)
         return codeScripte;
     return code;

@@ -18,6 +18,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "platform/Pompe.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "shell/ParamProgramme.h"
 #include "shell/TextesCreation.h"
 
@@ -45,7 +46,7 @@ private:
     std::function<void()> traitement_;
 };
 
-QString Q(std::string_view texte) { return plat::VersQString(texte); }
+using plat::Q;
 std::string Texte(const QLineEdit* edit) { return plat::DepuisQString(edit->text()); }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "shell/FuseauxHoraires.h"
 #include "shell/MotPasseAcces.h"
 #include "shell/TextesParamGeneraux.h"
@@ -41,10 +42,7 @@ namespace tx = textes::generaux;
 
 namespace {
 
-QString Q(std::string_view texte)
-{
-    return plat::VersQString(texte);
-}
+using plat::Q;
 
 std::string Texte(const QLineEdit* edit)
 {

@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
@@ -24,6 +23,7 @@
 #include "platform/Http.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
+#include "platform/TravailFond.h"
 #include "platform/qt/QtPlatform.h"
 #include "publish/SynchroBddDirecte.h"
 #include "shell/TextesTraduction.h"
@@ -167,12 +167,15 @@ bool TFenParamTraduction::DemandeTraduction(const std::string& source, const std
     plat::ReponseHttp reponse;
     {
         QEventLoop boucle;
-        std::thread travail([&] {
+        plat::TravailFond travail;
+        if (travail.Lance([&] {
+                reponse = client.PostMultipart(url, champs, {});
+                QMetaObject::invokeMethod(&boucle, [&boucle] { boucle.quit(); }, Qt::QueuedConnection);
+            }))
+            boucle.exec();
+        else
             reponse = client.PostMultipart(url, champs, {});
-            QMetaObject::invokeMethod(&boucle, [&boucle] { boucle.quit(); }, Qt::QueuedConnection);
-        });
-        boucle.exec();
-        travail.join();
+        travail.Attends();
     }
 
     std::string echec;

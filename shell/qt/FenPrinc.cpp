@@ -30,6 +30,7 @@
 #include "publish/ConnexionLocale.h"
 #include "shell/Textes.h"
 #include "shell/TextesDemarrage.h"
+#include "shell/qt/ActionsFenPrinc.h"
 #include "shell/qt/ArbreFichiers.h"
 #include "shell/qt/FenAttenteChargementQRB.h"
 #include "shell/qt/FenMessageInfo.h"
@@ -49,25 +50,6 @@ QLabel* Pastille(const char* couleur, QWidget* parent)
     l->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(couleur)));
     l->hide();
     return l;
-}
-
-QToolButton* Bouton(const char* nom, QWidget* parent)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(nom));
-    b->setAutoRaise(true);
-    parent->layout()->addWidget(b);
-    return b;
-}
-
-QWidget* Separateur(const char* nom, QWidget* parent)
-{
-    auto* s = new QFrame(parent);
-    s->setObjectName(QLatin1String(nom));
-    s->setFrameShape(QFrame::VLine);
-    s->setFrameShadow(QFrame::Sunken);
-    parent->layout()->addWidget(s);
-    return s;
 }
 
 QLabel* Entete(std::string_view texte, QWidget* parent)
@@ -90,7 +72,7 @@ QWidget* BarreOutils(const char* nom, QWidget* parent)
 
 } // namespace
 
-TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire), ConnexionLocaleOk(::ConnexionLocaleOk)
+TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire)
 {
     setWindowTitle(plat::VersQString(textes::shell::TitreFenetrePrincipale));
     resize(1292, 630);
@@ -119,9 +101,9 @@ TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire), Connexi
     dispositionHaut->addWidget(PanneauNomDossier);
     disposition->addWidget(PanneauHaut);
     // The menu first: the tool bar's buttons that act as menu items run them.
-    ConstruitMenus();
-    ConstruitPalettePrincipale(PanneauHaut);
-    btnEnregistreQRB->setEnabled(false);
+    actions_ = std::make_unique<TActionsFenPrinc>(*this);
+    actions_->ConstruitMenus();
+    actions_->ConstruitPalettePrincipale(PanneauHaut);
 
     // Left panel | central panel | right panel.
     Splitter_panneauGauche = new QSplitter(Qt::Horizontal, centre);
@@ -169,22 +151,8 @@ TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire), Connexi
     auto* dispositionPalette = new QHBoxLayout(Palette);
     dispositionPalette->setContentsMargins(2, 2, 2, 2);
     PaletteModeFiche = BarreOutils("PaletteModeFiche", Palette);
-    spbProprietesGenerales = Bouton("spbProprietesGenerales", PaletteModeFiche);
-    spbListeLiens = Bouton("spbListeLiens", PaletteModeFiche);
-    sepListeLiens = Separateur("sepListeLiens", PaletteModeFiche);
-    spbAjoutTraitement = Bouton("spbAjoutTraitement", PaletteModeFiche);
-    sepAjoutTraitement = Separateur("sepAjoutTraitement", PaletteModeFiche);
-    spbOrdreBlocs = Bouton("spbOrdreBlocs", PaletteModeFiche);
-    sepOrdreBlocs = Separateur("sepOrdreBlocs", PaletteModeFiche);
-    spbAjoutClasseurOnglets = Bouton("spbAjoutClasseurOnglets", PaletteModeFiche);
-    sepAjoutClasseurOnglets = Separateur("sepAjoutClasseurOnglets", PaletteModeFiche);
-    spbDelimiteurCreation = Bouton("spbDelimiteurCreation", PaletteModeFiche);
-    sepDelimiteurCreation = Separateur("sepDelimiteurCreation", PaletteModeFiche);
-    sbpApercuNavigateur = Bouton("sbpApercuNavigateur", PaletteModeFiche);
-    sepApercuNavigateur = Separateur("sepApercuNavigateur", PaletteModeFiche);
     PaletteTrtsNonVisuels = BarreOutils("PaletteTrtsNonVisuels", Palette);
-    sbpApercuNavigateur2 = Bouton("sbpApercuNavigateur2", PaletteTrtsNonVisuels);
-    sbpSepApercuNavigateur2 = Separateur("sbpSepApercuNavigateur2", PaletteTrtsNonVisuels);
+    actions_->ConstruitBoutonsCommutes(PaletteModeFiche, PaletteTrtsNonVisuels);
     PaletteModeSource = BarreOutils("PaletteModeSource", Palette);
     for (QWidget* b : {PaletteModeFiche, PaletteTrtsNonVisuels, PaletteModeSource}) {
         dispositionPalette->addWidget(b);
@@ -225,7 +193,7 @@ TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire), Connexi
     editeursTraitement_ = std::make_unique<TEditeursTraitementIntegres>(PanneauCentral);
     ConstruitPalettes();
 
-    connect(btnEnregistreQRB, &QToolButton::clicked, this, &TFenPrinc::btnEnregistreQRBClick);
+    connect(actions_->BoutonEnregistrer(), &QToolButton::clicked, this, &TFenPrinc::btnEnregistreQRBClick);
     connect(btnThemeVisualise, &QToolButton::clicked, this, &TFenPrinc::btnThemeVisualiseClick);
     connect(cboDossierSelectionne, &QComboBox::activated, this, &TFenPrinc::cboDossierSelectionneChange);
     connect(Splitter_panneauGauche, &QSplitter::splitterMoved, this, &TFenPrinc::Splitter_panneauGaucheMoved);
@@ -235,14 +203,19 @@ TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire), Connexi
     PanneauBas = statusBar();
     PanneauBas->setObjectName(QStringLiteral("PanneauBas"));
     imgConnexionHttpOk = Pastille("green", this);
+    imgConnexionHttpOk->setObjectName(QStringLiteral("imgConnexionHttpOk"));
     imgConnexionHttpKo = Pastille("red", this);
+    imgConnexionHttpKo->setObjectName(QStringLiteral("imgConnexionHttpKo"));
     lblInfoConnexionLocale = new QLabel(this);
+    lblInfoConnexionLocale->setObjectName(QStringLiteral("lblInfoConnexionLocale"));
     LigneEtatNomTrt = new QLabel(this);
+    LigneEtatNomTrt->setObjectName(QStringLiteral("LigneEtatNomTrt"));
     PanneauBas->addWidget(imgConnexionHttpOk);
     PanneauBas->addWidget(imgConnexionHttpKo);
     PanneauBas->addWidget(lblInfoConnexionLocale, 1);
     PanneauBas->addPermanentWidget(LigneEtatNomTrt);
     LigneEtatStatut = new QLabel(plat::VersQString(textes::gestionnaire::ModificationEnCours), this);
+    LigneEtatStatut->setObjectName(QStringLiteral("LigneEtatStatut"));
     LigneEtatStatut->hide();
     PanneauBas->addPermanentWidget(LigneEtatStatut);
     lblCharSet = new QLabel(this);
@@ -259,28 +232,11 @@ TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire), Connexi
         {C::PanneauSource, PanneauSource},
         {C::PanneauDroit, PanneauDroit},
         {C::LigneEtatStatut, LigneEtatStatut},
-        {C::btnEnregistreQRB, btnEnregistreQRB},
         {C::lblThemeVisualise, lblThemeVisualise},
-        {C::spbProprietesGenerales, spbProprietesGenerales},
-        {C::spbListeLiens, spbListeLiens},
-        {C::spbAjoutTraitement, spbAjoutTraitement},
-        {C::spbOrdreBlocs, spbOrdreBlocs},
-        {C::spbAjoutClasseurOnglets, spbAjoutClasseurOnglets},
-        {C::spbDelimiteurCreation, spbDelimiteurCreation},
-        {C::sepListeLiens, sepListeLiens},
-        {C::sepAjoutTraitement, sepAjoutTraitement},
-        {C::sepOrdreBlocs, sepOrdreBlocs},
-        {C::sepAjoutClasseurOnglets, sepAjoutClasseurOnglets},
-        {C::sepDelimiteurCreation, sepDelimiteurCreation},
-        {C::sbpApercuNavigateur, sbpApercuNavigateur},
-        {C::sepApercuNavigateur, sepApercuNavigateur},
-        {C::sbpApercuNavigateur2, sbpApercuNavigateur2},
-        {C::sbpSepApercuNavigateur2, sbpSepApercuNavigateur2},
-        {C::MenuDetectionAutomatiquePagesInit, MenuDetectionAutomatiquePagesInit},
-        {C::MenuSelectionPageInit, MenuSelectionPageInit},
     };
     for (const auto& [c, o] : controles)
         controles_[static_cast<size_t>(c)] = o;
+    actions_->InscritControles(controles_);
 
     // The probe's 30-second timer, running from creation.
     TimerPrincipal = new QTimer(this);
@@ -291,12 +247,6 @@ TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire), Connexi
 
     ConnexionLocaleOk = true;
     lblInfoConnexionLocale->clear();
-    if (!FenPrinc) {
-        FenPrinc = this;
-        plat::InstalleService<TServicesFenPrinc>(this);
-        plat::InstalleService<TServiceTraitementAppelant>(this);
-        plat::InstalleService<TServiceModelesTraitementCible>(this);
-    }
     qApp->installEventFilter(this);
 }
 
@@ -310,6 +260,7 @@ void TFenPrinc::ConstruitPanneauGauche()
     d->setSpacing(0);
     d->addWidget(Entete(txd::EnteteFichiers, PanneauGauche));
     ArbreFichiers = new TArbreFichiers(PanneauGauche);
+    ArbreFichiers->setObjectName(QStringLiteral("ArbreFichiers"));
     TWFichiers = ArbreFichiers->TWFichiers;
     d->addWidget(ArbreFichiers, 3);
     d->addWidget(Entete(txd::EnteteFichiersRecents, PanneauGauche));
@@ -342,12 +293,16 @@ TFenPrinc::~TFenPrinc()
     // The manager closes its QRB through the window's controls, which still exist here.
     Sonde.reset();
     Gestionnaire.reset();
-    if (FenPrinc == this) {
-        FenPrinc = nullptr;
-        plat::InstalleService<TServicesFenPrinc>(nullptr);
-        plat::InstalleService<TServiceTraitementAppelant>(nullptr);
-        plat::InstalleService<TServiceModelesTraitementCible>(nullptr);
-    }
+}
+
+TFenPrincInstallee::TFenPrincInstallee(TFenPrinc& fenetre)
+    : precedente_(std::exchange(FenPrinc, &fenetre)), fenetre_(&fenetre), appelant_(&fenetre), modeles_(&fenetre)
+{
+}
+
+TFenPrincInstallee::~TFenPrincInstallee()
+{
+    FenPrinc = precedente_;
 }
 
 TEditeurTraitement* TFenPrinc::DonneEditeur(GenreEditeurTraitement genre)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "designer/AppelsTraitements.h"
+#include "platform/Services.h"
 #include "designer/qt/ServicesFenPrinc.h"
 #include "tasks/qt/EditeursTraitementCible.h"
 
@@ -33,9 +34,11 @@ class TArbreFichiers;
 class TGestionnaireFenetrePerso;
 class TLocalTCPConnexion;
 class TEditeursTraitementIntegres;
+class TActionsFenPrinc;
 
-// The first main window built serves the structure view its page (TServicesFenPrinc) and the
-// return to a calling step (TServiceTraitementAppelant) until it is destroyed.
+// The main window serves the structure view its page (TServicesFenPrinc), the return to a
+// calling step (TServiceTraitementAppelant) and the call tasks' step editors once installed as
+// the program's main window (TFenPrincInstallee).
 class TFenPrinc : public QMainWindow,
                   public TServicesFenPrinc,
                   public TServiceTraitementAppelant,
@@ -69,44 +72,6 @@ public:
     // the window goes to the design window that takes keys first; the arrows and Delete that act
     // on its selection go no further.
     bool eventFilter(QObject* objet, QEvent* e) override;
-
-    QWidget* PanneauCentral = nullptr;
-    QScrollArea* Container = nullptr;        // page of the structure view
-    QTreeWidget* PourMouseWheel = nullptr;   // takes the focus so that the wheel scrolls the page
-    QLabel* lblInfoConnexionLocale = nullptr;
-    QLabel* imgConnexionHttpOk = nullptr;
-    QLabel* imgConnexionHttpKo = nullptr;
-    QLabel* LigneEtatNomTrt = nullptr;
-
-    // Tool bars and panels of the dossier manager's views.
-    QWidget* PaletteModeFiche = nullptr;
-    QWidget* PaletteTrtsNonVisuels = nullptr;
-    QWidget* PaletteModeSource = nullptr;
-    QWidget* Palette = nullptr;
-    QWidget* PanneauVisuel = nullptr;        // holds Container
-    QWidget* PanneauSource = nullptr;        // holds MemoSource
-    QWidget* PanneauDroit = nullptr;
-    QsciScintilla* MemoSource = nullptr;
-    QLabel* lblThemeVisualise = nullptr;
-    QLabel* LigneEtatStatut = nullptr;       // "Modification en cours", shown while modified
-    QToolButton* btnEnregistreQRB = nullptr; // saves the open QRB; enabled while modified
-    QToolButton* spbProprietesGenerales = nullptr;
-    QToolButton* spbListeLiens = nullptr;
-    QToolButton* spbAjoutTraitement = nullptr;
-    QToolButton* spbOrdreBlocs = nullptr;
-    QToolButton* spbAjoutClasseurOnglets = nullptr;
-    QToolButton* spbDelimiteurCreation = nullptr;
-    QToolButton* sbpApercuNavigateur = nullptr;
-    QToolButton* sbpApercuNavigateur2 = nullptr;
-    QWidget* sepListeLiens = nullptr;
-    QWidget* sepAjoutTraitement = nullptr;
-    QWidget* sepOrdreBlocs = nullptr;
-    QWidget* sepAjoutClasseurOnglets = nullptr;
-    QWidget* sepDelimiteurCreation = nullptr;
-    QWidget* sepApercuNavigateur = nullptr;
-    QWidget* sbpSepApercuNavigateur2 = nullptr;
-    QAction* MenuDetectionAutomatiquePagesInit = nullptr;
-    QAction* MenuSelectionPageInit = nullptr;
 
     // ---- Start-up, layout, dossiers, password, recent files, file tree, wait/tip/about ----
     // (FenPrinc.cpp, FenPrincDemarrage.cpp)
@@ -195,24 +160,7 @@ public:
     std::string RepBase;
     std::string NomDossierCourant;
     std::string MotPasseBuilder;
-    bool& ConnexionLocaleOk;          // the probe's last known state (publish/ConnexionLocale.h)
     std::vector<std::string> ListeDossiers;   // "name;folder" entries of dossiers.conf
-
-    // Layout.
-    QWidget* PanneauHaut = nullptr;
-    QWidget* PanneauNomDossier = nullptr;
-    QComboBox* cboDossierSelectionne = nullptr;
-    QWidget* PanneauGauche = nullptr;
-    TArbreFichiers* ArbreFichiers = nullptr;   // PanneauFiltreQrb and TWFichiers
-    QTreeWidget* TWFichiers = nullptr;
-    QListWidget* lstFichiersRecents = nullptr;
-    QSplitter* Splitter_panneauGauche = nullptr;
-    QSplitter* Splitter_panneauDroit = nullptr;
-    QScrollArea* ContainerArbre = nullptr;
-    QToolButton* btnThemeVisualise = nullptr;
-    QStatusBar* PanneauBas = nullptr;
-    QLabel* lblCharSet = nullptr;
-    QTimer* TimerPrincipal = nullptr;
 
 signals:
     // The start-up sequence ran to its end.
@@ -265,21 +213,12 @@ public:
     void spbChercheClick();
     void spbChercheRemplaceClick();
 
-    QFileDialog* DlgNouveauFichierQRB = nullptr;
     // Replaces the save dialog when set: given the open QRB's folder and file name, the chosen
     // full path, empty when cancelled.
     std::function<std::string(const std::string& dossier, const std::string& nom)> ChoixEnregistrerSous;
-    TFenRechercheSource* AdvMemoFindDialog = nullptr;
-    TFenRechercheSource* AdvMemoFindReplaceDialog = nullptr;
 
     // ---- Menu, tool bar and palette commands, keys and wheel; component integration ----
     // (FenPrincCommandes.cpp, FenPrincComposants.cpp)
-    // The main menu MainMenu with its items connected.
-    void ConstruitMenus();
-    // The main tool bar PalettePrincipale, put first in `panneauHaut`'s layout.
-    void ConstruitPalettePrincipale(QWidget* panneauHaut);
-    // The palettes' buttons in their order, connected; the design area's wheel and click.
-    void ConstruitPalettes();
     // Key preview: hides the tip window, then hands the key to the design surface. True when
     // the key acted there and goes no further.
     bool FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs);
@@ -307,58 +246,6 @@ public:
     // Scroll position of the design area that follows the additions to the page.
     static constexpr int FinContainer = 20000;
 
-    QMenuBar* MainMenu = nullptr;
-    QWidget* PalettePrincipale = nullptr;
-    QAction* menuNouveau = nullptr;
-    QAction* NouveauTraitement = nullptr;
-    QAction* IntegrationComposant = nullptr;
-    QAction* NouveauDossier = nullptr;
-    QAction* menuOuvrir = nullptr;
-    QAction* menuEnregistrer = nullptr;
-    QAction* Enregistrersous = nullptr;
-    QAction* menuProprietes = nullptr;
-    QAction* menuQuitter = nullptr;
-    QAction* ParametreSitesWeb = nullptr;
-    QAction* ConfigurationTables = nullptr;
-    QAction* email = nullptr;
-    QAction* Langues = nullptr;
-    QAction* ThemesVisuels = nullptr;
-    QAction* Pagesaffichesauchargement1 = nullptr;
-    QAction* MenuDetectionMaterielConnecte = nullptr;
-    QAction* PanneauLOGIN = nullptr;
-    QAction* PageInitialeCentral = nullptr;
-    QAction* PageInitialeHaut = nullptr;
-    QAction* PageInitialeGauche = nullptr;
-    QAction* PageInitialeDroite = nullptr;
-    QAction* menuCTI = nullptr;
-    QAction* menuExchange = nullptr;
-    QAction* ParametresGeneraux = nullptr;
-    QAction* PublicationSites = nullptr;
-    QAction* menuAide = nullptr;
-    QAction* Aproposde = nullptr;
-    QToolButton* btnNouveauQRB = nullptr;
-    QToolButton* btnOuvrirQRB = nullptr;
-    QToolButton* btnEnregistrerSous = nullptr;
-    QToolButton* btnProprietesQRB = nullptr;
-    QToolButton* btnParametreSitesWeb = nullptr;
-    QToolButton* btnTablesChampsBDD = nullptr;
-    QToolButton* btnParametresEmail = nullptr;
-    QToolButton* btnParametresLangues = nullptr;
-    QToolButton* btnThemeDossier = nullptr;
-    QToolButton* btnParametresGeneraux = nullptr;
-    QToolButton* btnPublicationSitesDistants = nullptr;
-    QToolButton* btnRefreshQRB = nullptr;
-    QToolButton* btnEditeurExterne = nullptr;
-    QToolButton* btnSupprimerQRB2 = nullptr;
-    QToolButton* spbRetourTrtAppelant = nullptr;
-    QToolButton* spbVoirSource = nullptr;
-    QToolButton* spbProprietesGenerales2 = nullptr;
-    QToolButton* btnSupprimerQRB3 = nullptr;
-    QToolButton* spbRetourTrtAppelant2 = nullptr;
-    QToolButton* spbVoirSource2 = nullptr;
-    QToolButton* spbCherche = nullptr;
-    QToolButton* spbChercheRemplace = nullptr;
-    QToolButton* spbVoirFiche = nullptr;
 
     // ---- Dossier dialogs opened from the menus and palettes (FenPrincDialogues.cpp) ----
     // Each runs its dialog modally when its guard holds and acts on OK.
@@ -398,12 +285,69 @@ private:
     void ConstruitPanneauGauche();
     // Takes a start-up tip away (a click in the tree or the recent list, a filter entered).
     void MasqueAstuce();
+    // The palettes' buttons in their order, connected; the design area's wheel and click.
+    void ConstruitPalettes();
 
     std::array<QObject*, NombreControlesFenPrinc> controles_{};
+    std::unique_ptr<TActionsFenPrinc> actions_;   // menus and tool buttons
     std::unique_ptr<TEditeursTraitementIntegres> editeursTraitement_;
+    // The window's widgets (tests find them by object name).
+    QWidget* PanneauCentral = nullptr;
+    QScrollArea* Container = nullptr;        // page of the structure view
+    QTreeWidget* PourMouseWheel = nullptr;   // takes the focus so that the wheel scrolls the page
+    QLabel* lblInfoConnexionLocale = nullptr;
+    QLabel* imgConnexionHttpOk = nullptr;
+    QLabel* imgConnexionHttpKo = nullptr;
+    QLabel* LigneEtatNomTrt = nullptr;
+    QWidget* PaletteModeFiche = nullptr;
+    QWidget* PaletteTrtsNonVisuels = nullptr;
+    QWidget* PaletteModeSource = nullptr;
+    QWidget* Palette = nullptr;
+    QWidget* PanneauVisuel = nullptr;        // holds Container
+    QWidget* PanneauSource = nullptr;        // holds MemoSource
+    QWidget* PanneauDroit = nullptr;
+    QsciScintilla* MemoSource = nullptr;
+    QLabel* lblThemeVisualise = nullptr;
+    QLabel* LigneEtatStatut = nullptr;       // "Modification en cours", shown while modified
+    QWidget* PanneauHaut = nullptr;
+    QWidget* PanneauNomDossier = nullptr;
+    QComboBox* cboDossierSelectionne = nullptr;
+    QWidget* PanneauGauche = nullptr;
+    TArbreFichiers* ArbreFichiers = nullptr;   // PanneauFiltreQrb and TWFichiers
+    QTreeWidget* TWFichiers = nullptr;
+    QListWidget* lstFichiersRecents = nullptr;
+    QSplitter* Splitter_panneauGauche = nullptr;
+    QSplitter* Splitter_panneauDroit = nullptr;
+    QScrollArea* ContainerArbre = nullptr;
+    QToolButton* btnThemeVisualise = nullptr;
+    QStatusBar* PanneauBas = nullptr;
+    QLabel* lblCharSet = nullptr;
+    QTimer* TimerPrincipal = nullptr;
+    QFileDialog* DlgNouveauFichierQRB = nullptr;
+    TFenRechercheSource* AdvMemoFindDialog = nullptr;
+    TFenRechercheSource* AdvMemoFindReplaceDialog = nullptr;
+
     bool demarre_ = false;    // FormShow queued once
     bool termine_ = false;
 };
 
-// The main window (null until created).
+// The program's main window (null while none is installed).
 extern TFenPrinc* FenPrinc;
+
+// Makes a window the program's main window for the life of this object: the FenPrinc pointer
+// and the window's three services; the previous ones come back afterwards. Made by `main` and
+// by the tests that build a main window; outlives the window's destruction, during which the
+// dossier manager still reaches the window.
+class TFenPrincInstallee {
+public:
+    explicit TFenPrincInstallee(TFenPrinc& fenetre);
+    ~TFenPrincInstallee();
+    TFenPrincInstallee(const TFenPrincInstallee&) = delete;
+    TFenPrincInstallee& operator=(const TFenPrincInstallee&) = delete;
+
+private:
+    TFenPrinc* precedente_;
+    plat::ServiceInstalle<TServicesFenPrinc> fenetre_;
+    plat::ServiceInstalle<TServiceTraitementAppelant> appelant_;
+    plat::ServiceInstalle<TServiceModelesTraitementCible> modeles_;
+};

@@ -14,6 +14,7 @@
 #include "base/Chaines.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "shell/TextesFichiers.h"
 
 namespace tx = textes::fichiers;
@@ -22,10 +23,7 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-QString Q(std::string_view texte)
-{
-    return plat::VersQString(texte);
-}
+using plat::Q;
 
 } // namespace
 

@@ -40,28 +40,23 @@ bool TLocalTCPConnexion::Teste(bool force)
 
 void TLocalTCPConnexion::Attends()
 {
-    if (travail_.joinable())
-        travail_.join();
+    travail_.Attends();
 }
 
 void TLocalTCPConnexion::ExecuteEnFond()
 {
     if (EnCours())
         return;
-    Attends();
     std::optional<TAdresseServeurLocal> adresse = AdresseSiteLocal();
     if (!adresse) {
         AfficheEtatConnexionLocale(false);
         return;
     }
-    fini_->store(false);
-    travail_ = std::thread([adresse = std::move(*adresse), delai = DelaiConnexionLocaleMs, fini = fini_,
-                            valide = valide_]() mutable {
+    travail_.Lance([adresse = std::move(*adresse), delai = DelaiConnexionLocaleMs, valide = valide_]() mutable {
         const bool etat = plat::TesteConnexionTcp(adresse.hote, adresse.port, delai);
         plat::PosteAppel([etat, valide = std::move(valide)] {
             if (*valide && etat != ConnexionLocaleOk)
                 AfficheEtatConnexionLocale(etat);
         });
-        fini->store(true);
     });
 }

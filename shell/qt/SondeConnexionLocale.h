@@ -4,9 +4,9 @@
 // main window's timer probes in the background so that the window stays responsive, and the
 // state reaches the status line on the GUI thread. The probe owns its background run and
 // waits for it when destroyed.
-#include <atomic>
 #include <memory>
-#include <thread>
+
+#include "platform/TravailFond.h"
 
 class TLocalTCPConnexion {
 public:
@@ -24,13 +24,12 @@ public:
     // site shows the false state at once.
     void ExecuteEnFond();
     // A background probe runs.
-    bool EnCours() const { return travail_.joinable() && !fini_->load(); }
+    bool EnCours() const { return travail_.EnCours(); }
     // Waits for the background probe, if any (its state still arrives by the queued call).
     void Attends();
 
 private:
-    std::thread travail_;
-    std::shared_ptr<std::atomic<bool>> fini_ = std::make_shared<std::atomic<bool>>(true);
+    plat::TravailFond travail_;
     // Read and written on the GUI thread only: false once this probe is gone, so that a late
     // state of a replaced probe is dropped.
     std::shared_ptr<bool> valide_ = std::make_shared<bool>(true);

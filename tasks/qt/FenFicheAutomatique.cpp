@@ -107,7 +107,7 @@ TFenFicheAutomatique::TFenFicheAutomatique(QWidget* proprietaire, TtplBlocQRB* b
         RemplitChamps();
         if (bloc)
             for (const auto& e : bloc->Enfants)
-                if (const TtplBlocQRB* b = qrbint::CommeBloc(e); b && b->Nom == BlocInitialisations)
+                if (const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e); b && b->Nom == BlocInitialisations)
                     for (size_t n = 1;; ++n) {
                         const std::string l = b->LitParametre(CleNumerotee("Champ", n));
                         if (l.empty())

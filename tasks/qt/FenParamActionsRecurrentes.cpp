@@ -95,7 +95,7 @@ TFenParamActionsRecurrentes::TFenParamActionsRecurrentes(QWidget* proprietaire, 
         if (const TtplBlocQRB* classeur = StructureQRBCourante->TrouveBlocNomCle(nullptr, "tpl_classeur_liens")) {
             std::vector<std::string> notifications{""};
             for (const auto& e : classeur->Enfants)
-                if (const TtplBlocQRB* b = qrbint::CommeBloc(e);
+                if (const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
                     b && b->Nom == "tpl_lien" && b->LitParametre("Type") == "Notifications")
                     notifications.push_back(b->LitParametre("NomCle"));
             RemplitListe(cboNotifications, notifications, true);

@@ -12,6 +12,7 @@
 #include "inspector/qt/FSaisieRapide.h"
 #include "platform/qt/DialogueBase.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 #include "steps/qt/OutilsEditeurs.h"
 #include "tasks/TextesFichiersSaisie.h"
@@ -49,7 +50,7 @@ void SupprimeSerie(TtplBlocQRB& bloc)
     std::vector<std::string> cles;
     for (const auto& e : bloc.Enfants)
         if (e && e->Type == QRB_PARAMETRE)
-            if (const auto& cle = static_cast<const TParametreType1QRB&>(*e).Cle; CleDeLaSerie(cle))
+            if (const auto& cle = CommeElement<TParametreType1QRB>(e)->Cle; CleDeLaSerie(cle))
                 cles.push_back(cle);
     for (const std::string& cle : cles)
         bloc.SupprimeParametre(cle);

@@ -93,7 +93,7 @@ TEST(ColonneExportee, KeysWrittenByExportKindAndColumnSize)
         EcritColonneExport(*b, c, k.excel, k.tailleFixe);
         std::string cles;
         for (const auto& e : b->Enfants)
-            if (const TParametreType1QRB* p = qrbint::CommeParametre(e))
+            if (const TParametreType1QRB* p = CommeElement<TParametreType1QRB>(e))
                 cles += p->Cle + "=" + p->Valeur + "|";
         EXPECT_EQ(cles, k.attendu) << k.excel << k.tailleFixe;
     }

@@ -14,6 +14,7 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "zones/TextesS6.h"
@@ -36,10 +37,7 @@ constexpr std::string_view Supprimer = "Supprimer"_ansi;
 constexpr std::string_view TitreSuppression = "Suppression"_ansi;
 constexpr std::string_view FmtConfirmation = "Confirmer la suppression de <%s>"_ansi;
 
-QString Q(std::string_view s)
-{
-    return plat::VersQString(std::string(s));
-}
+using plat::Q;
 
 std::string TexteBoutons(const TStrBoutonRadio& g)
 {

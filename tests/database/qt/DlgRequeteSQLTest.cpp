@@ -24,6 +24,7 @@
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 #include "support/AttenteGui.h"
 #include "SupportDialoguesBDD.h"
@@ -34,10 +35,7 @@ using namespace plat::litteraux;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 class RequeteSQLQt : public ::testing::Test {
 protected:

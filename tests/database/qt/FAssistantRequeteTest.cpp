@@ -26,6 +26,7 @@
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 #include "support/AttenteGui.h"
 #include "support/TestSupport.h"
@@ -37,10 +38,7 @@ using namespace plat::litteraux;
 
 namespace {
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 class AssistantRequete : public ::testing::Test {
 protected:

@@ -95,10 +95,10 @@ TEST_F(EditeurTraitementTest, EmbeddedEditorReplacesTheDesignPageAndSavesThrough
     Ouvre("agenda.qrb");
     ASSERT_NE(Dernier, nullptr);
     EditeurEssai* e = Dernier;
-    EXPECT_EQ(e->parentWidget(), fen->PanneauCentral);
+    EXPECT_EQ(e->parentWidget(), vttest::Enfant<QWidget>(*fen, "PanneauCentral"));
     EXPECT_TRUE(e->isVisible());
     EXPECT_FALSE(e->isWindow());
-    EXPECT_FALSE(fen->PanneauVisuel->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QWidget>(*fen, "PanneauVisuel")->isVisible());
     EXPECT_FALSE(e->btnOK->isVisible());
     EXPECT_FALSE(e->btnAnnuler->isVisible());
     EXPECT_EQ(e->documentCharge, StructureQRBCourante);
@@ -127,7 +127,7 @@ TEST_F(EditeurTraitementTest, EmbeddedEditorReplacesTheDesignPageAndSavesThrough
     Ouvre("ecran.qrb");
     EXPECT_EQ(Dernier, e);
     EXPECT_FALSE(e->isVisible());
-    EXPECT_TRUE(fen->PanneauVisuel->isVisible());
+    EXPECT_TRUE(vttest::Enfant<QWidget>(*fen, "PanneauVisuel")->isVisible());
 }
 
 TEST_F(EditeurTraitementTest, ModalUseFromATaskRestoresTheCurrentDocumentOnEveryPath)
@@ -185,3 +185,4 @@ TEST(GenreEditeurDuType, StepKindsAndTheirEditors)
 } // namespace
 
 #include "EditeurTraitementTest.moc"
+#include "tests/shell/qt/ControlesFenPrinc.h"

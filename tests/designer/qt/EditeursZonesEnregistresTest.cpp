@@ -179,6 +179,7 @@ protected:
     plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
     vttest::TempDir base;
     TFenPrinc fen;
+    TFenPrincInstallee fenInstallee{fen};
     std::string chemin;
     std::unique_ptr<TGestionnaireFenetrePerso> g;
 };

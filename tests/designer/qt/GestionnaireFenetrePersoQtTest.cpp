@@ -22,6 +22,7 @@
 #include "shell/qt/FenPrinc.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "tests/shell/qt/ControlesFenPrinc.h"
 #include "zones/RegistreZones.h"
 #include "zones/TableauZoneType.h"
 #include "zones/qt/InscriptionControles.h"
@@ -48,7 +49,7 @@ protected:
     }
     void TearDown() override { g.reset(); }
 
-    QWidget* Page() const { return fen.Container->widget(); }
+    QWidget* Page() const { return vttest::Enfant<QScrollArea>(fen, "Container")->widget(); }
     // The design windows placed on the page, in creation order.
     std::vector<TFenetreIntegreeQt*> Fenetres() const
     {
@@ -71,6 +72,7 @@ protected:
     plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
     vttest::TempDir base;
     TFenPrinc fen;
+    TFenPrincInstallee fenInstallee{fen};
     std::string lu, chemin;
     std::unique_ptr<TGestionnaireFenetrePerso> g;
 };
@@ -107,33 +109,33 @@ TEST_F(GestionnaireQt, ScreenOpensIntoDesignWindowsAndSavesTheSameBytes)
     EXPECT_EQ(f[0]->Fenetre->DonneHauteurUtile(), 200);
     EXPECT_EQ(f[2]->Fenetre->DonneHauteurUtile(), 60);
 
-    EXPECT_EQ(fen.lblThemeVisualise->text(), "Desktop");
-    EXPECT_TRUE(fen.PaletteModeFiche->isVisibleTo(&fen));
-    EXPECT_FALSE(fen.PaletteTrtsNonVisuels->isVisibleTo(&fen));
-    EXPECT_TRUE(fen.spbAjoutTraitement->isVisibleTo(&fen));
-    EXPECT_TRUE(fen.PanneauVisuel->isVisibleTo(&fen));
-    EXPECT_FALSE(fen.PanneauSource->isVisibleTo(&fen));
-    EXPECT_TRUE(fen.PanneauCentral->isVisible());
-    EXPECT_TRUE(fen.sbpApercuNavigateur->isEnabled());
-    EXPECT_FALSE(fen.LigneEtatStatut->isVisibleTo(&fen));
-    EXPECT_FALSE(fen.btnEnregistreQRB->isEnabled());
+    EXPECT_EQ(vttest::Enfant<QLabel>(fen, "lblThemeVisualise")->text(), "Desktop");
+    EXPECT_TRUE(vttest::Enfant<QWidget>(fen, "PaletteModeFiche")->isVisibleTo(&fen));
+    EXPECT_FALSE(vttest::Enfant<QWidget>(fen, "PaletteTrtsNonVisuels")->isVisibleTo(&fen));
+    EXPECT_TRUE(vttest::Outil(fen, "spbAjoutTraitement")->isVisibleTo(&fen));
+    EXPECT_TRUE(vttest::Enfant<QWidget>(fen, "PanneauVisuel")->isVisibleTo(&fen));
+    EXPECT_FALSE(vttest::Enfant<QWidget>(fen, "PanneauSource")->isVisibleTo(&fen));
+    EXPECT_TRUE(vttest::Enfant<QWidget>(fen, "PanneauCentral")->isVisible());
+    EXPECT_TRUE(vttest::Outil(fen, "sbpApercuNavigateur")->isEnabled());
+    EXPECT_FALSE(vttest::Enfant<QLabel>(fen, "LigneEtatStatut")->isVisibleTo(&fen));
+    EXPECT_FALSE(vttest::Outil(fen, "btnEnregistreQRB")->isEnabled());
 
     // Saved unchanged: the same bytes, through the windows and their live zones.
     g->MarqueModifie(true);
-    EXPECT_TRUE(fen.LigneEtatStatut->isVisibleTo(&fen));
-    EXPECT_EQ(plat::DepuisQString(fen.LigneEtatStatut->text()), "Modification en cours");
-    EXPECT_TRUE(fen.btnEnregistreQRB->isEnabled());
+    EXPECT_TRUE(vttest::Enfant<QLabel>(fen, "LigneEtatStatut")->isVisibleTo(&fen));
+    EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QLabel>(fen, "LigneEtatStatut")->text()), "Modification en cours");
+    EXPECT_TRUE(vttest::Outil(fen, "btnEnregistreQRB")->isEnabled());
     vttest::WriteBytes(chemin, "ancien");
     ASSERT_TRUE(g->EnregistreQRB());
     EXPECT_EQ(vttest::ReadBytes(chemin), lu);
     EXPECT_FALSE(g->EstModifie());
-    EXPECT_FALSE(fen.btnEnregistreQRB->isEnabled());
+    EXPECT_FALSE(vttest::Outil(fen, "btnEnregistreQRB")->isEnabled());
     EXPECT_TRUE(messages.messages.empty());
 
     g->FermeQRB();
     EXPECT_EQ(StructureQRBCourante, nullptr);
     EXPECT_TRUE(Fenetres().empty());
-    EXPECT_FALSE(fen.PanneauVisuel->isVisibleTo(&fen));
+    EXPECT_FALSE(vttest::Enfant<QWidget>(fen, "PanneauVisuel")->isVisibleTo(&fen));
     EXPECT_EQ(g->DonneTypeQRB(), -1);
 }
 
@@ -156,21 +158,22 @@ TEST_F(GestionnaireQt, SourceViewEditsAndSavesThroughTheSaveButton)
 {
     g->ModeSource = true;
     ASSERT_TRUE(g->ChargeQRB(chemin, nullptr, false));
-    EXPECT_TRUE(fen.PanneauSource->isVisibleTo(&fen));
-    EXPECT_FALSE(fen.PanneauVisuel->isVisibleTo(&fen));
-    EXPECT_TRUE(fen.MemoSource->text().contains(QString::fromUtf8("pr\xC3\xA9nom")));
+    EXPECT_TRUE(vttest::Enfant<QWidget>(fen, "PanneauSource")->isVisibleTo(&fen));
+    EXPECT_FALSE(vttest::Enfant<QWidget>(fen, "PanneauVisuel")->isVisibleTo(&fen));
+    EXPECT_TRUE(vttest::Enfant<QsciScintilla>(fen, "MemoSource")->text().contains(QString::fromUtf8("pr\xC3\xA9nom")));
     EXPECT_FALSE(g->EstModifie());   // filling the memo marks nothing
 
     // Unchanged: the same bytes.
-    fen.btnEnregistreQRB->setEnabled(true);
-    fen.btnEnregistreQRB->click();
+    vttest::Outil(fen, "btnEnregistreQRB")->setEnabled(true);
+    vttest::Outil(fen, "btnEnregistreQRB")->click();
     EXPECT_EQ(vttest::ReadBytes(chemin), lu);
 
     // Edited: modified, then saved in the dossier's 8-bit code page.
-    fen.MemoSource->insertAt(QString::fromUtf8("// \xC3\xA9t\xC3\xA9 \xE2\x82\xAC\n"), 0, 0);
+    vttest::Enfant<QsciScintilla>(fen, "MemoSource")
+        ->insertAt(QString::fromUtf8("// \xC3\xA9t\xC3\xA9 \xE2\x82\xAC\n"), 0, 0);
     EXPECT_TRUE(g->EstModifie());
-    EXPECT_TRUE(fen.btnEnregistreQRB->isEnabled());
-    fen.btnEnregistreQRB->click();
+    EXPECT_TRUE(vttest::Outil(fen, "btnEnregistreQRB")->isEnabled());
+    vttest::Outil(fen, "btnEnregistreQRB")->click();
     EXPECT_FALSE(g->EstModifie());
     EXPECT_EQ(vttest::ReadBytes(chemin), "// \xE9t\xE9 \x80\r\n" + lu);
 }

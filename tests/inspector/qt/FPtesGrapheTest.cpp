@@ -26,6 +26,7 @@
 #include "inspector/qt/ServiceInspecteurQt.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 #include "support/AttenteGui.h"
 #include "tests/zones/PiecesGraphe.h"
@@ -42,10 +43,7 @@ struct GrilleVide : TGrilleInspecteur {
     bool ExisteLibelle(std::string_view) const override { return false; }
 };
 
-QString Q(std::string_view t)
-{
-    return plat::VersQString(t);
-}
+using plat::Q;
 
 QString U(const char* t)
 {

@@ -14,6 +14,7 @@
 #include "designer/qt/VisionneurStructQRB.h"
 #include "qrb/StructQRB.h"
 #include "shell/qt/FenPrinc.h"
+#include "tests/shell/qt/ControlesFenPrinc.h"
 #include "zones/AdvControle.h"
 #include "zones/ObjetADeplacer.h"
 #include "zones/TableauZoneType.h"
@@ -46,16 +47,17 @@ public:
 TEST(ClavierFenPrinc, ArrowsGoToTheActiveDesignWindowBeforeTheFocusedControl)
 {
     TFenPrinc fen;
+    TFenPrincInstallee fenInstallee{fen};
     fen.show();
     TStructureQRB doc;
     StructureQRBCourante = &doc;
-    auto* fenetre = new TFenetreIntegreeQt(fen.Container, 0, 0, 600, 300, true, false);
+    auto* fenetre = new TFenetreIntegreeQt(vttest::Enfant<QScrollArea>(fen, "Container"), 0, 0, 600, 300, true, false);
     auto* zone = new TTableauZoneType(fenetre->DonneStructure(), nullptr);
     auto* controle = new ControleTest;
     zone->ComposantProprietaire = fenetre;
     zone->AttacheControle(controle);
     fenetre->DonneStructure()->AjouteZone(zone);
-    fen.PourMouseWheel->setFocus();
+    vttest::Enfant<QTreeWidget>(fen, "PourMouseWheel")->setFocus();
     QApplication::processEvents();
     QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : &fen;
 

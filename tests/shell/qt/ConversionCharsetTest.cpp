@@ -109,6 +109,7 @@ protected:
     vttest::TempDir base;
     std::map<fs::path, std::string> avant;
     TFenPrinc fen;
+    TFenPrincInstallee fenInstallee{fen};
 };
 
 TEST_F(Conversion, EveryQrbRewrittenInUtf8AndTheOpenOneReloaded)

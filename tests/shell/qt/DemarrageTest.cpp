@@ -48,6 +48,7 @@
 #include "support/FauxHorloge.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "tests/shell/qt/ControlesFenPrinc.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/InscriptionControles.h"
 
@@ -130,6 +131,7 @@ protected:
         info.reset();
         attente.reset();
         fen.reset();
+        fenInstallee.reset();
     }
 
     // The settings file: the base folder, `configuration` more keys of [Configuration], then the
@@ -147,6 +149,7 @@ protected:
     bool Demarre()
     {
         fen = std::make_unique<TFenPrinc>();
+        fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
         attente = std::make_unique<TFenAttenteChargementQRB>(fen.get());
         info = std::make_unique<TFenMessageInfo>(fen.get());
         bool fini = false;
@@ -166,16 +169,16 @@ protected:
     std::vector<std::string> Recents() const
     {
         std::vector<std::string> r;
-        for (int i = 0; i < fen->lstFichiersRecents->count(); ++i)
-            r.push_back(Texte(fen->lstFichiersRecents->item(i)->text()));
+        for (int i = 0; i < vttest::Enfant<QListWidget>(*fen, "lstFichiersRecents")->count(); ++i)
+            r.push_back(Texte(vttest::Enfant<QListWidget>(*fen, "lstFichiersRecents")->item(i)->text()));
         return r;
     }
     void ChoisitDossier(const char* nom)
     {
-        const int i = fen->cboDossierSelectionne->findText(nom);
+        const int i = vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->findText(nom);
         ASSERT_GE(i, 0);
-        fen->cboDossierSelectionne->setCurrentIndex(i);
-        emit fen->cboDossierSelectionne->activated(i);
+        vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->setCurrentIndex(i);
+        emit vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->activated(i);
     }
 
     vttest::TempDir dir;
@@ -196,6 +199,7 @@ protected:
     TAffichageConnexionLocaleQt affichage;
     plat::ServiceInstalle<TAffichageConnexionLocale> affichageInstalle{&affichage};
     std::unique_ptr<TFenPrinc> fen;
+    std::unique_ptr<TFenPrincInstallee> fenInstallee;
     std::unique_ptr<TFenAttenteChargementQRB> attente;
     std::unique_ptr<TFenMessageInfo> info;
 };
@@ -218,20 +222,20 @@ TEST_F(Demarrage, EmptyPasswordOpensTheCurrentDossierItsMostRecentQrbAndItsTree)
     EXPECT_EQ(fen->NumeroDossierCourant, 1);
     EXPECT_EQ(fen->ListeDossiers,
               (std::vector<std::string>{"crm;dossiers/crm", "compta;\\dossiers\\compta", "racine;"}));
-    EXPECT_EQ(fen->cboDossierSelectionne->count(), 3);
-    EXPECT_EQ(fen->cboDossierSelectionne->currentText(), "crm");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->count(), 3);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->currentText(), "crm");
     EXPECT_EQ(fs::path(fen->DonneRepDossier()), base / "dossiers" / "crm");
 
     // The most recent QRB is open; the missing second one is only listed.
     ASSERT_NE(StructureQRBCourante, nullptr);
-    EXPECT_EQ(Texte(fen->LigneEtatNomTrt->text()), "ecran.qrb");
+    EXPECT_EQ(Texte(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->text()), "ecran.qrb");
     EXPECT_EQ(Recents(), (std::vector<std::string>{"ecran.qrb", "vieux.qrb"}));
-    EXPECT_NE(fen->ArbreFichiers->ChercheNoeud("ecran.qrb"), nullptr);
+    EXPECT_NE(vttest::Enfant<TArbreFichiers>(*fen, "ArbreFichiers")->ChercheNoeud("ecran.qrb"), nullptr);
     EXPECT_EQ(fen->Gestionnaire->DonneListeFichiersQRB().DonneNombre(), 1);
-    EXPECT_TRUE(fen->PanneauCentral->isVisible());
+    EXPECT_TRUE(vttest::Enfant<QWidget>(*fen, "PanneauCentral")->isVisible());
     EXPECT_FALSE(attente->isVisible());
-    EXPECT_TRUE(fen->TimerPrincipal->isActive());
-    EXPECT_EQ(fen->TimerPrincipal->interval(), 30000);
+    EXPECT_TRUE(vttest::Enfant<QTimer>(*fen, "TimerPrincipal")->isActive());
+    EXPECT_EQ(vttest::Enfant<QTimer>(*fen, "TimerPrincipal")->interval(), 30000);
 }
 
 TEST_F(Demarrage, MissingOrDamagedPasswordFileEndsTheProgram)
@@ -251,6 +255,7 @@ TEST_F(Demarrage, MissingOrDamagedPasswordFileEndsTheProgram)
         info.reset();
         attente.reset();
         fen.reset();
+        fenInstallee.reset();
     }
 }
 
@@ -291,7 +296,7 @@ TEST_F(Demarrage, WithoutBaseFolderThePreferencesAreOpenedAndTheWindowStaysWitho
     EXPECT_FALSE(fen->Gestionnaire);
     EXPECT_EQ(fen->EditeurExterne, "/usr/bin/ed");
     EXPECT_EQ(Texte(fen->windowTitle()), "Vantortool-Builder");
-    EXPECT_EQ(fen->TWFichiers->topLevelItemCount(), 0);
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(*fen, "TWFichiers")->topLevelItemCount(), 0);
     EXPECT_TRUE(fen->isVisible());
 
     // Confirmed without a change: the settings are read once more, and fail again.
@@ -314,7 +319,7 @@ TEST_F(Demarrage, WithoutBaseFolderThePreferencesAreOpenedAndTheWindowStaysWitho
                                                               "répertoires")});
     EXPECT_FALSE(fen->Gestionnaire);
     EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool builder");
-    EXPECT_EQ(fen->cboDossierSelectionne->count(), 0);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->count(), 0);
 }
 
 TEST_F(Demarrage, ClosingWithAModifiedQrbAsksFirst)
@@ -357,13 +362,13 @@ TEST_F(Demarrage, RedrawMessageIsQueuedAndDoesNothingWithoutQrb)
 {
     ASSERT_TRUE(Demarre());
     ASSERT_NE(StructureQRBCourante, nullptr);
-    QWidget* page = fen->Container->widget();
+    QWidget* page = vttest::Enfant<QScrollArea>(*fen, "Container")->widget();
     ASSERT_NE(page, nullptr);
     const int fenetres = static_cast<int>(page->findChildren<TFenetreIntegreeQt*>(Qt::FindDirectChildrenOnly).size());
     ASSERT_GT(fenetres, 0);
     fen->PosteMessage(TFenPrinc::MSG_REAFFICHAGE);
     QApplication::processEvents();
-    page = fen->Container->widget();
+    page = vttest::Enfant<QScrollArea>(*fen, "Container")->widget();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(static_cast<int>(page->findChildren<TFenetreIntegreeQt*>(Qt::FindDirectChildrenOnly).size()), fenetres);
 
@@ -382,8 +387,7 @@ TEST_F(Demarrage, TimerProbesTheLocalServerInTheBackground)
     ASSERT_TRUE(fen->Sonde);
     ASSERT_NE(GestionnaireBDD, nullptr);
     EXPECT_FALSE(ConnexionLocaleOk);   // no local site: the forced probe at opening showed it
-    EXPECT_TRUE(fen->ConnexionLocaleOk == ConnexionLocaleOk);
-    EXPECT_TRUE(fen->imgConnexionHttpKo->isVisibleTo(fen.get()));
+    EXPECT_TRUE(vttest::Enfant<QLabel>(*fen, "imgConnexionHttpKo")->isVisibleTo(fen.get()));
 
     auto serveur = std::make_unique<vttest::ServeurHttpTest>();
     auto local = std::make_unique<TParamSiteWeb>();
@@ -394,8 +398,8 @@ TEST_F(Demarrage, TimerProbesTheLocalServerInTheBackground)
     // The state arrives later, from the event loop.
     EXPECT_FALSE(ConnexionLocaleOk);
     ASSERT_TRUE(Attends([] { return ConnexionLocaleOk; }, 60000));
-    EXPECT_EQ(Texte(fen->lblInfoConnexionLocale->text()), plat::Ansi("Prêt"));
-    EXPECT_TRUE(fen->imgConnexionHttpOk->isVisibleTo(fen.get()));
+    EXPECT_EQ(Texte(vttest::Enfant<QLabel>(*fen, "lblInfoConnexionLocale")->text()), plat::Ansi("Prêt"));
+    EXPECT_TRUE(vttest::Enfant<QLabel>(*fen, "imgConnexionHttpOk")->isVisibleTo(fen.get()));
 
     // A probe replaced while it runs (the server gone meanwhile): it is waited for and its
     // state dropped.
@@ -432,7 +436,8 @@ TEST_F(Demarrage, StartUpTipFollowsTheSettingAndTheDraws)
             EXPECT_EQ(info->pos(), QPoint(20, 400));
             EXPECT_EQ(info->DureeAffichage->interval(), 10000);
             // A click in the recent list takes it away.
-            emit fen->lstFichiersRecents->itemClicked(fen->lstFichiersRecents->item(0));
+            QListWidget* recents = vttest::Enfant<QListWidget>(*fen, "lstFichiersRecents");
+            emit recents->itemClicked(recents->item(0));
             EXPECT_FALSE(info->isVisible());
         }
         TearDown();
@@ -445,7 +450,7 @@ TEST_F(Demarrage, SwitchingDossiersAndBack)
                                             "LargeurPanneauGauche=250\r\n");
     ASSERT_TRUE(Demarre());
     ASSERT_TRUE(fen->Gestionnaire);
-    EXPECT_EQ(fen->ArbreFichiers->DonneFiltrage(), 0);
+    EXPECT_EQ(vttest::Enfant<TArbreFichiers>(*fen, "ArbreFichiers")->DonneFiltrage(), 0);
 
     ChoisitDossier("compta");
     EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool Builder - compta (dossiers\\compta)");
@@ -454,14 +459,14 @@ TEST_F(Demarrage, SwitchingDossiersAndBack)
     EXPECT_EQ(fs::path(fen->DonneRepDossier()), base / "dossiers" / "compta");
     EXPECT_EQ(GestionnaireFenetrePerso, fen->Gestionnaire.get());
     EXPECT_NE(vttest::ReadBytes(base / "dossiers.conf").find("DossierCourant=2\r\n"), std::string::npos);
-    EXPECT_EQ(fen->ArbreFichiers->DonneFiltrage(), 7);   // "Cube", saved for compta
-    EXPECT_NE(fen->ArbreFichiers->ChercheNoeud("Cube_Ventes.qrb"), nullptr);
-    EXPECT_EQ(fen->ArbreFichiers->ChercheNoeud("agenda.qrb"), nullptr);
+    EXPECT_EQ(vttest::Enfant<TArbreFichiers>(*fen, "ArbreFichiers")->DonneFiltrage(), 7);   // "Cube", saved for compta
+    EXPECT_NE(vttest::Enfant<TArbreFichiers>(*fen, "ArbreFichiers")->ChercheNoeud("Cube_Ventes.qrb"), nullptr);
+    EXPECT_EQ(vttest::Enfant<TArbreFichiers>(*fen, "ArbreFichiers")->ChercheNoeud("agenda.qrb"), nullptr);
     EXPECT_EQ(Recents(), std::vector<std::string>{"centre.qrb"});
-    EXPECT_EQ(fen->PanneauGauche->width(), 250);
-    EXPECT_EQ(Texte(fen->LigneEtatNomTrt->text()), "centre.qrb");
+    EXPECT_EQ(vttest::Enfant<QWidget>(*fen, "PanneauGauche")->width(), 250);
+    EXPECT_EQ(Texte(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->text()), "centre.qrb");
     EXPECT_FALSE(attente->isVisible());
-    EXPECT_TRUE(fen->PanneauCentral->isVisible());
+    EXPECT_TRUE(vttest::Enfant<QWidget>(*fen, "PanneauCentral")->isVisible());
 
     // The current dossier again: nothing is reopened.
     TGestionnaireFenetrePerso* compta = fen->Gestionnaire.get();
@@ -473,13 +478,13 @@ TEST_F(Demarrage, SwitchingDossiersAndBack)
     messages.reponsesAnnulables = {plat::ReponseQuestion::Annuler};
     ChoisitDossier("crm");
     EXPECT_EQ(fen->Gestionnaire.get(), compta);
-    EXPECT_EQ(fen->cboDossierSelectionne->currentText(), "compta");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->currentText(), "compta");
     messages.reponsesAnnulables = {plat::ReponseQuestion::Non};
     ChoisitDossier("crm");
     EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool Builder - crm (dossiers\\crm)");
     EXPECT_EQ(fen->NumeroDossierCourant, 1);
-    EXPECT_EQ(fen->ArbreFichiers->DonneFiltrage(), 0);
-    EXPECT_EQ(Texte(fen->LigneEtatNomTrt->text()), "ecran.qrb");
+    EXPECT_EQ(vttest::Enfant<TArbreFichiers>(*fen, "ArbreFichiers")->DonneFiltrage(), 0);
+    EXPECT_EQ(Texte(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->text()), "ecran.qrb");
     EXPECT_NE(vttest::ReadBytes(base / "dossiers.conf").find("DossierCourant=1\r\n"), std::string::npos);
 }
 
@@ -492,8 +497,8 @@ TEST_F(Demarrage, EntryWithoutFolderOpensTheBaseFolderUnderItsOwnName)
     EXPECT_EQ(fen->Gestionnaire->DonneNomDossier(), "racine");
     EXPECT_EQ(fen->NomDossierCourant, "racine");
     EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool Builder - racine ()");
-    EXPECT_EQ(fen->cboDossierSelectionne->currentText(), "racine");
-    EXPECT_EQ(fen->LigneEtatNomTrt->text(), "");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->currentText(), "racine");
+    EXPECT_EQ(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->text(), "");
     // The base folder has no system/config of its own.
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].texte.rfind("R", 0), 0u);
@@ -506,7 +511,7 @@ TEST_F(Demarrage, EntryWithoutFolderOpensTheBaseFolderUnderItsOwnName)
     EXPECT_EQ(fen->DonneRepDossier(), base.string());
     EXPECT_EQ(fen->NomDossierCourant, "");
     EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool builder");
-    EXPECT_EQ(fen->cboDossierSelectionne->currentIndex(), -1);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->currentIndex(), -1);
 }
 
 } // namespace

@@ -163,6 +163,7 @@ protected:
     plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
     vttest::TempDir copie;
     TFenPrinc fen;
+    TFenPrincInstallee fenInstallee{fen};
     std::map<int, std::set<std::string>> typesZones, typesTraitement;
 };
 

@@ -41,10 +41,12 @@ protected:
         DossierOuvert = &dossier;
         GestionnaireBDD = &bdd;
         fen = std::make_unique<TFenPrinc>();
+        fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
     }
     void TearDown() override
     {
         fen.reset();
+        fenInstallee.reset();
         StructureQRBCourante = nullptr;
         GestionnaireBDD = nullptr;
         DossierOuvert = nullptr;
@@ -64,6 +66,7 @@ protected:
     TGestionnaireBDD bdd{"demo"};
     TStructureQRB document;
     std::unique_ptr<TFenPrinc> fen;
+    std::unique_ptr<TFenPrincInstallee> fenInstallee;
 };
 
 TEST_F(ApercuFenPrinc, EachPreviewOpensItsOwnWindowOnTheLocalSite)

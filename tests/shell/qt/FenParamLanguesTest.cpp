@@ -222,6 +222,7 @@ TEST_F(Langues, MainWindowCommandOpensTheDialogWhenTheDossierHasLanguages)
     int vus = 0;
     {
         TFenPrinc principale;
+        TFenPrincInstallee principaleInstallee{principale};
         principale.LanguesClick();   // no dossier: nothing
         Ouvre("Langues=FR,Fran\xE7" "ais\r\n");
         fen.reset();

@@ -202,6 +202,7 @@ protected:
     plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
     vttest::ServeurHttpTest serveur;
     TFenPrinc fen;
+    TFenPrincInstallee fenInstallee{fen};
     TFenAttenteChargementQRB attente{&fen};
     std::unique_ptr<TFenParamLangues> langues;
     std::unique_ptr<TFenParamTraduction> traduction;

@@ -45,6 +45,7 @@
 #include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "tests/shell/qt/ControlesFenPrinc.h"
 #include "zones/AdvControle.h"
 #include "zones/TableauZoneType.h"
 
@@ -116,10 +117,7 @@ protected:
     void SetUp() override
     {
         fen = std::make_unique<TFenPrinc>();
-        if (!fen->PalettePrincipale)
-            fen->ConstruitPalettePrincipale(fen->PanneauHaut ? fen->PanneauHaut : fen->centralWidget());
-        if (!fen->spbVoirFiche)
-            fen->ConstruitPalettes();
+        fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
         fen->resize(1000, 700);
         fen->show();
     }
@@ -127,6 +125,7 @@ protected:
     {
         fen->Gestionnaire.reset();
         fen.reset();
+        fenInstallee.reset();
     }
 
     vttest::FauxServiceMessages messages;
@@ -134,6 +133,7 @@ protected:
     TServicesGestionnaireQt gestion;
     plat::ServiceInstalle<TServicesGestionnaire> installeGestion{&gestion};
     std::unique_ptr<TFenPrinc> fen;
+    std::unique_ptr<TFenPrincInstallee> fenInstallee;
 };
 
 TEST_F(Commandes, MainMenuHoldsEveryItemInOrderWithItsControlName)
@@ -181,12 +181,12 @@ TEST_F(Commandes, MainMenuHoldsEveryItemInOrderWithItsControlName)
         "  A propos de... [Aproposde]",
     };
     EXPECT_EQ(lignes, attendu);
-    EXPECT_EQ(fen->MainMenu, fen->menuBar());
-    EXPECT_EQ(fen->MainMenu->objectName(), "MainMenu");
+    EXPECT_EQ(fen->findChild<QMenuBar*>(QStringLiteral("MainMenu")), fen->menuBar());
     // Of the two initial-page entries the newer one shows until the dossier manager says otherwise.
-    EXPECT_FALSE(fen->MenuDetectionAutomatiquePagesInit->isVisible());
-    EXPECT_TRUE(fen->MenuSelectionPageInit->isVisible());
-    EXPECT_EQ(fen->DonneControle(ControleFenPrinc::MenuSelectionPageInit), fen->MenuSelectionPageInit);
+    EXPECT_FALSE(vttest::Commande(*fen, "MenuDetectionAutomatiquePagesInit")->isVisible());
+    EXPECT_TRUE(vttest::Commande(*fen, "MenuSelectionPageInit")->isVisible());
+    EXPECT_EQ(fen->DonneControle(ControleFenPrinc::MenuSelectionPageInit),
+              vttest::Commande(*fen, "MenuSelectionPageInit"));
 }
 
 TEST_F(Commandes, ToolBarAndPalettesShowTheirButtonsInOrderWithTheirHints)
@@ -195,7 +195,7 @@ TEST_F(Commandes, ToolBarAndPalettesShowTheirButtonsInOrderWithTheirHints)
         QWidget* barre;
         std::vector<QString> attendu;
     } barres[] = {
-        {fen->PalettePrincipale,
+        {vttest::Controle(*fen, "PalettePrincipale"),
          {"btnNouveauQRB: Nouveau", "btnOuvrirQRB: Ouvrir", "btnEnregistreQRB: Enregistrer",
           "btnEnregistrerSous: Enregistrer sous", U("btnProprietesQRB: Propriétés"),
           U("btnParametreSitesWeb: Paramètres sites WEB"),
@@ -204,17 +204,17 @@ TEST_F(Commandes, ToolBarAndPalettesShowTheirButtonsInOrderWithTheirHints)
           U("btnParametresGeneraux: Paramètres généraux"),
           "btnPublicationSitesDistants: Synchronisation sites local et distants", U("btnRefreshQRB: Rafraîchir"),
           "btnEditeurExterne: Editeur externe"}},
-        {fen->PaletteModeFiche,
+        {vttest::Enfant<QWidget>(*fen, "PaletteModeFiche"),
          {U("spbProprietesGenerales: Propriétés générales"), "spbAjoutTraitement: Ajout sous-traitement",
           "spbAjoutClasseurOnglets: Ajout classeur onglets", U("spbDelimiteurCreation: Ajout délimiteur création"),
           U("spbListeLiens: Liste des tâches"), "spbOrdreBlocs: Position des traitements dans le panneau",
           "btnSupprimerQRB2: Supprimer", U("spbRetourTrtAppelant: Accès au traitement appelant"),
           U("sbpApercuNavigateur: Aperçu dans navigateur"), "spbVoirSource: Voir comme source"}},
-        {fen->PaletteTrtsNonVisuels,
+        {vttest::Enfant<QWidget>(*fen, "PaletteTrtsNonVisuels"),
          {U("spbProprietesGenerales2: Propriétés générales"), "btnSupprimerQRB3: Supprimer",
           U("spbRetourTrtAppelant2: Accès au traitement appelant"),
           U("sbpApercuNavigateur2: Aperçu dans navigateur"), "spbVoirSource2: Voir comme source"}},
-        {fen->PaletteModeSource,
+        {vttest::Enfant<QWidget>(*fen, "PaletteModeSource"),
          {"spbCherche: Cherche", "spbChercheRemplace: Cherche/Remplace", "spbVoirFiche: Voir comme fiche"}},
     };
     for (const auto& b : barres) {
@@ -228,29 +228,28 @@ TEST_F(Commandes, WithoutDossierTheDossierAndPaletteCommandsDoNothing)
     ASSERT_FALSE(fen->Gestionnaire);
     ASSERT_FALSE(fen->Sonde);
     VeilleModale veille;
-    for (QAction* a : {fen->ParametreSitesWeb, fen->ConfigurationTables, fen->ThemesVisuels, fen->PublicationSites,
-                       fen->IntegrationComposant})
-        a->trigger();
-    for (QToolButton* b : {fen->btnParametreSitesWeb, fen->btnTablesChampsBDD, fen->btnThemeDossier,
-                           fen->btnPublicationSitesDistants, fen->spbProprietesGenerales, fen->spbAjoutTraitement,
-                           fen->spbAjoutClasseurOnglets, fen->spbDelimiteurCreation, fen->spbListeLiens,
-                           fen->spbOrdreBlocs, fen->spbRetourTrtAppelant})
-        b->click();
+    for (const char* nom :
+         {"ParametreSitesWeb", "ConfigurationTables", "ThemesVisuels", "PublicationSites", "IntegrationComposant"})
+        vttest::Commande(*fen, nom)->trigger();
+    for (const char* nom : {"btnParametreSitesWeb", "btnTablesChampsBDD", "btnThemeDossier", "btnPublicationSitesDistants",
+                            "spbProprietesGenerales", "spbAjoutTraitement", "spbAjoutClasseurOnglets",
+                            "spbDelimiteurCreation", "spbListeLiens", "spbOrdreBlocs", "spbRetourTrtAppelant"})
+        vttest::Outil(*fen, nom)->click();
     QApplication::processEvents();
     EXPECT_TRUE(veille.ouvertes.empty());
     EXPECT_TRUE(messages.messages.empty());
-    EXPECT_EQ(fen->Container->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(vttest::Enfant<QScrollArea>(*fen, "Container")->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(Commandes, WheelMovesTheDesignAreaBy50NeverAboveTheTopAndAClickKeepsThePlace)
 {
     auto* page = new QWidget;
     page->resize(800, 5000);
-    fen->Container->setWidget(page);
+    vttest::Enfant<QScrollArea>(*fen, "Container")->setWidget(page);
     QApplication::processEvents();
-    QScrollBar* barre = fen->Container->verticalScrollBar();
+    QScrollBar* barre = vttest::Enfant<QScrollArea>(*fen, "Container")->verticalScrollBar();
     ASSERT_GT(barre->maximum(), 200);
-    QWidget* vue = fen->Container->viewport();
+    QWidget* vue = vttest::Enfant<QScrollArea>(*fen, "Container")->viewport();
     auto roulette = [&](int pas) {
         QWheelEvent e(QPointF(10, 10), vue->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, pas), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -270,7 +269,7 @@ TEST_F(Commandes, WheelMovesTheDesignAreaBy50NeverAboveTheTopAndAClickKeepsThePl
     barre->setValue(300);
     fen->ContainerClick();
     EXPECT_EQ(barre->value(), 300);
-    EXPECT_EQ(QApplication::focusWidget(), fen->PourMouseWheel);
+    EXPECT_EQ(QApplication::focusWidget(), vttest::Enfant<QTreeWidget>(*fen, "PourMouseWheel"));
 }
 
 // A zone without line of its own: only its control's box matters here.
@@ -297,7 +296,7 @@ TEST_F(Commandes, KeyHidesTheTipAndArrowsStillReachTheActiveDesignWindow)
     FenMessageInfo = &astuce;
     TStructureQRB doc;
     StructureQRBCourante = &doc;
-    auto* fenetre = new TFenetreIntegreeQt(fen->Container, 0, 0, 600, 300, true, false);
+    auto* fenetre = new TFenetreIntegreeQt(vttest::Enfant<QScrollArea>(*fen, "Container"), 0, 0, 600, 300, true, false);
     auto* zone = new TTableauZoneType(fenetre->DonneStructure(), nullptr);
     auto* controle = new ControleTest;
     zone->ComposantProprietaire = fenetre;
@@ -307,7 +306,7 @@ TEST_F(Commandes, KeyHidesTheTipAndArrowsStillReachTheActiveDesignWindow)
     fenetre->FormMouseUp(BoutonSouris::Gauche, false, 110, 110);
     doc.Visionneur.ObjetsDessines.push_back(std::make_unique<TStructureObjDessinesQt>(fenetre, false, fenetre));
     fenetre->Active = true;
-    fen->PourMouseWheel->setFocus();
+    vttest::Enfant<QTreeWidget>(*fen, "PourMouseWheel")->setFocus();
     QApplication::processEvents();
 
     astuce.AfficheMessage(10000, "Utilisez le filtre par type pour");
@@ -352,7 +351,7 @@ private:
 TEST_F(Commandes, HelpStartsTheReaderOnTheManualOrSaysThatNoneIsSet)
 {
     fen->LecteurPdf.clear();
-    fen->menuAide->trigger();
+    vttest::Commande(*fen, "menuAide")->trigger();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].texte, plat::Ansi("Aucune Reader pdf paramétré - Menu préférences"));
 
@@ -367,7 +366,7 @@ TEST_F(Commandes, HelpStartsTheReaderOnTheManualOrSaysThatNoneIsSet)
     fs::permissions(lecteur, fs::perms::owner_all);
     Environnement env("VANTORTOOL_HOME", home.string());
     fen->LecteurPdf = lecteur.string();
-    fen->menuAide->trigger();
+    vttest::Commande(*fen, "menuAide")->trigger();
     ASSERT_TRUE(vttest::Attends([&] { return fs::exists(sortie); }, 60000));
     EXPECT_EQ(vttest::ReadBytes(sortie),
               "/A\npagemode=bookmarks\n" + (home / "VANTORTOOL - Manuel Administrateur.pdf").string() + "\n");
@@ -430,7 +429,7 @@ TEST_F(Commandes, ComponentIntegrationAsksToSaveTheModifiedQRBBeforeReplacingIt)
 
     // Cancel: the script ran, but the QRB open before stays, with its changes.
     messages.reponsesAnnulables = {plat::ReponseQuestion::Annuler};
-    fen->IntegrationComposant->trigger();
+    vttest::Commande(*fen, "IntegrationComposant")->trigger();
     ASSERT_EQ(moteur.appels.size(), 1u);
     EXPECT_EQ(moteur.appels[0].Mode, 2);
     EXPECT_EQ(plat::CheminNatif(moteur.appels[0].Modele), plat::CheminNatif(composant.string() + "/script.sys"));
@@ -443,13 +442,13 @@ TEST_F(Commandes, ComponentIntegrationAsksToSaveTheModifiedQRBBeforeReplacingIt)
     // No: the changes are dropped and the component's QRB is open.
     messages.messages.clear();
     messages.reponsesAnnulables = {plat::ReponseQuestion::Non};
-    fen->IntegrationComposant->trigger();
+    vttest::Commande(*fen, "IntegrationComposant")->trigger();
     ASSERT_EQ(moteur.appels.size(), 2u);
     ASSERT_FALSE(messages.messages.empty());
     EXPECT_EQ(messages.messages[0].texte, "Enregistrer les modifications");
     EXPECT_EQ(fen->Gestionnaire->CheminQRB, moteur.qrb);
     EXPECT_FALSE(fen->Gestionnaire->EstModifie());
-    EXPECT_EQ(fen->LigneEtatNomTrt->text(), "agenda.qrb");
+    EXPECT_EQ(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->text(), "agenda.qrb");
     EXPECT_EQ(std::vector<std::string>({"TFenChoixComposant", "TFenAssistantCreationDossierComposant",
                                         "TFenChoixComposant", "TFenAssistantCreationDossierComposant"}),
               veille.ouvertes);

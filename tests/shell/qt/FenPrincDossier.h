@@ -23,6 +23,7 @@
 #include "shell/qt/FenPrinc.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "tests/shell/qt/ControlesFenPrinc.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/InscriptionControles.h"
 
@@ -51,6 +52,7 @@ protected:
         parametres = (prog.path() / "VantorTool-builder.ini").string();
         vttest::WriteBytes(parametres, "[Configuration]\r\nRepApplicationBralotix=" + base.string() + "\r\n");
         fen = std::make_unique<TFenPrinc>();
+        fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
         fen->resize(1000, 700);
         ASSERT_TRUE(fen->ChargeConfiguration(parametres));
         ASSERT_TRUE(fen->Gestionnaire);
@@ -59,6 +61,7 @@ protected:
     void TearDown() override
     {
         fen.reset();
+        fenInstallee.reset();
         if (ancienHome_)
             ::setenv("VANTORTOOL_HOME", ancienHome_->c_str(), 1);
         else
@@ -71,7 +74,7 @@ protected:
     {
         QTreeWidgetItem* n = fen->ChercheNoeud(nom);
         if (n)
-            fen->TWFichiers->setCurrentItem(n);
+            vttest::Enfant<QTreeWidget>(*fen, "TWFichiers")->setCurrentItem(n);
         return n != nullptr;
     }
     void Ouvre(const std::string& nom)
@@ -82,7 +85,8 @@ protected:
     }
     std::string PremierRecent() const
     {
-        return fen->lstFichiersRecents->count() ? plat::DepuisQString(fen->lstFichiersRecents->item(0)->text()) : "";
+        const QListWidget* recents = vttest::Enfant<QListWidget>(*fen, "lstFichiersRecents");
+        return recents->count() ? plat::DepuisQString(recents->item(0)->text()) : "";
     }
     bool Demande(std::string_view texte) const
     {
@@ -110,6 +114,7 @@ protected:
     vttest::FauxServiceMessages messages;
     plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
     std::unique_ptr<TFenPrinc> fen;
+    std::unique_ptr<TFenPrincInstallee> fenInstallee;
 };
 
 } // namespace vttest

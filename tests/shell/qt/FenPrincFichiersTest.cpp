@@ -42,6 +42,7 @@
 #include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "tests/shell/qt/ControlesFenPrinc.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/InscriptionControles.h"
 
@@ -84,7 +85,7 @@ using CommandesFichiers = vttest::FenPrincDossier;
 
 TEST_F(CommandesFichiers, OpenFromTheTreeSaveGivesTheSameBytes)
 {
-    fen->TWFichiers->setCurrentItem(nullptr);
+    vttest::Enfant<QTreeWidget>(*fen, "TWFichiers")->setCurrentItem(nullptr);
     fen->OuvreFichierSelectionne();
     EXPECT_TRUE(Demande(tx::PositionnerSurFichier));
     EXPECT_TRUE(G().CheminQRB.empty());
@@ -93,7 +94,7 @@ TEST_F(CommandesFichiers, OpenFromTheTreeSaveGivesTheSameBytes)
     fen->OuvreFichierSelectionne();
     ASSERT_EQ(plat::CheminNatif(G().CheminQRB), Chemin("ecran.qrb"));
     EXPECT_EQ(G().DonneTypeQRB(), 100);
-    EXPECT_EQ(fen->LigneEtatNomTrt->text(), "ecran.qrb");
+    EXPECT_EQ(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->text(), "ecran.qrb");
     EXPECT_EQ(PremierRecent(), "ecran.qrb");
 
     G().MarqueModifie(true);
@@ -106,7 +107,7 @@ TEST_F(CommandesFichiers, AMissingFileIsReported)
 {
     fen->OuvreQRB(Chemin("absent.qrb"), "absent.qrb");
     EXPECT_TRUE(Demande(RemplaceTout(tx::FichierIntrouvable, "%s", Chemin("absent.qrb"))));
-    EXPECT_NE(fen->LigneEtatNomTrt->text(), "absent.qrb");
+    EXPECT_NE(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->text(), "absent.qrb");
 }
 
 TEST_F(CommandesFichiers, OpeningAnotherWhileModifiedAsksFirst)
@@ -138,10 +139,10 @@ TEST_F(CommandesFichiers, SaveAsWritesTheCopyUnderTheNormalisedName)
     EXPECT_EQ(StructureQRBCourante->NomFichier, copie);
     EXPECT_EQ(vttest::ReadBytes(copie), lu);
     EXPECT_EQ(vttest::ReadBytes(config / "ecran.qrb"), lu);
-    EXPECT_EQ(fen->LigneEtatNomTrt->text(), "Mon__cran.qrb");
+    EXPECT_EQ(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->text(), "Mon__cran.qrb");
     EXPECT_EQ(PremierRecent(), "Mon__cran.qrb");
-    ASSERT_NE(fen->TWFichiers->currentItem(), nullptr);
-    EXPECT_EQ(fen->TWFichiers->currentItem()->text(0), "Mon__cran.qrb");
+    ASSERT_NE(vttest::Enfant<QTreeWidget>(*fen, "TWFichiers")->currentItem(), nullptr);
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(*fen, "TWFichiers")->currentItem()->text(0), "Mon__cran.qrb");
 
     // Cancelled: nothing.
     RepondEnregistrerSous(*fen, std::nullopt);
@@ -216,7 +217,7 @@ TEST_F(CommandesFichiers, DeletingTheOpenQRBClosesItWithoutAsking)
     EXPECT_TRUE(G().CheminQRB.empty());
     EXPECT_EQ(StructureQRBCourante, nullptr);
     EXPECT_FALSE(G().EstModifie());
-    EXPECT_TRUE(fen->LigneEtatNomTrt->text().isEmpty());
+    EXPECT_TRUE(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->text().isEmpty());
     EXPECT_EQ(fen->ChercheNoeud("ecran.qrb"), nullptr);
     EXPECT_NE(fen->ChercheNoeud("autre.qrb"), nullptr);
     EXPECT_EQ(PremierRecent(), "ecran.qrb");
@@ -291,9 +292,9 @@ TEST_F(NouveauQRB, TheOnlyModelOfTheKindWritesTheNewFileWhichBecomesTheMostRecen
     const std::string chemin = moteur.cible.string();
     EXPECT_EQ(G().CheminQRB, chemin);
     EXPECT_EQ(vttest::ReadBytes(moteur.cible), lu);
-    EXPECT_EQ(fen->LigneEtatNomTrt->text(), "liste_clients.qrb");
-    ASSERT_NE(fen->TWFichiers->currentItem(), nullptr);
-    EXPECT_EQ(fen->TWFichiers->currentItem()->text(0), "liste_clients.qrb");
+    EXPECT_EQ(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->text(), "liste_clients.qrb");
+    ASSERT_NE(vttest::Enfant<QTreeWidget>(*fen, "TWFichiers")->currentItem(), nullptr);
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(*fen, "TWFichiers")->currentItem()->text(0), "liste_clients.qrb");
     EXPECT_EQ(PremierRecent(), "liste_clients.qrb");
 }
 
@@ -332,7 +333,7 @@ TEST_F(NouveauQRB, InTheSourceViewTheNewFileIsLeftAsTheModelWroteIt)
     fen->NouveauQRB();
     EXPECT_EQ(G().CheminQRB, moteur.cible.string());
     EXPECT_EQ(vttest::ReadBytes(moteur.cible), moteur.contenu);
-    EXPECT_TRUE(fen->MemoSource->text().contains(QStringLiteral("Titre=modele")));
+    EXPECT_TRUE(vttest::Enfant<QsciScintilla>(*fen, "MemoSource")->text().contains(QStringLiteral("Titre=modele")));
 }
 
 TEST_F(CommandesFichiers, ExternalEditorGetsTheFileAsOneArgument)
@@ -347,7 +348,7 @@ TEST_F(CommandesFichiers, ExternalEditorGetsTheFileAsOneArgument)
                                    ".tmp\"\nmv \"" + sortie.string() + ".tmp\" \"" + sortie.string() + "\"\n");
     fs::permissions(script, fs::perms::owner_all);
     fen->EditeurExterne = script.string();
-    fen->TWFichiers->setCurrentItem(nullptr);
+    vttest::Enfant<QTreeWidget>(*fen, "TWFichiers")->setCurrentItem(nullptr);
     messages.messages.clear();
     fen->btnEditeurExterneClick();
     EXPECT_TRUE(Demande(tx::AucunFichierQRB));
@@ -378,12 +379,12 @@ TEST_F(CommandesFichiers, SourceViewFindAndReplaceThenSaveInTheDossierCodePage)
     Ouvre("ecran.qrb");
     fen->spbVoirSourceClick();
     ASSERT_TRUE(G().ModeSource);
-    QsciScintilla* memo = fen->MemoSource;
+    QsciScintilla* memo = vttest::Enfant<QsciScintilla>(*fen, "MemoSource");
     ASSERT_TRUE(memo->text().contains(QString::fromUtf8("pr\xC3\xA9nom")));
     EXPECT_FALSE(G().EstModifie());
 
     fen->spbChercheClick();
-    TFenRechercheSource* cherche = fen->AdvMemoFindDialog;
+    TFenRechercheSource* cherche = vttest::Enfant<TFenRechercheSource>(*fen, "AdvMemoFindDialog");
     ASSERT_TRUE(cherche->isVisible());
     cherche->edtCherche->setText(QString::fromUtf8("PR\xC3\xA9nOM"));
     cherche->chkCasse->setChecked(false);
@@ -411,7 +412,7 @@ TEST_F(CommandesFichiers, SourceViewFindAndReplaceThenSaveInTheDossierCodePage)
     EXPECT_FALSE(G().EstModifie());
 
     fen->spbChercheRemplaceClick();
-    TFenRechercheSource* remplace = fen->AdvMemoFindReplaceDialog;
+    TFenRechercheSource* remplace = vttest::Enfant<TFenRechercheSource>(*fen, "AdvMemoFindReplaceDialog");
     ASSERT_TRUE(remplace->isVisible());
     remplace->edtCherche->setText(QString::fromUtf8("pr\xC3\xA9nom"));
     remplace->edtRemplace->setText(QString::fromUtf8("PR\xC3\x89NOM et \xE2\x82\xAC"));
@@ -463,9 +464,9 @@ TEST_F(CommandesFichiers, SourceViewKeepsUndoFromReachingThePreviousFile)
     G().ModeSource = true;
     Ouvre("ecran.qrb");
     Ouvre("autre.qrb");
-    const QString texte = fen->MemoSource->text();
-    fen->MemoSource->undo();
-    EXPECT_EQ(fen->MemoSource->text(), texte);
+    const QString texte = vttest::Enfant<QsciScintilla>(*fen, "MemoSource")->text();
+    vttest::Enfant<QsciScintilla>(*fen, "MemoSource")->undo();
+    EXPECT_EQ(vttest::Enfant<QsciScintilla>(*fen, "MemoSource")->text(), texte);
     EXPECT_FALSE(G().EstModifie());
 }
 

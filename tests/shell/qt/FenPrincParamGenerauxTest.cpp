@@ -40,11 +40,13 @@ protected:
         ParamGeneraux = &param;
         DossierOuvert = &dossier;
         fen = std::make_unique<TFenPrinc>();
+        fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
         fen->MotPasseBuilder = "ancien";
     }
     void TearDown() override
     {
         fen.reset();
+        fenInstallee.reset();
         ParamGeneraux = nullptr;
         DossierOuvert = nullptr;
         ::unsetenv("VANTORTOOL_HOME");
@@ -66,6 +68,7 @@ protected:
     TDossierOuvert dossier{repDossier.string(), base.str(), "demo"};
     TParamGeneraux param;
     std::unique_ptr<TFenPrinc> fen;
+    std::unique_ptr<TFenPrincInstallee> fenInstallee;
 };
 
 const std::string Effectue = "Enregistrement effectu\xE9";

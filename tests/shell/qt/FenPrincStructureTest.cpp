@@ -22,6 +22,7 @@
 #include "shell/qt/FenPrincDossier.h"
 #include "support/AttenteGui.h"
 #include "tasks/qt/FenListeTotaleLiens.h"
+#include "tests/shell/qt/ControlesFenPrinc.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(FenPrincStructure, TheFormulaListIconOfAScreenBarOpensItsFormulaList)
     OuvreEcran();
     // The topmost icon of that hint: the bar of the first screen.
     QLabel* icone = nullptr;
-    for (auto* barre : fen->Container->findChildren<TBuilderPanel*>())
+    for (auto* barre : vttest::Enfant<QScrollArea>(*fen, "Container")->findChildren<TBuilderPanel*>())
         for (QLabel* l : barre->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
             if (l->toolTip() == plat::VersQString(textes::panneau::ListeFormules) &&
                 (!icone || l->mapTo(fen.get(), QPoint()).y() < icone->mapTo(fen.get(), QPoint()).y()))
@@ -97,10 +98,10 @@ TEST_F(FenPrincStructure, TheReturnButtonOpensTheOnlyCallerInTheWindow)
 {
     EcritEcran({"ventes/commandes.qrb;VOIR_CLIENT"});
     OuvreEcran();
-    ASSERT_TRUE(fen->spbRetourTrtAppelant->isVisible());
-    QTest::mouseClick(fen->spbRetourTrtAppelant, Qt::LeftButton);
+    ASSERT_TRUE(vttest::Outil(*fen, "spbRetourTrtAppelant")->isVisible());
+    QTest::mouseClick(vttest::Outil(*fen, "spbRetourTrtAppelant"), Qt::LeftButton);
     EXPECT_EQ(QRBOuvert(), "ventes/commandes.qrb");
-    EXPECT_EQ(fen->LigneEtatNomTrt->text(), QStringLiteral("commandes.qrb"));
+    EXPECT_EQ(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->text(), QStringLiteral("commandes.qrb"));
     EXPECT_TRUE(messages.messages.empty());
 }
 
@@ -115,7 +116,7 @@ TEST_F(FenPrincStructure, SeveralCallersAreChosenFromEscapeOpensNothing)
             proposes.push_back(d->lstChoixTrtsAppelants->item(i)->text());
         QTest::keyClick(d, Qt::Key_Escape);
     });
-    QTest::mouseClick(fen->spbRetourTrtAppelant, Qt::LeftButton);
+    QTest::mouseClick(vttest::Outil(*fen, "spbRetourTrtAppelant"), Qt::LeftButton);
     EXPECT_EQ(proposes, (std::vector<QString>{QStringLiteral("accueil.qrb"), QStringLiteral("ventes/commandes.qrb")}));
     EXPECT_EQ(QRBOuvert(), "ecran.qrb");
 
@@ -125,7 +126,7 @@ TEST_F(FenPrincStructure, SeveralCallersAreChosenFromEscapeOpensNothing)
         d->lstChoixTrtsAppelants->setCurrentItem(element);
         emit d->lstChoixTrtsAppelants->itemDoubleClicked(element);
     });
-    QTest::mouseClick(fen->spbRetourTrtAppelant, Qt::LeftButton);
+    QTest::mouseClick(vttest::Outil(*fen, "spbRetourTrtAppelant"), Qt::LeftButton);
     EXPECT_EQ(QRBOuvert(), "ventes/commandes.qrb");
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -137,7 +138,7 @@ TEST_F(FenPrincStructure, TheTaskListButtonListsTheTasksOfTheOpenQrb)
     vttest::WriteBytes(config / "ecran.qrb",
                        vttest::ReadBytes(config / "ecran.qrb") + taches.substr(taches.find("[tpl_classeur_liens]")));
     OuvreEcran();
-    ASSERT_TRUE(fen->spbListeLiens->isVisible());
+    ASSERT_TRUE(vttest::Outil(*fen, "spbListeLiens")->isVisible());
     QStringList lignes;
     QuandModal<TFenListeTotaleLiens>([&](TFenListeTotaleLiens* d) {
         auto* liste = d->findChild<QTreeWidget*>("lstLiensPossibles");
@@ -145,7 +146,7 @@ TEST_F(FenPrincStructure, TheTaskListButtonListsTheTasksOfTheOpenQrb)
             lignes << liste->topLevelItem(i)->text(0);
         QTest::keyClick(liste, Qt::Key_Escape);
     });
-    QTest::mouseClick(fen->spbListeLiens, Qt::LeftButton);
+    QTest::mouseClick(vttest::Outil(*fen, "spbListeLiens"), Qt::LeftButton);
     EXPECT_EQ(lignes, QStringList{"VOIR_CLIENT"});
 }
 

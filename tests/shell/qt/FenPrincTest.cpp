@@ -32,6 +32,7 @@
 #include "support/FauxServiceMessages.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
+#include "tests/shell/qt/ControlesFenPrinc.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ protected:
     void SetUp() override
     {
         fen = std::make_unique<TFenPrinc>();
+        fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
         attente = std::make_unique<TFenAttenteChargementQRB>(fen.get());
         fen->show();
     }
@@ -51,6 +53,7 @@ protected:
     {
         attente.reset();
         fen.reset();
+        fenInstallee.reset();
     }
 
     // The services `main` installs.
@@ -59,6 +62,7 @@ protected:
     plat::ServiceInstalle<TServicesStructure> installeServices{&services};
     plat::ServiceInstalle<TAffichageConnexionLocale> installeAffichage{&affichage};
     std::unique_ptr<TFenPrinc> fen;
+    std::unique_ptr<TFenPrincInstallee> fenInstallee;
     std::unique_ptr<TFenAttenteChargementQRB> attente;
     vttest::FauxServiceMessages messages;
     plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
@@ -71,7 +75,7 @@ TEST_F(FenetrePrincipale, WaitWindowWithoutDurationStaysUntilHidden)
     ASSERT_EQ(FenPrinc, fen.get());
     ServicesStructure().AfficheAttente("Sauvegarde de la structure en cours", -1);
     EXPECT_TRUE(attente->isVisible());
-    EXPECT_FALSE(fen->PanneauCentral->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QWidget>(*fen, "PanneauCentral")->isVisible());
     EXPECT_EQ(attente->lblTitre->text(), "Sauvegarde de la structure en cours");
     QElapsedTimer t;
     t.start();
@@ -80,19 +84,19 @@ TEST_F(FenetrePrincipale, WaitWindowWithoutDurationStaysUntilHidden)
     EXPECT_TRUE(attente->isVisible());
     ServicesStructure().MasqueAttente();
     EXPECT_FALSE(attente->isVisible());
-    EXPECT_TRUE(fen->PanneauCentral->isVisible());
+    EXPECT_TRUE(vttest::Enfant<QWidget>(*fen, "PanneauCentral")->isVisible());
 }
 
 TEST_F(FenetrePrincipale, TimedWaitWindowHidesItselfAndBringsThePanelBack)
 {
     fen->AfficheAttente(plat::Ansi("Aucune connexion Internet locale détectée"), 1);
     EXPECT_EQ(plat::DepuisQString(attente->lblTitre->text()), plat::Ansi("Aucune connexion Internet locale détectée"));
-    EXPECT_FALSE(fen->PanneauCentral->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QWidget>(*fen, "PanneauCentral")->isVisible());
     QElapsedTimer t;
     t.start();
     ASSERT_TRUE(Attends([&] { return !attente->isVisible(); }, 60000));
     EXPECT_GE(t.elapsed(), 900);
-    EXPECT_TRUE(fen->PanneauCentral->isVisible());
+    EXPECT_TRUE(vttest::Enfant<QWidget>(*fen, "PanneauCentral")->isVisible());
 
     // Shown again without duration before the delay of an earlier timed showing ran out: it stays.
     fen->AfficheAttente("a", 1);
@@ -101,7 +105,7 @@ TEST_F(FenetrePrincipale, TimedWaitWindowHidesItselfAndBringsThePanelBack)
     while (t.elapsed() < 1300)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(attente->isVisible());
-    EXPECT_FALSE(fen->PanneauCentral->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QWidget>(*fen, "PanneauCentral")->isVisible());
 }
 
 TEST_F(FenetrePrincipale, StatusLineShowsTheStateOfTheLocalServer)
@@ -109,10 +113,12 @@ TEST_F(FenetrePrincipale, StatusLineShowsTheStateOfTheLocalServer)
     TGestionnaireBDD bdd("crm");
     GestionnaireBDD = &bdd;
     EXPECT_FALSE(ServicesStructure().TesteConnexionServeurLocal(true));   // no local site
-    EXPECT_TRUE(fen->lblInfoConnexionLocale->text().startsWith("La connexion avec le serveur local est non"));
-    EXPECT_TRUE(fen->imgConnexionHttpKo->isVisible());
-    EXPECT_FALSE(fen->imgConnexionHttpOk->isVisible());
-    EXPECT_FALSE(fen->LigneEtatNomTrt->isVisible());
+    EXPECT_TRUE(vttest::Enfant<QLabel>(*fen, "lblInfoConnexionLocale")
+                    ->text()
+                    .startsWith("La connexion avec le serveur local est non"));
+    EXPECT_TRUE(vttest::Enfant<QLabel>(*fen, "imgConnexionHttpKo")->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QLabel>(*fen, "imgConnexionHttpOk")->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->isVisible());
 
     vttest::ServeurHttpTest serveur;
     auto local = std::make_unique<TParamSiteWeb>();
@@ -120,10 +126,10 @@ TEST_F(FenetrePrincipale, StatusLineShowsTheStateOfTheLocalServer)
     local->UrlSite = serveur.Url("/crm");
     bdd.Sites.push_back(std::move(local));
     EXPECT_TRUE(ServicesStructure().TesteConnexionServeurLocal(false));   // state changed: shown
-    EXPECT_EQ(plat::DepuisQString(fen->lblInfoConnexionLocale->text()), plat::Ansi("Prêt"));
-    EXPECT_TRUE(fen->imgConnexionHttpOk->isVisible());
-    EXPECT_FALSE(fen->imgConnexionHttpKo->isVisible());
-    EXPECT_TRUE(fen->LigneEtatNomTrt->isVisible());
+    EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QLabel>(*fen, "lblInfoConnexionLocale")->text()), plat::Ansi("Prêt"));
+    EXPECT_TRUE(vttest::Enfant<QLabel>(*fen, "imgConnexionHttpOk")->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QLabel>(*fen, "imgConnexionHttpKo")->isVisible());
+    EXPECT_TRUE(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->isVisible());
     EXPECT_TRUE(ConnexionLocaleOk);
     GestionnaireBDD = nullptr;
 }
@@ -202,10 +208,13 @@ TEST_F(FenetrePrincipale, DirectUpdateRunsModallyAndReportsItsFailure)
 TEST_F(FenetrePrincipale, PageOfTheStructureViewIsPublishedToTheDesignSurface)
 {
     ASSERT_NE(plat::Service<TServicesFenPrinc>().DonneContainer(), nullptr);
-    EXPECT_EQ(plat::Service<TServicesFenPrinc>().DonneContainer(), fen->Container);
-    EXPECT_EQ(plat::Service<TServicesFenPrinc>().DonnePourMouseWheel(), static_cast<QWidget*>(fen->PourMouseWheel));
-    EXPECT_TRUE(fen->PanneauCentral->isAncestorOf(fen->Container));
+    EXPECT_EQ(plat::Service<TServicesFenPrinc>().DonneContainer(), vttest::Enfant<QScrollArea>(*fen, "Container"));
+    EXPECT_EQ(plat::Service<TServicesFenPrinc>().DonnePourMouseWheel(),
+              static_cast<QWidget*>(vttest::Enfant<QTreeWidget>(*fen, "PourMouseWheel")));
+    EXPECT_TRUE(
+        vttest::Enfant<QWidget>(*fen, "PanneauCentral")->isAncestorOf(vttest::Enfant<QScrollArea>(*fen, "Container")));
     attente.reset();
     fen.reset();
+    fenInstallee.reset();
     EXPECT_EQ(plat::Service<TServicesFenPrinc>().DonneContainer(), nullptr);
 }

@@ -70,12 +70,14 @@ protected:
         vttest::WriteBytes(parametres, "[Configuration]\r\nRepApplicationBralotix=" + base.string() +
                                            "\r\nAstucesCachees=1\r\n");
         fen = std::make_unique<TFenPrinc>();
+        fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
         attente = std::make_unique<TFenAttenteChargementQRB>(fen.get());
     }
     void TearDown() override
     {
         attente.reset();
         fen.reset();
+        fenInstallee.reset();
         if (avant_)
             ::setenv("VANTORTOOL_HOME", avant_->c_str(), 1);
         else
@@ -93,6 +95,7 @@ protected:
     vttest::FauxServiceMessages messages;
     plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
     std::unique_ptr<TFenPrinc> fen;
+    std::unique_ptr<TFenPrincInstallee> fenInstallee;
     std::unique_ptr<TFenAttenteChargementQRB> attente;
 
 private:

@@ -32,6 +32,7 @@
 #include "designer/qt/PanneauxCadreQt.h"
 #include "designer/qt/ProprietesFormulaireQt.h"
 #include "designer/qt/ServicesCreationZonesQt.h"
+#include "tests/shell/qt/ControlesFenPrinc.h"
 #include "zones/DispatchEditeurs.h"
 #include "inspector/qt/FAssistantID.h"
 #include "inspector/qt/InspecteurObjets.h"
@@ -126,11 +127,13 @@ protected:
         info.reset();
         attente.reset();
         fen.reset();
+        fenInstallee.reset();
     }
 
     bool Demarre()
     {
         fen = std::make_unique<TFenPrinc>();
+        fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
         attente = std::make_unique<TFenAttenteChargementQRB>(fen.get());
         info = std::make_unique<TFenMessageInfo>(fen.get());
         bool fini = false;
@@ -143,10 +146,10 @@ protected:
     }
     void ChoisitDossier(const char* nom)
     {
-        const int i = fen->cboDossierSelectionne->findText(nom);
+        const int i = vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->findText(nom);
         ASSERT_GE(i, 0) << nom;
-        fen->cboDossierSelectionne->setCurrentIndex(i);
-        emit fen->cboDossierSelectionne->activated(i);
+        vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->setCurrentIndex(i);
+        emit vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->activated(i);
     }
     fs::path Config(const char* dossier) const { return base / "dossiers" / dossier / "system" / "config"; }
     // The design window and the zone of that identifier in the open QRB.
@@ -195,6 +198,7 @@ protected:
     TServiceRedessinCompletQt redessin;
     plat::ServiceInstalle<TServiceRedessinComplet> redessinInstalle{&redessin};
     std::unique_ptr<TFenPrinc> fen;
+    std::unique_ptr<TFenPrincInstallee> fenInstallee;
     std::unique_ptr<TFenAttenteChargementQRB> attente;
     std::unique_ptr<TFenMessageInfo> info;
 };
@@ -211,18 +215,18 @@ TEST_F(ProgrammeBoutEnBout, OpenEditSaveAndSwitchDossiersOnTheSample)
     const std::string avant = vttest::ReadBytes(fiche);
     QTreeWidgetItem* noeud = fen->ChercheNoeud("client_fiche.qrb");
     ASSERT_NE(noeud, nullptr);
-    fen->TWFichiers->scrollToItem(noeud);
-    const QPoint surNoeud = fen->TWFichiers->visualItemRect(noeud).center();
-    QTest::mouseClick(fen->TWFichiers->viewport(), Qt::LeftButton, {}, surNoeud);
+    vttest::Enfant<QTreeWidget>(*fen, "TWFichiers")->scrollToItem(noeud);
+    const QPoint surNoeud = vttest::Enfant<QTreeWidget>(*fen, "TWFichiers")->visualItemRect(noeud).center();
+    QTest::mouseClick(vttest::Enfant<QTreeWidget>(*fen, "TWFichiers")->viewport(), Qt::LeftButton, {}, surNoeud);
     EXPECT_FALSE(fen->DonneFichierSelectionne().empty());
-    QTest::mouseDClick(fen->TWFichiers->viewport(), Qt::LeftButton, {}, surNoeud);
-    if (Texte(fen->LigneEtatNomTrt->text()) != "client_fiche.qrb") {
+    QTest::mouseDClick(vttest::Enfant<QTreeWidget>(*fen, "TWFichiers")->viewport(), Qt::LeftButton, {}, surNoeud);
+    if (Texte(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->text()) != "client_fiche.qrb") {
         // Until the window itself hands the tree's double click to the file command.
-        QObject::connect(fen->ArbreFichiers, &TArbreFichiers::OuvertureDemandee, fen.get(),
+        QObject::connect(vttest::Enfant<TArbreFichiers>(*fen, "ArbreFichiers"), &TArbreFichiers::OuvertureDemandee, fen.get(),
                          [this] { fen->OuvreFichierSelectionne(); });
-        QTest::mouseDClick(fen->TWFichiers->viewport(), Qt::LeftButton, {}, surNoeud);
+        QTest::mouseDClick(vttest::Enfant<QTreeWidget>(*fen, "TWFichiers")->viewport(), Qt::LeftButton, {}, surNoeud);
     }
-    ASSERT_EQ(Texte(fen->LigneEtatNomTrt->text()), "client_fiche.qrb");
+    ASSERT_EQ(Texte(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->text()), "client_fiche.qrb");
     ASSERT_NE(StructureQRBCourante, nullptr);
 
     // The zone pressed with the mouse becomes the selection.
@@ -271,7 +275,7 @@ TEST_F(ProgrammeBoutEnBout, OpenEditSaveAndSwitchDossiersOnTheSample)
     EXPECT_TRUE(fen->Gestionnaire->EstModifie());
 
     // Saved: the original bytes with that identifier changed.
-    fen->menuEnregistrer->trigger();
+    vttest::Commande(*fen, "menuEnregistrer")->trigger();
     EXPECT_FALSE(fen->Gestionnaire->EstModifie());
     std::string attendu = avant;
     const size_t p = attendu.find(",Id=LIB_NOM,");
@@ -287,7 +291,7 @@ TEST_F(ProgrammeBoutEnBout, OpenEditSaveAndSwitchDossiersOnTheSample)
     EXPECT_EQ(fs::path(fen->DonneRepDossier()), base / "dossiers" / "demo2");
     EXPECT_NE(fen->ChercheNoeud("produits_liste.qrb"), nullptr);
     EXPECT_EQ(fen->ChercheNoeud("client_fiche.qrb"), nullptr);
-    EXPECT_EQ(fen->cboDossierSelectionne->currentText(), "demo2");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->currentText(), "demo2");
 
     ChoisitDossier("demo");
     EXPECT_EQ(fen->NomDossierCourant, "demo");
@@ -296,7 +300,7 @@ TEST_F(ProgrammeBoutEnBout, OpenEditSaveAndSwitchDossiersOnTheSample)
     EXPECT_EQ(fs::path(fen->DonneRepDossier()), base / "dossiers" / "demo");
     EXPECT_NE(fen->ChercheNoeud("client_fiche.qrb"), nullptr);
     EXPECT_EQ(fen->ChercheNoeud("produits_liste.qrb"), nullptr);
-    EXPECT_EQ(fen->cboDossierSelectionne->currentText(), "demo");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->currentText(), "demo");
     EXPECT_EQ(vttest::ReadBytes(fiche), attendu);
 
     std::vector<std::string> textes;

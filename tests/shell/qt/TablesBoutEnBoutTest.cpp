@@ -43,6 +43,7 @@
 #include "support/FauxServiceMessages.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
+#include "tests/shell/qt/ControlesFenPrinc.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/InscriptionControles.h"
 
@@ -66,6 +67,7 @@ protected:
         const std::string parametres = (prog.path() / "VantorTool-builder.ini").string();
         vttest::WriteBytes(parametres, "[Configuration]\r\nRepApplicationBralotix=" + base.string() + "\r\n");
         fen = std::make_unique<TFenPrinc>();
+        fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
         ASSERT_TRUE(fen->ChargeConfiguration(parametres));
         ASSERT_TRUE(GestionnaireBDD);
         // The local site, answered by the test server; the program's own structure services.
@@ -86,6 +88,7 @@ protected:
     void TearDown() override
     {
         fen.reset();
+        fenInstallee.reset();
         if (ancienHome_)
             ::setenv("VANTORTOOL_HOME", ancienHome_->c_str(), 1);
         else
@@ -112,6 +115,7 @@ protected:
     std::optional<plat::ServiceInstalle<TServicesStructure>> structure;
     std::optional<plat::ServiceInstalle<TAffichageConnexionLocale>> affichage;
     std::unique_ptr<TFenPrinc> fen;
+    std::unique_ptr<TFenPrincInstallee> fenInstallee;
 };
 
 // One key press per character, as typed.
@@ -229,7 +233,7 @@ TEST_F(TablesBoutEnBout, DesignATableFromTheMenuAndSaveTheStructure)
         });
         f->btnOK->click();
     });
-    fen->ConfigurationTables->trigger();
+    vttest::Commande(*fen, "ConfigurationTables")->trigger();
     ASSERT_TRUE(vttest::Attends([] { return !QApplication::activeModalWidget(); }));
     EditeurRequeteChampVirtuel = ancien;
 

@@ -21,6 +21,7 @@
 #include "shell/qt/FenPrinc.h"
 #include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
+#include "tests/shell/qt/ControlesFenPrinc.h"
 #include "themes/qt/FenChoixThemeAModifier.h"
 #include "themes/qt/FenPtesTheme.h"
 #include "support/TestSupport.h"
@@ -49,6 +50,7 @@ protected:
         const std::string parametres = (prog.path() / "VantorTool-builder.ini").string();
         vttest::WriteBytes(parametres, "[Configuration]\r\nRepApplicationBralotix=" + base.string() + "\r\n");
         fen = std::make_unique<TFenPrinc>();
+        fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
         ASSERT_TRUE(fen->ChargeConfiguration(parametres));
         ASSERT_TRUE(fen->Gestionnaire);
         fen->OuvreQRB((config / "ecran.qrb").string(), "ecran.qrb");
@@ -58,12 +60,16 @@ protected:
     void TearDown() override
     {
         fen.reset();
+        fenInstallee.reset();
         if (ancienHome_)
             ::setenv("VANTORTOOL_HOME", ancienHome_->c_str(), 1);
         else
             ::unsetenv("VANTORTOOL_HOME");
     }
-    std::string Libelle() const { return plat::DepuisQString(fen->lblThemeVisualise->text()); }
+    std::string Libelle() const
+    {
+        return plat::DepuisQString(vttest::Enfant<QLabel>(*fen, "lblThemeVisualise")->text());
+    }
     std::string Fichier() const { return vttest::ReadBytes(config / "ecran.qrb"); }
 
     vttest::TempDir prog;
@@ -84,6 +90,7 @@ protected:
     vttest::FauxServiceMessages messages;
     plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
     std::unique_ptr<TFenPrinc> fen;
+    std::unique_ptr<TFenPrincInstallee> fenInstallee;
 };
 
 TEST_F(ThemeVisualise, MobileAddsTheKeyToTheFileDesktopRemovesIt)
@@ -134,7 +141,7 @@ TEST_F(ThemeVisualise, ThemeDossierOuvreLeChoixPuisLEditeur)
         choix->btnOK->click();
         choix->btnAnnuler->click();
     });
-    fen->ThemesVisuels->trigger();
+    vttest::Commande(*fen, "ThemesVisuels")->trigger();
     EXPECT_TRUE(editeur);
     EXPECT_EQ(vttest::ReadBytes(dossier / "system" / "css" / "css_dossier.css"), ".p {\r\ncolor: red;\r\n}\r\n");
     ASSERT_NE(StructureQRBCourante, nullptr);

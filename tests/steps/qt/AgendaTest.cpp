@@ -24,6 +24,7 @@
 #include "steps/qt/FInitialisationChampsEvts.h"
 #include "steps/qt/FVisuelEvenement.h"
 #include "support/AttenteGui.h"
+#include "tests/shell/qt/ControlesFenPrinc.h"
 #include "tests/steps/qt/EditeursEtapes.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST_F(AgendaTest, OpenedInTheMainWindowLoadedEditedSavedAndSavedAgainUnchanged)
     auto* e = Editeur<TFenAssistantAgenda>();
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->isVisible());
-    EXPECT_EQ(e->parentWidget(), fen->PanneauCentral);
+    EXPECT_EQ(e->parentWidget(), vttest::Enfant<QWidget>(*fen, "PanneauCentral"));
     EXPECT_FALSE(G().EstModifie());
     EXPECT_EQ(e->TitreTraitement->text(), QStringLiteral("Agenda"));
     EXPECT_EQ(e->cboTypeAgendaPlanning->currentText(), QStringLiteral("Agenda - jour"));

@@ -31,6 +31,7 @@
 #include "steps/qt/FCorrespondanceImport.h"
 #include "steps/qt/FMajMultiUsers.h"
 #include "support/AttenteGui.h"
+#include "tests/shell/qt/ControlesFenPrinc.h"
 #include "tests/steps/qt/EditeursEtapes.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(ImportTest, OpenedInTheMainWindowEditedThroughItsDialogsSavedAndSavedAgai
     auto* e = Ouvert("import.qrb");
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->isVisible());
-    EXPECT_EQ(e->parentWidget(), fen->PanneauCentral);
+    EXPECT_EQ(e->parentWidget(), vttest::Enfant<QWidget>(*fen, "PanneauCentral"));
     EXPECT_FALSE(G().EstModifie());
     EXPECT_FALSE(e->btnOK->isVisible());
     EXPECT_EQ(e->cboTableBDD->currentText(), QStringLiteral("CLIENTS"));

@@ -14,6 +14,7 @@
 
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/ServiceQRBModifie.h"
 #include "support/AttenteGui.h"
 
@@ -101,10 +102,7 @@ inline void Echap(QWidget* w)
     QTest::keyClick(w, Qt::Key_Escape);
 }
 
-inline QString Q(std::string_view ansi)
-{
-    return plat::VersQString(ansi);
-}
+using plat::Q;
 
 // Counts the marks of the QRB's modified flag.
 class MarquesModifie : public TServiceQRBModifie {

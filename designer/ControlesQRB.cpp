@@ -1,0 +1,64 @@
+#include "designer/ControlesQRB.h"
+
+#include <initializer_list>
+
+namespace {
+
+using C = ControleFenPrinc;
+
+void Ajoute(std::vector<TEtatControle>& liste, std::initializer_list<C> controles, bool etat)
+{
+    for (C c : controles)
+        liste.push_back({c, etat});
+}
+
+TControlesQRB ControlesSource()
+{
+    TControlesQRB r;
+    Ajoute(r.visibles, {C::PaletteModeSource}, true);
+    Ajoute(r.visibles, {C::PaletteModeFiche, C::PaletteTrtsNonVisuels, C::PanneauVisuel, C::PanneauDroit}, false);
+    Ajoute(r.visibles, {C::PanneauSource}, true);
+    return r;
+}
+
+TControlesQRB ControlesEcran(const TOuvertureQRB& o)
+{
+    TControlesQRB r;
+    Ajoute(r.visibles, {C::PaletteModeSource, C::PaletteTrtsNonVisuels}, false);
+    Ajoute(r.visibles, {C::PaletteModeFiche, C::spbProprietesGenerales}, true);
+    if (o.impression) {
+        Ajoute(r.visibles, {C::spbListeLiens, C::spbAjoutClasseurOnglets, C::spbDelimiteurCreation, C::sepListeLiens,
+                            C::sepAjoutClasseurOnglets, C::sepDelimiteurCreation},
+               false);
+    } else {
+        Ajoute(r.visibles, {C::spbListeLiens, C::sepListeLiens}, true);
+        Ajoute(r.visibles, {C::spbAjoutTraitement, C::spbOrdreBlocs, C::spbAjoutClasseurOnglets, C::spbDelimiteurCreation,
+                            C::sepAjoutTraitement, C::sepOrdreBlocs, C::sepAjoutClasseurOnglets, C::sepDelimiteurCreation},
+               o.panneauCentral);
+    }
+    Ajoute(r.visibles, {C::PanneauVisuel, C::Palette}, true);
+    Ajoute(r.visibles, {C::PanneauSource}, false);
+    Ajoute(r.actifs, {C::sbpApercuNavigateur, C::sepApercuNavigateur}, o.pageStandard && o.panneauCentral);
+    return r;
+}
+
+TControlesQRB ControlesEditeur(const TOuvertureQRB& o)
+{
+    TControlesQRB r;
+    Ajoute(r.visibles, {C::PaletteModeSource, C::PaletteModeFiche}, false);
+    Ajoute(r.visibles, {C::PaletteTrtsNonVisuels}, true);
+    Ajoute(r.visibles, {C::PanneauDroit, C::PanneauVisuel, C::PanneauSource}, false);
+    Ajoute(r.visibles, {C::Palette}, true);
+    const bool apercu = o.editeur && (o.type == 6 || o.type == 7 || o.type == 12);
+    Ajoute(r.actifs, {C::sbpApercuNavigateur2, C::sbpSepApercuNavigateur2}, apercu);
+    return r;
+}
+
+} // namespace
+
+TControlesQRB ControlesQRB(const TOuvertureQRB& ouverture)
+{
+    if (ouverture.source)
+        return ControlesSource();
+    return ouverture.type == 100 ? ControlesEcran(ouverture) : ControlesEditeur(ouverture);
+}

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+
+#include "platform/TravailFond.h"
+
+using plat::TravailFond;
+
+// One run at a time: a second start is refused while the first is held, and accepted once it
+// has been waited for; Attends returns only after the run ended.
+TEST(TravailFond, UnSeulTravailALaFois)
+{
+    TravailFond travail;
+    std::promise<void> libere;
+    std::shared_future<void> signal = libere.get_future().share();
+    std::atomic<int> fins{0};
+    ASSERT_TRUE(travail.Lance([&] { signal.wait(); ++fins; }));
+    EXPECT_TRUE(travail.EnCours());
+    EXPECT_FALSE(travail.Lance([&] { ++fins; }));
+    libere.set_value();
+    travail.Attends();
+    EXPECT_FALSE(travail.EnCours());
+    EXPECT_EQ(fins, 1);
+    ASSERT_TRUE(travail.Lance([&] { ++fins; }));
+    travail.Attends();
+    EXPECT_EQ(fins, 2);
+}
+
+// The owner's destruction waits for the run in progress.
+TEST(TravailFond, DestructionAttendLeTravail)
+{
+    std::atomic<bool> fini{false};
+    std::promise<void> libere;
+    {
+        TravailFond travail;
+        ASSERT_TRUE(travail.Lance([&, signal = libere.get_future().share()] {
+            signal.wait();
+            fini = true;
+        }));
+        libere.set_value();
+    }
+    EXPECT_TRUE(fini);
+}
