@@ -15,6 +15,7 @@
 #include "shell/qt/ServicesStructureQt.h"
 #include "shell/qt/SondeConnexionLocale.h"
 #include "support/AttenteGui.h"
+#include "shell/qt/ControlesFenPrinc.h"
 #include "publish/qt/PublicationFenetre.h"
 
 // The main window's publication command opens the transfer window on the dossier's sites; a
@@ -31,6 +32,7 @@ TEST(FenPrincPublication, CommandOpensTheTransferWindowOnTheDossierSites)
     p.serveur.Repond(vttest::ScriptsProd + "jrs_sql.php", vttest::Reponse(200, "0Structure a jour"));
     {
         auto fen = std::make_unique<TFenPrinc>();
+        TFenPrincInstallee fenInstallee{*fen};
         fen->Sonde = std::make_unique<TLocalTCPConnexion>();
         bool vu = false;
         vttest::QuandModal<TFenSynchroBdd>([&](TFenSynchroBdd* d) {
@@ -46,7 +48,7 @@ TEST(FenPrincPublication, CommandOpensTheTransferWindowOnTheDossierSites)
             }));
             d->btnFermer->click();
         });
-        fen->PublicationSites->trigger();
+        vttest::Commande(*fen, "PublicationSites")->trigger();
         EXPECT_TRUE(vu);
         EXPECT_EQ(p.Requetes("jrs_sql.php"), 1u);
     }

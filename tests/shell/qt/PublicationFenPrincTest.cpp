@@ -13,6 +13,7 @@
 #include "publish/qt/FenSynchroBdd.h"
 #include "shell/qt/ServicesStructureQt.h"
 #include "support/AttenteGui.h"
+#include "shell/qt/ControlesFenPrinc.h"
 #include "support/ServeurFtpTest.h"
 #include "support/ServeurHttpTest.h"
 #include "support/SiteFtpTest.h"
@@ -69,7 +70,7 @@ TEST_F(PublicationFenPrinc, ToolButtonPublishesTheSourcesOverFtp)
         EXPECT_EQ(n > 0 ? f->lstListeEvts->item(n - 1)->text() : QString(), QStringLiteral("Transfert terminé"));
         f->btnFermer->click();
     });
-    fen->btnPublicationSitesDistants->click();
+    vttest::Outil(*fen, "btnPublicationSitesDistants")->click();
     EXPECT_TRUE(ouverte);
     EXPECT_TRUE(vttest::ReadBytes(prog / "ftp" / "fichiers_sources.zip") == archive);
     EXPECT_FALSE(fs::exists(base / "fichiers_sources.zip"));
