@@ -100,7 +100,7 @@ protected:
     ZoneTest& Place(std::uint16_t code, const std::string& id)
     {
         auto* z = new ZoneTest(fenetre.DonneStructure(), Traitement(), code);
-        fenetre.DonneStructure()->AjouteZone(z);
+        fenetre.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         z->Id = id;
         FauxControle* c = z->CreeControle(&fenetre, 23, 34, 100, 17);
         c->AffecteMarges(4, 0, 4, 0);

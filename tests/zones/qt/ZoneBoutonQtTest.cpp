@@ -75,7 +75,7 @@ protected:
     {
         auto* z = static_cast<TZoneTypeHTMLBouton*>(
             registre.CreeZone(1009, surface->DonneStructure(), doc->TrouveBloc("tpl_traitement", 0)));
-        surface->DonneStructure()->AjouteZone(z);
+        surface->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         z->Id = "BTN";
         *z->TexteBouton->DonneChaine(0) = caption;
         z->CreeControle(surface.get(), 20, 20, 80, 24);
