@@ -308,18 +308,17 @@ void BM_DeplacementFleche(benchmark::State& state)
         return;
     }
     for (TTableauZoneType* z : fenetre->DonneStructure()->DonneListeZones()) {
-        if (fenetre->Selection.size() == 100)
+        if (fenetre->DonneSelection().size() == 100)
             break;
-        if (TAdvControle* c = z ? z->DonneControle() : nullptr)
-            fenetre->Selection.push_back(new TObjetADeplacer(c->DonneGauche(), c->DonneHaut(), c->DonneLargeur(),
-                                                             c->DonneHauteur(), z, fenetre));
+        if (z && z->DonneControle())
+            fenetre->Selectionne(z);
     }
     bool droite = true;
     for (auto _ : state) {
         fenetre->TraiteTouche(droite ? touche::Droite : touche::Gauche, false);
         droite = !droite;
     }
-    state.counters["zones"] = static_cast<double>(fenetre->Selection.size());
+    state.counters["zones"] = static_cast<double>(fenetre->DonneSelection().size());
     state.counters["objectif_ms"] = 1;
     fenetre->EffaceSelection(true, false);
     e.gestionnaire->FermeQRB();

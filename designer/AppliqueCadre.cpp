@@ -238,18 +238,18 @@ void TFenetreIntegree::AppliqueCadre(TObjetADeplacer* cadre, bool depuisMm)
 
 void TFenetreIntegree::EffaceSelection(bool liberer, int depuisMm)
 {
-    std::vector<TObjetADeplacer*> cadres;
-    if (liberer)
-        cadres.swap(Selection);
-    for (TObjetADeplacer* cadre : liberer ? cadres : Selection) {
-        if (!cadre)
-            continue;
-        AppliqueCadre(cadre, depuisMm != 0);
+    if (!liberer) {
+        for (TObjetADeplacer* cadre : DonneSelection()) {
+            AppliqueCadre(cadre, depuisMm != 0);
+            cadre->FixeAncre(false);
+        }
+        return;
+    }
+    for (auto& cadre : selection_.Detache()) {
+        AppliqueCadre(cadre.get(), depuisMm != 0);
         cadre->FixeAncre(false);
-        if (!liberer)
-            continue;
         if (TTableauZoneType* zone = cadre->DonneZone())
             LibereZone(*zone);
-        delete cadre;
+        selection_.Rend(std::move(cadre));
     }
 }

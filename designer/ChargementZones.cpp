@@ -431,7 +431,7 @@ public:
         // A damaged line kept as read has no type of its own.
         const TypeCharge* t = formulaire_.DonneLigneBrute(i) ? nullptr : ChercheType(type);
         TTableauZoneType* zone = t ? t->Cree(donnees, bloc_, place, fenetre_) : Opaque(i, *ligne, type, donnees, place);
-        donnees->AjouteZone(zone);
+        donnees->Ajoute(std::unique_ptr<TTableauZoneType>(zone));
         if (t && t->Code == ZONE_CADRE)
             carte_.Ajoute(SurfaceInterne(*zone), id);
         zone->IdContainer = idConteneur;

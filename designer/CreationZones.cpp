@@ -285,7 +285,7 @@ TTableauZoneType* TFenetreIntegree::CreeZone(std::uint16_t code, int x, int y, b
     if (!f->Prefixe.empty())
         zone->Id = NouvelIdentifiant(std::string(f->Prefixe));
     f->CreeControle(*zone, *this, x, y, f->Largeur, hauteur);
-    DonneStructure()->AjouteZone(zone);
+    DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(zone));
     AnnuleTypeZoneACreer();
     ZoneCourante = zone;
     MarqueModifie(true);
@@ -423,12 +423,10 @@ TTableauZoneType* TFenetreIntegree::AjouteZoneDimensionnee(std::uint16_t code, i
     zone->ActualiseControle(false);
     Dimensionne(*zone, *this, code, donnee, libelle);
     if (TAdvControle* c = zone->Controle) {
-        auto* cadre = new TObjetADeplacer(c->DonneGauche(), c->DonneHaut(), c->DonneLargeurTotale(),
-                                          c->DonneHauteurTotale(), zone, this);
-        Selection.push_back(cadre);
+        TObjetADeplacer* cadre =
+            Selectionne(zone, c->DonneGauche(), c->DonneHaut(), c->DonneLargeurTotale(), c->DonneHauteurTotale());
         AppliqueCadre(cadre, false);
-        Selection.erase(std::find(Selection.begin(), Selection.end(), cadre));
-        delete cadre;
+        Deselectionne(cadre);
     }
     EffaceSelection(true, true);
     return zone;

@@ -129,21 +129,16 @@ void TFenetreIntegree::DeplaceSelectionVers(TSurfaceConception* destination)
 {
     if (!destination || destination == this)
         return;
-    std::vector<TObjetADeplacer*> restants;
-    for (TObjetADeplacer* cadre : Selection) {
-        const TTableauZoneType* z = cadre ? cadre->DonneZone() : nullptr;
-        if (z && ResteEnPlace(*z, destination)) {
-            AppliqueCadre(cadre, false);
-            delete cadre;
-        } else {
-            restants.push_back(cadre);
-        }
-    }
-    Selection.swap(restants);
+    selection_.Filtre([this, destination](TObjetADeplacer* cadre) {
+        const TTableauZoneType* z = cadre->DonneZone();
+        if (!z || !ResteEnPlace(*z, destination))
+            return true;
+        AppliqueCadre(cadre, false);
+        return false;
+    });
     std::vector<TTableauZoneType*> zones;
-    for (TObjetADeplacer* cadre : Selection)
-        if (cadre)
-            zones.push_back(cadre->DonneZone());
+    for (TObjetADeplacer* cadre : DonneSelection())
+        zones.push_back(cadre->DonneZone());
     DupliqueZones(this, zones, destination, true);
     SupprimeZones(true);
 }

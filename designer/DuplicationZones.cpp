@@ -75,7 +75,7 @@ private:
             CopieContenu(z, *copie);
         if (!copie->Id.empty() && !EstChampBDD(copie->Id))
             CopieEntrees(z.Id, copie->Id, cible);
-        donnees->AjouteZone(copie);
+        donnees->Ajoute(std::unique_ptr<TTableauZoneType>(copie));
         cible->MarqueModifie(true);
         copie->ActualiseControle(false);
     }
@@ -141,29 +141,23 @@ void TFenetreIntegree::DupliqueZones(TSurfaceConception* source, const std::vect
 void TFenetreIntegree::SupprimeZones(bool deplacement)
 {
     if (!deplacement &&
-        !plat::Messages().Question(tx::Confirmation, Selection.size() < 2 ? tx::SuppressionZone : tx::SuppressionZones))
+        !plat::Messages().Question(tx::Confirmation,
+                                   DonneSelection().size() < 2 ? tx::SuppressionZone : tx::SuppressionZones))
         return;
-    std::vector<TObjetADeplacer*> cadres;
-    cadres.swap(Selection);
-    std::vector<TTableauZoneType*>& liste = DonneStructure()->DonneListeZones();
-    for (TObjetADeplacer* cadre : cadres) {
-        if (!cadre)
+    for (auto& cadre : selection_.Detache()) {
+        const TTableauZoneType* choisie = cadre->DonneZone();
+        selection_.Rend(std::move(cadre));
+        std::unique_ptr<TTableauZoneType> zone = DonneStructure()->Retire(choisie);
+        if (!zone)
             continue;
-        TTableauZoneType* zone = cadre->DonneZone();
-        delete cadre;
-        auto place = std::find(liste.begin(), liste.end(), zone);
-        if (!zone || place == liste.end())
-            continue;
-        liste.erase(place);
         if (!deplacement) {
             zone->SupprimeFormulesEtStyles();
             SupprimeContenu(*zone, *DonneStructure());
         }
-        if (ZoneCourante == zone)
+        if (ZoneCourante == zone.get())
             ZoneCourante = nullptr;
-        if (ZoneSurvolee == zone)
+        if (ZoneSurvolee == zone.get())
             ZoneSurvolee = nullptr;
-        delete zone;
     }
     MarqueModifie(true);
 }

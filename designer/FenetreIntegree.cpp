@@ -21,20 +21,37 @@ TFenetreIntegree::~TFenetreIntegree()
 {
     if (FenetreIntegreeCourante == this)
         FenetreIntegreeCourante = nullptr;
-    for (TObjetADeplacer* cadre : Selection)
-        delete cadre;
-    Selection.clear();
-    delete Elastique;
-    Elastique = nullptr;
+    selection_.Detache();
+    elastique_.reset();
     ZoneCourante = nullptr;
     ZoneSurvolee = nullptr;
     Donnees.VideZones();
-    delete ImagesFond;
-    ImagesFond = nullptr;
+    imagesFond_.reset();
     if (TFormulaireQRB* f = Donnees.Formulaire; f && f->Fenetre == this) {
         f->Fenetre = nullptr;
         f->Surface = nullptr;
     }
+}
+
+TObjetADeplacer* TFenetreIntegree::Selectionne(TTableauZoneType* zone)
+{
+    const TAdvControle* c = zone->DonneControle();
+    return Selectionne(zone, c->DonneGauche(), c->DonneHaut(), c->DonneLargeur(), c->DonneHauteur());
+}
+
+TObjetADeplacer* TFenetreIntegree::Selectionne(TTableauZoneType* zone, int gauche, int haut, int largeur, int hauteur)
+{
+    return selection_.Ajoute(zone, gauche, haut, largeur, hauteur);
+}
+
+void TFenetreIntegree::Deselectionne(const TObjetADeplacer* cadre)
+{
+    selection_.Retire(cadre);
+}
+
+void TFenetreIntegree::FixeImagesFond(std::unique_ptr<TGestImagesFond> images)
+{
+    imagesFond_ = std::move(images);
 }
 
 bool TFenetreIntegree::EstImpression() const

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "designer/MenusFenetre.h"
+#include "designer/SelectionCadres.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/SurfaceConception.h"
 
@@ -101,6 +102,15 @@ public:
     void AppliqueCadre(TObjetADeplacer* cadre, bool depuisMm);
     // Pointer shape over the window (nothing without a widget).
     virtual void FixeCurseur(FormeCurseur /*forme*/) {}
+    // The selection frames, in selection order.
+    const std::vector<TObjetADeplacer*>& DonneSelection() const { return selection_.Cadres(); }
+    // Selects the zone with a frame over its control's box, or at that box; returns the frame.
+    TObjetADeplacer* Selectionne(TTableauZoneType* zone);
+    TObjetADeplacer* Selectionne(TTableauZoneType* zone, int gauche, int haut, int largeur, int hauteur);
+    // Takes the frame off the selection without applying it.
+    void Deselectionne(const TObjetADeplacer* cadre);
+    // The rubber band of a drag selection in progress, null when none.
+    const TObjetADeplacer* DonneElastique() const { return elastique_.get(); }
 
     // ----- mouse and keyboard -----
     // Buttons and Shift held during a mouse move.
@@ -261,18 +271,15 @@ public:
     std::uint16_t TypeBoutonACreer = 1; // button kind of the next button zone
     bool GlisseBordDroit = false;
     bool GlisseBordBas = false;
-    std::vector<TObjetADeplacer*> Selection;  // owned frames, in selection order
     bool BordsMobiles = false;          // bottom and right edges may be dragged
     bool DeplacementEnCours = false;
     bool DoubleClic = false;
-    TObjetADeplacer* Elastique = nullptr;   // owned rubber band, null when none
     TTableauZoneType* ZoneCourante = nullptr;   // not owned
     TTableauZoneType* ZoneSurvolee = nullptr;   // not owned
     bool EnChargement = true;
     int EpaisseurBordureHaut = 0, EpaisseurBordureBas = 0, EpaisseurBordureGauche = 0, EpaisseurBordureDroite = 0;
     int RetraitHaut = 0, RetraitBas = 0, RetraitGauche = 0, RetraitDroit = 0;
     std::int32_t CouleurBordureHaut = 0, CouleurBordureGauche = 0, CouleurBordureDroite = 0, CouleurBordureBas = 0;
-    TGestImagesFond* ImagesFond = nullptr;  // owned; top-level windows only
     int LargeurBande = 5;                   // 0 on an inner window
     bool Active = false;
     float HauteurMm = 0.0f;                 // print layout: height in millimetres
@@ -284,6 +291,10 @@ public:
     int HauteurPanneauBas = 0;
     bool Encadree = false;                  // drawn with a one-pixel frame (inner window)
     plat::ContextePeripherique Canevas;     // resolution of the millimetre conversions
+
+    // The background pictures of a top-level window, null on other windows.
+    TGestImagesFond* DonneImagesFond() const { return imagesFond_.get(); }
+    void FixeImagesFond(std::unique_ptr<TGestImagesFond> images);
 
     // ----- properties -----
     // Appends the rows of the form's own settings and of its context's or report block's
@@ -300,6 +311,9 @@ public:
 
 private:
     TStructFenetreIntegree Donnees;
+    TSelectionCadres selection_{*this};
+    std::unique_ptr<TObjetADeplacer> elastique_;
+    std::unique_ptr<TGestImagesFond> imagesFond_;
 };
 
 // The inner window of a container that received the last mouse press, else null.

@@ -60,11 +60,12 @@ TZoneTypeTexteHTML* CommeTexteHTML(TTableauZoneType* z)
     return z && z->DonneType() == ZONE_TEXTE_HTML ? dynamic_cast<TZoneTypeTexteHTML*>(z) : nullptr;
 }
 
-// A new frame over the zone's control box.
-TObjetADeplacer* NouveauCadre(TTableauZoneType* z, TSurfaceConception* fenetre)
+// The zone's frame in the selection; null when it has none.
+TObjetADeplacer* CadreDe(const std::vector<TObjetADeplacer*>& selection, const TTableauZoneType* z)
 {
-    const TAdvControle* c = z->DonneControle();
-    return new TObjetADeplacer(c->DonneGauche(), c->DonneHaut(), c->DonneLargeur(), c->DonneHauteur(), z, fenetre);
+    auto cadre = std::find_if(selection.begin(), selection.end(),
+                              [z](const TObjetADeplacer* f) { return f->DonneZone() == z; });
+    return cadre == selection.end() ? nullptr : *cadre;
 }
 
 // The nearest ancestor tab book of an item; null when none.
@@ -223,9 +224,9 @@ void TFenetreIntegree::FormMouseDown(BoutonSouris bouton, bool shift, int x, int
     if (TypeZoneACreer != 0 && !CreeZone(TypeZoneACreer, x, y, true))
         return;
 
-    if (bouton == BoutonSouris::Gauche && !Selection.empty() && TypePoigneeCourante >= 0 &&
+    if (bouton == BoutonSouris::Gauche && !DonneSelection().empty() && TypePoigneeCourante >= 0 &&
         TypePoigneeCourante < poignee::NombrePoignees) {
-        ZoneCourante = Selection.front() ? Selection.front()->DonneZone() : nullptr;
+        ZoneCourante = DonneSelection().front()->DonneZone();
         DeplacementEnCours = true;
         return;
     }
@@ -238,23 +239,19 @@ void TFenetreIntegree::FormMouseDown(BoutonSouris bouton, bool shift, int x, int
         else if (TZoneTypeTexteHTML* t = CommeTexteHTML(z))
             t->AfficheBoutonParametrage();
         TypePoigneeCourante = poignee::Deplacement;
-        auto cadre = std::find_if(Selection.begin(), Selection.end(),
-                                  [z](const TObjetADeplacer* f) { return f && f->DonneZone() == z; });
-        const bool avaitCadre = cadre != Selection.end();
-        if (!avaitCadre) {
+        TObjetADeplacer* cadre = CadreDe(DonneSelection(), z);
+        if (!cadre) {
             if (!shift)
                 EffaceSelection(true, DepuisPixels);
-            Selection.push_back(NouveauCadre(z, this));
+            Selectionne(z);
         } else if (shift) {
-            TObjetADeplacer* f = *cadre;
-            Selection.erase(cadre);
-            AppliqueCadre(f, false);
-            delete f;
+            AppliqueCadre(cadre, false);
+            Deselectionne(cadre);
             DeplacementEnCours = false;
             TypePoigneeCourante = poignee::Aucune;
         }
         if (bouton == BoutonSouris::Droit) {
-            if (Selection.size() < 2) {
+            if (DonneSelection().size() < 2) {
                 MenuPopup = MenuSurface::Zone;
                 CocheSmartphone = z->MobileOk;
             } else {
@@ -276,24 +273,22 @@ void TFenetreIntegree::FormMouseDown(BoutonSouris bouton, bool shift, int x, int
     }
 
     if (bouton == BoutonSouris::Gauche && !DeplacementEnCours && !GlisseBordBas && !GlisseBordDroit) {
-        delete Elastique;
-        Elastique = new TObjetADeplacer(x, y, 0, 0, nullptr, this);
+        elastique_ = std::make_unique<TObjetADeplacer>(x, y, 0, 0, nullptr, this);
     }
 }
 
 void TFenetreIntegree::FormMouseMove(const EtatSouris& etat, int x, int y)
 {
-    if (Elastique) {
+    if (elastique_) {
         if (DoubleClic) {
-            delete Elastique;
-            Elastique = nullptr;
+            elastique_.reset();
             DoubleClic = false;
             return;
         }
-        if (x > Elastique->DonneGauche())
-            Elastique->FixeLargeur(x - Elastique->DonneGauche());
-        if (y > Elastique->DonneHaut())
-            Elastique->FixeHauteur(y - Elastique->DonneHaut());
+        if (x > elastique_->DonneGauche())
+            elastique_->FixeLargeur(x - elastique_->DonneGauche());
+        if (y > elastique_->DonneHaut())
+            elastique_->FixeHauteur(y - elastique_->DonneHaut());
     }
     if (etat.Droit || etat.Shift || TypeZoneACreer != 0)
         return;
@@ -315,9 +310,7 @@ void TFenetreIntegree::FormMouseMove(const EtatSouris& etat, int x, int y)
     }
 
     AfficheBulleZone(x, y);
-    for (TObjetADeplacer* f : Selection) {
-        if (!f)
-            continue;
+    for (TObjetADeplacer* f : DonneSelection()) {
         if (DeplacementEnCours) {
             f->Deplace(x, y);
         } else {
@@ -339,19 +332,17 @@ void TFenetreIntegree::FormMouseMove(const EtatSouris& etat, int x, int y)
 
 void TFenetreIntegree::FormMouseUp(BoutonSouris, bool, int, int)
 {
-    if (Elastique) {
-        const Boite bande{Elastique->Gauche, Elastique->Haut, Elastique->Droite, Elastique->Bas};
+    if (elastique_) {
+        const Boite bande{elastique_->Gauche, elastique_->Haut, elastique_->Droite, elastique_->Bas};
         for (TTableauZoneType* z : Donnees.DonneListeZones()) {
             if (!z || z->Systeme || !z->DonneControle() || !BoiteControle(*z->DonneControle()).Coupe(bande))
                 continue;
             // A zone already selected (Shift kept the selection) keeps its one frame.
-            if (std::none_of(Selection.begin(), Selection.end(),
-                             [z](const TObjetADeplacer* f) { return f && f->DonneZone() == z; }))
-                Selection.push_back(NouveauCadre(z, this));
+            if (!CadreDe(DonneSelection(), z))
+                Selectionne(z);
         }
         EffaceSelection(false, DepuisPixels);
-        delete Elastique;
-        Elastique = nullptr;
+        elastique_.reset();
         return;
     }
 
@@ -429,18 +420,15 @@ void TFenetreIntegree::FormDblClick()
 void TFenetreIntegree::OuvreProprietesZone(bool nouvelle)
 {
     TTableauZoneType* z = ZoneCourante;
-    if (ProprietesZoneOuvertes || Selection.empty() || !Selection.front() || !z)
+    if (ProprietesZoneOuvertes || DonneSelection().empty() || !z)
         return;
     const auto& liste = Donnees.DonneListeZones();
     if (std::find(liste.begin(), liste.end(), z) == liste.end())
         return;
     // The zone's own frame receives the geometry of the edit (the first one when it has none).
-    TObjetADeplacer* cadre = Selection.front();
-    for (TObjetADeplacer* f : Selection)
-        if (f && f->DonneZone() == z) {
-            cadre = f;
-            break;
-        }
+    TObjetADeplacer* cadre = CadreDe(DonneSelection(), z);
+    if (!cadre)
+        cadre = DonneSelection().front();
     const TZoneTypeHTMLLigne* ligne = CommeLigne(z);
     const bool verticale = ligne && ligne->Verticale;
     DeplacementEnCours = false;
@@ -467,16 +455,14 @@ void TFenetreIntegree::OuvreProprietesZone(bool nouvelle)
 
     EffaceSelection(true, DepuisMm);
     if (nouvelle && !accepte) {
-        auto& zones = Donnees.DonneListeZones();
-        zones.erase(std::remove(zones.begin(), zones.end(), z), zones.end());
+        std::unique_ptr<TTableauZoneType> retiree = Donnees.Retire(z);
         OublieZone(z);
-        delete z;
         return;
     }
     const TZoneTypeHTMLLigne* apres = CommeLigne(z);
     if (z->Systeme || !z->DonneControle() || (apres && apres->Verticale != verticale))
         return;
-    Selection.push_back(NouveauCadre(z, this));
+    Selectionne(z);
 }
 
 void TFenetreIntegree::BtnClickObjetCadre()
@@ -498,7 +484,7 @@ void TFenetreIntegree::BtnClickObjetTexteHTML()
 
 void TFenetreIntegree::TraiteTouche(int touche, bool shift)
 {
-    if (Selection.empty())
+    if (DonneSelection().empty())
         return;
     if (touche == touche::Suppr) {
         SupprimeZones(false);
@@ -506,9 +492,7 @@ void TFenetreIntegree::TraiteTouche(int touche, bool shift)
     }
     if (!EstFleche(touche))
         return;
-    for (TObjetADeplacer* f : Selection) {
-        if (!f)
-            continue;
+    for (TObjetADeplacer* f : DonneSelection()) {
         if (!shift) {
             if (touche == touche::Gauche || touche == touche::Droite)
                 f->FixeGauche(f->DonneGauche() + (touche == touche::Gauche ? -1 : 1));

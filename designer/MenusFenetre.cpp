@@ -327,7 +327,7 @@ void TFenetreIntegree::PopupMenuItemsClick(int tag)
         break;
     case 1054: {
         std::vector<TTableauZoneType*> zones;
-        for (const TObjetADeplacer* cadre : Selection)
+        for (const TObjetADeplacer* cadre : DonneSelection())
             if (cadre && cadre->DonneZone())
                 zones.push_back(cadre->DonneZone());
         DupliqueZones(this, zones, this, false);
@@ -373,26 +373,20 @@ TTableauZoneType* PremiereZone(const std::vector<TObjetADeplacer*>& selection)
 
 void TFenetreIntegree::MetAuPremierPlan()
 {
-    TTableauZoneType* z = PremiereZone(Selection);
+    TTableauZoneType* z = PremiereZone(DonneSelection());
     if (!z)
         return;
-    auto& zones = Donnees.DonneListeZones();
-    auto it = std::find(zones.begin(), zones.end(), z);
-    if (it != zones.end())
-        std::rotate(it, it + 1, zones.end());
+    Donnees.Deplace(z, true);
     EmpileControle(z, true);
     MarqueModifie(true);
 }
 
 void TFenetreIntegree::MetALArrierePlan()
 {
-    TTableauZoneType* z = PremiereZone(Selection);
+    TTableauZoneType* z = PremiereZone(DonneSelection());
     if (!z)
         return;
-    auto& zones = Donnees.DonneListeZones();
-    auto it = std::find(zones.begin(), zones.end(), z);
-    if (it != zones.end())
-        std::rotate(zones.begin(), it, it + 1);
+    Donnees.Deplace(z, false);
     EmpileControle(z, false);
     MarqueModifie(true);
 }

@@ -64,7 +64,8 @@ int TOrdreCreation::PlaceEnDernier(int rang)
 // since keep their place after the others, so that the list never loses or repeats a zone.
 void TOrdreCreation::Applique()
 {
-    std::vector<TTableauZoneType*>& liste = fenetre_.DonneStructure()->DonneListeZones();
+    TStructFenetreIntegree& donnees = *fenetre_.DonneStructure();
+    const std::vector<TTableauZoneType*>& liste = donnees.DonneListeZones();
     const std::unordered_set<TTableauZoneType*> presentes(liste.begin(), liste.end());
     const std::unordered_set<TTableauZoneType*> copiees(zones_.begin(), zones_.end());
     std::vector<TTableauZoneType*> ordre;
@@ -75,7 +76,7 @@ void TOrdreCreation::Applique()
         if (z && !copiees.count(z))
             ordre.push_back(z);
     zones_ = ordre;
-    liste = std::move(ordre);
+    donnees.Ordonne(ordre);
     for (TTableauZoneType* z : zones_)
         fenetre_.EmpileControle(z, true);
 }

@@ -347,10 +347,7 @@ void TFenetreIntegree::AppliqueProprietes(const TListeLignesInspecteur& lignes, 
 
 bool TFenetreIntegree::EditeProprietes()
 {
-    if (Elastique) {
-        delete Elastique;
-        Elastique = nullptr;
-    }
+    elastique_.reset();
     const std::string classe = DonneStructure()->ClasseCSS;
     TListeTabStrings champs;
     TListeLignesInspecteur lignes;

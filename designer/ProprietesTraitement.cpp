@@ -121,7 +121,7 @@ private:
         }
     }
 
-    void SaisieSimplifiee(const TParamValeurInspecteur& l)
+    void SaisieSimplifiee(const TSaisieSimplifieeLigne& l)
     {
         const auto drapeau = [&](const char* cle, bool on) { on ? Ecrit(cle, "1") : Supprime(cle); };
         drapeau("AutoriserCreationListeStandard", l.AutoriserCreation);
@@ -203,7 +203,7 @@ private:
             mm == 0 ? Supprime("EspaceVerticalAvecTraitementSuivant")
                     : Ecrit("EspaceVerticalAvecTraitementSuivant", std::to_string(mm));
         } else if (c == tt::SaisieSimplifiee) {
-            SaisieSimplifiee(l);
+            SaisieSimplifiee(l.SaisieSimplifiee);
         } else if (c == tt::Unicite) {
             e_.Unicites.Sauve(e_.Document, e_.Bloc);
         } else if (c == tt::FiltreFixe) {

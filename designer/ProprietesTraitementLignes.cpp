@@ -131,21 +131,21 @@ TParamValeurInspecteur* TypeTexte(TEditionTraitement& e, std::string_view libell
 
 void LigneSaisieSimplifiee(TEditionTraitement& e)
 {
-    TParamValeurInspecteur s;
+    TSaisieSimplifieeLigne s;
     s.AutoriserCreation = LitCle(e, "AutoriserCreationListeStandard") == "1";
     s.AutoriserModification = LitCle(e, "AutoriserModificationListeStandard") == "1";
     s.AutoriserSuppression = LitCle(e, "AutoriserSuppressionListeStandard") == "1";
     const bool active = s.AutoriserModification || s.AutoriserSuppression;
     TParamValeurInspecteur* l = Type(e, tt::SaisieSimplifiee, std::string(active ? tt::Oui : tt::Non),
                                      ti::TypeListeStandardSaisieSimplifiee);
-    l->AutoriserCreation = s.AutoriserCreation;
-    l->AutoriserModification = s.AutoriserModification;
-    l->AutoriserSuppression = s.AutoriserSuppression;
-    l->ForcerRechargement = LitCle(e, "ForcerRechargementPostSauveListeStandard") == "1";
-    l->TableBaseSaisie = LitCle(e, "TableBaseSaisieSimplifieListeStandard");
-    l->ConditionAccesSaisie = LitCle(e, "ConditionAccesSaisieListeStandard");
-    l->ModeColonne = LitCle(e, "SaisieSimplifieeModeColonneOk");
-    l->NombreColonnes = LitCle(e, "SaisieSimplifieeNombreColonnes");
+    l->SaisieSimplifiee.AutoriserCreation = s.AutoriserCreation;
+    l->SaisieSimplifiee.AutoriserModification = s.AutoriserModification;
+    l->SaisieSimplifiee.AutoriserSuppression = s.AutoriserSuppression;
+    l->SaisieSimplifiee.ForcerRechargement = LitCle(e, "ForcerRechargementPostSauveListeStandard") == "1";
+    l->SaisieSimplifiee.TableBaseSaisie = LitCle(e, "TableBaseSaisieSimplifieListeStandard");
+    l->SaisieSimplifiee.ConditionAccesSaisie = LitCle(e, "ConditionAccesSaisieListeStandard");
+    l->SaisieSimplifiee.ModeColonne = LitCle(e, "SaisieSimplifieeModeColonneOk");
+    l->SaisieSimplifiee.NombreColonnes = LitCle(e, "SaisieSimplifieeNombreColonnes");
     l->ListeUnicites = &e.Unicites;
 }
 

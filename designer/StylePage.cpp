@@ -233,7 +233,7 @@ void AppliqueStyleEcran(TFenetreIntegree& f, bool classeModifiee)
 
     if (const std::string fond = style.Valeur("background-color"); !fond.empty())
         f.FixeCouleurFond(ConvertitCouleurCSS(fond));
-    if (TGestImagesFond* images = f.ImagesFond) {
+    if (TGestImagesFond* images = f.DonneImagesFond()) {
         images->VideImages();
         images->AffecteImage({});
         if (const std::string image = style.Valeur("background-image"); !image.empty()) {
@@ -289,10 +289,10 @@ void TFenetreIntegree::PlaceBordures()
     PlaceBordure(CoteBordure::Haut, 0, 0, L, EpaisseurBordureHaut);
     PlaceBordure(CoteBordure::Bas, 0, H - EpaisseurBordureBas, L, EpaisseurBordureBas);
     PlaceBordure(CoteBordure::Droite, L - EpaisseurBordureDroite, 0, EpaisseurBordureDroite, H);
-    if (!ImagesFond)
+    if (!imagesFond_)
         return;
-    ImagesFond->DisposeImages(L - LargeurBande - EpaisseurBordureGauche - EpaisseurBordureDroite,
-                              H - EpaisseurBordureHaut - EpaisseurBordureBas, LargeurBande + EpaisseurBordureGauche,
-                              EpaisseurBordureHaut, false);
+    imagesFond_->DisposeImages(L - LargeurBande - EpaisseurBordureGauche - EpaisseurBordureDroite,
+                               H - EpaisseurBordureHaut - EpaisseurBordureBas, LargeurBande + EpaisseurBordureGauche,
+                               EpaisseurBordureHaut, false);
     EmpileImagesFond();
 }

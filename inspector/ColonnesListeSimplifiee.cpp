@@ -9,37 +9,53 @@
 #include "zones/ZoneTypeHTMLImage.h"
 #include "zones/ZoneTypeHTMLLibelle.h"
 
-TStructUneColonneAssistant::~TStructUneColonneAssistant()
+TStructUneColonneAssistant::TStructUneColonneAssistant(std::unique_ptr<TTableauZoneType> entete,
+                                                       std::unique_ptr<TTableauZoneType> corps)
+    : Entete(entete.get()), Corps(corps.get()), entete_(std::move(entete)), corps_(std::move(corps))
 {
-    if (!ProprietaireZones)
-        return;
-    delete Entete;
-    delete Corps;
 }
 
-TTableauZoneType* CopieZoneColonne(const TTableauZoneType& z)
+TStructUneColonneAssistant::~TStructUneColonneAssistant() = default;
+
+void TStructUneColonneAssistant::Remplace(bool entete, std::unique_ptr<TTableauZoneType> zone)
+{
+    (entete ? Entete : Corps) = zone.get();
+    (entete ? entete_ : corps_) = std::move(zone);
+}
+
+void TStructUneColonneAssistant::Place(TStructFenetreIntegree& entete, TStructFenetreIntegree& corps)
+{
+    entete.Ajoute(std::move(entete_));
+    corps.Ajoute(std::move(corps_));
+}
+
+std::unique_ptr<TTableauZoneType> CopieZoneColonne(const TTableauZoneType& z)
 {
     switch (z.CodeType) {
     case ZONE_LIBELLE:
-        return new TZoneTypeHTMLLibelle(static_cast<const TZoneTypeHTMLLibelle&>(z), nullptr, 0, 0, 0, 0, {});
+        return std::make_unique<TZoneTypeHTMLLibelle>(static_cast<const TZoneTypeHTMLLibelle&>(z), nullptr, 0, 0, 0, 0,
+                                                      std::string());
     case ZONE_IMAGE:
-        return new TZoneTypeHTMLImage(static_cast<const TZoneTypeHTMLImage&>(z), nullptr, 0, 0, 0, 0, {});
+        return std::make_unique<TZoneTypeHTMLImage>(static_cast<const TZoneTypeHTMLImage&>(z), nullptr, 0, 0, 0, 0,
+                                                    std::string());
     case ZONE_CHAMP:
-        return new TZoneTypeHTMLChamp(static_cast<const TZoneTypeHTMLChamp&>(z), nullptr, 0, 0, 0, 0, {});
+        return std::make_unique<TZoneTypeHTMLChamp>(static_cast<const TZoneTypeHTMLChamp&>(z), nullptr, 0, 0, 0, 0,
+                                                    std::string());
     default:
         return nullptr;
     }
 }
 
-TTableauZoneType* NouvelleZoneColonne(std::uint16_t type, TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
+std::unique_ptr<TTableauZoneType> NouvelleZoneColonne(std::uint16_t type, TStructFenetreIntegree* surface,
+                                                      TtplBlocQRB* bloc)
 {
     switch (type) {
     case ZONE_LIBELLE:
-        return new TZoneTypeHTMLLibelle(surface, bloc);
+        return std::make_unique<TZoneTypeHTMLLibelle>(surface, bloc);
     case ZONE_IMAGE:
-        return new TZoneTypeHTMLImage(surface, bloc);
+        return std::make_unique<TZoneTypeHTMLImage>(surface, bloc);
     case ZONE_CHAMP:
-        return new TZoneTypeHTMLChamp(surface, bloc);
+        return std::make_unique<TZoneTypeHTMLChamp>(surface, bloc);
     default:
         return nullptr;
     }
@@ -68,19 +84,15 @@ TColonnesAssistant LitColonnes(TStructFenetreIntegree& entete, TStructFenetreInt
     const auto& titres = entete.DonneListeZones();
     const auto& cellules = corps.DonneListeZones();
     for (size_t i = 0; i < cellules.size(); ++i) {
-        TTableauZoneType* c = cellules[i] ? CopieZoneColonne(*cellules[i]) : nullptr;
+        std::unique_ptr<TTableauZoneType> c = cellules[i] ? CopieZoneColonne(*cellules[i]) : nullptr;
         if (!c)
             continue;
-        TTableauZoneType* t = i < titres.size() && titres[i] ? CopieZoneColonne(*titres[i]) : nullptr;
-        if (t && t->CodeType == ZONE_CHAMP) {
-            delete t;
-            t = nullptr;
-        }
-        if (!t)
+        std::unique_ptr<TTableauZoneType> t = i < titres.size() && titres[i] ? CopieZoneColonne(*titres[i]) : nullptr;
+        if (!t || t->CodeType == ZONE_CHAMP)
             t = NouvelleZoneColonne(ZONE_LIBELLE, &entete, bloc);
-        SystemeDevientInvisible(t);
-        SystemeDevientInvisible(c);
-        colonnes.push_back(std::make_unique<TStructUneColonneAssistant>(t, c));
+        SystemeDevientInvisible(t.get());
+        SystemeDevientInvisible(c.get());
+        colonnes.push_back(std::make_unique<TStructUneColonneAssistant>(std::move(t), std::move(c)));
     }
     return colonnes;
 }
@@ -122,9 +134,7 @@ bool RemplaceZones(TColonnesAssistant& colonnes, TStructFenetreIntegree& entete,
     corps.VideZones();
     bool sousFormule = false;
     for (auto& c : colonnes) {
-        entete.AjouteZone(c->Entete);
-        corps.AjouteZone(c->Corps);
-        c->ProprietaireZones = false;
+        c->Place(entete, corps);
         const TChampBDD* champ = bdd ? bdd->ChercheChamp(c->Corps->Id) : nullptr;
         if (champ && champ->Type == "V" && champ->Requete.find("#[") != std::string::npos)
             sousFormule = true;

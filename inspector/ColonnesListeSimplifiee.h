@@ -13,23 +13,31 @@ class TTableauZoneType;
 class TtplBlocQRB;
 
 struct TStructUneColonneAssistant {
-    TStructUneColonneAssistant(TTableauZoneType* entete, TTableauZoneType* corps) : Entete(entete), Corps(corps) {}
-    // Destroys the two zones while the column owns them.
+    // The column owns its two zones until Place hands them over.
+    TStructUneColonneAssistant(std::unique_ptr<TTableauZoneType> entete, std::unique_ptr<TTableauZoneType> corps);
     ~TStructUneColonneAssistant();
     TStructUneColonneAssistant(const TStructUneColonneAssistant&) = delete;
     TStructUneColonneAssistant& operator=(const TStructUneColonneAssistant&) = delete;
 
-    TTableauZoneType* Entete;   // a label or an image
-    TTableauZoneType* Corps;    // a label, an image or a field
-    bool ProprietaireZones = true;
+    // Puts another zone in the heading (`entete`) or body place; the one it replaces is destroyed.
+    void Remplace(bool entete, std::unique_ptr<TTableauZoneType> zone);
+    // Lists the two zones on the rows' surfaces, which own them from now on.
+    void Place(TStructFenetreIntegree& entete, TStructFenetreIntegree& corps);
+
+    TTableauZoneType* Entete;   // a label or an image; set by the column
+    TTableauZoneType* Corps;    // a label, an image or a field; set by the column
+
+private:
+    std::unique_ptr<TTableauZoneType> entete_, corps_;   // null once placed
 };
 using TColonnesAssistant = std::vector<std::unique_ptr<TStructUneColonneAssistant>>;
 
 // A copy without control of a label, image or field zone (position, size and identifier kept);
 // null for a zone of another kind.
-TTableauZoneType* CopieZoneColonne(const TTableauZoneType& zone);
+std::unique_ptr<TTableauZoneType> CopieZoneColonne(const TTableauZoneType& zone);
 // A new zone of that kind (a label, an image or a field) on the surface data and block.
-TTableauZoneType* NouvelleZoneColonne(std::uint16_t type, TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
+std::unique_ptr<TTableauZoneType> NouvelleZoneColonne(std::uint16_t type, TStructFenetreIntegree* surface,
+                                                      TtplBlocQRB* bloc);
 
 // One column per zone of the body row: copies of the body zone and of the heading zone at the same
 // place (a new empty label when the heading row is shorter); a system zone becomes invisible.

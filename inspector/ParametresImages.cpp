@@ -14,8 +14,9 @@ constexpr std::string_view UrlObligatoire = "Formule contenant l'url obligatoire
 
 } // namespace
 
-int GenreImageInitial(const TParamValeurInspecteur& l)
+int GenreImageInitial(const TParamValeurInspecteur& ligne)
 {
+    const TImageLigne& l = ligne.Image;
     if (!l.AutreTableBdd.empty())
         return GenreImage::AutreTable;
     if (!l.ChampImage.empty())
@@ -37,8 +38,9 @@ std::string_view RefusImage(const TChoixImage& c, bool identifiantVide)
     return {};
 }
 
-void EcritImage(const TChoixImage& c, TParamValeurInspecteur& l)
+void EcritImage(const TChoixImage& c, TParamValeurInspecteur& ligne)
 {
+    TImageLigne& l = ligne.Image;
     for (std::string* s : {&l.ImageFixe, &l.FormuleImage, &l.RepertoireBaseVariable, &l.ChampImage, &l.AutreTableBdd,
                            &l.AutreChampBdd, &l.CleRechercheAutreTableBdd})
         s->clear();

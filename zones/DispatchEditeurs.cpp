@@ -123,8 +123,8 @@ bool ControleColonneSaisie(TAppelEditeur& a)
         return false;
     }
     const std::string table = champ->Table ? champ->Table->Nom : champ->Nom.substr(0, champ->Nom.find('.'));
-    if (plat::MajusculesAnsi(table) != plat::MajusculesAnsi(a.Ligne.TableBaseSaisie)) {
-        Informe(plat::Complete(Tx::FmtChampHorsTable, {champ->Nom, a.Ligne.TableBaseSaisie}));
+    if (plat::MajusculesAnsi(table) != plat::MajusculesAnsi(a.Ligne.SaisieSimplifiee.TableBaseSaisie)) {
+        Informe(plat::Complete(Tx::FmtChampHorsTable, {champ->Nom, a.Ligne.SaisieSimplifiee.TableBaseSaisie}));
         return false;
     }
     a.Champ = champ;
@@ -182,13 +182,13 @@ bool CommencePar(std::string_view texte, std::string_view prefixe)
 
 std::string ResumeImages(const TParamValeurInspecteur& l)
 {
-    if (!l.AutreTableBdd.empty())
+    if (!l.Image.AutreTableBdd.empty())
         return std::string(Tx::ImageAutreTable);
-    if (!l.FormuleImage.empty() && !l.RepertoireBaseVariable.empty())
+    if (!l.Image.FormuleImage.empty() && !l.Image.RepertoireBaseVariable.empty())
         return std::string(Tx::ImageVariableRepertoire);
-    if (!l.ImageFixe.empty())
-        return std::string(Tx::PrefixeImageFixe) + l.ImageFixe;
-    if (!l.FormuleImage.empty())
+    if (!l.Image.ImageFixe.empty())
+        return std::string(Tx::PrefixeImageFixe) + l.Image.ImageFixe;
+    if (!l.Image.FormuleImage.empty())
         return std::string(Tx::ImageUrl);
     return std::string(Tx::ImageTableCourante);
 }
@@ -227,17 +227,17 @@ std::string TexteResultat(const TEntree& e, const TAppelEditeur& a)
     case Resultat::Filtre:
         return ResultatFiltre(a);
     case Resultat::ModificationAutorisee:
-        return std::string(l.AutoriserModification ? Tx::Oui : Tx::Non);
+        return std::string(l.SaisieSimplifiee.AutoriserModification ? Tx::Oui : Tx::Non);
     case Resultat::FichiersExclus:
         return std::string(ContientFichier(l.FichiersExclus) ? Tx::Oui : Tx::Non);
     case Resultat::ValeurLigne:
         return l.Valeur;
     case Resultat::Upload:
-        return std::string(l.FichierDansTable ? Tx::FichierDansTable : Tx::FichierDansRepertoire);
+        return std::string(l.Upload.FichierDansTable ? Tx::FichierDansTable : Tx::FichierDansRepertoire);
     case Resultat::Images:
         return ResumeImages(l);
     case Resultat::ImageFond:
-        return l.ImageFixe.empty() ? std::string(Tx::Aucune) : l.ImageFixe;
+        return l.Image.ImageFixe.empty() ? std::string(Tx::Aucune) : l.Image.ImageFixe;
     }
     return a.Valeur;
 }

@@ -110,14 +110,14 @@ TParamValeurInspecteur* TTableauZoneType::AjouteLigneIdentifiant(TListeLignesIns
     TParamValeurInspecteur* l = AjouteTypeInspecteur(lignes, ti::Identifiant, Id, ti::TypeIdZone, nullptr, obligatoire,
                                                      tz::IdentifiantObligatoire, BlocProprietaire);
     l->TypeObjet = static_cast<short>(CodeType);
-    l->IdChampBDDInterdit = sansChampBDD;
-    l->IdLibreInterdit = sansIdLibre;
-    l->ChampVirtuelPrive = avecChampVirtuelPrive;
+    l->Identifiant.IdChampBDDInterdit = sansChampBDD;
+    l->Identifiant.IdLibreInterdit = sansIdLibre;
+    l->Identifiant.ChampVirtuelPrive = avecChampVirtuelPrive;
     // The private field travels with the row even when the wizard does not offer it, so that
     // reading the row back keeps it.
-    l->SourceChampVirtuel = RequeteVirtuellePrivee;
-    l->TypeChampVirtuel = TypeRequeteVirtuellePrivee;
-    l->ValeursChampVirtuel = std::make_unique<TListeStrings>(*ValeurVirtuellePrivee);
+    l->Identifiant.SourceChampVirtuel = RequeteVirtuellePrivee;
+    l->Identifiant.TypeChampVirtuel = TypeRequeteVirtuellePrivee;
+    l->Identifiant.ValeursChampVirtuel = std::make_unique<TListeStrings>(*ValeurVirtuellePrivee);
     AjouteSeparateurInspecteur(lignes);
     return l;
 }
@@ -452,10 +452,10 @@ void TTableauZoneType::AppliqueLignesGenerales(const TListeLignesInspecteur& lig
         const std::string& v = l.DonneValeur();
         if (l.Libelle == ti::Identifiant) {
             Id = v;
-            RequeteVirtuellePrivee = l.SourceChampVirtuel;
-            TypeRequeteVirtuellePrivee = l.TypeChampVirtuel;
-            if (l.ValeursChampVirtuel)
-                ValeurVirtuellePrivee = std::make_unique<TListeStrings>(*l.ValeursChampVirtuel);
+            RequeteVirtuellePrivee = l.Identifiant.SourceChampVirtuel;
+            TypeRequeteVirtuellePrivee = l.Identifiant.TypeChampVirtuel;
+            if (l.Identifiant.ValeursChampVirtuel)
+                ValeurVirtuellePrivee = std::make_unique<TListeStrings>(*l.Identifiant.ValeursChampVirtuel);
         } else if (l.Libelle == tz::ClasseCSSSpecifique) {
             ClasseCSS = SansMarqueur(v);
         } else if (LibelleCommencePar(l, ti::PrefixeBulleAide)) {

@@ -58,8 +58,24 @@ bool CalculeHauteurLibre(const TTableauZoneType& zone)
 
 TObjetADeplacer::TObjetADeplacer(int gauche, int haut, int largeur, int hauteur, TTableauZoneType* zone,
                                  TSurfaceConception* fenetre)
-    : Gauche(gauche), Haut(haut), Droite(gauche + largeur), Bas(haut + hauteur), Fenetre(fenetre), zone_(zone)
+    : Fenetre(fenetre)
 {
+    Reprend(gauche, haut, largeur, hauteur, zone);
+}
+
+TObjetADeplacer::~TObjetADeplacer() = default;
+
+void TObjetADeplacer::Reprend(int gauche, int haut, int largeur, int hauteur, TTableauZoneType* zone)
+{
+    Libere();
+    Gauche = gauche;
+    Haut = haut;
+    Droite = gauche + largeur;
+    Bas = haut + hauteur;
+    EcartsPrise = {};
+    ZonesPoignees = {};
+    Ancre = false;
+    zone_ = zone;
     HauteurLibre = zone && CalculeHauteurLibre(*zone);
     if (Fenetre) {
         const std::int32_t couleur = CouleurPanneaux();
@@ -71,7 +87,15 @@ TObjetADeplacer::TObjetADeplacer(int gauche, int haut, int largeur, int hauteur,
     PlacePoignees();
 }
 
-TObjetADeplacer::~TObjetADeplacer() = default;
+void TObjetADeplacer::Libere()
+{
+    for (auto* panneau : {&ContourHaut, &ContourBas, &ContourGauche, &ContourDroit})
+        panneau->reset();
+    for (int k = 0; k < poignee::NombrePoignees; ++k)
+        Poignee(k).reset();
+    poignees_ = {};
+    zone_ = nullptr;
+}
 
 std::int32_t TObjetADeplacer::CouleurPanneaux() const
 {

@@ -59,6 +59,11 @@ public:
     virtual ~TObjetADeplacer();
     TObjetADeplacer(const TObjetADeplacer&) = delete;
     TObjetADeplacer& operator=(const TObjetADeplacer&) = delete;
+    // Makes the frame anew at that box for that zone on its window, as the constructor does
+    // (a frame taken from a pool).
+    void Reprend(int gauche, int haut, int largeur, int hauteur, TTableauZoneType* zone);
+    // Destroys the panels and forgets the zone (a frame set aside in a pool).
+    void Libere();
 
     // Move the zone's design control and the frame, keeping the size; set the control's outer
     // width or height and the frame's right or bottom. Without a zone, the frame alone. The

@@ -2,6 +2,9 @@
 
 #include "base/ListeStrings.h"
 
+TIdentifiantLigne::TIdentifiantLigne() = default;
+TIdentifiantLigne::~TIdentifiantLigne() = default;
+
 TParamValeurInspecteur::TParamValeurInspecteur() = default;
 TParamValeurInspecteur::~TParamValeurInspecteur() = default;
 

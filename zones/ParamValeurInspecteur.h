@@ -1,7 +1,7 @@
 #pragma once
 // One row of the object inspector and the six builders that append rows to a list.
 // Texts are 8-bit (Windows-1252) except ValeurUTF8. Pointer fields are lent by the caller,
-// except ValeursChampVirtuel, which the row owns.
+// except Identifiant.ValeursChampVirtuel, which the row owns.
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -17,6 +17,100 @@ class TStructureGraphique;
 class TStructBoutonsMemoHTML;
 class TStructListeUnicites;
 class TStrBoutonRadio;
+
+// The sub-records of a row, one per editor that reads and writes more than the value.
+
+// The upload settings the upload dialog edits (copied from and to the upload button's record).
+struct TUploadLigne {
+    bool AjustementTailleImage = false;
+    std::string HauteurAjustement;
+    std::string LargeurAjustement;
+    bool CreationVignette = false;
+    std::string HauteurVignette;
+    std::string LargeurVignette;
+    std::string RepertoireVignette;
+    bool RetoucheImage = false;
+    bool FichierDansTable = false;
+    std::string RepDestinationBase;
+    std::string RepDestinationRelatif;
+    std::string TableUpload;
+    std::string ChampBinaire;
+    std::string ChampNomFichier;
+    std::string ChampTailleFichier;
+    std::string ChampTypeFichier;
+    std::string ChampDateFichier;
+    bool TypeMiseAJour = false;
+    std::array<std::string, 24> ChampsInitialises;   // twelve (field, value) pairs
+    std::string ChampContenuVignette;
+    std::string ChampNomVignette;
+    std::string ChampTailleVignette;
+    std::string ChampTypeVignette;
+    std::string ChampDateVignette;
+    std::string AfficheObjetSaisie;
+    std::string AfficheObjetImage;
+    std::string AfficheObjetListeFichiers;
+    std::string ActualiseListeStandard;
+    std::string ExtensionsAutorisees;
+    std::string LimiteTaille;
+    bool AutorisationRenommerOk = false;
+    std::string IdConteneurDragDrop;
+};
+
+// The picture settings of the image dialog.
+struct TImageLigne {
+    bool AutresTablesAutorisees = false;
+    std::string ImageFixe;
+    std::string RepertoireBaseVariable;
+    std::string FormuleImage;
+    std::string ChampImage;
+    std::string AutreTableBdd;
+    std::string CleRechercheAutreTableBdd;
+    std::string AutreChampBdd;
+};
+
+// The simplified-entry settings: the list's (creation, modification, deletion, table, layout) and
+// those of one column (help and combo keys, formulas and styles, mandatory).
+struct TSaisieSimplifieeLigne {
+    bool AutoriserCreation = false;
+    bool AutoriserModification = false;
+    bool AutoriserSuppression = false;
+    std::string ConditionAccesSaisie;
+    std::string TableBaseSaisie;
+    std::string ModeColonne;
+    std::string NombreColonnes;
+    bool ForcerRechargement = false;
+    std::string TableAide;
+    std::string ParametresCombo;
+    std::string FormuleToujours;
+    std::string FormuleCreation;
+    std::string StyleToujours;
+    std::string StyleCreation;
+    bool ZoneObligatoire = false;
+
+    // The column's four entries in dialog order: formula always, formula at creation, style
+    // always, style at creation.
+    std::array<std::string*, 4> Entrees()
+    {
+        return {&FormuleToujours, &FormuleCreation, &StyleToujours, &StyleCreation};
+    }
+    std::array<const std::string*, 4> Entrees() const
+    {
+        return {&FormuleToujours, &FormuleCreation, &StyleToujours, &StyleCreation};
+    }
+};
+
+// What the identifier editor may offer (database fields, free identifiers) and the zone's private
+// virtual field.
+struct TIdentifiantLigne {
+    TIdentifiantLigne();
+    ~TIdentifiantLigne();
+    bool IdChampBDDInterdit = false;
+    bool IdLibreInterdit = false;
+    bool ChampVirtuelPrive = false;
+    std::string SourceChampVirtuel;
+    std::string TypeChampVirtuel;
+    std::unique_ptr<TListeStrings> ValeursChampVirtuel;   // owned
+};
 
 class TParamValeurInspecteur {
 public:
@@ -66,73 +160,14 @@ public:
     TStructBoutonsMemoHTML* BoutonsMemoHTML = nullptr;
     TStructListeUnicites* ListeUnicites = nullptr;
     TListeStrings* FormatsColonnes = nullptr;
-    bool IdChampBDDInterdit = false;
-    bool IdLibreInterdit = false;
-    bool ChampVirtuelPrive = false;
-    std::string SourceChampVirtuel;
-    std::string TypeChampVirtuel;
-    std::unique_ptr<TListeStrings> ValeursChampVirtuel;   // owned
+    TIdentifiantLigne Identifiant;
     std::string LibelleBoutonZones;
     std::string TitreZones;
     TListeStrings* FichiersExclus = nullptr;
-    bool AutoriserCreation = false;
-    bool AutoriserModification = false;
-    bool AutoriserSuppression = false;
-    std::string ConditionAccesSaisie;
-    std::string TableBaseSaisie;
-    std::string TableAide;
-    std::string ParametresCombo;
-    std::string FormuleToujours;
-    std::string FormuleCreation;
-    std::string StyleToujours;
-    std::string StyleCreation;
-    bool ZoneObligatoire = false;
-    std::string ModeColonne;
-    std::string NombreColonnes;
-    bool ForcerRechargement = false;
+    TSaisieSimplifieeLigne SaisieSimplifiee;
     TListeStrings* ChampsTri = nullptr;
-    // Upload settings.
-    bool AjustementTailleImage = false;
-    std::string HauteurAjustement;
-    std::string LargeurAjustement;
-    bool CreationVignette = false;
-    std::string HauteurVignette;
-    std::string LargeurVignette;
-    std::string RepertoireVignette;
-    bool RetoucheImage = false;
-    bool FichierDansTable = false;
-    std::string RepDestinationBase;
-    std::string RepDestinationRelatif;
-    std::string TableUpload;
-    std::string ChampBinaire;
-    std::string ChampNomFichier;
-    std::string ChampTailleFichier;
-    std::string ChampTypeFichier;
-    std::string ChampDateFichier;
-    bool TypeMiseAJour = false;
-    std::array<std::string, 24> ChampsInitialises;   // twelve (field, value) pairs
-    std::string ChampContenuVignette;
-    std::string ChampNomVignette;
-    std::string ChampTailleVignette;
-    std::string ChampTypeVignette;
-    std::string ChampDateVignette;
-    std::string AfficheObjetSaisie;
-    std::string AfficheObjetImage;
-    std::string AfficheObjetListeFichiers;
-    std::string ActualiseListeStandard;
-    std::string ExtensionsAutorisees;
-    std::string LimiteTaille;
-    bool AutorisationRenommerOk = false;
-    std::string IdConteneurDragDrop;
-    // Image settings.
-    bool AutresTablesAutorisees = false;
-    std::string ImageFixe;
-    std::string RepertoireBaseVariable;
-    std::string FormuleImage;
-    std::string ChampImage;
-    std::string AutreTableBdd;
-    std::string CleRechercheAutreTableBdd;
-    std::string AutreChampBdd;
+    TUploadLigne Upload;
+    TImageLigne Image;
     // Filter and sort rows that name their own table.
     std::string TableBDD;
     bool SansFiltreAuto = false;

@@ -57,8 +57,9 @@ int NumeroChampInitialise(std::string_view cle, std::string_view prefixe)
     return v >= 1 && v <= U::NombreChampsInitialises ? v - 1 : -1;
 }
 
-void TParametresUpload::CopieDans(TParamValeurInspecteur& l) const
+void TParametresUpload::CopieDans(TParamValeurInspecteur& ligne) const
 {
+    TUploadLigne& l = ligne.Upload;
     l.FichierDansTable = FichierEncapsuleBddOk;
     l.RepDestinationBase = RepertoireBaseUpload;
     l.RepDestinationRelatif = RepertoireAdditionnelDestinationFichierLocal;
@@ -96,8 +97,9 @@ void TParametresUpload::CopieDans(TParamValeurInspecteur& l) const
     l.RetoucheImage = AccesRetoucheImageOk;
 }
 
-void TParametresUpload::LitDe(const TParamValeurInspecteur& l)
+void TParametresUpload::LitDe(const TParamValeurInspecteur& ligne)
 {
+    const TUploadLigne& l = ligne.Upload;
     FichierEncapsuleBddOk = l.FichierDansTable;
     RepertoireBaseUpload = l.RepDestinationBase;
     RepertoireAdditionnelDestinationFichierLocal = l.RepDestinationRelatif;

@@ -1,5 +1,7 @@
 #include "zones/StructFenetreIntegree.h"
 
+#include <algorithm>
+
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/SurfaceConception.h"
@@ -10,23 +12,87 @@ TStructFenetreIntegree::~TStructFenetreIntegree()
     VideZones();
 }
 
-void TStructFenetreIntegree::SupprimeZone(TTableauZoneType* zone)
+namespace {
+
+// The place of a zone in the list; end when it is not listed.
+template <class Liste>
+auto Place(Liste& liste, const TTableauZoneType* zone)
 {
-    for (auto& z : zones_)
-        if (z == zone) {
-            z = nullptr;
-            delete zone;
-            return;
-        }
+    return std::find(liste.begin(), liste.end(), zone);
+}
+
+} // namespace
+
+TTableauZoneType* TStructFenetreIntegree::Ajoute(std::unique_ptr<TTableauZoneType> zone)
+{
+    liste_.push_back(zone.get());
+    zones_.push_back(std::move(zone));
+    return liste_.back();
+}
+
+std::unique_ptr<TTableauZoneType> TStructFenetreIntegree::Retire(const TTableauZoneType* zone)
+{
+    auto place = Place(liste_, zone);
+    if (!zone || place == liste_.end())
+        return nullptr;
+    const auto i = place - liste_.begin();
+    std::unique_ptr<TTableauZoneType> retiree = std::move(zones_[static_cast<size_t>(i)]);
+    zones_.erase(zones_.begin() + i);
+    liste_.erase(place);
+    return retiree;
+}
+
+void TStructFenetreIntegree::SupprimeZone(const TTableauZoneType* zone)
+{
+    auto place = Place(liste_, zone);
+    if (!zone || place == liste_.end())
+        return;
+    *place = nullptr;
+    // Reset after the entry is cleared: the zone's destructor may read this list.
+    std::unique_ptr<TTableauZoneType> retiree = std::move(zones_[static_cast<size_t>(place - liste_.begin())]);
 }
 
 void TStructFenetreIntegree::VideZones()
 {
     // A zone's destructor may reach this list again (its control's inner surface): detach first.
-    std::vector<TTableauZoneType*> zones;
+    std::vector<std::unique_ptr<TTableauZoneType>> zones;
     zones.swap(zones_);
-    for (TTableauZoneType* z : zones)
-        delete z;
+    liste_.clear();
+    for (auto& z : zones)
+        z.reset();
+}
+
+void TStructFenetreIntegree::Deplace(const TTableauZoneType* zone, bool enFin)
+{
+    auto place = Place(liste_, zone);
+    if (!zone || place == liste_.end())
+        return;
+    const auto i = place - liste_.begin();
+    auto z = zones_.begin() + i;
+    if (enFin) {
+        std::rotate(place, place + 1, liste_.end());
+        std::rotate(z, z + 1, zones_.end());
+    } else {
+        std::rotate(liste_.begin(), place, place + 1);
+        std::rotate(zones_.begin(), z, z + 1);
+    }
+}
+
+void TStructFenetreIntegree::Ordonne(const std::vector<TTableauZoneType*>& ordre)
+{
+    std::vector<std::unique_ptr<TTableauZoneType>> zones;
+    for (TTableauZoneType* z : ordre)
+        if (auto place = Place(liste_, z); z && place != liste_.end()) {
+            zones.push_back(std::move(zones_[static_cast<size_t>(place - liste_.begin())]));
+            *place = nullptr;
+        }
+    for (auto& z : zones_)
+        if (z)
+            zones.push_back(std::move(z));
+    zones_ = std::move(zones);
+    liste_.clear();
+    for (const auto& z : zones_)
+        liste_.push_back(z.get());
 }
 
 void TStructFenetreIntegree::LieAuConteneur(TSurfaceConception* externe, TTableauZoneType* conteneur)
@@ -45,7 +111,7 @@ void TStructFenetreIntegree::LieAuConteneur(TSurfaceConception* externe, TTablea
 bool TStructFenetreIntegree::ContientIdentifiant(const std::string& id,
                                                  const std::vector<TTableauZoneType*>* zones) const
 {
-    for (const TTableauZoneType* z : zones ? *zones : zones_) {
+    for (const TTableauZoneType* z : zones ? *zones : liste_) {
         if (!z)
             continue;
         if (z->Id == id)

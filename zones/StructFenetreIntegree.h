@@ -1,6 +1,7 @@
 #pragma once
 // The data of one design surface: its owned zone list, the window that serves it, the form it
 // shows and that form's header styles.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,15 +19,22 @@ public:
     TStructFenetreIntegree(const TStructFenetreIntegree&) = delete;
     TStructFenetreIntegree& operator=(const TStructFenetreIntegree&) = delete;
 
-    // Zones placed on the surface, in placing order; owned; entries may be null.
-    std::vector<TTableauZoneType*>& DonneListeZones() { return zones_; }
-    const std::vector<TTableauZoneType*>& DonneListeZones() const { return zones_; }
-    // Appends a zone (owned from now on).
-    void AjouteZone(TTableauZoneType* zone) { zones_.push_back(zone); }
+    // Zones placed on the surface, in placing order; entries may be null. The list changes only
+    // through the members below.
+    const std::vector<TTableauZoneType*>& DonneListeZones() const { return liste_; }
+    // Appends a zone, owned from now on (a null entry for null); returns it.
+    TTableauZoneType* Ajoute(std::unique_ptr<TTableauZoneType> zone);
+    // Takes the zone off the list and hands it back; null when it is not listed.
+    std::unique_ptr<TTableauZoneType> Retire(const TTableauZoneType* zone);
     // Destroys the zone and leaves a null entry in its place; nothing when it is not listed.
-    void SupprimeZone(TTableauZoneType* zone);
+    void SupprimeZone(const TTableauZoneType* zone);
     // Destroys every zone (each destroys its design control) and empties the list.
     void VideZones();
+    // Moves a listed zone to the end of the list (`enFin`) or to its start.
+    void Deplace(const TTableauZoneType* zone, bool enFin);
+    // Puts the listed zones in that order; null entries are dropped and zones that `ordre` does
+    // not name follow it in their present order.
+    void Ordonne(const std::vector<TTableauZoneType*>& ordre);
     // Makes this the inner surface of a container zone placed on `externe`: served by the outer
     // window, sharing its form, block, panel kind and reference surface.
     void LieAuConteneur(TSurfaceConception* externe, TTableauZoneType* conteneur);
@@ -59,7 +67,9 @@ public:
     std::string Titre;
 
 private:
-    std::vector<TTableauZoneType*> zones_;
+    // The owners and, in the same order, the pointers handed out (liste_[i] == zones_[i].get()).
+    std::vector<std::unique_ptr<TTableauZoneType>> zones_;
+    std::vector<TTableauZoneType*> liste_;
 };
 
 // Data of the surface embedded in a container zone's design control (null for other controls).

@@ -292,7 +292,7 @@ bool TZoneTypeHTMLBouton::AfficheProprietes(TSurfaceConception* proprietaire, TO
     TParamValeurInspecteur* image =
         AjouteTypeInspecteur(lignes, tb::ImageFond, Image.empty() ? std::string(tb::Aucune) : Image,
                              ti::TypeParametresImageFondBouton, RepertoireImages(), false, "", nullptr);
-    image->ImageFixe = Image;
+    image->Image.ImageFixe = Image;
     AjouteLigneInspecteur(lignes, tb::CoefZoom, FormateCoefZoom(CoefZoomSmartphone), false, "");
     AjouteLigneClasseCSS(lignes, std::string(upload ? ElementUpload : ElementBouton),
                          std::string(upload ? CleUpload : CleBouton));
@@ -341,7 +341,7 @@ bool TZoneTypeHTMLBouton::AfficheProprietes(TSurfaceConception* proprietaire, TO
             }
             ++k;
         } else if (l.Libelle == tb::ImageFond) {
-            Image = l.ImageFixe;
+            Image = l.Image.ImageFixe;
         } else if (l.Libelle == tb::NomTache) {
             NomCleLien = v;
         } else if (l.Libelle == tb::ToucheRaccourci) {

@@ -45,13 +45,13 @@ constexpr std::int32_t CouleurBordureAbsente = CouleurRGB(0, 128, 0);
 // The column's four simplified-entry entries, in the order the row carries them.
 struct TEntreeSaisie {
     std::string_view bloc;
-    std::string TParamValeurInspecteur::*texte;
+    std::string TSaisieSimplifieeLigne::*texte;
 };
 constexpr TEntreeSaisie EntreesSaisie[] = {
-    {"tpl_formule_lst_toujours", &TParamValeurInspecteur::FormuleToujours},
-    {"tpl_formule_creation", &TParamValeurInspecteur::FormuleCreation},
-    {"tpl_style_toujours", &TParamValeurInspecteur::StyleToujours},
-    {"tpl_style_creation", &TParamValeurInspecteur::StyleCreation},
+    {"tpl_formule_lst_toujours", &TSaisieSimplifieeLigne::FormuleToujours},
+    {"tpl_formule_creation", &TSaisieSimplifieeLigne::FormuleCreation},
+    {"tpl_style_toujours", &TSaisieSimplifieeLigne::StyleToujours},
+    {"tpl_style_creation", &TSaisieSimplifieeLigne::StyleCreation},
 };
 
 enum class TGenreMemo { Aucun, Brut, HTML };
@@ -533,12 +533,12 @@ void TZoneTypeHTMLChamp::AjouteLignesInspecteur(TListeLignesInspecteur& lignes)
             AjouteTypeInspecteur(lignes, tc::SaisieSimplifiee, ZoneNonModifiableSaisieSimplifiee ? ti::Non : ti::Oui,
                                  ti::TypeParametreSaisieSimplifieeListe, nullptr, false, nullptr, BlocProprietaire);
         l->ZonesEcran = ListeChampsFormules.get();
-        l->TableBaseSaisie = tableBase;
-        l->TableAide = NomCleAide;
-        l->ParametresCombo = NomCleCombo;
-        l->ZoneObligatoire = Obligatoire;
+        l->SaisieSimplifiee.TableBaseSaisie = tableBase;
+        l->SaisieSimplifiee.TableAide = NomCleAide;
+        l->SaisieSimplifiee.ParametresCombo = NomCleCombo;
+        l->SaisieSimplifiee.ZoneObligatoire = Obligatoire;
         for (const TEntreeSaisie& e : EntreesSaisie)
-            l->*e.texte = TFormulaireQRB::LitFormuleZone(colonne, e.bloc, Id);
+            l->SaisieSimplifiee.*e.texte = TFormulaireQRB::LitFormuleZone(colonne, e.bloc, Id);
         boutonsLignes_.push_back(std::make_unique<TStructBoutonsMemoHTML>(*BoutonsHTML));
         l->BoutonsMemoHTML = boutonsLignes_.back().get();
     }
@@ -571,11 +571,11 @@ void TZoneTypeHTMLChamp::AjouteLignesInspecteur(TListeLignesInspecteur& lignes)
 void TZoneTypeHTMLChamp::AppliqueLigneSaisieSimplifiee(TParamValeurInspecteur& l, TFormulaireQRB* colonne)
 {
     ZoneNonModifiableSaisieSimplifiee = l.DonneValeur() != ti::Oui;
-    NomCleAide = l.TableAide;
-    NomCleCombo = l.ParametresCombo;
-    Obligatoire = l.ZoneObligatoire;
+    NomCleAide = l.SaisieSimplifiee.TableAide;
+    NomCleCombo = l.SaisieSimplifiee.ParametresCombo;
+    Obligatoire = l.SaisieSimplifiee.ZoneObligatoire;
     for (const TEntreeSaisie& e : EntreesSaisie)
-        EcritEntree(colonne, e.bloc, Id, l.*e.texte);
+        EcritEntree(colonne, e.bloc, Id, l.SaisieSimplifiee.*e.texte);
     if (!l.BoutonsMemoHTML)
         return;
     BoutonsHTML->Copie(*l.BoutonsMemoHTML);

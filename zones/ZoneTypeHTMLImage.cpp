@@ -269,10 +269,10 @@ TParamValeurInspecteur* LigneParametres(TListeLignesInspecteur& lignes, const TZ
 {
     TParamValeurInspecteur* l = AjouteTypeInspecteur(lignes, Parametres, Resume(z, formule, colonne),
                                                      "ParametresImages", nullptr, false, nullptr, z.BlocProprietaire);
-    l->ImageFixe = z.Image;
-    l->RepertoireBaseVariable = z.RepertoireBase;
-    l->FormuleImage = formule;
-    l->ChampImage = z.ChampImage;
+    l->Image.ImageFixe = z.Image;
+    l->Image.RepertoireBaseVariable = z.RepertoireBase;
+    l->Image.FormuleImage = formule;
+    l->Image.ChampImage = z.ChampImage;
     l->BlocContexte = contexte;
     l->ZonesEcran = z.ListeChampsFormules.get();
     return l;
@@ -314,10 +314,10 @@ bool TZoneTypeHTMLImage::AfficheProprietes(TSurfaceConception* proprietaire, TOb
     AjouteSectionInspecteur(lignes, SectionSpecifique);
     TParamValeurInspecteur* p = LigneParametres(lignes, *this, formule, false, Contexte(formulaire));
     if (!impression) {
-        p->AutreTableBdd = ImageAutreTableBdd;
-        p->CleRechercheAutreTableBdd = CleRechercheAutreTableBdd;
-        p->AutreChampBdd = NomChampImageAutresTableBdd;
-        p->AutresTablesAutorisees = true;
+        p->Image.AutreTableBdd = ImageAutreTableBdd;
+        p->Image.CleRechercheAutreTableBdd = CleRechercheAutreTableBdd;
+        p->Image.AutreChampBdd = NomChampImageAutresTableBdd;
+        p->Image.AutresTablesAutorisees = true;
     } else {
         ChampsTables(BlocProprietaire, champsImpression);
         p->ChampsBDD = &champsImpression;
@@ -375,13 +375,13 @@ bool TZoneTypeHTMLImage::AfficheProprietes(TSurfaceConception* proprietaire, TOb
         else if (l->Libelle == CoefZoom)
             CoefZoomSmartphone = static_cast<float>(ConvertitAnsiEnReel(v));
         else if (l->Libelle == Parametres) {
-            Image = l->ImageFixe;
-            RepertoireBase = l->RepertoireBaseVariable;
-            ChampImage = l->ChampImage;
-            ImageAutreTableBdd = l->AutreTableBdd;
-            NomChampImageAutresTableBdd = l->AutreChampBdd;
-            CleRechercheAutreTableBdd = l->CleRechercheAutreTableBdd;
-            StockeFormule(formulaire, l->FormuleImage);
+            Image = l->Image.ImageFixe;
+            RepertoireBase = l->Image.RepertoireBaseVariable;
+            ChampImage = l->Image.ChampImage;
+            ImageAutreTableBdd = l->Image.AutreTableBdd;
+            NomChampImageAutresTableBdd = l->Image.AutreChampBdd;
+            CleRechercheAutreTableBdd = l->Image.CleRechercheAutreTableBdd;
+            StockeFormule(formulaire, l->Image.FormuleImage);
         }
     }
     if (TypeTraitement != 0)
@@ -486,10 +486,10 @@ void TZoneTypeHTMLImage::AppliqueLignesInspecteur(const TListeLignesInspecteur& 
             if (a != 0)
                 AlignementSpecifique = static_cast<std::uint16_t>(a);
         } else if (l->Libelle == Parametres) {
-            Image = l->ImageFixe;
-            RepertoireBase = l->RepertoireBaseVariable;
-            ChampImage = l->ChampImage;
-            StockeFormule(FormulaireColonne(), l->FormuleImage);
+            Image = l->Image.ImageFixe;
+            RepertoireBase = l->Image.RepertoireBaseVariable;
+            ChampImage = l->Image.ChampImage;
+            StockeFormule(FormulaireColonne(), l->Image.FormuleImage);
         }
     }
 }

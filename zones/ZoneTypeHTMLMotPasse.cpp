@@ -112,7 +112,7 @@ bool TZoneTypeHTMLMotPasse::AfficheProprietes(TSurfaceConception*, TObjetADeplac
         TParamValeurInspecteur* image = AjouteTypeInspecteur(
             lignes, tx::ImageFond, Image.empty() ? std::string(tx::Aucune) : Image, ti::TypeParametresImageFondBouton,
             detail::RepertoireDuDossier("system\\images\\"), false, nullptr, nullptr);
-        image->ImageFixe = Image;
+        image->Image.ImageFixe = Image;
         for (const Regle& r : Regles)
             suite::AjouteLigneOuiNon(lignes, r.Libelle, this->*r.Drapeau);
         AjouteLigneInspecteur(lignes, tx::NbCaracteres, NbCaracteres, false, nullptr);
@@ -122,7 +122,7 @@ bool TZoneTypeHTMLMotPasse::AfficheProprietes(TSurfaceConception*, TObjetADeplac
         if (l.Libelle == tx::LoginUtilisateur)
             FmlLoginUser = l.DonneValeur();
         else if (l.Libelle == tx::ImageFond)
-            Image = l.ImageFixe;
+            Image = l.Image.ImageFixe;
         else if (l.Libelle == tx::NbCaracteres)
             NbCaracteres = l.DonneValeur();
         else if (l.Libelle == tx::IgnorerInhiberSi)

@@ -92,7 +92,7 @@ void TDlgAlignement::BtnOkClick()
 
 bool TFenetreIntegreeQt::OuvreDlgAlignement()
 {
-    QPointer<TDlgAlignement> dialogue = new TDlgAlignement(this, *this, Selection);
+    QPointer<TDlgAlignement> dialogue = new TDlgAlignement(this, *this, DonneSelection());
     DlgAlignement = dialogue;
     const int resultat = dialogue->exec();
     DlgAlignement = nullptr;

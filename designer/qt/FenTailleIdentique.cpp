@@ -49,7 +49,7 @@ void TDlgRetaillage::BtnOkClick()
 
 bool TFenetreIntegreeQt::OuvreDlgRetaillage()
 {
-    QPointer<TDlgRetaillage> dialogue = new TDlgRetaillage(this, *this, Selection);
+    QPointer<TDlgRetaillage> dialogue = new TDlgRetaillage(this, *this, DonneSelection());
     DlgRetaillage = dialogue;
     const int resultat = dialogue->exec();
     DlgRetaillage = nullptr;

@@ -56,7 +56,7 @@ TFenetreIntegreeQt::TFenetreIntegreeQt(QWidget* proprietaire, int gauche, int ha
         PanneauBordureBas = new TPanneauBordure(this);
         PanneauBordureGauche = new TPanneauBordure(this);
         PanneauBordureDroite = new TPanneauBordure(this);
-        ImagesFond = new TGestImagesFondQt(this);
+        FixeImagesFond(std::make_unique<TGestImagesFondQt>(this));
     }
     setGeometry(gauche, haut, largeur + LargeurBande, hauteur);
     setMinimumSize(LargeurBande + 10, 10);

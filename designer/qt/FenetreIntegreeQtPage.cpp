@@ -22,7 +22,7 @@ void TFenetreIntegreeQt::PlaceBordure(CoteBordure cote, int gauche, int haut, in
 
 void TFenetreIntegreeQt::EmpileImagesFond()
 {
-    const auto* images = dynamic_cast<const TGestImagesFondQt*>(ImagesFond);
+    const auto* images = dynamic_cast<const TGestImagesFondQt*>(DonneImagesFond());
     if (!images)
         return;
     for (int i = images->DonneNombreTuiles() - 1; i >= 0; --i)

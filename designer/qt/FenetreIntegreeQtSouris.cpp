@@ -168,7 +168,7 @@ bool TransmetToucheConcepteur(int touche, Qt::KeyboardModifiers modificateurs)
     if (!fenetre)
         return false;
     const int code = CodeTouche(touche);
-    const bool agit = code != 0 && !fenetre->Selection.empty();
+    const bool agit = code != 0 && !fenetre->DonneSelection().empty();
     fenetre->TraiteTouche(code, modificateurs.testFlag(Qt::ShiftModifier));
     return agit;
 }

@@ -472,12 +472,13 @@ namespace {
 bool EditeIdentifiant(TAppelEditeur& a)
 {
     TParamValeurInspecteur& l = a.Ligne;
-    if (l.ChampVirtuelPrive && !l.ValeursChampVirtuel)
-        l.ValeursChampVirtuel = std::make_unique<TListeStrings>();
+    TIdentifiantLigne& id = l.Identifiant;
+    if (id.ChampVirtuelPrive && !id.ValeursChampVirtuel)
+        id.ValeursChampVirtuel = std::make_unique<TListeStrings>();
     TFenAssistantID dialogue(static_cast<QWidget*>(a.Fenetre), l.BlocQRB, &a.Valeur,
-                             static_cast<std::uint16_t>(l.TypeObjet), l.IdChampBDDInterdit, l.IdLibreInterdit,
-                             l.ChampVirtuelPrive, &l.SourceChampVirtuel, &l.TypeChampVirtuel,
-                             l.ValeursChampVirtuel.get(), -1);
+                             static_cast<std::uint16_t>(l.TypeObjet), id.IdChampBDDInterdit, id.IdLibreInterdit,
+                             id.ChampVirtuelPrive, &id.SourceChampVirtuel, &id.TypeChampVirtuel,
+                             id.ValeursChampVirtuel.get(), -1);
     FenAssistantID = &dialogue;
     const bool ok = dialogue.exec() == plat::TDialogueBase::ResultatOk;
     FenAssistantID = nullptr;

@@ -1,5 +1,6 @@
 #include "inspector/qt/FAssistantSimplifie.h"
 
+#include <utility>
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
@@ -378,34 +379,33 @@ void TFenAssistantSimplifie::btnPtesSaisieClick()
     ligne.Valeur = b.ZoneNonModifiableSaisieSimplifiee ? "Non" : "Oui";
     ligne.BlocQRB = SurfaceCorps->Traitement ? SurfaceCorps->Traitement : bloc_;
     ligne.ZonesEcran = &zones;
-    ligne.TableBaseSaisie =
+    ligne.SaisieSimplifiee.TableBaseSaisie =
         bloc_->Document ? bloc_->Document->LitConfig(bloc_, "TableBaseSaisieSimplifieListeStandard") : std::string();
-    ligne.TableAide = b.NomCleAide;
-    ligne.ParametresCombo = b.NomCleCombo;
-    ligne.ZoneObligatoire = b.Obligatoire;
-    ligne.FormuleToujours = entrees[0];
-    ligne.FormuleCreation = entrees[1];
-    ligne.StyleToujours = entrees[2];
-    ligne.StyleCreation = entrees[3];
+    ligne.SaisieSimplifiee.TableAide = b.NomCleAide;
+    ligne.SaisieSimplifiee.ParametresCombo = b.NomCleCombo;
+    ligne.SaisieSimplifiee.ZoneObligatoire = b.Obligatoire;
+    ligne.SaisieSimplifiee.FormuleToujours = entrees[0];
+    ligne.SaisieSimplifiee.FormuleCreation = entrees[1];
+    ligne.SaisieSimplifiee.StyleToujours = entrees[2];
+    ligne.SaisieSimplifiee.StyleCreation = entrees[3];
     ligne.BoutonsMemoHTML = &boutons;
     TFenPtesColonneSaisieListeStandard d(this, &ligne, champ);
     if (d.exec() != ResultatOk)
         return;
-    b.Obligatoire = ligne.ZoneObligatoire;
+    b.Obligatoire = ligne.SaisieSimplifiee.ZoneObligatoire;
     b.ZoneNonModifiableSaisieSimplifiee = ligne.Valeur != "Oui";
-    b.NomCleAide = ligne.TableAide;
-    b.NomCleCombo = ligne.ParametresCombo;
+    b.NomCleAide = ligne.SaisieSimplifiee.TableAide;
+    b.NomCleCombo = ligne.SaisieSimplifiee.ParametresCombo;
     if (!b.BoutonsHTML)
         b.BoutonsHTML = std::make_unique<TStructBoutonsMemoHTML>();
     *b.BoutonsHTML = boutons;
     // The four entries go into the body form at once.
-    const std::string* valeurs[] = {&ligne.FormuleToujours, &ligne.FormuleCreation, &ligne.StyleToujours,
-                                    &ligne.StyleCreation};
+    const auto valeurs = std::as_const(ligne.SaisieSimplifiee).Entrees();
     for (int i = 0; i < 4; ++i) {
-        if (valeurs[i]->empty())
+        if (valeurs[static_cast<size_t>(i)]->empty())
             TFormulaireQRB::SupprimeFormuleZone(formulaire, EntreesFormules[i], b.Id);
         else
-            TFormulaireQRB::EcritFormuleZone(formulaire, EntreesFormules[i], b.Id, *valeurs[i]);
+            TFormulaireQRB::EcritFormuleZone(formulaire, EntreesFormules[i], b.Id, *valeurs[static_cast<size_t>(i)]);
     }
 }
 

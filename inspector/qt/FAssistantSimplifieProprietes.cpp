@@ -46,8 +46,8 @@ std::unique_ptr<TTableauZoneType> ZoneDeTravail(const TTableauZoneType* zone, st
                                                 TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
 {
     if (zone && zone->CodeType == type)
-        return std::unique_ptr<TTableauZoneType>(CopieZoneColonne(*zone));
-    return std::unique_ptr<TTableauZoneType>(NouvelleZoneColonne(type, surface, bloc));
+        return CopieZoneColonne(*zone);
+    return NouvelleZoneColonne(type, surface, bloc);
 }
 
 } // namespace
@@ -185,9 +185,7 @@ bool TFenAssistantSimplifieProprietes::ValideOk()
         default:
             break;
         }
-        TTableauZoneType*& cible = p->Entete ? colonne_->Entete : colonne_->Corps;
-        delete cible;
-        cible = p->Zones[p->Genre->currentIndex()].release();
+        colonne_->Remplace(p->Entete, std::move(p->Zones[p->Genre->currentIndex()]));
     }
     return true;
 }

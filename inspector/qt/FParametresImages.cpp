@@ -135,7 +135,7 @@ void TFenParametresImages::Construit()
     auto* groupe = new QGroupBox(Q(GroupeType));
     auto* g = new QVBoxLayout(groupe);
     groupe_ = new QButtonGroup(this);
-    const int genres = ligne_->AutresTablesAutorisees ? 5 : 4;
+    const int genres = ligne_->Image.AutresTablesAutorisees ? 5 : 4;
     for (int i = 0; i < 5; ++i) {
         QRadioButton*& r = radGenres[static_cast<size_t>(i)];
         r = new QRadioButton(Q(i == 3 && genres == 4 ? GenreSelection : Genres[i]));
@@ -191,13 +191,13 @@ void TFenParametresImages::Construit()
 void TFenParametresImages::Remplit()
 {
     const TParamValeurInspecteur& l = *ligne_;
-    if (l.AutresTablesAutorisees && GestionnaireBDD) {
+    if (l.Image.AutresTablesAutorisees && GestionnaireBDD) {
         std::vector<std::string> tables;
         for (const auto& t : GestionnaireBDD->Tables)
             if (t && std::any_of(t->Champs.begin(), t->Champs.end(), [](const auto& c) { return c->Type == "L"; }))
                 tables.push_back(t->Nom);
         RemplitListe(cboAutresTablesBdd, tables);
-        Selectionne(cboAutresTablesBdd, l.AutreTableBdd);
+        Selectionne(cboAutresTablesBdd, l.Image.AutreTableBdd);
         std::vector<std::string> cles;
         if (l.BlocQRB) {
             TListeTabStrings zones;
@@ -207,26 +207,26 @@ void TFenParametresImages::Remplit()
                     cles.push_back(*id);
         }
         RemplitListe(cboCleRecherche, cles);
-        Selectionne(cboCleRecherche, l.CleRechercheAutreTableBdd);
+        Selectionne(cboCleRecherche, l.Image.CleRechercheAutreTableBdd);
     }
-    edtNomImageFixe->setText(plat::VersQString(l.ImageFixe));
-    if (!l.ImageFixe.empty())
-        AfficheApercuImage(imgApercu, l.ImageFixe);
+    edtNomImageFixe->setText(plat::VersQString(l.Image.ImageFixe));
+    if (!l.Image.ImageFixe.empty())
+        AfficheApercuImage(imgApercu, l.Image.ImageFixe);
     RemplitListe(cboRepertoireBase, JetonsRepertoireBase(ParamGeneraux, true));
-    formule_ = l.FormuleImage;
+    formule_ = l.Image.FormuleImage;
     memoFormule->setPlainText(plat::VersQString(formule_));
     const TtplBlocQRB* config = l.BlocQRB ? l.BlocQRB->ChercheBloc("tpl_config", true) : nullptr;
     RemplitListe(cboChampImage, ChampsFichiers(config ? config->LitParametre("TableBDD") : std::string()));
     const int genre = GenreImageInitial(l);
     if (genre == 4) {
         RemplitListe(cboAutresChampsBdd, ChampsFichiers(Texte(cboAutresTablesBdd)));
-        Selectionne(cboAutresChampsBdd, l.AutreChampBdd);
+        Selectionne(cboAutresChampsBdd, l.Image.AutreChampBdd);
     } else if (genre == 3) {
-        Selectionne(cboChampImage, l.ChampImage);
+        Selectionne(cboChampImage, l.Image.ChampImage);
         if (cboRepertoireBase->currentIndex() < 0)
             cboRepertoireBase->setCurrentIndex(0);
     } else if (genre == 1) {
-        Selectionne(cboRepertoireBase, l.RepertoireBaseVariable);
+        Selectionne(cboRepertoireBase, l.Image.RepertoireBaseVariable);
         if (cboRepertoireBase->currentIndex() < 0)
             cboRepertoireBase->setCurrentIndex(1);
     }

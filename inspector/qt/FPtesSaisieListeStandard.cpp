@@ -1,5 +1,6 @@
 #include "inspector/qt/FPtesSaisieListeStandard.h"
 
+#include <utility>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,7 +78,7 @@ void ZonesDocument(TListeTabStrings& zones, bool formulairesSeulement)
 
 TFenPtesSaisieListeStandard::TFenPtesSaisieListeStandard(QWidget* proprietaire, const std::string& tables,
                                                          TParamValeurInspecteur* ligne)
-    : plat::TDialogueBase(proprietaire), ligne_(ligne), condition_(ligne->ConditionAccesSaisie)
+    : plat::TDialogueBase(proprietaire), ligne_(ligne), condition_(ligne->SaisieSimplifiee.ConditionAccesSaisie)
 {
     setWindowTitle(Q(Titre));
     cacCreation = new QCheckBox(Q(Creation));
@@ -114,13 +115,13 @@ TFenPtesSaisieListeStandard::TFenPtesSaisieListeStandard(QWidget* proprietaire, 
 
     {
         plat::TChargementDialogue chargement(*this);
-        cacCreation->setChecked(ligne_->AutoriserCreation);
-        cacModification->setChecked(ligne_->AutoriserModification);
-        cacSuppression->setChecked(ligne_->AutoriserSuppression);
-        cacRechargement->setChecked(ligne_->ForcerRechargement);
-        (ligne_->ModeColonne == "1" ? radModeColonne : radModeLigne)->setChecked(true);
-        if (!ligne_->NombreColonnes.empty())
-            edtNombreColonnes->setText(plat::VersQString(ligne_->NombreColonnes));
+        cacCreation->setChecked(ligne_->SaisieSimplifiee.AutoriserCreation);
+        cacModification->setChecked(ligne_->SaisieSimplifiee.AutoriserModification);
+        cacSuppression->setChecked(ligne_->SaisieSimplifiee.AutoriserSuppression);
+        cacRechargement->setChecked(ligne_->SaisieSimplifiee.ForcerRechargement);
+        (ligne_->SaisieSimplifiee.ModeColonne == "1" ? radModeColonne : radModeLigne)->setChecked(true);
+        if (!ligne_->SaisieSimplifiee.NombreColonnes.empty())
+            edtNombreColonnes->setText(plat::VersQString(ligne_->SaisieSimplifiee.NombreColonnes));
         TListeStrings noms;
         noms.AjouteParties(TExplodeToArray(tables, ";"));
         QStringList l;
@@ -130,7 +131,8 @@ TFenPtesSaisieListeStandard::TFenPtesSaisieListeStandard(QWidget* proprietaire, 
         l.sort(Qt::CaseInsensitive);
         cboTable->addItems(l);
         cboTable->setEnabled(l.size() != 1);
-        const int i = cboTable->findText(plat::VersQString(ligne_->TableBaseSaisie), Qt::MatchFixedString);
+        const int i =
+            cboTable->findText(plat::VersQString(ligne_->SaisieSimplifiee.TableBaseSaisie), Qt::MatchFixedString);
         cboTable->setCurrentIndex(i >= 0 ? i : (l.isEmpty() ? -1 : 0));
         AppliqueVisibilite();
         for (QWidget* w : std::initializer_list<QWidget*>{presentation, lblNombreColonnes, edtNombreColonnes})
@@ -193,9 +195,9 @@ bool TFenPtesSaisieListeStandard::ValideOk()
     o.nombreColonnes = plat::DepuisQString(edtNombreColonnes->text());
     o.table = cboTable->currentIndex() < 0 ? std::string() : plat::DepuisQString(cboTable->currentText());
     o.condition = condition_;
-    TParamValeurInspecteur& l = *ligne_;
+    TSaisieSimplifieeLigne& l = ligne_->SaisieSimplifiee;
     AppliqueOptionsSaisieListe(o, {&l.AutoriserCreation, &l.AutoriserModification, &l.AutoriserSuppression,
-                                   &l.TableBaseSaisie, l.ListeUnicites, &l.ConditionAccesSaisie, &l.ModeColonne,
+                                   &l.TableBaseSaisie, ligne_->ListeUnicites, &l.ConditionAccesSaisie, &l.ModeColonne,
                                    &l.NombreColonnes, &l.ForcerRechargement});
     return true;
 }
@@ -217,11 +219,10 @@ TFenPtesColonneSaisieListeStandard::TFenPtesColonneSaisieListeStandard(QWidget* 
     btnTableAide = new QPushButton(Q(TableAide));
     btnParametresCombo = new QPushButton(Q(ParametresCombo));
     auto* formules = new QGridLayout;
-    const std::string* valeurs[] = {&ligne_->FormuleToujours, &ligne_->FormuleCreation, &ligne_->StyleToujours,
-                                    &ligne_->StyleCreation};
+    const auto valeurs = std::as_const(ligne_->SaisieSimplifiee).Entrees();
     for (int i = 0; i < 4; ++i) {
         btnFormules[static_cast<size_t>(i)] = new QPushButton(Q(Formules[i]));
-        auto* m = new QPlainTextEdit(plat::VersQString(*valeurs[i]));
+        auto* m = new QPlainTextEdit(plat::VersQString(*valeurs[static_cast<size_t>(i)]));
         m->setReadOnly(true);
         m->setMaximumHeight(40);
         memoFormules[static_cast<size_t>(i)] = m;
@@ -252,8 +253,8 @@ TFenPtesColonneSaisieListeStandard::TFenPtesColonneSaisieListeStandard(QWidget* 
     {
         plat::TChargementDialogue chargement(*this);
         (ligne_->Valeur == textes::inspecteur::Non ? radNonModifiable : radModificationAutorisee)->setChecked(true);
-        cacObligatoire->setChecked(ligne_->ZoneObligatoire);
-        cacTypeCombo->setChecked(!ligne_->ParametresCombo.empty());
+        cacObligatoire->setChecked(ligne_->SaisieSimplifiee.ZoneObligatoire);
+        cacTypeCombo->setChecked(!ligne_->SaisieSimplifiee.ParametresCombo.empty());
         AppliqueRegles();
     }
     Minuterie = new QTimer(this);
@@ -265,9 +266,9 @@ TFenPtesColonneSaisieListeStandard::TFenPtesColonneSaisieListeStandard(QWidget* 
                                                                       cacObligatoire, cacTypeCombo})
         ConnecteModification(b, &QAbstractButton::clicked, [this] { AppliqueRegles(); });
     connect(btnTableAide, &QPushButton::clicked, this,
-            [this] { EditeCle(NomsEditeurs::TFenListeTablesAide, ligne_->TableAide); });
+            [this] { EditeCle(NomsEditeurs::TFenListeTablesAide, ligne_->SaisieSimplifiee.TableAide); });
     connect(btnParametresCombo, &QPushButton::clicked, this,
-            [this] { EditeCle(NomsEditeurs::TFenListeTablesCombo, ligne_->ParametresCombo); });
+            [this] { EditeCle(NomsEditeurs::TFenListeTablesCombo, ligne_->SaisieSimplifiee.ParametresCombo); });
     for (int i = 0; i < 4; ++i)
         connect(btnFormules[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { EditeFormule(i); });
     connect(btnPaletteMemoHTML, &QPushButton::clicked, this, [this] {
@@ -296,9 +297,9 @@ void TFenPtesColonneSaisieListeStandard::AppliqueRegles()
     if (e.parametresComboVisible)
         btnParametresCombo->setVisible(*e.parametresComboVisible);
     if (e.videTableAide)
-        ligne_->TableAide.clear();
+        ligne_->SaisieSimplifiee.TableAide.clear();
     if (e.videCombo)
-        ligne_->ParametresCombo.clear();
+        ligne_->SaisieSimplifiee.ParametresCombo.clear();
 }
 
 void TFenPtesColonneSaisieListeStandard::FinMinuterie()
@@ -311,13 +312,12 @@ void TFenPtesColonneSaisieListeStandard::FinMinuterie()
 
 void TFenPtesColonneSaisieListeStandard::EditeFormule(int i)
 {
-    std::string* valeurs[] = {&ligne_->FormuleToujours, &ligne_->FormuleCreation, &ligne_->StyleToujours,
-                              &ligne_->StyleCreation};
-    TDlgFormule dlg(this, valeurs[i], ligne_->ZonesEcran);
+    const auto valeurs = ligne_->SaisieSimplifiee.Entrees();
+    TDlgFormule dlg(this, valeurs[static_cast<size_t>(i)], ligne_->ZonesEcran);
     dlg.BlocContexte = ligne_->BlocQRB;
     dlg.ModeStyle = i >= 2;
     if (dlg.Execute())
-        memoFormules[static_cast<size_t>(i)]->setPlainText(plat::VersQString(*valeurs[i]));
+        memoFormules[static_cast<size_t>(i)]->setPlainText(plat::VersQString(*valeurs[static_cast<size_t>(i)]));
 }
 
 void TFenPtesColonneSaisieListeStandard::EditeCle(std::string_view editeur, std::string& cle)
@@ -332,7 +332,7 @@ void TFenPtesColonneSaisieListeStandard::EditeCle(std::string_view editeur, std:
 bool TFenPtesColonneSaisieListeStandard::ValideOk()
 {
     ligne_->Valeur = std::string(radNonModifiable->isChecked() ? textes::inspecteur::Non : textes::inspecteur::Oui);
-    ligne_->ZoneObligatoire = cacObligatoire->isChecked();
+    ligne_->SaisieSimplifiee.ZoneObligatoire = cacObligatoire->isChecked();
     return true;
 }
 

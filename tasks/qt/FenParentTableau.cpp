@@ -187,7 +187,7 @@ void TFenParentTableau::AjouteZonesLien(const std::string& id)
         auto* zone = new TZoneTypeHTMLSaisie(surface, bloc_);
         zone->Id = id;
         zone->CreeControle(surface->Fenetre, 50, 0, 100, 20);
-        surface->AjouteZone(zone);
+        surface->Ajoute(std::unique_ptr<TTableauZoneType>(zone));
         zone->Systeme = true;
         zone->Positionne(50, 0, 100, 20);
         zone->ActualiseControle(true);

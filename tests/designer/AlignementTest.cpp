@@ -164,9 +164,6 @@ protected:
     }
     ~AlignementZones() override
     {
-        for (TObjetADeplacer* c : fenetre.Selection)
-            delete c;
-        fenetre.Selection.clear();
         fenetre.DonneStructure()->VideZones();
     }
     // A zone of that kind with its control and frame at (g, h), of that outer size.
@@ -175,14 +172,14 @@ protected:
     {
         auto* z = new Z(fenetre.DonneStructure(), fenetre.DonneStructure()->Traitement);
         z->CodeType = code;
-        fenetre.DonneStructure()->AjouteZone(z);
+        fenetre.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         auto* controle = new FauxControle;
         controle->FixeGauche(g);
         controle->FixeHaut(h);
         z->ComposantProprietaire = &fenetre;
         z->AttacheControle(controle);
         controle->AffecteTailleContenu(l, ht);
-        fenetre.Selection.push_back(new TObjetADeplacer(g, h, l, ht, z, &fenetre));
+        fenetre.Selectionne(z, g, h, l, ht);
         return z;
     }
     static TBoiteZone Boite(const TTableauZoneType& z)
@@ -206,13 +203,13 @@ TEST_F(AlignementZones, FramesControlsAndMillimetresFollow)
     ZoneTest* a = Zone(10, 20, 30, 10);
     ZoneTest* b = Zone(50, 5, 20, 40);
     a->GaucheMm = a->HautMm = b->GaucheMm = b->HautMm = -1;
-    AligneZones(fenetre, fenetre.Selection, alignement::Droite, alignement::Centre, dc);
+    AligneZones(fenetre, fenetre.DonneSelection(), alignement::Droite, alignement::Centre, dc);
     // right 70, bottom 45: A left 40, top 5 + (40 - 10) / 2; B left 50, top 5
     const TBoiteZone attenduA{40, 20, 30, 10}, attenduB{50, 5, 20, 40};
     EXPECT_EQ(Boite(*a), attenduA);
-    EXPECT_EQ(Boite(*fenetre.Selection[0]), attenduA);
+    EXPECT_EQ(Boite(*fenetre.DonneSelection()[0]), attenduA);
     EXPECT_EQ(Boite(*b), attenduB);
-    EXPECT_EQ(Boite(*fenetre.Selection[1]), attenduB);
+    EXPECT_EQ(Boite(*fenetre.DonneSelection()[1]), attenduB);
     // Millimetres by the vertical resolution, the left less the window's 5-pixel strip.
     EXPECT_FLOAT_EQ(a->GaucheMm, ConvertitPixelsEnMm(dc, 35, false));
     EXPECT_FLOAT_EQ(a->HautMm, ConvertitPixelsEnMm(dc, 20, false));
@@ -225,17 +222,17 @@ TEST_F(AlignementZones, UnchosenAxisAndEmptyEntriesLeftAlone)
     ZoneTest* a = Zone(10, 20, 30, 10);
     ZoneTest* b = Zone(50, 5, 20, 40);
     a->HautMm = b->HautMm = -1;
-    fenetre.Selection.insert(fenetre.Selection.begin() + 1, nullptr);
+    std::vector<TObjetADeplacer*> cadres = fenetre.DonneSelection();
+    cadres.insert(cadres.begin() + 1, nullptr);
     fenetre.LargeurBande = 0;   // inner window
-    AligneZones(fenetre, fenetre.Selection, alignement::Gauche, alignement::Aucune, dc);
-    fenetre.Selection.erase(fenetre.Selection.begin() + 1);
+    AligneZones(fenetre, cadres, alignement::Gauche, alignement::Aucune, dc);
     EXPECT_EQ(Boite(*a), (TBoiteZone{10, 20, 30, 10}));
     EXPECT_EQ(Boite(*b), (TBoiteZone{10, 5, 20, 40}));
     EXPECT_FLOAT_EQ(b->GaucheMm, ConvertitPixelsEnMm(dc, 10, false));
     EXPECT_FLOAT_EQ(a->HautMm, -1);
     EXPECT_FLOAT_EQ(b->HautMm, -1);
 
-    AligneZones(fenetre, fenetre.Selection, alignement::Aucune, alignement::Aucune, dc);
+    AligneZones(fenetre, fenetre.DonneSelection(), alignement::Aucune, alignement::Aucune, dc);
     EXPECT_EQ(Boite(*b), (TBoiteZone{10, 5, 20, 40}));
 }
 
@@ -249,7 +246,7 @@ TEST_F(AlignementZones, EqualSizeByZoneKind)
     auto* verticale = Zone<TZoneTypeHTMLLigne>(100, 0, 1, 60, ZONE_LIGNE);
     verticale->Verticale = true;
     auto* horizontale = Zone<TZoneTypeHTMLLigne>(100, 100, 50, 1, ZONE_LIGNE);
-    RetailleZones(fenetre.Selection, retaillage::PlusGrand, retaillage::PlusGrand, false, dc);
+    RetailleZones(fenetre.DonneSelection(), retaillage::PlusGrand, retaillage::PlusGrand, false, dc);
     // Largest width 50 (the horizontal line), largest height 60 (the vertical line); the palette
     // neither counts nor changes.
     EXPECT_EQ(Boite(*libre), (TBoiteZone{0, 0, 50, 60}));
@@ -259,10 +256,10 @@ TEST_F(AlignementZones, EqualSizeByZoneKind)
     EXPECT_EQ(Boite(*palette), (TBoiteZone{0, 200, 300, 300}));
     EXPECT_EQ(Boite(*verticale), (TBoiteZone{100, 0, 1, 60}));
     EXPECT_EQ(Boite(*horizontale), (TBoiteZone{100, 100, 50, 1}));
-    EXPECT_EQ(Boite(*fenetre.Selection[0]), (TBoiteZone{0, 0, 50, 60}));
+    EXPECT_EQ(Boite(*fenetre.DonneSelection()[0]), (TBoiteZone{0, 0, 50, 60}));
 
     // Smallest width: the vertical line's 1 pixel.
-    RetailleZones(fenetre.Selection, retaillage::PlusPetit, retaillage::Aucune, false, dc);
+    RetailleZones(fenetre.DonneSelection(), retaillage::PlusPetit, retaillage::Aucune, false, dc);
     EXPECT_EQ(Boite(*libre), (TBoiteZone{0, 0, 1, 60}));
     EXPECT_EQ(Boite(*saisie), (TBoiteZone{0, 50, 1, 25}));
     EXPECT_EQ(Boite(*horizontale), (TBoiteZone{100, 100, 1, 1}));
@@ -280,15 +277,15 @@ TEST_F(AlignementZones, EqualSizeInAPrintLayoutUsesMillimetres)
     a->HauteurMm = 7.5f;
     b->LargeurMm = 25.4f;
     b->HauteurMm = 4.2f;
-    RetailleZones(fenetre.Selection, retaillage::PlusGrand, retaillage::PlusPetit, true, dc);
+    RetailleZones(fenetre.DonneSelection(), retaillage::PlusGrand, retaillage::PlusPetit, true, dc);
     for (ZoneTest* z : {a, b}) {
         EXPECT_EQ(z->LargeurMm, 25.4f);
         EXPECT_EQ(z->HauteurMm, 4.2f);
         EXPECT_EQ(z->DonneControle()->DonneLargeurContenu(), ConvertitMmEnPixels(dc, 25.4f, false));
         EXPECT_EQ(z->DonneControle()->DonneHauteurContenu(), ConvertitMmEnPixels(dc, 4.2f, false));
     }
-    EXPECT_EQ(fenetre.Selection[0]->DonneLargeur(), 120);   // 25.4 mm at 120 pixels per inch
-    EXPECT_EQ(fenetre.Selection[0]->DonneHauteur(), 20);
+    EXPECT_EQ(fenetre.DonneSelection()[0]->DonneLargeur(), 120);   // 25.4 mm at 120 pixels per inch
+    EXPECT_EQ(fenetre.DonneSelection()[0]->DonneHauteur(), 20);
 }
 
 } // namespace

@@ -86,9 +86,6 @@ protected:
     AppliqueCadre() { Charge(false); }
     ~AppliqueCadre() override
     {
-        for (TObjetADeplacer* c : fenetre.Selection)
-            delete c;
-        fenetre.Selection.clear();
         fenetre.DonneStructure()->VideZones();
     }
     void Charge(bool impression, const std::string& general = "")
@@ -103,7 +100,7 @@ protected:
     {
         f = f ? f : &fenetre;
         auto* z = new Z(f->DonneStructure(), f->DonneStructure()->Traitement);
-        f->DonneStructure()->AjouteZone(z);
+        f->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         auto* controle = c ? c : new FauxControle;
         controle->FixeGauche(g);
         controle->FixeHaut(h);
@@ -116,9 +113,7 @@ protected:
     TObjetADeplacer* Cadre(TTableauZoneType* z, Boite b, TFenetreIntegree* f = nullptr)
     {
         f = f ? f : &fenetre;
-        auto* c = new TObjetADeplacer(b.g, b.h, b.l, b.ht, z, f);
-        f->Selection.push_back(c);
-        return c;
+        return f->Selectionne(z, b.g, b.h, b.l, b.ht);
     }
     float Mm(int px) const { return ConvertitPixelsEnMm(fenetre.Canevas, px, false); }
     int Px(float mm) const { return ConvertitMmEnPixels(fenetre.Canevas, mm, false); }
@@ -209,7 +204,7 @@ TEST_F(AppliqueCadre, UsablePageByOrientationAndMargins)
         fenetre.AppliqueCadre(Cadre(z, {100, 100, 40, 20}), true);
         EXPECT_FLOAT_EQ(z->LargeurMm, c.largeur);
         EXPECT_FLOAT_EQ(z->HauteurMm, c.hauteur);
-        EXPECT_EQ(BoiteCadre(*fenetre.Selection.back()), (Boite{5, 0, 1995, 3000}));
+        EXPECT_EQ(BoiteCadre(*fenetre.DonneSelection().back()), (Boite{5, 0, 1995, 3000}));
         fenetre.EffaceSelection(true, 0);
     }
 }
@@ -323,23 +318,23 @@ TEST_F(AppliqueCadre, SelectionEndedWithOrWithoutFreeing)
     cadreTexte->FixeAncre(true);
 
     fenetre.EffaceSelection(false, 0);
-    ASSERT_EQ(fenetre.Selection.size(), 2u);
-    EXPECT_EQ(fenetre.Selection[0], cadreConteneur);
+    ASSERT_EQ(fenetre.DonneSelection().size(), 2u);
+    EXPECT_EQ(fenetre.DonneSelection()[0], cadreConteneur);
     EXPECT_FALSE(cadreTexte->Ancre);
     EXPECT_EQ(texte->Controle->DonneGauche(), 5);
     EXPECT_TRUE(conteneur->BoutonAcces->EstVisible());
     EXPECT_TRUE(texte->BoutonParametrage->EstVisible());
     EXPECT_TRUE(controle->ouvert);
-    EXPECT_EQ(interne.Selection.size(), 1u);
+    EXPECT_EQ(interne.DonneSelection().size(), 1u);
 
     cadreTexte->FixeGauche(600);
     fenetre.EffaceSelection(true, 0);
-    EXPECT_TRUE(fenetre.Selection.empty());
+    EXPECT_TRUE(fenetre.DonneSelection().empty());
     EXPECT_EQ(texte->Controle->DonneGauche(), 500);   // applied before freed
     EXPECT_FALSE(conteneur->BoutonAcces->EstVisible());
     EXPECT_FALSE(texte->BoutonParametrage->EstVisible());
     EXPECT_FALSE(controle->ouvert);
-    EXPECT_TRUE(interne.Selection.empty());
+    EXPECT_TRUE(interne.DonneSelection().empty());
     EXPECT_EQ(dedans->Controle->DonneGauche(), 0);   // the inner selection was applied too
     fenetre.DonneStructure()->VideZones();
 }

@@ -50,7 +50,7 @@ protected:
     {
         auto* z = registre.CreeZone(code, s.DonneStructure(), Traitement());
         z->Id = id;
-        s.DonneStructure()->AjouteZone(z);
+        s.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         return z;
     }
 };
@@ -209,7 +209,7 @@ TEST_F(CreationZones, PropertiesPostedForNewZonesExceptHtmlText)
     principal.CreeZone(1013, 30, 30, true);
     principal.CreeZone(1001, 30, 30, false);
     EXPECT_EQ(principal.postes, std::vector<int>{1});
-    EXPECT_TRUE(principal.Selection.empty());
+    EXPECT_TRUE(principal.DonneSelection().empty());
 }
 
 TEST_F(CreationZones, NewIdentifiersCoverEveryFormOfTheScreen)
@@ -276,7 +276,7 @@ TEST_F(CreationZones, SizedToTextFieldOrPicture)
         if (c.hauteur >= 0) {
             EXPECT_EQ(z->Controle->DonneHauteurContenu(), c.hauteur);
         }
-        EXPECT_TRUE(principal.Selection.empty());
+        EXPECT_TRUE(principal.DonneSelection().empty());
         Vide();
     }
     auto* bouton = dynamic_cast<TZoneTypeHTMLBouton*>(

@@ -60,7 +60,7 @@ protected:
                    std::uint16_t code = 1002)
     {
         auto* z = new ZoneTest(f.DonneStructure(), Traitement(), code);
-        f.DonneStructure()->AjouteZone(z);
+        f.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         z->CreeControle(&f, 0, 0, 10, 10);
         z->Id = id;
         z->MobileOk = mobile;
@@ -90,13 +90,13 @@ TEST_F(Disposition, FillsTheGridFromEveryFormAndContainerOfTheScreen)
     Zone(premiere, "HORS", 9, 0, false);
     // A marked container is not placed; its marked inner zones are.
     auto* cadre = new ZoneTest(premiere.DonneStructure(), Traitement(), 1006);
-    premiere.DonneStructure()->AjouteZone(cadre);
+    premiere.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(cadre));
     cadre->MobileOk = true;
     cadre->Row = 20;
     auto* interne = new FausseFenetre;
     cadre->CreeControle(&premiere, 0, 0, 100, 100, interne);
     auto* dedans = new ZoneTest(interne->DonneStructure(), Traitement(), 1009);
-    interne->DonneStructure()->AjouteZone(dedans);
+    interne->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(dedans));
     dedans->Id = "DEDANS";
     dedans->MobileOk = true;
     dedans->Row = -1;
@@ -159,7 +159,7 @@ TEST_F(Disposition, PlacesNoGridCanShowAreReadAsNone)
 TEST_F(Disposition, CellTextsNameTheZoneAndItsType)
 {
     auto* libelle = new TZoneTypeHTMLLibelle(premiere.DonneStructure(), Traitement());
-    premiere.DonneStructure()->AjouteZone(libelle);
+    premiere.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(libelle));
     const std::string avecTexte = plat::Ansi("Prénom");
     const std::tuple<std::string, std::string, std::string> cas[] = {
         // first text, identifier, name shown

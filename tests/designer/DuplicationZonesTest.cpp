@@ -87,7 +87,7 @@ TEST_F(DuplicationZones, CopiesStandFiveRightAndBelowUnselected)
     Selectionne(principal, a);
     Selectionne(principal, multi);
     Selectionne(principal, b);
-    const std::vector<TObjetADeplacer*> selection = principal.Selection;
+    const std::vector<TObjetADeplacer*> selection = principal.DonneSelection();
     std::vector<TTableauZoneType*> zones;
     for (TObjetADeplacer* c : selection)
         zones.push_back(c->DonneZone());
@@ -103,7 +103,7 @@ TEST_F(DuplicationZones, CopiesStandFiveRightAndBelowUnselected)
     EXPECT_EQ(liste[4]->Controle->DonneHauteurContenu(), 22);
     EXPECT_EQ(liste[4]->Controle->DonneGauche(), 105);
     EXPECT_EQ(liste[4]->Controle->DonneHaut(), 15);
-    EXPECT_EQ(principal.Selection, selection);
+    EXPECT_EQ(principal.DonneSelection(), selection);
 }
 
 TEST_F(DuplicationZones, ContainerCopiedWithItsContents)
@@ -171,7 +171,7 @@ TEST_F(DuplicationZones, DeletionAsksThenRemovesZonesEntriesAndBlocks)
     EXPECT_EQ(messages.messages[0].titre, "Confirmation");
     EXPECT_EQ(messages.messages[0].texte, "Suppression de la zone s\xE9lectionn\xE9" "e");
     EXPECT_EQ(principal.DonneStructure()->DonneListeZones().size(), 5u);
-    EXPECT_EQ(principal.Selection.size(), 1u);
+    EXPECT_EQ(principal.DonneSelection().size(), 1u);
 
     for (TTableauZoneType* z : {palette, menu, slide})
         Selectionne(principal, z);
@@ -179,7 +179,7 @@ TEST_F(DuplicationZones, DeletionAsksThenRemovesZonesEntriesAndBlocks)
     principal.SupprimeZones(false);
     EXPECT_EQ(messages.messages[1].texte, "Suppression des zones s\xE9lectionn\xE9" "es");
     EXPECT_EQ(Ids(principal), std::vector<std::string>{"RESTE"});
-    EXPECT_TRUE(principal.Selection.empty());
+    EXPECT_TRUE(principal.DonneSelection().empty());
     EXPECT_EQ(principal.ZoneCourante, nullptr);
     EXPECT_EQ(principal.ZoneSurvolee, nullptr);
     EXPECT_EQ(Entree(principal, "tpl_formule_toujours", "SAISIE1"), "");
@@ -250,7 +250,7 @@ TEST_F(DuplicationZones, MoveToATabKeepsIdentifiersAndEntries)
     EXPECT_EQ(copie->DonneesSurface, onglet.DonneStructure());
     EXPECT_EQ(copie->ComposantProprietaire, &onglet);
     EXPECT_EQ(Entree(onglet, "tpl_formule_toujours", "SAISIE1"), "2");
-    EXPECT_TRUE(principal.Selection.empty());
+    EXPECT_TRUE(principal.DonneSelection().empty());
     EXPECT_EQ(principal.ZoneCourante, nullptr);
 }
 
@@ -269,7 +269,7 @@ TEST_F(DuplicationZones, MoveIntoAContainerLeavesTheContainerAndMultiUserZoneInP
     EXPECT_EQ(Ids(Interne(dedans)), std::vector<std::string>{"CONTENEUR2"});
     EXPECT_EQ(Interne(dedans).DonneStructure()->DonneListeZones()[0]->IdContainer, "CONTENEUR2");
     EXPECT_EQ(Ids(Interne(cadre)), (std::vector<std::string>{"CONTENEUR2", "SAISIE1"}));
-    EXPECT_TRUE(principal.Selection.empty());
+    EXPECT_TRUE(principal.DonneSelection().empty());
 }
 
 TEST_F(DuplicationZones, MoveOutOfAContainerToTheMainForm)
@@ -294,7 +294,7 @@ TEST_F(DuplicationZones, CancelledMoveLeavesEverything)
     principal.DeplaceZones();
     EXPECT_EQ(Ids(principal), std::vector<std::string>{"A"});
     EXPECT_TRUE(onglet.DonneStructure()->DonneListeZones().empty());
-    EXPECT_EQ(principal.Selection.size(), 1u);
+    EXPECT_EQ(principal.DonneSelection().size(), 1u);
 }
 
 } // namespace

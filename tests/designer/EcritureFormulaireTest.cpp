@@ -57,7 +57,7 @@ protected:
     {
         auto* z = new ZoneTest(w->DonneStructure(), bloc, code);
         z->Id = id;
-        w->DonneStructure()->AjouteZone(z);
+        w->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         z->CreeControle(w, x, y, 100, 17);
         return z;
     }
@@ -108,7 +108,7 @@ TEST_F(EcritureFormulaire, WholeFileFromSurfaces)
     cadre->CreeControle(w2, 5, 0, 250, 130, interne);
     auto* dedans = new ZoneTest(interne->DonneStructure(), t, 1002);
     dedans->Id = "CLIENT.PID_SOCIETE";
-    interne->DonneStructure()->AjouteZone(dedans);
+    interne->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(dedans));
     dedans->CreeControle(interne, 3, 4, 50, 17);
     Zone(w2, t, 1001, "CLIENT.NOM", 300, 0);
 
@@ -200,7 +200,7 @@ TEST_F(EcritureFormulaire, HiddenKeyFieldsOfAStandardListBody)
     cadre->CreeControle(w, 0, 0, 10, 10, interne);
     auto* dedans = new ZoneTest(interne->DonneStructure(), t, 1008);
     dedans->Id = "CLIENT.ID_AUTRE";
-    interne->DonneStructure()->AjouteZone(dedans);
+    interne->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(dedans));
     std::string entete, lignes;
     ASSERT_TRUE(services.EcritFormulaire(*f[0], entete, lignes));
     const std::string ind = "                ";

@@ -63,8 +63,7 @@ TTableauZoneType* Environnement::Cree(Fenetre& f, std::uint16_t code, int x, int
 void Environnement::Selectionne(Fenetre& f, TTableauZoneType* z)
 {
     const TAdvControle* c = z->Controle;
-    f.Selection.push_back(
-        new TObjetADeplacer(c->DonneGauche(), c->DonneHaut(), c->DonneLargeurTotale(), c->DonneHauteurTotale(), z, &f));
+    f.Selectionne(z, c->DonneGauche(), c->DonneHaut(), c->DonneLargeurTotale(), c->DonneHauteurTotale());
 }
 
 Fenetre& Environnement::Interne(TTableauZoneType* conteneur)

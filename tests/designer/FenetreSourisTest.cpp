@@ -66,7 +66,7 @@ public:
     {
         auto* z = new Z(DonneStructure(), DonneStructure()->Traitement, code);
         z->CreeControle(this, l, t, w, h);
-        DonneStructure()->AjouteZone(z);
+        DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         return *z;
     }
     TZoneTypeHTMLLigne& AjouteLigne(int l, int t, int w, int h, bool verticale)
@@ -79,7 +79,7 @@ public:
         z->ComposantProprietaire = this;
         z->AttacheControle(c);
         c->AffecteTailleContenu(w, h);
-        DonneStructure()->AjouteZone(z);
+        DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         return *z;
     }
     void Clic(int x, int y, bool shift = false, Bouton b = Bouton::Gauche)
@@ -98,7 +98,7 @@ public:
     std::vector<const TTableauZoneType*> Selectionnees() const
     {
         std::vector<const TTableauZoneType*> r;
-        for (const TObjetADeplacer* f : Selection)
+        for (const TObjetADeplacer* f : DonneSelection())
             r.push_back(f ? f->DonneZone() : nullptr);
         return r;
     }
@@ -199,7 +199,7 @@ TEST_F(FenetreSourisTest, ClickSelectsOneZoneAndShiftClickTogglesZonesInAndOut)
     EXPECT_EQ(F().Selectionnees().size(), 1u);
     EXPECT_EQ(F().MenuPopup, TFenetreIntegree::MenuSurface::Palette);
     F().Clic(300, 300);
-    EXPECT_TRUE(F().Selection.empty());
+    EXPECT_TRUE(F().DonneSelection().empty());
     EXPECT_EQ(F().ZoneCourante, nullptr);
 }
 
@@ -267,7 +267,7 @@ TEST_F(FenetreSourisTest, RubberBandGrowsRightAndDownAndSelectsByIntersection)
         F().Clic(500, 350);
         F().Glisse(c.x0, c.y0, c.x1, c.y1);
         EXPECT_EQ(F().Selectionnees(), c.choisies) << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
-        EXPECT_EQ(F().Elastique, nullptr);
+        EXPECT_EQ(F().DonneElastique(), nullptr);
     }
 }
 
@@ -294,10 +294,10 @@ TEST_F(FenetreSourisTest, DoubleClickPostsThePropertiesOfTheZoneAndEndsTheRubber
     EXPECT_EQ(F().messages111, (std::vector<int>{0}));
 
     F().FormMouseDown(Bouton::Gauche, false, 300, 300);   // band started, then a double click
-    ASSERT_NE(F().Elastique, nullptr);
+    ASSERT_NE(F().DonneElastique(), nullptr);
     F().DoubleClic = true;
     F().FormMouseMove({}, 350, 350);
-    EXPECT_EQ(F().Elastique, nullptr);
+    EXPECT_EQ(F().DonneElastique(), nullptr);
     EXPECT_FALSE(F().DoubleClic);
 }
 
@@ -314,7 +314,7 @@ TEST_F(FenetreSourisTest, DragMovesTheFramesAndTheReleaseAppliesThem)
     e.Gauche = true;
     F().FormMouseMove(e, 110, 110);   // the first move anchors the drag
     F().FormMouseMove(e, 130, 140);
-    EXPECT_EQ(F().Selection.front()->DonneGauche(), 120);
+    EXPECT_EQ(F().DonneSelection().front()->DonneGauche(), 120);
     EXPECT_EQ(a.DonneControle()->DonneGauche(), 100);   // only the frame follows
     F().FormMouseUp(Bouton::Gauche, false, 130, 140);
     EXPECT_FALSE(F().DeplacementEnCours);
@@ -362,14 +362,14 @@ TEST_F(FenetreSourisTest, ArrowsMoveAndShiftArrowsResizeByTheZoneKindsRules)
         TTableauZoneType& z = c.ligne ? static_cast<TTableauZoneType&>(F().AjouteLigne(100, 100, c.largeur, c.hauteur, c.ligne == 2))
                                       : F().Ajoute(100, 100, c.largeur, c.hauteur, c.type);
         F().Clic(101, 101);
-        ASSERT_EQ(F().Selection.size(), 1u) << c.nom;
+        ASSERT_EQ(F().DonneSelection().size(), 1u) << c.nom;
         F().TraiteTouche(c.touche, c.shift);
         const TAdvControle& ctl = *z.DonneControle();
         EXPECT_EQ(ctl.DonneGauche(), c.gauche) << c.nom;
         EXPECT_EQ(ctl.DonneHaut(), c.haut) << c.nom;
         EXPECT_EQ(ctl.DonneLargeur(), c.largeurAttendue) << c.nom;
         EXPECT_EQ(ctl.DonneHauteur(), c.hauteurAttendue) << c.nom;
-        EXPECT_EQ(F().Selection.size(), 1u) << c.nom;   // the frames are kept
+        EXPECT_EQ(F().DonneSelection().size(), 1u) << c.nom;   // the frames are kept
     }
 }
 
@@ -399,7 +399,7 @@ TEST_F(FenetreSourisTest, BottomEdgeOfAFixedFormStopsAtItsLowestVisibleZoneAndIs
 
     F().FormMouseDown(Bouton::Gauche, false, 200, 397);
     ASSERT_TRUE(F().GlisseBordBas);
-    EXPECT_EQ(F().Elastique, nullptr);
+    EXPECT_EQ(F().DonneElastique(), nullptr);
     TFenetreIntegree::EtatSouris e;
     e.Gauche = true;
     F().FormMouseMove(e, 200, 250);
@@ -499,7 +499,7 @@ TEST_F(FenetreSourisTest, ANewZoneWhosePropertiesAreCancelledDisappears)
     F().OuvreProprietesZone(true);
     EXPECT_EQ(F().ZoneCourante, nullptr);
     EXPECT_EQ(F().ZoneSurvolee, nullptr);
-    EXPECT_TRUE(F().Selection.empty());
+    EXPECT_TRUE(F().DonneSelection().empty());
     EXPECT_EQ(F().DonneStructure()->DonneListeZones(), (std::vector<TTableauZoneType*>{&autre}));
 }
 
@@ -508,12 +508,12 @@ TEST_F(FenetreSourisTest, AcceptedOrRefusedEditsOfAZoneKeepItSelected)
     Ecran(2);
     auto& z = F().Ajoute(100, 100, 50, 20);
     F().Clic(110, 110);
-    TObjetADeplacer* avant = F().Selection.front();
+    TObjetADeplacer* avant = F().DonneSelection().front();
     z.accepte = false;
     F().OuvreProprietesZone(false);   // refused: nothing changes
     EXPECT_EQ(z.editions, 1);
     EXPECT_EQ(z.cadreRecu, avant);
-    EXPECT_EQ(F().Selection, (std::vector<TObjetADeplacer*>{avant}));
+    EXPECT_EQ(F().DonneSelection(), (std::vector<TObjetADeplacer*>{avant}));
 
     z.accepte = true;
     F().OuvreProprietesZone(false);   // accepted: selected again with a new frame
@@ -581,7 +581,7 @@ TEST_F(FenetreSourisTest, ModelScriptsOfANewZone)
         EXPECT_EQ(F().DonneStructure()->DonneListeZones().size(), c.gardee ? 1u : 0u) << c.nom;
         if (c.gardee) {
             EXPECT_EQ(z.editions, c.editions) << c.nom;
-            EXPECT_EQ(F().Selection.size(), 1u) << c.nom;
+            EXPECT_EQ(F().DonneSelection().size(), 1u) << c.nom;
         }
     }
 }

@@ -123,12 +123,12 @@ protected:
     {
         auto* z = new ZoneTest(fenetre.DonneStructure(), nullptr);
         z->Id = id;
-        fenetre.DonneStructure()->AjouteZone(z);
+        fenetre.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         return z;
     }
     void Selectionne(TTableauZoneType* z)
     {
-        fenetre.Selection.push_back(new TObjetADeplacer(10, 10, 20, 20, z, &fenetre));
+        fenetre.Selectionne(z, 10, 10, 20, 20);
     }
 
     EnvironnementZones env;
@@ -298,7 +298,7 @@ TEST_F(MenusFenetre, ToolsChooseTheNextZoneType)
         EXPECT_EQ(fenetre.curseur, FormeCurseur::Main);
     }
     // Choosing a tool neither selects nor deselects, nor marks anything.
-    EXPECT_EQ(fenetre.Selection.size(), 1u);
+    EXPECT_EQ(fenetre.DonneSelection().size(), 1u);
     EXPECT_TRUE(fenetre.marques.empty());
 
     // Tags that are no tools choose nothing.

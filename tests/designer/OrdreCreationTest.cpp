@@ -38,7 +38,7 @@ protected:
     {
         auto* z = new ZoneTest(fenetre.DonneStructure(), fenetre.DonneStructure()->Traitement, code);
         z->Id = id;
-        fenetre.DonneStructure()->AjouteZone(z);
+        fenetre.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         return z;
     }
     std::vector<std::string> Ids(const std::vector<TTableauZoneType*>& zones) const
@@ -61,10 +61,10 @@ TEST_F(OrdreCreation, RowTexts)
     texte->Id = "ignore";
     *texte->Texte->DonneChaine(0) = "Nom du client";
     *texte->Texte->DonneChaine(1) = "Customer";
-    fenetre.DonneStructure()->AjouteZone(texte);
+    fenetre.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(texte));
     auto* vide = new TZoneTypeHTMLLibelle(fenetre.DonneStructure(), fenetre.DonneStructure()->Traitement);
     *vide->Texte->DonneChaine(1) = "Only in English";
-    fenetre.DonneStructure()->AjouteZone(vide);
+    fenetre.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(vide));
     EXPECT_EQ(TexteLigneOrdreCreation(*texte), "Nom du client - Texte simple");
     EXPECT_EQ(TexteLigneOrdreCreation(*vide), "Texte vide - Texte simple");
     EXPECT_EQ(TexteLigneOrdreCreation(*Zone("SAISIE1")), "SAISIE1 - Saisie");
@@ -104,10 +104,10 @@ TEST_F(OrdreCreation, MovesByRow)
 
 TEST_F(OrdreCreation, AppliedOrderRestacksEveryControl)
 {
-    for (const char* id : {"A", "B", "C"})
-        Zone(id);
-    fenetre.DonneStructure()->DonneListeZones().insert(fenetre.DonneStructure()->DonneListeZones().begin() + 1,
-                                                       nullptr);
+    Zone("A");
+    fenetre.DonneStructure()->Ajoute(nullptr);
+    Zone("B");
+    Zone("C");
     TOrdreCreation ordre(fenetre);
     EXPECT_EQ(Ids(ordre.DonneZones()), (std::vector<std::string>{"A", "B", "C"}));   // empty entry skipped
     ordre.PlaceEnPremier(2);

@@ -329,7 +329,7 @@ TEST_F(ProprietesFormulaire, ZonesRefreshedThroughThePageStyle)
         env.Ouvre(c.fichier);
         TStructFenetreIntegree* s = env.fenetres[0]->DonneStructure();
         auto* zone = new ZoneCompteuse(s, s->Traitement);
-        s->AjouteZone(zone);
+        s->Ajoute(std::unique_ptr<TTableauZoneType>(zone));
         env.inspecteur.saisies.clear();
         if (c.classe)
             env.inspecteur.saisies[std::string(tp::ClasseCSS)] = c.classe;

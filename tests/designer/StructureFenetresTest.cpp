@@ -99,7 +99,7 @@ protected:
         auto* controle = new ControleConteneur;
         zone->ComposantProprietaire = w;
         zone->AttacheControle(controle);
-        w->DonneStructure()->AjouteZone(zone);
+        w->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(zone));
         return controle->interne.get();
     }
 

@@ -315,7 +315,7 @@ TEST_F(StylePage, BackgroundPictureAreaAndLinearGradient)
             "background-color: #000001;\npadding: 1px;\n}\n",
             true);
     auto* images = new FauxImagesFond;
-    fenetre.ImagesFond = images;   // owned by the window
+    fenetre.FixeImagesFond(std::unique_ptr<TGestImagesFond>(images));   // owned by the window
     Ouvre(Ecran(2, "        LargeurFenetre=100\n"), false);
     fenetre.DonneStructure()->ClasseCSS = "image";
     fenetre.AppliqueStylePage(false);
@@ -338,8 +338,8 @@ TEST_F(StylePage, ZonesRefreshedAfterAClassChangeOnly)
 {
     Ouvre(Ecran(2, ""), false);
     auto* zone = new ZoneComptee(fenetre.DonneStructure(), fenetre.DonneStructure()->Traitement);
-    fenetre.DonneStructure()->AjouteZone(zone);
-    fenetre.DonneStructure()->AjouteZone(nullptr);
+    fenetre.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(zone));
+    fenetre.DonneStructure()->Ajoute(nullptr);
     fenetre.AppliqueStylePage(false);
     EXPECT_EQ(zone->avecRafraichir + zone->sansRafraichir, 0);
     fenetre.AppliqueStylePage(true);

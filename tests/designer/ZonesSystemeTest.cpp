@@ -76,7 +76,7 @@ protected:
         auto* z = new ZoneEditee(f.DonneStructure(), bloc, code);
         z->Id = id;
         z->Systeme = systeme;
-        f.DonneStructure()->AjouteZone(z);
+        f.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         z->CreeControle(&f, 0, 0, 10, 10);
         return z;
     }
@@ -86,7 +86,7 @@ protected:
         auto* z = new ZoneEditee(f.DonneStructure(), bloc, ZONE_CADRE);
         z->Id = id;
         z->Systeme = systeme;
-        f.DonneStructure()->AjouteZone(z);
+        f.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         auto* interne = new FausseFenetre;
         z->CreeControle(&f, 0, 0, 100, 100, interne);
         return interne;

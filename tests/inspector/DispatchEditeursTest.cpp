@@ -271,18 +271,18 @@ TEST(DispatchEditeurs, CellTextsMadeFromWhatTheEditorEdited)
         {"chain not empty", "LienSauvegardeAutomatique", [](TAppelEditeur& a) { a.ChaineNonVide = true; }, "SauvegardeAutomatique"},
         {"chain emptied", "LienSauvegardeAutomatique", [](TAppelEditeur& a) { a.ChaineNonVide = false; }, ""},
         {"loaded-file chain", "LienFichierQrbCharge", [](TAppelEditeur& a) { a.ChaineNonVide = true; }, "LienFichierQrbCharge"},
-        {"list modifiable", "ListeStandardSaisieSimplifiee", [](TAppelEditeur& a) { a.Ligne.AutoriserModification = true; }, "Oui"},
-        {"list not modifiable", "ListeStandardSaisieSimplifiee", [](TAppelEditeur& a) { a.Ligne.AutoriserModification = false; }, "Non"},
+        {"list modifiable", "ListeStandardSaisieSimplifiee", [](TAppelEditeur& a) { a.Ligne.SaisieSimplifiee.AutoriserModification = true; }, "Oui"},
+        {"list not modifiable", "ListeStandardSaisieSimplifiee", [](TAppelEditeur& a) { a.Ligne.SaisieSimplifiee.AutoriserModification = false; }, "Non"},
         {"excluded files", "FichiersExclusAccesQRb", [&](TAppelEditeur& a) { a.Ligne.FichiersExclus = &exclus; exclus.Ajoute("a.qrb"); }, "Oui"},
         {"no excluded list", "FichiersExclusAccesQRb", [](TAppelEditeur& a) { a.Ligne.FichiersExclus = nullptr; }, "Non"},
-        {"upload in table", "ParametresFichierUploade", [](TAppelEditeur& a) { a.Ligne.FichierDansTable = true; }, A("Fichier encapsulé dans la table")},
+        {"upload in table", "ParametresFichierUploade", [](TAppelEditeur& a) { a.Ligne.Upload.FichierDansTable = true; }, A("Fichier encapsulé dans la table")},
         {"upload in folder", "ParametresFichierUploade", [](TAppelEditeur&) {}, A("Fichier dans un répertoire")},
-        {"image other table", "ParametresImages", [](TAppelEditeur& a) { a.Ligne.AutreTableBdd = "t"; a.Ligne.ImageFixe = "f"; }, A("Image encapculée dans un champ d'une autre table")},
-        {"image variable", "ParametresImages", [](TAppelEditeur& a) { a.Ligne.FormuleImage = "f"; a.Ligne.RepertoireBaseVariable = "r"; a.Ligne.ImageFixe = "x"; }, A("Image variable dans un répertoire défini")},
-        {"image fixed", "ParametresImages", [](TAppelEditeur& a) { a.Ligne.ImageFixe = "logo\xE9.png"; a.Ligne.FormuleImage = "f"; }, "Image fixe : logo\xE9.png"},
-        {"image url", "ParametresImages", [](TAppelEditeur& a) { a.Ligne.FormuleImage = "f"; }, "Image url"},
+        {"image other table", "ParametresImages", [](TAppelEditeur& a) { a.Ligne.Image.AutreTableBdd = "t"; a.Ligne.Image.ImageFixe = "f"; }, A("Image encapculée dans un champ d'une autre table")},
+        {"image variable", "ParametresImages", [](TAppelEditeur& a) { a.Ligne.Image.FormuleImage = "f"; a.Ligne.Image.RepertoireBaseVariable = "r"; a.Ligne.Image.ImageFixe = "x"; }, A("Image variable dans un répertoire défini")},
+        {"image fixed", "ParametresImages", [](TAppelEditeur& a) { a.Ligne.Image.ImageFixe = "logo\xE9.png"; a.Ligne.Image.FormuleImage = "f"; }, "Image fixe : logo\xE9.png"},
+        {"image url", "ParametresImages", [](TAppelEditeur& a) { a.Ligne.Image.FormuleImage = "f"; }, "Image url"},
         {"image current table", "ParametresImages", [](TAppelEditeur&) {}, A("Image encapsulée dans un champ de la table courante")},
-        {"button background", "ParametresImageFondBouton", [](TAppelEditeur& a) { a.Ligne.ImageFixe = "fond.png"; }, "fond.png"},
+        {"button background", "ParametresImageFondBouton", [](TAppelEditeur& a) { a.Ligne.Image.ImageFixe = "fond.png"; }, "fond.png"},
         {"no button background", "ParametresImageFondBouton", [](TAppelEditeur&) {}, "Aucune"},
         {"editor's own text", "ProprietesRadio", [](TAppelEditeur& a) { a.Valeur = A("Boutons radios paramétrés : 3"); }, A("Boutons radios paramétrés : 3")},
     };
@@ -336,7 +336,7 @@ TEST(DispatchEditeurs, SimplifiedEntryColumnNeedsAFieldOfTheEntryTable)
         Grille g;
         if (c.identifiant)
             g.Ligne("Identifiant", c.identifiant);
-        g.Type("ParametreSaisieSimplifieeListe", "avant")->TableBaseSaisie = c.tableSaisie;
+        g.Type("ParametreSaisieSimplifieeListe", "avant")->SaisieSimplifiee.TableBaseSaisie = c.tableSaisie;
         const std::string cellule = g.Appuie();
         if (c.message.empty()) {
             EXPECT_EQ(e.appels, 1);

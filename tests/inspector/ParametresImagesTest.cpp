@@ -34,10 +34,10 @@ TEST(ParametresImages, KindOfTheStoredSettings)
     };
     for (const Cas& c : cas) {
         TParamValeurInspecteur l;
-        l.AutreTableBdd = c.autreTable;
-        l.ChampImage = c.champ;
-        l.FormuleImage = c.formule;
-        l.RepertoireBaseVariable = c.repertoire;
+        l.Image.AutreTableBdd = c.autreTable;
+        l.Image.ChampImage = c.champ;
+        l.Image.FormuleImage = c.formule;
+        l.Image.RepertoireBaseVariable = c.repertoire;
         EXPECT_EQ(GenreImageInitial(l), c.genre) << c.autreTable << c.champ << c.formule << c.repertoire;
     }
 }
@@ -56,16 +56,16 @@ TEST(ParametresImages, RefusalsAndWhatOkKeeps)
     EXPECT_EQ(RefusImage(c, true), "");   // no field selected is accepted
 
     TParamValeurInspecteur l;
-    l.ImageFixe = "a.png";
-    l.AutreTableBdd = "T";
+    l.Image.ImageFixe = "a.png";
+    l.Image.AutreTableBdd = "T";
     c.formule = "{REP}";
     c.repertoireBase = "<REP_SYSTEM_IMAGES>";
     c.genre = GenreImage::Repertoire;
     EcritImage(c, l);
-    EXPECT_EQ(l.ImageFixe, "");
-    EXPECT_EQ(l.AutreTableBdd, "");
-    EXPECT_EQ(l.FormuleImage, "{REP}");
-    EXPECT_EQ(l.RepertoireBaseVariable, "<REP_SYSTEM_IMAGES>");
+    EXPECT_EQ(l.Image.ImageFixe, "");
+    EXPECT_EQ(l.Image.AutreTableBdd, "");
+    EXPECT_EQ(l.Image.FormuleImage, "{REP}");
+    EXPECT_EQ(l.Image.RepertoireBaseVariable, "<REP_SYSTEM_IMAGES>");
 }
 
 } // namespace

@@ -100,7 +100,7 @@ protected:
     ZoneTest& Place(std::uint16_t code, const std::string& id)
     {
         auto* z = new ZoneTest(fenetre.DonneStructure(), Traitement(), code);
-        fenetre.DonneStructure()->AjouteZone(z);
+        fenetre.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         z->Id = id;
         FauxControle* c = z->CreeControle(&fenetre, 23, 34, 100, 17);
         c->AffecteMarges(4, 0, 4, 0);
@@ -518,14 +518,14 @@ TEST_F(LignesInspecteur, IdentifierRowCarriesTheWizardOptionsAndThePrivateField)
     EXPECT_TRUE(l->Obligatoire);
     EXPECT_EQ(l->MessageObligatoire, "Identifiant obligatoire");
     EXPECT_EQ(l->TypeObjet, ZONE_CHAMP);
-    EXPECT_TRUE(l->IdChampBDDInterdit);
-    EXPECT_FALSE(l->IdLibreInterdit);
-    EXPECT_TRUE(l->ChampVirtuelPrive);
+    EXPECT_TRUE(l->Identifiant.IdChampBDDInterdit);
+    EXPECT_FALSE(l->Identifiant.IdLibreInterdit);
+    EXPECT_TRUE(l->Identifiant.ChampVirtuelPrive);
     // The wizard changes the private field.
     l->Valeur = "T.G";
-    l->SourceChampVirtuel = "SELECT 2";
-    l->TypeChampVirtuel = "A";
-    *l->ValeursChampVirtuel->DonneChaine(0) = "un";
+    l->Identifiant.SourceChampVirtuel = "SELECT 2";
+    l->Identifiant.TypeChampVirtuel = "A";
+    *l->Identifiant.ValeursChampVirtuel->DonneChaine(0) = "un";
     z.AppliqueLignesGenerales(lignes, nullptr);
     EXPECT_EQ(z.Id, "T.G");
     EXPECT_EQ(z.RequeteVirtuellePrivee, "SELECT 2");

@@ -95,7 +95,7 @@ public:
     ZoneTest* Zone(std::uint16_t code = ZONE_LIBELLE)
     {
         auto* z = new ZoneTest(fenetre.DonneStructure(), Traitement(), code);
-        fenetre.DonneStructure()->AjouteZone(z);
+        fenetre.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         controle = z->CreeControle(&fenetre, 100, 50, 80, 20);
         return z;
     }
@@ -142,7 +142,7 @@ TEST_F(CadreTest, GripsByZoneKind)
         return [verticale](CadreTest& t) -> TTableauZoneType* {
             auto* z = new TZoneTypeHTMLLigne(t.fenetre.DonneStructure(), t.Traitement());
             z->Verticale = verticale;
-            t.fenetre.DonneStructure()->AjouteZone(z);
+            t.fenetre.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
             return z;
         };
     };
@@ -151,7 +151,7 @@ TEST_F(CadreTest, GripsByZoneKind)
             auto* z = new TZoneTypeHTMLChamp(t.fenetre.DonneStructure(), t.Traitement());
             z->Id = id;
             z->CodeBarre = codeBarre;
-            t.fenetre.DonneStructure()->AjouteZone(z);
+            t.fenetre.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
             return z;
         };
     };

@@ -57,12 +57,12 @@ TEST(ParamValeurInspecteur, DefaultsAndOwnedVirtualValues)
     EXPECT_EQ(r.BlocQRB, nullptr);
     EXPECT_EQ(r.Graphique, nullptr);
     EXPECT_EQ(r.DonneesSurface, nullptr);
-    EXPECT_EQ(r.ChampsInitialises.size(), 24u);
-    for (const std::string& c : r.ChampsInitialises)
+    EXPECT_EQ(r.Upload.ChampsInitialises.size(), 24u);
+    for (const std::string& c : r.Upload.ChampsInitialises)
         EXPECT_TRUE(c.empty());
     // The row owns its virtual-field values (checked by the sanitiser when it goes).
-    r.ValeursChampVirtuel = std::make_unique<TListeStrings>();
-    r.ValeursChampVirtuel->Ajoute("a");
+    r.Identifiant.ValeursChampVirtuel = std::make_unique<TListeStrings>();
+    r.Identifiant.ValeursChampVirtuel->Ajoute("a");
 }
 
 TEST(ParamValeurInspecteur, EightBitTextsKeptWhole)

@@ -2,6 +2,9 @@
 // control operations ignored by a control without them, and the zones' texts in 8 bits.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "EnvironnementZones.h"
 #include "zones/Textes.h"
 
@@ -47,8 +50,8 @@ TEST(StructFenetreIntegree, RemovesOnlyListedZonesAndFreesTheRest)
         FausseFenetre f;
         auto* a = new ZoneTest(f.DonneStructure(), nullptr);
         auto* b = new ZoneTest(f.DonneStructure(), nullptr);
-        f.DonneStructure()->AjouteZone(a);
-        f.DonneStructure()->AjouteZone(b);
+        f.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(a));
+        f.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(b));
         b->CreeControle(&f, 0, 0, 1, 1)->detruit = &detruit;
         ZoneTest ailleurs(nullptr, nullptr);
         f.DonneStructure()->SupprimeZone(&ailleurs);
@@ -58,6 +61,36 @@ TEST(StructFenetreIntegree, RemovesOnlyListedZonesAndFreesTheRest)
         EXPECT_FALSE(detruit);
     }
     EXPECT_TRUE(detruit);
+}
+
+// The list's own moves: every zone kept once, the handles in step with the owners.
+TEST(StructFenetreIntegree, MovesRemovesAndOrdersWithoutLosingAZone)
+{
+    EnvironnementZones env;
+    FausseFenetre f;
+    TStructFenetreIntegree& d = *f.DonneStructure();
+    std::vector<TTableauZoneType*> z;
+    for (int i = 0; i < 4; ++i)
+        z.push_back(d.Ajoute(std::make_unique<ZoneTest>(&d, nullptr)));
+    using L = std::vector<TTableauZoneType*>;
+    d.Deplace(z[1], true);
+    EXPECT_EQ(d.DonneListeZones(), (L{z[0], z[2], z[3], z[1]}));
+    d.Deplace(z[3], false);
+    EXPECT_EQ(d.DonneListeZones(), (L{z[3], z[0], z[2], z[1]}));
+
+    std::unique_ptr<TTableauZoneType> retiree = d.Retire(z[0]);
+    EXPECT_EQ(retiree.get(), z[0]);
+    EXPECT_EQ(d.Retire(z[0]), nullptr);
+    EXPECT_EQ(d.DonneListeZones(), (L{z[3], z[2], z[1]}));
+
+    // Null entries dropped, unnamed zones after the named ones, a repeated name ignored.
+    d.Ajoute(nullptr);
+    d.Ordonne({z[1], nullptr, z[0], z[1]});
+    EXPECT_EQ(d.DonneListeZones(), (L{z[1], z[3], z[2]}));
+    d.SupprimeZone(z[3]);
+    EXPECT_EQ(d.DonneListeZones(), (L{z[1], nullptr, z[2]}));
+    d.Ordonne({});
+    EXPECT_EQ(d.DonneListeZones(), (L{z[1], z[2]}));
 }
 
 TEST(AdvControle, CommonOperationsIgnoredWithoutThePart)

@@ -41,7 +41,7 @@ protected:
     ZoneTest* Ajoute(FausseFenetre& f, std::uint16_t code = 1001)
     {
         auto* z = new ZoneTest(f.DonneStructure(), Traitement(), code);
-        f.DonneStructure()->AjouteZone(z);
+        f.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         return z;
     }
 
@@ -81,11 +81,11 @@ TEST_F(ZoneBase, OwnershipInAnyOrder)
     {
         FausseFenetre f;
         auto* cadre = new ZoneTest(f.DonneStructure(), Traitement(), 1006);
-        f.DonneStructure()->AjouteZone(cadre);
+        f.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(cadre));
         auto* interne = new FausseFenetre;
         cadre->CreeControle(&f, 0, 0, 100, 100, interne)->detruit = &detruit;
         auto* dedans = new ZoneTest(interne->DonneStructure(), Traitement());
-        interne->DonneStructure()->AjouteZone(dedans);
+        interne->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(dedans));
         dedans->CreeControle(interne, 1, 1, 10, 10)->detruit = &detruitInterne;
     }
     EXPECT_TRUE(detruit);
@@ -162,7 +162,7 @@ TEST_F(ZoneBase, SmartphoneRows)
     auto* interne = new FausseFenetre;
     cadre->CreeControle(&fenetre1, 0, 0, 100, 100, interne);
     auto* dedans = new ZoneTest(interne->DonneStructure(), Traitement());
-    interne->DonneStructure()->AjouteZone(dedans);
+    interne->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(dedans));
     dedans->MobileOk = true;
     dedans->Row = 7;
     c->MarqueMobile(true, false);

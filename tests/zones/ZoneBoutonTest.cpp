@@ -538,19 +538,19 @@ TEST_F(ZoneBouton, UploadRowCarriesEverySettingBothWays)
         contexte = l->BlocContexte;
         zones = l->ZonesEcran;
         surface = l->DonneesSurface;
-        champs = l->ChampsInitialises;
+        champs = l->Upload.ChampsInitialises;
         valeur = l->Valeur;
         EXPECT_EQ(l->BlocQRB, Traitement());
-        EXPECT_TRUE(l->FichierDansTable);
-        EXPECT_FALSE(l->TypeMiseAJour);
-        EXPECT_EQ(l->TableUpload, "DOCS");
-        EXPECT_EQ(l->ChampDateFichier, "DOCS.DATE");
-        EXPECT_EQ(l->RepDestinationRelatif, "sous");
-        EXPECT_EQ(l->AfficheObjetListeFichiers, "LST1");
-        EXPECT_EQ(l->LargeurVignette, "64");
-        EXPECT_EQ(l->HauteurAjustement, "600");
-        EXPECT_EQ(l->IdConteneurDragDrop, "CADRE1");
-        EXPECT_TRUE(l->RetoucheImage);
+        EXPECT_TRUE(l->Upload.FichierDansTable);
+        EXPECT_FALSE(l->Upload.TypeMiseAJour);
+        EXPECT_EQ(l->Upload.TableUpload, "DOCS");
+        EXPECT_EQ(l->Upload.ChampDateFichier, "DOCS.DATE");
+        EXPECT_EQ(l->Upload.RepDestinationRelatif, "sous");
+        EXPECT_EQ(l->Upload.AfficheObjetListeFichiers, "LST1");
+        EXPECT_EQ(l->Upload.LargeurVignette, "64");
+        EXPECT_EQ(l->Upload.HauteurAjustement, "600");
+        EXPECT_EQ(l->Upload.IdConteneurDragDrop, "CADRE1");
+        EXPECT_TRUE(l->Upload.RetoucheImage);
     };
     inspecteurBouton.reponse = true;
     ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
@@ -568,17 +568,17 @@ TEST_F(ZoneBouton, UploadRowCarriesEverySettingBothWays)
     // The editor turns it into a folder upload with other values.
     inspecteurBouton.editeurs = [](TListeLignesInspecteur& lignes) {
         TParamValeurInspecteur* l = ChercheLigneInspecteur(lignes, plat::Ansi("Paramètres"));
-        l->FichierDansTable = false;
-        l->TypeMiseAJour = true;
-        l->RepDestinationBase = "D:\\depot";
-        l->RepDestinationRelatif = "photos";
-        l->ChampsInitialises.fill("");
-        l->ChampsInitialises[5] = "V3";
-        l->CreationVignette = false;
-        l->AjustementTailleImage = false;
-        l->ExtensionsAutorisees = "pdf";
-        l->AutorisationRenommerOk = false;
-        l->ActualiseListeStandard.clear();
+        l->Upload.FichierDansTable = false;
+        l->Upload.TypeMiseAJour = true;
+        l->Upload.RepDestinationBase = "D:\\depot";
+        l->Upload.RepDestinationRelatif = "photos";
+        l->Upload.ChampsInitialises.fill("");
+        l->Upload.ChampsInitialises[5] = "V3";
+        l->Upload.CreationVignette = false;
+        l->Upload.AjustementTailleImage = false;
+        l->Upload.ExtensionsAutorisees = "pdf";
+        l->Upload.AutorisationRenommerOk = false;
+        l->Upload.ActualiseListeStandard.clear();
     };
     ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
     EXPECT_FALSE(z->FichierEncapsuleBddOk);
@@ -601,7 +601,7 @@ TEST_F(ZoneBouton, InspectorEdits)
     z->Image = "ancien.png";
     inspecteurBouton.editeurs = [](TListeLignesInspecteur& lignes) {
         // The picture editor changes the picture the row carries, not its displayed value.
-        ChercheLigneInspecteur(lignes, "Image de fond")->ImageFixe = "nouveau.png";
+        ChercheLigneInspecteur(lignes, "Image de fond")->Image.ImageFixe = "nouveau.png";
     };
     inspecteurBouton.saisies = {
         {"Texte (FR)", "Oui, [vrai]"},

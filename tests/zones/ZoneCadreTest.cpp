@@ -113,7 +113,7 @@ protected:
     {
         TSurfaceConception* s = surface ? surface : &fenetre;
         auto* z = static_cast<TZoneTypeHTMLCadre*>(registre.CreeZone(ZONE_CADRE, s->DonneStructure(), Traitement()));
-        s->DonneStructure()->AjouteZone(z);
+        s->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         z->Id = id;
         z->CreeControle(s, gauche, haut, largeur, hauteur, &fenetre);
         return z;
@@ -126,7 +126,7 @@ protected:
     Z* Dedans(TSurfaceConception* s, const std::string& id, std::uint16_t code, int gauche, int haut)
     {
         auto* z = new Z(s->DonneStructure(), Traitement(), code);
-        s->DonneStructure()->AjouteZone(z);
+        s->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         z->Id = id;
         z->CreeControle(s, gauche, haut, 40, 20);
         return z;
@@ -247,11 +247,11 @@ TEST_F(ZoneCadre, ContentsFollowTheirContainerDepthFirst)
     TZoneTypeHTMLCadre* c1 = Nouveau("C1", 25, 30, 300, 200);
     auto* libelle = static_cast<TZoneTypeHTMLLibelle*>(
         registre.CreeZone(ZONE_LIBELLE, Interne(*c1)->DonneStructure(), Traitement()));
-    Interne(*c1)->DonneStructure()->AjouteZone(libelle);
+    Interne(*c1)->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(libelle));
     libelle->Id = "L1";
     *libelle->Texte->DonneChaine(0) = "Nom";
     libelle->CreeControle(Interne(*c1), 5, 6, 50, 17);
-    Interne(*c1)->DonneStructure()->AjouteZone(nullptr);   // a deleted zone's place
+    Interne(*c1)->DonneStructure()->Ajoute(nullptr);   // a deleted zone's place
     TZoneTypeHTMLCadre* c2 = Nouveau("C2", 10, 40, 200, 100, Interne(*c1));
     Dedans(Interne(*c2), "S1", ZONE_SAISIE, 7, 8);
     Dedans(&fenetre, "L2", ZONE_LIBELLE, 30, 300);
@@ -284,7 +284,7 @@ TEST_F(ZoneCadre, ContentsFollowTheirContainerDepthFirst)
 TEST_F(ZoneCadre, WithoutControlNothingIsWritten)
 {
     auto* z = new TZoneTypeHTMLCadre(fenetre.DonneStructure(), Traitement());
-    fenetre.DonneStructure()->AjouteZone(z);
+    fenetre.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
     z->Id = "C";
     *z->Texte->DonneChaine(0) = "Titre";
     EXPECT_EQ(Ligne(*z), "");

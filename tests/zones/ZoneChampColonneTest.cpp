@@ -201,11 +201,11 @@ TEST_F(ZoneChampColonne, SimplifiedEntryRowCarriesTheColumnsSettings)
         const TParamValeurInspecteur& l = Rangee(lignes, A("Paramètre saisie simplifiée"));
         EXPECT_EQ(l.Valeur, c.valeur);
         EXPECT_EQ(z->ZoneNonModifiableSaisieSimplifiee, std::string_view(c.valeur) == "Non");
-        EXPECT_EQ(l.TableBaseSaisie, c.tableBase);
-        EXPECT_EQ(l.TableAide, "AIDE");
-        EXPECT_EQ(l.ParametresCombo, "COMBO");
-        EXPECT_TRUE(l.ZoneObligatoire);
-        EXPECT_EQ((std::vector<std::string>{l.FormuleToujours, l.FormuleCreation, l.StyleToujours, l.StyleCreation}),
+        EXPECT_EQ(l.SaisieSimplifiee.TableBaseSaisie, c.tableBase);
+        EXPECT_EQ(l.SaisieSimplifiee.TableAide, "AIDE");
+        EXPECT_EQ(l.SaisieSimplifiee.ParametresCombo, "COMBO");
+        EXPECT_TRUE(l.SaisieSimplifiee.ZoneObligatoire);
+        EXPECT_EQ((std::vector<std::string>{l.SaisieSimplifiee.FormuleToujours, l.SaisieSimplifiee.FormuleCreation, l.SaisieSimplifiee.StyleToujours, l.SaisieSimplifiee.StyleCreation}),
                   (std::vector<std::string>{"=tpl_formule_lst_toujours", "=tpl_formule_creation",
                                             "=tpl_style_toujours", "=tpl_style_creation"}));
         ASSERT_NE(l.BoutonsMemoHTML, nullptr);
@@ -240,12 +240,12 @@ TEST_F(ZoneChampColonne, EditedRowsGoBackToTheZoneAndTheSecondForm)
     valeur("Largeur", "120 pixels");
     TParamValeurInspecteur& saisie = Rangee(lignes, A("Paramètre saisie simplifiée"));
     saisie.Valeur = "Non";
-    saisie.TableAide = "AIDE2";
-    saisie.ParametresCombo = "";
-    saisie.ZoneObligatoire = true;
-    saisie.FormuleToujours = "=lst";
-    saisie.StyleCreation = "rouge";
-    saisie.StyleToujours = "";
+    saisie.SaisieSimplifiee.TableAide = "AIDE2";
+    saisie.SaisieSimplifiee.ParametresCombo = "";
+    saisie.SaisieSimplifiee.ZoneObligatoire = true;
+    saisie.SaisieSimplifiee.FormuleToujours = "=lst";
+    saisie.SaisieSimplifiee.StyleCreation = "rouge";
+    saisie.SaisieSimplifiee.StyleToujours = "";
     saisie.BoutonsMemoHTML->LitListeBoutons("image;imprimer");
     z->AppliqueLignesInspecteur(lignes);
 

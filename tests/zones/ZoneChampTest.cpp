@@ -239,7 +239,8 @@ TEST_F(ZoneChamp, IdentifierOptionsAndComputedZone)
             {
                 for (const auto& r : l)
                     if (r->Libelle == "Identifiant")
-                        options = {r->IdChampBDDInterdit, r->IdLibreInterdit, r->ChampVirtuelPrive};
+                        options = {r->Identifiant.IdChampBDDInterdit, r->Identifiant.IdLibreInterdit,
+                                   r->Identifiant.ChampVirtuelPrive};
                 return FauxInspecteur::Execute(l, t, m);
             }
             std::vector<bool> options;

@@ -386,13 +386,13 @@ struct EditeurSource : FauxInspecteur {
     {
         for (auto& l : lignes)
             if (l->TypeEditeur == "ParametresImages" && source) {
-                l->ImageFixe = image;
-                l->RepertoireBaseVariable = repertoire;
-                l->FormuleImage = formule;
-                l->ChampImage.clear();
-                l->AutreTableBdd.clear();
-                l->CleRechercheAutreTableBdd.clear();
-                l->AutreChampBdd.clear();
+                l->Image.ImageFixe = image;
+                l->Image.RepertoireBaseVariable = repertoire;
+                l->Image.FormuleImage = formule;
+                l->Image.ChampImage.clear();
+                l->Image.AutreTableBdd.clear();
+                l->Image.CleRechercheAutreTableBdd.clear();
+                l->Image.AutreChampBdd.clear();
             }
         return FauxInspecteur::Execute(lignes, t, m);
     }
@@ -536,7 +536,7 @@ TEST_F(ZoneImage, ListColumnRowsAndTheirReading)
                          {"section", "Positionnement/Dimensions", ""},
                          {"combo:Auto+", "Largeur", "Auto"},
                      }));
-    EXPECT_FALSE(lignes[3]->AutresTablesAutorisees);
+    EXPECT_FALSE(lignes[3]->Image.AutresTablesAutorisees);
 
     std::vector<TFormulaireQRB*> formulaires;
     bloc->RecenseFormulaires(formulaires);
@@ -545,8 +545,8 @@ TEST_F(ZoneImage, ListColumnRowsAndTheirReading)
     ChercheLigneInspecteur(lignes, S("Colonne fusionnée"_ansi))->Valeur = "Oui";
     ChercheLigneInspecteur(lignes, S("Texte par défaut (si image non trouvée)"_ansi))->Valeur = "?";
     TParamValeurInspecteur* p = ChercheLigneInspecteur(lignes, S("Paramètres"_ansi));
-    p->ChampImage.clear();
-    p->FormuleImage = "[CLIENT.URL]";
+    p->Image.ChampImage.clear();
+    p->Image.FormuleImage = "[CLIENT.URL]";
     z.AppliqueLignesInspecteur(lignes);
     EXPECT_EQ(z.AlignementSpecifique, 2);
     EXPECT_TRUE(z.ColonneFusionnee);
@@ -560,7 +560,7 @@ TEST_F(ZoneImage, ListColumnRowsAndTheirReading)
     TZoneTypeHTMLImage z1(fenetre.DonneStructure(), seul->TrouveBloc("tpl_bloc", 0));
     TListeLignesInspecteur l1;
     z1.AjouteLignesInspecteur(l1, false);
-    ChercheLigneInspecteur(l1, S("Paramètres"_ansi))->FormuleImage = "[X]";
+    ChercheLigneInspecteur(l1, S("Paramètres"_ansi))->Image.FormuleImage = "[X]";
     z1.AppliqueLignesInspecteur(l1);
 }
 

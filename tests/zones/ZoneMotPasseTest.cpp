@@ -82,8 +82,8 @@ TEST_F(ZoneMotPasse, RowsAndTheirReading)
         offertes = ChercheLigneInspecteur(lignes, tx::LoginUtilisateur)->ZonesEcran;
         TParamValeurInspecteur* image = ChercheLigneInspecteur(lignes, tx::ImageFond);
         repertoire = image->Repertoire;
-        EXPECT_EQ(image->ImageFixe, "fond.png");
-        image->ImageFixe = "autre.png";   // the picture dialog's choice
+        EXPECT_EQ(image->Image.ImageFixe, "fond.png");
+        image->Image.ImageFixe = "autre.png";   // the picture dialog's choice
     };
     // The position rows resize the frame; the control then takes the frame's size.
     inspecteurS6.saisies["Largeur"] = "120";

@@ -91,7 +91,7 @@ TEST_F(ZonesS5, MultiUsersInspectorOnTheUsersTable)
 TEST_F(ZonesS5, MultiUsersOnePerSurface)
 {
     EXPECT_TRUE(M::PlacementPermis(*fenetre.DonneStructure()));
-    fenetre.DonneStructure()->AjouteZone(new M(fenetre.DonneStructure(), Bloc()));
+    fenetre.DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(new M(fenetre.DonneStructure(), Bloc())));
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_FALSE(M::PlacementPermis(*fenetre.DonneStructure()));
     ASSERT_EQ(messages.messages.size(), 1u);

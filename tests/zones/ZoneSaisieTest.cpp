@@ -226,8 +226,8 @@ TEST_F(ZoneSaisie, ScreenRowsAreBuiltAndReadBack)
     bouton->NomCleAide = "AIDE";
     auto image = std::make_unique<ZoneTest>(fenetre.DonneStructure(), Traitement(), ZONE_IMAGE);
     image->Id = "IMG1";   // no help table: not offered
-    fenetre.DonneStructure()->AjouteZone(bouton.release());
-    fenetre.DonneStructure()->AjouteZone(image.release());
+    fenetre.DonneStructure()->Ajoute(std::move(bouton));
+    fenetre.DonneStructure()->Ajoute(std::move(image));
     auto z = Nouvelle("MEMO1");
     z->Obligatoire = true;
     inspecteur.saisies = {{A("Conformité à une table d'aide"), "AIDE2"},

@@ -268,7 +268,7 @@ void TFenParametresFichierUploade::Construit()
 
 void TFenParametresFichierUploade::Remplit()
 {
-    const TParamValeurInspecteur& r = *ligne_;
+    const TUploadLigne& r = ligne_->Upload;
     (r.TypeMiseAJour ? rbCreationEnregistrement : rbMiseAJourFiche)->setChecked(true);
     repRelatif_ = r.RepDestinationRelatif;
     (r.FichierDansTable ? rbTable : rbRepertoire)->setChecked(true);
@@ -348,9 +348,9 @@ void TFenParametresFichierUploade::Remplit()
     edtExtensionsAutorisees->setText(plat::VersQString(r.ExtensionsAutorisees));
     cacAutorisationRenommerOk->setChecked(r.AutorisationRenommerOk);
     std::vector<std::string> conteneurs;
-    if (r.BlocQRB) {
+    if (ligne_->BlocQRB) {
         TListeTabStrings c;
-        r.BlocQRB->RecenseConteneurs(c, false);
+        ligne_->BlocQRB->RecenseConteneurs(c, false);
         for (int i = 0; i < c.DonneNombre(); ++i)
             if (const std::string* id = c.DonneCellule(i, 0))
                 conteneurs.push_back(*id);
@@ -478,7 +478,7 @@ void TFenParametresFichierUploade::btnRepertoireVignetteClick()
 
 void TFenParametresFichierUploade::btnOKClick()
 {
-    TParamValeurInspecteur& r = *ligne_;
+    TUploadLigne& r = ligne_->Upload;
     r.FichierDansTable = rbTable->isChecked();
     if (r.FichierDansTable) {
         r.TableUpload = Choisi(cboTableBDD);

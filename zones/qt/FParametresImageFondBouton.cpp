@@ -54,10 +54,10 @@ TFenParametresImageFondBouton::TFenParametresImageFondBouton(QWidget* proprietai
 
     {
         plat::TChargementDialogue chargement(*this);
-        edtNomImageFixe->setText(plat::VersQString(ligne_->ImageFixe));
-        if (!ligne_->ImageFixe.empty())
-            AfficheApercuImage(imgApercu, ligne_->ImageFixe);
-        (ligne_->ImageFixe.empty() ? rbAucuneImage : rbImageFond)->setChecked(true);
+        edtNomImageFixe->setText(plat::VersQString(ligne_->Image.ImageFixe));
+        if (!ligne_->Image.ImageFixe.empty())
+            AfficheApercuImage(imgApercu, ligne_->Image.ImageFixe);
+        (ligne_->Image.ImageFixe.empty() ? rbAucuneImage : rbImageFond)->setChecked(true);
     }
     grpTypeImageClick();
     ConnecteModification(groupe, &QButtonGroup::idClicked, [this] { grpTypeImageClick(); });
@@ -103,6 +103,6 @@ bool TFenParametresImageFondBouton::ValideOk()
         plat::Messages().Information(textes::inspecteur::TitreInformation, tb::MsgNomImage);
         return false;
     }
-    ligne_->ImageFixe = rbImageFond->isChecked() ? nom : std::string();
+    ligne_->Image.ImageFixe = rbImageFond->isChecked() ? nom : std::string();
     return true;
 }

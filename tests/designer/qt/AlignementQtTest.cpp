@@ -79,7 +79,7 @@ protected:
     {
         for (TTableauZoneType* z : zones) {
             const Boite b = BoiteDe(*z);
-            fenetre->Selection.push_back(new TObjetADeplacer(b.g, b.h, b.l, b.ht, z, fenetre));
+            fenetre->Selectionne(z, b.g, b.h, b.l, b.ht);
         }
     }
     // The zones' controls in stacking order, bottom first.
@@ -115,7 +115,7 @@ TEST_F(DialoguesSelectionQt, AlignmentChosenAndApplied)
     const int bas = std::max(avantA.h + avantA.ht, avantB.h + avantB.ht);
     EXPECT_EQ(BoiteDe(*a), (Boite{40, bas - avantA.ht, avantA.l, avantA.ht}));
     EXPECT_EQ(BoiteDe(*b), (Boite{40, bas - avantB.ht, avantB.l, avantB.ht}));
-    EXPECT_EQ(fenetre->Selection[1]->DonneGauche(), 40);
+    EXPECT_EQ(fenetre->DonneSelection()[1]->DonneGauche(), 40);
     EXPECT_EQ(fenetre->marques, std::vector<bool>{true});
     EXPECT_EQ(DlgAlignement, nullptr);
     EXPECT_TRUE(fenetre->findChildren<TDlgAlignement*>().isEmpty());   // destroyed after its run

@@ -44,7 +44,7 @@ TEST(FenetreIntegreeQt, TopLevelAndInnerWindowsAtConstruction)
     EXPECT_FALSE(haut.Active);
     EXPECT_EQ(haut.TypeBoutonACreer, 1);
     EXPECT_FALSE(haut.DonneStructure()->EstInterieure);
-    EXPECT_NE(haut.ImagesFond, nullptr);
+    EXPECT_NE(haut.DonneImagesFond(), nullptr);
     for (TPanneauBordure* p :
          {haut.PanneauBordureHaut, haut.PanneauBordureBas, haut.PanneauBordureGauche, haut.PanneauBordureDroite}) {
         ASSERT_NE(p, nullptr);
@@ -61,7 +61,7 @@ TEST(FenetreIntegreeQt, TopLevelAndInnerWindowsAtConstruction)
     EXPECT_EQ(interne.LargeurBande, 0);
     EXPECT_FALSE(interne.BordsMobiles);
     EXPECT_TRUE(interne.DonneStructure()->EstInterieure);
-    EXPECT_EQ(interne.ImagesFond, nullptr);
+    EXPECT_EQ(interne.DonneImagesFond(), nullptr);
     EXPECT_EQ(interne.PanneauBordureHaut, nullptr);
     EXPECT_EQ(interne.PanneauBordureDroite, nullptr);
     interne.AffecteBordures(1, 2, 3, 4);            // no panels: stored only
@@ -234,7 +234,7 @@ TEST(FenetreIntegreeQtImpression, FullLengthLinesFollowTheWindow)
         auto* c = new FauxControle(false);
         z->AttacheControle(c);
         c->AffecteTailleContenu(verticale ? 1 : 50, verticale ? 50 : 1);
-        f->DonneStructure()->AjouteZone(z);
+        f->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         return z;
     };
     TZoneTypeHTMLLigne* horizontale = ligne(false, true);
@@ -343,7 +343,7 @@ TEST(FenetreIntegreeQtMenus, PostedPropertiesNeverReachADestroyedWindow)
     TFenetreIntegreeQt g(&parent, 0, 0, 400, 200, true, false);
     g.PosteOuvreProprietes(0);       // no selection: the handler stops at once
     QApplication::processEvents();
-    EXPECT_TRUE(g.Selection.empty());
+    EXPECT_TRUE(g.DonneSelection().empty());
 }
 
 } // namespace

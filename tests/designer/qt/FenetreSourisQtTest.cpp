@@ -173,21 +173,21 @@ TEST_F(FenetreSourisQt, ShiftClickAndDragMoveTheSelectedZonesTogether)
     TTableauZoneType* b = Zones()[1];
     Clic(fenetre, Qt::LeftButton, {}, Centre(a));
     Clic(fenetre, Qt::LeftButton, Qt::ShiftModifier, Centre(b));
-    ASSERT_EQ(fenetre->Selection.size(), 2u);
-    EXPECT_EQ(fenetre->Selection[0]->DonneZone(), a);
-    EXPECT_EQ(fenetre->Selection[1]->DonneZone(), b);
+    ASSERT_EQ(fenetre->DonneSelection().size(), 2u);
+    EXPECT_EQ(fenetre->DonneSelection()[0]->DonneZone(), a);
+    EXPECT_EQ(fenetre->DonneSelection()[1]->DonneZone(), b);
 
     Glisse(Centre(a), Centre(a) + QPoint(30, 10));
-    EXPECT_EQ(fenetre->Selection.size(), 2u);
+    EXPECT_EQ(fenetre->DonneSelection().size(), 2u);
     const std::string t = Lignes();
     EXPECT_NE(t.find("Id=A,Left=50,Top=30,"), std::string::npos) << t;
     EXPECT_NE(t.find("Id=B,Left=230,Top=30,"), std::string::npos) << t;
 
     // Shift-click takes B out; a click on empty space clears the selection.
     Clic(fenetre, Qt::LeftButton, Qt::ShiftModifier, Centre(b));
-    ASSERT_EQ(fenetre->Selection.size(), 1u);
+    ASSERT_EQ(fenetre->DonneSelection().size(), 1u);
     Clic(fenetre, Qt::LeftButton, {}, QPoint(400, 250));
-    EXPECT_TRUE(fenetre->Selection.empty());
+    EXPECT_TRUE(fenetre->DonneSelection().empty());
 }
 
 TEST_F(FenetreSourisQt, KeysReachTheActiveWindowAndNeverADestroyedOne)
@@ -240,8 +240,8 @@ TEST_F(FenetreSourisQt, DoubleClickOpensTheZonePropertiesOnceTheClickIsOver)
     std::string libelle;
     DonneLibelleTypeZone(ZONE_LIBELLE, libelle);
     EXPECT_EQ(inspecteur.titres[0], libelle);
-    ASSERT_EQ(fenetre->Selection.size(), 1u);
-    EXPECT_EQ(fenetre->Selection[0]->DonneZone(), a);
+    ASSERT_EQ(fenetre->DonneSelection().size(), 1u);
+    EXPECT_EQ(fenetre->DonneSelection()[0]->DonneZone(), a);
 }
 
 TEST_F(FenetreSourisQt, ANewZoneCancelledLeavesNoLineAndAnAcceptedOneIsWritten)
@@ -255,7 +255,7 @@ TEST_F(FenetreSourisQt, ANewZoneCancelledLeavesNoLineAndAnAcceptedOneIsWritten)
     EXPECT_EQ(inspecteur.titres.size(), 1u);
     EXPECT_EQ(Zones().size(), 2u);
     EXPECT_EQ(fenetre->ZoneCourante, nullptr);
-    EXPECT_TRUE(fenetre->Selection.empty());
+    EXPECT_TRUE(fenetre->DonneSelection().empty());
     const std::string avant = Lignes();
     EXPECT_EQ(avant, initial);
 
@@ -264,8 +264,8 @@ TEST_F(FenetreSourisQt, ANewZoneCancelledLeavesNoLineAndAnAcceptedOneIsWritten)
     Clic(fenetre, Qt::LeftButton, {}, QPoint(100, 150));
     QApplication::processEvents();
     ASSERT_EQ(Zones().size(), 3u);
-    ASSERT_EQ(fenetre->Selection.size(), 1u);
-    EXPECT_EQ(fenetre->Selection[0]->DonneZone(), Zones()[2]);
+    ASSERT_EQ(fenetre->DonneSelection().size(), 1u);
+    EXPECT_EQ(fenetre->DonneSelection()[0]->DonneZone(), Zones()[2]);
     const std::string apres = Lignes();
     EXPECT_NE(apres.find("[Type=OBJET_LIBELLE_HTML,Id=" + Zones()[2]->Id), std::string::npos) << apres;
 }

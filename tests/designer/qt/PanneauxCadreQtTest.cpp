@@ -70,7 +70,7 @@ TEST_F(PanneauxCadreQt, GripsInTheInverseColourAndThePointerShape)
     auto f = Fenetre();
     f->FixeCouleur(Qt::black);
     auto* zone = new ZoneTest(f->DonneStructure(), nullptr, ZONE_LIBELLE);
-    f->DonneStructure()->AjouteZone(zone);
+    f->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(zone));
     zone->CreeControle(f.get(), 100, 50, 80, 20);
     TObjetADeplacer cadre(100, 50, 80, 20, zone, f.get());
     const auto panneaux = Panneaux(*f);

@@ -143,9 +143,9 @@ TEST_F(Structure, StandardListShowsAColumnStrip)
     for (const char* id : {"CLIENT.NOM", "CLIENT.VILLE"}) {
         auto* z = new ZoneTest(fenetres[1]->DonneStructure(), nullptr);
         z->Id = id;
-        fenetres[1]->DonneStructure()->AjouteZone(z);
+        fenetres[1]->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
     }
-    fenetres[1]->DonneStructure()->AjouteZone(nullptr);
+    fenetres[1]->DonneStructure()->Ajoute(nullptr);
     Construit(doc->Visionneur, 0, nullptr, nullptr, 0);
     auto* bande = static_cast<QScrollArea*>(
         static_cast<TStructureObjDessinesQt*>(doc->Visionneur.ObjetsDessines[1].get())->Controle.data());

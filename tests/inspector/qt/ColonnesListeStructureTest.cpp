@@ -85,7 +85,7 @@ TEST(ColonnesListeStructure, TheColumnIconOfAListBarOpensTheWizard)
     }
     auto* nom = new TZoneTypeHTMLChamp(f[1]->Surface, bloc);
     nom->Id = "clients.nom";
-    f[1]->Surface->AjouteZone(nom);
+    f[1]->Surface->Ajoute(std::unique_ptr<TTableauZoneType>(nom));
     Construit(doc.Visionneur, 0, nullptr, nullptr, 0);
     gestionnaire.MarqueModifie(false);
 

@@ -65,11 +65,11 @@ struct Environnement {
     {
         TParamValeurInspecteur* r = AjouteTypeInspecteur(l, "Identifiant", id, "IdZone", nullptr, false, nullptr, bloc);
         r->TypeObjet = 1002;
-        r->ChampVirtuelPrive = true;
-        r->SourceChampVirtuel = "SELECT 1";
-        r->TypeChampVirtuel = "N";
-        r->ValeursChampVirtuel = std::make_unique<TListeStrings>();
-        r->ValeursChampVirtuel->Ajoute("un");
+        r->Identifiant.ChampVirtuelPrive = true;
+        r->Identifiant.SourceChampVirtuel = "SELECT 1";
+        r->Identifiant.TypeChampVirtuel = "N";
+        r->Identifiant.ValeursChampVirtuel = std::make_unique<TListeStrings>();
+        r->Identifiant.ValeursChampVirtuel->Ajoute("un");
         return r;
     }
 
@@ -133,9 +133,9 @@ TEST(FAssistantID, FreeIdentifierWithAFormatFromTheInspectorRow)
     f.btnOk->click();
     EXPECT_EQ(ligne->Valeur, "MA_ZONE");
     // Another kind than the private field: its query and values are emptied, its type kept.
-    EXPECT_EQ(ligne->SourceChampVirtuel, "");
-    EXPECT_EQ(ligne->ValeursChampVirtuel->DonneNombre(), 0);
-    EXPECT_EQ(ligne->TypeChampVirtuel, "N");
+    EXPECT_EQ(ligne->Identifiant.SourceChampVirtuel, "");
+    EXPECT_EQ(ligne->Identifiant.ValeursChampVirtuel->DonneNombre(), 0);
+    EXPECT_EQ(ligne->Identifiant.TypeChampVirtuel, "N");
     EXPECT_EQ(env.Texte(), "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n"
                            "        TableBDD=client\r\n    [/tpl_config]\r\n    [tpl_formats_zones]\r\n"
                            "        [tpl_format]{MA_ZONE}=N;3;;;.;0;[/tpl_format]\r\n    [/tpl_formats_zones]\r\n[/tpl_traitement]\r\n");
@@ -169,7 +169,7 @@ TEST(FAssistantID, CancelChangesNothingAndEmptyIdentifiersAreRefused)
     EXPECT_EQ(f.AdvStringGrid->model()->index(0, ColonneValeur).data().toString(), "ZONE");
     f.btnOk->click();
     EXPECT_EQ(ligne->Valeur, "ZONE");
-    EXPECT_EQ(ligne->SourceChampVirtuel, "SELECT 1");
+    EXPECT_EQ(ligne->Identifiant.SourceChampVirtuel, "SELECT 1");
     EXPECT_EQ(env.Texte(), Ecran);
     ASSERT_EQ(env.messages.messages.size(), 1u);
     EXPECT_EQ(env.messages.messages[0].texte, "Identifiant obligatoire");

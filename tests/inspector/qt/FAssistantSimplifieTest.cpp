@@ -78,18 +78,18 @@ protected:
         auto* titre = new TZoneTypeHTMLLibelle(&surfaces[0], bloc);
         titre->Texte->Vide();
         titre->Texte->Ajoute("Nom");
-        surfaces[0].AjouteZone(titre);
+        surfaces[0].Ajoute(std::unique_ptr<TTableauZoneType>(titre));
         auto* nom = new TZoneTypeHTMLChamp(&surfaces[1], bloc);
         nom->Id = "clients.nom";
         nom->Largeur = 120;
-        surfaces[1].AjouteZone(nom);
+        surfaces[1].Ajoute(std::unique_ptr<TTableauZoneType>(nom));
         auto* calc = new TZoneTypeHTMLChamp(&surfaces[1], bloc);
         calc->Id = "clients.calc";
         calc->Systeme = true;
-        surfaces[1].AjouteZone(calc);
+        surfaces[1].Ajoute(std::unique_ptr<TTableauZoneType>(calc));
         auto* logo = new TZoneTypeHTMLImage(&surfaces[1], bloc);
         logo->Id = "LOGO";
-        surfaces[1].AjouteZone(logo);
+        surfaces[1].Ajoute(std::unique_ptr<TTableauZoneType>(logo));
     }
     ~AssistantSimplifie() override
     {

@@ -43,7 +43,7 @@ TEST(FParametresImages, UrlWithoutIdentifierRefusedThenFixedPicture)
     MessagesEnregistres messages;
     TParamValeurInspecteur ligne;
     ligne.TypeEditeur = "ParametresImages";
-    ligne.FormuleImage = "'http://x/a.png'";
+    ligne.Image.FormuleImage = "'http://x/a.png'";
     Grille grille;
     std::string cellule;
     EXPECT_TRUE(Presse(ligne, cellule, grille, [](TFenParametresImages* d) {
@@ -63,8 +63,8 @@ TEST(FParametresImages, UrlWithoutIdentifierRefusedThenFixedPicture)
     ASSERT_EQ(messages.messages.size(), 2u);
     EXPECT_EQ(messages.messages[0].texte, "Identifiant de l'image obligatoire");
     EXPECT_EQ(messages.messages[1].texte, "Nom de l'image fixe obligatoire");
-    EXPECT_EQ(ligne.ImageFixe, "logo.png");
-    EXPECT_EQ(ligne.FormuleImage, "");
+    EXPECT_EQ(ligne.Image.ImageFixe, "logo.png");
+    EXPECT_EQ(ligne.Image.FormuleImage, "");
     EXPECT_EQ(cellule, "Image fixe : logo.png");
 }
 
@@ -83,9 +83,9 @@ TEST(FParametresImages, VariableFolderAndOtherTable)
     GestionnaireBDD = &bdd;
     TParamValeurInspecteur ligne;
     ligne.TypeEditeur = "ParametresImages";
-    ligne.FormuleImage = "{CHEMIN}";
-    ligne.RepertoireBaseVariable = "<REP_DOSSIER_PRIVE2>";   // no private folder here
-    ligne.AutresTablesAutorisees = true;
+    ligne.Image.FormuleImage = "{CHEMIN}";
+    ligne.Image.RepertoireBaseVariable = "<REP_DOSSIER_PRIVE2>";   // no private folder here
+    ligne.Image.AutresTablesAutorisees = true;
     Grille grille;
     grille.id = "IMG";
     std::string cellule;
@@ -95,7 +95,7 @@ TEST(FParametresImages, VariableFolderAndOtherTable)
         EXPECT_EQ(d->cboAutresTablesBdd->count(), 1);   // the tables with a file field
         d->btnOK->click();
     }));
-    EXPECT_EQ(ligne.RepertoireBaseVariable, "<REP_SYSTEM_IMAGES>");
+    EXPECT_EQ(ligne.Image.RepertoireBaseVariable, "<REP_SYSTEM_IMAGES>");
     EXPECT_EQ(cellule, A("Image variable dans un répertoire défini"));
 
     EXPECT_TRUE(Presse(ligne, cellule, grille, [](TFenParametresImages* d) {
@@ -107,9 +107,9 @@ TEST(FParametresImages, VariableFolderAndOtherTable)
         d->cboAutresChampsBdd->setCurrentIndex(0);
         d->btnOK->click();
     }));
-    EXPECT_EQ(ligne.AutreTableBdd, "photos");
-    EXPECT_EQ(ligne.AutreChampBdd, "PHOTOS.IMAGE");
-    EXPECT_EQ(ligne.FormuleImage, "");
+    EXPECT_EQ(ligne.Image.AutreTableBdd, "photos");
+    EXPECT_EQ(ligne.Image.AutreChampBdd, "PHOTOS.IMAGE");
+    EXPECT_EQ(ligne.Image.FormuleImage, "");
     EXPECT_EQ(cellule, A("Image encapculée dans un champ d'une autre table"));
     GestionnaireBDD = nullptr;
 }

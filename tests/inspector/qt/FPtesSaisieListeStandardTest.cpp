@@ -44,9 +44,9 @@ TEST(FPtesSaisieListeStandard, OptionsFromTheGridTables)
     unicites.Controles.push_back(std::make_unique<TStructUneUnicite>());
     TParamValeurInspecteur ligne;
     ligne.TypeEditeur = "ListeStandardSaisieSimplifiee";
-    ligne.AutoriserModification = true;
-    ligne.AutoriserCreation = true;
-    ligne.TableBaseSaisie = "AUTRE";   // not offered: the first table
+    ligne.SaisieSimplifiee.AutoriserModification = true;
+    ligne.SaisieSimplifiee.AutoriserCreation = true;
+    ligne.SaisieSimplifiee.TableBaseSaisie = "AUTRE";   // not offered: the first table
     ligne.ListeUnicites = &unicites;
     Grille grille;
     std::string cellule = "Oui";
@@ -67,12 +67,12 @@ TEST(FPtesSaisieListeStandard, OptionsFromTheGridTables)
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(cellule, "Non");
-    EXPECT_FALSE(ligne.AutoriserCreation);
-    EXPECT_TRUE(ligne.AutoriserSuppression);
-    EXPECT_EQ(ligne.TableBaseSaisie, "clients");
+    EXPECT_FALSE(ligne.SaisieSimplifiee.AutoriserCreation);
+    EXPECT_TRUE(ligne.SaisieSimplifiee.AutoriserSuppression);
+    EXPECT_EQ(ligne.SaisieSimplifiee.TableBaseSaisie, "clients");
     EXPECT_TRUE(unicites.Controles.empty());
-    EXPECT_EQ(ligne.ModeColonne, "0");
-    EXPECT_EQ(ligne.NombreColonnes, "1");
+    EXPECT_EQ(ligne.SaisieSimplifiee.ModeColonne, "0");
+    EXPECT_EQ(ligne.SaisieSimplifiee.NombreColonnes, "1");
 }
 
 TEST(FPtesSaisieListeStandard, ColumnOfAnAlphanumericField)
@@ -87,10 +87,10 @@ TEST(FPtesSaisieListeStandard, ColumnOfAnAlphanumericField)
     GestionnaireBDD = &bdd;
     TParamValeurInspecteur ligne;
     ligne.TypeEditeur = "ParametreSaisieSimplifieeListe";
-    ligne.TableBaseSaisie = "CLIENTS";
+    ligne.SaisieSimplifiee.TableBaseSaisie = "CLIENTS";
     ligne.Valeur = "Oui";
-    ligne.TableAide = "AIDE";
-    ligne.ParametresCombo = "";
+    ligne.SaisieSimplifiee.TableAide = "AIDE";
+    ligne.SaisieSimplifiee.ParametresCombo = "";
     Grille grille;
     std::string cellule = "Oui";
     PendantExec([&ligne] {
@@ -99,7 +99,7 @@ TEST(FPtesSaisieListeStandard, ColumnOfAnAlphanumericField)
         EXPECT_TRUE(d->btnTableAide->isEnabled());
         EXPECT_TRUE(d->cacObligatoire->isEnabled());
         d->cacTypeCombo->click();   // a combo: the help table goes at once
-        EXPECT_EQ(ligne.TableAide, "");
+        EXPECT_EQ(ligne.SaisieSimplifiee.TableAide, "");
         EXPECT_TRUE(vttest::Attends([d] { return d->btnTableAide->isEnabled(); }));   // the timer
         d->cacObligatoire->click();
         d->radNonModifiable->click();
@@ -107,7 +107,7 @@ TEST(FPtesSaisieListeStandard, ColumnOfAnAlphanumericField)
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(cellule, "Non");
-    EXPECT_TRUE(ligne.ZoneObligatoire);
+    EXPECT_TRUE(ligne.SaisieSimplifiee.ZoneObligatoire);
     GestionnaireBDD = nullptr;
 }
 

@@ -96,9 +96,9 @@ protected:
         NomsEditeurs::TDlgFormule,
         vttest::Double(appels, "formule", "#Si[1;'&']", [](TAppelEditeur& c) { EXPECT_TRUE(c.Ligne.FormuleStyle); })};
     TEditeurInspecteurInstalle upload{NomsEditeurs::TFenParametresFichierUploade, [this](TAppelEditeur& c) {
-                                          appels.push_back("upload " + c.Ligne.TableUpload);
-                                          c.Ligne.TableUpload = "FICHIERS";
-                                          c.Ligne.FichierDansTable = true;
+                                          appels.push_back("upload " + c.Ligne.Upload.TableUpload);
+                                          c.Ligne.Upload.TableUpload = "FICHIERS";
+                                          c.Ligne.Upload.FichierDansTable = true;
                                           return true;
                                       }};
 };

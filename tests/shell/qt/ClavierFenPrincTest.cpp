@@ -56,7 +56,7 @@ TEST(ClavierFenPrinc, ArrowsGoToTheActiveDesignWindowBeforeTheFocusedControl)
     auto* controle = new ControleTest;
     zone->ComposantProprietaire = fenetre;
     zone->AttacheControle(controle);
-    fenetre->DonneStructure()->AjouteZone(zone);
+    fenetre->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(zone));
     vttest::Enfant<QTreeWidget>(fen, "PourMouseWheel")->setFocus();
     QApplication::processEvents();
     QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : &fen;
@@ -64,7 +64,7 @@ TEST(ClavierFenPrinc, ArrowsGoToTheActiveDesignWindowBeforeTheFocusedControl)
     // No structure view: the key stays with the control.
     fenetre->FormMouseDown(BoutonSouris::Gauche, false, 110, 110);
     fenetre->FormMouseUp(BoutonSouris::Gauche, false, 110, 110);
-    ASSERT_EQ(fenetre->Selection.size(), 1u);
+    ASSERT_EQ(fenetre->DonneSelection().size(), 1u);
     Touche(cible, Qt::Key_Right);
     EXPECT_EQ(controle->g, 100);
 

@@ -301,7 +301,7 @@ TEST_F(Commandes, KeyHidesTheTipAndArrowsStillReachTheActiveDesignWindow)
     auto* controle = new ControleTest;
     zone->ComposantProprietaire = fenetre;
     zone->AttacheControle(controle);
-    fenetre->DonneStructure()->AjouteZone(zone);
+    fenetre->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(zone));
     fenetre->FormMouseDown(BoutonSouris::Gauche, false, 110, 110);
     fenetre->FormMouseUp(BoutonSouris::Gauche, false, 110, 110);
     doc.Visionneur.ObjetsDessines.push_back(std::make_unique<TStructureObjDessinesQt>(fenetre, false, fenetre));

@@ -240,8 +240,8 @@ TEST_F(ProgrammeBoutEnBout, OpenEditSaveAndSwitchDossiersOnTheSample)
     const QPoint centre(c->DonneGauche() + c->DonneLargeur() / 2, c->DonneHaut() + c->DonneHauteur() / 2);
     QTest::mousePress(fenetre, Qt::LeftButton, {}, centre);
     QTest::mouseRelease(fenetre, Qt::LeftButton, {}, centre);
-    ASSERT_EQ(fenetre->Selection.size(), 1u);
-    EXPECT_EQ(fenetre->Selection[0]->DonneZone(), zone);
+    ASSERT_EQ(fenetre->DonneSelection().size(), 1u);
+    EXPECT_EQ(fenetre->DonneSelection()[0]->DonneZone(), zone);
 
     // A double click opens the inspector on it; the identifier row's "..." opens the
     // zone-identifier wizard, where a free identifier is typed (spaces become "_"); OK applies it.

@@ -116,7 +116,7 @@ public:
             auto* z = new TTableauZoneType(surfaces_[static_cast<size_t>(i)].get(), nullptr);
             z->CodeType = type;
             z->Id = id;
-            surfaces_[static_cast<size_t>(i)]->AjouteZone(z);
+            surfaces_[static_cast<size_t>(i)]->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         }
     }
     ~Surfaces()

@@ -51,7 +51,7 @@ struct BoutonInspecte {
         surface->show();
         zone = static_cast<TZoneTypeHTMLBouton*>(
             registre.CreeZone(1009, surface->DonneStructure(), doc.document.TrouveBloc("tpl_traitement", 0)));
-        surface->DonneStructure()->AjouteZone(zone);
+        surface->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(zone));
         zone->Id = "BTN";
         zone->CreeControle(surface.get(), 20, 20, 80, 24);
     }

@@ -88,7 +88,7 @@ TEST(TachesDepuisZone, MapDriveFolderAndQuickEntryTasksFromAButtonsTaskRow)
     surface->show();
     auto* z = static_cast<TZoneTypeHTMLBouton*>(
         registre.CreeZone(1009, surface->DonneStructure(), doc.document.TrouveBloc("tpl_traitement", 0)));
-    surface->DonneStructure()->AjouteZone(z);
+    surface->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
     z->Id = "BTN";
     z->CreeControle(surface.get(), 20, 20, 80, 24);
 

@@ -487,7 +487,7 @@ TEST_F(Controles, ContainerOwnsItsSurfaceAndItsZones)
 
     // A zone inside; destroying the container's zone frees everything once.
     auto* dedans = new ZoneTest(interne, nullptr);
-    interne->AjouteZone(dedans);
+    interne->Ajoute(std::unique_ptr<TTableauZoneType>(dedans));
     auto* l = new TAdvLibelle(c->Surface, 5, 5, 20, 20, "x");
     dedans->ComposantProprietaire = c->DonneFenetreIntegree();
     dedans->AttacheControle(l);
@@ -501,7 +501,7 @@ TEST_F(Controles, ZoneAndControlFreedOnceInAnyOrder)
     ZoneTest cadre(surface->DonneStructure(), nullptr, 1006);
     cadre.AttacheControle(new TAdvCadre(surface.get(), 10, 10, 200, 100, surface.get(), &cadre));
     auto* dedans = new ZoneTest(DonneStructConteneur(cadre.Controle), nullptr);
-    DonneStructConteneur(cadre.Controle)->AjouteZone(dedans);
+    DonneStructConteneur(cadre.Controle)->Ajoute(std::unique_ptr<TTableauZoneType>(dedans));
     dedans->AttacheControle(new TAdvCombo(static_cast<TAdvCadre*>(cadre.Controle)->Surface, 0, 0, 10, 10));
     surface.reset();
     EXPECT_EQ(z.DonneControle(), nullptr);
@@ -510,7 +510,7 @@ TEST_F(Controles, ZoneAndControlFreedOnceInAnyOrder)
     // The zone first, on a window that lists it: the list entry is the caller's to clear.
     surface = std::make_unique<SurfaceTestQt>(nullptr, 0, 0, 100, 100, false);
     auto* z2 = new ZoneTest(surface->DonneStructure(), nullptr);
-    surface->DonneStructure()->AjouteZone(z2);
+    surface->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z2));
     z2->AttacheControle(new TAdvMemoHTML(surface.get(), 0, 0, 10, 10));
     surface->DonneStructure()->SupprimeZone(z2);
     EXPECT_TRUE(surface->findChildren<TAdvMemoHTML*>().empty());
@@ -541,13 +541,13 @@ struct Conteneur {
     Conteneur(SurfaceTestQt* surface)
     {
         zone = new ZoneTest(surface->DonneStructure(), nullptr, 1006);
-        surface->DonneStructure()->AjouteZone(zone);
+        surface->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(zone));
         zone->ComposantProprietaire = surface;
         controle = new TAdvCadre(surface, 10, 10, 200, 100, surface, zone);
         zone->AttacheControle(controle);
         interne = controle->Surface;
         dedans = new ZoneTest(DonneStructConteneur(controle), nullptr);
-        DonneStructConteneur(controle)->AjouteZone(dedans);
+        DonneStructConteneur(controle)->Ajoute(std::unique_ptr<TTableauZoneType>(dedans));
         dedans->ComposantProprietaire = controle->DonneFenetreIntegree();
         controleDedans = new TAdvLibelle(controle->Surface, 5, 5, 20, 20, "x");
         dedans->AttacheControle(controleDedans);

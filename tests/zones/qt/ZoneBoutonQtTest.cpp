@@ -75,7 +75,7 @@ protected:
     {
         auto* z = static_cast<TZoneTypeHTMLBouton*>(
             registre.CreeZone(1009, surface->DonneStructure(), doc->TrouveBloc("tpl_traitement", 0)));
-        surface->DonneStructure()->AjouteZone(z);
+        surface->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         z->Id = "BTN";
         *z->TexteBouton->DonneChaine(0) = caption;
         z->CreeControle(surface.get(), 20, 20, 80, 24);
@@ -189,7 +189,7 @@ TEST(EditeursBouton, BackgroundPicture)
     TParamValeurInspecteur ligne;
     ligne.AvecEditeur = true;
     ligne.TypeEditeur = "ParametresImageFondBouton";
-    ligne.ImageFixe = "ancien.png";
+    ligne.Image.ImageFixe = "ancien.png";
     std::string cellule = "ancien.png";
     using D = TFenParametresImageFondBouton;
 
@@ -200,7 +200,7 @@ TEST(EditeursBouton, BackgroundPicture)
         EXPECT_TRUE(d.imgApercu->pixmap().isNull());
         d.btnAnnuler->click();
     }));
-    EXPECT_EQ(ligne.ImageFixe, "ancien.png");
+    EXPECT_EQ(ligne.Image.ImageFixe, "ancien.png");
     EXPECT_TRUE(messages.messages.empty());
 
     // A picture without name is refused, the dialog stays open until it has one; a file chosen
@@ -216,7 +216,7 @@ TEST(EditeursBouton, BackgroundPicture)
     }));
     ASSERT_EQ(messages.messages.size(), 2u);
     EXPECT_EQ(messages.messages[0].texte, A("Nom de l'image"_ansi));
-    EXPECT_EQ(ligne.ImageFixe, "ailleurs.png");   // not in the folder: the preview says so
+    EXPECT_EQ(ligne.Image.ImageFixe, "ailleurs.png");   // not in the folder: the preview says so
     EXPECT_EQ(cellule, "ailleurs.png");
 
     EXPECT_TRUE(Appuie<D>(ligne, cellule, [](D& d) {
@@ -224,7 +224,7 @@ TEST(EditeursBouton, BackgroundPicture)
         EXPECT_FALSE(d.edtNomImageFixe->isEnabled());
         d.btnOK->click();
     }));
-    EXPECT_EQ(ligne.ImageFixe, "");
+    EXPECT_EQ(ligne.Image.ImageFixe, "");
     EXPECT_EQ(cellule, "Aucune");
     DossierOuvert = nullptr;
 }
@@ -279,16 +279,16 @@ TEST(EditeursBouton, UploadSettings)
     TParamValeurInspecteur ligne;
     ligne.AvecEditeur = true;
     ligne.TypeEditeur = "ParametresFichierUploade";
-    ligne.FichierDansTable = true;
-    ligne.TypeMiseAJour = true;
-    ligne.TableUpload = "DOCS";
-    ligne.ChampBinaire = "DOCS.CONTENU";
-    ligne.ChampsInitialises[0] = "DOCS.PID_CLIENTS";
-    ligne.ChampsInitialises[1] = "SAISIE1";
-    ligne.RepDestinationBase = "<REP_DOSSIER_WORK_SYSTEM>";
-    ligne.ActualiseListeStandard = "LISTE";
-    ligne.AfficheObjetImage = "DISPARUE";
-    ligne.LimiteTaille = "100";
+    ligne.Upload.FichierDansTable = true;
+    ligne.Upload.TypeMiseAJour = true;
+    ligne.Upload.TableUpload = "DOCS";
+    ligne.Upload.ChampBinaire = "DOCS.CONTENU";
+    ligne.Upload.ChampsInitialises[0] = "DOCS.PID_CLIENTS";
+    ligne.Upload.ChampsInitialises[1] = "SAISIE1";
+    ligne.Upload.RepDestinationBase = "<REP_DOSSIER_WORK_SYSTEM>";
+    ligne.Upload.ActualiseListeStandard = "LISTE";
+    ligne.Upload.AfficheObjetImage = "DISPARUE";
+    ligne.Upload.LimiteTaille = "100";
     std::string cellule;
     using D = TFenParametresFichierUploade;
 
@@ -303,7 +303,7 @@ TEST(EditeursBouton, UploadSettings)
         d.cboTableBDD->setCurrentIndex(-1);
         d.btnAnnuler->click();
     }));
-    EXPECT_EQ(ligne.TableUpload, "DOCS");
+    EXPECT_EQ(ligne.Upload.TableUpload, "DOCS");
 
     EXPECT_TRUE(Appuie<D>(ligne, cellule, [](D& d) {
         d.cboValeurInitialisee[11]->setCurrentIndex(d.cboValeurInitialisee[11]->findText("SAISIE1"));
@@ -314,17 +314,17 @@ TEST(EditeursBouton, UploadSettings)
         d.btnOK->click();
     }));
     EXPECT_EQ(cellule, A("Fichier encapsulé dans la table"_ansi));
-    EXPECT_EQ(ligne.TableUpload, "docs");
-    EXPECT_EQ(ligne.ChampBinaire, "DOCS.CONTENU");
-    EXPECT_EQ(ligne.ChampsInitialises[1], "SAISIE1");
-    EXPECT_EQ(ligne.ChampsInitialises[22], "DOCS.CONTENU");
-    EXPECT_EQ(ligne.ChampsInitialises[23], "SAISIE1");
-    EXPECT_EQ(ligne.RepDestinationBase, "");
-    EXPECT_EQ(ligne.ActualiseListeStandard, "LISTE");
-    EXPECT_EQ(ligne.AfficheObjetImage, "");   // no longer a zone of the QRB
-    EXPECT_EQ(ligne.LimiteTaille, "");
-    EXPECT_TRUE(ligne.CreationVignette);
-    EXPECT_EQ(ligne.ChampNomVignette, "DOCS.DOC_FICHIER_NOM");
+    EXPECT_EQ(ligne.Upload.TableUpload, "docs");
+    EXPECT_EQ(ligne.Upload.ChampBinaire, "DOCS.CONTENU");
+    EXPECT_EQ(ligne.Upload.ChampsInitialises[1], "SAISIE1");
+    EXPECT_EQ(ligne.Upload.ChampsInitialises[22], "DOCS.CONTENU");
+    EXPECT_EQ(ligne.Upload.ChampsInitialises[23], "SAISIE1");
+    EXPECT_EQ(ligne.Upload.RepDestinationBase, "");
+    EXPECT_EQ(ligne.Upload.ActualiseListeStandard, "LISTE");
+    EXPECT_EQ(ligne.Upload.AfficheObjetImage, "");   // no longer a zone of the QRB
+    EXPECT_EQ(ligne.Upload.LimiteTaille, "");
+    EXPECT_TRUE(ligne.Upload.CreationVignette);
+    EXPECT_EQ(ligne.Upload.ChampNomVignette, "DOCS.DOC_FICHIER_NOM");
 
     // "Mettre à jour la fiche courante" takes the form's table.
     ligne.BlocQRB = env.doc.TrouveBloc("tpl_traitement", 1);
@@ -335,8 +335,8 @@ TEST(EditeursBouton, UploadSettings)
         EXPECT_FALSE(d.pnlChampsInitialises->isVisibleTo(&d));
         d.btnOK->click();
     }));
-    EXPECT_FALSE(ligne.TypeMiseAJour);
-    EXPECT_EQ(ligne.ChampsInitialises[1], "");
+    EXPECT_FALSE(ligne.Upload.TypeMiseAJour);
+    EXPECT_EQ(ligne.Upload.ChampsInitialises[1], "");
 
     // Into a folder: the table, its fields and the pairs are cleared, a new record is the rule.
     EXPECT_TRUE(Appuie<D>(ligne, cellule, [](D& d) {
@@ -348,14 +348,14 @@ TEST(EditeursBouton, UploadSettings)
         d.btnOK->click();
     }));
     EXPECT_EQ(cellule, A("Fichier dans un répertoire"_ansi));
-    EXPECT_FALSE(ligne.FichierDansTable);
-    EXPECT_TRUE(ligne.TypeMiseAJour);
-    EXPECT_EQ(ligne.TableUpload, "");
-    EXPECT_EQ(ligne.ChampBinaire, "");
-    EXPECT_EQ(ligne.ChampsInitialises[0], "");
-    EXPECT_EQ(ligne.RepDestinationBase, "<REP_DOSSIER_WORK_SYSTEM>");
-    EXPECT_EQ(ligne.AfficheObjetSaisie, "SAISIE1");
-    EXPECT_EQ(ligne.ActualiseListeStandard, "");
+    EXPECT_FALSE(ligne.Upload.FichierDansTable);
+    EXPECT_TRUE(ligne.Upload.TypeMiseAJour);
+    EXPECT_EQ(ligne.Upload.TableUpload, "");
+    EXPECT_EQ(ligne.Upload.ChampBinaire, "");
+    EXPECT_EQ(ligne.Upload.ChampsInitialises[0], "");
+    EXPECT_EQ(ligne.Upload.RepDestinationBase, "<REP_DOSSIER_WORK_SYSTEM>");
+    EXPECT_EQ(ligne.Upload.AfficheObjetSaisie, "SAISIE1");
+    EXPECT_EQ(ligne.Upload.ActualiseListeStandard, "");
     EXPECT_TRUE(messages.messages.empty());
 }
 

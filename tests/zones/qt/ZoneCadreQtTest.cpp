@@ -77,7 +77,7 @@ protected:
                                   int hauteur)
     {
         auto* z = dynamic_cast<TZoneTypeHTMLCadre*>(registre.CreeZone(1006, s->DonneStructure(), Traitement()));
-        s->DonneStructure()->AjouteZone(z);
+        s->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         z->Id = id;
         z->CreeControle(s, gauche, haut, largeur, hauteur, surface.get());
         return z;
@@ -194,7 +194,7 @@ TEST_F(ZoneCadreQt, ZonesInsideAreWrittenAfterTheirContainer)
     TZoneTypeHTMLCadre* c1 = Conteneur(surface.get(), "C1", 20, 30, 300, 200);
     TSurfaceConception* interne = Controle(*c1).DonneFenetreIntegree();
     auto* libelle = dynamic_cast<TZoneTypeHTMLLibelle*>(registre.CreeZone(1001, interne->DonneStructure(), Traitement()));
-    interne->DonneStructure()->AjouteZone(libelle);
+    interne->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(libelle));
     libelle->Id = "L1";
     libelle->CreeControle(interne, 5, 6, 50, 17);
     TZoneTypeHTMLCadre* c2 = Conteneur(interne, "C2", 10, 40, 200, 100);

@@ -65,7 +65,7 @@ protected:
     {
         auto* z = dynamic_cast<TZoneTypeHTMLChamp*>(
             registre.CreeZone(1008, surface->DonneStructure(), doc->TrouveBloc("tpl_traitement", 0)));
-        surface->DonneStructure()->AjouteZone(z);
+        surface->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         z->Id = id;
         z->MobileOk = mobile;
         z->CreeControle(surface.get(), gauche, haut, largeur, hauteur);

@@ -54,7 +54,7 @@ protected:
     TZoneTypeHTMLImage* Zone(const std::string& image)
     {
         auto* z = new TZoneTypeHTMLImage(surface->DonneStructure(), doc->TrouveBloc("tpl_traitement", 0));
-        surface->DonneStructure()->AjouteZone(z);
+        surface->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         z->Id = "IMAGE1";
         z->Image = image;
         z->CreeControle(surface.get(), 20, 10, 100, 80);

@@ -74,7 +74,7 @@ TEST_F(ZoneMemoQt, StyledBoxRendered)
             "font-size: 14px;\n}\n");
     TtplBlocQRB* bloc = doc->TrouveBloc("tpl_traitement", 0);
     auto* z = new TZoneTypeHTMLMemo(surface->DonneStructure(), bloc, false);
-    surface->DonneStructure()->AjouteZone(z);
+    surface->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
     z->Id = "CLIENT.NOTE";
     z->ClasseCSS = "note";
     z->CreeControle(surface.get(), 20, 10, 200, 80);
@@ -106,12 +106,12 @@ TEST_F(ZoneMemoQt, CopyOnTheSurface)
 {
     TtplBlocQRB* bloc = doc->TrouveBloc("tpl_traitement", 0);
     auto* source = new TZoneTypeHTMLMemo(surface->DonneStructure(), bloc, false);
-    surface->DonneStructure()->AjouteZone(source);
+    surface->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(source));
     source->Id = "T.A";
     source->CreeControle(surface.get(), 20, 10, 150, 40);
     source->PositionPaletteMemo = "Haut";
     auto* copie = new TZoneTypeHTMLMemo(*source, surface.get(), 20, 70, 150, 40, "T.B");
-    surface->DonneStructure()->AjouteZone(copie);
+    surface->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(copie));
     auto* c = dynamic_cast<TAdvMemoHTML*>(copie->DonneControle());
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->DonneCaption(), " B");

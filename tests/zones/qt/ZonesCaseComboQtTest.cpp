@@ -49,7 +49,7 @@ protected:
     Z& Place(std::uint16_t code, const std::string& id, int gauche, int haut)
     {
         auto* z = static_cast<Z*>(registre.CreeZone(code, surface->DonneStructure(), Traitement()));
-        surface->DonneStructure()->AjouteZone(z);
+        surface->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         z->Id = id;
         z->CreeControle(surface.get(), gauche, haut, 0, 0);
         return *z;

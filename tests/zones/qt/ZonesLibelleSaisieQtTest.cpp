@@ -74,7 +74,7 @@ protected:
     {
         const std::uint16_t code = std::is_same_v<Z, TZoneTypeHTMLLibelle> ? 1001 : 1002;
         auto* z = dynamic_cast<Z*>(registre.CreeZone(code, surface->DonneStructure(), Traitement()));
-        surface->DonneStructure()->AjouteZone(z);
+        surface->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         z->Id = id;
         z->CreeControle(surface.get(), gauche, haut, largeur, hauteur);
         return z;

@@ -33,7 +33,7 @@ protected:
     Z* Zone(int gauche, int haut, int largeur, int hauteur)
     {
         auto* z = new Z(surface->DonneStructure(), doc->TrouveBloc("tpl_traitement", 0));
-        surface->DonneStructure()->AjouteZone(z);
+        surface->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         z->CreeControle(surface.get(), gauche, haut, largeur, hauteur);
         return z;
     }

@@ -46,7 +46,7 @@ protected:
     Z* Place(const std::string& id, A... args)
     {
         auto* z = new Z(surface->DonneStructure(), doc->TrouveBloc("tpl_traitement", 0), args...);
-        surface->DonneStructure()->AjouteZone(z);
+        surface->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         z->Id = id;
         z->CreeControle(surface.get(), 20, 10, 150, 60);
         z->ActualiseControle(false);
@@ -87,7 +87,7 @@ TEST_F(ZonesS5Qt, EmbeddedUrlShowsItsIdentifierAndCopiesTheBox)
     EXPECT_EQ(c->DonneLibelle(), "Url incrustée"_ansi);
     EXPECT_EQ(c->DonneTitre(), "SITE");
     auto* copie = new TZoneTypeHTMLUrlIncrustee(*z, surface.get(), 25, 15, 150, 60, "SITE2");
-    surface->DonneStructure()->AjouteZone(copie);
+    surface->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(copie));
     copie->ActualiseControle(false);
     auto* cc = dynamic_cast<TAdvUrlIncrustee*>(copie->DonneControle());
     ASSERT_NE(cc, nullptr);
@@ -110,7 +110,7 @@ TEST_F(ZonesS5Qt, EmbeddedFileDrawnAsAStyledMemo)
     GestionnaireClasseCSS = &css;
 
     auto* z = new TZoneTypeHTMLFichierEncapsule(surface->DonneStructure(), doc->TrouveBloc("tpl_traitement", 0), false);
-    surface->DonneStructure()->AjouteZone(z);
+    surface->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
     z->Id = "CLIENT.CONTRAT";
     z->ClasseCSS = "doc";
     z->CreeControle(surface.get(), 20, 10, 150, 60);

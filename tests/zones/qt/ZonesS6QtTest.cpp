@@ -53,7 +53,7 @@ protected:
     Z& Place(std::uint16_t code, const std::string& id)
     {
         auto* z = static_cast<Z*>(registre.CreeZone(code, surface->DonneStructure(), Traitement()));
-        surface->DonneStructure()->AjouteZone(z);
+        surface->DonneStructure()->Ajoute(std::unique_ptr<TTableauZoneType>(z));
         z->Id = id;
         z->CreeControle(surface.get(), 20, 20, 200, 80);
         return *z;
