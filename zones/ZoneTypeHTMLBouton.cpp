@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 #include "base/AnalyseFichier.h"
 #include "base/ListeTabStrings.h"
@@ -9,6 +10,8 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireClasseCSS.h"
 #include "dossier/ParamLangues.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Services.h"
@@ -68,6 +71,14 @@ std::string RepertoireImages()
 TControleBouton* BoutonDe(TAdvControle* controle)
 {
     return dynamic_cast<TControleBouton*>(controle);
+}
+
+// The button tool makes the kind of button the window asks for.
+TTableauZoneType* NouveauBouton(TStructFenetreIntegree* surface, TtplBlocQRB* bloc, const TOptionsCreation& options)
+{
+    auto* z = new TZoneTypeHTMLBouton(surface, bloc);
+    z->TypeBouton = options.TypeBouton;
+    return z;
 }
 
 } // namespace
@@ -367,4 +378,82 @@ bool TZoneTypeHTMLBouton::AfficheProprietes(TSurfaceConception* proprietaire, TO
     }
     ActualiseControle(false);
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the button zone. Several of its flags are set by the mere presence of
+// their key: the writer writes them only when they are set.
+
+namespace detail::chargement {
+namespace {
+
+using B = TZoneTypeHTMLBouton;
+
+constexpr std::string_view TexteBouton = "TexteBouton";
+
+const CleTexte<B> TextesBouton[] = {{"Image", &B::Image}};
+
+bool CleBouton(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    auto& z = static_cast<B&>(zone);
+    if (Prefixe(p.Cle, TexteBouton)) {
+        if (AffecteTexteLangue(z.TexteBouton.get(), z.TexteBoutonUTF8.get(), p.Cle, p.Valeur) && z.Controle)
+            z.Controle->AffecteTexte(p.Valeur);
+        return true;
+    }
+    if (p.Cle == "TypeBouton") {
+        if (p.Valeur == "UploadFichierLocal")
+            z.TypeBouton = B::BoutonUpload;
+        return true;
+    }
+    if (p.Cle == "CreationTableStockageOk") {
+        z.CreationTableStockageOk = p.Valeur == "1";
+        return true;
+    }
+    if (p.Cle == "CoefZoomSmartphone") {
+        z.CoefZoomSmartphone = ReelBorne(p.Valeur);
+        return true;
+    }
+    // The other flags are set by their key's mere presence, whatever the value.
+    for (const auto& [cle, champ] : ClesDrapeauxUpload)
+        if (p.Cle == cle) {
+            z.*champ = true;
+            return true;
+        }
+    for (const auto& [cle, champ] : ClesTextesUpload)
+        if (p.Cle == cle) {
+            z.*champ = p.Valeur;
+            return true;
+        }
+    if (const int i = NumeroChampInitialise(p.Cle, "ChampInitialise"); i >= 0) {
+        z.ChampInitialise[static_cast<size_t>(i)] = p.Valeur;
+        return true;
+    }
+    if (const int i = NumeroChampInitialise(p.Cle, "ValeurInitialisee"); i >= 0) {
+        z.ValeurInitialisee[static_cast<size_t>(i)] = p.Valeur;
+        return true;
+    }
+    return AppliqueTables(z, p, TextesBouton, AucunDrapeau<B>);
+}
+
+TListeStringsUTF8* TexteUTF8Bouton(TTableauZoneType& zone)
+{
+    return static_cast<B&>(zone).TexteBoutonUTF8.get();
+}
+
+const TLectureZone Lecture{.Cle = &CleBouton, .TexteUTF8 = &TexteUTF8Bouton, .PrefixeTexte = TexteBouton};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLBouton::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLBouton>(
+        ZONE_BOUTON, {{ZONE_BOUTON, 100, GenreHauteur::Fixe, 20, "BOUTON", &NouveauBouton}},
+        {RegleCopie::NouveauSiId, "BOUTON"}, &detail::chargement::Lecture));
 }

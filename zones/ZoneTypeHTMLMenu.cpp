@@ -4,7 +4,9 @@
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/ContenusZones.h"
+#include "zones/DescripteurZone.h"
 #include "zones/EditionContenuZone.h"
+#include "zones/LectureZone.h"
 #include "zones/ZoneSuite.h"
 
 TZoneTypeHTMLMenu::TZoneTypeHTMLMenu(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
@@ -56,4 +58,32 @@ void TZoneTypeHTMLMenu::ActualiseControle(bool rafraichir)
             menu->AjouteItem(item);
     }
     TTableauZoneType::ActualiseControle(rafraichir);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the menu zone: no key of its own (its content lives in a block of
+// the screen named by the zone's identifier, shown by the zone's refresh).
+
+namespace detail::chargement {
+namespace {
+
+bool CleMenu(TTableauZoneType&, const Piece&, const Contexte&)
+{
+    return false;
+}
+
+const TLectureZone Lecture{.Cle = &CleMenu};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLMenu::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLMenu>(
+        ZONE_MENU, {{ZONE_MENU, 100, GenreHauteur::Fixe, 20, "MENU"}}, {RegleCopie::NouveauSiId, "MENU"}, &detail::chargement::Lecture));
 }
