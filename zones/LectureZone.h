@@ -120,3 +120,6 @@ struct TLectureZone {
     TListeStringsUTF8* (*TexteUTF8)(TTableauZoneType& zone) = nullptr;
     std::string_view PrefixeTexte{};
 };
+
+// The reading of a type without keys of its own.
+inline const TLectureZone LectureSansCle{.Cle = &detail::chargement::AucuneCle};

@@ -161,37 +161,12 @@ void TZoneTypeHTMLBouton::EcritLigneZone(std::string& texte, const std::string& 
 // refresh, the thumbnails, the options and the resizing.
 void TZoneTypeHTMLBouton::EcritUpload(std::string& texte) const
 {
-    if (FichierEncapsuleBddOk) {
-        AjouteItem(texte, "FichierEncapsuleBddOk", "1");
-        AjouteSiNonVide(texte, "NomTableStockage", NomTableStockage);
-        AjouteSiNonVide(texte, "ChampBinaireStockage", ChampBinaireStockage);
-        AjouteSiNonVide(texte, "ChampNomFichierStockage", ChampNomFichierStockage);
-        AjouteSiNonVide(texte, "ChampTailleFichierStockage", ChampTailleFichierStockage);
-        AjouteSiNonVide(texte, "ChampTypeFichierStockage", ChampTypeFichierStockage);
-        AjouteSiNonVide(texte, "ChampDateFichierStockage", ChampDateFichierStockage);
-        AjouteItem(texte, "CreationTableStockageOk", CreationTableStockageOk ? "1" : "0");
-        for (int i = 0; i < NombreChampsInitialises; ++i) {
-            const auto k = static_cast<size_t>(i);
-            if (ChampInitialise[k].empty() || ValeurInitialisee[k].empty())
-                continue;
-            const std::string n = std::to_string(i + 1);
-            AjouteTexte(texte, "ChampInitialise" + n, ChampInitialise[k]);
-            AjouteTexte(texte, "ValeurInitialisee" + n, ValeurInitialisee[k]);
-        }
-    } else {
-        AjouteSiNonVide(texte, "RepertoireBaseUpload", RepertoireBaseUpload);
-        AjouteSiNonVide(texte, "RepertoireAdditionnelDestinationFichierLocal",
-                        RepertoireAdditionnelDestinationFichierLocal);
-    }
-    AjouteSiNonVide(texte, "IdZoneAffichageRepFicDistant", IdZoneAffichageRepFicDistant);
-    AjouteSiNonVide(texte, "IdZoneImageARafraichir", IdZoneImageARafraichir);
-    AjouteSiNonVide(texte, "IdZoneListeFichiersARafraichir", IdZoneListeFichiersARafraichir);
-    AjouteSiNonVide(texte, "IdListeStandardAActualiser", IdListeStandardAActualiser);
-    AjouteSiNonVide(texte, "ExtensionsFichiersAutorisees", ExtensionsFichiersAutorisees);
+    const EcritCle ecrit = [&texte](std::string_view cle, const std::string& valeur) {
+        AjouteTexte(texte, cle, valeur);
+    };
+    EcritStockage(ecrit);
+    EcritVignette(ecrit);
     if (CreationVignetteOk) {
-        AjouteItem(texte, "CreationVignetteOk", "1");
-        AjouteTexte(texte, "VignetteLargeurDefinie", VignetteLargeurDefinie);
-        AjouteTexte(texte, "VignetteHauteurDefinie", VignetteHauteurDefinie);
         if (FichierEncapsuleBddOk) {
             AjouteTexte(texte, "ChampContenuVignette", ChampContenuVignette);
             AjouteTexte(texte, "ChampNomVignette", ChampNomVignette);
@@ -202,16 +177,8 @@ void TZoneTypeHTMLBouton::EcritUpload(std::string& texte) const
             AjouteTexte(texte, "RepertoireDestinationVignette", RepertoireDestinationVignette);
         }
     }
-    if (AccesRetoucheImageOk)
-        AjouteItem(texte, "AccesRetoucheImageOk", "1");
-    if (RenommerFichierOk)
-        AjouteItem(texte, "RenommerFichierOk", "1");
-    AjouteSiNonVide(texte, "TailleLimiteTelechargement", TailleLimiteTelechargement);
-    if (AjustementImageOk) {
-        AjouteItem(texte, "AjustementImageOk", "1");
-        AjouteTexte(texte, "AjustementLargeurMaximale", AjustementLargeurMaximale);
-        AjouteTexte(texte, "AjustementHauteurMaximale", AjustementHauteurMaximale);
-    }
+    EcritOptions(ecrit);
+    EcritAjustement(ecrit);
     AjouteSiNonVide(texte, "ConteneurDragDrop", ConteneurDragDrop);
 }
 
@@ -417,24 +384,8 @@ bool CleBouton(TTableauZoneType& zone, const Piece& p, const Contexte&)
         return true;
     }
     // The other flags are set by their key's mere presence, whatever the value.
-    for (const auto& [cle, champ] : ClesDrapeauxUpload)
-        if (p.Cle == cle) {
-            z.*champ = true;
-            return true;
-        }
-    for (const auto& [cle, champ] : ClesTextesUpload)
-        if (p.Cle == cle) {
-            z.*champ = p.Valeur;
-            return true;
-        }
-    if (const int i = NumeroChampInitialise(p.Cle, "ChampInitialise"); i >= 0) {
-        z.ChampInitialise[static_cast<size_t>(i)] = p.Valeur;
+    if (LitCleUpload(z, p.Cle, p.Valeur, LectureDrapeau::Presence))
         return true;
-    }
-    if (const int i = NumeroChampInitialise(p.Cle, "ValeurInitialisee"); i >= 0) {
-        z.ValeurInitialisee[static_cast<size_t>(i)] = p.Valeur;
-        return true;
-    }
     return AppliqueTables(z, p, TextesBouton, AucunDrapeau<B>);
 }
 

@@ -139,30 +139,14 @@ bool TZoneTypeHTMLCadreSimple::AfficheProprietes(TSurfaceConception*, TObjetADep
 }
 
 // ---------------------------------------------------------------------------------------------
-// Zone-line keys
-
-// The loader's reading of the simple frame: no key of its own (its colours and border sides are
-// common keys).
-
-namespace detail::chargement {
-namespace {
-
-bool CleCadreSimple(TTableauZoneType&, const Piece&, const Contexte&)
-{
-    return false;
-}
-
-const TLectureZone Lecture{.Cle = &CleCadreSimple};
-
-} // namespace
-} // namespace detail::chargement
-
-// ---------------------------------------------------------------------------------------------
 // Registration
 
+// The loader reads the simple frame: no key of its own (its colours and border sides are
+// common keys).
 void TZoneTypeHTMLCadreSimple::Inscrit(TRegistreZones& registre)
 {
-    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLCadreSimple, &descripteur::CopieSansId<TZoneTypeHTMLCadreSimple>>(
-        ZONE_CADRE_SIMPLE, {{ZONE_CADRE_SIMPLE, 20, GenreHauteur::Fixe, 20, ""}},
-        {RegleCopie::Garde, ""}, &detail::chargement::Lecture));
+    registre.Inscrit(
+        descripteur::DeClasse<TZoneTypeHTMLCadreSimple, &descripteur::CopieSansId<TZoneTypeHTMLCadreSimple>>(
+            ZONE_CADRE_SIMPLE, {{ZONE_CADRE_SIMPLE, 20, GenreHauteur::Fixe, 20, ""}}, {RegleCopie::Garde, ""},
+            &LectureSansCle));
 }

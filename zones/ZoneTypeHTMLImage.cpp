@@ -547,6 +547,7 @@ const TLectureZone Lecture{.Cle = &CleImage};
 
 void TZoneTypeHTMLImage::Inscrit(TRegistreZones& registre)
 {
-    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLImage>(
-        ZONE_IMAGE, {{ZONE_IMAGE, 100, GenreHauteur::Fenetre, 100, "IMAGE"}}, {RegleCopie::NouveauSiId, "IMAGE"}, &detail::chargement::Lecture));
+    registre.Inscrit(
+        descripteur::DeClasse<TZoneTypeHTMLImage>(ZONE_IMAGE, {{ZONE_IMAGE, 100, GenreHauteur::Fenetre, 100, "IMAGE"}},
+                                                  {RegleCopie::NouveauSiId, "IMAGE"}, &detail::chargement::Lecture));
 }

@@ -150,6 +150,6 @@ const TLectureZone Lecture{.Cle = &CleLigne};
 void TZoneTypeHTMLLigne::Inscrit(TRegistreZones& registre)
 {
     registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLLigne, &descripteur::CopieSansId<TZoneTypeHTMLLigne>>(
-        ZONE_LIGNE, {{ZONE_LIGNE, 1, GenreHauteur::Fixe, 20, ""}},
-        {RegleCopie::Garde, ""}, &detail::chargement::Lecture));
+        ZONE_LIGNE, {{ZONE_LIGNE, 1, GenreHauteur::Fixe, 20, ""}}, {RegleCopie::Garde, ""},
+        &detail::chargement::Lecture));
 }

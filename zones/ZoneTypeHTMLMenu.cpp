@@ -61,29 +61,13 @@ void TZoneTypeHTMLMenu::ActualiseControle(bool rafraichir)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Zone-line keys
-
-// The loader's reading of the menu zone: no key of its own (its content lives in a block of
-// the screen named by the zone's identifier, shown by the zone's refresh).
-
-namespace detail::chargement {
-namespace {
-
-bool CleMenu(TTableauZoneType&, const Piece&, const Contexte&)
-{
-    return false;
-}
-
-const TLectureZone Lecture{.Cle = &CleMenu};
-
-} // namespace
-} // namespace detail::chargement
-
-// ---------------------------------------------------------------------------------------------
 // Registration
 
+// The loader reads the menu zone: no key of its own (its content lives in a block of
+// the screen named by the zone's identifier, shown by the zone's refresh).
 void TZoneTypeHTMLMenu::Inscrit(TRegistreZones& registre)
 {
-    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLMenu>(
-        ZONE_MENU, {{ZONE_MENU, 100, GenreHauteur::Fixe, 20, "MENU"}}, {RegleCopie::NouveauSiId, "MENU"}, &detail::chargement::Lecture));
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLMenu>(ZONE_MENU,
+                                                              {{ZONE_MENU, 100, GenreHauteur::Fixe, 20, "MENU"}},
+                                                              {RegleCopie::NouveauSiId, "MENU"}, &LectureSansCle));
 }

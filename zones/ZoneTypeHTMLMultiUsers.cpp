@@ -121,5 +121,6 @@ const TLectureZone Lecture{.Cle = &CleMultiUsers};
 void TZoneTypeHTMLMultiUsers::Inscrit(TRegistreZones& registre)
 {
     registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLMultiUsers, nullptr>(
-        ZONE_MULTI_USERS, {{ZONE_MULTI_USERS, 100, GenreHauteur::Fixe, 20, "MULTI_USER"}}, {RegleCopie::Exclue, ""}, &detail::chargement::Lecture));
+        ZONE_MULTI_USERS, {{ZONE_MULTI_USERS, 100, GenreHauteur::Fixe, 20, "MULTI_USER"}}, {RegleCopie::Exclue, ""},
+        &detail::chargement::Lecture));
 }

@@ -59,29 +59,13 @@ void TZoneTypeHTMLPalette::ActualiseControle(bool rafraichir)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Zone-line keys
-
-// The loader's reading of the button-palette zone: no key of its own (its content lives in a block of
-// the screen named by the zone's identifier, shown by the zone's refresh).
-
-namespace detail::chargement {
-namespace {
-
-bool ClePalette(TTableauZoneType&, const Piece&, const Contexte&)
-{
-    return false;
-}
-
-const TLectureZone Lecture{.Cle = &ClePalette};
-
-} // namespace
-} // namespace detail::chargement
-
-// ---------------------------------------------------------------------------------------------
 // Registration
 
+// The loader reads the button-palette zone: no key of its own (its content lives in a block of
+// the screen named by the zone's identifier, shown by the zone's refresh).
 void TZoneTypeHTMLPalette::Inscrit(TRegistreZones& registre)
 {
     registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLPalette>(
-        ZONE_PALETTE, {{ZONE_PALETTE, 100, GenreHauteur::Fixe, 20, "PALETTE"}}, {RegleCopie::NouveauSiId, "PALETTE"}, &detail::chargement::Lecture));
+        ZONE_PALETTE, {{ZONE_PALETTE, 100, GenreHauteur::Fixe, 20, "PALETTE"}}, {RegleCopie::NouveauSiId, "PALETTE"},
+        &LectureSansCle));
 }

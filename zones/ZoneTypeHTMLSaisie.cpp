@@ -457,5 +457,6 @@ const TLectureZone Lecture{.Cle = &CleSaisie, .AfficheId = &AfficheNomEtTypeCham
 void TZoneTypeHTMLSaisie::Inscrit(TRegistreZones& registre)
 {
     registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLSaisie>(
-        ZONE_SAISIE, {{ZONE_SAISIE, 100, GenreHauteur::Texte, 4, "SAISIE"}}, {RegleCopie::NouveauSaufChamp, "SAISIE"}, &detail::chargement::Lecture));
+        ZONE_SAISIE, {{ZONE_SAISIE, 100, GenreHauteur::Texte, 4, "SAISIE"}}, {RegleCopie::NouveauSaufChamp, "SAISIE"},
+        &detail::chargement::Lecture));
 }

@@ -53,29 +53,13 @@ void TZoneTypeHTMLSlide::ActualiseControle(bool rafraichir)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Zone-line keys
-
-// The loader's reading of the picture slide-show zone: no key of its own (its content lives in a block of
-// the screen named by the zone's identifier, shown by the zone's refresh).
-
-namespace detail::chargement {
-namespace {
-
-bool CleSlide(TTableauZoneType&, const Piece&, const Contexte&)
-{
-    return false;
-}
-
-const TLectureZone Lecture{.Cle = &CleSlide};
-
-} // namespace
-} // namespace detail::chargement
-
-// ---------------------------------------------------------------------------------------------
 // Registration
 
+// The loader reads the picture slide-show zone: no key of its own (its content lives in a block of
+// the screen named by the zone's identifier, shown by the zone's refresh).
 void TZoneTypeHTMLSlide::Inscrit(TRegistreZones& registre)
 {
-    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLSlide>(
-        ZONE_SLIDE, {{ZONE_SLIDE, 100, GenreHauteur::Fixe, 20, "SLIDE"}}, {RegleCopie::NouveauSiId, "SLIDE"}, &detail::chargement::Lecture));
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLSlide>(ZONE_SLIDE,
+                                                               {{ZONE_SLIDE, 100, GenreHauteur::Fixe, 20, "SLIDE"}},
+                                                               {RegleCopie::NouveauSiId, "SLIDE"}, &LectureSansCle));
 }

@@ -207,6 +207,7 @@ const TLectureZone Lecture{.Cle = &CleVideo, .TexteUTF8 = &TexteUTF8Video, .Pref
 
 void TZoneTypeHTMLVideo::Inscrit(TRegistreZones& registre)
 {
-    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLVideo>(
-        ZONE_VIDEO, {{ZONE_VIDEO, 100, GenreHauteur::Fixe, 20, "VIDEO"}}, {RegleCopie::NouveauSiId, "VIDEO"}, &detail::chargement::Lecture));
+    registre.Inscrit(
+        descripteur::DeClasse<TZoneTypeHTMLVideo>(ZONE_VIDEO, {{ZONE_VIDEO, 100, GenreHauteur::Fixe, 20, "VIDEO"}},
+                                                  {RegleCopie::NouveauSiId, "VIDEO"}, &detail::chargement::Lecture));
 }
