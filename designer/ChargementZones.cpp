@@ -9,15 +9,17 @@
 #include "base/ChainesUTF8.h"
 #include "base/ListeStrings.h"
 #include "base/Nombres.h"
-#include "designer/ClesZones.h"
 #include "designer/FenetreIntegree.h"
 #include "designer/GestionnaireFenetrePerso.h"
 #include "designer/StructSauveCadre.h"
 #include "dossier/ParamGeneraux.h"
 #include "platform/Nombres.h"
+#include "platform/Services.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
+#include "zones/LectureZone.h"
+#include "zones/RegistreZones.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/SurfaceConception.h"
 #include "zones/TableauZoneType.h"
@@ -145,7 +147,7 @@ struct Geometrie {
 // What the keys of one line share: the context, the zone's type row, the pending geometry.
 struct EtatLigne {
     const Contexte& C;
-    const TypeCharge* T;
+    const TLectureZone* T;
     Geometrie G;
 };
 
@@ -378,7 +380,7 @@ bool Ignoree(const std::string& cle)
 }
 
 // The texts in the other languages of a line.
-void AppliqueUTF8(TTableauZoneType& z, const std::vector<Piece>& pieces, const TypeCharge& t)
+void AppliqueUTF8(TTableauZoneType& z, const std::vector<Piece>& pieces, const TLectureZone& t)
 {
     for (const Piece& p : pieces) {
         TListeStringsUTF8* liste = nullptr;
@@ -429,10 +431,11 @@ public:
             place = fenetre_;
         TStructFenetreIntegree* donnees = place->DonneStructure();
         // A damaged line kept as read has no type of its own.
-        const TypeCharge* t = formulaire_.DonneLigneBrute(i) ? nullptr : ChercheType(type);
-        TTableauZoneType* zone = t ? t->Cree(donnees, bloc_, place, fenetre_) : Opaque(i, *ligne, type, donnees, place);
+        const TTypeZoneInscrit* inscrit = formulaire_.DonneLigneBrute(i) ? nullptr : Lisible(type);
+        const TLectureZone* t = inscrit ? inscrit->Lecture : nullptr;
+        TTableauZoneType* zone = t ? Cree(*inscrit, donnees, place) : Opaque(i, *ligne, type, donnees, place);
         donnees->Ajoute(std::unique_ptr<TTableauZoneType>(zone));
-        if (t && t->Code == ZONE_CADRE)
+        if (t && inscrit->Code == ZONE_CADRE)
             carte_.Ajoute(SurfaceInterne(*zone), id);
         zone->IdContainer = idConteneur;
 
@@ -458,6 +461,22 @@ public:
     }
 
 private:
+    // The registered type of a type word, when the loader can read it into its zone class.
+    const TTypeZoneInscrit* Lisible(const std::string& mot) const
+    {
+        const TTypeZoneInscrit* t = registre_.ChercheMot(mot);
+        return t && t->Lecture && t->Modele && t->CreeControle ? t : nullptr;
+    }
+
+    // A new zone of the type with its control on `place` at 0, 0, 0, 0 (a container's inner
+    // surface serves the form's own window).
+    TTableauZoneType* Cree(const TTypeZoneInscrit& t, TStructFenetreIntegree* donnees, TSurfaceConception* place)
+    {
+        TTableauZoneType* z = t.Modele(donnees, bloc_);
+        t.CreeControle(*z, place, 0, 0, 0, 0, fenetre_);
+        return z;
+    }
+
     TTableauZoneType* Opaque(int i, const std::string& ligne, const std::string& type, TStructFenetreIntegree* donnees,
                              TSurfaceConception* place)
     {
@@ -475,6 +494,7 @@ private:
         return z;
     }
 
+    const TRegistreZones& registre_ = plat::Service<TRegistreZones>();
     TSurfaceConception* fenetre_;
     TFormulaireQRB& formulaire_;
     TtplBlocQRB* bloc_;

@@ -1,7 +1,6 @@
 // Moving the selected zones to another form or container of the same screen.
 #include <algorithm>
 
-#include "designer/FabriqueZones.h"
 #include "designer/FenetreIntegree.h"
 #include "designer/ServicesCreationZones.h"
 #include "designer/TextesCreation.h"
@@ -12,6 +11,7 @@
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/ObjetADeplacer.h"
+#include "zones/RegistreZones.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/TableauZoneType.h"
 
@@ -78,8 +78,8 @@ bool ResteEnPlace(const TTableauZoneType& z, TSurfaceConception* destination)
 {
     if (z.DonneType() == ZONE_CADRE && Englobe(&z, destination))
         return true;
-    const detail::fabrique::TFabrication* f = detail::fabrique::ChercheType(z.DonneType());
-    return !f || !f->Duplique || f->Copie == detail::fabrique::RegleCopie::Exclue;
+    const TTypeZoneInscrit* t = plat::Service<TRegistreZones>().Cherche(z.DonneType());
+    return !t || !t->Copie.Duplique || t->Copie.Regle == RegleCopie::Exclue;
 }
 
 } // namespace

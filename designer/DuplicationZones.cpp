@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "designer/FabriqueZones.h"
 #include "designer/FenetreIntegree.h"
 #include "designer/NouvelIdentifiant.h"
 #include "designer/TextesCreation.h"
@@ -15,11 +14,11 @@
 #include "zones/AdvControle.h"
 #include "zones/ContenusZones.h"
 #include "zones/ObjetADeplacer.h"
+#include "zones/RegistreZones.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/TableauZoneType.h"
 
 namespace tx = textes::creation;
-using namespace detail::fabrique;
 
 namespace {
 
@@ -46,21 +45,22 @@ public:
 
 private:
     // The identifier of the copy; empty when it keeps the source's.
-    std::string Identifiant(const TTableauZoneType& z, const TFabrication& f)
+    std::string Identifiant(const TTableauZoneType& z, const TCopieZone& f)
     {
-        if (deplacement_ || f.Copie == RegleCopie::Garde)
+        if (deplacement_ || f.Regle == RegleCopie::Garde)
             return {};
-        if (f.Copie == RegleCopie::NouveauSaufChamp ? EstChampBDD(z.Id) : z.Id.empty())
+        if (f.Regle == RegleCopie::NouveauSaufChamp ? EstChampBDD(z.Id) : z.Id.empty())
             return {};
-        std::string id = detail::NouvelIdentifiantEcran(*source_->DonneStructure(), std::string(f.PrefixeCopie), emis_);
+        std::string id = detail::NouvelIdentifiantEcran(*source_->DonneStructure(), std::string(f.Prefixe), emis_);
         emis_.push_back(id);
         return id;
     }
 
     void CopieZone(TTableauZoneType& z, TSurfaceConception* cible)
     {
-        const TFabrication* f = ChercheType(z.DonneType());
-        if (!f || !f->Duplique || f->Copie == RegleCopie::Exclue)
+        const TTypeZoneInscrit* t = plat::Service<TRegistreZones>().Cherche(z.DonneType());
+        const TCopieZone* f = t ? &t->Copie : nullptr;
+        if (!f || !f->Duplique || f->Regle == RegleCopie::Exclue)
             return;
         const std::string id = Identifiant(z, *f);
         const TAdvControle* c = z.Controle;

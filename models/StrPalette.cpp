@@ -85,16 +85,13 @@ void TStrPalette::Charge(const TtplBlocQRB* ecran, const TFormulaireQRB* formula
             bouton.NomCleAide = v;
         else if (contenus::Lit(item, "TypeUploadOk") == "1") {
             bouton.TypeUploadOk = true;
-            for (auto [cle, champ] : ClesDrapeauxUpload)
-                bouton.*champ = contenus::Lit(item, cle) == "1";
-            for (auto [cle, champ] : ClesTextesUpload)
-                bouton.*champ = contenus::Lit(item, cle);
-            for (int n = 0; n < B::NombreChampsInitialises; ++n) {
-                bouton.ChampInitialise[static_cast<size_t>(n)] =
-                    contenus::Lit(item, "ChampInitialise" + std::to_string(n + 1));
-                bouton.ValeurInitialisee[static_cast<size_t>(n)] =
-                    contenus::Lit(item, "ValeurInitialisee" + std::to_string(n + 1));
-            }
+            for (const TCleUpload& c : ClesUpload)
+                LitCleUpload(bouton, c.Cle, contenus::Lit(item, c.Cle), LectureDrapeau::Un);
+            for (int n = 1; n <= B::NombreChampsInitialises; ++n)
+                for (std::string_view prefixe : {PrefixeChampInitialise, PrefixeValeurInitialisee}) {
+                    const std::string cle = std::string(prefixe) + std::to_string(n);
+                    LitCleUpload(bouton, cle, contenus::Lit(item, cle), LectureDrapeau::Un);
+                }
         }
         v = contenus::Lit(item, "NomImageAssociee", &trouve);
         if (trouve)
@@ -151,40 +148,12 @@ void TStrPalette::EnregistreBouton(TtplBlocQRB* palette, TFormulaireQRB* formula
         c->EcritParametre("NomCleAide", b.NomCleAide);
     else if (b.TypeUploadOk) {
         c->EcritParametre("TypeUploadOk", "1");
-        if (b.FichierEncapsuleBddOk) {
-            c->EcritParametre("FichierEncapsuleBddOk", "1");
-            EcritSiNonVide(c, "NomTableStockage", b.NomTableStockage);
-            EcritSiNonVide(c, "ChampBinaireStockage", b.ChampBinaireStockage);
-            EcritSiNonVide(c, "ChampNomFichierStockage", b.ChampNomFichierStockage);
-            EcritSiNonVide(c, "ChampTailleFichierStockage", b.ChampTailleFichierStockage);
-            EcritSiNonVide(c, "ChampTypeFichierStockage", b.ChampTypeFichierStockage);
-            EcritSiNonVide(c, "ChampDateFichierStockage", b.ChampDateFichierStockage);
-            c->EcritParametre("CreationTableStockageOk", b.CreationTableStockageOk ? "1" : "0");
-            for (size_t n = 0; n < B::NombreChampsInitialises; ++n)
-                if (!b.ChampInitialise[n].empty() && !b.ValeurInitialisee[n].empty()) {
-                    c->EcritParametre("ChampInitialise" + std::to_string(n + 1), b.ChampInitialise[n]);
-                    c->EcritParametre("ValeurInitialisee" + std::to_string(n + 1), b.ValeurInitialisee[n]);
-                }
-        } else {
-            EcritSiNonVide(c, "RepertoireBaseUpload", b.RepertoireBaseUpload);
-            EcritSiNonVide(c, "RepertoireAdditionnelDestinationFichierLocal",
-                           b.RepertoireAdditionnelDestinationFichierLocal);
-        }
-        EcritSiNonVide(c, "IdZoneAffichageRepFicDistant", b.IdZoneAffichageRepFicDistant);
-        EcritSiNonVide(c, "IdZoneImageARafraichir", b.IdZoneImageARafraichir);
-        EcritSiNonVide(c, "IdZoneListeFichiersARafraichir", b.IdZoneListeFichiersARafraichir);
-        EcritSiNonVide(c, "IdListeStandardAActualiser", b.IdListeStandardAActualiser);
-        EcritSiNonVide(c, "ExtensionsFichiersAutorisees", b.ExtensionsFichiersAutorisees);
-        if (b.AjustementImageOk) {
-            c->EcritParametre("AjustementImageOk", "1");
-            c->EcritParametre("AjustementLargeurMaximale", b.AjustementLargeurMaximale);
-            c->EcritParametre("AjustementHauteurMaximale", b.AjustementHauteurMaximale);
-        }
-        if (b.CreationVignetteOk) {
-            c->EcritParametre("CreationVignetteOk", "1");
-            c->EcritParametre("VignetteLargeurDefinie", b.VignetteLargeurDefinie);
-            c->EcritParametre("VignetteHauteurDefinie", b.VignetteHauteurDefinie);
-        }
+        const TParametresUpload::EcritCle ecrit = [c](std::string_view cle, const std::string& valeur) {
+            c->EcritParametre(cle, valeur);
+        };
+        b.EcritStockage(ecrit);
+        b.EcritAjustement(ecrit);
+        b.EcritVignette(ecrit);
         if (b.FichierEncapsuleBddOk) {
             EcritSiNonVide(c, "ChampContenuVignette", b.ChampContenuVignette);
             EcritSiNonVide(c, "ChampNomVignette", b.ChampNomVignette);
@@ -193,11 +162,7 @@ void TStrPalette::EnregistreBouton(TtplBlocQRB* palette, TFormulaireQRB* formula
             EcritSiNonVide(c, "ChampDateVignette", b.ChampDateVignette);
         } else
             EcritSiNonVide(c, "RepertoireDestinationVignette", b.RepertoireDestinationVignette);
-        if (b.AccesRetoucheImageOk)
-            c->EcritParametre("AccesRetoucheImageOk", "1");
-        if (b.RenommerFichierOk)
-            c->EcritParametre("RenommerFichierOk", "1");
-        EcritSiNonVide(c, "TailleLimiteTelechargement", b.TailleLimiteTelechargement);
+        b.EcritOptions(ecrit);
         EcritSiNonVide(c, "ConteneurDragDrop", b.ConteneurDragDrop);
     }
     EcritSiNonVide(c, "NomImageAssociee", b.NomImageAssociee);

@@ -4,7 +4,7 @@
 
 using U = TParametresUpload;
 
-const std::array<std::pair<std::string_view, std::string U::*>, 25> ClesTextesUpload = {{
+const std::array<TCleUpload, 31> ClesUpload = {{
     {"NomTableStockage", &U::NomTableStockage},
     {"ChampBinaireStockage", &U::ChampBinaireStockage},
     {"ChampNomFichierStockage", &U::ChampNomFichierStockage},
@@ -30,15 +30,12 @@ const std::array<std::pair<std::string_view, std::string U::*>, 25> ClesTextesUp
     {"RepertoireDestinationVignette", &U::RepertoireDestinationVignette},
     {"TailleLimiteTelechargement", &U::TailleLimiteTelechargement},
     {"ConteneurDragDrop", &U::ConteneurDragDrop},
-}};
-
-const std::array<std::pair<std::string_view, bool U::*>, 6> ClesDrapeauxUpload = {{
-    {"FichierEncapsuleBddOk", &U::FichierEncapsuleBddOk},
-    {"CreationTableStockageOk", &U::CreationTableStockageOk},
-    {"AjustementImageOk", &U::AjustementImageOk},
-    {"CreationVignetteOk", &U::CreationVignetteOk},
-    {"AccesRetoucheImageOk", &U::AccesRetoucheImageOk},
-    {"RenommerFichierOk", &U::RenommerFichierOk},
+    {"FichierEncapsuleBddOk", nullptr, &U::FichierEncapsuleBddOk},
+    {"CreationTableStockageOk", nullptr, &U::CreationTableStockageOk},
+    {"AjustementImageOk", nullptr, &U::AjustementImageOk},
+    {"CreationVignetteOk", nullptr, &U::CreationVignetteOk},
+    {"AccesRetoucheImageOk", nullptr, &U::AccesRetoucheImageOk},
+    {"RenommerFichierOk", nullptr, &U::RenommerFichierOk},
 }};
 
 int NumeroChampInitialise(std::string_view cle, std::string_view prefixe)
@@ -55,6 +52,92 @@ int NumeroChampInitialise(std::string_view cle, std::string_view prefixe)
         v = v * 10 + (c - '0');
     }
     return v >= 1 && v <= U::NombreChampsInitialises ? v - 1 : -1;
+}
+
+bool LitCleUpload(U& u, std::string_view cle, const std::string& valeur, LectureDrapeau drapeau)
+{
+    for (const TCleUpload& c : ClesUpload) {
+        if (c.Cle != cle)
+            continue;
+        if (c.Texte)
+            u.*c.Texte = valeur;
+        else
+            u.*c.Drapeau = drapeau == LectureDrapeau::Presence || valeur == "1";
+        return true;
+    }
+    if (const int i = NumeroChampInitialise(cle, PrefixeChampInitialise); i >= 0)
+        u.ChampInitialise[static_cast<size_t>(i)] = valeur;
+    else if (const int j = NumeroChampInitialise(cle, PrefixeValeurInitialisee); j >= 0)
+        u.ValeurInitialisee[static_cast<size_t>(j)] = valeur;
+    else
+        return false;
+    return true;
+}
+
+namespace {
+
+void SiNonVide(const U::EcritCle& ecrit, std::string_view cle, const std::string& valeur)
+{
+    if (!valeur.empty())
+        ecrit(cle, valeur);
+}
+
+} // namespace
+
+void TParametresUpload::EcritStockage(const EcritCle& ecrit) const
+{
+    if (FichierEncapsuleBddOk) {
+        ecrit("FichierEncapsuleBddOk", "1");
+        SiNonVide(ecrit, "NomTableStockage", NomTableStockage);
+        SiNonVide(ecrit, "ChampBinaireStockage", ChampBinaireStockage);
+        SiNonVide(ecrit, "ChampNomFichierStockage", ChampNomFichierStockage);
+        SiNonVide(ecrit, "ChampTailleFichierStockage", ChampTailleFichierStockage);
+        SiNonVide(ecrit, "ChampTypeFichierStockage", ChampTypeFichierStockage);
+        SiNonVide(ecrit, "ChampDateFichierStockage", ChampDateFichierStockage);
+        ecrit("CreationTableStockageOk", CreationTableStockageOk ? "1" : "0");
+        for (size_t k = 0; k < ChampInitialise.size(); ++k) {
+            if (ChampInitialise[k].empty() || ValeurInitialisee[k].empty())
+                continue;
+            const std::string n = std::to_string(k + 1);
+            ecrit(std::string(PrefixeChampInitialise) + n, ChampInitialise[k]);
+            ecrit(std::string(PrefixeValeurInitialisee) + n, ValeurInitialisee[k]);
+        }
+    } else {
+        SiNonVide(ecrit, "RepertoireBaseUpload", RepertoireBaseUpload);
+        SiNonVide(ecrit, "RepertoireAdditionnelDestinationFichierLocal", RepertoireAdditionnelDestinationFichierLocal);
+    }
+    SiNonVide(ecrit, "IdZoneAffichageRepFicDistant", IdZoneAffichageRepFicDistant);
+    SiNonVide(ecrit, "IdZoneImageARafraichir", IdZoneImageARafraichir);
+    SiNonVide(ecrit, "IdZoneListeFichiersARafraichir", IdZoneListeFichiersARafraichir);
+    SiNonVide(ecrit, "IdListeStandardAActualiser", IdListeStandardAActualiser);
+    SiNonVide(ecrit, "ExtensionsFichiersAutorisees", ExtensionsFichiersAutorisees);
+}
+
+void TParametresUpload::EcritVignette(const EcritCle& ecrit) const
+{
+    if (!CreationVignetteOk)
+        return;
+    ecrit("CreationVignetteOk", "1");
+    ecrit("VignetteLargeurDefinie", VignetteLargeurDefinie);
+    ecrit("VignetteHauteurDefinie", VignetteHauteurDefinie);
+}
+
+void TParametresUpload::EcritAjustement(const EcritCle& ecrit) const
+{
+    if (!AjustementImageOk)
+        return;
+    ecrit("AjustementImageOk", "1");
+    ecrit("AjustementLargeurMaximale", AjustementLargeurMaximale);
+    ecrit("AjustementHauteurMaximale", AjustementHauteurMaximale);
+}
+
+void TParametresUpload::EcritOptions(const EcritCle& ecrit) const
+{
+    if (AccesRetoucheImageOk)
+        ecrit("AccesRetoucheImageOk", "1");
+    if (RenommerFichierOk)
+        ecrit("RenommerFichierOk", "1");
+    SiNonVide(ecrit, "TailleLimiteTelechargement", TailleLimiteTelechargement);
 }
 
 void TParametresUpload::CopieDans(TParamValeurInspecteur& ligne) const

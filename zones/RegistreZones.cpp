@@ -118,6 +118,31 @@ bool TRegistreZones::InscritModele(std::uint16_t code, FabriqueModeleZone fabriq
     return t != nullptr;
 }
 
+bool TRegistreZones::Inscrit(const TDescripteurZone& d)
+{
+    TTypeZoneInscrit* t = Entree(d.Code);
+    if (!t)
+        return false;
+    t->Modele = d.Modele;
+    t->CreeControle = d.CreeControle;
+    t->Outils = d.Outils;
+    t->Copie = d.Copie;
+    t->Lecture = d.Lecture;
+    return true;
+}
+
+const TOutilZone* TRegistreZones::ChercheOutil(std::uint16_t code, const TTypeZoneInscrit** type) const
+{
+    for (const TTypeZoneInscrit& t : types_)
+        for (const TOutilZone& o : t.Outils)
+            if (o.Code == code) {
+                if (type)
+                    *type = &t;
+                return &o;
+            }
+    return nullptr;
+}
+
 bool TRegistreZones::InscritControle(std::uint16_t code, FabriqueControleZone fabrique)
 {
     TTypeZoneInscrit* t = Entree(code);
@@ -140,36 +165,37 @@ TAdvControle* TRegistreZones::CreeControle(TTableauZoneType& zone, TSurfaceConce
     return t && t->Controle ? t->Controle(zone, proprietaire, gauche, haut, largeur, hauteur) : nullptr;
 }
 
-// The zone classes register their factories here as they are built.
+// Each zone class registers its descriptor (from its own file); the calls keep every type's
+// file linked in, whatever the static library's linking keeps.
 void InscritModelesZones(TRegistreZones& r)
 {
-    r.InscritModele(ZONE_LIBELLE, &TZoneTypeHTMLLibelle::Fabrique);
-    r.InscritModele(ZONE_SAISIE, &TZoneTypeHTMLSaisie::Fabrique);
-    r.InscritModele(ZONE_CASE_A_COCHER, &TZoneTypeHTMLCheckBox::Fabrique);
-    r.InscritModele(ZONE_BOITE_COMBO, &TZoneTypeHTMLBoiteCombo::Fabrique);
-    r.InscritModele(ZONE_MEMO, &TZoneTypeHTMLMemo::Fabrique);
-    r.InscritModele(ZONE_IMAGE, &TZoneTypeHTMLImage::Fabrique);
-    r.InscritModele(ZONE_CHAMP, &TZoneTypeHTMLChamp::Fabrique);
-    r.InscritModele(ZONE_CADRE, &TZoneTypeHTMLCadre::Fabrique);
-    r.InscritModele(ZONE_BOUTON, &TZoneTypeHTMLBouton::Fabrique);
-    r.InscritModele(ZONE_TEXTE_HTML, &TZoneTypeTexteHTML::Fabrique);
-    r.InscritModele(ZONE_TRAITEMENT_INTEGRE, &TZoneTypeHTMLTraitementIntegre::Fabrique);
-    r.InscritModele(ZONE_GRAPHIQUE, &TZoneTypeHTMLGraphique::Fabrique);
-    r.InscritModele(ZONE_VIDEO, &TZoneTypeHTMLVideo::Fabrique);
-    r.InscritModele(ZONE_PROGRAMME_EXTERNE, &TZoneTypeHTMLProgrammeExterne::Fabrique);
-    r.InscritModele(ZONE_LIGNE, &TZoneTypeHTMLLigne::Fabrique);
-    r.InscritModele(ZONE_CADRE_SIMPLE, &TZoneTypeHTMLCadreSimple::Fabrique);
-    r.InscritModele(ZONE_IMAGE_DYNAMIQUE, &TZoneTypeHTMLImageDynamique::Fabrique);
-    r.InscritModele(ZONE_MENU, &TZoneTypeHTMLMenu::Fabrique);
-    r.InscritModele(ZONE_PALETTE, &TZoneTypeHTMLPalette::Fabrique);
-    r.InscritModele(ZONE_SLIDE, &TZoneTypeHTMLSlide::Fabrique);
-    r.InscritModele(ZONE_URL_INCRUSTEE, &TZoneTypeHTMLUrlIncrustee::Fabrique);
-    r.InscritModele(ZONE_LISTE_FICHIERS, &TZoneTypeHTMLListeFichiers::Fabrique);
-    r.InscritModele(ZONE_LISTE_BOUTONS_ACCES_QRB, &TZoneTypeHTMLListeBoutonAccesQrb::Fabrique);
-    r.InscritModele(ZONE_MULTI_USERS, &TZoneTypeHTMLMultiUsers::Fabrique);
-    r.InscritModele(ZONE_FICHIER_ENCAPSULE, &TZoneTypeHTMLFichierEncapsule::Fabrique);
-    r.InscritModele(ZONE_BOUTONS_MAGNETOSCOPE, &TZoneTypeHTMLBoutonsMagnetoscope::Fabrique);
-    r.InscritModele(ZONE_MOT_PASSE, &TZoneTypeHTMLMotPasse::Fabrique);
-    r.InscritModele(ZONE_BOUTON_RADIO, &TZoneTypeHTMLBoutonRadio::Fabrique);
-    r.InscritModele(ZONE_SLIDE_TEXTE, &TZoneTypeHTMLSlideTexte::Fabrique);
+    TZoneTypeHTMLLibelle::Inscrit(r);
+    TZoneTypeHTMLSaisie::Inscrit(r);
+    TZoneTypeHTMLMemo::Inscrit(r);
+    TZoneTypeHTMLCheckBox::Inscrit(r);
+    TZoneTypeHTMLBoiteCombo::Inscrit(r);
+    TZoneTypeHTMLCadre::Inscrit(r);
+    TZoneTypeHTMLImage::Inscrit(r);
+    TZoneTypeHTMLChamp::Inscrit(r);
+    TZoneTypeHTMLBouton::Inscrit(r);
+    TZoneTypeHTMLVideo::Inscrit(r);
+    TZoneTypeHTMLProgrammeExterne::Inscrit(r);
+    TZoneTypeHTMLLigne::Inscrit(r);
+    TZoneTypeTexteHTML::Inscrit(r);
+    TZoneTypeHTMLCadreSimple::Inscrit(r);
+    TZoneTypeHTMLImageDynamique::Inscrit(r);
+    TZoneTypeHTMLMenu::Inscrit(r);
+    TZoneTypeHTMLPalette::Inscrit(r);
+    TZoneTypeHTMLSlide::Inscrit(r);
+    TZoneTypeHTMLTraitementIntegre::Inscrit(r);
+    TZoneTypeHTMLGraphique::Inscrit(r);
+    TZoneTypeHTMLUrlIncrustee::Inscrit(r);
+    TZoneTypeHTMLListeFichiers::Inscrit(r);
+    TZoneTypeHTMLListeBoutonAccesQrb::Inscrit(r);
+    TZoneTypeHTMLMultiUsers::Inscrit(r);
+    TZoneTypeHTMLBoutonsMagnetoscope::Inscrit(r);
+    TZoneTypeHTMLFichierEncapsule::Inscrit(r);
+    TZoneTypeHTMLMotPasse::Inscrit(r);
+    TZoneTypeHTMLBoutonRadio::Inscrit(r);
+    TZoneTypeHTMLSlideTexte::Inscrit(r);
 }

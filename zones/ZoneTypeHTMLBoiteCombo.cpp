@@ -6,6 +6,8 @@
 #include "base/Nombres.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/GestionnaireClasseCSS.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
@@ -289,4 +291,38 @@ bool TZoneTypeHTMLBoiteCombo::AfficheProprietes(TSurfaceConception*, TObjetADepl
             cadre->FixeLargeur(Controle->DonneLargeurTotale());
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the combo-box zone.
+
+namespace detail::chargement {
+namespace {
+
+const CleDrapeau<TZoneTypeHTMLBoiteCombo> DrapeauxCombo[] = {
+    {"Obligatoire", &TZoneTypeHTMLBoiteCombo::Obligatoire},
+    {"MemoriseDerniereSaisieOk", &TZoneTypeHTMLBoiteCombo::MemoriseDerniereSaisieOk},
+};
+
+bool CleCombo(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    return AppliqueTables(static_cast<TZoneTypeHTMLBoiteCombo&>(zone), p, AucunTexte<TZoneTypeHTMLBoiteCombo>,
+                          DrapeauxCombo);
+}
+
+const TLectureZone Lecture{.Cle = &CleCombo, .AfficheId = &AfficheNomChamp};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLBoiteCombo::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLBoiteCombo>(
+        ZONE_BOITE_COMBO, {{ZONE_BOITE_COMBO, 100, GenreHauteur::Texte, 4, "COMBO"}},
+        {RegleCopie::NouveauSaufChamp, "COMBO"}, &detail::chargement::Lecture));
 }

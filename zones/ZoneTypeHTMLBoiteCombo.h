@@ -4,6 +4,8 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
+
 class TZoneTypeHTMLBoiteCombo : public TTableauZoneType {
 public:
     TZoneTypeHTMLBoiteCombo(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
@@ -11,6 +13,8 @@ public:
     // not empty, becomes the identifier.
     TZoneTypeHTMLBoiteCombo(const TZoneTypeHTMLBoiteCombo& source, TSurfaceConception* proprietaire, int gauche,
                             int haut, int largeur, int hauteur, const std::string& nouvelId);
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
 
     // Model factory of the registry.
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 #include "base/AnalyseFichier.h"
 #include "base/ListeTabStrings.h"
@@ -9,6 +10,8 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireClasseCSS.h"
 #include "dossier/ParamLangues.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Services.h"
@@ -68,6 +71,14 @@ std::string RepertoireImages()
 TControleBouton* BoutonDe(TAdvControle* controle)
 {
     return dynamic_cast<TControleBouton*>(controle);
+}
+
+// The button tool makes the kind of button the window asks for.
+TTableauZoneType* NouveauBouton(TStructFenetreIntegree* surface, TtplBlocQRB* bloc, const TOptionsCreation& options)
+{
+    auto* z = new TZoneTypeHTMLBouton(surface, bloc);
+    z->TypeBouton = options.TypeBouton;
+    return z;
 }
 
 } // namespace
@@ -150,37 +161,12 @@ void TZoneTypeHTMLBouton::EcritLigneZone(std::string& texte, const std::string& 
 // refresh, the thumbnails, the options and the resizing.
 void TZoneTypeHTMLBouton::EcritUpload(std::string& texte) const
 {
-    if (FichierEncapsuleBddOk) {
-        AjouteItem(texte, "FichierEncapsuleBddOk", "1");
-        AjouteSiNonVide(texte, "NomTableStockage", NomTableStockage);
-        AjouteSiNonVide(texte, "ChampBinaireStockage", ChampBinaireStockage);
-        AjouteSiNonVide(texte, "ChampNomFichierStockage", ChampNomFichierStockage);
-        AjouteSiNonVide(texte, "ChampTailleFichierStockage", ChampTailleFichierStockage);
-        AjouteSiNonVide(texte, "ChampTypeFichierStockage", ChampTypeFichierStockage);
-        AjouteSiNonVide(texte, "ChampDateFichierStockage", ChampDateFichierStockage);
-        AjouteItem(texte, "CreationTableStockageOk", CreationTableStockageOk ? "1" : "0");
-        for (int i = 0; i < NombreChampsInitialises; ++i) {
-            const auto k = static_cast<size_t>(i);
-            if (ChampInitialise[k].empty() || ValeurInitialisee[k].empty())
-                continue;
-            const std::string n = std::to_string(i + 1);
-            AjouteTexte(texte, "ChampInitialise" + n, ChampInitialise[k]);
-            AjouteTexte(texte, "ValeurInitialisee" + n, ValeurInitialisee[k]);
-        }
-    } else {
-        AjouteSiNonVide(texte, "RepertoireBaseUpload", RepertoireBaseUpload);
-        AjouteSiNonVide(texte, "RepertoireAdditionnelDestinationFichierLocal",
-                        RepertoireAdditionnelDestinationFichierLocal);
-    }
-    AjouteSiNonVide(texte, "IdZoneAffichageRepFicDistant", IdZoneAffichageRepFicDistant);
-    AjouteSiNonVide(texte, "IdZoneImageARafraichir", IdZoneImageARafraichir);
-    AjouteSiNonVide(texte, "IdZoneListeFichiersARafraichir", IdZoneListeFichiersARafraichir);
-    AjouteSiNonVide(texte, "IdListeStandardAActualiser", IdListeStandardAActualiser);
-    AjouteSiNonVide(texte, "ExtensionsFichiersAutorisees", ExtensionsFichiersAutorisees);
+    const EcritCle ecrit = [&texte](std::string_view cle, const std::string& valeur) {
+        AjouteTexte(texte, cle, valeur);
+    };
+    EcritStockage(ecrit);
+    EcritVignette(ecrit);
     if (CreationVignetteOk) {
-        AjouteItem(texte, "CreationVignetteOk", "1");
-        AjouteTexte(texte, "VignetteLargeurDefinie", VignetteLargeurDefinie);
-        AjouteTexte(texte, "VignetteHauteurDefinie", VignetteHauteurDefinie);
         if (FichierEncapsuleBddOk) {
             AjouteTexte(texte, "ChampContenuVignette", ChampContenuVignette);
             AjouteTexte(texte, "ChampNomVignette", ChampNomVignette);
@@ -191,16 +177,8 @@ void TZoneTypeHTMLBouton::EcritUpload(std::string& texte) const
             AjouteTexte(texte, "RepertoireDestinationVignette", RepertoireDestinationVignette);
         }
     }
-    if (AccesRetoucheImageOk)
-        AjouteItem(texte, "AccesRetoucheImageOk", "1");
-    if (RenommerFichierOk)
-        AjouteItem(texte, "RenommerFichierOk", "1");
-    AjouteSiNonVide(texte, "TailleLimiteTelechargement", TailleLimiteTelechargement);
-    if (AjustementImageOk) {
-        AjouteItem(texte, "AjustementImageOk", "1");
-        AjouteTexte(texte, "AjustementLargeurMaximale", AjustementLargeurMaximale);
-        AjouteTexte(texte, "AjustementHauteurMaximale", AjustementHauteurMaximale);
-    }
+    EcritOptions(ecrit);
+    EcritAjustement(ecrit);
     AjouteSiNonVide(texte, "ConteneurDragDrop", ConteneurDragDrop);
 }
 
@@ -367,4 +345,66 @@ bool TZoneTypeHTMLBouton::AfficheProprietes(TSurfaceConception* proprietaire, TO
     }
     ActualiseControle(false);
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the button zone. Several of its flags are set by the mere presence of
+// their key: the writer writes them only when they are set.
+
+namespace detail::chargement {
+namespace {
+
+using B = TZoneTypeHTMLBouton;
+
+constexpr std::string_view TexteBouton = "TexteBouton";
+
+const CleTexte<B> TextesBouton[] = {{"Image", &B::Image}};
+
+bool CleBouton(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    auto& z = static_cast<B&>(zone);
+    if (Prefixe(p.Cle, TexteBouton)) {
+        if (AffecteTexteLangue(z.TexteBouton.get(), z.TexteBoutonUTF8.get(), p.Cle, p.Valeur) && z.Controle)
+            z.Controle->AffecteTexte(p.Valeur);
+        return true;
+    }
+    if (p.Cle == "TypeBouton") {
+        if (p.Valeur == "UploadFichierLocal")
+            z.TypeBouton = B::BoutonUpload;
+        return true;
+    }
+    if (p.Cle == "CreationTableStockageOk") {
+        z.CreationTableStockageOk = p.Valeur == "1";
+        return true;
+    }
+    if (p.Cle == "CoefZoomSmartphone") {
+        z.CoefZoomSmartphone = ReelBorne(p.Valeur);
+        return true;
+    }
+    // The other flags are set by their key's mere presence, whatever the value.
+    if (LitCleUpload(z, p.Cle, p.Valeur, LectureDrapeau::Presence))
+        return true;
+    return AppliqueTables(z, p, TextesBouton, AucunDrapeau<B>);
+}
+
+TListeStringsUTF8* TexteUTF8Bouton(TTableauZoneType& zone)
+{
+    return static_cast<B&>(zone).TexteBoutonUTF8.get();
+}
+
+const TLectureZone Lecture{.Cle = &CleBouton, .TexteUTF8 = &TexteUTF8Bouton, .PrefixeTexte = TexteBouton};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLBouton::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLBouton>(
+        ZONE_BOUTON, {{ZONE_BOUTON, 100, GenreHauteur::Fixe, 20, "BOUTON", &NouveauBouton}},
+        {RegleCopie::NouveauSiId, "BOUTON"}, &detail::chargement::Lecture));
 }

@@ -9,6 +9,8 @@
 #include "zones/ParametresUpload.h"
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
+
 // The upload settings are the base record, written only for an upload button.
 class TZoneTypeHTMLBouton : public TTableauZoneType, public TParametresUpload {
 public:
@@ -23,6 +25,8 @@ public:
     TZoneTypeHTMLBouton(const TZoneTypeHTMLBouton& source, TSurfaceConception* proprietaire, int gauche, int haut,
                         int largeur, int hauteur, const std::string& nouvelId);
     ~TZoneTypeHTMLBouton() override;
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
 
     // Model factory of the registry.
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "dossier/GestionnaireClasseCSS.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/TextesInspecteur.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
@@ -187,4 +189,44 @@ bool TZoneTypeHTMLBoutonRadio::AfficheProprietes(TSurfaceConception*, TObjetADep
     };
     i.ApresLignes = [this] { MarqueModifie(); };
     return suite::AfficheInspecteur(*this, cadre, i);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the radio-button zone. Its font, colours and "InhiberSiFormulaireNON"
+// are common keys; its buttons are in the screen block's radio group, not in the line.
+
+namespace detail::chargement {
+namespace {
+
+using R = TZoneTypeHTMLBoutonRadio;
+
+const CleTexte<R> TextesRadio[] = {
+    {"PresentationRadios", &R::PresentationRadios},
+};
+
+const CleDrapeau<R> DrapeauxRadio[] = {
+    {"CadreRadios", &R::CadreRadios},
+    {"MemoriseDerniereSaisieOk", &R::MemoriseDerniereSaisieOk},
+};
+
+bool CleRadio(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    return AppliqueTables(static_cast<R&>(zone), p, TextesRadio, DrapeauxRadio);
+}
+
+const TLectureZone Lecture{.Cle = &CleRadio};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLBoutonRadio::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLBoutonRadio>(
+        ZONE_BOUTON_RADIO, {{ZONE_BOUTON_RADIO, 300, GenreHauteur::Fixe, 200, "BOUTON_RADIO"}},
+        {RegleCopie::NouveauSaufChamp, "BOUTON_RADIO"}, &detail::chargement::Lecture));
 }

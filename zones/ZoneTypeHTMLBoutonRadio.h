@@ -7,6 +7,8 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
+
 class TZoneTypeHTMLBoutonRadio : public TTableauZoneType {
 public:
     // Vertical and framed, nothing remembered.
@@ -16,6 +18,8 @@ public:
     // empty, becomes the identifier.
     TZoneTypeHTMLBoutonRadio(const TZoneTypeHTMLBoutonRadio& source, TSurfaceConception* proprietaire, int gauche,
                              int haut, int largeur, int hauteur, const std::string& nouvelId);
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {
         return new TZoneTypeHTMLBoutonRadio(surface, bloc);

@@ -6,6 +6,8 @@
 #include "base/AnalyseFichier.h"
 #include "base/ListeTabStrings.h"
 #include "dossier/GestionnaireBDD.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
@@ -196,4 +198,69 @@ bool TZoneTypeHTMLBoutonsMagnetoscope::AfficheProprietes(TSurfaceConception*, TO
         cadre->FixeLargeur(Controle->DonneLargeurTotale());
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the media-buttons zone. A "…CacheeOk" key hides its button whatever its
+// value; a picture name becomes a path in the dossier's picture folder, and a name that would
+// lead out of it is refused.
+
+namespace detail::chargement {
+namespace {
+
+using M = TZoneTypeHTMLBoutonsMagnetoscope;
+
+const CleTexte<M> TextesMagnetoscope[] = {
+    {"TriDeplacementMagnetoscope", &M::TriDeplacementMagnetoscope},
+    {"FiltreFixeBDD", &M::FiltreFixeBDD},
+    {"ListeAsservie", &M::ListeAsservie},
+};
+
+struct CleBouton {
+    std::string_view Cachee;
+    std::string_view Image;
+    bool M::*Visible;
+    std::string M::*Chemin;
+};
+
+constexpr CleBouton Boutons[] = {
+    {"ImageDebutCacheeOk", "ImageDebutMagnetoscope", &M::BoutonDebutVisible, &M::ImageDebutMagnetoscope},
+    {"ImagePrecedentCacheeOk", "ImagePrecedentMagnetoscope", &M::BoutonPrecedentVisible,
+     &M::ImagePrecedentMagnetoscope},
+    {"ImageSuivantCacheeOk", "ImageSuivantMagnetoscope", &M::BoutonSuivantVisible, &M::ImageSuivantMagnetoscope},
+    {"ImageFinCacheeOk", "ImageFinMagnetoscope", &M::BoutonFinVisible, &M::ImageFinMagnetoscope},
+};
+
+bool CleMagnetoscope(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    auto& z = static_cast<M&>(zone);
+    for (const CleBouton& b : Boutons) {
+        if (p.Cle == b.Cachee) {
+            z.*b.Visible = false;
+            return true;
+        }
+        if (p.Cle == b.Image) {
+            if (!p.Valeur.empty() && EstNomRelatifSur(p.Valeur))
+                z.*b.Chemin = RepertoireDuDossier("system\\images\\") + p.Valeur;
+            return true;
+        }
+    }
+    return AppliqueTables(z, p, TextesMagnetoscope, AucunDrapeau<M>);
+}
+
+const TLectureZone Lecture{.Cle = &CleMagnetoscope};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLBoutonsMagnetoscope::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLBoutonsMagnetoscope>(
+        ZONE_BOUTONS_MAGNETOSCOPE, {{ZONE_BOUTONS_MAGNETOSCOPE, 100, GenreHauteur::Fixe, 20, "BOUTONS_MAGNETOSCOPE"}},
+        {RegleCopie::NouveauSiId, "BOUTONS_MAGNETOSCOPE"}, &detail::chargement::Lecture));
 }

@@ -6,6 +6,8 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
+
 class TZoneTypeHTMLBoutonsMagnetoscope : public TTableauZoneType {
 public:
     // All four buttons shown, no picture, no sort, filter or list.
@@ -14,6 +16,8 @@ public:
     // `nouvelId`, when not empty, becomes the identifier.
     TZoneTypeHTMLBoutonsMagnetoscope(const TZoneTypeHTMLBoutonsMagnetoscope& source, TSurfaceConception* proprietaire,
                                      int gauche, int haut, int largeur, int hauteur, const std::string& nouvelId);
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {
         return new TZoneTypeHTMLBoutonsMagnetoscope(surface, bloc);

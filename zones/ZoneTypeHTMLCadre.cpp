@@ -1,7 +1,12 @@
 #include "zones/ZoneTypeHTMLCadre.h"
 
+#include <string_view>
+
+#include "base/Nombres.h"
 #include "dossier/GestionnaireClasseCSS.h"
 #include "dossier/ParamLangues.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Nombres.h"
@@ -42,6 +47,20 @@ std::string_view TextePositionnement(std::int32_t positionnement)
 std::int32_t LitPositionnement(const std::string& valeur)
 {
     return valeur == tc::ObjetsCentresHorizontalement ? 2 : valeur == tc::ObjetsCentresVerticalement ? 3 : 1;
+}
+
+// The container's control, its inner surface serving the reference surface.
+void ControleConteneur(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut, int largeur,
+                       int hauteur, TSurfaceConception* reference)
+{
+    static_cast<TZoneTypeHTMLCadre&>(zone).CreeControle(proprietaire, gauche, haut, largeur, hauteur, reference);
+}
+
+TTableauZoneType* CopieConteneur(const TTableauZoneType& source, TSurfaceConception* cible, int gauche, int haut,
+                                 int largeur, int hauteur, TSurfaceConception* reference, const std::string& id)
+{
+    return new TZoneTypeHTMLCadre(static_cast<const TZoneTypeHTMLCadre&>(source), cible, gauche, haut, largeur,
+                                  hauteur, reference, id);
 }
 
 } // namespace
@@ -318,4 +337,56 @@ void TZoneTypeHTMLCadre::AppliqueLigne(const TParamValeurInspecteur& l, int& ran
         CouleurFond = v;
         CouleurFondOk = !v.empty();
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the container zone; the registration of its inner surface, which lets
+// the zones that follow it land inside, is the loader's own (designer/ChargementZones.cpp).
+
+namespace detail::chargement {
+namespace {
+
+constexpr std::string_view Texte = "Texte";
+
+bool CleCadre(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    auto& z = static_cast<TZoneTypeHTMLCadre&>(zone);
+    if (Prefixe(p.Cle, Texte))
+        AffecteTexteLangue(z.Texte.get(), z.TexteUTF8.get(), p.Cle, p.Valeur);
+    else if (p.Cle == "BordureConteneur")
+        z.BordureConteneur = Oui(p.Valeur);
+    else if (p.Cle == "TitreFormule")
+        z.TitreFormule = p.Valeur;
+    else if (p.Cle == "PositionnementObjets")
+        z.PositionnementObjets = ConvertitAnsiEnEntier(p.Valeur);
+    else
+        return false;
+    return true;
+}
+
+TListeStringsUTF8* TexteUTF8Cadre(TTableauZoneType& zone)
+{
+    return static_cast<TZoneTypeHTMLCadre&>(zone).TexteUTF8.get();
+}
+
+const TLectureZone Lecture{.Cle = &CleCadre, .TexteUTF8 = &TexteUTF8Cadre, .PrefixeTexte = Texte};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLCadre::Inscrit(TRegistreZones& registre)
+{
+    TDescripteurZone d;
+    d.Code = ZONE_CADRE;
+    d.Modele = &Fabrique;
+    d.CreeControle = &ControleConteneur;
+    d.Outils = {{ZONE_CADRE, 250, GenreHauteur::Fixe, 130, "CONTENEUR"}};
+    d.Copie = {RegleCopie::NouveauSiId, "CONTENEUR", &CopieConteneur};
+    d.Lecture = &detail::chargement::Lecture;
+    registre.Inscrit(d);
 }

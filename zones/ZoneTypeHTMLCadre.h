@@ -8,6 +8,7 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
 class TBoutonAcces;
 class TControleCadre;
 
@@ -23,6 +24,8 @@ public:
                        int largeur, int hauteur, TSurfaceConception* reference, const std::string& id);
     // Frees the access button, then the control with its inner surface and the zones on it.
     ~TZoneTypeHTMLCadre() override;
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     // A new container zone (model factory of the zone registry).
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
 

@@ -1,5 +1,7 @@
 #include "zones/ZoneTypeHTMLCadreSimple.h"
 
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
@@ -134,4 +136,17 @@ bool TZoneTypeHTMLCadreSimple::AfficheProprietes(TSurfaceConception*, TObjetADep
                 this->*c.cote = detail::EstOui(l);
     };
     return suite::AfficheInspecteur(*this, cadre, inspecteur);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+// The loader reads the simple frame: no key of its own (its colours and border sides are
+// common keys).
+void TZoneTypeHTMLCadreSimple::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(
+        descripteur::DeClasse<TZoneTypeHTMLCadreSimple, &descripteur::CopieSansId<TZoneTypeHTMLCadreSimple>>(
+            ZONE_CADRE_SIMPLE, {{ZONE_CADRE_SIMPLE, 20, GenreHauteur::Fixe, 20, ""}}, {RegleCopie::Garde, ""},
+            &LectureSansCle));
 }

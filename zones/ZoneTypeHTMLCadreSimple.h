@@ -5,6 +5,8 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
+
 class TZoneTypeHTMLCadreSimple : public TTableauZoneType {
 public:
     TZoneTypeHTMLCadreSimple(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
@@ -12,6 +14,8 @@ public:
     // control's box.
     TZoneTypeHTMLCadreSimple(const TZoneTypeHTMLCadreSimple& source, TSurfaceConception* proprietaire, int gauche,
                              int haut, int largeur, int hauteur);
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
 
     void CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur, int hauteur);

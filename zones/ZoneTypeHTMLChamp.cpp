@@ -1,8 +1,12 @@
 #include "zones/ZoneTypeHTMLChamp.h"
 
+#include <string_view>
+
 #include "base/Nombres.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/GestionnaireClasseCSS.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Nombres.h"
@@ -113,6 +117,16 @@ void EcritEntree(TFormulaireQRB* formulaire, std::string_view bloc, const std::s
         TFormulaireQRB::SupprimeFormuleZone(formulaire, bloc, id);
     else
         TFormulaireQRB::EcritFormuleZone(formulaire, bloc, id, texte);
+}
+
+// The formula tool draws calculated fields.
+constexpr std::uint16_t OutilFormule = 1023;
+
+TTableauZoneType* NouvelleFormule(TStructFenetreIntegree* surface, TtplBlocQRB* bloc, const TOptionsCreation&)
+{
+    auto* z = new TZoneTypeHTMLChamp(surface, bloc);
+    z->ZoneCalculee = true;
+    return z;
 }
 
 } // namespace
@@ -612,4 +626,64 @@ void TZoneTypeHTMLChamp::AppliqueLignesInspecteur(const TListeLignesInspecteur& 
         else
             AppliqueLigneCommune(*l);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the database-field zone.
+
+namespace detail::chargement {
+namespace {
+
+using C = TZoneTypeHTMLChamp;
+
+const CleTexte<C> TextesChamp[] = {
+    {"NbCaracteresMemoAffiches", &C::NbCaracteresMemoAffiches},
+    {"OperateurRechercheRapide", &C::OperateurRechercheRapide},
+    {"FmlStyleZone", &C::FmlStyleZone},
+};
+const CleDrapeau<C> DrapeauxChamp[] = {
+    {"ZoneNonModifiableSaisieSimplifiee", &C::ZoneNonModifiableSaisieSimplifiee},
+    {"Obligatoire", &C::Obligatoire},
+    {"ConversionMemoHtml2BrutOk", &C::ConversionMemoHtml2BrutOk},
+    {"LinkHttpOk", &C::LinkHttpOk},
+};
+
+bool CleChamp(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    auto& z = static_cast<C&>(zone);
+    if (p.Cle == "BoutonsHTML") {
+        if (z.BoutonsHTML)
+            z.BoutonsHTML->LitListeBoutons(p.Valeur);
+        return true;
+    }
+    if (p.Cle == "CodeBarre") {   // its presence sets it
+        z.CodeBarre = true;
+        return true;
+    }
+    return AppliqueTables(z, p, TextesChamp, DrapeauxChamp);
+}
+
+void CadreImpression(TTableauZoneType& zone)
+{
+    if (auto* c = dynamic_cast<TControleChamp*>(zone.Controle))
+        c->AffecteBorduresImpression();
+}
+
+const TLectureZone Lecture{.Cle = &CleChamp, .AfficheId = &AfficheNomChamp, .CadreImpression = &CadreImpression};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLChamp::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLChamp>(
+        ZONE_CHAMP,
+        {{ZONE_CHAMP, 100, GenreHauteur::Fixe, 18, ""},
+         {OutilFormule, 100, GenreHauteur::Fixe, 18, "FORMULE", &NouvelleFormule}},
+        {RegleCopie::NouveauSaufChamp, "CHAMP"}, &detail::chargement::Lecture));
 }

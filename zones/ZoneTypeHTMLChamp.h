@@ -8,6 +8,7 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
 class TChampBDD;
 class TFormulaireQRB;
 class TStructBoutonsMemoHTML;
@@ -21,6 +22,8 @@ public:
     TZoneTypeHTMLChamp(const TZoneTypeHTMLChamp& source, TSurfaceConception* proprietaire, int gauche, int haut,
                        int largeur, int hauteur, const std::string& nouvelId);
     ~TZoneTypeHTMLChamp() override;
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     // The registry's model factory.
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {

@@ -4,6 +4,8 @@
 
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamLangues.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
@@ -56,6 +58,14 @@ TControleCaseACocher* CaseDe(TAdvControle* controle)
 bool EstChampBDD(const std::string& id)
 {
     return GestionnaireBDD && GestionnaireBDD->ChercheChamp(id) != nullptr;
+}
+
+// A check box drawn by its tool reads "Case".
+TTableauZoneType* NouvelleCase(TStructFenetreIntegree* surface, TtplBlocQRB* bloc, const TOptionsCreation&)
+{
+    auto* z = new TZoneTypeHTMLCheckBox(surface, bloc);
+    descripteur::FixePremierTexte(z->Texte.get(), "Case");
+    return z;
 }
 
 } // namespace
@@ -264,4 +274,50 @@ bool TZoneTypeHTMLCheckBox::AfficheProprietes(TSurfaceConception*, TObjetADeplac
         cadre->FixeLargeur(Controle->DonneLargeurTotale());
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the check-box zone: its caption per language, shown by the control.
+
+namespace detail::chargement {
+namespace {
+
+constexpr std::string_view Texte = "Texte";
+
+const CleDrapeau<TZoneTypeHTMLCheckBox> DrapeauxCase[] = {
+    {"LectureSeule", &TZoneTypeHTMLCheckBox::LectureSeule},
+    {"MemoriseDerniereSaisieOk", &TZoneTypeHTMLCheckBox::MemoriseDerniereSaisieOk},
+};
+
+bool CleCase(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    auto& z = static_cast<TZoneTypeHTMLCheckBox&>(zone);
+    if (!Prefixe(p.Cle, Texte))
+        return AppliqueTables(z, p, AucunTexte<TZoneTypeHTMLCheckBox>, DrapeauxCase);
+    if (AffecteTexteLangue(z.Texte.get(), z.TexteUTF8.get(), p.Cle, p.Valeur))
+        if (auto* c = dynamic_cast<TControleCaseACocher*>(z.Controle))
+            c->AffecteLibelleCase(p.Valeur);
+    return true;
+}
+
+TListeStringsUTF8* TexteUTF8Case(TTableauZoneType& zone)
+{
+    return static_cast<TZoneTypeHTMLCheckBox&>(zone).TexteUTF8.get();
+}
+
+const TLectureZone Lecture{.Cle = &CleCase, .TexteUTF8 = &TexteUTF8Case, .PrefixeTexte = Texte};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLCheckBox::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLCheckBox>(
+        ZONE_CASE_A_COCHER, {{ZONE_CASE_A_COCHER, 13, GenreHauteur::Fixe, 13, "COCHE", &NouvelleCase}},
+        {RegleCopie::NouveauSaufChamp, "COCHE"}, &detail::chargement::Lecture));
 }

@@ -5,6 +5,8 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
+
 class TZoneTypeHTMLCheckBox : public TTableauZoneType {
 public:
     // A new zone: both flags off, one empty caption per language.
@@ -14,6 +16,8 @@ public:
     TZoneTypeHTMLCheckBox(const TZoneTypeHTMLCheckBox& source, TSurfaceConception* proprietaire, int gauche,
                           int haut, int largeur, int hauteur, const std::string& nouvelId);
     ~TZoneTypeHTMLCheckBox() override;
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
 
     // Model factory of the registry.
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);

@@ -2,6 +2,8 @@
 
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/ZoneSuite.h"
 
 namespace {
@@ -73,4 +75,30 @@ void TZoneTypeHTMLFichierEncapsule::ActualiseControle(bool rafraichir)
         Controle->Redimensionne();
     }
     TTableauZoneType::ActualiseControle(rafraichir);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the embedded-file zone: no key of its own; its control shows the field
+// part of the identifier.
+
+namespace detail::chargement {
+namespace {
+
+const TLectureZone Lecture{.Cle = &AucuneCle, .AfficheId = &AfficheNomChamp};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLFichierEncapsule::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLFichierEncapsule>(
+        ZONE_FICHIER_ENCAPSULE,
+        {{ZONE_FICHIER_ENCAPSULE, 300, GenreHauteur::Fenetre, 200, "",
+          &descripteur::Dessinee<TZoneTypeHTMLFichierEncapsule>}},
+        {RegleCopie::Garde, ""}, &detail::chargement::Lecture));
 }

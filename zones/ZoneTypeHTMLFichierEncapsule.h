@@ -5,6 +5,8 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
+
 class TZoneTypeHTMLFichierEncapsule : public TTableauZoneType {
 public:
     // `nouvelleZone` is accepted like the memo's (drawn by the user); it changes nothing here.
@@ -13,6 +15,8 @@ public:
     // takes the box of the source's control; `nouvelId` replaces the identifier when not empty.
     TZoneTypeHTMLFichierEncapsule(const TZoneTypeHTMLFichierEncapsule& source, TSurfaceConception* proprietaire,
                                   int gauche, int haut, int largeur, int hauteur, const std::string& nouvelId);
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {
         return new TZoneTypeHTMLFichierEncapsule(surface, bloc, false);

@@ -1,6 +1,8 @@
 #include "zones/ZoneTypeHTMLGraphique.h"
 
 #include "base/Identifiants.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/TextesInspecteur.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
@@ -95,4 +97,36 @@ bool TZoneTypeHTMLGraphique::AfficheProprietes(TSurfaceConception*, TObjetADepla
         }
     };
     return suite::AfficheInspecteur(*this, cadre, i);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the chart zone: every key of the line that is not a common key goes, in
+// line order, to the zone's chart settings, which ignore the keys they do not know.
+
+namespace detail::chargement {
+namespace {
+
+using G = TZoneTypeHTMLGraphique;
+
+bool CleGraphique(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    static_cast<G&>(zone).Graphique->AffecteParametre(p.Cle, p.Valeur);
+    return true;
+}
+
+const TLectureZone Lecture{.Cle = &CleGraphique};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLGraphique::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLGraphique>(
+        ZONE_GRAPHIQUE, {{ZONE_GRAPHIQUE, 100, GenreHauteur::Fixe, 20, "GRAPHIQUE"}},
+        {RegleCopie::NouveauSiId, "GRAPHIQUE"}, &detail::chargement::Lecture));
 }

@@ -6,6 +6,7 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
 class TStructureGraphique;
 
 class TZoneTypeHTMLGraphique : public TTableauZoneType {
@@ -17,6 +18,8 @@ public:
     TZoneTypeHTMLGraphique(const TZoneTypeHTMLGraphique& source, TSurfaceConception* proprietaire, int gauche,
                            int haut, int largeur, int hauteur, const std::string& nouvelId);
     ~TZoneTypeHTMLGraphique() override;
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {
         return new TZoneTypeHTMLGraphique(surface, bloc);

@@ -10,6 +10,8 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/GestionnaireClasseCSS.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/ServiceInspecteur.h"
 #include "platform/Nombres.h"
 #include "platform/Services.h"
@@ -492,4 +494,60 @@ void TZoneTypeHTMLImage::AppliqueLignesInspecteur(const TListeLignesInspecteur& 
             StockeFormule(FormulaireColonne(), l->Image.FormuleImage);
         }
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the image zone.
+
+namespace detail::chargement {
+namespace {
+
+const CleTexte<TZoneTypeHTMLImage> TextesImage[] = {
+    {"AltImg", &TZoneTypeHTMLImage::AltImg},
+    {"TailleImage", &TZoneTypeHTMLImage::TailleImage},
+    {"RepertoireBase", &TZoneTypeHTMLImage::RepertoireBase},
+    {"ChampImage", &TZoneTypeHTMLImage::ChampImage},
+    {"ImageAutreTableBdd", &TZoneTypeHTMLImage::ImageAutreTableBdd},
+    {"CleRechercheAutreTableBdd", &TZoneTypeHTMLImage::CleRechercheAutreTableBdd},
+    {"NomChampImageAutresTableBdd", &TZoneTypeHTMLImage::NomChampImageAutresTableBdd},
+};
+
+bool CleImage(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    auto& z = static_cast<TZoneTypeHTMLImage&>(zone);
+    if (p.Cle == "Image") {
+        if (!p.Valeur.empty()) {
+            z.Image = p.Valeur;
+            z.ChargeImage();
+        } else if (auto* c = dynamic_cast<TControleImage*>(z.Controle)) {
+            c->ChargeImage(nullptr, true);
+        }
+    } else if (p.Cle == "GarderTailleReelle") {
+        z.TailleImage = Oui(p.Valeur) ? "CONSERVATION" : "DEFORMATION";
+    } else if (p.Cle == "ImageCentreeOk") {
+        z.ImageCentreeOk = p.Valeur == "1";
+    } else if (p.Cle == "CoefZoomSmartphone") {
+        if (!p.Valeur.empty())
+            z.CoefZoomSmartphone = ReelBorne(p.Valeur);
+    } else {
+        return AppliqueTables(z, p, TextesImage, AucunDrapeau<TZoneTypeHTMLImage>);
+    }
+    return true;
+}
+
+const TLectureZone Lecture{.Cle = &CleImage};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLImage::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(
+        descripteur::DeClasse<TZoneTypeHTMLImage>(ZONE_IMAGE, {{ZONE_IMAGE, 100, GenreHauteur::Fenetre, 100, "IMAGE"}},
+                                                  {RegleCopie::NouveauSiId, "IMAGE"}, &detail::chargement::Lecture));
 }

@@ -7,6 +7,7 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
 class TControleImage;
 class TFormulaireQRB;
 class TListeTabStrings;
@@ -19,6 +20,8 @@ public:
     TZoneTypeHTMLImage(const TZoneTypeHTMLImage& source, TSurfaceConception* proprietaire, int gauche, int haut,
                        int largeur, int hauteur, const std::string& nouvelId);
     ~TZoneTypeHTMLImage() override;
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     // The registry's model factory.
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {

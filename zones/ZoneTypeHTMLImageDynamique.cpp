@@ -4,6 +4,8 @@
 
 #include "base/ListeTabStrings.h"
 #include "dossier/GestionnaireBDD.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/TextesInspecteur.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
@@ -107,4 +109,43 @@ bool TZoneTypeHTMLImageDynamique::AfficheProprietes(TSurfaceConception* propriet
             NomCleLien = l.Valeur;
     };
     return suite::AfficheInspecteur(*this, cadre, i);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the dynamic-image zone.
+
+namespace detail::chargement {
+namespace {
+
+using Z = TZoneTypeHTMLImageDynamique;
+
+bool CleImageDynamique(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    auto& z = static_cast<Z&>(zone);
+    if (p.Cle == "TailleImage") {
+        z.TailleImage = p.Valeur;
+        return true;
+    }
+    if (p.Cle == "GarderTailleReelle") {
+        z.TailleImage = Oui(p.Valeur) ? "CONSERVATION" : "DEFORMATION";
+        return true;
+    }
+    return false;
+}
+
+const TLectureZone Lecture{.Cle = &CleImageDynamique};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLImageDynamique::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLImageDynamique>(
+        ZONE_IMAGE_DYNAMIQUE, {{ZONE_IMAGE_DYNAMIQUE, 100, GenreHauteur::Fixe, 100, "IMAGE"}},
+        {RegleCopie::NouveauSiId, "IMAGE"}, &detail::chargement::Lecture));
 }

@@ -5,6 +5,8 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
+
 class TZoneTypeHTMLImageDynamique : public TTableauZoneType {
 public:
     TZoneTypeHTMLImageDynamique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
@@ -12,6 +14,8 @@ public:
     // to the screen and is not copied.
     TZoneTypeHTMLImageDynamique(const TZoneTypeHTMLImageDynamique& source, TSurfaceConception* proprietaire,
                                 int gauche, int haut, int largeur, int hauteur, const std::string& nouvelId);
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {
         return new TZoneTypeHTMLImageDynamique(surface, bloc);

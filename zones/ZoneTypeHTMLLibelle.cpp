@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include <string_view>
+
 #include "base/Nombres.h"
 #include "dossier/GestionnaireClasseCSS.h"
 #include "dossier/ParamLangues.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Services.h"
@@ -43,6 +47,14 @@ bool EstEcranFormulaire(std::int32_t typeTraitement)
 std::string_view TexteAlignementCSS(std::int32_t a)
 {
     return a == 1 ? tt::Gauche : a == 2 ? tt::Droite : a == 3 ? tt::Centre : std::string_view();
+}
+
+// A label drawn by its tool shows "Texte".
+TTableauZoneType* NouveauLibelle(TStructFenetreIntegree* surface, TtplBlocQRB* bloc, const TOptionsCreation&)
+{
+    auto* z = new TZoneTypeHTMLLibelle(surface, bloc);
+    descripteur::FixePremierTexte(z->Texte.get(), "Texte");
+    return z;
 }
 
 } // namespace
@@ -465,4 +477,44 @@ void TZoneTypeHTMLLibelle::AppliqueLignesInspecteur(const TListeLignesInspecteur
         if (texte || l->Libelle == tt::ColonneFusionnee)
             AppliqueLigne(*l, rangTexte);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the label zone: its text per language, shown by the control.
+
+namespace detail::chargement {
+namespace {
+
+constexpr std::string_view Texte = "Texte";
+
+bool CleLibelle(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    if (!Prefixe(p.Cle, Texte))
+        return false;
+    auto& z = static_cast<TZoneTypeHTMLLibelle&>(zone);
+    if (AffecteTexteLangue(z.Texte.get(), z.TexteUTF8.get(), p.Cle, p.Valeur) && z.Controle)
+        z.Controle->AffecteTexte(p.Valeur.empty() ? std::string(textes::zones::texte::TexteVide) : p.Valeur);
+    return true;
+}
+
+TListeStringsUTF8* TexteUTF8Libelle(TTableauZoneType& zone)
+{
+    return static_cast<TZoneTypeHTMLLibelle&>(zone).TexteUTF8.get();
+}
+
+const TLectureZone Lecture{.Cle = &CleLibelle, .TexteUTF8 = &TexteUTF8Libelle, .PrefixeTexte = Texte};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLLibelle::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLLibelle>(
+        ZONE_LIBELLE, {{ZONE_LIBELLE, 100, GenreHauteur::Fixe, 18, "", &NouveauLibelle}},
+        {RegleCopie::NouveauSiId, "LIBELLE"}, &detail::chargement::Lecture));
 }

@@ -7,6 +7,8 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
+
 class TZoneTypeHTMLLibelle : public TTableauZoneType {
 public:
     // A new label: one empty text per configured language (8-bit for the standard languages,
@@ -17,6 +19,8 @@ public:
     TZoneTypeHTMLLibelle(const TZoneTypeHTMLLibelle& source, TSurfaceConception* proprietaire, int gauche,
                          int haut, int largeur, int hauteur, const std::string& id);
     ~TZoneTypeHTMLLibelle() override;
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     // A new label zone (model factory of the zone registry).
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
 

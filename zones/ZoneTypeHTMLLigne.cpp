@@ -1,6 +1,8 @@
 #include "zones/ZoneTypeHTMLLigne.h"
 
 #include "base/Nombres.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
@@ -114,4 +116,40 @@ bool TZoneTypeHTMLLigne::AfficheProprietes(TSurfaceConception*, TObjetADeplacer*
         HauteurMm = ConvertitPixelsEnMm(dc, Controle->DonneHauteurTotale(), false);
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the line zone: its orientation and the run time's "complete" option;
+// its colour comes through the common border-colour keys.
+
+namespace detail::chargement {
+namespace {
+
+using L = TZoneTypeHTMLLigne;
+
+const CleDrapeau<L> DrapeauxLigne[] = {
+    {"Verticale", &L::Verticale},
+    {"Complete", &L::Complete},
+};
+
+bool CleLigne(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    return AppliqueTables(static_cast<L&>(zone), p, AucunTexte<L>, DrapeauxLigne);
+}
+
+const TLectureZone Lecture{.Cle = &CleLigne};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLLigne::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLLigne, &descripteur::CopieSansId<TZoneTypeHTMLLigne>>(
+        ZONE_LIGNE, {{ZONE_LIGNE, 1, GenreHauteur::Fixe, 20, ""}}, {RegleCopie::Garde, ""},
+        &detail::chargement::Lecture));
 }

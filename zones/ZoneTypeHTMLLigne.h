@@ -4,6 +4,8 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
+
 class TZoneTypeHTMLLigne : public TTableauZoneType {
 public:
     TZoneTypeHTMLLigne(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
@@ -11,6 +13,8 @@ public:
     // control's box and orientation.
     TZoneTypeHTMLLigne(const TZoneTypeHTMLLigne& source, TSurfaceConception* proprietaire, int gauche, int haut,
                        int largeur, int hauteur);
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
 
     void CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur, int hauteur);

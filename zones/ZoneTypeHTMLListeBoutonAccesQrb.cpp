@@ -2,8 +2,11 @@
 
 
 #include "base/Chaines.h"
+#include "base/Explode.h"
 #include "base/ListeStrings.h"
 #include "dossier/DossierOuvert.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
@@ -150,4 +153,50 @@ void TZoneTypeHTMLListeBoutonAccesQrb::ActualiseControle(bool rafraichir)
     if (Controle)
         Controle->Redimensionne();
     TTableauZoneType::ActualiseControle(rafraichir);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the QRB-access-buttons zone. A folder that would leave system\config
+// (a drive, a network name, "..") is refused: the default stays. The column count and the
+// button height are texts, kept as they stand (empty ones too).
+
+namespace detail::chargement {
+namespace {
+
+using Q = TZoneTypeHTMLListeBoutonAccesQrb;
+
+bool CleListeBoutonAccesQrb(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    auto& z = static_cast<Q&>(zone);
+    if (p.Cle == "RepertoireRelatifBoutonsQrb") {
+        if (Q::RepertoireRelatifSur(p.Valeur))
+            z.RepertoireRelatifBoutonsQrb = p.Valeur;
+    } else if (p.Cle == "NombreColonnes") {
+        z.NombreColonnes = p.Valeur;
+    } else if (p.Cle == "HauteurBoutonsAffichageBoutonsQrb") {
+        z.HauteurBoutonsAffichageBoutonsQrb = p.Valeur;
+    } else if (p.Cle == "FichiersExclus") {
+        z.FichiersExclus->AjouteParties(TExplodeToArray(p.Valeur, ";"));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+const TLectureZone Lecture{.Cle = &CleListeBoutonAccesQrb};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLListeBoutonAccesQrb::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLListeBoutonAccesQrb>(
+        ZONE_LISTE_BOUTONS_ACCES_QRB,
+        {{ZONE_LISTE_BOUTONS_ACCES_QRB, 100, GenreHauteur::Fixe, 20, "OBJET_LISTE_BOUTONS_ACCES_QRB"}},
+        {RegleCopie::NouveauSiId, "LISTE_BOUTONS_ACCES_QRB"}, &detail::chargement::Lecture));
 }

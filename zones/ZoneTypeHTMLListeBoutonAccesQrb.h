@@ -6,6 +6,7 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
 class TListeStrings;
 
 class TZoneTypeHTMLListeBoutonAccesQrb : public TTableauZoneType {
@@ -17,6 +18,8 @@ public:
     TZoneTypeHTMLListeBoutonAccesQrb(const TZoneTypeHTMLListeBoutonAccesQrb& source, TSurfaceConception* proprietaire,
                                      int gauche, int haut, int largeur, int hauteur, const std::string& nouvelId);
     ~TZoneTypeHTMLListeBoutonAccesQrb() override;
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {
         return new TZoneTypeHTMLListeBoutonAccesQrb(surface, bloc);

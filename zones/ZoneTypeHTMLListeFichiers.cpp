@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "dossier/ParamGeneraux.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
 #include "qrb/StructQRB.h"
@@ -237,4 +239,68 @@ void TZoneTypeHTMLListeFichiers::ActualiseControle(bool rafraichir)
         Controle->Redimensionne();
     }
     TTableauZoneType::ActualiseControle(rafraichir);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the file-list zone. Its flags are on for "1" only; a base folder that is
+// not one of the folder tokens is refused (the default stays), so that a line cannot point the
+// list at a folder outside the dossier's.
+
+namespace detail::chargement {
+namespace {
+
+using F = TZoneTypeHTMLListeFichiers;
+
+const CleTexte<F> TextesListeFichiers[] = {
+    {"TypePresentation", &F::TypePresentation},
+    {"RepertoireRelatif", &F::RepertoireRelatif},
+    {"ExtensionFichiers", &F::ExtensionFichiers},
+    {"AutoriserSuppressionSi", &F::AutoriserSuppressionSi},
+    {"AutoriserVantorDriveSi", &F::AutoriserVantorDriveSi},
+    {"FiltreFichiers", &F::FiltreFichiers},
+    {"FiltreRepertoires", &F::FiltreRepertoires},
+};
+
+// Flags on exactly for "1".
+constexpr std::pair<std::string_view, bool F::*> DrapeauxUn[] = {
+    {"AutoriseSuppressionOk", &F::AutoriseSuppressionOk},
+    {"ActivationVantorDrive", &F::ActivationVantorDrive},
+    {"Actualiser", &F::Actualiser},
+    {"NoeudsSousRepertoiresOuverts", &F::NoeudsSousRepertoiresOuverts},
+    {"AfficherDateFichiers", &F::AfficherDateFichiers},
+    {"AfficherTailleFichiers", &F::AfficherTailleFichiers},
+    {"AfficherOptionFiltrage", &F::AfficherOptionFiltrage},
+};
+
+bool CleListeFichiers(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    auto& z = static_cast<F&>(zone);
+    if (p.Cle == "RepertoireBase") {
+        if (F::EstRepertoireBase(p.Valeur))
+            z.RepertoireBase = p.Valeur;
+        return true;
+    }
+    for (const auto& [cle, champ] : DrapeauxUn)
+        if (p.Cle == cle) {
+            z.*champ = p.Valeur == "1";
+            return true;
+        }
+    return AppliqueTables(z, p, TextesListeFichiers, AucunDrapeau<F>);
+}
+
+const TLectureZone Lecture{.Cle = &CleListeFichiers};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLListeFichiers::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLListeFichiers>(
+        ZONE_LISTE_FICHIERS, {{ZONE_LISTE_FICHIERS, 100, GenreHauteur::Fixe, 20, "LISTE_FICHIERS"}},
+        {RegleCopie::NouveauSiId, "LISTE_FICHIERS"}, &detail::chargement::Lecture));
 }

@@ -6,6 +6,8 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
+
 class TZoneTypeHTMLListeFichiers : public TTableauZoneType {
 public:
     TZoneTypeHTMLListeFichiers(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
@@ -13,6 +15,8 @@ public:
     // takes the box of the source's control; `nouvelId` replaces the identifier when not empty.
     TZoneTypeHTMLListeFichiers(const TZoneTypeHTMLListeFichiers& source, TSurfaceConception* proprietaire, int gauche,
                                int haut, int largeur, int hauteur, const std::string& nouvelId);
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {
         return new TZoneTypeHTMLListeFichiers(surface, bloc);

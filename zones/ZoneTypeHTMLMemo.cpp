@@ -2,6 +2,8 @@
 
 #include "base/Nombres.h"
 #include "dossier/GestionnaireClasseCSS.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/ServiceInspecteur.h"
 #include "platform/Nombres.h"
 #include "platform/Services.h"
@@ -169,4 +171,51 @@ bool TZoneTypeHTMLMemo::AfficheProprietes(TSurfaceConception*, TObjetADeplacer* 
     *BoutonsHTML = boutons;
     ActualiseControle(false);
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the memo zone.
+
+namespace detail::chargement {
+namespace {
+
+const CleTexte<TZoneTypeHTMLMemo> TextesMemo[] = {
+    {"PositionPaletteMemo", &TZoneTypeHTMLMemo::PositionPaletteMemo},
+};
+const CleDrapeau<TZoneTypeHTMLMemo> DrapeauxMemo[] = {
+    {"MemoARedimensionner", &TZoneTypeHTMLMemo::MemoARedimensionner},
+    {"AffichageDansFenetreSeparee", &TZoneTypeHTMLMemo::AffichageDansFenetreSeparee},
+    {"LectureSeule", &TZoneTypeHTMLMemo::LectureSeule},
+};
+
+bool CleMemo(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    auto& z = static_cast<TZoneTypeHTMLMemo&>(zone);
+    if (p.Cle == "MemoHauteurRedimensionnee") {
+        z.MemoHauteurRedimensionnee = ConvertitAnsiEnEntier(p.Valeur);
+        return true;
+    }
+    if (p.Cle == "BoutonsHTML") {
+        if (z.BoutonsHTML)
+            z.BoutonsHTML->LitListeBoutons(p.Valeur);
+        return true;
+    }
+    return AppliqueTables(z, p, TextesMemo, DrapeauxMemo);
+}
+
+const TLectureZone Lecture{.Cle = &CleMemo, .AfficheId = &AfficheNomChamp};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLMemo::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLMemo>(
+        ZONE_MEMO, {{ZONE_MEMO, 300, GenreHauteur::Fenetre, 200, "MEMO", &descripteur::Dessinee<TZoneTypeHTMLMemo>}},
+        {RegleCopie::NouveauSaufChamp, "MEMO"}, &detail::chargement::Lecture));
 }

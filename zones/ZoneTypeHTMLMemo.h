@@ -7,6 +7,7 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
 class TStructBoutonsMemoHTML;
 
 class TZoneTypeHTMLMemo : public TTableauZoneType {
@@ -19,6 +20,8 @@ public:
     TZoneTypeHTMLMemo(const TZoneTypeHTMLMemo& source, TSurfaceConception* proprietaire, int gauche, int haut,
                       int largeur, int hauteur, const std::string& nouvelId);
     ~TZoneTypeHTMLMemo() override;
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     // The registry's model factory (a zone read from a line).
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {

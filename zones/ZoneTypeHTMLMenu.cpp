@@ -4,7 +4,9 @@
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/ContenusZones.h"
+#include "zones/DescripteurZone.h"
 #include "zones/EditionContenuZone.h"
+#include "zones/LectureZone.h"
 #include "zones/ZoneSuite.h"
 
 TZoneTypeHTMLMenu::TZoneTypeHTMLMenu(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
@@ -56,4 +58,16 @@ void TZoneTypeHTMLMenu::ActualiseControle(bool rafraichir)
             menu->AjouteItem(item);
     }
     TTableauZoneType::ActualiseControle(rafraichir);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+// The loader reads the menu zone: no key of its own (its content lives in a block of
+// the screen named by the zone's identifier, shown by the zone's refresh).
+void TZoneTypeHTMLMenu::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLMenu>(ZONE_MENU,
+                                                              {{ZONE_MENU, 100, GenreHauteur::Fixe, 20, "MENU"}},
+                                                              {RegleCopie::NouveauSiId, "MENU"}, &LectureSansCle));
 }

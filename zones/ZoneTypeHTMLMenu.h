@@ -6,11 +6,15 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
+
 class TZoneTypeHTMLMenu : public TTableauZoneType {
 public:
     TZoneTypeHTMLMenu(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
     TZoneTypeHTMLMenu(const TZoneTypeHTMLMenu& source, TSurfaceConception* proprietaire, int gauche, int haut,
                     int largeur, int hauteur, const std::string& nouvelId);
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {
         return new TZoneTypeHTMLMenu(surface, bloc);

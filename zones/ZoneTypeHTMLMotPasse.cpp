@@ -4,6 +4,8 @@
 
 #include "base/AnalyseFichier.h"
 #include "dossier/GestionnaireClasseCSS.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/TextesInspecteur.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
@@ -139,4 +141,54 @@ bool TZoneTypeHTMLMotPasse::AfficheProprietes(TSurfaceConception*, TObjetADeplac
         }
     };
     return suite::AfficheInspecteur(*this, cadre, i);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the password zone ("InhiberSiFormulaireNON" is a common key). A picture
+// name that would lead out of the dossier's picture folder is refused; the minimum length is a
+// text, kept as it stands.
+
+namespace detail::chargement {
+namespace {
+
+using P = TZoneTypeHTMLMotPasse;
+
+const CleTexte<P> TextesMotPasse[] = {
+    {"FmlLoginUser", &P::FmlLoginUser},
+    {"NbCaracteres", &P::NbCaracteres},
+};
+
+const CleDrapeau<P> DrapeauxMotPasse[] = {
+    {"Majuscule", &P::Majuscule},
+    {"Minuscule", &P::Minuscule},
+    {"Numerique", &P::Numerique},
+    {"Special", &P::Special},
+};
+
+bool CleMotPasse(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    auto& z = static_cast<P&>(zone);
+    if (p.Cle == "Image") {
+        if (EstNomRelatifSur(p.Valeur))
+            z.Image = p.Valeur;
+        return true;
+    }
+    return AppliqueTables(z, p, TextesMotPasse, DrapeauxMotPasse);
+}
+
+const TLectureZone Lecture{.Cle = &CleMotPasse};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLMotPasse::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLMotPasse>(
+        ZONE_MOT_PASSE, {{ZONE_MOT_PASSE, 100, GenreHauteur::Fixe, 20, "MOT_PASSE"}},
+        {RegleCopie::NouveauSiId, "MOT_PASSE"}, &detail::chargement::Lecture));
 }

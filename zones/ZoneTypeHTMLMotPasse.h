@@ -6,6 +6,8 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
+
 class TZoneTypeHTMLMotPasse : public TTableauZoneType {
 public:
     // Centred caption, no rule, minimum length "0".
@@ -14,6 +16,8 @@ public:
     // `nouvelId`, when not empty, becomes the identifier.
     TZoneTypeHTMLMotPasse(const TZoneTypeHTMLMotPasse& source, TSurfaceConception* proprietaire, int gauche, int haut,
                           int largeur, int hauteur, const std::string& nouvelId);
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {
         return new TZoneTypeHTMLMotPasse(surface, bloc);

@@ -1,5 +1,7 @@
 #include "zones/ZoneTypeHTMLMultiUsers.h"
 
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
 #include "qrb/TypesZones.h"
@@ -86,4 +88,39 @@ void TZoneTypeHTMLMultiUsers::ActualiseControle(bool rafraichir)
         Controle->Redimensionne();
     }
     TTableauZoneType::ActualiseControle(rafraichir);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the multi-user zone (its "InhiberSiFormulaireNON" is a common key).
+
+namespace detail::chargement {
+namespace {
+
+using M = TZoneTypeHTMLMultiUsers;
+
+const CleTexte<M> TextesMultiUsers[] = {
+    {"FiltreFixeBDDMultiUsers", &M::FiltreFixeBDDMultiUsers},
+    {"TriFixeBDDMultiUsers", &M::TriFixeBDDMultiUsers},
+};
+
+bool CleMultiUsers(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    return AppliqueTables(static_cast<M&>(zone), p, TextesMultiUsers, AucunDrapeau<M>);
+}
+
+const TLectureZone Lecture{.Cle = &CleMultiUsers};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLMultiUsers::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLMultiUsers, nullptr>(
+        ZONE_MULTI_USERS, {{ZONE_MULTI_USERS, 100, GenreHauteur::Fixe, 20, "MULTI_USER"}}, {RegleCopie::Exclue, ""},
+        &detail::chargement::Lecture));
 }

@@ -5,11 +5,15 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
+
 class TZoneTypeHTMLMultiUsers : public TTableauZoneType {
 public:
     TZoneTypeHTMLMultiUsers(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
     // Duplication leaves multi-user zones out.
     TZoneTypeHTMLMultiUsers(const TZoneTypeHTMLMultiUsers&) = delete;
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {
         return new TZoneTypeHTMLMultiUsers(surface, bloc);

@@ -4,7 +4,9 @@
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/ContenusZones.h"
+#include "zones/DescripteurZone.h"
 #include "zones/EditionContenuZone.h"
+#include "zones/LectureZone.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/SurfaceConception.h"
 #include "zones/ZoneSuite.h"
@@ -54,4 +56,16 @@ void TZoneTypeHTMLPalette::ActualiseControle(bool rafraichir)
     if (auto* p = dynamic_cast<TControlePalette*>(Controle))
         p->AfficheBoutons(apercu);
     TTableauZoneType::ActualiseControle(rafraichir);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+// The loader reads the button-palette zone: no key of its own (its content lives in a block of
+// the screen named by the zone's identifier, shown by the zone's refresh).
+void TZoneTypeHTMLPalette::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLPalette>(
+        ZONE_PALETTE, {{ZONE_PALETTE, 100, GenreHauteur::Fixe, 20, "PALETTE"}}, {RegleCopie::NouveauSiId, "PALETTE"},
+        &LectureSansCle));
 }

@@ -6,11 +6,15 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
+
 class TZoneTypeHTMLPalette : public TTableauZoneType {
 public:
     TZoneTypeHTMLPalette(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
     TZoneTypeHTMLPalette(const TZoneTypeHTMLPalette& source, TSurfaceConception* proprietaire, int gauche, int haut,
                     int largeur, int hauteur, const std::string& nouvelId);
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {
         return new TZoneTypeHTMLPalette(surface, bloc);

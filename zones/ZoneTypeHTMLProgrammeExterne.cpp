@@ -1,8 +1,11 @@
 #include "zones/ZoneTypeHTMLProgrammeExterne.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "base/Chaines.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
@@ -103,4 +106,44 @@ bool TZoneTypeHTMLProgrammeExterne::AfficheProprietes(TSurfaceConception*, TObje
             Controle->AffecteTailleContenu(TailleNouvelle, TailleNouvelle);
     };
     return suite::AfficheInspecteur(*this, cadre, inspecteur);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the external-program zone: its plug-in file; the keys of older lines
+// that no longer have an effect are taken and dropped.
+
+namespace detail::chargement {
+namespace {
+
+using P = TZoneTypeHTMLProgrammeExterne;
+
+constexpr std::string_view SansEffet[] = {"NomFonction", "TypeProgramme", "ParametresFonction"};
+
+bool CleProgrammeExterne(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    if (p.Cle == "FichierHTML") {
+        static_cast<P&>(zone).AffecteFichierHTML(p.Valeur);
+        return true;
+    }
+    for (std::string_view cle : SansEffet)
+        if (p.Cle == cle)
+            return true;
+    return false;
+}
+
+const TLectureZone Lecture{.Cle = &CleProgrammeExterne};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLProgrammeExterne::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLProgrammeExterne>(
+        ZONE_PROGRAMME_EXTERNE, {{ZONE_PROGRAMME_EXTERNE, 100, GenreHauteur::Fixe, 20, "PROGRAMME"}},
+        {RegleCopie::NouveauSiId, "PROGRAMME"}, &detail::chargement::Lecture));
 }

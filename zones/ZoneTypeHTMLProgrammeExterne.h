@@ -5,6 +5,8 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
+
 class TZoneTypeHTMLProgrammeExterne : public TTableauZoneType {
 public:
     TZoneTypeHTMLProgrammeExterne(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
@@ -12,6 +14,8 @@ public:
     // identifier when not empty.
     TZoneTypeHTMLProgrammeExterne(const TZoneTypeHTMLProgrammeExterne& source, TSurfaceConception* proprietaire,
                                   int gauche, int haut, int largeur, int hauteur, const std::string& nouvelId);
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
 
     void CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur, int hauteur);

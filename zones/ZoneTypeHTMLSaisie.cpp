@@ -5,6 +5,8 @@
 #include "base/Nombres.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/GestionnaireClasseCSS.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
@@ -407,4 +409,54 @@ void TZoneTypeHTMLSaisie::DimensionneEcran(TObjetADeplacer* cadre, bool nouvelle
     }
     if (cadre)
         cadre->FixeHauteur(Controle->DonneHauteurTotale());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the input zone.
+
+namespace detail::chargement {
+namespace {
+
+void AfficheNomEtTypeChamp(TTableauZoneType& zone)
+{
+    if (zone.Controle)
+        zone.Controle->AffecteTexte(plat::Complete("%s (%s)", {zone.DonneNomChamp(), zone.DonneTypeChamp(nullptr)}));
+}
+
+const CleTexte<TZoneTypeHTMLSaisie> TextesSaisie[] = {
+    {"ConformiteTableAide", &TZoneTypeHTMLSaisie::ConformiteTableAide},
+    {"CaptureAutoTableAide", &TZoneTypeHTMLSaisie::CaptureAutoTableAide},
+    {"TypeZone", &TZoneTypeHTMLSaisie::TypeZone},
+    {"PdfTypeObjet", &TZoneTypeHTMLSaisie::PdfTypeObjet},
+    {"IdPdf", &TZoneTypeHTMLSaisie::IdPdf},
+};
+const CleDrapeau<TZoneTypeHTMLSaisie> DrapeauxSaisie[] = {
+    {"Autocompletion", &TZoneTypeHTMLSaisie::Autocompletion},
+    {"TypeMotPasse", &TZoneTypeHTMLSaisie::TypeMotPasse},
+    {"LectureSeule", &TZoneTypeHTMLSaisie::LectureSeule},
+    {"Obligatoire", &TZoneTypeHTMLSaisie::Obligatoire},
+    {"MemoriseDerniereSaisieOk", &TZoneTypeHTMLSaisie::MemoriseDerniereSaisieOk},
+    {"ValeurInitialeOk", &TZoneTypeHTMLSaisie::ValeurInitialeOk},
+};
+
+bool CleSaisie(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    return AppliqueTables(static_cast<TZoneTypeHTMLSaisie&>(zone), p, TextesSaisie, DrapeauxSaisie);
+}
+
+const TLectureZone Lecture{.Cle = &CleSaisie, .AfficheId = &AfficheNomEtTypeChamp};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLSaisie::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLSaisie>(
+        ZONE_SAISIE, {{ZONE_SAISIE, 100, GenreHauteur::Texte, 4, "SAISIE"}}, {RegleCopie::NouveauSaufChamp, "SAISIE"},
+        &detail::chargement::Lecture));
 }

@@ -7,6 +7,8 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
+
 class TZoneTypeHTMLSaisie : public TTableauZoneType {
 public:
     TZoneTypeHTMLSaisie(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
@@ -16,6 +18,8 @@ public:
     TZoneTypeHTMLSaisie(const TZoneTypeHTMLSaisie& source, TSurfaceConception* proprietaire, int gauche, int haut,
                         int largeur, int hauteur, const std::string& id);
     ~TZoneTypeHTMLSaisie() override;
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     // A new input zone (model factory of the zone registry).
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
 

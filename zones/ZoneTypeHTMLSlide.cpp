@@ -4,7 +4,9 @@
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/ContenusZones.h"
+#include "zones/DescripteurZone.h"
 #include "zones/EditionContenuZone.h"
+#include "zones/LectureZone.h"
 #include "zones/ZoneSuite.h"
 
 TZoneTypeHTMLSlide::TZoneTypeHTMLSlide(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
@@ -48,4 +50,16 @@ void TZoneTypeHTMLSlide::ActualiseControle(bool rafraichir)
     if (auto* s = dynamic_cast<TControleSlide*>(Controle))
         s->AfficheSlide(apercu);
     TTableauZoneType::ActualiseControle(rafraichir);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+// The loader reads the picture slide-show zone: no key of its own (its content lives in a block of
+// the screen named by the zone's identifier, shown by the zone's refresh).
+void TZoneTypeHTMLSlide::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLSlide>(ZONE_SLIDE,
+                                                               {{ZONE_SLIDE, 100, GenreHauteur::Fixe, 20, "SLIDE"}},
+                                                               {RegleCopie::NouveauSiId, "SLIDE"}, &LectureSansCle));
 }

@@ -1,5 +1,11 @@
 #include "zones/ZoneTypeHTMLSlideTexte.h"
 
+#include <cstdint>
+#include <string>
+
+#include "base/Nombres.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/StrSlideTexte.h"
 #include "platform/Services.h"
 #include "qrb/TypesZones.h"
@@ -83,4 +89,48 @@ bool TZoneTypeHTMLSlideTexte::AfficheProprietes(TSurfaceConception*, TObjetADepl
     }
     MarqueModifie();
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the text slide-show zone: two durations in whole seconds, read by their
+// leading digits (0 when there are none, "abc" included); an empty value keeps the default.
+
+namespace detail::chargement {
+namespace {
+
+using S = TZoneTypeHTMLSlideTexte;
+
+void LitDuree(const std::string& valeur, std::int32_t& duree)
+{
+    if (!valeur.empty())
+        duree = ConvertitAnsiEnEntier(valeur);
+}
+
+bool CleSlideTexte(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    auto& z = static_cast<S&>(zone);
+    if (p.Cle == "DureeMessage")
+        LitDuree(p.Valeur, z.DureeMessage);
+    else if (p.Cle == "DureeAnimation")
+        LitDuree(p.Valeur, z.DureeAnimation);
+    else
+        return false;
+    return true;
+}
+
+const TLectureZone Lecture{.Cle = &CleSlideTexte};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLSlideTexte::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLSlideTexte>(
+        ZONE_SLIDE_TEXTE, {{ZONE_SLIDE_TEXTE, 100, GenreHauteur::Fixe, 20, "SLIDE_TEXTE"}},
+        {RegleCopie::NouveauSiId, "SLIDE_TEXTE"}, &detail::chargement::Lecture));
 }

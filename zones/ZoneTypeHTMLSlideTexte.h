@@ -8,6 +8,8 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
+
 class TZoneTypeHTMLSlideTexte : public TTableauZoneType {
 public:
     // Messages of 20 seconds, animations of 10.
@@ -16,6 +18,8 @@ public:
     // (none without a window); `nouvelId`, when not empty, becomes the identifier.
     TZoneTypeHTMLSlideTexte(const TZoneTypeHTMLSlideTexte& source, TSurfaceConception* proprietaire, int gauche,
                             int haut, int largeur, int hauteur, const std::string& nouvelId);
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {
         return new TZoneTypeHTMLSlideTexte(surface, bloc);

@@ -4,6 +4,8 @@
 
 #include "base/Identifiants.h"
 #include "base/ListeStrings.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
@@ -59,6 +61,19 @@ std::string JointFormats(const TListeStrings& formats)
         r += detail::Echappe(*formats.DonneChaine(i));
     }
     return r;
+}
+
+// The SQL-list tool draws embedded lists in SQL mode; the type's own tool, embedded tasks.
+constexpr std::uint16_t OutilSQL = 1022;
+constexpr const char* ModeTraitement = TZoneTypeHTMLTraitementIntegre::ModeTraitement;
+constexpr const char* ModeSQL = TZoneTypeHTMLTraitementIntegre::ModeSQL;
+
+template <const char* const* Mode>
+TTableauZoneType* NouveauTraitement(TStructFenetreIntegree* surface, TtplBlocQRB* bloc, const TOptionsCreation&)
+{
+    auto* z = new TZoneTypeHTMLTraitementIntegre(surface, bloc);
+    z->ModeIntegration = *Mode;
+    return z;
 }
 
 } // namespace
@@ -213,4 +228,45 @@ void TZoneTypeHTMLTraitementIntegre::VerifieIdentifiant() const
         return;
     if (NomCompare(Id) == NomCompare(NomTraitement))
         plat::Messages().Information(ti::TitreInformation, plat::Complete(tx::FmtIdentiqueTraitement, {Id}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the embedded-processing zone: the key it carries sets its mode.
+
+namespace detail::chargement {
+namespace {
+
+using T = TZoneTypeHTMLTraitementIntegre;
+
+bool CleTraitementIntegre(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    auto& z = static_cast<T&>(zone);
+    if (p.Cle == "NomTraitement")
+        z.AffecteNomTraitement(p.Valeur);
+    else if (p.Cle == "RequeteSQL")
+        z.AffecteRequeteSQL(p.Valeur);
+    else if (p.Cle == "FormatsSQL")
+        z.AffecteFormatsSQL(p.Valeur);
+    else
+        return false;
+    return true;
+}
+
+const TLectureZone Lecture{.Cle = &CleTraitementIntegre};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLTraitementIntegre::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLTraitementIntegre>(
+        ZONE_TRAITEMENT_INTEGRE,
+        {{ZONE_TRAITEMENT_INTEGRE, 100, GenreHauteur::Fixe, 20, "TRT_INTEGRE", &NouveauTraitement<&ModeTraitement>},
+         {OutilSQL, 100, GenreHauteur::Fixe, 20, "TRT_SQL", &NouveauTraitement<&ModeSQL>}},
+        {RegleCopie::NouveauSiId, "TRT_INTEGRE"}, &detail::chargement::Lecture));
 }

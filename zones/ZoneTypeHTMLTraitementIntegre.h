@@ -8,6 +8,7 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
 class TListeStrings;
 
 class TZoneTypeHTMLTraitementIntegre : public TTableauZoneType {
@@ -23,6 +24,8 @@ public:
     TZoneTypeHTMLTraitementIntegre(const TZoneTypeHTMLTraitementIntegre& source, TSurfaceConception* proprietaire,
                                    int gauche, int haut, int largeur, int hauteur, const std::string& nouvelId);
     ~TZoneTypeHTMLTraitementIntegre() override;
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {
         return new TZoneTypeHTMLTraitementIntegre(surface, bloc);

@@ -1,5 +1,7 @@
 #include "zones/ZoneTypeHTMLUrlIncrustee.h"
 
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/TextesInspecteur.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
@@ -73,4 +75,38 @@ void TZoneTypeHTMLUrlIncrustee::ActualiseControle(bool rafraichir)
         Controle->Redimensionne();
     }
     TTableauZoneType::ActualiseControle(rafraichir);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the embedded-URL zone.
+
+namespace detail::chargement {
+namespace {
+
+using U = TZoneTypeHTMLUrlIncrustee;
+
+const CleTexte<U> TextesUrl[] = {
+    {"Url", &U::Url},
+};
+
+bool CleUrl(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    return AppliqueTables(static_cast<U&>(zone), p, TextesUrl, AucunDrapeau<U>);
+}
+
+const TLectureZone Lecture{.Cle = &CleUrl};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLUrlIncrustee::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeHTMLUrlIncrustee>(
+        ZONE_URL_INCRUSTEE, {{ZONE_URL_INCRUSTEE, 100, GenreHauteur::Fixe, 20, "URL"}},
+        {RegleCopie::NouveauSiId, "URL"}, &detail::chargement::Lecture));
 }

@@ -5,6 +5,8 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
+
 class TZoneTypeHTMLUrlIncrustee : public TTableauZoneType {
 public:
     TZoneTypeHTMLUrlIncrustee(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
@@ -12,6 +14,8 @@ public:
     // source's control; `nouvelId` replaces the identifier when not empty.
     TZoneTypeHTMLUrlIncrustee(const TZoneTypeHTMLUrlIncrustee& source, TSurfaceConception* proprietaire, int gauche,
                               int haut, int largeur, int hauteur, const std::string& nouvelId);
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {
         return new TZoneTypeHTMLUrlIncrustee(surface, bloc);

@@ -1,6 +1,10 @@
 #include "zones/ZoneTypeHTMLVideo.h"
 
+#include <string_view>
+
 #include "dossier/ParamLangues.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "platform/TexteAnsi.h"
 #include "qrb/StructQRB.h"
@@ -148,4 +152,62 @@ bool TZoneTypeHTMLVideo::AfficheProprietes(TSurfaceConception*, TObjetADeplacer*
         }
     };
     return suite::AfficheInspecteur(*this, cadre, inspecteur);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the video zone: the file of the picture folder, the stream, the titles
+// per language (their UTF-8 pass included) and the border.
+
+namespace detail::chargement {
+namespace {
+
+using V = TZoneTypeHTMLVideo;
+
+constexpr std::string_view Texte = "Texte";
+
+const CleTexte<V> TextesVideo[] = {
+    {"UrlStreaming", &V::UrlStreaming},
+};
+const CleDrapeau<V> DrapeauxVideo[] = {
+    {"BordureConteneur", &V::BordureConteneur},
+};
+
+bool CleVideo(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    auto& z = static_cast<V&>(zone);
+    if (p.Cle == "Movie") {
+        z.AffecteMovie(p.Valeur);
+        return true;
+    }
+    if (p.Cle == "StreamingOk") {
+        z.StreamingOk = p.Valeur == "1";
+        return true;
+    }
+    if (Prefixe(p.Cle, Texte)) {
+        AffecteTexteLangue(z.Titres.get(), z.TitresUTF8.get(), p.Cle, p.Valeur);
+        return true;
+    }
+    return AppliqueTables(z, p, TextesVideo, DrapeauxVideo);
+}
+
+TListeStringsUTF8* TexteUTF8Video(TTableauZoneType& zone)
+{
+    return static_cast<V&>(zone).TitresUTF8.get();
+}
+
+const TLectureZone Lecture{.Cle = &CleVideo, .TexteUTF8 = &TexteUTF8Video, .PrefixeTexte = Texte};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeHTMLVideo::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(
+        descripteur::DeClasse<TZoneTypeHTMLVideo>(ZONE_VIDEO, {{ZONE_VIDEO, 100, GenreHauteur::Fixe, 20, "VIDEO"}},
+                                                  {RegleCopie::NouveauSiId, "VIDEO"}, &detail::chargement::Lecture));
 }

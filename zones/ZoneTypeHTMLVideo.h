@@ -6,6 +6,8 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
+
 class TZoneTypeHTMLVideo : public TTableauZoneType {
 public:
     // No file, no stream, no border; one empty title per configured language (standard ones in
@@ -16,6 +18,8 @@ public:
     TZoneTypeHTMLVideo(const TZoneTypeHTMLVideo& source, TSurfaceConception* proprietaire, int gauche, int haut,
                        int largeur, int hauteur, const std::string& nouvelId);
     ~TZoneTypeHTMLVideo() override;
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
 
     void CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur, int hauteur);

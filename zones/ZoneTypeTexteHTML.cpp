@@ -8,6 +8,8 @@
 #include "zones/ControleCadre.h"
 #include "zones/ControleTexteHTML.h"
 #include "zones/ControlesSuite.h"
+#include "zones/DescripteurZone.h"
+#include "zones/LectureZone.h"
 #include "zones/OutilsLigneZone.h"
 #include "zones/TextesTexteHTML.h"
 #include "zones/ZoneSuite.h"
@@ -156,4 +158,45 @@ void TZoneTypeTexteHTML::ActualiseControle(bool rafraichir)
     if (Controle)
         Controle->Redimensionne();
     TTableauZoneType::ActualiseControle(rafraichir);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zone-line keys
+
+// The loader's reading of the HTML-text zone: its text, handed at once to the control's editor,
+// and the empty-lines flag, which only "Oui" turns on.
+
+namespace detail::chargement {
+namespace {
+
+using T = TZoneTypeTexteHTML;
+
+bool CleTexteHTML(TTableauZoneType& zone, const Piece& p, const Contexte&)
+{
+    auto& z = static_cast<T&>(zone);
+    if (p.Cle == "Texte") {
+        z.ChargeTexte(p.Valeur);
+        return true;
+    }
+    if (p.Cle == "SuppressionLignesVidesOk") {
+        if (Oui(p.Valeur))
+            z.SuppressionLignesVidesOk = true;
+        return true;
+    }
+    return false;
+}
+
+const TLectureZone Lecture{.Cle = &CleTexteHTML};
+
+} // namespace
+} // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void TZoneTypeTexteHTML::Inscrit(TRegistreZones& registre)
+{
+    registre.Inscrit(descripteur::DeClasse<TZoneTypeTexteHTML>(
+        ZONE_TEXTE_HTML, {{ZONE_TEXTE_HTML, 200, GenreHauteur::Fenetre, 200, "TEXTE_HTML"}},
+        {RegleCopie::NouveauSiId, "TEXTE"}, &detail::chargement::Lecture));
 }

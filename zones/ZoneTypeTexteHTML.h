@@ -7,6 +7,7 @@
 
 #include "zones/TableauZoneType.h"
 
+class TRegistreZones;
 class TBoutonAcces;
 
 class TZoneTypeTexteHTML : public TTableauZoneType {
@@ -18,6 +19,8 @@ public:
                        int largeur, int hauteur, const std::string& nouvelId);
     // Frees the settings button, then the control (which hands its text back).
     ~TZoneTypeTexteHTML() override;
+    // Registers the type's descriptor (zones/RegistreZones.h).
+    static void Inscrit(TRegistreZones& registre);
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {
         return new TZoneTypeTexteHTML(surface, bloc);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 
 #include "dossier/DossierOuvert.h"
 #include "models/AssistantsContenus.h"
@@ -226,6 +227,79 @@ TEST_F(Contenus, PaletteButtonsStoreTheKeysOfTheirKindAndTheirStyles)
     lu.Supprime(ecran, formulaire, "P1");
     EXPECT_EQ(TFormulaireQRB::LitFormuleZone(formulaire, "tpl_style_toujours", "B2"), "");
     EXPECT_EQ(Texte().find("tpl_palette"), std::string::npos);
+}
+
+// Every upload setting of a palette button, in the stored order, for a record and for a folder;
+// read back, each key of the upload table comes back.
+TEST_F(Contenus, PaletteUploadSettingsKeepTheirStoredOrderAndComeBack)
+{
+    const char* const enTable[] = {
+        "FichierEncapsuleBddOk=1", "NomTableStockage=NomTableStockageV", "ChampBinaireStockage=ChampBinaireStockageV",
+        "ChampNomFichierStockage=ChampNomFichierStockageV", "ChampTailleFichierStockage=ChampTailleFichierStockageV",
+        "ChampTypeFichierStockage=ChampTypeFichierStockageV", "ChampDateFichierStockage=ChampDateFichierStockageV",
+        "CreationTableStockageOk=1", "ChampInitialise3=C", "ValeurInitialisee3=3",
+        "IdZoneAffichageRepFicDistant=IdZoneAffichageRepFicDistantV", "IdZoneImageARafraichir=IdZoneImageARafraichirV",
+        "IdZoneListeFichiersARafraichir=IdZoneListeFichiersARafraichirV",
+        "IdListeStandardAActualiser=IdListeStandardAActualiserV",
+        "ExtensionsFichiersAutorisees=ExtensionsFichiersAutoriseesV", "AjustementImageOk=1",
+        "AjustementLargeurMaximale=AjustementLargeurMaximaleV", "AjustementHauteurMaximale=AjustementHauteurMaximaleV",
+        "CreationVignetteOk=1", "VignetteLargeurDefinie=VignetteLargeurDefinieV",
+        "VignetteHauteurDefinie=VignetteHauteurDefinieV", "ChampContenuVignette=ChampContenuVignetteV",
+        "ChampNomVignette=ChampNomVignetteV", "ChampTailleVignette=ChampTailleVignetteV",
+        "ChampTypeVignette=ChampTypeVignetteV", "ChampDateVignette=ChampDateVignetteV", "AccesRetoucheImageOk=1",
+        "RenommerFichierOk=1", "TailleLimiteTelechargement=TailleLimiteTelechargementV",
+        "ConteneurDragDrop=ConteneurDragDropV"};
+    const char* const enRepertoire[] = {
+        "RepertoireBaseUpload=RepertoireBaseUploadV",
+        "RepertoireAdditionnelDestinationFichierLocal=RepertoireAdditionnelDestinationFichierLocalV",
+        "IdZoneAffichageRepFicDistant=IdZoneAffichageRepFicDistantV", "IdZoneImageARafraichir=IdZoneImageARafraichirV",
+        "IdZoneListeFichiersARafraichir=IdZoneListeFichiersARafraichirV",
+        "IdListeStandardAActualiser=IdListeStandardAActualiserV",
+        "ExtensionsFichiersAutorisees=ExtensionsFichiersAutoriseesV", "AjustementImageOk=1",
+        "AjustementLargeurMaximale=AjustementLargeurMaximaleV", "AjustementHauteurMaximale=AjustementHauteurMaximaleV",
+        "CreationVignetteOk=1", "VignetteLargeurDefinie=VignetteLargeurDefinieV",
+        "VignetteHauteurDefinie=VignetteHauteurDefinieV",
+        "RepertoireDestinationVignette=RepertoireDestinationVignetteV",
+        "AccesRetoucheImageOk=1", "RenommerFichierOk=1", "TailleLimiteTelechargement=TailleLimiteTelechargementV",
+        "ConteneurDragDrop=ConteneurDragDropV"};
+    for (const bool table : {true, false}) {
+        SCOPED_TRACE(table);
+        auto b = std::make_unique<TStrItemPalette>();
+        b->TypeUploadOk = true;
+        for (const TCleUpload& c : ClesUpload) {
+            if (c.Texte)
+                (*b).*c.Texte = std::string(c.Cle) + "V";
+            else
+                (*b).*c.Drapeau = true;
+        }
+        b->FichierEncapsuleBddOk = table;
+        b->ChampInitialise[2] = "C";
+        b->ValeurInitialisee[2] = "3";
+        const TStrItemPalette ecrit = *b;
+        TStrPalette p;
+        p.Boutons.push_back(std::move(b));
+        p.Enregistre(ecran, formulaire, "P1");
+
+        using Lignes = std::span<const char* const>;
+        std::string attendu = "TypeUploadOk=1\r\n";
+        for (const char* ligne : table ? Lignes(enTable) : Lignes(enRepertoire))
+            attendu += std::string("                ") + ligne + "\r\n";
+        EXPECT_NE(Texte().find(attendu), std::string::npos) << Texte();
+
+        TStrPalette lu;
+        lu.Charge(ecran, formulaire, "P1");
+        ASSERT_EQ(lu.Boutons.size(), 1u);
+        const TStrItemPalette& l = *lu.Boutons[0];
+        for (const TCleUpload& c : ClesUpload) {
+            const bool ecritCle = attendu.find(std::string(c.Cle) + "=") != std::string::npos;
+            if (c.Texte)
+                EXPECT_EQ(l.*c.Texte, ecritCle ? ecrit.*c.Texte : "") << c.Cle;
+            else
+                EXPECT_EQ(l.*c.Drapeau, ecritCle && ecrit.*c.Drapeau) << c.Cle;
+        }
+        EXPECT_EQ(l.ChampInitialise[2], table ? "C" : "");
+        EXPECT_EQ(l.ValeurInitialisee[2], table ? "3" : "");
+    }
 }
 
 TEST_F(Contenus, BadPaletteSizesKeepTheirDefaults)

@@ -106,6 +106,46 @@ TEST(RegistreZones, RegisteredFactoriesCreateZoneAndControl)
     EXPECT_EQ(r.CreeControle(libelle, &fenetre, 0, 0, 1, 1), nullptr);
 }
 
+// Every zone type's own file registers its descriptor: model factory, control maker, the
+// loader's reading, its tools (its own code first; 1022 and 1023 draw 1019 and 1008) and how a
+// copy is made (multi-user zones are not copied; lines and simple frames keep their identifier).
+TEST(RegistreZones, EveryTypeRegistersItsDescriptor)
+{
+    TRegistreZones r;
+    InscritModelesZones(r);
+    for (const TTypeZoneInscrit& t : r.DonneTypes()) {
+        SCOPED_TRACE(t.Code);
+        EXPECT_NE(t.Modele, nullptr);
+        EXPECT_NE(t.CreeControle, nullptr);
+        EXPECT_NE(t.Lecture, nullptr);
+        ASSERT_FALSE(t.Outils.empty());
+        EXPECT_EQ(t.Outils.front().Code, t.Code);
+        const TTypeZoneInscrit* type = nullptr;
+        EXPECT_EQ(r.ChercheOutil(t.Code, &type), &t.Outils.front());
+        EXPECT_EQ(type, &t);
+        const bool exclue = t.Code == ZONE_MULTI_USERS;
+        EXPECT_EQ(t.Copie.Regle == RegleCopie::Exclue, exclue);
+        EXPECT_EQ(t.Copie.Duplique == nullptr, exclue);
+        const bool garde = t.Code == ZONE_LIGNE || t.Code == ZONE_CADRE_SIMPLE || t.Code == ZONE_FICHIER_ENCAPSULE;
+        EXPECT_EQ(t.Copie.Regle == RegleCopie::Garde, garde);
+    }
+    const struct {
+        std::uint16_t outil, type;
+        std::string_view prefixe;
+    } extras[] = {{1022, ZONE_TRAITEMENT_INTEGRE, "TRT_SQL"}, {1023, ZONE_CHAMP, "FORMULE"}};
+    for (const auto& e : extras) {
+        const TTypeZoneInscrit* type = nullptr;
+        const TOutilZone* o = r.ChercheOutil(e.outil, &type);
+        ASSERT_NE(o, nullptr) << e.outil;
+        EXPECT_EQ(type->Code, e.type);
+        EXPECT_EQ(o->Prefixe, e.prefixe);
+        EXPECT_NE(o->Nouvelle, nullptr);
+    }
+    EXPECT_EQ(r.ChercheOutil(1032), nullptr);
+    // The default registry knows the codes and no tool.
+    EXPECT_EQ(TRegistreZones().ChercheOutil(ZONE_LIBELLE), nullptr);
+}
+
 TEST(RegistreZones, ReachedAsAnInstalledService)
 {
     // The default knows every code and has no factory.

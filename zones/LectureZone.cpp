@@ -1,4 +1,4 @@
-#include "designer/ClesZones.h"
+#include "zones/LectureZone.h"
 
 #include <cmath>
 
@@ -6,60 +6,10 @@
 #include "base/ListeStrings.h"
 #include "base/Nombres.h"
 #include "dossier/ParamLangues.h"
-#include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/TableauZoneType.h"
 
 namespace detail::chargement {
-
-namespace {
-
-// The zone types read into their zone classes; every other type word is kept as a line. A
-// type switches from the kept line to its class by its row here.
-const TypeCharge* const Types[] = {
-    &TypeLibelle,
-    &TypeSaisie,
-    &TypeMemo,
-    &TypeCaseACocher,
-    &TypeBoiteCombo,
-    &TypeCadre,
-    &TypeImage,
-    &TypeChamp,
-    &TypeBouton,
-    &TypeTexteHTML,
-    &TypeTraitementIntegre,
-    &TypeGraphique,
-    &TypeVideo,
-    &TypeProgrammeExterne,
-    &TypeLigne,
-    &TypeCadreSimple,
-    &TypeImageDynamique,
-    &TypeMenu,
-    &TypePalette,
-    &TypeSlide,
-    &TypeUrlIncrustee,
-    &TypeListeFichiers,
-    &TypeListeBoutonAccesQrb,
-    &TypeMultiUsers,
-    &TypeFichierEncapsule,
-    &TypeBoutonsMagnetoscope,
-    &TypeMotPasse,
-    &TypeBoutonRadio,
-    &TypeSlideTexte,
-};
-
-} // namespace
-
-const TypeCharge* ChercheType(std::string_view mot)
-{
-    const std::uint16_t code = DonneCodeTypeZone(mot);
-    if (code == 0)
-        return nullptr;
-    for (const TypeCharge* t : Types)
-        if (t->Code == code)
-            return t;
-    return nullptr;
-}
 
 int RangLangue(std::string_view cle, bool toutes)
 {
@@ -116,6 +66,12 @@ bool AffecteTexteLangue(TListeStrings* standard, TListeStringsUTF8* autres, std:
         }
     }
     return AffecteRang(standard, rang, valeur) && rang == 0;
+}
+
+void AfficheNomChamp(TTableauZoneType& zone)
+{
+    if (zone.Controle)
+        zone.Controle->AffecteTexte(zone.DonneNomChamp());
 }
 
 TSurfaceConception* SurfaceInterne(TTableauZoneType& zone)
