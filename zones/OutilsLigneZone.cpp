@@ -38,7 +38,7 @@ std::string Echappe(std::string_view texte)
 
 void AjouteItem(std::string& texte, std::string_view cle, std::string_view valeur)
 {
-    texte += ',';
+    AjouteVirguleItem(texte);
     texte += cle;
     texte += '=';
     texte += valeur;
