@@ -399,6 +399,14 @@ struct QuatreCotes {
     std::string &gauche, &haut, &droit, &bas;
 };
 
+// Empties a list of owned objects from its last element to its first.
+template <class Liste>
+void LibereALEnvers(Liste& liste)
+{
+    while (!liste.empty())
+        liste.pop_back();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- rules
@@ -411,7 +419,13 @@ TProprietesCSS::TProprietesCSS(std::string_view ligne)
 TProprietesCSS::TProprietesCSS(std::string_view nom, std::string_view valeur) : Nom(nom), Valeur(valeur) {}
 
 TClasseCSS::TClasseCSS() = default;
-TClasseCSS::~TClasseCSS() = default;
+// Parts freed last to first: the reserve's free lists then give the blocks back in the order
+// they were first taken, which the next load of the sheet walks forwards.
+TClasseCSS::~TClasseCSS()
+{
+    LibereALEnvers(SousRegles);
+    LibereALEnvers(Proprietes);
+}
 
 void TClasseCSS::AffecteParties(const TListeStrings& parties)
 {
@@ -574,9 +588,9 @@ TGestionnaireClasseCSS::~TGestionnaireClasseCSS()
 
 void TGestionnaireClasseCSS::Vide()
 {
-    Regles.clear();
     parNom_.clear();
     parSectionClasse_.clear();
+    LibereALEnvers(Regles);
     indexees_ = 0;
 }
 
