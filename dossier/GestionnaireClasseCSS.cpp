@@ -399,12 +399,16 @@ struct QuatreCotes {
     std::string &gauche, &haut, &droit, &bas;
 };
 
-// Empties a list of owned objects from its last element to its first.
+// Empties a list of owned objects from its last element to its first, the object before
+// fetched while one is freed.
 template <class Liste>
 void LibereALEnvers(Liste& liste)
 {
-    while (!liste.empty())
+    for (size_t n = liste.size(); n > 0; --n) {
+        if (n > 1)
+            __builtin_prefetch(liste[n - 2].get());
         liste.pop_back();
+    }
 }
 
 } // namespace
