@@ -2,8 +2,10 @@
 
 #include <charconv>
 
+#include "base/AnalyseFichier.h"
 #include "base/ChainesUTF8.h"
 #include "base/ListeStrings.h"
+#include "base/Rognage.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/ParamLangues.h"
 #include "zones/FeuilleCustomCSS.h"
@@ -34,6 +36,11 @@ std::string Echappe(std::string_view texte)
         r += c;
     }
     return r;
+}
+
+std::string NomFichierLigne(const std::string& chemin)
+{
+    return std::string(Rogne(TAnalyseFichier(chemin).NomFichier));
 }
 
 void AjouteItem(std::string& texte, std::string_view cle, std::string_view valeur)

@@ -133,4 +133,27 @@ TEST_F(AllerRetourLignes, ValueEndingInABackslashReadsBackTheSame)
     }
 }
 
+// A picture name is written as the path functions read it, cut at a NUL: the control bytes then
+// left at its end are not written either, as the reader would drop them.
+TEST_F(AllerRetourLignes, PictureNameCutAtANulReadsBackTheSame)
+{
+    using namespace std::string_literals;
+    const struct {
+        std::string ligne, sauvee;
+    } cas[] = {
+        {"[Type=OBJET_IMAGE_HTML,Id=I,Left=10,Top=10,Width=200,Height=60,Image=logo.png\x01\x00x]"s,
+         "[Type=OBJET_IMAGE_HTML,Id=I,Left=10,Top=10,Width=200,Height=60,Image=logo.png]"},
+        {"[Type=OBJET_BOUTON_HTML,Id=B,Left=10,Top=10,Width=80,Height=20,Image=b.png \x02\x00\x01z]"s,
+         "[Type=OBJET_BOUTON_HTML,Id=B,Left=10,Top=10,Width=80,Height=20,Image=b.png,CoefZoomSmartphone=1.25]"},
+        // Nothing left of the name: no key, as for a zone without picture.
+        {"[Type=OBJET_IMAGE_HTML,Id=J,Left=10,Top=10,Width=200,Height=60,Image=d\\\x01\x00z]"s,
+         "[Type=OBJET_IMAGE_HTML,Id=J,Left=10,Top=10,Width=200,Height=60]"},
+    };
+    for (const auto& c : cas) {
+        const std::string premier = OuvreEtSauve(c.ligne);
+        EXPECT_EQ(premier, Ecran(c.sauvee)) << c.sauvee;
+        EXPECT_EQ(Sauve(premier), premier) << c.sauvee;
+    }
+}
+
 } // namespace
