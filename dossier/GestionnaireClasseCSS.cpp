@@ -24,6 +24,8 @@
 
 TGestionnaireClasseCSS* GestionnaireClasseCSS = nullptr;
 
+using detail::ObjetsLibres;
+
 namespace {
 
 // Longest line a sheet may hold; a line that reaches it ends the reading of its sheet.
@@ -280,9 +282,18 @@ bool EstClasseParDefaut(std::string_view classe)
            classe == "_radio_default_";
 }
 
-std::unique_ptr<TClasseCSS> NouvelleRegleBuilder(const std::string& section, const std::string& classe)
+// A new rule: a free one of `libres` when there is one.
+std::unique_ptr<TClasseCSS> NouvelleRegle(ObjetsLibres<TClasseCSS>* libres)
 {
-    auto r = std::make_unique<TClasseCSS>();
+    std::unique_ptr<TClasseCSS> r = libres ? libres->Prend() : nullptr;
+    return r ? std::move(r) : std::make_unique<TClasseCSS>();
+}
+
+// A new rule of a builder section and class.
+std::unique_ptr<TClasseCSS> NouvelleRegleBuilder(const std::string& section, const std::string& classe,
+                                                 ObjetsLibres<TClasseCSS>* libres = nullptr)
+{
+    std::unique_ptr<TClasseCSS> r = NouvelleRegle(libres);
     r->Section = section;
     if (EstClasseParDefaut(classe))
         r->ParDefaut = true;
@@ -378,8 +389,9 @@ void AnalyseLignePropriete(std::string_view ligne, std::string& nom, std::string
     valeur.assign(l.valeur);
 }
 
-// A property line of a block: replaces the value of a property of that name, else appends it.
-void AjoutePropriete(TClasseCSS& regle, std::string_view ligne)
+// A property line of a block: replaces the value of a property of that name, else appends it
+// (a free property of `libres` when there is one).
+void AjoutePropriete(TClasseCSS& regle, std::string_view ligne, ObjetsLibres<TProprietesCSS>& libres)
 {
     const LignePropriete l(ligne);
     for (auto& existante : regle.Proprietes) {
@@ -390,7 +402,14 @@ void AjoutePropriete(TClasseCSS& regle, std::string_view ligne)
     }
     if (regle.Proprietes.empty())
         regle.Proprietes.reserve(8);
-    regle.Proprietes.push_back(std::make_unique<TProprietesCSS>(l.nom, l.valeur));
+    std::unique_ptr<TProprietesCSS> p = libres.Prend();
+    if (p) {
+        p->Nom.assign(l.nom);
+        p->Valeur.assign(l.valeur);
+    } else {
+        p = std::make_unique<TProprietesCSS>(l.nom, l.valeur);
+    }
+    regle.Proprietes.push_back(std::move(p));
 }
 
 // The four outs of a box property, addressed by name.
@@ -398,6 +417,18 @@ struct QuatreCotes {
     std::string_view global, nomGauche, nomHaut, nomDroit, nomBas;
     std::string &gauche, &haut, &droit, &bas;
 };
+
+// Empties a list of owned objects from its last element to its first, the object before
+// fetched while one is freed.
+template <class Liste>
+void LibereALEnvers(Liste& liste)
+{
+    for (size_t n = liste.size(); n > 0; --n) {
+        if (n > 1)
+            __builtin_prefetch(liste[n - 2].get());
+        liste.pop_back();
+    }
+}
 
 } // namespace
 
@@ -411,7 +442,13 @@ TProprietesCSS::TProprietesCSS(std::string_view ligne)
 TProprietesCSS::TProprietesCSS(std::string_view nom, std::string_view valeur) : Nom(nom), Valeur(valeur) {}
 
 TClasseCSS::TClasseCSS() = default;
-TClasseCSS::~TClasseCSS() = default;
+// Parts freed last to first: the reserve's free lists then give the blocks back in the order
+// they were first taken, which the next load of the sheet walks forwards.
+TClasseCSS::~TClasseCSS()
+{
+    LibereALEnvers(SousRegles);
+    LibereALEnvers(Proprietes);
+}
 
 void TClasseCSS::AffecteParties(const TListeStrings& parties)
 {
@@ -567,17 +604,43 @@ TGestionnaireClasseCSS::TGestionnaireClasseCSS() = default;
 
 TGestionnaireClasseCSS::~TGestionnaireClasseCSS()
 {
-    Vide();
+    parNom_.clear();
+    parSectionClasse_.clear();
+    LibereALEnvers(Regles);
     if (GestionnaireClasseCSS == this)
         GestionnaireClasseCSS = nullptr;
 }
 
 void TGestionnaireClasseCSS::Vide()
 {
-    Regles.clear();
     parNom_.clear();
     parSectionClasse_.clear();
+    for (size_t n = Regles.size(); n-- > 0;) {
+        if (n > 0)
+            __builtin_prefetch(Regles[n - 1].get());
+        Libere(std::move(Regles[n]));
+    }
+    Regles.clear();
     indexees_ = 0;
+}
+
+void TGestionnaireClasseCSS::Libere(std::unique_ptr<TClasseCSS> regle)
+{
+    TClasseCSS& r = *regle;
+    for (size_t n = r.SousRegles.size(); n-- > 0;)
+        Libere(std::move(r.SousRegles[n]));
+    r.SousRegles.clear();
+    for (size_t n = r.Proprietes.size(); n-- > 0;)
+        proprietesLibres_.Rend(std::move(r.Proprietes[n]));
+    r.Proprietes.clear();
+    // Every field as a new rule has it (the texts keep their memory).
+    r.Categorie = 0;
+    r.Parties.reset();
+    r.Nom.clear();
+    r.Section.clear();
+    r.Classe.clear();
+    r.ParDefaut = false;
+    reglesLibres_.Rend(std::move(regle));
 }
 
 size_t TGestionnaireClasseCSS::HacheCleRegle::operator()(const CleRegle& c) const noexcept
@@ -654,9 +717,12 @@ void TGestionnaireClasseCSS::AnalyseFeuilles(const TListeStrings& fichiers, Anal
         if (!nom)
             continue;
         if (!LitFeuille(*nom, texte_))
-            return;
+            break;
         (this->*analyse)(texte_);
     }
+    // What the new index did not take again.
+    reglesLibres_.Vide();
+    proprietesLibres_.Vide();
 }
 
 void TGestionnaireClasseCSS::AnalyseAncienFormat(const TListeStrings& fichiers)
@@ -722,7 +788,7 @@ void TGestionnaireClasseCSS::AnalyseLignesAncienFormat(std::string_view texte)
                 continue;
             courante = AjouteClasse(parties, categorie);
         } else if (courante) {
-            AjoutePropriete(*courante, ligne);
+            AjoutePropriete(*courante, ligne, proprietesLibres_);
         }
     }
 }
@@ -760,11 +826,11 @@ void TGestionnaireClasseCSS::AnalyseLignesNouveauFormat(std::string_view texte)
             if (it != parSectionClasse_.end()) {
                 courante = it->second;
             } else {
-                Regles.push_back(NouvelleRegleBuilder(section, classe));
+                Regles.push_back(NouvelleRegleBuilder(section, classe, &reglesLibres_));
                 courante = Regles.back().get();
             }
         } else if (courante) {
-            AjoutePropriete(*courante, ligne);
+            AjoutePropriete(*courante, ligne, proprietesLibres_);
         }
     }
 }
@@ -818,14 +884,14 @@ TClasseCSS* TGestionnaireClasseCSS::AjouteClasse(const TListeStrings& parties, i
     if (it != parNom_.end()) {
         haut = it->second;
     } else {
-        Regles.push_back(std::make_unique<TClasseCSS>());
+        Regles.push_back(NouvelleRegle(&reglesLibres_));
         haut = Regles.back().get();
         haut->Nom = *premiere;
         haut->Categorie = categorie;
     }
     if (parties.DonneNombre() == 1)
         return haut;
-    auto sous = std::make_unique<TClasseCSS>();
+    auto sous = NouvelleRegle(&reglesLibres_);
     sous->Categorie = categorie;
     sous->AffecteParties(parties);
     haut->SousRegles.push_back(std::move(sous));

@@ -59,6 +59,33 @@ public:
 
 using ReglesCSS = std::vector<std::unique_ptr<TClasseCSS>>;
 
+namespace detail {
+
+// Objects emptied by one load of the index and taken again by the next, the last given back
+// first (the next one fetched ahead).
+template <class T>
+class ObjetsLibres {
+public:
+    void Vide() { objets_.clear(); }
+    void Rend(std::unique_ptr<T> objet) { objets_.push_back(std::move(objet)); }
+    // A free object; null when none is left.
+    std::unique_ptr<T> Prend()
+    {
+        if (objets_.empty())
+            return nullptr;
+        std::unique_ptr<T> objet = std::move(objets_.back());
+        objets_.pop_back();
+        if (!objets_.empty())
+            __builtin_prefetch(objets_.back().get(), 1);
+        return objet;
+    }
+
+private:
+    std::vector<std::unique_ptr<T>> objets_;
+};
+
+} // namespace detail
+
 class TGestionnaireClasseCSS {
 public:
     TGestionnaireClasseCSS();
@@ -140,6 +167,8 @@ private:
 
     // Brings the indexes up to date with the rules appended since the last call.
     void MetIndexAJour();
+    // The rule, its sub-rules and properties emptied among the free objects.
+    void Libere(std::unique_ptr<TClasseCSS> regle);
 
     // The first top-level rule of each Nom, and of each (Section, Classe), so that the parsers
     // find a rule without scanning Regles; rebuilt when Regles shrank behind their back.
@@ -158,6 +187,10 @@ private:
     Index<CleRegle, HacheCleRegle> parSectionClasse_;
     size_t indexees_ = 0;
     std::string texte_;  // the text of the last sheet read (its memory reused)
+    // Rules and properties of the index emptied by Vide, taken again by the next load (their
+    // texts and lists keep their memory): a reload of a sheet allocates and frees almost nothing.
+    detail::ObjetsLibres<TClasseCSS> reglesLibres_;
+    detail::ObjetsLibres<TProprietesCSS> proprietesLibres_;
 };
 
 // A sheet's text as its rules are read from, in place and in one pass: cut at its first NUL,

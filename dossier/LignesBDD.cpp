@@ -214,11 +214,11 @@ bool CodeStandard(std::string_view code)
     return TParamLangues::EstLangueStandard(code.substr(0, 2));
 }
 
-// Writes "TEXTE|" code "=" text, the text's separators escaped.
+// Writes "TEXTE|" code "=" text, the separators of both escaped.
 void EcritLibelle(Plume& e, const TBDDTexteEnClair& libelle, bool utf8)
 {
     e.Mot("TEXTE|");
-    e.Texte(libelle.CodeLangue, utf8);
+    e.Texte(libelle.CodeLangue, utf8, SeparateursLibelle);
     e.Car('=');
     if (utf8 && libelle.TexteUTF8.empty() && CodeStandard(libelle.CodeLangue))
         e.Texte(libelle.Texte, true, SeparateursLibelle);

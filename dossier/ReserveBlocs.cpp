@@ -110,6 +110,8 @@ void* Alloue(Reserve& r, std::size_t c, bool tardive)
     if (Libre* l = r.libres[c]) {
         Desempoisonne(l, (c + 1) * Pas);
         r.libres[c] = l->suivant;
+        // The next block of the list is read at the next call: fetched while the caller works.
+        __builtin_prefetch(l->suivant, 1);
         return l;
     }
     const std::size_t t = (c + 1) * Pas;

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -76,7 +77,8 @@ inline std::string Visible(std::string_view s)
     return r;
 }
 
-// From the start of the line where two texts first differ, at most `longueur` bytes.
+// From the start of the line where two texts first differ (at most 300 bytes before the
+// difference, for long lines), at most `longueur` bytes.
 inline std::string_view DepuisDifference(std::string_view a, std::string_view b, size_t longueur = 600)
 {
     size_t i = 0;
@@ -84,6 +86,7 @@ inline std::string_view DepuisDifference(std::string_view a, std::string_view b,
         ++i;
     size_t debut = a.substr(0, i).rfind('\n');
     debut = debut == std::string_view::npos ? 0 : debut + 1;
+    debut = std::max(debut, i > 300 ? i - 300 : size_t(0));
     return a.substr(debut, longueur);
 }
 

@@ -52,6 +52,11 @@ void ResoutMarqueurs(std::string& contenu, size_t debut, const TStructureQRB& tr
         if (it != traductions.Traductions.end())
             contenu += it->second;
         d = f + FinIdLangueUTF8.size();
+        // The item after a text ending in "\" must not read as an escaped comma.
+        if (d < ligne.size() && ligne[d] == ',') {
+            AjouteVirguleItem(contenu);
+            ++d;
+        }
     }
     contenu.append(ligne, d, std::string::npos);
 }
@@ -664,7 +669,7 @@ void TStructureQRB::EcritTextesUTF8(const TListeStringsUTF8& textes, int premier
         if (!t || t->empty())
             continue;
         if (!resultat.empty())
-            resultat += ',';
+            AjouteVirguleItem(resultat);
         resultat.append(cle);
         resultat += '|';
         resultat += ParamLangues ? ParamLangues->DonneCode(premier + i) : std::string();
@@ -676,7 +681,7 @@ void TStructureQRB::EcritTextesUTF8(const TListeStringsUTF8& textes, int premier
     }
     if (resultat.empty())
         return;
-    sortie += ',';
+    AjouteVirguleItem(sortie);
     sortie += DocumentTraductions(this)->AjouteTraduction(std::move(resultat));
 }
 

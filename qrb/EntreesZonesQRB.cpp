@@ -196,3 +196,10 @@ bool EstExpressionAgregat(std::string_view texte)
             return true;
     return false;
 }
+
+void AjouteVirguleItem(std::string& ligne)
+{
+    if (!ligne.empty() && ligne.back() == '\\')
+        ligne += ' ';
+    ligne += ',';
+}

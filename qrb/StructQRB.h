@@ -483,3 +483,8 @@ int InsereListe(TListeElementsQRB& cible, TListeElementsQRB& source, int indice)
 
 // True when the text holds none of "SELECT" and one of COUNT, SUM, MAX, MIN, AVG (any case).
 bool EstExpressionAgregat(std::string_view texte);
+
+// Appends the "," that ends an item of a zone line. After a value ending in "\", which would
+// escape it, a space comes first: the zone reader trims it from the value, which reads back
+// the same wherever the item stands.
+void AjouteVirguleItem(std::string& ligne);

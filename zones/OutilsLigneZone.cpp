@@ -2,8 +2,10 @@
 
 #include <charconv>
 
+#include "base/AnalyseFichier.h"
 #include "base/ChainesUTF8.h"
 #include "base/ListeStrings.h"
+#include "base/Rognage.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/ParamLangues.h"
 #include "zones/FeuilleCustomCSS.h"
@@ -36,9 +38,14 @@ std::string Echappe(std::string_view texte)
     return r;
 }
 
+std::string NomFichierLigne(const std::string& chemin)
+{
+    return std::string(Rogne(TAnalyseFichier(chemin).NomFichier));
+}
+
 void AjouteItem(std::string& texte, std::string_view cle, std::string_view valeur)
 {
-    texte += ',';
+    AjouteVirguleItem(texte);
     texte += cle;
     texte += '=';
     texte += valeur;

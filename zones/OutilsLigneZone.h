@@ -18,6 +18,10 @@ std::string_view OuiNon(bool valeur);
 bool EstOui(const TParamValeurInspecteur& ligne);
 // "," "[" and "]" preceded by "\", so that the zone line reads back as written.
 std::string Echappe(std::string_view texte);
+// The file name of a picture path as a zone line holds it: the path's last part (cut at a NUL,
+// as the path functions cut), without the blanks and control bytes at its ends, which the reader
+// drops. Empty when there is none: the key is then not written, as for a zone without picture.
+std::string NomFichierLigne(const std::string& chemin);
 // Appends ",cle=valeur" to a zone line.
 void AjouteItem(std::string& texte, std::string_view cle, std::string_view valeur);
 // A zoom coefficient as a zone line and its row show it: the float widened to double, in

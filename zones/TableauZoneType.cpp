@@ -38,7 +38,7 @@ void AjouteLangues(std::string& texte, const char* cle, const TListeStrings* lis
         const std::string* t = liste->DonneChaine(i);
         if (!t || t->empty())
             continue;
-        texte += ',';
+        AjouteVirguleItem(texte);
         texte += cle;
         texte += '|';
         texte += ParamLangues ? ParamLangues->DonneCode(i) : std::string();

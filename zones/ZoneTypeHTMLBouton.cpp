@@ -145,8 +145,8 @@ void TZoneTypeHTMLBouton::EcritLigneZone(std::string& texte, const std::string& 
     }
     if (TStructureQRB* doc = DocumentDe(BlocProprietaire))
         doc->EcritTextesUTF8(*TexteBoutonUTF8, n, texte, "TexteBouton");
-    if (!Image.empty())
-        AjouteTexte(texte, "Image", TAnalyseFichier(Image).NomFichier);
+    if (const std::string nom = detail::NomFichierLigne(Image); !nom.empty())
+        AjouteTexte(texte, "Image", nom);
     if (EstUpload()) {
         AjouteItem(texte, "TypeBouton", "UploadFichierLocal");
         EcritUpload(texte);

@@ -139,7 +139,8 @@ void TZoneTypeHTMLCadre::EcritLigneZone(std::string& texte, const std::string& i
         const std::string* t = Texte->DonneChaine(i);
         if (!t || t->empty())
             continue;
-        texte += ",Texte|";
+        AjouteVirguleItem(texte);
+        texte += "Texte|";
         texte += CodeLangue(i);
         texte += '=';
         texte += Echappe(*t);

@@ -173,8 +173,8 @@ void TZoneTypeHTMLImage::EcritLigneZone(std::string& texte, const std::string& i
 {
     TTableauZoneType::EcritLigneZone(texte, indentation);
     const std::string formule = TypeTraitement != 0 ? LitFormule() : std::string();
-    if (!Image.empty() && formule.empty())
-        AjouteItem(texte, "Image", Echappe(TAnalyseFichier(Image).NomFichier));
+    if (const std::string nom = detail::NomFichierLigne(Image); !nom.empty() && formule.empty())
+        AjouteItem(texte, "Image", Echappe(nom));
     if (!RepertoireBase.empty())
         AjouteItem(texte, "RepertoireBase", Echappe(RepertoireBase));
     if (!ImageAutreTableBdd.empty()) {

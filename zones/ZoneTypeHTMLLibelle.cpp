@@ -143,7 +143,8 @@ void TZoneTypeHTMLLibelle::EcritLigneZone(std::string& texte, const std::string&
         const std::string* t = Texte->DonneChaine(i);
         if (!t || t->empty())
             continue;
-        texte += ",Texte|";
+        AjouteVirguleItem(texte);
+        texte += "Texte|";
         texte += CodeLangue(i);
         texte += '=';
         texte += Echappe(*t);
@@ -164,7 +165,8 @@ void TZoneTypeHTMLLibelle::EcritLigneZone(std::string& texte, const std::string&
         AjouteItem(texte, "PoliceOk", "Oui");
     const bool impression = EstImpression();
     if (impression && (BordureGauche || BordureHaut || BordureDroite || BordureBas)) {
-        texte += ",Bordure=";
+        AjouteVirguleItem(texte);
+        texte += "Bordure=";
         if (BordureGauche)
             texte += 'L';
         if (BordureHaut)

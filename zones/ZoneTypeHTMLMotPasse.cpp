@@ -64,8 +64,8 @@ void TZoneTypeHTMLMotPasse::EcritLigneZone(std::string& texte, const std::string
 {
     TTableauZoneType::EcritLigneZone(texte, indentation);
     detail::AjouteItem(texte, "FmlLoginUser", detail::Echappe(FmlLoginUser));
-    if (!Image.empty())
-        detail::AjouteItem(texte, "Image", detail::Echappe(TAnalyseFichier(Image).NomFichier));
+    if (const std::string nom = detail::NomFichierLigne(Image); !nom.empty())
+        detail::AjouteItem(texte, "Image", detail::Echappe(nom));
     for (const Regle& r : Regles)
         suite::AjouteDrapeau(texte, r.Cle, this->*r.Drapeau);
     detail::AjouteItem(texte, "NbCaracteres", detail::Echappe(NbCaracteres));

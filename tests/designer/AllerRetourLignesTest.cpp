@@ -8,6 +8,7 @@
 #include "dossier/DossierOuvert.h"
 #include "platform/Services.h"
 #include "tests/designer/FenetreConcepteur.h"
+#include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "zones/RegistreZones.h"
 
@@ -32,10 +33,12 @@ protected:
     ~AllerRetourLignes() override { DossierOuvert = nullptr; }
 
     // The file of a screen holding the line, opened into a design window and saved.
-    std::string OuvreEtSauve(const std::string& ligne)
+    std::string OuvreEtSauve(const std::string& ligne) { return Sauve(Ecran(ligne)); }
+    // A screen of one form, opened into a design window and saved.
+    std::string Sauve(const std::string& fichier)
     {
         TStructureQRB doc;
-        doc.ChargeTexte(Ecran(ligne));
+        doc.ChargeTexte(fichier);
         StructureQRBCourante = &doc;
         std::vector<TFormulaireQRB*> f;
         doc.RecenseFormulaires(f);
@@ -113,6 +116,44 @@ TEST_F(AllerRetourLignes, DamagedLinesAreKeptAsRead)
     // A NUL byte beside an escaped comma.
     const std::string nul("[Type=OBJET_LIBELLE_HTML,Id=L,Left=10,Top=10,Width=120,Height=24,Texte|FR=\xc3\x01\x00\\,]", 80);
     EXPECT_EQ(OuvreEtSauve(nul), Ecran(nul));
+}
+
+// A value ending in "\" reads back the same wherever the zone writes it: before another item a
+// space keeps the "," from reading as an escaped comma, last in the line it stays as it was.
+TEST_F(AllerRetourLignes, ValueEndingInABackslashReadsBackTheSame)
+{
+    const std::string fichier = vttest::ReadBytes(vttest::DataDir() / "designer" / "barre-finale.qrb");
+    const std::string attendu = vttest::ReadBytes(vttest::DataDir() / "designer" / "barre-finale.attendu.qrb");
+    ASSERT_FALSE(fichier.empty());
+    for (const char* jeu : {"ISO-8859-15", "UTF-8"}) {
+        env.Generaux().CharSet = jeu;
+        const std::string premier = Sauve(fichier);
+        EXPECT_EQ(premier, attendu) << jeu;
+        EXPECT_EQ(Sauve(premier), premier) << jeu;
+    }
+}
+
+// A picture name is written as the path functions read it, cut at a NUL: the control bytes then
+// left at its end are not written either, as the reader would drop them.
+TEST_F(AllerRetourLignes, PictureNameCutAtANulReadsBackTheSame)
+{
+    using namespace std::string_literals;
+    const struct {
+        std::string ligne, sauvee;
+    } cas[] = {
+        {"[Type=OBJET_IMAGE_HTML,Id=I,Left=10,Top=10,Width=200,Height=60,Image=logo.png\x01\x00x]"s,
+         "[Type=OBJET_IMAGE_HTML,Id=I,Left=10,Top=10,Width=200,Height=60,Image=logo.png]"},
+        {"[Type=OBJET_BOUTON_HTML,Id=B,Left=10,Top=10,Width=80,Height=20,Image=b.png \x02\x00\x01z]"s,
+         "[Type=OBJET_BOUTON_HTML,Id=B,Left=10,Top=10,Width=80,Height=20,Image=b.png,CoefZoomSmartphone=1.25]"},
+        // Nothing left of the name: no key, as for a zone without picture.
+        {"[Type=OBJET_IMAGE_HTML,Id=J,Left=10,Top=10,Width=200,Height=60,Image=d\\\x01\x00z]"s,
+         "[Type=OBJET_IMAGE_HTML,Id=J,Left=10,Top=10,Width=200,Height=60]"},
+    };
+    for (const auto& c : cas) {
+        const std::string premier = OuvreEtSauve(c.ligne);
+        EXPECT_EQ(premier, Ecran(c.sauvee)) << c.sauvee;
+        EXPECT_EQ(Sauve(premier), premier) << c.sauvee;
+    }
 }
 
 } // namespace

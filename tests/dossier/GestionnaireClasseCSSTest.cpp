@@ -707,3 +707,80 @@ TEST(NettoieFeuille, SameTextAsTheThreePasses)
             EXPECT_EQ(NettoyageEnUnePasse(t), NettoyageEnTroisPasses(t)) << f.path();
         }
 }
+
+namespace {
+
+// Every field of a rule and of its sub-rules, in order.
+void DecritRegle(std::string& s, const TClasseCSS& r, int niveau)
+{
+    s += std::string(static_cast<size_t>(niveau), ' ') + "Nom=" + r.Nom + " Cat=" + std::to_string(r.Categorie) +
+         " Section=" + r.Section + " Classe=" + r.Classe + (r.ParDefaut ? " defaut" : "") +
+         (r.Parties ? " parties" : "");
+    if (r.Parties)
+        for (int i = 0; i < r.Parties->DonneNombre(); ++i)
+            s += " [" + *r.Parties->DonneChaine(i) + "]";
+    s += '\n';
+    for (const auto& p : r.Proprietes)
+        s += " " + p->Nom + ": " + p->Valeur + "\n";
+    for (const auto& sous : r.SousRegles)
+        DecritRegle(s, *sous, niveau + 1);
+}
+
+std::string Decrit(const TGestionnaireClasseCSS& css)
+{
+    std::string s;
+    for (const auto& r : css.Regles)
+        DecritRegle(s, *r, 0);
+    return s;
+}
+
+// A sheet of either format drawn from selectors, markers and properties of every kind.
+std::string FeuilleTiree(std::mt19937& g)
+{
+    const char* const marqueurs[] = {"/*#{FORMULAIRE}#*/", "/*#{OBJET_BASE}#*/", "/*#{BUILDER-SAISIE}#*/",
+                                     "/*#{BUILDER-BOUTON}#*/", "/*#{LISTE_SIMPLIFIEE}#*/", "@import url(a.css);"};
+    const char* const selecteurs[] = {".titre", "input.saisie", ".ecran div > input.zone", ".ecran  div input.*",
+                                      "a.lien:hover", "button._button_default_", "div", ".une-classe-au-nom-long",
+                                      "div #id button.btn.large", ".cadre div.interne"};
+    const char* const proprietes[] = {"color: red;", "background-color: #ffffff;", "font-family: Arial, sans-serif;",
+                                      "padding: 2px 4px;;", "border", "color: blue", "une-propriete-au-nom-long: x"};
+    std::string s;
+    const int regles = 1 + static_cast<int>(g() % 40);
+    for (int i = 0; i < regles; ++i) {
+        if (g() % 3 == 0)
+            s += std::string(marqueurs[g() % std::size(marqueurs)]) + "\n";
+        s += std::string(selecteurs[g() % std::size(selecteurs)]) + std::to_string(g() % 4) + "\n{\n";
+        for (int p = static_cast<int>(g() % 6); p > 0; --p)
+            s += std::string("    ") + proprietes[g() % std::size(proprietes)] + "\n";
+        s += "}\n";
+    }
+    return s;
+}
+
+} // namespace
+
+// A manager that is emptied and loads again reuses the rules and properties it emptied: each
+// load must give what a new manager gives, whatever the sheet before it held.
+TEST_F(CSS, ReloadGivesWhatAFreshManagerGives)
+{
+    std::mt19937 g(36);
+    TListeStrings fichiers;
+    fichiers.Ajoute("css_dossier.css");
+    css.RepertoireCSS = dir.str() + "\\system\\css\\";
+    for (int i = 0; i < 300; ++i) {
+        Feuille("css_dossier.css", FeuilleTiree(g));
+        const bool nouveau = g() % 2 == 0;
+        dossier.NouveauTheme = g() % 2 == 0;
+        TGestionnaireClasseCSS neuf;
+        neuf.RepertoireCSS = css.RepertoireCSS;
+        css.Vide();
+        if (nouveau) {
+            css.AnalyseNouveauFormat(fichiers);
+            neuf.AnalyseNouveauFormat(fichiers);
+        } else {
+            css.AnalyseAncienFormat(fichiers);
+            neuf.AnalyseAncienFormat(fichiers);
+        }
+        ASSERT_EQ(Decrit(css), Decrit(neuf)) << i;
+    }
+}

@@ -119,6 +119,27 @@ TEST(Descripteur, RelusEtReecritsOctetPourOctet)
     }
 }
 
+// A label whose language code holds a separator (from a token of the file) writes it escaped,
+// so that the line reads back the same.
+TEST(Descripteur, CodeDeLangueAvecSeparateur)
+{
+    for (const char* d : {"L(A:N:5:TEXTE|FR%pointVirgule%=a)", "L(A:N:5:TEXTE|F\\;R=a:TEXTE|E\\:N=b)"}) {
+        for (bool utf8 : {false, true}) {
+            auto ecrit = [utf8](const std::string& ligne) {
+                TGestionnaireBDD bdd("d");
+                if (utf8)
+                    bdd.AjouteTableDepuisLigneUTF8(ligne);
+                else
+                    bdd.AjouteTableDepuisLigne(ligne);
+                EXPECT_EQ(bdd.Tables[0]->Champs.size(), 1u) << ligne;
+                return bdd.Tables[0]->DonneLigne("", utf8);
+            };
+            const std::string premier = ecrit(std::string("T;") + d);
+            EXPECT_EQ(ecrit(premier), premier) << d << " utf8=" << utf8;
+        }
+    }
+}
+
 // The widest descriptor: every option a virtual field can carry, the widest number and texts
 // that are all separators or bytes converted to UTF-8; written whole and read back as it was.
 TEST(Descripteur, LePlusLargeReluTelQuel)
