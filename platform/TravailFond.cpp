@@ -1,5 +1,6 @@
 #include "platform/TravailFond.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -21,8 +22,9 @@ bool TravailFond::Lance(std::function<void()> travail)
             travail();
             fini->store(true);
         });
-    } catch (const std::system_error&) {
+    } catch (const std::system_error& e) {
         fini_->store(true);
+        erreur_ = e.what();
         return false;
     }
     return true;
@@ -37,6 +39,31 @@ void TravailFond::Attends()
 {
     if (fil_.joinable())
         fil_.join();
+}
+
+bool TravauxFond::Lance(std::function<void()> travail)
+{
+    // An ended run's thread is only returning: joining it does not wait.
+    travaux_.remove_if([](const TravailFond& t) { return !t.EnCours(); });
+    TravailFond& nouveau = travaux_.emplace_back();
+    if (nouveau.Lance(std::move(travail)))
+        return true;
+    erreur_ = nouveau.ErreurLancement();
+    travaux_.pop_back();
+    return false;
+}
+
+size_t TravauxFond::EnCours() const
+{
+    return static_cast<size_t>(
+        std::count_if(travaux_.begin(), travaux_.end(), [](const TravailFond& t) { return t.EnCours(); }));
+}
+
+void TravauxFond::Attends()
+{
+    for (TravailFond& t : travaux_)
+        t.Attends();
+    travaux_.clear();
 }
 
 } // namespace plat

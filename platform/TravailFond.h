@@ -1,13 +1,16 @@
 #pragma once
-// Background work with an owner: one run at a time on a thread of its own, which the owner
-// waits for (Attends, or when it is destroyed). No run outlives its owner.
+// Background work with an owner: runs on threads of their own, which the owner waits for
+// (Attends, or when it is destroyed). No run outlives its owner.
 #include <atomic>
 #include <functional>
+#include <list>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace plat {
 
+// One run at a time.
 class TravailFond {
 public:
     TravailFond() = default;
@@ -17,16 +20,44 @@ public:
     TravailFond& operator=(const TravailFond&) = delete;
 
     // Starts `travail` on a new thread after the previous run is joined. False, with nothing
-    // started, while a run is still in progress or when no thread can be made.
+    // started, while a run is still in progress or when no thread can be made (ErreurLancement
+    // then tells why).
     bool Lance(std::function<void()> travail);
     // A run was started and has not finished.
     bool EnCours() const;
     // Waits for the run, if any.
     void Attends();
+    // The system's reason of the last start that could not make its thread.
+    const std::string& ErreurLancement() const { return erreur_; }
 
 private:
     std::thread fil_;
     std::shared_ptr<std::atomic<bool>> fini_ = std::make_shared<std::atomic<bool>>(true);
+    std::string erreur_;
+};
+
+// Any number of runs at once (requests sent side by side, or one after the other while the
+// previous thread is still winding down). Started and waited for from the owner's thread.
+class TravauxFond {
+public:
+    TravauxFond() = default;
+    // Waits for every run.
+    ~TravauxFond() = default;
+    TravauxFond(const TravauxFond&) = delete;
+    TravauxFond& operator=(const TravauxFond&) = delete;
+
+    // Starts `travail` on a new thread; the runs that have ended are joined first. False, with
+    // nothing started, when no thread can be made (ErreurLancement then tells why).
+    bool Lance(std::function<void()> travail);
+    // Runs started and not finished.
+    size_t EnCours() const;
+    // Waits for every run.
+    void Attends();
+    const std::string& ErreurLancement() const { return erreur_; }
+
+private:
+    std::list<TravailFond> travaux_;
+    std::string erreur_;
 };
 
 } // namespace plat

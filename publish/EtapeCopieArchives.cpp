@@ -4,7 +4,6 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <system_error>
 #include <thread>
 
 #include "dossier/ParamSiteWeb.h"
@@ -162,8 +161,7 @@ void TEtapeCopieArchives::Copie(const TDemandeCopie& demande, std::function<void
         t->site = *demande.cible;
         t->demande.site = &t->site;
     }
-    try {
-        std::thread([t] {
+    if (copies_.Lance([t] {
             bool reussie = false;
             try {
                 publish::CopieArchives copie(t->hote);
@@ -172,12 +170,11 @@ void TEtapeCopieArchives::Copie(const TDemandeCopie& demande, std::function<void
                 t->journal(e.what());
             }
             t->fin(reussie);
-        }).detach();
-    } catch (const std::system_error& e) {
-        // No thread available: the stage fails at once.
-        journal(e.what());
-        fin(false);
-    }
+        }))
+        return;
+    // No thread available: the stage fails at once.
+    journal(copies_.ErreurLancement());
+    fin(false);
 }
 
 } // namespace synchro

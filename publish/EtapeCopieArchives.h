@@ -2,10 +2,12 @@
 // The archive copy stage of the transfer engine: the engine's demand becomes a DemandeCopie and
 // CopieArchives runs in a worker thread of its own, so the window stays responsive. Its journal
 // lines and its end go back through the engine's callbacks, which queue them for the engine's
-// thread; the stage keeps a copy of the site, so the window may go while a copy is under way.
+// thread. A copy keeps its own copy of the site and of the stage's settings; the stage owns its
+// thread, and destroying the stage waits for the copy under way (whose callbacks still run).
 #include <functional>
 #include <string>
 
+#include "platform/TravailFond.h"
 #include "publish/ConnecteurSftp.h"
 #include "publish/CopieArchives.h"
 #include "publish/MoteurSynchro.h"
@@ -40,6 +42,9 @@ public:
     void Copie(const TDemandeCopie& demande, std::function<void(const std::string&)> journal,
                std::function<void(const publish::ProgressionCopie&)> progression,
                std::function<void(bool)> fin) override;
+
+private:
+    plat::TravauxFond copies_;
 };
 
 } // namespace synchro

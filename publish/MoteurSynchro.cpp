@@ -1,8 +1,5 @@
 #include "publish/MoteurSynchro.h"
 
-#include <system_error>
-#include <thread>
-
 #include "base/Identifiants.h"
 #include "base/Rognage.h"
 #include "dossier/ParamSiteWeb.h"
@@ -73,16 +70,14 @@ TransportCurl::TransportCurl()
 
 void TransportCurl::Envoie(const TRequeteHttp& requete, std::function<void(plat::ReponseHttp)> fin)
 {
-    try {
-        std::thread([requete, fin, client = plat::ClientHttp(options)] {
+    if (requetes_.Lance([requete, fin, client = plat::ClientHttp(options)] {
             fin(requete.post ? client.Post(requete.url, requete.champs) : client.Get(requete.url));
-        }).detach();
-    } catch (const std::system_error& e) {
-        // No thread available: the request fails like one that could not be sent.
-        plat::ReponseHttp r;
-        r.erreur = e.what();
-        fin(std::move(r));
-    }
+        }))
+        return;
+    // No thread available: the request fails like one that could not be sent.
+    plat::ReponseHttp r;
+    r.erreur = requetes_.ErreurLancement();
+    fin(std::move(r));
 }
 
 // --- engine

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Http.h"
+#include "platform/TravailFond.h"
 #include "publish/CopieArchives.h"
 #include "publish/ProtocoleSynchro.h"
 
@@ -27,7 +28,8 @@ public:
     size_t TraiteTout();
     bool Vide() const;
     // Tells the owning thread that a call waits. Set it before the work that posts starts; it
-    // may still run once after being replaced, so it must outlive the workers it serves.
+    // may still run once after being replaced, so it must outlive the workers it serves (the
+    // transport and the copy stage wait for theirs when destroyed).
     void FixeReveil(std::function<void()> reveil);
 
 private:
@@ -52,13 +54,17 @@ public:
 };
 
 // The libcurl transport: each request in a worker thread of its own, TLS verified (peer and
-// host name, TLS 1.2 at least), redirects never followed. A request keeps only what it needs,
-// so the transport may go while one is under way (the engine drops a late reply).
+// host name, TLS 1.2 at least), redirects never followed. The transport owns those threads:
+// destroying it waits for the requests under way (within the client's delays), whose `fin`
+// still runs; a request keeps only what it needs besides `fin`.
 class TransportCurl : public TransportSynchro {
 public:
     TransportCurl();
     void Envoie(const TRequeteHttp& requete, std::function<void(plat::ReponseHttp)> fin) override;
     plat::OptionsHttp options;
+
+private:
+    plat::TravauxFond requetes_;
 };
 
 // What the copy stage is asked to copy.

@@ -4,7 +4,9 @@
 // files and the erase option; the upper panel PanneauHaut holds those choices and the new
 // dossier's copy hides it. Nothing chosen here is stored. The transfers run in the engine
 // (publish/MoteurSynchro.h): its requests go out in worker threads, and a timer runs its
-// replies and posted steps on the GUI thread. Closing is refused while the engine is busy.
+// replies and posted steps on the GUI thread. Closing is refused while the engine is busy;
+// destroying the window waits for the requests and the copy under way (the transport and the
+// copy stage own their threads), and drops their replies.
 #include <memory>
 #include <string>
 #include <vector>

@@ -6,8 +6,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "base/Identifiants.h"
@@ -97,16 +95,14 @@ void TFenSynchroBddDirecteLocale::Envoie(const std::string& url, FinRequete fin)
     auto requete = std::make_shared<RequeteEnCours>();
     requete->url = url;
     requete->fin = fin;
-    try {
-        std::thread([client = plat::ClientHttp(OptionsClient), requete]() {
+    if (!requetes_.Lance([client = plat::ClientHttp(OptionsClient), requete]() {
             plat::ReponseHttp r = client.Get(requete->url);
             std::lock_guard<std::mutex> verrou(requete->verrou);
             requete->reponse = std::move(r);
             requete->recue = true;
-        }).detach();
-    } catch (const std::system_error& e) {
+        })) {
         // No thread available: the request fails like one that could not be sent.
-        requete->reponse.erreur = e.what();
+        requete->reponse.erreur = requetes_.ErreurLancement();
         requete->recue = true;
     }
     requete_ = std::move(requete);

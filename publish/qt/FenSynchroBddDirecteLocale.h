@@ -2,7 +2,8 @@
 // "Mise à jour de la base de données locale": applies the saved database description to the
 // local site's database (sync_exec.php, then the jrs_sql.php passes) and lists the server's
 // lines in its journal. The requests run outside the GUI thread, so the window stays
-// responsive and can be closed at any time (a reply arriving later is dropped).
+// responsive and can be closed at any time (a reply arriving later is dropped); the window owns
+// their threads, and destroying it waits for the request under way (within the client's delays).
 // The update starts when the event loop first runs after construction (the modal run).
 // It sets the caller's failure mark when the local site was not updated (closing it before the
 // update ended included); it stays open until "Fermer" or Escape.
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/Http.h"
+#include "platform/TravailFond.h"
 #include "platform/qt/DialogueBase.h"
 
 class QListWidget;
@@ -64,4 +66,6 @@ private:
     struct RequeteEnCours;
     std::shared_ptr<RequeteEnCours> requete_;   // shared with its worker thread
     QTimer* surveillance_ = nullptr;
+    // Last: the requests' threads are waited for before anything else goes.
+    plat::TravauxFond requetes_;
 };

@@ -42,3 +42,23 @@ TEST(TravailFond, DestructionAttendLeTravail)
     }
     EXPECT_TRUE(fini);
 }
+
+// Several runs at once: each starts at once while the others are held, and the owner's
+// destruction waits for all of them.
+TEST(TravauxFond, PlusieursTravauxAttendusParLeProprietaire)
+{
+    std::promise<void> libere;
+    std::shared_future<void> signal = libere.get_future().share();
+    std::atomic<int> fins{0};
+    {
+        plat::TravauxFond travaux;
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(travaux.Lance([&, signal] {
+                signal.wait();
+                ++fins;
+            }));
+        EXPECT_EQ(travaux.EnCours(), 3u);
+        libere.set_value();
+    }
+    EXPECT_EQ(fins, 3);
+}
