@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <utility>
 
 #include "dossier/ParamSiteWeb.h"
 #include "platform/Ftp.h"
@@ -9,13 +15,9 @@
 #include "publish/EtapeCopieArchives.h"
 #include "publish/MoteurSynchro.h"
 #include "publish/Textes.h"
-#include "support/EtapeCopieEspionnee.h"
-#include "support/FauxServiceMessages.h"
-#include "support/FileMoteur.h"
+#include "support/MoteurPublication.h"
 #include "support/ServeurFtpTest.h"
-#include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
-#include "support/VueJournal.h"
 
 namespace {
 
@@ -24,25 +26,18 @@ namespace t = textes::publish;
 using vttest::ReadBytes;
 using vttest::WriteBytes;
 
-using Vue = vttest::VueJournal;
-
-// A sources publication from a local site to an FTP site whose scripts answer on loopback HTTP.
-struct Publication {
+// The folders and the FTP server of a publication: made before its engine, gone after it.
+struct LieuxPublication {
     vttest::TempDir dossier;
     fs::path base = dossier / "base";
     fs::path racineFtp = dossier / "ftp";
     const std::string archive = std::string("PK\x03\x04sources\r\n\x00\xff", 15) + std::string(200000, 'S');
-    vttest::ServeurHttpTest http;
     vttest::ServeurFtpTest ftp{racineFtp.string(), false};
-    TParamSiteWeb local, cible;
-    Vue vue;
-    synchro::TransportCurl transport;
-    vttest::EtapeCopieEspionnee copie;
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> service{&messages};
-    synchro::TMoteurSynchro moteur{vue, transport, copie};
+};
 
-    Publication()
+// A sources publication from a local site to an FTP site whose scripts answer on loopback HTTP.
+struct Publication : LieuxPublication, vttest::MoteurPublication {
+    Publication() : MoteurPublication(base, base / "demo" / "work" / "tmp", "UTF-8")
     {
         fs::create_directories(base / "sources");
         fs::create_directories(racineFtp / "www" / "site");
@@ -51,43 +46,9 @@ struct Publication {
         WriteBytes(racineFtp / "www" / "site" / "ancien.PHP", "vieux");
         WriteBytes(racineFtp / "www" / "site" / "style.css", "garde");
         http.Repond("/local/sync_zip_dir.php", vttest::Reponse(200, "ok"));
-        http.Repond("/distant/sources/interne/sync_bdd/sync_ctrl_users_connectes.php", vttest::Reponse(200, "SUCCES|"));
         http.Repond("/distant/sync_unzip_files.php", vttest::Reponse(200, "ok|12"));
-        local.NomCle = "LOCAL";
-        local.ConnexionLocaleParametrage = true;
-        local.UrlSite = http.Url("/local");
-        cible.NomCle = "PROD";
-        cible.UrlSite = http.Url("/distant");
-        cible.HostFTP = "127.0.0.1";
-        cible.PortFTP = std::to_string(ftp.Port());
-        cible.UserNameFTP = ftp.Utilisateur();
-        cible.PasswordFTP = ftp.MotDePasse();
-        cible.PasswordFTPchiffre = false;
-        cible.ProtocoleFTP = "FTP";
-        cible.RootFTP = "/www/site/";
-        moteur.SiteLocal = &local;
-        moteur.SiteCible = &cible;
-        moteur.Contexte.cle = std::string(100, 'K');
-        moteur.Contexte.charSet = "UTF-8";
-        moteur.Contexte.cheminDossierLocal = moteur.Contexte.cheminDossierDistant = "/dossiers/demo";
+        CibleFtp(ftp);
         moteur.Parametres.type = 0;
-        moteur.Parametres.repertoireBase = base.string();
-        moteur.Parametres.repertoireTmpLocal = (base / "demo" / "work" / "tmp").string();
-        messages.reponses = {true};   // the database block over plain HTTP
-    }
-
-    // Runs the queue as the worker threads feed it, until the transfer has ended.
-    void Execute()
-    {
-        vttest::TraiteFileTant(moteur, [&] { return moteur.Occupe(); }, [&] { moteur.Executer(); });
-    }
-
-    std::vector<std::string> Scripts() const
-    {
-        std::vector<std::string> r;
-        for (const auto& q : http.Requetes())
-            r.push_back(q.chemin.substr(q.chemin.rfind('/') + 1));
-        return r;
     }
 };
 
@@ -232,4 +193,49 @@ TEST(EtapeCopieArchives, FolderSitesGetTheArchiveCopied)
     EXPECT_EQ(ReadBytes(distant / "fichiers_sources.zip"), p.archive);
     EXPECT_FALSE(fs::exists(distant / "ancien.php"));
     EXPECT_FALSE(fs::exists(p.base / "fichiers_sources.zip"));
+}
+
+// Destroying the stage while a copy is under way (held in its first journal line) waits for
+// that copy: it has ended, with its archive at the destination, when the destructor returns.
+TEST(EtapeCopieArchives, DestroyingTheStageWaitsForTheCopyUnderWay)
+{
+    vttest::TempDir dossier;
+    const fs::path base = dossier / "base";
+    const std::string archive = "PK\x03\x04" + std::string(100000, 'A');
+    fs::create_directories(base);
+    WriteBytes(base / "fichiers_sources.zip", archive);
+    const fs::path distant = dossier / "distant";
+    fs::create_directories(distant);
+    TParamSiteWeb cible;
+    cible.NomCle = "PROD";
+    cible.RepertoireDistant = distant.string();
+    synchro::TDemandeCopie d;
+    d.cible = &cible;
+    d.repertoireBase = base.string();
+    d.effacerFichiers = false;
+
+    std::promise<void> commencee, libere;
+    std::shared_future<void> signal = libere.get_future().share();
+    std::optional<bool> reussie;
+    std::thread liberateur;
+    auto etape = std::make_unique<synchro::TEtapeCopieArchives>();
+    etape->Copie(
+        d,
+        [&, premiere = true](const std::string&) mutable {
+            if (!std::exchange(premiere, false))
+                return;
+            commencee.set_value();
+            signal.wait();
+        },
+        {}, [&](bool r) { reussie = r; });
+    ASSERT_EQ(commencee.get_future().wait_for(std::chrono::minutes(1)), std::future_status::ready);
+    // Let go from elsewhere, whether before or after the destruction starts.
+    liberateur = std::thread([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        libere.set_value();
+    });
+    etape.reset();
+    EXPECT_EQ(reussie, std::optional<bool>(true));
+    liberateur.join();
+    EXPECT_EQ(ReadBytes(distant / "fichiers_sources.zip"), archive);
 }

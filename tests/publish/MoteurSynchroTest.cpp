@@ -643,6 +643,27 @@ TEST(MoteurSynchro, CurlTransportRunsAChainAgainstARealServer)
     EXPECT_FALSE(moteur.Occupe());
 }
 
+// Destroying the transport waits for the requests under way, side by side: their replies have
+// reached `fin` when it returns, and no worker is left to call it later.
+TEST(MoteurSynchro, CurlTransportWaitsForItsRequestsWhenDestroyed)
+{
+    vttest::ServeurHttpTest serveur;
+    vttest::ReponseScriptee lente = vttest::Reponse(200, "tard");
+    lente.delaiMs = 300;
+    serveur.Repond("/lent", lente);
+    std::mutex verrou;
+    std::vector<std::string> recues;
+    {
+        synchro::TransportCurl transport;
+        for (int i = 0; i < 3; ++i)
+            transport.Envoie({serveur.Url("/lent")}, [&](plat::ReponseHttp r) {
+                std::lock_guard<std::mutex> l(verrou);
+                recues.push_back(r.corps);
+            });
+    }
+    EXPECT_EQ(recues, (std::vector<std::string>(3, "tard")));
+}
+
 #ifdef VT_SERVEUR_TLS
 // A site whose certificate cannot be verified gets no request: the step fails.
 TEST(MoteurSynchro, CurlTransportRefusesAnUnverifiedCertificate)

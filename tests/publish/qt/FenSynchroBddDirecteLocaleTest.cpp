@@ -7,9 +7,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -246,6 +248,39 @@ TEST_F(SynchroDirecte, SlowServerKeepsTheWindowResponsiveAndEscapeClosesItAtOnce
     while (depuisRequete.elapsed() < delaiReponse + 1000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     // Closed before the update ended: the local database is not in line, the caller must know.
+    EXPECT_TRUE(echec);
+    EXPECT_TRUE(Requetes(JrsSql).empty());
+}
+
+// Destroying the window while its request waits for the server: the destruction waits for that
+// request, whose reply is then dropped; no pass follows.
+TEST_F(SynchroDirecte, DestroyingTheWindowWaitsForTheRequestUnderWay)
+{
+    std::promise<void> recue, libere;
+    std::shared_future<void> signal = libere.get_future().share();
+    std::atomic<bool> repondu{false};
+    serveur.Traite(SyncExec, [&](const vttest::RequeteHttpRecue&) {
+        recue.set_value();
+        signal.wait_for(std::chrono::minutes(1));
+        repondu = true;
+        return Texte("");
+    });
+    serveur.Repond(JrsSql, Texte("0"));
+    bool echec = false;
+    auto fen = std::make_unique<TFenSynchroBddDirecteLocale>(nullptr, echec, "");
+    fen->show();
+    std::future<void> requete = recue.get_future();
+    ASSERT_TRUE(Attends([&] { return requete.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 60000));
+    fen->close();
+    // Let go from elsewhere, whether before or after the destruction starts.
+    std::thread liberateur([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        libere.set_value();
+    });
+    fen.reset();
+    EXPECT_TRUE(repondu);
+    liberateur.join();
+    QApplication::processEvents();
     EXPECT_TRUE(echec);
     EXPECT_TRUE(Requetes(JrsSql).empty());
 }
