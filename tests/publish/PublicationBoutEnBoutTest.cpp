@@ -15,19 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "dossier/ParamSiteWeb.h"
-#include "platform/Services.h"
 #include "publish/MoteurSynchro.h"
 #include "publish/Textes.h"
-#include "support/EtapeCopieEspionnee.h"
-#include "support/FauxServiceMessages.h"
-#include "support/FileMoteur.h"
+#include "support/MoteurPublication.h"
 #include "support/ServeurFtpTest.h"
 #include "support/ServeurHttpTest.h"
 #include "support/ServeurSftpTest.h"
-#include "support/SiteFtpTest.h"
 #include "support/TestSupport.h"
-#include "support/VueJournal.h"
 
 namespace {
 
@@ -148,12 +142,25 @@ std::vector<std::string> Fichiers(const fs::path& dossier)
     return r;
 }
 
-using Vue = vttest::VueJournal;
+// The folders and the servers of the remote site: made before the engine, gone after it.
+struct LieuxPublication {
+    vttest::TempDir dossier;
+    const fs::path base = dossier / "base";
+    const fs::path distant = dossier / "distant";
+    const fs::path racine = distant / "www" / "site";   // the remote site's root
+    long long place = -1;                                 // FTP: room left on the server
+    std::optional<vttest::ServeurSftpTest> sftp;
+    std::optional<vttest::ServeurFtpTest> ftp;
+    std::mutex verrou;
+    std::string archiveConstruite;
+};
 
 // A system-files publication of the demonstration dossier from its local site (a copy of the
 // sample base folder) to a remote site of the given kind whose root is <distant>/www/site.
-class Publication : public ::testing::TestWithParam<Genre> {
+class Publication : public ::testing::TestWithParam<Genre>, protected LieuxPublication, protected vttest::MoteurPublication {
 protected:
+    Publication() : MoteurPublication(base, base / "dossiers" / "demo" / "work" / "tmp", "ISO-8859-15") {}
+
     void SetUp() override
     {
         fs::copy(Exemples / "base", base, fs::copy_options::recursive);
@@ -168,7 +175,6 @@ protected:
             ftp.emplace(distant.string(), genre == Genre::Ftps, "publieur", "m0t-de-passe", place);
             ASSERT_TRUE(ftp->Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
         }
-        http.Repond("/distant/sources/interne/sync_bdd/sync_ctrl_users_connectes.php", vttest::Reponse(200, "SUCCES|"));
         http.Traite("/local/sync_zip_files.php", [this](const vttest::RequeteHttpRecue& r) {
             std::vector<std::string> fichiers;
             const std::string liste = Valeur(r.corps, "fichiers");
@@ -190,18 +196,10 @@ protected:
             return n < 0 ? vttest::Reponse(200, "ERREUR|archive illisible") : vttest::Reponse(200, "ok|" + std::to_string(n));
         });
 
-        local.NomCle = "LOCAL";
-        local.ConnexionLocaleParametrage = true;
-        local.UrlSite = http.Url("/local");
-        cible.NomCle = "PROD";
-        cible.UrlSite = http.Url("/distant");
-        cible.PasswordFTPchiffre = false;
-        cible.RootFTP = "/www/site/";
-        cible.HostFTP = "127.0.0.1";
         switch (genre) {
         case Genre::Ftp:
         case Genre::Ftps:
-            vttest::RenseigneSiteFtp(cible, *ftp, NomGenre(genre));
+            CibleFtp(*ftp, NomGenre(genre));
             copie.etape.fichierAutorites = ftp->Certificat();
             break;
         case Genre::Sftp:
@@ -216,30 +214,15 @@ protected:
             cible.RepertoireDistant = racine.string();
             break;
         }
-        moteur.SiteLocal = &local;
-        moteur.SiteCible = &cible;
-        moteur.Contexte.cle = std::string(100, 'K');
-        moteur.Contexte.charSet = "ISO-8859-15";
-        moteur.Contexte.cheminDossierLocal = moteur.Contexte.cheminDossierDistant = "/dossiers/demo";
         moteur.Parametres.type = 1;
         // Every file of the dossier's system folder ticked.
         moteur.Parametres.fichiersSysteme = Fichiers(DossierDemo / "system");
-        moteur.Parametres.repertoireBase = base.string();
-        moteur.Parametres.repertoireTmpLocal = (base / "dossiers" / "demo" / "work" / "tmp").string();
-        messages.reponses = {true};   // the database block over plain HTTP
-    }
-
-    // Runs the queue as the worker threads feed it, until the transfer has ended.
-    void Execute()
-    {
-        vttest::TraiteFileTant(moteur, [&] { return moteur.Occupe(); }, [&] { moteur.Executer(); });
     }
 
     bool Decompresse() const
     {
-        const auto requetes = http.Requetes();
-        return std::any_of(requetes.begin(), requetes.end(),
-                           [](const vttest::RequeteHttpRecue& r) { return r.chemin.ends_with("/sync_unzip_files.php"); });
+        const std::vector<std::string> scripts = Scripts();
+        return std::find(scripts.begin(), scripts.end(), "sync_unzip_files.php") != scripts.end();
     }
 
     // The transfer failed in the copy stage: journaled, busy off, nothing unpacked, the local
@@ -255,24 +238,6 @@ protected:
         EXPECT_TRUE(ReadBytes(base / "fichiers_systeme.zip") == archiveConstruite);
         EXPECT_FALSE(fs::exists(racine / "dossiers" / "demo" / "system" / "config.conf"));
     }
-
-    vttest::TempDir dossier;
-    const fs::path base = dossier / "base";
-    const fs::path distant = dossier / "distant";
-    const fs::path racine = distant / "www" / "site";   // the remote site's root
-    long long place = -1;                                 // FTP: room left on the server
-    std::optional<vttest::ServeurSftpTest> sftp;
-    std::optional<vttest::ServeurFtpTest> ftp;
-    vttest::ServeurHttpTest http;
-    std::mutex verrou;
-    std::string archiveConstruite;
-    TParamSiteWeb local, cible;
-    Vue vue;
-    synchro::TransportCurl transport;
-    vttest::EtapeCopieEspionnee copie;
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> service{&messages};
-    synchro::TMoteurSynchro moteur{vue, transport, copie};
 };
 
 // Every file of the dossier's system folder arrives on the remote site with its bytes, the
