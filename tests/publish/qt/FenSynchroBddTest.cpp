@@ -62,42 +62,12 @@ TEST(FenSynchroBdd, ExecuterRunsTheEngineAgainstTheTargetSite)
 // off the GUI thread, and the unpacking request ends the transfer.
 TEST(FenSynchroBdd, ExecuterPublishesTheSourcesOverFtp)
 {
-    vttest::TempDir dir;
-    const std::filesystem::path base = dir / "crm";
-    std::filesystem::create_directories(base / "dossiers" / "compta");
+    vttest::SitesPublication p;
     const std::string archive = std::string("PK\x03\x04\x00\xff", 6) + std::string(100000, 'Z');
-    vttest::WriteBytes(base / "fichiers_sources.zip", archive);
-    vttest::ServeurFtpTest ftp((dir / "ftp").string(), false);
+    vttest::ServeurFtpTest ftp((p.dir / "ftp").string(), false);
     ASSERT_TRUE(ftp.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
-    vttest::ServeurHttpTest serveur;
-    serveur.Repond("/crm/sync_zip_dir.php", vttest::Reponse(200, "ok"));
-    serveur.Repond("/prod/sources/interne/sync_bdd/sync_ctrl_users_connectes.php", vttest::Reponse(200, "SUCCES|"));
-    serveur.Repond("/prod/sync_unzip_files.php", vttest::Reponse(200, "ok|1"));
-
-    TGestionnaireBDD bdd{"compta"};
-    auto local = std::make_unique<TParamSiteWeb>();
-    local->NomCle = "local";
-    local->ConnexionLocaleParametrage = true;
-    local->UrlSite = serveur.Url("/crm");
-    auto distant = std::make_unique<TParamSiteWeb>();
-    distant->NomCle = "prod";
-    distant->UrlSite = serveur.Url("/prod");
-    distant->HostFTP = "127.0.0.1";
-    distant->PortFTP = std::to_string(ftp.Port());
-    distant->UserNameFTP = ftp.Utilisateur();
-    distant->PasswordFTP = ftp.MotDePasse();
-    distant->PasswordFTPchiffre = false;
-    distant->ProtocoleFTP = "FTP";
-    bdd.Sites.push_back(std::move(local));
-    bdd.Sites.push_back(std::move(distant));
-    TDossierOuvert dossier{(base / "dossiers" / "compta").string(), base.string(), "compta"};
-    TParamGeneraux generaux;
-    GestionnaireBDD = &bdd;
-    DossierOuvert = &dossier;
-    ParamGeneraux = &generaux;
-    vttest::FauxServiceMessages messages;
-    messages.reponses = {true};   // the database block over plain HTTP
-    plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
+    p.SourcesParFtp(ftp, p.base, archive);
+    p.messages.reponses = {true};   // the database block over plain HTTP
     {
         TFenSynchroBdd fen(nullptr);
         fen.CleAcces = std::string(100, 'A');
@@ -106,11 +76,8 @@ TEST(FenSynchroBdd, ExecuterPublishesTheSourcesOverFtp)
         EXPECT_TRUE(vttest::Attends([&] { return !fen.Moteur().Occupe(); }, 60000));
         ASSERT_GT(fen.lstListeEvts->count(), 0);
         EXPECT_EQ(fen.lstListeEvts->item(fen.lstListeEvts->count() - 1)->text(), QStringLiteral("Transfert terminé"));
-        EXPECT_EQ(vttest::ReadBytes(dir / "ftp" / "fichiers_sources.zip"), archive);
+        EXPECT_EQ(vttest::ReadBytes(p.dir / "ftp" / "fichiers_sources.zip"), archive);
     }
-    ParamGeneraux = nullptr;
-    DossierOuvert = nullptr;
-    GestionnaireBDD = nullptr;
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 // Transfer-window tests: a dossier "compta" under the base folder "crm", its local site and the
 // remote site "prod", both served by the loopback stand-in of the platform's scripts, and the
-// window opened on them.
+// window opened on them. ServeurPublication alone adds the server's sites to a dossier opened
+// elsewhere (the main window's).
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -20,46 +21,55 @@
 #include "platform/qt/QtPlatform.h"
 #include "publish/qt/FenSynchroBdd.h"
 #include "support/FauxServiceMessages.h"
+#include "support/ServeurFtpTest.h"
 #include "support/ServeurHttpTest.h"
+#include "support/SiteFtpTest.h"
 #include "support/TestSupport.h"
 
 namespace vttest {
 
 inline const std::string ScriptsProd = "/prod/sources/interne/sync_bdd/";
 
-// The sites and the dossier, before the window.
-struct SitesPublication {
-    // The local site, and the remote one unless `sites` is 1; no site at all with 0.
-    explicit SitesPublication(int sites = 2)
+// The loopback stand-in of the platform's scripts, and the sites it serves: the local site
+// "local" (<serveur>/crm) and the remote site "prod" (<serveur>/prod), added to a dossier's
+// database model.
+struct ServeurPublication {
+    // The local site, and the remote one unless `sites` is 1.
+    void AjouteSites(TGestionnaireBDD& bdd, int sites = 2)
     {
-        std::filesystem::create_directories(base / "dossiers" / "compta");
-        if (sites == 0) {
-            GestionnaireBDD = &bdd;
-            DossierOuvert = &dossier;
-            ParamGeneraux = &generaux;
-            return;
-        }
         auto local = std::make_unique<TParamSiteWeb>();
         local->NomCle = "local";
         local->ConnexionLocaleParametrage = true;
         local->UrlSite = serveur.Url("/crm");
         bdd.Sites.push_back(std::move(local));
         if (sites > 1) {
-            auto distant = std::make_unique<TParamSiteWeb>();
-            distant->NomCle = "prod";
-            distant->DBName = "base_prod";
-            distant->UrlSite = serveur.Url("/prod");
-            bdd.Sites.push_back(std::move(distant));
+            auto site = std::make_unique<TParamSiteWeb>();
+            site->NomCle = "prod";
+            site->DBName = "base_prod";
+            site->UrlSite = serveur.Url("/prod");
+            distant = site.get();
+            bdd.Sites.push_back(std::move(site));
         }
-        GestionnaireBDD = &bdd;
-        DossierOuvert = &dossier;
-        ParamGeneraux = &generaux;
     }
-    ~SitesPublication()
+
+    // Nobody is connected to the remote site.
+    void PersonneConnecte()
     {
-        ParamGeneraux = nullptr;
-        DossierOuvert = nullptr;
-        GestionnaireBDD = nullptr;
+        serveur.Repond(ScriptsProd + "sync_ctrl_users_connectes.php", Reponse(200, "SUCCES|"));
+    }
+
+    // A sources transfer to the remote site, reached by FTP on `ftp`: nobody is connected, the
+    // packing script leaves `archive` as "fichiers_sources.zip" at the local site's root `base`,
+    // and the unpacking one answers one file.
+    void SourcesParFtp(const ServeurFtpTest& ftp, const std::filesystem::path& base, const std::string& archive)
+    {
+        RenseigneSiteFtp(*distant, ftp);
+        PersonneConnecte();
+        serveur.Traite("/crm/sync_zip_dir.php", [base, archive](const RequeteHttpRecue&) {
+            WriteBytes(base / "fichiers_sources.zip", archive);
+            return Reponse(200, "ok");
+        });
+        serveur.Repond("/prod/sync_unzip_files.php", Reponse(200, "ok|1"));
     }
 
     size_t Requetes(const std::string& script) const
@@ -77,6 +87,30 @@ struct SitesPublication {
                 q = r.requete;
         return q;
     }
+
+    ServeurHttpTest serveur;
+    TParamSiteWeb* distant = nullptr;   // the remote site, once added
+};
+
+// The sites and the dossier, before the window.
+struct SitesPublication : ServeurPublication {
+    // The local site, and the remote one unless `sites` is 1; no site at all with 0.
+    explicit SitesPublication(int sites = 2)
+    {
+        std::filesystem::create_directories(base / "dossiers" / "compta");
+        if (sites > 0)
+            AjouteSites(bdd, sites);
+        GestionnaireBDD = &bdd;
+        DossierOuvert = &dossier;
+        ParamGeneraux = &generaux;
+    }
+    ~SitesPublication()
+    {
+        ParamGeneraux = nullptr;
+        DossierOuvert = nullptr;
+        GestionnaireBDD = nullptr;
+    }
+
     bool Message(std::string_view texte) const
     {
         for (const auto& m : messages.messages)
@@ -85,7 +119,6 @@ struct SitesPublication {
         return false;
     }
 
-    ServeurHttpTest serveur;
     TempDir dir;
     std::filesystem::path base = dir / "crm";
     std::filesystem::path repDossier = base / "dossiers" / "compta";

@@ -27,7 +27,7 @@ TEST(FenPrincPublication, CommandOpensTheTransferWindowOnTheDossierSites)
     plat::ServiceInstalle<TServicesStructure> installeServices{&services};
     plat::ServiceInstalle<TAffichageConnexionLocale> installeAffichage{&affichage};
     vttest::SitesPublication p;
-    p.serveur.Repond(vttest::ScriptsProd + "sync_ctrl_users_connectes.php", vttest::Reponse(200, "SUCCES|"));
+    p.PersonneConnecte();
     p.serveur.Repond(vttest::ScriptsProd + "sync_exec.php", vttest::Reponse(200, ""));
     p.serveur.Repond(vttest::ScriptsProd + "jrs_sql.php", vttest::Reponse(200, "0Structure a jour"));
     {

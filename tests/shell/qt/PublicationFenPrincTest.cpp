@@ -11,12 +11,12 @@
 
 #include "dossier/GestionnaireBDD.h"
 #include "publish/qt/FenSynchroBdd.h"
+#include "publish/qt/PublicationFenetre.h"
+#include "publish/qt/TextesFenSynchro.h"
 #include "shell/qt/ServicesStructureQt.h"
 #include "support/AttenteGui.h"
 #include "shell/qt/ControlesFenPrinc.h"
 #include "support/ServeurFtpTest.h"
-#include "support/ServeurHttpTest.h"
-#include "support/SiteFtpTest.h"
 #include "shell/qt/FenPrincDossier.h"
 
 namespace fs = std::filesystem;
@@ -36,34 +36,17 @@ TEST_F(PublicationFenPrinc, ToolButtonPublishesTheSourcesOverFtp)
     vttest::ServeurFtpTest ftp((prog / "ftp").string(), false);
     ASSERT_TRUE(ftp.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
     const std::string archive = std::string("PK\x03\x04\x00\xff", 6) + std::string(150000, 'S');
-    vttest::ServeurHttpTest http;
-    // The packing script builds the archive at the local site's root.
-    http.Traite("/local/sync_zip_dir.php", [&](const vttest::RequeteHttpRecue&) {
-        vttest::WriteBytes(base / "fichiers_sources.zip", archive);
-        return vttest::Reponse(200, "ok");
-    });
-    http.Repond("/prod/sources/interne/sync_bdd/sync_ctrl_users_connectes.php", vttest::Reponse(200, "SUCCES|"));
-    http.Repond("/prod/sync_unzip_files.php", vttest::Reponse(200, "ok|1"));
-    messages.reponses = {true};   // the database block over plain HTTP
-
     ASSERT_TRUE(GestionnaireBDD);
-    auto local = std::make_unique<TParamSiteWeb>();
-    local->NomCle = "local";
-    local->ConnexionLocaleParametrage = true;
-    local->UrlSite = http.Url("/local");
-    auto distant = std::make_unique<TParamSiteWeb>();
-    distant->NomCle = "prod";
-    distant->UrlSite = http.Url("/prod");
-    vttest::RenseigneSiteFtp(*distant, ftp);
-    GestionnaireBDD->Sites.push_back(std::move(local));
-    GestionnaireBDD->Sites.push_back(std::move(distant));
+    vttest::ServeurPublication publication;
+    publication.AjouteSites(*GestionnaireBDD);
+    publication.SourcesParFtp(ftp, base, archive);
+    messages.reponses = {true};   // the database block over plain HTTP
 
     bool ouverte = false;
     vttest::QuandModal<TFenSynchroBdd>([&](TFenSynchroBdd* f) {
         ouverte = true;
         // The window opens on the structure transfer: the user picks the sources.
-        f->cboTypeTransfert->setCurrentIndex(0);
-        emit f->cboTypeTransfert->activated(0);
+        vttest::Choisit(f->cboTypeTransfert, textes::fensynchro::Types[0]);
         f->btnExecuterTransfert->click();
         EXPECT_TRUE(vttest::Attends([&] { return !f->Moteur().Occupe(); }, 60000));
         const int n = f->lstListeEvts->count();
@@ -74,9 +57,9 @@ TEST_F(PublicationFenPrinc, ToolButtonPublishesTheSourcesOverFtp)
     EXPECT_TRUE(ouverte);
     EXPECT_TRUE(vttest::ReadBytes(prog / "ftp" / "fichiers_sources.zip") == archive);
     EXPECT_FALSE(fs::exists(base / "fichiers_sources.zip"));
-    const auto requetes = http.Requetes();
+    const auto requetes = publication.serveur.Requetes();
     ASSERT_FALSE(requetes.empty());
-    EXPECT_EQ(requetes.front().chemin, "/prod/sources/interne/sync_bdd/sync_ctrl_users_connectes.php");
+    EXPECT_EQ(requetes.front().chemin, vttest::ScriptsProd + "sync_ctrl_users_connectes.php");
     EXPECT_EQ(requetes.front().requete.substr(0, 105), "cle=" + cle + "&");
     EXPECT_EQ(requetes.back().chemin, "/prod/sync_unzip_files.php");
 }
