@@ -43,7 +43,7 @@ void TravailFond::Attends()
 
 bool TravauxFond::Lance(std::function<void()> travail)
 {
-    // An ended run's thread is only returning: joining it does not wait.
+    // A run that has ended leaves its thread only to return: joining it is short.
     travaux_.remove_if([](const TravailFond& t) { return !t.EnCours(); });
     TravailFond& nouveau = travaux_.emplace_back();
     if (nouveau.Lance(std::move(travail)))

@@ -244,7 +244,7 @@ TEST_F(SynchroDirecte, SlowServerKeepsTheWindowResponsiveAndEscapeClosesItAtOnce
     QApplication::sendEvent(fen->lstListeEvts, &relache);
     EXPECT_FALSE(fen->isVisible());
     EXPECT_EQ(fen->result(), plat::TDialogueBase::ResultatAnnule);
-    fen.reset();   // the reply still to come is dropped with the window
+    fen.reset();   // waits for the request under way; its reply is dropped with the window
     while (depuisRequete.elapsed() < delaiReponse + 1000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     // Closed before the update ended: the local database is not in line, the caller must know.
