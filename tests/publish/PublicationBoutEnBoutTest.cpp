@@ -157,7 +157,9 @@ struct LieuxPublication {
 
 // A system-files publication of the demonstration dossier from its local site (a copy of the
 // sample base folder) to a remote site of the given kind whose root is <distant>/www/site.
-class Publication : public ::testing::TestWithParam<Genre>, protected LieuxPublication, protected vttest::MoteurPublication {
+class Publication : public ::testing::TestWithParam<Genre>,
+                    protected LieuxPublication,
+                    protected vttest::MoteurPublication {
 protected:
     Publication() : MoteurPublication(base, base / "dossiers" / "demo" / "work" / "tmp", "ISO-8859-15") {}
 
