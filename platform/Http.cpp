@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/TexteAnsi.h"
 #include "platform/Textes.h"
 
 namespace plat {
@@ -21,14 +22,20 @@ void InitialiseCurl()
 
 using Horloge = std::chrono::steady_clock;
 
-// State of one transfer: the body received and the idle watch of the read delay.
+// Error text of a request ended by its owner's stop (dropped by the owner, never shown).
+constexpr std::string_view RequeteAnnulee = "Requête annulée"_ansi;
+
+// State of one transfer: the body received, the idle watch of the read delay, the owner's stop.
 struct Transfert {
     CURL* curl = nullptr;
+    const Arret* arret = nullptr;
     std::string corps;
     int delaiLectureMs = DelaiLectureHttpDefautMs;
     Horloge::time_point derniereActivite = Horloge::now();
     curl_off_t recu = -1, envoye = -1;
     bool delaiDepasse = false;
+    bool annule = false;
+    std::string erreurMulti;
 };
 
 size_t RecoitDonnees(char* donnees, size_t taille, size_t n, void* utilisateur)
@@ -39,10 +46,14 @@ size_t RecoitDonnees(char* donnees, size_t taille, size_t n, void* utilisateur)
     return taille * n;
 }
 
-// Aborts the transfer once connected and idle (nothing sent or received) for longer than the read delay.
+// Aborts the transfer on the owner's stop, or once connected and idle (nothing sent or received) for longer than the read delay.
 int Progression(void* utilisateur, curl_off_t, curl_off_t recu, curl_off_t, curl_off_t envoye)
 {
     auto* t = static_cast<Transfert*>(utilisateur);
+    if (t->arret->Demandee()) {
+        t->annule = true;
+        return 1;
+    }
     auto maintenant = Horloge::now();
     curl_off_t connexion = 0;
     curl_easy_getinfo(t->curl, CURLINFO_CONNECT_TIME_T, &connexion);
@@ -69,6 +80,49 @@ struct LibereListe {
 struct LibereMime {
     void operator()(curl_mime* m) const { curl_mime_free(m); }
 };
+struct LibereMulti {
+    void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+};
+
+// Runs the prepared handle to its end. The wait between two steps is libcurl's own (at most a
+// second, as in curl_easy_perform); the owner's stop ends it at once, and the transfer with it.
+CURLcode Transfere(CURL* h, Transfert& t)
+{
+    std::unique_ptr<CURLM, LibereMulti> multi(curl_multi_init());
+    if (!multi)
+        return CURLE_OUT_OF_MEMORY;
+    CURLM* m = multi.get();
+    CURLMcode mc = curl_multi_add_handle(m, h);
+    CURLcode rc = CURLE_OK;
+    if (mc == CURLM_OK) {
+        auto reveil = t.arret->Reveille([m] { curl_multi_wakeup(m); });
+        for (;;) {
+            if (t.arret->Demandee()) {
+                t.annule = true;
+                rc = CURLE_ABORTED_BY_CALLBACK;
+                break;
+            }
+            int actifs = 0;
+            mc = curl_multi_perform(m, &actifs);
+            if (mc == CURLM_OK && actifs == 0) {
+                int restants = 0;
+                CURLMsg* message = curl_multi_info_read(m, &restants);
+                rc = message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_FAILED_INIT;
+                break;
+            }
+            if (mc == CURLM_OK)
+                mc = curl_multi_poll(m, nullptr, 0, 1000, nullptr);
+            if (mc != CURLM_OK)
+                break;
+        }
+    }
+    if (mc != CURLM_OK) {
+        t.erreurMulti = curl_multi_strerror(mc);
+        rc = CURLE_FAILED_INIT;
+    }
+    curl_multi_remove_handle(m, h);
+    return rc;
+}
 
 int Borne(int valeur, int defaut) { return valeur > 0 ? valeur : defaut; }
 
@@ -99,6 +153,7 @@ ReponseHttp Execute(const OptionsHttp& o, const std::string& url, Prepare prepar
     }
     Transfert t;
     t.curl = c.get();
+    t.arret = &o.arret;
     t.delaiLectureMs = Borne(o.delaiLectureMs, DelaiLectureHttpDefautMs);
     char tampon[CURL_ERROR_SIZE] = {};
 
@@ -136,7 +191,7 @@ ReponseHttp Execute(const OptionsHttp& o, const std::string& url, Prepare prepar
         return r;
     }
 
-    CURLcode rc = curl_easy_perform(h);
+    CURLcode rc = Transfere(h, t);
     long code = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &code);
     if (rc == CURLE_OK) {
@@ -144,7 +199,12 @@ ReponseHttp Execute(const OptionsHttp& o, const std::string& url, Prepare prepar
         r.corps = std::move(t.corps);
         return r;
     }
-    if (t.delaiDepasse)
+    if (t.annule) {
+        r.annulee = true;
+        r.erreur = RequeteAnnulee;
+    } else if (!t.erreurMulti.empty())
+        r.erreur = t.erreurMulti;
+    else if (t.delaiDepasse)
         r.erreur = Complete(textes::DelaiLectureDepasse, {std::to_string(t.delaiLectureMs)});
     else if (rc == CURLE_OPERATION_TIMEDOUT)  // no overall time-out is set: the connection's
         r.erreur = Complete(textes::DelaiConnexionDepasse, {std::to_string(delaiConnexion)});

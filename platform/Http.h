@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/TravailFond.h"
+
 namespace plat {
 
 struct ChampFormulaire {
@@ -31,6 +33,9 @@ struct OptionsHttp {
     std::string utilisateur;        // basic authentication when not empty
     std::string motDePasse;         // never logged
     std::vector<std::pair<std::string, std::string>> entetes;  // extra request headers
+    // Once asked, a request not yet sent is not sent and one under way ends at once, as an
+    // annulled failure. Nobody asks this one: an owner gives its own to the clients it runs.
+    Arret arret;
 };
 
 constexpr int DelaiConnexionHttpDefautMs = 15000;
@@ -40,6 +45,7 @@ struct ReponseHttp {
     long code = 0;        // HTTP status; 0 when no response arrived
     std::string corps;    // body as received
     std::string erreur;   // empty when a response arrived; else why not (never holds a password)
+    bool annulee = false; // ended by the options' stop: no response, to be dropped
     // A response arrived with a 2xx status.
     bool Reussie() const { return erreur.empty() && code >= 200 && code < 300; }
 };

@@ -6,6 +6,25 @@
 
 namespace plat {
 
+void Arret::Demande() const
+{
+    etat_->demandee.store(true);
+    // Under the lock: a guard being released waits, so what a wake-up uses is still there.
+    std::lock_guard<std::mutex> l(etat_->verrou);
+    for (const auto& reveil : etat_->reveils)
+        reveil();
+}
+
+std::shared_ptr<void> Arret::Reveille(std::function<void()> reveil) const
+{
+    std::lock_guard<std::mutex> l(etat_->verrou);
+    auto position = etat_->reveils.insert(etat_->reveils.end(), std::move(reveil));
+    return std::shared_ptr<void>(nullptr, [etat = etat_, position](void*) {
+        std::lock_guard<std::mutex> l(etat->verrou);
+        etat->reveils.erase(position);
+    });
+}
+
 TravailFond::~TravailFond()
 {
     Attends();

@@ -1,14 +1,37 @@
 #pragma once
 // Background work with an owner: runs on threads of their own, which the owner waits for
-// (Attends, or when it is destroyed). No run outlives its owner.
+// (Attends, or when it is destroyed). No run outlives its owner; an owner that must not wait
+// long asks its runs to stop (Arret) before waiting.
 #include <atomic>
 #include <functional>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
 namespace plat {
+
+// A stop asked of background work by its owner, once and for good. Copies share one state:
+// the owner keeps one and gives copies to its runs, which check it at their own pace or are
+// woken by it.
+class Arret {
+public:
+    // Sets the stop, then runs the wake-ups registered at that time (from the caller's thread).
+    void Demande() const;
+    bool Demandee() const { return etat_->demandee.load(); }
+    // Registers `reveil` (quick, thread-safe) for as long as the returned guard lives. It is not
+    // run for a stop asked before: check Demandee() after registering.
+    [[nodiscard]] std::shared_ptr<void> Reveille(std::function<void()> reveil) const;
+
+private:
+    struct Etat {
+        std::atomic<bool> demandee{false};
+        std::mutex verrou;
+        std::list<std::function<void()>> reveils;
+    };
+    std::shared_ptr<Etat> etat_ = std::make_shared<Etat>();
+};
 
 // One run at a time.
 class TravailFond {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <string>
+#include <thread>
 
 #include "platform/CodePage.h"
 #include "platform/Http.h"
@@ -238,4 +241,63 @@ TEST(Reseau, TcpProbeOpenClosedAndInvalid)
     const auto debut = std::chrono::steady_clock::now();
     EXPECT_FALSE(TesteConnexionTcp("127.0.0.1", saturee.Port(), 300));
     EXPECT_GE(MillisecondesDepuis(debut), 250);
+}
+
+// The options' stop, asked while the server holds its reply (by the server itself, as soon as
+// the request is in): the request ends annulled, and only then does the server answer.
+TEST(Http, StopEndsARequestUnderWay)
+{
+    for (const bool post : {false, true}) {
+        SCOPED_TRACE(post ? "POST" : "GET");
+        OptionsHttp o;
+        std::promise<void> revenu;
+        std::shared_future<void> retour = revenu.get_future().share();
+        std::atomic<bool> repondu{false};
+        ServeurHttpTest serveur;   // goes first, with the thread that uses the above
+        serveur.Traite("/lent.php", [&](const vttest::RequeteHttpRecue&) {
+            o.arret.Demande();
+            retour.wait_for(std::chrono::minutes(1));
+            repondu = true;
+            return Texte("trop tard");
+        });
+        ClientHttp client(o);
+        ReponseHttp r = post ? client.Post(serveur.Url("/lent.php"), {{"a", "1"}}) : client.Get(serveur.Url("/lent.php"));
+        EXPECT_FALSE(repondu);
+        revenu.set_value();
+        EXPECT_TRUE(r.annulee);
+        EXPECT_FALSE(r.Reussie());
+        EXPECT_EQ(r.code, 0);
+        EXPECT_NE(r.erreur, "");
+        EXPECT_EQ(serveur.Requetes().size(), 1u);
+    }
+}
+
+// A stop asked before the request: nothing is sent. One asked from another thread while the
+// connection waits ends the wait (the connection delay given would outlast the test's time-out).
+TEST(Http, StopBeforeTheRequestOrDuringTheConnection)
+{
+    ServeurHttpTest serveur;
+    serveur.Repond("/x.php", Texte("ok"));
+    OptionsHttp o;
+    o.arret.Demande();
+    ReponseHttp avant = ClientHttp(o).Get(serveur.Url("/x.php"));
+    EXPECT_TRUE(avant.annulee);
+    EXPECT_TRUE(serveur.Requetes().empty());
+
+    PortMuet muet;
+    OptionsHttp attente;
+    attente.delaiConnexionMs = 600000;
+    std::thread arret([stop = attente.arret] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stop.Demande();
+    });
+    ReponseHttp pendant = ClientHttp(attente).Get("http://127.0.0.1:" + std::to_string(muet.Port()) + "/");
+    arret.join();
+    EXPECT_TRUE(pendant.annulee);
+    EXPECT_EQ(pendant.code, 0);
+
+    // A client without a stop of its own is never annulled.
+    ReponseHttp sans = ClientHttp().Get(serveur.Url("/x.php"));
+    EXPECT_TRUE(sans.Reussie());
+    EXPECT_FALSE(sans.annulee);
 }

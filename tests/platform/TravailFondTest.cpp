@@ -62,3 +62,22 @@ TEST(TravauxFond, PlusieursTravauxAttendusParLeProprietaire)
     }
     EXPECT_EQ(fins, 3);
 }
+
+// A stop is shared by its copies and asked once for good; it runs the wake-ups registered at
+// that time only.
+TEST(Arret, PartageEtReveils)
+{
+    plat::Arret arret;
+    const plat::Arret copie = arret;
+    int reveils = 0, apresLiberation = 0;
+    auto garde = copie.Reveille([&] { ++reveils; });
+    {
+        auto libere = copie.Reveille([&] { ++apresLiberation; });
+    }
+    EXPECT_FALSE(copie.Demandee());
+    arret.Demande();
+    EXPECT_TRUE(copie.Demandee());
+    EXPECT_EQ(reveils, 1);
+    EXPECT_EQ(apresLiberation, 0);
+    EXPECT_FALSE(plat::Arret().Demandee());
+}
