@@ -68,9 +68,17 @@ TransportCurl::TransportCurl()
     options.delaiLectureMs = 600000;
 }
 
+TransportCurl::~TransportCurl()
+{
+    // The requests' threads are waited for once they end, with the members.
+    arret_.Demande();
+}
+
 void TransportCurl::Envoie(const TRequeteHttp& requete, std::function<void(plat::ReponseHttp)> fin)
 {
-    if (requetes_.Lance([requete, fin, client = plat::ClientHttp(options)] {
+    plat::ClientHttp client(options);
+    client.options.arret = arret_;
+    if (requetes_.Lance([requete, fin, client = std::move(client)] {
             fin(requete.post ? client.Post(requete.url, requete.champs) : client.Get(requete.url));
         }))
         return;
@@ -185,6 +193,9 @@ void TMoteurSynchro::Envoie(const TRequeteHttp& requete, const TEnvoi& envoi)
     std::weak_ptr<bool> vivant = vivant_;
     std::shared_ptr<TFileEvenements> file = file_;
     transport_.Envoie(requete, [this, vivant, file, envoi](plat::ReponseHttp r) {
+        // Annulled by the transport's end: nothing is left to tell.
+        if (r.annulee)
+            return;
         file->Poste([this, vivant, envoi, r = std::move(r)] {
             if (vivant.lock())
                 FinRequete(envoi, r);

@@ -55,15 +55,19 @@ public:
 
 // The libcurl transport: each request in a worker thread of its own, TLS verified (peer and
 // host name, TLS 1.2 at least), redirects never followed. The transport owns those threads:
-// destroying it waits for the requests under way (within the client's delays), whose `fin`
-// still runs; a request keeps only what it needs besides `fin`.
+// destroying it annuls the requests under way and waits for their threads; their `fin` still
+// runs, with an annulled reply (ReponseHttp::annulee). A request keeps only what it needs
+// besides `fin`.
 class TransportCurl : public TransportSynchro {
 public:
     TransportCurl();
+    ~TransportCurl() override;
     void Envoie(const TRequeteHttp& requete, std::function<void(plat::ReponseHttp)> fin) override;
+    // The clients' options; their stop is the transport's own.
     plat::OptionsHttp options;
 
 private:
+    plat::Arret arret_;
     plat::TravauxFond requetes_;
 };
 

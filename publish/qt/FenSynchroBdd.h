@@ -5,8 +5,8 @@
 // dossier's copy hides it. Nothing chosen here is stored. The transfers run in the engine
 // (publish/MoteurSynchro.h): its requests go out in worker threads, and a timer runs its
 // replies and posted steps on the GUI thread. Closing is refused while the engine is busy;
-// destroying the window waits for the requests and the copy under way (the transport and the
-// copy stage own their threads), and drops their replies.
+// destroying the window annuls the requests under way and waits for them and for the copy
+// under way (the transport and the copy stage own their threads), and drops their replies.
 #include <memory>
 #include <string>
 #include <vector>

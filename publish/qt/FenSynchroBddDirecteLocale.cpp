@@ -65,7 +65,11 @@ TFenSynchroBddDirecteLocale::TFenSynchroBddDirecteLocale(QWidget* proprietaire, 
     QTimer::singleShot(0, this, &TFenSynchroBddDirecteLocale::LanceMiseAJour);
 }
 
-TFenSynchroBddDirecteLocale::~TFenSynchroBddDirecteLocale() = default;
+TFenSynchroBddDirecteLocale::~TFenSynchroBddDirecteLocale()
+{
+    // Its reply would be dropped: the thread ends without waiting for the server.
+    arret_.Demande();
+}
 
 std::vector<std::string> TFenSynchroBddDirecteLocale::LignesJournal() const
 {
@@ -95,7 +99,9 @@ void TFenSynchroBddDirecteLocale::Envoie(const std::string& url, FinRequete fin)
     auto requete = std::make_shared<RequeteEnCours>();
     requete->url = url;
     requete->fin = fin;
-    if (!requetes_.Lance([client = plat::ClientHttp(OptionsClient), requete]() {
+    plat::ClientHttp client(OptionsClient);
+    client.options.arret = arret_;
+    if (!requetes_.Lance([client = std::move(client), requete]() {
             plat::ReponseHttp r = client.Get(requete->url);
             std::lock_guard<std::mutex> verrou(requete->verrou);
             requete->reponse = std::move(r);

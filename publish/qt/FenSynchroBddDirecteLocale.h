@@ -3,7 +3,7 @@
 // local site's database (sync_exec.php, then the jrs_sql.php passes) and lists the server's
 // lines in its journal. The requests run outside the GUI thread, so the window stays
 // responsive and can be closed at any time (a reply arriving later is dropped); the window owns
-// their threads, and destroying it waits for the request under way (within the client's delays).
+// their threads, and destroying it annuls the request under way and waits for its thread.
 // The update starts when the event loop first runs after construction (the modal run).
 // It sets the caller's failure mark when the local site was not updated (closing it before the
 // update ended included); it stays open until "Fermer" or Escape.
@@ -66,6 +66,8 @@ private:
     struct RequeteEnCours;
     std::shared_ptr<RequeteEnCours> requete_;   // shared with its worker thread
     QTimer* surveillance_ = nullptr;
+    // Asked when the window goes: the request under way ends at once.
+    plat::Arret arret_;
     // Last: the requests' threads are waited for before anything else goes.
     plat::TravauxFond requetes_;
 };

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <deque>
+#include <future>
+#include <latch>
 #include <mutex>
 #include <optional>
 
@@ -643,25 +647,55 @@ TEST(MoteurSynchro, CurlTransportRunsAChainAgainstARealServer)
     EXPECT_FALSE(moteur.Occupe());
 }
 
-// Destroying the transport waits for the requests under way, side by side: their replies have
-// reached `fin` when it returns, and no worker is left to call it later.
-TEST(MoteurSynchro, CurlTransportWaitsForItsRequestsWhenDestroyed)
+// Destroying the transport annuls the requests under way, side by side, while the server still
+// holds their replies (it lets them go only after the transport is gone): each `fin` has had
+// its annulled reply when the destructor returns, and no worker is left to call it later.
+TEST(MoteurSynchro, CurlTransportAnnulsItsRequestsWhenDestroyed)
 {
-    vttest::ServeurHttpTest serveur;
-    vttest::ReponseScriptee lente = vttest::Reponse(200, "tard");
-    lente.delaiMs = 300;
-    serveur.Repond("/lent", lente);
+    std::latch arrivees(3);
+    std::promise<void> libere;
+    std::shared_future<void> signal = libere.get_future().share();
+    std::atomic<int> reponses{0};
     std::mutex verrou;
-    std::vector<std::string> recues;
+    std::vector<plat::ReponseHttp> recues;
+    vttest::ServeurHttpTest serveur;   // goes first, with the threads that use the above
+    serveur.Traite("/lent", [&](const vttest::RequeteHttpRecue&) {
+        arrivees.count_down();
+        signal.wait_for(std::chrono::minutes(1));
+        ++reponses;
+        return vttest::Reponse(200, "tard");
+    });
     {
         synchro::TransportCurl transport;
         for (int i = 0; i < 3; ++i)
             transport.Envoie({serveur.Url("/lent")}, [&](plat::ReponseHttp r) {
                 std::lock_guard<std::mutex> l(verrou);
-                recues.push_back(r.corps);
+                recues.push_back(std::move(r));
             });
+        arrivees.wait();
     }
-    EXPECT_EQ(recues, (std::vector<std::string>(3, "tard")));
+    EXPECT_EQ(reponses, 0);
+    libere.set_value();
+    ASSERT_EQ(recues.size(), 3u);
+    for (const plat::ReponseHttp& r : recues) {
+        EXPECT_TRUE(r.annulee);
+        EXPECT_FALSE(r.Reussie());
+    }
+}
+
+// An annulled reply (its transport is going) is dropped: no journal line, no box, nothing queued.
+TEST(MoteurSynchro, AnnulledReplyIsDropped)
+{
+    Fixture f;
+    f.moteur.Executer();
+    plat::ReponseHttp annulee;
+    annulee.annulee = true;
+    annulee.erreur = "annulee";
+    f.transport.Repond(annulee);
+    EXPECT_TRUE(f.moteur.File().Vide());
+    f.Traite();
+    EXPECT_TRUE(f.vue.journal.empty());
+    EXPECT_TRUE(f.messages.messages.empty());
 }
 
 #ifdef VT_SERVEUR_TLS

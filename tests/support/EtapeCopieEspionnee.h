@@ -24,8 +24,9 @@ public:
             },
             std::move(progression), std::move(fin));
     }
-    synchro::TEtapeCopieArchives etape;
+    // Before the stage: the stage's destruction waits for its copy, whose lines still call it.
     std::function<void(const std::string&)> surLigne;
+    synchro::TEtapeCopieArchives etape;
 };
 
 } // namespace vttest

@@ -244,7 +244,7 @@ TEST_F(SynchroDirecte, SlowServerKeepsTheWindowResponsiveAndEscapeClosesItAtOnce
     QApplication::sendEvent(fen->lstListeEvts, &relache);
     EXPECT_FALSE(fen->isVisible());
     EXPECT_EQ(fen->result(), plat::TDialogueBase::ResultatAnnule);
-    fen.reset();   // waits for the request under way; its reply is dropped with the window
+    fen.reset();   // annuls the request under way; nothing of it reaches the window
     while (depuisRequete.elapsed() < delaiReponse + 1000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     // Closed before the update ended: the local database is not in line, the caller must know.
@@ -252,34 +252,32 @@ TEST_F(SynchroDirecte, SlowServerKeepsTheWindowResponsiveAndEscapeClosesItAtOnce
     EXPECT_TRUE(Requetes(JrsSql).empty());
 }
 
-// Destroying the window while its request waits for the server: the destruction waits for that
-// request, whose reply is then dropped; no pass follows.
-TEST_F(SynchroDirecte, DestroyingTheWindowWaitsForTheRequestUnderWay)
+// Destroying the window while its request waits for the server annuls that request: the
+// destruction returns while the server still holds the reply (it lets it go only after the
+// window is gone); no pass follows.
+TEST_F(SynchroDirecte, DestroyingTheWindowAnnulsTheRequestUnderWay)
 {
-    std::promise<void> recue, libere;
+    // Shared with the server's thread, which outlives this body.
+    auto recue = std::make_shared<std::promise<void>>();
+    auto repondu = std::make_shared<std::atomic<bool>>(false);
+    std::promise<void> libere;
     std::shared_future<void> signal = libere.get_future().share();
-    std::atomic<bool> repondu{false};
-    serveur.Traite(SyncExec, [&](const vttest::RequeteHttpRecue&) {
-        recue.set_value();
+    serveur.Traite(SyncExec, [recue, repondu, signal](const vttest::RequeteHttpRecue&) {
+        recue->set_value();
         signal.wait_for(std::chrono::minutes(1));
-        repondu = true;
+        *repondu = true;
         return Texte("");
     });
     serveur.Repond(JrsSql, Texte("0"));
     bool echec = false;
     auto fen = std::make_unique<TFenSynchroBddDirecteLocale>(nullptr, echec, "");
     fen->show();
-    std::future<void> requete = recue.get_future();
+    std::future<void> requete = recue->get_future();
     ASSERT_TRUE(Attends([&] { return requete.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 60000));
     fen->close();
-    // Let go from elsewhere, whether before or after the destruction starts.
-    std::thread liberateur([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        libere.set_value();
-    });
     fen.reset();
-    EXPECT_TRUE(repondu);
-    liberateur.join();
+    EXPECT_FALSE(*repondu);
+    libere.set_value();
     QApplication::processEvents();
     EXPECT_TRUE(echec);
     EXPECT_TRUE(Requetes(JrsSql).empty());

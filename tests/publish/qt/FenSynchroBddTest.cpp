@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <future>
 #include <memory>
-#include <thread>
 
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
@@ -86,38 +85,34 @@ TEST(FenSynchroBdd, ExecuterPublishesTheSourcesOverFtp)
 }
 
 // A users control does not make the engine busy, so the window may be closed while it waits for
-// the server: destroying the window waits for that request, and its reply is dropped.
-TEST(FenSynchroBdd, DestroyingTheWindowWaitsForTheRequestUnderWay)
+// the server: destroying the window annuls that request, and returns while the server still
+// holds the reply (it lets it go only after the window is gone); no box follows.
+TEST(FenSynchroBdd, DestroyingTheWindowAnnulsTheRequestUnderWay)
 {
     vttest::SitesPublication p;
-    std::promise<void> recue, libere;
+    // Shared with the server's thread, which outlives this body.
+    auto recue = std::make_shared<std::promise<void>>();
+    auto repondu = std::make_shared<std::atomic<bool>>(false);
+    std::promise<void> libere;
     std::shared_future<void> signal = libere.get_future().share();
-    std::atomic<bool> repondu{false};
-    p.serveur.Traite(vttest::ScriptsProd + "sync_ctrl_users_connectes.php", [&](const vttest::RequeteHttpRecue&) {
-        recue.set_value();
-        signal.wait_for(std::chrono::minutes(1));
-        repondu = true;
-        return vttest::Reponse(200, "SUCCES|ALAIN");
-    });
-    std::thread liberateur;
-    {
-        auto fen = std::make_unique<TFenSynchroBdd>(nullptr);
-        fen->CleAcces = "cle";
-        fen->Moteur().SiteCible = p.distant;
-        fen->Moteur().ControleUtilisateurs();
-        ASSERT_EQ(recue.get_future().wait_for(std::chrono::minutes(1)), std::future_status::ready);
-        EXPECT_FALSE(fen->Moteur().Occupe());
-        fen->btnFermer->click();
-        EXPECT_EQ(fen->result(), plat::TDialogueBase::ResultatOk);
-        // Let go from elsewhere, whether before or after the destruction starts.
-        liberateur = std::thread([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            libere.set_value();
-        });
-        fen.reset();
-        EXPECT_TRUE(repondu);
-    }
-    liberateur.join();
+    p.serveur.Traite(vttest::ScriptsProd + "sync_ctrl_users_connectes.php",
+                     [recue, repondu, signal](const vttest::RequeteHttpRecue&) {
+                         recue->set_value();
+                         signal.wait_for(std::chrono::minutes(1));
+                         *repondu = true;
+                         return vttest::Reponse(200, "SUCCES|ALAIN");
+                     });
+    auto fen = std::make_unique<TFenSynchroBdd>(nullptr);
+    fen->CleAcces = "cle";
+    fen->Moteur().SiteCible = p.distant;
+    fen->Moteur().ControleUtilisateurs();
+    ASSERT_EQ(recue->get_future().wait_for(std::chrono::minutes(1)), std::future_status::ready);
+    EXPECT_FALSE(fen->Moteur().Occupe());
+    fen->btnFermer->click();
+    EXPECT_EQ(fen->result(), plat::TDialogueBase::ResultatOk);
+    fen.reset();
+    EXPECT_FALSE(*repondu);
+    libere.set_value();
     QApplication::processEvents();
     EXPECT_TRUE(p.messages.messages.empty());
 }
