@@ -7,7 +7,6 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/TexteAnsi.h"
 #include "platform/Textes.h"
 
 namespace plat {
@@ -46,7 +45,8 @@ size_t RecoitDonnees(char* donnees, size_t taille, size_t n, void* utilisateur)
     return taille * n;
 }
 
-// Aborts the transfer on the owner's stop, or once connected and idle (nothing sent or received) for longer than the read delay.
+// Aborts the transfer on the owner's stop, or once connected and idle (nothing sent or
+// received) for longer than the read delay.
 int Progression(void* utilisateur, curl_off_t, curl_off_t recu, curl_off_t, curl_off_t envoye)
 {
     auto* t = static_cast<Transfert*>(utilisateur);
