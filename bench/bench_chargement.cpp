@@ -12,6 +12,7 @@
 #include "designer/ChargementZones.h"
 #include "designer/EcritureFormulaire.h"
 #include "designer/qt/FenetreIntegreeQt.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/ParamGeneraux.h"
 #include "dossier/ParamLangues.h"
@@ -137,7 +138,7 @@ std::unique_ptr<TStructureQRB> Ouvre()
     std::vector<TFormulaireQRB*> formulaires;
     doc->RecenseFormulaires(formulaires);
     TFormulaireQRB* f = formulaires.at(0);
-    auto* w = new TFenetreIntegreeQt(&Env().page, 0, 0, 800, 20000, true, false);
+    auto* w = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &Env().page, 0, 0, 800, 20000, true, false);
     w->hide();
     w->DonneStructure()->Formulaire = f;
     w->DonneStructure()->Traitement = f->DonneTraitement();

@@ -26,6 +26,7 @@
 #include "designer/qt/PanneauxCadreQt.h"
 #include "designer/qt/GestionnaireFenetrePersoQt.h"
 #include "designer/qt/ServicesFenPrinc.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "platform/Services.h"
 #include "platform/qt/PolicesQt.h"
 #include "qrb/StructQRB.h"
@@ -200,7 +201,7 @@ struct Environnement {
     plat::ServiceInstalle<TServicesSurfaceQRB> servicesInstalles{&services};
     TFabriqueSurfaceInterneQt surfaces;
     plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
-    TServicesGestionnaireQt gestion;
+    TServicesGestionnaireQt gestion{vttest::ServicesInstalles()};
     plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
     std::filesystem::path base;
     std::string chemin;

@@ -14,7 +14,6 @@
 #include "designer/StructSauveCadre.h"
 #include "dossier/ParamGeneraux.h"
 #include "platform/Nombres.h"
-#include "platform/Services.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
@@ -400,9 +399,9 @@ void AppliqueUTF8(TTableauZoneType& z, const std::vector<Piece>& pieces, const T
 
 class Chargement {
 public:
-    Chargement(TSurfaceConception* fenetre, TFormulaireQRB& formulaire, TtplBlocQRB* bloc,
-               const TStructureQRB* document)
-        : fenetre_(fenetre), formulaire_(formulaire), bloc_(bloc)
+    Chargement(const TRegistreZones& registre, TSurfaceConception* fenetre, TFormulaireQRB& formulaire,
+               TtplBlocQRB* bloc, const TStructureQRB* document)
+        : registre_(registre), fenetre_(fenetre), formulaire_(formulaire), bloc_(bloc)
     {
         contexte_.Impression = document && document->Impression;
         contexte_.Canevas = fenetre->DonneCanevas();
@@ -494,7 +493,7 @@ private:
         return z;
     }
 
-    const TRegistreZones& registre_ = plat::Service<TRegistreZones>();
+    const TRegistreZones& registre_;
     TSurfaceConception* fenetre_;
     TFormulaireQRB& formulaire_;
     TtplBlocQRB* bloc_;
@@ -507,12 +506,12 @@ private:
 
 } // namespace
 
-void ChargeZonesFormulaire(TSurfaceConception* fenetre, TFormulaireQRB* formulaire, TtplBlocQRB* bloc,
+void ChargeZonesFormulaire(TFenetreIntegree* fenetre, TFormulaireQRB* formulaire, TtplBlocQRB* bloc,
                            const TStructureQRB* document)
 {
     if (!fenetre || !formulaire)
         return;
-    Chargement chargement(fenetre, *formulaire, bloc, document);
+    Chargement chargement(fenetre->DonneServices().Registre, fenetre, *formulaire, bloc, document);
     for (int i = 0; i < formulaire->Lignes.DonneNombre(); ++i)
         chargement.Ligne(i);
 }

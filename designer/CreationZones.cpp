@@ -12,7 +12,6 @@
 #include "dossier/GestionnaireBDD.h"
 #include "platform/Messages.h"
 #include "platform/Nombres.h"
-#include "platform/Services.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/ControleImage.h"
@@ -41,12 +40,12 @@ bool ContientMultiUsers(const TStructFenetreIntegree& d)
 TTableauZoneType* TFenetreIntegree::CreeZone(std::uint16_t code, int x, int y, bool ouvrirProprietes)
 {
     if (code == ZONE_CADRE &&
-        !plat::Service<TServicesCreationZones>().ChoisitTypeConteneur(this, DonneStructure()->TypeTraitement, code)) {
+        !services_.Creation.ChoisitTypeConteneur(this, DonneStructure()->TypeTraitement, code)) {
         AnnuleTypeZoneACreer();
         return nullptr;
     }
     const TTypeZoneInscrit* type = nullptr;
-    const TOutilZone* f = plat::Service<TRegistreZones>().ChercheOutil(code, &type);
+    const TOutilZone* f = services_.Registre.ChercheOutil(code, &type);
     if (!f || !type->Modele || !type->CreeControle) {
         AnnuleTypeZoneACreer();
         return nullptr;
@@ -62,7 +61,7 @@ TTableauZoneType* TFenetreIntegree::CreeZone(std::uint16_t code, int x, int y, b
     int hauteur = f->Hauteur;
     if (f->Genre == GenreHauteur::Texte) {
         int l = 0, h = 0;
-        plat::Service<TServicesCreationZones>().MesureTexte(this, std::string(tx::TexteLibelle), l, h);
+        services_.Creation.MesureTexte(this, std::string(tx::TexteLibelle), l, h);
         hauteur += h;
     } else if (f->Genre == GenreHauteur::Fenetre) {
         hauteur = std::min(hauteur, DonneHauteur() - 10);
@@ -140,7 +139,7 @@ void ChoisitImage(TZoneTypeHTMLImage& zone, TFenetreIntegree& f)
 {
     std::string chemin;
     const std::string repertoire = detail::RepertoireDuDossier(tx::RepertoireImages);
-    if (!plat::Service<TServicesCreationZones>().ChoisitFichier(repertoire, std::string(tx::FiltreImages), chemin) ||
+    if (!f.DonneServices().Creation.ChoisitFichier(repertoire, std::string(tx::FiltreImages), chemin) ||
         chemin.empty())
         return;
     const size_t separateur = chemin.find_last_of("\\/");

@@ -6,7 +6,6 @@
 #include "designer/TextesCreation.h"
 #include "dossier/ParamLangues.h"
 #include "platform/Messages.h"
-#include "platform/Services.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
@@ -74,11 +73,11 @@ bool Englobe(const TTableauZoneType* conteneur, TSurfaceConception* fenetre)
 
 // A selected zone that a move leaves where it is: the container the zones go into (or one that
 // holds it), and a zone that cannot be copied (multi-user zone).
-bool ResteEnPlace(const TTableauZoneType& z, TSurfaceConception* destination)
+bool ResteEnPlace(const TRegistreZones& registre, const TTableauZoneType& z, TSurfaceConception* destination)
 {
     if (z.DonneType() == ZONE_CADRE && Englobe(&z, destination))
         return true;
-    const TTypeZoneInscrit* t = plat::Service<TRegistreZones>().Cherche(z.DonneType());
+    const TTypeZoneInscrit* t = registre.Cherche(z.DonneType());
     return !t || !t->Copie.Duplique || t->Copie.Regle == RegleCopie::Exclue;
 }
 
@@ -120,7 +119,7 @@ void TFenetreIntegree::DeplaceZones()
         plat::Messages().Information("", tx::AucuneCible);
         return;
     }
-    const int choix = plat::Service<TServicesCreationZones>().ChoisitDestination(this, d.Textes);
+    const int choix = services_.Creation.ChoisitDestination(this, d.Textes);
     if (choix >= 0 && choix < static_cast<int>(d.Fenetres.size()))
         DeplaceSelectionVers(d.Fenetres[static_cast<size_t>(choix)]);
 }
@@ -131,7 +130,7 @@ void TFenetreIntegree::DeplaceSelectionVers(TSurfaceConception* destination)
         return;
     selection_.Filtre([this, destination](TObjetADeplacer* cadre) {
         const TTableauZoneType* z = cadre->DonneZone();
-        if (!z || !ResteEnPlace(*z, destination))
+        if (!z || !ResteEnPlace(services_.Registre, *z, destination))
             return true;
         AppliqueCadre(cadre, false);
         return false;

@@ -34,7 +34,10 @@ bool EstChampBDD(const std::string& id)
 // inside copied containers that are not on any window yet.
 class Duplication {
 public:
-    Duplication(TSurfaceConception* source, bool deplacement) : source_(source), deplacement_(deplacement) {}
+    Duplication(const TRegistreZones& registre, TSurfaceConception* source, bool deplacement)
+        : registre_(registre), source_(source), deplacement_(deplacement)
+    {
+    }
 
     void Copie(const std::vector<TTableauZoneType*>& zones, TSurfaceConception* cible)
     {
@@ -58,7 +61,7 @@ private:
 
     void CopieZone(TTableauZoneType& z, TSurfaceConception* cible)
     {
-        const TTypeZoneInscrit* t = plat::Service<TRegistreZones>().Cherche(z.DonneType());
+        const TTypeZoneInscrit* t = registre_.Cherche(z.DonneType());
         const TCopieZone* f = t ? &t->Copie : nullptr;
         if (!f || !f->Duplique || f->Regle == RegleCopie::Exclue)
             return;
@@ -109,6 +112,7 @@ private:
         }
     }
 
+    const TRegistreZones& registre_;
     TSurfaceConception* source_;
     bool deplacement_;
     std::vector<std::string> emis_;
@@ -135,7 +139,7 @@ void TFenetreIntegree::DupliqueZones(TSurfaceConception* source, const std::vect
 {
     if (!source || !cible)
         return;
-    Duplication(source, deplacement).Copie(zones, cible);
+    Duplication(services_.Registre, source, deplacement).Copie(zones, cible);
 }
 
 void TFenetreIntegree::SupprimeZones(bool deplacement)

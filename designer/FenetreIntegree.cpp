@@ -12,7 +12,7 @@
 
 TFenetreIntegree* FenetreIntegreeCourante = nullptr;
 
-TFenetreIntegree::TFenetreIntegree()
+TFenetreIntegree::TFenetreIntegree(const TServicesSurface& services) : services_(services)
 {
     Donnees.Fenetre = this;
 }

@@ -10,6 +10,7 @@
 
 #include "designer/MenusFenetre.h"
 #include "designer/SelectionCadres.h"
+#include "designer/ServicesSurface.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/SurfaceConception.h"
 
@@ -31,12 +32,16 @@ enum class FormeCurseur { Defaut, DiagonaleNOSE, DiagonaleNESO, Verticale, Horiz
 
 class TFenetreIntegree : public TSurfaceConception {
 public:
-    TFenetreIntegree();
+    // `services` (the zone registry, the user's choices) serve the window for its whole life.
+    explicit TFenetreIntegree(const TServicesSurface& services);
     // Frees the selection, the rubber band, the zones of the surface (and so their controls) and
     // the background pictures, then detaches the window from the form that owns it.
     ~TFenetreIntegree() override;
     TFenetreIntegree(const TFenetreIntegree&) = delete;
     TFenetreIntegree& operator=(const TFenetreIntegree&) = delete;
+
+    // The zone registry and the choice services the window was opened with.
+    const TServicesSurface& DonneServices() const { return services_; }
 
     // ----- data, geometry (window) -----
     TStructFenetreIntegree* DonneStructure() override { return &Donnees; }
@@ -310,6 +315,7 @@ public:
     bool EditeProprietes();
 
 private:
+    const TServicesSurface services_;
     TStructFenetreIntegree Donnees;
     TSelectionCadres selection_{*this};
     std::unique_ptr<TObjetADeplacer> elastique_;

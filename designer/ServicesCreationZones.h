@@ -1,7 +1,7 @@
 #pragma once
 // The choices that creating and moving zones ask of the user: the kind of a new container, the
-// destination of a move and the picture of an image zone. An installed service
-// (plat::Service<TServicesCreationZones>()) that main fills with its dialogs; tests script the
+// destination of a move and the picture of an image zone. Design windows receive it when they
+// are opened (designer/ServicesSurface.h); main hands them its dialogs, tests script the
 // answers. The default refuses every choice.
 #include <cstdint>
 #include <string>

@@ -20,6 +20,7 @@
 #include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "zones/RegistreZones.h"
 
@@ -28,6 +29,7 @@ namespace {
 // A design window without widget that takes the size it is given.
 class Fenetre : public TFenetreIntegree {
 public:
+    Fenetre() : TFenetreIntegree(vttest::ServicesInstalles()) {}
     int DonneGauche() const override { return 0; }
     int DonneHaut() const override { return 0; }
     int DonneLargeur() const override { return 800; }

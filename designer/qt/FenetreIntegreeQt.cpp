@@ -46,9 +46,9 @@ void TPanneauBordure::paintEvent(QPaintEvent*)
 
 // ---------------------------------------------------------------------------------------------
 
-TFenetreIntegreeQt::TFenetreIntegreeQt(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur,
-                                       bool redimensionnable, bool encadree)
-    : QWidget(proprietaire), Redimensionnable(redimensionnable)
+TFenetreIntegreeQt::TFenetreIntegreeQt(const TServicesSurface& services, QWidget* proprietaire, int gauche, int haut,
+                                       int largeur, int hauteur, bool redimensionnable, bool encadree)
+    : QWidget(proprietaire), TFenetreIntegree(services), Redimensionnable(redimensionnable)
 {
     InitialiseFenetre(redimensionnable, encadree);
     if (!encadree) {
@@ -217,7 +217,13 @@ void TFenetreIntegreeQt::RedisposeVue()
 TSurfaceConception* TFabriqueSurfaceInterneQt::CreeSurfaceInterne(QWidget* proprietaire, int gauche, int haut,
                                                                   int largeur, int hauteur)
 {
-    auto* s = new TFenetreIntegreeQt(proprietaire, gauche, haut, largeur, hauteur, true, true);
+    const TFenetreIntegree* englobante = nullptr;
+    for (QWidget* w = proprietaire; w && !englobante; w = w->parentWidget())
+        englobante = dynamic_cast<const TFenetreIntegree*>(w);
+    if (!englobante)
+        return nullptr;
+    auto* s = new TFenetreIntegreeQt(englobante->DonneServices(), proprietaire, gauche, haut, largeur, hauteur, true,
+                                     true);
     s->show();
     return s;
 }

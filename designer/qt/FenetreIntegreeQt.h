@@ -28,9 +28,10 @@ protected:
 class TFenetreIntegreeQt : public QWidget, public TFenetreIntegree {
 public:
     // `largeur` is the width of the form: a top-level window adds its 5-pixel strip. Inner
-    // windows (`encadree`) get a one-pixel frame, no strip and no border panels.
-    TFenetreIntegreeQt(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur, bool redimensionnable,
-                       bool encadree);
+    // windows (`encadree`) get a one-pixel frame, no strip and no border panels. `services`
+    // come from whoever opens the window.
+    TFenetreIntegreeQt(const TServicesSurface& services, QWidget* proprietaire, int gauche, int haut, int largeur,
+                       int hauteur, bool redimensionnable, bool encadree);
     ~TFenetreIntegreeQt() override = default;
 
     int DonneGauche() const override { return x(); }
@@ -96,7 +97,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 };
 
-// The inner surfaces of containers' controls: framed, resizable design windows.
+// The inner surfaces of containers' controls: framed, resizable design windows, with the
+// services of the design window that holds the container (none outside a design window).
 class TFabriqueSurfaceInterneQt : public TFabriqueSurfaceInterne {
 public:
     TSurfaceConception* CreeSurfaceInterne(QWidget* proprietaire, int gauche, int haut, int largeur,

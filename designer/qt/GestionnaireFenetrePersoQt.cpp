@@ -134,7 +134,7 @@ TFenetreIntegree* TServicesGestionnaireQt::CreeFenetre(int gauche, int haut, int
     QWidget* page = PageStructure();
     if (!page)
         return nullptr;
-    auto* fenetre = new TFenetreIntegreeQt(page, gauche, haut, largeur, hauteur, true, false);
+    auto* fenetre = new TFenetreIntegreeQt(services_, page, gauche, haut, largeur, hauteur, true, false);
     fenetre->Canevas = DonneCanevas();
     return fenetre;
 }

@@ -3,9 +3,13 @@
 // the source memo, the wait window and the step editors, and top-level design windows made on
 // the page of the structure view. `main` installs it as plat::Service<TServicesGestionnaire>().
 #include "designer/ServicesGestionnaire.h"
+#include "designer/ServicesSurface.h"
 
 class TServicesGestionnaireQt : public TServicesGestionnaire {
 public:
+    // The design windows it makes are opened with `services`.
+    explicit TServicesGestionnaireQt(const TServicesSurface& services) : services_(services) {}
+
     void MontreControle(ControleFenPrinc controle, bool visible) override;
     void ActiveControle(ControleFenPrinc controle, bool actif) override;
     void AfficheTheme(std::string_view theme) override;
@@ -21,4 +25,7 @@ public:
     TFenetreIntegree* CreeFenetre(int gauche, int haut, int largeur, int hauteur) override;
     void ConstruitVue(TStructureQRB& document) override;
     void DefileOrigine() override;
+
+private:
+    const TServicesSurface services_;
 };

@@ -106,12 +106,12 @@ int main(int argc, char** argv)
     plat::InstalleService<TAffichageConnexionLocale>(&affichageConnexionLocale);
     TFabriqueEditeurHTMLSite editeursHTML;
     plat::InstalleService<TFabriqueEditeurHTML>(&editeursHTML);
-    TServicesGestionnaireQt servicesGestionnaire;
+    TServicesCreationZonesQt creationZones;
+    // Design windows are opened with the zone registry and the creation dialogs.
+    TServicesGestionnaireQt servicesGestionnaire(TServicesSurface{registreZones, creationZones});
     plat::InstalleService<TServicesGestionnaire>(&servicesGestionnaire);
     TServiceCadresQt cadres;
     plat::InstalleService<TServiceCadres>(&cadres);
-    TServicesCreationZonesQt creationZones;
-    plat::InstalleService<TServicesCreationZones>(&creationZones);
     // Structure changes rebuild the structure view and the design windows once the event ends.
     TServiceRedessinCompletQt redessin;
     plat::InstalleService<TServiceRedessinComplet>(&redessin);

@@ -24,7 +24,6 @@ class TServiceScriptModele;
 class TServiceScriptsObjets;
 class TServiceSlideTexte;
 class TServiceTraitementAppelant;
-class TServicesCreationZones;
 class TServicesFenPrinc;
 class TServicesGestionnaire;
 class TServicesStructure;
@@ -50,7 +49,6 @@ std::vector<plat::ServiceRequis> ServicesProgramme()
         VT_REQUIS(TFabriqueEditeurHTML),
         VT_REQUIS(TServicesGestionnaire),
         VT_REQUIS(TServiceCadres),
-        VT_REQUIS(TServicesCreationZones),
         VT_REQUIS(TServiceRedessinComplet),
         VT_REQUIS(TFabriqueEditeursTraitementCible),
         VT_REQUIS(TServicesFenPrinc),

@@ -6,6 +6,7 @@
 
 #include "designer/ChargementZones.h"
 #include "designer/EcritureFormulaire.h"
+#include "designer/ServicesCreationZones.h"
 #include "designer/StructSauveCadre.h"
 #include "platform/Services.h"
 #include "qrb/TypesZones.h"
@@ -603,6 +604,25 @@ TEST_F(Chargeur, TheUtf8PiecesOfALineAreReadInUtf8DossiersOnly)
         EXPECT_EQ(Texte(*c.TexteUTF8, 0), utf8 ? "\xD0\x94\xD0\xB0, \xD0\xBD\xD0\xB5\xD1\x82" : "") << charset;
         EXPECT_EQ(Texte(*c.BulleAideUTF8, 0), utf8 ? "b" : "") << charset;
     }
+}
+
+// Lines are read with the registry the window was opened with, not the installed one: with a
+// registry that knows no reading, every line is kept whole.
+TEST_F(Chargeur, ReadsWithTheRegistryOfTheWindow)
+{
+    const std::string ligne = "[Type=OBJET_CASE_A_COCHER_HTML,Id=C]";
+    doc = Document(Ecran(ligne));
+    std::vector<TFormulaireQRB*> f;
+    doc->RecenseFormulaires(f);
+    TRegistreZones sansLecture;
+    TServicesCreationZones choix;
+    FenetreConcepteur w(TServicesSurface{sansLecture, choix});
+    ChargeZonesFormulaire(&w, f[0], doc->TrouveBloc("tpl_traitement", 0), doc.get());
+    ASSERT_EQ(w.DonneStructure()->DonneListeZones().size(), 1u);
+    EXPECT_NE(CommeZoneOpaque(w.DonneStructure()->DonneListeZones()[0]), nullptr);
+    const std::vector<TTableauZoneType*> lues = Zones(ligne);
+    ASSERT_EQ(lues.size(), 1u);
+    EXPECT_EQ(CommeZoneOpaque(lues[0]), nullptr);
 }
 
 TEST_F(Chargeur, FormsWithoutLinesOrWithBlankOnesCreateNothing)

@@ -156,6 +156,24 @@ TEST_F(CreationZones, CodesOutsideTheTableCreateNothing)
     EXPECT_TRUE(messages.messages.empty());
 }
 
+// A window creates with the registry and asks the choices it was opened with, whatever is
+// installed afterwards.
+TEST_F(CreationZones, WindowKeepsTheServicesItWasOpenedWith)
+{
+    Choix autre;
+    autre.conteneur = 0;
+    plat::ServiceInstalle<TServicesCreationZones> autreInstalle{&autre};
+    EXPECT_NE(Cree(principal, ZONE_CADRE), nullptr);
+    EXPECT_EQ(choix.typesDemandes, std::vector<int>{2});
+    EXPECT_TRUE(autre.typesDemandes.empty());
+
+    TRegistreZones sansOutils;   // every code, no descriptor
+    FenetreConcepteur f(TServicesSurface{sansOutils, choix});
+    f.DonneStructure()->Traitement = Traitement();
+    EXPECT_EQ(f.CreeZone(ZONE_LIBELLE, 20, 30, false), nullptr);
+    EXPECT_NE(Cree(principal, ZONE_LIBELLE), nullptr);
+}
+
 TEST_F(CreationZones, OneMultiUserZonePerWindow)
 {
     ASSERT_NE(Cree(principal, 1026), nullptr);

@@ -1,9 +1,12 @@
 #pragma once
 // A design window without widget for the designer's model tests.
 #include "designer/FenetreIntegree.h"
+#include "tests/designer/ServicesInstalles.h"
 
 class FenetreConcepteur : public TFenetreIntegree {
 public:
+    FenetreConcepteur() : TFenetreIntegree(vttest::ServicesInstalles()) {}
+    explicit FenetreConcepteur(const TServicesSurface& services) : TFenetreIntegree(services) {}
     int DonneGauche() const override { return gauche; }
     int DonneHaut() const override { return haut; }
     int DonneLargeur() const override { return largeur; }

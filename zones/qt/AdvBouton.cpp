@@ -1,7 +1,9 @@
 #include "zones/qt/AdvBouton.h"
 
 #include "base/EsBinaire.h"
+#include "qrb/TypesZones.h"
 #include "zones/GestImagesFond.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
 #include "zones/qt/AdvImg.h"
 
@@ -69,4 +71,10 @@ TAdvControle* CreeControleBouton(TTableauZoneType&, TSurfaceConception* propriet
     c->show();
     c->setEnabled(false);
     return c;
+}
+
+void InscritAdvBouton(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_BOUTON, CreeControleBouton);
+    r.InscritControle(ZONE_MOT_PASSE, CreeControleBouton);
 }

@@ -34,3 +34,7 @@ private:
 // registry).
 TAdvControle* CreeControleBouton(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                  int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the button and password zones in the zone registry.
+void InscritAdvBouton(TRegistreZones& registre);

@@ -7,6 +7,10 @@
 #include <QResizeEvent>
 
 #include "platform/qt/QtPlatform.h"
+#include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
+#include "zones/SurfaceConception.h"
+#include "zones/qt/MontreControle.h"
 #include "zones/qt/OutilsControlesQt.h"
 
 namespace {
@@ -112,4 +116,22 @@ void TAdvBoutonRadio::resizeEvent(QResizeEvent* e)
     if (GroupeRadios)
         GroupeRadios->setGeometry(rect());
     PlaceItems();
+}
+
+namespace {
+
+// The radio-button zone's control with its group framed (the zone's default).
+TAdvControle* CreeControleBoutonRadio(TTableauZoneType&, TSurfaceConception* proprietaire, int gauche, int haut,
+                                      int largeur, int hauteur)
+{
+    auto* c = new TAdvBoutonRadio(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur);
+    c->CreeGroupeRadios(true);
+    return MontreControle(c, largeur, hauteur);
+}
+
+} // namespace
+
+void InscritAdvBoutonRadio(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_BOUTON_RADIO, CreeControleBoutonRadio);
 }

@@ -41,3 +41,7 @@ private:
     int colonnes_ = 1;
     bool encadre_ = true;
 };
+
+class TRegistreZones;
+// Registers this control's factory for the radio-button zone in the zone registry.
+void InscritAdvBoutonRadio(TRegistreZones& registre);

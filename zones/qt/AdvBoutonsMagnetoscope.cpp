@@ -5,6 +5,8 @@
 #include <QLabel>
 
 #include "platform/Fichiers.h"
+#include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
 #include "zones/qt/MontreControle.h"
 #include "zones/qt/OutilsControlesQt.h"
@@ -59,4 +61,9 @@ TAdvControle* CreeControleBoutonsMagnetoscope(TTableauZoneType&, TSurfaceConcept
     return MontreControle(new TAdvBoutonsMagnetoscope(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur,
                                                       hauteur),
                           largeur, hauteur);
+}
+
+void InscritAdvBoutonsMagnetoscope(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_BOUTONS_MAGNETOSCOPE, CreeControleBoutonsMagnetoscope);
 }

@@ -28,3 +28,7 @@ public:
 // Control factory of the zone registry.
 TAdvControle* CreeControleBoutonsMagnetoscope(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche,
                                               int haut, int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the navigation-buttons zone in the zone registry.
+void InscritAdvBoutonsMagnetoscope(TRegistreZones& registre);

@@ -7,6 +7,8 @@
 #include <QStyleOptionButton>
 
 #include "platform/qt/QtPlatform.h"
+#include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
 #include "zones/qt/OutilsControlesQt.h"
 
@@ -131,4 +133,9 @@ TAdvControle* CreeControleCaseACocher(TTableauZoneType&, TSurfaceConception* pro
     c->show();
     c->setEnabled(false);
     return c;
+}
+
+void InscritAdvCac(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_CASE_A_COCHER, CreeControleCaseACocher);
 }

@@ -49,3 +49,7 @@ private:
 // The control of a check-box zone on its window, disabled (control factory of the registry).
 TAdvControle* CreeControleCaseACocher(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                       int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the check-box zone in the zone registry.
+void InscritAdvCac(TRegistreZones& registre);

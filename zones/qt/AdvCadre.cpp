@@ -6,6 +6,8 @@
 #include "base/Identifiants.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/SurfaceConception.h"
 #include "zones/TextesCadre.h"
@@ -165,4 +167,9 @@ TAdvControle* CreeControleCadre(TTableauZoneType& zone, TSurfaceConception* prop
     c->show();
     c->AffecteAccesOuvert(false);
     return c;
+}
+
+void InscritAdvCadre(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_CADRE, CreeControleCadre);
 }

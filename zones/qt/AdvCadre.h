@@ -66,3 +66,7 @@ public:
 // zone's reference surface, shown, closed.
 TAdvControle* CreeControleCadre(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                 int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the container zone in the zone registry.
+void InscritAdvCadre(TRegistreZones& registre);

@@ -1,5 +1,7 @@
 #include "zones/qt/AdvCadreSimple.h"
 
+#include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
 #include "zones/TableauZoneType.h"
 #include "zones/qt/MontreControle.h"
@@ -22,4 +24,9 @@ TAdvControle* CreeControleCadreSimple(TTableauZoneType&, TSurfaceConception* pro
 {
     return MontreControle(new TAdvCadreSimple(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur),
                           largeur, hauteur);
+}
+
+void InscritAdvCadreSimple(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_CADRE_SIMPLE, CreeControleCadreSimple);
 }

@@ -18,3 +18,7 @@ public:
 // Control factory of the zone registry.
 TAdvControle* CreeControleCadreSimple(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                       int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the simple-frame zone in the zone registry.
+void InscritAdvCadreSimple(TRegistreZones& registre);

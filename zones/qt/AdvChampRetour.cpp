@@ -4,6 +4,8 @@
 
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
 #include "zones/TableauZoneType.h"
 #include "zones/TextesChamp.h"
@@ -105,4 +107,9 @@ TAdvControle* CreeControleChampRetour(TTableauZoneType&, TSurfaceConception* pro
     c->show();
     c->setEnabled(false);
     return c;
+}
+
+void InscritAdvChampRetour(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_CHAMP, CreeControleChampRetour);
 }

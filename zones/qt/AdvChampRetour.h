@@ -36,3 +36,7 @@ class TTableauZoneType;
 // showing "Nom champ".
 TAdvControle* CreeControleChampRetour(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                       int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the database-field zone in the zone registry.
+void InscritAdvChampRetour(TRegistreZones& registre);

@@ -8,6 +8,8 @@
 
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
 #include "zones/TableauZoneType.h"
 #include "zones/qt/ImagesControles.h"
@@ -156,4 +158,9 @@ TAdvControle* CreeControleBoiteCombo(TTableauZoneType&, TSurfaceConception* prop
     c->show();
     c->setEnabled(false);
     return c;
+}
+
+void InscritAdvCombo(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_BOITE_COMBO, CreeControleBoiteCombo);
 }

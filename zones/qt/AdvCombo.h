@@ -53,3 +53,7 @@ private:
 // registry).
 TAdvControle* CreeControleBoiteCombo(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                      int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the combo-box zone in the zone registry.
+void InscritAdvCombo(TRegistreZones& registre);

@@ -1,9 +1,10 @@
 #include "zones/qt/AdvConteneurUniversel.h"
 
 #include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
-#include "zones/qt/MontreControle.h"
 #include "zones/TableauZoneType.h"
+#include "zones/qt/MontreControle.h"
 
 namespace {
 
@@ -31,4 +32,11 @@ TAdvControle* CreeControleConteneurUniversel(TTableauZoneType& zone, TSurfaceCon
     return MontreControle(new TAdvConteneurUniversel(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur,
                                                      hauteur, libelle),
                           largeur, hauteur);
+}
+
+void InscritAdvConteneurUniversel(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_LISTE_FICHIERS, CreeControleConteneurUniversel);
+    r.InscritControle(ZONE_LISTE_BOUTONS_ACCES_QRB, CreeControleConteneurUniversel);
+    r.InscritControle(ZONE_MULTI_USERS, CreeControleConteneurUniversel);
 }

@@ -16,3 +16,7 @@ public:
 // Control factory of the zone registry, captioned with the display name of the zone's type.
 TAdvControle* CreeControleConteneurUniversel(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche,
                                              int haut, int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the file-list, QRB-access-buttons and multi-user zones in the zone registry.
+void InscritAdvConteneurUniversel(TRegistreZones& registre);

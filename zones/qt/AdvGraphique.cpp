@@ -3,9 +3,11 @@
 #include <QLabel>
 
 #include "platform/Fichiers.h"
+#include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
-#include "zones/qt/MontreControle.h"
 #include "zones/TextesSuite.h"
+#include "zones/qt/MontreControle.h"
 
 namespace ts = textes::zones::suite;
 
@@ -54,4 +56,9 @@ TAdvControle* CreeControleGraphique(TTableauZoneType&, TSurfaceConception* propr
 {
     return MontreControle(new TAdvGraphique(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur),
                           largeur, hauteur);
+}
+
+void InscritAdvGraphique(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_GRAPHIQUE, CreeControleGraphique);
 }

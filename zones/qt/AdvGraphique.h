@@ -27,3 +27,7 @@ public:
 // Control factory of the zone registry.
 TAdvControle* CreeControleGraphique(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                     int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the chart zone in the zone registry.
+void InscritAdvGraphique(TRegistreZones& registre);

@@ -1,8 +1,10 @@
 #include "zones/qt/AdvImageDynamique.h"
 
+#include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
-#include "zones/qt/MontreControle.h"
 #include "zones/TextesSuite.h"
+#include "zones/qt/MontreControle.h"
 
 namespace {
 
@@ -28,4 +30,9 @@ TAdvControle* CreeControleImageDynamique(TTableauZoneType&, TSurfaceConception* 
 {
     return MontreControle(new TAdvImageDynamique(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur),
                           largeur, hauteur);
+}
+
+void InscritAdvImageDynamique(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_IMAGE_DYNAMIQUE, CreeControleImageDynamique);
 }

@@ -14,3 +14,7 @@ public:
 // Control factory of the zone registry: laid out at the rectangle, shown, inert.
 TAdvControle* CreeControleImageDynamique(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                          int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the dynamic-image zone in the zone registry.
+void InscritAdvImageDynamique(TRegistreZones& registre);

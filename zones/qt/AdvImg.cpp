@@ -10,6 +10,8 @@
 
 #include "base/EsBinaire.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
 #include "zones/qt/OutilsControlesQt.h"
 
@@ -181,4 +183,9 @@ TAdvControle* CreeControleImage(TTableauZoneType&, TSurfaceConception* proprieta
     c->show();
     // Inert already (no mouse, no focus); a disabled label would draw the picture greyed.
     return c;
+}
+
+void InscritAdvImg(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_IMAGE, CreeControleImage);
 }

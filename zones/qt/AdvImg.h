@@ -31,3 +31,7 @@ public:
 // Control factory of the image zone (zone registry): shown, inert.
 TAdvControle* CreeControleImage(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                 int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the image zone in the zone registry.
+void InscritAdvImg(TRegistreZones& registre);

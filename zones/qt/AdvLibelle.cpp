@@ -3,6 +3,8 @@
 #include <QLabel>
 
 #include "platform/qt/QtPlatform.h"
+#include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
 #include "zones/TableauZoneType.h"
 #include "zones/qt/OutilsControlesQt.h"
@@ -92,4 +94,9 @@ TAdvControle* CreeControleLibelle(TTableauZoneType&, TSurfaceConception* proprie
     c->show();
     c->setEnabled(false);
     return c;
+}
+
+void InscritAdvLibelle(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_LIBELLE, CreeControleLibelle);
 }

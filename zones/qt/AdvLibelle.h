@@ -34,3 +34,7 @@ class TTableauZoneType;
 // Control factory of the text-label zone (zone registry): shown and disabled.
 TAdvControle* CreeControleLibelle(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                   int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the text-label zone in the zone registry.
+void InscritAdvLibelle(TRegistreZones& registre);

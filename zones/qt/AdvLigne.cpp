@@ -1,5 +1,7 @@
 #include "zones/qt/AdvLigne.h"
 
+#include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
 #include "zones/qt/MontreControle.h"
 
@@ -20,4 +22,9 @@ TAdvControle* CreeControleLigne(TTableauZoneType&, TSurfaceConception* proprieta
 {
     return MontreControle(new TAdvLigne(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur, true),
                           largeur, hauteur);
+}
+
+void InscritAdvLigne(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_LIGNE, CreeControleLigne);
 }

@@ -23,3 +23,7 @@ public:
 // orientation).
 TAdvControle* CreeControleLigne(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                 int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the line zone in the zone registry.
+void InscritAdvLigne(TRegistreZones& registre);

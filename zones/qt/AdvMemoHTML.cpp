@@ -1,5 +1,7 @@
 #include "zones/qt/AdvMemoHTML.h"
 
+#include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
 
 TAdvMemoHTML::TAdvMemoHTML(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur)
@@ -16,4 +18,10 @@ TAdvControle* CreeControleMemoHTML(TTableauZoneType&, TSurfaceConception* propri
     c->show();
     c->setEnabled(false);
     return c;
+}
+
+void InscritAdvMemoHTML(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_MEMO, CreeControleMemoHTML);
+    r.InscritControle(ZONE_FICHIER_ENCAPSULE, CreeControleMemoHTML);
 }

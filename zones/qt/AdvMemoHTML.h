@@ -13,3 +13,7 @@ public:
 // Control factory of the memo zone (zone registry): shown and disabled.
 TAdvControle* CreeControleMemoHTML(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                    int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the memo and encapsulated-file zones in the zone registry.
+void InscritAdvMemoHTML(TRegistreZones& registre);

@@ -5,9 +5,11 @@
 #include <QLabel>
 
 #include "platform/qt/QtPlatform.h"
+#include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
-#include "zones/qt/MontreControle.h"
 #include "zones/TextesSuite.h"
+#include "zones/qt/MontreControle.h"
 #include "zones/qt/OutilsControlesQt.h"
 
 namespace {
@@ -88,4 +90,9 @@ TAdvControle* CreeControleMenu(TTableauZoneType&, TSurfaceConception* proprietai
 {
     return MontreControle(new TAdvMenu(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur), largeur,
                           hauteur);
+}
+
+void InscritAdvMenu(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_MENU, CreeControleMenu);
 }

@@ -33,3 +33,7 @@ private:
 // Control factory of the zone registry.
 TAdvControle* CreeControleMenu(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the menu zone in the zone registry.
+void InscritAdvMenu(TRegistreZones& registre);

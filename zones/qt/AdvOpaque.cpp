@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
 
 TAdvOpaque::TAdvOpaque(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur)
@@ -30,4 +31,9 @@ TAdvControle* CreeControleOpaque(TTableauZoneType&, TSurfaceConception* propriet
     c->show();
     c->setEnabled(false);
     return c;
+}
+
+void InscritAdvOpaque(TRegistreZones& r)
+{
+    r.InscritControleOpaque(CreeControleOpaque);
 }

@@ -20,3 +20,7 @@ class TTableauZoneType;
 // Placeholder control factory (zone registry): shown and disabled.
 TAdvControle* CreeControleOpaque(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                  int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the zones kept as read (the placeholder) in the zone registry.
+void InscritAdvOpaque(TRegistreZones& registre);

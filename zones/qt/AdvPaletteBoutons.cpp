@@ -2,7 +2,9 @@
 
 #include <QLabel>
 
+#include "qrb/TypesZones.h"
 #include "zones/GestImagesFond.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
 #include "zones/qt/MontreControle.h"
 #include "zones/qt/OutilsControlesQt.h"
@@ -50,4 +52,9 @@ TAdvControle* CreeControlePaletteBoutons(TTableauZoneType&, TSurfaceConception* 
 {
     return MontreControle(new TAdvPaletteBoutons(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur),
                           largeur, hauteur);
+}
+
+void InscritAdvPaletteBoutons(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_PALETTE, CreeControlePaletteBoutons);
 }

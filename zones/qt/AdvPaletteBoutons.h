@@ -30,3 +30,7 @@ private:
 // Control factory of the zone registry.
 TAdvControle* CreeControlePaletteBoutons(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                          int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the button-palette zone in the zone registry.
+void InscritAdvPaletteBoutons(TRegistreZones& registre);

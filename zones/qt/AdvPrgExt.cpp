@@ -1,8 +1,10 @@
 #include "zones/qt/AdvPrgExt.h"
 
+#include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
-#include "zones/qt/MontreControle.h"
 #include "zones/TextesSuite.h"
+#include "zones/qt/MontreControle.h"
 
 namespace {
 
@@ -27,4 +29,9 @@ TAdvControle* CreeControlePrgExt(TTableauZoneType&, TSurfaceConception* propriet
 {
     return MontreControle(new TAdvPrgExt(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur), largeur,
                           hauteur);
+}
+
+void InscritAdvPrgExt(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_PROGRAMME_EXTERNE, CreeControlePrgExt);
 }

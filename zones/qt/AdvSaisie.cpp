@@ -11,6 +11,8 @@
 #include <QStyleOptionFrame>
 
 #include "platform/qt/QtPlatform.h"
+#include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
 #include "zones/TableauZoneType.h"
 #include "zones/qt/AdvImg.h"
@@ -258,4 +260,9 @@ TAdvControle* CreeControleSaisie(TTableauZoneType&, TSurfaceConception* propriet
     c->show();
     c->setEnabled(false);
     return c;
+}
+
+void InscritAdvSaisie(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_SAISIE, CreeControleSaisie);
 }

@@ -66,3 +66,7 @@ class TTableauZoneType;
 // Control factory of the input zone (zone registry): shown and disabled.
 TAdvControle* CreeControleSaisie(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                  int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the input zone in the zone registry.
+void InscritAdvSaisie(TRegistreZones& registre);

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
 #include "zones/TextesSuite.h"
 #include "zones/qt/MontreControle.h"
@@ -45,4 +47,9 @@ TAdvControle* CreeControleSlide(TTableauZoneType&, TSurfaceConception* proprieta
 {
     return MontreControle(new TAdvSlide(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur), largeur,
                           hauteur);
+}
+
+void InscritAdvSlide(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_SLIDE, CreeControleSlide);
 }

@@ -25,3 +25,7 @@ public:
 // Control factory of the zone registry.
 TAdvControle* CreeControleSlide(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                 int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the slide-show zone in the zone registry.
+void InscritAdvSlide(TRegistreZones& registre);

@@ -1,8 +1,10 @@
 #include "zones/qt/AdvSlideTexte.h"
 
+#include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
-#include "zones/qt/MontreControle.h"
 #include "zones/TextesSuite.h"
+#include "zones/qt/MontreControle.h"
 
 namespace {
 
@@ -26,4 +28,9 @@ TAdvControle* CreeControleSlideTexte(TTableauZoneType&, TSurfaceConception* prop
 {
     return MontreControle(new TAdvSlideTexte(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur),
                           largeur, hauteur);
+}
+
+void InscritAdvSlideTexte(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_SLIDE_TEXTE, CreeControleSlideTexte);
 }

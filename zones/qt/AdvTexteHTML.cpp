@@ -4,7 +4,9 @@
 #include <QPushButton>
 
 #include "platform/Services.h"
+#include "qrb/TypesZones.h"
 #include "zones/ControleCadre.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
 #include "zones/TextesTexteHTML.h"
 #include "zones/ZoneTypeTexteHTML.h"
@@ -106,4 +108,9 @@ TAdvControle* CreeControleTexteHTML(TTableauZoneType& zone, TSurfaceConception* 
     return MontreControle(new TAdvTexteHTML(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur,
                                             texteHTML ? texteHTML->Texte : std::string()),
                           largeur, hauteur);
+}
+
+void InscritAdvTexteHTML(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_TEXTE_HTML, CreeControleTexteHTML);
 }

@@ -29,3 +29,7 @@ public:
 // Control factory of the zone registry, showing the zone's text (an HTML-text zone's).
 TAdvControle* CreeControleTexteHTML(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                     int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the HTML-text zone in the zone registry.
+void InscritAdvTexteHTML(TRegistreZones& registre);

@@ -3,9 +3,11 @@
 #include <QLabel>
 
 #include "platform/qt/QtPlatform.h"
+#include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
-#include "zones/qt/MontreControle.h"
 #include "zones/TextesSuite.h"
+#include "zones/qt/MontreControle.h"
 #include "zones/qt/OutilsControlesQt.h"
 
 namespace ts = textes::zones::suite;
@@ -52,4 +54,9 @@ TAdvControle* CreeControleTraitementIntegre(TTableauZoneType&, TSurfaceConceptio
     return MontreControle(new TAdvTraitementIntegre(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur,
                                                     hauteur, true),
                           largeur, hauteur);
+}
+
+void InscritAdvTraitementIntegre(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_TRAITEMENT_INTEGRE, CreeControleTraitementIntegre);
 }

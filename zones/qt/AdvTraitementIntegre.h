@@ -23,3 +23,7 @@ public:
 // mode it has.
 TAdvControle* CreeControleTraitementIntegre(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche,
                                             int haut, int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the embedded-processing zone in the zone registry.
+void InscritAdvTraitementIntegre(TRegistreZones& registre);

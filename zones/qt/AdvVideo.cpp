@@ -1,8 +1,10 @@
 #include "zones/qt/AdvVideo.h"
 
+#include "qrb/TypesZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
-#include "zones/qt/MontreControle.h"
 #include "zones/TextesSuite.h"
+#include "zones/qt/MontreControle.h"
 
 namespace {
 
@@ -26,4 +28,9 @@ TAdvControle* CreeControleVideo(TTableauZoneType&, TSurfaceConception* proprieta
 {
     return MontreControle(new TAdvVideo(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur), largeur,
                           hauteur);
+}
+
+void InscritAdvVideo(TRegistreZones& r)
+{
+    r.InscritControle(ZONE_VIDEO, CreeControleVideo);
 }

@@ -14,3 +14,7 @@ public:
 // Control factory of the zone registry: laid out at the rectangle, shown, inert.
 TAdvControle* CreeControleVideo(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                 int largeur, int hauteur);
+
+class TRegistreZones;
+// Registers this control's factory for the video zone in the zone registry.
+void InscritAdvVideo(TRegistreZones& registre);

@@ -1,6 +1,5 @@
 #include "zones/qt/InscriptionControles.h"
 
-#include "zones/RegistreZones.h"
 #include "zones/qt/AdvBouton.h"
 #include "zones/qt/AdvCac.h"
 #include "zones/qt/AdvCadre.h"
@@ -13,18 +12,19 @@
 #include "zones/qt/AdvSaisie.h"
 #include "zones/qt/InscriptionControlesSuite.h"
 
-// The zone types register their control factories here as they are built.
+// Each control's own file registers its factory; the calls keep every control file linked in,
+// whatever the static library's linking keeps.
 void InscritControlesZones(TRegistreZones& r)
 {
-    r.InscritControle(1001, CreeControleLibelle);
-    r.InscritControle(1002, CreeControleSaisie);
-    r.InscritControle(1003, CreeControleMemoHTML);
-    r.InscritControle(1007, CreeControleImage);
-    r.InscritControle(1004, CreeControleCaseACocher);
-    r.InscritControle(1005, CreeControleBoiteCombo);
-    r.InscritControleOpaque(CreeControleOpaque);
-    r.InscritControle(1008, CreeControleChampRetour);
-    r.InscritControle(1006, CreeControleCadre);
-    r.InscritControle(1009, CreeControleBouton);
+    InscritAdvLibelle(r);
+    InscritAdvSaisie(r);
+    InscritAdvMemoHTML(r);
+    InscritAdvImg(r);
+    InscritAdvCac(r);
+    InscritAdvCombo(r);
+    InscritAdvOpaque(r);
+    InscritAdvChampRetour(r);
+    InscritAdvCadre(r);
+    InscritAdvBouton(r);
     InscritControlesSuite(r);
 }

@@ -16,6 +16,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "platform/Services.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
@@ -85,7 +86,7 @@ protected:
             for (int i = 0; i < f->ClesEntete.DonneNombre(); ++i)
                 if (*f->ClesEntete.DonneChaine(i) == "Hauteur")
                     hauteur = *f->ValeursEntete.DonneChaine(i);
-            auto* w = new TFenetreIntegreeQt(&page, 0, 0, 700, 100, true, false);
+            auto* w = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &page, 0, 0, 700, 100, true, false);
             w->hide();
             w->LargeurPanneauGauche = panneauGauche;
             w->HauteurPanneauHaut = panneauHaut;

@@ -27,6 +27,7 @@
 #include "platform/CodePage.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
@@ -87,7 +88,7 @@ protected:
         std::vector<TFormulaireQRB*> f;
         doc->RecenseFormulaires(f);
         for (TFormulaireQRB* x : f) {
-            auto* w = new TFenetreIntegreeQt(&container, 0, 0, 500, 60, true, false);
+            auto* w = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &container, 0, 0, 500, 60, true, false);
             w->hide();
             w->DonneStructure()->Formulaire = x;
             w->DonneStructure()->Traitement = x->DonneTraitement();

@@ -19,6 +19,7 @@
 #include "dossier/DossierOuvert.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "zones/RegistreZones.h"
@@ -103,7 +104,7 @@ protected:
         std::map<int, long> nombres;
         {
             CompteurEvenements compteur;
-            auto* w = new TFenetreIntegreeQt(&page, 0, 0, 700, 400, true, false);
+            auto* w = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &page, 0, 0, 700, 400, true, false);
             w->hide();
             TStructFenetreIntegree* s = w->DonneStructure();
             s->Formulaire = f;

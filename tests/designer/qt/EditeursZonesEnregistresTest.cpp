@@ -31,6 +31,7 @@
 #include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "zones/AdvControle.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/RegistreZones.h"
@@ -171,7 +172,7 @@ protected:
     plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
     TFabriqueSurfaceInterneQt surfaces;
     plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
-    TServicesGestionnaireQt gestion;
+    TServicesGestionnaireQt gestion{vttest::ServicesInstalles()};
     plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
     TServiceInspecteurQt inspecteur;
     plat::ServiceInstalle<TServiceInspecteur> inspecteurInstalle{&inspecteur};

@@ -20,6 +20,7 @@
 #include "dossier/DossierOuvert.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
@@ -91,7 +92,7 @@ protected:
         std::vector<TFormulaireQRB*> formulaires;
         doc->RecenseFormulaires(formulaires);
         for (TFormulaireQRB* f : formulaires) {
-            auto* w = new TFenetreIntegreeQt(&page, 0, 0, 700, 300, true, false);
+            auto* w = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &page, 0, 0, 700, 300, true, false);
             w->hide();
             TStructFenetreIntegree* s = w->DonneStructure();
             s->Formulaire = f;

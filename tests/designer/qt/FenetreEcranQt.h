@@ -12,6 +12,7 @@
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "dossier/DossierOuvert.h"
 #include "platform/Services.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "zones/RegistreZones.h"
@@ -31,7 +32,7 @@ protected:
                        "            [/tpl_formulaire]\n        [/tpl_template]\n    [/tpl_contexte]\n[/tpl_traitement]\n");
         std::vector<TFormulaireQRB*> formulaires;
         doc->RecenseFormulaires(formulaires);
-        fenetre = new Fenetre(&page, 0, 0, 700, 500, true, false);
+        fenetre = new Fenetre(vttest::ServicesInstalles(), &page, 0, 0, 700, 500, true, false);
         TStructFenetreIntegree* s = fenetre->DonneStructure();
         s->Formulaire = formulaires.at(0);
         s->Traitement = doc->TrouveBloc("tpl_traitement", 0);

@@ -14,13 +14,16 @@
 #include "base/Nombres.h"
 #include "designer/EcritureFormulaire.h"
 #include "designer/GestionnaireFenetrePerso.h"
+#include "designer/ServicesCreationZones.h"
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "designer/qt/MenusFenetreQt.h"
 #include "designer/qt/ServicesFenPrinc.h"
 #include "designer/qt/VisionneurStructQRB.h"
 #include "platform/Services.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
+#include "zones/RegistreZones.h"
 #include "zones/ZoneTypeHTMLLigne.h"
 
 namespace {
@@ -30,11 +33,34 @@ QColor Pixel(QWidget& w, int x, int y)
     return w.grab().toImage().pixelColor(x, y);
 }
 
+// A container's inner surface is opened with the services of the design window that holds the
+// container, however deep; outside a design window there is none.
+TEST(FenetreIntegreeQt, InnerSurfaceTakesTheServicesOfItsWindow)
+{
+    TRegistreZones registre;
+    TServicesCreationZones choix;
+    QWidget parent;
+    TFenetreIntegreeQt fenetre(TServicesSurface{registre, choix}, &parent, 0, 0, 300, 120, true, false);
+    QWidget controle(&fenetre);
+    TFabriqueSurfaceInterneQt fabrique;
+    auto* interne = dynamic_cast<TFenetreIntegree*>(fabrique.CreeSurfaceInterne(&controle, 0, 0, 50, 40));
+    ASSERT_NE(interne, nullptr);
+    EXPECT_EQ(&interne->DonneServices().Registre, &registre);
+    EXPECT_EQ(&interne->DonneServices().Creation, &choix);
+    QWidget controleInterne(dynamic_cast<QWidget*>(interne));
+    auto* profonde = dynamic_cast<TFenetreIntegree*>(fabrique.CreeSurfaceInterne(&controleInterne, 0, 0, 20, 20));
+    ASSERT_NE(profonde, nullptr);
+    EXPECT_EQ(&profonde->DonneServices().Registre, &registre);
+
+    QWidget seul;
+    EXPECT_EQ(fabrique.CreeSurfaceInterne(&seul, 0, 0, 50, 40), nullptr);
+}
+
 TEST(FenetreIntegreeQt, TopLevelAndInnerWindowsAtConstruction)
 {
     QWidget parent;
     parent.resize(800, 600);
-    TFenetreIntegreeQt haut(&parent, 25, 7, 300, 120, true, false);
+    TFenetreIntegreeQt haut(vttest::ServicesInstalles(), &parent, 25, 7, 300, 120, true, false);
     EXPECT_EQ(haut.geometry(), QRect(25, 7, 305, 120));
     EXPECT_EQ(haut.minimumWidth(), 15);
     EXPECT_EQ(haut.minimumHeight(), 10);
@@ -54,7 +80,7 @@ TEST(FenetreIntegreeQt, TopLevelAndInnerWindowsAtConstruction)
         EXPECT_FALSE(p->isHidden());
     }
 
-    TFenetreIntegreeQt interne(&parent, 0, 0, 300, 120, false, true);
+    TFenetreIntegreeQt interne(vttest::ServicesInstalles(), &parent, 0, 0, 300, 120, false, true);
     EXPECT_EQ(interne.width(), 300);
     EXPECT_EQ(interne.minimumWidth(), 10);
     EXPECT_EQ(interne.minimumHeight(), 10);
@@ -86,7 +112,7 @@ TEST(FenetreIntegreeQt, TopLevelAndInnerWindowsAtConstruction)
 TEST(FenetreIntegreeQt, BordersPaddingsAndHeight)
 {
     QWidget parent;
-    TFenetreIntegreeQt f(&parent, 0, 0, 300, 120, true, false);
+    TFenetreIntegreeQt f(vttest::ServicesInstalles(), &parent, 0, 0, 300, 120, true, false);
     f.AffecteMarges(1, 2, 3, 4);
     f.AffecteBordures(5, 6, 7, 8);
     EXPECT_EQ(f.PanneauBordureGauche->width(), 5);
@@ -131,7 +157,7 @@ protected:
         std::vector<TFormulaireQRB*> f;
         doc->RecenseFormulaires(f);
         for (TFormulaireQRB* x : f) {
-            auto* w = new TFenetreIntegreeQt(&container, 0, 0, 500, 100, true, false);
+            auto* w = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &container, 0, 0, 500, 100, true, false);
             w->hide();
             w->DonneStructure()->Formulaire = x;
             w->DonneStructure()->Traitement = x->DonneTraitement();
@@ -222,7 +248,7 @@ TEST(FenetreIntegreeQtImpression, FullLengthLinesFollowTheWindow)
     doc->Impression = true;
     QWidget parent;
     parent.resize(800, 600);
-    auto* f = new TFenetreIntegreeQt(&parent, 0, 0, 400, 200, true, false);
+    auto* f = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &parent, 0, 0, 400, 200, true, false);
     f->Canevas.pixelsParPouceY = 120;
     TtplBlocQRB* t = doc->TrouveBloc("tpl_traitement", 0);
     f->DonneStructure()->Traitement = t;
@@ -265,7 +291,7 @@ TEST(FenetreIntegreeQtMenus, RightClickShowsThePaletteAndAChosenToolIsKept)
     EnvironnementZones env;
     QWidget parent;
     parent.resize(800, 600);
-    auto* f = new TFenetreIntegreeQt(&parent, 0, 0, 400, 200, true, false);
+    auto* f = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &parent, 0, 0, 400, 200, true, false);
     f->DonneStructure()->TypeTraitement = 2;
     f->CreeMenusContextuels();
     parent.show();
@@ -307,7 +333,7 @@ TEST(FenetreIntegreeQtMenus, ZoneMenuShowsItsSmartphoneCheck)
 {
     EnvironnementZones env;
     QWidget parent;
-    TFenetreIntegreeQt f(&parent, 0, 0, 400, 200, true, false);
+    TFenetreIntegreeQt f(vttest::ServicesInstalles(), &parent, 0, 0, 400, 200, true, false);
     f.DonneStructure()->TypeTraitement = 2;
     f.CreeMenusContextuels();
     f.MenuPopup = TFenetreIntegree::MenuSurface::Zone;
@@ -335,12 +361,12 @@ TEST(FenetreIntegreeQtMenus, PostedPropertiesNeverReachADestroyedWindow)
 {
     EnvironnementZones env;
     QWidget parent;
-    auto* f = new TFenetreIntegreeQt(&parent, 0, 0, 400, 200, true, false);
+    auto* f = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &parent, 0, 0, 400, 200, true, false);
     f->PosteOuvreProprietes(1);
     delete f;
     QApplication::processEvents();   // nothing runs (AddressSanitizer watches)
 
-    TFenetreIntegreeQt g(&parent, 0, 0, 400, 200, true, false);
+    TFenetreIntegreeQt g(vttest::ServicesInstalles(), &parent, 0, 0, 400, 200, true, false);
     g.PosteOuvreProprietes(0);       // no selection: the handler stops at once
     QApplication::processEvents();
     EXPECT_TRUE(g.DonneSelection().empty());

@@ -23,6 +23,7 @@
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "designer/qt/VisionneurStructQRB.h"
 #include "dossier/DossierOuvert.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "zones/ServiceInspecteur.h"
 #include "platform/Services.h"
 #include "qrb/TypesZones.h"
@@ -96,7 +97,7 @@ protected:
         std::vector<TFormulaireQRB*> formulaires;
         doc->RecenseFormulaires(formulaires);
         formulaire = formulaires.at(0);
-        fenetre = new TFenetreIntegreeQt(&page, 0, 0, 600, 300, true, false);
+        fenetre = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &page, 0, 0, 600, 300, true, false);
         TStructFenetreIntegree* s = fenetre->DonneStructure();
         s->Formulaire = formulaire;
         s->Traitement = formulaire->DonneTraitement();
@@ -202,7 +203,7 @@ TEST_F(FenetreSourisQt, KeysReachTheActiveWindowAndNeverADestroyedOne)
     EXPECT_FALSE(TransmetToucheConcepteur(Qt::Key_A, {}));
 
     // An inner window pressed last takes the keys until it goes.
-    auto* interne = new TFenetreIntegreeQt(fenetre, 300, 100, 100, 80, true, true);
+    auto* interne = new TFenetreIntegreeQt(vttest::ServicesInstalles(), fenetre, 300, 100, 100, 80, true, true);
     interne->show();
     Clic(interne, Qt::LeftButton, {}, QPoint(50, 40));
     EXPECT_EQ(FenetreIntegreeCourante, interne);

@@ -10,6 +10,7 @@
 #include "designer/qt/PanneauxCadreQt.h"
 #include "platform/Services.h"
 #include "qrb/TypesZones.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "zones/ObjetADeplacer.h"
 
@@ -21,7 +22,8 @@ protected:
     ~PanneauxCadreQt() override { TypePoigneeCourante = poignee::Aucune; }
     std::unique_ptr<TFenetreIntegreeQt> Fenetre()
     {
-        auto f = std::make_unique<TFenetreIntegreeQt>(nullptr, 0, 0, 400, 300, true, false);
+        auto f =
+            std::make_unique<TFenetreIntegreeQt>(vttest::ServicesInstalles(), nullptr, 0, 0, 400, 300, true, false);
         f->show();
         return f;
     }

@@ -12,6 +12,7 @@
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireClasseCSS.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
 
@@ -50,7 +51,7 @@ protected:
         std::vector<TFormulaireQRB*> formulaires;
         doc->RecenseFormulaires(formulaires);
         ASSERT_FALSE(formulaires.empty());
-        fenetre = std::make_unique<TFenetreIntegreeQt>(&hote, 0, 0, 200, 100, true, false);
+        fenetre = std::make_unique<TFenetreIntegreeQt>(vttest::ServicesInstalles(), &hote, 0, 0, 200, 100, true, false);
         hote.resize(400, 300);
         hote.show();
         TStructFenetreIntegree& d = *fenetre->DonneStructure();

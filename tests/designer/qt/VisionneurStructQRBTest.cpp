@@ -14,6 +14,7 @@
 #include "designer/qt/ServicesFenPrinc.h"
 #include "designer/qt/VisionneurStructQRB.h"
 #include "platform/Services.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "zones/qt/AdvCadre.h"
 #include "tests/zones/EnvironnementZones.h"
 
@@ -47,7 +48,7 @@ protected:
         std::vector<TFormulaireQRB*> f;
         doc->RecenseFormulaires(f);
         for (TFormulaireQRB* x : f) {
-            auto* w = new TFenetreIntegreeQt(&container, 0, 0, 500, 100, true, false);
+            auto* w = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &container, 0, 0, 500, 100, true, false);
             w->hide();
             w->DonneStructure()->Formulaire = x;
             x->Fenetre = w;
@@ -190,7 +191,7 @@ TEST(FenetreIntegreeQt, ContainerGetsAFramedDesignWindowFromTheDesigner)
     EnvironnementZones env;
     TFabriqueSurfaceInterneQt fabrique;
     plat::ServiceInstalle<TFabriqueSurfaceInterne> installee(&fabrique);
-    TFenetreIntegreeQt fenetre(nullptr, 0, 0, 300, 200, true, false);
+    TFenetreIntegreeQt fenetre(vttest::ServicesInstalles(), nullptr, 0, 0, 300, 200, true, false);
     fenetre.DonneStructure()->TypeTraitement = 2;
     ZoneTest cadre(fenetre.DonneStructure(), nullptr, 1006);
     auto* c = new TAdvCadre(&fenetre, 10, 10, 120, 80, &fenetre, &cadre);

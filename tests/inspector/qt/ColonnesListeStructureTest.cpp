@@ -25,6 +25,7 @@
 #include "qrb/TypesZones.h"
 #include "support/AttenteGui.h"
 #include "support/TestSupport.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "zones/ZoneTypeHTMLChamp.h"
 #include "zones/ZoneTypeHTMLLibelle.h"
@@ -76,7 +77,7 @@ TEST(ColonnesListeStructure, TheColumnIconOfAListBarOpensTheWizard)
     doc.RecenseFormulaires(f);
     ASSERT_EQ(f.size(), 2u);
     for (TFormulaireQRB* x : f) {
-        auto* w = new TFenetreIntegreeQt(&container, 0, 0, 500, 60, true, false);
+        auto* w = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &container, 0, 0, 500, 60, true, false);
         w->hide();
         w->DonneStructure()->Formulaire = x;
         w->DonneStructure()->Traitement = bloc;

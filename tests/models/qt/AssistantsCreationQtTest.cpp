@@ -52,6 +52,7 @@
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
 #include "tasks/StructTplLien.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "tests/support/AttenteGui.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/TestSupport.h"
@@ -72,7 +73,7 @@ public:
     int DonneLargeurClient() const override { return 900; }
     TFenetreIntegree* CreeFenetre(int g, int h, int l, int ht) override
     {
-        return new TFenetreIntegreeQt(&page, g, h, l, ht, true, false);
+        return new TFenetreIntegreeQt(vttest::ServicesInstalles(), &page, g, h, l, ht, true, false);
     }
     QWidget page;
 };

@@ -14,6 +14,7 @@
 #include "designer/qt/VisionneurStructQRB.h"
 #include "qrb/StructQRB.h"
 #include "shell/qt/FenPrinc.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
 #include "zones/AdvControle.h"
 #include "zones/ObjetADeplacer.h"
@@ -51,7 +52,8 @@ TEST(ClavierFenPrinc, ArrowsGoToTheActiveDesignWindowBeforeTheFocusedControl)
     fen.show();
     TStructureQRB doc;
     StructureQRBCourante = &doc;
-    auto* fenetre = new TFenetreIntegreeQt(vttest::Enfant<QScrollArea>(fen, "Container"), 0, 0, 600, 300, true, false);
+    QScrollArea* container = vttest::Enfant<QScrollArea>(fen, "Container");
+    auto* fenetre = new TFenetreIntegreeQt(vttest::ServicesInstalles(), container, 0, 0, 600, 300, true, false);
     auto* zone = new TTableauZoneType(fenetre->DonneStructure(), nullptr);
     auto* controle = new ControleTest;
     zone->ComposantProprietaire = fenetre;

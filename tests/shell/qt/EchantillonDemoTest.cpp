@@ -30,6 +30,7 @@
 #include "support/FauxServiceMessages.h"
 #include "support/FauxServicesStructure.h"
 #include "support/TestSupport.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "zones/AdvControle.h"
 #include "zones/RegistreZones.h"
 #include "zones/StructFenetreIntegree.h"
@@ -155,7 +156,7 @@ protected:
     plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
     TFabriqueSurfaceInterneQt surfaces;
     plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
-    TServicesGestionnaireQt gestion;
+    TServicesGestionnaireQt gestion{vttest::ServicesInstalles()};
     plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
     vttest::FauxServicesStructure structure;
     plat::ServiceInstalle<TServicesStructure> structureInstalle{&structure};

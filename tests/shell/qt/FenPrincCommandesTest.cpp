@@ -45,6 +45,7 @@
 #include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
 #include "zones/AdvControle.h"
 #include "zones/TableauZoneType.h"
@@ -130,7 +131,7 @@ protected:
 
     vttest::FauxServiceMessages messages;
     plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
-    TServicesGestionnaireQt gestion;
+    TServicesGestionnaireQt gestion{vttest::ServicesInstalles()};
     plat::ServiceInstalle<TServicesGestionnaire> installeGestion{&gestion};
     std::unique_ptr<TFenPrinc> fen;
     std::unique_ptr<TFenPrincInstallee> fenInstallee;
@@ -296,7 +297,8 @@ TEST_F(Commandes, KeyHidesTheTipAndArrowsStillReachTheActiveDesignWindow)
     FenMessageInfo = &astuce;
     TStructureQRB doc;
     StructureQRBCourante = &doc;
-    auto* fenetre = new TFenetreIntegreeQt(vttest::Enfant<QScrollArea>(*fen, "Container"), 0, 0, 600, 300, true, false);
+    QScrollArea* container = vttest::Enfant<QScrollArea>(*fen, "Container");
+    auto* fenetre = new TFenetreIntegreeQt(vttest::ServicesInstalles(), container, 0, 0, 600, 300, true, false);
     auto* zone = new TTableauZoneType(fenetre->DonneStructure(), nullptr);
     auto* controle = new ControleTest;
     zone->ComposantProprietaire = fenetre;

@@ -23,6 +23,7 @@
 #include "shell/qt/FenPrinc.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/InscriptionControles.h"
@@ -109,7 +110,7 @@ protected:
     plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
     TFabriqueSurfaceInterneQt surfaces;
     plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
-    TServicesGestionnaireQt gestion;
+    TServicesGestionnaireQt gestion{vttest::ServicesInstalles()};
     plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
     vttest::FauxServiceMessages messages;
     plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};

@@ -189,12 +189,11 @@ protected:
     plat::ServiceInstalle<TServicesStructure> structureInstalle{&structure};
     TAffichageConnexionLocaleQt affichage;
     plat::ServiceInstalle<TAffichageConnexionLocale> affichageInstalle{&affichage};
-    TServicesGestionnaireQt gestion;
+    TServicesCreationZonesQt creationZones;
+    TServicesGestionnaireQt gestion{TServicesSurface{registre, creationZones}};
     plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
     TServiceCadresQt cadres;
     plat::ServiceInstalle<TServiceCadres> cadresInstalles{&cadres};
-    TServicesCreationZonesQt creationZones;
-    plat::ServiceInstalle<TServicesCreationZones> creationZonesInstallee{&creationZones};
     TServiceRedessinCompletQt redessin;
     plat::ServiceInstalle<TServiceRedessinComplet> redessinInstalle{&redessin};
     std::unique_ptr<TFenPrinc> fen;

@@ -43,6 +43,7 @@
 #include "support/FauxServiceMessages.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/InscriptionControles.h"
@@ -106,7 +107,7 @@ protected:
     plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
     TFabriqueSurfaceInterneQt surfaces;
     plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
-    TServicesGestionnaireQt gestion;
+    TServicesGestionnaireQt gestion{vttest::ServicesInstalles()};
     plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
     vttest::FauxServiceMessages messages;
     plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};

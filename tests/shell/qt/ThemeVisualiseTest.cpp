@@ -21,6 +21,7 @@
 #include "shell/qt/FenPrinc.h"
 #include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
 #include "themes/qt/FenChoixThemeAModifier.h"
 #include "themes/qt/FenPtesTheme.h"
@@ -85,7 +86,7 @@ protected:
     plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
     TFabriqueSurfaceInterneQt surfaces;
     plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
-    TServicesGestionnaireQt gestion;
+    TServicesGestionnaireQt gestion{vttest::ServicesInstalles()};
     plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
     vttest::FauxServiceMessages messages;
     plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};

@@ -27,6 +27,7 @@
 #include "tasks/qt/EditeursTachesQt.h"
 #include "tasks/qt/FenParentTableau.h"
 #include "tests/database/BddExemple.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "tests/tasks/DocumentTaches.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "zones/RegistreZones.h"
@@ -125,7 +126,7 @@ TEST(ParentTableau, FromTheInspectorRowTheLinkFieldAndZoneAreMadeOnce)
     doc.RecenseFormulaires(f);
     ASSERT_EQ(f.size(), 4u);
     for (size_t i = 0; i < 3; ++i) {   // the last form has no design window
-        auto* w = new TFenetreIntegreeQt(&container, 0, 0, 500, 60, true, false);
+        auto* w = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &container, 0, 0, 500, 60, true, false);
         w->hide();
         w->DonneStructure()->Formulaire = f[i];
         w->DonneStructure()->Traitement = f[i]->DonneTraitement();

@@ -156,6 +156,23 @@ TEST_F(ControlesSuite, EveryFurtherTypeHasItsControlFactory)
     EXPECT_EQ(radio->GroupeRadios->geometry(), QRect(0, 0, 120, 60));
 }
 
+// Whatever type a model factory makes, a control factory registered by its control's own file
+// draws it, and zones kept as read get the placeholder.
+TEST_F(ControlesSuite, EveryModelledTypeHasItsControlFactory)
+{
+    TRegistreZones complet;
+    InscritModelesZones(complet);
+    InscritControlesZones(complet);
+    std::size_t modeles = 0;
+    for (const TTypeZoneInscrit& t : complet.DonneTypes())
+        if (t.Modele) {
+            ++modeles;
+            EXPECT_NE(t.Controle, nullptr) << t.Code;
+        }
+    EXPECT_EQ(modeles, complet.DonneTypes().size());
+    EXPECT_NE(complet.DonneControleOpaque(), nullptr);
+}
+
 TEST_F(ControlesSuite, LineIsABarOfItsColour)
 {
     auto* h = ParRegistre<TAdvLigne>(1012, 10, 10, 20, 1);
