@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "EnvironnementZones.h"
-#include "FauxInspecteur.h"
-#include "platform/Services.h"
+#include "EnvironnementCacCombo.h"
 #include "qrb/TypesZones.h"
 #include "zones/MembresInspecteur.h"
 #include "zones/RegistreZones.h"
@@ -35,7 +33,6 @@
 #include "zones/ZoneTypeHTMLUrlIncrustee.h"
 #include "zones/ZoneTypeHTMLVideo.h"
 #include "zones/ZoneTypeTexteHTML.h"
-#include "tests/support/FauxServiceMessages.h"
 
 namespace {
 
@@ -146,41 +143,30 @@ TEST(MembresInspecteur, EachTabledRowReachesItsMemberOnEveryType)
 
 // Through each type's own inspector, on form, multi-line and print screens: every tabled row it
 // shows, typed in, reaches its member when OK is pressed.
-TEST(MembresInspecteur, EachTypesInspectorAppliesItsTable)
+class MembresInspecteurEcrans : public EnvironnementCacCombo {};
+
+TEST_F(MembresInspecteurEcrans, EachTypesInspectorAppliesItsTable)
 {
-    EnvironnementZones environnement;
-    FausseFenetre fenetre;
-    TRegistreZones registre;
     InscritModelesZones(registre);
-    plat::ServiceInstalle<TRegistreZones> installe{&registre};
-    FauxInspecteur inspecteur;
-    plat::ServiceInstalle<TServiceInspecteur> installeInspecteur{&inspecteur};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
     const Passe& p = Passes[0];
     for (const TypeAvecTable& t : Types) {
         if (t.membres == &TTableauZoneType::MembresGeneraux)
             continue;
         int verifiees = 0;
         for (const auto& [typeTraitement, impression] : {std::pair{2, false}, {3, false}, {2, true}}) {
-            const std::string ecran = std::string(impression ? "[tpl_general]\n    Impression=1\n[/tpl_general]\n" : "") +
-                                      "[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=" +
-                                      std::to_string(typeTraitement) +
-                                      "\n    [/tpl_config]\n    [tpl_contexte]\n        [tpl_formulaire]\n"
-                                      "        [/tpl_formulaire]\n    [/tpl_contexte]\n[/tpl_traitement]\n";
-            const std::unique_ptr<TStructureQRB> doc = Document(ecran);
-            std::unique_ptr<TTableauZoneType> z(
-                registre.CreeZone(t.code, fenetre.DonneStructure(), doc->TrouveBloc("tpl_traitement", 0)));
+            Charge(typeTraitement, impression);
+            std::unique_ptr<TTableauZoneType> z(registre.CreeZone(t.code, fenetre.DonneStructure(), Traitement()));
             ASSERT_NE(z, nullptr) << t.code;
+            const TMembresInspecteur tables[] = {t.membres(), TTableauZoneType::MembresGeneraux()};
             inspecteur.saisies.clear();
-            for (TMembresInspecteur table : {t.membres(), TTableauZoneType::MembresGeneraux()})
+            for (TMembresInspecteur table : tables)
                 for (const TLigneMembre& m : table)
                     inspecteur.saisies[std::string(m.Libelle)] = Valeur(m, p);
             z->AfficheProprietes(&fenetre, nullptr, false);
             std::set<std::string> montrees;
             for (const LigneVue& v : inspecteur.vues)
                 montrees.insert(v.libelle);
-            for (TMembresInspecteur table : {t.membres(), TTableauZoneType::MembresGeneraux()})
+            for (TMembresInspecteur table : tables)
                 for (const TLigneMembre& m : table)
                     if (montrees.count(std::string(m.Libelle))) {
                         SCOPED_TRACE(testing::Message() << t.code << " " << typeTraitement << impression << " "
@@ -188,7 +174,6 @@ TEST(MembresInspecteur, EachTypesInspectorAppliesItsTable)
                         VerifieMembre(*z, m, p);
                         ++verifiees;
                     }
-            StructureQRBCourante = nullptr;
         }
         EXPECT_GT(verifiees, 0) << t.code;
     }
