@@ -14,6 +14,7 @@
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/ObjetADeplacer.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/SurfaceConception.h"
@@ -41,11 +42,6 @@ bool EstParmi(std::uint16_t code, std::initializer_list<std::uint16_t> codes)
 std::string_view OuiNon(bool valeur)
 {
     return valeur ? ti::Oui : ti::Non;
-}
-
-bool EstOui(const TParamValeurInspecteur& ligne)
-{
-    return ligne.DonneValeur() == ti::Oui;
 }
 
 std::string CodeLangue(int indice)
@@ -293,6 +289,41 @@ void TTableauZoneType::AjouteLignesGenerales(TListeLignesInspecteur& lignes, boo
 
 
 // ---------------------------------------------------------------------------------------------
+// Caption → member tables
+
+bool AppliqueLigneMembre(TTableauZoneType& zone, const TParamValeurInspecteur& ligne, TMembresInspecteur table)
+{
+    for (const TLigneMembre& m : table) {
+        if (ligne.Libelle != m.Libelle)
+            continue;
+        const std::string& v = ligne.DonneValeur();
+        switch (m.Genre) {
+        case GenreMembre::Texte: zone.*m.Texte = v; break;
+        case GenreMembre::TexteDrapeau:
+            zone.*m.Texte = v;
+            zone.*m.Drapeau = !v.empty();
+            break;
+        case GenreMembre::OuiNon: zone.*m.Drapeau = detail::EstOui(ligne); break;
+        case GenreMembre::Entier: zone.*m.Entier = ConvertitAnsiEnEntier(v); break;
+        case GenreMembre::Reel: zone.*m.Reel = static_cast<float>(ConvertitAnsiEnReel(v)); break;
+        }
+        return true;
+    }
+    return false;
+}
+
+void AppliqueLignesMembres(TTableauZoneType& zone, const TListeLignesInspecteur& lignes, TMembresInspecteur table,
+                           const std::function<void(const TParamValeurInspecteur&)>& autre)
+{
+    for (const auto& ligne : lignes) {
+        if (!ligne || ligne->EstSection() || ligne->EstSeparateur())
+            continue;
+        if (!AppliqueLigneMembre(zone, *ligne, table) && autre)
+            autre(*ligne);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Reading back
 
 namespace {
@@ -432,6 +463,24 @@ void AppliqueGeometrieLignes(TTableauZoneType& z, const TGeometrieLignes& g, TOb
 
 } // namespace
 
+namespace {
+
+// The plain general rows.
+const TLigneMembre MembresGenerauxZone[] = {
+    {tz::MasqueSaisie, &TTableauZoneType::MasqueSaisie},
+    {tz::Invisible, &TTableauZoneType::Invisible},
+    {tz::Systeme, &TTableauZoneType::Systeme},
+    {tz::ZoneFixeScrolling, &TTableauZoneType::ZoneFixeSiScrollingHorizontal},
+    {tz::NeutraliserHTML, &TTableauZoneType::CaracteresHtmlNeutralisesOk},
+};
+
+} // namespace
+
+TMembresInspecteur TTableauZoneType::MembresGeneraux()
+{
+    return MembresGenerauxZone;
+}
+
 void TTableauZoneType::AppliqueLignesGenerales(const TListeLignesInspecteur& lignes, TObjetADeplacer* cadre)
 {
     TRenommage renommage;
@@ -445,10 +494,7 @@ void TTableauZoneType::AppliqueLignesGenerales(const TListeLignesInspecteur& lig
     }
     TGeometrieLignes geometrie;
     int bulles = 0, indicateurs = 0;
-    for (const auto& ligne : lignes) {
-        if (!ligne || ligne->EstSection() || ligne->EstSeparateur())
-            continue;
-        const TParamValeurInspecteur& l = *ligne;
+    AppliqueLignesMembres(*this, lignes, MembresGeneraux(), [&](const TParamValeurInspecteur& l) {
         const std::string& v = l.DonneValeur();
         if (l.Libelle == ti::Identifiant) {
             Id = v;
@@ -462,16 +508,6 @@ void TTableauZoneType::AppliqueLignesGenerales(const TListeLignesInspecteur& lig
             AffecteLangue(*BulleAide, *BulleAideUTF8, bulles++, v);
         } else if (LibelleCommencePar(l, ti::PrefixeIndicateurSaisie)) {
             AffecteLangue(*IndicateurSaisie, *IndicateurSaisieUTF8, indicateurs++, v);
-        } else if (l.Libelle == tz::MasqueSaisie) {
-            MasqueSaisie = v;
-        } else if (l.Libelle == tz::Invisible) {
-            Invisible = EstOui(l);
-        } else if (l.Libelle == tz::Systeme) {
-            Systeme = EstOui(l);
-        } else if (l.Libelle == tz::ZoneFixeScrolling) {
-            ZoneFixeSiScrollingHorizontal = EstOui(l);
-        } else if (l.Libelle == tz::NeutraliserHTML) {
-            CaracteresHtmlNeutralisesOk = EstOui(l);
         } else if (l.Libelle == tz::Gauche) {
             LitPosition(*this, v, true, geometrie.gauche, geometrie.gaucheLue);
         } else if (l.Libelle == tz::Haut) {
@@ -497,7 +533,7 @@ void TTableauZoneType::AppliqueLignesGenerales(const TListeLignesInspecteur& lig
         } else if (const std::string_view bloc = BlocDeLigne(l.Libelle); !bloc.empty()) {
             AppliqueEntree(renommage, bloc, Id, v);
         }
-    }
+    });
     if (renommage.Deplace(Id) && !Id.empty()) {
         const std::string format = TtplBlocQRB::LitFormatZone(BlocProprietaire, renommage.ancienId);
         if (!format.empty()) {

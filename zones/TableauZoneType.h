@@ -3,6 +3,7 @@
 // the common part of its zone line, its smartphone numbering and its style resolution.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "base/ChainesUTF8.h"
@@ -16,6 +17,7 @@ class TSurfaceConception;
 class TtplBlocQRB;
 class TChampBDD;
 class TObjetADeplacer;
+struct TLigneMembre;
 
 // A font as the zones set it up (the widget side turns it into its own font).
 struct TPoliceZone {
@@ -97,6 +99,8 @@ public:
     // Reads the rows of the captions above back into the zone (its formula, style and format
     // entries follow a renamed zone); other rows are left to the zone class.
     void AppliqueLignesGenerales(const TListeLignesInspecteur& lignes, TObjetADeplacer* cadre);
+    // The caption → member table of the plain general rows (zones/MembresInspecteur.h).
+    static std::span<const TLigneMembre> MembresGeneraux();
 
     // Styles.
     void DonneClassesCSSParentes(std::string& classeSurface, std::string& classeEcran) const;

@@ -8,6 +8,7 @@
 #include "dossier/GestionnaireClasseCSS.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
@@ -19,6 +20,7 @@
 #include "zones/RegistreZones.h"
 #include "zones/OutilsLigneZone.h"
 #include "zones/Textes.h"
+#include "zones/ZoneTypeHTMLLibelle.h"
 
 namespace ti = textes::inspecteur;
 using namespace plat::litteraux;
@@ -239,41 +241,10 @@ bool TZoneTypeHTMLBoiteCombo::AfficheProprietes(TSurfaceConception*, TObjetADepl
         return false;
 
     AppliqueLignesGenerales(lignes, cadre);
-    for (const auto& ligne : lignes) {
-        if (!ligne)
-            continue;
-        const TParamValeurInspecteur& l = *ligne;
-        const std::string& v = l.DonneValeur();
-        if (l.Libelle == ContenuCombo) {
-            NomCleCombo = v;
-        } else if (l.Libelle == ObligatoireLibelle) {
-            Obligatoire = v == ti::Oui;
-        } else if (l.Libelle == MemoriserSaisie) {
-            MemoriseDerniereSaisieOk = v == ti::Oui;
-        } else if (l.Libelle == NomTache) {
-            NomCleLien = v;
-        } else if (l.Libelle == Police) {
-            Fonte = v;
-            PoliceOk = !v.empty();
-        } else if (l.Libelle == CouleurFondLibelle) {
-            CouleurFond = v;
-            CouleurFondOk = !v.empty();
-        } else if (l.Libelle == CouleurTexteLibelle) {
-            CouleurTexte = v;
-            CouleurTexteOk = !v.empty();
-        } else if (l.Libelle == AlignementLibelle) {
-            if (v == Gauche)
-                AlignementSpecifique = 1;
-            else if (v == Droite)
-                AlignementSpecifique = 2;
-            else if (v == Centre)
-                AlignementSpecifique = 3;
-            else if (v == Aucun)
-                AlignementSpecifique = 4;
-        } else if (l.Libelle == IgnorerInhiber) {
-            InhiberSiFormulaireNON = v == ti::Oui;
-        }
-    }
+    AppliqueLignesMembres(*this, lignes, MembresInspecteur(), [this](const TParamValeurInspecteur& l) {
+        if (l.Libelle == AlignementLibelle)
+            detail::LitAlignementSpecifique(l.DonneValeur(), AlignementSpecifique);
+    });
     if (MemoriseDerniereSaisieOk && GestionnaireBDD && GestionnaireBDD->ChercheChamp(Id)) {
         MemoriseDerniereSaisieOk = false;
         plat::Messages().Information(ti::TitreInformation, MsgMemorisation);
@@ -316,6 +287,25 @@ const TLectureZone Lecture{.Cle = &CleCombo, .AfficheId = &AfficheNomChamp};
 
 } // namespace
 } // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeHTMLBoiteCombo::MembresInspecteur()
+{
+    using C = TZoneTypeHTMLBoiteCombo;
+    static const TLigneMembre membres[] = {
+        {ContenuCombo, &C::NomCleCombo},
+        {ObligatoireLibelle, &C::Obligatoire},
+        {MemoriserSaisie, &C::MemoriseDerniereSaisieOk},
+        {NomTache, &C::NomCleLien},
+        {Police, &C::Fonte, &C::PoliceOk},
+        {CouleurFondLibelle, &C::CouleurFond, &C::CouleurFondOk},
+        {CouleurTexteLibelle, &C::CouleurTexte, &C::CouleurTexteOk},
+        {IgnorerInhiber, &C::InhiberSiFormulaireNON},
+    };
+    return membres;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration

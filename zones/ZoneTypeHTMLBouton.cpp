@@ -12,6 +12,7 @@
 #include "dossier/ParamLangues.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Services.h"
@@ -302,11 +303,7 @@ bool TZoneTypeHTMLBouton::AfficheProprietes(TSurfaceConception* proprietaire, TO
 
     AppliqueLignesGenerales(lignes, cadre);
     int k = 0;
-    for (const auto& ligne : lignes) {
-        if (!ligne || ligne->EstSection() || ligne->EstSeparateur())
-            continue;
-        const TParamValeurInspecteur& l = *ligne;
-        const std::string& v = l.DonneValeur();
+    AppliqueLignesMembres(*this, lignes, MembresInspecteur(), [&](const TParamValeurInspecteur& l) {
         if (l.Libelle.compare(0, tb::PrefixeTexte.size(), tb::PrefixeTexte) == 0) {
             if (k < n) {
                 if (std::string* t = TexteBouton->DonneChaine(k))
@@ -320,20 +317,10 @@ bool TZoneTypeHTMLBouton::AfficheProprietes(TSurfaceConception* proprietaire, TO
             ++k;
         } else if (l.Libelle == tb::ImageFond) {
             Image = l.Image.ImageFixe;
-        } else if (l.Libelle == tb::NomTache) {
-            NomCleLien = v;
-        } else if (l.Libelle == tb::ToucheRaccourci) {
-            ShortCut = v;
-        } else if (l.Libelle == tb::NomAide) {
-            NomCleAide = v;
-        } else if (l.Libelle == tb::IgnorerInhiberSi) {
-            InhiberSiFormulaireNON = EstOui(l);
-        } else if (l.Libelle == tb::CoefZoom) {
-            CoefZoomSmartphone = static_cast<float>(ConvertitAnsiEnReel(v));
         } else if (l.Libelle == tb::Parametres && l.TypeEditeur == ti::TypeParametresFichierUploade) {
             LitDe(l);
         }
-    }
+    });
     // The frame holds the outer size; the content is what remains inside the paddings and
     // borders, so that an unchanged OK leaves the button as it was.
     if (cadre && Controle) {
@@ -398,6 +385,22 @@ const TLectureZone Lecture{.Cle = &CleBouton, .TexteUTF8 = &TexteUTF8Bouton, .Pr
 
 } // namespace
 } // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeHTMLBouton::MembresInspecteur()
+{
+    using B = TZoneTypeHTMLBouton;
+    static const TLigneMembre membres[] = {
+        {tb::NomTache, &B::NomCleLien},
+        {tb::ToucheRaccourci, &B::ShortCut},
+        {tb::NomAide, &B::NomCleAide},
+        {tb::IgnorerInhiberSi, &B::InhiberSiFormulaireNON},
+        {tb::CoefZoom, &B::CoefZoomSmartphone},
+    };
+    return membres;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration

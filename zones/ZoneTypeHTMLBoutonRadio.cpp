@@ -5,6 +5,7 @@
 #include "dossier/GestionnaireClasseCSS.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
@@ -30,13 +31,6 @@ std::string TexteBoutons(const TStrBoutonRadio& groupe)
     std::string t(tx::FmtRadiosParametres);
     t.replace(t.find("%d"), 2, std::to_string(groupe.Boutons.size()));
     return t;
-}
-
-// A font or colour row read back: empty clears the text and its flag, filled sets both.
-void AppliqueTexteDrapeau(const TParamValeurInspecteur& l, std::string& texte, bool& ok)
-{
-    texte = l.DonneValeur();
-    ok = !texte.empty();
 }
 
 } // namespace
@@ -167,25 +161,11 @@ bool TZoneTypeHTMLBoutonRadio::AfficheProprietes(TSurfaceConception*, TObjetADep
                              BlocProprietaire);
     };
     i.AppliqueLigne = [&](const TParamValeurInspecteur& l) {
-        if (l.Libelle == tx::ParametrageRadios) {
-            if (Id != ancienId && !ancienId.empty())
-                TStrBoutonRadio::Supprime(BlocProprietaire, ancienId);
-            copie.Enregistre(BlocProprietaire, Id);
-        } else if (l.Libelle == tx::Police) {
-            AppliqueTexteDrapeau(l, Fonte, PoliceOk);
-        } else if (l.Libelle == tx::CouleurFond) {
-            suite::AppliqueCouleur(l, CouleurFond, CouleurFondOk);
-        } else if (l.Libelle == tx::CouleurTexte) {
-            suite::AppliqueCouleur(l, CouleurTexte, CouleurTexteOk);
-        } else if (l.Libelle == tx::Presentation) {
-            PresentationRadios = l.DonneValeur();
-        } else if (l.Libelle == tx::IgnorerInhiberSi) {
-            InhiberSiFormulaireNON = detail::EstOui(l);
-        } else if (l.Libelle == tx::NomTache) {
-            NomCleLien = l.DonneValeur();
-        } else if (l.Libelle == tx::MemoriserSaisie) {
-            MemoriseDerniereSaisieOk = detail::EstOui(l);
-        }
+        if (AppliqueLigneMembre(*this, l, MembresInspecteur()) || l.Libelle != tx::ParametrageRadios)
+            return;
+        if (Id != ancienId && !ancienId.empty())
+            TStrBoutonRadio::Supprime(BlocProprietaire, ancienId);
+        copie.Enregistre(BlocProprietaire, Id);
     };
     i.ApresLignes = [this] { MarqueModifie(); };
     return suite::AfficheInspecteur(*this, cadre, i);
@@ -220,6 +200,24 @@ const TLectureZone Lecture{.Cle = &CleRadio};
 
 } // namespace
 } // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeHTMLBoutonRadio::MembresInspecteur()
+{
+    using R = TZoneTypeHTMLBoutonRadio;
+    static const TLigneMembre membres[] = {
+        {tx::Police, &R::Fonte, &R::PoliceOk},
+        {tx::CouleurFond, &R::CouleurFond, &R::CouleurFondOk},
+        {tx::CouleurTexte, &R::CouleurTexte, &R::CouleurTexteOk},
+        {tx::Presentation, &R::PresentationRadios},
+        {tx::IgnorerInhiberSi, &R::InhiberSiFormulaireNON},
+        {tx::NomTache, &R::NomCleLien},
+        {tx::MemoriserSaisie, &R::MemoriseDerniereSaisieOk},
+    };
+    return membres;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration

@@ -8,6 +8,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
@@ -160,23 +161,15 @@ bool TZoneTypeHTMLBoutonsMagnetoscope::AfficheProprietes(TSurfaceConception*, TO
     if (!plat::Service<TServiceInspecteur>().Execute(lignes, titre))
         return false;
     AppliqueLignesGenerales(lignes, cadre);
-    for (const auto& ligne : lignes) {
-        if (!ligne)
-            continue;
-        const TParamValeurInspecteur& l = *ligne;
+    // The buttons' rows go with their record, which also gives their line keys.
+    AppliqueLignesMembres(*this, lignes, MembresInspecteur(), [this](const TParamValeurInspecteur& l) {
         for (const Bouton& b : Boutons) {
             if (l.Libelle == b.LibelleActive)
                 this->*b.Visible = detail::EstOui(l);
             else if (l.Libelle == b.LibelleImage)
                 this->*b.Image = l.DonneValeur();
         }
-        if (l.Libelle == tx::TriDeplacement)
-            TriDeplacementMagnetoscope = l.DonneValeur();
-        else if (l.Libelle == tx::FiltreFixe)
-            FiltreFixeBDD = l.DonneValeur();
-        else if (l.Libelle == tx::ListeAsservie)
-            ListeAsservie = l.DonneValeur();
-    }
+    });
 
     bool valide = true;
     if (!BoutonDebutVisible && !BoutonPrecedentVisible && !BoutonSuivantVisible && !BoutonFinVisible) {
@@ -254,6 +247,20 @@ const TLectureZone Lecture{.Cle = &CleMagnetoscope};
 
 } // namespace
 } // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeHTMLBoutonsMagnetoscope::MembresInspecteur()
+{
+    using M = TZoneTypeHTMLBoutonsMagnetoscope;
+    static const TLigneMembre membres[] = {
+        {tx::TriDeplacement, &M::TriDeplacementMagnetoscope},
+        {tx::FiltreFixe, &M::FiltreFixeBDD},
+        {tx::ListeAsservie, &M::ListeAsservie},
+    };
+    return membres;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration

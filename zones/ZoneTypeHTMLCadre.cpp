@@ -7,6 +7,7 @@
 #include "dossier/ParamLangues.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Nombres.h"
@@ -31,7 +32,6 @@ using detail::AjouteItem;
 using detail::CodeLangue;
 using detail::DocumentDe;
 using detail::Echappe;
-using detail::EstOui;
 using detail::OuiNon;
 
 constexpr const char* Element = "div";
@@ -310,9 +310,8 @@ bool TZoneTypeHTMLCadre::AfficheProprietes(TSurfaceConception*, TObjetADeplacer*
         return false;
     AppliqueLignesGenerales(lignes, cadre);
     int rangTitre = 0;
-    for (const auto& l : lignes)
-        if (l)
-            AppliqueLigne(*l, rangTitre);
+    AppliqueLignesMembres(*this, lignes, MembresInspecteur(),
+                          [&](const TParamValeurInspecteur& l) { AppliqueLigne(l, rangTitre); });
     if (!impression)
         ActualiseControle(ClasseCSS != classeAvant);
     return true;
@@ -320,23 +319,15 @@ bool TZoneTypeHTMLCadre::AfficheProprietes(TSurfaceConception*, TObjetADeplacer*
 
 void TZoneTypeHTMLCadre::AppliqueLigne(const TParamValeurInspecteur& l, int& rangTitre)
 {
-    const std::string& v = l.DonneValeur();
-    if (l.Libelle == tc::TitreFormule) {
-        TitreFormule = v;
-    } else if (l.Libelle.compare(0, tc::PrefixeTitre.size(), tc::PrefixeTitre) == 0) {
+    if (l.Libelle.compare(0, tc::PrefixeTitre.size(), tc::PrefixeTitre) == 0) {
         const int k = rangTitre++;
         const int n = Texte->DonneNombre();
         if (k < n)
             *Texte->DonneChaine(k) = l.Valeur;
         else if (k - n < TexteUTF8->DonneNombre())
             *TexteUTF8->DonneChaine(k - n) = l.ValeurUTF8;
-    } else if (l.Libelle == tc::DessineBordure) {
-        BordureConteneur = EstOui(l);
     } else if (l.Libelle == tc::Positionnement) {
-        PositionnementObjets = LitPositionnement(v);
-    } else if (l.Libelle == tc::CouleurFond) {
-        CouleurFond = v;
-        CouleurFondOk = !v.empty();
+        PositionnementObjets = LitPositionnement(l.DonneValeur());
     }
 }
 
@@ -376,6 +367,20 @@ const TLectureZone Lecture{.Cle = &CleCadre, .TexteUTF8 = &TexteUTF8Cadre, .Pref
 
 } // namespace
 } // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeHTMLCadre::MembresInspecteur()
+{
+    using C = TZoneTypeHTMLCadre;
+    static const TLigneMembre membres[] = {
+        {tc::TitreFormule, &C::TitreFormule},
+        {tc::DessineBordure, &C::BordureConteneur},
+        {tc::CouleurFond, &C::CouleurFond, &C::CouleurFondOk},
+    };
+    return membres;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration

@@ -26,6 +26,8 @@ public:
     ~TZoneTypeHTMLCadre() override;
     // Registers the type's descriptor (zones/RegistreZones.h).
     static void Inscrit(TRegistreZones& registre);
+    // The caption → member table of its plain inspector rows (zones/MembresInspecteur.h).
+    static std::span<const TLigneMembre> MembresInspecteur();
     // A new container zone (model factory of the zone registry).
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
 
@@ -68,7 +70,7 @@ private:
     // else the form's own background colour, else white.
     std::int32_t CouleurProprietaire() const;
     void AjouteLignesTitres(TListeLignesInspecteur& lignes) const;
-    // Reads one row back; `rangTitre` counts the title rows met so far.
+    // Reads back one row its table leaves out; `rangTitre` counts the title rows met so far.
     void AppliqueLigne(const TParamValeurInspecteur& ligne, int& rangTitre);
 
     TSurfaceConception* reference_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
@@ -107,35 +108,37 @@ bool TZoneTypeHTMLCadreSimple::AfficheProprietes(TSurfaceConception*, TObjetADep
 {
     if (nouvelleZone)
         BordureHaut = BordureBas = BordureGauche = BordureDroite = true;
-    const struct {
-        std::string_view libelle;
-        bool TTableauZoneType::*cote;
-    } cotes[] = {
-        {tx::BordureHaut, &TTableauZoneType::BordureHaut},
-        {tx::BordureBas, &TTableauZoneType::BordureBas},
-        {tx::BordureGauche, &TTableauZoneType::BordureGauche},
-        {tx::BordureDroite, &TTableauZoneType::BordureDroite},
-    };
     suite::TInspecteur inspecteur;
     inspecteur.AjusteCadre = false;
+    // The rows in table order: the two colours, then the four border sides.
     inspecteur.AjouteLignes = [&](TListeLignesInspecteur& lignes) {
-        suite::AjouteLigneCouleur(lignes, tx::CouleurFond, CouleurFond, BlocProprietaire);
-        suite::AjouteLigneCouleur(lignes, tx::CouleurBordures, CouleurBordures, BlocProprietaire);
-        for (const auto& c : cotes)
-            suite::AjouteLigneOuiNon(lignes, c.libelle, this->*c.cote);
+        for (const TLigneMembre& m : MembresInspecteur())
+            if (m.Genre == GenreMembre::TexteDrapeau)
+                suite::AjouteLigneCouleur(lignes, m.Libelle, this->*m.Texte, BlocProprietaire);
+            else
+                suite::AjouteLigneOuiNon(lignes, m.Libelle, this->*m.Drapeau);
     };
-    inspecteur.AppliqueLigne = [&](const TParamValeurInspecteur& l) {
-        if (l.EstSection() || l.EstSeparateur())
-            return;
-        if (l.Libelle == tx::CouleurFond)
-            suite::AppliqueCouleur(l, CouleurFond, CouleurFondOk);
-        else if (l.Libelle == tx::CouleurBordures)
-            suite::AppliqueCouleur(l, CouleurBordures, CouleurBorduresOk);
-        for (const auto& c : cotes)
-            if (l.Libelle == c.libelle)
-                this->*c.cote = detail::EstOui(l);
+    inspecteur.AppliqueLigne = [this](const TParamValeurInspecteur& l) {
+        AppliqueLigneMembre(*this, l, MembresInspecteur());
     };
     return suite::AfficheInspecteur(*this, cadre, inspecteur);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeHTMLCadreSimple::MembresInspecteur()
+{
+    using S = TZoneTypeHTMLCadreSimple;
+    static const TLigneMembre membres[] = {
+        {tx::CouleurFond, &S::CouleurFond, &S::CouleurFondOk},
+        {tx::CouleurBordures, &S::CouleurBordures, &S::CouleurBorduresOk},
+        {tx::BordureHaut, &S::BordureHaut},
+        {tx::BordureBas, &S::BordureBas},
+        {tx::BordureGauche, &S::BordureGauche},
+        {tx::BordureDroite, &S::BordureDroite},
+    };
+    return membres;
 }
 
 // ---------------------------------------------------------------------------------------------

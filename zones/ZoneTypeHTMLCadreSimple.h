@@ -16,6 +16,8 @@ public:
                              int haut, int largeur, int hauteur);
     // Registers the type's descriptor (zones/RegistreZones.h).
     static void Inscrit(TRegistreZones& registre);
+    // The caption → member table of its plain inspector rows (zones/MembresInspecteur.h).
+    static std::span<const TLigneMembre> MembresInspecteur();
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
 
     void CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur, int hauteur);

@@ -7,6 +7,7 @@
 #include "dossier/GestionnaireClasseCSS.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Nombres.h"
@@ -34,7 +35,6 @@ namespace {
 using detail::AjouteItem;
 using detail::DocumentDe;
 using detail::Echappe;
-using detail::EstOui;
 using detail::OuiNon;
 
 constexpr std::string_view FormuleToujours = "tpl_formule_toujours";
@@ -441,35 +441,21 @@ bool TZoneTypeHTMLChamp::AfficheProprietes(TSurfaceConception*, TObjetADeplacer*
         return false;
     AppliqueLignesGenerales(lignes, cadre);
     TFormulaireQRB* formulaire = FormulaireFenetre();
-    for (const auto& l : lignes) {
-        if (!l)
-            continue;
-        const std::string& v = l->DonneValeur();
-        if (l->Libelle == tc::Formule) {
+    AppliqueLignesMembres(*this, lignes, MembresInspecteur(), [&](const TParamValeurInspecteur& l) {
+        const std::string& v = l.DonneValeur();
+        if (l.Libelle == tc::Formule) {
             EcritEntree(formulaire, FormuleToujours, Id, v);
             CodeBarre = v.find(MarqueCodeBarre) != std::string::npos;
-        } else if (l->Libelle == tc::LienHttp) {
+        } else if (l.Libelle == tc::LienHttp) {
             EcritEntree(formulaire, FormuleToujours, Id + std::string(SuffixeLien), v);
             LinkHttpOk = !v.empty();
-        } else if (l->Libelle == tc::MultiLignes) {
-            MultiLignes = EstOui(*l);
-        } else if (l->Libelle == tc::Alignement) {
+        } else if (l.Libelle == tc::Alignement) {
             const std::string_view choix[] = {tc::Gauche, tc::Droite, tc::Centre};
             for (int i = 0; i < 3; ++i)
                 if (v == choix[i])
                     AlignementCSS = i + 1;
-        } else if (l->Libelle == tc::BordureHaut) {
-            BordureHaut = EstOui(*l);
-        } else if (l->Libelle == tc::BordureBas) {
-            BordureBas = EstOui(*l);
-        } else if (l->Libelle == tc::BordureGauche) {
-            BordureGauche = EstOui(*l);
-        } else if (l->Libelle == tc::BordureDroite) {
-            BordureDroite = EstOui(*l);
-        } else {
-            AppliqueLigneCommune(*l);
         }
-    }
+    });
     if (Controle)
         Controle->AffecteTexte(DonneNomChamp());
     ActualiseControle(false);
@@ -482,23 +468,6 @@ bool TZoneTypeHTMLChamp::AfficheProprietes(TSurfaceConception*, TObjetADeplacer*
     }
     DimensionneSurLigne(cadre);
     return true;
-}
-
-void TZoneTypeHTMLChamp::AppliqueLigneCommune(const TParamValeurInspecteur& l)
-{
-    const std::string& v = l.DonneValeur();
-    if (l.Libelle == tc::NomTache) {
-        NomCleLien = v;
-    } else if (l.Libelle == tc::Police) {
-        Fonte = v;
-        PoliceOk = !v.empty();
-    } else if (l.Libelle == tc::CouleurFond) {
-        CouleurFond = v;
-        CouleurFondOk = !v.empty();
-    } else if (l.Libelle == tc::CouleurTexte) {
-        CouleurTexte = v;
-        CouleurTexteOk = !v.empty();
-    }
 }
 
 void TZoneTypeHTMLChamp::DimensionneSurLigne(TObjetADeplacer* cadre)
@@ -606,25 +575,17 @@ void TZoneTypeHTMLChamp::AppliqueLignesInspecteur(const TListeLignesInspecteur& 
     AppliqueLignesGenerales(lignes, nullptr);
     TFormulaireQRB* colonne = FormulaireColonne();
     for (const auto& l : lignes) {
-        if (!l)
+        if (!l || AppliqueLigneMembre(*this, *l, MembresInspecteur()))
             continue;
         const std::string& v = l->DonneValeur();
         if (l->Libelle == tc::Formule)
             EcritEntree(colonne, FormuleToujours, Id, v);
         else if (l->Libelle == tc::SaisieSimplifiee)
             AppliqueLigneSaisieSimplifiee(*l, colonne);
-        else if (l->Libelle == tc::ConversionHtmlBrut)
-            ConversionMemoHtml2BrutOk = EstOui(*l);
-        else if (l->Libelle == tc::NbCaracteresAffiches)
-            NbCaracteresMemoAffiches = v;
         else if (l->Libelle == tc::AlignementSpecifique)
             detail::LitAlignementSpecifique(v, AlignementSpecifique);
         else if (l->Libelle == tc::OperateurRecherche)
             LitOperateur(v, OperateurRechercheRapide);
-        else if (l->Libelle == tc::ClasseConditionnelle)
-            FmlStyleZone = v;
-        else
-            AppliqueLigneCommune(*l);
     }
 }
 
@@ -675,6 +636,29 @@ const TLectureZone Lecture{.Cle = &CleChamp, .AfficheId = &AfficheNomChamp, .Cad
 
 } // namespace
 } // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeHTMLChamp::MembresInspecteur()
+{
+    using C = TZoneTypeHTMLChamp;
+    static const TLigneMembre membres[] = {
+        {tc::NomTache, &C::NomCleLien},
+        {tc::Police, &C::Fonte, &C::PoliceOk},
+        {tc::CouleurFond, &C::CouleurFond, &C::CouleurFondOk},
+        {tc::CouleurTexte, &C::CouleurTexte, &C::CouleurTexteOk},
+        {tc::MultiLignes, &C::MultiLignes},
+        {tc::BordureHaut, &C::BordureHaut},
+        {tc::BordureBas, &C::BordureBas},
+        {tc::BordureGauche, &C::BordureGauche},
+        {tc::BordureDroite, &C::BordureDroite},
+        {tc::ConversionHtmlBrut, &C::ConversionMemoHtml2BrutOk},
+        {tc::NbCaracteresAffiches, &C::NbCaracteresMemoAffiches},
+        {tc::ClasseConditionnelle, &C::FmlStyleZone},
+    };
+    return membres;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration

@@ -24,6 +24,8 @@ public:
     ~TZoneTypeHTMLChamp() override;
     // Registers the type's descriptor (zones/RegistreZones.h).
     static void Inscrit(TRegistreZones& registre);
+    // The caption → member table of its plain inspector rows (zones/MembresInspecteur.h).
+    static std::span<const TLigneMembre> MembresInspecteur();
     // The registry's model factory.
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {
@@ -68,7 +70,6 @@ private:
     void AjouteLignesCalcul(TListeLignesInspecteur& lignes, bool impression);
     void AjouteLignesFormule(TListeLignesInspecteur& lignes, TFormulaireQRB* formulaire);
     // Reads back the rows the zone's inspector and a list column share.
-    void AppliqueLigneCommune(const TParamValeurInspecteur& ligne);
     void AppliqueLigneSaisieSimplifiee(TParamValeurInspecteur& ligne, TFormulaireQRB* formulaire);
     void DimensionneSurLigne(TObjetADeplacer* cadre);
     // Gives the control's label the font and its colour.

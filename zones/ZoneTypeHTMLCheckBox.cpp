@@ -6,6 +6,7 @@
 #include "dossier/ParamLangues.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
@@ -231,38 +232,17 @@ bool TZoneTypeHTMLCheckBox::AfficheProprietes(TSurfaceConception*, TObjetADeplac
         return false;
 
     int k = 0;
-    for (const auto& ligne : lignes) {
-        if (!ligne)
-            continue;
-        const TParamValeurInspecteur& l = *ligne;
-        const std::string& v = l.DonneValeur();
-        if (l.Libelle == NomTache) {
-            NomCleLien = v;
-        } else if (l.Libelle == LectureSeuleLibelle) {
-            LectureSeule = v == ti::Oui;
-        } else if (l.Libelle == Police) {
-            Fonte = v;
-            PoliceOk = !v.empty();
-        } else if (l.Libelle == CouleurFondLibelle) {
-            CouleurFond = v;
-            CouleurFondOk = !v.empty();
-        } else if (l.Libelle == CouleurTexteLibelle) {
-            CouleurTexte = v;
-            CouleurTexteOk = !v.empty();
-        } else if (l.Libelle.compare(0, PrefixeTexte.size(), PrefixeTexte) == 0) {
-            if (k < n)
-                *Texte->DonneChaine(k) = l.Valeur;
-            else if (k - n < TexteUTF8->DonneNombre())
-                *TexteUTF8->DonneChaine(k - n) = l.ValeurUTF8;
-            if (k == 0 && CaseDe(Controle))
-                CaseDe(Controle)->AffecteLibelleCase(l.DonneValeur());
-            ++k;
-        } else if (l.Libelle == IgnorerInhiber) {
-            InhiberSiFormulaireNON = v == ti::Oui;
-        } else if (l.Libelle == MemoriserSaisie) {
-            MemoriseDerniereSaisieOk = v == ti::Oui;
-        }
-    }
+    AppliqueLignesMembres(*this, lignes, MembresInspecteur(), [&](const TParamValeurInspecteur& l) {
+        if (l.Libelle.compare(0, PrefixeTexte.size(), PrefixeTexte) != 0)
+            return;
+        if (k < n)
+            *Texte->DonneChaine(k) = l.Valeur;
+        else if (k - n < TexteUTF8->DonneNombre())
+            *TexteUTF8->DonneChaine(k - n) = l.ValeurUTF8;
+        if (k == 0 && CaseDe(Controle))
+            CaseDe(Controle)->AffecteLibelleCase(l.DonneValeur());
+        ++k;
+    });
     if (MemoriseDerniereSaisieOk && EstChampBDD(idAvant)) {
         MemoriseDerniereSaisieOk = false;
         plat::Messages().Information(ti::TitreInformation, MsgMemorisation);
@@ -311,6 +291,24 @@ const TLectureZone Lecture{.Cle = &CleCase, .TexteUTF8 = &TexteUTF8Case, .Prefix
 
 } // namespace
 } // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeHTMLCheckBox::MembresInspecteur()
+{
+    using C = TZoneTypeHTMLCheckBox;
+    static const TLigneMembre membres[] = {
+        {NomTache, &C::NomCleLien},
+        {LectureSeuleLibelle, &C::LectureSeule},
+        {Police, &C::Fonte, &C::PoliceOk},
+        {CouleurFondLibelle, &C::CouleurFond, &C::CouleurFondOk},
+        {CouleurTexteLibelle, &C::CouleurTexte, &C::CouleurTexteOk},
+        {IgnorerInhiber, &C::InhiberSiFormulaireNON},
+        {MemoriserSaisie, &C::MemoriseDerniereSaisieOk},
+    };
+    return membres;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration

@@ -12,6 +12,7 @@
 #include "dossier/GestionnaireClasseCSS.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/ServiceInspecteur.h"
 #include "platform/Nombres.h"
 #include "platform/Services.h"
@@ -26,6 +27,7 @@
 #include "zones/SurfaceConception.h"
 #include "zones/OutilsLigneZone.h"
 #include "zones/Textes.h"
+#include "zones/ZoneTypeHTMLLibelle.h"
 
 namespace {
 
@@ -36,7 +38,6 @@ using detail::AjouteCoefZoom;
 using detail::FormateCoefZoom;
 using namespace plat::litteraux;
 
-constexpr std::string_view Oui = "Oui";
 constexpr std::string_view ChoixOuiNon = "Oui;Non";
 constexpr std::string_view Conservation = "CONSERVATION";
 constexpr std::string_view MacroRepertoire = "<REP_DOSSIER_WORK_SYSTEM>";
@@ -303,6 +304,14 @@ void TZoneTypeHTMLImage::StockeFormule(TFormulaireQRB* formulaire, std::string f
     TFormulaireQRB::EcritFormuleZone(formulaire, FormuleToujours, Id, formule);
 }
 
+void TZoneTypeHTMLImage::AppliqueParametres(const TParamValeurInspecteur& l, TFormulaireQRB* formulaire)
+{
+    Image = l.Image.ImageFixe;
+    RepertoireBase = l.Image.RepertoireBaseVariable;
+    ChampImage = l.Image.ChampImage;
+    StockeFormule(formulaire, l.Image.FormuleImage);
+}
+
 bool TZoneTypeHTMLImage::AfficheProprietes(TSurfaceConception* proprietaire, TObjetADeplacer* cadre,
                                            bool nouvelleZone)
 {
@@ -356,36 +365,14 @@ bool TZoneTypeHTMLImage::AfficheProprietes(TSurfaceConception* proprietaire, TOb
     if (!plat::Service<TServiceInspecteur>().Execute(lignes, titre))
         return false;
     AppliqueLignesGenerales(lignes, cadre);
-    for (const auto& l : lignes) {
-        const std::string& v = l->Valeur;
-        if (l->Libelle == TexteDefaut)
-            AltImg = v;
-        else if (l->Libelle == NomTache)
-            NomCleLien = v;
-        else if (l->Libelle == NomAide)
-            NomCleAide = v;
-        else if (l->Libelle == ToucheRaccourci)
-            ShortCut = v;
-        else if (l->Libelle == ColonneFusionneeLigne)
-            ColonneFusionnee = v == Oui;
-        else if (l->Libelle == ImageCentree)
-            ImageCentreeOk = v == Oui;
-        else if (l->Libelle == TailleImageLigne)
-            TailleImage = v;
-        else if (l->Libelle == IgnorerInhiberSi)
-            InhiberSiFormulaireNON = v == Oui;
-        else if (l->Libelle == CoefZoom)
-            CoefZoomSmartphone = static_cast<float>(ConvertitAnsiEnReel(v));
-        else if (l->Libelle == Parametres) {
-            Image = l->Image.ImageFixe;
-            RepertoireBase = l->Image.RepertoireBaseVariable;
-            ChampImage = l->Image.ChampImage;
-            ImageAutreTableBdd = l->Image.AutreTableBdd;
-            NomChampImageAutresTableBdd = l->Image.AutreChampBdd;
-            CleRechercheAutreTableBdd = l->Image.CleRechercheAutreTableBdd;
-            StockeFormule(formulaire, l->Image.FormuleImage);
-        }
-    }
+    AppliqueLignesMembres(*this, lignes, MembresInspecteur(), [&](const TParamValeurInspecteur& l) {
+        if (l.Libelle != Parametres)
+            return;
+        ImageAutreTableBdd = l.Image.AutreTableBdd;
+        NomChampImageAutresTableBdd = l.Image.AutreChampBdd;
+        CleRechercheAutreTableBdd = l.Image.CleRechercheAutreTableBdd;
+        AppliqueParametres(l, formulaire);
+    });
     if (TypeTraitement != 0)
         AjusteApresInspecteur(proprietaire, cadre, nouvelleZone);
     return true;
@@ -473,27 +460,12 @@ void TZoneTypeHTMLImage::AjouteLignesInspecteur(TListeLignesInspecteur& lignes, 
 void TZoneTypeHTMLImage::AppliqueLignesInspecteur(const TListeLignesInspecteur& lignes)
 {
     AppliqueLignesGenerales(lignes, nullptr);
-    for (const auto& l : lignes) {
-        const std::string& v = l->Valeur;
-        if (l->Libelle == TexteDefaut)
-            AltImg = v;
-        else if (l->Libelle == NomTache)
-            NomCleLien = v;
-        else if (l->Libelle == ToucheRaccourci)
-            ShortCut = v;
-        else if (l->Libelle == ColonneFusionneeLigne)
-            ColonneFusionnee = v == Oui;
-        else if (l->Libelle == AlignementSpecifiqueLigne) {
-            const int a = v == "Gauche" ? 1 : v == "Droite" ? 2 : v == "Centre" ? 3 : v == "Aucun" ? 4 : 0;
-            if (a != 0)
-                AlignementSpecifique = static_cast<std::uint16_t>(a);
-        } else if (l->Libelle == Parametres) {
-            Image = l->Image.ImageFixe;
-            RepertoireBase = l->Image.RepertoireBaseVariable;
-            ChampImage = l->Image.ChampImage;
-            StockeFormule(FormulaireColonne(), l->Image.FormuleImage);
-        }
-    }
+    AppliqueLignesMembres(*this, lignes, MembresInspecteur(), [this](const TParamValeurInspecteur& l) {
+        if (l.Libelle == AlignementSpecifiqueLigne)
+            detail::LitAlignementSpecifique(l.DonneValeur(), AlignementSpecifique);
+        else if (l.Libelle == Parametres)
+            AppliqueParametres(l, FormulaireColonne());
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -541,6 +513,26 @@ const TLectureZone Lecture{.Cle = &CleImage};
 
 } // namespace
 } // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeHTMLImage::MembresInspecteur()
+{
+    using I = TZoneTypeHTMLImage;
+    static const TLigneMembre membres[] = {
+        {TexteDefaut, &I::AltImg},
+        {NomTache, &I::NomCleLien},
+        {NomAide, &I::NomCleAide},
+        {ToucheRaccourci, &I::ShortCut},
+        {ColonneFusionneeLigne, &I::ColonneFusionnee},
+        {ImageCentree, &I::ImageCentreeOk},
+        {TailleImageLigne, &I::TailleImage},
+        {IgnorerInhiberSi, &I::InhiberSiFormulaireNON},
+        {CoefZoom, &I::CoefZoomSmartphone},
+    };
+    return membres;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration

@@ -22,6 +22,8 @@ public:
     ~TZoneTypeHTMLImage() override;
     // Registers the type's descriptor (zones/RegistreZones.h).
     static void Inscrit(TRegistreZones& registre);
+    // The caption → member table of its plain inspector rows (zones/MembresInspecteur.h).
+    static std::span<const TLigneMembre> MembresInspecteur();
     // The registry's model factory.
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {
@@ -68,4 +70,7 @@ private:
     void AjusteApresInspecteur(TSurfaceConception* proprietaire, TObjetADeplacer* cadre, bool nouvelleZone);
     // Stores the formula of the picture source in `formulaire` (removes the entry when empty).
     void StockeFormule(TFormulaireQRB* formulaire, std::string formule) const;
+    // Reads the picture row back: the fixed picture, the variable picture's folder and field,
+    // and its formula stored in `formulaire`.
+    void AppliqueParametres(const TParamValeurInspecteur& ligne, TFormulaireQRB* formulaire);
 };

@@ -6,6 +6,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
@@ -98,15 +99,12 @@ bool TZoneTypeHTMLImageDynamique::AfficheProprietes(TSurfaceConception* propriet
         }
     };
     i.AppliqueLigne = [&](const TParamValeurInspecteur& l) {
-        if (l.Libelle == ts::TailleImage)
-            TailleImage = l.Valeur;
-        else if (l.Libelle == ts::RepertoireNomImage && formulaire) {
-            if (l.Valeur.empty())
-                TFormulaireQRB::SupprimeFormuleZone(formulaire, FormuleToujours, Id);
-            else
-                TFormulaireQRB::EcritFormuleZone(formulaire, FormuleToujours, Id, l.Valeur);
-        } else if (l.Libelle == ts::NomTache)
-            NomCleLien = l.Valeur;
+        if (AppliqueLigneMembre(*this, l, MembresInspecteur()) || l.Libelle != ts::RepertoireNomImage || !formulaire)
+            return;
+        if (l.Valeur.empty())
+            TFormulaireQRB::SupprimeFormuleZone(formulaire, FormuleToujours, Id);
+        else
+            TFormulaireQRB::EcritFormuleZone(formulaire, FormuleToujours, Id, l.Valeur);
     };
     return suite::AfficheInspecteur(*this, cadre, i);
 }
@@ -139,6 +137,19 @@ const TLectureZone Lecture{.Cle = &CleImageDynamique};
 
 } // namespace
 } // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeHTMLImageDynamique::MembresInspecteur()
+{
+    using D = TZoneTypeHTMLImageDynamique;
+    static const TLigneMembre membres[] = {
+        {ts::TailleImage, &D::TailleImage},
+        {ts::NomTache, &D::NomCleLien},
+    };
+    return membres;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration

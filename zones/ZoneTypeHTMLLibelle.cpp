@@ -9,6 +9,7 @@
 #include "dossier/ParamLangues.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Services.h"
@@ -31,7 +32,6 @@ namespace tt = textes::zones::texte;
 namespace {
 
 using detail::OuiNon;
-using detail::EstOui;
 using detail::Echappe;
 using detail::AjouteItem;
 using detail::CodeLangue;
@@ -370,9 +370,8 @@ bool TZoneTypeHTMLLibelle::AfficheProprietes(TSurfaceConception*, TObjetADeplace
         return false;
     AppliqueLignesGenerales(lignes, cadre);
     int rangTexte = 0;
-    for (const auto& l : lignes)
-        if (l)
-            AppliqueLigne(*l, rangTexte);
+    AppliqueLignesMembres(*this, lignes, MembresInspecteur(),
+                          [&](const TParamValeurInspecteur& l) { AppliqueLigne(l, rangTexte); });
     if (TypeTraitement != 0) {
         ActualiseControle(false);
         if (nouvelleZone)
@@ -393,19 +392,6 @@ void TZoneTypeHTMLLibelle::AppliqueLigne(const TParamValeurInspecteur& l, int& r
             *TexteUTF8->DonneChaine(k - n) = l.ValeurUTF8;
         if (k == 0 && Controle)
             Controle->AffecteTexte(v.empty() ? std::string(tt::TexteVide) : v);
-    } else if (l.Libelle == tt::NomTache) {
-        NomCleLien = v;
-    } else if (l.Libelle == tt::ToucheRaccourci) {
-        ShortCut = v;
-    } else if (l.Libelle == tt::Police) {
-        Fonte = v;
-        PoliceOk = !v.empty();
-    } else if (l.Libelle == tt::CouleurFond) {
-        CouleurFond = v;
-        CouleurFondOk = !v.empty();
-    } else if (l.Libelle == tt::CouleurTexte) {
-        CouleurTexte = v;
-        CouleurTexteOk = !v.empty();
     } else if (l.Libelle == tt::Alignement) {
         const std::string_view choix[] = {tt::Gauche, tt::Droite, tt::Centre};
         for (int i = 0; i < 3; ++i)
@@ -413,18 +399,6 @@ void TZoneTypeHTMLLibelle::AppliqueLigne(const TParamValeurInspecteur& l, int& r
                 AlignementCSS = i + 1;
     } else if (l.Libelle == tt::AlignementSpecifique) {
         detail::LitAlignementSpecifique(v, AlignementSpecifique);
-    } else if (l.Libelle == tt::BordureHaut) {
-        BordureHaut = EstOui(l);
-    } else if (l.Libelle == tt::BordureBas) {
-        BordureBas = EstOui(l);
-    } else if (l.Libelle == tt::BordureGauche) {
-        BordureGauche = EstOui(l);
-    } else if (l.Libelle == tt::BordureDroite) {
-        BordureDroite = EstOui(l);
-    } else if (l.Libelle == tt::IgnorerInhiberSi) {
-        InhiberSiFormulaireNON = EstOui(l);
-    } else if (l.Libelle == tt::ColonneFusionnee) {
-        ColonneFusionnee = EstOui(l);
     }
 }
 
@@ -472,13 +446,10 @@ void TZoneTypeHTMLLibelle::AppliqueLignesInspecteur(const TListeLignesInspecteur
     Hauteur = 0;
     AppliqueLignesGenerales(lignes, nullptr);
     int rangTexte = 0;
-    for (const auto& l : lignes) {
-        if (!l)
-            continue;
-        const bool texte = l->Libelle.compare(0, tt::PrefixeTexte.size(), tt::PrefixeTexte) == 0;
-        if (texte || l->Libelle == tt::ColonneFusionnee)
-            AppliqueLigne(*l, rangTexte);
-    }
+    AppliqueLignesMembres(*this, lignes, MembresInspecteur(), [&](const TParamValeurInspecteur& l) {
+        if (l.Libelle.compare(0, tt::PrefixeTexte.size(), tt::PrefixeTexte) == 0)
+            AppliqueLigne(l, rangTexte);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -510,6 +481,28 @@ const TLectureZone Lecture{.Cle = &CleLibelle, .TexteUTF8 = &TexteUTF8Libelle, .
 
 } // namespace
 } // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeHTMLLibelle::MembresInspecteur()
+{
+    using L = TZoneTypeHTMLLibelle;
+    static const TLigneMembre membres[] = {
+        {tt::NomTache, &L::NomCleLien},
+        {tt::ToucheRaccourci, &L::ShortCut},
+        {tt::Police, &L::Fonte, &L::PoliceOk},
+        {tt::CouleurFond, &L::CouleurFond, &L::CouleurFondOk},
+        {tt::CouleurTexte, &L::CouleurTexte, &L::CouleurTexteOk},
+        {tt::BordureHaut, &L::BordureHaut},
+        {tt::BordureBas, &L::BordureBas},
+        {tt::BordureGauche, &L::BordureGauche},
+        {tt::BordureDroite, &L::BordureDroite},
+        {tt::IgnorerInhiberSi, &L::InhiberSiFormulaireNON},
+        {tt::ColonneFusionnee, &L::ColonneFusionnee},
+    };
+    return membres;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration

@@ -21,6 +21,8 @@ public:
     ~TZoneTypeHTMLLibelle() override;
     // Registers the type's descriptor (zones/RegistreZones.h).
     static void Inscrit(TRegistreZones& registre);
+    // The caption → member table of its plain inspector rows (zones/MembresInspecteur.h).
+    static std::span<const TLigneMembre> MembresInspecteur();
     // A new label zone (model factory of the zone registry).
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
 
@@ -43,7 +45,7 @@ public:
 
 private:
     void AjouteLignesTextes(TListeLignesInspecteur& lignes) const;
-    // Reads one row back; `rangTexte` counts the text rows met so far.
+    // Reads back one row its table leaves out; `rangTexte` counts the text rows met so far.
     void AppliqueLigne(const TParamValeurInspecteur& ligne, int& rangTexte);
     void ActualiseImpression(bool fondPropre, bool textePropre);
     void ActualiseEcran(bool fondPropre, bool textePropre, bool policeAppliquee);

@@ -3,6 +3,7 @@
 #include "base/Nombres.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
@@ -85,19 +86,13 @@ bool TZoneTypeHTMLLigne::AfficheProprietes(TSurfaceConception*, TObjetADeplacer*
         suite::AjouteLigneCouleur(lignes, tx::Couleur, CouleurBordures, BlocProprietaire);
     };
     inspecteur.AppliqueLigne = [&](const TParamValeurInspecteur& l) {
-        if (l.EstSection() || l.EstSeparateur())
+        if (AppliqueLigneMembre(*this, l, MembresInspecteur()) || l.Libelle != tx::LigneVerticale)
             return;
-        if (l.Libelle == tx::LigneVerticale) {
-            const bool verticale = detail::EstOui(l);
-            // A turned line keeps its length and thickness.
-            if (verticale != Verticale && Controle)
-                Controle->AffecteTailleContenu(Controle->DonneHauteurContenu(), Controle->DonneLargeurContenu());
-            Verticale = verticale;
-        } else if (l.Libelle == tx::LigneComplete) {
-            Complete = detail::EstOui(l);
-        } else if (l.Libelle == tx::Couleur) {
-            suite::AppliqueCouleur(l, CouleurBordures, CouleurBorduresOk);
-        }
+        const bool verticale = detail::EstOui(l);
+        // A turned line keeps its length and thickness.
+        if (verticale != Verticale && Controle)
+            Controle->AffecteTailleContenu(Controle->DonneHauteurContenu(), Controle->DonneLargeurContenu());
+        Verticale = verticale;
     };
     inspecteur.ApresLignes = [&] {
         if (!nouvelleZone || !Controle)
@@ -143,6 +138,19 @@ const TLectureZone Lecture{.Cle = &CleLigne};
 
 } // namespace
 } // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeHTMLLigne::MembresInspecteur()
+{
+    using L = TZoneTypeHTMLLigne;
+    static const TLigneMembre membres[] = {
+        {tx::LigneComplete, &L::Complete},
+        {tx::Couleur, &L::CouleurBordures, &L::CouleurBorduresOk},
+    };
+    return membres;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration

@@ -6,6 +6,7 @@
 #include "dossier/ParamGeneraux.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
 #include "qrb/StructQRB.h"
@@ -22,31 +23,6 @@ namespace tx = textes::zones::s5;
 namespace ti = textes::inspecteur;
 
 namespace {
-
-using Z = TZoneTypeHTMLListeFichiers;
-
-// The yes/no rows, by caption.
-constexpr std::pair<std::string_view, bool Z::*> Drapeaux[] = {
-    {tx::AfficherOptionFiltrage, &Z::AfficherOptionFiltrage},
-    {tx::NoeudsOuverts, &Z::NoeudsSousRepertoiresOuverts},
-    {tx::AfficherDate, &Z::AfficherDateFichiers},
-    {tx::AfficherTaille, &Z::AfficherTailleFichiers},
-    {tx::AutoriseSuppression, &Z::AutoriseSuppressionOk},
-    {tx::Actualiser, &Z::Actualiser},
-    {tx::ActivationDrive, &Z::ActivationVantorDrive},
-};
-
-// The text and formula rows, by caption.
-constexpr std::pair<std::string_view, std::string Z::*> Textes[] = {
-    {tx::TypePresentation, &Z::TypePresentation},
-    {tx::RepertoireBase, &Z::RepertoireBase},
-    {tx::RepertoireRelatif, &Z::RepertoireRelatif},
-    {tx::ExtensionFichiers, &Z::ExtensionFichiers},
-    {tx::FiltreFichiers, &Z::FiltreFichiers},
-    {tx::FiltreRepertoires, &Z::FiltreRepertoires},
-    {tx::ConditionSuppression, &Z::AutoriserSuppressionSi},
-    {tx::ConditionDrive, &Z::AutoriserVantorDriveSi},
-};
 
 // The base folders offered: the work folders, then each private folder the dossier sets.
 std::string ChoixRepertoiresBase()
@@ -150,20 +126,6 @@ void TZoneTypeHTMLListeFichiers::AjouteLignes(TListeLignesInspecteur& lignes)
     formule(tx::ConditionDrive, AutoriserVantorDriveSi, nullptr, zones);
 }
 
-void TZoneTypeHTMLListeFichiers::AppliqueLigne(const TParamValeurInspecteur& l)
-{
-    for (const auto& [libelle, champ] : Drapeaux)
-        if (l.Libelle == libelle) {
-            this->*champ = detail::EstOui(l);
-            return;
-        }
-    for (const auto& [libelle, champ] : Textes)
-        if (l.Libelle == libelle) {
-            this->*champ = l.Valeur;
-            return;
-        }
-}
-
 void TZoneTypeHTMLListeFichiers::VideReglagesArbre()
 {
     auto vide = [](std::string& texte, std::string_view message) {
@@ -189,7 +151,9 @@ bool TZoneTypeHTMLListeFichiers::AfficheProprietes(TSurfaceConception*, TObjetAD
 {
     suite::TInspecteur i;
     i.AjouteLignes = [this](TListeLignesInspecteur& lignes) { AjouteLignes(lignes); };
-    i.AppliqueLigne = [this](const TParamValeurInspecteur& l) { AppliqueLigne(l); };
+    i.AppliqueLigne = [this](const TParamValeurInspecteur& l) {
+        AppliqueLigneMembre(*this, l, MembresInspecteur());
+    };
     i.ApresLignes = [this, nouvelleZone] {
         if (nouvelleZone && Controle) {
             Controle->AffecteHauteurContenu(100);
@@ -294,6 +258,32 @@ const TLectureZone Lecture{.Cle = &CleListeFichiers};
 
 } // namespace
 } // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeHTMLListeFichiers::MembresInspecteur()
+{
+    using F = TZoneTypeHTMLListeFichiers;
+    static const TLigneMembre membres[] = {
+        {tx::AfficherOptionFiltrage, &F::AfficherOptionFiltrage},
+        {tx::NoeudsOuverts, &F::NoeudsSousRepertoiresOuverts},
+        {tx::AfficherDate, &F::AfficherDateFichiers},
+        {tx::AfficherTaille, &F::AfficherTailleFichiers},
+        {tx::AutoriseSuppression, &F::AutoriseSuppressionOk},
+        {tx::Actualiser, &F::Actualiser},
+        {tx::ActivationDrive, &F::ActivationVantorDrive},
+        {tx::TypePresentation, &F::TypePresentation},
+        {tx::RepertoireBase, &F::RepertoireBase},
+        {tx::RepertoireRelatif, &F::RepertoireRelatif},
+        {tx::ExtensionFichiers, &F::ExtensionFichiers},
+        {tx::FiltreFichiers, &F::FiltreFichiers},
+        {tx::FiltreRepertoires, &F::FiltreRepertoires},
+        {tx::ConditionSuppression, &F::AutoriserSuppressionSi},
+        {tx::ConditionDrive, &F::AutoriserVantorDriveSi},
+    };
+    return membres;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration

@@ -17,6 +17,8 @@ public:
                                int haut, int largeur, int hauteur, const std::string& nouvelId);
     // Registers the type's descriptor (zones/RegistreZones.h).
     static void Inscrit(TRegistreZones& registre);
+    // The caption → member table of its plain inspector rows (zones/MembresInspecteur.h).
+    static std::span<const TLigneMembre> MembresInspecteur();
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {
         return new TZoneTypeHTMLListeFichiers(surface, bloc);
@@ -54,7 +56,6 @@ public:
 
 private:
     void AjouteLignes(TListeLignesInspecteur& lignes);
-    void AppliqueLigne(const TParamValeurInspecteur& ligne);
     // A list presentation: the tree settings emptied or switched off, one message each.
     void VideReglagesArbre();
 };

@@ -4,6 +4,7 @@
 #include "dossier/GestionnaireClasseCSS.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/ServiceInspecteur.h"
 #include "platform/Nombres.h"
 #include "platform/Services.h"
@@ -151,21 +152,7 @@ bool TZoneTypeHTMLMemo::AfficheProprietes(TSurfaceConception*, TObjetADeplacer* 
     if (!plat::Service<TServiceInspecteur>().Execute(lignes, titre))
         return false;
     AppliqueLignesGenerales(lignes, cadre);
-    for (const auto& l : lignes) {
-        const std::string& v = l->Valeur;
-        if (l->Libelle == Redimensionnement)
-            MemoARedimensionner = v == Oui;
-        else if (l->Libelle == HauteurRedimensionnee)
-            MemoHauteurRedimensionnee = ConvertitAnsiEnEntier(v);
-        else if (l->Libelle == PositionPalette)
-            PositionPaletteMemo = v;
-        else if (l->Libelle == IgnorerInhiberSi)
-            InhiberSiFormulaireNON = v == Oui;
-        else if (l->Libelle == FenetreSeparee)
-            AffichageDansFenetreSeparee = v == Oui;
-        else if (l->Libelle == LectureSeuleLigne)
-            LectureSeule = v == Oui;
-    }
+    AppliqueLignesMembres(*this, lignes, MembresInspecteur());
     if (Controle)
         Controle->AffecteTexte(DonneNomChamp());
     *BoutonsHTML = boutons;
@@ -209,6 +196,23 @@ const TLectureZone Lecture{.Cle = &CleMemo, .AfficheId = &AfficheNomChamp};
 
 } // namespace
 } // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeHTMLMemo::MembresInspecteur()
+{
+    using M = TZoneTypeHTMLMemo;
+    static const TLigneMembre membres[] = {
+        {Redimensionnement, &M::MemoARedimensionner},
+        {HauteurRedimensionnee, &M::MemoHauteurRedimensionnee},
+        {PositionPalette, &M::PositionPaletteMemo},
+        {IgnorerInhiberSi, &M::InhiberSiFormulaireNON},
+        {FenetreSeparee, &M::AffichageDansFenetreSeparee},
+        {LectureSeuleLigne, &M::LectureSeule},
+    };
+    return membres;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration

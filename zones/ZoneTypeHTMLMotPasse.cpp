@@ -6,6 +6,7 @@
 #include "dossier/GestionnaireClasseCSS.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
@@ -120,15 +121,12 @@ bool TZoneTypeHTMLMotPasse::AfficheProprietes(TSurfaceConception*, TObjetADeplac
         AjouteLigneInspecteur(lignes, tx::NbCaracteres, NbCaracteres, false, nullptr);
         suite::AjouteLigneOuiNon(lignes, tx::IgnorerInhiberSi, InhiberSiFormulaireNON);
     };
+    // The rules' rows go with their record, which also gives their line keys.
     i.AppliqueLigne = [this](const TParamValeurInspecteur& l) {
-        if (l.Libelle == tx::LoginUtilisateur)
-            FmlLoginUser = l.DonneValeur();
-        else if (l.Libelle == tx::ImageFond)
+        if (AppliqueLigneMembre(*this, l, MembresInspecteur()))
+            return;
+        if (l.Libelle == tx::ImageFond)
             Image = l.Image.ImageFixe;
-        else if (l.Libelle == tx::NbCaracteres)
-            NbCaracteres = l.DonneValeur();
-        else if (l.Libelle == tx::IgnorerInhiberSi)
-            InhiberSiFormulaireNON = detail::EstOui(l);
         for (const Regle& r : Regles)
             if (l.Libelle == r.Libelle)
                 this->*r.Drapeau = detail::EstOui(l);
@@ -182,6 +180,20 @@ const TLectureZone Lecture{.Cle = &CleMotPasse};
 
 } // namespace
 } // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeHTMLMotPasse::MembresInspecteur()
+{
+    using P = TZoneTypeHTMLMotPasse;
+    static const TLigneMembre membres[] = {
+        {tx::LoginUtilisateur, &P::FmlLoginUser},
+        {tx::NbCaracteres, &P::NbCaracteres},
+        {tx::IgnorerInhiberSi, &P::InhiberSiFormulaireNON},
+    };
+    return membres;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration

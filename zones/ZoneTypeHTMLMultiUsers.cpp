@@ -2,6 +2,7 @@
 
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
 #include "qrb/TypesZones.h"
@@ -53,12 +54,7 @@ bool TZoneTypeHTMLMultiUsers::AfficheProprietes(TSurfaceConception*, TObjetADepl
         suite::AjouteLigneOuiNon(lignes, textes::zones::IgnorerInhiberSi, InhiberSiFormulaireNON);
     };
     i.AppliqueLigne = [this](const TParamValeurInspecteur& l) {
-        if (l.Libelle == tx::FiltreFixe)
-            FiltreFixeBDDMultiUsers = l.Valeur;
-        else if (l.Libelle == tx::TriFixe)
-            TriFixeBDDMultiUsers = l.Valeur;
-        else if (l.Libelle == textes::zones::IgnorerInhiberSi)
-            InhiberSiFormulaireNON = detail::EstOui(l);
+        AppliqueLigneMembre(*this, l, MembresInspecteur());
     };
     i.ApresLignes = [this, nouvelleZone] {
         if (nouvelleZone && Controle) {
@@ -114,6 +110,20 @@ const TLectureZone Lecture{.Cle = &CleMultiUsers};
 
 } // namespace
 } // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeHTMLMultiUsers::MembresInspecteur()
+{
+    using U = TZoneTypeHTMLMultiUsers;
+    static const TLigneMembre membres[] = {
+        {tx::FiltreFixe, &U::FiltreFixeBDDMultiUsers},
+        {tx::TriFixe, &U::TriFixeBDDMultiUsers},
+        {textes::zones::IgnorerInhiberSi, &U::InhiberSiFormulaireNON},
+    };
+    return membres;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration

@@ -14,6 +14,8 @@ public:
     TZoneTypeHTMLMultiUsers(const TZoneTypeHTMLMultiUsers&) = delete;
     // Registers the type's descriptor (zones/RegistreZones.h).
     static void Inscrit(TRegistreZones& registre);
+    // The caption → member table of its plain inspector rows (zones/MembresInspecteur.h).
+    static std::span<const TLigneMembre> MembresInspecteur();
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {
         return new TZoneTypeHTMLMultiUsers(surface, bloc);

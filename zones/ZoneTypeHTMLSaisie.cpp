@@ -7,6 +7,7 @@
 #include "dossier/GestionnaireClasseCSS.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
@@ -32,7 +33,6 @@ namespace tt = textes::zones::texte;
 namespace {
 
 using detail::OuiNon;
-using detail::EstOui;
 using detail::Echappe;
 using detail::AjouteItem;
 
@@ -295,9 +295,8 @@ bool TZoneTypeHTMLSaisie::AfficheProprietes(TSurfaceConception*, TObjetADeplacer
     if (!plat::Service<TServiceInspecteur>().Execute(lignes, titre))
         return false;
     AppliqueLignesGenerales(lignes, cadre);
-    for (const auto& l : lignes)
-        if (l)
-            AppliqueLigne(*l);
+    AppliqueLignesMembres(*this, lignes, MembresInspecteur(),
+                          [this](const TParamValeurInspecteur& l) { AppliqueLigne(l); });
     const TChampBDD* champ = GestionnaireBDD ? GestionnaireBDD->ChercheChamp(Id) : nullptr;
     TypeZone = DonneTypeChamp(champ);
     if (Controle)
@@ -313,45 +312,7 @@ bool TZoneTypeHTMLSaisie::AfficheProprietes(TSurfaceConception*, TObjetADeplacer
 void TZoneTypeHTMLSaisie::AppliqueLigne(const TParamValeurInspecteur& l)
 {
     const std::string& v = l.DonneValeur();
-    struct Texte {
-        std::string_view libelle;
-        std::string TZoneTypeHTMLSaisie::*champ;
-    };
-    static const Texte textes[] = {
-        {tt::ConformiteTableAide, &TZoneTypeHTMLSaisie::ConformiteTableAide},
-        {tt::CaptureAutoTableAide, &TZoneTypeHTMLSaisie::CaptureAutoTableAide},
-        {tt::NomTache, &TZoneTypeHTMLSaisie::NomCleLien},
-        {tt::TypePdf, &TZoneTypeHTMLSaisie::PdfTypeObjet},
-        {tt::IdPdf, &TZoneTypeHTMLSaisie::IdPdf},
-    };
-    struct Drapeau {
-        std::string_view libelle;
-        bool TZoneTypeHTMLSaisie::*champ;
-    };
-    static const Drapeau drapeaux[] = {
-        {tt::AideDynamique, &TZoneTypeHTMLSaisie::Autocompletion},
-        {tt::MotPasse, &TZoneTypeHTMLSaisie::TypeMotPasse},
-        {tt::Obligatoire, &TZoneTypeHTMLSaisie::Obligatoire},
-        {tt::LectureSeule, &TZoneTypeHTMLSaisie::LectureSeule},
-        {tt::MemoriserSaisie, &TZoneTypeHTMLSaisie::MemoriseDerniereSaisieOk},
-        {tt::IgnorerInhiberSi, &TZoneTypeHTMLSaisie::InhiberSiFormulaireNON},
-    };
-    for (const Texte& t : textes)
-        if (l.Libelle == t.libelle)
-            this->*t.champ = v;
-    for (const Drapeau& d : drapeaux)
-        if (l.Libelle == d.libelle)
-            this->*d.champ = EstOui(l);
-    if (l.Libelle == tt::Police) {
-        Fonte = v;
-        PoliceOk = !v.empty();
-    } else if (l.Libelle == tt::CouleurFond) {
-        CouleurFond = v;
-        CouleurFondOk = !v.empty();
-    } else if (l.Libelle == tt::CouleurTexte) {
-        CouleurTexte = v;
-        CouleurTexteOk = !v.empty();
-    } else if (l.Libelle == tt::AlignementSpecifique) {
+    if (l.Libelle == tt::AlignementSpecifique) {
         detail::LitAlignementSpecifique(v, AlignementSpecifique);
     } else if (l.Libelle == tt::ValeurInitiale) {
         const TStructFenetreIntegree* s = ComposantProprietaire ? ComposantProprietaire->DonneStructure() : nullptr;
@@ -450,6 +411,31 @@ const TLectureZone Lecture{.Cle = &CleSaisie, .AfficheId = &AfficheNomEtTypeCham
 
 } // namespace
 } // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeHTMLSaisie::MembresInspecteur()
+{
+    using S = TZoneTypeHTMLSaisie;
+    static const TLigneMembre membres[] = {
+        {tt::ConformiteTableAide, &S::ConformiteTableAide},
+        {tt::CaptureAutoTableAide, &S::CaptureAutoTableAide},
+        {tt::NomTache, &S::NomCleLien},
+        {tt::TypePdf, &S::PdfTypeObjet},
+        {tt::IdPdf, &S::IdPdf},
+        {tt::AideDynamique, &S::Autocompletion},
+        {tt::MotPasse, &S::TypeMotPasse},
+        {tt::Obligatoire, &S::Obligatoire},
+        {tt::LectureSeule, &S::LectureSeule},
+        {tt::MemoriserSaisie, &S::MemoriseDerniereSaisieOk},
+        {tt::IgnorerInhiberSi, &S::InhiberSiFormulaireNON},
+        {tt::Police, &S::Fonte, &S::PoliceOk},
+        {tt::CouleurFond, &S::CouleurFond, &S::CouleurFondOk},
+        {tt::CouleurTexte, &S::CouleurTexte, &S::CouleurTexteOk},
+    };
+    return membres;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration

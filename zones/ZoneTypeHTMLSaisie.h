@@ -20,6 +20,8 @@ public:
     ~TZoneTypeHTMLSaisie() override;
     // Registers the type's descriptor (zones/RegistreZones.h).
     static void Inscrit(TRegistreZones& registre);
+    // The caption → member table of its plain inspector rows (zones/MembresInspecteur.h).
+    static std::span<const TLigneMembre> MembresInspecteur();
     // A new input zone (model factory of the zone registry).
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
 
@@ -51,6 +53,7 @@ private:
     void RemplitChampsTables();
     // The value zones of the calling steps and the other formulas of the enclosing block.
     void RemplitAutresFormules(TParamValeurInspecteur& ligne);
+    // Reads back one row its table leaves out (alignment, initial value).
     void AppliqueLigne(const TParamValeurInspecteur& ligne);
     void DimensionneImpression(TObjetADeplacer* cadre, bool nouvelleZone);
     void DimensionneEcran(TObjetADeplacer* cadre, bool nouvelleZone, const TChampBDD* champ);

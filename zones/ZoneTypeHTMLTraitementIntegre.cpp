@@ -6,6 +6,7 @@
 #include "base/ListeStrings.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
@@ -204,13 +205,11 @@ bool TZoneTypeHTMLTraitementIntegre::AfficheProprietes(TSurfaceConception*, TObj
         }
     };
     i.AppliqueLigne = [&](const TParamValeurInspecteur& l) {
-        if (l.Libelle == tx::NomTraitement) {
-            NomTraitement = l.Valeur;
-        } else if (l.Libelle == tx::RequeteSQL) {
-            RequeteSQL = l.Valeur;
-            FormatsSQL = std::move(formats);
-            formats = std::make_unique<TListeStrings>();
-        }
+        if (AppliqueLigneMembre(*this, l, MembresInspecteur()) || l.Libelle != tx::RequeteSQL)
+            return;
+        RequeteSQL = l.Valeur;
+        FormatsSQL = std::move(formats);
+        formats = std::make_unique<TListeStrings>();
     };
     i.ApresLignes = [&] {
         if (nouvelleZone && Controle)
@@ -258,6 +257,18 @@ const TLectureZone Lecture{.Cle = &CleTraitementIntegre};
 
 } // namespace
 } // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeHTMLTraitementIntegre::MembresInspecteur()
+{
+    using T = TZoneTypeHTMLTraitementIntegre;
+    static const TLigneMembre membres[] = {
+        {tx::NomTraitement, &T::NomTraitement},
+    };
+    return membres;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration

@@ -26,6 +26,8 @@ public:
     ~TZoneTypeHTMLTraitementIntegre() override;
     // Registers the type's descriptor (zones/RegistreZones.h).
     static void Inscrit(TRegistreZones& registre);
+    // The caption → member table of its plain inspector rows (zones/MembresInspecteur.h).
+    static std::span<const TLigneMembre> MembresInspecteur();
     static TTableauZoneType* Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
     {
         return new TZoneTypeHTMLTraitementIntegre(surface, bloc);

@@ -2,6 +2,7 @@
 
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
@@ -46,8 +47,7 @@ bool TZoneTypeHTMLUrlIncrustee::AfficheProprietes(TSurfaceConception*, TObjetADe
             ->ZonesEcran = ListeChampsFormules.get();
     };
     i.AppliqueLigne = [this](const TParamValeurInspecteur& l) {
-        if (l.Libelle == tx::Url)
-            Url = l.Valeur;
+        AppliqueLigneMembre(*this, l, MembresInspecteur());
     };
     i.ApresLignes = [this, nouvelleZone] {
         if (nouvelleZone && Controle) {
@@ -100,6 +100,18 @@ const TLectureZone Lecture{.Cle = &CleUrl};
 
 } // namespace
 } // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeHTMLUrlIncrustee::MembresInspecteur()
+{
+    using U = TZoneTypeHTMLUrlIncrustee;
+    static const TLigneMembre membres[] = {
+        {tx::Url, &U::Url},
+    };
+    return membres;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration

@@ -5,6 +5,7 @@
 #include "dossier/ParamLangues.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "platform/TexteAnsi.h"
 #include "qrb/StructQRB.h"
@@ -134,22 +135,13 @@ bool TZoneTypeHTMLVideo::AfficheProprietes(TSurfaceConception*, TObjetADeplacer*
     };
     int k = 0;
     inspecteur.AppliqueLigne = [&](const TParamValeurInspecteur& l) {
-        if (l.EstSection() || l.EstSeparateur())
+        if (AppliqueLigneMembre(*this, l, MembresInspecteur()) ||
+            l.Libelle.compare(0, tx::PrefixeTitre.size(), tx::PrefixeTitre) != 0)
             return;
-        if (l.Libelle == tx::FichierVideo) {
-            Movie = l.Valeur;
-        } else if (l.Libelle == tx::UrlStreaming) {
-            UrlStreaming = l.Valeur;
-        } else if (l.Libelle == tx::VideoStreaming) {
-            StreamingOk = detail::EstOui(l);
-        } else if (l.Libelle.compare(0, tx::PrefixeTitre.size(), tx::PrefixeTitre) == 0) {
-            std::string* t = k < n ? Titres->DonneChaine(k) : TitresUTF8->DonneChaine(k - n);
-            if (t)
-                *t = l.DonneValeur();
-            ++k;
-        } else if (l.Libelle == tx::DessineBordure) {
-            BordureConteneur = detail::EstOui(l);
-        }
+        std::string* t = k < n ? Titres->DonneChaine(k) : TitresUTF8->DonneChaine(k - n);
+        if (t)
+            *t = l.DonneValeur();
+        ++k;
     };
     return suite::AfficheInspecteur(*this, cadre, inspecteur);
 }
@@ -201,6 +193,21 @@ const TLectureZone Lecture{.Cle = &CleVideo, .TexteUTF8 = &TexteUTF8Video, .Pref
 
 } // namespace
 } // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeHTMLVideo::MembresInspecteur()
+{
+    using V = TZoneTypeHTMLVideo;
+    static const TLigneMembre membres[] = {
+        {tx::FichierVideo, &V::Movie},
+        {tx::UrlStreaming, &V::UrlStreaming},
+        {tx::VideoStreaming, &V::StreamingOk},
+        {tx::DessineBordure, &V::BordureConteneur},
+    };
+    return membres;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration

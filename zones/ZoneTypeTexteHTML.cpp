@@ -10,6 +10,7 @@
 #include "zones/ControlesSuite.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
+#include "zones/MembresInspecteur.h"
 #include "zones/OutilsLigneZone.h"
 #include "zones/TextesTexteHTML.h"
 #include "zones/ZoneSuite.h"
@@ -135,8 +136,7 @@ bool TZoneTypeTexteHTML::AfficheProprietes(TSurfaceConception*, TObjetADeplacer*
         suite::AjouteLigneOuiNon(lignes, tx::SuppressionLignesVides, SuppressionLignesVidesOk);
     };
     i.AppliqueLigne = [this](const TParamValeurInspecteur& l) {
-        if (l.Libelle == tx::SuppressionLignesVides)
-            SuppressionLignesVidesOk = detail::EstOui(l);
+        AppliqueLigneMembre(*this, l, MembresInspecteur());
     };
     i.ApresLignes = [this] {
         if (Controle)
@@ -190,6 +190,18 @@ const TLectureZone Lecture{.Cle = &CleTexteHTML};
 
 } // namespace
 } // namespace detail::chargement
+
+// ---------------------------------------------------------------------------------------------
+// Inspector rows read back by caption
+
+std::span<const TLigneMembre> TZoneTypeTexteHTML::MembresInspecteur()
+{
+    using T = TZoneTypeTexteHTML;
+    static const TLigneMembre membres[] = {
+        {tx::SuppressionLignesVides, &T::SuppressionLignesVidesOk},
+    };
+    return membres;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration
