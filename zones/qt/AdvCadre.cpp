@@ -405,7 +405,8 @@ void TAdvCadre::AffecteAccesOuvert(bool ouvert)
     // Closed, the control and everything on it let the mouse through to the holding surface; on
     // an anchor, so does it inside a closed container.
     const TAdvCadre* e = enveloppe_;
-    setAttribute(Qt::WA_TransparentForMouseEvents, !ouvert || (e && e->testAttribute(Qt::WA_TransparentForMouseEvents)));
+    const bool fermeAutour = e && e->testAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TransparentForMouseEvents, !ouvert || fermeAutour);
     PlanifieSuivi();
     if (LibelleConteneur)
         LibelleConteneur->setVisible(!ouvert);

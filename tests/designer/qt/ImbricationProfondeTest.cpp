@@ -30,8 +30,8 @@
 
 namespace {
 
-constexpr const char* EnTete = "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
-                               "    [tpl_formulaire:Hauteur=400]\r\n";
+constexpr const char* EnTete = "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n"
+                               "    [/tpl_config]\r\n    [tpl_formulaire:Hauteur=400]\r\n";
 constexpr const char* Fin = "    [/tpl_formulaire]\r\n[/tpl_traitement]\r\n";
 
 // The width of the container at level `i` of a nest: 8 pixels less at each level, 40 at least.
@@ -189,10 +189,10 @@ TEST_F(ImbricationProfonde, OnlyTheContainersBeyondTheDirectDepthLieOnTheAnchor)
     ASSERT_EQ(c.size(), 24u);
     QWidget* ancre = Controle(c[TAdvCadre::ProfondeurDirecte])->parentWidget();
     for (size_t i = 0; i < c.size(); ++i) {
-        const bool aplati = static_cast<int>(i) > TAdvCadre::ProfondeurDirecte;
+        const int niveau = static_cast<int>(i);
+        const bool aplati = niveau > TAdvCadre::ProfondeurDirecte;
         EXPECT_EQ(Controle(c[i])->EstAplati(), aplati) << i;
-        EXPECT_EQ(Controle(c[i])->parentWidget() == ancre, aplati || static_cast<int>(i) == TAdvCadre::ProfondeurDirecte)
-            << i;
+        EXPECT_EQ(Controle(c[i])->parentWidget() == ancre, aplati || niveau == TAdvCadre::ProfondeurDirecte) << i;
         EXPECT_EQ(Controle(c[i])->DonneGauche(), i ? 4 : 15) << i;   // boxes as written (after the strip)
         EXPECT_EQ(Controle(c[i])->DonneLargeur(), Largeur(static_cast<int>(i))) << i;
     }
