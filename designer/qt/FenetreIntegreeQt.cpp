@@ -147,7 +147,9 @@ void TFenetreIntegreeQt::EmpileControle(TTableauZoneType* zone, bool devant)
 {
     if (!zone)
         return;
-    if (auto* w = dynamic_cast<QWidget*>(zone->DonneControle())) {
+    if (auto* cadre = dynamic_cast<TAdvCadre*>(zone->DonneControle()))
+        cadre->Empile(devant);   // with the containers nested in it that lie beside it
+    else if (auto* w = dynamic_cast<QWidget*>(zone->DonneControle())) {
         if (devant)
             w->raise();
         else
