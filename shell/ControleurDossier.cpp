@@ -2,8 +2,10 @@
 
 #include "base/Chaines.h"
 #include "base/Executeur.h"
+#include "base/ListeStrings.h"
 #include "designer/GestionnaireFenetrePerso.h"
 #include "dossier/Textes.h"
+#include "models/ScriptModele.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "qrb/StructQRB.h"
@@ -296,6 +298,33 @@ bool TControleurDossier::SupprimeQRB(const std::string& cheminDonne)
     }
     if (!plat::SupprimeFichier(chemin))
         plat::Messages().Erreur(txf::TitreInformation, AvecChemin(txf::SuppressionImpossible, chemin));
+    return true;
+}
+
+std::vector<std::string> TControleurDossier::ModelesQRB(const std::string& genre) const
+{
+    TListeStrings liste;
+    ListeModelesQRBComplets(liste, genre);
+    std::vector<std::string> modeles;
+    for (int i = 0; i < liste.DonneNombre(); ++i)
+        modeles.push_back(*liste.DonneChaine(i));
+    if (modeles.empty())
+        Information(txf::AucunModele);
+    return modeles;
+}
+
+bool TControleurDossier::CreeQRBDepuisModele(const std::string& modele, const std::string& option,
+                                             std::string& chemin) const
+{
+    TAppelScriptModele appel;
+    appel.Modele = modele;
+    appel.EtapeNouveauFichier = true;
+    appel.Mode = 1;
+    appel.Exclusion = option;
+    std::string ecrit;
+    if (!ExecuteScriptModele(&ecrit, appel))
+        return false;
+    chemin = ecrit;
     return true;
 }
 

@@ -108,6 +108,12 @@ public:
     // Deletes the file after confirmation, closing it first when it is the open QRB; a failed
     // deletion is reported. False when the user declined.
     bool SupprimeQRB(const std::string& chemin);
+    // The complete-QRB models of the kind (file extension), sorted; empty after a message when
+    // there is none.
+    std::vector<std::string> ModelesQRB(const std::string& genre) const;
+    // Runs the model's script for a new QRB (`option` goes to the engine as it stands); the
+    // written file in `chemin`. False, `chemin` untouched, when no file was made.
+    bool CreeQRBDepuisModele(const std::string& modele, const std::string& option, std::string& chemin) const;
     // Reopens the open QRB after the prompt. False without dossier or on cancel.
     bool RechargeQRB(bool rechargeStyles);
     // Reopens the open QRB as source text or design windows after the prompt.

@@ -11,8 +11,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "base/ListeStrings.h"
-#include "models/ScriptModele.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
@@ -118,15 +116,9 @@ void TFenPrinc::NouveauQRB()
 
 bool TFenPrinc::CreeQRBDepuisModele(const std::string& genre, std::string& chemin, const std::string& option)
 {
-    TListeStrings liste;
-    shell::ListeModelesQRBComplets(liste, genre);
-    std::vector<std::string> modeles;
-    for (int i = 0; i < liste.DonneNombre(); ++i)
-        modeles.push_back(*liste.DonneChaine(i));
-    if (modeles.empty()) {
-        plat::Messages().Information(tx::TitreInformation, tx::AucunModele);
+    const std::vector<std::string> modeles = controleur_.ModelesQRB(genre);
+    if (modeles.empty())
         return false;
-    }
     std::string modele;
     if (modeles.size() == 1) {
         modele = modeles.front();
@@ -135,15 +127,8 @@ bool TFenPrinc::CreeQRBDepuisModele(const std::string& genre, std::string& chemi
         if (choix.exec() != plat::TDialogueBase::ResultatOk || modele.empty())
             return false;
     }
-    TAppelScriptModele appel;
-    appel.Modele = modele;
-    appel.EtapeNouveauFichier = true;
-    appel.Mode = 1;
-    appel.Exclusion = option;
-    std::string ecrit;
-    if (!ExecuteScriptModele(&ecrit, appel))
+    if (!controleur_.CreeQRBDepuisModele(modele, option, chemin))
         return false;
-    chemin = ecrit;
     if (controleur_.Gestionnaire())
         RemplitArbreFichiers(controleur_.RepDossier());
     return true;

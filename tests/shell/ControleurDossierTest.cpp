@@ -12,7 +12,9 @@
 #include "base/Chaines.h"
 #include "designer/GestionnaireFenetrePerso.h"
 #include "designer/TextesGestionnaire.h"
+#include "models/ScriptModele.h"
 #include "platform/Services.h"
+#include "shell/CommandesFichiers.h"
 #include "shell/ControleurDossier.h"
 #include "shell/Textes.h"
 #include "shell/TextesDemarrage.h"
@@ -238,6 +240,48 @@ TEST_F(ControleurDossier, SaveAsCopiesUnderTheNewNameOrSavesInPlace)
     messages.messages.clear();
     EXPECT_FALSE(controleur.EmplacementEnregistrerSous());
     EXPECT_TRUE(Affiche(txf::SelectionnerTraitement));
+}
+
+// The script engine as the new-QRB command reaches it: the call kept, the file it names.
+class MoteurScriptFaux : public TServiceScriptModele {
+public:
+    bool ExecuteScriptModele(std::string* cheminSortie, const TAppelScriptModele& a) override
+    {
+        appel = a;
+        if (reussit && cheminSortie)
+            *cheminSortie = ecrit;
+        return reussit;
+    }
+    TAppelScriptModele appel;
+    bool reussit = true;
+    std::string ecrit = "/web/nouveau.qrb";
+};
+
+TEST_F(ControleurDossier, NewQRBComesFromTheKindsModelsThroughTheScriptEngine)
+{
+    EXPECT_TRUE(controleur.ModelesQRB("qrb_central").empty());
+    EXPECT_TRUE(Affiche(txf::AucunModele));
+    const fs::path modele = prog.path() / "Modeles" / "Systeme" / "QRBs complets" / "fiche.qrb_central";
+    fs::create_directories(modele.parent_path());
+    vttest::WriteBytes(modele, "");
+    vttest::WriteBytes(modele.parent_path() / "agenda.qrb_agenda", "");
+    const std::vector<std::string> modeles = controleur.ModelesQRB("qrb_central");
+    ASSERT_EQ(modeles.size(), 1u);
+    EXPECT_EQ(shell::NomAfficheModele(modeles[0]), "fiche");
+
+    MoteurScriptFaux moteur;
+    plat::ServiceInstalle<TServiceScriptModele> moteurInstalle{&moteur};
+    std::string chemin = "avant";
+    EXPECT_TRUE(controleur.CreeQRBDepuisModele(modeles[0], "CREATION_BOUTON_APPELANT", chemin));
+    EXPECT_EQ(chemin, "/web/nouveau.qrb");
+    EXPECT_EQ(moteur.appel.Modele, modeles[0]);
+    EXPECT_TRUE(moteur.appel.EtapeNouveauFichier);
+    EXPECT_EQ(moteur.appel.Mode, 1);
+    EXPECT_EQ(moteur.appel.Exclusion, "CREATION_BOUTON_APPELANT");
+    moteur.reussit = false;
+    chemin = "avant";
+    EXPECT_FALSE(controleur.CreeQRBDepuisModele(modeles[0], "", chemin));
+    EXPECT_EQ(chemin, "avant");
 }
 
 TEST_F(ControleurDossier, DeletingAsksFirstAndClosesTheOpenFile)
