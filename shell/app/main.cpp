@@ -160,8 +160,8 @@ int main(int argc, char** argv)
                 codeScripte = c;
                 QCoreApplication::exit(0);
             };
-            if (!fenetre->Gestionnaire || !apercuApresDemarrage)
-                return fin(fenetre->Gestionnaire ? 0 : 1);
+            if (!fenetre->Controleur().Gestionnaire() || !apercuApresDemarrage)
+                return fin(fenetre->Controleur().Gestionnaire() ? 0 : 1);
             fenetre->findChild<QToolButton*>(QStringLiteral("sbpApercuNavigateur"))->click();
             const auto apercus = fenetre->findChildren<TFenApercuTheme*>();
             if (apercus.isEmpty())

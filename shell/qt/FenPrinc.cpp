@@ -74,7 +74,7 @@ QWidget* BarreOutils(const char* nom, QWidget* parent)
 
 TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire)
 {
-    setWindowTitle(plat::VersQString(textes::shell::TitreFenetrePrincipale));
+    setWindowTitle(plat::VersQString(controleur_.Titre()));
     resize(1292, 630);
     setMinimumSize(1200, 500);
 
@@ -292,7 +292,7 @@ TFenPrinc::~TFenPrinc()
 {
     // The manager closes its QRB through the window's controls, which still exist here.
     Sonde.reset();
-    Gestionnaire.reset();
+    controleur_.FermeDossier();
 }
 
 TFenPrincInstallee::TFenPrincInstallee(TFenPrinc& fenetre)
@@ -323,8 +323,7 @@ QObject* TFenPrinc::DonneControle(ControleFenPrinc controle) const
 
 void TFenPrinc::MemoSourceChange()
 {
-    if (GestionnaireFenetrePerso && !GestionnaireFenetrePerso->ChargementSource)
-        GestionnaireFenetrePerso->MarqueModifie(true);
+    controleur_.SourceModifiee();
 }
 
 void TFenPrinc::btnEnregistreQRBClick()

@@ -13,6 +13,7 @@
 #include "designer/AppelsTraitements.h"
 #include "platform/Services.h"
 #include "designer/qt/ServicesFenPrinc.h"
+#include "shell/ControleurDossier.h"
 #include "tasks/qt/EditeursTraitementCible.h"
 
 class QAction;
@@ -31,7 +32,6 @@ class QStatusBar;
 class QTimer;
 class QTreeWidgetItem;
 class TArbreFichiers;
-class TGestionnaireFenetrePerso;
 class TLocalTCPConnexion;
 class TEditeursTraitementIntegres;
 class TActionsFenPrinc;
@@ -88,10 +88,10 @@ public:
     // Whether the first showing runs FormShow: set by the program's entry point (a window built
     // by itself, as in the tests of other parts, starts nothing).
     bool DemarrageAuPremierAffichage = false;
-    // Save-changes prompt ("Enregistrer les modifications", Yes/No/Cancel) before the open QRB
-    // is replaced, reloaded or closed: true when the action may go on (not modified, saved, or
-    // the changes dropped); false on Cancel or a failed save.
-    bool ConfirmeEnregistrement();
+    // The save-changes prompt of the controller, for the dialogs that replace the open QRB.
+    bool ConfirmeEnregistrement() { return controleur_.ConfirmeEnregistrement(); }
+    // The open dossier and its files, without widgets.
+    shell::TControleurDossier& Controleur() { return controleur_; }
     // "Quitter": ends the program after the prompt.
     void menuQuitterClick();
     // "A propos de...": the about box, modal.
@@ -129,8 +129,6 @@ public:
     void cboDossierSelectionneChange(int indice);
     void Splitter_panneauGaucheMoved();
     void Splitter_panneauDroitMoved();
-    // Folder of the open dossier; empty when none.
-    std::string DonneRepDossier() const;
 
     // Access password (the file next to the program).
     // Writes the file again with the password (empty: none); false after a message when the
@@ -150,17 +148,8 @@ public:
     void lstFichiersRecentsDblClick();
 
     // Own state.
-    std::unique_ptr<TGestionnaireFenetrePerso> Gestionnaire;   // null while no dossier is open
-    std::string EditeurExterne;
-    int NumeroDossierCourant = -1;    // 1-based entry of ListeDossiers; -1 when none
-    std::string LecteurPdf;
     std::unique_ptr<TLocalTCPConnexion> Sonde;   // null before the first dossier
-    // Base folder of the local web application (holds dossiers.conf), never ending with a
-    // separator.
-    std::string RepBase;
-    std::string NomDossierCourant;
     std::string MotPasseBuilder;
-    std::vector<std::string> ListeDossiers;   // "name;folder" entries of dossiers.conf
 
 signals:
     // The start-up sequence ran to its end.
@@ -274,9 +263,9 @@ private slots:
     void btnEnregistreQRBClick();
 
 private:
-    // The dossier manager and probe for the dossier folder and name (the previous ones
-    // destroyed first), the tree given the dossier.
-    void OuvreDossier(const std::string& repDossier);
+    // Shows the dossier the controller opened: the tree given the dossier, its recent files,
+    // a new probe (the previous one destroyed first).
+    void MontreDossier();
     // The dossier's most recent QRB, when it still exists.
     void OuvreDernierFichier();
     void AfficheAstuceDemarrage();
@@ -288,6 +277,7 @@ private:
     // The palettes' buttons in their order, connected; the design area's wheel and click.
     void ConstruitPalettes();
 
+    shell::TControleurDossier controleur_;
     std::array<QObject*, NombreControlesFenPrinc> controles_{};
     std::unique_ptr<TActionsFenPrinc> actions_;   // menus and tool buttons
     std::unique_ptr<TEditeursTraitementIntegres> editeursTraitement_;

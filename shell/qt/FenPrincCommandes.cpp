@@ -106,7 +106,7 @@ void TFenPrinc::spbProprietesGeneralesClick()
 
 void TFenPrinc::spbAjoutTraitementClick()
 {
-    if (!Gestionnaire || !StructureQRBCourante)
+    if (!controleur_.Gestionnaire() || !StructureQRBCourante)
         return;
     AjouteTraitement(StructureQRBCourante->Visionneur, this, nullptr, nullptr);
     Container->verticalScrollBar()->setValue(FinContainer);
@@ -114,7 +114,7 @@ void TFenPrinc::spbAjoutTraitementClick()
 
 void TFenPrinc::spbAjoutClasseurOngletsClick()
 {
-    if (!Gestionnaire || !StructureQRBCourante)
+    if (!controleur_.Gestionnaire() || !StructureQRBCourante)
         return;
     AjouteClasseurOnglets(nullptr);
     PosteMessage(MSG_REAFFICHAGE);
@@ -123,7 +123,7 @@ void TFenPrinc::spbAjoutClasseurOngletsClick()
 
 void TFenPrinc::spbDelimiteurCreationClick()
 {
-    if (!Gestionnaire || !StructureQRBCourante)
+    if (!controleur_.Gestionnaire() || !StructureQRBCourante)
         return;
     AjouteDelimiteurCreation();
     PosteMessage(MSG_REAFFICHAGE);
@@ -132,7 +132,7 @@ void TFenPrinc::spbDelimiteurCreationClick()
 
 void TFenPrinc::spbListeLiensClick()
 {
-    if (!Gestionnaire || !StructureQRBCourante)
+    if (!controleur_.Gestionnaire() || !StructureQRBCourante)
         return;
     TFenListeTotaleLiens fen(this);
     fen.exec();
@@ -140,12 +140,12 @@ void TFenPrinc::spbListeLiensClick()
 
 void TFenPrinc::spbOrdreBlocsClick()
 {
-    if (!Gestionnaire || !StructureQRBCourante)
+    if (!controleur_.Gestionnaire() || !StructureQRBCourante)
         return;
     TFenOrdreBlocsQRB fen(this, 65535, nullptr);
     if (!fen.EstValide() || fen.exec() != TFenOrdreBlocsQRB::ResultatOk)
         return;
-    Gestionnaire->MarqueModifie(true);
+    controleur_.Gestionnaire()->MarqueModifie(true);
     PosteMessage(MSG_REAFFICHAGE);
 }
 
@@ -169,5 +169,5 @@ void TFenPrinc::OuvreListeFormulesStyles(QWidget* proprietaire, TtplBlocQRB* blo
 
 void TFenPrinc::menuAideClick()
 {
-    OuvreAide(LecteurPdf);
+    OuvreAide(controleur_.LecteurPdf);
 }

@@ -5,20 +5,10 @@
 #include "models/ScriptModele.h"
 #include "models/qt/FenAssistantCreationDossierComposant.h"
 #include "models/qt/FenChoixComposant.h"
+#include "shell/FichiersRecents.h"
 #include "shell/qt/ArbreFichiers.h"
 #include "shell/qt/FenPrinc.h"
 #include "shell/qt/SondeConnexionLocale.h"
-
-namespace {
-
-// The last component of a path with "\" or "/" separators.
-std::string NomAvecExtension(const std::string& chemin)
-{
-    const size_t separateur = chemin.find_last_of("\\/");
-    return separateur == std::string::npos ? chemin : chemin.substr(separateur + 1);
-}
-
-} // namespace
 
 void TFenPrinc::IntegrationComposantClick()
 {
@@ -44,12 +34,12 @@ void TFenPrinc::IntegrationComposantClick()
     std::string chemin;
     if (!ExecuteScriptModele(&chemin, appel))
         return;
-    RemplitArbreFichiers(DonneRepDossier());
-    if (chemin.empty() || !Gestionnaire)
+    RemplitArbreFichiers(controleur_.RepDossier());
+    if (chemin.empty() || !controleur_.Gestionnaire())
         return;
     // The QRB open until now is replaced: its changes are saved or dropped at the user's word
     // first, and a cancel keeps it open.
-    const std::string nom = NomAvecExtension(chemin);
+    const std::string nom = shell::NomFichierRecent(chemin);
     if (!ConfirmeEnregistrement())
         return;
     OuvreQRB(chemin, nom);

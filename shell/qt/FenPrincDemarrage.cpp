@@ -27,11 +27,9 @@
 #include "qrb/StructQRB.h"
 #include "shell/ArbreFichiersQRB.h"
 #include "shell/AstucesDemarrage.h"
-#include "shell/FichiersRecents.h"
 #include "shell/MotPasseAcces.h"
 #include "shell/ParamProgramme.h"
 #include "shell/Textes.h"
-#include "shell/TextesDemarrage.h"
 #include "shell/TextesShell.h"
 #include "shell/qt/ArbreFichiers.h"
 #include "shell/qt/FenAProposDe.h"
@@ -44,7 +42,6 @@
 namespace {
 
 namespace tx = textes::shell;
-namespace txd = textes::demarrage;
 
 constexpr int DureeAstuceMs = 10000;
 constexpr int GaucheAstuce = 20;
@@ -92,13 +89,13 @@ void TFenPrinc::FormShow()
     showMaximized();
     const std::string fichier = FichierParametres();
     if (std::string editeur = shell::LitParametre(fichier, tx::CleEditeurAssocie); !editeur.empty())
-        EditeurExterne = std::move(editeur);
+        controleur_.EditeurExterne = std::move(editeur);
     if (!ChargeConfiguration(fichier) && EditePreferences(fichier))
         ChargeConfiguration(fichier);
     RestaurePanneaux();
-    if (Gestionnaire) {
+    if (controleur_.Gestionnaire()) {
         OuvreDernierFichier();
-        RemplitArbreFichiers(DonneRepDossier());
+        RemplitArbreFichiers(controleur_.RepDossier());
     }
     if (shell::AstucesAffichees(fichier))
         AfficheAstuceDemarrage();
@@ -119,24 +116,6 @@ void TFenPrinc::MasqueAstuce()
 {
     if (FenMessageInfo)
         FenMessageInfo->Masque();
-}
-
-bool TFenPrinc::ConfirmeEnregistrement()
-{
-    if (!Gestionnaire || !Gestionnaire->EstModifie())
-        return true;
-    switch (plat::Messages().QuestionAnnulable(txd::Confirmation, txd::EnregistrerModifications)) {
-    case plat::ReponseQuestion::Annuler:
-        return false;
-    case plat::ReponseQuestion::Oui:
-        if (!Gestionnaire->EnregistreQRB())
-            return false;
-        break;
-    case plat::ReponseQuestion::Non:
-        break;
-    }
-    Gestionnaire->MarqueModifie(false);
-    return true;
 }
 
 void TFenPrinc::closeEvent(QCloseEvent* e)
@@ -201,24 +180,18 @@ void TFenPrinc::TimerPrincipalTimer()
 
 // ---- Settings and dossiers ----
 
-std::string TFenPrinc::DonneRepDossier() const
-{
-    return Gestionnaire ? Gestionnaire->DonneRepDossier() : std::string();
-}
-
 void TFenPrinc::SelectionneDossierCourant()
 {
     const QSignalBlocker blocage(cboDossierSelectionne);
-    cboDossierSelectionne->setCurrentIndex(
-        NomDossierCourant.empty() ? -1 : cboDossierSelectionne->findText(plat::VersQString(NomDossierCourant)));
+    const std::string& nom = controleur_.NomDossierCourant();
+    cboDossierSelectionne->setCurrentIndex(nom.empty() ? -1 : cboDossierSelectionne->findText(plat::VersQString(nom)));
 }
 
-void TFenPrinc::OuvreDossier(const std::string& repDossier)
+void TFenPrinc::MontreDossier()
 {
     LigneEtatNomTrt->clear();
-    Gestionnaire.reset();
-    Gestionnaire = std::make_unique<TGestionnaireFenetrePerso>(repDossier, RepBase, NomDossierCourant);
-    ArbreFichiers->FixeDossier(repDossier, NomDossierCourant, &Gestionnaire->DonneListeFichiersQRB());
+    ArbreFichiers->FixeDossier(controleur_.RepDossier(), controleur_.NomDossierCourant(),
+                               &controleur_.Gestionnaire()->DonneListeFichiersQRB());
     ChargeListeFichiersRecents();
     Sonde.reset();
     Sonde = std::make_unique<TLocalTCPConnexion>();
@@ -227,63 +200,37 @@ void TFenPrinc::OuvreDossier(const std::string& repDossier)
 
 bool TFenPrinc::ChargeConfiguration(const std::string& fichierParametres)
 {
-    shell::TConfiguration c = shell::ChargeConfiguration(fichierParametres);
-    LecteurPdf = c.lecteurPdf;
-    RepBase = c.repBase;
-    using Etat = shell::TConfiguration::Etat;
-    if (c.etat == Etat::RepBaseAbsent)
+    using Etat = shell::TControleurDossier::EtatConfiguration;
+    const Etat etat = controleur_.ChargeConfiguration(fichierParametres);
+    if (etat == Etat::RepBaseAbsent)
         return false;
-    if (c.etat == Etat::DossiersConfAbsent) {
-        Gestionnaire.reset();
-        GestionnaireFenetrePerso = nullptr;
-        NomDossierCourant.clear();
-        NumeroDossierCourant = -1;
+    setWindowTitle(plat::VersQString(controleur_.Titre()));
+    if (etat == Etat::DossiersConfAbsent) {
         cboDossierSelectionne->clear();
-        setWindowTitle(plat::VersQString(tx::TitreSansDossier));
         ArbreFichiers->FixeDossier({}, {}, nullptr);
         TWFichiers->clear();
         lstFichiersRecents->clear();
         LigneEtatNomTrt->clear();
         return false;
     }
-    NumeroDossierCourant = c.numeroDossierCourant;
-    ListeDossiers = std::move(c.listeDossiers);
     {
         const QSignalBlocker blocage(cboDossierSelectionne);
         cboDossierSelectionne->clear();
-        for (const std::string& entree : ListeDossiers)
-            cboDossierSelectionne->addItem(plat::VersQString(shell::AnalyseEntreeDossier(entree).nom));
-    }
-    if (c.dossierCourant) {
-        setWindowTitle(plat::VersQString(c.titre));
-        NomDossierCourant = c.dossierCourant->nom;
-    } else {
-        // The base folder itself is opened: no entry of the list names it.
-        setWindowTitle(plat::VersQString(tx::TitreSansDossier));
-        NomDossierCourant.clear();
+        for (const std::string& nom : controleur_.NomsDossiers())
+            cboDossierSelectionne->addItem(plat::VersQString(nom));
     }
     SelectionneDossierCourant();
-    OuvreDossier(c.repDossier);
+    MontreDossier();
     return true;
 }
 
 bool TFenPrinc::EditePreferences(const std::string& fichierParametres)
 {
-    shell::TPreferences preferences{RepBase, EditeurExterne, LecteurPdf};
+    shell::TPreferences preferences = controleur_.Preferences();
     if (!::EditePreferences(this, fichierParametres, preferences))
         return false;
-    RepBase = preferences.repBase;
-    EditeurExterne = preferences.editeurAssocie;
-    LecteurPdf = preferences.lecteurPdf;
-    if (Gestionnaire) {
-        if (Gestionnaire->EstModifie()) {
-            if (plat::Messages().Question(txd::Confirmation, txd::EnregistrerModifications))
-                Gestionnaire->EnregistreQRB();
-            Gestionnaire->MarqueModifie(false);
-        }
-        Gestionnaire->FermeQRB();
+    if (controleur_.AppliquePreferences(preferences))
         LigneEtatNomTrt->clear();
-    }
     return true;
 }
 
@@ -292,17 +239,16 @@ void TFenPrinc::menuProprietesClick()
     const std::string fichier = FichierParametres();
     if (!EditePreferences(fichier) || !ChargeConfiguration(fichier))
         return;
-    RemplitArbreFichiers(DonneRepDossier());
+    RemplitArbreFichiers(controleur_.RepDossier());
     if (GestionnaireBDD)
         GestionnaireBDD->VerifieRepertoireLocal();
 }
 
 void TFenPrinc::RestaurePanneaux()
 {
-    const shell::TDispositionPanneaux d =
-        shell::LitDispositionPanneaux(FichierParametres(), Gestionnaire ? NomDossierCourant : std::string());
-    ArbreFichiers->FixeFiltrage(Gestionnaire ? d.filtrage : shell::FiltreTous);
-    if (!Gestionnaire)
+    const shell::TDispositionPanneaux d = controleur_.DispositionPanneaux(FichierParametres());
+    ArbreFichiers->FixeFiltrage(d.filtrage);
+    if (!controleur_.Gestionnaire())
         return;
     // The splitters share out the sizes given in proportion to their own width.
     auto place = [](QSplitter* s) { return std::max(0, s->width() - s->handleWidth()); };
@@ -315,14 +261,12 @@ void TFenPrinc::RestaurePanneaux()
 
 void TFenPrinc::Splitter_panneauGaucheMoved()
 {
-    if (Gestionnaire)
-        shell::EcritLargeurPanneau(FichierParametres(), NomDossierCourant, true, PanneauGauche->width());
+    controleur_.EcritLargeurPanneau(FichierParametres(), true, PanneauGauche->width());
 }
 
 void TFenPrinc::Splitter_panneauDroitMoved()
 {
-    if (Gestionnaire)
-        shell::EcritLargeurPanneau(FichierParametres(), NomDossierCourant, false, PanneauDroit->width());
+    controleur_.EcritLargeurPanneau(FichierParametres(), false, PanneauDroit->width());
 }
 
 void TFenPrinc::ChangeDossier(const std::string& nom, bool ajout, const std::string& repertoire)
@@ -333,21 +277,12 @@ void TFenPrinc::ChangeDossier(const std::string& nom, bool ajout, const std::str
         cboDossierSelectionne->setCurrentIndex(cboDossierSelectionne->count() - 1);
     }
     AfficheAttente(std::string(tx::ChargementEnCours), -1);
-    const shell::TChangementDossier r =
-        shell::ChangeDossier(ListeDossiers, NumeroDossierCourant, RepBase, nom, ajout, repertoire);
-    if (r.change) {
-        NumeroDossierCourant = r.numero;
-        if (!r.ecrit)
-            plat::Messages().Erreur(
-                "", RemplaceTout(textes::dossier::EcritureImpossible, "%s",
-                                 plat::CheminEtRaisonEchec(shell::JointChemin(RepBase, tx::NomFichierDossiers))));
-        // An entry without folder stands for the base folder itself.
-        NomDossierCourant = nom;
-        setWindowTitle(plat::VersQString(r.titre));
-        OuvreDossier(r.ouvre ? r.repDossier : RepBase);
+    if (controleur_.ChangeDossier(nom, ajout, repertoire)) {
+        setWindowTitle(plat::VersQString(controleur_.Titre()));
+        MontreDossier();
         plat::Service<TServicesGestionnaire>().FermeFenetresAnnexes();
         RestaurePanneaux();
-        RemplitArbreFichiers(DonneRepDossier());
+        RemplitArbreFichiers(controleur_.RepDossier());
         OuvreDernierFichier();
         TWFichiers->setFocus();
     }
@@ -358,9 +293,9 @@ void TFenPrinc::ChangeDossier(const std::string& nom, bool ajout, const std::str
 
 void TFenPrinc::cboDossierSelectionneChange(int indice)
 {
-    if (!Gestionnaire)
+    if (!controleur_.Gestionnaire())
         return;
-    if (ConfirmeEnregistrement())
+    if (controleur_.ConfirmeEnregistrement())
         ChangeDossier(plat::DepuisQString(cboDossierSelectionne->itemText(indice)));
     else
         SelectionneDossierCourant();
@@ -413,29 +348,21 @@ void TFenPrinc::ChargeListeFichiersRecents()
 {
     plat::TraiteMessagesEnAttente();
     lstFichiersRecents->clear();
-    if (!Gestionnaire)
-        return;
-    const shell::TGestionnaireFichiersRecents recents(tx::NomFichierParametres, NomDossierCourant);
-    for (const std::string& ligne : recents.ChargeListe())
+    for (const std::string& ligne : controleur_.FichiersRecents())
         lstFichiersRecents->addItem(plat::VersQString(ligne));
 }
 
 void TFenPrinc::OuvreDernierFichier()
 {
-    const shell::TGestionnaireFichiersRecents recents(tx::NomFichierParametres, NomDossierCourant);
-    const std::string dernier = recents.DonneDernierFichier();
-    if (dernier.empty())
-        return;
-    const std::string chemin = shell::CheminFichierRecent(DonneRepDossier(), dernier);
-    if (plat::Existe(chemin))
-        OuvreQRB(chemin, shell::NomFichierRecent(dernier));
+    if (const std::optional<shell::TControleurDossier::TFichierRecent> f = controleur_.DernierFichier())
+        OuvreQRB(f->chemin, f->nomAffiche);
 }
 
 void TFenPrinc::lstFichiersRecentsDblClick()
 {
     const QListWidgetItem* ligne = lstFichiersRecents->currentItem();
-    if (!ligne || !Gestionnaire)
+    if (!ligne || !controleur_.Gestionnaire())
         return;
-    const std::string texte = plat::DepuisQString(ligne->text());
-    OuvreQRB(shell::CheminFichierRecent(DonneRepDossier(), texte), shell::NomFichierRecent(texte));
+    const shell::TControleurDossier::TFichierRecent f = controleur_.FichierRecent(plat::DepuisQString(ligne->text()));
+    OuvreQRB(f.chemin, f.nomAffiche);
 }

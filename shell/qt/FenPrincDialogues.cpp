@@ -43,8 +43,8 @@ void TFenPrinc::NouveauDossierClick()
     class Contexte : public TContexteCreationDossierOuvert {
     public:
         explicit Contexte(TFenPrinc& fenPrinc) : fenPrinc_(fenPrinc) {}
-        std::string RepBase() const override { return fenPrinc_.RepBase; }
-        std::vector<std::string> ListeDossiers() const override { return fenPrinc_.ListeDossiers; }
+        std::string RepBase() const override { return fenPrinc_.Controleur().RepBase(); }
+        std::vector<std::string> ListeDossiers() const override { return fenPrinc_.Controleur().ListeDossiers(); }
         void ChangeDossier(const std::string& nom, bool ajout, const std::string& chemin) override
         {
             fenPrinc_.ChangeDossier(nom, ajout, chemin);
@@ -80,7 +80,7 @@ void TFenPrinc::ParametreSitesWebClick()
 
 void TFenPrinc::ConfigurationTablesClick()
 {
-    if (!GestionnaireBDD || !Gestionnaire)
+    if (!GestionnaireBDD || !controleur_.Gestionnaire())
         return;
     TFenListeTables fen(this);
     FenListeTables = &fen;
@@ -105,7 +105,7 @@ void TFenPrinc::LanguesClick()
 
 void TFenPrinc::menuThemeDossierClick()
 {
-    if (!Gestionnaire)
+    if (!controleur_.Gestionnaire())
         return;
     TFenChoixThemeAModifier fen(this);
     fen.exec();

@@ -11,60 +11,18 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "base/Chaines.h"
-#include "base/Executeur.h"
-#include "base/ListeStrings.h"
-#include "designer/GestionnaireFenetrePerso.h"
-#include "models/ScriptModele.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
-#include "qrb/StructQRB.h"
 #include "shell/CommandesFichiers.h"
 #include "shell/FichiersRecents.h"
 #include "shell/TextesFichiers.h"
-#include "shell/TextesShell.h"
 #include "shell/qt/FenChoixNouveauQRB.h"
 #include "shell/qt/FenPrinc.h"
 #include "shell/qt/FenRechercheSource.h"
 #include "shell/qt/SondeConnexionLocale.h"
 
 namespace tx = textes::fichiers;
-
-namespace {
-
-void Information(std::string_view texte)
-{
-    plat::Messages().Information(tx::TitreInformation, texte);
-}
-
-std::string AvecChemin(std::string_view modele, std::string_view chemin)
-{
-    return RemplaceTout(modele, "%s", chemin);
-}
-
-// The file name of a path, with its extension.
-std::string NomFichier(const std::string& chemin)
-{
-    const size_t p = chemin.find_last_of("\\/");
-    return p == std::string::npos ? chemin : chemin.substr(p + 1);
-}
-
-// The folder of a path, without its final separator.
-std::string Repertoire(const std::string& chemin)
-{
-    const size_t p = chemin.find_last_of("\\/");
-    return p == std::string::npos ? std::string() : chemin.substr(0, p);
-}
-
-// Makes the file the dossier's most recent one.
-void AjouteFichierRecent(TGestionnaireFenetrePerso& g, const std::string& chemin)
-{
-    shell::TGestionnaireFichiersRecents(textes::shell::NomFichierParametres, g.DonneNomDossier())
-        .Ajoute(chemin, g.DonneRepDossier());
-}
-
-} // namespace
 
 void TFenPrinc::ConstruitSource()
 {
@@ -107,12 +65,12 @@ void TFenPrinc::FermeRechercheSource()
 
 void TFenPrinc::OuvreFichierSelectionne()
 {
-    if (!Gestionnaire)
+    if (!controleur_.Gestionnaire())
         return;
     std::string nomNoeud;
     const std::string chemin = DonneFichierSelectionne(&nomNoeud);
     if (chemin.empty()) {
-        Information(tx::PositionnerSurFichier);
+        plat::Messages().Information(tx::TitreInformation, tx::PositionnerSurFichier);
         return;
     }
     OuvreQRB(chemin, nomNoeud);
@@ -120,21 +78,12 @@ void TFenPrinc::OuvreFichierSelectionne()
 
 void TFenPrinc::OuvreQRB(const std::string& chemin, const std::string& nomAffiche)
 {
-    if (!ConfirmeEnregistrement())
+    if (controleur_.OuvreQRB(chemin) != shell::TControleurDossier::Ouverture::Ouvert)
         return;
-    TGestionnaireFenetrePerso* g = Gestionnaire.get();
-    if (!g)
-        return;
-    g->CheminQRB = chemin;
-    if (!g->ChargeQRB(chemin, nullptr, false)) {
-        Information(AvecChemin(tx::FichierIntrouvable, chemin));
-        return;
-    }
     LigneEtatNomTrt->setText(plat::VersQString(nomAffiche));
     Container->verticalScrollBar()->setValue(0);
-    AjouteFichierRecent(*g, chemin);
     ChargeListeFichiersRecents();
-    if (g->DonneTypeQRB() == 100 && !g->ModeSource) {
+    if (controleur_.FicheOuverte()) {
         PourMouseWheel->setFocus();
         Container->verticalScrollBar()->setValue(0);
     }
@@ -156,36 +105,20 @@ void TFenPrinc::NouveauQRB()
     std::string chemin;
     if (!CreeQRBDepuisModele(std::string(shell::GenreModeleNouveauQRB(code)), chemin))
         return;
-    TGestionnaireFenetrePerso* g = Gestionnaire.get();
-    if (!g)
+    if (controleur_.OuvreNouveauQRB(chemin) != shell::TControleurDossier::Ouverture::Ouvert)
         return;
-    g->CheminQRB = chemin;
-    if (!g->ChargeQRB(chemin, nullptr, false)) {
-        Information(AvecChemin(tx::FichierIntrouvable, chemin));
-        return;
-    }
-    const std::string nom = NomFichier(chemin);
+    const std::string nom = shell::NomFichierRecent(chemin);
     LigneEtatNomTrt->setText(plat::VersQString(nom));
     if (QTreeWidgetItem* noeud = ChercheNoeud(nom))
         TWFichiers->setCurrentItem(noeud);
-    // In the source view the document was not read: the file the model wrote stays as it is.
-    if (StructureQRBCourante && !g->ModeSource)
-        StructureQRBCourante->EnregistreFichier();
-    AjouteFichierRecent(*g, chemin);
     ChargeListeFichiersRecents();
 }
 
 bool TFenPrinc::CreeQRBDepuisModele(const std::string& genre, std::string& chemin, const std::string& option)
 {
-    TListeStrings liste;
-    shell::ListeModelesQRBComplets(liste, genre);
-    std::vector<std::string> modeles;
-    for (int i = 0; i < liste.DonneNombre(); ++i)
-        modeles.push_back(*liste.DonneChaine(i));
-    if (modeles.empty()) {
-        Information(tx::AucunModele);
+    const std::vector<std::string> modeles = controleur_.ModelesQRB(genre);
+    if (modeles.empty())
         return false;
-    }
     std::string modele;
     if (modeles.size() == 1) {
         modele = modeles.front();
@@ -194,116 +127,63 @@ bool TFenPrinc::CreeQRBDepuisModele(const std::string& genre, std::string& chemi
         if (choix.exec() != plat::TDialogueBase::ResultatOk || modele.empty())
             return false;
     }
-    TAppelScriptModele appel;
-    appel.Modele = modele;
-    appel.EtapeNouveauFichier = true;
-    appel.Mode = 1;
-    appel.Exclusion = option;
-    std::string ecrit;
-    if (!ExecuteScriptModele(&ecrit, appel))
+    if (!controleur_.CreeQRBDepuisModele(modele, option, chemin))
         return false;
-    chemin = ecrit;
-    if (TGestionnaireFenetrePerso* g = Gestionnaire.get())
-        RemplitArbreFichiers(g->DonneRepDossier());
+    if (controleur_.Gestionnaire())
+        RemplitArbreFichiers(controleur_.RepDossier());
     return true;
 }
 
 void TFenPrinc::menuEnregistrerClick()
 {
-    if (TGestionnaireFenetrePerso* g = Gestionnaire.get())
-        g->EnregistreQRB();
+    controleur_.Enregistre();
 }
 
 void TFenPrinc::EnregistrersousClick()
 {
-    TGestionnaireFenetrePerso* g = Gestionnaire.get();
-    if (!g || g->CheminQRB.empty()) {
-        Information(tx::SelectionnerTraitement);
+    const std::optional<shell::TControleurDossier::TEmplacement> ancien = controleur_.EmplacementEnregistrerSous();
+    if (!ancien)
         return;
-    }
-    const std::string ancien = g->CheminQRB;
     std::string choisi;
     if (ChoixEnregistrerSous) {
-        choisi = ChoixEnregistrerSous(Repertoire(ancien), NomFichier(ancien));
+        choisi = ChoixEnregistrerSous(ancien->dossier, ancien->nom);
     } else {
-        DlgNouveauFichierQRB->setDirectory(QString::fromStdString(plat::CheminSysteme(Repertoire(ancien))));
-        DlgNouveauFichierQRB->selectFile(plat::VersQString(NomFichier(ancien)));
+        DlgNouveauFichierQRB->setDirectory(QString::fromStdString(plat::CheminSysteme(ancien->dossier)));
+        DlgNouveauFichierQRB->selectFile(plat::VersQString(ancien->nom));
         if (DlgNouveauFichierQRB->exec() == QDialog::Accepted && !DlgNouveauFichierQRB->selectedFiles().isEmpty())
             choisi = plat::DepuisQString(DlgNouveauFichierQRB->selectedFiles().front());
     }
-    if (choisi.empty())
+    using E = shell::TControleurDossier::TEnregistrementSous;
+    const E r = controleur_.EnregistreSous(choisi);
+    if (r.etat == E::EchecCopie || r.etat == E::Copie)
+        LigneEtatNomTrt->setText(plat::VersQString(r.nom));
+    if (r.etat != E::Copie)
         return;
-    const std::string nouveau = shell::CheminEnregistrerSous(choisi);
-    if (shell::MemeCheminSansCasse(nouveau, ancien)) {
-        g->EnregistreQRB();
-        return;
-    }
-    // Another file of that name is replaced only when the user agrees.
-    if (plat::Existe(nouveau) && !plat::Messages().Question(tx::TitreConfirmation, AvecChemin(tx::RemplacerFichier, nouveau)))
-        return;
-
-    TStructureQRB* document = StructureQRBCourante;
-    if (document && shell::EstPageEditeurTraitement(document->DonneTypePage())) {
-        if (g->ModeSource) {
-            g->ModeSource = false;
-            g->ChargeQRB(ancien, nullptr, false);
-            document = StructureQRBCourante;
-        }
-        if (document)
-            shell::RetireNomClesTraitements(*document);
-    }
-    g->CheminQRB = nouveau;
-    if (document)
-        document->NomFichier = nouveau;
-    const std::string nom = NomFichier(nouveau);
-    LigneEtatNomTrt->setText(plat::VersQString(nom));
-    if (!g->EnregistreQRB()) {
-        // Reported by the save; the copy is still to be written.
-        g->MarqueModifie(true);
-        return;
-    }
-    RemplitArbreFichiers(g->DonneRepDossier());
-    if (QTreeWidgetItem* noeud = ChercheNoeud(nom))
+    RemplitArbreFichiers(controleur_.RepDossier());
+    if (QTreeWidgetItem* noeud = ChercheNoeud(r.nom))
         TWFichiers->setCurrentItem(noeud);
-    AjouteFichierRecent(*g, nouveau);
     ChargeListeFichiersRecents();
 }
 
-void TFenPrinc::SupprimeQRB(const std::string& cheminDonne)
+void TFenPrinc::SupprimeQRB(const std::string& chemin)
 {
-    // A copy: the caller may pass the manager's own path, which the closing empties.
-    const std::string chemin = cheminDonne;
-    if (!plat::Messages().Question(tx::TitreConfirmation, AvecChemin(tx::SupprimerFichier, chemin)))
+    if (!controleur_.SupprimeQRB(chemin))
         return;
-    TGestionnaireFenetrePerso* g = Gestionnaire.get();
-    if (g && chemin == g->CheminQRB) {
-        g->FermeQRB();
-        g->CheminQRB.clear();
-    }
-    if (!plat::SupprimeFichier(chemin))
-        plat::Messages().Erreur(tx::TitreInformation, AvecChemin(tx::SuppressionImpossible, chemin));
-    if (g)
-        RemplitArbreFichiers(g->DonneRepDossier());
+    if (controleur_.Gestionnaire())
+        RemplitArbreFichiers(controleur_.RepDossier());
     LigneEtatNomTrt->clear();
 }
 
 void TFenPrinc::spbSupprimerClick()
 {
-    if (TGestionnaireFenetrePerso* g = Gestionnaire.get(); g && !g->CheminQRB.empty())
-        SupprimeQRB(g->CheminQRB);
+    if (const std::string chemin = controleur_.CheminQRB(); !chemin.empty())
+        SupprimeQRB(chemin);
 }
 
 void TFenPrinc::RechargeQRB(bool rechargeStyles)
 {
-    TGestionnaireFenetrePerso* g = Gestionnaire.get();
-    if (!g)
-        return;
-    if (!g->CheminQRB.empty()) {
-        if (!ConfirmeEnregistrement())
-            return;
-        g->ChargeQRB(g->CheminQRB, nullptr, rechargeStyles);
-    }
-    RemplitArbreFichiers(g->DonneRepDossier());
+    if (controleur_.RechargeQRB(rechargeStyles))
+        RemplitArbreFichiers(controleur_.RepDossier());
 }
 
 void TFenPrinc::btnRefreshQRBClick()
@@ -313,48 +193,17 @@ void TFenPrinc::btnRefreshQRBClick()
 
 void TFenPrinc::btnEditeurExterneClick()
 {
-    TGestionnaireFenetrePerso* g = Gestionnaire.get();
-    if (!g)
-        return;
-    if (EditeurExterne.empty()) {
-        Information(tx::AucunEditeur);
-        return;
-    }
-    if (!plat::Existe(EditeurExterne))
-        Information(AvecChemin(tx::EditeurNonTrouve, EditeurExterne));
-    std::string fichier = g->CheminQRB;
-    if (fichier.empty())
-        fichier = DonneFichierSelectionne();
-    if (fichier.empty()) {
-        Information(tx::AucunFichierQRB);
-        return;
-    }
-    // The file is one word of the command line, whatever it holds; no shell reads it.
-    TExecuteur().Execute(shell::LigneCommandeEditeur(EditeurExterne, plat::CheminNatif(fichier)), 1, false);
+    controleur_.LanceEditeurExterne(DonneFichierSelectionne());
 }
-
-namespace {
-
-// Reloads the open QRB as source text or as design windows, after the save prompt.
-void ChangeVue(TFenPrinc& fenetre, bool source)
-{
-    TGestionnaireFenetrePerso* g = fenetre.Gestionnaire.get();
-    if (!g || g->CheminQRB.empty() || !fenetre.ConfirmeEnregistrement())
-        return;
-    g->ModeSource = source;
-    g->ChargeQRB(g->CheminQRB, nullptr, false);
-}
-
-} // namespace
 
 void TFenPrinc::spbVoirSourceClick()
 {
-    ChangeVue(*this, true);
+    controleur_.ChangeVue(true);
 }
 
 void TFenPrinc::spbVoirFicheClick()
 {
-    ChangeVue(*this, false);
+    controleur_.ChangeVue(false);
 }
 
 void TFenPrinc::spbChercheClick()

@@ -55,20 +55,20 @@ protected:
         for (const auto& e : fs::recursive_directory_iterator(Dossier()))
             if (e.is_regular_file())
                 avant[e.path()] = vttest::ReadBytes(e.path());
-        fen.Gestionnaire =
-            std::make_unique<TGestionnaireFenetrePerso>(Dossier().string(), base.str(), "demo");
+        fen.Controleur().FixeGestionnaire(
+            std::make_unique<TGestionnaireFenetrePerso>(Dossier().string(), base.str(), "demo"));
         ASSERT_EQ(ParamGeneraux->CharSet, "ISO-8859-15");
         ASSERT_TRUE(messages.messages.empty());
     }
-    void TearDown() override { fen.Gestionnaire.reset(); }
+    void TearDown() override { fen.Controleur().FermeDossier(); }
 
     fs::path Dossier() const { return base.path() / "dossiers" / "demo"; }
     fs::path Config() const { return Dossier() / "system" / "config"; }
     fs::path Ouvert() const { return Config() / "ecrans" / "client_fiche.qrb"; }
     void OuvreQRB()
     {
-        ASSERT_TRUE(fen.Gestionnaire->ChargeQRB(Ouvert().string(), nullptr, false));
-        fen.Gestionnaire->CheminQRB = Ouvert().string();
+        ASSERT_TRUE(fen.Controleur().Gestionnaire()->ChargeQRB(Ouvert().string(), nullptr, false));
+        fen.Controleur().Gestionnaire()->CheminQRB = Ouvert().string();
     }
     // Chooses "Langues mondiales" as the user does.
     void ChoisitUtf8(TFenParamLangues& d) { d.cboCharset->setCurrentIndex(1); }
@@ -151,8 +151,8 @@ TEST_F(Conversion, EveryQrbRewrittenInUtf8AndTheOpenOneReloaded)
 
     // The open QRB is back, read from its converted file.
     ASSERT_NE(StructureQRBCourante, nullptr);
-    EXPECT_EQ(fen.Gestionnaire->CheminQRB, Ouvert().string());
-    EXPECT_FALSE(fen.Gestionnaire->EstModifie());
+    EXPECT_EQ(fen.Controleur().Gestionnaire()->CheminQRB, Ouvert().string());
+    EXPECT_FALSE(fen.Controleur().Gestionnaire()->EstModifie());
 }
 
 TEST_F(Conversion, WithoutAnOpenQrbNoneIsOpenAfter)
@@ -162,7 +162,7 @@ TEST_F(Conversion, WithoutAnOpenQrbNoneIsOpenAfter)
     ChoisitUtf8(d);
     EXPECT_EQ(ParamGeneraux->CharSet, "UTF-8");
     EXPECT_EQ(StructureQRBCourante, nullptr);
-    EXPECT_TRUE(fen.Gestionnaire->CheminQRB.empty());
+    EXPECT_TRUE(fen.Controleur().Gestionnaire()->CheminQRB.empty());
 }
 
 TEST_F(Conversion, DeclinedOrUnreachableChangesNothing)
@@ -205,7 +205,7 @@ TEST_F(Conversion, FailedDatabaseStepPutsTheOldCharacterSetBack)
     EXPECT_EQ(d.cboCharset->currentIndex(), 0);
     // The open QRB is shown again from its unchanged file.
     ASSERT_NE(StructureQRBCourante, nullptr);
-    EXPECT_EQ(fen.Gestionnaire->CheminQRB, Ouvert().string());
+    EXPECT_EQ(fen.Controleur().Gestionnaire()->CheminQRB, Ouvert().string());
 }
 
 TEST_F(Conversion, FileThatCannotBeWrittenStopsBeforeAnyChange)
@@ -226,13 +226,13 @@ TEST_F(Conversion, FileThatCannotBeWrittenStopsBeforeAnyChange)
 TEST_F(Conversion, UnsavedChangesOfTheOpenQrbAreOfferedFirst)
 {
     OuvreQRB();
-    fen.Gestionnaire->MarqueModifie(true);
+    fen.Controleur().Gestionnaire()->MarqueModifie(true);
     TFenParamLangues d(&fen);
     messages.reponsesAnnulables = {plat::ReponseQuestion::Annuler};
     ChoisitUtf8(d);
     ASSERT_EQ(messages.messages.size(), 1u);   // the save question only
     EXPECT_EQ(ParamGeneraux->CharSet, "ISO-8859-15");
-    EXPECT_TRUE(fen.Gestionnaire->EstModifie());
+    EXPECT_TRUE(fen.Controleur().Gestionnaire()->EstModifie());
     InchangeSauf();
 }
 

@@ -215,24 +215,24 @@ TEST_F(Demarrage, EmptyPasswordOpensTheCurrentDossierItsMostRecentQrbAndItsTree)
     EXPECT_TRUE(fen->isMaximized());
     EXPECT_EQ(fen->MotPasseBuilder, "");
 
-    ASSERT_TRUE(fen->Gestionnaire);
-    EXPECT_EQ(GestionnaireFenetrePerso, fen->Gestionnaire.get());
+    ASSERT_TRUE(fen->Controleur().Gestionnaire());
+    EXPECT_EQ(GestionnaireFenetrePerso, fen->Controleur().Gestionnaire());
     EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool Builder - crm (dossiers\\crm)");
-    EXPECT_EQ(fen->RepBase, base.string());   // the trailing separator dropped
-    EXPECT_EQ(fen->NomDossierCourant, "crm");
-    EXPECT_EQ(fen->NumeroDossierCourant, 1);
-    EXPECT_EQ(fen->ListeDossiers,
+    EXPECT_EQ(fen->Controleur().RepBase(), base.string());   // the trailing separator dropped
+    EXPECT_EQ(fen->Controleur().NomDossierCourant(), "crm");
+    EXPECT_EQ(fen->Controleur().NumeroDossierCourant(), 1);
+    EXPECT_EQ(fen->Controleur().ListeDossiers(),
               (std::vector<std::string>{"crm;dossiers/crm", "compta;\\dossiers\\compta", "racine;"}));
     EXPECT_EQ(vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->count(), 3);
     EXPECT_EQ(vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->currentText(), "crm");
-    EXPECT_EQ(fs::path(fen->DonneRepDossier()), base / "dossiers" / "crm");
+    EXPECT_EQ(fs::path(fen->Controleur().RepDossier()), base / "dossiers" / "crm");
 
     // The most recent QRB is open; the missing second one is only listed.
     ASSERT_NE(StructureQRBCourante, nullptr);
     EXPECT_EQ(Texte(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->text()), "ecran.qrb");
     EXPECT_EQ(Recents(), (std::vector<std::string>{"ecran.qrb", "vieux.qrb"}));
     EXPECT_NE(vttest::Enfant<TArbreFichiers>(*fen, "ArbreFichiers")->ChercheNoeud("ecran.qrb"), nullptr);
-    EXPECT_EQ(fen->Gestionnaire->DonneListeFichiersQRB().DonneNombre(), 1);
+    EXPECT_EQ(fen->Controleur().Gestionnaire()->DonneListeFichiersQRB().DonneNombre(), 1);
     EXPECT_TRUE(vttest::Enfant<QWidget>(*fen, "PanneauCentral")->isVisible());
     EXPECT_FALSE(attente->isVisible());
     EXPECT_TRUE(vttest::Enfant<QTimer>(*fen, "TimerPrincipal")->isActive());
@@ -252,7 +252,7 @@ TEST_F(Demarrage, MissingOrDamagedPasswordFileEndsTheProgram)
         EXPECT_TRUE(fen->EstTermine());
         EXPECT_FALSE(fen->isVisible());
         EXPECT_EQ(Messages(), std::vector<std::string>{"Fichier VantorTool-Builder.sys absent ou incorrect"});
-        EXPECT_FALSE(fen->Gestionnaire);
+        EXPECT_FALSE(fen->Controleur().Gestionnaire());
         info.reset();
         attente.reset();
         fen.reset();
@@ -274,7 +274,7 @@ TEST_F(Demarrage, StoredPasswordIsAskedUntilTypedOrTheProgramEnds)
         ASSERT_TRUE(Demarre());
         EXPECT_EQ(prompts.Joues(), 2u);
         EXPECT_EQ(fen->MotPasseBuilder, "Secret;1");
-        EXPECT_TRUE(fen->Gestionnaire);
+        EXPECT_TRUE(fen->Controleur().Gestionnaire());
     }
     TearDown();
     {
@@ -282,7 +282,7 @@ TEST_F(Demarrage, StoredPasswordIsAskedUntilTypedOrTheProgramEnds)
         EXPECT_FALSE(Demarre());
         EXPECT_TRUE(fen->EstTermine());
         EXPECT_TRUE(messages.messages.empty());   // no message
-        EXPECT_FALSE(fen->Gestionnaire);
+        EXPECT_FALSE(fen->Controleur().Gestionnaire());
     }
 }
 
@@ -294,8 +294,8 @@ TEST_F(Demarrage, WithoutBaseFolderThePreferencesAreOpenedAndTheWindowStaysWitho
     EXPECT_EQ(preferences.Joues(), 1u);
     EXPECT_EQ(Messages(), std::vector<std::string>{plat::Ansi(
                               "Le répertoire de base de l'application VantorTool sur le Web local est absent ou incorrect")});
-    EXPECT_FALSE(fen->Gestionnaire);
-    EXPECT_EQ(fen->EditeurExterne, "/usr/bin/ed");
+    EXPECT_FALSE(fen->Controleur().Gestionnaire());
+    EXPECT_EQ(fen->Controleur().EditeurExterne, "/usr/bin/ed");
     EXPECT_EQ(Texte(fen->windowTitle()), "Vantortool-Builder");
     EXPECT_EQ(vttest::Enfant<QTreeWidget>(*fen, "TWFichiers")->topLevelItemCount(), 0);
     EXPECT_TRUE(fen->isVisible());
@@ -306,7 +306,7 @@ TEST_F(Demarrage, WithoutBaseFolderThePreferencesAreOpenedAndTheWindowStaysWitho
     ScriptModaux<TInspecteurObjets> ok({[](TInspecteurObjets* d) { d->btnOk->click(); }});
     ASSERT_TRUE(Demarre());
     EXPECT_EQ(messages.messages.size(), 2u);
-    EXPECT_FALSE(fen->Gestionnaire);
+    EXPECT_FALSE(fen->Controleur().Gestionnaire());
 
     // dossiers.conf missing: its own message, no dossier, the caption of no dossier.
     TearDown();
@@ -318,7 +318,7 @@ TEST_F(Demarrage, WithoutBaseFolderThePreferencesAreOpenedAndTheWindowStaysWitho
     EXPECT_EQ(Messages(), std::vector<std::string>{plat::Ansi("Ce répertoire ne contient pas le fichier "
                                                               "<dossiers.conf> de Vantortool - Veuillez vérifier vos "
                                                               "répertoires")});
-    EXPECT_FALSE(fen->Gestionnaire);
+    EXPECT_FALSE(fen->Controleur().Gestionnaire());
     EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool builder");
     EXPECT_EQ(vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->count(), 0);
 }
@@ -326,14 +326,14 @@ TEST_F(Demarrage, WithoutBaseFolderThePreferencesAreOpenedAndTheWindowStaysWitho
 TEST_F(Demarrage, ClosingWithAModifiedQrbAsksFirst)
 {
     ASSERT_TRUE(Demarre());
-    ASSERT_TRUE(fen->Gestionnaire);
+    ASSERT_TRUE(fen->Controleur().Gestionnaire());
     const std::string avant = vttest::ReadBytes(ecran);
-    fen->Gestionnaire->MarqueModifie(true);
+    fen->Controleur().Gestionnaire()->MarqueModifie(true);
 
     messages.reponsesAnnulables = {plat::ReponseQuestion::Annuler};
     EXPECT_FALSE(fen->close());
     EXPECT_TRUE(fen->isVisible());
-    EXPECT_TRUE(fen->Gestionnaire->EstModifie());
+    EXPECT_TRUE(fen->Controleur().Gestionnaire()->EstModifie());
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].titre, "Confirmation");
     EXPECT_EQ(messages.messages[0].texte, "Enregistrer les modifications");
@@ -347,7 +347,7 @@ TEST_F(Demarrage, ClosingWithAModifiedQrbAsksFirst)
     messages.reponsesAnnulables = {plat::ReponseQuestion::Non};
     EXPECT_TRUE(fen->close());
     EXPECT_FALSE(fen->isVisible());
-    EXPECT_FALSE(fen->Gestionnaire->EstModifie());
+    EXPECT_FALSE(fen->Controleur().Gestionnaire()->EstModifie());
     EXPECT_EQ(vttest::ReadBytes(ecran), avant);
     EXPECT_EQ(messages.messages.size(), 3u);
 }
@@ -373,7 +373,7 @@ TEST_F(Demarrage, RedrawMessageIsQueuedAndDoesNothingWithoutQrb)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(static_cast<int>(page->findChildren<TFenetreIntegreeQt*>(Qt::FindDirectChildrenOnly).size()), fenetres);
 
-    fen->Gestionnaire->FermeQRB();
+    fen->Controleur().Gestionnaire()->FermeQRB();
     ASSERT_EQ(StructureQRBCourante, nullptr);
     fen->PosteMessage(TFenPrinc::MSG_REAFFICHAGE);
     fen->PosteMessage(999);
@@ -450,15 +450,15 @@ TEST_F(Demarrage, SwitchingDossiersAndBack)
     EcritParametres("AstucesCachees=1\r\n", "[compta]\r\nFiltrageTraitements=7\r\nFichierRecent1=centre.qrb\r\n"
                                             "LargeurPanneauGauche=250\r\n");
     ASSERT_TRUE(Demarre());
-    ASSERT_TRUE(fen->Gestionnaire);
+    ASSERT_TRUE(fen->Controleur().Gestionnaire());
     EXPECT_EQ(vttest::Enfant<TArbreFichiers>(*fen, "ArbreFichiers")->DonneFiltrage(), 0);
 
     ChoisitDossier("compta");
     EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool Builder - compta (dossiers\\compta)");
-    EXPECT_EQ(fen->NomDossierCourant, "compta");
-    EXPECT_EQ(fen->NumeroDossierCourant, 2);
-    EXPECT_EQ(fs::path(fen->DonneRepDossier()), base / "dossiers" / "compta");
-    EXPECT_EQ(GestionnaireFenetrePerso, fen->Gestionnaire.get());
+    EXPECT_EQ(fen->Controleur().NomDossierCourant(), "compta");
+    EXPECT_EQ(fen->Controleur().NumeroDossierCourant(), 2);
+    EXPECT_EQ(fs::path(fen->Controleur().RepDossier()), base / "dossiers" / "compta");
+    EXPECT_EQ(GestionnaireFenetrePerso, fen->Controleur().Gestionnaire());
     EXPECT_NE(vttest::ReadBytes(base / "dossiers.conf").find("DossierCourant=2\r\n"), std::string::npos);
     EXPECT_EQ(vttest::Enfant<TArbreFichiers>(*fen, "ArbreFichiers")->DonneFiltrage(), 7);   // "Cube", saved for compta
     EXPECT_NE(vttest::Enfant<TArbreFichiers>(*fen, "ArbreFichiers")->ChercheNoeud("Cube_Ventes.qrb"), nullptr);
@@ -470,20 +470,20 @@ TEST_F(Demarrage, SwitchingDossiersAndBack)
     EXPECT_TRUE(vttest::Enfant<QWidget>(*fen, "PanneauCentral")->isVisible());
 
     // The current dossier again: nothing is reopened.
-    TGestionnaireFenetrePerso* compta = fen->Gestionnaire.get();
+    TGestionnaireFenetrePerso* compta = fen->Controleur().Gestionnaire();
     ChoisitDossier("compta");
-    EXPECT_EQ(fen->Gestionnaire.get(), compta);
+    EXPECT_EQ(fen->Controleur().Gestionnaire(), compta);
 
     // Back, after the save prompt: Cancel keeps the dossier and puts the combo back.
-    fen->Gestionnaire->MarqueModifie(true);
+    fen->Controleur().Gestionnaire()->MarqueModifie(true);
     messages.reponsesAnnulables = {plat::ReponseQuestion::Annuler};
     ChoisitDossier("crm");
-    EXPECT_EQ(fen->Gestionnaire.get(), compta);
+    EXPECT_EQ(fen->Controleur().Gestionnaire(), compta);
     EXPECT_EQ(vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->currentText(), "compta");
     messages.reponsesAnnulables = {plat::ReponseQuestion::Non};
     ChoisitDossier("crm");
     EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool Builder - crm (dossiers\\crm)");
-    EXPECT_EQ(fen->NumeroDossierCourant, 1);
+    EXPECT_EQ(fen->Controleur().NumeroDossierCourant(), 1);
     EXPECT_EQ(vttest::Enfant<TArbreFichiers>(*fen, "ArbreFichiers")->DonneFiltrage(), 0);
     EXPECT_EQ(Texte(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->text()), "ecran.qrb");
     EXPECT_NE(vttest::ReadBytes(base / "dossiers.conf").find("DossierCourant=1\r\n"), std::string::npos);
@@ -493,10 +493,10 @@ TEST_F(Demarrage, EntryWithoutFolderOpensTheBaseFolderUnderItsOwnName)
 {
     ASSERT_TRUE(Demarre());
     ChoisitDossier("racine");
-    ASSERT_TRUE(fen->Gestionnaire);
-    EXPECT_EQ(fen->DonneRepDossier(), base.string());
-    EXPECT_EQ(fen->Gestionnaire->DonneNomDossier(), "racine");
-    EXPECT_EQ(fen->NomDossierCourant, "racine");
+    ASSERT_TRUE(fen->Controleur().Gestionnaire());
+    EXPECT_EQ(fen->Controleur().RepDossier(), base.string());
+    EXPECT_EQ(fen->Controleur().Gestionnaire()->DonneNomDossier(), "racine");
+    EXPECT_EQ(fen->Controleur().NomDossierCourant(), "racine");
     EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool Builder - racine ()");
     EXPECT_EQ(vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->currentText(), "racine");
     EXPECT_EQ(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->text(), "");
@@ -508,9 +508,9 @@ TEST_F(Demarrage, EntryWithoutFolderOpensTheBaseFolderUnderItsOwnName)
     TearDown();
     vttest::WriteBytes(base / "dossiers.conf", "[Dossiers]\r\nDossierCourant=9\r\nDossier1=crm;dossiers/crm\r\n");
     ASSERT_TRUE(Demarre());
-    ASSERT_TRUE(fen->Gestionnaire);
-    EXPECT_EQ(fen->DonneRepDossier(), base.string());
-    EXPECT_EQ(fen->NomDossierCourant, "");
+    ASSERT_TRUE(fen->Controleur().Gestionnaire());
+    EXPECT_EQ(fen->Controleur().RepDossier(), base.string());
+    EXPECT_EQ(fen->Controleur().NomDossierCourant(), "");
     EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool builder");
     EXPECT_EQ(vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->currentIndex(), -1);
 }

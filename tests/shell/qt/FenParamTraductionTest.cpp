@@ -117,7 +117,8 @@ protected:
         vttest::WriteBytes(Config() / "a.qrb", QrbA);
         vttest::WriteBytes(Config() / "sous" / "b.qrb", QrbB);
         vttest::WriteBytes(Config() / "z.qrb", QrbZ);
-        fen.Gestionnaire = std::make_unique<TGestionnaireFenetrePerso>(Dossier().string(), base.str(), "crm");
+        fen.Controleur().FixeGestionnaire(
+            std::make_unique<TGestionnaireFenetrePerso>(Dossier().string(), base.str(), "crm"));
         ParamGeneraux->ApiKeyGoogleTraduction = "cle-secrete";
         TListeTables tables;
         auto t = std::make_unique<TTableBDD>("clients");
@@ -134,7 +135,7 @@ protected:
     {
         traduction.reset();
         langues.reset();
-        fen.Gestionnaire.reset();
+        fen.Controleur().FermeDossier();
         ::unsetenv("VANTORTOOL_HOME");
         ::unsetenv("TEMP");
         for (const auto& [nom, valeur] : environnement)
@@ -238,11 +239,11 @@ TEST_F(Traduction, LanguagesOfferedAndRunsRefusedBeforeAnythingIsTouched)
     ParamGeneraux->ApiKeyGoogleTraduction = "k";
     messages.reponses = {false};
     traduction->btnTraductionClick();
-    fen.Gestionnaire->MarqueModifie(true);
+    fen.Controleur().Gestionnaire()->MarqueModifie(true);
     messages.reponses = {true};
     messages.reponsesAnnulables = {plat::ReponseQuestion::Annuler};
     traduction->btnTraductionClick();
-    fen.Gestionnaire->MarqueModifie(false);
+    fen.Controleur().Gestionnaire()->MarqueModifie(false);
     GestionnaireBDD->Sites.clear();
     messages.reponses = {true};
     traduction->btnTraductionClick();

@@ -124,7 +124,7 @@ protected:
     }
     void TearDown() override
     {
-        fen->Gestionnaire.reset();
+        fen->Controleur().FermeDossier();
         fen.reset();
         fenInstallee.reset();
     }
@@ -226,7 +226,7 @@ TEST_F(Commandes, ToolBarAndPalettesShowTheirButtonsInOrderWithTheirHints)
 
 TEST_F(Commandes, WithoutDossierTheDossierAndPaletteCommandsDoNothing)
 {
-    ASSERT_FALSE(fen->Gestionnaire);
+    ASSERT_FALSE(fen->Controleur().Gestionnaire());
     ASSERT_FALSE(fen->Sonde);
     VeilleModale veille;
     for (const char* nom :
@@ -352,7 +352,7 @@ private:
 
 TEST_F(Commandes, HelpStartsTheReaderOnTheManualOrSaysThatNoneIsSet)
 {
-    fen->LecteurPdf.clear();
+    fen->Controleur().LecteurPdf.clear();
     vttest::Commande(*fen, "menuAide")->trigger();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].texte, plat::Ansi("Aucune Reader pdf paramétré - Menu préférences"));
@@ -367,7 +367,7 @@ TEST_F(Commandes, HelpStartsTheReaderOnTheManualOrSaysThatNoneIsSet)
                                     ".tmp'\nmv '" + sortie.string() + ".tmp' '" + sortie.string() + "'\n");
     fs::permissions(lecteur, fs::perms::owner_all);
     Environnement env("VANTORTOOL_HOME", home.string());
-    fen->LecteurPdf = lecteur.string();
+    fen->Controleur().LecteurPdf = lecteur.string();
     vttest::Commande(*fen, "menuAide")->trigger();
     ASSERT_TRUE(vttest::Attends([&] { return fs::exists(sortie); }, 60000));
     EXPECT_EQ(vttest::ReadBytes(sortie),
@@ -406,11 +406,12 @@ TEST_F(Commandes, ComponentIntegrationAsksToSaveTheModifiedQRBBeforeReplacingIt)
     moteur.qrb = (config / "agenda.qrb").string();
     plat::ServiceInstalle<TServiceScriptModele> installeMoteur(&moteur);
 
-    fen->Gestionnaire = std::make_unique<TGestionnaireFenetrePerso>(dir.str() + "/crm", dir.str(), "crm");
+    fen->Controleur().FixeGestionnaire(
+        std::make_unique<TGestionnaireFenetrePerso>(dir.str() + "/crm", dir.str(), "crm"));
     fen->Sonde = std::make_unique<TLocalTCPConnexion>();
-    fen->Gestionnaire->ModeSource = true;
-    fen->Gestionnaire->CheminQRB = ancien;
-    fen->Gestionnaire->MarqueModifie(true);
+    fen->Controleur().Gestionnaire()->ModeSource = true;
+    fen->Controleur().Gestionnaire()->CheminQRB = ancien;
+    fen->Controleur().Gestionnaire()->MarqueModifie(true);
 
     // The chooser takes the one component, the wizard the folder it opens on.
     VeilleModale veille([](QWidget* w) {
@@ -438,8 +439,8 @@ TEST_F(Commandes, ComponentIntegrationAsksToSaveTheModifiedQRBBeforeReplacingIt)
     EXPECT_EQ(plat::CheminNatif(moteur.appels[0].RepComposant), plat::CheminNatif(config.string()));
     ASSERT_FALSE(messages.messages.empty());
     EXPECT_EQ(messages.messages[0].texte, "Enregistrer les modifications");
-    EXPECT_EQ(fen->Gestionnaire->CheminQRB, ancien);
-    EXPECT_TRUE(fen->Gestionnaire->EstModifie());
+    EXPECT_EQ(fen->Controleur().Gestionnaire()->CheminQRB, ancien);
+    EXPECT_TRUE(fen->Controleur().Gestionnaire()->EstModifie());
 
     // No: the changes are dropped and the component's QRB is open.
     messages.messages.clear();
@@ -448,8 +449,8 @@ TEST_F(Commandes, ComponentIntegrationAsksToSaveTheModifiedQRBBeforeReplacingIt)
     ASSERT_EQ(moteur.appels.size(), 2u);
     ASSERT_FALSE(messages.messages.empty());
     EXPECT_EQ(messages.messages[0].texte, "Enregistrer les modifications");
-    EXPECT_EQ(fen->Gestionnaire->CheminQRB, moteur.qrb);
-    EXPECT_FALSE(fen->Gestionnaire->EstModifie());
+    EXPECT_EQ(fen->Controleur().Gestionnaire()->CheminQRB, moteur.qrb);
+    EXPECT_FALSE(fen->Controleur().Gestionnaire()->EstModifie());
     EXPECT_EQ(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->text(), "agenda.qrb");
     EXPECT_EQ(std::vector<std::string>({"TFenChoixComposant", "TFenAssistantCreationDossierComposant",
                                         "TFenChoixComposant", "TFenAssistantCreationDossierComposant"}),

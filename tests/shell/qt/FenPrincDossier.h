@@ -56,8 +56,8 @@ protected:
         fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
         fen->resize(1000, 700);
         ASSERT_TRUE(fen->ChargeConfiguration(parametres));
-        ASSERT_TRUE(fen->Gestionnaire);
-        fen->RemplitArbreFichiers(fen->DonneRepDossier());
+        ASSERT_TRUE(fen->Controleur().Gestionnaire());
+        fen->RemplitArbreFichiers(fen->Controleur().RepDossier());
     }
     void TearDown() override
     {
@@ -69,7 +69,7 @@ protected:
             ::unsetenv("VANTORTOOL_HOME");
     }
 
-    TGestionnaireFenetrePerso& G() { return *fen->Gestionnaire; }
+    TGestionnaireFenetrePerso& G() { return *fen->Controleur().Gestionnaire(); }
     std::string Chemin(const std::string& nom) const { return (config / nom).string(); }
     bool Selectionne(const std::string& nom)
     {

@@ -347,7 +347,7 @@ TEST_F(CommandesFichiers, ExternalEditorGetsTheFileAsOneArgument)
     vttest::WriteBytes(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + sortie.string() +
                                    ".tmp\"\nmv \"" + sortie.string() + ".tmp\" \"" + sortie.string() + "\"\n");
     fs::permissions(script, fs::perms::owner_all);
-    fen->EditeurExterne = script.string();
+    fen->Controleur().EditeurExterne = script.string();
     vttest::Enfant<QTreeWidget>(*fen, "TWFichiers")->setCurrentItem(nullptr);
     messages.messages.clear();
     fen->btnEditeurExterneClick();
@@ -369,9 +369,9 @@ TEST_F(CommandesFichiers, ExternalEditorGetsTheFileAsOneArgument)
     EXPECT_TRUE(messages.messages.empty());
 
     // An editor that does not exist is reported; nothing else happens.
-    fen->EditeurExterne = (prog.path() / "absent").string();
+    fen->Controleur().EditeurExterne = (prog.path() / "absent").string();
     fen->btnEditeurExterneClick();
-    EXPECT_TRUE(Demande(RemplaceTout(tx::EditeurNonTrouve, "%s", fen->EditeurExterne)));
+    EXPECT_TRUE(Demande(RemplaceTout(tx::EditeurNonTrouve, "%s", fen->Controleur().EditeurExterne)));
 }
 
 TEST_F(CommandesFichiers, SourceViewFindAndReplaceThenSaveInTheDossierCodePage)

@@ -138,10 +138,10 @@ TEST_F(NouveauDossier, CreatesTheDossierAndOpensIt)
 
     ASSERT_FALSE(journal.empty());
     EXPECT_NE(std::find(journal.begin(), journal.end(), "Base OK"), journal.end());
-    EXPECT_EQ(fen->NomDossierCourant, "crm");
-    EXPECT_EQ(fen->NumeroDossierCourant, 2);
-    EXPECT_EQ(fen->ListeDossiers, (std::vector<std::string>{"demo;dossiers/demo", "crm;dossiers/crm"}));
-    EXPECT_EQ(fs::path(fen->DonneRepDossier()), base / "dossiers" / "crm");
+    EXPECT_EQ(fen->Controleur().NomDossierCourant(), "crm");
+    EXPECT_EQ(fen->Controleur().NumeroDossierCourant(), 2);
+    EXPECT_EQ(fen->Controleur().ListeDossiers(), (std::vector<std::string>{"demo;dossiers/demo", "crm;dossiers/crm"}));
+    EXPECT_EQ(fs::path(fen->Controleur().RepDossier()), base / "dossiers" / "crm");
     EXPECT_TRUE(fs::exists(base / "dossiers" / "crm" / "system" / "config.conf"));
     // The new dossier's structure was saved and applied to the local site.
     EXPECT_NE(std::find(services.appels.begin(), services.appels.end(), "SynchroBddDirecteLocale()"),

@@ -205,8 +205,8 @@ protected:
 TEST_F(ProgrammeBoutEnBout, OpenEditSaveAndSwitchDossiersOnTheSample)
 {
     ASSERT_TRUE(Demarre());
-    ASSERT_TRUE(fen->Gestionnaire);
-    EXPECT_EQ(fen->NomDossierCourant, "demo");
+    ASSERT_TRUE(fen->Controleur().Gestionnaire());
+    EXPECT_EQ(fen->Controleur().NomDossierCourant(), "demo");
     EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool Builder - demo (dossiers\\demo)");
 
     // Open the customer form from the tree, as a double click on its node does.
@@ -271,11 +271,11 @@ TEST_F(ProgrammeBoutEnBout, OpenEditSaveAndSwitchDossiersOnTheSample)
     ASSERT_TRUE(Attends([&] { return script.Joue() && !QApplication::activeModalWidget(); }));
     EXPECT_TRUE(assistantVu);
     EXPECT_EQ(zone->Id, "LIB_NOM_CLIENT");
-    EXPECT_TRUE(fen->Gestionnaire->EstModifie());
+    EXPECT_TRUE(fen->Controleur().Gestionnaire()->EstModifie());
 
     // Saved: the original bytes with that identifier changed.
     vttest::Commande(*fen, "menuEnregistrer")->trigger();
-    EXPECT_FALSE(fen->Gestionnaire->EstModifie());
+    EXPECT_FALSE(fen->Controleur().Gestionnaire()->EstModifie());
     std::string attendu = avant;
     const size_t p = attendu.find(",Id=LIB_NOM,");
     ASSERT_NE(p, std::string::npos);
@@ -284,19 +284,19 @@ TEST_F(ProgrammeBoutEnBout, OpenEditSaveAndSwitchDossiersOnTheSample)
 
     // To the second dossier and back.
     ChoisitDossier("demo2");
-    EXPECT_EQ(fen->NomDossierCourant, "demo2");
-    EXPECT_EQ(fen->NumeroDossierCourant, 2);
+    EXPECT_EQ(fen->Controleur().NomDossierCourant(), "demo2");
+    EXPECT_EQ(fen->Controleur().NumeroDossierCourant(), 2);
     EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool Builder - demo2 (dossiers\\demo2)");
-    EXPECT_EQ(fs::path(fen->DonneRepDossier()), base / "dossiers" / "demo2");
+    EXPECT_EQ(fs::path(fen->Controleur().RepDossier()), base / "dossiers" / "demo2");
     EXPECT_NE(fen->ChercheNoeud("produits_liste.qrb"), nullptr);
     EXPECT_EQ(fen->ChercheNoeud("client_fiche.qrb"), nullptr);
     EXPECT_EQ(vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->currentText(), "demo2");
 
     ChoisitDossier("demo");
-    EXPECT_EQ(fen->NomDossierCourant, "demo");
-    EXPECT_EQ(fen->NumeroDossierCourant, 1);
+    EXPECT_EQ(fen->Controleur().NomDossierCourant(), "demo");
+    EXPECT_EQ(fen->Controleur().NumeroDossierCourant(), 1);
     EXPECT_EQ(Texte(fen->windowTitle()), "VantorTool Builder - demo (dossiers\\demo)");
-    EXPECT_EQ(fs::path(fen->DonneRepDossier()), base / "dossiers" / "demo");
+    EXPECT_EQ(fs::path(fen->Controleur().RepDossier()), base / "dossiers" / "demo");
     EXPECT_NE(fen->ChercheNoeud("client_fiche.qrb"), nullptr);
     EXPECT_EQ(fen->ChercheNoeud("produits_liste.qrb"), nullptr);
     EXPECT_EQ(vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->currentText(), "demo");

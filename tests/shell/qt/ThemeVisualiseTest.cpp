@@ -53,7 +53,7 @@ protected:
         fen = std::make_unique<TFenPrinc>();
         fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
         ASSERT_TRUE(fen->ChargeConfiguration(parametres));
-        ASSERT_TRUE(fen->Gestionnaire);
+        ASSERT_TRUE(fen->Controleur().Gestionnaire());
         fen->OuvreQRB((config / "ecran.qrb").string(), "ecran.qrb");
         ASSERT_NE(StructureQRBCourante, nullptr);
         texte = vttest::ReadBytes(config / "ecran.qrb");
@@ -115,12 +115,12 @@ TEST_F(ThemeVisualise, MobileAddsTheKeyToTheFileDesktopRemovesIt)
 
 TEST_F(ThemeVisualise, CancelledSavePromptLeavesLabelAndFile)
 {
-    fen->Gestionnaire->MarqueModifie(true);
+    fen->Controleur().Gestionnaire()->MarqueModifie(true);
     messages.reponsesAnnulables = {plat::ReponseQuestion::Annuler};
     fen->btnThemeVisualiseClick();
     EXPECT_EQ(Libelle(), "Desktop");
     EXPECT_EQ(Fichier(), texte);
-    EXPECT_TRUE(fen->Gestionnaire->EstModifie());
+    EXPECT_TRUE(fen->Controleur().Gestionnaire()->EstModifie());
 }
 
 // The dossier's theme command opens the theme chooser, and "Accès au thème" the editor; applying
@@ -146,7 +146,7 @@ TEST_F(ThemeVisualise, ThemeDossierOuvreLeChoixPuisLEditeur)
     EXPECT_TRUE(editeur);
     EXPECT_EQ(vttest::ReadBytes(dossier / "system" / "css" / "css_dossier.css"), ".p {\r\ncolor: red;\r\n}\r\n");
     ASSERT_NE(StructureQRBCourante, nullptr);
-    EXPECT_EQ(fen->Gestionnaire->CheminQRB, (config / "ecran.qrb").string());
+    EXPECT_EQ(fen->Controleur().Gestionnaire()->CheminQRB, (config / "ecran.qrb").string());
 }
 
 } // namespace
