@@ -63,10 +63,12 @@ struct Polices {
     bool installees = false;
 };
 
+// Never destroyed: the raw fonts must not be released by exit handlers, after Qt's per-thread
+// data is gone (a process that leaves its application undestroyed would crash on exit).
 Polices& Etat()
 {
-    static Polices p;
-    return p;
+    static Polices* const p = new Polices;
+    return *p;
 }
 
 int Lit16(const QByteArray& table, int position)
