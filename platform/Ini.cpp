@@ -488,16 +488,18 @@ bool FichierIni::Charge()
         doc_->Analyse({});
         return true;
     }
-    auto contenu = infos->dossier ? std::nullopt : LitFichierEntier(chemin_);
+    // The lines are copied out of the bytes read, which need no clearing beforehand.
+    std::unique_ptr<char[]> tampon;
+    const auto taille = infos->dossier ? std::nullopt : LitFichierDans(chemin_, tampon);
     if (infos->dossier)
         FixeErreurFichier(EISDIR);
-    if (!contenu) {
+    if (!taille) {
         lectureEchouee_ = true;
         erreur_ = DerniereErreurFichier();
         doc_->Analyse({});
         return false;
     }
-    doc_->Analyse(*contenu);
+    doc_->Analyse(std::string_view(tampon.get(), *taille));
     return true;
 }
 
