@@ -548,8 +548,8 @@ namespace {
 
 // Freeing the blocks of a replaced file may keep the caller waiting for milliseconds (online
 // discard, journal). A regular target is held open across the rename, so that the rename only
-// unlinks it, and its last descriptor is closed on a thread of its own. -1 when it cannot be
-// held (a link, or not readable: the rename then frees it, as without this).
+// unlinks it, and its last descriptor is closed on a thread of its own. -1 when there is none
+// to hold (or it cannot be opened: the rename then frees it, as without this).
 int OuvrePourLiberer(const std::string& cible)
 {
     const int fd = ::open(cible.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
@@ -616,8 +616,7 @@ bool FichierTemporaire::Valide()
         return Echec(e);
     }
     struct stat st;
-    const bool existe = ::stat(cible_.c_str(), &st) == 0;
-    mode_t mode = existe ? (st.st_mode & 07777) : ModeParDefaut();
+    mode_t mode = ::stat(cible_.c_str(), &st) == 0 ? (st.st_mode & 07777) : ModeParDefaut();
     if (permissions_)
         mode = static_cast<mode_t>(*permissions_);
     if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0) {
@@ -633,7 +632,7 @@ bool FichierTemporaire::Valide()
         temporaire_.clear();
         return Echec(e);
     }
-    const int ancien = existe && S_ISREG(st.st_mode) ? OuvrePourLiberer(cible_) : -1;
+    const int ancien = OuvrePourLiberer(cible_);
     if (::rename(temporaire_.c_str(), cible_.c_str()) != 0) {
         int e = errno;
         if (ancien >= 0)
