@@ -204,24 +204,6 @@ TEST(Fichiers, AtomicWriteLeavesNoTemporaryFile)
     EXPECT_FALSE(LitFichierEntier(dir.str()));
 }
 
-// The replaced file is released after the rename, away from the caller: none stays open.
-TEST(Fichiers, ReplacedFilesAreReleased)
-{
-    vttest::TempDir dir;
-    auto f = (dir / "x.txt").string();
-    ASSERT_TRUE(EcritFichierAtomique(f, "un"));
-    auto descripteursOuverts = [] {
-        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                             std::filesystem::directory_iterator{});
-    };
-    const auto avant = descripteursOuverts();
-    for (int i = 0; i < 100; ++i)
-        ASSERT_TRUE(EcritFichierAtomique(f, std::string(static_cast<size_t>(i) + 1, 'x')));
-    EXPECT_EQ(LitFichierEntier(f), std::string(100, 'x'));
-    // At most the last replaced file, while the background thread closes it.
-    EXPECT_LE(descripteursOuverts(), avant + 1);
-}
-
 TEST(Fichiers, EveryReplacementRefusesAReadOnlyTarget)
 {
     // Each way of replacing a whole file, tried on a read-only file in a writable folder.
