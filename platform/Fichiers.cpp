@@ -12,11 +12,9 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <mutex>
 
 #include "platform/CodePage.h"
 #include "platform/Textes.h"
-#include "platform/TravailFond.h"
 
 namespace plat {
 
@@ -544,44 +542,6 @@ int64_t DateModificationBrut(int fd)
     return Nanosecondes(st.st_mtim);
 }
 
-namespace {
-
-// Freeing the blocks of a replaced file may keep the caller waiting for milliseconds (online
-// discard, journal). A regular target is held open across the rename, so that the rename only
-// unlinks it, and its last descriptor is closed on a thread of its own. -1 when there is none
-// to hold (or it cannot be opened: the rename then frees it, as without this).
-int OuvrePourLiberer(const std::string& cible)
-{
-    const int fd = ::open(cible.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
-    if (fd < 0)
-        return -1;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// Closes `fd` (when >= 0) on the background thread, or here while it is still busy with the
-// previous one. The thread's owner is never destroyed, so that files saved during the exit
-// find it; a close still running at the exit is finished by the system.
-void LibereEnFond(int fd)
-{
-    if (fd < 0)
-        return;
-    static std::mutex& verrou = *new std::mutex;
-    static TravailFond& fond = *new TravailFond;
-    {
-        const std::lock_guard<std::mutex> garde(verrou);
-        if (fond.Lance([fd] { ::close(fd); }))
-            return;
-    }
-    ::close(fd);
-}
-
-} // namespace
-
 FichierTemporaire::FichierTemporaire(std::string_view cible)
     : cible_(CheminSysteme(cible))
 {
@@ -632,16 +592,12 @@ bool FichierTemporaire::Valide()
         temporaire_.clear();
         return Echec(e);
     }
-    const int ancien = OuvrePourLiberer(cible_);
     if (::rename(temporaire_.c_str(), cible_.c_str()) != 0) {
         int e = errno;
-        if (ancien >= 0)
-            ::close(ancien);
         ::unlink(temporaire_.c_str());
         temporaire_.clear();
         return Echec(e);
     }
-    LibereEnFond(ancien);
     temporaire_.clear();
     return true;
 }
