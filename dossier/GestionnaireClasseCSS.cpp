@@ -323,13 +323,15 @@ std::string_view JusquALigneTropLongue(std::string_view contenu)
 }
 
 // Reads the file into `texte` (its memory kept from one sheet to the next); `texte` is left
-// empty when the file cannot be read.
+// empty when the file cannot be read. The bytes `texte` already holds are read over, not
+// cleared first: only what the file adds to its size is zeroed before the reading.
 void LitDans(const std::string& chemin, std::string& texte)
 {
-    texte.clear();
     const int fd = plat::OuvreBrut(chemin, 1);
-    if (fd < 0)
+    if (fd < 0) {
+        texte.clear();
         return;
+    }
     const int64_t fin = plat::PositionneBrut(fd, 0, 2);
     plat::PositionneBrut(fd, 0, 0);
     size_t taille = 0;
@@ -701,9 +703,10 @@ void TGestionnaireClasseCSS::ChargeFeuillesStyle(bool mobile)
 bool TGestionnaireClasseCSS::LitFeuille(const std::string& nom, std::string& texte) const
 {
     std::string chemin = RepertoireCSS + nom;
-    texte.clear();
-    if (!plat::Existe(chemin))
+    if (!plat::Existe(chemin)) {
+        texte.clear();
         return false;
+    }
     LitDans(chemin, texte);
     texte.resize(JusquALigneTropLongue(texte).size());
     NettoieFeuille(texte);

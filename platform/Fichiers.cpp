@@ -692,23 +692,28 @@ std::string CheminEtRaisonEchec(std::string_view chemin)
     return texte;
 }
 
-std::optional<std::string> LitFichierEntier(std::string_view chemin)
+namespace {
+
+// Reads the file whole into the memory that `agrandit(lus, taille)` gives (at least `taille`
+// bytes, the `lus` bytes already read kept): first the file's size and one byte (where the end
+// shows), then twice as much each time it fills up (a file that grew meanwhile, or tells no
+// size). The number of bytes read, or nothing (error set).
+template <class Agrandit>
+std::optional<size_t> LitTout(std::string_view chemin, Agrandit&& agrandit)
 {
     int fd = OuvreBrut(chemin, 1);
     if (fd < 0)
         return std::nullopt;
-    // Read straight into a text of the file's size and one byte (where the end shows), grown
-    // only when the file grew meanwhile or tells no size.
-    std::string contenu;
     struct stat st;
     size_t capacite = 65536;
     if (::fstat(fd, &st) == 0 && st.st_size > 0)
         capacite = static_cast<size_t>(st.st_size) + 1;
+    char* p = agrandit(size_t{0}, capacite);
     size_t taille = 0;
     for (;;) {
-        if (taille == contenu.size())
-            contenu.resize(taille == 0 ? capacite : taille * 2);
-        int64_t lu = LitBrut(fd, contenu.data() + taille, contenu.size() - taille);
+        if (taille == capacite)
+            p = agrandit(taille, capacite *= 2);
+        int64_t lu = LitBrut(fd, p + taille, capacite - taille);
         if (lu < 0) {
             ::close(fd);
             return std::nullopt;
@@ -718,8 +723,33 @@ std::optional<std::string> LitFichierEntier(std::string_view chemin)
         taille += static_cast<size_t>(lu);
     }
     ::close(fd);
-    contenu.resize(taille);
+    return taille;
+}
+
+} // namespace
+
+std::optional<std::string> LitFichierEntier(std::string_view chemin)
+{
+    std::string contenu;
+    const auto taille = LitTout(chemin, [&contenu](size_t, size_t n) {
+        contenu.resize(n);
+        return contenu.data();
+    });
+    if (!taille)
+        return std::nullopt;
+    contenu.resize(*taille);
     return contenu;
+}
+
+std::optional<size_t> LitFichierDans(std::string_view chemin, std::unique_ptr<char[]>& tampon)
+{
+    return LitTout(chemin, [&tampon](size_t lus, size_t n) {
+        auto nouveau = std::make_unique_for_overwrite<char[]>(n);
+        if (lus > 0)
+            std::memcpy(nouveau.get(), tampon.get(), lus);
+        tampon = std::move(nouveau);
+        return tampon.get();
+    });
 }
 
 #if defined(__GNUC__) && !defined(__clang__)

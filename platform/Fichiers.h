@@ -183,6 +183,9 @@ private:
 
 // The whole file; nothing (error set) when it cannot be read.
 std::optional<std::string> LitFichierEntier(std::string_view chemin);
+// The same into new memory of `tampon` that is not cleared beforehand (its bytes past the
+// file's are undefined): the file's size, or nothing (error set).
+std::optional<size_t> LitFichierDans(std::string_view chemin, std::unique_ptr<char[]>& tampon);
 
 // The program folder (models, plug-ins, themes, the settings and password files): the folder
 // named by the environment variable VANTORTOOL_HOME when it is set, else the folder of the

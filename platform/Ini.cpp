@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -488,16 +489,18 @@ bool FichierIni::Charge()
         doc_->Analyse({});
         return true;
     }
-    auto contenu = infos->dossier ? std::nullopt : LitFichierEntier(chemin_);
+    // The lines are copied out of the bytes read, which need no clearing beforehand.
+    std::unique_ptr<char[]> tampon;
+    const auto taille = infos->dossier ? std::nullopt : LitFichierDans(chemin_, tampon);
     if (infos->dossier)
         FixeErreurFichier(EISDIR);
-    if (!contenu) {
+    if (!taille) {
         lectureEchouee_ = true;
         erreur_ = DerniereErreurFichier();
         doc_->Analyse({});
         return false;
     }
-    doc_->Analyse(*contenu);
+    doc_->Analyse(std::string_view(tampon.get(), *taille));
     return true;
 }
 
@@ -621,28 +624,29 @@ int FichierIni::EffaceSerie(std::string_view section, std::string_view prefixe, 
     return static_cast<int>(effaces.size());
 }
 
+// Each line that Sauve writes, in file order: `ecrit(texte, fin)`.
+template <class F>
+void FichierIni::PourChaqueLigneEcrite(F&& ecrit) const
+{
+    auto ligne = [&ecrit](const Ligne& l) { ecrit(std::string_view(l.texte), TexteFin(l.fin)); };
+    for (const auto& s : doc_->sections) {
+        if (s.entete)
+            ligne(s.ligneEntete);
+        for (const auto& l : s.lignes)
+            if (!l.effacee)
+                ligne(l);
+        for (auto l = s.blanches.rbegin(); l != s.blanches.rend(); ++l)
+            ligne(*l);
+    }
+}
+
 std::string FichierIni::Contenu() const
 {
     size_t taille = 0;
-    for (const auto& s : doc_->sections) {
-        taille += s.ligneEntete.texte.size() + 2;
-        for (const auto& l : s.lignes)
-            taille += l.texte.size() + 2;
-        for (const auto& l : s.blanches)
-            taille += l.texte.size() + 2;
-    }
+    PourChaqueLigneEcrite([&taille](std::string_view texte, std::string_view fin) { taille += texte.size() + fin.size(); });
     std::string out;
     out.reserve(taille);
-    auto ecrit = [&out](const Ligne& l) { out.append(l.texte).append(TexteFin(l.fin)); };
-    for (const auto& s : doc_->sections) {
-        if (s.entete)
-            ecrit(s.ligneEntete);
-        for (const auto& l : s.lignes)
-            if (!l.effacee)
-                ecrit(l);
-        for (auto l = s.blanches.rbegin(); l != s.blanches.rend(); ++l)
-            ecrit(*l);
-    }
+    PourChaqueLigneEcrite([&out](std::string_view texte, std::string_view fin) { out.append(texte).append(fin); });
     return out;
 }
 
@@ -670,12 +674,47 @@ bool FichierIni::Sauve()
     }
     if (!modifie_)
         return true;
-    std::string contenu = Contenu();
-    if (!existe_ && contenu.empty()) {
+    bool vide = true;
+    PourChaqueLigneEcrite([&vide](std::string_view texte, std::string_view fin) {
+        vide = vide && texte.empty() && fin.empty();
+    });
+    if (!existe_ && vide) {
         modifie_ = false;
         return true;
     }
-    if (!EcritFichierAtomique(chemin_, contenu)) {
+    // Written as EcritFichierAtomique writes a text, the lines going through a buffer of their
+    // own (no copy of the whole file in memory).
+    FixeErreurFichier(0);
+    FichierTemporaire tmp(chemin_);
+    bool ecrit = tmp.Descripteur() >= 0;
+    if (ecrit) {
+        constexpr size_t Capacite = 65536;
+        const auto tampon = std::make_unique_for_overwrite<char[]>(Capacite);
+        size_t plein = 0;
+        auto verse = [&] {
+            ecrit = ecrit && EcritBrut(tmp.Descripteur(), tampon.get(), plein) == static_cast<int64_t>(plein);
+            plein = 0;
+        };
+        auto ajoute = [&](std::string_view t) {
+            if (t.empty())
+                return;
+            if (plein + t.size() > Capacite)
+                verse();
+            if (t.size() > Capacite) {
+                ecrit = ecrit && EcritBrut(tmp.Descripteur(), t.data(), t.size()) == static_cast<int64_t>(t.size());
+                return;
+            }
+            std::memcpy(tampon.get() + plein, t.data(), t.size());
+            plein += t.size();
+        };
+        PourChaqueLigneEcrite([&ajoute](std::string_view texte, std::string_view fin) {
+            ajoute(texte);
+            ajoute(fin);
+        });
+        verse();
+        ecrit = ecrit && tmp.Valide();
+    }
+    if (!ecrit) {
         erreur_ = DerniereErreurFichier();
         return false;
     }

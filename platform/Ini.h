@@ -90,6 +90,8 @@ public:
     std::vector<std::string_view> LignesSection(std::string_view section) const;
 
 private:
+    template <class F>
+    void PourChaqueLigneEcrite(F&& ecrit) const;
     struct Document;
 
     std::string chemin_;

@@ -229,6 +229,27 @@ TEST(Ini, FailedSaveIntoAMissingFolderIsReported)
     EXPECT_TRUE(ini.Modifie());
 }
 
+// The save writes the lines through a buffer of its own: lines shorter and longer than it, and
+// lines that end on or across its edge, give the same bytes as the text of the document.
+TEST(Ini, SavedBytesAreTheDocumentAcrossTheWriteBuffer)
+{
+    vttest::TempDir dir;
+    auto f = (dir / "c.conf").string();
+    for (size_t longue : {size_t{65000}, size_t{65525}, size_t{65526}, size_t{65527}, size_t{65536}, size_t{200000}}) {
+        std::string contenu = "[A]\r\nx=1\n[BDD]\r\n";
+        for (size_t n : {longue, size_t{3}, longue - 1, size_t{0}, longue + 1})
+            contenu += "Cle" + std::to_string(n) + "=" + std::string(n, 'v') + "\r\n";
+        contenu += "fin sans saut";
+        WriteBytes(f, contenu);
+        FichierIni ini(f);
+        ASSERT_TRUE(ini.Ecrit("A", "x", "2"));
+        ASSERT_TRUE(ini.Sauve());
+        contenu.replace(contenu.find("x=1"), 3, "x=2");
+        EXPECT_EQ(ReadBytes(f), contenu) << longue;
+        EXPECT_EQ(ini.Contenu(), contenu) << longue;
+    }
+}
+
 TEST(Ini, BatchDeletesANumberedSeriesAndSavesOnce)
 {
     vttest::TempDir dir;
