@@ -3,11 +3,12 @@
 // word and display name (from the QRB model's table, qrb/TypesZones.h), its palette picture, and
 // the descriptor its own file registers (model factory, the design tools that draw it with their
 // creation defaults, how a copy is made, how its control is made, how the loader reads its
-// keys, the caption → member table of its inspector rows) plus its design control factory (registered from zones/qt/). The loader, creation by
-// tool, copying and the palette ask it instead of switching on the code. main fills one with
-// InscritModelesZones and InscritControlesZones (zones/qt/), hands it to the design windows it
-// opens (designer/ServicesSurface.h) and installs it (plat::Service<TRegistreZones>()) for the
-// zones making their controls; the default knows every code and has no factory.
+// keys, the caption → member table of its inspector rows) plus its design control factory
+// (registered from zones/qt/). The loader, creation by tool, copying and the palette ask it
+// instead of switching on the code. main fills one with InscritModelesZones and
+// InscritControlesZones (zones/qt/), hands it to the design windows it opens
+// (designer/ServicesSurface.h) and installs it (plat::Service<TRegistreZones>()) for the zones
+// making their controls; the default knows every code and has no factory.
 #include <cstdint>
 #include <span>
 #include <string>
