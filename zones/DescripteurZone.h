@@ -53,9 +53,10 @@ inline void FixePremierTexte(TListeStrings* liste, std::string_view texte)
         *t = texte;
 }
 
-// The usual descriptor of class Z: its model factory (Z::Fabrique), its CreeControle, the tools
-// and, unless the copy rule excludes copies, `Duplique` (by default its copy constructor);
-// `lecture`: how the loader reads its keys.
+// The usual descriptor of class Z: its model factory (Z::Fabrique), its CreeControle, the tools,
+// unless the copy rule excludes copies, `Duplique` (by default its copy constructor), and its
+// inspector rows' table when it has one (Z::MembresInspecteur); `lecture`: how the loader reads
+// its keys.
 template <class Z, FabriqueCopieZone Duplique = &Copie<Z>>
 TDescripteurZone DeClasse(std::uint16_t code, std::vector<TOutilZone> outils, TCopieZone copie,
                           const TLectureZone* lecture = nullptr)
@@ -69,6 +70,8 @@ TDescripteurZone DeClasse(std::uint16_t code, std::vector<TOutilZone> outils, TC
         copie.Duplique = Duplique;
     d.Copie = copie;
     d.Lecture = lecture;
+    if constexpr (requires { Z::MembresInspecteur(); })
+        d.Membres = Z::MembresInspecteur();
     return d;
 }
 

@@ -128,6 +128,7 @@ bool TRegistreZones::Inscrit(const TDescripteurZone& d)
     t->Outils = d.Outils;
     t->Copie = d.Copie;
     t->Lecture = d.Lecture;
+    t->Membres = d.Membres;
     return true;
 }
 

@@ -3,12 +3,14 @@
 // word and display name (from the QRB model's table, qrb/TypesZones.h), its palette picture, and
 // the descriptor its own file registers (model factory, the design tools that draw it with their
 // creation defaults, how a copy is made, how its control is made, how the loader reads its
-// keys) plus its design control factory (registered from zones/qt/). The loader, creation by
-// tool, copying and the palette ask it instead of switching on the code. main fills one with
-// InscritModelesZones and InscritControlesZones (zones/qt/), hands it to the design windows it
-// opens (designer/ServicesSurface.h) and installs it (plat::Service<TRegistreZones>()) for the
-// zones making their controls; the default knows every code and has no factory.
+// keys, the caption → member table of its inspector rows) plus its design control factory
+// (registered from zones/qt/). The loader, creation by tool, copying and the palette ask it
+// instead of switching on the code. main fills one with InscritModelesZones and
+// InscritControlesZones (zones/qt/), hands it to the design windows it opens
+// (designer/ServicesSurface.h) and installs it (plat::Service<TRegistreZones>()) for the zones
+// making their controls; the default knows every code and has no factory.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,7 @@ class TStructFenetreIntegree;
 class TSurfaceConception;
 class TTableauZoneType;
 class TtplBlocQRB;
+struct TLigneMembre;
 
 // A new zone of the type on a surface, for a block.
 using FabriqueModeleZone = TTableauZoneType* (*)(TStructFenetreIntegree* surface, TtplBlocQRB* bloc);
@@ -87,10 +90,11 @@ struct TTypeZoneInscrit {
     std::vector<TOutilZone> Outils;
     TCopieZone Copie;
     const TLectureZone* Lecture = nullptr;   // the loader's reading of its keys; null: kept as a line
+    std::span<const TLigneMembre> Membres;   // its plain inspector rows (zones/MembresInspecteur.h)
 };
 
 // The descriptor a zone type's file registers (code, model factory, control maker, tools, copy,
-// keys); the word, name and picture come from the registry's own table.
+// keys, inspector rows); the word, name and picture come from the registry's own table.
 struct TDescripteurZone {
     std::uint16_t Code = 0;
     FabriqueModeleZone Modele = nullptr;
@@ -98,6 +102,7 @@ struct TDescripteurZone {
     std::vector<TOutilZone> Outils;
     TCopieZone Copie;
     const TLectureZone* Lecture = nullptr;
+    std::span<const TLigneMembre> Membres;   // empty: no table
 };
 
 class TRegistreZones {

@@ -89,10 +89,7 @@ bool AfficheInspecteur(TTableauZoneType& zone, TObjetADeplacer* cadre, const TIn
     if (!plat::Service<TServiceInspecteur>().Execute(lignes, titre))
         return false;
     zone.AppliqueLignesGenerales(lignes, cadre);
-    if (inspecteur.AppliqueLigne)
-        for (const auto& l : lignes)
-            if (l)
-                inspecteur.AppliqueLigne(*l);
+    AppliqueLignesMembres(zone, lignes, inspecteur.Membres, inspecteur.AppliqueLigne);
     if (inspecteur.ApresLignes)
         inspecteur.ApresLignes();
     zone.ActualiseControle(true);
@@ -112,12 +109,6 @@ TParamValeurInspecteur* AjouteLigneCouleur(TListeLignesInspecteur& lignes, std::
                                            const std::string& couleur, TtplBlocQRB* bloc)
 {
     return AjouteTypeInspecteur(lignes, libelle, couleur, ti::TypeCouleur, nullptr, false, nullptr, bloc);
-}
-
-void AppliqueCouleur(const TParamValeurInspecteur& ligne, std::string& couleur, bool& ok)
-{
-    couleur = ligne.DonneValeur();
-    ok = !couleur.empty();
 }
 
 TParamValeurInspecteur* AjouteLigneFichier(TListeLignesInspecteur& lignes, std::string_view libelle,

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "zones/MembresInspecteur.h"
 #include "zones/ParamValeurInspecteur.h"
 
 class TAdvControle;
@@ -62,10 +63,12 @@ void TermineCopie(Z& copie, const Z& source, const std::string& nouvelId, TSurfa
 // profile has it, `separateursIdentifiant` − 1 more separators, the section "Paramètres
 // spécifiques de l'objet", the type's rows, a separator, the base rows (the general block as
 // the profile says, the position rows always). On OK: the base rows, then each row in order
-// through `appliqueLigne`, then `apresLignes`, then ActualiseControle, then, with
-// `ajusteCadre`, the frame takes the control's outer height and width.
+// (sections and separators skipped) into its member of `Membres` or, outside the table, through
+// `AppliqueLigne`, then `ApresLignes`, then ActualiseControle, then, with `AjusteCadre`, the
+// frame takes the control's outer height and width.
 struct TInspecteur {
     std::function<void(TListeLignesInspecteur&)> AjouteLignes;
+    TMembresInspecteur Membres;   // the type's plain rows
     std::function<void(const TParamValeurInspecteur&)> AppliqueLigne;
     std::function<void()> ApresLignes;
     int SeparateursIdentifiant = 1;
@@ -81,8 +84,6 @@ TParamValeurInspecteur* AjouteLigneOuiNon(TListeLignesInspecteur& lignes, std::s
 // A colour row ("r-g-b").
 TParamValeurInspecteur* AjouteLigneCouleur(TListeLignesInspecteur& lignes, std::string_view libelle,
                                            const std::string& couleur, TtplBlocQRB* bloc);
-// A colour row read back: empty clears the text and its flag, filled sets both.
-void AppliqueCouleur(const TParamValeurInspecteur& ligne, std::string& couleur, bool& ok);
 // A file row starting in `repertoire`, with a filter "label|pattern|…".
 TParamValeurInspecteur* AjouteLigneFichier(TListeLignesInspecteur& lignes, std::string_view libelle,
                                            const std::string& valeur, const std::string& repertoire,

@@ -160,8 +160,9 @@ bool TZoneTypeHTMLBoutonRadio::AfficheProprietes(TSurfaceConception*, TObjetADep
         AjouteTypeInspecteur(lignes, tx::NomTache, NomCleLien, ti::TypeLien, nullptr, false, nullptr,
                              BlocProprietaire);
     };
+    i.Membres = MembresInspecteur();
     i.AppliqueLigne = [&](const TParamValeurInspecteur& l) {
-        if (AppliqueLigneMembre(*this, l, MembresInspecteur()) || l.Libelle != tx::ParametrageRadios)
+        if (l.Libelle != tx::ParametrageRadios)
             return;
         if (Id != ancienId && !ancienId.empty())
             TStrBoutonRadio::Supprime(BlocProprietaire, ancienId);

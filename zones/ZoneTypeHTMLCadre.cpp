@@ -394,5 +394,6 @@ void TZoneTypeHTMLCadre::Inscrit(TRegistreZones& registre)
     d.Outils = {{ZONE_CADRE, 250, GenreHauteur::Fixe, 130, "CONTENEUR"}};
     d.Copie = {RegleCopie::NouveauSiId, "CONTENEUR", &CopieConteneur};
     d.Lecture = &detail::chargement::Lecture;
+    d.Membres = MembresInspecteur();
     registre.Inscrit(d);
 }

@@ -118,9 +118,7 @@ bool TZoneTypeHTMLCadreSimple::AfficheProprietes(TSurfaceConception*, TObjetADep
             else
                 suite::AjouteLigneOuiNon(lignes, m.Libelle, this->*m.Drapeau);
     };
-    inspecteur.AppliqueLigne = [this](const TParamValeurInspecteur& l) {
-        AppliqueLigneMembre(*this, l, MembresInspecteur());
-    };
+    inspecteur.Membres = MembresInspecteur();
     return suite::AfficheInspecteur(*this, cadre, inspecteur);
 }
 

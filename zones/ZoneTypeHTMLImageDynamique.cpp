@@ -98,8 +98,9 @@ bool TZoneTypeHTMLImageDynamique::AfficheProprietes(TSurfaceConception* propriet
                                  BlocProprietaire);
         }
     };
+    i.Membres = MembresInspecteur();
     i.AppliqueLigne = [&](const TParamValeurInspecteur& l) {
-        if (AppliqueLigneMembre(*this, l, MembresInspecteur()) || l.Libelle != ts::RepertoireNomImage || !formulaire)
+        if (l.Libelle != ts::RepertoireNomImage || !formulaire)
             return;
         if (l.Valeur.empty())
             TFormulaireQRB::SupprimeFormuleZone(formulaire, FormuleToujours, Id);

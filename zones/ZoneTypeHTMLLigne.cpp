@@ -85,8 +85,9 @@ bool TZoneTypeHTMLLigne::AfficheProprietes(TSurfaceConception*, TObjetADeplacer*
         suite::AjouteLigneOuiNon(lignes, tx::LigneComplete, Complete);
         suite::AjouteLigneCouleur(lignes, tx::Couleur, CouleurBordures, BlocProprietaire);
     };
+    inspecteur.Membres = MembresInspecteur();
     inspecteur.AppliqueLigne = [&](const TParamValeurInspecteur& l) {
-        if (AppliqueLigneMembre(*this, l, MembresInspecteur()) || l.Libelle != tx::LigneVerticale)
+        if (l.Libelle != tx::LigneVerticale)
             return;
         const bool verticale = detail::EstOui(l);
         // A turned line keeps its length and thickness.

@@ -151,9 +151,7 @@ bool TZoneTypeHTMLListeFichiers::AfficheProprietes(TSurfaceConception*, TObjetAD
 {
     suite::TInspecteur i;
     i.AjouteLignes = [this](TListeLignesInspecteur& lignes) { AjouteLignes(lignes); };
-    i.AppliqueLigne = [this](const TParamValeurInspecteur& l) {
-        AppliqueLigneMembre(*this, l, MembresInspecteur());
-    };
+    i.Membres = MembresInspecteur();
     i.ApresLignes = [this, nouvelleZone] {
         if (nouvelleZone && Controle) {
             Controle->AffecteHauteurContenu(100);

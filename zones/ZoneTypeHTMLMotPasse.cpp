@@ -121,10 +121,9 @@ bool TZoneTypeHTMLMotPasse::AfficheProprietes(TSurfaceConception*, TObjetADeplac
         AjouteLigneInspecteur(lignes, tx::NbCaracteres, NbCaracteres, false, nullptr);
         suite::AjouteLigneOuiNon(lignes, tx::IgnorerInhiberSi, InhiberSiFormulaireNON);
     };
+    i.Membres = MembresInspecteur();
     // The rules' rows go with their record, which also gives their line keys.
     i.AppliqueLigne = [this](const TParamValeurInspecteur& l) {
-        if (AppliqueLigneMembre(*this, l, MembresInspecteur()))
-            return;
         if (l.Libelle == tx::ImageFond)
             Image = l.Image.ImageFixe;
         for (const Regle& r : Regles)

@@ -53,9 +53,7 @@ bool TZoneTypeHTMLMultiUsers::AfficheProprietes(TSurfaceConception*, TObjetADepl
             ->TableBDD = tx::TableUtilisateurs;
         suite::AjouteLigneOuiNon(lignes, textes::zones::IgnorerInhiberSi, InhiberSiFormulaireNON);
     };
-    i.AppliqueLigne = [this](const TParamValeurInspecteur& l) {
-        AppliqueLigneMembre(*this, l, MembresInspecteur());
-    };
+    i.Membres = MembresInspecteur();
     i.ApresLignes = [this, nouvelleZone] {
         if (nouvelleZone && Controle) {
             Controle->AffecteHauteurContenu(100);

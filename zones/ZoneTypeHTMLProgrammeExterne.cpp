@@ -88,7 +88,7 @@ bool TZoneTypeHTMLProgrammeExterne::AfficheProprietes(TSurfaceConception*, TObje
         suite::AjouteLigneFichier(lignes, tx::FichierHTML, FichierHTML, repertoire, tx::FiltreHTML, BlocProprietaire);
     };
     inspecteur.AppliqueLigne = [&](const TParamValeurInspecteur& l) {
-        if (l.Libelle != tx::FichierHTML || l.EstSection() || l.EstSeparateur())
+        if (l.Libelle != tx::FichierHTML)
             return;
         // A file dialog may give "/" where the dossier's folders are written with "\".
         std::string choisi = l.Valeur;

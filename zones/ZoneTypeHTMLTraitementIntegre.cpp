@@ -204,8 +204,9 @@ bool TZoneTypeHTMLTraitementIntegre::AfficheProprietes(TSurfaceConception*, TObj
             AjouteComboInspecteur(lignes, tx::NomTraitement, NomTraitement, ChoixTraitements(), false, false, nullptr);
         }
     };
+    i.Membres = MembresInspecteur();
     i.AppliqueLigne = [&](const TParamValeurInspecteur& l) {
-        if (AppliqueLigneMembre(*this, l, MembresInspecteur()) || l.Libelle != tx::RequeteSQL)
+        if (l.Libelle != tx::RequeteSQL)
             return;
         RequeteSQL = l.Valeur;
         FormatsSQL = std::move(formats);

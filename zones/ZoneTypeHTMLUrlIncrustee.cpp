@@ -46,9 +46,7 @@ bool TZoneTypeHTMLUrlIncrustee::AfficheProprietes(TSurfaceConception*, TObjetADe
         AjouteTypeInspecteur(lignes, tx::Url, Url, ti::TypeFormule, nullptr, false, nullptr, BlocProprietaire)
             ->ZonesEcran = ListeChampsFormules.get();
     };
-    i.AppliqueLigne = [this](const TParamValeurInspecteur& l) {
-        AppliqueLigneMembre(*this, l, MembresInspecteur());
-    };
+    i.Membres = MembresInspecteur();
     i.ApresLignes = [this, nouvelleZone] {
         if (nouvelleZone && Controle) {
             Controle->AffecteHauteurContenu(100);

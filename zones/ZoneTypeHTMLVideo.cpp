@@ -134,9 +134,9 @@ bool TZoneTypeHTMLVideo::AfficheProprietes(TSurfaceConception*, TObjetADeplacer*
         suite::AjouteLigneOuiNon(lignes, tx::DessineBordure, BordureConteneur);
     };
     int k = 0;
+    inspecteur.Membres = MembresInspecteur();
     inspecteur.AppliqueLigne = [&](const TParamValeurInspecteur& l) {
-        if (AppliqueLigneMembre(*this, l, MembresInspecteur()) ||
-            l.Libelle.compare(0, tx::PrefixeTitre.size(), tx::PrefixeTitre) != 0)
+        if (l.Libelle.compare(0, tx::PrefixeTitre.size(), tx::PrefixeTitre) != 0)
             return;
         std::string* t = k < n ? Titres->DonneChaine(k) : TitresUTF8->DonneChaine(k - n);
         if (t)

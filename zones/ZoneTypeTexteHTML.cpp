@@ -135,9 +135,7 @@ bool TZoneTypeTexteHTML::AfficheProprietes(TSurfaceConception*, TObjetADeplacer*
     i.AjouteLignes = [this](TListeLignesInspecteur& lignes) {
         suite::AjouteLigneOuiNon(lignes, tx::SuppressionLignesVides, SuppressionLignesVidesOk);
     };
-    i.AppliqueLigne = [this](const TParamValeurInspecteur& l) {
-        AppliqueLigneMembre(*this, l, MembresInspecteur());
-    };
+    i.Membres = MembresInspecteur();
     i.ApresLignes = [this] {
         if (Controle)
             Controle->AffecteTailleContenu(TailleApresInspecteur, TailleApresInspecteur);

@@ -1,4 +1,4 @@
-// The caption → member tables of the zone types: per type, every tabled row set in the
+// The caption → member tables the zone types register: per type, every tabled row set in the
 // inspector rows and read back reaches its member, the way its kind of row reads it; the rows
 // a table leaves out go to the type's own code.
 #include <gtest/gtest.h>
@@ -12,60 +12,41 @@
 #include "qrb/TypesZones.h"
 #include "zones/MembresInspecteur.h"
 #include "zones/RegistreZones.h"
-#include "zones/ZoneTypeHTMLBoiteCombo.h"
-#include "zones/ZoneTypeHTMLBouton.h"
-#include "zones/ZoneTypeHTMLBoutonRadio.h"
-#include "zones/ZoneTypeHTMLBoutonsMagnetoscope.h"
-#include "zones/ZoneTypeHTMLCadre.h"
-#include "zones/ZoneTypeHTMLCadreSimple.h"
-#include "zones/ZoneTypeHTMLChamp.h"
-#include "zones/ZoneTypeHTMLCheckBox.h"
-#include "zones/ZoneTypeHTMLImage.h"
-#include "zones/ZoneTypeHTMLImageDynamique.h"
-#include "zones/ZoneTypeHTMLLibelle.h"
-#include "zones/ZoneTypeHTMLLigne.h"
-#include "zones/ZoneTypeHTMLListeFichiers.h"
 #include "zones/ZoneTypeHTMLMemo.h"
-#include "zones/ZoneTypeHTMLMotPasse.h"
-#include "zones/ZoneTypeHTMLMultiUsers.h"
-#include "zones/ZoneTypeHTMLSaisie.h"
-#include "zones/ZoneTypeHTMLTraitementIntegre.h"
-#include "zones/ZoneTypeHTMLUrlIncrustee.h"
-#include "zones/ZoneTypeHTMLVideo.h"
-#include "zones/ZoneTypeTexteHTML.h"
 
 namespace {
 
-struct TypeAvecTable {
-    std::uint16_t code;
-    TMembresInspecteur (*membres)();
+// The zone types whose inspector has no plain row (a wizard, an own editor, or only rows that do
+// more); every other type registers a table.
+const std::set<std::uint16_t> TypesSansTable = {
+    ZONE_PROGRAMME_EXTERNE, ZONE_MENU, ZONE_PALETTE, ZONE_SLIDE, ZONE_GRAPHIQUE, ZONE_LISTE_BOUTONS_ACCES_QRB,
+    ZONE_FICHIER_ENCAPSULE, ZONE_SLIDE_TEXTE,
 };
 
-// The general rows are read on a label; every other table on a zone of its own type.
-const TypeAvecTable Types[] = {
-    {ZONE_LIBELLE, &TTableauZoneType::MembresGeneraux},
-    {ZONE_LIBELLE, &TZoneTypeHTMLLibelle::MembresInspecteur},
-    {ZONE_SAISIE, &TZoneTypeHTMLSaisie::MembresInspecteur},
-    {ZONE_MEMO, &TZoneTypeHTMLMemo::MembresInspecteur},
-    {ZONE_CASE_A_COCHER, &TZoneTypeHTMLCheckBox::MembresInspecteur},
-    {ZONE_BOITE_COMBO, &TZoneTypeHTMLBoiteCombo::MembresInspecteur},
-    {ZONE_CADRE, &TZoneTypeHTMLCadre::MembresInspecteur},
-    {ZONE_IMAGE, &TZoneTypeHTMLImage::MembresInspecteur},
-    {ZONE_CHAMP, &TZoneTypeHTMLChamp::MembresInspecteur},
-    {ZONE_BOUTON, &TZoneTypeHTMLBouton::MembresInspecteur},
-    {ZONE_VIDEO, &TZoneTypeHTMLVideo::MembresInspecteur},
-    {ZONE_URL_INCRUSTEE, &TZoneTypeHTMLUrlIncrustee::MembresInspecteur},
-    {ZONE_IMAGE_DYNAMIQUE, &TZoneTypeHTMLImageDynamique::MembresInspecteur},
-    {ZONE_LIGNE, &TZoneTypeHTMLLigne::MembresInspecteur},
-    {ZONE_CADRE_SIMPLE, &TZoneTypeHTMLCadreSimple::MembresInspecteur},
-    {ZONE_TRAITEMENT_INTEGRE, &TZoneTypeHTMLTraitementIntegre::MembresInspecteur},
-    {ZONE_TEXTE_HTML, &TZoneTypeTexteHTML::MembresInspecteur},
-    {ZONE_LISTE_FICHIERS, &TZoneTypeHTMLListeFichiers::MembresInspecteur},
-    {ZONE_MULTI_USERS, &TZoneTypeHTMLMultiUsers::MembresInspecteur},
-    {ZONE_BOUTON_RADIO, &TZoneTypeHTMLBoutonRadio::MembresInspecteur},
-    {ZONE_MOT_PASSE, &TZoneTypeHTMLMotPasse::MembresInspecteur},
-    {ZONE_BOUTONS_MAGNETOSCOPE, &TZoneTypeHTMLBoutonsMagnetoscope::MembresInspecteur},
+struct TypeAvecTable {
+    std::uint16_t code;
+    TMembresInspecteur membres;
 };
+
+// The registered tables, each on its own type; the general rows first, read on a label.
+std::vector<TypeAvecTable> Tables(const TRegistreZones& registre, bool generales)
+{
+    std::vector<TypeAvecTable> tables;
+    if (generales)
+        tables.push_back({ZONE_LIBELLE, TTableauZoneType::MembresGeneraux()});
+    for (const TTypeZoneInscrit& t : registre.DonneTypes())
+        if (!t.Membres.empty())
+            tables.push_back({t.Code, t.Membres});
+    return tables;
+}
+
+TEST(MembresInspecteur, EveryTypeRegistersItsTableButTheListedOnes)
+{
+    TRegistreZones registre;
+    InscritModelesZones(registre);
+    for (const TTypeZoneInscrit& t : registre.DonneTypes())
+        EXPECT_NE(t.Membres.empty(), TypesSansTable.count(t.Code) == 0) << t.Code;
+}
 
 // One pass: the value each kind of row is given, and the member it must leave.
 struct Passe {
@@ -114,8 +95,8 @@ TEST(MembresInspecteur, EachTabledRowReachesItsMemberOnEveryType)
     FausseFenetre fenetre;
     TRegistreZones registre;
     InscritModelesZones(registre);
-    for (const TypeAvecTable& t : Types) {
-        const TMembresInspecteur table = t.membres();
+    for (const TypeAvecTable& t : Tables(registre, true)) {
+        const TMembresInspecteur table = t.membres;
         ASSERT_FALSE(table.empty()) << t.code;
         std::set<std::string_view> libelles;
         for (const TLigneMembre& m : table)
@@ -149,15 +130,13 @@ TEST_F(MembresInspecteurEcrans, EachTypesInspectorAppliesItsTable)
 {
     InscritModelesZones(registre);
     const Passe& p = Passes[0];
-    for (const TypeAvecTable& t : Types) {
-        if (t.membres == &TTableauZoneType::MembresGeneraux)
-            continue;
+    for (const TypeAvecTable& t : Tables(registre, false)) {
         int verifiees = 0;
         for (const auto& [typeTraitement, impression] : {std::pair{2, false}, {3, false}, {2, true}}) {
             Charge(typeTraitement, impression);
             std::unique_ptr<TTableauZoneType> z(registre.CreeZone(t.code, fenetre.DonneStructure(), Traitement()));
             ASSERT_NE(z, nullptr) << t.code;
-            const TMembresInspecteur tables[] = {t.membres(), TTableauZoneType::MembresGeneraux()};
+            const TMembresInspecteur tables[] = {t.membres, TTableauZoneType::MembresGeneraux()};
             inspecteur.saisies.clear();
             for (TMembresInspecteur table : tables)
                 for (const TLigneMembre& m : table)

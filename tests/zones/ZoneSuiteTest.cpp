@@ -74,12 +74,13 @@ public:
             suite::AjouteLigneCouleur(lignes, "Couleur", CouleurBordures, BlocProprietaire);
             suite::AjouteLigneFichier(lignes, "Fichier", Texte, "/rep/", "Tout|*.*", BlocProprietaire);
         };
+        static const TLigneMembre membres[] = {
+            {"Drapeau", &ZoneSuiteTest::Drapeau},
+            {"Couleur", &ZoneSuiteTest::CouleurBordures, &ZoneSuiteTest::CouleurBorduresOk},
+        };
+        i.Membres = membres;
         i.AppliqueLigne = [&](const TParamValeurInspecteur& l) {
-            if (l.Libelle == "Drapeau")
-                Drapeau = detail::EstOui(l);
-            else if (l.Libelle == "Couleur")
-                suite::AppliqueCouleur(l, CouleurBordures, CouleurBorduresOk);
-            else if (l.Libelle == "Fichier")
+            if (l.Libelle == "Fichier")
                 Texte = l.Valeur;
         };
         i.ApresLignes = [&, nouvelle] {
