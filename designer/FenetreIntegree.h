@@ -46,6 +46,7 @@ public:
     // ----- data, geometry (window) -----
     TStructFenetreIntegree* DonneStructure() override { return &Donnees; }
     const TStructFenetreIntegree* DonneStructure() const override { return &Donnees; }
+    const TRegistreZones& DonneRegistre() const override { return services_.Registre; }
     int DonneHauteurUtile() const override;
     int DonneLargeurBandeGauche() const override { return LargeurBande; }
     int DonneLargeurPanneauGauche() const override { return LargeurPanneauGauche; }

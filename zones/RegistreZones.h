@@ -7,8 +7,8 @@
 // (registered from zones/qt/). The loader, creation by tool, copying and the palette ask it
 // instead of switching on the code. main fills one with InscritModelesZones and
 // InscritControlesZones (zones/qt/), hands it to the design windows it opens
-// (designer/ServicesSurface.h) and installs it (plat::Service<TRegistreZones>()) for the zones
-// making their controls; the default knows every code and has no factory.
+// (designer/ServicesSurface.h), whose zones make their controls with it, and installs it for
+// zones placed on no surface; the default knows every code and has no factory.
 #include <cstdint>
 #include <span>
 #include <string>

@@ -1,11 +1,13 @@
 #pragma once
 // A design surface as the zones see it: its data and zone list, its place and size, the offsets
 // of zone positions, the resolution of millimetre conversions, selection clearing and the
-// modified mark of the document it shows. The designer's window implements it.
+// modified mark of the document it shows, and the zone registry that makes the controls of the
+// zones placed on it. The designer's window implements it.
 #include <cstdint>
 
 #include "platform/Peripherique.h"
 
+class TRegistreZones;
 class TStructFenetreIntegree;
 
 class TSurfaceConception {
@@ -15,6 +17,9 @@ public:
     // The data of the surface (zone list, form, block, header styles).
     virtual TStructFenetreIntegree* DonneStructure() = 0;
     virtual const TStructFenetreIntegree* DonneStructure() const = 0;
+    // The zone registry that makes the controls of the zones placed on the surface (a design
+    // window's own; a container's inner surface answers its window's).
+    virtual const TRegistreZones& DonneRegistre() const = 0;
 
     // Position and size on the parent, in pixels.
     virtual int DonneGauche() const = 0;

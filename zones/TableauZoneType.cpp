@@ -231,6 +231,16 @@ void TTableauZoneType::AttacheControle(TAdvControle* controle)
         controle->Zone = this;
 }
 
+void TTableauZoneType::PoseControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur,
+                                    int hauteur)
+{
+    // The surface's registry makes the control. A zone placed on no surface has no window to ask:
+    // the installed registry serves it, the one place that falls back on it.
+    const TRegistreZones& registre = proprietaire ? proprietaire->DonneRegistre() : plat::Service<TRegistreZones>();
+    ComposantProprietaire = proprietaire;
+    AttacheControle(registre.CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur));
+}
+
 void TTableauZoneType::DonneMotCleType(std::string& texte) const
 {
     const std::string mot = DonneMotCleTypeZone(CodeType);
@@ -681,8 +691,7 @@ bool TTableauZoneType::AppliqueFonte(TPoliceZone* police) const
 TAdvControle* TTableauZoneType::CreeControleInscrit(TSurfaceConception* proprietaire, int gauche, int haut,
                                                     int largeur, int hauteur)
 {
-    ComposantProprietaire = proprietaire;
-    AttacheControle(plat::Service<TRegistreZones>().CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur));
+    PoseControle(proprietaire, gauche, haut, largeur, hauteur);
     if (Controle && MobileOk)
         Controle->AfficheMarqueurMobile();
     return Controle;

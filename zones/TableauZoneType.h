@@ -77,6 +77,9 @@ public:
     void DetacheControle() { Controle = nullptr; }
     // Links zone and control both ways (the zone owns the control from now on).
     void AttacheControle(TAdvControle* controle);
+    // Places the zone on `proprietaire`: remembers the window and attaches the control its zone
+    // registry makes at that rectangle (none when the type has no control factory).
+    void PoseControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur, int hauteur);
     void DonneMotCleType(std::string& texte) const;
     void SupprimeFormulesEtStyles();
     void MarqueMobile(bool actif, bool garderLigne);

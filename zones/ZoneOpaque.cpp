@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "base/Chaines.h"
-#include "platform/Services.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/OutilsLigneZone.h"
 #include "zones/RegistreZones.h"
 #include "zones/StructFenetreIntegree.h"
+#include "zones/SurfaceConception.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ void TZoneOpaque::CreeControle(TSurfaceConception* proprietaire, int gauche, int
     ComposantProprietaire = proprietaire;
     if (!proprietaire)
         return;
-    const FabriqueControleZone fabrique = plat::Service<TRegistreZones>().DonneControleOpaque();
+    const FabriqueControleZone fabrique = proprietaire->DonneRegistre().DonneControleOpaque();
     AttacheControle(fabrique ? fabrique(*this, proprietaire, gauche, haut, largeur, hauteur) : nullptr);
     if (!Controle)
         return;

@@ -10,7 +10,6 @@
 #include "zones/ControlesSuite.h"
 #include "zones/ObjetADeplacer.h"
 #include "zones/OutilsLigneZone.h"
-#include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
 #include "zones/TableauZoneType.h"
 #include "zones/TextesSuite.h"
@@ -49,9 +48,7 @@ TAdvControle* CreeControle(TTableauZoneType& zone, TSurfaceConception* proprieta
                            int hauteur)
 {
     const TProfilType* profil = DonneProfil(zone.CodeType);
-    zone.ComposantProprietaire = proprietaire;
-    zone.AttacheControle(
-        plat::Service<TRegistreZones>().CreeControle(zone, proprietaire, gauche, haut, largeur, hauteur));
+    zone.PoseControle(proprietaire, gauche, haut, largeur, hauteur);
     if (zone.Controle && zone.MobileOk && profil && profil->MarqueurMobile)
         zone.Controle->AfficheMarqueurMobile();
     if (profil && profil->PositionMm && zone.EstImpression())

@@ -119,9 +119,8 @@ TStructFenetreIntegree* TZoneTypeHTMLCadre::DonneStructInterne() const
 void TZoneTypeHTMLCadre::CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur,
                                       int hauteur, TSurfaceConception* reference)
 {
-    ComposantProprietaire = proprietaire;
     reference_ = reference ? reference : proprietaire;
-    AttacheControle(plat::Service<TRegistreZones>().CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur));
+    PoseControle(proprietaire, gauche, haut, largeur, hauteur);
     BoutonAcces.reset();
     if (TControleCadre* c = ControleCadre())
         BoutonAcces = c->CreeBoutonAcces(proprietaire);

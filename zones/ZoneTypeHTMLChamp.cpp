@@ -167,8 +167,7 @@ void TZoneTypeHTMLChamp::CreeControle(TSurfaceConception* proprietaire, int gauc
                                       int hauteur)
 {
     // Not CreeControleInscrit: a field zone never shows the smartphone marker.
-    ComposantProprietaire = proprietaire;
-    AttacheControle(plat::Service<TRegistreZones>().CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur));
+    PoseControle(proprietaire, gauche, haut, largeur, hauteur);
     if (EstImpression()) {
         if (Controle)
             Controle->Impression = true;

@@ -118,8 +118,7 @@ std::string TZoneTypeHTMLLibelle::PremierTexte() const
 void TZoneTypeHTMLLibelle::CreeControle(TSurfaceConception* proprietaire, int gauche, int haut, int largeur,
                                         int hauteur)
 {
-    ComposantProprietaire = proprietaire;
-    AttacheControle(plat::Service<TRegistreZones>().CreeControle(*this, proprietaire, gauche, haut, largeur, hauteur));
+    PoseControle(proprietaire, gauche, haut, largeur, hauteur);
     if (EstImpression()) {
         if (Controle)
             Controle->Impression = true;

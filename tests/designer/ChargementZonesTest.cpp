@@ -51,6 +51,7 @@ TAdvControle* FabriqueEssai(TTableauZoneType& zone, TSurfaceConception* propriet
     FausseFenetre* interne = nullptr;
     if (zone.CodeType == ZONE_CADRE) {
         interne = new FausseFenetre;
+        interne->Registre = &proprietaire->DonneRegistre();
         interne->LargeurBande = 0;
         interne->DonneStructure()->LieAuConteneur(proprietaire, &zone);
     }
@@ -623,6 +624,51 @@ TEST_F(Chargeur, ReadsWithTheRegistryOfTheWindow)
     const std::vector<TTableauZoneType*> lues = Zones(ligne);
     ASSERT_EQ(lues.size(), 1u);
     EXPECT_EQ(CommeZoneOpaque(lues[0]), nullptr);
+}
+
+// Controls made by the registry of the window in the test below.
+int controlesFenetre = 0;
+TAdvControle* FabriqueComptee(TTableauZoneType& zone, TSurfaceConception* proprietaire, int g, int h, int l, int ht)
+{
+    ++controlesFenetre;
+    return FabriqueEssai(zone, proprietaire, g, h, l, ht);
+}
+
+// Zones make their controls with the registry of the window they are placed on, inside a
+// container too, whatever the one installed (here one without control factories).
+TEST_F(Chargeur, ZonesMakeTheirControlsWithTheRegistryOfTheirWindow)
+{
+    TRegistreZones sansControles;
+    InscritModelesZones(sansControles);
+    plat::ServiceInstalle<TRegistreZones> installe{&sansControles};
+    TRegistreZones propre;
+    InscritModelesZones(propre);
+    for (const TTypeZoneInscrit& t : propre.DonneTypes())
+        propre.InscritControle(t.Code, FabriqueComptee);
+    propre.InscritControleOpaque(FabriqueComptee);
+    // A label, a field and a container (makers of their own), an entry (the common maker), a
+    // line (the maker of the later types), a line kept as read, and a label in the container.
+    doc = Document(Ecran("[Type=OBJET_LIBELLE_HTML,Id=L]\n"
+                         "[Type=OBJET_CHAMP_HTML,Id=F]\n"
+                         "[Type=OBJET_SAISIE_HTML,Id=S]\n"
+                         "[Type=OBJET_LIGNE_HTML,Id=G]\n"
+                         "[Type=OBJET_AGENDA_HTML,Id=V]\n"
+                         "[Type=OBJET_CADRE_HTML,Id=C,Left=20,Top=20,Width=300,Height=200]\n"
+                         "[Type=OBJET_LIBELLE_HTML,Id=D,IdContainer=C]"));
+    std::vector<TFormulaireQRB*> f;
+    doc->RecenseFormulaires(f);
+    TServicesCreationZones choix;
+    FenetreConcepteur w(TServicesSurface{propre, choix});
+    controlesFenetre = 0;
+    ChargeZonesFormulaire(&w, f[0], doc->TrouveBloc("tpl_traitement", 0), doc.get());
+    const auto& zones = w.DonneStructure()->DonneListeZones();
+    ASSERT_EQ(zones.size(), 6u);
+    for (const TTableauZoneType* z : zones)
+        EXPECT_NE(z->DonneControle(), nullptr) << z->DonneType();
+    const auto& dansC = dynamic_cast<TZoneTypeHTMLCadre&>(*zones[5]).DonneStructInterne()->DonneListeZones();
+    ASSERT_EQ(dansC.size(), 1u);
+    EXPECT_NE(dansC[0]->DonneControle(), nullptr);
+    EXPECT_EQ(controlesFenetre, 7);
 }
 
 TEST_F(Chargeur, FormsWithoutLinesOrWithBlankOnesCreateNothing)

@@ -6,8 +6,10 @@
 
 #include "dossier/ParamGeneraux.h"
 #include "dossier/ParamLangues.h"
+#include "platform/Services.h"
 #include "qrb/StructQRB.h"
 #include "zones/AdvControle.h"
+#include "zones/RegistreZones.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/SurfaceConception.h"
 #include "zones/TableauZoneType.h"
@@ -19,6 +21,11 @@ public:
     ~FausseFenetre() override { donnees.VideZones(); }
     TStructFenetreIntegree* DonneStructure() override { return &donnees; }
     const TStructFenetreIntegree* DonneStructure() const override { return &donnees; }
+    // `Registre`, else the registry the test installed (read when asked).
+    const TRegistreZones& DonneRegistre() const override
+    {
+        return Registre ? *Registre : plat::Service<TRegistreZones>();
+    }
     int DonneGauche() const override { return gauche; }
     int DonneHaut() const override { return haut; }
     int DonneLargeur() const override { return largeur; }
@@ -38,6 +45,7 @@ public:
     int effacements = 0;
     bool modifie = false;
     std::int32_t couleur = 0;
+    const TRegistreZones* Registre = nullptr;
 
 private:
     TStructFenetreIntegree donnees;

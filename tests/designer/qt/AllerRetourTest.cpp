@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "base/Nombres.h"
 #include "designer/ChargementZones.h"
 #include "designer/EcritureFormulaire.h"
+#include "designer/ServicesCreationZones.h"
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
@@ -86,7 +88,10 @@ protected:
             for (int i = 0; i < f->ClesEntete.DonneNombre(); ++i)
                 if (*f->ClesEntete.DonneChaine(i) == "Hauteur")
                     hauteur = *f->ValeursEntete.DonneChaine(i);
-            auto* w = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &page, 0, 0, 700, 100, true, false);
+            const TServicesSurface servicesFenetre =
+                registreFenetres ? TServicesSurface{*registreFenetres, plat::Service<TServicesCreationZones>()}
+                                 : vttest::ServicesInstalles();
+            auto* w = new TFenetreIntegreeQt(servicesFenetre, &page, 0, 0, 700, 100, true, false);
             w->hide();
             w->LargeurPanneauGauche = panneauGauche;
             w->HauteurPanneauHaut = panneauHaut;
@@ -121,6 +126,7 @@ protected:
     QWidget page;
     std::unique_ptr<TStructureQRB> doc;
     std::string lu;
+    const TRegistreZones* registreFenetres = nullptr;   // the windows' registry; null: the installed one
 };
 
 TEST_F(AllerRetour, EveryZoneTypeComesBackByteForByte)
@@ -238,6 +244,33 @@ TEST_F(AllerRetourUTF8, TextsInOtherLanguagesComeBackInPlace)
 {
     const std::string sortie = OuvreEtSauve("utf8.qrb");
     EXPECT_EQ(sortie, lu);
+}
+
+// Zones make their controls with the registry of the window they are placed on, inside
+// containers too: with an installed registry that makes none, they all have their controls and
+// the files come back whole.
+TEST_F(AllerRetour, ZonesTakeTheirControlsFromTheRegistryOfTheirWindow)
+{
+    TRegistreZones sansControles;
+    InscritModelesZones(sansControles);
+    plat::ServiceInstalle<TRegistreZones> installe{&sansControles};
+    registreFenetres = &registre;
+    std::function<int(const TStructFenetreIntegree&)> sansControle = [&](const TStructFenetreIntegree& s) {
+        int n = 0;
+        for (const TTableauZoneType* z : s.DonneListeZones()) {
+            n += z->DonneControle() ? 0 : 1;
+            if (const auto* c = dynamic_cast<const TZoneTypeHTMLCadre*>(z); c && c->DonneStructInterne())
+                n += sansControle(*c->DonneStructInterne());
+        }
+        return n;
+    };
+    for (const char* nom : {"cadre.qrb", "mixte.qrb", "opaques.qrb", "champ.qrb", "libelle.qrb", "ligne.qrb"}) {
+        EXPECT_EQ(OuvreEtSauve(nom), lu) << nom;
+        std::vector<TFormulaireQRB*> formulaires;
+        doc->RecenseFormulaires(formulaires);
+        for (const TFormulaireQRB* f : formulaires)
+            EXPECT_EQ(sansControle(*f->Surface), 0) << nom;
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "platform/Services.h"
+#include "zones/RegistreZones.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/SurfaceConception.h"
 #include "zones/qt/FabriqueSurfaceInterne.h"
@@ -21,6 +23,8 @@ public:
     ~SurfaceTestQt() override { donnees.VideZones(); }
     TStructFenetreIntegree* DonneStructure() override { return &donnees; }
     const TStructFenetreIntegree* DonneStructure() const override { return &donnees; }
+    // The registry the test installed, read when asked.
+    const TRegistreZones& DonneRegistre() const override { return plat::Service<TRegistreZones>(); }
     int DonneGauche() const override { return x(); }
     int DonneHaut() const override { return y(); }
     int DonneLargeur() const override { return width(); }
