@@ -2,8 +2,8 @@
 // The container map of one zone loading: the inner surface of each container zone read so far,
 // under the container's identifier, so that the zones that follow it land inside. While it lives,
 // the classes a surface takes from its enclosing containers are worked out once per surface.
-#include <memory>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>

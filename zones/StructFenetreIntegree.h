@@ -95,8 +95,8 @@ struct TClassesEnglobantes {
 // laying out a nest costs steps in proportion to its size, not to the square of its depth.
 TClassesEnglobantes DonneClassesEnglobantes(const TStructFenetreIntegree* surface);
 
-// Keeps the answers of DonneClassesEnglobantes for as long as it lives (one at a time a thread).
-// Live only while the enclosing containers and their CSS classes stay as they are, e.g. while
+// Keeps the answers of DonneClassesEnglobantes for as long as it lives (the last one made on a
+// thread serves; they end in the reverse order of their making). Live only while the enclosing containers and their CSS classes stay as they are, e.g. while
 // the zones of a screen are laid out.
 class TMemoClassesEnglobantes {
 public:

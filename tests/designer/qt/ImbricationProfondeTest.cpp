@@ -20,6 +20,7 @@
 #include "dossier/DossierOuvert.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "zones/ObjetADeplacer.h"
@@ -91,7 +92,7 @@ protected:
         doc->RecenseFormulaires(formulaires);
         TFormulaireQRB* f = formulaires.at(0);
         formulaire = f;
-        auto* w = new TFenetreIntegreeQt(&page, 0, 0, 700, 400, true, false);
+        auto* w = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &page, 0, 0, 700, 400, true, false);
         TStructFenetreIntegree* s = w->DonneStructure();
         s->Formulaire = f;
         s->Traitement = f->DonneTraitement();
