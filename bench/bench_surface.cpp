@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -291,6 +292,35 @@ void BM_ConteneursImbriques(benchmark::State& state)
     state.counters["objectif_s"] = 5;
 }
 BENCHMARK(BM_ConteneursImbriques)->Arg(500)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The same nest open (untimed); its outer container copied onto its form with all it holds
+// (new identifiers, controls and styles for state.range(0) containers).
+void BM_CopieImbriques(benchmark::State& state)
+{
+    Environnement& e = Env();
+    const int nombre = static_cast<int>(state.range(0));
+    const std::string chemin = e.Fichier("nid" + std::to_string(nombre) + ".qrb", GenereNid(nombre));
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!e.Ouvre(state, chemin))
+            break;
+        std::vector<TFormulaireQRB*> formulaires;
+        StructureQRBCourante->RecenseFormulaires(formulaires);
+        auto* fenetre = formulaires.empty() ? nullptr : dynamic_cast<TFenetreIntegree*>(formulaires[0]->Fenetre);
+        const auto* zones = fenetre ? &fenetre->DonneStructure()->DonneListeZones() : nullptr;
+        if (!zones || zones->empty()) {
+            state.SkipWithError("fenetre");
+            break;
+        }
+        const std::vector<TTableauZoneType*> cadre{zones->front()};
+        state.ResumeTiming();
+        fenetre->DupliqueZones(fenetre, cadre, fenetre, false);
+        state.PauseTiming();
+        e.Ferme();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CopieImbriques)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The same screen open; 100 zones of its first form selected (frames drawn on the window), moved
 // one pixel right by the arrow key (frames and controls moved, geometry applied to the zones).

@@ -1,6 +1,7 @@
 // Copying zones onto a window (duplication and moving) and deleting the selected zones.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "designer/FenetreIntegree.h"
@@ -54,9 +55,9 @@ private:
             return {};
         if (f.Regle == RegleCopie::NouveauSaufChamp ? EstChampBDD(z.Id) : z.Id.empty())
             return {};
-        std::string id = detail::NouvelIdentifiantEcran(*source_->DonneStructure(), std::string(f.Prefixe), emis_);
-        emis_.push_back(id);
-        return id;
+        if (!ids_)
+            ids_.emplace(*source_->DonneStructure());
+        return ids_->Nouveau(std::string(f.Prefixe));
     }
 
     void CopieZone(TTableauZoneType& z, TSurfaceConception* cible)
@@ -115,7 +116,7 @@ private:
     const TRegistreZones& registre_;
     TSurfaceConception* source_;
     bool deplacement_;
-    std::vector<std::string> emis_;
+    std::optional<detail::TIdentifiantsEcran> ids_;  // the screen's, from the first new identifier
 };
 
 // The content blocks a zone owns: menus, slide shows and palettes.

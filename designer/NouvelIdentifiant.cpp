@@ -5,6 +5,7 @@
 #include "designer/FenetreIntegree.h"
 #include "qrb/StructQRB.h"
 #include "zones/StructFenetreIntegree.h"
+#include "zones/TableauZoneType.h"
 
 namespace detail {
 
@@ -40,6 +41,26 @@ std::string NouvelIdentifiantEcran(const TStructFenetreIntegree& surface, const 
             continue;
         if (std::none_of(surfaces.begin(), surfaces.end(),
                          [&](const TStructFenetreIntegree* s) { return s->ContientIdentifiant(id); }))
+            return id;
+    }
+}
+
+TIdentifiantsEcran::TIdentifiantsEcran(const TStructFenetreIntegree& surface)
+{
+    for (const TStructFenetreIntegree* s : SurfacesEcran(surface))
+        s->ChercheZone([this](const TTableauZoneType& z) {
+            ids_.insert(z.Id);
+            return false;
+        });
+}
+
+std::string TIdentifiantsEcran::Nouveau(const std::string& prefixe)
+{
+    // Identifiers are only added, so the smallest free number never goes down.
+    long long& n = suivant_.try_emplace(prefixe, 1).first->second;
+    for (;; ++n) {
+        std::string id = prefixe + std::to_string(n);
+        if (ids_.insert(id).second)
             return id;
     }
 }

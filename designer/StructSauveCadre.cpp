@@ -8,14 +8,20 @@ void TStructSauveCadre::Ajoute(TSurfaceConception* fenetre, const std::string& i
     e->Fenetre = fenetre;
     e->IdConteneur = idConteneur;
     elements_.push_back(std::move(e));
+    if (!idConteneur.empty())
+        index_.try_emplace(idConteneur, fenetre);
 }
 
 TSurfaceConception* TStructSauveCadre::Cherche(const std::string& idConteneur) const
 {
     if (idConteneur.empty())
         return nullptr;
-    for (const auto& e : elements_)
-        if (e->IdConteneur == idConteneur)
-            return e->Fenetre;
-    return nullptr;
+    const auto it = index_.find(idConteneur);
+    return it == index_.end() ? nullptr : it->second;
+}
+
+bool TStructSauveCadre::Egal::operator()(const std::string& a, const std::string& b) const
+{
+    ++*compte;
+    return a == b;
 }

@@ -111,15 +111,21 @@ void TStructFenetreIntegree::LieAuConteneur(TSurfaceConception* externe, TTablea
 bool TStructFenetreIntegree::ContientIdentifiant(const std::string& id,
                                                  const std::vector<TTableauZoneType*>* zones) const
 {
+    return ChercheZone([&](const TTableauZoneType& z) { return z.Id == id; }, zones);
+}
+
+bool TStructFenetreIntegree::ChercheZone(const std::function<bool(const TTableauZoneType&)>& visite,
+                                         const std::vector<TTableauZoneType*>* zones) const
+{
     for (const TTableauZoneType* z : zones ? *zones : liste_) {
         if (!z)
             continue;
-        if (z->Id == id)
+        if (visite(*z))
             return true;
         if (z->DonneType() != ZONE_CADRE)
             continue;
         const TStructFenetreIntegree* interne = DonneStructConteneur(z->DonneControle());
-        if (interne && interne != this && interne->ContientIdentifiant(id))
+        if (interne && interne != this && interne->ChercheZone(visite))
             return true;
     }
     return false;
@@ -129,4 +135,51 @@ TStructFenetreIntegree* DonneStructConteneur(TAdvControle* controle)
 {
     TSurfaceConception* s = controle ? controle->DonneSurfaceInterne() : nullptr;
     return s ? s->DonneStructure() : nullptr;
+}
+
+namespace {
+thread_local TMemoClassesEnglobantes* memoActif = nullptr;
+}
+
+TMemoClassesEnglobantes::TMemoClassesEnglobantes() : precedent_(memoActif)
+{
+    memoActif = this;
+}
+
+TMemoClassesEnglobantes::~TMemoClassesEnglobantes()
+{
+    memoActif = precedent_;
+}
+
+TClassesEnglobantes DonneClassesEnglobantes(const TStructFenetreIntegree* surface)
+{
+    TMemoClassesEnglobantes* memo = memoActif;
+    std::vector<const TStructFenetreIntegree*> passees;  // surfaces whose answer is the one found
+    TClassesEnglobantes r;
+    const TStructFenetreIntegree* s = surface;
+    while (true) {
+        if (memo) {
+            if (const auto it = memo->reponses_.find(s); it != memo->reponses_.end()) {
+                r = it->second;
+                break;
+            }
+            passees.push_back(s);
+        }
+        if (!s || !s->ZoneConteneur) {
+            r.Sommet = s;
+            break;
+        }
+        const TTableauZoneType* cadre = s->ZoneConteneur;
+        if (memo)
+            ++memo->pas_;
+        if (!cadre->ClasseCSS.empty()) {
+            r.Cadre = cadre;
+            break;
+        }
+        s = cadre->DonneesSurface;
+    }
+    if (memo)
+        for (const TStructFenetreIntegree* p : passees)
+            memo->reponses_[p] = r;
+    return r;
 }

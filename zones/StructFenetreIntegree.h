@@ -1,8 +1,11 @@
 #pragma once
 // The data of one design surface: its owned zone list, the window that serves it, the form it
 // shows and that form's header styles.
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TAdvControle;
@@ -41,6 +44,10 @@ public:
     // True when a zone of `zones` (this surface's list when null), or of the inner surface of a
     // container among them, bears exactly that identifier.
     bool ContientIdentifiant(const std::string& id, const std::vector<TTableauZoneType*>* zones = nullptr) const;
+    // Hands each zone of `zones` (this surface's list when null) to `visite`, each container's
+    // inner zones right after it, until `visite` answers true; true then.
+    bool ChercheZone(const std::function<bool(const TTableauZoneType&)>& visite,
+                     const std::vector<TTableauZoneType*>* zones = nullptr) const;
 
     TSurfaceConception* Fenetre = nullptr;    // design window that serves the surface
     bool EstInterieure = false;               // inner window of a container zone
@@ -74,3 +81,35 @@ private:
 
 // Data of the surface embedded in a container zone's design control (null for other controls).
 TStructFenetreIntegree* DonneStructConteneur(TAdvControle* controle);
+
+// What a surface takes from the containers around it: the nearest enclosing container with a CSS
+// class (`Cadre`), else the outermost surface reached (`Sommet`, null when a container has no
+// surface).
+struct TClassesEnglobantes {
+    const TTableauZoneType* Cadre = nullptr;
+    const TStructFenetreIntegree* Sommet = nullptr;
+};
+
+// Walks from `surface`, which lies in a container, up the enclosing containers. While a
+// TMemoClassesEnglobantes lives on this thread, each surface's answer is kept and reused, so
+// laying out a nest costs steps in proportion to its size, not to the square of its depth.
+TClassesEnglobantes DonneClassesEnglobantes(const TStructFenetreIntegree* surface);
+
+// Keeps the answers of DonneClassesEnglobantes for as long as it lives (the last one made on a
+// thread serves; they end in the reverse order of their making). Live only while the enclosing containers and their CSS classes stay as they are, e.g. while
+// the zones of a screen are laid out.
+class TMemoClassesEnglobantes {
+public:
+    TMemoClassesEnglobantes();
+    ~TMemoClassesEnglobantes();
+    TMemoClassesEnglobantes(const TMemoClassesEnglobantes&) = delete;
+    TMemoClassesEnglobantes& operator=(const TMemoClassesEnglobantes&) = delete;
+    // Containers passed by the walks made while this memo lives.
+    std::size_t DonneNombrePas() const { return pas_; }
+
+private:
+    friend TClassesEnglobantes DonneClassesEnglobantes(const TStructFenetreIntegree* surface);
+    TMemoClassesEnglobantes* precedent_;
+    std::unordered_map<const TStructFenetreIntegree*, TClassesEnglobantes> reponses_;
+    std::size_t pas_ = 0;
+};

@@ -546,17 +546,14 @@ void TTableauZoneType::DonneClassesCSSParentes(std::string& classeSurface, std::
         }
         return;
     }
-    while (s && s->ZoneConteneur) {
-        const TTableauZoneType* cadre = s->ZoneConteneur;
-        if (!cadre->ClasseCSS.empty()) {
-            classeSurface = cadre->ClasseCSS;
-            return;
-        }
-        s = cadre->DonneesSurface;
+    const TClassesEnglobantes englobantes = DonneClassesEnglobantes(s);
+    if (englobantes.Cadre) {
+        classeSurface = englobantes.Cadre->ClasseCSS;
+        return;
     }
     classeSurface.clear();
-    if (s && classeEcran.empty())
-        classeEcran = s->ClasseCSS;
+    if (englobantes.Sommet && classeEcran.empty())
+        classeEcran = englobantes.Sommet->ClasseCSS;
 }
 #pragma GCC diagnostic pop
 

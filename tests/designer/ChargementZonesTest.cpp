@@ -699,4 +699,19 @@ TEST(StructSauveCadre, FirstEntryOfAnIdentifierWins)
     EXPECT_EQ(carte.DonneNombre(), 3);
 }
 
+TEST(StructSauveCadre, EachLookUpComparesAConstantNumberOfIdentifiers)
+{
+    // As a deep nest loads: each container is looked up by its identifier, then listed.
+    FausseFenetre a;
+    TStructSauveCadre carte;
+    const int nombre = 5000;
+    for (int i = 0; i < nombre; ++i) {
+        const std::string id = "CADRE" + std::to_string(i);
+        EXPECT_EQ(carte.Cherche("CADRE" + std::to_string(i - 1)), i ? &a : nullptr);
+        carte.Ajoute(&a, id);
+    }
+    EXPECT_EQ(carte.Cherche("CADRE0"), &a);
+    EXPECT_LE(carte.DonneNombreComparaisons(), static_cast<std::size_t>(3 * nombre));
+}
+
 } // namespace

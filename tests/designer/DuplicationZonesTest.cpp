@@ -1,5 +1,6 @@
 // Duplicating, moving and deleting the selected zones of a design window.
 #include "tests/designer/EnvironnementCreation.h"
+#include "designer/NouvelIdentifiant.h"
 #include "zones/AdvControle.h"
 #include "zones/ContenusZones.h"
 
@@ -129,6 +130,37 @@ TEST_F(DuplicationZones, ContainerCopiedWithItsContents)
     }
     EXPECT_EQ(copieInterne.DonneStructure()->Fenetre, &principal);
     EXPECT_EQ(Ids(interne), (std::vector<std::string>{"SAISIE1", "SAISIE2", "CONTENEUR2"}));
+}
+
+TEST_F(DuplicationZones, NewIdentifiersOfACopyFillTheGapsLeftOnTheScreen)
+{
+    // Numbers taken here and there on the screen: in nested containers and on another form.
+    TTableauZoneType* cadre = Place(principal, 1006, "CONTENEUR1");
+    Fenetre& interne = Interne(cadre);
+    Place(interne, 1002, "SAISIE1");
+    Place(interne, 1002, "SAISIE3");
+    Place(interne, 1006, "CONTENEUR3");
+    Place(Interne(interne.DonneStructure()->DonneListeZones()[2]), 1002, "SAISIE2");
+    Place(onglet, 1002, "SAISIE5");
+
+    // The set gathered once gives what a search of the whole screen gives each time.
+    detail::TIdentifiantsEcran ids(*principal.DonneStructure());
+    std::vector<std::string> donnes;
+    for (const char* prefixe : {"SAISIE", "CONTENEUR", "SAISIE", "SAISIE", "CONTENEUR", "SAISIE", "LIBELLE"}) {
+        const std::string attendu = detail::NouvelIdentifiantEcran(*principal.DonneStructure(), prefixe, donnes);
+        donnes.push_back(ids.Nouveau(prefixe));
+        EXPECT_EQ(donnes.back(), attendu);
+    }
+    EXPECT_EQ(donnes, (std::vector<std::string>{"SAISIE4", "CONTENEUR2", "SAISIE6", "SAISIE7", "CONTENEUR4",
+                                                "SAISIE8", "LIBELLE1"}));
+
+    Duplique(principal, {cadre});
+    const auto& liste = principal.DonneStructure()->DonneListeZones();
+    ASSERT_EQ(liste.size(), 2u);
+    EXPECT_EQ(liste[1]->Id, "CONTENEUR2");
+    Fenetre& copieInterne = Interne(liste[1]);
+    EXPECT_EQ(Ids(copieInterne), (std::vector<std::string>{"SAISIE4", "SAISIE6", "CONTENEUR4"}));
+    EXPECT_EQ(Ids(Interne(copieInterne.DonneStructure()->DonneListeZones()[2])), std::vector<std::string>{"SAISIE7"});
 }
 
 TEST_F(DuplicationZones, EntriesFollowTheCopy)

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <tuple>
+#include <vector>
 
 #include "EnvironnementZones.h"
 #include "dossier/DossierOuvert.h"
@@ -280,6 +281,35 @@ TEST_F(StylesZone, ThemeDateChoosesTheRendering)
         dossier.VersionTheme = date;
         EXPECT_EQ(ThemeAncienStyle(), ancien) << date;
     }
+}
+
+TEST(ClassesEnglobantes, ANestLaidOutUnderTheMemoPassesEachContainerOnce)
+{
+    // Surface k + 1 is the inner surface of container k, which lies on surface k; container 10
+    // bears a class. Surfaces are asked in loading order, first without the memo, then with it.
+    const int nombre = 2000;
+    std::vector<std::unique_ptr<TStructFenetreIntegree>> surfaces;
+    std::vector<std::unique_ptr<ZoneTest>> cadres;
+    surfaces.push_back(std::make_unique<TStructFenetreIntegree>());
+    surfaces[0]->ClasseCSS = "form";
+    for (int k = 0; k < nombre; ++k) {
+        cadres.push_back(std::make_unique<ZoneTest>(surfaces[k].get(), nullptr, 1006));
+        surfaces.push_back(std::make_unique<TStructFenetreIntegree>());
+        surfaces.back()->LieAuConteneur(nullptr, cadres.back().get());
+    }
+    cadres[10]->ClasseCSS = "boite";
+    std::vector<TClassesEnglobantes> sans;
+    for (int k = 1; k <= nombre; ++k)
+        sans.push_back(DonneClassesEnglobantes(surfaces[k].get()));
+    TMemoClassesEnglobantes memo;
+    for (int k = 1; k <= nombre; ++k) {
+        const TClassesEnglobantes avec = DonneClassesEnglobantes(surfaces[k].get());
+        EXPECT_EQ(avec.Cadre, sans[k - 1].Cadre) << k;
+        EXPECT_EQ(avec.Sommet, sans[k - 1].Sommet) << k;
+        EXPECT_EQ(avec.Cadre, k > 10 ? cadres[10].get() : nullptr) << k;
+        EXPECT_EQ(avec.Sommet, k > 10 ? nullptr : surfaces[0].get()) << k;
+    }
+    EXPECT_LE(memo.DonneNombrePas(), static_cast<std::size_t>(nombre));
 }
 
 } // namespace
