@@ -229,6 +229,8 @@ TEST(FormatQRB, UneSecondeSauvegardeEstIdentique)
          "    [/tpl_formulaire]\r\n[/tpl_a]\r\n\r\n"},
         // A first key beginning with the bytes of a byte-order mark, in an 8-bit file.
         {" \xEF\xBB\xBF=1\r\n", "\xEF\xBB\xBF\xEF\xBB\xBF=1\r\n\r\n"},
+        // A first block header beginning with them (written as it was read).
+        {"\x01\xEF\xBB\xBF[tpl_", "\xEF\xBB\xBF\xEF\xBB\xBF[tpl_\r\n[/\xBB\xBF[tpl]\r\n\r\n"},
         // A form header that a removal turned into its own keyword.
         {"[tpl_formulaire:tpl_formtpl_formulaireulaire]\r\n[/tpl_formulaire]\r\n",
          "[tpl_formulaire]\r\n\r\n[/tpl_formulaire]\r\n\r\n"},
