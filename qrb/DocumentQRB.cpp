@@ -32,8 +32,9 @@ bool EstUtf8(std::string_view encodage)
 }
 
 // The placeholders of one written line replaced by their texts, left to right; an inserted text
-// is not searched again. Texts of non-standard languages are UTF-8 in both kinds of dossier, so
-// 8-bit files get their UTF-8 bytes too: nothing of them is lost, and an 8-bit read keeps them.
+// is not searched again, and placeholder words that name no text of the list stay as they are.
+// Texts of non-standard languages are UTF-8 in both kinds of dossier, so 8-bit files get their
+// UTF-8 bytes too: nothing of them is lost, and an 8-bit read keeps them.
 void ResoutMarqueurs(std::string& contenu, size_t debut, const TStructureQRB& traductions)
 {
     const std::string ligne = contenu.substr(debut);
@@ -46,11 +47,16 @@ void ResoutMarqueurs(std::string& contenu, size_t debut, const TStructureQRB& tr
         const size_t f = ligne.find(FinIdLangueUTF8, p + DebutIdLangueUTF8.size());
         if (f == std::string::npos)
             break;
-        contenu.append(ligne, d, p - d);
         const std::string id = ligne.substr(p + DebutIdLangueUTF8.size(), f - p - DebutIdLangueUTF8.size());
         auto it = traductions.Traductions.find(id);
-        if (it != traductions.Traductions.end())
-            contenu += it->second;
+        if (it == traductions.Traductions.end()) {
+            // The words of a placeholder within a text of the file: kept as they stand.
+            contenu.append(ligne, d, p + DebutIdLangueUTF8.size() - d);
+            d = p + DebutIdLangueUTF8.size();
+            continue;
+        }
+        contenu.append(ligne, d, p - d);
+        contenu += it->second;
         d = f + FinIdLangueUTF8.size();
         // The item after a text ending in "\" must not read as an escaped comma.
         if (d < ligne.size() && ligne[d] == ',') {

@@ -241,6 +241,18 @@ TEST(FormatQRB, UneSecondeSauvegardeEstIdentique)
     }
 }
 
+// The words of a placeholder within a text of the file stay as they are, beside the texts of
+// other languages that the save writes through placeholders.
+TEST(FormatQRB, MotsDeMarqueurDansUnTexte)
+{
+    EnvironnementQRB env("UTF-8");
+    for (const char* texte : {"[tpl_formulaire]\r\n    [Id=id-langue-utf8=,Texte|JA=\xd0\xbf]\r\n[/tpl_formulaire]\r\n\r\n",
+                              "[tpl_formulaire]\r\n    [Id=id-langue-utf8=x#~%*&,Texte|JA=\xd0\xbf]\r\n"
+                              "[/tpl_formulaire]\r\n\r\n",
+                              "[tpl_a]\r\n    Texte|JA=id-langue-utf8=\xd0\xbf#~%*&\r\n[/tpl_a]\r\n\r\n"})
+        EXPECT_EQ(RelitEcrit(texte), texte);
+}
+
 TEST(FormatQRB, Formulaires)
 {
     EnvironnementQRB env;
