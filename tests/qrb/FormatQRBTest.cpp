@@ -241,6 +241,26 @@ TEST(FormatQRB, UneSecondeSauvegardeEstIdentique)
     }
 }
 
+// A standard language's code followed by blanks or control bytes is that language's code, as the
+// key is read: its text is 8-bit, in a parameter and in a zone line alike.
+TEST(FormatQRB, CodeDeLangueSuiviDeBlancs)
+{
+    EnvironnementQRB env("UTF-8");
+    const struct {
+        const char* entree;
+        const char* sortie;
+    } cas[] = {
+        {"Texte|FR\x01=\xc3\r\n", "Texte|FR=?\r\n\r\n"},
+        {"Texte|FR =\xc3\xa9\r\n", "Texte|FR=\xc3\xa9\r\n\r\n"},
+        {"[tpl_formulaire]\r\n[Texte|FR\x01=\xc3]\r\n[/tpl_formulaire]\r\n",
+         "[tpl_formulaire]\r\n    [Texte|FR\x01=?]\r\n[/tpl_formulaire]\r\n\r\n"},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(RelitEcrit(c.entree), c.sortie) << c.entree;
+        EXPECT_EQ(RelitEcrit(c.sortie), c.sortie) << c.entree;
+    }
+}
+
 // The words of a placeholder within a text of the file stay as they are, beside the texts of
 // other languages that the save writes through placeholders.
 TEST(FormatQRB, MotsDeMarqueurDansUnTexte)
