@@ -209,6 +209,7 @@ TEST(FormatQRB, UneSecondeSauvegardeEstIdentique)
     struct Cas {
         const char* entree;
         const char* sortie;
+        bool utf8 = false;
     } cas[] = {
         // An entry without closing marker took the block's closing line: written on one line,
         // it stays an entry that does not close the block.
@@ -234,28 +235,15 @@ TEST(FormatQRB, UneSecondeSauvegardeEstIdentique)
         // A form header that a removal turned into its own keyword.
         {"[tpl_formulaire:tpl_formtpl_formulaireulaire]\r\n[/tpl_formulaire]\r\n",
          "[tpl_formulaire]\r\n\r\n[/tpl_formulaire]\r\n\r\n"},
-    };
-    for (const auto& c : cas) {
-        EXPECT_EQ(RelitEcrit(c.entree), c.sortie) << c.entree;
-        EXPECT_EQ(RelitEcrit(c.sortie), c.sortie) << c.entree;
-    }
-}
-
-// A standard language's code followed by blanks or control bytes is that language's code, as the
-// key is read: its text is 8-bit, in a parameter and in a zone line alike.
-TEST(FormatQRB, CodeDeLangueSuiviDeBlancs)
-{
-    EnvironnementQRB env("UTF-8");
-    const struct {
-        const char* entree;
-        const char* sortie;
-    } cas[] = {
-        {"Texte|FR\x01=\xc3\r\n", "Texte|FR=?\r\n\r\n"},
-        {"Texte|FR =\xc3\xa9\r\n", "Texte|FR=\xc3\xa9\r\n\r\n"},
+        // In a UTF-8 file, a standard language's code followed by blanks or control bytes is that
+        // language's code, as the key is read: its text is 8-bit, in a parameter and a zone line.
+        {"Texte|FR\x01=\xc3\r\n", "Texte|FR=?\r\n\r\n", true},
+        {"Texte|FR =\xc3\xa9\r\n", "Texte|FR=\xc3\xa9\r\n\r\n", true},
         {"[tpl_formulaire]\r\n[Texte|FR\x01=\xc3]\r\n[/tpl_formulaire]\r\n",
-         "[tpl_formulaire]\r\n    [Texte|FR\x01=?]\r\n[/tpl_formulaire]\r\n\r\n"},
+         "[tpl_formulaire]\r\n    [Texte|FR\x01=?]\r\n[/tpl_formulaire]\r\n\r\n", true},
     };
     for (const auto& c : cas) {
+        env.FixeCharSet(c.utf8 ? "UTF-8" : "ISO-8859-15");
         EXPECT_EQ(RelitEcrit(c.entree), c.sortie) << c.entree;
         EXPECT_EQ(RelitEcrit(c.sortie), c.sortie) << c.entree;
     }
