@@ -249,6 +249,16 @@ TEST(FormatQRB, UneSecondeSauvegardeEstIdentique)
     }
 }
 
+// Damaged lines of a UTF-8 file (control bytes in keys, bytes that are no UTF-8, placeholder
+// words in texts): the first save keeps what the reader took, and a second save the same bytes.
+TEST(FormatQRB, LignesAbimeesUTF8)
+{
+    EnvironnementQRB env("UTF-8");
+    const std::string premier = RelitEcrit(Fixture("lignes-abimees-utf8.qrb"));
+    EXPECT_EQ(premier, Fixture("lignes-abimees-utf8.attendu.qrb"));
+    EXPECT_EQ(RelitEcrit(premier), premier);
+}
+
 // The words of a placeholder within a text of the file stay as they are, beside the texts of
 // other languages that the save writes through placeholders.
 TEST(FormatQRB, MotsDeMarqueurDansUnTexte)
