@@ -118,6 +118,10 @@ TEST_F(AllerRetourLignes, DamagedLinesAreKeptAsRead)
     // A NUL byte beside an escaped comma.
     const std::string nul("[Type=OBJET_LIBELLE_HTML,Id=L,Left=10,Top=10,Width=120,Height=24,Texte|FR=\xc3\x01\x00\\,]", 80);
     EXPECT_EQ(OuvreEtSauve(nul), Ecran(nul));
+    // In a UTF-8 dossier, a NUL byte in a text of another language of a line kept as read.
+    env.Generaux().CharSet = "UTF-8";
+    const std::string autre("[g\xd8\x00" "BulleAide|RU=,L]", 20);
+    EXPECT_EQ(OuvreEtSauve(autre), Ecran(autre));
 }
 
 // A value ending in "\" reads back the same wherever the zone writes it: before another item a
