@@ -44,6 +44,20 @@ std::string NomFichierLigne(const std::string& chemin)
     return std::string(Rogne(TAnalyseFichier(chemin).NomFichier));
 }
 
+std::string RemplaceJetonsVirgule(std::string_view piece, std::string_view par)
+{
+    constexpr std::string_view jeton = "%virgule%";
+    std::string r;
+    for (size_t d = 0;;) {
+        const size_t v = piece.find(jeton, d);
+        r.append(piece.substr(d, v == std::string_view::npos ? std::string_view::npos : v - d));
+        if (v == std::string_view::npos)
+            return r;
+        r += par;
+        d = v + jeton.size();
+    }
+}
+
 void AjouteItem(std::string& texte, std::string_view cle, std::string_view valeur)
 {
     AjouteVirguleItem(texte);

@@ -22,6 +22,9 @@ std::string Echappe(std::string_view texte);
 // as the path functions cut), without the blanks and control bytes at its ends, which the reader
 // drops. Empty when there is none: the key is then not written, as for a zone without picture.
 std::string NomFichierLigne(const std::string& chemin);
+// The "%virgule%" tokens of a read piece (escaped commas) replaced by `par`; NUL bytes are
+// ordinary bytes here.
+std::string RemplaceJetonsVirgule(std::string_view piece, std::string_view par);
 // Appends ",cle=valeur" to a zone line.
 void AjouteItem(std::string& texte, std::string_view cle, std::string_view valeur);
 // A zoom coefficient as a zone line and its row show it: the float widened to double, in

@@ -13,25 +13,10 @@
 
 namespace {
 
-constexpr std::string_view Virgule = "%virgule%";
 constexpr std::string_view CleConteneur = "IdContainer";
 // Content size of a placeholder whose line gives none.
 constexpr int LargeurDefaut = 120;
 constexpr int HauteurDefaut = 20;
-
-// "%virgule%" written back as an escaped comma; NUL bytes are ordinary bytes here.
-std::string VirgulesEchappees(std::string_view piece)
-{
-    std::string r;
-    for (size_t d = 0;;) {
-        const size_t v = piece.find(Virgule, d);
-        r.append(piece.substr(d, v == std::string_view::npos ? std::string_view::npos : v - d));
-        if (v == std::string_view::npos)
-            return r;
-        r += "\\,";
-        d = v + Virgule.size();
-    }
-}
 
 // Pieces of `texte` split at every comma that no backslash precedes (an escaped comma stays in
 // its piece, as the line reader sees it); with `virgule`, at every comma, and "%virgule%" written
@@ -45,7 +30,8 @@ std::vector<std::string> Decoupe(std::string_view texte, bool virgule)
     for (size_t i = 0;; ++i) {
         if (i < texte.size() && (texte[i] != ',' || (!virgule && i > 0 && texte[i - 1] == '\\')))
             continue;
-        pieces.push_back(virgule ? VirgulesEchappees(texte.substr(d, i - d)) : std::string(texte.substr(d, i - d)));
+        const std::string_view p = texte.substr(d, i - d);
+        pieces.push_back(virgule ? detail::RemplaceJetonsVirgule(p, "\\,") : std::string(p));
         if (i >= texte.size())
             return pieces;
         d = i + 1;
