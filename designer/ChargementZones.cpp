@@ -18,6 +18,7 @@
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/LectureZone.h"
+#include "zones/OutilsLigneZone.h"
 #include "zones/RegistreZones.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/SurfaceConception.h"
@@ -68,20 +69,6 @@ void Deseschappe(std::string_view ligne, std::string& sortie)
     }
 }
 
-// "%virgule%" turned back into "," (NUL bytes are ordinary bytes here).
-std::string RemetVirgules(std::string_view valeur)
-{
-    std::string r;
-    for (size_t d = 0;;) {
-        const size_t v = valeur.find(Virgule, d);
-        r.append(valeur.substr(d, v == std::string_view::npos ? std::string_view::npos : v - d));
-        if (v == std::string_view::npos)
-            return r;
-        r += ',';
-        d = v + Virgule.size();
-    }
-}
-
 // The pieces of a line: split at ",", each at its first "=" into trimmed key and value, commas
 // restored in the value. Empty pieces are dropped (they hold no key).
 void LitPieces(std::string_view ligne, std::string& tampon, std::vector<Piece>& pieces)
@@ -101,7 +88,7 @@ void LitPieces(std::string_view ligne, std::string& tampon, std::vector<Piece>& 
             p.Cle = SansBlancs(brut.substr(0, egal));
             if (egal != std::string_view::npos) {
                 const std::string_view valeur = SansBlancs(brut.substr(egal + 1));
-                p.Valeur = RemetVirgules(valeur);
+                p.Valeur = detail::RemplaceJetonsVirgule(valeur, ",");
             }
             pieces.push_back(std::move(p));
         }

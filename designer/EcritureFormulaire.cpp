@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/TableauZoneType.h"
+#include "zones/ZoneOpaque.h"
 #include "dossier/GestionnaireBDD.h"
 #include "platform/CodePage.h"
 #include "platform/Nombres.h"
@@ -115,7 +116,12 @@ void RecenseIds(const TStructFenetreIntegree* s, std::set<std::string>& ids, int
     }
 }
 
-bool NommeSurface(TStructFenetreIntegree* s, std::set<std::string>& ids, int profondeur = 0)
+// Containers in writing order (depth first): one that holds zones gets a new identifier when it
+// has none, or when a container written before it bears the same one (the reader puts the zones
+// of an identifier into the first container of that identifier, so the later one would lose its
+// zones at the next reading). `ecrits` gathers the identifiers of the containers written so far.
+bool NommeSurface(TStructFenetreIntegree* s, std::set<std::string>& ids, std::set<std::string>& ecrits,
+                  int profondeur = 0)
 {
     bool change = false;
     if (!s || profondeur > 64)
@@ -124,12 +130,15 @@ bool NommeSurface(TStructFenetreIntegree* s, std::set<std::string>& ids, int pro
         if (!z || z->CodeType != ZONE_CADRE)
             continue;
         TStructFenetreIntegree* interne = DonneStructConteneur(z->Controle);
-        if (!interne)
+        if (!interne) {
+            if (z->Controle && !CommeZoneOpaque(z))
+                ecrits.insert(z->Id);
             continue;
+        }
         bool occupe = false;
         for (const TTableauZoneType* c : interne->DonneListeZones())
             occupe = occupe || c != nullptr;
-        if (z->Id.empty() && occupe) {
+        if (occupe && (z->Id.empty() || ecrits.count(z->Id))) {
             int n = 1;
             while (ids.count("CONTENEUR" + plat::FormateEntier(n)))
                 ++n;
@@ -140,7 +149,8 @@ bool NommeSurface(TStructFenetreIntegree* s, std::set<std::string>& ids, int pro
                     c->IdContainer = z->Id;
             change = true;
         }
-        change = NommeSurface(interne, ids, profondeur + 1) || change;
+        ecrits.insert(z->Id);
+        change = NommeSurface(interne, ids, ecrits, profondeur + 1) || change;
     }
     return change;
 }
@@ -301,7 +311,8 @@ bool NommeConteneursAnonymes(TFormulaireQRB& f)
         if (g)
             RecenseIds(g->Surface, ids);
     RecenseIds(f.Surface, ids);
-    return NommeSurface(f.Surface, ids);
+    std::set<std::string> ecrits;
+    return NommeSurface(f.Surface, ids, ecrits);
 }
 
 bool TServicesConcepteur::EcritFormulaire(TFormulaireQRB& f, std::string& entete, std::string& lignes)

@@ -24,8 +24,9 @@ bool RecenseChampsCles(const TFormulaireQRB& formulaire, const TtplBlocQRB* trai
 // zone with that identifier.
 bool ContientZoneCle(TAdvControle* controle, const std::string& nom);
 // Gives every container zone of the surface (nested ones included) that holds zones but has no
-// identifier a new one, "CONTENEUR" and a number unused in the document, and sets IdContainer of
-// the zones it holds; true when an identifier was given.
+// identifier, or the identifier of a container written before it, a new one, "CONTENEUR" and a
+// number unused in the document, and sets IdContainer of the zones it holds; true when an
+// identifier was given.
 bool NommeConteneursAnonymes(TFormulaireQRB& formulaire);
 
 // The form writer and the surface census that the QRB document model reaches through

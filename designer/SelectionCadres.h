@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
-class TObjetADeplacer;
+// Complete for Filtre, whose temporary list of frames clang destroys where the template stands.
+#include "zones/ObjetADeplacer.h"
+
 class TSurfaceConception;
 class TTableauZoneType;
 

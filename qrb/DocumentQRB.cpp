@@ -32,8 +32,9 @@ bool EstUtf8(std::string_view encodage)
 }
 
 // The placeholders of one written line replaced by their texts, left to right; an inserted text
-// is not searched again. Texts of non-standard languages are UTF-8 in both kinds of dossier, so
-// 8-bit files get their UTF-8 bytes too: nothing of them is lost, and an 8-bit read keeps them.
+// is not searched again, and placeholder words that name no text of the list stay as they are.
+// Texts of non-standard languages are UTF-8 in both kinds of dossier, so 8-bit files get their
+// UTF-8 bytes too: nothing of them is lost, and an 8-bit read keeps them.
 void ResoutMarqueurs(std::string& contenu, size_t debut, const TStructureQRB& traductions)
 {
     const std::string ligne = contenu.substr(debut);
@@ -46,11 +47,16 @@ void ResoutMarqueurs(std::string& contenu, size_t debut, const TStructureQRB& tr
         const size_t f = ligne.find(FinIdLangueUTF8, p + DebutIdLangueUTF8.size());
         if (f == std::string::npos)
             break;
-        contenu.append(ligne, d, p - d);
         const std::string id = ligne.substr(p + DebutIdLangueUTF8.size(), f - p - DebutIdLangueUTF8.size());
         auto it = traductions.Traductions.find(id);
-        if (it != traductions.Traductions.end())
-            contenu += it->second;
+        if (it == traductions.Traductions.end()) {
+            // The words of a placeholder within a text of the file: kept as they stand.
+            contenu.append(ligne, d, p + DebutIdLangueUTF8.size() - d);
+            d = p + DebutIdLangueUTF8.size();
+            continue;
+        }
+        contenu.append(ligne, d, p - d);
+        contenu += it->second;
         d = f + FinIdLangueUTF8.size();
         // The item after a text ending in "\" must not read as an escaped comma.
         if (d < ligne.size() && ligne[d] == ',') {
@@ -197,6 +203,8 @@ bool TStructureQRB::Serialise(TSortieQRB& sortie)
 
 namespace {
 
+constexpr std::string_view MarqueOrdre = "\xEF\xBB\xBF";
+
 // The sink of a save: the 8-bit lines of the writers, in the dossier's character set with the
 // placeholders of UTF-8 texts resolved, appended to a string or written to a file.
 class TSortieFichierQRB : public TSortieQRB {
@@ -212,7 +220,7 @@ protected:
     bool Livre(std::string_view texte) override
     {
         if (!utf8_ && texte.find(DebutIdLangueUTF8) == std::string_view::npos)
-            return Ecrit(texte);
+            return EcritDebut(texte);
         converti_.clear();
         size_t d = 0;
         while (d < texte.size()) {
@@ -234,10 +242,22 @@ protected:
             converti_ += CRLF;
             d = f + CRLF.size();
         }
-        return Ecrit(converti_);
+        return EcritDebut(converti_);
     }
 
 private:
+    // A text that begins with the bytes of a byte-order mark gets one more: the reader skips
+    // one, and reads the first line as it was.
+    bool EcritDebut(std::string_view texte)
+    {
+        if (debut_) {
+            debut_ = false;
+            if (texte.substr(0, MarqueOrdre.size()) == MarqueOrdre && !Ecrit(MarqueOrdre))
+                return false;
+        }
+        return Ecrit(texte);
+    }
+
     bool Ecrit(std::string_view texte)
     {
         if (chaine_) {
@@ -252,22 +272,8 @@ private:
     std::string* chaine_;
     int fd_;
     std::string converti_;
+    bool debut_ = true;
 };
-
-constexpr std::string_view MarqueOrdre = "\xEF\xBB\xBF";
-
-// True when the first item written is a parameter whose key begins with the bytes of a
-// byte-order mark (the other items begin with "[" or "/*", or with indentation).
-bool CommenceParMarqueOrdre(const TStructureQRB& document)
-{
-    for (const auto& e : document.Elements) {
-        if (!e)
-            continue;
-        const auto* p = CommeElement<TParametreType1QRB>(e);
-        return p && p->Cle.compare(0, MarqueOrdre.size(), MarqueOrdre) == 0;
-    }
-    return false;
-}
 
 // Writes the document into the sink of a save: the text of its items split at every CR LF,
 // each part written as a line (so a non-empty text ends with one empty line more).
@@ -280,10 +286,6 @@ bool EcritDocument(TStructureQRB& document, std::string* chaine, int fd)
     } ecriture(&document);
     const bool utf8 = DossierUTF8();
     TSortieFichierQRB sortie(utf8, *DocumentTraductions(&document), chaine, fd);
-    // An 8-bit text whose first line begins with the bytes of a byte-order mark gets one more:
-    // the reader skips one, and reads the line as it was.
-    if (!utf8 && CommenceParMarqueOrdre(document))
-        sortie += MarqueOrdre;
     if (!document.Serialise(sortie))
         return false;
     if (sortie.Total() > 0)

@@ -131,8 +131,9 @@ bool EstTexteAutreLangue(std::string_view s, std::string_view prefixe, size_t* p
     // A prefix that stands inside the value (after the first "=") names no language text.
     if (s.find('=') < fin)
         return false;
+    // The code as the key reads: without the blanks and control bytes at its ends.
     std::string code;
-    AjouteUtf8EnAnsi(s.substr(fin, e - fin), code);
+    AjouteUtf8EnAnsi(Coupe(s.substr(fin, e - fin)), code);
     if (TParamLangues::EstLangueStandard(code))
         return false;
     if (positionEgal)

@@ -22,10 +22,16 @@ std::string Echappe(std::string_view texte);
 // as the path functions cut), without the blanks and control bytes at its ends, which the reader
 // drops. Empty when there is none: the key is then not written, as for a zone without picture.
 std::string NomFichierLigne(const std::string& chemin);
+// The "%virgule%" tokens of a read piece (escaped commas) replaced by `par`; NUL bytes are
+// ordinary bytes here.
+std::string RemplaceJetonsVirgule(std::string_view piece, std::string_view par);
 // Appends ",cle=valeur" to a zone line.
 void AjouteItem(std::string& texte, std::string_view cle, std::string_view valeur);
 // A zoom coefficient as a zone line and its row show it: the float widened to double, in
 // general form with 15 significant digits and "." (1.25 gives "1.25", 1.1 "1.10000002384186").
+// A value that the general form would write with an exponent (which the tolerant reader drops)
+// is written with the same digits in plain decimals ("1.22222223274296e+25" as
+// "12222222327429600000000000").
 std::string FormateCoefZoom(float coef);
 // ",CoefZoomSmartphone=<coef>" of a button or picture line: when the coefficient is neither 0 nor
 // 1, and also when it differs from `defaut`, what a line without the key reads, so that every

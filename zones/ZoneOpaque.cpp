@@ -3,7 +3,6 @@
 #include <string_view>
 #include <utility>
 
-#include "base/Chaines.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
@@ -14,7 +13,6 @@
 
 namespace {
 
-constexpr std::string_view Virgule = "%virgule%";
 constexpr std::string_view CleConteneur = "IdContainer";
 // Content size of a placeholder whose line gives none.
 constexpr int LargeurDefaut = 120;
@@ -32,8 +30,8 @@ std::vector<std::string> Decoupe(std::string_view texte, bool virgule)
     for (size_t i = 0;; ++i) {
         if (i < texte.size() && (texte[i] != ',' || (!virgule && i > 0 && texte[i - 1] == '\\')))
             continue;
-        std::string p(texte.substr(d, i - d));
-        pieces.push_back(virgule ? RemplaceTout(p, Virgule, "\\,") : std::move(p));
+        const std::string_view p = texte.substr(d, i - d);
+        pieces.push_back(virgule ? detail::RemplaceJetonsVirgule(p, "\\,") : std::string(p));
         if (i >= texte.size())
             return pieces;
         d = i + 1;

@@ -7,6 +7,7 @@
 #include "designer/EcritureFormulaire.h"
 #include "dossier/DossierOuvert.h"
 #include "platform/Services.h"
+#include "tests/designer/EnvironnementCreation.h"
 #include "tests/designer/FenetreConcepteur.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
@@ -27,7 +28,8 @@ protected:
     {
         InscritModelesZones(registre);
         for (const TTypeZoneInscrit& t : registre.DonneTypes())
-            registre.InscritControle(t.Code, FabriqueDouble<FauxControle>);
+            registre.InscritControle(t.Code, t.Code == ZONE_CADRE ? &creation::FabriqueConteneur
+                                                                  : &FabriqueDouble<FauxControle>);
         DossierOuvert = &dossier;
     }
     ~AllerRetourLignes() override { DossierOuvert = nullptr; }
@@ -116,6 +118,10 @@ TEST_F(AllerRetourLignes, DamagedLinesAreKeptAsRead)
     // A NUL byte beside an escaped comma.
     const std::string nul("[Type=OBJET_LIBELLE_HTML,Id=L,Left=10,Top=10,Width=120,Height=24,Texte|FR=\xc3\x01\x00\\,]", 80);
     EXPECT_EQ(OuvreEtSauve(nul), Ecran(nul));
+    // In a UTF-8 dossier, a NUL byte in a text of another language of a line kept as read.
+    env.Generaux().CharSet = "UTF-8";
+    const std::string autre("[g\xd8\x00" "BulleAide|RU=,L]", 20);
+    EXPECT_EQ(OuvreEtSauve(autre), Ecran(autre));
 }
 
 // A value ending in "\" reads back the same wherever the zone writes it: before another item a
@@ -154,6 +160,39 @@ TEST_F(AllerRetourLignes, PictureNameCutAtANulReadsBackTheSame)
         EXPECT_EQ(premier, Ecran(c.sauvee)) << c.sauvee;
         EXPECT_EQ(Sauve(premier), premier) << c.sauvee;
     }
+}
+
+// A zoom coefficient whose general form takes an exponent is written in plain decimals, which the
+// tolerant reader (digits, "-" and "." only) reads back as the same value.
+TEST_F(AllerRetourLignes, ZoomCoefficientsWithoutExponentReadBackTheSame)
+{
+    const std::string debut = "[Type=OBJET_IMAGE_HTML,Id=I,Left=10,Top=10,Width=200,Height=60,CoefZoomSmartphone=";
+    const struct {
+        const char* lu;
+        const char* ecrit;
+    } cas[] = {
+        {"12222222222222222222222222", "12222222327429600000000000"},
+        {"-0.0000015", "-0.00000150000005305628"},
+        {"1.25", "1.25"},
+    };
+    for (const auto& c : cas) {
+        const std::string premier = OuvreEtSauve(debut + c.lu + "]");
+        EXPECT_EQ(premier, Ecran(debut + c.ecrit + "]")) << c.lu;
+        EXPECT_EQ(Sauve(premier), premier) << c.lu;
+    }
+}
+
+// Two containers of one identifier: the reader puts the zones of an identifier into the first
+// container of it, so the one written later that holds zones gets an identifier of its own and
+// keeps them from save to save.
+TEST_F(AllerRetourLignes, ContainersOfOneIdentifierKeepTheirZones)
+{
+    const std::string fichier = vttest::ReadBytes(vttest::DataDir() / "designer" / "conteneurs-doublons.qrb");
+    const std::string attendu = vttest::ReadBytes(vttest::DataDir() / "designer" / "conteneurs-doublons.attendu.qrb");
+    ASSERT_FALSE(fichier.empty());
+    const std::string premier = Sauve(fichier);
+    EXPECT_EQ(premier, attendu);
+    EXPECT_EQ(Sauve(premier), premier);
 }
 
 } // namespace

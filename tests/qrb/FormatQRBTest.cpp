@@ -209,6 +209,7 @@ TEST(FormatQRB, UneSecondeSauvegardeEstIdentique)
     struct Cas {
         const char* entree;
         const char* sortie;
+        bool utf8 = false;
     } cas[] = {
         // An entry without closing marker took the block's closing line: written on one line,
         // it stays an entry that does not close the block.
@@ -229,14 +230,45 @@ TEST(FormatQRB, UneSecondeSauvegardeEstIdentique)
          "    [/tpl_formulaire]\r\n[/tpl_a]\r\n\r\n"},
         // A first key beginning with the bytes of a byte-order mark, in an 8-bit file.
         {" \xEF\xBB\xBF=1\r\n", "\xEF\xBB\xBF\xEF\xBB\xBF=1\r\n\r\n"},
+        // A first block header beginning with them (written as it was read).
+        {"\x01\xEF\xBB\xBF[tpl_", "\xEF\xBB\xBF\xEF\xBB\xBF[tpl_\r\n[/\xBB\xBF[tpl]\r\n\r\n"},
         // A form header that a removal turned into its own keyword.
         {"[tpl_formulaire:tpl_formtpl_formulaireulaire]\r\n[/tpl_formulaire]\r\n",
          "[tpl_formulaire]\r\n\r\n[/tpl_formulaire]\r\n\r\n"},
+        // In a UTF-8 file, a standard language's code followed by blanks or control bytes is that
+        // language's code, as the key is read: its text is 8-bit, in a parameter and a zone line.
+        {"Texte|FR\x01=\xc3\r\n", "Texte|FR=?\r\n\r\n", true},
+        {"Texte|FR =\xc3\xa9\r\n", "Texte|FR=\xc3\xa9\r\n\r\n", true},
+        {"[tpl_formulaire]\r\n[Texte|FR\x01=\xc3]\r\n[/tpl_formulaire]\r\n",
+         "[tpl_formulaire]\r\n    [Texte|FR\x01=?]\r\n[/tpl_formulaire]\r\n\r\n", true},
     };
     for (const auto& c : cas) {
+        env.FixeCharSet(c.utf8 ? "UTF-8" : "ISO-8859-15");
         EXPECT_EQ(RelitEcrit(c.entree), c.sortie) << c.entree;
         EXPECT_EQ(RelitEcrit(c.sortie), c.sortie) << c.entree;
     }
+}
+
+// Damaged lines of a UTF-8 file (control bytes in keys, bytes that are no UTF-8, placeholder
+// words in texts): the first save keeps what the reader took, and a second save the same bytes.
+TEST(FormatQRB, LignesAbimeesUTF8)
+{
+    EnvironnementQRB env("UTF-8");
+    const std::string premier = RelitEcrit(Fixture("lignes-abimees-utf8.qrb"));
+    EXPECT_EQ(premier, Fixture("lignes-abimees-utf8.attendu.qrb"));
+    EXPECT_EQ(RelitEcrit(premier), premier);
+}
+
+// The words of a placeholder within a text of the file stay as they are, beside the texts of
+// other languages that the save writes through placeholders.
+TEST(FormatQRB, MotsDeMarqueurDansUnTexte)
+{
+    EnvironnementQRB env("UTF-8");
+    for (const char* texte : {"[tpl_formulaire]\r\n    [Id=id-langue-utf8=,Texte|JA=\xd0\xbf]\r\n[/tpl_formulaire]\r\n\r\n",
+                              "[tpl_formulaire]\r\n    [Id=id-langue-utf8=x#~%*&,Texte|JA=\xd0\xbf]\r\n"
+                              "[/tpl_formulaire]\r\n\r\n",
+                              "[tpl_a]\r\n    Texte|JA=id-langue-utf8=\xd0\xbf#~%*&\r\n[/tpl_a]\r\n\r\n"})
+        EXPECT_EQ(RelitEcrit(texte), texte);
 }
 
 TEST(FormatQRB, Formulaires)
