@@ -19,7 +19,7 @@
 #include "dossier/DossierOuvert.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
-#include "tests/designer/ServicesInstalles.h"
+#include "tests/designer/qt/PageConcepteur.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "zones/RegistreZones.h"
@@ -77,20 +77,8 @@ std::string Imbriques(int n)
     return t + Fin;
 }
 
-class CoutOuverture : public ::testing::Test {
+class CoutOuverture : public ::testing::Test, protected vttest::PageConcepteur {
 protected:
-    void SetUp() override
-    {
-        DossierOuvert = &dossier;
-        dossier.VersionTheme = "2020-01-01";
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
-        page.resize(800, 600);
-        page.show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override { DossierOuvert = nullptr; }
-
     // The events of loading `texte` into a design window on the shown page, showing and
     // painting it; then the document is closed.
     std::map<int, long> Compte(const std::string& texte)
@@ -98,20 +86,11 @@ protected:
         auto doc = std::make_unique<TStructureQRB>();
         doc->ChargeTexte(texte);
         StructureQRBCourante = doc.get();
-        std::vector<TFormulaireQRB*> formulaires;
-        doc->RecenseFormulaires(formulaires);
-        TFormulaireQRB* f = formulaires.at(0);
+        TFormulaireQRB* f = nullptr;
         std::map<int, long> nombres;
         {
             CompteurEvenements compteur;
-            auto* w = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &page, 0, 0, 700, 400, true, false);
-            w->hide();
-            TStructFenetreIntegree* s = w->DonneStructure();
-            s->Formulaire = f;
-            s->Traitement = f->DonneTraitement();
-            s->SurfaceReference = s;
-            f->AttacheFenetre(w, s, [](TFenetreIntegree* x) { delete x; });
-            ChargeZonesFormulaire(w, f, f->DonneTraitement(), doc.get());
+            TFenetreIntegreeQt* w = Ouvre(*doc, f, true);
             w->show();
             page.repaint();
             QCoreApplication::processEvents();
@@ -137,18 +116,6 @@ protected:
                                              << " zones, " << nombre << " for " << 2 * n;
         }
     }
-
-    EnvironnementZones env;
-    TDossierOuvert dossier{"dossier", "base", "demo"};
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TServicesConcepteur services;
-    plat::ServiceInstalle<TServicesSurfaceQRB> servicesInstalles{&services};
-    TFabriqueSurfaceInterneQt surfaces;
-    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
-    QWidget page;
 };
 
 TEST_F(CoutOuverture, OverlappingZonesOnOneFormCostInProportionToTheirNumber)

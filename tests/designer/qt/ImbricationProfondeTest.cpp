@@ -20,7 +20,7 @@
 #include "dossier/DossierOuvert.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
-#include "tests/designer/ServicesInstalles.h"
+#include "tests/designer/qt/PageConcepteur.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "zones/ObjetADeplacer.h"
@@ -63,17 +63,8 @@ int Profondeur(const QWidget* w, const QWidget* haut)
     return d;
 }
 
-class ImbricationProfonde : public ::testing::Test {
+class ImbricationProfonde : public ::testing::Test, protected vttest::PageConcepteur {
 protected:
-    void SetUp() override
-    {
-        DossierOuvert = &dossier;
-        dossier.VersionTheme = "2020-01-01";
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
-        page.resize(800, 600);
-        page.show();
-    }
     void TearDown() override
     {
         StructureQRBCourante = nullptr;
@@ -88,17 +79,7 @@ protected:
         doc = std::make_unique<TStructureQRB>();
         doc->ChargeTexte(texte);
         StructureQRBCourante = doc.get();
-        std::vector<TFormulaireQRB*> formulaires;
-        doc->RecenseFormulaires(formulaires);
-        TFormulaireQRB* f = formulaires.at(0);
-        formulaire = f;
-        auto* w = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &page, 0, 0, 700, 400, true, false);
-        TStructFenetreIntegree* s = w->DonneStructure();
-        s->Formulaire = f;
-        s->Traitement = f->DonneTraitement();
-        s->SurfaceReference = s;
-        f->AttacheFenetre(w, s, [](TFenetreIntegree* x) { delete x; });
-        ChargeZonesFormulaire(w, f, f->DonneTraitement(), doc.get());
+        TFenetreIntegreeQt* w = Ouvre(*doc, formulaire);
         w->show();
         QCoreApplication::processEvents();
         return w;
@@ -155,17 +136,6 @@ protected:
         return {somme, plus};
     }
 
-    EnvironnementZones env;
-    TDossierOuvert dossier{"dossier", "base", "demo"};
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TServicesConcepteur services;
-    plat::ServiceInstalle<TServicesSurfaceQRB> servicesInstalles{&services};
-    TFabriqueSurfaceInterneQt surfaces;
-    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
-    QWidget page;
     std::unique_ptr<TStructureQRB> doc;
     TFormulaireQRB* formulaire = nullptr;
 };

@@ -1,0 +1,72 @@
+#pragma once
+// A shown page with the services a design window needs installed (zone registry with every model
+// and control, form writer, inner surfaces, messages), and a form text loaded into a design window
+// on it, as the program opens one.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QWidget>
+
+#include "designer/ChargementZones.h"
+#include "designer/EcritureFormulaire.h"
+#include "designer/qt/FenetreIntegreeQt.h"
+#include "dossier/DossierOuvert.h"
+#include "platform/Services.h"
+#include "qrb/StructQRB.h"
+#include "tests/designer/ServicesInstalles.h"
+#include "tests/support/FauxServiceMessages.h"
+#include "tests/zones/EnvironnementZones.h"
+#include "zones/RegistreZones.h"
+#include "zones/qt/InscriptionControles.h"
+
+namespace vttest {
+
+struct PageConcepteur {
+    PageConcepteur()
+    {
+        DossierOuvert = &dossier;
+        dossier.VersionTheme = "2020-01-01";
+        InscritModelesZones(registre);
+        InscritControlesZones(registre);
+        page.resize(800, 600);
+        page.show();
+        QCoreApplication::processEvents();
+    }
+    ~PageConcepteur() { DossierOuvert = nullptr; }
+
+    // The first form of `doc` loaded into a new design window on the page (freed with the form);
+    // `formulaire` receives the form. The window is hidden while it loads when `cache`.
+    TFenetreIntegreeQt* Ouvre(TStructureQRB& doc, TFormulaireQRB*& formulaire, bool cache = false)
+    {
+        std::vector<TFormulaireQRB*> formulaires;
+        doc.RecenseFormulaires(formulaires);
+        TFormulaireQRB* f = formulaires.at(0);
+        formulaire = f;
+        auto* w = new TFenetreIntegreeQt(ServicesInstalles(), &page, 0, 0, 700, 400, true, false);
+        if (cache)
+            w->hide();
+        TStructFenetreIntegree* s = w->DonneStructure();
+        s->Formulaire = f;
+        s->Traitement = f->DonneTraitement();
+        s->SurfaceReference = s;
+        f->AttacheFenetre(w, s, [](TFenetreIntegree* x) { delete x; });
+        ChargeZonesFormulaire(w, f, f->DonneTraitement(), &doc);
+        return w;
+    }
+
+    EnvironnementZones env;
+    TDossierOuvert dossier{"dossier", "base", "demo"};
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
+    TServicesConcepteur services;
+    plat::ServiceInstalle<TServicesSurfaceQRB> servicesInstalles{&services};
+    TFabriqueSurfaceInterneQt surfaces;
+    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
+    FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
+    QWidget page;
+};
+
+} // namespace vttest
