@@ -909,7 +909,7 @@ int TStructureQRB::AnalyseBloc(TStructureQRB* document, TLecteurQRB& fichier, TL
         // The line still counts as cut, so it does not continue an open comment.
         if (coupe && !EstLigneEntree(ligne.substr(0, p))) {
             commentaire = Coupe(ligne.substr(p));
-            ligne = ligne.substr(0, p - 1);
+            ligne = Coupe(ligne.substr(0, p - 1));
         }
 
         if (!coupe && c.profondeur > 0) {

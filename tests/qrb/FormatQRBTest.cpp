@@ -241,6 +241,9 @@ TEST(FormatQRB, UneSecondeSauvegardeEstIdentique)
         {"Texte|FR =\xc3\xa9\r\n", "Texte|FR=\xc3\xa9\r\n\r\n", true},
         {"[tpl_formulaire]\r\n[Texte|FR\x01=\xc3]\r\n[/tpl_formulaire]\r\n",
          "[tpl_formulaire]\r\n    [Texte|FR\x01=?]\r\n[/tpl_formulaire]\r\n\r\n", true},
+        // A line whose comment follows control bytes: what stays of the line is trimmed as a
+        // line is, so that the written line reads back the same.
+        {"[tpl_a\x02\x02 /* c */\r\nK=v\r\n[/tpl_a]\r\n", "[tpl_]\r\n    K=v\r\n[/tpl_]\r\n\r\n"},
     };
     for (const auto& c : cas) {
         env.FixeCharSet(c.utf8 ? "UTF-8" : "ISO-8859-15");
