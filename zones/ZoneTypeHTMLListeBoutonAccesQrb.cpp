@@ -10,6 +10,7 @@
 #include "zones/TextesInspecteur.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
+#include "qrb/OutilsQRB.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/OutilsLigneZone.h"
@@ -178,7 +179,9 @@ bool CleListeBoutonAccesQrb(TTableauZoneType& zone, const Piece& p, const Contex
     } else if (p.Cle == "HauteurBoutonsAffichageBoutonsQrb") {
         z.HauteurBoutonsAffichageBoutonsQrb = p.Valeur;
     } else if (p.Cle == "FichiersExclus") {
-        z.FichiersExclus->AjouteParties(TExplodeToArray(p.Valeur, ";"));
+        // The list ends at a NUL; what stays is trimmed as a value is read, so that the written
+        // list reads back the same.
+        z.FichiersExclus->AjouteParties(TExplodeToArray(qrbint::Coupe(JusquAuNul(p.Valeur)), ";"));
     } else {
         return false;
     }

@@ -141,7 +141,7 @@ TEST_F(AllerRetourLignes, ValueEndingInABackslashReadsBackTheSame)
 
 // A picture name is written as the path functions read it, cut at a NUL: the control bytes then
 // left at its end are not written either, as the reader would drop them.
-TEST_F(AllerRetourLignes, PictureNameCutAtANulReadsBackTheSame)
+TEST_F(AllerRetourLignes, ValueCutAtANulReadsBackTheSame)
 {
     using namespace std::string_literals;
     const struct {
@@ -154,6 +154,11 @@ TEST_F(AllerRetourLignes, PictureNameCutAtANulReadsBackTheSame)
         // Nothing left of the name: no key, as for a zone without picture.
         {"[Type=OBJET_IMAGE_HTML,Id=J,Left=10,Top=10,Width=200,Height=60,Image=d\\\x01\x00z]"s,
          "[Type=OBJET_IMAGE_HTML,Id=J,Left=10,Top=10,Width=200,Height=60]"},
+        // A list of excluded files ends at the NUL, blanks and control bytes before it dropped.
+        {"[Type=OBJET_LISTE_BOUTONS_ACCES_QRB,Left=4,Top=100,Width=100,Height=40,RepertoireRelatifBoutonsQrb=,"
+         "NombreColonnes=2,FichiersExclus=a.qrb;d=\xf4\x07\x00\x00z,HauteurBoutonsAffichageBoutonsQrb=30]"s,
+         "[Type=OBJET_LISTE_BOUTONS_ACCES_QRB,Left=4,Top=100,Width=100,Height=40,RepertoireRelatifBoutonsQrb=,"
+         "NombreColonnes=2,FichiersExclus=a.qrb;d=\xf4,HauteurBoutonsAffichageBoutonsQrb=30]"},
     };
     for (const auto& c : cas) {
         const std::string premier = OuvreEtSauve(c.ligne);
