@@ -124,10 +124,10 @@ void AjouteDrapeau(std::string& texte, std::string_view cle, bool valeur, std::s
         detail::AjouteItem(texte, cle, oui);
 }
 
-void AjouteTexte(std::string& texte, std::string_view cle, const std::string& valeur, bool echapper)
+void AjouteTexte(std::string& texte, std::string_view cle, const std::string& valeur)
 {
     if (!valeur.empty())
-        detail::AjouteItem(texte, cle, echapper ? detail::Echappe(valeur) : valeur);
+        detail::AjouteItem(texte, cle, detail::Echappe(valeur));
 }
 
 void FermeLigne(std::string& texte)

@@ -92,8 +92,10 @@ TParamValeurInspecteur* AjouteLigneFichier(TListeLignesInspecteur& lignes, std::
 // Own zone-line keys: each as ",cle=valeur".
 // A flag written only when on, with `oui` ("Oui", or "1" where a type says so).
 void AjouteDrapeau(std::string& texte, std::string_view cle, bool valeur, std::string_view oui = "Oui");
-// A text written only when not empty; with `echapper`, "," "[" "]" as "\," "\[" "\]".
-void AjouteTexte(std::string& texte, std::string_view cle, const std::string& valeur, bool echapper);
+// A text written only when not empty, "," "[" "]" as "\," "\[" "\]": a text read from a line
+// (where "\," gives ",") then reads back whole, also one the zone's format writes as it stands
+// (a colour, a font, a key name), which a comma would otherwise cut.
+void AjouteTexte(std::string& texte, std::string_view cle, const std::string& valeur);
 // The end of a zone line: "]" and CR LF.
 void FermeLigne(std::string& texte);
 

@@ -67,11 +67,11 @@ void TZoneTypeHTMLBoutonRadio::EcritLigneZone(std::string& texte, const std::str
 {
     TTableauZoneType::EcritLigneZone(texte, indentation);
     if (PoliceOk)
-        suite::AjouteTexte(texte, "Fonte", Fonte, false);
+        suite::AjouteTexte(texte, "Fonte", Fonte);
     if (CouleurFondOk)
-        suite::AjouteTexte(texte, "CouleurFond", CouleurFond, false);
+        suite::AjouteTexte(texte, "CouleurFond", CouleurFond);
     if (CouleurTexteOk)
-        suite::AjouteTexte(texte, "CouleurTexte", CouleurTexte, false);
+        suite::AjouteTexte(texte, "CouleurTexte", CouleurTexte);
     suite::AjouteDrapeau(texte, "CouleurFondOk", CouleurFondOk);
     suite::AjouteDrapeau(texte, "PoliceOk", PoliceOk);
     suite::AjouteDrapeau(texte, "CouleurTexteOk", CouleurTexteOk);

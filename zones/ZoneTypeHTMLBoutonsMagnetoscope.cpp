@@ -110,10 +110,9 @@ void TZoneTypeHTMLBoutonsMagnetoscope::EcritLigneZone(std::string& texte, const 
     for (const Bouton& b : Boutons)
         suite::AjouteDrapeau(texte, b.CleCachee, !(this->*b.Visible), "1");
     for (const Bouton& b : Boutons)
-        if (!(this->*b.Image).empty())
-            detail::AjouteItem(texte, b.CleImage, TAnalyseFichier(this->*b.Image).NomFichier);
-    suite::AjouteTexte(texte, "FiltreFixeBDD", FiltreFixeBDD, true);
-    suite::AjouteTexte(texte, "ListeAsservie", ListeAsservie, false);
+        suite::AjouteTexte(texte, b.CleImage, detail::NomFichierLigne(this->*b.Image));
+    suite::AjouteTexte(texte, "FiltreFixeBDD", FiltreFixeBDD);
+    suite::AjouteTexte(texte, "ListeAsservie", ListeAsservie);
     suite::FermeLigne(texte);
 }
 

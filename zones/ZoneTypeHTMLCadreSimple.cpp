@@ -68,10 +68,10 @@ void TZoneTypeHTMLCadreSimple::EcritLigneZone(std::string& texte, const std::str
 {
     TTableauZoneType::EcritLigneZone(texte, indentation);
     if (CouleurFondOk)
-        suite::AjouteTexte(texte, "CouleurFond", CouleurFond, true);
+        suite::AjouteTexte(texte, "CouleurFond", CouleurFond);
     suite::AjouteDrapeau(texte, "CouleurFondOk", CouleurFondOk);
     if (CouleurBorduresOk)
-        suite::AjouteTexte(texte, "CouleurBordures", CouleurBordures, true);
+        suite::AjouteTexte(texte, "CouleurBordures", CouleurBordures);
     suite::AjouteDrapeau(texte, "CouleurBorduresOk", CouleurBorduresOk);
     std::string cotes;
     if (BordureGauche)
@@ -82,7 +82,7 @@ void TZoneTypeHTMLCadreSimple::EcritLigneZone(std::string& texte, const std::str
         cotes += 'R';
     if (BordureBas)
         cotes += 'B';
-    suite::AjouteTexte(texte, "Bordure", cotes, false);
+    suite::AjouteTexte(texte, "Bordure", cotes);
     suite::FermeLigne(texte);
 }
 

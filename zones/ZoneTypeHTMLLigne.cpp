@@ -59,7 +59,7 @@ void TZoneTypeHTMLLigne::EcritLigneZone(std::string& texte, const std::string& i
     suite::AjouteDrapeau(texte, "Verticale", Verticale);
     suite::AjouteDrapeau(texte, "Complete", Complete);
     if (CouleurBorduresOk)
-        suite::AjouteTexte(texte, "CouleurBordures", CouleurBordures, true);
+        suite::AjouteTexte(texte, "CouleurBordures", CouleurBordures);
     suite::AjouteDrapeau(texte, "CouleurBorduresOk", CouleurBorduresOk);
     suite::FermeLigne(texte);
 }

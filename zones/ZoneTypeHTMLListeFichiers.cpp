@@ -174,7 +174,7 @@ void TZoneTypeHTMLListeFichiers::EcritLigneZone(std::string& texte, const std::s
     AjouteItem(texte, "ExtensionFichiers", Echappe(ExtensionFichiers));
     AjouteItem(texte, "AutoriseSuppressionOk", AutoriseSuppressionOk ? "1" : "0");
     if (AutoriseSuppressionOk)
-        suite::AjouteTexte(texte, "AutoriserSuppressionSi", AutoriserSuppressionSi, true);
+        suite::AjouteTexte(texte, "AutoriserSuppressionSi", AutoriserSuppressionSi);
     if (ActivationVantorDrive) {
         AjouteItem(texte, "ActivationVantorDrive", "1");
         AjouteItem(texte, "AutoriserVantorDriveSi", Echappe(AutoriserVantorDriveSi));
@@ -182,8 +182,8 @@ void TZoneTypeHTMLListeFichiers::EcritLigneZone(std::string& texte, const std::s
     suite::AjouteDrapeau(texte, "Actualiser", Actualiser, "1");
     if (TypePresentation == tx::Arbre) {
         AjouteItem(texte, "AfficherOptionFiltrage", AfficherOptionFiltrage ? "1" : "0");
-        suite::AjouteTexte(texte, "FiltreFichiers", FiltreFichiers, true);
-        suite::AjouteTexte(texte, "FiltreRepertoires", FiltreRepertoires, true);
+        suite::AjouteTexte(texte, "FiltreFichiers", FiltreFichiers);
+        suite::AjouteTexte(texte, "FiltreRepertoires", FiltreRepertoires);
         suite::AjouteDrapeau(texte, "NoeudsSousRepertoiresOuverts", NoeudsSousRepertoiresOuverts, "1");
         suite::AjouteDrapeau(texte, "AfficherDateFichiers", AfficherDateFichiers, "1");
         suite::AjouteDrapeau(texte, "AfficherTailleFichiers", AfficherTailleFichiers, "1");

@@ -66,8 +66,8 @@ bool TZoneTypeHTMLMultiUsers::AfficheProprietes(TSurfaceConception*, TObjetADepl
 void TZoneTypeHTMLMultiUsers::EcritLigneZone(std::string& texte, const std::string& indentation)
 {
     TTableauZoneType::EcritLigneZone(texte, indentation);
-    suite::AjouteTexte(texte, "FiltreFixeBDDMultiUsers", FiltreFixeBDDMultiUsers, true);
-    suite::AjouteTexte(texte, "TriFixeBDDMultiUsers", TriFixeBDDMultiUsers, true);
+    suite::AjouteTexte(texte, "FiltreFixeBDDMultiUsers", FiltreFixeBDDMultiUsers);
+    suite::AjouteTexte(texte, "TriFixeBDDMultiUsers", TriFixeBDDMultiUsers);
     suite::AjouteDrapeau(texte, "InhiberSiFormulaireNON", InhiberSiFormulaireNON, "1");
     suite::FermeLigne(texte);
 }

@@ -64,7 +64,7 @@ void TZoneTypeHTMLProgrammeExterne::AffecteFichierHTML(const std::string& valeur
 void TZoneTypeHTMLProgrammeExterne::EcritLigneZone(std::string& texte, const std::string& indentation)
 {
     TTableauZoneType::EcritLigneZone(texte, indentation);
-    suite::AjouteTexte(texte, "FichierHTML", FichierHTML, true);
+    suite::AjouteTexte(texte, "FichierHTML", FichierHTML);
     suite::FermeLigne(texte);
 }
 

@@ -201,3 +201,23 @@ TEST_F(AllerRetourLignes, ContainersOfOneIdentifierKeepTheirZones)
 }
 
 } // namespace
+
+// Texts the zone's format writes as they stand (colours, fonts, key names, picture names) are
+// escaped when they hold a "," or a bracket, so a value read from "\\," (a backslash, then an
+// escaped comma) keeps its backslash and its comma at every save.
+TEST_F(AllerRetourLignes, TextsHoldingACommaReadBackTheSame)
+{
+    for (const std::string ligne : {
+             "[Type=OBJET_BOUTON_RADIO,Id=C,Left=10,Top=10,Width=200,Height=60,Fonte=Arial\\,Sans;10;B;0-0-0,"
+             "CouleurTexte=1-2-3\\\\\\\\\\,CouleurFondOk=Oui,PoliceOk=Oui,CouleurTexteOk=Oui]",
+             "[Type=OBJET_BOUTON_RADIO,Id=C,Left=10,Top=10,Width=200,Height=60,CouleurFond=1\\[2\\],"
+             "CouleurTexte=1-2-3\\\\,x,CouleurFondOk=Oui,CouleurTexteOk=Oui]",
+             "[Type=OBJET_BOUTONS_MAGNETOSCOPE,Id=M,Left=10,Top=10,Width=200,Height=60,TriDeplacementMagnetoscope=,"
+             "ImageDebutMagnetoscope=d\\,1.png,ListeAsservie=a\\\\,b]",
+             "[Type=OBJET_LIGNE_HTML,Id=L,Left=10,Top=10,Width=200,Height=2,CouleurBordures=1\\,2,CouleurBorduresOk=Oui]",
+         }) {
+        const std::string premier = OuvreEtSauve(ligne);
+        EXPECT_EQ(premier, Ecran(ligne));
+        EXPECT_EQ(Sauve(premier), premier) << ligne;
+    }
+}

@@ -63,7 +63,7 @@ public:
     {
         TTableauZoneType::EcritLigneZone(t, indentation);
         suite::AjouteDrapeau(t, "Drapeau", Drapeau, "1");
-        suite::AjouteTexte(t, "Texte", Texte, true);
+        suite::AjouteTexte(t, "Texte", Texte);
         suite::FermeLigne(t);
     }
     bool AfficheProprietes(TSurfaceConception*, TObjetADeplacer* cadre, bool nouvelle) override
