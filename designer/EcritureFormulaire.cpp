@@ -315,6 +315,16 @@ bool NommeConteneursAnonymes(TFormulaireQRB& f)
     return NommeSurface(f.Surface, ids, ecrits);
 }
 
+// The reader ends a form at the first line holding "[/tpl_formulaire]" anywhere. A zone line holds
+// it when its last value ends in "[/tpl_formulaire" (the "[" escaped) before the line's closing
+// bracket: a blank goes between them, which the reader trims off the value.
+void SepareMarqueFin(std::string& lignes, size_t debut)
+{
+    constexpr std::string_view fin = "[/tpl_formulaire]";
+    for (size_t p = lignes.find(fin, debut); p != std::string::npos; p = lignes.find(fin, p + fin.size() + 1))
+        lignes.insert(p + fin.size() - 1, 1, ' ');
+}
+
 bool TServicesConcepteur::EcritFormulaire(TFormulaireQRB& f, std::string& entete, std::string& lignes)
 {
     NommeConteneursAnonymes(f);
@@ -324,8 +334,11 @@ bool TServicesConcepteur::EcritFormulaire(TFormulaireQRB& f, std::string& entete
     const std::string indentation = f.DonneIndentation() + "    ";
     if (f.Surface)
         for (TTableauZoneType* z : f.Surface->DonneListeZones())
-            if (z)
+            if (z) {
+                const size_t debut = lignes.size();
                 z->EcritLigneZone(lignes, indentation);
+                SepareMarqueFin(lignes, debut);
+            }
     if (DonneRang(f) == 1) {
         const int type = TypeTraitementFormulaire(f);
         ControleDoublons(f, type);

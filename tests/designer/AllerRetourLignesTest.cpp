@@ -221,3 +221,16 @@ TEST_F(AllerRetourLignes, TextsHoldingACommaReadBackTheSame)
         EXPECT_EQ(Sauve(premier), premier) << ligne;
     }
 }
+
+// A zone line whose last value ends in "[/tpl_formulaire" would end the form at the next reading
+// once its closing bracket is written after it: a blank keeps them apart.
+TEST_F(AllerRetourLignes, LineEndingInTheFormsEndMarkerStaysInTheForm)
+{
+    const std::string ligne = "[Type=OBJET_PROGRAMME_EXTERNE_HTML,Id=P,Left=10,Top=10,Width=200,Height=60,"
+                              "FichierHTML=a\\[/tpl_formulaire,Inconnue=1]";
+    const std::string sauve = "[Type=OBJET_PROGRAMME_EXTERNE_HTML,Id=P,Left=10,Top=10,Width=200,Height=60,"
+                              "FichierHTML=a\\[/tpl_formulaire ]";
+    const std::string premier = OuvreEtSauve(ligne);
+    EXPECT_EQ(premier, Ecran(sauve));
+    EXPECT_EQ(Sauve(premier), premier);
+}
