@@ -6,6 +6,9 @@
 #include <cstring>
 #include <memory>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/Chaines.h"
 #include "dossier/GestionnaireBDD.h"
@@ -20,15 +23,20 @@ constexpr std::string_view DoublePoint = "%doublePoint%";
 constexpr std::string_view PointVirgule = "%pointVirgule%";
 constexpr std::string_view Virgule = "%virgule%";
 constexpr std::string_view Euro = "%EURO%";
-// A set of ASCII bytes: for each byte, 1 when it is one of them, 2 when it is not ASCII.
+// A set of at most three ASCII bytes: for each byte, 1 when it is one of them, 2 when it is not
+// ASCII; `liste` holds the set (an empty set a byte that is not ASCII, repeated).
 struct Octets {
     unsigned char genre[256] = {};
+    char liste[3] = {'\x80', '\x80', '\x80'};
     constexpr Octets(std::string_view jeu)
     {
         for (int o = 0x80; o < 256; ++o)
             genre[o] = 2;
-        for (const char c : jeu)
-            genre[static_cast<unsigned char>(c)] = 1;
+        for (size_t i = 0; i < jeu.size(); ++i) {
+            genre[static_cast<unsigned char>(jeu[i])] = 1;
+            for (size_t j = i; j < 3; ++j)
+                liste[j] = jeu[i];
+        }
     }
 };
 constexpr Octets Aucun{""};
@@ -59,7 +67,7 @@ struct Plume {
     char* p;
 
     void Car(char c) { *p++ = c; }
-    void Mot(std::string_view mot)
+    [[gnu::always_inline]] void Mot(std::string_view mot)
     {
         // Most texts are short: two overlapping copies of fixed size cost less than a call.
         const size_t n = mot.size();
@@ -82,7 +90,30 @@ struct Plume {
     void Nombre(long long v) { p = std::to_chars(p, p + 24, v).ptr; }
     // The text, with a backslash before every character of `separateurs`, converted to UTF-8
     // when `utf8` (escaping comes before conversion; the separators are ASCII).
-    void Texte(std::string_view texte, bool utf8, const Octets& separateurs = Aucun)
+    [[gnu::always_inline]] void Texte(std::string_view texte, bool utf8, const Octets& separateurs = Aucun)
+    {
+#if defined(__SSE2__)
+        // Most texts are short and need nothing: copied whole, then looked over where they were
+        // copied (AjouteBorne reserves 16 bytes after the bound). A byte of the list that needs
+        // nothing (a non-ASCII byte of an 8-bit text, for an empty set) takes the way below.
+        const size_t n = texte.size();
+        if (n <= 16) {
+            char* const d = p;
+            Mot(texte);
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+            const __m128i egaux = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(separateurs.liste[0])),
+                             _mm_cmpeq_epi8(v, _mm_set1_epi8(separateurs.liste[1]))),
+                _mm_cmpeq_epi8(v, _mm_set1_epi8(separateurs.liste[2])));
+            const unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(utf8 ? _mm_or_si128(egaux, v) : egaux));
+            if ((bits & ((1u << n) - 1)) == 0)
+                return;
+            p = d;
+        }
+#endif
+        TexteLent(texte, utf8, separateurs);
+    }
+    [[gnu::noinline]] void TexteLent(std::string_view texte, bool utf8, const Octets& separateurs)
     {
         // Runs of bytes that need neither are copied whole.
         const unsigned char masque = utf8 ? 3 : 1;
@@ -91,7 +122,7 @@ struct Plume {
             return;
         }
         size_t debut = 0;
-        for (size_t i = Prochain(separateurs, texte, 0, masque); i < texte.size();
+        for (size_t i = Prochain(separateurs, texte, debut, masque); i < texte.size();
              i = Prochain(separateurs, texte, debut, masque)) {
             const unsigned char o = static_cast<unsigned char>(texte[i]);
             Mot(texte.substr(debut, i - debut));
@@ -122,9 +153,13 @@ constexpr size_t Borne(size_t taille)
 template <class F>
 void AjouteBorne(std::string& s, size_t borne, F&& ecrit)
 {
+    // Plume::Texte reads up to 16 bytes from where it writes a text of 16 bytes or less.
+    constexpr size_t Marge = 16;
     char pile[1024];
     std::unique_ptr<char[]> tas;
-    char* const debut = borne <= sizeof pile ? pile : (tas = std::make_unique_for_overwrite<char[]>(borne)).get();
+    char* const debut = borne + Marge <= sizeof pile
+                            ? pile
+                            : (tas = std::make_unique_for_overwrite<char[]>(borne + Marge)).get();
     Plume plume{debut};
     ecrit(plume);
     assert(plume.p <= debut + borne);
@@ -215,7 +250,7 @@ bool CodeStandard(std::string_view code)
 }
 
 // Writes "TEXTE|" code "=" text, the separators of both escaped.
-void EcritLibelle(Plume& e, const TBDDTexteEnClair& libelle, bool utf8)
+[[gnu::always_inline]] inline void EcritLibelle(Plume& e, const TBDDTexteEnClair& libelle, bool utf8)
 {
     e.Mot("TEXTE|");
     e.Texte(libelle.CodeLangue, utf8, SeparateursLibelle);
