@@ -4,6 +4,7 @@
 #include <cassert>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <utility>
 #if defined(__SSE2__)
@@ -277,11 +278,18 @@ std::unique_ptr<TBDDTexteEnClair> LitLibelle(std::string_view partie, bool utf8)
     // The text's tokens are restored in the label itself ("GB", stored as "EN", is standard as
     // both).
     const std::string_view code = partie.substr(0, egal);
-    const std::string_view brut = egal == std::string_view::npos ? std::string_view() : partie.substr(egal + 1);
+    std::string_view brut = egal == std::string_view::npos ? std::string_view() : partie.substr(egal + 1);
+    if (brut.find('%') != std::string_view::npos) {
+        // Restored before the label is made (the label's text is then often short enough to
+        // need no memory of its own).
+        thread_local std::string restaure;
+        restaure.assign(brut);
+        RestaureSeparateurs(restaure);
+        brut = restaure;
+    }
     auto libelle = utf8 ? std::make_unique<TBDDTexteEnClair>(plat::Utf8VersAnsi(code), brut)
                         : std::make_unique<TBDDTexteEnClair>(code, brut);
     std::string& texte = libelle->Texte;
-    RestaureSeparateurs(texte);
     if (!CodeStandard(libelle->CodeLangue))
         libelle->TexteUTF8 = texte;
     else if (utf8)
@@ -417,10 +425,11 @@ void AjouteNombre(std::string& s, long long v)
 // --- field descriptor
 
 TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
-    : Type(), Taille(), Cle(), Table(table)
+    : Type(), Taille(), Cle(1, 'N'), Table(table)
 {
     const size_t ouvrante = d.find('(');
     if (ouvrante == std::string_view::npos) {
+        Cle.clear();
         Nom = DepuisUtf8(d, utf8);
         return;
     }
@@ -499,7 +508,6 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
     // The parts between ":" (empty ones kept; none in an empty text). Type, key and size are
     // ASCII; they are decoded all the same, as they are written encoded, so that other bytes
     // are not encoded once more at each save.
-    Cle.push_back('N');
     size_t debut = 0;
     for (size_t i = 0; !interieur.empty(); ++i) {
         const size_t deuxPoints = interieur.find(':', debut);
@@ -725,17 +733,23 @@ void TGestionnaireBDD::AjouteTable(std::string_view ligne, bool utf8)
 
     if (direct) {
         if (!champsDirects.empty()) {
+            // Gathered first, so that the list is made at its size (without regrowing).
+            thread_local TListeChamps lus;
+            lus.clear();
             std::string tampon;
             size_t debut = 0;
             for (size_t virgule = FinDescripteur(champsDirects, 0);; virgule = FinDescripteur(champsDirects, debut)) {
                 const std::string_view d = champsDirects.substr(debut, virgule == std::string_view::npos
                                                                              ? std::string_view::npos
                                                                              : virgule - debut);
-                table.Champs.push_back(std::make_unique<TChampBDD>(&table, DescripteurRestaure(d, tampon), utf8));
+                lus.push_back(std::make_unique<TChampBDD>(&table, DescripteurRestaure(d, tampon), utf8));
                 if (virgule == std::string_view::npos)
                     break;
                 debut = virgule + 1;
             }
+            table.Champs.reserve(lus.size());
+            std::move(lus.begin(), lus.end(), std::back_inserter(table.Champs));
+            lus.clear();
         }
     } else if (const std::string_view champs = Element(items, 1); !champs.empty()) {
         std::string masquee;
