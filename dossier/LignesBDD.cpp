@@ -445,7 +445,7 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
         std::memcpy(n, nomTable.data(), nomTable.size());
         n[nomTable.size()] = '.';
         std::memcpy(n + nomTable.size() + 1, court.data(), court.size());
-        Nom.assign(n, taille);
+        Nom = std::string(n, taille);  // made at its size (assign would go through a replacement)
     }
     std::string_view interieur = d.substr(ouvrante + 1);
     if (!interieur.empty()) {
