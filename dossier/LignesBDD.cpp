@@ -63,7 +63,11 @@ constexpr Octets PremieresLettres{"TNSPQCMRF"};
     return i;
 }
 
-// Writes into memory reserved beforehand (AjouteBorne).
+// Bytes a Plume's memory must hold after its bound: Plume::Texte reads up to 16 bytes from
+// where it writes a text of 16 bytes or less.
+constexpr size_t MargePlume = 16;
+
+// Writes into memory reserved beforehand (AjouteBorne), MargePlume bytes more than the bound.
 struct Plume {
     char* p;
 
@@ -95,7 +99,7 @@ struct Plume {
     {
 #if defined(__SSE2__)
         // Most texts are short and need nothing: copied whole, then looked over where they were
-        // copied (AjouteBorne reserves 16 bytes after the bound). A byte of the list that needs
+        // copied (MargePlume). A byte of the list that needs
         // nothing (a non-ASCII byte of an 8-bit text, for an empty set) takes the way below.
         const size_t n = texte.size();
         if (n <= 16) {
@@ -154,13 +158,11 @@ constexpr size_t Borne(size_t taille)
 template <class F>
 void AjouteBorne(std::string& s, size_t borne, F&& ecrit)
 {
-    // Plume::Texte reads up to 16 bytes from where it writes a text of 16 bytes or less.
-    constexpr size_t Marge = 16;
     char pile[1024];
     std::unique_ptr<char[]> tas;
-    char* const debut = borne + Marge <= sizeof pile
+    char* const debut = borne + MargePlume <= sizeof pile
                             ? pile
-                            : (tas = std::make_unique_for_overwrite<char[]>(borne + Marge)).get();
+                            : (tas = std::make_unique_for_overwrite<char[]>(borne + MargePlume)).get();
     Plume plume{debut};
     ecrit(plume);
     assert(plume.p <= debut + borne);
@@ -535,81 +537,101 @@ std::string TChampBDD::DonneDescripteur(bool utf8) const
     return s;
 }
 
-void TChampBDD::AjouteDescripteur(std::string& s, bool utf8) const
+namespace {
+
+// A field's name after its table's name and "." (a table name may hold a "."), else after the
+// first ".".
+std::string_view NomCourt(const TChampBDD& c)
 {
-    // The name after its table's name and "." (a table name may hold a "."), else after the
-    // first ".".
-    std::string_view court = Nom;
-    if (Table && court.size() > Table->Nom.size() && CommencePar(court, Table->Nom) && court[Table->Nom.size()] == '.')
-        court.remove_prefix(Table->Nom.size() + 1);
+    std::string_view court = c.Nom;
+    const TTableBDD* const t = c.Table;
+    if (t && court.size() > t->Nom.size() && CommencePar(court, t->Nom) && court[t->Nom.size()] == '.')
+        court.remove_prefix(t->Nom.size() + 1);
     else if (const size_t point = court.find('.'); point != std::string_view::npos)
         court.remove_prefix(point + 1);
-    // Every text at its bound, and the words and numbers (under 200 bytes together).
-    size_t borne = 256 + Borne(court.size() + Type.size() + Cle.size() + Taille.size() + SymboleMonetaire.size() +
-                               Requete.size() + FichierQRBAide.size() + CleAide.size());
-    for (const auto& t : Textes)
+    return court;
+}
+
+// What EcritDescripteur may write: every text at its bound (the whole name for its short
+// name), and the words and numbers (under 200 bytes together).
+size_t BorneDescripteur(const TChampBDD& c)
+{
+    size_t borne = 256 + Borne(c.Nom.size() + c.Type.size() + c.Cle.size() + c.Taille.size() +
+                               c.SymboleMonetaire.size() + c.Requete.size() + c.FichierQRBAide.size() +
+                               c.CleAide.size());
+    for (const auto& t : c.Textes)
         if (t)
             borne += 1 + BorneLibelle(*t);
-    AjouteBorne(s, borne, [&](Plume& e) {
-        // The separators of the fields list and of the line are escaped in every part: the
-        // reader restores them in a descriptor, which it would split otherwise.
-        auto type = [this](char t) { return Type.size() == 1 && Type[0] == t; };
-        e.Texte(court, utf8, SeparateursChamps);
-        e.Car('(');
-        e.Texte(Type, utf8, SeparateursChamps);
+    return borne;
+}
+
+void EcritDescripteur(Plume& e, const TChampBDD& c, std::string_view court, bool utf8)
+{
+    // The separators of the fields list and of the line are escaped in every part: the
+    // reader restores them in a descriptor, which it would split otherwise.
+    auto type = [&c](char t) { return c.Type.size() == 1 && c.Type[0] == t; };
+    e.Texte(court, utf8, SeparateursChamps);
+    e.Car('(');
+    e.Texte(c.Type, utf8, SeparateursChamps);
+    e.Car(':');
+    e.Texte(c.Cle, utf8, SeparateursChamps);
+    if (!c.Taille.empty()) {
         e.Car(':');
-        e.Texte(Cle, utf8, SeparateursChamps);
-        if (!Taille.empty()) {
+        e.Texte(c.Taille, utf8, SeparateursChamps);
+    }
+    if (type('N') || type('R') || (type('V') && c.TypeVirtuel == 2)) {
+        if (c.TypeNum == 3) {
+            e.Mot(":TYPE_NUM=1");
+        } else if (c.TypeNum == 2) {
+            e.Mot(":TYPE_NUM=2:SYMB_MON=");
+            if (utf8 && c.SymboleMonetaire == plat::EuroAnsi)
+                e.Mot(Euro);
+            else
+                e.Texte(c.SymboleMonetaire, false, SeparateursChamps);
+        }
+        if (c.SymboleDevant)
+            e.Mot(":POS_SYMB=1");
+        e.Mot(":NB_DEC=");
+        e.Nombre(c.NbDecimales);
+    } else if ((c.TypeAlpha != 0 && type('A')) || (type('V') && c.TypeVirtuel == 1)) {
+        e.Mot(":TYPE_ALPHA=");
+        e.Nombre(c.TypeAlpha);
+    }
+    if (type('V') && !c.Requete.empty()) {
+        e.Mot(":REQUETE=");
+        e.Texte(c.Requete, utf8, SeparateursChamps);
+        e.Mot(":TYPE_VIRTUEL=");
+        e.Nombre(c.TypeVirtuel);
+    }
+    if (type('M') && c.FormatMemoHTML) {
+        e.Mot(":FORMAT_MEMO=HTML");
+        if (c.MemoGrandeTaille)
+            e.Mot(":MEMO_GRANDE_TAILLE=1");
+    }
+    if (!c.FichierQRBAide.empty() && !c.CleAide.empty()) {
+        e.Mot(":QRB_AIDE=");
+        e.Texte(c.FichierQRBAide, utf8, SeparateursChamps);
+        e.Mot(":CLE_AIDE=");
+        e.Texte(c.CleAide, utf8, SeparateursChamps);
+    }
+    if (c.SuppressionParParent)
+        e.Mot(":SUP_PAR=1");
+    if (c.MotPasseChiffre)
+        e.Mot(":MP_CODE=1");
+    for (const auto& t : c.Textes) {
+        if (t && !t->Texte.empty()) {
             e.Car(':');
-            e.Texte(Taille, utf8, SeparateursChamps);
+            EcritLibelle(e, *t, utf8);
         }
-        if (type('N') || type('R') || (type('V') && TypeVirtuel == 2)) {
-            if (TypeNum == 3) {
-                e.Mot(":TYPE_NUM=1");
-            } else if (TypeNum == 2) {
-                e.Mot(":TYPE_NUM=2:SYMB_MON=");
-                if (utf8 && SymboleMonetaire == plat::EuroAnsi)
-                    e.Mot(Euro);
-                else
-                    e.Texte(SymboleMonetaire, false, SeparateursChamps);
-            }
-            if (SymboleDevant)
-                e.Mot(":POS_SYMB=1");
-            e.Mot(":NB_DEC=");
-            e.Nombre(NbDecimales);
-        } else if ((TypeAlpha != 0 && type('A')) || (type('V') && TypeVirtuel == 1)) {
-            e.Mot(":TYPE_ALPHA=");
-            e.Nombre(TypeAlpha);
-        }
-        if (type('V') && !Requete.empty()) {
-            e.Mot(":REQUETE=");
-            e.Texte(Requete, utf8, SeparateursChamps);
-            e.Mot(":TYPE_VIRTUEL=");
-            e.Nombre(TypeVirtuel);
-        }
-        if (type('M') && FormatMemoHTML) {
-            e.Mot(":FORMAT_MEMO=HTML");
-            if (MemoGrandeTaille)
-                e.Mot(":MEMO_GRANDE_TAILLE=1");
-        }
-        if (!FichierQRBAide.empty() && !CleAide.empty()) {
-            e.Mot(":QRB_AIDE=");
-            e.Texte(FichierQRBAide, utf8, SeparateursChamps);
-            e.Mot(":CLE_AIDE=");
-            e.Texte(CleAide, utf8, SeparateursChamps);
-        }
-        if (SuppressionParParent)
-            e.Mot(":SUP_PAR=1");
-        if (MotPasseChiffre)
-            e.Mot(":MP_CODE=1");
-        for (const auto& t : Textes) {
-            if (t && !t->Texte.empty()) {
-                e.Car(':');
-                EcritLibelle(e, *t, utf8);
-            }
-        }
-        e.Car(')');
-    });
+    }
+    e.Car(')');
+}
+
+} // namespace
+
+void TChampBDD::AjouteDescripteur(std::string& s, bool utf8) const
+{
+    AjouteBorne(s, BorneDescripteur(*this), [&](Plume& e) { EcritDescripteur(e, *this, NomCourt(*this), utf8); });
 }
 
 // --- notification item
@@ -659,19 +681,38 @@ std::string TTableBDD::DonneLigne(std::string_view ligneDependants, bool utf8) c
     s.reserve(Nom.size() + 64 * Champs.size() + 64);
     s += Nom;
     s += ';';
-    bool premier = true;
-    for (const auto& c : Champs) {
-        if (!c)
-            continue;
-        if (!premier)
-            s += ',';
-        premier = false;
-        c->AjouteDescripteur(s, utf8);
+    // The fields item written through a buffer on the stack, appended when the next
+    // descriptor's bound would not fit (a descriptor larger than the buffer on its own).
+    {
+        constexpr size_t Lot = 8192;
+        char pile[Lot + MargePlume];
+        Plume e{pile};
+        bool premier = true;
+        for (const auto& c : Champs) {
+            if (!c)
+                continue;
+            const size_t borne = 1 + BorneDescripteur(*c);
+            if (static_cast<size_t>(e.p - pile) + borne > Lot) {
+                s.append(pile, e.p);
+                e.p = pile;
+            }
+            if (!premier)
+                e.Car(',');
+            premier = false;
+            if (borne > Lot) {
+                s.append(pile, e.p);
+                e.p = pile;
+                c->AjouteDescripteur(s, utf8);
+            } else {
+                EcritDescripteur(e, *c, NomCourt(*c), utf8);
+            }
+        }
+        s.append(pile, e.p);
     }
     s += ';';
     AjouteNombre(s, Numero);
     s += AccesPublicAutorise ? ";1;" : ";0;";
-    premier = true;
+    bool premier = true;
     for (const auto& t : Textes) {
         if (!t || t->Texte.empty())
             continue;
@@ -735,8 +776,8 @@ void TGestionnaireBDD::AjouteTable(std::string_view ligne, bool utf8)
         if (!champsDirects.empty()) {
             // Gathered first, so that the list is made at its size (without regrowing).
             thread_local TListeChamps lus;
+            thread_local std::string tampon;  // keeps its memory from one line to the next
             lus.clear();
-            std::string tampon;
             size_t debut = 0;
             for (size_t virgule = FinDescripteur(champsDirects, 0);; virgule = FinDescripteur(champsDirects, debut)) {
                 const std::string_view d = champsDirects.substr(debut, virgule == std::string_view::npos
