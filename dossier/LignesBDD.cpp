@@ -754,6 +754,7 @@ void TGestionnaireBDD::AjouteTable(std::string_view ligne, bool utf8)
     std::string_view champsDirects;
     const bool direct = EchappementsDirects(ligne);
     if (direct) {
+        items.reserve(16);  // the ten items of a Table line
         const size_t finNom = FinItem(ligne, 0);
         items.push_back(Masque(ligne.substr(0, finNom), nomMasque));
         if (finNom != std::string_view::npos) {
