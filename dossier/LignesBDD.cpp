@@ -110,13 +110,45 @@ struct Plume {
                 _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(separateurs.liste[0])),
                              _mm_cmpeq_epi8(v, _mm_set1_epi8(separateurs.liste[1]))),
                 _mm_cmpeq_epi8(v, _mm_set1_epi8(separateurs.liste[2])));
-            const unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(utf8 ? _mm_or_si128(egaux, v) : egaux));
-            if ((bits & ((1u << n) - 1)) == 0)
+            const unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(utf8 ? _mm_or_si128(egaux, v) : egaux)) &
+                                  ((1u << n) - 1);
+            if (bits == 0)
                 return;
             p = d;
+            TexteAuxPlaces(texte, bits, utf8, separateurs);
+            return;
         }
 #endif
         TexteLent(texte, utf8, separateurs);
+    }
+    // Texte, the bytes that may need escaping or converting at the places of the bits set.
+    [[gnu::noinline]] void TexteAuxPlaces(std::string_view texte, unsigned places, bool utf8, const Octets& separateurs)
+    {
+        size_t debut = 0;
+        for (; places; places &= places - 1) {
+            const size_t i = static_cast<size_t>(__builtin_ctz(places));
+            const unsigned char o = static_cast<unsigned char>(texte[i]);
+            const bool separateur = separateurs.genre[o] == 1;
+            if (!separateur && !(utf8 && o >= 0x80))
+                continue;  // a byte of the list that needs nothing
+            Mot(texte.substr(debut, i - debut));
+            Special(o, separateur, utf8);
+            debut = i + 1;
+        }
+        Mot(texte.substr(debut));
+    }
+    // A byte that needs escaping (`separateur`) or converting to UTF-8.
+    void Special(unsigned char o, bool separateur, bool utf8)
+    {
+        if (separateur)
+            Car('\\');
+        if (utf8 && o >= 0x80) {
+            std::string u;
+            plat::AjouteUtf8(u, plat::AnsiVersUnicode(o));
+            Mot(u);
+        } else {
+            Car(static_cast<char>(o));
+        }
     }
     [[gnu::noinline]] void TexteLent(std::string_view texte, bool utf8, const Octets& separateurs)
     {
@@ -131,15 +163,7 @@ struct Plume {
              i = Prochain(separateurs, texte, debut, masque)) {
             const unsigned char o = static_cast<unsigned char>(texte[i]);
             Mot(texte.substr(debut, i - debut));
-            if (separateurs.genre[o] == 1)
-                Car('\\');
-            if (utf8 && o >= 0x80) {
-                std::string u;
-                plat::AjouteUtf8(u, plat::AnsiVersUnicode(o));
-                Mot(u);
-            } else {
-                Car(texte[i]);
-            }
+            Special(o, separateurs.genre[o] == 1, utf8);
             debut = i + 1;
         }
         Mot(texte.substr(debut));
