@@ -99,8 +99,8 @@ struct Plume {
     {
 #if defined(__SSE2__)
         // Most texts are short and need nothing: copied whole, then looked over where they were
-        // copied (MargePlume). A byte of the list that needs
-        // nothing (a non-ASCII byte of an 8-bit text, for an empty set) takes the way below.
+        // copied (MargePlume). A byte of the list that needs nothing (a non-ASCII byte of an
+        // 8-bit text, for an empty set) is left as it is by TexteAuxPlaces.
         const size_t n = texte.size();
         if (n <= 16) {
             char* const d = p;
@@ -813,7 +813,7 @@ void TGestionnaireBDD::AjouteTable(std::string_view ligne, bool utf8)
                     break;
                 debut = virgule + 1;
             }
-            table.Champs.reserve(lus.size());
+            table.Champs.reserve(table.Champs.size() + lus.size());
             std::move(lus.begin(), lus.end(), std::back_inserter(table.Champs));
             lus.clear();
         }
