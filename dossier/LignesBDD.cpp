@@ -4,8 +4,12 @@
 #include <cassert>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/Chaines.h"
 #include "dossier/GestionnaireBDD.h"
@@ -20,15 +24,20 @@ constexpr std::string_view DoublePoint = "%doublePoint%";
 constexpr std::string_view PointVirgule = "%pointVirgule%";
 constexpr std::string_view Virgule = "%virgule%";
 constexpr std::string_view Euro = "%EURO%";
-// A set of ASCII bytes: for each byte, 1 when it is one of them, 2 when it is not ASCII.
+// A set of at most three ASCII bytes: for each byte, 1 when it is one of them, 2 when it is not
+// ASCII; `liste` holds the set (an empty set a byte that is not ASCII, repeated).
 struct Octets {
     unsigned char genre[256] = {};
+    char liste[3] = {'\x80', '\x80', '\x80'};
     constexpr Octets(std::string_view jeu)
     {
         for (int o = 0x80; o < 256; ++o)
             genre[o] = 2;
-        for (const char c : jeu)
-            genre[static_cast<unsigned char>(c)] = 1;
+        for (size_t i = 0; i < jeu.size(); ++i) {
+            genre[static_cast<unsigned char>(jeu[i])] = 1;
+            for (size_t j = i; j < 3; ++j)
+                liste[j] = jeu[i];
+        }
     }
 };
 constexpr Octets Aucun{""};
@@ -54,12 +63,16 @@ constexpr Octets PremieresLettres{"TNSPQCMRF"};
     return i;
 }
 
-// Writes into memory reserved beforehand (AjouteBorne).
+// Bytes a Plume's memory must hold after its bound: Plume::Texte reads up to 16 bytes from
+// where it writes a text of 16 bytes or less.
+constexpr size_t MargePlume = 16;
+
+// Writes into memory reserved beforehand (AjouteBorne), MargePlume bytes more than the bound.
 struct Plume {
     char* p;
 
     void Car(char c) { *p++ = c; }
-    void Mot(std::string_view mot)
+    [[gnu::always_inline]] void Mot(std::string_view mot)
     {
         // Most texts are short: two overlapping copies of fixed size cost less than a call.
         const size_t n = mot.size();
@@ -82,7 +95,62 @@ struct Plume {
     void Nombre(long long v) { p = std::to_chars(p, p + 24, v).ptr; }
     // The text, with a backslash before every character of `separateurs`, converted to UTF-8
     // when `utf8` (escaping comes before conversion; the separators are ASCII).
-    void Texte(std::string_view texte, bool utf8, const Octets& separateurs = Aucun)
+    [[gnu::always_inline]] void Texte(std::string_view texte, bool utf8, const Octets& separateurs = Aucun)
+    {
+#if defined(__SSE2__)
+        // Most texts are short and need nothing: copied whole, then looked over where they were
+        // copied (MargePlume). A byte of the list that needs nothing (a non-ASCII byte of an
+        // 8-bit text, for an empty set) is left as it is by TexteAuxPlaces.
+        const size_t n = texte.size();
+        if (n <= 16) {
+            char* const d = p;
+            Mot(texte);
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+            const __m128i egaux = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(separateurs.liste[0])),
+                             _mm_cmpeq_epi8(v, _mm_set1_epi8(separateurs.liste[1]))),
+                _mm_cmpeq_epi8(v, _mm_set1_epi8(separateurs.liste[2])));
+            const unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(utf8 ? _mm_or_si128(egaux, v) : egaux)) &
+                                  ((1u << n) - 1);
+            if (bits == 0)
+                return;
+            p = d;
+            TexteAuxPlaces(texte, bits, utf8, separateurs);
+            return;
+        }
+#endif
+        TexteLent(texte, utf8, separateurs);
+    }
+    // Texte, the bytes that may need escaping or converting at the places of the bits set.
+    [[gnu::noinline]] void TexteAuxPlaces(std::string_view texte, unsigned places, bool utf8, const Octets& separateurs)
+    {
+        size_t debut = 0;
+        for (; places; places &= places - 1) {
+            const size_t i = static_cast<size_t>(__builtin_ctz(places));
+            const unsigned char o = static_cast<unsigned char>(texte[i]);
+            const bool separateur = separateurs.genre[o] == 1;
+            if (!separateur && !(utf8 && o >= 0x80))
+                continue;  // a byte of the list that needs nothing
+            Mot(texte.substr(debut, i - debut));
+            Special(o, separateur, utf8);
+            debut = i + 1;
+        }
+        Mot(texte.substr(debut));
+    }
+    // A byte that needs escaping (`separateur`) or converting to UTF-8.
+    void Special(unsigned char o, bool separateur, bool utf8)
+    {
+        if (separateur)
+            Car('\\');
+        if (utf8 && o >= 0x80) {
+            std::string u;
+            plat::AjouteUtf8(u, plat::AnsiVersUnicode(o));
+            Mot(u);
+        } else {
+            Car(static_cast<char>(o));
+        }
+    }
+    [[gnu::noinline]] void TexteLent(std::string_view texte, bool utf8, const Octets& separateurs)
     {
         // Runs of bytes that need neither are copied whole.
         const unsigned char masque = utf8 ? 3 : 1;
@@ -91,19 +159,11 @@ struct Plume {
             return;
         }
         size_t debut = 0;
-        for (size_t i = Prochain(separateurs, texte, 0, masque); i < texte.size();
+        for (size_t i = Prochain(separateurs, texte, debut, masque); i < texte.size();
              i = Prochain(separateurs, texte, debut, masque)) {
             const unsigned char o = static_cast<unsigned char>(texte[i]);
             Mot(texte.substr(debut, i - debut));
-            if (separateurs.genre[o] == 1)
-                Car('\\');
-            if (utf8 && o >= 0x80) {
-                std::string u;
-                plat::AjouteUtf8(u, plat::AnsiVersUnicode(o));
-                Mot(u);
-            } else {
-                Car(texte[i]);
-            }
+            Special(o, separateurs.genre[o] == 1, utf8);
             debut = i + 1;
         }
         Mot(texte.substr(debut));
@@ -124,7 +184,9 @@ void AjouteBorne(std::string& s, size_t borne, F&& ecrit)
 {
     char pile[1024];
     std::unique_ptr<char[]> tas;
-    char* const debut = borne <= sizeof pile ? pile : (tas = std::make_unique_for_overwrite<char[]>(borne)).get();
+    char* const debut = borne + MargePlume <= sizeof pile
+                            ? pile
+                            : (tas = std::make_unique_for_overwrite<char[]>(borne + MargePlume)).get();
     Plume plume{debut};
     ecrit(plume);
     assert(plume.p <= debut + borne);
@@ -215,7 +277,7 @@ bool CodeStandard(std::string_view code)
 }
 
 // Writes "TEXTE|" code "=" text, the separators of both escaped.
-void EcritLibelle(Plume& e, const TBDDTexteEnClair& libelle, bool utf8)
+[[gnu::always_inline]] inline void EcritLibelle(Plume& e, const TBDDTexteEnClair& libelle, bool utf8)
 {
     e.Mot("TEXTE|");
     e.Texte(libelle.CodeLangue, utf8, SeparateursLibelle);
@@ -242,11 +304,18 @@ std::unique_ptr<TBDDTexteEnClair> LitLibelle(std::string_view partie, bool utf8)
     // The text's tokens are restored in the label itself ("GB", stored as "EN", is standard as
     // both).
     const std::string_view code = partie.substr(0, egal);
-    const std::string_view brut = egal == std::string_view::npos ? std::string_view() : partie.substr(egal + 1);
+    std::string_view brut = egal == std::string_view::npos ? std::string_view() : partie.substr(egal + 1);
+    if (brut.find('%') != std::string_view::npos) {
+        // Restored before the label is made (the label's text is then often short enough to
+        // need no memory of its own).
+        thread_local std::string restaure;
+        restaure.assign(brut);
+        RestaureSeparateurs(restaure);
+        brut = restaure;
+    }
     auto libelle = utf8 ? std::make_unique<TBDDTexteEnClair>(plat::Utf8VersAnsi(code), brut)
                         : std::make_unique<TBDDTexteEnClair>(code, brut);
     std::string& texte = libelle->Texte;
-    RestaureSeparateurs(texte);
     if (!CodeStandard(libelle->CodeLangue))
         libelle->TexteUTF8 = texte;
     else if (utf8)
@@ -382,10 +451,11 @@ void AjouteNombre(std::string& s, long long v)
 // --- field descriptor
 
 TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
-    : Type(), Taille(), Cle(), Table(table)
+    : Type(), Taille(), Cle(1, 'N'), Table(table)
 {
     const size_t ouvrante = d.find('(');
     if (ouvrante == std::string_view::npos) {
+        Cle.clear();
         Nom = DepuisUtf8(d, utf8);
         return;
     }
@@ -401,7 +471,7 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
         std::memcpy(n, nomTable.data(), nomTable.size());
         n[nomTable.size()] = '.';
         std::memcpy(n + nomTable.size() + 1, court.data(), court.size());
-        Nom.assign(n, taille);
+        Nom = std::string(n, taille);  // made at its size (assign would go through a replacement)
     }
     std::string_view interieur = d.substr(ouvrante + 1);
     if (!interieur.empty()) {
@@ -464,7 +534,6 @@ TChampBDD::TChampBDD(TTableBDD* table, std::string_view d, bool utf8)
     // The parts between ":" (empty ones kept; none in an empty text). Type, key and size are
     // ASCII; they are decoded all the same, as they are written encoded, so that other bytes
     // are not encoded once more at each save.
-    Cle.push_back('N');
     size_t debut = 0;
     for (size_t i = 0; !interieur.empty(); ++i) {
         const size_t deuxPoints = interieur.find(':', debut);
@@ -492,81 +561,101 @@ std::string TChampBDD::DonneDescripteur(bool utf8) const
     return s;
 }
 
-void TChampBDD::AjouteDescripteur(std::string& s, bool utf8) const
+namespace {
+
+// A field's name after its table's name and "." (a table name may hold a "."), else after the
+// first ".".
+std::string_view NomCourt(const TChampBDD& c)
 {
-    // The name after its table's name and "." (a table name may hold a "."), else after the
-    // first ".".
-    std::string_view court = Nom;
-    if (Table && court.size() > Table->Nom.size() && CommencePar(court, Table->Nom) && court[Table->Nom.size()] == '.')
-        court.remove_prefix(Table->Nom.size() + 1);
+    std::string_view court = c.Nom;
+    const TTableBDD* const t = c.Table;
+    if (t && court.size() > t->Nom.size() && CommencePar(court, t->Nom) && court[t->Nom.size()] == '.')
+        court.remove_prefix(t->Nom.size() + 1);
     else if (const size_t point = court.find('.'); point != std::string_view::npos)
         court.remove_prefix(point + 1);
-    // Every text at its bound, and the words and numbers (under 200 bytes together).
-    size_t borne = 256 + Borne(court.size() + Type.size() + Cle.size() + Taille.size() + SymboleMonetaire.size() +
-                               Requete.size() + FichierQRBAide.size() + CleAide.size());
-    for (const auto& t : Textes)
+    return court;
+}
+
+// What EcritDescripteur may write: every text at its bound (the whole name for its short
+// name), and the words and numbers (under 200 bytes together).
+size_t BorneDescripteur(const TChampBDD& c)
+{
+    size_t borne = 256 + Borne(c.Nom.size() + c.Type.size() + c.Cle.size() + c.Taille.size() +
+                               c.SymboleMonetaire.size() + c.Requete.size() + c.FichierQRBAide.size() +
+                               c.CleAide.size());
+    for (const auto& t : c.Textes)
         if (t)
             borne += 1 + BorneLibelle(*t);
-    AjouteBorne(s, borne, [&](Plume& e) {
-        // The separators of the fields list and of the line are escaped in every part: the
-        // reader restores them in a descriptor, which it would split otherwise.
-        auto type = [this](char t) { return Type.size() == 1 && Type[0] == t; };
-        e.Texte(court, utf8, SeparateursChamps);
-        e.Car('(');
-        e.Texte(Type, utf8, SeparateursChamps);
+    return borne;
+}
+
+void EcritDescripteur(Plume& e, const TChampBDD& c, std::string_view court, bool utf8)
+{
+    // The separators of the fields list and of the line are escaped in every part: the
+    // reader restores them in a descriptor, which it would split otherwise.
+    auto type = [&c](char t) { return c.Type.size() == 1 && c.Type[0] == t; };
+    e.Texte(court, utf8, SeparateursChamps);
+    e.Car('(');
+    e.Texte(c.Type, utf8, SeparateursChamps);
+    e.Car(':');
+    e.Texte(c.Cle, utf8, SeparateursChamps);
+    if (!c.Taille.empty()) {
         e.Car(':');
-        e.Texte(Cle, utf8, SeparateursChamps);
-        if (!Taille.empty()) {
+        e.Texte(c.Taille, utf8, SeparateursChamps);
+    }
+    if (type('N') || type('R') || (type('V') && c.TypeVirtuel == 2)) {
+        if (c.TypeNum == 3) {
+            e.Mot(":TYPE_NUM=1");
+        } else if (c.TypeNum == 2) {
+            e.Mot(":TYPE_NUM=2:SYMB_MON=");
+            if (utf8 && c.SymboleMonetaire == plat::EuroAnsi)
+                e.Mot(Euro);
+            else
+                e.Texte(c.SymboleMonetaire, false, SeparateursChamps);
+        }
+        if (c.SymboleDevant)
+            e.Mot(":POS_SYMB=1");
+        e.Mot(":NB_DEC=");
+        e.Nombre(c.NbDecimales);
+    } else if ((c.TypeAlpha != 0 && type('A')) || (type('V') && c.TypeVirtuel == 1)) {
+        e.Mot(":TYPE_ALPHA=");
+        e.Nombre(c.TypeAlpha);
+    }
+    if (type('V') && !c.Requete.empty()) {
+        e.Mot(":REQUETE=");
+        e.Texte(c.Requete, utf8, SeparateursChamps);
+        e.Mot(":TYPE_VIRTUEL=");
+        e.Nombre(c.TypeVirtuel);
+    }
+    if (type('M') && c.FormatMemoHTML) {
+        e.Mot(":FORMAT_MEMO=HTML");
+        if (c.MemoGrandeTaille)
+            e.Mot(":MEMO_GRANDE_TAILLE=1");
+    }
+    if (!c.FichierQRBAide.empty() && !c.CleAide.empty()) {
+        e.Mot(":QRB_AIDE=");
+        e.Texte(c.FichierQRBAide, utf8, SeparateursChamps);
+        e.Mot(":CLE_AIDE=");
+        e.Texte(c.CleAide, utf8, SeparateursChamps);
+    }
+    if (c.SuppressionParParent)
+        e.Mot(":SUP_PAR=1");
+    if (c.MotPasseChiffre)
+        e.Mot(":MP_CODE=1");
+    for (const auto& t : c.Textes) {
+        if (t && !t->Texte.empty()) {
             e.Car(':');
-            e.Texte(Taille, utf8, SeparateursChamps);
+            EcritLibelle(e, *t, utf8);
         }
-        if (type('N') || type('R') || (type('V') && TypeVirtuel == 2)) {
-            if (TypeNum == 3) {
-                e.Mot(":TYPE_NUM=1");
-            } else if (TypeNum == 2) {
-                e.Mot(":TYPE_NUM=2:SYMB_MON=");
-                if (utf8 && SymboleMonetaire == plat::EuroAnsi)
-                    e.Mot(Euro);
-                else
-                    e.Texte(SymboleMonetaire, false, SeparateursChamps);
-            }
-            if (SymboleDevant)
-                e.Mot(":POS_SYMB=1");
-            e.Mot(":NB_DEC=");
-            e.Nombre(NbDecimales);
-        } else if ((TypeAlpha != 0 && type('A')) || (type('V') && TypeVirtuel == 1)) {
-            e.Mot(":TYPE_ALPHA=");
-            e.Nombre(TypeAlpha);
-        }
-        if (type('V') && !Requete.empty()) {
-            e.Mot(":REQUETE=");
-            e.Texte(Requete, utf8, SeparateursChamps);
-            e.Mot(":TYPE_VIRTUEL=");
-            e.Nombre(TypeVirtuel);
-        }
-        if (type('M') && FormatMemoHTML) {
-            e.Mot(":FORMAT_MEMO=HTML");
-            if (MemoGrandeTaille)
-                e.Mot(":MEMO_GRANDE_TAILLE=1");
-        }
-        if (!FichierQRBAide.empty() && !CleAide.empty()) {
-            e.Mot(":QRB_AIDE=");
-            e.Texte(FichierQRBAide, utf8, SeparateursChamps);
-            e.Mot(":CLE_AIDE=");
-            e.Texte(CleAide, utf8, SeparateursChamps);
-        }
-        if (SuppressionParParent)
-            e.Mot(":SUP_PAR=1");
-        if (MotPasseChiffre)
-            e.Mot(":MP_CODE=1");
-        for (const auto& t : Textes) {
-            if (t && !t->Texte.empty()) {
-                e.Car(':');
-                EcritLibelle(e, *t, utf8);
-            }
-        }
-        e.Car(')');
-    });
+    }
+    e.Car(')');
+}
+
+} // namespace
+
+void TChampBDD::AjouteDescripteur(std::string& s, bool utf8) const
+{
+    AjouteBorne(s, BorneDescripteur(*this), [&](Plume& e) { EcritDescripteur(e, *this, NomCourt(*this), utf8); });
 }
 
 // --- notification item
@@ -616,19 +705,38 @@ std::string TTableBDD::DonneLigne(std::string_view ligneDependants, bool utf8) c
     s.reserve(Nom.size() + 64 * Champs.size() + 64);
     s += Nom;
     s += ';';
-    bool premier = true;
-    for (const auto& c : Champs) {
-        if (!c)
-            continue;
-        if (!premier)
-            s += ',';
-        premier = false;
-        c->AjouteDescripteur(s, utf8);
+    // The fields item written through a buffer on the stack, appended when the next
+    // descriptor's bound would not fit (a descriptor larger than the buffer on its own).
+    {
+        constexpr size_t Lot = 8192;
+        char pile[Lot + MargePlume];
+        Plume e{pile};
+        bool premier = true;
+        for (const auto& c : Champs) {
+            if (!c)
+                continue;
+            const size_t borne = 1 + BorneDescripteur(*c);
+            if (static_cast<size_t>(e.p - pile) + borne > Lot) {
+                s.append(pile, e.p);
+                e.p = pile;
+            }
+            if (!premier)
+                e.Car(',');
+            premier = false;
+            if (borne > Lot) {
+                s.append(pile, e.p);
+                e.p = pile;
+                c->AjouteDescripteur(s, utf8);
+            } else {
+                EcritDescripteur(e, *c, NomCourt(*c), utf8);
+            }
+        }
+        s.append(pile, e.p);
     }
     s += ';';
     AjouteNombre(s, Numero);
     s += AccesPublicAutorise ? ";1;" : ";0;";
-    premier = true;
+    bool premier = true;
     for (const auto& t : Textes) {
         if (!t || t->Texte.empty())
             continue;
@@ -670,6 +778,7 @@ void TGestionnaireBDD::AjouteTable(std::string_view ligne, bool utf8)
     std::string_view champsDirects;
     const bool direct = EchappementsDirects(ligne);
     if (direct) {
+        items.reserve(16);  // the ten items of a Table line
         const size_t finNom = FinItem(ligne, 0);
         items.push_back(Masque(ligne.substr(0, finNom), nomMasque));
         if (finNom != std::string_view::npos) {
@@ -690,17 +799,23 @@ void TGestionnaireBDD::AjouteTable(std::string_view ligne, bool utf8)
 
     if (direct) {
         if (!champsDirects.empty()) {
-            std::string tampon;
+            // Gathered first, so that the list is made at its size (without regrowing).
+            thread_local TListeChamps lus;
+            thread_local std::string tampon;  // keeps its memory from one line to the next
+            lus.clear();
             size_t debut = 0;
             for (size_t virgule = FinDescripteur(champsDirects, 0);; virgule = FinDescripteur(champsDirects, debut)) {
                 const std::string_view d = champsDirects.substr(debut, virgule == std::string_view::npos
                                                                              ? std::string_view::npos
                                                                              : virgule - debut);
-                table.Champs.push_back(std::make_unique<TChampBDD>(&table, DescripteurRestaure(d, tampon), utf8));
+                lus.push_back(std::make_unique<TChampBDD>(&table, DescripteurRestaure(d, tampon), utf8));
                 if (virgule == std::string_view::npos)
                     break;
                 debut = virgule + 1;
             }
+            table.Champs.reserve(table.Champs.size() + lus.size());
+            std::move(lus.begin(), lus.end(), std::back_inserter(table.Champs));
+            lus.clear();
         }
     } else if (const std::string_view champs = Element(items, 1); !champs.empty()) {
         std::string masquee;

@@ -614,15 +614,51 @@ void FichierTemporaire::Abandonne()
     }
 }
 
-bool EcritFichierAtomique(std::string_view chemin, std::string_view contenu)
+void EcritureTamponnee::Verse()
+{
+    if (plein_ > 0)
+        ok_ = ok_ && EcritBrut(fd_, tampon_.get(), plein_) == static_cast<int64_t>(plein_);
+    plein_ = 0;
+}
+
+void EcritureTamponnee::AjouteLent(std::string_view octets)
+{
+    if (octets.empty())
+        return;
+    if (octets.size() > Capacite - plein_)
+        Verse();
+    if (octets.size() > Capacite) {
+        ok_ = ok_ && EcritBrut(fd_, octets.data(), octets.size()) == static_cast<int64_t>(octets.size());
+        return;
+    }
+    if (!tampon_)
+        tampon_ = std::make_unique_for_overwrite<char[]>(Capacite);
+    std::memcpy(tampon_.get() + plein_, octets.data(), octets.size());
+    plein_ += octets.size();
+}
+
+bool EcritureTamponnee::Termine()
+{
+    Verse();
+    return ok_;
+}
+
+bool EcritFichierAtomique(std::string_view chemin, void (*ecrit)(EcritureTamponnee&, void*), void* contexte)
 {
     gErreur = 0;
     FichierTemporaire tmp(chemin);
     if (tmp.Descripteur() < 0)
         return false;
-    if (EcritBrut(tmp.Descripteur(), contenu.data(), contenu.size()) != static_cast<int64_t>(contenu.size()))
+    EcritureTamponnee e(tmp.Descripteur());
+    ecrit(e, contexte);
+    if (!e.Termine())
         return false;
     return tmp.Valide();
+}
+
+bool EcritFichierAtomique(std::string_view chemin, std::string_view contenu)
+{
+    return EcritFichierAtomique(chemin, [contenu](EcritureTamponnee& e) { e.Ajoute(contenu); });
 }
 
 RepertoireTemporairePrive::RepertoireTemporairePrive(std::string_view parent, std::string_view prefixe)

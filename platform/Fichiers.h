@@ -12,10 +12,12 @@
 // failure of this layer on the calling thread is DerniereErreurFichier(). Sharing modes and
 // byte-range locks of the original platform have no counterpart here.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace plat {
@@ -153,7 +155,50 @@ private:
     std::optional<uint32_t> permissions_;
 };
 
-// Writes a whole file through a FichierTemporaire.
+// Bytes pushed into a descriptor through a buffer of 64 KiB (taken at the first short piece);
+// a piece longer than the buffer is written at once. After a refused write the rest is
+// dropped and Termine() is false (error set).
+class EcritureTamponnee {
+public:
+    explicit EcritureTamponnee(int fd) : fd_(fd) {}
+    EcritureTamponnee(const EcritureTamponnee&) = delete;
+    EcritureTamponnee& operator=(const EcritureTamponnee&) = delete;
+
+    void Ajoute(std::string_view octets)
+    {
+        if (!octets.empty() && octets.size() <= Capacite - plein_ && tampon_) {
+            std::memcpy(tampon_.get() + plein_, octets.data(), octets.size());
+            plein_ += octets.size();
+        } else {
+            AjouteLent(octets);
+        }
+    }
+    // Writes what the buffer holds: true when every write went through.
+    bool Termine();
+
+private:
+    static constexpr size_t Capacite = 65536;
+    void AjouteLent(std::string_view octets);
+    void Verse();
+
+    int fd_;
+    std::unique_ptr<char[]> tampon_;
+    size_t plein_ = 0;
+    bool ok_ = true;
+};
+
+// Writes a whole file through a FichierTemporaire (made, written, flushed, renamed over the
+// target; false with the error set leaves the target whole). `ecrit(e)` pushes the bytes into e.
+bool EcritFichierAtomique(std::string_view chemin, void (*ecrit)(EcritureTamponnee&, void*), void* contexte);
+template <class F>
+bool EcritFichierAtomique(std::string_view chemin, F&& ecrit)
+    requires std::is_invocable_v<F&, EcritureTamponnee&>
+{
+    return EcritFichierAtomique(
+        chemin, [](EcritureTamponnee& e, void* f) { (*static_cast<std::remove_reference_t<F>*>(f))(e); },
+        const_cast<void*>(static_cast<const void*>(&ecrit)));
+}
+// The same with the whole text.
 bool EcritFichierAtomique(std::string_view chemin, std::string_view contenu);
 // Why writing `chemin` failed with the system error `erreur`, as a short French text for the
 // messages: "disque plein" (no space or quota left), "fichier en lecture seule" (the file is

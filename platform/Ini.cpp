@@ -682,38 +682,12 @@ bool FichierIni::Sauve()
         modifie_ = false;
         return true;
     }
-    // Written as EcritFichierAtomique writes a text, the lines going through a buffer of their
-    // own (no copy of the whole file in memory).
-    FixeErreurFichier(0);
-    FichierTemporaire tmp(chemin_);
-    bool ecrit = tmp.Descripteur() >= 0;
-    if (ecrit) {
-        constexpr size_t Capacite = 65536;
-        const auto tampon = std::make_unique_for_overwrite<char[]>(Capacite);
-        size_t plein = 0;
-        auto verse = [&] {
-            ecrit = ecrit && EcritBrut(tmp.Descripteur(), tampon.get(), plein) == static_cast<int64_t>(plein);
-            plein = 0;
-        };
-        auto ajoute = [&](std::string_view t) {
-            if (t.empty())
-                return;
-            if (plein + t.size() > Capacite)
-                verse();
-            if (t.size() > Capacite) {
-                ecrit = ecrit && EcritBrut(tmp.Descripteur(), t.data(), t.size()) == static_cast<int64_t>(t.size());
-                return;
-            }
-            std::memcpy(tampon.get() + plein, t.data(), t.size());
-            plein += t.size();
-        };
-        PourChaqueLigneEcrite([&ajoute](std::string_view texte, std::string_view fin) {
-            ajoute(texte);
-            ajoute(fin);
+    const bool ecrit = EcritFichierAtomique(chemin_, [this](EcritureTamponnee& e) {
+        PourChaqueLigneEcrite([&e](std::string_view texte, std::string_view fin) {
+            e.Ajoute(texte);
+            e.Ajoute(fin);
         });
-        verse();
-        ecrit = ecrit && tmp.Valide();
-    }
+    });
     if (!ecrit) {
         erreur_ = DerniereErreurFichier();
         return false;

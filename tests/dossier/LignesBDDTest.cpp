@@ -1,6 +1,7 @@
 // Table, Trigger, Procedure and site lines of [BDD], read and written back byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <random>
 
@@ -173,6 +174,56 @@ TEST(Descripteur, LePlusLargeReluTelQuel)
         ASSERT_EQ(bdd.Tables[0]->Champs.size(), 1u) << d;
         EXPECT_TRUE(bdd.Tables[0]->Champs[0]->MemeContenu(c)) << d;
         EXPECT_EQ(bdd.Tables[0]->Champs[0]->DonneDescripteur(utf8), d);
+    }
+}
+
+// A separator or an 8-bit byte at every place of texts of 0 to 33 bytes (the writer looks
+// sixteen bytes at a time), among fields whose descriptors go beyond the writer's buffer.
+TEST(LigneTable, SeparateurAChaquePlaceRelu)
+{
+    TTableBDD table("T");
+    auto ajoute = [&table](const std::string& texte, char special) {
+        auto c = std::make_unique<TChampBDD>(&table);
+        c->Nom = "T.C" + std::to_string(table.Champs.size()) + texte;
+        c->Taille = "1" + texte;
+        std::string libelle = "x" + texte;
+        std::replace(libelle.begin(), libelle.end(), special, special == ',' ? ':' : special);
+        c->Textes.push_back(std::make_unique<TBDDTexteEnClair>("FR", libelle, ""));
+        table.Champs.push_back(std::move(c));
+    };
+    for (const char special : {',', ';', '\x80', '\xE9'}) {
+        for (size_t n = 0; n < 34; ++n) {
+            for (size_t place = 0; place <= n; ++place) {
+                std::string texte(n, 'a');
+                if (place < n)
+                    texte[place] = special;
+                ajoute(texte, special);
+            }
+        }
+        // 3 x 3,000 bytes of separators: more than the buffer of a descriptor or of the item.
+        auto grand = std::make_unique<TChampBDD>(&table);
+        grand->Nom = "T.G";
+        grand->Type = "V";
+        grand->Requete = std::string(3000, special);
+        table.Champs.push_back(std::move(grand));
+    }
+    for (bool utf8 : {false, true}) {
+        const std::string ligne = table.DonneLigne("", utf8);
+        TGestionnaireBDD bdd("d");
+        if (utf8)
+            bdd.AjouteTableDepuisLigneUTF8(ligne);
+        else
+            bdd.AjouteTableDepuisLigne(ligne);
+        const TTableBDD& relue = *bdd.Tables[0];
+        ASSERT_EQ(relue.Champs.size(), table.Champs.size());
+        for (size_t i = 0; i < table.Champs.size(); ++i)
+            ASSERT_TRUE(relue.Champs[i]->MemeContenu(*table.Champs[i])) << i << " utf8=" << utf8;
+        EXPECT_EQ(relue.DonneLigne("", utf8), ligne);
+        // Each descriptor as written alone.
+        std::string champs;
+        for (const auto& c : table.Champs)
+            champs += (champs.empty() ? "" : ",") + c->DonneDescripteur(utf8);
+        EXPECT_NE(ligne.find(";" + champs + ";"), std::string::npos);
     }
 }
 
