@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "base/AnalyseFichier.h"
 #include "base/ListeTabStrings.h"
 #include "dossier/GestionnaireBDD.h"
 #include "zones/DescripteurZone.h"

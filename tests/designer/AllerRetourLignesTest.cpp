@@ -200,8 +200,6 @@ TEST_F(AllerRetourLignes, ContainersOfOneIdentifierKeepTheirZones)
     EXPECT_EQ(Sauve(premier), premier);
 }
 
-} // namespace
-
 // Texts the zone's format writes as they stand (colours, fonts, key names, picture names) are
 // escaped when they hold a "," or a bracket, so a value read from "\\," (a backslash, then an
 // escaped comma) keeps its backslash and its comma at every save.
@@ -234,3 +232,5 @@ TEST_F(AllerRetourLignes, LineEndingInTheFormsEndMarkerStaysInTheForm)
     EXPECT_EQ(premier, Ecran(sauve));
     EXPECT_EQ(Sauve(premier), premier);
 }
+
+} // namespace
