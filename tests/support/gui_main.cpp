@@ -8,6 +8,15 @@
 #include "platform/qt/PolicesQt.h"
 #include "platform/qt/QtPlatform.h"
 
+// Address-sanitizer defaults of the GUI tests (read before main when the sanitizer is linked in;
+// unused otherwise). The browser engine frees some of its objects through a type of another size,
+// which the sanitizer reports now and then as the engine tears a page down; that code is not ours,
+// so these binaries leave that one check off (the model tests keep it).
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
