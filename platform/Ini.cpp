@@ -607,7 +607,7 @@ int FichierIni::EffaceSerie(std::string_view section, std::string_view prefixe, 
         // The text "%d" writes: digits without a leading zero (or "0" alone).
         bool ok = !chiffres.empty() && chiffres.size() <= 10 && (chiffres.size() == 1 || chiffres.front() != '0');
         long long v = 0;
-        for (char ch : chiffres) {
+        for (char ch : ok ? chiffres : std::string_view()) {
             if (ch < '0' || ch > '9') {
                 ok = false;
                 break;

@@ -257,7 +257,9 @@ TEST(Ini, BatchDeletesANumberedSeriesAndSavesOnce)
     std::string contenu = "[GENERAL]\r\nTable1=garde\r\n[BDD]\r\n";
     for (int i = 1; i <= 2500; ++i)
         contenu += "Table" + std::to_string(i) + "=T" + std::to_string(i) + "\r\n";
-    contenu += "table5=doublon\r\nTable07=zero\r\nTableX=lettre\r\nTable=rien\r\nTrigger1=t\r\n";
+    // Digits beyond a whole number are not a number of the series.
+    contenu += "table5=doublon\r\nTable07=zero\r\nTableX=lettre\r\nTable=rien\r\nTable66666666666666666666=long\r\n"
+               "Trigger1=t\r\n";
     WriteBytes(f, contenu);
 
     FichierIni ini(f);
@@ -271,7 +273,8 @@ TEST(Ini, BatchDeletesANumberedSeriesAndSavesOnce)
     std::string attendu = "[GENERAL]\r\nTable1=garde\r\n[BDD]\r\n";
     for (int i = 2001; i <= 2500; ++i)
         attendu += "Table" + std::to_string(i) + "=T" + std::to_string(i) + "\r\n";
-    attendu += "table5=doublon\r\nTable07=zero\r\nTableX=lettre\r\nTable=rien\r\nTrigger1=t\r\nTable1=nouvelle\r\n";
+    attendu += "table5=doublon\r\nTable07=zero\r\nTableX=lettre\r\nTable=rien\r\nTable66666666666666666666=long\r\n"
+               "Trigger1=t\r\nTable1=nouvelle\r\n";
     EXPECT_EQ(ReadBytes(f), attendu);
 
     // The same result through single deletions of the free functions.
