@@ -1,6 +1,7 @@
 // One form of 5,000 zone lines of mixed types (labels, inputs, memos, check boxes, combo boxes,
 // pictures without file, buttons, and lines kept as read) opened into its design window
-// offscreen, and saved. Goal: open under 300 ms, save under 50 ms.
+// offscreen, and saved. The open is timed until the event loop is idle (the posted events the new
+// widgets caused delivered). Goal: open under 300 ms, save under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "designer/EcritureFormulaire.h"
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "tests/designer/ServicesInstalles.h"
+#include "tests/support/AttenteRepos.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/ParamGeneraux.h"
 #include "dossier/ParamLangues.h"
@@ -159,6 +161,10 @@ void BM_Ouverture(benchmark::State& state)
     Texte();
     for (auto _ : state) {
         std::unique_ptr<TStructureQRB> doc = Ouvre();
+        if (!vttest::AttendsRepos()) {
+            state.SkipWithError("event loop never idle");
+            break;
+        }
         state.PauseTiming();
         Ferme(doc);
         state.ResumeTiming();

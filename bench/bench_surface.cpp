@@ -3,22 +3,38 @@
 // - A screen QRB of 20 forms (one per context) holding 5,000 zone lines of mixed types; goal: open
 //   under 300 ms, the first open of a process included (BM_PremiereOuverture, one open, to be run
 //   in a fresh process).
-// - Huge screens, opened and shown (the page painted): up to 100,000 zones on one form, goal under
-//   10 s and at most 5 KB of memory a zone; up to 10,000 containers each inside the one before,
-//   goal under 5 s.
+// - Huge screens, opened on the shown page until the event loop is idle (what the user waits for),
+//   each figure in a fresh process of its own: up to 100,000 zones on one form, goal under 10 s
+//   (20,000: under 2 s), at most 5 KB of memory a zone, and the CPU time a zone within 1.5 times
+//   that of 1,000 zones; up to 10,000 containers each inside the one before, goal under 5 s and
+//   the time a container within 1.5 times that of 100.
+// - The 5,000-zone screen opened and shown until idle against Qt's form loader loading and
+//   showing a .ui of as many widgets as the screen made, both in fresh processes of the same run;
+//   goal: at most 0.3 times the loader, on the first load of a process and on later loads.
 // - The arrow key moving 100 selected zones; goal: under 1 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QScrollArea>
+#if VT_BENCH_CHARGEUR_UI
+#include <QUiLoader>
+#endif
 
 #include "designer/EcritureFormulaire.h"
 #include "designer/GestionnaireFenetrePerso.h"
@@ -28,6 +44,7 @@
 #include "designer/qt/GestionnaireFenetrePersoQt.h"
 #include "designer/qt/ServicesFenPrinc.h"
 #include "tests/designer/ServicesInstalles.h"
+#include "tests/support/AttenteRepos.h"
 #include "platform/Services.h"
 #include "platform/qt/PolicesQt.h"
 #include "qrb/StructQRB.h"
@@ -249,49 +266,277 @@ void BM_OuvertureEcran(benchmark::State& state)
 }
 BENCHMARK(BM_OuvertureEcran)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Opens `chemin` and shows the page (painted once), timed; closes it untimed. Counters: the
-// resident memory the open added, per zone.
-void OuvreEtMontre(benchmark::State& state, const std::string& chemin, int zones)
+// --- Figures measured in a fresh process ---------------------------------------------------------
+// The benchmark runs this program again with VT_BENCH_ENFANT="<figure> <number>"; the child measures
+// one figure from its start (nothing left over from an earlier open) and prints its numbers.
+
+double TempsCPU()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double TempsReel()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Widgets under `w`.
+double Widgets(const QWidget& w)
+{
+    return static_cast<double>(w.findChildren<QWidget*>().size());
+}
+
+// One open until idle: CPU and wall seconds, resident memory added, widgets made.
+struct Mesure {
+    double cpu = -1;
+    double reel = 0;
+    double octets = 0;
+    double widgets = 0;
+};
+
+// Opens `chemin` on the shown page and runs the event loop until it is idle.
+Mesure OuvreJusquAuRepos(Environnement& e, const std::string& chemin)
+{
+    Mesure m;
+    e.page.container->show();
+    vttest::AttendsRepos();
+    const double widgets = Widgets(*e.page.container);
+    const double memoire = MemoireResidente();
+    const double cpu = TempsCPU();
+    const double reel = TempsReel();
+    if (!e.gestionnaire->ChargeQRB(chemin, nullptr, false) || !vttest::AttendsRepos())
+        return m;
+    m.cpu = TempsCPU() - cpu;
+    m.reel = TempsReel() - reel;
+    m.octets = MemoireResidente() - memoire;
+    m.widgets = Widgets(*e.page.container) - widgets;
+    return m;
+}
+
+void Imprime(const Mesure& m)
+{
+    std::printf("%.6f %.6f %.0f %.0f\n", m.cpu, m.reel, m.octets, m.widgets);
+}
+
+// The mixed widgets of the 5,000-zone screen, as a .ui of `nombre` widgets over the same 20
+// forms, at the zones' places.
+QByteArray InterfaceUi(int nombre)
+{
+    static const char* const classes[] = {"QLabel", "QLineEdit", "QCheckBox", "QComboBox", "QLabel", "QPushButton"};
+    std::ostringstream t;
+    t << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui version=\"4.0\"><class>Ecran</class>"
+         "<widget class=\"QWidget\" name=\"Ecran\"><property name=\"geometry\"><rect><x>0</x><y>0</y>"
+         "<width>1200</width><height>"
+      << 4 * nombre + 800 << "</height></rect></property>";
+    const int parFormulaire = std::max(1, (nombre - NombreFormulaires) / NombreFormulaires);
+    int faits = 0;
+    for (int f = 0; f < NombreFormulaires && faits < nombre; ++f) {
+        t << "<widget class=\"QWidget\" name=\"F" << f << "\"><property name=\"geometry\"><rect><x>0</x><y>"
+          << f * (4 * parFormulaire + 90) << "</y><width>700</width><height>" << 4 * parFormulaire + 40
+          << "</height></rect></property>";
+        ++faits;
+        for (int j = 0; j < parFormulaire && faits < nombre; ++j, ++faits) {
+            const int i = f * parFormulaire + j;
+            t << "<widget class=\"" << classes[i % 6] << "\" name=\"W" << i << "\"><property name=\"geometry\"><rect><x>"
+              << 10 + (i % 7) * 90 << "</x><y>" << 4 * j << "</y><width>80</width><height>17</height></rect></property>";
+            if (i % 6 == 0 || i % 6 == 2 || i % 6 == 5)
+                t << "<property name=\"text\"><string>Texte " << i << "</string></property>";
+            t << "</widget>";
+        }
+        t << "</widget>";
+    }
+    for (; faits < nombre; ++faits)
+        t << "<widget class=\"QLabel\" name=\"R" << faits << "\"/>";
+    t << "</widget><resources/><connections/></ui>\n";
+    return QByteArray::fromStdString(t.str());
+}
+
+// A child's measure: `figure` is "grand", "nid", "ecran" or "chargeur_ui".
+int MesureEnfant(const std::string& figure, int nombre)
 {
     Environnement& e = Env();
-    double memoire = 0;
-    for (auto _ : state) {
-        const double avant = MemoireResidente();
-        if (!e.Ouvre(state, chemin))
-            break;
-        e.page.container->show();
-        e.page.container->repaint();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        memoire = MemoireResidente() - avant;
-        e.page.container->hide();
-        e.Ferme();
-        state.ResumeTiming();
+    if (figure == "grand" || figure == "nid") {
+        const std::string chemin = e.Fichier(figure + std::to_string(nombre) + ".qrb",
+                                             figure == "grand" ? GenereQRB(1, nombre) : GenereNid(nombre));
+        Imprime(OuvreJusquAuRepos(e, chemin));
+        return 0;
     }
-    state.counters["zones"] = zones;
-    state.counters["octets_par_zone"] = memoire / zones;
+    // The first open of the process, then the median of four later opens.
+    std::vector<Mesure> mesures;
+    for (int i = 0; i < 5; ++i) {
+        if (figure == "ecran") {
+            mesures.push_back(OuvreJusquAuRepos(e, e.chemin));
+            e.Ferme();
+        }
+#if VT_BENCH_CHARGEUR_UI
+        else {
+            static const QByteArray ui = InterfaceUi(nombre);
+            QUiLoader chargeur;
+            QBuffer tampon;
+            tampon.setData(ui);
+            e.page.container->show();
+            vttest::AttendsRepos();
+            Mesure m;
+            const double cpu = TempsCPU();
+            const double reel = TempsReel();
+            tampon.open(QIODevice::ReadOnly);
+            QWidget* w = chargeur.load(&tampon);
+            if (!w)
+                return 1;
+            e.page.container->setWidget(w);
+            w->show();
+            vttest::AttendsRepos();
+            m.cpu = TempsCPU() - cpu;
+            m.reel = TempsReel() - reel;
+            m.widgets = Widgets(*w) + 1;
+            mesures.push_back(m);
+            delete e.page.container->takeWidget();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            vttest::AttendsRepos();
+        }
+#endif
+    }
+    if (mesures.empty())
+        return 1;
+    Imprime(mesures.front());
+    std::sort(mesures.begin() + 1, mesures.end(), [](const Mesure& a, const Mesure& b) { return a.cpu < b.cpu; });
+    Imprime(mesures[mesures.size() / 2]);
+    return 0;
 }
 
-// One form of state.range(0) overlapping zones; goal for 100,000: under 10 s, 5 KB a zone.
-void BM_GrandEcran(benchmark::State& state)
+// Runs this program as a child measuring `figure`; its printed measures (none when it failed).
+std::vector<Mesure> LanceEnfant(const std::string& figure, int nombre)
 {
-    const int zones = static_cast<int>(state.range(0));
-    const std::string chemin = Env().Fichier("grand" + std::to_string(zones) + ".qrb", GenereQRB(1, zones));
-    OuvreEtMontre(state, chemin, zones);
-    state.counters["objectif_s"] = 10;
-    state.counters["objectif_octets_par_zone"] = 5 * 1024;
+    int tube[2];
+    if (pipe(tube) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, tube[0]);
+    const std::string variable = "VT_BENCH_ENFANT=" + figure + " " + std::to_string(nombre);
+    std::vector<char*> env;
+    for (char** v = environ; *v; ++v)
+        env.push_back(*v);
+    env.push_back(const_cast<char*>(variable.c_str()));
+    env.push_back(nullptr);
+    char programme[] = "/proc/self/exe";
+    char* args[] = {programme, nullptr};
+    pid_t pid = -1;
+    const int erreur = posix_spawn(&pid, programme, &actions, nullptr, args, env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(tube[1]);
+    std::string sortie;
+    char tampon[256];
+    for (ssize_t n; erreur == 0 && (n = read(tube[0], tampon, sizeof tampon)) > 0;)
+        sortie.append(tampon, static_cast<size_t>(n));
+    close(tube[0]);
+    int statut = 0;
+    if (erreur != 0 || waitpid(pid, &statut, 0) != pid || !WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
+        return {};
+    std::vector<Mesure> mesures;
+    std::istringstream lignes(sortie);
+    for (Mesure m; lignes >> m.cpu >> m.reel >> m.octets >> m.widgets;)
+        mesures.push_back(m);
+    return mesures;
 }
-BENCHMARK(BM_GrandEcran)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// state.range(0) containers each inside the one before; goal for 10,000: under 5 s.
-void BM_ConteneursImbriques(benchmark::State& state)
+// One figure measured in a child process: its CPU time is the iteration's time. Counters: CPU
+// microseconds and resident bytes a zone; `rapport`: the time a zone over that of the first
+// figure of the same family in this run (goal: at most 1.5).
+void FigureEnfant(benchmark::State& state, const std::string& figure, int zones, double& premierParZone)
 {
     const int nombre = static_cast<int>(state.range(0));
-    const std::string chemin = Env().Fichier("nid" + std::to_string(nombre) + ".qrb", GenereNid(nombre));
-    OuvreEtMontre(state, chemin, nombre + 1);
-    state.counters["objectif_s"] = 5;
+    Mesure m;
+    for (auto _ : state) {
+        const std::vector<Mesure> mesures = LanceEnfant(figure, nombre);
+        if (mesures.empty() || mesures[0].cpu < 0) {
+            state.SkipWithError("child process");
+            return;
+        }
+        m = mesures[0];
+        state.SetIterationTime(m.cpu);
+    }
+    const double parZone = m.cpu * 1e6 / zones;
+    if (premierParZone <= 0)
+        premierParZone = parZone;
+    state.counters["zones"] = zones;
+    state.counters["us_cpu_par_zone"] = parZone;
+    state.counters["rapport"] = parZone / premierParZone;
+    state.counters["reel_s"] = m.reel;
+    state.counters["octets_par_zone"] = m.octets / zones;
+    state.counters["widgets"] = m.widgets;
 }
-BENCHMARK(BM_ConteneursImbriques)->Arg(500)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// One form of state.range(0) overlapping zones.
+void BM_GrandEcran(benchmark::State& state)
+{
+    static double premier = 0;
+    const int zones = static_cast<int>(state.range(0));
+    FigureEnfant(state, "grand", zones, premier);
+    state.SetLabel(zones == 100000  ? "goal < 10 s, 5 KB a zone, rapport <= 1.5"
+                   : zones == 20000 ? "goal < 2 s, rapport <= 1.5"
+                                    : "goal: rapport <= 1.5");
+}
+BENCHMARK(BM_GrandEcran)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+// state.range(0) containers each inside the one before.
+void BM_ConteneursImbriques(benchmark::State& state)
+{
+    static double premier = 0;
+    const int nombre = static_cast<int>(state.range(0));
+    FigureEnfant(state, "nid", nombre + 1, premier);
+    state.SetLabel(nombre == 10000 ? "goal < 5 s, rapport <= 1.5" : "goal: rapport <= 1.5");
+}
+BENCHMARK(BM_ConteneursImbriques)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+// The 5,000-zone screen opened and shown until idle, then Qt's form loader loading and showing a
+// .ui of as many widgets, each in a fresh process: first load of the process, and the median of
+// four later loads. The time is the screen's first open; `rapport_*`: screen over loader.
+void BM_EcranContreChargeurUi(benchmark::State& state)
+{
+    std::vector<Mesure> ecran, chargeur;
+    for (auto _ : state) {
+        ecran = LanceEnfant("ecran", NombreZones);
+        if (ecran.size() != 2) {
+            state.SkipWithError("child process");
+            return;
+        }
+        state.SetIterationTime(ecran[0].cpu);
+#if VT_BENCH_CHARGEUR_UI
+        chargeur = LanceEnfant("chargeur_ui", static_cast<int>(ecran[0].widgets));
+#endif
+    }
+    state.counters["widgets"] = ecran[0].widgets;
+    state.counters["ecran_premier_ms"] = ecran[0].cpu * 1e3;
+    state.counters["ecran_ulterieur_ms"] = ecran[1].cpu * 1e3;
+    if (chargeur.size() == 2) {
+        state.counters["chargeur_premier_ms"] = chargeur[0].cpu * 1e3;
+        state.counters["chargeur_ulterieur_ms"] = chargeur[1].cpu * 1e3;
+        state.counters["rapport_premier"] = ecran[0].cpu / chargeur[0].cpu;
+        state.counters["rapport_ulterieur"] = ecran[1].cpu / chargeur[1].cpu;
+        state.SetLabel("goal: rapport_premier and rapport_ulterieur <= 0.3");
+    } else
+        state.SetLabel("Qt's form loader not built in or failed: no peer figure");
+}
+BENCHMARK(BM_EcranContreChargeurUi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The same nest open (untimed); its outer container copied onto its form with all it holds
 // (new identifiers, controls and styles for state.range(0) containers).
@@ -357,3 +602,25 @@ void BM_DeplacementFleche(benchmark::State& state)
 BENCHMARK(BM_DeplacementFleche)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
+
+// A child run measures one figure (VT_BENCH_ENFANT="<figure> <number>"); otherwise the benchmarks.
+int main(int argc, char** argv)
+{
+    if (const char* enfant = std::getenv("VT_BENCH_ENFANT")) {
+        std::istringstream t(enfant);
+        std::string figure;
+        int nombre = 0;
+        t >> figure >> nombre;
+        const int code = MesureEnfant(figure, nombre);
+        std::fflush(stdout);
+        std::error_code e;
+        std::filesystem::remove_all(Env().base, e);
+        std::_Exit(code);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

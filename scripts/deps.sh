@@ -7,6 +7,8 @@ pkgs=(cmake ninja-build ccache g++ lld pkg-config
       googletest libgtest-dev libgmock-dev libbenchmark-dev
       # The fonts the program measures dossier text with, and Qt's own texts in French.
       fonts-liberation2 qt6-translations-l10n
+      # Qt's form loader, the peer a benchmark compares the showing of a screen with.
+      qt6-tools-dev
       locales python3
       # The FTP and FTPS server the publication tests start on 127.0.0.1.
       python3-pyftpdlib python3-openssl
