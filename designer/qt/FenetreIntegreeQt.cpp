@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QContextMenuEvent>
+#include <QGraphicsEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -19,6 +20,68 @@
 #include "zones/qt/AdvCadre.h"
 #include "zones/qt/GestImagesFondQt.h"
 #include "zones/qt/OutilsControlesQt.h"
+
+namespace {
+
+TDemandesRepeint demandes;
+
+// True when `r` (in `w`'s coordinates) lies wholly outside the visible part of `w`'s window, that
+// is outside the rectangle of some parent; as Qt clips a widget's paint, without masks. Only the
+// nearest parents are looked at (a zone's widget is a few levels under the scroll box), so that
+// a deep nest of containers, all in view, costs no walk to the window for each of its widgets.
+bool HorsDeVue(const QWidget& w, QRect r)
+{
+    constexpr int NiveauxMax = 32;
+    if (w.isWindow() || w.internalWinId() || w.graphicsEffect())
+        return false;
+    int niveaux = 0;
+    for (const QWidget* x = &w; !x->isWindow() && niveaux++ < NiveauxMax;) {
+        const QWidget* parent = x->parentWidget();
+        if (!parent)
+            return false;
+        r.translate(x->pos());
+        r &= parent->rect();
+        if (r.isEmpty())
+            return true;
+        x = parent;
+    }
+    return false;
+}
+
+// Drops the repaint requests of widgets out of view (see TDemandesRepeint).
+class TFiltreRepeintHorsVue final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::UpdateLater || !o->isWidgetType())
+            return false;
+        // The request's region lies inside the widget.
+        const auto* w = static_cast<QWidget*>(o);
+        const bool horsVue = HorsDeVue(*w, w->rect());
+        ++(horsVue ? demandes.Ecartees : demandes.Gardees);
+        return horsVue;
+    }
+};
+
+// Installs the filter on the application once.
+void InstalleFiltreRepeint()
+{
+    static QPointer<QObject> filtre;
+    if (filtre || !QCoreApplication::instance())
+        return;
+    filtre = new TFiltreRepeintHorsVue(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filtre);
+}
+
+} // namespace
+
+const TDemandesRepeint& DemandesRepeint()
+{
+    return demandes;
+}
 
 TPanneauBordure::TPanneauBordure(QWidget* parent) : QWidget(parent)
 {
@@ -50,6 +113,7 @@ TFenetreIntegreeQt::TFenetreIntegreeQt(const TServicesSurface& services, QWidget
                                        int largeur, int hauteur, bool redimensionnable, bool encadree)
     : QWidget(proprietaire), TFenetreIntegree(services), Redimensionnable(redimensionnable)
 {
+    InstalleFiltreRepeint();
     InitialiseFenetre(redimensionnable, encadree);
     if (!encadree) {
         PanneauBordureHaut = new TPanneauBordure(this);

@@ -97,6 +97,18 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 };
 
+// Repaint requests Qt posts for widgets as they are shown (and for updates asked during a paint),
+// counted since the start of the process by the filter the first design window installs: kept
+// when the widget lies at least partly inside the visible part of its window, dropped otherwise
+// (Qt would find nothing to paint there, after comparing the widget with every sibling above it:
+// on a form of thousands of zones, that comparison for each of them cost in the square of their
+// number). The kept requests grow with what is in view, not with the zones of a form.
+struct TDemandesRepeint {
+    long Gardees = 0;
+    long Ecartees = 0;
+};
+const TDemandesRepeint& DemandesRepeint();
+
 // The inner surfaces of containers' controls: framed, resizable design windows, with the
 // services of the design window that holds the container (none outside a design window).
 class TFabriqueSurfaceInterneQt : public TFabriqueSurfaceInterne {

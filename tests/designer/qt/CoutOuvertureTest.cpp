@@ -1,7 +1,9 @@
 // The work of opening a screen grows in proportion to its zones: the events Qt delivers while a
 // form is loaded into its design window and shown (font and palette changes, polish requests,
 // paints, layout requests...) are counted for a screen and for one twice as large, of two shapes:
-// overlapping zones side by side on one form, and containers each inside the one before.
+// overlapping zones side by side on one form, and containers each inside the one before. The
+// repaint requests Qt keeps on showing a form (each compared by Qt with every sibling above its
+// widget) are counted for forms of different sizes with the same zones in view.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -20,6 +22,7 @@
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
 #include "tests/designer/qt/PageConcepteur.h"
+#include "tests/support/AttenteRepos.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "zones/RegistreZones.h"
@@ -74,6 +77,26 @@ std::string Imbriques(int n)
              ",Width=300,Height=200,Texte|FR=Cadre]\r\n";
     t += "        [Type=OBJET_LIBELLE_HTML,Id=L,IdContainer=C" + std::to_string(n - 1) +
          ",Left=2,Top=40,Width=80,Height=17,Texte|FR=Dedans]\r\n";
+    return t + Fin;
+}
+
+// `n` zones of six kinds one below the other, overlapping, on a form tall enough to hold them.
+std::string EnColonne(int n)
+{
+    static const char* const lignes[] = {
+        "OBJET_LIBELLE_HTML,Texte|FR=Libell\xe9,PoliceOk=Oui,Fonte=Arial;9;B;0-0-0",
+        "OBJET_SAISIE_HTML,TypeZone=A",
+        "OBJET_CASE_A_COCHER_HTML,Texte|FR=Case",
+        "OBJET_BOITE_COMBO_HTML,Alignement=L",
+        "OBJET_IMAGE_HTML,AltImg=Photo",
+        "OBJET_BOUTON_HTML,TexteBouton|FR=Valider",
+    };
+    std::string t = "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
+                    "    [tpl_formulaire:Hauteur=" +
+                    std::to_string(4 * n + 40) + "]\r\n";
+    for (int i = 0; i < n; ++i)
+        t += "        [Type=" + std::string(lignes[i % 6]) + ",Id=Z" + std::to_string(i) +
+             ",Left=" + std::to_string(10 + (i % 7) * 90) + ",Top=" + std::to_string(4 * i) + ",Width=80,Height=17]\r\n";
     return t + Fin;
 }
 
@@ -138,6 +161,46 @@ TEST_F(CoutOuverture, WidgetsMadePerZone)
     constexpr int n = 60;
     Compte(CoteACote(n));
     EXPECT_EQ(Compte(CoteACote(n))[QEvent::Polish], n * 8 / 6 + 5);
+}
+
+// Showing a form asks Qt to repaint each widget shown; Qt keeps a widget in its list of widgets to
+// repaint and compares it with every sibling above it, so the requests kept must not grow with the
+// zones of a form (one per zone made the showing cost in the square of the zones). Forms of 300 and
+// 1,200 zones one below the other, in a design window shorter than their column, have the same
+// zones in view: the requests kept are the same, the others (one per widget made) are dropped.
+TEST_F(CoutOuverture, RepaintRequestsKeptOnShowingAFormDependOnWhatIsInViewNotOnItsZones)
+{
+    struct Demandes {
+        long gardees = 0;
+        long ecartees = 0;
+        long widgets = 0;
+    };
+    const auto montre = [this](int n) {
+        auto doc = std::make_unique<TStructureQRB>();
+        doc->ChargeTexte(EnColonne(n));
+        StructureQRBCourante = doc.get();
+        TFormulaireQRB* f = nullptr;
+        const TDemandesRepeint avant = DemandesRepeint();
+        TFenetreIntegreeQt* w = Ouvre(*doc, f, true);
+        w->show();
+        EXPECT_TRUE(vttest::AttendsRepos()) << "the event loop never became idle after showing " << n << " zones";
+        Demandes d;
+        d.gardees = DemandesRepeint().Gardees - avant.Gardees;
+        d.ecartees = DemandesRepeint().Ecartees - avant.Ecartees;
+        d.widgets = static_cast<long>(w->findChildren<QWidget*>().size());
+        EXPECT_LT(w->height(), 4 * 300) << "the zones of " << n << " must reach out of view";
+        StructureQRBCourante = nullptr;
+        doc.reset();
+        QCoreApplication::processEvents();
+        return d;
+    };
+    montre(300);   // Qt's first use of fonts and styles
+    const Demandes petit = montre(300);
+    const Demandes grand = montre(1200);
+    EXPECT_GT(petit.gardees, 0);
+    EXPECT_EQ(grand.gardees, petit.gardees);
+    EXPECT_GE(grand.ecartees, grand.widgets - petit.widgets);
+    EXPECT_GE(grand.widgets - petit.widgets, 900);
 }
 
 } // namespace
