@@ -268,7 +268,8 @@ BENCHMARK(BM_OuvertureEcran)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // --- Figures measured in a fresh process ---------------------------------------------------------
 // The benchmark runs this program again with VT_BENCH_ENFANT="<figure> <number>"; the child measures
-// one figure from its start (nothing left over from an earlier open) and prints its numbers.
+// one figure with nothing left over from an earlier open and prints its numbers. The huge screens
+// are measured after a 12-zone screen was opened and closed (Qt's first use of fonts and styles).
 
 double TempsCPU()
 {
@@ -322,6 +323,7 @@ void Imprime(const Mesure& m)
     std::printf("%.6f %.6f %.0f %.0f\n", m.cpu, m.reel, m.octets, m.widgets);
 }
 
+#if VT_BENCH_CHARGEUR_UI
 // The mixed widgets of the 5,000-zone screen, as a .ui of `nombre` widgets over the same 20
 // forms, at the zones' places.
 QByteArray InterfaceUi(int nombre)
@@ -355,6 +357,8 @@ QByteArray InterfaceUi(int nombre)
     return QByteArray::fromStdString(t.str());
 }
 
+#endif
+
 // A child's measure: `figure` is "grand", "nid", "ecran" or "chargeur_ui".
 int MesureEnfant(const std::string& figure, int nombre)
 {
@@ -362,6 +366,10 @@ int MesureEnfant(const std::string& figure, int nombre)
     if (figure == "grand" || figure == "nid") {
         const std::string chemin = e.Fichier(figure + std::to_string(nombre) + ".qrb",
                                              figure == "grand" ? GenereQRB(1, nombre) : GenereNid(nombre));
+        // Qt's first use of fonts and styles, which a user pays once, kept out of the figure.
+        OuvreJusquAuRepos(e, e.Fichier("petit.qrb", GenereQRB(1, 12)));
+        e.Ferme();
+        vttest::AttendsRepos();
         Imprime(OuvreJusquAuRepos(e, chemin));
         return 0;
     }
