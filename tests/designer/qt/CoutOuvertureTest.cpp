@@ -49,8 +49,8 @@ constexpr const char* EnTete = "[tpl_traitement]\r\n    [tpl_config]\r\n        
                                "    [tpl_formulaire:Hauteur=400]\r\n";
 constexpr const char* Fin = "    [/tpl_formulaire]\r\n[/tpl_traitement]\r\n";
 
-// `n` zones of six kinds, each overlapping the one before.
-std::string CoteACote(int n)
+// `n` zone lines of six kinds, the i-th at left 10 + (i % 7) * `pasGauche`, top i * `pasHaut`.
+std::string LignesZones(int n, int pasGauche, int pasHaut)
 {
     static const char* const lignes[] = {
         "OBJET_LIBELLE_HTML,Texte|FR=Libell\xe9,PoliceOk=Oui,Fonte=Arial;9;B;0-0-0",
@@ -60,11 +60,25 @@ std::string CoteACote(int n)
         "OBJET_IMAGE_HTML,AltImg=Photo",
         "OBJET_BOUTON_HTML,TexteBouton|FR=Valider",
     };
-    std::string t = EnTete;
+    std::string t;
     for (int i = 0; i < n; ++i)
-        t += "        [Type=" + std::string(lignes[i % 6]) + ",Id=Z" + std::to_string(i) +
-             ",Left=" + std::to_string(10 + (i % 7) * 30) + ",Top=" + std::to_string(2 * i) + ",Width=80,Height=17]\r\n";
-    return t + Fin;
+        t += "        [Type=" + std::string(lignes[i % 6]) + ",Id=Z" + std::to_string(i) + ",Left=" +
+             std::to_string(10 + (i % 7) * pasGauche) + ",Top=" + std::to_string(pasHaut * i) +
+             ",Width=80,Height=17]\r\n";
+    return t;
+}
+
+// `n` zones of six kinds, each overlapping the one before.
+std::string CoteACote(int n)
+{
+    return EnTete + LignesZones(n, 30, 2) + Fin;
+}
+
+// `n` zones of six kinds one below the other, each overlapping the one before, their column
+// four times as tall as the zones are many.
+std::string EnColonne(int n)
+{
+    return EnTete + LignesZones(n, 90, 4) + Fin;
 }
 
 // `n` containers each inside the one before, a label in the last.
@@ -77,26 +91,6 @@ std::string Imbriques(int n)
              ",Width=300,Height=200,Texte|FR=Cadre]\r\n";
     t += "        [Type=OBJET_LIBELLE_HTML,Id=L,IdContainer=C" + std::to_string(n - 1) +
          ",Left=2,Top=40,Width=80,Height=17,Texte|FR=Dedans]\r\n";
-    return t + Fin;
-}
-
-// `n` zones of six kinds one below the other, overlapping, on a form tall enough to hold them.
-std::string EnColonne(int n)
-{
-    static const char* const lignes[] = {
-        "OBJET_LIBELLE_HTML,Texte|FR=Libell\xe9,PoliceOk=Oui,Fonte=Arial;9;B;0-0-0",
-        "OBJET_SAISIE_HTML,TypeZone=A",
-        "OBJET_CASE_A_COCHER_HTML,Texte|FR=Case",
-        "OBJET_BOITE_COMBO_HTML,Alignement=L",
-        "OBJET_IMAGE_HTML,AltImg=Photo",
-        "OBJET_BOUTON_HTML,TexteBouton|FR=Valider",
-    };
-    std::string t = "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
-                    "    [tpl_formulaire:Hauteur=" +
-                    std::to_string(4 * n + 40) + "]\r\n";
-    for (int i = 0; i < n; ++i)
-        t += "        [Type=" + std::string(lignes[i % 6]) + ",Id=Z" + std::to_string(i) +
-             ",Left=" + std::to_string(10 + (i % 7) * 90) + ",Top=" + std::to_string(4 * i) + ",Width=80,Height=17]\r\n";
     return t + Fin;
 }
 
