@@ -523,7 +523,7 @@ void BM_EcranContreChargeurUi(benchmark::State& state)
     std::vector<Mesure> ecran, chargeur;
     for (auto _ : state) {
         ecran = LanceEnfant("ecran", NombreZones);
-        if (ecran.size() != 2) {
+        if (ecran.size() != 2 || ecran[0].cpu < 0 || ecran[1].cpu < 0) {
             state.SkipWithError("child process");
             return;
         }
