@@ -42,10 +42,8 @@ TFenChoixComposant::TFenChoixComposant(QWidget* proprietaire, std::string& repCo
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
     btnOK->setDefault(true);
-    btnOK->setEnabled(false);
     connect(btnOK, &QPushButton::clicked, this, &TFenChoixComposant::accept);
     connect(btnAnnuler, &QPushButton::clicked, this, &TFenChoixComposant::reject);
-    connect(lstComposants, &QListWidget::currentRowChanged, this, [this](int ligne) { btnOK->setEnabled(ligne >= 0); });
     connect(lstComposants, &QListWidget::itemDoubleClicked, this, &TFenChoixComposant::accept);
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(lstComposants);
@@ -60,15 +58,16 @@ TFenChoixComposant::TFenChoixComposant(QWidget* proprietaire, std::string& repCo
 bool TFenChoixComposant::ValideOk()
 {
     // The first path of that name: the private component when there are two. A folder name
-    // with a dot is matched whole.
+    // with a dot is matched whole. Without a component OK still closes, the caller's text as
+    // it was.
     const QListWidgetItem* choisi = lstComposants->currentItem();
     if (!choisi)
-        return false;
+        return true;
     const std::string nom = plat::DepuisQString(choisi->text());
     for (const std::string& chemin : chemins_)
         if (NomComposant(chemin) == nom) {
             repComposant_ = chemin;
-            return true;
+            break;
         }
-    return false;
+    return true;
 }

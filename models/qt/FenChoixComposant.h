@@ -1,8 +1,9 @@
 #pragma once
 // The choice of a component: the folders of the program's system and private component folders
 // ("Modeles\Systeme\Composants", "Modeles\Prive\Composants"), by name, a name in both folders
-// listed twice. OK (with a row chosen) writes the chosen folder's full path into the caller's
-// text, the private folder for a name in both; Annuler leaves it.
+// listed twice. OK writes the chosen folder's full path into the caller's text, the private
+// folder for a name in both, and closes even with no component to choose (the text untouched);
+// Annuler leaves it.
 #include <string>
 #include <vector>
 

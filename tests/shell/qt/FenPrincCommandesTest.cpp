@@ -47,6 +47,7 @@
 #include "support/TestSupport.h"
 #include "tests/designer/ServicesInstalles.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
+#include "tests/shell/qt/VeilleModale.h"
 #include "zones/AdvControle.h"
 #include "zones/TableauZoneType.h"
 
@@ -89,29 +90,7 @@ std::vector<QString> DecritBarre(QWidget* barre)
     return r;
 }
 
-// While alive, every modal dialog that opens is recorded and cancelled, or handed to `action`.
-class VeilleModale {
-public:
-    explicit VeilleModale(std::function<bool(QWidget*)> action = {}) : action_(std::move(action))
-    {
-        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || w == dernier_)
-                return;
-            dernier_ = w;
-            ouvertes.push_back(w->metaObject()->className());
-            if (!action_ || !action_(w))
-                QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
-        });
-        minuterie_.start(10);
-    }
-    std::vector<std::string> ouvertes;
-
-private:
-    std::function<bool(QWidget*)> action_;
-    QTimer minuterie_;
-    QPointer<QWidget> dernier_;
-};
+using vttest::VeilleModale;
 
 class Commandes : public ::testing::Test {
 protected:
@@ -455,6 +434,52 @@ TEST_F(Commandes, ComponentIntegrationAsksToSaveTheModifiedQRBBeforeReplacingIt)
     EXPECT_EQ(std::vector<std::string>({"TFenChoixComposant", "TFenAssistantCreationDossierComposant",
                                         "TFenChoixComposant", "TFenAssistantCreationDossierComposant"}),
               veille.ouvertes);
+}
+
+// With no component at all the chooser's OK still closes it; the wizard then stays open at
+// "Suivant" (there is no component to copy) until the user cancels, and no script runs.
+TEST_F(Commandes, ComponentChooserWithoutAnyComponentClosesOnOkAndTheWizardWaitsForCancel)
+{
+    vttest::TempDir dir;
+    const fs::path home = dir / "programme";
+    fs::create_directories(home);
+    Environnement env("VANTORTOOL_HOME", home.string());
+    const fs::path config = dir / "crm" / "system" / "config";
+    fs::create_directories(config);
+    vttest::WriteBytes(dir / "crm" / "system" / "config.conf", "[GENERAL]\r\n");
+    MoteurComposant moteur;
+    moteur.qrb = (config / "agenda.qrb").string();
+    plat::ServiceInstalle<TServiceScriptModele> installeMoteur(&moteur);
+    fen->Controleur().FixeGestionnaire(
+        std::make_unique<TGestionnaireFenetrePerso>(dir.str() + "/crm", dir.str(), "crm"));
+    fen->Sonde = std::make_unique<TLocalTCPConnexion>();
+
+    int composants = -1;
+    bool resteOuvert = false;
+    VeilleModale veille([&](QWidget* w) {
+        if (auto* choix = qobject_cast<TFenChoixComposant*>(w)) {
+            composants = choix->lstComposants->count();
+            QMetaObject::invokeMethod(choix->btnOK, "click", Qt::QueuedConnection);
+            return true;
+        }
+        if (auto* assistant = qobject_cast<TFenAssistantCreationDossierComposant*>(w)) {
+            QTimer::singleShot(0, assistant, [assistant, &resteOuvert] {
+                assistant->btnOK->click();
+                resteOuvert = assistant->isVisible();
+                assistant->btnAnnuler->click();
+            });
+            return true;
+        }
+        return false;
+    });
+    vttest::Commande(*fen, "IntegrationComposant")->trigger();
+    EXPECT_EQ(composants, 0);
+    EXPECT_EQ(std::vector<std::string>({"TFenChoixComposant", "TFenAssistantCreationDossierComposant"}),
+              veille.ouvertes);
+    EXPECT_TRUE(resteOuvert);
+    EXPECT_TRUE(veille.restees.empty());
+    EXPECT_TRUE(moteur.appels.empty());
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 } // namespace

@@ -1,0 +1,323 @@
+// The creation wizards of the shipped models, run from the main window on a copy of the sample
+// (scripts/run.sh): File > New with the real script engine, its real dialogs answered as a user
+// would, zones measured on the real design windows; then what the files hold and how the new
+// screen shows.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/ListeStrings.h"
+#include "database/qt/FChoixTables.h"
+#include "designer/EcritureFormulaire.h"
+#include "designer/GestionnaireFenetrePerso.h"
+#include "designer/qt/FenetreIntegreeQt.h"
+#include "designer/qt/GestionnaireFenetrePersoQt.h"
+#include "designer/qt/ServicesCreationZonesQt.h"
+#include "models/MoteurScript.h"
+#include "models/qt/DialoguesScriptQt.h"
+#include "models/qt/FenAssistantCreationChamps.h"
+#include "models/qt/FenAssistantCreationFichierQRB.h"
+#include "models/qt/FenAssistantParamVariable.h"
+#include "models/qt/FenAssistantSelectionFichierQRB.h"
+#include "models/qt/FenAssocierChampBDD.h"
+#include "platform/Services.h"
+#include "platform/qt/QtPlatform.h"
+#include "qrb/StructQRB.h"
+#include "qrb/TypesZones.h"
+#include "shell/qt/FenChoixNouveauQRB.h"
+#include "shell/qt/FenPrinc.h"
+#include "support/FauxServiceMessages.h"
+#include "support/TestSupport.h"
+#include "tasks/StructTplLien.h"
+#include "tests/shell/qt/ControlesFenPrinc.h"
+#include "tests/shell/qt/VeilleModale.h"
+#include "zones/AdvControle.h"
+#include "zones/RegistreZones.h"
+#include "zones/StructFenetreIntegree.h"
+#include "zones/TableauZoneType.h"
+#include "zones/qt/InscriptionControles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Echantillon = (vttest::DataDir() / ".." / ".." / "samples").lexically_normal();
+
+// Clicks a button once the handler that found its dialog has returned.
+void Clique(QPushButton* b)
+{
+    QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
+}
+
+void ChoisitTexte(QListWidget* liste, const QString& texte)
+{
+    const auto trouves = liste->findItems(texte, Qt::MatchExactly);
+    ASSERT_FALSE(trouves.isEmpty()) << texte.toStdString();
+    liste->setCurrentItem(trouves.front());
+}
+
+void ChoisitTexte(QComboBox* liste, const QString& texte)
+{
+    const int i = liste->findText(texte);
+    ASSERT_GE(i, 0) << texte.toStdString();
+    liste->setCurrentIndex(i);
+}
+
+// The keys of a zone line ("[Type=...,Left=0,...]"), values as written.
+std::map<std::string, std::string> Cles(const std::string& ligne)
+{
+    std::map<std::string, std::string> cles;
+    const size_t debut = ligne.find('['), fin = ligne.rfind(']');
+    if (debut == std::string::npos || fin == std::string::npos)
+        return cles;
+    size_t i = debut + 1;
+    while (i < fin) {
+        size_t j = i;
+        while (j < fin && (ligne[j] != ',' || ligne[j - 1] == '\\'))
+            ++j;
+        const std::string paire = ligne.substr(i, j - i);
+        const size_t egal = paire.find('=');
+        if (egal != std::string::npos)
+            cles[paire.substr(0, egal)] = paire.substr(egal + 1);
+        i = j + 1;
+    }
+    return cles;
+}
+
+int Entier(const std::map<std::string, std::string>& cles, const char* cle)
+{
+    const auto i = cles.find(cle);
+    return i == cles.end() ? -1 : std::stoi(i->second);
+}
+
+// The zone lines of a file (those of every form), in order.
+std::vector<std::map<std::string, std::string>> LignesZones(const std::string& contenu)
+{
+    std::vector<std::map<std::string, std::string>> lignes;
+    size_t i = 0;
+    while (i < contenu.size()) {
+        size_t fin = contenu.find('\n', i);
+        if (fin == std::string::npos)
+            fin = contenu.size();
+        const std::string ligne = contenu.substr(i, fin - i);
+        if (ligne.find("[Type=") != std::string::npos)
+            lignes.push_back(Cles(ligne));
+        i = fin + 1;
+    }
+    return lignes;
+}
+
+class AssistantsEchantillon : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InscritModelesZones(registre);
+        InscritControlesZones(registre);
+        fs::copy(Echantillon / "base", copie / "base", fs::copy_options::recursive);
+        fs::copy(Echantillon / "home", copie / "home", fs::copy_options::recursive);
+        if (const char* h = std::getenv("VANTORTOOL_HOME"))
+            ancienHome_ = h;
+        ::setenv("VANTORTOOL_HOME", (copie / "home").string().c_str(), 1);
+        const std::string parametres = (copie / "home" / "VantorTool-builder.ini").string();
+        vttest::WriteBytes(parametres, "[Configuration]\r\nRepApplicationBralotix=" + (copie / "base").string() + "\r\n");
+        fen = std::make_unique<TFenPrinc>();
+        fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
+        fen->resize(1000, 700);
+        fen->show();
+        ASSERT_TRUE(fen->ChargeConfiguration(parametres));
+        ASSERT_NE(fen->Controleur().Gestionnaire(), nullptr);
+        // As the sample starts: the customer form open.
+        fen->OuvreQRB(Config("ecrans/client_fiche.qrb"), "ecrans\\client_fiche.qrb");
+        ASSERT_NE(StructureQRBCourante, nullptr);
+    }
+    void TearDown() override
+    {
+        fen.reset();
+        fenInstallee.reset();
+        StructureQRBCourante = nullptr;
+        if (ancienHome_)
+            ::setenv("VANTORTOOL_HOME", ancienHome_->c_str(), 1);
+        else
+            ::unsetenv("VANTORTOOL_HOME");
+    }
+
+    std::string Config(const std::string& relatif) const
+    {
+        return (copie / "base" / "dossiers" / "demo" / "system" / "config" / relatif).string();
+    }
+
+    // File > New > Nouveau traitement > Panneau central > `modele`, the new file named `nom`;
+    // `etapes` answers the script's dialogs. Gives the dialogs opened, by class.
+    std::vector<std::string> NouveauTraitement(const char* modele, const char* nom,
+                                               const std::function<bool(QWidget*)>& etapes)
+    {
+        vttest::VeilleModale veille([&](QWidget* w) {
+            if (auto* d = qobject_cast<TFenChoixNouveauQRB*>(w)) {
+                ChoisitTexte(d->lstChoixTraitements, QStringLiteral("Panneau central"));
+                Clique(d->btnOK);
+                return true;
+            }
+            if (auto* d = qobject_cast<TFenChoixTypeTrtCentral*>(w)) {
+                ChoisitTexte(d->lstChoixTraitements, QString::fromUtf8(modele));
+                Clique(d->btnOK);
+                return true;
+            }
+            if (auto* d = qobject_cast<TFenAssistantCreationFichierQRB*>(w)) {
+                d->edtNomFichierQRB->setText(QString::fromUtf8(nom));
+                Clique(d->btnOK);
+                return true;
+            }
+            return etapes(w);
+        });
+        vttest::Commande(*fen, "NouveauTraitement")->trigger();
+        EXPECT_TRUE(veille.restees.empty()) << "dialog left open: " << veille.restees.front();
+        return veille.ouvertes;
+    }
+
+    vttest::TempDir copie;
+    std::optional<std::string> ancienHome_;
+
+    // The services of the program (shell/app/main.cpp) that these wizards use.
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
+    TServicesConcepteur concepteur;
+    plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
+    TFabriqueSurfaceInterneQt surfaces;
+    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
+    TServicesCreationZonesQt creationZones;
+    TServicesGestionnaireQt gestion{TServicesSurface{registre, creationZones}};
+    plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
+    TDialoguesScriptQt dialogues{[this] { return static_cast<QWidget*>(fen.get()); },
+                                 [](std::string_view cle) { return TrouveOuCreeLien(cle, true); }};
+    TMoteurScriptModele moteur{dialogues};
+    plat::ServiceInstalle<TServiceScriptModele> moteurInstalle{&moteur};
+    std::unique_ptr<TFenPrinc> fen;
+    std::unique_ptr<TFenPrincInstallee> fenInstallee;
+};
+
+// "Fiche avec liste" on CLIENTS, opened by the customer list, with NOM, VILLE and COURRIEL:
+// the list's table is found (no warning), and each field gets its label at the left and an
+// input as wide as its field, 5 pixels right of the label's width, the next row 5 pixels below
+// the input; on the design window the zones of one row never meet those of another.
+TEST_F(AssistantsEchantillon, FormWithListWritesEachFieldAsAVisibleLabelAndInputOneRowBelowTheOther)
+{
+    const std::vector<std::string> ouvertes = NouveauTraitement("Fiche avec liste", "fiche_test", [](QWidget* w) {
+        if (auto* d = qobject_cast<TFenChoixTables*>(w)) {
+            // The model proposes CLIENTS and COMMANDES: CLIENTS alone is kept.
+            while (d->lstTablesSelectionnees->count() > 0) {
+                d->lstTablesSelectionnees->setCurrentRow(0);
+                d->btnSupprimer->click();
+            }
+            ChoisitTexte(d->lstTablesDisponibles, QStringLiteral("CLIENTS"));
+            d->btnAjouter->click();
+            Clique(d->btnSuivant);
+            return true;
+        }
+        if (auto* d = qobject_cast<TFenAssistantParamVariable*>(w)) {
+            const bool code = d->blocInfos->text().startsWith(QStringLiteral("Code"));
+            d->edtParametre->setText(code ? QStringLiteral("CLIENT") : QStringLiteral("Fiche client"));
+            Clique(d->btnOK);
+            return true;
+        }
+        if (auto* d = qobject_cast<TFenAssistantSelectionFichierQRB*>(w)) {
+            ChoisitTexte(d->cboFichierQrbSaisie, QStringLiteral("ecrans/clients_liste.qrb"));
+            Clique(d->btnOK);
+            return true;
+        }
+        if (auto* d = qobject_cast<TFenAssistantCreationChamps*>(w)) {
+            for (const char* champ : {"CLIENTS.NOM", "CLIENTS.VILLE", "CLIENTS.COURRIEL"}) {
+                const auto trouves = d->lstChampsDisponibles->findItems(champ, Qt::MatchExactly);
+                EXPECT_FALSE(trouves.isEmpty()) << champ;
+                d->lstChampsDisponibles->clearSelection();
+                if (!trouves.isEmpty())
+                    trouves.front()->setSelected(true);
+                d->btnAjouterVisuelEvt->click();
+            }
+            Clique(d->btnOK);
+            return true;
+        }
+        if (auto* d = qobject_cast<TFenAssocierChampBDD*>(w)) {
+            ChoisitTexte(d->cboValeur[0], QStringLiteral("CLIENTS.NOM"));
+            Clique(d->btnOK);
+            return true;
+        }
+        return false;
+    });
+    EXPECT_EQ(ouvertes, (std::vector<std::string>{"TFenChoixNouveauQRB", "TFenChoixTypeTrtCentral",
+                                                  "TFenAssistantCreationFichierQRB", "TFenChoixTables",
+                                                  "TFenAssistantParamVariable", "TFenAssistantParamVariable",
+                                                  "TFenAssistantSelectionFichierQRB", "TFenAssistantCreationChamps",
+                                                  "TFenAssocierChampBDD"}));
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().texte;
+
+    const std::string ecrit = vttest::ReadBytes(Config("fiche_test.qrb"));
+    ASSERT_FALSE(ecrit.empty());
+    EXPECT_NE(ecrit.find("TraitementAppelant=ecrans/clients_liste.qrb"), std::string::npos) << ecrit;
+    const auto lignes = LignesZones(ecrit);
+    // Label and input of each field in the order chosen, then the hidden key.
+    ASSERT_EQ(lignes.size(), 7u) << ecrit;
+    const char* const champs[] = {"CLIENTS.NOM", "CLIENTS.VILLE", "CLIENTS.COURRIEL"};
+    int haut = 10;
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(champs[k]);
+        const auto& libelle = lignes[static_cast<size_t>(2 * k)];
+        const auto& saisie = lignes[static_cast<size_t>(2 * k + 1)];
+        EXPECT_EQ(libelle.at("Type"), "OBJET_LIBELLE_HTML");
+        EXPECT_EQ(saisie.at("Type"), "OBJET_SAISIE_HTML");
+        EXPECT_EQ(saisie.at("Id"), champs[k]);
+        EXPECT_EQ(Entier(libelle, "Left"), 0);
+        EXPECT_EQ(Entier(libelle, "Top"), haut);
+        EXPECT_EQ(Entier(saisie, "Top"), haut);
+        EXPECT_GT(Entier(libelle, "Width"), 0);
+        EXPECT_GT(Entier(libelle, "Height"), 0);
+        EXPECT_EQ(Entier(saisie, "Left"), Entier(libelle, "Width") + 5);
+        EXPECT_GT(Entier(saisie, "Height"), 0);
+        EXPECT_GE(Entier(saisie, "Height"), Entier(libelle, "Height"));
+        haut += Entier(saisie, "Height") + 5;
+    }
+    EXPECT_EQ(lignes[6].at("Id"), "CLIENTS.ID_CLIENTS");
+    EXPECT_EQ(lignes[6].at("Systeme"), "Oui");
+
+    // The new screen is open: each input as wide as its field's size plus one letters "X" in
+    // its own font (NOM and VILLE 50, COURRIEL 100), no wider than the model's window (720
+    // pixels), and no two rows meet.
+    ASSERT_NE(StructureQRBCourante, nullptr);
+    std::vector<TFormulaireQRB*> formulaires;
+    StructureQRBCourante->RecenseFormulaires(formulaires);
+    ASSERT_EQ(formulaires.size(), 1u);
+    ASSERT_NE(formulaires[0]->Surface, nullptr);
+    const std::vector<TTableauZoneType*>& zones = formulaires[0]->Surface->DonneListeZones();
+    ASSERT_EQ(zones.size(), 7u);
+    const int tailles[] = {50, 50, 100};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(champs[k]);
+        const TAdvControle* libelle = zones[static_cast<size_t>(2 * k)]->Controle;
+        const TAdvControle* saisie = zones[static_cast<size_t>(2 * k + 1)]->Controle;
+        ASSERT_TRUE(libelle && saisie);
+        int l = 0, h = 0;
+        ASSERT_TRUE(saisie->MesureTexte(std::string(static_cast<size_t>(tailles[k]) + 1, 'X'), false, l, h));
+        EXPECT_EQ(saisie->DonneLargeurContenu(), std::min(l, 720));
+        EXPECT_EQ(saisie->DonneLargeurContenu(), Entier(lignes[static_cast<size_t>(2 * k + 1)], "Width"));
+        if (k == 2)
+            break;
+        const TAdvControle* suivant = zones[static_cast<size_t>(2 * k + 2)]->Controle;
+        EXPECT_GE(suivant->DonneHaut(), libelle->DonneHaut() + libelle->DonneHauteurTotale());
+        EXPECT_GE(suivant->DonneHaut(), saisie->DonneHaut() + saisie->DonneHauteurTotale());
+    }
+}
+
+} // namespace
