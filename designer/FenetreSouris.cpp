@@ -5,12 +5,14 @@
 #include <string>
 
 #include "base/Nombres.h"
+#include "designer/Alignement.h"
 #include "designer/FenetreIntegree.h"
 #include "designer/ProprietesTraitement.h"
 #include "designer/ScriptsObjets.h"
 #include "designer/TextesSouris.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/ObjetADeplacer.h"
@@ -356,7 +358,8 @@ void TFenetreIntegree::FormMouseUp(BoutonSouris, bool, int, int)
         EcritHauteurFenetre(hauteur);
         FixeTaille(DonneLargeur(), hauteur);
         HauteurMm = ConvertitPixelsEnMm(Canevas, hauteur, false);
-        const TtplBlocQRB* classeur = Donnees.TypeTraitement == 2 ? ClasseurDe(Donnees.Formulaire) : nullptr;
+        const TtplBlocQRB* classeur = Donnees.TypeTraitement == TRAITEMENT_FORMULAIRE_STANDARD
+            ? ClasseurDe(Donnees.Formulaire) : nullptr;
         if (classeur && Donnees.Traitement) {
             std::vector<TFormulaireQRB*> formulaires;
             Donnees.Traitement->RecenseFormulaires(formulaires);
@@ -386,7 +389,7 @@ void TFenetreIntegree::FormMouseUp(BoutonSouris, bool, int, int)
 void TFenetreIntegree::EcritHauteurFenetre(int hauteur)
 {
     TStructureQRB* doc = detail::DocumentDe(Donnees.Traitement);
-    if (doc && Donnees.TypeTraitement == 5)
+    if (doc && Donnees.TypeTraitement == TRAITEMENT_FORMULAIRE_FIXE)
         doc->EcritConfig(Donnees.Traitement, tx::CleHauteurFenetre, FormateEntier(hauteur));
 }
 
@@ -408,7 +411,7 @@ void TFenetreIntegree::FormDblClick()
     }
     if (Donnees.EstInterieure)
         return;
-    if (Donnees.TypeTraitement == 5)
+    if (Donnees.TypeTraitement == TRAITEMENT_FORMULAIRE_FIXE)
         EditeProprietesTraitement(Donnees.Traitement, detail::DocumentDe(Donnees.Traitement));
     else
         EditeProprietes();

@@ -10,6 +10,7 @@
 #include "platform/TexteAnsi.h"
 #include "qrb/OutilsQRB.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 #include "qrb/TypesZones.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/StructureGraphique.h"
@@ -43,7 +44,7 @@ void PourChaqueListe(const TListeElementsQRB& elements, const std::function<void
         if (!bloc)
             continue;
         const TtplBlocQRB& b = *bloc;
-        if (b.Nom == "tpl_traitement" && b.DonneTypeTraitement() == 0)
+        if (b.Nom == "tpl_traitement" && b.DonneTypeTraitement() == TRAITEMENT_LISTE_STANDARD)
             f(b);
         PourChaqueListe(b.Enfants, f);
     }
