@@ -84,30 +84,11 @@ bool EstFleche(int touche)
     return touche == touche::Gauche || touche == touche::Droite || touche == touche::Haut || touche == touche::Bas;
 }
 
-// Shift+arrow: the zone kinds sized in width only, in height only, or not at all by the keys.
-struct SensRetaillage {
-    bool Largeur = true;
-    bool Hauteur = true;
-};
-
-SensRetaillage SensClavier(const TObjetADeplacer& cadre)
+// Shift+arrow: the sizes the keys may change, by the zone's kind and the frame's HauteurLibre.
+TSensRetaillage SensClavier(const TObjetADeplacer& cadre)
 {
     const TTableauZoneType* z = cadre.DonneZone();
-    if (!z)
-        return {};
-    switch (z->DonneType()) {
-    case ZONE_PALETTE:
-        return {false, false};
-    case ZONE_SAISIE:
-    case ZONE_BOITE_COMBO:
-    case ZONE_CHAMP:
-        return {true, cadre.HauteurLibre};
-    default:
-        break;
-    }
-    if (const TZoneTypeHTMLLigne* l = CommeLigne(z))
-        return {!l->Verticale, l->Verticale};
-    return {};
+    return z ? TaillesModifiables(*z, cadre.HauteurLibre) : TSensRetaillage{};
 }
 
 class GardeDrapeau {
@@ -503,7 +484,7 @@ void TFenetreIntegree::TraiteTouche(int touche, bool shift)
                 f->FixeHaut(f->DonneHaut() + (touche == touche::Haut ? -1 : 1));
             continue;
         }
-        const SensRetaillage sens = SensClavier(*f);
+        const TSensRetaillage sens = SensClavier(*f);
         const int largeur = f->DonneLargeur();
         const int hauteur = f->DonneHauteur();
         if (touche == touche::Gauche && sens.Largeur && largeur > TailleMinimaleClavier)
