@@ -43,12 +43,8 @@ namespace {
 using outils_bdd::Bouton;
 using outils_bdd::Execute;
 
+using plat::A;
 using plat::Q;
-
-std::string A(const QString& s)
-{
-    return plat::DepuisQString(s);
-}
 
 std::string Caption(const QTreeWidgetItem* n)
 {
