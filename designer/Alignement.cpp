@@ -9,6 +9,7 @@
 #include "base/Nombres.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
+#include "zones/CommeZone.h"
 #include "zones/ObjetADeplacer.h"
 #include "zones/SurfaceConception.h"
 #include "zones/TableauZoneType.h"
@@ -171,7 +172,7 @@ TSensRetaillage TaillesModifiables(const TTableauZoneType& zone, bool hauteurLib
     case ZONE_PALETTE:
         return {false, false};
     case ZONE_LIGNE: {
-        const auto* ligne = dynamic_cast<const TZoneTypeHTMLLigne*>(&zone);
+        const auto* ligne = CommeZone<TZoneTypeHTMLLigne>(&zone);
         const bool verticale = ligne && ligne->Verticale;
         return {!verticale, verticale};
     }

@@ -15,6 +15,7 @@
 #include "qrb/TypesTraitement.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
+#include "zones/CommeZone.h"
 #include "zones/ObjetADeplacer.h"
 #include "zones/OutilsLigneZone.h"
 #include "zones/TableauZoneType.h"
@@ -49,17 +50,17 @@ Boite BoiteControle(const TAdvControle& c)
 
 const TZoneTypeHTMLLigne* CommeLigne(const TTableauZoneType* z)
 {
-    return z && z->DonneType() == ZONE_LIGNE ? dynamic_cast<const TZoneTypeHTMLLigne*>(z) : nullptr;
+    return CommeZone<TZoneTypeHTMLLigne>(z);
 }
 
 TZoneTypeHTMLCadre* CommeConteneur(TTableauZoneType* z)
 {
-    return z && z->DonneType() == ZONE_CADRE ? dynamic_cast<TZoneTypeHTMLCadre*>(z) : nullptr;
+    return CommeZone<TZoneTypeHTMLCadre>(z);
 }
 
 TZoneTypeTexteHTML* CommeTexteHTML(TTableauZoneType* z)
 {
-    return z && z->DonneType() == ZONE_TEXTE_HTML ? dynamic_cast<TZoneTypeTexteHTML*>(z) : nullptr;
+    return CommeZone<TZoneTypeTexteHTML>(z);
 }
 
 // The zone's frame in the selection; null when it has none.

@@ -12,6 +12,7 @@
 #include "qrb/StructQRB.h"
 #include "qrb/TypesTraitement.h"
 #include "qrb/TypesZones.h"
+#include "zones/CommeZone.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/StructureGraphique.h"
 #include "zones/TableauZoneType.h"
@@ -55,7 +56,7 @@ const TZoneTypeHTMLTraitementIntegre* PremierConteneur(const TStructFenetreInteg
     if (surface)
         for (const TTableauZoneType* z : surface->DonneListeZones())
             if (z && z->CodeType == ZONE_TRAITEMENT_INTEGRE)
-                return dynamic_cast<const TZoneTypeHTMLTraitementIntegre*>(z);
+                return CommeZone<TZoneTypeHTMLTraitementIntegre>(z);
     return nullptr;
 }
 

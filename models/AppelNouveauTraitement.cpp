@@ -23,6 +23,7 @@
 #include "qrb/TypesTraitement.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
+#include "zones/CommeZone.h"
 #include "zones/ContenusZones.h"
 #include "zones/EditionContenuZone.h"
 #include "zones/ObjetADeplacer.h"
@@ -74,7 +75,7 @@ void ZonesDe(const TStructFenetreIntegree* surface, bool conteneurs, std::vector
         if (!z)
             continue;
         zones.push_back(z);
-        if (auto* cadre = conteneurs ? dynamic_cast<TZoneTypeHTMLCadre*>(z) : nullptr)
+        if (auto* cadre = conteneurs ? CommeZone<TZoneTypeHTMLCadre>(z) : nullptr)
             ZonesDe(cadre->DonneStructInterne(), true, zones);
     }
 }
