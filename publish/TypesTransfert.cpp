@@ -1,5 +1,7 @@
 #include "publish/TypesTransfert.h"
 
+#include <iterator>
+
 #include "publish/TextesSynchro.h"
 
 namespace synchro {
