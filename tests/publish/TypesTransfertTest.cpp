@@ -37,7 +37,7 @@ TEST(TypesTransfert, TableComplete)
 // Outside the list: no row, and the window shows the mode group only.
 TEST(TypesTransfert, HorsListe)
 {
-    for (int type : {-1, NombreTypesTransfert, 100}) {
+    for (int type : {-1, static_cast<int>(NombreTypesTransfert), 100}) {
         EXPECT_EQ(DescriptionTypeTransfert(type), nullptr) << type;
         TAffichageType seul;
         seul.mode = true;
