@@ -63,7 +63,7 @@ void BM_EtapeCopie(benchmark::State& etat)
     site.PasswordFTPchiffre = false;
     Hote hote;
     publish::DemandeCopie d;
-    d.type = publish::CopieSources;  // its masks take every "*.zip" of the folder
+    d.type = synchro::TransfertSources;  // its masks take every "*.zip" of the folder
     d.site = &site;
     d.racineDistante = "stage";
     d.repertoireBase = b.local.str();

@@ -9,6 +9,7 @@
 #include "base/Nombres.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
+#include "zones/CommeZone.h"
 #include "zones/ObjetADeplacer.h"
 #include "zones/SurfaceConception.h"
 #include "zones/TableauZoneType.h"
@@ -165,24 +166,22 @@ std::vector<TCibleTaille> CalculeRetaillage(const std::vector<TTailleZone>& tail
     return cibles;
 }
 
-void TaillesModifiables(const TTableauZoneType& zone, bool& largeur, bool& hauteur)
+TSensRetaillage TaillesModifiables(const TTableauZoneType& zone, bool hauteurLibre)
 {
-    largeur = hauteur = true;
     switch (zone.DonneType()) {
+    case ZONE_PALETTE:
+        return {false, false};
     case ZONE_LIGNE: {
-        const auto* ligne = dynamic_cast<const TZoneTypeHTMLLigne*>(&zone);
+        const auto* ligne = CommeZone<TZoneTypeHTMLLigne>(&zone);
         const bool verticale = ligne && ligne->Verticale;
-        largeur = !verticale;
-        hauteur = verticale;
-        break;
+        return {!verticale, verticale};
     }
     case ZONE_SAISIE:
     case ZONE_BOITE_COMBO:
     case ZONE_CHAMP:
-        hauteur = false;
-        break;
+        return {true, hauteurLibre};
     default:
-        break;
+        return {};
     }
 }
 
@@ -231,7 +230,9 @@ void RetailleZones(const std::vector<TObjetADeplacer*>& selection, int largeur, 
             t.Largeur = static_cast<float>(z->DonneControle()->DonneLargeur());
             t.Hauteur = static_cast<float>(z->DonneControle()->DonneHauteur());
         }
-        TaillesModifiables(*z, t.LargeurModifiable, t.HauteurModifiable);
+        const TSensRetaillage sens = TaillesModifiables(*z);
+        t.LargeurModifiable = sens.Largeur;
+        t.HauteurModifiable = sens.Hauteur;
         cadres.push_back(cadre);
         tailles.push_back(t);
     }

@@ -55,9 +55,17 @@ struct TCibleTaille {
 };
 std::vector<TCibleTaille> CalculeRetaillage(const std::vector<TTailleZone>& tailles, int largeur, int hauteur);
 
-// Which sizes of a zone the equal-size dialog may change: a line zone only its length, input,
-// combo-box and database-field zones only their width, other zones both.
-void TaillesModifiables(const TTableauZoneType& zone, bool& largeur, bool& hauteur);
+// The sizes of a zone that the sizing commands may change.
+struct TSensRetaillage {
+    bool Largeur = true;
+    bool Hauteur = true;
+    bool operator==(const TSensRetaillage&) const = default;
+};
+// Which sizes of a zone the equal-size dialog and the Shift+arrow keys may change: a palette zone
+// none, a line zone only its length, input, combo-box and database-field zones only their width
+// (their height too when `hauteurLibre`: a frame's HauteurLibre, which the keys honour and the
+// dialog does not), other zones both.
+TSensRetaillage TaillesModifiables(const TTableauZoneType& zone, bool hauteurLibre = false);
 
 // Aligns the zones of the frames (entries without zone or control skipped): moves frames and
 // controls, and stores the new millimetre left (less the surface's left strip) and top.

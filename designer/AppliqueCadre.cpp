@@ -8,6 +8,7 @@
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
+#include "zones/CommeZone.h"
 #include "zones/ObjetADeplacer.h"
 #include "zones/OutilsLigneZone.h"
 #include "zones/TableauZoneType.h"
@@ -83,7 +84,7 @@ private:
 // one its height.
 void EtireLigneComplete(TObjetADeplacer& c, TTableauZoneType& zone, const TFenetreIntegree& f, const Conversion& cv)
 {
-    const auto* ligne = dynamic_cast<const TZoneTypeHTMLLigne*>(&zone);
+    const auto* ligne = CommeZone<TZoneTypeHTMLLigne>(&zone);
     if (!ligne || !ligne->Complete)
         return;
     const int w = f.DonneLargeur(), h = f.DonneHauteur();
@@ -194,14 +195,14 @@ Boite BoiteDe(const TTableauZoneType* zone)
 void LibereZone(TTableauZoneType& zone)
 {
     if (zone.CodeType == ZONE_CADRE) {
-        if (auto* cadre = dynamic_cast<TZoneTypeHTMLCadre*>(&zone)) {
+        if (auto* cadre = CommeZone<TZoneTypeHTMLCadre>(&zone)) {
             cadre->MasqueBoutonAcces();
             cadre->FermeAccesObjets();
         }
         if (TSurfaceConception* interne = zone.Controle ? zone.Controle->DonneSurfaceInterne() : nullptr)
             interne->EffaceSelection(true, 0);
     } else if (zone.CodeType == ZONE_TEXTE_HTML) {
-        if (auto* texte = dynamic_cast<TZoneTypeTexteHTML*>(&zone))
+        if (auto* texte = CommeZone<TZoneTypeTexteHTML>(&zone))
             texte->MasqueBoutonParametrage();
     }
 }

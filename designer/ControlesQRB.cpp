@@ -1,5 +1,7 @@
 #include "designer/ControlesQRB.h"
 
+#include "qrb/TypesTraitement.h"
+
 #include <initializer_list>
 
 namespace {
@@ -49,7 +51,8 @@ TControlesQRB ControlesEditeur(const TOuvertureQRB& o)
     Ajoute(r.visibles, {C::PaletteTrtsNonVisuels}, true);
     Ajoute(r.visibles, {C::PanneauDroit, C::PanneauVisuel, C::PanneauSource}, false);
     Ajoute(r.visibles, {C::Palette}, true);
-    const bool apercu = o.editeur && (o.type == 6 || o.type == 7 || o.type == 12);
+    const bool apercu = o.editeur && (o.type == TRAITEMENT_AGENDA || o.type == TRAITEMENT_PLANNING ||
+        o.type == TRAITEMENT_CUBE);
     Ajoute(r.actifs, {C::sbpApercuNavigateur2, C::sbpSepApercuNavigateur2}, apercu);
     return r;
 }
@@ -60,5 +63,5 @@ TControlesQRB ControlesQRB(const TOuvertureQRB& ouverture)
 {
     if (ouverture.source)
         return ControlesSource();
-    return ouverture.type == 100 ? ControlesEcran(ouverture) : ControlesEditeur(ouverture);
+    return ouverture.type == PAGE_ECRAN ? ControlesEcran(ouverture) : ControlesEditeur(ouverture);
 }

@@ -8,7 +8,7 @@
 // How a QRB opens.
 struct TOuvertureQRB {
     bool source = false;          // as its source text
-    int type = -1;                // page kind of the document (100: screen)
+    int type = -1;                // page kind of the document (PAGE_ECRAN: screen)
     bool impression = false;      // a print page
     bool panneauCentral = false;  // a page of the central panel
     bool pageStandard = false;    // a standard page (browser preview possible)

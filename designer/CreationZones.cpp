@@ -14,6 +14,7 @@
 #include "platform/Nombres.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
+#include "zones/CommeZone.h"
 #include "zones/ControleImage.h"
 #include "zones/NomsCouleursZone.h"
 #include "zones/DescripteurZone.h"
@@ -185,13 +186,13 @@ void Dimensionne(TTableauZoneType& zone, TFenetreIntegree& f, std::uint16_t code
         c->AffecteHauteurContenu(30);
         c->AffecteLargeurContenu(120);
         if (libelle)
-            if (auto* b = dynamic_cast<TZoneTypeHTMLBouton*>(&zone))
+            if (auto* b = CommeZone<TZoneTypeHTMLBouton>(&zone))
                 descripteur::FixePremierTexte(b->TexteBouton.get(), *libelle);
         break;
     case ZONE_IMAGE:
         if (donnee)
             zone.Id = *donnee;
-        if (auto* image = dynamic_cast<TZoneTypeHTMLImage*>(&zone))
+        if (auto* image = CommeZone<TZoneTypeHTMLImage>(&zone))
             ChoisitImage(*image, f);
         break;
     default:

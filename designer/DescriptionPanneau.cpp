@@ -97,7 +97,7 @@ void Constructeur::Ecran(TtplBlocQRB& b)
     Proprietes(700);
     Separateur();
     Suppression();
-    if (type == 2) {
+    if (type == TRAITEMENT_FORMULAIRE_STANDARD) {
         mobile = true;
         if (const TtplBlocQRB* modele = b.ChercheBloc("tpl_template", false)) {
             Separateur();
@@ -112,7 +112,7 @@ void Constructeur::Ecran(TtplBlocQRB& b)
                 Ordre(tx::PositionClasseurFormulaire);
             }
         }
-    } else if (type == 3) {
+    } else if (type == TRAITEMENT_FORMULAIRE_MULTI_LIGNES) {
         Separateur();
         Commande(tx::AjouterContexteEntete, 1011);
         Commande(tx::AjouterContexteNormal, 1010);
@@ -120,14 +120,14 @@ void Constructeur::Ecran(TtplBlocQRB& b)
         ajout = 1010;
         bulleAjout = tx::AjoutContexteNormal;
         ctxEntete = ctxPied = true;
-    } else if (type == 4 || type == 1) {
+    } else if (type == TRAITEMENT_IMPRESSION || type == TRAITEMENT_LISTE_AVANCEE) {
         Separateur();
         Commande(tx::BlocEntete, 1200);
         Commande(tx::BlocHautPage, 1201);
         Commande(tx::BlocCorps, 1202);
         Commande(tx::BlocPied, 1204);
         Commande(tx::BlocRupture, 1205);
-        if (type == 4) {
+        if (type == TRAITEMENT_IMPRESSION) {
             Separateur();
             Commande(tx::BlocFondUnique, 1206);
             Commande(tx::BlocFondPremiere, 1207);
@@ -143,7 +143,7 @@ void Constructeur::Ecran(TtplBlocQRB& b)
         Commande(tx::OrdreCorps, 1302);
         Commande(tx::OrdrePied, 1304);
         Commande(tx::OrdreRupture, 1305);
-    } else if (type == 11) {
+    } else if (type == TRAITEMENT_IMPRESSION_MARGES) {
         Separateur();
         Commande(tx::BlocHautPageMarge, 1201);
         Commande(tx::BlocBasPageMarge, 1203);
@@ -238,14 +238,14 @@ void AjouteIcones(TGeneriqueQRB* noeud, const Constructeur& c, TDescriptionPanne
         icone(ActionIcone::ProprietesFormulaire, ImagePanneau::Proprietes, tx::Proprietes);
     if (c.proprietes)
         icone(ActionIcone::Proprietes, ImagePanneau::Proprietes, tx::Proprietes);
-    if (contexteOuBloc || type == 2 || type == 5)
+    if (contexteOuBloc || type == TRAITEMENT_FORMULAIRE_STANDARD || type == TRAITEMENT_FORMULAIRE_FIXE)
         icone(ActionIcone::ListeFormulesStyles, ImagePanneau::ListeFormules, tx::ListeFormules);
-    if (type == 2 || type == 3 || type == 5) {
+    if (EstEcranFormulaire(type)) {
         icone(ActionIcone::ListeToutesAides, ImagePanneau::ListeAide, tx::ListeAides);
         icone(ActionIcone::ListeToutesCombos, ImagePanneau::ListeCombo, tx::ListeCombos);
         icone(ActionIcone::ListeZonesSysteme, ImagePanneau::ListeZonesSysteme, tx::ListeZonesSysteme);
     }
-    if (type == 0)
+    if (type == TRAITEMENT_LISTE_STANDARD)
         icone(ActionIcone::ProprietesListeSimple, ImagePanneau::ColonnesListeSimple, tx::ColonnesListe);
     if (b && b->Nom == "tpl_qrb_externe")
         icone(ActionIcone::ProprietesQRBexterne, ImagePanneau::ColonnesListeSimple, tx::FichierQRBExterne);
@@ -349,7 +349,7 @@ void LibelleBloc(const TtplBlocQRB& b, TDescriptionPanneau& d)
         const int type = b.DonneTypeTraitement();
         d.Libelle = DonneLibelleTypeTraitement(type);
         const std::string nom = b.DonneNomCle();
-        if (!nom.empty() && type != 5)
+        if (!nom.empty() && type != TRAITEMENT_FORMULAIRE_FIXE)
             d.Libelle += std::string(tx::Separateur) + nom;
         d.CouleurFond = CouleurRVB(92, 94, 172);
     } else if (b.Nom == "tpl_qrb_externe") {

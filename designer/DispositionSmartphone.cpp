@@ -7,6 +7,7 @@
 #include "platform/Nombres.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
+#include "zones/CommeZone.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/TableauZoneType.h"
 #include "zones/ZoneTypeHTMLLibelle.h"
@@ -76,7 +77,7 @@ std::string TDispositionSmartphone::TexteZone(const TTableauZoneType& zone)
 {
     std::string nom = zone.Id;
     if (zone.DonneType() == ZONE_LIBELLE) {
-        const auto* libelle = dynamic_cast<const TZoneTypeHTMLLibelle*>(&zone);
+        const auto* libelle = CommeZone<TZoneTypeHTMLLibelle>(&zone);
         const std::string premier = libelle && libelle->Texte ? libelle->PremierTexte() : std::string();
         if (!premier.empty())
             nom = premier;

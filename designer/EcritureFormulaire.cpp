@@ -6,6 +6,7 @@
 #include "designer/DoublonsId.h"
 #include "designer/FenetreIntegree.h"
 #include "platform/Services.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/TableauZoneType.h"
 #include "zones/ZoneOpaque.h"
@@ -45,7 +46,7 @@ std::vector<TTableauZoneType*> ZonesExaminees(const TFormulaireQRB& f, int type)
                     zones.push_back(z);
     };
     const TtplBlocQRB* traitement = f.DonneTraitement();
-    if (type == 2 && traitement) {
+    if (type == TRAITEMENT_FORMULAIRE_STANDARD && traitement) {
         std::vector<TFormulaireQRB*> formulaires;
         traitement->RecenseFormulaires(formulaires);
         for (const TFormulaireQRB* g : formulaires)
@@ -81,7 +82,7 @@ void AjouteZonesCles(const TFormulaireQRB& f, int type, const std::string& inden
     for (std::string& nom : noms) {
         for (TTableauZoneType* z : zones) {
             bool porte;
-            if (type == 2 && z->CodeType == ZONE_CADRE)
+            if (type == TRAITEMENT_FORMULAIRE_STANDARD && z->CodeType == ZONE_CADRE)
                 porte = ContientZoneCle(z->Controle, nom);
             else
                 porte = EstIdCle(z->Id) && z->Id == nom;
@@ -95,9 +96,10 @@ void AjouteZonesCles(const TFormulaireQRB& f, int type, const std::string& inden
         if (nom.empty())
             continue;
         lignes += indentation;
-        lignes += type == 0 || type == 1 ? "[Type=OBJET_CHAMP_HTML," : "[Type=OBJET_SAISIE_HTML,";
+        lignes += type == TRAITEMENT_LISTE_STANDARD || type == TRAITEMENT_LISTE_AVANCEE
+            ? "[Type=OBJET_CHAMP_HTML," : "[Type=OBJET_SAISIE_HTML,";
         lignes += "Id=" + nom + ",Systeme=Oui";
-        if (type != 0)
+        if (type != TRAITEMENT_LISTE_STANDARD)
             lignes += ",Left=0,Top=0,Width=108,Height=17";
         lignes += "]\r\n";
     }
@@ -223,7 +225,7 @@ std::string DonneStyleEntete(const TFormulaireQRB& f)
     int type = TypeTraitementFormulaire(f);
     if (type < 0)
         type = 0;
-    if (type != 0 && type != 5 && f.Fenetre) {
+    if (type != TRAITEMENT_LISTE_STANDARD && type != TRAITEMENT_FORMULAIRE_FIXE && f.Fenetre) {
         if (impression)
             piece("Hauteur=" + plat::FormateReelFixe(static_cast<double>(f.Fenetre->HauteurMm), 2));
         else
@@ -249,14 +251,14 @@ bool RecenseChampsCles(const TFormulaireQRB& f, const TtplBlocQRB* traitement, i
                        std::vector<std::string>& noms)
 {
     switch (type) {
-    case 0:
-    case 1:
+    case TRAITEMENT_LISTE_STANDARD:
+    case TRAITEMENT_LISTE_AVANCEE:
         if (f.Parent && !Contient(f.Parent->Nom, "tpl_bloc_corps"))
             return false;
         break;
-    case 2:
+    case TRAITEMENT_FORMULAIRE_STANDARD:
         break;
-    case 3:
+    case TRAITEMENT_FORMULAIRE_MULTI_LIGNES:
         if (const TtplBlocQRB* c = f.TrouveAncetrePrefixe("tpl_contexte"); c && c->Document) {
             const std::string t = c->Document->LitConfig(c, "TypeContexte");
             if (t == "2" || t == "3")

@@ -1,18 +1,15 @@
 #pragma once
-// What every processing-step editor shares outside its widgets: the kind of editor that serves
-// a TypeTraitement, the guard that makes a document current for a while and puts the previous
-// one back on every path, and the run of an editor on another QRB (the modal use from a task).
+// What every processing-step editor shares outside its widgets: the guard that makes a document
+// current for a while and puts the previous one back on every path, and the run of an editor on
+// another QRB (the modal use from a task). The editor kind of a step type: qrb/TypesTraitement.h.
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "designer/ServicesGestionnaire.h"
+#include "qrb/TypesTraitement.h"
 
 class TStructureQRB;
-
-// The editor kind of a step kind: 6 and 7 agenda, 8 export, 9 import, 10 scanner, 12 cube;
-// none for any other kind.
-std::optional<GenreEditeurTraitement> GenreEditeurDuType(int typeTraitement);
 
 // Reads the QRB at `chemin` (the dossier's encoding) into a new document, makes it current for
 // the time of `dialogue` and writes it back when `dialogue` returns true (the editor has then

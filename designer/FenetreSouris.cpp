@@ -5,14 +5,17 @@
 #include <string>
 
 #include "base/Nombres.h"
+#include "designer/Alignement.h"
 #include "designer/FenetreIntegree.h"
 #include "designer/ProprietesTraitement.h"
 #include "designer/ScriptsObjets.h"
 #include "designer/TextesSouris.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
+#include "zones/CommeZone.h"
 #include "zones/ObjetADeplacer.h"
 #include "zones/OutilsLigneZone.h"
 #include "zones/TableauZoneType.h"
@@ -47,17 +50,17 @@ Boite BoiteControle(const TAdvControle& c)
 
 const TZoneTypeHTMLLigne* CommeLigne(const TTableauZoneType* z)
 {
-    return z && z->DonneType() == ZONE_LIGNE ? dynamic_cast<const TZoneTypeHTMLLigne*>(z) : nullptr;
+    return CommeZone<TZoneTypeHTMLLigne>(z);
 }
 
 TZoneTypeHTMLCadre* CommeConteneur(TTableauZoneType* z)
 {
-    return z && z->DonneType() == ZONE_CADRE ? dynamic_cast<TZoneTypeHTMLCadre*>(z) : nullptr;
+    return CommeZone<TZoneTypeHTMLCadre>(z);
 }
 
 TZoneTypeTexteHTML* CommeTexteHTML(TTableauZoneType* z)
 {
-    return z && z->DonneType() == ZONE_TEXTE_HTML ? dynamic_cast<TZoneTypeTexteHTML*>(z) : nullptr;
+    return CommeZone<TZoneTypeTexteHTML>(z);
 }
 
 // The zone's frame in the selection; null when it has none.
@@ -82,30 +85,11 @@ bool EstFleche(int touche)
     return touche == touche::Gauche || touche == touche::Droite || touche == touche::Haut || touche == touche::Bas;
 }
 
-// Shift+arrow: the zone kinds sized in width only, in height only, or not at all by the keys.
-struct SensRetaillage {
-    bool Largeur = true;
-    bool Hauteur = true;
-};
-
-SensRetaillage SensClavier(const TObjetADeplacer& cadre)
+// Shift+arrow: the sizes the keys may change, by the zone's kind and the frame's HauteurLibre.
+TSensRetaillage SensClavier(const TObjetADeplacer& cadre)
 {
     const TTableauZoneType* z = cadre.DonneZone();
-    if (!z)
-        return {};
-    switch (z->DonneType()) {
-    case ZONE_PALETTE:
-        return {false, false};
-    case ZONE_SAISIE:
-    case ZONE_BOITE_COMBO:
-    case ZONE_CHAMP:
-        return {true, cadre.HauteurLibre};
-    default:
-        break;
-    }
-    if (const TZoneTypeHTMLLigne* l = CommeLigne(z))
-        return {!l->Verticale, l->Verticale};
-    return {};
+    return z ? TaillesModifiables(*z, cadre.HauteurLibre) : TSensRetaillage{};
 }
 
 class GardeDrapeau {
@@ -356,7 +340,8 @@ void TFenetreIntegree::FormMouseUp(BoutonSouris, bool, int, int)
         EcritHauteurFenetre(hauteur);
         FixeTaille(DonneLargeur(), hauteur);
         HauteurMm = ConvertitPixelsEnMm(Canevas, hauteur, false);
-        const TtplBlocQRB* classeur = Donnees.TypeTraitement == 2 ? ClasseurDe(Donnees.Formulaire) : nullptr;
+        const TtplBlocQRB* classeur = Donnees.TypeTraitement == TRAITEMENT_FORMULAIRE_STANDARD
+            ? ClasseurDe(Donnees.Formulaire) : nullptr;
         if (classeur && Donnees.Traitement) {
             std::vector<TFormulaireQRB*> formulaires;
             Donnees.Traitement->RecenseFormulaires(formulaires);
@@ -386,7 +371,7 @@ void TFenetreIntegree::FormMouseUp(BoutonSouris, bool, int, int)
 void TFenetreIntegree::EcritHauteurFenetre(int hauteur)
 {
     TStructureQRB* doc = detail::DocumentDe(Donnees.Traitement);
-    if (doc && Donnees.TypeTraitement == 5)
+    if (doc && Donnees.TypeTraitement == TRAITEMENT_FORMULAIRE_FIXE)
         doc->EcritConfig(Donnees.Traitement, tx::CleHauteurFenetre, FormateEntier(hauteur));
 }
 
@@ -408,7 +393,7 @@ void TFenetreIntegree::FormDblClick()
     }
     if (Donnees.EstInterieure)
         return;
-    if (Donnees.TypeTraitement == 5)
+    if (Donnees.TypeTraitement == TRAITEMENT_FORMULAIRE_FIXE)
         EditeProprietesTraitement(Donnees.Traitement, detail::DocumentDe(Donnees.Traitement));
     else
         EditeProprietes();
@@ -500,7 +485,7 @@ void TFenetreIntegree::TraiteTouche(int touche, bool shift)
                 f->FixeHaut(f->DonneHaut() + (touche == touche::Haut ? -1 : 1));
             continue;
         }
-        const SensRetaillage sens = SensClavier(*f);
+        const TSensRetaillage sens = SensClavier(*f);
         const int largeur = f->DonneLargeur();
         const int hauteur = f->DonneHauteur();
         if (touche == touche::Gauche && sens.Largeur && largeur > TailleMinimaleClavier)

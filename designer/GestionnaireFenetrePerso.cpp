@@ -22,6 +22,7 @@
 #include "platform/Services.h"
 #include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 
 TGestionnaireFenetrePerso* GestionnaireFenetrePerso = nullptr;
 
@@ -291,7 +292,7 @@ bool TGestionnaireFenetrePerso::ChargeQRB(const std::string& chemin, TStructureQ
     FixeTypeQRB(static_cast<short>(doc->DonneTypePage()));
     if (GestionnaireClasseCSS)
         GestionnaireClasseCSS->ChargeFeuillesStyle(mobile);
-    TEditeurTraitement* editeur = TypeQRB == 100 ? nullptr : EditeurDuType(TypeQRB);
+    TEditeurTraitement* editeur = TypeQRB == PAGE_ECRAN ? nullptr : EditeurDuType(TypeQRB);
     Applique(ControlesQRB({.type = TypeQRB,
                            .impression = doc->Impression,
                            .panneauCentral = PanneauCentral(*doc),
@@ -301,13 +302,13 @@ bool TGestionnaireFenetrePerso::ChargeQRB(const std::string& chemin, TStructureQ
     // One editor at a time: the one of the previous QRB goes.
     MasqueEditeurs();
 
-    if (TypeQRB == 100) {
+    if (TypeQRB == PAGE_ECRAN) {
         for (int n = 0;; ++n) {
             TtplBlocQRB* traitement = doc->TrouveBloc("tpl_traitement", n);
             if (!traitement)
                 break;
             const int type = traitement->DonneTypeTraitement();
-            if (type != 0 && type != 1 && type != 4 && type != 11) {
+            if (!EstTraitementParBlocs(type)) {
                 // One window per form of each context.
                 for (const auto& e : traitement->Enfants) {
                     if (!e || e->Type != QRB_BLOC || CommeElement<TtplBlocQRB>(e)->Nom != "tpl_contexte")
@@ -399,7 +400,7 @@ TFenetreIntegree* TGestionnaireFenetrePerso::CreeFenetreFormulaire(TtplBlocQRB* 
     if (doc->Impression)
         fenetre->HauteurMm = hauteurMm;
     fenetre->AppliqueStylePage(false);
-    if (typeTraitement != 5)
+    if (typeTraitement != TRAITEMENT_FORMULAIRE_FIXE)
         fenetre->AjusteHauteur(hauteur);
 
     fenetre->FixeVisible(false);

@@ -19,6 +19,7 @@
 #include "platform/TexteAnsi.h"
 #include "qrb/CommeElement.h"
 #include "qrb/DocumentCourant.h"
+#include "qrb/TypesTraitement.h"
 
 using namespace plat::litteraux;
 
@@ -155,20 +156,22 @@ bool EtablitLiens(TStructureQRB& doc, const CandidatsLien& c)
 CandidatsLien ChercheCandidats(TStructureQRB& doc, TStructureQRB& nouveau)
 {
     CandidatsLien c;
-    if (!doc.ContientTypeTraitement(2) || !(nouveau.ContientTypeTraitement(3) || nouveau.ContientTypeTraitement(0)))
+    if (!doc.ContientTypeTraitement(TRAITEMENT_FORMULAIRE_STANDARD) ||
+        !(nouveau.ContientTypeTraitement(TRAITEMENT_FORMULAIRE_MULTI_LIGNES) ||
+        nouveau.ContientTypeTraitement(TRAITEMENT_LISTE_STANDARD)))
         return c;
     for (TtplBlocQRB* b : Ecrans(doc))
-        if (TypeDe(doc, b) == 2) {
+        if (TypeDe(doc, b) == TRAITEMENT_FORMULAIRE_STANDARD) {
             c.Standard = b;
             break;
         }
     for (TtplBlocQRB* b : Ecrans(nouveau)) {
         const int type = TypeDe(nouveau, b);
-        if (type == 3)
+        if (type == TRAITEMENT_FORMULAIRE_MULTI_LIGNES)
             c.MultiLignes.push_back(b);
-        else if (type == 0)
+        else if (type == TRAITEMENT_LISTE_STANDARD)
             c.Listes.push_back(b);
-        else if (type == 2)
+        else if (type == TRAITEMENT_FORMULAIRE_STANDARD)
             c.Standard = b;
     }
     return c;
@@ -218,8 +221,10 @@ bool InsereModeleTraitement(TVisionneurStructQRB& vue, const std::string& nomMod
         return false;
     {
         const auto essai = Analyse(contenu, *doc);
-        const bool deuxStandards = essai->ContientTypeTraitement(2) && doc->ContientTypeTraitement(2);
-        const bool deuxHautBas = essai->ContientTypeTraitement(11) && doc->ContientTypeTraitement(11);
+        const bool deuxStandards = essai->ContientTypeTraitement(TRAITEMENT_FORMULAIRE_STANDARD) &&
+            doc->ContientTypeTraitement(TRAITEMENT_FORMULAIRE_STANDARD);
+        const bool deuxHautBas = essai->ContientTypeTraitement(TRAITEMENT_IMPRESSION_MARGES) &&
+            doc->ContientTypeTraitement(TRAITEMENT_IMPRESSION_MARGES);
         if (deuxStandards)
             plat::Messages().Information("", UnSeulFormulaire);
         if (deuxHautBas)

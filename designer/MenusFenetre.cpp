@@ -6,6 +6,7 @@
 #include "designer/FenetreIntegree.h"
 #include "designer/TextesMenus.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/ObjetADeplacer.h"
 #include "zones/OutilsLigneZone.h"
 #include "zones/TableauZoneType.h"
@@ -167,11 +168,11 @@ void TFenetreIntegree::CreeMenusContextuels()
     };
 
     switch (type) {
-    case 2:
-    case 3:
+    case TRAITEMENT_FORMULAIRE_STANDARD:
+    case TRAITEMENT_FORMULAIRE_MULTI_LIGNES:
         objetsBase();
         AjouteTitreMenu(S(txm::ObjetsAvances), p);
-        if (type == 2) {
+        if (type == TRAITEMENT_FORMULAIRE_STANDARD) {
             entree(p, txm::Conteneur, 1006);
             entree(p, txm::Menu, 1019);
             entree(p, txm::Palette, 1020);
@@ -190,9 +191,9 @@ void TFenetreIntegree::CreeMenusContextuels()
         AjouteLigneVideMenu(p);
         outils();
         break;
-    case 1:
-    case 4:
-    case 11: {
+    case TRAITEMENT_LISTE_AVANCEE:
+    case TRAITEMENT_IMPRESSION:
+    case TRAITEMENT_IMPRESSION_MARGES: {
         const TFormulaireQRB* f = Donnees.Formulaire;
         const bool fond = f && f->TrouveAncetrePrefixe("tpl_bloc_fond");
         const bool corps =
@@ -206,7 +207,7 @@ void TFenetreIntegree::CreeMenusContextuels()
             separateur(p);
         }
         entree(p, txm::TexteStandard, 1001);
-        if (type != 11)
+        if (type != TRAITEMENT_IMPRESSION_MARGES)
             entree(p, txm::TexteHTML, 1016);
         entree(p, txm::Image, 1002);
         entree(p, txm::Ligne, 1014);
@@ -215,7 +216,7 @@ void TFenetreIntegree::CreeMenusContextuels()
         outils();
         break;
     }
-    case 5: {
+    case TRAITEMENT_FORMULAIRE_FIXE: {
         objetsBase();
         AjouteTitreMenu(S(txm::ObjetsAvances), p);
         entree(p, txm::Conteneur, 1006);
@@ -242,7 +243,7 @@ void TFenetreIntegree::CreeMenusContextuels()
     }
 
     TMenuSurgissant* zs = MenuZones.get();
-    if (type == 0) {
+    if (type == TRAITEMENT_LISTE_STANDARD) {
         entree(zs, txm::SupprimerZone, 1050);
     } else {
         entree(zs, txm::Alignement, 1051);
@@ -257,7 +258,7 @@ void TFenetreIntegree::CreeMenusContextuels()
     entree(z, txm::Proprietes, 1053);
     entree(z, txm::Duplication, 1054);
     entree(z, txm::DeplacerZones, 1057);
-    if (type == 2)
+    if (type == TRAITEMENT_FORMULAIRE_STANDARD)
         entree(z, txm::ModeSmartphone, 1058);
     separateur(z);
     entree(z, txm::AvantPlan, 1055);

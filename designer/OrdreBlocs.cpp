@@ -59,7 +59,7 @@ struct Compteurs {
 std::string CaptionTraitement(const TtplBlocQRB& t, Compteurs& n, std::string& descriptif)
 {
     const int type = t.DonneTypeTraitement();
-    descriptif = type == 5 ? Position(++n.fixes) : t.DonneNomCle();
+    descriptif = type == TRAITEMENT_FORMULAIRE_FIXE ? Position(++n.fixes) : t.DonneNomCle();
     return std::string(tx::Traitement) + DonneLibelleTypeTraitement(type);
 }
 
@@ -70,14 +70,14 @@ TOrdreBlocsQRB::TOrdreBlocsQRB(std::uint16_t mode, TtplBlocQRB* bloc, TStructure
     if (bloc) {
         if (bloc->Nom == "tpl_traitement") {
             typeTraitement_ = bloc->DonneTypeTraitement();
-            if (typeTraitement_ == 0)
+            if (typeTraitement_ == TRAITEMENT_LISTE_STANDARD)
                 plat::Messages().Information("", tx::ListeSimple);
-            else if (typeTraitement_ == 1)
+            else if (typeTraitement_ == TRAITEMENT_LISTE_AVANCEE)
                 plat::Messages().Information("", tx::ListeAvancee);
-            else if (typeTraitement_ == 11)
+            else if (typeTraitement_ == TRAITEMENT_IMPRESSION_MARGES)
                 plat::Messages().Information("", tx::HautBasImpression);
         }
-        if (typeTraitement_ == 2) {
+        if (typeTraitement_ == TRAITEMENT_FORMULAIRE_STANDARD) {
             if (TtplBlocQRB* modele = bloc->ChercheBloc("tpl_template", false))
                 niveau_ = &modele->Enfants;
         } else {
@@ -90,10 +90,12 @@ TOrdreBlocsQRB::TOrdreBlocsQRB(std::uint16_t mode, TtplBlocQRB* bloc, TStructure
         return;
 
     const bool classeur = bloc && bloc->Nom == "tpl_classeur_onglets";
-    const bool multiLignes = bloc && bloc->Nom == "tpl_traitement" && typeTraitement_ == 3;
+    const bool multiLignes = bloc && bloc->Nom == "tpl_traitement" &&
+        typeTraitement_ == TRAITEMENT_FORMULAIRE_MULTI_LIGNES;
     const bool onglet = bloc && bloc->Nom == "tpl_onglet";
     // Advanced lists are laid out as report blocks too.
-    const bool edition = bloc && bloc->Nom == "tpl_traitement" && (typeTraitement_ == 4 || typeTraitement_ == 1);
+    const bool edition = bloc && bloc->Nom == "tpl_traitement" && (typeTraitement_ == TRAITEMENT_IMPRESSION ||
+        typeTraitement_ == TRAITEMENT_LISTE_AVANCEE);
     const std::string_view nomEdition = NomBlocMode(mode);
     groupe_ = classeur || multiLignes || onglet || edition;
     Compteurs n;

@@ -4,6 +4,7 @@
 
 #include "designer/FenetreIntegree.h"
 #include "qrb/TypesZones.h"
+#include "zones/CommeZone.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/TableauZoneType.h"
 #include "zones/TextesLibelleSaisie.h"
@@ -13,7 +14,7 @@ std::string TexteLigneOrdreCreation(const TTableauZoneType& zone)
 {
     std::string texte = zone.Id;
     if (zone.DonneType() == ZONE_LIBELLE) {
-        const auto* libelle = dynamic_cast<const TZoneTypeHTMLLibelle*>(&zone);
+        const auto* libelle = CommeZone<TZoneTypeHTMLLibelle>(&zone);
         texte = libelle && libelle->Texte ? libelle->PremierTexte() : std::string();
         if (texte.empty())
             texte = textes::zones::texte::TexteVide;

@@ -7,6 +7,7 @@
 #include "designer/FenetreIntegree.h"
 #include "designer/TextesProprietes.h"
 #include "dossier/GestionnaireBDD.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
@@ -60,7 +61,7 @@ TtplBlocQRB* BlocParametres(const TFormulaireQRB* formulaire, bool impression, i
         return nullptr;
     if (impression)
         return formulaire->Parent;
-    if (typeTraitement == 1 || typeTraitement == 3)
+    if (typeTraitement == TRAITEMENT_LISTE_AVANCEE || typeTraitement == TRAITEMENT_FORMULAIRE_MULTI_LIGNES)
         return formulaire->TrouveAncetrePrefixe("tpl_contexte");
     return nullptr;
 }
@@ -228,7 +229,7 @@ void TFenetreIntegree::ConstruitProprietes(TListeLignesInspecteur& lignes, TList
         l->ClasseBuilder = tp::SectionBuilderCadre;
     }
 
-    if (type != 0 && type != 5) {
+    if (type != TRAITEMENT_LISTE_STANDARD && type != TRAITEMENT_FORMULAIRE_FIXE) {
         std::string hauteur;
         if (impression)
             hauteur = plat::FormateReelFixe(static_cast<double>(HauteurMm), 2) + " mm";
@@ -240,7 +241,7 @@ void TFenetreIntegree::ConstruitProprietes(TListeLignesInspecteur& lignes, TList
     }
     if (impression && config)
         LigneOuiNon(lignes, tp::HauteurSelonImage, config->LitParametre("TailleBlocVariableSelonImage") == "1");
-    if (!impression && type == 3 && config) {
+    if (!impression && type == TRAITEMENT_FORMULAIRE_MULTI_LIGNES && config) {
         AjouteSeparateurInspecteur(lignes);
         AjouteSectionInspecteur(lignes, tp::SectionLien1);
         AjouteSectionInspecteur(lignes, tp::SectionLien2);
@@ -277,7 +278,8 @@ void TFenetreIntegree::AppliqueProprietes(const TListeLignesInspecteur& lignes, 
                                     EpaisseurBordureBas;
                 FixeTaille(DonneLargeur(), hauteur);
                 const TtplBlocQRB* classeur =
-                    formulaire && d.TypeTraitement == 2 ? formulaire->TrouveAncetre("tpl_classeur_onglets") : nullptr;
+                    formulaire && d.TypeTraitement == TRAITEMENT_FORMULAIRE_STANDARD
+                        ? formulaire->TrouveAncetre("tpl_classeur_onglets") : nullptr;
                 if (classeur) {
                     std::vector<TFormulaireQRB*> formulaires;
                     classeur->RecenseFormulaires(formulaires);
@@ -338,7 +340,7 @@ void TFenetreIntegree::AppliqueProprietes(const TListeLignesInspecteur& lignes, 
     }
     if (config)
         EcritOuSupprime(*config, "RuptureBDD", rupture);
-    if (lienDemande && d.TypeTraitement == 3 && doc)
+    if (lienDemande && d.TypeTraitement == TRAITEMENT_FORMULAIRE_MULTI_LIGNES && doc)
         CreeChampLienMaitre(*doc, d.Traitement ? d.Traitement : formulaire->DonneTraitement());
 
     MarqueModifie(true);

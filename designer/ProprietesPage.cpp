@@ -13,6 +13,7 @@
 #include "designer/FenetreIntegree.h"
 #include "designer/GestionnaireFenetrePerso.h"
 #include "designer/TextesProprietes.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
@@ -144,7 +145,7 @@ struct TEtatConstruction {
 bool ConstruitLignes(TStructureQRB& doc, TListeLignesInspecteur& lignes, TListeTabStrings& zones, TEtatConstruction& etat)
 {
     const int typeQRB = GestionnaireFenetrePerso ? GestionnaireFenetrePerso->DonneTypeQRB() : doc.DonneTypePage();
-    if (typeQRB == 100) {
+    if (typeQRB == PAGE_ECRAN) {
         const bool impression = doc.Impression;
         std::vector<int> entiers;
         for (const TEntierGeneral& e : impression ? TEntiers(EntiersImpression) : TEntiers(EntiersEcran)) {

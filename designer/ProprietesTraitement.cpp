@@ -170,7 +170,7 @@ private:
 
     void ClasseCSS(std::string v)
     {
-        if (e_.Type != 2 && e_.Type != 3)
+        if (e_.Type != TRAITEMENT_FORMULAIRE_STANDARD && e_.Type != TRAITEMENT_FORMULAIRE_MULTI_LIGNES)
             return;
         const size_t plus = v.find('+');
         if (plus != std::string::npos &&
@@ -279,21 +279,22 @@ void AssureChampsMultiLignes(const TEditionTraitement& e, bool plierDeplier)
 
 void Complete(TEditionTraitement& e, TtplBlocQRB& config, const TEcriture& ecriture)
 {
-    if (e.Type == 2)
+    if (e.Type == TRAITEMENT_FORMULAIRE_STANDARD)
         config.EcritParametre("PaletteCachee", "1");
     if (e.FenetreFixe)
         e.FenetreFixe->AppliqueProprietes(e.Lignes, e.ClasseAvant);
     MarqueModifie();
-    if ((e.Type == 4 || e.Type == 5 || e.Type == 11) && !ecriture.NomCleEcrit)
+    if ((e.Type == TRAITEMENT_IMPRESSION || e.Type == TRAITEMENT_FORMULAIRE_FIXE ||
+        e.Type == TRAITEMENT_IMPRESSION_MARGES) && !ecriture.NomCleEcrit)
         config.EcritParametre("NomCle", GenereJetonAntiCache());
-    if (e.Type == 0 && ecriture.ChargementManuel)
+    if (e.Type == TRAITEMENT_LISTE_STANDARD && ecriture.ChargementManuel)
         config.SupprimeParametre("ChargementListeDiffere");
     std::vector<TFormulaireQRB*> formulaires;
     e.Bloc->RecenseFormulaires(formulaires);
     for (TFormulaireQRB* f : formulaires)
         if (f && f->Fenetre)
             f->Fenetre->AppliqueStylePage(true);
-    if (e.Type == 3)
+    if (e.Type == TRAITEMENT_FORMULAIRE_MULTI_LIGNES)
         AssureChampsMultiLignes(e, ecriture.PlierDeplier);
     MarqueModifie();
 }
@@ -329,7 +330,7 @@ bool EditeProprietesTraitement(TGeneriqueQRB* element, TStructureQRB* document)
     e.Bloc = bloc;
     e.Type = bloc->DonneTypeTraitement();
     PrepareZones(e);
-    if (e.Type == 0 || e.Type == 2)
+    if (e.Type == TRAITEMENT_LISTE_STANDARD || e.Type == TRAITEMENT_FORMULAIRE_STANDARD)
         e.Unicites.Charge(bloc);
     detail::ConstruitLignesTraitement(e);
 

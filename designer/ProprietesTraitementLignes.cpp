@@ -8,6 +8,7 @@
 #include "designer/ProprietesTraitementInterne.h"
 #include "designer/TextesTraitement.h"
 #include "dossier/ParamLangues.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/TextesInspecteur.h"
 #include "qrb/StructQRB.h"
 #include "zones/OutilsLigneZone.h"
@@ -152,7 +153,7 @@ void LigneSaisieSimplifiee(TEditionTraitement& e)
 void LigneFiltreFixe(TEditionTraitement& e, TListeTabStrings* zones)
 {
     std::string valeur = LitCle(e, "FiltreFixeBDD");
-    if (e.Type == 2 && valeur.empty()) {
+    if (e.Type == TRAITEMENT_FORMULAIRE_STANDARD && valeur.empty()) {
         std::string table = LitCle(e, "TableBDD");
         for (char& c : table)
             if (c >= 'a' && c <= 'z')
@@ -201,7 +202,7 @@ void SectionGeneraux(TEditionTraitement& e)
         AjouteTypeInspecteur(e.Lignes, tt::TablesBDD, LitCle(e, "TableBDD"), ti::TypeMultiTables, nullptr, true,
                              tt::MsgTable, e.Bloc, LitCle(e, "JointureBDD"));
     }
-    if (e.Type == 4) {
+    if (e.Type == TRAITEMENT_IMPRESSION) {
         Texte(e, tt::NbMaxiAffiches);
         LigneEspaceVertical(e);
         if (e.Document->Impression) {
@@ -209,9 +210,9 @@ void SectionGeneraux(TEditionTraitement& e)
             Drapeau(e, tt::SautPage);
         }
     }
-    if (e.Type == 0)
+    if (e.Type == TRAITEMENT_LISTE_STANDARD)
         LigneSaisieSimplifiee(e);
-    if (e.Type == 2) {
+    if (e.Type == TRAITEMENT_FORMULAIRE_STANDARD) {
         TypeTexte(e, tt::TraitementsLies, ti::TypeTraitementsLiesSauvegarde);
         TParamValeurInspecteur* l =
             Type(e, tt::Unicite, std::string(e.Unicites.Controles.empty() ? tt::Non : tt::Oui), ti::TypeControleUnicite,
@@ -220,7 +221,7 @@ void SectionGeneraux(TEditionTraitement& e)
     }
     if (EstType(e, {2, 3}))
         LigneFiltreFixe(e, &e.ZonesAppelants);
-    if (e.Type == 3) {
+    if (e.Type == TRAITEMENT_FORMULAIRE_MULTI_LIGNES) {
         TypeTexte(e, tt::InitialisationCles, ti::TypeInitialisationCleParent);
         LigneHauteurPalette(e);
     }
@@ -234,7 +235,7 @@ void SectionsRequete(TEditionTraitement& e)
 {
     Section(e, tt::SectionSelection);
     LigneFiltreFixe(e, &e.ZonesFiltre);
-    if (e.Type == 11)
+    if (e.Type == TRAITEMENT_IMPRESSION_MARGES)
         return;
     TypeTexte(e, tt::TriFixe, ti::TypeTri);
     Type(e, tt::RequeteUtilisateur, std::string(e.Bloc->ChercheBloc("tpl_requete", true) ? tt::Oui : tt::Non),
@@ -283,7 +284,7 @@ void SectionAffichage(TEditionTraitement& e)
                                tt::TriColonnes, tt::RechercheColonnes, tt::RechercheGlobale,
                                tt::PersonnalisationColonnes})
         Drapeau(e, d);
-    if (e.Type == 0)
+    if (e.Type == TRAITEMENT_LISTE_STANDARD)
         LigneClasseCSS(e);
 }
 
@@ -293,7 +294,7 @@ void SectionActions(TEditionTraitement& e)
 {
     Section(e, tt::SectionActions);
     TypeTexte(e, tt::InhibeSi, ti::TypeFormule, &e.ZonesDocument);
-    if (e.Type != 3)
+    if (e.Type != TRAITEMENT_FORMULAIRE_MULTI_LIGNES)
         return;
     TypeTexte(e, tt::SupprimeSi, ti::TypeFormule, &e.ZonesDocument);
     TypeTexte(e, tt::CreeSi, ti::TypeFormule, &e.ZonesDocument);
@@ -346,17 +347,18 @@ void SectionPosition(TEditionTraitement& e)
 {
     Section(e, tt::SectionPosition);
     AjouteComboInspecteur(e.Lignes, tt::Largeur, ValeurLargeur(e), tt::AjusteeEcran, true, false, nullptr);
-    AjouteComboInspecteur(e.Lignes, tt::Hauteur, ValeurHauteur(e), e.Type == 3 ? tt::HauteurAuto : tt::ChoixHauteur,
-                          true, false, nullptr);
+    AjouteComboInspecteur(e.Lignes, tt::Hauteur, ValeurHauteur(e),
+                          e.Type == TRAITEMENT_FORMULAIRE_MULTI_LIGNES ? tt::HauteurAuto : tt::ChoixHauteur, true,
+                          false, nullptr);
     LignePixels(e, tt::MargeGauche, "MargeGauche", "0");
     LignePixels(e, tt::MargeHaut, "MargeHaut", "0");
     LignePixels(e, tt::MargeDroite, "MargeDroite", "0");
     LignePixels(e, tt::MargeBas, "MargeBas", "0");
-    if (e.Type == 2) {
+    if (e.Type == TRAITEMENT_FORMULAIRE_STANDARD) {
         Drapeau(e, tt::Reduction);
         LignePixels(e, tt::HauteurReduction, "HauteurFormulaireModeReduction", "25");
     }
-    if (e.Type == 5)
+    if (e.Type == TRAITEMENT_FORMULAIRE_FIXE)
         Drapeau(e, tt::MiseEnPage);
 }
 
@@ -409,7 +411,7 @@ const TLigneTexte* ChercheTexte(std::string_view libelle)
 
 void ConstruitLignesTraitement(TEditionTraitement& e)
 {
-    if (e.Type != 5)
+    if (e.Type != TRAITEMENT_FORMULAIRE_FIXE)
         SectionGeneraux(e);
     if (EstType(e, {0, 1, 4, 11}))
         SectionsRequete(e);
@@ -421,7 +423,7 @@ void ConstruitLignesTraitement(TEditionTraitement& e)
         SectionPosition(e);
         SectionTitre(e);
     }
-    if (e.Type == 5)
+    if (e.Type == TRAITEMENT_FORMULAIRE_FIXE)
         LignesFormulaireFixe(e);
 }
 

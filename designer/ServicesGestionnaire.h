@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Peripherique.h"
+#include "qrb/TypesTraitement.h"
 
 class TFenetreIntegree;
 class TStructureQRB;
@@ -44,9 +45,6 @@ enum class ControleFenPrinc {
     MenuSelectionPageInit,
 };
 inline constexpr int NombreControlesFenPrinc = static_cast<int>(ControleFenPrinc::MenuSelectionPageInit) + 1;
-
-// The five processing-step editors.
-enum class GenreEditeurTraitement { Export, Import, Scanner, Agenda, Cube };
 
 // One processing-step editor embedded in the main window.
 class TEditeurTraitement {

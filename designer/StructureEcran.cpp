@@ -14,6 +14,7 @@
 #include "platform/Services.h"
 #include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 
 namespace tx = textes::structure;
 
@@ -204,7 +205,7 @@ TFenetreIntegree* CreeFenetreFormulaire(TVisionneurStructQRB& /*vue*/, TtplBlocQ
 bool AjouteClasseurOngletsTraitement(TVisionneurStructQRB& vue, TGeneriqueQRB* noeud)
 {
     TtplBlocQRB* ecran = Bloc(noeud);
-    if (!ecran || !vue.Document || ecran->DonneTypeTraitement() != 2)
+    if (!ecran || !vue.Document || ecran->DonneTypeTraitement() != TRAITEMENT_FORMULAIRE_STANDARD)
         return false;
     TtplBlocQRB* modele = ecran->ChercheBloc("tpl_template", false);
     if (!modele)

@@ -15,6 +15,7 @@
 #include "platform/Nombres.h"
 #include "platform/TexteAnsi.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/GestImagesFond.h"
 #include "zones/OutilsLigneZone.h"
 #include "zones/TableauZoneType.h"
@@ -58,7 +59,7 @@ std::string ClasseParDefaut(const TStructureQRB* doc, int typeTraitement)
     if (!ParamGeneraux)
         return {};
     const TParamGeneraux& g = *ParamGeneraux;
-    if (typeTraitement == 5) {
+    if (typeTraitement == TRAITEMENT_FORMULAIRE_FIXE) {
         bool present = false;
         std::string panneau = doc ? doc->LitGeneral("TypePanneau", &present) : std::string();
         if (!present)
@@ -73,11 +74,11 @@ std::string ClasseParDefaut(const TStructureQRB* doc, int typeTraitement)
             return g.ClasseCSSDefautPageAcces;
     }
     switch (typeTraitement) {
-    case 0: return g.ClasseCSSDefautListeStandard;
-    case 1: return g.ClasseCSSDefautListeAvancee;
-    case 2: return g.ClasseCSSDefautFormulaireStandard;
-    case 3: return g.ClasseCSSDefautFormulaireMultiLignes;
-    case 5: return g.ClasseCSSDefautFormulaireFixe;
+    case TRAITEMENT_LISTE_STANDARD: return g.ClasseCSSDefautListeStandard;
+    case TRAITEMENT_LISTE_AVANCEE: return g.ClasseCSSDefautListeAvancee;
+    case TRAITEMENT_FORMULAIRE_STANDARD: return g.ClasseCSSDefautFormulaireStandard;
+    case TRAITEMENT_FORMULAIRE_MULTI_LIGNES: return g.ClasseCSSDefautFormulaireMultiLignes;
+    case TRAITEMENT_FORMULAIRE_FIXE: return g.ClasseCSSDefautFormulaireFixe;
     default: return {};
     }
 }
@@ -203,9 +204,10 @@ StyleFormulaire StyleDe(const TStructFenetreIntegree& donnees, const TStructureQ
     if (classe.empty()) {
         if (!nouveauTheme || !principale.empty())
             classe = principale;
-        else if (donnees.TypeTraitement == 2 || donnees.TypeTraitement == 5)
+        else if (donnees.TypeTraitement == TRAITEMENT_FORMULAIRE_STANDARD ||
+            donnees.TypeTraitement == TRAITEMENT_FORMULAIRE_FIXE)
             classe = "formulaire-mono-ligne";
-        else if (donnees.TypeTraitement == 3)
+        else if (donnees.TypeTraitement == TRAITEMENT_FORMULAIRE_MULTI_LIGNES)
             classe = "formulaire-multi-lignes";
     }
     return StyleFormulaire(std::move(classe), std::move(principale));
@@ -221,7 +223,7 @@ void AppliqueStyleEcran(TFenetreIntegree& f, bool classeModifiee)
     };
     const int largeurFenetre = ConvertitAnsiEnEntier(config("LargeurFenetre"));
     f.FixeTaille(LargeurEcran(f, largeurFenetre), f.DonneHauteur());
-    if (donnees.TypeTraitement == 5) {
+    if (donnees.TypeTraitement == TRAITEMENT_FORMULAIRE_FIXE) {
         if (const std::string hauteur = config("HauteurFenetre"); !hauteur.empty()) {
             const std::optional<int> h = EntierReglage(hauteur);
             if (!h)

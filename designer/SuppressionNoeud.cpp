@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 
 namespace tx = textes::structure;
 
@@ -18,7 +19,8 @@ namespace {
 bool DernierFormulaire(TGeneriqueQRB& noeud)
 {
     const TtplBlocQRB* ecran = structure::EcranDe(&noeud);
-    if (!ecran || ecran == &noeud || ecran->Nom != "tpl_traitement" || ecran->DonneTypeTraitement() != 2)
+    if (!ecran || ecran == &noeud || ecran->Nom != "tpl_traitement" ||
+        ecran->DonneTypeTraitement() != TRAITEMENT_FORMULAIRE_STANDARD)
         return false;
     bool genre = noeud.Type == QRB_FORMULAIRE;
     if (noeud.Type == QRB_BLOC) {

@@ -2,6 +2,7 @@
 
 #include "designer/GestionnaireFenetrePerso.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/StructFenetreIntegree.h"
@@ -9,14 +10,13 @@
 
 namespace {
 
-constexpr int TypeMultiLignes = 3;
 constexpr std::string_view PrefixeContexte = "tpl_contexte";
 
 } // namespace
 
 TListeZonesSysteme::TListeZonesSysteme(const TtplBlocQRB& bloc)
 {
-    avecContexte_ = bloc.DonneTypeTraitement() == TypeMultiLignes;
+    avecContexte_ = bloc.DonneTypeTraitement() == TRAITEMENT_FORMULAIRE_MULTI_LIGNES;
     std::vector<TFormulaireQRB*> formulaires;
     bloc.ListeFormulaires(formulaires);
     for (const TFormulaireQRB* f : formulaires) {

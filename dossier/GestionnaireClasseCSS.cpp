@@ -13,6 +13,7 @@
 #endif
 
 #include "base/Chaines.h"
+#include "base/CodesTraitement.h"
 #include "base/Explode.h"
 #include "base/ListeStrings.h"
 #include "base/Rognage.h"
@@ -694,7 +695,7 @@ void TGestionnaireClasseCSS::ChargeFeuillesStyle(bool mobile)
     }
 
     const short type = DossierOuvert->DonneTypeQRB();
-    if (!VersionNouveauFormat() || type == 6 || type == 7)
+    if (!VersionNouveauFormat() || type == TRAITEMENT_AGENDA || type == TRAITEMENT_PLANNING)
         AnalyseAncienFormat(fichiers);
     else
         AnalyseNouveauFormat(fichiers);

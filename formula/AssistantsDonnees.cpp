@@ -1,5 +1,6 @@
 #include "formula/AssistantsDonnees.h"
 #include "formula/AssistantsFormules.h"
+#include "qrb/TypesTraitement.h"
 
 #include <algorithm>
 
@@ -166,9 +167,9 @@ TCiblesDocument CiblesDocument(const TStructureQRB* document)
         if (!cibles.PremierTraitement)
             cibles.PremierTraitement = t;
         const int type = t->DonneTypeTraitement();
-        if (type == 0)
+        if (type == TRAITEMENT_LISTE_STANDARD)
             cibles.Listes.push_back(t->DonneNomCle());
-        else if (type == 3)
+        else if (type == TRAITEMENT_FORMULAIRE_MULTI_LIGNES)
             cibles.Formulaires.push_back(t->DonneNomCle());
     }
     return cibles;
@@ -464,7 +465,7 @@ std::vector<std::string> ZonesModifiables(const TStructureQRB* document, const T
     const TtplBlocQRB* etape = nullptr;
     if (document)
         for (int n = 0; const TtplBlocQRB* t = document->TrouveBloc("tpl_traitement", n); ++n)
-            if (t->DonneTypeTraitement() == 2)
+            if (t->DonneTypeTraitement() == TRAITEMENT_FORMULAIRE_STANDARD)
                 etape = t;
     for (const std::string& id : Zones(etape, false))
         if (Champ(bdd, id))
@@ -481,7 +482,7 @@ std::vector<std::string> ZonesListesFichiers(const TStructureQRB* document)
     DonneLibelleTypeZone(ZONE_LISTE_FICHIERS, libelle);
     for (int n = 0; const TtplBlocQRB* t = document->TrouveBloc("tpl_traitement", n); ++n) {
         const int type = t->DonneTypeTraitement();
-        if (type != 2 && type != 5)
+        if (type != TRAITEMENT_FORMULAIRE_STANDARD && type != TRAITEMENT_FORMULAIRE_FIXE)
             continue;
         TListeTabStrings table;
         t->RecenseZones(table, false, false, false, true);
@@ -554,7 +555,7 @@ TChampsCertificat ChampsCertificat(const TStructureQRB* document, const TGestion
     if (!document)
         return champs;
     for (int n = 0; const TtplBlocQRB* t = document->TrouveBloc("tpl_traitement", n); ++n) {
-        if (document->LitConfig(t, "TypeTraitement") != "2")
+        if (document->LitConfig(t, "TypeTraitement") != TexteTypeTraitement(TRAITEMENT_FORMULAIRE_STANDARD))
             continue;
         const std::string tables = document->LitConfig(t, "TableBDD");
         if (!tables.empty()) {

@@ -6,6 +6,7 @@
 #include "base/ListeStrings.h"
 #include "formula/TexteFormule.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 
 namespace formule {
 
@@ -139,12 +140,6 @@ constexpr std::string_view EcranSeul[] = {
 };
 constexpr std::string_view MultiLignes[] = {"SousComptage", "SousTotal", "RecupereValeurRAM"};
 
-constexpr int PageEcran = 100;
-constexpr int PageExport = 8;
-constexpr int PageImport = 9;
-constexpr int PageScanner = 10;
-constexpr int FormulaireMultiLignesBDD = 3;
-
 bool Parmi(int valeur, std::initializer_list<int> valeurs)
 {
     return std::find(valeurs.begin(), valeurs.end(), valeur) != valeurs.end();
@@ -182,21 +177,22 @@ std::vector<std::string> FonctionsOffertes(const TContexteCatalogue& c)
         ajoute(Agregats);
     } else {
         ajoute(Toujours);
-        if (Parmi(c.TypePage, {PageEcran, PageExport, PageImport, PageScanner}))
+        if (Parmi(c.TypePage, {PAGE_ECRAN, TRAITEMENT_EXPORT, TRAITEMENT_IMPORT, TRAITEMENT_SCANNER}))
             noms.emplace_back("GenereID");
-        if (Parmi(c.TypePage, {PageExport, PageImport, PageScanner}))
+        if (Parmi(c.TypePage, {TRAITEMENT_EXPORT, TRAITEMENT_IMPORT, TRAITEMENT_SCANNER}))
             noms.emplace_back("CRLF");
-        if (c.TypePage == PageImport)
+        if (c.TypePage == TRAITEMENT_IMPORT)
             noms.emplace_back("GenereNoLigne");
         if (c.Impression)
             ajoute(ImpressionSeule);
-        if (!c.Impression && c.TypePage == PageEcran) {
+        if (!c.Impression && c.TypePage == PAGE_ECRAN) {
             ajoute(EcranSeul);
-            if (c.TypeTraitementBloc == FormulaireMultiLignesBDD)
+            if (c.TypeTraitementBloc == TRAITEMENT_FORMULAIRE_MULTI_LIGNES)
                 ajoute(MultiLignes);
         }
         if (!c.Impression &&
-            (c.TypePage == PageEcran || c.TypePage == PageImport || (c.TypePage == PageScanner && !c.SansCompteur)))
+            (c.TypePage == PAGE_ECRAN || c.TypePage == TRAITEMENT_IMPORT ||
+             (c.TypePage == TRAITEMENT_SCANNER && !c.SansCompteur)))
             noms.emplace_back("Compteur");
     }
     std::sort(noms.begin(), noms.end(), [](const std::string& a, const std::string& b) {

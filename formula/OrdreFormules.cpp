@@ -8,6 +8,7 @@
 #include "platform/CodePage.h"
 #include "qrb/OutilsQRB.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TtplBlocQRB* TrouveBlocContexteFormules(TtplBlocQRB* selection)
         return selection;
     if (selection->Nom == "tpl_traitement") {
         const int type = selection->DonneTypeTraitement();
-        if (type == 2 || type == 5)
+        if (type == TRAITEMENT_FORMULAIRE_STANDARD || type == TRAITEMENT_FORMULAIRE_FIXE)
             return selection->ChercheBloc("tpl_contexte", true);
     }
     return nullptr;

@@ -19,6 +19,7 @@
 #include "platform/Services.h"
 #include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 #include "qrb/TypesZones.h"
 #include "tests/designer/ServicesInstalles.h"
 #include "tests/zones/EnvironnementZones.h"
@@ -95,11 +96,11 @@ void OuvreFormulaire(TStructureQRB& doc, TtplBlocQRB* traitement, TFormulaireQRB
 // each report block of the other steps.
 void OuvreFormulaires(TStructureQRB& doc)
 {
-    if (doc.DonneTypePage() != 100)
+    if (doc.DonneTypePage() != PAGE_ECRAN)
         return;
     for (int n = 0; TtplBlocQRB* t = doc.TrouveBloc("tpl_traitement", n); ++n) {
         const int type = t->DonneTypeTraitement();
-        const bool etat = type == 0 || type == 1 || type == 4 || type == 11;
+        const bool etat = EstTraitementParBlocs(type);
         for (const auto& e : t->Enfants) {
             if (!e || e->Type != QRB_BLOC)
                 continue;

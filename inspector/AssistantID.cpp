@@ -7,6 +7,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "inspector/TextesDialoguesZone.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 
 namespace {
 
@@ -123,9 +124,9 @@ TEtatOuvertureId OuvreAssistantId(const TOuvertureId& o)
         e.actifs[GenreId::Libre] = false;
     if (o.virtuelAutorise)
         e.actifs[GenreId::VirtuelPrive] = true;
-    if (o.typeTraitement == 5)
+    if (o.typeTraitement == TRAITEMENT_FORMULAIRE_FIXE)
         e.actifs[GenreId::ChampBDD] = false;
-    if (o.typeTraitement == 0 && o.typeZone == 1007)
+    if (o.typeTraitement == TRAITEMENT_LISTE_STANDARD && o.typeZone == 1007)
         e.actifs[GenreId::Aucun] = false;
     e.actifs[GenreId::LoginMotPasse] = o.pageAcces && Parmi(o.typeZone, {1002, 1005, 1007, 1009});
     switch (FamilleDuTypeZone(o.typeZone)) {

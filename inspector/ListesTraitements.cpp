@@ -8,6 +8,7 @@
 #include "inspector/ChoixRepertoire.h"
 #include "platform/CodePage.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ bool ContientFormulaireStandard(const TStructureQRB& doc)
         const TtplBlocQRB* b = doc.TrouveBloc("tpl_traitement", n);
         if (!b)
             return false;
-        if (b->DonneTypeTraitement() == 2)
+        if (b->DonneTypeTraitement() == TRAITEMENT_FORMULAIRE_STANDARD)
             return true;
     }
 }
@@ -77,7 +78,7 @@ TTraitementsLies ListeTraitementsLies(const TStructureQRB& document, const TtplB
         if (!b)
             break;
         const int type = b->DonneTypeTraitement();
-        if (b == propre || (type != 2 && type != 3))
+        if (b == propre || (type != TRAITEMENT_FORMULAIRE_STANDARD && type != TRAITEMENT_FORMULAIRE_MULTI_LIGNES))
             continue;
         std::string nom = b->DonneNomCle();
         (parties.Cherche(nom, true) ? r.selectionnes : r.disponibles).push_back(std::move(nom));

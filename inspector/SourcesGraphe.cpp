@@ -10,7 +10,9 @@
 #include "platform/TexteAnsi.h"
 #include "qrb/OutilsQRB.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 #include "qrb/TypesZones.h"
+#include "zones/CommeZone.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/StructureGraphique.h"
 #include "zones/TableauZoneType.h"
@@ -43,7 +45,7 @@ void PourChaqueListe(const TListeElementsQRB& elements, const std::function<void
         if (!bloc)
             continue;
         const TtplBlocQRB& b = *bloc;
-        if (b.Nom == "tpl_traitement" && b.DonneTypeTraitement() == 0)
+        if (b.Nom == "tpl_traitement" && b.DonneTypeTraitement() == TRAITEMENT_LISTE_STANDARD)
             f(b);
         PourChaqueListe(b.Enfants, f);
     }
@@ -54,7 +56,7 @@ const TZoneTypeHTMLTraitementIntegre* PremierConteneur(const TStructFenetreInteg
     if (surface)
         for (const TTableauZoneType* z : surface->DonneListeZones())
             if (z && z->CodeType == ZONE_TRAITEMENT_INTEGRE)
-                return dynamic_cast<const TZoneTypeHTMLTraitementIntegre*>(z);
+                return CommeZone<TZoneTypeHTMLTraitementIntegre>(z);
     return nullptr;
 }
 

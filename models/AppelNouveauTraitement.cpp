@@ -20,8 +20,10 @@
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
 #include "qrb/Textes.h"
+#include "qrb/TypesTraitement.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
+#include "zones/CommeZone.h"
 #include "zones/ContenusZones.h"
 #include "zones/EditionContenuZone.h"
 #include "zones/ObjetADeplacer.h"
@@ -73,7 +75,7 @@ void ZonesDe(const TStructFenetreIntegree* surface, bool conteneurs, std::vector
         if (!z)
             continue;
         zones.push_back(z);
-        if (auto* cadre = conteneurs ? dynamic_cast<TZoneTypeHTMLCadre*>(z) : nullptr)
+        if (auto* cadre = conteneurs ? CommeZone<TZoneTypeHTMLCadre>(z) : nullptr)
             ZonesDe(cadre->DonneStructInterne(), true, zones);
     }
 }
@@ -176,13 +178,14 @@ std::vector<TFormulaireAppelant> FormulairesAppelants(const TStructureQRB& doc)
         if (!ecran || !parent)
             continue;
         const std::string type = doc.LitConfig(ecran, "TypeTraitement");
-        if (type != "2" && type != "5")
+        const bool standard = type == TexteTypeTraitement(TRAITEMENT_FORMULAIRE_STANDARD);
+        if (!standard && type != TexteTypeTraitement(TRAITEMENT_FORMULAIRE_FIXE))
             continue;
-        const std::string libelle(type == "2" ? textes::qrb::FormulaireStandard : textes::qrb::FormulaireFixe);
+        const std::string libelle(standard ? textes::qrb::FormulaireStandard : textes::qrb::FormulaireFixe);
         const std::string nom = doc.LitConfig(ecran, "NomCle");
         if (parent->Nom == "tpl_template") {
-            r.push_back({type == "2" ? nom + " - " + libelle + " - Formulaire principal"
-                                     : "Position n\xB0" + std::to_string(++positionFixe) + " - " + libelle,
+            r.push_back({standard ? nom + " - " + libelle + " - Formulaire principal"
+                                  : "Position n\xB0" + std::to_string(++positionFixe) + " - " + libelle,
                          f});
         } else if (parent->Nom == "tpl_onglet" && AConfig(*parent)) {
             r.push_back({nom + " - " + libelle + " - Onglet : " + doc.LitConfig(parent, "Texte|" + PremiereLangue()), f});
@@ -205,14 +208,14 @@ std::vector<std::string> ContenusAppelants(const TStructureQRB& doc, GenreAppel 
 std::string TypeTacheAppel(int typePage, bool impression)
 {
     switch (typePage) {
-    case 100: return impression ? "ExecutePDF" : "AppelFiche";
-    case 6: return "Agenda";
-    case 7: return "Planning";
-    case 8: return "ExecuteExport";
-    case 9: return "ExecuteImport";
-    case 10: return "ExecuteScanner";
-    case 12:
-    case 13: return "Cube";
+    case PAGE_ECRAN: return impression ? "ExecutePDF" : "AppelFiche";
+    case TRAITEMENT_AGENDA: return "Agenda";
+    case TRAITEMENT_PLANNING: return "Planning";
+    case TRAITEMENT_EXPORT: return "ExecuteExport";
+    case TRAITEMENT_IMPORT: return "ExecuteImport";
+    case TRAITEMENT_SCANNER: return "ExecuteScanner";
+    case TRAITEMENT_CUBE:
+    case TRAITEMENT_CUBE_LISTE: return "Cube";
     default: return {};
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/Nombres.h"
 #include "base/Chaines.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 
 namespace tx = textes::scripts;
 
@@ -379,7 +380,7 @@ Suite TExecutionScript::ChoixIdentifiant()
         return plat::Messages().Information(tx::Titre, tx::CommandeObjetInvalide), Suite::Continue;
     const int type = Entier(Substitue("dlg-type-identifiant"), -1);
     std::string id;
-    const bool pasMultiLignes = Appel.BlocEcran->DonneTypeTraitement() != 3;
+    const bool pasMultiLignes = Appel.BlocEcran->DonneTypeTraitement() != TRAITEMENT_FORMULAIRE_MULTI_LIGNES;
     TPresentationEtape p = Presentation();
     p.SansPrecedent = true;
     if (Dialogues.ChoixIdentifiant(p, Appel.BlocEcran, Appel.Zone, type, pasMultiLignes, id) == ResultatEtape::Annule)

@@ -5,6 +5,7 @@
 #include "designer/ServicesGestionnaire.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 
 TDocumentSurSurface::TDocumentSurSurface(TStructureQRB& document)
     : precedent_(StructureQRBCourante), modifie_(GestionnaireFenetrePerso && GestionnaireFenetrePerso->EstModifie())
@@ -23,7 +24,7 @@ TDocumentSurSurface::~TDocumentSurSurface()
     if (precedent_) {
         const int type = precedent_->DonneTypePage();
         GestionnaireFenetrePerso->FixeTypeQRBOuvert(static_cast<short>(type));
-        if (type == 100)
+        if (type == PAGE_ECRAN)
             plat::Service<TServicesGestionnaire>().ConstruitVue(*precedent_);
     }
     GestionnaireFenetrePerso->MarqueModifie(modifie_);

@@ -13,6 +13,7 @@
 #include "platform/Fichiers.h"
 #include "base/Chaines.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 
 namespace fs = std::filesystem;
 
@@ -44,7 +45,7 @@ bool TableDuQRB(const std::string& relatif, std::string& table)
         const TtplBlocQRB* b = document.TrouveBloc("tpl_traitement", n);
         if (!b)
             return false;
-        if (document.LitConfig(b, "TypeTraitement") == "2") {
+        if (document.LitConfig(b, "TypeTraitement") == TexteTypeTraitement(TRAITEMENT_FORMULAIRE_STANDARD)) {
             table = document.LitConfig(b, "TableBDD");
             return true;
         }

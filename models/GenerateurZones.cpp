@@ -12,6 +12,7 @@
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/OutilsLigneZone.h"
@@ -104,7 +105,8 @@ FormulairesMarques ChercheFormulaires(const TStructureQRB& doc, int type, const 
         if (!trouve)
             continue;
         const int lu = std::atoi(t.c_str());
-        if (lu != type || (lu != 2 && lu != 3 && lu != 4))
+        if (lu != type || (lu != TRAITEMENT_FORMULAIRE_STANDARD && lu != TRAITEMENT_FORMULAIRE_MULTI_LIGNES &&
+            lu != TRAITEMENT_IMPRESSION))
             continue;
         std::vector<TFormulaireQRB*> formulaires;
         b->ListeFormulaires(formulaires);
@@ -139,18 +141,20 @@ public:
 
     void Ligne(const TChampChoisi& c)
     {
-        const bool cle = type_ != 4 && EstCle(c.Nom);
-        const std::uint16_t code = type_ == 4 ? std::uint16_t{ZONE_CHAMP} : CodeTypeZone(c.TypeZone);
+        const bool cle = type_ != TRAITEMENT_IMPRESSION && EstCle(c.Nom);
+        const std::uint16_t code = type_ == TRAITEMENT_IMPRESSION
+            ? std::uint16_t{ZONE_CHAMP} : CodeTypeZone(c.TypeZone);
         Mesure(c, code);
-        if (type_ == 2)
+        if (type_ == TRAITEMENT_FORMULAIRE_STANDARD)
             g_.ChampsX = cx0_;
-        if (type_ != 2 && !cle) {
+        if (type_ != TRAITEMENT_FORMULAIRE_STANDARD && !cle) {
             AjouteLigne(s_.LignesLibelles,
-                        Libelle(c.Libelle) + Position(g_.LibellesX, g_.LibellesY, lw_, lh_, type_ == 4) +
+                        Libelle(c.Libelle) + Position(g_.LibellesX, g_.LibellesY, lw_, lh_, type_ == TRAITEMENT_IMPRESSION) +
                             ",Alignement=C]");
             g_.LibellesX += lw_ + 1;
         }
-        if (type_ == 2 && !cle && (code == ZONE_SAISIE || code == ZONE_MEMO || code == ZONE_BOITE_COMBO)) {
+        if (type_ == TRAITEMENT_FORMULAIRE_STANDARD && !cle && (code == ZONE_SAISIE || code == ZONE_MEMO ||
+            code == ZONE_BOITE_COMBO)) {
             AjouteLigne(s_.LignesZones,
                         Libelle(c.Libelle) + Position(g_.LibellesX, g_.LibellesY, lw_, lh_, false) + "]");
             g_.ChampsX = lw_ + 5;
@@ -158,7 +162,7 @@ public:
         AjouteLigne(s_.LignesZones, LigneZone(c, code, cle));
         if (cle)
             return;
-        if (type_ == 2) {
+        if (type_ == TRAITEMENT_FORMULAIRE_STANDARD) {
             g_.ChampsY += zh_ + 5;
             g_.LibellesY += zh_ + 5;
         } else {
@@ -173,17 +177,17 @@ private:
         if (f_.Libelles)
             Prend(m_.Mesure(*f_.Libelles, ZONE_LIBELLE, c.Libelle), lw_, lh_);
         if (f_.Zones) {
-            if (type_ == 2)
+            if (type_ == TRAITEMENT_FORMULAIRE_STANDARD)
                 Prend(m_.Mesure(*f_.Zones, ZONE_LIBELLE, c.Libelle), lw_, lh_);
             Prend(m_.Mesure(*f_.Zones, code, c.Nom), zw_, zh_);
         }
-        if (type_ == 4) {
+        if (type_ == TRAITEMENT_IMPRESSION) {
             if (f_.Libelles)
                 EnMm(*f_.Libelles, lw_, lh_);
             if (f_.Zones)
                 EnMm(*f_.Zones, zw_, zh_);
         }
-        if (type_ == 3 || type_ == 4)
+        if (type_ == TRAITEMENT_FORMULAIRE_MULTI_LIGNES || type_ == TRAITEMENT_IMPRESSION)
             lw_ = zw_ = std::max(lw_, zw_);
     }
 
@@ -202,16 +206,16 @@ private:
     std::string LigneZone(const TChampChoisi& c, std::uint16_t code, bool cle) const
     {
         std::string l = "[Type=" + DonneMotCleTypeZone(code) + ",Id=" + c.Nom;
-        if (type_ == 4)
+        if (type_ == TRAITEMENT_IMPRESSION)
             l += Position(g_.ChampsX, g_.ChampsY, zw_, zh_, true);
         else if (cle)
             l += ",Left=0,Top=0,Width=" + Entier(zw_) + ",Height=" + Entier(zh_);
         else
             l += Position(g_.ChampsX, g_.ChampsY, zw_, zh_, false);
-        if (type_ == 4 && GestionnaireBDD)
+        if (type_ == TRAITEMENT_IMPRESSION && GestionnaireBDD)
             if (const TChampBDD* champ = GestionnaireBDD->ChercheChamp(c.Nom); champ && champ->Type == "N")
                 l += ",Alignement=R";
-        if (type_ == 2 && code == ZONE_CASE_A_COCHER)
+        if (type_ == TRAITEMENT_FORMULAIRE_STANDARD && code == ZONE_CASE_A_COCHER)
             l += ",Texte|FR=" + detail::Echappe(c.Libelle);
         if (cle)
             l += ",Systeme=Oui";
@@ -264,11 +268,13 @@ TZonesGenerees GenereLignesZones(TGenerationZones& g, TMesureurZones& mesureur)
     s.ChampsChoisis = DonneListeChampsChoisis(g.Champs);
     const std::vector<const TChampChoisi*> ordre = OrdreGeneration(g.Champs);
     const std::string& type = g.TypeTraitement;
-    if (type == "0") {
+    if (type == TexteTypeTraitement(TRAITEMENT_LISTE_STANDARD)) {
         GenereListe(ordre, g.NomCleLien, s);
         return s;
     }
-    if (type != "2" && type != "3" && type != "4")
+    if (type != TexteTypeTraitement(TRAITEMENT_FORMULAIRE_STANDARD) &&
+        type != TexteTypeTraitement(TRAITEMENT_FORMULAIRE_MULTI_LIGNES) &&
+        type != TexteTypeTraitement(TRAITEMENT_IMPRESSION))
         return s;
     TStructureQRB doc;
     if (!doc.ChargeFichier(g.FichierQRB))

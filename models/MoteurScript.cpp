@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "base/Chaines.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 
 namespace tx = textes::scripts;
 
@@ -252,7 +253,7 @@ void TExecutionScript::NouvellesClesFormulairesFixes()
         TtplBlocQRB* traitement = document.TrouveBloc("tpl_traitement", n);
         if (!traitement)
             break;
-        if (document.LitConfig(traitement, "TypeTraitement") != "5")
+        if (document.LitConfig(traitement, "TypeTraitement") != TexteTypeTraitement(TRAITEMENT_FORMULAIRE_FIXE))
             continue;
         if (TtplBlocQRB* config = traitement->ChercheBloc("tpl_config", true))
             config->EcritParametre("NomCle", GenereJetonAntiCache());

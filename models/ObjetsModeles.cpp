@@ -14,6 +14,7 @@
 #include "platform/Messages.h"
 #include "platform/Nombres.h"
 #include "zones/AdvControle.h"
+#include "zones/CommeZone.h"
 #include "zones/ControleImage.h"
 #include "zones/ObjetADeplacer.h"
 #include "zones/ZoneTypeHTMLBoiteCombo.h"
@@ -81,16 +82,16 @@ void AppliqueId(TTableauZoneType& zone, TObjetADeplacer* cadre, const std::strin
         return;
     const TChampBDD* champ =
         valeur.find('.') != std::string::npos && GestionnaireBDD ? GestionnaireBDD->ChercheChamp(valeur) : nullptr;
-    if (dynamic_cast<TZoneTypeHTMLSaisie*>(&zone)) {
+    if (CommeZone<TZoneTypeHTMLSaisie>(&zone)) {
         c->AffecteTexte(zone.DonneNomChamp() + " (" + zone.DonneTypeChamp(champ) + ")");
         if (champ) {
             c->AffecteLargeurContenu(Mesure(*c, LargeurChamp(*champ)).first);
             CadreLargeur(*c, cadre);
         }
         CadreHauteur(*c, cadre);
-    } else if (dynamic_cast<TZoneTypeHTMLMemo*>(&zone)) {
+    } else if (CommeZone<TZoneTypeHTMLMemo>(&zone)) {
         c->AffecteTexte(zone.DonneNomChamp());
-    } else if (dynamic_cast<TZoneTypeHTMLBoiteCombo*>(&zone)) {
+    } else if (CommeZone<TZoneTypeHTMLBoiteCombo>(&zone)) {
         c->AffecteTexte(zone.DonneNomChamp());
         if (valeur.find('.') == std::string::npos) {
             c->AffecteLargeurContenu(10 * Mesure(*c, "X", true).first);
@@ -123,8 +124,8 @@ void AppliqueImage(TZoneTypeHTMLImage& zone, TObjetADeplacer* cadre, const std::
 
 void AppliqueTexte(TTableauZoneType& zone, TObjetADeplacer* cadre, const std::string& valeur)
 {
-    auto* libelle = dynamic_cast<TZoneTypeHTMLLibelle*>(&zone);
-    auto* coche = dynamic_cast<TZoneTypeHTMLCheckBox*>(&zone);
+    auto* libelle = CommeZone<TZoneTypeHTMLLibelle>(&zone);
+    auto* coche = CommeZone<TZoneTypeHTMLCheckBox>(&zone);
     if (!libelle && !coche)
         return;
     zone.ActualiseControle(true);
@@ -152,17 +153,17 @@ void AppliqueTexte(TTableauZoneType& zone, TObjetADeplacer* cadre, const std::st
 
 std::string GenreObjet(const TTableauZoneType* zone)
 {
-    if (dynamic_cast<const TZoneTypeHTMLImage*>(zone))
+    if (CommeZone<TZoneTypeHTMLImage>(zone))
         return "Image";
-    if (dynamic_cast<const TZoneTypeHTMLLibelle*>(zone))
+    if (CommeZone<TZoneTypeHTMLLibelle>(zone))
         return "Texte";
-    if (dynamic_cast<const TZoneTypeHTMLCheckBox*>(zone))
+    if (CommeZone<TZoneTypeHTMLCheckBox>(zone))
         return "Coche";
-    if (dynamic_cast<const TZoneTypeHTMLSaisie*>(zone))
+    if (CommeZone<TZoneTypeHTMLSaisie>(zone))
         return "Saisie";
-    if (dynamic_cast<const TZoneTypeHTMLMemo*>(zone))
+    if (CommeZone<TZoneTypeHTMLMemo>(zone))
         return "Memo";
-    if (dynamic_cast<const TZoneTypeHTMLBoiteCombo*>(zone))
+    if (CommeZone<TZoneTypeHTMLBoiteCombo>(zone))
         return "Combo";
     return {};
 }
@@ -216,7 +217,7 @@ void AppliqueParametreObjet(TTableauZoneType* zone, TObjetADeplacer* cadre, std:
     if (plat::EgalSansCasse(cible, "[Id]"))
         AppliqueId(*zone, cadre, valeur);
     else if (plat::EgalSansCasse(cible, "[Image]")) {
-        if (auto* image = dynamic_cast<TZoneTypeHTMLImage*>(zone))
+        if (auto* image = CommeZone<TZoneTypeHTMLImage>(zone))
             AppliqueImage(*image, cadre, valeur);
     } else if (plat::EgalSansCasse(cible, "[Texte]"))
         AppliqueTexte(*zone, cadre, valeur);

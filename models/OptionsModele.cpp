@@ -17,6 +17,7 @@
 #include "platform/Messages.h"
 #include "base/Chaines.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 
 namespace tx = textes::scripts;
 
@@ -139,7 +140,7 @@ private:
             TtplBlocQRB* b = document->TrouveBloc("tpl_traitement", n);
             if (!b)
                 return;
-            if (document->LitConfig(b, "TypeTraitement") == "4")
+            if (document->LitConfig(b, "TypeTraitement") == TexteTypeTraitement(TRAITEMENT_IMPRESSION))
                 traitement = b;
         }
         if (dialogues_.Requete(traitement, tables, Substitue("dlg-titre"), Substitue("dlg-infos")))
@@ -162,7 +163,7 @@ private:
             TtplBlocQRB* b = document.TrouveBloc("tpl_traitement", n);
             if (!b)
                 return {};
-            if (document.LitConfig(b, "TypeTraitement") == "2")
+            if (document.LitConfig(b, "TypeTraitement") == TexteTypeTraitement(TRAITEMENT_FORMULAIRE_STANDARD))
                 return document.LitConfig(b, "TableBDD");
         }
     }

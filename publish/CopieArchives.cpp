@@ -77,9 +77,9 @@ std::vector<std::string> FichiersLocaux(const std::string& dossier, std::string_
 // The local archives that a successful copy removes.
 std::vector<std::string> ArchivesEffacees(const DemandeCopie& d, const std::string& dossier)
 {
-    if (d.type == CopieSources)
+    if (d.type == synchro::TransfertSources)
         return {JoinLocal(dossier, "fichiers_sources.zip")};
-    if (d.type == CopieSysteme)
+    if (d.type == synchro::TransfertSysteme)
         return {JoinLocal(dossier, "fichiers_systeme.zip"), JoinLocal(dossier, "fichiers_work.zip")};
     return {};
 }
@@ -179,7 +179,7 @@ CopieArchives::~CopieArchives() = default;
 
 bool CopieArchives::Execute(const DemandeCopie& d)
 {
-    if (d.type == CopieArchiveChoisie)
+    if (d.type == synchro::TransfertArchive)
         return CopieArchiveUnique(d);
     if (!d.site) {
         hote_.Message(std::string(T::AucuneConnexionSelectionnee));
@@ -189,10 +189,10 @@ bool CopieArchives::Execute(const DemandeCopie& d)
     std::string masques(MasquesSources);
     std::string annonce(T::AnnonceSources);
     std::string distant = d.site->RepertoireDistant;
-    if (d.type == CopieSysteme) {
+    if (d.type == synchro::TransfertSysteme) {
         masques = "*.zip";
         annonce = d.avecWorkSystem ? T::AnnonceSystemeEtWork : T::AnnonceSysteme;
-    } else if (d.type == CopieTables) {
+    } else if (d.type == synchro::TransfertTables) {
         local = d.repertoireTmpLocal;
         masques = ArchiveSql;
         annonce.clear();
@@ -257,8 +257,8 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
 
     OrdreSftp ordre;
     if (sftp)
-        ordre.cheminFichiersWeb = d.type == CopieTables ? JoinDistant(d.racineDistante, distant) : d.racineDistante;
-    if (d.type == CopieSources && d.effacerFichiers) {
+        ordre.cheminFichiersWeb = d.type == synchro::TransfertTables ? JoinDistant(d.racineDistante, distant) : d.racineDistante;
+    if (d.type == synchro::TransfertSources && d.effacerFichiers) {
         if (sftp) {
             ordre.viderRepertoireWeb = true;
             ordre.masqueSuppression = MasquesSources;
@@ -359,7 +359,7 @@ bool CopieArchives::CopieParDossier(const DemandeCopie& d, const std::string& lo
     TStructRepertoire scan;
     scan.Parcourt(source, "", masques, nullptr, false);
     hote_.AjouteJournal(annonce + plat::Complete(T::CopieDeA, {source, cible}));
-    if (d.type == CopieSources && d.effacerFichiers)
+    if (d.type == synchro::TransfertSources && d.effacerFichiers)
         hote_.EffaceFichiersWebRepertoire(d.racineDistante);
     scan.RepertoireDestination = cible;
     Avancement avancement(hote_, FichiersLocaux(source, masques));

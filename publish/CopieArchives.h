@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "publish/TypesTransfert.h"
+
 class TParamSiteWeb;
 namespace plat {
 class ClientFtp;
@@ -16,11 +18,10 @@ class ClientFtp;
 
 namespace publish {
 
-enum TypeCopie { CopieSources = 0, CopieSysteme = 1, CopieTables = 3, CopieArchiveChoisie = 4 };
 enum SensCopie { LocalVersDistant = 1, DistantVersLocal = 2 };
 
 struct DemandeCopie {
-    int type = CopieSources;
+    int type = synchro::TransfertSources;  // sources, system, tables or the chosen archive
     int sens = LocalVersDistant;
     const TParamSiteWeb* site = nullptr;   // the target site; null: no connection chosen
     std::string racineDistante;            // RacineDistante of the window

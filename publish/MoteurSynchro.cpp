@@ -162,7 +162,7 @@ void TMoteurSynchro::MarqueOccupe(bool occupe)
     vue_.MarqueOccupe(occupe);
 }
 
-void TMoteurSynchro::Poste(int message)
+void TMoteurSynchro::Poste(MessageSynchro message)
 {
     std::weak_ptr<bool> vivant = vivant_;
     file_->Poste([this, vivant, message] {
@@ -376,8 +376,14 @@ void TMoteurSynchro::LanceTransfert()
 {
     if (!SiteLocal || !SiteCible)
         return;
-    switch (Parametres.type) {
-    case 0: {
+    if (const TDescriptionTypeTransfert* d = DescriptionTypeTransfert(Parametres.type))
+        Execute(d->debut);
+}
+
+void TMoteurSynchro::Execute(EtapeTransfert etape)
+{
+    switch (etape) {
+    case EtapeTransfert::CompressionSources: {
         MarqueOccupe(true);
         const TUrlSite base = Base(*Source());
         const std::string url = UrlCompressionSources(base.url, Contexte);
@@ -386,7 +392,7 @@ void TMoteurSynchro::LanceTransfert()
         Envoie({url, false, {}, base.https}, {Attente::CompressionSources, {}});
         break;
     }
-    case 1: {
+    case EtapeTransfert::CompressionSysteme: {
         MarqueOccupe(true);
         const std::string url = UrlCompressionSysteme(DonneUrlCompressionSysteme(*SiteLocal), Contexte,
                                                       Parametres.avecWorkSystem, SiteCible->NomCle);
@@ -397,7 +403,7 @@ void TMoteurSynchro::LanceTransfert()
         Envoie(r, {Attente::CompressionSysteme, {}});
         break;
     }
-    case 2: {
+    case EtapeTransfert::MiseAJourStructure: {
         if (!BaseConforme(*SiteCible))
             return;
         MarqueOccupe(true);
@@ -407,7 +413,7 @@ void TMoteurSynchro::LanceTransfert()
         Envoie({url, false, {}, base.https}, {Attente::MiseAJourStructure, url});
         break;
     }
-    case 3: {
+    case EtapeTransfert::SauvegardeTables: {
         tablesATransferer_.assign(Parametres.tables.begin(), Parametres.tables.end());
         if (tablesATransferer_.empty()) {
             plat::Messages().Information({}, t::AucuneTable);
@@ -423,12 +429,17 @@ void TMoteurSynchro::LanceTransfert()
         SauvegardeTableSuivante();
         break;
     }
-    case 4:
+    case EtapeTransfert::CopieArchives:
         MarqueOccupe(true);
         CopieArchives();
         break;
-    default:
-        break;
+    case EtapeTransfert::DecompressionSourcesDetaillee: DecompresseSources(Attente::DecompressionDetaillee); break;
+    case EtapeTransfert::DecompressionSourcesSimple: DecompresseSources(Attente::DecompressionSimple); break;
+    case EtapeTransfert::DecompressionSystemeDetaillee: DecompresseSysteme(Attente::DecompressionDetaillee); break;
+    case EtapeTransfert::DecompressionSystemeSimple: DecompresseSysteme(Attente::DecompressionSimple); break;
+    case EtapeTransfert::DecompressionSql: DecompresseSql(); break;
+    case EtapeTransfert::InstallationArchive: InstalleArchive(); break;
+    case EtapeTransfert::Aucune: break;
     }
 }
 
@@ -436,30 +447,28 @@ void TMoteurSynchro::ExecuterRestauration()
 {
     if (!SiteLocal || !SiteCible)
         return;
-    switch (Parametres.type) {
-    case 0: MarqueOccupe(true); DecompresseSources(Attente::DecompressionSimple); break;
-    case 1: MarqueOccupe(true); DecompresseSysteme(Attente::DecompressionDetaillee); break;
-    case 3: MarqueOccupe(true); DecompresseSql(); break;
-    default: break;
-    }
+    const TDescriptionTypeTransfert* d = DescriptionTypeTransfert(Parametres.type);
+    if (!d || d->restauration == EtapeTransfert::Aucune)
+        return;
+    MarqueOccupe(true);
+    Execute(d->restauration);
 }
 
-void TMoteurSynchro::Dispatch(int message)
+void TMoteurSynchro::Dispatch(MessageSynchro message)
 {
     messages_.push_back(message);
     switch (message) {
-    case 101: CopieArchives(); break;
-    case 102: SauvegardeTableSuivante(); break;
-    case 103: RestaureTableSuivante(); break;
-    case 104:
+    case MessageSynchro::CopieArchives: CopieArchives(); break;
+    case MessageSynchro::TableASauver: SauvegardeTableSuivante(); break;
+    case MessageSynchro::TableARestaurer: RestaureTableSuivante(); break;
+    case MessageSynchro::RestaurationTables:
         PrepareRestaurationTables();
         attente_ = Attente::RestaurationTable;
         RestaureTableSuivante();
         break;
-    case 105: ExecuteScriptSql(); break;
-    case 106: LanceTransfert(); break;
-    case 107: vue_.OuvreMaintenance(); break;
-    default: break;
+    case MessageSynchro::ScriptSql: ExecuteScriptSql(); break;
+    case MessageSynchro::Transfert: LanceTransfert(); break;
+    case MessageSynchro::Maintenance: vue_.OuvreMaintenance(); break;
     }
 }
 
@@ -508,13 +517,12 @@ void TMoteurSynchro::FinCopie(bool reussie)
         MarqueOccupe(false);
         return;
     }
-    switch (Parametres.type) {
-    case 0: DecompresseSources(Attente::DecompressionDetaillee); break;
-    case 1: DecompresseSysteme(Attente::DecompressionSimple); break;
-    case 3: DecompresseSql(); break;
-    case 4: InstalleArchive(); break;
-    default: MarqueOccupe(false); break;
+    const TDescriptionTypeTransfert* d = DescriptionTypeTransfert(Parametres.type);
+    if (!d || d->apresCopie == EtapeTransfert::Aucune) {
+        MarqueOccupe(false);
+        return;
     }
+    Execute(d->apresCopie);
 }
 
 void TMoteurSynchro::DecompresseSources(Attente attente)
@@ -686,13 +694,13 @@ void TMoteurSynchro::Reponse(const TEnvoi& envoi, const std::string& corps)
         else if (Parametres.manuel)
             manuel(envoi.attente == Attente::CompressionSql ? t::FinPreparationSql : t::FinPreparationSources);
         else
-            Poste(101);
+            Poste(MessageSynchro::CopieArchives);
         return;
     case Attente::CompressionSysteme:
         if (Parametres.manuel)
             manuel(Parametres.avecWorkSystem ? t::FinPreparationSystemeWork : t::FinPreparationSysteme);
         else
-            Poste(101);
+            Poste(MessageSynchro::CopieArchives);
         return;
     case Attente::DecompressionSql: {
         const TReponseArchive r = AnalyseReponseArchive(corps, true, true);
@@ -703,7 +711,7 @@ void TMoteurSynchro::Reponse(const TEnvoi& envoi, const std::string& corps)
         Journal(plat::Complete(t::FichiersDecompresses, {std::to_string(r.fichiers)}));
         if (!r.tables.empty())
             tablesARestaurer_ = r.tables;
-        Poste(104);
+        Poste(MessageSynchro::RestaurationTables);
         return;
     }
     case Attente::DecompressionDetaillee:
@@ -746,14 +754,14 @@ void TMoteurSynchro::Reponse(const TEnvoi& envoi, const std::string& corps)
             offsetPasse_ = *r.offset;
         }
         Journal(plat::Complete(t::TableSauvee, {r.table}));
-        Poste(102);
+        Poste(MessageSynchro::TableASauver);
         return;
     }
     case Attente::RestaurationTable: {
         const TReponseRestauration r = AnalyseRestaurationTable(corps);
         if (r.etat == TReponseRestauration::Etat::Succes) {
             Journal(plat::Complete(t::TableRestauree, {r.table}));
-            Poste(103);
+            Poste(MessageSynchro::TableARestaurer);
             return;
         }
         // An error, or a reply that is neither: the restore stops, the dump files stay.
@@ -769,14 +777,14 @@ void TMoteurSynchro::Reponse(const TEnvoi& envoi, const std::string& corps)
     case Attente::MiseAJourStructure:
     case Attente::TestMiseAJour:
         MarqueOccupe(false);
-        Poste(105);
+        Poste(MessageSynchro::ScriptSql);
         return;
     case Attente::ScriptSql: {
         const TReponseScriptSql r = AnalyseReponseScriptSql(corps);
         for (const std::string& ligne : r.lignes)
             Journal(ligne);
         if (r.PasseSuivante())
-            Poste(105);
+            Poste(MessageSynchro::ScriptSql);
         return;
     }
     case Attente::InstallationArchive:
@@ -833,10 +841,10 @@ void TMoteurSynchro::FinControleUtilisateurs(const std::string& corps)
     }
     if (publication) {
         publicationDemandee_ = false;
-        Poste(106);
+        Poste(MessageSynchro::Transfert);
     } else if (maintenance) {
         maintenanceDemandee_ = false;
-        Poste(107);
+        Poste(MessageSynchro::Maintenance);
     } else if (vue_.PanneauUtilisateursOuvert()) {
         vue_.AfficheUtilisateurs(codes);
     }

@@ -1,7 +1,7 @@
 #pragma once
-// Engine of the transfer window: starts a publication of each type, chains the server-script
-// requests by their replies and by posted messages (101 to 107), keeps the busy state and the
-// journal. No GUI: the window gives a view, a transport sends the requests, a copy stage moves
+// Engine of the transfer window: starts a publication of each type (the steps of each type:
+// publish/TypesTransfert.h), chains the server-script requests by their replies and by posted
+// messages, keeps the busy state and the journal. No GUI: the window gives a view, a transport sends the requests, a copy stage moves
 // the archives, and a queue of events runs the posted messages and the replies in order.
 #include <deque>
 #include <functional>
@@ -14,6 +14,7 @@
 #include "platform/TravailFond.h"
 #include "publish/CopieArchives.h"
 #include "publish/ProtocoleSynchro.h"
+#include "publish/TypesTransfert.h"
 
 class TParamSiteWeb;
 
@@ -73,7 +74,7 @@ private:
 
 // What the copy stage is asked to copy.
 struct TDemandeCopie {
-    int type = 0;                       // 0 sources, 1 system, 3 tables, 4 archive
+    int type = TransfertSources;        // sources, system, tables or archive (TypeTransfert)
     int sens = 1;                       // 1 local to remote, 2 remote to local
     const TParamSiteWeb* cible = nullptr;
     std::string cheminDossierDistant;
@@ -119,7 +120,7 @@ public:
 
 // What the window's settings say about the transfer to run.
 struct TParametresTransfert {
-    int type = 0;                       // index in cboTypeTransfert
+    int type = TransfertSources;        // index in cboTypeTransfert (TypeTransfert)
     bool manuel = false;                // grpModeTransfert index 1
     int sens = 1;                       // SensTransfert
     bool effacerFichiers = true;        // cacEffacerFichiers
@@ -135,6 +136,17 @@ struct TParametresTransfert {
 // and "portail.html" found directly in the dossier's system folder (names compared without
 // regard to case), in the folder's order, as names relative to that folder.
 std::vector<std::string> FichiersSystemeFixes(const std::string& repertoireSysteme);
+
+// The messages the engine posts to itself, run in order by its queue of events.
+enum class MessageSynchro {
+    CopieArchives,        // the archives are packed: copy them
+    TableASauver,         // a table saved: the next one
+    TableARestaurer,      // a table restored: the next one
+    RestaurationTables,   // the dumps unpacked: restore the tables
+    ScriptSql,            // the structure updated (or a pass done): the next SQL pass
+    Transfert,            // the users control passed: the transfer of the chosen type
+    Maintenance,          // the users control passed: the maintenance window
+};
 
 class TMoteurSynchro {
 public:
@@ -168,14 +180,14 @@ public:
     void VerifieTables(std::string_view options, OperationTables operation);
     // The last platform state shown by the connected-users panel.
     bool PlateformeDesactivee() const { return plateformeDesactivee_; }
-    // A posted message: 101 to 107.
-    void Dispatch(int message);
+    // Runs a posted message.
+    void Dispatch(MessageSynchro message);
 
     bool Occupe() const { return occupe_; }
     // A request under way.
     bool AttenteReponse() const { return enAttente_ != 0; }
-    // Every message run so far, in order (101 to 107).
-    const std::vector<int>& MessagesTraites() const { return messages_; }
+    // Every message run so far, in order.
+    const std::vector<MessageSynchro>& MessagesTraites() const { return messages_; }
 
     enum class Attente {
         Aucune, CompressionSql, DecompressionSql, SauvegardeTable, RestaurationTable, CompressionSources,
@@ -192,7 +204,9 @@ private:
         bool controle = false;     // "404 Not Found": no journal, no box
     };
 
-    void Poste(int message);
+    void Poste(MessageSynchro message);
+    // A step of a transfer (TDescriptionTypeTransfert).
+    void Execute(EtapeTransfert etape);
     void Envoie(const TRequeteHttp& requete, const TEnvoi& envoi);
     void FinRequete(const TEnvoi& envoi, const plat::ReponseHttp& r);
     // `introuvable`: the server answered 404 (a control script missing there).
@@ -250,7 +264,7 @@ private:
     std::deque<std::string> tablesATransferer_;
     std::vector<std::string> tablesARestaurer_;
     std::deque<std::pair<const TParamSiteWeb*, bool>> dumpsASupprimer_;
-    std::vector<int> messages_;
+    std::vector<MessageSynchro> messages_;
 };
 
 } // namespace synchro

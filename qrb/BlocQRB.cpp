@@ -80,11 +80,11 @@ std::string TtplBlocQRB::DonneClasseCSSPrincipale() const
         return {};
     const TParamGeneraux& g = *ParamGeneraux;
     switch (DonneTypeTraitement()) {
-    case 0: return g.ClasseCSSDefautListeStandard;
-    case 1: return g.ClasseCSSDefautListeAvancee;
-    case 2: return g.ClasseCSSDefautFormulaireStandard;
-    case 3: return g.ClasseCSSDefautFormulaireMultiLignes;
-    case 5:
+    case TRAITEMENT_LISTE_STANDARD: return g.ClasseCSSDefautListeStandard;
+    case TRAITEMENT_LISTE_AVANCEE: return g.ClasseCSSDefautListeAvancee;
+    case TRAITEMENT_FORMULAIRE_STANDARD: return g.ClasseCSSDefautFormulaireStandard;
+    case TRAITEMENT_FORMULAIRE_MULTI_LIGNES: return g.ClasseCSSDefautFormulaireMultiLignes;
+    case TRAITEMENT_FORMULAIRE_FIXE:
         if (panneau == "2") return g.ClasseCSSDefautPanneauHaut;
         if (panneau == "3") return g.ClasseCSSDefautPanneauGauche;
         if (panneau == "4") return g.ClasseCSSDefautPanneauDroit;

@@ -396,7 +396,7 @@ TtplBlocQRB* TStructureQRB::TrouveTraitementFormStandard() const
         TtplBlocQRB* b = doc->TrouveBloc("tpl_traitement", n);
         if (!b)
             return nullptr;
-        if (b->DonneTypeTraitement() == 2)
+        if (b->DonneTypeTraitement() == TRAITEMENT_FORMULAIRE_STANDARD)
             return b;
     }
 }

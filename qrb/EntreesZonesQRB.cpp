@@ -6,6 +6,7 @@
 #include "platform/CodePage.h"
 #include "qrb/OutilsQRB.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 
 using namespace qrbint;
 
@@ -72,8 +73,8 @@ TtplBlocQRB* TFormulaireQRB::DonneBlocDetenteur() const
     const TtplBlocQRB* ecran = Parent ? Parent->TrouveAncetre("tpl_traitement") : nullptr;
     const int type = ecran ? ecran->DonneTypeTraitement() : -1;
     const bool impression = Document && Document->Impression;
-    const bool blocOk = type == 0 || type == 1 || impression;
-    const bool contexteOk = type == 0 || (type != 1 && !impression);
+    const bool blocOk = type == TRAITEMENT_LISTE_STANDARD || type == TRAITEMENT_LISTE_AVANCEE || impression;
+    const bool contexteOk = type == TRAITEMENT_LISTE_STANDARD || (type != TRAITEMENT_LISTE_AVANCEE && !impression);
     for (TtplBlocQRB* b = Parent; b; b = b->Parent) {
         if ((blocOk && CommencePar(b->Nom, "tpl_bloc")) || (contexteOk && CommencePar(b->Nom, "tpl_contexte")))
             return b;

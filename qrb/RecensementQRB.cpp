@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "qrb/OutilsQRB.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 #include "qrb/TypesZones.h"
 
 using namespace qrbint;
@@ -202,7 +203,7 @@ void TtplBlocQRB::RecenseZones(TListeTabStrings& table, bool avecLibelles, bool 
         if (formulairesSeulement) {
             if (const TtplBlocQRB* t = f->TrouveAncetrePrefixe("tpl_traitement")) {
                 const int type = t->DonneTypeTraitement();
-                if (type != 2 && type != 3 && type != 5)
+                if (!EstEcranFormulaire(type))
                     continue;
             }
         }

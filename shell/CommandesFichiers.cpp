@@ -8,6 +8,7 @@
 #include "platform/Fichiers.h"
 #include "platform/TexteAnsi.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 
 namespace shell {
 
@@ -123,12 +124,8 @@ bool MemeCheminSansCasse(std::string_view a, std::string_view b)
 
 bool EstPageEditeurTraitement(int typePage)
 {
-    switch (typePage) {
-    case 6: case 7: case 8: case 9: case 10: case 12: case 13:
-        return true;
-    default:
-        return false;
-    }
+    const TDescriptionTypeTraitement* d = DescriptionTypeTraitement(typePage);
+    return d && !d->ecran;
 }
 
 void RetireNomClesTraitements(TStructureQRB& document)

@@ -9,6 +9,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 #include "shell/ArbreFichiersQRB.h"
 #include "shell/CommandesFichiers.h"
 #include "shell/FichiersRecents.h"
@@ -216,7 +217,7 @@ TControleurDossier::Ouverture TControleurDossier::OuvreNouveauQRB(const std::str
 
 bool TControleurDossier::FicheOuverte() const
 {
-    return gestionnaire_ && gestionnaire_->DonneTypeQRB() == 100 && !gestionnaire_->ModeSource;
+    return gestionnaire_ && gestionnaire_->DonneTypeQRB() == PAGE_ECRAN && !gestionnaire_->ModeSource;
 }
 
 std::string TControleurDossier::CheminQRB() const

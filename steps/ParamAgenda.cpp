@@ -11,6 +11,7 @@
 #include "platform/TexteAnsi.h"
 #include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 
 using namespace plat::litteraux;
 
@@ -137,12 +138,12 @@ const std::vector<TVueAgenda>& VuesDuType(int typeTraitement)
                                                 {"Agenda - mois", "4", BlocAgendaSemaine}};
     static const std::vector<TVueAgenda> planning{{"Planning - horizontal", "0", BlocPlanningHorizontal},
                                                   {"Planning - vertical", "1", BlocPlanningVertical}};
-    return typeTraitement == 7 ? planning : agenda;
+    return typeTraitement == TRAITEMENT_PLANNING ? planning : agenda;
 }
 
 int VueDuMode(int typeTraitement, std::string_view mode, bool present)
 {
-    if (typeTraitement == 7)
+    if (typeTraitement == TRAITEMENT_PLANNING)
         return present && mode == "0" ? 0 : 1;
     if (present && mode == "2")
         return 0;
@@ -227,7 +228,7 @@ bool TParamAgenda::Charge(const TStructureQRB& d)
         PaletteAffichee = Palette::Horizontale;
     if (un("AfficherPaletteVerticale"))
         PaletteAffichee = Palette::Verticale;
-    if (TypeTraitement == 7)
+    if (TypeTraitement == TRAITEMENT_PLANNING)
         AvanceRapide = lit("AvanceRapide") == "SEMAINE" ? 0 : 1;
 
     ActualiserAutomatiquement = un("ActualiserAutomatiquement");
@@ -483,7 +484,7 @@ bool TablePrincipaleSaisie(const std::string& chemin, std::string& table)
         const TtplBlocQRB* t = document.TrouveBloc("tpl_traitement", n);
         if (!t)
             return true;
-        if (t->DonneTypeTraitement() != 2)
+        if (t->DonneTypeTraitement() != TRAITEMENT_FORMULAIRE_STANDARD)
             continue;
         bool trouve = false;
         const std::string v = document.LitConfig(t, "TableBDD", &trouve);

@@ -34,9 +34,9 @@ std::vector<TLigneFiltreFixe> RecenseFiltresFixes(const TStructureQRB& cible)
         bool present = false;
         const std::string texte = cible.LitConfig(bloc, "TypeTraitement", &present);
         const auto type = plat::LitEntier(texte);
-        if (!present || !type || *type < 0 || *type > 4)
+        if (!present || !type || *type < TRAITEMENT_LISTE_STANDARD || *type > TRAITEMENT_IMPRESSION)
             continue;
-        const bool standard = *type == 2;
+        const bool standard = *type == TRAITEMENT_FORMULAIRE_STANDARD;
         lignes.push_back({bloc, cible.LitConfig(bloc, "NomCle"), DonneLibelleTypeTraitement(static_cast<int>(*type)),
                           FiltreAffiche(cible, bloc, standard), standard});
     }

@@ -10,6 +10,7 @@
 #include "dossier/DossierOuvert.h"
 #include "platform/Nombres.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ bool EstCibleCreation(const std::string& nom)
         return false;
     bool trouve = false;
     PourChaqueTraitement(cible, [&](const TtplBlocQRB* bloc) {
-        trouve = plat::LitEntier(cible.LitConfig(bloc, "TypeTraitement")) == 2;
+        trouve = plat::LitEntier(cible.LitConfig(bloc, "TypeTraitement")) == TRAITEMENT_FORMULAIRE_STANDARD;
         return !trouve;
     });
     return trouve;
@@ -140,6 +141,6 @@ std::string MotTypeCube(const std::string& nom)
     const TtplBlocQRB* bloc = cible.TrouveBloc("tpl_traitement", 0);
     if (!bloc)
         return "Cube";
-    return plat::LitEntier(cible.LitConfig(bloc, "TypeTraitement")) == 12 ? "Cube" : "CubeListe";
+    return plat::LitEntier(cible.LitConfig(bloc, "TypeTraitement")) == TRAITEMENT_CUBE ? "Cube" : "CubeListe";
 }
 

@@ -3,6 +3,7 @@
 #include "base/ListeTabStrings.h"
 #include "platform/Nombres.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 #include "qrb/TypesZones.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/TableauZoneType.h"
@@ -55,7 +56,7 @@ std::vector<std::string> ConteneursCarte(const TStructureQRB* doc)
 {
     std::vector<std::string> ids;
     for (const TEcran& e : Ecrans(doc)) {
-        if (e.Type != 5 && e.Type != 2)
+        if (e.Type != TRAITEMENT_FORMULAIRE_FIXE && e.Type != TRAITEMENT_FORMULAIRE_STANDARD)
             continue;
         std::vector<TFormulaireQRB*> formulaires;
         e.Bloc->RecenseFormulaires(formulaires);
@@ -69,7 +70,7 @@ std::vector<std::string> ListesCarte(const TStructureQRB* doc)
 {
     std::vector<std::string> noms;
     for (const TEcran& e : Ecrans(doc))
-        if (e.Type == 0 || e.Type == 1)
+        if (e.Type == TRAITEMENT_LISTE_STANDARD || e.Type == TRAITEMENT_LISTE_AVANCEE)
             noms.push_back(doc->LitConfig(e.Bloc, "NomCle"));
     return noms;
 }

@@ -5,6 +5,7 @@
 
 #include "base/ListeStrings.h"
 #include "dossier/GestionnaireBDD.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/CodePage.h"
@@ -196,9 +197,9 @@ std::string ResumeImages(const TParamValeurInspecteur& l)
 // The filter's cell: the automatic filter on an empty result of a standard-form step.
 std::string ResultatFiltre(const TAppelEditeur& a)
 {
-    constexpr int FormulaireStandardAvecBDD = 2;
     const TParamValeurInspecteur& l = a.Ligne;
-    if (!a.Valeur.empty() || l.SansFiltreAuto || !l.BlocQRB || l.BlocQRB->DonneTypeTraitement() != FormulaireStandardAvecBDD)
+    if (!a.Valeur.empty() || l.SansFiltreAuto || !l.BlocQRB ||
+        l.BlocQRB->DonneTypeTraitement() != TRAITEMENT_FORMULAIRE_STANDARD)
         return a.Valeur;
     const std::string table = plat::MajusculesAnsi(a.Tables);
     return plat::Complete(Tx::FmtFiltreAuto, {table, table, table});

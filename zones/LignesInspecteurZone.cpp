@@ -6,6 +6,7 @@
 
 #include "base/Nombres.h"
 #include "dossier/ParamLangues.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "zones/OutilsLigneZone.h"
@@ -166,7 +167,7 @@ void AjouteLignesFormules(TTableauZoneType& z, TListeLignesInspecteur& lignes)
 
     TFormulaireQRB* f = surface->Formulaire;
     TtplBlocQRB* contexte = f ? f->TrouveAncetrePrefixe("tpl_contexte") : nullptr;
-    const bool ligne = z.TypeTraitement == 3;
+    const bool ligne = z.TypeTraitement == TRAITEMENT_FORMULAIRE_MULTI_LIGNES;
     auto formule = [&](std::string_view libelle, std::string_view bloc, bool style) {
         TParamValeurInspecteur* l =
             AjouteTypeInspecteur(lignes, libelle, TFormulaireQRB::LitFormuleZone(f, bloc, z.Id),
@@ -211,7 +212,7 @@ void AjouteLignesAncrage(const TTableauZoneType& z, TListeLignesInspecteur& lign
     AjouteComboInspecteur(lignes, tz::AncrageVertical, TexteAncrageVertical(z.AncrageVertical),
                           sansHautBas ? tz::ChoixAncrageVertical : tz::ChoixAncrageVerticalLarge, false, false,
                           nullptr);
-    if (z.TypeTraitement == 3)
+    if (z.TypeTraitement == TRAITEMENT_FORMULAIRE_MULTI_LIGNES)
         AjouteComboInspecteur(lignes, tz::ZoneFixeScrolling, OuiNon(z.ZoneFixeSiScrollingHorizontal),
                               ti::ChoixOuiNon, false, false, nullptr);
 }
@@ -221,7 +222,7 @@ void AjouteLignesAncrage(const TTableauZoneType& z, TListeLignesInspecteur& lign
 void AjouteLignesPosition(const TTableauZoneType& z, TListeLignesInspecteur& lignes)
 {
     AjouteSectionInspecteur(lignes, tz::PositionnementDimensions);
-    if (z.TypeTraitement == 0) {
+    if (z.TypeTraitement == TRAITEMENT_LISTE_STANDARD) {
         auto taille = [&](std::string_view libelle, int valeur) {
             AjouteComboInspecteur(lignes, libelle, valeur == 0 ? std::string(tz::Auto) : Pixels(valeur), tz::Auto,
                                   true, false, nullptr);
@@ -250,7 +251,7 @@ void AjouteLignesPosition(const TTableauZoneType& z, TListeLignesInspecteur& lig
 void TTableauZoneType::AjouteLignesGenerales(TListeLignesInspecteur& lignes, bool neutraliser, bool sansPartieGenerale)
 {
     const bool impression = EstImpression();
-    const bool sansGeneral = sansPartieGenerale || impression || TypeTraitement == 1 ||
+    const bool sansGeneral = sansPartieGenerale || impression || TypeTraitement == TRAITEMENT_LISTE_AVANCEE ||
                              EstParmi(CodeType, {ZONE_GRAPHIQUE, ZONE_URL_INCRUSTEE, ZONE_VIDEO, ZONE_PROGRAMME_EXTERNE,
                                                  ZONE_LISTE_FICHIERS, ZONE_SLIDE_TEXTE});
     if (sansGeneral) {
@@ -382,7 +383,7 @@ void AffecteLangue(TListeStrings& standard, TListeStringsUTF8& autres, int k, co
 // row gives millimetres, kept in the zone; an unchanged row keeps them exact.
 void LitPosition(TTableauZoneType& z, const std::string& v, bool horizontal, int& position, bool& lue)
 {
-    if (z.TypeTraitement == 0)
+    if (z.TypeTraitement == TRAITEMENT_LISTE_STANDARD)
         return;
     const TSurfaceConception* f = z.DonneFenetre();
     if (z.EstImpression()) {
@@ -405,7 +406,7 @@ void LitPosition(TTableauZoneType& z, const std::string& v, bool horizontal, int
 // in a print layout, the size of a zone outside a screen ("Auto" is 0).
 void LitTaille(TTableauZoneType& z, const std::string& v, bool horizontal, int& taille, bool& lue)
 {
-    if (z.TypeTraitement != 0 && z.EstImpression()) {
+    if (z.TypeTraitement != TRAITEMENT_LISTE_STANDARD && z.EstImpression()) {
         float& mm = horizontal ? z.LargeurMm : z.HauteurMm;
         if (v == Millimetres(mm))
             return;
@@ -424,7 +425,7 @@ void LitTaille(TTableauZoneType& z, const std::string& v, bool horizontal, int& 
 void AppliqueGeometrieLignes(TTableauZoneType& z, const TGeometrieLignes& g, TObjetADeplacer* cadre)
 {
     TAdvControle* c = z.Controle;
-    if (z.TypeTraitement == 0) {
+    if (z.TypeTraitement == TRAITEMENT_LISTE_STANDARD) {
         if (g.largeurLue) {
             z.Largeur = g.largeur;
             if (c)
@@ -487,7 +488,7 @@ void TTableauZoneType::AppliqueLignesGenerales(const TListeLignesInspecteur& lig
     renommage.ancienId = Id;
     if (const TStructFenetreIntegree* s = ComposantProprietaire ? ComposantProprietaire->DonneStructure() : nullptr) {
         renommage.formulaire = s->Formulaire;
-        const bool bloc = EstImpression() || TypeTraitement == 1;
+        const bool bloc = EstImpression() || TypeTraitement == TRAITEMENT_LISTE_AVANCEE;
         const TtplBlocQRB* detenteur =
             s->Formulaire ? s->Formulaire->TrouveAncetrePrefixe(bloc ? "tpl_bloc" : "tpl_contexte") : nullptr;
         renommage.seul = detenteur && detenteur->CompteZonesId(Id) == 1;

@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
+#include "zones/CommeZone.h"
 #include "zones/TableauZoneType.h"
 #include "zones/ZoneTypeHTMLChamp.h"
 #include "zones/ZoneTypeHTMLLigne.h"
@@ -28,7 +29,7 @@ std::array<bool, poignee::NombrePoignees> PoigneesDe(const TTableauZoneType* zon
     if (!zone || zone->CodeType == ZONE_PALETTE || zone->CodeType == ZONE_BOUTONS_MAGNETOSCOPE)
         return p;
     if (zone->CodeType == ZONE_LIGNE) {
-        const auto* ligne = dynamic_cast<const TZoneTypeHTMLLigne*>(zone);
+        const auto* ligne = CommeZone<TZoneTypeHTMLLigne>(zone);
         if (ligne && ligne->Verticale)
             p[HautMilieu] = p[BasMilieu] = true;
         else
@@ -50,7 +51,7 @@ bool CalculeHauteurLibre(const TTableauZoneType& zone)
 {
     if (zone.CodeType != ZONE_CHAMP || !zone.EstImpression())
         return false;
-    if (const auto* champ = dynamic_cast<const TZoneTypeHTMLChamp*>(&zone); champ && champ->CodeBarre)
+    if (const auto* champ = CommeZone<TZoneTypeHTMLChamp>(&zone); champ && champ->CodeBarre)
         return true;
     const TChampBDD* c = GestionnaireBDD ? GestionnaireBDD->ChercheChamp(zone.Id) : nullptr;
     return c && c->Type == "M";

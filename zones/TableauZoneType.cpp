@@ -15,6 +15,7 @@
 #include "platform/Nombres.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/ObjetADeplacer.h"
@@ -319,7 +320,7 @@ void TTableauZoneType::EcritLigneZone(std::string& texte, const std::string& ind
         AjouteLangues(texte, "ValeurVirtuellePrivee", ValeurVirtuellePrivee.get());
     }
 
-    if (TypeTraitement == 0) {
+    if (TypeTraitement == TRAITEMENT_LISTE_STANDARD) {
         if (Largeur != 0)
             AjouteItem(texte, "Width", plat::FormateEntier(Largeur));
         if (Hauteur != 0)
@@ -511,7 +512,7 @@ void TTableauZoneType::DonneClassesCSSParentes(std::string& classeSurface, std::
         std::string panneau = doc ? doc->LitGeneral("TypePanneau", &trouve) : std::string();
         if (!trouve)
             panneau = "1";
-        const bool pageFixe = DonneesSurface && DonneesSurface->TypeTraitement == 5;
+        const bool pageFixe = DonneesSurface && DonneesSurface->TypeTraitement == TRAITEMENT_FORMULAIRE_FIXE;
         if (pageFixe && panneau == "2")
             classeEcran = g.ClasseCSSDefautPanneauHaut;
         else if (pageFixe && panneau == "3")
@@ -522,11 +523,11 @@ void TTableauZoneType::DonneClassesCSSParentes(std::string& classeSurface, std::
             classeEcran = g.ClasseCSSDefautPageAcces;
         else {
             switch (TypeTraitement) {
-            case 0: classeEcran = g.ClasseCSSDefautListeStandard; break;
-            case 1: classeEcran = g.ClasseCSSDefautListeAvancee; break;
-            case 2: classeEcran = g.ClasseCSSDefautFormulaireStandard; break;
-            case 3: classeEcran = g.ClasseCSSDefautFormulaireMultiLignes; break;
-            case 5: classeEcran = g.ClasseCSSDefautFormulaireFixe; break;
+            case TRAITEMENT_LISTE_STANDARD: classeEcran = g.ClasseCSSDefautListeStandard; break;
+            case TRAITEMENT_LISTE_AVANCEE: classeEcran = g.ClasseCSSDefautListeAvancee; break;
+            case TRAITEMENT_FORMULAIRE_STANDARD: classeEcran = g.ClasseCSSDefautFormulaireStandard; break;
+            case TRAITEMENT_FORMULAIRE_MULTI_LIGNES: classeEcran = g.ClasseCSSDefautFormulaireMultiLignes; break;
+            case TRAITEMENT_FORMULAIRE_FIXE: classeEcran = g.ClasseCSSDefautFormulaireFixe; break;
             default: break;
             }
         }
@@ -539,9 +540,10 @@ void TTableauZoneType::DonneClassesCSSParentes(std::string& classeSurface, std::
         if (classeSurface.empty() && DossierOuvert && DossierOuvert->NouveauTheme) {
             if (!classeEcran.empty())
                 classeSurface = classeEcran;
-            else if (s->TypeTraitement == 2 || s->TypeTraitement == 5)
+            else if (s->TypeTraitement == TRAITEMENT_FORMULAIRE_STANDARD ||
+                s->TypeTraitement == TRAITEMENT_FORMULAIRE_FIXE)
                 classeSurface = "formulaire-mono-ligne";
-            else if (s->TypeTraitement == 3)
+            else if (s->TypeTraitement == TRAITEMENT_FORMULAIRE_MULTI_LIGNES)
                 classeSurface = "formulaire-multi-lignes";
         }
         return;
@@ -560,7 +562,7 @@ void TTableauZoneType::DonneClassesCSSParentes(std::string& classeSurface, std::
 void TTableauZoneType::AppliqueStyleCSS(const std::string& element, const std::string& cleBuilder,
                                         TPoliceZone* police, bool sansPolice, const std::string* classe)
 {
-    if (TypeTraitement == 0)
+    if (TypeTraitement == TRAITEMENT_LISTE_STANDARD)
         return;
     const std::string classeZone = classe ? *classe : ClasseCSS;
     std::string classeSurface, classeEcran;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "qrb/TypesTraitement.h"
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/Services.h"
@@ -137,7 +138,7 @@ void FermeLigne(std::string& texte)
 
 bool RafraichissementPermis(const TTableauZoneType& zone, bool impressionAussi)
 {
-    return zone.TypeTraitement != 0 && (impressionAussi || !zone.EstImpression());
+    return zone.TypeTraitement != TRAITEMENT_LISTE_STANDARD && (impressionAussi || !zone.EstImpression());
 }
 
 } // namespace suite

@@ -6,6 +6,7 @@
 #include "base/Nombres.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/GestionnaireClasseCSS.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
 #include "zones/MembresInspecteur.h"
@@ -142,7 +143,7 @@ void TZoneTypeHTMLBoiteCombo::EcritLigneZone(std::string& texte, const std::stri
 
 void TZoneTypeHTMLBoiteCombo::ActualiseControle(bool rafraichir)
 {
-    if (TypeTraitement == 0 || EstImpression() || !Controle)
+    if (TypeTraitement == TRAITEMENT_LISTE_STANDARD || EstImpression() || !Controle)
         return;
     const bool ancien = ThemeAncienStyle();
     TPoliceZone police;
@@ -222,7 +223,7 @@ bool TZoneTypeHTMLBoiteCombo::AfficheProprietes(TSurfaceConception*, TObjetADepl
     AjouteSectionInspecteur(lignes, ParametresSpecifiques);
     AjouteTypeInspecteur(lignes, ContenuCombo, NomCleCombo, ti::TypeCombo, nullptr, false, nullptr, BlocProprietaire);
     AjouteComboInspecteur(lignes, ObligatoireLibelle, OuiNon(Obligatoire), ti::ChoixOuiNon, false, false, nullptr);
-    if (TypeTraitement == 2 || TypeTraitement == 3 || TypeTraitement == 5)
+    if (EstEcranFormulaire(TypeTraitement))
         AjouteComboInspecteur(lignes, IgnorerInhiber, OuiNon(InhiberSiFormulaireNON), ti::ChoixOuiNon, false, false,
                               nullptr);
     AjouteSeparateurInspecteur(lignes);

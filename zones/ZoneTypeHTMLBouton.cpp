@@ -10,6 +10,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireClasseCSS.h"
 #include "dossier/ParamLangues.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
 #include "zones/MembresInspecteur.h"
@@ -94,7 +95,7 @@ TZoneTypeHTMLBouton::TZoneTypeHTMLBouton(TStructFenetreIntegree* surface, TtplBl
     CodeType = ZONE_BOUTON;
     AlignementCSS = 3;
     RepertoireBaseUpload = "<REP_DOSSIER_WORK_SYSTEM>";
-    CreationTableStockageOk = TypeTraitement != 2;
+    CreationTableStockageOk = TypeTraitement != TRAITEMENT_FORMULAIRE_STANDARD;
     detail::AjouteTextesVides(*TexteBouton, *TexteBoutonUTF8);
 }
 
@@ -188,7 +189,7 @@ void TZoneTypeHTMLBouton::EcritUpload(std::string& texte) const
 
 void TZoneTypeHTMLBouton::ActualiseControle(bool rafraichir)
 {
-    if (TypeTraitement == 0 || EstImpression())
+    if (TypeTraitement == TRAITEMENT_LISTE_STANDARD || EstImpression())
         return;
     if (Controle) {
         const bool upload = EstUpload();
@@ -277,7 +278,7 @@ bool TZoneTypeHTMLBouton::AfficheProprietes(TSurfaceConception* proprietaire, TO
                          std::string(upload ? CleUpload : CleBouton));
     if (!impression && upload)
         AjouteLignesUpload(lignes, proprietaire);
-    if (!impression && (TypeTraitement == 2 || TypeTraitement == 3 || TypeTraitement == 5))
+    if (!impression && EstEcranFormulaire(TypeTraitement))
         AjouteComboInspecteur(lignes, tb::IgnorerInhiberSi, OuiNon(InhiberSiFormulaireNON), ti::ChoixOuiNon, false,
                               false, "");
     if (!impression && !upload) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "dossier/GestionnaireClasseCSS.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
 #include "zones/MembresInspecteur.h"
@@ -144,7 +145,7 @@ bool TZoneTypeHTMLBoutonRadio::AfficheProprietes(TSurfaceConception*, TObjetADep
         radios->BoutonsRadio = &copie;
         AjouteComboInspecteur(lignes, tx::Presentation, PresentationRadios, tx::ChoixPresentation, false, false,
                               nullptr);
-        if (TypeTraitement == 2 || TypeTraitement == 3 || TypeTraitement == 5)
+        if (EstEcranFormulaire(TypeTraitement))
             suite::AjouteLigneOuiNon(lignes, tx::IgnorerInhiberSi, InhiberSiFormulaireNON);
         AjouteSeparateurInspecteur(lignes);
         AjouteSectionInspecteur(lignes, tx::SectionVisuel);

@@ -5,6 +5,7 @@
 #include "base/Nombres.h"
 #include "dossier/GestionnaireClasseCSS.h"
 #include "dossier/ParamLangues.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
 #include "zones/MembresInspecteur.h"
@@ -193,7 +194,7 @@ std::int32_t TZoneTypeHTMLCadre::CouleurProprietaire() const
 
 void TZoneTypeHTMLCadre::ActualiseControle(bool rafraichir)
 {
-    if (TypeTraitement == 0 || EstImpression() || !Controle)
+    if (TypeTraitement == TRAITEMENT_LISTE_STANDARD || EstImpression() || !Controle)
         return;
     std::string classeSurface, classeEcran;
     DonneClassesCSSParentes(classeSurface, classeEcran);

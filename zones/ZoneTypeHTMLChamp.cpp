@@ -5,6 +5,7 @@
 #include "base/Nombres.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/GestionnaireClasseCSS.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
 #include "zones/MembresInspecteur.h"
@@ -247,7 +248,7 @@ void TZoneTypeHTMLChamp::EcritLigneZone(std::string& texte, const std::string& i
         AjouteItem(texte, "NbCaracteresMemoAffiches", Echappe(NbCaracteresMemoAffiches));
     if (CodeBarre)
         AjouteItem(texte, "CodeBarre", "1");
-    if (TypeTraitement == 0 && OperateurRechercheRapide != "==")
+    if (TypeTraitement == TRAITEMENT_LISTE_STANDARD && OperateurRechercheRapide != "==")
         AjouteItem(texte, "OperateurRechercheRapide", Echappe(OperateurRechercheRapide));
     if (LinkHttpOk)
         AjouteItem(texte, "LinkHttpOk", "Oui");
@@ -261,7 +262,7 @@ void TZoneTypeHTMLChamp::EcritLigneZone(std::string& texte, const std::string& i
 
 void TZoneTypeHTMLChamp::ActualiseControle(bool rafraichir)
 {
-    if (TypeTraitement == 0)
+    if (TypeTraitement == TRAITEMENT_LISTE_STANDARD)
         return;
     if (Controle) {
         if (EstImpression())
@@ -422,7 +423,7 @@ bool TZoneTypeHTMLChamp::AfficheProprietes(TSurfaceConception*, TObjetADeplacer*
     AjouteSectionInspecteur(lignes, tc::SpecifiquesObjet);
     ListeChampsTables->Vide();
     ListeFormulesExistantes->Vide();
-    if (impression || TypeTraitement == 1) {
+    if (impression || TypeTraitement == TRAITEMENT_LISTE_AVANCEE) {
         AjouteLignesCalcul(lignes, impression);
     } else {
         AjouteLigneIdentifiant(lignes, true, false, false, false);

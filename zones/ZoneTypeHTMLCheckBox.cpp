@@ -4,6 +4,7 @@
 
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamLangues.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
 #include "zones/MembresInspecteur.h"
@@ -158,7 +159,7 @@ void TZoneTypeHTMLCheckBox::EcritLigneZone(std::string& texte, const std::string
 
 void TZoneTypeHTMLCheckBox::ActualiseControle(bool rafraichir)
 {
-    if (TypeTraitement == 0 || EstImpression() || !Controle)
+    if (TypeTraitement == TRAITEMENT_LISTE_STANDARD || EstImpression() || !Controle)
         return;
     TPoliceZone police;
     Controle->DonnePoliceZone(police);
@@ -197,7 +198,7 @@ bool TZoneTypeHTMLCheckBox::AfficheProprietes(TSurfaceConception*, TObjetADeplac
     AjouteLigneIdentifiant(lignes, true, false, false, false);
     AjouteSectionInspecteur(lignes, ParametresSpecifiques);
     AjouteComboInspecteur(lignes, LectureSeuleLibelle, OuiNon(LectureSeule), ti::ChoixOuiNon, false, false, nullptr);
-    if (TypeTraitement == 2 || TypeTraitement == 3 || TypeTraitement == 5)
+    if (EstEcranFormulaire(TypeTraitement))
         AjouteComboInspecteur(lignes, IgnorerInhiber, OuiNon(InhiberSiFormulaireNON), ti::ChoixOuiNon, false, false,
                               nullptr);
     AjouteSeparateurInspecteur(lignes);

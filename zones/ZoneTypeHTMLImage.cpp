@@ -10,6 +10,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/GestionnaireClasseCSS.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
 #include "zones/MembresInspecteur.h"
@@ -173,7 +174,7 @@ void TZoneTypeHTMLImage::ChargeImage()
 void TZoneTypeHTMLImage::EcritLigneZone(std::string& texte, const std::string& indentation)
 {
     TTableauZoneType::EcritLigneZone(texte, indentation);
-    const std::string formule = TypeTraitement != 0 ? LitFormule() : std::string();
+    const std::string formule = TypeTraitement != TRAITEMENT_LISTE_STANDARD ? LitFormule() : std::string();
     if (const std::string nom = detail::NomFichierLigne(Image); !nom.empty() && formule.empty())
         AjouteItem(texte, "Image", Echappe(nom));
     if (!RepertoireBase.empty())
@@ -196,7 +197,7 @@ void TZoneTypeHTMLImage::EcritLigneZone(std::string& texte, const std::string& i
     if (ImageCentreeOk)
         AjouteItem(texte, "ImageCentreeOk", "1");
     AjouteCoefZoom(texte, CoefZoomSmartphone, 1.0f);
-    if (TypeTraitement == 0 && AlignementSpecifique != 4)
+    if (TypeTraitement == TRAITEMENT_LISTE_STANDARD && AlignementSpecifique != 4)
         AjouteItem(texte, "Alignement",
                    AlignementSpecifique == 1   ? "L"
                    : AlignementSpecifique == 2 ? "R"
@@ -210,7 +211,7 @@ void TZoneTypeHTMLImage::EcritLigneZone(std::string& texte, const std::string& i
 
 void TZoneTypeHTMLImage::ActualiseControle(bool rafraichir)
 {
-    if (TypeTraitement == 0)
+    if (TypeTraitement == TRAITEMENT_LISTE_STANDARD)
         return;
     const std::string formule = Id.empty() ? std::string() : LitFormule();
     if (TControleImage* c = ControleImage())
@@ -334,7 +335,7 @@ bool TZoneTypeHTMLImage::AfficheProprietes(TSurfaceConception* proprietaire, TOb
         p->ChampsBDD = &champsImpression;
     }
     AjouteLigneInspecteur(lignes, TexteDefaut, AltImg, false, nullptr);
-    if (TypeTraitement != 0) {
+    if (TypeTraitement != TRAITEMENT_LISTE_STANDARD) {
         AjouteComboInspecteur(lignes, TailleImageLigne, TailleImage, ChoixTaille, false, false, nullptr);
         if (!impression) {
             AjouteComboInspecteur(lignes, ImageCentree, OuiNon(ImageCentreeOk), ChoixOuiNon, false, false, nullptr);
@@ -346,7 +347,7 @@ bool TZoneTypeHTMLImage::AfficheProprietes(TSurfaceConception* proprietaire, TOb
     }
     if (!impression) {
         AjouteLigneClasseCSS(lignes, Element, CleBuilder);
-        if (TypeTraitement == 2 || TypeTraitement == 3 || TypeTraitement == 5)
+        if (EstEcranFormulaire(TypeTraitement))
             AjouteComboInspecteur(lignes, IgnorerInhiberSi, OuiNon(InhiberSiFormulaireNON), ChoixOuiNon, false,
                                   false, nullptr);
         AjouteTypeInspecteur(lignes, ToucheRaccourci, ShortCut, "ShortCut", nullptr, false, nullptr, BlocProprietaire);
@@ -373,7 +374,7 @@ bool TZoneTypeHTMLImage::AfficheProprietes(TSurfaceConception* proprietaire, TOb
         CleRechercheAutreTableBdd = l.Image.CleRechercheAutreTableBdd;
         AppliqueParametres(l, formulaire);
     });
-    if (TypeTraitement != 0)
+    if (TypeTraitement != TRAITEMENT_LISTE_STANDARD)
         AjusteApresInspecteur(proprietaire, cadre, nouvelleZone);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "base/Nombres.h"
 #include "dossier/GestionnaireClasseCSS.h"
 #include "dossier/ParamLangues.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
 #include "zones/MembresInspecteur.h"
@@ -38,11 +39,6 @@ using detail::CodeLangue;
 using detail::DocumentDe;
 
 constexpr std::string_view FormuleToujours = "tpl_formule_toujours";
-
-bool EstEcranFormulaire(std::int32_t typeTraitement)
-{
-    return typeTraitement == 2 || typeTraitement == 3 || typeTraitement == 5;
-}
 
 std::string_view TexteAlignementCSS(std::int32_t a)
 {
@@ -189,7 +185,7 @@ void TZoneTypeHTMLLibelle::EcritLigneZone(std::string& texte, const std::string&
 
 void TZoneTypeHTMLLibelle::ActualiseControle(bool rafraichir)
 {
-    if (TypeTraitement == 0)
+    if (TypeTraitement == TRAITEMENT_LISTE_STANDARD)
         return;
     if (!Controle) {
         TTableauZoneType::ActualiseControle(rafraichir);
@@ -371,7 +367,7 @@ bool TZoneTypeHTMLLibelle::AfficheProprietes(TSurfaceConception*, TObjetADeplace
     int rangTexte = 0;
     AppliqueLignesMembres(*this, lignes, MembresInspecteur(),
                           [&](const TParamValeurInspecteur& l) { AppliqueLigne(l, rangTexte); });
-    if (TypeTraitement != 0) {
+    if (TypeTraitement != TRAITEMENT_LISTE_STANDARD) {
         ActualiseControle(false);
         if (nouvelleZone)
             DimensionneSurTexte(cadre);

@@ -2,6 +2,7 @@
 
 #include "base/Nombres.h"
 #include "dossier/GestionnaireClasseCSS.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
 #include "zones/MembresInspecteur.h"
@@ -45,7 +46,7 @@ TZoneTypeHTMLMemo::TZoneTypeHTMLMemo(TStructFenetreIntegree* surface, TtplBlocQR
     CodeType = ZONE_MEMO;
     LargeurMinimale = 100;
     HauteurMinimale = 10;
-    AffichageDansFenetreSeparee = nouvelleZone && TypeTraitement == 3;
+    AffichageDansFenetreSeparee = nouvelleZone && TypeTraitement == TRAITEMENT_FORMULAIRE_MULTI_LIGNES;
 }
 
 TZoneTypeHTMLMemo::TZoneTypeHTMLMemo(const TZoneTypeHTMLMemo& s, TSurfaceConception* proprietaire, int gauche,
@@ -97,7 +98,7 @@ void TZoneTypeHTMLMemo::EcritLigneZone(std::string& texte, const std::string& in
 
 void TZoneTypeHTMLMemo::ActualiseControle(bool rafraichir)
 {
-    if (TypeTraitement == 0 || EstImpression())
+    if (TypeTraitement == TRAITEMENT_LISTE_STANDARD || EstImpression())
         return;
     if (Controle) {
         std::string classeSurface, classeEcran;
@@ -132,13 +133,13 @@ bool TZoneTypeHTMLMemo::AfficheProprietes(TSurfaceConception*, TObjetADeplacer* 
     AjouteComboInspecteur(lignes, PositionPalette, PositionPaletteMemo, ChoixPosition, false, false, nullptr);
     AjouteComboInspecteur(lignes, FenetreSeparee, OuiNon(AffichageDansFenetreSeparee), ChoixOuiNon, false, false,
                           nullptr);
-    if (TypeTraitement == 3) {
+    if (TypeTraitement == TRAITEMENT_FORMULAIRE_MULTI_LIGNES) {
         AjouteComboInspecteur(lignes, Redimensionnement, OuiNon(MemoARedimensionner), ChoixOuiNon, false, false,
                               nullptr);
         AjouteLigneInspecteur(lignes, HauteurRedimensionnee, plat::FormateEntier(MemoHauteurRedimensionnee) + " pixels",
                               false, nullptr);
     }
-    if (TypeTraitement == 2 || TypeTraitement == 3 || TypeTraitement == 5) {
+    if (EstEcranFormulaire(TypeTraitement)) {
         AjouteComboInspecteur(lignes, LectureSeuleLigne, OuiNon(LectureSeule), ChoixOuiNon, false, false, nullptr);
         AjouteComboInspecteur(lignes, IgnorerInhiberSi, OuiNon(InhiberSiFormulaireNON), ChoixOuiNon, false, false,
                               nullptr);

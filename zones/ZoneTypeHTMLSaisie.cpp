@@ -5,6 +5,7 @@
 #include "base/Nombres.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/GestionnaireClasseCSS.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
 #include "zones/MembresInspecteur.h"
@@ -151,7 +152,7 @@ void TZoneTypeHTMLSaisie::AppliquePolice()
 
 void TZoneTypeHTMLSaisie::ActualiseControle(bool rafraichir)
 {
-    if (TypeTraitement == 0)
+    if (TypeTraitement == TRAITEMENT_LISTE_STANDARD)
         return;
     if (!Controle) {
         TTableauZoneType::ActualiseControle(rafraichir);
@@ -248,7 +249,7 @@ void TZoneTypeHTMLSaisie::AjouteLignesEcran(TListeLignesInspecteur& lignes)
     AjouteComboInspecteur(lignes, tt::MotPasse, OuiNon(TypeMotPasse), ti::ChoixOuiNon, false, false, nullptr);
     AjouteComboInspecteur(lignes, tt::Obligatoire, OuiNon(Obligatoire), ti::ChoixOuiNon, false, false, nullptr);
     AjouteComboInspecteur(lignes, tt::LectureSeule, OuiNon(LectureSeule), ti::ChoixOuiNon, false, false, nullptr);
-    if (TypeTraitement == 2 || TypeTraitement == 3 || TypeTraitement == 5)
+    if (EstEcranFormulaire(TypeTraitement))
         AjouteComboInspecteur(lignes, tt::IgnorerInhiberSi, OuiNon(InhiberSiFormulaireNON), ti::ChoixOuiNon, false,
                               false, nullptr);
     AjouteSeparateurInspecteur(lignes);
@@ -273,7 +274,7 @@ bool TZoneTypeHTMLSaisie::AfficheProprietes(TSurfaceConception*, TObjetADeplacer
 {
     const bool impression = EstImpression();
     TListeLignesInspecteur lignes;
-    AjouteLigneIdentifiant(lignes, true, false, false, TypeTraitement == 2);
+    AjouteLigneIdentifiant(lignes, true, false, false, TypeTraitement == TRAITEMENT_FORMULAIRE_STANDARD);
     AjouteSectionInspecteur(lignes, tt::VisuelSpecifique);
     if (!impression)
         AjouteLigneClasseCSS(lignes, "input", "BUILDER-SAISIE");

@@ -4,6 +4,7 @@
 
 #include "base/Identifiants.h"
 #include "base/ListeStrings.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
 #include "zones/MembresInspecteur.h"
@@ -180,7 +181,7 @@ std::string TZoneTypeHTMLTraitementIntegre::ChoixTraitements() const
         return choix;
     for (int n = 0; const TtplBlocQRB* b = doc->TrouveBloc("tpl_traitement", n); ++n) {
         const int type = b->DonneTypeTraitement();
-        if (type == 0 || type == 3)
+        if (type == TRAITEMENT_LISTE_STANDARD || type == TRAITEMENT_FORMULAIRE_MULTI_LIGNES)
             ajoute(b->DonneNomCle());
     }
     for (int n = 0; const TtplBlocQRB* b = doc->TrouveBloc("tpl_qrb_externe", n); ++n)

@@ -32,12 +32,8 @@ TDlgFiltreBDD* DlgFiltreBDD = nullptr;
 
 namespace {
 
+using plat::A;
 using plat::Q;
-
-std::string A(const QString& t)
-{
-    return plat::DepuisQString(t);
-}
 
 constexpr int MaxLignes = 16;
 constexpr int HauteurLigne = 50;

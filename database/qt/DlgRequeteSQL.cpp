@@ -31,6 +31,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 
 using namespace plat::litteraux;
 namespace gr = requete_sql::groupes;
@@ -42,12 +43,8 @@ namespace {
 using outils_bdd::Bouton;
 using outils_bdd::Execute;
 
+using plat::A;
 using plat::Q;
-
-std::string A(const QString& s)
-{
-    return plat::DepuisQString(s);
-}
 
 std::string Caption(const QTreeWidgetItem* n)
 {
@@ -232,7 +229,8 @@ void TDlgRequeteSQL::FormShow()
 
 void TDlgRequeteSQL::ChargeListeZones()
 {
-    if (!StructureQRBCourante || listeZones_ || TypeTraitement == 2 || TypeTraitement == 3)
+    if (!StructureQRBCourante || listeZones_ || TypeTraitement == TRAITEMENT_FORMULAIRE_STANDARD ||
+        TypeTraitement == TRAITEMENT_FORMULAIRE_MULTI_LIGNES)
         return;
     zonesPossedees_ = std::make_unique<TListeTabStrings>();
     StructureQRBCourante->RecenseZones(*zonesPossedees_, false, true, false, false);

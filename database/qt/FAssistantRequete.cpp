@@ -37,12 +37,8 @@ using outils_bdd::Bouton;
 using outils_bdd::Case;
 using outils_bdd::Execute;
 
+using plat::A;
 using plat::Q;
-
-std::string A(const QString& s)
-{
-    return plat::DepuisQString(s);
-}
 
 int LigneCourante(QTreeWidget* vue)
 {

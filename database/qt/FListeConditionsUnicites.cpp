@@ -38,12 +38,8 @@ using outils_bdd::Execute;
 
 constexpr std::string_view AucuneCondition = "Aucune condition";
 
+using plat::A;
 using plat::Q;
-
-std::string A(const QString& s)
-{
-    return plat::DepuisQString(s);
-}
 
 QLabel* Texte(std::string_view texte, const char* couleur = nullptr)
 {

@@ -32,6 +32,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 #include "qrb/TypesZones.h"
 
 using namespace plat::litteraux;
@@ -402,7 +403,7 @@ void TFenProprietesAide::RemplitListes()
         if (!t)
             break;
         const int type = t->DonneTypeTraitement();
-        if (type == 0 || type == 1)
+        if (type == TRAITEMENT_LISTE_STANDARD || type == TRAITEMENT_LISTE_AVANCEE)
             listes << Q(t->DonneNomCle());
     }
     Remplit(cboActualiseListeStandard, listes);

@@ -7,6 +7,7 @@
 
 #include "designer/TextesCreation.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/TypesTraitement.h"
 
 namespace tx = textes::creation;
 
@@ -21,12 +22,12 @@ TFenChoixTypeConteneur::TFenChoixTypeConteneur(QWidget* proprietaire, int typeTr
         descriptions_.push_back(description);
     };
     ajoute(tx::ConteneurBase, 1006, tx::InfosConteneurBase);
-    if (typeTraitement != 3)
+    if (typeTraitement != TRAITEMENT_FORMULAIRE_MULTI_LIGNES)
         ajoute(tx::ConteneurListes, 1019, tx::InfosConteneurListes);
     ajoute(tx::ConteneurApplications, 1011, tx::InfosConteneurApplications);
-    if (typeTraitement != 3)
+    if (typeTraitement != TRAITEMENT_FORMULAIRE_MULTI_LIGNES)
         ajoute(tx::ConteneurUrl, 1021, tx::InfosConteneurUrl);
-    if (typeTraitement == 2 || typeTraitement == 5)
+    if (typeTraitement == TRAITEMENT_FORMULAIRE_STANDARD || typeTraitement == TRAITEMENT_FORMULAIRE_FIXE)
         ajoute(tx::ListeSQL, 1022, tx::InfosListeSQL);
     lblInfos = new QLabel;
     lblInfos->setObjectName("lblInfos");

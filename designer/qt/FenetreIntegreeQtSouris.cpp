@@ -9,6 +9,7 @@
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "designer/qt/VisionneurStructQRB.h"
 #include "qrb/StructQRB.h"
+#include "zones/CommeZone.h"
 #include "zones/ZoneTypeTexteHTML.h"
 #include "zones/qt/FenEditeurHTML.h"
 
@@ -154,7 +155,7 @@ void TFenetreIntegreeQt::MasqueBulle()
 
 bool TFenetreIntegreeQt::EditeTexteZoneHTML(TTableauZoneType& zone)
 {
-    auto* texte = dynamic_cast<TZoneTypeTexteHTML*>(&zone);
+    auto* texte = CommeZone<TZoneTypeTexteHTML>(&zone);
     return texte && EditeTexteHTML(*texte, this);
 }
 

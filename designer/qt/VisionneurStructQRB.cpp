@@ -32,6 +32,7 @@
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/CommeElement.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "zones/ServiceInspecteur.h"
@@ -124,10 +125,10 @@ bool AvecBarre(const TtplBlocQRB& b)
         return false;
     if (b.Nom == "tpl_contexte" && b.Parent && b.DonneTraitement()) {
         const int t = TypeEcran(b);
-        return t != 2 && t != 5;
+        return t != TRAITEMENT_FORMULAIRE_STANDARD && t != TRAITEMENT_FORMULAIRE_FIXE;
     }
     if (CommencePar(b.Nom, "tpl_bloc") && b.Parent && b.DonneTraitement())
-        return TypeEcran(b) != 0;
+        return TypeEcran(b) != TRAITEMENT_LISTE_STANDARD;
     return true;
 }
 
@@ -144,7 +145,7 @@ void Dispose(TVisionneurStructQRB& vue, const TListeElementsQRB& elements, int& 
             const bool barre = AvecBarre(*b);
             if (barre)
                 AjouteBarre(vue, b, y, niveau);
-            if (b->Nom == "tpl_traitement" && b->DonneTypeTraitement() == 0)
+            if (b->Nom == "tpl_traitement" && b->DonneTypeTraitement() == TRAITEMENT_LISTE_STANDARD)
                 AjouteBandeColonnes(vue, b, y, niveau);
             Dispose(vue, b->Enfants, y, barre ? niveau + 1 : niveau);
             break;
@@ -152,16 +153,16 @@ void Dispose(TVisionneurStructQRB& vue, const TListeElementsQRB& elements, int& 
         case QRB_FORMULAIRE: {
             auto* f = CommeElement<TFormulaireQRB>(e);
             const int t = TypeEcran(*f);
-            if (t == 0)
+            if (t == TRAITEMENT_LISTE_STANDARD)
                 break;
-            if (t == 2 && f->Parent &&
+            if (t == TRAITEMENT_FORMULAIRE_STANDARD && f->Parent &&
                 (f->Parent->Nom == "tpl_template" ||
                  (f->Parent->Nom == "tpl_onglet" && f->Parent->CompteFormulaires(false) > 1)))
                 AjouteBarre(vue, f, y, niveau);
             TFenetreIntegree* w = f->Fenetre;
             auto* widget = dynamic_cast<QWidget*>(w);
             auto entree = std::make_unique<TStructureObjDessinesQt>(widget, false, w);
-            entree->Espacement = t == 5 ? 20 : 50;
+            entree->Espacement = t == TRAITEMENT_FORMULAIRE_FIXE ? 20 : 50;
             const int espacement = entree->Espacement;
             vue.ObjetsDessines.push_back(std::move(entree));
             if (w) {

@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 
 TFenFmlAssistant::TFenFmlAssistant(QWidget* proprietaire, std::string* retour, const TDescriptionAssistant& description,
                                    const TListeTabStrings* zonesEcran, const TListeTabStrings* zonesBDD,
@@ -156,5 +157,5 @@ ResultatAssistant OuvreAssistant(TDlgFormule& editeur, std::string& piece)
 
 bool FormuleEcranOrdinaire(const TDlgFormule& editeur)
 {
-    return StructureQRBCourante && StructureQRBCourante->DonneTypePage() == 100 && !editeur.ModeFiltreFixe;
+    return StructureQRBCourante && StructureQRBCourante->DonneTypePage() == PAGE_ECRAN && !editeur.ModeFiltreFixe;
 }

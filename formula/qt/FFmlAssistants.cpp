@@ -28,6 +28,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 
 namespace {
 
@@ -442,7 +443,7 @@ std::vector<std::pair<std::string, FabriqueAssistant>> AssistantsStandard()
             fabrique = [](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* { return new TFenFmlVarGlobale(&e, r); };
         else if (appel == "#Compteur[")
             fabrique = [](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {
-                return new TFenFmlCompteur(&e, r, e.DonneTypePage() != 10);
+                return new TFenFmlCompteur(&e, r, e.DonneTypePage() != TRAITEMENT_SCANNER);
             };
         else if (appel == "#CodeBarre[")
             fabrique = [](TDlgFormule& e, std::string* r) -> plat::TDialogueBase* {

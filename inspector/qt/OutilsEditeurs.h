@@ -12,12 +12,8 @@
 
 namespace outils_editeurs {
 
+using plat::A;
 using plat::Q;
-
-inline std::string A(const QString& s)
-{
-    return plat::DepuisQString(s);
-}
 
 // Rows (identifier, "Appel CTI") of the four call values, appended.
 inline void AjouteMacrosAppel(TListeTabStrings& zones)

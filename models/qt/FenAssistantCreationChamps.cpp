@@ -21,6 +21,7 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/TypesTraitement.h"
 
 using namespace plat::litteraux;
 
@@ -187,7 +188,7 @@ TFenAssistantCreationChamps::TFenAssistantCreationChamps(QWidget* proprietaire, 
     }
     std::vector<std::string> restaures;
     RestaureChoix(restaures);
-    if (etape_.TypeTraitement != "4")
+    if (etape_.TypeTraitement != TexteTypeTraitement(TRAITEMENT_IMPRESSION))
         AjouteClesEtChampsSysteme(restaures);
     AfficheInfos(infos);
     resize(1100, 560);
@@ -197,7 +198,8 @@ TFenAssistantCreationChamps::~TFenAssistantCreationChamps() = default;
 
 bool TFenAssistantCreationChamps::AvecTypeZone() const
 {
-    return etape_.TypeTraitement == "2" || etape_.TypeTraitement == "3";
+    return etape_.TypeTraitement == TexteTypeTraitement(TRAITEMENT_FORMULAIRE_STANDARD) ||
+        etape_.TypeTraitement == TexteTypeTraitement(TRAITEMENT_FORMULAIRE_MULTI_LIGNES);
 }
 
 void TFenAssistantCreationChamps::ChargeChampsDisponibles()
@@ -261,7 +263,7 @@ void TFenAssistantCreationChamps::AjouteClesEtChampsSysteme(const std::vector<st
                 choix.TypeZone = Saisie;
             AjouteChoisi(choix);
         }
-        if (etape_.TypeTraitement != "3")
+        if (etape_.TypeTraitement != TexteTypeTraitement(TRAITEMENT_FORMULAIRE_MULTI_LIGNES))
             continue;
         // The system fields of a multi-line form's table.
         const std::pair<const char*, const char*> systeme[] = {{"SYS_CONTEXTE", "Contexte"}, {"SYS_NO_LIGNE", "No ligne"}};

@@ -13,7 +13,7 @@
 
 #include "platform/qt/DialogueBase.h"
 #include "publish/MoteurSynchro.h"
-#include "publish/qt/SelectionsSynchro.h"
+#include "publish/SelectionsSynchro.h"
 
 class QButtonGroup;
 class QCheckBox;

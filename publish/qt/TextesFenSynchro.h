@@ -1,21 +1,15 @@
 #pragma once
-// Texts of the transfer window's settings, in the 8-bit code page (platform/TexteAnsi.h).
+// Texts of the transfer window's settings, in the 8-bit code page (platform/TexteAnsi.h); the
+// transfer types' names and the texts the model side gives: publish/TextesSynchro.h.
 #include <string_view>
 
 #include "platform/TexteAnsi.h"
+#include "publish/TextesSynchro.h"
 
 namespace textes::fensynchro {
 using namespace plat::litteraux;
 
 inline constexpr std::string_view Titre = "Synchronisation des sites local et distants"_ansi;
-// Transfer types, by index.
-inline constexpr std::string_view Types[] = {
-    "Sources/programme de VantorTool"_ansi,
-    "Système/paramétrage"_ansi,
-    "Structure de la base de données (sans données)"_ansi,
-    "Tables complètes de la base de données (avec données)"_ansi,
-    "Vantortool-Sync pour postes déconnectés"_ansi,
-};
 inline constexpr std::string_view ModeTransfert =
     "Mode de transfert (en cas de problème de connexion en mode automatique)"_ansi;
 inline constexpr std::string_view ModeAutomatique = "Automatique (avec FTP ou répertoire distant type VPN intégré)"_ansi;
@@ -39,8 +33,6 @@ inline constexpr std::string_view AucuneUrl = "Aucune url paramétrée"_ansi;
 inline constexpr std::string_view RacineFtp = "Répertoire racine FTP :"_ansi;
 inline constexpr std::string_view RacineDistant = "Répertoire racine distant :"_ansi;
 inline constexpr std::string_view AucunRepertoire = "Aucun répertoire racine paramétré"_ansi;
-// Shown for a site without RootFTP (the word as the program has always written it).
-inline constexpr std::string_view AucuneRacine = "Aucune répertoire racine paramétré"_ansi;
 inline constexpr std::string_view BaseDeDonnees = "Base de données :"_ansi;
 inline constexpr std::string_view AucuneBdd = "Aucune Bdd paramétrée"_ansi;
 inline constexpr std::string_view TablesATransferer = "Tables à transférer"_ansi;

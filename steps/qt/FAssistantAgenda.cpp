@@ -30,6 +30,7 @@
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 #include "steps/Textes.h"
 #include "steps/qt/FInitialisationChampsEvts.h"
 #include "steps/qt/FVisuelEvenement.h"
@@ -394,7 +395,7 @@ void TFenAssistantAgenda::ChargeTraitement()
 void TFenAssistantAgenda::ControlesDepuisParam()
 {
     const TParamAgenda& p = Param;
-    const bool planning = p.TypeTraitement == 7;
+    const bool planning = p.TypeTraitement == TRAITEMENT_PLANNING;
     cboTypeAgendaPlanning->clear();
     for (const TVueAgenda& v : VuesDuType(p.TypeTraitement))
         cboTypeAgendaPlanning->addItem(plat::VersQString(v.libelle));
@@ -637,7 +638,7 @@ void TFenAssistantAgenda::AppliqueTypeAffichage()
         w->hide();
     AffichePauseMidi();
     const int vue = cboTypeAgendaPlanning->currentIndex();
-    if (Param.TypeTraitement != 7) {
+    if (Param.TypeTraitement != TRAITEMENT_PLANNING) {
         if (vue == 0) {
             cacPauseMidiAffichee->show();
             PanneauxTailles[BlocAgendaJour]->show();
@@ -806,7 +807,7 @@ void TFenAssistantAgenda::btnSupprimerVisuelEvtClick()
 void TFenAssistantAgenda::grpCodeUserCreationClick()
 {
     AfficheUtilisateurCreation();
-    if (Param.TypeTraitement == 7) {
+    if (Param.TypeTraitement == TRAITEMENT_PLANNING) {
         const bool palette = boutonsPalette->checkedId() != static_cast<int>(Palette::Aucune);
         lblAvanceRapide->setVisible(palette);
         cboAvanceRapide->setVisible(palette);

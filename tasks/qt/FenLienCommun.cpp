@@ -42,17 +42,23 @@ namespace tx = textes::taches;
 constexpr int ItemConteneur = 1;
 constexpr std::string_view OptionBoutonAppelant = "CREATION_BOUTON_APPELANT";
 
-bool EstAppelOuEdition(int code) { return code == 2 || code == 14; }
-bool AEditeurEtape(int code) { return code == 10 || (code >= 15 && code <= 19); }
-bool ADestination(int code) { return code == 10 || code == 18 || code == 19; }
+bool EstAppelOuEdition(int code) { return code == code_lien::AppelFiche || code == code_lien::ExecutePDF; }
+bool AEditeurEtape(int code)
+{
+    return code == code_lien::Cube || (code >= code_lien::ExecuteExport && code <= code_lien::Planning);
+}
+bool ADestination(int code)
+{
+    return code == code_lien::Cube || code == code_lien::Agenda || code == code_lien::Planning;
+}
 
 GenreEditeurTraitement GenreEditeur(int code)
 {
     switch (code) {
-    case 10: return GenreEditeurTraitement::Cube;
-    case 15: return GenreEditeurTraitement::Export;
-    case 16: return GenreEditeurTraitement::Import;
-    case 17: return GenreEditeurTraitement::Scanner;
+    case code_lien::Cube: return GenreEditeurTraitement::Cube;
+    case code_lien::ExecuteExport: return GenreEditeurTraitement::Export;
+    case code_lien::ExecuteImport: return GenreEditeurTraitement::Import;
+    case code_lien::ExecuteScanner: return GenreEditeurTraitement::Scanner;
     default: return GenreEditeurTraitement::Agenda;
     }
 }
@@ -309,16 +315,16 @@ void TFenLienCommun::Charge(const TtplBlocQRB* bloc)
         btnNouveauTraitement->show();
         btnModifierTraitement->show();
     }
-    if (code_ == 10) {
+    if (code_ == code_lien::Cube) {
         hauteur = genre->Hauteur;
         AdvPanelParametresCubes->show();
         LitDestination(bloc, cboDestinationCube, cboConteneurCube);
-    } else if (code_ == 18 || code_ == 19) {
+    } else if (code_ == code_lien::Agenda || code_ == code_lien::Planning) {
         hauteur = genre->Hauteur;
         AdvPanelParametresAgenda->show();
         LitDestination(bloc, cboDestinationAgenda, cboConteneurAgenda);
     }
-    const bool edition = code_ == 14;
+    const bool edition = code_ == code_lien::ExecutePDF;
     for (QWidget* w : std::initializer_list<QWidget*>{cacParamMultiEditions, cacParamEncapsulationPdf,
                                                       btnParamMultiEditions, btnParamEncapsulationPdf,
                                                       cacTraitementCibleFormule, edtNomDocumentPDF,
@@ -326,7 +332,7 @@ void TFenLienCommun::Charge(const TtplBlocQRB* bloc)
         w->setVisible(edition);
     for (const char* nom : {"lblAffichageDocumentPDF", "lblInfosNomDocumentPDF"})
         PanneauAppel->findChild<QLabel*>(nom)->setVisible(edition);
-    cacPanneauFlottantOk->setVisible(code_ == 2);
+    cacPanneauFlottantOk->setVisible(code_ == code_lien::AppelFiche);
     if (edition) {
         RemplitListe(cboIdConteneurPDF, Conteneurs(), true);
         if (bloc) {
@@ -341,7 +347,7 @@ void TFenLienCommun::Charge(const TtplBlocQRB* bloc)
         cacParamMultiEditions->setChecked(multiEditions_.Active());
         cacParamEncapsulationPdf->setChecked(encapsulation_.Active());
     }
-    if (code_ == 2 && bloc) {
+    if (code_ == code_lien::AppelFiche && bloc) {
         cacPanneauFlottantOk->setChecked(bloc->LitParametre("PanneauFlottantOk") == "1");
         SelectionneTexte(cboPositionPanneauFlottant, bloc->LitParametre("PositionPanneauFlottant"), 0);
         // A closing index outside the list is read as "Aucune".
@@ -352,7 +358,7 @@ void TFenLienCommun::Charge(const TtplBlocQRB* bloc)
                                                              : 0);
         }
     }
-    if (code_ == 3) {
+    if (code_ == code_lien::Creation) {
         if (bloc)
             LitInitialisations(*bloc, initialisations_);
         for (const auto& e : initialisations_)
@@ -381,7 +387,7 @@ void TFenLienCommun::Charge(const TtplBlocQRB* bloc)
 void TFenLienCommun::AppliqueVisibilites()
 {
     const bool formule = ModeFormule();
-    if (code_ == 14) {
+    if (code_ == code_lien::ExecutePDF) {
         btnTraitementCibleFormule->setVisible(formule);
         memoAffTraitementCibleFormule->setVisible(formule);
         lblTraitementCibleFormule->setVisible(formule);
@@ -393,7 +399,7 @@ void TFenLienCommun::AppliqueVisibilites()
         cboIdConteneurPDF->hide();
         PanneauAppel->findChild<QLabel*>("lblIdConteneurPDF")->hide();
     }
-    const bool flottant = code_ == 2 && cacPanneauFlottantOk->isChecked();
+    const bool flottant = code_ == code_lien::AppelFiche && cacPanneauFlottantOk->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{
              cboPositionPanneauFlottant, cboFermeturePanneauFlottant,
              PanneauAppel->findChild<QLabel*>("lblPositionPanneauFlottant"),
@@ -403,7 +409,7 @@ void TFenLienCommun::AppliqueVisibilites()
 
 bool TFenLienCommun::ModeFormule() const
 {
-    return code_ == 14 && cacTraitementCibleFormule->isChecked();
+    return code_ == code_lien::ExecutePDF && cacTraitementCibleFormule->isChecked();
 }
 
 void TFenLienCommun::ListeTraitementsCibles()
@@ -413,7 +419,7 @@ void TFenLienCommun::ListeTraitementsCibles()
     std::vector<std::string> noms;
     if (!genre)
         return;
-    if (!::ListeTraitementsCibles(genre->Masque, code_ == 3, noms)) {
+    if (!::ListeTraitementsCibles(genre->Masque, code_ == code_lien::Creation, noms)) {
         plat::Messages().Information(tx::TitreApplication,
                                      RemplaceTout(tx::FmtRepertoireInexistant, "%s", RepertoireTraitementsCibles()));
         return;
@@ -447,7 +453,7 @@ void TFenLienCommun::EnregistreAppelant(const std::string& cible, const std::str
 
 void TFenLienCommun::VideListes(bool avertissements)
 {
-    if (code_ == 3 && !initialisations_.empty()) {
+    if (code_ == code_lien::Creation && !initialisations_.empty()) {
         if (avertissements)
             plat::Messages().Information(tx::TitreApplication, tx::AlerteClesVidees);
         initialisations_.clear();
@@ -498,10 +504,11 @@ void TFenLienCommun::OuvreEditeurTraitementCible(const std::string& nom)
     TDocumentCourant garde(&cible);
     if (!ChargeTraitementCible(cible, nom))
         return;
-    if (code_ == 10 && !cible.TrouveBloc("tpl_traitement", 0))
+    if (code_ == code_lien::Cube && !cible.TrouveBloc("tpl_traitement", 0))
         return;
     std::unique_ptr<TEditeurTraitementCible> editeur =
-        plat::Service<TFabriqueEditeursTraitementCible>().Cree(GenreEditeur(code_), this, &zones, code_ == 17);
+        plat::Service<TFabriqueEditeursTraitementCible>().Cree(GenreEditeur(code_), this, &zones,
+                                                               code_ == code_lien::ExecuteScanner);
     if (!editeur)
         return;
     editeur->ChargeTraitement();
@@ -608,7 +615,7 @@ bool TFenLienCommun::VerifieParametres(const std::string&)
         plat::Messages().Information(tx::TitreApplication, tx::NomTraitementCibleObligatoire);
         return false;
     }
-    if (code_ == 10)
+    if (code_ == code_lien::Cube)
         FixeMotType(MotTypeCube(cible));
     return true;
 }
@@ -618,13 +625,13 @@ void TFenLienCommun::EcritParametres(TtplBlocQRB& bloc)
     const std::string cible = CibleAEcrire();
     const std::string cle = bloc.LitParametre("NomCle");
     bloc.EcritParametre("TraitementCible", cible);
-    if (code_ == 3) {
+    if (code_ == code_lien::Creation) {
         EcritInitialisations(bloc, initialisations_);
         return;
     }
     if (AEditeurEtape(code_)) {
         EnregistreAppelant(cible, cle);
-        if (code_ == 10)
+        if (code_ == code_lien::Cube)
             EcritDestination(bloc, cboDestinationCube, cboConteneurCube);
         else if (ADestination(code_))
             EcritDestination(bloc, cboDestinationAgenda, cboConteneurAgenda);
@@ -632,7 +639,7 @@ void TFenLienCommun::EcritParametres(TtplBlocQRB& bloc)
     }
     if (!EstAppelOuEdition(code_))
         return;
-    if (code_ == 2 && cacPanneauFlottantOk->isChecked()) {
+    if (code_ == code_lien::AppelFiche && cacPanneauFlottantOk->isChecked()) {
         bloc.EcritParametre("PanneauFlottantOk", "1");
         bloc.EcritParametre("PositionPanneauFlottant", TexteChoisi(cboPositionPanneauFlottant));
         bloc.EcritParametre("FermeturePanneauFlottant",
@@ -642,7 +649,7 @@ void TFenLienCommun::EcritParametres(TtplBlocQRB& bloc)
             bloc.SupprimeParametre(k);
     }
     SupprimeParametresTransmis(bloc);
-    if (code_ == 14) {
+    if (code_ == code_lien::ExecutePDF) {
         if (ModeFormule())
             bloc.EcritParametre("TraitementCibleFormule", "1");
         else
@@ -658,7 +665,7 @@ void TFenLienCommun::EcritParametres(TtplBlocQRB& bloc)
             bloc.EcritParametre("IdConteneur", id);
         multiEditions_.Ecrit(bloc, cacParamMultiEditions->isChecked());
     }
-    if (code_ == 14 && cacParamEncapsulationPdf->isChecked())
+    if (code_ == code_lien::ExecutePDF && cacParamEncapsulationPdf->isChecked())
         encapsulation_.Ecrit(bloc);
     else
         TParamEncapsulationPdf::Supprime(bloc);

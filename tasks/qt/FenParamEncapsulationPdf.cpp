@@ -16,6 +16,7 @@
 #include "platform/Nombres.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 #include "tasks/Textes.h"
 #include "tasks/qt/ControlesTaches.h"
 
@@ -139,7 +140,7 @@ TFenParamEncapsulationPdf::TFenParamEncapsulationPdf(QWidget* proprietaire, TPar
             if (!bloc)
                 break;
             const auto type = plat::LitEntier(StructureQRBCourante->LitConfig(bloc, "TypeTraitement"));
-            if (type == 0 || type == 1)
+            if (type == TRAITEMENT_LISTE_STANDARD || type == TRAITEMENT_LISTE_AVANCEE)
                 listes.push_back(StructureQRBCourante->LitConfig(bloc, "NomCle"));
         }
     }

@@ -15,6 +15,7 @@
 #include "platform/Nombres.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 #include "tasks/Textes.h"
 #include "tasks/TraitementCible.h"
 #include "tasks/qt/ControlesTaches.h"
@@ -29,7 +30,8 @@ TtplBlocQRB* PremierFormulaireStandard()
         return nullptr;
     for (int n = 0;; ++n) {
         TtplBlocQRB* bloc = StructureQRBCourante->TrouveBloc("tpl_traitement", n);
-        if (!bloc || plat::LitEntier(StructureQRBCourante->LitConfig(bloc, "TypeTraitement")) == 2)
+        if (!bloc ||
+            plat::LitEntier(StructureQRBCourante->LitConfig(bloc, "TypeTraitement")) == TRAITEMENT_FORMULAIRE_STANDARD)
             return bloc;
     }
 }

@@ -289,3 +289,30 @@ TEST_F(AlignementZones, EqualSizeInAPrintLayoutUsesMillimetres)
 }
 
 } // namespace
+
+// The one rule of the sizes a zone lets the sizing commands change: by kind, and for the
+// one-line kinds the frame's HauteurLibre (honoured by the keys only).
+TEST_F(AlignementZones, SizesEachKindLetsChange)
+{
+    auto* verticale = Zone<TZoneTypeHTMLLigne>(100, 0, 1, 60, ZONE_LIGNE);
+    verticale->Verticale = true;
+    struct Cas {
+        const char* nom;
+        const TTableauZoneType* zone;
+        bool hauteurLibre;
+        TSensRetaillage attendu;
+    };
+    const Cas cas[] = {
+        {"label", Zone(0, 0, 30, 10), false, {true, true}},
+        {"label, free height", Zone(0, 0, 30, 10), true, {true, true}},
+        {"input", Zone(0, 50, 20, 25, ZONE_SAISIE), false, {true, false}},
+        {"combo, free height", Zone(0, 50, 20, 25, ZONE_BOITE_COMBO), true, {true, true}},
+        {"field", Zone(0, 50, 20, 25, ZONE_CHAMP), false, {true, false}},
+        {"field, free height", Zone(0, 50, 20, 25, ZONE_CHAMP), true, {true, true}},
+        {"palette", Zone(0, 200, 300, 300, ZONE_PALETTE), true, {false, false}},
+        {"vertical line", verticale, true, {false, true}},
+        {"horizontal line", Zone<TZoneTypeHTMLLigne>(100, 100, 50, 1, ZONE_LIGNE), true, {true, false}},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(TaillesModifiables(*c.zone, c.hauteurLibre), c.attendu) << c.nom;
+}

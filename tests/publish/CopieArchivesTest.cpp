@@ -111,7 +111,7 @@ TEST(CopieArchives, SendsArchivesOverFtpAndFtps)
         hote.autorites = serveur.Certificat();
         CopieArchives copie(hote);
 
-        ASSERT_TRUE(copie.Execute(local.Demande(site, CopieSources))) << hote.Journal();
+        ASSERT_TRUE(copie.Execute(local.Demande(site, synchro::TransfertSources))) << hote.Journal();
         const fs::path www = racine.path() / "www" / "site";
         EXPECT_EQ(ReadBytes(www / "fichiers_sources.zip"), std::string("PK\x03\x04sources\r\n", 13));
         EXPECT_EQ(ReadBytes(www / "index.php"), "<?php ?>");
@@ -123,11 +123,11 @@ TEST(CopieArchives, SendsArchivesOverFtpAndFtps)
         EXPECT_EQ(hote.journal.at(0), "Copie de l'archive <fichiers_sources.zip> vers le site distant - protocole : " +
                                           protocole);
 
-        ASSERT_TRUE(copie.Execute(local.Demande(site, CopieSysteme))) << hote.Journal();
+        ASSERT_TRUE(copie.Execute(local.Demande(site, synchro::TransfertSysteme))) << hote.Journal();
         EXPECT_EQ(ReadBytes(www / "fichiers_systeme.zip"), std::string("PK\x03\x04systeme\x80", 12));
         EXPECT_FALSE(fs::exists(local.base / "fichiers_systeme.zip"));
 
-        ASSERT_TRUE(copie.Execute(local.Demande(site, CopieTables))) << hote.Journal();
+        ASSERT_TRUE(copie.Execute(local.Demande(site, synchro::TransfertTables))) << hote.Journal();
         EXPECT_EQ(ReadBytes(www / "demo" / "work" / "tmp" / "fichiers_sql.zip"), std::string(300000, '\x5A'));
         EXPECT_TRUE(fs::exists(local.tmp / "fichiers_sql.zip"));
 
@@ -152,7 +152,7 @@ TEST(CopieArchives, FetchesOnlyTheDumpArchive)
     TParamSiteWeb site = SiteFtp(serveur, "FTP");
     FauxHote hote;
     CopieArchives copie(hote);
-    DemandeCopie d = local.Demande(site, CopieTables);
+    DemandeCopie d = local.Demande(site, synchro::TransfertTables);
     d.sens = DistantVersLocal;
     ASSERT_TRUE(copie.Execute(d)) << hote.Journal();
     EXPECT_EQ(ReadBytes(local.tmp / "fichiers_sql.zip"), "dump");
@@ -191,7 +191,7 @@ TEST(CopieArchives, FailuresEndTheStageAndKeepLocalArchives)
         fs::create_directories(racine.path() / "www" / "site" / "fichiers_sources.zip");
         FauxHote hote;
         CopieArchives copie(hote);
-        EXPECT_FALSE(copie.Execute(local.Demande(site, CopieSources)));
+        EXPECT_FALSE(copie.Execute(local.Demande(site, synchro::TransfertSources)));
         EXPECT_TRUE(fs::exists(local.base / "fichiers_sources.zip"));
         EXPECT_NE(hote.journal.back().find("*** ERREUR *** - Envoi du fichier <fichiers_sources.zip> impossible"),
                   std::string::npos)
@@ -202,7 +202,7 @@ TEST(CopieArchives, FailuresEndTheStageAndKeepLocalArchives)
         WriteBytes(racine.path() / "bloque", "fichier");
         FauxHote hote;
         CopieArchives copie(hote);
-        DemandeCopie d = local.Demande(site, CopieSysteme);
+        DemandeCopie d = local.Demande(site, synchro::TransfertSysteme);
         d.racineDistante = "bloque/site";
         EXPECT_FALSE(copie.Execute(d));
         EXPECT_TRUE(fs::exists(local.base / "fichiers_systeme.zip"));
@@ -215,18 +215,18 @@ TEST(CopieArchives, FailuresEndTheStageAndKeepLocalArchives)
         mauvais.PortFTP = "21a";
         FauxHote hote;
         CopieArchives copie(hote);
-        EXPECT_FALSE(copie.Execute(local.Demande(mauvais, CopieSources)));
+        EXPECT_FALSE(copie.Execute(local.Demande(mauvais, synchro::TransfertSources)));
         EXPECT_EQ(hote.journal, (std::vector<std::string>{"Port FTP invalide : <21a>", "Connexion FTP Impossible"}));
     }
     {   // Server stopped: the connection fails, nothing is deleted.
         serveur.Arrete();
         FauxHote hote;
         CopieArchives copie(hote);
-        EXPECT_FALSE(copie.Execute(local.Demande(site, CopieSources)));
+        EXPECT_FALSE(copie.Execute(local.Demande(site, synchro::TransfertSources)));
         EXPECT_EQ(hote.journal.back(), "Connexion FTP Impossible");
         EXPECT_TRUE(fs::exists(local.base / "fichiers_sources.zip"));
         std::string message;
-        EXPECT_FALSE(copie.ReconnecteFtp(local.Demande(site, CopieSources), message));
+        EXPECT_FALSE(copie.ReconnecteFtp(local.Demande(site, synchro::TransfertSources), message));
         EXPECT_EQ(hote.pauses, (std::vector<int>{5000, 5000}));
     }
 }
@@ -255,7 +255,7 @@ TEST(CopieArchives, ChosenArchive)
     for (const auto& c : cas) {
         FauxHote hote;
         CopieArchives copie(hote);
-        DemandeCopie d = local.Demande(site, CopieArchiveChoisie);
+        DemandeCopie d = local.Demande(site, synchro::TransfertArchive);
         d.fichierArchive = c.fichier;
         EXPECT_FALSE(copie.Execute(d));
         EXPECT_EQ(hote.journal, std::vector<std::string>{c.journal});
@@ -263,7 +263,7 @@ TEST(CopieArchives, ChosenArchive)
     {   // The remote root of the chosen archive is not made: a missing one is an error.
         FauxHote hote;
         CopieArchives copie(hote);
-        DemandeCopie d = local.Demande(site, CopieArchiveChoisie);
+        DemandeCopie d = local.Demande(site, synchro::TransfertArchive);
         d.fichierArchive = (local.base / "Maj.ZIP").string();
         EXPECT_FALSE(copie.Execute(d));
         EXPECT_NE(hote.journal.back().find("*** ERREUR *** - Dossier distant </www> inaccessible"), std::string::npos)
@@ -272,7 +272,7 @@ TEST(CopieArchives, ChosenArchive)
     fs::create_directories(racine.path() / "www" / "site");
     FauxHote hote;
     CopieArchives copie(hote);
-    DemandeCopie d = local.Demande(site, CopieArchiveChoisie);
+    DemandeCopie d = local.Demande(site, synchro::TransfertArchive);
     d.racineDistante = "/www/site/";
     d.fichierArchive = (local.base / "Maj.ZIP").string();
     ASSERT_TRUE(copie.Execute(d)) << hote.Journal();
@@ -289,7 +289,7 @@ TEST(CopieArchives, FolderCopyAndSftpOrder)
     site.RepertoireDistant = distant.str();
     FauxHote hote;
     CopieArchives copie(hote);
-    DemandeCopie d = local.Demande(site, CopieSysteme);
+    DemandeCopie d = local.Demande(site, synchro::TransfertSysteme);
     d.racineDistante = site.RepertoireDistant;
     ASSERT_TRUE(copie.Execute(d)) << hote.Journal();
     EXPECT_EQ(ReadBytes(distant / "fichiers_systeme.zip"), std::string("PK\x03\x04systeme\x80", 12));
@@ -307,7 +307,7 @@ TEST(CopieArchives, FolderCopyAndSftpOrder)
     sftp.PasswordFTP = "clair";
     FauxHote h2;
     CopieArchives c2(h2);
-    ASSERT_TRUE(c2.Execute(local.Demande(sftp, CopieSources)));
+    ASSERT_TRUE(c2.Execute(local.Demande(sftp, synchro::TransfertSources)));
     ASSERT_EQ(h2.ordres.size(), 1u);
     const OrdreSftp& o = h2.ordres[0];
     EXPECT_TRUE(o.envoi);
@@ -322,6 +322,6 @@ TEST(CopieArchives, FolderCopyAndSftpOrder)
     // A failed connector run keeps the archives.
     WriteBytes(local.base / "fichiers_sources.zip", "z");
     h2.sftpReussi = false;
-    EXPECT_FALSE(c2.Execute(local.Demande(sftp, CopieSources)));
+    EXPECT_FALSE(c2.Execute(local.Demande(sftp, synchro::TransfertSources)));
     EXPECT_TRUE(fs::exists(local.base / "fichiers_sources.zip"));
 }

@@ -48,7 +48,7 @@ struct Publication : LieuxPublication, vttest::MoteurPublication {
         http.Repond("/local/sync_zip_dir.php", vttest::Reponse(200, "ok"));
         http.Repond("/distant/sync_unzip_files.php", vttest::Reponse(200, "ok|12"));
         CibleFtp(ftp);
-        moteur.Parametres.type = 0;
+        moteur.Parametres.type = synchro::TransfertSources;
     }
 };
 
@@ -70,7 +70,8 @@ TEST(EtapeCopieArchives, PublishesTheSourcesThroughTheEngine)
     EXPECT_FALSE(fs::exists(p.base / "fichiers_sources.zip"));
     EXPECT_EQ(p.Scripts(), (std::vector<std::string>{"sync_ctrl_users_connectes.php", "sync_zip_dir.php",
                                                      "sync_unzip_files.php"}));
-    EXPECT_EQ(p.moteur.MessagesTraites(), (std::vector<int>{106, 101}));
+    using M = synchro::MessageSynchro;
+    EXPECT_EQ(p.moteur.MessagesTraites(), (std::vector<M>{M::Transfert, M::CopieArchives}));
     ASSERT_FALSE(p.vue.journal.empty());
     EXPECT_EQ(p.vue.journal.back(), std::string(t::TransfertTermine));
     EXPECT_TRUE(p.vue.Contient("Copie de l'archive <fichiers_sources.zip> vers le site distant - protocole : FTP"));

@@ -29,6 +29,7 @@ namespace {
 
 namespace t = textes::publish;
 using synchro::TMoteurSynchro;
+using M = synchro::MessageSynchro;
 
 class FauxTransport : public synchro::TransportSynchro {
 public:
@@ -170,7 +171,7 @@ struct Chaine {
     bool manuel;
     std::vector<Pas> pas;
     std::vector<std::string> scripts;
-    std::vector<int> messages;
+    std::vector<synchro::MessageSynchro> messages;
     std::string finJournal;
 };
 
@@ -178,30 +179,35 @@ std::vector<Chaine> Chaines()
 {
     const std::string termine(t::TransfertTermine);
     return {
-        {"sources auto", 0, false, {R("SUCCES|"), R("ok"), C(), R("ok|12")},
-         {"sync_ctrl_users_connectes.php", "sync_zip_dir.php", "sync_unzip_files.php"}, {106, 101}, termine},
-        {"sources manual", 0, true, {R("SUCCES|"), R("ok"), X(), R("ok|12")},
-         {"sync_ctrl_users_connectes.php", "sync_zip_dir.php", "sync_unzip_files.php"}, {106}, termine},
-        {"system auto", 1, false, {R("SUCCES|"), R(""), C(), R("ok|4")},
-         {"sync_ctrl_users_connectes.php", "sync_zip_files.php", "sync_unzip_files.php"}, {106, 101}, termine},
-        {"system manual", 1, true, {R("SUCCES|"), R(""), X(), R("ok|4")},
-         {"sync_ctrl_users_connectes.php", "sync_zip_files.php", "sync_unzip_files.php"}, {106}, termine},
-        {"structure", 2, false, {R("SUCCES|"), R(""), R("1ligne 1\r\nligne 2"), R("0fin")},
-         {"sync_ctrl_users_connectes.php", "sync_exec.php", "jrs_sql.php", "jrs_sql.php"}, {106, 105, 105}, "fin"},
-        {"tables auto", 3, false,
+        {"sources auto", synchro::TransfertSources, false, {R("SUCCES|"), R("ok"), C(), R("ok|12")},
+         {"sync_ctrl_users_connectes.php", "sync_zip_dir.php", "sync_unzip_files.php"},
+         {M::Transfert, M::CopieArchives}, termine},
+        {"sources manual", synchro::TransfertSources, true, {R("SUCCES|"), R("ok"), X(), R("ok|12")},
+         {"sync_ctrl_users_connectes.php", "sync_zip_dir.php", "sync_unzip_files.php"}, {M::Transfert}, termine},
+        {"system auto", synchro::TransfertSysteme, false, {R("SUCCES|"), R(""), C(), R("ok|4")},
+         {"sync_ctrl_users_connectes.php", "sync_zip_files.php", "sync_unzip_files.php"},
+         {M::Transfert, M::CopieArchives}, termine},
+        {"system manual", synchro::TransfertSysteme, true, {R("SUCCES|"), R(""), X(), R("ok|4")},
+         {"sync_ctrl_users_connectes.php", "sync_zip_files.php", "sync_unzip_files.php"}, {M::Transfert}, termine},
+        {"structure", synchro::TransfertStructure, false, {R("SUCCES|"), R(""), R("1ligne 1\r\nligne 2"), R("0fin")},
+         {"sync_ctrl_users_connectes.php", "sync_exec.php", "jrs_sql.php", "jrs_sql.php"},
+         {M::Transfert, M::ScriptSql, M::ScriptSql}, "fin"},
+        {"tables auto", synchro::TransfertTables, false,
          {R("SUCCES|"), R("SUCCES|clients|2|5000"), R("SUCCES|clients|FIN"), R("SUCCES|Articles|FIN"), R("ok"), C(),
           R("ok|2|clients;Articles"), R("SUCCES|Articles"), R("SUCCES|clients"), R(""), R("")},
          {"sync_ctrl_users_connectes.php", "dump_save.php", "dump_save.php", "dump_save.php", "sync_zip_dir.php",
           "sync_unzip_files.php", "dump_rest.php", "dump_rest.php", "dump_suppr.php", "dump_suppr.php"},
-         {106, 102, 102, 102, 101, 104, 103, 103}, termine},
-        {"tables manual", 3, true,
+         {M::Transfert, M::TableASauver, M::TableASauver, M::TableASauver, M::CopieArchives, M::RestaurationTables,
+          M::TableARestaurer, M::TableARestaurer},
+         termine},
+        {"tables manual", synchro::TransfertTables, true,
          {R("SUCCES|"), R("SUCCES|clients|FIN"), R("SUCCES|Articles|FIN"), R("ok"), X(), R("ok|1|clients"),
           R("SUCCES|clients")},
          {"sync_ctrl_users_connectes.php", "dump_save.php", "dump_save.php", "sync_zip_dir.php", "sync_unzip_files.php",
           "dump_rest.php"},
-         {106, 102, 102, 104, 103}, termine},
-        {"archive", 4, false, {R("SUCCES|"), C(), R("ok")},
-         {"sync_ctrl_users_connectes.php", "sync_upgrade.php"}, {106}, termine},
+         {M::Transfert, M::TableASauver, M::TableASauver, M::RestaurationTables, M::TableARestaurer}, termine},
+        {"archive", synchro::TransfertArchive, false, {R("SUCCES|"), C(), R("ok")},
+         {"sync_ctrl_users_connectes.php", "sync_upgrade.php"}, {M::Transfert}, termine},
     };
 }
 
@@ -237,7 +243,7 @@ TEST(MoteurSynchro, EveryTypeAndModeRunsItsChainToTheEnd)
 TEST(MoteurSynchro, ManualModeStopsOnceTheArchiveIsBuilt)
 {
     Fixture f;
-    f.moteur.Parametres.type = 1;
+    f.moteur.Parametres.type = synchro::TransfertSysteme;
     f.moteur.Parametres.manuel = true;
     f.moteur.Parametres.avecWorkSystem = true;
     f.moteur.Executer();
@@ -262,7 +268,7 @@ TEST(MoteurSynchro, ManualModeStopsOnceTheArchiveIsBuilt)
 TEST(MoteurSynchro, TableTransferSendsPassesAndRestoresInByteOrder)
 {
     Fixture f;
-    f.moteur.Parametres.type = 3;
+    f.moteur.Parametres.type = synchro::TransfertTables;
     f.messages.reponses = {true};
     f.moteur.Executer();
     const std::vector<Chaine> chaines = Chaines();
@@ -280,7 +286,7 @@ TEST(MoteurSynchro, TableTransferSendsPassesAndRestoresInByteOrder)
     EXPECT_TRUE(f.vue.Contient(plat::Complete(t::TableRestauree, {"Articles"})));
     EXPECT_EQ(f.vue.decoches, 1);
     ASSERT_EQ(f.copie.demandes.size(), 1u);
-    EXPECT_EQ(f.copie.demandes[0].type, 3);
+    EXPECT_EQ(f.copie.demandes[0].type, synchro::TransfertTables);
 }
 
 // Each request of each chain fails in turn: the chain stops there, busy off, nothing pending.
@@ -404,7 +410,7 @@ TEST(MoteurSynchro, UsersControl)
         EXPECT_EQ(f.messages.messages[0].texte, "base indisponible");
         f.moteur.DemandeMaintenance();
         f.Joue(R("SUCCES|"));
-        EXPECT_EQ(f.moteur.MessagesTraites(), std::vector<int>{107});
+        EXPECT_EQ(f.moteur.MessagesTraites(), std::vector<M>{M::Maintenance});
         EXPECT_EQ(f.vue.maintenance, 1);
         EXPECT_EQ(f.transport.requetes.size(), 2u);
     }
@@ -428,7 +434,7 @@ TEST(MoteurSynchro, DatabaseBlockOverPlainHttpOnlyAfterTheUserAgrees)
         SCOPED_TRACE(oui);
         Fixture f;
         f.cible.UrlSite = "http://distant.example/app";
-        f.moteur.Parametres.type = 0;
+        f.moteur.Parametres.type = synchro::TransfertSources;
         f.moteur.Executer();
         f.Joue(R("SUCCES|"));
         f.Joue(R("ok"));
@@ -449,7 +455,7 @@ TEST(MoteurSynchro, DatabaseBlockOverPlainHttpOnlyAfterTheUserAgrees)
     }
     // Over HTTPS nobody is asked.
     Fixture f;
-    f.moteur.Parametres.type = 4;
+    f.moteur.Parametres.type = synchro::TransfertArchive;
     f.moteur.Executer();
     f.Joue(R("SUCCES|"));
     f.Joue(C());
@@ -464,7 +470,7 @@ TEST(MoteurSynchro, StartChecksOfTheTypes)
     {
         SCOPED_TRACE("no ticked table");
         Fixture f;
-        f.moteur.Parametres.type = 3;
+        f.moteur.Parametres.type = synchro::TransfertTables;
         f.moteur.Parametres.tables.clear();
         f.moteur.LanceTransfert();
         EXPECT_TRUE(f.transport.requetes.empty());
@@ -473,7 +479,7 @@ TEST(MoteurSynchro, StartChecksOfTheTypes)
     {
         SCOPED_TRACE("confirmation answered No");
         Fixture f;
-        f.moteur.Parametres.type = 3;
+        f.moteur.Parametres.type = synchro::TransfertTables;
         f.moteur.LanceTransfert();
         EXPECT_TRUE(f.transport.requetes.empty());
         EXPECT_FALSE(f.moteur.Occupe());
@@ -481,7 +487,7 @@ TEST(MoteurSynchro, StartChecksOfTheTypes)
     {
         SCOPED_TRACE("structure towards a local site named otherwise");
         Fixture f;
-        f.moteur.Parametres.type = 2;
+        f.moteur.Parametres.type = synchro::TransfertStructure;
         f.moteur.SiteCible = &f.local;
         f.moteur.Parametres.repertoireBase = "/srv/www/autre";
         f.moteur.LanceTransfert();
@@ -634,13 +640,13 @@ TEST(MoteurSynchro, CurlTransportRunsAChainAgainstARealServer)
     synchro::TransportCurl transport;
     TMoteurSynchro moteur(vue, transport, copie);
     moteur.SiteLocal = moteur.SiteCible = &site;
-    moteur.Parametres.type = 2;
+    moteur.Parametres.type = synchro::TransfertStructure;
     moteur.Parametres.repertoireBase = "/srv/app";
     TraiteJusquALaFin(moteur, [&] { moteur.Executer(); });
     const auto requetes = serveur.Requetes();
     ASSERT_EQ(requetes.size(), 3u);
     EXPECT_EQ(requetes[2].chemin, "/app/sources/interne/sync_bdd/jrs_sql.php");
-    EXPECT_EQ(moteur.MessagesTraites(), (std::vector<int>{106, 105}));
+    EXPECT_EQ(moteur.MessagesTraites(), (std::vector<M>{M::Transfert, M::ScriptSql}));
     // The redirect came back as a failure of that step, journaled without a box.
     EXPECT_TRUE(vue.Contient(plat::Complete(t::MessageRecu, {"HTTP 302"})));
     EXPECT_TRUE(messages.messages.empty());

@@ -216,7 +216,7 @@ protected:
             cible.RepertoireDistant = racine.string();
             break;
         }
-        moteur.Parametres.type = 1;
+        moteur.Parametres.type = synchro::TransfertSysteme;
         // Every file of the dossier's system folder ticked.
         moteur.Parametres.fichiersSysteme = Fichiers(DossierDemo / "system");
     }

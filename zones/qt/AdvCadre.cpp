@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/TypesZones.h"
+#include "zones/CommeZone.h"
 #include "zones/RegistreZones.h"
 #include "zones/StructFenetreIntegree.h"
 #include "zones/SurfaceConception.h"
@@ -491,7 +492,7 @@ int TBoutonAccesQt::DonneHauteur() const { return Bouton ? Bouton->height() : 0;
 TAdvControle* CreeControleCadre(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                 int largeur, int hauteur)
 {
-    const auto* cadre = dynamic_cast<const TZoneTypeHTMLCadre*>(&zone);
+    const auto* cadre = CommeZone<TZoneTypeHTMLCadre>(&zone);
     TSurfaceConception* reference = cadre && cadre->DonneSurfaceReference() ? cadre->DonneSurfaceReference()
                                                                              : proprietaire;
     auto* c = new TAdvCadre(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur, reference, &zone);

@@ -5,6 +5,7 @@
 
 #include "platform/Services.h"
 #include "qrb/TypesZones.h"
+#include "zones/CommeZone.h"
 #include "zones/ControleCadre.h"
 #include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
@@ -104,7 +105,7 @@ std::unique_ptr<TBoutonAcces> TAdvTexteHTML::CreeBoutonParametrage(TSurfaceConce
 TAdvControle* CreeControleTexteHTML(TTableauZoneType& zone, TSurfaceConception* proprietaire, int gauche, int haut,
                                     int largeur, int hauteur)
 {
-    const auto* texteHTML = dynamic_cast<const TZoneTypeTexteHTML*>(&zone);
+    const auto* texteHTML = CommeZone<TZoneTypeTexteHTML>(&zone);
     return MontreControle(new TAdvTexteHTML(dynamic_cast<QWidget*>(proprietaire), gauche, haut, largeur, hauteur,
                                             texteHTML ? texteHTML->Texte : std::string()),
                           largeur, hauteur);

@@ -25,6 +25,7 @@
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ListesUpload.h"
 #include "zones/ParamValeurInspecteur.h"
@@ -338,7 +339,8 @@ void TFenParametresFichierUploade::Remplit()
             break;
         bool present = false;
         const std::string type = StructureQRBCourante->LitConfig(b, "TypeTraitement", &present);
-        if (present && (type == "0" || type == "1"))
+        if (present && (type == TexteTypeTraitement(TRAITEMENT_LISTE_STANDARD) ||
+            type == TexteTypeTraitement(TRAITEMENT_LISTE_AVANCEE)))
             listesStandard.push_back(StructureQRBCourante->LitConfig(b, "NomCle"));
     }
     RemplitListe(cboActualiseListeStandard, listesStandard);

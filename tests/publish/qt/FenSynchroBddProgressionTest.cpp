@@ -47,7 +47,7 @@ TEST(FenSynchroBdd, ProgressBarFollowsTheCopy)
     fen.FixeEtapeCopie(std::move(etape));
     fen.show();
     EXPECT_FALSE(fen.barProgression->isVisible());
-    fen.Moteur().Dispatch(101);
+    fen.Moteur().Dispatch(synchro::MessageSynchro::CopieArchives);
     ASSERT_TRUE(vttest::Attends([&] { return fen.barProgression->isVisible(); }));
     EXPECT_EQ(fen.barProgression->value(), 0);
     EXPECT_EQ(fen.barProgression->text(), "Copie : 0 / 2 fichiers - 0 / 4 Ko");

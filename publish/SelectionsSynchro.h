@@ -1,32 +1,18 @@
 #pragma once
-// The rules behind the transfer window's settings, without widgets: what each transfer type
-// shows, how a site is shown, the site lists, the tables offered and the system-file list with
-// its marks. Nothing here is stored: each opening starts again from the dossier.
+// The rules behind the transfer window's settings, without widgets: how a site is shown, the
+// site lists, the tables offered and the system-file list with its marks (what each transfer
+// type shows: publish/TypesTransfert.h). Nothing here is stored: each opening starts again from
+// the dossier.
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "publish/TypesTransfert.h"
 
 class TGestionnaireBDD;
 class TParamSiteWeb;
 
 namespace synchro {
-
-// Transfer types, by index in the type list.
-enum TypeTransfert { TransfertSources = 0, TransfertSysteme = 1, TransfertStructure = 2, TransfertTables = 3,
-                     TransfertArchive = 4, NombreTypesTransfert = 5 };
-
-// What the window shows for a transfer type.
-struct TAffichageType {
-    bool tables = false;      // the tables panel
-    bool systeme = false;     // the system-files panel (rebuilt), the work/system box
-    bool sensLibre = false;   // the direction may be chosen; otherwise locked to local to remote
-    bool mode = false;        // the mode group (type 2 also sets it back to automatic)
-    bool structure = false;   // every site in the site list, and "Test mise à jour"
-    bool effacer = false;     // the erase box, shown and enabled
-    bool archive = false;     // the line of the archive to install
-    bool operator==(const TAffichageType&) const = default;
-};
-TAffichageType AffichageType(int type);
 
 // How a site is shown, and the remote root it gives.
 struct TAffichageSite {

@@ -6,8 +6,8 @@
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamSiteWeb.h"
 #include "platform/Services.h"
-#include "publish/qt/SelectionsSynchro.h"
-#include "publish/qt/TextesFenSynchro.h"
+#include "publish/SelectionsSynchro.h"
+#include "publish/TextesSynchro.h"
 #include "support/FauxHorloge.h"
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "publish/qt/SelectionsSynchro.h"
+#include "publish/SelectionsSynchro.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,22 +9,9 @@
 #include "dossier/ParamSiteWeb.h"
 #include "platform/Horloge.h"
 #include "publish/EtapeCopieArchives.h"
-#include "publish/qt/TextesFenSynchro.h"
+#include "publish/TextesSynchro.h"
 
 namespace synchro {
-
-TAffichageType AffichageType(int type)
-{
-    TAffichageType a;
-    a.tables = type == TransfertTables;
-    a.systeme = type == TransfertSysteme;
-    a.sensLibre = type == TransfertTables;
-    a.mode = type != TransfertStructure && type != TransfertArchive;
-    a.structure = type == TransfertStructure;
-    a.effacer = type == TransfertSources || type == TransfertSysteme;
-    a.archive = type == TransfertArchive;
-    return a;
-}
 
 TAffichageSite AffichageSite(const TParamSiteWeb& site, bool structure)
 {
