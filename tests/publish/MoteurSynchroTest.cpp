@@ -634,6 +634,7 @@ TEST(MoteurSynchro, AReplyAfterTheEngineIsGoneIsDropped)
     TParamSiteWeb local, cible;
     {
         TMoteurSynchro moteur(vue, transport, copie);
+        moteur.Contexte.cle = "cle";
         moteur.SiteLocal = &local;
         moteur.SiteCible = &cible;
         moteur.Executer();
@@ -667,6 +668,7 @@ TEST(MoteurSynchro, CurlTransportRunsAChainAgainstARealServer)
     site.UrlSite = serveur.Url("/app");
     synchro::TransportCurl transport;
     TMoteurSynchro moteur(vue, transport, copie);
+    moteur.Contexte.cle = "cle";
     moteur.SiteLocal = moteur.SiteCible = &site;
     moteur.Parametres.type = 2;
     moteur.Parametres.repertoireBase = "/srv/app";
@@ -746,6 +748,7 @@ TEST(MoteurSynchro, CurlTransportRefusesAnUnverifiedCertificate)
     site.UrlSite = serveur.Url("/app");
     synchro::TransportCurl transport;
     TMoteurSynchro moteur(vue, transport, copie);
+    moteur.Contexte.cle = "cle";
     moteur.SiteLocal = moteur.SiteCible = &site;
     TraiteJusquALaFin(moteur, [&] { moteur.Executer(); });
     EXPECT_TRUE(serveur.Recu().empty());
