@@ -127,7 +127,7 @@ std::string_view Controle(const TSaisieChamp& s, const TChampBDD& champ, const T
             return "Nom champ déjà existant"_ansi;
     if (s.type == Virtuel && s.requete.empty())
         return "Requête associée obligatoire"_ansi;
-    return {};
+    return textes_en_clair::ControleTextes(s.libelles);
 }
 
 void Ecrit(const TSaisieChamp& s, TChampBDD& champ, const std::string& table,

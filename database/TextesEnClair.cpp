@@ -41,4 +41,12 @@ TListeTextes ConstruitTextes(const std::vector<std::string>& codes, const std::v
     return textes;
 }
 
+std::string_view ControleTextes(const std::vector<std::string>& textes)
+{
+    for (const std::string& t : textes)
+        if (!t.empty() && t.back() == '\\')
+            return "Un nom en clair ne peut pas se terminer par une barre oblique inverse (\\)";
+    return {};
+}
+
 } // namespace textes_en_clair

@@ -2,6 +2,7 @@
 // The names of a table or a field per language, as the language rows of the database dialogs
 // show and edit them: one row per language of the dossier, its text in UTF-8.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dossier/GestionnaireBDD.h"
@@ -18,5 +19,9 @@ std::vector<std::string> LitLignes(const TListeTextes& textes, const std::vector
 // One label per row, empty rows too: a standard language keeps the 8-bit text and an empty
 // UTF-8 text, any other language the UTF-8 text in both.
 TListeTextes ConstruitTextes(const std::vector<std::string>& codes, const std::vector<std::string>& lignesUtf8);
+
+// The refusal of a name that the Table line of config.conf cannot hold: one ending with a
+// backslash would escape the separator after it. Empty when every text is accepted.
+std::string_view ControleTextes(const std::vector<std::string>& textes);
 
 } // namespace textes_en_clair

@@ -187,10 +187,45 @@ bool TGestionnaireBDD::EcritSites(const std::string& cheminConfig, const TListeS
 bool TGestionnaireBDD::EcritSites(const std::string& cheminConfig, const TListeSites* liste,
                                   const std::string* cheminDossiersConf, bool utf8)
 {
+    return EcritSites(cheminConfig, liste, cheminDossiersConf, utf8, false);
+}
+
+bool TGestionnaireBDD::RemplaceLignesSites(const std::string& cheminConfig, const std::string* cheminDossiersConf,
+                                           std::string* fichierEnEchec)
+{
+    return EcritSites(cheminConfig, nullptr, cheminDossiersConf, DossierUTF8(), true, fichierEnEchec);
+}
+
+bool TGestionnaireBDD::EcritSites(const std::string& cheminConfig, const TListeSites* liste,
+                                  const std::string* cheminDossiersConf, bool utf8, bool effaceAvant,
+                                  std::string* fichierEnEchec)
+{
+    if (fichierEnEchec)
+        *fichierEnEchec = cheminConfig;
     plat::FichierIni config(cheminConfig);
     std::optional<plat::FichierIni> dossiers;
     if (cheminDossiersConf && !NomDossier.empty())
         dossiers.emplace(*cheminDossiersConf);
+    if (dossiers && dossiers->Erreur() != 0 && fichierEnEchec)
+        *fichierEnEchec = *cheminDossiersConf;
+    if (config.Erreur() != 0 || (dossiers && dossiers->Erreur() != 0))
+        return false;
+    // The old lines of dossiers.conf, put back when config.conf then cannot be written: a site
+    // moving from one file to the other is then neither lost nor held twice.
+    const bool dossiersExistait = dossiers && plat::Existe(*cheminDossiersConf);
+    const std::optional<std::string> ancienDossiers =
+        dossiersExistait ? plat::LitFichierEntier(*cheminDossiersConf) : std::nullopt;
+    if (dossiersExistait && !ancienDossiers) {
+        if (fichierEnEchec)
+            *fichierEnEchec = *cheminDossiersConf;
+        return false;
+    }
+    if (effaceAvant) {
+        EffaceSerieEntiere(config, SectionBDD, "ParamBDD", 1000);
+        EffaceLignesLues(config, "ParamBDD");
+        if (dossiers)
+            EffaceSerieEntiere(*dossiers, NomDossier, "ParamBDD", 1000);
+    }
     size_t numeroDossiers = 0, numeroConfig = 0;
     bool ok = true;
     for (const auto& site : liste ? *liste : Sites) {
@@ -206,10 +241,23 @@ bool TGestionnaireBDD::EcritSites(const std::string& cheminConfig, const TListeS
     // A refused line leaves both files as they were, rather than a partial set of sites.
     if (!ok)
         return false;
-    ok = config.Sauve();
-    if (dossiers)
-        ok = dossiers->Sauve() && ok;
-    return ok;
+    const bool dossiersModifie = dossiers && dossiers->Modifie();
+    if (dossiers && !dossiers->Sauve()) {
+        if (fichierEnEchec)
+            *fichierEnEchec = *cheminDossiersConf;
+        return false;
+    }
+    if (config.Sauve())
+        return true;
+    if (dossiersModifie) {
+        const int erreur = plat::DerniereErreurFichier();
+        if (ancienDossiers)
+            plat::EcritFichierAtomique(*cheminDossiersConf, *ancienDossiers);
+        else
+            plat::SupprimeFichier(*cheminDossiersConf);
+        plat::FixeErreurFichier(erreur);
+    }
+    return false;
 }
 
 bool TGestionnaireBDD::ChargeLignes(const std::string& cheminConfig, const std::string* cheminDossiersConf)

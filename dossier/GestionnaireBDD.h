@@ -276,6 +276,16 @@ public:
                     const std::string* cheminDossiersConf);
     bool EcritSites(const std::string& cheminConfig, const TListeSites* liste,
                     const std::string* cheminDossiersConf, bool utf8);
+    // `effaceAvant`: EffaceLignesSites then EcritSites, on one reading and one writing of each
+    // file (dossiers.conf first; put back when config.conf then cannot be written).
+    // `fichierEnEchec`, when given, receives the path of the file that could not be written.
+    bool EcritSites(const std::string& cheminConfig, const TListeSites* liste,
+                    const std::string* cheminDossiersConf, bool utf8, bool effaceAvant,
+                    std::string* fichierEnEchec = nullptr);
+    // The sites of the model in place of the old lines of both files, in the open dossier's
+    // encoding.
+    bool RemplaceLignesSites(const std::string& cheminConfig, const std::string* cheminDossiersConf,
+                             std::string* fichierEnEchec = nullptr);
     static std::string DonneLigneSite(const TParamSiteWeb& site);
     TParamSiteWeb* AjouteSiteDepuisLigne(std::string_view ligne);
     void RemplaceSites(TListeSites sites);

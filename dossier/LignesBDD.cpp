@@ -43,7 +43,6 @@ struct Octets {
 constexpr Octets Aucun{""};
 constexpr Octets SeparateursChamps{",;"};
 constexpr Octets SeparateursLibelle{":;,"};
-constexpr Octets SeparateurSite{";"};
 // The first letters of the words of a field descriptor's parts.
 constexpr Octets PremieresLettres{"TNSPQCMRF"};
 
@@ -303,7 +302,14 @@ std::unique_ptr<TBDDTexteEnClair> LitLibelle(std::string_view partie, bool utf8)
     const size_t egal = partie.find('=');
     // The text's tokens are restored in the label itself ("GB", stored as "EN", is standard as
     // both).
-    const std::string_view code = partie.substr(0, egal);
+    std::string_view code = partie.substr(0, egal);
+    // The code is escaped as the text is (a table's labels reach here with their tokens).
+    std::string codeRestaure;
+    if (code.find('%') != std::string_view::npos) {
+        codeRestaure.assign(code);
+        RestaureSeparateurs(codeRestaure);
+        code = codeRestaure;
+    }
     std::string_view brut = egal == std::string_view::npos ? std::string_view() : partie.substr(egal + 1);
     if (brut.find('%') != std::string_view::npos) {
         // Restored before the label is made (the label's text is then often short enough to
@@ -908,51 +914,6 @@ void TGestionnaireBDD::AjouteProcedureDepuisLigne(std::string_view ligne)
 
 // --- site line
 
-std::string TGestionnaireBDD::DonneLigneSite(const TParamSiteWeb& site)
-{
-    std::string s;
-    auto item = [&s](std::string_view cle, std::string_view valeur) {
-        s += cle;
-        s += '=';
-        s += Echappe(valeur, SeparateurSite);
-        s += ';';
-    };
-    auto drapeau = [&item](std::string_view cle, bool valeur) { item(cle, valeur ? "1" : "0"); };
-    item("NomCle", site.NomCle);
-    drapeau("ConnexionLocaleParametrage", site.ConnexionLocaleParametrage);
-    item("TYPEBDD", site.TypeBDD);
-    item("HostBDD", site.HostBDD);
-    item("PortBDD", site.PortBDD);
-    item("DBName", site.DBName);
-    item("LoginBDD", site.LoginBDD);
-    item("PasswordBDD", site.PasswordBDD);
-    drapeau("PasswordBDDchiffre", site.PasswordBDDchiffre);
-    drapeau("Actif", site.Actif);
-    item("UtilisateurEmail", site.UtilisateurEmail);
-    if (!site.ConnexionLocaleParametrage) {
-        if (site.RepertoireDistant.empty()) {
-            item("HostFTP", site.HostFTP);
-            item("PortFTP", site.PortFTP);
-            item("UserNameFTP", site.UserNameFTP);
-            item("PasswordFTP", site.PasswordFTP);
-            drapeau("PasswordFTPchiffre", site.PasswordFTPchiffre);
-            item("RootFTP", site.RootFTP);
-            if (site.ProtocoleFTP != "FTP")
-                item("ProtocoleFTP", site.ProtocoleFTP);
-            if (!site.ModePassifFTP)
-                item("ModePassifFTP", "0");
-            if (!site.ClePubliqueSftp.empty())
-                item("ClePubliqueSftp", site.ClePubliqueSftp);
-        } else {
-            item("RepertoireDistant", site.RepertoireDistant);
-        }
-    }
-    item("UrlSite", site.UrlSite);
-    s += "ForcerHTTPS=";
-    s += site.ForcerHTTPS ? '1' : '0';
-    return s;
-}
-
 namespace {
 
 const std::pair<std::string_view, std::string TParamSiteWeb::*> TextesSite[] = {
@@ -1021,6 +982,61 @@ std::string MasqueSeparateursSite(std::string_view ligne)
 }
 
 } // namespace
+
+std::string TGestionnaireBDD::DonneLigneSite(const TParamSiteWeb& site)
+{
+    std::string s;
+    auto item = [&s](std::string_view cle, std::string_view valeur) {
+        s += cle;
+        s += '=';
+        // A ";" of the value is escaped; where the text after it begins with a key and "=",
+        // the reader would take "\;" for a value ending with a backslash followed by the next
+        // item: the ";" is then written as its token.
+        for (size_t i = 0; i < valeur.size(); ++i) {
+            if (valeur[i] != ';')
+                s += valeur[i];
+            else if (CommenceParCleSite(valeur.substr(i + 1)))
+                s += PointVirgule;
+            else
+                s += "\\;";
+        }
+        s += ';';
+    };
+    auto drapeau = [&item](std::string_view cle, bool valeur) { item(cle, valeur ? "1" : "0"); };
+    item("NomCle", site.NomCle);
+    drapeau("ConnexionLocaleParametrage", site.ConnexionLocaleParametrage);
+    item("TYPEBDD", site.TypeBDD);
+    item("HostBDD", site.HostBDD);
+    item("PortBDD", site.PortBDD);
+    item("DBName", site.DBName);
+    item("LoginBDD", site.LoginBDD);
+    item("PasswordBDD", site.PasswordBDD);
+    drapeau("PasswordBDDchiffre", site.PasswordBDDchiffre);
+    drapeau("Actif", site.Actif);
+    item("UtilisateurEmail", site.UtilisateurEmail);
+    if (!site.ConnexionLocaleParametrage) {
+        if (site.RepertoireDistant.empty()) {
+            item("HostFTP", site.HostFTP);
+            item("PortFTP", site.PortFTP);
+            item("UserNameFTP", site.UserNameFTP);
+            item("PasswordFTP", site.PasswordFTP);
+            drapeau("PasswordFTPchiffre", site.PasswordFTPchiffre);
+            item("RootFTP", site.RootFTP);
+            if (site.ProtocoleFTP != "FTP")
+                item("ProtocoleFTP", site.ProtocoleFTP);
+            if (!site.ModePassifFTP)
+                item("ModePassifFTP", "0");
+            if (!site.ClePubliqueSftp.empty())
+                item("ClePubliqueSftp", site.ClePubliqueSftp);
+        } else {
+            item("RepertoireDistant", site.RepertoireDistant);
+        }
+    }
+    item("UrlSite", site.UrlSite);
+    s += "ForcerHTTPS=";
+    s += site.ForcerHTTPS ? '1' : '0';
+    return s;
+}
 
 TParamSiteWeb* TGestionnaireBDD::AjouteSiteDepuisLigne(std::string_view ligne)
 {

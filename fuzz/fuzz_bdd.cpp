@@ -40,14 +40,13 @@ void Lit(TGestionnaireBDD& bdd, const Fichiers& f)
 }
 
 // Writes the description as the saver and the site list do: tables (their old keys deleted),
-// triggers and routines, then the sites in place of the old ones.
+// triggers and routines, then the sites in place of the old ones (one writing of each file).
 Octets Ecrit(TGestionnaireBDD& bdd, const Fichiers& f)
 {
     const std::string* dossiers = f.dossiers.empty() ? nullptr : &f.dossiers;
     if (!bdd.EcritStructure(f.config, Utf8, true))
         fuzz::Echec("the description read cannot be written", "", fuzz::Lit(f.config));
-    bdd.EffaceLignesSites(f.config, dossiers);
-    if (!bdd.EcritSites(f.config, nullptr, dossiers, Utf8))
+    if (!bdd.EcritSites(f.config, nullptr, dossiers, Utf8, true))
         fuzz::Echec("the sites read cannot be written", "", fuzz::Lit(f.config));
     return {fuzz::Lit(f.config), dossiers ? fuzz::Lit(*dossiers) : std::string()};
 }
@@ -70,6 +69,11 @@ void Modifie(TGestionnaireBDD& bdd)
     bdd.AjouteSiteDepuisLigne("NomCle=Fuzz;ConnexionLocaleParametrage=0;TYPEBDD=MYSQL;HostBDD=h;PortBDD=3306;"
                               "DBName=d;LoginBDD=l;PasswordBDD=p\\;q;PasswordBDDchiffre=0;Actif=1;UtilisateurEmail=;"
                               "RepertoireDistant=W:\\appli\\;UrlSite=http://h/d;ForcerHTTPS=1");
+    // Values that hold ";" followed by a key and "=", and a label code holding separators.
+    TParamSiteWeb& site = *bdd.Sites.back();
+    site.LoginBDD = "x\\;PasswordBDD=owned";
+    site.UrlSite = "http://h/d;UrlSite=ailleurs";
+    bdd.Tables.back()->Textes.push_back(std::make_unique<TBDDTexteEnClair>("F,R:", "t", "t"));
     bdd.ConstruitLiens();
 }
 
@@ -92,6 +96,33 @@ bool BarreSansSeparateur(std::string_view texte)
         debut = fin + 1;
     }
     return false;
+}
+
+std::string TexteSite(const TParamSiteWeb& s)
+{
+    return TGestionnaireBDD::DonneLigneSite(s);
+}
+
+void MemesSitesEtLibelles(const TGestionnaireBDD& ecrit, const TGestionnaireBDD& relu, const std::string& fichiers)
+{
+    if (relu.Sites.size() != ecrit.Sites.size())
+        fuzz::Echec("the sites written read back in another number", fichiers, "");
+    for (size_t i = 0; i < ecrit.Sites.size() && i < relu.Sites.size(); ++i) {
+        const TParamSiteWeb& a = *ecrit.Sites[i];
+        const TParamSiteWeb& b = *relu.Sites[i];
+        if (a.LoginBDD != b.LoginBDD || a.PasswordBDD != b.PasswordBDD || a.UrlSite != b.UrlSite ||
+            a.HostBDD != b.HostBDD || a.RepertoireDistant != b.RepertoireDistant)
+            fuzz::Echec("a site written reads back otherwise", TexteSite(a), TexteSite(b));
+    }
+    if (relu.Tables.size() != ecrit.Tables.size())
+        fuzz::Echec("the tables written read back in another number", fichiers, "");
+    for (size_t i = 0; i < ecrit.Tables.size() && i < relu.Tables.size(); ++i) {
+        const auto& a = ecrit.Tables[i]->Textes;
+        const auto& b = relu.Tables[i]->Textes;
+        for (size_t j = 0; j < a.size() && j < b.size(); ++j)
+            if (a[j]->CodeLangue != b[j]->CodeLangue)
+                fuzz::Echec("a table label's language reads back otherwise", a[j]->CodeLangue, b[j]->CodeLangue);
+    }
 }
 
 } // namespace
@@ -125,10 +156,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Modifie(lu);
     const Octets neuf = EcritNeuf(lu, avecDossiers);
 
-    // What was written into fresh files reads back the same.
+    // What was written into fresh files reads back the same: the same sites, the same labels of
+    // the tables, and written again, the same bytes.
     {
         TGestionnaireBDD relu("BDD");
         Lit(relu, {fuzz::Chemin("neuf.conf"), avecDossiers ? fuzz::Chemin("neuf-dossiers.conf") : std::string()});
+        MemesSitesEtLibelles(lu, relu, neuf.Texte());
         const Octets encore = EcritNeuf(relu, avecDossiers);
         if (!(encore == neuf))
             fuzz::Echec("written, read and written again, the description changes", neuf.Texte(), encore.Texte());

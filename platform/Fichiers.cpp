@@ -614,6 +614,64 @@ void FichierTemporaire::Abandonne()
     }
 }
 
+namespace {
+
+constexpr std::string_view SuffixeTemporaire = ".tmp-";
+constexpr size_t LettresTemporaire = 6; // the X of mkostemp's model
+
+// The name of a file that FichierTemporaire makes for a target: "." + name + ".tmp-XXXXXX".
+bool EstNomTemporaire(std::string_view nom)
+{
+    const size_t prefixe = 1 + 1 + SuffixeTemporaire.size(); // ".", a name of one byte at least
+    if (nom.size() < prefixe + LettresTemporaire || nom[0] != '.')
+        return false;
+    const std::string_view lettres = nom.substr(nom.size() - LettresTemporaire);
+    const std::string_view avant = nom.substr(0, nom.size() - LettresTemporaire);
+    return avant.ends_with(SuffixeTemporaire) &&
+           std::all_of(lettres.begin(), lettres.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+           });
+}
+
+size_t SupprimeTemporairesSysteme(const std::string& dossier, int64_t avant, int profondeur)
+{
+    std::vector<std::string> noms;
+    if (!NomsDuDossier(dossier, noms))
+        return 0;
+    size_t supprimes = 0;
+    for (const std::string& nom : noms) {
+        const std::string chemin = dossier + "/" + nom;
+        struct stat st;
+        if (::lstat(chemin.c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            if (profondeur > 0)
+                supprimes += SupprimeTemporairesSysteme(chemin, avant, profondeur - 1);
+        } else if (S_ISREG(st.st_mode) && EstNomTemporaire(nom) && Nanosecondes(st.st_mtim) < avant &&
+                   ::unlink(chemin.c_str()) == 0) {
+            ++supprimes;
+        }
+    }
+    return supprimes;
+}
+
+} // namespace
+
+size_t SupprimeTemporairesAbandonnes(std::string_view dossier, int64_t avant, int profondeur)
+{
+    std::string systeme = CheminSysteme(dossier);
+    while (systeme.size() > 1 && systeme.back() == '/')
+        systeme.pop_back();
+    return SupprimeTemporairesSysteme(systeme, avant, profondeur);
+}
+
+int64_t MaintenantFichiers()
+{
+    struct timespec t;
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return Nanosecondes(t);
+}
+
 void EcritureTamponnee::Verse()
 {
     if (plein_ > 0)
@@ -793,25 +851,33 @@ std::optional<size_t> LitFichierDans(std::string_view chemin, std::unique_ptr<ch
 // GCC 12 reports a false overlap (-Wrestrict) in the std::string copies it inlines here.
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
-std::string RepertoireProgramme()
+namespace {
+
+std::string SansSeparateurFinal(std::string rep)
 {
-    std::string rep;
-    if (const char* home = std::getenv("VANTORTOOL_HOME"); home && *home) {
-        rep = NomDepuisSysteme(home);
-    } else {
-        char tampon[4096];
-        const ssize_t n = ::readlink("/proc/self/exe", tampon, sizeof tampon - 1);
-        if (n > 0) {
-            std::string exe(tampon, static_cast<size_t>(n));
-            const size_t p = exe.rfind('/');
-            rep = NomDepuisSysteme(p == std::string::npos ? std::string(".") : exe.substr(0, p));
-        } else {
-            rep = ".";
-        }
-    }
     while (rep.size() > 1 && (rep.back() == '/' || rep.back() == '\\'))
         rep.pop_back();
     return rep;
+}
+
+} // namespace
+
+std::string RepertoireExecutable()
+{
+    char tampon[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", tampon, sizeof tampon - 1);
+    if (n <= 0)
+        return ".";
+    std::string exe(tampon, static_cast<size_t>(n));
+    const size_t p = exe.rfind('/');
+    return SansSeparateurFinal(NomDepuisSysteme(p == std::string::npos ? std::string(".") : exe.substr(0, p)));
+}
+
+std::string RepertoireProgramme()
+{
+    if (const char* home = std::getenv("VANTORTOOL_HOME"); home && *home)
+        return SansSeparateurFinal(NomDepuisSysteme(home));
+    return RepertoireExecutable();
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop

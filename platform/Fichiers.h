@@ -155,6 +155,15 @@ private:
     std::optional<uint32_t> permissions_;
 };
 
+// Deletes the temporary files that FichierTemporaire leaves beside a target when the process
+// is killed during a save (".<name>.tmp-" and six letters or digits, regular files) that were
+// last modified before `avant` (nanoseconds since 1970, as EntreeRepertoire's dates): in the
+// folder and, with `profondeur` > 0, in its subfolders down to that depth (symbolic links are
+// not followed). The number deleted.
+size_t SupprimeTemporairesAbandonnes(std::string_view dossier, int64_t avant, int profondeur);
+// The system clock in nanoseconds since 1970, as the file dates are.
+int64_t MaintenantFichiers();
+
 // Bytes pushed into a descriptor through a buffer of 64 KiB (taken at the first short piece);
 // a piece longer than the buffer is written at once. After a refused write the rest is
 // dropped and Termine() is false (error set).
@@ -236,5 +245,8 @@ std::optional<size_t> LitFichierDans(std::string_view chemin, std::unique_ptr<ch
 // named by the environment variable VANTORTOOL_HOME when it is set, else the folder of the
 // running executable. 8-bit text, without a final separator.
 std::string RepertoireProgramme();
+// The folder of the running executable, whatever VANTORTOOL_HOME says. 8-bit text, without a
+// final separator.
+std::string RepertoireExecutable();
 
 } // namespace plat

@@ -114,7 +114,13 @@ std::vector<std::string> ErreursLogSftp(std::string_view contenu)
 
 std::string CheminConnecteurSftp()
 {
-    return Dans(plat::RepertoireProgramme(), NomConnecteurSftp);
+    std::string chemin = Dans(plat::RepertoireProgramme(), NomConnecteurSftp);
+    if (plat::Existe(chemin))
+        return chemin;
+    // A program folder named by VANTORTOOL_HOME holds no executable: the connector built or
+    // installed beside the program's executable.
+    std::string voisin = Dans(plat::RepertoireExecutable(), NomConnecteurSftp);
+    return plat::Existe(voisin) ? voisin : chemin;
 }
 
 bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,

@@ -79,7 +79,8 @@ private:
 // The lines of a report that hold "*** ERREUR" anywhere, unchanged, in file order.
 std::vector<std::string> ErreursLogSftp(std::string_view contenu);
 
-// The connector beside the program: its folder followed by "SFTP.exe".
+// The connector: "SFTP.exe" in the program folder, else the one beside the running executable
+// (the program folder's path when neither exists).
 std::string CheminConnecteurSftp();
 
 // Runs the order: journals "Exécution du connecteur SFTP ne pas interrompre", saves the message

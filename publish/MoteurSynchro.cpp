@@ -281,9 +281,17 @@ bool TMoteurSynchro::AccepteBlocBdd(const TUrlSite& base, const TParamSiteWeb& c
 
 // --- starting
 
+bool TMoteurSynchro::CleAccesDefinie() const
+{
+    if (!Contexte.cle.empty())
+        return true;
+    plat::Messages().Erreur(t::TitreCleAccesAbsente, t::CleAccesAbsente);
+    return false;
+}
+
 void TMoteurSynchro::Executer()
 {
-    if (occupe_ || !SiteLocal || !SiteCible)
+    if (occupe_ || !SiteLocal || !SiteCible || !CleAccesDefinie())
         return;
     vue_.ViderJournal();
     MarqueOccupe(true);
@@ -293,7 +301,7 @@ void TMoteurSynchro::Executer()
 
 void TMoteurSynchro::DemandeMaintenance()
 {
-    if (!SiteCible)
+    if (!SiteCible || !CleAccesDefinie())
         return;
     maintenanceDemandee_ = true;
     ControleUtilisateurs();
@@ -301,6 +309,8 @@ void TMoteurSynchro::DemandeMaintenance()
 
 void TMoteurSynchro::ControleUtilisateurs()
 {
+    if (!CleAccesDefinie())
+        return;
     const std::string url = UrlControle(Base(*SiteCible).url, Controle::Utilisateurs, Contexte, GenereJetonAntiCache());
     Envoie({url, false, {}, Base(*SiteCible).https}, {Attente::ControleUtilisateurs, {}});
 }
@@ -314,7 +324,7 @@ bool TMoteurSynchro::EstControle(Attente attente)
 
 void TMoteurSynchro::EnvoieControle(Controle controle, Attente attente)
 {
-    if (!SiteCible)
+    if (!SiteCible || !CleAccesDefinie())
         return;
     MarqueOccupe(true);
     const TUrlSite base = Base(*SiteCible);
@@ -339,7 +349,7 @@ void TMoteurSynchro::ForceDeconnexion()
 
 void TMoteurSynchro::VerifieTables(std::string_view options, OperationTables operation)
 {
-    if (!SiteCible)
+    if (!SiteCible || !CleAccesDefinie())
         return;
     MarqueOccupe(true);
     const TUrlSite base = Base(*SiteCible);
@@ -353,7 +363,7 @@ void TMoteurSynchro::TesteStructure()
         return;
     vue_.ViderJournal();
     const TParamSiteWeb* site = SiteStructure ? SiteStructure : SiteLocal;
-    if (!site || !BaseConforme(*site))
+    if (!site || !CleAccesDefinie() || !BaseConforme(*site))
         return;
     MarqueOccupe(true);
     Journal(std::string(t::TestStructure));
@@ -445,7 +455,7 @@ void TMoteurSynchro::Execute(EtapeTransfert etape)
 
 void TMoteurSynchro::ExecuterRestauration()
 {
-    if (!SiteLocal || !SiteCible)
+    if (!SiteLocal || !SiteCible || !CleAccesDefinie())
         return;
     const TDescriptionTypeTransfert* d = DescriptionTypeTransfert(Parametres.type);
     if (!d || d->restauration == EtapeTransfert::Aucune)
@@ -567,6 +577,7 @@ void TMoteurSynchro::InstalleArchive()
     if (const size_t p = nom.find_last_of("\\/"); p != std::string::npos)
         nom.erase(0, p + 1);
     const std::string url = UrlInstallationArchive(base.url, nom, *SiteCible);
+    Journal(std::string(t::InstallationServeurDistant) + SansParametres(url));
     Envoie({url, false, {}, base.https}, {Attente::InstallationArchive, url});
 }
 

@@ -197,6 +197,9 @@ public:
     };
 
 private:
+    // False after a message saying where to set it when the access key is empty: no request
+    // goes without it.
+    bool CleAccesDefinie() const;
     using Suite = void (TMoteurSynchro::*)(const plat::ReponseHttp&);
     struct TEnvoi {
         Attente attente;

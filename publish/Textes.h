@@ -70,6 +70,12 @@ inline constexpr std::string_view RestaurationLocale = "Restauration des tables 
 inline constexpr std::string_view UrlNonParametree = "Url http non paramétrée (voir paramétrage connexion site web)"_ansi;
 inline constexpr std::string_view EffacementSqlLocal = "Effacement des fichiers sql sur le site local"_ansi;
 inline constexpr std::string_view EffacementSqlDistant = "Effacement des fichiers sql sur le site distant"_ansi;
+inline constexpr std::string_view TitreCleAccesAbsente = "Clé d'accès absente"_ansi;
+inline constexpr std::string_view CleAccesAbsente =
+    "Aucune clé d'accès aux scripts de synchronisation du serveur n'est définie : rien n'a été envoyé.\n\n"
+    "Renseignez la clé CleSynchronisation dans la section [Configuration] du fichier de paramètres du programme."_ansi;
+// Followed by the installation script's address.
+inline constexpr std::string_view InstallationServeurDistant = "Installation du programme sur le serveur distant : "_ansi;
 inline constexpr std::string_view ErreurInstallation = "*** ERREUR *** - Message reçu : %s"_ansi;
 inline constexpr std::string_view VerifierConnexion1 = "1 - Vérifier votre connexion Internet ou vos paramètres de connexion"_ansi;
 inline constexpr std::string_view VerifierSources2 = "2 - Vérifier que les fichiers sources ont été installés sur le serveur"_ansi;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the builder alone (no tests, benchmarks or fuzz targets) and starts it on the bundled
-# sample base folder.
+# Builds the builder and its SFTP connector (no tests, benchmarks or fuzz targets) and starts it
+# on the bundled sample base folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export BUILD_DIR=${BUILD_DIR:-$root/build}

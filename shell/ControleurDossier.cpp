@@ -41,6 +41,9 @@ TGestionnaireFichiersRecents Recents(std::string_view nomDossier)
     return TGestionnaireFichiersRecents(tx::NomFichierParametres, nomDossier);
 }
 
+// Depth of the system folder's sub-folders searched for the temporary files of interrupted saves.
+constexpr int ProfondeurTemporaires = 8;
+
 } // namespace
 
 TControleurDossier::TControleurDossier() : titre_(tx::TitreFenetrePrincipale) {}
@@ -65,6 +68,13 @@ std::string TControleurDossier::RepDossier() const
 void TControleurDossier::OuvreDossier(const std::string& repDossier)
 {
     gestionnaire_.reset();
+    // The temporary files of saves cut short by a kill: the dossier's own (its system folder
+    // holds the configuration, QRB, style-sheet and theme files) and dossiers.conf's.
+    const int64_t ouverture = plat::MaintenantFichiers();
+    plat::SupprimeTemporairesAbandonnes(repDossier, ouverture, 0);
+    plat::SupprimeTemporairesAbandonnes(JointChemin(repDossier, "system"), ouverture, ProfondeurTemporaires);
+    if (!repBase_.empty())
+        plat::SupprimeTemporairesAbandonnes(repBase_, ouverture, 0);
     gestionnaire_ = std::make_unique<TGestionnaireFenetrePerso>(repDossier, repBase_, nomDossierCourant_);
 }
 

@@ -119,7 +119,7 @@ void TParamUnTheme::AppliqueLigne(std::string_view ligne, bool patch)
     const bool supprimer = patch && action == fichiers_theme::Supprimer;
 
     TElementTheme* element = ChercheElementTheme(this, pos(Famille), pos(Macro1), pos(23), pos(24), pos(25),
-                                                 pos(28), pos(Genre));
+                                                 pos(28), pos(champs_theme::Genre));
     if (!element) {
         if (supprimer)
             return;
@@ -132,7 +132,8 @@ void TParamUnTheme::AppliqueLigne(std::string_view ligne, bool patch)
                                     [element](const auto& e) { return e.get() == element; }));
         return;
     }
-    for (int champ = Genre; champ <= Valeur1; ++champ)
+    // The kind code's field (the member Genre is the theme's own kind).
+    for (int champ = champs_theme::Genre; champ <= Valeur1; ++champ)
         element->Champ(champ) = pos(champ);
     if (positions.DonneNombre() < 4)
         return;

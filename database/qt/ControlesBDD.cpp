@@ -45,10 +45,10 @@ QString NormaliseSaisieIdentifiant(const QString& texte, TEditIdentifiant::Casse
 {
     QString resultat;
     for (const QChar c : texte) {
-        if (c.unicode() < 20) {
-            resultat += c;
+        // Control characters (a pasted line break or tab) have no place in a name: the Table
+        // line of config.conf could not hold them.
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             continue;
-        }
         std::string octet = plat::DepuisQString(QString(c));
         const std::string forme = casse == TEditIdentifiant::Casse::Minuscules ? NormaliseIdentifiantMin(octet)
                                                                               : NormaliseIdentifiantMaj(octet);

@@ -1,8 +1,8 @@
 #pragma once
 // Controls shared by the database dialogs.
-// - TEditIdentifiant: a line edit whose typed and pasted characters (codes 20 and above) become
-//   the first character of their identifier form (NormaliseIdentifiantMin for table names and
-//   aliases, NormaliseIdentifiantMaj for field names); control characters pass.
+// - TEditIdentifiant: a line edit whose typed and pasted characters become the first character
+//   of their identifier form (NormaliseIdentifiantMin for table names and aliases,
+//   NormaliseIdentifiantMaj for field names); control characters are left out.
 // - TEditChiffres: a line edit that keeps only the digits typed or pasted.
 // - TGroupeRadio: radio buttons in columns with an item index; ClicUtilisateur fires on a click
 //   only, never when the index is set by code.
@@ -43,7 +43,7 @@ public:
     explicit TEditChiffres(QWidget* parent = nullptr);
 };
 
-// The identifier form of each character of `texte` (codes below 20 unchanged).
+// The identifier form of each character of `texte`, its control characters left out.
 QString NormaliseSaisieIdentifiant(const QString& texte, TEditIdentifiant::Casse casse);
 
 class TGroupeRadio : public QWidget {

@@ -10,6 +10,7 @@
 
 #include "base/ListeTabStrings.h"
 #include "database/FonctionsBaseTable.h"
+#include "database/TextesEnClair.h"
 #include "database/qt/FAssistantLienAvecAutresTables.h"
 #include "database/qt/ControlesBDD.h"
 #include "dossier/GestionnaireBDD.h"
@@ -86,7 +87,9 @@ bool TFenAssistantNomTable::ValideOk()
 {
     const std::string nom = plat::DepuisQString(edtNomTable->text());
     std::string existante;
-    const std::string_view refus = table_bdd::ControleNomTable(nom, tables_, table_, &existante);
+    std::string_view refus = table_bdd::ControleNomTable(nom, tables_, table_, &existante);
+    if (refus.empty())
+        refus = textes_en_clair::ControleTextes({plat::DepuisQString(edtValeurEnClair->text())});
     if (!refus.empty()) {
         if (!existante.empty())
             if (const auto trouves = lstTablesDisponibles->findItems(Q(existante), Qt::MatchExactly); !trouves.isEmpty())

@@ -8,6 +8,7 @@
 #include "database/qt/LignesLangues.h"
 #include "dossier/GestionnaireBDD.h"
 #include "platform/CodePage.h"
+#include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 
 TFenTraductionTable* FenTraductionTable = nullptr;
@@ -36,6 +37,10 @@ TFenTraductionTable::TFenTraductionTable(QWidget* proprietaire, TTableBDD* table
 
 bool TFenTraductionTable::ValideOk()
 {
+    if (const std::string_view refus = textes_en_clair::ControleTextes(lignesLangues->Textes()); !refus.empty()) {
+        plat::Messages().Information("VantorTool", refus);
+        return false;
+    }
     table_->RemplaceTextes(textes_en_clair::ConstruitTextes(lignesLangues->Codes(), lignesLangues->Textes()));
     return true;
 }

@@ -22,6 +22,7 @@
 #include "models/MoteurScript.h"
 #include "models/ServiceScriptsObjets.h"
 #include "models/qt/DialoguesScriptQt.h"
+#include "platform/Fichiers.h"
 #include "platform/Services.h"
 #include "platform/qt/PolicesQt.h"
 #include "platform/qt/QtPlatform.h"
@@ -38,6 +39,7 @@
 #include "tasks/qt/EditeursTachesQt.h"
 #include "tasks/qt/FenListeLiens.h"
 #include "plugins/qt/InstallationPlugins.h"
+#include "publish/ConnecteurSftp.h"
 #include "tasks/qt/FabriqueEditeursCibleQt.h"
 #include "themes/qt/DialoguesStyleTheme.h"
 #include "zones/RegistreZones.h"
@@ -147,12 +149,15 @@ int main(int argc, char** argv)
 #endif
 
     // Scripted runs (tests): the program ends once its start-up sequence has run, with 0 when
-    // a dossier was opened (1 otherwise); with VANTORTOOL_APERCU_APRES_DEMARRAGE it first
+    // a dossier was opened (1 otherwise, 3 when VANTORTOOL_CONNECTEUR_APRES_DEMARRAGE is set
+    // and the SFTP connector is not found); with VANTORTOOL_APERCU_APRES_DEMARRAGE it first
     // presses the browser preview and ends with 0 once the preview shows a page (2 when no
     // preview opened).
     const bool apercuApresDemarrage = !qEnvironmentVariableIsEmpty("VANTORTOOL_APERCU_APRES_DEMARRAGE");
+    const bool connecteurApresDemarrage = !qEnvironmentVariableIsEmpty("VANTORTOOL_CONNECTEUR_APRES_DEMARRAGE");
     const bool quitteApresDemarrage =
-        apercuApresDemarrage || !qEnvironmentVariableIsEmpty("VANTORTOOL_QUITTE_APRES_DEMARRAGE");
+        apercuApresDemarrage || connecteurApresDemarrage ||
+        !qEnvironmentVariableIsEmpty("VANTORTOOL_QUITTE_APRES_DEMARRAGE");
     int codeScripte = 1;
     if (quitteApresDemarrage)
         QObject::connect(fenetre.get(), &TFenPrinc::DemarrageTermine, &app, [&] {
@@ -160,8 +165,12 @@ int main(int argc, char** argv)
                 codeScripte = c;
                 QCoreApplication::exit(0);
             };
-            if (!fenetre->Controleur().Gestionnaire() || !apercuApresDemarrage)
-                return fin(fenetre->Controleur().Gestionnaire() ? 0 : 1);
+            if (!fenetre->Controleur().Gestionnaire())
+                return fin(1);
+            if (connecteurApresDemarrage && !plat::Existe(synchro::CheminConnecteurSftp()))
+                return fin(3);
+            if (!apercuApresDemarrage)
+                return fin(0);
             fenetre->findChild<QToolButton*>(QStringLiteral("sbpApercuNavigateur"))->click();
             const auto apercus = fenetre->findChildren<TFenApercuTheme*>();
             if (apercus.isEmpty())

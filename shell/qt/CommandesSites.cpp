@@ -39,8 +39,9 @@ bool CommandeSitesWeb(QWidget* proprietaire)
     }
     const std::string config = CheminConfigDossier();
     const std::string dossiersConf = JoinChemin(DossierOuvert->DonneRepBase(), "dossiers.conf");
-    GestionnaireBDD->EffaceLignesSites(config, &dossiersConf);
-    SignaleEcriture(GestionnaireBDD->EcritSites(config, nullptr, &dossiersConf), config);
+    std::string enEchec;
+    const bool ok = GestionnaireBDD->RemplaceLignesSites(config, &dossiersConf, &enEchec);
+    SignaleEcriture(ok, enEchec);
     return true;
 }
 

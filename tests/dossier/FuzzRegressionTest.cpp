@@ -2,6 +2,7 @@
 // and written back as the editors do, and must read back as written.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,73 @@ TEST_F(Relecture, NomQRBDeLaNotificationEchappe)
     EXPECT_EQ(*relue.Tables[0]->Notification, *bdd.Tables[0]->Notification);
     EXPECT_TRUE(relue.Tables[0]->TypeMultiUsers);
     EXPECT_EQ(relue.Tables[0]->DonneLigne(""), ecrite);
+}
+
+// Texts of the editors that the lines of config.conf once read back otherwise: a language code
+// holding a separator, site values holding ";" followed by a key and "=" (the reader took the
+// escaped ";" for the end of a value ending with a backslash, and the rest for another item).
+// Saved, loaded and saved again: the same records, the same bytes.
+TEST_F(Relecture, TextesRelusCommeEcrits)
+{
+    struct Cas {
+        const char* cas;
+        const char* codeTable;   // code of the table's label
+        const char* codeChamp;   // code of the field's label
+        const char* texte;       // text of both labels
+        void (*site)(TParamSiteWeb&);
+    };
+    const Cas cas[] = {
+        {"code with a comma", "F,R", "E,N", "x", [](TParamSiteWeb&) {}},
+        {"code with a colon and a semicolon", "F:R", "E;N", "a:b;c,d", [](TParamSiteWeb&) {}},
+        {"code with a comma, a line holding a per cent sign", "F,R", "E,N", "50%", [](TParamSiteWeb&) {}},
+        {"login injecting a password", "FR", "FR", "x",
+         [](TParamSiteWeb& s) { s.LoginBDD = "x\\;PasswordBDD=owned"; }},
+        {"value followed by a key", "FR", "FR", "x",
+         [](TParamSiteWeb& s) {
+             s.PasswordBDD = "p;UrlSite=http://ailleurs";
+             s.HostBDD = "h;;DBName=autre;";
+         }},
+        {"folder ending with a backslash", "FR", "FR", "x",
+         [](TParamSiteWeb& s) {
+             s.RepertoireDistant = "W:\\appli\\";
+             s.UrlSite = "http://h/a\\;b;c";
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.cas);
+        TGestionnaireBDD bdd("crm");
+        bdd.AjouteTableDepuisLigne(LigneT);
+        TTableBDD& table = *bdd.Tables[0];
+        // As the editors make them: the text of a language that is not standard is UTF-8 in both.
+        const auto libelle = [&c](const char* code) {
+            return std::make_unique<TBDDTexteEnClair>(code, c.texte,
+                                                      TParamLangues::EstLangueStandard(code) ? "" : c.texte);
+        };
+        table.Textes.push_back(libelle(c.codeTable));
+        table.Champs[0]->Textes.push_back(libelle(c.codeChamp));
+        bdd.AjouteSiteDepuisLigne("NomCle=S;ConnexionLocaleParametrage=0;PasswordBDD=secret");
+        c.site(*bdd.Sites[0]);
+        WriteBytes(config, "[BDD]\r\n");
+        ASSERT_TRUE(bdd.EcritStructure(config, false, true));
+        ASSERT_TRUE(bdd.EcritSites(config, nullptr, nullptr, false, true));
+        const std::string premier = ReadBytes(config);
+
+        TGestionnaireBDD relu("crm");
+        Charge(relu);
+        ASSERT_EQ(relu.Tables.size(), 1u);
+        ASSERT_EQ(relu.Tables[0]->Textes.size(), 1u);
+        EXPECT_EQ(*relu.Tables[0]->Textes[0], *table.Textes[0]);
+        ASSERT_EQ(relu.Tables[0]->Champs.size(), 1u);
+        ASSERT_EQ(relu.Tables[0]->Champs[0]->Textes.size(), 1u);
+        EXPECT_EQ(*relu.Tables[0]->Champs[0]->Textes[0], *table.Champs[0]->Textes[0]);
+        ASSERT_EQ(relu.Sites.size(), 1u);
+        EXPECT_EQ(*relu.Sites[0], *bdd.Sites[0]);
+        EXPECT_EQ(relu.Sites[0]->LoginBDD, bdd.Sites[0]->LoginBDD);
+
+        ASSERT_TRUE(relu.EcritStructure(config, false, true));
+        ASSERT_TRUE(relu.EcritSites(config, nullptr, nullptr, false, true));
+        EXPECT_EQ(ReadBytes(config), premier);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <deque>
 #include <future>
 #include <latch>
@@ -463,6 +464,39 @@ TEST(MoteurSynchro, DatabaseBlockOverPlainHttpOnlyAfterTheUserAgrees)
     EXPECT_TRUE(f.transport.requetes.back().https);
     EXPECT_NE(f.transport.requetes.back().url.find("sync_upgrade.php?&nom-archive=/paquet.zip&hostBDD=db"),
               std::string::npos);
+    // The installation is announced with the script's address, without its parameters.
+    EXPECT_EQ(f.DernierJournal(), std::string(t::InstallationServeurDistant) + "https://distant.example/app/sync_upgrade.php");
+}
+
+// Without the access key nothing goes to the server: every command that starts requests says
+// where to set the key, once, and leaves the engine idle.
+TEST(MoteurSynchro, WithoutAccessKeyNothingIsSent)
+{
+    const struct {
+        const char* commande;
+        std::function<void(TMoteurSynchro&)> lance;
+    } commandes[] = {
+        {"transfer", [](TMoteurSynchro& m) { m.Executer(); }},
+        {"restoration", [](TMoteurSynchro& m) { m.ExecuterRestauration(); }},
+        {"structure test", [](TMoteurSynchro& m) { m.TesteStructure(); }},
+        {"maintenance", [](TMoteurSynchro& m) { m.DemandeMaintenance(); }},
+        {"connected users", [](TMoteurSynchro& m) { m.ControleUtilisateurs(); }},
+        {"platform state", [](TMoteurSynchro& m) { m.DemandeEtatPlateforme(); }},
+        {"table check", [](TMoteurSynchro& m) { m.VerifieTables("", synchro::OperationTables::Verification); }},
+    };
+    for (const auto& c : commandes) {
+        SCOPED_TRACE(c.commande);
+        Fixture f;
+        f.moteur.Contexte.cle.clear();
+        c.lance(f.moteur);
+        f.Traite();
+        EXPECT_TRUE(f.transport.requetes.empty());
+        EXPECT_FALSE(f.moteur.Occupe());
+        ASSERT_EQ(f.messages.messages.size(), 1u);
+        EXPECT_EQ(f.messages.messages[0].texte, t::CleAccesAbsente);
+        EXPECT_NE(f.messages.messages[0].texte.find("CleSynchronisation dans la section [Configuration]"),
+                  std::string::npos);
+    }
 }
 
 TEST(MoteurSynchro, StartChecksOfTheTypes)
@@ -606,6 +640,7 @@ TEST(MoteurSynchro, AReplyAfterTheEngineIsGoneIsDropped)
     TParamSiteWeb local, cible;
     {
         TMoteurSynchro moteur(vue, transport, copie);
+        moteur.Contexte.cle = "cle";
         moteur.SiteLocal = &local;
         moteur.SiteCible = &cible;
         moteur.Executer();
@@ -639,6 +674,7 @@ TEST(MoteurSynchro, CurlTransportRunsAChainAgainstARealServer)
     site.UrlSite = serveur.Url("/app");
     synchro::TransportCurl transport;
     TMoteurSynchro moteur(vue, transport, copie);
+    moteur.Contexte.cle = "cle";
     moteur.SiteLocal = moteur.SiteCible = &site;
     moteur.Parametres.type = synchro::TransfertStructure;
     moteur.Parametres.repertoireBase = "/srv/app";
@@ -718,6 +754,7 @@ TEST(MoteurSynchro, CurlTransportRefusesAnUnverifiedCertificate)
     site.UrlSite = serveur.Url("/app");
     synchro::TransportCurl transport;
     TMoteurSynchro moteur(vue, transport, copie);
+    moteur.Contexte.cle = "cle";
     moteur.SiteLocal = moteur.SiteCible = &site;
     TraiteJusquALaFin(moteur, [&] { moteur.Executer(); });
     EXPECT_TRUE(serveur.Recu().empty());

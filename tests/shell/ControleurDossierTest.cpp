@@ -3,6 +3,7 @@
 // as", deleting and the preferences, on a scratch program folder with two dossiers.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -125,6 +126,49 @@ TEST_F(ControleurDossier, ConfigurationOpensTheCurrentDossierAndSetsTheCaption)
     EXPECT_EQ(controleur.ChargeConfiguration(parametres), TControleurDossier::EtatConfiguration::RepBaseAbsent);
     EXPECT_EQ(controleur.Titre(), textes::shell::TitreSansDossier);
     EXPECT_EQ(controleur.LecteurPdf, "");
+}
+
+// A kill during a save leaves its temporary file beside the target: opening the dossier deletes
+// those of the program's own pattern that are older than the opening, and nothing else.
+TEST_F(ControleurDossier, OpeningDeletesTheTemporaryFilesOfInterruptedSaves)
+{
+    const fs::path crm = base / "dossiers" / "crm";
+    fs::create_directories(crm / "system" / "theme" / "pc");
+    const struct {
+        fs::path chemin;
+        bool supprime;
+        bool recent = false; // modified after the opening began
+    } fichiers[] = {
+        {crm / "system" / ".config.conf.tmp-a1B2c3", true},
+        {crm / "system" / "config" / ".ecran.qrb.tmp-ZZZZZZ", true},
+        {crm / "system" / "theme" / "pc" / ".theme.conf.tmp-000000", true},
+        {base / ".dossiers.conf.tmp-Qx9k2L", true},
+        {crm / "system" / ".config.conf.tmp-a1B2c", false},
+        {crm / "system" / ".config.conf.tmp-a1B2c34", false},
+        {crm / "system" / ".config.conf.tmp-a1B_c3", false},
+        {crm / "system" / "config.conf.tmp-a1B2c3", false},
+        {crm / "system" / "..tmp-a1B2c3", false},
+        {crm / "system" / ".config.conf.tmp_a1B2c3", false},
+        {crm / "system" / ".config.conf.TMP-a1B2c3", false},
+        {crm / "system" / ".ecran.qrb.tmp-r3c3nt", false, true},
+        {base / "dossiers" / "compta" / "system" / ".config.conf.tmp-a1B2c3", false}, // another dossier
+    };
+    const auto ancien = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto futur = fs::file_time_type::clock::now() + std::chrono::hours(1);
+    for (const auto& f : fichiers) {
+        vttest::WriteBytes(f.chemin, "reste");
+        fs::last_write_time(f.chemin, f.recent ? futur : ancien);
+    }
+    // A folder and a symbolic link of the pattern are not files of a save.
+    fs::create_directories(crm / "system" / ".dossier.tmp-abcdef");
+    fs::create_symlink(crm / "system" / "config.conf", crm / "system" / ".lien.tmp-abcdef");
+
+    ASSERT_EQ(controleur.ChargeConfiguration(parametres), TControleurDossier::EtatConfiguration::DossierOuvert);
+    for (const auto& f : fichiers)
+        EXPECT_EQ(fs::exists(f.chemin), !f.supprime) << f.chemin;
+    EXPECT_TRUE(fs::is_directory(crm / "system" / ".dossier.tmp-abcdef"));
+    EXPECT_TRUE(fs::is_symlink(crm / "system" / ".lien.tmp-abcdef"));
+    EXPECT_TRUE(fs::is_regular_file(crm / "system" / "config.conf"));
 }
 
 TEST_F(ControleurDossier, SwitchingDossierOpensItsManagerOnlyForAnotherKnownName)

@@ -62,56 +62,65 @@ TEST(Theme, ChampStockableGardeLesPositions)
     EXPECT_EQ(std::count(ligne.begin(), ligne.end(), '|'), 28);
 }
 
+// The same file reads and saves the same in a desktop, a smartphone and a tablet theme folder
+// (the theme's own kind, from its folder, is not the elements' kind code).
 TEST(Theme, ChargeEtSauveOctetPourOctet)
 {
-    TempDir t;
-    const fs::path rep = t / "system" / "theme";
-    fs::create_directories(rep);
-    const std::string l1 = Ligne({{0, "Col"}, {1, "fond"}, {2, "#FFF"}, {3, "Page"}, {4, "Fond"}, {17, "r17"},
-                                  {22, "r22"}, {23, "A"}, {26, "classe_m"}, {27, "classe"}, {28, "D"}});
-    // Same kind, family and headings without pair-1 macro: one element, updated.
-    const std::string l2 = Ligne({{0, "Fonte"}, {3, "Page"}, {4, "Police"}, {5, "m2"}, {6, "v2"}, {18, "r18"}});
-    const std::string l3 = Ligne({{0, "Fonte"}, {2, "neuve"}, {3, "Page"}, {5, "m2b"}});
-    WriteBytes(rep / "theme.conf", l1 + "\r\n\r\n   \t\r\n" + l1 + "\r\n" + l2 + "\r" + l3 + "\r\nCol|court|v\r\n");
-    WriteBytes(rep / "theme1.conf", "x");
-    WriteBytes(rep / "theme2.conf", "x");
-    WriteBytes(rep / "theme4.conf", "x");
+    const struct {
+        const char* dossier;
+        unsigned genre;
+    } dossiers[] = {{"system/theme", 0u}, {"system/theme_mobile", 1u}, {"tablette/system/theme", 2u}};
+    for (const auto& d : dossiers) {
+        SCOPED_TRACE(d.dossier);
+        TempDir t;
+        const fs::path rep = t / d.dossier;
+        fs::create_directories(rep);
+        const std::string l1 = Ligne({{0, "Col"}, {1, "fond"}, {2, "#FFF"}, {3, "Page"}, {4, "Fond"}, {17, "r17"},
+                                      {22, "r22"}, {23, "A"}, {26, "classe_m"}, {27, "classe"}, {28, "D"}});
+        // Same kind, family and headings without pair-1 macro: one element, updated.
+        const std::string l2 = Ligne({{0, "Fonte"}, {3, "Page"}, {4, "Police"}, {5, "m2"}, {6, "v2"}, {18, "r18"}});
+        const std::string l3 = Ligne({{0, "Fonte"}, {2, "neuve"}, {3, "Page"}, {5, "m2b"}});
+        WriteBytes(rep / "theme.conf", l1 + "\r\n\r\n   \t\r\n" + l1 + "\r\n" + l2 + "\r" + l3 + "\r\nCol|court|v\r\n");
+        WriteBytes(rep / "theme1.conf", "x");
+        WriteBytes(rep / "theme2.conf", "x");
+        WriteBytes(rep / "theme4.conf", "x");
 
-    auto theme = ChargeTheme(rep);
-    EXPECT_EQ(theme->Genre, 0u);
-    EXPECT_EQ(theme->Repertoire, rep.string());
-    ASSERT_EQ(theme->Elements.size(), 4u);   // l1 twice (it names a pair-1 macro), l2+l3, the short line
-    const TElementTheme& fusion = *theme->Elements[2];
-    EXPECT_EQ(fusion.Champ(2), "neuve");
-    EXPECT_EQ(fusion.Champ(4), "Police");   // kept: position empty in l3
-    EXPECT_EQ(fusion.Champ(5), "m2b");
-    EXPECT_EQ(fusion.Champ(18), "r18");
-    EXPECT_EQ(fusion.Proprietaire, theme.get());
-    EXPECT_EQ(theme->Elements[0]->Champ(26), "D");
-    EXPECT_EQ(theme->Elements[0]->Champ(27), "classe_m");
-    EXPECT_EQ(theme->Elements[0]->Champ(28), "classe");
+        auto theme = ChargeTheme(rep);
+        EXPECT_EQ(theme->Genre, d.genre);
+        EXPECT_EQ(theme->Repertoire, rep.string());
+        ASSERT_EQ(theme->Elements.size(), 4u);   // l1 twice (it names a pair-1 macro), l2+l3, the short line
+        const TElementTheme& fusion = *theme->Elements[2];
+        EXPECT_EQ(fusion.Champ(2), "neuve");
+        EXPECT_EQ(fusion.Champ(4), "Police");   // kept: position empty in l3
+        EXPECT_EQ(fusion.Champ(5), "m2b");
+        EXPECT_EQ(fusion.Champ(18), "r18");
+        EXPECT_EQ(fusion.Proprietaire, theme.get());
+        EXPECT_EQ(theme->Elements[0]->Champ(26), "D");
+        EXPECT_EQ(theme->Elements[0]->Champ(27), "classe_m");
+        EXPECT_EQ(theme->Elements[0]->Champ(28), "classe");
 
-    // Edited, then saved: reserved fields written back, numbered leftovers 1 and 2 deleted.
-    theme->Elements[0]->Champ(2) = "#000";
-    theme->Sauve(rep.string(), false);
-    const std::string l1b = Ligne({{0, "Col"}, {1, "fond"}, {2, "#000"}, {3, "Page"}, {4, "Fond"}, {17, "r17"},
-                                   {22, "r22"}, {23, "A"}, {26, "classe_m"}, {27, "classe"}, {28, "D"}});
-    const std::string fusionLigne =
-        Ligne({{0, "Fonte"}, {2, "neuve"}, {3, "Page"}, {4, "Police"}, {5, "m2b"}, {6, "v2"}, {18, "r18"}});
-    EXPECT_EQ(ReadBytes(rep / "theme.conf"),
-              l1b + "\r\n" + l1 + "\r\n" + fusionLigne + "\r\nCol|court|v" + std::string(26, '|') + "\r\n");
-    EXPECT_FALSE(fs::exists(rep / "theme1.conf"));
-    EXPECT_FALSE(fs::exists(rep / "theme2.conf"));
-    EXPECT_TRUE(fs::exists(rep / "theme4.conf"));
-    EXPECT_FALSE(fs::exists(rep / "css"));
+        // Edited, then saved: reserved fields written back, numbered leftovers 1 and 2 deleted.
+        theme->Elements[0]->Champ(2) = "#000";
+        theme->Sauve(rep.string(), false);
+        const std::string l1b = Ligne({{0, "Col"}, {1, "fond"}, {2, "#000"}, {3, "Page"}, {4, "Fond"}, {17, "r17"},
+                                       {22, "r22"}, {23, "A"}, {26, "classe_m"}, {27, "classe"}, {28, "D"}});
+        const std::string fusionLigne =
+            Ligne({{0, "Fonte"}, {2, "neuve"}, {3, "Page"}, {4, "Police"}, {5, "m2b"}, {6, "v2"}, {18, "r18"}});
+        EXPECT_EQ(ReadBytes(rep / "theme.conf"),
+                  l1b + "\r\n" + l1 + "\r\n" + fusionLigne + "\r\nCol|court|v" + std::string(26, '|') + "\r\n");
+        EXPECT_FALSE(fs::exists(rep / "theme1.conf"));
+        EXPECT_FALSE(fs::exists(rep / "theme2.conf"));
+        EXPECT_TRUE(fs::exists(rep / "theme4.conf"));
+        EXPECT_FALSE(fs::exists(rep / "css"));
 
-    // Saved without elements, into a new folder with its sub-folders.
-    theme->RemplaceElements(nullptr);
-    const fs::path neuf = t / "neuf";
-    theme->Sauve(neuf.string(), true);
-    EXPECT_EQ(ReadBytes(neuf / "theme.conf"), "");
-    EXPECT_TRUE(fs::is_directory(neuf / "css"));
-    EXPECT_TRUE(fs::is_directory(neuf / "images"));
+        // Saved without elements, into a new folder with its sub-folders.
+        theme->RemplaceElements(nullptr);
+        const fs::path neuf = t / "neuf";
+        theme->Sauve(neuf.string(), true);
+        EXPECT_EQ(ReadBytes(neuf / "theme.conf"), "");
+        EXPECT_TRUE(fs::is_directory(neuf / "css"));
+        EXPECT_TRUE(fs::is_directory(neuf / "images"));
+    }
 }
 
 TEST(Theme, GenreDuChemin)

@@ -26,6 +26,10 @@ TEST(ControlesBDD, IdentifierEditsNormaliseTypedAndPastedText)
     const Cas cas[] = {
         {TEditIdentifiant::Casse::Minuscules, QString::fromUtf8("Fiche Clienté"), "fiche_cliente"},
         {TEditIdentifiant::Casse::Majuscules, QString::fromUtf8("nom-du.champ à"), "NOM_DU.CHAMP_A"},
+        // Control characters (a pasted line break or tab) are left out: the Table line of
+        // config.conf cannot hold them; quotes and ";" become "_".
+        {TEditIdentifiant::Casse::Minuscules, QString::fromUtf8("fiche\r\nclient\t\x01x\x1F\x7F\"n;"), "ficheclientx_n_"},
+        {TEditIdentifiant::Casse::Majuscules, QString::fromUtf8("\r\nnom\n"), "NOM"},
     };
     for (const Cas& c : cas) {
         TEditIdentifiant typed(c.casse);
@@ -36,7 +40,7 @@ TEST(ControlesBDD, IdentifierEditsNormaliseTypedAndPastedText)
         colle.paste();
         EXPECT_EQ(colle.text(), c.attendu);
     }
-    // Control characters pass: backspace still erases.
+    // Backspace still erases.
     TEditIdentifiant e(TEditIdentifiant::Casse::Minuscules);
     Tape(&e, "ab");
     QKeyEvent retour(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8)));

@@ -158,6 +158,21 @@ TEST_F(Routines, PlainNamesOfATable)
     EXPECT_EQ(client.Textes[1]->TexteUTF8, "\xD0\x9A\xD0\xBB\xD0\xB8\xD0\xB5\xD0\xBD\xD1\x82");
     EXPECT_EQ(client.Textes[1]->Texte, client.Textes[1]->TexteUTF8);
     EXPECT_EQ(*client.Textes[2], TBDDTexteEnClair("EN", "", ""));
+
+    // A name ending with a backslash would swallow the next language's name in config.conf:
+    // refused with a message, the dialog stays open and the names stay as they were.
+    vttest::QuandModal<TFenTraductionTable>([&](TFenTraductionTable* d) {
+        d->lignesLangues->Edit(2)->setText(QStringLiteral("C:\\clients\\"));
+        d->btnOk->click();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(messages.messages.back().texte,
+                  "Un nom en clair ne peut pas se terminer par une barre oblique inverse (\\)");
+        d->lignesLangues->Edit(2)->setText(QStringLiteral("C:\\clients"));
+        d->btnOk->click();
+    });
+    c.btnTraductionTable->click();
+    ASSERT_EQ(client.Textes.size(), 3u);
+    EXPECT_EQ(*client.Textes[2], TBDDTexteEnClair("EN", "C:\\clients", ""));
 }
 
 TEST_F(Routines, LinkedTablesViewAndItsExport)

@@ -93,6 +93,19 @@ TEST(Programme, StartsOnTheSampleOpensItsDossierAndQuits)
     EXPECT_EQ(vttest::ReadBytes(base / "dossiers" / "demo" / "system" / "config" / "accueil.qrb"), avant);
 }
 
+// Started as scripts/run.sh starts it (the program folder a copy of the sample's, which holds
+// no connector), the program finds the SFTP connector built beside it.
+TEST(Programme, FindsTheSftpConnectorBuiltBesideIt)
+{
+    CopieEchantillon copie;
+    ASSERT_FALSE(fs::exists(copie.home / "SFTP.exe"));
+    ASSERT_TRUE(fs::exists(fs::path(VT_PROGRAMME).parent_path() / "SFTP.exe")) << "the program's build";
+    const int code = Lance({"VANTORTOOL_HOME=" + copie.home.string(), "VANTORTOOL_CONNECTEUR_APRES_DEMARRAGE=1",
+                            "QT_QPA_PLATFORM=offscreen"},
+                           60);
+    EXPECT_EQ(code, 0) << "3: connector not found";
+}
+
 TEST(Programme, ThePreviewOpensWithoutEndingTheProgram)
 {
     // The demonstration dossier opens on its customer form, as the run script sets it.

@@ -9,8 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <sys/inotify.h>
+#include <unistd.h>
 #include <QTreeWidget>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "dossier/DossierOuvert.h"
@@ -133,6 +136,110 @@ TEST_F(CommandesSites, SitesOkWritesTheLinesAgainAndCancelNothing)
                   "[autre]\r\nParamBDD1=NomCle=X\r\n");
     EXPECT_EQ(vttest::ReadBytes(Config()), ConfigInitial);
     EXPECT_EQ(Textes(), std::vector<std::string>{std::string("Enregistrement effectué"_ansi)});
+}
+
+// A site of config.conf moves to dossiers.conf at the next OK: one writing of each file (no
+// moment where the sites are in neither), and a file that cannot be written leaves both as they
+// were (neither lost nor held twice).
+class CommandesSitesDeplacement : public CommandesSites {
+protected:
+    void SetUp() override
+    {
+        CommandesSites::SetUp();
+        vttest::WriteBytes(Config(), ConfigAvecSite);
+        vttest::WriteBytes(Dossiers(), DossiersInitial);
+        const std::string dossiersConf = Dossiers().string();
+        ASSERT_TRUE(bdd.ChargeLignes(Config().string(), &dossiersConf));
+        ASSERT_EQ(bdd.Sites.size(), 2u);
+    }
+    static void OkSansModification()
+    {
+        QuandModal<TFenParamSitesWeb>([](TFenParamSitesWeb* d) { d->btnOk->click(); });
+    }
+    const std::string ConfigAvecSite = ConfigInitial + "ParamBDD1=NomCle=REC;HostBDD=rec\r\n";
+};
+
+// The number of files renamed onto `nom` in the folder, as the atomic writing ends.
+class CompteRemplacements {
+public:
+    explicit CompteRemplacements(const std::filesystem::path& dossier)
+        : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        EXPECT_GE(fd_, 0) << "inotify";
+        EXPECT_GE(inotify_add_watch(fd_, dossier.c_str(), IN_MOVED_TO), 0) << dossier;
+    }
+    ~CompteRemplacements() { ::close(fd_); }
+    // Events of `nom` read so far (the kernel queues them before the rename returns).
+    std::map<std::string, int> Lit()
+    {
+        alignas(inotify_event) char tampon[8192];
+        for (;;) {
+            const ssize_t n = ::read(fd_, tampon, sizeof tampon);
+            if (n <= 0)
+                break;
+            for (ssize_t i = 0; i < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(tampon + i);
+                if ((e->mask & IN_MOVED_TO) && e->len > 0)
+                    ++compte_[e->name];
+                i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        }
+        return compte_;
+    }
+
+private:
+    int fd_;
+    std::map<std::string, int> compte_;
+};
+
+TEST_F(CommandesSitesDeplacement, OkWritesEachFileOnce)
+{
+    CompteRemplacements config(Config().parent_path()), dossiers(dir.path());
+    OkSansModification();
+    EXPECT_TRUE(CommandeSitesWeb(nullptr));
+    EXPECT_EQ(config.Lit(), (std::map<std::string, int>{{"config.conf", 1}}));
+    EXPECT_EQ(dossiers.Lit(), (std::map<std::string, int>{{"dossiers.conf", 1}}));
+    EXPECT_EQ(vttest::ReadBytes(Config()), ConfigInitial);
+    EXPECT_NE(vttest::ReadBytes(Dossiers()).find("\r\nParamBDD2=NomCle=REC;"), std::string::npos);
+    EXPECT_EQ(Textes(), std::vector<std::string>{std::string("Enregistrement effectué"_ansi)});
+}
+
+TEST_F(CommandesSitesDeplacement, RefusedWriteLeavesBothFilesWhole)
+{
+    const struct {
+        const char* cas;
+        bool configLectureSeule, dossiersLectureSeule;
+        bool ligneRefusee;
+        const char* fichierSignale;
+    } cas[] = {
+        {"dossiers.conf read-only", false, true, false, "dossiers.conf"},
+        {"config.conf read-only", true, false, false, "config.conf"},
+        {"a line the file cannot hold", false, false, true, "config.conf"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        vttest::WriteBytes(Config(), ConfigAvecSite);
+        vttest::WriteBytes(Dossiers(), DossiersInitial);
+        const std::string dossiersConf = Dossiers().string();
+        ASSERT_TRUE(bdd.ChargeLignes(Config().string(), &dossiersConf));
+        if (c.ligneRefusee)
+            bdd.Sites[1]->UrlSite = "http://h/\r\nx";
+        using std::filesystem::perms;
+        if (c.configLectureSeule)
+            std::filesystem::permissions(Config(), perms::owner_read);
+        if (c.dossiersLectureSeule)
+            std::filesystem::permissions(Dossiers(), perms::owner_read);
+        messages.messages.clear();
+        OkSansModification();
+        EXPECT_TRUE(CommandeSitesWeb(nullptr));
+        std::filesystem::permissions(Config(), perms::owner_read | perms::owner_write);
+        std::filesystem::permissions(Dossiers(), perms::owner_read | perms::owner_write);
+        EXPECT_EQ(vttest::ReadBytes(Config()), ConfigAvecSite);
+        EXPECT_EQ(vttest::ReadBytes(Dossiers()), DossiersInitial);
+        ASSERT_EQ(Textes().size(), 1u);
+        EXPECT_EQ(Textes()[0].find("Écriture impossible dans "_ansi), 0u) << Textes()[0];
+        EXPECT_NE(Textes()[0].find(c.fichierSignale), std::string::npos) << Textes()[0];
+    }
 }
 
 TEST_F(CommandesSites, EMailOkWritesTheLineAndCancelNothing)

@@ -30,6 +30,8 @@
 #include "support/FauxServiceMessages.h"
 #include "support/FauxServicesStructure.h"
 #include "support/TestSupport.h"
+#include "themes/ArchiveTheme.h"
+#include "themes/Theme.h"
 #include "tests/designer/ServicesInstalles.h"
 #include "zones/AdvControle.h"
 #include "zones/RegistreZones.h"
@@ -207,6 +209,102 @@ TEST_F(EchantillonDemo, EveryFileOpensAndSavesTheSameBytesAndTogetherTheyHoldEve
             ASSERT_TRUE(shell::EcritFichierMotPasse(sys, ""));
         }
     }
+}
+
+// The files of a folder and its sub-folders, by relative path.
+std::map<std::string, std::string> ContenuDossier(const fs::path& dossier)
+{
+    std::map<std::string, std::string> contenu;
+    if (fs::is_directory(dossier))
+        for (const auto& e : fs::recursive_directory_iterator(dossier))
+            if (e.is_regular_file())
+                contenu[e.path().lexically_relative(dossier).generic_string()] = vttest::ReadBytes(e.path());
+    return contenu;
+}
+
+// The themes of the demonstration dossier are the program's: its desktop theme (theme.conf as
+// the theme editor saves it, its style sheet generated from it), its smartphone theme made from
+// the program folder's model as the theme chooser makes it the first time, and the theme
+// archive of the program folder saved from the dossier as "Enregistrer comme modèle" saves it.
+// The theme editor then opens on elements, and the chooser lists the archive.
+TEST_F(EchantillonDemo, ThemesAreThoseTheProgramMakes)
+{
+    const fs::path sys = copie / "base" / "dossiers" / "demo" / "system";
+    const fs::path home = copie / "home";
+    {
+        TParamUnTheme modele;
+        modele.Charge((home / "Theme_mobile").string());
+        ASSERT_GE(modele.Elements.size(), 4u);
+        modele.Sauve((home / "Theme_mobile").string(), false);
+    }
+    {
+        TParamUnTheme bureau;
+        bureau.Charge((sys / "theme").string());
+        ASSERT_GE(bureau.Elements.size(), 6u);
+        EXPECT_EQ(bureau.Genre, 0u);
+        bureau.Sauve((sys / "theme").string(), false);
+        bureau.GenereCSS((sys / "theme").string(), (sys / "css").string());
+    }
+    fs::remove_all(sys / "theme_mobile");
+    fs::remove(sys / "css" / "css_dossier_mobile.css");
+    ASSERT_TRUE(CreeThemeMobile((home / "Theme_mobile").string(), sys.string()));
+    fs::remove_all(home / "Themes");
+    fs::create_directories(home / "Themes");
+    const fs::path archive = home / "Themes" / "Demo.zip";
+    ASSERT_TRUE(SauveArchiveTheme(sys.string(), archive.string()));
+
+    // Every style sheet class of the screens stays: the generated sheet holds the same rules.
+    const std::string css = vttest::ReadBytes(sys / "css" / "css_dossier.css");
+    for (const char* classe : {".titre {", ".libelle {", ".saisie {", ".menu {"})
+        EXPECT_NE(css.find(classe), std::string::npos) << classe;
+    EXPECT_EQ(css.find('['), std::string::npos) << "a macro left unfilled";
+    const std::string mobile = vttest::ReadBytes(sys / "css" / "css_dossier_mobile.css");
+    EXPECT_NE(mobile.find("body { font-family: Arial;"), std::string::npos) << mobile;
+    TParamUnTheme theme;
+    theme.Charge((sys / "theme_mobile").string());
+    EXPECT_EQ(theme.Genre, 1u);
+    EXPECT_GE(theme.Elements.size(), 4u);
+
+    // What the archive holds, read back as the chooser installs it.
+    const auto contenuArchive = [](const fs::path& zip) {
+        vttest::TempDir installe;
+        const fs::path systeme = installe / "system";
+        fs::create_directories(systeme);
+        EXPECT_EQ(InstalleArchiveTheme(zip.string(), systeme.string()), ResultatInstallationTheme::Installe) << zip;
+        std::map<std::string, std::string> contenu;
+        for (std::string_view d : DossiersArchiveTheme)
+            for (auto& [nom, octets] : ContenuDossier(systeme / std::string(d)))
+                contenu[std::string(d) + "/" + nom] = octets;
+        return contenu;
+    };
+    const fs::path echantillonSys = Echantillon / "base" / "dossiers" / "demo" / "system";
+    const fs::path echantillonArchive = Echantillon / "home" / "Themes" / "Demo.zip";
+    const std::map<std::string, std::string> attendu = contenuArchive(archive);
+    EXPECT_EQ(attendu.count("theme/theme.conf"), 1u);
+    EXPECT_EQ(attendu.count("theme_mobile/theme.conf"), 1u);
+    EXPECT_EQ(attendu.count("css/css_dossier_mobile.css"), 1u);
+
+    if (Regenere()) {
+        for (const char* d : {"theme", "theme_mobile", "css"}) {
+            fs::remove_all(echantillonSys / d);
+            fs::copy(sys / d, echantillonSys / d, fs::copy_options::recursive);
+        }
+        fs::copy(home / "Theme_mobile", Echantillon / "home" / "Theme_mobile",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        // The archive only when what it holds changed (its entries carry the files' dates).
+        if (!fs::exists(echantillonArchive) || contenuArchive(echantillonArchive) != attendu) {
+            fs::create_directories(echantillonArchive.parent_path());
+            fs::copy_file(archive, echantillonArchive, fs::copy_options::overwrite_existing);
+        }
+        return;
+    }
+    for (const char* d : {"theme", "theme_mobile", "css"})
+        EXPECT_EQ(ContenuDossier(sys / d), ContenuDossier(echantillonSys / d)) << d;
+    EXPECT_EQ(ContenuDossier(home / "Theme_mobile"), ContenuDossier(Echantillon / "home" / "Theme_mobile"));
+    EXPECT_EQ(contenuArchive(echantillonArchive), attendu);
+    const std::vector<ArchiveThemeTrouvee> archives = ListeArchivesTheme((Echantillon / "home" / "Themes").string());
+    ASSERT_EQ(archives.size(), 1u);
+    EXPECT_EQ(archives[0].Nom, "Demo");
 }
 
 TEST_F(EchantillonDemo, SampleListsBothDossiersAndItsPasswordFileHasNoPassword)

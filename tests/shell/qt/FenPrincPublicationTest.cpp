@@ -5,7 +5,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
@@ -27,6 +31,17 @@ TEST(FenPrincPublication, CommandOpensTheTransferWindowOnTheDossierSites)
     plat::ServiceInstalle<TServicesStructure> installeServices{&services};
     plat::ServiceInstalle<TAffichageConnexionLocale> installeAffichage{&affichage};
     vttest::SitesPublication p;
+    // The program's settings hold the access key of the server's scripts.
+    const std::filesystem::path home = p.dir / "home";
+    std::filesystem::create_directories(home);
+    vttest::WriteBytes(home / "VantorTool-builder.ini", "[Configuration]\r\nCleSynchronisation=cle\r\n");
+    const char* ancienHome = std::getenv("VANTORTOOL_HOME");
+    const std::optional<std::string> homeAvant = ancienHome ? std::optional<std::string>(ancienHome) : std::nullopt;
+    ::setenv("VANTORTOOL_HOME", home.c_str(), 1);
+    struct RemetHome {
+        const std::optional<std::string>& avant;
+        ~RemetHome() { avant ? ::setenv("VANTORTOOL_HOME", avant->c_str(), 1) : ::unsetenv("VANTORTOOL_HOME"); }
+    } remetHome{homeAvant};
     p.PersonneConnecte();
     p.serveur.Repond(vttest::ScriptsProd + "sync_exec.php", vttest::Reponse(200, ""));
     p.serveur.Repond(vttest::ScriptsProd + "jrs_sql.php", vttest::Reponse(200, "0Structure a jour"));
