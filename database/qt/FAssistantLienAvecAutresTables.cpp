@@ -6,9 +6,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 #include "base/ListeTabStrings.h"
@@ -30,6 +32,19 @@ constexpr int kLiee = 1;
 constexpr int kDependance = 2;
 const QColor kVert(0, 128, 0);
 const QColor kMarine(0, 0, 128);
+
+// The width at which the view shows every heading whole: a stretched column at its heading's
+// width, another at the larger of its width and its heading's, with the frame and the scroll bar.
+int LargeurEntetes(const QTreeView* vue)
+{
+    const QHeaderView* entete = vue->header();
+    int largeur = 2 * vue->frameWidth() + vue->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < entete->count(); ++c) {
+        const int titre = entete->sectionSizeHint(c);
+        largeur += entete->sectionResizeMode(c) == QHeaderView::Stretch ? titre : std::max(titre, entete->sectionSize(c));
+    }
+    return largeur;
+}
 
 void Colore(QLabel* l, const QColor& c)
 {
@@ -60,6 +75,8 @@ TFenAssistantLienAvecAutresTables::TFenAssistantLienAvecAutresTables(QWidget* pr
     lstTablesLiees->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     lstTablesLiees->setColumnWidth(kLiee, 200);
     lstTablesLiees->setColumnWidth(kDependance, 200);
+    // Every heading shows whole, however narrow the window is made.
+    lstTablesLiees->setMinimumWidth(LargeurEntetes(lstTablesLiees));
     page->addWidget(lstTablesLiees, 1);
     lblLien = new QLabel;
     lblLien->setObjectName("lblLien");
@@ -71,6 +88,8 @@ TFenAssistantLienAvecAutresTables::TFenAssistantLienAvecAutresTables(QWidget* pr
     btnNameDependanceSuppression->setObjectName("btnNameDependanceSuppression");
     using Ligne = std::pair<QLabel*, QPushButton*>;
     for (auto [l, b] : {Ligne{lblLien, btnLien}, Ligne{lblDependanceSupppression, btnNameDependanceSuppression}}) {
+        // The state texts wrap: a long table name does not widen the window.
+        l->setWordWrap(true);
         auto* ligne = new QHBoxLayout;
         ligne->addWidget(l, 1);
         ligne->addWidget(b);

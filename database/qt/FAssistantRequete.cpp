@@ -105,19 +105,13 @@ TFenAssistantRequete::TFenAssistantRequete(QWidget* proprietaire, std::string* r
         vue->setObjectName(nomVue);
         vue->setSelectionMode(QAbstractItemView::ExtendedSelection);
         v->addWidget(vue, 1);
-        auto* b = new QHBoxLayout;
-        ajouter = Bouton(noms[0], "+", "Ajouter");
-        modifier = Bouton(noms[1], "...", "Modifier");
-        supprimer = Bouton(noms[2], "-", "Supprimer");
-        static constexpr const char* fleches[] = {"|<", "<", ">", ">|"};
-        b->addWidget(ajouter);
-        b->addWidget(modifier);
-        b->addWidget(supprimer);
-        for (int i = 0; i < 4; ++i) {
-            *moves[static_cast<size_t>(i)] = Bouton(noms[static_cast<size_t>(3 + i)], fleches[i]);
-            b->addWidget(*moves[static_cast<size_t>(i)]);
-        }
-        v->addLayout(b);
+        const outils_bdd::TBoutonsListe b = outils_bdd::BoutonsListe(noms, {"Ajouter", "Modifier", "Supprimer"});
+        ajouter = b.Ajouter;
+        modifier = b.Modifier;
+        supprimer = b.Supprimer;
+        for (size_t i = 0; i < 4; ++i)
+            *moves[i] = b.Deplacements[i];
+        v->addLayout(b.Ligne);
         listes->addLayout(v, 1);
         return v;
     };

@@ -49,11 +49,14 @@ TBoutonsListe BoutonsListe(const std::array<const char*, 7>& noms, const std::ar
     static constexpr const char* fleches[] = {"|<", "<", ">", ">|"};
     TBoutonsListe b{Bouton(noms[0], "+", bulles[0]), Bouton(noms[1], "...", bulles[1]), Bouton(noms[2], "-", bulles[2]),
                     {}, new QHBoxLayout};
-    for (QPushButton* p : {b.Ajouter, b.Modifier, b.Supprimer})
-        b.Ligne->addWidget(p);
-    for (size_t i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i)
         b.Deplacements[i] = Bouton(noms[3 + i], fleches[i]);
-        b.Ligne->addWidget(b.Deplacements[i]);
+    // As narrow as their short captions: at the style's width of a push button the two rows of a
+    // dialog would pass the screen's width.
+    for (QPushButton* p : {b.Ajouter, b.Modifier, b.Supprimer, b.Deplacements[0], b.Deplacements[1],
+                           b.Deplacements[2], b.Deplacements[3]}) {
+        p->setMaximumWidth(p->fontMetrics().horizontalAdvance(p->text()) + 2 * p->fontMetrics().height());
+        b.Ligne->addWidget(p);
     }
     b.Ligne->addStretch();
     return b;

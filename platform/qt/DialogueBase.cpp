@@ -1,5 +1,6 @@
 #include "platform/qt/DialogueBase.h"
 
+#include "platform/qt/FenetreEcran.h"
 #include "platform/qt/QtPlatform.h"
 
 #include <QBoxLayout>
@@ -40,6 +41,14 @@ void TDialogueBase::Precedent()
 
 bool TDialogueBase::eventFilter(QObject* objet, QEvent* e)
 {
+    if (objet == this && (e->type() == QEvent::Show || e->type() == QEvent::Resize)) {
+        // Seen before the dialog's own handling, its geometry already set. A dialog that grows
+        // is moved back inside the screen; one being shown is centred on its owner by QDialog,
+        // inside the screen, unless it was placed: then it is moved inside here.
+        if (e->type() == QEvent::Resize || testAttribute(Qt::WA_Moved))
+            RameneDansEcran(this);
+        return false;
+    }
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
         return false;
     auto* k = static_cast<QKeyEvent*>(e);

@@ -7,6 +7,8 @@
 // - Results: ResultatOk, ResultatAnnule, ResultatAbandon ("Précédent" of the wizards).
 // - While controls are being set from the model (a TChargementDialogue is alive), the handlers
 //   connected with ConnecteModification do not run and nothing is marked modified.
+// - The dialog opens centred on its owner and stays inside the screen's available area: when it
+//   is shown and each time its size changes (a dialog that grows is moved back inside).
 #include <QDialog>
 #include <initializer_list>
 #include <utility>

@@ -11,9 +11,9 @@
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
-#include <algorithm>
 
 #include "platform/Messages.h"
+#include "platform/qt/FenetreEcran.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
 #include "shell/ApercuNavigateur.h"
@@ -61,9 +61,7 @@ TFenApercuTheme::TFenApercuTheme(QWidget* proprietaire, const std::string& url)
         const QSize taille = ecran->size();
         resize(taille.width() * 8 / 9, taille.height() * 8 / 9);
     }
-    const QRect cadre = proprietaire ? proprietaire->frameGeometry() : (ecran ? ecran->geometry() : QRect());
-    if (cadre.isValid())
-        move(cadre.center() - rect().center());
+    plat::CentreSurProprietaire(this);
 
     Navigateur->load(QUrl(plat::VersQString(url)));
 }
@@ -73,15 +71,7 @@ void TFenApercuTheme::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     // Centred on an owner near the screen's edge, the window is pulled back within the screen,
     // its frame included.
-    const QScreen* ecran = screen();
-    if (!ecran)
-        return;
-    const QRect zone = ecran->availableGeometry();
-    const QRect cadre = frameGeometry();
-    const int x = std::max(zone.left(), std::min(cadre.left(), zone.right() + 1 - cadre.width()));
-    const int y = std::max(zone.top(), std::min(cadre.top(), zone.bottom() + 1 - cadre.height()));
-    if (x != cadre.left() || y != cadre.top())
-        move(x, y);
+    plat::RameneDansEcran(this);
 }
 
 void TFenApercuTheme::AffichePageInjoignable()

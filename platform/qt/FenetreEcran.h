@@ -1,0 +1,16 @@
+#pragma once
+// Windows kept inside the screen's available area (the screen without its task bars).
+class QWidget;
+
+namespace plat {
+
+// Moves the top-level window `fenetre` so that its frame lies inside the available area of the
+// screen that holds its centre; a window larger than that area is first shrunk to it as far as
+// its minimum size allows, and then shows its top-left corner. Maximised, full-screen and hidden
+// windows are left alone.
+void RameneDansEcran(QWidget* fenetre);
+
+// Centres the top-level window `fenetre` on its owner's window (on its screen without owner).
+void CentreSurProprietaire(QWidget* fenetre);
+
+} // namespace plat

@@ -1,0 +1,439 @@
+// Every window the main window opens lies inside the screen's available area, on a screen of
+// 1,280 x 800 pixels: when it comes up and after the actions that make it grow. The windows are
+// reached as a user reaches them: menus, tool buttons, the structure view's icons and the
+// inspector's rows.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/qt/DialoguesBDD.h"
+#include "designer/ServiceQRBModifie.h"
+#include "designer/TextesPanneau.h"
+#include "designer/TextesTraitement.h"
+#include "designer/qt/FenDoublonsId.h"
+#include "designer/qt/PanneauxCadreQt.h"
+#include "designer/qt/ProprietesFormulaireQt.h"
+#include "designer/qt/VisionneurStructQRB.h"
+#include "dossier/GestionnaireBDD.h"
+#include "inspector/qt/GrilleInspecteur.h"
+#include "inspector/qt/InspecteurObjets.h"
+#include "inspector/qt/ServiceInspecteurQt.h"
+#include "platform/qt/QtPlatform.h"
+#include "shell/qt/FenPrincDossier.h"
+#include "support/AttenteGui.h"
+#include "tasks/qt/EditeursTachesQt.h"
+#include "zones/qt/EditeursZonesQt.h"
+#include "support/FauxServicesStructure.h"
+#include "tests/shell/qt/ControlesFenPrinc.h"
+
+namespace {
+
+// The offscreen platform gets a screen of 1,280 x 800 pixels; this runs before the application
+// is made, which reads the platform.
+const bool ecranConfigure = [] {
+    const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
+    if (plateforme.isEmpty() || plateforme == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QByteArray::fromStdString(
+                                       (vttest::DataDir() / "shell" / "ecran-1280x800.json").string()));
+    return true;
+}();
+
+std::string Texte(const QRect& r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// "<class> <frame> hors de <area>" when the window's frame passes the available area of its
+// screen; empty when it lies inside.
+std::string Debordement(const QWidget* w)
+{
+    const QRect zone = w->screen()->availableGeometry();
+    const QRect cadre = w->frameGeometry();
+    if (zone.contains(cadre))
+        return {};
+    return std::string(w->metaObject()->className()) + " " + Texte(cadre) + " hors de " + Texte(zone);
+}
+
+bool EstFenetreVisible(const QWidget* w)
+{
+    const Qt::WindowType genre = w->windowType();
+    return w->isWindow() && w->isVisible() && genre != Qt::Popup && genre != Qt::ToolTip;
+}
+
+// While alive, watches the windows: every visible window's frame is checked at each turn of the
+// event loop; each modal window that becomes active is recorded, handed to the action of its
+// class, then cancelled.
+class Ronde {
+public:
+    // Drives the window; true while it keeps it open (it then closes it itself or is called again
+    // when it runs an action with Ensuite).
+    using Action = std::function<bool(QWidget*)>;
+
+    Ronde()
+    {
+        QObject::connect(&minuterie_, &QTimer::timeout, [this] { Tour(); });
+        minuterie_.start(10);
+    }
+    void Gere(const std::string& classe, Action action) { actions_[classe] = std::move(action); }
+    // Checks every visible window now.
+    void Verifie()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (EstFenetreVisible(w))
+                if (std::string faute = Debordement(w); !faute.empty() && !Contient(fautes, faute))
+                    fautes.push_back(faute);
+    }
+    // Runs `f` on the next turn of the event loop (a click that may open a modal window); `w` is
+    // left alone meanwhile and handed to its action again once `f` returns.
+    void Ensuite(QWidget* w, std::function<void()> f)
+    {
+        occupes_.push_back(w);
+        QTimer::singleShot(0, [this, p = QPointer<QWidget>(w), f = std::move(f)] {
+            f();
+            std::erase(occupes_, p);
+            actif_ = nullptr;
+        });
+    }
+
+    std::vector<std::string> ouvertes;   // classes of the modal windows, in order of first showing
+    std::vector<std::string> fautes;
+
+private:
+    static bool Contient(const std::vector<std::string>& v, const std::string& s)
+    {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    }
+    void Tour()
+    {
+        Verifie();
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w == actif_ || std::find(occupes_.begin(), occupes_.end(), w) != occupes_.end())
+            return;
+        actif_ = w;
+        if (std::find(vus_.begin(), vus_.end(), w) == vus_.end()) {
+            vus_.emplace_back(w);
+            ouvertes.push_back(w->metaObject()->className());
+        }
+        const auto a = actions_.find(w->metaObject()->className());
+        if (a != actions_.end() && a->second(w))
+            return;
+        QTimer::singleShot(0, w, [w] {
+            if (auto* d = qobject_cast<QDialog*>(w)) {
+                d->reject();
+                if (d->isVisible())   // a dialog that asks before it cancels
+                    d->done(QDialog::Rejected);
+            } else {
+                w->close();
+            }
+        });
+    }
+
+    std::map<std::string, Action> actions_;
+    std::vector<QPointer<QWidget>> vus_, occupes_;
+    QPointer<QWidget> actif_;
+    QTimer minuterie_;
+};
+
+// How a row reaches its window.
+enum class Acces { Menu, Outil, Icone, Inspecteur };
+
+struct Ouverture {
+    Acces acces;
+    // Object name (menu item, tool button), icon hint or inspector row caption ("": every row
+    // with a "...").
+    std::string nom;
+    std::vector<std::string> attendues;   // the modal windows it brings up, in order
+    int rang = 0;                         // of an icon (the inspector's: "Propriétés"), from the top
+};
+
+class FenetresEcran : public vttest::FenPrincDossier {
+protected:
+    void SetUp() override
+    {
+        // The inspector's editors, as the program registers them.
+        EnregistreEditeursInspecteurQt();
+        EnregistreEditeursZonesQt();
+        InstalleDialoguesBDD();
+        EnregistreEditeursTachesQt();
+        vttest::FenPrincDossier::SetUp();
+        ASSERT_NE(GestionnaireBDD, nullptr);
+        for (const char* nom : {"client", "produit", "commande_fournisseur_avec_un_nom_long"})
+            GestionnaireBDD->Tables.push_back(std::make_unique<TTableBDD>(nom));
+        fen->showMaximized();
+        Ouvre("ecran.qrb");
+        QApplication::processEvents();
+    }
+
+    // Brings the row's windows up through its path; false when the path is not there.
+    bool Ouvre(const Ouverture& o)
+    {
+        // Every inspector the row brings up has its rows run.
+        ligneInspecteur = o.acces == Acces::Inspecteur ? o.nom : std::string();
+        prochaineLigne = 0;
+        switch (o.acces) {
+        case Acces::Menu:
+            if (QAction* a = vttest::Commande(*fen, o.nom.c_str())) {
+                a->trigger();
+                return true;
+            }
+            return false;
+        case Acces::Outil:
+            if (QToolButton* b = vttest::Outil(*fen, o.nom.c_str()); b && b->isVisible()) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return true;
+            }
+            return false;
+        case Acces::Icone:
+            if (QLabel* icone = Icone(o.nom, o.rang)) {
+                QTest::mouseClick(icone, Qt::LeftButton);
+                return true;
+            }
+            return false;
+        case Acces::Inspecteur:
+            if (QLabel* icone = Icone(std::string(textes::panneau::Proprietes), o.rang)) {
+                QTest::mouseClick(icone, Qt::LeftButton);
+                return true;
+            }
+            return false;
+        }
+        return false;
+    }
+    void Ouvre(const std::string& nom) { vttest::FenPrincDossier::Ouvre(nom); }
+
+    // The visible icon of the structure view with that hint (8-bit), `rang` counted from the top;
+    // null when none.
+    QLabel* Icone(const std::string& bulle, int rang) const
+    {
+        std::vector<QLabel*> icones;
+        for (auto* barre : vttest::Enfant<QScrollArea>(*fen, "Container")->findChildren<TBuilderPanel*>())
+            for (QLabel* l : barre->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (l->isVisible() && l->toolTip() == plat::VersQString(bulle))
+                    icones.push_back(l);
+        std::stable_sort(icones.begin(), icones.end(), [this](QLabel* a, QLabel* b) {
+            return a->mapTo(fen.get(), QPoint()).y() < b->mapTo(fen.get(), QPoint()).y();
+        });
+        return rang < static_cast<int>(icones.size()) ? icones[static_cast<size_t>(rang)] : nullptr;
+    }
+
+    // The inspector clicks the "..." of its rows in turn (of the row captioned `ligneInspecteur`
+    // alone, when one is named), then closes.
+    bool PiloteInspecteur(Ronde& ronde, QWidget* w)
+    {
+        auto* inspecteur = static_cast<TInspecteurObjets*>(w);
+        const TListeLignesInspecteur& lignes = *inspecteur->ListeLignes();
+        while (prochaineLigne < static_cast<int>(lignes.size())) {
+            const int i = prochaineLigne++;
+            if (!lignes[static_cast<size_t>(i)] || !lignes[static_cast<size_t>(i)]->AvecEditeur ||
+                (!ligneInspecteur.empty() && lignes[static_cast<size_t>(i)]->Libelle != ligneInspecteur))
+                continue;
+            ronde.Ensuite(w, [inspecteur, i] {
+                const QModelIndex cellule = inspecteur->AdvStringGrid->model()->index(i, ColonneBouton);
+                inspecteur->AdvStringGrid->scrollTo(cellule);
+                const QRect r = inspecteur->AdvStringGrid->visualRect(cellule);
+                QTest::mouseClick(inspecteur->AdvStringGrid->viewport(), Qt::LeftButton, {},
+                                  TDelegueInspecteur::RectangleBouton(r).center());
+            });
+            return true;
+        }
+        return false;
+    }
+
+    // Runs the rows, each with a fresh watch; `actions` drive the windows of given classes.
+    void Parcourt(const std::vector<Ouverture>& ouvertures, const std::function<void(Ronde&)>& actions = {})
+    {
+        for (const Ouverture& o : ouvertures) {
+            SCOPED_TRACE(o.nom);
+            Ronde ronde;
+            ronde.Gere("TInspecteurObjets", [this, &ronde](QWidget* w) { return PiloteInspecteur(ronde, w); });
+            if (actions)
+                actions(ronde);
+            ASSERT_TRUE(Ouvre(o)) << "no path to open: " << o.nom;
+            ASSERT_TRUE(vttest::Attends([] { return !QApplication::activeModalWidget(); }, 60000))
+                << "the windows opened by " << o.nom << " did not close";
+            ronde.Verifie();
+            EXPECT_EQ(ronde.ouvertes, o.attendues);
+            EXPECT_TRUE(ronde.fautes.empty()) << ::testing::PrintToString(ronde.fautes);
+        }
+    }
+
+    std::string ligneInspecteur;
+    int prochaineLigne = 0;
+    TServiceInspecteurQt inspecteur;
+    plat::ServiceInstalle<TServiceInspecteur> inspecteurInstalle{&inspecteur};
+    TServiceQRBModifieConcepteur qrbModifie;
+    plat::ServiceInstalle<TServiceQRBModifie> qrbModifieInstalle{&qrbModifie};
+    vttest::FauxServicesStructure structure;
+    plat::ServiceInstalle<TServicesStructure> structureInstalle{&structure};
+    TServiceCadresQt cadres;
+    plat::ServiceInstalle<TServiceCadres> cadresInstalles{&cadres};
+    TServiceRedessinCompletQt redessin;
+    plat::ServiceInstalle<TServiceRedessinComplet> redessinInstalle{&redessin};
+};
+
+TEST_F(FenetresEcran, TheScreenIs1280By800AndTheMaximisedMainWindowFitsIt)
+{
+    ASSERT_TRUE(ecranConfigure);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        ASSERT_EQ(fen->screen()->availableGeometry(), QRect(0, 0, 1280, 800));
+    }
+    ASSERT_TRUE(vttest::Attends([&] { return fen->isMaximized() && fen->isVisible(); }))
+        << "the main window maximised";
+    EXPECT_EQ(Debordement(fen.get()), "");
+    EXPECT_GE(fen->frameGeometry().width(), fen->screen()->availableGeometry().width() * 9 / 10);
+}
+
+TEST_F(FenetresEcran, EveryDialogOfTheMenusAndToolButtonsFitsTheScreen)
+{
+    Parcourt({
+        {Acces::Menu, "NouveauTraitement", {"TFenChoixNouveauQRB"}},
+        {Acces::Menu, "menuProprietes", {"TInspecteurObjets", "TFenChoixRepertoire", "QFileDialog", "QFileDialog"}},
+        {Acces::Menu, "ParametreSitesWeb", {"TFenParamSitesWeb"}},
+        {Acces::Menu, "ConfigurationTables", {"TFenListeTables"}},
+        {Acces::Menu, "email", {"TFenPtesEMail"}},
+        {Acces::Menu, "Langues", {"TFenParamLangues"}},
+        {Acces::Menu, "ThemesVisuels", {"TFenChoixThemeAModifier"}},
+        {Acces::Menu, "MenuDetectionMaterielConnecte", {"TFenDetectionMaterielConnecte"}},
+        {Acces::Menu, "PanneauLOGIN", {"TFenPanneauLogin"}},
+        {Acces::Menu, "MenuSelectionPageInit", {"TFenSelectionPageInitiale"}},
+        {Acces::Menu, "ParametresGeneraux", {"TFenParamGeneraux"}},
+        {Acces::Menu, "PublicationSites", {"TFenSynchroBdd"}},
+        {Acces::Menu, "Aproposde", {"TFenAProposDe"}},
+        {Acces::Outil, "btnProprietesQRB", {"TInspecteurObjets", "TFenChoixRepertoire", "QFileDialog", "QFileDialog"}},
+        {Acces::Outil, "spbProprietesGenerales",
+         {"TInspecteurObjets", "TFenEnchainement", "TFenEnchainement", "TDlgFormule", "TFenDlgFonte", "TFenDlgCouleur"}},
+        {Acces::Outil, "spbAjoutTraitement", {"TFenChoixTypeTraitement"}},
+        {Acces::Outil, "spbListeLiens", {"TFenListeTotaleLiens"}},
+        {Acces::Outil, "spbOrdreBlocs", {"TFenOrdreBlocsQRB"}},
+    });
+}
+
+TEST_F(FenetresEcran, EveryDialogOfTheStructureViewIconsAndInspectorRowsFitsTheScreen)
+{
+    namespace tp = textes::panneau;
+    // The inspectors of the three steps (a screen, a list, a fixed form), each row's "..." pressed
+    // in turn.
+    Parcourt({
+        {Acces::Icone, std::string(tp::ListeFormules), {"TFenOrdonnerFormules"}},
+        {Acces::Icone, std::string(tp::ListeAides), {"TFenListeToutesAides"}},
+        {Acces::Icone, std::string(tp::ListeCombos), {"TFenListeToutesCombos"}},
+        {Acces::Icone, std::string(tp::ListeZonesSysteme), {"TFenListeZonesSysteme"}},
+        {Acces::Inspecteur,
+         "",
+         {"TInspecteurObjets", "TFenChoixUneTable", "TFenTraitementsLiesSauvegarde", "TFenStyleAssocie", "TDlgFormule"},
+         0},
+        {Acces::Inspecteur,
+         "",
+         {"TInspecteurObjets", "TFenChoixTables", "TFenPtesTriGeneral", "TFenAssistantRequete",
+          "TFenPtesRegroupementBDD", "TDlgRequeteSQL", "TFenStyleAssocie"},
+         1},
+        {Acces::Inspecteur, "", {"TInspecteurObjets", "TFenStyleAssocie"}, 2},
+    });
+}
+
+// The wizards that grow: the link wizard of a new table as rows are linked, and the query wizard
+// as its default query is ticked and its accessible columns are chosen one by one.
+TEST_F(FenetresEcran, TheLinkAndQueryWizardsStayInsideTheScreenAsTheyGrow)
+{
+    struct Etat {
+        QRect ouverture, apres;
+        int largeurTexte = 0;   // the widest state text on one line
+        bool entetesEntieres = false;
+        int hauteurCochee = 0, hauteurDecochee = 0;
+    } liens, requete;
+    bool tablesOuvertes = false;
+    messages.reponses = {true, false};   // links: yes; the new table's properties: no
+    Parcourt(
+        {{Acces::Menu, "ConfigurationTables",
+          {"TFenListeTables", "TFenAssistantNomTable", "TFenAssistantLienAvecAutresTables"}},
+         {Acces::Inspecteur, std::string(textes::traitement::RequeteUtilisateur),
+          {"TInspecteurObjets", "TFenAssistantRequete"}, 1}},
+        [&](Ronde& ronde) {
+            ronde.Gere("TFenListeTables", [&](QWidget* w) {
+                if (tablesOuvertes)
+                    return false;
+                tablesOuvertes = true;
+                ronde.Ensuite(w, [w] { QTest::mouseClick(w->findChild<QPushButton*>("btnAjouter"), Qt::LeftButton); });
+                return true;
+            });
+            ronde.Gere("TFenAssistantNomTable", [&](QWidget* w) {
+                QTest::keyClicks(w->findChild<QLineEdit*>("edtNomTable"), "facture");
+                ronde.Ensuite(w, [w] { QTest::mouseClick(w->findChild<QPushButton*>("btnOk"), Qt::LeftButton); });
+                return true;
+            });
+            ronde.Gere("TFenAssistantLienAvecAutresTables", [&](QWidget* w) {
+                liens.ouverture = w->frameGeometry();
+                auto* vue = w->findChild<QTreeWidget*>("lstTablesLiees");
+                QHeaderView* entete = vue->header();
+                liens.entetesEntieres = vue->viewport()->width() >= entete->length() &&
+                                        entete->sectionSize(0) >= entete->sectionSizeHint(0);
+                for (int i = 0; i < vue->topLevelItemCount(); ++i) {
+                    vue->setCurrentItem(vue->topLevelItem(i), 0,
+                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                    QTest::mouseClick(w->findChild<QPushButton*>("btnLien"), Qt::LeftButton);
+                    QTest::mouseClick(w->findChild<QPushButton*>("btnNameDependanceSuppression"), Qt::LeftButton);
+                    QApplication::processEvents();
+                    ronde.Verifie();
+                }
+                liens.apres = w->frameGeometry();
+                for (const char* nom : {"lblLien", "lblDependanceSupppression"}) {
+                    const QLabel* l = w->findChild<QLabel*>(nom);
+                    liens.largeurTexte = std::max(liens.largeurTexte, l->fontMetrics().horizontalAdvance(l->text()));
+                }
+                return false;
+            });
+            ronde.Gere("TFenAssistantRequete", [&](QWidget* w) {
+                requete.ouverture = w->frameGeometry();
+                auto* defaut = w->findChild<QCheckBox*>("cacRequeteDefautOk");
+                if (defaut->isChecked())
+                    QTest::mouseClick(defaut, Qt::LeftButton);
+                QApplication::processEvents();
+                requete.hauteurDecochee = w->height();
+                QTest::mouseClick(defaut, Qt::LeftButton);
+                QApplication::processEvents();
+                requete.hauteurCochee = w->height();
+                ronde.Verifie();
+                const auto choix = w->findChild<QWidget*>("grpChampsRequetables")->findChildren<QRadioButton*>();
+                for (QRadioButton* b : choix) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    QApplication::processEvents();
+                    ronde.Verifie();
+                }
+                requete.apres = w->frameGeometry();
+                return false;
+            });
+        });
+    // The link wizard shows its headings whole; its state texts wrap, so linking rows does not
+    // widen it to their length.
+    EXPECT_TRUE(liens.entetesEntieres);
+    EXPECT_LT(liens.apres.width(), liens.largeurTexte) << Texte(liens.ouverture) << " then " << Texte(liens.apres);
+    // The query wizard keeps its heights: 600 pixels with a default query, 105 without.
+    EXPECT_EQ(requete.hauteurCochee, 600);
+    EXPECT_EQ(requete.hauteurDecochee, 105);
+    EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(requete.apres)) << Texte(requete.apres);
+}
+
+} // namespace
