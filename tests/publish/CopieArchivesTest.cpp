@@ -179,6 +179,32 @@ TEST(CopieArchives, FetchesOnlyTheDumpArchive)
     EXPECT_NE(hote.journal.back().find("*** ERREUR *** - Dossier distant <"), std::string::npos) << hote.Journal();
 }
 
+// Remote to local over FTP: a listed name that would leave the local folder is refused by the
+// same check as the SFTP connector's, journaled, and fails the stage.
+TEST(CopieArchives, ListedNamesLeavingTheLocalFolderAreRefused)
+{
+    vttest::TempDir racine;
+    ServeurFtpTest serveur(racine.str(), false);
+    ASSERT_TRUE(serveur.Pret());
+    const fs::path distant = racine.path() / "www" / "site" / "demo" / "work" / "tmp";
+    fs::create_directories(distant);
+    WriteBytes(distant / "fichiers_sql.zip", "dump");
+    WriteBytes(distant / "..\\fichiers_sql.zip", "hostile");
+    SiteLocal local;
+    fs::remove(local.tmp / "fichiers_sql.zip");
+    TParamSiteWeb site = SiteFtp(serveur, "FTP");
+    FauxHote hote;
+    CopieArchives copie(hote);
+    DemandeCopie d = local.Demande(site, CopieTables);
+    d.sens = DistantVersLocal;
+    EXPECT_FALSE(copie.Execute(d));
+    EXPECT_EQ(ReadBytes(local.tmp / "fichiers_sql.zip"), "dump");
+    EXPECT_NE(hote.Journal().find("*** ERREUR *** - Nom de fichier distant refus\xE9 : <..\\fichiers_sql.zip>"),
+              std::string::npos)
+        << hote.Journal();
+    EXPECT_FALSE(fs::exists(local.tmp.parent_path() / "fichiers_sql.zip"));
+}
+
 // Failures end the stage with false, journaled, and keep the local archives.
 TEST(CopieArchives, FailuresEndTheStageAndKeepLocalArchives)
 {
