@@ -205,6 +205,15 @@ struct TelechargementCale {
         vttest::WriteBytes(dir / "distant" / "dump" / "gros.zip", Binaire(4 * 1024 * 1024, 1));
         fs::create_directories(local);
     }
+    // The download order of the dump folder through the relay; a read delay when given.
+    void Ordre(TMessageSftp& message, TParamSiteWeb site, const char* delaiLecture = nullptr) const
+    {
+        site.PortFTP = std::to_string(relais.Port());
+        message.EcritConnexion(site);
+        if (delaiLecture)
+            message.Ecrit(SectionGeneralSftp, "DelaiLecture", delaiLecture);
+        message.EcritReception("dump", local.string());
+    }
     // The local folder holds nothing, not even a temporary file.
     void AttendVide() const
     {
@@ -233,12 +242,8 @@ struct TelechargementCale {
 TEST_F(ConnecteurSftpServeur, StalledDownloadGivesUpAfterTheReadDelay)
 {
     TelechargementCale t(dir_.path(), serveur_.Port());
-    TParamSiteWeb site = Site();
-    site.PortFTP = std::to_string(t.relais.Port());
     TMessageSftp reception(dir_.str());
-    reception.EcritConnexion(site);
-    reception.Ecrit(SectionGeneralSftp, "DelaiLecture", "10");
-    reception.EcritReception("dump", t.local.string());
+    t.Ordre(reception, Site(), "10");
     EXPECT_FALSE(Execute(reception));
     EXPECT_TRUE(t.cale->load()) << "the download never reached the stall";
     ASSERT_GE(journal_.size(), 2u) << ::testing::PrintToString(journal_);
@@ -252,11 +257,8 @@ TEST_F(ConnecteurSftpServeur, StalledDownloadGivesUpAfterTheReadDelay)
 TEST_F(ConnecteurSftpServeur, StopEndsTheConnectorDuringAStalledDownload)
 {
     TelechargementCale t(dir_.path(), serveur_.Port());
-    TParamSiteWeb site = Site();
-    site.PortFTP = std::to_string(t.relais.Port());
     TMessageSftp reception(dir_.str());
-    reception.EcritConnexion(site);
-    reception.EcritReception("dump", t.local.string());
+    t.Ordre(reception, Site());
     plat::Arret arret;
     std::thread annule([&] {
         for (int i = 0; i < 6000 && !t.cale->load(); ++i)

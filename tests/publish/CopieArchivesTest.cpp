@@ -136,7 +136,8 @@ TEST(CopieArchives, SendsArchivesOverFtpAndFtps)
     }
 }
 
-// Remote to local: only "fichiers_sql.zip" is fetched from the listing, nothing else that ends in zip.
+// Remote to local: only "fichiers_sql.zip" is fetched from the listing, nothing else that ends in
+// zip, and no name that would leave the local folder.
 TEST(CopieArchives, FetchesOnlyTheDumpArchive)
 {
     vttest::TempDir racine;
@@ -177,28 +178,14 @@ TEST(CopieArchives, FetchesOnlyTheDumpArchive)
     fs::remove_all(racine.path() / "www");
     EXPECT_FALSE(copie.Execute(d));
     EXPECT_NE(hote.journal.back().find("*** ERREUR *** - Dossier distant <"), std::string::npos) << hote.Journal();
-}
 
-// Remote to local over FTP: a listed name that would leave the local folder is refused by the
-// same check as the SFTP connector's, journaled, and fails the stage.
-TEST(CopieArchives, ListedNamesLeavingTheLocalFolderAreRefused)
-{
-    vttest::TempDir racine;
-    ServeurFtpTest serveur(racine.str(), false);
-    ASSERT_TRUE(serveur.Pret());
-    const fs::path distant = racine.path() / "www" / "site" / "demo" / "work" / "tmp";
+    // A listed name that would leave the local folder is refused by the same check as the SFTP
+    // connector's, journaled, and fails the stage; the dump still arrives.
     fs::create_directories(distant);
-    WriteBytes(distant / "fichiers_sql.zip", "dump");
+    WriteBytes(distant / "fichiers_sql.zip", "dump 2");
     WriteBytes(distant / "..\\fichiers_sql.zip", "hostile");
-    SiteLocal local;
-    fs::remove(local.tmp / "fichiers_sql.zip");
-    TParamSiteWeb site = SiteFtp(serveur, "FTP");
-    FauxHote hote;
-    CopieArchives copie(hote);
-    DemandeCopie d = local.Demande(site, CopieTables);
-    d.sens = DistantVersLocal;
     EXPECT_FALSE(copie.Execute(d));
-    EXPECT_EQ(ReadBytes(local.tmp / "fichiers_sql.zip"), "dump");
+    EXPECT_EQ(ReadBytes(local.tmp / "fichiers_sql.zip"), "dump 2");
     EXPECT_NE(hote.Journal().find("*** ERREUR *** - Nom de fichier distant refus\xE9 : <..\\fichiers_sql.zip>"),
               std::string::npos)
         << hote.Journal();

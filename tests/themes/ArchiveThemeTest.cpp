@@ -31,8 +31,9 @@ std::map<std::string, std::string> Arbre(const fs::path& racine)
     return arbre;
 }
 
-// A stored (uncompressed) archive of the given entries.
-void EcritZip(const fs::path& chemin, const std::vector<std::pair<std::string, std::string>>& entrees)
+// An archive of the given entries, stored (uncompressed) unless told.
+void EcritZip(const fs::path& chemin, const std::vector<std::pair<std::string, std::string>>& entrees,
+             zip_int32_t methode = ZIP_CM_STORE)
 {
     int err = 0;
     zip_t* z = zip_open(chemin.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
@@ -41,22 +42,7 @@ void EcritZip(const fs::path& chemin, const std::vector<std::pair<std::string, s
         zip_source_t* s = zip_source_buffer(z, contenu.data(), contenu.size(), 0);
         const zip_int64_t i = zip_file_add(z, nom.c_str(), s, ZIP_FL_ENC_RAW);
         ASSERT_GE(i, 0) << nom;
-        zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
-    }
-    ASSERT_EQ(zip_close(z), 0);
-}
-
-// A deflated archive of the given entries (entries of zeros become small).
-void EcritZipDeflate(const fs::path& chemin, const std::vector<std::pair<std::string, std::string>>& entrees)
-{
-    int err = 0;
-    zip_t* z = zip_open(chemin.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    ASSERT_NE(z, nullptr);
-    for (const auto& [nom, contenu] : entrees) {
-        zip_source_t* s = zip_source_buffer(z, contenu.data(), contenu.size(), 0);
-        const zip_int64_t i = zip_file_add(z, nom.c_str(), s, ZIP_FL_ENC_RAW);
-        ASSERT_GE(i, 0) << nom;
-        zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, 1);
+        zip_set_file_compression(z, static_cast<zip_uint64_t>(i), methode, 0);
     }
     ASSERT_EQ(zip_close(z), 0);
 }
@@ -291,10 +277,11 @@ TEST_F(ArchivesTheme, FichiersRemplacesHorsThemeMisDeCote)
     vttest::Ecrit(cible_ / "config.conf", "reglages du dossier");
     vttest::Ecrit(cible_ / "config" / "Ecran.qrb", "ecran du dossier");
     const fs::path zip = themes_ / "large.zip";
-    EcritZipDeflate(zip, {{"config.conf", "reglages du theme"},
-                          {"CONFIG/ecran.QRB", "ecran du theme"},
-                          {"config/nouveau.qrb", "nouveau"},
-                          {"theme/theme.conf", "t"}});
+    EcritZip(zip, {{"config.conf", "reglages du theme"},
+                   {"CONFIG/ecran.QRB", "ecran du theme"},
+                   {"config/nouveau.qrb", "nouveau"},
+                   {"theme/theme.conf", "t"}},
+             ZIP_CM_DEFLATE);
     const ExamenArchiveTheme examen = ExamineArchiveTheme(zip.string(), cible_.string());
     EXPECT_EQ(examen.resultat, ResultatInstallationTheme::Installe);
     EXPECT_EQ(examen.fichiersRemplaces, 4 + 2);

@@ -434,8 +434,9 @@ TEST_F(FenetresTheme, ModeleEnregistreEtInstalle)
     const std::string question = messages_.messages[avant].texte;
     EXPECT_EQ(question.rfind(plat::DepuisQString(QString::fromUtf8("L'installation d'un nouveau thème efface votre thème actuel")), 0), 0u);
     size_t images = 0;
-    for (const auto& e : fs::recursive_directory_iterator(sys_ / "images"))
-        images += e.is_regular_file();
+    if (fs::exists(sys_ / "images"))
+        for (const auto& e : fs::recursive_directory_iterator(sys_ / "images"))
+            images += e.is_regular_file();
     EXPECT_NE(question.find(plat::DepuisQString(QString::fromUtf8("Fichiers du dossier remplacés par l'installation : ")) +
                             std::to_string(fichiersTheme + images)),
               std::string::npos)
@@ -455,8 +456,11 @@ TEST_F(FenetresTheme, ArchiveTropGrandeRefuseeAvantLaQuestion)
         int err = 0;
         zip_t* z = zip_open((prog_.path() / "Themes" / "Enorme.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
         ASSERT_NE(z, nullptr);
-        for (long long i = 0; i <= MaxEntreesArchiveTheme; ++i)
-            ASSERT_GE(zip_file_add(z, ("images/i" + std::to_string(i)).c_str(), zip_source_buffer(z, "", 0, 0), 0), 0);
+        for (long long i = 0; i <= MaxEntreesArchiveTheme; ++i) {
+            const zip_int64_t n = zip_file_add(z, ("images/i" + std::to_string(i)).c_str(), zip_source_buffer(z, "", 0, 0), 0);
+            ASSERT_GE(n, 0);
+            zip_set_file_compression(z, static_cast<zip_uint64_t>(n), ZIP_CM_STORE, 0);
+        }
         ASSERT_EQ(zip_close(z), 0);
     }
     Ecrit(sys_ / "theme" / "theme.conf", "garde");
