@@ -198,7 +198,7 @@ bool ClientFtp::Execute(const std::string& url, std::string& erreur)
     const CURLcode rc = issue.code;
     if (rc == CURLE_OK)
         return true;
-    if (issue.annule) {
+    if (issue.annule || options_.arret.Demandee()) {
         erreur = textes::TransfertAnnule;
         Deconnecte();
         return false;

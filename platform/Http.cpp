@@ -98,7 +98,7 @@ CURLcode Transfere(CURL* h, Transfert& t)
     if (!multi)
         return CURLE_OUT_OF_MEMORY;
     IssueTransfert issue = TransfereAvecArret(multi.get(), h, *t.arret);
-    t.annule = issue.annule;
+    t.annule = t.annule || issue.annule;   // or already by the progress callback
     t.erreurMulti = std::move(issue.erreurMulti);
     return issue.code;
 }
