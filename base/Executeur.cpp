@@ -11,6 +11,7 @@ std::int32_t TExecuteur::Execute(const std::string& ligneCommande, std::int16_t 
     (void)affichage; // every window of a started program is shown normally here
     Attente = attendre;
     CodeSortie = 0;
+    Interrompu = false;
 
     plat::Processus processus;
     std::int32_t resultat = 31;
@@ -20,6 +21,12 @@ std::int32_t TExecuteur::Execute(const std::string& ligneCommande, std::int16_t 
         if (attendre) {
             for (;;) {
                 std::uint32_t code = 0;
+                if (Interruption.Demandee()) {
+                    Interrompu = true;
+                    if (processus.Arrete(DelaiArretMs, code) == plat::EtatProcessus::Termine)
+                        CodeSortie = code;
+                    break;
+                }
                 plat::EtatProcessus etat = processus.Attends(100, code);
                 if (etat == plat::EtatProcessus::Termine) {
                     CodeSortie = code;

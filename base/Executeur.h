@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/TravailFond.h"
+
 class TExecuteur {
 public:
     TExecuteur() = default;
@@ -18,4 +20,9 @@ public:
     bool Attente = false;
     // Exit code of the last program waited for; 0 otherwise.
     std::uint32_t CodeSortie = 0;
+    // A stop asked while the program is waited for ends it (asked first, killed when it has not
+    // ended within DelaiArretMs) and the wait; Interrompu then tells it.
+    plat::Arret Interruption;
+    int DelaiArretMs = 5000;
+    bool Interrompu = false;
 };

@@ -35,6 +35,8 @@ bool ExisteSysteme(const std::string& s, struct stat* st = nullptr)
 }
 
 // The names of one system folder (system form), "." and ".." left out.
+thread_local uint64_t gNomsLus = 0;
+
 bool NomsDuDossier(const std::string& dossierSysteme, std::vector<std::string>& noms)
 {
     DIR* d = ::opendir(dossierSysteme.empty() ? "." : dossierSysteme.c_str());
@@ -43,6 +45,7 @@ bool NomsDuDossier(const std::string& dossierSysteme, std::vector<std::string>& 
     while (dirent* e = ::readdir(d)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
             continue;
+        ++gNomsLus;
         noms.emplace_back(e->d_name);
     }
     ::closedir(d);
@@ -156,6 +159,16 @@ std::string NomDepuisSysteme(std::string_view nom)
     if (EstUtf8Valide(nom))
         return Utf8VersAnsi(nom);
     return std::string(nom);
+}
+
+bool EstNomFichierSimple(std::string_view nom)
+{
+    if (nom.empty() || nom == "." || nom == "..")
+        return false;
+    for (unsigned char c : nom)
+        if (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':')
+            return false;
+    return true;
 }
 
 std::string CheminSysteme(std::string_view chemin)
@@ -278,6 +291,169 @@ std::vector<EntreeRepertoire> ListeRepertoire(std::string_view motif)
         while (r.Suivant());
     }
     return entrees;
+}
+
+uint64_t NomsDossierLus()
+{
+    return gNomsLus;
+}
+
+ResolveurChemins::ResolveurChemins(std::string_view racine) : racine_(CheminSysteme(racine))
+{
+    if (!racine_.empty() && racine_.back() != '/')
+        racine_ += '/';
+}
+
+ResolveurChemins::Dossier& ResolveurChemins::Lit(const std::string& dossierSysteme)
+{
+    auto [it, nouveau] = dossiers_.try_emplace(dossierSysteme);
+    if (nouveau) {
+        std::vector<std::string> noms;
+        const int erreurAvant = gErreur;
+        if (!NomsDuDossier(dossierSysteme, noms))
+            gErreur = erreurAvant;   // a folder not made yet holds nothing
+        for (std::string& n : noms)
+            Ajoute(it->second, n);
+    }
+    return it->second;
+}
+
+void ResolveurChemins::Cree(const std::string& dossierSysteme, const std::string& nomSysteme)
+{
+    Ajoute(Lit(dossierSysteme), nomSysteme);
+}
+
+void ResolveurChemins::Ajoute(Dossier& d, const std::string& nomSysteme)
+{
+    d.noms.insert(nomSysteme);
+    auto [it, nouveau] = d.plies.try_emplace(MinusculesAnsi(NomDepuisSysteme(nomSysteme)), nomSysteme);
+    if (!nouveau && nomSysteme < it->second)
+        it->second = nomSysteme;
+}
+
+void ResolveurChemins::Supprime(const std::string& dossierSysteme, const std::string& nomSysteme)
+{
+    Dossier& d = Lit(dossierSysteme);
+    d.noms.erase(nomSysteme);
+    const std::string plie = MinusculesAnsi(NomDepuisSysteme(nomSysteme));
+    auto it = d.plies.find(plie);
+    if (it == d.plies.end() || it->second != nomSysteme)
+        return;
+    d.plies.erase(it);
+    for (const std::string& n : d.noms)
+        if (MinusculesAnsi(NomDepuisSysteme(n)) == plie) {
+            d.plies.emplace(plie, n);
+            break;
+        }
+}
+
+std::string ResolveurChemins::Chemin(std::string_view relatif, bool& existe)
+{
+    const std::string s = AnsiVersUtf8(CheminNatif(relatif));
+    std::string courant = racine_;
+    existe = true;
+    size_t i = 0;
+    while (i < s.size()) {
+        size_t fin = s.find('/', i);
+        if (fin == std::string::npos)
+            fin = s.size();
+        std::string composant = s.substr(i, fin - i);
+        i = fin + 1;
+        if (composant.empty() || composant == ".")
+            continue;
+        if (existe) {
+            Dossier& d = Lit(courant);
+            if (!d.noms.contains(composant)) {
+                auto it = d.plies.find(MinusculesAnsi(NomDepuisSysteme(composant)));
+                if (it != d.plies.end())
+                    composant = it->second;
+                else
+                    existe = false;
+            }
+        }
+        courant += composant;
+        if (i < s.size())
+            courant += '/';
+    }
+    return courant;
+}
+
+namespace {
+
+// "/a/b/c" -> "/a/b/", "c".
+void CoupeSysteme(const std::string& chemin, std::string& dossier, std::string& nom)
+{
+    const size_t p = chemin.find_last_of('/');
+    dossier = chemin.substr(0, p + 1);
+    nom = chemin.substr(p + 1);
+}
+
+} // namespace
+
+bool ResolveurChemins::CreeDossiers(std::string_view relatif)
+{
+    std::string partiel;
+    size_t debut = 0;
+    while (debut < relatif.size()) {
+        size_t fin = relatif.find_first_of("\\/", debut);
+        if (fin == std::string_view::npos)
+            fin = relatif.size();
+        if (fin > debut) {
+            if (!partiel.empty())
+                partiel += '\\';
+            partiel += relatif.substr(debut, fin - debut);
+            bool existe = false;
+            const std::string chemin = Chemin(partiel, existe);
+            if (!existe) {
+                if (::mkdir(chemin.c_str(), 0777) != 0 && errno != EEXIST)
+                    return Echec(errno);
+                std::string dossier, nom;
+                CoupeSysteme(chemin, dossier, nom);
+                Cree(dossier, nom);
+            }
+        }
+        debut = fin + 1;
+    }
+    return true;
+}
+
+int ResolveurChemins::OuvreEcriture(std::string_view relatif)
+{
+    bool existe = false;
+    const std::string chemin = Chemin(relatif, existe);
+    const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        Echec(errno);
+        return -1;
+    }
+    if (!existe) {
+        std::string dossier, nom;
+        CoupeSysteme(chemin, dossier, nom);
+        Cree(dossier, nom);
+    }
+    return fd;
+}
+
+bool ResolveurChemins::DeplaceVers(std::string_view relatif, ResolveurChemins& cible, std::string_view relatifCible)
+{
+    bool existe = false;
+    const std::string source = Chemin(relatif, existe);
+    if (!existe)
+        return Echec(ENOENT);
+    const std::string_view dossierCible = relatifCible.substr(0, std::min(relatifCible.size(), relatifCible.find_last_of("\\/")));
+    if (dossierCible.size() < relatifCible.size() && !cible.CreeDossiers(dossierCible))
+        return false;
+    const std::string destination = cible.Chemin(relatifCible, existe);
+    if (::rename(source.c_str(), destination.c_str()) != 0)
+        return Echec(errno);
+    std::string dossier, nom;
+    CoupeSysteme(source, dossier, nom);
+    Supprime(dossier, nom);
+    if (!existe) {
+        CoupeSysteme(destination, dossier, nom);
+        cible.Cree(dossier, nom);
+    }
+    return true;
 }
 
 bool Existe(std::string_view chemin)

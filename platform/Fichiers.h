@@ -13,8 +13,10 @@
 // byte-range locks of the original platform have no counterpart here.
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -39,6 +41,9 @@ std::string CheminNatif(std::string_view chemin);
 std::string CheminSysteme(std::string_view chemin);
 // A name read from the system as 8-bit text (a name that is not UTF-8 keeps its bytes).
 std::string NomDepuisSysteme(std::string_view nom);
+// A plain file name from outside (a server's listing) that stays in the folder it is joined
+// to: not empty, not "." or "..", no "/" or "\", no drive ":", no control byte.
+bool EstNomFichierSimple(std::string_view nom);
 
 // Wildcard mask of the original platform: "*" any run, "?" any one character, letters
 // without regard to case. A final ".*" may also match nothing ("*.*" matches every name,
@@ -81,6 +86,44 @@ private:
 
 // Every entry of the pattern at once.
 std::vector<EntreeRepertoire> ListeRepertoire(std::string_view motif);
+
+// Names read from folders by this thread so far (listings and the lookups ignoring case): the
+// measure of what a file operation costs.
+uint64_t NomsDossierLus();
+
+// Many relative paths below one folder resolved as CheminSysteme does, each folder read once
+// (CheminSysteme reads a folder for every component that does not exist as written). The
+// entries made below the folder meanwhile are told to it.
+class ResolveurChemins {
+public:
+    // `racine`: the folder, 8-bit.
+    explicit ResolveurChemins(std::string_view racine);
+    // The root's system path, ended by "/".
+    const std::string& Racine() const { return racine_; }
+    // The system path of `relatif` ("\" or "/" separated, 8-bit), and whether it exists.
+    std::string Chemin(std::string_view relatif, bool& existe);
+    // Makes every missing folder of `relatif`; false (error set) when one cannot be made.
+    bool CreeDossiers(std::string_view relatif);
+    // Creates or empties the file `relatif` (its folder must exist), never through a link:
+    // a descriptor for writing (FermeBrut), or -1 (error set).
+    int OuvreEcriture(std::string_view relatif);
+    // Moves the entry `relatif` to `relatifCible` below the root of `cible` (its folders made;
+    // a file there is replaced, a folder there must be empty). False (error set) on failure.
+    bool DeplaceVers(std::string_view relatif, ResolveurChemins& cible, std::string_view relatifCible);
+
+private:
+    struct Dossier {
+        std::set<std::string> noms;                  // system names
+        std::map<std::string, std::string> plies;    // 8-bit name in small letters -> first name
+    };
+    Dossier& Lit(const std::string& dossierSysteme);
+    static void Ajoute(Dossier& d, const std::string& nomSysteme);
+    // An entry made in or gone from a folder (system path ended by "/", system name).
+    void Cree(const std::string& dossierSysteme, const std::string& nomSysteme);
+    void Supprime(const std::string& dossierSysteme, const std::string& nomSysteme);
+    std::string racine_;
+    std::map<std::string, Dossier> dossiers_;   // by system path, "/" ended
+};
 
 // A file or folder of that path; with wildcards in the last component, anything that matches.
 bool Existe(std::string_view chemin);

@@ -8,6 +8,7 @@
 
 #include "platform/Http.h"
 #include "platform/Textes.h"
+#include "platform/TransfertCurl.h"
 
 namespace plat {
 
@@ -121,13 +122,17 @@ std::vector<std::string> Lignes(const std::string& texte)
 
 } // namespace
 
+// The handle, and the multi handle whose pool keeps the control connection between requests.
 struct ClientFtp::Etat {
     CURL* curl = nullptr;
+    CURLM* multi = nullptr;
     char erreur[CURL_ERROR_SIZE] = {};
     ~Etat()
     {
         if (curl)
             curl_easy_cleanup(curl);
+        if (multi)
+            curl_multi_cleanup(multi);
     }
 };
 
@@ -189,10 +194,18 @@ bool ClientFtp::Execute(const std::string& url, std::string& erreur)
     CURL* h = etat_->curl;
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
     etat_->erreur[0] = 0;
-    CURLcode rc = curl_easy_perform(h);
+    const IssueTransfert issue = TransfereAvecArret(etat_->multi, h, options_.arret);
+    const CURLcode rc = issue.code;
     if (rc == CURLE_OK)
         return true;
-    erreur = etat_->erreur[0] ? etat_->erreur : curl_easy_strerror(rc);
+    if (issue.annule || options_.arret.Demandee()) {
+        erreur = textes::TransfertAnnule;
+        Deconnecte();
+        return false;
+    }
+    erreur = !issue.erreurMulti.empty() ? issue.erreurMulti
+             : etat_->erreur[0]         ? std::string(etat_->erreur)
+                                        : std::string(curl_easy_strerror(rc));
     if (ConnexionPerdue(rc))
         connecte_ = false;
     return false;
@@ -236,7 +249,8 @@ bool ClientFtp::Connecte(std::string& erreur)
     InitialiseCurl();
     Deconnecte();
     etat_->curl = curl_easy_init();
-    if (!etat_->curl) {
+    etat_->multi = curl_multi_init();
+    if (!etat_->curl || !etat_->multi) {
         erreur = textes::InitialisationConnexionImpossible;
         return false;
     }
@@ -265,8 +279,12 @@ bool ClientFtp::Connecte(std::string& erreur)
 void ClientFtp::Deconnecte()
 {
     if (etat_->curl) {
-        curl_easy_cleanup(etat_->curl);  // sends QUIT on the open connection
+        curl_easy_cleanup(etat_->curl);
         etat_->curl = nullptr;
+    }
+    if (etat_->multi) {
+        curl_multi_cleanup(etat_->multi);  // sends QUIT on the open connection
+        etat_->multi = nullptr;
     }
     connecte_ = false;
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/TravailFond.h"
+
 namespace plat {
 
 struct OptionsFtp {
@@ -21,6 +23,9 @@ struct OptionsFtp {
     // Both delays are always bounded: a value <= 0 takes the default.
     int delaiConnexionMs = 15000;
     int delaiLectureMs = 600000;     // longest wait for a reply or for data
+    // Once asked, the request under way ends within a second and the next ones fail at once
+    // (TransfertAnnule); the connection is dropped. The owner gives its own.
+    Arret arret;
 };
 
 struct EntreeFtp {

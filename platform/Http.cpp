@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/Textes.h"
+#include "platform/TransfertCurl.h"
 
 namespace plat {
 
@@ -29,6 +30,8 @@ struct Transfert {
     CURL* curl = nullptr;
     const Arret* arret = nullptr;
     std::string corps;
+    size_t tailleMax = TailleMaxReponseHttpDefaut;
+    bool tropLong = false;
     int delaiLectureMs = DelaiLectureHttpDefautMs;
     Horloge::time_point derniereActivite = Horloge::now();
     curl_off_t recu = -1, envoye = -1;
@@ -40,6 +43,10 @@ struct Transfert {
 size_t RecoitDonnees(char* donnees, size_t taille, size_t n, void* utilisateur)
 {
     auto* t = static_cast<Transfert*>(utilisateur);
+    if (taille * n > t->tailleMax - t->corps.size()) {
+        t->tropLong = true;
+        return 0;
+    }
     t->corps.append(donnees, taille * n);
     t->derniereActivite = Horloge::now();
     return taille * n;
@@ -84,44 +91,16 @@ struct LibereMulti {
     void operator()(CURLM* m) const { curl_multi_cleanup(m); }
 };
 
-// Runs the prepared handle to its end. The wait between two steps is libcurl's own (at most a
-// second, as in curl_easy_perform); the owner's stop ends it at once, and the transfer with it.
+// Runs the prepared handle to its end on a multi handle of its own.
 CURLcode Transfere(CURL* h, Transfert& t)
 {
     std::unique_ptr<CURLM, LibereMulti> multi(curl_multi_init());
     if (!multi)
         return CURLE_OUT_OF_MEMORY;
-    CURLM* m = multi.get();
-    CURLMcode mc = curl_multi_add_handle(m, h);
-    CURLcode rc = CURLE_OK;
-    if (mc == CURLM_OK) {
-        auto reveil = t.arret->Reveille([m] { curl_multi_wakeup(m); });
-        for (;;) {
-            if (t.arret->Demandee()) {
-                t.annule = true;
-                rc = CURLE_ABORTED_BY_CALLBACK;
-                break;
-            }
-            int actifs = 0;
-            mc = curl_multi_perform(m, &actifs);
-            if (mc == CURLM_OK && actifs == 0) {
-                int restants = 0;
-                CURLMsg* message = curl_multi_info_read(m, &restants);
-                rc = message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_FAILED_INIT;
-                break;
-            }
-            if (mc == CURLM_OK)
-                mc = curl_multi_poll(m, nullptr, 0, 1000, nullptr);
-            if (mc != CURLM_OK)
-                break;
-        }
-    }
-    if (mc != CURLM_OK) {
-        t.erreurMulti = curl_multi_strerror(mc);
-        rc = CURLE_FAILED_INIT;
-    }
-    curl_multi_remove_handle(m, h);
-    return rc;
+    IssueTransfert issue = TransfereAvecArret(multi.get(), h, *t.arret);
+    t.annule = t.annule || issue.annule;   // or already by the progress callback
+    t.erreurMulti = std::move(issue.erreurMulti);
+    return issue.code;
 }
 
 int Borne(int valeur, int defaut) { return valeur > 0 ? valeur : defaut; }
@@ -155,6 +134,7 @@ ReponseHttp Execute(const OptionsHttp& o, const std::string& url, Prepare prepar
     t.curl = c.get();
     t.arret = &o.arret;
     t.delaiLectureMs = Borne(o.delaiLectureMs, DelaiLectureHttpDefautMs);
+    t.tailleMax = o.tailleMaxReponse;
     char tampon[CURL_ERROR_SIZE] = {};
 
     CURL* h = c.get();
@@ -202,7 +182,9 @@ ReponseHttp Execute(const OptionsHttp& o, const std::string& url, Prepare prepar
     if (t.annule) {
         r.annulee = true;
         r.erreur = RequeteAnnulee;
-    } else if (!t.erreurMulti.empty())
+    } else if (t.tropLong)
+        r.erreur = Complete(textes::ReponseTropLongue, {std::to_string(t.tailleMax)});
+    else if (!t.erreurMulti.empty())
         r.erreur = t.erreurMulti;
     else if (t.delaiDepasse)
         r.erreur = Complete(textes::DelaiLectureDepasse, {std::to_string(t.delaiLectureMs)});
@@ -216,6 +198,42 @@ ReponseHttp Execute(const OptionsHttp& o, const std::string& url, Prepare prepar
 }
 
 } // namespace
+
+// The wait between two steps is libcurl's own (at most a second, as in curl_easy_perform); the
+// stop wakes it and ends the transfer.
+IssueTransfert TransfereAvecArret(CURLM* m, CURL* h, const Arret& arret)
+{
+    IssueTransfert issue;
+    CURLMcode mc = curl_multi_add_handle(m, h);
+    if (mc == CURLM_OK) {
+        auto reveil = arret.Reveille([m] { curl_multi_wakeup(m); });
+        for (;;) {
+            if (arret.Demandee()) {
+                issue.annule = true;
+                issue.code = CURLE_ABORTED_BY_CALLBACK;
+                break;
+            }
+            int actifs = 0;
+            mc = curl_multi_perform(m, &actifs);
+            if (mc == CURLM_OK && actifs == 0) {
+                int restants = 0;
+                CURLMsg* message = curl_multi_info_read(m, &restants);
+                issue.code = message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_FAILED_INIT;
+                break;
+            }
+            if (mc == CURLM_OK)
+                mc = curl_multi_poll(m, nullptr, 0, 1000, nullptr);
+            if (mc != CURLM_OK)
+                break;
+        }
+    }
+    if (mc != CURLM_OK) {
+        issue.erreurMulti = curl_multi_strerror(mc);
+        issue.code = CURLE_FAILED_INIT;
+    }
+    curl_multi_remove_handle(m, h);
+    return issue;
+}
 
 ReponseHttp ClientHttp::Get(const std::string& url) const
 {

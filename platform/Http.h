@@ -23,6 +23,9 @@ struct FichierFormulaire {
     std::string typeContenu;  // empty: application/octet-stream
 };
 
+// The replies of the platform's scripts are short texts.
+constexpr size_t TailleMaxReponseHttpDefaut = 8 * 1024 * 1024;
+
 struct OptionsHttp {
     // Both delays are always bounded: a value <= 0 takes the default.
     int delaiConnexionMs = 15000;   // name resolution and TCP/TLS connection
@@ -33,6 +36,8 @@ struct OptionsHttp {
     std::string utilisateur;        // basic authentication when not empty
     std::string motDePasse;         // never logged
     std::vector<std::pair<std::string, std::string>> entetes;  // extra request headers
+    // Longest body held in memory: a longer one ends the request as a failure (ReponseTropLongue).
+    size_t tailleMaxReponse = TailleMaxReponseHttpDefaut;
     // Once asked, a request not yet sent is not sent and one under way ends at once, as an
     // annulled failure. Nobody asks this one: an owner gives its own to the clients it runs.
     Arret arret;

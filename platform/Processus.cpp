@@ -257,6 +257,18 @@ EtatProcessus Processus::Attends(int delaiMs, std::uint32_t& code)
     }
 }
 
+EtatProcessus Processus::Arrete(int delaiMs, std::uint32_t& code)
+{
+    if (pid_ <= 0 || termine_)
+        return EtatProcessus::Echec;
+    ::kill(static_cast<pid_t>(pid_), SIGTERM);
+    EtatProcessus etat = Attends(delaiMs, code);
+    if (etat != EtatProcessus::EnCours)
+        return etat;
+    ::kill(static_cast<pid_t>(pid_), SIGKILL);
+    return Attends(5000, code);
+}
+
 void Processus::Libere()
 {
     if (pid_ > 0 && !termine_) {

@@ -40,6 +40,11 @@ public:
     // signal number for a program ended by a signal). Echec: no program, or the wait failed.
     EtatProcessus Attends(int delaiMs, std::uint32_t& code);
 
+    // Asks the program to end (SIGTERM) and waits up to `delaiMs` for it; one still running then
+    // is killed and waited for a little longer. The result and `code` as for Attends (EnCours:
+    // not reaped yet, left to the background).
+    EtatProcessus Arrete(int delaiMs, std::uint32_t& code);
+
     // Lets the program run on without this object.
     void Libere();
 

@@ -18,6 +18,9 @@ inline constexpr std::string_view PortInvalide = "Port invalide : %s"_ansi;
 inline constexpr std::string_view NomDossierInvalide = "Nom de dossier invalide : %s"_ansi;
 // %s: a local path.
 inline constexpr std::string_view FichierImpossibleACreer = "Le fichier <%s> ne peut pas être créé"_ansi;
+inline constexpr std::string_view TransfertAnnule = "Transfert annulé"_ansi;
+// %s: the limit in bytes.
+inline constexpr std::string_view ReponseTropLongue = "Réponse du serveur trop longue (plus de %s octets)"_ansi;
 // Why a file could not be written (RaisonEchecEcriture).
 inline constexpr std::string_view DisquePlein = "disque plein";
 inline constexpr std::string_view FichierLectureSeule = "fichier en lecture seule";

@@ -124,7 +124,7 @@ std::string CheminConnecteurSftp()
 }
 
 bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
-                           const std::function<void(std::string_view)>& journal)
+                           const std::function<void(std::string_view)>& journal, const plat::Arret& arret)
 {
     journal(t::ExecutionConnecteurSftp);
     const std::string log = message.CheminLog();
@@ -138,6 +138,7 @@ bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
 
     const std::string ligne = "\"" + std::string(connecteur) + "\" \"" + message.Chemin() + "\"";
     TExecuteur executeur;
+    executeur.Interruption = arret;
     const bool lance = executeur.Execute(ligne, 1, true) >= 32;
     message.Supprime();
     if (!lance) {
@@ -156,7 +157,10 @@ bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
             reussi = false;
         }
     }
-    if (executeur.CodeSortie != 0) {
+    if (executeur.Interrompu) {
+        journal(t::ConnecteurSftpInterrompu);
+        reussi = false;
+    } else if (executeur.CodeSortie != 0) {
         journal(plat::Complete(t::ConnecteurSftpCodeSortie, {std::to_string(executeur.CodeSortie)}));
         reussi = false;
     }

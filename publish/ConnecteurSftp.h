@@ -13,6 +13,7 @@
 
 #include "platform/Fichiers.h"
 #include "platform/Ini.h"
+#include "platform/TravailFond.h"
 
 class TParamSiteWeb;
 
@@ -88,8 +89,11 @@ std::string CheminConnecteurSftp();
 // with the message loop turning; the message file is deleted as soon as the connector ended or
 // failed to start. Then the report is read and deleted: each "*** ERREUR" line is journaled.
 // True only when the connector started, ended with code 0, left a report and the report holds
-// no error; each other outcome is journaled. The password never reaches the journal.
+// no error; each other outcome is journaled. The password never reaches the journal. A stop
+// asked through `arret` ends the connector (it removes the file it was receiving) and the run
+// fails.
 bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
-                           const std::function<void(std::string_view)>& journal);
+                           const std::function<void(std::string_view)>& journal,
+                           const plat::Arret& arret = plat::Arret());
 
 } // namespace synchro

@@ -156,6 +156,15 @@ std::string MotDePasseFtp(const TParamSiteWeb& site)
 
 } // namespace
 
+std::string TexteNomDistantRefuse(std::string_view nom)
+{
+    std::string lisible(nom);
+    for (char& c : lisible)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return plat::Complete(T::NomDistantRefuse, {lisible});
+}
+
 std::string SansBarresExtremes(std::string texte)
 {
     if (!texte.empty() && texte.front() == '/')
@@ -237,11 +246,18 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
         bool ok = ftp_->Liste(entrees, erreur);
         if (!ok)
             hote_.AjouteJournal(plat::Complete(T::ErreurDossierDistant, {cheminDistant, erreur}));
-        // Only the dump archive, under a plain name: a listed name never leads elsewhere.
+        // Only the dump archive; a listed name that would leave the local folder is refused.
         std::vector<std::string> archives;
-        for (const auto& e : entrees)
-            if (ok && e.fichier && e.nom == ArchiveSql)
+        for (const auto& e : entrees) {
+            if (!e.fichier)
+                continue;
+            if (!plat::EstNomFichierSimple(e.nom)) {
+                hote_.AjouteJournal("*** ERREUR *** - " + TexteNomDistantRefuse(e.nom));
+                ok = false;
+            } else if (e.nom == ArchiveSql) {
                 archives.push_back(e.nom);
+            }
+        }
         Avancement avancement(hote_, std::vector<std::string>(archives.size()));  // sizes unknown here
         for (const auto& nom : archives) {
             if (!ftp_->Recoit(nom, plat::CheminSysteme(JoinLocal(d.repertoireTmpLocal, nom)), erreur)) {
@@ -450,6 +466,7 @@ bool CopieArchives::PrepareConnexion(const DemandeCopie& d, std::string& message
     o.utilisateur = site.UserNameFTP;
     o.motDePasse = MotDePasseFtp(site);
     o.passif = site.ModePassifFTP;
+    o.arret = d.arret;
     o.tls = site.ProtocoleFTP == "FTPS";
     if (o.tls)
         o.fichierAutorites = hote_.FichierAutorites();
@@ -479,9 +496,9 @@ bool CopieArchives::ReconnecteFtp(const DemandeCopie& d, std::string& message)
 {
     if (ftp_ && ftp_->EstConnecte())
         return true;
-    for (int essai = 0; essai < 2; ++essai) {
+    for (int essai = 0; essai < 2 && !d.arret.Demandee(); ++essai) {
         hote_.Attends(PauseReconnexionMs);
-        if (PrepareConnexion(d, message))
+        if (!d.arret.Demandee() && PrepareConnexion(d, message))
             return true;
     }
     hote_.AjouteJournal(std::string(T::ConnexionFtpImpossible));

@@ -7,8 +7,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/TravailFond.h"
 #include "publish/TypesTransfert.h"
 
 class TParamSiteWeb;
@@ -31,6 +33,8 @@ struct DemandeCopie {
     bool effacerFichiers = true;           // "Effacement des fichiers avant synchronisation"
     bool avecWorkSystem = false;           // "Avec les fichiers contenus dans work/system"
     std::string fichierArchive;            // the chosen archive (type 4)
+    // The owner's stop: the FTP transfer under way ends, no reconnection is tried.
+    plat::Arret arret;
 };
 
 // Progress of a copy: files and bytes done out of the whole (no byte total: unknown).
@@ -103,6 +107,10 @@ private:
     std::unique_ptr<plat::ClientFtp> ftp_;
     std::string repertoireConnexionFtp_;
 };
+
+// The journal text of a listed remote name refused by plat::EstNomFichierSimple (without the
+// error mark), its control bytes shown as "?".
+std::string TexteNomDistantRefuse(std::string_view nom);
 
 // Drops one leading and then one trailing "/".
 std::string SansBarresExtremes(std::string texte);

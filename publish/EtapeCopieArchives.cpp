@@ -22,9 +22,9 @@ class HoteEtape : public publish::HoteCopie {
 public:
     HoteEtape(const std::function<void(const std::string&)>& journal,
               const std::function<void(const publish::ProgressionCopie&)>& progression,
-              const TEtapeCopieArchives& etape)
+              const TEtapeCopieArchives& etape, const plat::Arret& arret)
         : journal_(journal), progression_(progression), connecteur_(etape.connecteur),
-          autorites_(etape.fichierAutorites)
+          autorites_(etape.fichierAutorites), arret_(arret)
     {
     }
     void AjouteJournal(const std::string& ligne) override { journal_(ligne); }
@@ -41,9 +41,12 @@ public:
     {
         synchro::EffaceFichiersWebRepertoire(racine);
     }
+    // Cut short by the stop.
     void Attends(int millisecondes) override
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(millisecondes));
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(millisecondes);
+        while (!arret_.Demandee() && std::chrono::steady_clock::now() < fin)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     bool ExecuteSftp(const TParamSiteWeb& site, const std::string& /*motDePasse*/,
                      const publish::OrdreSftp& ordre) override
@@ -66,8 +69,8 @@ public:
         } else {
             message.EcritReception(ordre.cheminFichiersWeb, ordre.cheminFichiersPC);
         }
-        return ExecuteConnecteurSftp(message, connecteur_,
-                                     [this](std::string_view ligne) { journal_(std::string(ligne)); });
+        return ExecuteConnecteurSftp(
+            message, connecteur_, [this](std::string_view ligne) { journal_(std::string(ligne)); }, arret_);
     }
     std::string FichierAutorites() override { return autorites_; }
     void Progression(const publish::ProgressionCopie& p) override
@@ -80,6 +83,7 @@ private:
     const std::function<void(const std::string&)>& journal_;
     const std::function<void(const publish::ProgressionCopie&)>& progression_;
     std::string connecteur_, autorites_;
+    plat::Arret arret_;
 };
 
 } // namespace
@@ -137,6 +141,16 @@ void EffaceFichiersWebFTP(plat::ClientFtp& client, const std::string& racine)
     }
 }
 
+TEtapeCopieArchives::~TEtapeCopieArchives()
+{
+    arret_.Demande();
+}
+
+void TEtapeCopieArchives::Annule()
+{
+    arret_.Demande();
+}
+
 void TEtapeCopieArchives::Copie(const TDemandeCopie& demande, std::function<void(const std::string&)> journal,
                                 std::function<void(const publish::ProgressionCopie&)> progression,
                                 std::function<void(bool)> fin)
@@ -149,14 +163,17 @@ void TEtapeCopieArchives::Copie(const TDemandeCopie& demande, std::function<void
         std::function<void(bool)> fin;
         HoteEtape hote;
         Travail(const std::function<void(const std::string&)>& j,
-                const std::function<void(const publish::ProgressionCopie&)>& p, const TEtapeCopieArchives& e)
-            : journal(j), progression(p), hote(journal, progression, e)
+                const std::function<void(const publish::ProgressionCopie&)>& p, const TEtapeCopieArchives& e,
+                const plat::Arret& a)
+            : journal(j), progression(p), hote(journal, progression, e, a)
         {
         }
     };
-    auto t = std::make_shared<Travail>(journal, progression, *this);
+    arret_ = plat::Arret();
+    auto t = std::make_shared<Travail>(journal, progression, *this, arret_);
     t->fin = fin;
     t->demande = DemandeCopieArchives(demande);
+    t->demande.arret = arret_;
     if (demande.cible) {
         t->site = *demande.cible;
         t->demande.site = &t->site;

@@ -39,11 +39,18 @@ public:
     // Extra trusted certificates (PEM) for FTPS; empty: the system's.
     std::string fichierAutorites;
 
+    TEtapeCopieArchives() = default;
+    // Stops the copy under way, then waits for it.
+    ~TEtapeCopieArchives() override;
+
     void Copie(const TDemandeCopie& demande, std::function<void(const std::string&)> journal,
                std::function<void(const publish::ProgressionCopie&)> progression,
                std::function<void(bool)> fin) override;
+    // The connector is ended, an FTP transfer aborted, no reconnection tried: the copy fails.
+    void Annule() override;
 
 private:
+    plat::Arret arret_;   // the stop of the latest copy
     plat::TravauxFond copies_;
 };
 

@@ -498,6 +498,8 @@ void TMoteurSynchro::CopieArchives()
     d.repertoireTmpLocal = Parametres.repertoireTmpLocal;
     std::weak_ptr<bool> vivant = vivant_;
     std::shared_ptr<TFileEvenements> file = file_;
+    copieEnCours_ = true;
+    copieAnnulee_ = false;
     copie_.Copie(
         d,
         [this, vivant, file](const std::string& ligne) {
@@ -520,9 +522,18 @@ void TMoteurSynchro::CopieArchives()
         });
 }
 
+void TMoteurSynchro::AnnuleCopie()
+{
+    if (!copieEnCours_)
+        return;
+    copieAnnulee_ = true;
+    copie_.Annule();
+}
+
 void TMoteurSynchro::FinCopie(bool reussie)
 {
-    if (!reussie) {
+    copieEnCours_ = false;
+    if (!reussie || copieAnnulee_) {
         Journal(std::string(t::EchecCopie));
         MarqueOccupe(false);
         return;

@@ -94,6 +94,8 @@ public:
     virtual void Copie(const TDemandeCopie& demande, std::function<void(const std::string&)> journal,
                        std::function<void(const publish::ProgressionCopie&)> progression,
                        std::function<void(bool)> fin) = 0;
+    // Asks the copy under way to stop soon; it still reports through its `fin`.
+    virtual void Annule() {}
 };
 
 // What the engine asks of its window.
@@ -184,6 +186,10 @@ public:
     void Dispatch(MessageSynchro message);
 
     bool Occupe() const { return occupe_; }
+    // The copy stage is under way.
+    bool CopieEnCours() const { return copieEnCours_; }
+    // Stops the copy under way: it ends as a failed copy, and the chain with it.
+    void AnnuleCopie();
     // A request under way.
     bool AttenteReponse() const { return enAttente_ != 0; }
     // Every message run so far, in order.
@@ -254,6 +260,8 @@ private:
     std::shared_ptr<bool> vivant_;
 
     bool occupe_ = false;
+    bool copieEnCours_ = false;
+    bool copieAnnulee_ = false;
     Attente attente_ = Attente::Aucune;
     int enAttente_ = 0;                 // requests sent and not answered
     bool publicationDemandee_ = false;

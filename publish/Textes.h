@@ -27,6 +27,7 @@ inline constexpr std::string_view ConnecteurSftpNonLance = "*** ERREUR *** - Lan
 // %s: the exit code.
 inline constexpr std::string_view ConnecteurSftpCodeSortie = "*** ERREUR *** - Le connecteur SFTP a échoué (code %s)"_ansi;
 inline constexpr std::string_view ConnecteurSftpSansRapport = "*** ERREUR *** - Rapport du connecteur SFTP absent (SFTP.log)"_ansi;
+inline constexpr std::string_view ConnecteurSftpInterrompu = "*** ERREUR *** - Copie annulée : connecteur SFTP arrêté"_ansi;
 // Transfer engine.
 inline constexpr std::string_view Executer = "Exécuter"_ansi;
 inline constexpr std::string_view ExecuterRestauration = "Exécuter restauration"_ansi;
@@ -144,5 +145,7 @@ inline constexpr std::string_view ErreurDossierDistant = "*** ERREUR *** - Dossi
 inline constexpr std::string_view ErreurEnvoiFichier = "*** ERREUR *** - Envoi du fichier <%s> impossible : %s";
 // %s: the file, the server's error.
 inline constexpr std::string_view ErreurReceptionFichier = "*** ERREUR *** - Réception du fichier <%s> impossible : %s"_ansi;
+// %s: a listed name that would leave the local folder (control bytes shown as "?").
+inline constexpr std::string_view NomDistantRefuse = "Nom de fichier distant refusé : <%s>"_ansi;
 
 } // namespace textes::publish

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -12,6 +13,7 @@
 #include "base/Identifiants.h"
 #include "base/StructRepertoire.h"
 #include "dossier/DossierOuvert.h"
+#include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
 #include "platform/Ini.h"
@@ -28,23 +30,57 @@ struct FermeZip {
 };
 using Zip = std::unique_ptr<zip_t, FermeZip>;
 
-// Creates the folders of a relative "\" path below the base, level by level.
-bool CreeNiveaux(const std::string& base, std::string_view relatif)
+// One entry of an archive, as its directory declares it.
+struct EntreeArchive {
+    zip_uint64_t indice = 0;
+    std::string nom;          // relative path, "\" separated
+    bool dossier = false;
+    zip_uint64_t taille = 0;  // declared size, unpacked
+};
+
+// The entries of the archive, once the directory passed every check: names that stay below
+// the folder, the number of entries and the declared sizes within their bounds.
+ResultatInstallationTheme LitRepertoire(zip_t* archive, std::vector<EntreeArchive>& entrees)
 {
-    std::string chemin = base;
-    size_t debut = 0;
-    while (debut < relatif.size()) {
-        size_t fin = relatif.find('\\', debut);
-        if (fin == std::string_view::npos)
-            fin = relatif.size();
-        if (fin > debut) {
-            chemin = JoinChemin(chemin, std::string(relatif.substr(debut, fin - debut)));
-            if (!plat::EstDossier(chemin) && !plat::CreeDossier(chemin))
-                return false;
+    const zip_int64_t n = zip_get_num_entries(archive, 0);
+    if (n < 0)
+        return ResultatInstallationTheme::ArchiveIllisible;
+    if (n > MaxEntreesArchiveTheme)
+        return ResultatInstallationTheme::TropDEntrees;
+    long long total = 0;
+    for (zip_int64_t i = 0; i < n; ++i) {
+        EntreeArchive e;
+        e.indice = static_cast<zip_uint64_t>(i);
+        const char* brut = zip_get_name(archive, e.indice, ZIP_FL_ENC_RAW);
+        if (!brut)
+            return ResultatInstallationTheme::ArchiveIllisible;
+        e.nom = RemplaceTout(brut, "/", "\\");
+        if (e.nom.empty() || e.nom.find_first_not_of('\\') == std::string::npos || !EstNomRelatifSur(e.nom))
+            return ResultatInstallationTheme::NomEntreeInvalide;
+        e.dossier = e.nom.back() == '\\';
+        if (!e.dossier) {
+            zip_stat_t st;
+            zip_stat_init(&st);
+            if (zip_stat_index(archive, e.indice, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+                return ResultatInstallationTheme::ArchiveIllisible;
+            if (st.size > static_cast<zip_uint64_t>(MaxOctetsEntreeArchiveTheme))
+                return ResultatInstallationTheme::EntreeTropGrande;
+            total += static_cast<long long>(st.size);
+            if (total > MaxOctetsArchiveTheme)
+                return ResultatInstallationTheme::ArchiveTropGrande;
+            e.taille = st.size;
         }
-        debut = fin + 1;
+        entrees.push_back(std::move(e));
     }
-    return true;
+    return ResultatInstallationTheme::Installe;
+}
+
+// Opens the archive and reads its directory (LitRepertoire).
+ResultatInstallationTheme OuvreArchive(std::string_view chemin, Zip& archive, std::vector<EntreeArchive>& entrees)
+{
+    int erreur = 0;
+    archive.reset(zip_open(plat::CheminSysteme(chemin).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &erreur));
+    return archive ? LitRepertoire(archive.get(), entrees) : ResultatInstallationTheme::ArchiveIllisible;
 }
 
 // The folder part of a relative "\" path ("" for a name alone).
@@ -54,66 +90,70 @@ std::string_view DossierDe(std::string_view relatif)
     return p == std::string_view::npos ? std::string_view{} : relatif.substr(0, p);
 }
 
-// Every file of the folder below the target at the same relative path, replacing files there;
-// failures are passed over.
-void FusionneDans(const std::string& source, const std::string& cible)
+// True for an entry below one of the folders an installation replaces whole.
+bool DansDossierRemplace(std::string_view relatif)
 {
-    TListeStrings fichiers;
-    ListeFichiersOrdonnes(source, "*.*", fichiers);
-    for (int i = 0; i < fichiers.DonneNombre(); ++i) {
-        const std::string* f = fichiers.DonneChaine(i);
-        if (!f || f->size() <= source.size() + 1)
-            continue;
-        const std::string relatif = f->substr(source.size() + 1);
-        if (CreeNiveaux(cible, DossierDe(relatif)))
-            plat::Deplace(*f, JoinChemin(cible, relatif), true);
-    }
+    const std::string_view premier = relatif.substr(0, relatif.find('\\'));
+    return premier.size() < relatif.size() &&
+           std::any_of(std::begin(DossiersRemplaces), std::end(DossiersRemplaces),
+                       [&](std::string_view d) { return plat::EgalSansCasse(premier, d); });
 }
 
-// Extracts every entry into the folder; the names are checked before anything is written.
-ResultatInstallationTheme Extrait(zip_t* archive, const std::string& destination)
+// Streams one file entry into the folder of `ecriture`, no more than its declared size.
+ResultatInstallationTheme ExtraitFichier(zip_t* archive, const EntreeArchive& e, plat::ResolveurChemins& ecriture)
 {
-    const zip_int64_t n = zip_get_num_entries(archive, 0);
-    std::vector<std::string> noms;
-    for (zip_int64_t i = 0; i < n; ++i) {
-        const char* brut = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
-        if (!brut)
-            return ResultatInstallationTheme::ArchiveIllisible;
-        std::string nom = RemplaceTout(brut, "/", "\\");
-        if (nom.empty() || nom.find_first_not_of('\\') == std::string::npos || !EstNomRelatifSur(nom))
-            return ResultatInstallationTheme::NomEntreeInvalide;
-        noms.push_back(std::move(nom));
+    if (!ecriture.CreeDossiers(DossierDe(e.nom)))
+        return ResultatInstallationTheme::EchecEcriture;
+    zip_file_t* f = zip_fopen_index(archive, e.indice, 0);
+    if (!f)
+        return ResultatInstallationTheme::ArchiveIllisible;
+    const int fd = ecriture.OuvreEcriture(e.nom);
+    if (fd < 0) {
+        zip_fclose(f);
+        return ResultatInstallationTheme::EchecEcriture;
     }
-    std::string contenu;
-    for (zip_int64_t i = 0; i < n; ++i) {
-        const std::string& nom = noms[static_cast<size_t>(i)];
-        if (nom.back() == '\\') {
-            if (!CreeNiveaux(destination, nom))
-                return ResultatInstallationTheme::EchecEcriture;
-            continue;
-        }
-        zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st) != 0)
-            return ResultatInstallationTheme::ArchiveIllisible;
-        zip_file_t* f = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
-        if (!f)
-            return ResultatInstallationTheme::ArchiveIllisible;
-        contenu.clear();
-        char tampon[65536];
-        zip_int64_t lu = 0;
-        while ((lu = zip_fread(f, tampon, sizeof tampon)) > 0)
-            contenu.append(tampon, static_cast<size_t>(lu));
-        // A damaged entry fails its read or its check sum at the end.
-        const bool lisible = zip_fclose(f) == 0 && lu == 0 &&
-                             (!(st.valid & ZIP_STAT_SIZE) || contenu.size() == st.size);
-        if (!lisible)
-            return ResultatInstallationTheme::ArchiveIllisible;
-        if (!CreeNiveaux(destination, DossierDe(nom)) ||
-            !plat::EcritFichierAtomique(JoinChemin(destination, nom), contenu))
-            return ResultatInstallationTheme::EchecEcriture;
+    bool ecrit = true;
+    zip_uint64_t total = 0;
+    zip_int64_t lu = 0;
+    char tampon[65536];
+    while (ecrit && total <= e.taille && (lu = zip_fread(f, tampon, sizeof tampon)) > 0) {
+        total += static_cast<zip_uint64_t>(lu);
+        ecrit = total <= e.taille && plat::EcritBrut(fd, tampon, static_cast<size_t>(lu)) == lu;
     }
-    return ResultatInstallationTheme::Installe;
+    ecrit = plat::FermeBrut(fd) && ecrit;
+    // A damaged entry fails its read or its check sum at the end; a longer one stops at once.
+    const bool lisible = zip_fclose(f) == 0 && lu == 0 && total == e.taille;
+    if (total > e.taille || !lisible)
+        return ResultatInstallationTheme::ArchiveIllisible;
+    return ecrit ? ResultatInstallationTheme::Installe : ResultatInstallationTheme::EchecEcriture;
+}
+
+// Files below a folder of the dossier (none when it does not exist).
+int CompteFichiers(const std::string& dossier)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    int n = 0;
+    const fs::path racine = plat::CheminSysteme(dossier);
+    if (!fs::is_directory(fs::symlink_status(racine, ec)))
+        return 0;
+    for (auto it = fs::recursive_directory_iterator(racine, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        n += it->is_regular_file(ec) && !it->is_symlink(ec);
+    return n;
+}
+
+// The dated folder of the system folder that keeps what an installation replaces.
+std::string NomSauvegarde(const std::string& systeme)
+{
+    const plat::HeureLocale h = plat::MaintenantLocal();
+    char date[32];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d_%02d-%02d-%02d", h.annee, h.mois, h.jour, h.heure, h.minute,
+                  h.seconde);
+    std::string nom = std::string("sauvegarde_theme_") + date;
+    for (int n = 2; plat::Existe(JoinChemin(systeme, nom)); ++n)
+        nom = std::string("sauvegarde_theme_") + date + "_" + std::to_string(n);
+    return nom;
 }
 
 std::string Parametres(std::string_view repSysteme, std::string_view dossier)
@@ -187,56 +227,117 @@ bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchi
     return true;
 }
 
-ResultatInstallationTheme InstalleArchiveTheme(std::string_view cheminArchive, std::string_view repSysteme)
+ExamenArchiveTheme ExamineArchiveTheme(std::string_view cheminArchive, std::string_view repSysteme)
 {
+    ExamenArchiveTheme examen;
+    Zip archive;
+    std::vector<EntreeArchive> entrees;
+    examen.resultat = OuvreArchive(cheminArchive, archive, entrees);
+    if (examen.resultat != ResultatInstallationTheme::Installe)
+        return examen;
     const std::string systeme(repSysteme);
-    int erreur = 0;
-    Zip archive(zip_open(plat::CheminSysteme(cheminArchive).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &erreur));
-    if (!archive)
-        return ResultatInstallationTheme::ArchiveIllisible;
+    for (std::string_view d : DossiersRemplaces)
+        examen.fichiersRemplaces += CompteFichiers(JoinChemin(systeme, std::string(d)));
+    plat::ResolveurChemins dossier(systeme);
+    std::set<std::string> vus;
+    for (const EntreeArchive& e : entrees) {
+        if (e.dossier || DansDossierRemplace(e.nom))
+            continue;
+        bool existe = false;
+        const std::string chemin = dossier.Chemin(e.nom, existe);
+        std::error_code ec;
+        if (existe && std::filesystem::is_regular_file(chemin, ec) && vus.insert(chemin).second)
+            ++examen.fichiersRemplaces;
+    }
+    return examen;
+}
+
+ResultatInstallationTheme InstalleArchiveTheme(std::string_view cheminArchive, std::string_view repSysteme,
+                                               std::string* sauvegarde)
+{
+    if (sauvegarde)
+        sauvegarde->clear();
+    const std::string systeme(repSysteme);
+    Zip archive;
+    std::vector<EntreeArchive> entrees;
+    if (const ResultatInstallationTheme r = OuvreArchive(cheminArchive, archive, entrees);
+        r != ResultatInstallationTheme::Installe)
+        return r;
     const plat::RepertoireTemporairePrive extraction(systeme, ".installation-theme-");
     if (extraction.Chemin().empty())
         return ResultatInstallationTheme::EchecEcriture;
-    const ResultatInstallationTheme resultat = Extrait(archive.get(), extraction.Chemin());
-    if (resultat != ResultatInstallationTheme::Installe)
-        return resultat;
+    plat::ResolveurChemins extrait(extraction.Chemin());
+    for (const EntreeArchive& e : entrees) {
+        const ResultatInstallationTheme r = e.dossier ? (extrait.CreeDossiers(e.nom) ? ResultatInstallationTheme::Installe
+                                                                                    : ResultatInstallationTheme::EchecEcriture)
+                                                      : ExtraitFichier(archive.get(), e, extrait);
+        if (r != ResultatInstallationTheme::Installe)
+            return r;
+    }
+    archive.reset();
 
-    // The swap: the old folders aside, the new ones in; any failure puts the old ones back.
+    // What the dossier loses goes to the dated folder, made only when something goes there.
+    const std::string nomSauvegarde = NomSauvegarde(systeme);
+    plat::ResolveurChemins dossier(systeme);
     const plat::RepertoireTemporairePrive anciens(systeme, ".ancien-theme-");
     if (anciens.Chemin().empty())
         return ResultatInstallationTheme::EchecEcriture;
+    plat::ResolveurChemins cote(anciens.Chemin());
+    bool existe = false;
+
+    // The swap: the old folders aside, the new ones in; any failure puts the old ones back.
     std::vector<std::string_view> misDeCote, places;
     bool ok = true;
     for (std::string_view d : DossiersRemplaces) {
-        const std::string actuel = JoinChemin(systeme, std::string(d));
-        if (!plat::Existe(actuel))
+        dossier.Chemin(d, existe);
+        if (!existe)
             continue;
-        if (!plat::Deplace(actuel, JoinChemin(anciens.Chemin(), std::string(d)))) {
+        if (!dossier.DeplaceVers(d, cote, d)) {
             ok = false;
             break;
         }
         misDeCote.push_back(d);
     }
     for (size_t i = 0; ok && i < std::size(DossiersRemplaces); ++i) {
-        const std::string d(DossiersRemplaces[i]);
-        const std::string nouveau = JoinChemin(extraction.Chemin(), d);
-        if (!plat::EstDossier(nouveau))
+        const std::string_view d = DossiersRemplaces[i];
+        extrait.Chemin(d, existe);
+        if (!existe)
             continue;
-        if (!plat::Deplace(nouveau, JoinChemin(systeme, d))) {
+        if (!extrait.DeplaceVers(d, dossier, d)) {
             ok = false;
             break;
         }
-        places.push_back(DossiersRemplaces[i]);
+        places.push_back(d);
     }
     if (!ok) {
         for (std::string_view d : places)
-            plat::Deplace(JoinChemin(systeme, std::string(d)), JoinChemin(extraction.Chemin(), std::string(d)));
+            dossier.DeplaceVers(d, extrait, d);
         for (std::string_view d : misDeCote)
-            plat::Deplace(JoinChemin(anciens.Chemin(), std::string(d)), JoinChemin(systeme, std::string(d)));
+            cote.DeplaceVers(d, dossier, d);
         return ResultatInstallationTheme::EchecEcriture;
     }
-    // The archive's other files (the pictures) join those of the dossier.
-    FusionneDans(extraction.Chemin(), systeme);
+    // The archive's other files (the pictures) join those of the dossier; a file they replace
+    // goes aside first. Failures are passed over.
+    for (const EntreeArchive& e : entrees) {
+        if (e.dossier || DansDossierRemplace(e.nom))
+            continue;
+        extrait.Chemin(e.nom, existe);
+        if (!existe)
+            continue;
+        const std::string cible = dossier.Chemin(e.nom, existe);
+        // A file of the dossier is replaced under its own name, once set aside.
+        const std::string reel =
+            existe ? plat::NomDepuisSysteme(std::string_view(cible).substr(dossier.Racine().size())) : e.nom;
+        std::error_code ec;
+        if (existe && std::filesystem::is_regular_file(cible, ec) && !dossier.DeplaceVers(reel, cote, reel))
+            continue;
+        extrait.DeplaceVers(e.nom, dossier, reel);
+    }
+    // The files set aside stay, in the dated folder.
+    const std::string cheminSauvegarde = JoinChemin(systeme, nomSauvegarde);
+    if (!plat::ListeRepertoire(JoinChemin(anciens.Chemin(), "*")).empty() &&
+        plat::Deplace(anciens.Chemin(), cheminSauvegarde) && sauvegarde)
+        *sauvegarde = cheminSauvegarde;
 
     for (std::string_view d : DossiersArchiveTheme)
         DateFichiersDossier(JoinChemin(systeme, std::string(d)));

@@ -25,19 +25,41 @@ std::string NomModeleSaisi(std::string_view saisi);
 // written (nothing to put in it included).
 bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchive);
 
+// Bounds of an installed archive, read from its directory before anything is written.
+inline constexpr long long MaxEntreesArchiveTheme = 10000;
+inline constexpr long long MaxOctetsEntreeArchiveTheme = 64LL << 20;   // one file, unpacked
+inline constexpr long long MaxOctetsArchiveTheme = 256LL << 20;        // every file, unpacked
+
 enum class ResultatInstallationTheme {
     Installe,
     ArchiveIllisible,     // missing, damaged, or an entry that cannot be read back whole
     NomEntreeInvalide,    // an entry would land outside the system folder
     EchecEcriture,        // the files could not be put in place; the dossier is unchanged
+    TropDEntrees,         // more entries than MaxEntreesArchiveTheme
+    EntreeTropGrande,     // a file larger than MaxOctetsEntreeArchiveTheme
+    ArchiveTropGrande,    // more than MaxOctetsArchiveTheme in all
 };
-// Installs the archive into the system folder: every entry is checked and extracted into a
-// private folder first; only then are theme, theme_mobile and css replaced by the archive's
-// (a folder the archive lacks is removed) and its other files merged in, pictures of images
-// that the archive does not hold staying. Any failure before the swap leaves the dossier as it
-// was. The installed files get the current date; "ANTICACHE" is renewed in the newstrcss files
-// that exist.
-ResultatInstallationTheme InstalleArchiveTheme(std::string_view cheminArchive, std::string_view repSysteme);
+
+// What installing the archive would do, read from its directory and the dossier (nothing is
+// written): Installe when it may be installed, and how many files of the dossier it would
+// remove or overwrite (those of theme, theme_mobile and css, and the others it holds).
+struct ExamenArchiveTheme {
+    ResultatInstallationTheme resultat = ResultatInstallationTheme::ArchiveIllisible;
+    int fichiersRemplaces = 0;
+};
+ExamenArchiveTheme ExamineArchiveTheme(std::string_view cheminArchive, std::string_view repSysteme);
+
+// Installs the archive into the system folder: the archive's directory is checked (names,
+// number of entries, sizes), then every entry is streamed into a private folder; only then are
+// theme, theme_mobile and css replaced by the archive's (a folder the archive lacks is removed)
+// and its other files merged in, pictures of images that the archive does not hold staying.
+// What the dossier loses (the three folders, the files overwritten) is first moved into a
+// dated folder "sauvegarde_theme_<date>" of the system folder, whose path `sauvegarde` gets
+// (empty when nothing was replaced). Any failure before the swap leaves the dossier as it was;
+// the private folder goes on every path. The installed files get the current date; "ANTICACHE"
+// is renewed in the newstrcss files that exist. The cost grows with the entries, not faster.
+ResultatInstallationTheme InstalleArchiveTheme(std::string_view cheminArchive, std::string_view repSysteme,
+                                               std::string* sauvegarde = nullptr);
 
 // Gives every file of the folder and its sub-folders the current date and time.
 void DateFichiersDossier(std::string_view repertoire);

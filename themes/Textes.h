@@ -37,6 +37,16 @@ inline constexpr std::string_view FmtNomEntreeInvalide =
     "Archive <%s> refusée : elle contient un fichier hors du dossier du thème ; le thème actuel est conservé"_ansi;
 inline constexpr std::string_view FmtEchecInstallation =
     "Installation du thème <%s> impossible : le thème actuel est conservé"_ansi;
+// %s: the archive's name, then the bound.
+inline constexpr std::string_view FmtTropDEntrees =
+    "Archive <%s> refusée : elle contient plus de %s fichiers ; le thème actuel est conservé"_ansi;
+inline constexpr std::string_view FmtEntreeTropGrande =
+    "Archive <%s> refusée : un de ses fichiers dépasse %s Mo une fois décompressé ; le thème actuel est conservé"_ansi;
+inline constexpr std::string_view FmtArchiveTropGrande =
+    "Archive <%s> refusée : ses fichiers dépassent %s Mo une fois décompressés ; le thème actuel est conservé"_ansi;
+// Added to the question; %s: the number of files.
+inline constexpr std::string_view FmtFichiersRemplaces =
+    "\n\nFichiers du dossier remplacés par l'installation : %s (ils seront copiés dans un dossier daté sous system)"_ansi;
 inline constexpr std::string_view LibelleNomTheme = "Nom du thème :"_ansi;
 inline constexpr std::string_view TitreNomTheme = "Nom du nouveau thème"_ansi;
 inline constexpr std::string_view NomThemeObligatoire = "Nom du thème obligatoire"_ansi;

@@ -4,8 +4,15 @@
 //
 // Remote folders are taken from the login folder. The server's key must be known: the key file
 // of the order (ClePublique, an OpenSSH public key) or else the user's ~/.ssh/known_hosts.
+// A listed name that is not a plain file name is refused, never written.
+//
+// Every operation gives up once nothing moved for the read delay (DelaiLecture of GENERAL, in
+// seconds; 600 when absent). SIGTERM, SIGINT or SIGHUP end the operation under way and skip the
+// rest; a file being received is removed on every failure.
 #include <curl/curl.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,12 +24,24 @@
 #include "platform/Ini.h"
 #include "platform/TexteAnsi.h"
 #include "publish/ConnecteurSftp.h"
+#include "publish/CopieArchives.h"
 #include "publish/ProtocoleSynchro.h"
 
 namespace {
 
 using synchro::EncodeValeur;
 using namespace plat::litteraux;
+
+constexpr long DelaiLectureDefautS = 600;
+// A folder listing held in memory is bounded.
+constexpr size_t TailleMaxListe = 16 * 1024 * 1024;
+
+volatile std::sig_atomic_t gInterrompu = 0;
+
+extern "C" void Interrompt(int)
+{
+    gInterrompu = 1;
+}
 
 class Rapport {
 public:
@@ -91,8 +110,36 @@ int VerifieCle(CURL*, const curl_khkey*, const curl_khkey*, curl_khmatch corresp
 
 size_t Accumule(char* donnees, size_t taille, size_t nombre, void* texte)
 {
-    static_cast<std::string*>(texte)->append(donnees, taille * nombre);
+    auto* t = static_cast<std::string*>(texte);
+    if (t->size() + taille * nombre > TailleMaxListe)
+        return 0;
+    t->append(donnees, taille * nombre);
     return taille * nombre;
+}
+
+// The idle watch of one operation: aborted on a signal, or once nothing moved for the delay.
+struct Veille {
+    std::chrono::steady_clock::time_point activite;
+    curl_off_t recu = -1, envoye = -1;
+    long delaiS = DelaiLectureDefautS;
+    bool delaiDepasse = false;
+};
+
+int Surveille(void* u, curl_off_t, curl_off_t recu, curl_off_t, curl_off_t envoye)
+{
+    auto* v = static_cast<Veille*>(u);
+    if (gInterrompu)
+        return 1;
+    const auto maintenant = std::chrono::steady_clock::now();
+    if (recu != v->recu || envoye != v->envoye) {
+        v->recu = recu;
+        v->envoye = envoye;
+        v->activite = maintenant;
+    } else if (maintenant - v->activite > std::chrono::seconds(v->delaiS)) {
+        v->delaiDepasse = true;
+        return 1;
+    }
+    return 0;
 }
 
 // The name of a file in a line of a long listing ("-rw-r--r--  1 user group size Mon dd hh:mm
@@ -135,6 +182,15 @@ public:
         curl_easy_setopt(curl_, CURLOPT_SSH_KEYFUNCTION, VerifieCle);
         curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT, 30L);
         curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, erreur_);
+        const std::string delai = ordre.Lit(synchro::SectionGeneralSftp, "DelaiLecture");
+        if (const long s = std::atol(delai.c_str()); s > 0)
+            veille_.delaiS = s;
+        curl_easy_setopt(curl_, CURLOPT_SERVER_RESPONSE_TIMEOUT, veille_.delaiS);
+        curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, veille_.delaiS);
+        curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, Surveille);
+        curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, &veille_);
     }
     ~Session() { curl_easy_cleanup(curl_); }
 
@@ -241,7 +297,20 @@ private:
     // `admis`: a failure code that is not an error (reported, nothing done).
     bool Fait(const std::string& action, CURLcode admis = CURLE_OK)
     {
+        if (gInterrompu) {
+            rapport_.Erreur(action + " : interrompu");
+            return false;
+        }
+        veille_.activite = std::chrono::steady_clock::now();
+        veille_.recu = veille_.envoye = -1;
+        veille_.delaiDepasse = false;
         CURLcode code = curl_easy_perform(curl_);
+        if (code == CURLE_ABORTED_BY_CALLBACK && (gInterrompu || veille_.delaiDepasse)) {
+            rapport_.Erreur(action + (gInterrompu ? std::string(" : interrompu")
+                                                  : std::string(" : aucune donnée reçue depuis "_ansi) +
+                                                        std::to_string(veille_.delaiS) + " s"));
+            return false;
+        }
         if (code == CURLE_OK) {
             rapport_.Ligne(action + " : ok");
             return true;
@@ -256,6 +325,7 @@ private:
 
     Rapport& rapport_;
     CURL* curl_;
+    Veille veille_;
     std::string base_;
     char erreur_[CURL_ERROR_SIZE] = {};
 };
@@ -293,10 +363,10 @@ void Envoi(const plat::FichierIni& ordre, Session& session, Rapport& rapport)
         // A folder not made yet has nothing to empty.
         if (session.Liste(web, noms, true))
             for (const std::string& nom : noms)
-                if (CorrespondUnMasque(nom, masques))
+                if (!gInterrompu && CorrespondUnMasque(nom, masques))
                     session.Supprime(web, nom);
     }
-    for (int n = 1; ordre.Contient(s, "Copie" + std::to_string(n)); ++n) {
+    for (int n = 1; !gInterrompu && ordre.Contient(s, "Copie" + std::to_string(n)); ++n) {
         const std::string copie = ordre.Lit(s, "Copie" + std::to_string(n), plat::TailleTamponIniLong);
         const size_t tab = copie.find('\t');
         if (tab == std::string::npos) {
@@ -307,7 +377,7 @@ void Envoi(const plat::FichierIni& ordre, Session& session, Rapport& rapport)
     }
 }
 
-void Reception(const plat::FichierIni& ordre, Session& session)
+void Reception(const plat::FichierIni& ordre, Session& session, Rapport& rapport)
 {
     const std::string_view s = synchro::SectionReceptionSftp;
     const std::string web = ordre.Lit(s, "CheminFichiersWeb", plat::TailleTamponIniLong);
@@ -315,9 +385,16 @@ void Reception(const plat::FichierIni& ordre, Session& session)
     const std::vector<std::string> masques = Decoupe(ordre.Lit(s, "Masque"), ',');
     std::vector<std::string> noms;
     if (session.Liste(web, noms))
-        for (const std::string& nom : noms)
-            if (CorrespondUnMasque(nom, masques))
+        for (const std::string& nom : noms) {
+            if (gInterrompu)
+                break;
+            if (!CorrespondUnMasque(nom, masques))
+                continue;
+            if (!plat::EstNomFichierSimple(nom))
+                rapport.Erreur(publish::TexteNomDistantRefuse(nom));
+            else
                 session.Recoit(web, nom, local);
+        }
 }
 
 } // namespace
@@ -328,6 +405,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <fichier message>\n", argv[0]);
         return 2;
     }
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(signal, Interrompt);
     const std::string message = plat::NomDepuisSysteme(argv[1]);
     std::string dossier = message.substr(0, message.find_last_of("/\\") == std::string::npos ? 0 : message.find_last_of("/\\"));
     if (dossier.empty())
@@ -359,7 +438,7 @@ int main(int argc, char** argv)
         if (ordre.Lit(synchro::SectionEnvoiSftp, "Actif") == "1")
             Envoi(ordre, session, rapport);
         if (ordre.Lit(synchro::SectionReceptionSftp, "Actif") == "1")
-            Reception(ordre, session);
+            Reception(ordre, session, rapport);
     }
     curl_global_cleanup();
     return rapport.Ok() ? 0 : 1;

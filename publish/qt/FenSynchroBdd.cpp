@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
@@ -637,6 +638,11 @@ bool TFenSynchroBdd::DemandeFermeture()
 
 void TFenSynchroBdd::done(int resultat)
 {
+    if (moteur_->CopieEnCours()) {
+        fermetureApresCopie_ = resultat;
+        moteur_->AnnuleCopie();
+        return;
+    }
     if (DemandeFermeture())
         TDialogueBase::done(resultat);
 }
@@ -714,6 +720,8 @@ void TFenSynchroBdd::MarqueOccupe(bool occupe)
         QApplication::setOverrideCursor(Qt::BusyCursor);
     else
         QApplication::restoreOverrideCursor();
+    if (!occupe && fermetureApresCopie_ >= 0)
+        QTimer::singleShot(0, this, [this] { done(std::exchange(fermetureApresCopie_, -1)); });
 }
 
 void TFenSynchroBdd::AmeneDevant()

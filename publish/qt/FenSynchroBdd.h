@@ -119,7 +119,8 @@ public:
     void btnMaintenanceBDDClick();
     void btnFichierArchiveVantortoolSyncClick();
 
-    // Closing ("Fermer", Escape, the close box) is refused while the engine is busy.
+    // Closing ("Fermer", Escape, the close box) is refused while the engine is busy, except
+    // during the copy stage: the copy is cancelled and the window closes once it has ended.
     void done(int resultat) override;
 
 private:
@@ -158,4 +159,5 @@ private:
     QTimer* file_ = nullptr;
     TFenMaintenanceBDD* maintenance_ = nullptr;   // while open
     bool curseur_ = false;
+    int fermetureApresCopie_ = -1;   // the result of a close asked during the copy
 };

@@ -93,3 +93,46 @@ TEST(Executeur, WithoutWaitingReturnsAtOnce)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(vttest::ReadBytes(dir / "vue"), "vue\n");
 }
+
+// A stop asked while the program is waited for ends the wait: the program is asked to end
+// first (it may tidy up), and one that does not end in time is killed.
+TEST(Executeur, StopEndsTheProgramWaitedFor)
+{
+    Crochets crochets;
+    vttest::TempDir dir;
+    struct Cas {
+        const char* nom;
+        std::string script;
+        std::uint32_t code;
+        bool range;
+        int delaiArretMs;
+    };
+    const std::string marque = "'" + (dir / "range").string() + "'";
+    // Ready once its trap is set.
+    const std::string pret = "; echo > '" + (dir / "pret").string() + "'; while :; do sleep 0.05; done";
+    const Cas cas[] = {
+        {"tidies up", "trap 'echo fin > " + marque + "; exit 7' TERM" + pret, 7, true, 60000},
+        {"killed", "trap '' TERM" + pret, 128 + 9, false, 300},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::filesystem::remove(dir / "range");
+        std::filesystem::remove(dir / "pret");
+        TExecuteur ex;
+        ex.DelaiArretMs = c.delaiArretMs;
+        std::thread arret([stop = ex.Interruption, pret = dir / "pret"] {
+            for (int i = 0; i < 6000 && !std::filesystem::exists(pret); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            stop.Demande();
+        });
+        EXPECT_GE(ex.Execute("sh -c \"" + c.script + "\"", 1, true), 32);
+        arret.join();
+        EXPECT_TRUE(ex.Interrompu);
+        EXPECT_EQ(ex.CodeSortie, c.code);
+        EXPECT_EQ(std::filesystem::exists(dir / "range"), c.range);
+    }
+    // The next run starts afresh.
+    TExecuteur ex;
+    EXPECT_GE(ex.Execute("true", 1, true), 32);
+    EXPECT_FALSE(ex.Interrompu);
+}

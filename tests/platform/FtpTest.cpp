@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 
+#include "platform/CodePage.h"
 #include "platform/Ftp.h"
 #include "support/ServeurFtpTest.h"
+#include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
 
 using namespace plat;
@@ -161,4 +165,57 @@ TEST(Ftp, TlsVerifiesPeerAndHostName)
     }
     ClientFtp client(Options(serveur, true));
     EXPECT_TRUE(client.Connecte(erreur)) << erreur;
+}
+
+// The options' stop ends the request under way within libcurl's second: a server that accepts
+// and never greets holds the login (its delays would outlast the test), an upload is cut in its
+// middle. The connection is dropped, the next requests fail at once, the server sees it closed.
+TEST(Ftp, StopEndsTheLoginOrTheTransferUnderWay)
+{
+    {
+        vttest::ServeurTcpTest muet(vttest::LitJusquALaFin);
+        OptionsFtp o;
+        o.hote = "127.0.0.1";
+        o.port = muet.Port();
+        o.delaiConnexionMs = 600000;
+        o.delaiLectureMs = 600000;
+        std::thread arret([&muet, stop = o.arret] {
+            for (int i = 0; i < 6000 && muet.Acceptees() < 1; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            stop.Demande();
+        });
+        ClientFtp client(o);
+        std::string erreur;
+        EXPECT_FALSE(client.Connecte(erreur));
+        arret.join();
+        ASSERT_EQ(muet.Acceptees(), 1) << "the stalled server was never reached";
+        EXPECT_EQ(erreur, Utf8VersAnsi("Transfert annulé"));
+        EXPECT_FALSE(client.EstConnecte());
+        for (int i = 0; i < 6000 && muet.Finies() < 1; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(muet.Finies(), 1) << "the connection to the stalled server was not closed";
+    }
+
+    vttest::TempDir dir;
+    ServeurFtpTest serveur((dir / "racine").string(), false);
+    ASSERT_TRUE(serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    vttest::WriteBytes(dir / "gros.zip", std::string(64 * 1024 * 1024, 'Z'));
+    OptionsFtp o = Options(serveur, false);
+    ClientFtp client(o);
+    std::string erreur;
+    ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+    long long vu = 0;
+    const Arret stop = o.arret;
+    EXPECT_FALSE(client.Envoie((dir / "gros.zip").string(), "gros.zip", erreur, [&](long long n) {
+        vu = n;
+        if (n > 0)
+            stop.Demande();
+    }));
+    EXPECT_EQ(erreur, Utf8VersAnsi("Transfert annulé"));
+    EXPECT_GT(vu, 0);
+    EXPECT_FALSE(client.EstConnecte());
+    std::vector<EntreeFtp> entrees;
+    EXPECT_FALSE(client.Liste(entrees, erreur));
+    EXPECT_FALSE(client.Connecte(erreur));
+    EXPECT_EQ(erreur, Utf8VersAnsi("Transfert annulé"));
 }

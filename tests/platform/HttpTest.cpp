@@ -6,6 +6,8 @@
 #include <string>
 #include <thread>
 
+#include <sys/socket.h>
+
 #include "platform/CodePage.h"
 #include "platform/Http.h"
 #include "support/ServeurHttpTest.h"
@@ -300,4 +302,58 @@ TEST(Http, StopBeforeTheRequestOrDuringTheConnection)
     ReponseHttp sans = ClientHttp().Get(serveur.Url("/x.php"));
     EXPECT_TRUE(sans.Reussie());
     EXPECT_FALSE(sans.annulee);
+}
+
+// A reply body is held in memory up to the options' limit only: a longer one ends the request
+// with the French error naming the limit, and the client stops reading it. The server offers
+// 4 GiB and counts what it could send before the client went.
+TEST(Http, ReplyLongerThanTheLimitFailsWithoutBeingReadWhole)
+{
+    std::atomic<long long> envoye{0};
+    vttest::ServeurTcpTest serveur([&](int s) {
+        std::string requete;
+        char tampon[4096];
+        while (requete.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t n = recv(s, tampon, sizeof tampon, 0);
+            if (n <= 0)
+                return;
+            requete.append(tampon, static_cast<size_t>(n));
+        }
+        const std::string entete = "HTTP/1.1 200 OK\r\nContent-Length: 4294967296\r\n\r\n";
+        send(s, entete.data(), entete.size(), MSG_NOSIGNAL);
+        const std::string bloc(65536, 'x');
+        while (envoye < 4294967296LL) {
+            const ssize_t n = send(s, bloc.data(), bloc.size(), MSG_NOSIGNAL);
+            if (n <= 0)
+                return;
+            envoye += n;
+        }
+    });
+    const std::string url = "http://127.0.0.1:" + std::to_string(serveur.Port()) + "/dump.php";
+    ReponseHttp r = ClientHttp().Get(url);
+    EXPECT_FALSE(r.Reussie());
+    EXPECT_FALSE(r.annulee);
+    EXPECT_TRUE(r.corps.empty());
+    EXPECT_EQ(r.erreur, Utf8VersAnsi("Réponse du serveur trop longue (plus de 8388608 octets)"));
+    for (int i = 0; i < 2000 && serveur.Finies() < 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(serveur.Finies(), 1) << "the server's send loop did not end after the client went";
+    // What the socket buffers took beyond the limit, far from the whole.
+    EXPECT_LT(envoye.load(), 64LL * 1024 * 1024);
+}
+
+// The limit is the options': a body of exactly that size arrives whole, one byte more fails.
+TEST(Http, ReplyLimitIsInclusive)
+{
+    ServeurHttpTest serveur;
+    serveur.Repond("/juste.php", Texte(std::string(1000, 'a')));
+    serveur.Repond("/trop.php", Texte(std::string(1001, 'a')));
+    OptionsHttp o;
+    o.tailleMaxReponse = 1000;
+    const ReponseHttp juste = ClientHttp(o).Get(serveur.Url("/juste.php"));
+    EXPECT_TRUE(juste.Reussie()) << juste.erreur;
+    EXPECT_EQ(juste.corps.size(), 1000u);
+    const ReponseHttp trop = ClientHttp(o).Get(serveur.Url("/trop.php"));
+    EXPECT_FALSE(trop.Reussie());
+    EXPECT_EQ(trop.erreur, Utf8VersAnsi("Réponse du serveur trop longue (plus de 1000 octets)"));
 }

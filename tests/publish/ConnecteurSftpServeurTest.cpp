@@ -2,14 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "support/ServeurHttpTest.h"
 #include "support/ServeurSftpTest.h"
 #include "support/TestSupport.h"
 #include "dossier/ParamSiteWeb.h"
 #include "publish/ConnecteurSftp.h"
+#include "publish/Textes.h"
 
 using namespace synchro;
 using vttest::TempDir;
@@ -155,4 +161,120 @@ TEST_F(ConnecteurSftpServeur, UnknownHostKeyAndWrongPasswordFailJournaledWithout
         EXPECT_FALSE(fs::exists(distant_ / "www" / "a.zip"));
         EXPECT_FALSE(fs::exists(message.Chemin()));
     }
+}
+
+// A listed name that would leave the local folder ("\" is a plain byte of a name on the server,
+// a separator here; a drive) is refused and journaled, never written; the other archives
+// arrive and the run fails.
+TEST_F(ConnecteurSftpServeur, ListedNamesLeavingTheLocalFolderAreRefused)
+{
+    const fs::path dump = distant_ / "dump";
+    fs::create_directories(dump);
+    for (const char* nom : {"..\\..\\..\\pwned.zip", "c:pwned.zip", "a\rb.zip"})
+        vttest::WriteBytes(dump / nom, "hostile");
+    vttest::WriteBytes(dump / "fichiers_sql.zip", "PK sql");
+    const fs::path local = dir_ / "a" / "b" / "c" / "recu";
+    fs::create_directories(local);
+    TMessageSftp reception(dir_.str());
+    reception.EcritConnexion(Site());
+    reception.EcritReception("dump", local.string());
+    EXPECT_FALSE(Execute(reception));
+    EXPECT_EQ(vttest::ReadBytes(local / "fichiers_sql.zip"), "PK sql");
+    for (const char* attendu : {"*** ERREUR *** - Nom de fichier distant refus\xE9 : <..\\..\\..\\pwned.zip>",
+                                "*** ERREUR *** - Nom de fichier distant refus\xE9 : <c:pwned.zip>",
+                                "*** ERREUR *** - Nom de fichier distant refus\xE9 : <a?b.zip>"})
+        EXPECT_NE(std::find(journal_.begin(), journal_.end(), attendu), journal_.end())
+            << attendu << "\n" << ::testing::PrintToString(journal_);
+    for (const auto& e : fs::recursive_directory_iterator(dir_ / "a"))
+        EXPECT_EQ(e.path().filename().string().find("pwned"), std::string::npos) << e.path();
+    std::vector<std::string> recus;
+    for (const auto& e : fs::directory_iterator(local))
+        recus.push_back(e.path().filename().string());
+    EXPECT_EQ(recus, std::vector<std::string>{"fichiers_sql.zip"});
+}
+
+namespace {
+
+// A download of a large archive through a relay that stops passing the server's bytes once
+// the transfer is under way.
+struct TelechargementCale {
+    explicit TelechargementCale(const fs::path& dir, int portServeur)
+        : relais(vttest::RelaisQuiCale(portServeur, 256 * 1024, cale))
+    {
+        fs::create_directories(dir / "distant" / "dump");
+        vttest::WriteBytes(dir / "distant" / "dump" / "gros.zip", Binaire(4 * 1024 * 1024, 1));
+        fs::create_directories(local);
+    }
+    // The download order of the dump folder through the relay; a read delay when given.
+    void Ordre(TMessageSftp& message, TParamSiteWeb site, const char* delaiLecture = nullptr) const
+    {
+        site.PortFTP = std::to_string(relais.Port());
+        message.EcritConnexion(site);
+        if (delaiLecture)
+            message.Ecrit(SectionGeneralSftp, "DelaiLecture", delaiLecture);
+        message.EcritReception("dump", local.string());
+    }
+    // The local folder holds nothing, not even a temporary file.
+    void AttendVide() const
+    {
+        std::vector<std::string> restes;
+        for (const auto& e : fs::directory_iterator(local))
+            restes.push_back(e.path().filename().string());
+        EXPECT_TRUE(restes.empty()) << ::testing::PrintToString(restes);
+    }
+    // The connector left the relay (its connection closed).
+    void AttendFermee() const
+    {
+        for (int i = 0; i < 6000 && relais.Finies() < 1; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(relais.Finies(), 1) << "the connector's connection to the stalled server stayed open";
+    }
+    std::shared_ptr<std::atomic<bool>> cale = std::make_shared<std::atomic<bool>>(false);
+    vttest::TempDir localDir;
+    fs::path local = localDir / "recu";
+    vttest::ServeurTcpTest relais;
+};
+
+} // namespace
+
+// A server that stops answering in the middle of a download: the connector gives up once
+// nothing came for its read delay, and the file being received is removed.
+TEST_F(ConnecteurSftpServeur, StalledDownloadGivesUpAfterTheReadDelay)
+{
+    TelechargementCale t(dir_.path(), serveur_.Port());
+    TMessageSftp reception(dir_.str());
+    t.Ordre(reception, Site(), "10");
+    EXPECT_FALSE(Execute(reception));
+    EXPECT_TRUE(t.cale->load()) << "the download never reached the stall";
+    ASSERT_GE(journal_.size(), 2u) << ::testing::PrintToString(journal_);
+    EXPECT_EQ(journal_[1].rfind("*** ERREUR *** - R\xE9" "ception de gros.zip : ", 0), 0u) << journal_[1];
+    t.AttendVide();
+    t.AttendFermee();
+}
+
+// The owner's stop during a stalled download ends the connector at once (its read delay would
+// outlast the test): the run fails, saying so, and the file being received is removed.
+TEST_F(ConnecteurSftpServeur, StopEndsTheConnectorDuringAStalledDownload)
+{
+    TelechargementCale t(dir_.path(), serveur_.Port());
+    TMessageSftp reception(dir_.str());
+    t.Ordre(reception, Site());
+    plat::Arret arret;
+    std::thread annule([&] {
+        for (int i = 0; i < 6000 && !t.cale->load(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        arret.Demande();
+    });
+    journal_.clear();
+    const bool reussi = ExecuteConnecteurSftp(reception, VT_CONNECTEUR_SFTP,
+                                              [this](std::string_view l) { journal_.emplace_back(l); }, arret);
+    annule.join();
+    EXPECT_FALSE(reussi);
+    ASSERT_TRUE(t.cale->load()) << "the download never reached the stall";
+    EXPECT_NE(std::find(journal_.begin(), journal_.end(), std::string(textes::publish::ConnecteurSftpInterrompu)),
+              journal_.end())
+        << ::testing::PrintToString(journal_);
+    t.AttendVide();
+    t.AttendFermee();
+    EXPECT_FALSE(fs::exists(reception.Chemin()));
 }

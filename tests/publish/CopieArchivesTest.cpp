@@ -136,7 +136,8 @@ TEST(CopieArchives, SendsArchivesOverFtpAndFtps)
     }
 }
 
-// Remote to local: only "fichiers_sql.zip" is fetched from the listing, nothing else that ends in zip.
+// Remote to local: only "fichiers_sql.zip" is fetched from the listing, nothing else that ends in
+// zip, and no name that would leave the local folder.
 TEST(CopieArchives, FetchesOnlyTheDumpArchive)
 {
     vttest::TempDir racine;
@@ -177,6 +178,18 @@ TEST(CopieArchives, FetchesOnlyTheDumpArchive)
     fs::remove_all(racine.path() / "www");
     EXPECT_FALSE(copie.Execute(d));
     EXPECT_NE(hote.journal.back().find("*** ERREUR *** - Dossier distant <"), std::string::npos) << hote.Journal();
+
+    // A listed name that would leave the local folder is refused by the same check as the SFTP
+    // connector's, journaled, and fails the stage; the dump still arrives.
+    fs::create_directories(distant);
+    WriteBytes(distant / "fichiers_sql.zip", "dump 2");
+    WriteBytes(distant / "..\\fichiers_sql.zip", "hostile");
+    EXPECT_FALSE(copie.Execute(d));
+    EXPECT_EQ(ReadBytes(local.tmp / "fichiers_sql.zip"), "dump 2");
+    EXPECT_NE(hote.Journal().find("*** ERREUR *** - Nom de fichier distant refus\xE9 : <..\\fichiers_sql.zip>"),
+              std::string::npos)
+        << hote.Journal();
+    EXPECT_FALSE(fs::exists(local.tmp.parent_path() / "fichiers_sql.zip"));
 }
 
 // Failures end the stage with false, journaled, and keep the local archives.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <strings.h>
@@ -325,6 +326,92 @@ PortMuet::~PortMuet()
 {
     close(remplissage_);
     close(ecoute_);
+}
+
+ServeurTcpTest::ServeurTcpTest(std::function<void(int)> sert) : sert_(std::move(sert))
+{
+    ecoute_ = EcouteLoopback(4, port_);
+    if (ecoute_ < 0)
+        std::abort();
+    thread_ = std::thread([this] {
+        while (!arret_) {
+            const int client = accept(ecoute_, nullptr, nullptr);
+            if (client < 0) {
+                if (errno == EINTR)
+                    continue;
+                return;
+            }
+            courante_ = client;
+            ++acceptees_;
+            if (!arret_)
+                sert_(client);
+            courante_ = -1;
+            close(client);
+            ++finies_;
+        }
+    });
+}
+
+ServeurTcpTest::~ServeurTcpTest()
+{
+    arret_ = true;
+    shutdown(ecoute_, SHUT_RDWR);
+    if (const int c = courante_.load(); c >= 0)
+        shutdown(c, SHUT_RDWR);
+    thread_.join();
+    close(ecoute_);
+}
+
+std::function<void(int)> RelaisQuiCale(int port, long long octets, std::shared_ptr<std::atomic<bool>> cale)
+{
+    return [port, octets, cale](int client) {
+        const int serveur = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<std::uint16_t>(port));
+        if (serveur < 0 || connect(serveur, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            if (serveur >= 0)
+                close(serveur);
+            return;
+        }
+        long long transmis = 0;
+        char tampon[16384];
+        for (;;) {
+            const bool ecoute = transmis < octets;
+            pollfd p[2] = {{client, POLLIN, 0}, {serveur, static_cast<short>(ecoute ? POLLIN : 0), 0}};
+            if (poll(p, 2, -1) < 0) {
+                if (errno == EINTR)
+                    continue;
+                break;
+            }
+            if (p[0].revents) {
+                const ssize_t n = recv(client, tampon, sizeof tampon, 0);
+                if (n <= 0 || send(serveur, tampon, static_cast<size_t>(n), MSG_NOSIGNAL) != n)
+                    break;
+            }
+            if (ecoute && p[1].revents) {
+                const ssize_t n =
+                    recv(serveur, tampon, static_cast<size_t>(std::min<long long>(sizeof tampon, octets - transmis)), 0);
+                if (n <= 0 || send(client, tampon, static_cast<size_t>(n), MSG_NOSIGNAL) != n)
+                    break;
+                transmis += n;
+                if (transmis >= octets)
+                    *cale = true;
+            }
+        }
+        close(serveur);
+    };
+}
+
+void LitJusquALaFin(int socket)
+{
+    char tampon[4096];
+    for (;;) {
+        const ssize_t n = recv(socket, tampon, sizeof tampon, 0);
+        if (n == 0 || (n < 0 && errno != EINTR))
+            return;
+    }
 }
 
 } // namespace vttest

@@ -1,10 +1,12 @@
 #pragma once
 // A small real HTTP/1.1 server on 127.0.0.1 (ephemeral port), run in a thread of the test
 // process: it records every request and answers with scripted responses.
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -98,5 +100,35 @@ public:
 private:
     int ecoute_ = -1, remplissage_ = -1, port_ = 0;
 };
+
+// A loopback TCP server run in a thread of its own, one connection at a time: each accepted
+// socket goes to `sert`, then is closed. The destructor shuts the listening socket and the
+// connection under way down (a `sert` blocked in a read or a write then returns) and joins.
+class ServeurTcpTest {
+public:
+    explicit ServeurTcpTest(std::function<void(int socket)> sert);
+    ~ServeurTcpTest();
+    ServeurTcpTest(const ServeurTcpTest&) = delete;
+    ServeurTcpTest& operator=(const ServeurTcpTest&) = delete;
+    int Port() const { return port_; }
+    // Connections accepted so far, and those whose `sert` has returned.
+    int Acceptees() const { return acceptees_.load(); }
+    int Finies() const { return finies_.load(); }
+
+private:
+    std::function<void(int)> sert_;
+    int ecoute_ = -1, port_ = 0;
+    std::atomic<int> courante_{-1}, acceptees_{0}, finies_{0};
+    std::atomic<bool> arret_{false};
+    std::thread thread_;
+};
+
+// Serves a stalled peer: reads and drops what comes until the peer closes, never answering.
+void LitJusquALaFin(int socket);
+
+// Serves by relaying to the server on the loopback `port`, both ways, until `octets` bytes went
+// from the server to the client; from then on the client gets nothing more (the server stalls,
+// as the client sees it) and `cale` is set, until the client closes.
+std::function<void(int)> RelaisQuiCale(int port, long long octets, std::shared_ptr<std::atomic<bool>> cale);
 
 } // namespace vttest

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "FichiersTest.h"
+#include "platform/Fichiers.h"
 #include "support/TestSupport.h"
 #include "themes/ArchiveTheme.h"
 
@@ -28,8 +31,9 @@ std::map<std::string, std::string> Arbre(const fs::path& racine)
     return arbre;
 }
 
-// A stored (uncompressed) archive of the given entries.
-void EcritZip(const fs::path& chemin, const std::vector<std::pair<std::string, std::string>>& entrees)
+// An archive of the given entries, stored (uncompressed) unless told.
+void EcritZip(const fs::path& chemin, const std::vector<std::pair<std::string, std::string>>& entrees,
+             zip_int32_t methode = ZIP_CM_STORE)
 {
     int err = 0;
     zip_t* z = zip_open(chemin.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
@@ -38,7 +42,7 @@ void EcritZip(const fs::path& chemin, const std::vector<std::pair<std::string, s
         zip_source_t* s = zip_source_buffer(z, contenu.data(), contenu.size(), 0);
         const zip_int64_t i = zip_file_add(z, nom.c_str(), s, ZIP_FL_ENC_RAW);
         ASSERT_GE(i, 0) << nom;
-        zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
+        zip_set_file_compression(z, static_cast<zip_uint64_t>(i), methode, 0);
     }
     ASSERT_EQ(zip_close(z), 0);
 }
@@ -102,8 +106,26 @@ TEST_F(ArchivesTheme, SauveEtInstalle)
 
     const auto debut = fs::file_time_type::clock::now() - std::chrono::seconds(5);
     fs::last_write_time(source_ / "images" / "a.png", debut - std::chrono::hours(100));
-    ASSERT_EQ(InstalleArchiveTheme(zip.string(), cible_.string()), ResultatInstallationTheme::Installe);
+    const ExamenArchiveTheme examen = ExamineArchiveTheme(zip.string(), cible_.string());
+    EXPECT_EQ(examen.resultat, ResultatInstallationTheme::Installe);
+    // theme (2), theme_mobile (1), css (1), and the picture it holds.
+    EXPECT_EQ(examen.fichiersRemplaces, 5);
+    std::string sauvegarde;
+    ASSERT_EQ(InstalleArchiveTheme(zip.string(), cible_.string(), &sauvegarde), ResultatInstallationTheme::Installe);
     auto arbre = Arbre(cible_);
+    // What the dossier lost, in the dated folder.
+    const std::string nomSauvegarde = sauvegarde.substr(sauvegarde.find_last_of("\\/") + 1);
+    EXPECT_EQ(nomSauvegarde.rfind("sauvegarde_theme_", 0), 0u) << sauvegarde;
+    EXPECT_EQ(Arbre(cible_ / nomSauvegarde), (std::map<std::string, std::string>{{"theme/", ""},
+                                                                             {"theme/theme.conf", "ancien"},
+                                                                             {"theme/seul.css", "disparait"},
+                                                                             {"theme_mobile/", ""},
+                                                                             {"theme_mobile/theme.conf", "ancien mobile"},
+                                                                             {"css/", ""},
+                                                                             {"css/x.css", "x"},
+                                                                             {"images/", ""},
+                                                                             {"images/a.png", "ancien a"}}));
+    std::erase_if(arbre, [&](const auto& e) { return e.first.rfind(nomSauvegarde, 0) == 0; });
     const std::string parametres = arbre["theme/newstrcss"];
     EXPECT_EQ(parametres.rfind("[CONFIGURATION]\r\nVERSION=2020-01-01\r\nTHEME=Bleu\r\nANTICACHE=", 0), 0u) << parametres;
     arbre.erase("theme/newstrcss");
@@ -169,6 +191,124 @@ TEST_F(ArchivesTheme, ArchiveRefuseeLaisseLeDossier)
     EXPECT_EQ(InstalleArchiveTheme((themes_ / "absent.zip").string(), cible_.string()),
               ResultatInstallationTheme::ArchiveIllisible);
     AttendIntact(avant);
+}
+
+// The directory decides before anything is written: more entries, a larger file or more bytes
+// in all than the bounds refuse the archive (a small archive may declare a huge file); the
+// dossier stays as it was and no private folder is left.
+TEST_F(ArchivesTheme, ArchiveAuDelaDesBornesRefuseeAvantToutEcrit)
+{
+    fs::create_directories(themes_);
+    const auto avant = Arbre(cible_);
+    // Entries of zeros (name, size), deflated to little from one buffer.
+    const std::string zeros(static_cast<size_t>(MaxOctetsEntreeArchiveTheme) + 1, '\0');
+    const auto ecrit = [&](const fs::path& chemin, const std::vector<std::pair<std::string, long long>>& entrees) {
+        int err = 0;
+        zip_t* z = zip_open(chemin.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        ASSERT_NE(z, nullptr);
+        for (const auto& [nom, taille] : entrees) {
+            zip_source_t* src = zip_source_buffer(z, zeros.data(), static_cast<zip_uint64_t>(taille), 0);
+            const zip_int64_t i = zip_file_add(z, nom.c_str(), src, ZIP_FL_ENC_RAW);
+            ASSERT_GE(i, 0) << nom;
+            zip_set_file_compression(z, static_cast<zip_uint64_t>(i), taille > 0 ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 1);
+        }
+        ASSERT_EQ(zip_close(z), 0);
+    };
+    std::vector<std::pair<std::string, long long>> nombreuses;
+    for (long long i = 0; i <= MaxEntreesArchiveTheme; ++i)
+        nombreuses.emplace_back("images/i" + std::to_string(i) + ".png", 0);
+    const long long quart = MaxOctetsArchiveTheme / 4;
+    struct Cas {
+        const char* nom;
+        std::vector<std::pair<std::string, long long>> entrees;
+        ResultatInstallationTheme attendu;
+    };
+    const Cas cas[] = {
+        {"nombreuses", nombreuses, ResultatInstallationTheme::TropDEntrees},
+        {"grosse", {{"theme/theme.conf", 1}, {"images/gros.png", MaxOctetsEntreeArchiveTheme + 1}},
+         ResultatInstallationTheme::EntreeTropGrande},
+        {"lourde",
+         {{"images/1.png", quart}, {"images/2.png", quart}, {"images/3.png", quart}, {"images/4.png", quart},
+          {"images/5.png", 1}},
+         ResultatInstallationTheme::ArchiveTropGrande},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const fs::path zip = themes_ / (std::string(c.nom) + ".zip");
+        ecrit(zip, c.entrees);
+        EXPECT_LT(fs::file_size(zip), 4u << 20);
+        EXPECT_EQ(ExamineArchiveTheme(zip.string(), cible_.string()).resultat, c.attendu);
+        EXPECT_EQ(InstalleArchiveTheme(zip.string(), cible_.string()), c.attendu);
+        AttendIntact(avant);
+    }
+}
+
+// The installation's cost grows with the entries: thousands of new pictures and theme files
+// read each folder a bounded number of times (a lookup ignoring case for every file made would
+// read the folder again for each).
+TEST_F(ArchivesTheme, CoutLineaireEnNombreDEntrees)
+{
+    fs::create_directories(themes_);
+    constexpr int N = 1500;
+    std::vector<std::pair<std::string, std::string>> entrees;
+    for (int i = 0; i < N; ++i) {
+        entrees.emplace_back("images/sous/i" + std::to_string(i) + ".png", "p");
+        entrees.emplace_back("theme/t" + std::to_string(i) + ".css", "t");
+    }
+    const fs::path zip = themes_ / "nombreux.zip";
+    EcritZip(zip, entrees);
+    const uint64_t avant = plat::NomsDossierLus();
+    ASSERT_EQ(InstalleArchiveTheme(zip.string(), cible_.string()), ResultatInstallationTheme::Installe);
+    const uint64_t lus = plat::NomsDossierLus() - avant;
+    EXPECT_LT(lus, 20u * 2 * N) << "names read from folders for " << 2 * N << " entries";
+    EXPECT_EQ(ReadBytes(cible_ / "images" / "sous" / ("i" + std::to_string(N - 1) + ".png")), "p");
+    EXPECT_EQ(ReadBytes(cible_ / "theme" / "t0.css"), "t");
+    for (const auto& e : fs::directory_iterator(cible_))
+        EXPECT_NE(e.path().filename().string().rfind(".installation-theme-", 0), 0u) << e.path();
+}
+
+// What an archive replaces outside the theme folders (the dossier's settings, a screen) is set
+// aside in the dated folder before it is overwritten, and counted by the examination; an
+// installation that replaces nothing makes no such folder. Entry names differing only in case
+// from the dossier's files replace them.
+TEST_F(ArchivesTheme, FichiersRemplacesHorsThemeMisDeCote)
+{
+    fs::create_directories(themes_);
+    vttest::Ecrit(cible_ / "config.conf", "reglages du dossier");
+    vttest::Ecrit(cible_ / "config" / "Ecran.qrb", "ecran du dossier");
+    const fs::path zip = themes_ / "large.zip";
+    EcritZip(zip, {{"config.conf", "reglages du theme"},
+                   {"CONFIG/ecran.QRB", "ecran du theme"},
+                   {"config/nouveau.qrb", "nouveau"},
+                   {"theme/theme.conf", "t"}},
+             ZIP_CM_DEFLATE);
+    const ExamenArchiveTheme examen = ExamineArchiveTheme(zip.string(), cible_.string());
+    EXPECT_EQ(examen.resultat, ResultatInstallationTheme::Installe);
+    EXPECT_EQ(examen.fichiersRemplaces, 4 + 2);
+    std::string sauvegarde;
+    ASSERT_EQ(InstalleArchiveTheme(zip.string(), cible_.string(), &sauvegarde), ResultatInstallationTheme::Installe);
+    EXPECT_EQ(ReadBytes(cible_ / "config.conf"), "reglages du theme");
+    EXPECT_EQ(ReadBytes(cible_ / "config" / "Ecran.qrb"), "ecran du theme");
+    EXPECT_EQ(ReadBytes(cible_ / "config" / "nouveau.qrb"), "nouveau");
+    ASSERT_FALSE(sauvegarde.empty());
+    const fs::path copie = cible_ / sauvegarde.substr(sauvegarde.find_last_of("\\/") + 1);
+    EXPECT_EQ(ReadBytes(copie / "config.conf"), "reglages du dossier");
+    EXPECT_EQ(ReadBytes(copie / "config" / "Ecran.qrb"), "ecran du dossier");
+    EXPECT_FALSE(fs::exists(copie / "config" / "nouveau.qrb"));
+    EXPECT_EQ(ReadBytes(copie / "theme" / "theme.conf"), "ancien");
+
+    // Into a dossier without a theme: nothing replaced, nothing set aside.
+    const fs::path vierge = t_ / "d3" / "system";
+    fs::create_directories(vierge);
+    EXPECT_EQ(ExamineArchiveTheme(zip.string(), vierge.string()).fichiersRemplaces, 0);
+    ASSERT_EQ(InstalleArchiveTheme(zip.string(), vierge.string(), &sauvegarde), ResultatInstallationTheme::Installe);
+    EXPECT_TRUE(sauvegarde.empty());
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(vierge))
+        noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    // The folder as the archive names it first.
+    EXPECT_EQ(noms, (std::vector<std::string>{"CONFIG", "config.conf", "theme"}));
 }
 
 TEST_F(ArchivesTheme, NomsEtThemeMobile)

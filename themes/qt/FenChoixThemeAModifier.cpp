@@ -17,6 +17,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
+#include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
 #include "themes/Textes.h"
 #include "themes/Theme.h"
@@ -148,14 +149,23 @@ void TFenChoixThemeAModifier::btnInstallerThemeClick()
     const int indice = cboThemesDisponibles->currentIndex() - 1;
     if (indice < 0 || indice >= static_cast<int>(archives_.size()) || !DossierOuvert)
         return;
-    if (!plat::Messages().Question(tx::TitreInstallation, tx::QuestionInstallation))
-        return;
     const ArchiveThemeTrouvee archive = archives_[static_cast<size_t>(indice)];
-    auto& fenPrinc = plat::Service<TServicesFenPrinc>();
-    fenPrinc.AfficheAttente(std::string(tx::AttenteInstallation) + archive.Nom, -1);
-    const ResultatInstallationTheme r = InstalleArchiveTheme(archive.Chemin, RepSysteme());
-    RemplitListeArchives();
-    fenPrinc.MasqueAttente();
+    // An archive refused by its directory is refused before the question.
+    const ExamenArchiveTheme examen = ExamineArchiveTheme(archive.Chemin, RepSysteme());
+    ResultatInstallationTheme r = examen.resultat;
+    if (r == ResultatInstallationTheme::Installe) {
+        const std::string question =
+            std::string(tx::QuestionInstallation) +
+            plat::Complete(tx::FmtFichiersRemplaces, {std::to_string(examen.fichiersRemplaces)});
+        if (!plat::Messages().Question(tx::TitreInstallation, question))
+            return;
+        auto& fenPrinc = plat::Service<TServicesFenPrinc>();
+        fenPrinc.AfficheAttente(std::string(tx::AttenteInstallation) + archive.Nom, -1);
+        r = InstalleArchiveTheme(archive.Chemin, RepSysteme());
+        RemplitListeArchives();
+        fenPrinc.MasqueAttente();
+    }
+    const auto mo = [](long long octets) { return std::to_string(octets >> 20); };
     switch (r) {
     case ResultatInstallationTheme::Installe:
         NomThemeCourant = archive.Nom;
@@ -170,6 +180,18 @@ void TFenChoixThemeAModifier::btnInstallerThemeClick()
         break;
     case ResultatInstallationTheme::EchecEcriture:
         plat::Messages().Erreur(tx::TitreApplication, RemplaceTout(tx::FmtEchecInstallation, "%s", archive.Nom));
+        break;
+    case ResultatInstallationTheme::TropDEntrees:
+        plat::Messages().Erreur(tx::TitreApplication, plat::Complete(tx::FmtTropDEntrees,
+                                                                     {archive.Nom, std::to_string(MaxEntreesArchiveTheme)}));
+        break;
+    case ResultatInstallationTheme::EntreeTropGrande:
+        plat::Messages().Erreur(tx::TitreApplication,
+                                plat::Complete(tx::FmtEntreeTropGrande, {archive.Nom, mo(MaxOctetsEntreeArchiveTheme)}));
+        break;
+    case ResultatInstallationTheme::ArchiveTropGrande:
+        plat::Messages().Erreur(tx::TitreApplication,
+                                plat::Complete(tx::FmtArchiveTropGrande, {archive.Nom, mo(MaxOctetsArchiveTheme)}));
         break;
     }
 }

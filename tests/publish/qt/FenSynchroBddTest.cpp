@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamGeneraux.h"
+#include "platform/CodePage.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "publish/Textes.h"
@@ -576,4 +578,45 @@ TEST(FenSynchroBdd, ClosingIsRefusedWhileBusy)
     p.fen.btnFermer->click();
     EXPECT_FALSE(p.fen.isVisible());
     EXPECT_EQ(resultat, QDialog::Accepted);
+}
+
+// "Fermer" during the copy cancels it: against an FTP server that accepts and then never
+// answers (its delays would outlast the test), the copy ends at once as a failed copy, and the
+// window closes once the stage has ended; the archive stays for another try.
+TEST(FenSynchroBdd, ClosingDuringTheCopyCancelsItOnAStalledServer)
+{
+    vttest::SitesPublication p;
+    vttest::ServeurTcpTest muet(vttest::LitJusquALaFin);
+    const std::string archive = "PK\x03\x04" + std::string(1000, 'Z');
+    p.PersonneConnecte();
+    const std::filesystem::path base = p.base;
+    p.serveur.Traite("/crm/sync_zip_dir.php", [base, archive](const vttest::RequeteHttpRecue&) {
+        vttest::WriteBytes(base / "fichiers_sources.zip", archive);
+        return vttest::Reponse(200, "ok");
+    });
+    p.distant->HostFTP = "127.0.0.1";
+    p.distant->PortFTP = std::to_string(muet.Port());
+    p.distant->ProtocoleFTP = "FTP";
+    p.messages.reponses = {true};   // the database block over plain HTTP
+    TFenSynchroBdd fen(nullptr);
+    fen.CleAcces = std::string(100, 'A');
+    fen.show();
+    int resultat = -1;
+    QObject::connect(&fen, &QDialog::finished, [&](int r) { resultat = r; });
+    Choisit(fen.cboTypeTransfert, fx::Types[0]);
+    fen.btnExecuterTransfert->click();
+    ASSERT_TRUE(vttest::Attends([&] { return muet.Acceptees() == 1; }, 60000))
+        << "the copy stage never reached the stalled FTP server";
+    ASSERT_TRUE(fen.Moteur().CopieEnCours());
+    fen.btnFermer->click();
+    EXPECT_TRUE(vttest::Attends([&] { return !fen.isVisible(); }, 60000)) << "the window did not close after the cancel";
+    EXPECT_EQ(resultat, QDialog::Accepted);
+    EXPECT_FALSE(fen.Moteur().Occupe());
+    const std::vector<std::string> journal = vttest::Lignes(fen.lstListeEvts);
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.back(), std::string(textes::publish::EchecCopie));
+    EXPECT_NE(std::find(journal.begin(), journal.end(), plat::Utf8VersAnsi("Transfert annulé")), journal.end())
+        << ::testing::PrintToString(journal);
+    EXPECT_EQ(vttest::ReadBytes(p.base / "fichiers_sources.zip"), archive);
+    EXPECT_TRUE(vttest::Attends([&] { return muet.Finies() == 1; }, 60000)) << "the stalled connection was not closed";
 }

@@ -2,6 +2,7 @@
 // from "Accès au thème", elements added, changed and deleted, the theme applied; archives
 // saved and installed from the chooser.
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,6 +40,7 @@
 #include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "themes/ArchiveTheme.h"
 #include "themes/FichiersTest.h"
 #include "themes/qt/DialoguesStyleTheme.h"
 #include "themes/qt/DialoguesTheme.h"
@@ -416,10 +418,63 @@ TEST_F(FenetresTheme, ModeleEnregistreEtInstalle)
     Ecrit(sys_ / "theme" / "theme.conf", "change");
     autre.cboThemesDisponibles->setCurrentIndex(1);
     messages_.reponses.push_back(true);
+    const size_t avant = messages_.messages.size();
+    size_t fichiersTheme = 0;
+    for (const char* d : {"theme", "theme_mobile", "css"})
+        if (fs::exists(sys_ / d))
+            for (const auto& e : fs::recursive_directory_iterator(sys_ / d))
+                fichiersTheme += e.is_regular_file();
     autre.btnInstallerTheme->click();
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf").substr(0, 8), "Col|fond");
     EXPECT_EQ(messages_.messages.back().texte,
               plat::DepuisQString(QString::fromUtf8("Nouveau thème <Bleu_ciel> installé")));
+    // The question named the files replaced (the theme folders' and the pictures it holds);
+    // the replaced theme is kept in the dated folder.
+    ASSERT_EQ(messages_.messages.size(), avant + 2);
+    const std::string question = messages_.messages[avant].texte;
+    EXPECT_EQ(question.rfind(plat::DepuisQString(QString::fromUtf8("L'installation d'un nouveau thème efface votre thème actuel")), 0), 0u);
+    size_t images = 0;
+    if (fs::exists(sys_ / "images"))
+        for (const auto& e : fs::recursive_directory_iterator(sys_ / "images"))
+            images += e.is_regular_file();
+    EXPECT_NE(question.find(plat::DepuisQString(QString::fromUtf8("Fichiers du dossier remplacés par l'installation : ")) +
+                            std::to_string(fichiersTheme + images)),
+              std::string::npos)
+        << question;
+    bool garde = false;
+    for (const auto& e : fs::directory_iterator(sys_))
+        if (e.path().filename().string().rfind("sauvegarde_theme_", 0) == 0)
+            garde = ReadBytes(e.path() / "theme" / "theme.conf") == "change";
+    EXPECT_TRUE(garde);
+}
+
+// An archive past the bounds is refused by its directory before the question, naming the bound.
+TEST_F(FenetresTheme, ArchiveTropGrandeRefuseeAvantLaQuestion)
+{
+    fs::create_directories(prog_.path() / "Themes");
+    {
+        int err = 0;
+        zip_t* z = zip_open((prog_.path() / "Themes" / "Enorme.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        ASSERT_NE(z, nullptr);
+        for (long long i = 0; i <= MaxEntreesArchiveTheme; ++i) {
+            const zip_int64_t n = zip_file_add(z, ("images/i" + std::to_string(i)).c_str(), zip_source_buffer(z, "", 0, 0), 0);
+            ASSERT_GE(n, 0);
+            zip_set_file_compression(z, static_cast<zip_uint64_t>(n), ZIP_CM_STORE, 0);
+        }
+        ASSERT_EQ(zip_close(z), 0);
+    }
+    Ecrit(sys_ / "theme" / "theme.conf", "garde");
+    TFenChoixThemeAModifier choix(nullptr);
+    choix.cacInstallerNouveauTheme->click();
+    choix.cboThemesDisponibles->setCurrentIndex(choix.cboThemesDisponibles->findText(QStringLiteral("Enorme")));
+    const size_t avant = messages_.messages.size();
+    choix.btnInstallerTheme->click();
+    ASSERT_EQ(messages_.messages.size(), avant + 1);
+    EXPECT_EQ(messages_.messages.back().genre, plat::GenreMessage::Erreur);
+    EXPECT_EQ(messages_.messages.back().texte,
+              plat::DepuisQString(QString::fromUtf8(
+                  "Archive <Enorme> refusée : elle contient plus de 10000 fichiers ; le thème actuel est conservé")));
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"), "garde");
 }
 
 TEST_F(FenetresTheme, ThemeSmartphoneCreeDuModele)
