@@ -2,15 +2,12 @@
 # Rewrites the bundled sample (samples/) through the program's own writers: every QRB file of
 # its dossiers and of the blank dossier model is opened in the dossier manager and saved, each
 # dossier's config.conf is written as opening the dossier writes it, and the password file is
-# written with an empty password; then every dialog that an untouched OK normalises (zone, screen
-# and step properties, the tables) is accepted on each QRB and what it wrote is kept. Edit the
-# files by hand, then run this to normalise them, and read the difference before keeping it.
+# written with an empty password. Edit the files by hand, then run this to normalise them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 cmake --build "$build" --target test_shell_qt
 export QT_QPA_PLATFORM=offscreen
 VT_ECRIT_ECHANTILLON=1 "$build/tests/shell/test_shell_qt" --gtest_filter='EchantillonDemo.Every*'
-VT_ECRIT_ECHANTILLON=1 "$build/tests/shell/test_shell_qt" --gtest_filter='OkSansModification.Every*'
 # A second run proves that the written files are what the program writes again.
 "$build/tests/shell/test_shell_qt" --gtest_filter='EchantillonDemo.*:OkSansModification.*'

@@ -393,10 +393,7 @@ void TFenPtesChamp::edtNomChampExit()
     // takes the focus into the box places the cursor after this, hence the second selection
     // once that click is handled.
     premiere->selectAll();
-    QTimer::singleShot(0, premiere, [premiere] {
-        if (premiere->hasFocus())
-            premiere->selectAll();
-    });
+    QTimer::singleShot(0, premiere, [premiere] { premiere->selectAll(); });
 }
 
 bool TFenPtesChamp::ValideOk()
