@@ -13,4 +13,4 @@ cmake --build "$build" --target test_shell_qt
 export QT_QPA_PLATFORM=offscreen
 VT_ECRIT_ECHANTILLON=1 "$build/tests/shell/test_shell_qt" --gtest_filter='EchantillonDemo.Every*:EchantillonDemo.Themes*'
 # A second run proves that the written files are what the program writes again.
-"$build/tests/shell/test_shell_qt" --gtest_filter='EchantillonDemo.*'
+"$build/tests/shell/test_shell_qt" --gtest_filter='EchantillonDemo.*:OkSansModification.*'

@@ -259,6 +259,7 @@ TStructureMembreFiltreBDD* TDlgFiltreBDD::AjouteLigne(int haut, bool enLecture)
     if (l->BtnCritereFormule)
         connect(l->BtnCritereFormule, &QToolButton::clicked, this, [this, l] { ActiveFmlCritere(l); });
     connect(l->TypeCritere, &TGroupeRadio::ClicUtilisateur, this, [this, l] {
+        l->FormuleImposee = false;
         if (charge_)
             ActualiseCritere(l);
     });
@@ -326,8 +327,14 @@ void TDlgFiltreBDD::ActualiseCritere(TStructureMembreFiltreBDD* l)
     }
     if (type == "B" && FormuleAutorisee) {
         l->TypeCritere->hide();
-        l->TypeCritere->FixeItemIndex(KindFormule);
+        if (l->TypeCritere->ItemIndex() != KindFormule) {
+            l->TypeCritere->FixeItemIndex(KindFormule);
+            l->FormuleImposee = true;
+        }
     } else {
+        if (l->FormuleImposee && l->TypeCritere->ItemIndex() == KindFormule)
+            l->TypeCritere->FixeItemIndex(KindConstante);
+        l->FormuleImposee = false;
         l->TypeCritere->show();
     }
     switch (l->TypeCritere->ItemIndex()) {

@@ -44,6 +44,8 @@ public:
     TGroupeRadio* TypeCritere = nullptr;
     // A formula read from the text while formulas are not allowed: kept and written back.
     std::string FormuleConservee;
+    // The kind was set to "Formule" by a B field, not chosen: another field gives "Constante" back.
+    bool FormuleImposee = false;
 };
 
 class TDlgFiltreBDD : public plat::TDialogueBase {

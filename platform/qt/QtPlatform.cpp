@@ -38,14 +38,14 @@ void ServiceMessagesQt::Erreur(std::string_view titre, std::string_view texte)
 bool ServiceMessagesQt::Question(std::string_view titre, std::string_view texte)
 {
     return QMessageBox::question(QApplication::activeWindow(), VersQString(titre), VersQString(texte),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
         == QMessageBox::Yes;
 }
 
 ReponseQuestion ServiceMessagesQt::QuestionAnnulable(std::string_view titre, std::string_view texte)
 {
     switch (QMessageBox::question(QApplication::activeWindow(), VersQString(titre), VersQString(texte),
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel)) {
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
     case QMessageBox::Yes: return ReponseQuestion::Oui;
     case QMessageBox::No: return ReponseQuestion::Non;
     default: return ReponseQuestion::Annuler;

@@ -9,7 +9,7 @@
 
 namespace plat {
 
-// Message boxes over the active window.
+// Message boxes over the active window; a question's default button is its first, "Oui".
 class ServiceMessagesQt : public ServiceMessages {
 public:
     void Information(std::string_view titre, std::string_view texte) override;

@@ -103,7 +103,7 @@ TFenEditeurSourcePHP::TFenEditeurSourcePHP(QWidget* proprietaire, const std::str
 {
     ChargementEnCours = true;
     setObjectName(QStringLiteral("TFenEditeurSourcePHP"));
-    setWindowTitle(plat::VersQString(std::string(tpl::TitreEditeur) + CheminFichier));
+    setWindowTitle(plat::VersQString(std::string(tpl::TitreEditeur) + plat::CheminNatif(CheminFichier)));
     setSizeGripEnabled(true);
     setWindowState(Qt::WindowMaximized);
 

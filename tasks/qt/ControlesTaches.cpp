@@ -1,10 +1,12 @@
 #include "tasks/qt/ControlesTaches.h"
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QStringList>
 #include <QTreeWidget>
-#include <algorithm>
 
 #include <QVBoxLayout>
 
@@ -33,6 +35,9 @@ QTreeWidget* ListeVueTache(QWidget* parent, const char* nom, std::initializer_li
     for (std::string_view c : colonnes)
         entetes << plat::VersQString(c);
     l->setHeaderLabels(entetes);
+    // Every heading reads whole.
+    for (int i = 0; i < entetes.size(); ++i)
+        l->header()->resizeSection(i, std::max(l->header()->sectionSize(i), l->header()->sectionSizeHint(i)));
     l->setRootIsDecorated(false);
     l->setSelectionBehavior(QAbstractItemView::SelectRows);
     l->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -13,6 +13,7 @@
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "zones/TextesInspecteur.h"
+#include "zones/qt/OutilsControlesQt.h"
 
 std::string RepertoireImagesDossier()
 {
@@ -29,8 +30,8 @@ bool AfficheApercuImage(QLabel* apercu, const std::string& nom)
     QImageReader lecteur(QString::fromStdString(chemin));
     const QImage image = simple ? lecteur.read() : QImage();
     if (image.isNull()) {
-        const QString erreur = simple ? lecteur.errorString() : plat::VersQString(nom);
-        plat::Messages().Information(textes::inspecteur::TitreInformation, plat::DepuisQString(erreur));
+        const std::string erreur = simple ? detail::MessageImageIllisible(lecteur, RepertoireImagesDossier() + nom) : nom;
+        plat::Messages().Information(textes::inspecteur::TitreInformation, erreur);
         return false;
     }
     apercu->setScaledContents(true);

@@ -15,6 +15,7 @@
 #include "platform/qt/PolicesQt.h"
 #include "zones/Textes.h"
 
+class QImageReader;
 class QPainter;
 class QRect;
 class QWidget;
@@ -34,7 +35,9 @@ QString TexteZoneQt(std::string_view texte);
 
 namespace detail {
 
-// Loads a picture file; on failure shows the loader's error text and gives a null picture.
+// The message of a picture file the reader could not read; it names the file.
+std::string MessageImageIllisible(const QImageReader& lecteur, const std::string& chemin);
+// Loads a picture file; on failure shows that message and gives a null picture.
 QPixmap ChargePixmap(const std::string& chemin);
 // `p` with its background roles (Window, Base, Button) set to `fond` and its text roles
 // (WindowText, Text, ButtonText) to `texte`, each only when valid.

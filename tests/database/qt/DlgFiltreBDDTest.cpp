@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -137,9 +139,9 @@ TEST_F(FiltreBDD, RowsBuiltByTheUser)
     EXPECT_TRUE(d.lblAucunFiltre->isVisible());
     EXPECT_EQ(d.windowTitle(), "Filtre fixe");
     // Row 0: (CLIENT.VILLE Contient 'Pa' OR. The first field offered (CLIENT.ACTIF, a B field)
-    // has set the kind to "Formule": the user picks "Constante".
+    // has set the kind to "Formule"; choosing another field gives "Constante" back.
     int n = AjouteLigne(d, "CLIENT.VILLE (A)", "Contient");
-    EXPECT_EQ(Controle<TGroupeRadio>(d, "TypeCritere", n)->ItemIndex(), 3);
+    EXPECT_EQ(Controle<TGroupeRadio>(d, "TypeCritere", n)->ItemIndex(), 0);
     Sorte(d, n, 0);
     EXPECT_FALSE(d.lblAucunFiltre->isVisible());
     EXPECT_EQ(Elements(Controle<QComboBox>(d, "OpRelationnel", n)).size(), 13);
@@ -281,6 +283,67 @@ TEST_F(FiltreBDD, OpensFromTheInspectorRows)
     EXPECT_FALSE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(DlgFiltreBDD, nullptr);
     plat::InstalleService<ServiceDialoguesBDD>(nullptr);
+}
+
+// Each criterion box takes the user's click (nothing lies over it): the constant edit and the
+// variable list take typed text, the date picker a date, on a row built with "Ajouter" (the first field
+// offered being a B field, whose kind is a formula) and on a row read from the text.
+TEST_F(FiltreBDD, CriterionBoxesTakeTheMouseAndTheKeys)
+{
+    struct Cas {
+        const char* filtre;    // empty: a row built with "Ajouter"
+        QString champ;
+        int sorte;             // -1: the kind the row shows
+        const char* controle;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {"", "CLIENT.VILLE (A)", -1, "OpCritereConstante", "CLIENT.VILLE = 'Paris'"},
+        {"", "CLIENT.NAISSANCE (D)", -1, "OpCritereConstanteDate", "CLIENT.NAISSANCE = '2025-02-01'"},
+        {"", "CLIENT.NOM (A)", 1, "OpCritereVariable", "CLIENT.NOM = {Paris}"},
+        {"", "CLIENT.NAISSANCE (D)", 0, "OpCritereConstanteDate", "CLIENT.NAISSANCE = '2025-02-01'"},
+        {"CLIENT.VILLE = 'a'", "", 0, "OpCritereConstante", "CLIENT.VILLE = 'aParis'"},
+        {"CLIENT.NOM = {a}", "", 1, "OpCritereVariable", "CLIENT.NOM = {aParis}"},
+        {"CLIENT.NAISSANCE = '2025-01-31'", "", 0, "OpCritereConstanteDate", "CLIENT.NAISSANCE = '2025-02-01'"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.controle) + " " + c.filtre);
+        std::string filtre = c.filtre;
+        TDlgFiltreBDD d(nullptr, &filtre, "client", nullptr, &zones);
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(vttest::Attends([&d] { return d.isActiveWindow(); })) << "the dialog active";
+        if (!*c.filtre) {
+            const int n = AjouteLigne(d, c.champ, "=");
+            if (c.sorte >= 0)
+                Sorte(d, n, c.sorte);
+        }
+        QWidget* w = Controle<QWidget>(d, c.controle, 0);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        if (auto* date = qobject_cast<QDateEdit*>(w); date && !*c.filtre)
+            date->setDate(QDate(2025, 1, 31));
+        // The click lands on the box itself (nothing lies over it) and gives it the keys.
+        const QPoint centre = w->geometry().center();
+        QWidget* touche = w->parentWidget()->childAt(centre);
+        ASSERT_TRUE(touche == w || w->isAncestorOf(touche))
+            << "the click lands on " << (touche ? touche->objectName().toStdString() : std::string("nothing"));
+        // The keys go where the click puts them: the box, or the edit of an editable list.
+        QWidget* focus = w;
+        if (auto* liste = qobject_cast<QComboBox*>(w)) {
+            ASSERT_TRUE(liste->isEditable());
+            focus = liste->lineEdit();
+        }
+        if (qobject_cast<QDateEdit*>(w)) {
+            qobject_cast<QDateEdit*>(w)->setDate(QDate(2025, 2, 1));
+        } else {
+            QKeyEvent fin(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+            QApplication::sendEvent(focus, &fin);
+            vttest::Tape(focus, "Paris");
+        }
+        d.btnOk->click();
+        EXPECT_EQ(filtre, c.attendu);
+    }
 }
 
 } // namespace

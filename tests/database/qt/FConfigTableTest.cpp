@@ -1,10 +1,12 @@
 // The table properties window and the field properties dialog: renaming, adding fields of each
 // kind, the special groups, deletion rules, engines, and the field dialog's controls both ways.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -229,6 +231,39 @@ TEST_F(ConfigTable, AddFieldsThroughTheFieldDialog)
     EXPECT_EQ(f.Champs()[1]->Nom, "client.NOM");
     EXPECT_TRUE(f.Champs()[1]->Textes.empty());
     EXPECT_EQ(messages.messages.back().texte, "Nom champ déjà existant"_ansi);
+}
+
+// Leaving the name box of a new field proposes a label; the label box shows it selected, so
+// that a label typed there replaces it, whether the box is reached with Tab or with a click.
+TEST_F(ConfigTable, TypedLabelReplacesTheProposedOne)
+{
+    for (const bool clic : {false, true}) {
+        SCOPED_TRACE(clic ? "click" : "Tab");
+        TFenConfigTable f(nullptr, &Client(), &bdd.Tables);
+        QString libelle;
+        vttest::QuandModal<TFenPtesChamp>([&libelle, clic](TFenPtesChamp* d) {
+            vttest::Tape(d->edtNomChamp, "prix");
+            // The name box loses the focus: to the label box by Tab, or by a click in it, which
+            // places its cursor after the label was proposed.
+            d->edtNomChampExit();
+            QLineEdit* l = d->lignesLangues->Edit(0);
+            if (clic) {
+                const QPoint fin(l->width() - 4, l->height() / 2);
+                for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                    QMouseEvent e(t, fin, l->mapToGlobal(fin), Qt::LeftButton,
+                                  t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                    QApplication::sendEvent(l, &e);
+                }
+            }
+            EXPECT_EQ(l->text(), "Prix");
+            EXPECT_TRUE(vttest::Attends([l] { return l->selectedText() == "Prix"; })) << "the proposed label selected";
+            vttest::Tape(l, "Prix de vente");
+            libelle = l->text();
+            d->btnAnnuler->click();
+        });
+        f.btnAjouter->click();
+        EXPECT_EQ(libelle, "Prix de vente");
+    }
 }
 
 } // namespace

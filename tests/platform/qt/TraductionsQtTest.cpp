@@ -1,10 +1,11 @@
 // Qt's own texts in French once the program's catalogue is installed: the buttons of the
-// message service's questions.
+// message service's questions; and the default button of those questions.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "platform/qt/QtPlatform.h"
@@ -51,6 +52,25 @@ TEST(TraductionsQt, QuestionButtonsReadInFrench)
     EXPECT_TRUE(messages.Question("Titre", "Continuer ?"));
     textes.sort();
     EXPECT_EQ(textes, (QStringList{"Non", "Oui"}));
+}
+
+// Return on a question answers its first button, "Oui", in both kinds of question.
+TEST(TraductionsQt, ReturnAnswersYes)
+{
+    plat::ServiceMessagesQt messages;
+    const auto entree = [] {
+        QTimer::singleShot(0, [] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(boite, nullptr) << "no question on screen";
+            EXPECT_EQ(boite->defaultButton(), boite->button(QMessageBox::Yes));
+            QKeyEvent appui(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(boite, &appui);
+        });
+    };
+    entree();
+    EXPECT_TRUE(messages.Question("Suppression", "Confirmer la suppression"));
+    entree();
+    EXPECT_EQ(messages.QuestionAnnulable("Confirmation", "Enregistrer ?"), plat::ReponseQuestion::Oui);
 }
 
 } // namespace

@@ -93,6 +93,15 @@ protected:
     plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
 };
 
+// The plug-in dialog joins the dossier's folder and the plug-in's with "\": the caption shows
+// the path with one kind of separator.
+TEST_F(EditeurSourcePHP, TheCaptionShowsThePathWithOneSeparator)
+{
+    const std::string joint = dir.path().string() + "\\plugin.php";
+    TFenEditeurSourcePHP f(nullptr, joint, {}, &objets);
+    EXPECT_EQ(f.windowTitle(), QString::fromUtf8("SDK Vantortool- éditeur code source : ") + QString::fromStdString(fichier));
+}
+
 TEST_F(EditeurSourcePHP, TheTreeListsTheSdkTheScreenAndTheDatabase)
 {
     TFenEditeurSourcePHP f(nullptr, fichier, {"CLIENTS.NOM", "CLIENTS.VILLE"}, &objets);

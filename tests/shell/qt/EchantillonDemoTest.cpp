@@ -1,6 +1,7 @@
 // The sample that scripts/run.sh opens: every QRB of its dossiers (and of the blank dossier
 // model of the program folder) opens in the dossier manager without a message, is shown by the
-// file tree, and saves back to the same bytes through the design windows and their live zones;
+// file tree, and saves back to the same bytes through the design windows and their live zones
+// or through its step editor;
 // opening a dossier leaves its config.conf as it is; together the files hold every registered
 // zone type and every processing-step type; the password file has no password.
 //
@@ -27,6 +28,7 @@
 #include "shell/ArbreFichiersQRB.h"
 #include "shell/MotPasseAcces.h"
 #include "shell/qt/FenPrinc.h"
+#include "steps/qt/EditeursTraitementQt.h"
 #include "support/FauxServiceMessages.h"
 #include "support/FauxServicesStructure.h"
 #include "support/TestSupport.h"
@@ -95,6 +97,8 @@ protected:
     {
         InscritModelesZones(registre);
         InscritControlesZones(registre);
+        // A step QRB is shown and saved through its editor, as in the program.
+        InscritEditeursTraitementQt();
         fs::copy(Echantillon / "base", copie / "base", fs::copy_options::recursive);
         fs::copy(Echantillon / "home", copie / "home", fs::copy_options::recursive);
         fen.resize(1000, 700);

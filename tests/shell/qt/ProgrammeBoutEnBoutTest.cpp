@@ -6,85 +6,26 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "designer/DoublonsId.h"
-#include "designer/EcritureFormulaire.h"
-#include "designer/GestionnaireFenetrePerso.h"
-#include "designer/ServiceQRBModifie.h"
-#include "designer/qt/FenDoublonsId.h"
-#include "designer/qt/FenetreIntegreeQt.h"
-#include "designer/qt/GestionnaireFenetrePersoQt.h"
-#include "designer/qt/PanneauxCadreQt.h"
-#include "designer/qt/ProprietesFormulaireQt.h"
-#include "designer/qt/ServicesCreationZonesQt.h"
-#include "tests/shell/qt/ControlesFenPrinc.h"
-#include "zones/DispatchEditeurs.h"
 #include "inspector/qt/FAssistantID.h"
-#include "inspector/qt/InspecteurObjets.h"
 #include "inspector/qt/GrilleInspecteur.h"
-#include "inspector/qt/ServiceInspecteurQt.h"
-#include "platform/Services.h"
-#include "platform/qt/QtPlatform.h"
-#include "qrb/StructQRB.h"
+#include "inspector/qt/InspecteurObjets.h"
 #include "shell/qt/ArbreFichiers.h"
-#include "shell/qt/FenAttenteChargementQRB.h"
-#include "shell/qt/FenMessageInfo.h"
-#include "shell/qt/FenPrinc.h"
-#include "shell/qt/ServicesStructureQt.h"
-#include "support/AttenteGui.h"
-#include "support/FauxServiceMessages.h"
-#include "support/FauxServicesStructure.h"
-#include "support/TestSupport.h"
-#include "zones/AdvControle.h"
-#include "zones/RegistreZones.h"
-#include "zones/StructFenetreIntegree.h"
-#include "zones/TableauZoneType.h"
-#include "zones/qt/InscriptionControles.h"
+#include "tests/shell/qt/ProgrammeEchantillon.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using vttest::Attends;
 
-const fs::path Echantillon = (vttest::DataDir() / ".." / ".." / "samples").lexically_normal();
-
 std::string Texte(const QString& s) { return plat::DepuisQString(s); }
-
-// VANTORTOOL_HOME set for the test's life.
-class ProgrammeDans {
-public:
-    explicit ProgrammeDans(const fs::path& home)
-    {
-        if (const char* a = std::getenv("VANTORTOOL_HOME"))
-            avant_ = a;
-        ::setenv("VANTORTOOL_HOME", home.c_str(), 1);
-    }
-    ~ProgrammeDans()
-    {
-        if (avant_)
-            ::setenv("VANTORTOOL_HOME", avant_->c_str(), 1);
-        else
-            ::unsetenv("VANTORTOOL_HOME");
-    }
-
-private:
-    std::optional<std::string> avant_;
-};
 
 // Runs the action on the first modal inspector that comes up.
 class ScriptInspecteur {
@@ -108,99 +49,7 @@ private:
     QTimer minuterie_;
 };
 
-class ProgrammeBoutEnBout : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        // As the entry point sets the program up.
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
-        EnregistreEditeursInspecteurQt();
-        // As scripts/run.sh: the sample copied, the settings file naming the base folder.
-        fs::copy(Echantillon / "home", home, fs::copy_options::recursive);
-        fs::copy(Echantillon / "base", base, fs::copy_options::recursive);
-        vttest::WriteBytes(home / "VantorTool-builder.ini",
-                           "[Configuration]\r\nRepApplicationBralotix=" + base.string() + "\r\n");
-    }
-    void TearDown() override
-    {
-        info.reset();
-        attente.reset();
-        fen.reset();
-        fenInstallee.reset();
-    }
-
-    bool Demarre()
-    {
-        fen = std::make_unique<TFenPrinc>();
-        fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
-        attente = std::make_unique<TFenAttenteChargementQRB>(fen.get());
-        info = std::make_unique<TFenMessageInfo>(fen.get());
-        bool fini = false;
-        QObject::connect(fen.get(), &TFenPrinc::DemarrageTermine, [&fini] { fini = true; });
-        fen->DemarrageAuPremierAffichage = true;
-        fen->show();
-        // Guard against a hang: ten times the slowest start seen under the sanitizers.
-        EXPECT_TRUE(Attends([&] { return fini || fen->EstTermine(); }, 120000));
-        return fini;
-    }
-    void ChoisitDossier(const char* nom)
-    {
-        const int i = vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->findText(nom);
-        ASSERT_GE(i, 0) << nom;
-        vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->setCurrentIndex(i);
-        emit vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->activated(i);
-    }
-    fs::path Config(const char* dossier) const { return base / "dossiers" / dossier / "system" / "config"; }
-    // The design window and the zone of that identifier in the open QRB.
-    std::pair<TFenetreIntegreeQt*, TTableauZoneType*> Zone(const std::string& id) const
-    {
-        std::vector<TFormulaireQRB*> formulaires;
-        if (StructureQRBCourante)
-            StructureQRBCourante->RecenseFormulaires(formulaires);
-        for (TFormulaireQRB* f : formulaires)
-            if (f->Surface)
-                for (TTableauZoneType* z : f->Surface->DonneListeZones())
-                    if (z->Id == id)
-                        return {dynamic_cast<TFenetreIntegreeQt*>(f->Fenetre), z};
-        return {nullptr, nullptr};
-    }
-
-    vttest::TempDir dir;
-    fs::path home = dir / "home";
-    fs::path base = dir / "base";
-    ProgrammeDans programme{home};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
-    TServicesConcepteur concepteur;
-    plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
-    TRapportDoublonsQt doublons;
-    plat::ServiceInstalle<TRapportDoublons> doublonsInstalles{&doublons};
-    TFabriqueSurfaceInterneQt surfaces;
-    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TServiceInspecteurQt inspecteur;
-    plat::ServiceInstalle<TServiceInspecteur> inspecteurInstalle{&inspecteur};
-    TServiceQRBModifieConcepteur qrbModifie;
-    plat::ServiceInstalle<TServiceQRBModifie> qrbModifieInstalle{&qrbModifie};
-    // The database description's services without the local web server.
-    vttest::FauxServicesStructure structure;
-    plat::ServiceInstalle<TServicesStructure> structureInstalle{&structure};
-    TAffichageConnexionLocaleQt affichage;
-    plat::ServiceInstalle<TAffichageConnexionLocale> affichageInstalle{&affichage};
-    TServicesCreationZonesQt creationZones;
-    TServicesGestionnaireQt gestion{TServicesSurface{registre, creationZones}};
-    plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
-    TServiceCadresQt cadres;
-    plat::ServiceInstalle<TServiceCadres> cadresInstalles{&cadres};
-    TServiceRedessinCompletQt redessin;
-    plat::ServiceInstalle<TServiceRedessinComplet> redessinInstalle{&redessin};
-    std::unique_ptr<TFenPrinc> fen;
-    std::unique_ptr<TFenPrincInstallee> fenInstallee;
-    std::unique_ptr<TFenAttenteChargementQRB> attente;
-    std::unique_ptr<TFenMessageInfo> info;
-};
+using ProgrammeBoutEnBout = vttest::ProgrammeEchantillon;
 
 TEST_F(ProgrammeBoutEnBout, OpenEditSaveAndSwitchDossiersOnTheSample)
 {

@@ -2,6 +2,7 @@
 // through the dispatch and from the page settings' inspector row, the chain written byte for byte.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <Qsci/qsciscintilla.h>
@@ -9,6 +10,7 @@
 #include "PiloteTaches.h"
 #include "formula/qt/FDlgFml.h"
 #include "platform/TexteAnsi.h"
+#include "platform/qt/QtPlatform.h"
 #include "support/FauxServiceMessages.h"
 #include "tasks/qt/DispatchLiens.h"
 #include "tasks/qt/EditeursTachesQt.h"
@@ -127,6 +129,26 @@ TEST_F(EnchainementQt, NewChainWithAConditionThenMovedTrimmedAndReset)
     EXPECT_EQ(messages.messages[1].texte, "Nom de tâche réservé"_ansi);
     EXPECT_EQ(doc.Texte(), Classeur(Taches + Lien({"NomCle=CHAINE", "Type=Enchainement", "NomCleLien='MSG'",
                                                    "RechargementFicheAutomatique=OUI"})));
+}
+
+// Every column heading of both lists reads whole.
+TEST_F(EnchainementQt, ColumnHeadingsReadWhole)
+{
+    DocumentTaches doc(Classeur(Taches));
+    std::vector<std::string> coupes;
+    bool vu = false;
+    QuandModal<TFenEnchainement>([&](TFenEnchainement* d) {
+        vu = true;
+        for (QTreeWidget* l : {Possibles(d), Selectionnes(d)})
+            for (int i = 0; i < l->columnCount(); ++i)
+                if (l->header()->sectionSize(i) < l->header()->sectionSizeHint(i))
+                    coupes.push_back(plat::DepuisQString(l->headerItem()->text(i)));
+        Clique(d, "btnAnnuler");
+    });
+    std::string recu;
+    CreeLien(nullptr, nullptr, false, &recu, 1, false);
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(coupes, std::vector<std::string>{});
 }
 
 TEST_F(EnchainementQt, DirectAccessChoosesAmongTheKeysOfAFormula)

@@ -391,11 +391,22 @@ TEST_F(ControlesSuite, PaletteLaysButtonsOneWidthAndOneGapApart)
     palette.Images = {"casse.png", "bleu.png"};
     p->AfficheBoutons(palette);
     EXPECT_EQ(messages.messages.size(), 1u);
+    // The message names the file: an unreadable one with the reason, a missing one as such.
+    ASSERT_FALSE(messages.messages.empty());
+    EXPECT_EQ(messages.messages.back().texte.rfind("Le fichier <", 0), 0u) << messages.messages.back().texte;
+    EXPECT_NE(messages.messages.back().texte.find("casse.png> est illisible : "), std::string::npos)
+        << messages.messages.back().texte;
     ASSERT_EQ(p->Images.size(), 1u);
     EXPECT_EQ(p->Images[0]->geometry(), QRect(36, 0, 40, 20));
     const QImage img2 = Rendu("palette-2");
     EXPECT_EQ(img2.pixel(20 + 16, 46), Blanc);
     EXPECT_EQ(img2.pixel(20 + 36 + 39, 30 + 19), Rgb(0, 0, 255));
+    palette.Images = {"absente.png"};
+    p->AfficheBoutons(palette);
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(messages.messages.back().texte.rfind("Le fichier <", 0), 0u) << messages.messages.back().texte;
+    EXPECT_NE(messages.messages.back().texte.find("absente.png> est introuvable"), std::string::npos)
+        << messages.messages.back().texte;
 }
 
 TEST_F(ControlesSuite, SlideShowsItsFirstPictureOrItsCaption)

@@ -1,0 +1,377 @@
+// An OK without edits changes nothing. On the program started on a copy of the sample, every
+// QRB of its dossiers is opened from the main window; on its design windows each zone's
+// properties and the window's own properties (the screen's or the form's) are opened with a
+// double click, as the user opens them, and accepted with their OK button untouched; the step
+// editors are the QRB's own view. The QRB is then saved. The table and field properties are
+// opened from the "Tables" menu and accepted the same way. Every file of the dossier keeps the
+// bytes of the sample.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "database/qt/DialoguesBDD.h"
+#include "database/qt/FConfigTable.h"
+#include "database/qt/FListeTables.h"
+#include "database/qt/FPtesChamp.h"
+#include "inspector/qt/FSlideShowTexte.h"
+#include "models/ContenusZonesModeles.h"
+#include "models/qt/AssistantsContenusQt.h"
+#include "plugins/qt/InstallationPlugins.h"
+#include "steps/qt/EditeursTraitementQt.h"
+#include "support/ServeurHttpTest.h"
+#include "tasks/qt/EditeursTachesQt.h"
+#include "zones/TextesTexteHTML.h"
+#include "zones/qt/EditeursZonesQt.h"
+#include "zones/qt/FenEditeurHTML.h"
+#include "support/AttenteGui.h"
+#include "tests/shell/qt/ProgrammeEchantillon.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vttest::Attends;
+
+// Every file under `racine` by its path relative to it.
+std::map<std::string, std::string> Fichiers(const fs::path& racine)
+{
+    std::map<std::string, std::string> r;
+    for (const auto& e : fs::recursive_directory_iterator(racine))
+        if (e.is_regular_file())
+            r[e.path().lexically_relative(racine).generic_string()] = vttest::ReadBytes(e.path());
+    return r;
+}
+
+// The files whose bytes differ between two states of a folder, with what happened to them.
+std::vector<std::string> Differences(const std::map<std::string, std::string>& avant,
+                                     const std::map<std::string, std::string>& apres)
+{
+    std::vector<std::string> r;
+    for (const auto& [nom, octets] : avant) {
+        auto it = apres.find(nom);
+        if (it == apres.end())
+            r.push_back(nom + " removed");
+        else if (it->second != octets)
+            r.push_back(nom + " changed");
+    }
+    for (const auto& [nom, octets] : apres)
+        if (!avant.count(nom))
+            r.push_back(nom + " added");
+    return r;
+}
+
+// Run with VT_ECRIT_ECHANTILLON=1 (scripts/genere-echantillon.sh) the files as the accepted
+// dialogs left them go back into the sample.
+bool Regenere()
+{
+    const char* v = std::getenv("VT_ECRIT_ECHANTILLON");
+    return v && *v && std::string(v) != "0";
+}
+
+// Copies into `cible` the files of `source` that differ from `avant`.
+void RecopieDifferences(const std::map<std::string, std::string>& avant, const fs::path& source, const fs::path& cible)
+{
+    for (const auto& [nom, octets] : Fichiers(source))
+        if (auto it = avant.find(nom); it != avant.end() && it->second != octets)
+            vttest::WriteBytes(cible / nom, octets);
+}
+
+// Whether the button is the dialog's OK.
+bool EstOk(const QAbstractButton* b)
+{
+    const QString nom = b->objectName().toLower();
+    const QString texte = b->text().remove('&');
+    return nom == "btnok" || nom == "btnvalider" || texte == "OK" || texte == "Ok" || texte == "Valider";
+}
+
+// Presses OK on every modal dialog that comes up, and records the class of each. A dialog
+// still up after its OK was pressed twice (it refused the untouched values) or without a
+// usable OK button is closed without accepting and recorded.
+class AccepteDialogues {
+public:
+    AccepteDialogues()
+    {
+        QObject::connect(&minuterie_, &QTimer::timeout, [this] { Examine(); });
+        minuterie_.start(10);
+    }
+    std::vector<std::string> vus, refus;
+
+private:
+    void Examine()
+    {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        const std::string classe = d->metaObject()->className();
+        int& essais = essais_[d];
+        if (essais == 0)
+            vus.push_back(classe);
+        ++essais;
+        QAbstractButton* ok = nullptr;
+        for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(d) && b->isEnabled() && EstOk(b)) {
+                ok = b;
+                break;
+            }
+        if (ok && essais <= 2) {
+            ok->click();
+            return;
+        }
+        refus.push_back(classe + (ok ? " refused its OK" : " has no OK"));
+        d->reject();
+    }
+
+    QTimer minuterie_;
+    std::map<QDialog*, int> essais_;
+};
+
+class OkSansModification : public vttest::ProgrammeEchantillon {
+protected:
+    void SetUp() override
+    {
+        // The rest of what the entry point installs: the dialogs of the zones, of the database,
+        // of the plug-ins and of the tasks, and the step editors.
+        EnregistreEditeursZonesQt();
+        InstalleDialoguesBDD();
+        InstallePlugins();
+        EnregistreEditeursTachesQt();
+        InscritEditeursTraitementQt();
+        ProgrammeEchantillon::SetUp();
+    }
+
+    TContenusZonesModeles contenusZones;
+    plat::ServiceInstalle<TServiceContenusZones> contenusInstalles{&contenusZones};
+    TAssistantsContenusQt assistantsContenus;
+    plat::ServiceInstalle<TAssistantsContenus> assistantsInstalles{&assistantsContenus};
+    TServiceSlideTexteQt slidesTexte;
+    plat::ServiceInstalle<TServiceSlideTexte> slidesInstalles{&slidesTexte};
+
+    // Waits for the posted property opening and its dialogs to be over.
+    static bool FinDesDialogues()
+    {
+        QApplication::processEvents();
+        return Attends([] {
+            QApplication::processEvents();
+            return !QApplication::activeModalWidget();
+        });
+    }
+
+    // A point of the window that no zone covers, away from its movable edges.
+    static QPoint PointLibre(TFenetreIntegreeQt* f)
+    {
+        for (int y = f->EpaisseurBordureHaut + 2; y < f->DonneHauteur() - 8; y += 3)
+            for (int x = f->LargeurBande + f->EpaisseurBordureGauche + 2; x < f->DonneLargeur() - 8; x += 3)
+                if (!f->ZoneSousPointeur(x, y))
+                    return {x, y};
+        return {-1, -1};
+    }
+
+    // Double-clicks each zone of each design window of the open QRB, then each window's own
+    // background; gives what was double-clicked, one line each.
+    std::vector<std::string> OuvreToutesLesProprietes()
+    {
+        std::vector<std::string> faits;
+        std::vector<TFormulaireQRB*> formulaires;
+        if (StructureQRBCourante)
+            StructureQRBCourante->RecenseFormulaires(formulaires);
+        for (TFormulaireQRB* form : formulaires) {
+            auto* f = dynamic_cast<TFenetreIntegreeQt*>(form->Fenetre);
+            if (!f || !form->Surface)
+                continue;
+            const std::vector<TTableauZoneType*> zones = form->Surface->DonneListeZones();
+            for (TTableauZoneType* z : zones) {
+                const TAdvControle* c = z ? z->DonneControle() : nullptr;
+                if (!c || z->Systeme)
+                    continue;
+                // A point of the zone where it is the zone hit.
+                QPoint p(-1, -1);
+                for (int y = c->DonneHaut(); y < c->DonneHaut() + std::max(1, c->DonneHauteur()) && p.x() < 0; ++y)
+                    for (int x = c->DonneGauche(); x < c->DonneGauche() + std::max(1, c->DonneLargeur()); ++x)
+                        if (f->ZoneSousPointeur(x, y) == z) {
+                            p = {x, y};
+                            break;
+                        }
+                if (p.x() < 0)
+                    continue;
+                QTest::mouseDClick(f, Qt::LeftButton, {}, p);
+                EXPECT_TRUE(FinDesDialogues()) << "the properties of " << z->Id << " closed";
+                faits.push_back("zone " + z->Id);
+            }
+            const QPoint libre = PointLibre(f);
+            if (libre.x() >= 0) {
+                QTest::mouseDClick(f, Qt::LeftButton, {}, libre);
+                EXPECT_TRUE(FinDesDialogues()) << "the window's properties closed";
+                faits.push_back("window");
+            }
+        }
+        return faits;
+    }
+};
+
+// Disabled until the dialogs it finds are mended: the step properties of the home screen and of
+// the lists refuse their untouched OK; the zone, form and step properties of most screens, the
+// scanner's editor and the tables window rewrite their files.
+TEST_F(OkSansModification, DISABLED_EveryDialogOfEverySampleQrb)
+{
+    ASSERT_TRUE(Demarre());
+    for (const char* dossier : {"demo", "demo2"}) {
+        SCOPED_TRACE(dossier);
+        if (fen->Controleur().NomDossierCourant() != dossier)
+            ChoisitDossier(dossier);
+        ASSERT_EQ(fen->Controleur().NomDossierCourant(), dossier);
+        const fs::path echantillon = vttest::EchantillonProgramme / "base" / "dossiers" / dossier;
+        const fs::path copie = base / "dossiers" / dossier;
+        const auto sample = Fichiers(echantillon);
+        EXPECT_EQ(Differences(sample, Fichiers(copie)), std::vector<std::string>{}) << "after opening the dossier";
+
+        std::vector<fs::path> qrbs;
+        for (const auto& e : fs::recursive_directory_iterator(copie / "system" / "config"))
+            if (e.is_regular_file() && e.path().extension() == ".qrb")
+                qrbs.push_back(e.path());
+        std::sort(qrbs.begin(), qrbs.end());
+        for (const fs::path& qrb : qrbs) {
+            const std::string nom = qrb.lexically_relative(copie / "system" / "config").generic_string();
+            SCOPED_TRACE(nom);
+            AccepteDialogues ok;
+            fen->OuvreQRB(qrb.string(), qrb.filename().string());
+            ASSERT_NE(StructureQRBCourante, nullptr);
+            const std::vector<std::string> faits = OuvreToutesLesProprietes();
+            vttest::Commande(*fen, "menuEnregistrer")->trigger();
+            EXPECT_TRUE(FinDesDialogues());
+            EXPECT_EQ(ok.refus, std::vector<std::string>{});
+            if (Regenere())
+                RecopieDifferences(sample, copie, echantillon);
+            else
+                EXPECT_EQ(Differences(sample, Fichiers(copie)), std::vector<std::string>{})
+                    << "after " << faits.size() << " properties accepted";
+            // The next QRB starts from the sample.
+            for (const auto& [fichier, octets] : sample)
+                vttest::WriteBytes(copie / fichier, octets);
+        }
+
+        // The table and field properties of every table, from the "Tables" menu.
+        int tables = 0, champs = 0;
+        vttest::QuandModal<TFenListeTables>([&](TFenListeTables* f) {
+            for (int i = 0; i < f->lstListeTables->topLevelItemCount(); ++i) {
+                f->lstListeTables->setCurrentItem(f->lstListeTables->topLevelItem(i));
+                const bool systeme = f->lstListeTables->topLevelItem(i)->text(0).startsWith("sys_");
+                vttest::QuandModal<TFenConfigTable>([&](TFenConfigTable* c) {
+                    ++tables;
+                    for (int j = 0; !systeme && j < c->lstListeChamps->topLevelItemCount(); ++j) {
+                        c->lstListeChamps->setCurrentItem(c->lstListeChamps->topLevelItem(j));
+                        vttest::QuandModal<TFenPtesChamp>([&](TFenPtesChamp* p) {
+                            ++champs;
+                            p->btnOk->click();
+                            if (p->isVisible()) {
+                                ADD_FAILURE() << "the field dialog refused its OK";
+                                p->reject();
+                            }
+                        });
+                        c->btnModifier->click();
+                    }
+                    c->btnOk->click();
+                    if (c->isVisible()) {
+                        ADD_FAILURE() << "the table properties refused their OK";
+                        c->reject();
+                    }
+                });
+                f->btnModifierTable->click();
+            }
+            f->btnOK->click();
+            if (f->isVisible()) {
+                ADD_FAILURE() << "the tables window refused its OK";
+                f->reject();
+            }
+        });
+        vttest::Commande(*fen, "ConfigurationTables")->trigger();
+        ASSERT_TRUE(FinDesDialogues());
+        EXPECT_GE(tables, 3);
+        EXPECT_GE(champs, 10);
+        if (Regenere())
+            RecopieDifferences(sample, copie, echantillon);
+        else
+            EXPECT_EQ(Differences(sample, Fichiers(copie)), std::vector<std::string>{}) << "after the tables";
+    }
+    std::vector<std::string> textes;
+    for (const auto& m : messages.messages)
+        textes.push_back(m.titre + ": " + m.texte);
+    EXPECT_EQ(textes, std::vector<std::string>{}) << "messages shown";
+}
+
+// The home screen of the sample on a machine without a local web server: the one message is
+// the HTML-text zone's connection notice; the screen shows its whole height, every zone inside
+// it and the view scrolls to its bottom; a double click on the menu zone, its properties
+// cancelled, leaves the zone and the file as they were.
+TEST_F(OkSansModification, HomeScreenWithoutALocalWebServer)
+{
+    const fs::path conf = base / "dossiers" / "demo" / "system" / "config.conf";
+    std::string texte = vttest::ReadBytes(conf);
+    const std::string local = "UrlSite=http://localhost/demo";
+    const size_t p = texte.find(local);
+    ASSERT_NE(p, std::string::npos);
+    texte.replace(p, local.size(), "UrlSite=http://127.0.0.1:" + std::to_string(vttest::PortFerme()) + "/demo");
+    vttest::WriteBytes(conf, texte);
+    TFabriqueEditeurHTMLSite editeurs;
+    plat::ServiceInstalle<TFabriqueEditeurHTML> editeursInstalles{&editeurs};
+    ASSERT_TRUE(Demarre());
+
+    const fs::path accueil = Config("demo") / "accueil.qrb";
+    const std::string avant = vttest::ReadBytes(accueil);
+    fen->OuvreQRB(accueil.string(), "accueil.qrb");
+    ASSERT_NE(StructureQRBCourante, nullptr);
+    namespace th = textes::zones::texte_html;
+    ASSERT_TRUE(Attends([this] { return !messages.messages.empty(); })) << "the connection notice";
+    QApplication::processEvents();
+    ASSERT_EQ(messages.messages.size(), 1u) << messages.messages.back().texte;
+    EXPECT_EQ(messages.messages[0].titre, th::TitreEditeur);
+    EXPECT_EQ(messages.messages[0].texte, th::ConnexionImpossible);
+
+    auto [fenetre, menu] = Zone("MENU_PRINCIPAL");
+    ASSERT_NE(fenetre, nullptr);
+    ASSERT_NE(menu, nullptr);
+    const auto zones = fenetre->DonneStructure()->DonneListeZones();
+    EXPECT_EQ(zones.size(), 14u);
+    for (const TTableauZoneType* z : zones) {
+        const TAdvControle* c = z->DonneControle();
+        ASSERT_NE(c, nullptr);
+        EXPECT_LE(c->DonneHaut() + c->DonneHauteurTotale(), fenetre->DonneHauteur()) << z->Id << " inside the window";
+    }
+    QScrollArea* vue = fen->DonneContainer();
+    ASSERT_NE(vue, nullptr);
+    ASSERT_NE(vue->widget(), nullptr);
+    const QRect place(fenetre->mapTo(vue->widget(), QPoint(0, 0)), fenetre->size());
+    EXPECT_GE(vue->widget()->height(), place.bottom() + 1) << "the view scrolls to the screen's bottom";
+
+    const TAdvControle* c = menu->DonneControle();
+    const int haut = c->DonneHaut(), hauteur = c->DonneHauteur();
+    bool vu = false;
+    vttest::QuandModal<QDialog>([&vu](QDialog* d) {
+        vu = true;
+        d->reject();
+    });
+    QTest::mouseDClick(fenetre, Qt::LeftButton, {}, QPoint(c->DonneGauche() + 20, c->DonneHaut() + 20));
+    EXPECT_TRUE(FinDesDialogues());
+    EXPECT_TRUE(vu) << "the menu's properties";
+    EXPECT_EQ(c->DonneHaut(), haut);
+    EXPECT_EQ(c->DonneHauteur(), hauteur);
+    EXPECT_FALSE(fen->Controleur().Gestionnaire()->EstModifie());
+    vttest::Commande(*fen, "menuEnregistrer")->trigger();
+    EXPECT_EQ(vttest::ReadBytes(accueil), avant);
+    EXPECT_EQ(messages.messages.size(), 1u);
+}
+
+} // namespace
