@@ -23,6 +23,7 @@
 #include "models/ServiceScriptsObjets.h"
 #include "models/qt/DialoguesScriptQt.h"
 #include "platform/Services.h"
+#include "platform/qt/DialoguesFichiersQt.h"
 #include "platform/qt/PolicesQt.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TraductionsQt.h"
@@ -59,8 +60,10 @@ int main(int argc, char** argv)
     // The services outlive the windows declared after them.
     plat::ServiceMessagesQt messages;
     plat::ServicePompeQt pompe;
+    plat::ServiceDialoguesFichiersQt dialoguesFichiers;
     plat::InstalleService<plat::ServiceMessages>(&messages);
     plat::InstalleService<plat::ServicePompe>(&pompe);
+    plat::InstalleService<plat::ServiceDialoguesFichiers>(&dialoguesFichiers);
     TServicesConcepteur concepteur;
     TRapportDoublonsQt doublons;
     TFabriqueSurfaceInterneQt surfacesInternes;
