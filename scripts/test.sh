@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Builds (Debug, AddressSanitizer + UBSan) and runs every test.
+# Builds and runs every test. By default Debug with AddressSanitizer + UBSan, into build-test/ (as
+# CI does); with --release first, optimised (RelWithDebInfo, no sanitizers) into build-release/:
+# run both before landing. Further arguments go to ctest. Line tables are all a report needs (-g1:
+# a tenth less compile time than -g).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-export BUILD_DIR=${BUILD_DIR:-$root/build-test}
+if [[ ${1:-} == --release ]]; then
+    shift
+    export BUILD_DIR=${BUILD_DIR:-$root/build-release}
+    options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVT_SANITIZE=OFF -DVT_BUILD_BENCH=OFF
+             "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+else
+    export BUILD_DIR=${BUILD_DIR:-$root/build-test}
+    options=(-DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON -DVT_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1)
+fi
 bash "$root/scripts/verifie-couches.sh"
-# Line tables are all the sanitizers' reports need (-g1: a tenth less compile time than -g).
-bash "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON -DVT_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1
+bash "$root/scripts/build.sh" "${options[@]}"
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,10 +9,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <filesystem>
-
 #include "database/LiensTables.h"
 #include "dossier/GestionnaireBDD.h"
+#include "platform/DialoguesFichiers.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
@@ -159,18 +157,21 @@ void TFenAffichageLiens::btnRestaurerTblOrigineClick()
 
 void TFenAffichageLiens::btnExportClick()
 {
-    const QString chemin = QFileDialog::getSaveFileName(this, QString(), QString(), QString(), nullptr,
-                                                        QFileDialog::DontConfirmOverwrite);
-    if (!chemin.isEmpty())
-        Exporte(chemin.toStdString());
+    plat::DemandeFichier demande;
+    demande.genre = plat::GenreDialogueFichier::Enregistrer;
+    demande.fenetre = this;
+    demande.dialogueSysteme = true;
+    demande.confirmeRemplacement = false;
+    const std::optional<std::string> chemin = plat::ChoisitFichier(demande);
+    if (chemin && !chemin->empty())
+        Exporte(*chemin);
 }
 
 bool TFenAffichageLiens::Exporte(const std::string& chemin)
 {
     const QTreeWidgetItem* premier = TWtablesLiees->topLevelItem(0);
     const std::string racine = premier ? plat::DepuisQString(premier->text(0)) : std::string();
-    std::error_code erreur;
-    if (std::filesystem::exists(chemin, erreur) &&
+    if (plat::Existe(chemin) &&
         !plat::Messages().Question("Export", plat::Complete("Le fichier <%s> existe déjà. Voulez-vous le remplacer ?"_ansi,
                                                             {chemin})))
         return false;

@@ -2,13 +2,14 @@
 #include "platform/qt/PolicesQt.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QStringList>
 #include <QWidget>
 
+#include "base/Explode.h"
 #include "designer/FenetreIntegree.h"
 #include "designer/qt/FenChoixTypeConteneur.h"
 #include "designer/qt/FenDeplacerZone.h"
+#include "platform/DialoguesFichiers.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace {
@@ -18,14 +19,15 @@ QWidget* Widget(TFenetreIntegree* fenetre)
     return dynamic_cast<QWidget*>(fenetre);
 }
 
-// "Libellé|*.ext|Libellé|*.ext" as a file dialog's filter.
-QString FiltreQt(const std::string& filtre)
+// "Libellé|*.ext|Libellé|*.ext" as a file dialog's filters.
+std::vector<std::string> FiltresDialogue(const std::string& filtre)
 {
-    const QStringList parties = plat::VersQString(filtre).split('|');
-    QStringList filtres;
-    for (int i = 0; i + 1 < parties.size(); i += 2)
-        filtres << parties[i] + " (" + parties[i + 1] + ")";
-    return filtres.join(";;");
+    std::vector<std::string> parties;
+    TExplodeToArray(filtre, "|", &parties);
+    std::vector<std::string> filtres;
+    for (size_t i = 0; i + 1 < parties.size(); i += 2)
+        filtres.push_back(parties[i] + " (" + parties[i + 1] + ")");
+    return filtres;
 }
 
 } // namespace
@@ -59,10 +61,14 @@ bool TServicesCreationZonesQt::MesureTexte(const TFenetreIntegree* fenetre, cons
 bool TServicesCreationZonesQt::ChoisitFichier(const std::string& repertoire, const std::string& filtre,
                                               std::string& chemin)
 {
-    const QString choisi = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(),
-                                                        plat::VersQString(repertoire), FiltreQt(filtre));
-    if (choisi.isEmpty())
+    plat::DemandeFichier demande;
+    demande.fenetre = QApplication::activeWindow();
+    demande.dialogueSysteme = true;
+    demande.repertoire = repertoire;
+    demande.filtres = FiltresDialogue(filtre);
+    const std::optional<std::string> choisi = plat::ChoisitFichier(demande);
+    if (!choisi || choisi->empty())
         return false;
-    chemin = plat::DepuisQString(choisi);
+    chemin = *choisi;
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +16,7 @@
 
 #include "dossier/EditionSites.h"
 #include "dossier/TextesSites.h"
+#include "platform/DialoguesFichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TexteQt.h"
@@ -85,7 +85,10 @@ TFenPtesSiteWeb::TFenPtesSiteWeb(QWidget* proprietaire, TListeSites& liste, TPar
 {
     setWindowTitle(Q(tx::TitreSite));
     ChoisitFichier = [](QWidget* parent) {
-        return plat::DepuisQString(QFileDialog::getOpenFileName(parent));
+        plat::DemandeFichier demande;
+        demande.fenetre = parent;
+        demande.dialogueSysteme = true;
+        return plat::ChoisitFichier(demande).value_or(std::string());
     };
     btnOk = new QPushButton(Q(tx::Ok), this);
     btnAnnuler = new QPushButton(Q(tx::Annuler), this);

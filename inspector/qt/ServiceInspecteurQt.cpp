@@ -1,10 +1,9 @@
 #include "inspector/qt/ServiceInspecteurQt.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "formula/qt/FDlgFml.h"
 #include "zones/DispatchEditeurs.h"
@@ -20,6 +19,7 @@
 #include "inspector/qt/FPtesRegroupementBDD.h"
 #include "inspector/qt/FStyleAssocie.h"
 #include "inspector/qt/InspecteurObjets.h"
+#include "platform/DialoguesFichiers.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
 
@@ -29,22 +29,19 @@ namespace {
 // part of the value; on OK the full path of the file chosen.
 bool OuvreFichier(TAppelEditeur& a)
 {
-    QFileDialog dlg(static_cast<QWidget*>(a.Fenetre));
-    dlg.setFileMode(QFileDialog::ExistingFile);
-    dlg.setAcceptMode(QFileDialog::AcceptOpen);
-    if (!a.Ligne.Repertoire.empty())
-        dlg.setDirectory(plat::VersQString(a.Ligne.Repertoire));
-    QStringList filtres;
-    for (const auto& [libelle, motif] : PairesFiltreFichiers(a.Ligne.FiltreFichiers))
-        filtres << plat::VersQString(libelle) + " (" + plat::VersQString(motif).replace(';', ' ') + ")";
-    if (!filtres.isEmpty())
-        dlg.setNameFilters(filtres);
-    const std::string propose = NomFichierPropose(a.Valeur);
-    if (!propose.empty())
-        dlg.selectFile(plat::VersQString(propose));
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+    plat::DemandeFichier demande;
+    demande.fenetre = a.Fenetre;
+    demande.dialogueSysteme = true;
+    demande.repertoire = a.Ligne.Repertoire;
+    for (auto [libelle, motif] : PairesFiltreFichiers(a.Ligne.FiltreFichiers)) {
+        std::replace(motif.begin(), motif.end(), ';', ' ');
+        demande.filtres.push_back(libelle + " (" + motif + ")");
+    }
+    demande.fichier = NomFichierPropose(a.Valeur);
+    const std::optional<std::string> choisi = plat::ChoisitFichier(demande);
+    if (!choisi)
         return false;
-    a.Valeur = plat::DepuisQString(QDir::toNativeSeparators(dlg.selectedFiles().constFirst()));
+    a.Valeur = *choisi;
     return true;
 }
 

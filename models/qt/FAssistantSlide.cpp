@@ -1,7 +1,6 @@
 #include "models/qt/FAssistantSlide.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -14,6 +13,7 @@
 #include "models/StrSlide.h"
 #include "models/Textes.h"
 #include "models/qt/FPtesSlide.h"
+#include "platform/DialoguesFichiers.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
@@ -179,14 +179,18 @@ void TFenAssistantSlide::btnRepertoireRelatifClick()
         return;
     }
     const std::string base = plat::CheminNatif(RepertoireSysteme());
-    QFileDialog dialogue(this);
-    dialogue.setFileMode(QFileDialog::Directory);
-    dialogue.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-    dialogue.setDirectory(QString::fromStdString(plat::CheminSysteme(base + slide_.RepertoireRelatif)));
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+    plat::DemandeFichier demande;
+    demande.genre = plat::GenreDialogueFichier::Dossier;
+    demande.fenetre = this;
+    demande.repertoire = base + slide_.RepertoireRelatif;
+    const std::optional<std::string> dossier = plat::ChoisitFichier(demande);
+    if (!dossier)
         return;
-    const std::string choisi = plat::CheminNatif(plat::DepuisQString(dialogue.selectedFiles().constFirst()));
+    const std::string choisi = plat::CheminNatif(*dossier);
     std::string relatif = choisi;
+    // The base itself comes back without its final separator: no relative folder.
+    if (choisi + "/" == base)
+        relatif.clear();
     for (size_t p = relatif.find(base); p != std::string::npos; p = relatif.find(base, p))
         relatif.erase(p, base.size());
     std::replace(relatif.begin(), relatif.end(), '/', '\\');

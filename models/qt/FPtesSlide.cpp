@@ -1,7 +1,5 @@
 #include "models/qt/FPtesSlide.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +12,7 @@
 #include "models/StrSlide.h"
 #include "models/Textes.h"
 #include "models/qt/OutilsAssistants.h"
+#include "platform/DialoguesFichiers.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
@@ -74,19 +73,17 @@ void TFenPtesSlide::TimerTimer()
 
 void TFenPtesSlide::btnImageAssocieeClick()
 {
-    QFileDialog dialogue(this);
-    dialogue.setFileMode(QFileDialog::ExistingFile);
-    dialogue.setOption(QFileDialog::DontUseNativeDialog);
-    dialogue.setDirectory(QString::fromStdString(plat::CheminSysteme(repertoire_ + "\\")));
-    dialogue.setNameFilters({QStringLiteral("png (*.png)"), QStringLiteral("jpg (*.jpg)")});
-    if (!NomImageAssociee.empty())
-        dialogue.selectFile(plat::VersQString(NomImageAssociee));
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+    plat::DemandeFichier demande;
+    demande.fenetre = this;
+    demande.repertoire = repertoire_ + "\\";
+    demande.filtres = {"png (*.png)", "jpg (*.jpg)"};
+    demande.fichier = NomImageAssociee;
+    const std::optional<std::string> chemin = plat::ChoisitFichier(demande);
+    if (!chemin)
         return;
-    const QString chemin = dialogue.selectedFiles().constFirst();
-    NomImageAssociee = plat::DepuisQString(QFileInfo(chemin).fileName());
+    NomImageAssociee = chemin->substr(chemin->find_last_of('/') + 1);
     edtNomImageAssociee->setText(Q(NomImageAssociee));
-    assistants::ChargeImage(apercuImage, plat::DepuisQString(chemin));
+    assistants::ChargeImage(apercuImage, *chemin);
 }
 
 bool TFenPtesSlide::ValideOk()

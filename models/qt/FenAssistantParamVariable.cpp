@@ -1,6 +1,5 @@
 #include "models/qt/FenAssistantParamVariable.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include "base/Identifiants.h"
 #include "dossier/DossierOuvert.h"
 #include "platform/CodePage.h"
+#include "platform/DialoguesFichiers.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
@@ -24,15 +24,13 @@ constexpr std::string_view ParametreObligatoire = "Paramètre obligatoire"_ansi;
 
 std::string OuvreFichier(QWidget* proprietaire, const std::string& dossier, const std::string& fichier)
 {
-    QFileDialog dialogue(proprietaire);
-    dialogue.setFileMode(QFileDialog::ExistingFile);
-    dialogue.setNameFilters({QStringLiteral("Fichiers png (*.png)"), QStringLiteral("Fichiers jpg (*.jpg)")});
-    dialogue.setDirectory(QString::fromStdString(plat::CheminSysteme(dossier)));
-    if (!fichier.empty())
-        dialogue.selectFile(QString::fromStdString(plat::CheminSysteme(fichier)));
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
-        return {};
-    return plat::DepuisQString(dialogue.selectedFiles().front());
+    plat::DemandeFichier demande;
+    demande.fenetre = proprietaire;
+    demande.dialogueSysteme = true;
+    demande.filtres = {"Fichiers png (*.png)", "Fichiers jpg (*.jpg)"};
+    demande.repertoire = dossier;
+    demande.fichier = fichier;
+    return plat::ChoisitFichier(demande).value_or(std::string());
 }
 
 } // namespace

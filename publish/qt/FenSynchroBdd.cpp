@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,6 +25,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamGeneraux.h"
 #include "dossier/ParamSiteWeb.h"
+#include "platform/DialoguesFichiers.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
@@ -523,14 +523,11 @@ void TFenSynchroBdd::lstFichiersDblClick()
 
 void TFenSynchroBdd::btnFichierArchiveVantortoolSyncClick()
 {
-    QFileDialog dialogue(this);
-    dialogue.setOption(QFileDialog::DontUseNativeDialog);
-    dialogue.setFileMode(QFileDialog::ExistingFile);
-    dialogue.setNameFilter(VersQString(tx::FiltreZip));
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
-        return;
-    memFichierArchiveVantortoolSync->setText(
-        VersQString(plat::NomDepuisSysteme(dialogue.selectedFiles().first().toStdString())));
+    plat::DemandeFichier demande;
+    demande.fenetre = this;
+    demande.filtres = {std::string(tx::FiltreZip)};
+    if (const std::optional<std::string> choisi = plat::ChoisitFichier(demande))
+        memFichierArchiveVantortoolSync->setText(VersQString(*choisi));
 }
 
 // --- the engine

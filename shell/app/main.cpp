@@ -24,6 +24,7 @@
 #include "models/qt/DialoguesScriptQt.h"
 #include "platform/Fichiers.h"
 #include "platform/Services.h"
+#include "platform/qt/DialoguesFichiersQt.h"
 #include "platform/qt/PolicesQt.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TraductionsQt.h"
@@ -61,8 +62,10 @@ int main(int argc, char** argv)
     // The services outlive the windows declared after them.
     plat::ServiceMessagesQt messages;
     plat::ServicePompeQt pompe;
+    plat::ServiceDialoguesFichiersQt dialoguesFichiers;
     plat::InstalleService<plat::ServiceMessages>(&messages);
     plat::InstalleService<plat::ServicePompe>(&pompe);
+    plat::InstalleService<plat::ServiceDialoguesFichiers>(&dialoguesFichiers);
     TServicesConcepteur concepteur;
     TRapportDoublonsQt doublons;
     TFabriqueSurfaceInterneQt surfacesInternes;

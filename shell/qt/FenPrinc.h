@@ -17,7 +17,6 @@
 #include "tasks/qt/EditeursTraitementCible.h"
 
 class QAction;
-class QFileDialog;
 class TFenRechercheSource;
 class QLabel;
 class QsciScintilla;
@@ -163,8 +162,7 @@ public:
 
     // ---- QRB file commands and the source view ----
     // (FenPrincFichiers.cpp)
-    // MemoSource in PanneauSource with its HTML colouring, its find and find-replace dialogs,
-    // and the save dialog DlgNouveauFichierQRB.
+    // MemoSource in PanneauSource with its HTML colouring and its find and find-replace dialogs.
     void ConstruitSource();
     // Closes the find and find-replace dialogs of the source memo.
     void FermeRechercheSource() override;
@@ -313,7 +311,6 @@ private:
     QStatusBar* PanneauBas = nullptr;
     QLabel* lblCharSet = nullptr;
     QTimer* TimerPrincipal = nullptr;
-    QFileDialog* DlgNouveauFichierQRB = nullptr;
     TFenRechercheSource* AdvMemoFindDialog = nullptr;
     TFenRechercheSource* AdvMemoFindReplaceDialog = nullptr;
 

@@ -3,7 +3,6 @@
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
 
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QScrollArea>
@@ -11,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/DialoguesFichiers.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
@@ -46,14 +46,6 @@ void TFenPrinc::ConstruitSource()
     AdvMemoFindDialog->setObjectName(QStringLiteral("AdvMemoFindDialog"));
     AdvMemoFindReplaceDialog = new TFenRechercheSource(MemoSource, true, this);
     AdvMemoFindReplaceDialog->setObjectName(QStringLiteral("AdvMemoFindReplaceDialog"));
-
-    DlgNouveauFichierQRB = new QFileDialog(this);
-    DlgNouveauFichierQRB->setObjectName(QStringLiteral("DlgNouveauFichierQRB"));
-    DlgNouveauFichierQRB->setAcceptMode(QFileDialog::AcceptSave);
-    DlgNouveauFichierQRB->setFileMode(QFileDialog::AnyFile);
-    DlgNouveauFichierQRB->setNameFilter(plat::VersQString(tx::FiltreQRB));
-    // The name is normalised after the dialog: the replace question comes then.
-    DlgNouveauFichierQRB->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
 }
 
 void TFenPrinc::FermeRechercheSource()
@@ -148,10 +140,16 @@ void TFenPrinc::EnregistrersousClick()
     if (ChoixEnregistrerSous) {
         choisi = ChoixEnregistrerSous(ancien->dossier, ancien->nom);
     } else {
-        DlgNouveauFichierQRB->setDirectory(QString::fromStdString(plat::CheminSysteme(ancien->dossier)));
-        DlgNouveauFichierQRB->selectFile(plat::VersQString(ancien->nom));
-        if (DlgNouveauFichierQRB->exec() == QDialog::Accepted && !DlgNouveauFichierQRB->selectedFiles().isEmpty())
-            choisi = plat::DepuisQString(DlgNouveauFichierQRB->selectedFiles().front());
+        plat::DemandeFichier demande;
+        demande.genre = plat::GenreDialogueFichier::Enregistrer;
+        demande.fenetre = this;
+        demande.nom = "DlgNouveauFichierQRB";
+        demande.repertoire = ancien->dossier;
+        demande.fichier = ancien->nom;
+        demande.filtres = {std::string(tx::FiltreQRB)};
+        // The name is normalised after the dialog: the replace question comes then.
+        demande.confirmeRemplacement = false;
+        choisi = plat::ChoisitFichier(demande).value_or(std::string());
     }
     using E = shell::TControleurDossier::TEnregistrementSous;
     const E r = controleur_.EnregistreSous(choisi);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/DialoguesFichiers.h"
 #include "platform/Messages.h"
 #include "platform/Pompe.h"
 
@@ -35,6 +36,7 @@ std::vector<plat::ServiceRequis> ServicesProgramme()
     return {
         VT_REQUIS(plat::ServiceMessages),
         VT_REQUIS(plat::ServicePompe),
+        VT_REQUIS(plat::ServiceDialoguesFichiers),
         VT_REQUIS(TRapportDoublons),
         VT_REQUIS(TFabriqueSurfaceInterne),
         VT_REQUIS(TServiceContenusZones),

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,6 +24,7 @@
 #include "designer/GestionnaireFenetrePerso.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamGeneraux.h"
+#include "platform/DialoguesFichiers.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
@@ -511,15 +511,15 @@ void TFenAssistantImport::btnInitialisationColonnesClick()
 {
     const std::string rep = RepertoireEchantillon(DossierOuvert ? DossierOuvert->DonneRepDossier() : std::string(),
                                                   TexteSelectionne(cboCheminBase));
-    QFileDialog dialogue(this);
-    dialogue.setObjectName(QStringLiteral("DlgFichierAscii"));
-    dialogue.setFileMode(QFileDialog::ExistingFile);
-    dialogue.setOption(QFileDialog::DontUseNativeDialog);
-    dialogue.setDirectory(QString::fromStdString(plat::CheminSysteme(rep)));
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+    plat::DemandeFichier demande;
+    demande.fenetre = this;
+    demande.nom = "DlgFichierAscii";
+    demande.repertoire = rep;
+    const std::optional<std::string> choisi = plat::ChoisitFichier(demande);
+    if (!choisi)
         return;
     std::vector<std::string> noms;
-    if (!LitEnteteFichier(plat::DepuisQString(dialogue.selectedFiles().constFirst()), TexteControle(cboSeparateur),
+    if (!LitEnteteFichier(*choisi, TexteControle(cboSeparateur),
                           plat::DepuisQString(edtDelimiteur->text()), Coche(cacFichierSansEntete), noms))
         return;
     lstListeColonnesSources->clear();

@@ -1,6 +1,5 @@
 #include "tasks/qt/FenGenereXml.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -12,6 +11,7 @@
 
 #include "base/Chaines.h"
 #include "platform/CodePage.h"
+#include "platform/DialoguesFichiers.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
@@ -99,13 +99,14 @@ void TFenGenereXml::ChargeCopieLocale()
 
 void TFenGenereXml::btnApercuXmlTemplateClick()
 {
-    QFileDialog dialogue(this);
-    dialogue.setObjectName("DlgOuvrirXmlTemplate");
-    dialogue.setFileMode(QFileDialog::ExistingFile);
-    dialogue.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+    plat::DemandeFichier demande;
+    demande.fenetre = this;
+    demande.nom = "DlgOuvrirXmlTemplate";
+    demande.detailsFiltres = false;
+    const std::optional<std::string> choisi = plat::ChoisitFichier(demande);
+    if (!choisi)
         return;
-    cheminApercu_ = plat::DepuisQString(dialogue.selectedFiles().constFirst());
+    cheminApercu_ = *choisi;
     ChargeCopieLocale();
 }
 

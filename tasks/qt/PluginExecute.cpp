@@ -1,13 +1,13 @@
 #include "tasks/qt/PluginExecute.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "base/Chaines.h"
 #include "dossier/DossierOuvert.h"
+#include "platform/DialoguesFichiers.h"
 #include "platform/Fichiers.h"
 #include "platform/qt/QtPlatform.h"
 #include "tasks/PluginsLiens.h"
@@ -64,13 +64,12 @@ void TPluginExecute::AppliqueAffichage()
 
 void TPluginExecute::btnSelectionPHPClick()
 {
-    QFileDialog dialogue(window());
-    dialogue.setFileMode(QFileDialog::ExistingFile);
-    dialogue.setOption(QFileDialog::DontUseNativeDialog);
-    dialogue.setDirectory(QString::fromStdString(plat::CheminSysteme(RepertoirePlugins(RepDossier()))));
-    dialogue.setNameFilter(plat::VersQString(td::FiltrePhp));
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+    plat::DemandeFichier demande;
+    demande.fenetre = window();
+    demande.repertoire = RepertoirePlugins(RepDossier());
+    demande.filtres = {std::string(td::FiltrePhp)};
+    const std::optional<std::string> choisi = plat::ChoisitFichier(demande);
+    if (!choisi)
         return;
-    edtPluginExecute->setText(
-        plat::VersQString(RemplaceTout(plat::DepuisQString(dialogue.selectedFiles().constFirst()), "\\", "/")));
+    edtPluginExecute->setText(plat::VersQString(RemplaceTout(*choisi, "\\", "/")));
 }

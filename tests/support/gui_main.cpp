@@ -1,12 +1,31 @@
 // main() of the GUI tests: a QApplication (offscreen under ctest) around GoogleTest, with the
-// application's event loop and fonts installed. Message boxes stay silent unless a test installs
-// its fake.
+// application's event loop and fonts installed. Message boxes and file dialogs stay silent (they
+// cancel) unless a test installs its fake. A modal window nobody answers fails the test at its
+// deadline in place of hanging it, and none outlives its test.
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "platform/Services.h"
 #include "platform/qt/PolicesQt.h"
 #include "platform/qt/QtPlatform.h"
+#include "tests/support/AttenteGui.h"
+
+namespace {
+
+class GardeModaux : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { garde_ = std::make_unique<vttest::GardeModale>(); }
+    // Runs before the result is printed: its failures count for the test.
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        garde_.reset();
+        vttest::FinTestGui();
+    }
+
+    std::unique_ptr<vttest::GardeModale> garde_;
+};
+
+} // namespace
 
 // Address-sanitizer defaults of the GUI tests (read before main when the sanitizer is linked in;
 // unused otherwise). The browser engine frees some of its objects through a type of another size,
@@ -26,5 +45,6 @@ int main(int argc, char** argv)
     plat::ServicePompeQt pompe;
     plat::ServiceInstalle<plat::ServicePompe> installePompe(&pompe);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new GardeModaux);
     return RUN_ALL_TESTS();
 }

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -24,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "dossier/DossierOuvert.h"
+#include "platform/DialoguesFichiers.h"
 #include "platform/Fichiers.h"
 #include "platform/Ini.h"
 #include "platform/Messages.h"
@@ -966,15 +966,14 @@ void TFenPtesEltTheme::ChoisitCouleurDialogue(const std::function<std::int32_t&(
 
 void TFenPtesEltTheme::btnChoixImageClick()
 {
-    QFileDialog dialogue(this);
-    dialogue.setOption(QFileDialog::DontUseNativeDialog);
-    dialogue.setFileMode(QFileDialog::ExistingFile);
+    plat::DemandeFichier demande;
+    demande.fenetre = this;
     if (DossierOuvert)
-        dialogue.setDirectory(QString::fromStdString(
-            plat::CheminSysteme(JoinChemin(DossierOuvert->DonneRepDossier(), "system\\images\\"))));
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        demande.repertoire = JoinChemin(DossierOuvert->DonneRepDossier(), "system\\images\\");
+    const std::optional<std::string> choisi = plat::ChoisitFichier(demande);
+    if (!choisi)
         return;
-    const std::string chemin = plat::NomDepuisSysteme(dialogue.selectedFiles().first().toStdString());
+    const std::string& chemin = *choisi;
     ChargeApercuImage(chemin);
     const std::string valeur = ValeurImage(chemin);
     Evenement([&](TSaisiesElement& s) { s.Proprietes[0].Valeur = valeur; });

@@ -1,14 +1,13 @@
 #include "zones/qt/ImagesDossierQt.h"
 
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 
 #include "base/AnalyseFichier.h"
 #include "dossier/DossierOuvert.h"
+#include "platform/DialoguesFichiers.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
@@ -41,15 +40,13 @@ bool AfficheApercuImage(QLabel* apercu, const std::string& nom)
 
 std::optional<std::string> ChoisitFichierImage(QWidget* proprietaire, const std::string& nom)
 {
-    QFileDialog dialogue(proprietaire);
-    dialogue.setFileMode(QFileDialog::ExistingFile);
-    dialogue.setAcceptMode(QFileDialog::AcceptOpen);
-    dialogue.setOption(QFileDialog::DontUseNativeDialog);
-    dialogue.setDirectory(QString::fromStdString(plat::CheminSysteme(RepertoireImagesDossier())));
-    dialogue.setNameFilters({QStringLiteral("Fichiers png (*.png)"), QStringLiteral("Fichiers jpg (*.jpg)")});
-    if (!nom.empty())
-        dialogue.selectFile(plat::VersQString(nom));
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+    plat::DemandeFichier demande;
+    demande.fenetre = proprietaire;
+    demande.repertoire = RepertoireImagesDossier();
+    demande.filtres = {"Fichiers png (*.png)", "Fichiers jpg (*.jpg)"};
+    demande.fichier = nom;
+    const std::optional<std::string> chemin = plat::ChoisitFichier(demande);
+    if (!chemin)
         return std::nullopt;
-    return plat::DepuisQString(QFileInfo(dialogue.selectedFiles().constFirst()).fileName());
+    return chemin->substr(chemin->find_last_of('/') + 1);
 }

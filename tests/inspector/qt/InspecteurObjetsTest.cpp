@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -24,6 +23,7 @@
 #include "inspector/qt/InspecteurObjets.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
 #include "platform/qt/QtPlatform.h"
+#include "support/FauxDialoguesFichiers.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -386,10 +386,6 @@ TEST(InspecteurObjets, FileRowsOpenTheFileDialogInTheRowsFolder)
     vttest::TempDir dossier;
     vttest::WriteBytes(dossier / "logo.png", "png");
     vttest::WriteBytes(dossier / "notes.txt", "txt");
-    struct Vu {
-        QString repertoire, nom;
-        QStringList filtres;
-    };
     for (const char* valeur : {"C:\\images\\logo.png", ""}) {
         SCOPED_TRACE(valeur);
         TListeLignesInspecteur l;
@@ -398,22 +394,18 @@ TEST(InspecteurObjets, FileRowsOpenTheFileDialogInTheRowsFolder)
         TInspecteurObjets f;
         f.Remplit(&l);
         f.show();
-        Vu vu;
-        QTimer::singleShot(0, [&] {
-            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dlg, nullptr);
-            vu.repertoire = dlg->directory().absolutePath();
-            vu.filtres = dlg->nameFilters();
-            auto* nom = dlg->findChild<QLineEdit*>("fileNameEdit");
-            ASSERT_NE(nom, nullptr);
-            vu.nom = nom->text();
-            nom->setText("logo.png");
-            QMetaObject::invokeMethod(dlg, "accept", Qt::DirectConnection);
-        });
+        vttest::FauxDialoguesFichiers fichiers;
+        fichiers.reponses = {std::nullopt, (dossier / "logo.png").string()};
+        CliqueBouton(f, 0);   // cancelled: the value stays
+        EXPECT_EQ(Texte(f, 0), QString::fromStdString(valeur));
         CliqueBouton(f, 0);
-        EXPECT_EQ(vu.repertoire, QString::fromStdString(dossier.str()));
-        EXPECT_EQ(vu.nom, *valeur ? "logo.png" : "");
-        EXPECT_EQ(vu.filtres, (QStringList{"Fichiers png (*.png)", "Tous (*.*)"}));
+        ASSERT_EQ(fichiers.demandes.size(), 2u);
+        const plat::DemandeFichier& d = fichiers.demandes[1];
+        EXPECT_EQ(d.genre, plat::GenreDialogueFichier::Ouvrir);
+        EXPECT_EQ(d.fenetre, static_cast<void*>(&f));
+        EXPECT_EQ(d.repertoire, dossier.str());
+        EXPECT_EQ(d.fichier, *valeur ? "logo.png" : "");
+        EXPECT_EQ(d.filtres, (std::vector<std::string>{"Fichiers png (*.png)", "Tous (*.*)"}));
         EXPECT_EQ(Texte(f, 0), QString::fromStdString((dossier / "logo.png").string()));
     }
     EnregistreEditeurInspecteur(NomsEditeurs::DlgOuvreFichier, nullptr);

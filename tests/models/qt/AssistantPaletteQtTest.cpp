@@ -7,7 +7,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -26,6 +25,7 @@
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "tests/support/AttenteGui.h"
+#include "tests/support/FauxDialoguesFichiers.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/models/qt/EnvironnementAssistants.h"
 #include "tests/support/TestSupport.h"
@@ -75,16 +75,13 @@ protected:
             p->edtParametre->setText(id);
             p->btnOK->click();
         });
-        const std::string chemin = (dir / "system/images" / image).string();
-        vttest::QuandModal<QFileDialog>([chemin](QFileDialog* f) {
-            f->selectFile(QString::fromStdString(chemin));
-            static_cast<QDialog*>(f)->accept();
-        });
+        fichiers.reponses.push_back((dir / "system/images" / image).string());
     }
 
     EnvironnementZones env;   // FR, EN, RU
     vttest::FauxServiceMessages messages;
     plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
+    vttest::FauxDialoguesFichiers fichiers;
     vttest::TempDir dir;
     TDossierOuvert dossier;
     TEditionContenu e;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -20,9 +19,11 @@
 #include "models/qt/FAssistantSlide.h"
 #include "models/qt/FPtesSlide.h"
 #include "models/qt/OutilsAssistants.h"
+#include "platform/Fichiers.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "tests/support/AttenteGui.h"
+#include "tests/support/FauxDialoguesFichiers.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/models/qt/EnvironnementAssistants.h"
 #include "tests/support/TestSupport.h"
@@ -70,18 +71,12 @@ protected:
         return r;
     }
     // Answers the next file dialog with `chemin` (below the dossier).
-    void Choisit(const std::string& chemin)
-    {
-        const std::string complet = (dir / chemin).string();
-        vttest::QuandModal<QFileDialog>([complet](QFileDialog* f) {
-            f->selectFile(QString::fromStdString(complet));
-            static_cast<QDialog*>(f)->accept();
-        });
-    }
+    void Choisit(const std::string& chemin) { fichiers.reponses.push_back((dir / chemin).string()); }
 
     EnvironnementZones env{"FR", "RU", "EN"};
     vttest::FauxServiceMessages messages;
     plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
+    vttest::FauxDialoguesFichiers fichiers;
     vttest::TempDir dir;
     TDossierOuvert dossier;
     TEditionContenu e;
@@ -162,6 +157,39 @@ TEST_F(Slide, ThumbnailsFollowTheirPicturesAndTheFolderChoice)
     EXPECT_TRUE(bande.Panneaux.empty());
     EXPECT_EQ(slide.RepertoireRelatif, "autre");
     EXPECT_EQ(f.edtRepertoireRelatif->text(), "autre");
+}
+
+// The folder dialog opens on the current folder; the relative folder is the chosen one below
+// the dossier's system folder, none when that folder itself is chosen.
+TEST_F(Slide, TheRelativeFolderIsTheChosenFolderBelowTheSystemFolder)
+{
+    Items({});
+    TFenAssistantSlide f(nullptr, e, slide);
+    const std::string systeme = (dir / "work/system").string();
+    const struct {
+        std::string choisi, relatif;
+    } cas[] = {
+        {systeme + "/autre", "autre"},
+        {systeme, ""},
+        {systeme + "/vitrine/sous", "vitrine\\sous"},
+        {systeme + "/", ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.choisi);
+        const std::string avant = slide.RepertoireRelatif;
+        fichiers.reponses = {c.choisi};
+        f.btnRepertoireRelatif->click();
+        ASSERT_FALSE(fichiers.demandes.empty());
+        EXPECT_EQ(fichiers.demandes.back().genre, plat::GenreDialogueFichier::Dossier);
+        EXPECT_EQ(plat::CheminNatif(fichiers.demandes.back().repertoire), systeme + "/" + plat::CheminNatif(avant));
+        EXPECT_EQ(slide.RepertoireRelatif, c.relatif);
+        EXPECT_EQ(f.edtRepertoireRelatif->text().toStdString(), c.relatif);
+        EXPECT_EQ(slide.RepertoireImages, c.choisi);
+    }
+    // Cancelled: nothing changes.
+    f.btnRepertoireRelatif->click();
+    EXPECT_EQ(slide.RepertoireRelatif, "");
+    EXPECT_EQ(slide.RepertoireImages, systeme + "/");
 }
 
 // The window grows with the tallest thumbnail and comes back to its base height without it.

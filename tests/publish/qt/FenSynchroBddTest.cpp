@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +30,7 @@
 #include "publish/qt/FenUsersConnectes.h"
 #include "support/FauxHorloge.h"
 #include "support/AttenteGui.h"
+#include "support/FauxDialoguesFichiers.h"
 #include "support/FauxServiceMessages.h"
 #include "support/ServeurFtpTest.h"
 #include "support/ServeurHttpTest.h"
@@ -311,15 +311,18 @@ TEST(FenSynchroBdd, TypesAndDirectionAdaptTheWindow)
     EXPECT_TRUE(fen.cacEffacerFichiers->isHidden());
     EXPECT_TRUE(fen.cacAvecWorkSystem->isHidden());
     EXPECT_EQ(Texte(fen.cacEffacerFichiers), fx::EffacerFichiers);
-    // "..." takes the chosen archive.
+    // "..." takes the chosen archive, among the zip files; Cancel keeps it.
     const std::filesystem::path archive = s.dir / "Vantortool-Sync.zip";
     vttest::WriteBytes(archive, "PK");
-    vttest::QuandModal<QFileDialog>([&](QFileDialog* f) {
-        f->selectFile(QString::fromStdString(archive.string()));
-        static_cast<QDialog*>(f)->accept();
-    });
+    vttest::FauxDialoguesFichiers fichiers;
+    fichiers.reponses = {archive.string(), std::nullopt};
     fen.btnFichierArchiveVantortoolSync->click();
     EXPECT_EQ(fen.memFichierArchiveVantortoolSync->text().toStdString(), archive.string());
+    fen.btnFichierArchiveVantortoolSync->click();
+    EXPECT_EQ(fen.memFichierArchiveVantortoolSync->text().toStdString(), archive.string());
+    ASSERT_EQ(fichiers.demandes.size(), 2u);
+    EXPECT_EQ(fichiers.demandes[0].genre, plat::GenreDialogueFichier::Ouvrir);
+    EXPECT_EQ(fichiers.demandes[0].filtres, std::vector<std::string>{"Fichiers zip (*.zip)"});
 
     // The structure type sets the mode back to automatic.
     Choisit(fen.cboTypeTransfert, fx::Types[2]);

@@ -11,7 +11,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,7 +29,9 @@
 #include "steps/qt/FColonneSource.h"
 #include "steps/qt/FCorrespondanceImport.h"
 #include "steps/qt/FMajMultiUsers.h"
+#include "platform/Fichiers.h"
 #include "support/AttenteGui.h"
+#include "support/FauxDialoguesFichiers.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
 #include "tests/steps/qt/EditeursEtapes.h"
 
@@ -116,14 +117,14 @@ TEST_F(ImportTest, OpenedInTheMainWindowEditedThroughItsDialogsSavedAndSavedAgai
     const auto tmp = dossier / "work" / "tmp";
     std::filesystem::create_directories(tmp);
     vttest::WriteBytes(tmp / "clients.csv", Fixture("clients.csv"));
-    QString repertoire;
-    QuandModal<QFileDialog>([&](QFileDialog* d) {
-        repertoire = d->directory().absolutePath();
-        d->selectFile(QString::fromStdString((tmp / "clients.csv").string()));
-        QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
-    });
+    vttest::FauxDialoguesFichiers fichiers;
+    fichiers.reponses = {(tmp / "clients.csv").string()};
     e->btnInitialisationColonnes->click();
-    EXPECT_TRUE(repertoire.endsWith(QStringLiteral("/work/tmp"))) << repertoire.toStdString();
+    ASSERT_EQ(fichiers.demandes.size(), 1u);
+    EXPECT_EQ(fichiers.demandes[0].nom, "DlgFichierAscii");
+    EXPECT_EQ(fichiers.demandes[0].genre, plat::GenreDialogueFichier::Ouvrir);
+    EXPECT_TRUE(std::filesystem::equivalent(plat::CheminSysteme(fichiers.demandes[0].repertoire), tmp))
+        << fichiers.demandes[0].repertoire;
     ASSERT_EQ(e->lstListeColonnesSources->topLevelItemCount(), 3);
     EXPECT_EQ(e->lstListeColonnesSources->topLevelItem(1)->text(0), QStringLiteral("Nom"));
     EXPECT_EQ(e->lstListeColonnesSources->topLevelItem(1)->text(1), QString::fromUtf8("Alpha-numérique"));

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "dossier/ParamGeneraux.h"
 #include "formula/qt/FDlgFml.h"
 #include "platform/TexteAnsi.h"
+#include "support/FauxDialoguesFichiers.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
 #include "tasks/StructTplLien.h"
@@ -178,6 +178,8 @@ TEST_F(EditeursDocuments, XmlLocalCopyWrittenOnlyWhenEditedAndAgreed)
     bool actif = true;
     std::vector<QString> menu;
     messages.reponses = {false, true};   // replacing: No first (stays open), then Yes
+    vttest::FauxDialoguesFichiers fichiers;
+    fichiers.reponses = {modele.string()};
     QuandEditeur([&](TFenLienBase* d) {
         actif = Enfant(d, "btnApercuXmlTemplate")->isEnabled();
         Saisit(d, "edtNomCle", "XML1");
@@ -187,10 +189,6 @@ TEST_F(EditeursDocuments, XmlLocalCopyWrittenOnlyWhenEditedAndAgreed)
         Clique(d, "btnOK");
         QuandFormule("'modele.xml'");
         CliqueActif(d, "btnNomXmlTemplate");
-        QuandModal<QFileDialog>([&modele](QFileDialog* f) {
-            f->selectFile(QString::fromStdString(modele.string()));
-            static_cast<QDialog*>(f)->accept();
-        });
         CliqueActif(d, "btnApercuXmlTemplate");
         auto* xml = static_cast<TFenGenereXml*>(d);
         for (QAction* a : xml->PopupMenu->actions())
@@ -205,6 +203,10 @@ TEST_F(EditeursDocuments, XmlLocalCopyWrittenOnlyWhenEditedAndAgreed)
     });
     EXPECT_TRUE(CreeLien(nullptr, nullptr, false, nullptr, 22, false));
     EXPECT_FALSE(actif);
+    ASSERT_EQ(fichiers.demandes.size(), 1u);
+    EXPECT_EQ(fichiers.demandes[0].genre, plat::GenreDialogueFichier::Ouvrir);
+    EXPECT_EQ(fichiers.demandes[0].nom, "DlgOuvrirXmlTemplate");
+    EXPECT_FALSE(fichiers.demandes[0].detailsFiltres);
     EXPECT_EQ(zones, QStringList{"FICHE.ID"});
     EXPECT_EQ(menu, (std::vector<QString>{"Balises", Q(textes::documents::BaliseOuvrante), "[/VRQ]", "", "Macros",
                                           "<REP_DOSSIER_WORK_TMP>", "<REP_DOSSIER_WORK_USERS>",

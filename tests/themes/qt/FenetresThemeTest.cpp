@@ -9,7 +9,6 @@
 #include <QColorDialog>
 #include <QImage>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,10 +33,12 @@
 #include "inspector/qt/InspecteurObjets.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
 #include "platform/CodePage.h"
+#include "platform/Fichiers.h"
 #include "platform/Pompe.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/AttenteGui.h"
+#include "support/FauxDialoguesFichiers.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
 #include "themes/ArchiveTheme.h"
@@ -807,19 +808,21 @@ TEST_F(FenetresTheme, EditeurElementFichierImageEtCouleursBordureOmbre)
     const fs::path cheminLogo = ailleurs / "logo.png";
     ASSERT_TRUE(logo.save(QString::fromStdString(cheminLogo.string())));
     TFenChoixThemeAModifier choix(nullptr);
+    vttest::FauxDialoguesFichiers fichiers;
+    fichiers.reponses = {std::nullopt, cheminLogo.string()};
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
         Modifie(ed, "A", [&](TFenPtesEltTheme* elt) {
             Enfant<QCheckBox>(elt, "cacImageDefaut")->click();
             // Cancelled: nothing changes.
-            vttest::QuandModal<QFileDialog>([](QFileDialog* d) { d->reject(); });
             Enfant<QPushButton>(elt, "btnChoixImage")->click();
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtCheminImage")->text(), QString());
-            vttest::QuandModal<QFileDialog>([&](QFileDialog* d) {
-                EXPECT_EQ(fs::path(d->directory().absolutePath().toStdString()), fs::canonical(sys_ / "images"));
-                d->selectFile(QString::fromStdString(cheminLogo.string()));
-                static_cast<QDialog*>(d)->accept();   // as "Open" does
-            });
+            // Any file, from the dossier's picture folder.
             Enfant<QPushButton>(elt, "btnChoixImage")->click();
+            ASSERT_EQ(fichiers.demandes.size(), 2u);
+            EXPECT_EQ(fichiers.demandes[1].genre, plat::GenreDialogueFichier::Ouvrir);
+            EXPECT_TRUE(fichiers.demandes[1].filtres.empty());
+            EXPECT_EQ(fs::canonical(plat::CheminSysteme(fichiers.demandes[1].repertoire)),
+                      fs::canonical(sys_ / "images"));
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtCheminImage")->text(), QStringLiteral("url(../images/logo.png)"));
             EXPECT_EQ(Enfant<QLabel>(elt, "Image")->pixmap().size(), QSize(5, 4));
             Enfant<QPushButton>(elt, "btnOk")->click();

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QImage>
 #include <QLineEdit>
@@ -23,8 +22,10 @@
 #include "qrb/StructQRB.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
+#include "platform/Fichiers.h"
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
+#include "tests/support/FauxDialoguesFichiers.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
@@ -163,21 +164,11 @@ bool Appuie(TParamValeurInspecteur& ligne, std::string& cellule, std::function<v
     return AdvStringGridButtonClick(ligne, cellule, grille, nullptr);
 }
 
-// Picks `chemin` in the file dialog that the next exec() shows.
-void ChoisitFichier(const fs::path& chemin)
-{
-    QTimer::singleShot(0, [chemin] {
-        auto* f = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(f, nullptr);
-        f->selectFile(QString::fromStdString(chemin.string()));
-        QMetaObject::invokeMethod(f, "accept", Qt::DirectConnection);
-    });
-}
-
 TEST(EditeursBouton, BackgroundPicture)
 {
     vttest::FauxServiceMessages messages;
     plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
+    vttest::FauxDialoguesFichiers fichiers;
     vttest::TempDir dir;
     TDossierOuvert dossier(dir.str(), dir.str(), "d");
     DossierOuvert = &dossier;
@@ -205,11 +196,11 @@ TEST(EditeursBouton, BackgroundPicture)
 
     // A picture without name is refused, the dialog stays open until it has one; a file chosen
     // outside the image folder keeps only its name.
-    EXPECT_TRUE(Appuie<D>(ligne, cellule, [&dir](D& d) {
+    fichiers.reponses = {(dir / "ailleurs.png").string()};
+    EXPECT_TRUE(Appuie<D>(ligne, cellule, [](D& d) {
         d.edtNomImageFixe->clear();
         d.btnOK->click();
         EXPECT_TRUE(d.isVisible());
-        ChoisitFichier(dir / "ailleurs.png");
         d.btnImageAssociee->click();
         EXPECT_EQ(d.edtNomImageFixe->text(), "ailleurs.png");
         d.btnOK->click();
@@ -218,6 +209,11 @@ TEST(EditeursBouton, BackgroundPicture)
     EXPECT_EQ(messages.messages[0].texte, A("Nom de l'image"_ansi));
     EXPECT_EQ(ligne.Image.ImageFixe, "ailleurs.png");   // not in the folder: the preview says so
     EXPECT_EQ(cellule, "ailleurs.png");
+    ASSERT_EQ(fichiers.demandes.size(), 1u);
+    EXPECT_EQ(fichiers.demandes[0].genre, plat::GenreDialogueFichier::Ouvrir);
+    EXPECT_TRUE(fs::equivalent(plat::CheminSysteme(fichiers.demandes[0].repertoire), dir / "system" / "images"));
+    EXPECT_EQ(fichiers.demandes[0].filtres,
+              (std::vector<std::string>{"Fichiers png (*.png)", "Fichiers jpg (*.jpg)"}));
 
     EXPECT_TRUE(Appuie<D>(ligne, cellule, [](D& d) {
         d.rbAucuneImage->click();
