@@ -106,6 +106,7 @@ TEST(FenSynchroBdd, DestroyingTheWindowAnnulsTheRequestUnderWay)
                      });
     auto fen = std::make_unique<TFenSynchroBdd>(nullptr);
     fen->CleAcces = "cle";
+    fen->Moteur().Contexte.cle = fen->CleAcces;
     fen->Moteur().SiteCible = p.distant;
     fen->Moteur().ControleUtilisateurs();
     ASSERT_EQ(recue->get_future().wait_for(std::chrono::minutes(1)), std::future_status::ready);

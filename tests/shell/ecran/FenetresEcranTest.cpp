@@ -41,6 +41,7 @@
 #include "inspector/qt/GrilleInspecteur.h"
 #include "inspector/qt/InspecteurObjets.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
+#include "platform/qt/DialoguesFichiersQt.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/qt/FenPrincDossier.h"
 #include "support/AttenteGui.h"
@@ -292,6 +293,9 @@ protected:
     plat::ServiceInstalle<TServiceCadres> cadresInstalles{&cadres};
     TServiceRedessinCompletQt redessin;
     plat::ServiceInstalle<TServiceRedessinComplet> redessinInstalle{&redessin};
+    // Qt's own file dialogs, as the program shows them: their frames are checked too.
+    plat::ServiceDialoguesFichiersQt dialoguesFichiers;
+    plat::ServiceInstalle<plat::ServiceDialoguesFichiers> dialoguesFichiersInstalles{&dialoguesFichiers};
 };
 
 TEST_F(FenetresEcran, TheScreenIs1280By800AndTheMaximisedMainWindowFitsIt)

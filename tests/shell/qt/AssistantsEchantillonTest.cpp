@@ -222,7 +222,7 @@ TEST_F(AssistantsEchantillon, FormWithListWritesEachFieldAsAVisibleLabelAndInput
                 d->lstTablesSelectionnees->setCurrentRow(0);
                 d->btnSupprimer->click();
             }
-            ChoisitTexte(d->lstTablesDisponibles, QStringLiteral("CLIENTS"));
+            ChoisitTexte(d->lstTablesDisponibles, QStringLiteral("clients"));
             d->btnAjouter->click();
             Clique(d->btnSuivant);
             return true;

@@ -200,7 +200,10 @@ TEST_F(CommandesSitesDeplacement, OkWritesEachFileOnce)
     EXPECT_EQ(config.Lit(), (std::map<std::string, int>{{"config.conf", 1}}));
     EXPECT_EQ(dossiers.Lit(), (std::map<std::string, int>{{"dossiers.conf", 1}}));
     EXPECT_EQ(vttest::ReadBytes(Config()), ConfigInitial);
-    EXPECT_NE(vttest::ReadBytes(Dossiers()).find("\r\nParamBDD2=NomCle=REC;"), std::string::npos);
+    // The sites keep their order: the moved one first, as the list holds it.
+    const std::string dossiersConf = vttest::ReadBytes(Dossiers());
+    EXPECT_NE(dossiersConf.find("\r\nParamBDD1=NomCle=REC;"), std::string::npos) << dossiersConf;
+    EXPECT_NE(dossiersConf.find("\r\nParamBDD2=NomCle=Local;"), std::string::npos) << dossiersConf;
     EXPECT_EQ(Textes(), std::vector<std::string>{std::string("Enregistrement effectué"_ansi)});
 }
 
