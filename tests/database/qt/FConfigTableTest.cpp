@@ -242,9 +242,15 @@ TEST_F(ConfigTable, TypedLabelReplacesTheProposedOne)
         TFenConfigTable f(nullptr, &Client(), &bdd.Tables);
         QString libelle;
         vttest::QuandModal<TFenPtesChamp>([&libelle, clic](TFenPtesChamp* d) {
+            // The dialog active first, so that no late activation moves the focus (and with it
+            // the label's selection) once the test has placed it.
+            d->activateWindow();
+            EXPECT_TRUE(vttest::Attends([d] { return d->isActiveWindow(); })) << "the field dialog active";
             vttest::Tape(d->edtNomChamp, "prix");
             // The name box loses the focus: to the label box by Tab, or by a click in it, which
-            // places its cursor after the label was proposed.
+            // places its cursor after the label was proposed. The window system may already have
+            // taken the focus away while typing: the label is proposed anew from an empty box.
+            d->lignesLangues->Edit(0)->clear();
             d->edtNomChampExit();
             QLineEdit* l = d->lignesLangues->Edit(0);
             if (clic) {
