@@ -20,6 +20,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -480,40 +481,32 @@ void FigureEnfant(benchmark::State& state, const std::string& figure, int zones,
     state.counters["widgets"] = m.widgets;
 }
 
-// One form of state.range(0) overlapping zones.
-void BM_GrandEcran(benchmark::State& state)
+// A family of figures, each measured in a fresh process: `figure` for each number of `nombres`
+// (`zonesEnPlus` zones beside that number), labelled with the goals of the figures that have one
+// beside the flatness of the time a zone. Registered in the order of the file's benchmarks.
+int InscritFamille(const char* nom, const char* figure, int zonesEnPlus, std::vector<int> nombres,
+                   std::map<int, std::string> objectifs)
 {
-    static double premier = 0;
-    const int zones = static_cast<int>(state.range(0));
-    FigureEnfant(state, "grand", zones, premier);
-    state.SetLabel(zones == 100000  ? "goal < 10 s, 5 KB a zone, rapport <= 1.5"
-                   : zones == 20000 ? "goal < 2 s, rapport <= 1.5"
-                                    : "goal: rapport <= 1.5");
+    auto premierParZone = std::make_shared<double>(0);
+    auto* b = benchmark::RegisterBenchmark(nom, [=](benchmark::State& state) {
+        const int nombre = static_cast<int>(state.range(0));
+        FigureEnfant(state, figure, nombre + zonesEnPlus, *premierParZone);
+        const auto o = objectifs.find(nombre);
+        state.SetLabel(o != objectifs.end() ? o->second : "goal: rapport <= 1.5");
+    });
+    for (int n : nombres)
+        b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+    return 0;
 }
-BENCHMARK(BM_GrandEcran)
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Arg(20000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1);
 
-// state.range(0) containers each inside the one before.
-void BM_ConteneursImbriques(benchmark::State& state)
-{
-    static double premier = 0;
-    const int nombre = static_cast<int>(state.range(0));
-    FigureEnfant(state, "nid", nombre + 1, premier);
-    state.SetLabel(nombre == 10000 ? "goal < 5 s, rapport <= 1.5" : "goal: rapport <= 1.5");
-}
-BENCHMARK(BM_ConteneursImbriques)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1);
+// One form of N overlapping zones.
+const int grandEcran = InscritFamille("BM_GrandEcran", "grand", 0, {1000, 5000, 20000, 100000},
+                                      {{20000, "goal < 2 s, rapport <= 1.5"},
+                                       {100000, "goal < 10 s, 5 KB a zone, rapport <= 1.5"}});
+// N containers each inside the one before, the label in the last.
+const int conteneursImbriques =
+    InscritFamille("BM_ConteneursImbriques", "nid", 1, {100, 1000, 10000}, {{10000, "goal < 5 s, rapport <= 1.5"}});
 
 // The 5,000-zone screen opened and shown until idle, then Qt's form loader loading and showing a
 // .ui of as many widgets, each in a fresh process: first load of the process, and the median of

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGraphicsEffect>
 #include <QMouseEvent>
 #include <QPainter>
