@@ -277,7 +277,20 @@ void AssureChampsMultiLignes(const TEditionTraitement& e, bool plierDeplier)
         GestionnaireBDD->SauveStructure("");
 }
 
-void Complete(TEditionTraitement& e, TtplBlocQRB& config, const TEcriture& ecriture)
+// What the rows hold, to tell an edit from an OK on the values shown.
+std::vector<std::string> ValeursLignes(const TListeLignesInspecteur& lignes)
+{
+    std::vector<std::string> r;
+    for (const auto& l : lignes)
+        if (l) {
+            r.push_back(l->DonneValeur());
+            r.push_back(l->Jointures);
+        }
+    return r;
+}
+
+// `edite`: a row's value changed in the dialog.
+void Complete(TEditionTraitement& e, TtplBlocQRB& config, const TEcriture& ecriture, bool edite)
 {
     if (e.Type == TRAITEMENT_FORMULAIRE_STANDARD)
         config.EcritParametre("PaletteCachee", "1");
@@ -285,7 +298,8 @@ void Complete(TEditionTraitement& e, TtplBlocQRB& config, const TEcriture& ecrit
         e.FenetreFixe->AppliqueProprietes(e.Lignes, e.ClasseAvant);
     MarqueModifie();
     if ((e.Type == TRAITEMENT_IMPRESSION || e.Type == TRAITEMENT_FORMULAIRE_FIXE ||
-        e.Type == TRAITEMENT_IMPRESSION_MARGES) && !ecriture.NomCleEcrit)
+        e.Type == TRAITEMENT_IMPRESSION_MARGES) && !ecriture.NomCleEcrit &&
+        (edite || config.LitParametre("NomCle").empty()))
         config.EcritParametre("NomCle", GenereJetonAntiCache());
     if (e.Type == TRAITEMENT_LISTE_STANDARD && ecriture.ChargementManuel)
         config.SupprimeParametre("ChargementListeDiffere");
@@ -337,6 +351,7 @@ bool EditeProprietesTraitement(TGeneriqueQRB* element, TStructureQRB* document)
     std::string titre = DonneLibelleTypeTraitement(e.Type);
     if (titre.empty())
         titre = textes::inspecteur::TitreFenetre;
+    const std::vector<std::string> avant = ValeursLignes(e.Lignes);
     if (!plat::Service<TServiceInspecteur>().Execute(e.Lignes, titre))
         return false;
 
@@ -346,6 +361,6 @@ bool EditeProprietesTraitement(TGeneriqueQRB* element, TStructureQRB* document)
     for (const auto& l : e.Lignes)
         if (l)
             ecriture.Applique(*l);
-    Complete(e, *config, ecriture);
+    Complete(e, *config, ecriture, ValeursLignes(e.Lignes) != avant);
     return true;
 }

@@ -334,13 +334,18 @@ TEST_F(ProprietesTraitement, MultiLineFormWithoutFoldingGetsTwoFields)
     EXPECT_EQ(GestionnaireBDD->ChercheChamp("LIGNES.SYS_NIVEAU_NOMENCLATURE"), nullptr);
 }
 
-// A fixed form, and a print whose key name is emptied, get a new key name at each OK.
+// A fixed form, and a print whose key name is emptied, get a new key name at each OK that
+// changes a row; an OK on the values shown keeps the key name.
 TEST_F(ProprietesTraitement, KeyNamesOfFixedFormsAndEmptiedPrintsAreGenerated)
 {
     Ouvre("formulaire-fixe.qrb");
     ASSERT_TRUE(Edite());
     ASSERT_EQ(inspecteur.vues.front(), "[Positionnement/Dimensions]");
+    EXPECT_EQ(Cle("NomCle"), "ACCUEIL");
+    inspecteur.saisies = {{std::string("Marge gauche (en pixels)"), "5 pixels"}};
+    ASSERT_TRUE(Edite());
     const std::string premier = Cle("NomCle");
+    inspecteur.saisies = {{std::string("Marge gauche (en pixels)"), "6 pixels"}};
     ASSERT_TRUE(Edite());
     const std::string second = Cle("NomCle");
     EXPECT_NE(premier, "ACCUEIL");

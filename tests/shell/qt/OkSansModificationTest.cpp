@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -25,6 +26,8 @@
 #include <vector>
 
 #include "database/qt/DialoguesBDD.h"
+#include "designer/TextesPanneau.h"
+#include "designer/qt/VisionneurStructQRB.h"
 #include "database/qt/FConfigTable.h"
 #include "database/qt/FListeTables.h"
 #include "database/qt/FPtesChamp.h"
@@ -118,8 +121,11 @@ private:
             return;
         const std::string classe = d->metaObject()->className();
         int& essais = essais_[d];
-        if (essais == 0)
+        if (essais == 0) {
             vus.push_back(classe);
+            // A dialog made later at the same address is another dialog.
+            QObject::connect(d, &QObject::destroyed, &minuterie_, [this, d] { essais_.erase(d); });
+        }
         ++essais;
         QAbstractButton* ok = nullptr;
         for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
@@ -220,11 +226,46 @@ protected:
         }
         return faits;
     }
+
+    // The "Propriétés" icons of the structure view's bars, top to bottom.
+    std::vector<QLabel*> IconesProprietes() const
+    {
+        std::vector<QLabel*> r;
+        for (auto* barre : vttest::Enfant<QScrollArea>(*fen, "Container")->findChildren<TBuilderPanel*>())
+            for (QLabel* l : barre->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (l->toolTip() == plat::VersQString(textes::panneau::Proprietes) && l->isVisible())
+                    r.push_back(l);
+        std::stable_sort(r.begin(), r.end(), [this](QLabel* a, QLabel* b) {
+            return a->mapTo(fen.get(), QPoint()).y() < b->mapTo(fen.get(), QPoint()).y();
+        });
+        return r;
+    }
+
+    // Clicks each properties icon of the structure view (the screen's, the tab's, the notebook's,
+    // the floating container's or the form's properties); gives how many were clicked. A
+    // confirmed dialog rebuilds the page, so the icons are found again before each click.
+    int OuvreProprietesStructure()
+    {
+        const size_t n = IconesProprietes().size();
+        int faits = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const std::vector<QLabel*> icones = IconesProprietes();
+            if (i >= icones.size())
+                break;
+            QTest::mouseClick(icones[i], Qt::LeftButton);
+            EXPECT_TRUE(FinDesDialogues()) << "the properties of bar " << i << " closed";
+            ++faits;
+        }
+        EXPECT_EQ(IconesProprietes().size(), n) << "the structure view keeps its bars";
+        return faits;
+    }
 };
 
-// Disabled until the dialogs it finds are mended: the step properties of the home screen and of
-// the lists refuse their untouched OK; the zone, form and step properties of most screens, the
-// scanner's editor and the tables window rewrite their files.
+// Disabled until the dialogs it finds are mended: the menu, palette and slide-show properties
+// of the home screen move their blocks and renumber the menu items; the fixed screens' own
+// properties move an integrated step or a chart to the top of the form; the print editions'
+// zones are pulled back into their bands; the multi-line form adds its system fields to the
+// database description, and the tables window rewrites it.
 TEST_F(OkSansModification, DISABLED_EveryDialogOfEverySampleQrb)
 {
     ASSERT_TRUE(Demarre());
@@ -249,7 +290,8 @@ TEST_F(OkSansModification, DISABLED_EveryDialogOfEverySampleQrb)
             AccepteDialogues ok;
             fen->OuvreQRB(qrb.string(), qrb.filename().string());
             ASSERT_NE(StructureQRBCourante, nullptr);
-            const std::vector<std::string> faits = OuvreToutesLesProprietes();
+            std::vector<std::string> faits = OuvreToutesLesProprietes();
+            faits.insert(faits.end(), static_cast<size_t>(OuvreProprietesStructure()), "structure bar");
             vttest::Commande(*fen, "menuEnregistrer")->trigger();
             EXPECT_TRUE(FinDesDialogues());
             EXPECT_EQ(ok.refus, std::vector<std::string>{});
@@ -259,6 +301,9 @@ TEST_F(OkSansModification, DISABLED_EveryDialogOfEverySampleQrb)
                 EXPECT_EQ(Differences(sample, Fichiers(copie)), std::vector<std::string>{})
                     << "after " << faits.size() << " properties accepted";
             // The next QRB starts from the sample.
+            for (const auto& [fichier, octets] : Fichiers(copie))
+                if (!sample.count(fichier))
+                    fs::remove(copie / fichier);
             for (const auto& [fichier, octets] : sample)
                 vttest::WriteBytes(copie / fichier, octets);
         }
