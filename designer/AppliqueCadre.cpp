@@ -1,5 +1,6 @@
 // Committing selection frames to their zones: the usable area of the window, the usable page of
 // a print layout, pixels and millimetres, and the end of a selection.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -53,20 +54,21 @@ PageUtile PageUtileDe(const TStructureQRB* doc)
     return {static_cast<int>(l), static_cast<int>(h)};
 }
 
-void AppliqueEcran(TObjetADeplacer& c, const Limites& z)
+// With `garde`, a frame larger than the area keeps its size and stays at the left or top limit.
+void AppliqueEcran(TObjetADeplacer& c, const Limites& z, bool garde)
 {
-    if (c.DonneLargeur() > z.droite)
+    if (!garde && c.DonneLargeur() > z.droite)
         c.FixeLargeur(z.droite - z.bande);
-    if (c.DonneHauteur() > z.bas)
+    if (!garde && c.DonneHauteur() > z.bas)
         c.FixeHauteur(z.bas);
     if (c.Gauche < z.gauche)
         c.FixeGauche(z.gauche);
     if (c.Haut < z.haut)
         c.FixeHaut(z.haut);
     if (c.Bas > z.bas)
-        c.FixeHaut(z.bas - c.DonneHauteur());
+        c.FixeHaut(garde ? std::max(z.haut, z.bas - c.DonneHauteur()) : z.bas - c.DonneHauteur());
     if (c.Droite > z.droite)
-        c.FixeGauche(z.droite - c.DonneLargeur());
+        c.FixeGauche(garde ? std::max(z.gauche, z.droite - c.DonneLargeur()) : z.droite - c.DonneLargeur());
 }
 
 // Conversions at the window canvas's vertical resolution.
@@ -211,6 +213,11 @@ void LibereZone(TTableauZoneType& zone)
 
 void TFenetreIntegree::AppliqueCadre(TObjetADeplacer* cadre, bool depuisMm)
 {
+    AppliqueCadre(cadre, depuisMm, TailleHorsZone::Reduit);
+}
+
+void TFenetreIntegree::AppliqueCadre(TObjetADeplacer* cadre, bool depuisMm, TailleHorsZone taille)
+{
     if (!cadre)
         return;
     TTableauZoneType* zone = cadre->DonneZone();
@@ -218,7 +225,7 @@ void TFenetreIntegree::AppliqueCadre(TObjetADeplacer* cadre, bool depuisMm)
     const bool impression = EstImpression();
     const Limites limites = LimitesDe(*this, impression);
     if (!impression) {
-        AppliqueEcran(*cadre, limites);
+        AppliqueEcran(*cadre, limites, taille == TailleHorsZone::Garde);
     } else if (zone) {
         const Conversion cv(Canevas);
         const PageUtile page = PageUtileDe(detail::DocumentDe(DonneStructure()->Traitement));

@@ -213,7 +213,8 @@ TTableauZoneType* TFenetreIntegree::AjouteZoneDimensionnee(std::uint16_t code, i
     if (TAdvControle* c = zone->Controle) {
         TObjetADeplacer* cadre =
             Selectionne(zone, c->DonneGauche(), c->DonneHaut(), c->DonneLargeurTotale(), c->DonneHauteurTotale());
-        AppliqueCadre(cadre, false);
+        // The size just given is the user's: a window smaller than it does not shrink it.
+        AppliqueCadre(cadre, false, TailleHorsZone::Garde);
         Deselectionne(cadre);
     }
     EffaceSelection(true, true);

@@ -243,7 +243,8 @@ public:
     // cleared, for a code outside the table, a refused container kind or a second multi-user zone.
     TTableauZoneType* CreeZone(std::uint16_t code, int x, int y, bool ouvrirProprietes);
     // CreeZone without properties, then sized to the label text (`libelle`), the database field
-    // or identifier (`donnee`) or a picture chosen by the user; its frame is applied and the
+    // or identifier (`donnee`) or a picture chosen by the user; its frame is applied (on a screen
+    // window smaller than the zone, the zone keeps its size at the left or top limit) and the
     // selection dissolved. Null when nothing was created.
     TTableauZoneType* AjouteZoneDimensionnee(std::uint16_t code, int x, int y, const std::string* donnee,
                                              const std::string* libelle);
@@ -316,6 +317,11 @@ public:
     bool EditeProprietes();
 
 private:
+    // What AppliqueCadre does, on a screen, with a frame wider or higher than the usable area:
+    // shrinks it (Reduit), or keeps its size and puts it at the left or top limit (Garde).
+    enum class TailleHorsZone { Reduit, Garde };
+    void AppliqueCadre(TObjetADeplacer* cadre, bool depuisMm, TailleHorsZone taille);
+
     const TServicesSurface services_;
     TStructFenetreIntegree Donnees;
     TSelectionCadres selection_{*this};

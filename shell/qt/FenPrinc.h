@@ -5,7 +5,6 @@
 // local web server and the modified marker).
 #include <QMainWindow>
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,10 +198,6 @@ public:
     // Find and find-replace dialogs on the source memo.
     void spbChercheClick();
     void spbChercheRemplaceClick();
-
-    // Replaces the save dialog when set: given the open QRB's folder and file name, the chosen
-    // full path, empty when cancelled.
-    std::function<std::string(const std::string& dossier, const std::string& nom)> ChoixEnregistrerSous;
 
     // ---- Menu, tool bar and palette commands, keys and wheel; component integration ----
     // (FenPrincCommandes.cpp, FenPrincComposants.cpp)

@@ -136,21 +136,16 @@ void TFenPrinc::EnregistrersousClick()
     const std::optional<shell::TControleurDossier::TEmplacement> ancien = controleur_.EmplacementEnregistrerSous();
     if (!ancien)
         return;
-    std::string choisi;
-    if (ChoixEnregistrerSous) {
-        choisi = ChoixEnregistrerSous(ancien->dossier, ancien->nom);
-    } else {
-        plat::DemandeFichier demande;
-        demande.genre = plat::GenreDialogueFichier::Enregistrer;
-        demande.fenetre = this;
-        demande.nom = "DlgNouveauFichierQRB";
-        demande.repertoire = ancien->dossier;
-        demande.fichier = ancien->nom;
-        demande.filtres = {std::string(tx::FiltreQRB)};
-        // The name is normalised after the dialog: the replace question comes then.
-        demande.confirmeRemplacement = false;
-        choisi = plat::ChoisitFichier(demande).value_or(std::string());
-    }
+    plat::DemandeFichier demande;
+    demande.genre = plat::GenreDialogueFichier::Enregistrer;
+    demande.fenetre = this;
+    demande.nom = "DlgNouveauFichierQRB";
+    demande.repertoire = ancien->dossier;
+    demande.fichier = ancien->nom;
+    demande.filtres = {std::string(tx::FiltreQRB)};
+    // The name is normalised after the dialog: the replace question comes then.
+    demande.confirmeRemplacement = false;
+    const std::string choisi = plat::ChoisitFichier(demande).value_or(std::string());
     using E = shell::TControleurDossier::TEnregistrementSous;
     const E r = controleur_.EnregistreSous(choisi);
     if (r.etat == E::EchecCopie || r.etat == E::Copie)

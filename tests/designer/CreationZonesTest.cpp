@@ -1,5 +1,6 @@
 // Zones made by the design window's factory: class, size, settings and identifier of every
 // creation code, the refusals, and the identifiers new zones get on a screen.
+#include <algorithm>
 #include <typeindex>
 
 #include "tests/designer/EnvironnementCreation.h"
@@ -304,6 +305,43 @@ TEST_F(CreationZones, SizedToTextFieldOrPicture)
     EXPECT_EQ(dynamic_cast<TZoneTypeHTMLLibelle*>(principal.AjouteZoneDimensionnee(1001, 40, 50, nullptr, &texte))
                   ->PremierTexte(),
               "Texte");
+}
+
+// A sized zone is moved inside the window's usable area; on a window narrower or lower than it
+// (a form whose screen sets no width) it keeps its size at the left or top limit. A frame
+// applied afterwards, as a mouse release does, still shrinks it to the window.
+TEST_F(CreationZones, SizedZoneKeepsItsSizeOnASmallWindow)
+{
+    const std::string id = "ID_APPEL", texte = "Nom du client";
+    struct Cas {
+        const char* nom;
+        int largeur, hauteur;   // of the window
+        std::uint16_t code;
+        int x, y;
+        int g, h, l, ht;   // the control's box
+    };
+    const Cas cas[] = {
+        {"button, narrow window", 15, 10, 1009, 0, 0, 5, 0, 120, 30},
+        {"label, narrow window", 15, 10, 1001, 0, 0, 5, 0, 13 * 7, 15},
+        {"image, narrow window", 15, 60, 1007, 0, 0, 5, 0, 100, 50},
+        {"button past the corner", 600, 400, 1009, 550, 390, 480, 370, 120, 30},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        principal.largeur = c.largeur;
+        principal.hauteur = c.hauteur;
+        TTableauZoneType* z = principal.AjouteZoneDimensionnee(c.code, c.x, c.y, &id, &texte);
+        ASSERT_NE(z, nullptr);
+        const TAdvControle& ctl = *z->Controle;
+        EXPECT_EQ(ctl.DonneGauche(), c.g);
+        EXPECT_EQ(ctl.DonneHaut(), c.h);
+        EXPECT_EQ(ctl.DonneLargeurContenu(), c.l);
+        EXPECT_EQ(ctl.DonneHauteurContenu(), c.ht);
+        principal.AppliqueCadre(principal.Selectionne(z), false);
+        EXPECT_EQ(ctl.DonneLargeurContenu(), std::min(c.l, c.largeur - principal.LargeurBande));
+        principal.EffaceSelection(true, 0);
+        Vide();
+    }
 }
 
 TEST_F(CreationZones, ImageSizedOnThePictureTheUserPicks)

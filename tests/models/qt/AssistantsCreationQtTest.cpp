@@ -28,6 +28,7 @@
 #include "designer/GestionnaireFenetrePerso.h"
 #include "designer/ServicesGestionnaire.h"
 #include "designer/qt/FenetreIntegreeQt.h"
+#include "designer/qt/ServicesCreationZonesQt.h"
 #include "dossier/GestionnaireBDD.h"
 #include "models/AssistantsContenus.h"
 #include "models/GenerateurZones.h"
@@ -54,6 +55,7 @@
 #include "tasks/StructTplLien.h"
 #include "tests/designer/ServicesInstalles.h"
 #include "tests/support/AttenteGui.h"
+#include "tests/support/FauxDialoguesFichiers.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/TestSupport.h"
 #include "zones/AdvControle.h"
@@ -554,6 +556,35 @@ TEST_F(AssistantsCreation, CallingButtonOptionCreatesTheTaskAndTheButton)
     EXPECT_NE(appelant.find("[Type=OBJET_BOUTON_HTML,Id=ID__NOUVELLE_,"), std::string::npos) << appelant;
     EXPECT_NE(appelant.find("NomCleLien=_NOUVELLE_"), std::string::npos) << appelant;
     EXPECT_EQ(StructureQRBCourante, nullptr);
+}
+
+// The zone line that starts with `debut` in a QRB text, empty when none.
+std::string LigneZone(const std::string& qrb, const std::string& debut)
+{
+    const size_t p = qrb.find(debut);
+    return p == std::string::npos ? std::string() : qrb.substr(p, qrb.find('\r', p) - p);
+}
+
+// On a form whose screen sets no window width (its design window at its narrowest, 100 high),
+// the calling button keeps its 120 x 30 and the image, its picture refused, its default
+// 100 x 90: the zone is moved inside the window, not shrunk to it.
+TEST_F(AssistantsCreation, CallingZonesKeepTheirSizeOnANarrowDesignWindow)
+{
+    TServicesCreationZonesQt creation;
+    plat::ServiceInstalle<TServicesCreationZones> creationInstallee{&creation};
+    vttest::FauxDialoguesFichiers fichiers;   // the picture dialog: cancelled
+    vttest::WriteBytes(config() / "nouvelle.qrb", Ecran(2, "NOUVELLE", ""));
+    vttest::WriteBytes(config() / "appelant.qrb", Ecran(2, "APPELANT", ""));
+    OptionAppel(0);
+    OptionAppel(1);
+    EXPECT_EQ(fichiers.demandes.size(), 1u);
+    const std::string appelant = vttest::ReadBytes(config() / "appelant.qrb");
+    EXPECT_NE(LigneZone(appelant, "[Type=OBJET_BOUTON_HTML,Id=ID__NOUVELLE_,").find(",Left=0,Top=0,Width=120,Height=30,"),
+              std::string::npos)
+        << appelant;
+    EXPECT_NE(LigneZone(appelant, "[Type=OBJET_IMAGE_HTML,Id=ID__NOUVELLE_,").find(",Left=0,Top=0,Width=100,Height=90]"),
+              std::string::npos)
+        << appelant;
 }
 
 // Run twice for the same step, the option finds its task again and adds a second button; the

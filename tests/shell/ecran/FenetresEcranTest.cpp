@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,6 +35,7 @@
 #include "designer/TextesPanneau.h"
 #include "designer/TextesTraitement.h"
 #include "designer/qt/FenDoublonsId.h"
+#include "designer/qt/FenetreIntegreeQt.h"
 #include "designer/qt/PanneauxCadreQt.h"
 #include "designer/qt/ProprietesFormulaireQt.h"
 #include "designer/qt/VisionneurStructQRB.h"
@@ -43,12 +45,15 @@
 #include "inspector/qt/ServiceInspecteurQt.h"
 #include "platform/qt/DialoguesFichiersQt.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/StructQRB.h"
 #include "shell/qt/FenPrincDossier.h"
 #include "support/AttenteGui.h"
 #include "tasks/qt/EditeursTachesQt.h"
 #include "zones/qt/EditeursZonesQt.h"
+#include "support/FauxDialoguesFichiers.h"
 #include "support/FauxServicesStructure.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
+#include "tests/shell/qt/ProgrammeEchantillon.h"
 
 namespace {
 
@@ -159,19 +164,31 @@ private:
     QTimer minuterie_;
 };
 
-// How a row reaches its window.
-enum class Acces { Menu, Outil, Icone, Inspecteur };
+// How a row reaches its window: a menu item by object name or (without one) by its text, a tool
+// button, an icon of the structure view, an inspector's rows, a tool of the design window's
+// palette (its right-click menu) and a click on the window.
+enum class Acces { Menu, MenuTexte, Outil, Icone, Inspecteur, Palette };
 
 struct Ouverture {
     Acces acces;
-    // Object name (menu item, tool button), icon hint or inspector row caption ("": every row
-    // with a "...").
+    // Object name (menu item, tool button), menu text, icon hint or inspector row caption ("":
+    // every row with a "...").
     std::string nom;
     std::vector<std::string> attendues;   // the modal windows it brings up, in order
-    int rang = 0;                         // of an icon (the inspector's: "Propriétés"), from the top
+    int rang = 0;   // of an icon (the inspector's: "Propriétés"), from the top; the palette's item
 };
 
-class FenetresEcran : public vttest::FenPrincDossier {
+// The menu item of the main window's menu bar with that text (8-bit), null when none.
+QAction* CommandeDeTexte(const QWidget& fenetre, const std::string& texte)
+{
+    for (QMenu* menu : fenetre.findChildren<QMenu*>())
+        for (QAction* a : menu->actions())
+            if (!a->menu() && a->text() == plat::VersQString(texte))
+                return a;
+    return nullptr;
+}
+
+class FenetresEcran : public vttest::FenPrincDossier, protected vttest::ServicesConcepteurInstalles {
 protected:
     void SetUp() override
     {
@@ -220,8 +237,73 @@ protected:
                 return true;
             }
             return false;
+        case Acces::MenuTexte:
+            if (QAction* a = CommandeDeTexte(*fen, o.nom)) {
+                a->trigger();
+                return true;
+            }
+            return false;
+        case Acces::Palette:
+            return CreeParLaPalette(o.rang);
         }
         return false;
+    }
+
+    // The largest design window shown of the open QRB.
+    TFenetreIntegreeQt* Conception() const
+    {
+        std::vector<TFormulaireQRB*> formulaires;
+        if (StructureQRBCourante)
+            StructureQRBCourante->RecenseFormulaires(formulaires);
+        TFenetreIntegreeQt* grande = nullptr;
+        for (TFormulaireQRB* f : formulaires)
+            if (auto* w = dynamic_cast<TFenetreIntegreeQt*>(f->Fenetre); w && w->isVisible())
+                if (!grande || w->width() * w->height() > grande->width() * grande->height())
+                    grande = w;
+        return grande;
+    }
+
+    // Chooses the palette's item `tag` on the design window (right click, then the item), then
+    // clicks a free point of the window: the new zone's properties open.
+    bool CreeParLaPalette(int tag)
+    {
+        TFenetreIntegreeQt* f = Conception();
+        if (!f) {
+            ADD_FAILURE() << "no design window";
+            return false;
+        }
+        QPoint libre(-1, -1);
+        for (int y = 10; y < f->height() && libre.x() < 0; y += 10)
+            for (int x = f->LargeurBande + 2; x < f->width() && libre.x() < 0; x += 4)
+                if (!f->ZoneSousPointeur(x, y))
+                    libre = QPoint(x, y);
+        if (libre.x() < 0) {
+            ADD_FAILURE() << "no free point on a window of " << f->width() << " x " << f->height();
+            return false;
+        }
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, libre, f->mapToGlobal(libre));
+        QApplication::sendEvent(f, &clic);
+        // The palette shown, its sub-menus included.
+        QAction* outil = nullptr;
+        for (QMenu* m : f->findChildren<QMenu*>())
+            for (QAction* a : m->actions())
+                if (!a->isSeparator() && !a->menu() && a->data().toInt() == tag)
+                    outil = a;
+        if (!outil) {
+            ADD_FAILURE() << "no tool " << tag << " among " << f->findChildren<QMenu*>().size() << " menus";
+            return false;
+        }
+        outil->trigger();
+        for (QMenu* m : f->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+            m->close();
+        QApplication::processEvents();   // the chosen tool, once the menu's event is over
+        if (f->DonneTypeZoneACreer() == 0) {
+            ADD_FAILURE() << "tool " << tag << " not chosen";
+            return false;
+        }
+        QTest::mouseClick(f, Qt::LeftButton, {}, libre);
+        QApplication::processEvents();   // the properties, posted by the creation
+        return true;
     }
     void Ouvre(const std::string& nom) { vttest::FenPrincDossier::Ouvre(nom); }
 
@@ -283,16 +365,6 @@ protected:
 
     std::string ligneInspecteur;
     int prochaineLigne = 0;
-    TServiceInspecteurQt inspecteur;
-    plat::ServiceInstalle<TServiceInspecteur> inspecteurInstalle{&inspecteur};
-    TServiceQRBModifieConcepteur qrbModifie;
-    plat::ServiceInstalle<TServiceQRBModifie> qrbModifieInstalle{&qrbModifie};
-    vttest::FauxServicesStructure structure;
-    plat::ServiceInstalle<TServicesStructure> structureInstalle{&structure};
-    TServiceCadresQt cadres;
-    plat::ServiceInstalle<TServiceCadres> cadresInstalles{&cadres};
-    TServiceRedessinCompletQt redessin;
-    plat::ServiceInstalle<TServiceRedessinComplet> redessinInstalle{&redessin};
     // Qt's own file dialogs, as the program shows them: their frames are checked too.
     plat::ServiceDialoguesFichiersQt dialoguesFichiers;
     plat::ServiceInstalle<plat::ServiceDialoguesFichiers> dialoguesFichiersInstalles{&dialoguesFichiers};
@@ -356,6 +428,58 @@ TEST_F(FenetresEcran, EveryDialogOfTheStructureViewIconsAndInspectorRowsFitsTheS
          1},
         {Acces::Inspecteur, "", {"TInspecteurObjets", "TFenStyleAssocie"}, 2},
     });
+}
+
+// The commands of the menus the first test leaves out: a new dossier, a component's integration,
+// the CTI and Exchange settings; opening from the tree and saving under another name, the file
+// dialog answered by the file-dialog service, with the program's own windows around it.
+TEST_F(FenetresEcran, TheDossierComponentCtiExchangeOpenAndSaveAsWindowsFitTheScreen)
+{
+    vttest::FauxDialoguesFichiers fichiers;
+    fichiers.reponses = {(config / "copie.qrb").string()};
+    ASSERT_TRUE(Selectionne("autre.qrb"));
+    Parcourt({
+        {Acces::Menu, "NouveauDossier", {"TFenCreationDossier"}},
+        {Acces::Menu, "IntegrationComposant", {"TFenChoixComposant"}},
+        {Acces::MenuTexte, "CTI", {"TFenProprietesCTI"}},
+        {Acces::MenuTexte, "Exchange", {"TFenTableExchange"}},
+        {Acces::Menu, "menuOuvrir", {}},
+        {Acces::Menu, "Enregistrersous", {}},
+    });
+    EXPECT_EQ(fichiers.demandes.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(config / "copie.qrb"));
+}
+
+// Each zone type's properties as a user brings them up on a design window: the type's tool in
+// the window's palette (every tool of a standard form's palette), a click on the window; the
+// inspector opens on the new zone and each of its rows has its "..." pressed.
+TEST_F(FenetresEcran, EveryZoneTypesPropertiesFitTheScreen)
+{
+    // Left out: the container's tool (it asks for the container kind first, through creation
+    // choices this fixture does not install), the HTML text's (its properties never open on
+    // creation), the menu's, the button palette's and the slide's (their editors are the content
+    // wizards, not installed here).
+    const int outils[] = {1000, 1001, 1002, 1003, 1004, 1005, 1011, 1012, 1015,
+                          1023, 1027, 1028, 1029, 1030, 1031, 1032, 1033};
+    ASSERT_NE(Conception(), nullptr);
+    const size_t zones = Conception()->DonneStructure()->DonneListeZones().size();
+    for (int tag : outils) {
+        SCOPED_TRACE(tag);
+        Ronde ronde;
+        ronde.Gere("TInspecteurObjets", [this, &ronde](QWidget* w) { return PiloteInspecteur(ronde, w); });
+        ligneInspecteur.clear();
+        prochaineLigne = 0;
+        if (!CreeParLaPalette(tag))
+            continue;   // not a tool of this form's palette (reported by CreeParLaPalette)
+        ASSERT_TRUE(vttest::Attends([] { return !QApplication::activeModalWidget(); }, 60000))
+            << "the windows of the properties of a new zone closing";
+        ronde.Verifie();
+        EXPECT_EQ(ronde.ouvertes.empty() ? std::string() : ronde.ouvertes.front(), "TInspecteurObjets") << ::testing::PrintToString(ronde.ouvertes);
+        EXPECT_GT(ronde.ouvertes.size(), 1u) << "no row with a \"...\"";
+        EXPECT_TRUE(ronde.fautes.empty()) << ::testing::PrintToString(ronde.fautes);
+    }
+    // Every new zone was refused with its properties.
+    EXPECT_EQ(Conception()->DonneStructure()->DonneListeZones().size(), zones);
 }
 
 // The wizards that grow: the link wizard of a new table as rows are linked, and the query wizard

@@ -50,6 +50,7 @@
 #include "support/TestSupport.h"
 #include "tests/designer/ServicesInstalles.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
+#include "tests/shell/qt/ProgrammeEchantillon.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/InscriptionControles.h"
 
@@ -82,30 +83,9 @@ private:
     QTimer minuterie_;
 };
 
-// VANTORTOOL_HOME set for the test's life.
-class ProgrammeDans {
-public:
-    explicit ProgrammeDans(const fs::path& home)
-    {
-        if (const char* a = std::getenv("VANTORTOOL_HOME"))
-            avant_ = a;
-        ::setenv("VANTORTOOL_HOME", home.c_str(), 1);
-    }
-    ~ProgrammeDans()
-    {
-        if (avant_)
-            ::setenv("VANTORTOOL_HOME", avant_->c_str(), 1);
-        else
-            ::unsetenv("VANTORTOOL_HOME");
-    }
-
-private:
-    std::optional<std::string> avant_;
-};
-
 std::string Texte(const QString& s) { return plat::DepuisQString(s); }
 
-class Demarrage : public ::testing::Test {
+class Demarrage : public ::testing::Test, protected vttest::FenPrincDemarree {
 protected:
     void SetUp() override
     {
@@ -127,13 +107,7 @@ protected:
         EcritParametres("AstucesCachees=1\r\n");
         ASSERT_TRUE(shell::EcritFichierMotPasse((home / "VantorTool-builder.sys").string(), ""));
     }
-    void TearDown() override
-    {
-        info.reset();
-        attente.reset();
-        fen.reset();
-        fenInstallee.reset();
-    }
+    void TearDown() override { Arrete(); }
 
     // The settings file: the base folder, `configuration` more keys of [Configuration], then the
     // dossiers' sections.
@@ -145,21 +119,6 @@ protected:
     }
     std::string Parametres() const { return vttest::ReadBytes(home / "VantorTool-builder.ini"); }
 
-    // Builds the program's forms and shows the main window; true once the start-up sequence
-    // ran to its end, false when the program ended.
-    bool Demarre()
-    {
-        fen = std::make_unique<TFenPrinc>();
-        fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
-        attente = std::make_unique<TFenAttenteChargementQRB>(fen.get());
-        info = std::make_unique<TFenMessageInfo>(fen.get());
-        bool fini = false;
-        QObject::connect(fen.get(), &TFenPrinc::DemarrageTermine, [&fini] { fini = true; });
-        fen->DemarrageAuPremierAffichage = true;
-        fen->show();
-        EXPECT_TRUE(Attends([&] { return fini || fen->EstTermine(); }, 60000));
-        return fini;
-    }
     std::vector<std::string> Messages() const
     {
         std::vector<std::string> r;
@@ -174,19 +133,12 @@ protected:
             r.push_back(Texte(vttest::Enfant<QListWidget>(*fen, "lstFichiersRecents")->item(i)->text()));
         return r;
     }
-    void ChoisitDossier(const char* nom)
-    {
-        const int i = vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->findText(nom);
-        ASSERT_GE(i, 0);
-        vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->setCurrentIndex(i);
-        emit vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->activated(i);
-    }
 
     vttest::TempDir dir;
     fs::path home = dir / "home";
     fs::path base = dir / "base";
     fs::path ecran;
-    ProgrammeDans programme{home};
+    vttest::ProgrammeDans programme{home};
     TRegistreZones registre;
     plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
     TServicesConcepteur concepteur;
@@ -199,10 +151,6 @@ protected:
     plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
     TAffichageConnexionLocaleQt affichage;
     plat::ServiceInstalle<TAffichageConnexionLocale> affichageInstalle{&affichage};
-    std::unique_ptr<TFenPrinc> fen;
-    std::unique_ptr<TFenPrincInstallee> fenInstallee;
-    std::unique_ptr<TFenAttenteChargementQRB> attente;
-    std::unique_ptr<TFenMessageInfo> info;
 };
 
 TEST_F(Demarrage, EmptyPasswordOpensTheCurrentDossierItsMostRecentQrbAndItsTree)

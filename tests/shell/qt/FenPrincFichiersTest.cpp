@@ -39,6 +39,7 @@
 #include "shell/qt/FenRechercheSource.h"
 #include "shell/qt/FenPrincDossier.h"
 #include "support/AttenteGui.h"
+#include "support/FauxDialoguesFichiers.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
@@ -72,15 +73,18 @@ public:
     bool reussit = true;
 };
 
-// Answers the save-as choice with a name in the open QRB's folder (none: cancelled).
-void RepondEnregistrerSous(TFenPrinc& fen, const std::optional<QString>& nom)
-{
-    fen.ChoixEnregistrerSous = [nom](const std::string& dossier, const std::string&) {
-        return nom ? dossier + "/" + plat::DepuisQString(*nom) : std::string();
-    };
-}
+// The main window on its dossier, its file dialogs scripted.
+class CommandesFichiers : public vttest::FenPrincDossier {
+protected:
+    // Answers the next save-as dialog with a name in the open QRB's folder (none: cancelled).
+    void RepondEnregistrerSous(const std::optional<QString>& nom)
+    {
+        fichiers.reponses = {nom ? std::optional<std::string>(config.string() + "/" + plat::DepuisQString(*nom))
+                                 : std::nullopt};
+    }
 
-using CommandesFichiers = vttest::FenPrincDossier;
+    vttest::FauxDialoguesFichiers fichiers;
+};
 
 TEST_F(CommandesFichiers, OpenFromTheTreeSaveGivesTheSameBytes)
 {
@@ -131,8 +135,18 @@ TEST_F(CommandesFichiers, SaveAsWritesTheCopyUnderTheNormalisedName)
     EXPECT_TRUE(Demande(tx::SelectionnerTraitement));
 
     Ouvre("ecran.qrb");
-    RepondEnregistrerSous(*fen, QString::fromUtf8("Mon \xC3\xA9" "cran"));
+    RepondEnregistrerSous(QString::fromUtf8("Mon \xC3\xA9" "cran"));
     fen->EnregistrersousClick();
+    // The save dialog of the file-dialog service, on the open QRB's folder and name.
+    ASSERT_EQ(fichiers.demandes.size(), 1u);
+    const plat::DemandeFichier& demande = fichiers.demandes.front();
+    EXPECT_EQ(demande.genre, plat::GenreDialogueFichier::Enregistrer);
+    EXPECT_EQ(demande.fenetre, fen.get());
+    EXPECT_EQ(demande.nom, "DlgNouveauFichierQRB");
+    EXPECT_EQ(fs::path(demande.repertoire), config);
+    EXPECT_EQ(demande.fichier, "ecran.qrb");
+    EXPECT_EQ(demande.filtres, std::vector<std::string>{std::string(tx::FiltreQRB)});
+    EXPECT_FALSE(demande.confirmeRemplacement);
     const std::string copie = Chemin("Mon__cran.qrb");
     EXPECT_EQ(G().CheminQRB, copie);
     EXPECT_EQ(StructureQRBCourante->NomFichier, copie);
@@ -144,7 +158,7 @@ TEST_F(CommandesFichiers, SaveAsWritesTheCopyUnderTheNormalisedName)
     EXPECT_EQ(vttest::Enfant<QTreeWidget>(*fen, "TWFichiers")->currentItem()->text(0), "Mon__cran.qrb");
 
     // Cancelled: nothing.
-    RepondEnregistrerSous(*fen, std::nullopt);
+    RepondEnregistrerSous(std::nullopt);
     fen->EnregistrersousClick();
     EXPECT_EQ(G().CheminQRB, copie);
 }
@@ -154,7 +168,7 @@ TEST_F(CommandesFichiers, SaveAsOntoTheSameNameInAnotherCaseOnlySaves)
     Ouvre("ecran.qrb");
     G().MarqueModifie(true);
     messages.messages.clear();
-    RepondEnregistrerSous(*fen, QStringLiteral("ECRAN.qrb"));
+    RepondEnregistrerSous(QStringLiteral("ECRAN.qrb"));
     fen->EnregistrersousClick();
     EXPECT_EQ(G().CheminQRB, Chemin("ecran.qrb"));
     EXPECT_FALSE(G().EstModifie());
@@ -167,7 +181,7 @@ TEST_F(CommandesFichiers, SaveAsOntoAnotherFileAsksBeforeReplacingIt)
     Ouvre("ecran.qrb");
     const std::string question = RemplaceTout(tx::RemplacerFichier, "%s", Chemin("autre.qrb"));
     messages.reponses = {false};
-    RepondEnregistrerSous(*fen, QStringLiteral("autre.qrb"));
+    RepondEnregistrerSous(QStringLiteral("autre.qrb"));
     fen->EnregistrersousClick();
     EXPECT_TRUE(Demande(question));
     EXPECT_EQ(G().CheminQRB, Chemin("ecran.qrb"));
@@ -175,7 +189,7 @@ TEST_F(CommandesFichiers, SaveAsOntoAnotherFileAsksBeforeReplacingIt)
 
     messages.messages.clear();
     messages.reponses = {true};
-    RepondEnregistrerSous(*fen, QStringLiteral("autre.qrb"));
+    RepondEnregistrerSous(QStringLiteral("autre.qrb"));
     fen->EnregistrersousClick();
     EXPECT_TRUE(Demande(question));
     EXPECT_EQ(G().CheminQRB, Chemin("autre.qrb"));
@@ -186,7 +200,7 @@ TEST_F(CommandesFichiers, AFailedSaveAsIsReportedAndKeepsTheQRBModified)
 {
     Ouvre("ecran.qrb");
     ASSERT_FALSE(G().EstModifie());
-    RepondEnregistrerSous(*fen, QStringLiteral("copie"));
+    RepondEnregistrerSous(QStringLiteral("copie"));
     {
         vttest::LimiteTailleFichiers limite(100);
         fen->EnregistrersousClick();

@@ -1,6 +1,7 @@
 #pragma once
 // The program on a scratch copy of the bundled sample, set up as scripts/run.sh sets it up:
-// the services of the entry point, then the start-up sequence (Demarre).
+// the services of the entry point, then the start-up sequence (Demarre). Its pieces serve other
+// fixtures: VANTORTOOL_HOME for a test's life, the design side's services, the forms started.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -81,7 +82,68 @@ private:
     std::optional<std::string> avant_;
 };
 
-class ProgrammeEchantillon : public ::testing::Test {
+// The services of the design side that the entry point installs beside the designer's own:
+// the inspector, the modified-QRB notice, the database description's services without the local
+// web server, the selection frames and the full redraw. Installed for the holder's life.
+struct ServicesConcepteurInstalles {
+    TServiceInspecteurQt inspecteur;
+    plat::ServiceInstalle<TServiceInspecteur> inspecteurInstalle{&inspecteur};
+    TServiceQRBModifieConcepteur qrbModifie;
+    plat::ServiceInstalle<TServiceQRBModifie> qrbModifieInstalle{&qrbModifie};
+    vttest::FauxServicesStructure structure;
+    plat::ServiceInstalle<TServicesStructure> structureInstalle{&structure};
+    TServiceCadresQt cadres;
+    plat::ServiceInstalle<TServiceCadres> cadresInstalles{&cadres};
+    TServiceRedessinCompletQt redessin;
+    plat::ServiceInstalle<TServiceRedessinComplet> redessinInstalle{&redessin};
+};
+
+// The program's forms built as the entry point builds them (the main window, its waiting and
+// information windows) and started on the main window's first showing.
+class FenPrincDemarree {
+protected:
+    // Builds the forms and shows the main window; true once the start-up sequence ran to its
+    // end, false when the program ended.
+    bool Demarre()
+    {
+        fen = std::make_unique<TFenPrinc>();
+        fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
+        attente = std::make_unique<TFenAttenteChargementQRB>(fen.get());
+        info = std::make_unique<TFenMessageInfo>(fen.get());
+        bool fini = false;
+        QObject::connect(fen.get(), &TFenPrinc::DemarrageTermine, [&fini] { fini = true; });
+        fen->DemarrageAuPremierAffichage = true;
+        fen->show();
+        // Guard against a hang: ten times the slowest start seen under the sanitizers.
+        EXPECT_TRUE(vttest::Attends([&] { return fini || fen->EstTermine(); }, 120000))
+            << "the start-up sequence ending";
+        return fini;
+    }
+    // Destroys the forms, the main window last (before the services they use go).
+    void Arrete()
+    {
+        info.reset();
+        attente.reset();
+        fen.reset();
+        fenInstallee.reset();
+    }
+    // Chooses that dossier in the main window's dossier list, as the user does.
+    void ChoisitDossier(const char* nom)
+    {
+        auto* liste = vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne");
+        const int i = liste->findText(nom);
+        ASSERT_GE(i, 0) << nom;
+        liste->setCurrentIndex(i);
+        emit liste->activated(i);
+    }
+
+    std::unique_ptr<TFenPrinc> fen;
+    std::unique_ptr<TFenPrincInstallee> fenInstallee;
+    std::unique_ptr<TFenAttenteChargementQRB> attente;
+    std::unique_ptr<TFenMessageInfo> info;
+};
+
+class ProgrammeEchantillon : public ::testing::Test, protected ServicesConcepteurInstalles, protected FenPrincDemarree {
 protected:
     void SetUp() override
     {
@@ -95,35 +157,8 @@ protected:
         vttest::WriteBytes(home / "VantorTool-builder.ini",
                            "[Configuration]\r\nRepApplicationBralotix=" + base.string() + "\r\n");
     }
-    void TearDown() override
-    {
-        info.reset();
-        attente.reset();
-        fen.reset();
-        fenInstallee.reset();
-    }
+    void TearDown() override { Arrete(); }
 
-    bool Demarre()
-    {
-        fen = std::make_unique<TFenPrinc>();
-        fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
-        attente = std::make_unique<TFenAttenteChargementQRB>(fen.get());
-        info = std::make_unique<TFenMessageInfo>(fen.get());
-        bool fini = false;
-        QObject::connect(fen.get(), &TFenPrinc::DemarrageTermine, [&fini] { fini = true; });
-        fen->DemarrageAuPremierAffichage = true;
-        fen->show();
-        // Guard against a hang: ten times the slowest start seen under the sanitizers.
-        EXPECT_TRUE(vttest::Attends([&] { return fini || fen->EstTermine(); }, 120000));
-        return fini;
-    }
-    void ChoisitDossier(const char* nom)
-    {
-        const int i = vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->findText(nom);
-        ASSERT_GE(i, 0) << nom;
-        vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->setCurrentIndex(i);
-        emit vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne")->activated(i);
-    }
     std::filesystem::path Config(const char* dossier) const { return base / "dossiers" / dossier / "system" / "config"; }
     // The design window and the zone of that identifier in the open QRB.
     std::pair<TFenetreIntegreeQt*, TTableauZoneType*> Zone(const std::string& id) const
@@ -153,26 +188,11 @@ protected:
     plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
     TRegistreZones registre;
     plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TServiceInspecteurQt inspecteur;
-    plat::ServiceInstalle<TServiceInspecteur> inspecteurInstalle{&inspecteur};
-    TServiceQRBModifieConcepteur qrbModifie;
-    plat::ServiceInstalle<TServiceQRBModifie> qrbModifieInstalle{&qrbModifie};
-    // The database description's services without the local web server.
-    vttest::FauxServicesStructure structure;
-    plat::ServiceInstalle<TServicesStructure> structureInstalle{&structure};
     TAffichageConnexionLocaleQt affichage;
     plat::ServiceInstalle<TAffichageConnexionLocale> affichageInstalle{&affichage};
     TServicesCreationZonesQt creationZones;
     TServicesGestionnaireQt gestion{TServicesSurface{registre, creationZones}};
     plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
-    TServiceCadresQt cadres;
-    plat::ServiceInstalle<TServiceCadres> cadresInstalles{&cadres};
-    TServiceRedessinCompletQt redessin;
-    plat::ServiceInstalle<TServiceRedessinComplet> redessinInstalle{&redessin};
-    std::unique_ptr<TFenPrinc> fen;
-    std::unique_ptr<TFenPrincInstallee> fenInstallee;
-    std::unique_ptr<TFenAttenteChargementQRB> attente;
-    std::unique_ptr<TFenMessageInfo> info;
 };
 
 } // namespace vttest
