@@ -209,7 +209,8 @@ namespace {
 // have a step to take that no socket or timer will announce (7.88: the FTP data connection, when
 // the passive reply was read in the same call as the command was sent), and a full wait would
 // pause the transfer for a second: the next step is then asked for at once, then after waits
-// growing from 1 to 64 ms while nothing is to wait on.
+// growing from 1 to 64 ms while nothing is to wait on. (curl_multi_fdset leaves out sockets past
+// FD_SETSIZE: with those, only the waits are shorter; curl_multi_poll still watches them.)
 int AttenteMs(CURLM* m, int& toursSansSocket)
 {
     fd_set lecture, ecriture, exception;
