@@ -228,7 +228,7 @@ void OptionsCommunes(CURL* h, const OptionsFtp& o, char* tampon)
     curl_easy_setopt(h, CURLOPT_USERNAME, o.utilisateur.c_str());
     curl_easy_setopt(h, CURLOPT_PASSWORD, o.motDePasse.c_str());
     curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
-    // IPv4 PASV: the extended form makes this libcurl pause a second on some data connections.
+    // PASV, which every server answers, over IPv4 (libcurl takes EPSV over IPv6 itself).
     curl_easy_setopt(h, CURLOPT_FTP_USE_EPSV, 0L);
     if (!o.passif)
         curl_easy_setopt(h, CURLOPT_FTPPORT, "-");

@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <sys/select.h>
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -199,14 +202,41 @@ ReponseHttp Execute(const OptionsHttp& o, const std::string& url, Prepare prepar
 
 } // namespace
 
-// The wait between two steps is libcurl's own (at most a second, as in curl_easy_perform); the
-// stop wakes it and ends the transfer.
+namespace {
+
+// How long to wait for libcurl's sockets before its next step: at most a second (as in
+// curl_easy_perform), shortened by its own timers. With no socket to wait on, libcurl may still
+// have a step to take that no socket or timer will announce (7.88: the FTP data connection, when
+// the passive reply was read in the same call as the command was sent), and a full wait would
+// pause the transfer for a second: the next step is then asked for at once, then after waits
+// growing from 1 to 64 ms while nothing is to wait on. (curl_multi_fdset leaves out sockets past
+// FD_SETSIZE: with those, only the waits are shorter; curl_multi_poll still watches them.)
+int AttenteMs(CURLM* m, int& toursSansSocket)
+{
+    fd_set lecture, ecriture, exception;
+    FD_ZERO(&lecture);
+    FD_ZERO(&ecriture);
+    FD_ZERO(&exception);
+    int maxFd = -1;
+    if (curl_multi_fdset(m, &lecture, &ecriture, &exception, &maxFd) != CURLM_OK || maxFd >= 0) {
+        toursSansSocket = 0;
+        return 1000;
+    }
+    const int tour = toursSansSocket;
+    toursSansSocket = std::min(tour + 1, 7);
+    return tour == 0 ? 0 : 1 << (tour - 1);
+}
+
+} // namespace
+
+// The wait between two steps: see AttenteMs; the stop wakes it and ends the transfer.
 IssueTransfert TransfereAvecArret(CURLM* m, CURL* h, const Arret& arret)
 {
     IssueTransfert issue;
     CURLMcode mc = curl_multi_add_handle(m, h);
     if (mc == CURLM_OK) {
         auto reveil = arret.Reveille([m] { curl_multi_wakeup(m); });
+        int toursSansSocket = 0;
         for (;;) {
             if (arret.Demandee()) {
                 issue.annule = true;
@@ -222,7 +252,7 @@ IssueTransfert TransfereAvecArret(CURLM* m, CURL* h, const Arret& arret)
                 break;
             }
             if (mc == CURLM_OK)
-                mc = curl_multi_poll(m, nullptr, 0, 1000, nullptr);
+                mc = curl_multi_poll(m, nullptr, 0, AttenteMs(m, toursSansSocket), nullptr);
             if (mc != CURLM_OK)
                 break;
         }

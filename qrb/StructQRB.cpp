@@ -514,10 +514,14 @@ TFormulaireQRB::TFormulaireQRB(TLecteurQRB& fichier, TStructureQRB* document, Tt
                     const size_t v = interieur.find(',', d);
                     const std::string_view piece =
                         interieur.substr(d, v == std::string_view::npos ? std::string_view::npos : v - d);
-                    const bool autre = EstTexteAutreLangue(piece, "Texte|", nullptr) ||
-                                       EstTexteAutreLangue(piece, "TexteBouton|", nullptr) ||
-                                       EstTexteAutreLangue(piece, "BulleAide|", nullptr) ||
-                                       EstTexteAutreLangue(piece, "IndicateurSaisie|", nullptr);
+                    // Each prefix ends with "|" and must stand in the key (before the first
+                    // "="): a piece whose key holds no "|" is not looked at four times.
+                    const std::string_view cle = piece.substr(0, piece.find('='));
+                    const bool autre = cle.find('|') != std::string_view::npos &&
+                                       (EstTexteAutreLangue(piece, "Texte|", nullptr) ||
+                                        EstTexteAutreLangue(piece, "TexteBouton|", nullptr) ||
+                                        EstTexteAutreLangue(piece, "BulleAide|", nullptr) ||
+                                        EstTexteAutreLangue(piece, "IndicateurSaisie|", nullptr));
                     std::string& cible = autre ? piecesU : pieces8;
                     const size_t dejaU = positions.size();
                     const size_t deja = autre ? dejaU : static_cast<size_t>(nombre) - dejaU;

@@ -372,6 +372,39 @@ TEST(FormatQRB, Utf8LigneDeZoneModifieeGardeSesTextes)
     EXPECT_EQ(Contenu(d), "[tpl_formulaire]\r\n    [Id=A,Left=1,Top=2,Texte|JA=\xe6\x97\xa5]\r\n[/tpl_formulaire]\r\n\r\n");
 }
 
+// Which pieces of a UTF-8 zone line keep their UTF-8 form: a text key of another language,
+// the prefix standing in the key (before the first "="), the code read without its blanks.
+TEST(FormatQRB, Utf8PiecesDeZoneEnAutreLangue)
+{
+    EnvironnementQRB env("UTF-8");
+    const struct {
+        std::string piece;
+        bool utf8;
+    } cas[] = {
+        {"Texte|JA=\xe6\x97\xa5", true},
+        {"TexteBouton|ZH=b", true},
+        {"BulleAide|AR=c", true},
+        {"IndicateurSaisie|RU=d", true},
+        {"Texte| JA =e", true},
+        {"Texte|FR=f", false},
+        {"Texte|EN=g", false},
+        {"Titre=Texte|JA=h", false},
+        {"Texte|JA", false},
+        {"Legende|JA=i", false},
+        {"X|Y=Texte|JA=j", false},
+        {"Texte|JA=l|m=n", true},
+    };
+    for (const auto& c : cas) {
+        TStructureQRB d;
+        d.ChargeTexte("[tpl_formulaire]\r\n    [Id=A," + c.piece + ",Left=1]\r\n[/tpl_formulaire]\r\n");
+        ASSERT_EQ(d.Elements.size(), 1u) << c.piece;
+        auto* f = static_cast<TFormulaireQRB*>(d.Elements[0].get());
+        ASSERT_EQ(f->LignesUTF8.DonneNombre(), 1) << c.piece;
+        EXPECT_EQ(*f->LignesUTF8.DonneChaine(0), c.utf8 ? c.piece : "") << c.piece;
+        EXPECT_EQ(*f->Lignes.DonneChaine(0), c.utf8 ? "Id=A,Left=1" : "Id=A," + c.piece + ",Left=1") << c.piece;
+    }
+}
+
 TEST(FormatQRB, Utf8CaracteresHorsPageDeCode)
 {
     EnvironnementQRB env("UTF-8");
