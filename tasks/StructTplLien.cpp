@@ -115,20 +115,22 @@ TtplBlocQRB* DonneBlocLienAvecConfirmation(const TStructTplLien& lien)
     TtplBlocQRB* b = lien.Bloc;
     if (!b)
         return nullptr;
-    switch (lien.CodeType) {
-    case code_lien::EnregistreFiche:
+    const TTypeLien* type = DonneTypeLien(lien.CodeType);
+    switch (type ? type->Confirmation : ConfirmationLien::Aucune) {
+    case ConfirmationLien::Enregistrement:
         return b->LitParametre("ConfirmationEnCreation") == "1" || b->LitParametre("ConfirmationEnModification") == "1"
                    ? b
                    : nullptr;
-    case code_lien::Suppression:
+    case ConfirmationLien::Suppression:
         return b;
-    case code_lien::Message: {
-        const std::string type = b->LitParametre("TypeMessage");
-        return type == "MessagePersonnalise" || type == "MessageConfirmation" ? b : nullptr;
+    case ConfirmationLien::Message: {
+        const std::string genre = b->LitParametre("TypeMessage");
+        return genre == "MessagePersonnalise" || genre == "MessageConfirmation" ? b : nullptr;
     }
-    default:
+    case ConfirmationLien::Aucune:
         return nullptr;
     }
+    return nullptr;
 }
 
 void ChargeListeLiens(TListeStructLiens& liste)

@@ -17,13 +17,14 @@
 #include "tasks/TachesFiche.h"
 #include "tasks/TextesTachesFiche.h"
 #include "tasks/qt/ControlesTaches.h"
+#include "tasks/TypesLiens.h"
 
 namespace {
 namespace fx = textes::taches::fiche;
 } // namespace
 
 TFenAffecteValeur::TFenAffecteValeur(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, fx::TitreAffecteValeur, "AffecteValeur")
+    : TFenLienBase(proprietaire, cle, recepteur, fx::TitreAffecteValeur, MotTypeLien(code_lien::AffecteValeur))
 {
     EcritTypeDabord();
     resize(620, 360);

@@ -25,6 +25,7 @@
 #include "tasks/TraitementCible.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/FenDuplicationFichePtes.h"
+#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tx = textes::taches;
@@ -34,7 +35,7 @@ constexpr std::uint16_t MasqueFormStandard = 0x200;
 
 TFenFicheAutomatique::TFenFicheAutomatique(QWidget* proprietaire, TtplBlocQRB* blocCourant, const std::string* cle,
                                            std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreCreationAutomatique, "CreationAutomatique"),
+    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreCreationAutomatique, MotTypeLien(code_lien::CreationAutomatique)),
       blocCourant_(blocCourant)
 {
     plat::TChargementDialogue chargement(*this);

@@ -24,6 +24,7 @@
 #include "tasks/qt/ControlesDocuments.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/PluginExecute.h"
+#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tx = textes::taches;
@@ -85,7 +86,7 @@ std::string Texte(const QLineEdit* e)
 
 TFenFichiersEncapsules::TFenFichiersEncapsules(QWidget* proprietaire, TtplBlocQRB*, const std::string* cle,
                                                std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, td::TitreEncapsules, "Ouvrir_Fichiers_Encapsules")
+    : TFenLienBase(proprietaire, cle, recepteur, td::TitreEncapsules, MotTypeLien(code_lien::FichiersEncapsules))
 {
     plat::TChargementDialogue chargement(*this);
     EcritTypeDabord();

@@ -23,6 +23,7 @@
 #include "tasks/ZonesCartes.h"
 #include "tasks/qt/ControlesCartes.h"
 #include "tasks/qt/ControlesTaches.h"
+#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tc = textes::cartes;
@@ -41,7 +42,7 @@ std::string Texte(const QLineEdit* e)
 
 TFenGooglemapsPointsSelonListe::TFenGooglemapsPointsSelonListe(QWidget* proprietaire, const std::string* cle,
                                                                std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tc::TitrePointsListe, "Map_Afficher_Points")
+    : TFenLienBase(proprietaire, cle, recepteur, tc::TitrePointsListe, MotTypeLien(code_lien::MapAfficherPoints))
 {
     resize(720, 720);
     const TtplBlocQRB* bloc = BlocExistant();

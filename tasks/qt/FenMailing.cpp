@@ -21,6 +21,7 @@
 #include "tasks/qt/ControlesMail.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/FenParamDesabonnement.h"
+#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tx = textes::mail;
@@ -53,7 +54,7 @@ void Information(std::string_view texte)
 } // namespace
 
 TFenMailing::TFenMailing(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreMailing, "Emailing")
+    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreMailing, MotTypeLien(code_lien::Emailing))
 {
     plat::TChargementDialogue chargement(*this);
     if (const TtplBlocQRB* bloc = BlocExistant())

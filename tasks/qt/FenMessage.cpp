@@ -15,6 +15,7 @@
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
 #include "tasks/qt/ControlesTaches.h"
+#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tx = textes::taches;
@@ -38,7 +39,7 @@ QLineEdit* Saisie(QWidget* parent, std::string_view texte, const char* nom)
 } // namespace
 
 TFenMessage::TFenMessage(QWidget* proprietaire, const std::string* cle, std::string* recepteur, bool sansChargement)
-    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreMessage, "Message")
+    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreMessage, MotTypeLien(code_lien::Message))
 {
     plat::TChargementDialogue chargement(*this);
     resize(620, 360);

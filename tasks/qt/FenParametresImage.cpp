@@ -17,6 +17,7 @@
 #include "tasks/TextesDocuments.h"
 #include "tasks/qt/ControlesDocuments.h"
 #include "tasks/qt/ControlesTaches.h"
+#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tx = textes::taches;
@@ -39,7 +40,7 @@ std::string Texte(QTreeWidgetItem* item, int colonne)
 } // namespace
 
 TFenParametresImage::TFenParametresImage(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, td::TitreImage, "Parametres_Image")
+    : TFenLienBase(proprietaire, cle, recepteur, td::TitreImage, MotTypeLien(code_lien::ParametresImage))
 {
     plat::TChargementDialogue chargement(*this);
     EcritTypeDabord();

@@ -16,6 +16,7 @@
 #include "tasks/TextesFichiersSaisie.h"
 #include "tasks/qt/ControlesCartes.h"
 #include "tasks/qt/ControlesTaches.h"
+#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tf = textes::fichiers_saisie;
@@ -46,7 +47,7 @@ std::string TFenVantorDrive::RetireRepertoireSysteme(const std::string& formule)
 }
 
 TFenVantorDrive::TFenVantorDrive(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tf::TitreDrive, "VantorDriveOffice")
+    : TFenLienBase(proprietaire, cle, recepteur, tf::TitreDrive, MotTypeLien(code_lien::VantorDriveOffice))
 {
     resize(560, 320);
     auto* grille = new QFormLayout;

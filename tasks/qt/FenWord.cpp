@@ -29,6 +29,7 @@
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/FenMacroWord.h"
 #include "tasks/qt/PluginExecute.h"
+#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tx = textes::taches;
@@ -127,7 +128,7 @@ void FixeMacro(QTreeWidget* vue, int ligne, const TMacroWord& m)
 } // namespace
 
 TFenWord::TFenWord(QWidget* proprietaire, TtplBlocQRB* blocCourant, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, td::TitreWord, "DocumentWord")
+    : TFenLienBase(proprietaire, cle, recepteur, td::TitreWord, MotTypeLien(code_lien::DocumentWord))
 {
     plat::TChargementDialogue chargement(*this);
     resize(900, 760);
