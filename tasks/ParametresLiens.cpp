@@ -88,6 +88,13 @@ constexpr cles::Cle<Q> ClesSaisieRapide[] = {
     {"Position", &Q::Position},
 };
 
+using V = TParamVantorDrive;
+constexpr cles::Cle<V> ClesVantorDrive[] = {
+    {"RepertoireBaseVantorDrive", &V::RepertoireBaseVantorDrive},
+    {"NomFichierVantorDrive", &V::NomFichierVantorDrive},
+    {"AutoriserVantorDriveSi", &V::AutoriserVantorDriveSi, SiRempli},
+};
+
 } // namespace
 
 std::span<const cles::Cle<E>> TParamEnregistreFiche::Cles() { return ClesEnregistreFiche; }
@@ -100,3 +107,4 @@ std::span<const cles::Cle<L>> TParamLocalisationCourante::Cles() { return ClesLo
 std::span<const cles::Cle<A>> TParamActionsRecurrentes::Cles() { return ClesActionsRecurrentes; }
 std::span<const cles::Cle<X>> TParamExportListe::Cles() { return ClesExportListe; }
 std::span<const cles::Cle<Q>> TParamSaisieRapide::Cles() { return ClesSaisieRapide; }
+std::span<const cles::Cle<V>> TParamVantorDrive::Cles() { return ClesVantorDrive; }

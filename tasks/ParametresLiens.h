@@ -82,6 +82,12 @@ struct TParamSaisieRapide {
     static std::span<const cles::Cle<TParamSaisieRapide>> Cles();
 };
 
+// "VantorDriveOffice": the file opened and the condition that allows it.
+struct TParamVantorDrive {
+    std::string RepertoireBaseVantorDrive, NomFichierVantorDrive, AutoriserVantorDriveSi;
+    static std::span<const cles::Cle<TParamVantorDrive>> Cles();
+};
+
 // The keys of a kind's table, in order (the kind table's `Parametres`).
 template <class S>
 std::vector<std::string_view> ClesParametres()
