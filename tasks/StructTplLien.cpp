@@ -2,9 +2,11 @@
 
 #include "platform/Messages.h"
 #include "platform/Services.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/OutilsQRB.h"
 #include "qrb/ServiceQRBModifie.h"
 #include "qrb/StructQRB.h"
+#include "tasks/ParametresLiens.h"
 #include "tasks/Textes.h"
 #include "tasks/TypesLiens.h"
 
@@ -117,10 +119,11 @@ TtplBlocQRB* DonneBlocLienAvecConfirmation(const TStructTplLien& lien)
         return nullptr;
     const TTypeLien* type = DonneTypeLien(lien.CodeType);
     switch (type ? type->Confirmation : ConfirmationLien::Aucune) {
-    case ConfirmationLien::Enregistrement:
-        return b->LitParametre("ConfirmationEnCreation") == "1" || b->LitParametre("ConfirmationEnModification") == "1"
-                   ? b
-                   : nullptr;
+    case ConfirmationLien::Enregistrement: {
+        TParamEnregistreFiche p;
+        cles::LitBloc(*b, p, TParamEnregistreFiche::Cles());
+        return p.ConfirmationEnCreation || p.ConfirmationEnModification ? b : nullptr;
+    }
     case ConfirmationLien::Suppression:
         return b;
     case ConfirmationLien::Message: {

@@ -16,8 +16,8 @@
 #include "qrb/StructQRB.h"
 #include "tasks/TachesFiche.h"
 #include "tasks/TextesTachesFiche.h"
-#include "tasks/qt/ControlesTaches.h"
 #include "tasks/TypesLiens.h"
+#include "tasks/qt/ControlesTaches.h"
 
 namespace {
 namespace fx = textes::taches::fiche;

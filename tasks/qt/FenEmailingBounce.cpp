@@ -4,8 +4,8 @@
 #include <QVBoxLayout>
 
 #include "tasks/TextesMail.h"
-#include "tasks/qt/ControlesMail.h"
 #include "tasks/TypesLiens.h"
+#include "tasks/qt/ControlesMail.h"
 
 TFenEmailingBounce::TFenEmailingBounce(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
     : TFenLienBase(proprietaire, cle, recepteur, textes::mail::TitreBounce, MotTypeLien(code_lien::EmailingBounce))

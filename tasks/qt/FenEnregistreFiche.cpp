@@ -11,9 +11,9 @@
 #include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 #include "tasks/TextesTachesFiche.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/ControlesTachesFiche.h"
-#include "tasks/TypesLiens.h"
 
 namespace {
 namespace fx = textes::taches::fiche;

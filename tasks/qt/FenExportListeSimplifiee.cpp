@@ -12,9 +12,9 @@
 #include "qrb/StructQRB.h"
 #include "tasks/TachesFiche.h"
 #include "tasks/TextesTachesFiche.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/ControlesTachesFiche.h"
-#include "tasks/TypesLiens.h"
 
 namespace {
 namespace fx = textes::taches::fiche;

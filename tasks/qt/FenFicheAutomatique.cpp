@@ -23,9 +23,9 @@
 #include "tasks/Textes.h"
 #include "tasks/TextesEnregistrements.h"
 #include "tasks/TraitementCible.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/FenDuplicationFichePtes.h"
-#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tx = textes::taches;

@@ -21,10 +21,10 @@
 #include "tasks/ChampsFichiers.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesDocuments.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesDocuments.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/PluginExecute.h"
-#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tx = textes::taches;

@@ -18,8 +18,8 @@
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesDocuments.h"
-#include "tasks/qt/ControlesTaches.h"
 #include "tasks/TypesLiens.h"
+#include "tasks/qt/ControlesTaches.h"
 
 namespace {
 namespace tx = textes::taches;

@@ -9,9 +9,9 @@
 #include "qrb/StructQRB.h"
 #include "tasks/ParametresLiens.h"
 #include "tasks/TextesCartes.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/ZonesCartes.h"
 #include "tasks/qt/ControlesCartes.h"
-#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tc = textes::cartes;

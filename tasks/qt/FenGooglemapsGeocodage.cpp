@@ -19,9 +19,9 @@
 #include "steps/qt/OutilsEditeurs.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesCartes.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesCartes.h"
 #include "tasks/qt/ControlesTaches.h"
-#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tc = textes::cartes;

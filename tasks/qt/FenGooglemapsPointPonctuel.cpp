@@ -17,9 +17,9 @@
 #include "steps/qt/OutilsEditeurs.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesCartes.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/ZonesCartes.h"
 #include "tasks/qt/ControlesCartes.h"
-#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tc = textes::cartes;

@@ -18,10 +18,10 @@
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesMail.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesMail.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/FenParamDesabonnement.h"
-#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tx = textes::mail;

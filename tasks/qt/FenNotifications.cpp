@@ -13,8 +13,8 @@
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesMail.h"
-#include "tasks/qt/ControlesMail.h"
 #include "tasks/TypesLiens.h"
+#include "tasks/qt/ControlesMail.h"
 
 namespace {
 namespace tx = textes::mail;

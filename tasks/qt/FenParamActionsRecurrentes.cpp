@@ -16,14 +16,14 @@
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
-#include "qrb/OutilsQRB.h"
 #include "qrb/ClesBloc.h"
+#include "qrb/OutilsQRB.h"
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesEnregistrements.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/FenDuplicationFichePtes.h"
-#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tx = textes::taches;

@@ -15,9 +15,9 @@
 #include "tasks/SeriesNumerotees.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesDocuments.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesDocuments.h"
 #include "tasks/qt/ControlesTaches.h"
-#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tx = textes::taches;

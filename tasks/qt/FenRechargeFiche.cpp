@@ -10,9 +10,9 @@
 #include "tasks/TachesFiche.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesTachesFiche.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/ControlesTachesFiche.h"
-#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tx = textes::taches;

@@ -9,8 +9,8 @@
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesTachesFiche.h"
-#include "tasks/qt/ControlesTachesFiche.h"
 #include "tasks/TypesLiens.h"
+#include "tasks/qt/ControlesTachesFiche.h"
 
 namespace {
 namespace tx = textes::taches;

@@ -16,9 +16,9 @@
 #include "steps/qt/OutilsEditeurs.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesFichiersSaisie.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesCartes.h"
 #include "tasks/qt/ControlesTaches.h"
-#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tf = textes::fichiers_saisie;

@@ -12,13 +12,13 @@
 #include "inspector/qt/FSaisieRapide.h"
 #include "platform/qt/DialogueBase.h"
 #include "platform/qt/QtPlatform.h"
-#include "qrb/CommeElement.h"
 #include "qrb/ClesBloc.h"
+#include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 #include "steps/qt/OutilsEditeurs.h"
 #include "tasks/TextesFichiersSaisie.h"
-#include "tasks/qt/ControlesTaches.h"
 #include "tasks/TypesLiens.h"
+#include "tasks/qt/ControlesTaches.h"
 
 namespace {
 namespace tf = textes::fichiers_saisie;

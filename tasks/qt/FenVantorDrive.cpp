@@ -14,9 +14,9 @@
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesFichiersSaisie.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesCartes.h"
 #include "tasks/qt/ControlesTaches.h"
-#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tf = textes::fichiers_saisie;

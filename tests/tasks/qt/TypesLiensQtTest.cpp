@@ -2,6 +2,8 @@
 // whose parameters go through a key table keep their task byte for byte on OK without edits.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include "PiloteEditeurs.h"
 #include "tasks/StructTplLien.h"
 #include "tasks/TypesLiens.h"
@@ -34,7 +36,9 @@ TEST_F(TypesLiensQt, EveryKindOpensItsEditorFromItsRow)
         bool vu = false;
         QuandEditeur([&vu](TFenLienBase* d) {
             vu = true;
-            Clique(d, "btnAnnuler");
+            auto* annuler = Enfant<QPushButton>(d, "btnAnnuler");
+            EXPECT_TRUE(Attends([annuler] { return annuler->isEnabled(); }));   // some enable it after a delay
+            annuler->click();
         });
         EXPECT_FALSE(CreeLien(nullptr, nullptr, false, nullptr, t.Code, false));
         EXPECT_TRUE(vu);
