@@ -1,5 +1,6 @@
 #include "tasks/CatalogueLiens.h"
 
+#include <algorithm>
 #include <array>
 
 #include "tasks/Textes.h"
@@ -9,58 +10,48 @@ namespace {
 
 namespace tx = textes::taches;
 
-// When a row is offered.
-enum class Offre : std::uint8_t { Toujours, HorsSauvegardeAuto, HorsEnchainement, NiSauvegardeAutoNiEnchainement };
+// The heading row of each heading, in the order of RubriqueLien (the head has none).
+constexpr std::array<std::string_view, NombreRubriquesLiens> Entetes = {
+    "", tx::EnteteFiche, tx::EnteteTraitement, tx::EnteteSysteme, tx::EnteteGoogleMaps};
 
-// A kind (its label comes from the kind table), a heading or a blank row (code 0).
-struct TRegle {
-    std::uint16_t code;
-    Offre offre;
-    std::string_view texte = {};
-};
-
-constexpr TRegle Vide{0, Offre::Toujours, ""};
-constexpr Offre T = Offre::Toujours, S = Offre::HorsSauvegardeAuto, E = Offre::HorsEnchainement,
-                N = Offre::NiSauvegardeAutoNiEnchainement;
-
-constexpr std::array<TRegle, 55> Regles = {{
-    {1, N}, {0, N, ""},
-    {0, T, tx::EnteteFiche},
-    {2, S}, {3, S}, {4, T}, {5, T}, {8, T}, {6, S}, {7, S}, {44, T}, {42, T}, {45, T}, {47, T},
-    Vide,
-    {0, T, tx::EnteteTraitement},
-    {10, S}, {11, T}, {20, S}, {21, S}, {22, S}, {12, S}, {13, S}, {14, S}, {15, T}, {33, T}, {16, T},
-    {17, T}, {23, T}, {18, S}, {19, S}, {41, S},
-    Vide,
-    {0, T, tx::EnteteSysteme},
-    {25, S}, {26, S}, {27, T}, {28, T}, {29, T}, {24, T}, {30, S}, {31, T}, {9, S}, {32, N}, {43, N},
-    {34, S}, {35, S}, {46, S},
-    Vide,
-    {0, T, tx::EnteteGoogleMaps},
-    {36, E}, {37, T}, {38, S}, {39, S}, {40, T},
-}};
-
-bool Offert(Offre o, bool sauvegardeAuto, bool enchainement)
+bool Offert(OffreLien o, bool sauvegardeAuto, bool enchainement)
 {
     switch (o) {
-    case Offre::Toujours: return true;
-    case Offre::HorsSauvegardeAuto: return !sauvegardeAuto;
-    case Offre::HorsEnchainement: return !enchainement;
-    case Offre::NiSauvegardeAutoNiEnchainement: return !sauvegardeAuto && !enchainement;
+    case OffreLien::Toujours: return true;
+    case OffreLien::HorsSauvegardeAuto: return !sauvegardeAuto;
+    case OffreLien::HorsEnchainement: return !enchainement;
+    case OffreLien::NiSauvegardeAutoNiEnchainement: return !sauvegardeAuto && !enchainement;
     }
     return false;
 }
 
 } // namespace
 
+// The head's kinds offered, with a blank row after them when there are any; then each heading's
+// row and its kinds offered by rank, a blank row between two headings.
 std::vector<TLigneCatalogue> LignesCatalogue(bool modeSauvegardeAuto, bool dansEnchainement)
 {
+    std::vector<const TTypeLien*> types;
+    for (const TTypeLien& t : DonneTypesLiens())
+        types.push_back(&t);
+    std::stable_sort(types.begin(), types.end(), [](const TTypeLien* a, const TTypeLien* b) {
+        return a->Catalogue.Rubrique != b->Catalogue.Rubrique ? a->Catalogue.Rubrique < b->Catalogue.Rubrique
+                                                              : a->Catalogue.Rang < b->Catalogue.Rang;
+    });
     std::vector<TLigneCatalogue> lignes;
-    for (const TRegle& r : Regles) {
-        if (!Offert(r.offre, modeSauvegardeAuto, dansEnchainement))
-            continue;
-        const TTypeLien* type = DonneTypeLien(r.code);
-        lignes.push_back({type ? type->Libelle : r.texte, r.code});
+    const auto ajouteTypes = [&](RubriqueLien rubrique) {
+        for (const TTypeLien* t : types)
+            if (t->Catalogue.Rubrique == rubrique && Offert(t->Catalogue.Offre, modeSauvegardeAuto, dansEnchainement))
+                lignes.push_back({t->Libelle, t->Code});
+    };
+    ajouteTypes(RubriqueLien::Tete);
+    if (!lignes.empty())
+        lignes.push_back({});
+    for (int r = static_cast<int>(RubriqueLien::Fiche); r < NombreRubriquesLiens; ++r) {
+        if (r != static_cast<int>(RubriqueLien::Fiche))
+            lignes.push_back({});
+        lignes.push_back({Entetes[r], 0});
+        ajouteTypes(static_cast<RubriqueLien>(r));
     }
     return lignes;
 }

@@ -1,7 +1,6 @@
 #include "tasks/Enchainement.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/Explode.h"
 #include "platform/CodePage.h"
@@ -17,17 +16,6 @@ namespace en = enchainement;
 constexpr std::string_view CleEntree = "NomCleLien";
 constexpr std::string_view CleSauvegarde = "ExecutionSauvegardeAutomatique";
 constexpr std::string_view CleRechargement = "RechargementFicheAutomatique";
-
-// Kinds no chain holds, then those the automatic-save chain does not hold either.
-constexpr std::array<std::uint16_t, 4> ExclusToujours = {1, 32, 36, 43};
-constexpr std::array<std::uint16_t, 22> ExclusSauvegardeAuto = {2,  3,  6,  7,  9,  10, 12, 13, 14, 18, 19,
-                                                                20, 21, 22, 25, 26, 30, 38, 39, 41, 42, 46};
-
-template <size_t N>
-bool Dans(const std::array<std::uint16_t, N>& codes, std::uint16_t code)
-{
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
 
 bool EgalSansCasse(std::string_view a, std::string_view b)
 {
@@ -107,7 +95,8 @@ std::vector<std::string> ClesDansTexte(std::string_view texte)
 
 bool ExcluDesEnchainements(std::uint16_t code, bool modeSauvegardeAuto)
 {
-    return Dans(ExclusToujours, code) || (modeSauvegardeAuto && Dans(ExclusSauvegardeAuto, code));
+    const TTypeLien* t = DonneTypeLien(code);
+    return t && (t->Chaine == ChaineLien::Jamais || (modeSauvegardeAuto && t->Chaine == ChaineLien::HorsSauvegardeAuto));
 }
 
 bool EstCleSauvegardeAuto(std::string_view cle)
@@ -168,10 +157,12 @@ void TModeleEnchainement::AjouteConditions(std::string_view cle, std::vector<std
     if (!t || !DonneBlocLienAvecConfirmation(*t) || Contient(vues, cle))
         return;
     vues.emplace_back(cle);
-    if (t->CodeType == code_lien::EnregistreFiche) {
+    const TTypeLien* type = DonneTypeLien(t->CodeType);
+    const ConfirmationLien confirmation = type ? type->Confirmation : ConfirmationLien::Aucune;
+    if (confirmation == ConfirmationLien::Enregistrement) {
         labels.push_back(plat::Complete(tx::FmtClicOui, {cle}));
         labels.push_back(plat::Complete(tx::FmtClicNon, {cle}));
-    } else if (t->CodeType == code_lien::Message) {
+    } else if (confirmation == ConfirmationLien::Message) {
         labels.push_back(plat::Complete(tx::FmtClicBouton1, {cle}));
         labels.push_back(plat::Complete(tx::FmtClicBouton2, {cle}));
     }

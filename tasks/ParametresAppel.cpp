@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 #include "tasks/SeriesNumerotees.h"
 
@@ -19,9 +20,30 @@ std::vector<std::string> Elements(std::string_view liste)
     return items;
 }
 
-constexpr std::string_view ClesFichier[] = {"TableFichierBinaire",     "ChampContenuFichierBinaire",
-                                            "ChampNomFichierBinaire",  "ChampTailleFichierBinaire",
-                                            "ChampTypeFichierBinaire", "ChampDateFichierBinaire"};
+using E = TParamEncapsulationPdf;
+using M = TParamMultiEditions;
+
+// The storage's keys in their written order (the numbered pairs follow them).
+constexpr cles::Cle<E> ClesEncapsulation[] = {
+    {"TableFichierBinaire", &E::Table},
+    {"ChampContenuFichierBinaire", &E::Contenu},
+    {"ChampNomFichierBinaire", &E::Nom},
+    {"ChampTailleFichierBinaire", &E::Taille},
+    {"ChampTypeFichierBinaire", &E::Type},
+    {"ChampDateFichierBinaire", &E::Date},
+    {"ChampIdFiche", &E::IdFiche},
+    {"CreationEnregEncapsuleOk", &E::Creation},
+    {"IdListeStandardAActualiser", &E::ListeStandard, cles::Ecriture::SiRempli},
+};
+
+// The query's texts, written in this order when the multi-edition is on.
+constexpr cles::Cle<M> ClesMultiEditions[] = {
+    {"TablesBddRequete", &M::Tables},
+    {"JointureBddRequete", &M::Jointure},
+    {"ZoneGenereeRequete", &M::Zone},
+    {"AliasZoneRequete", &M::Alias},
+    {"NbExemplairesGenere", &M::NbExemplaires},
+};
 
 } // namespace
 
@@ -137,12 +159,7 @@ std::string_view CodeAffichagePDF(int indice)
 
 void TParamEncapsulationPdf::Lit(const TtplBlocQRB& bloc)
 {
-    std::string* valeurs[] = {&Table, &Contenu, &Nom, &Taille, &Type, &Date};
-    for (size_t i = 0; i < std::size(ClesFichier); ++i)
-        *valeurs[i] = bloc.LitParametre(ClesFichier[i]);
-    IdFiche = bloc.LitParametre("ChampIdFiche");
-    Creation = bloc.LitParametre("CreationEnregEncapsuleOk") == "1";
-    ListeStandard = bloc.LitParametre("IdListeStandardAActualiser");
+    cles::LitBloc<E>(bloc, *this, ClesEncapsulation);
     for (size_t n = 0; n < NombrePaires; ++n) {
         Champs[n] = bloc.LitParametre(CleNumerotee("ChampInitialise", n + 1));
         Valeurs[n] = bloc.LitParametre(CleNumerotee("ValeurInitialisee", n + 1));
@@ -151,15 +168,7 @@ void TParamEncapsulationPdf::Lit(const TtplBlocQRB& bloc)
 
 void TParamEncapsulationPdf::Ecrit(TtplBlocQRB& bloc) const
 {
-    const std::string* valeurs[] = {&Table, &Contenu, &Nom, &Taille, &Type, &Date};
-    for (size_t i = 0; i < std::size(ClesFichier); ++i)
-        bloc.EcritParametre(ClesFichier[i], *valeurs[i]);
-    bloc.EcritParametre("ChampIdFiche", IdFiche);
-    bloc.EcritParametre("CreationEnregEncapsuleOk", Creation ? "1" : "0");
-    if (ListeStandard.empty())
-        bloc.SupprimeParametre("IdListeStandardAActualiser");
-    else
-        bloc.EcritParametre("IdListeStandardAActualiser", ListeStandard);
+    cles::EcritBloc<E>(bloc, *this, ClesEncapsulation);
     for (size_t n = 0; n < NombrePaires; ++n) {
         const std::string champ = CleNumerotee("ChampInitialise", n + 1), valeur = CleNumerotee("ValeurInitialisee", n + 1);
         if (!Champs[n].empty() && !Valeurs[n].empty()) {
@@ -174,15 +183,12 @@ void TParamEncapsulationPdf::Ecrit(TtplBlocQRB& bloc) const
 
 void TParamEncapsulationPdf::Supprime(TtplBlocQRB& bloc)
 {
-    for (std::string_view cle : ClesFichier)
-        bloc.SupprimeParametre(cle);
-    bloc.SupprimeParametre("ChampIdFiche");
-    bloc.SupprimeParametre("CreationEnregEncapsuleOk");
+    for (const cles::Cle<E>& c : ClesEncapsulation)
+        bloc.SupprimeParametre(c.Nom);
     for (size_t n = 1; n <= NombrePaires; ++n) {
         bloc.SupprimeParametre(CleNumerotee("ChampInitialise", n));
         bloc.SupprimeParametre(CleNumerotee("ValeurInitialisee", n));
     }
-    bloc.SupprimeParametre("IdListeStandardAActualiser");
 }
 
 TParamMultiEditions::TParamMultiEditions() = default;
@@ -190,11 +196,7 @@ TParamMultiEditions::~TParamMultiEditions() = default;
 
 void TParamMultiEditions::Lit(const TtplBlocQRB& bloc, TStructureQRB& document)
 {
-    Tables = bloc.LitParametre("TablesBddRequete");
-    Jointure = bloc.LitParametre("JointureBddRequete");
-    Zone = bloc.LitParametre("ZoneGenereeRequete");
-    Alias = bloc.LitParametre("AliasZoneRequete");
-    NbExemplaires = bloc.LitParametre("NbExemplairesGenere");
+    cles::LitBloc<M>(bloc, *this, ClesMultiEditions);
     Pagination = !bloc.LitParametre("DossierPaginationGlobaleOk").empty();
     if (bloc.ChercheBloc("tpl_requete", true))
         Requete.reset(document.CreeBlocRequete(bloc.ChercheBloc("tpl_requete", false)));
@@ -220,11 +222,7 @@ void TParamMultiEditions::Ecrit(TtplBlocQRB& bloc, bool coche)
         Requete->Parent = &bloc;
         bloc.Enfants.push_back(std::move(Requete));
     }
-    bloc.EcritParametre("TablesBddRequete", Tables);
-    bloc.EcritParametre("JointureBddRequete", Jointure);
-    bloc.EcritParametre("ZoneGenereeRequete", Zone);
-    bloc.EcritParametre("AliasZoneRequete", Alias);
-    bloc.EcritParametre("NbExemplairesGenere", NbExemplaires);
+    cles::EcritBloc<M>(bloc, *this, ClesMultiEditions);
     if (Pagination)
         bloc.EcritParametre("DossierPaginationGlobaleOk", "1");
     else

@@ -2,9 +2,11 @@
 
 #include "platform/Messages.h"
 #include "platform/Services.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/OutilsQRB.h"
 #include "qrb/ServiceQRBModifie.h"
 #include "qrb/StructQRB.h"
+#include "tasks/ParametresLiens.h"
 #include "tasks/Textes.h"
 #include "tasks/TypesLiens.h"
 
@@ -115,20 +117,23 @@ TtplBlocQRB* DonneBlocLienAvecConfirmation(const TStructTplLien& lien)
     TtplBlocQRB* b = lien.Bloc;
     if (!b)
         return nullptr;
-    switch (lien.CodeType) {
-    case code_lien::EnregistreFiche:
-        return b->LitParametre("ConfirmationEnCreation") == "1" || b->LitParametre("ConfirmationEnModification") == "1"
-                   ? b
-                   : nullptr;
-    case code_lien::Suppression:
-        return b;
-    case code_lien::Message: {
-        const std::string type = b->LitParametre("TypeMessage");
-        return type == "MessagePersonnalise" || type == "MessageConfirmation" ? b : nullptr;
+    const TTypeLien* type = DonneTypeLien(lien.CodeType);
+    switch (type ? type->Confirmation : ConfirmationLien::Aucune) {
+    case ConfirmationLien::Enregistrement: {
+        TParamEnregistreFiche p;
+        cles::LitBloc(*b, p, TParamEnregistreFiche::Cles());
+        return p.ConfirmationEnCreation || p.ConfirmationEnModification ? b : nullptr;
     }
-    default:
+    case ConfirmationLien::Suppression:
+        return b;
+    case ConfirmationLien::Message: {
+        const std::string genre = b->LitParametre("TypeMessage");
+        return genre == "MessagePersonnalise" || genre == "MessageConfirmation" ? b : nullptr;
+    }
+    case ConfirmationLien::Aucune:
         return nullptr;
     }
+    return nullptr;
 }
 
 void ChargeListeLiens(TListeStructLiens& liste)

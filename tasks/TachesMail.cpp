@@ -4,6 +4,7 @@
 
 #include "base/ListeTabStrings.h"
 #include "dossier/GestionnaireBDD.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 
 namespace {
@@ -18,6 +19,61 @@ std::string Cellule(const TListeTabStrings& table, int ligne, int colonne)
     const std::string* c = table.DonneCellule(ligne, colonne);
     return c ? *c : std::string();
 }
+
+using M = TParamEmail;
+using P = TPiecesJointesMail;
+using G = TParamEmailing;
+using D = TParamDesabonnement;
+
+// The keys read as they stand ("SmtpSiVantorDriveAbsent": on when "1").
+constexpr cles::Cle<M> ClesEmail[] = {
+    {"Destinataire", &M::Destinataire},
+    {"Sujet", &M::Sujet},
+    {"Corps", &M::Corps},
+    {"Signature", &M::Signature},
+    {"DestinataireCC", &M::DestinataireCC},
+    {"DestinataireBCC", &M::DestinataireBCC},
+    {"SmtpSiVantorDriveAbsent", &M::SmtpSiVantorDriveAbsent},
+    {"ZoneEnvoiDirectEmailOutlook", &M::ZoneEnvoiDirectEmailOutlook},
+    {"ZoneAccuseReception", &M::ZoneAccuseReception},
+};
+
+constexpr cles::Cle<P> ClesPiecesJointes[] = {
+    {"LocalisationPiecesJointes", &P::LocalisationPiecesJointes},
+    {"CleRecherchePiecesJointes", &P::CleRecherchePiecesJointes},
+    {"ChampRecherchePiecesJointes", &P::ChampRecherchePiecesJointes},
+    {"TablePiecesJointes", &P::TablePiecesJointes},
+    {"ChampContenuFichierEncapsule", &P::ChampContenuFichierEncapsule},
+    {"ChampNomFichierEncapsule", &P::ChampNomFichierEncapsule},
+    {"RepertoireBasePiecesJointes", &P::RepertoireBasePiecesJointes},
+    {"PiecesJointes", &P::PiecesJointes},
+};
+
+// The mailing's keys read as they stand (a missing "DureeAttente" keeps the default; "EmailTestOk"
+// only sets the flag).
+constexpr cles::Cle<G> ClesEmailing[] = {
+    {"FichierMessageHTML", &G::FichierMessageHTML},
+    {"FichierDonnees", &G::FichierDonnees},
+    {"Sujet", &G::Sujet},
+    {"RepertoireBasePiecesJointes", &G::RepertoireBasePiecesJointes},
+    {"PiecesJointes", &G::PiecesJointes},
+    {"Corps", &G::Corps},
+    {"IdZoneCleUnique", &G::IdZoneCleUnique},
+    {"DureeAttente", &G::DureeAttente},
+    {"NbMailsLot", &G::NbMailsLot},
+    {"DelaiEntre2Lots", &G::DelaiEntre2Lots},
+    {"UrlGestionnaireTracking", &G::UrlGestionnaireTracking},
+    {"ActivationTracking", &G::ActivationTracking},
+    {"IdZoneEmailTest", &G::IdZoneEmailTest},
+    {"IdZoneEmailRetour", &G::IdZoneEmailRetour},
+};
+
+constexpr cles::Cle<D> ClesDesabonnement[] = {
+    {"UrlDesabonnement", &D::UrlDesabonnement},
+    {"UrlConfirmationDesabonnement", &D::UrlConfirmationDesabonnement},
+    {"UrlBaseVantorToolDesabonnement", &D::UrlBaseVantorToolDesabonnement},
+    {"UrlBaseVantorToolConfirmationDesabonnement", &D::UrlBaseVantorToolConfirmationDesabonnement},
+};
 
 } // namespace
 
@@ -81,23 +137,8 @@ void TParamEmail::Lit(const TtplBlocQRB& bloc)
 {
     const std::string serveur = bloc.LitParametre("Serveur");
     Type = serveur == "1" ? Smtp : serveur == "2" ? Outlook : MailLocal;
-    Destinataire = bloc.LitParametre("Destinataire");
-    Sujet = bloc.LitParametre("Sujet");
-    Corps = bloc.LitParametre("Corps");
-    Signature = bloc.LitParametre("Signature");
-    DestinataireCC = bloc.LitParametre("DestinataireCC");
-    DestinataireBCC = bloc.LitParametre("DestinataireBCC");
-    SmtpSiVantorDriveAbsent = bloc.LitParametre("SmtpSiVantorDriveAbsent") == "1";
-    ZoneEnvoiDirectEmailOutlook = bloc.LitParametre("ZoneEnvoiDirectEmailOutlook");
-    ZoneAccuseReception = bloc.LitParametre("ZoneAccuseReception");
-    PJ.LocalisationPiecesJointes = bloc.LitParametre("LocalisationPiecesJointes");
-    PJ.CleRecherchePiecesJointes = bloc.LitParametre("CleRecherchePiecesJointes");
-    PJ.ChampRecherchePiecesJointes = bloc.LitParametre("ChampRecherchePiecesJointes");
-    PJ.TablePiecesJointes = bloc.LitParametre("TablePiecesJointes");
-    PJ.ChampContenuFichierEncapsule = bloc.LitParametre("ChampContenuFichierEncapsule");
-    PJ.ChampNomFichierEncapsule = bloc.LitParametre("ChampNomFichierEncapsule");
-    PJ.RepertoireBasePiecesJointes = bloc.LitParametre("RepertoireBasePiecesJointes");
-    PJ.PiecesJointes = bloc.LitParametre("PiecesJointes");
+    cles::LitBloc<TParamEmail>(bloc, *this, ClesEmail);
+    cles::LitBloc<TPiecesJointesMail>(bloc, PJ, ClesPiecesJointes);
 }
 
 void TParamEmail::Ecrit(TtplBlocQRB& bloc) const
@@ -132,28 +173,13 @@ void TParamEmail::Ecrit(TtplBlocQRB& bloc) const
 
 void TParamEmailing::Lit(const TtplBlocQRB& bloc)
 {
-    FichierMessageHTML = bloc.LitParametre("FichierMessageHTML");
-    FichierDonnees = bloc.LitParametre("FichierDonnees");
-    Sujet = bloc.LitParametre("Sujet");
-    RepertoireBasePiecesJointes = bloc.LitParametre("RepertoireBasePiecesJointes");
-    PiecesJointes = bloc.LitParametre("PiecesJointes");
-    Corps = bloc.LitParametre("Corps");
-    IdZoneCleUnique = bloc.LitParametre("IdZoneCleUnique");
-    if (std::string duree = bloc.LitParametre("DureeAttente"); !duree.empty())
-        DureeAttente = std::move(duree);
-    NbMailsLot = bloc.LitParametre("NbMailsLot");
-    DelaiEntre2Lots = bloc.LitParametre("DelaiEntre2Lots");
-    UrlGestionnaireTracking = bloc.LitParametre("UrlGestionnaireTracking");
-    ActivationTracking = bloc.LitParametre("ActivationTracking") == "1";
-    Desabonnement.UrlDesabonnement = bloc.LitParametre("UrlDesabonnement");
-    Desabonnement.UrlConfirmationDesabonnement = bloc.LitParametre("UrlConfirmationDesabonnement");
-    Desabonnement.UrlBaseVantorToolDesabonnement = bloc.LitParametre("UrlBaseVantorToolDesabonnement") == "1";
-    Desabonnement.UrlBaseVantorToolConfirmationDesabonnement =
-        bloc.LitParametre("UrlBaseVantorToolConfirmationDesabonnement") == "1";
+    const std::string duree = DureeAttente;
+    cles::LitBloc<TParamEmailing>(bloc, *this, ClesEmailing);
+    cles::LitBloc<TParamDesabonnement>(bloc, Desabonnement, ClesDesabonnement);
+    if (DureeAttente.empty())
+        DureeAttente = duree;
     if (bloc.LitParametre("EmailTestOk") == "1")
         EmailTestOk = true;
-    IdZoneEmailTest = bloc.LitParametre("IdZoneEmailTest");
-    IdZoneEmailRetour = bloc.LitParametre("IdZoneEmailRetour");
     if (!IdZoneEmailRetour.empty())
         EmailUrlRetour = true;
     MessageDansMemo = !Corps.empty();

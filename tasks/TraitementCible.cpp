@@ -11,6 +11,7 @@
 #include "platform/Nombres.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesTraitement.h"
+#include "tasks/TypesLiens.h"
 
 namespace {
 
@@ -135,12 +136,14 @@ std::vector<std::string> ZonesAppelant()
 
 std::string MotTypeCube(const std::string& nom)
 {
+    const TTypeLien& cube = *DonneTypeLien(code_lien::Cube);
     TStructureQRB cible;
     if (!ChargeTraitementCible(cible, nom))
-        return "Cube";
+        return std::string(cube.Mot);
     const TtplBlocQRB* bloc = cible.TrouveBloc("tpl_traitement", 0);
     if (!bloc)
-        return "Cube";
-    return plat::LitEntier(cible.LitConfig(bloc, "TypeTraitement")) == TRAITEMENT_CUBE ? "Cube" : "CubeListe";
+        return std::string(cube.Mot);
+    return std::string(plat::LitEntier(cible.LitConfig(bloc, "TypeTraitement")) == TRAITEMENT_CUBE ? cube.Mot
+                                                                                                  : cube.MotAlternatif);
 }
 

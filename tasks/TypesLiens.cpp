@@ -3,71 +3,141 @@
 #include <array>
 
 #include "platform/TexteAnsi.h"
+#include "tasks/ParametresLiens.h"
 
 namespace {
 using namespace plat::litteraux;
+using R = RubriqueLien;
+using C = ChaineLien;
+using K = ConfirmationLien;
+constexpr OffreLien T = OffreLien::Toujours, S = OffreLien::HorsSauvegardeAuto, E = OffreLien::HorsEnchainement,
+                    N = OffreLien::NiSauvegardeAutoNiEnchainement;
 
-// Row i holds code i + 1.
-constexpr std::array<TTypeLien, NombreTypesLiens> Table = {{
-    {1, "Enchainement", "", "Enchaînement de plusieurs tâches"_ansi},
-    {2, "AppelFiche", "Modification", "Appel/modification"},
-    {3, "Creation", "", "Création"_ansi},
-    {4, "EnregistreFiche", "", "Enregistrement"},
-    {5, "DuplicationFiche", "", "Duplication"},
-    {6, "RechargeFiche", "", "Rechargement"},
-    {7, "Suppression", "", "Suppression"},
-    {8, "CreationAutomatique", "", "Création automatique"_ansi},
-    {9, "Requete", "", "Affichage requête"_ansi},
-    {10, "Cube", "CubeListe", "Cube"},
-    {11, "Email", "", "Email"},
-    {12, "Emailing", "", "Emailing"},
-    {13, "EmailingBounce", "", "Emailings non délivrés"_ansi},
-    {14, "ExecutePDF", "", "Edition/Statistique"},
-    {15, "ExecuteExport", "", "Export de données"_ansi},
-    {16, "ExecuteImport", "", "Import de données"_ansi},
-    {17, "ExecuteScanner", "", "Scanner"},
-    {18, "Agenda", "", "Agenda"},
-    {19, "Planning", "", "Planning"},
-    {20, "Telephone", "", "Téléphone"_ansi},
-    {21, "SMS", "", "SMS"},
-    {22, "XML", "", "XML"},
-    {23, "AffecteValeur", "", "Affecte valeur"},
-    {24, "SuppressionRepertoires", "", "Suppression fichier/répertoire"_ansi},
-    {25, "Deconnexion", "", "Déconnexion de l'application"_ansi},
-    {26, "NavigationRetour", "", "Navigation retour"},
-    {27, "Url", "", "Url externe"},
-    {28, "ExecuteApplicationExterne", "", "Exécution programme PHP (SDK)"_ansi},
-    {29, "ExecuteProgrammeWindows", "", "Exécution programme sous Windows"_ansi},
-    {30, "AfficheAProposDe", "", "Affichage informations licence"},
-    {31, "Message", "", "Affichage message"},
-    {32, "HistoNavigation", "", "Affichage historique navigation"},
-    {33, "ExportListeSimplifiee", "", "Export automatique de données"_ansi},
-    {34, "DocumentWord", "", "Document Word"},
-    {35, "VantorDriveOffice", "", "VantorTool-drive office"},
-    {36, "Map_Geocodage", "", "Géocodage des adresses d'une table"_ansi},
-    {37, "Map_Geocodage_ponctuel_ram", "", "Géocodage d'une adresse"_ansi},
-    {38, "Map_Afficher_Points", "", "Afficher des points sur une carte selon une liste"},
-    {39, "Map_Afficher_Un_Point", "", "Afficher un point sur une carte"},
-    {40, "Map_Localisation_Courante", "", "Localisation courante"},
-    {41, "Planning_Reload", "", "Recharge les plannings/agendas de la page"},
-    {42, "Liste_Reload", "", "Recharge les listes standards de la page"},
-    {43, "ParamActionRecurrentes", "", "Paramètres actions récurrentes"_ansi},
-    {44, "Ouvrir_Fichiers_Encapsules", "", "Ouvrir les fichiers encapsulés"_ansi},
-    {45, "Notifications", "", "Notifications"},
-    {46, "Parametres_Image", "", "Paramètres image"_ansi},
-    {47, "Saisie_Rapide", "", "Saisie rapide"},
-}};
+TTypeLien L(std::uint16_t code, std::string_view mot, std::string_view alternatif, std::string_view libelle,
+            TCatalogueLien catalogue, ChaineLien chaine, ConfirmationLien confirmation,
+            std::vector<std::string_view> (*parametres)() = nullptr)
+{
+    TTypeLien t{};
+    t.Code = code;
+    t.Mot = mot;
+    t.MotAlternatif = alternatif;
+    t.Libelle = libelle;
+    t.Catalogue = catalogue;
+    t.Chaine = chaine;
+    t.Confirmation = confirmation;
+    t.Parametres = parametres;
+    return t;
+}
+
+// A kind whose editor is registered from above tasks/.
+TTypeLien Externe(TTypeLien t)
+{
+    t.EditeurExterne = true;
+    return t;
+}
+
+// Row i holds code i + 1: code, words, label, {heading, rank, offer}, chains, confirmation,
+// parameter keys.
+std::array<TTypeLien, NombreTypesLiens>& Table()
+{
+    static std::array<TTypeLien, NombreTypesLiens> table = {{
+        L(1, "Enchainement", "", "Enchaînement de plusieurs tâches"_ansi, {R::Tete, 0, N}, C::Jamais, K::Aucune),
+        L(2, "AppelFiche", "Modification", "Appel/modification", {R::Fiche, 0, S}, C::HorsSauvegardeAuto, K::Aucune),
+        L(3, "Creation", "", "Création"_ansi, {R::Fiche, 1, S}, C::HorsSauvegardeAuto, K::Aucune),
+        L(4, "EnregistreFiche", "", "Enregistrement", {R::Fiche, 2, T}, C::Toujours, K::Enregistrement,
+          &ClesParametres<TParamEnregistreFiche>),
+        L(5, "DuplicationFiche", "", "Duplication", {R::Fiche, 3, T}, C::Toujours, K::Aucune),
+        L(6, "RechargeFiche", "", "Rechargement", {R::Fiche, 5, S}, C::HorsSauvegardeAuto, K::Aucune),
+        L(7, "Suppression", "", "Suppression", {R::Fiche, 6, S}, C::HorsSauvegardeAuto, K::Suppression),
+        L(8, "CreationAutomatique", "", "Création automatique"_ansi, {R::Fiche, 4, T}, C::Toujours, K::Aucune),
+        L(9, "Requete", "", "Affichage requête"_ansi, {R::Systeme, 8, S}, C::HorsSauvegardeAuto, K::Aucune),
+        L(10, "Cube", "CubeListe", "Cube", {R::Traitement, 0, S}, C::HorsSauvegardeAuto, K::Aucune),
+        L(11, "Email", "", "Email", {R::Traitement, 1, T}, C::Toujours, K::Aucune),
+        L(12, "Emailing", "", "Emailing", {R::Traitement, 5, S}, C::HorsSauvegardeAuto, K::Aucune),
+        L(13, "EmailingBounce", "", "Emailings non délivrés"_ansi,
+          {R::Traitement, 6, S}, C::HorsSauvegardeAuto, K::Aucune),
+        L(14, "ExecutePDF", "", "Edition/Statistique", {R::Traitement, 7, S}, C::HorsSauvegardeAuto, K::Aucune),
+        L(15, "ExecuteExport", "", "Export de données"_ansi, {R::Traitement, 8, T}, C::Toujours, K::Aucune),
+        L(16, "ExecuteImport", "", "Import de données"_ansi, {R::Traitement, 10, T}, C::Toujours, K::Aucune),
+        L(17, "ExecuteScanner", "", "Scanner", {R::Traitement, 11, T}, C::Toujours, K::Aucune),
+        L(18, "Agenda", "", "Agenda", {R::Traitement, 13, S}, C::HorsSauvegardeAuto, K::Aucune),
+        L(19, "Planning", "", "Planning", {R::Traitement, 14, S}, C::HorsSauvegardeAuto, K::Aucune),
+        L(20, "Telephone", "", "Téléphone"_ansi, {R::Traitement, 2, S}, C::HorsSauvegardeAuto, K::Aucune,
+          &ClesParametres<TParamTelephone>),
+        L(21, "SMS", "", "SMS", {R::Traitement, 3, S}, C::HorsSauvegardeAuto, K::Aucune,
+          &ClesParametres<TParamSms>),
+        L(22, "XML", "", "XML", {R::Traitement, 4, S}, C::HorsSauvegardeAuto, K::Aucune),
+        L(23, "AffecteValeur", "", "Affecte valeur", {R::Traitement, 12, T}, C::Toujours, K::Aucune),
+        L(24, "SuppressionRepertoires", "", "Suppression fichier/répertoire"_ansi,
+          {R::Systeme, 5, T}, C::Toujours, K::Aucune,
+          &ClesParametres<TParamSuppressionRepertoires>),
+        L(25, "Deconnexion", "", "Déconnexion de l'application"_ansi,
+          {R::Systeme, 0, S}, C::HorsSauvegardeAuto, K::Aucune),
+        L(26, "NavigationRetour", "", "Navigation retour", {R::Systeme, 1, S}, C::HorsSauvegardeAuto, K::Aucune),
+        L(27, "Url", "", "Url externe", {R::Systeme, 2, T}, C::Toujours, K::Aucune),
+        Externe(L(28, "ExecuteApplicationExterne", "", "Exécution programme PHP (SDK)"_ansi,
+          {R::Systeme, 3, T}, C::Toujours, K::Aucune)),
+        L(29, "ExecuteProgrammeWindows", "", "Exécution programme sous Windows"_ansi,
+          {R::Systeme, 4, T}, C::Toujours, K::Aucune,
+          &ClesParametres<TParamProgrammeWindows>),
+        L(30, "AfficheAProposDe", "", "Affichage informations licence",
+          {R::Systeme, 6, S}, C::HorsSauvegardeAuto, K::Aucune),
+        L(31, "Message", "", "Affichage message", {R::Systeme, 7, T}, C::Toujours, K::Message),
+        L(32, "HistoNavigation", "", "Affichage historique navigation", {R::Systeme, 9, N}, C::Jamais, K::Aucune),
+        L(33, "ExportListeSimplifiee", "", "Export automatique de données"_ansi,
+          {R::Traitement, 9, T}, C::Toujours, K::Aucune, &ClesParametres<TParamExportListe>),
+        L(34, "DocumentWord", "", "Document Word", {R::Systeme, 11, S}, C::Toujours, K::Aucune),
+        L(35, "VantorDriveOffice", "", "VantorTool-drive office", {R::Systeme, 12, S}, C::Toujours, K::Aucune,
+          &ClesParametres<TParamVantorDrive>),
+        L(36, "Map_Geocodage", "", "Géocodage des adresses d'une table"_ansi,
+          {R::GoogleMaps, 0, E}, C::Jamais, K::Aucune),
+        L(37, "Map_Geocodage_ponctuel_ram", "", "Géocodage d'une adresse"_ansi,
+          {R::GoogleMaps, 1, T}, C::Toujours, K::Aucune,
+          &ClesParametres<TParamGeocodagePonctuel>),
+        L(38, "Map_Afficher_Points", "", "Afficher des points sur une carte selon une liste",
+          {R::GoogleMaps, 2, S}, C::HorsSauvegardeAuto, K::Aucune),
+        L(39, "Map_Afficher_Un_Point", "", "Afficher un point sur une carte",
+          {R::GoogleMaps, 3, S}, C::HorsSauvegardeAuto, K::Aucune),
+        L(40, "Map_Localisation_Courante", "", "Localisation courante",
+          {R::GoogleMaps, 4, T}, C::Toujours, K::Aucune,
+          &ClesParametres<TParamLocalisationCourante>),
+        L(41, "Planning_Reload", "", "Recharge les plannings/agendas de la page",
+          {R::Traitement, 15, S}, C::HorsSauvegardeAuto, K::Aucune),
+        L(42, "Liste_Reload", "", "Recharge les listes standards de la page",
+          {R::Fiche, 8, T}, C::HorsSauvegardeAuto, K::Aucune),
+        L(43, "ParamActionRecurrentes", "", "Paramètres actions récurrentes"_ansi,
+          {R::Systeme, 10, N}, C::Jamais, K::Aucune, &ClesParametres<TParamActionsRecurrentes>),
+        L(44, "Ouvrir_Fichiers_Encapsules", "", "Ouvrir les fichiers encapsulés"_ansi,
+          {R::Fiche, 7, T}, C::Toujours, K::Aucune),
+        L(45, "Notifications", "", "Notifications", {R::Fiche, 9, T}, C::Toujours, K::Aucune),
+        L(46, "Parametres_Image", "", "Paramètres image"_ansi, {R::Systeme, 13, S}, C::HorsSauvegardeAuto, K::Aucune),
+        L(47, "Saisie_Rapide", "", "Saisie rapide", {R::Fiche, 10, T}, C::Toujours, K::Aucune,
+          &ClesParametres<TParamSaisieRapide>),
+    }};
+    return table;
+}
 
 } // namespace
 
+std::span<const TTypeLien> DonneTypesLiens()
+{
+    return Table();
+}
+
 const TTypeLien* DonneTypeLien(int code)
 {
-    return code >= 1 && code <= NombreTypesLiens ? &Table[code - 1] : nullptr;
+    return code >= 1 && code <= NombreTypesLiens ? &Table()[code - 1] : nullptr;
+}
+
+std::string_view MotTypeLien(int code)
+{
+    const TTypeLien* t = DonneTypeLien(code);
+    return t ? t->Mot : std::string_view();
 }
 
 std::uint16_t CodeTypeLien(std::string_view mot)
 {
-    for (const TTypeLien& t : Table)
+    for (const TTypeLien& t : Table())
         if (mot == t.Mot || (!t.MotAlternatif.empty() && mot == t.MotAlternatif))
             return t.Code;
     return 0;
@@ -75,7 +145,7 @@ std::uint16_t CodeTypeLien(std::string_view mot)
 
 std::uint16_t CodeDuLibelleLien(std::string_view libelle)
 {
-    for (const TTypeLien& t : Table)
+    for (const TTypeLien& t : Table())
         if (libelle == t.Libelle)
             return t.Code;
     return 0;
@@ -85,4 +155,12 @@ std::string DonneLibelleTypeLien(int code)
 {
     const TTypeLien* t = DonneTypeLien(code);
     return t ? std::string(t->Libelle) : std::string();
+}
+
+bool InscritEditeurTypeLien(int code, EditeurLien editeur)
+{
+    if (code < 1 || code > NombreTypesLiens)
+        return false;
+    Table()[code - 1].Editeur = std::move(editeur);
+    return true;
 }

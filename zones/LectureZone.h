@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/TableCles.h"
 #include "platform/Peripherique.h"
 
 class TListeStrings;
@@ -58,40 +59,24 @@ bool AffecteTexteLangue(TListeStrings* standard, TListeStringsUTF8* autres, std:
 TSurfaceConception* SurfaceInterne(TTableauZoneType& zone);
 
 // A text key sets a string field with the value as it stands, a flag key sets a bool field to
-// the value being exactly "Oui".
+// the value being exactly "Oui" (rows of base/TableCles.h).
 template <class Z>
-struct CleTexte {
-    std::string_view Cle;
-    std::string Z::*Champ;
-};
-
+using CleTexte = cles::Cle<Z>;
 template <class Z>
-struct CleDrapeau {
-    std::string_view Cle;
-    bool Z::*Champ;
-};
+using CleDrapeau = cles::Cle<Z>;
 
 // Empty tables, for a type with keys of one kind only.
 template <class Z>
-inline constexpr CleTexte<Z> AucunTexte[1] = {{{}, nullptr}};
+inline constexpr CleTexte<Z> AucunTexte[1] = {};
 template <class Z>
-inline constexpr CleDrapeau<Z> AucunDrapeau[1] = {{{}, nullptr}};
+inline constexpr CleDrapeau<Z> AucunDrapeau[1] = {};
 
 // Applies the piece through the first row of either table whose key it is; false when none.
 template <class Z, std::size_t N, std::size_t M>
 bool AppliqueTables(Z& zone, const Piece& p, const CleTexte<Z> (&textes)[N], const CleDrapeau<Z> (&drapeaux)[M])
 {
-    for (const CleTexte<Z>& t : textes)
-        if (t.Champ && t.Cle == p.Cle) {
-            zone.*t.Champ = p.Valeur;
-            return true;
-        }
-    for (const CleDrapeau<Z>& d : drapeaux)
-        if (d.Champ && d.Cle == p.Cle) {
-            zone.*d.Champ = Oui(p.Valeur);
-            return true;
-        }
-    return false;
+    return cles::Applique<Z>(zone, p.Cle, p.Valeur, textes, "Oui") ||
+           cles::Applique<Z>(zone, p.Cle, p.Valeur, drapeaux, "Oui");
 }
 
 // After "Id": the control shows the field the identifier names.

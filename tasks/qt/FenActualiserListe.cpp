@@ -10,6 +10,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
 #include "tasks/TextesTachesFiche.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/ControlesTachesFiche.h"
 
@@ -22,7 +23,7 @@ constexpr int Specifique = 1;
 } // namespace
 
 TFenActualiserListe::TFenActualiserListe(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, fx::TitreActualiserListe, "Liste_Reload")
+    : TFenLienBase(proprietaire, cle, recepteur, fx::TitreActualiserListe, MotTypeLien(code_lien::ListeReload))
 {
     plat::TChargementDialogue chargement(*this);
     EcritTypeDabord();
@@ -64,7 +65,7 @@ void TFenActualiserListe::EcritParametres(TtplBlocQRB& bloc)
 }
 
 TFenAfficheRequete::TFenAfficheRequete(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, fx::TitreAfficheRequete, "Requete")
+    : TFenLienBase(proprietaire, cle, recepteur, fx::TitreAfficheRequete, MotTypeLien(code_lien::Requete))
 {
     plat::TChargementDialogue chargement(*this);
     EcritTypeDabord();

@@ -16,6 +16,7 @@
 #include "qrb/StructQRB.h"
 #include "tasks/TachesFiche.h"
 #include "tasks/TextesTachesFiche.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesTaches.h"
 
 namespace {
@@ -23,7 +24,7 @@ namespace fx = textes::taches::fiche;
 } // namespace
 
 TFenAffecteValeur::TFenAffecteValeur(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, fx::TitreAffecteValeur, "AffecteValeur")
+    : TFenLienBase(proprietaire, cle, recepteur, fx::TitreAffecteValeur, MotTypeLien(code_lien::AffecteValeur))
 {
     EcritTypeDabord();
     resize(620, 360);

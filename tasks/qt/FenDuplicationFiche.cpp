@@ -38,7 +38,7 @@ QLineEdit* Affichage(QWidget* parent, const char* nom)
 } // namespace
 
 TFenDuplicationFiche::TFenDuplicationFiche(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreDuplication, "DuplicationFiche")
+    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreDuplication, MotTypeLien(code_lien::DuplicationFiche))
 {
     plat::TChargementDialogue chargement(*this);
     resize(640, 560);

@@ -7,41 +7,36 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "database/BlocsNommes.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 #include "tasks/TextesTachesFiche.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/ControlesTachesFiche.h"
 
 namespace {
 namespace fx = textes::taches::fiche;
-using blocs_nommes::EcritSiNonVide;
 } // namespace
 
 TFenEnregistreFiche::TFenEnregistreFiche(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, fx::TitreEnregistreFiche, "EnregistreFiche")
+    : TFenLienBase(proprietaire, cle, recepteur, fx::TitreEnregistreFiche, MotTypeLien(code_lien::EnregistreFiche))
 {
     EcritTypeDabord();
     resize(560, 320);
     const TtplBlocQRB* bloc = BlocExistant();
-    if (bloc) {
-        traitement_ = bloc->LitParametre("NomCleTraitementFiche");
-        messageCreation_ = bloc->LitParametre("ContenuMessageCreation");
-        messageModification_ = bloc->LitParametre("ContenuMessageModification");
-        condition_ = bloc->LitParametre("FmlConditionEnregistrement");
-        messageErreur_ = bloc->LitParametre("FmlMsgErreurConditionEnregistrement");
-    }
+    if (bloc)
+        cles::LitBloc(*bloc, p_, TParamEnregistreFiche::Cles());
     cboNomTraitement = AjouteListeTraitements(this, Corps(), {2, 3});
     auto* remarque = new QLabel(plat::VersQString(fx::RemarqueHtml), this);
     remarque->setWordWrap(true);
     Corps()->addWidget(remarque);
-    btnMessageCreation = BoutonFormule(fx::MessageCreation, "btnMessageCreation", &messageCreation_);
+    btnMessageCreation = BoutonFormule(fx::MessageCreation, "btnMessageCreation", &p_.ContenuMessageCreation);
     cacMessageCreation = AjouteCase(fx::MessageCreation, "cacMessageCreation", {btnMessageCreation});
-    btnMessageModification = BoutonFormule(fx::MessageModification, "btnMessageModification", &messageModification_);
+    btnMessageModification = BoutonFormule(fx::MessageModification, "btnMessageModification", &p_.ContenuMessageModification);
     cacMessageModification = AjouteCase(fx::MessageModification, "cacMessageModification", {btnMessageModification});
-    btnConditionSauvegarde = BoutonFormule(fx::Condition, "btnConditionSauvegarde", &condition_);
-    btnMsgErreurCondition = BoutonFormule(fx::MsgErreurCondition, "btnMsgErreurCondition", &messageErreur_);
+    btnConditionSauvegarde = BoutonFormule(fx::Condition, "btnConditionSauvegarde", &p_.FmlConditionEnregistrement);
+    btnMsgErreurCondition = BoutonFormule(fx::MsgErreurCondition, "btnMsgErreurCondition", &p_.FmlMsgErreurConditionEnregistrement);
     cacConditionEnregistrement = AjouteCase(fx::ConditionEnregistrement, "cacConditionEnregistrement",
                                             {btnConditionSauvegarde, btnMsgErreurCondition});
     btnInfoConditionSauvegarde = new QLabel(plat::VersQString(fx::InfoCondition), this);
@@ -49,12 +44,12 @@ TFenEnregistreFiche::TFenEnregistreFiche(QWidget* proprietaire, const std::strin
     Corps()->addWidget(btnInfoConditionSauvegarde);
     Corps()->addStretch();
 
-    cacMessageCreation->setChecked(bloc && bloc->LitParametre("ConfirmationEnCreation") == "1");
-    cacMessageModification->setChecked(bloc && bloc->LitParametre("ConfirmationEnModification") == "1");
-    cacConditionEnregistrement->setChecked(!condition_.empty());
+    cacMessageCreation->setChecked(p_.ConfirmationEnCreation);
+    cacMessageModification->setChecked(p_.ConfirmationEnModification);
+    cacConditionEnregistrement->setChecked(!p_.FmlConditionEnregistrement.empty());
     AppliqueVisibilite();
-    if (!traitement_.empty())
-        SelectionneTexte(cboNomTraitement, traitement_);
+    if (!p_.NomCleTraitementFiche.empty())
+        SelectionneTexte(cboNomTraitement, p_.NomCleTraitementFiche);
 }
 
 QPushButton* TFenEnregistreFiche::BoutonFormule(std::string_view texte, const char* nom, std::string* formule)
@@ -89,30 +84,24 @@ void TFenEnregistreFiche::AppliqueVisibilite()
 
 bool TFenEnregistreFiche::VerifieParametres(const std::string&)
 {
-    return TraitementChoisi(cboNomTraitement, traitement_, fx::EnregistreFicheObligatoire);
+    return TraitementChoisi(cboNomTraitement, p_.NomCleTraitementFiche, fx::EnregistreFicheObligatoire);
 }
 
 void TFenEnregistreFiche::EcritParametres(TtplBlocQRB& bloc)
 {
-    bloc.EcritParametre("NomCleTraitementFiche", traitement_);
-    const std::pair<QCheckBox*, std::pair<const char*, std::string*>> messages[] = {
-        {cacMessageCreation, {"ConfirmationEnCreation", &messageCreation_}},
-        {cacMessageModification, {"ConfirmationEnModification", &messageModification_}}};
-    for (const auto& [coche, cleMessage] : messages) {
-        if (coche->isChecked()) {
-            bloc.EcritParametre(cleMessage.first, "1");
-        } else {
-            bloc.SupprimeParametre(cleMessage.first);
-            cleMessage.second->clear();
-        }
+    // A message whose box is off, and the condition and its message when the condition's box is
+    // off or the condition empty, are dropped.
+    const std::pair<QCheckBox*, std::pair<bool*, std::string*>> messages[] = {
+        {cacMessageCreation, {&p_.ConfirmationEnCreation, &p_.ContenuMessageCreation}},
+        {cacMessageModification, {&p_.ConfirmationEnModification, &p_.ContenuMessageModification}}};
+    for (const auto& [coche, confirmation] : messages) {
+        *confirmation.first = coche->isChecked();
+        if (!coche->isChecked())
+            confirmation.second->clear();
     }
-    EcritSiNonVide(bloc, "ContenuMessageCreation", messageCreation_);
-    EcritSiNonVide(bloc, "ContenuMessageModification", messageModification_);
-    if (!cacConditionEnregistrement->isChecked() || condition_.empty()) {
-        bloc.SupprimeParametre("FmlConditionEnregistrement");
-        bloc.SupprimeParametre("FmlMsgErreurConditionEnregistrement");
-        return;
+    if (!cacConditionEnregistrement->isChecked() || p_.FmlConditionEnregistrement.empty()) {
+        p_.FmlConditionEnregistrement.clear();
+        p_.FmlMsgErreurConditionEnregistrement.clear();
     }
-    bloc.EcritParametre("FmlConditionEnregistrement", condition_);
-    EcritSiNonVide(bloc, "FmlMsgErreurConditionEnregistrement", messageErreur_);
+    cles::EcritBloc(bloc, p_, TParamEnregistreFiche::Cles());
 }

@@ -2,6 +2,7 @@
 // Editor of the record save task (kind 4): the form screen whose record is saved, the optional
 // messages after a creation and after a modification, and the condition of the save with the
 // message shown when it fails (all four formulas).
+#include "tasks/ParametresLiens.h"
 #include "tasks/qt/FenLienBase.h"
 
 class QCheckBox;
@@ -23,7 +24,7 @@ private:
     QCheckBox* AjouteCase(std::string_view texte, const char* nom, std::initializer_list<QWidget*> boutons);
     QPushButton* BoutonFormule(std::string_view texte, const char* nom, std::string* formule);
 
-    std::string traitement_, messageCreation_, messageModification_, condition_, messageErreur_;
+    TParamEnregistreFiche p_;
     QComboBox* cboNomTraitement = nullptr;
     QCheckBox* cacMessageCreation = nullptr;
     QCheckBox* cacMessageModification = nullptr;

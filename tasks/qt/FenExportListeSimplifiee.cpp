@@ -7,11 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "database/BlocsNommes.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 #include "tasks/TachesFiche.h"
 #include "tasks/TextesTachesFiche.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/ControlesTachesFiche.h"
 
@@ -21,59 +22,51 @@ namespace fx = textes::taches::fiche;
 
 TFenExportListeSimplifiee::TFenExportListeSimplifiee(QWidget* proprietaire, const std::string* cle,
                                                      std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, fx::TitreExportListe, "ExportListeSimplifiee")
+    : TFenLienBase(proprietaire, cle, recepteur, fx::TitreExportListe, MotTypeLien(code_lien::ExportListeSimplifiee))
 {
     EcritTypeDabord();
     resize(520, 260);
-    std::string base, separateur, delimiteur, exclure;
-    if (const TtplBlocQRB* bloc = BlocExistant()) {
-        traitement_ = bloc->LitParametre("NomCleTraitementListe");
-        base = bloc->LitParametre("RepertoireBase");
-        fichier_ = bloc->LitParametre("NomFichier");
-        separateur = bloc->LitParametre("Separateur");
-        exclure = bloc->LitParametre("ExclureColonneCachee");
-        delimiteur = bloc->LitParametre("Delimiteur");
-    }
+    if (const TtplBlocQRB* bloc = BlocExistant())
+        cles::LitBloc(*bloc, p_, TParamExportListe::Cles());
     cboNomTraitement = AjouteListeTraitements(this, Corps(), {0});
-    if (!traitement_.empty())
-        SelectionneTexte(cboNomTraitement, traitement_);
+    if (!p_.NomCleTraitementListe.empty())
+        SelectionneTexte(cboNomTraitement, p_.NomCleTraitementListe);
     auto* grille = new QFormLayout;
     cboCheminBase = ListeTache(this, "cboCheminBase");
     RemplitListe(cboCheminBase, {"<REP_DOSSIER_WORK_SYSTEM>", "<REP_DOSSIER_WORK_TMP>", "<REP_DOSSIER_WORK_USERS>"}, true);
     // None stored selects the first item; a stored one not among the items selects nothing.
-    SelectionneTexte(cboCheminBase, base, base.empty() ? 0 : -1);
+    SelectionneTexte(cboCheminBase, p_.RepertoireBase, p_.RepertoireBase.empty() ? 0 : -1);
     grille->addRow(plat::VersQString(fx::RepertoireBase), cboCheminBase);
     QPushButton* btnNomFichier = BoutonTache(this, fx::NomFichierRelatif, "btnNomFichier");
     grille->addRow(btnNomFichier);
     cboSeparateur = ListeTache(this, "cboSeparateur", true);
     cboSeparateur->addItem(plat::VersQString(fx::Tabulation));
-    cboSeparateur->setEditText(plat::VersQString(SeparateurExportAffiche(separateur)));
+    cboSeparateur->setEditText(plat::VersQString(SeparateurExportAffiche(p_.Separateur)));
     grille->addRow(plat::VersQString(fx::Separateur), cboSeparateur);
-    edtDelimiteur = new QLineEdit(plat::VersQString(delimiteur), this);
+    edtDelimiteur = new QLineEdit(plat::VersQString(p_.Delimiteur), this);
     edtDelimiteur->setObjectName("edtDelimiteur");
     grille->addRow(plat::VersQString(fx::Delimiteur), edtDelimiteur);
     cacExclureColonnesCacheesOk = new QCheckBox(plat::VersQString(fx::ExclureColonnesCachees), this);
     cacExclureColonnesCacheesOk->setObjectName("cacExclureColonnesCacheesOk");
-    cacExclureColonnesCacheesOk->setChecked(exclure == "1");
+    cacExclureColonnesCacheesOk->setChecked(p_.ExclureColonneCachee);
     grille->addRow(cacExclureColonnesCacheesOk);
     Corps()->addLayout(grille);
     Corps()->addStretch();
     connect(btnNomFichier, &QPushButton::clicked, this,
-            [this] { EditeFormuleTache(this, fichier_, false, true, nullptr, true); });
+            [this] { EditeFormuleTache(this, p_.NomFichier, false, true, nullptr, true); });
 }
 
 bool TFenExportListeSimplifiee::VerifieParametres(const std::string&)
 {
-    return TraitementChoisi(cboNomTraitement, traitement_, fx::NomTraitementObligatoire) &&
-           ExigeTexte(fichier_, fx::NomFichierObligatoire);
+    return TraitementChoisi(cboNomTraitement, p_.NomCleTraitementListe, fx::NomTraitementObligatoire) &&
+           ExigeTexte(p_.NomFichier, fx::NomFichierObligatoire);
 }
 
 void TFenExportListeSimplifiee::EcritParametres(TtplBlocQRB& bloc)
 {
-    bloc.EcritParametre("NomCleTraitementListe", traitement_);
-    bloc.EcritParametre("RepertoireBase", TexteChoisi(cboCheminBase));
-    bloc.EcritParametre("NomFichier", fichier_);
-    bloc.EcritParametre("Separateur", SeparateurExportStocke(plat::DepuisQString(cboSeparateur->currentText())));
-    blocs_nommes::EcritDrapeau(bloc, "ExclureColonneCachee", cacExclureColonnesCacheesOk->isChecked());
-    blocs_nommes::EcritSiNonVide(bloc, "Delimiteur", plat::DepuisQString(edtDelimiteur->text()));
+    p_.RepertoireBase = TexteChoisi(cboCheminBase);
+    p_.Separateur = SeparateurExportStocke(plat::DepuisQString(cboSeparateur->currentText()));
+    p_.ExclureColonneCachee = cacExclureColonnesCacheesOk->isChecked();
+    p_.Delimiteur = plat::DepuisQString(edtDelimiteur->text());
+    cles::EcritBloc(bloc, p_, TParamExportListe::Cles());
 }

@@ -2,6 +2,7 @@
 // Editor of the simplified list export task (kind 33): the standard list exported, the base
 // folder and the file name's formula, the separator, the delimiter and whether hidden columns
 // are left out.
+#include "tasks/ParametresLiens.h"
 #include "tasks/qt/FenLienBase.h"
 
 class QCheckBox;
@@ -17,7 +18,7 @@ protected:
     void EcritParametres(TtplBlocQRB& bloc) override;
 
 private:
-    std::string traitement_, fichier_;
+    TParamExportListe p_;
     QComboBox* cboNomTraitement = nullptr;
     QComboBox* cboCheminBase = nullptr;
     QComboBox* cboSeparateur = nullptr;

@@ -23,6 +23,7 @@
 #include "tasks/Textes.h"
 #include "tasks/TextesEnregistrements.h"
 #include "tasks/TraitementCible.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/FenDuplicationFichePtes.h"
 
@@ -34,7 +35,7 @@ constexpr std::uint16_t MasqueFormStandard = 0x200;
 
 TFenFicheAutomatique::TFenFicheAutomatique(QWidget* proprietaire, TtplBlocQRB* blocCourant, const std::string* cle,
                                            std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreCreationAutomatique, "CreationAutomatique"),
+    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreCreationAutomatique, MotTypeLien(code_lien::CreationAutomatique)),
       blocCourant_(blocCourant)
 {
     plat::TChargementDialogue chargement(*this);

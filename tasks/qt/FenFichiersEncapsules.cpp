@@ -21,6 +21,7 @@
 #include "tasks/ChampsFichiers.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesDocuments.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesDocuments.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/PluginExecute.h"
@@ -85,7 +86,7 @@ std::string Texte(const QLineEdit* e)
 
 TFenFichiersEncapsules::TFenFichiersEncapsules(QWidget* proprietaire, TtplBlocQRB*, const std::string* cle,
                                                std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, td::TitreEncapsules, "Ouvrir_Fichiers_Encapsules")
+    : TFenLienBase(proprietaire, cle, recepteur, td::TitreEncapsules, MotTypeLien(code_lien::FichiersEncapsules))
 {
     plat::TChargementDialogue chargement(*this);
     EcritTypeDabord();

@@ -18,6 +18,7 @@
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesDocuments.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesTaches.h"
 
 namespace {
@@ -40,7 +41,7 @@ void AjouteEntete(QMenu* menu, std::string_view texte)
 } // namespace
 
 TFenGenereXml::TFenGenereXml(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, td::TitreXml, "XML")
+    : TFenLienBase(proprietaire, cle, recepteur, td::TitreXml, MotTypeLien(code_lien::Xml))
 {
     plat::TChargementDialogue chargement(*this);
     resize(760, 600);

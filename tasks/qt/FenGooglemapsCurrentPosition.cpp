@@ -5,8 +5,11 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/DialogueBase.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
+#include "tasks/ParametresLiens.h"
 #include "tasks/TextesCartes.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/ZonesCartes.h"
 #include "tasks/qt/ControlesCartes.h"
 
@@ -16,7 +19,7 @@ namespace tc = textes::cartes;
 
 TFenGooglemapsCurrentPosition::TFenGooglemapsCurrentPosition(QWidget* proprietaire, const std::string* cle,
                                                              std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tc::TitrePositionCourante, "Map_Localisation_Courante")
+    : TFenLienBase(proprietaire, cle, recepteur, tc::TitrePositionCourante, MotTypeLien(code_lien::MapLocalisationCourante))
 {
     resize(480, 180);
     auto* grille = new QFormLayout;
@@ -24,13 +27,15 @@ TFenGooglemapsCurrentPosition::TFenGooglemapsCurrentPosition(QWidget* proprietai
     cboChampLatitude = LigneListe(this, grille, tc::ZoneLatitudePoint, "cboChampLatitude");
     cboChampLongitude = LigneListe(this, grille, tc::ZoneLongitudePoint, "cboChampLongitude");
     const std::vector<std::string> zones = cartes::ZonesValeurs(StructureQRBCourante);
-    const TtplBlocQRB* bloc = BlocExistant();
-    RemplitEtSelectionne(cboChampLatitude, zones, true, bloc ? bloc->LitParametre("MAPZoneLatitude") : "");
-    RemplitEtSelectionne(cboChampLongitude, zones, true, bloc ? bloc->LitParametre("MAPZoneLongitude") : "");
+    TParamLocalisationCourante p;
+    if (const TtplBlocQRB* bloc = BlocExistant())
+        cles::LitBloc(*bloc, p, TParamLocalisationCourante::Cles());
+    RemplitEtSelectionne(cboChampLatitude, zones, true, p.MAPZoneLatitude);
+    RemplitEtSelectionne(cboChampLongitude, zones, true, p.MAPZoneLongitude);
 }
 
 void TFenGooglemapsCurrentPosition::EcritParametres(TtplBlocQRB& bloc)
 {
-    bloc.EcritParametre("MAPZoneLatitude", plat::TexteChoisi(cboChampLatitude));
-    bloc.EcritParametre("MAPZoneLongitude", plat::TexteChoisi(cboChampLongitude));
+    const TParamLocalisationCourante p{plat::TexteChoisi(cboChampLatitude), plat::TexteChoisi(cboChampLongitude)};
+    cles::EcritBloc(bloc, p, TParamLocalisationCourante::Cles());
 }

@@ -19,6 +19,7 @@
 #include "steps/qt/OutilsEditeurs.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesCartes.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesCartes.h"
 #include "tasks/qt/ControlesTaches.h"
 
@@ -40,7 +41,7 @@ std::vector<std::string> TablesCarte()
 } // namespace
 
 TFenGooglemapsGeocodage::TFenGooglemapsGeocodage(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tc::TitreGeocodage, "Map_Geocodage")
+    : TFenLienBase(proprietaire, cle, recepteur, tc::TitreGeocodage, MotTypeLien(code_lien::MapGeocodage))
 {
     resize(620, 380);
     auto* grille = new QFormLayout;

@@ -7,36 +7,31 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "database/BlocsNommes.h"
 #include "platform/Messages.h"
 #include "platform/qt/DialogueBase.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesCartes.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/ZonesCartes.h"
 #include "tasks/qt/ControlesCartes.h"
 #include "tasks/qt/ControlesTaches.h"
 
 namespace {
 namespace tc = textes::cartes;
-
-std::string Lit(const TtplBlocQRB* bloc, std::string_view cle)
-{
-    return bloc ? bloc->LitParametre(cle) : std::string();
-}
-
 } // namespace
 
 TFenGooglemapsGeocodagePonctuelRAM::TFenGooglemapsGeocodagePonctuelRAM(QWidget* proprietaire, const std::string* cle,
                                                                        std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tc::TitreGeocodagePonctuel, "Map_Geocodage_ponctuel_ram")
+    : TFenLienBase(proprietaire, cle, recepteur, tc::TitreGeocodagePonctuel, MotTypeLien(code_lien::MapGeocodagePonctuel))
 {
     resize(560, 360);
-    const TtplBlocQRB* bloc = BlocExistant();
-    adresse_ = Lit(bloc, "MAPAdresseAConvertir");
+    if (const TtplBlocQRB* bloc = BlocExistant())
+        cles::LitBloc(*bloc, p_, TParamGeocodagePonctuel::Cles());
     ActiveApresDelai({AjouteChampFormule(tc::AdresseAGeocoder, "btnAdresseAConvertir", "memFichierAdresseAConvertir",
-                                         &adresse_, true)});
+                                         &p_.MAPAdresseAConvertir, true)});
     Corps()->addWidget(new QLabel(plat::VersQString(tc::ResultatGeolocalisation), this));
     auto* grille = new QFormLayout;
     Corps()->addLayout(grille);
@@ -49,13 +44,13 @@ TFenGooglemapsGeocodagePonctuelRAM::TFenGooglemapsGeocodagePonctuelRAM(QWidget* 
     Corps()->addWidget(cadre);
 
     std::vector<std::string> zones = cartes::ZonesValeurs(StructureQRBCourante);
-    RemplitEtSelectionne(cboZoneLatitude, zones, true, Lit(bloc, "MAPZoneLatitude"));
-    RemplitEtSelectionne(cboZoneLongitude, zones, true, Lit(bloc, "MAPZoneLongitude"));
+    RemplitEtSelectionne(cboZoneLatitude, zones, true, p_.MAPZoneLatitude);
+    RemplitEtSelectionne(cboZoneLongitude, zones, true, p_.MAPZoneLongitude);
     zones.insert(zones.begin(), std::string());
-    for (auto [liste, cleStockee] : {std::pair{cboZoneQualiteGeocodage, "MAPZoneQualiteGeocodage"},
-                                     std::pair{cboZoneAdresseGeocodee, "MAPZoneAdresseGeocodee"}}) {
+    for (auto [liste, stockee] : {std::pair{cboZoneQualiteGeocodage, &p_.MAPZoneQualiteGeocodage},
+                                  std::pair{cboZoneAdresseGeocodee, &p_.MAPZoneAdresseGeocodee}}) {
         RemplitListe(liste, zones, true);
-        SelectionneTexte(liste, Lit(bloc, cleStockee));   // an empty value selects the empty item
+        SelectionneTexte(liste, *stockee);   // an empty value selects the empty item
     }
 }
 
@@ -72,9 +67,9 @@ bool TFenGooglemapsGeocodagePonctuelRAM::VerifieParametres(const std::string&)
 
 void TFenGooglemapsGeocodagePonctuelRAM::EcritParametres(TtplBlocQRB& bloc)
 {
-    bloc.EcritParametre("MAPAdresseAConvertir", adresse_);
-    bloc.EcritParametre("MAPZoneLatitude", plat::TexteChoisi(cboZoneLatitude));
-    bloc.EcritParametre("MAPZoneLongitude", plat::TexteChoisi(cboZoneLongitude));
-    blocs_nommes::EcritSiNonVide(bloc, "MAPZoneAdresseGeocodee", plat::TexteChoisi(cboZoneAdresseGeocodee));
-    blocs_nommes::EcritSiNonVide(bloc, "MAPZoneQualiteGeocodage", plat::TexteChoisi(cboZoneQualiteGeocodage));
+    p_.MAPZoneLatitude = plat::TexteChoisi(cboZoneLatitude);
+    p_.MAPZoneLongitude = plat::TexteChoisi(cboZoneLongitude);
+    p_.MAPZoneAdresseGeocodee = plat::TexteChoisi(cboZoneAdresseGeocodee);
+    p_.MAPZoneQualiteGeocodage = plat::TexteChoisi(cboZoneQualiteGeocodage);
+    cles::EcritBloc(bloc, p_, TParamGeocodagePonctuel::Cles());
 }

@@ -2,6 +2,7 @@
 // Editor of the geocoding of one address: the address formula over the page's zones, the two
 // zones receiving latitude and longitude (required) and two optional zones receiving the
 // geocoded address and the quality of the geocoding.
+#include "tasks/ParametresLiens.h"
 #include "tasks/qt/FenLienBase.h"
 
 class QComboBox;
@@ -16,7 +17,7 @@ protected:
     void EcritParametres(TtplBlocQRB& bloc) override;
 
 private:
-    std::string adresse_;
+    TParamGeocodagePonctuel p_;
     QComboBox* cboZoneLatitude = nullptr;
     QComboBox* cboZoneLongitude = nullptr;
     QComboBox* cboZoneQualiteGeocodage = nullptr;

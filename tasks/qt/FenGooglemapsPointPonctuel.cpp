@@ -17,6 +17,7 @@
 #include "steps/qt/OutilsEditeurs.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesCartes.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/ZonesCartes.h"
 #include "tasks/qt/ControlesCartes.h"
 
@@ -34,7 +35,7 @@ std::string Lit(const TtplBlocQRB* bloc, std::string_view cle)
 
 TFenGooglemapsPointPonctuel::TFenGooglemapsPointPonctuel(QWidget* proprietaire, const std::string* cle,
                                                          std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tc::TitreUnPoint, "Map_Afficher_Un_Point")
+    : TFenLienBase(proprietaire, cle, recepteur, tc::TitreUnPoint, MotTypeLien(code_lien::MapAfficherUnPoint))
 {
     resize(600, 560);
     const TtplBlocQRB* bloc = BlocExistant();

@@ -20,6 +20,7 @@
 #include "steps/qt/OutilsEditeurs.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesCartes.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/ZonesCartes.h"
 #include "tasks/qt/ControlesCartes.h"
 #include "tasks/qt/ControlesTaches.h"
@@ -41,7 +42,7 @@ std::string Texte(const QLineEdit* e)
 
 TFenGooglemapsPointsSelonListe::TFenGooglemapsPointsSelonListe(QWidget* proprietaire, const std::string* cle,
                                                                std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tc::TitrePointsListe, "Map_Afficher_Points")
+    : TFenLienBase(proprietaire, cle, recepteur, tc::TitrePointsListe, MotTypeLien(code_lien::MapAfficherPoints))
 {
     resize(720, 720);
     const TtplBlocQRB* bloc = BlocExistant();

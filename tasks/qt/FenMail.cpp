@@ -15,6 +15,7 @@
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesMail.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesMail.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/FenMailPiecesJointes.h"
@@ -40,7 +41,7 @@ bool Obligatoire(const std::string& valeur, std::string_view message)
 } // namespace
 
 TFenMail::TFenMail(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreEmail, "Email")
+    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreEmail, MotTypeLien(code_lien::Email))
 {
     plat::TChargementDialogue chargement(*this);
     if (StructureQRBCourante)

@@ -18,6 +18,7 @@
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesMail.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesMail.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/FenParamDesabonnement.h"
@@ -53,7 +54,7 @@ void Information(std::string_view texte)
 } // namespace
 
 TFenMailing::TFenMailing(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreMailing, "Emailing")
+    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreMailing, MotTypeLien(code_lien::Emailing))
 {
     plat::TChargementDialogue chargement(*this);
     if (const TtplBlocQRB* bloc = BlocExistant())

@@ -14,6 +14,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesTaches.h"
 
 namespace {
@@ -38,7 +39,7 @@ QLineEdit* Saisie(QWidget* parent, std::string_view texte, const char* nom)
 } // namespace
 
 TFenMessage::TFenMessage(QWidget* proprietaire, const std::string* cle, std::string* recepteur, bool sansChargement)
-    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreMessage, "Message")
+    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreMessage, MotTypeLien(code_lien::Message))
 {
     plat::TChargementDialogue chargement(*this);
     resize(620, 360);

@@ -13,6 +13,7 @@
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesMail.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesMail.h"
 
 namespace {
@@ -21,7 +22,7 @@ enum { Interne = 0, Externe = 1 };
 } // namespace
 
 TFenNotifications::TFenNotifications(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreNotifications, "Notifications")
+    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreNotifications, MotTypeLien(code_lien::Notifications))
 {
     plat::TChargementDialogue chargement(*this);
     if (const TtplBlocQRB* bloc = BlocExistant())

@@ -16,10 +16,12 @@
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/OutilsQRB.h"
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesEnregistrements.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/FenDuplicationFichePtes.h"
 
@@ -44,7 +46,7 @@ void FixeRegle(QTreeWidgetItem* ligne, const TStrChampADupliquerException* regle
 
 TFenParamActionsRecurrentes::TFenParamActionsRecurrentes(QWidget* proprietaire, const std::string* cle,
                                                          std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreRecurrences, "ParamActionRecurrentes")
+    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreRecurrences, MotTypeLien(code_lien::ActionsRecurrentes))
 {
     plat::TChargementDialogue chargement(*this);
     EcritTypeDabord();
@@ -90,24 +92,18 @@ TFenParamActionsRecurrentes::TFenParamActionsRecurrentes(QWidget* proprietaire, 
     Corps()->addLayout(serie);
 
     // The stored task, and the notification tasks it may run (a new task offers none).
-    std::string debut, fin, suiviPar;
     if (!AncienneCle().empty() && StructureQRBCourante) {
         if (const TtplBlocQRB* classeur = StructureQRBCourante->TrouveBlocNomCle(nullptr, "tpl_classeur_liens")) {
             std::vector<std::string> notifications{""};
             for (const auto& e : classeur->Enfants)
                 if (const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
-                    b && b->Nom == "tpl_lien" && b->LitParametre("Type") == "Notifications")
+                    b && b->Nom == "tpl_lien" && CodeTypeLien(b->LitParametre("Type")) == code_lien::Notifications)
                     notifications.push_back(b->LitParametre("NomCle"));
             RemplitListe(cboNotifications, notifications, true);
             if (const TtplBlocQRB* bloc = BlocExistant()) {
-                debut = bloc->LitParametre("DateDebut");
-                fin = bloc->LitParametre("DateFin");
-                suiviPar = bloc->LitParametre("SuiviPar");
-                filtreSuppression_ = bloc->LitParametre("FmlSuppressionSerie");
-                texteSuppression_ = bloc->LitParametre("FmlTexteSuppression");
-                conditionNotification_ = bloc->LitParametre("FmlExecutionNotification");
-                if (const std::string tache = bloc->LitParametre("TacheNotification"); !tache.empty())
-                    SelectionneTexte(cboNotifications, tache);
+                cles::LitBloc(*bloc, p_, TParamActionsRecurrentes::Cles());
+                if (!p_.TacheNotification.empty())
+                    SelectionneTexte(cboNotifications, p_.TacheNotification);
                 LitRegles(*bloc, "Champ", false, regles_);
             }
         }
@@ -145,12 +141,12 @@ TFenParamActionsRecurrentes::TFenParamActionsRecurrentes(QWidget* proprietaire, 
     RemplitListe(cboDateDebut, dates, true);
     RemplitListe(cboDateFin, dates, true);
     RemplitListe(cboSuiviPar, alphas, true);
-    if (!debut.empty())
-        SelectionneTexte(cboDateDebut, debut);
-    if (!fin.empty())
-        SelectionneTexte(cboDateFin, fin);
-    if (!suiviPar.empty())
-        SelectionneTexte(cboSuiviPar, suiviPar);
+    if (!p_.DateDebut.empty())
+        SelectionneTexte(cboDateDebut, p_.DateDebut);
+    if (!p_.DateFin.empty())
+        SelectionneTexte(cboDateFin, p_.DateFin);
+    if (!p_.SuiviPar.empty())
+        SelectionneTexte(cboSuiviPar, p_.SuiviPar);
 
     tablePrincipale_ = plat::MajusculesAnsi(tablePrincipale_);
     for (const std::string& c : candidats_)
@@ -219,16 +215,16 @@ void TFenParamActionsRecurrentes::ModifieRegle()
 
 void TFenParamActionsRecurrentes::btnSuppressionSerieClick()
 {
-    TDlgFiltreBDD filtre(this, &filtreSuppression_, tablePrincipale_);
+    TDlgFiltreBDD filtre(this, &p_.FmlSuppressionSerie, tablePrincipale_);
     filtre.exec();
 }
 
 void TFenParamActionsRecurrentes::btnTexteSuppressionClick()
 {
-    std::string copie = texteSuppression_;
+    std::string copie = p_.FmlTexteSuppression;
     TDlgFormule dialogue(this, &copie);
     if (dialogue.Execute())
-        texteSuppression_ = copie;
+        p_.FmlTexteSuppression = copie;
 }
 
 void TFenParamActionsRecurrentes::btnConditionNotificationClick()
@@ -236,10 +232,10 @@ void TFenParamActionsRecurrentes::btnConditionNotificationClick()
     TListeTabStrings champs;
     if (GestionnaireBDD)
         GestionnaireBDD->ListeChampsDetailles(champs, tablePrincipale_, false);
-    std::string copie = conditionNotification_;
+    std::string copie = p_.FmlExecutionNotification;
     TDlgFormule dialogue(this, &copie, nullptr, &champs);
     if (dialogue.Execute())
-        conditionNotification_ = copie;
+        p_.FmlExecutionNotification = copie;
 }
 
 bool TFenParamActionsRecurrentes::VerifieParametres(const std::string&)
@@ -257,19 +253,14 @@ bool TFenParamActionsRecurrentes::VerifieParametres(const std::string&)
 
 void TFenParamActionsRecurrentes::EcritParametres(TtplBlocQRB& bloc)
 {
-    const auto ecritOuRetire = [&bloc](std::string_view cle, const std::string& valeur) {
-        if (valeur.empty())
-            bloc.SupprimeParametre(cle);
-        else
-            bloc.EcritParametre(cle, valeur);
-    };
-    bloc.EcritParametre("DateDebut", plat::TexteChoisi(cboDateDebut));
-    bloc.EcritParametre("DateFin", plat::TexteChoisi(cboDateFin));
-    ecritOuRetire("SuiviPar", plat::TexteChoisi(cboSuiviPar));
-    ecritOuRetire("FmlSuppressionSerie", filtreSuppression_);
-    ecritOuRetire("FmlTexteSuppression", texteSuppression_);
-    const std::string tache = plat::TexteChoisi(cboNotifications);
-    ecritOuRetire("TacheNotification", tache);
-    ecritOuRetire("FmlExecutionNotification", tache.empty() ? std::string() : conditionNotification_);
+    // The notification's condition is dropped with its task.
+    TParamActionsRecurrentes p = p_;
+    p.DateDebut = plat::TexteChoisi(cboDateDebut);
+    p.DateFin = plat::TexteChoisi(cboDateFin);
+    p.SuiviPar = plat::TexteChoisi(cboSuiviPar);
+    p.TacheNotification = plat::TexteChoisi(cboNotifications);
+    if (p.TacheNotification.empty())
+        p.FmlExecutionNotification.clear();
+    cles::EcritBloc(bloc, p, TParamActionsRecurrentes::Cles());
     EcritRegles(bloc, "Champ", regles_);
 }

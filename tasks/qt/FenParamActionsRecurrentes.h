@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tasks/DuplicationFiche.h"
+#include "tasks/ParametresLiens.h"
 #include "tasks/qt/FenLienBase.h"
 
 class QComboBox;
@@ -41,9 +42,7 @@ private:
     void btnConditionNotificationClick();
 
     std::string tablePrincipale_;
-    std::string filtreSuppression_;
-    std::string texteSuppression_;
-    std::string conditionNotification_;
+    TParamActionsRecurrentes p_;
     TListeReglesDuplication regles_;
     std::vector<std::string> candidats_;
 };

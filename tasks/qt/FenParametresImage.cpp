@@ -15,6 +15,7 @@
 #include "tasks/SeriesNumerotees.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesDocuments.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesDocuments.h"
 #include "tasks/qt/ControlesTaches.h"
 
@@ -39,7 +40,7 @@ std::string Texte(QTreeWidgetItem* item, int colonne)
 } // namespace
 
 TFenParametresImage::TFenParametresImage(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, td::TitreImage, "Parametres_Image")
+    : TFenLienBase(proprietaire, cle, recepteur, td::TitreImage, MotTypeLien(code_lien::ParametresImage))
 {
     plat::TChargementDialogue chargement(*this);
     EcritTypeDabord();

@@ -10,6 +10,7 @@
 #include "tasks/TachesFiche.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesTachesFiche.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/ControlesTachesFiche.h"
 
@@ -25,7 +26,7 @@ std::string EcranStocke(const TtplBlocQRB* bloc)
 } // namespace
 
 TFenRechargeFiche::TFenRechargeFiche(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, fx::TitreRechargeFiche, "RechargeFiche")
+    : TFenLienBase(proprietaire, cle, recepteur, fx::TitreRechargeFiche, MotTypeLien(code_lien::RechargeFiche))
 {
     resize(420, 140);
     traitement_ = EcranStocke(BlocExistant());
@@ -46,7 +47,7 @@ void TFenRechargeFiche::EcritParametres(TtplBlocQRB& bloc)
 }
 
 TFenPlanningReload::TFenPlanningReload(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, fx::TitrePlanningReload, "Planning_Reload")
+    : TFenLienBase(proprietaire, cle, recepteur, fx::TitrePlanningReload, MotTypeLien(code_lien::PlanningReload))
 {
     resize(460, 130);
     auto* info = new QLabel(plat::VersQString(fx::InfoPlanningReload), this);
@@ -56,7 +57,7 @@ TFenPlanningReload::TFenPlanningReload(QWidget* proprietaire, const std::string*
 }
 
 TFenSuppression::TFenSuppression(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tx::Suppression, "Suppression")
+    : TFenLienBase(proprietaire, cle, recepteur, tx::Suppression, MotTypeLien(code_lien::Suppression))
 {
     resize(420, 160);
     const TtplBlocQRB* bloc = BlocExistant();

@@ -4,11 +4,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "database/BlocsNommes.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesTachesFiche.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesTachesFiche.h"
 
 namespace {
@@ -24,45 +25,39 @@ QLabel* Note(QWidget* parent, std::string_view texte)
 } // namespace
 
 TFenSms::TFenSms(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, fx::TitreSms, "SMS")
+    : TFenLienBase(proprietaire, cle, recepteur, fx::TitreSms, MotTypeLien(code_lien::Sms))
 {
     resize(520, 260);
-    if (const TtplBlocQRB* bloc = BlocExistant()) {
-        telephone_ = bloc->LitParametre("NoTelephone");
-        message_ = bloc->LitParametre("Message");
-    }
-    ActiveApresDelai({AjouteChampFormule(tx::BoutonTelephone, "btnTelephone", "memTelephone", &telephone_, true),
-                      AjouteChampFormule(fx::ZoneMessage, "btnMessage", "memMessage", &message_, true)});
+    if (const TtplBlocQRB* bloc = BlocExistant())
+        cles::LitBloc(*bloc, p_, TParamSms::Cles());
+    ActiveApresDelai({AjouteChampFormule(tx::BoutonTelephone, "btnTelephone", "memTelephone", &p_.NoTelephone, true),
+                      AjouteChampFormule(fx::ZoneMessage, "btnMessage", "memMessage", &p_.Message, true)});
 }
 
 bool TFenSms::VerifieParametres(const std::string&)
 {
-    return ExigeTexte(telephone_, tx::TelephoneObligatoire);
+    return ExigeTexte(p_.NoTelephone, tx::TelephoneObligatoire);
 }
 
 void TFenSms::EcritParametres(TtplBlocQRB& bloc)
 {
-    bloc.EcritParametre("NoTelephone", telephone_);
-    blocs_nommes::EcritSiNonVide(bloc, "Message", message_);
+    cles::EcritBloc(bloc, p_, TParamSms::Cles());
 }
 
 TFenExeWindows::TFenExeWindows(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, fx::TitreExeWindows, "ExecuteProgrammeWindows")
+    : TFenLienBase(proprietaire, cle, recepteur, fx::TitreExeWindows, MotTypeLien(code_lien::ProgrammeWindows))
 {
     resize(560, 300);
-    if (const TtplBlocQRB* bloc = BlocExistant()) {
-        executable_ = bloc->LitParametre("NomExecutable");
-        parametres_ = bloc->LitParametre("Parametres");
-    }
-    AjouteChampFormule(fx::NomProgramme, "btnNomExecutable", "MemoAffNomExecutable", &executable_, true);
+    if (const TtplBlocQRB* bloc = BlocExistant())
+        cles::LitBloc(*bloc, p_, TParamProgrammeWindows::Cles());
+    AjouteChampFormule(fx::NomProgramme, "btnNomExecutable", "MemoAffNomExecutable", &p_.NomExecutable, true);
     Corps()->addWidget(Note(this, fx::ExempleProgramme));
-    AjouteChampFormule(fx::Parametres, "btnArguments", "MemoAffArguments", &parametres_, true);
+    AjouteChampFormule(fx::Parametres, "btnArguments", "MemoAffArguments", &p_.Parametres, true);
     Corps()->addWidget(Note(this, fx::ExempleFichier));
     Corps()->addWidget(Note(this, fx::NoteWindows));
 }
 
 void TFenExeWindows::EcritParametres(TtplBlocQRB& bloc)
 {
-    blocs_nommes::EcritSiNonVide(bloc, "NomExecutable", executable_);
-    blocs_nommes::EcritSiNonVide(bloc, "Parametres", parametres_);
+    cles::EcritBloc(bloc, p_, TParamProgrammeWindows::Cles());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Editor of the SMS task (kind 21): the telephone number's formula (`NoTelephone`, required) and
 // the message's formula (`Message`).
+#include "tasks/ParametresLiens.h"
 #include "tasks/qt/FenLienBase.h"
 
 class TFenSms : public TFenLienBase {
@@ -13,7 +14,7 @@ protected:
     void EcritParametres(TtplBlocQRB& bloc) override;
 
 private:
-    std::string telephone_, message_;
+    TParamSms p_;
 };
 
 // Editor of the Windows program task (kind 29): the program's and its parameters' formulas
@@ -27,5 +28,5 @@ protected:
     void EcritParametres(TtplBlocQRB& bloc) override;
 
 private:
-    std::string executable_, parametres_;
+    TParamProgrammeWindows p_;
 };

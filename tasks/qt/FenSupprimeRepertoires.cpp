@@ -8,14 +8,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "database/BlocsNommes.h"
 #include "platform/Messages.h"
 #include "platform/qt/DialogueBase.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 #include "steps/qt/OutilsEditeurs.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesFichiersSaisie.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesCartes.h"
 #include "tasks/qt/ControlesTaches.h"
 
@@ -24,7 +25,7 @@ namespace tf = textes::fichiers_saisie;
 } // namespace
 
 TFenSupprimeRepertoires::TFenSupprimeRepertoires(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tf::TitreSuppressionRepertoires, "SuppressionRepertoires")
+    : TFenLienBase(proprietaire, cle, recepteur, tf::TitreSuppressionRepertoires, MotTypeLien(code_lien::SuppressionRepertoires))
 {
     resize(560, 320);
     auto* grille = new QFormLayout;
@@ -36,15 +37,13 @@ TFenSupprimeRepertoires::TFenSupprimeRepertoires(QWidget* proprietaire, const st
                  true);
     cacMessageConfirmationOk = outils_editeurs::Case(this, "cacMessageConfirmationOk", tf::MessageConfirmation);
     if (bloc) {
-        const int i = cboCheminBase->findText(plat::VersQString(bloc->LitParametre("RepertoireASupprimerBase")),
-                                              Qt::MatchExactly);
-        cboCheminBase->setCurrentIndex(i);
-        relatif_ = bloc->LitParametre("FmlRepertoireASupprimerRelatif");
-        cacMessageConfirmationOk->setChecked(bloc->LitParametre("MessageConfirmationSupprimerRepertoire") == "1");
-        dateLimite_ = bloc->LitParametre("FmlDateLimite");
+        cles::LitBloc(*bloc, p_, TParamSuppressionRepertoires::Cles());
+        cboCheminBase->setCurrentIndex(
+            cboCheminBase->findText(plat::VersQString(p_.RepertoireASupprimerBase), Qt::MatchExactly));
+        cacMessageConfirmationOk->setChecked(p_.MessageConfirmationSupprimerRepertoire);
     }
     QPushButton* btnSupprimeRepertoires =
-        AjouteChampFormule(tf::BoutonRepertoire, "btnSupprimeRepertoires", "memSupprimeRepertoires", &relatif_, true);
+        AjouteChampFormule(tf::BoutonRepertoire, "btnSupprimeRepertoires", "memSupprimeRepertoires", &p_.FmlRepertoireASupprimerRelatif, true);
     Corps()->addWidget(cacMessageConfirmationOk);
     btnDateLimite = BoutonTache(this, tf::BoutonDateLimite, "btnDateLimite");
     auto* ligneDate = new QHBoxLayout;
@@ -53,13 +52,13 @@ TFenSupprimeRepertoires::TFenSupprimeRepertoires(QWidget* proprietaire, const st
     infos->setWordWrap(true);
     ligneDate->addWidget(infos, 1);
     Corps()->addLayout(ligneDate);
-    connect(btnDateLimite, &QPushButton::clicked, this, [this] { EditeFormule(dateLimite_, true); });
+    connect(btnDateLimite, &QPushButton::clicked, this, [this] { EditeFormule(p_.FmlDateLimite, true); });
     ActiveApresDelai({btnSupprimeRepertoires, btnDateLimite});
 }
 
 bool TFenSupprimeRepertoires::VerifieParametres(const std::string&)
 {
-    if (!relatif_.empty())
+    if (!p_.FmlRepertoireASupprimerRelatif.empty())
         return true;
     plat::Messages().Information(textes::taches::TitreApplication, tf::RepertoireRelatifObligatoire);
     return false;
@@ -67,8 +66,7 @@ bool TFenSupprimeRepertoires::VerifieParametres(const std::string&)
 
 void TFenSupprimeRepertoires::EcritParametres(TtplBlocQRB& bloc)
 {
-    bloc.EcritParametre("RepertoireASupprimerBase", plat::TexteChoisi(cboCheminBase));
-    blocs_nommes::EcritDrapeau(bloc, "MessageConfirmationSupprimerRepertoire", cacMessageConfirmationOk->isChecked());
-    bloc.EcritParametre("FmlRepertoireASupprimerRelatif", relatif_);
-    blocs_nommes::EcritSiNonVide(bloc, "FmlDateLimite", dateLimite_);
+    p_.RepertoireASupprimerBase = plat::TexteChoisi(cboCheminBase);
+    p_.MessageConfirmationSupprimerRepertoire = cacMessageConfirmationOk->isChecked();
+    cles::EcritBloc(bloc, p_, TParamSuppressionRepertoires::Cles());
 }

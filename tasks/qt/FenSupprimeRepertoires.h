@@ -1,6 +1,7 @@
 #pragma once
 // Editor of the folder or file deletion task: a base folder, the formula of the folder or file
 // below it (required), the confirmation option and an optional date formula.
+#include "tasks/ParametresLiens.h"
 #include "tasks/qt/FenLienBase.h"
 
 class QCheckBox;
@@ -16,8 +17,7 @@ protected:
     void EcritParametres(TtplBlocQRB& bloc) override;
 
 private:
-    std::string relatif_;
-    std::string dateLimite_;
+    TParamSuppressionRepertoires p_;
     QComboBox* cboCheminBase = nullptr;
     QCheckBox* cacMessageConfirmationOk = nullptr;
     QPushButton* btnDateLimite = nullptr;

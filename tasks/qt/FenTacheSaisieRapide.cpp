@@ -12,10 +12,12 @@
 #include "inspector/qt/FSaisieRapide.h"
 #include "platform/qt/DialogueBase.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 #include "steps/qt/OutilsEditeurs.h"
 #include "tasks/TextesFichiersSaisie.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesTaches.h"
 
 namespace {
@@ -59,7 +61,7 @@ void SupprimeSerie(TtplBlocQRB& bloc)
 } // namespace
 
 TFenTacheSaisieRapide::TFenTacheSaisieRapide(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tf::TitreSaisieRapide, "Saisie_Rapide")
+    : TFenLienBase(proprietaire, cle, recepteur, tf::TitreSaisieRapide, MotTypeLien(code_lien::SaisieRapide))
 {
     resize(520, 260);
     edtTitreFenetre = oe::Edit(this, "edtTitreFenetre");
@@ -88,12 +90,11 @@ TFenTacheSaisieRapide::TFenTacheSaisieRapide(QWidget* proprietaire, const std::s
     const TtplBlocQRB* bloc = BlocExistant();
     if (!bloc)
         return;
-    tacheEnregistrement_ = bloc->LitParametre("TacheEnregistrement");
-    tacheChargement_ = bloc->LitParametre("TacheChargement");
-    edtTitreFenetre->setText(plat::VersQString(bloc->LitParametre("Titre")));
-    edtHauteurFenetre->setText(TailleAffichee(bloc->LitParametre("Hauteur")));
-    edtLargeurFenetre->setText(TailleAffichee(bloc->LitParametre("Largeur")));
-    cboPosition->setCurrentIndex(bloc->LitParametre("Position") == "POSITIONNE" ? Positionne : 0);
+    cles::LitBloc(*bloc, p_, TParamSaisieRapide::Cles());
+    edtTitreFenetre->setText(plat::VersQString(p_.Titre));
+    edtHauteurFenetre->setText(TailleAffichee(p_.Hauteur));
+    edtLargeurFenetre->setText(TailleAffichee(p_.Largeur));
+    cboPosition->setCurrentIndex(p_.Position == "POSITIONNE" ? Positionne : 0);
     std::vector<std::string> lignes;
     for (int n = 1;; ++n) {
         std::string l = bloc->LitParametre(std::string(Serie) + std::to_string(n));
@@ -107,24 +108,23 @@ TFenTacheSaisieRapide::TFenTacheSaisieRapide(QWidget* proprietaire, const std::s
 void TFenTacheSaisieRapide::btnParametresSaisieRapideClick()
 {
     TListeObjetsSaisie copies = CopieObjetsSaisie(objets_);
-    std::string enregistrement = tacheEnregistrement_;
-    std::string chargement = tacheChargement_;
+    std::string enregistrement = p_.TacheEnregistrement;
+    std::string chargement = p_.TacheChargement;
     TFenSaisieRapide dialogue(this, &copies, &enregistrement, &chargement, false);
     if (dialogue.exec() != ResultatOk)
         return;
     objets_ = std::move(copies);
-    tacheEnregistrement_ = enregistrement;
-    tacheChargement_ = chargement;
+    p_.TacheEnregistrement = enregistrement;
+    p_.TacheChargement = chargement;
 }
 
 void TFenTacheSaisieRapide::EcritParametres(TtplBlocQRB& bloc)
 {
-    bloc.EcritParametre("TacheEnregistrement", tacheEnregistrement_);
-    bloc.EcritParametre("TacheChargement", tacheChargement_);
-    bloc.EcritParametre("Titre", plat::DepuisQString(edtTitreFenetre->text()));
-    bloc.EcritParametre("Hauteur", TailleEcrite(edtHauteurFenetre));
-    bloc.EcritParametre("Largeur", TailleEcrite(edtLargeurFenetre));
-    bloc.EcritParametre("Position", cboPosition->currentIndex() == Positionne ? "POSITIONNE" : "CENTRE");
+    p_.Titre = plat::DepuisQString(edtTitreFenetre->text());
+    p_.Hauteur = TailleEcrite(edtHauteurFenetre);
+    p_.Largeur = TailleEcrite(edtLargeurFenetre);
+    p_.Position = cboPosition->currentIndex() == Positionne ? "POSITIONNE" : "CENTRE";
+    cles::EcritBloc(bloc, p_, TParamSaisieRapide::Cles());
     SupprimeSerie(bloc);
     const std::vector<std::string> lignes = EcritObjetsSaisie(objets_);
     for (size_t i = 0; i < lignes.size(); ++i)

@@ -3,6 +3,7 @@
 // tasks, and its inputs (`ZoneSaisie%d`, one `TObjetSaisie` line each), edited in the
 // quick-entry definition dialog.
 #include "inspector/ObjetSaisie.h"
+#include "tasks/ParametresLiens.h"
 #include "tasks/qt/FenLienBase.h"
 
 class QComboBox;
@@ -18,8 +19,7 @@ protected:
     void EcritParametres(TtplBlocQRB& bloc) override;
 
 private:
-    std::string tacheEnregistrement_;
-    std::string tacheChargement_;
+    TParamSaisieRapide p_;
     TListeObjetsSaisie objets_;
     QLineEdit* edtTitreFenetre = nullptr;
     QLineEdit* edtHauteurFenetre = nullptr;

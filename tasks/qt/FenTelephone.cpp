@@ -7,8 +7,10 @@
 #include "database/qt/ControlesBDD.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
+#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tx = textes::taches;
@@ -16,25 +18,25 @@ constexpr int ViaCTI = 1;
 } // namespace
 
 TFenTelephone::TFenTelephone(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreTelephone, "Telephone")
+    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreTelephone, MotTypeLien(code_lien::Telephone))
 {
     resize(520, 260);
     const TtplBlocQRB* bloc = BlocExistant();
     if (bloc)
-        numero_ = bloc->LitParametre("NoTelephone");
-    ActiveApresDelai({AjouteChampFormule(tx::BoutonTelephone, "btnTelephone", "memTelephone", &numero_, true)});
+        cles::LitBloc(*bloc, p_, TParamTelephone::Cles());
+    ActiveApresDelai({AjouteChampFormule(tx::BoutonTelephone, "btnTelephone", "memTelephone", &p_.NoTelephone, true)});
     auto* cadre = new QGroupBox(plat::VersQString(tx::GroupeNumerotation), this);
     grpTypeNumerotation = new TGroupeRadio(
         {plat::VersQString(tx::NumerotationDirecte), plat::VersQString(tx::NumerotationCTI)}, 2, cadre);
     grpTypeNumerotation->setObjectName("grpTypeNumerotation");
     (new QVBoxLayout(cadre))->addWidget(grpTypeNumerotation);
     Corps()->addWidget(cadre);
-    grpTypeNumerotation->FixeItemIndex(bloc && bloc->LitParametre("NumerotationCTI") == "1" ? ViaCTI : 0);
+    grpTypeNumerotation->FixeItemIndex(p_.NumerotationCTI ? ViaCTI : 0);
 }
 
 bool TFenTelephone::VerifieParametres(const std::string&)
 {
-    if (!numero_.empty())
+    if (!p_.NoTelephone.empty())
         return true;
     plat::Messages().Information(tx::TitreApplication, tx::TelephoneObligatoire);
     return false;
@@ -42,9 +44,6 @@ bool TFenTelephone::VerifieParametres(const std::string&)
 
 void TFenTelephone::EcritParametres(TtplBlocQRB& bloc)
 {
-    bloc.EcritParametre("NoTelephone", numero_);
-    if (grpTypeNumerotation->ItemIndex() == ViaCTI)
-        bloc.EcritParametre("NumerotationCTI", "1");
-    else
-        bloc.SupprimeParametre("NumerotationCTI");
+    p_.NumerotationCTI = grpTypeNumerotation->ItemIndex() == ViaCTI;
+    cles::EcritBloc(bloc, p_, TParamTelephone::Cles());
 }

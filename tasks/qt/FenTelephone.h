@@ -1,6 +1,7 @@
 #pragma once
 // Editor of the telephone task (kind 20): the number's formula (`NoTelephone`) and whether it is
 // dialled through the telephony link (`NumerotationCTI`=1) or directly.
+#include "tasks/ParametresLiens.h"
 #include "tasks/qt/FenLienBase.h"
 
 class TGroupeRadio;
@@ -15,6 +16,6 @@ protected:
     void EcritParametres(TtplBlocQRB& bloc) override;
 
 private:
-    std::string numero_;
+    TParamTelephone p_;
     TGroupeRadio* grpTypeNumerotation = nullptr;
 };

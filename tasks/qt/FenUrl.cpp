@@ -3,13 +3,14 @@
 #include "platform/Messages.h"
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
+#include "tasks/TypesLiens.h"
 
 namespace {
 namespace tx = textes::taches;
 }
 
 TFenUrl::TFenUrl(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreUrl, "Url")
+    : TFenLienBase(proprietaire, cle, recepteur, tx::TitreUrl, MotTypeLien(code_lien::Url))
 {
     resize(520, 220);
     if (const TtplBlocQRB* bloc = BlocExistant())

@@ -6,14 +6,15 @@
 
 #include "base/Chaines.h"
 #include "base/Rognage.h"
-#include "database/BlocsNommes.h"
 #include "dossier/ParamGeneraux.h"
 #include "platform/Messages.h"
 #include "platform/qt/DialogueBase.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesFichiersSaisie.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesCartes.h"
 #include "tasks/qt/ControlesTaches.h"
 
@@ -46,7 +47,7 @@ std::string TFenVantorDrive::RetireRepertoireSysteme(const std::string& formule)
 }
 
 TFenVantorDrive::TFenVantorDrive(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tf::TitreDrive, "VantorDriveOffice")
+    : TFenLienBase(proprietaire, cle, recepteur, tf::TitreDrive, MotTypeLien(code_lien::VantorDriveOffice))
 {
     resize(560, 320);
     auto* grille = new QFormLayout;
@@ -55,21 +56,21 @@ TFenVantorDrive::TFenVantorDrive(QWidget* proprietaire, const std::string* cle, 
     cboCheminBaseFichier->setToolTip(plat::VersQString(tf::BulleRepertoireBase));
     RemplitListe(cboCheminBaseFichier, RepertoiresBase(), false);
     if (const TtplBlocQRB* bloc = BlocExistant()) {
-        const std::string base = bloc->LitParametre("RepertoireBaseVantorDrive");
+        cles::LitBloc(*bloc, p_, TParamVantorDrive::Cles());
+        const std::string& base = p_.RepertoireBaseVantorDrive;
         SelectionneTexte(cboCheminBaseFichier, base.empty() ? tf::RepWorkSystem : std::string_view(base));
-        fichier_ = bloc->LitParametre("NomFichierVantorDrive");
-        if (fichier_.find(tf::RepWorkSystem) != std::string::npos &&
+        std::string& fichier = p_.NomFichierVantorDrive;
+        if (fichier.find(tf::RepWorkSystem) != std::string::npos &&
             plat::TexteChoisi(cboCheminBaseFichier) == tf::RepWorkSystem)
-            fichier_ = RetireRepertoireSysteme(fichier_);
-        autoriseSi_ = bloc->LitParametre("AutoriserVantorDriveSi");
+            fichier = RetireRepertoireSysteme(fichier);
     }
-    AjouteChampFormule(tf::RepertoireFichier, "btnRepFicOffice", "memoAffVantorDrive", &fichier_, true);
-    AjouteChampFormule(tf::AutoriseSi, "btnAutoriseSi", "memoAffAutoriseSi", &autoriseSi_, true);
+    AjouteChampFormule(tf::RepertoireFichier, "btnRepFicOffice", "memoAffVantorDrive", &p_.NomFichierVantorDrive, true);
+    AjouteChampFormule(tf::AutoriseSi, "btnAutoriseSi", "memoAffAutoriseSi", &p_.AutoriserVantorDriveSi, true);
 }
 
 bool TFenVantorDrive::VerifieParametres(const std::string&)
 {
-    if (!fichier_.empty())
+    if (!p_.NomFichierVantorDrive.empty())
         return true;
     plat::Messages().Information(textes::taches::TitreApplication, tf::NomFichierObligatoire);
     return false;
@@ -77,7 +78,6 @@ bool TFenVantorDrive::VerifieParametres(const std::string&)
 
 void TFenVantorDrive::EcritParametres(TtplBlocQRB& bloc)
 {
-    bloc.EcritParametre("RepertoireBaseVantorDrive", plat::TexteChoisi(cboCheminBaseFichier));
-    bloc.EcritParametre("NomFichierVantorDrive", fichier_);
-    blocs_nommes::EcritSiNonVide(bloc, "AutoriserVantorDriveSi", autoriseSi_);
+    p_.RepertoireBaseVantorDrive = plat::TexteChoisi(cboCheminBaseFichier);
+    cles::EcritBloc(bloc, p_, TParamVantorDrive::Cles());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Editor of the drive-office task: a base folder placeholder, the formula of the file below it
 // (`NomFichierVantorDrive`, required) and the condition under which access is allowed.
+#include "tasks/ParametresLiens.h"
 #include "tasks/qt/FenLienBase.h"
 
 class QComboBox;
@@ -19,7 +20,6 @@ protected:
     void EcritParametres(TtplBlocQRB& bloc) override;
 
 private:
-    std::string fichier_;
-    std::string autoriseSi_;
+    TParamVantorDrive p_;
     QComboBox* cboCheminBaseFichier = nullptr;
 };

@@ -25,6 +25,7 @@
 #include "tasks/SeriesNumerotees.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesDocuments.h"
+#include "tasks/TypesLiens.h"
 #include "tasks/qt/ControlesDocuments.h"
 #include "tasks/qt/ControlesTaches.h"
 #include "tasks/qt/FenMacroWord.h"
@@ -127,7 +128,7 @@ void FixeMacro(QTreeWidget* vue, int ligne, const TMacroWord& m)
 } // namespace
 
 TFenWord::TFenWord(QWidget* proprietaire, TtplBlocQRB* blocCourant, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, td::TitreWord, "DocumentWord")
+    : TFenLienBase(proprietaire, cle, recepteur, td::TitreWord, MotTypeLien(code_lien::DocumentWord))
 {
     plat::TChargementDialogue chargement(*this);
     resize(900, 760);

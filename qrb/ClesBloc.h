@@ -1,0 +1,45 @@
+#pragma once
+// A block's parameters read into and written from a struct through its key table
+// (base/TableCles.h), one loop each, in the table's order; a flag is on when its value is "1".
+#include <span>
+#include <string>
+
+#include "base/TableCles.h"
+#include "qrb/StructQRB.h"
+
+namespace cles {
+
+// Every row's member set from the block's key ("" or off when the key is missing).
+template <class S>
+void LitBloc(const TtplBlocQRB& bloc, S& s, std::span<const Cle<S>> table)
+{
+    for (const Cle<S>& c : table) {
+        if (c.Texte)
+            s.*c.Texte = bloc.LitParametre(c.Nom);
+        else if (c.Drapeau)
+            s.*c.Drapeau = bloc.LitParametre(c.Nom) == "1";
+    }
+}
+
+// Every row's key written from its member, by the row's rule.
+template <class S>
+void EcritBloc(TtplBlocQRB& bloc, const S& s, std::span<const Cle<S>> table)
+{
+    for (const Cle<S>& c : table) {
+        if (c.Texte) {
+            const std::string& v = s.*c.Texte;
+            if (c.Regle == Ecriture::SiRempli && v.empty())
+                bloc.SupprimeParametre(c.Nom);
+            else
+                bloc.EcritParametre(c.Nom, v);
+        } else if (c.Drapeau) {
+            const bool actif = s.*c.Drapeau;
+            if (c.Regle == Ecriture::SiRempli && !actif)
+                bloc.SupprimeParametre(c.Nom);
+            else
+                bloc.EcritParametre(c.Nom, actif ? "1" : "0");
+        }
+    }
+}
+
+} // namespace cles

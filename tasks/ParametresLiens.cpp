@@ -1,0 +1,110 @@
+#include "tasks/ParametresLiens.h"
+
+namespace {
+
+using cles::Ecriture;
+constexpr Ecriture SiRempli = Ecriture::SiRempli;
+
+using E = TParamEnregistreFiche;
+constexpr cles::Cle<E> ClesEnregistreFiche[] = {
+    {"NomCleTraitementFiche", &E::NomCleTraitementFiche},
+    {"ConfirmationEnCreation", &E::ConfirmationEnCreation, SiRempli},
+    {"ConfirmationEnModification", &E::ConfirmationEnModification, SiRempli},
+    {"ContenuMessageCreation", &E::ContenuMessageCreation, SiRempli},
+    {"ContenuMessageModification", &E::ContenuMessageModification, SiRempli},
+    {"FmlConditionEnregistrement", &E::FmlConditionEnregistrement, SiRempli},
+    {"FmlMsgErreurConditionEnregistrement", &E::FmlMsgErreurConditionEnregistrement, SiRempli},
+};
+
+using T = TParamTelephone;
+constexpr cles::Cle<T> ClesTelephone[] = {
+    {"NoTelephone", &T::NoTelephone},
+    {"NumerotationCTI", &T::NumerotationCTI, SiRempli},
+};
+
+using S = TParamSms;
+constexpr cles::Cle<S> ClesSms[] = {
+    {"NoTelephone", &S::NoTelephone},
+    {"Message", &S::Message, SiRempli},
+};
+
+using W = TParamProgrammeWindows;
+constexpr cles::Cle<W> ClesProgrammeWindows[] = {
+    {"NomExecutable", &W::NomExecutable, SiRempli},
+    {"Parametres", &W::Parametres, SiRempli},
+};
+
+using R = TParamSuppressionRepertoires;
+constexpr cles::Cle<R> ClesSuppressionRepertoires[] = {
+    {"RepertoireASupprimerBase", &R::RepertoireASupprimerBase},
+    {"MessageConfirmationSupprimerRepertoire", &R::MessageConfirmationSupprimerRepertoire, SiRempli},
+    {"FmlRepertoireASupprimerRelatif", &R::FmlRepertoireASupprimerRelatif},
+    {"FmlDateLimite", &R::FmlDateLimite, SiRempli},
+};
+
+using G = TParamGeocodagePonctuel;
+constexpr cles::Cle<G> ClesGeocodagePonctuel[] = {
+    {"MAPAdresseAConvertir", &G::MAPAdresseAConvertir},
+    {"MAPZoneLatitude", &G::MAPZoneLatitude},
+    {"MAPZoneLongitude", &G::MAPZoneLongitude},
+    {"MAPZoneAdresseGeocodee", &G::MAPZoneAdresseGeocodee, SiRempli},
+    {"MAPZoneQualiteGeocodage", &G::MAPZoneQualiteGeocodage, SiRempli},
+};
+
+using L = TParamLocalisationCourante;
+constexpr cles::Cle<L> ClesLocalisationCourante[] = {
+    {"MAPZoneLatitude", &L::MAPZoneLatitude},
+    {"MAPZoneLongitude", &L::MAPZoneLongitude},
+};
+
+using A = TParamActionsRecurrentes;
+constexpr cles::Cle<A> ClesActionsRecurrentes[] = {
+    {"DateDebut", &A::DateDebut},
+    {"DateFin", &A::DateFin},
+    {"SuiviPar", &A::SuiviPar, SiRempli},
+    {"FmlSuppressionSerie", &A::FmlSuppressionSerie, SiRempli},
+    {"FmlTexteSuppression", &A::FmlTexteSuppression, SiRempli},
+    {"TacheNotification", &A::TacheNotification, SiRempli},
+    {"FmlExecutionNotification", &A::FmlExecutionNotification, SiRempli},
+};
+
+using X = TParamExportListe;
+constexpr cles::Cle<X> ClesExportListe[] = {
+    {"NomCleTraitementListe", &X::NomCleTraitementListe},
+    {"RepertoireBase", &X::RepertoireBase},
+    {"NomFichier", &X::NomFichier},
+    {"Separateur", &X::Separateur},
+    {"ExclureColonneCachee", &X::ExclureColonneCachee, SiRempli},
+    {"Delimiteur", &X::Delimiteur, SiRempli},
+};
+
+using Q = TParamSaisieRapide;
+constexpr cles::Cle<Q> ClesSaisieRapide[] = {
+    {"TacheEnregistrement", &Q::TacheEnregistrement},
+    {"TacheChargement", &Q::TacheChargement},
+    {"Titre", &Q::Titre},
+    {"Hauteur", &Q::Hauteur},
+    {"Largeur", &Q::Largeur},
+    {"Position", &Q::Position},
+};
+
+using V = TParamVantorDrive;
+constexpr cles::Cle<V> ClesVantorDrive[] = {
+    {"RepertoireBaseVantorDrive", &V::RepertoireBaseVantorDrive},
+    {"NomFichierVantorDrive", &V::NomFichierVantorDrive},
+    {"AutoriserVantorDriveSi", &V::AutoriserVantorDriveSi, SiRempli},
+};
+
+} // namespace
+
+std::span<const cles::Cle<E>> TParamEnregistreFiche::Cles() { return ClesEnregistreFiche; }
+std::span<const cles::Cle<T>> TParamTelephone::Cles() { return ClesTelephone; }
+std::span<const cles::Cle<S>> TParamSms::Cles() { return ClesSms; }
+std::span<const cles::Cle<W>> TParamProgrammeWindows::Cles() { return ClesProgrammeWindows; }
+std::span<const cles::Cle<R>> TParamSuppressionRepertoires::Cles() { return ClesSuppressionRepertoires; }
+std::span<const cles::Cle<G>> TParamGeocodagePonctuel::Cles() { return ClesGeocodagePonctuel; }
+std::span<const cles::Cle<L>> TParamLocalisationCourante::Cles() { return ClesLocalisationCourante; }
+std::span<const cles::Cle<A>> TParamActionsRecurrentes::Cles() { return ClesActionsRecurrentes; }
+std::span<const cles::Cle<X>> TParamExportListe::Cles() { return ClesExportListe; }
+std::span<const cles::Cle<Q>> TParamSaisieRapide::Cles() { return ClesSaisieRapide; }
+std::span<const cles::Cle<V>> TParamVantorDrive::Cles() { return ClesVantorDrive; }

@@ -1,0 +1,96 @@
+#pragma once
+// The parameters of the task kinds whose keys map one to one onto members: one small struct per
+// kind and its key table (base/TableCles.h), in the order the editor writes the keys; the editor
+// reads and writes them with cles::LitBloc and cles::EcritBloc (qrb/ClesBloc.h). What a kind
+// decides beyond that (a member cleared when its box is off, a value shown in a list) stays in
+// its editor.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/TableCles.h"
+
+// "EnregistreFiche": the form saved, the confirmations asked, the save condition.
+struct TParamEnregistreFiche {
+    std::string NomCleTraitementFiche;
+    bool ConfirmationEnCreation = false, ConfirmationEnModification = false;
+    std::string ContenuMessageCreation, ContenuMessageModification;
+    std::string FmlConditionEnregistrement, FmlMsgErreurConditionEnregistrement;
+    static std::span<const cles::Cle<TParamEnregistreFiche>> Cles();
+};
+
+// "Telephone": the number, dialled directly or through the CTI.
+struct TParamTelephone {
+    std::string NoTelephone;
+    bool NumerotationCTI = false;
+    static std::span<const cles::Cle<TParamTelephone>> Cles();
+};
+
+// "SMS": the number and the message.
+struct TParamSms {
+    std::string NoTelephone, Message;
+    static std::span<const cles::Cle<TParamSms>> Cles();
+};
+
+// "ExecuteProgrammeWindows": the program and its arguments.
+struct TParamProgrammeWindows {
+    std::string NomExecutable, Parametres;
+    static std::span<const cles::Cle<TParamProgrammeWindows>> Cles();
+};
+
+// "SuppressionRepertoires": the folder deleted, the question asked, the date limit.
+struct TParamSuppressionRepertoires {
+    std::string RepertoireASupprimerBase;
+    bool MessageConfirmationSupprimerRepertoire = false;
+    std::string FmlRepertoireASupprimerRelatif, FmlDateLimite;
+    static std::span<const cles::Cle<TParamSuppressionRepertoires>> Cles();
+};
+
+// "Map_Geocodage_ponctuel_ram": the address and the zones that receive the result.
+struct TParamGeocodagePonctuel {
+    std::string MAPAdresseAConvertir, MAPZoneLatitude, MAPZoneLongitude, MAPZoneAdresseGeocodee,
+        MAPZoneQualiteGeocodage;
+    static std::span<const cles::Cle<TParamGeocodagePonctuel>> Cles();
+};
+
+// "Map_Localisation_Courante": the zones that receive the position.
+struct TParamLocalisationCourante {
+    std::string MAPZoneLatitude, MAPZoneLongitude;
+    static std::span<const cles::Cle<TParamLocalisationCourante>> Cles();
+};
+
+// "ParamActionRecurrentes": the series' dates, its deletion and its notification task.
+struct TParamActionsRecurrentes {
+    std::string DateDebut, DateFin, SuiviPar, FmlSuppressionSerie, FmlTexteSuppression, TacheNotification,
+        FmlExecutionNotification;
+    static std::span<const cles::Cle<TParamActionsRecurrentes>> Cles();
+};
+
+// "ExportListeSimplifiee": the list exported, the file and its format.
+struct TParamExportListe {
+    std::string NomCleTraitementListe, RepertoireBase, NomFichier, Separateur;
+    bool ExclureColonneCachee = false;
+    std::string Delimiteur;
+    static std::span<const cles::Cle<TParamExportListe>> Cles();
+};
+
+// "Saisie_Rapide": the tasks run on save and load, and the window's title, size and position
+// (its numbered input objects follow the table).
+struct TParamSaisieRapide {
+    std::string TacheEnregistrement, TacheChargement, Titre, Hauteur, Largeur, Position;
+    static std::span<const cles::Cle<TParamSaisieRapide>> Cles();
+};
+
+// "VantorDriveOffice": the file opened and the condition that allows it.
+struct TParamVantorDrive {
+    std::string RepertoireBaseVantorDrive, NomFichierVantorDrive, AutoriserVantorDriveSi;
+    static std::span<const cles::Cle<TParamVantorDrive>> Cles();
+};
+
+// The keys of a kind's table, in order (the kind table's `Parametres`).
+template <class S>
+std::vector<std::string_view> ClesParametres()
+{
+    return cles::Noms(S::Cles());
+}
