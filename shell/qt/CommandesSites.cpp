@@ -1,12 +1,10 @@
 #include "shell/qt/CommandesSites.h"
 
 #include <string>
-#include <vector>
 
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamEMail.h"
-#include "dossier/ParamSiteWeb.h"
 #include "dossier/TextesSites.h"
 #include "dossier/qt/FenParamSitesWeb.h"
 #include "dossier/qt/FenPtesEMail.h"
@@ -28,41 +26,17 @@ void SignaleEcriture(bool ok, const std::string& fichier)
         plat::Messages().Erreur("", plat::Complete(tx::EcritureImpossible, {plat::CheminEtRaisonEchec(fichier)}));
 }
 
-bool MemesSites(const std::vector<TParamSiteWeb>& avant, const TListeSites& apres)
-{
-    if (avant.size() != apres.size())
-        return false;
-    for (size_t i = 0; i < avant.size(); ++i) {
-        if (!apres[i])
-            return false;
-        // Where the line is kept is not an edit: the dialog's copies go to dossiers.conf.
-        TParamSiteWeb site = *apres[i];
-        site.StockeDansDossiersConf = avant[i].StockeDansDossiersConf;
-        if (!(avant[i] == site))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 bool CommandeSitesWeb(QWidget* proprietaire)
 {
     if (!DossierOuvert || !GestionnaireBDD)
         return false;
-    std::vector<TParamSiteWeb> avant;
-    for (const auto& site : GestionnaireBDD->Sites)
-        if (site)
-            avant.push_back(*site);
     {
         TFenParamSitesWeb fen(proprietaire, GestionnaireBDD);
         if (fen.exec() != plat::TDialogueBase::ResultatOk)
             return false;
     }
-    // Untouched sites are not written again (a write would also move the lines of config.conf
-    // into dossiers.conf).
-    if (MemesSites(avant, GestionnaireBDD->Sites))
-        return true;
     const std::string config = CheminConfigDossier();
     const std::string dossiersConf = JoinChemin(DossierOuvert->DonneRepBase(), "dossiers.conf");
     std::string enEchec;
@@ -75,15 +49,11 @@ void CommandeEMail(QWidget* proprietaire)
 {
     if (!ParamEMail)
         return;
-    const TParamEMail avant = *ParamEMail;
     {
         TFenPtesEMail fen(proprietaire, ParamEMail);
         if (fen.exec() != plat::TDialogueBase::ResultatOk)
             return;
     }
-    // Untouched settings are not written again (the passwords would be scrambled anew).
-    if (*ParamEMail == avant)
-        return;
     const std::string config = CheminConfigDossier();
     SignaleEcriture(ParamEMail->SauveFichier(config), config);
 }

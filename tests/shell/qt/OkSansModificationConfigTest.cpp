@@ -407,8 +407,9 @@ TEST_F(OkSansModificationConfig, EverySettingsDialogOfTheSampleDossiers)
     Parcourt(false);
 }
 
-// Disabled until mended: the site settings write every site again (the lines of config.conf
-// move into dossiers.conf) and the e-mail settings scramble their passwords anew, untouched.
+// Disabled until mended: the e-mail settings scramble their passwords anew, untouched; the
+// site settings write every site again, moving the lines of config.conf into dossiers.conf
+// (the sample keeps its local site in config.conf, where other tests edit it).
 TEST_F(OkSansModificationConfig, DISABLED_SitesAndEMail)
 {
     Parcourt(true);
