@@ -214,6 +214,8 @@ std::vector<std::string> Noms(const TListeTables& tables)
 // edited engine is reported.
 TEST_F(ListeTables, UntouchedPropertiesKeepTheOrderAndReportNoChange)
 {
+    // Table names are lower case by rule: an OK writes a name in upper case in lower case.
+    bdd.ChercheTable("Zeta")->Nom = "zeta";
     const std::vector<std::string> avant = Noms(bdd.Tables);
     ASSERT_GE(avant.size(), 3u);
     for (const bool ok : {true, false}) {

@@ -26,31 +26,20 @@
 #include <vector>
 
 #include "database/qt/ControlesBDD.h"
-#include "database/qt/DialoguesBDD.h"
 #include "database/qt/FConfigTable.h"
 #include "database/qt/FListeTables.h"
 #include "dossier/qt/FenParamSitesWeb.h"
-#include "inspector/qt/FSlideShowTexte.h"
-#include "models/ContenusZonesModeles.h"
-#include "models/qt/AssistantsContenusQt.h"
 #include "platform/qt/QtPlatform.h"
-#include "plugins/qt/InstallationPlugins.h"
 #include "shell/TextesCommandes.h"
-#include "steps/qt/EditeursTraitementQt.h"
 #include "support/AttenteGui.h"
-#include "tasks/qt/EditeursTachesQt.h"
-#include "tasks/qt/FabriqueEditeursCibleQt.h"
 #include "tests/shell/qt/EtatFichiers.h"
-#include "tests/shell/qt/ProgrammeEchantillon.h"
-#include "themes/qt/DialoguesStyleTheme.h"
+#include "tests/shell/qt/ProgrammeComplet.h"
 #include "themes/qt/FenChoixThemeAModifier.h"
 #include "themes/qt/FenPtesTheme.h"
-#include "zones/qt/EditeursZonesQt.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using vttest::Attends;
 
 // The lines of the changed files that one state holds and the other not ("-": only before,
 // "+": only after), to tell what a dialog rewrote.
@@ -157,41 +146,9 @@ private:
     QObject contexte_;
 };
 
-class OkSansModificationConfig : public vttest::ProgrammeEchantillon {
+class OkSansModificationConfig : public vttest::ProgrammeComplet {
 protected:
-    void SetUp() override
-    {
-        // The rest of what the entry point installs.
-        EnregistreEditeursZonesQt();
-        InstalleDialoguesBDD();
-        InstallePlugins();
-        EnregistreEditeursTachesQt();
-        InscritEditeursTraitementQt();
-        ProgrammeEchantillon::SetUp();
-    }
-
-    TContenusZonesModeles contenusZones;
-    plat::ServiceInstalle<TServiceContenusZones> contenusInstalles{&contenusZones};
-    TAssistantsContenusQt assistantsContenus;
-    plat::ServiceInstalle<TAssistantsContenus> assistantsInstalles{&assistantsContenus};
-    TServiceSlideTexteQt slidesTexte;
-    plat::ServiceInstalle<TServiceSlideTexte> slidesInstalles{&slidesTexte};
-    TDialoguesStyleTheme dialoguesStyle;
-    plat::ServiceInstalle<TDialoguesStyle> dialoguesStyleInstalles{&dialoguesStyle};
-    TFabriqueEditeursTraitementCibleQt editeursCibles;
-    plat::ServiceInstalle<TFabriqueEditeursTraitementCible> editeursCiblesInstalles{&editeursCibles};
-
     void Parcourt(bool pannes);
-
-    // Waits for the dialogs to be over.
-    static bool FinDesDialogues()
-    {
-        QApplication::processEvents();
-        return Attends([] {
-            QApplication::processEvents();
-            return !QApplication::activeModalWidget();
-        });
-    }
 
     // The base folder and the program's folder, one map.
     std::map<std::string, std::string> Etat() const
