@@ -1,8 +1,9 @@
-// An OK without edits changes nothing: the dossier's settings dialogs. On the program started
-// on a copy of the sample, each dialog is opened from its tool button or menu item, every
-// window it leads to (each table and field, each site, each task, the theme editor) is opened
-// as the user opens it and closed with its OK untouched. Every file of the base folder and of
-// the program's folder keeps its bytes.
+// An OK without edits changes nothing: the dossier's settings dialogs and the preferences. On
+// the program started on a copy of the sample, each dialog is opened from its tool button or
+// menu item, every window it leads to (each table and field, each site, each task of each
+// QRB's task list, the theme editor of both themes) is opened as the user opens it and closed
+// with its OK untouched. Every file of the base folder and of the program's folder keeps its
+// bytes.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -148,6 +149,13 @@ private:
 
 class OkSansModificationConfig : public vttest::ProgrammeComplet {
 protected:
+    // The program's settings file as the preferences write it: every key, empty or not.
+    void SetUp() override
+    {
+        ProgrammeComplet::SetUp();
+        vttest::WriteBytes(home / "VantorTool-builder.ini", "[Configuration]\r\nRepApplicationBralotix=" + base.string() +
+                                                                "\r\nEditeurAssocie=\r\nReaderPdf=\r\n");
+    }
     void Parcourt(bool pannes);
 
     // The base folder and the program's folder, one map.
@@ -280,6 +288,7 @@ void OkSansModificationConfig::Parcourt(bool pannes)
         {"telephony", menuTexte(textes::shell::MenuCTI), true},
         {"Exchange tables", menuTexte(textes::shell::MenuExchange)},
         {"connected devices", menu("MenuDetectionMaterielConnecte")},
+        {"preferences", menu("menuProprietes")},
     };
 
     for (const char* dossier : {"demo", "demo2"}) {
