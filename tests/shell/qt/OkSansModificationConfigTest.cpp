@@ -33,6 +33,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "shell/TextesCommandes.h"
 #include "support/AttenteGui.h"
+#include "tests/shell/qt/AccepteDialogues.h"
 #include "tests/shell/qt/EtatFichiers.h"
 #include "tests/shell/qt/ProgrammeComplet.h"
 #include "themes/qt/FenChoixThemeAModifier.h"
@@ -81,72 +82,6 @@ bool Regenere()
     return v && *v && std::string(v) != "0";
 }
 
-// Whether the button is the dialog's OK.
-bool EstOk(const QAbstractButton* b)
-{
-    const QString nom = b->objectName().toLower();
-    const QString texte = b->text().remove('&');
-    return nom == "btnok" || nom == "btnvalider" || texte == "OK" || texte == "Ok" || texte == "Valider";
-}
-
-// Closes every modal dialog that comes up with its OK, through the walk given for its class
-// when there is one (the walk opens the windows the dialog leads to, then presses its OK).
-// Records each dialog's class, and the dialogs that refused their OK or have none (those are
-// closed without accepting).
-class AccepteDialogues {
-public:
-    using Parcours = std::function<void(QDialog*)>;
-    explicit AccepteDialogues(std::map<std::string, Parcours> parcours) : parcours_(std::move(parcours)) { Arme(); }
-    std::vector<std::string> vus, refus;
-
-    // Presses `ok` and records a refusal when the dialog stays up.
-    void Valide(QDialog* d, QAbstractButton* ok)
-    {
-        ok->click();
-        if (d->isVisible()) {
-            refus.push_back(std::string(d->metaObject()->className()) + " refused its OK");
-            d->reject();
-        }
-    }
-
-private:
-    // One shot at a time, armed again before a dialog is handled, so that the dialogs a walk
-    // opens are handled inside their own modal loop.
-    void Arme() { QTimer::singleShot(10, &contexte_, [this] { Examine(); }); }
-
-    void Examine()
-    {
-        Arme();
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible() || enCours_.count(d))
-            return;
-        enCours_.insert(d);
-        const std::string classe = d->metaObject()->className();
-        vus.push_back(classe);
-        if (auto it = parcours_.find(classe); it != parcours_.end()) {
-            it->second(d);
-        } else {
-            QAbstractButton* ok = nullptr;
-            for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
-                if (b->isVisibleTo(d) && b->isEnabled() && EstOk(b)) {
-                    ok = b;
-                    break;
-                }
-            if (ok) {
-                Valide(d, ok);
-            } else {
-                refus.push_back(classe + " has no OK");
-                d->reject();
-            }
-        }
-        enCours_.erase(d);
-    }
-
-    std::map<std::string, Parcours> parcours_;
-    std::set<QDialog*> enCours_;
-    QObject contexte_;
-};
-
 class OkSansModificationConfig : public vttest::ProgrammeComplet {
 protected:
     // The program's settings file as the preferences write it: every key, empty or not.
@@ -179,7 +114,7 @@ protected:
 };
 
 // Each table's properties; its fields are walked by ParcourtChamps.
-void ParcourtTables(AccepteDialogues& a, QDialog* d, int& tables)
+void ParcourtTables(vttest::AccepteDialogues& a, QDialog* d, int& tables)
 {
     auto* f = static_cast<TFenListeTables*>(d);
     for (int i = 0; i < f->lstListeTables->topLevelItemCount(); ++i) {
@@ -191,7 +126,7 @@ void ParcourtTables(AccepteDialogues& a, QDialog* d, int& tables)
 }
 
 // Each field's properties, for the tables that are not built in.
-void ParcourtChamps(AccepteDialogues& a, QDialog* d, int& champs)
+void ParcourtChamps(vttest::AccepteDialogues& a, QDialog* d, int& champs)
 {
     auto* c = static_cast<TFenConfigTable*>(d);
     const bool systeme = c->edtNomTable->text().startsWith("sys_");
@@ -208,8 +143,8 @@ void OkSansModificationConfig::Parcourt(bool pannes)
 {
     ASSERT_TRUE(Demarre());
     int tables = 0, champs = 0, sites = 0, taches = 0, themes = 0;
-    AccepteDialogues* accepte = nullptr;
-    std::map<std::string, AccepteDialogues::Parcours> parcours{
+    vttest::AccepteDialogues* accepte = nullptr;
+    std::map<std::string, vttest::AccepteDialogues::Parcours> parcours{
         {"TFenListeTables", [&](QDialog* d) { ParcourtTables(*accepte, d, tables); }},
         {"TFenConfigTable", [&](QDialog* d) { ParcourtChamps(*accepte, d, champs); }},
         {"TFenParamSitesWeb",
@@ -307,7 +242,7 @@ void OkSansModificationConfig::Parcourt(bool pannes)
             SCOPED_TRACE(c.nom);
             if (c.enPanne != pannes || (c.theme && !fs::exists(base / "dossiers" / dossier / "system" / "theme")))
                 continue;
-            AccepteDialogues a(parcours);
+            vttest::AccepteDialogues a(parcours);
             accepte = &a;
             c.ouvre();
             EXPECT_TRUE(FinDesDialogues());
@@ -344,7 +279,7 @@ void OkSansModificationConfig::Parcourt(bool pannes)
             vttest::Commande(*fen, "menuEnregistrer")->trigger();
             ASSERT_TRUE(FinDesDialogues());
             const auto avant = Etat();
-            AccepteDialogues a(parcours);
+            vttest::AccepteDialogues a(parcours);
             accepte = &a;
             vttest::Outil(*fen, "spbListeLiens")->click();
             EXPECT_TRUE(FinDesDialogues());
