@@ -40,4 +40,24 @@ bool SupprimeTable(TListeTables& tables, std::string_view nom)
     return false;
 }
 
+bool MemesTables(const TListeTables& a, const TListeTables& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!a[i] || !b[i] ? static_cast<bool>(a[i]) != static_cast<bool>(b[i]) : !a[i]->MemeContenu(*b[i]))
+            return false;
+    return true;
+}
+
+bool MemesProcedures(const std::vector<TProcedureBDD>& a, const TListeProcedures& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!b[i] || !(a[i] == *b[i]))
+            return false;
+    return true;
+}
+
 } // namespace liste_tables

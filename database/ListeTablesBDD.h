@@ -1,6 +1,8 @@
 #pragma once
-// The table list of the tables window: what its OK does about "sys_multi_users".
+// The table list of the tables window: what its OK does about "sys_multi_users", and whether
+// it changed the description.
 #include <string_view>
+#include <vector>
 
 #include "dossier/GestionnaireBDD.h"
 
@@ -16,5 +18,8 @@ SuiteMultiUsers EtatMultiUsers(const TListeTables& tables);
 void AjouteTableMultiUsers(TListeTables& tables);
 // Frees and removes the first table of that name (ignoring case); false when there is none.
 bool SupprimeTable(TListeTables& tables, std::string_view nom);
+// Whether two lists hold the same tables (contents and order), and the same procedures.
+bool MemesTables(const TListeTables& a, const TListeTables& b);
+bool MemesProcedures(const std::vector<TProcedureBDD>& a, const TListeProcedures& b);
 
 } // namespace liste_tables

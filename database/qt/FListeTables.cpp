@@ -102,10 +102,14 @@ TFenListeTables::TFenListeTables(QWidget* proprietaire, TGestionnaireBDD* bdd)
     connect(lstListeTables, &QTreeWidget::itemSelectionChanged, this, &TFenListeTables::lstListeTablesClick);
     connect(cboMoteur, &QComboBox::activated, this, &TFenListeTables::cboMoteurChange);
 
-    if (bdd_)
+    if (bdd_) {
         for (const auto& t : bdd_->Tables)
             if (t)
                 tables_.push_back(std::make_unique<TTableBDD>(*t));
+        for (const auto& p : bdd_->Procedures)
+            if (p)
+                procedures_.push_back(*p);
+    }
     for (const auto& t : tables_)
         AjouteLigne(t->Nom, t->Moteur);
     RetrieListe(std::string());
@@ -195,19 +199,18 @@ void TFenListeTables::ModifieTableSelectionnee()
     if (!trouvee)
         return;
     auto copie = std::make_unique<TTableBDD>(*trouvee);
-    auto place = std::find_if(tables_.begin(), tables_.end(), [&](const auto& t) { return t.get() == trouvee; });
-    std::unique_ptr<TTableBDD> deCote = std::move(*place);
-    tables_.erase(place);
+    // The table goes back to its place: the order of the list is the order of the Table lines.
+    const auto indice = std::find_if(tables_.begin(), tables_.end(), [&](const auto& t) { return t.get() == trouvee; }) -
+                        tables_.begin();
+    std::unique_ptr<TTableBDD> deCote = std::move(tables_[static_cast<size_t>(indice)]);
+    tables_.erase(tables_.begin() + indice);
     TFenConfigTable fenetre(this, copie.get(), &tables_);
     FenConfigTable = &fenetre;
     const bool ok = fenetre.exec() == ResultatOk;
     FenConfigTable = nullptr;
-    if (ok) {
+    if (ok)
         r->setText(0, Q(copie->Nom));
-        tables_.push_back(std::move(copie));
-    } else {
-        tables_.push_back(std::move(deCote));
-    }
+    tables_.insert(tables_.begin() + indice, ok ? std::move(copie) : std::move(deCote));
 }
 
 void TFenListeTables::btnSupprimerTableClick()
@@ -277,8 +280,10 @@ bool TFenListeTables::ValideOk()
     case liste_tables::SuiteMultiUsers::Rien:
         break;
     }
-    if (bdd_)
+    if (bdd_) {
+        modifie_ = !liste_tables::MemesTables(tables_, bdd_->Tables) || !liste_tables::MemesProcedures(procedures_, bdd_->Procedures);
         bdd_->RemplaceTables(std::move(tables_));
+    }
     tables_.clear();
     return true;
 }

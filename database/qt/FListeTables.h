@@ -5,15 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "dossier/GestionnaireBDD.h"
 #include "platform/qt/DialogueBase.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
-class TGestionnaireBDD;
-class TTableBDD;
-using TListeTables = std::vector<std::unique_ptr<TTableBDD>>;
 
 class TFenListeTables : public plat::TDialogueBase {
     Q_OBJECT
@@ -33,6 +31,9 @@ public:
 
     // The working copies, in the description's order then the order of additions.
     const TListeTables& Tables() const { return tables_; }
+    // After OK: whether the tables or the stored procedures differ from those the window
+    // opened on (the description then needs saving).
+    bool StructureModifiee() const { return modifie_; }
 
     QTreeWidget* lstListeTables;
     QLineEdit* edtNbTables;
@@ -53,6 +54,8 @@ private:
 
     TGestionnaireBDD* bdd_;
     TListeTables tables_;
+    std::vector<TProcedureBDD> procedures_;
+    bool modifie_ = false;
 };
 
 extern TFenListeTables* FenListeTables;

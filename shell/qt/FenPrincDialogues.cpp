@@ -86,7 +86,8 @@ void TFenPrinc::ConfigurationTablesClick()
     FenListeTables = &fen;
     const bool ok = fen.exec() == TFenListeTables::ResultatOk;
     FenListeTables = nullptr;
-    if (ok)
+    // An untouched description is neither written nor applied again.
+    if (ok && fen.StructureModifiee())
         GestionnaireBDD->SauveStructure("");
 }
 

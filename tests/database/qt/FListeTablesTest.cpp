@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../BddExemple.h"
 #include "database/qt/ControlesBDD.h"
@@ -194,6 +195,52 @@ TEST_F(ListeTables, EditingATableInItsPropertiesWindow)
     g.btnOK->click();
     EXPECT_EQ(messages.messages.back().titre, "Aucune table en mode multi-users détectée"_ansi);
     EXPECT_FALSE(bdd.ChercheTable("sys_multi_users"));
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> Noms(const TListeTables& tables)
+{
+    std::vector<std::string> r;
+    for (const auto& t : tables)
+        r.push_back(t->Nom);
+    return r;
+}
+
+// Every table opened in its properties window and closed with OK, then with Cancel: the
+// description keeps its order (the order of the Table lines) and is reported unchanged; an
+// edited engine is reported.
+TEST_F(ListeTables, UntouchedPropertiesKeepTheOrderAndReportNoChange)
+{
+    // Table names are lower case by rule: an OK writes a name in upper case in lower case.
+    bdd.ChercheTable("Zeta")->Nom = "zeta";
+    const std::vector<std::string> avant = Noms(bdd.Tables);
+    ASSERT_GE(avant.size(), 3u);
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        TFenListeTables f(nullptr);
+        for (int i = 0; i < f.lstListeTables->topLevelItemCount(); ++i) {
+            Selectionne(f, f.lstListeTables->topLevelItem(i)->text(0));
+            vttest::QuandModal<TFenConfigTable>([ok](TFenConfigTable* d) { (ok ? d->btnOk : d->btnAnnuler)->click(); });
+            f.btnModifierTable->click();
+        }
+        EXPECT_EQ(Noms(f.Tables()), avant);
+        f.btnOK->click();
+        EXPECT_FALSE(f.StructureModifiee());
+        EXPECT_EQ(Noms(bdd.Tables), avant);
+    }
+    TFenListeTables f(nullptr);
+    Selectionne(f, "client");
+    vttest::QuandModal<TFenConfigTable>([](TFenConfigTable* d) {
+        d->cboMoteur->setCurrentIndex(d->cboMoteur->currentIndex() == 0 ? 1 : 0);
+        d->btnOk->click();
+    });
+    f.btnModifierTable->click();
+    f.btnOK->click();
+    EXPECT_TRUE(f.StructureModifiee());
+    EXPECT_EQ(Noms(bdd.Tables), avant);
 }
 
 } // namespace
