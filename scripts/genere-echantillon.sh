@@ -11,6 +11,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 cmake --build "$build" --target test_shell_qt
 export QT_QPA_PLATFORM=offscreen
-VT_ECRIT_ECHANTILLON=1 "$build/tests/shell/test_shell_qt" --gtest_filter='EchantillonDemo.Every*:EchantillonDemo.Themes*'
+VT_ECRIT_ECHANTILLON=1 "$build/tests/shell/test_shell_qt" --gtest_filter='EchantillonDemo.Every*:EchantillonDemo.Themes*:OkSansModificationConfig.Every*'
 # A second run proves that the written files are what the program writes again.
-"$build/tests/shell/test_shell_qt" --gtest_filter='EchantillonDemo.*:OkSansModification.*'
+"$build/tests/shell/test_shell_qt" --gtest_filter='EchantillonDemo.*:OkSansModification.*:OkSansModificationConfig.*'

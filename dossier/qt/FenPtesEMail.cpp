@@ -304,7 +304,10 @@ bool TFenPtesEMail::Recopie(TParamEMail& e) const
     }
     e.AdresseImapSent = Texte(edtAdresseImapSent);
     e.UserNameUndelivered = Texte(edtNomUtilisateurUndelivered);
-    e.PasswordUndelivered = EncadreMotPasseCompte(Texte(edtMotPasseUndelivered));
+    // The framing is random: a stored password left unchanged keeps its stored form.
+    if (const std::string motPasse = Texte(edtMotPasseUndelivered);
+        e.PasswordUndelivered.empty() || motPasse != DecadreMotPasseCompte(e.PasswordUndelivered))
+        e.PasswordUndelivered = EncadreMotPasseCompte(motPasse);
     e.AdresseImapUndelivered = Texte(edtHostImapUndelivered);
     e.EmailUndelivered = Texte(edtAdresseEmailUndelivered);
     e.UserNameSendEmailing = Texte(edtNomUtilisateurSendEmailing);

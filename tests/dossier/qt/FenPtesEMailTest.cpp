@@ -118,6 +118,32 @@ TEST_F(ProprietesEMail, CustomServerNeedsAHostAndStoresEveryEntry)
                   "Authentification-Emailing=1;DesactiverControleCertificat-Emailing=0");
 }
 
+// The framing of a password is drawn anew each time: an OK that leaves it unchanged keeps the
+// stored bytes; a new password is framed again.
+TEST_F(ProprietesEMail, AnUnchangedPasswordKeepsItsStoredForm)
+{
+    TParamEMail email;
+    {
+        vttest::AleatoireScripte sept{[] { return 7; }};
+        plat::ServiceInstalle<plat::ServiceAleatoire> autre{&sept};
+        email.PasswordUndelivered = EncadreMotPasseCompte("secret");
+    }
+    const std::string stocke = email.PasswordUndelivered;
+    ASSERT_NE(stocke, EncadreMotPasseCompte("secret")) << "the two framings differ";
+    {
+        TFenPtesEMail d(nullptr, &email);
+        d.show();
+        d.btnOk->click();
+    }
+    EXPECT_EQ(email.PasswordUndelivered, stocke);
+
+    TFenPtesEMail d(nullptr, &email);
+    d.show();
+    d.edtMotPasseUndelivered->setText("autre");
+    d.btnOk->click();
+    EXPECT_EQ(DecadreMotPasseCompte(email.PasswordUndelivered), "autre");
+}
+
 TEST_F(ProprietesEMail, PhpIniKeepsTheRecordsDebugFlagAndCancelChangesNothing)
 {
     TParamEMail email;

@@ -25,57 +25,27 @@
 #include <string>
 #include <vector>
 
-#include "database/qt/DialoguesBDD.h"
 #include "designer/TextesPanneau.h"
 #include "designer/qt/VisionneurStructQRB.h"
 #include "database/qt/FConfigTable.h"
 #include "database/qt/FListeTables.h"
 #include "database/qt/FPtesChamp.h"
-#include "inspector/qt/FSlideShowTexte.h"
-#include "models/ContenusZonesModeles.h"
-#include "models/qt/AssistantsContenusQt.h"
-#include "plugins/qt/InstallationPlugins.h"
-#include "steps/qt/EditeursTraitementQt.h"
 #include "support/ServeurHttpTest.h"
-#include "tasks/qt/EditeursTachesQt.h"
 #include "zones/TextesTexteHTML.h"
-#include "zones/qt/EditeursZonesQt.h"
 #include "zones/qt/FenEditeurHTML.h"
 #include "support/AttenteGui.h"
-#include "tests/shell/qt/ProgrammeEchantillon.h"
+#include "tests/shell/qt/AccepteDialogues.h"
+#include "tests/shell/qt/EtatFichiers.h"
+#include "tests/shell/qt/ProgrammeComplet.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using vttest::Attends;
 
-// Every file under `racine` by its path relative to it.
-std::map<std::string, std::string> Fichiers(const fs::path& racine)
-{
-    std::map<std::string, std::string> r;
-    for (const auto& e : fs::recursive_directory_iterator(racine))
-        if (e.is_regular_file())
-            r[e.path().lexically_relative(racine).generic_string()] = vttest::ReadBytes(e.path());
-    return r;
-}
-
-// The files whose bytes differ between two states of a folder, with what happened to them.
-std::vector<std::string> Differences(const std::map<std::string, std::string>& avant,
-                                     const std::map<std::string, std::string>& apres)
-{
-    std::vector<std::string> r;
-    for (const auto& [nom, octets] : avant) {
-        auto it = apres.find(nom);
-        if (it == apres.end())
-            r.push_back(nom + " removed");
-        else if (it->second != octets)
-            r.push_back(nom + " changed");
-    }
-    for (const auto& [nom, octets] : apres)
-        if (!avant.count(nom))
-            r.push_back(nom + " added");
-    return r;
-}
+using vttest::Differences;
+using vttest::EstOk;
+using vttest::Fichiers;
 
 // Run with VT_ECRIT_ECHANTILLON=1 (scripts/genere-echantillon.sh) the files as the accepted
 // dialogs left them go back into the sample.
@@ -91,14 +61,6 @@ void RecopieDifferences(const std::map<std::string, std::string>& avant, const f
     for (const auto& [nom, octets] : Fichiers(source))
         if (auto it = avant.find(nom); it != avant.end() && it->second != octets)
             vttest::WriteBytes(cible / nom, octets);
-}
-
-// Whether the button is the dialog's OK.
-bool EstOk(const QAbstractButton* b)
-{
-    const QString nom = b->objectName().toLower();
-    const QString texte = b->text().remove('&');
-    return nom == "btnok" || nom == "btnvalider" || texte == "OK" || texte == "Ok" || texte == "Valider";
 }
 
 // Presses OK on every modal dialog that comes up, and records the class of each. A dialog
@@ -145,37 +107,8 @@ private:
     std::map<QDialog*, int> essais_;
 };
 
-class OkSansModification : public vttest::ProgrammeEchantillon {
+class OkSansModification : public vttest::ProgrammeComplet {
 protected:
-    void SetUp() override
-    {
-        // The rest of what the entry point installs: the dialogs of the zones, of the database,
-        // of the plug-ins and of the tasks, and the step editors.
-        EnregistreEditeursZonesQt();
-        InstalleDialoguesBDD();
-        InstallePlugins();
-        EnregistreEditeursTachesQt();
-        InscritEditeursTraitementQt();
-        ProgrammeEchantillon::SetUp();
-    }
-
-    TContenusZonesModeles contenusZones;
-    plat::ServiceInstalle<TServiceContenusZones> contenusInstalles{&contenusZones};
-    TAssistantsContenusQt assistantsContenus;
-    plat::ServiceInstalle<TAssistantsContenus> assistantsInstalles{&assistantsContenus};
-    TServiceSlideTexteQt slidesTexte;
-    plat::ServiceInstalle<TServiceSlideTexte> slidesInstalles{&slidesTexte};
-
-    // Waits for the posted property opening and its dialogs to be over.
-    static bool FinDesDialogues()
-    {
-        QApplication::processEvents();
-        return Attends([] {
-            QApplication::processEvents();
-            return !QApplication::activeModalWidget();
-        });
-    }
-
     // A point of the window that no zone covers, away from its movable edges.
     static QPoint PointLibre(TFenetreIntegreeQt* f)
     {
