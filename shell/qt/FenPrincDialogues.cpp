@@ -107,7 +107,7 @@ void TFenPrinc::menuThemeDossierClick()
 {
     if (!controleur_.Gestionnaire())
         return;
-    TFenChoixThemeAModifier fen(this);
+    TFenChoixThemeAModifier fen(this, *this);
     fen.exec();
 }
 

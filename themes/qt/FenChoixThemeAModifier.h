@@ -15,11 +15,13 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class TServicesFenPrinc;
 
 class TFenChoixThemeAModifier : public plat::TDialogueBase {
     Q_OBJECT
 public:
-    explicit TFenChoixThemeAModifier(QWidget* proprietaire);
+    // `fenPrinc`: the main window's wait window and open QRB, which the buttons drive.
+    TFenChoixThemeAModifier(QWidget* proprietaire, TServicesFenPrinc& fenPrinc);
 
     // Fills cboThemesDisponibles (an empty first entry, then the archives by name); true when
     // at least one archive was found.
@@ -52,5 +54,6 @@ private:
     void AfficheThemeEnCours();
     std::string RepSysteme() const;
 
+    TServicesFenPrinc& fenPrinc_;
     std::vector<ArchiveThemeTrouvee> archives_;   // parallel to the list's entries after the first
 };

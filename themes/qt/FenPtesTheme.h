@@ -16,11 +16,13 @@
 class QPushButton;
 class TElementTheme;
 class TParamUnTheme;
+class TServicesFenPrinc;
 
 class TFenPtesTheme : public plat::TDialogueBase {
     Q_OBJECT
 public:
-    TFenPtesTheme(QWidget* proprietaire, TParamUnTheme* theme, bool depuisDialogueStyle);
+    // `fenPrinc`: the main window's wait window and open QRB, which applying the theme drives.
+    TFenPtesTheme(QWidget* proprietaire, TParamUnTheme* theme, bool depuisDialogueStyle, TServicesFenPrinc& fenPrinc);
     ~TFenPtesTheme() override;
 
     void btnAjouterClick();
@@ -64,6 +66,7 @@ private:
     void ResauveQRB();
 
     TParamUnTheme* theme_;
+    TServicesFenPrinc& fenPrinc_;
     std::vector<std::unique_ptr<TElementTheme>> travail_;
     ArbreTheme arbre_;
     TCopieTravailTheme copie_;
@@ -71,4 +74,5 @@ private:
 
 // Converts the old themes, loads the theme of `repTheme` with its pending element patches and
 // runs the editor on it modally.
-void OuvreEditeurTheme(QWidget* proprietaire, const std::string& repTheme, bool depuisDialogueStyle);
+void OuvreEditeurTheme(QWidget* proprietaire, const std::string& repTheme, bool depuisDialogueStyle,
+                       TServicesFenPrinc& fenPrinc);

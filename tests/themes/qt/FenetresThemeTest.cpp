@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 
+#include "designer/qt/ServicesFenPrinc.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/qt/FenChoixNomCle.h"
 #include "inspector/ModeleInspecteur.h"
@@ -125,13 +126,14 @@ protected:
     TDossierOuvert dossier_{(base_ / "d").string(), base_.str(), "d"};
     vttest::FauxServiceMessages messages_;
     plat::ServiceInstalle<plat::ServiceMessages> installe_{&messages_};
+    TServicesFenPrinc fenPrinc_;
 };
 
 } // namespace
 
 TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
 {
-    TFenChoixThemeAModifier choix(nullptr);
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
     EXPECT_EQ(plat::DepuisQString(choix.lblThemeEnCours->text()),
               plat::DepuisQString(QString::fromUtf8("Thème en cours d'utilisation :  standard (non nommé)")));
     EXPECT_FALSE(choix.cboThemesDisponibles->isVisibleTo(&choix));
@@ -260,7 +262,7 @@ TEST_F(FenetresTheme, EditeurElementParGenreOkEtAnnuler)
               LigneElement({"Fonte", "ff", "Arial", "Page", "Texte", "tt", "12pt", "gg", "600"}) +
               LigneElement({"Bordure", "b1", "2px dashed #FF0000", "Page", "Cadre"}) +
               LigneElement({"Div", "x", "y", "Page", "Divers"}));
-    TFenChoixThemeAModifier choix(nullptr);
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
         // Colour: #ff8000 shows as rgba, a new opacity recomposes it.
         Modifie(ed, "Fond", [](TFenPtesEltTheme* elt) {
@@ -341,7 +343,7 @@ TEST_F(FenetresTheme, EditeurElementImageAlignementMargesCurseurMemo)
     QImage fond(3, 2, QImage::Format_RGB32);
     fond.fill(Qt::red);
     ASSERT_TRUE(fond.save(QString::fromStdString((sys_ / "images" / "fond.png").string())));
-    TFenChoixThemeAModifier choix(nullptr);
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
         // Image: a checked repetition outside the four words reads back as "no-repeat".
         Modifie(ed, "A", [](TFenPtesEltTheme* elt) {
@@ -390,7 +392,7 @@ TEST_F(FenetresTheme, EditeurElementImageAlignementMargesCurseurMemo)
 
 TEST_F(FenetresTheme, ModeleEnregistreEtInstalle)
 {
-    TFenChoixThemeAModifier choix(nullptr);
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
     // An empty name is refused.
     vttest::QuandModal<TFenChoixNomCle>([](TFenChoixNomCle* d) {
         d->edtNomCle->clear();
@@ -411,7 +413,7 @@ TEST_F(FenetresTheme, ModeleEnregistreEtInstalle)
     EXPECT_EQ(messages_.messages.back().texte, plat::DepuisQString(QString::fromUtf8("Nouveau thème <Bleu_ciel> créé")));
 
     // Installed into the same dossier after its theme changed: the archive's theme comes back.
-    TFenChoixThemeAModifier autre(nullptr);
+    TFenChoixThemeAModifier autre(nullptr, fenPrinc_);
     EXPECT_EQ(autre.cboThemesDisponibles->count(), 2);
     EXPECT_TRUE(autre.lblThemeEnCours->text().endsWith(QStringLiteral("Bleu_ciel")));
     autre.cacInstallerNouveauTheme->click();
@@ -465,7 +467,7 @@ TEST_F(FenetresTheme, ArchiveTropGrandeRefuseeAvantLaQuestion)
         ASSERT_EQ(zip_close(z), 0);
     }
     Ecrit(sys_ / "theme" / "theme.conf", "garde");
-    TFenChoixThemeAModifier choix(nullptr);
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
     choix.cacInstallerNouveauTheme->click();
     choix.cboThemesDisponibles->setCurrentIndex(choix.cboThemesDisponibles->findText(QStringLiteral("Enorme")));
     const size_t avant = messages_.messages.size();
@@ -480,7 +482,7 @@ TEST_F(FenetresTheme, ArchiveTropGrandeRefuseeAvantLaQuestion)
 
 TEST_F(FenetresTheme, ThemeSmartphoneCreeDuModele)
 {
-    TFenChoixThemeAModifier choix(nullptr);
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
     choix.radThemeMobile->setChecked(true);
     choix.btnOK->click();   // no model: a message, nothing made
     EXPECT_EQ(messages_.messages.back().texte,
@@ -507,7 +509,7 @@ TEST_F(FenetresTheme, ClasseDUneRubriqueEtFeuillePersonnelle)
               std::string(19, '|') + "|Boutons" + std::string(5, '|') + "\r\n");
     TParamUnTheme theme;
     theme.Charge((sys_ / "theme").string());
-    TFenPtesTheme ed(nullptr, &theme, true);
+    TFenPtesTheme ed(nullptr, &theme, true, fenPrinc_);
     QTreeWidgetItem* rubrique = Item(ed.TWCriteres, "Boutons");
     ASSERT_NE(rubrique, nullptr);
     ed.TWCriteres->setCurrentItem(rubrique);
@@ -644,7 +646,7 @@ TEST_F(FenetresTheme, NouvelElementOngletsHeriteEtCodes)
     Ecrit(sys_ / "theme" / "a.css", "h1 {\r\ncolor: [cadre];\r\n}\r\n");
     PompeComptee pompe;
     plat::ServiceInstalle<plat::ServicePompe> installePompe(&pompe);
-    TFenChoixThemeAModifier choix(nullptr);
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
         ed->TWCriteres->setCurrentItem(ed->TWCriteres->topLevelItem(0));
         const int appels = pompe.appels;
@@ -807,7 +809,7 @@ TEST_F(FenetresTheme, EditeurElementFichierImageEtCouleursBordureOmbre)
     logo.fill(Qt::blue);
     const fs::path cheminLogo = ailleurs / "logo.png";
     ASSERT_TRUE(logo.save(QString::fromStdString(cheminLogo.string())));
-    TFenChoixThemeAModifier choix(nullptr);
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
     vttest::FauxDialoguesFichiers fichiers;
     fichiers.reponses = {std::nullopt, cheminLogo.string()};
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
@@ -865,7 +867,7 @@ TEST_F(FenetresTheme, ChoixFamillePoliceSaisieEtChoix)
     Ecrit(prog_ / "Fonte-Pdf.ini",
           "[PoliceWEB]\r\nPolice1=Verdana\r\nPolice2=Times New Roman\r\nPolice3=Arial\r\n");
     Ecrit(sys_ / "theme" / "theme.conf", LigneElement({"Fonte", "ff", "Verdana", "Page", "Texte", "tt", "12pt"}));
-    TFenChoixThemeAModifier choix(nullptr);
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
         Modifie(ed, "Texte", [](TFenPtesEltTheme* elt) {
             Active(elt);
@@ -917,7 +919,7 @@ TEST_F(FenetresTheme, BordureRecomposeeALaSortie)
 {
     Ecrit(sys_ / "theme" / "theme.conf",
           LigneElement({"Bordure", "b1", "2px dashed #FF0000", "Page", "B", "coins", "5px", "ombre", "1px 2px 3px"}));
-    TFenChoixThemeAModifier choix(nullptr);
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
         Modifie(ed, "B", [](TFenPtesEltTheme* elt) {
             Active(elt);
