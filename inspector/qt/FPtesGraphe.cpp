@@ -106,7 +106,8 @@ struct TFenPtesGraphe::TIntervalleQt {
 
 TFenPtesGraphe::TFenPtesGraphe(QWidget* proprietaire, TtplBlocQRB* bloc, TStructFenetreIntegree* surface,
                                TStructureGraphique* graphique, TDialogueCouleurSysteme& couleurSysteme)
-    : TDialogueBase(proprietaire), bloc_(bloc), surface_(surface), couleurSysteme_(couleurSysteme), graphique_(graphique)
+    : TDialogueBase(proprietaire), bloc_(bloc), surface_(surface), couleurSysteme_(couleurSysteme),
+      graphique_(graphique)
 {
     setObjectName("TFenPtesGraphe");
     setWindowTitle(Q(tg::TitreAssistant));
@@ -452,7 +453,8 @@ QWidget* TFenPtesGraphe::CreeJauge()
         i->Maximum->setReadOnly(true);
         l->addWidget(i->Maximum, 1);
         l->addWidget(Libelle("Couleur de l'intervalle"_ansi, i->Ligne));
-        pstIntervalles[static_cast<size_t>(k)] = PastilleCouleur(QString("pstIntervalle%1").arg(k + 1), l, i->Ligne, couleurSysteme_);
+        pstIntervalles[static_cast<size_t>(k)] =
+            PastilleCouleur(QString("pstIntervalle%1").arg(k + 1), l, i->Ligne, couleurSysteme_);
         v->addWidget(i->Ligne);
         intervalles_.push_back(std::move(i));
     }
