@@ -45,8 +45,10 @@ TFenUsersConnectes::TFenUsersConnectes(TFenSynchroBdd& fenSynchro)
         "- Suspend la synchronisation avec les postes déconnectés",
         "- Suspend la synchronisation avec Exchange",
     };
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         lblInfo[i] = new QLabel(QString::fromUtf8(infos[i]), this);
+        lblInfo[i]->setObjectName(QStringLiteral("lblInfo%1").arg(i + 1));
+    }
     btnActualiser = new QPushButton(QStringLiteral("Actualiser"), this);
     btnActualiser->setObjectName(QStringLiteral("btnActualiser"));
     btnFermer = new QPushButton(QStringLiteral("Fermer"), this);

@@ -40,7 +40,7 @@ private:
     QPushButton* btnDesactiverVantortool = nullptr;
     QPushButton* btnActualiser = nullptr;
     QPushButton* btnFermer = nullptr;
-    QLabel* lblInfo[4] = {};   // the explanation lines
+    QLabel* lblInfo[4] = {};   // the explanation lines, named lblInfo1 to lblInfo4
 };
 
 // The panel while it is open, else none.

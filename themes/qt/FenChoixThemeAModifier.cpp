@@ -38,23 +38,35 @@ TFenChoixThemeAModifier::TFenChoixThemeAModifier(QWidget* proprietaire, TService
 {
     setWindowTitle(plat::VersQString(tx::TitreChoix));
     lblThemeEnCours = new QLabel(plat::VersQString(tx::ThemeEnCours), this);
+    lblThemeEnCours->setObjectName(QStringLiteral("lblThemeEnCours"));
     grpChoixTheme = new QGroupBox(plat::VersQString(tx::GroupeChoix), this);
+    grpChoixTheme->setObjectName(QStringLiteral("grpChoixTheme"));
     radThemeBureau = new QRadioButton(plat::VersQString(tx::StylesDesktop), grpChoixTheme);
+    radThemeBureau->setObjectName(QStringLiteral("radThemeBureau"));
     radThemeMobile = new QRadioButton(plat::VersQString(tx::StylesSmartphone), grpChoixTheme);
+    radThemeMobile->setObjectName(QStringLiteral("radThemeMobile"));
     radThemeBureau->setChecked(true);
     auto* groupe = new QVBoxLayout(grpChoixTheme);
     groupe->addWidget(radThemeBureau);
     groupe->addWidget(radThemeMobile);
     btnOK = new QPushButton(plat::VersQString(tx::AccesTheme), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
     btnNouveauModele = new QPushButton(plat::VersQString(tx::EnregistrerModele), this);
+    btnNouveauModele->setObjectName(QStringLiteral("btnNouveauModele"));
     btnAnnuler = new QPushButton(plat::VersQString(tx::Fermer), this);
+    btnAnnuler->setObjectName(QStringLiteral("btnAnnuler"));
     cacInstallerNouveauTheme = new QCheckBox(plat::VersQString(tx::InstallerNouveau), this);
+    cacInstallerNouveauTheme->setObjectName(QStringLiteral("cacInstallerNouveauTheme"));
     lblThemesDisponibles = new QLabel(plat::VersQString(tx::NouveauAInstaller), this);
+    lblThemesDisponibles->setObjectName(QStringLiteral("lblThemesDisponibles"));
     cboThemesDisponibles = new QComboBox(this);
+    cboThemesDisponibles->setObjectName(QStringLiteral("cboThemesDisponibles"));
     cboThemesDisponibles->setEditable(false);
     cboThemesDisponibles->setMaxVisibleItems(20);
     btnInstallerTheme = new QPushButton(plat::VersQString(tx::Installer), this);
+    btnInstallerTheme->setObjectName(QStringLiteral("btnInstallerTheme"));
     lblThemesDisponibles2 = new QLabel(plat::VersQString(tx::ContientStyles), this);
+    lblThemesDisponibles2->setObjectName(QStringLiteral("lblThemesDisponibles2"));
 
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(lblThemeEnCours);

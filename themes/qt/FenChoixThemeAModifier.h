@@ -35,6 +35,16 @@ public:
     // 0: desktop and tablet theme, 1: smartphone theme.
     int ChoixTheme() const;
 
+    std::string NomThemeCourant;
+
+private:
+    void AfficheThemeEnCours();
+    std::string RepSysteme() const;
+
+    TServicesFenPrinc& fenPrinc_;
+    std::vector<ArchiveThemeTrouvee> archives_;   // parallel to the list's entries after the first
+
+    // The controls, each named after its field.
     QLabel* lblThemeEnCours = nullptr;
     QGroupBox* grpChoixTheme = nullptr;
     QRadioButton* radThemeBureau = nullptr;
@@ -47,13 +57,4 @@ public:
     QComboBox* cboThemesDisponibles = nullptr;
     QPushButton* btnInstallerTheme = nullptr;
     QLabel* lblThemesDisponibles2 = nullptr;
-
-    std::string NomThemeCourant;
-
-private:
-    void AfficheThemeEnCours();
-    std::string RepSysteme() const;
-
-    TServicesFenPrinc& fenPrinc_;
-    std::vector<ArchiveThemeTrouvee> archives_;   // parallel to the list's entries after the first
 };

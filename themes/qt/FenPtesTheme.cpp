@@ -64,13 +64,21 @@ TFenPtesTheme::TFenPtesTheme(QWidget* proprietaire, TParamUnTheme* theme, bool d
         return b;
     };
     btnAjouterTheme = bouton("+", tx::AjouterTheme);
+    btnAjouterTheme->setObjectName(QStringLiteral("btnAjouterTheme"));
     btnModifierTheme = bouton("...", tx::ModifierTheme);
+    btnModifierTheme->setObjectName(QStringLiteral("btnModifierTheme"));
     btnSupprimerTheme = bouton("-", tx::SupprimerTheme);
+    btnSupprimerTheme->setObjectName(QStringLiteral("btnSupprimerTheme"));
     btnAssocierClasse = bouton(tx::AssocierClasse);
+    btnAssocierClasse->setObjectName(QStringLiteral("btnAssocierClasse"));
     btnCodeCSS = bouton(tx::CodeCSSAvance);
+    btnCodeCSS->setObjectName(QStringLiteral("btnCodeCSS"));
     btnAppliquer = bouton(tx::Appliquer);
+    btnAppliquer->setObjectName(QStringLiteral("btnAppliquer"));
     btnOk = bouton(tx::Fermer);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
     btnAnnuler = bouton(tx::Annuler);
+    btnAnnuler->setObjectName(QStringLiteral("btnAnnuler"));
     auto* outils = new QHBoxLayout;
     for (QPushButton* b : {btnAjouterTheme, btnModifierTheme, btnSupprimerTheme, btnAssocierClasse, btnCodeCSS})
         outils->addWidget(b);

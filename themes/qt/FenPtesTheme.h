@@ -45,16 +45,6 @@ public:
     QTreeWidgetItem* Item(const NoeudTheme* noeud) const;
     const std::string& DossierCopieTravail() const { return copie_.Chemin(); }
 
-    QTreeWidget* TWCriteres = nullptr;
-    QPushButton* btnAjouterTheme = nullptr;
-    QPushButton* btnModifierTheme = nullptr;
-    QPushButton* btnSupprimerTheme = nullptr;
-    QPushButton* btnAssocierClasse = nullptr;
-    QPushButton* btnCodeCSS = nullptr;
-    QPushButton* btnAppliquer = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
     bool Modifie = false;
     std::uint8_t FontesModifiees = 0;
     const bool DepuisDialogueStyle;
@@ -70,6 +60,17 @@ private:
     std::vector<std::unique_ptr<TElementTheme>> travail_;
     ArbreTheme arbre_;
     TCopieTravailTheme copie_;
+
+    // The controls, each named after its field.
+    QTreeWidget* TWCriteres = nullptr;
+    QPushButton* btnAjouterTheme = nullptr;
+    QPushButton* btnModifierTheme = nullptr;
+    QPushButton* btnSupprimerTheme = nullptr;
+    QPushButton* btnAssocierClasse = nullptr;
+    QPushButton* btnCodeCSS = nullptr;
+    QPushButton* btnAppliquer = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };
 
 // Converts the old themes, loads the theme of `repTheme` with its pending element patches and

@@ -54,8 +54,7 @@ TEST(FenSynchroBdd, ExecuterRunsTheEngineAgainstTheTargetSite)
         // The window opens on the structure transfer to the first remote site.
         vttest::Enfant<QPushButton>(fen, "btnExecuterTransfert")->click();
         EXPECT_TRUE(vttest::Attends([&] {
-            return vttest::Enfant<QListWidget>(fen, "lstListeEvts")->count() > 0 &&
-                   vttest::Enfant<QListWidget>(fen, "lstListeEvts")->item(vttest::Enfant<QListWidget>(fen, "lstListeEvts")->count() - 1)->text() == "Structure a jour";
+            return vttest::DerniereLigneJournal(fen) == "Structure a jour";
         }));
         EXPECT_FALSE(fen.Moteur().Occupe());
         const auto requetes = p.serveur.Requetes();
@@ -82,7 +81,7 @@ TEST(FenSynchroBdd, ExecuterPublishesTheSourcesOverFtp)
         vttest::Enfant<QPushButton>(fen, "btnExecuterTransfert")->click();
         EXPECT_TRUE(vttest::Attends([&] { return !fen.Moteur().Occupe(); }, 60000));
         ASSERT_GT(vttest::Enfant<QListWidget>(fen, "lstListeEvts")->count(), 0);
-        EXPECT_EQ(vttest::Enfant<QListWidget>(fen, "lstListeEvts")->item(vttest::Enfant<QListWidget>(fen, "lstListeEvts")->count() - 1)->text(), QStringLiteral("Transfert terminé"));
+        EXPECT_EQ(vttest::DerniereLigneJournal(fen), QStringLiteral("Transfert terminé"));
         EXPECT_EQ(vttest::ReadBytes(p.dir / "ftp" / "fichiers_sources.zip"), archive);
     }
 }

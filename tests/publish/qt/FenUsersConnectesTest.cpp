@@ -77,8 +77,8 @@ TEST(FenUsersConnectes, ShowsAndControlsTheTargetSite)
         EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblVantortoolActive")->text(), "Vantortool est activé");
         EXPECT_EQ(Couleur(vttest::Enfant<QLabel>(*d, "lblVantortoolActive")), QColor(Qt::red));
         EXPECT_EQ(vttest::Enfant<QPushButton>(*d, "btnDesactiverVantortool")->text(), "Désactiver Vantortool");
-        for (QLabel* l : d->lblInfo)
-            EXPECT_TRUE(l->isHidden());
+        for (const char* info : {"lblInfo1", "lblInfo2", "lblInfo3", "lblInfo4"})
+            EXPECT_TRUE(vttest::Enfant<QLabel>(*d, info)->isHidden());
 
         // Three users.
         vttest::Enfant<QPushButton>(*d, "btnActualiser")->click();
@@ -94,8 +94,8 @@ TEST(FenUsersConnectes, ShowsAndControlsTheTargetSite)
         EXPECT_TRUE(vttest::Attends([&] { return vttest::Enfant<QLabel>(*d, "lblVantortoolActive")->text() == "Vantortool est désactivé"; }));
         EXPECT_EQ(Couleur(vttest::Enfant<QLabel>(*d, "lblVantortoolActive")), QColor(Qt::darkGreen));
         EXPECT_EQ(vttest::Enfant<QPushButton>(*d, "btnDesactiverVantortool")->text(), "Réactiver Vantortool");
-        for (QLabel* l : d->lblInfo)
-            EXPECT_FALSE(l->isHidden());
+        for (const char* info : {"lblInfo1", "lblInfo2", "lblInfo3", "lblInfo4"})
+            EXPECT_FALSE(vttest::Enfant<QLabel>(*d, info)->isHidden());
         EXPECT_TRUE(p.fen.Moteur().PlateformeDesactivee());
         vttest::Enfant<QPushButton>(*d, "btnDesactiverVantortool")->click();
         EXPECT_TRUE(vttest::Attends([&] { return vttest::Enfant<QLabel>(*d, "lblVantortoolActive")->text() == "Vantortool est activé"; }));
@@ -274,8 +274,7 @@ TEST(FenSynchroBdd, TestMiseAJourChecksTheLocalSiteFolder)
             continue;
         }
         EXPECT_TRUE(vttest::Attends([&] {
-            return vttest::Enfant<QListWidget>(p.fen, "lstListeEvts")->count() > 0 &&
-                   vttest::Enfant<QListWidget>(p.fen, "lstListeEvts")->item(vttest::Enfant<QListWidget>(p.fen, "lstListeEvts")->count() - 1)->text() == "Structure a jour";
+            return vttest::DerniereLigneJournal(p.fen) == "Structure a jour";
         }));
         EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QListWidget>(p.fen, "lstListeEvts")->item(0)->text()), t::TestStructure);
         EXPECT_TRUE(p.messages.messages.empty());

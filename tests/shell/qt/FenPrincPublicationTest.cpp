@@ -58,8 +58,7 @@ TEST(FenPrincPublication, CommandOpensTheTransferWindowOnTheDossierSites)
             EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboConnexionStructureBdd")->currentText(), "prod");
             vttest::Enfant<QPushButton>(*d, "btnExecuterTransfert")->click();
             EXPECT_TRUE(vttest::Attends([&] {
-                return vttest::Enfant<QListWidget>(*d, "lstListeEvts")->count() > 0 &&
-                       vttest::Enfant<QListWidget>(*d, "lstListeEvts")->item(vttest::Enfant<QListWidget>(*d, "lstListeEvts")->count() - 1)->text() == "Structure a jour";
+                return vttest::DerniereLigneJournal(*d) == "Structure a jour";
             }));
             vttest::Enfant<QPushButton>(*d, "btnFermer")->click();
         });

@@ -49,8 +49,7 @@ TEST_F(PublicationFenPrinc, ToolButtonPublishesTheSourcesOverFtp)
         vttest::Choisit(vttest::Enfant<QComboBox>(*f, "cboTypeTransfert"), textes::fensynchro::Types[0]);
         vttest::Enfant<QPushButton>(*f, "btnExecuterTransfert")->click();
         EXPECT_TRUE(vttest::Attends([&] { return !f->Moteur().Occupe(); }, 60000));
-        const int n = vttest::Enfant<QListWidget>(*f, "lstListeEvts")->count();
-        EXPECT_EQ(n > 0 ? vttest::Enfant<QListWidget>(*f, "lstListeEvts")->item(n - 1)->text() : QString(), QStringLiteral("Transfert terminé"));
+        EXPECT_EQ(vttest::DerniereLigneJournal(*f), QStringLiteral("Transfert terminé"));
         vttest::Enfant<QPushButton>(*f, "btnFermer")->click();
     });
     vttest::Outil(*fen, "btnPublicationSitesDistants")->click();
