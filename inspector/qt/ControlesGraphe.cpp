@@ -8,7 +8,6 @@
 
 #include "inspector/TextesGraphe.h"
 #include "inspector/qt/DialogueCouleurSysteme.h"
-#include "platform/Services.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -62,7 +61,8 @@ QLineEdit* ChampNumero(const char* nom, QWidget* parent)
     return e;
 }
 
-TPastilleCouleur* PastilleCouleur(const QString& nom, QHBoxLayout* ligne, QWidget* parent)
+TPastilleCouleur* PastilleCouleur(const QString& nom, QHBoxLayout* ligne, QWidget* parent,
+                                  TDialogueCouleurSysteme& couleurSysteme)
 {
     auto* pastille = new TPastilleCouleur(parent);
     pastille->setObjectName(nom);
@@ -70,8 +70,8 @@ TPastilleCouleur* PastilleCouleur(const QString& nom, QHBoxLayout* ligne, QWidge
     auto* bouton = new QPushButton("...", parent);
     bouton->setObjectName(nom + "Bouton");
     bouton->setFixedWidth(28);
-    QObject::connect(bouton, &QPushButton::clicked, pastille, [pastille, parent] {
-        if (auto c = plat::Service<TDialogueCouleurSysteme>().Choisit(parent, pastille->Couleur()))
+    QObject::connect(bouton, &QPushButton::clicked, pastille, [pastille, parent, &couleurSysteme] {
+        if (auto c = couleurSysteme.Choisit(parent, pastille->Couleur()))
             pastille->FixeCouleur(*c);
     });
     ligne->addWidget(pastille);

@@ -14,6 +14,7 @@
 class QComboBox;
 class QHBoxLayout;
 class QPushButton;
+class TDialogueCouleurSysteme;
 class TPastilleCouleur;
 class QLineEdit;
 class QWidget;
@@ -40,8 +41,9 @@ private:
 QLineEdit* ChampNumero(const char* nom, QWidget* parent = nullptr);
 
 // A colour swatch named `nom` and its "..." button (named `nom` + "Bouton"), which opens the system
-// colour dialog on the swatch's colour; laid out in `ligne`.
-TPastilleCouleur* PastilleCouleur(const QString& nom, QHBoxLayout* ligne, QWidget* parent);
+// colour dialog `couleurSysteme` on the swatch's colour; laid out in `ligne`.
+TPastilleCouleur* PastilleCouleur(const QString& nom, QHBoxLayout* ligne, QWidget* parent,
+                                  TDialogueCouleurSysteme& couleurSysteme);
 // A list of fixed entries (8-bit texts), named `nom`.
 QComboBox* ListeFixe(const char* nom, const std::vector<std::string>& entrees, QWidget* parent = nullptr);
 // Selects the entry equal to `texte`, or none.

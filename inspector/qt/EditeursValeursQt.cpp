@@ -8,6 +8,7 @@
 #include "inspector/qt/FDlgCouleur.h"
 #include "inspector/qt/FDlgFonte.h"
 #include "inspector/qt/FShortCut.h"
+#include "inspector/qt/ServicesDialoguesInspecteur.h"
 
 namespace {
 
@@ -29,12 +30,12 @@ bool Execute(Dialogue*& pointeurGlobal, Arguments&&... arguments)
 
 bool EditeCouleur(TAppelEditeur& a)
 {
-    return Execute(FenDlgCouleur, Proprietaire(a), &a.Valeur, false);
+    return Execute(FenDlgCouleur, Proprietaire(a), &a.Valeur, false, ServicesInstallesInspecteur().CouleurSysteme);
 }
 
 bool EditePolice(TAppelEditeur& a)
 {
-    return Execute(FenDlgFonte, Proprietaire(a), &a.Valeur, false);
+    return Execute(FenDlgFonte, Proprietaire(a), &a.Valeur, false, ServicesInstallesInspecteur().CouleurSysteme);
 }
 
 bool EditeRaccourci(TAppelEditeur& a)

@@ -27,9 +27,9 @@
 #include "inspector/TextesDialoguesZone.h"
 #include "inspector/TextesEditeurs.h"
 #include "inspector/qt/FFormatSpecifique.h"
+#include "inspector/qt/ServicesDialoguesInspecteur.h"
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
-#include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
@@ -125,8 +125,18 @@ TFenAssistantID::TFenAssistantID(QWidget* proprietaire, TtplBlocQRB* bloc, std::
                                  std::uint16_t typeZone, bool champInterdit, bool libreInterdit, bool virtuelAutorise,
                                  std::string* requete, std::string* typeVirtuel, TListeStrings* valeurs,
                                  int genreForce)
+    : TFenAssistantID(proprietaire, bloc, identifiant, typeZone, champInterdit, libreInterdit, virtuelAutorise, requete,
+                      typeVirtuel, valeurs, genreForce, ServicesInstallesInspecteur().DialoguesID)
+{
+}
+
+TFenAssistantID::TFenAssistantID(QWidget* proprietaire, TtplBlocQRB* bloc, std::string* identifiant,
+                                 std::uint16_t typeZone, bool champInterdit, bool libreInterdit, bool virtuelAutorise,
+                                 std::string* requete, std::string* typeVirtuel, TListeStrings* valeurs,
+                                 int genreForce, TDialoguesAssistantID& dialogues)
     : plat::TDialogueBase(proprietaire),
       bloc_(bloc),
+      dialogues_(dialogues),
       identifiant_(identifiant),
       typeZone_(typeZone),
       champInterdit_(champInterdit),
@@ -355,15 +365,14 @@ void TFenAssistantID::btnCreerChampClick()
 {
     if (tables_->DonneNombre() == 0 || !GestionnaireBDD)
         return;
-    TDialoguesAssistantID& dialogues = plat::Service<TDialoguesAssistantID>();
     std::string table = *tables_->DonneChaine(0);
-    if (tables_->DonneNombre() > 1 && !dialogues.ChoisitTable(this, table, *tables_))
+    if (tables_->DonneNombre() > 1 && !dialogues_.ChoisitTable(this, table, *tables_))
         return;
     TTableBDD* t = GestionnaireBDD->ChercheTable(table);
     if (!t)
         return;
     auto champ = std::make_unique<TChampBDD>(t);
-    if (!dialogues.EditeChamp(this, *champ, true))
+    if (!dialogues_.EditeChamp(this, *champ, true))
         return;
     const QString nom = plat::VersQString(champ->DonneNomMajuscules());
     t->Champs.push_back(std::move(champ));
@@ -382,7 +391,7 @@ void TFenAssistantID::btnModifierChampClick()
     const std::string nom = Texte(cboChamps->currentText());
     TTableBDD* t = GestionnaireBDD->ChercheTable(nom.substr(0, nom.find('.')));
     TChampBDD* champ = t ? t->ChercheChamp(nom) : nullptr;
-    if (!champ || !plat::Service<TDialoguesAssistantID>().EditeChamp(this, *champ, false))
+    if (!champ || !dialogues_.EditeChamp(this, *champ, false))
         return;
     const std::string edite = champ->DonneNomMajuscules();
     TListeStrings champs;
@@ -394,13 +403,13 @@ void TFenAssistantID::btnModifierChampClick()
 
 void TFenAssistantID::btnRequeteVirtuelleClick()
 {
-    plat::Service<TDialoguesAssistantID>().EditeRequete(this, requeteTravail_, TableBDDDuBloc(bloc_), typeTraitement_);
+    dialogues_.EditeRequete(this, requeteTravail_, TableBDDDuBloc(bloc_), typeTraitement_);
 }
 
 void TFenAssistantID::btnValeursEnClairClick()
 {
     if (valeursTravail_)
-        plat::Service<TDialoguesAssistantID>().EditeValeursEnClair(this, *valeursTravail_);
+        dialogues_.EditeValeursEnClair(this, *valeursTravail_);
 }
 
 void TFenAssistantID::grpTypeChampVirtuelleClick()
@@ -478,7 +487,7 @@ bool EditeIdentifiant(TAppelEditeur& a)
     TFenAssistantID dialogue(static_cast<QWidget*>(a.Fenetre), l.BlocQRB, &a.Valeur,
                              static_cast<std::uint16_t>(l.TypeObjet), id.IdChampBDDInterdit, id.IdLibreInterdit,
                              id.ChampVirtuelPrive, &id.SourceChampVirtuel, &id.TypeChampVirtuel,
-                             id.ValeursChampVirtuel.get(), -1);
+                             id.ValeursChampVirtuel.get(), -1, ServicesInstallesInspecteur().DialoguesID);
     FenAssistantID = &dialogue;
     const bool ok = dialogue.exec() == plat::TDialogueBase::ResultatOk;
     FenAssistantID = nullptr;

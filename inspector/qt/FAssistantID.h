@@ -45,7 +45,11 @@ public:
     // Arguments in the order of the callers: the screen block, the identifier (in/out), the
     // zone type, the two prohibitions, whether a private virtual field is offered with its query,
     // type letter and plain values (in/out; used only when offered), and the forced kind (-1:
-    // none).
+    // none); `dialogues` opens the database dialogs of the buttons.
+    TFenAssistantID(QWidget* proprietaire, TtplBlocQRB* bloc, std::string* identifiant, std::uint16_t typeZone,
+                    bool champInterdit, bool libreInterdit, bool virtuelAutorise, std::string* requete,
+                    std::string* typeVirtuel, TListeStrings* valeurs, int genreForce, TDialoguesAssistantID& dialogues);
+    // The same with the installed database dialogs.
     TFenAssistantID(QWidget* proprietaire, TtplBlocQRB* bloc, std::string* identifiant, std::uint16_t typeZone,
                     bool champInterdit, bool libreInterdit, bool virtuelAutorise, std::string* requete,
                     std::string* typeVirtuel, TListeStrings* valeurs, int genreForce);
@@ -93,6 +97,7 @@ private:
     int EntreeTypeChoisie() const;
 
     TtplBlocQRB* bloc_;
+    TDialoguesAssistantID& dialogues_;
     std::string* identifiant_;
     std::uint16_t typeZone_;
     bool champInterdit_, libreInterdit_, virtuelAutorise_;

@@ -56,8 +56,9 @@ constexpr const char* EntreesFormules[] = {"tpl_formule_lst_toujours", "tpl_form
 
 } // namespace
 
-TFenAssistantSimplifie::TFenAssistantSimplifie(QWidget* proprietaire, TtplBlocQRB* bloc)
-    : TDialogueBase(proprietaire), bloc_(bloc)
+TFenAssistantSimplifie::TFenAssistantSimplifie(QWidget* proprietaire, TtplBlocQRB* bloc,
+                                               TDialoguesAssistantID& dialoguesID)
+    : TDialogueBase(proprietaire), bloc_(bloc), dialoguesID_(dialoguesID)
 {
     setObjectName("TFenAssistantSimplifie");
     setWindowTitle(Q("Colonnes de la liste simplifiée"_ansi));
@@ -254,7 +255,7 @@ bool TFenAssistantSimplifie::EditeIdentifiant(TStructUneColonneAssistant& c, std
     if (!z.ValeurVirtuellePrivee)
         z.ValeurVirtuellePrivee = std::make_unique<TListeStrings>();
     TFenAssistantID d(this, bloc_, &id, z.CodeType, false, false, true, &z.RequeteVirtuellePrivee,
-                      &z.TypeRequeteVirtuellePrivee, z.ValeurVirtuellePrivee.get(), -1);
+                      &z.TypeRequeteVirtuellePrivee, z.ValeurVirtuellePrivee.get(), -1, dialoguesID_);
     return d.exec() == ResultatOk;
 }
 

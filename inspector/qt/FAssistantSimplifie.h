@@ -13,14 +13,16 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class QTreeWidget;
+class TDialoguesAssistantID;
 class TStructFenetreIntegree;
 class TtplBlocQRB;
 
 class TFenAssistantSimplifie : public plat::TDialogueBase {
     Q_OBJECT
 public:
-    // `bloc`: a standard list whose first two forms have their design surfaces.
-    TFenAssistantSimplifie(QWidget* proprietaire, TtplBlocQRB* bloc);
+    // `bloc`: a standard list whose first two forms have their design surfaces; `dialoguesID`: the
+    // database dialogs of the identifier wizard.
+    TFenAssistantSimplifie(QWidget* proprietaire, TtplBlocQRB* bloc, TDialoguesAssistantID& dialoguesID);
     ~TFenAssistantSimplifie() override;
 
     void btnAjouterClick();
@@ -62,6 +64,7 @@ private:
     bool EditeIdentifiant(TStructUneColonneAssistant& c, std::string& id);
 
     TtplBlocQRB* bloc_;
+    TDialoguesAssistantID& dialoguesID_;
 };
 
 extern TFenAssistantSimplifie* FenAssistantSimplifie;

@@ -8,16 +8,22 @@
 #include "inspector/DlgCouleur.h"
 #include "inspector/TextesEditeurs.h"
 #include "inspector/qt/DialogueCouleurSysteme.h"
+#include "inspector/qt/ServicesDialoguesInspecteur.h"
 #include "platform/Messages.h"
-#include "platform/Services.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
 
 TFenDlgCouleur* FenDlgCouleur = nullptr;
 
 TFenDlgCouleur::TFenDlgCouleur(QWidget* proprietaire, std::string* couleur, bool notationHTML)
+    : TFenDlgCouleur(proprietaire, couleur, notationHTML, ServicesInstallesInspecteur().CouleurSysteme)
+{
+}
+
+TFenDlgCouleur::TFenDlgCouleur(QWidget* proprietaire, std::string* couleur, bool notationHTML,
+                               TDialogueCouleurSysteme& couleurSysteme)
     : plat::TDialogueBase(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), couleur_(couleur),
-      notationHTML_(notationHTML)
+      notationHTML_(notationHTML), couleurSysteme_(couleurSysteme)
 {
     namespace Tx = textes::editeurs;
     setWindowTitle(plat::VersQString(Tx::TitreCouleur));
@@ -87,7 +93,7 @@ void TFenDlgCouleur::cacCouleurActiveClick()
 
 void TFenDlgCouleur::btnCouleurFondClick()
 {
-    if (auto c = plat::Service<TDialogueCouleurSysteme>().Choisit(this, affCouleurFond->Couleur()))
+    if (auto c = couleurSysteme_.Choisit(this, affCouleurFond->Couleur()))
         affCouleurFond->FixeCouleur(*c);
 }
 

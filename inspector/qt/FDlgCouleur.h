@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QPushButton;
+class TDialogueCouleurSysteme;
 class TPastilleCouleur;
 
 class TFenDlgCouleur : public plat::TDialogueBase {
@@ -15,6 +16,10 @@ class TFenDlgCouleur : public plat::TDialogueBase {
 public:
     // `couleur` is borrowed (in/out). A decimal text whose first three pieces are not whole
     // numbers cannot be shown: exec() then reports it and returns ResultatAnnule at once.
+    // `couleurSysteme` opens the system colour dialog of the colour button.
+    TFenDlgCouleur(QWidget* proprietaire, std::string* couleur, bool notationHTML,
+                   TDialogueCouleurSysteme& couleurSysteme);
+    // With the installed system colour dialog.
     TFenDlgCouleur(QWidget* proprietaire, std::string* couleur, bool notationHTML);
 
     // False when the colour text could not be read.
@@ -38,6 +43,7 @@ protected:
 private:
     std::string* couleur_;
     bool notationHTML_;
+    TDialogueCouleurSysteme& couleurSysteme_;
     bool chargee_ = true;
 };
 

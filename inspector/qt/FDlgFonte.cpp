@@ -12,7 +12,7 @@
 #include "inspector/DlgFonte.h"
 #include "inspector/TextesEditeurs.h"
 #include "inspector/qt/DialogueCouleurSysteme.h"
-#include "platform/Services.h"
+#include "inspector/qt/ServicesDialoguesInspecteur.h"
 #include "platform/qt/QtPlatform.h"
 
 TFenDlgFonte* FenDlgFonte = nullptr;
@@ -35,15 +35,21 @@ void Remplit(QComboBox* liste, const std::vector<std::string>& entrees)
 
 } // namespace
 
+TFenDlgFonte::TFenDlgFonte(QWidget* proprietaire, std::string* police, bool avecCouleur,
+                           TDialogueCouleurSysteme& couleurSysteme)
+    : TFenDlgFonte(proprietaire, police, avecCouleur, couleurSysteme, ListePolicesProgramme())
+{
+}
+
 TFenDlgFonte::TFenDlgFonte(QWidget* proprietaire, std::string* police, bool avecCouleur)
-    : TFenDlgFonte(proprietaire, police, avecCouleur, ListePolicesProgramme())
+    : TFenDlgFonte(proprietaire, police, avecCouleur, ServicesInstallesInspecteur().CouleurSysteme)
 {
 }
 
 TFenDlgFonte::TFenDlgFonte(QWidget* proprietaire, std::string* police, bool avecCouleur,
-                           std::vector<std::string> noms)
+                           TDialogueCouleurSysteme& couleurSysteme, std::vector<std::string> noms)
     : plat::TDialogueBase(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), police_(police),
-      avecCouleur_(avecCouleur), noms_(std::move(noms))
+      avecCouleur_(avecCouleur), noms_(std::move(noms)), couleurSysteme_(couleurSysteme)
 {
     namespace Tx = textes::editeurs;
     setWindowTitle(plat::VersQString(Tx::TitrePolice));
@@ -140,7 +146,7 @@ void TFenDlgFonte::cacPoliceActiveClick()
 
 void TFenDlgFonte::btnCouleurTexteClick()
 {
-    if (auto c = plat::Service<TDialogueCouleurSysteme>().Choisit(this, affCouleurTexte->Couleur()))
+    if (auto c = couleurSysteme_.Choisit(this, affCouleurTexte->Couleur()))
         affCouleurTexte->FixeCouleur(*c);
 }
 

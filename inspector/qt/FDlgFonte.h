@@ -11,16 +11,21 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class TDialogueCouleurSysteme;
 class TPastilleCouleur;
 
 class TFenDlgFonte : public plat::TDialogueBase {
     Q_OBJECT
 public:
-    // `police` is borrowed (in/out). The names offered are those of the program folder's font
-    // lists for the open QRB.
+    // `police` is borrowed (in/out); `couleurSysteme` opens the system colour dialog of the
+    // colour button. The names offered are those of the program folder's font lists for the
+    // open QRB.
+    TFenDlgFonte(QWidget* proprietaire, std::string* police, bool avecCouleur, TDialogueCouleurSysteme& couleurSysteme);
+    // The same with the installed system colour dialog.
     TFenDlgFonte(QWidget* proprietaire, std::string* police, bool avecCouleur);
     // The same with the names given (sorted here).
-    TFenDlgFonte(QWidget* proprietaire, std::string* police, bool avecCouleur, std::vector<std::string> noms);
+    TFenDlgFonte(QWidget* proprietaire, std::string* police, bool avecCouleur, TDialogueCouleurSysteme& couleurSysteme,
+                 std::vector<std::string> noms);
 
     void btnOkClick();
     void btnCouleurTexteClick();
@@ -48,6 +53,7 @@ private:
     std::string* police_;
     bool avecCouleur_;
     std::vector<std::string> noms_;
+    TDialogueCouleurSysteme& couleurSysteme_;
 };
 
 // Global form pointer (null while the dialog does not exist).

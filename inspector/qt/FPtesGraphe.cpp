@@ -24,6 +24,7 @@
 #include "inspector/qt/FNomSerieGraphique.h"
 #include "inspector/qt/FPtesSeries.h"
 #include "inspector/qt/FZoneEcranManuelle.h"
+#include "inspector/qt/ServicesDialoguesInspecteur.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
@@ -104,8 +105,9 @@ struct TFenPtesGraphe::TIntervalleQt {
 };
 
 TFenPtesGraphe::TFenPtesGraphe(QWidget* proprietaire, TtplBlocQRB* bloc, TStructFenetreIntegree* surface,
-                               TStructureGraphique* graphique)
-    : TDialogueBase(proprietaire), bloc_(bloc), surface_(surface), graphique_(graphique)
+                               TStructureGraphique* graphique, TDialogueCouleurSysteme& couleurSysteme)
+    : TDialogueBase(proprietaire), bloc_(bloc), surface_(surface), couleurSysteme_(couleurSysteme),
+      graphique_(graphique)
 {
     setObjectName("TFenPtesGraphe");
     setWindowTitle(Q(tg::TitreAssistant));
@@ -224,7 +226,7 @@ QWidget* TFenPtesGraphe::CreeGeneral()
     auto* fond = new QWidget(onglet);
     auto* lf = new QHBoxLayout(fond);
     lf->setContentsMargins(0, 0, 0, 0);
-    pstCouleurFond = PastilleCouleur("pstCouleurFond", lf, fond);
+    pstCouleurFond = PastilleCouleur("pstCouleurFond", lf, fond, couleurSysteme_);
     lf->addStretch();
     ajoute("Couleur de fond :"_ansi, fond);
     cacOmbre = Case("cacOmbre", "Ombre cadre"_ansi, onglet);
@@ -246,7 +248,7 @@ QWidget* TFenPtesGraphe::CreeGeneral()
     auto* texte = new QWidget(onglet);
     auto* lt = new QHBoxLayout(texte);
     lt->setContentsMargins(0, 0, 0, 0);
-    pstTextePourcents = PastilleCouleur("pstTextePourcents", lt, texte);
+    pstTextePourcents = PastilleCouleur("pstTextePourcents", lt, texte, couleurSysteme_);
     lt->addWidget(Libelle("Taille texte (en px)"_ansi, texte));
     cboTaillePourcents = ListeFixe("cboTaillePourcents", graphe::TaillesTexte(), texte);
     lt->addWidget(cboTaillePourcents);
@@ -451,7 +453,8 @@ QWidget* TFenPtesGraphe::CreeJauge()
         i->Maximum->setReadOnly(true);
         l->addWidget(i->Maximum, 1);
         l->addWidget(Libelle("Couleur de l'intervalle"_ansi, i->Ligne));
-        pstIntervalles[static_cast<size_t>(k)] = PastilleCouleur(QString("pstIntervalle%1").arg(k + 1), l, i->Ligne);
+        pstIntervalles[static_cast<size_t>(k)] =
+            PastilleCouleur(QString("pstIntervalle%1").arg(k + 1), l, i->Ligne, couleurSysteme_);
         v->addWidget(i->Ligne);
         intervalles_.push_back(std::move(i));
     }
@@ -480,7 +483,7 @@ QWidget* TFenPtesGraphe::CreeProgress()
         auto* w = new QWidget(p);
         auto* l = new QHBoxLayout(w);
         l->setContentsMargins(0, 0, 0, 0);
-        pastille = PastilleCouleur(nomPastille, l, w);
+        pastille = PastilleCouleur(nomPastille, l, w, couleurSysteme_);
         l->addWidget(Libelle("Transparence (valeur de 0.1 à 1, 1=opaque) "_ansi, w));
         transparence = ListeFixe(nomListe, graphe::Transparences(), w);
         l->addWidget(transparence);
@@ -493,7 +496,7 @@ QWidget* TFenPtesGraphe::CreeProgress()
     auto* texte = new QWidget(p);
     auto* lt = new QHBoxLayout(texte);
     lt->setContentsMargins(0, 0, 0, 0);
-    pstTexteJauge = PastilleCouleur("pstTexteJauge", lt, texte);
+    pstTexteJauge = PastilleCouleur("pstTexteJauge", lt, texte, couleurSysteme_);
     lt->addWidget(Libelle("Taille texte (en px)"_ansi, texte));
     cboTailleJauge = ListeFixe("cboTailleJauge", graphe::TaillesTexte(), texte);
     lt->addWidget(cboTailleJauge);
@@ -723,7 +726,8 @@ void TFenPtesGraphe::AfficheSerie(int i)
 
 bool TFenPtesGraphe::EditeSerie(graphe::TSerie& s)
 {
-    TFenPtesSeries d(this, TexteChoisi(cboListeStandard), s.Fond, s.Type, s.Couleur, s.Colonne, Type(), surface_);
+    TFenPtesSeries d(this, TexteChoisi(cboListeStandard), s.Fond, s.Type, s.Couleur, s.Colonne, Type(), surface_,
+                     couleurSysteme_);
     FenPtesSeries = &d;
     const bool ok = d.exec() == ResultatOk;
     FenPtesSeries = nullptr;
@@ -942,7 +946,8 @@ bool EditeGraphique(TAppelEditeur& a)
     if (!g)
         return false;
     TFenPtesGraphe d(static_cast<QWidget*>(a.Fenetre), a.Ligne.BlocQRB,
-                     static_cast<TStructFenetreIntegree*>(a.Ligne.DonneesSurface), g);
+                     static_cast<TStructFenetreIntegree*>(a.Ligne.DonneesSurface), g,
+                     ServicesInstallesInspecteur().CouleurSysteme);
     FenPtesGraphe = &d;
     const bool ok = d.exec() == plat::TDialogueBase::ResultatOk;
     FenPtesGraphe = nullptr;

@@ -22,6 +22,7 @@ class QRadioButton;
 class QTabWidget;
 class QTreeWidget;
 class QWidget;
+class TDialogueCouleurSysteme;
 class TApercuGraphe;
 class TChoixColonneGraphe;
 class TPastilleCouleur;
@@ -32,8 +33,9 @@ class TtplBlocQRB;
 class TFenPtesGraphe : public plat::TDialogueBase {
     Q_OBJECT
 public:
+    // `couleurSysteme` opens the system colour dialog of the colour swatches.
     TFenPtesGraphe(QWidget* proprietaire, TtplBlocQRB* bloc, TStructFenetreIntegree* surface,
-                   TStructureGraphique* graphique);
+                   TStructureGraphique* graphique, TDialogueCouleurSysteme& couleurSysteme);
     ~TFenPtesGraphe() override;
 
     // The settings as OK would write them, into `g` (the preview draws from them).
@@ -114,6 +116,7 @@ private:
 
     TtplBlocQRB* bloc_;
     TStructFenetreIntegree* surface_;
+    TDialogueCouleurSysteme& couleurSysteme_;
     TStructureGraphique* graphique_;
     TListeTabStrings zones_;
     std::vector<std::unique_ptr<graphe::TSerie>> series_;   // in step with lstSeries

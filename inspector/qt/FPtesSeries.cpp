@@ -41,7 +41,8 @@ QRadioButton* Bouton(const char* nom, std::string_view texte, QWidget* parent)
 
 TFenPtesSeries::TFenPtesSeries(QWidget* proprietaire, const std::string& liste, bool& fond,
                                std::string& typeSpecifique, std::string& couleur, std::string& colonne,
-                               const std::string& typeGraphe, const TStructFenetreIntegree* surface)
+                               const std::string& typeGraphe, const TStructFenetreIntegree* surface,
+                               TDialogueCouleurSysteme& couleurSysteme)
     : TDialogueBase(proprietaire), fond_(fond), typeSpecifique_(typeSpecifique), couleur_(couleur), colonne_(colonne),
       typeGraphe_(typeGraphe)
 {
@@ -70,7 +71,7 @@ TFenPtesSeries::TFenPtesSeries(QWidget* proprietaire, const std::string& liste, 
     pnlPersonnalisee_ = new QWidget(groupe);
     auto* perso = new QHBoxLayout(pnlPersonnalisee_);
     perso->addWidget(Libelle("Couleur personnalisée"_ansi, pnlPersonnalisee_));
-    pstCouleur = PastilleCouleur("pstCouleur", perso, pnlPersonnalisee_);
+    pstCouleur = PastilleCouleur("pstCouleur", perso, pnlPersonnalisee_, couleurSysteme);
     perso->addWidget(Libelle("Transparence (valeur de 0.1 à 1, 1=opaque) :"_ansi, pnlPersonnalisee_));
     cboTransparence = ListeFixe("cboTransparence", graphe::Transparences(), pnlPersonnalisee_);
     perso->addWidget(cboTransparence);

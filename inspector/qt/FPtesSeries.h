@@ -14,6 +14,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 class TChoixColonneGraphe;
+class TDialogueCouleurSysteme;
 class TPastilleCouleur;
 class TStructFenetreIntegree;
 
@@ -23,7 +24,7 @@ public:
     // `typeGraphe`: the chart type entry ("Barre" included); `surface`: the chart's surface data.
     TFenPtesSeries(QWidget* proprietaire, const std::string& liste, bool& fond, std::string& typeSpecifique,
                    std::string& couleur, std::string& colonne, const std::string& typeGraphe,
-                   const TStructFenetreIntegree* surface);
+                   const TStructFenetreIntegree* surface, TDialogueCouleurSysteme& couleurSysteme);
 
     QLineEdit* edtColonne = nullptr;
     QComboBox* cboColonne = nullptr;

@@ -15,7 +15,7 @@
 #include "inspector/qt/FObjetSaisie.h"
 #include "inspector/qt/OutilsEditeurs.h"
 #include "platform/Messages.h"
-#include "platform/Services.h"
+#include "inspector/qt/ServicesDialoguesInspecteur.h"
 
 namespace tx = textes::saisierapide;
 using outils_editeurs::A;
@@ -61,8 +61,17 @@ bool TServicePHPExterne::Execute(QWidget* proprietaire, TAppelPHPExterne& appel)
 
 TFenSaisieRapide::TFenSaisieRapide(QWidget* proprietaire, TListeObjetsSaisie* objets, std::string* tacheEnregistrement,
                                    std::string* tacheChargement, bool modeCTI, std::string repDossier)
+    : TFenSaisieRapide(proprietaire, objets, tacheEnregistrement, tacheChargement, modeCTI,
+                       ServicesInstallesInspecteur().PHPExterne, std::move(repDossier))
+{
+}
+
+TFenSaisieRapide::TFenSaisieRapide(QWidget* proprietaire, TListeObjetsSaisie* objets, std::string* tacheEnregistrement,
+                                   std::string* tacheChargement, bool modeCTI, TServicePHPExterne& phpExterne,
+                                   std::string repDossier)
     : plat::TDialogueBase(proprietaire), objets_(objets), tacheEnregistrement_(tacheEnregistrement),
-      tacheChargement_(tacheChargement), modeCTI_(modeCTI), repDossier_(std::move(repDossier))
+      tacheChargement_(tacheChargement), modeCTI_(modeCTI), repDossier_(std::move(repDossier)),
+      phpExterne_(phpExterne)
 {
     if (repDossier_.empty() && DossierOuvert)
         repDossier_ = DossierOuvert->DonneRepDossier();
@@ -186,7 +195,7 @@ void TFenSaisieRapide::EditeTacheFiche(std::string& tache, bool enregistrement)
 {
     const TTacheFiche fiche = DecoupeTacheFiche(tache, repDossier_, modeCTI_);
     TAppelPHPExterne appel{*objets_, fiche.Fichier, fiche.ZonesTransmises, modeCTI_, enregistrement};
-    if (!plat::Service<TServicePHPExterne>().Execute(this, appel))
+    if (!phpExterne_.Execute(this, appel))
         return;
     tache = ComposeTacheFiche({appel.Fichier, appel.ZonesTransmises}, repDossier_, modeCTI_);
 }

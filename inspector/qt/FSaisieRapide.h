@@ -34,8 +34,12 @@ public:
 class TFenSaisieRapide : public plat::TDialogueBase {
     Q_OBJECT
 public:
-    // `tacheChargement` is null in telephony mode. `repDossier`: the dossier folder of the
-    // plug-ins (the open dossier's when empty).
+    // `tacheChargement` is null in telephony mode. `phpExterne` edits the record tasks.
+    // `repDossier`: the dossier folder of the plug-ins (the open dossier's when empty).
+    TFenSaisieRapide(QWidget* proprietaire, TListeObjetsSaisie* objets, std::string* tacheEnregistrement,
+                     std::string* tacheChargement, bool modeCTI, TServicePHPExterne& phpExterne,
+                     std::string repDossier = std::string());
+    // The same with the installed external-PHP dialog.
     TFenSaisieRapide(QWidget* proprietaire, TListeObjetsSaisie* objets, std::string* tacheEnregistrement,
                      std::string* tacheChargement, bool modeCTI, std::string repDossier = std::string());
 
@@ -65,4 +69,5 @@ private:
     std::string* tacheChargement_;
     bool modeCTI_;
     std::string repDossier_;
+    TServicePHPExterne& phpExterne_;
 };

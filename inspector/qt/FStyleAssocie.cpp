@@ -20,7 +20,7 @@
 #include "inspector/TextesEditeurs.h"
 #include "platform/Messages.h"
 #include "platform/Fichiers.h"
-#include "platform/Services.h"
+#include "inspector/qt/ServicesDialoguesInspecteur.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
@@ -59,12 +59,14 @@ bool TDialoguesStyle::EditeCode(QWidget*, std::string&, const std::string&, cons
     return false;
 }
 
-void TDialoguesStyle::EditeTheme(QWidget*, const std::string&) {}
+void TDialoguesStyle::EditeTheme(QWidget*, const std::string&, TServicesFenPrinc&) {}
 
 TFenStyleAssocie::TFenStyleAssocie(QWidget* proprietaire, const std::string& identifiant, std::uint16_t typeObjet,
                                    TtplBlocQRB* bloc, const std::string& classeBuilder, const std::string& element,
-                                   std::string* texteClasse)
+                                   std::string* texteClasse, TDialoguesStyle& dialogues, TServicesFenPrinc& fenPrinc)
     : plat::TDialogueBase(proprietaire),
+      dialogues_(dialogues),
+      fenPrinc_(fenPrinc),
       idCSS_(fc::IdentifiantCSS(identifiant)),
       repDossier_(DossierOuvert ? DossierOuvert->DonneRepDossier() : std::string()),
       texteInitial_(texteClasse ? *texteClasse : std::string()),
@@ -222,7 +224,7 @@ void TFenStyleAssocie::OuvreCode(bool surClasse)
     const std::string selecteurClasse = classe.empty() ? std::string() : "." + classe;
     std::string feuille = Feuille();
     fc::AjouteRegleVide(feuille, surClasse ? selecteurClasse : selecteurId);
-    if (plat::Service<TDialoguesStyle>().EditeCode(this, feuille, selecteurId, selecteurClasse))
+    if (dialogues_.EditeCode(this, feuille, selecteurId, selecteurClasse))
         fc::Ecrit(fc::CheminTheme(repDossier_), feuille);
 }
 
@@ -230,8 +232,8 @@ void TFenStyleAssocie::btnAccesThemeClick()
 {
     if (repDossier_.empty())
         return;
-    plat::Service<TServicesFenPrinc>().AfficheAttente(std::string(tx::ChargementTheme), -1);
-    plat::Service<TDialoguesStyle>().EditeTheme(this, JoinChemin(repDossier_, "system\\theme"));
+    fenPrinc_.AfficheAttente(std::string(tx::ChargementTheme), -1);
+    dialogues_.EditeTheme(this, JoinChemin(repDossier_, "system\\theme"), fenPrinc_);
     if (GestionnaireClasseCSS)
         GestionnaireClasseCSS->ChargeFeuillesStyle(false);
     RemplitClassesTheme();
@@ -257,9 +259,10 @@ namespace {
 bool EditeStyle(TAppelEditeur& a)
 {
     const TParamValeurInspecteur& l = a.Ligne;
+    const TServicesDialoguesInspecteur services = ServicesInstallesInspecteur();
     TFenStyleAssocie dialogue(static_cast<QWidget*>(a.Fenetre), l.IdentifiantObjet,
                               static_cast<std::uint16_t>(l.TypeObjet), l.BlocQRB, l.ClasseBuilder, l.ElementHTML,
-                              &a.Valeur);
+                              &a.Valeur, services.DialoguesStyle, services.FenPrinc);
     FenStyleAssocie = &dialogue;
     const bool ok = dialogue.exec() == plat::TDialogueBase::ResultatOk;
     FenStyleAssocie = nullptr;

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class TServicesFenPrinc;
 class TtplBlocQRB;
 
 // The dialogs that the style dialog opens on the theme (the theme tools install them). By
@@ -28,17 +29,19 @@ public:
     // `recherche2`; true when confirmed.
     virtual bool EditeCode(QWidget* proprietaire, std::string& texte, const std::string& recherche1,
                            const std::string& recherche2);
-    // The theme of `repTheme` edited; the caller reloads the style sheets afterwards.
-    virtual void EditeTheme(QWidget* proprietaire, const std::string& repTheme);
+    // The theme of `repTheme` edited, the wait window of `fenPrinc` hidden once the editor is
+    // ready; the caller reloads the style sheets afterwards.
+    virtual void EditeTheme(QWidget* proprietaire, const std::string& repTheme, TServicesFenPrinc& fenPrinc);
 };
 
 class TFenStyleAssocie : public plat::TDialogueBase {
     Q_OBJECT
 public:
-    // `texteClasse` is borrowed (in/out).
+    // `texteClasse` is borrowed (in/out); `dialogues` opens the code and theme editors, while the
+    // wait window of `fenPrinc` shows the theme loading.
     TFenStyleAssocie(QWidget* proprietaire, const std::string& identifiant, std::uint16_t typeObjet,
                      TtplBlocQRB* bloc, const std::string& classeBuilder, const std::string& element,
-                     std::string* texteClasse);
+                     std::string* texteClasse, TDialoguesStyle& dialogues, TServicesFenPrinc& fenPrinc);
 
     int Choix() const;
     void btnOKClick();
@@ -68,6 +71,8 @@ private:
     void OuvreCode(bool surClasse);
     std::string Feuille() const;
 
+    TDialoguesStyle& dialogues_;
+    TServicesFenPrinc& fenPrinc_;
     std::string idCSS_;
     std::string repDossier_;
     std::string texteInitial_;

@@ -11,16 +11,16 @@
 #include "zones/ServiceInspecteur.h"
 #include "zones/TextesInspecteur.h"
 #include "inspector/qt/GrilleInspecteur.h"
-#include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 
-TInspecteurObjets::TInspecteurObjets(QWidget* proprietaire)
+TInspecteurObjets::TInspecteurObjets(QWidget* proprietaire, TServiceQRBModifie* qrbModifie)
     : plat::TDialogueBase(proprietaire),
       PanneauFond(new QWidget(this)),
       AdvStringGrid(new TVueGrilleInspecteur(PanneauFond)),
       btnOk(new QPushButton(PanneauFond)),
       btnAnnuler(new QPushButton(PanneauFond)),
-      grille_(new TModeleGrilleInspecteur(modele_, this))
+      grille_(new TModeleGrilleInspecteur(modele_, this)),
+      qrbModifie_(qrbModifie)
 {
     namespace Tx = textes::inspecteur;
     setWindowTitle(plat::VersQString(Tx::TitreFenetre));
@@ -72,8 +72,8 @@ bool TInspecteurObjets::Valide()
 bool TInspecteurObjets::btnOkClick()
 {
     const bool valide = Valide();
-    if (modele_.MarqueModifieSurOk)
-        plat::Service<TServiceQRBModifie>().MarqueModifie(true);
+    if (modele_.MarqueModifieSurOk && qrbModifie_)
+        qrbModifie_->MarqueModifie(true);
     return valide;
 }
 

@@ -9,13 +9,15 @@
 
 class QPushButton;
 class TModeleGrilleInspecteur;
+class TServiceQRBModifie;
 class TVueGrilleInspecteur;
 
 class TInspecteurObjets : public plat::TDialogueBase {
     Q_OBJECT
 public:
-    // Sized to three quarters of the screen, never below 300 by 200 pixels.
-    explicit TInspecteurObjets(QWidget* proprietaire = nullptr);
+    // Sized to three quarters of the screen, never below 300 by 200 pixels. `qrbModifie`: the
+    // open QRB's modified mark that OK sets when asked (null: none).
+    explicit TInspecteurObjets(QWidget* proprietaire = nullptr, TServiceQRBModifie* qrbModifie = nullptr);
     ~TInspecteurObjets() override;
 
     // Shows the rows (null entries are removed from the list) and sets MarqueModifieSurOk.
@@ -49,4 +51,5 @@ protected:
 private:
     TModeleInspecteur modele_;
     TModeleGrilleInspecteur* grille_;
+    TServiceQRBModifie* qrbModifie_;
 };

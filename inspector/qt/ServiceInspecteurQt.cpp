@@ -19,6 +19,7 @@
 #include "inspector/qt/FPtesRegroupementBDD.h"
 #include "inspector/qt/FStyleAssocie.h"
 #include "inspector/qt/InspecteurObjets.h"
+#include "inspector/qt/ServicesDialoguesInspecteur.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
@@ -65,7 +66,7 @@ bool EditeFormule(TAppelEditeur& a)
 
 bool TServiceInspecteurQt::Execute(TListeLignesInspecteur& lignes, const std::string& titre, bool marqueModifieSurOk)
 {
-    TInspecteurObjets inspecteur(QApplication::activeWindow());
+    TInspecteurObjets inspecteur(QApplication::activeWindow(), &ServicesInstallesInspecteur().QRBModifie);
     inspecteur.Remplit(&lignes);
     inspecteur.AffecteMarqueModifieSurOk(marqueModifieSurOk);
     if (!titre.empty())
@@ -80,7 +81,7 @@ bool TServiceInspecteurQt::ColonnesListeSimplifiee(TtplBlocQRB* bloc)
         bloc->RecenseFormulaires(formulaires);
     if (formulaires.size() < 2 || !formulaires[0]->Surface || !formulaires[1]->Surface)
         return false;
-    TFenAssistantSimplifie assistant(QApplication::activeWindow(), bloc);
+    TFenAssistantSimplifie assistant(QApplication::activeWindow(), bloc, ServicesInstallesInspecteur().DialoguesID);
     FenAssistantSimplifie = &assistant;
     const bool ok = assistant.exec() == QDialog::Accepted;
     FenAssistantSimplifie = nullptr;

@@ -14,14 +14,15 @@ public:
     // `chaineRetour` receives the scrambled form at OK, when the clear text is not empty.
     TFenChaineACrypter(QWidget* proprietaire, std::string* chaineRetour);
 
-    QLineEdit* edtChaine;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-
 protected:
     // Composes the result (the caller's string is left as it was for an empty text).
     bool ValideOk() override;
 
 private:
     std::string* chaineRetour_;
+
+    // The controls, each named after its field.
+    QLineEdit* edtChaine;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };

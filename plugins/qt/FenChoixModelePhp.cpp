@@ -21,6 +21,7 @@ TFenChoixModelePhp::TFenChoixModelePhp(QWidget* proprietaire, std::string* model
         repModeles = RepertoireModelesPlugins(plat::RepertoireProgramme());
     Modeles = ListeModelesPlugins(repModeles);
     lstChoixTraitements = new QListWidget;
+    lstChoixTraitements->setObjectName(QStringLiteral("lstChoixTraitements"));
     lstChoixTraitements->setSortingEnabled(true);
     for (const std::string& m : Modeles)
         lstChoixTraitements->addItem(plat::VersQString(TAnalyseFichier(m).NomSansExtension));

@@ -16,13 +16,15 @@ public:
     TFenChoixModelePhp(QWidget* proprietaire, std::string* modeleRetour, std::string repModeles = {});
 
     std::vector<std::string> Modeles;
-    QListWidget* lstChoixTraitements;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
 
 protected:
     bool ValideOk() override;
 
 private:
     std::string* modeleRetour_;
+
+    // The controls, each named after its field.
+    QListWidget* lstChoixTraitements;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };

@@ -135,7 +135,9 @@ TFenEditeurSourcePHP::TFenEditeurSourcePHP(QWidget* proprietaire, const std::str
     PanneauAide = new QGroupBox(plat::VersQString(tpl::Aide));
     PanneauAide->setObjectName(QStringLiteral("PanneauAide"));
     InfoFonction = new QPlainTextEdit;
+    InfoFonction->setObjectName(QStringLiteral("InfoFonction"));
     ExempleFonction = new QPlainTextEdit;
+    ExempleFonction->setObjectName(QStringLiteral("ExempleFonction"));
     for (QPlainTextEdit* m : {InfoFonction, ExempleFonction}) {
         m->setReadOnly(true);
         m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -159,17 +161,22 @@ TFenEditeurSourcePHP::TFenEditeurSourcePHP(QWidget* proprietaire, const std::str
     centre->setStretchFactor(1, 1);
 
     btnCrypter = new QPushButton(plat::VersQString(tpl::ChaineACrypter));
+    btnCrypter->setObjectName(QStringLiteral("btnCrypter"));
     btnCrypter->setToolTip(plat::VersQString(tpl::FonctionCryptage));
     LigneEtatStatut = new QLabel(plat::VersQString(tpl::ModificationEnCours));
+    LigneEtatStatut->setObjectName(QStringLiteral("LigneEtatStatut"));
     LigneEtatStatut->setAutoFillBackground(true);
     QPalette gris = LigneEtatStatut->palette();
     gris.setColor(QPalette::Window, Qt::lightGray);
     LigneEtatStatut->setPalette(gris);
     LigneEtatStatut->hide();
     btnAppliquer = new QPushButton(plat::VersQString(tpl::Appliquer));
+    btnAppliquer->setObjectName(QStringLiteral("btnAppliquer"));
     btnAppliquer->setEnabled(false);
     btnOK = new QPushButton(QStringLiteral("OK"));
+    btnOK->setObjectName(QStringLiteral("btnOK"));
     btnAnnuler = new QPushButton(QStringLiteral("Annuler"));
+    btnAnnuler->setObjectName(QStringLiteral("btnAnnuler"));
     auto* bas = new QHBoxLayout;
     bas->addWidget(btnCrypter);
     bas->addWidget(LigneEtatStatut);
@@ -188,6 +195,7 @@ TFenEditeurSourcePHP::TFenEditeurSourcePHP(QWidget* proprietaire, const std::str
     AjouteNoeuds(nullptr, TWFonctions,
                  ConstruitArbreSDK(zonesTransmises, StructureQRBCourante, ObjetsSaisie, GestionnaireBDD));
     PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
     AjouteMenu(std::string(tpl::Rechercher), TagRechercher, nullptr);
     AjouteMenu(std::string(tpl::Remplacer), TagRemplacer, nullptr);
 

@@ -30,18 +30,6 @@ public:
     bool ChargementEnCours = false;
     const TListeObjetsSaisie* ObjetsSaisie;
 
-    QTreeWidget* TWFonctions;
-    QsciScintilla* memoTemplate;
-    QWidget* PanneauAide;
-    QPlainTextEdit* InfoFonction;
-    QPlainTextEdit* ExempleFonction;
-    QPushButton* btnCrypter;
-    QLabel* LigneEtatStatut;
-    QPushButton* btnAppliquer;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-    QMenu* PopupMenu;
-
     // The help of the current node (panel hidden for a node without one).
     void TWFonctionsMouseDown();
     // Inserts the current node's call or name at the caret.
@@ -64,4 +52,17 @@ protected:
 
 private:
     bool Ecrit();
+
+    // The controls, each named after its field.
+    QTreeWidget* TWFonctions;
+    QsciScintilla* memoTemplate;
+    QWidget* PanneauAide;
+    QPlainTextEdit* InfoFonction;
+    QPlainTextEdit* ExempleFonction;
+    QPushButton* btnCrypter;
+    QLabel* LigneEtatStatut;
+    QPushButton* btnAppliquer;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
+    QMenu* PopupMenu;
 };

@@ -13,6 +13,7 @@
 
 #include "base/ListeTabStrings.h"
 #include "dossier/DossierOuvert.h"
+#include "inspector/qt/FSaisieRapide.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "plugins/FichiersPlugins.h"
@@ -131,6 +132,33 @@ TFenPHPexterne::TFenPHPexterne(QWidget* proprietaire, const std::string* nomCle,
     connect(btnNouveauPHP, &QPushButton::clicked, this, &TFenPHPexterne::btnNouveauPHPClick);
     connect(btnSelectionPHP, &QPushButton::clicked, this, &TFenPHPexterne::btnSelectionPHPClick);
     connect(btnAccesSources, &QPushButton::clicked, this, &TFenPHPexterne::btnAccesSourcesClick);
+}
+
+void TFenPHPexterne::PrepareSansLien(const TAppelPHPExterne& appel)
+{
+    SansLien = true;
+    ModeCTI = appel.ModeCTI;
+    ModeEnregistrement = appel.TacheEnregistrement;
+    edtFichierPHP->setText(plat::VersQString(appel.Fichier));
+    for (QWidget* w : std::initializer_list<QWidget*>{edtNomCle, btnSupprimerLien, btnAjoutZonesManuellement, btnFormat})
+        w->hide();
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->buddy() == edtNomCle)
+            l->hide();
+    if (!appel.ModeCTI)
+        return;
+    for (const char* macro : {"NO-TELEPHONE-APPELANT", "IDENTIFIANT-FICHE", "TABLE", "TRAITEMENT-QRB"})
+        AjouteZoneTransmise(macro, "Appel CTI");
+    for (const auto& o : appel.Objets)
+        if (o)
+            AjouteZoneTransmise(o->NomZone, "BDD");
+    for (QWidget* w : std::initializer_list<QWidget*>{lstZonesDisponibles, btnAjouter, btnSupprimer})
+        w->hide();
+}
+
+std::string TFenPHPexterne::FichierPHP() const
+{
+    return plat::DepuisQString(edtFichierPHP->text());
 }
 
 void TFenPHPexterne::AjouteZoneTransmise(const std::string& id, const std::string& format)

@@ -14,6 +14,8 @@ class QListWidget;
 class QPushButton;
 class QTreeWidget;
 
+struct TAppelPHPExterne;
+
 class TFenPHPexterne : public TFenLienBase {
     Q_OBJECT
 public:
@@ -35,17 +37,13 @@ public:
     using TFenLienBase::btnOK;
     using TFenLienBase::btnSupprimerLien;
     using TFenLienBase::edtNomCle;
-    QLineEdit* edtFichierPHP;
-    QPushButton* btnAccesSources;
-    QPushButton* btnNouveauPHP;
-    QPushButton* btnSelectionPHP;
-    QListWidget* lstZonesDisponibles;
-    QPushButton* btnAjouter;
-    QPushButton* btnSupprimer;
-    QTreeWidget* lstZonesTransmises;
-    QPushButton* btnAjoutZonesManuellement;
-    QPushButton* btnFormat;
 
+    // The dialog without its task, for the quick-entry editor's record plug-ins: the file of
+    // `appel` shown, the key, the link deletion, the manual zones and the format hidden; in
+    // telephony mode the call's fixed zones and the entry objects transmitted, the choice hidden.
+    void PrepareSansLien(const TAppelPHPExterne& appel);
+    // The PHP file as typed.
+    std::string FichierPHP() const;
     void AjouteZoneTransmise(const std::string& id, const std::string& format);
     // The rows as the task stores them.
     std::string ZonesTransmisesTexte() const;
@@ -67,6 +65,18 @@ protected:
 private:
     TActionsPlugin Actions() const;
     std::string repDossier_;
+
+    // The controls, each named after its field.
+    QLineEdit* edtFichierPHP;
+    QPushButton* btnAccesSources;
+    QPushButton* btnNouveauPHP;
+    QPushButton* btnSelectionPHP;
+    QListWidget* lstZonesDisponibles;
+    QPushButton* btnAjouter;
+    QPushButton* btnSupprimer;
+    QTreeWidget* lstZonesTransmises;
+    QPushButton* btnAjoutZonesManuellement;
+    QPushButton* btnFormat;
 };
 
 // One zone identifier typed by hand (zones of the application's panels).
@@ -75,13 +85,14 @@ class TFenZonesTransmisesManuelles : public plat::TDialogueBase {
 public:
     TFenZonesTransmisesManuelles(QWidget* proprietaire, std::string* idRetour);
 
-    QLineEdit* edtNomCle;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-
 protected:
     bool ValideOk() override;
 
 private:
     std::string* idRetour_;
+
+    // The controls, each named after its field.
+    QLineEdit* edtNomCle;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };

@@ -19,12 +19,6 @@ public:
                      std::string repDossier = {});
 
     std::vector<std::string> ChampsTable;
-    QLineEdit* edtFichierPHP;
-    QPushButton* btnNouveauPHP;
-    QPushButton* btnAccesSources;
-    QPushButton* btnSelectionPHP;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
 
 protected:
     bool ValideOk() override;
@@ -32,4 +26,12 @@ protected:
 private:
     std::string* valeurPlugin_;
     std::string repDossier_;
+
+    // The controls, each named after its field.
+    QLineEdit* edtFichierPHP;
+    QPushButton* btnNouveauPHP;
+    QPushButton* btnAccesSources;
+    QPushButton* btnSelectionPHP;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };

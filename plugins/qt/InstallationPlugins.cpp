@@ -1,10 +1,5 @@
 #include "plugins/qt/InstallationPlugins.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTreeWidget>
 
 #include "inspector/qt/FSaisieRapide.h"
 #include "platform/Services.h"
@@ -24,28 +19,10 @@ public:
     {
         std::string zones = appel.ZonesTransmises;
         TFenPHPexterne f(proprietaire, nullptr, nullptr, &zones, &appel.Objets);
-        f.SansLien = true;
-        f.ModeCTI = appel.ModeCTI;
-        f.ModeEnregistrement = appel.TacheEnregistrement;
-        f.edtFichierPHP->setText(plat::VersQString(appel.Fichier));
-        for (QWidget* w : std::initializer_list<QWidget*>{f.edtNomCle, f.btnSupprimerLien, f.btnAjoutZonesManuellement,
-                                                          f.btnFormat})
-            w->hide();
-        for (QLabel* l : f.findChildren<QLabel*>())
-            if (l->buddy() == f.edtNomCle)
-                l->hide();
-        if (appel.ModeCTI) {
-            for (const char* macro : {"NO-TELEPHONE-APPELANT", "IDENTIFIANT-FICHE", "TABLE", "TRAITEMENT-QRB"})
-                f.AjouteZoneTransmise(macro, "Appel CTI");
-            for (const auto& o : appel.Objets)
-                if (o)
-                    f.AjouteZoneTransmise(o->NomZone, "BDD");
-            for (QWidget* w : std::initializer_list<QWidget*>{f.lstZonesDisponibles, f.btnAjouter, f.btnSupprimer})
-                w->hide();
-        }
+        f.PrepareSansLien(appel);
         if (f.exec() != plat::TDialogueBase::ResultatOk)
             return false;
-        appel.Fichier = plat::DepuisQString(f.edtFichierPHP->text());
+        appel.Fichier = f.FichierPHP();
         appel.ZonesTransmises = zones;
         return true;
     }

@@ -20,20 +20,26 @@ TFenRechercheMemo::TFenRechercheMemo(QWidget* proprietaire, QsciScintilla* memo,
     auto* l = new QVBoxLayout(this);
     auto* f = new QFormLayout;
     edtCherche = new QLineEdit(memo->selectedText());
+    edtCherche->setObjectName(QStringLiteral("edtCherche"));
     f->addRow(plat::VersQString(tpl::TexteCherche), edtCherche);
     if (remplacement) {
         edtRemplace = new QLineEdit;
+        edtRemplace->setObjectName(QStringLiteral("edtRemplace"));
         f->addRow(plat::VersQString(tpl::RemplacerPar), edtRemplace);
     }
     cacCasse = new QCheckBox(plat::VersQString(tpl::RespecterCasse));
+    cacCasse->setObjectName(QStringLiteral("cacCasse"));
     f->addRow(cacCasse);
     l->addLayout(f);
     btnSuivant = new QPushButton(plat::VersQString(tpl::Suivant));
+    btnSuivant->setObjectName(QStringLiteral("btnSuivant"));
     btnSuivant->setDefault(true);
     auto* fermer = new QPushButton(plat::VersQString(tpl::Fermer));
     if (remplacement) {
         btnRemplacer = new QPushButton(plat::VersQString(tpl::Remplacer));
+        btnRemplacer->setObjectName(QStringLiteral("btnRemplacer"));
         btnRemplacerTout = new QPushButton(plat::VersQString(tpl::RemplacerTout));
+        btnRemplacerTout->setObjectName(QStringLiteral("btnRemplacerTout"));
         l->addLayout(plat::LigneBoutons({btnSuivant, btnRemplacer, btnRemplacerTout, fermer}));
         connect(btnRemplacer, &QPushButton::clicked, this, &TFenRechercheMemo::Remplace);
         connect(btnRemplacerTout, &QPushButton::clicked, this, &TFenRechercheMemo::RemplaceTout);

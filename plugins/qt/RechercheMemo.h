@@ -13,13 +13,6 @@ class TFenRechercheMemo : public plat::TDialogueBase {
 public:
     TFenRechercheMemo(QWidget* proprietaire, QsciScintilla* memo, bool remplacement);
 
-    QLineEdit* edtCherche;
-    QLineEdit* edtRemplace = nullptr;   // null without replacement
-    QCheckBox* cacCasse;
-    QPushButton* btnSuivant;
-    QPushButton* btnRemplacer = nullptr;       // null without replacement
-    QPushButton* btnRemplacerTout = nullptr;   // null without replacement
-
     // The next occurrence selected; false (and the message) when there is none.
     bool Suivant();
     // Replaces the selected occurrence, then selects the next one.
@@ -30,4 +23,12 @@ public:
 private:
     bool Cherche(bool message);
     QsciScintilla* memo_;
+
+    // The controls, each named after its field.
+    QLineEdit* edtCherche;
+    QLineEdit* edtRemplace = nullptr;   // null without replacement
+    QCheckBox* cacCasse;
+    QPushButton* btnSuivant;
+    QPushButton* btnRemplacer = nullptr;       // null without replacement
+    QPushButton* btnRemplacerTout = nullptr;   // null without replacement
 };

@@ -19,15 +19,24 @@ TFenMaintenanceBDD::TFenMaintenanceBDD(TFenSynchroBdd& fenSynchro)
                        .arg(QStringLiteral("Maintenance des tables de la base de données"),
                             plat::VersQString(site ? site->DBName : std::string())));
     btnVerification = new QPushButton(QStringLiteral("Vérification des tables"), this);
+    btnVerification->setObjectName(QStringLiteral("btnVerification"));
     cacQuick = new QCheckBox(QStringLiteral("QUICK"), this);
+    cacQuick->setObjectName(QStringLiteral("cacQuick"));
     cacQuick->setChecked(true);
     cacFast = new QCheckBox(QStringLiteral("FAST"), this);
+    cacFast->setObjectName(QStringLiteral("cacFast"));
     cacMedium = new QCheckBox(QStringLiteral("MEDIUM"), this);
+    cacMedium->setObjectName(QStringLiteral("cacMedium"));
     btnReparation = new QPushButton(QStringLiteral("Réparation des tables"), this);
+    btnReparation->setObjectName(QStringLiteral("btnReparation"));
     btnOptimisaiton = new QPushButton(QStringLiteral("Optimisation des tables"), this);
+    btnOptimisaiton->setObjectName(QStringLiteral("btnOptimisaiton"));
     lstTablesVerifiees = new QListWidget(this);
+    lstTablesVerifiees->setObjectName(QStringLiteral("lstTablesVerifiees"));
     lstTablesAReparer = new QListWidget(this);
+    lstTablesAReparer->setObjectName(QStringLiteral("lstTablesAReparer"));
     btnFermer = new QPushButton(QStringLiteral("Fermer"), this);
+    btnFermer->setObjectName(QStringLiteral("btnFermer"));
 
     connect(btnVerification, &QPushButton::clicked, this, &TFenMaintenanceBDD::btnVerificationClick);
     connect(btnReparation, &QPushButton::clicked, this, &TFenMaintenanceBDD::btnReparationClick);

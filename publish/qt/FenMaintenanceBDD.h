@@ -16,16 +16,6 @@ class TFenMaintenanceBDD : public plat::TDialogueBase {
 public:
     explicit TFenMaintenanceBDD(TFenSynchroBdd& fenSynchro);
 
-    QPushButton* btnVerification = nullptr;
-    QCheckBox* cacQuick = nullptr;
-    QCheckBox* cacFast = nullptr;
-    QCheckBox* cacMedium = nullptr;
-    QPushButton* btnReparation = nullptr;
-    QPushButton* btnOptimisaiton = nullptr;
-    QListWidget* lstTablesVerifiees = nullptr;
-    QListWidget* lstTablesAReparer = nullptr;
-    QPushButton* btnFermer = nullptr;
-
     // The options of a check: " QUICK", " FAST", " MEDIUM" for the ticked boxes, in that order.
     std::string OptionsVerification() const;
     void AfficheVerificationTables(const synchro::TVerificationTables& v);
@@ -36,4 +26,15 @@ public:
 
 private:
     TFenSynchroBdd& fenSynchro_;   // not owned
+
+    // The controls, each named after its field.
+    QPushButton* btnVerification = nullptr;
+    QCheckBox* cacQuick = nullptr;
+    QCheckBox* cacFast = nullptr;
+    QCheckBox* cacMedium = nullptr;
+    QPushButton* btnReparation = nullptr;
+    QPushButton* btnOptimisaiton = nullptr;
+    QListWidget* lstTablesVerifiees = nullptr;
+    QListWidget* lstTablesAReparer = nullptr;
+    QPushButton* btnFermer = nullptr;
 };

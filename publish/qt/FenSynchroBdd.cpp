@@ -116,18 +116,23 @@ void TFenSynchroBdd::CreeControles()
 {
     // Upper panel: the type and its options, then the direction between the two sites.
     PanneauHaut = new QWidget(this);
+    PanneauHaut->setObjectName(QStringLiteral("PanneauHaut"));
     auto* haut = new QHBoxLayout(PanneauHaut);
     haut->setContentsMargins(0, 0, 0, 0);
     auto* options = new QVBoxLayout;
     cboTypeTransfert = new QComboBox(PanneauHaut);
+    cboTypeTransfert->setObjectName(QStringLiteral("cboTypeTransfert"));
     for (std::string_view type : tx::Types)
         cboTypeTransfert->addItem(VersQString(type));
     cboTypeTransfert->setCurrentIndex(synchro::TransfertStructure);
     options->addWidget(cboTypeTransfert);
     grpModeTransfert = new QGroupBox(VersQString(tx::ModeTransfert), PanneauHaut);
+    grpModeTransfert->setObjectName(QStringLiteral("grpModeTransfert"));
     auto* mode = new QVBoxLayout(grpModeTransfert);
     optAutomatique = new QRadioButton(VersQString(tx::ModeAutomatique), grpModeTransfert);
+    optAutomatique->setObjectName(QStringLiteral("optAutomatique"));
     optManuel = new QRadioButton(VersQString(tx::ModeManuel), grpModeTransfert);
+    optManuel->setObjectName(QStringLiteral("optManuel"));
     optAutomatique->setChecked(true);
     modes_ = new QButtonGroup(this);
     modes_->addButton(optAutomatique, 0);
@@ -136,14 +141,19 @@ void TFenSynchroBdd::CreeControles()
     mode->addWidget(optManuel);
     options->addWidget(grpModeTransfert);
     cacEffacerFichiers = new QCheckBox(VersQString(tx::EffacerFichiers), PanneauHaut);
+    cacEffacerFichiers->setObjectName(QStringLiteral("cacEffacerFichiers"));
     cacEffacerFichiers->setChecked(true);
     cacAvecWorkSystem = new QCheckBox(VersQString(tx::AvecWorkSystem), PanneauHaut);
+    cacAvecWorkSystem->setObjectName(QStringLiteral("cacAvecWorkSystem"));
     options->addWidget(cacEffacerFichiers);
     options->addWidget(cacAvecWorkSystem);
     lblFichierArchiveVantortoolSync = new QLabel(VersQString(tx::ArchiveVantortoolSync), PanneauHaut);
+    lblFichierArchiveVantortoolSync->setObjectName(QStringLiteral("lblFichierArchiveVantortoolSync"));
     lblFichierArchiveVantortoolSync->setWordWrap(true);
     memFichierArchiveVantortoolSync = new QLineEdit(PanneauHaut);
+    memFichierArchiveVantortoolSync->setObjectName(QStringLiteral("memFichierArchiveVantortoolSync"));
     btnFichierArchiveVantortoolSync = new QPushButton(QStringLiteral("..."), PanneauHaut);
+    btnFichierArchiveVantortoolSync->setObjectName(QStringLiteral("btnFichierArchiveVantortoolSync"));
     auto* archive = new QHBoxLayout;
     archive->addWidget(memFichierArchiveVantortoolSync, 1);
     archive->addWidget(btnFichierArchiveVantortoolSync);
@@ -153,32 +163,45 @@ void TFenSynchroBdd::CreeControles()
     haut->addLayout(options);
 
     panneauTransfert = new QWidget(PanneauHaut);
+    panneauTransfert->setObjectName(QStringLiteral("panneauTransfert"));
     auto* transfert = new QVBoxLayout(panneauTransfert);
     transfert->setContentsMargins(0, 0, 0, 0);
     cboSensTransfert = new QComboBox(panneauTransfert);
+    cboSensTransfert->setObjectName(QStringLiteral("cboSensTransfert"));
     cboSensTransfert->addItem(VersQString(tx::LocalVersDistant));
     cboSensTransfert->addItem(VersQString(tx::DistantVersLocal));
     transfert->addWidget(cboSensTransfert, 0, Qt::AlignHCenter);
     auto* sites = new QHBoxLayout;
     panelSiteParametrage = new QGroupBox(VersQString(tx::NomSiteLocal), panneauTransfert);
+    panelSiteParametrage->setObjectName(QStringLiteral("panelSiteParametrage"));
     auto* local = new QVBoxLayout(panelSiteParametrage);
     lblNomSiteParametrage = new QLabel(VersQString(tx::AucunSite), panelSiteParametrage);
+    lblNomSiteParametrage->setObjectName(QStringLiteral("lblNomSiteParametrage"));
     local->addWidget(lblNomSiteParametrage);
     local->addStretch();
     imgFlecheDroite = Fleche(QStringLiteral("\u2192"), panneauTransfert);
+    imgFlecheDroite->setObjectName(QStringLiteral("imgFlecheDroite"));
     imgFlecheGauche = Fleche(QStringLiteral("\u2190"), panneauTransfert);
+    imgFlecheGauche->setObjectName(QStringLiteral("imgFlecheGauche"));
     imgFlecheGauche->hide();
     panelSite = new QGroupBox(VersQString(tx::NomSiteDistant), panneauTransfert);
+    panelSite->setObjectName(QStringLiteral("panelSite"));
     auto* distant = new QGridLayout(panelSite);
     cboConnexionsCible = new QComboBox(panelSite);
+    cboConnexionsCible->setObjectName(QStringLiteral("cboConnexionsCible"));
     cboConnexionStructureBdd = new QComboBox(panelSite);
+    cboConnexionStructureBdd->setObjectName(QStringLiteral("cboConnexionStructureBdd"));
     cboConnexionsCible->setMaxVisibleItems(20);
     cboConnexionStructureBdd->setMaxVisibleItems(20);
     cboConnexionStructureBdd->hide();
     lblUrlHTTP = new QLabel(VersQString(tx::AucuneUrl), panelSite);
+    lblUrlHTTP->setObjectName(QStringLiteral("lblUrlHTTP"));
     lblIntituleRepertoireRacine = new QLabel(VersQString(tx::RacineFtp), panelSite);
+    lblIntituleRepertoireRacine->setObjectName(QStringLiteral("lblIntituleRepertoireRacine"));
     lblRepertoireRacineFTP = new QLabel(VersQString(tx::AucunRepertoire), panelSite);
+    lblRepertoireRacineFTP->setObjectName(QStringLiteral("lblRepertoireRacineFTP"));
     lblDbName = new QLabel(VersQString(tx::AucuneBdd), panelSite);
+    lblDbName->setObjectName(QStringLiteral("lblDbName"));
     distant->addWidget(cboConnexionsCible, 0, 0, 1, 2);
     distant->addWidget(cboConnexionStructureBdd, 0, 0, 1, 2);
     distant->addWidget(new QLabel(VersQString(tx::UrlHttp), panelSite), 1, 0);
@@ -197,16 +220,22 @@ void TFenSynchroBdd::CreeControles()
 
     // Left: the tables or the system files; right: the journal.
     PanneauGaucheTables = new QGroupBox(VersQString(tx::TablesATransferer), this);
+    PanneauGaucheTables->setObjectName(QStringLiteral("PanneauGaucheTables"));
     auto* tables = new QVBoxLayout(PanneauGaucheTables);
     lstTablesTransferees = new QListWidget(PanneauGaucheTables);
+    lstTablesTransferees->setObjectName(QStringLiteral("lstTablesTransferees"));
     btnToutSelectionner = new QPushButton(VersQString(tx::ToutSelectionner), PanneauGaucheTables);
+    btnToutSelectionner->setObjectName(QStringLiteral("btnToutSelectionner"));
     btnToutDeselectionner = new QPushButton(VersQString(tx::ToutDeselectionner), PanneauGaucheTables);
+    btnToutDeselectionner->setObjectName(QStringLiteral("btnToutDeselectionner"));
     tables->addWidget(lstTablesTransferees, 1);
     tables->addLayout(plat::LigneBoutons({btnToutSelectionner, btnToutDeselectionner}));
 
     PanneauGaucheSysteme = new QGroupBox(VersQString(tx::FichiersSysteme), this);
+    PanneauGaucheSysteme->setObjectName(QStringLiteral("PanneauGaucheSysteme"));
     auto* systeme = new QVBoxLayout(PanneauGaucheSysteme);
     lstFichiers = new QTableWidget(0, 3, PanneauGaucheSysteme);
+    lstFichiers->setObjectName(QStringLiteral("lstFichiers"));
     lstFichiers->setHorizontalHeaderLabels(
         {VersQString(tx::ColonneTransfert), VersQString(tx::ColonneNom), VersQString(tx::ColonneModification)});
     lstFichiers->verticalHeader()->hide();
@@ -218,8 +247,11 @@ void TFenSynchroBdd::CreeControles()
     lstFichiers->setColumnWidth(0, 70);
     lstFichiers->setColumnWidth(2, 200);
     btnToutSelectionnerFichiersSysteme = new QPushButton(VersQString(tx::ToutSelectionner), PanneauGaucheSysteme);
+    btnToutSelectionnerFichiersSysteme->setObjectName(QStringLiteral("btnToutSelectionnerFichiersSysteme"));
     btnToutDeselectionnerFichiersSysteme = new QPushButton(VersQString(tx::ToutDeselectionner), PanneauGaucheSysteme);
+    btnToutDeselectionnerFichiersSysteme->setObjectName(QStringLiteral("btnToutDeselectionnerFichiersSysteme"));
     btnFichiersSystemeModifiesJournee = new QPushButton(VersQString(tx::FichiersDuJour), PanneauGaucheSysteme);
+    btnFichiersSystemeModifiesJournee->setObjectName(QStringLiteral("btnFichiersSystemeModifiesJournee"));
     systeme->addWidget(lstFichiers, 1);
     systeme->addWidget(new QLabel(VersQString(tx::AideDoubleClic), PanneauGaucheSysteme));
     systeme->addLayout(plat::LigneBoutons(
@@ -228,11 +260,13 @@ void TFenSynchroBdd::CreeControles()
     auto* PanneauDroit = new QGroupBox(VersQString(tx::Journal), this);
     auto* droit = new QVBoxLayout(PanneauDroit);
     lstListeEvts = new QListWidget(PanneauDroit);
+    lstListeEvts->setObjectName(QStringLiteral("lstListeEvts"));
     lstListeEvts->setWordWrap(true);
     // One line a row, ruled like a grid.
     lstListeEvts->setStyleSheet(QStringLiteral("QListWidget::item { border-bottom: 1px solid palette(mid); }"));
     droit->addWidget(lstListeEvts);
     barProgression = new QProgressBar(PanneauDroit);
+    barProgression->setObjectName(QStringLiteral("barProgression"));
     barProgression->setRange(0, 1000);
     barProgression->hide();
     droit->addWidget(barProgression);
@@ -243,12 +277,18 @@ void TFenSynchroBdd::CreeControles()
     milieu->addWidget(PanneauDroit, 2);
 
     btnExecuterTransfert = new QPushButton(VersQString(textes::publish::Executer), this);
+    btnExecuterTransfert->setObjectName(QStringLiteral("btnExecuterTransfert"));
     btnExecuterRestauration = new QPushButton(VersQString(textes::publish::ExecuterRestauration), this);
+    btnExecuterRestauration->setObjectName(QStringLiteral("btnExecuterRestauration"));
     btnExecuterRestauration->hide();
     btnTestMajBDD = new QPushButton(VersQString(tx::TestMiseAJour), this);
+    btnTestMajBDD->setObjectName(QStringLiteral("btnTestMajBDD"));
     btnUtilisateursConnectes = new QPushButton(VersQString(tx::UtilisateursConnectes), this);
+    btnUtilisateursConnectes->setObjectName(QStringLiteral("btnUtilisateursConnectes"));
     btnMaintenanceBDD = new QPushButton(VersQString(tx::MaintenanceBdd), this);
+    btnMaintenanceBDD->setObjectName(QStringLiteral("btnMaintenanceBDD"));
     btnFermer = new QPushButton(VersQString(tx::Fermer), this);
+    btnFermer->setObjectName(QStringLiteral("btnFermer"));
 
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(PanneauHaut);

@@ -48,47 +48,6 @@ public:
     // The access key of the control scripts (a program setting, given by the caller).
     std::string CleAcces;
 
-    QWidget* PanneauHaut = nullptr;
-    QComboBox* cboTypeTransfert = nullptr;
-    QGroupBox* grpModeTransfert = nullptr;
-    QRadioButton* optAutomatique = nullptr;
-    QRadioButton* optManuel = nullptr;
-    QCheckBox* cacEffacerFichiers = nullptr;
-    QCheckBox* cacAvecWorkSystem = nullptr;
-    QLabel* lblFichierArchiveVantortoolSync = nullptr;
-    QLineEdit* memFichierArchiveVantortoolSync = nullptr;
-    QPushButton* btnFichierArchiveVantortoolSync = nullptr;
-    QComboBox* cboSensTransfert = nullptr;
-    QWidget* panneauTransfert = nullptr;
-    QLabel* imgFlecheDroite = nullptr;
-    QLabel* imgFlecheGauche = nullptr;
-    QGroupBox* panelSiteParametrage = nullptr;
-    QLabel* lblNomSiteParametrage = nullptr;
-    QGroupBox* panelSite = nullptr;
-    QComboBox* cboConnexionsCible = nullptr;
-    QComboBox* cboConnexionStructureBdd = nullptr;
-    QLabel* lblUrlHTTP = nullptr;
-    QLabel* lblIntituleRepertoireRacine = nullptr;
-    QLabel* lblRepertoireRacineFTP = nullptr;
-    QLabel* lblDbName = nullptr;
-    QGroupBox* PanneauGaucheTables = nullptr;
-    QListWidget* lstTablesTransferees = nullptr;
-    QPushButton* btnToutSelectionner = nullptr;
-    QPushButton* btnToutDeselectionner = nullptr;
-    QGroupBox* PanneauGaucheSysteme = nullptr;
-    QTableWidget* lstFichiers = nullptr;
-    QPushButton* btnToutSelectionnerFichiersSysteme = nullptr;
-    QPushButton* btnToutDeselectionnerFichiersSysteme = nullptr;
-    QPushButton* btnFichiersSystemeModifiesJournee = nullptr;
-    QListWidget* lstListeEvts = nullptr;   // journal of the transfer
-    QProgressBar* barProgression = nullptr;   // files and bytes of the copy under way
-    QPushButton* btnExecuterTransfert = nullptr;     // "Exécuter"
-    QPushButton* btnExecuterRestauration = nullptr;  // "Exécuter restauration"
-    QPushButton* btnTestMajBDD = nullptr;            // "Test mise à jour"
-    QPushButton* btnUtilisateursConnectes = nullptr; // "Utilisateurs connectés"
-    QPushButton* btnMaintenanceBDD = nullptr;        // "Maintenance base de données", hidden
-    QPushButton* btnFermer = nullptr;
-
     // The engine; the window's settings are copied into it when a button starts it.
     synchro::TMoteurSynchro& Moteur() { return *moteur_; }
     // The transport and the copy stage may be replaced before a transfer (tests, the copy stage).
@@ -160,4 +119,46 @@ private:
     TFenMaintenanceBDD* maintenance_ = nullptr;   // while open
     bool curseur_ = false;
     int fermetureApresCopie_ = -1;   // the result of a close asked during the copy
+
+    // The controls, each named after its field.
+    QWidget* PanneauHaut = nullptr;
+    QComboBox* cboTypeTransfert = nullptr;
+    QGroupBox* grpModeTransfert = nullptr;
+    QRadioButton* optAutomatique = nullptr;
+    QRadioButton* optManuel = nullptr;
+    QCheckBox* cacEffacerFichiers = nullptr;
+    QCheckBox* cacAvecWorkSystem = nullptr;
+    QLabel* lblFichierArchiveVantortoolSync = nullptr;
+    QLineEdit* memFichierArchiveVantortoolSync = nullptr;
+    QPushButton* btnFichierArchiveVantortoolSync = nullptr;
+    QComboBox* cboSensTransfert = nullptr;
+    QWidget* panneauTransfert = nullptr;
+    QLabel* imgFlecheDroite = nullptr;
+    QLabel* imgFlecheGauche = nullptr;
+    QGroupBox* panelSiteParametrage = nullptr;
+    QLabel* lblNomSiteParametrage = nullptr;
+    QGroupBox* panelSite = nullptr;
+    QComboBox* cboConnexionsCible = nullptr;
+    QComboBox* cboConnexionStructureBdd = nullptr;
+    QLabel* lblUrlHTTP = nullptr;
+    QLabel* lblIntituleRepertoireRacine = nullptr;
+    QLabel* lblRepertoireRacineFTP = nullptr;
+    QLabel* lblDbName = nullptr;
+    QGroupBox* PanneauGaucheTables = nullptr;
+    QListWidget* lstTablesTransferees = nullptr;
+    QPushButton* btnToutSelectionner = nullptr;
+    QPushButton* btnToutDeselectionner = nullptr;
+    QGroupBox* PanneauGaucheSysteme = nullptr;
+    QTableWidget* lstFichiers = nullptr;
+    QPushButton* btnToutSelectionnerFichiersSysteme = nullptr;
+    QPushButton* btnToutDeselectionnerFichiersSysteme = nullptr;
+    QPushButton* btnFichiersSystemeModifiesJournee = nullptr;
+    QListWidget* lstListeEvts = nullptr;   // journal of the transfer
+    QProgressBar* barProgression = nullptr;   // files and bytes of the copy under way
+    QPushButton* btnExecuterTransfert = nullptr;     // "Exécuter"
+    QPushButton* btnExecuterRestauration = nullptr;  // "Exécuter restauration"
+    QPushButton* btnTestMajBDD = nullptr;            // "Test mise à jour"
+    QPushButton* btnUtilisateursConnectes = nullptr; // "Utilisateurs connectés"
+    QPushButton* btnMaintenanceBDD = nullptr;        // "Maintenance base de données", hidden
+    QPushButton* btnFermer = nullptr;
 };

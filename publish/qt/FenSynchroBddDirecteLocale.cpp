@@ -35,9 +35,11 @@ TFenSynchroBddDirecteLocale::TFenSynchroBddDirecteLocale(QWidget* proprietaire, 
 {
     setWindowTitle(plat::VersQString(textes::publish::TitreMiseAJourLocale));
     lstListeEvts = new QListWidget(this);
+    lstListeEvts->setObjectName(QStringLiteral("lstListeEvts"));
     lstListeEvts->setSelectionMode(QAbstractItemView::SingleSelection);
     lstListeEvts->setEditTriggers(QAbstractItemView::NoEditTriggers);
     btnOk = new QPushButton(plat::VersQString(textes::publish::Fermer), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
     boutons->addWidget(btnOk);

@@ -33,9 +33,6 @@ public:
     // The journal lines, 8-bit.
     std::vector<std::string> LignesJournal() const;
 
-    QListWidget* lstListeEvts = nullptr;
-    QPushButton* btnOk = nullptr;   // "Fermer"
-
     // Closed before the update ended (a request still under way or a pass to come): the local
     // database was not brought in line, so the caller's failure mark is set.
     void done(int resultat) override;
@@ -70,4 +67,8 @@ private:
     plat::Arret arret_;
     // Last: the requests' threads are waited for before anything else goes.
     plat::TravauxFond requetes_;
+
+    // The controls, each named after its field.
+    QListWidget* lstListeEvts = nullptr;
+    QPushButton* btnOk = nullptr;   // "Fermer"
 };

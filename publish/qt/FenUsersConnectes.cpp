@@ -30,20 +30,29 @@ TFenUsersConnectes::TFenUsersConnectes(TFenSynchroBdd& fenSynchro)
     setWindowTitle(QStringLiteral("Panneau des utilisateurs en cours de connexion"));
     auto* titre = new QLabel(QStringLiteral("Liste des codes utilisateurs connectés"), this);
     lstUsersConnecte = new QListWidget(this);
+    lstUsersConnecte->setObjectName(QStringLiteral("lstUsersConnecte"));
     lblNbrUsersConnectes = new QLabel(QStringLiteral("Aucun utilisateur connecté"), this);
+    lblNbrUsersConnectes->setObjectName(QStringLiteral("lblNbrUsersConnectes"));
     btnForcerDeconnexion = new QPushButton(QStringLiteral("Forcer la déconnexion"), this);
+    btnForcerDeconnexion->setObjectName(QStringLiteral("btnForcerDeconnexion"));
     lblVantortoolActive = new QLabel(QStringLiteral("Vantortool activé"), this);
+    lblVantortoolActive->setObjectName(QStringLiteral("lblVantortoolActive"));
     btnDesactiverVantortool = new QPushButton(QStringLiteral("Désactiver Vantortool"), this);
+    btnDesactiverVantortool->setObjectName(QStringLiteral("btnDesactiverVantortool"));
     static const char* const infos[4] = {
         "- Interdit temporairement l'accès Vantortool",
         "- Message aux utilisateurs connectés leur demandant de quitter Vantortool",
         "- Suspend la synchronisation avec les postes déconnectés",
         "- Suspend la synchronisation avec Exchange",
     };
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         lblInfo[i] = new QLabel(QString::fromUtf8(infos[i]), this);
+        lblInfo[i]->setObjectName(QStringLiteral("lblInfo%1").arg(i + 1));
+    }
     btnActualiser = new QPushButton(QStringLiteral("Actualiser"), this);
+    btnActualiser->setObjectName(QStringLiteral("btnActualiser"));
     btnFermer = new QPushButton(QStringLiteral("Fermer"), this);
+    btnFermer->setObjectName(QStringLiteral("btnFermer"));
 
     connect(btnActualiser, &QPushButton::clicked, this, &TFenUsersConnectes::btnActualiserClick);
     connect(btnDesactiverVantortool, &QPushButton::clicked, this, &TFenUsersConnectes::btnDesactiverVantortoolClick);

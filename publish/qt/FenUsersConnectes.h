@@ -19,15 +19,6 @@ public:
 
     TFenSynchroBdd& FenSynchro;   // not owned
 
-    QListWidget* lstUsersConnecte = nullptr;
-    QLabel* lblNbrUsersConnectes = nullptr;
-    QPushButton* btnForcerDeconnexion = nullptr;
-    QLabel* lblVantortoolActive = nullptr;
-    QPushButton* btnDesactiverVantortool = nullptr;
-    QLabel* lblInfo[4] = {};
-    QPushButton* btnActualiser = nullptr;
-    QPushButton* btnFermer = nullptr;
-
     // The reply of the users control (also the forced logout's success: no code).
     void AfficheUtilisateurs(const std::vector<std::string>& codes);
     // The reply of the platform state or switch.
@@ -39,6 +30,17 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+
+private:
+    // The controls, each named after its field.
+    QListWidget* lstUsersConnecte = nullptr;
+    QLabel* lblNbrUsersConnectes = nullptr;
+    QPushButton* btnForcerDeconnexion = nullptr;
+    QLabel* lblVantortoolActive = nullptr;
+    QPushButton* btnDesactiverVantortool = nullptr;
+    QPushButton* btnActualiser = nullptr;
+    QPushButton* btnFermer = nullptr;
+    QLabel* lblInfo[4] = {};   // the explanation lines, named lblInfo1 to lblInfo4
 };
 
 // The panel while it is open, else none.

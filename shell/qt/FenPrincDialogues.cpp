@@ -108,7 +108,7 @@ void TFenPrinc::menuThemeDossierClick()
 {
     if (!controleur_.Gestionnaire())
         return;
-    TFenChoixThemeAModifier fen(this);
+    TFenChoixThemeAModifier fen(this, *this);
     fen.exec();
 }
 

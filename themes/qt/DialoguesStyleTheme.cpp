@@ -10,7 +10,7 @@ bool TDialoguesStyleTheme::EditeCode(QWidget* proprietaire, std::string& texte, 
     return source.exec() == plat::TDialogueBase::ResultatOk;
 }
 
-void TDialoguesStyleTheme::EditeTheme(QWidget* proprietaire, const std::string& repTheme)
+void TDialoguesStyleTheme::EditeTheme(QWidget* proprietaire, const std::string& repTheme, TServicesFenPrinc& fenPrinc)
 {
-    OuvreEditeurTheme(proprietaire, repTheme, true);
+    OuvreEditeurTheme(proprietaire, repTheme, true, fenPrinc);
 }

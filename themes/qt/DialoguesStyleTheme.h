@@ -12,5 +12,5 @@ public:
     bool EditeCode(QWidget* proprietaire, std::string& texte, const std::string& recherche1,
                    const std::string& recherche2) override;
     // The theme editor in its mode for the style dialog.
-    void EditeTheme(QWidget* proprietaire, const std::string& repTheme) override;
+    void EditeTheme(QWidget* proprietaire, const std::string& repTheme, TServicesFenPrinc& fenPrinc) override;
 };

@@ -19,11 +19,6 @@ class TFenAssocierClasse : public plat::TDialogueBase {
 public:
     TFenAssocierClasse(QWidget* proprietaire, std::string& macroClasse, std::string& nomClasse);
 
-    QLineEdit* edtNomClasse = nullptr;
-    QLineEdit* edtNomMacro = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     bool ValideOk() override;
     bool eventFilter(QObject* objet, QEvent* e) override;
@@ -31,6 +26,12 @@ protected:
 private:
     std::string& macro_;
     std::string& nom_;
+
+    // The controls, each named after its field.
+    QLineEdit* edtNomClasse = nullptr;
+    QLineEdit* edtNomMacro = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };
 
 // A style sheet's text (8-bit) in a CSS editor, handed back by OK with CR LF line ends. The
@@ -41,13 +42,14 @@ public:
     TSourceCSS(QWidget* proprietaire, std::string& texte, const std::string& recherche1 = {},
                const std::string& recherche2 = {});
 
-    QsciScintilla* memo = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     bool ValideOk() override;
 
 private:
     std::string& texte_;
+
+    // The controls, each named after its field.
+    QsciScintilla* memo = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

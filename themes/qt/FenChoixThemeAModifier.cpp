@@ -16,7 +16,6 @@
 #include "dossier/qt/FenChoixNomCle.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
-#include "platform/Services.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
 #include "themes/Textes.h"
@@ -34,27 +33,40 @@ std::string RepArchives()
 
 } // namespace
 
-TFenChoixThemeAModifier::TFenChoixThemeAModifier(QWidget* proprietaire) : TDialogueBase(proprietaire)
+TFenChoixThemeAModifier::TFenChoixThemeAModifier(QWidget* proprietaire, TServicesFenPrinc& fenPrinc)
+    : TDialogueBase(proprietaire), fenPrinc_(fenPrinc)
 {
     setWindowTitle(plat::VersQString(tx::TitreChoix));
     lblThemeEnCours = new QLabel(plat::VersQString(tx::ThemeEnCours), this);
+    lblThemeEnCours->setObjectName(QStringLiteral("lblThemeEnCours"));
     grpChoixTheme = new QGroupBox(plat::VersQString(tx::GroupeChoix), this);
+    grpChoixTheme->setObjectName(QStringLiteral("grpChoixTheme"));
     radThemeBureau = new QRadioButton(plat::VersQString(tx::StylesDesktop), grpChoixTheme);
+    radThemeBureau->setObjectName(QStringLiteral("radThemeBureau"));
     radThemeMobile = new QRadioButton(plat::VersQString(tx::StylesSmartphone), grpChoixTheme);
+    radThemeMobile->setObjectName(QStringLiteral("radThemeMobile"));
     radThemeBureau->setChecked(true);
     auto* groupe = new QVBoxLayout(grpChoixTheme);
     groupe->addWidget(radThemeBureau);
     groupe->addWidget(radThemeMobile);
     btnOK = new QPushButton(plat::VersQString(tx::AccesTheme), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
     btnNouveauModele = new QPushButton(plat::VersQString(tx::EnregistrerModele), this);
+    btnNouveauModele->setObjectName(QStringLiteral("btnNouveauModele"));
     btnAnnuler = new QPushButton(plat::VersQString(tx::Fermer), this);
+    btnAnnuler->setObjectName(QStringLiteral("btnAnnuler"));
     cacInstallerNouveauTheme = new QCheckBox(plat::VersQString(tx::InstallerNouveau), this);
+    cacInstallerNouveauTheme->setObjectName(QStringLiteral("cacInstallerNouveauTheme"));
     lblThemesDisponibles = new QLabel(plat::VersQString(tx::NouveauAInstaller), this);
+    lblThemesDisponibles->setObjectName(QStringLiteral("lblThemesDisponibles"));
     cboThemesDisponibles = new QComboBox(this);
+    cboThemesDisponibles->setObjectName(QStringLiteral("cboThemesDisponibles"));
     cboThemesDisponibles->setEditable(false);
     cboThemesDisponibles->setMaxVisibleItems(20);
     btnInstallerTheme = new QPushButton(plat::VersQString(tx::Installer), this);
+    btnInstallerTheme->setObjectName(QStringLiteral("btnInstallerTheme"));
     lblThemesDisponibles2 = new QLabel(plat::VersQString(tx::ContientStyles), this);
+    lblThemesDisponibles2->setObjectName(QStringLiteral("lblThemesDisponibles2"));
 
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(lblThemeEnCours);
@@ -128,20 +140,19 @@ void TFenChoixThemeAModifier::btnOKClick()
     const std::string systeme = RepSysteme();
     const int choix = ChoixTheme();
     const std::string repTheme = JoinChemin(systeme, choix == 1 ? "theme_mobile" : "theme");
-    auto& fenPrinc = plat::Service<TServicesFenPrinc>();
     if (choix == 1 && !plat::EstDossier(repTheme)) {
         const std::string modele = JoinChemin(plat::RepertoireProgramme(), std::string(fichiers_theme::ModeleMobile));
         if (!plat::EstDossier(modele)) {
             plat::Messages().Information(tx::TitreApplication, tx::ModeleMobileAbsent);
             return;
         }
-        fenPrinc.AfficheAttente(std::string(tx::InitialiseMobile), -1);
+        fenPrinc_.AfficheAttente(std::string(tx::InitialiseMobile), -1);
         CreeThemeMobile(modele, systeme);
-        fenPrinc.MasqueAttente();
+        fenPrinc_.MasqueAttente();
     }
-    fenPrinc.RechargeQRB(false);
-    fenPrinc.AfficheAttente(std::string(choix == 1 ? tx::ChargementSmartphone : tx::ChargementDesktop), -1);
-    OuvreEditeurTheme(this, repTheme, false);
+    fenPrinc_.RechargeQRB(false);
+    fenPrinc_.AfficheAttente(std::string(choix == 1 ? tx::ChargementSmartphone : tx::ChargementDesktop), -1);
+    OuvreEditeurTheme(this, repTheme, false, fenPrinc_);
 }
 
 void TFenChoixThemeAModifier::btnInstallerThemeClick()
@@ -159,11 +170,10 @@ void TFenChoixThemeAModifier::btnInstallerThemeClick()
             plat::Complete(tx::FmtFichiersRemplaces, {std::to_string(examen.fichiersRemplaces)});
         if (!plat::Messages().Question(tx::TitreInstallation, question))
             return;
-        auto& fenPrinc = plat::Service<TServicesFenPrinc>();
-        fenPrinc.AfficheAttente(std::string(tx::AttenteInstallation) + archive.Nom, -1);
+        fenPrinc_.AfficheAttente(std::string(tx::AttenteInstallation) + archive.Nom, -1);
         r = InstalleArchiveTheme(archive.Chemin, RepSysteme());
         RemplitListeArchives();
-        fenPrinc.MasqueAttente();
+        fenPrinc_.MasqueAttente();
     }
     const auto mo = [](long long octets) { return std::to_string(octets >> 20); };
     switch (r) {
@@ -215,8 +225,7 @@ void TFenChoixThemeAModifier::btnNouveauModeleClick()
     if (plat::Existe(chemin) && !plat::Messages().Question("", RemplaceTout(tx::FmtThemeExiste, "%s", modele)))
         return;
     NomThemeCourant = modele;
-    auto& fenPrinc = plat::Service<TServicesFenPrinc>();
-    fenPrinc.AfficheAttente(std::string(tx::AttenteSauvegarde) + modele, -1);
+    fenPrinc_.AfficheAttente(std::string(tx::AttenteSauvegarde) + modele, -1);
     const std::string systeme = RepSysteme();
     EcritNomThemeEnCours(systeme, modele);
     AfficheThemeEnCours();
@@ -224,7 +233,7 @@ void TFenChoixThemeAModifier::btnNouveauModeleClick()
     if (!plat::EstDossier(repArchives))
         plat::CreeDossier(repArchives);
     const bool ok = SauveArchiveTheme(systeme, chemin);
-    fenPrinc.MasqueAttente();
+    fenPrinc_.MasqueAttente();
     if (ok)
         plat::Messages().Information(tx::TitreApplication, RemplaceTout(tx::FmtCree, "%s", modele));
     else

@@ -15,11 +15,13 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class TServicesFenPrinc;
 
 class TFenChoixThemeAModifier : public plat::TDialogueBase {
     Q_OBJECT
 public:
-    explicit TFenChoixThemeAModifier(QWidget* proprietaire);
+    // `fenPrinc`: the main window's wait window and open QRB, which the buttons drive.
+    TFenChoixThemeAModifier(QWidget* proprietaire, TServicesFenPrinc& fenPrinc);
 
     // Fills cboThemesDisponibles (an empty first entry, then the archives by name); true when
     // at least one archive was found.
@@ -33,6 +35,16 @@ public:
     // 0: desktop and tablet theme, 1: smartphone theme.
     int ChoixTheme() const;
 
+    std::string NomThemeCourant;
+
+private:
+    void AfficheThemeEnCours();
+    std::string RepSysteme() const;
+
+    TServicesFenPrinc& fenPrinc_;
+    std::vector<ArchiveThemeTrouvee> archives_;   // parallel to the list's entries after the first
+
+    // The controls, each named after its field.
     QLabel* lblThemeEnCours = nullptr;
     QGroupBox* grpChoixTheme = nullptr;
     QRadioButton* radThemeBureau = nullptr;
@@ -45,12 +57,4 @@ public:
     QComboBox* cboThemesDisponibles = nullptr;
     QPushButton* btnInstallerTheme = nullptr;
     QLabel* lblThemesDisponibles2 = nullptr;
-
-    std::string NomThemeCourant;
-
-private:
-    void AfficheThemeEnCours();
-    std::string RepSysteme() const;
-
-    std::vector<ArchiveThemeTrouvee> archives_;   // parallel to the list's entries after the first
 };

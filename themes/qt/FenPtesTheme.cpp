@@ -12,7 +12,6 @@
 #include "dossier/DossierOuvert.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
-#include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
 #include "themes/ApplicationTheme.h"
@@ -41,8 +40,9 @@ std::vector<std::string> Rubriques(const TElementTheme& e)
 
 } // namespace
 
-TFenPtesTheme::TFenPtesTheme(QWidget* proprietaire, TParamUnTheme* theme, bool depuisDialogueStyle)
-    : TDialogueBase(proprietaire), DepuisDialogueStyle(depuisDialogueStyle), theme_(theme)
+TFenPtesTheme::TFenPtesTheme(QWidget* proprietaire, TParamUnTheme* theme, bool depuisDialogueStyle,
+                             TServicesFenPrinc& fenPrinc)
+    : TDialogueBase(proprietaire), DepuisDialogueStyle(depuisDialogueStyle), theme_(theme), fenPrinc_(fenPrinc)
 {
     TWCriteres = new QTreeWidget(this);
     TWCriteres->setObjectName(QStringLiteral("TWCriteres"));
@@ -64,13 +64,21 @@ TFenPtesTheme::TFenPtesTheme(QWidget* proprietaire, TParamUnTheme* theme, bool d
         return b;
     };
     btnAjouterTheme = bouton("+", tx::AjouterTheme);
+    btnAjouterTheme->setObjectName(QStringLiteral("btnAjouterTheme"));
     btnModifierTheme = bouton("...", tx::ModifierTheme);
+    btnModifierTheme->setObjectName(QStringLiteral("btnModifierTheme"));
     btnSupprimerTheme = bouton("-", tx::SupprimerTheme);
+    btnSupprimerTheme->setObjectName(QStringLiteral("btnSupprimerTheme"));
     btnAssocierClasse = bouton(tx::AssocierClasse);
+    btnAssocierClasse->setObjectName(QStringLiteral("btnAssocierClasse"));
     btnCodeCSS = bouton(tx::CodeCSSAvance);
+    btnCodeCSS->setObjectName(QStringLiteral("btnCodeCSS"));
     btnAppliquer = bouton(tx::Appliquer);
+    btnAppliquer->setObjectName(QStringLiteral("btnAppliquer"));
     btnOk = bouton(tx::Fermer);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
     btnAnnuler = bouton(tx::Annuler);
+    btnAnnuler->setObjectName(QStringLiteral("btnAnnuler"));
     auto* outils = new QHBoxLayout;
     for (QPushButton* b : {btnAjouterTheme, btnModifierTheme, btnSupprimerTheme, btnAssocierClasse, btnCodeCSS})
         outils->addWidget(b);
@@ -100,7 +108,7 @@ TFenPtesTheme::TFenPtesTheme(QWidget* proprietaire, TParamUnTheme* theme, bool d
             travail_.push_back(std::make_unique<TElementTheme>(*e));
     ConstruitArbre();
     PrepareCopieTravail(theme_->Repertoire, copie_.Chemin());
-    plat::Service<TServicesFenPrinc>().MasqueAttente();
+    fenPrinc_.MasqueAttente();
 }
 
 TFenPtesTheme::~TFenPtesTheme() = default;
@@ -343,29 +351,29 @@ void TFenPtesTheme::AppliqueTheme()
 {
     if (!DossierOuvert)
         return;
-    auto& fenPrinc = plat::Service<TServicesFenPrinc>();
     const std::string genre = NomGenre(theme_->Genre);
-    fenPrinc.AfficheAttente(RemplaceTout(tx::FmtApplicationEnCours, "%s", genre), -1);
+    fenPrinc_.AfficheAttente(RemplaceTout(tx::FmtApplicationEnCours, "%s", genre), -1);
     const std::string repDossier = DossierOuvert->DonneRepDossier();
     AppliqueFichiersTheme(*theme_, Travail(), copie_.Chemin(), plat::RepertoireProgramme(), repDossier);
     if (!DepuisDialogueStyle) {
         if (FontesModifiees)
             ResauveQRB();
         if (StructureQRBCourante && QRBDuGenreTheme(theme_->Genre, StructureQRBCourante->LitGeneral("Theme")))
-            fenPrinc.RechargeQRB(true);
+            fenPrinc_.RechargeQRB(true);
     }
     FixeEtatModifie(false);
-    fenPrinc.MasqueAttente();
+    fenPrinc_.MasqueAttente();
     raise();
     plat::Messages().Information(tx::TitreApplication, RemplaceTout(tx::FmtApplicationTermine, "%s", genre));
 }
 
-void OuvreEditeurTheme(QWidget* proprietaire, const std::string& repTheme, bool depuisDialogueStyle)
+void OuvreEditeurTheme(QWidget* proprietaire, const std::string& repTheme, bool depuisDialogueStyle,
+                       TServicesFenPrinc& fenPrinc)
 {
     ConvertitAnciensThemes();
     TParamUnTheme theme;
     theme.Charge(repTheme);
     theme.AppliquePatchs(repTheme);
-    TFenPtesTheme editeur(proprietaire, &theme, depuisDialogueStyle);
+    TFenPtesTheme editeur(proprietaire, &theme, depuisDialogueStyle, fenPrinc);
     editeur.exec();
 }

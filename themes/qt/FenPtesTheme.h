@@ -16,11 +16,13 @@
 class QPushButton;
 class TElementTheme;
 class TParamUnTheme;
+class TServicesFenPrinc;
 
 class TFenPtesTheme : public plat::TDialogueBase {
     Q_OBJECT
 public:
-    TFenPtesTheme(QWidget* proprietaire, TParamUnTheme* theme, bool depuisDialogueStyle);
+    // `fenPrinc`: the main window's wait window and open QRB, which applying the theme drives.
+    TFenPtesTheme(QWidget* proprietaire, TParamUnTheme* theme, bool depuisDialogueStyle, TServicesFenPrinc& fenPrinc);
     ~TFenPtesTheme() override;
 
     void btnAjouterClick();
@@ -43,16 +45,6 @@ public:
     QTreeWidgetItem* Item(const NoeudTheme* noeud) const;
     const std::string& DossierCopieTravail() const { return copie_.Chemin(); }
 
-    QTreeWidget* TWCriteres = nullptr;
-    QPushButton* btnAjouterTheme = nullptr;
-    QPushButton* btnModifierTheme = nullptr;
-    QPushButton* btnSupprimerTheme = nullptr;
-    QPushButton* btnAssocierClasse = nullptr;
-    QPushButton* btnCodeCSS = nullptr;
-    QPushButton* btnAppliquer = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
     bool Modifie = false;
     std::uint8_t FontesModifiees = 0;
     const bool DepuisDialogueStyle;
@@ -64,11 +56,24 @@ private:
     void ResauveQRB();
 
     TParamUnTheme* theme_;
+    TServicesFenPrinc& fenPrinc_;
     std::vector<std::unique_ptr<TElementTheme>> travail_;
     ArbreTheme arbre_;
     TCopieTravailTheme copie_;
+
+    // The controls, each named after its field.
+    QTreeWidget* TWCriteres = nullptr;
+    QPushButton* btnAjouterTheme = nullptr;
+    QPushButton* btnModifierTheme = nullptr;
+    QPushButton* btnSupprimerTheme = nullptr;
+    QPushButton* btnAssocierClasse = nullptr;
+    QPushButton* btnCodeCSS = nullptr;
+    QPushButton* btnAppliquer = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };
 
 // Converts the old themes, loads the theme of `repTheme` with its pending element patches and
 // runs the editor on it modally.
-void OuvreEditeurTheme(QWidget* proprietaire, const std::string& repTheme, bool depuisDialogueStyle);
+void OuvreEditeurTheme(QWidget* proprietaire, const std::string& repTheme, bool depuisDialogueStyle,
+                       TServicesFenPrinc& fenPrinc);

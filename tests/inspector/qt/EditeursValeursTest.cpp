@@ -56,7 +56,7 @@ TEST(FenDlgCouleur, CouleurChoisieDecocheeEtAnnulee)
     FausseCouleurSysteme systeme;
     std::string texte;
     {
-        TFenDlgCouleur dlg(nullptr, &texte, false);
+        TFenDlgCouleur dlg(nullptr, &texte, false, systeme);
         dlg.show();
         EXPECT_FALSE(dlg.cacCouleurActive->isChecked());
         EXPECT_FALSE(dlg.affCouleurFond->isEnabled());
@@ -71,7 +71,7 @@ TEST(FenDlgCouleur, CouleurChoisieDecocheeEtAnnulee)
         EXPECT_EQ(texte, "16-32-48");
     }
     {
-        TFenDlgCouleur dlg(nullptr, &texte, false);
+        TFenDlgCouleur dlg(nullptr, &texte, false, systeme);
         dlg.show();
         dlg.cacCouleurActive->click();
         EXPECT_FALSE(dlg.btnCouleurFond->isEnabled());
@@ -81,7 +81,7 @@ TEST(FenDlgCouleur, CouleurChoisieDecocheeEtAnnulee)
     }
     for (bool html : {false, true}) {
         texte = html ? "#102030" : "1-2-3";
-        TFenDlgCouleur dlg(nullptr, &texte, html);
+        TFenDlgCouleur dlg(nullptr, &texte, html, systeme);
         dlg.show();
         dlg.cacCouleurActive->click();
         dlg.btnOk->click();
@@ -109,8 +109,9 @@ const std::vector<std::string> Noms = {"Verdana", "Arial", "Times New Roman"};
 
 TEST(FenDlgFonte, ListesEtOuvertureSurUnTexte)
 {
+    FausseCouleurSysteme systeme;
     std::string texte = "Arial;10;BIU";
-    TFenDlgFonte dlg(nullptr, &texte, false, Noms);
+    TFenDlgFonte dlg(nullptr, &texte, false, systeme, Noms);
     EXPECT_EQ(dlg.windowTitle(), "Police");
     EXPECT_EQ(dlg.size(), QSize(380, 241));
     dlg.show();
@@ -133,6 +134,7 @@ TEST(FenDlgFonte, ListesEtOuvertureSurUnTexte)
 
 TEST(FenDlgFonte, TextesRendusParOk)
 {
+    FausseCouleurSysteme systeme;
     const struct {
         const char* texte;
         const char* rendu;
@@ -144,7 +146,7 @@ TEST(FenDlgFonte, TextesRendusParOk)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.texte);
         std::string texte = c.texte;
-        TFenDlgFonte dlg(nullptr, &texte, false, Noms);
+        TFenDlgFonte dlg(nullptr, &texte, false, systeme, Noms);
         dlg.show();
         dlg.btnOk->click();
         EXPECT_EQ(texte, c.rendu);
@@ -156,7 +158,7 @@ TEST(FenDlgFonte, ChoixDeLUtilisateur)
     FausseCouleurSysteme systeme;
     std::string texte;
     {
-        TFenDlgFonte dlg(nullptr, &texte, true, Noms);
+        TFenDlgFonte dlg(nullptr, &texte, true, systeme, Noms);
         dlg.show();
         EXPECT_FALSE(dlg.cacPoliceActive->isChecked());
         EXPECT_EQ(dlg.cboNomPolice->currentIndex(), -1);
@@ -179,7 +181,7 @@ TEST(FenDlgFonte, ChoixDeLUtilisateur)
         EXPECT_EQ(texte, "Verdana;12;BU;#FF0000");
     }
     {
-        TFenDlgFonte dlg(nullptr, &texte, true, Noms);
+        TFenDlgFonte dlg(nullptr, &texte, true, systeme, Noms);
         dlg.show();
         EXPECT_EQ(dlg.affCouleurTexte->Couleur(), 0x0000FF);
         dlg.cacPoliceActive->click();

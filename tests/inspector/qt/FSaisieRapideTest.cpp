@@ -329,13 +329,12 @@ struct FauxPHPExterne : TServicePHPExterne {
     std::string fichier, zones, fichierRecu, zonesRecues;
     bool cti = false, enregistrement = false, reponse = true;
     size_t objets = 0;
-    plat::ServiceInstalle<TServicePHPExterne> installe{this};
 };
 
 TEST_F(SaisieRapide, RecordTasksGoThroughTheExternalPhpDialog)
 {
     FauxPHPExterne php;
-    TFenSaisieRapide d(nullptr, &objets, &enregistrement, &chargement, false, "/d/crm");
+    TFenSaisieRapide d(nullptr, &objets, &enregistrement, &chargement, false, php, "/d/crm");
     php.fichier = "/d/crm/system/plugins/saisie/init.php";
     php.zones = "PAYS";
     d.btnChargementFiche->click();
@@ -359,7 +358,7 @@ TEST_F(SaisieRapide, TelephonyModeHidesTheLoadingTaskAndPassesItOn)
 {
     FauxPHPExterne php;
     std::string tache = "cti.php";
-    TFenSaisieRapide d(nullptr, &objets, &tache, nullptr, true, "/d/crm");
+    TFenSaisieRapide d(nullptr, &objets, &tache, nullptr, true, php, "/d/crm");
     EXPECT_TRUE(d.btnChargementFiche->isHidden());
     php.fichier = "/d/crm/system/plugins/cti2.php";
     php.zones = "ignorees";

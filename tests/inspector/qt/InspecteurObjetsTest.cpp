@@ -77,7 +77,7 @@ TEST(InspecteurObjets, TypedTextReachesTheRowsOnOk)
     TListeLignesInspecteur l;
     AjouteLigneInspecteur(l, "Nom", "ancien", false, nullptr);
     AjouteLigneUTF8Inspecteur(l, "Titre", "", false, nullptr);
-    TInspecteurObjets f;
+    TInspecteurObjets f(nullptr, &marques);
     f.Remplit(&l);
     f.show();
     auto* edition = qobject_cast<QLineEdit*>(Edite(f, 0));
@@ -98,7 +98,7 @@ TEST(InspecteurObjets, CancelAndEscapeLeaveTheRows)
         SCOPED_TRACE(echap ? "Escape" : "Annuler");
         TListeLignesInspecteur l;
         AjouteLigneInspecteur(l, "Nom", "ancien", false, nullptr);
-        TInspecteurObjets f;
+        TInspecteurObjets f(nullptr, &marques);
         f.Remplit(&l);
         f.show();
         auto* edition = qobject_cast<QLineEdit*>(Edite(f, 0));
@@ -222,7 +222,7 @@ TEST(InspecteurObjets, RefusedOkKeepsTheDialogOpenWithTheMessage)
     TListeLignesInspecteur l;
     AjouteTypeInspecteur(l, "Identifiant", "", "IdZone", nullptr, true, "Identifiant obligatoire", nullptr);
     AjouteLigneInspecteur(l, "Nom", "", false, nullptr);
-    TInspecteurObjets f;
+    TInspecteurObjets f(nullptr, &marques);
     f.Remplit(&l);
     f.show();
     auto* edition = qobject_cast<QLineEdit*>(Edite(f, 1));
@@ -252,7 +252,7 @@ TEST(InspecteurObjets, PreferencesDoNotMarkTheQRB)
 {
     MarquesQRB marques;
     TListeLignesInspecteur l;
-    TInspecteurObjets f;
+    TInspecteurObjets f(nullptr, &marques);
     EXPECT_FALSE(f.MarqueModifieSurOk());
     EXPECT_EQ(f.ListeLignes(), nullptr);
     f.Remplit(&l);

@@ -5,6 +5,7 @@
 
 #include "base/Brouillage.h"
 #include "plugins/qt/FenChaineACrypter.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ TEST(FenChaineACrypter, OkGivesTheScrambledFormAndAnEmptyTextNothing)
     std::string retour;
     {
         TFenChaineACrypter f(nullptr, &retour);
-        f.edtChaine->setText(QStringLiteral("secret"));
-        f.btnOK->click();
+        vttest::Enfant<QLineEdit>(f, "edtChaine")->setText(QStringLiteral("secret"));
+        vttest::Enfant<QPushButton>(f, "btnOK")->click();
         EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
     }
     ASSERT_EQ(retour.size(), 8u + 12u + 7u);
@@ -22,12 +23,12 @@ TEST(FenChaineACrypter, OkGivesTheScrambledFormAndAnEmptyTextNothing)
 
     std::string vide = "avant";
     TFenChaineACrypter f(nullptr, &vide);
-    f.btnOK->click();
+    vttest::Enfant<QPushButton>(f, "btnOK")->click();
     EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(vide, "avant");
     TFenChaineACrypter g(nullptr, &vide);
-    g.edtChaine->setText(QStringLiteral("x"));
-    g.btnAnnuler->click();
+    vttest::Enfant<QLineEdit>(g, "edtChaine")->setText(QStringLiteral("x"));
+    vttest::Enfant<QPushButton>(g, "btnAnnuler")->click();
     EXPECT_EQ(g.result(), plat::TDialogueBase::ResultatAnnule);
     EXPECT_EQ(vide, "avant");
 }

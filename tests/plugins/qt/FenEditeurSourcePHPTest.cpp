@@ -15,6 +15,7 @@
 #include "plugins/qt/FenEditeurSourcePHP.h"
 #include "qrb/StructQRB.h"
 #include "tests/support/AttenteGui.h"
+#include "tests/support/EnfantNomme.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/TestSupport.h"
 
@@ -78,10 +79,10 @@ protected:
     static void DoubleClic(TFenEditeurSourcePHP& f, QTreeWidgetItem* n)
     {
         ASSERT_NE(n, nullptr);
-        f.TWFonctions->scrollToItem(n);
-        const QPoint p = f.TWFonctions->visualItemRect(n).center();
-        QTest::mouseClick(f.TWFonctions->viewport(), Qt::LeftButton, {}, p);
-        QTest::mouseDClick(f.TWFonctions->viewport(), Qt::LeftButton, {}, p);
+        vttest::Enfant<QTreeWidget>(f, "TWFonctions")->scrollToItem(n);
+        const QPoint p = vttest::Enfant<QTreeWidget>(f, "TWFonctions")->visualItemRect(n).center();
+        QTest::mouseClick(vttest::Enfant<QTreeWidget>(f, "TWFonctions")->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(vttest::Enfant<QTreeWidget>(f, "TWFonctions")->viewport(), Qt::LeftButton, {}, p);
     }
 
     vttest::TempDir dir;
@@ -106,7 +107,7 @@ TEST_F(EditeurSourcePHP, TheTreeListsTheSdkTheScreenAndTheDatabase)
 {
     TFenEditeurSourcePHP f(nullptr, fichier, {"CLIENTS.NOM", "CLIENTS.VILLE"}, &objets);
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8("SDK Vantortool- éditeur code source : ") + QString::fromStdString(fichier));
-    QTreeWidget* t = f.TWFonctions;
+    QTreeWidget* t = vttest::Enfant<QTreeWidget>(f, "TWFonctions");
     ASSERT_EQ(t->topLevelItemCount(), 7);
     QStringList groupes;
     for (int i = 0; i < 7; ++i)
@@ -126,38 +127,38 @@ TEST_F(EditeurSourcePHP, TheTreeListsTheSdkTheScreenAndTheDatabase)
     // Without transmitted zones nor screen, the two variable nodes are absent.
     StructureQRBCourante = nullptr;
     TFenEditeurSourcePHP g(nullptr, fichier, {}, nullptr);
-    EXPECT_EQ(Enfants(Noeud(g.TWFonctions, {"Traitement des variables"})), QStringList({"VTX_FichierQrb2CodeHtml"}));
+    EXPECT_EQ(Enfants(Noeud(vttest::Enfant<QTreeWidget>(g, "TWFonctions"), {"Traitement des variables"})), QStringList({"VTX_FichierQrb2CodeHtml"}));
 }
 
 TEST_F(EditeurSourcePHP, AClickShowsTheHelpAndADoubleClickInsertsTheCall)
 {
     TFenEditeurSourcePHP f(nullptr, fichier, {"NOM"}, nullptr);
-    QTreeWidget* t = f.TWFonctions;
+    QTreeWidget* t = vttest::Enfant<QTreeWidget>(f, "TWFonctions");
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    EXPECT_TRUE(f.PanneauAide->isHidden());
-    f.memoTemplate->setCursorPosition(0, 0);
+    EXPECT_TRUE(vttest::Enfant<QWidget>(f, "PanneauAide")->isHidden());
+    vttest::Enfant<QsciScintilla>(f, "memoTemplate")->setCursorPosition(0, 0);
     DoubleClic(f, Noeud(t, {"Base de données", "VTX_BDD_Ouvre"}));
-    EXPECT_TRUE(f.memoTemplate->text().startsWith("VTX_BDD_Ouvre();<?php"));
+    EXPECT_TRUE(vttest::Enfant<QsciScintilla>(f, "memoTemplate")->text().startsWith("VTX_BDD_Ouvre();<?php"));
     int ligne = -1, index = -1;
-    f.memoTemplate->getCursorPosition(&ligne, &index);
+    vttest::Enfant<QsciScintilla>(f, "memoTemplate")->getCursorPosition(&ligne, &index);
     EXPECT_EQ(ligne, 0);
     EXPECT_EQ(index, 0);
-    EXPECT_FALSE(f.LigneEtatStatut->isHidden());
-    EXPECT_TRUE(f.btnAppliquer->isEnabled());
+    EXPECT_FALSE(vttest::Enfant<QLabel>(f, "LigneEtatStatut")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(f, "btnAppliquer")->isEnabled());
 
     // Help: a transmitted zone shows VTX_Variable_Get's; VTX_BDD_Handle has no example.
     t->setCurrentItem(Noeud(t, {"Traitement des variables", "VTX_Variable_Get", "NOM"}));
     f.TWFonctionsMouseDown();
-    EXPECT_FALSE(f.PanneauAide->isHidden());
-    EXPECT_TRUE(f.InfoFonction->toPlainText().startsWith("VTX_Variable_Get($idZone)"));
+    EXPECT_FALSE(vttest::Enfant<QWidget>(f, "PanneauAide")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QPlainTextEdit>(f, "InfoFonction")->toPlainText().startsWith("VTX_Variable_Get($idZone)"));
     t->setCurrentItem(Noeud(t, {"Base de données", "VTX_BDD_Handle"}));
     f.TWFonctionsMouseDown();
-    EXPECT_EQ(f.InfoFonction->document()->blockCount(), 4);
-    EXPECT_TRUE(f.ExempleFonction->toPlainText().isEmpty());
+    EXPECT_EQ(vttest::Enfant<QPlainTextEdit>(f, "InfoFonction")->document()->blockCount(), 4);
+    EXPECT_TRUE(vttest::Enfant<QPlainTextEdit>(f, "ExempleFonction")->toPlainText().isEmpty());
     t->setCurrentItem(Noeud(t, {"Tables/Champs"}));
     f.TWFonctionsMouseDown();
-    EXPECT_TRUE(f.PanneauAide->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QWidget>(f, "PanneauAide")->isHidden());
 
     struct Cas {
         std::initializer_list<const char*> chemin;
@@ -173,54 +174,54 @@ TEST_F(EditeurSourcePHP, AClickShowsTheHelpAndADoubleClickInsertsTheCall)
         {{"FTP"}, nullptr},
     };
     for (const Cas& c : cas) {
-        f.memoTemplate->setText(QStringLiteral("ab"));
-        f.memoTemplate->setCursorPosition(0, 1);
+        vttest::Enfant<QsciScintilla>(f, "memoTemplate")->setText(QStringLiteral("ab"));
+        vttest::Enfant<QsciScintilla>(f, "memoTemplate")->setCursorPosition(0, 1);
         t->setCurrentItem(Noeud(t, c.chemin));
         f.TWFonctionsDblClick();
-        EXPECT_EQ(f.memoTemplate->text(), c.insere ? "a" + QString::fromUtf8(c.insere) + "b" : QStringLiteral("ab"))
+        EXPECT_EQ(vttest::Enfant<QsciScintilla>(f, "memoTemplate")->text(), c.insere ? "a" + QString::fromUtf8(c.insere) + "b" : QStringLiteral("ab"))
             << *c.chemin.begin();
     }
     // With a selection the text goes in at its start and the selection follows it.
-    f.memoTemplate->setText(QStringLiteral("un deux"));
-    f.memoTemplate->setSelection(0, 3, 0, 7);
+    vttest::Enfant<QsciScintilla>(f, "memoTemplate")->setText(QStringLiteral("un deux"));
+    vttest::Enfant<QsciScintilla>(f, "memoTemplate")->setSelection(0, 3, 0, 7);
     f.InsereTexte("X");
-    EXPECT_EQ(f.memoTemplate->text(), QStringLiteral("un Xdeux"));
+    EXPECT_EQ(vttest::Enfant<QsciScintilla>(f, "memoTemplate")->text(), QStringLiteral("un Xdeux"));
     // The first visible line is kept.
     QString long_;
     for (int i = 0; i < 300; ++i)
         long_ += QStringLiteral("ligne %1\r\n").arg(i);
-    f.memoTemplate->setText(long_);
-    f.memoTemplate->setFirstVisibleLine(120);
-    f.memoTemplate->setCursorPosition(130, 0);
+    vttest::Enfant<QsciScintilla>(f, "memoTemplate")->setText(long_);
+    vttest::Enfant<QsciScintilla>(f, "memoTemplate")->setFirstVisibleLine(120);
+    vttest::Enfant<QsciScintilla>(f, "memoTemplate")->setCursorPosition(130, 0);
     f.InsereTexte("DirRoot();");
-    EXPECT_EQ(f.memoTemplate->firstVisibleLine(), 120);
-    EXPECT_EQ(f.memoTemplate->text(130), QStringLiteral("DirRoot();ligne 130\r\n"));
+    EXPECT_EQ(vttest::Enfant<QsciScintilla>(f, "memoTemplate")->firstVisibleLine(), 120);
+    EXPECT_EQ(vttest::Enfant<QsciScintilla>(f, "memoTemplate")->text(130), QStringLiteral("DirRoot();ligne 130\r\n"));
 }
 
 TEST_F(EditeurSourcePHP, AppliquerAndOkWriteTheFileAsEditedCancelWritesNothing)
 {
     {
         TFenEditeurSourcePHP f(nullptr, fichier, {}, nullptr);
-        EXPECT_TRUE(f.LigneEtatStatut->isHidden());
-        EXPECT_FALSE(f.btnAppliquer->isEnabled());
+        EXPECT_TRUE(vttest::Enfant<QLabel>(f, "LigneEtatStatut")->isHidden());
+        EXPECT_FALSE(vttest::Enfant<QPushButton>(f, "btnAppliquer")->isEnabled());
         // Unchanged, Appliquer or OK give back the bytes read (lone LF and 8-bit text kept).
-        f.btnOK->click();
+        vttest::Enfant<QPushButton>(f, "btnOK")->click();
         EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
         EXPECT_EQ(vttest::ReadBytes(fichier), "<?php\r\n// d\xE9" "but\r\n?>\n");
     }
     TFenEditeurSourcePHP f(nullptr, fichier, {}, nullptr);
-    f.memoTemplate->setCursorPosition(1, 0);
+    vttest::Enfant<QsciScintilla>(f, "memoTemplate")->setCursorPosition(1, 0);
     f.InsereTexte("echo 1;\r\n");
-    f.btnAppliquer->click();
-    EXPECT_TRUE(f.LigneEtatStatut->isHidden());
-    EXPECT_FALSE(f.btnAppliquer->isEnabled());
+    vttest::Enfant<QPushButton>(f, "btnAppliquer")->click();
+    EXPECT_TRUE(vttest::Enfant<QLabel>(f, "LigneEtatStatut")->isHidden());
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(f, "btnAppliquer")->isEnabled());
     EXPECT_EQ(vttest::ReadBytes(fichier), "<?php\r\necho 1;\r\n// d\xE9" "but\r\n?>\n");
-    f.memoTemplate->setText(QStringLiteral("perdu"));
+    vttest::Enfant<QsciScintilla>(f, "memoTemplate")->setText(QStringLiteral("perdu"));
     // Esc does not close the window; Cancel writes nothing and asks nothing.
     QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&f, &echap);
     EXPECT_EQ(f.result(), 0);
-    f.btnAnnuler->click();
+    vttest::Enfant<QPushButton>(f, "btnAnnuler")->click();
     EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatAnnule);
     EXPECT_EQ(vttest::ReadBytes(fichier), "<?php\r\necho 1;\r\n// d\xE9" "but\r\n?>\n");
     EXPECT_TRUE(messages.messages.empty());
@@ -229,20 +230,20 @@ TEST_F(EditeurSourcePHP, AppliquerAndOkWriteTheFileAsEditedCancelWritesNothing)
 TEST_F(EditeurSourcePHP, TheScrambledStringGoesInAtTheCaret)
 {
     TFenEditeurSourcePHP f(nullptr, fichier, {}, nullptr);
-    f.memoTemplate->setText(QStringLiteral("f('');"));
-    f.memoTemplate->setCursorPosition(0, 3);
+    vttest::Enfant<QsciScintilla>(f, "memoTemplate")->setText(QStringLiteral("f('');"));
+    vttest::Enfant<QsciScintilla>(f, "memoTemplate")->setCursorPosition(0, 3);
     vttest::QuandModal<TFenChaineACrypter>([](TFenChaineACrypter* d) {
-        d->edtChaine->setText(QStringLiteral("mdp"));
-        d->btnOK->click();
+        vttest::Enfant<QLineEdit>(*d, "edtChaine")->setText(QStringLiteral("mdp"));
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
-    f.btnCrypter->click();
-    const QString texte = f.memoTemplate->text();
+    vttest::Enfant<QPushButton>(f, "btnCrypter")->click();
+    const QString texte = vttest::Enfant<QsciScintilla>(f, "memoTemplate")->text();
     EXPECT_EQ(texte.size(), 6 + 8 + 6 + 7);
     EXPECT_TRUE(texte.startsWith("f('") && texte.endsWith("');"));
     // Cancel inserts nothing.
-    vttest::QuandModal<TFenChaineACrypter>([](TFenChaineACrypter* d) { d->btnAnnuler->click(); });
-    f.btnCrypter->click();
-    EXPECT_EQ(f.memoTemplate->text(), texte);
+    vttest::QuandModal<TFenChaineACrypter>([](TFenChaineACrypter* d) { vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click(); });
+    vttest::Enfant<QPushButton>(f, "btnCrypter")->click();
+    EXPECT_EQ(vttest::Enfant<QsciScintilla>(f, "memoTemplate")->text(), texte);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "plugins/qt/FenPluginAgenda.h"
 #include "plugins/qt/InstallationPlugins.h"
 #include "steps/qt/FAssistantAgenda.h"
+#include "support/EnfantNomme.h"
 #include "support/FauxServiceMessages.h"
 #include "tasks/StructTplLien.h"
 #include "tasks/TypesLiens.h"
@@ -86,26 +87,26 @@ TEST_F(PHPExterne, ANewTaskFromTheDispatchStoresItsPluginAndZones)
         EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Exécution d'un script PHP externe (SDK Vantortool)"));
         // Value and picture zones, sorted; no label.
         QStringList dispo;
-        for (int i = 0; i < f->lstZonesDisponibles->count(); ++i)
-            dispo << f->lstZonesDisponibles->item(i)->text();
+        for (int i = 0; i < vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->count(); ++i)
+            dispo << vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->item(i)->text();
         EXPECT_EQ(dispo, QStringList({"DATE_NAISSANCE", "NOM", "PHOTO"}));
         // OK checks the key, then the file.
         f->btnOK->click();
         f->edtNomCle->setText(QString::fromUtf8("Prêt client"));
         f->btnOK->click();
-        f->edtFichierPHP->setText(QString::fromStdString(Plugins() + "x.php"));
-        f->lstZonesDisponibles->setCurrentRow(1);   // NOM
-        f->btnAjouter->click();
-        EXPECT_EQ(f->lstZonesDisponibles->currentItem()->text(), QStringLiteral("PHOTO"));
-        f->lstZonesDisponibles->setCurrentRow(0);   // DATE_NAISSANCE
-        f->btnAjouter->click();
-        SelectionneLigne(f->lstZonesTransmises, "DATE_NAISSANCE");
-        f->btnFormat->click();
+        vttest::Enfant<QLineEdit>(*f, "edtFichierPHP")->setText(QString::fromStdString(Plugins() + "x.php"));
+        vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->setCurrentRow(1);   // NOM
+        vttest::Enfant<QPushButton>(*f, "btnAjouter")->click();
+        EXPECT_EQ(vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->currentItem()->text(), QStringLiteral("PHOTO"));
+        vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->setCurrentRow(0);   // DATE_NAISSANCE
+        vttest::Enfant<QPushButton>(*f, "btnAjouter")->click();
+        SelectionneLigne(vttest::Enfant<QTreeWidget>(*f, "lstZonesTransmises"), "DATE_NAISSANCE");
+        vttest::Enfant<QPushButton>(*f, "btnFormat")->click();
         QuandModal<TFenZonesTransmisesManuelles>([](TFenZonesTransmisesManuelles* d) {
-            d->edtNomCle->setText(QStringLiteral("PANNEAU_HAUT"));
-            d->btnOK->click();
+            vttest::Enfant<QLineEdit>(*d, "edtNomCle")->setText(QStringLiteral("PANNEAU_HAUT"));
+            vttest::Enfant<QPushButton>(*d, "btnOK")->click();
         });
-        f->btnAjoutZonesManuellement->click();
+        vttest::Enfant<QPushButton>(*f, "btnAjoutZonesManuellement")->click();
         f->btnOK->click();
     });
     ASSERT_TRUE(CreeLien(nullptr, nullptr, false, &recu, code_lien::ApplicationExterne, false));
@@ -124,16 +125,16 @@ TEST_F(PHPExterne, ANewTaskFromTheDispatchStoresItsPluginAndZones)
     ASSERT_EQ(liens.size(), 1u);
     EXPECT_EQ(liens[0]->CodeType, code_lien::ApplicationExterne);
     QuandModal<TFenPHPexterne>([this](TFenPHPexterne* f) {
-        EXPECT_EQ(f->edtFichierPHP->text(), QString::fromStdString(Plugins() + "\\x.php"));
-        EXPECT_EQ(Lignes(f->lstZonesTransmises), QStringList({"NOM", "DATE_NAISSANCE", "PANNEAU_HAUT"}));
-        EXPECT_EQ(Lignes(f->lstZonesTransmises, 1), QStringList({"BDD", "SAISIE", "BDD"}));
-        for (int i = 0; i < f->lstZonesDisponibles->count(); ++i)
-            EXPECT_NE(f->lstZonesDisponibles->item(i)->text(), QStringLiteral("DATE_NAISSANCE"));
-        f->lstZonesTransmises->selectAll();
-        f->btnSupprimer->click();
-        EXPECT_EQ(f->lstZonesTransmises->topLevelItemCount(), 0);
-        EXPECT_EQ(f->lstZonesDisponibles->count(), 4);   // NOM, DATE_NAISSANCE, PANNEAU_HAUT back, PHOTO
-        f->edtFichierPHP->setText(QString::fromStdString(Plugins() + "stats\\y.php"));
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(*f, "edtFichierPHP")->text(), QString::fromStdString(Plugins() + "\\x.php"));
+        EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(*f, "lstZonesTransmises")), QStringList({"NOM", "DATE_NAISSANCE", "PANNEAU_HAUT"}));
+        EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(*f, "lstZonesTransmises"), 1), QStringList({"BDD", "SAISIE", "BDD"}));
+        for (int i = 0; i < vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->count(); ++i)
+            EXPECT_NE(vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->item(i)->text(), QStringLiteral("DATE_NAISSANCE"));
+        vttest::Enfant<QTreeWidget>(*f, "lstZonesTransmises")->selectAll();
+        vttest::Enfant<QPushButton>(*f, "btnSupprimer")->click();
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(*f, "lstZonesTransmises")->topLevelItemCount(), 0);
+        EXPECT_EQ(vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->count(), 4);   // NOM, DATE_NAISSANCE, PANNEAU_HAUT back, PHOTO
+        vttest::Enfant<QLineEdit>(*f, "edtFichierPHP")->setText(QString::fromStdString(Plugins() + "stats\\y.php"));
         f->btnOK->click();
     });
     ASSERT_TRUE(ModifieLien(nullptr, liens[0].get(), nullptr, "Pr_t_client", nullptr));
@@ -149,11 +150,11 @@ TEST_F(PHPExterne, TheNewActionCopiesTheChosenModelAndOpensTheSourceEditor)
     TFenPHPexterne f(nullptr, nullptr, nullptr, nullptr, nullptr);
     bool editeurVu = false;
     QuandModal<TFenChoixModelePhp>([&](TFenChoixModelePhp* c) {
-        ASSERT_EQ(c->lstChoixTraitements->count(), 2);
-        c->lstChoixTraitements->setCurrentRow(0);   // "base" (before "Demo 10 - ...")
-        EXPECT_EQ(c->lstChoixTraitements->currentItem()->text(), QStringLiteral("Demo 10 - saisie_rapide_enregistrement"));
-        c->lstChoixTraitements->setCurrentRow(1);
-        c->btnOK->click();
+        ASSERT_EQ(vttest::Enfant<QListWidget>(*c, "lstChoixTraitements")->count(), 2);
+        vttest::Enfant<QListWidget>(*c, "lstChoixTraitements")->setCurrentRow(0);   // "base" (before "Demo 10 - ...")
+        EXPECT_EQ(vttest::Enfant<QListWidget>(*c, "lstChoixTraitements")->currentItem()->text(), QStringLiteral("Demo 10 - saisie_rapide_enregistrement"));
+        vttest::Enfant<QListWidget>(*c, "lstChoixTraitements")->setCurrentRow(1);
+        vttest::Enfant<QPushButton>(*c, "btnOK")->click();
         QuandModal<TFenNouveauDossier>([&](TFenNouveauDossier* n) {
             n->edtNomDossier->setText(QStringLiteral("outil"));
             n->btnOK->click();
@@ -163,13 +164,13 @@ TEST_F(PHPExterne, TheNewActionCopiesTheChosenModelAndOpensTheSourceEditor)
                 w->btnOK->click();
                 QuandModal<TFenEditeurSourcePHP>([&](TFenEditeurSourcePHP* e) {
                     editeurVu = true;
-                    EXPECT_EQ(e->memoTemplate->text(), QStringLiteral("<?php // base\r\n?>\r\n"));
-                    e->btnAnnuler->click();
+                    EXPECT_EQ(vttest::Enfant<QsciScintilla>(*e, "memoTemplate")->text(), QStringLiteral("<?php // base\r\n?>\r\n"));
+                    vttest::Enfant<QPushButton>(*e, "btnAnnuler")->click();
                 });
             });
         });
     });
-    f.btnNouveauPHP->click();
+    vttest::Enfant<QPushButton>(f, "btnNouveauPHP")->click();
     EXPECT_TRUE(editeurVu);
     const fs::path outil = dir.path() / "crm" / "system" / "plugins" / "outil";
     EXPECT_EQ(ReadBytes(outil / "outil.php"), "<?php // base\r\n?>\r\n");
@@ -181,8 +182,8 @@ TEST_F(PHPExterne, TheNewActionCopiesTheChosenModelAndOpensTheSourceEditor)
     WriteBytes(outil / "outil.php", "mien");
     messages.reponses = {false};
     QuandModal<TFenChoixModelePhp>([&](TFenChoixModelePhp* c) {
-        c->lstChoixTraitements->setCurrentRow(1);
-        c->btnOK->click();
+        vttest::Enfant<QListWidget>(*c, "lstChoixTraitements")->setCurrentRow(1);
+        vttest::Enfant<QPushButton>(*c, "btnOK")->click();
         QuandModal<TFenNouveauDossier>([&](TFenNouveauDossier* n) {
             n->btnAnnuler->click();
             QuandModal<TFenAssistantCreationFichierQRB>([&](TFenAssistantCreationFichierQRB* w) {
@@ -192,13 +193,13 @@ TEST_F(PHPExterne, TheNewActionCopiesTheChosenModelAndOpensTheSourceEditor)
             });
         });
     });
-    f.btnNouveauPHP->click();
+    vttest::Enfant<QPushButton>(f, "btnNouveauPHP")->click();
     EXPECT_EQ(ReadBytes(outil / "outil.php"), "mien");
     EXPECT_EQ(messages.messages.back().titre, "Remplacement");
 
     // Opening a missing file says so.
-    f.edtFichierPHP->setText(QString::fromStdString(Plugins() + "absent.php"));
-    f.btnAccesSources->click();
+    vttest::Enfant<QLineEdit>(f, "edtFichierPHP")->setText(QString::fromStdString(Plugins() + "absent.php"));
+    vttest::Enfant<QPushButton>(f, "btnAccesSources")->click();
     EXPECT_EQ(messages.messages.back().texte, "Fichier php inexistant ou non param\xE9tr\xE9");
 }
 
@@ -211,10 +212,10 @@ TEST_F(PHPExterne, TheQuickEntryEditorGetsThePluginAndItsZones)
     TAppelPHPExterne appel{objets, Plugins() + "x.php", "NOM,SAISIE", false, true};
     QuandModal<TFenPHPexterne>([](TFenPHPexterne* f) {
         EXPECT_TRUE(f->edtNomCle->isHidden());
-        EXPECT_TRUE(f->btnFormat->isHidden());
-        EXPECT_EQ(Lignes(f->lstZonesTransmises, 1), QStringList({"SAISIE"}));
-        f->lstZonesDisponibles->setCurrentRow(f->lstZonesDisponibles->count() - 1);   // SAISIE1, appended last
-        f->btnAjouter->click();
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(*f, "btnFormat")->isHidden());
+        EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(*f, "lstZonesTransmises"), 1), QStringList({"SAISIE"}));
+        vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->setCurrentRow(vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->count() - 1);   // SAISIE1, appended last
+        vttest::Enfant<QPushButton>(*f, "btnAjouter")->click();
         f->btnOK->click();   // no key, no question
     });
     ASSERT_TRUE(plat::Service<TServicePHPExterne>().Execute(nullptr, appel));
@@ -224,10 +225,10 @@ TEST_F(PHPExterne, TheQuickEntryEditorGetsThePluginAndItsZones)
     // Telephony: the call macros and the objects are transmitted.
     TAppelPHPExterne cti{objets, "", "", true, true};
     QuandModal<TFenPHPexterne>([](TFenPHPexterne* f) {
-        EXPECT_TRUE(f->lstZonesDisponibles->isHidden());
-        SelectionneLigne(f->lstZonesTransmises, "IDENTIFIANT-FICHE");
+        EXPECT_TRUE(vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->isHidden());
+        SelectionneLigne(vttest::Enfant<QTreeWidget>(*f, "lstZonesTransmises"), "IDENTIFIANT-FICHE");
         f->btnFormatClick();   // a caller's own format becomes SAISIE
-        EXPECT_EQ(f->lstZonesTransmises->topLevelItem(1)->text(1), QStringLiteral("SAISIE"));
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(*f, "lstZonesTransmises")->topLevelItem(1)->text(1), QStringLiteral("SAISIE"));
         f->btnOK->click();
     });
     ASSERT_TRUE(plat::Service<TServicePHPExterne>().Execute(nullptr, cti));
@@ -244,20 +245,20 @@ TEST_F(PHPExterne, TheAgendaPluginDialogKeepsTheRelativePath)
     GestionnaireBDD = &bdd;
     std::string valeur = "stats/y.php";
     QuandModal<TFenPluginAgenda>([this](TFenPluginAgenda* d) {
-        EXPECT_EQ(d->edtFichierPHP->text(), QString::fromStdString(Plugins() + "stats\\y.php"));
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(*d, "edtFichierPHP")->text(), QString::fromStdString(Plugins() + "stats\\y.php"));
         EXPECT_EQ(d->ChampsTable, std::vector<std::string>{"RDV.DEBUT"});
         QuandModal<TFenEditeurSourcePHP>([](TFenEditeurSourcePHP* e) {
-            QTreeWidgetItem* get = e->TWFonctions->topLevelItem(0)->child(0);
+            QTreeWidgetItem* get = vttest::Enfant<QTreeWidget>(*e, "TWFonctions")->topLevelItem(0)->child(0);
             EXPECT_EQ(get->text(0), QStringLiteral("VTX_Variable_Get"));
             EXPECT_EQ(get->child(0)->text(0), QStringLiteral("RDV.DEBUT"));
-            e->btnAnnuler->click();
+            vttest::Enfant<QPushButton>(*e, "btnAnnuler")->click();
         });
-        d->btnAccesSources->click();
+        vttest::Enfant<QPushButton>(*d, "btnAccesSources")->click();
         std::string haut = Plugins();
         for (char& c : haut)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        d->edtFichierPHP->setText(QString::fromStdString(haut + "mon\\mon.php"));
-        d->btnOK->click();
+        vttest::Enfant<QLineEdit>(*d, "edtFichierPHP")->setText(QString::fromStdString(haut + "mon\\mon.php"));
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     ASSERT_TRUE(TFenAssistantAgenda::FenPluginAgenda(nullptr, &valeur, "RDV"));
     EXPECT_EQ(valeur, "mon/mon.php");

@@ -22,6 +22,7 @@
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "publish/qt/FenSynchroBddDirecteLocale.h"
+#include "support/EnfantNomme.h"
 #include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
 #include "support/ServeurHttpTest.h"
@@ -133,7 +134,7 @@ TEST_F(SynchroDirecte, UpdateThenSqlPassesUntilTheStateIsNotOne)
     EXPECT_NE(Parametre(passes[0].requete, "anti-cache"), Parametre(passes[1].requete, "anti-cache"));
     EXPECT_NE(Parametre(exec[0].requete, "anti-cache"), Parametre(passes[0].requete, "anti-cache"));
 
-    fen.btnOk->click();
+    vttest::Enfant<QPushButton>(fen, "btnOk")->click();
     EXPECT_EQ(fen.result(), plat::TDialogueBase::ResultatOk);
 }
 
@@ -240,8 +241,8 @@ TEST_F(SynchroDirecte, SlowServerKeepsTheWindowResponsiveAndEscapeClosesItAtOnce
 
     QKeyEvent presse(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(fen->lstListeEvts, &presse);
-    QApplication::sendEvent(fen->lstListeEvts, &relache);
+    QApplication::sendEvent(vttest::Enfant<QListWidget>(*fen, "lstListeEvts"), &presse);
+    QApplication::sendEvent(vttest::Enfant<QListWidget>(*fen, "lstListeEvts"), &relache);
     EXPECT_FALSE(fen->isVisible());
     EXPECT_EQ(fen->result(), plat::TDialogueBase::ResultatAnnule);
     fen.reset();   // annuls the request under way; nothing of it reaches the window

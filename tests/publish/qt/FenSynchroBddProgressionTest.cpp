@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "publish/qt/FenSynchroBdd.h"
+#include "support/EnfantNomme.h"
 #include "support/AttenteGui.h"
 
 namespace {
@@ -46,14 +47,14 @@ TEST(FenSynchroBdd, ProgressBarFollowsTheCopy)
     EtapeEnDeuxTemps& e = *etape;
     fen.FixeEtapeCopie(std::move(etape));
     fen.show();
-    EXPECT_FALSE(fen.barProgression->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QProgressBar>(fen, "barProgression")->isVisible());
     fen.Moteur().Dispatch(synchro::MessageSynchro::CopieArchives);
-    ASSERT_TRUE(vttest::Attends([&] { return fen.barProgression->isVisible(); }));
-    EXPECT_EQ(fen.barProgression->value(), 0);
-    EXPECT_EQ(fen.barProgression->text(), "Copie : 0 / 2 fichiers - 0 / 4 Ko");
+    ASSERT_TRUE(vttest::Attends([&] { return vttest::Enfant<QProgressBar>(fen, "barProgression")->isVisible(); }));
+    EXPECT_EQ(vttest::Enfant<QProgressBar>(fen, "barProgression")->value(), 0);
+    EXPECT_EQ(vttest::Enfant<QProgressBar>(fen, "barProgression")->text(), "Copie : 0 / 2 fichiers - 0 / 4 Ko");
     e.suite = true;
-    ASSERT_TRUE(vttest::Attends([&] { return fen.barProgression->value() == 750; }));
-    EXPECT_EQ(fen.barProgression->text(), "Copie : 1 / 2 fichiers - 3 / 4 Ko");
+    ASSERT_TRUE(vttest::Attends([&] { return vttest::Enfant<QProgressBar>(fen, "barProgression")->value() == 750; }));
+    EXPECT_EQ(vttest::Enfant<QProgressBar>(fen, "barProgression")->text(), "Copie : 1 / 2 fichiers - 3 / 4 Ko");
     EXPECT_TRUE(vttest::Attends([&] { return !fen.Moteur().Occupe(); }));
     e.travail.join();
 }

@@ -28,6 +28,7 @@
 #include "publish/Textes.h"
 #include "publish/qt/FenSynchroBdd.h"
 #include "publish/qt/FenUsersConnectes.h"
+#include "support/EnfantNomme.h"
 #include "support/FauxHorloge.h"
 #include "support/AttenteGui.h"
 #include "support/FauxDialoguesFichiers.h"
@@ -51,10 +52,9 @@ TEST(FenSynchroBdd, ExecuterRunsTheEngineAgainstTheTargetSite)
         TFenSynchroBdd fen(nullptr);
         fen.CleAcces = std::string(100, 'A');
         // The window opens on the structure transfer to the first remote site.
-        fen.btnExecuterTransfert->click();
+        vttest::Enfant<QPushButton>(fen, "btnExecuterTransfert")->click();
         EXPECT_TRUE(vttest::Attends([&] {
-            return fen.lstListeEvts->count() > 0 &&
-                   fen.lstListeEvts->item(fen.lstListeEvts->count() - 1)->text() == "Structure a jour";
+            return vttest::DerniereLigneJournal(fen) == "Structure a jour";
         }));
         EXPECT_FALSE(fen.Moteur().Occupe());
         const auto requetes = p.serveur.Requetes();
@@ -77,11 +77,11 @@ TEST(FenSynchroBdd, ExecuterPublishesTheSourcesOverFtp)
     {
         TFenSynchroBdd fen(nullptr);
         fen.CleAcces = std::string(100, 'A');
-        vttest::Choisit(fen.cboTypeTransfert, textes::fensynchro::Types[0]);
-        fen.btnExecuterTransfert->click();
+        vttest::Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), textes::fensynchro::Types[0]);
+        vttest::Enfant<QPushButton>(fen, "btnExecuterTransfert")->click();
         EXPECT_TRUE(vttest::Attends([&] { return !fen.Moteur().Occupe(); }, 60000));
-        ASSERT_GT(fen.lstListeEvts->count(), 0);
-        EXPECT_EQ(fen.lstListeEvts->item(fen.lstListeEvts->count() - 1)->text(), QStringLiteral("Transfert terminé"));
+        ASSERT_GT(vttest::Enfant<QListWidget>(fen, "lstListeEvts")->count(), 0);
+        EXPECT_EQ(vttest::DerniereLigneJournal(fen), QStringLiteral("Transfert terminé"));
         EXPECT_EQ(vttest::ReadBytes(p.dir / "ftp" / "fichiers_sources.zip"), archive);
     }
 }
@@ -111,7 +111,7 @@ TEST(FenSynchroBdd, DestroyingTheWindowAnnulsTheRequestUnderWay)
     fen->Moteur().ControleUtilisateurs();
     ASSERT_EQ(recue->get_future().wait_for(std::chrono::minutes(1)), std::future_status::ready);
     EXPECT_FALSE(fen->Moteur().Occupe());
-    fen->btnFermer->click();
+    vttest::Enfant<QPushButton>(*fen, "btnFermer")->click();
     EXPECT_EQ(fen->result(), plat::TDialogueBase::ResultatOk);
     fen.reset();
     EXPECT_FALSE(*repondu);
@@ -197,66 +197,66 @@ TEST(FenSynchroBdd, OpensOnTheStructureTransferAndFollowsTheChosenSites)
     TroisSites s;
     TFenSynchroBdd fen(nullptr);
     EXPECT_EQ(plat::DepuisQString(fen.windowTitle()), fx::Titre);
-    EXPECT_EQ(fen.cboTypeTransfert->count(), 5);
-    EXPECT_EQ(plat::DepuisQString(fen.cboTypeTransfert->currentText()), fx::Types[2]);
-    EXPECT_EQ(Texte(fen.lblNomSiteParametrage), "local");
-    EXPECT_EQ(Entrees(fen.cboConnexionsCible), (std::vector<std::string>{"prod", "vpn"}));
-    EXPECT_EQ(Entrees(fen.cboConnexionStructureBdd), (std::vector<std::string>{"local", "prod", "vpn"}));
-    EXPECT_FALSE(fen.cboConnexionStructureBdd->isHidden());
-    EXPECT_TRUE(fen.cboConnexionsCible->isHidden());
-    EXPECT_EQ(fen.cboConnexionStructureBdd->currentText(), "prod");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert")->count(), 5);
+    EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert")->currentText()), fx::Types[2]);
+    EXPECT_EQ(Texte(vttest::Enfant<QLabel>(fen, "lblNomSiteParametrage")), "local");
+    EXPECT_EQ(Entrees(vttest::Enfant<QComboBox>(fen, "cboConnexionsCible")), (std::vector<std::string>{"prod", "vpn"}));
+    EXPECT_EQ(Entrees(vttest::Enfant<QComboBox>(fen, "cboConnexionStructureBdd")), (std::vector<std::string>{"local", "prod", "vpn"}));
+    EXPECT_FALSE(vttest::Enfant<QComboBox>(fen, "cboConnexionStructureBdd")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QComboBox>(fen, "cboConnexionsCible")->isHidden());
+    EXPECT_EQ(vttest::Enfant<QComboBox>(fen, "cboConnexionStructureBdd")->currentText(), "prod");
     EXPECT_EQ(fen.SiteCible, s.bdd.Sites[1].get());
     EXPECT_EQ(fen.RacineDistante, "www");
-    EXPECT_EQ(Texte(fen.lblIntituleRepertoireRacine), fx::RacineFtp);
-    EXPECT_EQ(Texte(fen.lblRepertoireRacineFTP), "/www/");
-    EXPECT_EQ(Texte(fen.lblUrlHTTP), s.serveur.Url("/prod"));
-    EXPECT_EQ(Texte(fen.lblDbName), "base_prod");
-    EXPECT_FALSE(fen.btnTestMajBDD->isHidden());
-    EXPECT_TRUE(fen.btnMaintenanceBDD->isHidden());
-    EXPECT_TRUE(fen.btnExecuterRestauration->isHidden());
-    EXPECT_TRUE(fen.grpModeTransfert->isHidden());
-    EXPECT_TRUE(fen.cacEffacerFichiers->isHidden());
-    EXPECT_TRUE(fen.PanneauGaucheTables->isHidden());
-    EXPECT_TRUE(fen.PanneauGaucheSysteme->isHidden());
-    EXPECT_FALSE(fen.cboSensTransfert->isEnabled());
-    EXPECT_EQ(Fond(fen.panelSiteParametrage), QColor(166, 202, 240));
+    EXPECT_EQ(Texte(vttest::Enfant<QLabel>(fen, "lblIntituleRepertoireRacine")), fx::RacineFtp);
+    EXPECT_EQ(Texte(vttest::Enfant<QLabel>(fen, "lblRepertoireRacineFTP")), "/www/");
+    EXPECT_EQ(Texte(vttest::Enfant<QLabel>(fen, "lblUrlHTTP")), s.serveur.Url("/prod"));
+    EXPECT_EQ(Texte(vttest::Enfant<QLabel>(fen, "lblDbName")), "base_prod");
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(fen, "btnTestMajBDD")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(fen, "btnMaintenanceBDD")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(fen, "btnExecuterRestauration")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QGroupBox>(fen, "grpModeTransfert")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(fen, "cacEffacerFichiers")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QGroupBox>(fen, "PanneauGaucheTables")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QGroupBox>(fen, "PanneauGaucheSysteme")->isHidden());
+    EXPECT_FALSE(vttest::Enfant<QComboBox>(fen, "cboSensTransfert")->isEnabled());
+    EXPECT_EQ(Fond(vttest::Enfant<QGroupBox>(fen, "panelSiteParametrage")), QColor(166, 202, 240));
     // The synchronisation's own tables are not offered; none is ticked.
-    ASSERT_EQ(fen.lstTablesTransferees->count(), 2);
-    EXPECT_EQ(vttest::Lignes(fen.lstTablesTransferees), (std::vector<std::string>{"clients", "factures"}));
-    EXPECT_EQ(fen.lstTablesTransferees->item(0)->checkState(), Qt::Unchecked);
+    ASSERT_EQ(vttest::Enfant<QListWidget>(fen, "lstTablesTransferees")->count(), 2);
+    EXPECT_EQ(vttest::Lignes(vttest::Enfant<QListWidget>(fen, "lstTablesTransferees")), (std::vector<std::string>{"clients", "factures"}));
+    EXPECT_EQ(vttest::Enfant<QListWidget>(fen, "lstTablesTransferees")->item(0)->checkState(), Qt::Unchecked);
 
     // The folder site as the structure site shows its RootFTP.
-    Choisit(fen.cboConnexionStructureBdd, "vpn");
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboConnexionStructureBdd"), "vpn");
     EXPECT_EQ(fen.SiteCible, s.bdd.Sites[2].get());
     EXPECT_EQ(fen.RacineDistante, "web");
-    EXPECT_EQ(Texte(fen.lblIntituleRepertoireRacine), fx::RacineFtp);
-    EXPECT_EQ(Texte(fen.lblRepertoireRacineFTP), "/web/");
+    EXPECT_EQ(Texte(vttest::Enfant<QLabel>(fen, "lblIntituleRepertoireRacine")), fx::RacineFtp);
+    EXPECT_EQ(Texte(vttest::Enfant<QLabel>(fen, "lblRepertoireRacineFTP")), "/web/");
     // As the target of the sources, its folder.
-    Choisit(fen.cboTypeTransfert, fx::Types[0]);
-    EXPECT_FALSE(fen.cboConnexionsCible->isHidden());
-    EXPECT_TRUE(fen.cboConnexionStructureBdd->isHidden());
-    EXPECT_EQ(fen.cboConnexionsCible->currentText(), "vpn");
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), fx::Types[0]);
+    EXPECT_FALSE(vttest::Enfant<QComboBox>(fen, "cboConnexionsCible")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QComboBox>(fen, "cboConnexionStructureBdd")->isHidden());
+    EXPECT_EQ(vttest::Enfant<QComboBox>(fen, "cboConnexionsCible")->currentText(), "vpn");
     EXPECT_EQ(fen.RacineDistante, "Z:\\site");
-    EXPECT_EQ(Texte(fen.lblIntituleRepertoireRacine), fx::RacineDistant);
-    EXPECT_EQ(Texte(fen.lblRepertoireRacineFTP), "Z:\\site");
-    EXPECT_EQ(Texte(fen.lblDbName), "base_vpn");
-    EXPECT_TRUE(fen.btnTestMajBDD->isHidden());
+    EXPECT_EQ(Texte(vttest::Enfant<QLabel>(fen, "lblIntituleRepertoireRacine")), fx::RacineDistant);
+    EXPECT_EQ(Texte(vttest::Enfant<QLabel>(fen, "lblRepertoireRacineFTP")), "Z:\\site");
+    EXPECT_EQ(Texte(vttest::Enfant<QLabel>(fen, "lblDbName")), "base_vpn");
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(fen, "btnTestMajBDD")->isHidden());
 
     // The local site chosen for the structure: back on the sources, the first remote site.
-    Choisit(fen.cboTypeTransfert, fx::Types[2]);
-    EXPECT_EQ(fen.cboConnexionStructureBdd->currentText(), "vpn");
-    Choisit(fen.cboConnexionStructureBdd, "local");
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), fx::Types[2]);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(fen, "cboConnexionStructureBdd")->currentText(), "vpn");
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboConnexionStructureBdd"), "local");
     EXPECT_EQ(fen.SiteCible, s.bdd.Sites[0].get());
-    Choisit(fen.cboTypeTransfert, fx::Types[0]);
-    EXPECT_EQ(fen.cboConnexionsCible->currentText(), "prod");
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), fx::Types[0]);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(fen, "cboConnexionsCible")->currentText(), "prod");
     EXPECT_EQ(fen.SiteCible, s.bdd.Sites[1].get());
     EXPECT_EQ(fen.RacineDistante, "www");
 
     // A site gone from the model leaves the target and the labels as they were.
     s.bdd.Sites.pop_back();
-    Choisit(fen.cboConnexionsCible, "vpn");
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboConnexionsCible"), "vpn");
     EXPECT_EQ(fen.SiteCible, s.bdd.Sites[1].get());
-    EXPECT_EQ(Texte(fen.lblDbName), "base_prod");
+    EXPECT_EQ(Texte(vttest::Enfant<QLabel>(fen, "lblDbName")), "base_prod");
 }
 
 // Each type adapts the window: the tables free the direction, the system files lock it again
@@ -267,79 +267,79 @@ TEST(FenSynchroBdd, TypesAndDirectionAdaptTheWindow)
     std::filesystem::create_directories(s.repDossier / "system" / "css");
     vttest::WriteBytes(s.repDossier / "system" / "css" / "a.css", "a");
     TFenSynchroBdd fen(nullptr);
-    fen.lstListeEvts->addItem("ancienne ligne");
+    vttest::Enfant<QListWidget>(fen, "lstListeEvts")->addItem("ancienne ligne");
 
-    Choisit(fen.cboTypeTransfert, fx::Types[3]);
-    EXPECT_EQ(fen.lstListeEvts->count(), 0);
-    EXPECT_FALSE(fen.PanneauGaucheTables->isHidden());
-    EXPECT_TRUE(fen.cboSensTransfert->isEnabled());
-    EXPECT_FALSE(fen.grpModeTransfert->isHidden());
-    EXPECT_TRUE(fen.cacEffacerFichiers->isHidden());
-    Choisit(fen.cboSensTransfert, fx::DistantVersLocal);
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), fx::Types[3]);
+    EXPECT_EQ(vttest::Enfant<QListWidget>(fen, "lstListeEvts")->count(), 0);
+    EXPECT_FALSE(vttest::Enfant<QGroupBox>(fen, "PanneauGaucheTables")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QComboBox>(fen, "cboSensTransfert")->isEnabled());
+    EXPECT_FALSE(vttest::Enfant<QGroupBox>(fen, "grpModeTransfert")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(fen, "cacEffacerFichiers")->isHidden());
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboSensTransfert"), fx::DistantVersLocal);
     EXPECT_EQ(fen.SensTransfert, 2);
-    EXPECT_FALSE(fen.imgFlecheGauche->isHidden());
-    EXPECT_TRUE(fen.imgFlecheDroite->isHidden());
-    EXPECT_EQ(Fond(fen.panelSite), QColor(166, 202, 240));
-    EXPECT_NE(Fond(fen.panelSiteParametrage), QColor(166, 202, 240));
-    Choisit(fen.cboSensTransfert, fx::LocalVersDistant);
+    EXPECT_FALSE(vttest::Enfant<QLabel>(fen, "imgFlecheGauche")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QLabel>(fen, "imgFlecheDroite")->isHidden());
+    EXPECT_EQ(Fond(vttest::Enfant<QGroupBox>(fen, "panelSite")), QColor(166, 202, 240));
+    EXPECT_NE(Fond(vttest::Enfant<QGroupBox>(fen, "panelSiteParametrage")), QColor(166, 202, 240));
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboSensTransfert"), fx::LocalVersDistant);
     EXPECT_EQ(fen.SensTransfert, 1);
-    EXPECT_EQ(Fond(fen.panelSiteParametrage), QColor(166, 202, 240));
-    Choisit(fen.cboSensTransfert, fx::DistantVersLocal);
+    EXPECT_EQ(Fond(vttest::Enfant<QGroupBox>(fen, "panelSiteParametrage")), QColor(166, 202, 240));
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboSensTransfert"), fx::DistantVersLocal);
 
     // The manual mode: save, then restore.
-    fen.optManuel->click();
-    EXPECT_EQ(Texte(fen.btnExecuterTransfert), fx::ExecuterSauvegarde);
-    EXPECT_FALSE(fen.btnExecuterRestauration->isHidden());
+    vttest::Enfant<QRadioButton>(fen, "optManuel")->click();
+    EXPECT_EQ(Texte(vttest::Enfant<QPushButton>(fen, "btnExecuterTransfert")), fx::ExecuterSauvegarde);
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(fen, "btnExecuterRestauration")->isHidden());
 
-    Choisit(fen.cboTypeTransfert, fx::Types[1]);
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), fx::Types[1]);
     EXPECT_EQ(fen.SensTransfert, 1);
-    EXPECT_EQ(fen.cboSensTransfert->currentIndex(), 0);
-    EXPECT_FALSE(fen.cboSensTransfert->isEnabled());
-    EXPECT_FALSE(fen.imgFlecheDroite->isHidden());
-    EXPECT_TRUE(fen.imgFlecheGauche->isHidden());
-    EXPECT_TRUE(fen.PanneauGaucheTables->isHidden());
-    EXPECT_FALSE(fen.PanneauGaucheSysteme->isHidden());
-    EXPECT_FALSE(fen.cacAvecWorkSystem->isHidden());
-    EXPECT_FALSE(fen.cacEffacerFichiers->isHidden());
-    EXPECT_EQ(Texte(fen.cacEffacerFichiers), fx::EffacerFichiersSaufWork);
-    EXPECT_EQ(Marques(fen.lstFichiers), std::vector<std::string>{"X"});
+    EXPECT_EQ(vttest::Enfant<QComboBox>(fen, "cboSensTransfert")->currentIndex(), 0);
+    EXPECT_FALSE(vttest::Enfant<QComboBox>(fen, "cboSensTransfert")->isEnabled());
+    EXPECT_FALSE(vttest::Enfant<QLabel>(fen, "imgFlecheDroite")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QLabel>(fen, "imgFlecheGauche")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QGroupBox>(fen, "PanneauGaucheTables")->isHidden());
+    EXPECT_FALSE(vttest::Enfant<QGroupBox>(fen, "PanneauGaucheSysteme")->isHidden());
+    EXPECT_FALSE(vttest::Enfant<QCheckBox>(fen, "cacAvecWorkSystem")->isHidden());
+    EXPECT_FALSE(vttest::Enfant<QCheckBox>(fen, "cacEffacerFichiers")->isHidden());
+    EXPECT_EQ(Texte(vttest::Enfant<QCheckBox>(fen, "cacEffacerFichiers")), fx::EffacerFichiersSaufWork);
+    EXPECT_EQ(Marques(vttest::Enfant<QTableWidget>(fen, "lstFichiers")), std::vector<std::string>{"X"});
 
-    Choisit(fen.cboTypeTransfert, fx::Types[4]);
-    EXPECT_TRUE(fen.grpModeTransfert->isHidden());
-    EXPECT_TRUE(fen.optManuel->isChecked());
-    EXPECT_FALSE(fen.memFichierArchiveVantortoolSync->isHidden());
-    EXPECT_FALSE(fen.lblFichierArchiveVantortoolSync->isHidden());
-    EXPECT_TRUE(fen.cacEffacerFichiers->isHidden());
-    EXPECT_TRUE(fen.cacAvecWorkSystem->isHidden());
-    EXPECT_EQ(Texte(fen.cacEffacerFichiers), fx::EffacerFichiers);
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), fx::Types[4]);
+    EXPECT_TRUE(vttest::Enfant<QGroupBox>(fen, "grpModeTransfert")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QRadioButton>(fen, "optManuel")->isChecked());
+    EXPECT_FALSE(vttest::Enfant<QLineEdit>(fen, "memFichierArchiveVantortoolSync")->isHidden());
+    EXPECT_FALSE(vttest::Enfant<QLabel>(fen, "lblFichierArchiveVantortoolSync")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(fen, "cacEffacerFichiers")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(fen, "cacAvecWorkSystem")->isHidden());
+    EXPECT_EQ(Texte(vttest::Enfant<QCheckBox>(fen, "cacEffacerFichiers")), fx::EffacerFichiers);
     // "..." takes the chosen archive, among the zip files; Cancel keeps it.
     const std::filesystem::path archive = s.dir / "Vantortool-Sync.zip";
     vttest::WriteBytes(archive, "PK");
     vttest::FauxDialoguesFichiers fichiers;
     fichiers.reponses = {archive.string(), std::nullopt};
-    fen.btnFichierArchiveVantortoolSync->click();
-    EXPECT_EQ(fen.memFichierArchiveVantortoolSync->text().toStdString(), archive.string());
-    fen.btnFichierArchiveVantortoolSync->click();
-    EXPECT_EQ(fen.memFichierArchiveVantortoolSync->text().toStdString(), archive.string());
+    vttest::Enfant<QPushButton>(fen, "btnFichierArchiveVantortoolSync")->click();
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(fen, "memFichierArchiveVantortoolSync")->text().toStdString(), archive.string());
+    vttest::Enfant<QPushButton>(fen, "btnFichierArchiveVantortoolSync")->click();
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(fen, "memFichierArchiveVantortoolSync")->text().toStdString(), archive.string());
     ASSERT_EQ(fichiers.demandes.size(), 2u);
     EXPECT_EQ(fichiers.demandes[0].genre, plat::GenreDialogueFichier::Ouvrir);
     EXPECT_EQ(fichiers.demandes[0].filtres, std::vector<std::string>{"Fichiers zip (*.zip)"});
 
     // The structure type sets the mode back to automatic.
-    Choisit(fen.cboTypeTransfert, fx::Types[2]);
-    EXPECT_TRUE(fen.optAutomatique->isChecked());
-    EXPECT_EQ(Texte(fen.btnExecuterTransfert), textes::publish::Executer);
-    EXPECT_TRUE(fen.btnExecuterRestauration->isHidden());
-    EXPECT_TRUE(fen.memFichierArchiveVantortoolSync->isHidden());
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), fx::Types[2]);
+    EXPECT_TRUE(vttest::Enfant<QRadioButton>(fen, "optAutomatique")->isChecked());
+    EXPECT_EQ(Texte(vttest::Enfant<QPushButton>(fen, "btnExecuterTransfert")), textes::publish::Executer);
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(fen, "btnExecuterRestauration")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QLineEdit>(fen, "memFichierArchiveVantortoolSync")->isHidden());
 
     // Without a target site the direction cannot turn towards the local site.
     vttest::SitesPublication seul(0);
     TFenSynchroBdd fenSeule(nullptr);
-    Choisit(fenSeule.cboTypeTransfert, fx::Types[3]);
+    Choisit(vttest::Enfant<QComboBox>(fenSeule, "cboTypeTransfert"), fx::Types[3]);
     EXPECT_EQ(fenSeule.SiteCible, nullptr);
-    Choisit(fenSeule.cboSensTransfert, fx::DistantVersLocal);
+    Choisit(vttest::Enfant<QComboBox>(fenSeule, "cboSensTransfert"), fx::DistantVersLocal);
     EXPECT_EQ(fenSeule.SensTransfert, 1);
-    EXPECT_TRUE(fenSeule.imgFlecheGauche->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QLabel>(fenSeule, "imgFlecheGauche")->isHidden());
 }
 
 // The new dossier's copy: the full-table type on the caller's record, the upper panel hidden.
@@ -350,13 +350,13 @@ TEST(FenSynchroBdd, CopyIntoANewDossierPresetsTheTables)
     cible.RepertoireDistant = s.base.string();
     TFenSynchroBdd fen(nullptr);
     fen.CopieVersNouveauDossier(cible, s.base.string(), "/dossiers/copie", "Copie");
-    EXPECT_EQ(fen.cboTypeTransfert->currentIndex(), 3);
-    EXPECT_TRUE(fen.PanneauHaut->isHidden());
-    EXPECT_FALSE(fen.PanneauGaucheTables->isHidden());
+    EXPECT_EQ(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert")->currentIndex(), 3);
+    EXPECT_TRUE(vttest::Enfant<QWidget>(fen, "PanneauHaut")->isHidden());
+    EXPECT_FALSE(vttest::Enfant<QGroupBox>(fen, "PanneauGaucheTables")->isHidden());
     EXPECT_EQ(fen.SiteCible, &cible);
     EXPECT_EQ(fen.RacineDistante, s.base.string());
     // The site shown is not touched.
-    EXPECT_EQ(Texte(fen.lblDbName), "base_prod");
+    EXPECT_EQ(Texte(vttest::Enfant<QLabel>(fen, "lblDbName")), "base_prod");
 }
 
 // The system files: double-click toggles a mark, the erase option only while every file is
@@ -373,59 +373,59 @@ TEST(FenSynchroBdd, SystemFilesAreMarkedByTheUser)
     std::filesystem::last_write_time(systeme / "css" / "a.css", maintenant - std::chrono::hours(48));
     std::filesystem::last_write_time(systeme / "css" / "b.css", maintenant - std::chrono::hours(24));
     TFenSynchroBdd fen(nullptr);
-    Choisit(fen.cboTypeTransfert, fx::Types[1]);
-    ASSERT_EQ(fen.lstFichiers->rowCount(), 2);
-    EXPECT_EQ(fen.lstFichiers->item(0, 1)->text(), "css\\b.css");
-    EXPECT_EQ(fen.lstFichiers->item(1, 1)->text(), "css\\a.css");
-    EXPECT_EQ(Marques(fen.lstFichiers), (std::vector<std::string>{"X", "X"}));
-    EXPECT_TRUE(fen.cacEffacerFichiers->isChecked());
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), fx::Types[1]);
+    ASSERT_EQ(vttest::Enfant<QTableWidget>(fen, "lstFichiers")->rowCount(), 2);
+    EXPECT_EQ(vttest::Enfant<QTableWidget>(fen, "lstFichiers")->item(0, 1)->text(), "css\\b.css");
+    EXPECT_EQ(vttest::Enfant<QTableWidget>(fen, "lstFichiers")->item(1, 1)->text(), "css\\a.css");
+    EXPECT_EQ(Marques(vttest::Enfant<QTableWidget>(fen, "lstFichiers")), (std::vector<std::string>{"X", "X"}));
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(fen, "cacEffacerFichiers")->isChecked());
 
-    DoubleClic(fen.lstFichiers, 1);
-    EXPECT_EQ(Marques(fen.lstFichiers), (std::vector<std::string>{"X", ""}));
-    EXPECT_EQ(fen.lstFichiers->item(1, 1)->foreground().color(), QColor(Qt::red));
-    EXPECT_NE(fen.lstFichiers->item(0, 1)->foreground().color(), QColor(Qt::red));
-    EXPECT_FALSE(fen.cacEffacerFichiers->isChecked());
-    EXPECT_FALSE(fen.cacEffacerFichiers->isEnabled());
-    DoubleClic(fen.lstFichiers, 1);
-    EXPECT_EQ(Marques(fen.lstFichiers), (std::vector<std::string>{"X", "X"}));
-    EXPECT_TRUE(fen.cacEffacerFichiers->isEnabled());
-    EXPECT_FALSE(fen.cacEffacerFichiers->isChecked());
+    DoubleClic(vttest::Enfant<QTableWidget>(fen, "lstFichiers"), 1);
+    EXPECT_EQ(Marques(vttest::Enfant<QTableWidget>(fen, "lstFichiers")), (std::vector<std::string>{"X", ""}));
+    EXPECT_EQ(vttest::Enfant<QTableWidget>(fen, "lstFichiers")->item(1, 1)->foreground().color(), QColor(Qt::red));
+    EXPECT_NE(vttest::Enfant<QTableWidget>(fen, "lstFichiers")->item(0, 1)->foreground().color(), QColor(Qt::red));
+    EXPECT_FALSE(vttest::Enfant<QCheckBox>(fen, "cacEffacerFichiers")->isChecked());
+    EXPECT_FALSE(vttest::Enfant<QCheckBox>(fen, "cacEffacerFichiers")->isEnabled());
+    DoubleClic(vttest::Enfant<QTableWidget>(fen, "lstFichiers"), 1);
+    EXPECT_EQ(Marques(vttest::Enfant<QTableWidget>(fen, "lstFichiers")), (std::vector<std::string>{"X", "X"}));
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(fen, "cacEffacerFichiers")->isEnabled());
+    EXPECT_FALSE(vttest::Enfant<QCheckBox>(fen, "cacEffacerFichiers")->isChecked());
     // Several rows selected: the first one.
-    fen.lstFichiers->selectAll();
-    emit fen.lstFichiers->cellDoubleClicked(1, 1);
-    EXPECT_EQ(Marques(fen.lstFichiers), (std::vector<std::string>{"", "X"}));
+    vttest::Enfant<QTableWidget>(fen, "lstFichiers")->selectAll();
+    emit vttest::Enfant<QTableWidget>(fen, "lstFichiers")->cellDoubleClicked(1, 1);
+    EXPECT_EQ(Marques(vttest::Enfant<QTableWidget>(fen, "lstFichiers")), (std::vector<std::string>{"", "X"}));
     // No row selected: nothing.
-    fen.lstFichiers->clearSelection();
-    emit fen.lstFichiers->cellDoubleClicked(1, 1);
-    EXPECT_EQ(Marques(fen.lstFichiers), (std::vector<std::string>{"", "X"}));
+    vttest::Enfant<QTableWidget>(fen, "lstFichiers")->clearSelection();
+    emit vttest::Enfant<QTableWidget>(fen, "lstFichiers")->cellDoubleClicked(1, 1);
+    EXPECT_EQ(Marques(vttest::Enfant<QTableWidget>(fen, "lstFichiers")), (std::vector<std::string>{"", "X"}));
 
     // No file modified on that day: every mark empty, every row red.
-    fen.btnToutSelectionnerFichiersSysteme->click();
-    fen.cacEffacerFichiers->setChecked(true);
+    vttest::Enfant<QPushButton>(fen, "btnToutSelectionnerFichiersSysteme")->click();
+    vttest::Enfant<QCheckBox>(fen, "cacEffacerFichiers")->setChecked(true);
     vttest::HorlogeFixe horloge;
     horloge.heure = plat::HeureLocale{2001, 1, 2, 9, 0, 0, 0, 2};
     {
         plat::ServiceInstalle<plat::ServiceHorloge> installe{&horloge};
-        fen.btnFichiersSystemeModifiesJournee->click();
+        vttest::Enfant<QPushButton>(fen, "btnFichiersSystemeModifiesJournee")->click();
     }
-    EXPECT_EQ(Marques(fen.lstFichiers), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(Marques(vttest::Enfant<QTableWidget>(fen, "lstFichiers")), (std::vector<std::string>{"", ""}));
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(fen.lstFichiers->item(i, 2)->foreground().color(), QColor(Qt::red));
-    EXPECT_FALSE(fen.cacEffacerFichiers->isChecked());
-    EXPECT_FALSE(fen.cacEffacerFichiers->isEnabled());
-    fen.btnToutSelectionnerFichiersSysteme->click();
-    EXPECT_EQ(Marques(fen.lstFichiers), (std::vector<std::string>{"X", "X"}));
-    EXPECT_TRUE(fen.cacEffacerFichiers->isEnabled());
-    EXPECT_FALSE(fen.cacEffacerFichiers->isChecked());
-    fen.btnToutDeselectionnerFichiersSysteme->click();
-    EXPECT_EQ(Marques(fen.lstFichiers), (std::vector<std::string>{"", ""}));
-    EXPECT_FALSE(fen.cacEffacerFichiers->isEnabled());
+        EXPECT_EQ(vttest::Enfant<QTableWidget>(fen, "lstFichiers")->item(i, 2)->foreground().color(), QColor(Qt::red));
+    EXPECT_FALSE(vttest::Enfant<QCheckBox>(fen, "cacEffacerFichiers")->isChecked());
+    EXPECT_FALSE(vttest::Enfant<QCheckBox>(fen, "cacEffacerFichiers")->isEnabled());
+    vttest::Enfant<QPushButton>(fen, "btnToutSelectionnerFichiersSysteme")->click();
+    EXPECT_EQ(Marques(vttest::Enfant<QTableWidget>(fen, "lstFichiers")), (std::vector<std::string>{"X", "X"}));
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(fen, "cacEffacerFichiers")->isEnabled());
+    EXPECT_FALSE(vttest::Enfant<QCheckBox>(fen, "cacEffacerFichiers")->isChecked());
+    vttest::Enfant<QPushButton>(fen, "btnToutDeselectionnerFichiersSysteme")->click();
+    EXPECT_EQ(Marques(vttest::Enfant<QTableWidget>(fen, "lstFichiers")), (std::vector<std::string>{"", ""}));
+    EXPECT_FALSE(vttest::Enfant<QCheckBox>(fen, "cacEffacerFichiers")->isEnabled());
 
     // Choosing the type again rebuilds the list with every file marked.
-    Choisit(fen.cboTypeTransfert, fx::Types[0]);
-    EXPECT_TRUE(fen.cacEffacerFichiers->isEnabled());
-    Choisit(fen.cboTypeTransfert, fx::Types[1]);
-    EXPECT_EQ(Marques(fen.lstFichiers), (std::vector<std::string>{"X", "X"}));
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), fx::Types[0]);
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(fen, "cacEffacerFichiers")->isEnabled());
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), fx::Types[1]);
+    EXPECT_EQ(Marques(vttest::Enfant<QTableWidget>(fen, "lstFichiers")), (std::vector<std::string>{"X", "X"}));
 }
 
 // A system transfer in the manual mode: the archive request names the fixed files and the
@@ -440,12 +440,12 @@ TEST(FenSynchroBdd, SystemTransferSendsTheMarkedFiles)
     vttest::WriteBytes(systeme / "css" / "b.css", "b");
     p.serveur.Repond(vttest::ScriptsProd + "sync_ctrl_users_connectes.php", vttest::Reponse(200, "SUCCES|"));
     p.serveur.Repond("/crm/sync_zip_files.php", vttest::Reponse(200, ""));
-    Choisit(p.fen.cboTypeTransfert, fx::Types[1]);
-    p.fen.optManuel->click();
-    p.fen.cacAvecWorkSystem->setChecked(true);
-    const int b = p.fen.lstFichiers->findItems("css\\b.css", Qt::MatchExactly).first()->row();
-    DoubleClic(p.fen.lstFichiers, b);
-    p.fen.btnExecuterTransfert->click();
+    Choisit(vttest::Enfant<QComboBox>(p.fen, "cboTypeTransfert"), fx::Types[1]);
+    vttest::Enfant<QRadioButton>(p.fen, "optManuel")->click();
+    vttest::Enfant<QCheckBox>(p.fen, "cacAvecWorkSystem")->setChecked(true);
+    const int b = vttest::Enfant<QTableWidget>(p.fen, "lstFichiers")->findItems("css\\b.css", Qt::MatchExactly).first()->row();
+    DoubleClic(vttest::Enfant<QTableWidget>(p.fen, "lstFichiers"), b);
+    vttest::Enfant<QPushButton>(p.fen, "btnExecuterTransfert")->click();
     ASSERT_TRUE(vttest::Attends([&] { return p.Message(textes::publish::FinPreparationSystemeWork); }));
     EXPECT_FALSE(p.fen.Moteur().Occupe());
     std::string corps, requete;
@@ -475,13 +475,13 @@ TEST(FenSynchroBdd, TableTransferOfTheTickedTables)
     p.serveur.Repond("/prod/sources/interne/save_bdd/dump_rest.php", vttest::Reponse(200, "SUCCES|factures"));
     p.messages.reponses = {true};
 
-    Choisit(fen.cboTypeTransfert, fx::Types[3]);
-    ASSERT_EQ(fen.lstTablesTransferees->count(), 2);
-    fen.btnToutSelectionner->click();
-    fen.btnToutDeselectionner->click();
-    fen.lstTablesTransferees->item(1)->setCheckState(Qt::Checked);
-    fen.optManuel->click();
-    fen.btnExecuterTransfert->click();
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), fx::Types[3]);
+    ASSERT_EQ(vttest::Enfant<QListWidget>(fen, "lstTablesTransferees")->count(), 2);
+    vttest::Enfant<QPushButton>(fen, "btnToutSelectionner")->click();
+    vttest::Enfant<QPushButton>(fen, "btnToutDeselectionner")->click();
+    vttest::Enfant<QListWidget>(fen, "lstTablesTransferees")->item(1)->setCheckState(Qt::Checked);
+    vttest::Enfant<QRadioButton>(fen, "optManuel")->click();
+    vttest::Enfant<QPushButton>(fen, "btnExecuterTransfert")->click();
     ASSERT_TRUE(vttest::Attends([&] { return p.Message(textes::publish::FinPreparationSql); }));
     EXPECT_FALSE(fen.Moteur().Occupe());
     std::vector<std::string> sauvegardes;
@@ -491,10 +491,10 @@ TEST(FenSynchroBdd, TableTransferOfTheTickedTables)
     ASSERT_EQ(sauvegardes.size(), 1u);
     EXPECT_NE(sauvegardes[0].find("&table-transferee=factures&init-passe=1"), std::string::npos);
 
-    fen.btnExecuterRestauration->click();
+    vttest::Enfant<QPushButton>(fen, "btnExecuterRestauration")->click();
     ASSERT_TRUE(vttest::Attends([&] { return p.Message(textes::publish::TransfertTermine); }));
-    EXPECT_EQ(vttest::Lignes(fen.lstListeEvts).back(), textes::publish::TransfertTermine);
-    EXPECT_EQ(fen.lstTablesTransferees->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(vttest::Lignes(vttest::Enfant<QListWidget>(fen, "lstListeEvts")).back(), textes::publish::TransfertTermine);
+    EXPECT_EQ(vttest::Enfant<QListWidget>(fen, "lstTablesTransferees")->item(1)->checkState(), Qt::Unchecked);
 }
 
 namespace {
@@ -543,17 +543,17 @@ TEST(FenSynchroBdd, ClosingIsRefusedWhileBusy)
     auto libre = [&] { return vttest::Attends([&] { return !p.fen.Moteur().Occupe(); }); };
 
     // Platform active: refused in silence.
-    p.fen.btnExecuterTransfert->click();
+    vttest::Enfant<QPushButton>(p.fen, "btnExecuterTransfert")->click();
     ASSERT_TRUE(occupe());
     Echappe(&p.fen);
-    p.fen.btnFermer->click();
+    vttest::Enfant<QPushButton>(p.fen, "btnFermer")->click();
     p.fen.close();
     EXPECT_TRUE(p.fen.isVisible());
     EXPECT_TRUE(p.messages.messages.empty());
-    p.fen.lstListeEvts->addItem("ligne");
-    const int lignes = p.fen.lstListeEvts->count();
-    p.fen.btnTestMajBDD->click();
-    EXPECT_EQ(p.fen.lstListeEvts->count(), lignes);
+    vttest::Enfant<QListWidget>(p.fen, "lstListeEvts")->addItem("ligne");
+    const int lignes = vttest::Enfant<QListWidget>(p.fen, "lstListeEvts")->count();
+    vttest::Enfant<QPushButton>(p.fen, "btnTestMajBDD")->click();
+    EXPECT_EQ(vttest::Enfant<QListWidget>(p.fen, "lstListeEvts")->count(), lignes);
     transport->Repond("sync_ctrl_users_connectes.php", "SUCCES|ALAIN");
     ASSERT_TRUE(libre());
 
@@ -562,24 +562,24 @@ TEST(FenSynchroBdd, ClosingIsRefusedWhileBusy)
         transport->Repond("sync_ctrl_users_connectes.php", "SUCCES|");
         transport->Repond("sync_ctrl_vantortool_actif.php", "0");
         EXPECT_TRUE(vttest::Attends([&] { return p.fen.Moteur().PlateformeDesactivee(); }));
-        d->btnFermer->click();
+        vttest::Enfant<QPushButton>(*d, "btnFermer")->click();
     });
-    p.fen.btnUtilisateursConnectes->click();
+    vttest::Enfant<QPushButton>(p.fen, "btnUtilisateursConnectes")->click();
     ASSERT_TRUE(p.fen.Moteur().PlateformeDesactivee());
     p.messages.messages.clear();
 
-    p.fen.btnExecuterTransfert->click();
+    vttest::Enfant<QPushButton>(p.fen, "btnExecuterTransfert")->click();
     ASSERT_TRUE(occupe());
     Echappe(&p.fen);
     EXPECT_TRUE(p.fen.isVisible());
-    p.fen.btnFermer->click();
+    vttest::Enfant<QPushButton>(p.fen, "btnFermer")->click();
     EXPECT_TRUE(p.fen.isVisible());
     ASSERT_EQ(p.messages.messages.size(), 2u);
     EXPECT_EQ(p.messages.messages[0].texte, fx::PlateformeDesactivee);
     EXPECT_EQ(resultat, -1);
     transport->Repond("sync_ctrl_users_connectes.php", "SUCCES|ALAIN");
     ASSERT_TRUE(libre());
-    p.fen.btnFermer->click();
+    vttest::Enfant<QPushButton>(p.fen, "btnFermer")->click();
     EXPECT_FALSE(p.fen.isVisible());
     EXPECT_EQ(resultat, QDialog::Accepted);
 }
@@ -607,16 +607,16 @@ TEST(FenSynchroBdd, ClosingDuringTheCopyCancelsItOnAStalledServer)
     fen.show();
     int resultat = -1;
     QObject::connect(&fen, &QDialog::finished, [&](int r) { resultat = r; });
-    Choisit(fen.cboTypeTransfert, fx::Types[0]);
-    fen.btnExecuterTransfert->click();
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), fx::Types[0]);
+    vttest::Enfant<QPushButton>(fen, "btnExecuterTransfert")->click();
     ASSERT_TRUE(vttest::Attends([&] { return muet.Acceptees() == 1; }, 60000))
         << "the copy stage never reached the stalled FTP server";
     ASSERT_TRUE(fen.Moteur().CopieEnCours());
-    fen.btnFermer->click();
+    vttest::Enfant<QPushButton>(fen, "btnFermer")->click();
     EXPECT_TRUE(vttest::Attends([&] { return !fen.isVisible(); }, 60000)) << "the window did not close after the cancel";
     EXPECT_EQ(resultat, QDialog::Accepted);
     EXPECT_FALSE(fen.Moteur().Occupe());
-    const std::vector<std::string> journal = vttest::Lignes(fen.lstListeEvts);
+    const std::vector<std::string> journal = vttest::Lignes(vttest::Enfant<QListWidget>(fen, "lstListeEvts"));
     ASSERT_FALSE(journal.empty());
     EXPECT_EQ(journal.back(), std::string(textes::publish::EchecCopie));
     EXPECT_NE(std::find(journal.begin(), journal.end(), plat::Utf8VersAnsi("Transfert annulé")), journal.end())

@@ -19,6 +19,7 @@
 #include "publish/qt/FenMaintenanceBDD.h"
 #include "publish/qt/FenSynchroBdd.h"
 #include "publish/qt/FenUsersConnectes.h"
+#include "support/EnfantNomme.h"
 #include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
 #include "support/ServeurHttpTest.h"
@@ -69,51 +70,51 @@ TEST(FenUsersConnectes, ShowsAndControlsTheTargetSite)
         EXPECT_TRUE(vttest::Attends([&] {
             return p.Requetes("sync_ctrl_vantortool_actif.php") == 1 && !p.fen.Moteur().AttenteReponse();
         }));
-        EXPECT_EQ(d->lstUsersConnecte->count(), 0);
-        EXPECT_EQ(d->lblNbrUsersConnectes->text(), "Aucun utilisateur connecté");
-        EXPECT_EQ(Couleur(d->lblNbrUsersConnectes), QColor(Qt::darkGreen));
-        EXPECT_TRUE(d->btnForcerDeconnexion->isHidden());
-        EXPECT_EQ(d->lblVantortoolActive->text(), "Vantortool est activé");
-        EXPECT_EQ(Couleur(d->lblVantortoolActive), QColor(Qt::red));
-        EXPECT_EQ(d->btnDesactiverVantortool->text(), "Désactiver Vantortool");
-        for (QLabel* l : d->lblInfo)
-            EXPECT_TRUE(l->isHidden());
+        EXPECT_EQ(vttest::Enfant<QListWidget>(*d, "lstUsersConnecte")->count(), 0);
+        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblNbrUsersConnectes")->text(), "Aucun utilisateur connecté");
+        EXPECT_EQ(Couleur(vttest::Enfant<QLabel>(*d, "lblNbrUsersConnectes")), QColor(Qt::darkGreen));
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(*d, "btnForcerDeconnexion")->isHidden());
+        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblVantortoolActive")->text(), "Vantortool est activé");
+        EXPECT_EQ(Couleur(vttest::Enfant<QLabel>(*d, "lblVantortoolActive")), QColor(Qt::red));
+        EXPECT_EQ(vttest::Enfant<QPushButton>(*d, "btnDesactiverVantortool")->text(), "Désactiver Vantortool");
+        for (const char* info : {"lblInfo1", "lblInfo2", "lblInfo3", "lblInfo4"})
+            EXPECT_TRUE(vttest::Enfant<QLabel>(*d, info)->isHidden());
 
         // Three users.
-        d->btnActualiser->click();
-        EXPECT_TRUE(vttest::Attends([&] { return d->lstUsersConnecte->count() == 3; }));
-        EXPECT_EQ(Lignes(d->lstUsersConnecte), (std::vector<std::string>{"ALAIN", "BRUNO", "CLAUDE"}));
-        EXPECT_EQ(d->lblNbrUsersConnectes->text(), "3 utilisateurs connectés");
-        EXPECT_EQ(Couleur(d->lblNbrUsersConnectes), QColor(Qt::red));
-        EXPECT_FALSE(d->btnForcerDeconnexion->isHidden());
+        vttest::Enfant<QPushButton>(*d, "btnActualiser")->click();
+        EXPECT_TRUE(vttest::Attends([&] { return vttest::Enfant<QListWidget>(*d, "lstUsersConnecte")->count() == 3; }));
+        EXPECT_EQ(Lignes(vttest::Enfant<QListWidget>(*d, "lstUsersConnecte")), (std::vector<std::string>{"ALAIN", "BRUNO", "CLAUDE"}));
+        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblNbrUsersConnectes")->text(), "3 utilisateurs connectés");
+        EXPECT_EQ(Couleur(vttest::Enfant<QLabel>(*d, "lblNbrUsersConnectes")), QColor(Qt::red));
+        EXPECT_FALSE(vttest::Enfant<QPushButton>(*d, "btnForcerDeconnexion")->isHidden());
         EXPECT_TRUE(vttest::Attends([&] { return !p.fen.Moteur().AttenteReponse(); }));
 
         // The switch: off ("0"), then on again.
-        d->btnDesactiverVantortool->click();
-        EXPECT_TRUE(vttest::Attends([&] { return d->lblVantortoolActive->text() == "Vantortool est désactivé"; }));
-        EXPECT_EQ(Couleur(d->lblVantortoolActive), QColor(Qt::darkGreen));
-        EXPECT_EQ(d->btnDesactiverVantortool->text(), "Réactiver Vantortool");
-        for (QLabel* l : d->lblInfo)
-            EXPECT_FALSE(l->isHidden());
+        vttest::Enfant<QPushButton>(*d, "btnDesactiverVantortool")->click();
+        EXPECT_TRUE(vttest::Attends([&] { return vttest::Enfant<QLabel>(*d, "lblVantortoolActive")->text() == "Vantortool est désactivé"; }));
+        EXPECT_EQ(Couleur(vttest::Enfant<QLabel>(*d, "lblVantortoolActive")), QColor(Qt::darkGreen));
+        EXPECT_EQ(vttest::Enfant<QPushButton>(*d, "btnDesactiverVantortool")->text(), "Réactiver Vantortool");
+        for (const char* info : {"lblInfo1", "lblInfo2", "lblInfo3", "lblInfo4"})
+            EXPECT_FALSE(vttest::Enfant<QLabel>(*d, info)->isHidden());
         EXPECT_TRUE(p.fen.Moteur().PlateformeDesactivee());
-        d->btnDesactiverVantortool->click();
-        EXPECT_TRUE(vttest::Attends([&] { return d->lblVantortoolActive->text() == "Vantortool est activé"; }));
-        EXPECT_EQ(d->btnDesactiverVantortool->text(), "Désactiver Vantortool");
+        vttest::Enfant<QPushButton>(*d, "btnDesactiverVantortool")->click();
+        EXPECT_TRUE(vttest::Attends([&] { return vttest::Enfant<QLabel>(*d, "lblVantortoolActive")->text() == "Vantortool est activé"; }));
+        EXPECT_EQ(vttest::Enfant<QPushButton>(*d, "btnDesactiverVantortool")->text(), "Désactiver Vantortool");
         EXPECT_FALSE(p.fen.Moteur().PlateformeDesactivee());
         EXPECT_EQ(p.Requetes("sync_desactiver_vantortool_serveur.php"), 2u);
 
         // Forced logout: the message, then an empty list whatever the users control would say.
-        d->btnForcerDeconnexion->click();
-        EXPECT_TRUE(vttest::Attends([&] { return d->lstUsersConnecte->count() == 0; }));
+        vttest::Enfant<QPushButton>(*d, "btnForcerDeconnexion")->click();
+        EXPECT_TRUE(vttest::Attends([&] { return vttest::Enfant<QListWidget>(*d, "lstUsersConnecte")->count() == 0; }));
         EXPECT_TRUE(p.Message(t::UtilisateursDeconnectes));
-        EXPECT_EQ(d->lblNbrUsersConnectes->text(), "Aucun utilisateur connecté");
-        EXPECT_TRUE(d->btnForcerDeconnexion->isHidden());
-        d->btnFermer->click();
+        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblNbrUsersConnectes")->text(), "Aucun utilisateur connecté");
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(*d, "btnForcerDeconnexion")->isHidden());
+        vttest::Enfant<QPushButton>(*d, "btnFermer")->click();
     });
-    p.fen.btnUtilisateursConnectes->click();
+    vttest::Enfant<QPushButton>(p.fen, "btnUtilisateursConnectes")->click();
     EXPECT_TRUE(vu);
     EXPECT_EQ(FenUsersConnectes, nullptr);
-    EXPECT_TRUE(p.fen.lstListeEvts->count() == 0);
+    EXPECT_TRUE(vttest::Enfant<QListWidget>(p.fen, "lstListeEvts")->count() == 0);
 }
 
 // A failed forced logout goes the common failure path and clears its own pending request: the
@@ -128,30 +129,30 @@ TEST(FenUsersConnectes, FailuresLeaveThePanelAsItWas)
     vttest::QuandModal<TFenUsersConnectes>([&](TFenUsersConnectes* d) {
         vu = true;
         EXPECT_TRUE(vttest::Attends([&] {
-            return d->lstUsersConnecte->count() == 1 && p.Requetes("sync_ctrl_vantortool_actif.php") == 1 &&
+            return vttest::Enfant<QListWidget>(*d, "lstUsersConnecte")->count() == 1 && p.Requetes("sync_ctrl_vantortool_actif.php") == 1 &&
                    !p.fen.Moteur().AttenteReponse();
         }));
         EXPECT_TRUE(p.messages.messages.empty());
-        EXPECT_EQ(d->lblVantortoolActive->text(), "Vantortool activé");
+        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblVantortoolActive")->text(), "Vantortool activé");
 
-        d->btnForcerDeconnexion->click();
+        vttest::Enfant<QPushButton>(*d, "btnForcerDeconnexion")->click();
         EXPECT_TRUE(vttest::Attends([&] { return !p.fen.Moteur().AttenteReponse(); }));
         ASSERT_EQ(p.messages.messages.size(), 1u);
         EXPECT_EQ(p.messages.messages[0].titre, t::ConnexionImpossible);
-        ASSERT_GT(p.fen.lstListeEvts->count(), 0);
-        EXPECT_EQ(plat::DepuisQString(p.fen.lstListeEvts->item(0)->text()), t::VerifierConnexion);
-        EXPECT_EQ(d->lstUsersConnecte->count(), 1);
+        ASSERT_GT(vttest::Enfant<QListWidget>(p.fen, "lstListeEvts")->count(), 0);
+        EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QListWidget>(p.fen, "lstListeEvts")->item(0)->text()), t::VerifierConnexion);
+        EXPECT_EQ(vttest::Enfant<QListWidget>(*d, "lstUsersConnecte")->count(), 1);
 
-        d->btnActualiser->click();
+        vttest::Enfant<QPushButton>(*d, "btnActualiser")->click();
         EXPECT_TRUE(vttest::Attends([&] {
             return p.Requetes("sync_ctrl_users_connectes.php") == 2 && !p.fen.Moteur().AttenteReponse();
         }));
-        EXPECT_EQ(d->lblNbrUsersConnectes->text(), "1 utilisateur connecté");
+        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblNbrUsersConnectes")->text(), "1 utilisateur connecté");
         EXPECT_FALSE(p.Message(t::UtilisateursDeconnectes));
         EXPECT_EQ(p.messages.messages.size(), 1u);
         Echappe(d);
     });
-    p.fen.btnUtilisateursConnectes->click();
+    vttest::Enfant<QPushButton>(p.fen, "btnUtilisateursConnectes")->click();
     EXPECT_TRUE(vu);
 }
 
@@ -166,7 +167,7 @@ TEST(FenUsersConnectes, NoTargetSiteNoPanel)
             w->close();
         }
     });
-    p.fen.btnUtilisateursConnectes->click();
+    vttest::Enfant<QPushButton>(p.fen, "btnUtilisateursConnectes")->click();
     QApplication::processEvents();
     EXPECT_FALSE(ouvert);
     EXPECT_TRUE(p.serveur.Requetes().empty());
@@ -183,56 +184,56 @@ TEST(FenMaintenanceBDD, ChecksRepairsAndOptimisesTheTargetTables)
     p.serveur.Repond(Scripts + "sync_check_bdd.php", vttest::Reponse(200, "SUCCES|1|clients\tfactures|factures"));
     p.serveur.Repond(Scripts + "sync_check_bdd.php", vttest::Reponse(200, "SUCCES|2|factures|"));
     p.serveur.Repond(Scripts + "sync_check_bdd.php", vttest::Reponse(200, "ERREUR|base absente"));
-    EXPECT_TRUE(p.fen.btnMaintenanceBDD->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(p.fen, "btnMaintenanceBDD")->isHidden());
 
     int resultat = -1;
     vttest::QuandModal<TFenMaintenanceBDD>([&](TFenMaintenanceBDD* d) {
         QObject::connect(d, &QDialog::finished, [&](int r) { resultat = r; });
         EXPECT_EQ(d->windowTitle(), "Maintenance des tables de la base de données : base_prod");
-        EXPECT_TRUE(d->cacQuick->isChecked());
-        EXPECT_FALSE(d->cacFast->isChecked());
-        EXPECT_FALSE(d->cacMedium->isChecked());
+        EXPECT_TRUE(vttest::Enfant<QCheckBox>(*d, "cacQuick")->isChecked());
+        EXPECT_FALSE(vttest::Enfant<QCheckBox>(*d, "cacFast")->isChecked());
+        EXPECT_FALSE(vttest::Enfant<QCheckBox>(*d, "cacMedium")->isChecked());
         auto attends = [&](size_t n) {
             EXPECT_TRUE(vttest::Attends([&] {
                 return p.Requetes("sync_check_bdd.php") == n && !p.fen.Moteur().AttenteReponse();
             }));
         };
 
-        d->cacQuick->setChecked(false);
-        d->btnVerification->click();
+        vttest::Enfant<QCheckBox>(*d, "cacQuick")->setChecked(false);
+        vttest::Enfant<QPushButton>(*d, "btnVerification")->click();
         attends(1);
         EXPECT_NE(p.DerniereRequete("sync_check_bdd.php").find("&options=&anti-cache="), std::string::npos);
-        EXPECT_EQ(Lignes(d->lstTablesVerifiees), (std::vector<std::string>{"clients", "factures"}));
-        EXPECT_EQ(d->lstTablesAReparer->count(), 0);
+        EXPECT_EQ(Lignes(vttest::Enfant<QListWidget>(*d, "lstTablesVerifiees")), (std::vector<std::string>{"clients", "factures"}));
+        EXPECT_EQ(vttest::Enfant<QListWidget>(*d, "lstTablesAReparer")->count(), 0);
         EXPECT_TRUE(p.Message(t::AucunProbleme));
 
-        for (QCheckBox* c : {d->cacQuick, d->cacFast, d->cacMedium})
+        for (QCheckBox* c : {vttest::Enfant<QCheckBox>(*d, "cacQuick"), vttest::Enfant<QCheckBox>(*d, "cacFast"), vttest::Enfant<QCheckBox>(*d, "cacMedium")})
             c->setChecked(true);
-        d->btnVerification->click();
+        vttest::Enfant<QPushButton>(*d, "btnVerification")->click();
         attends(2);
         EXPECT_NE(p.DerniereRequete("sync_check_bdd.php").find("&options=+QUICK+FAST+MEDIUM&anti-cache="),
                   std::string::npos);
-        EXPECT_EQ(Lignes(d->lstTablesAReparer), std::vector<std::string>{"factures"});
+        EXPECT_EQ(Lignes(vttest::Enfant<QListWidget>(*d, "lstTablesAReparer")), std::vector<std::string>{"factures"});
         EXPECT_TRUE(p.Message(t::ProblemesDetectes));
 
         // The boxes stay ticked: repair and optimise ignore them.
-        d->btnReparation->click();
+        vttest::Enfant<QPushButton>(*d, "btnReparation")->click();
         attends(3);
         EXPECT_NE(p.DerniereRequete("sync_check_bdd.php").find("&options=&repairOk=1&"), std::string::npos);
-        EXPECT_EQ(Lignes(d->lstTablesVerifiees), std::vector<std::string>{"factures"});
-        EXPECT_EQ(d->lstTablesAReparer->count(), 0);
+        EXPECT_EQ(Lignes(vttest::Enfant<QListWidget>(*d, "lstTablesVerifiees")), std::vector<std::string>{"factures"});
+        EXPECT_EQ(vttest::Enfant<QListWidget>(*d, "lstTablesAReparer")->count(), 0);
         EXPECT_TRUE(p.Message(t::ReparationEffectuee));
 
-        d->btnOptimisaiton->click();
+        vttest::Enfant<QPushButton>(*d, "btnOptimisaiton")->click();
         attends(4);
         EXPECT_NE(p.DerniereRequete("sync_check_bdd.php").find("&options=&optimizationOk=1&"), std::string::npos);
         ASSERT_FALSE(p.messages.messages.empty());
         EXPECT_EQ(p.messages.messages.back().titre, t::TitreErreurVerification);
         EXPECT_EQ(p.messages.messages.back().texte, "base absente");
-        EXPECT_EQ(Lignes(d->lstTablesVerifiees), std::vector<std::string>{"factures"});
+        EXPECT_EQ(Lignes(vttest::Enfant<QListWidget>(*d, "lstTablesVerifiees")), std::vector<std::string>{"factures"});
         Echappe(d);
     });
-    p.fen.btnMaintenanceBDD->click();
+    vttest::Enfant<QPushButton>(p.fen, "btnMaintenanceBDD")->click();
     EXPECT_TRUE(vttest::Attends([&] { return resultat != -1; }));
     EXPECT_EQ(resultat, QDialog::Rejected);
 
@@ -240,10 +241,10 @@ TEST(FenMaintenanceBDD, ChecksRepairsAndOptimisesTheTargetTables)
     resultat = -1;
     vttest::QuandModal<TFenMaintenanceBDD>([&](TFenMaintenanceBDD* d) {
         QObject::connect(d, &QDialog::finished, [&](int r) { resultat = r; });
-        EXPECT_EQ(d->lstTablesVerifiees->count(), 0);
-        d->btnFermer->click();
+        EXPECT_EQ(vttest::Enfant<QListWidget>(*d, "lstTablesVerifiees")->count(), 0);
+        vttest::Enfant<QPushButton>(*d, "btnFermer")->click();
     });
-    p.fen.btnMaintenanceBDD->click();
+    vttest::Enfant<QPushButton>(p.fen, "btnMaintenanceBDD")->click();
     EXPECT_TRUE(vttest::Attends([&] { return resultat != -1; }));
     EXPECT_EQ(resultat, QDialog::Accepted);
 }
@@ -260,23 +261,22 @@ TEST(FenSynchroBdd, TestMiseAJourChecksTheLocalSiteFolder)
         p.serveur.Repond("/crm/sources/interne/sync_bdd/jrs_sql.php", vttest::Reponse(200, "0Structure a jour"));
         if (!conforme)
             p.bdd.Sites[0]->UrlSite = p.serveur.Url("/gestion");
-        vttest::Choisit(p.fen.cboConnexionStructureBdd, "local");
-        p.fen.lstListeEvts->addItem("ancienne ligne");
-        p.fen.btnTestMajBDD->click();
+        vttest::Choisit(vttest::Enfant<QComboBox>(p.fen, "cboConnexionStructureBdd"), "local");
+        vttest::Enfant<QListWidget>(p.fen, "lstListeEvts")->addItem("ancienne ligne");
+        vttest::Enfant<QPushButton>(p.fen, "btnTestMajBDD")->click();
         if (!conforme) {
             ASSERT_EQ(p.messages.messages.size(), 1u);
             EXPECT_NE(p.messages.messages[0].texte.find(" - Url de base : " + p.serveur.Url("/gestion")),
                       std::string::npos);
-            EXPECT_EQ(p.fen.lstListeEvts->count(), 0);
+            EXPECT_EQ(vttest::Enfant<QListWidget>(p.fen, "lstListeEvts")->count(), 0);
             EXPECT_FALSE(p.fen.Moteur().Occupe());
             EXPECT_TRUE(p.serveur.Requetes().empty());
             continue;
         }
         EXPECT_TRUE(vttest::Attends([&] {
-            return p.fen.lstListeEvts->count() > 0 &&
-                   p.fen.lstListeEvts->item(p.fen.lstListeEvts->count() - 1)->text() == "Structure a jour";
+            return vttest::DerniereLigneJournal(p.fen) == "Structure a jour";
         }));
-        EXPECT_EQ(plat::DepuisQString(p.fen.lstListeEvts->item(0)->text()), t::TestStructure);
+        EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QListWidget>(p.fen, "lstListeEvts")->item(0)->text()), t::TestStructure);
         EXPECT_TRUE(p.messages.messages.empty());
     }
 }

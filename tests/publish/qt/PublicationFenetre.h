@@ -20,6 +20,7 @@
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "publish/qt/FenSynchroBdd.h"
+#include "support/EnfantNomme.h"
 #include "support/FauxServiceMessages.h"
 #include "support/ServeurFtpTest.h"
 #include "support/ServeurHttpTest.h"
@@ -29,6 +30,13 @@
 namespace vttest {
 
 inline const std::string ScriptsProd = "/prod/sources/interne/sync_bdd/";
+
+// The last line of a transfer window's journal; empty while the journal is.
+inline QString DerniereLigneJournal(const QObject& fenetre)
+{
+    const QListWidget* journal = Enfant<QListWidget>(fenetre, "lstListeEvts");
+    return journal->count() > 0 ? journal->item(journal->count() - 1)->text() : QString();
+}
 
 // The loopback stand-in of the platform's scripts, and the sites it serves: the local site
 // "local" (<serveur>/crm) and the remote site "prod" (<serveur>/prod), added to a dossier's

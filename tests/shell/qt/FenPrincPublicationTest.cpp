@@ -53,15 +53,14 @@ TEST(FenPrincPublication, CommandOpensTheTransferWindowOnTheDossierSites)
         vttest::QuandModal<TFenSynchroBdd>([&](TFenSynchroBdd* d) {
             vu = true;
             EXPECT_EQ(d->windowTitle(), "Synchronisation des sites local et distants");
-            EXPECT_EQ(d->lblNomSiteParametrage->text(), "local");
-            EXPECT_EQ(d->cboConnexionsCible->count(), 1);
-            EXPECT_EQ(d->cboConnexionStructureBdd->currentText(), "prod");
-            d->btnExecuterTransfert->click();
+            EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblNomSiteParametrage")->text(), "local");
+            EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboConnexionsCible")->count(), 1);
+            EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboConnexionStructureBdd")->currentText(), "prod");
+            vttest::Enfant<QPushButton>(*d, "btnExecuterTransfert")->click();
             EXPECT_TRUE(vttest::Attends([&] {
-                return d->lstListeEvts->count() > 0 &&
-                       d->lstListeEvts->item(d->lstListeEvts->count() - 1)->text() == "Structure a jour";
+                return vttest::DerniereLigneJournal(*d) == "Structure a jour";
             }));
-            d->btnFermer->click();
+            vttest::Enfant<QPushButton>(*d, "btnFermer")->click();
         });
         vttest::Commande(*fen, "PublicationSites")->trigger();
         EXPECT_TRUE(vu);

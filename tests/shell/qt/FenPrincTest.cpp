@@ -182,7 +182,7 @@ TEST_F(FenetrePrincipale, DirectUpdateRunsModallyAndReportsItsFailure)
     QuandModal<TFenSynchroBddDirecteLocale>([](TFenSynchroBddDirecteLocale* d) {
         ASSERT_TRUE(Attends([d] { return d->Termine(); }));
         EXPECT_EQ(d->LignesJournal(), std::vector<std::string>{"Fin"});
-        d->btnOk->click();
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
     bool echec = false;
     ServicesStructure().SynchroBddDirecteLocale(echec, "");
@@ -193,7 +193,7 @@ TEST_F(FenetrePrincipale, DirectUpdateRunsModallyAndReportsItsFailure)
     bdd.Sites[0]->UrlSite = autre.Url("/crm");
     QuandModal<TFenSynchroBddDirecteLocale>([](TFenSynchroBddDirecteLocale* d) {
         ASSERT_TRUE(Attends([d] { return d->Termine(); }));
-        d->btnOk->click();
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
     ServicesStructure().SynchroBddDirecteLocale(echec, "");
     EXPECT_TRUE(echec);

@@ -46,12 +46,11 @@ TEST_F(PublicationFenPrinc, ToolButtonPublishesTheSourcesOverFtp)
     vttest::QuandModal<TFenSynchroBdd>([&](TFenSynchroBdd* f) {
         ouverte = true;
         // The window opens on the structure transfer: the user picks the sources.
-        vttest::Choisit(f->cboTypeTransfert, textes::fensynchro::Types[0]);
-        f->btnExecuterTransfert->click();
+        vttest::Choisit(vttest::Enfant<QComboBox>(*f, "cboTypeTransfert"), textes::fensynchro::Types[0]);
+        vttest::Enfant<QPushButton>(*f, "btnExecuterTransfert")->click();
         EXPECT_TRUE(vttest::Attends([&] { return !f->Moteur().Occupe(); }, 60000));
-        const int n = f->lstListeEvts->count();
-        EXPECT_EQ(n > 0 ? f->lstListeEvts->item(n - 1)->text() : QString(), QStringLiteral("Transfert terminé"));
-        f->btnFermer->click();
+        EXPECT_EQ(vttest::DerniereLigneJournal(*f), QStringLiteral("Transfert terminé"));
+        vttest::Enfant<QPushButton>(*f, "btnFermer")->click();
     });
     vttest::Outil(*fen, "btnPublicationSitesDistants")->click();
     EXPECT_TRUE(ouverte);

@@ -230,7 +230,7 @@ TEST_F(TablesBoutEnBout, DesignATableFromTheMenuAndSaveTheStructure)
         f->btnFonctions->click();
         QuandModal<TFenSynchroBddDirecteLocale>([](TFenSynchroBddDirecteLocale* s) {
             ASSERT_TRUE(vttest::Attends([s] { return s->Termine(); }));
-            s->btnOk->click();
+            vttest::Enfant<QPushButton>(*s, "btnOk")->click();
         });
         f->btnOK->click();
     });

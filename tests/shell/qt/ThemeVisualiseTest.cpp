@@ -136,11 +136,11 @@ TEST_F(ThemeVisualise, ThemeDossierOuvreLeChoixPuisLEditeur)
         vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
             editeur = true;
             ed->FontesModifiees = 1;
-            ed->btnAppliquer->click();
-            ed->btnOk->click();
+            vttest::Enfant<QPushButton>(*ed, "btnAppliquer")->click();
+            vttest::Enfant<QPushButton>(*ed, "btnOk")->click();
         });
-        choix->btnOK->click();
-        choix->btnAnnuler->click();
+        vttest::Enfant<QPushButton>(*choix, "btnOK")->click();
+        vttest::Enfant<QPushButton>(*choix, "btnAnnuler")->click();
     });
     vttest::Commande(*fen, "ThemesVisuels")->trigger();
     EXPECT_TRUE(editeur);

@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 
+#include "designer/qt/ServicesFenPrinc.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/qt/FenChoixNomCle.h"
 #include "inspector/ModeleInspecteur.h"
@@ -37,6 +38,7 @@
 #include "platform/Pompe.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "support/EnfantNomme.h"
 #include "support/AttenteGui.h"
 #include "support/FauxDialoguesFichiers.h"
 #include "support/FauxServiceMessages.h"
@@ -78,6 +80,14 @@ private:
     std::optional<std::string> ancien_;
 };
 
+// The main window's wait window, counted.
+struct AttenteComptee : TServicesFenPrinc {
+    void AfficheAttente(const std::string&, int) override { ++affichees; }
+    void MasqueAttente() override { ++masquees; }
+    int affichees = 0;
+    int masquees = 0;
+};
+
 class FenetresTheme : public ::testing::Test {
 protected:
     void SetUp() override
@@ -106,9 +116,9 @@ protected:
     // The element editor run on the element labelled so, from the theme editor's change command.
     static void Modifie(TFenPtesTheme* ed, const char* libelle, std::function<void(TFenPtesEltTheme*)> action)
     {
-        ed->TWCriteres->setCurrentItem(Item(ed->TWCriteres, libelle));
+        vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->setCurrentItem(Item(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres"), libelle));
         vttest::QuandModal<TFenPtesEltTheme>(std::move(action));
-        ed->btnModifierTheme->click();
+        vttest::Enfant<QPushButton>(*ed, "btnModifierTheme")->click();
     }
 
     // The node labelled so, anywhere in the tree.
@@ -125,16 +135,17 @@ protected:
     TDossierOuvert dossier_{(base_ / "d").string(), base_.str(), "d"};
     vttest::FauxServiceMessages messages_;
     plat::ServiceInstalle<plat::ServiceMessages> installe_{&messages_};
+    AttenteComptee fenPrinc_;
 };
 
 } // namespace
 
 TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
 {
-    TFenChoixThemeAModifier choix(nullptr);
-    EXPECT_EQ(plat::DepuisQString(choix.lblThemeEnCours->text()),
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
+    EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QLabel>(choix, "lblThemeEnCours")->text()),
               plat::DepuisQString(QString::fromUtf8("Thème en cours d'utilisation :  standard (non nommé)")));
-    EXPECT_FALSE(choix.cboThemesDisponibles->isVisibleTo(&choix));
+    EXPECT_FALSE(vttest::Enfant<QComboBox>(choix, "cboThemesDisponibles")->isVisibleTo(&choix));
     bool vu = false;
     std::string copieTravail;
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
@@ -142,34 +153,34 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
         copieTravail = ed->DossierCopieTravail();
         EXPECT_TRUE(fs::exists(fs::path(copieTravail) / "base.css"));
         EXPECT_EQ(ed->windowTitle(), QString::fromUtf8("Propriétés des styles associés pour : Desktop/tablette"));
-        EXPECT_EQ(ed->btnOk->text(), QStringLiteral("Fermer"));
-        EXPECT_FALSE(ed->btnAnnuler->isEnabled());
-        ASSERT_EQ(ed->TWCriteres->topLevelItemCount(), 1);
-        EXPECT_EQ(ed->TWCriteres->topLevelItem(0)->text(0), QStringLiteral("Page"));
+        EXPECT_EQ(vttest::Enfant<QPushButton>(*ed, "btnOk")->text(), QStringLiteral("Fermer"));
+        EXPECT_FALSE(vttest::Enfant<QPushButton>(*ed, "btnAnnuler")->isEnabled());
+        ASSERT_EQ(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->topLevelItemCount(), 1);
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->topLevelItem(0)->text(0), QStringLiteral("Page"));
 
         // Modify: the "Fond" element's value.
-        ed->TWCriteres->setCurrentItem(Item(ed->TWCriteres, "Fond"));
+        vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->setCurrentItem(Item(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres"), "Fond"));
         vttest::QuandModal<TFenPtesEltTheme>([](TFenPtesEltTheme* elt) {
             EXPECT_FALSE(Enfant<QWidget>(elt, "PalettePrincipale")->isVisibleTo(elt));
             // The CSS code view: the rule that uses [fond], edited in the working copy.
             vttest::QuandModal<TSourceCSS>([](TSourceCSS* source) {
-                const QString bloc = source->memo->text();
+                const QString bloc = vttest::Enfant<QsciScintilla>(*source, "memo")->text();
                 EXPECT_TRUE(bloc.startsWith(QStringLiteral(".page {\r\nbackground: [fond];"))) << bloc.toStdString();
                 EXPECT_TRUE(bloc.endsWith(QStringLiteral("}")));
-                source->memo->setText(QString(bloc).replace(QStringLiteral("background:"),
+                vttest::Enfant<QsciScintilla>(*source, "memo")->setText(QString(bloc).replace(QStringLiteral("background:"),
                                                             QStringLiteral("background-color:")));
-                source->btnOK->click();
+                vttest::Enfant<QPushButton>(*source, "btnOK")->click();
             });
             Enfant<QPushButton>(elt, "btnCodeCSS")->click();
             Enfant<QLineEdit>(elt, "edtCouleurHexa1")->setText(QStringLiteral("#000000"));
             Enfant<QPushButton>(elt, "btnOk")->click();
         });
-        ed->btnModifierTheme->click();
-        EXPECT_EQ(ed->btnOk->text(), QStringLiteral("Appliquer et Fermer"));
-        EXPECT_TRUE(ed->btnAnnuler->isEnabled());
+        vttest::Enfant<QPushButton>(*ed, "btnModifierTheme")->click();
+        EXPECT_EQ(vttest::Enfant<QPushButton>(*ed, "btnOk")->text(), QStringLiteral("Appliquer et Fermer"));
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(*ed, "btnAnnuler")->isEnabled());
 
         // Add under the family selected: a font element, which marks the fonts changed.
-        ed->TWCriteres->setCurrentItem(ed->TWCriteres->topLevelItem(0));
+        vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->setCurrentItem(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->topLevelItem(0));
         vttest::QuandModal<TFenPtesEltTheme>([](TFenPtesEltTheme* elt) {
             EXPECT_EQ(Enfant<QComboBox>(elt, "cboFamille")->currentText(), QStringLiteral("Page"));
             Enfant<QPushButton>(elt, "btnPolice")->click();
@@ -179,28 +190,31 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
             Enfant<QLineEdit>(elt, "edtValeurFamilleFonte")->setText(QStringLiteral("blue"));
             Enfant<QPushButton>(elt, "btnOk")->click();
         });
-        ed->btnAjouterTheme->click();
+        vttest::Enfant<QPushButton>(*ed, "btnAjouterTheme")->click();
         EXPECT_EQ(ed->FontesModifiees, 1);
-        ASSERT_NE(Item(ed->TWCriteres, "Texte"), nullptr);
-        EXPECT_EQ(ed->TWCriteres->currentItem(), Item(ed->TWCriteres, "Texte"));
+        ASSERT_NE(Item(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres"), "Texte"), nullptr);
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->currentItem(), Item(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres"), "Texte"));
 
         // Delete "Vieux" after Yes.
-        ed->TWCriteres->setCurrentItem(Item(ed->TWCriteres, "Vieux"));
+        vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->setCurrentItem(Item(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres"), "Vieux"));
         messages_.reponses.push_back(true);
-        ed->btnSupprimerTheme->click();
-        EXPECT_EQ(Item(ed->TWCriteres, "Vieux"), nullptr);
+        vttest::Enfant<QPushButton>(*ed, "btnSupprimerTheme")->click();
+        EXPECT_EQ(Item(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres"), "Vieux"), nullptr);
         EXPECT_EQ(messages_.messages.back().texte,
                   plat::DepuisQString(QString::fromUtf8("Confirmer la suppression de l'élément <Vieux>")));
 
-        ed->btnAppliquer->click();
-        EXPECT_EQ(ed->btnOk->text(), QStringLiteral("Fermer"));
-        EXPECT_FALSE(ed->btnAnnuler->isEnabled());
+        vttest::Enfant<QPushButton>(*ed, "btnAppliquer")->click();
+        EXPECT_EQ(vttest::Enfant<QPushButton>(*ed, "btnOk")->text(), QStringLiteral("Fermer"));
+        EXPECT_FALSE(vttest::Enfant<QPushButton>(*ed, "btnAnnuler")->isEnabled());
         EXPECT_EQ(ed->FontesModifiees, 0);
-        ed->btnOk->click();
+        vttest::Enfant<QPushButton>(*ed, "btnOk")->click();
     });
-    choix.btnOK->click();
+    vttest::Enfant<QPushButton>(choix, "btnOK")->click();
     ASSERT_TRUE(vu);
     EXPECT_FALSE(fs::exists(copieTravail));   // the editor's folder goes with it
+    // The wait windows of the loading and of the application were hidden again.
+    EXPECT_EQ(fenPrinc_.affichees, 2);
+    EXPECT_EQ(fenPrinc_.masquees, 2);
 
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"),
               "Col|fond|#000000|Page|Fond" + std::string(24, '|') + "\r\nFonte|texte|blue|Page|Texte" +
@@ -260,7 +274,7 @@ TEST_F(FenetresTheme, EditeurElementParGenreOkEtAnnuler)
               LigneElement({"Fonte", "ff", "Arial", "Page", "Texte", "tt", "12pt", "gg", "600"}) +
               LigneElement({"Bordure", "b1", "2px dashed #FF0000", "Page", "Cadre"}) +
               LigneElement({"Div", "x", "y", "Page", "Divers"}));
-    TFenChoixThemeAModifier choix(nullptr);
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
         // Colour: #ff8000 shows as rgba, a new opacity recomposes it.
         Modifie(ed, "Fond", [](TFenPtesEltTheme* elt) {
@@ -317,10 +331,10 @@ TEST_F(FenetresTheme, EditeurElementParGenreOkEtAnnuler)
             Enfant<QLineEdit>(elt, "edtValeurEnClair")->setText(QStringLiteral("Autre"));
             Enfant<QPushButton>(elt, "btnAnnuler")->click();
         });
-        ASSERT_NE(Item(ed->TWCriteres, "Divers"), nullptr);
-        ed->btnOk->click();
+        ASSERT_NE(Item(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres"), "Divers"), nullptr);
+        vttest::Enfant<QPushButton>(*ed, "btnOk")->click();
     });
-    choix.btnOK->click();
+    vttest::Enfant<QPushButton>(choix, "btnOK")->click();
     // Written in the tree's order of plain names.
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"),
               LigneElement({"Bordure", "b1", "2px double #FF0000", "Page", "Cadre", "coins", "4px 0 0 0"}) +
@@ -341,7 +355,7 @@ TEST_F(FenetresTheme, EditeurElementImageAlignementMargesCurseurMemo)
     QImage fond(3, 2, QImage::Format_RGB32);
     fond.fill(Qt::red);
     ASSERT_TRUE(fond.save(QString::fromStdString((sys_ / "images" / "fond.png").string())));
-    TFenChoixThemeAModifier choix(nullptr);
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
         // Image: a checked repetition outside the four words reads back as "no-repeat".
         Modifie(ed, "A", [](TFenPtesEltTheme* elt) {
@@ -377,9 +391,9 @@ TEST_F(FenetresTheme, EditeurElementImageAlignementMargesCurseurMemo)
             EXPECT_EQ(Enfant<QComboBox>(elt, "cboValeurMemoHtml")->currentIndex(), -1);
             Enfant<QPushButton>(elt, "btnOk")->click();
         });
-        ed->btnOk->click();
+        vttest::Enfant<QPushButton>(*ed, "btnOk")->click();
     });
-    choix.btnOK->click();
+    vttest::Enfant<QPushButton>(choix, "btnOK")->click();
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"),
               LigneElement({"Img", "img", "url(../images/fond.png)", "Page", "A", "rep", "repeat-x"}) +
                   LigneElement({"Alignement", "al", "center", "Page", "B"}) +
@@ -390,13 +404,13 @@ TEST_F(FenetresTheme, EditeurElementImageAlignementMargesCurseurMemo)
 
 TEST_F(FenetresTheme, ModeleEnregistreEtInstalle)
 {
-    TFenChoixThemeAModifier choix(nullptr);
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
     // An empty name is refused.
     vttest::QuandModal<TFenChoixNomCle>([](TFenChoixNomCle* d) {
         d->edtNomCle->clear();
         d->btnOk->click();
     });
-    choix.btnNouveauModele->click();
+    vttest::Enfant<QPushButton>(choix, "btnNouveauModele")->click();
     EXPECT_EQ(messages_.messages.back().texte, plat::DepuisQString(QString::fromUtf8("Nom du thème obligatoire")));
     EXPECT_TRUE(fs::is_empty(prog_.path() / "Themes"));
 
@@ -405,19 +419,19 @@ TEST_F(FenetresTheme, ModeleEnregistreEtInstalle)
         d->edtNomCle->setText(QStringLiteral("Bleu ciel.b"));
         d->btnOk->click();
     });
-    choix.btnNouveauModele->click();
+    vttest::Enfant<QPushButton>(choix, "btnNouveauModele")->click();
     EXPECT_TRUE(fs::exists(prog_.path() / "Themes" / "Bleu_ciel.zip"));
     EXPECT_NE(ReadBytes(sys_ / "theme" / "newstrcss").find("THEME=Bleu_ciel"), std::string::npos);
     EXPECT_EQ(messages_.messages.back().texte, plat::DepuisQString(QString::fromUtf8("Nouveau thème <Bleu_ciel> créé")));
 
     // Installed into the same dossier after its theme changed: the archive's theme comes back.
-    TFenChoixThemeAModifier autre(nullptr);
-    EXPECT_EQ(autre.cboThemesDisponibles->count(), 2);
-    EXPECT_TRUE(autre.lblThemeEnCours->text().endsWith(QStringLiteral("Bleu_ciel")));
-    autre.cacInstallerNouveauTheme->click();
-    EXPECT_TRUE(autre.cboThemesDisponibles->isVisibleTo(&autre));
+    TFenChoixThemeAModifier autre(nullptr, fenPrinc_);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(autre, "cboThemesDisponibles")->count(), 2);
+    EXPECT_TRUE(vttest::Enfant<QLabel>(autre, "lblThemeEnCours")->text().endsWith(QStringLiteral("Bleu_ciel")));
+    vttest::Enfant<QCheckBox>(autre, "cacInstallerNouveauTheme")->click();
+    EXPECT_TRUE(vttest::Enfant<QComboBox>(autre, "cboThemesDisponibles")->isVisibleTo(&autre));
     Ecrit(sys_ / "theme" / "theme.conf", "change");
-    autre.cboThemesDisponibles->setCurrentIndex(1);
+    vttest::Enfant<QComboBox>(autre, "cboThemesDisponibles")->setCurrentIndex(1);
     messages_.reponses.push_back(true);
     const size_t avant = messages_.messages.size();
     size_t fichiersTheme = 0;
@@ -425,7 +439,7 @@ TEST_F(FenetresTheme, ModeleEnregistreEtInstalle)
         if (fs::exists(sys_ / d))
             for (const auto& e : fs::recursive_directory_iterator(sys_ / d))
                 fichiersTheme += e.is_regular_file();
-    autre.btnInstallerTheme->click();
+    vttest::Enfant<QPushButton>(autre, "btnInstallerTheme")->click();
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf").substr(0, 8), "Col|fond");
     EXPECT_EQ(messages_.messages.back().texte,
               plat::DepuisQString(QString::fromUtf8("Nouveau thème <Bleu_ciel> installé")));
@@ -465,11 +479,11 @@ TEST_F(FenetresTheme, ArchiveTropGrandeRefuseeAvantLaQuestion)
         ASSERT_EQ(zip_close(z), 0);
     }
     Ecrit(sys_ / "theme" / "theme.conf", "garde");
-    TFenChoixThemeAModifier choix(nullptr);
-    choix.cacInstallerNouveauTheme->click();
-    choix.cboThemesDisponibles->setCurrentIndex(choix.cboThemesDisponibles->findText(QStringLiteral("Enorme")));
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
+    vttest::Enfant<QCheckBox>(choix, "cacInstallerNouveauTheme")->click();
+    vttest::Enfant<QComboBox>(choix, "cboThemesDisponibles")->setCurrentIndex(vttest::Enfant<QComboBox>(choix, "cboThemesDisponibles")->findText(QStringLiteral("Enorme")));
     const size_t avant = messages_.messages.size();
-    choix.btnInstallerTheme->click();
+    vttest::Enfant<QPushButton>(choix, "btnInstallerTheme")->click();
     ASSERT_EQ(messages_.messages.size(), avant + 1);
     EXPECT_EQ(messages_.messages.back().genre, plat::GenreMessage::Erreur);
     EXPECT_EQ(messages_.messages.back().texte,
@@ -480,9 +494,9 @@ TEST_F(FenetresTheme, ArchiveTropGrandeRefuseeAvantLaQuestion)
 
 TEST_F(FenetresTheme, ThemeSmartphoneCreeDuModele)
 {
-    TFenChoixThemeAModifier choix(nullptr);
-    choix.radThemeMobile->setChecked(true);
-    choix.btnOK->click();   // no model: a message, nothing made
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
+    vttest::Enfant<QRadioButton>(choix, "radThemeMobile")->setChecked(true);
+    vttest::Enfant<QPushButton>(choix, "btnOK")->click();   // no model: a message, nothing made
     EXPECT_EQ(messages_.messages.back().texte,
               plat::DepuisQString(QString::fromUtf8("Répertoire \"Theme_mobile\" inexistant sous Vantortool-builder")));
     EXPECT_FALSE(fs::exists(sys_ / "theme_mobile"));
@@ -493,9 +507,9 @@ TEST_F(FenetresTheme, ThemeSmartphoneCreeDuModele)
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
         vu = true;
         EXPECT_EQ(ed->windowTitle(), QString::fromUtf8("Propriétés des styles associés pour : Smartphone"));
-        ed->btnOk->click();
+        vttest::Enfant<QPushButton>(*ed, "btnOk")->click();
     });
-    choix.btnOK->click();
+    vttest::Enfant<QPushButton>(choix, "btnOK")->click();
     EXPECT_TRUE(vu);
     EXPECT_EQ(ReadBytes(sys_ / "css" / "css_dossier_mobile.css"), "p {\r\ncolor: red;\r\n}\r\n");
 }
@@ -507,52 +521,52 @@ TEST_F(FenetresTheme, ClasseDUneRubriqueEtFeuillePersonnelle)
               std::string(19, '|') + "|Boutons" + std::string(5, '|') + "\r\n");
     TParamUnTheme theme;
     theme.Charge((sys_ / "theme").string());
-    TFenPtesTheme ed(nullptr, &theme, true);
-    QTreeWidgetItem* rubrique = Item(ed.TWCriteres, "Boutons");
+    TFenPtesTheme ed(nullptr, &theme, true, fenPrinc_);
+    QTreeWidgetItem* rubrique = Item(vttest::Enfant<QTreeWidget>(ed, "TWCriteres"), "Boutons");
     ASSERT_NE(rubrique, nullptr);
-    ed.TWCriteres->setCurrentItem(rubrique);
+    vttest::Enfant<QTreeWidget>(ed, "TWCriteres")->setCurrentItem(rubrique);
     // Typed as a user would: a space in the class name enters "_", the macro keeps its spaces.
     vttest::QuandModal<TFenAssocierClasse>([](TFenAssocierClasse* d) {
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Classe associée"));
-        EXPECT_EQ(d->btnOk->text(), QStringLiteral("Ok"));
-        EXPECT_EQ(d->focusWidget(), d->edtNomClasse);
-        EXPECT_EQ(d->edtNomClasse->nextInFocusChain(), d->edtNomMacro);
-        QTest::keyClicks(d->edtNomClasse, QStringLiteral("mon bouton"));
-        QTest::keyClicks(d->edtNomMacro, QStringLiteral("cl bouton"));
-        d->btnOk->click();
+        EXPECT_EQ(vttest::Enfant<QPushButton>(*d, "btnOk")->text(), QStringLiteral("Ok"));
+        EXPECT_EQ(d->focusWidget(), vttest::Enfant<QLineEdit>(*d, "edtNomClasse"));
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(*d, "edtNomClasse")->nextInFocusChain(), vttest::Enfant<QLineEdit>(*d, "edtNomMacro"));
+        QTest::keyClicks(vttest::Enfant<QLineEdit>(*d, "edtNomClasse"), QStringLiteral("mon bouton"));
+        QTest::keyClicks(vttest::Enfant<QLineEdit>(*d, "edtNomMacro"), QStringLiteral("cl bouton"));
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
-    ed.btnAssocierClasse->click();
+    vttest::Enfant<QPushButton>(ed, "btnAssocierClasse")->click();
     EXPECT_EQ(rubrique->text(0), QStringLiteral("Boutons (classe : mon_bouton)"));
     EXPECT_TRUE(ed.Modifie);
 
     // Cancel after typing, then Esc: the heading keeps its class.
     vttest::QuandModal<TFenAssocierClasse>([](TFenAssocierClasse* d) {
-        EXPECT_EQ(d->edtNomClasse->text(), QStringLiteral("mon_bouton"));
-        EXPECT_EQ(d->edtNomMacro->text(), QStringLiteral("cl bouton"));
-        d->edtNomClasse->clear();
-        d->btnAnnuler->click();
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(*d, "edtNomClasse")->text(), QStringLiteral("mon_bouton"));
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(*d, "edtNomMacro")->text(), QStringLiteral("cl bouton"));
+        vttest::Enfant<QLineEdit>(*d, "edtNomClasse")->clear();
+        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
     });
-    ed.btnAssocierClasse->click();
+    vttest::Enfant<QPushButton>(ed, "btnAssocierClasse")->click();
     vttest::QuandModal<TFenAssocierClasse>([](TFenAssocierClasse* d) {
-        d->edtNomMacro->clear();
-        QTest::keyClick(d->edtNomMacro, Qt::Key_Escape);
+        vttest::Enfant<QLineEdit>(*d, "edtNomMacro")->clear();
+        QTest::keyClick(vttest::Enfant<QLineEdit>(*d, "edtNomMacro"), Qt::Key_Escape);
     });
-    ed.btnAssocierClasse->click();
+    vttest::Enfant<QPushButton>(ed, "btnAssocierClasse")->click();
     EXPECT_EQ(rubrique->text(0), QStringLiteral("Boutons (classe : mon_bouton)"));
 
     // OK with an empty class name removes the class from the heading.
     vttest::QuandModal<TFenAssocierClasse>([](TFenAssocierClasse* d) {
-        d->edtNomClasse->clear();
-        d->btnOk->click();
+        vttest::Enfant<QLineEdit>(*d, "edtNomClasse")->clear();
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
-    ed.btnAssocierClasse->click();
+    vttest::Enfant<QPushButton>(ed, "btnAssocierClasse")->click();
     EXPECT_EQ(rubrique->text(0), QStringLiteral("Boutons"));
     vttest::QuandModal<TFenAssocierClasse>([](TFenAssocierClasse* d) {
-        d->edtNomClasse->setText(QStringLiteral("bouton"));
-        d->edtNomMacro->setText(QStringLiteral("cl_bouton"));
-        d->btnOk->click();
+        vttest::Enfant<QLineEdit>(*d, "edtNomClasse")->setText(QStringLiteral("bouton"));
+        vttest::Enfant<QLineEdit>(*d, "edtNomMacro")->setText(QStringLiteral("cl_bouton"));
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
-    ed.btnAssocierClasse->click();
+    vttest::Enfant<QPushButton>(ed, "btnAssocierClasse")->click();
     EXPECT_EQ(rubrique->text(0), QStringLiteral("Boutons (classe : bouton)"));
 
     // The custom style sheet of a desktop theme, in the working copy, in the CSS editor; the
@@ -560,18 +574,18 @@ TEST_F(FenetresTheme, ClasseDUneRubriqueEtFeuillePersonnelle)
     vttest::QuandModal<TSourceCSS>([](TSourceCSS* s) {
         EXPECT_EQ(s->windowTitle(), QStringLiteral("Sources CSS"));
         EXPECT_TRUE(s->windowState() & Qt::WindowMaximized);
-        EXPECT_EQ(s->focusWidget(), s->memo);
-        EXPECT_NE(dynamic_cast<QsciLexerCSS*>(s->memo->lexer()), nullptr);
-        EXPECT_TRUE(s->memo->text().isEmpty());
-        s->memo->setText(QStringLiteral(".moi { x: 1; }\n.toi { y: 2; }"));
-        s->btnOK->click();
+        EXPECT_EQ(s->focusWidget(), vttest::Enfant<QsciScintilla>(*s, "memo"));
+        EXPECT_NE(dynamic_cast<QsciLexerCSS*>(vttest::Enfant<QsciScintilla>(*s, "memo")->lexer()), nullptr);
+        EXPECT_TRUE(vttest::Enfant<QsciScintilla>(*s, "memo")->text().isEmpty());
+        vttest::Enfant<QsciScintilla>(*s, "memo")->setText(QStringLiteral(".moi { x: 1; }\n.toi { y: 2; }"));
+        vttest::Enfant<QPushButton>(*s, "btnOK")->click();
     });
-    ed.btnCodeCSS->click();
+    vttest::Enfant<QPushButton>(ed, "btnCodeCSS")->click();
     EXPECT_EQ(ReadBytes(fs::path(ed.DossierCopieTravail()) / "custom.css"), ".moi { x: 1; }\r\n.toi { y: 2; }");
 
     // "Appliquer et Fermer": stored, copied back, generated.
     ed.show();
-    ed.btnOk->click();
+    vttest::Enfant<QPushButton>(ed, "btnOk")->click();
     EXPECT_EQ(ed.result(), QDialog::Accepted);
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "custom.css"), ".moi { x: 1; }\r\n.toi { y: 2; }");
     EXPECT_EQ(ReadBytes(sys_ / "css" / "custom.css"), ".moi { x: 1; }\r\n.toi { y: 2; }");
@@ -592,21 +606,21 @@ TEST(SourceCSS, CurseurSurLaRegleEtAnnulerSansEffet)
     for (const Cas& c : {Cas{"#zone1", ".bouton", 11}, Cas{"", ".bouton", 2}, Cas{"", "", 0}}) {
         TSourceCSS source(nullptr, texte, c.premiere, c.seconde);
         int ligne = -1, index = -1;
-        source.memo->getCursorPosition(&ligne, &index);
+        vttest::Enfant<QsciScintilla>(source, "memo")->getCursorPosition(&ligne, &index);
         EXPECT_EQ(ligne, c.ligne) << c.premiere << c.seconde;
         EXPECT_EQ(index, 0);
         // Typed at the cursor, then cancelled: the caller's text stays as it was.
         source.show();
-        QTest::keyClicks(source.memo, QStringLiteral("ajout"));
-        EXPECT_TRUE(source.memo->text().contains(QStringLiteral("ajout")));
-        source.btnAnnuler->click();
+        QTest::keyClicks(vttest::Enfant<QsciScintilla>(source, "memo"), QStringLiteral("ajout"));
+        EXPECT_TRUE(vttest::Enfant<QsciScintilla>(source, "memo")->text().contains(QStringLiteral("ajout")));
+        vttest::Enfant<QPushButton>(source, "btnAnnuler")->click();
         EXPECT_EQ(texte, original);
     }
     // OK hands back the whole text, trailing blanks kept.
     TSourceCSS source(nullptr, texte, "#zone1", "");
     source.show();
-    QTest::keyClicks(source.memo, QStringLiteral("div  "));
-    source.btnOK->click();
+    QTest::keyClicks(vttest::Enfant<QsciScintilla>(source, "memo"), QStringLiteral("div  "));
+    vttest::Enfant<QPushButton>(source, "btnOK")->click();
     EXPECT_EQ(texte.substr(texte.find("div")), "div  #zone1 {\r\nx: 1;\r\nx: 1;\r\n");
 }
 
@@ -644,9 +658,9 @@ TEST_F(FenetresTheme, NouvelElementOngletsHeriteEtCodes)
     Ecrit(sys_ / "theme" / "a.css", "h1 {\r\ncolor: [cadre];\r\n}\r\n");
     PompeComptee pompe;
     plat::ServiceInstalle<plat::ServicePompe> installePompe(&pompe);
-    TFenChoixThemeAModifier choix(nullptr);
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
-        ed->TWCriteres->setCurrentItem(ed->TWCriteres->topLevelItem(0));
+        vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->setCurrentItem(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->topLevelItem(0));
         const int appels = pompe.appels;
         vttest::QuandModal<TFenPtesEltTheme>([&](TFenPtesEltTheme* elt) {
             EXPECT_EQ(pompe.appels, appels + 1);   // pending events ran once at the show
@@ -701,8 +715,8 @@ TEST_F(FenetresTheme, NouvelElementOngletsHeriteEtCodes)
             EXPECT_TRUE(Enfant<QWidget>(elt, "PanneauBordure")->isVisibleTo(elt));
             EXPECT_EQ(Legende(bordure), Marron);
             vttest::QuandModal<TSourceCSS>([](TSourceCSS* source) {
-                EXPECT_TRUE(source->memo->text().contains(QStringLiteral("[fond]"))) << source->memo->text().toStdString();
-                source->btnAnnuler->click();
+                EXPECT_TRUE(vttest::Enfant<QsciScintilla>(*source, "memo")->text().contains(QStringLiteral("[fond]"))) << vttest::Enfant<QsciScintilla>(*source, "memo")->text().toStdString();
+                vttest::Enfant<QPushButton>(*source, "btnAnnuler")->click();
             });
             Enfant<QPushButton>(elt, "btnCodeCSS")->click();
 
@@ -754,7 +768,7 @@ TEST_F(FenetresTheme, NouvelElementOngletsHeriteEtCodes)
             Enfant<QLineEdit>(elt, "edtValeurEnClair")->setText(QStringLiteral("Titre"));
             Enfant<QPushButton>(elt, "btnOk")->click();
         });
-        ed->btnAjouterTheme->click();
+        vttest::Enfant<QPushButton>(*ed, "btnAjouterTheme")->click();
         EXPECT_EQ(ed->FontesModifiees, 1);
 
         // Escape cancels a change.
@@ -764,9 +778,9 @@ TEST_F(FenetresTheme, NouvelElementOngletsHeriteEtCodes)
             QTest::keyClick(valeur, Qt::Key_Escape);
             EXPECT_FALSE(elt->isVisible());
         });
-        ed->btnOk->click();
+        vttest::Enfant<QPushButton>(*ed, "btnOk")->click();
     });
-    choix.btnOK->click();
+    vttest::Enfant<QPushButton>(choix, "btnOK")->click();
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"),
               LigneElement({"Col", "fond", "#FFFFFF", "Page", "Fond"}) +
                   LigneElement({"Fonte", "police", "inherit", "Page", "Titre", "", "inherit"}) +
@@ -807,7 +821,7 @@ TEST_F(FenetresTheme, EditeurElementFichierImageEtCouleursBordureOmbre)
     logo.fill(Qt::blue);
     const fs::path cheminLogo = ailleurs / "logo.png";
     ASSERT_TRUE(logo.save(QString::fromStdString(cheminLogo.string())));
-    TFenChoixThemeAModifier choix(nullptr);
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
     vttest::FauxDialoguesFichiers fichiers;
     fichiers.reponses = {std::nullopt, cheminLogo.string()};
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
@@ -848,9 +862,9 @@ TEST_F(FenetresTheme, EditeurElementFichierImageEtCouleursBordureOmbre)
             EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurOmbrePortee")->text(), QStringLiteral("2px 0px 0px #808080"));
             Enfant<QPushButton>(elt, "btnOk")->click();
         });
-        ed->btnOk->click();
+        vttest::Enfant<QPushButton>(*ed, "btnOk")->click();
     });
-    choix.btnOK->click();
+    vttest::Enfant<QPushButton>(choix, "btnOK")->click();
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"),
               LigneElement({"Img", "img", "url(../images/logo.png)", "Page", "A"}) +
                   LigneElement({"Bordure", "b1", "2px dashed #008000", "Page", "B", "", "", "", "2px 0px 0px #808080",
@@ -865,7 +879,7 @@ TEST_F(FenetresTheme, ChoixFamillePoliceSaisieEtChoix)
     Ecrit(prog_ / "Fonte-Pdf.ini",
           "[PoliceWEB]\r\nPolice1=Verdana\r\nPolice2=Times New Roman\r\nPolice3=Arial\r\n");
     Ecrit(sys_ / "theme" / "theme.conf", LigneElement({"Fonte", "ff", "Verdana", "Page", "Texte", "tt", "12pt"}));
-    TFenChoixThemeAModifier choix(nullptr);
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
         Modifie(ed, "Texte", [](TFenPtesEltTheme* elt) {
             Active(elt);
@@ -903,9 +917,9 @@ TEST_F(FenetresTheme, ChoixFamillePoliceSaisieEtChoix)
             EXPECT_EQ(Enfant<QComboBox>(elt, "cboNomFamille")->currentText(), QString());
             Enfant<QPushButton>(elt, "btnAnnuler")->click();
         });
-        ed->btnOk->click();
+        vttest::Enfant<QPushButton>(*ed, "btnOk")->click();
     });
-    choix.btnOK->click();
+    vttest::Enfant<QPushButton>(choix, "btnOK")->click();
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"),
               LigneElement({"Fonte", "ff", "Arial,\"Times New Roman\",", "Page", "Texte", "tt", "12pt"}));
 }
@@ -917,7 +931,7 @@ TEST_F(FenetresTheme, BordureRecomposeeALaSortie)
 {
     Ecrit(sys_ / "theme" / "theme.conf",
           LigneElement({"Bordure", "b1", "2px dashed #FF0000", "Page", "B", "coins", "5px", "ombre", "1px 2px 3px"}));
-    TFenChoixThemeAModifier choix(nullptr);
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
         Modifie(ed, "B", [](TFenPtesEltTheme* elt) {
             Active(elt);
@@ -961,9 +975,9 @@ TEST_F(FenetresTheme, BordureRecomposeeALaSortie)
             EXPECT_EQ(coins->text(), QStringLiteral("5px 0px 0px 0px"));
             Enfant<QPushButton>(elt, "btnOk")->click();
         });
-        ed->btnOk->click();
+        vttest::Enfant<QPushButton>(*ed, "btnOk")->click();
     });
-    choix.btnOK->click();
+    vttest::Enfant<QPushButton>(choix, "btnOK")->click();
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"),
               LigneElement({"Bordure", "b1", "5px dashed #FF0000", "Page", "B", "coins", "5px 0px 0px 0px", "ombre",
                             "1px 2px 3px #FFFFFF"}));
@@ -993,7 +1007,7 @@ TEST_F(FenetresTheme, DialogueStyleDUnObjetEditeurThemeEtSourcesCSS)
             vuTheme = true;
             EXPECT_TRUE(ed->DepuisDialogueStyle);
             EXPECT_EQ(ed->windowTitle(), QString::fromUtf8("Propriétés des styles associés pour : Desktop/tablette"));
-            ed->btnOk->click();
+            vttest::Enfant<QPushButton>(*ed, "btnOk")->click();
         });
         style->btnAccesTheme->click();
         EXPECT_TRUE(vuTheme);
@@ -1003,13 +1017,13 @@ TEST_F(FenetresTheme, DialogueStyleDUnObjetEditeurThemeEtSourcesCSS)
             vuSource = true;
             EXPECT_EQ(source->windowTitle(), QStringLiteral("Sources CSS"));
             int l = -1, c = -1;
-            source->memo->getCursorPosition(&l, &c);
+            vttest::Enfant<QsciScintilla>(*source, "memo")->getCursorPosition(&l, &c);
             EXPECT_EQ(l, 5);   // at the class rule appended to the sheet
-            QTest::keyClick(source->memo, Qt::Key_Down);
-            QTest::keyClick(source->memo, Qt::Key_End);
-            QTest::keyClick(source->memo, Qt::Key_Return);
-            QTest::keyClicks(source->memo, QStringLiteral("color: red;"));
-            source->btnOK->click();
+            QTest::keyClick(vttest::Enfant<QsciScintilla>(*source, "memo"), Qt::Key_Down);
+            QTest::keyClick(vttest::Enfant<QsciScintilla>(*source, "memo"), Qt::Key_End);
+            QTest::keyClick(vttest::Enfant<QsciScintilla>(*source, "memo"), Qt::Key_Return);
+            QTest::keyClicks(vttest::Enfant<QsciScintilla>(*source, "memo"), QStringLiteral("color: red;"));
+            vttest::Enfant<QPushButton>(*source, "btnOK")->click();
         });
         style->radChoix[1]->click();   // "Classe" opens the code of the class
         EXPECT_TRUE(vuSource);
