@@ -12,6 +12,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "platform/Messages.h"
 #include "platform/Nombres.h"
+#include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/CommeZone.h"
@@ -19,6 +20,7 @@
 #include "zones/NomsCouleursZone.h"
 #include "zones/DescripteurZone.h"
 #include "zones/ObjetADeplacer.h"
+#include "zones/OutilsLigneZone.h"
 #include "zones/ZoneTypeHTMLBouton.h"
 #include "zones/ZoneTypeHTMLImage.h"
 
@@ -213,8 +215,12 @@ TTableauZoneType* TFenetreIntegree::AjouteZoneDimensionnee(std::uint16_t code, i
     if (TAdvControle* c = zone->Controle) {
         TObjetADeplacer* cadre =
             Selectionne(zone, c->DonneGauche(), c->DonneHaut(), c->DonneLargeurTotale(), c->DonneHauteurTotale());
-        // The size just given is the user's: a window smaller than it does not shrink it.
-        AppliqueCadre(cadre, false, TailleHorsZone::Garde);
+        // A screen without a window width has no width at run time: its design window, at its
+        // minimum, does not shrink the size just given. A sized window keeps its zones inside.
+        const TStructureQRB* doc = detail::DocumentDe(Donnees.Traitement);
+        const bool sansLargeur =
+            doc && Donnees.Traitement && ConvertitAnsiEnEntier(doc->LitConfig(Donnees.Traitement, "LargeurFenetre")) <= 0;
+        AppliqueCadre(cadre, false, sansLargeur ? TailleHorsZone::Garde : TailleHorsZone::Reduit);
         Deselectionne(cadre);
     }
     EffaceSelection(true, true);

@@ -307,9 +307,10 @@ TEST_F(CreationZones, SizedToTextFieldOrPicture)
               "Texte");
 }
 
-// A sized zone is moved inside the window's usable area; on a window narrower or lower than it
-// (a form whose screen sets no width) it keeps its size at the left or top limit. A frame
-// applied afterwards, as a mouse release does, still shrinks it to the window.
+// A sized zone is moved inside the window's usable area; on the window of a screen that sets no
+// width, narrower or lower than the zone, it keeps its size at the left or top limit; a frame
+// applied afterwards, as a mouse release does, still shrinks it to the window. A screen with a
+// width keeps the zone inside its window.
 TEST_F(CreationZones, SizedZoneKeepsItsSizeOnASmallWindow)
 {
     const std::string id = "ID_APPEL", texte = "Nom du client";
@@ -342,6 +343,15 @@ TEST_F(CreationZones, SizedZoneKeepsItsSizeOnASmallWindow)
         principal.EffaceSelection(true, 0);
         Vide();
     }
+
+    // A screen with a window width keeps its new zones inside its window.
+    doc->EcritConfig(Traitement(), "LargeurFenetre", "300");
+    principal.largeur = 15;
+    principal.hauteur = 100;
+    TTableauZoneType* z = principal.AjouteZoneDimensionnee(1009, 0, 0, &id, &texte);
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->Controle->DonneLargeurContenu(), 15 - principal.LargeurBande);
+    Vide();
 }
 
 TEST_F(CreationZones, ImageSizedOnThePictureTheUserPicks)

@@ -160,17 +160,16 @@ void OkSansModificationConfig::Parcourt(bool pannes)
         // Both themes, then the chooser's close button (it has no OK of its own).
         {"TFenChoixThemeAModifier",
          [&](QDialog* d) {
-             auto* f = static_cast<TFenChoixThemeAModifier*>(d);
-             for (QRadioButton* genre : {f->radThemeBureau, f->radThemeMobile}) {
-                 genre->setChecked(true);
-                 f->btnOK->click();
+             for (const char* genre : {"radThemeBureau", "radThemeMobile"}) {
+                 vttest::Enfant<QRadioButton>(*d, genre)->setChecked(true);
+                 vttest::Enfant<QPushButton>(*d, "btnOK")->click();
              }
-             f->btnAnnuler->click();
+             vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
          }},
         {"TFenPtesTheme",
          [&](QDialog* d) {
              ++themes;
-             accepte->Valide(d, static_cast<TFenPtesTheme*>(d)->btnOk);
+             accepte->Valide(d, vttest::Enfant<QPushButton>(*d, "btnOk"));
          }},
         {"TFenListeTotaleLiens",
          [&](QDialog* d) {
