@@ -45,7 +45,7 @@ bool MemesTables(const TListeTables& a, const TListeTables& b)
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (!a[i] || !b[i] ? static_cast<bool>(a[i]) != static_cast<bool>(b[i]) : !a[i]->MemeContenu(*b[i]))
+        if (static_cast<bool>(a[i]) != static_cast<bool>(b[i]) || (a[i] && !a[i]->MemeContenu(*b[i])))
             return false;
     return true;
 }
