@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -195,10 +196,8 @@ protected:
 };
 
 // Disabled until the dialogs it finds are mended: the menu, palette and slide-show properties
-// of the home screen move their blocks and renumber the menu items; the fixed screens' own
-// properties move an integrated step or a chart to the top of the form; the print editions'
-// zones are pulled back into their bands; the multi-line form adds its system fields to the
-// database description, and the tables window rewrites it.
+// of the home screen move their blocks and renumber the menu items; the multi-line form adds
+// its system fields to the database description, and the tables window rewrites it.
 TEST_F(OkSansModification, DISABLED_EveryDialogOfEverySampleQrb)
 {
     ASSERT_TRUE(Demarre());
@@ -350,6 +349,64 @@ TEST_F(OkSansModification, HomeScreenWithoutALocalWebServer)
     vttest::Commande(*fen, "menuEnregistrer")->trigger();
     EXPECT_EQ(vttest::ReadBytes(accueil), avant);
     EXPECT_EQ(messages.messages.size(), 1u);
+}
+
+// A design control's left, top, width and height.
+std::array<int, 4> Place(const TAdvControle& c)
+{
+    return {c.DonneGauche(), c.DonneHaut(), c.DonneLargeur(), c.DonneHauteur()};
+}
+
+// The fixed screens and the print layouts of the sample: every zone lies inside its design
+// window (a fixed screen's window is as high as its `HauteurFenetre`, a print band as its
+// height, within the page), so that the zones' properties and the window's own, opened with a
+// double click and accepted untouched, move no zone and the saved file keeps its bytes.
+TEST_F(OkSansModification, FixedScreensAndPrintLayoutsKeepTheirZonesThroughOk)
+{
+    ASSERT_TRUE(Demarre());
+    for (const char* nom : {"ecrans/tableau_de_bord.qrb", "ecrans/clients_liste_avancee.qrb",
+                            "editions/fiche_client.qrb", "editions/marges.qrb"}) {
+        SCOPED_TRACE(nom);
+        const fs::path qrb = Config("demo") / nom;
+        const std::string avant = vttest::ReadBytes(qrb);
+        fen->OuvreQRB(qrb.string(), qrb.filename().string());
+        ASSERT_NE(StructureQRBCourante, nullptr);
+        std::vector<TFormulaireQRB*> formulaires;
+        StructureQRBCourante->RecenseFormulaires(formulaires);
+        std::map<std::string, std::array<int, 4>> places;
+        for (TFormulaireQRB* form : formulaires) {
+            auto* f = dynamic_cast<TFenetreIntegreeQt*>(form->Fenetre);
+            if (!f || !form->Surface)
+                continue;
+            for (const TTableauZoneType* z : form->Surface->DonneListeZones()) {
+                const TAdvControle* c = z->DonneControle();
+                ASSERT_NE(c, nullptr) << z->Id;
+                places[z->Id] = Place(*c);
+                EXPECT_TRUE(c->DonneGauche() >= f->LargeurBande && c->DonneHaut() >= 0 &&
+                            c->DonneGauche() + c->DonneLargeur() <= f->DonneLargeur() &&
+                            c->DonneHaut() + c->DonneHauteur() <= f->DonneHauteur())
+                    << z->Id << " inside its window";
+            }
+        }
+        ASSERT_FALSE(places.empty());
+        AccepteDialogues ok;
+        const std::vector<std::string> faits = OuvreToutesLesProprietes();
+        // Every zone with an area is double-clicked (the navigation buttons of a list are 0 high).
+        const auto visees =
+            std::count_if(places.begin(), places.end(), [](const auto& p) { return p.second[2] > 0 && p.second[3] > 0; });
+        const auto cliquees =
+            std::count_if(faits.begin(), faits.end(), [](const std::string& s) { return s.starts_with("zone "); });
+        EXPECT_EQ(cliquees, visees);
+        EXPECT_EQ(ok.refus, std::vector<std::string>{});
+        for (const auto& [id, place] : places) {
+            const TTableauZoneType* z = Zone(id).second;
+            ASSERT_NE(z, nullptr) << id;
+            EXPECT_EQ(Place(*z->DonneControle()), place) << id;
+        }
+        vttest::Commande(*fen, "menuEnregistrer")->trigger();
+        EXPECT_TRUE(FinDesDialogues());
+        EXPECT_EQ(vttest::ReadBytes(qrb), avant);
+    }
 }
 
 } // namespace
