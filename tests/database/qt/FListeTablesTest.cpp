@@ -18,7 +18,10 @@
 #include "database/qt/FAssistantNomTable.h"
 #include "database/qt/FConfigTable.h"
 #include "database/qt/FListeTables.h"
+#include "database/qt/FPtesChamp.h"
+#include "database/qt/LignesLangues.h"
 #include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamLangues.h"
 #include "platform/TexteAnsi.h"
 #include "support/AttenteGui.h"
 #include "SupportDialoguesBDD.h"
@@ -241,6 +244,54 @@ TEST_F(ListeTables, UntouchedPropertiesKeepTheOrderAndReportNoChange)
     f.btnOK->click();
     EXPECT_TRUE(f.StructureModifiee());
     EXPECT_EQ(Noms(bdd.Tables), avant);
+}
+
+// A description as the dossier's Table lines give it (primary-key names set, labels in one of
+// the two languages): every table's and every field's properties closed with OK untouched, the
+// tables window reports no change.
+TEST(ListeTablesChargees, UntouchedTableAndFieldPropertiesReportNoChange)
+{
+    TGestionnaireBDD bdd{"crm"};
+    bdd.AjouteTableDepuisLigne("client;ID_CLIENT(A:P:32:TEXTE|FR=Identifiant),NOM(A:I:50:TEXTE|FR=Nom:TEXTE|EN=Name),"
+                               "SOLDE(R:N:10.2:NB_DEC=2:TEXTE|FR=Solde);0;0;TEXTE|FR=Clients;;;0;0;InnoDB");
+    bdd.AjouteTableDepuisLigne("ligne;ID_LIGNE(A:P:32),PID_CLIENT(A:I:32),SYS_NO_LIGNE(N:N:10:NB_DEC=2);0;0;;;;0;0");
+    ASSERT_EQ(bdd.Tables.size(), 2u);
+    ASSERT_EQ(bdd.Tables[0]->ClePrimaire, "client.ID_CLIENT");
+    TParamLangues langues;
+    TListeLangues l;
+    l.push_back(std::make_unique<TParamUneLangue>("FR", "fran\xE7" "ais"));
+    l.push_back(std::make_unique<TParamUneLangue>("EN", "anglais"));
+    langues.RemplaceLangues(std::move(l));
+    ParamLangues = &langues;
+    GestionnaireBDD = &bdd;
+    vttest::MessagesInstalles messages;
+    int champs = 0;
+    TFenListeTables f(nullptr);
+    for (int i = 0; i < f.lstListeTables->topLevelItemCount(); ++i) {
+        f.lstListeTables->setCurrentItem(f.lstListeTables->topLevelItem(i));
+        vttest::QuandModal<TFenConfigTable>([&](TFenConfigTable* c) {
+            for (int j = 0; j < c->lstListeChamps->topLevelItemCount(); ++j) {
+                c->lstListeChamps->setCurrentItem(c->lstListeChamps->topLevelItem(j));
+                vttest::QuandModal<TFenPtesChamp>([&](TFenPtesChamp* p) {
+                    ++champs;
+                    p->btnOk->click();
+                    EXPECT_FALSE(p->isVisible()) << "the field properties refused their OK";
+                    p->reject();
+                });
+                c->btnModifier->click();
+            }
+            c->btnOk->click();
+            EXPECT_FALSE(c->isVisible()) << "the table properties refused their OK";
+            c->reject();
+        });
+        f.btnModifierTable->click();
+    }
+    f.btnOK->click();
+    EXPECT_FALSE(f.StructureModifiee());
+    EXPECT_EQ(champs, 6);
+    EXPECT_EQ(messages.messages.size(), 0u);
+    GestionnaireBDD = nullptr;
+    ParamLangues = nullptr;
 }
 
 } // namespace

@@ -124,6 +124,7 @@ void ParcourtTables(vttest::AccepteDialogues& a, QDialog* d, int& tables)
         f->btnModifierTable->click();
     }
     a.Valide(f, f->btnOK);
+    EXPECT_FALSE(f->StructureModifiee()) << "the untouched tables reported changed";
 }
 
 // Each field's properties, for the tables that are not built in.
