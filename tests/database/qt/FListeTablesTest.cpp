@@ -248,7 +248,7 @@ TEST_F(ListeTables, UntouchedPropertiesKeepTheOrderAndReportNoChange)
 
 // A description as the dossier's Table lines give it (primary-key names set, labels in one of
 // the two languages): every table's and every field's properties closed with OK untouched, the
-// tables window reports no change.
+// tables window reports no change; a label given to a field is reported.
 TEST(ListeTablesChargees, UntouchedTableAndFieldPropertiesReportNoChange)
 {
     TGestionnaireBDD bdd{"crm"};
@@ -265,30 +265,42 @@ TEST(ListeTablesChargees, UntouchedTableAndFieldPropertiesReportNoChange)
     ParamLangues = &langues;
     GestionnaireBDD = &bdd;
     vttest::MessagesInstalles messages;
-    int champs = 0;
-    TFenListeTables f(nullptr);
-    for (int i = 0; i < f.lstListeTables->topLevelItemCount(); ++i) {
-        f.lstListeTables->setCurrentItem(f.lstListeTables->topLevelItem(i));
-        vttest::QuandModal<TFenConfigTable>([&](TFenConfigTable* c) {
-            for (int j = 0; j < c->lstListeChamps->topLevelItemCount(); ++j) {
-                c->lstListeChamps->setCurrentItem(c->lstListeChamps->topLevelItem(j));
-                vttest::QuandModal<TFenPtesChamp>([&](TFenPtesChamp* p) {
-                    ++champs;
-                    p->btnOk->click();
-                    EXPECT_FALSE(p->isVisible()) << "the field properties refused their OK";
-                    p->reject();
-                });
-                c->btnModifier->click();
-            }
-            c->btnOk->click();
-            EXPECT_FALSE(c->isVisible()) << "the table properties refused their OK";
-            c->reject();
-        });
-        f.btnModifierTable->click();
+    for (const bool edite : {false, true}) {
+        SCOPED_TRACE(edite ? "a label given" : "untouched");
+        int champs = 0;
+        TFenListeTables f(nullptr);
+        for (int i = 0; i < f.lstListeTables->topLevelItemCount(); ++i) {
+            f.lstListeTables->setCurrentItem(f.lstListeTables->topLevelItem(i));
+            vttest::QuandModal<TFenConfigTable>([&](TFenConfigTable* c) {
+                for (int j = 0; j < c->lstListeChamps->topLevelItemCount(); ++j) {
+                    c->lstListeChamps->setCurrentItem(c->lstListeChamps->topLevelItem(j));
+                    vttest::QuandModal<TFenPtesChamp>([&](TFenPtesChamp* p) {
+                        // The English label of the first field, empty before.
+                        if (edite && ++champs == 1)
+                            vttest::Tape(p->lignesLangues->Edit(1), "Identifier");
+                        else if (!edite)
+                            ++champs;
+                        p->btnOk->click();
+                        if (p->isVisible()) {
+                            ADD_FAILURE() << "the field properties refused their OK";
+                            p->reject();
+                        }
+                    });
+                    c->btnModifier->click();
+                }
+                c->btnOk->click();
+                if (c->isVisible()) {
+                    ADD_FAILURE() << "the table properties refused their OK";
+                    c->reject();
+                }
+            });
+            f.btnModifierTable->click();
+        }
+        f.btnOK->click();
+        EXPECT_EQ(f.StructureModifiee(), edite);
+        EXPECT_EQ(champs, 6);
     }
-    f.btnOK->click();
-    EXPECT_FALSE(f.StructureModifiee());
-    EXPECT_EQ(champs, 6);
+    EXPECT_NE(bdd.Tables[0]->DonneLigne({}).find("TEXTE|EN=Identifier"), std::string::npos);
     EXPECT_EQ(messages.messages.size(), 0u);
     GestionnaireBDD = nullptr;
     ParamLangues = nullptr;
