@@ -258,11 +258,7 @@ TEST(ListeTablesChargees, UntouchedTableAndFieldPropertiesReportNoChange)
     ASSERT_EQ(bdd.Tables.size(), 2u);
     ASSERT_EQ(bdd.Tables[0]->ClePrimaire, "client.ID_CLIENT");
     TParamLangues langues;
-    TListeLangues l;
-    l.push_back(std::make_unique<TParamUneLangue>("FR", "fran\xE7" "ais"));
-    l.push_back(std::make_unique<TParamUneLangue>("EN", "anglais"));
-    langues.RemplaceLangues(std::move(l));
-    ParamLangues = &langues;
+    vttest::InstalleLangues(langues, {{"FR", "fran\xE7" "ais"}, {"EN", "anglais"}});
     GestionnaireBDD = &bdd;
     vttest::MessagesInstalles messages;
     for (const bool edite : {false, true}) {
