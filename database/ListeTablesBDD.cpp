@@ -40,12 +40,25 @@ bool SupprimeTable(TListeTables& tables, std::string_view nom)
     return false;
 }
 
+// Compared as the description stores them: a copy's empty primary-key name and the empty
+// labels that the field properties add for every language are not changes.
+static bool MemeTableStockee(const TTableBDD& a, const TTableBDD& b)
+{
+    if (a.DonneLigne({}) != b.DonneLigne({}) || a.DonneLigne({}, true) != b.DonneLigne({}, true) ||
+        a.Triggers.size() != b.Triggers.size())
+        return false;
+    for (size_t i = 0; i < a.Triggers.size(); ++i)
+        if (!a.Triggers[i] != !b.Triggers[i] || (a.Triggers[i] && !(*a.Triggers[i] == *b.Triggers[i])))
+            return false;
+    return true;
+}
+
 bool MemesTables(const TListeTables& a, const TListeTables& b)
 {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (static_cast<bool>(a[i]) != static_cast<bool>(b[i]) || (a[i] && !a[i]->MemeContenu(*b[i])))
+        if (static_cast<bool>(a[i]) != static_cast<bool>(b[i]) || (a[i] && !MemeTableStockee(*a[i], *b[i])))
             return false;
     return true;
 }

@@ -18,7 +18,8 @@ SuiteMultiUsers EtatMultiUsers(const TListeTables& tables);
 void AjouteTableMultiUsers(TListeTables& tables);
 // Frees and removes the first table of that name (ignoring case); false when there is none.
 bool SupprimeTable(TListeTables& tables, std::string_view nom);
-// Whether two lists hold the same tables (contents and order), and the same procedures.
+// Whether two lists hold the same tables (as their Table and Trigger lines store them, in the
+// same order), and the same procedures.
 bool MemesTables(const TListeTables& a, const TListeTables& b);
 bool MemesProcedures(const std::vector<TProcedureBDD>& a, const TListeProcedures& b);
 

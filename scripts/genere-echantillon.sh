@@ -5,7 +5,9 @@
 # written with an empty password, and the themes are remade: the demonstration dossier's desktop
 # theme.conf saved and its style sheet generated, its smartphone theme made from the program
 # folder's model (Theme_mobile), and the program folder's theme archive (Themes/Demo.zip) saved
-# from the dossier. Edit the files by hand, then run this to normalise them.
+# from the dossier; the settings dialogs that write their settings in full are accepted
+# untouched and what they wrote kept (the sites in the dossiers' sections of dossiers.conf, the
+# e-mail line, the tables). Edit the files by hand, then run this to normalise them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}

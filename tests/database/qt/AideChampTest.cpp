@@ -102,11 +102,7 @@ TEST_F(AideChamp, MissingConfigFolderIsReported)
 TEST(ValeursEnClair, OneRowPerStandardLanguage)
 {
     TParamLangues langues;
-    TListeLangues l;
-    for (const char* c : {"FR", "RU", "EN"})
-        l.push_back(std::make_unique<TParamUneLangue>(c, c));
-    langues.RemplaceLangues(std::move(l));
-    ParamLangues = &langues;
+    vttest::InstalleLangues(langues, {{"FR", "FR"}, {"RU", "RU"}, {"EN", "EN"}});
     TListeStrings valeurs;
     valeurs.Ajoute("Oui");
     valeurs.Ajoute("Yes");

@@ -50,11 +50,7 @@ protected:
     ConfigTable()
     {
         vttest::RemplitBddExemple(bdd);
-        TListeLangues l;
-        l.push_back(std::make_unique<TParamUneLangue>("FR", "fran\xE7" "ais"));
-        l.push_back(std::make_unique<TParamUneLangue>("RU", "russe"));
-        langues.RemplaceLangues(std::move(l));
-        ParamLangues = &langues;
+        vttest::InstalleLangues(langues, {{"FR", "fran\xE7" "ais"}, {"RU", "russe"}});
         GestionnaireBDD = &bdd;
     }
     ~ConfigTable() override

@@ -18,7 +18,10 @@
 #include "database/qt/FAssistantNomTable.h"
 #include "database/qt/FConfigTable.h"
 #include "database/qt/FListeTables.h"
+#include "database/qt/FPtesChamp.h"
+#include "database/qt/LignesLangues.h"
 #include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamLangues.h"
 #include "platform/TexteAnsi.h"
 #include "support/AttenteGui.h"
 #include "SupportDialoguesBDD.h"
@@ -241,6 +244,62 @@ TEST_F(ListeTables, UntouchedPropertiesKeepTheOrderAndReportNoChange)
     f.btnOK->click();
     EXPECT_TRUE(f.StructureModifiee());
     EXPECT_EQ(Noms(bdd.Tables), avant);
+}
+
+// A description as the dossier's Table lines give it (primary-key names set, labels in one of
+// the two languages): every table's and every field's properties closed with OK untouched, the
+// tables window reports no change; a label given to a field is reported.
+TEST(ListeTablesChargees, UntouchedTableAndFieldPropertiesReportNoChange)
+{
+    TGestionnaireBDD bdd{"crm"};
+    bdd.AjouteTableDepuisLigne("client;ID_CLIENT(A:P:32:TEXTE|FR=Identifiant),NOM(A:I:50:TEXTE|FR=Nom:TEXTE|EN=Name),"
+                               "SOLDE(R:N:10.2:NB_DEC=2:TEXTE|FR=Solde);0;0;TEXTE|FR=Clients;;;0;0;InnoDB");
+    bdd.AjouteTableDepuisLigne("ligne;ID_LIGNE(A:P:32),PID_CLIENT(A:I:32),SYS_NO_LIGNE(N:N:10:NB_DEC=2);0;0;;;;0;0");
+    ASSERT_EQ(bdd.Tables.size(), 2u);
+    ASSERT_EQ(bdd.Tables[0]->ClePrimaire, "client.ID_CLIENT");
+    TParamLangues langues;
+    vttest::InstalleLangues(langues, {{"FR", "fran\xE7" "ais"}, {"EN", "anglais"}});
+    GestionnaireBDD = &bdd;
+    vttest::MessagesInstalles messages;
+    for (const bool edite : {false, true}) {
+        SCOPED_TRACE(edite ? "a label given" : "untouched");
+        int champs = 0;
+        TFenListeTables f(nullptr);
+        for (int i = 0; i < f.lstListeTables->topLevelItemCount(); ++i) {
+            f.lstListeTables->setCurrentItem(f.lstListeTables->topLevelItem(i));
+            vttest::QuandModal<TFenConfigTable>([&](TFenConfigTable* c) {
+                for (int j = 0; j < c->lstListeChamps->topLevelItemCount(); ++j) {
+                    c->lstListeChamps->setCurrentItem(c->lstListeChamps->topLevelItem(j));
+                    vttest::QuandModal<TFenPtesChamp>([&](TFenPtesChamp* p) {
+                        // The English label of the first field, empty before.
+                        if (edite && ++champs == 1)
+                            vttest::Tape(p->lignesLangues->Edit(1), "Identifier");
+                        else if (!edite)
+                            ++champs;
+                        p->btnOk->click();
+                        if (p->isVisible()) {
+                            ADD_FAILURE() << "the field properties refused their OK";
+                            p->reject();
+                        }
+                    });
+                    c->btnModifier->click();
+                }
+                c->btnOk->click();
+                if (c->isVisible()) {
+                    ADD_FAILURE() << "the table properties refused their OK";
+                    c->reject();
+                }
+            });
+            f.btnModifierTable->click();
+        }
+        f.btnOK->click();
+        EXPECT_EQ(f.StructureModifiee(), edite);
+        EXPECT_EQ(champs, 6);
+    }
+    EXPECT_NE(bdd.Tables[0]->DonneLigne({}).find("TEXTE|EN=Identifier"), std::string::npos);
+    EXPECT_EQ(messages.messages.size(), 0u);
+    GestionnaireBDD = nullptr;
+    ParamLangues = nullptr;
 }
 
 } // namespace

@@ -134,11 +134,7 @@ TEST_F(Routines, ProceduresFromTheTablesWindow)
 TEST_F(Routines, PlainNamesOfATable)
 {
     TParamLangues langues;
-    TListeLangues l;
-    for (const char* c : {"FR", "RU", "EN"})
-        l.push_back(std::make_unique<TParamUneLangue>(c, c));
-    langues.RemplaceLangues(std::move(l));
-    ParamLangues = &langues;
+    vttest::InstalleLangues(langues, {{"FR", "FR"}, {"RU", "RU"}, {"EN", "EN"}});
     TTableBDD& client = *bdd.Tables[0];
     client.Textes.push_back(std::make_unique<TBDDTexteEnClair>("DE", "Kunde", ""));
     {

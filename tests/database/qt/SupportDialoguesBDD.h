@@ -1,14 +1,19 @@
 #pragma once
-// Helpers of the database dialogs' GUI tests: the scripted message service, the items of a
-// drop-down list, typing into a widget, and an inspector grid that answers fixed texts.
+// Helpers of the database dialogs' GUI tests: the scripted message service, the dossier's
+// languages, the items of a drop-down list, typing into a widget, and an inspector grid that
+// answers fixed texts.
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QStringList>
 
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "dossier/ParamLangues.h"
 #include "platform/Services.h"
 #include "support/FauxServiceMessages.h"
 #include "zones/DispatchEditeurs.h"
@@ -18,6 +23,16 @@ namespace vttest {
 struct MessagesInstalles : FauxServiceMessages {
     plat::ServiceInstalle<plat::ServiceMessages> installe{this};
 };
+
+// The dossier's languages, by code and name, installed as ParamLangues (the caller clears it).
+inline void InstalleLangues(TParamLangues& langues, const std::vector<std::pair<std::string, std::string>>& codes)
+{
+    TListeLangues l;
+    for (const auto& [code, nom] : codes)
+        l.push_back(std::make_unique<TParamUneLangue>(code, nom));
+    langues.RemplaceLangues(std::move(l));
+    ParamLangues = &langues;
+}
 
 inline QStringList Elements(const QComboBox* c)
 {

@@ -311,10 +311,17 @@ TEST_F(EchantillonDemo, ThemesAreThoseTheProgramMakes)
     EXPECT_EQ(archives[0].Nom, "Demo");
 }
 
+// Each dossier's local site is in its section of dossiers.conf, where the site settings write it.
 TEST_F(EchantillonDemo, SampleListsBothDossiersAndItsPasswordFileHasNoPassword)
 {
+    const auto LigneSiteLocal = [](const std::string& dossier) {
+        return "ParamBDD1=NomCle=Local;ConnexionLocaleParametrage=1;TYPEBDD=MYSQL;HostBDD=127.0.0.1;PortBDD=3306;DBName=" +
+               dossier + ";LoginBDD=root;PasswordBDD=;PasswordBDDchiffre=0;Actif=1;UtilisateurEmail=;UrlSite=http://localhost/" +
+               dossier + ";ForcerHTTPS=0";
+    };
     EXPECT_EQ(vttest::ReadBytes(Echantillon / "base" / "dossiers.conf"),
-              "[Dossiers]\r\nDossierCourant=1\r\nDossier1=demo;dossiers\\demo\r\nDossier2=demo2;dossiers\\demo2\r\n");
+              "[Dossiers]\r\nDossierCourant=1\r\nDossier1=demo;dossiers\\demo\r\nDossier2=demo2;dossiers\\demo2\r\n"
+              "[demo]\r\n" + LigneSiteLocal("demo") + "\r\n[demo2]\r\n" + LigneSiteLocal("demo2") + "\r\n");
     std::string motPasse = "?";
     ASSERT_TRUE(shell::LitFichierMotPasse((Echantillon / "home" / "VantorTool-builder.sys").string(), motPasse));
     EXPECT_EQ(motPasse, "");

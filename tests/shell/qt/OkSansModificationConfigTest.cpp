@@ -30,6 +30,7 @@
 #include "database/qt/FConfigTable.h"
 #include "database/qt/FListeTables.h"
 #include "dossier/qt/FenParamSitesWeb.h"
+#include "platform/Ini.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/TextesCommandes.h"
 #include "support/AttenteGui.h"
@@ -91,7 +92,7 @@ protected:
         vttest::WriteBytes(home / "VantorTool-builder.ini", "[Configuration]\r\nRepApplicationBralotix=" + base.string() +
                                                                 "\r\nEditeurAssocie=\r\nReaderPdf=\r\n");
     }
-    void Parcourt(bool pannes);
+    void Parcourt();
 
     // The base folder and the program's folder, one map.
     std::map<std::string, std::string> Etat() const
@@ -123,6 +124,7 @@ void ParcourtTables(vttest::AccepteDialogues& a, QDialog* d, int& tables)
         f->btnModifierTable->click();
     }
     a.Valide(f, f->btnOK);
+    EXPECT_FALSE(f->StructureModifiee()) << "the untouched tables reported changed";
 }
 
 // Each field's properties, for the tables that are not built in.
@@ -138,8 +140,8 @@ void ParcourtChamps(vttest::AccepteDialogues& a, QDialog* d, int& champs)
     a.Valide(c, c->btnOk);
 }
 
-// Walks the dialogs of the two sample dossiers; `pannes`: only those known to write.
-void OkSansModificationConfig::Parcourt(bool pannes)
+// Walks the dialogs of the two sample dossiers.
+void OkSansModificationConfig::Parcourt()
 {
     ASSERT_TRUE(Demarre());
     int tables = 0, champs = 0, sites = 0, taches = 0, themes = 0;
@@ -186,16 +188,15 @@ void OkSansModificationConfig::Parcourt(bool pannes)
 
     // The dialogs from the main window's tool buttons and menu items.
     // `normalise`: the dialog's OK writes its settings in their full form (every key, table
-    // names in lower case); the sample holds that form, and a run with VT_ECRIT_ECHANTILLON=1
-    // puts back into the sample what such a dialog wrote. `theme`: only on a dossier that has
-    // its themes (the editor sets them up on a dossier without).
+    // names in lower case, the sites in dossiers.conf, the e-mail line with its framed
+    // password); the sample holds that form, and a run with VT_ECRIT_ECHANTILLON=1 puts back
+    // into the sample what such a dialog wrote. `theme`: only on a dossier that has its themes
+    // (the editor sets them up on a dossier without).
     struct Cas {
         const char* nom;
         std::function<void()> ouvre;
         bool normalise = false;
         bool theme = false;
-        // Known to write on an untouched OK: run by the disabled test only.
-        bool enPanne = false;
     };
     const auto outil = [this](const char* nom) { return [this, nom] { vttest::Outil(*fen, nom)->click(); }; };
     const auto menu = [this](const char* nom) { return [this, nom] { vttest::Commande(*fen, nom)->trigger(); }; };
@@ -212,8 +213,8 @@ void OkSansModificationConfig::Parcourt(bool pannes)
     };
     const std::vector<Cas> cas{
         {"tables", outil("btnTablesChampsBDD"), true},
-        {"sites", outil("btnParametreSitesWeb"), false, false, true},
-        {"e-mail", outil("btnParametresEmail"), false, false, true},
+        {"sites", outil("btnParametreSitesWeb"), true},
+        {"e-mail", outil("btnParametresEmail"), true},
         {"languages", outil("btnParametresLangues")},
         {"themes", outil("btnThemeDossier"), false, true},
         {"general settings", menu("ParametresGeneraux"), true},
@@ -239,7 +240,7 @@ void OkSansModificationConfig::Parcourt(bool pannes)
 
         for (const Cas& c : cas) {
             SCOPED_TRACE(c.nom);
-            if (c.enPanne != pannes || (c.theme && !fs::exists(base / "dossiers" / dossier / "system" / "theme")))
+            if (c.theme && !fs::exists(base / "dossiers" / dossier / "system" / "theme"))
                 continue;
             vttest::AccepteDialogues a(parcours);
             accepte = &a;
@@ -253,6 +254,13 @@ void OkSansModificationConfig::Parcourt(bool pannes)
                 for (const auto& [nom, octets] : apres)
                     if (nom.starts_with(dansDossier) && ouvert.count(nom) && ouvert.at(nom) != octets)
                         vttest::WriteBytes(dossierEchantillon / nom.substr(dansDossier.size()), octets);
+                // The dossier list as the site settings wrote it, with the sample's current dossier.
+                if (ouvert.at("base/dossiers.conf") != apres.at("base/dossiers.conf")) {
+                    const std::string liste = (vttest::EchantillonProgramme / "base" / "dossiers.conf").string();
+                    const std::string courant = plat::LitCleIni(liste, "Dossiers", "DossierCourant");
+                    vttest::WriteBytes(liste, apres.at("base/dossiers.conf"));
+                    plat::EcritCleIni(liste, "Dossiers", "DossierCourant", courant);
+                }
                 ouvert = apres;
                 continue;
             }
@@ -261,8 +269,6 @@ void OkSansModificationConfig::Parcourt(bool pannes)
             Restaure(ouvert);
         }
 
-        if (pannes)
-            continue;
         // The tasks of every QRB, from the structure view's task list; the QRB then saved. The
         // QRB is saved once before, so that only what the task editors change is seen.
         std::vector<fs::path> qrbs;
@@ -292,11 +298,8 @@ void OkSansModificationConfig::Parcourt(bool pannes)
             Restaure(avant);
         }
     }
-    if (pannes) {
-        EXPECT_GE(sites, 2);
-        return;
-    }
     EXPECT_GE(tables, 6);
+    EXPECT_GE(sites, 2);
     EXPECT_GE(champs, 20);
     EXPECT_GE(themes, 2);
     static_cast<void>(taches);
@@ -304,15 +307,7 @@ void OkSansModificationConfig::Parcourt(bool pannes)
 
 TEST_F(OkSansModificationConfig, EverySettingsDialogOfTheSampleDossiers)
 {
-    Parcourt(false);
-}
-
-// Disabled until mended: the e-mail settings scramble their passwords anew, untouched; the
-// site settings write every site again, moving the lines of config.conf into dossiers.conf
-// (the sample keeps its local site in config.conf, where other tests edit it).
-TEST_F(OkSansModificationConfig, DISABLED_SitesAndEMail)
-{
-    Parcourt(true);
+    Parcourt();
 }
 
 } // namespace

@@ -196,8 +196,7 @@ protected:
 };
 
 // Disabled until the dialogs it finds are mended: the menu, palette and slide-show properties
-// of the home screen move their blocks and renumber the menu items; the multi-line form adds
-// its system fields to the database description, and the tables window rewrites it.
+// of the home screen move their blocks and renumber the menu items.
 TEST_F(OkSansModification, DISABLED_EveryDialogOfEverySampleQrb)
 {
     ASSERT_TRUE(Demarre());
@@ -295,12 +294,13 @@ TEST_F(OkSansModification, DISABLED_EveryDialogOfEverySampleQrb)
 // cancelled, leaves the zone and the file as they were.
 TEST_F(OkSansModification, HomeScreenWithoutALocalWebServer)
 {
-    const fs::path conf = base / "dossiers" / "demo" / "system" / "config.conf";
+    // The sample's local site lives in the dossier's section of dossiers.conf.
+    const fs::path conf = base / "dossiers.conf";
     std::string texte = vttest::ReadBytes(conf);
-    const std::string local = "UrlSite=http://localhost/demo";
+    const std::string local = "UrlSite=http://localhost/demo;";
     const size_t p = texte.find(local);
     ASSERT_NE(p, std::string::npos);
-    texte.replace(p, local.size(), "UrlSite=http://127.0.0.1:" + std::to_string(vttest::PortFerme()) + "/demo");
+    texte.replace(p, local.size(), "UrlSite=http://127.0.0.1:" + std::to_string(vttest::PortFerme()) + "/demo;");
     vttest::WriteBytes(conf, texte);
     TFabriqueEditeurHTMLSite editeurs;
     plat::ServiceInstalle<TFabriqueEditeurHTML> editeursInstalles{&editeurs};
