@@ -42,7 +42,7 @@ public:
     // Loads the menu named `nom` under the block (nothing when there is none); on a fresh model.
     void Charge(const TtplBlocQRB* ecran, const std::string& nom);
     // Writes the model as the menu named `nom`, replacing the one of that name, just after the
-    // block's tpl_config.
+    // block's tpl_config; an article without an Id is given a new token.
     void Enregistre(TtplBlocQRB* ecran, const std::string& nom) const;
     // Removes the menu named `nom`.
     static void Supprime(TtplBlocQRB* ecran, const std::string& nom);
