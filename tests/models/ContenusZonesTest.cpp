@@ -127,7 +127,8 @@ TEST_F(Contenus, MenuArticlesKeepTheirIdUnlessTheirValuesChange)
 {
     Charge(Ecran("    [tpl_menu]\n        [tpl_config]\n            NomCle=M\n"
                  "            TypeMenu=MENU_HORIZONTAL_VERTICAL\n            NoThemeAssocie=0\n        [/tpl_config]\n"
-                 "        [tpl_item_menu]\n            [tpl_config]\n                Id=K1\n                Type=SUB_MENU\n"
+                 "        [tpl_item_menu]\n            [tpl_config]\n"
+                 "                Id=K1\n                Type=SUB_MENU\n"
                  "                Texte|FR=Clients\n            [/tpl_config]\n"
                  "            [tpl_item_menu]\n                [tpl_config]\n                    Id=K2\n"
                  "                    Type=SIMPLE\n                    Texte|EN=List\n                [/tpl_config]\n"

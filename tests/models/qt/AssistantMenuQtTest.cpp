@@ -398,10 +398,12 @@ TEST_F(MenuZone, AnOkWithoutEditsKeepsTheBlockAndOnlyAnEditedArticleGetsANewId)
                               "            TypeMenu=MENU_VERTICAL_ACCORDEON\n            NoThemeAssocie=0\n"
                               "        [/tpl_config]\n"
                               "        [tpl_item_menu]\n            [tpl_config]\n                Id=K1\n"
-                              "                Type=SIMPLE\n                Texte|FR=Clients\n            [/tpl_config]\n"
+                              "                Type=SIMPLE\n                Texte|FR=Clients\n"
+                              "            [/tpl_config]\n"
                               "        [/tpl_item_menu]\n"
                               "        [tpl_item_menu]\n            [tpl_config]\n                Id=K2\n"
-                              "                Type=SIMPLE\n                Texte|FR=Agenda\n            [/tpl_config]\n"
+                              "                Type=SIMPLE\n                Texte|FR=Agenda\n"
+                              "            [/tpl_config]\n"
                               "        [/tpl_item_menu]\n    [/tpl_menu]\n"));
     std::string avant;
     doc->Serialise(avant);
