@@ -1,5 +1,6 @@
 #include "models/BlocsContenus.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "dossier/ParamLangues.h"
@@ -88,6 +89,18 @@ const std::string& TextesLangues::Donne(bool standard, size_t rang) const
     static const std::string vide;
     const std::vector<std::string>& l = standard ? Standard : Autres;
     return rang < l.size() ? l[rang] : vide;
+}
+
+bool TextesLangues::operator==(const TextesLangues& t) const
+{
+    for (bool standard : {true, false}) {
+        const size_t n = std::max(standard ? Standard.size() : Autres.size(),
+                                  standard ? t.Standard.size() : t.Autres.size());
+        for (size_t i = 0; i < n; ++i)
+            if (Donne(standard, i) != t.Donne(standard, i))
+                return false;
+    }
+    return true;
 }
 
 std::vector<LangueRang> Langues()

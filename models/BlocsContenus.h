@@ -32,6 +32,8 @@ struct TextesLangues {
     std::vector<std::string> Autres;
     // The text of the language of that kind and rank; empty past the end.
     const std::string& Donne(bool standard, size_t rang) const;
+    // Same texts, an entry past the end counting as empty.
+    bool operator==(const TextesLangues& autres) const;
 };
 // For each language of the dossier in order: its code, its kind and its rank in its kind.
 struct LangueRang {

@@ -14,6 +14,16 @@ constexpr std::string_view Accordeon = "MENU_VERTICAL_ACCORDEON";
 
 } // namespace
 
+bool TStrDlgItemMenu::ChangeValeurs(const TValeursItemMenu& valeurs)
+{
+    TValeursItemMenu& actuelles = *this;
+    if (actuelles == valeurs)
+        return false;
+    actuelles = valeurs;
+    Id.clear();
+    return true;
+}
+
 void TStrDlgMenu::Charge(const TtplBlocQRB* ecran, const std::string& nom)
 {
     const TtplBlocQRB* b = contenus::ChercheBloc(ecran, BlocMenu, nom);
@@ -46,6 +56,7 @@ void TStrDlgMenu::ChargeArticles(const TtplBlocQRB* bloc, TStrDlgItemMenu* paren
         contenus::LitTextes(item, "Texte", article->Textes);
         contenus::LitTextes(item, "BulleAide", article->BullesAide);
         bool trouve = false;
+        article->Id = contenus::Lit(item, "Id");
         for (auto [cle, champ] : {std::pair{"NomCleLien", &TStrDlgItemMenu::NomCleLien},
                                   std::pair{"CacheSi", &TStrDlgItemMenu::CacheSi},
                                   std::pair{"ShortCut", &TStrDlgItemMenu::ShortCut},
@@ -82,7 +93,7 @@ void TStrDlgMenu::EnregistreArticle(TtplBlocQRB* parent, const TStrDlgItemMenu& 
 {
     TtplBlocQRB* config = nullptr;
     TtplBlocQRB* item = contenus::AjouteBloc(parent, BlocItem, config);
-    config->EcritParametre("Id", GenereJetonAntiCache());
+    config->EcritParametre("Id", a.Id.empty() ? GenereJetonAntiCache() : a.Id);
     config->EcritParametre("Type", a.Type == 2 ? "SUB_MENU" : "SIMPLE");
     if (!a.NomCleLien.empty() && a.Type == 1)
         config->EcritParametre("NomCleLien", a.NomCleLien);

@@ -10,11 +10,8 @@
 
 class TtplBlocQRB;
 
-class TStrDlgItemMenu {
-public:
-    explicit TStrDlgItemMenu(TStrDlgItemMenu* parent) : Parent(parent) {}
-
-    std::vector<std::unique_ptr<TStrDlgItemMenu>> Enfants;
+// What the article dialog edits of an article.
+struct TValeursItemMenu {
     std::int32_t Type = 1;   // 1 simple article, 2 sub-menu
     contenus::TextesLangues Textes;
     contenus::TextesLangues BullesAide;
@@ -23,6 +20,20 @@ public:
     std::string NomCleLien;
     std::string CacheSi;
     std::string ShortCut;
+
+    bool operator==(const TValeursItemMenu&) const = default;
+};
+
+class TStrDlgItemMenu : public TValeursItemMenu {
+public:
+    explicit TStrDlgItemMenu(TStrDlgItemMenu* parent) : Parent(parent) {}
+
+    // Takes `valeurs`; an article whose values change loses its Id, so that the next save gives
+    // it a new one. True when they changed.
+    bool ChangeValeurs(const TValeursItemMenu& valeurs);
+
+    std::vector<std::unique_ptr<TStrDlgItemMenu>> Enfants;
+    std::string Id;   // kept by a save; an empty one gets a new anti-cache token
     TStrDlgItemMenu* Parent;
 };
 
@@ -31,7 +42,7 @@ public:
     // Loads the menu named `nom` under the block (nothing when there is none); on a fresh model.
     void Charge(const TtplBlocQRB* ecran, const std::string& nom);
     // Writes the model as the menu named `nom`, replacing the one of that name, just after the
-    // block's tpl_config.
+    // block's tpl_config; an article without an Id is given a new token.
     void Enregistre(TtplBlocQRB* ecran, const std::string& nom) const;
     // Removes the menu named `nom`.
     static void Supprime(TtplBlocQRB* ecran, const std::string& nom);

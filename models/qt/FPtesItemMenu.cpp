@@ -151,12 +151,14 @@ void TFenPtesItemMenu::btnShortCutClick()
 
 bool TFenPtesItemMenu::ValideOk()
 {
-    article_->NomCleLien = NomCleLien;
-    article_->CacheSi = CacheSi;
-    article_->NomImageAssociee = NomImageAssociee;
-    article_->Selectionne = cacSelectionneParDefaut->isChecked();
-    article_->ShortCut = plat::DepuisQString(edtShortCut->text());
-    Langues->Applique(&article_->Textes, article_->BullesAide);
-    article_->Type = cboTypeMenu->currentIndex() == 1 ? 2 : 1;
+    TValeursItemMenu v = *article_;
+    v.NomCleLien = NomCleLien;
+    v.CacheSi = CacheSi;
+    v.NomImageAssociee = NomImageAssociee;
+    v.Selectionne = cacSelectionneParDefaut->isChecked();
+    v.ShortCut = plat::DepuisQString(edtShortCut->text());
+    Langues->Applique(&v.Textes, v.BullesAide);
+    v.Type = cboTypeMenu->currentIndex() == 1 ? 2 : 1;
+    article_->ChangeValeurs(v);
     return true;
 }

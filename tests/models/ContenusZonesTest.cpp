@@ -121,6 +121,88 @@ TEST_F(Contenus, MenuArticlesComeBackWithTheirTextsByLanguageKind)
     EXPECT_TRUE(l.Enfants[0]->Selectionne);
 }
 
+// An article keeps its stored Id through a load and a save unless its values changed; one
+// without an Id gets a new token.
+TEST_F(Contenus, MenuArticlesKeepTheirIdUnlessTheirValuesChange)
+{
+    Charge(Ecran("    [tpl_menu]\n        [tpl_config]\n            NomCle=M\n"
+                 "            TypeMenu=MENU_HORIZONTAL_VERTICAL\n            NoThemeAssocie=0\n        [/tpl_config]\n"
+                 "        [tpl_item_menu]\n            [tpl_config]\n"
+                 "                Id=K1\n                Type=SUB_MENU\n"
+                 "                Texte|FR=Clients\n            [/tpl_config]\n"
+                 "            [tpl_item_menu]\n                [tpl_config]\n                    Id=K2\n"
+                 "                    Type=SIMPLE\n                    Texte|EN=List\n                [/tpl_config]\n"
+                 "            [/tpl_item_menu]\n        [/tpl_item_menu]\n"
+                 "        [tpl_item_menu]\n            [tpl_config]\n                Type=SIMPLE\n"
+                 "            [/tpl_config]\n        [/tpl_item_menu]\n    [/tpl_menu]\n"));
+    const std::string avant = Texte();
+    TStrDlgMenu m;
+    m.Charge(ecran, "M");
+    ASSERT_EQ(m.Articles.size(), 2u);
+    EXPECT_EQ(m.Articles[0]->Id, "K1");
+    EXPECT_EQ(m.Articles[0]->Enfants.at(0)->Id, "K2");
+    EXPECT_EQ(m.Articles[1]->Id, "");
+
+    // The values an article dialog gives back: the same ones (texts past the end count as
+    // empty) keep the Id; any change drops it.
+    TStrDlgItemMenu& k1 = *m.Articles[0];
+    TValeursItemMenu memes = k1;
+    memes.Textes.Autres.clear();
+    memes.BullesAide.Standard.push_back("");
+    EXPECT_FALSE(k1.ChangeValeurs(memes));
+    EXPECT_EQ(k1.Id, "K1");
+    const std::vector<std::pair<const char*, void (*)(TValeursItemMenu&)>> changements{
+        {"type", [](TValeursItemMenu& v) { v.Type = 1; }},
+        {"text", [](TValeursItemMenu& v) { v.Textes.Standard.at(1) = "Customers"; }},
+        {"tooltip", [](TValeursItemMenu& v) { v.BullesAide.Autres.at(0) = "\xD0\x9A"; }},
+        {"selected", [](TValeursItemMenu& v) { v.Selectionne = true; }},
+        {"picture", [](TValeursItemMenu& v) { v.NomImageAssociee = "a.png"; }},
+        {"tasks", [](TValeursItemMenu& v) { v.NomCleLien = "L"; }},
+        {"hidden if", [](TValeursItemMenu& v) { v.CacheSi = "#Vrai"; }},
+        {"shortcut", [](TValeursItemMenu& v) { v.ShortCut = "ALT+A"; }}};
+    for (const auto& [quoi, change] : changements) {
+        TStrDlgItemMenu a(nullptr);
+        a.Id = "K";
+        a.Type = 2;
+        a.Textes.Standard = {"Clients", ""};
+        a.BullesAide.Autres = {""};
+        TValeursItemMenu v = a;
+        change(v);
+        EXPECT_TRUE(a.ChangeValeurs(v)) << quoi;
+        EXPECT_EQ(a.Id, "") << quoi;
+        EXPECT_TRUE(static_cast<const TValeursItemMenu&>(a) == v) << quoi;
+    }
+
+    // Saved untouched: the same bytes, but for the new token of the article without an Id.
+    m.Enregistre(ecran, "M");
+    TStrDlgMenu n;
+    n.Charge(ecran, "M");
+    ASSERT_EQ(n.Articles.size(), 2u);
+    const std::string jeton = n.Articles[1]->Id;
+    EXPECT_NE(jeton, "");
+    std::string attendu = avant;
+    attendu.insert(attendu.rfind("                Type=SIMPLE"), "                Id=" + jeton + "\r\n");
+    EXPECT_EQ(Texte(), attendu);
+
+    // An edited article and a new one get new tokens; the others keep theirs.
+    TValeursItemMenu edite = *n.Articles[0]->Enfants.at(0);
+    edite.Textes.Standard.at(0) = "Liste";
+    EXPECT_TRUE(n.Articles[0]->Enfants[0]->ChangeValeurs(edite));
+    n.Articles.push_back(std::make_unique<TStrDlgItemMenu>(nullptr));
+    n.Enregistre(ecran, "M");
+    TStrDlgMenu relu;
+    relu.Charge(ecran, "M");
+    ASSERT_EQ(relu.Articles.size(), 3u);
+    EXPECT_EQ(relu.Articles[0]->Id, "K1");
+    EXPECT_EQ(relu.Articles[1]->Id, jeton);
+    const std::string k2 = relu.Articles[0]->Enfants.at(0)->Id, nouveau = relu.Articles[2]->Id;
+    EXPECT_NE(k2, "K2");
+    EXPECT_NE(k2, "");
+    EXPECT_NE(nouveau, "");
+    EXPECT_NE(nouveau, k2);
+    EXPECT_NE(nouveau, jeton);
+}
+
 TEST_F(Contenus, BlocksAreFoundByNameAndReplacedOnce)
 {
     Charge(Ecran("    [tpl_menu]\n        [tpl_config]\n            NomCle=A\n        [/tpl_config]\n    [/tpl_menu]\n"

@@ -389,4 +389,53 @@ TEST_F(MenuZone, ThePropertiesOfAMenuZoneEditItsTreeAndSaveTheBlockWhole)
     EXPECT_EQ(Menus(*doc), "");
 }
 
+// From the menu zone's properties: an OK without edits gives the block back byte for byte; an
+// article whose dialog changed a value gets a new Id, one whose dialog was accepted untouched
+// keeps its own.
+TEST_F(MenuZone, AnOkWithoutEditsKeepsTheBlockAndOnlyAnEditedArticleGetsANewId)
+{
+    auto doc = Document(Ecran("    [tpl_menu]\n        [tpl_config]\n            NomCle=M\n"
+                              "            TypeMenu=MENU_VERTICAL_ACCORDEON\n            NoThemeAssocie=0\n"
+                              "        [/tpl_config]\n"
+                              "        [tpl_item_menu]\n            [tpl_config]\n                Id=K1\n"
+                              "                Type=SIMPLE\n                Texte|FR=Clients\n"
+                              "            [/tpl_config]\n"
+                              "        [/tpl_item_menu]\n"
+                              "        [tpl_item_menu]\n            [tpl_config]\n                Id=K2\n"
+                              "                Type=SIMPLE\n                Texte|FR=Agenda\n"
+                              "            [/tpl_config]\n"
+                              "        [/tpl_item_menu]\n    [/tpl_menu]\n"));
+    std::string avant;
+    doc->Serialise(avant);
+    TZoneTypeHTMLMenu zone(surface.DonneStructure(), doc->TrouveBloc("tpl_traitement", 0));
+    zone.Id = "M";
+    zone.CreeControle(&surface, 10, 10, 200, 100);
+    vttest::QuandModal<TFenAssistantMenu>([](TFenAssistantMenu* f) { f->accept(); });
+    ASSERT_TRUE(zone.AfficheProprietes(&surface, nullptr, false));
+    std::string apres;
+    doc->Serialise(apres);
+    EXPECT_EQ(apres, avant);
+
+    vttest::QuandModal<TFenAssistantMenu>([](TFenAssistantMenu* f) {
+        f->TWCriteres->setCurrentItem(Noeud(f->TWCriteres, "Clients"));
+        vttest::QuandModal<TFenPtesItemMenu>([](TFenPtesItemMenu* d) { d->btnOk->click(); });
+        f->btnModifierArticle->click();
+        f->TWCriteres->setCurrentItem(Noeud(f->TWCriteres, "Agenda"));
+        vttest::QuandModal<TFenPtesItemMenu>([](TFenPtesItemMenu* d) {
+            d->Langues->Textes[1]->setText("Diary");
+            d->btnOk->click();
+        });
+        f->btnModifierArticle->click();
+        f->accept();
+    });
+    ASSERT_TRUE(zone.AfficheProprietes(&surface, nullptr, false));
+    TStrDlgMenu relu;
+    relu.Charge(doc->TrouveBloc("tpl_traitement", 0), "M");
+    ASSERT_EQ(relu.Articles.size(), 2u);
+    EXPECT_EQ(relu.Articles[0]->Id, "K1");
+    EXPECT_EQ(relu.Articles[1]->Textes.Donne(true, 1), "Diary");
+    EXPECT_NE(relu.Articles[1]->Id, "K2");
+    EXPECT_NE(relu.Articles[1]->Id, "");
+}
+
 } // namespace
