@@ -195,9 +195,7 @@ protected:
     }
 };
 
-// Disabled until the dialogs it finds are mended: the menu, palette and slide-show properties
-// of the home screen move their blocks and renumber the menu items.
-TEST_F(OkSansModification, DISABLED_EveryDialogOfEverySampleQrb)
+TEST_F(OkSansModification, EveryDialogOfEverySampleQrb)
 {
     ASSERT_TRUE(Demarre());
     for (const char* dossier : {"demo", "demo2"}) {
