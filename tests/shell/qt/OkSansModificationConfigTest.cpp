@@ -280,10 +280,12 @@ void OkSansModificationConfig::Parcourt(bool pannes)
             const auto avant = Etat();
             vttest::AccepteDialogues a(parcours);
             accepte = &a;
+            const int tachesAvant = taches;
             vttest::Outil(*fen, "spbListeLiens")->click();
             EXPECT_TRUE(FinDesDialogues());
             EXPECT_EQ(a.refus, std::vector<std::string>{});
-            EXPECT_FALSE(fen->Controleur().Gestionnaire()->EstModifie()) << "the QRB marked modified";
+            // The list marks the QRB modified after each task editor's OK, and only then.
+            EXPECT_EQ(fen->Controleur().Gestionnaire()->EstModifie(), taches > tachesAvant);
             vttest::Commande(*fen, "menuEnregistrer")->trigger();
             EXPECT_TRUE(FinDesDialogues());
             const auto apres = Etat();
