@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QTimer>
 
+#include "support/AttenteGui.h"
+
 #include <functional>
 #include <map>
 #include <set>
@@ -58,12 +60,21 @@ private:
         if (auto it = parcours_.find(classe); it != parcours_.end()) {
             it->second(d);
         } else {
+            // Some dialogs enable their OK shortly after they are shown.
             QAbstractButton* ok = nullptr;
-            for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
-                if (b->isVisibleTo(d) && b->isEnabled() && EstOk(b)) {
-                    ok = b;
-                    break;
-                }
+            bool desactive = false;
+            Attends([d, &ok, &desactive] {
+                desactive = false;
+                for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+                    if (b->isVisibleTo(d) && EstOk(b)) {
+                        if (b->isEnabled()) {
+                            ok = b;
+                            return true;
+                        }
+                        desactive = true;
+                    }
+                return !desactive;
+            });
             if (ok) {
                 Valide(d, ok);
             } else {

@@ -286,10 +286,12 @@ void OkSansModificationConfig::Parcourt()
             const auto avant = Etat();
             vttest::AccepteDialogues a(parcours);
             accepte = &a;
+            const int tachesAvant = taches;
             vttest::Outil(*fen, "spbListeLiens")->click();
             EXPECT_TRUE(FinDesDialogues());
             EXPECT_EQ(a.refus, std::vector<std::string>{});
-            EXPECT_FALSE(fen->Controleur().Gestionnaire()->EstModifie()) << "the QRB marked modified";
+            // The list marks the QRB modified after each task editor's OK, and only then.
+            EXPECT_EQ(fen->Controleur().Gestionnaire()->EstModifie(), taches > tachesAvant);
             vttest::Commande(*fen, "menuEnregistrer")->trigger();
             EXPECT_TRUE(FinDesDialogues());
             const auto apres = Etat();
@@ -302,12 +304,74 @@ void OkSansModificationConfig::Parcourt()
     EXPECT_GE(sites, 2);
     EXPECT_GE(champs, 20);
     EXPECT_GE(themes, 2);
-    static_cast<void>(taches);
+    EXPECT_GE(taches, 44) << "the tasks of the sample's action screen";
 }
 
 TEST_F(OkSansModificationConfig, EverySettingsDialogOfTheSampleDossiers)
 {
     Parcourt();
+}
+
+// A dossier without themes (the sample's second dossier) has them set up the first time the
+// user opens them from the main window's "Thème dossier" menu: the desktop theme by the one-time
+// conversion of old themes, which moves the style sheets of system/css into system/theme, and
+// the smartphone theme from the program's model, whose style sheet is generated into
+// system/css. Each theme editor closed untouched writes nothing more, and opening both themes
+// again changes no file.
+TEST_F(OkSansModificationConfig, ThemesOfADossierWithoutThemesAreSetUpOnce)
+{
+    ASSERT_TRUE(Demarre());
+    ChoisitDossier("demo2");
+    ASSERT_EQ(fen->Controleur().NomDossierCourant(), "demo2");
+    ASSERT_TRUE(FinDesDialogues());
+    const fs::path systeme = base / "dossiers" / "demo2" / "system";
+    ASSERT_FALSE(fs::exists(systeme / "theme"));
+    ASSERT_FALSE(fs::exists(systeme / "theme_mobile"));
+    const std::string feuille = vttest::ReadBytes(systeme / "css" / "css_dossier.css");
+
+    int themes = 0;
+    vttest::AccepteDialogues* accepte = nullptr;
+    const std::map<std::string, vttest::AccepteDialogues::Parcours> parcours{
+        {"TFenChoixThemeAModifier",
+         [&](QDialog* d) {
+             for (const char* genre : {"radThemeBureau", "radThemeMobile"}) {
+                 vttest::Enfant<QRadioButton>(*d, genre)->setChecked(true);
+                 vttest::Enfant<QPushButton>(*d, "btnOK")->click();
+             }
+             vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
+         }},
+        {"TFenPtesTheme",
+         [&](QDialog* d) {
+             ++themes;
+             accepte->Valide(d, vttest::Enfant<QPushButton>(*d, "btnOk"));
+         }},
+    };
+    const auto ouvre = [&] {
+        vttest::AccepteDialogues a(parcours);
+        accepte = &a;
+        vttest::Commande(*fen, "ThemesVisuels")->trigger();
+        EXPECT_TRUE(FinDesDialogues());
+        accepte = nullptr;
+        EXPECT_EQ(a.refus, std::vector<std::string>{});
+    };
+
+    const auto avant = Etat();
+    ouvre();
+    EXPECT_EQ(themes, 2);
+    const auto apres = Etat();
+    const std::string d = "base/dossiers/demo2/system/";
+    EXPECT_EQ(vttest::Differences(avant, apres),
+              (std::vector<std::string>{d + "css/css_dossier.css removed", d + "css/css_dossier_mobile.css added",
+                                        d + "theme/css_dossier.css added", d + "theme_mobile/mobile.css added",
+                                        d + "theme_mobile/theme.conf added"}))
+        << LignesChangees(avant, apres);
+    EXPECT_EQ(vttest::ReadBytes(systeme / "theme" / "css_dossier.css"), feuille);
+    for (const char* f : {"mobile.css", "theme.conf"})
+        EXPECT_EQ(vttest::ReadBytes(systeme / "theme_mobile" / f), vttest::ReadBytes(home / "Theme_mobile" / f)) << f;
+
+    ouvre();
+    EXPECT_EQ(themes, 4);
+    EXPECT_EQ(vttest::Differences(apres, Etat()), std::vector<std::string>{});
 }
 
 } // namespace

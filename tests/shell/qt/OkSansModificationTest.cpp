@@ -32,6 +32,8 @@
 #include "database/qt/FListeTables.h"
 #include "database/qt/FPtesChamp.h"
 #include "support/ServeurHttpTest.h"
+#include "tasks/StructTplLien.h"
+#include "tasks/TypesLiens.h"
 #include "zones/TextesTexteHTML.h"
 #include "zones/qt/FenEditeurHTML.h"
 #include "support/AttenteGui.h"
@@ -280,6 +282,86 @@ TEST_F(OkSansModification, EveryDialogOfEverySampleQrb)
         else
             EXPECT_EQ(Differences(sample, Fichiers(copie)), std::vector<std::string>{}) << "after the tables";
     }
+    std::vector<std::string> textes;
+    for (const auto& m : messages.messages)
+        textes.push_back(m.titre + ": " + m.texte);
+    EXPECT_EQ(textes, std::vector<std::string>{}) << "messages shown";
+}
+
+// The task chain of the sample's action screen holds one task of each kind the chain editor
+// offers. From the main window's task list the chain is opened, and from the chain editor each
+// entry's task ("Accès direct aux paramètres"); every editor, then the chain editor, then the
+// list, are closed with their OK untouched and the QRB saved. Every file of the dossier keeps
+// the bytes of the sample.
+TEST_F(OkSansModification, EveryTaskEditorOfTheSampleChain)
+{
+    ASSERT_TRUE(Demarre());
+    if (fen->Controleur().NomDossierCourant() != "demo")
+        ChoisitDossier("demo");
+    ASSERT_EQ(fen->Controleur().NomDossierCourant(), "demo");
+    const fs::path echantillon = vttest::EchantillonProgramme / "base" / "dossiers" / "demo";
+    const fs::path copie = base / "dossiers" / "demo";
+    const auto sample = Fichiers(echantillon);
+    const fs::path qrb = Config("demo") / "ecrans" / "actions_client.qrb";
+    fen->OuvreQRB(qrb.string(), qrb.filename().string());
+    ASSERT_NE(StructureQRBCourante, nullptr);
+    ASSERT_TRUE(FinDesDialogues());
+
+    // Every kind a chain may hold, once.
+    std::multiset<int> attendus, presents;
+    for (const TTypeLien& t : DonneTypesLiens())
+        if (t.Catalogue.Offre != OffreLien::HorsEnchainement && t.Catalogue.Offre != OffreLien::NiSauvegardeAutoNiEnchainement)
+            attendus.insert(t.Code);
+    TListeStructLiens liens;
+    ChargeListeLiens(liens);
+    for (const auto& l : liens)
+        if (l->CodeType != code_lien::Enchainement)
+            presents.insert(l->CodeType);
+    EXPECT_EQ(presents, attendus);
+    EXPECT_EQ(attendus.size(), 43u);
+
+    std::vector<std::string> ouvertes;
+    vttest::AccepteDialogues* accepte = nullptr;
+    std::map<std::string, vttest::AccepteDialogues::Parcours> parcours{
+        {"TFenListeTotaleLiens",
+         [&](QDialog* d) {
+             auto* liste = vttest::Enfant<QTreeWidget>(*d, "lstLiensPossibles");
+             const auto trouves = liste->findItems("ACTIONS", Qt::MatchExactly, 0);
+             ASSERT_EQ(trouves.size(), 1) << "the chain in the task list";
+             liste->setCurrentItem(trouves[0]);
+             vttest::Enfant<QPushButton>(*d, "btnModifierZone")->click();
+             accepte->Valide(d, vttest::Enfant<QPushButton>(*d, "btnOK"));
+         }},
+        {"TFenEnchainement",
+         [&](QDialog* d) {
+             auto* entrees = vttest::Enfant<QTreeWidget>(*d, "lstLiensSelectionnes");
+             for (int i = 0; i < entrees->topLevelItemCount(); ++i) {
+                 entrees->clearSelection();
+                 entrees->setCurrentItem(entrees->topLevelItem(i));
+                 entrees->topLevelItem(i)->setSelected(true);
+                 const size_t avant = accepte->vus.size();
+                 vttest::Enfant<QPushButton>(*d, "btnModifierLienCourant2")->click();
+                 ouvertes.push_back(entrees->topLevelItem(i)->text(0).toStdString() +
+                                    (accepte->vus.size() > avant ? " " + accepte->vus[avant] : " opened nothing"));
+             }
+             accepte->Valide(d, vttest::Enfant<QPushButton>(*d, "btnOK"));
+         }},
+    };
+    vttest::AccepteDialogues ok(parcours);
+    accepte = &ok;
+    vttest::Outil(*fen, "spbListeLiens")->click();
+    EXPECT_TRUE(FinDesDialogues());
+    accepte = nullptr;
+    EXPECT_EQ(ok.refus, std::vector<std::string>{});
+    EXPECT_EQ(ouvertes.size(), 43u);
+    for (const std::string& o : ouvertes)
+        EXPECT_EQ(o.find("opened nothing"), std::string::npos) << o;
+    vttest::Commande(*fen, "menuEnregistrer")->trigger();
+    EXPECT_TRUE(FinDesDialogues());
+    if (Regenere())
+        RecopieDifferences(sample, copie, echantillon);
+    else
+        EXPECT_EQ(Differences(sample, Fichiers(copie)), std::vector<std::string>{});
     std::vector<std::string> textes;
     for (const auto& m : messages.messages)
         textes.push_back(m.titre + ": " + m.texte);
