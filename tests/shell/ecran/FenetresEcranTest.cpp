@@ -45,11 +45,13 @@
 #include "dossier/ParamLangues.h"
 #include "inspector/qt/GrilleInspecteur.h"
 #include "inspector/qt/InspecteurObjets.h"
+#include "inspector/TextesSlideTexte.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
 #include "models/Textes.h"
 #include "platform/qt/DialoguesFichiersQt.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
 #include "qrb/TypesZones.h"
 #include "zones/AdvControle.h"
 #include "zones/TableauZoneType.h"
@@ -270,25 +272,28 @@ protected:
         return false;
     }
 
-    // The largest design window shown of the open QRB.
-    TFenetreIntegreeQt* Conception() const
+    // The largest design window shown of the open QRB (of that step kind, when one is given).
+    TFenetreIntegreeQt* Conception(int typeTraitement = -1) const
     {
         std::vector<TFormulaireQRB*> formulaires;
         if (StructureQRBCourante)
             StructureQRBCourante->RecenseFormulaires(formulaires);
         TFenetreIntegreeQt* grande = nullptr;
         for (TFormulaireQRB* f : formulaires)
-            if (auto* w = dynamic_cast<TFenetreIntegreeQt*>(f->Fenetre); w && w->isVisible())
+            if (auto* w = dynamic_cast<TFenetreIntegreeQt*>(f->Fenetre);
+                w && w->isVisible() && (typeTraitement < 0 || w->DonneStructure()->TypeTraitement == typeTraitement))
                 if (!grande || w->width() * w->height() > grande->width() * grande->height())
                     grande = w;
         return grande;
     }
 
-    // Chooses the palette's item `tag` on the design window (right click, then the item), then
+    // Chooses the palette's item `tag` on the design window `f` (the largest one when null): right
+    // click, then the item; then
     // clicks a free point of the window: the new zone's properties open.
-    bool CreeParLaPalette(int tag)
+    bool CreeParLaPalette(int tag, TFenetreIntegreeQt* f = nullptr)
     {
-        TFenetreIntegreeQt* f = Conception();
+        if (!f)
+            f = Conception();
         if (!f) {
             ADD_FAILURE() << "no design window";
             return false;
@@ -388,7 +393,8 @@ protected:
     // in turn ticked, each time followed by a click on each of the window's visible buttons
     // (once enabled), the windows they open checked and cancelled; then OK. A window still open
     // after its OK (a refused OK) is cancelled.
-    bool PiloteProprietesElement(Ronde& ronde, QWidget* w)
+    bool PiloteProprietesElement(Ronde& ronde, QWidget* w, std::string_view ok = textes::modeles::OkBouton,
+                                 std::string_view annuler = textes::modeles::Annuler)
     {
         if (element.fenetre != w) {
             element = {};
@@ -399,12 +405,11 @@ protected:
                 if (c < choix.size())
                     element.etapes.push_back(choix[c]);
                 for (QPushButton* b : boutons)
-                    if (b->text() != plat::VersQString(textes::modeles::OkBouton) &&
-                        b->text() != plat::VersQString(textes::modeles::Annuler))
+                    if (b->text() != plat::VersQString(ok) && b->text() != plat::VersQString(annuler))
                         element.etapes.push_back(b);
             }
             for (QPushButton* b : boutons)
-                if (b->text() == plat::VersQString(textes::modeles::OkBouton))
+                if (b->text() == plat::VersQString(ok))
                     element.etapes.push_back(b);
         }
         while (element.prochaine < element.etapes.size()) {
@@ -776,6 +781,58 @@ TEST_F(FenetresEcran, TheMenuPaletteAndSlideWizardsStayInsideTheScreenAsTheyGrow
     }
     // Every wizard was cancelled: no new zone.
     EXPECT_EQ(Conception()->DonneStructure()->DonneListeZones().size(), zones);
+}
+
+
+// The text slide show of a fixed form on a panel of kind 2, as a user fills it: its slides added
+// one by one, each with its buttons pressed (the windows they open checked and cancelled) before
+// its OK.
+TEST_F(FenetresEcran, TheTextSlideShowStaysInsideTheScreenAsItsSlidesAreAdded)
+{
+    std::string panneau = lu;
+    const std::string type = "TypePanneau=1";
+    ASSERT_NE(panneau.find(type), std::string::npos);
+    panneau.replace(panneau.find(type), type.size(), "TypePanneau=2");
+    vttest::WriteBytes(config / "panneau.qrb", panneau);
+    Ouvre("panneau.qrb");
+    QApplication::processEvents();
+    TFenetreIntegreeQt* fixe = Conception(TRAITEMENT_FORMULAIRE_FIXE);
+    ASSERT_NE(fixe, nullptr) << "a fixed form's design window";
+    const size_t zones = fixe->DonneStructure()->DonneListeZones().size();
+    namespace txs = textes::slidetexte;
+    Ronde ronde;
+    element = {};
+    int ajouts = 0, slides = 0;
+    ronde.Gere("TFenSlideShowTexte", [&](QWidget* w) {
+        if (ajouts == 3)
+            return false;
+        ++ajouts;
+        QPushButton* ajout = nullptr;
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == plat::VersQString(txs::Ajouter))
+                ajout = b;
+        if (!ajout) {
+            ADD_FAILURE() << "no button " << txs::Ajouter;
+            return false;
+        }
+        ronde.Ensuite(w, [ajout] { QTest::mouseClick(ajout, Qt::LeftButton); });
+        return true;
+    });
+    ronde.Gere("TFenPtesSlideText", [&](QWidget* w) {
+        if (element.fenetre != w)
+            ++slides;
+        return PiloteProprietesElement(ronde, w, txs::Ok, txs::Annuler);
+    });
+    ASSERT_TRUE(CreeParLaPalette(1034, fixe));
+    ASSERT_TRUE(vttest::Attends([] { return !QApplication::activeModalWidget(); }, 60000))
+        << "the windows of the text slide show closing";
+    ronde.Verifie();
+    EXPECT_EQ(ronde.ouvertes.empty() ? std::string() : ronde.ouvertes.front(), "TFenSlideShowTexte")
+        << ::testing::PrintToString(ronde.ouvertes);
+    EXPECT_EQ(slides, 3) << ::testing::PrintToString(ronde.ouvertes);
+    EXPECT_GT(ronde.ouvertes.size(), 4u) << ::testing::PrintToString(ronde.ouvertes);
+    EXPECT_TRUE(ronde.fautes.empty()) << ::testing::PrintToString(ronde.fautes);
+    EXPECT_EQ(fixe->DonneStructure()->DonneListeZones().size(), zones) << "the cancelled slide show left no zone";
 }
 
 } // namespace
