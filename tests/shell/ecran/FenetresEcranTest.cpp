@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -833,6 +834,40 @@ TEST_F(FenetresEcran, TheTextSlideShowStaysInsideTheScreenAsItsSlidesAreAdded)
     EXPECT_GT(ronde.ouvertes.size(), 4u) << ::testing::PrintToString(ronde.ouvertes);
     EXPECT_TRUE(ronde.fautes.empty()) << ::testing::PrintToString(ronde.fautes);
     EXPECT_EQ(fixe->DonneStructure()->DonneListeZones().size(), zones) << "the cancelled slide show left no zone";
+}
+
+
+// A table's settings from the table list: its translations and the properties of a new direct
+// and virtual field, which hold a row per language, in the ten languages of the dossier.
+TEST_F(FenetresEcran, TheTableSettingsAndFieldPropertiesFitTheScreenInTenLanguages)
+{
+    bool tablesOuvertes = false, tableOuverte = false;
+    std::vector<std::string> boutons{"btnTraductionTable", "btnAjouter", "btnAjouterChampVirtuel"};
+    Parcourt({{Acces::Menu,
+               "ConfigurationTables",
+               {"TFenListeTables", "TFenConfigTable", "TFenTraductionTable", "TFenPtesChamp", "TFenPtesChamp"}}},
+             [&](Ronde& ronde) {
+        ronde.Gere("TFenListeTables", [&](QWidget* w) {
+            if (tablesOuvertes)
+                return false;
+            tablesOuvertes = true;
+            auto* liste = w->findChild<QAbstractItemView*>("lstListeTables");
+            liste->setCurrentIndex(liste->model()->index(0, 0));
+            ronde.Ensuite(w, [w] { QTest::mouseClick(w->findChild<QPushButton*>("btnModifierTable"), Qt::LeftButton); });
+            return true;
+        });
+        ronde.Gere("TFenConfigTable", [&](QWidget* w) {
+            tableOuverte = true;
+            if (boutons.empty())
+                return false;
+            QPushButton* b = w->findChild<QPushButton*>(QString::fromStdString(boutons.front()));
+            boutons.erase(boutons.begin());
+            ronde.Ensuite(w, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+            return true;
+        });
+    });
+    EXPECT_TRUE(tableOuverte);
+    EXPECT_TRUE(boutons.empty());
 }
 
 } // namespace
