@@ -837,8 +837,9 @@ TEST_F(FenetresEcran, TheTextSlideShowStaysInsideTheScreenAsItsSlidesAreAdded)
 }
 
 
-// A table's settings from the table list: its translations and the properties of a new direct
-// and virtual field, which hold a row per language, in the ten languages of the dossier.
+// A table's settings from the table list, its field list showing its headings whole: its
+// translations and the properties of a new direct and virtual field, which hold a row per
+// language, in the ten languages of the dossier.
 TEST_F(FenetresEcran, TheTableSettingsAndFieldPropertiesFitTheScreenInTenLanguages)
 {
     bool tablesOuvertes = false, tableOuverte = false;
@@ -857,6 +858,12 @@ TEST_F(FenetresEcran, TheTableSettingsAndFieldPropertiesFitTheScreenInTenLanguag
             return true;
         });
         ronde.Gere("TFenConfigTable", [&](QWidget* w) {
+            if (!tableOuverte) {
+                const QHeaderView* entete = w->findChild<QTreeView*>("lstListeChamps")->header();
+                for (int c = 0; c < entete->count(); ++c)
+                    EXPECT_GE(entete->sectionSize(c), entete->sectionSizeHint(c))
+                        << "the heading of column " << c << " whole";
+            }
             tableOuverte = true;
             if (boutons.empty())
                 return false;
