@@ -214,8 +214,8 @@ protected:
         EnregistreEditeursInspecteurQt();
         vttest::EnregistreEditeursProgramme();
         vttest::FenPrincDossier::SetUp();
-        // The dossier in the ten standard languages: the dialogs with a row per language at
-        // their tallest.
+        // The dossier in the ten standard languages: the dialogs with a row per language grow
+        // with them.
         vttest::WriteBytes(dossier / "system" / "config.conf",
                            "[GENERAL]\r\nLangues=FR,fran\xE7" "ais;EN,English;GB,English;DE,Deutsch;ES,Espa\xF1ol;"
                            "IT,Italiano;PT,Portugu\xEAs;NO,Norsk;SV,Svenska;NL,Nederlands\r\n");
