@@ -124,8 +124,6 @@ TFenConfigTable::TFenConfigTable(QWidget* proprietaire, TTableBDD* table, TListe
         entetes << Q((i == 0 ? "Langue de base : " : "Autre langue : ") + codes_[i]);
     lstListeChamps = ListeRapport(entetes);
     lstListeChamps->setObjectName("lstListeChamps");
-    for (int c = 0; c < static_cast<int>(entetes.size()); ++c)
-        lstListeChamps->setColumnWidth(c, c == 0 ? 350 : c == 1 ? 120 : c == 2 ? 80 : c == 3 ? 60 : 300);
     auto* milieu = new QHBoxLayout;
     milieu->addWidget(lstListeChamps, 1);
     auto* boutons = new QVBoxLayout;
@@ -188,6 +186,10 @@ TFenConfigTable::TFenConfigTable(QWidget* proprietaire, TTableBDD* table, TListe
         }
     lstListeChamps->setSortingEnabled(true);
     lstListeChamps->sortByColumn(0, Qt::AscendingOrder);
+    // Each column at its width, or its heading's with the sort indicator when that is wider.
+    for (int c = 0; c < lstListeChamps->columnCount(); ++c)
+        lstListeChamps->setColumnWidth(c, std::max(c == 0 ? 350 : c == 1 ? 120 : c == 2 ? 80 : c == 3 ? 60 : 300,
+                                                   lstListeChamps->header()->sectionSizeHint(c)));
     if (QTreeWidgetItem* premiere = lstListeChamps->topLevelItem(0))
         lstListeChamps->setCurrentItem(premiere);
     cacAccesPublicAutorise->setChecked(table_->AccesPublicAutorise);

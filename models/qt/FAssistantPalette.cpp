@@ -57,6 +57,7 @@ TFenAssistantPalette::TFenAssistantPalette(QWidget* proprietaire, TEditionConten
     Champs = std::make_unique<assistants::ChampsZone>(f, edition, false, false);
     edtClasseCSS = new QLineEdit(Q(edition.ClasseCSS));
     edtHauteurBouton = ChampEntier(palette.HauteurBouton);
+    edtHauteurBouton->setObjectName("edtHauteurBouton");
     edtLargeurBouton = ChampEntier(palette.LargeurBouton);
     edtIntervalleBoutons = ChampEntier(palette.IntervalleBoutons);
     edtCoefZoom = new QLineEdit(TexteCoefficient(palette.CoefZoomSmartphone));

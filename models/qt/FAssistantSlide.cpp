@@ -16,6 +16,7 @@
 #include "platform/DialoguesFichiers.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
+#include "platform/qt/FenetreEcran.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TexteQt.h"
 #include "zones/ContenusZones.h"
@@ -214,6 +215,7 @@ void TFenAssistantSlide::DisposeVignettes()
     resize(width(), hauteur);
     if (const QWidget* p = parentWidget())
         move(p->window()->geometry().center() - QPoint(width() / 2, hauteur / 2));
+    plat::RameneDansEcran(this);
 }
 
 void TFenAssistantSlide::AjouteVignette(const std::string& nom)

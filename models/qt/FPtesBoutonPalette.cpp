@@ -56,6 +56,7 @@ TFenPtesBoutonPalette::TFenPtesBoutonPalette(QWidget* proprietaire, TStrItemPale
     plat::TChargementDialogue chargement(*this);
     setWindowTitle(Q(tmo::TitreBoutonPalette));
     edtId = new QLineEdit;
+    edtId->setObjectName("edtId");
     connect(edtId, &QLineEdit::textEdited, this, [this](const QString& t) {
         const int position = edtId->cursorPosition();
         edtId->setText(t.toUpper());

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QIntValidator>
@@ -221,7 +222,19 @@ void BandeImages::Dispose(int largeur, int hauteur, int intervalle)
         x += taille.width() + intervalle;
     }
     bande_->resize(std::max(x, 1), haute);
-    setFixedHeight(haute + 4 + horizontalScrollBar()->sizeHint().height());
+    const int barre = horizontalScrollBar()->sizeHint().height();
+    const int voulue = haute + 4 + barre;
+    setFixedHeight(voulue);
+    // The window kept inside the screen: its frame's margins are those of its owner's window
+    // until it is shown; the strip keeps room for a 20-pixel cell.
+    const QWidget* fenetre = window();
+    if (fenetre == this || !fenetre->screen())
+        return;
+    const QWidget* cadre = fenetre->isVisible() || !fenetre->parentWidget() ? fenetre : fenetre->parentWidget()->window();
+    const int marges = cadre->frameGeometry().height() - cadre->height();
+    const int exces = fenetre->minimumSizeHint().height() + marges - fenetre->screen()->availableGeometry().height();
+    if (exces > 0)
+        setFixedHeight(std::max(voulue - exces, 20 + 4 + barre));
 }
 
 QTimer* Minuterie200(QObject* dialogue, std::function<void()> action)
@@ -254,7 +267,15 @@ LignesLangues::LignesLangues(bool avecTextes, QWidget* parent) : QWidget(parent)
     for (const contenus::LangueRang& l : contenus::Langues())
         if (!l.Standard)
             lignes_.push_back(l);
-    auto* g = new QGridLayout(this);
+    defilement_ = new QScrollArea;
+    defilement_->setFrameShape(QFrame::NoFrame);
+    defilement_->setWidgetResizable(true);
+    defilement_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rangees_ = new QWidget;
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(defilement_);
+    auto* g = new QGridLayout(rangees_);
     g->setContentsMargins(0, 0, 0, 0);
     int rang = 0;
     for (const contenus::LangueRang& l : lignes_) {
@@ -270,6 +291,23 @@ LignesLangues::LignesLangues(bool avecTextes, QWidget* parent) : QWidget(parent)
         g->addWidget(Bulles.back(), rang, colonne);
         ++rang;
     }
+    defilement_->setWidget(rangees_);
+}
+
+QSize LignesLangues::sizeHint() const
+{
+    const QSize s = rangees_->sizeHint();
+    return {s.width() + defilement_->verticalScrollBar()->sizeHint().width(), s.height()};
+}
+
+QSize LignesLangues::minimumSizeHint() const
+{
+    const QSize m = rangees_->minimumSizeHint();
+    const auto* g = static_cast<const QGridLayout*>(rangees_->layout());
+    int deux = m.height();
+    if (g->rowCount() > 2 && !Bulles.empty())
+        deux = 2 * Bulles.front()->sizeHint().height() + std::max(0, g->verticalSpacing());
+    return {m.width() + defilement_->verticalScrollBar()->sizeHint().width(), std::min(m.height(), deux)};
 }
 
 namespace {

@@ -50,10 +50,13 @@ int EntierOuZero(const QLineEdit* edit);
 
 // One row per language of the dossier, standard languages first then the others, each in the
 // dossier's order: the code, then a text edit (when `avecTextes`) and a tooltip edit. Standard
-// languages are edited as 8-bit text, the others as UTF-8.
+// languages are edited as 8-bit text, the others as UTF-8. Its dialog grows with the rows; one
+// that would pass the screen shrinks down to two rows, the others scrolled.
 class LignesLangues : public QWidget {
 public:
     LignesLangues(bool avecTextes, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     // Entry k of a kind fills the k-th row of that kind (empty past the end). `textes` is ignored
     // without text column.
     void Remplit(const contenus::TextesLangues* textes, const contenus::TextesLangues& bulles);
@@ -65,6 +68,8 @@ public:
 
 private:
     std::vector<contenus::LangueRang> lignes_;
+    QScrollArea* defilement_;
+    QWidget* rangees_;
 };
 
 // A strip of pictures in cells, one per entry of a list the owner keeps parallel: a press on a
@@ -83,7 +88,8 @@ public:
     bool Deplace(int vers);
     // Lays the cells out from the left: each `largeur` x `hauteur` followed by `intervalle`; with
     // a width of 0 each cell takes its picture's size and the strip the tallest height (at least
-    // 20). The strip is scrolled back to its origin.
+    // 20). The strip is scrolled back to its origin. It takes the cells' height, less what would
+    // make its window higher than the screen's available area: taller cells then scroll.
     void Dispose(int largeur, int hauteur, int intervalle);
 
     // The row of the list's commands: add, modify, delete, then the four moves, each of which

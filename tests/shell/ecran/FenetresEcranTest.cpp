@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QHeaderView>
+#include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -30,7 +34,6 @@
 #include <string>
 #include <vector>
 
-#include "database/qt/DialoguesBDD.h"
 #include "designer/ServiceQRBModifie.h"
 #include "designer/TextesPanneau.h"
 #include "designer/TextesTraitement.h"
@@ -40,20 +43,25 @@
 #include "designer/qt/ProprietesFormulaireQt.h"
 #include "designer/qt/VisionneurStructQRB.h"
 #include "dossier/GestionnaireBDD.h"
+#include "dossier/ParamLangues.h"
 #include "inspector/qt/GrilleInspecteur.h"
 #include "inspector/qt/InspecteurObjets.h"
+#include "inspector/TextesSlideTexte.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
+#include "models/Textes.h"
 #include "platform/qt/DialoguesFichiersQt.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
+#include "qrb/TypesTraitement.h"
+#include "qrb/TypesZones.h"
+#include "zones/AdvControle.h"
+#include "zones/TableauZoneType.h"
 #include "shell/qt/FenPrincDossier.h"
 #include "support/AttenteGui.h"
-#include "tasks/qt/EditeursTachesQt.h"
-#include "zones/qt/EditeursZonesQt.h"
 #include "support/FauxDialoguesFichiers.h"
 #include "support/FauxServicesStructure.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
-#include "tests/shell/qt/ProgrammeEchantillon.h"
+#include "tests/shell/qt/ProgrammeComplet.h"
 
 namespace {
 
@@ -188,16 +196,32 @@ QAction* CommandeDeTexte(const QWidget& fenetre, const std::string& texte)
     return nullptr;
 }
 
-class FenetresEcran : public vttest::FenPrincDossier, protected vttest::ServicesConcepteurInstalles {
+// The creation choices of the entry point (the container kind, a picture), installed before the
+// main window's design windows read them.
+struct CreationZonesInstallee {
+    TServicesCreationZonesQt creationZones;
+    plat::ServiceInstalle<TServicesCreationZones> creationInstallee{&creationZones};
+};
+
+class FenetresEcran : private CreationZonesInstallee,
+                      public vttest::FenPrincDossier,
+                      protected vttest::ServicesConcepteurInstalles,
+                      protected vttest::ServicesContenusInstalles {
 protected:
     void SetUp() override
     {
-        // The inspector's editors, as the program registers them.
+        // The inspector's and the other editors, as the program registers them.
         EnregistreEditeursInspecteurQt();
-        EnregistreEditeursZonesQt();
-        InstalleDialoguesBDD();
-        EnregistreEditeursTachesQt();
+        vttest::EnregistreEditeursProgramme();
         vttest::FenPrincDossier::SetUp();
+        // The dossier in the ten standard languages: the dialogs with a row per language grow
+        // with them.
+        vttest::WriteBytes(dossier / "system" / "config.conf",
+                           "[GENERAL]\r\nLangues=FR,fran\xE7" "ais;EN,English;GB,English;DE,Deutsch;ES,Espa\xF1ol;"
+                           "IT,Italiano;PT,Portugu\xEAs;NO,Norsk;SV,Svenska;NL,Nederlands\r\n");
+        ASSERT_TRUE(fen->ChargeConfiguration(parametres));
+        ASSERT_NE(ParamLangues, nullptr);
+        ASSERT_EQ(ParamLangues->Langues.size(), 10u);
         ASSERT_NE(GestionnaireBDD, nullptr);
         for (const char* nom : {"client", "produit", "commande_fournisseur_avec_un_nom_long"})
             GestionnaireBDD->Tables.push_back(std::make_unique<TTableBDD>(nom));
@@ -249,25 +273,28 @@ protected:
         return false;
     }
 
-    // The largest design window shown of the open QRB.
-    TFenetreIntegreeQt* Conception() const
+    // The largest design window shown of the open QRB (of that step kind, when one is given).
+    TFenetreIntegreeQt* Conception(int typeTraitement = -1) const
     {
         std::vector<TFormulaireQRB*> formulaires;
         if (StructureQRBCourante)
             StructureQRBCourante->RecenseFormulaires(formulaires);
         TFenetreIntegreeQt* grande = nullptr;
         for (TFormulaireQRB* f : formulaires)
-            if (auto* w = dynamic_cast<TFenetreIntegreeQt*>(f->Fenetre); w && w->isVisible())
+            if (auto* w = dynamic_cast<TFenetreIntegreeQt*>(f->Fenetre);
+                w && w->isVisible() && (typeTraitement < 0 || w->DonneStructure()->TypeTraitement == typeTraitement))
                 if (!grande || w->width() * w->height() > grande->width() * grande->height())
                     grande = w;
         return grande;
     }
 
-    // Chooses the palette's item `tag` on the design window (right click, then the item), then
+    // Chooses the palette's item `tag` on the design window `f` (the largest one when null): right
+    // click, then the item; then
     // clicks a free point of the window: the new zone's properties open.
-    bool CreeParLaPalette(int tag)
+    bool CreeParLaPalette(int tag, TFenetreIntegreeQt* f = nullptr)
     {
-        TFenetreIntegreeQt* f = Conception();
+        if (!f)
+            f = Conception();
         if (!f) {
             ADD_FAILURE() << "no design window";
             return false;
@@ -363,6 +390,52 @@ protected:
         }
     }
 
+    // Drives an item's properties window of a content wizard, one step a turn: each radio button
+    // in turn ticked, each time followed by a click on each of the window's visible buttons
+    // (once enabled), the windows they open checked and cancelled; then OK. A window still open
+    // after its OK (a refused OK) is cancelled.
+    bool PiloteProprietesElement(Ronde& ronde, QWidget* w, std::string_view ok = textes::modeles::OkBouton,
+                                 std::string_view annuler = textes::modeles::Annuler)
+    {
+        if (element.fenetre != w) {
+            element = {};
+            element.fenetre = w;
+            const QList<QRadioButton*> choix = w->findChildren<QRadioButton*>();
+            const QList<QPushButton*> boutons = w->findChildren<QPushButton*>();
+            for (qsizetype c = 0; c < std::max<qsizetype>(1, choix.size()); ++c) {
+                if (c < choix.size())
+                    element.etapes.push_back(choix[c]);
+                for (QPushButton* b : boutons)
+                    if (b->text() != plat::VersQString(ok) && b->text() != plat::VersQString(annuler))
+                        element.etapes.push_back(b);
+            }
+            for (QPushButton* b : boutons)
+                if (b->text() == plat::VersQString(ok))
+                    element.etapes.push_back(b);
+        }
+        while (element.prochaine < element.etapes.size()) {
+            QAbstractButton* b = element.etapes[element.prochaine];
+            if (!b || !b->isVisible()) {
+                ++element.prochaine;
+                continue;
+            }
+            if (!b->isEnabled()) {   // enabled a moment after the window opens
+                ronde.Ensuite(w, [] {});
+                return true;
+            }
+            ++element.prochaine;
+            ronde.Ensuite(w, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+            return true;
+        }
+        return false;
+    }
+
+    struct ProprietesElement {
+        QPointer<QWidget> fenetre;
+        std::vector<QPointer<QAbstractButton>> etapes;
+        size_t prochaine = 0;
+    } element;
+
     std::string ligneInspecteur;
     int prochaineLigne = 0;
     // Qt's own file dialogs, as the program shows them: their frames are checked too.
@@ -451,35 +524,82 @@ TEST_F(FenetresEcran, TheDossierComponentCtiExchangeOpenAndSaveAsWindowsFitTheSc
 }
 
 // Each zone type's properties as a user brings them up on a design window: the type's tool in
-// the window's palette (every tool of a standard form's palette), a click on the window; the
-// inspector opens on the new zone and each of its rows has its "..." pressed.
+// the window's palette (every tool of a standard form's palette but the content zones', whose
+// wizards have their own test), a click on the window; the container's tool first asks for the
+// kind of container (each kind in turn); the inspector opens on the new zone and each of its
+// rows has its "..." pressed. The HTML text's properties, which do not open on creation, open
+// on a double click on the new zone.
 TEST_F(FenetresEcran, EveryZoneTypesPropertiesFitTheScreen)
 {
-    // Left out: the container's tool (it asks for the container kind first, through creation
-    // choices this fixture does not install), the HTML text's (its properties never open on
-    // creation), the menu's, the button palette's and the slide's (their editors are the content
-    // wizards, not installed here).
-    const int outils[] = {1000, 1001, 1002, 1003, 1004, 1005, 1011, 1012, 1015,
-                          1023, 1027, 1028, 1029, 1030, 1031, 1032, 1033};
+    struct Outil {
+        int tag;
+        int conteneur = -1;   // the row chosen in the container-kind chooser
+    };
+    std::vector<Outil> outils;
+    for (int tag : {1000, 1001, 1002, 1003, 1004, 1005, 1011, 1012, 1015, 1023, 1027, 1028, 1029, 1030, 1031, 1032,
+                    1033})
+        outils.push_back({tag});
+    for (int rang = 0; rang < 5; ++rang)   // the five kinds a standard form offers
+        outils.push_back({1006, rang});
     ASSERT_NE(Conception(), nullptr);
     const size_t zones = Conception()->DonneStructure()->DonneListeZones().size();
-    for (int tag : outils) {
-        SCOPED_TRACE(tag);
+    for (const Outil& o : outils) {
+        SCOPED_TRACE(o.tag);
+        SCOPED_TRACE(o.conteneur);
         Ronde ronde;
         ronde.Gere("TInspecteurObjets", [this, &ronde](QWidget* w) { return PiloteInspecteur(ronde, w); });
+        bool genreChoisi = false;
+        ronde.Gere("TFenChoixTypeConteneur", [&](QWidget* w) {
+            auto* genres = w->findChild<QListWidget*>();
+            if (genreChoisi || !genres || o.conteneur >= genres->count())
+                return false;
+            genreChoisi = true;
+            genres->setCurrentRow(o.conteneur);
+            ronde.Ensuite(w, [w] { QTest::mouseClick(w->findChild<QPushButton*>(), Qt::LeftButton); });
+            return true;
+        });
         ligneInspecteur.clear();
         prochaineLigne = 0;
-        if (!CreeParLaPalette(tag))
+        if (!CreeParLaPalette(o.tag))
             continue;   // not a tool of this form's palette (reported by CreeParLaPalette)
         ASSERT_TRUE(vttest::Attends([] { return !QApplication::activeModalWidget(); }, 60000))
             << "the windows of the properties of a new zone closing";
         ronde.Verifie();
-        EXPECT_EQ(ronde.ouvertes.empty() ? std::string() : ronde.ouvertes.front(), "TInspecteurObjets") << ::testing::PrintToString(ronde.ouvertes);
-        EXPECT_GT(ronde.ouvertes.size(), 1u) << "no row with a \"...\"";
+        std::vector<std::string> attendues{"TInspecteurObjets"};
+        if (o.conteneur >= 0) {
+            EXPECT_TRUE(genreChoisi) << "no container kind " << o.conteneur;
+            attendues.insert(attendues.begin(), "TFenChoixTypeConteneur");
+        }
+        EXPECT_TRUE(ronde.ouvertes.size() > attendues.size() &&
+                    std::equal(attendues.begin(), attendues.end(), ronde.ouvertes.begin()))
+            << ::testing::PrintToString(ronde.ouvertes);
         EXPECT_TRUE(ronde.fautes.empty()) << ::testing::PrintToString(ronde.fautes);
     }
     // Every new zone was refused with its properties.
     EXPECT_EQ(Conception()->DonneStructure()->DonneListeZones().size(), zones);
+
+    // The HTML text: created at once, its properties opened on the zone.
+    Ronde ronde;
+    ronde.Gere("TInspecteurObjets", [this, &ronde](QWidget* w) { return PiloteInspecteur(ronde, w); });
+    ligneInspecteur.clear();
+    prochaineLigne = 0;
+    ASSERT_TRUE(CreeParLaPalette(1016));
+    TFenetreIntegreeQt* f = Conception();
+    ASSERT_EQ(f->DonneStructure()->DonneListeZones().size(), zones + 1) << "the HTML text created";
+    const TTableauZoneType* texte = f->DonneStructure()->DonneListeZones().back();
+    ASSERT_EQ(texte->DonneType(), ZONE_TEXTE_HTML);
+    const TAdvControle* c = texte->DonneControle();
+    ASSERT_NE(c, nullptr);
+    QTest::mouseDClick(f, Qt::LeftButton, {}, QPoint(c->DonneGauche() + c->DonneLargeur() / 2,
+                                                     c->DonneHaut() + c->DonneHauteur() / 2));
+    QApplication::processEvents();   // the properties, posted by the double click
+    ASSERT_TRUE(vttest::Attends([] { return !QApplication::activeModalWidget(); }, 60000))
+        << "the windows of the HTML text's properties closing";
+    ronde.Verifie();
+    EXPECT_EQ(ronde.ouvertes.empty() ? std::string() : ronde.ouvertes.front(), "TInspecteurObjets")
+        << ::testing::PrintToString(ronde.ouvertes);
+    EXPECT_GT(ronde.ouvertes.size(), 1u) << "no row with a \"...\"";
+    EXPECT_TRUE(ronde.fautes.empty()) << ::testing::PrintToString(ronde.fautes);
 }
 
 // The wizards that grow: the link wizard of a new table as rows are linked, and the query wizard
@@ -562,6 +682,199 @@ TEST_F(FenetresEcran, TheLinkAndQueryWizardsStayInsideTheScreenAsTheyGrow)
     EXPECT_EQ(requete.hauteurCochee, 600);
     EXPECT_EQ(requete.hauteurDecochee, 105);
     EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(requete.apres)) << Texte(requete.apres);
+}
+
+
+// The content wizards of a new menu, button palette and slide show as a user fills them: items
+// added one by one, each item's properties with its types ticked in turn and its buttons pressed
+// (the windows they open checked and cancelled) before its OK; the palette's buttons made 1,000
+// pixels high and the slide show's pictures 1,000 pixels high, the strips that show them grow
+// the wizards to the screen's height, and no further.
+TEST_F(FenetresEcran, TheMenuPaletteAndSlideWizardsStayInsideTheScreenAsTheyGrow)
+{
+    const std::filesystem::path image = dossier / "work" / "system" / "haute.png";
+    std::filesystem::create_directories(image.parent_path());
+    {
+        QImage haute(40, 1000, QImage::Format_RGB32);
+        haute.fill(Qt::darkCyan);
+        ASSERT_TRUE(haute.save(QString::fromStdString(image.string()), "PNG"));
+    }
+    struct Cas {
+        int tag;
+        const char* assistant;
+        const char* proprietes;
+        std::string_view ajout;
+    };
+    namespace tmo = textes::modeles;
+    const Cas cas[] = {
+        {1019, "TFenAssistantMenu", "TFenPtesItemMenu", tmo::AjouterArticle},
+        {1020, "TFenAssistantPalette", "TFenPtesBoutonPalette", tmo::Ajouter},
+        {1021, "TFenAssistantSlide", "TFenPtesSlide", tmo::Ajouter},
+    };
+    ASSERT_NE(Conception(), nullptr);
+    const size_t zones = Conception()->DonneStructure()->DonneListeZones().size();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.assistant);
+        Ronde ronde;
+        element = {};
+        int ajouts = 0, proprietes = 0;
+        QRect ouverture, apres;
+        ronde.Gere(c.assistant, [&](QWidget* w) {
+            if (ajouts == 0) {
+                ouverture = w->frameGeometry();
+                if (auto* hauteur = w->findChild<QLineEdit*>("edtHauteurBouton")) {
+                    w->activateWindow();
+                    if (!QTest::qWaitForWindowActive(w, 10000))
+                        ADD_FAILURE() << "the palette wizard active";
+                    hauteur->setFocus();
+                    hauteur->selectAll();
+                    QTest::keyClicks(hauteur, "1000");
+                    QTest::keyClick(hauteur, Qt::Key_Tab);   // the strip laid out again as the field is left
+                    QApplication::processEvents();
+                    ronde.Verifie();
+                }
+            }
+            apres = w->frameGeometry();
+            if (ajouts == 3)
+                return false;
+            ++ajouts;
+            QPushButton* ajout = nullptr;
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->isVisible() && b->text() == plat::VersQString(c.ajout))
+                    ajout = b;
+            if (!ajout) {
+                ADD_FAILURE() << "no visible button " << c.ajout;
+                return false;
+            }
+            ronde.Ensuite(w, [ajout] { QTest::mouseClick(ajout, Qt::LeftButton); });
+            return true;
+        });
+        ronde.Gere(c.proprietes, [&](QWidget* w) {
+            if (element.fenetre != w) {
+                ++proprietes;
+                // A palette button's identifier, which its OK requires.
+                if (auto* id = w->findChild<QLineEdit*>("edtId"))
+                    QTest::keyClicks(id, "BOUTON" + QString::number(proprietes));
+            }
+            return PiloteProprietesElement(ronde, w);
+        });
+        // The pictures of the items: the tall one, through Qt's own file dialog.
+        ronde.Gere("QFileDialog", [&](QWidget* w) {
+            auto* d = static_cast<QFileDialog*>(w);
+            if (d->fileMode() != QFileDialog::ExistingFile)
+                return false;
+            d->selectFile(QString::fromStdString(image.string()));
+            QTimer::singleShot(0, d, [d] { static_cast<QDialog*>(d)->accept(); });
+            return true;
+        });
+        ASSERT_TRUE(CreeParLaPalette(c.tag));
+        ASSERT_TRUE(vttest::Attends([] { return !QApplication::activeModalWidget(); }, 60000))
+            << "the windows of the wizard closing";
+        ronde.Verifie();
+        EXPECT_EQ(ronde.ouvertes.empty() ? std::string() : ronde.ouvertes.front(), c.assistant)
+            << ::testing::PrintToString(ronde.ouvertes);
+        EXPECT_EQ(proprietes, 3) << ::testing::PrintToString(ronde.ouvertes);
+        EXPECT_GT(ronde.ouvertes.size(), 2u) << ::testing::PrintToString(ronde.ouvertes);
+        EXPECT_TRUE(ronde.fautes.empty()) << ::testing::PrintToString(ronde.fautes);
+        if (c.tag != 1019) {
+            EXPECT_GT(apres.height(), ouverture.height()) << Texte(ouverture) << " then " << Texte(apres);
+        }
+    }
+    // Every wizard was cancelled: no new zone.
+    EXPECT_EQ(Conception()->DonneStructure()->DonneListeZones().size(), zones);
+}
+
+
+// The text slide show of a fixed form on a panel of kind 2, as a user fills it: its slides added
+// one by one, each with its buttons pressed (the windows they open checked and cancelled) before
+// its OK.
+TEST_F(FenetresEcran, TheTextSlideShowStaysInsideTheScreenAsItsSlidesAreAdded)
+{
+    std::string panneau = lu;
+    const std::string type = "TypePanneau=1";
+    ASSERT_NE(panneau.find(type), std::string::npos);
+    panneau.replace(panneau.find(type), type.size(), "TypePanneau=2");
+    vttest::WriteBytes(config / "panneau.qrb", panneau);
+    Ouvre("panneau.qrb");
+    QApplication::processEvents();
+    TFenetreIntegreeQt* fixe = Conception(TRAITEMENT_FORMULAIRE_FIXE);
+    ASSERT_NE(fixe, nullptr) << "a fixed form's design window";
+    const size_t zones = fixe->DonneStructure()->DonneListeZones().size();
+    namespace txs = textes::slidetexte;
+    Ronde ronde;
+    element = {};
+    int ajouts = 0, slides = 0;
+    ronde.Gere("TFenSlideShowTexte", [&](QWidget* w) {
+        if (ajouts == 3)
+            return false;
+        ++ajouts;
+        QPushButton* ajout = nullptr;
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == plat::VersQString(txs::Ajouter))
+                ajout = b;
+        if (!ajout) {
+            ADD_FAILURE() << "no button " << txs::Ajouter;
+            return false;
+        }
+        ronde.Ensuite(w, [ajout] { QTest::mouseClick(ajout, Qt::LeftButton); });
+        return true;
+    });
+    ronde.Gere("TFenPtesSlideText", [&](QWidget* w) {
+        if (element.fenetre != w)
+            ++slides;
+        return PiloteProprietesElement(ronde, w, txs::Ok, txs::Annuler);
+    });
+    ASSERT_TRUE(CreeParLaPalette(1034, fixe));
+    ASSERT_TRUE(vttest::Attends([] { return !QApplication::activeModalWidget(); }, 60000))
+        << "the windows of the text slide show closing";
+    ronde.Verifie();
+    EXPECT_EQ(ronde.ouvertes.empty() ? std::string() : ronde.ouvertes.front(), "TFenSlideShowTexte")
+        << ::testing::PrintToString(ronde.ouvertes);
+    EXPECT_EQ(slides, 3) << ::testing::PrintToString(ronde.ouvertes);
+    EXPECT_GT(ronde.ouvertes.size(), 4u) << ::testing::PrintToString(ronde.ouvertes);
+    EXPECT_TRUE(ronde.fautes.empty()) << ::testing::PrintToString(ronde.fautes);
+    EXPECT_EQ(fixe->DonneStructure()->DonneListeZones().size(), zones) << "the cancelled slide show left no zone";
+}
+
+
+// A table's settings from the table list, its field list showing its headings whole: its
+// translations and the properties of a new direct and virtual field, which hold a row per
+// language, in the ten languages of the dossier.
+TEST_F(FenetresEcran, TheTableSettingsAndFieldPropertiesFitTheScreenInTenLanguages)
+{
+    bool tablesOuvertes = false, tableOuverte = false;
+    std::vector<std::string> boutons{"btnTraductionTable", "btnAjouter", "btnAjouterChampVirtuel"};
+    Parcourt({{Acces::Menu,
+               "ConfigurationTables",
+               {"TFenListeTables", "TFenConfigTable", "TFenTraductionTable", "TFenPtesChamp", "TFenPtesChamp"}}},
+             [&](Ronde& ronde) {
+        ronde.Gere("TFenListeTables", [&](QWidget* w) {
+            if (tablesOuvertes)
+                return false;
+            tablesOuvertes = true;
+            auto* liste = w->findChild<QAbstractItemView*>("lstListeTables");
+            liste->setCurrentIndex(liste->model()->index(0, 0));
+            ronde.Ensuite(w, [w] { QTest::mouseClick(w->findChild<QPushButton*>("btnModifierTable"), Qt::LeftButton); });
+            return true;
+        });
+        ronde.Gere("TFenConfigTable", [&](QWidget* w) {
+            if (!tableOuverte) {
+                const QHeaderView* entete = w->findChild<QTreeView*>("lstListeChamps")->header();
+                for (int c = 0; c < entete->count(); ++c)
+                    EXPECT_GE(entete->sectionSize(c), entete->sectionSizeHint(c))
+                        << "the heading of column " << c << " whole";
+            }
+            tableOuverte = true;
+            if (boutons.empty())
+                return false;
+            QPushButton* b = w->findChild<QPushButton*>(QString::fromStdString(boutons.front()));
+            boutons.erase(boutons.begin());
+            ronde.Ensuite(w, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+            return true;
+        });
+    });
+    EXPECT_TRUE(tableOuverte);
+    EXPECT_TRUE(boutons.empty());
 }
 
 } // namespace

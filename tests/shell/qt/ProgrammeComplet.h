@@ -19,15 +19,38 @@
 
 namespace vttest {
 
-class ProgrammeComplet : public ProgrammeEchantillon {
+// The editors the entry point registers beside the inspector's: the zones', the database
+// dialogs, the plug-ins', the tasks' and the step editors.
+inline void EnregistreEditeursProgramme()
+{
+    EnregistreEditeursZonesQt();
+    InstalleDialoguesBDD();
+    InstallePlugins();
+    EnregistreEditeursTachesQt();
+    InscritEditeursTraitementQt();
+}
+
+// The services the entry point installs for the zones' contents: the content wizards (menu,
+// slide show, button palette), the text slide show's dialog, the style dialogs and the editors
+// of a call task's target. Installed for the holder's life.
+struct ServicesContenusInstalles {
+    TContenusZonesModeles contenusZones;
+    plat::ServiceInstalle<TServiceContenusZones> contenusInstalles{&contenusZones};
+    TAssistantsContenusQt assistantsContenus;
+    plat::ServiceInstalle<TAssistantsContenus> assistantsInstalles{&assistantsContenus};
+    TServiceSlideTexteQt slidesTexte;
+    plat::ServiceInstalle<TServiceSlideTexte> slidesInstalles{&slidesTexte};
+    TDialoguesStyleTheme dialoguesStyle;
+    plat::ServiceInstalle<TDialoguesStyle> dialoguesStyleInstalles{&dialoguesStyle};
+    TFabriqueEditeursTraitementCibleQt editeursCibles;
+    plat::ServiceInstalle<TFabriqueEditeursTraitementCible> editeursCiblesInstalles{&editeursCibles};
+};
+
+class ProgrammeComplet : public ProgrammeEchantillon, protected ServicesContenusInstalles {
 protected:
     void SetUp() override
     {
-        EnregistreEditeursZonesQt();
-        InstalleDialoguesBDD();
-        InstallePlugins();
-        EnregistreEditeursTachesQt();
-        InscritEditeursTraitementQt();
+        EnregistreEditeursProgramme();
         ProgrammeEchantillon::SetUp();
     }
 
@@ -40,17 +63,6 @@ protected:
             return !QApplication::activeModalWidget();
         });
     }
-
-    TContenusZonesModeles contenusZones;
-    plat::ServiceInstalle<TServiceContenusZones> contenusInstalles{&contenusZones};
-    TAssistantsContenusQt assistantsContenus;
-    plat::ServiceInstalle<TAssistantsContenus> assistantsInstalles{&assistantsContenus};
-    TServiceSlideTexteQt slidesTexte;
-    plat::ServiceInstalle<TServiceSlideTexte> slidesInstalles{&slidesTexte};
-    TDialoguesStyleTheme dialoguesStyle;
-    plat::ServiceInstalle<TDialoguesStyle> dialoguesStyleInstalles{&dialoguesStyle};
-    TFabriqueEditeursTraitementCibleQt editeursCibles;
-    plat::ServiceInstalle<TFabriqueEditeursTraitementCible> editeursCiblesInstalles{&editeursCibles};
 };
 
 } // namespace vttest
