@@ -122,9 +122,13 @@ protected:
         return {-1, -1};
     }
 
+    // Zones with an area on a shown window whose double click reached no dialog (not hit, or
+    // no properties).
+    std::vector<std::string> muettes;
+
     // Double-clicks each zone of each design window of the open QRB, then each window's own
     // background; gives what was double-clicked, one line each.
-    std::vector<std::string> OuvreToutesLesProprietes()
+    std::vector<std::string> OuvreToutesLesProprietes(const AccepteDialogues& ok)
     {
         std::vector<std::string> faits;
         std::vector<TFormulaireQRB*> formulaires;
@@ -147,10 +151,18 @@ protected:
                             p = {x, y};
                             break;
                         }
-                if (p.x() < 0)
+                // The windows of a standard list are not shown: its columns are edited elsewhere.
+                const bool surface = f->isVisible() && c->DonneLargeur() > 0 && c->DonneHauteur() > 0;
+                if (p.x() < 0) {
+                    if (surface)
+                        muettes.push_back(z->Id + " not hit");
                     continue;
+                }
+                const size_t vus = ok.vus.size();
                 QTest::mouseDClick(f, Qt::LeftButton, {}, p);
                 EXPECT_TRUE(FinDesDialogues()) << "the properties of " << z->Id << " closed";
+                if (surface && ok.vus.size() == vus)
+                    muettes.push_back(z->Id + " opened nothing");
                 faits.push_back("zone " + z->Id);
             }
             const QPoint libre = PointLibre(f);
@@ -221,11 +233,13 @@ TEST_F(OkSansModification, EveryDialogOfEverySampleQrb)
             AccepteDialogues ok;
             fen->OuvreQRB(qrb.string(), qrb.filename().string());
             ASSERT_NE(StructureQRBCourante, nullptr);
-            std::vector<std::string> faits = OuvreToutesLesProprietes();
+            std::vector<std::string> faits = OuvreToutesLesProprietes(ok);
             faits.insert(faits.end(), static_cast<size_t>(OuvreProprietesStructure()), "structure bar");
             vttest::Commande(*fen, "menuEnregistrer")->trigger();
             EXPECT_TRUE(FinDesDialogues());
             EXPECT_EQ(ok.refus, std::vector<std::string>{});
+            EXPECT_EQ(muettes, std::vector<std::string>{}) << "every zone's properties opened";
+            muettes.clear();
             if (Regenere())
                 RecopieDifferences(sample, copie, echantillon);
             else
@@ -470,7 +484,7 @@ TEST_F(OkSansModification, FixedScreensAndPrintLayoutsKeepTheirZonesThroughOk)
         }
         ASSERT_FALSE(places.empty());
         AccepteDialogues ok;
-        const std::vector<std::string> faits = OuvreToutesLesProprietes();
+        const std::vector<std::string> faits = OuvreToutesLesProprietes(ok);
         // Every zone with an area is double-clicked (the navigation buttons of a list are 0 high).
         const auto visees =
             std::count_if(places.begin(), places.end(), [](const auto& p) { return p.second[2] > 0 && p.second[3] > 0; });
