@@ -1,9 +1,35 @@
 #pragma once
 // A picture; empty, it shows a framed legend ("Image Vide", or the variable and its formula).
+#include <vector>
+
+#include <QRect>
 #include <QStringList>
 
 #include "zones/ControleImage.h"
 #include "zones/qt/AdvControleQt.h"
+
+class QPainter;
+
+// The legend of an empty picture: a white box framed by one grey pixel, and its texts drawn where
+// labels sized to them would sit. Painted by its control (no widget of its own: a screen may hold
+// thousands of pictures), over the control's background, at its place in the control.
+class TLegendeImage {
+public:
+    QRect geometry() const { return place_; }
+    QStringList Textes() const;
+
+private:
+    friend class TAdvImg;
+    struct Texte {
+        QString texte;
+        bool gras;
+        int x, y, largeur;   // `largeur` positive: wrapped to it, else on one line
+    };
+    void Dessine(QPainter& p, const QFont& police, const QColor& couleurTexte) const;
+
+    QRect place_;
+    std::vector<Texte> textes_;
+};
 
 class TAdvImg : public TAdvControleQt, public TControleImage {
 public:
@@ -24,8 +50,16 @@ public:
     void DonneTailleImage(int& largeur, int& hauteur) const override;
 
     QLabel* Image = nullptr;
-    QWidget* Legende = nullptr;   // white, framed by one grey pixel
+    TLegendeImage* Legende = nullptr;   // shown while the control is empty
     bool Vide = true;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void AjouteTexteLegende(const QString& texte, bool gras, int x, int y, int largeur = 0);
+    void PlaceLegende(const QRect& place);
+    void RetireLegende();
 };
 
 // Control factory of the image zone (zone registry): shown, inert.
