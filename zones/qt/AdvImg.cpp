@@ -58,7 +58,6 @@ TAdvImg::TAdvImg(QWidget* proprietaire, int gauche, int haut, int largeur, int h
 
 TAdvImg::~TAdvImg()
 {
-    delete Legende;
     delete Image;
 }
 
@@ -67,8 +66,7 @@ void TAdvImg::RetireLegende()
     if (!Legende)
         return;
     update(Legende->place_);
-    delete Legende;
-    Legende = nullptr;
+    Legende.reset();
 }
 
 void TAdvImg::PlaceLegende(const QRect& place)
@@ -134,7 +132,7 @@ void TAdvImg::AfficheLegende(const std::string* variable, const std::string& for
             update(Legende->place_);
         }
     } else {
-        Legende = new TLegendeImage;
+        Legende = std::make_unique<TLegendeImage>();
     }
     PlaceLegende(QRect(x(), y(), width(), height()));
     if (!variable) {

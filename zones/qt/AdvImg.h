@@ -1,5 +1,6 @@
 #pragma once
 // A picture; empty, it shows a framed legend ("Image Vide", or the variable and its formula).
+#include <memory>
 #include <vector>
 
 #include <QRect>
@@ -15,7 +16,9 @@ class QPainter;
 // thousands of pictures), over the control's background, at its place in the control.
 class TLegendeImage {
 public:
+    // Its place in the control's coordinates.
     QRect geometry() const { return place_; }
+    // Its texts, in their order.
     QStringList Textes() const;
 
 private:
@@ -25,6 +28,7 @@ private:
         bool gras;
         int x, y, largeur;   // `largeur` positive: wrapped to it, else on one line
     };
+    // Paints the box and its texts in `police` and `couleurTexte`, clipped to the box.
     void Dessine(QPainter& p, const QFont& police, const QColor& couleurTexte) const;
 
     QRect place_;
@@ -50,15 +54,19 @@ public:
     void DonneTailleImage(int& largeur, int& hauteur) const override;
 
     QLabel* Image = nullptr;
-    TLegendeImage* Legende = nullptr;   // shown while the control is empty
+    std::unique_ptr<TLegendeImage> Legende;   // shown while the control is empty
     bool Vide = true;
 
 protected:
+    // The control as its base paints it, then the legend over it.
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // A text of the legend at (x, y) of its box, on one line, or wrapped to `largeur` when positive.
     void AjouteTexteLegende(const QString& texte, bool gras, int x, int y, int largeur = 0);
+    // Moves the legend (a negative size counts as none), repainting what it leaves and covers.
     void PlaceLegende(const QRect& place);
+    // Removes the legend, repainting its place.
     void RetireLegende();
 };
 
