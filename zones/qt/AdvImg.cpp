@@ -15,68 +15,40 @@
 #include "zones/SurfaceConception.h"
 #include "zones/qt/OutilsControlesQt.h"
 
-namespace {
+QStringList TLegendeImage::Textes() const
+{
+    QStringList t;
+    for (const Texte& e : textes_)
+        t << e.texte;
+    return t;
+}
 
-// The legend's panel: white with a one-pixel grey frame, and its texts drawn where labels sized
-// to them would sit (not made of label widgets: thousands of pictures on a large screen).
-class TPanneauLegende : public QWidget {
-public:
-    using QWidget::QWidget;
-
-    // A text at (x, y), on one line, or wrapped to `largeur` when that is positive.
-    void Ajoute(const QString& texte, bool gras, int x, int y, int largeur = 0)
-    {
-        textes_.push_back({texte, gras, x, y, largeur});
-        update();
+void TLegendeImage::Dessine(QPainter& p, const QFont& police, const QColor& couleurTexte) const
+{
+    if (place_.isEmpty())
+        return;
+    const QRect cadre(QPoint(0, 0), place_.size());
+    p.save();
+    p.translate(place_.topLeft());
+    p.setClipRect(cadre);
+    p.fillRect(cadre, Qt::white);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawRect(0, 0, place_.width() - 1, place_.height() - 1);
+    p.setPen(couleurTexte);
+    for (const Texte& e : textes_) {
+        QFont f = police;
+        f.setBold(e.gras);
+        p.setFont(f);
+        const QFontMetrics fm(f);
+        if (e.largeur > 0)
+            p.drawText(QRect(e.x, e.y, e.largeur, place_.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                       e.texte);
+        else
+            p.drawText(QRect(e.x, e.y, fm.horizontalAdvance(e.texte) + 1, fm.height()),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, e.texte);
     }
-    void Efface()
-    {
-        if (!textes_.empty()) {
-            textes_.clear();
-            update();
-        }
-    }
-    QStringList Textes() const
-    {
-        QStringList t;
-        for (const Texte& e : textes_)
-            t << e.texte;
-        return t;
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        p.setPen(QColor(0x80, 0x80, 0x80));
-        p.drawRect(0, 0, width() - 1, height() - 1);
-        p.setPen(palette().color(QPalette::WindowText));
-        for (const Texte& e : textes_) {
-            QFont f = font();
-            f.setBold(e.gras);
-            p.setFont(f);
-            const QFontMetrics fm(f);
-            if (e.largeur > 0) {
-                const QRect r(e.x, e.y, e.largeur, height());
-                p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, e.texte);
-            } else {
-                p.drawText(QRect(e.x, e.y, fm.horizontalAdvance(e.texte) + 1, fm.height()),
-                           Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, e.texte);
-            }
-        }
-    }
-
-private:
-    struct Texte {
-        QString texte;
-        bool gras;
-        int x, y, largeur;
-    };
-    std::vector<Texte> textes_;
-};
-
-} // namespace
+    p.restore();
+}
 
 TAdvImg::TAdvImg(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur, bool avecBordures)
     : TAdvControleQt(proprietaire, gauche, haut, largeur, hauteur, avecBordures)
@@ -86,15 +58,46 @@ TAdvImg::TAdvImg(QWidget* proprietaire, int gauche, int haut, int largeur, int h
 
 TAdvImg::~TAdvImg()
 {
-    delete Legende;
     delete Image;
+}
+
+void TAdvImg::RetireLegende()
+{
+    if (!Legende)
+        return;
+    update(Legende->place_);
+    Legende.reset();
+}
+
+void TAdvImg::PlaceLegende(const QRect& place)
+{
+    const QRect r(place.topLeft(), QSize(std::max(0, place.width()), std::max(0, place.height())));
+    if (r == Legende->place_)
+        return;
+    update(Legende->place_);
+    Legende->place_ = r;
+    update(r);
+}
+
+void TAdvImg::AjouteTexteLegende(const QString& texte, bool gras, int x, int y, int largeur)
+{
+    Legende->textes_.push_back({texte, gras, x, y, largeur});
+    update(Legende->place_);
+}
+
+void TAdvImg::paintEvent(QPaintEvent* e)
+{
+    TAdvControleQt::paintEvent(e);
+    if (Legende) {
+        QPainter p(this);
+        Legende->Dessine(p, font(), palette().color(QPalette::WindowText));
+    }
 }
 
 void TAdvImg::ChargeImage(const std::string* chemin, bool etirer)
 {
     Vide = true;
-    delete Legende;
-    Legende = nullptr;
+    RetireLegende();
     delete Image;
     Image = nullptr;
     if (!chemin || chemin->empty() || !TEsBinaire(*chemin).Existe())
@@ -122,36 +125,32 @@ void TAdvImg::AfficheLegende(const std::string* variable, const std::string& for
 {
     if (!Vide)
         return;
-    // A zone lays out its control several times while it opens: the panel is kept, emptied and
-    // put back on top, as a new one would stand.
-    auto* legende = static_cast<TPanneauLegende*>(Legende);
-    if (legende) {
-        legende->Efface();
-        detail::MonteAuDessus(legende);
+    // A zone lays out its control several times while it opens: the legend is kept and emptied.
+    if (Legende) {
+        if (!Legende->textes_.empty()) {
+            Legende->textes_.clear();
+            update(Legende->place_);
+        }
     } else {
-        legende = new TPanneauLegende(this);
-        Legende = legende;
-        RendInerte(Legende);
+        Legende = std::make_unique<TLegendeImage>();
     }
-    Legende->setGeometry(x(), y(), width(), height());
-    Legende->show();
+    PlaceLegende(QRect(x(), y(), width(), height()));
     if (!variable) {
-        legende->Ajoute(TexteZoneQt(textes::zones::ImageVide), true, 5, 5);
+        AjouteTexteLegende(TexteZoneQt(textes::zones::ImageVide), true, 5, 5);
         return;
     }
-    legende->Ajoute(TexteZoneQt(textes::zones::ImageVariable), true, 5, 5);
-    legende->Ajoute(plat::VersQString(*variable), false, 100, 5);
+    AjouteTexteLegende(TexteZoneQt(textes::zones::ImageVariable), true, 5, 5);
+    AjouteTexteLegende(plat::VersQString(*variable), false, 100, 5);
     if (formule.empty())
         return;
-    legende->Ajoute(TexteZoneQt(textes::zones::Formule), true, 5, 22);
-    legende->Ajoute(plat::VersQString(formule), false, 60, 22,
-                    std::max(20, (LargeurContenu > 0 ? LargeurContenu : width()) - 65));
+    AjouteTexteLegende(TexteZoneQt(textes::zones::Formule), true, 5, 22);
+    AjouteTexteLegende(plat::VersQString(formule), false, 60, 22,
+                       std::max(20, (LargeurContenu > 0 ? LargeurContenu : width()) - 65));
 }
 
 QStringList TAdvImg::DonneTextesLegende() const
 {
-    const auto* legende = static_cast<const TPanneauLegende*>(Legende);
-    return legende ? legende->Textes() : QStringList();
+    return Legende ? Legende->Textes() : QStringList();
 }
 
 void TAdvImg::PlaceContenu()
@@ -160,7 +159,7 @@ void TAdvImg::PlaceContenu()
     if (Image)
         Image->setGeometry(gauche, haut, LargeurContenu, HauteurContenu);
     if (Legende)
-        Legende->setGeometry(gauche, haut, LargeurContenu, HauteurContenu);
+        PlaceLegende(QRect(gauche, haut, LargeurContenu, HauteurContenu));
 }
 
 QPixmap TAdvImg::DonneImage() const

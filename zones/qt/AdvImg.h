@@ -1,9 +1,39 @@
 #pragma once
 // A picture; empty, it shows a framed legend ("Image Vide", or the variable and its formula).
+#include <memory>
+#include <vector>
+
+#include <QRect>
 #include <QStringList>
 
 #include "zones/ControleImage.h"
 #include "zones/qt/AdvControleQt.h"
+
+class QPainter;
+
+// The legend of an empty picture: a white box framed by one grey pixel, and its texts drawn where
+// labels sized to them would sit. Painted by its control (no widget of its own: a screen may hold
+// thousands of pictures), over the control's background, at its place in the control.
+class TLegendeImage {
+public:
+    // Its place in the control's coordinates.
+    QRect geometry() const { return place_; }
+    // Its texts, in their order.
+    QStringList Textes() const;
+
+private:
+    friend class TAdvImg;
+    struct Texte {
+        QString texte;
+        bool gras;
+        int x, y, largeur;   // `largeur` positive: wrapped to it, else on one line
+    };
+    // Paints the box and its texts in `police` and `couleurTexte`, clipped to the box.
+    void Dessine(QPainter& p, const QFont& police, const QColor& couleurTexte) const;
+
+    QRect place_;
+    std::vector<Texte> textes_;
+};
 
 class TAdvImg : public TAdvControleQt, public TControleImage {
 public:
@@ -24,8 +54,20 @@ public:
     void DonneTailleImage(int& largeur, int& hauteur) const override;
 
     QLabel* Image = nullptr;
-    QWidget* Legende = nullptr;   // white, framed by one grey pixel
+    std::unique_ptr<TLegendeImage> Legende;   // shown while the control is empty
     bool Vide = true;
+
+protected:
+    // The control as its base paints it, then the legend over it.
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    // A text of the legend at (x, y) of its box, on one line, or wrapped to `largeur` when positive.
+    void AjouteTexteLegende(const QString& texte, bool gras, int x, int y, int largeur = 0);
+    // Moves the legend (a negative size counts as none), repainting what it leaves and covers.
+    void PlaceLegende(const QRect& place);
+    // Removes the legend, repainting its place.
+    void RetireLegende();
 };
 
 // Control factory of the image zone (zone registry): shown, inert.
