@@ -4,6 +4,7 @@
 // the number of copies and the positioning on the copy.
 #include <memory>
 
+#include "tasks/ParametresLiens.h"
 #include "tasks/qt/FenLienBase.h"
 
 class QCheckBox;
@@ -45,7 +46,7 @@ private:
     void btnNbCopiesClick();
 
     std::string tableFormulaire_;
-    std::string nbCopies_;
+    TParamDuplicationFiche p_;
     std::unique_ptr<TGestionnaireStructureTBL> foret_;
     std::unique_ptr<TStrTableADupliquer> base_;
 };

@@ -103,8 +103,8 @@ TEST_F(LienCommun, CreationTaskInitialisationsEmptiedOnTargetChangeNoCallerRecor
     QStringList cibles, champs, sources;
     QuandEditeur([&](TFenLienCommun* f) {
         Saisit(f, "edtNomCle", "NOUVEAU");
-        cibles = Elements(f->cboNomQRB);
-        Choisit(f->cboNomQRB, "Commandes.qrb");
+        cibles = Elements(Enfant<QComboBox>(f, "cboNomQRB"));
+        Choisit(Enfant<QComboBox>(f, "cboNomQRB"), "Commandes.qrb");
         // A new initialisation preselects the first source zone and target field.
         QuandModal<TFenInitialiserEnCreation>([&](TFenInitialiserEnCreation* i) {
             champs = Elements(i->cboChampAInitialiser);
@@ -112,16 +112,16 @@ TEST_F(LienCommun, CreationTaskInitialisationsEmptiedOnTargetChangeNoCallerRecor
             Clique(i, "btnOK");
         });
         Clique(f, "btnAjouterCleCreation");
-        Choisit(f->cboNomQRB, "Autre.qrb");
-        EXPECT_EQ(f->lstInitialisationCles->topLevelItemCount(), 0);
-        Choisit(f->cboNomQRB, "Commandes.qrb");
+        Choisit(Enfant<QComboBox>(f, "cboNomQRB"), "Autre.qrb");
+        EXPECT_EQ(Enfant<QTreeWidget>(f, "lstInitialisationCles")->topLevelItemCount(), 0);
+        Choisit(Enfant<QComboBox>(f, "cboNomQRB"), "Commandes.qrb");
         QuandModal<TFenInitialiserEnCreation>([](TFenInitialiserEnCreation* i) {
             Choisit(i->cboChampAInitialiser, "CMD.PID_CLIENTS");
             Choisit(i->cboClesSource, "CLIENTS.ID_CLIENTS");
             Clique(i, "btnOK");
         });
         Clique(f, "btnAjouterCleCreation");
-        EXPECT_EQ(Lignes(f->lstInitialisationCles), QStringList{"CMD.PID_CLIENTS"});
+        EXPECT_EQ(Lignes(Enfant<QTreeWidget>(f, "lstInitialisationCles")), QStringList{"CMD.PID_CLIENTS"});
         Clique(f, "btnOK");
     });
     std::string recu;
@@ -149,9 +149,9 @@ TEST_F(LienCommun, CallTaskPassedParametersFloatingPanelAndCallerRecorded)
     doc.document.NomFichier = d.Chemin("Appelant.qrb").string();
     QString position, fermeture;
     QuandEditeur([&](TFenLienCommun* f) {
-        EXPECT_EQ(f->cboNomQRB->currentText(), "Ventes/Clients.qrb");
-        position = f->cboPositionPanneauFlottant->currentText();
-        fermeture = f->cboFermeturePanneauFlottant->currentText();
+        EXPECT_EQ(Enfant<QComboBox>(f, "cboNomQRB")->currentText(), "Ventes/Clients.qrb");
+        position = Enfant<QComboBox>(f, "cboPositionPanneauFlottant")->currentText();
+        fermeture = Enfant<QComboBox>(f, "cboFermeturePanneauFlottant")->currentText();
         Saisit(f, "edtNomCle", "APPEL_2");
         QuandModal<TFenTransmissionVariable>([](TFenTransmissionVariable* t) {
             EXPECT_EQ(Lignes(t->lstParametresTransmis), QStringList{"T.ID_X"});
@@ -170,7 +170,7 @@ TEST_F(LienCommun, CallTaskPassedParametersFloatingPanelAndCallerRecorded)
         });
         Clique(f, "btnParametresTransmis");
         EXPECT_EQ(f->ParametresTransmis().size(), 2u);
-        Choisit(f->cboPositionPanneauFlottant, "Droite");
+        Choisit(Enfant<QComboBox>(f, "cboPositionPanneauFlottant"), "Droite");
         Clique(f, "btnOK");
     });
     messages.reponses = {false};   // the old task is not kept
@@ -212,16 +212,16 @@ TEST_F(LienCommun, EditionTaskFormulaDisplayMultiEditionAndStorage)
 
     QStringList tables, contenus, tailles, ids;
     QuandEditeur([&](TFenLienCommun* f) {
-        EXPECT_TRUE(f->cacTraitementCibleFormule->isChecked());
-        EXPECT_FALSE(f->cboNomQRB->isVisible());
-        EXPECT_EQ(f->memoAffTraitementCibleFormule->toPlainText(), "'Edition.qrb'");
-        EXPECT_EQ(f->cboAffichageDocumentPDF->currentIndex(), 1);
-        EXPECT_TRUE(f->cboIdConteneurPDF->isVisible());
-        EXPECT_TRUE(f->btnParamMultiEditions->isEnabled());
-        EXPECT_FALSE(f->btnParamEncapsulationPdf->isEnabled());
+        EXPECT_TRUE(Enfant<QCheckBox>(f, "cacTraitementCibleFormule")->isChecked());
+        EXPECT_FALSE(Enfant<QComboBox>(f, "cboNomQRB")->isVisible());
+        EXPECT_EQ(Enfant<QPlainTextEdit>(f, "memoAffTraitementCibleFormule")->toPlainText(), "'Edition.qrb'");
+        EXPECT_EQ(Enfant<QComboBox>(f, "cboAffichageDocumentPDF")->currentIndex(), 1);
+        EXPECT_TRUE(Enfant<QComboBox>(f, "cboIdConteneurPDF")->isVisible());
+        EXPECT_TRUE(Enfant<QPushButton>(f, "btnParamMultiEditions")->isEnabled());
+        EXPECT_FALSE(Enfant<QPushButton>(f, "btnParamEncapsulationPdf")->isEnabled());
         // The container typed stays stored when the display changes.
-        f->cboAffichageDocumentPDF->setCurrentIndex(2);
-        EXPECT_FALSE(f->cboIdConteneurPDF->isVisible());
+        Enfant<QComboBox>(f, "cboAffichageDocumentPDF")->setCurrentIndex(2);
+        EXPECT_FALSE(Enfant<QComboBox>(f, "cboIdConteneurPDF")->isVisible());
         // Multi-editions: the identifier list of the stored tables, alias and copies changed.
         QuandModal<TFenParamRequeteEditionDossier>([](TFenParamRequeteEditionDossier* m) {
             EXPECT_EQ(m->edtNbExemplaires->text(), "2");
@@ -235,7 +235,7 @@ TEST_F(LienCommun, EditionTaskFormulaDisplayMultiEditionAndStorage)
         });
         Clique(f, "btnParamMultiEditions");
         // PDF storage: only the tables with a field of another type, the fields by type and ending.
-        f->cacParamEncapsulationPdf->click();
+        Enfant<QCheckBox>(f, "cacParamEncapsulationPdf")->click();
         QuandModal<TFenParamEncapsulationPdf>([&](TFenParamEncapsulationPdf* e) {
             tables = Elements(e->cboTableBDD);
             EXPECT_EQ(e->cboTableBDD->currentText(), "commande");
@@ -330,19 +330,19 @@ TEST_F(LienCommun, CubeTaskStepEditorOnTheTargetAndCurrentDocumentGivenBack)
     d.Ecrit("Cubes/Ventes.qrb", cube);
     TStructureQRB* courantPendant = nullptr;
     QuandEditeur([&](TFenLienCommun* f) {
-        EXPECT_TRUE(f->AdvPanelParametresCubes->isVisible());
-        EXPECT_FALSE(f->cboConteneurCube->isVisible());
+        EXPECT_TRUE(Enfant<QWidget>(f, "AdvPanelParametresCubes")->isVisible());
+        EXPECT_FALSE(Enfant<QComboBox>(f, "cboConteneurCube")->isVisible());
         Clique(f, "btnModifierTraitement");   // nothing chosen
         Saisit(f, "edtNomCle", "cube 1");
-        Choisit(f->cboNomQRB, "Cubes/Ventes.qrb");
+        Choisit(Enfant<QComboBox>(f, "cboNomQRB"), "Cubes/Ventes.qrb");
         Clique(f, "btnModifierTraitement");   // Annuler in the editor: nothing written but the caller
         Clique(f, "btnModifierTraitement");   // the settings refused: the target file is not written
         EXPECT_EQ(d.Lit("Cubes/Ventes.qrb").find("Vu="), std::string::npos);
         Clique(f, "btnModifierTraitement");   // OK: the settings and the file written
         courantPendant = StructureQRBCourante;
-        f->cboDestinationCube->setCurrentIndex(1);
-        EXPECT_TRUE(f->cboConteneurCube->isVisible());
-        f->cboConteneurCube->setEditText("CADRE");
+        Enfant<QComboBox>(f, "cboDestinationCube")->setCurrentIndex(1);
+        EXPECT_TRUE(Enfant<QComboBox>(f, "cboConteneurCube")->isVisible());
+        Enfant<QComboBox>(f, "cboConteneurCube")->setEditText("CADRE");
         Clique(f, "btnOK");
     });
     std::string recu;
@@ -364,10 +364,10 @@ TEST_F(LienCommun, CubeTaskStepEditorOnTheTargetAndCurrentDocumentGivenBack)
     fabrique.gestes.clear();
     d.Ecrit("Cubes/Ventes.qrb", Etape({"TypeTraitement=12"}));
     QuandEditeur([&](TFenLienCommun* f) {
-        EXPECT_EQ(f->cboDestinationCube->currentIndex(), 1);
+        EXPECT_EQ(Enfant<QComboBox>(f, "cboDestinationCube")->currentIndex(), 1);
         Clique(f, "btnModifierTraitement");
         courantPendant = StructureQRBCourante;
-        f->cboDestinationCube->setCurrentIndex(0);
+        Enfant<QComboBox>(f, "cboDestinationCube")->setCurrentIndex(0);
         Clique(f, "btnOK");
     });
     EXPECT_TRUE(Modifie("cube_1"));
@@ -383,7 +383,7 @@ TEST_F(LienCommun, FixedFiltersOfTheTargetWrittenWhenTheDialogCloses)
     d.Ecrit("Clients.qrb", cible);
     QStringList lignes, filtres;
     QuandEditeur([&](TFenLienCommun* f) {
-        Choisit(f->cboNomQRB, "Clients.qrb");
+        Choisit(Enfant<QComboBox>(f, "cboNomQRB"), "Clients.qrb");
         QuandModal<TFenFiltreFixeTrtCible>([&](TFenFiltreFixeTrtCible* t) {
             lignes = Lignes(t->lstFiltresFixesBDD);
             Clique(t, "btnModifierFiltre");   // no row selected
@@ -418,8 +418,8 @@ TEST_F(LienCommun, EmptyTargetRefusedAfterTheKeyAndNewEditionStoresNoDisplay)
         Saisit(f, "edtNomCle", "ED");
         Clique(f, "btnOK");   // no target
         EXPECT_TRUE(f->isVisible());
-        EXPECT_EQ(f->cboAffichageDocumentPDF->currentIndex(), -1);
-        Choisit(f->cboNomQRB, "Edition.qrb");
+        EXPECT_EQ(Enfant<QComboBox>(f, "cboAffichageDocumentPDF")->currentIndex(), -1);
+        Choisit(Enfant<QComboBox>(f, "cboNomQRB"), "Edition.qrb");
         Clique(f, "btnOK");
     });
     EXPECT_TRUE(CreeLien(nullptr, nullptr, false, nullptr, 14, false));
@@ -513,7 +513,7 @@ TEST_F(LienCommun, NewTargetFromAModelRecordsTheSanitisedKeyOnlyWhenThereIsOne)
     FausseFabrique fabrique;
     plat::ServiceInstalle<TFabriqueEditeursTraitementCible> installeFabrique{&fabrique};
     QuandEditeur([&](TFenLienCommun* f) {
-        EXPECT_TRUE(f->btnNouveauTraitement->isVisible());
+        EXPECT_TRUE(Enfant<QPushButton>(f, "btnNouveauTraitement")->isVisible());
         Clique(f, "btnNouveauTraitement");   // no key yet: nothing recorded
         EXPECT_EQ(Appelants(d, "Exports/Nouveau.qrb"), "");
         Saisit(f, "edtNomCle", Q("export clé"_ansi));
