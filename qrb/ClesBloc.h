@@ -40,4 +40,12 @@ void EcritBloc(TtplBlocQRB& bloc, const S& s, std::span<const Cle<S>> table)
     }
 }
 
+// Every row's key deleted.
+template <class S>
+void SupprimeBloc(TtplBlocQRB& bloc, std::span<const Cle<S>> table)
+{
+    for (const Cle<S>& c : table)
+        bloc.SupprimeParametre(c.Nom);
+}
+
 } // namespace cles

@@ -45,7 +45,25 @@ constexpr cles::Cle<M> ClesMultiEditions[] = {
     {"NbExemplairesGenere", &M::NbExemplaires},
 };
 
+using F = TParamPanneauFlottant;
+constexpr cles::Cle<F> ClesPanneauFlottant[] = {
+    {"PanneauFlottantOk", &F::PanneauFlottantOk},
+    {"PositionPanneauFlottant", &F::PositionPanneauFlottant},
+    {"FermeturePanneauFlottant", &F::FermeturePanneauFlottant},
+};
+
+using D = TParamDocumentPDF;
+constexpr cles::Cle<D> ClesDocumentPDF[] = {
+    {"TraitementCibleFormule", &D::TraitementCibleFormule, cles::Ecriture::SiRempli},
+    {"NomFichierPDF", &D::NomFichierPDF, cles::Ecriture::SiRempli},
+    {"TypeAffichagePDF", &D::TypeAffichagePDF},
+    {"IdConteneur", &D::IdConteneur, cles::Ecriture::SiRempli},
+};
+
 } // namespace
+
+std::span<const cles::Cle<F>> TParamPanneauFlottant::Cles() { return ClesPanneauFlottant; }
+std::span<const cles::Cle<D>> TParamDocumentPDF::Cles() { return ClesDocumentPDF; }
 
 void LitInitialisations(const TtplBlocQRB& bloc, TListeInitialisations& liste)
 {
@@ -183,8 +201,7 @@ void TParamEncapsulationPdf::Ecrit(TtplBlocQRB& bloc) const
 
 void TParamEncapsulationPdf::Supprime(TtplBlocQRB& bloc)
 {
-    for (const cles::Cle<E>& c : ClesEncapsulation)
-        bloc.SupprimeParametre(c.Nom);
+    cles::SupprimeBloc<E>(bloc, ClesEncapsulation);
     for (size_t n = 1; n <= NombrePaires; ++n) {
         bloc.SupprimeParametre(CleNumerotee("ChampInitialise", n));
         bloc.SupprimeParametre(CleNumerotee("ValeurInitialisee", n));

@@ -4,9 +4,12 @@
 // multi-edition query and the storage of the PDF in a record; and the codes of the PDF display.
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/TableCles.h"
 
 class TtplBlocQRB;
 class TStructureQRB;
@@ -52,6 +55,22 @@ bool MemesTables(std::string_view anciennes, std::string_view nouvelles);
 // code stored for an item ("" for none).
 int IndiceAffichagePDF(std::string_view code);
 std::string_view CodeAffichagePDF(int indice);
+
+// The floating panel a form call opens in: on, its position and its closing (the closing list's
+// index); written all three when on, all removed when off.
+struct TParamPanneauFlottant {
+    bool PanneauFlottantOk = false;
+    std::string PositionPanneauFlottant, FermeturePanneauFlottant;
+    static std::span<const cles::Cle<TParamPanneauFlottant>> Cles();
+};
+
+// The document of an edition call: the target given by a formula, the PDF's name, how it is
+// shown and the container it is shown in.
+struct TParamDocumentPDF {
+    bool TraitementCibleFormule = false;
+    std::string NomFichierPDF, TypeAffichagePDF, IdConteneur;
+    static std::span<const cles::Cle<TParamDocumentPDF>> Cles();
+};
 
 // The storage of an edition's PDF in a record.
 struct TParamEncapsulationPdf {

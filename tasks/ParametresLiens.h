@@ -89,6 +89,42 @@ struct TParamVantorDrive {
     static std::span<const cles::Cle<TParamVantorDrive>> Cles();
 };
 
+// "CreationAutomatique": the table a record is made in, the multi-user code it gets, and the
+// form opened on it afterwards (no form when the jump is off).
+struct TParamFicheAutomatique {
+    std::string TableCreationAutomatique, InitCodeMultiUsers;
+    bool AllerFicheOK = false;
+    std::string NomCleTraitementFiche;
+    static std::span<const cles::Cle<TParamFicheAutomatique>> Cles();
+};
+
+// "Map_Afficher_Points" in statistics mode: the numeric column and the circles' diameters at its
+// smallest and largest value; written in that mode only, removed in the others.
+struct TParamCarteStatistique {
+    std::string MAPColonneNumeriqueStatistique, MAPDiametreValeurMinimale, MAPDiametreValeurMaximale;
+    static std::span<const cles::Cle<TParamCarteStatistique>> Cles();
+};
+
+// "FichiersEncapsules": the table of stored files, its five fields (content, name, size, type,
+// date) and the thumbnail's, written first (`Cles`); the thumbnail's size, written when the
+// thumbnail is updated and removed otherwise (`ClesTailleVignette`); then the search key, the
+// condition, the display and what opens the files (`ClesAffichage`).
+struct TParamFichiersEncapsules {
+    std::string TableFichierBinaire;
+    std::string ChampContenu, ChampNom, ChampTaille, ChampType, ChampDate;
+    bool MajVignette = false;
+    std::string VignetteContenu, VignetteNom, VignetteTaille, VignetteType, VignetteDate;
+    std::string LargeurVignette, HauteurVignette;
+    std::string CleRechercheFichierBinaire, FmlAutoriseSiFichierBinaire, TypeAffichage, LargeurMaxiFenetre,
+        HauteurMaxiFenetre, IdConteneur;
+    bool FichiersWord = false, CopieWord = false, PdfWord = false, MajPdf = false;
+    std::string PluginExecute;
+    bool FichiersImage = false;
+    static std::span<const cles::Cle<TParamFichiersEncapsules>> Cles();
+    static std::span<const cles::Cle<TParamFichiersEncapsules>> ClesTailleVignette();
+    static std::span<const cles::Cle<TParamFichiersEncapsules>> ClesAffichage();
+};
+
 // "XML": the template, the file generated and the template's preview (kept as it
 // stands when empty).
 struct TParamXml {

@@ -20,16 +20,6 @@ public:
     TFenDuplicationFiche(QWidget* proprietaire, const std::string* cle, std::string* recepteur);
     ~TFenDuplicationFiche() override;
 
-    QLabel* lblTypeLien = nullptr;
-    QLineEdit* edtNomTraitement = nullptr;
-    QLineEdit* edtTableBddAssociee = nullptr;
-    QTreeWidget* TWtablesLiees = nullptr;
-    QPushButton* btnModifierTableLiee = nullptr;
-    QPushButton* btnSupprimerTableLiee = nullptr;
-    QPushButton* btnAfficherLiensOrigine = nullptr;
-    QPushButton* btnNbCopies = nullptr;
-    QCheckBox* cacAllerAFiche = nullptr;
-
 protected:
     bool VerifieParametres(const std::string& cle) override;
     void EcritParametres(TtplBlocQRB& bloc) override;
@@ -49,4 +39,14 @@ private:
     TParamDuplicationFiche p_;
     std::unique_ptr<TGestionnaireStructureTBL> foret_;
     std::unique_ptr<TStrTableADupliquer> base_;
+
+    QLabel* lblTypeLien = nullptr;
+    QLineEdit* edtNomTraitement = nullptr;
+    QLineEdit* edtTableBddAssociee = nullptr;
+    QTreeWidget* TWtablesLiees = nullptr;
+    QPushButton* btnModifierTableLiee = nullptr;
+    QPushButton* btnSupprimerTableLiee = nullptr;
+    QPushButton* btnAfficherLiensOrigine = nullptr;
+    QPushButton* btnNbCopies = nullptr;
+    QCheckBox* cacAllerAFiche = nullptr;
 };

@@ -302,12 +302,12 @@ TEST_F(EditeursMail, MailingMessageLocationZonesAndUnsubscribePages)
         EXPECT_TRUE(Visible(d, "cboEmailUrlRetour"));
         Choisit(Enfant<QComboBox>(d, "cboEmailUrlRetour"), "MAILS.ID_MAIL");
         QuandModal<TFenParamDesabonnement>([&](TFenParamDesabonnement* p) {
-            legendes << p->lblUrlDesabonnement->text() << p->lblInfos[2]->text();
-            p->cacUrlBaseVantorToolDesabonnement->click();
-            legendes << p->lblUrlDesabonnement->text() << p->lblInfos[2]->text()
-                     << p->lblConfirmationDesabonnement->text();
-            p->edtUrlDesabonnement->setText("desabonnement/modele_desinscription.php");
-            p->edtUrlConfirmationDesabonnement->setText("http://site/ok.html");
+            legendes << Enfant<QLabel>(p, "lblUrlDesabonnement")->text() << p->lblInfos[2]->text();
+            Enfant<QCheckBox>(p, "cacUrlBaseVantorToolDesabonnement")->click();
+            legendes << Enfant<QLabel>(p, "lblUrlDesabonnement")->text() << p->lblInfos[2]->text()
+                     << Enfant<QLabel>(p, "lblConfirmationDesabonnement")->text();
+            Enfant<QLineEdit>(p, "edtUrlDesabonnement")->setText("desabonnement/modele_desinscription.php");
+            Enfant<QLineEdit>(p, "edtUrlConfirmationDesabonnement")->setText("http://site/ok.html");
             Clique(p, "btnOK");
         });
         Clique(d, "btnParametresDesabonnement");

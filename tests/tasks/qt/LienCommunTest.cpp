@@ -224,28 +224,28 @@ TEST_F(LienCommun, EditionTaskFormulaDisplayMultiEditionAndStorage)
         EXPECT_FALSE(Enfant<QComboBox>(f, "cboIdConteneurPDF")->isVisible());
         // Multi-editions: the identifier list of the stored tables, alias and copies changed.
         QuandModal<TFenParamRequeteEditionDossier>([](TFenParamRequeteEditionDossier* m) {
-            EXPECT_EQ(m->edtNbExemplaires->text(), "2");
-            EXPECT_EQ(Elements(m->cboZoneGeneree),
+            EXPECT_EQ(Enfant<QLineEdit>(m, "edtNbExemplaires")->text(), "2");
+            EXPECT_EQ(Elements(Enfant<QComboBox>(m, "cboZoneGeneree")),
                       (QStringList{"COMMANDE.DATE", "COMMANDE.ID_COMMANDE", "COMMANDE.MONTANT", "COMMANDE.PID_CLIENT"}));
-            Choisit(m->cboZoneGeneree, "COMMANDE.ID_COMMANDE");
+            Choisit(Enfant<QComboBox>(m, "cboZoneGeneree"), "COMMANDE.ID_COMMANDE");
             Saisit(m, "edtAlias", "ID_COMMANDE");
-            m->edtNbExemplaires->clear();
-            m->cacDossierPaginationGlobale->setChecked(true);
+            Enfant<QLineEdit>(m, "edtNbExemplaires")->clear();
+            Enfant<QCheckBox>(m, "cacDossierPaginationGlobale")->setChecked(true);
             Clique(m, "btnOK");
         });
         Clique(f, "btnParamMultiEditions");
         // PDF storage: only the tables with a field of another type, the fields by type and ending.
         Enfant<QCheckBox>(f, "cacParamEncapsulationPdf")->click();
         QuandModal<TFenParamEncapsulationPdf>([&](TFenParamEncapsulationPdf* e) {
-            tables = Elements(e->cboTableBDD);
-            EXPECT_EQ(e->cboTableBDD->currentText(), "commande");
-            Choisit(e->cboTableBDD, "docs");
-            contenus = Elements(e->cboChampBinaire);
-            tailles = Elements(e->cboChampTailleFichier);
-            ids = Elements(e->cboChampIdFiche);
-            EXPECT_EQ(e->cboChampBinaire->currentIndex(), -1);
-            Choisit(e->cboChampBinaire, "DOCS.PDF_FICHIER_CONTENU");
-            Choisit(e->cboChampIdFiche, "DOCS.ID_DOCS");
+            tables = Elements(Enfant<QComboBox>(e, "cboTableBDD"));
+            EXPECT_EQ(Enfant<QComboBox>(e, "cboTableBDD")->currentText(), "commande");
+            Choisit(Enfant<QComboBox>(e, "cboTableBDD"), "docs");
+            contenus = Elements(Enfant<QComboBox>(e, "cboChampBinaire"));
+            tailles = Elements(Enfant<QComboBox>(e, "cboChampTailleFichier"));
+            ids = Elements(Enfant<QComboBox>(e, "cboChampIdFiche"));
+            EXPECT_EQ(Enfant<QComboBox>(e, "cboChampBinaire")->currentIndex(), -1);
+            Choisit(Enfant<QComboBox>(e, "cboChampBinaire"), "DOCS.PDF_FICHIER_CONTENU");
+            Choisit(Enfant<QComboBox>(e, "cboChampIdFiche"), "DOCS.ID_DOCS");
             CliqueRadio(e, Q("Créer un enregistrement dans une autre table"_ansi));
             Choisit(e->cboChampInitialise[2], "DOCS.LIBELLE");
             Choisit(e->cboValeurInitialisee[2], "CLIENTS.NOM");
@@ -458,20 +458,20 @@ TEST_F(LienCommun, MultiEditionTablesChangeTheIdentifierOnlyWhenTheyDiffer)
     {
         TFenParamRequeteEditionDossier m(nullptr, bloc.get(), tables, jointure, zone, alias, "Ed.qrb", pagination,
                                          exemplaires);
-        EXPECT_EQ(m.lblInfosIdentifiants->text(),
+        EXPECT_EQ(Enfant<QLabel>(&m, "lblInfosIdentifiants")->text(),
                   Q("Ci-dessous les identifiants à générer - ils doivents correspondre aux filtres fixes paramétrés "
                     "dans  : Ed.qrb"_ansi));
-        EXPECT_EQ(m.edtNbExemplaires->text(), "1");
-        EXPECT_EQ(m.cboZoneGeneree->currentText(), "CLIENT.NOM");
+        EXPECT_EQ(Enfant<QLineEdit>(&m, "edtNbExemplaires")->text(), "1");
+        EXPECT_EQ(Enfant<QComboBox>(&m, "cboZoneGeneree")->currentText(), "CLIENT.NOM");
         // The same tables in another order: nothing changes.
         choisit(&m, {"client"}, {"client"});
-        EXPECT_EQ(m.edtTablesBDD->text(), "commande;client");
-        EXPECT_EQ(m.cboZoneGeneree->currentText(), "CLIENT.NOM");
-        EXPECT_EQ(m.edtAlias->text(), "A");
+        EXPECT_EQ(Enfant<QLineEdit>(&m, "edtTablesBDD")->text(), "commande;client");
+        EXPECT_EQ(Enfant<QComboBox>(&m, "cboZoneGeneree")->currentText(), "CLIENT.NOM");
+        EXPECT_EQ(Enfant<QLineEdit>(&m, "edtAlias")->text(), "A");
         // Other tables without the identifier: the first key field, its name as alias.
         choisit(&m, {"client", "commande"}, {"ligne"});
-        EXPECT_EQ(m.cboZoneGeneree->currentText(), "LIGNE.ID_LIGNE");
-        EXPECT_EQ(m.edtAlias->text(), "ID_LIGNE");
+        EXPECT_EQ(Enfant<QComboBox>(&m, "cboZoneGeneree")->currentText(), "LIGNE.ID_LIGNE");
+        EXPECT_EQ(Enfant<QLineEdit>(&m, "edtAlias")->text(), "ID_LIGNE");
         Clique(&m, "btnAnnuler");
     }
     EXPECT_EQ(tables, "client;commande");
