@@ -105,7 +105,8 @@ struct TParamMultiEditions {
     void Lit(const TtplBlocQRB& bloc, TStructureQRB& document);
     // The query block, made empty in the document when there is none yet.
     TtplBlocQRB& AssureRequete(TStructureQRB& document);
-    // Every direct tpl_requete child removed; ticked: the query attached when it holds an item,
-    // the keys written; not ticked: the keys removed but NbExemplairesGenere.
+    // Every direct tpl_requete child removed; ticked: the query attached when it holds an item (in
+    // the first old one's place when a key of the multi-edition follows that, else last), the
+    // keys written; not ticked: the keys removed but NbExemplairesGenere.
     void Ecrit(TtplBlocQRB& bloc, bool coche);
 };

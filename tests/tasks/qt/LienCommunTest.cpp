@@ -186,6 +186,12 @@ TEST_F(LienCommun, CallTaskPassedParametersFloatingPanelAndCallerRecorded)
     EXPECT_EQ(d.Lit("Ventes/Clients.qrb"),
               Fichier("[tpl_general]\r\n    TraitementAppelant1=Appelant.qrb;APPEL_2\r\n[/tpl_general]\r\n" +
                       Etape({"TypeTraitement=0", "NomCle=LST"})));
+    // Reopened and confirmed unchanged: no byte of the task or of the target changes.
+    const std::string tache = doc.Texte(), cible = d.Lit("Ventes/Clients.qrb");
+    QuandEditeur([](TFenLienCommun* f) { Clique(f, "btnOK"); });
+    EXPECT_TRUE(Modifie("APPEL_2"));
+    EXPECT_EQ(doc.Texte(), tache);
+    EXPECT_EQ(d.Lit("Ventes/Clients.qrb"), cible);
 }
 
 TEST_F(LienCommun, EditionTaskFormulaDisplayMultiEditionAndStorage)
@@ -277,6 +283,12 @@ TEST_F(LienCommun, EditionTaskFormulaDisplayMultiEditionAndStorage)
     EXPECT_EQ(doc.Texte(), attendu + Ecran);
     // A formula names no file: nothing recorded.
     EXPECT_EQ(Appelants(d, "Edition.qrb"), "");
+    // Reopened and confirmed unchanged: no byte of the task changes.
+    GestionnaireBDD = &bdd;
+    QuandEditeur([](TFenLienCommun* f) { Clique(f, "btnOK"); });
+    EXPECT_TRUE(Modifie("PDF"));
+    GestionnaireBDD = nullptr;
+    EXPECT_EQ(doc.Texte(), attendu + Ecran);
 }
 
 // A step editor that notes the document it was given. Its user: 0 cancels; 1 presses OK, the
