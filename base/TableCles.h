@@ -12,8 +12,8 @@
 namespace cles {
 
 // How a key is written back: always (a flag as "1" or "0"), or only when filled (a text not
-// empty, a flag on, as "1"), the key deleted otherwise.
-enum class Ecriture : std::uint8_t { Toujours, SiRempli };
+// empty, a flag on, as "1"), the key deleted otherwise or, for SiRempliSinonGarde, left as it stands.
+enum class Ecriture : std::uint8_t { Toujours, SiRempli, SiRempliSinonGarde };
 
 template <class S>
 struct Cle {

@@ -11,6 +11,7 @@
 #include "models/AssistantsContenus.h"
 #include "qrb/CommeElement.h"
 #include "qrb/DocumentCourant.h"
+#include "qrb/MotsTaches.h"
 #include "models/DocumentSurSurface.h"
 #include "models/FichiersScript.h"
 #include "models/MoteurScript.h"
@@ -207,17 +208,19 @@ std::vector<std::string> ContenusAppelants(const TStructureQRB& doc, GenreAppel 
 
 std::string TypeTacheAppel(int typePage, bool impression)
 {
+    int code = 0;
     switch (typePage) {
-    case PAGE_ECRAN: return impression ? "ExecutePDF" : "AppelFiche";
-    case TRAITEMENT_AGENDA: return "Agenda";
-    case TRAITEMENT_PLANNING: return "Planning";
-    case TRAITEMENT_EXPORT: return "ExecuteExport";
-    case TRAITEMENT_IMPORT: return "ExecuteImport";
-    case TRAITEMENT_SCANNER: return "ExecuteScanner";
+    case PAGE_ECRAN: code = impression ? code_lien::ExecutePDF : code_lien::AppelFiche; break;
+    case TRAITEMENT_AGENDA: code = code_lien::Agenda; break;
+    case TRAITEMENT_PLANNING: code = code_lien::Planning; break;
+    case TRAITEMENT_EXPORT: code = code_lien::ExecuteExport; break;
+    case TRAITEMENT_IMPORT: code = code_lien::ExecuteImport; break;
+    case TRAITEMENT_SCANNER: code = code_lien::ExecuteScanner; break;
     case TRAITEMENT_CUBE:
-    case TRAITEMENT_CUBE_LISTE: return "Cube";
-    default: return {};
+    case TRAITEMENT_CUBE_LISTE: code = code_lien::Cube; break;
+    default: break;
     }
+    return std::string(MotTache(code));
 }
 
 bool CreeAppel(const TCreationAppel& a, const TrouveOuCreeLienFn& trouveOuCreeLien)

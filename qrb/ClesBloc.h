@@ -26,20 +26,26 @@ template <class S>
 void EcritBloc(TtplBlocQRB& bloc, const S& s, std::span<const Cle<S>> table)
 {
     for (const Cle<S>& c : table) {
-        if (c.Texte) {
-            const std::string& v = s.*c.Texte;
-            if (c.Regle == Ecriture::SiRempli && v.empty())
+        if (!c.Texte && !c.Drapeau)
+            continue;
+        const bool rempli = c.Texte ? !(s.*c.Texte).empty() : s.*c.Drapeau;
+        if (c.Regle != Ecriture::Toujours && !rempli) {
+            if (c.Regle == Ecriture::SiRempli)
                 bloc.SupprimeParametre(c.Nom);
-            else
-                bloc.EcritParametre(c.Nom, v);
-        } else if (c.Drapeau) {
-            const bool actif = s.*c.Drapeau;
-            if (c.Regle == Ecriture::SiRempli && !actif)
-                bloc.SupprimeParametre(c.Nom);
-            else
-                bloc.EcritParametre(c.Nom, actif ? "1" : "0");
+        } else if (c.Texte) {
+            bloc.EcritParametre(c.Nom, s.*c.Texte);
+        } else {
+            bloc.EcritParametre(c.Nom, s.*c.Drapeau ? "1" : "0");
         }
     }
+}
+
+// Every row's key deleted.
+template <class S>
+void SupprimeBloc(TtplBlocQRB& bloc, std::span<const Cle<S>> table)
+{
+    for (const Cle<S>& c : table)
+        bloc.SupprimeParametre(c.Nom);
 }
 
 } // namespace cles

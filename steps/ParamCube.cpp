@@ -2,6 +2,7 @@
 
 #include "base/Explode.h"
 #include "base/Nombres.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 #include "steps/ParamAgenda.h"
@@ -17,12 +18,6 @@ void SiNonVide(TtplBlocQRB& b, std::string_view cle, const std::string& v)
 {
     if (!v.empty())
         b.EcritParametre(cle, v);
-}
-
-void SiCoche(TtplBlocQRB& b, std::string_view cle, bool v)
-{
-    if (v)
-        b.EcritParametre(cle, "1");
 }
 
 void LitAutorisation(const TStructureQRB& d, const TtplBlocQRB* t, std::string_view cle, TAutorisationCube& a)
@@ -57,6 +52,41 @@ TtplBlocQRB& AjouteEnfant(TStructureQRB& d, TtplBlocQRB& parent, std::string_vie
     return *static_cast<TtplBlocQRB*>(parent.Enfants.back().get());
 }
 
+using cles::Ecriture;
+constexpr Ecriture Garde = Ecriture::SiRempliSinonGarde;
+
+// A measure's keys before its source and after it (a width of "Auto" is not written).
+using V = TPtesValeurs;
+constexpr cles::Cle<V> ClesValeurTete[] = {
+    {"Titre", &V::Titre},
+    {"Style", &V::Style, Garde},
+};
+constexpr cles::Cle<V> ClesValeurSource[] = {
+    {"ValeurSource", &V::ValeurSource},
+    {"ValeurFormule", &V::ValeurFormule},
+};
+constexpr cles::Cle<V> ClesValeurSuite[] = {
+    {"LargeurColonne", &V::LargeurColonne, Garde},
+    {"TotalAffiche", &V::TotalAffiche, Garde},
+    {"Cumul", &V::Cumul, Garde},
+    {"Invisible", &V::Invisible, Garde},
+    {"ZoneDedoublonneur", &V::ZoneDedoublonneur, Garde},
+};
+
+// A dimension's keys, then its chart's, written only with a chart type.
+using D = TPtesDimensions;
+constexpr cles::Cle<D> ClesDimension[] = {
+    {"Titre", &D::Titre},
+    {"Active", &D::Active},
+    {"Style", &D::Style, Garde},
+    {"MoisEnClair", &D::MoisEnClair, Garde},
+    {"JourEnClair", &D::JourEnClair, Garde},
+};
+constexpr cles::Cle<D> ClesGraphiqueDimension[] = {
+    {"TypeGraphique", &D::TypeGraphique},
+    {"NoColonnesSelectionnees", &D::NoColonnesSelectionnees, Garde},
+};
+
 const char* const ClesRetirees[] = {"TableBDD", "CheminFichier", "CheminBase", "FiltreFixeBDD", "JointureBDD",
                                     "FichierAscii", "DimensionsCalculees", "TitreCube", "NumerotationLignes",
                                     "NbDimensionsMax", "Tri", "ModifierDimensionsAutorise", "ReconstruireCubeAutorise",
@@ -75,60 +105,40 @@ const std::array<std::string_view, 3>& CheminsBaseCube()
 std::unique_ptr<TPtesValeurs> LitValeur(const TtplBlocQRB& b)
 {
     auto v = std::make_unique<TPtesValeurs>();
-    v->Titre = b.LitParametre("Titre");
-    v->Style = b.LitParametre("Style");
-    v->ValeurSource = b.LitParametre("ValeurSource");
-    v->ValeurFormule = b.LitParametre("ValeurFormule");
-    v->ZoneDedoublonneur = b.LitParametre("ZoneDedoublonneur");
-    v->LargeurColonne = b.LitParametre("LargeurColonne");
-    v->TotalAffiche = b.LitParametre("TotalAffiche1");
-    if (v->TotalAffiche.empty())
-        v->TotalAffiche = b.LitParametre("TotalAffiche");
-    v->Cumul = b.LitParametre("Cumul") == "1";
-    v->Invisible = b.LitParametre("Invisible") == "1";
+    for (auto cles : {std::span<const cles::Cle<V>>(ClesValeurTete), std::span<const cles::Cle<V>>(ClesValeurSource),
+                      std::span<const cles::Cle<V>>(ClesValeurSuite)})
+        cles::LitBloc(b, *v, cles);
+    // The total's older key.
+    if (std::string total = b.LitParametre("TotalAffiche1"); !total.empty())
+        v->TotalAffiche = std::move(total);
     return v;
 }
 
 void EcritValeur(TtplBlocQRB& b, const TPtesValeurs& v)
 {
-    b.EcritParametre("Titre", v.Titre);
-    SiNonVide(b, "Style", v.Style);
-    if (!v.ValeurSource.empty())
-        b.EcritParametre("ValeurSource", v.ValeurSource);
-    else
-        b.EcritParametre("ValeurFormule", v.ValeurFormule);
-    if (v.LargeurColonne != "Auto")
-        SiNonVide(b, "LargeurColonne", v.LargeurColonne);
-    SiNonVide(b, "TotalAffiche", v.TotalAffiche);
-    SiCoche(b, "Cumul", v.Cumul);
-    SiCoche(b, "Invisible", v.Invisible);
-    SiNonVide(b, "ZoneDedoublonneur", v.ZoneDedoublonneur);
+    cles::EcritBloc<V>(b, v, ClesValeurTete);
+    // The source, or else the formula.
+    const bool source = !v.ValeurSource.empty();
+    cles::EcritBloc<V>(b, v, std::span<const cles::Cle<V>>(ClesValeurSource).subspan(source ? 0 : 1, 1));
+    TPtesValeurs suite = v;
+    if (suite.LargeurColonne == "Auto")
+        suite.LargeurColonne.clear();
+    cles::EcritBloc<V>(b, suite, ClesValeurSuite);
 }
 
 std::unique_ptr<TPtesDimensions> LitDimension(const TtplBlocQRB& b)
 {
     auto d = std::make_unique<TPtesDimensions>();
-    d->Titre = b.LitParametre("Titre");
-    d->Style = b.LitParametre("Style");
-    d->Active = b.LitParametre("Active") == "1";
-    d->MoisEnClair = b.LitParametre("MoisEnClair") == "1";
-    d->JourEnClair = b.LitParametre("JourEnClair") == "1";
-    d->TypeGraphique = b.LitParametre("TypeGraphique");
-    d->NoColonnesSelectionnees = b.LitParametre("NoColonnesSelectionnees");
+    cles::LitBloc<D>(b, *d, ClesDimension);
+    cles::LitBloc<D>(b, *d, ClesGraphiqueDimension);
     return d;
 }
 
 void EcritDimension(TtplBlocQRB& b, const TPtesDimensions& d)
 {
-    b.EcritParametre("Titre", d.Titre);
-    b.EcritParametre("Active", d.Active ? "1" : "0");
-    SiNonVide(b, "Style", d.Style);
-    SiCoche(b, "MoisEnClair", d.MoisEnClair);
-    SiCoche(b, "JourEnClair", d.JourEnClair);
-    if (!d.TypeGraphique.empty()) {
-        b.EcritParametre("TypeGraphique", d.TypeGraphique);
-        SiNonVide(b, "NoColonnesSelectionnees", d.NoColonnesSelectionnees);
-    }
+    cles::EcritBloc<D>(b, d, ClesDimension);
+    if (!d.TypeGraphique.empty())
+        cles::EcritBloc<D>(b, d, ClesGraphiqueDimension);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "qrb/ClesBloc.h"
+#include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 #include "tasks/SeriesNumerotees.h"
 
@@ -45,7 +46,41 @@ constexpr cles::Cle<M> ClesMultiEditions[] = {
     {"NbExemplairesGenere", &M::NbExemplaires},
 };
 
+using F = TParamPanneauFlottant;
+constexpr cles::Cle<F> ClesPanneauFlottant[] = {
+    {"PanneauFlottantOk", &F::PanneauFlottantOk},
+    {"PositionPanneauFlottant", &F::PositionPanneauFlottant},
+    {"FermeturePanneauFlottant", &F::FermeturePanneauFlottant},
+};
+
+using D = TParamDocumentPDF;
+constexpr cles::Cle<D> ClesDocumentPDF[] = {
+    {"TraitementCibleFormule", &D::TraitementCibleFormule, cles::Ecriture::SiRempli},
+    {"NomFichierPDF", &D::NomFichierPDF, cles::Ecriture::SiRempli},
+    {"TypeAffichagePDF", &D::TypeAffichagePDF},
+    {"IdConteneur", &D::IdConteneur, cles::Ecriture::SiRempli},
+};
+
+// Whether a key of the multi-edition follows the block's child `i`.
+bool CleMultiEditionApres(const TtplBlocQRB& bloc, size_t i)
+{
+    for (size_t n = i + 1; n < bloc.Enfants.size(); ++n) {
+        const auto* p = CommeElement<TParametreType1QRB>(bloc.Enfants[n]);
+        if (!p)
+            continue;
+        if (p->Cle == "DossierPaginationGlobaleOk")
+            return true;
+        for (const cles::Cle<M>& c : ClesMultiEditions)
+            if (p->Cle == c.Nom)
+                return true;
+    }
+    return false;
+}
+
 } // namespace
+
+std::span<const cles::Cle<F>> TParamPanneauFlottant::Cles() { return ClesPanneauFlottant; }
+std::span<const cles::Cle<D>> TParamDocumentPDF::Cles() { return ClesDocumentPDF; }
 
 void LitInitialisations(const TtplBlocQRB& bloc, TListeInitialisations& liste)
 {
@@ -183,8 +218,7 @@ void TParamEncapsulationPdf::Ecrit(TtplBlocQRB& bloc) const
 
 void TParamEncapsulationPdf::Supprime(TtplBlocQRB& bloc)
 {
-    for (const cles::Cle<E>& c : ClesEncapsulation)
-        bloc.SupprimeParametre(c.Nom);
+    cles::SupprimeBloc<E>(bloc, ClesEncapsulation);
     for (size_t n = 1; n <= NombrePaires; ++n) {
         bloc.SupprimeParametre(CleNumerotee("ChampInitialise", n));
         bloc.SupprimeParametre(CleNumerotee("ValeurInitialisee", n));
@@ -211,6 +245,11 @@ TtplBlocQRB& TParamMultiEditions::AssureRequete(TStructureQRB& document)
 
 void TParamMultiEditions::Ecrit(TtplBlocQRB& bloc, bool coche)
 {
+    // The query keeps the first old one's place when a key of the multi-edition follows it, so that
+    // a task saved unchanged keeps its bytes; otherwise it goes last, after the keys this save added.
+    int place = bloc.DonneIndexBloc("tpl_requete");
+    if (place >= 0 && !CleMultiEditionApres(bloc, static_cast<size_t>(place)))
+        place = -1;
     bloc.SupprimeBlocs("tpl_requete");
     if (!coche) {
         for (std::string_view cle :
@@ -220,7 +259,8 @@ void TParamMultiEditions::Ecrit(TtplBlocQRB& bloc, bool coche)
     }
     if (Requete && !Requete->Enfants.empty()) {
         Requete->Parent = &bloc;
-        bloc.Enfants.push_back(std::move(Requete));
+        const auto position = place < 0 ? bloc.Enfants.end() : bloc.Enfants.begin() + place;
+        bloc.Enfants.insert(position, std::move(Requete));
     }
     cles::EcritBloc<M>(bloc, *this, ClesMultiEditions);
     if (Pagination)

@@ -4,9 +4,12 @@
 // multi-edition query and the storage of the PDF in a record; and the codes of the PDF display.
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/TableCles.h"
 
 class TtplBlocQRB;
 class TStructureQRB;
@@ -53,6 +56,22 @@ bool MemesTables(std::string_view anciennes, std::string_view nouvelles);
 int IndiceAffichagePDF(std::string_view code);
 std::string_view CodeAffichagePDF(int indice);
 
+// The floating panel a form call opens in: on, its position and its closing (the closing list's
+// index); written all three when on, all removed when off.
+struct TParamPanneauFlottant {
+    bool PanneauFlottantOk = false;
+    std::string PositionPanneauFlottant, FermeturePanneauFlottant;
+    static std::span<const cles::Cle<TParamPanneauFlottant>> Cles();
+};
+
+// The document of an edition call: the target given by a formula, the PDF's name, how it is
+// shown and the container it is shown in.
+struct TParamDocumentPDF {
+    bool TraitementCibleFormule = false;
+    std::string NomFichierPDF, TypeAffichagePDF, IdConteneur;
+    static std::span<const cles::Cle<TParamDocumentPDF>> Cles();
+};
+
 // The storage of an edition's PDF in a record.
 struct TParamEncapsulationPdf {
     static constexpr int NombrePaires = 12;
@@ -86,7 +105,8 @@ struct TParamMultiEditions {
     void Lit(const TtplBlocQRB& bloc, TStructureQRB& document);
     // The query block, made empty in the document when there is none yet.
     TtplBlocQRB& AssureRequete(TStructureQRB& document);
-    // Every direct tpl_requete child removed; ticked: the query attached when it holds an item,
-    // the keys written; not ticked: the keys removed but NbExemplairesGenere.
+    // Every direct tpl_requete child removed; ticked: the query attached when it holds an item (in
+    // the first old one's place when a key of the multi-edition follows that, else last), the
+    // keys written; not ticked: the keys removed but NbExemplairesGenere.
     void Ecrit(TtplBlocQRB& bloc, bool coche);
 };

@@ -4,6 +4,7 @@
 // reads and writes them with cles::LitBloc and cles::EcritBloc (qrb/ClesBloc.h). What a kind
 // decides beyond that (a member cleared when its box is off, a value shown in a list) stays in
 // its editor.
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -86,6 +87,81 @@ struct TParamSaisieRapide {
 struct TParamVantorDrive {
     std::string RepertoireBaseVantorDrive, NomFichierVantorDrive, AutoriserVantorDriveSi;
     static std::span<const cles::Cle<TParamVantorDrive>> Cles();
+};
+
+// "CreationAutomatique": the table a record is made in, the multi-user code it gets, and the
+// form opened on it afterwards (no form when the jump is off).
+struct TParamFicheAutomatique {
+    std::string TableCreationAutomatique, InitCodeMultiUsers;
+    bool AllerFicheOK = false;
+    std::string NomCleTraitementFiche;
+    static std::span<const cles::Cle<TParamFicheAutomatique>> Cles();
+};
+
+// "Map_Afficher_Points" in statistics mode: the numeric column and the circles' diameters at its
+// smallest and largest value; written in that mode only, removed in the others.
+struct TParamCarteStatistique {
+    std::string MAPColonneNumeriqueStatistique, MAPDiametreValeurMinimale, MAPDiametreValeurMaximale;
+    static std::span<const cles::Cle<TParamCarteStatistique>> Cles();
+};
+
+// "FichiersEncapsules": the table of stored files, its five fields (content, name, size, type,
+// date) and the thumbnail's, written first (`Cles`); the thumbnail's size, written when the
+// thumbnail is updated and removed otherwise (`ClesTailleVignette`); then the search key, the
+// condition, the display and what opens the files (`ClesAffichage`).
+struct TParamFichiersEncapsules {
+    std::string TableFichierBinaire;
+    std::string ChampContenu, ChampNom, ChampTaille, ChampType, ChampDate;
+    bool MajVignette = false;
+    std::string VignetteContenu, VignetteNom, VignetteTaille, VignetteType, VignetteDate;
+    std::string LargeurVignette, HauteurVignette;
+    std::string CleRechercheFichierBinaire, FmlAutoriseSiFichierBinaire, TypeAffichage, LargeurMaxiFenetre,
+        HauteurMaxiFenetre, IdConteneur;
+    bool FichiersWord = false, CopieWord = false, PdfWord = false, MajPdf = false;
+    std::string PluginExecute;
+    bool FichiersImage = false;
+    static std::span<const cles::Cle<TParamFichiersEncapsules>> Cles();
+    static std::span<const cles::Cle<TParamFichiersEncapsules>> ClesTailleVignette();
+    static std::span<const cles::Cle<TParamFichiersEncapsules>> ClesAffichage();
+};
+
+// "XML": the template, the file generated and the template's preview (kept as it
+// stands when empty).
+struct TParamXml {
+    std::string FichierXmlTemplate, FichierXmlGenere, FichierXmlTemplateApercu;
+    static std::span<const cles::Cle<TParamXml>> Cles();
+};
+
+// "Map_Geocodage": the table, the address, the fixed filter and the silent flag; the task's query
+// block goes between the filter and the flag, after the first `AvantRequete` keys.
+struct TParamGeocodage {
+    std::string MAPTableBDD, MAPAdresseAConvertir, MAPFiltreFixeBDD;
+    bool MAPGeocodageSilencieux = false;
+    static constexpr std::size_t AvantRequete = 3;
+    static std::span<const cles::Cle<TParamGeocodage>> Cles();
+};
+
+// "DuplicationFiche": the form, the jump to the copy (on when the key is missing) and the copies'
+// count formula.
+struct TParamDuplicationFiche {
+    std::string NomCleTraitementFiche;
+    bool AllerAFicheDupliquee = true;
+    std::string NbCopiesDupliquees;
+    static std::span<const cles::Cle<TParamDuplicationFiche>> Cles();
+};
+
+// "DocumentWord": the template, in a folder or stored in a table, the merged document in a folder,
+// and the merged document's options when it opens; the kind's arrangement says which group is
+// written (the merge into a stored file stays in the editor).
+struct TParamWord {
+    std::string RepertoireBaseModele, ModeleWord;
+    std::string TableEncapsuleModele, FichierEncapsuleModele, CleRechercheModele;
+    std::string RepertoireBaseFinal, FinalWord;
+    bool CopieVantorDrive = false, PdfVantorDrive = false, NePasConserver = false, DesactiverEnregistrer = false;
+    static std::span<const cles::Cle<TParamWord>> ClesModeleRepertoire();
+    static std::span<const cles::Cle<TParamWord>> ClesModeleStocke();
+    static std::span<const cles::Cle<TParamWord>> ClesFinalRepertoire();
+    static std::span<const cles::Cle<TParamWord>> ClesOptions();
 };
 
 // The keys of a kind's table, in order (the kind table's `Parametres`).

@@ -20,19 +20,14 @@
 #include "plugins/Textes.h"
 #include "qrb/StructQRB.h"
 #include "tasks/StructTplLien.h"
+#include "tasks/TypesLiens.h"
 
 namespace tpl = textes::plugins;
 
-namespace {
-
-constexpr std::string_view MotType = "ExecuteApplicationExterne";
-
-
-} // namespace
-
 TFenPHPexterne::TFenPHPexterne(QWidget* proprietaire, const std::string* nomCle, std::string* nomCleRetour,
                                std::string* zonesRetour, const TListeObjetsSaisie* objetsSaisie, std::string repDossier)
-    : TFenLienBase(proprietaire, nomCle, nomCleRetour, tpl::TitrePHPExterne, MotType), NomCleInitial(AncienneCle()),
+    : TFenLienBase(proprietaire, nomCle, nomCleRetour, tpl::TitrePHPExterne, MotTypeLien(code_lien::ApplicationExterne)),
+      NomCleInitial(AncienneCle()),
       NomCleRetour(nomCleRetour), ZonesRetour(zonesRetour), ObjetsSaisie(objetsSaisie), repDossier_(std::move(repDossier))
 {
     setObjectName(QStringLiteral("TFenPHPexterne"));

@@ -16,6 +16,7 @@
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 #include "tasks/DuplicationFiche.h"
 #include "tasks/Textes.h"
@@ -88,8 +89,9 @@ TFenDuplicationFiche::TFenDuplicationFiche(QWidget* proprietaire, const std::str
 
     const TtplBlocQRB* bloc = BlocExistant();
     if (bloc) {
-        cacAllerAFiche->setChecked(bloc->LitParametre("AllerAFicheDupliquee") != "0");
-        nbCopies_ = bloc->LitParametre("NbCopiesDupliquees");
+        cles::LitBloc(*bloc, p_, TParamDuplicationFiche::Cles());
+        p_.AllerAFicheDupliquee = bloc->LitParametre("AllerAFicheDupliquee") != "0";
+        cacAllerAFiche->setChecked(p_.AllerAFicheDupliquee);
     }
     if (const TtplBlocQRB* ecran = StructureQRBCourante ? StructureQRBCourante->TrouveTraitementFormStandard() : nullptr) {
         edtNomTraitement->setText(plat::VersQString(StructureQRBCourante->LitConfig(ecran, "NomCle")));
@@ -138,8 +140,8 @@ TStrTableADupliquer* TFenDuplicationFiche::TableChoisie() const
 
 void TFenDuplicationFiche::AppliqueActivation()
 {
-    TWtablesLiees->setEnabled(nbCopies_.empty());
-    btnSupprimerTableLiee->setEnabled(nbCopies_.empty());
+    TWtablesLiees->setEnabled(p_.NbCopiesDupliquees.empty());
+    btnSupprimerTableLiee->setEnabled(p_.NbCopiesDupliquees.empty());
 }
 
 void TFenDuplicationFiche::mouseDoubleClickEvent(QMouseEvent*)
@@ -149,7 +151,7 @@ void TFenDuplicationFiche::mouseDoubleClickEvent(QMouseEvent*)
 
 void TFenDuplicationFiche::btnModifierTableLieeClick()
 {
-    if (!nbCopies_.empty()) {
+    if (!p_.NbCopiesDupliquees.empty()) {
         const auto racines = TWtablesLiees->findItems(plat::VersQString(base_->NomTable), Qt::MatchExactly);
         if (!racines.isEmpty())
             TWtablesLiees->setCurrentItem(racines.front());
@@ -198,13 +200,13 @@ void TFenDuplicationFiche::btnNbCopiesClick()
     TListeTabStrings zones;
     if (StructureQRBCourante)
         StructureQRBCourante->RecenseZones(zones, false, true, false, false);
-    std::string copie = nbCopies_;
+    std::string copie = p_.NbCopiesDupliquees;
     TDlgFormule dialogue(this, &copie, &zones);
     if (dialogue.TitreFichier)
         dialogue.TitreFichier->setText(plat::VersQString(tx::NombreCopies));
     if (dialogue.Execute()) {
-        nbCopies_ = copie;
-        if (!nbCopies_.empty())
+        p_.NbCopiesDupliquees = copie;
+        if (!p_.NbCopiesDupliquees.empty())
             plat::Messages().Avertissement(tx::Avertissement, tx::CopiesTableBase);
     }
     AppliqueActivation();
@@ -220,12 +222,9 @@ bool TFenDuplicationFiche::VerifieParametres(const std::string&)
 
 void TFenDuplicationFiche::EcritParametres(TtplBlocQRB& bloc)
 {
-    bloc.EcritParametre("NomCleTraitementFiche", plat::DepuisQString(edtNomTraitement->text()));
-    bloc.EcritParametre("AllerAFicheDupliquee", cacAllerAFiche->isChecked() ? "1" : "0");
-    if (nbCopies_.empty())
-        bloc.SupprimeParametre("NbCopiesDupliquees");
-    else
-        bloc.EcritParametre("NbCopiesDupliquees", nbCopies_);
+    p_.NomCleTraitementFiche = plat::DepuisQString(edtNomTraitement->text());
+    p_.AllerAFicheDupliquee = cacAllerAFiche->isChecked();
+    cles::EcritBloc(bloc, p_, TParamDuplicationFiche::Cles());
     bloc.SupprimeBlocs("tpl_table_dupliquee");
-    EcritTableDupliquee(bloc, *base_, nbCopies_.empty());
+    EcritTableDupliquee(bloc, *base_, p_.NbCopiesDupliquees.empty());
 }

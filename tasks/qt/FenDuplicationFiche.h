@@ -4,6 +4,7 @@
 // the number of copies and the positioning on the copy.
 #include <memory>
 
+#include "tasks/ParametresLiens.h"
 #include "tasks/qt/FenLienBase.h"
 
 class QCheckBox;
@@ -18,16 +19,6 @@ class TFenDuplicationFiche : public TFenLienBase {
 public:
     TFenDuplicationFiche(QWidget* proprietaire, const std::string* cle, std::string* recepteur);
     ~TFenDuplicationFiche() override;
-
-    QLabel* lblTypeLien = nullptr;
-    QLineEdit* edtNomTraitement = nullptr;
-    QLineEdit* edtTableBddAssociee = nullptr;
-    QTreeWidget* TWtablesLiees = nullptr;
-    QPushButton* btnModifierTableLiee = nullptr;
-    QPushButton* btnSupprimerTableLiee = nullptr;
-    QPushButton* btnAfficherLiensOrigine = nullptr;
-    QPushButton* btnNbCopies = nullptr;
-    QCheckBox* cacAllerAFiche = nullptr;
 
 protected:
     bool VerifieParametres(const std::string& cle) override;
@@ -45,7 +36,17 @@ private:
     void btnNbCopiesClick();
 
     std::string tableFormulaire_;
-    std::string nbCopies_;
+    TParamDuplicationFiche p_;
     std::unique_ptr<TGestionnaireStructureTBL> foret_;
     std::unique_ptr<TStrTableADupliquer> base_;
+
+    QLabel* lblTypeLien = nullptr;
+    QLineEdit* edtNomTraitement = nullptr;
+    QLineEdit* edtTableBddAssociee = nullptr;
+    QTreeWidget* TWtablesLiees = nullptr;
+    QPushButton* btnModifierTableLiee = nullptr;
+    QPushButton* btnSupprimerTableLiee = nullptr;
+    QPushButton* btnAfficherLiensOrigine = nullptr;
+    QPushButton* btnNbCopies = nullptr;
+    QCheckBox* cacAllerAFiche = nullptr;
 };

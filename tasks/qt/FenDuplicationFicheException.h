@@ -17,6 +17,13 @@ class TFenDuplicationFicheException : public plat::TDialogueBase {
 public:
     TFenDuplicationFicheException(QWidget* proprietaire, TStrTableADupliquer* table);
 
+private:
+    void ModifieDuplique();
+    void ModifieInitial();
+    void ModifieMultiUsers();
+
+    TStrTableADupliquer* table_;
+
     QTabWidget* PageControl = nullptr;
     QTreeWidget* lstChampsDupliques = nullptr;
     QTreeWidget* lstChampsInitiaux = nullptr;
@@ -24,13 +31,6 @@ public:
     QPushButton* btnModifierDuplique = nullptr;
     QPushButton* btnModifierChampInitial = nullptr;
     QPushButton* btnMultiUtilisateursDuplique = nullptr;
-
-private:
-    void ModifieDuplique();
-    void ModifieInitial();
-    void ModifieMultiUsers();
-
-    TStrTableADupliquer* table_;
 };
 
 // The fields of a table that receive rules: every field but virtual ones, the primary key and

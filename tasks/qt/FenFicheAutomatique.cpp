@@ -16,9 +16,11 @@
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/OutilsQRB.h"
 #include "qrb/StructQRB.h"
 #include "tasks/DuplicationFiche.h"
+#include "tasks/ParametresLiens.h"
 #include "tasks/SeriesNumerotees.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesEnregistrements.h"
@@ -81,15 +83,16 @@ TFenFicheAutomatique::TFenFicheAutomatique(QWidget* proprietaire, TtplBlocQRB* b
     ligne->addLayout(boutons);
     Corps()->addLayout(ligne, 1);
 
-    std::string table, qrb;
+    TParamFicheAutomatique p;
     const TtplBlocQRB* bloc = BlocExistant();
     if (bloc) {
-        table = bloc->LitParametre("TableCreationAutomatique");
-        qrb = bloc->LitParametre("NomCleTraitementFiche");
-        cacAllerFiche->setChecked(bloc->LitParametre("AllerFicheOK") == "1");
-        codeMultiUsers_ = bloc->LitParametre("InitCodeMultiUsers");
+        cles::LitBloc(*bloc, p, TParamFicheAutomatique::Cles());
+        cacAllerFiche->setChecked(p.AllerFicheOK);
+        codeMultiUsers_ = p.InitCodeMultiUsers;
         unicites_.Charge(nullptr, bloc);
     }
+    const std::string& table = p.TableCreationAutomatique;
+    const std::string& qrb = p.NomCleTraitementFiche;
     std::vector<std::string> fichiers;
     if (!ListeTraitementsCibles(MasqueFormStandard, false, fichiers)) {
         plat::Messages().Information(tx::TitreApplication,
@@ -210,19 +213,13 @@ bool TFenFicheAutomatique::VerifieParametres(const std::string&)
 
 void TFenFicheAutomatique::EcritParametres(TtplBlocQRB& bloc)
 {
-    const std::string qrb = plat::TexteChoisi(cboNomQRB);
-    bloc.EcritParametre("TableCreationAutomatique", plat::TexteChoisi(cboTableBDD));
-    if (codeMultiUsers_.empty())
-        bloc.SupprimeParametre("InitCodeMultiUsers");
-    else
-        bloc.EcritParametre("InitCodeMultiUsers", codeMultiUsers_);
-    if (qrb.empty() || !cacAllerFiche->isChecked()) {
-        bloc.EcritParametre("AllerFicheOK", "0");
-        bloc.SupprimeParametre("NomCleTraitementFiche");
-    } else {
-        bloc.EcritParametre("AllerFicheOK", "1");
-        bloc.EcritParametre("NomCleTraitementFiche", qrb);
-    }
+    TParamFicheAutomatique p{plat::TexteChoisi(cboTableBDD), codeMultiUsers_, cacAllerFiche->isChecked(),
+                             plat::TexteChoisi(cboNomQRB)};
+    if (p.NomCleTraitementFiche.empty())
+        p.AllerFicheOK = false;
+    if (!p.AllerFicheOK)
+        p.NomCleTraitementFiche.clear();
+    cles::EcritBloc(bloc, p, TParamFicheAutomatique::Cles());
     for (std::string_view racine :
          {"ControleUnicite", "ConditionApplicationUnicite", "MessageUnicite", "TypeUnicite", "TypeControle"})
         SupprimeSerieNumerotee(bloc, racine);

@@ -20,15 +20,6 @@ public:
     TFenFicheAutomatique(QWidget* proprietaire, TtplBlocQRB* blocCourant, const std::string* cle,
                          std::string* recepteur);
 
-    QComboBox* cboTableBDD = nullptr;
-    QCheckBox* cacAllerFiche = nullptr;
-    QLabel* lblNomQRB = nullptr;
-    QComboBox* cboNomQRB = nullptr;
-    QTreeWidget* lstChamps = nullptr;
-    QPushButton* btnModifier = nullptr;
-    QPushButton* btnUnicite = nullptr;
-    QPushButton* btnMultiUtilisateurs = nullptr;
-
 protected:
     bool VerifieParametres(const std::string& cle) override;
     void EcritParametres(TtplBlocQRB& bloc) override;
@@ -49,4 +40,13 @@ private:
     bool charge_ = false;
     TStructListeUnicites unicites_;
     std::vector<TLigneChamp> lignes_;
+
+    QComboBox* cboTableBDD = nullptr;
+    QCheckBox* cacAllerFiche = nullptr;
+    QLabel* lblNomQRB = nullptr;
+    QComboBox* cboNomQRB = nullptr;
+    QTreeWidget* lstChamps = nullptr;
+    QPushButton* btnModifier = nullptr;
+    QPushButton* btnUnicite = nullptr;
+    QPushButton* btnMultiUtilisateurs = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "platform/Messages.h"
 #include "platform/Nombres.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 #include "tasks/ChampsFichiers.h"
 #include "tasks/Textes.h"
@@ -32,12 +33,12 @@ namespace td = textes::documents;
 
 constexpr int FenetreVisualisation = 1;
 constexpr int Conteneur = 2;
-constexpr std::string_view ClesChamps[] = {"ChampContenuFichierBinaire", "ChampNomFichierBinaire",
-                                           "ChampTailleFichierBinaire", "ChampTypeFichierBinaire",
-                                           "ChampDateFichierBinaire"};
-constexpr std::string_view ClesVignette[] = {"ChampContenuFichierBinaireVignette", "ChampNomFichierBinaireVignette",
-                                             "ChampTailleFichierBinaireVignette", "ChampTypeFichierBinaireVignette",
-                                             "ChampDateFichierBinaireVignette"};
+using Fe = TParamFichiersEncapsules;
+// The members of the five fields and of the thumbnail's, in the order of the lists.
+constexpr std::string Fe::*MembresChamps[] = {&Fe::ChampContenu, &Fe::ChampNom, &Fe::ChampTaille, &Fe::ChampType,
+                                              &Fe::ChampDate};
+constexpr std::string Fe::*MembresVignette[] = {&Fe::VignetteContenu, &Fe::VignetteNom, &Fe::VignetteTaille,
+                                                &Fe::VignetteType, &Fe::VignetteDate};
 constexpr std::string_view LibellesChamps[] = {td::ChampBinaire, td::ChampNomFichier, td::ChampTailleFichier,
                                                td::ChampTypeFichier, td::ChampDateFichier};
 constexpr std::string_view LibellesVignette[] = {td::ChampVignette, td::NomVignette, td::TailleVignette,
@@ -61,20 +62,6 @@ std::vector<std::string> Ids(const TListeTabStrings& table)
     for (int i = 0; i < table.DonneNombre(); ++i)
         ids.push_back(*table.DonneCellule(i, 0));
     return ids;
-}
-
-// Writes the key, or removes it when the value is empty.
-void EcritOuRetire(TtplBlocQRB& bloc, std::string_view cle, const std::string& valeur)
-{
-    if (valeur.empty())
-        bloc.SupprimeParametre(cle);
-    else
-        bloc.EcritParametre(cle, valeur);
-}
-
-void EcritCase(TtplBlocQRB& bloc, std::string_view cle, const QCheckBox* c)
-{
-    EcritOuRetire(bloc, cle, c->isChecked() ? "1" : "");
 }
 
 std::string Texte(const QLineEdit* e)
@@ -103,11 +90,15 @@ TFenFichiersEncapsules::TFenFichiersEncapsules(QWidget* proprietaire, TtplBlocQR
     }
     grpTypeAffichage->FixeItemIndex(0);
     const TtplBlocQRB* bloc = BlocExistant();
-    if (bloc)
-        SelectionneTexte(cboTableBDD, bloc->LitParametre("TableFichierBinaire"), cboTableBDD->count() ? 0 : -1);
+    Fe p;
+    if (bloc) {
+        for (auto cles : {Fe::Cles(), Fe::ClesTailleVignette(), Fe::ClesAffichage()})
+            cles::LitBloc(*bloc, p, cles);
+        SelectionneTexte(cboTableBDD, p.TableFichierBinaire, cboTableBDD->count() ? 0 : -1);
+    }
     RemplitChampsTable();
     if (bloc)
-        Charge(*bloc);
+        Charge(p);
     else
         cboCleRecherche->setEditText(QString());
     findChild<QPlainTextEdit*>("memoAffAutoriseSi")->setPlainText(plat::VersQString(autorise_));
@@ -214,32 +205,30 @@ void TFenFichiersEncapsules::RemplitChampsTable()
         }
 }
 
-void TFenFichiersEncapsules::Charge(const TtplBlocQRB& bloc)
+void TFenFichiersEncapsules::Charge(const TParamFichiersEncapsules& p)
 {
-    auto lit = [&bloc](std::string_view cle) { return bloc.LitParametre(cle); };
     for (std::size_t i = 0; i < 5; ++i) {
-        SelectionneTexte(champs_[i], lit(ClesChamps[i]), champs_[i]->count() ? 0 : -1);
-        SelectionneTexte(vignette_[i], lit(ClesVignette[i]), vignette_[i]->count() ? 0 : -1);
+        SelectionneTexte(champs_[i], p.*MembresChamps[i], champs_[i]->count() ? 0 : -1);
+        SelectionneTexte(vignette_[i], p.*MembresVignette[i], vignette_[i]->count() ? 0 : -1);
     }
-    cboCleRecherche->setEditText(plat::VersQString(lit("CleRechercheFichierBinaire")));
-    if (const std::string id = lit("IdConteneur"); !id.empty())
-        cboIdConteneur->setEditText(plat::VersQString(id));
-    autorise_ = lit("FmlAutoriseSiFichierBinaire");
-    const long long affichage = plat::LitEntierDefaut(lit("TypeAffichage"), 0);
+    cboCleRecherche->setEditText(plat::VersQString(p.CleRechercheFichierBinaire));
+    if (!p.IdConteneur.empty())
+        cboIdConteneur->setEditText(plat::VersQString(p.IdConteneur));
+    autorise_ = p.FmlAutoriseSiFichierBinaire;
+    const long long affichage = plat::LitEntierDefaut(p.TypeAffichage, 0);
     grpTypeAffichage->FixeItemIndex(affichage >= 0 && affichage <= 2 ? static_cast<int>(affichage) : 0);
-    for (auto [edit, cle] : {std::pair{edtLargeurFenetre, "LargeurMaxiFenetre"}, std::pair{edtHauteurFenetre, "HauteurMaxiFenetre"}})
-        if (const std::string v = lit(cle); !v.empty())
-            edit->setText(plat::VersQString(v));
-    edtLargeurVignette->setText(plat::VersQString(lit("LargeurVignette")));
-    edtHauteurVignette->setText(plat::VersQString(lit("HauteurVignette")));
-    for (auto [c, cle] : {std::pair{cacFichiersWord, "OuvrirFichiersWordVantorDriveOk"},
-                          std::pair{cacCopieWordOk, "AutoriserCreationCopieVantorDriveOk"},
-                          std::pair{cacPdfWordOk, "AutoriserCreationPdfVantorDriveOk"},
-                          std::pair{cacMajFichierPdf, "MajPdfSiExistantOk"},
-                          std::pair{cacFichiersImage, "OuvrirFichiersImageFenetreOk"},
-                          std::pair{cacMajVignette, "MajVignette"}})
-        c->setChecked(lit(cle) == "1");
-    plugin_->Charge(lit("PluginExecute"));
+    for (auto [edit, v] : {std::pair{edtLargeurFenetre, &p.LargeurMaxiFenetre}, std::pair{edtHauteurFenetre, &p.HauteurMaxiFenetre}})
+        if (!v->empty())
+            edit->setText(plat::VersQString(*v));
+    edtLargeurVignette->setText(plat::VersQString(p.LargeurVignette));
+    edtHauteurVignette->setText(plat::VersQString(p.HauteurVignette));
+    cacFichiersWord->setChecked(p.FichiersWord);
+    cacCopieWordOk->setChecked(p.CopieWord);
+    cacPdfWordOk->setChecked(p.PdfWord);
+    cacMajFichierPdf->setChecked(p.MajPdf);
+    cacFichiersImage->setChecked(p.FichiersImage);
+    cacMajVignette->setChecked(p.MajVignette);
+    plugin_->Charge(p.PluginExecute);
 }
 
 void TFenFichiersEncapsules::AppliqueAffichage()
@@ -277,31 +266,34 @@ bool TFenFichiersEncapsules::VerifieParametres(const std::string&)
 
 void TFenFichiersEncapsules::EcritParametres(TtplBlocQRB& bloc)
 {
-    bloc.EcritParametre("TableFichierBinaire", plat::TexteChoisi(cboTableBDD));
-    for (std::size_t i = 0; i < 5; ++i)
-        EcritOuRetire(bloc, ClesChamps[i], plat::TexteChoisi(champs_[i]));
-    const bool vignette = cacMajVignette->isChecked();
-    EcritCase(bloc, "MajVignette", cacMajVignette);
-    for (std::size_t i = 0; i < 5; ++i)
-        EcritOuRetire(bloc, ClesVignette[i], vignette ? plat::TexteChoisi(vignette_[i]) : std::string());
-    if (vignette) {
-        bloc.EcritParametre("LargeurVignette", Texte(edtLargeurVignette));
-        bloc.EcritParametre("HauteurVignette", Texte(edtHauteurVignette));
-    } else {
-        bloc.SupprimeParametre("LargeurVignette");
-        bloc.SupprimeParametre("HauteurVignette");
+    Fe p;
+    p.TableFichierBinaire = plat::TexteChoisi(cboTableBDD);
+    p.MajVignette = cacMajVignette->isChecked();
+    for (std::size_t i = 0; i < 5; ++i) {
+        p.*MembresChamps[i] = plat::TexteChoisi(champs_[i]);
+        if (p.MajVignette)
+            p.*MembresVignette[i] = plat::TexteChoisi(vignette_[i]);
     }
-    bloc.EcritParametre("CleRechercheFichierBinaire", plat::DepuisQString(cboCleRecherche->currentText()));
-    EcritOuRetire(bloc, "FmlAutoriseSiFichierBinaire", autorise_);
-    bloc.EcritParametre("TypeAffichage", std::to_string(std::max(0, grpTypeAffichage->ItemIndex())));
-    EcritOuRetire(bloc, "LargeurMaxiFenetre", Texte(edtLargeurFenetre));
-    EcritOuRetire(bloc, "HauteurMaxiFenetre", Texte(edtHauteurFenetre));
-    EcritOuRetire(bloc, "IdConteneur", plat::DepuisQString(cboIdConteneur->currentText()));
-    const bool word = cacFichiersWord->isChecked();
-    EcritCase(bloc, "OuvrirFichiersWordVantorDriveOk", cacFichiersWord);
-    EcritOuRetire(bloc, "AutoriserCreationCopieVantorDriveOk", word && cacCopieWordOk->isChecked() ? "1" : "");
-    EcritOuRetire(bloc, "AutoriserCreationPdfVantorDriveOk", word && cacPdfWordOk->isChecked() ? "1" : "");
-    EcritOuRetire(bloc, "MajPdfSiExistantOk", word && cacMajFichierPdf->isChecked() ? "1" : "");
-    EcritOuRetire(bloc, "PluginExecute", word ? plugin_->Stocke() : std::string());
-    EcritCase(bloc, "OuvrirFichiersImageFenetreOk", cacFichiersImage);
+    cles::EcritBloc(bloc, p, Fe::Cles());
+    if (p.MajVignette) {
+        p.LargeurVignette = Texte(edtLargeurVignette);
+        p.HauteurVignette = Texte(edtHauteurVignette);
+        cles::EcritBloc(bloc, p, Fe::ClesTailleVignette());
+    } else {
+        cles::SupprimeBloc(bloc, Fe::ClesTailleVignette());
+    }
+    p.CleRechercheFichierBinaire = plat::DepuisQString(cboCleRecherche->currentText());
+    p.FmlAutoriseSiFichierBinaire = autorise_;
+    p.TypeAffichage = std::to_string(std::max(0, grpTypeAffichage->ItemIndex()));
+    p.LargeurMaxiFenetre = Texte(edtLargeurFenetre);
+    p.HauteurMaxiFenetre = Texte(edtHauteurFenetre);
+    p.IdConteneur = plat::DepuisQString(cboIdConteneur->currentText());
+    p.FichiersWord = cacFichiersWord->isChecked();
+    p.CopieWord = p.FichiersWord && cacCopieWordOk->isChecked();
+    p.PdfWord = p.FichiersWord && cacPdfWordOk->isChecked();
+    p.MajPdf = p.FichiersWord && cacMajFichierPdf->isChecked();
+    if (p.FichiersWord)
+        p.PluginExecute = plugin_->Stocke();
+    p.FichiersImage = cacFichiersImage->isChecked();
+    cles::EcritBloc(bloc, p, Fe::ClesAffichage());
 }

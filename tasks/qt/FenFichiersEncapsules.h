@@ -4,6 +4,7 @@
 // plug-in run on return, and the thumbnail refreshed after an image is edited.
 #include <array>
 
+#include "tasks/ParametresLiens.h"
 #include "tasks/qt/FenLienBase.h"
 
 class QCheckBox;
@@ -28,7 +29,7 @@ protected:
 
 private:
     void CreeControles();
-    void Charge(const TtplBlocQRB& bloc);
+    void Charge(const TParamFichiersEncapsules& p);
     void RemplitChampsTable();
     void AppliqueAffichage();
 

@@ -15,6 +15,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesDocuments.h"
@@ -45,15 +46,12 @@ TFenGenereXml::TFenGenereXml(QWidget* proprietaire, const std::string* cle, std:
 {
     plat::TChargementDialogue chargement(*this);
     resize(760, 600);
-    if (const TtplBlocQRB* bloc = BlocExistant()) {
-        template_ = bloc->LitParametre("FichierXmlTemplate");
-        genere_ = bloc->LitParametre("FichierXmlGenere");
-        cheminApercu_ = bloc->LitParametre("FichierXmlTemplateApercu");
-    }
+    if (const TtplBlocQRB* bloc = BlocExistant())
+        cles::LitBloc(*bloc, p_, TParamXml::Cles());
     QPushButton* btnNomXmlTemplate =
-        AjouteChampFormule(td::NomXmlTemplate, "btnNomXmlTemplate", "memFichierXmlTemplate", &template_, true);
+        AjouteChampFormule(td::NomXmlTemplate, "btnNomXmlTemplate", "memFichierXmlTemplate", &p_.FichierXmlTemplate, true);
     QPushButton* btnNomXmlGenere =
-        AjouteChampFormule(td::NomXmlGenere, "btnNomXmlGenere", "memFichierXmlGenere", &genere_, true);
+        AjouteChampFormule(td::NomXmlGenere, "btnNomXmlGenere", "memFichierXmlGenere", &p_.FichierXmlGenere, true);
     QPushButton* btnApercuXmlTemplate = BoutonTache(this, td::ApercuXmlTemplate, "btnApercuXmlTemplate");
     memoTemplateXml = new QsciScintilla(this);
     memoTemplateXml->setObjectName("memoTemplateXml");
@@ -89,8 +87,8 @@ void TFenGenereXml::ChargeCopieLocale()
 {
     texteLu_.clear();
     utf8_ = true;
-    if (!cheminApercu_.empty())
-        if (const std::optional<std::string> octets = plat::LitFichierEntier(plat::CheminSysteme(cheminApercu_))) {
+    if (!p_.FichierXmlTemplateApercu.empty())
+        if (const std::optional<std::string> octets = plat::LitFichierEntier(plat::CheminSysteme(p_.FichierXmlTemplateApercu))) {
             utf8_ = plat::EstUtf8Valide(*octets);
             texteLu_ = utf8_ ? QString::fromUtf8(octets->data(), static_cast<qsizetype>(octets->size()))
                              : plat::VersQString(*octets);
@@ -107,7 +105,7 @@ void TFenGenereXml::btnApercuXmlTemplateClick()
     const std::optional<std::string> choisi = plat::ChoisitFichier(demande);
     if (!choisi)
         return;
-    cheminApercu_ = *choisi;
+    p_.FichierXmlTemplateApercu = *choisi;
     ChargeCopieLocale();
 }
 
@@ -124,11 +122,11 @@ void TFenGenereXml::PopupItemClick(const QString& texte)
 
 bool TFenGenereXml::VerifieParametres(const std::string&)
 {
-    if (genere_.empty()) {
+    if (p_.FichierXmlGenere.empty()) {
         plat::Messages().Information(tx::TitreApplication, td::XmlGenereObligatoire);
         return false;
     }
-    if (template_.empty()) {
+    if (p_.FichierXmlTemplate.empty()) {
         plat::Messages().Information(tx::TitreApplication, td::XmlModeleObligatoire);
         return false;
     }
@@ -139,18 +137,18 @@ bool TFenGenereXml::VerifieParametres(const std::string&)
 bool TFenGenereXml::EnregistreCopieLocale()
 {
     const QString texte = memoTemplateXml->text();
-    if (cheminApercu_.empty() || texte == texteLu_)
+    if (p_.FichierXmlTemplateApercu.empty() || texte == texteLu_)
         return true;
-    const std::string systeme = plat::CheminSysteme(cheminApercu_);
+    const std::string systeme = plat::CheminSysteme(p_.FichierXmlTemplateApercu);
     const std::string_view question = plat::Existe(systeme) ? td::FmtRemplacerCopieXml : td::FmtCreerCopieXml;
-    if (!plat::Messages().Question(td::TitreCopieXml, RemplaceTout(question, "%s", cheminApercu_)))
+    if (!plat::Messages().Question(td::TitreCopieXml, RemplaceTout(question, "%s", p_.FichierXmlTemplateApercu)))
         return false;
     const QByteArray utf8 = texte.toUtf8();
     const std::string octets = utf8_ ? std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()))
                                      : plat::DepuisQString(texte);
     if (!plat::EcritFichierAtomique(systeme, octets)) {
         plat::Messages().Erreur(tx::TitreApplication,
-                                RemplaceTout(td::FmtEchecCopieXml, "%s", plat::CheminEtRaisonEchec(cheminApercu_)));
+                                RemplaceTout(td::FmtEchecCopieXml, "%s", plat::CheminEtRaisonEchec(p_.FichierXmlTemplateApercu)));
         return false;
     }
     texteLu_ = texte;
@@ -159,8 +157,5 @@ bool TFenGenereXml::EnregistreCopieLocale()
 
 void TFenGenereXml::EcritParametres(TtplBlocQRB& bloc)
 {
-    bloc.EcritParametre("FichierXmlTemplate", template_);
-    bloc.EcritParametre("FichierXmlGenere", genere_);
-    if (!cheminApercu_.empty())
-        bloc.EcritParametre("FichierXmlTemplateApercu", cheminApercu_);
+    cles::EcritBloc(bloc, p_, TParamXml::Cles());
 }

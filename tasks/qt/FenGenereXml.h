@@ -3,6 +3,7 @@
 // formulas, and a local copy of the template edited in an XML editor with a popup of template
 // tags and folder macros. The local copy is written on OK only when its text was changed, after
 // the designer agreed to create or replace the file.
+#include "tasks/ParametresLiens.h"
 #include "tasks/qt/FenLienBase.h"
 
 class QMenu;
@@ -26,9 +27,7 @@ private:
     void PopupItemClick(const QString& texte);
     bool EnregistreCopieLocale();
 
-    std::string template_;
-    std::string genere_;
-    std::string cheminApercu_;
+    TParamXml p_;
     QString texteLu_;        // the local copy as loaded, to tell whether it was edited
     bool utf8_ = true;       // the encoding the local copy was read in, and is written back in
 };

@@ -9,12 +9,12 @@
 #include <QVBoxLayout>
 
 #include "base/ListeTabStrings.h"
-#include "database/BlocsNommes.h"
 #include "database/qt/FAssistantRequete.h"
 #include "dossier/GestionnaireBDD.h"
 #include "platform/Messages.h"
 #include "platform/qt/DialogueBase.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 #include "steps/qt/OutilsEditeurs.h"
 #include "tasks/Textes.h"
@@ -53,20 +53,17 @@ TFenGooglemapsGeocodage::TFenGooglemapsGeocodage(QWidget* proprietaire, const st
     btnAdresseAConvertir = BoutonTache(this, tc::AdresseAGeocoder, "btnAdresseAConvertir");
     cacGeocodageSilencieux = oe::Case(this, "cacGeocodageSilencieux", tc::GeocodageSilencieux);
 
-    std::string table;
     if (const TtplBlocQRB* bloc = BlocExistant()) {
-        table = bloc->LitParametre("MAPTableBDD");
-        adresse_ = bloc->LitParametre("MAPAdresseAConvertir");
-        filtre_ = bloc->LitParametre("MAPFiltreFixeBDD");
-        cacGeocodageSilencieux->setChecked(bloc->LitParametre("MAPGeocodageSilencieux") == "1");
+        cles::LitBloc(*bloc, p_, TParamGeocodage::Cles());
         if (const TtplBlocQRB* requete = bloc->ChercheBloc("tpl_requete", true); requete && StructureQRBCourante)
             requete_.reset(StructureQRBCourante->CreeBlocRequete(requete));
     }
-    memoAffFiltreFixe = LigneBoutonMemo(this, Corps(), btnFiltreFixeSQL, "memoAffFiltreFixe", filtre_);
+    memoAffFiltreFixe = LigneBoutonMemo(this, Corps(), btnFiltreFixeSQL, "memoAffFiltreFixe", p_.MAPFiltreFixeBDD);
     memFichierAdresseAConvertir =
-        LigneBoutonMemo(this, Corps(), btnAdresseAConvertir, "memFichierAdresseAConvertir", adresse_);
+        LigneBoutonMemo(this, Corps(), btnAdresseAConvertir, "memFichierAdresseAConvertir", p_.MAPAdresseAConvertir);
     Corps()->addWidget(cacGeocodageSilencieux);
-    RemplitEtSelectionne(cboTablesBDD, TablesCarte(), false, table);
+    RemplitEtSelectionne(cboTablesBDD, TablesCarte(), false, p_.MAPTableBDD);
+    cacGeocodageSilencieux->setChecked(p_.MAPGeocodageSilencieux);
 
     connect(btnRequete, &QPushButton::clicked, this, &TFenGooglemapsGeocodage::btnRequeteClick);
     connect(btnFiltreFixeSQL, &QPushButton::clicked, this, &TFenGooglemapsGeocodage::btnFiltreFixeSQLClick);
@@ -102,7 +99,7 @@ void TFenGooglemapsGeocodage::btnFiltreFixeSQLClick()
     if (StructureQRBCourante)
         StructureQRBCourante->RecenseZones(zones, false, true, false, false);
     zones.TrieCroissant();
-    oe::EditeFiltreFixe(this, filtre_, table, &zones, memoAffFiltreFixe);
+    oe::EditeFiltreFixe(this, p_.MAPFiltreFixeBDD, table, &zones, memoAffFiltreFixe);
 }
 
 void TFenGooglemapsGeocodage::btnAdresseAConvertirClick()
@@ -113,7 +110,7 @@ void TFenGooglemapsGeocodage::btnAdresseAConvertirClick()
     TListeTabStrings champs;
     if (GestionnaireBDD)
         GestionnaireBDD->ListeChampsDetailles(champs, table, false);
-    oe::EditeFormule(this, adresse_, nullptr, &champs, memFichierAdresseAConvertir);
+    oe::EditeFormule(this, p_.MAPAdresseAConvertir, nullptr, &champs, memFichierAdresseAConvertir);
 }
 
 bool TFenGooglemapsGeocodage::VerifieParametres(const std::string&)
@@ -126,9 +123,10 @@ bool TFenGooglemapsGeocodage::VerifieParametres(const std::string&)
 
 void TFenGooglemapsGeocodage::EcritParametres(TtplBlocQRB& bloc)
 {
-    bloc.EcritParametre("MAPTableBDD", TableChoisie());
-    bloc.EcritParametre("MAPAdresseAConvertir", adresse_);
-    blocs_nommes::EcritSiNonVide(bloc, "MAPFiltreFixeBDD", filtre_);
+    p_.MAPTableBDD = TableChoisie();
+    p_.MAPGeocodageSilencieux = cacGeocodageSilencieux->isChecked();
+    const auto cles = TParamGeocodage::Cles();
+    cles::EcritBloc(bloc, p_, cles.first(TParamGeocodage::AvantRequete));
     // The new query takes the place of the first old one, so that a task saved unchanged keeps
     // its bytes; a task without one gets it at the end.
     const int place = bloc.DonneIndexBloc("tpl_requete");
@@ -138,5 +136,5 @@ void TFenGooglemapsGeocodage::EcritParametres(TtplBlocQRB& bloc)
         const auto position = place < 0 ? bloc.Enfants.end() : bloc.Enfants.begin() + place;
         bloc.Enfants.insert(position, std::move(requete_));
     }
-    blocs_nommes::EcritDrapeau(bloc, "MAPGeocodageSilencieux", cacGeocodageSilencieux->isChecked());
+    cles::EcritBloc(bloc, p_, cles.subspan(TParamGeocodage::AvantRequete));
 }

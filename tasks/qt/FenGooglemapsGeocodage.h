@@ -4,6 +4,7 @@
 // task's tpl_requete child, edited on a detached copy) and the silent option.
 #include <memory>
 
+#include "tasks/ParametresLiens.h"
 #include "tasks/qt/FenLienBase.h"
 
 class QCheckBox;
@@ -27,8 +28,7 @@ protected:
 private:
     std::string TableChoisie() const;
 
-    std::string adresse_;
-    std::string filtre_;
+    TParamGeocodage p_;
     std::unique_ptr<TtplBlocQRB> requete_;   // working query block, detached
     QComboBox* cboTablesBDD = nullptr;
     QPushButton* btnRequete = nullptr;

@@ -16,8 +16,10 @@
 #include "platform/Nombres.h"
 #include "platform/qt/DialogueBase.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 #include "steps/qt/OutilsEditeurs.h"
+#include "tasks/ParametresLiens.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesCartes.h"
 #include "tasks/TypesLiens.h"
@@ -213,10 +215,12 @@ void TFenGooglemapsPointsSelonListe::Charge(const TtplBlocQRB& bloc, std::string
     selectionne(cboChampRayonCercle, lit("MAPChampRayonCercle"));
     if (const std::string n = lit("MAPNbPointsMaxiTraites"); !n.empty())
         edtNombrePointsTraites->setText(plat::VersQString(n));
-    colonne = lit("MAPColonneNumeriqueStatistique");
-    if (const std::string d = lit("MAPDiametreValeurMinimale"); !d.empty())
+    TParamCarteStatistique statistique;
+    cles::LitBloc(bloc, statistique, TParamCarteStatistique::Cles());
+    colonne = statistique.MAPColonneNumeriqueStatistique;
+    if (const std::string& d = statistique.MAPDiametreValeurMinimale; !d.empty())
         edtDiametreValeurMinimale->setText(plat::VersQString(d));
-    if (const std::string d = lit("MAPDiametreValeurMaximale"); !d.empty())
+    if (const std::string& d = statistique.MAPDiametreValeurMaximale; !d.empty())
         edtDiametreValeurMaximale->setText(plat::VersQString(d));
     grpCalculItineraire->FixeItemIndex(lit("MAPItineraireOptimise") == "1" ? 1 : 0);
     cacStreetviewOk->setChecked(lit("MAPInfosStreetView") == "1");
@@ -284,14 +288,13 @@ void TFenGooglemapsPointsSelonListe::EcritParametres(TtplBlocQRB& bloc)
         plat::Messages().Information(textes::taches::TitreApplication, tc::MaximumItineraire);
     bloc.EcritParametre("MAPNbPointsMaxiTraites", nombre);
     EcritMode(bloc, mode);
-    if (mode == ModeStatistique) {
-        bloc.EcritParametre("MAPColonneNumeriqueStatistique", plat::TexteChoisi(cboColonneNumerique));
-        bloc.EcritParametre("MAPDiametreValeurMinimale", Texte(edtDiametreValeurMinimale));
-        bloc.EcritParametre("MAPDiametreValeurMaximale", Texte(edtDiametreValeurMaximale));
-    } else {
-        for (const char* cle : {"MAPColonneNumeriqueStatistique", "MAPDiametreValeurMinimale", "MAPDiametreValeurMaximale"})
-            bloc.SupprimeParametre(cle);
-    }
+    if (mode == ModeStatistique)
+        cles::EcritBloc(bloc,
+                        TParamCarteStatistique{plat::TexteChoisi(cboColonneNumerique), Texte(edtDiametreValeurMinimale),
+                                               Texte(edtDiametreValeurMaximale)},
+                        TParamCarteStatistique::Cles());
+    else
+        cles::SupprimeBloc(bloc, TParamCarteStatistique::Cles());
 }
 
 void TFenGooglemapsPointsSelonListe::EcritMode(TtplBlocQRB& bloc, int mode)

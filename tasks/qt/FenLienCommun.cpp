@@ -24,6 +24,7 @@
 #include "platform/Nombres.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 #include "tasks/StructTplLien.h"
 #include "tasks/Textes.h"
@@ -336,11 +337,13 @@ void TFenLienCommun::Charge(const TtplBlocQRB* bloc)
     if (edition) {
         RemplitListe(cboIdConteneurPDF, Conteneurs(), true);
         if (bloc) {
-            cacTraitementCibleFormule->setChecked(bloc->LitParametre("TraitementCibleFormule") == "1");
-            nomDocumentPDF_ = bloc->LitParametre("NomFichierPDF");
+            TParamDocumentPDF pdf;
+            cles::LitBloc(*bloc, pdf, TParamDocumentPDF::Cles());
+            cacTraitementCibleFormule->setChecked(pdf.TraitementCibleFormule);
+            nomDocumentPDF_ = pdf.NomFichierPDF;
             edtNomDocumentPDF->setText(plat::VersQString(nomDocumentPDF_));
-            cboAffichageDocumentPDF->setCurrentIndex(IndiceAffichagePDF(bloc->LitParametre("TypeAffichagePDF")));
-            cboIdConteneurPDF->setEditText(plat::VersQString(bloc->LitParametre("IdConteneur")));
+            cboAffichageDocumentPDF->setCurrentIndex(IndiceAffichagePDF(pdf.TypeAffichagePDF));
+            cboIdConteneurPDF->setEditText(plat::VersQString(pdf.IdConteneur));
             multiEditions_.Lit(*bloc, *StructureQRBCourante);
             encapsulation_.Lit(*bloc);
         }
@@ -348,10 +351,12 @@ void TFenLienCommun::Charge(const TtplBlocQRB* bloc)
         cacParamEncapsulationPdf->setChecked(encapsulation_.Active());
     }
     if (code_ == code_lien::AppelFiche && bloc) {
-        cacPanneauFlottantOk->setChecked(bloc->LitParametre("PanneauFlottantOk") == "1");
-        SelectionneTexte(cboPositionPanneauFlottant, bloc->LitParametre("PositionPanneauFlottant"), 0);
+        TParamPanneauFlottant panneau;
+        cles::LitBloc(*bloc, panneau, TParamPanneauFlottant::Cles());
+        cacPanneauFlottantOk->setChecked(panneau.PanneauFlottantOk);
+        SelectionneTexte(cboPositionPanneauFlottant, panneau.PositionPanneauFlottant, 0);
         // A closing index outside the list is read as "Aucune".
-        if (const std::string f = bloc->LitParametre("FermeturePanneauFlottant"); !f.empty()) {
+        if (const std::string& f = panneau.FermeturePanneauFlottant; !f.empty()) {
             const long long i = plat::LitEntierDefaut(f, 0);
             cboFermeturePanneauFlottant->setCurrentIndex(i >= 0 && i < cboFermeturePanneauFlottant->count()
                                                              ? static_cast<int>(i)
@@ -640,29 +645,19 @@ void TFenLienCommun::EcritParametres(TtplBlocQRB& bloc)
     if (!EstAppelOuEdition(code_))
         return;
     if (code_ == code_lien::AppelFiche && cacPanneauFlottantOk->isChecked()) {
-        bloc.EcritParametre("PanneauFlottantOk", "1");
-        bloc.EcritParametre("PositionPanneauFlottant", TexteChoisi(cboPositionPanneauFlottant));
-        bloc.EcritParametre("FermeturePanneauFlottant",
-                            std::to_string(std::max(0, cboFermeturePanneauFlottant->currentIndex())));
+        const TParamPanneauFlottant panneau{
+            true, TexteChoisi(cboPositionPanneauFlottant),
+            std::to_string(std::max(0, cboFermeturePanneauFlottant->currentIndex()))};
+        cles::EcritBloc(bloc, panneau, TParamPanneauFlottant::Cles());
     } else {
-        for (std::string_view k : {"PanneauFlottantOk", "PositionPanneauFlottant", "FermeturePanneauFlottant"})
-            bloc.SupprimeParametre(k);
+        cles::SupprimeBloc(bloc, TParamPanneauFlottant::Cles());
     }
     SupprimeParametresTransmis(bloc);
     if (code_ == code_lien::ExecutePDF) {
-        if (ModeFormule())
-            bloc.EcritParametre("TraitementCibleFormule", "1");
-        else
-            bloc.SupprimeParametre("TraitementCibleFormule");
-        if (nomDocumentPDF_.empty())
-            bloc.SupprimeParametre("NomFichierPDF");
-        else
-            bloc.EcritParametre("NomFichierPDF", nomDocumentPDF_);
-        bloc.EcritParametre("TypeAffichagePDF", CodeAffichagePDF(cboAffichageDocumentPDF->currentIndex()));
-        if (const std::string id = TexteChoisi(cboIdConteneurPDF); id.empty())
-            bloc.SupprimeParametre("IdConteneur");
-        else
-            bloc.EcritParametre("IdConteneur", id);
+        const TParamDocumentPDF pdf{ModeFormule(), nomDocumentPDF_,
+                                    std::string(CodeAffichagePDF(cboAffichageDocumentPDF->currentIndex())),
+                                    TexteChoisi(cboIdConteneurPDF)};
+        cles::EcritBloc(bloc, pdf, TParamDocumentPDF::Cles());
         multiEditions_.Ecrit(bloc, cacParamMultiEditions->isChecked());
     }
     if (code_ == code_lien::ExecutePDF && cacParamEncapsulationPdf->isChecked())

@@ -40,36 +40,6 @@ public:
 
     const TListeParametresTransmis& ParametresTransmis() const { return parametres_; }
 
-    QComboBox* cboNomQRB = nullptr;
-    QPushButton* btnNouveauTraitement = nullptr;
-    QPushButton* btnModifierTraitement = nullptr;
-    QWidget* PanneauAppel = nullptr;
-    QWidget* PanneauCreation = nullptr;
-    QWidget* AdvPanelParametresCubes = nullptr;
-    QWidget* AdvPanelParametresAgenda = nullptr;
-    QPushButton* btnFiltreFixeTrtCible = nullptr;
-    QPushButton* btnParametresTransmis = nullptr;
-    QCheckBox* cacPanneauFlottantOk = nullptr;
-    QComboBox* cboPositionPanneauFlottant = nullptr;
-    QComboBox* cboFermeturePanneauFlottant = nullptr;
-    QCheckBox* cacTraitementCibleFormule = nullptr;
-    QPushButton* btnTraitementCibleFormule = nullptr;
-    QPlainTextEdit* memoAffTraitementCibleFormule = nullptr;
-    QLabel* lblTraitementCibleFormule = nullptr;
-    QLineEdit* edtNomDocumentPDF = nullptr;
-    QPushButton* btnNomDocumentPDF = nullptr;
-    QComboBox* cboAffichageDocumentPDF = nullptr;
-    QComboBox* cboIdConteneurPDF = nullptr;
-    QCheckBox* cacParamMultiEditions = nullptr;
-    QPushButton* btnParamMultiEditions = nullptr;
-    QCheckBox* cacParamEncapsulationPdf = nullptr;
-    QPushButton* btnParamEncapsulationPdf = nullptr;
-    QComboBox* cboDestinationCube = nullptr;
-    QComboBox* cboConteneurCube = nullptr;
-    QComboBox* cboDestinationAgenda = nullptr;
-    QComboBox* cboConteneurAgenda = nullptr;
-    QTreeWidget* lstInitialisationCles = nullptr;
-
 protected:
     bool VerifieParametres(const std::string& cle) override;
     void EcritParametres(TtplBlocQRB& bloc) override;
@@ -101,4 +71,34 @@ private:
     TListeParametresTransmis parametres_;
     TParamMultiEditions multiEditions_;
     TParamEncapsulationPdf encapsulation_;
+
+    QComboBox* cboNomQRB = nullptr;
+    QPushButton* btnNouveauTraitement = nullptr;
+    QPushButton* btnModifierTraitement = nullptr;
+    QWidget* PanneauAppel = nullptr;
+    QWidget* PanneauCreation = nullptr;
+    QWidget* AdvPanelParametresCubes = nullptr;
+    QWidget* AdvPanelParametresAgenda = nullptr;
+    QPushButton* btnFiltreFixeTrtCible = nullptr;
+    QPushButton* btnParametresTransmis = nullptr;
+    QCheckBox* cacPanneauFlottantOk = nullptr;
+    QComboBox* cboPositionPanneauFlottant = nullptr;
+    QComboBox* cboFermeturePanneauFlottant = nullptr;
+    QCheckBox* cacTraitementCibleFormule = nullptr;
+    QPushButton* btnTraitementCibleFormule = nullptr;
+    QPlainTextEdit* memoAffTraitementCibleFormule = nullptr;
+    QLabel* lblTraitementCibleFormule = nullptr;
+    QLineEdit* edtNomDocumentPDF = nullptr;
+    QPushButton* btnNomDocumentPDF = nullptr;
+    QComboBox* cboAffichageDocumentPDF = nullptr;
+    QComboBox* cboIdConteneurPDF = nullptr;
+    QCheckBox* cacParamMultiEditions = nullptr;
+    QPushButton* btnParamMultiEditions = nullptr;
+    QCheckBox* cacParamEncapsulationPdf = nullptr;
+    QPushButton* btnParamEncapsulationPdf = nullptr;
+    QComboBox* cboDestinationCube = nullptr;
+    QComboBox* cboConteneurCube = nullptr;
+    QComboBox* cboDestinationAgenda = nullptr;
+    QComboBox* cboConteneurAgenda = nullptr;
+    QTreeWidget* lstInitialisationCles = nullptr;
 };

@@ -16,18 +16,6 @@ class TFenMail : public TFenLienBase {
 public:
     TFenMail(QWidget* proprietaire, const std::string* cle, std::string* recepteur);
 
-    TGroupeRadio* grpTypeEmail = nullptr;
-    QPushButton* btnDestinataire = nullptr;
-    QPushButton* btnSujet = nullptr;
-    QPushButton* btnCorps = nullptr;
-    QPushButton* btnSignature = nullptr;
-    QPushButton* btnDestinataireCC = nullptr;
-    QPushButton* btnDestinataireBCC = nullptr;
-    QPushButton* btnGestionPiecesJointes = nullptr;
-    QCheckBox* cacSmtpSiVantorDriveAbsent = nullptr;
-    QComboBox* cboZoneEnvoiDirectEmailOutlook = nullptr;
-    QComboBox* cboAccuseReception = nullptr;
-
 protected:
     bool VerifieParametres(const std::string& cle) override;
     void EcritParametres(TtplBlocQRB& bloc) override;
@@ -40,4 +28,16 @@ private:
     TListeTabStrings zones_;
     int hauteurCreation_ = 0;
     QLabel* lblZoneEnvoiDirect_[2] = {};
+
+    TGroupeRadio* grpTypeEmail = nullptr;
+    QPushButton* btnDestinataire = nullptr;
+    QPushButton* btnSujet = nullptr;
+    QPushButton* btnCorps = nullptr;
+    QPushButton* btnSignature = nullptr;
+    QPushButton* btnDestinataireCC = nullptr;
+    QPushButton* btnDestinataireBCC = nullptr;
+    QPushButton* btnGestionPiecesJointes = nullptr;
+    QCheckBox* cacSmtpSiVantorDriveAbsent = nullptr;
+    QComboBox* cboZoneEnvoiDirectEmailOutlook = nullptr;
+    QComboBox* cboAccuseReception = nullptr;
 };

@@ -19,18 +19,6 @@ public:
     // `valeurs`: the caller's texts; `zones`: the caller's (identifier, type label) rows, borrowed.
     TFenMailPiecesJointes(QWidget* proprietaire, TPiecesJointesMail* valeurs, const TListeTabStrings* zones);
 
-    TGroupeRadio* grpLocalisationPJ = nullptr;
-    QWidget* panneauFormulaire = nullptr;
-    QWidget* PanneauTable = nullptr;
-    QComboBox* cboRepertoireBase = nullptr;
-    QPushButton* btnPiecesJointes = nullptr;
-    QPlainTextEdit* memPiecesJointes = nullptr;
-    QComboBox* cboTableBDD = nullptr;
-    QComboBox* cboCleRecherche = nullptr;
-    QComboBox* cboChampRecherche = nullptr;
-    QComboBox* cboChampBinaire = nullptr;
-    QComboBox* cboChampNomFichier = nullptr;
-
 protected:
     bool ValideOk() override;
 
@@ -42,4 +30,16 @@ private:
     TPiecesJointesMail* valeurs_;
     const TListeTabStrings* zones_;
     std::string formule_;
+
+    TGroupeRadio* grpLocalisationPJ = nullptr;
+    QWidget* panneauFormulaire = nullptr;
+    QWidget* PanneauTable = nullptr;
+    QComboBox* cboRepertoireBase = nullptr;
+    QPushButton* btnPiecesJointes = nullptr;
+    QPlainTextEdit* memPiecesJointes = nullptr;
+    QComboBox* cboTableBDD = nullptr;
+    QComboBox* cboCleRecherche = nullptr;
+    QComboBox* cboChampRecherche = nullptr;
+    QComboBox* cboChampBinaire = nullptr;
+    QComboBox* cboChampNomFichier = nullptr;
 };

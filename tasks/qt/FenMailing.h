@@ -15,6 +15,15 @@ class TFenMailing : public TFenLienBase {
 public:
     TFenMailing(QWidget* proprietaire, const std::string* cle, std::string* recepteur);
 
+protected:
+    bool VerifieParametres(const std::string& cle) override;
+    void EcritParametres(TtplBlocQRB& bloc) override;
+
+private:
+    void AppliqueDispositions();
+
+    TParamEmailing valeurs_;
+
     TGroupeRadio* grpLocalisationMessage = nullptr;
     QPushButton* btnNomFichierMessageHTML = nullptr;
     QPushButton* btnNomFichierDonnees = nullptr;
@@ -37,13 +46,4 @@ public:
     QCheckBox* cacActivationTracking = nullptr;
     QCheckBox* cacEmailTest = nullptr;
     QCheckBox* cacEmailUrlRetour = nullptr;
-
-protected:
-    bool VerifieParametres(const std::string& cle) override;
-    void EcritParametres(TtplBlocQRB& bloc) override;
-
-private:
-    void AppliqueDispositions();
-
-    TParamEmailing valeurs_;
 };

@@ -13,16 +13,6 @@ class TFenNotifications : public TFenLienBase {
 public:
     TFenNotifications(QWidget* proprietaire, const std::string* cle, std::string* recepteur);
 
-    TGroupeRadio* grpTypeNotification = nullptr;
-    QLabel* lblInfoTypeNotification = nullptr;
-    QWidget* PanelInterne = nullptr;
-    QWidget* PanelExterne = nullptr;
-    QCheckBox* cacNotificationEcranInterne = nullptr;
-    QCheckBox* cacNotificationEmailInterne = nullptr;
-    QCheckBox* cacNotificationSmsInterne = nullptr;
-    QCheckBox* cacNotificationEmailExterne = nullptr;
-    QCheckBox* cacNotificationSmsExterne = nullptr;
-
 protected:
     bool VerifieParametres(const std::string& cle) override;
     void EcritParametres(TtplBlocQRB& bloc) override;
@@ -32,4 +22,14 @@ private:
     void AppliqueType();
 
     TParamNotifications valeurs_;
+
+    TGroupeRadio* grpTypeNotification = nullptr;
+    QLabel* lblInfoTypeNotification = nullptr;
+    QWidget* PanelInterne = nullptr;
+    QWidget* PanelExterne = nullptr;
+    QCheckBox* cacNotificationEcranInterne = nullptr;
+    QCheckBox* cacNotificationEmailInterne = nullptr;
+    QCheckBox* cacNotificationSmsInterne = nullptr;
+    QCheckBox* cacNotificationEmailExterne = nullptr;
+    QCheckBox* cacNotificationSmsExterne = nullptr;
 };

@@ -17,18 +17,6 @@ class TFenParamActionsRecurrentes : public TFenLienBase {
 public:
     TFenParamActionsRecurrentes(QWidget* proprietaire, const std::string* cle, std::string* recepteur);
 
-    QComboBox* cboDateDebut = nullptr;
-    QComboBox* cboDateFin = nullptr;
-    QLabel* lblSuiviPar = nullptr;
-    QComboBox* cboSuiviPar = nullptr;
-    QLabel* lblNotifications = nullptr;
-    QComboBox* cboNotifications = nullptr;
-    QTreeWidget* lstChampsDupliques = nullptr;
-    QPushButton* btnModifierTableLiee = nullptr;
-    QPushButton* btnSuppressionSerie = nullptr;
-    QPushButton* btnTexteSuppression = nullptr;
-    QPushButton* btnConditionNotification = nullptr;
-
 protected:
     bool VerifieParametres(const std::string& cle) override;
     void EcritParametres(TtplBlocQRB& bloc) override;
@@ -45,4 +33,16 @@ private:
     TParamActionsRecurrentes p_;
     TListeReglesDuplication regles_;
     std::vector<std::string> candidats_;
+
+    QComboBox* cboDateDebut = nullptr;
+    QComboBox* cboDateFin = nullptr;
+    QLabel* lblSuiviPar = nullptr;
+    QComboBox* cboSuiviPar = nullptr;
+    QLabel* lblNotifications = nullptr;
+    QComboBox* cboNotifications = nullptr;
+    QTreeWidget* lstChampsDupliques = nullptr;
+    QPushButton* btnModifierTableLiee = nullptr;
+    QPushButton* btnSuppressionSerie = nullptr;
+    QPushButton* btnTexteSuppression = nullptr;
+    QPushButton* btnConditionNotification = nullptr;
 };

@@ -14,12 +14,6 @@ class TFenParamDesabonnement : public plat::TDialogueBase {
 public:
     TFenParamDesabonnement(QWidget* proprietaire, TParamDesabonnement* valeurs);
 
-    QCheckBox* cacUrlBaseVantorToolDesabonnement = nullptr;
-    QCheckBox* cacUrlBaseVantorToolConfirmationDesabonnement = nullptr;
-    QLineEdit* edtUrlDesabonnement = nullptr;
-    QLineEdit* edtUrlConfirmationDesabonnement = nullptr;
-    QLabel* lblUrlDesabonnement = nullptr;
-    QLabel* lblConfirmationDesabonnement = nullptr;
     QLabel* lblInfos[6] = {};
 
 protected:
@@ -29,4 +23,11 @@ private:
     void FixeLibelles();
 
     TParamDesabonnement* valeurs_;
+
+    QCheckBox* cacUrlBaseVantorToolDesabonnement = nullptr;
+    QCheckBox* cacUrlBaseVantorToolConfirmationDesabonnement = nullptr;
+    QLineEdit* edtUrlDesabonnement = nullptr;
+    QLineEdit* edtUrlConfirmationDesabonnement = nullptr;
+    QLabel* lblUrlDesabonnement = nullptr;
+    QLabel* lblConfirmationDesabonnement = nullptr;
 };

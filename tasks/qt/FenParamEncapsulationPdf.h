@@ -22,18 +22,8 @@ public:
     void grpTypeMiseAJourClick();
     void cboTableBDDChange();
 
-    TGroupeRadio* grpTypeMiseAJour = nullptr;
-    QComboBox* cboTableBDD = nullptr;
-    QComboBox* cboChampBinaire = nullptr;
-    QComboBox* cboChampNomFichier = nullptr;
-    QComboBox* cboChampTailleFichier = nullptr;
-    QComboBox* cboChampTypeFichier = nullptr;
-    QComboBox* cboChampDateFichier = nullptr;
-    QComboBox* cboChampIdFiche = nullptr;
     std::array<QComboBox*, TParamEncapsulationPdf::NombrePaires> cboChampInitialise{};
     std::array<QComboBox*, TParamEncapsulationPdf::NombrePaires> cboValeurInitialisee{};
-    QComboBox* cboActualiseListeStandard = nullptr;
-    QScrollArea* scbChampsInitialises = nullptr;
 
 protected:
     bool ValideOk() override;
@@ -45,4 +35,15 @@ private:
     QWidget* lblChampIdFiche = nullptr;
     QWidget* lblAttentionIdFiche = nullptr;
     QWidget* lblAutresChamps = nullptr;
+
+    TGroupeRadio* grpTypeMiseAJour = nullptr;
+    QComboBox* cboTableBDD = nullptr;
+    QComboBox* cboChampBinaire = nullptr;
+    QComboBox* cboChampNomFichier = nullptr;
+    QComboBox* cboChampTailleFichier = nullptr;
+    QComboBox* cboChampTypeFichier = nullptr;
+    QComboBox* cboChampDateFichier = nullptr;
+    QComboBox* cboChampIdFiche = nullptr;
+    QComboBox* cboActualiseListeStandard = nullptr;
+    QScrollArea* scbChampsInitialises = nullptr;
 };

@@ -23,13 +23,6 @@ public:
     void btnTablesCibleesClick();
     void btnSelectionClick();
 
-    QLineEdit* edtTablesBDD = nullptr;
-    QComboBox* cboZoneGeneree = nullptr;
-    QLineEdit* edtAlias = nullptr;
-    QCheckBox* cacDossierPaginationGlobale = nullptr;
-    QLineEdit* edtNbExemplaires = nullptr;
-    QLabel* lblInfosIdentifiants = nullptr;
-
 protected:
     bool ValideOk() override;
 
@@ -45,4 +38,11 @@ private:
     std::string& exemplaires_;
     std::string tablesCopie_;
     std::string jointureCopie_;
+
+    QLineEdit* edtTablesBDD = nullptr;
+    QComboBox* cboZoneGeneree = nullptr;
+    QLineEdit* edtAlias = nullptr;
+    QCheckBox* cacDossierPaginationGlobale = nullptr;
+    QLineEdit* edtNbExemplaires = nullptr;
+    QLabel* lblInfosIdentifiants = nullptr;
 };

@@ -19,9 +19,11 @@
 #include "dossier/ParamGeneraux.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 #include "tasks/ChampsFichiers.h"
 #include "tasks/DocumentWord.h"
+#include "tasks/ParametresLiens.h"
 #include "tasks/SeriesNumerotees.h"
 #include "tasks/Textes.h"
 #include "tasks/TextesDocuments.h"
@@ -316,18 +318,22 @@ void TFenWord::Charge(const TtplBlocQRB& bloc)
     if (const std::string type = lit("TypeDocument"); !type.empty())
         grpTypeDocuments->FixeItemIndex(ArrangementLu(type));
     const int arrangement = grpTypeDocuments->ItemIndex();
+    TParamWord p;
+    for (auto cles : {TParamWord::ClesModeleRepertoire(), TParamWord::ClesModeleStocke(),
+                      TParamWord::ClesFinalRepertoire(), TParamWord::ClesOptions()})
+        cles::LitBloc(bloc, p, cles);
     if (arrangement == aw::RepertoireRepertoire || arrangement == aw::RepertoireChamp) {
-        SelectionneTexte(cboCheminBaseModele, lit("RepertoireBaseModele"));
-        modele_ = lit("ModeleWord");
+        SelectionneTexte(cboCheminBaseModele, p.RepertoireBaseModele);
+        modele_ = p.ModeleWord;
     } else {
-        SelectionneTexte(cboTableEncapsuleModele, lit("TableEncapsuleModele"));
+        SelectionneTexte(cboTableEncapsuleModele, p.TableEncapsuleModele);
         cboTableEncapsuleModeleChange();
-        SelectionneTexte(cboFichierEncapsuleModele, lit("FichierEncapsuleModele"));
-        SelectionneTexte(cboCleRechercheModele, lit("CleRechercheModele"));
+        SelectionneTexte(cboFichierEncapsuleModele, p.FichierEncapsuleModele);
+        SelectionneTexte(cboCleRechercheModele, p.CleRechercheModele);
     }
     if (arrangement == aw::RepertoireRepertoire || arrangement == aw::ChampRepertoire) {
-        SelectionneTexte(cboCheminBaseFinal, lit("RepertoireBaseFinal"));
-        final_ = lit("FinalWord");
+        SelectionneTexte(cboCheminBaseFinal, p.RepertoireBaseFinal);
+        final_ = p.FinalWord;
     } else {
         nomFichier_ = lit("NomFichierEncapsuleFusionne");
         const bool fiche = lit("TypeMiseAJourEncapsule") == "1";
@@ -344,11 +350,10 @@ void TFenWord::Charge(const TtplBlocQRB& bloc)
         for (std::size_t i = 0; i < listes.size(); ++i)
             SelectionneTexte(listes[i], lit(ClesFusionne[i]));
     }
-    for (auto [c, cle] : {std::pair{cacPdfWordOk, "AutoriserCreationPdfVantorDriveOk"},
-                          std::pair{cacCopieWordOk, "AutoriserCreationCopieVantorDriveOk"},
-                          std::pair{cacNePasConserverWordFusionne, "NePasConserverWordFusionne"},
-                          std::pair{cacDesactiverBoutonEnregistrer, "DesactiverBoutonEnregistrer"}})
-        c->setChecked(lit(cle) == "1");
+    cacPdfWordOk->setChecked(p.PdfVantorDrive);
+    cacCopieWordOk->setChecked(p.CopieVantorDrive);
+    cacNePasConserverWordFusionne->setChecked(p.NePasConserver);
+    cacDesactiverBoutonEnregistrer->setChecked(p.DesactiverEnregistrer);
     plugin_->Charge(lit("PluginExecute"));
     int ouverture = 2;
     if (lit("OuvrirDocumentFusionne") == "1")
@@ -492,30 +497,33 @@ void TFenWord::EcritParametres(TtplBlocQRB& bloc)
     const int arrangement = std::max(0, grpTypeDocuments->ItemIndex());
     bloc.EcritParametre("TypeDocument", std::to_string(arrangement));
     const int ouverture = grpOuvertureDocumentFusionne->ItemIndex();
+    TParamWord p;
     if (ouverture == 0) {
         bloc.EcritParametre("OuvrirDocumentFusionne", "1");
-        for (auto [c, cle] : {std::pair{cacCopieWordOk, "AutoriserCreationCopieVantorDriveOk"},
-                              std::pair{cacPdfWordOk, "AutoriserCreationPdfVantorDriveOk"},
-                              std::pair{cacNePasConserverWordFusionne, "NePasConserverWordFusionne"},
-                              std::pair{cacDesactiverBoutonEnregistrer, "DesactiverBoutonEnregistrer"}})
-            if (c->isChecked())
-                bloc.EcritParametre(cle, "1");
+        p.CopieVantorDrive = cacCopieWordOk->isChecked();
+        p.PdfVantorDrive = cacPdfWordOk->isChecked();
+        p.NePasConserver = cacNePasConserverWordFusionne->isChecked();
+        p.DesactiverEnregistrer = cacDesactiverBoutonEnregistrer->isChecked();
+        cles::EcritBloc(bloc, p, TParamWord::ClesOptions());
     } else if (ouverture == 1) {
         bloc.EcritParametre("CreationAutoPdfOk", "1");
     }
     if (const std::string plugin = plugin_->Stocke(); !plugin.empty())
         bloc.EcritParametre("PluginExecute", plugin);
     if (arrangement == aw::RepertoireRepertoire || arrangement == aw::RepertoireChamp) {
-        bloc.EcritParametre("RepertoireBaseModele", plat::TexteChoisi(cboCheminBaseModele));
-        bloc.EcritParametre("ModeleWord", modele_);
+        p.RepertoireBaseModele = plat::TexteChoisi(cboCheminBaseModele);
+        p.ModeleWord = modele_;
+        cles::EcritBloc(bloc, p, TParamWord::ClesModeleRepertoire());
     } else {
-        bloc.EcritParametre("TableEncapsuleModele", plat::TexteChoisi(cboTableEncapsuleModele));
-        bloc.EcritParametre("FichierEncapsuleModele", plat::TexteChoisi(cboFichierEncapsuleModele));
-        bloc.EcritParametre("CleRechercheModele", plat::TexteChoisi(cboCleRechercheModele));
+        p.TableEncapsuleModele = plat::TexteChoisi(cboTableEncapsuleModele);
+        p.FichierEncapsuleModele = plat::TexteChoisi(cboFichierEncapsuleModele);
+        p.CleRechercheModele = plat::TexteChoisi(cboCleRechercheModele);
+        cles::EcritBloc(bloc, p, TParamWord::ClesModeleStocke());
     }
     if (arrangement == aw::RepertoireRepertoire || arrangement == aw::ChampRepertoire) {
-        bloc.EcritParametre("RepertoireBaseFinal", plat::TexteChoisi(cboCheminBaseFinal));
-        bloc.EcritParametre("FinalWord", final_);
+        p.RepertoireBaseFinal = plat::TexteChoisi(cboCheminBaseFinal);
+        p.FinalWord = final_;
+        cles::EcritBloc(bloc, p, TParamWord::ClesFinalRepertoire());
     } else {
         bloc.EcritParametre("NomFichierEncapsuleFusionne", nomFichier_);
         const bool creation = grpTypeMiseAJourChampFichier->ItemIndex() == Creation;

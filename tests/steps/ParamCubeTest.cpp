@@ -138,6 +138,26 @@ TEST_F(ParamCubeTest, MeasuresAndDimensionsWrittenByTheirRules)
             e->Ecrit(s);
         EXPECT_EQ(s, c.attendu) << c.nom;
     }
+    // Read and written back, a measure and a dimension keep their bytes: an empty style, a flag
+    // off, an "Auto" width and a chart series without a chart type are left as they stand.
+    for (const std::string& lignes :
+         {L({"Titre=T", "Style=", "ValeurFormule=f", "LargeurColonne=Auto", "Cumul=0", "Invisible=1"}, "    "),
+          L({"Titre=D", "Active=0", "Style=", "MoisEnClair=0", "TypeGraphique=", "NoColonnesSelectionnees=3"}, "    ")}) {
+        const bool dimension = lignes.find("Active=") != std::string::npos;
+        const std::string texte = std::string(dimension ? "[tpl_dim]\r\n" : "[tpl_val]\r\n") + lignes +
+                                  (dimension ? "[/tpl_dim]\r\n" : "[/tpl_val]\r\n");
+        TStructureQRB d;
+        ASSERT_TRUE(d.ChargeTexte(texte));
+        TtplBlocQRB* b = d.TrouveBloc(dimension ? "tpl_dim" : "tpl_val", 0);
+        ASSERT_NE(b, nullptr);
+        if (dimension)
+            EcritDimension(*b, *LitDimension(*b));
+        else
+            EcritValeur(*b, *LitValeur(*b));
+        std::string s;
+        d.Serialise(s);
+        EXPECT_EQ(s, texte);
+    }
     EXPECT_EQ(NumerosStockes(""), "2");
     EXPECT_EQ(NumerosStockes("1;4"), "2;5");
     EXPECT_EQ(NumerosAffiches("x;3"), "-1;2");

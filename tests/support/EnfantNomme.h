@@ -3,7 +3,9 @@
 #include <QList>
 #include <QLatin1String>
 #include <QObject>
+#include <QString>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace vttest {
 
@@ -23,6 +25,15 @@ T* Enfant(const QObject& fenetre, const char* nom)
         niveau = suivant;
     }
     return nullptr;
+}
+
+// The descendant of `parent` of type T named `nom`, at any depth; the test fails when there is none.
+template <class T = QWidget>
+T* Enfant(const QObject* parent, const char* nom)
+{
+    T* w = parent ? parent->findChild<T*>(QString::fromLatin1(nom)) : nullptr;
+    EXPECT_NE(w, nullptr) << nom;
+    return w;
 }
 
 } // namespace vttest

@@ -93,7 +93,7 @@ TEST(TypesLiens, ChainsAndConfirmationsFollowTheRows)
 
 // A struct of texts and flags under each rule.
 struct TEssai {
-    std::string Texte, Facultatif;
+    std::string Texte, Facultatif, Garde;
     bool Drapeau = false, Option = false;
 };
 constexpr cles::Cle<TEssai> ClesEssai[] = {
@@ -101,13 +101,15 @@ constexpr cles::Cle<TEssai> ClesEssai[] = {
     {"Drapeau", &TEssai::Drapeau},
     {"Facultatif", &TEssai::Facultatif, cles::Ecriture::SiRempli},
     {"Option", &TEssai::Option, cles::Ecriture::SiRempli},
+    {"Garde", &TEssai::Garde, cles::Ecriture::SiRempliSinonGarde},
 };
 
 TEST(ClesBloc, ReadAndWrittenInTheTablesOrder)
 {
     // Keys already there keep their place and value text; new ones follow in the table's order;
-    // an empty optional text and an optional flag off are deleted; other keys are left alone.
-    DocumentTaches doc(Classeur(Lien({"NomCle=A", "Option=1", "Autre=x", "Drapeau=oui", "Facultatif=f"})));
+    // an empty optional text and an optional flag off are deleted, an empty kept text is left as
+    // it stands; other keys are left alone.
+    DocumentTaches doc(Classeur(Lien({"NomCle=A", "Option=1", "Garde=", "Autre=x", "Drapeau=oui", "Facultatif=f"})));
     TtplBlocQRB* bloc = TrouveOuCreeLien("A", false);
     ASSERT_NE(bloc, nullptr);
     TEssai e;
@@ -119,14 +121,21 @@ TEST(ClesBloc, ReadAndWrittenInTheTablesOrder)
     EXPECT_TRUE(e.Option);
     cles::EcritBloc<TEssai>(*bloc, e, ClesEssai);
     EXPECT_EQ(doc.Texte(),
-              Classeur(Lien({"NomCle=A", "Option=1", "Autre=x", "Drapeau=0", "Facultatif=f", "Texte="})));
+              Classeur(Lien({"NomCle=A", "Option=1", "Garde=", "Autre=x", "Drapeau=0", "Facultatif=f", "Texte="})));
     e.Facultatif.clear();
     e.Option = false;
     e.Drapeau = true;
+    bloc->SupprimeParametre("Garde");
     cles::EcritBloc<TEssai>(*bloc, e, ClesEssai);
     EXPECT_EQ(doc.Texte(), Classeur(Lien({"NomCle=A", "Autre=x", "Drapeau=1", "Texte="})));
+    e.Garde = "g";
+    cles::EcritBloc<TEssai>(*bloc, e, ClesEssai);
+    EXPECT_EQ(doc.Texte(), Classeur(Lien({"NomCle=A", "Autre=x", "Drapeau=1", "Texte=", "Garde=g"})));
+    e.Garde.clear();
+    cles::EcritBloc<TEssai>(*bloc, e, ClesEssai);
+    EXPECT_EQ(doc.Texte(), Classeur(Lien({"NomCle=A", "Autre=x", "Drapeau=1", "Texte=", "Garde=g"})));
     EXPECT_EQ(cles::Noms<TEssai>(ClesEssai),
-              (std::vector<std::string_view>{"Texte", "Drapeau", "Facultatif", "Option"}));
+              (std::vector<std::string_view>{"Texte", "Drapeau", "Facultatif", "Option", "Garde"}));
     // The line-reading form: the first row of the key, the table's "on" text.
     TEssai l;
     EXPECT_TRUE(cles::Applique<TEssai>(l, "Option", "Oui", ClesEssai, "Oui"));

@@ -264,6 +264,35 @@ TtplBlocQRB* Ecran(DocumentTaches& doc)
     return doc.document.TrouveBloc("tpl_traitement", 0);
 }
 
+TEST_F(EditeursDocuments, StoredXmlAndWordTasksKeepTheirBytesOnAnUntouchedOk)
+{
+    Base base;
+    const struct {
+        const char* cas;
+        std::string lien;
+    } cas[] = {
+        {"XML, empty preview kept", Lien({"NomCle=T", "Type=XML", "FichierXmlTemplate='m.xml'",
+                                          "FichierXmlGenere='g.xml'", "FichierXmlTemplateApercu="})},
+        {"XML, no preview", Lien({"NomCle=T", "Type=XML", "FichierXmlGenere='g.xml'", "FichierXmlTemplate='m.xml'"})},
+        {"Word, every opening option",
+         Lien({"NomCle=T", "Type=DocumentWord", "TypeDocument=0", "OuvrirDocumentFusionne=1",
+               "AutoriserCreationCopieVantorDriveOk=1", "AutoriserCreationPdfVantorDriveOk=1",
+               "NePasConserverWordFusionne=1", "DesactiverBoutonEnregistrer=1",
+               "RepertoireBaseModele=<REP_DOSSIER_WORK_TMP>", "ModeleWord='m.docx'",
+               "RepertoireBaseFinal=<REP_DOSSIER_PRIVE2>", "FinalWord='f.docx'"})},
+        {"Word, PDF made directly", Lien({"NomCle=T", "Type=DocumentWord", "TypeDocument=0", "CreationAutoPdfOk=1",
+                                          "RepertoireBaseModele=<REP_DOSSIER_WORK_TMP>", "ModeleWord='m.docx'",
+                                          "RepertoireBaseFinal=<REP_DOSSIER_PRIVE2>", "FinalWord='f.docx'"})},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        DocumentTaches doc(Ecrans + Classeur(c.lien));
+        ReouvreSansChangement(doc, "T");
+        EXPECT_TRUE(messages.messages.empty());
+        messages.messages.clear();
+    }
+}
+
 TEST_F(EditeursDocuments, WordMacrosRewrittenWholeInTheCurrentForm)
 {
     Base base;

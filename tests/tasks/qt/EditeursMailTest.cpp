@@ -154,18 +154,18 @@ TEST_F(EditeursMail, EmailChecksItsFormulasAndWritesByType)
         Choisit(Enfant<QComboBox>(d, "cboAccuseReception"), "MAILS.AR");
         // Attachments in a linked table: the first table in name order, its fields.
         QuandModal<TFenMailPiecesJointes>([](TFenMailPiecesJointes* p) {
-            EXPECT_EQ(p->cboRepertoireBase->currentText(), "<REP_DOSSIER_WORK_SYSTEM>");
-            EXPECT_EQ(Elements(p->cboTableBDD), (QStringList{"annexes", "pieces"}));
-            EXPECT_EQ(Elements(p->cboCleRecherche), QStringList{"MAILS.ID_MAIL"});
-            EXPECT_TRUE(p->panneauFormulaire->isVisibleTo(p));
+            EXPECT_EQ(Enfant<QComboBox>(p, "cboRepertoireBase")->currentText(), "<REP_DOSSIER_WORK_SYSTEM>");
+            EXPECT_EQ(Elements(Enfant<QComboBox>(p, "cboTableBDD")), (QStringList{"annexes", "pieces"}));
+            EXPECT_EQ(Elements(Enfant<QComboBox>(p, "cboCleRecherche")), QStringList{"MAILS.ID_MAIL"});
+            EXPECT_TRUE(Enfant<QWidget>(p, "panneauFormulaire")->isVisibleTo(p));
             CliqueRadio(p, Q("Table liée contenant un enregistrement par pièce jointe"_ansi));
-            EXPECT_TRUE(p->PanneauTable->isVisibleTo(p));
-            EXPECT_EQ(p->cboChampBinaire->count(), 0);
-            Choisit(p->cboTableBDD, "pieces");
-            EXPECT_EQ(p->cboChampBinaire->currentIndex(), -1);
-            Choisit(p->cboChampBinaire, "PIECES.DOC");
-            Choisit(p->cboChampNomFichier, "PIECES.DOC_FICHIER_NOM");
-            Choisit(p->cboChampRecherche, "PIECES.PID_MAIL");
+            EXPECT_TRUE(Enfant<QWidget>(p, "PanneauTable")->isVisibleTo(p));
+            EXPECT_EQ(Enfant<QComboBox>(p, "cboChampBinaire")->count(), 0);
+            Choisit(Enfant<QComboBox>(p, "cboTableBDD"), "pieces");
+            EXPECT_EQ(Enfant<QComboBox>(p, "cboChampBinaire")->currentIndex(), -1);
+            Choisit(Enfant<QComboBox>(p, "cboChampBinaire"), "PIECES.DOC");
+            Choisit(Enfant<QComboBox>(p, "cboChampNomFichier"), "PIECES.DOC_FICHIER_NOM");
+            Choisit(Enfant<QComboBox>(p, "cboChampRecherche"), "PIECES.PID_MAIL");
             Clique(p, "btnOK");
         });
         Clique(d, "btnGestionPiecesJointes");
@@ -198,9 +198,9 @@ TEST_F(EditeursMail, EmailChecksItsFormulasAndWritesByType)
     // dialog shows what is stored.
     EXPECT_FALSE(Modifie("m_l", [](TFenLienBase* d) {
         QuandModal<TFenMailPiecesJointes>([](TFenMailPiecesJointes* p) {
-            EXPECT_EQ(p->cboTableBDD->currentText(), "pieces");
-            EXPECT_EQ(p->cboChampRecherche->currentText(), "PIECES.PID_MAIL");
-            EXPECT_EQ(p->cboCleRecherche->currentText(), "MAILS.ID_MAIL");
+            EXPECT_EQ(Enfant<QComboBox>(p, "cboTableBDD")->currentText(), "pieces");
+            EXPECT_EQ(Enfant<QComboBox>(p, "cboChampRecherche")->currentText(), "PIECES.PID_MAIL");
+            EXPECT_EQ(Enfant<QComboBox>(p, "cboCleRecherche")->currentText(), "MAILS.ID_MAIL");
             CliqueRadio(p, Q("Zone du formulaire contenant le ou les noms des pièces jointes stockées sur le serveur"_ansi));
             Clique(p, "btnOK");
         });
@@ -234,10 +234,10 @@ TEST_F(EditeursMail, EmailAttachmentsReopenOnTheirLocation)
     EXPECT_TRUE(Modifie("M", [&](TFenLienBase* d) {
         selection = Enfant<QComboBox>(d, "cboAccuseReception")->currentIndex();
         QuandModal<TFenMailPiecesJointes>([](TFenMailPiecesJointes* p) {
-            EXPECT_TRUE(p->PanneauTable->isVisibleTo(p));
-            EXPECT_EQ(p->cboTableBDD->currentText(), "annexes");
-            EXPECT_EQ(p->cboRepertoireBase->currentIndex(), -1);
-            EXPECT_EQ(p->memPiecesJointes->toPlainText(), "P");
+            EXPECT_TRUE(Enfant<QWidget>(p, "PanneauTable")->isVisibleTo(p));
+            EXPECT_EQ(Enfant<QComboBox>(p, "cboTableBDD")->currentText(), "annexes");
+            EXPECT_EQ(Enfant<QComboBox>(p, "cboRepertoireBase")->currentIndex(), -1);
+            EXPECT_EQ(Enfant<QPlainTextEdit>(p, "memPiecesJointes")->toPlainText(), "P");
             CliqueRadio(p, Q("Zone du formulaire contenant le ou les noms des pièces jointes stockées sur le serveur"_ansi));
             QuandModal<TDlgFormule>([](TDlgFormule* f) {
                 f->AdvMemo1->setText("MAILS.FICHIER");
@@ -302,12 +302,12 @@ TEST_F(EditeursMail, MailingMessageLocationZonesAndUnsubscribePages)
         EXPECT_TRUE(Visible(d, "cboEmailUrlRetour"));
         Choisit(Enfant<QComboBox>(d, "cboEmailUrlRetour"), "MAILS.ID_MAIL");
         QuandModal<TFenParamDesabonnement>([&](TFenParamDesabonnement* p) {
-            legendes << p->lblUrlDesabonnement->text() << p->lblInfos[2]->text();
-            p->cacUrlBaseVantorToolDesabonnement->click();
-            legendes << p->lblUrlDesabonnement->text() << p->lblInfos[2]->text()
-                     << p->lblConfirmationDesabonnement->text();
-            p->edtUrlDesabonnement->setText("desabonnement/modele_desinscription.php");
-            p->edtUrlConfirmationDesabonnement->setText("http://site/ok.html");
+            legendes << Enfant<QLabel>(p, "lblUrlDesabonnement")->text() << p->lblInfos[2]->text();
+            Enfant<QCheckBox>(p, "cacUrlBaseVantorToolDesabonnement")->click();
+            legendes << Enfant<QLabel>(p, "lblUrlDesabonnement")->text() << p->lblInfos[2]->text()
+                     << Enfant<QLabel>(p, "lblConfirmationDesabonnement")->text();
+            Enfant<QLineEdit>(p, "edtUrlDesabonnement")->setText("desabonnement/modele_desinscription.php");
+            Enfant<QLineEdit>(p, "edtUrlConfirmationDesabonnement")->setText("http://site/ok.html");
             Clique(p, "btnOK");
         });
         Clique(d, "btnParametresDesabonnement");

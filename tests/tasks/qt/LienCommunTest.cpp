@@ -103,8 +103,8 @@ TEST_F(LienCommun, CreationTaskInitialisationsEmptiedOnTargetChangeNoCallerRecor
     QStringList cibles, champs, sources;
     QuandEditeur([&](TFenLienCommun* f) {
         Saisit(f, "edtNomCle", "NOUVEAU");
-        cibles = Elements(f->cboNomQRB);
-        Choisit(f->cboNomQRB, "Commandes.qrb");
+        cibles = Elements(Enfant<QComboBox>(f, "cboNomQRB"));
+        Choisit(Enfant<QComboBox>(f, "cboNomQRB"), "Commandes.qrb");
         // A new initialisation preselects the first source zone and target field.
         QuandModal<TFenInitialiserEnCreation>([&](TFenInitialiserEnCreation* i) {
             champs = Elements(i->cboChampAInitialiser);
@@ -112,16 +112,16 @@ TEST_F(LienCommun, CreationTaskInitialisationsEmptiedOnTargetChangeNoCallerRecor
             Clique(i, "btnOK");
         });
         Clique(f, "btnAjouterCleCreation");
-        Choisit(f->cboNomQRB, "Autre.qrb");
-        EXPECT_EQ(f->lstInitialisationCles->topLevelItemCount(), 0);
-        Choisit(f->cboNomQRB, "Commandes.qrb");
+        Choisit(Enfant<QComboBox>(f, "cboNomQRB"), "Autre.qrb");
+        EXPECT_EQ(Enfant<QTreeWidget>(f, "lstInitialisationCles")->topLevelItemCount(), 0);
+        Choisit(Enfant<QComboBox>(f, "cboNomQRB"), "Commandes.qrb");
         QuandModal<TFenInitialiserEnCreation>([](TFenInitialiserEnCreation* i) {
             Choisit(i->cboChampAInitialiser, "CMD.PID_CLIENTS");
             Choisit(i->cboClesSource, "CLIENTS.ID_CLIENTS");
             Clique(i, "btnOK");
         });
         Clique(f, "btnAjouterCleCreation");
-        EXPECT_EQ(Lignes(f->lstInitialisationCles), QStringList{"CMD.PID_CLIENTS"});
+        EXPECT_EQ(Lignes(Enfant<QTreeWidget>(f, "lstInitialisationCles")), QStringList{"CMD.PID_CLIENTS"});
         Clique(f, "btnOK");
     });
     std::string recu;
@@ -149,9 +149,9 @@ TEST_F(LienCommun, CallTaskPassedParametersFloatingPanelAndCallerRecorded)
     doc.document.NomFichier = d.Chemin("Appelant.qrb").string();
     QString position, fermeture;
     QuandEditeur([&](TFenLienCommun* f) {
-        EXPECT_EQ(f->cboNomQRB->currentText(), "Ventes/Clients.qrb");
-        position = f->cboPositionPanneauFlottant->currentText();
-        fermeture = f->cboFermeturePanneauFlottant->currentText();
+        EXPECT_EQ(Enfant<QComboBox>(f, "cboNomQRB")->currentText(), "Ventes/Clients.qrb");
+        position = Enfant<QComboBox>(f, "cboPositionPanneauFlottant")->currentText();
+        fermeture = Enfant<QComboBox>(f, "cboFermeturePanneauFlottant")->currentText();
         Saisit(f, "edtNomCle", "APPEL_2");
         QuandModal<TFenTransmissionVariable>([](TFenTransmissionVariable* t) {
             EXPECT_EQ(Lignes(t->lstParametresTransmis), QStringList{"T.ID_X"});
@@ -170,7 +170,7 @@ TEST_F(LienCommun, CallTaskPassedParametersFloatingPanelAndCallerRecorded)
         });
         Clique(f, "btnParametresTransmis");
         EXPECT_EQ(f->ParametresTransmis().size(), 2u);
-        Choisit(f->cboPositionPanneauFlottant, "Droite");
+        Choisit(Enfant<QComboBox>(f, "cboPositionPanneauFlottant"), "Droite");
         Clique(f, "btnOK");
     });
     messages.reponses = {false};   // the old task is not kept
@@ -186,6 +186,12 @@ TEST_F(LienCommun, CallTaskPassedParametersFloatingPanelAndCallerRecorded)
     EXPECT_EQ(d.Lit("Ventes/Clients.qrb"),
               Fichier("[tpl_general]\r\n    TraitementAppelant1=Appelant.qrb;APPEL_2\r\n[/tpl_general]\r\n" +
                       Etape({"TypeTraitement=0", "NomCle=LST"})));
+    // Reopened and confirmed unchanged: no byte of the task or of the target changes.
+    const std::string tache = doc.Texte(), cible = d.Lit("Ventes/Clients.qrb");
+    QuandEditeur([](TFenLienCommun* f) { Clique(f, "btnOK"); });
+    EXPECT_TRUE(Modifie("APPEL_2"));
+    EXPECT_EQ(doc.Texte(), tache);
+    EXPECT_EQ(d.Lit("Ventes/Clients.qrb"), cible);
 }
 
 TEST_F(LienCommun, EditionTaskFormulaDisplayMultiEditionAndStorage)
@@ -212,40 +218,40 @@ TEST_F(LienCommun, EditionTaskFormulaDisplayMultiEditionAndStorage)
 
     QStringList tables, contenus, tailles, ids;
     QuandEditeur([&](TFenLienCommun* f) {
-        EXPECT_TRUE(f->cacTraitementCibleFormule->isChecked());
-        EXPECT_FALSE(f->cboNomQRB->isVisible());
-        EXPECT_EQ(f->memoAffTraitementCibleFormule->toPlainText(), "'Edition.qrb'");
-        EXPECT_EQ(f->cboAffichageDocumentPDF->currentIndex(), 1);
-        EXPECT_TRUE(f->cboIdConteneurPDF->isVisible());
-        EXPECT_TRUE(f->btnParamMultiEditions->isEnabled());
-        EXPECT_FALSE(f->btnParamEncapsulationPdf->isEnabled());
+        EXPECT_TRUE(Enfant<QCheckBox>(f, "cacTraitementCibleFormule")->isChecked());
+        EXPECT_FALSE(Enfant<QComboBox>(f, "cboNomQRB")->isVisible());
+        EXPECT_EQ(Enfant<QPlainTextEdit>(f, "memoAffTraitementCibleFormule")->toPlainText(), "'Edition.qrb'");
+        EXPECT_EQ(Enfant<QComboBox>(f, "cboAffichageDocumentPDF")->currentIndex(), 1);
+        EXPECT_TRUE(Enfant<QComboBox>(f, "cboIdConteneurPDF")->isVisible());
+        EXPECT_TRUE(Enfant<QPushButton>(f, "btnParamMultiEditions")->isEnabled());
+        EXPECT_FALSE(Enfant<QPushButton>(f, "btnParamEncapsulationPdf")->isEnabled());
         // The container typed stays stored when the display changes.
-        f->cboAffichageDocumentPDF->setCurrentIndex(2);
-        EXPECT_FALSE(f->cboIdConteneurPDF->isVisible());
+        Enfant<QComboBox>(f, "cboAffichageDocumentPDF")->setCurrentIndex(2);
+        EXPECT_FALSE(Enfant<QComboBox>(f, "cboIdConteneurPDF")->isVisible());
         // Multi-editions: the identifier list of the stored tables, alias and copies changed.
         QuandModal<TFenParamRequeteEditionDossier>([](TFenParamRequeteEditionDossier* m) {
-            EXPECT_EQ(m->edtNbExemplaires->text(), "2");
-            EXPECT_EQ(Elements(m->cboZoneGeneree),
+            EXPECT_EQ(Enfant<QLineEdit>(m, "edtNbExemplaires")->text(), "2");
+            EXPECT_EQ(Elements(Enfant<QComboBox>(m, "cboZoneGeneree")),
                       (QStringList{"COMMANDE.DATE", "COMMANDE.ID_COMMANDE", "COMMANDE.MONTANT", "COMMANDE.PID_CLIENT"}));
-            Choisit(m->cboZoneGeneree, "COMMANDE.ID_COMMANDE");
+            Choisit(Enfant<QComboBox>(m, "cboZoneGeneree"), "COMMANDE.ID_COMMANDE");
             Saisit(m, "edtAlias", "ID_COMMANDE");
-            m->edtNbExemplaires->clear();
-            m->cacDossierPaginationGlobale->setChecked(true);
+            Enfant<QLineEdit>(m, "edtNbExemplaires")->clear();
+            Enfant<QCheckBox>(m, "cacDossierPaginationGlobale")->setChecked(true);
             Clique(m, "btnOK");
         });
         Clique(f, "btnParamMultiEditions");
         // PDF storage: only the tables with a field of another type, the fields by type and ending.
-        f->cacParamEncapsulationPdf->click();
+        Enfant<QCheckBox>(f, "cacParamEncapsulationPdf")->click();
         QuandModal<TFenParamEncapsulationPdf>([&](TFenParamEncapsulationPdf* e) {
-            tables = Elements(e->cboTableBDD);
-            EXPECT_EQ(e->cboTableBDD->currentText(), "commande");
-            Choisit(e->cboTableBDD, "docs");
-            contenus = Elements(e->cboChampBinaire);
-            tailles = Elements(e->cboChampTailleFichier);
-            ids = Elements(e->cboChampIdFiche);
-            EXPECT_EQ(e->cboChampBinaire->currentIndex(), -1);
-            Choisit(e->cboChampBinaire, "DOCS.PDF_FICHIER_CONTENU");
-            Choisit(e->cboChampIdFiche, "DOCS.ID_DOCS");
+            tables = Elements(Enfant<QComboBox>(e, "cboTableBDD"));
+            EXPECT_EQ(Enfant<QComboBox>(e, "cboTableBDD")->currentText(), "commande");
+            Choisit(Enfant<QComboBox>(e, "cboTableBDD"), "docs");
+            contenus = Elements(Enfant<QComboBox>(e, "cboChampBinaire"));
+            tailles = Elements(Enfant<QComboBox>(e, "cboChampTailleFichier"));
+            ids = Elements(Enfant<QComboBox>(e, "cboChampIdFiche"));
+            EXPECT_EQ(Enfant<QComboBox>(e, "cboChampBinaire")->currentIndex(), -1);
+            Choisit(Enfant<QComboBox>(e, "cboChampBinaire"), "DOCS.PDF_FICHIER_CONTENU");
+            Choisit(Enfant<QComboBox>(e, "cboChampIdFiche"), "DOCS.ID_DOCS");
             CliqueRadio(e, Q("Créer un enregistrement dans une autre table"_ansi));
             Choisit(e->cboChampInitialise[2], "DOCS.LIBELLE");
             Choisit(e->cboValeurInitialisee[2], "CLIENTS.NOM");
@@ -277,6 +283,12 @@ TEST_F(LienCommun, EditionTaskFormulaDisplayMultiEditionAndStorage)
     EXPECT_EQ(doc.Texte(), attendu + Ecran);
     // A formula names no file: nothing recorded.
     EXPECT_EQ(Appelants(d, "Edition.qrb"), "");
+    // Reopened and confirmed unchanged: no byte of the task changes.
+    GestionnaireBDD = &bdd;
+    QuandEditeur([](TFenLienCommun* f) { Clique(f, "btnOK"); });
+    EXPECT_TRUE(Modifie("PDF"));
+    GestionnaireBDD = nullptr;
+    EXPECT_EQ(doc.Texte(), attendu + Ecran);
 }
 
 // A step editor that notes the document it was given. Its user: 0 cancels; 1 presses OK, the
@@ -330,19 +342,19 @@ TEST_F(LienCommun, CubeTaskStepEditorOnTheTargetAndCurrentDocumentGivenBack)
     d.Ecrit("Cubes/Ventes.qrb", cube);
     TStructureQRB* courantPendant = nullptr;
     QuandEditeur([&](TFenLienCommun* f) {
-        EXPECT_TRUE(f->AdvPanelParametresCubes->isVisible());
-        EXPECT_FALSE(f->cboConteneurCube->isVisible());
+        EXPECT_TRUE(Enfant<QWidget>(f, "AdvPanelParametresCubes")->isVisible());
+        EXPECT_FALSE(Enfant<QComboBox>(f, "cboConteneurCube")->isVisible());
         Clique(f, "btnModifierTraitement");   // nothing chosen
         Saisit(f, "edtNomCle", "cube 1");
-        Choisit(f->cboNomQRB, "Cubes/Ventes.qrb");
+        Choisit(Enfant<QComboBox>(f, "cboNomQRB"), "Cubes/Ventes.qrb");
         Clique(f, "btnModifierTraitement");   // Annuler in the editor: nothing written but the caller
         Clique(f, "btnModifierTraitement");   // the settings refused: the target file is not written
         EXPECT_EQ(d.Lit("Cubes/Ventes.qrb").find("Vu="), std::string::npos);
         Clique(f, "btnModifierTraitement");   // OK: the settings and the file written
         courantPendant = StructureQRBCourante;
-        f->cboDestinationCube->setCurrentIndex(1);
-        EXPECT_TRUE(f->cboConteneurCube->isVisible());
-        f->cboConteneurCube->setEditText("CADRE");
+        Enfant<QComboBox>(f, "cboDestinationCube")->setCurrentIndex(1);
+        EXPECT_TRUE(Enfant<QComboBox>(f, "cboConteneurCube")->isVisible());
+        Enfant<QComboBox>(f, "cboConteneurCube")->setEditText("CADRE");
         Clique(f, "btnOK");
     });
     std::string recu;
@@ -364,10 +376,10 @@ TEST_F(LienCommun, CubeTaskStepEditorOnTheTargetAndCurrentDocumentGivenBack)
     fabrique.gestes.clear();
     d.Ecrit("Cubes/Ventes.qrb", Etape({"TypeTraitement=12"}));
     QuandEditeur([&](TFenLienCommun* f) {
-        EXPECT_EQ(f->cboDestinationCube->currentIndex(), 1);
+        EXPECT_EQ(Enfant<QComboBox>(f, "cboDestinationCube")->currentIndex(), 1);
         Clique(f, "btnModifierTraitement");
         courantPendant = StructureQRBCourante;
-        f->cboDestinationCube->setCurrentIndex(0);
+        Enfant<QComboBox>(f, "cboDestinationCube")->setCurrentIndex(0);
         Clique(f, "btnOK");
     });
     EXPECT_TRUE(Modifie("cube_1"));
@@ -383,7 +395,7 @@ TEST_F(LienCommun, FixedFiltersOfTheTargetWrittenWhenTheDialogCloses)
     d.Ecrit("Clients.qrb", cible);
     QStringList lignes, filtres;
     QuandEditeur([&](TFenLienCommun* f) {
-        Choisit(f->cboNomQRB, "Clients.qrb");
+        Choisit(Enfant<QComboBox>(f, "cboNomQRB"), "Clients.qrb");
         QuandModal<TFenFiltreFixeTrtCible>([&](TFenFiltreFixeTrtCible* t) {
             lignes = Lignes(t->lstFiltresFixesBDD);
             Clique(t, "btnModifierFiltre");   // no row selected
@@ -418,8 +430,8 @@ TEST_F(LienCommun, EmptyTargetRefusedAfterTheKeyAndNewEditionStoresNoDisplay)
         Saisit(f, "edtNomCle", "ED");
         Clique(f, "btnOK");   // no target
         EXPECT_TRUE(f->isVisible());
-        EXPECT_EQ(f->cboAffichageDocumentPDF->currentIndex(), -1);
-        Choisit(f->cboNomQRB, "Edition.qrb");
+        EXPECT_EQ(Enfant<QComboBox>(f, "cboAffichageDocumentPDF")->currentIndex(), -1);
+        Choisit(Enfant<QComboBox>(f, "cboNomQRB"), "Edition.qrb");
         Clique(f, "btnOK");
     });
     EXPECT_TRUE(CreeLien(nullptr, nullptr, false, nullptr, 14, false));
@@ -458,20 +470,20 @@ TEST_F(LienCommun, MultiEditionTablesChangeTheIdentifierOnlyWhenTheyDiffer)
     {
         TFenParamRequeteEditionDossier m(nullptr, bloc.get(), tables, jointure, zone, alias, "Ed.qrb", pagination,
                                          exemplaires);
-        EXPECT_EQ(m.lblInfosIdentifiants->text(),
+        EXPECT_EQ(Enfant<QLabel>(&m, "lblInfosIdentifiants")->text(),
                   Q("Ci-dessous les identifiants à générer - ils doivents correspondre aux filtres fixes paramétrés "
                     "dans  : Ed.qrb"_ansi));
-        EXPECT_EQ(m.edtNbExemplaires->text(), "1");
-        EXPECT_EQ(m.cboZoneGeneree->currentText(), "CLIENT.NOM");
+        EXPECT_EQ(Enfant<QLineEdit>(&m, "edtNbExemplaires")->text(), "1");
+        EXPECT_EQ(Enfant<QComboBox>(&m, "cboZoneGeneree")->currentText(), "CLIENT.NOM");
         // The same tables in another order: nothing changes.
         choisit(&m, {"client"}, {"client"});
-        EXPECT_EQ(m.edtTablesBDD->text(), "commande;client");
-        EXPECT_EQ(m.cboZoneGeneree->currentText(), "CLIENT.NOM");
-        EXPECT_EQ(m.edtAlias->text(), "A");
+        EXPECT_EQ(Enfant<QLineEdit>(&m, "edtTablesBDD")->text(), "commande;client");
+        EXPECT_EQ(Enfant<QComboBox>(&m, "cboZoneGeneree")->currentText(), "CLIENT.NOM");
+        EXPECT_EQ(Enfant<QLineEdit>(&m, "edtAlias")->text(), "A");
         // Other tables without the identifier: the first key field, its name as alias.
         choisit(&m, {"client", "commande"}, {"ligne"});
-        EXPECT_EQ(m.cboZoneGeneree->currentText(), "LIGNE.ID_LIGNE");
-        EXPECT_EQ(m.edtAlias->text(), "ID_LIGNE");
+        EXPECT_EQ(Enfant<QComboBox>(&m, "cboZoneGeneree")->currentText(), "LIGNE.ID_LIGNE");
+        EXPECT_EQ(Enfant<QLineEdit>(&m, "edtAlias")->text(), "ID_LIGNE");
         Clique(&m, "btnAnnuler");
     }
     EXPECT_EQ(tables, "client;commande");
@@ -513,7 +525,7 @@ TEST_F(LienCommun, NewTargetFromAModelRecordsTheSanitisedKeyOnlyWhenThereIsOne)
     FausseFabrique fabrique;
     plat::ServiceInstalle<TFabriqueEditeursTraitementCible> installeFabrique{&fabrique};
     QuandEditeur([&](TFenLienCommun* f) {
-        EXPECT_TRUE(f->btnNouveauTraitement->isVisible());
+        EXPECT_TRUE(Enfant<QPushButton>(f, "btnNouveauTraitement")->isVisible());
         Clique(f, "btnNouveauTraitement");   // no key yet: nothing recorded
         EXPECT_EQ(Appelants(d, "Exports/Nouveau.qrb"), "");
         Saisit(f, "edtNomCle", Q("export clé"_ansi));

@@ -132,9 +132,9 @@ TEST(LienDepuisZone, CallTaskFromAButtonsTaskRow)
                 ASSERT_NE(commun, nullptr);
                 EXPECT_TRUE(Attends([d] { return Enfant(d, "btnOK")->isEnabled(); }));
                 Saisit(d, "edtNomCle", "VERS_CLIENTS");
-                Choisit(commun->cboNomQRB, "Clients.qrb");
-                commun->cacPanneauFlottantOk->click();
-                Choisit(commun->cboPositionPanneauFlottant, "Centre");
+                Choisit(Enfant<QComboBox>(commun, "cboNomQRB"), "Clients.qrb");
+                Enfant<QCheckBox>(commun, "cacPanneauFlottantOk")->click();
+                Choisit(Enfant<QComboBox>(commun, "cboPositionPanneauFlottant"), "Centre");
                 Clique(d, "btnOK");
             });
             Clique(l, "btnOK");

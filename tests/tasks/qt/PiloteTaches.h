@@ -17,16 +17,9 @@
 #include "platform/qt/TexteQt.h"
 #include "qrb/ServiceQRBModifie.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 
 namespace vttest {
-
-template <class T = QWidget>
-T* Enfant(QWidget* parent, const char* nom)
-{
-    T* w = parent->findChild<T*>(nom);
-    EXPECT_NE(w, nullptr) << nom;
-    return w;
-}
 
 inline void Clique(QWidget* parent, const char* nom)
 {

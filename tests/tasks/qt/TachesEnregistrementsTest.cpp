@@ -203,20 +203,20 @@ TEST_F(TachesEnregistrements, DuplicationTreeRulesAndCopies)
         // The rules of the dependent table: no copy of its date, its amount reset afterwards.
         SelectionneNoeud(tables, "commande");
         QuandModal<TFenDuplicationFicheException>([&](TFenDuplicationFicheException* r) {
-            champs = Lignes(r->lstChampsDupliques);
-            multiVisible = r->btnMultiUtilisateursDuplique->isVisibleTo(r);
-            SelectionneLigne(r->lstChampsDupliques, "COMMANDE.DATE");
+            champs = Lignes(Enfant<QTreeWidget>(r, "lstChampsDupliques"));
+            multiVisible = Enfant<QPushButton>(r, "btnMultiUtilisateursDuplique")->isVisibleTo(r);
+            SelectionneLigne(Enfant<QTreeWidget>(r, "lstChampsDupliques"), "COMMANDE.DATE");
             QuandPropriete<TFenDuplicationFichePtes>("Aucune copie", nullptr);
-            r->btnModifier->click();
+            Enfant<QPushButton>(r, "btnModifier")->click();
             // "Nouvelle valeur" left empty stores no rule.
-            SelectionneLigne(r->lstChampsDupliques, "COMMANDE.MONTANT");
+            SelectionneLigne(Enfant<QTreeWidget>(r, "lstChampsDupliques"), "COMMANDE.MONTANT");
             QuandPropriete<TFenDuplicationFichePtes>("Nouvelle valeur", nullptr);
-            r->btnModifierDuplique->click();
-            r->PageControl->setCurrentIndex(1);
-            SelectionneLigne(r->lstChampsInitiaux, "COMMANDE.MONTANT");
+            Enfant<QPushButton>(r, "btnModifierDuplique")->click();
+            Enfant<QTabWidget>(r, "PageControl")->setCurrentIndex(1);
+            SelectionneLigne(Enfant<QTreeWidget>(r, "lstChampsInitiaux"), "COMMANDE.MONTANT");
             QuandPropriete<TFenModificationFichePtes>("Nouvelle valeur", "0");
-            r->btnModifierChampInitial->click();
-            initiaux = Lignes(r->lstChampsInitiaux, 1);
+            Enfant<QPushButton>(r, "btnModifierChampInitial")->click();
+            initiaux = Lignes(Enfant<QTreeWidget>(r, "lstChampsInitiaux"), 1);
             Clique(r, "btnOK");
         });
         Clique(d, "btnModifierTableLiee");
@@ -224,7 +224,7 @@ TEST_F(TachesEnregistrements, DuplicationTreeRulesAndCopies)
         SelectionneNoeud(tables, "client");
         QuandModal<TFenDuplicationFicheException>([&](TFenDuplicationFicheException* r) {
             QuandPropriete<TFenDuplicationFichePtes>("Nouvelle valeur", "USER()", &typesMulti, nullptr, &infoMulti);
-            r->btnMultiUtilisateursDuplique->click();
+            Enfant<QPushButton>(r, "btnMultiUtilisateursDuplique")->click();
             Clique(r, "btnOK");
         });
         Clique(d, "btnModifierTableLiee");
