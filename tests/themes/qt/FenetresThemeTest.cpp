@@ -104,15 +104,6 @@ protected:
     }
     void TearDown() override { DossierOuvert = nullptr; }
 
-    // The child widget of that object name (the test fails without it).
-    template <class W>
-    static W* Enfant(QWidget* parent, const char* nom)
-    {
-        W* w = parent->findChild<W*>(QString::fromLatin1(nom));
-        EXPECT_NE(w, nullptr) << nom;
-        return w;
-    }
-
     // The element editor run on the element labelled so, from the theme editor's change command.
     static void Modifie(TFenPtesTheme* ed, const char* libelle, std::function<void(TFenPtesEltTheme*)> action)
     {
@@ -161,7 +152,7 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
         // Modify: the "Fond" element's value.
         vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->setCurrentItem(Item(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres"), "Fond"));
         vttest::QuandModal<TFenPtesEltTheme>([](TFenPtesEltTheme* elt) {
-            EXPECT_FALSE(Enfant<QWidget>(elt, "PalettePrincipale")->isVisibleTo(elt));
+            EXPECT_FALSE(vttest::Enfant<QWidget>(*elt, "PalettePrincipale")->isVisibleTo(elt));
             // The CSS code view: the rule that uses [fond], edited in the working copy.
             vttest::QuandModal<TSourceCSS>([](TSourceCSS* source) {
                 const QString bloc = vttest::Enfant<QsciScintilla>(*source, "memo")->text();
@@ -171,9 +162,9 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
                                                             QStringLiteral("background-color:")));
                 vttest::Enfant<QPushButton>(*source, "btnOK")->click();
             });
-            Enfant<QPushButton>(elt, "btnCodeCSS")->click();
-            Enfant<QLineEdit>(elt, "edtCouleurHexa1")->setText(QStringLiteral("#000000"));
-            Enfant<QPushButton>(elt, "btnOk")->click();
+            vttest::Enfant<QPushButton>(*elt, "btnCodeCSS")->click();
+            vttest::Enfant<QLineEdit>(*elt, "edtCouleurHexa1")->setText(QStringLiteral("#000000"));
+            vttest::Enfant<QPushButton>(*elt, "btnOk")->click();
         });
         vttest::Enfant<QPushButton>(*ed, "btnModifierTheme")->click();
         EXPECT_EQ(vttest::Enfant<QPushButton>(*ed, "btnOk")->text(), QStringLiteral("Appliquer et Fermer"));
@@ -182,13 +173,13 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
         // Add under the family selected: a font element, which marks the fonts changed.
         vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->setCurrentItem(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->topLevelItem(0));
         vttest::QuandModal<TFenPtesEltTheme>([](TFenPtesEltTheme* elt) {
-            EXPECT_EQ(Enfant<QComboBox>(elt, "cboFamille")->currentText(), QStringLiteral("Page"));
-            Enfant<QPushButton>(elt, "btnPolice")->click();
-            Enfant<QLineEdit>(elt, "edtValeurEnClair")->setText(QStringLiteral("Texte"));
-            Enfant<QLineEdit>(elt, "edtMacroFamilleFonte")->setText(QStringLiteral("texte"));
-            Enfant<QCheckBox>(elt, "cacNomPoliceDefaut")->click();
-            Enfant<QLineEdit>(elt, "edtValeurFamilleFonte")->setText(QStringLiteral("blue"));
-            Enfant<QPushButton>(elt, "btnOk")->click();
+            EXPECT_EQ(vttest::Enfant<QComboBox>(*elt, "cboFamille")->currentText(), QStringLiteral("Page"));
+            vttest::Enfant<QPushButton>(*elt, "btnPolice")->click();
+            vttest::Enfant<QLineEdit>(*elt, "edtValeurEnClair")->setText(QStringLiteral("Texte"));
+            vttest::Enfant<QLineEdit>(*elt, "edtMacroFamilleFonte")->setText(QStringLiteral("texte"));
+            vttest::Enfant<QCheckBox>(*elt, "cacNomPoliceDefaut")->click();
+            vttest::Enfant<QLineEdit>(*elt, "edtValeurFamilleFonte")->setText(QStringLiteral("blue"));
+            vttest::Enfant<QPushButton>(*elt, "btnOk")->click();
         });
         vttest::Enfant<QPushButton>(*ed, "btnAjouterTheme")->click();
         EXPECT_EQ(ed->FontesModifiees, 1);
@@ -278,58 +269,58 @@ TEST_F(FenetresTheme, EditeurElementParGenreOkEtAnnuler)
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
         // Colour: #ff8000 shows as rgba, a new opacity recomposes it.
         Modifie(ed, "Fond", [](TFenPtesEltTheme* elt) {
-            EXPECT_FALSE(Enfant<QWidget>(elt, "PalettePrincipale")->isVisibleTo(elt));
-            EXPECT_EQ(Enfant<QLabel>(elt, "lblTypeStyle")->text(), QStringLiteral("Couleur"));
-            EXPECT_TRUE(Enfant<QRadioButton>(elt, "grpTypeCouleur2")->isChecked());
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtCouleurHexa1")->text(), QStringLiteral("rgba(255,128,0,1)"));
-            EXPECT_FALSE(Enfant<QLineEdit>(elt, "edtCouleurHexa2")->isVisibleTo(elt));
-            ChoisitDansListe(Enfant<QComboBox>(elt, "cboOpacite1"), "0.5");
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtCouleurHexa1")->text(), QStringLiteral("rgba(255,128,0,0.5)"));
+            EXPECT_FALSE(vttest::Enfant<QWidget>(*elt, "PalettePrincipale")->isVisibleTo(elt));
+            EXPECT_EQ(vttest::Enfant<QLabel>(*elt, "lblTypeStyle")->text(), QStringLiteral("Couleur"));
+            EXPECT_TRUE(vttest::Enfant<QRadioButton>(*elt, "grpTypeCouleur2")->isChecked());
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtCouleurHexa1")->text(), QStringLiteral("rgba(255,128,0,1)"));
+            EXPECT_FALSE(vttest::Enfant<QLineEdit>(*elt, "edtCouleurHexa2")->isVisibleTo(elt));
+            ChoisitDansListe(vttest::Enfant<QComboBox>(*elt, "cboOpacite1"), "0.5");
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtCouleurHexa1")->text(), QStringLiteral("rgba(255,128,0,0.5)"));
             // The dialog starts on the colour of the value text, typed by hand here, not on the swatch.
-            Enfant<QLineEdit>(elt, "edtCouleurHexa1")->setText(QStringLiteral("rgba(0,128,0,0.5)"));
+            vttest::Enfant<QLineEdit>(*elt, "edtCouleurHexa1")->setText(QStringLiteral("rgba(0,128,0,0.5)"));
             vttest::QuandModal<QColorDialog>([](QColorDialog* d) {
                 EXPECT_EQ(d->currentColor(), QColor(0, 128, 0));
                 d->setCurrentColor(QColor(0, 0, 255));
                 d->accept();
             });
-            Enfant<QPushButton>(elt, "btnCouleur1")->click();
-            Enfant<QPushButton>(elt, "btnOk")->click();
+            vttest::Enfant<QPushButton>(*elt, "btnCouleur1")->click();
+            vttest::Enfant<QPushButton>(*elt, "btnOk")->click();
         });
         // Font: 600 reads back as "normal" until "Gras" is chosen; a typed 14 is stored as 14pt.
         Modifie(ed, "Texte", [](TFenPtesEltTheme* elt) {
-            EXPECT_EQ(Enfant<QLabel>(elt, "lblTypeStyle")->text(), QStringLiteral("Police"));
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurStyleGras")->text(), QStringLiteral("normal"));
-            Enfant<QRadioButton>(elt, "grpTypeGras1")->click();
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurStyleGras")->text(), QStringLiteral("bold"));
+            EXPECT_EQ(vttest::Enfant<QLabel>(*elt, "lblTypeStyle")->text(), QStringLiteral("Police"));
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtValeurStyleGras")->text(), QStringLiteral("normal"));
+            vttest::Enfant<QRadioButton>(*elt, "grpTypeGras1")->click();
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtValeurStyleGras")->text(), QStringLiteral("bold"));
             // Typed key by key: no completion turns "1" into an item of the list.
             Active(elt);
-            auto* taille = Enfant<QComboBox>(elt, "cboTaille");
+            auto* taille = vttest::Enfant<QComboBox>(*elt, "cboTaille");
             Tape(taille, "14");
             EXPECT_EQ(taille->currentText(), QStringLiteral("14"));
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurTailleTexte")->text(), QStringLiteral("14pt"));
-            Enfant<QPushButton>(elt, "btnOk")->click();
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtValeurTailleTexte")->text(), QStringLiteral("14pt"));
+            vttest::Enfant<QPushButton>(*elt, "btnOk")->click();
         });
         EXPECT_EQ(ed->FontesModifiees, 1);
         // Border: a new line kind recomposes the border; checked corners compose from their boxes.
         Modifie(ed, "Cadre", [](TFenPtesEltTheme* elt) {
-            EXPECT_EQ(Enfant<QComboBox>(elt, "cboEpaisseurBordure")->currentText(), QStringLiteral("2px"));
-            EXPECT_EQ(Enfant<QComboBox>(elt, "cboTypeTraitBordure")->currentText(), QStringLiteral("Trait tirets"));
-            EXPECT_FALSE(Enfant<QLineEdit>(elt, "edtValeurCoinsArrondis")->isVisibleTo(elt));
-            ChoisitDansListe(Enfant<QComboBox>(elt, "cboTypeTraitBordure"), "Trait double");
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurBordure")->text(), QStringLiteral("2px double #FF0000"));
-            Enfant<QCheckBox>(elt, "cacCoinsArrondisDefaut")->click();
-            EXPECT_TRUE(Enfant<QLineEdit>(elt, "edtValeurCoinsArrondis")->isVisibleTo(elt));
-            Enfant<QLineEdit>(elt, "edtMacroCoinsArrondis")->setText(QStringLiteral("coins"));
-            Tape(Enfant<QComboBox>(elt, "cboCoinsArrondisHautGauche"), "4");
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurCoinsArrondis")->text(), QStringLiteral("4px 0 0 0"));
-            Enfant<QPushButton>(elt, "btnOk")->click();
+            EXPECT_EQ(vttest::Enfant<QComboBox>(*elt, "cboEpaisseurBordure")->currentText(), QStringLiteral("2px"));
+            EXPECT_EQ(vttest::Enfant<QComboBox>(*elt, "cboTypeTraitBordure")->currentText(), QStringLiteral("Trait tirets"));
+            EXPECT_FALSE(vttest::Enfant<QLineEdit>(*elt, "edtValeurCoinsArrondis")->isVisibleTo(elt));
+            ChoisitDansListe(vttest::Enfant<QComboBox>(*elt, "cboTypeTraitBordure"), "Trait double");
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtValeurBordure")->text(), QStringLiteral("2px double #FF0000"));
+            vttest::Enfant<QCheckBox>(*elt, "cacCoinsArrondisDefaut")->click();
+            EXPECT_TRUE(vttest::Enfant<QLineEdit>(*elt, "edtValeurCoinsArrondis")->isVisibleTo(elt));
+            vttest::Enfant<QLineEdit>(*elt, "edtMacroCoinsArrondis")->setText(QStringLiteral("coins"));
+            Tape(vttest::Enfant<QComboBox>(*elt, "cboCoinsArrondisHautGauche"), "4");
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtValeurCoinsArrondis")->text(), QStringLiteral("4px 0 0 0"));
+            vttest::Enfant<QPushButton>(*elt, "btnOk")->click();
         });
         // Cancel stores nothing.
         Modifie(ed, "Divers", [](TFenPtesEltTheme* elt) {
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurDivers")->text(), QStringLiteral("y"));
-            Enfant<QLineEdit>(elt, "edtValeurDivers")->setText(QStringLiteral("z"));
-            Enfant<QLineEdit>(elt, "edtValeurEnClair")->setText(QStringLiteral("Autre"));
-            Enfant<QPushButton>(elt, "btnAnnuler")->click();
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtValeurDivers")->text(), QStringLiteral("y"));
+            vttest::Enfant<QLineEdit>(*elt, "edtValeurDivers")->setText(QStringLiteral("z"));
+            vttest::Enfant<QLineEdit>(*elt, "edtValeurEnClair")->setText(QStringLiteral("Autre"));
+            vttest::Enfant<QPushButton>(*elt, "btnAnnuler")->click();
         });
         ASSERT_NE(Item(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres"), "Divers"), nullptr);
         vttest::Enfant<QPushButton>(*ed, "btnOk")->click();
@@ -359,37 +350,37 @@ TEST_F(FenetresTheme, EditeurElementImageAlignementMargesCurseurMemo)
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
         // Image: a checked repetition outside the four words reads back as "no-repeat".
         Modifie(ed, "A", [](TFenPtesEltTheme* elt) {
-            EXPECT_EQ(Enfant<QLabel>(elt, "Image")->pixmap().size(), QSize(3, 2));
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtRepeatImage")->text(), QStringLiteral("no-repeat"));
-            Enfant<QRadioButton>(elt, "grpTypeRepeatImage2")->click();
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtRepeatImage")->text(), QStringLiteral("repeat-x"));
-            Enfant<QPushButton>(elt, "btnOk")->click();
+            EXPECT_EQ(vttest::Enfant<QLabel>(*elt, "Image")->pixmap().size(), QSize(3, 2));
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtRepeatImage")->text(), QStringLiteral("no-repeat"));
+            vttest::Enfant<QRadioButton>(*elt, "grpTypeRepeatImage2")->click();
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtRepeatImage")->text(), QStringLiteral("repeat-x"));
+            vttest::Enfant<QPushButton>(*elt, "btnOk")->click();
         });
         // Alignment: justify shows "Gauche"; an item clicked writes its word.
         Modifie(ed, "B", [](TFenPtesEltTheme* elt) {
-            EXPECT_TRUE(Enfant<QRadioButton>(elt, "grpTypeAlignement1")->isChecked());
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurAlignement")->text(), QStringLiteral("justify"));
-            Enfant<QRadioButton>(elt, "grpTypeAlignement2")->click();
-            Enfant<QPushButton>(elt, "btnOk")->click();
+            EXPECT_TRUE(vttest::Enfant<QRadioButton>(*elt, "grpTypeAlignement1")->isChecked());
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtValeurAlignement")->text(), QStringLiteral("justify"));
+            vttest::Enfant<QRadioButton>(*elt, "grpTypeAlignement2")->click();
+            vttest::Enfant<QPushButton>(*elt, "btnOk")->click();
         });
         // Padding: a box changed recomposes the four components.
         Modifie(ed, "C", [](TFenPtesEltTheme* elt) {
-            EXPECT_EQ(Enfant<QComboBox>(elt, "cboPaddingDroite")->currentText(), QStringLiteral("2px"));
-            Tape(Enfant<QComboBox>(elt, "cboPaddingGauche"), "5");
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurPadding")->text(), QStringLiteral("1px 2px 0 5px"));
-            Enfant<QPushButton>(elt, "btnOk")->click();
+            EXPECT_EQ(vttest::Enfant<QComboBox>(*elt, "cboPaddingDroite")->currentText(), QStringLiteral("2px"));
+            Tape(vttest::Enfant<QComboBox>(*elt, "cboPaddingGauche"), "5");
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtValeurPadding")->text(), QStringLiteral("1px 2px 0 5px"));
+            vttest::Enfant<QPushButton>(*elt, "btnOk")->click();
         });
         // Cursor: unchecked until the box is checked and an item chosen.
         Modifie(ed, "D", [](TFenPtesEltTheme* elt) {
-            EXPECT_FALSE(Enfant<QCheckBox>(elt, "cacCurseurDefaut")->isChecked());
-            Enfant<QCheckBox>(elt, "cacCurseurDefaut")->click();
-            ChoisitDansListe(Enfant<QComboBox>(elt, "cboTypeCurseurSouris"), "pointer");
-            Enfant<QPushButton>(elt, "btnOk")->click();
+            EXPECT_FALSE(vttest::Enfant<QCheckBox>(*elt, "cacCurseurDefaut")->isChecked());
+            vttest::Enfant<QCheckBox>(*elt, "cacCurseurDefaut")->click();
+            ChoisitDansListe(vttest::Enfant<QComboBox>(*elt, "cboTypeCurseurSouris"), "pointer");
+            vttest::Enfant<QPushButton>(*elt, "btnOk")->click();
         });
         // Memo html: a style outside the list loads unchosen and is stored empty.
         Modifie(ed, "E", [](TFenPtesEltTheme* elt) {
-            EXPECT_EQ(Enfant<QComboBox>(elt, "cboValeurMemoHtml")->currentIndex(), -1);
-            Enfant<QPushButton>(elt, "btnOk")->click();
+            EXPECT_EQ(vttest::Enfant<QComboBox>(*elt, "cboValeurMemoHtml")->currentIndex(), -1);
+            vttest::Enfant<QPushButton>(*elt, "btnOk")->click();
         });
         vttest::Enfant<QPushButton>(*ed, "btnOk")->click();
     });
@@ -664,7 +655,7 @@ TEST_F(FenetresTheme, NouvelElementOngletsHeriteEtCodes)
         const int appels = pompe.appels;
         vttest::QuandModal<TFenPtesEltTheme>([&](TFenPtesEltTheme* elt) {
             EXPECT_EQ(pompe.appels, appels + 1);   // pending events ran once at the show
-            auto* palette = Enfant<QWidget>(elt, "PalettePrincipale");
+            auto* palette = vttest::Enfant<QWidget>(*elt, "PalettePrincipale");
             EXPECT_TRUE(palette->isVisibleTo(elt));
             QStringList legendes;
             for (auto* b : palette->findChildren<QPushButton*>())
@@ -672,89 +663,89 @@ TEST_F(FenetresTheme, NouvelElementOngletsHeriteEtCodes)
             EXPECT_EQ(legendes, QStringList({"Couleur", "Image", "Alignement", "Bordure", "Police",
                                              QString::fromUtf8("Marges ingérieures"), "Valeur directe",
                                              "Curseur souris", QString::fromUtf8("Mémo html")}));
-            auto* couleur = Enfant<QPushButton>(elt, "btnCouleur");
-            auto* bordure = Enfant<QPushButton>(elt, "btnBordure");
+            auto* couleur = vttest::Enfant<QPushButton>(*elt, "btnCouleur");
+            auto* bordure = vttest::Enfant<QPushButton>(*elt, "btnBordure");
             EXPECT_EQ(Legende(couleur), Marron);
 
             // The colour macro, the one the code view searches for a new element.
-            auto* macro1 = Enfant<QLineEdit>(elt, "edtMacroCouleur1");
+            auto* macro1 = vttest::Enfant<QLineEdit>(*elt, "edtMacroCouleur1");
             QTest::keyClicks(macro1, QStringLiteral("fond"));
             EXPECT_EQ(Fond(macro1), Blanc);
             EXPECT_EQ(Encre(macro1), Rouge);
             // The colour type: a transparent base has a value but shows no inputs.
-            Enfant<QRadioButton>(elt, "grpTypeCouleur1")->click();
+            vttest::Enfant<QRadioButton>(*elt, "grpTypeCouleur1")->click();
             EXPECT_EQ(Encre(macro1), Vert);
-            EXPECT_EQ(Encre(Enfant<QLineEdit>(elt, "edtMacroCouleur2")), Rouge);
-            EXPECT_TRUE(Enfant<QPushButton>(elt, "btnCouleur1")->isVisibleTo(elt));
-            EXPECT_FALSE(Enfant<QPushButton>(elt, "btnCouleur1")->isEnabled());
-            EXPECT_FALSE(Enfant<QLineEdit>(elt, "edtCouleurHexa1")->isVisibleTo(elt));
-            EXPECT_FALSE(Enfant<QLabel>(elt, "lblValeursCSS")->isVisibleTo(elt));
-            Enfant<QRadioButton>(elt, "grpTypeCouleur2")->click();
-            EXPECT_TRUE(Enfant<QPushButton>(elt, "btnCouleur1")->isEnabled());
-            EXPECT_FALSE(Enfant<QPushButton>(elt, "btnCouleur2")->isEnabled());
-            EXPECT_TRUE(Enfant<QLabel>(elt, "lblInfoOpacite1")->isVisibleTo(elt));
-            EXPECT_FALSE(Enfant<QLabel>(elt, "lblInfoOpacite2")->isVisibleTo(elt));
-            EXPECT_TRUE(Enfant<QLabel>(elt, "lblValeursCSS")->isVisibleTo(elt));
-            EXPECT_EQ(Enfant<QComboBox>(elt, "cboOpacite1")->currentText(), QStringLiteral("1"));
+            EXPECT_EQ(Encre(vttest::Enfant<QLineEdit>(*elt, "edtMacroCouleur2")), Rouge);
+            EXPECT_TRUE(vttest::Enfant<QPushButton>(*elt, "btnCouleur1")->isVisibleTo(elt));
+            EXPECT_FALSE(vttest::Enfant<QPushButton>(*elt, "btnCouleur1")->isEnabled());
+            EXPECT_FALSE(vttest::Enfant<QLineEdit>(*elt, "edtCouleurHexa1")->isVisibleTo(elt));
+            EXPECT_FALSE(vttest::Enfant<QLabel>(*elt, "lblValeursCSS")->isVisibleTo(elt));
+            vttest::Enfant<QRadioButton>(*elt, "grpTypeCouleur2")->click();
+            EXPECT_TRUE(vttest::Enfant<QPushButton>(*elt, "btnCouleur1")->isEnabled());
+            EXPECT_FALSE(vttest::Enfant<QPushButton>(*elt, "btnCouleur2")->isEnabled());
+            EXPECT_TRUE(vttest::Enfant<QLabel>(*elt, "lblInfoOpacite1")->isVisibleTo(elt));
+            EXPECT_FALSE(vttest::Enfant<QLabel>(*elt, "lblInfoOpacite2")->isVisibleTo(elt));
+            EXPECT_TRUE(vttest::Enfant<QLabel>(*elt, "lblValeursCSS")->isVisibleTo(elt));
+            EXPECT_EQ(vttest::Enfant<QComboBox>(*elt, "cboOpacite1")->currentText(), QStringLiteral("1"));
             bordure->click();
-            EXPECT_TRUE(Enfant<QWidget>(elt, "PanneauBordure")->isVisibleTo(elt));
-            EXPECT_FALSE(Enfant<QWidget>(elt, "PanneauCouleur")->isVisibleTo(elt));
+            EXPECT_TRUE(vttest::Enfant<QWidget>(*elt, "PanneauBordure")->isVisibleTo(elt));
+            EXPECT_FALSE(vttest::Enfant<QWidget>(*elt, "PanneauCouleur")->isVisibleTo(elt));
             EXPECT_EQ(Legende(bordure), Marron);
             EXPECT_EQ(Legende(couleur), QApplication::palette().color(QPalette::WindowText));
-            EXPECT_EQ(Enfant<QLabel>(elt, "lblTypeStyle")->text(), QStringLiteral("Couleur"));
+            EXPECT_EQ(vttest::Enfant<QLabel>(*elt, "lblTypeStyle")->text(), QStringLiteral("Couleur"));
             // Refreshed: empty macros grey, unset properties red, the values' caption hidden.
-            auto* macroBordure = Enfant<QLineEdit>(elt, "edtMacroBordure");
+            auto* macroBordure = vttest::Enfant<QLineEdit>(*elt, "edtMacroBordure");
             EXPECT_EQ(Fond(macroBordure), GrisClair);
             EXPECT_EQ(Encre(macroBordure), Rouge);
-            EXPECT_FALSE(Enfant<QLabel>(elt, "lblValeurBordure")->isVisibleTo(elt));
+            EXPECT_FALSE(vttest::Enfant<QLabel>(*elt, "lblValeurBordure")->isVisibleTo(elt));
             QTest::keyClicks(macroBordure, QStringLiteral("cadre"));
             EXPECT_EQ(Fond(macroBordure), Blanc);
-            Enfant<QCheckBox>(elt, "cacOmbrePorteeDefaut")->click();
-            EXPECT_TRUE(Enfant<QLabel>(elt, "lblValeurBordure")->isVisibleTo(elt));
+            vttest::Enfant<QCheckBox>(*elt, "cacOmbrePorteeDefaut")->click();
+            EXPECT_TRUE(vttest::Enfant<QLabel>(*elt, "lblValeurBordure")->isVisibleTo(elt));
             bordure->click();   // the tab on show stays on show
-            EXPECT_TRUE(Enfant<QWidget>(elt, "PanneauBordure")->isVisibleTo(elt));
+            EXPECT_TRUE(vttest::Enfant<QWidget>(*elt, "PanneauBordure")->isVisibleTo(elt));
             EXPECT_EQ(Legende(bordure), Marron);
             vttest::QuandModal<TSourceCSS>([](TSourceCSS* source) {
                 EXPECT_TRUE(vttest::Enfant<QsciScintilla>(*source, "memo")->text().contains(QStringLiteral("[fond]"))) << vttest::Enfant<QsciScintilla>(*source, "memo")->text().toStdString();
                 vttest::Enfant<QPushButton>(*source, "btnAnnuler")->click();
             });
-            Enfant<QPushButton>(elt, "btnCodeCSS")->click();
+            vttest::Enfant<QPushButton>(*elt, "btnCodeCSS")->click();
 
             // The repetition macro has no key handler: its colour waits for the panel's refresh.
-            Enfant<QPushButton>(elt, "btnImage")->click();
+            vttest::Enfant<QPushButton>(*elt, "btnImage")->click();
             EXPECT_EQ(Legende(bordure), QApplication::palette().color(QPalette::WindowText));
-            auto* macroRepetition = Enfant<QLineEdit>(elt, "edtMacroRepeatImage");
+            auto* macroRepetition = vttest::Enfant<QLineEdit>(*elt, "edtMacroRepeatImage");
             EXPECT_EQ(Fond(macroRepetition), GrisClair);
             QTest::keyClicks(macroRepetition, QStringLiteral("r"));
             EXPECT_EQ(Fond(macroRepetition), GrisClair);
-            Enfant<QCheckBox>(elt, "cacRepeatImageDefaut")->click();
+            vttest::Enfant<QCheckBox>(*elt, "cacRepeatImageDefaut")->click();
             EXPECT_EQ(Fond(macroRepetition), Blanc);
             EXPECT_EQ(Encre(macroRepetition), Vert);
 
             // Font: "Hérite" of the name and of the size.
-            Enfant<QPushButton>(elt, "btnPolice")->click();
-            Enfant<QCheckBox>(elt, "cacNomPoliceDefaut")->click();
-            auto* nomHerite = Enfant<QCheckBox>(elt, "cacNomPoliceInherit");
-            auto* nom = Enfant<QLineEdit>(elt, "edtValeurFamilleFonte");
-            auto* choixNom = Enfant<QComboBox>(elt, "cboNomFamille");
+            vttest::Enfant<QPushButton>(*elt, "btnPolice")->click();
+            vttest::Enfant<QCheckBox>(*elt, "cacNomPoliceDefaut")->click();
+            auto* nomHerite = vttest::Enfant<QCheckBox>(*elt, "cacNomPoliceInherit");
+            auto* nom = vttest::Enfant<QLineEdit>(*elt, "edtValeurFamilleFonte");
+            auto* choixNom = vttest::Enfant<QComboBox>(*elt, "cboNomFamille");
             EXPECT_TRUE(choixNom->isVisibleTo(elt));
             nomHerite->click();
             EXPECT_EQ(nom->text(), QStringLiteral("inherit"));
             EXPECT_FALSE(choixNom->isVisibleTo(elt));
-            EXPECT_FALSE(Enfant<QLabel>(elt, "lblAppliquerPolice")->isVisibleTo(elt));
+            EXPECT_FALSE(vttest::Enfant<QLabel>(*elt, "lblAppliquerPolice")->isVisibleTo(elt));
             nomHerite->click();
             EXPECT_EQ(nom->text(), QString());
             EXPECT_TRUE(choixNom->isVisibleTo(elt));
-            EXPECT_TRUE(Enfant<QLabel>(elt, "lblAppliquerPolice")->isVisibleTo(elt));
+            EXPECT_TRUE(vttest::Enfant<QLabel>(*elt, "lblAppliquerPolice")->isVisibleTo(elt));
             nomHerite->click();
-            Enfant<QCheckBox>(elt, "cacTailleDefaut")->click();
-            Enfant<QCheckBox>(elt, "cacTaillePoliceInherit")->click();
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurTailleTexte")->text(), QStringLiteral("inherit"));
-            EXPECT_FALSE(Enfant<QComboBox>(elt, "cboTaille")->isVisibleTo(elt));
+            vttest::Enfant<QCheckBox>(*elt, "cacTailleDefaut")->click();
+            vttest::Enfant<QCheckBox>(*elt, "cacTaillePoliceInherit")->click();
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtValeurTailleTexte")->text(), QStringLiteral("inherit"));
+            EXPECT_FALSE(vttest::Enfant<QComboBox>(*elt, "cboTaille")->isVisibleTo(elt));
 
             // Macro keys: white while the field holds text, grey once emptied; the set
             // property's green text stays.
-            auto* macroNom = Enfant<QLineEdit>(elt, "edtMacroFamilleFonte");
+            auto* macroNom = vttest::Enfant<QLineEdit>(*elt, "edtMacroFamilleFonte");
             EXPECT_EQ(Fond(macroNom), GrisClair);
             EXPECT_EQ(Encre(macroNom), Vert);
             QTest::keyClicks(macroNom, QStringLiteral("po"));
@@ -765,15 +756,15 @@ TEST_F(FenetresTheme, NouvelElementOngletsHeriteEtCodes)
             QTest::keyClicks(macroNom, QStringLiteral("police"));
             EXPECT_EQ(Fond(macroNom), Blanc);
             EXPECT_EQ(Encre(macroNom), Vert);
-            Enfant<QLineEdit>(elt, "edtValeurEnClair")->setText(QStringLiteral("Titre"));
-            Enfant<QPushButton>(elt, "btnOk")->click();
+            vttest::Enfant<QLineEdit>(*elt, "edtValeurEnClair")->setText(QStringLiteral("Titre"));
+            vttest::Enfant<QPushButton>(*elt, "btnOk")->click();
         });
         vttest::Enfant<QPushButton>(*ed, "btnAjouterTheme")->click();
         EXPECT_EQ(ed->FontesModifiees, 1);
 
         // Escape cancels a change.
         Modifie(ed, "Fond", [](TFenPtesEltTheme* elt) {
-            auto* valeur = Enfant<QLineEdit>(elt, "edtCouleurHexa1");
+            auto* valeur = vttest::Enfant<QLineEdit>(*elt, "edtCouleurHexa1");
             valeur->setText(QStringLiteral("red"));
             QTest::keyClick(valeur, Qt::Key_Escape);
             EXPECT_FALSE(elt->isVisible());
@@ -826,41 +817,41 @@ TEST_F(FenetresTheme, EditeurElementFichierImageEtCouleursBordureOmbre)
     fichiers.reponses = {std::nullopt, cheminLogo.string()};
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
         Modifie(ed, "A", [&](TFenPtesEltTheme* elt) {
-            Enfant<QCheckBox>(elt, "cacImageDefaut")->click();
+            vttest::Enfant<QCheckBox>(*elt, "cacImageDefaut")->click();
             // Cancelled: nothing changes.
-            Enfant<QPushButton>(elt, "btnChoixImage")->click();
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtCheminImage")->text(), QString());
+            vttest::Enfant<QPushButton>(*elt, "btnChoixImage")->click();
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtCheminImage")->text(), QString());
             // Any file, from the dossier's picture folder.
-            Enfant<QPushButton>(elt, "btnChoixImage")->click();
+            vttest::Enfant<QPushButton>(*elt, "btnChoixImage")->click();
             ASSERT_EQ(fichiers.demandes.size(), 2u);
             EXPECT_EQ(fichiers.demandes[1].genre, plat::GenreDialogueFichier::Ouvrir);
             EXPECT_TRUE(fichiers.demandes[1].filtres.empty());
             EXPECT_EQ(fs::canonical(plat::CheminSysteme(fichiers.demandes[1].repertoire)),
                       fs::canonical(sys_ / "images"));
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtCheminImage")->text(), QStringLiteral("url(../images/logo.png)"));
-            EXPECT_EQ(Enfant<QLabel>(elt, "Image")->pixmap().size(), QSize(5, 4));
-            Enfant<QPushButton>(elt, "btnOk")->click();
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtCheminImage")->text(), QStringLiteral("url(../images/logo.png)"));
+            EXPECT_EQ(vttest::Enfant<QLabel>(*elt, "Image")->pixmap().size(), QSize(5, 4));
+            vttest::Enfant<QPushButton>(*elt, "btnOk")->click();
         });
         // Border colours: each button opens the dialog on its swatch's colour, a confirmed
         // colour recomposes that border, a cancelled one changes nothing.
         Modifie(ed, "B", [](TFenPtesEltTheme* elt) {
             ChoisitCouleur(elt, "btnCouleurBordure", QColor(255, 0, 0), QColor(0, 128, 0));
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurBordure")->text(), QStringLiteral("2px dashed #008000"));
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtValeurBordure")->text(), QStringLiteral("2px dashed #008000"));
             ChoisitCouleur(elt, "btnCouleurBordure", {}, QColor(1, 2, 3), false);
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurBordure")->text(), QStringLiteral("2px dashed #008000"));
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtValeurBordure")->text(), QStringLiteral("2px dashed #008000"));
 
-            Enfant<QCheckBox>(elt, "cacBordureDefautGauche")->click();
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurBordureGauche")->text(), QStringLiteral("none"));
-            ChoisitDansListe(Enfant<QComboBox>(elt, "cboEpaisseurBordureGauche"), "3px");
+            vttest::Enfant<QCheckBox>(*elt, "cacBordureDefautGauche")->click();
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtValeurBordureGauche")->text(), QStringLiteral("none"));
+            ChoisitDansListe(vttest::Enfant<QComboBox>(*elt, "cboEpaisseurBordureGauche"), "3px");
             ChoisitCouleur(elt, "btnCouleurBordureGauche", QColor(0, 0, 0), QColor(0, 0, 255));
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurBordureGauche")->text(), QStringLiteral("3px solid #0000FF"));
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtValeurBordureGauche")->text(), QStringLiteral("3px solid #0000FF"));
 
-            Enfant<QCheckBox>(elt, "cacOmbrePorteeDefaut")->click();
-            Tape(Enfant<QComboBox>(elt, "cboDecalageHorizontalOmbre"), "2");
+            vttest::Enfant<QCheckBox>(*elt, "cacOmbrePorteeDefaut")->click();
+            Tape(vttest::Enfant<QComboBox>(*elt, "cboDecalageHorizontalOmbre"), "2");
             // An empty shadow loads its swatch from a missing colour part: white.
             ChoisitCouleur(elt, "btnCouleurOmbre", QColor(255, 255, 255), QColor(128, 128, 128));
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurOmbrePortee")->text(), QStringLiteral("2px 0px 0px #808080"));
-            Enfant<QPushButton>(elt, "btnOk")->click();
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtValeurOmbrePortee")->text(), QStringLiteral("2px 0px 0px #808080"));
+            vttest::Enfant<QPushButton>(*elt, "btnOk")->click();
         });
         vttest::Enfant<QPushButton>(*ed, "btnOk")->click();
     });
@@ -883,8 +874,8 @@ TEST_F(FenetresTheme, ChoixFamillePoliceSaisieEtChoix)
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
         Modifie(ed, "Texte", [](TFenPtesEltTheme* elt) {
             Active(elt);
-            auto* choixNom = Enfant<QComboBox>(elt, "cboNomFamille");
-            auto* nom = Enfant<QLineEdit>(elt, "edtValeurFamilleFonte");
+            auto* choixNom = vttest::Enfant<QComboBox>(*elt, "cboNomFamille");
+            auto* nom = vttest::Enfant<QLineEdit>(*elt, "edtValeurFamilleFonte");
             EXPECT_TRUE(choixNom->isEditable());
             EXPECT_EQ(choixNom->itemText(0), QStringLiteral("Arial"));
             EXPECT_EQ(choixNom->currentText(), QStringLiteral("Verdana"));
@@ -904,18 +895,18 @@ TEST_F(FenetresTheme, ChoixFamillePoliceSaisieEtChoix)
             EXPECT_EQ(choixNom->currentText(), QStringLiteral("Times New Romanx"));
             EXPECT_EQ(nom->text(), QStringLiteral("Arial,\"Times New Roman\","));
             // The size on show chosen again: the value becomes the number alone.
-            auto* taille = Enfant<QComboBox>(elt, "cboTaille");
+            auto* taille = vttest::Enfant<QComboBox>(*elt, "cboTaille");
             EXPECT_EQ(taille->currentText(), QStringLiteral("12pt"));
             ChoisitDansListe(taille, "12pt");
-            EXPECT_EQ(Enfant<QLineEdit>(elt, "edtValeurTailleTexte")->text(), QStringLiteral("12"));
-            Enfant<QPushButton>(elt, "btnOk")->click();
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*elt, "edtValeurTailleTexte")->text(), QStringLiteral("12"));
+            vttest::Enfant<QPushButton>(*elt, "btnOk")->click();
         });
         EXPECT_EQ(ed->FontesModifiees, 1);
         // A list of names is no entry: the chooser opens empty.
         Modifie(ed, "Texte", [](TFenPtesEltTheme* elt) {
-            EXPECT_EQ(Enfant<QComboBox>(elt, "cboNomFamille")->currentIndex(), -1);
-            EXPECT_EQ(Enfant<QComboBox>(elt, "cboNomFamille")->currentText(), QString());
-            Enfant<QPushButton>(elt, "btnAnnuler")->click();
+            EXPECT_EQ(vttest::Enfant<QComboBox>(*elt, "cboNomFamille")->currentIndex(), -1);
+            EXPECT_EQ(vttest::Enfant<QComboBox>(*elt, "cboNomFamille")->currentText(), QString());
+            vttest::Enfant<QPushButton>(*elt, "btnAnnuler")->click();
         });
         vttest::Enfant<QPushButton>(*ed, "btnOk")->click();
     });
@@ -935,9 +926,9 @@ TEST_F(FenetresTheme, BordureRecomposeeALaSortie)
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
         Modifie(ed, "B", [](TFenPtesEltTheme* elt) {
             Active(elt);
-            auto* epaisseur = Enfant<QComboBox>(elt, "cboEpaisseurBordure");
-            auto* valeur = Enfant<QLineEdit>(elt, "edtValeurBordure");
-            auto* ailleurs = Enfant<QLineEdit>(elt, "edtValeurEnClair");
+            auto* epaisseur = vttest::Enfant<QComboBox>(*elt, "cboEpaisseurBordure");
+            auto* valeur = vttest::Enfant<QLineEdit>(*elt, "edtValeurBordure");
+            auto* ailleurs = vttest::Enfant<QLineEdit>(*elt, "edtValeurEnClair");
             Tape(epaisseur, "3");
             EXPECT_EQ(valeur->text(), QStringLiteral("2px dashed #FF0000"));
             EXPECT_TRUE(epaisseur->hasFocus());
@@ -951,29 +942,29 @@ TEST_F(FenetresTheme, BordureRecomposeeALaSortie)
             EXPECT_EQ(valeur->text(), QStringLiteral("5px dashed #FF0000"));
             // A hand-typed value is rebuilt when the focus passes through the line box.
             valeur->setText(QStringLiteral("1px solid red"));
-            Enfant<QComboBox>(elt, "cboTypeTraitBordure")->setFocus(Qt::TabFocusReason);
+            vttest::Enfant<QComboBox>(*elt, "cboTypeTraitBordure")->setFocus(Qt::TabFocusReason);
             ailleurs->setFocus(Qt::TabFocusReason);
             EXPECT_EQ(valeur->text(), QStringLiteral("5px dashed #FF0000"));
 
-            auto* coins = Enfant<QLineEdit>(elt, "edtValeurCoinsArrondis");
-            auto* ombre = Enfant<QLineEdit>(elt, "edtValeurOmbrePortee");
+            auto* coins = vttest::Enfant<QLineEdit>(*elt, "edtValeurCoinsArrondis");
+            auto* ombre = vttest::Enfant<QLineEdit>(*elt, "edtValeurOmbrePortee");
             EXPECT_EQ(coins->text(), QStringLiteral("5px"));
-            EXPECT_EQ(Enfant<QComboBox>(elt, "cboCoinsArrondisHautDroit")->currentText(), QString());
+            EXPECT_EQ(vttest::Enfant<QComboBox>(*elt, "cboCoinsArrondisHautDroit")->currentText(), QString());
             QEvent sortieHorizontal(QEvent::Leave);
-            QApplication::sendEvent(Enfant<QComboBox>(elt, "cboDecalageHorizontalOmbre"), &sortieHorizontal);
+            QApplication::sendEvent(vttest::Enfant<QComboBox>(*elt, "cboDecalageHorizontalOmbre"), &sortieHorizontal);
             EXPECT_EQ(ombre->text(), QStringLiteral("1px 2px 3px"));
             QEvent sortieFlou(QEvent::Leave);
-            QApplication::sendEvent(Enfant<QComboBox>(elt, "cboTailleFloutageOmbre"), &sortieFlou);
+            QApplication::sendEvent(vttest::Enfant<QComboBox>(*elt, "cboTailleFloutageOmbre"), &sortieFlou);
             EXPECT_EQ(ombre->text(), QStringLiteral("1px 2px 3px #FFFFFF"));
             QEvent sortieCoin(QEvent::Leave);
-            QApplication::sendEvent(Enfant<QComboBox>(elt, "cboCoinsArrondisBasDroit"), &sortieCoin);
+            QApplication::sendEvent(vttest::Enfant<QComboBox>(*elt, "cboCoinsArrondisBasDroit"), &sortieCoin);
             EXPECT_EQ(coins->text(), QStringLiteral("5px 0 0 0"));
-            EXPECT_EQ(Enfant<QComboBox>(elt, "cboCoinsArrondisHautDroit")->currentText(), QStringLiteral("0"));
+            EXPECT_EQ(vttest::Enfant<QComboBox>(*elt, "cboCoinsArrondisHautDroit")->currentText(), QStringLiteral("0"));
             // The item on show chosen again is a change: a hand-typed value is rebuilt.
             coins->setText(QStringLiteral("1em"));
-            ChoisitDansListe(Enfant<QComboBox>(elt, "cboCoinsArrondisHautGauche"), "5px");
+            ChoisitDansListe(vttest::Enfant<QComboBox>(*elt, "cboCoinsArrondisHautGauche"), "5px");
             EXPECT_EQ(coins->text(), QStringLiteral("5px 0px 0px 0px"));
-            Enfant<QPushButton>(elt, "btnOk")->click();
+            vttest::Enfant<QPushButton>(*elt, "btnOk")->click();
         });
         vttest::Enfant<QPushButton>(*ed, "btnOk")->click();
     });
