@@ -118,9 +118,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 public:
-
-    // ---- QRB file commands and the source view ----
-    // (FenPrincFichiers.cpp)
+    // ---- QRB files and the source view (FenPrincFichiers.cpp) ----
     // Closes the find and find-replace dialogs of the source memo.
     void FermeRechercheSource() override;
     // The selected tree node's file (empty when none or a folder), its text in `texteNoeud`.
@@ -136,8 +134,7 @@ public:
     // Reopens the open QRB (after the prompt) and refills the file tree.
     void RechargeQRB(bool rechargeStyles) override;
 
-    // ---- Menu, tool bar and palette commands, keys and wheel; component integration ----
-    // (FenPrincCommandes.cpp, FenPrincComposants.cpp)
+    // ---- Keys and the design area (FenPrincCommandes.cpp) ----
     // Key preview: hides the tip window, then hands the key to the design surface. True when
     // the key acted there and goes no further.
     bool TraiteToucheFenPrinc(int touche, Qt::KeyboardModifiers modificateurs) override
