@@ -146,8 +146,6 @@ public:
     // The zone under (x, y): the last of the list, system zones skipped, whose control box moved up
     // by the vertical scroll position contains it (a line counts 5 pixels thick); null when none.
     TTableauZoneType* ZoneSousPointeur(int x, int y) const;
-    // Shows the bubble when the pointer enters another zone; hides it off every zone.
-    void AfficheBulleZone(int x, int y);
     // The bubble's lines for a zone: identifier and type name; origin and size.
     void TexteBulleZone(const TTableauZoneType& zone, std::string& ligne1, std::string& ligne2) const;
     // Message 111: edits the properties of ZoneCourante, then selects it again; a new zone
@@ -161,10 +159,6 @@ public:
     void TraiteTouche(int touche, bool shift);
     // Forgets a zone that leaves the window: current and hovered zone, bubble.
     void OublieZone(const TTableauZoneType* zone);
-    // The screen's settings an edge drag changes: a fixed form's `HauteurFenetre`; the form width
-    // `LargeurFenetre` (window width less strip, paddings and border widths).
-    void EcritHauteurFenetre(int hauteur);
-    void EcritLargeurFenetre(int largeurFenetre);
 
     // Widget side of the mouse handling; nothing by default.
     // A top-level window becomes the structure view's active window.
@@ -214,12 +208,6 @@ public:
     void PopupMenuItemsClick(int tag);
     // Makes the type the zone the next click creates, with the hand pointer.
     void ChoisitTypeZone(std::uint16_t type);
-    // Inverts the current zone's smartphone flag and numbers or unmarks it; nothing without one.
-    void BasculeModeSmartphone();
-    // The first selected zone to the end of the zone list and its control to the front; to the
-    // start and to the back.
-    void MetAuPremierPlan();
-    void MetALArrierePlan();
     // Alignment, equal size and creation order dialogs; true when closed with OK; the widget side runs them.
     virtual bool OuvreDlgAlignement() { return false; }
     virtual bool OuvreDlgRetaillage() { return false; }
@@ -317,6 +305,21 @@ public:
     bool EditeProprietes();
 
 private:
+    // Commands of the zone menus (PopupMenuItemsClick).
+    // Inverts the current zone's smartphone flag and numbers or unmarks it; nothing without one.
+    void BasculeModeSmartphone();
+    // The first selected zone to the end of the zone list and its control to the front; to the
+    // start and to the back.
+    void MetAuPremierPlan();
+    void MetALArrierePlan();
+    // Mouse handling (FormMouseMove, FormMouseUp).
+    // Shows the bubble when the pointer enters another zone; hides it off every zone.
+    void AfficheBulleZone(int x, int y);
+    // The screen's settings an edge drag changes: a fixed form's `HauteurFenetre`; the form width
+    // `LargeurFenetre` (window width less strip, paddings and border widths).
+    void EcritHauteurFenetre(int hauteur);
+    void EcritLargeurFenetre(int largeurFenetre);
+
     // What AppliqueCadre does, on a screen, with a frame wider or higher than the usable area:
     // shrinks it (Reduit), or keeps its size and puts it at the left or top limit (Garde).
     enum class TailleHorsZone { Reduit, Garde };

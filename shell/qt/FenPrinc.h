@@ -79,10 +79,6 @@ public:
     static constexpr int LargeurPanneauGaucheDefaut = 299;
     static constexpr int LargeurPanneauDroitDefaut = 200;
 
-    // Start-up sequence, run once after the first showing, from the event loop: password,
-    // settings, dossier, most recent QRB, file tree, tip. Emits DemarrageTermine unless the
-    // program ended.
-    void FormShow();
     // Whether the first showing runs FormShow: set by the program's entry point (a window built
     // by itself, as in the tests of other parts, starts nothing).
     bool DemarrageAuPremierAffichage = false;
@@ -90,60 +86,24 @@ public:
     bool ConfirmeEnregistrement() { return controleur_.ConfirmeEnregistrement(); }
     // The open dossier and its files, without widgets.
     shell::TControleurDossier& Controleur() { return controleur_; }
-    // "Quitter": ends the program after the prompt.
-    void menuQuitterClick();
-    // "A propos de...": the about box, modal.
-    void AproposdeClick();
     // Ends the program without prompt (the window closes and the event loop stops).
     void Termine();
     bool EstTermine() const { return termine_; }
     // Queues the message to this window; Dispatch runs it from the event loop.
     void PosteMessage(int message);
-    // MSG_REAFFICHAGE: ReconstruitStructure; other numbers are ignored.
-    void Dispatch(int message);
-    // Lays the open document out again from its top level; nothing without one.
-    void ReconstruitStructure();
-    // Every 30 s: a background probe of the local server when a dossier has one.
-    void TimerPrincipalTimer();
 
     // Program settings and dossiers. The settings file is the program's own.
     // Settings, dossier list and current dossier; opens that dossier (messages on a missing
     // base folder or dossiers.conf). True when a dossier manager was built.
     bool ChargeConfiguration(const std::string& fichierParametres);
-    // The preferences grid; on OK the three values are kept and written, and the open QRB is
-    // closed (after a Yes/No save prompt when modified). True when confirmed.
-    bool EditePreferences(const std::string& fichierParametres);
-    // "Préférences": the preferences, then the dossier reloaded, its tree refilled and its base
-    // folder checked against the local site.
-    void menuProprietesClick();
-    // Type filter and panel widths saved for the current dossier.
-    void RestaurePanneaux();
     // Opens the dossier `nom` of the list (with `ajout`, "nom;repertoire" is appended first).
     // An entry with an empty folder opens the base folder itself. The current dossier again, or
     // a name not in the list, opens nothing.
     void ChangeDossier(const std::string& nom, bool ajout = false, const std::string& repertoire = {});
-    // The user picked a dossier in the combo: switch after the save prompt, else the combo goes
-    // back to the current dossier.
-    void cboDossierSelectionneChange(int indice);
-    void Splitter_panneauGaucheMoved();
-    void Splitter_panneauDroitMoved();
-
-    // Access password (the file next to the program).
-    // Writes the file again with the password (empty: none); false after a message when the
-    // password is too long or the file cannot be written.
-    bool EcritFichierMotPasse(const std::string& motPasse);
-    bool LitFichierMotPasse(std::string& motPasse);
-    // The prompt until `attendu` is typed (true) or the user cancels (false).
-    bool DemandeMotPasse(const std::string& attendu);
 
     // File tree and recent files.
     // Refills the tree and the manager's list of QRB files (current type filter, keywords).
     void RemplitArbreFichiers(const std::string& repDossier, const std::string& motsCles = {});
-    void SauveFiltrage();
-    // Refills lstFichiersRecents from the current dossier's entries.
-    void ChargeListeFichiersRecents();
-    // Opens the selected recent file.
-    void lstFichiersRecentsDblClick();
 
     // Own state.
     std::unique_ptr<TLocalTCPConnexion> Sonde;   // null before the first dossier
@@ -158,37 +118,58 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 public:
-
-    // ---- QRB file commands and the source view ----
-    // (FenPrincFichiers.cpp)
-    // MemoSource in PanneauSource with its HTML colouring and its find and find-replace dialogs.
-    void ConstruitSource();
+    // ---- QRB files and the source view (FenPrincFichiers.cpp) ----
     // Closes the find and find-replace dialogs of the source memo.
     void FermeRechercheSource() override;
     // The selected tree node's file (empty when none or a folder), its text in `texteNoeud`.
     std::string DonneFichierSelectionne(std::string* texteNoeud = nullptr) const;
     // The first tree node whose text is `nom`; null when none.
     QTreeWidgetItem* ChercheNoeud(const std::string& nom) const;
-    // Opens the file selected in the tree (double click, "Ouvrir").
-    void OuvreFichierSelectionne();
     // Opens a QRB after the save-changes prompt; shows `nomAffiche` in the status line and
     // records the file as the most recent one.
     void OuvreQRB(const std::string& chemin, const std::string& nomAffiche) override;
-    // "Nouveau traitement": kind chooser, model, new file opened and recorded.
-    void NouveauQRB();
     // Writes a new QRB from a model of the kind (its file extension); `option` goes to the
     // model-script engine as it stands. False when no file was made.
     bool CreeQRBDepuisModele(const std::string& genre, std::string& chemin, const std::string& option = {}) override;
+    // Reopens the open QRB (after the prompt) and refills the file tree.
+    void RechargeQRB(bool rechargeStyles) override;
+
+    // ---- Keys and the design area (FenPrincCommandes.cpp) ----
+    // Key preview: hides the tip window, then hands the key to the design surface. True when
+    // the key acted there and goes no further.
+    bool TraiteToucheFenPrinc(int touche, Qt::KeyboardModifiers modificateurs) override
+    {
+        return FormKeyDown(touche, modificateurs);
+    }
+    // Scroll position of the design area that follows the additions to the page.
+    static constexpr int FinContainer = 20000;
+
+    // The menus, tool bars and palettes connect their commands.
+    friend class TActionsFenPrinc;
+
+private slots:
+    // ---- Commands of the menus, the tool bars and the palettes ----
+    // "Nouveau traitement": kind chooser, model, new file opened and recorded.
+    void NouveauQRB();
+    // "Intégration composant": chooser, wizard, component script, then the QRB it names.
+    void IntegrationComposantClick();
+    // Opens the file selected in the tree (double click, "Ouvrir").
+    void OuvreFichierSelectionne();
     // "Enregistrer": saves the open QRB.
     void menuEnregistrerClick();
     // "Enregistrer sous": a copy of the open QRB under a new name, which becomes the open one.
     void EnregistrersousClick();
-    // Deletes the file after confirmation, closing it first when it is the open QRB.
-    void SupprimeQRB(const std::string& chemin);
+    // "Préférences": the preferences, then the dossier reloaded, its tree refilled and its base
+    // folder checked against the local site.
+    void menuProprietesClick();
+    // "Quitter": ends the program after the prompt.
+    void menuQuitterClick();
+    // Help: the administrator's manual in the PDF reader of the settings.
+    void menuAideClick();
+    // "A propos de...": the about box, modal.
+    void AproposdeClick();
     // "Supprimer" of the palettes: deletes the open QRB.
     void spbSupprimerClick();
-    // Reopens the open QRB (after the prompt) and refills the file tree.
-    void RechargeQRB(bool rechargeStyles) override;
     void btnRefreshQRBClick();
     // Hands the open (else the selected) QRB to the associated editor.
     void btnEditeurExterneClick();
@@ -198,21 +179,6 @@ public:
     // Find and find-replace dialogs on the source memo.
     void spbChercheClick();
     void spbChercheRemplaceClick();
-
-    // ---- Menu, tool bar and palette commands, keys and wheel; component integration ----
-    // (FenPrincCommandes.cpp, FenPrincComposants.cpp)
-    // Key preview: hides the tip window, then hands the key to the design surface. True when
-    // the key acted there and goes no further.
-    bool FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs);
-    bool TraiteToucheFenPrinc(int touche, Qt::KeyboardModifiers modificateurs) override
-    {
-        return FormKeyDown(touche, modificateurs);
-    }
-    // The design area's vertical position: down or up by 50 (never below 0); a click gives the
-    // focus to PourMouseWheel and keeps the position.
-    void ContainerMouseWheelDown();
-    void ContainerMouseWheelUp();
-    void ContainerClick();
     // Palette commands.
     void spbProprietesGeneralesClick();
     void spbAjoutTraitementClick();
@@ -221,16 +187,8 @@ public:
     void spbListeLiensClick();
     void spbOrdreBlocsClick();
     void spbRetourTrtAppelantClick();
-    // Help: the administrator's manual in the PDF reader of the settings.
-    void menuAideClick();
-    // "Intégration composant": chooser, wizard, component script, then the QRB it names.
-    void IntegrationComposantClick();
-    // Scroll position of the design area that follows the additions to the page.
-    static constexpr int FinContainer = 20000;
-
-
-    // ---- Dossier dialogs opened from the menus and palettes (FenPrincDialogues.cpp) ----
-    // Each runs its dialog modally when its guard holds and acts on OK.
+    // Dossier dialogs (FenPrincDialogues.cpp): each runs its dialog modally when its guard
+    // holds and acts on OK.
     void NouveauDossierClick();
     void ParametreSitesWebClick();
     void ConfigurationTablesClick();
@@ -249,13 +207,57 @@ public:
     void sbpApercuNavigateurClick();
     void btnThemeVisualiseClick();
 
-private slots:
+    // ---- The window's own widgets ----
+    // Every 30 s: a background probe of the local server when a dossier has one.
+    void TimerPrincipalTimer();
+    // The user picked a dossier in the combo: switch after the save prompt, else the combo goes
+    // back to the current dossier.
+    void cboDossierSelectionneChange(int indice);
+    void Splitter_panneauGaucheMoved();
+    void Splitter_panneauDroitMoved();
+    // Opens the selected recent file.
+    void lstFichiersRecentsDblClick();
     void MontrePanneauCentral();
     // Source memo changed: the QRB is modified unless the manager is filling the memo.
     void MemoSourceChange();
     void btnEnregistreQRBClick();
 
 private:
+    // Start-up sequence, run once after the first showing, from the event loop: password,
+    // settings, dossier, most recent QRB, file tree, tip. Emits DemarrageTermine unless the
+    // program ended.
+    void FormShow();
+    // MSG_REAFFICHAGE: ReconstruitStructure; other numbers are ignored.
+    void Dispatch(int message);
+    // Lays the open document out again from its top level; nothing without one.
+    void ReconstruitStructure();
+    // The preferences grid; on OK the three values are kept and written, and the open QRB is
+    // closed (after a Yes/No save prompt when modified). True when confirmed.
+    bool EditePreferences(const std::string& fichierParametres);
+    // Type filter and panel widths saved for the current dossier.
+    void RestaurePanneaux();
+    // Access password (the file next to the program).
+    // Writes the file again with the password (empty: none); false after a message when the
+    // password is too long or the file cannot be written.
+    bool EcritFichierMotPasse(const std::string& motPasse);
+    bool LitFichierMotPasse(std::string& motPasse);
+    // The prompt until `attendu` is typed (true) or the user cancels (false).
+    bool DemandeMotPasse(const std::string& attendu);
+    void SauveFiltrage();
+    // Refills lstFichiersRecents from the current dossier's entries.
+    void ChargeListeFichiersRecents();
+    // MemoSource in PanneauSource with its HTML colouring and its find and find-replace dialogs.
+    void ConstruitSource();
+    // Deletes the file after confirmation, closing it first when it is the open QRB.
+    void SupprimeQRB(const std::string& chemin);
+    // Key preview: hides the tip window, then hands the key to the design surface. True when
+    // the key acted there and goes no further.
+    bool FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs);
+    // The design area's vertical position: down or up by 50 (never below 0); a click gives the
+    // focus to PourMouseWheel and keeps the position.
+    void ContainerMouseWheelDown();
+    void ContainerMouseWheelUp();
+    void ContainerClick();
     // Shows the dossier the controller opened: the tree given the dossier, its recent files,
     // a new probe (the previous one destroyed first).
     void MontreDossier();

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <algorithm>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -39,10 +40,14 @@ namespace tx = textes::shell;
 
 namespace {
 
-// Wheel and click of the design area's viewport.
+// Wheel and click of the design area's viewport: a wheel step down or up, a click released.
 class FiltreContainer : public QObject {
 public:
-    explicit FiltreContainer(TFenPrinc* fen) : QObject(fen), fen_(fen) {}
+    FiltreContainer(QObject* proprietaire, std::function<void()> bas, std::function<void()> haut,
+                    std::function<void()> clic)
+        : QObject(proprietaire), bas_(std::move(bas)), haut_(std::move(haut)), clic_(std::move(clic))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override
@@ -50,18 +55,18 @@ protected:
         if (e->type() == QEvent::Wheel) {
             const QPoint pas = static_cast<QWheelEvent*>(e)->angleDelta();
             if (pas.y() < 0)
-                fen_->ContainerMouseWheelDown();
+                bas_();
             else if (pas.y() > 0)
-                fen_->ContainerMouseWheelUp();
+                haut_();
             return true;
         }
         if (e->type() == QEvent::MouseButtonRelease)
-            fen_->ContainerClick();
+            clic_();
         return QObject::eventFilter(objet, e);
     }
 
 private:
-    TFenPrinc* fen_;
+    std::function<void()> bas_, haut_, clic_;
 };
 
 } // namespace
@@ -69,7 +74,8 @@ private:
 void TFenPrinc::ConstruitPalettes()
 {
     actions_->ConstruitPalettes(PaletteModeFiche, PaletteTrtsNonVisuels, PaletteModeSource);
-    Container->viewport()->installEventFilter(new FiltreContainer(this));
+    Container->viewport()->installEventFilter(new FiltreContainer(
+        this, [this] { ContainerMouseWheelDown(); }, [this] { ContainerMouseWheelUp(); }, [this] { ContainerClick(); }));
 }
 
 bool TFenPrinc::FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs)

@@ -288,7 +288,7 @@ TEST_F(Demarrage, ClosingWithAModifiedQrbAsksFirst)
 
     // "Quitter" asks the same.
     messages.reponsesAnnulables = {plat::ReponseQuestion::Annuler};
-    fen->menuQuitterClick();
+    vttest::Commande(*fen, "menuQuitter")->trigger();
     EXPECT_TRUE(fen->isVisible());
     EXPECT_FALSE(fen->EstTermine());
 
@@ -343,7 +343,7 @@ TEST_F(Demarrage, TimerProbesTheLocalServerInTheBackground)
     local->ConnexionLocaleParametrage = true;
     local->UrlSite = serveur->Url("/crm");
     GestionnaireBDD->Sites.push_back(std::move(local));
-    fen->TimerPrincipalTimer();
+    QMetaObject::invokeMethod(vttest::Enfant<QTimer>(*fen, "TimerPrincipal"), "timeout");
     // The state arrives later, from the event loop.
     EXPECT_FALSE(ConnexionLocaleOk);
     ASSERT_TRUE(Attends([] { return ConnexionLocaleOk; }, 60000));
@@ -353,7 +353,7 @@ TEST_F(Demarrage, TimerProbesTheLocalServerInTheBackground)
     // A probe replaced while it runs (the server gone meanwhile): it is waited for and its
     // state dropped.
     serveur.reset();
-    fen->TimerPrincipalTimer();
+    QMetaObject::invokeMethod(vttest::Enfant<QTimer>(*fen, "TimerPrincipal"), "timeout");
     fen->Sonde.reset();
     QApplication::processEvents();
     EXPECT_TRUE(ConnexionLocaleOk);

@@ -24,6 +24,7 @@
 #include "support/AttenteGui.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
+#include "tests/shell/qt/ControlesFenPrinc.h"
 
 namespace fs = std::filesystem;
 
@@ -73,8 +74,8 @@ TEST_F(ApercuFenPrinc, EachPreviewOpensItsOwnWindowOnTheLocalSite)
 {
     AjouteSite(false, "http://distant.invalid");
     AjouteSite(true, serveur.Url(""));
-    fen->sbpApercuNavigateurClick();
-    fen->sbpApercuNavigateurClick();
+    vttest::Outil(*fen, "sbpApercuNavigateur")->click();
+    vttest::Outil(*fen, "sbpApercuNavigateur")->click();
     const auto fenetres = fen->findChildren<TFenApercuTheme*>();
     ASSERT_EQ(fenetres.size(), 2);
     EXPECT_TRUE(fenetres[0]->isVisible());
@@ -92,7 +93,7 @@ TEST_F(ApercuFenPrinc, EachPreviewOpensItsOwnWindowOnTheLocalSite)
 TEST_F(ApercuFenPrinc, NoLocalSiteNoPreview)
 {
     AjouteSite(false, serveur.Url(""));
-    fen->sbpApercuNavigateurClick();
+    vttest::Outil(*fen, "sbpApercuNavigateur")->click();
     EXPECT_TRUE(fen->findChildren<TFenApercuTheme*>().isEmpty());
 }
 
@@ -103,7 +104,7 @@ TEST_F(ApercuFenPrinc, AnEngineThatCannotStartIsReportedInFrenchAndOpensNothing)
     plat::ServiceInstalle<plat::ServiceMessages> installes(&messages);
     const QByteArray avant = qgetenv("QTWEBENGINE_PROCESS_PATH");
     qputenv("QTWEBENGINE_PROCESS_PATH", QByteArray::fromStdString((base.path() / "absent").string()));
-    fen->sbpApercuNavigateurClick();
+    vttest::Outil(*fen, "sbpApercuNavigateur")->click();
     if (avant.isEmpty())
         qunsetenv("QTWEBENGINE_PROCESS_PATH");
     else

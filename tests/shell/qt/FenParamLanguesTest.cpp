@@ -26,6 +26,7 @@
 #include "shell/qt/FenPrinc.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "tests/shell/qt/ControlesFenPrinc.h"
 
 namespace {
 
@@ -223,7 +224,7 @@ TEST_F(Langues, MainWindowCommandOpensTheDialogWhenTheDossierHasLanguages)
     {
         TFenPrinc principale;
         TFenPrincInstallee principaleInstallee{principale};
-        principale.LanguesClick();   // no dossier: nothing
+        vttest::Commande(principale, "Langues")->trigger();   // no dossier: nothing
         Ouvre("Langues=FR,Fran\xE7" "ais\r\n");
         fen.reset();
         auto* minuterie = new QTimer;
@@ -237,7 +238,7 @@ TEST_F(Langues, MainWindowCommandOpensTheDialogWhenTheDossierHasLanguages)
             }
         });
         minuterie->start(10);
-        principale.LanguesClick();
+        vttest::Commande(principale, "Langues")->trigger();
     }
     ::unsetenv("VANTORTOOL_HOME");
     EXPECT_EQ(vus, 1);

@@ -247,7 +247,9 @@ TEST_F(Commandes, WheelMovesTheDesignAreaBy50NeverAboveTheTopAndAClickKeepsThePl
     EXPECT_EQ(barre->value(), 0);
 
     barre->setValue(300);
-    fen->ContainerClick();
+    QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(10, 10), vue->mapToGlobal(QPointF(10, 10)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vue, &relache);
     EXPECT_EQ(barre->value(), 300);
     EXPECT_EQ(QApplication::focusWidget(), vttest::Enfant<QTreeWidget>(*fen, "PourMouseWheel"));
 }
@@ -297,7 +299,7 @@ TEST_F(Commandes, KeyHidesTheTipAndArrowsStillReachTheActiveDesignWindow)
     QApplication::sendEvent(cible, &droite);
     EXPECT_FALSE(astuce.isVisible());
     EXPECT_EQ(controle->g, 101);
-    EXPECT_TRUE(fen->FormKeyDown(Qt::Key_Down, Qt::NoModifier));
+    EXPECT_TRUE(fen->TraiteToucheFenPrinc(Qt::Key_Down, Qt::NoModifier));
     EXPECT_EQ(controle->h, 101);
 
     doc.Visionneur.ObjetsDessines.clear();

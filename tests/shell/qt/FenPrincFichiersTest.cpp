@@ -89,19 +89,19 @@ protected:
 TEST_F(CommandesFichiers, OpenFromTheTreeSaveGivesTheSameBytes)
 {
     vttest::Enfant<QTreeWidget>(*fen, "TWFichiers")->setCurrentItem(nullptr);
-    fen->OuvreFichierSelectionne();
+    vttest::Commande(*fen, "menuOuvrir")->trigger();
     EXPECT_TRUE(Demande(tx::PositionnerSurFichier));
     EXPECT_TRUE(G().CheminQRB.empty());
 
     ASSERT_TRUE(Selectionne("ecran.qrb"));
-    fen->OuvreFichierSelectionne();
+    vttest::Commande(*fen, "menuOuvrir")->trigger();
     ASSERT_EQ(plat::CheminNatif(G().CheminQRB), Chemin("ecran.qrb"));
     EXPECT_EQ(G().DonneTypeQRB(), 100);
     EXPECT_EQ(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->text(), "ecran.qrb");
     EXPECT_EQ(PremierRecent(), "ecran.qrb");
 
     G().MarqueModifie(true);
-    fen->menuEnregistrerClick();
+    vttest::Commande(*fen, "menuEnregistrer")->trigger();
     EXPECT_FALSE(G().EstModifie());
     EXPECT_EQ(vttest::ReadBytes(config / "ecran.qrb"), lu);
 }
@@ -131,12 +131,12 @@ TEST_F(CommandesFichiers, OpeningAnotherWhileModifiedAsksFirst)
 
 TEST_F(CommandesFichiers, SaveAsWritesTheCopyUnderTheNormalisedName)
 {
-    fen->EnregistrersousClick();
+    vttest::Commande(*fen, "Enregistrersous")->trigger();
     EXPECT_TRUE(Demande(tx::SelectionnerTraitement));
 
     Ouvre("ecran.qrb");
     RepondEnregistrerSous(QString::fromUtf8("Mon \xC3\xA9" "cran"));
-    fen->EnregistrersousClick();
+    vttest::Commande(*fen, "Enregistrersous")->trigger();
     // The save dialog of the file-dialog service, on the open QRB's folder and name.
     ASSERT_EQ(fichiers.demandes.size(), 1u);
     const plat::DemandeFichier& demande = fichiers.demandes.front();
@@ -159,7 +159,7 @@ TEST_F(CommandesFichiers, SaveAsWritesTheCopyUnderTheNormalisedName)
 
     // Cancelled: nothing.
     RepondEnregistrerSous(std::nullopt);
-    fen->EnregistrersousClick();
+    vttest::Commande(*fen, "Enregistrersous")->trigger();
     EXPECT_EQ(G().CheminQRB, copie);
 }
 
@@ -169,7 +169,7 @@ TEST_F(CommandesFichiers, SaveAsOntoTheSameNameInAnotherCaseOnlySaves)
     G().MarqueModifie(true);
     messages.messages.clear();
     RepondEnregistrerSous(QStringLiteral("ECRAN.qrb"));
-    fen->EnregistrersousClick();
+    vttest::Commande(*fen, "Enregistrersous")->trigger();
     EXPECT_EQ(G().CheminQRB, Chemin("ecran.qrb"));
     EXPECT_FALSE(G().EstModifie());
     EXPECT_FALSE(fs::exists(config / "ECRAN.qrb"));
@@ -182,7 +182,7 @@ TEST_F(CommandesFichiers, SaveAsOntoAnotherFileAsksBeforeReplacingIt)
     const std::string question = RemplaceTout(tx::RemplacerFichier, "%s", Chemin("autre.qrb"));
     messages.reponses = {false};
     RepondEnregistrerSous(QStringLiteral("autre.qrb"));
-    fen->EnregistrersousClick();
+    vttest::Commande(*fen, "Enregistrersous")->trigger();
     EXPECT_TRUE(Demande(question));
     EXPECT_EQ(G().CheminQRB, Chemin("ecran.qrb"));
     EXPECT_EQ(vttest::ReadBytes(config / "autre.qrb"), autreContenu);
@@ -190,7 +190,7 @@ TEST_F(CommandesFichiers, SaveAsOntoAnotherFileAsksBeforeReplacingIt)
     messages.messages.clear();
     messages.reponses = {true};
     RepondEnregistrerSous(QStringLiteral("autre.qrb"));
-    fen->EnregistrersousClick();
+    vttest::Commande(*fen, "Enregistrersous")->trigger();
     EXPECT_TRUE(Demande(question));
     EXPECT_EQ(G().CheminQRB, Chemin("autre.qrb"));
     EXPECT_EQ(vttest::ReadBytes(config / "autre.qrb"), lu);
@@ -203,14 +203,14 @@ TEST_F(CommandesFichiers, AFailedSaveAsIsReportedAndKeepsTheQRBModified)
     RepondEnregistrerSous(QStringLiteral("copie"));
     {
         vttest::LimiteTailleFichiers limite(100);
-        fen->EnregistrersousClick();
+        vttest::Commande(*fen, "Enregistrersous")->trigger();
     }
     EXPECT_FALSE(messages.messages.empty());
     EXPECT_TRUE(G().EstModifie());
     EXPECT_FALSE(fs::exists(config / "copie.qrb"));
     EXPECT_EQ(vttest::ReadBytes(config / "ecran.qrb"), lu);
     // A later save writes the copy.
-    fen->menuEnregistrerClick();
+    vttest::Commande(*fen, "menuEnregistrer")->trigger();
     EXPECT_EQ(vttest::ReadBytes(config / "copie.qrb"), lu);
 }
 
@@ -219,13 +219,13 @@ TEST_F(CommandesFichiers, DeletingTheOpenQRBClosesItWithoutAsking)
     Ouvre("ecran.qrb");
     G().MarqueModifie(true);
     messages.reponses = {false};
-    fen->spbSupprimerClick();
+    vttest::Outil(*fen, "btnSupprimerQRB2")->click();
     EXPECT_TRUE(Demande(RemplaceTout(tx::SupprimerFichier, "%s", Chemin("ecran.qrb"))));
     EXPECT_TRUE(fs::exists(config / "ecran.qrb"));
     EXPECT_EQ(G().CheminQRB, Chemin("ecran.qrb"));
 
     messages.reponses = {true};
-    fen->spbSupprimerClick();
+    vttest::Outil(*fen, "btnSupprimerQRB2")->click();
     EXPECT_FALSE(fs::exists(config / "ecran.qrb"));
     EXPECT_TRUE(G().CheminQRB.empty());
     EXPECT_EQ(StructureQRBCourante, nullptr);
@@ -245,7 +245,7 @@ TEST_F(CommandesFichiers, ReloadAsksFirstAndRefillsTheTree)
 {
     // No QRB open: the tree only.
     vttest::WriteBytes(config / "nouveau.qrb", lu);
-    fen->btnRefreshQRBClick();
+    vttest::Outil(*fen, "btnRefreshQRB")->click();
     EXPECT_NE(fen->ChercheNoeud("nouveau.qrb"), nullptr);
     EXPECT_TRUE(G().CheminQRB.empty());
 
@@ -296,7 +296,7 @@ TEST_F(NouveauQRB, TheOnlyModelOfTheKindWritesTheNewFileWhichBecomesTheMostRecen
     Modele("Systeme/QRBs complets/Liste.qrb_central");
     Modele("Systeme/QRBs complets/Haut.qrb_haut");
     ChoisitGenre(0);
-    fen->NouveauQRB();
+    vttest::Commande(*fen, "NouveauTraitement")->trigger();
     ASSERT_EQ(moteur.appels.size(), 1u);
     EXPECT_EQ(shell::NomAfficheModele(moteur.appels[0].Modele), "Liste");
     EXPECT_EQ(moteur.appels[0].Mode, 1);
@@ -316,7 +316,7 @@ TEST_F(NouveauQRB, SeveralModelsAreChosenAmongNoneIsReported)
     // "Panneau bas" (the fifth entry) looks for qrb_bas models: there are none.
     Modele("Systeme/QRBs complets/Liste.qrb_central");
     ChoisitGenre(4);
-    fen->NouveauQRB();
+    vttest::Commande(*fen, "NouveauTraitement")->trigger();
     EXPECT_TRUE(Demande(tx::AucunModele));
     EXPECT_TRUE(moteur.appels.empty());
     EXPECT_TRUE(G().CheminQRB.empty());
@@ -343,7 +343,7 @@ TEST_F(NouveauQRB, InTheSourceViewTheNewFileIsLeftAsTheModelWroteIt)
     moteur.contenu = "[tpl_general]\r\nTitre=modele\r\n[/tpl_general]\r\n";
     G().ModeSource = true;
     ChoisitGenre(0);
-    fen->NouveauQRB();
+    vttest::Commande(*fen, "NouveauTraitement")->trigger();
     EXPECT_EQ(G().CheminQRB, moteur.cible.string());
     EXPECT_EQ(vttest::ReadBytes(moteur.cible), moteur.contenu);
     EXPECT_TRUE(vttest::Enfant<QsciScintilla>(*fen, "MemoSource")->text().contains(QStringLiteral("Titre=modele")));
@@ -351,7 +351,7 @@ TEST_F(NouveauQRB, InTheSourceViewTheNewFileIsLeftAsTheModelWroteIt)
 
 TEST_F(CommandesFichiers, ExternalEditorGetsTheFileAsOneArgument)
 {
-    fen->btnEditeurExterneClick();
+    vttest::Outil(*fen, "btnEditeurExterne")->click();
     EXPECT_TRUE(Demande(tx::AucunEditeur));
 
     // No QRB open and no file selected.
@@ -363,12 +363,12 @@ TEST_F(CommandesFichiers, ExternalEditorGetsTheFileAsOneArgument)
     fen->Controleur().EditeurExterne = script.string();
     vttest::Enfant<QTreeWidget>(*fen, "TWFichiers")->setCurrentItem(nullptr);
     messages.messages.clear();
-    fen->btnEditeurExterneClick();
+    vttest::Outil(*fen, "btnEditeurExterne")->click();
     EXPECT_TRUE(Demande(tx::AucunFichierQRB));
 
     // The file selected in the tree, when no QRB is open.
     ASSERT_TRUE(Selectionne("autre.qrb"));
-    fen->btnEditeurExterneClick();
+    vttest::Outil(*fen, "btnEditeurExterne")->click();
     ASSERT_TRUE(vttest::Attends([&] { return fs::exists(sortie); }));
     EXPECT_EQ(vttest::ReadBytes(sortie), Chemin("autre.qrb") + "\n");
     fs::remove(sortie);
@@ -376,27 +376,27 @@ TEST_F(CommandesFichiers, ExternalEditorGetsTheFileAsOneArgument)
     // The open QRB first, its path with spaces as one argument.
     Ouvre("ecran.qrb");
     messages.messages.clear();
-    fen->btnEditeurExterneClick();
+    vttest::Outil(*fen, "btnEditeurExterne")->click();
     ASSERT_TRUE(vttest::Attends([&] { return fs::exists(sortie); }));
     EXPECT_EQ(vttest::ReadBytes(sortie), Chemin("ecran.qrb") + "\n");
     EXPECT_TRUE(messages.messages.empty());
 
     // An editor that does not exist is reported; nothing else happens.
     fen->Controleur().EditeurExterne = (prog.path() / "absent").string();
-    fen->btnEditeurExterneClick();
+    vttest::Outil(*fen, "btnEditeurExterne")->click();
     EXPECT_TRUE(Demande(RemplaceTout(tx::EditeurNonTrouve, "%s", fen->Controleur().EditeurExterne)));
 }
 
 TEST_F(CommandesFichiers, SourceViewFindAndReplaceThenSaveInTheDossierCodePage)
 {
     Ouvre("ecran.qrb");
-    fen->spbVoirSourceClick();
+    vttest::Outil(*fen, "spbVoirSource")->click();
     ASSERT_TRUE(G().ModeSource);
     QsciScintilla* memo = vttest::Enfant<QsciScintilla>(*fen, "MemoSource");
     ASSERT_TRUE(memo->text().contains(QString::fromUtf8("pr\xC3\xA9nom")));
     EXPECT_FALSE(G().EstModifie());
 
-    fen->spbChercheClick();
+    vttest::Outil(*fen, "spbCherche")->click();
     TFenRechercheSource* cherche = vttest::Enfant<TFenRechercheSource>(*fen, "AdvMemoFindDialog");
     ASSERT_TRUE(cherche->isVisible());
     cherche->edtCherche->setText(QString::fromUtf8("PR\xC3\xA9nOM"));
@@ -424,7 +424,7 @@ TEST_F(CommandesFichiers, SourceViewFindAndReplaceThenSaveInTheDossierCodePage)
     EXPECT_FALSE(cherche->ChercheSuivant());
     EXPECT_FALSE(G().EstModifie());
 
-    fen->spbChercheRemplaceClick();
+    vttest::Outil(*fen, "spbChercheRemplace")->click();
     TFenRechercheSource* remplace = vttest::Enfant<TFenRechercheSource>(*fen, "AdvMemoFindReplaceDialog");
     ASSERT_TRUE(remplace->isVisible());
     remplace->edtCherche->setText(QString::fromUtf8("pr\xC3\xA9nom"));
@@ -460,12 +460,12 @@ TEST_F(CommandesFichiers, SourceViewFindAndReplaceThenSaveInTheDossierCodePage)
     const size_t second = attendu.find("pr\xE9nom");
     ASSERT_NE(second, std::string::npos);
     attendu.replace(second, 6, "pr\xE9nom et pr\xE9nom");
-    fen->menuEnregistrerClick();
+    vttest::Commande(*fen, "menuEnregistrer")->trigger();
     EXPECT_FALSE(G().EstModifie());
     EXPECT_EQ(vttest::ReadBytes(config / "ecran.qrb"), attendu);
 
     // Back to the form view, the dialogs closed by the reload.
-    fen->spbVoirFicheClick();
+    vttest::Outil(*fen, "spbVoirFiche")->click();
     EXPECT_FALSE(G().ModeSource);
     EXPECT_EQ(G().DonneTypeQRB(), 100);
     EXPECT_FALSE(cherche->isVisible());

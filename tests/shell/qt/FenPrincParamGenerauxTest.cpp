@@ -22,6 +22,7 @@
 #include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "tests/shell/qt/ControlesFenPrinc.h"
 
 namespace fs = std::filesystem;
 
@@ -80,7 +81,7 @@ TEST_F(ParamGenerauxFenPrinc, OkSavesTheRecordAndSaysSo)
         d->edtMotPasseBuilder->setText(QStringLiteral("nouveau"));
         d->btnOk->click();
     });
-    fen->ParametresGenerauxClick();
+    vttest::Commande(*fen, "ParametresGeneraux")->trigger();
     EXPECT_NE(vttest::ReadBytes(config).find("TitreApplication=Apres\r\n"), std::string::npos);
     EXPECT_EQ(Textes(plat::GenreMessage::Information), std::vector<std::string>{Effectue});
     EXPECT_EQ(fen->MotPasseBuilder, "nouveau");
@@ -95,7 +96,7 @@ TEST_F(ParamGenerauxFenPrinc, CancelWritesNothingAndNoRecordNoDialog)
         d->edtTitreApplication->setText(QStringLiteral("Apres"));
         d->btnAnnuler->click();
     });
-    fen->ParametresGenerauxClick();
+    vttest::Commande(*fen, "ParametresGeneraux")->trigger();
     EXPECT_EQ(vttest::ReadBytes(config), "[GENERAL]\r\nTitreApplication=Avant\r\n");
     EXPECT_TRUE(messages.messages.empty());
 
@@ -110,7 +111,7 @@ TEST_F(ParamGenerauxFenPrinc, CancelWritesNothingAndNoRecordNoDialog)
         }
     });
     garde.start(10);
-    fen->ParametresGenerauxClick();
+    vttest::Commande(*fen, "ParametresGeneraux")->trigger();
     garde.stop();
     EXPECT_FALSE(ouvert);
     EXPECT_TRUE(messages.messages.empty());
@@ -124,7 +125,7 @@ TEST_F(ParamGenerauxFenPrinc, AFailedPluginRenameIsReportedAndTheSaveNotAnnounce
         d->btnStatut->click();
         d->btnOk->click();
     });
-    fen->ParametresGenerauxClick();
+    vttest::Commande(*fen, "ParametresGeneraux")->trigger();
     EXPECT_EQ(Textes(plat::GenreMessage::Erreur).size(), 1u);
     EXPECT_TRUE(Textes(plat::GenreMessage::Information).empty());
     EXPECT_TRUE(fs::is_directory(repDossier / "system" / "plugins" / "stats"));
@@ -135,7 +136,7 @@ TEST_F(ParamGenerauxFenPrinc, ConfigThatCannotBeWrittenIsReportedNotAnnounced)
     fs::remove(config);
     fs::create_directories(config);   // a folder in the file's place
     QuandModal<TFenParamGeneraux>([](TFenParamGeneraux* d) { d->btnOk->click(); });
-    fen->ParametresGenerauxClick();
+    vttest::Commande(*fen, "ParametresGeneraux")->trigger();
     ASSERT_EQ(Textes(plat::GenreMessage::Erreur).size(), 1u);
     EXPECT_NE(Textes(plat::GenreMessage::Erreur)[0].find("config.conf"), std::string::npos);
     EXPECT_TRUE(Textes(plat::GenreMessage::Information).empty());

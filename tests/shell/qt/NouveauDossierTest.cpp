@@ -28,6 +28,7 @@
 #include "support/FauxServicesStructure.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
+#include "tests/shell/qt/ControlesFenPrinc.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(NouveauDossier, WithoutProbeNothingOpens)
         }
     });
     minuterie->start(10);
-    fen->NouveauDossierClick();
+    vttest::Commande(*fen, "NouveauDossier")->trigger();
     EXPECT_FALSE(ouverte);
 }
 
@@ -134,7 +135,7 @@ TEST_F(NouveauDossier, CreatesTheDossierAndOpensIt)
         journal = d->LignesJournal();
         d->reject();
     });
-    fen->NouveauDossierClick();
+    vttest::Commande(*fen, "NouveauDossier")->trigger();
 
     ASSERT_FALSE(journal.empty());
     EXPECT_NE(std::find(journal.begin(), journal.end(), "Base OK"), journal.end());

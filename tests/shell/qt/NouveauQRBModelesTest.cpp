@@ -78,7 +78,7 @@ TEST_F(NouveauQRBModeles, EveryShippedKindCreatesItsQrb)
         // "Panneau central" has several models: the chooser takes the first.
         if (ligne == 0)
             QuandModal<TFenChoixTypeTrtCentral>([](TFenChoixTypeTrtCentral* d) { d->btnOK->click(); });
-        fen->NouveauQRB();
+        vttest::Commande(*fen, "NouveauTraitement")->trigger();
         const fs::path ecrit = config / (dialogues.nom + ".qrb");
         ASSERT_TRUE(fs::exists(ecrit)) << ligne;
         EXPECT_EQ(plat::CheminNatif(G().CheminQRB), plat::CheminNatif(ecrit.string())) << ligne;

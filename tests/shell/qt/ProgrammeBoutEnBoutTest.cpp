@@ -71,7 +71,7 @@ TEST_F(ProgrammeBoutEnBout, OpenEditSaveAndSwitchDossiersOnTheSample)
     if (Texte(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->text()) != "client_fiche.qrb") {
         // Until the window itself hands the tree's double click to the file command.
         QObject::connect(vttest::Enfant<TArbreFichiers>(*fen, "ArbreFichiers"), &TArbreFichiers::OuvertureDemandee, fen.get(),
-                         [this] { fen->OuvreFichierSelectionne(); });
+                         [this] { vttest::Commande(*fen, "menuOuvrir")->trigger(); });
         QTest::mouseDClick(vttest::Enfant<QTreeWidget>(*fen, "TWFichiers")->viewport(), Qt::LeftButton, {}, surNoeud);
     }
     ASSERT_EQ(Texte(vttest::Enfant<QLabel>(*fen, "LigneEtatNomTrt")->text()), "client_fiche.qrb");

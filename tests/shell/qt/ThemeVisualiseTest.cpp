@@ -97,7 +97,7 @@ protected:
 TEST_F(ThemeVisualise, MobileAddsTheKeyToTheFileDesktopRemovesIt)
 {
     ASSERT_EQ(Libelle(), "Desktop");
-    fen->btnThemeVisualiseClick();
+    vttest::Outil(*fen, "btnThemeVisualise")->click();
     EXPECT_EQ(Libelle(), "Mobile");
     const std::string mobile = Fichier();
     const size_t cle = mobile.find("    Theme=Mobile\r\n");
@@ -106,7 +106,7 @@ TEST_F(ThemeVisualise, MobileAddsTheKeyToTheFileDesktopRemovesIt)
     ASSERT_NE(StructureQRBCourante, nullptr);
     EXPECT_EQ(StructureQRBCourante->LitGeneral("Theme"), "Mobile");
 
-    fen->btnThemeVisualiseClick();
+    vttest::Outil(*fen, "btnThemeVisualise")->click();
     EXPECT_EQ(Libelle(), "Desktop");
     EXPECT_EQ(Fichier(), RemplaceTout(mobile, "    Theme=Mobile\r\n", ""));
     EXPECT_TRUE(StructureQRBCourante->LitGeneral("Theme").empty());
@@ -117,7 +117,7 @@ TEST_F(ThemeVisualise, CancelledSavePromptLeavesLabelAndFile)
 {
     fen->Controleur().Gestionnaire()->MarqueModifie(true);
     messages.reponsesAnnulables = {plat::ReponseQuestion::Annuler};
-    fen->btnThemeVisualiseClick();
+    vttest::Outil(*fen, "btnThemeVisualise")->click();
     EXPECT_EQ(Libelle(), "Desktop");
     EXPECT_EQ(Fichier(), texte);
     EXPECT_TRUE(fen->Controleur().Gestionnaire()->EstModifie());
