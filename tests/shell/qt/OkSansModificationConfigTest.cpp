@@ -114,6 +114,24 @@ protected:
     }
 };
 
+// The theme chooser: both themes, each accepted through `accepte` and counted, then the
+// chooser's close button (it has no OK of its own).
+void AjouteParcoursThemes(std::map<std::string, vttest::AccepteDialogues::Parcours>& parcours,
+                          vttest::AccepteDialogues*& accepte, int& themes)
+{
+    parcours["TFenChoixThemeAModifier"] = [](QDialog* d) {
+        for (const char* genre : {"radThemeBureau", "radThemeMobile"}) {
+            vttest::Enfant<QRadioButton>(*d, genre)->setChecked(true);
+            vttest::Enfant<QPushButton>(*d, "btnOK")->click();
+        }
+        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
+    };
+    parcours["TFenPtesTheme"] = [&accepte, &themes](QDialog* d) {
+        ++themes;
+        accepte->Valide(d, vttest::Enfant<QPushButton>(*d, "btnOk"));
+    };
+}
+
 // Each table's properties; its fields are walked by ParcourtChamps.
 void ParcourtTables(vttest::AccepteDialogues& a, QDialog* d, int& tables)
 {
@@ -159,20 +177,6 @@ void OkSansModificationConfig::Parcourt()
              }
              accepte->Valide(f, f->btnOk);
          }},
-        // Both themes, then the chooser's close button (it has no OK of its own).
-        {"TFenChoixThemeAModifier",
-         [&](QDialog* d) {
-             for (const char* genre : {"radThemeBureau", "radThemeMobile"}) {
-                 vttest::Enfant<QRadioButton>(*d, genre)->setChecked(true);
-                 vttest::Enfant<QPushButton>(*d, "btnOK")->click();
-             }
-             vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
-         }},
-        {"TFenPtesTheme",
-         [&](QDialog* d) {
-             ++themes;
-             accepte->Valide(d, vttest::Enfant<QPushButton>(*d, "btnOk"));
-         }},
         {"TFenListeTotaleLiens",
          [&](QDialog* d) {
              auto* liste = vttest::Enfant<QTreeWidget>(*d, "lstLiensPossibles");
@@ -185,6 +189,7 @@ void OkSansModificationConfig::Parcourt()
              vttest::Enfant<QPushButton>(*d, "btnOK")->click();
          }},
     };
+    AjouteParcoursThemes(parcours, accepte, themes);
 
     // The dialogs from the main window's tool buttons and menu items.
     // `normalise`: the dialog's OK writes its settings in their full form (every key, table
@@ -331,21 +336,8 @@ TEST_F(OkSansModificationConfig, ThemesOfADossierWithoutThemesAreSetUpOnce)
 
     int themes = 0;
     vttest::AccepteDialogues* accepte = nullptr;
-    const std::map<std::string, vttest::AccepteDialogues::Parcours> parcours{
-        {"TFenChoixThemeAModifier",
-         [&](QDialog* d) {
-             for (const char* genre : {"radThemeBureau", "radThemeMobile"}) {
-                 vttest::Enfant<QRadioButton>(*d, genre)->setChecked(true);
-                 vttest::Enfant<QPushButton>(*d, "btnOK")->click();
-             }
-             vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
-         }},
-        {"TFenPtesTheme",
-         [&](QDialog* d) {
-             ++themes;
-             accepte->Valide(d, vttest::Enfant<QPushButton>(*d, "btnOk"));
-         }},
-    };
+    std::map<std::string, vttest::AccepteDialogues::Parcours> parcours;
+    AjouteParcoursThemes(parcours, accepte, themes);
     const auto ouvre = [&] {
         vttest::AccepteDialogues a(parcours);
         accepte = &a;
