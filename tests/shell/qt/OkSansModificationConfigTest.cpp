@@ -33,6 +33,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "shell/TextesCommandes.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "tests/shell/qt/AccepteDialogues.h"
 #include "tests/shell/qt/EtatFichiers.h"
 #include "tests/shell/qt/ProgrammeComplet.h"
@@ -117,25 +118,25 @@ protected:
 void ParcourtTables(vttest::AccepteDialogues& a, QDialog* d, int& tables)
 {
     auto* f = static_cast<TFenListeTables*>(d);
-    for (int i = 0; i < f->lstListeTables->topLevelItemCount(); ++i) {
-        f->lstListeTables->setCurrentItem(f->lstListeTables->topLevelItem(i));
+    for (int i = 0; i < vttest::Enfant<QTreeWidget>(*f, "lstListeTables")->topLevelItemCount(); ++i) {
+        vttest::Enfant<QTreeWidget>(*f, "lstListeTables")->setCurrentItem(vttest::Enfant<QTreeWidget>(*f, "lstListeTables")->topLevelItem(i));
         ++tables;
-        f->btnModifierTable->click();
+        vttest::Enfant<QPushButton>(*f, "btnModifierTable")->click();
     }
-    a.Valide(f, f->btnOK);
+    a.Valide(f, vttest::Enfant<QPushButton>(*f, "btnOK"));
 }
 
 // Each field's properties, for the tables that are not built in.
 void ParcourtChamps(vttest::AccepteDialogues& a, QDialog* d, int& champs)
 {
     auto* c = static_cast<TFenConfigTable*>(d);
-    const bool systeme = c->edtNomTable->text().startsWith("sys_");
-    for (int j = 0; !systeme && j < c->lstListeChamps->topLevelItemCount(); ++j) {
-        c->lstListeChamps->setCurrentItem(c->lstListeChamps->topLevelItem(j));
+    const bool systeme = vttest::Enfant<TEditIdentifiant>(*c, "edtNomTable")->text().startsWith("sys_");
+    for (int j = 0; !systeme && j < vttest::Enfant<QTreeWidget>(*c, "lstListeChamps")->topLevelItemCount(); ++j) {
+        vttest::Enfant<QTreeWidget>(*c, "lstListeChamps")->setCurrentItem(vttest::Enfant<QTreeWidget>(*c, "lstListeChamps")->topLevelItem(j));
         ++champs;
-        c->btnModifier->click();
+        vttest::Enfant<QPushButton>(*c, "btnModifier")->click();
     }
-    a.Valide(c, c->btnOk);
+    a.Valide(c, vttest::Enfant<QPushButton>(*c, "btnOk"));
 }
 
 // Walks the dialogs of the two sample dossiers; `pannes`: only those known to write.
