@@ -220,10 +220,13 @@ void TDlgFormule::Construit()
     lstZonesAscii->setObjectName("lstZonesAscii");
     PanneauZonesEcran = PanneauTitre(TitreEcran, Tx::TitreEcran, lstZonesRAM);
     PanneauZonesEcran->setObjectName("PanneauZonesEcran");
+    TitreEcran->setObjectName("TitreEcran");
     PanneauZonesFichiers = PanneauTitre(TitreFichier, Tx::TitreFichier, lstZonesFichier);
     PanneauZonesFichiers->setObjectName("PanneauZonesFichiers");
+    TitreFichier->setObjectName("TitreFichier");
     PanneauZonesAscii = PanneauTitre(TitreAscii, Tx::TitreAscii, lstZonesAscii);
     PanneauZonesAscii->setObjectName("PanneauZonesAscii");
+    TitreAscii->setObjectName("TitreAscii");
     for (QWidget* p : {PanneauZonesEcran, PanneauZonesFichiers, PanneauZonesAscii})
         sous->addWidget(p);
     zones->addWidget(SousPanneauDroit, 1);

@@ -35,6 +35,14 @@ using namespace plat::litteraux;
 
 namespace {
 
+// The control a database wizard names after its kind (`nom1` or `nom2`).
+template <class T>
+T* UnDe(const QObject& w, const char* nom1, const char* nom2)
+{
+    T* t = vttest::Enfant<T>(w, nom1);
+    return t ? t : vttest::Enfant<T>(w, nom2);
+}
+
 using Reglages = std::function<void(TFenFmlAssistantTable&)>;
 
 QComboBox* Liste(TFenFmlAssistantTable& w, std::string_view nom)
@@ -752,14 +760,14 @@ TEST_F(FenFmlAssistantsBDD, ChercheValeur)
                           }}),
          "3;LISTE_CLIENTS;CLIENT.CA;MIN;;CLIENT.CA"},
         {"mode 4", suite({mode(4), [](TFenFmlDonneesBDD& w) {
-                              EXPECT_EQ(ElementsDe(vttest::Enfant<QComboBox>(w, "cboContexte")), (QStringList{"", "CTX_A", "CTX_B"}));
-                              EXPECT_EQ(vttest::Enfant<QComboBox>(w, "cboContexte")->currentText(), "CTX_A");
-                              EXPECT_TRUE(vttest::Enfant<QComboBox>(w, "cboContexte")->isVisible());
+                              EXPECT_EQ(ElementsDe(UnDe<QComboBox>(w, "cboContexteCible", "cboContexteSousTotalise")), (QStringList{"", "CTX_A", "CTX_B"}));
+                              EXPECT_EQ(UnDe<QComboBox>(w, "cboContexteCible", "cboContexteSousTotalise")->currentText(), "CTX_A");
+                              EXPECT_TRUE(UnDe<QComboBox>(w, "cboContexteCible", "cboContexteSousTotalise")->isVisible());
                               EXPECT_EQ(ElementsDe(vttest::Enfant<QComboBox>(w, "cboChampCible")), (QStringList{"COMMANDE.MONTANT", "COMMANDE.REF"}));
                           },
                           champs("COMMANDE.REF", "COMMANDE.MONTANT")}),
          "4;LIGNES;{COMMANDE.REF};MIN;;{COMMANDE.MONTANT};0;CTX_A"},
-        {"mode 4 contexte vide", suite({mode(4), [](TFenFmlDonneesBDD& w) { vttest::Enfant<QComboBox>(w, "cboContexte")->setCurrentIndex(0); }}),
+        {"mode 4 contexte vide", suite({mode(4), [](TFenFmlDonneesBDD& w) { UnDe<QComboBox>(w, "cboContexteCible", "cboContexteSousTotalise")->setCurrentIndex(0); }}),
          "!Nom de contexte obligatoire"},
     };
     for (const auto& c : cas) {
@@ -782,8 +790,7 @@ TEST_F(FenFmlAssistantsBDD, ComptageEtTotal)
     };
     const auto tables = [](TFenFmlDonneesBDD& w) { vttest::Enfant<QPushButton>(w, "btnTablesCiblees")->click(); };
     const auto critere = [](TFenFmlDonneesBDD& w) {
-        QCheckBox* c = vttest::Enfant<QCheckBox>(w, "cacCritereComptage");
-        (c ? c : vttest::Enfant<QCheckBox>(w, "cacCritereDedoublonnage"))->click();
+        UnDe<QCheckBox>(w, "cacCritereComptage", "cacCritereDedoublonnage")->click();
     };
     const auto proprietaire = [](TFenFmlDonneesBDD& w) { vttest::Enfant<QCheckBox>(w, "cacFiltreProprietaireOk")->click(); };
     const auto filtre = [](TFenFmlDonneesBDD& w) { vttest::Enfant<QPushButton>(w, "btnFiltre")->click(); };
@@ -804,13 +811,13 @@ TEST_F(FenFmlAssistantsBDD, ComptageEtTotal)
     } cas[] = {
         {"comptage tables", "#Comptage[", suite({tables, [](TFenFmlDonneesBDD& w) {
                                                      EXPECT_EQ(vttest::Enfant<QLineEdit>(w, "edtTablesBDD")->text(), "CLIENT;COMMANDE");
-                                                     EXPECT_FALSE(vttest::Enfant<QComboBox>(w, "cboCritere")->isVisible());
+                                                     EXPECT_FALSE(UnDe<QComboBox>(w, "cboCritereComptage", "cboCritereDedoublonnage")->isVisible());
                                                  }}),
          "1;CLIENT,COMMANDE;;J"},
         {"comptage proprietaire", "#Comptage[", suite({tables, proprietaire}), "1;CLIENT,COMMANDE;;J;;1"},
         {"comptage critere", "#Comptage[", suite({tables, critere, [](TFenFmlDonneesBDD& w) {
-                                                      EXPECT_TRUE(vttest::Enfant<QComboBox>(w, "cboCritere")->isVisible());
-                                                      EXPECT_EQ(vttest::Enfant<QComboBox>(w, "cboCritere")->currentText(), "CLIENT.CODE");
+                                                      EXPECT_TRUE(UnDe<QComboBox>(w, "cboCritereComptage", "cboCritereDedoublonnage")->isVisible());
+                                                      EXPECT_EQ(UnDe<QComboBox>(w, "cboCritereComptage", "cboCritereDedoublonnage")->currentText(), "CLIENT.CODE");
                                                   }}),
          "1;CLIENT,COMMANDE;;J;CLIENT.CODE"},
         {"comptage filtre", "#Comptage[", suite({tables, filtre}), "1;CLIENT,COMMANDE;F(CLIENT;COMMANDE);J"},
@@ -823,7 +830,7 @@ TEST_F(FenFmlAssistantsBDD, ComptageEtTotal)
          "3;LISTE_CLIENTS;CLIENT.CA"},
         {"total tables", "#Total[", suite({tables, champ("CLIENT.SOLDE"), critere}), "1;CLIENT,COMMANDE;CLIENT.SOLDE;;J;"},
         {"total formulaire", "#Total[", suite({mode(4), [](TFenFmlDonneesBDD& w) {
-                                                   Selectionne(vttest::Enfant<QComboBox>(w, "cboContexte"), "CTX_B");
+                                                   Selectionne(UnDe<QComboBox>(w, "cboContexteCible", "cboContexteSousTotalise"), "CTX_B");
                                                    EXPECT_EQ(ElementsDe(vttest::Enfant<QComboBox>(w, "cboChampCible")),
                                                              QStringList{"COMMANDE.MONTANT"});
                                                }}),
