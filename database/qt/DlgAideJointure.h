@@ -40,12 +40,6 @@ public:
     int NombreLignes() const { return static_cast<int>(lignes_.size()); }
     TStructureTablesJointes* Ligne(int i) const { return lignes_[static_cast<size_t>(i)].get(); }
 
-    QComboBox* cboTableBase;
-    QPushButton* btnAjouter;
-    QPushButton* btnSupprimer;
-    QPushButton* btnOk;
-    QPushButton* btnAnnuler;
-
 protected:
     void showEvent(QShowEvent* e) override;
     bool ValideOk() override;
@@ -63,6 +57,13 @@ private:
     int hauteurInitiale_ = 0;
     int hautPremiereLigne_ = 0;
     bool affiche_ = false;
+
+    // The controls, each named after its field.
+    QComboBox* cboTableBase;
+    QPushButton* btnAjouter;
+    QPushButton* btnSupprimer;
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
 };
 
 // The global form pointer of the table chooser.

@@ -74,11 +74,6 @@ public:
     TStructureMembreFiltreBDD* Ligne(int i) const { return lignes_[static_cast<size_t>(i)].get(); }
     const TListeTabStrings& ChampsOfferts() const { return champs_; }
 
-    QLabel* lblAucunFiltre = nullptr;
-    QScrollArea* ScrollBox = nullptr;
-    QPushButton* btnAjouter = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnAnnuler = nullptr;
     QTimer TempoSuppressionLigne;
     QTimer TempoChargement;
 
@@ -112,6 +107,13 @@ private:
     bool charge_ = false;
     bool affiche_ = false;
     int hauteurInitiale_ = 0;
+
+    // The controls, each named after its field.
+    QLabel* lblAucunFiltre = nullptr;
+    QScrollArea* ScrollBox = nullptr;
+    QPushButton* btnAjouter = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };
 
 // The global form pointer of the callers.

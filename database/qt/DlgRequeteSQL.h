@@ -56,17 +56,6 @@ public:
     int TypeTraitement = -1;
     const TListeTabStrings* DonneListeZones() const { return listeZones_; }
 
-    QWidget* PanneauGauche = nullptr;
-    QTreeWidget* TWTablesChamps = nullptr;
-    QPlainTextEdit* MemInfosFonctions = nullptr;
-    QPushButton* btnAjouter = nullptr;
-    QPushButton* btnSousFormule = nullptr;
-    QPushButton* btnAjouterConstanteChaine = nullptr;
-    QPushButton* btnAssistantRequete = nullptr;
-    QsciScintilla* AdvMemo1 = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
@@ -83,6 +72,18 @@ private:
     std::unique_ptr<TListeTabStrings> zonesPossedees_;
     bool listeZonesExterne_ = false;
     bool montre_ = false;
+
+    // The controls, each named after its field.
+    QWidget* PanneauGauche = nullptr;
+    QTreeWidget* TWTablesChamps = nullptr;
+    QPlainTextEdit* MemInfosFonctions = nullptr;
+    QPushButton* btnAjouter = nullptr;
+    QPushButton* btnSousFormule = nullptr;
+    QPushButton* btnAjouterConstanteChaine = nullptr;
+    QPushButton* btnAssistantRequete = nullptr;
+    QsciScintilla* AdvMemo1 = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };
 
 extern TDlgRequeteSQL* DlgRequeteSQL;

@@ -31,6 +31,14 @@ public:
     // False when not written (refused or failed, the failure reported).
     bool Exporte(const std::string& chemin);
 
+private:
+    void Refait();
+    int Niveaux() const;
+
+    const TListeTables& tables_;
+    std::string origine_;
+
+    // The controls, each named after its field.
     QTreeWidget* TWtablesLiees;
     QComboBox* cboNbNiveaux;
     QComboBox* cboSens;
@@ -38,13 +46,6 @@ public:
     QPushButton* btnExport;
     QCheckBox* cacExportChamps;
     QPushButton* btnOK;
-
-private:
-    void Refait();
-    int Niveaux() const;
-
-    const TListeTables& tables_;
-    std::string origine_;
 };
 
 extern TFenAffichageLiens* FenAffichageLiens;

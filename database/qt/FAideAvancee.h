@@ -20,8 +20,6 @@ class TFenCorrespondanceAide : public plat::TDialogueBase {
 public:
     TFenCorrespondanceAide(QWidget* proprietaire, std::string* colonne, std::string* zone,
                            const std::vector<std::string>& zones, const std::string& tables);
-    QComboBox* cboZoneSource;
-    QComboBox* cboZoneDestination;
 
 protected:
     bool ValideOk() override;
@@ -29,6 +27,10 @@ protected:
 private:
     std::string* colonne_;
     std::string* zone_;
+
+    // The controls, each named after its field.
+    QComboBox* cboZoneSource;
+    QComboBox* cboZoneDestination;
 };
 
 // The captures list shared by the simple mode and the capture-set dialog: rows (captured column,
@@ -59,7 +61,6 @@ class TFenJeuCapturesContexte : public plat::TDialogueBase {
 public:
     TFenJeuCapturesContexte(QWidget* proprietaire, const TtplBlocQRB& bloc, TPtesJeuCaptures* jeu,
                             const TStructAideAvancee& avancee, const std::vector<std::string>& contextes);
-    QComboBox* cboContexteAjoute;
     TListeCaptures* Captures;
 
 protected:
@@ -69,6 +70,9 @@ private:
     const TtplBlocQRB& bloc_;
     TPtesJeuCaptures* jeu_;
     bool charge_ = false;
+
+    // The controls, each named after its field.
+    QComboBox* cboContexteAjoute;
 };
 
 class TFenAideAvancee : public plat::TDialogueBase {
@@ -76,25 +80,6 @@ class TFenAideAvancee : public plat::TDialogueBase {
 public:
     TFenAideAvancee(QWidget* proprietaire, TtplBlocQRB& bloc, TStructAideAvancee& avancee,
                     const TListeColonnesAide& colonnes);
-
-    QPushButton* btnTablesBDD;
-    QLineEdit* edtTablesBDD;
-    QComboBox* cboChampFiltre;
-    QComboBox* cboValeurFiltre;
-    QComboBox* cboChampTri;
-    QComboBox* cboSensTri;
-    QComboBox* cboContexteAjoute;
-    QPushButton* btnContexteAjoute;
-    QCheckBox* cacExpert;
-    QTreeWidget* lstListeCorrespondances;
-    QTreeWidget* lstListeJeuxCaptures;
-    QPushButton* btnAjouterZone;
-    QPushButton* btnModifierZone;
-    QPushButton* btnSupprimerZone;
-    QPushButton* btnExecutionTache;
-    TGroupeRadio* grpNbNiveaux;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
 
 protected:
     bool ValideOk() override;
@@ -114,6 +99,26 @@ private:
     std::vector<std::string> contextes_;
     TListeCaptures* captures_;
     bool charge_ = false;
+
+    // The controls, each named after its field.
+    QPushButton* btnTablesBDD;
+    QLineEdit* edtTablesBDD;
+    QComboBox* cboChampFiltre;
+    QComboBox* cboValeurFiltre;
+    QComboBox* cboChampTri;
+    QComboBox* cboSensTri;
+    QComboBox* cboContexteAjoute;
+    QPushButton* btnContexteAjoute;
+    QCheckBox* cacExpert;
+    QTreeWidget* lstListeCorrespondances;
+    QTreeWidget* lstListeJeuxCaptures;
+    QPushButton* btnAjouterZone;
+    QPushButton* btnModifierZone;
+    QPushButton* btnSupprimerZone;
+    QPushButton* btnExecutionTache;
+    TGroupeRadio* grpNbNiveaux;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 // Runs the advanced settings on `avancee` (a copy the caller keeps on true).

@@ -15,10 +15,6 @@ class QPushButton;
 
 class TFenAssistBase : public plat::TDialogueBase {
     Q_OBJECT
-public:
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     TFenAssistBase(QWidget* proprietaire, std::string_view titre);
     // A label and its sorted drop-down list, on the next row.
@@ -27,6 +23,11 @@ protected:
     // Ends the layout with the buttons.
     void Termine();
     QGridLayout* grille_ = nullptr;
+
+protected:
+    // The controls, each named after its field.
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };
 
 class TFenAssistChoixRqte : public TFenAssistBase {
@@ -34,10 +35,12 @@ class TFenAssistChoixRqte : public TFenAssistBase {
 public:
     TFenAssistChoixRqte(QWidget* proprietaire, std::string* resultat);
     void btnOKClick() override;
-    QComboBox* cboRequetes = nullptr;
 
 private:
     std::string* resultat_;
+
+    // The controls, each named after its field.
+    QComboBox* cboRequetes = nullptr;
 };
 
 class TFenAssistTbl : public TFenAssistBase {
@@ -45,10 +48,12 @@ class TFenAssistTbl : public TFenAssistBase {
 public:
     TFenAssistTbl(QWidget* proprietaire, std::string* resultat);
     void btnOKClick() override;
-    QComboBox* cboTables = nullptr;
 
 private:
     std::string* resultat_;
+
+    // The controls, each named after its field.
+    QComboBox* cboTables = nullptr;
 };
 
 class TFenAssistChmp : public TFenAssistBase {
@@ -56,11 +61,13 @@ class TFenAssistChmp : public TFenAssistBase {
 public:
     TFenAssistChmp(QWidget* proprietaire, const std::string& table, std::string* resultat, bool numerique);
     void btnOKClick() override;
-    QComboBox* cboChamps = nullptr;
-    QLabel* lblInfos = nullptr;
 
 private:
     std::string* resultat_;
+
+    // The controls, each named after its field.
+    QComboBox* cboChamps = nullptr;
+    QLabel* lblInfos = nullptr;
 };
 
 class TFenAssistDateHeure : public TFenAssistBase {
@@ -68,10 +75,12 @@ class TFenAssistDateHeure : public TFenAssistBase {
 public:
     TFenAssistDateHeure(QWidget* proprietaire, const std::string& tables, std::string* date, std::string* heure);
     void btnOKClick() override;
-    QComboBox* cboChampDate = nullptr;
-    QComboBox* cboChampHeure = nullptr;
 
 private:
     std::string* date_;
     std::string* heure_;
+
+    // The controls, each named after its field.
+    QComboBox* cboChampDate = nullptr;
+    QComboBox* cboChampHeure = nullptr;
 };

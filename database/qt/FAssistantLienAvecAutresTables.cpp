@@ -63,6 +63,7 @@ TFenAssistantLienAvecAutresTables::TFenAssistantLienAvecAutresTables(QWidget* pr
     auto* page = new QVBoxLayout(this);
     AdvSmoothLabel3 = new QLabel(Q("Sélectionnez la ou les tables à lier dans la liste, puis cliquez sur les boutons "
                                    "pour établir le lien ou la dépendance de suppression"_ansi));
+    AdvSmoothLabel3->setObjectName("AdvSmoothLabel3");
     AdvSmoothLabel3->setWordWrap(true);
     page->addWidget(AdvSmoothLabel3);
     lstTablesLiees = new QTreeWidget;

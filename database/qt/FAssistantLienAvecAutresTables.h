@@ -23,15 +23,6 @@ public:
     void btnLienClick();
     void btnNameDependanceSuppressionClick();
 
-    QTreeWidget* lstTablesLiees;
-    QLabel* AdvSmoothLabel3;
-    QLabel* lblLien;
-    QPushButton* btnLien;
-    QLabel* lblDependanceSupppression;
-    QPushButton* btnNameDependanceSuppression;
-    QPushButton* btnOk;
-    QPushButton* btnAnnuler;
-
 protected:
     bool ValideOk() override;
 
@@ -43,6 +34,16 @@ private:
     const TTableBDD* table_;
     TListeTabStrings* liens_;
     bool remplissage_ = false;
+
+    // The controls, each named after its field.
+    QTreeWidget* lstTablesLiees;
+    QLabel* AdvSmoothLabel3;
+    QLabel* lblLien;
+    QPushButton* btnLien;
+    QLabel* lblDependanceSupppression;
+    QPushButton* btnNameDependanceSuppression;
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
 };
 
 extern TFenAssistantLienAvecAutresTables* FenAssistantLienAvecAutresTables;

@@ -23,13 +23,6 @@ public:
     // Proposes the displayed value from the name when it is still empty.
     void edtNomTableExit();
 
-    TEditIdentifiant* edtNomTable;
-    QLineEdit* edtValeurEnClair;
-    QListWidget* lstTablesDisponibles;
-    QLabel* blocInfos;
-    QPushButton* btnOk;
-    QPushButton* btnAnnuler;
-
 protected:
     bool ValideOk() override;
     bool eventFilter(QObject* objet, QEvent* e) override;
@@ -37,6 +30,14 @@ protected:
 private:
     TTableBDD* table_;
     const TListeTables& tables_;
+
+    // The controls, each named after its field.
+    TEditIdentifiant* edtNomTable;
+    QLineEdit* edtValeurEnClair;
+    QListWidget* lstTablesDisponibles;
+    QLabel* blocInfos;
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
 };
 
 // Runs the name dialog and, on request, the link wizard; on OK of the name dialog appends the

@@ -271,6 +271,11 @@ TFenAssistantRequete::TFenAssistantRequete(QWidget* proprietaire, std::string* r
 
 TFenAssistantRequete::~TFenAssistantRequete() = default;
 
+void TFenAssistantRequete::FixeInfos(const std::string& texte)
+{
+    blocInfos->setText(plat::VersQString(texte));
+}
+
 void TFenAssistantRequete::AppliqueVisibilite()
 {
     const bool ouvert = cacRequeteDefautOk->isChecked();

@@ -29,6 +29,8 @@ public:
     TFenAssistantRequete(QWidget* proprietaire, std::string* resultat, TtplBlocQRB* parent, const std::string& tables,
                          TtplBlocQRB* requete, bool memorisation, bool modeOption, bool sansTri);
     ~TFenAssistantRequete() override;
+    // The text of the information banner (a model step's notes).
+    void FixeInfos(const std::string& texte);
 
     // Handlers.
     void btnOKClick();
@@ -46,6 +48,23 @@ public:
     const std::vector<std::unique_ptr<TStructTmpFiltre>>& Filtres() const { return filtres_; }
     const std::vector<std::unique_ptr<TStructTmpTri>>& Tris() const { return tris_; }
 
+private:
+    void AppliqueVisibilite();
+    void Supprime(QTreeWidget* vue, bool filtre);
+
+    std::string* resultat_;
+    TtplBlocQRB* parent_;
+    std::string tables_;
+    TtplBlocQRB* requete_;
+    bool blocAppelant_;
+    bool memorisation_;
+    bool modeOption_;
+    bool sansTri_;
+    std::vector<std::unique_ptr<TStructTmpFiltre>> filtres_;
+    std::vector<std::unique_ptr<TStructTmpTri>> tris_;
+    std::vector<QWidget*> elementsTri_;
+
+    // The controls, each named after its field.
     QCheckBox* cacRequeteDefautOk = nullptr;
     QLabel* lblOption = nullptr;
     QWidget* PanneauFond = nullptr;
@@ -81,22 +100,6 @@ public:
     QLabel* blocInfos = nullptr;
     QPushButton* btnAnnuler = nullptr;
     QPushButton* btnOK = nullptr;
-
-private:
-    void AppliqueVisibilite();
-    void Supprime(QTreeWidget* vue, bool filtre);
-
-    std::string* resultat_;
-    TtplBlocQRB* parent_;
-    std::string tables_;
-    TtplBlocQRB* requete_;
-    bool blocAppelant_;
-    bool memorisation_;
-    bool modeOption_;
-    bool sansTri_;
-    std::vector<std::unique_ptr<TStructTmpFiltre>> filtres_;
-    std::vector<std::unique_ptr<TStructTmpTri>> tris_;
-    std::vector<QWidget*> elementsTri_;
 };
 
 extern TFenAssistantRequete* FenAssistantRequete;

@@ -67,8 +67,10 @@ TFenAssistantScanner::TFenAssistantScanner(QWidget* proprietaire, bool modal)
     page->addWidget(titre);
     auto* g = new QGridLayout;
     lblTableBDD = new QLabel(Q("Table à scanner :"_ansi));
+    lblTableBDD->setObjectName("lblTableBDD");
     cboTableBDD = Liste("cboTableBDD");
     lblFormulaires = new QLabel("Fichier QRB :");
+    lblFormulaires->setObjectName("lblFormulaires");
     cboFormulaires = Liste("cboFormulaires");
     g->addWidget(lblTableBDD, 0, 0);
     g->addWidget(cboTableBDD, 0, 1);
@@ -90,8 +92,10 @@ TFenAssistantScanner::TFenAssistantScanner(QWidget* proprietaire, bool modal)
     btnSelection = Bouton("btnSelection", "Sélection multicritères"_ansi);
     g->addWidget(btnSelection, 4, 0);
     lblSuiviParActuel = new QLabel("Suivi par actuel :");
+    lblSuiviParActuel->setObjectName("lblSuiviParActuel");
     cboSuiviParActuel = Liste("cboSuiviParActuel");
     lblSuiviParNouveau = new QLabel("Suivi par nouveau :");
+    lblSuiviParNouveau->setObjectName("lblSuiviParNouveau");
     cboSuiviParNouveau = Liste("cboSuiviParNouveau");
     g->addWidget(lblSuiviParActuel, 5, 0);
     g->addWidget(cboSuiviParActuel, 5, 1);
@@ -107,6 +111,7 @@ TFenAssistantScanner::TFenAssistantScanner(QWidget* proprietaire, bool modal)
     page->addWidget(new QLabel("Type scanner"));
     page->addWidget(grpTypeScanner);
     lblColonnesAScanner = new QLabel(Q("Définition des zones à scanner"_ansi));
+    lblColonnesAScanner->setObjectName("lblColonnesAScanner");
     page->addWidget(lblColonnesAScanner);
     lstListeColonnesScanner = ListeRapport({"Champ cible", "Valeur de remplacement"});
     lstListeColonnesScanner->setObjectName("lstListeColonnesScanner");

@@ -31,27 +31,7 @@ public:
     void FixeZonesAppelant(TListeTabStrings* zonesAppelant);
     const TParamScanner& Parametres() const { return p_; }
 
-    TGroupeRadio* grpTypeScanner;
-    QLabel* lblTableBDD;
-    QComboBox* cboTableBDD;
-    QLabel* lblFormulaires;
-    QComboBox* cboFormulaires;
-    QPushButton* btnFiltreFixeSQL;
-    QPlainTextEdit* memoAffFiltreFixe;
-    QPushButton* btnTablesSelection;
-    QLineEdit* edtTablesSelection;
-    QPushButton* btnSelection;
-    QLabel* lblSuiviParActuel;
-    QComboBox* cboSuiviParActuel;
-    QLabel* lblSuiviParNouveau;
-    QComboBox* cboSuiviParNouveau;
-    QLabel* lblColonnesAScanner;
-    QTreeWidget* lstListeColonnesScanner;
-    QPushButton* btnAjouterZone;
-    QPushButton* btnModifierZone;
-    QPushButton* btnSupprimerZone;
     std::array<QPushButton*, 4> btnDeplacements;
-    QPushButton* btnMultiUtilisateurs;
 
     bool ModeTache = false;
     TListeTabStrings* ZonesAppelant = nullptr;
@@ -72,6 +52,28 @@ private:
 
     TParamScanner p_;
     bool chargement_ = false;
+
+    // The controls, each named after its field.
+    TGroupeRadio* grpTypeScanner;
+    QLabel* lblTableBDD;
+    QComboBox* cboTableBDD;
+    QLabel* lblFormulaires;
+    QComboBox* cboFormulaires;
+    QPushButton* btnFiltreFixeSQL;
+    QPlainTextEdit* memoAffFiltreFixe;
+    QPushButton* btnTablesSelection;
+    QLineEdit* edtTablesSelection;
+    QPushButton* btnSelection;
+    QLabel* lblSuiviParActuel;
+    QComboBox* cboSuiviParActuel;
+    QLabel* lblSuiviParNouveau;
+    QComboBox* cboSuiviParNouveau;
+    QLabel* lblColonnesAScanner;
+    QTreeWidget* lstListeColonnesScanner;
+    QPushButton* btnAjouterZone;
+    QPushButton* btnModifierZone;
+    QPushButton* btnSupprimerZone;
+    QPushButton* btnMultiUtilisateurs;
 };
 
 // Registers the scanner editor for the main window and the calling tasks.

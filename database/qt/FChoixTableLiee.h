@@ -19,15 +19,16 @@ class TFenChoixTableLiee : public plat::TDialogueBase {
 public:
     TFenChoixTableLiee(QWidget* proprietaire, std::string* nom, const TListeTables& tables);
 
-    QListWidget* lstChoixTables;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-
 protected:
     bool ValideOk() override;
 
 private:
     std::string* nom_;
+
+    // The controls, each named after its field.
+    QListWidget* lstChoixTables;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 // "Nom champ pour fichiers encapsulés": the name of a group of encapsulated-file fields.
@@ -35,10 +36,6 @@ class TFenFichierEncapsule : public plat::TDialogueBase {
     Q_OBJECT
 public:
     TFenFichierEncapsule(QWidget* proprietaire, std::string* nom, const TListeChamps& champs);
-
-    TEditIdentifiant* edtNomChamps;
-    QPushButton* btnOk;
-    QPushButton* btnAnnuler;
 
     // Result when the group exists already.
     static constexpr int ResultatNon = 7;
@@ -49,6 +46,11 @@ protected:
 private:
     std::string* nom_;
     const TListeChamps& champs_;
+
+    // The controls, each named after its field.
+    TEditIdentifiant* edtNomChamps;
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
 };
 
 extern TFenChoixTableLiee* FenChoixTableLiee;

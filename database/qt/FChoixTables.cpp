@@ -47,6 +47,7 @@ TFenChoixTables::TFenChoixTables(QWidget* proprietaire, std::string* tables, std
     setWindowTitle(Q("Sélection tables SQL"_ansi));
     auto* page = new QVBoxLayout(this);
     blocInfos = CreeBandeauInfos();
+    blocInfos->setObjectName("blocInfos");
     page->addWidget(blocInfos);
     auto* listes = new QHBoxLayout;
     auto* gauche = new QVBoxLayout;

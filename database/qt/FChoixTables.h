@@ -31,15 +31,6 @@ public:
     // The working join from the memo: its lines trimmed, joined by a blank.
     void memoJointureExit();
 
-    QListWidget* lstTablesDisponibles;
-    QListWidget* lstTablesSelectionnees;
-    QsciScintilla* memoJointure;
-    QPushButton* btnAjouter;
-    QPushButton* btnSupprimer;
-    QPushButton* btnModifierAlias;
-    QPushButton* btnAssistantManuelJointureBDD;
-    QLabel* blocInfos;
-
 protected:
     bool ValideOk() override;
     bool eventFilter(QObject* objet, QEvent* e) override;
@@ -53,6 +44,16 @@ private:
     std::string* jointure_;
     std::string travail_;
     bool assistant_;
+
+    // The controls, each named after its field.
+    QListWidget* lstTablesDisponibles;
+    QListWidget* lstTablesSelectionnees;
+    QsciScintilla* memoJointure;
+    QPushButton* btnAjouter;
+    QPushButton* btnSupprimer;
+    QPushButton* btnModifierAlias;
+    QPushButton* btnAssistantManuelJointureBDD;
+    QLabel* blocInfos;
 };
 
 // "Alias table : <table>": the alias of a table, typed as a lower-case identifier.
@@ -61,14 +62,16 @@ class TFenAliasTable : public plat::TDialogueBase {
 public:
     TFenAliasTable(QWidget* proprietaire, const std::string& table, std::string* alias);
     class TEditIdentifiant* edtAliasTable;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
 
 protected:
     bool ValideOk() override;
 
 private:
     std::string* alias_;
+
+    // The controls, each named after its field.
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 // The global form pointers of the callers.

@@ -50,6 +50,7 @@ TFenChoixUneTable::TFenChoixUneTable(QWidget* proprietaire, std::string* table, 
         *cree_ = false;
     auto* page = new QVBoxLayout(this);
     blocInfos = CreeBandeauInfos();
+    blocInfos->setObjectName("blocInfos");
     page->addWidget(blocInfos);
     auto* ligne = new QHBoxLayout;
     ligne->addWidget(new QLabel(Q("Sélection de la table :"_ansi)));
@@ -84,6 +85,12 @@ void TFenChoixUneTable::RemplitTables(const std::string& choisie)
         for (const auto& t : GestionnaireBDD->Tables)
             noms.push_back(t->Nom);
     Remplit(cboTableBDD, noms, choisie);
+}
+
+void TFenChoixUneTable::SansNouvelleTable()
+{
+    if (btnNouvelleTable)
+        btnNouvelleTable->hide();
 }
 
 void TFenChoixUneTable::AfficheInfos(const std::string* texte)

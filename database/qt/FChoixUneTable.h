@@ -21,11 +21,9 @@ public:
                       bool* cree = nullptr, TListeStrings* tablesCreees = nullptr);
     // Shows the banner with the text (nothing for a null pointer).
     void AfficheInfos(const std::string* texte);
+    // Hides "Nouvelle table" (a fixed list of tables offers no creation).
+    void SansNouvelleTable();
     void btnNouvelleTableClick();
-
-    QComboBox* cboTableBDD;
-    QPushButton* btnNouvelleTable;
-    QLabel* blocInfos;
 
 protected:
     bool ValideOk() override;
@@ -38,6 +36,11 @@ private:
     bool assistant_;
     bool* cree_;
     TListeStrings* tablesCreees_;
+
+    // The controls, each named after its field.
+    QComboBox* cboTableBDD;
+    QPushButton* btnNouvelleTable;
+    QLabel* blocInfos;
 };
 
 extern TFenChoixUneTable* FenChoixUneTable;

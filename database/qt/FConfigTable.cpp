@@ -137,10 +137,15 @@ TFenConfigTable::TFenConfigTable(QWidget* proprietaire, TTableBDD* table, TListe
     PanneauAjouter->setObjectName("PanneauAjouter");
     auto* ajouts = new QVBoxLayout(PanneauAjouter);
     btnAjouter = new QPushButton(Q("Champ direct"));
+    btnAjouter->setObjectName("btnAjouter");
     btnAjouterChampVirtuel = new QPushButton(Q("Champ virtuel"));
+    btnAjouterChampVirtuel->setObjectName("btnAjouterChampVirtuel");
     btnCleSecondaire = new QPushButton(Q("Champ clé secondaire\nsur une autre table"_ansi));
+    btnCleSecondaire->setObjectName("btnCleSecondaire");
     btnChampsPourFichiersEncapsules = new QPushButton(Q("Champs pour fichiers\nencapsulés"_ansi));
+    btnChampsPourFichiersEncapsules->setObjectName("btnChampsPourFichiersEncapsules");
     btnChampsGoogleMaps = new QPushButton(Q("Champs pour géocodage\nGoogle Maps"_ansi));
+    btnChampsGoogleMaps->setObjectName("btnChampsGoogleMaps");
     for (auto [b, n] : {std::pair{btnAjouter, "btnAjouter"}, std::pair{btnAjouterChampVirtuel, "btnAjouterChampVirtuel"},
                         std::pair{btnCleSecondaire, "btnCleSecondaire"},
                         std::pair{btnChampsPourFichiersEncapsules, "btnChampsPourFichiersEncapsules"},

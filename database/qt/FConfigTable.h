@@ -53,6 +53,26 @@ public:
 
     const TListeChamps& Champs() const { return champs_; }
 
+protected:
+    bool ValideOk() override;
+
+private:
+    QTreeWidgetItem* RemplitLigneChamp(const TChampBDD& champ, QTreeWidgetItem* ligne = nullptr);
+    void AjouteNouveauChamp(std::unique_ptr<TChampBDD> champ);
+    void AjouteSpeciaux(const std::vector<config_table::TChampSpecial>& speciaux);
+    void SupprimeChampParNom(const std::string& nomCourt);
+    void AfficheInfosMoteur();
+    void AfficheNombre();
+    void ColoreLignes();
+    std::string Nom() const;
+
+    TTableBDD* table_;
+    TListeTables* tables_;
+    TListeChamps champs_;
+    std::vector<std::string> codes_;
+    bool remplissage_ = true;
+
+    // The controls, each named after its field.
     TEditIdentifiant* edtNomTable;
     QPushButton* btnTraductionTable;
     QCheckBox* cacAccesPublicAutorise;
@@ -75,25 +95,6 @@ public:
     QPushButton* btnTriggers;
     QPushButton* btnOk;
     QPushButton* btnAnnuler;
-
-protected:
-    bool ValideOk() override;
-
-private:
-    QTreeWidgetItem* RemplitLigneChamp(const TChampBDD& champ, QTreeWidgetItem* ligne = nullptr);
-    void AjouteNouveauChamp(std::unique_ptr<TChampBDD> champ);
-    void AjouteSpeciaux(const std::vector<config_table::TChampSpecial>& speciaux);
-    void SupprimeChampParNom(const std::string& nomCourt);
-    void AfficheInfosMoteur();
-    void AfficheNombre();
-    void ColoreLignes();
-    std::string Nom() const;
-
-    TTableBDD* table_;
-    TListeTables* tables_;
-    TListeChamps champs_;
-    std::vector<std::string> codes_;
-    bool remplissage_ = true;
 };
 
 extern TFenConfigTable* FenConfigTable;

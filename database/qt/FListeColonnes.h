@@ -21,12 +21,6 @@ public:
     void btnSupprimerClick();
     void btnOKClick();
 
-    QPushButton* btnAjouter = nullptr;
-    QPushButton* btnModifier = nullptr;
-    QPushButton* btnSupprimer = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     // `valeur`: the caller's text, written by OK only. The list view is named `nomListe`.
     TFenListeColonnes(QWidget* proprietaire, std::string* valeur, const char* nomObjet, std::string_view titre,
@@ -48,4 +42,12 @@ protected:
 private:
     std::string* valeur_;
     QTreeWidget* liste_ = nullptr;
+
+protected:
+    // The controls, each named after its field.
+    QPushButton* btnAjouter = nullptr;
+    QPushButton* btnModifier = nullptr;
+    QPushButton* btnSupprimer = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

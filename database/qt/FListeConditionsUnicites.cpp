@@ -263,6 +263,7 @@ TFenCtrlUniciteEnreg::TFenCtrlUniciteEnreg(QWidget* proprietaire, const std::str
     page->addWidget(Texte("Si la requête renvoie un résultat supérieur à 0, il y a doublon et un message d'alerte "
                           "est affiché."_ansi));
     lblInfoControleStandard = new QWidget;
+    lblInfoControleStandard->setObjectName("lblInfoControleStandard");
     auto* standard = new QVBoxLayout(lblInfoControleStandard);
     standard->setContentsMargins(0, 0, 0, 0);
     QLabel* s0 = Texte("Vous paramétrez la partie en rouge, la partie en bleue est automatiquement générée comme "
@@ -291,6 +292,7 @@ TFenCtrlUniciteEnreg::TFenCtrlUniciteEnreg(QWidget* proprietaire, const std::str
     standard->addWidget(e2);
     page->addWidget(lblInfoControleStandard);
     lblInfoControleAvance = new QWidget;
+    lblInfoControleAvance->setObjectName("lblInfoControleAvance");
     auto* avance = new QVBoxLayout(lblInfoControleAvance);
     avance->setContentsMargins(0, 0, 0, 0);
     QLabel* a0 = Texte("Vous paramétrez l'ensemble de la requête comme sous la forme ci-dessous :"_ansi);

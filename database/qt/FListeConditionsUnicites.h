@@ -28,17 +28,6 @@ public:
     void Supprime(QTreeWidget* vue);
     void btnOKClick();
 
-    QTreeWidget* lstListeUnicitesErreur = nullptr;
-    QPushButton* btnAjouterUniciteErreur = nullptr;
-    QPushButton* btnModifierUniciteErreur = nullptr;
-    QPushButton* btnSupprimerUniciteErreur = nullptr;
-    QTreeWidget* lstListeUnicitesAvertissement = nullptr;
-    QPushButton* btnAjouterUniciteAvertissement = nullptr;
-    QPushButton* btnModifierUniciteAvertissement = nullptr;
-    QPushButton* btnSupprimerUniciteAvertissement = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 private:
     QTreeWidget* CreeListe(const char* nom, const char* prefixe, std::string_view titre, QPushButton*& ajouter,
                            QPushButton*& modifier, QPushButton*& supprimer, const char* type);
@@ -49,6 +38,18 @@ private:
     std::string tables_;
     const TListeTabStrings* zones_;
     TStructListeUnicites* liste_;
+
+    // The controls, each named after its field.
+    QTreeWidget* lstListeUnicitesErreur = nullptr;
+    QPushButton* btnAjouterUniciteErreur = nullptr;
+    QPushButton* btnModifierUniciteErreur = nullptr;
+    QPushButton* btnSupprimerUniciteErreur = nullptr;
+    QTreeWidget* lstListeUnicitesAvertissement = nullptr;
+    QPushButton* btnAjouterUniciteAvertissement = nullptr;
+    QPushButton* btnModifierUniciteAvertissement = nullptr;
+    QPushButton* btnSupprimerUniciteAvertissement = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };
 
 class TFenCtrlUniciteEnreg : public plat::TDialogueBase {
@@ -64,19 +65,7 @@ public:
     void btnConditionApplicationUniciteClick();
     void btnMessageAlerteClick();
 
-    TGroupeRadio* grpTypeUnicite = nullptr;
-    TGroupeRadio* grpTypeControle = nullptr;
-    QPushButton* btnRequeteCtrlUnicite = nullptr;
-    QPlainTextEdit* memoAffCtrlUnicite = nullptr;
-    QPushButton* btnConditionApplicationUnicite = nullptr;
-    QPlainTextEdit* memoAffCondApplication = nullptr;
-    QPushButton* btnMessageAlerte = nullptr;
-    QPlainTextEdit* memoAffMsgAlerte = nullptr;
-    QWidget* lblInfoControleStandard = nullptr;   // the standard-mode labels
-    QWidget* lblInfoControleAvance = nullptr;     // the advanced-mode labels
     QTimer Timer;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
 
 protected:
     bool ValideOk() override;
@@ -94,6 +83,20 @@ private:
     std::string* typeUnicite_;
     std::string* typeControle_;
     bool construction_ = true;
+
+    // The controls, each named after its field.
+    TGroupeRadio* grpTypeUnicite = nullptr;
+    TGroupeRadio* grpTypeControle = nullptr;
+    QPushButton* btnRequeteCtrlUnicite = nullptr;
+    QPlainTextEdit* memoAffCtrlUnicite = nullptr;
+    QPushButton* btnConditionApplicationUnicite = nullptr;
+    QPlainTextEdit* memoAffCondApplication = nullptr;
+    QPushButton* btnMessageAlerte = nullptr;
+    QPlainTextEdit* memoAffMsgAlerte = nullptr;
+    QWidget* lblInfoControleStandard = nullptr;   // the standard-mode labels
+    QWidget* lblInfoControleAvance = nullptr;     // the advanced-mode labels
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };
 
 extern TFenListeConditionsUnicites* FenListeConditionsUnicites;

@@ -77,9 +77,13 @@ TFenListeTables::TFenListeTables(QWidget* proprietaire, TGestionnaireBDD* bdd)
     bas->addWidget(cboMoteur);
     bas->addStretch(1);
     btnAjouter = new QPushButton(Q("Ajouter"));
+    btnAjouter->setObjectName("btnAjouter");
     btnModifierTable = new QPushButton(Q("Modifier"));
+    btnModifierTable->setObjectName("btnModifierTable");
     btnSupprimerTable = new QPushButton(Q("Supprimer"));
+    btnSupprimerTable->setObjectName("btnSupprimerTable");
     btnFonctions = new QPushButton(Q("Procédures/Fonctions"_ansi));
+    btnFonctions->setObjectName("btnFonctions");
     for (auto [b, n] : {std::pair{btnAjouter, "btnAjouter"}, std::pair{btnModifierTable, "btnModifierTable"},
                         std::pair{btnSupprimerTable, "btnSupprimerTable"}, std::pair{btnFonctions, "btnFonctions"}}) {
         b->setObjectName(n);

@@ -35,16 +35,6 @@ public:
     // opened on (the description then needs saving).
     bool StructureModifiee() const { return modifie_; }
 
-    QTreeWidget* lstListeTables;
-    QLineEdit* edtNbTables;
-    QComboBox* cboMoteur;
-    QPushButton* btnAjouter;
-    QPushButton* btnModifierTable;
-    QPushButton* btnSupprimerTable;
-    QPushButton* btnFonctions;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-
 protected:
     bool ValideOk() override;
 
@@ -56,6 +46,17 @@ private:
     TListeTables tables_;
     std::vector<TProcedureBDD> procedures_;
     bool modifie_ = false;
+
+    // The controls, each named after its field.
+    QTreeWidget* lstListeTables;
+    QLineEdit* edtNbTables;
+    QComboBox* cboMoteur;
+    QPushButton* btnAjouter;
+    QPushButton* btnModifierTable;
+    QPushButton* btnSupprimerTable;
+    QPushButton* btnFonctions;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 extern TFenListeTables* FenListeTables;

@@ -46,12 +46,6 @@ class TFenListeToutesBlocs : public plat::TDialogueBase {
 public:
     TFenListeToutesBlocs(QWidget* proprietaire, TtplBlocQRB* bloc, const TGenreBloc& genre);
 
-    QTreeWidget* lstBlocs;
-    QPushButton* btnAjouter;
-    QPushButton* btnModifier;
-    QPushButton* btnSupprimer;
-    QPushButton* btnOK;
-
 private:
     void Remplit();
     std::string NomSelectionne(bool& trouve) const;
@@ -61,6 +55,14 @@ private:
 
     TtplBlocQRB* bloc_;
     const TGenreBloc& genre_;
+
+protected:
+    // The controls, each named after its field.
+    QTreeWidget* lstBlocs;
+    QPushButton* btnAjouter;
+    QPushButton* btnModifier;
+    QPushButton* btnSupprimer;
+    QPushButton* btnOK;
 };
 
 class TFenAssociationBloc : public plat::TDialogueBase {
@@ -69,12 +71,6 @@ public:
     // `nom`: the caller's name, read now and written on OK ("" for none).
     TFenAssociationBloc(QWidget* proprietaire, TtplBlocQRB* bloc, std::string* nom, const TGenreBloc& genre);
 
-    QComboBox* cboBlocs;
-    TGroupeRadio* grpTypeAssociation;
-    QPushButton* btnAjouter;
-    QPushButton* btnModifier;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
     QTimer* Timer = nullptr;
 
 protected:
@@ -92,6 +88,15 @@ private:
     std::string* nom_;
     std::string choix_;
     const TGenreBloc& genre_;
+
+protected:
+    // The controls, each named after its field.
+    QComboBox* cboBlocs;
+    TGroupeRadio* grpTypeAssociation;
+    QPushButton* btnAjouter;
+    QPushButton* btnModifier;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 const TGenreBloc& GenreAide();

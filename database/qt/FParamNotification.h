@@ -24,16 +24,9 @@ public:
     TFenParamNotification(QWidget* proprietaire, bool* active, TParamNotificationBDD* parametres,
                           const TListeChamps& champs, const std::string& table);
 
-    QCheckBox* cacNotificationActivee;
-    QCheckBox* cacNotificationEcran;
-    QCheckBox* cacNotificationEmail;
-    QCheckBox* cacNotificationSms;
-    QComboBox* cboNomQRB;
     // Title, message, SMS message, sender, recipients, date and time: buttons and displays.
     std::array<QPushButton*, 6> btnFormules;
     std::array<QPlainTextEdit*, 6> memoAffFormules;
-    QPushButton* btnOk;
-    QPushButton* btnAnnuler;
 
 protected:
     bool ValideOk() override;
@@ -48,6 +41,15 @@ private:
     std::string table_;
     // The folder could be scanned: the QRB list shows the files.
     bool liste_ = false;
+
+    // The controls, each named after its field.
+    QCheckBox* cacNotificationActivee;
+    QCheckBox* cacNotificationEcran;
+    QCheckBox* cacNotificationEmail;
+    QCheckBox* cacNotificationSms;
+    QComboBox* cboNomQRB;
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
 };
 
 // The editor that the table-properties window's notifications button runs.

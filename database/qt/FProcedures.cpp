@@ -47,6 +47,7 @@ TFenProcedures::TFenProcedures(QWidget* proprietaire, TGestionnaireBDD* bdd)
     cboType->addItems({Q("Procédure"_ansi), Q("Fonction")});
     champs->addRow(Q("Type :"), cboType);
     lblTypeReturn = new QLabel(Q("Type de valeur retournée :"_ansi));
+    lblTypeReturn->setObjectName("lblTypeReturn");
     cboTypeReturn = new QComboBox;
     cboTypeReturn->setObjectName("cboTypeReturn");
     cboTypeReturn->setEditable(true);

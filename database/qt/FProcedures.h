@@ -19,15 +19,6 @@ public:
 
     void cboTypeChange();
 
-    QTreeWidget* lstProcedures;
-    QComboBox* cboType;
-    QLabel* lblTypeReturn;
-    QComboBox* cboTypeReturn;
-    QLineEdit* edtParametres;
-    QComboBox* cboDataAccess;
-    QComboBox* cboDeterministic;
-    QsciScintilla* memoProcedure;
-
 protected:
     int Nombre() const override;
     std::string Nom(int i) const override;
@@ -45,6 +36,16 @@ protected:
 private:
     TGestionnaireBDD* bdd_;
     std::vector<std::unique_ptr<TProcedureBDD>> procedures_;
+
+    // The controls, each named after its field.
+    QTreeWidget* lstProcedures;
+    QComboBox* cboType;
+    QLabel* lblTypeReturn;
+    QComboBox* cboTypeReturn;
+    QLineEdit* edtParametres;
+    QComboBox* cboDataAccess;
+    QComboBox* cboDeterministic;
+    QsciScintilla* memoProcedure;
 };
 
 extern TFenProcedures* FenProcedures;

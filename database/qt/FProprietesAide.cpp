@@ -202,8 +202,11 @@ void TFenProprietesAide::Construit()
     haut->addRow(positions);
     page->addLayout(haut);
     PanneauType0 = new QWidget;
+    PanneauType0->setObjectName("PanneauType0");
     PanneauType1 = new QWidget;
+    PanneauType1->setObjectName("PanneauType1");
     PanneauType2 = new QWidget;
+    PanneauType2->setObjectName("PanneauType2");
     ConstruitType0(PanneauType0);
     ConstruitType1(PanneauType1);
     ConstruitType2(PanneauType2);

@@ -26,76 +26,7 @@ public:
     // What a caller may preset before the run (the creation wizards do).
     void FixeTables(const std::string& tables, const std::string& jointure);
     const TParamAide& Parametres() const { return aide_; }
-
-    QLineEdit* edtNomCle;
-    QLineEdit* edtTitreFenetreAide;
-    TGroupeRadio* grpTypeAide;
-    QLineEdit* edtLargeurFenetre;
-    TGroupeRadio* grpHauteurFenetre;
-    QLineEdit* edtHauteurFenetre;
-    QLabel* lblHauteurFenetre;
-    QComboBox* cboNbEnregPage;
-    TGroupeRadio* grpAspectAide;
-    QCheckBox* cacCacherEnteteColonnes;
-    QCheckBox* cacDedoublonnageEnregOk;
-    QCheckBox* cacSaisieMultiples;
-    QLineEdit* edtPositionX;
-    QLineEdit* edtPositionY;
-    QPushButton* btnSupprimerAide;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-    QPushButton* btnParametresAvances;
-    // Type 0.
-    QWidget* PanneauType0;
-    QTreeWidget* lstListeColonnesAide;
-    QPushButton* btnAjouterZone;
-    QPushButton* btnModifierZone;
-    QPushButton* btnSupprimerZone;
-    QPushButton* btnFiltreFixeSQL;
-    QPlainTextEdit* memoAffFiltreFixe;
-    QPushButton* btnTablesBDD;
-    QLineEdit* edtTablesBDD;
-    // Type 2.
-    QWidget* PanneauType2;
-    QTabWidget* Onglets;
-    QComboBox* cboTableSourceBaseChampFichier;
-    QPushButton* btnAutresTablesSourceChampFichier;
-    QLineEdit* edtTablesCibleesAdditionnelles;
-    QPushButton* btnFiltreFixeChampFichier;
-    QPlainTextEdit* memoAffFiltreFixeChampFichier;
-    QComboBox* cboNomSourceChampFichier;
-    QComboBox* cboNomSourceChampFichierVignette;
-    TGroupeRadio* grpTypeMiseAJourChampFichier;
-    QTreeWidget* lstCapturesChampFichier;
-    QPushButton* btnAjouterCaptureChampFichier;
-    QPushButton* btnModifierCaptureChampFichier;
-    QPushButton* btnSupprimerCaptureChampFichier;
-    QWidget* PanneauMajFiche;
-    QComboBox* cboDestinationContenuFichier;
-    QComboBox* cboDestinationContenuFichierVignette;
-    QWidget* PanneauCreationEnregistrement;
-    QComboBox* cboTableDestinationChampFichier;
-    QComboBox* cboDestinationContenuFichier2;
-    QComboBox* cboDestinationContenuFichierVignette2;
-    QComboBox* cboChampLienPid;
-    QComboBox* cboValeurLienPid;
-    QComboBox* cboActualiseListeStandard;
-    // Type 1.
-    QWidget* PanneauType1;
-    QComboBox* cboCheminBaseFichier;
-    QPushButton* btnRepertoireFichiers;
-    QPlainTextEdit* memRepertoireFichiers;
-    QLineEdit* edtExtensionsFichier;
-    QComboBox* cboCaptureFichier;
-    QCheckBox* cacAutorisationEffaceFichiers;
-    QPushButton* btnAutoriseSupprimerFichiersSi;
-    QCheckBox* cacFiltreFichiersUtilisateur;
-    QPushButton* btnFiltreFichiersUtilisateur;
-    QCheckBox* cacFiltreRepertoiresUtilisateur;
-    QPushButton* btnFiltreRepertoiresUtilisateur;
-    QCheckBox* cacNoeudsSousRepertoiresOuverts;
-    QCheckBox* cacAfficheDateFichiers;
-    QCheckBox* cacAfficheHeureFichiers;
+    QPushButton* BoutonOK() const { return btnOK; }
 
 protected:
     bool ValideOk() override;
@@ -135,6 +66,80 @@ private:
     TParamAide aide_;
     std::string sourcePrecedente_;
     bool chargement_ = true;
+
+    // The controls, each named after its field.
+    QLineEdit* edtNomCle;
+    QLineEdit* edtTitreFenetreAide;
+    TGroupeRadio* grpTypeAide;
+    QLineEdit* edtLargeurFenetre;
+    TGroupeRadio* grpHauteurFenetre;
+    QLineEdit* edtHauteurFenetre;
+    QLabel* lblHauteurFenetre;
+    QComboBox* cboNbEnregPage;
+    TGroupeRadio* grpAspectAide;
+    QCheckBox* cacCacherEnteteColonnes;
+    QCheckBox* cacDedoublonnageEnregOk;
+    QCheckBox* cacSaisieMultiples;
+    QLineEdit* edtPositionX;
+    QLineEdit* edtPositionY;
+    QPushButton* btnSupprimerAide;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
+    QPushButton* btnParametresAvances;
+
+    // Type 0.
+    QWidget* PanneauType0;
+    QTreeWidget* lstListeColonnesAide;
+    QPushButton* btnAjouterZone;
+    QPushButton* btnModifierZone;
+    QPushButton* btnSupprimerZone;
+    QPushButton* btnFiltreFixeSQL;
+    QPlainTextEdit* memoAffFiltreFixe;
+    QPushButton* btnTablesBDD;
+    QLineEdit* edtTablesBDD;
+
+    // Type 2.
+    QWidget* PanneauType2;
+    QTabWidget* Onglets;
+    QComboBox* cboTableSourceBaseChampFichier;
+    QPushButton* btnAutresTablesSourceChampFichier;
+    QLineEdit* edtTablesCibleesAdditionnelles;
+    QPushButton* btnFiltreFixeChampFichier;
+    QPlainTextEdit* memoAffFiltreFixeChampFichier;
+    QComboBox* cboNomSourceChampFichier;
+    QComboBox* cboNomSourceChampFichierVignette;
+    TGroupeRadio* grpTypeMiseAJourChampFichier;
+    QTreeWidget* lstCapturesChampFichier;
+    QPushButton* btnAjouterCaptureChampFichier;
+    QPushButton* btnModifierCaptureChampFichier;
+    QPushButton* btnSupprimerCaptureChampFichier;
+    QWidget* PanneauMajFiche;
+    QComboBox* cboDestinationContenuFichier;
+    QComboBox* cboDestinationContenuFichierVignette;
+    QWidget* PanneauCreationEnregistrement;
+    QComboBox* cboTableDestinationChampFichier;
+    QComboBox* cboDestinationContenuFichier2;
+    QComboBox* cboDestinationContenuFichierVignette2;
+    QComboBox* cboChampLienPid;
+    QComboBox* cboValeurLienPid;
+    QComboBox* cboActualiseListeStandard;
+
+    // Type 1.
+    QWidget* PanneauType1;
+    QComboBox* cboCheminBaseFichier;
+    QPushButton* btnRepertoireFichiers;
+    QPlainTextEdit* memRepertoireFichiers;
+    QLineEdit* edtExtensionsFichier;
+    QComboBox* cboCaptureFichier;
+    QCheckBox* cacAutorisationEffaceFichiers;
+    QPushButton* btnAutoriseSupprimerFichiersSi;
+    QCheckBox* cacFiltreFichiersUtilisateur;
+    QPushButton* btnFiltreFichiersUtilisateur;
+    QCheckBox* cacFiltreRepertoiresUtilisateur;
+    QPushButton* btnFiltreRepertoiresUtilisateur;
+    QCheckBox* cacNoeudsSousRepertoiresOuverts;
+    QCheckBox* cacAfficheDateFichiers;
+    QCheckBox* cacAfficheHeureFichiers;
 };
 
 extern TFenProprietesAide* FenProprietesAide;

@@ -236,6 +236,12 @@ void TFenProprietesCombo::Charge(const TParamCombo& c)
     cacValeurVideOk->setChecked(c.ValeurVide);
 }
 
+void TFenProprietesCombo::ChoisitTable(const std::string& table)
+{
+    cboTableBDD->setCurrentIndex(cboTableBDD->findText(plat::VersQString(table), Qt::MatchFixedString));
+    RemplitColonnes();
+}
+
 void TFenProprietesCombo::RemplitColonnes()
 {
     if (cboTableBDD->currentIndex() < 0 || !GestionnaireBDD)

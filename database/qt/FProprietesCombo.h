@@ -21,17 +21,18 @@ public:
     // Both texts are the caller's, written on OK. A value the list text cannot hold is refused.
     TFenValeurFixe(QWidget* proprietaire, std::string* stockee, std::string* affichee);
 
-    QLineEdit* edtValeurStockee;
-    QLineEdit* edtValeurAffichee;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-
 protected:
     bool ValideOk() override;
 
 private:
     std::string* stockee_;
     std::string* affichee_;
+
+    // The controls, each named after its field.
+    QLineEdit* edtValeurStockee;
+    QLineEdit* edtValeurAffichee;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 class TFenProprietesCombo : public plat::TDialogueBase {
@@ -43,7 +44,29 @@ public:
 
     // Refills the three column lists for the chosen table; nothing when none is chosen.
     void RemplitColonnes();
+    // Chooses `table` (case-insensitive) and refills the column lists.
+    void ChoisitTable(const std::string& table);
+    QPushButton* BoutonOK() const { return btnOK; }
 
+protected:
+    bool ValideOk() override;
+
+private:
+    void Charge(const TParamCombo& c);
+    void DisposeType();
+    void DisposeRequete();
+    void EditeValeur(bool nouvelle);
+    void btnSupprimerTriClick();
+    void btnFiltreFixeSQLClick();
+    void btnSupprimerComboClick();
+    TParamCombo Lit() const;
+
+    TtplBlocQRB* bloc_;
+    std::string* retour_;
+    std::string nomInitial_;
+    std::string filtre_;
+
+    // The controls, each named after its field.
     QLineEdit* edtNomCle;
     QCheckBox* cacValeurVideOk;
     TGroupeRadio* grpTypeCombo;
@@ -68,24 +91,6 @@ public:
     QWidget* PanneauBDD;
     QWidget* PanneauValeursFixes;
     QWidget* PanneauRequete;
-
-protected:
-    bool ValideOk() override;
-
-private:
-    void Charge(const TParamCombo& c);
-    void DisposeType();
-    void DisposeRequete();
-    void EditeValeur(bool nouvelle);
-    void btnSupprimerTriClick();
-    void btnFiltreFixeSQLClick();
-    void btnSupprimerComboClick();
-    TParamCombo Lit() const;
-
-    TtplBlocQRB* bloc_;
-    std::string* retour_;
-    std::string nomInitial_;
-    std::string filtre_;
 };
 
 extern TFenProprietesCombo* FenProprietesCombo;

@@ -30,6 +30,14 @@ public:
 
     const std::string& Formule() const { return formule_; }
 
+    QTimer Timer;
+
+private:
+    TStructTmpFiltre* filtre_;
+    std::string formule_;
+    bool zonesOffertes_;
+
+    // The controls, each named after its field.
     QComboBox* cboChamps = nullptr;
     QCheckBox* cacNomColonneFixe = nullptr;
     QComboBox* cboOperateurRelationnel = nullptr;
@@ -41,14 +49,8 @@ public:
     QCheckBox* cacOperateurLogiqueFixe = nullptr;
     QCheckBox* cacParentheseOuvrante = nullptr;
     QCheckBox* cacParentheseFermante = nullptr;
-    QTimer Timer;
     QPushButton* btnOK = nullptr;
     QPushButton* btnAnnuler = nullptr;
-
-private:
-    TStructTmpFiltre* filtre_;
-    std::string formule_;
-    bool zonesOffertes_;
 };
 
 class TFenProprietesTri : public plat::TDialogueBase {
@@ -60,14 +62,15 @@ public:
 
     void btnOKClick();
 
+private:
+    TStructTmpTri* tri_;
+
+    // The controls, each named after its field.
     QComboBox* cboChamps = nullptr;
     QLabel* lblSensTri = nullptr;
     QComboBox* cboSensTri = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnAnnuler = nullptr;
-
-private:
-    TStructTmpTri* tri_;
 };
 
 extern TFenProprietesSelection* FenProprietesSelection;

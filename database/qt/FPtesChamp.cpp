@@ -93,14 +93,17 @@ TFenPtesChamp::TFenPtesChamp(QWidget* proprietaire, const std::string& table, TC
         cboTypeChamp->addItem(QString::fromUtf8(t));
     haut->addRow(Q("Type :"), cboTypeChamp);
     lblTypeMySQL = new QLabel(Q("Type MySQL :"));
+    lblTypeMySQL->setObjectName("lblTypeMySQL");
     cboTypeMySQL = new QComboBox;
     cboTypeMySQL->setObjectName("cboTypeMySQL");
     haut->addRow(lblTypeMySQL, cboTypeMySQL);
     lblTaille = new QLabel(Q("Taille :"));
+    lblTaille->setObjectName("lblTaille");
     edtTailleChamp = new TEditChiffres;
     edtTailleChamp->setObjectName("edtTailleChamp");
     haut->addRow(lblTaille, edtTailleChamp);
     lblCleIndex = new QLabel(Q("Clé index :"_ansi));
+    lblCleIndex->setObjectName("lblCleIndex");
     cboCleIndex = new QComboBox;
     cboCleIndex->setObjectName("cboCleIndex");
     for (const std::string& c : cles_)
@@ -114,8 +117,11 @@ TFenPtesChamp::TFenPtesChamp(QWidget* proprietaire, const std::string& table, TC
     auto* genre = new QGroupBox(Q("Type"));
     auto* genreLigne = new QHBoxLayout(genre);
     radNumDefaut = new QRadioButton(Q("Défaut"_ansi));
+    radNumDefaut->setObjectName("radNumDefaut");
     radNumMonetaire = new QRadioButton(Q("Monétaire"_ansi));
+    radNumMonetaire->setObjectName("radNumMonetaire");
     radNumPourcentage = new QRadioButton(Q("Pourcentage"));
+    radNumPourcentage->setObjectName("radNumPourcentage");
     for (QRadioButton* r : {radNumDefaut, radNumMonetaire, radNumPourcentage})
         genreLigne->addWidget(r);
     num->addRow(genre);
@@ -126,10 +132,12 @@ TFenPtesChamp::TFenPtesChamp(QWidget* proprietaire, const std::string& table, TC
     lblInfoDecimal->setObjectName("lblInfoDecimal");
     num->addRow(lblInfoDecimal);
     lblSymboleMonetaire = new QLabel(Q("Symbole monétaire :"_ansi));
+    lblSymboleMonetaire->setObjectName("lblSymboleMonetaire");
     edtSymboleMonetaire = new QLineEdit;
     edtSymboleMonetaire->setObjectName("edtSymboleMonetaire");
     num->addRow(lblSymboleMonetaire, edtSymboleMonetaire);
     lblPositionSymbole = new QLabel(Q("Position symbole :"));
+    lblPositionSymbole->setObjectName("lblPositionSymbole");
     cboPositionSymbole = new QComboBox;
     cboPositionSymbole->setObjectName("cboPositionSymbole");
     cboPositionSymbole->addItems({Q("Devant"), Q("Derrière"_ansi)});
@@ -140,11 +148,13 @@ TFenPtesChamp::TFenPtesChamp(QWidget* proprietaire, const std::string& table, TC
     PanneauFormatAlpha->setObjectName("PanneauFormatAlpha");
     grpFormatAlpha = new TGroupeRadio({Q("Défaut"_ansi), Q("Majuscule"), Q("Minuscule"),
                                        Q("1ère lettre en majuscule"_ansi)}, 4);
+    grpFormatAlpha->setObjectName("grpFormatAlpha");
     (new QVBoxLayout(PanneauFormatAlpha))->addWidget(grpFormatAlpha);
     page->addWidget(PanneauFormatAlpha);
     PanneauFormatMemo = new QGroupBox(Q("Formats"));
     PanneauFormatMemo->setObjectName("PanneauFormatMemo");
     grpFormatMemo = new TGroupeRadio({Q("Brut"), Q("HTML")}, 2);
+    grpFormatMemo->setObjectName("grpFormatMemo");
     (new QVBoxLayout(PanneauFormatMemo))->addWidget(grpFormatMemo);
     page->addWidget(PanneauFormatMemo);
     cacMemoGrandeTailleOk = new QCheckBox(Q("Grande taille"));
@@ -170,6 +180,7 @@ TFenPtesChamp::TFenPtesChamp(QWidget* proprietaire, const std::string& table, TC
     page->addWidget(btnTableAideRequete);
     page->addWidget(new QLabel(Q("Valeurs du champs affichées dans Vantortool"_ansi)));
     lignesLangues = new TLignesLangues(codes_);
+    lignesLangues->setObjectName("lignesLangues");
     page->addWidget(lignesLangues);
     btnOk = new QPushButton(Q("Ok"));
     btnOk->setObjectName("btnOk");

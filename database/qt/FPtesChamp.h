@@ -42,6 +42,8 @@ public:
     void edtNomChampExit();
     const std::string& Requete() const { return requete_; }
 
+private:
+    // The controls, each named after its field.
     TEditIdentifiant* edtNomChamp;
     QComboBox* cboTypeChamp;
     QLabel* lblTypeMySQL;

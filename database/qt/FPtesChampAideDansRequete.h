@@ -16,11 +16,6 @@ public:
 
     void cboFichierQRBavecAidesChange();
 
-    QComboBox* cboFichierQRBavecAides;
-    QComboBox* cboAideSelectionnee;
-    QPushButton* btnOk;
-    QPushButton* btnAnnuler;
-
 protected:
     bool ValideOk() override;
 
@@ -30,6 +25,12 @@ private:
     std::string* cleAide_;
     std::string* fichierAide_;
     std::string repDossier_;
+
+    // The controls, each named after its field.
+    QComboBox* cboFichierQRBavecAides;
+    QComboBox* cboAideSelectionnee;
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
 };
 
 extern TFenPtesChampAideDansRequete* FenPtesChampAideDansRequete;

@@ -22,19 +22,6 @@ public:
                         TtplBlocQRB* bloc, const TListeColonnesAide* liste, const TPtesColonneAide* listee,
                         const std::string& tableDestination);
 
-    QComboBox* cboColonneAide;
-    QLabel* lblInfosEncapsule;
-    QCheckBox* cacZoneCachee;
-    TGroupeRadio* grpTri;
-    QComboBox* cboZonesCapture;
-    QComboBox* cboZonesCapture2;
-    QCheckBox* cacFiltreUtilisateur;
-    QPushButton* btnValeurFiltre;
-    QPlainTextEdit* memValeurFiltre;
-    QComboBox* cboOperateurRechercheRapide;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-
 protected:
     bool ValideOk() override;
 
@@ -49,6 +36,20 @@ private:
     const TPtesColonneAide* listee_;
     std::string valeurFiltre_;
     bool pret_ = false;
+
+    // The controls, each named after its field.
+    QComboBox* cboColonneAide;
+    QLabel* lblInfosEncapsule;
+    QCheckBox* cacZoneCachee;
+    TGroupeRadio* grpTri;
+    QComboBox* cboZonesCapture;
+    QComboBox* cboZonesCapture2;
+    QCheckBox* cacFiltreUtilisateur;
+    QPushButton* btnValeurFiltre;
+    QPlainTextEdit* memValeurFiltre;
+    QComboBox* cboOperateurRechercheRapide;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 extern TFenPtesColonneAide* FenPtesColonneAide;

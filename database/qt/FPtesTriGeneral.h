@@ -19,8 +19,6 @@ public:
                        const TListeStrings* noms = nullptr);
     ~TFenPtesTriGeneral() override;
 
-    QTreeWidget* lstTri = nullptr;
-
 protected:
     void AjouteColonne() override;
     void ModifieColonne(int i) override;
@@ -35,6 +33,9 @@ private:
     const TtplBlocQRB* bloc_;
     const TListeStrings* noms_;
     std::vector<std::unique_ptr<TStructTmpTri>> lignes_;
+
+    // The controls, each named after its field.
+    QTreeWidget* lstTri = nullptr;
 };
 
 extern TFenPtesTriGeneral* FenPtesTriGeneral;

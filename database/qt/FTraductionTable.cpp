@@ -21,6 +21,7 @@ TFenTraductionTable::TFenTraductionTable(QWidget* proprietaire, TTableBDD* table
     auto* page = new QVBoxLayout(this);
     const std::vector<std::string> codes = textes_en_clair::CodesLangues();
     lignesLangues = new TLignesLangues(codes);
+    lignesLangues->setObjectName("lignesLangues");
     page->addWidget(lignesLangues);
     std::vector<std::string> textes = textes_en_clair::LitLignes(table_->Textes, codes);
     if (!textes.empty() && textes.front().empty())

@@ -12,15 +12,16 @@ public:
     // OK replaces the table's labels.
     TFenTraductionTable(QWidget* proprietaire, TTableBDD* table);
 
-    TLignesLangues* lignesLangues;
-    QPushButton* btnOk;
-    QPushButton* btnAnnuler;
-
 protected:
     bool ValideOk() override;
 
 private:
     TTableBDD* table_;
+
+    // The controls, each named after its field.
+    TLignesLangues* lignesLangues;
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
 };
 
 extern TFenTraductionTable* FenTraductionTable;

@@ -17,12 +17,6 @@ public:
     TFenTriggers(QWidget* proprietaire, const TListeTables& tables, TTableBDD* table);
     ~TFenTriggers() override;
 
-    QTreeWidget* lstTriggers;
-    QComboBox* cboEvent;
-    QComboBox* cboActionTime;
-    QLineEdit* edtNomTable;
-    QsciScintilla* memoTrigger;
-
 protected:
     int Nombre() const override;
     std::string Nom(int i) const override;
@@ -42,6 +36,13 @@ private:
     const TListeTables& tables_;
     TTableBDD* table_;
     std::vector<std::unique_ptr<TTriggerBDD>> triggers_;
+
+    // The controls, each named after its field.
+    QTreeWidget* lstTriggers;
+    QComboBox* cboEvent;
+    QComboBox* cboActionTime;
+    QLineEdit* edtNomTable;
+    QsciScintilla* memoTrigger;
 };
 
 extern TFenTriggers* FenTriggers;

@@ -24,6 +24,7 @@ TFenValeursEnClairRequeteVirtuellePrivee::TFenValeursEnClairRequeteVirtuellePriv
             codes.push_back(c);
     auto* page = new QVBoxLayout(this);
     lignesLangues = new TLignesLangues(codes);
+    lignesLangues->setObjectName("lignesLangues");
     page->addWidget(lignesLangues);
     std::vector<std::string> textes;
     for (int i = 0; i < valeurs_->DonneNombre(); ++i) {

@@ -13,15 +13,16 @@ public:
     // `valeurs`: one value per standard language, in the dossier's order; rewritten by OK.
     TFenValeursEnClairRequeteVirtuellePrivee(QWidget* proprietaire, TListeStrings* valeurs);
 
-    TLignesLangues* lignesLangues;
-    QPushButton* btnOk;
-    QPushButton* btnAnnuler;
-
 protected:
     bool ValideOk() override;
 
 private:
     TListeStrings* valeurs_;
+
+    // The controls, each named after its field.
+    TLignesLangues* lignesLangues;
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
 };
 
 extern TFenValeursEnClairRequeteVirtuellePrivee* FenValeursEnClairRequeteVirtuellePrivee;

@@ -47,6 +47,7 @@ TFenZoneScannee::TFenZoneScannee(QWidget* proprietaire, TPtesColonneScanner* col
     setWindowTitle(Q("Propriétés zone scannée"_ansi));
     auto* page = new QFormLayout(this);
     lblChampCible = new QLabel;
+    lblChampCible->setObjectName("lblChampCible");
     cboChampCible = new QComboBox;
     cboChampCible->setObjectName("cboChampCible");
     cboChampCible->setMaxVisibleItems(15);

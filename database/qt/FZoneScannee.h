@@ -20,15 +20,8 @@ public:
     TFenZoneScannee(QWidget* proprietaire, TPtesColonneScanner* colonne, const TListeTabStrings* formules,
                     const TListeTabStrings* cibles, bool modeFiche, bool modeTache);
 
-    QLabel* lblChampCible;
-    QComboBox* cboChampCible;
     std::array<QLabel*, 4> lblFichiers;
     std::array<QComboBox*, 4> cboFichiers;   // name, size, type, date
-    QPushButton* btnFormule;
-    QPlainTextEdit* memoAffValeurRemplacement;
-    TGroupeRadio* grpTypeAction;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
     QTimer* Timer;
 
 protected:
@@ -45,6 +38,15 @@ private:
     bool modeFiche_;
     bool modeTache_;
     bool chargement_ = true;
+
+    // The controls, each named after its field.
+    QLabel* lblChampCible;
+    QComboBox* cboChampCible;
+    QPushButton* btnFormule;
+    QPlainTextEdit* memoAffValeurRemplacement;
+    TGroupeRadio* grpTypeAction;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 extern TFenZoneScannee* FenZoneScannee;

@@ -36,6 +36,7 @@ TFenListeRoutines::TFenListeRoutines(QWidget* proprietaire, std::string_view col
     auto* page = new QHBoxLayout(this);
     auto* gauche = new QVBoxLayout;
     lstListe = ListeRapport({Q(colonne)});
+    lstListe->setObjectName("lstListe");
     gauche->addWidget(lstListe, 1);
     auto* boutons = new QHBoxLayout;
     btnAjouter = new QPushButton(Q("+"));
@@ -78,6 +79,7 @@ void TFenListeRoutines::Termine(std::string_view libelleCorps)
 {
     detail_->addWidget(new QLabel(Q(libelleCorps)));
     memo = CreeMemoSQL();
+    memo->setObjectName("memo");
     detail_->addWidget(memo, 1);
     for (int i = 0; i < Nombre(); ++i)
         new QTreeWidgetItem(lstListe, {Q(Nom(i))});

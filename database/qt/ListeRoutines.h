@@ -22,15 +22,6 @@ public:
     void btnSupprimerClick();
     void lstClick();
 
-    QTreeWidget* lstListe;
-    QPushButton* btnAjouter;
-    QPushButton* btnSupprimer;
-    QWidget* panneauDetail;
-    QLineEdit* edtNomCle;
-    QsciScintilla* memo;
-    QPushButton* btnOk;
-    QPushButton* btnAnnuler;
-
 protected:
     // `colonne`: the list's heading; `libelleCle`: the caption before "VTX_" and the key.
     TFenListeRoutines(QWidget* proprietaire, std::string_view colonne, std::string_view libelleCle);
@@ -69,4 +60,15 @@ private:
     QVBoxLayout* droite_;
     int courant_ = -1;
     QTreeWidgetItem* ligneCourante_ = nullptr;
+
+protected:
+    // The controls, each named after its field.
+    QTreeWidget* lstListe;
+    QPushButton* btnAjouter;
+    QPushButton* btnSupprimer;
+    QWidget* panneauDetail;
+    QLineEdit* edtNomCle;
+    QsciScintilla* memo;
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
 };

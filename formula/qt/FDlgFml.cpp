@@ -140,6 +140,7 @@ void TDlgFormule::Construit()
     racine->addWidget(AdvMemo1, 2);
 
     PaletteOperateurs = new QWidget;
+    PaletteOperateurs->setObjectName("PaletteOperateurs");
     auto* palette = new QHBoxLayout(PaletteOperateurs);
     palette->setContentsMargins(0, 0, 0, 0);
     spbPlus = BoutonPalette(static_cast<int>(Palette::Plus));
@@ -165,12 +166,17 @@ void TDlgFormule::Construit()
     racine->addLayout(bas, 3);
 
     PanneauGauche = new QWidget;
+    PanneauGauche->setObjectName("PanneauGauche");
     auto* gauche = new QVBoxLayout(PanneauGauche);
     gauche->setContentsMargins(0, 0, 0, 0);
     TitreMacros = new QLabel(Q(Tx::TitreMacros));
+    TitreMacros->setObjectName("TitreMacros");
     lstMacros = NouvelleListe({Tx::ColonneZone});
+    lstMacros->setObjectName("lstMacros");
     TitreFonctions = new QLabel(Q(Tx::TitreFonctions));
+    TitreFonctions->setObjectName("TitreFonctions");
     lstFonctions = NouvelleListe({Tx::ColonneZone});
+    lstFonctions->setObjectName("lstFonctions");
     gauche->addWidget(TitreMacros);
     gauche->addWidget(lstMacros, 1);
     gauche->addWidget(TitreFonctions);
@@ -178,16 +184,21 @@ void TDlgFormule::Construit()
     bas->addWidget(PanneauGauche, 1);
 
     PanneauDroit = new QWidget;
+    PanneauDroit->setObjectName("PanneauDroit");
     PanneauDroit->setFixedWidth(LargeurPanneauDroit);
     auto* droit = new QHBoxLayout(PanneauDroit);
     droit->setContentsMargins(0, 0, 0, 0);
     auto* zones = new QVBoxLayout;
     PanneauBoutonsZones = new QWidget;
+    PanneauBoutonsZones->setObjectName("PanneauBoutonsZones");
     auto* onglets = new QHBoxLayout(PanneauBoutonsZones);
     onglets->setContentsMargins(0, 0, 0, 0);
     btnZonesEcran = new QPushButton(Q(Tx::BoutonZonesEcran));
+    btnZonesEcran->setObjectName("btnZonesEcran");
     btnZonesBDD = new QPushButton(Q(Tx::BoutonZonesBDD));
+    btnZonesBDD->setObjectName("btnZonesBDD");
     btnZonesAscii = new QPushButton(Q(Tx::BoutonZonesAscii));
+    btnZonesAscii->setObjectName("btnZonesAscii");
     for (QPushButton* b : {btnZonesEcran, btnZonesBDD, btnZonesAscii}) {
         b->hide();
         onglets->addWidget(b);
@@ -198,14 +209,24 @@ void TDlgFormule::Construit()
     zones->addWidget(PanneauBoutonsZones);
 
     SousPanneauDroit = new QWidget;
+    SousPanneauDroit->setObjectName("SousPanneauDroit");
     auto* sous = new QVBoxLayout(SousPanneauDroit);
     sous->setContentsMargins(0, 0, 0, 0);
     lstZonesRAM = NouvelleListe({Tx::ColonneZone, Tx::ColonneType});
+    lstZonesRAM->setObjectName("lstZonesRAM");
     lstZonesFichier = NouvelleListe({Tx::ColonneZone, Tx::ColonneType});
+    lstZonesFichier->setObjectName("lstZonesFichier");
     lstZonesAscii = NouvelleListe({Tx::ColonneZone});
+    lstZonesAscii->setObjectName("lstZonesAscii");
     PanneauZonesEcran = PanneauTitre(TitreEcran, Tx::TitreEcran, lstZonesRAM);
+    PanneauZonesEcran->setObjectName("PanneauZonesEcran");
+    TitreEcran->setObjectName("TitreEcran");
     PanneauZonesFichiers = PanneauTitre(TitreFichier, Tx::TitreFichier, lstZonesFichier);
+    PanneauZonesFichiers->setObjectName("PanneauZonesFichiers");
+    TitreFichier->setObjectName("TitreFichier");
     PanneauZonesAscii = PanneauTitre(TitreAscii, Tx::TitreAscii, lstZonesAscii);
+    PanneauZonesAscii->setObjectName("PanneauZonesAscii");
+    TitreAscii->setObjectName("TitreAscii");
     for (QWidget* p : {PanneauZonesEcran, PanneauZonesFichiers, PanneauZonesAscii})
         sous->addWidget(p);
     zones->addWidget(SousPanneauDroit, 1);
@@ -213,8 +234,11 @@ void TDlgFormule::Construit()
 
     auto* boutons = new QVBoxLayout;
     btnOK = new QPushButton(Q(Tx::BoutonOk));
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(Q(Tx::BoutonAnnuler));
+    btnAnnuler->setObjectName("btnAnnuler");
     btnAjouter = new QPushButton(QStringLiteral(">>"));
+    btnAjouter->setObjectName("btnAjouter");
     btnAjouter->setToolTip(Q(Tx::BulleAjouter));
     btnOK->setDefault(false);
     btnOK->setAutoDefault(false);
@@ -229,8 +253,10 @@ void TDlgFormule::Construit()
     bas->addWidget(PanneauDroit);
 
     panneauInformations = new QWidget;
+    panneauInformations->setObjectName("panneauInformations");
     auto* info = new QHBoxLayout(panneauInformations);
     lblInformations = new QLabel(Q(Tx::Informations));
+    lblInformations->setObjectName("lblInformations");
     lblInformations->setWordWrap(true);
     info->addWidget(lblInformations);
     panneauInformations->hide();
@@ -254,6 +280,23 @@ void TDlgFormule::Construit()
             InsereElement();
         });
     }
+}
+
+void TDlgFormule::LibellesZonesEcran(const std::string& bouton, const std::string& titre)
+{
+    if (!bouton.empty())
+        btnZonesEcran->setText(plat::VersQString(bouton));
+    if (!titre.empty())
+        TitreEcran->setText(plat::VersQString(titre));
+}
+
+void TDlgFormule::FonctionsSeules(const std::vector<std::string>& fonctions)
+{
+    lstMacros->hide();
+    TitreMacros->hide();
+    FonctionsAppelantSeules = true;
+    for (const std::string& f : fonctions)
+        new QTreeWidgetItem(lstFonctions, QStringList{plat::VersQString(f)});
 }
 
 bool TDlgFormule::Execute()

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/qt/DialogueBase.h"
 
@@ -38,6 +39,11 @@ public:
 
     // Runs the editor modally; true when closed with OK (the caller's text then holds the formula).
     bool Execute();
+    // The caption of the screen zones button and the title over their list; an empty text keeps
+    // the default.
+    void LibellesZonesEcran(const std::string& bouton, const std::string& titre);
+    // The caller's functions alone in the function list, without the macros (an Excel formula).
+    void FonctionsSeules(const std::vector<std::string>& fonctions);
 
     // Settings made by the caller before showing (all off or none at construction).
     TtplBlocQRB* BlocTraitement = nullptr;
@@ -47,9 +53,11 @@ public:
     bool ModeAgregats = false;
     bool SansFonctions = false;
     bool SansCompteur = false;
-    // The function list holds only the entries the caller adds to lstFonctions; a chosen entry
+    // The function list holds only the entries the caller gives (FonctionsSeules); a chosen entry
     // is inserted as it stands.
     bool FonctionsAppelantSeules = false;
+    // The title over the field list; callers outside the formula dialogs retitle it.
+    QLabel* TitreFichier = nullptr;
 
     // The lists handed at construction (the wizards read them).
     const TListeTabStrings* DonneZonesEcran() const { return zonesEcran_; }
@@ -71,7 +79,34 @@ public:
     // The pending piece (8-bit): what the next insertion puts in.
     std::string ElementAInserer;
 
-    // Controls.
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool ValideOk() override;
+
+private:
+    enum Liste { Macros, Fonctions, ZonesRAM, ZonesFichier, ZonesAscii };
+    void Construit();
+    QToolButton* BoutonPalette(int bouton);
+    void FormShow();
+    void ChoisitPiece(QTreeWidgetItem* ligne, Liste liste);
+    void InserePalette(std::string_view piece);
+    void AjouteConstanteChaine();
+    void AfficheOnglet(QPushButton* bouton);
+    // The memo's text as the caller stores it (lines joined with "[CRLF]").
+    std::string TexteMemo() const;
+    // Caret position in characters (each line break counts one).
+    int PositionCurseur() const;
+
+    std::string* formule_;
+    const TListeTabStrings* zonesEcran_;
+    const TListeTabStrings* zonesBDD_;
+    const TListeStrings* zonesAscii_;
+    std::unique_ptr<TListeStrings> fonctions_;
+    QString texteCharge_;
+    int typePage_ = -1;
+    bool montre_ = false;
+
+    // The controls, each named after its field.
     QsciScintilla* AdvMemo1 = nullptr;
     QWidget* PaletteOperateurs = nullptr;
     QToolButton* spbPlus = nullptr;
@@ -105,7 +140,6 @@ public:
     QLabel* TitreEcran = nullptr;
     QTreeWidget* lstZonesRAM = nullptr;
     QWidget* PanneauZonesFichiers = nullptr;
-    QLabel* TitreFichier = nullptr;
     QTreeWidget* lstZonesFichier = nullptr;
     QWidget* PanneauZonesAscii = nullptr;
     QLabel* TitreAscii = nullptr;
@@ -115,31 +149,4 @@ public:
     QPushButton* btnAjouter = nullptr;
     QWidget* panneauInformations = nullptr;
     QLabel* lblInformations = nullptr;
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    bool ValideOk() override;
-
-private:
-    enum Liste { Macros, Fonctions, ZonesRAM, ZonesFichier, ZonesAscii };
-    void Construit();
-    QToolButton* BoutonPalette(int bouton);
-    void FormShow();
-    void ChoisitPiece(QTreeWidgetItem* ligne, Liste liste);
-    void InserePalette(std::string_view piece);
-    void AjouteConstanteChaine();
-    void AfficheOnglet(QPushButton* bouton);
-    // The memo's text as the caller stores it (lines joined with "[CRLF]").
-    std::string TexteMemo() const;
-    // Caret position in characters (each line break counts one).
-    int PositionCurseur() const;
-
-    std::string* formule_;
-    const TListeTabStrings* zonesEcran_;
-    const TListeTabStrings* zonesBDD_;
-    const TListeStrings* zonesAscii_;
-    std::unique_ptr<TListeStrings> fonctions_;
-    QString texteCharge_;
-    int typePage_ = -1;
-    bool montre_ = false;
 };

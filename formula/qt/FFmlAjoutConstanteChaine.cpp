@@ -20,12 +20,16 @@ TFenFmlAjoutConstanteChaine::TFenFmlAjoutConstanteChaine(QWidget* proprietaire, 
     resize(472, 226);
 
     PanneauCentral = new QWidget(this);
+    PanneauCentral->setObjectName("PanneauCentral");
     AdvMemo1 = new QPlainTextEdit;
+    AdvMemo1->setObjectName("AdvMemo1");
     AdvMemo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     AdvMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     AdvMemo1->setTabChangesFocus(true);
     btnOK = new QPushButton(plat::VersQString(Tx::Ok));
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(plat::VersQString(Tx::Annuler));
+    btnAnnuler->setObjectName("btnAnnuler");
 
     auto* panneau = new QVBoxLayout(PanneauCentral);
     panneau->addWidget(AdvMemo1, 1);

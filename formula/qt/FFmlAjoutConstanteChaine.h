@@ -18,16 +18,17 @@ public:
 
     void btnOKClick();
 
-    QWidget* PanneauCentral;
-    QPlainTextEdit* AdvMemo1;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-
 protected:
     bool ValideOk() override;
 
 private:
     std::string* retour_;
+
+    // The controls, each named after its field.
+    QWidget* PanneauCentral;
+    QPlainTextEdit* AdvMemo1;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 // Global form pointer (null while the dialog does not exist).

@@ -45,10 +45,6 @@ public:
     QPushButton* BoutonArgument(int indice) const;
     QPushButton* BoutonArgument(std::string_view nom) const;
 
-    QWidget* PanneauCentral;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-
 protected:
     bool ValideOk() override;
     // The pieces of the returned text in parameter order. By default every argument, refused
@@ -70,6 +66,12 @@ private:
     std::string* retour_;
     TDlgFormule* editeurOuvrant_;
     std::vector<QPushButton*> boutons_;
+
+protected:
+    // The controls, each named after its field.
+    QWidget* PanneauCentral;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 // Makes the wizard of a call prefix for the editor that inserts it (the editor gives what the

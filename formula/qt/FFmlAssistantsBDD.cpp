@@ -110,9 +110,13 @@ TFenFmlDonneesBDD::TFenFmlDonneesBDD(QWidget* proprietaire, std::string* retour,
         disposition->addWidget(radios[i]);
     }
     radTableDefinie = radios[0];
+    radTableDefinie->setObjectName("radTableDefinie");
     radTablesEdition = radios[1];
+    radTablesEdition->setObjectName("radTablesEdition");
     radTablesListe = radios[2];
+    radTablesListe->setObjectName("radTablesListe");
     radFormulaireMultiLignes = radios[3];
+    radFormulaireMultiLignes->setObjectName("radFormulaireMultiLignes");
     ZoneControles->addWidget(modes);
     connect(groupe, &QButtonGroup::idClicked, this, [this] {
         if (!construction_)

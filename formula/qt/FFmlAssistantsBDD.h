@@ -31,26 +31,6 @@ public:
     // The opening editor's ASCII zones, handed on to the filter builder.
     void FixeZonesAscii(const TListeStrings* zones) { ZonesAscii = zones; }
 
-    QRadioButton* radTableDefinie;
-    QRadioButton* radTablesEdition;
-    QRadioButton* radTablesListe;
-    QRadioButton* radFormulaireMultiLignes;
-    QComboBox* cboTableCible = nullptr;       // lookup
-    QPushButton* btnTablesCiblees = nullptr;  // count, total
-    QLineEdit* edtTablesBDD = nullptr;        // count, total
-    QComboBox* cboListesCible;
-    QComboBox* cboFormulairesMultiCible;
-    QComboBox* cboContexte;                   // cboContexteCible / cboContexteSousTotalise
-    QComboBox* cboChampCible = nullptr;       // lookup, total
-    QComboBox* cboChampRetour = nullptr;      // lookup
-    QGroupBox* grpSens = nullptr;             // lookup
-    QCheckBox* cacFormatSaisieOK = nullptr;   // lookup
-    QCheckBox* cacCritere = nullptr;          // count, total
-    QComboBox* cboCritere = nullptr;          // count, total
-    QCheckBox* cacFiltreProprietaireOk = nullptr;
-    QLabel* lblInfos;
-    QPushButton* btnFiltre;
-
 protected:
     TFenFmlDonneesBDD(QWidget* proprietaire, std::string* retour, const TtplBlocQRB* traitement, bool ecran,
                       AssistantDonnees genre);
@@ -72,6 +52,28 @@ private:
     std::string tables_;
     std::string jointure_;
     int nombreContextes_ = 0;
+
+protected:
+    // The controls, each named after its field.
+    QRadioButton* radTableDefinie;
+    QRadioButton* radTablesEdition;
+    QRadioButton* radTablesListe;
+    QRadioButton* radFormulaireMultiLignes;
+    QComboBox* cboTableCible = nullptr;       // lookup
+    QPushButton* btnTablesCiblees = nullptr;  // count, total
+    QLineEdit* edtTablesBDD = nullptr;        // count, total
+    QComboBox* cboListesCible;
+    QComboBox* cboFormulairesMultiCible;
+    QComboBox* cboContexte;                   // cboContexteCible / cboContexteSousTotalise
+    QComboBox* cboChampCible = nullptr;       // lookup, total
+    QComboBox* cboChampRetour = nullptr;      // lookup
+    QGroupBox* grpSens = nullptr;             // lookup
+    QCheckBox* cacFormatSaisieOK = nullptr;   // lookup
+    QCheckBox* cacCritere = nullptr;          // count, total
+    QComboBox* cboCritere = nullptr;          // count, total
+    QCheckBox* cacFiltreProprietaireOk = nullptr;
+    QLabel* lblInfos;
+    QPushButton* btnFiltre;
 };
 
 class TFenFmlChercheBDD : public TFenFmlDonneesBDD {

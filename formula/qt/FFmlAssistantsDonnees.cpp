@@ -334,8 +334,11 @@ TFenFmlJointure::TFenFmlJointure(QWidget* proprietaire, std::string* retour, con
     ligne->addWidget(lstListeAutresChampsRetournes, 1);
     auto* boutons = new QVBoxLayout;
     btnAjouter = new QPushButton(QStringLiteral("+"));
+    btnAjouter->setObjectName("btnAjouter");
     btnModifier = new QPushButton(QStringLiteral("..."));
+    btnModifier->setObjectName("btnModifier");
     btnSupprimer = new QPushButton(QStringLiteral("-"));
+    btnSupprimer->setObjectName("btnSupprimer");
     for (auto [bouton, nom, bulle] : {std::tuple{btnAjouter, "btnAjouter", "Ajouter"},
                                       std::tuple{btnModifier, "btnModifier", "Modifier"},
                                       std::tuple{btnSupprimer, "btnSupprimer", "Supprimer"}}) {

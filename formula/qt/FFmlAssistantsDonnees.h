@@ -153,11 +153,6 @@ public:
     void btnModifierClick();
     void btnSupprimerClick();
 
-    QTreeWidget* lstListeAutresChampsRetournes;
-    QPushButton* btnAjouter;
-    QPushButton* btnModifier;
-    QPushButton* btnSupprimer;
-
 protected:
     void ControleModifie(int indice) override;
     void Compose(TCompositionAppel& appel) override;
@@ -171,6 +166,12 @@ private:
     const TListeTabStrings* zonesBDDOuvrant_;
     const TListeStrings* zonesAsciiOuvrant_;
     std::unique_ptr<TListeTabStrings> champsTable_;
+
+    // The controls, each named after its field.
+    QTreeWidget* lstListeAutresChampsRetournes;
+    QPushButton* btnAjouter;
+    QPushButton* btnModifier;
+    QPushButton* btnSupprimer;
 };
 
 // One further returned field of the join and its destination zone.
@@ -179,10 +180,6 @@ class TFenJointureAutresCorrespondances : public plat::TDialogueBase {
 public:
     TFenJointureAutresCorrespondances(QWidget* proprietaire, const TtplBlocQRB* traitement,
                                       const std::vector<std::string>& champs, std::string* champ, std::string* zone);
-    QComboBox* cboChampRetourne;
-    QComboBox* cboZoneDestinataire;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
 
 protected:
     bool ValideOk() override;
@@ -190,4 +187,10 @@ protected:
 private:
     std::string* champ_;
     std::string* zone_;
+
+    // The controls, each named after its field.
+    QComboBox* cboChampRetourne;
+    QComboBox* cboZoneDestinataire;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };

@@ -36,7 +36,9 @@ TFenChoixZoneDestination::TFenChoixZoneDestination(QWidget* proprietaire, const 
     if (cboZonesDestination->count() > 0)
         cboZonesDestination->setCurrentIndex(0);
     btnOK = new QPushButton(plat::VersQString(Tx::Suivant));
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(plat::VersQString(Tx::Annuler));
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOK->setDefault(true);
 
     auto* ligne = new QHBoxLayout;
@@ -71,11 +73,13 @@ TFenOrdonnerFormules::TFenOrdonnerFormules(QWidget* proprietaire, TtplBlocQRB* s
     resize(760, 420);
 
     cboTypeFormules = new QComboBox;
+    cboTypeFormules->setObjectName("cboTypeFormules");
     for (std::string_view type : {Tx::FormulesToujours, Tx::FormulesCreation, Tx::StylesToujours, Tx::StylesCreation})
         cboTypeFormules->addItem(plat::VersQString(type));
     cboTypeFormules->setCurrentIndex(0);
 
     lstListeFormules = new QTreeWidget;
+    lstListeFormules->setObjectName("lstListeFormules");
     lstListeFormules->setColumnCount(2);
     lstListeFormules->setHeaderLabels(
         {plat::VersQString(Tx::ColonneZoneDestinataire), plat::VersQString(Tx::ColonneFormuleStyle)});
@@ -94,14 +98,23 @@ TFenOrdonnerFormules::TFenOrdonnerFormules(QWidget* proprietaire, TtplBlocQRB* s
         return b;
     };
     btnAjouterFormule = bouton(QStyle::SP_FileIcon, Tx::BulleAjouterFormule);
+    btnAjouterFormule->setObjectName("btnAjouterFormule");
     btnModifier = bouton(QStyle::SP_FileDialogDetailedView, Tx::BulleModifier);
+    btnModifier->setObjectName("btnModifier");
     btnSupprimer = bouton(QStyle::SP_TrashIcon, Tx::BulleSupprimer);
+    btnSupprimer->setObjectName("btnSupprimer");
     btnPositionDebut = bouton(QStyle::SP_MediaSkipBackward, {});
+    btnPositionDebut->setObjectName("btnPositionDebut");
     btnMonteUn = bouton(QStyle::SP_ArrowUp, {});
+    btnMonteUn->setObjectName("btnMonteUn");
     btnDescendUn = bouton(QStyle::SP_ArrowDown, {});
+    btnDescendUn->setObjectName("btnDescendUn");
     btnPositionFin = bouton(QStyle::SP_MediaSkipForward, {});
+    btnPositionFin->setObjectName("btnPositionFin");
     btnOK = new QPushButton(plat::VersQString(Tx::Ok));
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(plat::VersQString(Tx::Annuler));
+    btnAnnuler->setObjectName("btnAnnuler");
 
     auto* haut = new QHBoxLayout;
     haut->addWidget(new QLabel(plat::VersQString(Tx::LibelleType)));

@@ -23,15 +23,16 @@ public:
     // with Cancel.
     TFenChoixZoneDestination(QWidget* proprietaire, const std::vector<std::string>& zones, std::string* retour);
 
-    QComboBox* cboZonesDestination;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-
 protected:
     bool ValideOk() override;
 
 private:
     std::string* retour_;
+
+    // The controls, each named after its field.
+    QComboBox* cboZonesDestination;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 class TFenOrdonnerFormules : public plat::TDialogueBase {
@@ -57,18 +58,6 @@ public:
     // The selected row, -1 when none.
     int LigneSelectionnee() const;
 
-    QComboBox* cboTypeFormules;
-    QTreeWidget* lstListeFormules;
-    QToolButton* btnAjouterFormule;
-    QToolButton* btnModifier;
-    QToolButton* btnSupprimer;
-    QToolButton* btnPositionDebut;
-    QToolButton* btnMonteUn;
-    QToolButton* btnDescendUn;
-    QToolButton* btnPositionFin;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-
 protected:
     bool ValideOk() override;
 
@@ -81,6 +70,19 @@ private:
     TListeFormules liste_;
     TListeTabStrings zones_;
     std::vector<std::string> zonesDestination_;
+
+    // The controls, each named after its field.
+    QComboBox* cboTypeFormules;
+    QTreeWidget* lstListeFormules;
+    QToolButton* btnAjouterFormule;
+    QToolButton* btnModifier;
+    QToolButton* btnSupprimer;
+    QToolButton* btnPositionDebut;
+    QToolButton* btnMonteUn;
+    QToolButton* btnDescendUn;
+    QToolButton* btnPositionFin;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 // Global form pointers (null while the dialogs do not exist).

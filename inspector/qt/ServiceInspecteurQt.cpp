@@ -55,10 +55,7 @@ bool EditeFormule(TAppelEditeur& a)
     dlg.BlocContexte = l.BlocContexte;
     dlg.BlocTraitement = l.BlocQRB;
     dlg.ModeStyle = l.FormuleStyle;
-    if (!l.LibelleBoutonZones.empty())
-        dlg.btnZonesEcran->setText(plat::VersQString(l.LibelleBoutonZones));
-    if (!l.TitreZones.empty())
-        dlg.TitreEcran->setText(plat::VersQString(l.TitreZones));
+    dlg.LibellesZonesEcran(l.LibelleBoutonZones, l.TitreZones);
     return dlg.Execute();
 }
 

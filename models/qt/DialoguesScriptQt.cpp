@@ -86,8 +86,8 @@ ResultatEtape TDialoguesScriptQt::ChoixUneTable(const TPresentationEtape& p, std
                                                 const TListeStrings* offertes, bool& nouvelle, TListeStrings& creees)
 {
     TFenChoixUneTable d(Proprietaire(), &table, offertes, true, &nouvelle, &creees);
-    if (offertes && d.btnNouvelleTable)
-        d.btnNouvelleTable->hide();
+    if (offertes)
+        d.SansNouvelleTable();
     PresenteChoix(d, p);
     return Resultat(d.exec());
 }
@@ -167,7 +167,7 @@ ResultatEtape TDialoguesScriptQt::CreeAide(const TPresentationEtape& p, TtplBloc
     TFenProprietesAide d(Proprietaire(), ecran, nullptr, &nom);
     if (tables)
         d.FixeTables(*tables, jointure ? *jointure : std::string());
-    PresenteProprietes(d, d.btnOK, p);
+    PresenteProprietes(d, d.BoutonOK(), p);
     return Resultat(d.exec());
 }
 
@@ -176,11 +176,9 @@ ResultatEtape TDialoguesScriptQt::CreeCombo(const TPresentationEtape& p, TtplBlo
 {
     // A new combo block of the screen block; the step may choose its table.
     TFenProprietesCombo d(Proprietaire(), ecran, nullptr, &nom);
-    if (table) {
-        d.cboTableBDD->setCurrentIndex(d.cboTableBDD->findText(plat::VersQString(*table), Qt::MatchFixedString));
-        d.RemplitColonnes();
-    }
-    PresenteProprietes(d, d.btnOK, p);
+    if (table)
+        d.ChoisitTable(*table);
+    PresenteProprietes(d, d.BoutonOK(), p);
     return Resultat(d.exec());
 }
 
@@ -245,7 +243,7 @@ bool TDialoguesScriptQt::Requete(TtplBlocQRB* traitement, const std::string& tab
     if (!titre.empty())
         d.setWindowTitle(plat::VersQString(titre));
     if (!infos.empty())
-        d.blocInfos->setText(plat::VersQString(infos));
+        d.FixeInfos(infos);
     return outils_bdd::Execute(d, FenAssistantRequete);
 }
 

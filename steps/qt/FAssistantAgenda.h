@@ -50,96 +50,10 @@ public:
     TParamAgenda Param;
     TListeTabStrings ZonesAppelants;
 
-    // Controls (found by object name in tests).
-    QLabel* TitreTraitement = nullptr;
-    QTabWidget* PageControl = nullptr;
-    QComboBox* cboTypeAgendaPlanning = nullptr;
-    QCheckBox* cacAfficherTitre = nullptr;
-    QLineEdit* edtTitre = nullptr;
-    QLabel* lblNombreJoursAffiches = nullptr;
-    QLineEdit* edtNombreJoursAffiches = nullptr;
-    QLabel* lblSubdivisionBase = nullptr;
-    QComboBox* cboSubdivisionBase = nullptr;
-    QCheckBox* cacSubdivisionBaseAffichee = nullptr;
-    QCheckBox* cacLigneAnneeMoisAffichee = nullptr;
-    QCheckBox* cacAnneesMoisAffichesVerticalement = nullptr;
-    QCheckBox* cacLigneJourAffichee = nullptr;
-    QCheckBox* cacJoursAffichesVerticalement = nullptr;
-    QLabel* lblDefinitionHoraire = nullptr;
-    QLabel* lblDefinitionEntete = nullptr;
-    QLabel* lblHeureDebutAffichage = nullptr;
-    QLineEdit* edtHeureDebutAffichage = nullptr;
-    QLabel* lblHeureFinAffichage = nullptr;
-    QLineEdit* edtHeureFinAffichage = nullptr;
-    QLabel* lblHeureLimiteDemiJournee = nullptr;
-    QLineEdit* edtHeureLimiteDemiJournee = nullptr;
-    QCheckBox* cacPauseMidiAffichee = nullptr;
-    QLabel* lblPauseMidiDebut = nullptr;
-    QLineEdit* edtPauseMidiDebut = nullptr;
-    QLabel* lblPauseMidiFin = nullptr;
-    QLineEdit* edtPauseMidiFin = nullptr;
-    QWidget* CodesJours = nullptr;
     std::array<QCheckBox*, 7> cacTravaille{};   // cacLundiTravaille … cacDimancheTravaille
     std::array<QCheckBox*, 7> cacAffiche{};     // cacLundiAffiche … cacDimancheAffiche
-    QPushButton* btnFmlDateChargement = nullptr;
-    QPlainTextEdit* memFmlDateChargement = nullptr;
-    QLabel* lblDateSelectionnee = nullptr;
-    QCheckBox* cacRappelerDerniereDate = nullptr;
-    QCheckBox* cacActualiserAutomatiquement = nullptr;
-    QGroupBox* grpPalette = nullptr;
     QButtonGroup* boutonsPalette = nullptr;
-    QLabel* lblAvanceRapide = nullptr;
-    QComboBox* cboAvanceRapide = nullptr;
-    QCheckBox* cacDragDropRessourceOk = nullptr;
-    QCheckBox* cacDragDropInterditOk = nullptr;
-    QCheckBox* cacModificationInterditeOk = nullptr;
-    QCheckBox* cacSuppressionInterditeOk = nullptr;
-    QPushButton* btnExecutionPlugin = nullptr;
-    // Resources.
-    QPushButton* btnTablesRessource = nullptr;
-    QLineEdit* edtTablesBDDressources = nullptr;
-    QComboBox* cboChampCodeRessource = nullptr;
-    QPushButton* btnFiltreFixeBDDressource = nullptr;
-    QPlainTextEdit* memFiltreFixeBDDressource = nullptr;
-    QPushButton* btnFmlRessourceAffichee = nullptr;
-    QPlainTextEdit* memFmlRessourceAffichee = nullptr;
-    QPushButton* btnTriFixeSQL = nullptr;
-    // Events.
-    QComboBox* cboFichierQrbSaisie = nullptr;
-    QLabel* lblTablePrincipale = nullptr;
-    QPushButton* btnTablesEvenements = nullptr;
-    QLineEdit* edtTablesBDDevenements = nullptr;
-    QPushButton* btnFiltreFixeSQL = nullptr;
-    QPlainTextEdit* memoAffFiltreFixe = nullptr;
-    QComboBox* cboDateDebut = nullptr;
-    QComboBox* cboDateFin = nullptr;
-    QComboBox* cboHeureDebut = nullptr;
-    QComboBox* cboHeureFin = nullptr;
-    QLabel* lblCodeRessource = nullptr;
-    QComboBox* cboCodeRessource = nullptr;
-    QComboBox* cboCategorieEvenement = nullptr;
-    QComboBox* cboEvenementTache = nullptr;
-    QPushButton* btnInfosEvt = nullptr;
-    QPlainTextEdit* memInfosEvt = nullptr;
-    QPushButton* btnInfosBulle = nullptr;
-    QPlainTextEdit* memInfosBulle = nullptr;
-    QGroupBox* grpCodeUserCreation = nullptr;
     QButtonGroup* boutonsUserCreation = nullptr;
-    QComboBox* cboUtilisateurSelectionneEnCreation = nullptr;
-    QPushButton* btnIntialisationChampsAgenda = nullptr;
-    // Event visuals.
-    QTreeWidget* lstListeCodesEvts = nullptr;
-    QToolButton* btnAjouterVisuelEvt = nullptr;
-    QToolButton* btnModifierVisuelEvt = nullptr;
-    QToolButton* btnSupprimerVisuelEvt = nullptr;
-    QToolButton* btn_critere_position_debut = nullptr;
-    QToolButton* btn_critere_recule_un = nullptr;
-    QToolButton* btn_critere_avance_un = nullptr;
-    QToolButton* btn_critere_position_fin = nullptr;
-    // Dimensions.
-    QLineEdit* edtMargeCelluleHoraire = nullptr;
-    QComboBox* cboLargeurConteneur = nullptr;
-    QComboBox* cboHauteurConteneur = nullptr;
     std::array<QWidget*, 4> PanneauxTailles{};          // by IndiceBlocVue
     std::array<std::vector<QWidget*>, 4> EditsTailles;  // QLineEdit, or an editable QComboBox
 
@@ -171,6 +85,97 @@ private:
     // The formula editor on a held text with the detailed field rows of the tables; on OK the
     // memo shows it and the QRB is marked modified.
     void FormuleChamps(std::string& formule, const std::string& tables, QPlainTextEdit* memo);
+
+    // The controls, each named after its field.
+    QLabel* TitreTraitement = nullptr;
+    QTabWidget* PageControl = nullptr;
+    QComboBox* cboTypeAgendaPlanning = nullptr;
+    QCheckBox* cacAfficherTitre = nullptr;
+    QLineEdit* edtTitre = nullptr;
+    QLabel* lblNombreJoursAffiches = nullptr;
+    QLineEdit* edtNombreJoursAffiches = nullptr;
+    QLabel* lblSubdivisionBase = nullptr;
+    QComboBox* cboSubdivisionBase = nullptr;
+    QCheckBox* cacSubdivisionBaseAffichee = nullptr;
+    QCheckBox* cacLigneAnneeMoisAffichee = nullptr;
+    QCheckBox* cacAnneesMoisAffichesVerticalement = nullptr;
+    QCheckBox* cacLigneJourAffichee = nullptr;
+    QCheckBox* cacJoursAffichesVerticalement = nullptr;
+    QLabel* lblDefinitionHoraire = nullptr;
+    QLabel* lblDefinitionEntete = nullptr;
+    QLabel* lblHeureDebutAffichage = nullptr;
+    QLineEdit* edtHeureDebutAffichage = nullptr;
+    QLabel* lblHeureFinAffichage = nullptr;
+    QLineEdit* edtHeureFinAffichage = nullptr;
+    QLabel* lblHeureLimiteDemiJournee = nullptr;
+    QLineEdit* edtHeureLimiteDemiJournee = nullptr;
+    QCheckBox* cacPauseMidiAffichee = nullptr;
+    QLabel* lblPauseMidiDebut = nullptr;
+    QLineEdit* edtPauseMidiDebut = nullptr;
+    QLabel* lblPauseMidiFin = nullptr;
+    QLineEdit* edtPauseMidiFin = nullptr;
+    QWidget* CodesJours = nullptr;
+    QPushButton* btnFmlDateChargement = nullptr;
+    QPlainTextEdit* memFmlDateChargement = nullptr;
+    QLabel* lblDateSelectionnee = nullptr;
+    QCheckBox* cacRappelerDerniereDate = nullptr;
+    QCheckBox* cacActualiserAutomatiquement = nullptr;
+    QGroupBox* grpPalette = nullptr;
+    QLabel* lblAvanceRapide = nullptr;
+    QComboBox* cboAvanceRapide = nullptr;
+    QCheckBox* cacDragDropRessourceOk = nullptr;
+    QCheckBox* cacDragDropInterditOk = nullptr;
+    QCheckBox* cacModificationInterditeOk = nullptr;
+    QCheckBox* cacSuppressionInterditeOk = nullptr;
+    QPushButton* btnExecutionPlugin = nullptr;
+
+    // Resources.
+    QPushButton* btnTablesRessource = nullptr;
+    QLineEdit* edtTablesBDDressources = nullptr;
+    QComboBox* cboChampCodeRessource = nullptr;
+    QPushButton* btnFiltreFixeBDDressource = nullptr;
+    QPlainTextEdit* memFiltreFixeBDDressource = nullptr;
+    QPushButton* btnFmlRessourceAffichee = nullptr;
+    QPlainTextEdit* memFmlRessourceAffichee = nullptr;
+    QPushButton* btnTriFixeSQL = nullptr;
+
+    // Events.
+    QComboBox* cboFichierQrbSaisie = nullptr;
+    QLabel* lblTablePrincipale = nullptr;
+    QPushButton* btnTablesEvenements = nullptr;
+    QLineEdit* edtTablesBDDevenements = nullptr;
+    QPushButton* btnFiltreFixeSQL = nullptr;
+    QPlainTextEdit* memoAffFiltreFixe = nullptr;
+    QComboBox* cboDateDebut = nullptr;
+    QComboBox* cboDateFin = nullptr;
+    QComboBox* cboHeureDebut = nullptr;
+    QComboBox* cboHeureFin = nullptr;
+    QLabel* lblCodeRessource = nullptr;
+    QComboBox* cboCodeRessource = nullptr;
+    QComboBox* cboCategorieEvenement = nullptr;
+    QComboBox* cboEvenementTache = nullptr;
+    QPushButton* btnInfosEvt = nullptr;
+    QPlainTextEdit* memInfosEvt = nullptr;
+    QPushButton* btnInfosBulle = nullptr;
+    QPlainTextEdit* memInfosBulle = nullptr;
+    QGroupBox* grpCodeUserCreation = nullptr;
+    QComboBox* cboUtilisateurSelectionneEnCreation = nullptr;
+    QPushButton* btnIntialisationChampsAgenda = nullptr;
+
+    // Event visuals.
+    QTreeWidget* lstListeCodesEvts = nullptr;
+    QToolButton* btnAjouterVisuelEvt = nullptr;
+    QToolButton* btnModifierVisuelEvt = nullptr;
+    QToolButton* btnSupprimerVisuelEvt = nullptr;
+    QToolButton* btn_critere_position_debut = nullptr;
+    QToolButton* btn_critere_recule_un = nullptr;
+    QToolButton* btn_critere_avance_un = nullptr;
+    QToolButton* btn_critere_position_fin = nullptr;
+
+    // Dimensions.
+    QLineEdit* edtMargeCelluleHoraire = nullptr;
+    QComboBox* cboLargeurConteneur = nullptr;
+    QComboBox* cboHauteurConteneur = nullptr;
 };
 
 // Sets the memo (none: nothing) to the text as one line, wrapped at its width.

@@ -39,49 +39,16 @@ public:
     // Field table lent by the task editor for the filter builder; never owned.
     const TListeTabStrings* ChampsPretes = nullptr;
 
-    QLabel* lblBandeau = nullptr;
-    QTabWidget* PageControl = nullptr;
-    // Source of the data.
-    QTreeWidget* lstListeColonnesExportees = nullptr;
     QToolButton *btnAjouterZone = nullptr, *btnModifierZone = nullptr, *btnSupprimerZone = nullptr;
     QToolButton *btnPositionDebut = nullptr, *btnReculeUn = nullptr, *btnAvanceUn = nullptr, *btnPositionFin = nullptr;
-    QPushButton* btnTablesCiblees = nullptr;
-    QLineEdit* edtTablesBDD = nullptr;
-    QPushButton* btnFiltreFixeSQL = nullptr;
-    QPlainTextEdit* memoAffFiltreFixe = nullptr;
-    QPushButton* btnSelection = nullptr;
-    QComboBox* cboCheminBase = nullptr;
-    QPushButton* btnNomFichier = nullptr;
-    QPlainTextEdit* memoAffRepertoireRelatif = nullptr;
-    // Dimensions.
-    QTreeWidget* lstListeDimensions = nullptr;
     QToolButton *btnAjouterDimension = nullptr, *btnModifierDimension = nullptr, *btnSupprimerDimension = nullptr;
     QToolButton *btnDimensionPositionDebut = nullptr, *btnDimensionReculerUn = nullptr,
                 *btnDimensionAvancerUn = nullptr, *btnDimensionPositionFin = nullptr;
-    // Measures.
-    QTreeWidget* lstListeValeurs = nullptr;
     QToolButton *btnAjouterValeur = nullptr, *btnModifierValeur = nullptr, *btnSupprimerValeur = nullptr;
     QToolButton *btnValeurPositionDebut = nullptr, *btnValeurReculerUn = nullptr, *btnValeurAvancerUn = nullptr,
                 *btnValeurPositionFin = nullptr;
-    // Options.
-    QLineEdit* edtTitre = nullptr;
-    QCheckBox* cacNoLigne = nullptr;
-    QLineEdit* edtNbDimensionsMax = nullptr;
-    QGroupBox* grpSensTri = nullptr;
     QButtonGroup* boutonsSensTri = nullptr;
-    QComboBox* cboColonneTriee = nullptr;
-    QGroupBox* grpModeAffichage = nullptr;
     QButtonGroup* boutonsModeAffichage = nullptr;
-    QCheckBox* cacForcerReconstructionCube = nullptr;
-    QCheckBox* cacReconstructionCubeAutorisee = nullptr;
-    QLabel* lblUserRecontructionCubeAutorisee = nullptr;
-    QLineEdit* edtUserRecontructionCubeAutorisee = nullptr;
-    QCheckBox* cacModificationDimensionsAutorisee = nullptr;
-    QLabel* lblUserModificationDimensionsAutorisee = nullptr;
-    QLineEdit* edtUserModificationDimensionsAutorisee = nullptr;
-    QCheckBox* cacAffichagePressePapier = nullptr;
-    QLabel* lblAffichagePressePapier = nullptr;
-    QLineEdit* edtAffichagePressePapier = nullptr;
 
 private:
     QWidget* ConstruitListe(QWidget* page, const char* nomListe, std::initializer_list<std::string_view> colonnes,
@@ -102,4 +69,43 @@ private:
     void btnSupprimerValeurClick();
     // The last-position check on the dimension at `indice`.
     void VerifieDerniereDimension(int indice);
+
+    // The controls, each named after its field.
+    QLabel* lblBandeau = nullptr;
+    QTabWidget* PageControl = nullptr;
+
+    // Source of the data.
+    QTreeWidget* lstListeColonnesExportees = nullptr;
+    QPushButton* btnTablesCiblees = nullptr;
+    QLineEdit* edtTablesBDD = nullptr;
+    QPushButton* btnFiltreFixeSQL = nullptr;
+    QPlainTextEdit* memoAffFiltreFixe = nullptr;
+    QPushButton* btnSelection = nullptr;
+    QComboBox* cboCheminBase = nullptr;
+    QPushButton* btnNomFichier = nullptr;
+    QPlainTextEdit* memoAffRepertoireRelatif = nullptr;
+
+    // Dimensions.
+    QTreeWidget* lstListeDimensions = nullptr;
+
+    // Measures.
+    QTreeWidget* lstListeValeurs = nullptr;
+
+    // Options.
+    QLineEdit* edtTitre = nullptr;
+    QCheckBox* cacNoLigne = nullptr;
+    QLineEdit* edtNbDimensionsMax = nullptr;
+    QGroupBox* grpSensTri = nullptr;
+    QComboBox* cboColonneTriee = nullptr;
+    QGroupBox* grpModeAffichage = nullptr;
+    QCheckBox* cacForcerReconstructionCube = nullptr;
+    QCheckBox* cacReconstructionCubeAutorisee = nullptr;
+    QLabel* lblUserRecontructionCubeAutorisee = nullptr;
+    QLineEdit* edtUserRecontructionCubeAutorisee = nullptr;
+    QCheckBox* cacModificationDimensionsAutorisee = nullptr;
+    QLabel* lblUserModificationDimensionsAutorisee = nullptr;
+    QLineEdit* edtUserModificationDimensionsAutorisee = nullptr;
+    QCheckBox* cacAffichagePressePapier = nullptr;
+    QLabel* lblAffichagePressePapier = nullptr;
+    QLineEdit* edtAffichagePressePapier = nullptr;
 };

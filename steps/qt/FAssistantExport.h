@@ -53,9 +53,25 @@ public:
     // The caller's value zones offered to the filter builder (modal use from a task); not owned.
     const TListeTabStrings* VariablesAppelant = nullptr;
 
+    QButtonGroup* boutonsTypeExport = nullptr;
+    QButtonGroup* boutonsTailleColonnes = nullptr;
+    QToolButton *btnAjouterZone = nullptr, *btnModifierZone = nullptr, *btnSupprimerZone = nullptr;
+    QToolButton *btn_critere_position_debut = nullptr, *btn_critere_recule_un = nullptr,
+                *btn_critere_avance_un = nullptr, *btn_critere_position_fin = nullptr;
+
+private:
+    QWidget* ConstruitSource();
+    QWidget* ConstruitFichierTexte();
+    QWidget* ConstruitColonnes();
+    void Connecte();
+    // The column dialog of this export's mode on `colonne`; true on OK.
+    bool EditeColonne(TPtesColonneExportees& colonne);
+    // The filter builder on a held text with the caller's or the calling screens' variables.
+    bool EditeFiltre(std::string& filtre, bool regroupement);
+
+    // The controls, each named after its field.
     QLabel* lblTitre = nullptr;
     QGroupBox* grpTypeExport = nullptr;
-    QButtonGroup* boutonsTypeExport = nullptr;
     QComboBox* cboCheminBase = nullptr;
     QPushButton* btnNomFichier = nullptr;
     QLineEdit* edtNomFichier = nullptr;
@@ -69,7 +85,6 @@ public:
     QPushButton* btnHaving = nullptr;
     QWidget* PanneauExportAscii = nullptr;
     QGroupBox* grpTailleColonnesExportees = nullptr;
-    QButtonGroup* boutonsTailleColonnes = nullptr;
     QLabel* lblSeparateur = nullptr;
     QComboBox* cboSeparateur = nullptr;
     QLabel* lblDelimiteur = nullptr;
@@ -80,18 +95,5 @@ public:
     QWidget* PanneauExcel = nullptr;
     QPushButton* btnParametresExcel = nullptr;
     QTreeWidget* lstListeColonnesExportees = nullptr;
-    QToolButton *btnAjouterZone = nullptr, *btnModifierZone = nullptr, *btnSupprimerZone = nullptr;
-    QToolButton *btn_critere_position_debut = nullptr, *btn_critere_recule_un = nullptr,
-                *btn_critere_avance_un = nullptr, *btn_critere_position_fin = nullptr;
     QPushButton* btnInitialisationColonnes = nullptr;
-
-private:
-    QWidget* ConstruitSource();
-    QWidget* ConstruitFichierTexte();
-    QWidget* ConstruitColonnes();
-    void Connecte();
-    // The column dialog of this export's mode on `colonne`; true on OK.
-    bool EditeColonne(TPtesColonneExportees& colonne);
-    // The filter builder on a held text with the caller's or the calling screens' variables.
-    bool EditeFiltre(std::string& filtre, bool regroupement);
 };

@@ -44,59 +44,13 @@ public:
 
     TParamImport Param;
 
-    QLabel* lblBandeau = nullptr;
-    QTabWidget* PageControl = nullptr;
-    // Source.
-    QComboBox* cboCheminBase = nullptr;
-    QPushButton* btnNomFichier = nullptr;
-    QLineEdit* edtNomFichier = nullptr;
-    QComboBox* cboSeparateur = nullptr;
-    QLineEdit* edtDelimiteur = nullptr;
-    QCheckBox* cacFichierSansEntete = nullptr;
-    QCheckBox* cacConversionUTF8 = nullptr;
-    QCheckBox* cacSuppressionApresImport = nullptr;
-    QCheckBox* cacNonTraiteSiAbsent = nullptr;
-    QTreeWidget* lstListeColonnesSources = nullptr;
     QToolButton *btnAjouterColonne = nullptr, *btnModifierColonne = nullptr, *btnSupprimerColonne = nullptr;
     QToolButton *btn_critere_position_debut = nullptr, *btn_critere_recule_un = nullptr,
                 *btn_critere_avance_un = nullptr, *btn_critere_position_fin = nullptr;
-    QPushButton* btnInitialisationColonnes = nullptr;
-    // Cible.
-    QComboBox* cboTableBDD = nullptr;
-    QGroupBox* grpTypeDedoublonnage = nullptr;
     QButtonGroup* boutonsTypeDedoublonnage = nullptr;   // 0 "Aucun", 1 "Standard", 2 "Expert"
-    QLabel* lblDedoublonnageColonneAscii = nullptr;
-    QComboBox* cboDedoublonnageColonneAscii = nullptr;
-    QLabel* lblDedoublonnageColonneCible = nullptr;
-    QComboBox* cboDedoublonnageColonneCible = nullptr;
-    QPushButton* btnDedoublonnageExpert = nullptr;
-    QPlainTextEdit* MemoAffDedoublonnageExpert = nullptr;
-    QCheckBox* cacModifierSiDoublon = nullptr;
-    QCheckBox* cacCreationInterdite = nullptr;
-    QCheckBox* cacMiseABlancAvantImport = nullptr;
-    QPushButton* btnConditionGenerale = nullptr;
-    QPlainTextEdit* MemoAffConditionGenerale = nullptr;
-    // Correspondances.
-    QTreeWidget* lstListeCorrespondances = nullptr;
     QToolButton *btnAjouterZone = nullptr, *btnModifierZone = nullptr, *btnSupprimerZone = nullptr;
     QToolButton *AdvGlowButton1 = nullptr, *AdvGlowButton2 = nullptr, *AdvGlowButton3 = nullptr,
                 *AdvGlowButton4 = nullptr;
-    QPushButton* btnMultiUtilisateurs = nullptr;
-    // Journal.
-    QCheckBox* cacActiveJournal = nullptr;
-    QComboBox* cboCheminBaseJournal = nullptr;
-    QPushButton* btnNomFichierJournal = nullptr;
-    QLineEdit* edtNomFichierJournal = nullptr;
-    QCheckBox* cacJournalRecapitulatif = nullptr;
-    QCheckBox* cacJournalErreurs = nullptr;
-    QCheckBox* cacJournalEnregAjoutes = nullptr;
-    QCheckBox* cacJournalEnregModifies = nullptr;
-    QCheckBox* cacJournalEnregIgnores = nullptr;
-    // Archivage.
-    QCheckBox* cacActiveArchivage = nullptr;
-    QComboBox* cboCheminBaseArchivage = nullptr;
-    QPushButton* btnNomFichierArchivage = nullptr;
-    QLineEdit* edtNomFichierArchivage = nullptr;
 
 private:
     QWidget* ConstruitSource();
@@ -120,6 +74,59 @@ private:
     void btnDedoublonnageExpertClick();
     void btnMultiUtilisateursClick();
     void EditeNomFichier(QLineEdit* edit);
+
+    // The controls, each named after its field.
+    QLabel* lblBandeau = nullptr;
+    QTabWidget* PageControl = nullptr;
+
+    // Source.
+    QComboBox* cboCheminBase = nullptr;
+    QPushButton* btnNomFichier = nullptr;
+    QLineEdit* edtNomFichier = nullptr;
+    QComboBox* cboSeparateur = nullptr;
+    QLineEdit* edtDelimiteur = nullptr;
+    QCheckBox* cacFichierSansEntete = nullptr;
+    QCheckBox* cacConversionUTF8 = nullptr;
+    QCheckBox* cacSuppressionApresImport = nullptr;
+    QCheckBox* cacNonTraiteSiAbsent = nullptr;
+    QTreeWidget* lstListeColonnesSources = nullptr;
+    QPushButton* btnInitialisationColonnes = nullptr;
+
+    // Cible.
+    QComboBox* cboTableBDD = nullptr;
+    QGroupBox* grpTypeDedoublonnage = nullptr;
+    QLabel* lblDedoublonnageColonneAscii = nullptr;
+    QComboBox* cboDedoublonnageColonneAscii = nullptr;
+    QLabel* lblDedoublonnageColonneCible = nullptr;
+    QComboBox* cboDedoublonnageColonneCible = nullptr;
+    QPushButton* btnDedoublonnageExpert = nullptr;
+    QPlainTextEdit* MemoAffDedoublonnageExpert = nullptr;
+    QCheckBox* cacModifierSiDoublon = nullptr;
+    QCheckBox* cacCreationInterdite = nullptr;
+    QCheckBox* cacMiseABlancAvantImport = nullptr;
+    QPushButton* btnConditionGenerale = nullptr;
+    QPlainTextEdit* MemoAffConditionGenerale = nullptr;
+
+    // Correspondances.
+    QTreeWidget* lstListeCorrespondances = nullptr;
+    QPushButton* btnMultiUtilisateurs = nullptr;
+
+    // Journal.
+    QCheckBox* cacActiveJournal = nullptr;
+    QComboBox* cboCheminBaseJournal = nullptr;
+    QPushButton* btnNomFichierJournal = nullptr;
+    QLineEdit* edtNomFichierJournal = nullptr;
+    QCheckBox* cacJournalRecapitulatif = nullptr;
+    QCheckBox* cacJournalErreurs = nullptr;
+    QCheckBox* cacJournalEnregAjoutes = nullptr;
+    QCheckBox* cacJournalEnregModifies = nullptr;
+    QCheckBox* cacJournalEnregIgnores = nullptr;
+
+    // Archivage.
+    QCheckBox* cacActiveArchivage = nullptr;
+    QComboBox* cboCheminBaseArchivage = nullptr;
+    QPushButton* btnNomFichierArchivage = nullptr;
+    QLineEdit* edtNomFichierArchivage = nullptr;
 };
 
 // Registers the import editor with the main window's step editors.

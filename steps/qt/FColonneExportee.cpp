@@ -289,12 +289,8 @@ bool TFenColonneExportee::EditeFormuleExcel(std::string& formule, const std::vec
         for (const auto& c : *Colonnes)
             zones.AjouteLigne(c->Entete, "Valeur");
     TDlgFormule dlg(this, &formule, &zones, nullptr, nullptr);
-    dlg.lstMacros->hide();
-    dlg.TitreMacros->hide();
-    dlg.FonctionsAppelantSeules = true;
-    for (const std::string& f : fonctions)
-        new QTreeWidgetItem(dlg.lstFonctions, QStringList{plat::VersQString(f)});
-    dlg.TitreEcran->setText(plat::VersQString(tx::TitreColonnesExcel));
+    dlg.FonctionsSeules(fonctions);
+    dlg.LibellesZonesEcran({}, std::string(tx::TitreColonnesExcel));
     return dlg.Execute();
 }
 

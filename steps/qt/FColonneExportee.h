@@ -45,10 +45,31 @@ public:
     void btnFormuleTotalClick();
     void btnFormatClick();
 
-    QGroupBox* grpTypeSource = nullptr;
     QButtonGroup* boutonsTypeSource = nullptr;
-    QGroupBox* grpTypeSourceExcel = nullptr;
     QButtonGroup* boutonsTypeSourceExcel = nullptr;
+
+    TPtesColonneExportees* Colonne;
+    const TStructureExcel* ParametresExcel;
+    const ListeColonnes* Colonnes;
+    bool ModeExcel;
+    bool ModeTailleFixe;
+    TListeTabStrings Champs;
+
+protected:
+    bool ValideOk() override;
+
+private:
+    void Construit();
+    void ConstruitExcel(QFormLayout* f);
+    void Remplit();
+    void RemplitExcel();
+    // The formula editor on an Excel text with the caller's columns as its zones and only the
+    // given functions; true on OK.
+    bool EditeFormuleExcel(std::string& formule, const std::vector<std::string>& fonctions);
+
+    // The controls, each named after its field.
+    QGroupBox* grpTypeSource = nullptr;
+    QGroupBox* grpTypeSourceExcel = nullptr;
     QLabel* lblColonneDirecte = nullptr;
     QComboBox* cboColonneDirecte = nullptr;
     QPushButton* btnFormule = nullptr;
@@ -77,23 +98,4 @@ public:
     QLabel* lblNotaExcel = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnAnnuler = nullptr;
-
-    TPtesColonneExportees* Colonne;
-    const TStructureExcel* ParametresExcel;
-    const ListeColonnes* Colonnes;
-    bool ModeExcel;
-    bool ModeTailleFixe;
-    TListeTabStrings Champs;
-
-protected:
-    bool ValideOk() override;
-
-private:
-    void Construit();
-    void ConstruitExcel(QFormLayout* f);
-    void Remplit();
-    void RemplitExcel();
-    // The formula editor on an Excel text with the caller's columns as its zones and only the
-    // given functions; true on OK.
-    bool EditeFormuleExcel(std::string& formule, const std::vector<std::string>& fonctions);
 };

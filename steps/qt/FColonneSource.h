@@ -14,14 +14,15 @@ public:
 
     void btnFormatClick();
 
-    QLineEdit* edtNomColonne = nullptr;
-    QPushButton* btnFormat = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     bool ValideOk() override;
 
 private:
     TPtesColonneSource* colonne_;
+
+    // The controls, each named after its field.
+    QLineEdit* edtNomColonne = nullptr;
+    QPushButton* btnFormat = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

@@ -25,17 +25,8 @@ public:
     void AfficheTypeSource();
     void btnFormuleClick();
 
-    QComboBox* cboChampCible = nullptr;
-    QGroupBox* grpTypeSource = nullptr;
     QButtonGroup* boutonsTypeSource = nullptr;   // 0 "Colonne directe", 1 "Formule"
-    QLabel* lblColonneDirecte = nullptr;
-    QComboBox* cboColonneDirecte = nullptr;
-    QPushButton* btnFormule = nullptr;
-    QPlainTextEdit* MemoAffFml = nullptr;
-    QGroupBox* grpConditionMAJ = nullptr;
     QButtonGroup* boutonsConditionMAJ = nullptr; // "Toujours", "En création seule", "En modification seule"
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
     QTimer* Timer = nullptr;
 
     const std::string& FormuleCourante() const { return formule_; }
@@ -49,4 +40,15 @@ private:
     TListeTabStrings champs_;
     std::string formule_;   // the working formula, the record's only after OK
     bool pret_ = false;
+
+    // The controls, each named after its field.
+    QComboBox* cboChampCible = nullptr;
+    QGroupBox* grpTypeSource = nullptr;
+    QLabel* lblColonneDirecte = nullptr;
+    QComboBox* cboColonneDirecte = nullptr;
+    QPushButton* btnFormule = nullptr;
+    QPlainTextEdit* MemoAffFml = nullptr;
+    QGroupBox* grpConditionMAJ = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

@@ -29,6 +29,16 @@ public:
     void btnFmlStyleClick();
     void cacDimensionCroiseeClick();
 
+protected:
+    bool ValideOk() override;
+
+private:
+    TPtesDimensions* dimension_;
+    std::vector<std::string> mesures_;
+    int position_ = -1;
+    bool croiseeOuverture_ = false;
+
+    // The controls, each named after its field.
     QComboBox* cboColonneFichier = nullptr;
     QCheckBox* cacDimensionActive = nullptr;
     QCheckBox* cacAfficheMoisEnClair = nullptr;
@@ -48,13 +58,4 @@ public:
     QComboBox* cboValeurCroisee = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnAnnuler = nullptr;
-
-protected:
-    bool ValideOk() override;
-
-private:
-    TPtesDimensions* dimension_;
-    std::vector<std::string> mesures_;
-    int position_ = -1;
-    bool croiseeOuverture_ = false;
 };

@@ -30,14 +30,6 @@ public:
     void btnModifierDragClick();
     void btnModifierCreationClick();
 
-    QTabWidget* PageControl = nullptr;
-    QTreeWidget* lstChampsDrag = nullptr;
-    QTreeWidget* lstChampsCreation = nullptr;
-    QToolButton* btnModifierDrag = nullptr;
-    QToolButton* btnModifierCreation = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     bool ValideOk() override;
 
@@ -50,6 +42,15 @@ private:
     std::string champsAgenda_[5];
     const TListeTabStrings* zonesAppelants_;
     TListeStrings champs_;
+
+    // The controls, each named after its field.
+    QTabWidget* PageControl = nullptr;
+    QTreeWidget* lstChampsDrag = nullptr;
+    QTreeWidget* lstChampsCreation = nullptr;
+    QToolButton* btnModifierDrag = nullptr;
+    QToolButton* btnModifierCreation = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };
 
 class TFenInitialisationChampsEvtsPtes : public plat::TDialogueBase {
@@ -60,13 +61,14 @@ public:
 
     void btnNouvelleValeurClick();
 
-    QPlainTextEdit* memoNouvelleValeur = nullptr;
-    QPushButton* btnNouvelleValeur = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 private:
     std::string* valeur_;
     const TListeTabStrings* lignes_;
     bool creation_;
+
+    // The controls, each named after its field.
+    QPlainTextEdit* memoNouvelleValeur = nullptr;
+    QPushButton* btnNouvelleValeur = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

@@ -22,10 +22,6 @@ public:
 
     void btnFormuleClick();
 
-    QPushButton* btnFormule = nullptr;
-    QPlainTextEdit* MemoAffFml = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
     QTimer* Timer = nullptr;
 
     // The fields offered to the formula editor (virtual ones left out).
@@ -38,6 +34,12 @@ private:
     std::string& formule_;
     const TColonnesSource* colonnes_;
     TListeTabStrings champs_;
+
+    // The controls, each named after its field.
+    QPushButton* btnFormule = nullptr;
+    QPlainTextEdit* MemoAffFml = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };
 
 // The scanner's "Code utilisateur": this dialog on its table and formula, no file columns. True

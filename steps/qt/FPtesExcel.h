@@ -38,7 +38,6 @@ public:
     std::array<QPushButton*, 8> btnPoliceTexteRupture{}, btnCouleurFondRupture{}, btnRupture{}, btnValeurAffichee{};
     std::array<QGroupBox*, 8> grpTriRupture{};
     std::array<QButtonGroup*, 8> boutonsTriRupture{};
-    QCheckBox* cacUneFeuilleParRupture;
     QCheckBox *cacPiedOk, *cacBordurePied;
     QPushButton *btnPoliceTextePied, *btnCouleurFondPied;
     QPushButton *btnOK, *btnAnnuler;
@@ -60,4 +59,7 @@ private:
     void EditePolice(std::string& membre);
     void EditeCouleur(std::string& membre);
     void EditeFormule(std::string& membre, const TListeTabStrings* champs);
+
+    // The controls, each named after its field.
+    QCheckBox* cacUneFeuilleParRupture;
 };

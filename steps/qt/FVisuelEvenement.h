@@ -17,12 +17,6 @@ public:
 
     void btnConditionAffichageClick();
 
-    QComboBox* cboClasseCSS = nullptr;
-    QPushButton* btnConditionAffichage = nullptr;
-    QPlainTextEdit* memoConditionAffichage = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     bool ValideOk() override;
 
@@ -30,4 +24,11 @@ private:
     std::string* condition_;
     std::string* classe_;
     std::string tables_;
+
+    // The controls, each named after its field.
+    QComboBox* cboClasseCSS = nullptr;
+    QPushButton* btnConditionAffichage = nullptr;
+    QPlainTextEdit* memoConditionAffichage = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

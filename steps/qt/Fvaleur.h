@@ -36,9 +36,26 @@ public:
     void btnFmlStyleClick();
     void btnFormatClick();
 
+    QButtonGroup* boutonsTypeValeur = nullptr;
+    QTimer* Timer = nullptr;
+
+protected:
+    bool ValideOk() override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void AfficheFormule(QPushButton* bouton, QPlainTextEdit* memo, QCheckBox* cas, const std::string& texte);
+
+    TPtesValeurs* valeur_;
+    std::vector<std::string> titresMesures_;
+    TListeTabStrings champsDimensions_;
+    TListeTabStrings zonesMesures_;
+    std::optional<std::string> format_;     // the format confirmed in this dialog
+    std::unique_ptr<plat::TChargementDialogue> chargement_;
+
+    // The controls, each named after its field.
     QLineEdit* edtTitre = nullptr;
     QGroupBox* grpTypeValeur = nullptr;
-    QButtonGroup* boutonsTypeValeur = nullptr;
     QLabel* lblColonneDirecte = nullptr;
     QComboBox* cboColonneDirecte = nullptr;
     QPushButton* btnFormule = nullptr;
@@ -59,19 +76,4 @@ public:
     QComboBox* cboLargeurColonne = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnAnnuler = nullptr;
-    QTimer* Timer = nullptr;
-
-protected:
-    bool ValideOk() override;
-    void showEvent(QShowEvent* e) override;
-
-private:
-    void AfficheFormule(QPushButton* bouton, QPlainTextEdit* memo, QCheckBox* cas, const std::string& texte);
-
-    TPtesValeurs* valeur_;
-    std::vector<std::string> titresMesures_;
-    TListeTabStrings champsDimensions_;
-    TListeTabStrings zonesMesures_;
-    std::optional<std::string> format_;     // the format confirmed in this dialog
-    std::unique_ptr<plat::TChargementDialogue> chargement_;
 };

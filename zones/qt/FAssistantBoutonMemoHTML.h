@@ -15,6 +15,13 @@ public:
 
     void btnOKClick();
 
+private:
+    // The box of flag i, in the record's order.
+    QCheckBox* Case(int i) const;
+
+    TStructBoutonsMemoHTML* boutons_;
+
+    // The controls, each named after its field.
     QCheckBox* cacStyleGras;
     QCheckBox* cacStyleItalique;
     QCheckBox* cacStyleSouligne;
@@ -39,12 +46,6 @@ public:
     QCheckBox* cacSepHorizontal;
     QPushButton* btnOK;
     QPushButton* btnAnnuler;
-
-private:
-    // The box of flag i, in the record's order.
-    QCheckBox* Case(int i) const;
-
-    TStructBoutonsMemoHTML* boutons_;
 };
 
 // Global form pointer (null while the dialog does not exist).

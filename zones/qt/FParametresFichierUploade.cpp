@@ -136,13 +136,18 @@ void TFenParametresFichierUploade::Construit()
 {
     setWindowTitle(TexteZoneQt(tb::TitreUploadDialogue));
     rbRepertoire = new QRadioButton(TexteZoneQt(tb::DestinationRepertoire));
+    rbRepertoire->setObjectName("rbRepertoire");
     rbTable = new QRadioButton(TexteZoneQt(tb::DestinationTable));
+    rbTable->setObjectName("rbTable");
     cboRepDestinationBase = Liste("cboRepDestinationBase");
     btnRepDestinationRelatif = new QPushButton(TexteZoneQt(tb::RepertoireRelatif));
+    btnRepDestinationRelatif->setObjectName("btnRepDestinationRelatif");
     memoRepDestinationRelatif = new QPlainTextEdit;
+    memoRepDestinationRelatif->setObjectName("memoRepDestinationRelatif");
     memoRepDestinationRelatif->setReadOnly(true);
     memoRepDestinationRelatif->setMaximumHeight(50);
     pnlRepertoire = new QWidget;
+    pnlRepertoire->setObjectName("pnlRepertoire");
     auto* r = new QVBoxLayout(pnlRepertoire);
     r->addWidget(LigneLibelle(tb::RepertoireBase, cboRepDestinationBase));
     r->addWidget(btnRepDestinationRelatif);
@@ -155,8 +160,11 @@ void TFenParametresFichierUploade::Construit()
     cboChampTypeFichier = Liste("cboChampTypeFichier");
     cboChampDateFichier = Liste("cboChampDateFichier");
     rbMiseAJourFiche = new QRadioButton(TexteZoneQt(tb::MiseAJourFiche));
+    rbMiseAJourFiche->setObjectName("rbMiseAJourFiche");
     rbCreationEnregistrement = new QRadioButton(TexteZoneQt(tb::CreationEnregistrement));
+    rbCreationEnregistrement->setObjectName("rbCreationEnregistrement");
     pnlChampsInitialises = new QGroupBox(TexteZoneQt(tb::ChampsInitialises));
+    pnlChampsInitialises->setObjectName("pnlChampsInitialises");
     auto* grille = new QGridLayout(pnlChampsInitialises);
     for (int i = 0; i < 12; ++i) {
         const auto k = static_cast<size_t>(i);
@@ -167,6 +175,7 @@ void TFenParametresFichierUploade::Construit()
         grille->addWidget(cboValeurInitialisee[k], i, 2);
     }
     pnlTable = new QWidget;
+    pnlTable->setObjectName("pnlTable");
     auto* t = new QFormLayout(pnlTable);
     t->addRow(TexteZoneQt(tb::Table), cboTableBDD);
     t->addRow(TexteZoneQt(tb::ChampContenu), cboChampBinaire);
@@ -191,9 +200,13 @@ void TFenParametresFichierUploade::Construit()
     cboAfficheObjetListeFichiers = Liste("cboAfficheObjetListeFichiers");
     cboActualiseListeStandard = Liste("cboActualiseListeStandard");
     ligneObjetSaisie = LigneLibelle(tb::ObjetSaisie, cboAfficheObjetSaisie);
+    ligneObjetSaisie->setObjectName("ligneObjetSaisie");
     ligneObjetImage = LigneLibelle(tb::ObjetImage, cboAfficheObjetImage);
+    ligneObjetImage->setObjectName("ligneObjetImage");
     ligneObjetListeFichiers = LigneLibelle(tb::ObjetListeFichiers, cboAfficheObjetListeFichiers);
+    ligneObjetListeFichiers->setObjectName("ligneObjetListeFichiers");
     ligneListeStandard = LigneLibelle(tb::ListeStandard, cboActualiseListeStandard);
+    ligneListeStandard->setObjectName("ligneListeStandard");
     auto* affichage = new QWidget;
     auto* a = new QVBoxLayout(affichage);
     for (QWidget* w : {ligneObjetSaisie, ligneObjetImage, ligneObjetListeFichiers, ligneListeStandard})
@@ -201,10 +214,14 @@ void TFenParametresFichierUploade::Construit()
     a->addStretch();
 
     edtExtensionsAutorisees = Saisie();
+    edtExtensionsAutorisees->setObjectName("edtExtensionsAutorisees");
     edtLimiteTaille = Saisie(true);
+    edtLimiteTaille->setObjectName("edtLimiteTaille");
     cacAutorisationRenommerOk = new QCheckBox(TexteZoneQt(tb::Renommer));
+    cacAutorisationRenommerOk->setObjectName("cacAutorisationRenommerOk");
     cboIdConteneurDragDrop = Liste("cboIdConteneurDragDrop");
     lblTelechargementMultiple = new QLabel;
+    lblTelechargementMultiple->setObjectName("lblTelechargementMultiple");
     lblTelechargementMultiple->setWordWrap(true);
     auto* options = new QWidget;
     auto* o = new QFormLayout(options);
@@ -215,23 +232,34 @@ void TFenParametresFichierUploade::Construit()
     o->addRow(lblTelechargementMultiple);
 
     cacAjustementTailleImage = new QCheckBox(TexteZoneQt(tb::Ajustement));
+    cacAjustementTailleImage->setObjectName("cacAjustementTailleImage");
     edtLargeurAjustement = Saisie(true);
+    edtLargeurAjustement->setObjectName("edtLargeurAjustement");
     edtHauteurAjustement = Saisie(true);
+    edtHauteurAjustement->setObjectName("edtHauteurAjustement");
     cacCreationVignette = new QCheckBox(TexteZoneQt(tb::CreationVignette));
+    cacCreationVignette->setObjectName("cacCreationVignette");
     edtLargeurVignette = Saisie(true);
+    edtLargeurVignette->setObjectName("edtLargeurVignette");
     edtHauteurVignette = Saisie(true);
+    edtHauteurVignette->setObjectName("edtHauteurVignette");
     edtRepBaseVignette = Saisie();
+    edtRepBaseVignette->setObjectName("edtRepBaseVignette");
     edtRepBaseVignette->setEnabled(false);
     btnRepertoireVignette = new QPushButton(TexteZoneQt(tb::RepertoireVignette));
+    btnRepertoireVignette->setObjectName("btnRepertoireVignette");
     memoRepertoireVignette = new QPlainTextEdit;
+    memoRepertoireVignette->setObjectName("memoRepertoireVignette");
     memoRepertoireVignette->setReadOnly(true);
     memoRepertoireVignette->setMaximumHeight(50);
     pnlRepertoireVignette = new QWidget;
+    pnlRepertoireVignette->setObjectName("pnlRepertoireVignette");
     auto* rv = new QVBoxLayout(pnlRepertoireVignette);
     rv->addWidget(LigneLibelle(tb::RepertoireBaseVignette, edtRepBaseVignette));
     rv->addWidget(btnRepertoireVignette);
     rv->addWidget(memoRepertoireVignette);
     pnlChampsVignette = new QWidget;
+    pnlChampsVignette->setObjectName("pnlChampsVignette");
     auto* cv = new QFormLayout(pnlChampsVignette);
     const char* noms[] = {"cboChampContenuVignette", "cboChampNomVignette", "cboChampTailleVignette",
                           "cboChampTypeVignette", "cboChampDateVignette"};
@@ -241,6 +269,7 @@ void TFenParametresFichierUploade::Construit()
         cv->addRow(TexteZoneQt(libelles[i]), cboChampsVignette[i]);
     }
     cacRetoucheImage = new QCheckBox(TexteZoneQt(tb::Retouche));
+    cacRetoucheImage->setObjectName("cacRetoucheImage");
     auto* images = new QWidget;
     auto* im = new QFormLayout(images);
     im->addRow(cacAjustementTailleImage);
@@ -254,12 +283,15 @@ void TFenParametresFichierUploade::Construit()
     im->addRow(cacRetoucheImage);
 
     Onglets = new QTabWidget;
+    Onglets->setObjectName("Onglets");
     Onglets->addTab(destination, TexteZoneQt(tb::OngletDestination));
     Onglets->addTab(affichage, TexteZoneQt(tb::OngletAffichage));
     Onglets->addTab(options, TexteZoneQt(tb::OngletOptions));
     Onglets->addTab(images, TexteZoneQt(tb::OngletImages));
     btnOK = new QPushButton(TexteZoneQt(textes::inspecteur::BoutonOk));
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(TexteZoneQt(textes::inspecteur::BoutonAnnuler));
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOK->setDefault(true);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Onglets);

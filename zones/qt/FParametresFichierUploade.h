@@ -36,6 +36,21 @@ public:
     void btnRepDestinationRelatifClick();
     void btnRepertoireVignetteClick();
 
+    std::array<QComboBox*, 12> cboChampInitialise{};
+    std::array<QComboBox*, 12> cboValeurInitialisee{};
+    std::array<QComboBox*, 5> cboChampsVignette{};   // content, name, size, type, date
+
+private:
+    void Construit();
+    void Remplit();
+    // Runs the formula editor on `formule`; true on OK.
+    bool EditeFormule(std::string& formule, bool avecBlocs);
+
+    TParamValeurInspecteur* ligne_;
+    std::string repRelatif_;
+    std::string repVignette_;
+
+    // The controls, each named after its field.
     QTabWidget* Onglets;
     QRadioButton* rbRepertoire;
     QRadioButton* rbTable;
@@ -50,8 +65,6 @@ public:
     QComboBox* cboChampDateFichier;
     QRadioButton* rbMiseAJourFiche;
     QRadioButton* rbCreationEnregistrement;
-    std::array<QComboBox*, 12> cboChampInitialise{};
-    std::array<QComboBox*, 12> cboValeurInitialisee{};
     QComboBox* cboAfficheObjetSaisie;
     QComboBox* cboAfficheObjetImage;
     QComboBox* cboAfficheObjetListeFichiers;
@@ -70,10 +83,10 @@ public:
     QLineEdit* edtRepBaseVignette;
     QPushButton* btnRepertoireVignette;
     QPlainTextEdit* memoRepertoireVignette;
-    std::array<QComboBox*, 5> cboChampsVignette{};   // content, name, size, type, date
     QCheckBox* cacRetoucheImage;
     QPushButton* btnOK;
     QPushButton* btnAnnuler;
+
     // Panels and lines shown or hidden by the destination and the update type.
     QWidget* pnlRepertoire;
     QWidget* pnlTable;
@@ -84,14 +97,4 @@ public:
     QWidget* ligneObjetImage;
     QWidget* ligneObjetListeFichiers;
     QWidget* ligneListeStandard;
-
-private:
-    void Construit();
-    void Remplit();
-    // Runs the formula editor on `formule`; true on OK.
-    bool EditeFormule(std::string& formule, bool avecBlocs);
-
-    TParamValeurInspecteur* ligne_;
-    std::string repRelatif_;
-    std::string repVignette_;
 };

@@ -24,21 +24,28 @@ TFenParametresImageFondBouton::TFenParametresImageFondBouton(QWidget* proprietai
 {
     setWindowTitle(TexteZoneQt(tb::TitreImage));
     rbAucuneImage = new QRadioButton(TexteZoneQt(tb::AucuneImageFond));
+    rbAucuneImage->setObjectName("rbAucuneImage");
     rbImageFond = new QRadioButton(TexteZoneQt(tb::ImageFondBouton));
+    rbImageFond->setObjectName("rbImageFond");
     auto* groupe = new QButtonGroup(this);
     groupe->addButton(rbAucuneImage, 0);
     groupe->addButton(rbImageFond, 1);
     lblNomImage = new QLabel(TexteZoneQt(tb::NomImage));
+    lblNomImage->setObjectName("lblNomImage");
     edtNomImageFixe = new QLineEdit;
+    edtNomImageFixe->setObjectName("edtNomImageFixe");
     edtNomImageFixe->setReadOnly(true);
     edtNomImageFixe->installEventFilter(this);
     btnImageAssociee = new QPushButton(QStringLiteral("Image"));
+    btnImageAssociee->setObjectName("btnImageAssociee");
     imgApercu = new QLabel;
     imgApercu->setObjectName("imgApercu");
     imgApercu->setFixedSize(160, 120);
     imgApercu->setFrameShape(QFrame::Box);
     btnOK = new QPushButton(TexteZoneQt(textes::inspecteur::BoutonOk));
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(TexteZoneQt(textes::inspecteur::BoutonAnnuler));
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOK->setDefault(true);
 
     auto* nom = new QHBoxLayout;

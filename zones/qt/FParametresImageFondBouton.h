@@ -20,6 +20,15 @@ public:
     void grpTypeImageClick();
     void btnImageAssocieeClick();
 
+protected:
+    // A picture chosen without name is refused with a message; otherwise the row takes it.
+    bool ValideOk() override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    TParamValeurInspecteur* ligne_;
+
+    // The controls, each named after its field.
     QRadioButton* rbAucuneImage;
     QRadioButton* rbImageFond;
     QLabel* lblNomImage;
@@ -28,12 +37,4 @@ public:
     QLabel* imgApercu;
     QPushButton* btnOK;
     QPushButton* btnAnnuler;
-
-protected:
-    // A picture chosen without name is refused with a message; otherwise the row takes it.
-    bool ValideOk() override;
-    bool eventFilter(QObject* objet, QEvent* e) override;
-
-private:
-    TParamValeurInspecteur* ligne_;
 };

@@ -75,6 +75,7 @@ TFenValeurRadio::TFenValeurRadio(QWidget* proprietaire, TStrItemBoutonRadio* bou
 {
     setWindowTitle(Q(TitreValeur));
     edtCode = new QLineEdit(plat::VersQString(bouton_->Code));
+    edtCode->setObjectName("edtCode");
     auto* code = new QHBoxLayout;
     code->addWidget(new QLabel(Q(LibelleCode)));
     code->addWidget(edtCode);
@@ -92,7 +93,9 @@ TFenValeurRadio::TFenValeurRadio(QWidget* proprietaire, TStrItemBoutonRadio* bou
         edtTextes.push_back(e);
     }
     btnOK = new QPushButton(QStringLiteral("OK"));
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(QStringLiteral("Annuler"));
+    btnAnnuler->setObjectName("btnAnnuler");
     auto* page = new QVBoxLayout(this);
     page->addLayout(code);
     page->addWidget(textes);
@@ -134,8 +137,11 @@ TFenProprietesRadio::TFenProprietesRadio(QWidget* proprietaire, TStrBoutonRadio*
     lstListeBoutonsRadios->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstListeBoutonsRadios->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"));
     btnAjouter = new QPushButton(Q(Ajouter));
+    btnAjouter->setObjectName("btnAjouter");
     btnModifier = new QPushButton(Q(Modifier));
+    btnModifier->setObjectName("btnModifier");
     btnSupprimer = new QPushButton(Q(Supprimer));
+    btnSupprimer->setObjectName("btnSupprimer");
     btnAjouter->setToolTip(Q(Ajouter));
     btnModifier->setToolTip(Q(Modifier));
     btnSupprimer->setToolTip(Q(Supprimer));
@@ -144,7 +150,9 @@ TFenProprietesRadio::TFenProprietesRadio(QWidget* proprietaire, TStrBoutonRadio*
     btnDescend = Fleche(QStyle::SP_ArrowDown, "btnDescend");
     btnBas = Fleche(QStyle::SP_MediaSkipForward, "btnBas");
     btnOK = new QPushButton(QStringLiteral("OK"));
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(QStringLiteral("Annuler"));
+    btnAnnuler->setObjectName("btnAnnuler");
     auto* boutons = new QVBoxLayout;
     for (QPushButton* b : {btnAjouter, btnModifier, btnSupprimer, btnHaut, btnMonte, btnDescend, btnBas})
         boutons->addWidget(b);

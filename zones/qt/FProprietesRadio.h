@@ -20,11 +20,8 @@ public:
     // The button is borrowed.
     TFenValeurRadio(QWidget* proprietaire, TStrItemBoutonRadio* bouton);
 
-    QLineEdit* edtCode;
     // One box per line, in the order of LanguesBoutonRadio().
     std::vector<QLineEdit*> edtTextes;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
 
 protected:
     bool ValideOk() override;
@@ -32,6 +29,11 @@ protected:
 private:
     TStrItemBoutonRadio* bouton_;
     std::vector<TLangueBoutonRadio> langues_;
+
+    // The controls, each named after its field.
+    QLineEdit* edtCode;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 class TFenProprietesRadio : public plat::TDialogueBase {
@@ -45,6 +47,17 @@ public:
     void btnSupprimerClick();
     void Deplace(DeplacementBouton sens);
 
+private:
+    // The rows again from the group; `selection` selected (none for -1).
+    void Affiche(int selection);
+    void AfficheLigne(QTreeWidgetItem* ligne, const TStrItemBoutonRadio& bouton);
+    int LigneCourante() const;
+    // Runs the value dialog on the button; true on OK.
+    bool EditeBouton(TStrItemBoutonRadio& bouton);
+
+    TStrBoutonRadio* groupe_;
+
+    // The controls, each named after its field.
     QTreeWidget* lstListeBoutonsRadios;
     QPushButton* btnAjouter;
     QPushButton* btnModifier;
@@ -55,16 +68,6 @@ public:
     QPushButton* btnBas;
     QPushButton* btnOK;
     QPushButton* btnAnnuler;
-
-private:
-    // The rows again from the group; `selection` selected (none for -1).
-    void Affiche(int selection);
-    void AfficheLigne(QTreeWidgetItem* ligne, const TStrItemBoutonRadio& bouton);
-    int LigneCourante() const;
-    // Runs the value dialog on the button; true on OK.
-    bool EditeBouton(TStrItemBoutonRadio& bouton);
-
-    TStrBoutonRadio* groupe_;
 };
 
 // Registers the editor of "ProprietesRadio" rows with the inspector's dispatch.

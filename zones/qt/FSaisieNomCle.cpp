@@ -15,8 +15,11 @@ TFenSaisieNomCle::TFenSaisieNomCle(QWidget* proprietaire, const std::string& tit
 {
     setWindowTitle(plat::VersQString(titre));
     edtNom = new QLineEdit(plat::VersQString(valeur));
+    edtNom->setObjectName("edtNom");
     btnOK = new QPushButton(TexteZoneQt(textes::inspecteur::BoutonOk));
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(TexteZoneQt(textes::inspecteur::BoutonAnnuler));
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOK->setDefault(true);
     auto* f = new QFormLayout;
     f->addRow(TexteZoneQt(textes::zones::bouton::NomCle), edtNom);

@@ -17,6 +17,8 @@ public:
     // The text as it stands, trimmed (8-bit).
     std::string DonneValeur() const;
 
+private:
+    // The controls, each named after its field.
     QLineEdit* edtNom;
     QPushButton* btnOK;
     QPushButton* btnAnnuler;

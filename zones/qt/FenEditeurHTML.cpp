@@ -31,6 +31,7 @@ TFenEditeurHTML::TFenEditeurHTML(QWidget* proprietaire, TParamEditeurHTML param,
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     MemoHTMLBrut = new QPlainTextEdit(this);
+    MemoHTMLBrut->setObjectName("MemoHTMLBrut");
     MemoHTMLBrut->setReadOnly(true);
     MemoHTMLBrut->setFrameShape(QFrame::NoFrame);
     MemoHTMLBrut->hide();

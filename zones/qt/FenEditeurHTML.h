@@ -37,7 +37,6 @@ public:
     // The page address last shown; empty when none.
     std::string DonneUrlAffichee() const { return url_; }
 
-    QPlainTextEdit* MemoHTMLBrut = nullptr;
     QPointer<QWebEngineView> Navigateur;   // made on the first page shown
 
 private:
@@ -52,6 +51,9 @@ private:
     std::string texteEnAttente_;
     bool transmis_ = false;        // a text was handed to the site
     std::string url_;
+
+    // The controls, each named after its field.
+    QPlainTextEdit* MemoHTMLBrut = nullptr;
 };
 
 // The editors of the HTML-text controls over the local site's editor pages (installed by main

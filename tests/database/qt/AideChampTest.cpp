@@ -18,6 +18,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamLangues.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "support/TestSupport.h"
 #include "SupportDialoguesBDD.h"
 
@@ -58,16 +59,16 @@ TEST_F(AideChamp, FilesWithHelpsAndTheirEntries)
 {
     std::string cle = "PERDUE", fichier = "clients.qrb";
     TFenPtesChampAideDansRequete f(nullptr, &cle, &fichier);
-    EXPECT_EQ(vttest::Elements(f.cboFichierQRBavecAides), (QStringList{"", "clients.qrb", "ventes/fixe.qrb"}));
-    EXPECT_EQ(f.cboFichierQRBavecAides->currentText(), "clients.qrb");
-    EXPECT_EQ(vttest::Elements(f.cboAideSelectionnee), (QStringList{"AIDE_CLIENT", "VILLES"}));
-    EXPECT_EQ(f.cboAideSelectionnee->currentText(), "AIDE_CLIENT");
-    f.cboFichierQRBavecAides->setCurrentIndex(2);
-    emit f.cboFichierQRBavecAides->activated(2);
-    EXPECT_EQ(f.cboAideSelectionnee->count(), 0);
-    f.cboFichierQRBavecAides->setCurrentIndex(0);
-    emit f.cboFichierQRBavecAides->activated(0);
-    f.btnOk->click();
+    EXPECT_EQ(vttest::Elements(vttest::Enfant<QComboBox>(f, "cboFichierQRBavecAides")), (QStringList{"", "clients.qrb", "ventes/fixe.qrb"}));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(f, "cboFichierQRBavecAides")->currentText(), "clients.qrb");
+    EXPECT_EQ(vttest::Elements(vttest::Enfant<QComboBox>(f, "cboAideSelectionnee")), (QStringList{"AIDE_CLIENT", "VILLES"}));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(f, "cboAideSelectionnee")->currentText(), "AIDE_CLIENT");
+    vttest::Enfant<QComboBox>(f, "cboFichierQRBavecAides")->setCurrentIndex(2);
+    emit vttest::Enfant<QComboBox>(f, "cboFichierQRBavecAides")->activated(2);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(f, "cboAideSelectionnee")->count(), 0);
+    vttest::Enfant<QComboBox>(f, "cboFichierQRBavecAides")->setCurrentIndex(0);
+    emit vttest::Enfant<QComboBox>(f, "cboFichierQRBavecAides")->activated(0);
+    vttest::Enfant<QPushButton>(f, "btnOk")->click();
     EXPECT_EQ(cle + "|" + fichier, "|");
 }
 
@@ -79,13 +80,13 @@ TEST_F(AideChamp, ChosenFromTheFieldDialogStaysWhenItIsCancelled)
     TListeChamps champs;
     TFenPtesChamp f(nullptr, "client", &champ, &champs, false);
     vttest::QuandModal<TFenPtesChampAideDansRequete>([](TFenPtesChampAideDansRequete* d) {
-        d->cboFichierQRBavecAides->setCurrentIndex(1);
-        emit d->cboFichierQRBavecAides->activated(1);
-        d->cboAideSelectionnee->setCurrentIndex(1);
-        d->btnOk->click();
+        vttest::Enfant<QComboBox>(*d, "cboFichierQRBavecAides")->setCurrentIndex(1);
+        emit vttest::Enfant<QComboBox>(*d, "cboFichierQRBavecAides")->activated(1);
+        vttest::Enfant<QComboBox>(*d, "cboAideSelectionnee")->setCurrentIndex(1);
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
-    f.btnTableAideRequete->click();
-    f.btnAnnuler->click();
+    vttest::Enfant<QPushButton>(f, "btnTableAideRequete")->click();
+    vttest::Enfant<QPushButton>(f, "btnAnnuler")->click();
     EXPECT_EQ(champ.FichierQRBAide + "|" + champ.CleAide, "clients.qrb|VILLES");
 }
 
@@ -96,7 +97,7 @@ TEST_F(AideChamp, MissingConfigFolderIsReported)
     TFenPtesChampAideDansRequete f(nullptr, &cle, &fichier);
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].texte.rfind("R\xE9pertoire inexistant : [", 0), 0u);
-    EXPECT_EQ(f.cboFichierQRBavecAides->count(), 0);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(f, "cboFichierQRBavecAides")->count(), 0);
 }
 
 TEST(ValeursEnClair, OneRowPerStandardLanguage)
@@ -107,10 +108,10 @@ TEST(ValeursEnClair, OneRowPerStandardLanguage)
     valeurs.Ajoute("Oui");
     valeurs.Ajoute("Yes");
     TFenValeursEnClairRequeteVirtuellePrivee f(nullptr, &valeurs);
-    EXPECT_EQ(f.lignesLangues->Codes(), (std::vector<std::string>{"FR", "EN"}));
-    EXPECT_EQ(f.lignesLangues->Edit(1)->text(), "Yes");
-    f.lignesLangues->Edit(0)->setText(QString::fromUtf8("Clé"));
-    f.btnOk->click();
+    EXPECT_EQ(vttest::Enfant<TLignesLangues>(f, "lignesLangues")->Codes(), (std::vector<std::string>{"FR", "EN"}));
+    EXPECT_EQ(vttest::Enfant<TLignesLangues>(f, "lignesLangues")->Edit(1)->text(), "Yes");
+    vttest::Enfant<TLignesLangues>(f, "lignesLangues")->Edit(0)->setText(QString::fromUtf8("Clé"));
+    vttest::Enfant<QPushButton>(f, "btnOk")->click();
     ParamLangues = nullptr;
     ASSERT_EQ(valeurs.DonneNombre(), 2);
     EXPECT_EQ(*valeurs.DonneChaine(0), "Cl\xE9");

@@ -31,6 +31,7 @@
 #include "qrb/ServiceQRBModifie.h"
 #include "qrb/StructQRB.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "support/TestSupport.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
@@ -141,33 +142,33 @@ TEST_F(AidesCombos, ComboListAddsAFixedListAndRefusesSeparators)
     std::string rien;
     vttest::QuandModal<TFenListeToutesCombos>([this](TFenListeToutesCombos* liste) {
         vttest::QuandModal<TFenProprietesCombo>([this](TFenProprietesCombo* d) {
-            d->edtNomCle->setText("liste pays");
-            Radio(d->grpTypeCombo, "Valeurs fixes");
-            EXPECT_TRUE(d->PanneauValeursFixes->isVisibleTo(d));
-            EXPECT_FALSE(d->PanneauBDD->isVisibleTo(d));
+            vttest::Enfant<QLineEdit>(*d, "edtNomCle")->setText("liste pays");
+            Radio(vttest::Enfant<TGroupeRadio>(*d, "grpTypeCombo"), "Valeurs fixes");
+            EXPECT_TRUE(vttest::Enfant<QWidget>(*d, "PanneauValeursFixes")->isVisibleTo(d));
+            EXPECT_FALSE(vttest::Enfant<QWidget>(*d, "PanneauBDD")->isVisibleTo(d));
             // A ";" cannot be stored: refused, the dialog stays open and is corrected.
             vttest::QuandModal<TFenValeurFixe>([this](TFenValeurFixe* v) {
-                v->edtValeurStockee->setText("1;2");
-                v->btnOK->click();
+                vttest::Enfant<QLineEdit>(*v, "edtValeurStockee")->setText("1;2");
+                vttest::Enfant<QPushButton>(*v, "btnOK")->click();
                 EXPECT_TRUE(v->isVisible());
                 EXPECT_EQ(messages.messages.back().texte, "Le caractère ';' est interdit dans une valeur fixe"_ansi);
-                v->edtValeurStockee->setText("1");
-                v->edtValeurAffichee->setText("Oui");
-                v->btnOK->click();
+                vttest::Enfant<QLineEdit>(*v, "edtValeurStockee")->setText("1");
+                vttest::Enfant<QLineEdit>(*v, "edtValeurAffichee")->setText("Oui");
+                vttest::Enfant<QPushButton>(*v, "btnOK")->click();
             });
-            d->btnAjouterTri->click();
+            vttest::Enfant<QPushButton>(*d, "btnAjouterTri")->click();
             vttest::QuandModal<TFenValeurFixe>([](TFenValeurFixe* v) {
-                v->edtValeurStockee->setText("2");
-                v->btnOK->click();
+                vttest::Enfant<QLineEdit>(*v, "edtValeurStockee")->setText("2");
+                vttest::Enfant<QPushButton>(*v, "btnOK")->click();
             });
-            d->btnAjouterTri->click();
-            d->cacValeurVideOk->setChecked(true);
-            d->btnOK->click();
+            vttest::Enfant<QPushButton>(*d, "btnAjouterTri")->click();
+            vttest::Enfant<QCheckBox>(*d, "cacValeurVideOk")->setChecked(true);
+            vttest::Enfant<QPushButton>(*d, "btnOK")->click();
         });
-        liste->btnAjouter->click();
-        ASSERT_EQ(liste->lstBlocs->topLevelItemCount(), 2);
-        EXPECT_EQ(liste->lstBlocs->topLevelItem(1)->text(0), "liste_pays");
-        liste->btnOK->click();
+        vttest::Enfant<QPushButton>(*liste, "btnAjouterCombo")->click();
+        ASSERT_EQ(vttest::Enfant<QTreeWidget>(*liste, "lstCombos")->topLevelItemCount(), 2);
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(*liste, "lstCombos")->topLevelItem(1)->text(0), "liste_pays");
+        vttest::Enfant<QPushButton>(*liste, "btnOK")->click();
     });
     EXPECT_TRUE(Ouvre(NomsEditeurs::TFenListeToutesCombos, rien));
     EXPECT_EQ(modifie.marques, 1);
@@ -196,16 +197,16 @@ TEST_F(AidesCombos, ComboRenameRefusesAnotherListsNameThenKeepsOrRemovesTheOld)
         const std::string nom = garde ? "PAYS" : "PAYS2";
         std::string retour;
         TFenProprietesCombo d(nullptr, ecran, &nom, &retour);
-        EXPECT_EQ(d.cboTableBDD->currentText(), "CLIENT");
-        EXPECT_EQ(d.cboColonneStockage->currentText(), "CLIENT.ID_CLIENT");
-        d.edtNomCle->setText("AUTRE");
-        d.btnOK->click();
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboTableBDD")->currentText(), "CLIENT");
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboColonneStockage")->currentText(), "CLIENT.ID_CLIENT");
+        vttest::Enfant<QLineEdit>(d, "edtNomCle")->setText("AUTRE");
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
         EXPECT_EQ(d.result(), 0);
         EXPECT_EQ(messages.messages.back().texte, "Une boîte combo <AUTRE> existe déjà"_ansi);
         EXPECT_EQ(Blocs("tpl_combo"), avant);
-        d.edtNomCle->setText(garde ? "PAYS2" : "PAYS3");
+        vttest::Enfant<QLineEdit>(d, "edtNomCle")->setText(garde ? "PAYS2" : "PAYS3");
         messages.reponses = {garde};
-        d.btnOK->click();
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
         EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
         EXPECT_EQ(messages.messages.back().texte, std::string("Conservation anciens paramètres <"_ansi) + nom + ">");
         EXPECT_EQ(retour, garde ? "PAYS2" : "PAYS3");
@@ -221,22 +222,22 @@ TEST_F(AidesCombos, ComboAssociationChoosesCreatesOrClears)
 {
     std::string valeur = "INCONNU";
     vttest::QuandModal<TFenListeTablesCombo>([](TFenListeTablesCombo* d) {
-        EXPECT_EQ(d->cboBlocs->currentIndex(), 0);
-        EXPECT_FALSE(d->cboBlocs->isEnabled());
-        EXPECT_EQ(vttest::Elements(d->cboBlocs), (QStringList{"", "PAYS"}));
-        d->btnOK->click();
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboTablesCombo")->currentIndex(), 0);
+        EXPECT_FALSE(vttest::Enfant<QComboBox>(*d, "cboTablesCombo")->isEnabled());
+        EXPECT_EQ(vttest::Elements(vttest::Enfant<QComboBox>(*d, "cboTablesCombo")), (QStringList{"", "PAYS"}));
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     EXPECT_TRUE(Ouvre(NomsEditeurs::TFenListeTablesCombo, valeur));
     EXPECT_EQ(valeur, "");
     vttest::QuandModal<TFenListeTablesCombo>([](TFenListeTablesCombo* d) {
         vttest::QuandModal<TFenProprietesCombo>([](TFenProprietesCombo* p) {
-            p->edtNomCle->setText("TABLES");
-            Radio(p->grpTypeCombo, "Liste des tables BDD");
-            p->btnOK->click();
+            vttest::Enfant<QLineEdit>(*p, "edtNomCle")->setText("TABLES");
+            Radio(vttest::Enfant<TGroupeRadio>(*p, "grpTypeCombo"), "Liste des tables BDD");
+            vttest::Enfant<QPushButton>(*p, "btnOK")->click();
         });
-        d->btnAjouter->click();
-        EXPECT_TRUE(d->cboBlocs->isEnabled());
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(*d, "btnAjouterCombo")->click();
+        EXPECT_TRUE(vttest::Enfant<QComboBox>(*d, "cboTablesCombo")->isEnabled());
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     EXPECT_TRUE(Ouvre(NomsEditeurs::TFenListeTablesCombo, valeur));
     EXPECT_EQ(valeur, "TABLES");
@@ -247,20 +248,20 @@ TEST_F(AidesCombos, HelpAssociationCreatesTheFirstHelpTableByItself)
     ecran->SupprimeEnfant(ChercheBlocAide(*ecran, "CLIENTS"));
     std::string valeur;
     vttest::QuandModal<TFenListeTablesAide>([this](TFenListeTablesAide* d) {
-        EXPECT_EQ(d->cboBlocs->count(), 0);
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboTablesAide")->count(), 0);
         vttest::QuandModal<TFenProprietesAide>([this](TFenProprietesAide* p) {
-            p->edtNomCle->setText("FICHIERS");
-            Radio(p->grpTypeAide, plat::VersQString("Aide sur des fichiers stockés dans un répertoire"_ansi));
-            EXPECT_TRUE(p->PanneauType1->isVisibleTo(p));
-            p->cacAfficheDateFichiers->setChecked(true);
-            Choisit(p->cboCaptureFichier, "VILLE");
+            vttest::Enfant<QLineEdit>(*p, "edtNomCle")->setText("FICHIERS");
+            Radio(vttest::Enfant<TGroupeRadio>(*p, "grpTypeAide"), plat::VersQString("Aide sur des fichiers stockés dans un répertoire"_ansi));
+            EXPECT_TRUE(vttest::Enfant<QWidget>(*p, "PanneauType1")->isVisibleTo(p));
+            vttest::Enfant<QCheckBox>(*p, "cacAfficheDateFichiers")->setChecked(true);
+            Choisit(vttest::Enfant<QComboBox>(*p, "cboCaptureFichier"), "VILLE");
             messages.reponses = {true};
-            Valide(p, p->btnOK, messages);
+            Valide(p, vttest::Enfant<QPushButton>(*p, "btnOK"), messages);
         });
-        ASSERT_TRUE(vttest::Attends([d] { return d->cboBlocs->count() > 0; }));
-        EXPECT_EQ(d->cboBlocs->currentText(), "FICHIERS");
-        Radio(d->grpTypeAssociation, "Oui");
-        d->btnOK->click();
+        ASSERT_TRUE(vttest::Attends([d] { return vttest::Enfant<QComboBox>(*d, "cboTablesAide")->count() > 0; }));
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboTablesAide")->currentText(), "FICHIERS");
+        Radio(vttest::Enfant<TGroupeRadio>(*d, "grpTypeAssociation"), "Oui");
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     EXPECT_TRUE(Ouvre(NomsEditeurs::TFenListeTablesAide, valeur));
     EXPECT_EQ(valeur, "FICHIERS");
@@ -282,36 +283,36 @@ TEST_F(AidesCombos, HelpAssociationCreatesTheFirstHelpTableByItself)
 TEST_F(AidesCombos, HelpTableColumnsAndRename)
 {
     vttest::QuandModal<TFenListeToutesAides>([this](TFenListeToutesAides* liste) {
-        liste->lstBlocs->setCurrentItem(liste->lstBlocs->topLevelItem(0));
+        vttest::Enfant<QTreeWidget>(*liste, "lstAides")->setCurrentItem(vttest::Enfant<QTreeWidget>(*liste, "lstAides")->topLevelItem(0));
         vttest::QuandModal<TFenProprietesAide>([this](TFenProprietesAide* p) {
-            EXPECT_EQ(p->lstListeColonnesAide->topLevelItemCount(), 1);
-            EXPECT_EQ(p->edtTablesBDD->text(), "client");
+            EXPECT_EQ(vttest::Enfant<QTreeWidget>(*p, "lstListeColonnesAide")->topLevelItemCount(), 1);
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(*p, "edtTablesBDD")->text(), "client");
             // A column already in the list is refused, then another field is accepted.
             vttest::QuandModal<TFenPtesColonneAide>([this](TFenPtesColonneAide* c) {
-                EXPECT_EQ(c->cboOperateurRechercheRapide->currentText(), "Commence par");
-                EXPECT_EQ(vttest::Elements(c->cboZonesCapture), (QStringList{"", "NOM", "VILLE"}));
-                Choisit(c->cboColonneAide, "CLIENT.NOM");
-                c->btnOK->click();
+                EXPECT_EQ(vttest::Enfant<QComboBox>(*c, "cboOperateurRechercheRapide")->currentText(), "Commence par");
+                EXPECT_EQ(vttest::Elements(vttest::Enfant<QComboBox>(*c, "cboZonesCapture")), (QStringList{"", "NOM", "VILLE"}));
+                Choisit(vttest::Enfant<QComboBox>(*c, "cboColonneAide"), "CLIENT.NOM");
+                vttest::Enfant<QPushButton>(*c, "btnOK")->click();
                 EXPECT_EQ(messages.messages.back().texte, "Colonne <CLIENT.NOM> en cours d'utilisation");
-                Choisit(c->cboColonneAide, "CLIENT.VILLE");
-                Choisit(c->cboZonesCapture, "VILLE");
-                Radio(c->grpTri, "Ascendant");
-                Choisit(c->cboOperateurRechercheRapide, "Contient");
-                c->btnOK->click();
+                Choisit(vttest::Enfant<QComboBox>(*c, "cboColonneAide"), "CLIENT.VILLE");
+                Choisit(vttest::Enfant<QComboBox>(*c, "cboZonesCapture"), "VILLE");
+                Radio(vttest::Enfant<TGroupeRadio>(*c, "grpTri"), "Ascendant");
+                Choisit(vttest::Enfant<QComboBox>(*c, "cboOperateurRechercheRapide"), "Contient");
+                vttest::Enfant<QPushButton>(*c, "btnOK")->click();
             });
-            p->btnAjouterZone->click();
-            EXPECT_EQ(p->lstListeColonnesAide->topLevelItem(1)->text(2), "VILLE");
-            p->edtNomCle->setText("CLIENTS VILLE");
-            p->edtLargeurFenetre->setText("300");
-            p->edtHauteurFenetre->setText("200");
-            Radio(p->grpHauteurFenetre, "Dynamique");
-            EXPECT_FALSE(p->edtHauteurFenetre->isVisibleTo(p));
+            vttest::Enfant<QPushButton>(*p, "btnAjouterZone")->click();
+            EXPECT_EQ(vttest::Enfant<QTreeWidget>(*p, "lstListeColonnesAide")->topLevelItem(1)->text(2), "VILLE");
+            vttest::Enfant<QLineEdit>(*p, "edtNomCle")->setText("CLIENTS VILLE");
+            vttest::Enfant<QLineEdit>(*p, "edtLargeurFenetre")->setText("300");
+            vttest::Enfant<QLineEdit>(*p, "edtHauteurFenetre")->setText("200");
+            Radio(vttest::Enfant<TGroupeRadio>(*p, "grpHauteurFenetre"), "Dynamique");
+            EXPECT_FALSE(vttest::Enfant<QLineEdit>(*p, "edtHauteurFenetre")->isVisibleTo(p));
             messages.reponses = {true};
-            Valide(p, p->btnOK, messages);
+            Valide(p, vttest::Enfant<QPushButton>(*p, "btnOK"), messages);
         });
-        liste->btnModifier->click();
-        EXPECT_EQ(liste->lstBlocs->topLevelItem(0)->text(0), "CLIENTS_VILLE");
-        liste->btnOK->click();
+        vttest::Enfant<QPushButton>(*liste, "btnModifierAide")->click();
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(*liste, "lstAides")->topLevelItem(0)->text(0), "CLIENTS_VILLE");
+        vttest::Enfant<QPushButton>(*liste, "btnOK")->click();
     });
     std::string rien;
     EXPECT_TRUE(Ouvre(NomsEditeurs::TFenListeToutesAides, rien));
@@ -348,25 +349,25 @@ TEST_F(AidesCombos, AdvancedSettingsFillTheDefaultCaptureSet)
     colonnes.back()->NomColonne = "CLIENT.ID_CLIENT";
     TFenAideAvancee d(nullptr, *ecran, av, colonnes);
     ASSERT_EQ(av.JeuxCaptures.size(), 1u);   // the default set
-    EXPECT_EQ(d.lstListeJeuxCaptures->topLevelItem(0)->text(0), plat::VersQString("Défaut"_ansi));
-    EXPECT_FALSE(d.lstListeJeuxCaptures->isVisibleTo(&d));
-    d.btnOK->click();
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstListeJeuxCaptures")->topLevelItem(0)->text(0), plat::VersQString("Défaut"_ansi));
+    EXPECT_FALSE(vttest::Enfant<QTreeWidget>(d, "lstListeJeuxCaptures")->isVisibleTo(&d));
+    vttest::Enfant<QPushButton>(d, "btnOK")->click();
     EXPECT_EQ(messages.messages.back().texte, "Champ de filtre obligatoire");
-    Choisit(d.cboChampFiltre, "COMMANDE.PID_CLIENT");
-    Choisit(d.cboValeurFiltre, "CLIENT.ID_CLIENT");
-    Choisit(d.cboContexteAjoute, "LIGNES");
+    Choisit(vttest::Enfant<QComboBox>(d, "cboChampFiltre"), "COMMANDE.PID_CLIENT");
+    Choisit(vttest::Enfant<QComboBox>(d, "cboValeurFiltre"), "CLIENT.ID_CLIENT");
+    Choisit(vttest::Enfant<QComboBox>(d, "cboContexteAjoute"), "LIGNES");
     vttest::QuandModal<TFenCorrespondanceAide>([](TFenCorrespondanceAide* c) {
-        EXPECT_EQ(vttest::Elements(c->cboZoneDestination), QStringList{"LIGNE.QTE"});
-        Choisit(c->cboZoneSource, "COMMANDE.MONTANT");
-        Choisit(c->cboZoneDestination, "LIGNE.QTE");
+        EXPECT_EQ(vttest::Elements(vttest::Enfant<QComboBox>(*c, "cboZoneDestination")), QStringList{"LIGNE.QTE"});
+        Choisit(vttest::Enfant<QComboBox>(*c, "cboZoneSource"), "COMMANDE.MONTANT");
+        Choisit(vttest::Enfant<QComboBox>(*c, "cboZoneDestination"), "LIGNE.QTE");
         c->accept();
     });
-    d.btnAjouterZone->click();
+    vttest::Enfant<QPushButton>(d, "btnAjouterZone")->click();
     // Another sort direction asks whether to clear the captures: No keeps them.
     messages.reponses = {false};
-    Choisit(d.cboSensTri, "Descendant");
+    Choisit(vttest::Enfant<QComboBox>(d, "cboSensTri"), "Descendant");
     EXPECT_EQ(messages.messages.back().texte, "Souhaitez-vous effacer les captures existantes");
-    d.btnOK->click();
+    vttest::Enfant<QPushButton>(d, "btnOK")->click();
     EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(av.SousContexte + "|" + av.SousSensTriBDD + "|" + av.ChampFiltre, "LIGNES|D|COMMANDE.PID_CLIENT");
     TtplBlocQRB aide("tpl_aide", &doc, ecran);
@@ -414,24 +415,24 @@ TEST_F(Notifications, ChannelsAndQrbAreStoredWhenActive)
     DossierOuvert = &dossier;
     bool active = true;
     vttest::QuandModal<TFenParamNotification>([](TFenParamNotification* d) {
-        EXPECT_EQ(d->cboNomQRB->currentText(), "ventes/fiche.qrb");
-        EXPECT_TRUE(d->cacNotificationEmail->isChecked());
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboNomQRB")->currentText(), "ventes/fiche.qrb");
+        EXPECT_TRUE(vttest::Enfant<QCheckBox>(*d, "cacNotificationEmail")->isChecked());
         EXPECT_EQ(d->memoAffFormules[0]->toPlainText(), "'Nouveau'");
         EXPECT_TRUE(d->memoAffFormules[1]->toPlainText().isEmpty());
-        d->cacNotificationSms->setChecked(true);
-        d->cacNotificationActivee->click();
-        EXPECT_FALSE(d->cacNotificationSms->isEnabled());
-        d->cacNotificationActivee->click();
-        d->btnOk->click();
+        vttest::Enfant<QCheckBox>(*d, "cacNotificationSms")->setChecked(true);
+        vttest::Enfant<QCheckBox>(*d, "cacNotificationActivee")->click();
+        EXPECT_FALSE(vttest::Enfant<QCheckBox>(*d, "cacNotificationSms")->isEnabled());
+        vttest::Enfant<QCheckBox>(*d, "cacNotificationActivee")->click();
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
     ASSERT_TRUE(EditeurNotificationTable(nullptr, active, parametres, champs, "client"));
     EXPECT_TRUE(active);
     EXPECT_TRUE(parametres.NotificationSms && parametres.NotificationEmail && parametres.NotificationEcran);
     // Cleared: the channels stay as they were and the flag goes off.
     vttest::QuandModal<TFenParamNotification>([](TFenParamNotification* d) {
-        d->cacNotificationSms->setChecked(false);
-        d->cacNotificationActivee->click();
-        d->btnOk->click();
+        vttest::Enfant<QCheckBox>(*d, "cacNotificationSms")->setChecked(false);
+        vttest::Enfant<QCheckBox>(*d, "cacNotificationActivee")->click();
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
     ASSERT_TRUE(EditeurNotificationTable(nullptr, active, parametres, champs, "client"));
     EXPECT_FALSE(active);
@@ -443,10 +444,10 @@ TEST_F(Notifications, WithoutTheConfigFolderTheTablesOwnSettingsStay)
 {
     bool active = true;
     vttest::QuandModal<TFenParamNotification>([](TFenParamNotification* d) {
-        EXPECT_EQ(d->cboNomQRB->count(), 0);
-        EXPECT_TRUE(d->cacNotificationEmail->isChecked());   // the table's own channels
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboNomQRB")->count(), 0);
+        EXPECT_TRUE(vttest::Enfant<QCheckBox>(*d, "cacNotificationEmail")->isChecked());   // the table's own channels
         EXPECT_EQ(d->memoAffFormules[0]->toPlainText(), "'Nouveau'");
-        d->btnOk->click();
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
     ASSERT_TRUE(EditeurNotificationTable(nullptr, active, parametres, champs, "client"));
     ASSERT_FALSE(messages.messages.empty());

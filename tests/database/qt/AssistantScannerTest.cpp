@@ -20,6 +20,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "support/TestSupport.h"
 #include "SupportDialoguesBDD.h"
 
@@ -77,27 +78,27 @@ TEST_F(AssistantScanner, LayoutByKindAndAColumnModified)
     TFenAssistantScanner& e = *integre;
     EXPECT_FALSE(e.btnOK->isVisibleTo(&e));
     e.ChargeTraitement();
-    EXPECT_EQ(e.grpTypeScanner->ItemIndex(), 0);   // no Type key: the first kind
-    EXPECT_EQ(e.cboTableBDD->currentText(), "client");
-    EXPECT_EQ(e.edtTablesSelection->text(), "client");
-    EXPECT_EQ(vttest::Elements(e.cboFormulaires), QStringList{"ecran.qrb"});
-    EXPECT_FALSE(e.cboFormulaires->isVisibleTo(&e));
-    Radio(e.grpTypeScanner, 4);
-    EXPECT_FALSE(e.lstListeColonnesScanner->isVisibleTo(&e));
-    EXPECT_TRUE(e.cboTableBDD->isVisibleTo(&e));
-    Radio(e.grpTypeScanner, 2);
-    EXPECT_TRUE(e.cboFormulaires->isVisibleTo(&e));
-    EXPECT_FALSE(e.cboTableBDD->isVisibleTo(&e));
-    Radio(e.grpTypeScanner, 0);
-    e.lstListeColonnesScanner->setCurrentItem(e.lstListeColonnesScanner->topLevelItem(0));
+    EXPECT_EQ(vttest::Enfant<TGroupeRadio>(e, "grpTypeScanner")->ItemIndex(), 0);   // no Type key: the first kind
+    EXPECT_EQ(vttest::Enfant<QComboBox>(e, "cboTableBDD")->currentText(), "client");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(e, "edtTablesSelection")->text(), "client");
+    EXPECT_EQ(vttest::Elements(vttest::Enfant<QComboBox>(e, "cboFormulaires")), QStringList{"ecran.qrb"});
+    EXPECT_FALSE(vttest::Enfant<QComboBox>(e, "cboFormulaires")->isVisibleTo(&e));
+    Radio(vttest::Enfant<TGroupeRadio>(e, "grpTypeScanner"), 4);
+    EXPECT_FALSE(vttest::Enfant<QTreeWidget>(e, "lstListeColonnesScanner")->isVisibleTo(&e));
+    EXPECT_TRUE(vttest::Enfant<QComboBox>(e, "cboTableBDD")->isVisibleTo(&e));
+    Radio(vttest::Enfant<TGroupeRadio>(e, "grpTypeScanner"), 2);
+    EXPECT_TRUE(vttest::Enfant<QComboBox>(e, "cboFormulaires")->isVisibleTo(&e));
+    EXPECT_FALSE(vttest::Enfant<QComboBox>(e, "cboTableBDD")->isVisibleTo(&e));
+    Radio(vttest::Enfant<TGroupeRadio>(e, "grpTypeScanner"), 0);
+    vttest::Enfant<QTreeWidget>(e, "lstListeColonnesScanner")->setCurrentItem(vttest::Enfant<QTreeWidget>(e, "lstListeColonnesScanner")->topLevelItem(0));
     vttest::QuandModal<TFenZoneScannee>([](TFenZoneScannee* d) {
-        EXPECT_EQ(d->cboChampCible->currentText(), "CLIENT.NOM");
-        EXPECT_EQ(d->cboChampCible->findText("CLIENT.RESUME"), -1);   // virtual fields are no target
-        d->cboChampCible->setCurrentIndex(d->cboChampCible->findText("CLIENT.VILLE"));
-        d->btnOK->click();
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboChampCible")->currentText(), "CLIENT.NOM");
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboChampCible")->findText("CLIENT.RESUME"), -1);   // virtual fields are no target
+        vttest::Enfant<QComboBox>(*d, "cboChampCible")->setCurrentIndex(vttest::Enfant<QComboBox>(*d, "cboChampCible")->findText("CLIENT.VILLE"));
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
-    e.btnModifierZone->click();
-    EXPECT_EQ(e.lstListeColonnesScanner->topLevelItem(0)->text(0), "CLIENT.VILLE");
+    vttest::Enfant<QPushButton>(e, "btnModifierZone")->click();
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(e, "lstListeColonnesScanner")->topLevelItem(0)->text(0), "CLIENT.VILLE");
     ASSERT_TRUE(e.SauveTraitement());
     EXPECT_EQ(Texte(), "[tpl_traitement]\r\n"
                        "    [tpl_config]\r\n"
@@ -125,9 +126,9 @@ TEST_F(AssistantScanner, TaskOkStaysOpenWhileTheSaveIsRefused)
         d->btnOK->click();
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(messages.messages.back().texte, "Table BDD obligatoire");
-        const int i = d->cboTableBDD->findText("commande");
-        d->cboTableBDD->setCurrentIndex(i);
-        emit d->cboTableBDD->activated(i);
+        const int i = vttest::Enfant<QComboBox>(*d, "cboTableBDD")->findText("commande");
+        vttest::Enfant<QComboBox>(*d, "cboTableBDD")->setCurrentIndex(i);
+        emit vttest::Enfant<QComboBox>(*d, "cboTableBDD")->activated(i);
         d->btnOK->click();
     });
     EXPECT_TRUE(ExecuteEditeurTraitementLie(nullptr, chemin.string()));

@@ -28,6 +28,7 @@
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "SupportDialoguesBDD.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
@@ -64,7 +65,7 @@ protected:
     // "Ajouter", none deleted).
     int AjouteLigne(TDlgFiltreBDD& d, const QString& champ, const QString& op)
     {
-        d.btnAjouter->click();
+        vttest::Enfant<QPushButton>(d, "btnAjouter")->click();
         const int n = d.NombreLignes() - 1;
         Choisit(Controle<QComboBox>(d, "Champ", n), champ);
         Choisit(Controle<QComboBox>(d, "OpRelationnel", n), op);
@@ -95,7 +96,7 @@ TEST_F(FiltreBDD, TextReadIntoRowsIsWrittenBackUnchanged)
         TDlgFiltreBDD d(nullptr, &filtre, "client;commande", nullptr, &zones);
         d.show();
         filtre = "changed";
-        d.btnOk->click();
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
         EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
         EXPECT_EQ(filtre, texte);
     }
@@ -108,7 +109,7 @@ TEST_F(FiltreBDD, RowsShowWhatWasRead)
     TDlgFiltreBDD d(nullptr, &filtre, "client", nullptr, &zones);
     d.show();
     ASSERT_EQ(d.NombreLignes(), 4);
-    EXPECT_FALSE(d.lblAucunFiltre->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QLabel>(d, "lblAucunFiltre")->isVisible());
     EXPECT_EQ(Controle<QComboBox>(d, "ParentheseOuvrante", 0)->currentText(), "(");
     EXPECT_EQ(Controle<QComboBox>(d, "Champ", 0)->currentText(), "CLIENT.NAISSANCE (D)");
     EXPECT_EQ(Controle<QDateEdit>(d, "OpCritereConstanteDate", 0)->date(), QDate(2023, 7, 14));
@@ -126,7 +127,7 @@ TEST_F(FiltreBDD, RowsShowWhatWasRead)
     EXPECT_FALSE(Controle<QComboBox>(d, "OpLogique", 3)->isVisible());
     EXPECT_FALSE(Controle<TGroupeRadio>(d, "TypeCritere", 3)->isEnabled());
     EXPECT_TRUE(vttest::Attends([&] { return Controle<TGroupeRadio>(d, "TypeCritere", 3)->isEnabled(); }));
-    d.btnOk->click();
+    vttest::Enfant<QPushButton>(d, "btnOk")->click();
     EXPECT_EQ(filtre, "(CLIENT.NAISSANCE = '2023-07-14' OR CLIENT.NOM = {ZONE_A}) AND CLIENT.ACTIF = '' AND "
                       "CLIENT.SOLDE > '3'");
 }
@@ -136,14 +137,14 @@ TEST_F(FiltreBDD, RowsBuiltByTheUser)
     std::string filtre;
     TDlgFiltreBDD d(nullptr, &filtre, "client;commande", nullptr, &zones);
     d.show();
-    EXPECT_TRUE(d.lblAucunFiltre->isVisible());
+    EXPECT_TRUE(vttest::Enfant<QLabel>(d, "lblAucunFiltre")->isVisible());
     EXPECT_EQ(d.windowTitle(), "Filtre fixe");
     // Row 0: (CLIENT.VILLE Contient 'Pa' OR. The first field offered (CLIENT.ACTIF, a B field)
     // has set the kind to "Formule"; choosing another field gives "Constante" back.
     int n = AjouteLigne(d, "CLIENT.VILLE (A)", "Contient");
     EXPECT_EQ(Controle<TGroupeRadio>(d, "TypeCritere", n)->ItemIndex(), 0);
     Sorte(d, n, 0);
-    EXPECT_FALSE(d.lblAucunFiltre->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QLabel>(d, "lblAucunFiltre")->isVisible());
     EXPECT_EQ(Elements(Controle<QComboBox>(d, "OpRelationnel", n)).size(), 13);
     Choisit(Controle<QComboBox>(d, "ParentheseOuvrante", n), "(");
     Controle<QLineEdit>(d, "OpCritereConstante", n)->setText("Pa");
@@ -174,8 +175,8 @@ TEST_F(FiltreBDD, RowsBuiltByTheUser)
         EXPECT_EQ(e->windowTitle(), "Filtre fixe");
         ASSERT_TRUE(e->DonneZonesEcran());
         EXPECT_EQ(e->DonneZonesEcran()->DonneNombre(), 2);
-        e->AdvMemo1->setText("{ZONE_A} + 1");
-        e->btnOK->click();
+        vttest::Enfant<QsciScintilla>(*e, "AdvMemo1")->setText("{ZONE_A} + 1");
+        vttest::Enfant<QPushButton>(*e, "btnOK")->click();
     });
     bouton->click();
     EXPECT_EQ(Controle<QPlainTextEdit>(d, "FmlCritereFormule", n)->toPlainText(), "{ZONE_A} + 1");
@@ -187,7 +188,7 @@ TEST_F(FiltreBDD, RowsBuiltByTheUser)
     EXPECT_FALSE(Controle<QToolButton>(d, "BtnCritereFormule", n)->isVisible());
     // Row 6: Vide on a memo field.
     AjouteLigne(d, "CLIENT.NOTE (M)", "Vide");
-    d.btnOk->click();
+    vttest::Enfant<QPushButton>(d, "btnOk")->click();
     EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(filtre, "(CLIENT.VILLE %=% 'Pa' OR COMMANDE.DATE < '2025-01-31') AND CLIENT.NOM <> {ZONE_B} AND "
                       "CLIENT.NOM = <NOM_UTILISATEUR> AND CLIENT.SOLDE = #[{ZONE_A} + 1]# AND CLIENT.ACTIF = 'X' AND "
@@ -199,13 +200,13 @@ TEST_F(FiltreBDD, UnbalancedParenthesesKeepTheDialogOpen)
     std::string filtre = "(CLIENT.NOM = 'a'";
     TDlgFiltreBDD d(nullptr, &filtre, "client");
     d.show();
-    d.btnOk->click();
+    vttest::Enfant<QPushButton>(d, "btnOk")->click();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].texte, std::string("Parenthèses ouvrantes/fermantes non équilibrées"_ansi));
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(filtre, "(CLIENT.NOM = 'a'");
     Choisit(Controle<QComboBox>(d, "ParentheseFermante", 0), ")");
-    d.btnOk->click();
+    vttest::Enfant<QPushButton>(d, "btnOk")->click();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(filtre, "(CLIENT.NOM = 'a')");
 }
@@ -216,22 +217,22 @@ TEST_F(FiltreBDD, SixteenRowsAtMostAndDeletionsKeepNumbering)
     TDlgFiltreBDD d(nullptr, &filtre, "client");
     d.show();
     for (int i = 0; i < 20; ++i)
-        d.btnAjouter->click();
+        vttest::Enfant<QPushButton>(d, "btnAjouter")->click();
     EXPECT_EQ(d.NombreLignes(), 16);
     for (int n = 0; n < 16; ++n)
         Controle<QToolButton>(d, "BtnSupprimer", n)->click();
     EXPECT_EQ(d.NombreLignes(), 0);
     EXPECT_EQ(Controle<QComboBox>(d, "Champ", 3), nullptr);
-    EXPECT_TRUE(vttest::Attends([&] { return d.lblAucunFiltre->isVisible(); }));
-    d.btnAjouter->click();
+    EXPECT_TRUE(vttest::Attends([&] { return vttest::Enfant<QLabel>(d, "lblAucunFiltre")->isVisible(); }));
+    vttest::Enfant<QPushButton>(d, "btnAjouter")->click();
     EXPECT_NE(Controle<QComboBox>(d, "Champ", 16), nullptr);
-    d.btnAnnuler->click();
+    vttest::Enfant<QPushButton>(d, "btnAnnuler")->click();
     EXPECT_EQ(filtre, "CLIENT.NOM = 'a'");
     // No rows: OK writes an empty text.
     TDlgFiltreBDD e(nullptr, &filtre, "client");
     e.show();
     Controle<QToolButton>(e, "BtnSupprimer", 0)->click();
-    e.btnOk->click();
+    vttest::Enfant<QPushButton>(e, "btnOk")->click();
     EXPECT_EQ(filtre, "");
 }
 
@@ -243,13 +244,13 @@ TEST_F(FiltreBDD, GroupModeAndFormulasLeftOut)
     d.FormuleAutorisee = false;
     d.show();
     EXPECT_EQ(d.windowTitle(), "Regroupement");
-    d.btnAjouter->click();
+    vttest::Enfant<QPushButton>(d, "btnAjouter")->click();
     EXPECT_EQ(Elements(Controle<QComboBox>(d, "Champ", 0)), QStringList{"CLIENT.NB_CMD (V)"});
     EXPECT_EQ(Controle<TGroupeRadio>(d, "TypeCritere", 0)->Nombre(), 3);
     EXPECT_EQ(Controle<QToolButton>(d, "BtnCritereFormule", 0), nullptr);
     TDlgFiltreBDD normal(nullptr, &filtre, "client");
     normal.show();
-    normal.btnAjouter->click();
+    vttest::Enfant<QPushButton>(normal, "btnAjouter")->click();
     const QStringList champs = Elements(Controle<QComboBox>(normal, "Champ", 0));
     EXPECT_FALSE(champs.contains("CLIENT.NB_CMD (V)"));
     EXPECT_TRUE(champs.contains("CLIENT.DERNIERE (V)"));
@@ -271,14 +272,14 @@ TEST_F(FiltreBDD, OpensFromTheInspectorRows)
         EXPECT_TRUE(vttest::Attends([&] { return Controle<TGroupeRadio>(*d, "TypeCritere", 0)->isEnabled(); }));
         Sorte(*d, 0, 1);
         Controle<QComboBox>(*d, "OpCritereVariable", 0)->setEditText("ZONE_B");
-        d->btnOk->click();
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(cellule, "CLIENT.NOM = {ZONE_B}");
     ligne.TypeEditeur = "FiltreRegroupementBDD";
     vttest::QuandModal<TDlgFiltreBDD>([](TDlgFiltreBDD* d) {
         EXPECT_EQ(d->windowTitle(), "Regroupement");
-        d->btnAnnuler->click();
+        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
     });
     EXPECT_FALSE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(DlgFiltreBDD, nullptr);
@@ -341,7 +342,7 @@ TEST_F(FiltreBDD, CriterionBoxesTakeTheMouseAndTheKeys)
             QApplication::sendEvent(focus, &fin);
             vttest::Tape(focus, "Paris");
         }
-        d.btnOk->click();
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
         EXPECT_EQ(filtre, c.attendu);
     }
 }

@@ -27,6 +27,7 @@
 #include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "SupportDialoguesBDD.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
@@ -53,16 +54,16 @@ protected:
 
     static QTreeWidgetItem* Groupe(TDlgRequeteSQL& d, std::string_view caption)
     {
-        for (int i = 0; i < d.TWTablesChamps->topLevelItemCount(); ++i)
-            if (d.TWTablesChamps->topLevelItem(i)->text(0) == Q(caption))
-                return d.TWTablesChamps->topLevelItem(i);
+        for (int i = 0; i < vttest::Enfant<QTreeWidget>(d, "TWTablesChamps")->topLevelItemCount(); ++i)
+            if (vttest::Enfant<QTreeWidget>(d, "TWTablesChamps")->topLevelItem(i)->text(0) == Q(caption))
+                return vttest::Enfant<QTreeWidget>(d, "TWTablesChamps")->topLevelItem(i);
         return nullptr;
     }
     static QStringList Groupes(TDlgRequeteSQL& d)
     {
         QStringList g;
-        for (int i = 0; i < d.TWTablesChamps->topLevelItemCount(); ++i)
-            g << d.TWTablesChamps->topLevelItem(i)->text(0);
+        for (int i = 0; i < vttest::Enfant<QTreeWidget>(d, "TWTablesChamps")->topLevelItemCount(); ++i)
+            g << vttest::Enfant<QTreeWidget>(d, "TWTablesChamps")->topLevelItem(i)->text(0);
         return g;
     }
     static QTreeWidgetItem* Enfant(QTreeWidgetItem* parent, const QString& texte)
@@ -76,7 +77,7 @@ protected:
     static void DoubleClic(TDlgRequeteSQL& d, QTreeWidgetItem* n)
     {
         ASSERT_TRUE(n);
-        d.TWTablesChamps->setCurrentItem(n);
+        vttest::Enfant<QTreeWidget>(d, "TWTablesChamps")->setCurrentItem(n);
         d.TWTablesChampsDblClick();
     }
 
@@ -89,12 +90,12 @@ TEST_F(RequeteSQLQt, TreeGroupsFollowTheOptions)
     std::string texte;
     TDlgRequeteSQL rien(nullptr, &texte, false, nullptr, -1, false, false, false, false, false);
     EXPECT_EQ(Groupes(rien), (QStringList{"Fonctions sur les chaines", "Fonctions sur les dates/heures"}));
-    EXPECT_FALSE(rien.btnAssistantRequete->isVisibleTo(&rien));
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(rien, "btnAssistantRequete")->isVisibleTo(&rien));
     const std::string vide;
     TDlgRequeteSQL tout(nullptr, &texte, false, &vide, -1, true, true, true, true, true);
     EXPECT_EQ(Groupes(tout).size(), 9);
     EXPECT_EQ(Groupe(tout, requete_sql::groupes::ChampsTables)->childCount(), 0);
-    EXPECT_TRUE(tout.btnAssistantRequete->isVisibleTo(&tout));
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(tout, "btnAssistantRequete")->isVisibleTo(&tout));
     // Other tables sorted, their virtual fields left out.
     QTreeWidgetItem* autres = Groupe(tout, requete_sql::groupes::AutresTables);
     ASSERT_EQ(autres->childCount(), 4);
@@ -118,15 +119,15 @@ TEST_F(RequeteSQLQt, InsertsAtTheCaretOverAccentedText)
     EXPECT_EQ(d.TexteMemo(), plat::Ansi("é\r\n`c`.`ACTIF`à"));
     EXPECT_EQ(d.PositionCurseur, 3 + 11);
     // "Ajouter >>" inserts the pending text again, at the new caret.
-    d.btnAjouter->click();
+    vttest::Enfant<QPushButton>(d, "btnAjouter")->click();
     EXPECT_EQ(d.TexteMemo(), plat::Ansi("é\r\n`c`.`ACTIF``c`.`ACTIF`à"));
     // A function shows its help; a group hides it and leaves nothing to insert.
     QTreeWidgetItem* agregats = Groupe(d, requete_sql::groupes::Agregats);
-    d.TWTablesChamps->setCurrentItem(Enfant(agregats, "SUM"));
-    EXPECT_TRUE(d.MemInfosFonctions->isVisibleTo(&d));
-    EXPECT_EQ(d.MemInfosFonctions->toPlainText().split('\n').size(), 4);
-    d.TWTablesChamps->setCurrentItem(agregats);
-    EXPECT_FALSE(d.MemInfosFonctions->isVisibleTo(&d));
+    vttest::Enfant<QTreeWidget>(d, "TWTablesChamps")->setCurrentItem(Enfant(agregats, "SUM"));
+    EXPECT_TRUE(vttest::Enfant<QPlainTextEdit>(d, "MemInfosFonctions")->isVisibleTo(&d));
+    EXPECT_EQ(vttest::Enfant<QPlainTextEdit>(d, "MemInfosFonctions")->toPlainText().split('\n').size(), 4);
+    vttest::Enfant<QTreeWidget>(d, "TWTablesChamps")->setCurrentItem(agregats);
+    EXPECT_FALSE(vttest::Enfant<QPlainTextEdit>(d, "MemInfosFonctions")->isVisibleTo(&d));
     EXPECT_EQ(d.TexteAInserer, "");
     // Keywords go in as they stand, at the end of the last line.
     d.PositionneCurseur(-1);
@@ -140,22 +141,22 @@ TEST_F(RequeteSQLQt, OkJoinsTheLinesAndNormalisesFieldNames)
     std::string texte = "SELECT Client.Nom[CRLF]";
     TDlgRequeteSQL d(nullptr, &texte, false, nullptr, -1, true, true, true, true, true);
     d.show();
-    EXPECT_EQ(d.AdvMemo1->lines(), 2);
+    EXPECT_EQ(vttest::Enfant<QsciScintilla>(d, "AdvMemo1")->lines(), 2);
     d.PositionneCurseur(-1);
-    vttest::Tape(d.AdvMemo1, "WHERE Client.Nom<>''");
-    d.btnOK->click();
+    vttest::Tape(vttest::Enfant<QsciScintilla>(d, "AdvMemo1"), "WHERE Client.Nom<>''");
+    vttest::Enfant<QPushButton>(d, "btnOK")->click();
     EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(texte, "SELECT client.NOM[CRLF]WHERE client.NOM<>''");
     // Cancel leaves the text.
     std::string garde = "a[CRLF]";
     TDlgRequeteSQL annule(nullptr, &garde, false, nullptr, -1, false, false, false, false, false);
     annule.show();
-    vttest::Tape(annule.AdvMemo1, "x");
-    annule.btnAnnuler->click();
+    vttest::Tape(vttest::Enfant<QsciScintilla>(annule, "AdvMemo1"), "x");
+    vttest::Enfant<QPushButton>(annule, "btnAnnuler")->click();
     EXPECT_EQ(garde, "a[CRLF]");
     TDlgRequeteSQL relu(nullptr, &garde, false, nullptr, -1, false, false, false, false, false);
     relu.show();
-    relu.btnOK->click();
+    vttest::Enfant<QPushButton>(relu, "btnOK")->click();
     EXPECT_EQ(garde, "a[CRLF]");
 }
 
@@ -166,27 +167,27 @@ TEST_F(RequeteSQLQt, SubFormulaAndStringConstant)
     std::string texte;
     TDlgRequeteSQL d(nullptr, &texte, false, nullptr, -1, false, false, false, false, false);
     d.show();
-    EXPECT_TRUE(d.btnSousFormule->isVisibleTo(&d));
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(d, "btnSousFormule")->isVisibleTo(&d));
     messages.reponses = {false};
     vttest::QuandModal<TDlgFormule>([](TDlgFormule* f) {
-        f->AdvMemo1->setText("1+2");
-        f->btnOK->click();
+        vttest::Enfant<QsciScintilla>(*f, "AdvMemo1")->setText("1+2");
+        vttest::Enfant<QPushButton>(*f, "btnOK")->click();
     });
-    d.btnSousFormule->click();
+    vttest::Enfant<QPushButton>(d, "btnSousFormule")->click();
     EXPECT_EQ(d.TexteMemo(), "'#[1+2]#'");
     ASSERT_FALSE(messages.messages.empty());
     EXPECT_EQ(messages.messages.back().titre, plat::Ansi("Type de la sous-formule paramétrée"));
     vttest::QuandModal<TFenFmlAjoutConstanteChaine>([](TFenFmlAjoutConstanteChaine* c) {
-        c->AdvMemo1->setPlainText("l'an");
-        c->btnOK->click();
+        vttest::Enfant<QPlainTextEdit>(*c, "AdvMemo1")->setPlainText("l'an");
+        vttest::Enfant<QPushButton>(*c, "btnOK")->click();
     });
     d.PositionneCurseur(0);
-    d.btnAjouterConstanteChaine->click();
+    vttest::Enfant<QPushButton>(d, "btnAjouterConstanteChaine")->click();
     EXPECT_EQ(d.TexteMemo(), "'l\\'an''#[1+2]#'");
     StructureQRBCourante = nullptr;
     TDlgRequeteSQL sans(nullptr, &texte, false, nullptr, -1, false, false, false, false, false);
     sans.show();
-    EXPECT_FALSE(sans.btnSousFormule->isVisibleTo(&sans));
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(sans, "btnSousFormule")->isVisibleTo(&sans));
 }
 
 TEST_F(RequeteSQLQt, AssistantComposesASumOverTheLinkedRows)
@@ -196,38 +197,38 @@ TEST_F(RequeteSQLQt, AssistantComposesASumOverTheLinkedRows)
     TDlgRequeteSQL d(nullptr, &texte, false, &tables, -1, false, false, false, false, false);
     d.show();
     vttest::QuandModal<TFenAssistChoixRqte>([](TFenAssistChoixRqte* c) {
-        EXPECT_EQ(c->cboRequetes->currentText(), "Champ Date/Heure depuis champs Date et Heure");
-        c->cboRequetes->setCurrentIndex(c->cboRequetes->findText(Q("Sommer un champ numérique dans une autre table"_ansi)));
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*c, "cboRequetes")->currentText(), "Champ Date/Heure depuis champs Date et Heure");
+        vttest::Enfant<QComboBox>(*c, "cboRequetes")->setCurrentIndex(vttest::Enfant<QComboBox>(*c, "cboRequetes")->findText(Q("Sommer un champ numérique dans une autre table"_ansi)));
         vttest::QuandModal<TFenAssistTbl>([](TFenAssistTbl* t) {
-            EXPECT_EQ(t->cboTables->currentIndex(), -1);
-            t->cboTables->setCurrentIndex(t->cboTables->findText("factures"));
+            EXPECT_EQ(vttest::Enfant<QComboBox>(*t, "cboTables")->currentIndex(), -1);
+            vttest::Enfant<QComboBox>(*t, "cboTables")->setCurrentIndex(vttest::Enfant<QComboBox>(*t, "cboTables")->findText("factures"));
             vttest::QuandModal<TFenAssistChmp>([](TFenAssistChmp* f) {
-                EXPECT_EQ(vttest::Elements(f->cboChamps), (QStringList{"FACTURES.MONTANT", "FACTURES.TOTAL"}));
-                EXPECT_FALSE(f->lblInfos->isVisibleTo(f));
-                f->cboChamps->setCurrentIndex(1);
-                f->btnOK->click();
+                EXPECT_EQ(vttest::Elements(vttest::Enfant<QComboBox>(*f, "cboChamps")), (QStringList{"FACTURES.MONTANT", "FACTURES.TOTAL"}));
+                EXPECT_FALSE(vttest::Enfant<QLabel>(*f, "lblInfos")->isVisibleTo(f));
+                vttest::Enfant<QComboBox>(*f, "cboChamps")->setCurrentIndex(1);
+                vttest::Enfant<QPushButton>(*f, "btnOK")->click();
             });
-            t->btnOK->click();
+            vttest::Enfant<QPushButton>(*t, "btnOK")->click();
         });
-        c->btnOK->click();
+        vttest::Enfant<QPushButton>(*c, "btnOK")->click();
     });
-    d.btnAssistantRequete->click();
+    vttest::Enfant<QPushButton>(d, "btnAssistantRequete")->click();
     EXPECT_EQ(d.TexteMemo(), "SELECT SUM((SUM(x))) FROM `factures` WHERE `FACTURES`.`PID_CLIENT` = `CLIENT`.`ID_CLIENT`");
     // A cancelled kind inserts nothing and leaves nothing pending.
-    vttest::QuandModal<TFenAssistChoixRqte>([](TFenAssistChoixRqte* c) { c->btnAnnuler->click(); });
-    d.btnAssistantRequete->click();
+    vttest::QuandModal<TFenAssistChoixRqte>([](TFenAssistChoixRqte* c) { vttest::Enfant<QPushButton>(*c, "btnAnnuler")->click(); });
+    vttest::Enfant<QPushButton>(d, "btnAssistantRequete")->click();
     EXPECT_EQ(d.TexteAInserer, "");
     // The date-time kind from the query's tables.
-    d.AdvMemo1->setText("");
+    vttest::Enfant<QsciScintilla>(d, "AdvMemo1")->setText("");
     vttest::QuandModal<TFenAssistChoixRqte>([](TFenAssistChoixRqte* c) {
         vttest::QuandModal<TFenAssistDateHeure>([](TFenAssistDateHeure* h) {
-            h->cboChampDate->setCurrentIndex(0);
-            EXPECT_EQ(h->cboChampHeure->count(), 0);
-            h->btnOK->click();
+            vttest::Enfant<QComboBox>(*h, "cboChampDate")->setCurrentIndex(0);
+            EXPECT_EQ(vttest::Enfant<QComboBox>(*h, "cboChampHeure")->count(), 0);
+            vttest::Enfant<QPushButton>(*h, "btnOK")->click();
         });
-        c->btnOK->click();
+        vttest::Enfant<QPushButton>(*c, "btnOK")->click();
     });
-    d.btnAssistantRequete->click();
+    vttest::Enfant<QPushButton>(d, "btnAssistantRequete")->click();
     EXPECT_EQ(d.TexteMemo(), "");
 }
 
@@ -241,15 +242,15 @@ TEST_F(RequeteSQLQt, OpensFromTheInspectorRows)
     vttest::QuandModal<TDlgRequeteSQL>([](TDlgRequeteSQL* d) {
         EXPECT_EQ(DlgRequeteSQL, d);
         EXPECT_EQ(d->windowTitle(), Q("Requête SQL"_ansi));
-        EXPECT_EQ(d->TWTablesChamps->topLevelItemCount(), 8);
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(*d, "TWTablesChamps")->topLevelItemCount(), 8);
         d->PositionneCurseur(-1);
-        vttest::Tape(d->AdvMemo1, " client.ville");
-        d->btnOK->click();
+        vttest::Tape(vttest::Enfant<QsciScintilla>(*d, "AdvMemo1"), " client.ville");
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(cellule, "x[CRLF]y client.VILLE");
     ligne.TypeEditeur = "RequeteAvanceeSQL";
-    vttest::QuandModal<TDlgRequeteSQL>([](TDlgRequeteSQL* d) { d->btnAnnuler->click(); });
+    vttest::QuandModal<TDlgRequeteSQL>([](TDlgRequeteSQL* d) { vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click(); });
     EXPECT_FALSE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(DlgRequeteSQL, nullptr);
     plat::InstalleService<ServiceDialoguesBDD>(nullptr);

@@ -29,6 +29,7 @@
 #include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "support/TestSupport.h"
 #include "SupportDialoguesBDD.h"
 #include "zones/DispatchEditeurs.h"
@@ -103,35 +104,35 @@ TEST_F(AssistantRequete, BuildsTheDefaultQueryFromTheInspectorRow)
         EXPECT_EQ(FenAssistantRequete, a);
         EXPECT_EQ(a->windowTitle(), Q("Assistant requête"_ansi));
         EXPECT_EQ(a->maximumHeight(), 105);
-        a->cacRequeteDefautOk->click();
+        vttest::Enfant<QCheckBox>(*a, "cacRequeteDefautOk")->click();
         EXPECT_EQ(a->maximumHeight(), 600);
-        EXPECT_TRUE(a->grpMemorisationRequete->isVisibleTo(a));
-        a->edtTitre->setText("Recherche");
+        EXPECT_TRUE(vttest::Enfant<TGroupeRadio>(*a, "grpMemorisationRequete")->isVisibleTo(a));
+        vttest::Enfant<QLineEdit>(*a, "edtTitre")->setText("Recherche");
         vttest::QuandModal<TFenProprietesSelection>([](TFenProprietesSelection* s) {
-            EXPECT_EQ(s->cboChamps->currentText(), "CLIENT.ACTIF");
-            EXPECT_EQ(s->cboOperateurRelationnel->currentText(), Q("Aucun opérateur"_ansi));
-            EXPECT_EQ(s->cboOperateurLogique->currentText(), "ET");
-            EXPECT_FALSE(s->btnCritereDefaut->isEnabled());
-            EXPECT_TRUE(vttest::Attends([s] { return s->btnCritereDefaut->isEnabled(); }));
-            Choisit(s->cboChamps, "CLIENT.VILLE");
-            Choisit(s->cboOperateurRelationnel, "Contient");
-            s->cacParentheseOuvrante->setChecked(true);
-            s->btnOK->click();
+            EXPECT_EQ(vttest::Enfant<QComboBox>(*s, "cboChamps")->currentText(), "CLIENT.ACTIF");
+            EXPECT_EQ(vttest::Enfant<QComboBox>(*s, "cboOperateurRelationnel")->currentText(), Q("Aucun opérateur"_ansi));
+            EXPECT_EQ(vttest::Enfant<QComboBox>(*s, "cboOperateurLogique")->currentText(), "ET");
+            EXPECT_FALSE(vttest::Enfant<QPushButton>(*s, "btnCritereDefaut")->isEnabled());
+            EXPECT_TRUE(vttest::Attends([s] { return vttest::Enfant<QPushButton>(*s, "btnCritereDefaut")->isEnabled(); }));
+            Choisit(vttest::Enfant<QComboBox>(*s, "cboChamps"), "CLIENT.VILLE");
+            Choisit(vttest::Enfant<QComboBox>(*s, "cboOperateurRelationnel"), "Contient");
+            vttest::Enfant<QCheckBox>(*s, "cacParentheseOuvrante")->setChecked(true);
+            vttest::Enfant<QPushButton>(*s, "btnOK")->click();
         });
-        a->btnAjouterCritere->click();
+        vttest::Enfant<QPushButton>(*a, "btnAjouterCritere")->click();
         vttest::QuandModal<TFenProprietesTri>([](TFenProprietesTri* t) {
-            Choisit(t->cboChamps, "CLIENT.NOM");
-            Choisit(t->cboSensTri, "Descendant");
-            t->btnOK->click();
+            Choisit(vttest::Enfant<QComboBox>(*t, "cboChamps"), "CLIENT.NOM");
+            Choisit(vttest::Enfant<QComboBox>(*t, "cboSensTri"), "Descendant");
+            vttest::Enfant<QPushButton>(*t, "btnOK")->click();
         });
-        a->btnAjouterTri->click();
-        a->grpChampsRequetables->findChildren<QAbstractButton*>()[2]->click();
-        EXPECT_TRUE(a->lstChampsPossibles->isVisibleTo(a));
-        a->lstChampsPossibles->setCurrentRow(a->lstChampsPossibles->row(
-            a->lstChampsPossibles->findItems("CLIENT.NOM", Qt::MatchExactly).front()));
-        a->btnAjouterChampRequetable->click();
-        a->grpMemorisationRequete->findChildren<QAbstractButton*>()[1]->click();
-        a->btnOK->click();
+        vttest::Enfant<QPushButton>(*a, "btnAjouterTri")->click();
+        vttest::Enfant<TGroupeRadio>(*a, "grpChampsRequetables")->findChildren<QAbstractButton*>()[2]->click();
+        EXPECT_TRUE(vttest::Enfant<QListWidget>(*a, "lstChampsPossibles")->isVisibleTo(a));
+        vttest::Enfant<QListWidget>(*a, "lstChampsPossibles")->setCurrentRow(vttest::Enfant<QListWidget>(*a, "lstChampsPossibles")->row(
+            vttest::Enfant<QListWidget>(*a, "lstChampsPossibles")->findItems("CLIENT.NOM", Qt::MatchExactly).front()));
+        vttest::Enfant<QPushButton>(*a, "btnAjouterChampRequetable")->click();
+        vttest::Enfant<TGroupeRadio>(*a, "grpMemorisationRequete")->findChildren<QAbstractButton*>()[1]->click();
+        vttest::Enfant<QPushButton>(*a, "btnOK")->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(cellule, "Oui");
@@ -146,41 +147,41 @@ TEST_F(AssistantRequete, EditsDeletesAndMovesTheLines)
     etape->ChercheBloc("tpl_requete", true)->EcritParametre("FiltreLigne2", "AUTRE.COLONNE,0;~~,0,1;abc,0;OU,0;;");
     std::string resultat = "?";
     TFenAssistantRequete a(nullptr, &resultat, etape, "client", nullptr, true, false, false);
-    EXPECT_TRUE(a.cacRequeteDefautOk->isChecked());
-    EXPECT_EQ(a.grpMemorisationRequete->ItemIndex(), 1);
-    EXPECT_EQ(a.lstChampsRequetables->count(), 1);
-    ASSERT_EQ(Lignes(a.lstListeCritereSelection), (QStringList{"CLIENT.VILLE", "AUTRE.COLONNE"}));
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(a, "cacRequeteDefautOk")->isChecked());
+    EXPECT_EQ(vttest::Enfant<TGroupeRadio>(a, "grpMemorisationRequete")->ItemIndex(), 1);
+    EXPECT_EQ(vttest::Enfant<QListWidget>(a, "lstChampsRequetables")->count(), 1);
+    ASSERT_EQ(Lignes(vttest::Enfant<QTreeWidget>(a, "lstListeCritereSelection")), (QStringList{"CLIENT.VILLE", "AUTRE.COLONNE"}));
     // A plain criterion shows quoted and is stored as a formula on the first OK; an unknown
     // column opens on the first entry; an unknown operator survives; "OU" becomes "||".
-    Selectionne(a.lstListeCritereSelection, 1);
+    Selectionne(vttest::Enfant<QTreeWidget>(a, "lstListeCritereSelection"), 1);
     vttest::QuandModal<TFenProprietesSelection>([](TFenProprietesSelection* s) {
-        EXPECT_EQ(s->memoCritereDefaut->toPlainText(), "'abc'");
-        EXPECT_EQ(s->cboChamps->currentText(), "CLIENT.ACTIF");
-        EXPECT_EQ(s->cboOperateurRelationnel->currentIndex(), -1);
-        EXPECT_EQ(s->cboOperateurLogique->currentIndex(), -1);
-        s->btnOK->click();
+        EXPECT_EQ(vttest::Enfant<QPlainTextEdit>(*s, "memoCritereDefaut")->toPlainText(), "'abc'");
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*s, "cboChamps")->currentText(), "CLIENT.ACTIF");
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*s, "cboOperateurRelationnel")->currentIndex(), -1);
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*s, "cboOperateurLogique")->currentIndex(), -1);
+        vttest::Enfant<QPushButton>(*s, "btnOK")->click();
     });
-    a.btnModifierCritere->click();
+    vttest::Enfant<QPushButton>(a, "btnModifierCritere")->click();
     EXPECT_EQ(a.Filtres()[1]->DonneLigne(), "CLIENT.ACTIF,0;~~,0,1;#['abc']#,0;||,0;;");
-    EXPECT_EQ(Lignes(a.lstListeCritereSelection)[1], "CLIENT.ACTIF");
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(a, "lstListeCritereSelection"))[1], "CLIENT.ACTIF");
     // Moves keep the records parallel; up on the first row does nothing.
-    a.btn_critere_position_debut->click();
-    EXPECT_EQ(Lignes(a.lstListeCritereSelection), (QStringList{"CLIENT.ACTIF", "CLIENT.VILLE"}));
-    a.btn_critere_recule_un->click();
+    vttest::Enfant<QPushButton>(a, "btn_critere_position_debut")->click();
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(a, "lstListeCritereSelection")), (QStringList{"CLIENT.ACTIF", "CLIENT.VILLE"}));
+    vttest::Enfant<QPushButton>(a, "btn_critere_recule_un")->click();
     EXPECT_EQ(a.Filtres()[0]->Colonne, "CLIENT.ACTIF");
     // Deleting asks first.
     messages.reponses = {false, true};
-    a.btnSupprimerCritere->click();
+    vttest::Enfant<QPushButton>(a, "btnSupprimerCritere")->click();
     EXPECT_EQ(a.Filtres().size(), 2u);
     EXPECT_EQ(messages.messages.back().texte, "Confirmer la suppression de la colonne <CLIENT.ACTIF>");
     EXPECT_EQ(messages.messages.back().titre, "Suppression");
-    a.btnSupprimerCritere->click();
+    vttest::Enfant<QPushButton>(a, "btnSupprimerCritere")->click();
     ASSERT_EQ(a.Filtres().size(), 1u);
     EXPECT_EQ(a.Filtres()[0]->Colonne, "CLIENT.VILLE");
-    EXPECT_EQ(vues_listes::LignesSelectionnees(a.lstListeCritereSelection), std::vector<int>{0});
+    EXPECT_EQ(vues_listes::LignesSelectionnees(vttest::Enfant<QTreeWidget>(a, "lstListeCritereSelection")), std::vector<int>{0});
     // Cancel changes nothing.
     const std::string avant = Texte();
-    a.btnAnnuler->click();
+    vttest::Enfant<QPushButton>(a, "btnAnnuler")->click();
     EXPECT_EQ(Texte(), avant);
     EXPECT_EQ(resultat, "?");
 }
@@ -192,26 +193,26 @@ TEST_F(AssistantRequete, EmptyBlockOptionModeAndHiddenSorting)
     std::string resultat;
     {
         TFenAssistantRequete a(nullptr, &resultat, etape, "client", nullptr, false, false, false);
-        EXPECT_FALSE(a.cacRequeteDefautOk->isChecked());
+        EXPECT_FALSE(vttest::Enfant<QCheckBox>(a, "cacRequeteDefautOk")->isChecked());
         EXPECT_EQ(a.maximumHeight(), 105);
-        EXPECT_FALSE(a.grpMemorisationRequete->isVisibleTo(&a));
-        a.btnOK->click();
+        EXPECT_FALSE(vttest::Enfant<TGroupeRadio>(a, "grpMemorisationRequete")->isVisibleTo(&a));
+        vttest::Enfant<QPushButton>(a, "btnOK")->click();
     }
     EXPECT_EQ(resultat, "Non");
     EXPECT_EQ(etape->ChercheBloc("tpl_requete", true), nullptr);
     {
         resultat = "avant";
         TFenAssistantRequete a(nullptr, &resultat, etape, "client", nullptr, false, true, true);
-        EXPECT_TRUE(a.lblOption->isVisibleTo(&a));
-        EXPECT_FALSE(a.cacRequeteDefautOk->isVisibleTo(&a));
-        EXPECT_TRUE(a.blocInfos->isVisibleTo(&a));
-        EXPECT_EQ(a.btnOK->text(), Q("Continuer AVEC requête"_ansi));
-        EXPECT_FALSE(a.lstListeCritereTri->isVisibleTo(&a));
-        EXPECT_FALSE(a.cacAjoutTri->isChecked());
-        a.btnAnnuler->click();
+        EXPECT_TRUE(vttest::Enfant<QLabel>(a, "lblOption")->isVisibleTo(&a));
+        EXPECT_FALSE(vttest::Enfant<QCheckBox>(a, "cacRequeteDefautOk")->isVisibleTo(&a));
+        EXPECT_TRUE(vttest::Enfant<QLabel>(a, "blocInfos")->isVisibleTo(&a));
+        EXPECT_EQ(vttest::Enfant<QPushButton>(a, "btnOK")->text(), Q("Continuer AVEC requête"_ansi));
+        EXPECT_FALSE(vttest::Enfant<QTreeWidget>(a, "lstListeCritereTri")->isVisibleTo(&a));
+        EXPECT_FALSE(vttest::Enfant<QCheckBox>(a, "cacAjoutTri")->isChecked());
+        vttest::Enfant<QPushButton>(a, "btnAnnuler")->click();
         EXPECT_EQ(resultat, "avant");
         TFenAssistantRequete b(nullptr, &resultat, etape, "client", nullptr, false, true, true);
-        b.btnOK->click();
+        vttest::Enfant<QPushButton>(b, "btnOK")->click();
     }
     EXPECT_EQ(resultat, "Oui");
     TtplBlocQRB* requete = etape->ChercheBloc("tpl_requete", true);
@@ -227,11 +228,11 @@ TEST_F(AssistantRequete, SortLineGivenNamesHidesTheDirection)
     noms.Ajoute("Zone_A");
     TStructTmpTri tri("ZONE_B(D)");
     TFenProprietesTri t(nullptr, &tri, "", nullptr, &noms);
-    EXPECT_EQ(vttest::Elements(t.cboChamps), (QStringList{"ZONE_A", "ZONE_B"}));
-    EXPECT_EQ(t.cboChamps->currentText(), "ZONE_B");
-    EXPECT_FALSE(t.cboSensTri->isVisibleTo(&t));
-    t.cboChamps->setCurrentIndex(0);
-    t.btnOK->click();
+    EXPECT_EQ(vttest::Elements(vttest::Enfant<QComboBox>(t, "cboChamps")), (QStringList{"ZONE_A", "ZONE_B"}));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(t, "cboChamps")->currentText(), "ZONE_B");
+    EXPECT_FALSE(vttest::Enfant<QComboBox>(t, "cboSensTri")->isVisibleTo(&t));
+    vttest::Enfant<QComboBox>(t, "cboChamps")->setCurrentIndex(0);
+    vttest::Enfant<QPushButton>(t, "btnOK")->click();
     EXPECT_EQ(tri.DonneLigne(), "ZONE_A(D)");
 }
 
@@ -246,17 +247,17 @@ TEST_F(AssistantRequete, FixedSortOpensFromTheInspectorRows)
     vttest::QuandModal<TFenPtesTriGeneral>([](TFenPtesTriGeneral* t) {
         EXPECT_EQ(FenPtesTriGeneral, t);
         EXPECT_EQ(t->windowTitle(), "Tri fixe");
-        ASSERT_EQ(t->lstTri->topLevelItemCount(), 2);
-        EXPECT_EQ(t->lstTri->topLevelItem(0)->text(1), "D");
+        ASSERT_EQ(vttest::Enfant<QTreeWidget>(*t, "lstTri")->topLevelItemCount(), 2);
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(*t, "lstTri")->topLevelItem(0)->text(1), "D");
         vttest::QuandModal<TFenProprietesTri>([](TFenProprietesTri* l) {
-            EXPECT_TRUE(l->cboSensTri->isVisibleTo(l));
-            Choisit(l->cboChamps, "CLIENT.SOLDE");
-            l->btnOK->click();
+            EXPECT_TRUE(vttest::Enfant<QComboBox>(*l, "cboSensTri")->isVisibleTo(l));
+            Choisit(vttest::Enfant<QComboBox>(*l, "cboChamps"), "CLIENT.SOLDE");
+            vttest::Enfant<QPushButton>(*l, "btnOK")->click();
         });
-        t->btnAjouter->click();
-        t->lstTri->topLevelItem(2)->setSelected(true);
+        vttest::Enfant<QPushButton>(*t, "btnAjouter")->click();
+        vttest::Enfant<QTreeWidget>(*t, "lstTri")->topLevelItem(2)->setSelected(true);
         t->findChild<QPushButton*>("btnPositionDebut")->click();
-        t->btnOK->click();
+        vttest::Enfant<QPushButton>(*t, "btnOK")->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(cellule, "CLIENT.SOLDE(A);CLIENT.NOM(D);CLIENT.VILLE(A)");
@@ -267,12 +268,12 @@ TEST_F(AssistantRequete, FixedSortOpensFromTheInspectorRows)
     ligne.ChampsTri = &noms;
     vttest::QuandModal<TFenPtesTriGeneral>([](TFenPtesTriGeneral* t) {
         vttest::QuandModal<TFenProprietesTri>([](TFenProprietesTri* l) {
-            EXPECT_FALSE(l->cboSensTri->isVisibleTo(l));
-            EXPECT_EQ(vttest::Elements(l->cboChamps), QStringList{"ZONE_A"});
-            l->btnOK->click();
+            EXPECT_FALSE(vttest::Enfant<QComboBox>(*l, "cboSensTri")->isVisibleTo(l));
+            EXPECT_EQ(vttest::Elements(vttest::Enfant<QComboBox>(*l, "cboChamps")), QStringList{"ZONE_A"});
+            vttest::Enfant<QPushButton>(*l, "btnOK")->click();
         });
-        t->btnAjouter->click();
-        t->btnOK->click();
+        vttest::Enfant<QPushButton>(*t, "btnAjouter")->click();
+        vttest::Enfant<QPushButton>(*t, "btnOK")->click();
     });
     cellule.clear();
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));

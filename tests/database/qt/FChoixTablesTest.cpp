@@ -22,6 +22,7 @@
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "SupportDialoguesBDD.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
@@ -45,27 +46,27 @@ protected:
 
     void Ajoute(TFenChoixTables& f, const QString& table)
     {
-        f.lstTablesDisponibles->setCurrentItem(f.lstTablesDisponibles->findItems(table, Qt::MatchExactly).value(0));
-        f.btnAjouter->click();
+        vttest::Enfant<QListWidget>(f, "lstTablesDisponibles")->setCurrentItem(vttest::Enfant<QListWidget>(f, "lstTablesDisponibles")->findItems(table, Qt::MatchExactly).value(0));
+        vttest::Enfant<QPushButton>(f, "btnAjouter")->click();
     }
     // Adds a table chosen already: the alias dialog answers with `alias` (typed), or is cancelled.
     void AjouteAvecAlias(TFenChoixTables& f, const QString& table, const QString* alias)
     {
         vttest::QuandModal<TFenAliasTable>([alias](TFenAliasTable* d) {
             if (!alias) {
-                d->btnAnnuler->click();
+                vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
                 return;
             }
             vttest::Tape(d->edtAliasTable, *alias);
-            d->btnOK->click();
+            vttest::Enfant<QPushButton>(*d, "btnOK")->click();
         });
         Ajoute(f, table);
     }
     QStringList Choisies(TFenChoixTables& f)
     {
         QStringList t;
-        for (int i = 0; i < f.lstTablesSelectionnees->count(); ++i)
-            t << f.lstTablesSelectionnees->item(i)->text();
+        for (int i = 0; i < vttest::Enfant<QListWidget>(f, "lstTablesSelectionnees")->count(); ++i)
+            t << vttest::Enfant<QListWidget>(f, "lstTablesSelectionnees")->item(i)->text();
         return t;
     }
 
@@ -79,23 +80,23 @@ TEST_F(ChoixTables, ChoixEtJointure)
 {
     std::string tables = "client", jointure = "ancienne";
     TFenChoixTables f(nullptr, &tables, &jointure, false);
-    EXPECT_EQ(f.lstTablesDisponibles->item(0)->text(), "client");
+    EXPECT_EQ(vttest::Enfant<QListWidget>(f, "lstTablesDisponibles")->item(0)->text(), "client");
     EXPECT_EQ(Choisies(f), QStringList{"client"});
     // One table: no join, the memo and the manual assistant disabled.
-    EXPECT_FALSE(f.memoJointure->isEnabled());
-    EXPECT_FALSE(f.btnAssistantManuelJointureBDD->isEnabled());
-    EXPECT_TRUE(f.memoJointure->text().isEmpty());
+    EXPECT_FALSE(vttest::Enfant<QsciScintilla>(f, "memoJointure")->isEnabled());
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(f, "btnAssistantManuelJointureBDD")->isEnabled());
+    EXPECT_TRUE(vttest::Enfant<QsciScintilla>(f, "memoJointure")->text().isEmpty());
     Ajoute(f, "commande");
     EXPECT_EQ(Choisies(f), (QStringList{"client", "commande"}));
-    EXPECT_TRUE(f.memoJointure->isEnabled());
+    EXPECT_TRUE(vttest::Enfant<QsciScintilla>(f, "memoJointure")->isEnabled());
     // The plain form never generates a join.
-    EXPECT_TRUE(f.memoJointure->text().isEmpty());
-    f.memoJointure->setText("  client LEFT OUTER JOIN commande\n ON CLIENT.ID_CLIENT = COMMANDE.PID_CLIENT  ");
+    EXPECT_TRUE(vttest::Enfant<QsciScintilla>(f, "memoJointure")->text().isEmpty());
+    vttest::Enfant<QsciScintilla>(f, "memoJointure")->setText("  client LEFT OUTER JOIN commande\n ON CLIENT.ID_CLIENT = COMMANDE.PID_CLIENT  ");
     // Adding a table keeps a join written by hand.
     Ajoute(f, "journal");
-    EXPECT_EQ(f.memoJointure->text(), "client LEFT OUTER JOIN commande ON CLIENT.ID_CLIENT = COMMANDE.PID_CLIENT");
-    f.lstTablesSelectionnees->setCurrentRow(2);
-    f.btnSupprimer->click();
+    EXPECT_EQ(vttest::Enfant<QsciScintilla>(f, "memoJointure")->text(), "client LEFT OUTER JOIN commande ON CLIENT.ID_CLIENT = COMMANDE.PID_CLIENT");
+    vttest::Enfant<QListWidget>(f, "lstTablesSelectionnees")->setCurrentRow(2);
+    vttest::Enfant<QPushButton>(f, "btnSupprimer")->click();
     f.btnOK->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(tables, "client;commande");
@@ -116,14 +117,14 @@ TEST_F(ChoixTables, UneTableChoisieDeuxFoisPrendUnAlias)
     AjouteAvecAlias(f, "client", &vide);
     EXPECT_EQ(Choisies(f), (QStringList{"client", "client AS cle_2", "client AS "}));
     // Changing an alias: the dialog opens on it; an empty alias gives the bare name.
-    f.lstTablesSelectionnees->setCurrentRow(1);
+    vttest::Enfant<QListWidget>(f, "lstTablesSelectionnees")->setCurrentRow(1);
     vttest::QuandModal<TFenAliasTable>([](TFenAliasTable* d) {
         EXPECT_EQ(d->windowTitle(), "Alias table : client");
         EXPECT_EQ(d->edtAliasTable->text(), "cle_2");
         d->edtAliasTable->clear();
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
-    f.btnModifierAlias->click();
+    vttest::Enfant<QPushButton>(f, "btnModifierAlias")->click();
     EXPECT_EQ(Choisies(f), (QStringList{"client", "client", "client AS "}));
 }
 
@@ -134,21 +135,21 @@ TEST_F(ChoixTables, AssistantGenereLaJointure)
     TFenChoixTables f(nullptr, &tables, &jointure, true);
     EXPECT_FALSE(f.btnOK->isVisibleTo(&f));
     EXPECT_TRUE(f.btnSuivant->isVisibleTo(&f));
-    EXPECT_EQ(f.memoJointure->text(), "commande LEFT OUTER JOIN client AS c ON COMMANDE.PID_CLIENT = CLIENT.ID_CLIENT");
+    EXPECT_EQ(vttest::Enfant<QsciScintilla>(f, "memoJointure")->text(), "commande LEFT OUTER JOIN client AS c ON COMMANDE.PID_CLIENT = CLIENT.ID_CLIENT");
     EXPECT_TRUE(messages.messages.empty());
     // A later change asks before replacing a join: No keeps it, Yes regenerates.
     messages.reponses = {false};
     Ajoute(f, "ligne");
     EXPECT_EQ(messages.messages.back().texte, std::string("Souhaitez-vous regénérer la jointure ?"_ansi));
-    EXPECT_EQ(f.memoJointure->text(), "commande LEFT OUTER JOIN client AS c ON COMMANDE.PID_CLIENT = CLIENT.ID_CLIENT");
+    EXPECT_EQ(vttest::Enfant<QsciScintilla>(f, "memoJointure")->text(), "commande LEFT OUTER JOIN client AS c ON COMMANDE.PID_CLIENT = CLIENT.ID_CLIENT");
     messages.reponses = {true};
-    f.lstTablesSelectionnees->setCurrentRow(1);
-    f.btnSupprimer->click();
-    EXPECT_EQ(f.memoJointure->text(),
+    vttest::Enfant<QListWidget>(f, "lstTablesSelectionnees")->setCurrentRow(1);
+    vttest::Enfant<QPushButton>(f, "btnSupprimer")->click();
+    EXPECT_EQ(vttest::Enfant<QsciScintilla>(f, "memoJointure")->text(),
               "commande LEFT OUTER JOIN ligne ON COMMANDE.ID_COMMANDE = LIGNE.PID_COMMANDE");
     std::string banniere = "Choisissez les tables";
     f.AfficheInfos(&banniere);
-    EXPECT_EQ(f.blocInfos->text(), "Choisissez les tables");
+    EXPECT_EQ(vttest::Enfant<QLabel>(f, "blocInfos")->text(), "Choisissez les tables");
     f.btnSuivant->click();
     EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(tables, "commande;ligne");
@@ -159,8 +160,8 @@ TEST_F(ChoixTables, PrecedentEcritMemeSansTable)
 {
     std::string tables = "client", jointure = "j";
     TFenChoixTables f(nullptr, &tables, &jointure, true);
-    f.lstTablesSelectionnees->setCurrentRow(0);
-    f.btnSupprimer->click();
+    vttest::Enfant<QListWidget>(f, "lstTablesSelectionnees")->setCurrentRow(0);
+    vttest::Enfant<QPushButton>(f, "btnSupprimer")->click();
     f.btnPrecedent->click();
     EXPECT_EQ(f.result(), 3);
     EXPECT_EQ(tables, "");
@@ -174,9 +175,9 @@ TEST_F(ChoixTables, AssistantManuelDeJointure)
     TFenChoixTables f(nullptr, &tables, &jointure, false);
     vttest::QuandModal<TDlgAideJointure>([](TDlgAideJointure* d) {
         // Base tables sorted: client first; rows numbered from 1.
-        EXPECT_EQ(d->cboTableBase->currentText(), "client");
-        d->cboTableBase->setCurrentIndex(d->cboTableBase->findText("commande"));
-        emit d->cboTableBase->activated(d->cboTableBase->currentIndex());
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboTableBase")->currentText(), "client");
+        vttest::Enfant<QComboBox>(*d, "cboTableBase")->setCurrentIndex(vttest::Enfant<QComboBox>(*d, "cboTableBase")->findText("commande"));
+        emit vttest::Enfant<QComboBox>(*d, "cboTableBase")->activated(vttest::Enfant<QComboBox>(*d, "cboTableBase")->currentIndex());
         auto* table = d->findChild<QComboBox*>("TableJointe1");
         ASSERT_TRUE(table);
         EXPECT_EQ(table->count(), 2);
@@ -190,23 +191,23 @@ TEST_F(ChoixTables, AssistantManuelDeJointure)
         auto* cle2 = d->findChild<QComboBox*>("Cle21");
         cle2->setCurrentIndex(cle2->findText("CLIENT.ID_CLIENT"));
         // A second row, left empty; its table choice offers ligne only.
-        d->btnAjouter->click();
+        vttest::Enfant<QPushButton>(*d, "btnAjouter")->click();
         auto* table2 = d->findChild<QComboBox*>("TableJointe2");
         ASSERT_TRUE(table2);
         EXPECT_EQ(table2->count(), 1);
         EXPECT_EQ(d->findChild<QComboBox*>("Cle12")->count(), 4);
         // Changing an earlier row's table removes the rows after it.
-        d->btnAjouter->click();
+        vttest::Enfant<QPushButton>(*d, "btnAjouter")->click();
         emit table->activated(table->currentIndex());
         EXPECT_EQ(d->NombreLignes(), 1);
         // The second key choice was refilled: nothing selected.
         EXPECT_EQ(cle2->currentIndex(), -1);
         cle2->setCurrentIndex(cle2->findText("CLIENT.ID_CLIENT"));
-        d->btnAjouter->click();
-        d->btnOk->click();
+        vttest::Enfant<QPushButton>(*d, "btnAjouter")->click();
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
-    f.btnAssistantManuelJointureBDD->click();
-    EXPECT_EQ(f.memoJointure->text().toStdString(),
+    vttest::Enfant<QPushButton>(f, "btnAssistantManuelJointureBDD")->click();
+    EXPECT_EQ(vttest::Enfant<QsciScintilla>(f, "memoJointure")->text().toStdString(),
               "commande LEFT OUTER JOIN client ON COMMANDE.PID_CLIENT = CLIENT.ID_CLIENT JOIN  ON  = ");
 }
 
@@ -243,7 +244,7 @@ TEST_F(ChoixTables, OuvertureParLeServiceEtLInspecteur)
     InstalleDialoguesBDD();
     std::string filtre = "f", tables, jointure;
     // The formula wizards' service: the filter builder opens; cancelled, it leaves the filter.
-    vttest::QuandModal<TDlgFiltreBDD>([](TDlgFiltreBDD* d) { d->btnAnnuler->click(); });
+    vttest::QuandModal<TDlgFiltreBDD>([](TDlgFiltreBDD* d) { vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click(); });
     EXPECT_FALSE(plat::Service<ServiceDialoguesBDD>().EditeFiltre(nullptr, filtre, "client", nullptr, nullptr));
     EXPECT_EQ(filtre, "f");
     vttest::QuandModal<TFenChoixTables>([this](TFenChoixTables* d) {
@@ -262,7 +263,7 @@ TEST_F(ChoixTables, OuvertureParLeServiceEtLInspecteur)
     std::string cellule = "commande";
     vttest::QuandModal<TFenChoixTables>([this](TFenChoixTables* d) {
         Ajoute(*d, "client");
-        d->memoJointure->setText("commande JOIN client");
+        vttest::Enfant<QsciScintilla>(*d, "memoJointure")->setText("commande JOIN client");
         d->btnOK->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));

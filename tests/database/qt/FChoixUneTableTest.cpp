@@ -23,6 +23,7 @@
 #include "platform/TexteAnsi.h"
 #include "support/AttenteGui.h"
 #include "SupportDialoguesBDD.h"
+#include "support/EnfantNomme.h"
 #include "support/FauxServicesStructure.h"
 #include "support/TestSupport.h"
 #include "zones/DispatchEditeurs.h"
@@ -57,11 +58,11 @@ protected:
     void CreeTable(TFenChoixUneTable& f, const QString& nom)
     {
         vttest::QuandModal<TFenAssistantNomTable>([nom](TFenAssistantNomTable* d) {
-            d->edtNomTable->insert(nom);
+            vttest::Enfant<TEditIdentifiant>(*d, "edtNomTable")->insert(nom);
             d->edtNomTableExit();
-            d->btnOk->click();
+            vttest::Enfant<QPushButton>(*d, "btnOk")->click();
         });
-        f.btnNouvelleTable->click();
+        vttest::Enfant<QPushButton>(f, "btnNouvelleTable")->click();
     }
 
     TGestionnaireBDD bdd{"crm"};
@@ -76,11 +77,11 @@ TEST_F(ChoixUneTable, CurrentTableSelectedAndWrittenBack)
     std::string table = "COMMANDE";
     TFenChoixUneTable f(nullptr, &table, nullptr, false);
     EXPECT_EQ(f.windowTitle(), "Choix de la table");
-    EXPECT_EQ(Elements(f.cboTableBDD), (QStringList{"client", "commande", "ligne"}));
-    EXPECT_EQ(f.cboTableBDD->currentText(), "commande");
+    EXPECT_EQ(Elements(vttest::Enfant<QComboBox>(f, "cboTableBDD")), (QStringList{"client", "commande", "ligne"}));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(f, "cboTableBDD")->currentText(), "commande");
     EXPECT_TRUE(f.btnOK->isVisibleTo(&f));
     EXPECT_FALSE(f.btnPrecedent->isVisibleTo(&f));
-    f.cboTableBDD->setCurrentIndex(2);
+    vttest::Enfant<QComboBox>(f, "cboTableBDD")->setCurrentIndex(2);
     f.btnOK->click();
     EXPECT_EQ(table, "ligne");
     // A fixed list: exactly its names, no "Nouvelle table"; an unknown table selects the first.
@@ -89,9 +90,9 @@ TEST_F(ChoixUneTable, CurrentTableSelectedAndWrittenBack)
     liste.Ajoute("client");
     std::string autre = "absente";
     TFenChoixUneTable g(nullptr, &autre, &liste, false);
-    EXPECT_EQ(Elements(g.cboTableBDD), (QStringList{"client", "ligne"}));
-    EXPECT_EQ(g.cboTableBDD->currentText(), "client");
-    EXPECT_FALSE(g.btnNouvelleTable->isVisibleTo(&g));
+    EXPECT_EQ(Elements(vttest::Enfant<QComboBox>(g, "cboTableBDD")), (QStringList{"client", "ligne"}));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(g, "cboTableBDD")->currentText(), "client");
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(g, "btnNouvelleTable")->isVisibleTo(&g));
     g.btnAnnuler->click();
     EXPECT_EQ(autre, "absente");
     // No tables: an empty name.
@@ -112,9 +113,9 @@ TEST_F(ChoixUneTable, WizardStepWithCreatedTables)
     EXPECT_TRUE(f.btnSuivant->isVisibleTo(&f));
     std::string infos = "Choisissez la table principale";
     f.AfficheInfos(&infos);
-    EXPECT_TRUE(f.blocInfos->isVisibleTo(&f));
+    EXPECT_TRUE(vttest::Enfant<QLabel>(f, "blocInfos")->isVisibleTo(&f));
     CreeTable(f, QString::fromUtf8("Fiche Clienté"));
-    EXPECT_EQ(f.cboTableBDD->currentText(), "fiche_cliente");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(f, "cboTableBDD")->currentText(), "fiche_cliente");
     ASSERT_EQ(creees.DonneNombre(), 1);
     EXPECT_EQ(*creees.DonneChaine(0), "fiche_cliente");
     // The wizard leaves the structure for the scripts to save.
@@ -124,7 +125,7 @@ TEST_F(ChoixUneTable, WizardStepWithCreatedTables)
     EXPECT_EQ(table, "fiche_cliente");
     EXPECT_TRUE(cree);
     TFenChoixUneTable g(nullptr, &table, nullptr, true, &cree, &creees);
-    g.cboTableBDD->setCurrentIndex(0);
+    vttest::Enfant<QComboBox>(g, "cboTableBDD")->setCurrentIndex(0);
     g.btnSuivant->click();
     EXPECT_EQ(g.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(table, "client");
@@ -138,14 +139,14 @@ TEST_F(ChoixUneTable, NewTableOutsideTheWizardIsSavedAtOnce)
     // Refusals keep the name dialog open.
     vttest::QuandModal<TFenAssistantNomTable>([this](TFenAssistantNomTable* d) {
         for (const char* nom : {"", "client", "ventes_alias2"}) {
-            d->edtNomTable->setText(nom);
-            d->btnOk->click();
+            vttest::Enfant<TEditIdentifiant>(*d, "edtNomTable")->setText(nom);
+            vttest::Enfant<QPushButton>(*d, "btnOk")->click();
             EXPECT_TRUE(d->isVisible());
         }
-        EXPECT_EQ(d->lstTablesDisponibles->currentItem()->text(), "client");
-        d->btnAnnuler->click();
+        EXPECT_EQ(vttest::Enfant<QListWidget>(*d, "lstTablesDisponibles")->currentItem()->text(), "client");
+        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
     });
-    f.btnNouvelleTable->click();
+    vttest::Enfant<QPushButton>(f, "btnNouvelleTable")->click();
     ASSERT_EQ(messages.messages.size(), 3u);
     EXPECT_EQ(messages.messages[0].texte, "Nom table obligatoire");
     EXPECT_EQ(messages.messages[1].texte, std::string("Nom table déjà existant"_ansi));
@@ -164,7 +165,7 @@ TEST_F(ChoixUneTable, NewTableOutsideTheWizardIsSavedAtOnce)
     EXPECT_EQ(t.Champs[0]->Nom, "facture.ID_FACTURE");
     EXPECT_EQ(t.Champs[0]->Cle + t.Champs[0]->Type + t.Champs[0]->Taille, "PA32");
     EXPECT_EQ(t.Champs[0]->Textes[0]->Texte, std::string("Clé interne"_ansi));
-    EXPECT_EQ(f.cboTableBDD->currentText(), "facture");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(f, "cboTableBDD")->currentText(), "facture");
     EXPECT_EQ(structure.appels.back(), "SynchroBddDirecteLocale()");
     const std::string config = vttest::ReadBytes(base.path() / "crm" / "system" / "config.conf");
     EXPECT_NE(config.find("=facture;"), std::string::npos) << config;
@@ -179,8 +180,8 @@ TEST_F(ChoixUneTable, OpensFromTheInspectorsMonoTableRow)
     std::string cellule = "client";
     vttest::QuandModal<TFenChoixUneTable>([](TFenChoixUneTable* d) {
         EXPECT_EQ(FenChoixUneTable, d);
-        EXPECT_EQ(d->cboTableBDD->currentText(), "client");
-        d->cboTableBDD->setCurrentIndex(d->cboTableBDD->findText("ligne"));
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboTableBDD")->currentText(), "client");
+        vttest::Enfant<QComboBox>(*d, "cboTableBDD")->setCurrentIndex(vttest::Enfant<QComboBox>(*d, "cboTableBDD")->findText("ligne"));
         d->btnOK->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));

@@ -24,6 +24,7 @@
 #include "dossier/ParamLangues.h"
 #include "platform/TexteAnsi.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "SupportDialoguesBDD.h"
 
 using namespace plat::litteraux;
@@ -69,31 +70,31 @@ TEST_F(ConfigTable, RenameCancelThenOk)
 {
     {
         TFenConfigTable f(nullptr, &Client(), &bdd.Tables);
-        EXPECT_EQ(Colonne(f.lstListeChamps).first(), "ACTIF");
-        EXPECT_EQ(f.edtNbChamps->text(), "10");
-        f.edtNomTable->setText("clients");
+        EXPECT_EQ(Colonne(vttest::Enfant<QTreeWidget>(f, "lstListeChamps")).first(), "ACTIF");
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtNbChamps")->text(), "10");
+        vttest::Enfant<TEditIdentifiant>(f, "edtNomTable")->setText("clients");
         EXPECT_EQ(f.Champs()[0]->Nom, "clients.ID_CLIENTS");
-        f.btnAnnuler->click();
+        vttest::Enfant<QPushButton>(f, "btnAnnuler")->click();
     }
     EXPECT_EQ(Client().Nom, "client");
     EXPECT_EQ(Client().Champs[0]->Nom, "client.ID_CLIENT");
     TFenConfigTable f(nullptr, &Client(), &bdd.Tables);
     for (const char* refus : {"", "commande", "ventes_alias"}) {
-        f.edtNomTable->setText(refus);
-        f.btnOk->click();
+        vttest::Enfant<TEditIdentifiant>(f, "edtNomTable")->setText(refus);
+        vttest::Enfant<QPushButton>(f, "btnOk")->click();
         EXPECT_TRUE(f.result() != plat::TDialogueBase::ResultatOk);
     }
     EXPECT_EQ(messages.messages[2].texte, "Contenu '_alias' non autorisé"_ansi);
-    f.edtNomTable->setText("clients");
-    f.edtNomTable->setText("client");
-    f.cboMoteur->setCurrentIndex(1);
-    EXPECT_TRUE(f.lblInfosMoteurs2->isVisibleTo(&f));
-    f.cboMoteur->setCurrentIndex(0);
-    EXPECT_FALSE(f.lblInfosMoteurs2->isVisibleTo(&f));
-    f.cboMoteur->setCurrentIndex(1);
-    f.cacAccesPublicAutorise->setChecked(true);
-    EXPECT_TRUE(f.btnNotifications->isVisibleTo(&f));
-    f.btnOk->click();
+    vttest::Enfant<TEditIdentifiant>(f, "edtNomTable")->setText("clients");
+    vttest::Enfant<TEditIdentifiant>(f, "edtNomTable")->setText("client");
+    vttest::Enfant<QComboBox>(f, "cboMoteur")->setCurrentIndex(1);
+    EXPECT_TRUE(vttest::Enfant<QLabel>(f, "lblInfosMoteurs2")->isVisibleTo(&f));
+    vttest::Enfant<QComboBox>(f, "cboMoteur")->setCurrentIndex(0);
+    EXPECT_FALSE(vttest::Enfant<QLabel>(f, "lblInfosMoteurs2")->isVisibleTo(&f));
+    vttest::Enfant<QComboBox>(f, "cboMoteur")->setCurrentIndex(1);
+    vttest::Enfant<QCheckBox>(f, "cacAccesPublicAutorise")->setChecked(true);
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(f, "btnNotifications")->isVisibleTo(&f));
+    vttest::Enfant<QPushButton>(f, "btnOk")->click();
     EXPECT_EQ(Client().Nom, "client");
     EXPECT_EQ(Client().Champs[0]->Nom, "client.ID_CLIENT");
     EXPECT_EQ(Client().Moteur, "InnoDB");
@@ -104,38 +105,38 @@ TEST_F(ConfigTable, SpecialGroupsAndDeletionRules)
 {
     TFenConfigTable f(nullptr, &Client(), &bdd.Tables);
     vttest::QuandModal<TFenFichierEncapsule>([](TFenFichierEncapsule* d) {
-        vttest::Tape(d->edtNomChamps, "photo");
-        d->btnOk->click();
+        vttest::Tape(vttest::Enfant<TEditIdentifiant>(*d, "edtNomChamps"), "photo");
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
-    f.btnChampsPourFichiersEncapsules->click();
-    EXPECT_EQ(f.edtNbChamps->text(), "15");
+    vttest::Enfant<QPushButton>(f, "btnChampsPourFichiersEncapsules")->click();
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtNbChamps")->text(), "15");
     vttest::QuandModal<TFenFichierEncapsule>([](TFenFichierEncapsule* d) {
-        vttest::Tape(d->edtNomChamps, "PHOTO");
-        d->btnOk->click();
+        vttest::Tape(vttest::Enfant<TEditIdentifiant>(*d, "edtNomChamps"), "PHOTO");
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
-    f.btnChampsPourFichiersEncapsules->click();
+    vttest::Enfant<QPushButton>(f, "btnChampsPourFichiersEncapsules")->click();
     EXPECT_EQ(messages.messages.back().texte, "Champ existant");
-    EXPECT_EQ(f.edtNbChamps->text(), "15");
-    f.btnChampsGoogleMaps->click();
-    EXPECT_EQ(f.edtNbChamps->text(), "19");
-    f.btnChampsGoogleMaps->click();
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtNbChamps")->text(), "15");
+    vttest::Enfant<QPushButton>(f, "btnChampsGoogleMaps")->click();
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtNbChamps")->text(), "19");
+    vttest::Enfant<QPushButton>(f, "btnChampsGoogleMaps")->click();
     EXPECT_EQ(messages.messages.back().texte, "Les champs spéciaux pour le géocodage Google Maps sont déjà existants"_ansi);
     // Deleting one geocoding field deletes the four after one question.
-    Choisit(f.lstListeChamps, "SYS_MAP_LATITUDE");
+    Choisit(vttest::Enfant<QTreeWidget>(f, "lstListeChamps"), "SYS_MAP_LATITUDE");
     messages.reponses = {true};
-    f.btnSupprimer->click();
-    EXPECT_EQ(f.edtNbChamps->text(), "15");
-    Choisit(f.lstListeChamps, "ID_CLIENT");
-    f.btnSupprimer->click();
+    vttest::Enfant<QPushButton>(f, "btnSupprimer")->click();
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtNbChamps")->text(), "15");
+    Choisit(vttest::Enfant<QTreeWidget>(f, "lstListeChamps"), "ID_CLIENT");
+    vttest::Enfant<QPushButton>(f, "btnSupprimer")->click();
     EXPECT_EQ(messages.messages.back().texte, "Suppression de la clé primaire <client.ID_CLIENT> interdite"_ansi);
-    Choisit(f.lstListeChamps, "VILLE");
+    Choisit(vttest::Enfant<QTreeWidget>(f, "lstListeChamps"), "VILLE");
     messages.reponses = {true};
-    f.btnSupprimer->click();
+    vttest::Enfant<QPushButton>(f, "btnSupprimer")->click();
     EXPECT_EQ(messages.messages.back().texte, "Confirmer la suppression du champ <client.VILLE>");
-    EXPECT_EQ(f.edtNbChamps->text(), "14");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtNbChamps")->text(), "14");
     EXPECT_EQ(static_cast<int>(f.Champs().size()), 14);
-    EXPECT_EQ(f.lstListeChamps->topLevelItemCount(), 14);
-    f.btnOk->click();
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(f, "lstListeChamps")->topLevelItemCount(), 14);
+    vttest::Enfant<QPushButton>(f, "btnOk")->click();
     EXPECT_EQ(Client().Champs.size(), 14u);
     EXPECT_EQ(Client().Champs[9]->Nom, "client.PHOTO_FICHIER_CONTENU");
     EXPECT_EQ(Client().Champs[11]->NbDecimales, 0);
@@ -147,50 +148,50 @@ TEST_F(ConfigTable, AddFieldsThroughTheFieldDialog)
     // A DECIMAL number: refused with more decimals than digits, then stored as R 10.2.
     vttest::QuandModal<TFenPtesChamp>([this](TFenPtesChamp* d) {
         EXPECT_EQ(d->windowTitle(), "Propriétés champ");
-        vttest::Tape(d->edtNomChamp, "prix é");
-        EXPECT_EQ(d->edtNomChamp->text(), "PRIX_E");
+        vttest::Tape(vttest::Enfant<TEditIdentifiant>(*d, "edtNomChamp"), "prix é");
+        EXPECT_EQ(vttest::Enfant<TEditIdentifiant>(*d, "edtNomChamp")->text(), "PRIX_E");
         d->edtNomChampExit();
-        EXPECT_EQ(d->lignesLangues->Edit(0)->text(), "Prix_e");
-        d->cboTypeChamp->setCurrentIndex(1);
-        emit d->cboTypeChamp->activated(1);
-        EXPECT_TRUE(d->cboTypeMySQL->isVisibleTo(d));
-        d->edtNombreDecimales->setText("2");
+        EXPECT_EQ(vttest::Enfant<TLignesLangues>(*d, "lignesLangues")->Edit(0)->text(), "Prix_e");
+        vttest::Enfant<QComboBox>(*d, "cboTypeChamp")->setCurrentIndex(1);
+        emit vttest::Enfant<QComboBox>(*d, "cboTypeChamp")->activated(1);
+        EXPECT_TRUE(vttest::Enfant<QComboBox>(*d, "cboTypeMySQL")->isVisibleTo(d));
+        vttest::Enfant<TEditChiffres>(*d, "edtNombreDecimales")->setText("2");
         d->edtNombreDecimalesChange();
-        EXPECT_TRUE(d->lblInfoDecimal->isVisibleTo(d));
-        d->cboTypeMySQL->setCurrentIndex(1);
-        emit d->cboTypeMySQL->activated(1);
-        EXPECT_FALSE(d->lblInfoDecimal->isVisibleTo(d));
-        EXPECT_EQ(d->edtTailleChamp->text(), "12");
-        d->edtTailleChamp->setText("1");
-        d->btnOk->click();
+        EXPECT_TRUE(vttest::Enfant<QLabel>(*d, "lblInfoDecimal")->isVisibleTo(d));
+        vttest::Enfant<QComboBox>(*d, "cboTypeMySQL")->setCurrentIndex(1);
+        emit vttest::Enfant<QComboBox>(*d, "cboTypeMySQL")->activated(1);
+        EXPECT_FALSE(vttest::Enfant<QLabel>(*d, "lblInfoDecimal")->isVisibleTo(d));
+        EXPECT_EQ(vttest::Enfant<TEditChiffres>(*d, "edtTailleChamp")->text(), "12");
+        vttest::Enfant<TEditChiffres>(*d, "edtTailleChamp")->setText("1");
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
         EXPECT_TRUE(d->isVisible());
-        d->edtTailleChamp->setText("10");
-        d->lignesLangues->Edit(1)->setText(QString::fromUtf8("Цена"));
-        d->btnOk->click();
+        vttest::Enfant<TEditChiffres>(*d, "edtTailleChamp")->setText("10");
+        vttest::Enfant<TLignesLangues>(*d, "lignesLangues")->Edit(1)->setText(QString::fromUtf8("Цена"));
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
         EXPECT_EQ(messages.messages.back().texte,
                   "Le nombre de décimales ne peut être supérieur au nombre total de chiffres"_ansi);
     });
-    f.btnAjouter->click();
+    vttest::Enfant<QPushButton>(f, "btnAjouter")->click();
     const TChampBDD& prix = *f.Champs().back();
     EXPECT_EQ(prix.Nom, "client.PRIX_E");
     EXPECT_EQ(prix.Type + prix.Taille, "R10.2");
     EXPECT_EQ(prix.Textes[1]->TexteUTF8, "\xD0\xA6\xD0\xB5\xD0\xBD\xD0\xB0");
-    EXPECT_EQ(f.lstListeChamps->currentItem()->text(0), "PRIX_E");
-    EXPECT_EQ(f.lstListeChamps->currentItem()->text(5), QString::fromUtf8("Цена"));
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(f, "lstListeChamps")->currentItem()->text(0), "PRIX_E");
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(f, "lstListeChamps")->currentItem()->text(5), QString::fromUtf8("Цена"));
     // A secondary key on commande, with its cascade box.
     vttest::QuandModal<TFenChoixTableLiee>([](TFenChoixTableLiee* d) {
-        d->lstChoixTables->setCurrentRow(1);
-        d->btnOK->click();
+        vttest::Enfant<QListWidget>(*d, "lstChoixTables")->setCurrentRow(1);
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     vttest::QuandModal<TFenPtesChamp>([](TFenPtesChamp* d) {
         EXPECT_EQ(d->windowTitle(), "Propriétés champ (Clé secondaire)");
-        EXPECT_EQ(d->cacEffacementTable->text(),
+        EXPECT_EQ(vttest::Enfant<QCheckBox>(*d, "cacEffacementTable")->text(),
                   "Suppression d'un enregistrement dans la table \"client\" effectuée si suppression dans la table \"COMMANDE\"");
-        EXPECT_EQ(d->cboCleIndex->currentText(), "Index");
-        d->cacEffacementTable->setChecked(true);
-        d->btnOk->click();
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboCleIndex")->currentText(), "Index");
+        vttest::Enfant<QCheckBox>(*d, "cacEffacementTable")->setChecked(true);
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
-    f.btnCleSecondaire->click();
+    vttest::Enfant<QPushButton>(f, "btnCleSecondaire")->click();
     EXPECT_EQ(f.Champs().back()->Nom, "client.PID_COMMANDE");
     EXPECT_TRUE(f.Champs().back()->SuppressionParParent);
     // A virtual field without query is refused; the stand-in editor gives it one.
@@ -200,30 +201,30 @@ TEST_F(ConfigTable, AddFieldsThroughTheFieldDialog)
         return true;
     };
     vttest::QuandModal<TFenPtesChamp>([](TFenPtesChamp* d) {
-        EXPECT_TRUE(d->btnRequeteChampVirtuel->isVisibleTo(d));
-        EXPECT_FALSE(d->cboCleIndex->isVisibleTo(d));
-        d->edtNomChamp->setText("NB");
-        d->btnOk->click();
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(*d, "btnRequeteChampVirtuel")->isVisibleTo(d));
+        EXPECT_FALSE(vttest::Enfant<QComboBox>(*d, "cboCleIndex")->isVisibleTo(d));
+        vttest::Enfant<TEditIdentifiant>(*d, "edtNomChamp")->setText("NB");
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
         EXPECT_TRUE(d->isVisible());
-        d->btnRequeteChampVirtuel->click();
-        d->grpTypeZone->FixeItemIndex(1);
+        vttest::Enfant<QPushButton>(*d, "btnRequeteChampVirtuel")->click();
+        vttest::Enfant<TGroupeRadio>(*d, "grpTypeZone")->FixeItemIndex(1);
         d->grpTypeZoneClick();
-        EXPECT_TRUE(d->PanneauNumerique->isVisibleTo(d));
-        d->btnOk->click();
+        EXPECT_TRUE(vttest::Enfant<QWidget>(*d, "PanneauNumerique")->isVisibleTo(d));
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
-    f.btnAjouterChampVirtuel->click();
+    vttest::Enfant<QPushButton>(f, "btnAjouterChampVirtuel")->click();
     EditeurRequeteChampVirtuel = ancien;
     EXPECT_EQ(messages.messages.back().texte, "Requête associée obligatoire"_ansi);
     EXPECT_EQ(f.Champs().back()->Requete, "SELECT COUNT(*) FROM client");
     EXPECT_EQ(f.Champs().back()->TypeVirtuel, 2);
     // Modifying an existing field and cancelling leaves it as it was.
-    Choisit(f.lstListeChamps, "NOM");
+    Choisit(vttest::Enfant<QTreeWidget>(f, "lstListeChamps"), "NOM");
     vttest::QuandModal<TFenPtesChamp>([](TFenPtesChamp* d) {
-        d->edtNomChamp->setText("VILLE");
-        d->btnOk->click();
-        d->btnAnnuler->click();
+        vttest::Enfant<TEditIdentifiant>(*d, "edtNomChamp")->setText("VILLE");
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
+        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
     });
-    f.btnModifier->click();
+    vttest::Enfant<QPushButton>(f, "btnModifier")->click();
     EXPECT_EQ(f.Champs()[1]->Nom, "client.NOM");
     EXPECT_TRUE(f.Champs()[1]->Textes.empty());
     EXPECT_EQ(messages.messages.back().texte, "Nom champ déjà existant"_ansi);
@@ -242,13 +243,13 @@ TEST_F(ConfigTable, TypedLabelReplacesTheProposedOne)
             // the label's selection) once the test has placed it.
             d->activateWindow();
             EXPECT_TRUE(vttest::Attends([d] { return d->isActiveWindow(); })) << "the field dialog active";
-            vttest::Tape(d->edtNomChamp, "prix");
+            vttest::Tape(vttest::Enfant<TEditIdentifiant>(*d, "edtNomChamp"), "prix");
             // The name box loses the focus: to the label box by Tab, or by a click in it, which
             // places its cursor after the label was proposed. The window system may already have
             // taken the focus away while typing: the label is proposed anew from an empty box.
-            d->lignesLangues->Edit(0)->clear();
+            vttest::Enfant<TLignesLangues>(*d, "lignesLangues")->Edit(0)->clear();
             d->edtNomChampExit();
-            QLineEdit* l = d->lignesLangues->Edit(0);
+            QLineEdit* l = vttest::Enfant<TLignesLangues>(*d, "lignesLangues")->Edit(0);
             if (clic) {
                 const QPoint fin(l->width() - 4, l->height() / 2);
                 for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -261,9 +262,9 @@ TEST_F(ConfigTable, TypedLabelReplacesTheProposedOne)
             EXPECT_TRUE(vttest::Attends([l] { return l->selectedText() == "Prix"; })) << "the proposed label selected";
             vttest::Tape(l, "Prix de vente");
             libelle = l->text();
-            d->btnAnnuler->click();
+            vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
         });
-        f.btnAjouter->click();
+        vttest::Enfant<QPushButton>(f, "btnAjouter")->click();
         EXPECT_EQ(libelle, "Prix de vente");
     }
 }

@@ -25,6 +25,7 @@
 #include "platform/TexteAnsi.h"
 #include "qrb/StructQRB.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "support/TestSupport.h"
 #include "SupportDialoguesBDD.h"
 #include "zones/DispatchEditeurs.h"
@@ -49,8 +50,8 @@ protected:
     static void Clique(TGroupeRadio* g, int i) { g->findChildren<QAbstractButton*>()[i]->click(); }
     static void AttendsMinuterie(TFenCtrlUniciteEnreg* c)
     {
-        EXPECT_FALSE(c->btnRequeteCtrlUnicite->isEnabled());
-        EXPECT_TRUE(vttest::Attends([c] { return c->btnRequeteCtrlUnicite->isEnabled(); }));
+        EXPECT_FALSE(vttest::Enfant<QPushButton>(*c, "btnRequeteCtrlUnicite")->isEnabled());
+        EXPECT_TRUE(vttest::Attends([c] { return vttest::Enfant<QPushButton>(*c, "btnRequeteCtrlUnicite")->isEnabled(); }));
     }
 
     TGestionnaireBDD bdd{"T"};
@@ -75,45 +76,45 @@ TEST_F(Unicites, EditedFromTheInspectorRowAndSavedErrorsFirst)
     std::string cellule = "Oui";
     vttest::QuandModal<TFenListeConditionsUnicites>([this](TFenListeConditionsUnicites* l) {
         EXPECT_EQ(FenListeConditionsUnicites, l);
-        ASSERT_EQ(l->lstListeUnicitesErreur->topLevelItemCount(), 1);
-        ASSERT_EQ(l->lstListeUnicitesAvertissement->topLevelItemCount(), 1);
-        EXPECT_EQ(l->lstListeUnicitesErreur->topLevelItem(0)->text(0), "Aucune condition");
+        ASSERT_EQ(vttest::Enfant<QTreeWidget>(*l, "lstListeUnicitesErreur")->topLevelItemCount(), 1);
+        ASSERT_EQ(vttest::Enfant<QTreeWidget>(*l, "lstListeUnicitesAvertissement")->topLevelItemCount(), 1);
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(*l, "lstListeUnicitesErreur")->topLevelItem(0)->text(0), "Aucune condition");
         // A new error control, advanced, written in the SQL editor, with a condition.
         vttest::QuandModal<TFenCtrlUniciteEnreg>([this](TFenCtrlUniciteEnreg* c) {
             AttendsMinuterie(c);
-            c->btnOK->click();
+            vttest::Enfant<QPushButton>(*c, "btnOK")->click();
             EXPECT_EQ(messages.messages.back().texte, "Formule d'unicité obligatoire"_ansi);
-            Clique(c->grpTypeControle, 1);
-            EXPECT_EQ(c->btnRequeteCtrlUnicite->text(), QString::fromUtf8("Requête complète unicité"));
-            EXPECT_TRUE(c->lblInfoControleAvance->isVisibleTo(c));
+            Clique(vttest::Enfant<TGroupeRadio>(*c, "grpTypeControle"), 1);
+            EXPECT_EQ(vttest::Enfant<QPushButton>(*c, "btnRequeteCtrlUnicite")->text(), QString::fromUtf8("Requête complète unicité"));
+            EXPECT_TRUE(vttest::Enfant<QWidget>(*c, "lblInfoControleAvance")->isVisibleTo(c));
             vttest::QuandModal<TDlgRequeteSQL>([](TDlgRequeteSQL* s) {
-                EXPECT_FALSE(s->btnAssistantRequete->isVisibleTo(s));
-                s->AdvMemo1->setText("SELECT count(*) FROM client WHERE client.nom='x'");
-                s->btnOK->click();
+                EXPECT_FALSE(vttest::Enfant<QPushButton>(*s, "btnAssistantRequete")->isVisibleTo(s));
+                vttest::Enfant<QsciScintilla>(*s, "AdvMemo1")->setText("SELECT count(*) FROM client WHERE client.nom='x'");
+                vttest::Enfant<QPushButton>(*s, "btnOK")->click();
             });
-            c->btnRequeteCtrlUnicite->click();
-            EXPECT_EQ(c->memoAffCtrlUnicite->toPlainText(), "SELECT count(*) FROM client WHERE client.NOM='x'");
+            vttest::Enfant<QPushButton>(*c, "btnRequeteCtrlUnicite")->click();
+            EXPECT_EQ(vttest::Enfant<QPlainTextEdit>(*c, "memoAffCtrlUnicite")->toPlainText(), "SELECT count(*) FROM client WHERE client.NOM='x'");
             vttest::QuandModal<TDlgFormule>([](TDlgFormule* f) {
                 ASSERT_TRUE(f->DonneZonesEcran());
-                f->AdvMemo1->setText("1");
-                f->btnOK->click();
+                vttest::Enfant<QsciScintilla>(*f, "AdvMemo1")->setText("1");
+                vttest::Enfant<QPushButton>(*f, "btnOK")->click();
             });
-            c->btnConditionApplicationUnicite->click();
-            c->btnOK->click();
+            vttest::Enfant<QPushButton>(*c, "btnConditionApplicationUnicite")->click();
+            vttest::Enfant<QPushButton>(*c, "btnOK")->click();
         });
-        l->btnAjouterUniciteErreur->click();
+        vttest::Enfant<QPushButton>(*l, "btnAjouterUniciteErreur")->click();
         // The warning becomes an error: it goes to the end of the error list.
-        l->lstListeUnicitesAvertissement->topLevelItem(0)->setSelected(true);
+        vttest::Enfant<QTreeWidget>(*l, "lstListeUnicitesAvertissement")->topLevelItem(0)->setSelected(true);
         vttest::QuandModal<TFenCtrlUniciteEnreg>([](TFenCtrlUniciteEnreg* c) {
-            EXPECT_EQ(c->grpTypeUnicite->ItemIndex(), 1);
-            Clique(c->grpTypeUnicite, 0);
-            c->btnOK->click();
+            EXPECT_EQ(vttest::Enfant<TGroupeRadio>(*c, "grpTypeUnicite")->ItemIndex(), 1);
+            Clique(vttest::Enfant<TGroupeRadio>(*c, "grpTypeUnicite"), 0);
+            vttest::Enfant<QPushButton>(*c, "btnOK")->click();
         });
-        l->btnModifierUniciteAvertissement->click();
-        EXPECT_EQ(l->lstListeUnicitesAvertissement->topLevelItemCount(), 0);
-        ASSERT_EQ(l->lstListeUnicitesErreur->topLevelItemCount(), 3);
-        EXPECT_EQ(l->lstListeUnicitesErreur->topLevelItem(2)->text(1), "CLIENT.VILLE = {CLIENT.VILLE}");
-        l->btnOK->click();
+        vttest::Enfant<QPushButton>(*l, "btnModifierUniciteAvertissement")->click();
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(*l, "lstListeUnicitesAvertissement")->topLevelItemCount(), 0);
+        ASSERT_EQ(vttest::Enfant<QTreeWidget>(*l, "lstListeUnicitesErreur")->topLevelItemCount(), 3);
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(*l, "lstListeUnicitesErreur")->topLevelItem(2)->text(1), "CLIENT.VILLE = {CLIENT.VILLE}");
+        vttest::Enfant<QPushButton>(*l, "btnOK")->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(cellule, "Oui");
@@ -131,15 +132,15 @@ TEST_F(Unicites, KindSwitchEmptiesTheTextAndCancelKeepsTheList)
     {
         TFenCtrlUniciteEnreg c(nullptr, "client", &zones, &controle, &message, &condition, &typeU, &typeC);
         c.show();
-        EXPECT_TRUE(c.lblInfoControleStandard->isVisibleTo(&c));
-        EXPECT_FALSE(c.grpTypeControle->isEnabled());
+        EXPECT_TRUE(vttest::Enfant<QWidget>(c, "lblInfoControleStandard")->isVisibleTo(&c));
+        EXPECT_FALSE(vttest::Enfant<TGroupeRadio>(c, "grpTypeControle")->isEnabled());
         AttendsMinuterie(&c);
-        Clique(c.grpTypeControle, 1);
+        Clique(vttest::Enfant<TGroupeRadio>(c, "grpTypeControle"), 1);
         EXPECT_EQ(controle, "");
-        EXPECT_EQ(c.memoAffCtrlUnicite->toPlainText(), "");
-        c.btnOK->click();
+        EXPECT_EQ(vttest::Enfant<QPlainTextEdit>(c, "memoAffCtrlUnicite")->toPlainText(), "");
+        vttest::Enfant<QPushButton>(c, "btnOK")->click();
         EXPECT_EQ(c.result(), 0);
-        c.btnAnnuler->click();
+        vttest::Enfant<QPushButton>(c, "btnAnnuler")->click();
     }
     // "Aucune condition" typed as a condition reads back as none.
     TStructListeUnicites liste;
@@ -150,26 +151,26 @@ TEST_F(Unicites, KindSwitchEmptiesTheTextAndCancelKeepsTheList)
     liste.Controles.push_back(std::move(u));
     {
         TFenListeConditionsUnicites l(nullptr, "client", &zones, &liste);
-        EXPECT_EQ(l.lstListeUnicitesAvertissement->topLevelItem(0)->text(0), "Aucune condition");
-        l.btnOK->click();
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(l, "lstListeUnicitesAvertissement")->topLevelItem(0)->text(0), "Aucune condition");
+        vttest::Enfant<QPushButton>(l, "btnOK")->click();
     }
     ASSERT_EQ(liste.Controles.size(), 1u);
     EXPECT_EQ(liste.Controles.front()->ConditionApplicationUnicite, "");
     {
         TFenListeConditionsUnicites l(nullptr, "client", &zones, &liste);
-        l.lstListeUnicitesAvertissement->topLevelItem(0)->setSelected(true);
+        vttest::Enfant<QTreeWidget>(l, "lstListeUnicitesAvertissement")->topLevelItem(0)->setSelected(true);
         messages.reponses = {true};
-        l.btnSupprimerUniciteAvertissement->click();
+        vttest::Enfant<QPushButton>(l, "btnSupprimerUniciteAvertissement")->click();
         EXPECT_EQ(messages.messages.back().texte, "Confirmer la suppression du contrôle d'unicité"_ansi);
-        EXPECT_EQ(l.lstListeUnicitesAvertissement->topLevelItemCount(), 0);
-        l.btnAnnuler->click();
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(l, "lstListeUnicitesAvertissement")->topLevelItemCount(), 0);
+        vttest::Enfant<QPushButton>(l, "btnAnnuler")->click();
     }
     EXPECT_EQ(liste.Controles.size(), 1u);
     TFenListeConditionsUnicites l(nullptr, "client", &zones, &liste);
-    l.lstListeUnicitesAvertissement->topLevelItem(0)->setSelected(true);
+    vttest::Enfant<QTreeWidget>(l, "lstListeUnicitesAvertissement")->topLevelItem(0)->setSelected(true);
     messages.reponses = {true};
-    l.btnSupprimerUniciteAvertissement->click();
-    l.btnOK->click();
+    vttest::Enfant<QPushButton>(l, "btnSupprimerUniciteAvertissement")->click();
+    vttest::Enfant<QPushButton>(l, "btnOK")->click();
     EXPECT_TRUE(liste.Controles.empty());
 }
 

@@ -24,6 +24,7 @@
 #include "dossier/ParamLangues.h"
 #include "platform/TexteAnsi.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "SupportDialoguesBDD.h"
 
 using namespace plat::litteraux;
@@ -51,11 +52,11 @@ protected:
     ~ListeTables() override { GestionnaireBDD = nullptr; }
     void Selectionne(TFenListeTables& f, const QString& nom)
     {
-        f.lstListeTables->clearSelection();
-        for (int i = 0; i < f.lstListeTables->topLevelItemCount(); ++i)
-            if (f.lstListeTables->topLevelItem(i)->text(0) == nom) {
-                f.lstListeTables->setCurrentItem(f.lstListeTables->topLevelItem(i));
-                f.lstListeTables->topLevelItem(i)->setSelected(true);
+        vttest::Enfant<QTreeWidget>(f, "lstListeTables")->clearSelection();
+        for (int i = 0; i < vttest::Enfant<QTreeWidget>(f, "lstListeTables")->topLevelItemCount(); ++i)
+            if (vttest::Enfant<QTreeWidget>(f, "lstListeTables")->topLevelItem(i)->text(0) == nom) {
+                vttest::Enfant<QTreeWidget>(f, "lstListeTables")->setCurrentItem(vttest::Enfant<QTreeWidget>(f, "lstListeTables")->topLevelItem(i));
+                vttest::Enfant<QTreeWidget>(f, "lstListeTables")->topLevelItem(i)->setSelected(true);
             }
     }
 
@@ -67,18 +68,18 @@ TEST_F(ListeTables, RowsSortedByBytesWithEngines)
 {
     TFenListeTables f(nullptr);
     EXPECT_EQ(f.windowTitle(), "Liste tables");
-    EXPECT_EQ(Lignes(f.lstListeTables), (QStringList{"Zeta", "client", "commande", "ligne", "sys_users"}));
-    EXPECT_EQ(f.lstListeTables->currentItem()->text(0), "Zeta");
-    EXPECT_EQ(f.cboMoteur->currentText(), "InnoDB");
-    EXPECT_EQ(f.edtNbTables->text(), "5");
-    EXPECT_EQ(f.lstListeTables->topLevelItem(4)->background(0).color(), QColor(220, 220, 220));
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(f, "lstListeTables")), (QStringList{"Zeta", "client", "commande", "ligne", "sys_users"}));
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(f, "lstListeTables")->currentItem()->text(0), "Zeta");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(f, "cboMoteur")->currentText(), "InnoDB");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtNbTables")->text(), "5");
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(f, "lstListeTables")->topLevelItem(4)->background(0).color(), QColor(220, 220, 220));
     Selectionne(f, "client");
-    EXPECT_EQ(f.cboMoteur->currentText(), "MyISAM");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(f, "cboMoteur")->currentText(), "MyISAM");
     TGestionnaireBDD vide("vide");
     TFenListeTables g(nullptr, &vide);
-    EXPECT_EQ(g.lstListeTables->topLevelItemCount(), 0);
-    EXPECT_EQ(g.edtNbTables->text(), "0");
-    EXPECT_EQ(g.cboMoteur->currentIndex(), -1);
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(g, "lstListeTables")->topLevelItemCount(), 0);
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(g, "edtNbTables")->text(), "0");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(g, "cboMoteur")->currentIndex(), -1);
 }
 
 TEST_F(ListeTables, NewTableWithLinksThenCancelLeavesTheDescription)
@@ -86,45 +87,45 @@ TEST_F(ListeTables, NewTableWithLinksThenCancelLeavesTheDescription)
     TFenListeTables f(nullptr);
     messages.reponses = {true, false};
     vttest::QuandModal<TFenAssistantNomTable>([](TFenAssistantNomTable* d) {
-        vttest::Tape(d->edtNomTable, "facture");
+        vttest::Tape(vttest::Enfant<TEditIdentifiant>(*d, "edtNomTable"), "facture");
         d->edtNomTableExit();
-        d->btnOk->click();
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
     vttest::QuandModal<TFenAssistantLienAvecAutresTables>([](TFenAssistantLienAvecAutresTables* d) {
         EXPECT_EQ(d->windowTitle(), "Etablir un lien entre la nouvelle table <facture> et d'autres tables");
-        QTreeWidget* l = d->lstTablesLiees;
+        QTreeWidget* l = vttest::Enfant<QTreeWidget>(*d, "lstTablesLiees");
         EXPECT_EQ(Lignes(l, 1), (QStringList{"Non", "Non", "Non", "Non", "Non"}));
         // A dependency needs the link first; cutting the link cuts the dependency.
         l->setCurrentItem(l->topLevelItem(0));
-        d->btnNameDependanceSuppression->click();
+        vttest::Enfant<QPushButton>(*d, "btnNameDependanceSuppression")->click();
         EXPECT_EQ(l->topLevelItem(0)->text(2), "Non");
-        d->btnLien->click();
-        EXPECT_EQ(d->btnLien->text(), "Couper le lien");
-        EXPECT_EQ(d->lblLien->text(), "Un lien est paramétré entre la table <facture> et la table <client>");
-        d->btnNameDependanceSuppression->click();
+        vttest::Enfant<QPushButton>(*d, "btnLien")->click();
+        EXPECT_EQ(vttest::Enfant<QPushButton>(*d, "btnLien")->text(), "Couper le lien");
+        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblLien")->text(), "Un lien est paramétré entre la table <facture> et la table <client>");
+        vttest::Enfant<QPushButton>(*d, "btnNameDependanceSuppression")->click();
         EXPECT_EQ(l->topLevelItem(0)->text(2), "Oui");
-        d->btnLien->click();
+        vttest::Enfant<QPushButton>(*d, "btnLien")->click();
         EXPECT_EQ(l->topLevelItem(0)->text(2) + l->topLevelItem(0)->text(1), "NonNon");
-        d->btnLien->click();
-        d->btnNameDependanceSuppression->click();
+        vttest::Enfant<QPushButton>(*d, "btnLien")->click();
+        vttest::Enfant<QPushButton>(*d, "btnNameDependanceSuppression")->click();
         l->setCurrentItem(l->topLevelItem(2));
-        d->btnLien->click();
-        d->btnOk->click();
+        vttest::Enfant<QPushButton>(*d, "btnLien")->click();
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
-    f.btnAjouter->click();
+    vttest::Enfant<QPushButton>(f, "btnAjouter")->click();
     ASSERT_GE(messages.messages.size(), 3u);
     EXPECT_EQ(messages.messages[0].texte, "Souhaitez-vous établir des liens d'autres tables ?"_ansi);
     EXPECT_EQ(messages.messages[1].texte, "Cliquez sur le bouton <Etablir le lien> au préalable"_ansi);
     EXPECT_EQ(messages.messages[2].texte, "Souhaitez-vous ouvrir la fenêtre de propriétés de la table <facture> créée"_ansi);
-    EXPECT_EQ(f.lstListeTables->currentItem()->text(0), "facture");
-    EXPECT_EQ(f.edtNbTables->text(), "6");
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(f, "lstListeTables")->currentItem()->text(0), "facture");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtNbTables")->text(), "6");
     const TTableBDD& t = *f.Tables().back();
     ASSERT_EQ(t.Champs.size(), 11u);
     EXPECT_EQ(t.Champs[1]->Nom, "facture.PID_CLIENT");
     EXPECT_TRUE(t.Champs[1]->SuppressionParParent);
     EXPECT_EQ(t.Champs[2]->Nom, "facture.PID_LIGNE");
     EXPECT_FALSE(t.Champs[2]->SuppressionParParent);
-    f.btnAnnuler->click();
+    vttest::Enfant<QPushButton>(f, "btnAnnuler")->click();
     EXPECT_EQ(bdd.Tables.size(), 5u);
 }
 
@@ -132,29 +133,29 @@ TEST_F(ListeTables, DeletionRulesAndEnginesOfSelectedRows)
 {
     TFenListeTables f(nullptr);
     Selectionne(f, "sys_users");
-    f.btnSupprimerTable->click();
+    vttest::Enfant<QPushButton>(f, "btnSupprimerTable")->click();
     EXPECT_EQ(messages.messages.back().texte, "La table <sys_users> ne peut être supprimée"_ansi);
-    EXPECT_EQ(f.lstListeTables->topLevelItemCount(), 5);
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(f, "lstListeTables")->topLevelItemCount(), 5);
     Selectionne(f, "ligne");
     messages.reponses = {true};
-    f.btnSupprimerTable->click();
+    vttest::Enfant<QPushButton>(f, "btnSupprimerTable")->click();
     EXPECT_EQ(messages.messages.back().texte, "Confirmer la suppression de la table <ligne>");
-    EXPECT_EQ(Lignes(f.lstListeTables), (QStringList{"Zeta", "client", "commande", "sys_users"}));
-    EXPECT_EQ(f.lstListeTables->currentItem()->text(0), "sys_users");
-    EXPECT_EQ(f.edtNbTables->text(), "4");
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(f, "lstListeTables")), (QStringList{"Zeta", "client", "commande", "sys_users"}));
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(f, "lstListeTables")->currentItem()->text(0), "sys_users");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtNbTables")->text(), "4");
     // Three rows to InnoDB: No puts the combo back, Yes changes tables and rows.
     for (bool reponse : {false, true}) {
-        f.lstListeTables->clearSelection();
+        vttest::Enfant<QTreeWidget>(f, "lstListeTables")->clearSelection();
         for (int i : {0, 1, 2})
-            f.lstListeTables->topLevelItem(i)->setSelected(true);
-        f.cboMoteur->setCurrentIndex(0);
+            vttest::Enfant<QTreeWidget>(f, "lstListeTables")->topLevelItem(i)->setSelected(true);
+        vttest::Enfant<QComboBox>(f, "cboMoteur")->setCurrentIndex(0);
         messages.reponses = {reponse};
-        f.cboMoteur->setCurrentIndex(1);
-        emit f.cboMoteur->activated(1);
-        EXPECT_EQ(f.cboMoteur->currentIndex(), reponse ? 1 : 0);
+        vttest::Enfant<QComboBox>(f, "cboMoteur")->setCurrentIndex(1);
+        emit vttest::Enfant<QComboBox>(f, "cboMoteur")->activated(1);
+        EXPECT_EQ(vttest::Enfant<QComboBox>(f, "cboMoteur")->currentIndex(), reponse ? 1 : 0);
     }
-    EXPECT_EQ(Lignes(f.lstListeTables, 1), (QStringList{"InnoDB", "InnoDB", "InnoDB", "MyISAM"}));
-    f.btnOK->click();
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(f, "lstListeTables"), 1), (QStringList{"InnoDB", "InnoDB", "InnoDB", "MyISAM"}));
+    vttest::Enfant<QPushButton>(f, "btnOK")->click();
     ASSERT_EQ(bdd.Tables.size(), 4u);
     EXPECT_EQ(bdd.ChercheTable("client")->Moteur, "InnoDB");
     EXPECT_EQ(bdd.ChercheTable("ligne"), nullptr);
@@ -165,20 +166,20 @@ TEST_F(ListeTables, EditingATableInItsPropertiesWindow)
     TFenListeTables f(nullptr);
     Selectionne(f, "client");
     vttest::QuandModal<TFenConfigTable>([](TFenConfigTable* d) {
-        d->edtNomTable->setText("clients");
-        d->btnAnnuler->click();
+        vttest::Enfant<TEditIdentifiant>(*d, "edtNomTable")->setText("clients");
+        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
     });
-    f.btnModifierTable->click();
-    EXPECT_EQ(f.lstListeTables->currentItem()->text(0), "client");
+    vttest::Enfant<QPushButton>(f, "btnModifierTable")->click();
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(f, "lstListeTables")->currentItem()->text(0), "client");
     vttest::QuandModal<TFenConfigTable>([](TFenConfigTable* d) {
         EXPECT_EQ(d->windowTitle(), "Propriétés de la table <client>");
-        d->edtNomTable->setText("clients");
-        d->cacTypeMultiUsers->setChecked(true);
-        d->btnOk->click();
+        vttest::Enfant<TEditIdentifiant>(*d, "edtNomTable")->setText("clients");
+        vttest::Enfant<QCheckBox>(*d, "cacTypeMultiUsers")->setChecked(true);
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
-    f.btnModifierTable->click();
-    EXPECT_EQ(f.lstListeTables->currentItem()->text(0), "clients");
-    f.btnOK->click();
+    vttest::Enfant<QPushButton>(f, "btnModifierTable")->click();
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(f, "lstListeTables")->currentItem()->text(0), "clients");
+    vttest::Enfant<QPushButton>(f, "btnOK")->click();
     const TTableBDD* t = bdd.ChercheTable("clients");
     ASSERT_TRUE(t);
     EXPECT_EQ(t->Champs[0]->Nom, "clients.ID_CLIENTS");
@@ -190,12 +191,12 @@ TEST_F(ListeTables, EditingATableInItsPropertiesWindow)
     TFenListeTables g(nullptr);
     Selectionne(g, "clients");
     vttest::QuandModal<TFenConfigTable>([](TFenConfigTable* d) {
-        d->cacTypeMultiUsers->setChecked(false);
-        d->btnOk->click();
+        vttest::Enfant<QCheckBox>(*d, "cacTypeMultiUsers")->setChecked(false);
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
-    g.btnModifierTable->click();
+    vttest::Enfant<QPushButton>(g, "btnModifierTable")->click();
     messages.reponses = {true};
-    g.btnOK->click();
+    vttest::Enfant<QPushButton>(g, "btnOK")->click();
     EXPECT_EQ(messages.messages.back().titre, "Aucune table en mode multi-users détectée"_ansi);
     EXPECT_FALSE(bdd.ChercheTable("sys_multi_users"));
 }
@@ -224,24 +225,24 @@ TEST_F(ListeTables, UntouchedPropertiesKeepTheOrderAndReportNoChange)
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
         TFenListeTables f(nullptr);
-        for (int i = 0; i < f.lstListeTables->topLevelItemCount(); ++i) {
-            Selectionne(f, f.lstListeTables->topLevelItem(i)->text(0));
-            vttest::QuandModal<TFenConfigTable>([ok](TFenConfigTable* d) { (ok ? d->btnOk : d->btnAnnuler)->click(); });
-            f.btnModifierTable->click();
+        for (int i = 0; i < vttest::Enfant<QTreeWidget>(f, "lstListeTables")->topLevelItemCount(); ++i) {
+            Selectionne(f, vttest::Enfant<QTreeWidget>(f, "lstListeTables")->topLevelItem(i)->text(0));
+            vttest::QuandModal<TFenConfigTable>([ok](TFenConfigTable* d) { (ok ? vttest::Enfant<QPushButton>(*d, "btnOk") : vttest::Enfant<QPushButton>(*d, "btnAnnuler"))->click(); });
+            vttest::Enfant<QPushButton>(f, "btnModifierTable")->click();
         }
         EXPECT_EQ(Noms(f.Tables()), avant);
-        f.btnOK->click();
+        vttest::Enfant<QPushButton>(f, "btnOK")->click();
         EXPECT_FALSE(f.StructureModifiee());
         EXPECT_EQ(Noms(bdd.Tables), avant);
     }
     TFenListeTables f(nullptr);
     Selectionne(f, "client");
     vttest::QuandModal<TFenConfigTable>([](TFenConfigTable* d) {
-        d->cboMoteur->setCurrentIndex(d->cboMoteur->currentIndex() == 0 ? 1 : 0);
-        d->btnOk->click();
+        vttest::Enfant<QComboBox>(*d, "cboMoteur")->setCurrentIndex(vttest::Enfant<QComboBox>(*d, "cboMoteur")->currentIndex() == 0 ? 1 : 0);
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
-    f.btnModifierTable->click();
-    f.btnOK->click();
+    vttest::Enfant<QPushButton>(f, "btnModifierTable")->click();
+    vttest::Enfant<QPushButton>(f, "btnOK")->click();
     EXPECT_TRUE(f.StructureModifiee());
     EXPECT_EQ(Noms(bdd.Tables), avant);
 }

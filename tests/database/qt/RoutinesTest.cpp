@@ -24,6 +24,7 @@
 #include "dossier/ParamLangues.h"
 #include "platform/TexteAnsi.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "support/TestSupport.h"
 #include "SupportDialoguesBDD.h"
 
@@ -64,26 +65,26 @@ TEST_F(Routines, TriggersFromThePropertiesWindow)
     TTableBDD& client = *bdd.Tables[0];
     TFenConfigTable f(nullptr, &client, &bdd.Tables);
     vttest::QuandModal<TFenTriggers>([this](TFenTriggers* d) {
-        EXPECT_FALSE(d->panneauDetail->isVisibleTo(d));
-        d->btnAjouter->click();
-        EXPECT_EQ(d->edtNomCle->text(), "Nom");
-        EXPECT_EQ(d->cboActionTime->currentText(), "APRES");
-        EXPECT_EQ(d->cboEvent->currentText(), "INSERT");
-        EXPECT_EQ(d->memoTrigger->text(), "FOR EACH ROW\r\nBEGIN\r\n\tINSERT INTO...\r\nEND;");
-        d->cboActionTime->setCurrentIndex(1);
-        d->cboEvent->setCurrentIndex(2);
-        d->btnAjouter->click();
-        EXPECT_EQ(Lignes(d->lstTriggers), (QStringList{"VTX_Nom", "VTX_Nom2"}));
+        EXPECT_FALSE(vttest::Enfant<QWidget>(*d, "panneauDetail")->isVisibleTo(d));
+        vttest::Enfant<QPushButton>(*d, "btnAjouter")->click();
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(*d, "edtNomCle")->text(), "Nom");
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboActionTime")->currentText(), "APRES");
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboEvent")->currentText(), "INSERT");
+        EXPECT_EQ(vttest::Enfant<QsciScintilla>(*d, "memoTrigger")->text(), "FOR EACH ROW\r\nBEGIN\r\n\tINSERT INTO...\r\nEND;");
+        vttest::Enfant<QComboBox>(*d, "cboActionTime")->setCurrentIndex(1);
+        vttest::Enfant<QComboBox>(*d, "cboEvent")->setCurrentIndex(2);
+        vttest::Enfant<QPushButton>(*d, "btnAjouter")->click();
+        EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(*d, "lstTriggers")), (QStringList{"VTX_Nom", "VTX_Nom2"}));
         // A key another table uses, in another case, is refused.
-        d->edtNomCle->setText("nom1");
-        d->btnOk->click();
+        vttest::Enfant<QLineEdit>(*d, "edtNomCle")->setText("nom1");
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(messages.messages.back().texte, "Nom de trigger déjà existant"_ansi);
-        d->edtNomCle->setText("Controle");
-        d->memoTrigger->setText("BEGIN\r\nEND;");
-        d->btnOk->click();
+        vttest::Enfant<QLineEdit>(*d, "edtNomCle")->setText("Controle");
+        vttest::Enfant<QsciScintilla>(*d, "memoTrigger")->setText("BEGIN\r\nEND;");
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
-    f.btnTriggers->click();
+    vttest::Enfant<QPushButton>(f, "btnTriggers")->click();
     ASSERT_EQ(client.Triggers.size(), 2u);
     EXPECT_EQ(client.Triggers[0]->Nom + client.Triggers[0]->Moment + client.Triggers[0]->Evenement, "VTX_NomBEFOREDELETE");
     EXPECT_EQ(client.Triggers[1]->Nom, "VTX_Controle");
@@ -91,11 +92,11 @@ TEST_F(Routines, TriggersFromThePropertiesWindow)
     // Deleting the last ones hides the detail; Cancel keeps the table's triggers.
     TFenTriggers g(nullptr, bdd.Tables, &client);
     messages.reponses = {true, true};
-    g.btnSupprimer->click();
-    EXPECT_EQ(Lignes(g.lstTriggers), (QStringList{"VTX_Controle"}));
-    g.btnSupprimer->click();
-    EXPECT_FALSE(g.panneauDetail->isVisibleTo(&g));
-    g.btnAnnuler->click();
+    vttest::Enfant<QPushButton>(g, "btnSupprimer")->click();
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(g, "lstTriggers")), (QStringList{"VTX_Controle"}));
+    vttest::Enfant<QPushButton>(g, "btnSupprimer")->click();
+    EXPECT_FALSE(vttest::Enfant<QWidget>(g, "panneauDetail")->isVisibleTo(&g));
+    vttest::Enfant<QPushButton>(g, "btnAnnuler")->click();
     EXPECT_EQ(client.Triggers.size(), 2u);
 }
 
@@ -103,23 +104,23 @@ TEST_F(Routines, ProceduresFromTheTablesWindow)
 {
     TFenListeTables f(nullptr);
     vttest::QuandModal<TFenProcedures>([](TFenProcedures* d) {
-        d->btnAjouter->click();
-        EXPECT_EQ(d->memoProcedure->text(), "BEGIN\r\nEND;");
-        EXPECT_FALSE(d->cboTypeReturn->isVisibleTo(d));
-        d->cboType->setCurrentIndex(1);
-        EXPECT_TRUE(d->cboTypeReturn->isVisibleTo(d));
-        d->cboTypeReturn->setEditText("VARCHAR(20)");
-        d->edtParametres->setText("ANNEE YEAR");
-        d->btnAjouter->click();
-        d->btnAjouter->click();
-        EXPECT_EQ(Lignes(d->lstProcedures), (QStringList{"VTX_Nom", "VTX_Nom1", "VTX_Nom2"}));
-        d->edtNomCle->setText("NOM1");
-        d->btnOk->click();
+        vttest::Enfant<QPushButton>(*d, "btnAjouter")->click();
+        EXPECT_EQ(vttest::Enfant<QsciScintilla>(*d, "memoProcedure")->text(), "BEGIN\r\nEND;");
+        EXPECT_FALSE(vttest::Enfant<QComboBox>(*d, "cboTypeReturn")->isVisibleTo(d));
+        vttest::Enfant<QComboBox>(*d, "cboType")->setCurrentIndex(1);
+        EXPECT_TRUE(vttest::Enfant<QComboBox>(*d, "cboTypeReturn")->isVisibleTo(d));
+        vttest::Enfant<QComboBox>(*d, "cboTypeReturn")->setEditText("VARCHAR(20)");
+        vttest::Enfant<QLineEdit>(*d, "edtParametres")->setText("ANNEE YEAR");
+        vttest::Enfant<QPushButton>(*d, "btnAjouter")->click();
+        vttest::Enfant<QPushButton>(*d, "btnAjouter")->click();
+        EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(*d, "lstProcedures")), (QStringList{"VTX_Nom", "VTX_Nom1", "VTX_Nom2"}));
+        vttest::Enfant<QLineEdit>(*d, "edtNomCle")->setText("NOM1");
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
         EXPECT_TRUE(d->isVisible());
-        d->edtNomCle->setText("Paques");
-        d->btnOk->click();
+        vttest::Enfant<QLineEdit>(*d, "edtNomCle")->setText("Paques");
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
-    f.btnFonctions->click();
+    vttest::Enfant<QPushButton>(f, "btnFonctions")->click();
     ASSERT_EQ(bdd.Procedures.size(), 3u);
     const TProcedureBDD& p = *bdd.Procedures[0];
     EXPECT_EQ(p.Nom + "|" + p.Genre + "|" + p.TypeRetour + "|" + p.Parametres + "|" + p.Corps,
@@ -127,7 +128,7 @@ TEST_F(Routines, ProceduresFromTheTablesWindow)
     EXPECT_EQ(bdd.Procedures[2]->Nom + bdd.Procedures[2]->AccesSQL + bdd.Procedures[2]->Determinisme,
               "VTX_PaquesCONTAINS SQLNOT DETERMINISTIC");
     // Stored in the description at once, whatever the tables window does next.
-    f.btnAnnuler->click();
+    vttest::Enfant<QPushButton>(f, "btnAnnuler")->click();
     EXPECT_EQ(bdd.Procedures.size(), 3u);
 }
 
@@ -139,16 +140,16 @@ TEST_F(Routines, PlainNamesOfATable)
     client.Textes.push_back(std::make_unique<TBDDTexteEnClair>("DE", "Kunde", ""));
     {
         TFenTraductionTable f(nullptr, &client);
-        EXPECT_EQ(f.lignesLangues->Edit(0)->text(), "client");
-        f.btnAnnuler->click();
+        EXPECT_EQ(vttest::Enfant<TLignesLangues>(f, "lignesLangues")->Edit(0)->text(), "client");
+        vttest::Enfant<QPushButton>(f, "btnAnnuler")->click();
     }
     EXPECT_EQ(client.Textes.size(), 1u);
     TFenConfigTable c(nullptr, &client, &bdd.Tables);
     vttest::QuandModal<TFenTraductionTable>([](TFenTraductionTable* d) {
-        d->lignesLangues->Edit(1)->setText(QString::fromUtf8("Клиент"));
-        d->btnOk->click();
+        vttest::Enfant<TLignesLangues>(*d, "lignesLangues")->Edit(1)->setText(QString::fromUtf8("Клиент"));
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
-    c.btnTraductionTable->click();
+    vttest::Enfant<QPushButton>(c, "btnTraductionTable")->click();
     ASSERT_EQ(client.Textes.size(), 3u);
     EXPECT_EQ(*client.Textes[0], TBDDTexteEnClair("FR", "client", ""));
     EXPECT_EQ(client.Textes[1]->TexteUTF8, "\xD0\x9A\xD0\xBB\xD0\xB8\xD0\xB5\xD0\xBD\xD1\x82");
@@ -158,15 +159,15 @@ TEST_F(Routines, PlainNamesOfATable)
     // A name ending with a backslash would swallow the next language's name in config.conf:
     // refused with a message, the dialog stays open and the names stay as they were.
     vttest::QuandModal<TFenTraductionTable>([&](TFenTraductionTable* d) {
-        d->lignesLangues->Edit(2)->setText(QStringLiteral("C:\\clients\\"));
-        d->btnOk->click();
+        vttest::Enfant<TLignesLangues>(*d, "lignesLangues")->Edit(2)->setText(QStringLiteral("C:\\clients\\"));
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(messages.messages.back().texte,
                   "Un nom en clair ne peut pas se terminer par une barre oblique inverse (\\)");
-        d->lignesLangues->Edit(2)->setText(QStringLiteral("C:\\clients"));
-        d->btnOk->click();
+        vttest::Enfant<TLignesLangues>(*d, "lignesLangues")->Edit(2)->setText(QStringLiteral("C:\\clients"));
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
-    c.btnTraductionTable->click();
+    vttest::Enfant<QPushButton>(c, "btnTraductionTable")->click();
     ASSERT_EQ(client.Textes.size(), 3u);
     EXPECT_EQ(*client.Textes[2], TBDDTexteEnClair("EN", "C:\\clients", ""));
 }
@@ -178,28 +179,28 @@ TEST_F(Routines, LinkedTablesViewAndItsExport)
     vttest::TempDir dir;
     const std::string chemin = (dir.path() / "liens.txt").string();
     vttest::QuandModal<TFenAffichageLiens>([&](TFenAffichageLiens* d) {
-        QTreeWidget* t = d->TWtablesLiees;
+        QTreeWidget* t = vttest::Enfant<QTreeWidget>(*d, "TWtablesLiees");
         ASSERT_EQ(t->topLevelItemCount(), 1);
         EXPECT_EQ(t->topLevelItem(0)->text(0), "client");
         EXPECT_EQ(t->topLevelItem(0)->child(0)->text(0), "commande");
         EXPECT_EQ(t->topLevelItem(0)->child(0)->childCount(), 0);
-        d->cboNbNiveaux->setCurrentIndex(2);
-        emit d->cboNbNiveaux->activated(2);
+        vttest::Enfant<QComboBox>(*d, "cboNbNiveaux")->setCurrentIndex(2);
+        emit vttest::Enfant<QComboBox>(*d, "cboNbNiveaux")->activated(2);
         EXPECT_EQ(t->topLevelItem(0)->child(0)->child(0)->text(0), "ligne");
         t->setCurrentItem(t->topLevelItem(0)->child(0)->child(0));
         d->TWtablesLieesDblClick();
-        d->cboSens->setCurrentIndex(1);
-        emit d->cboSens->activated(1);
+        vttest::Enfant<QComboBox>(*d, "cboSens")->setCurrentIndex(1);
+        emit vttest::Enfant<QComboBox>(*d, "cboSens")->activated(1);
         EXPECT_EQ(t->topLevelItem(0)->text(0), "ligne");
         EXPECT_EQ(t->topLevelItem(0)->child(0)->child(0)->text(0), "client");
         EXPECT_TRUE(d->Exporte(chemin));
         // An existing file is replaced only after Yes.
         messages.reponses = {false};
-        d->cacExportChamps->setChecked(true);
+        vttest::Enfant<QCheckBox>(*d, "cacExportChamps")->setChecked(true);
         EXPECT_FALSE(d->Exporte(chemin));
         d->btnRestaurerTblOrigineClick();
         EXPECT_EQ(t->topLevelItem(0)->text(0), "client");
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     c.btnAfficherLiensTablesClick();
     EXPECT_EQ(vttest::ReadBytes(chemin),

@@ -29,6 +29,7 @@
 #include "qrb/StructQRB.h"
 #include "shell/qt/FenPrinc.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
 #include "tests/designer/ServicesInstalles.h"
@@ -194,8 +195,8 @@ TEST_F(EditeursZonesEnregistres, UploadRadioAndPictureDialogsSaveTheWholeQrb)
     Edite("ENVOI", "Param\xE8tres", [](QWidget* w) {
         auto* d = qobject_cast<TFenParametresFichierUploade*>(w);
         ASSERT_NE(d, nullptr);
-        d->edtExtensionsAutorisees->setText("exe");
-        d->btnAnnuler->click();
+        vttest::Enfant<QLineEdit>(*d, "edtExtensionsAutorisees")->setText("exe");
+        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
     });
     Edite("LOGO", "Param\xE8tres", [](QWidget* w) {
         auto* d = qobject_cast<TFenParametresImages*>(w);
@@ -210,9 +211,9 @@ TEST_F(EditeursZonesEnregistres, UploadRadioAndPictureDialogsSaveTheWholeQrb)
     Edite("ENVOI", "Param\xE8tres", [](QWidget* w) {
         auto* d = qobject_cast<TFenParametresFichierUploade*>(w);
         ASSERT_NE(d, nullptr);
-        d->edtExtensionsAutorisees->setText("pdf;png");
-        d->cacAutorisationRenommerOk->setChecked(true);
-        d->btnOK->click();
+        vttest::Enfant<QLineEdit>(*d, "edtExtensionsAutorisees")->setText("pdf;png");
+        vttest::Enfant<QCheckBox>(*d, "cacAutorisationRenommerOk")->setChecked(true);
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     // Radio buttons: one value added.
     Edite("CHOIX", "Param\xE9trage des boutons radios", [](QWidget* w) {
@@ -221,13 +222,13 @@ TEST_F(EditeursZonesEnregistres, UploadRadioAndPictureDialogsSaveTheWholeQrb)
         QTimer::singleShot(0, [] {
             auto* v = qobject_cast<TFenValeurRadio*>(QApplication::activeModalWidget());
             ASSERT_NE(v, nullptr);
-            v->edtCode->setText("O");
+            vttest::Enfant<QLineEdit>(*v, "edtCode")->setText("O");
             ASSERT_EQ(v->edtTextes.size(), 1u);
             v->edtTextes[0]->setText("Oui");
-            v->btnOK->click();
+            vttest::Enfant<QPushButton>(*v, "btnOK")->click();
         });
-        d->btnAjouter->click();
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(*d, "btnAjouter")->click();
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     // Picture: a fixed picture.
     Edite("LOGO", "Param\xE8tres", [](QWidget* w) {

@@ -26,6 +26,7 @@
 #include "formula/qt/LexerFormule.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -142,9 +143,9 @@ TEST(DlgFormule, FonctionDuCatalogueSaisieEtOk)
     TDlgFormule dlg(nullptr, &formule);
     const bool ok = Execute(dlg, [&] {
         // The caret starts at the end; a function without wizard closes at once.
-        DoubleClic(dlg.lstFonctions, "DateCourante");
-        Tape(dlg.AdvMemo1, plat::VersQString(" = '\xE9t\xE9'"));
-        dlg.btnOK->click();
+        DoubleClic(vttest::Enfant<QTreeWidget>(dlg, "lstFonctions"), "DateCourante");
+        Tape(vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1"), plat::VersQString(" = '\xE9t\xE9'"));
+        vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     });
     EXPECT_TRUE(ok);
     EXPECT_EQ(formule, "{CLIENTS.NOM} + #DateCourante[] = '\xE9t\xE9'");
@@ -160,19 +161,19 @@ TEST(DlgFormule, FonctionParSonAssistant)
     const bool ok = Execute(dlg, [&] {
         // Cancelled: nothing inserted, the pending piece stays for "Ajouter".
         AssistantScripte::reponse.clear();
-        QTreeWidgetItem* arrondi = Ligne(dlg.lstFonctions, "Arrondi");
+        QTreeWidgetItem* arrondi = Ligne(vttest::Enfant<QTreeWidget>(dlg, "lstFonctions"), "Arrondi");
         ASSERT_NE(arrondi, nullptr);
-        emit dlg.lstFonctions->itemClicked(arrondi, 0);
+        emit vttest::Enfant<QTreeWidget>(dlg, "lstFonctions")->itemClicked(arrondi, 0);
         EXPECT_EQ(dlg.ElementAInserer, "#Arrondi[");
-        dlg.btnAjouter->click();
-        EXPECT_EQ(dlg.AdvMemo1->text(), "1+");
+        vttest::Enfant<QPushButton>(dlg, "btnAjouter")->click();
+        EXPECT_EQ(vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1")->text(), "1+");
         EXPECT_EQ(dlg.ElementAInserer, "#Arrondi[");
         AssistantScripte::reponse = "{PRIX};2";
-        dlg.btnAjouter->click();
+        vttest::Enfant<QPushButton>(dlg, "btnAjouter")->click();
         EXPECT_EQ(dlg.ElementAInserer, "");
         // The caret stands after the call.
-        Tape(dlg.AdvMemo1, "*2");
-        dlg.btnOK->click();
+        Tape(vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1"), "*2");
+        vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     });
     RetireAssistant("#Arrondi[");
     EXPECT_TRUE(ok);
@@ -187,10 +188,10 @@ TEST(DlgFormule, FonctionSansAssistantInsereLePrefixe)
     std::string formule;
     TDlgFormule dlg(nullptr, &formule);
     Execute(dlg, [&] {
-        DoubleClic(dlg.lstFonctions, "Majuscule");
-        Tape(dlg.AdvMemo1, "'a']");
-        DoubleClic(dlg.lstFonctions, "DateJour");
-        dlg.btnOK->click();
+        DoubleClic(vttest::Enfant<QTreeWidget>(dlg, "lstFonctions"), "Majuscule");
+        Tape(vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1"), "'a']");
+        DoubleClic(vttest::Enfant<QTreeWidget>(dlg, "lstFonctions"), "DateJour");
+        vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     });
     EXPECT_EQ(formule, "#Majuscule['a']#DateCourante[]");
 }
@@ -204,8 +205,8 @@ TEST(DlgFormule, LignesEtTexteInchange)
     std::string formule = original;
     {
         TDlgFormule dlg(nullptr, &formule);
-        EXPECT_EQ(dlg.AdvMemo1->lines(), 4);
-        EXPECT_TRUE(Execute(dlg, [&] { dlg.btnOK->click(); }));
+        EXPECT_EQ(vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1")->lines(), 4);
+        EXPECT_TRUE(Execute(dlg, [&] { vttest::Enfant<QPushButton>(dlg, "btnOK")->click(); }));
     }
     EXPECT_EQ(formule, original);
 
@@ -214,9 +215,9 @@ TEST(DlgFormule, LignesEtTexteInchange)
     {
         TDlgFormule dlg(nullptr, &formule);
         Execute(dlg, [&] {
-            Touche(dlg.AdvMemo1, Qt::Key_Return);
-            Tape(dlg.AdvMemo1, "+1");
-            dlg.btnOK->click();
+            Touche(vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1"), Qt::Key_Return);
+            Tape(vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1"), "+1");
+            vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
         });
     }
     EXPECT_EQ(formule, "'a'[CRLF]'b'[CRLF]+1");
@@ -229,15 +230,15 @@ TEST(DlgFormule, AnnulerEtEchapLaissentLeTexte)
     {
         TDlgFormule dlg(nullptr, &formule);
         EXPECT_FALSE(Execute(dlg, [&] {
-            Tape(dlg.AdvMemo1, "+1");
-            dlg.btnAnnuler->click();
+            Tape(vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1"), "+1");
+            vttest::Enfant<QPushButton>(dlg, "btnAnnuler")->click();
         }));
     }
     {
         TDlgFormule dlg(nullptr, &formule);
         EXPECT_FALSE(Execute(dlg, [&] {
-            Tape(dlg.AdvMemo1, "+1");
-            Touche(dlg.AdvMemo1, Qt::Key_Escape);
+            Tape(vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1"), "+1");
+            Touche(vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1"), Qt::Key_Escape);
         }));
     }
     EXPECT_EQ(formule, "{A}");
@@ -255,7 +256,7 @@ TEST(DlgFormule, InsertionAuCurseur)
     // The caret starts at the end of the text.
     int ligne = -1;
     int indice = -1;
-    dlg.AdvMemo1->getCursorPosition(&ligne, &indice);
+    vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1")->getCursorPosition(&ligne, &indice);
     EXPECT_EQ(ligne, 1);
     EXPECT_EQ(indice, 3);
 
@@ -268,24 +269,24 @@ TEST(DlgFormule, InsertionAuCurseur)
     for (const Cas& c : {Cas{0, 0, 0, 0}, Cas{3, 3, 0, 3}, Cas{6, 6, 0, 6}, Cas{7, 7, 1, 0}, Cas{9, 9, 1, 2},
                          Cas{10, 10, 1, 3}, Cas{11, 10, 1, 3}, Cas{-1, 10, 1, 3}}) {
         EXPECT_EQ(dlg.PositionneCurseur(c.position), c.utilisee) << c.position;
-        dlg.AdvMemo1->getCursorPosition(&ligne, &indice);
+        vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1")->getCursorPosition(&ligne, &indice);
         EXPECT_EQ(ligne, c.ligne) << c.position;
         EXPECT_EQ(indice, c.indice) << c.position;
     }
 
     // In the middle of a word, the piece goes exactly at the caret and the caret follows it.
     dlg.PositionneCurseur(3);
-    DoubleClic(dlg.lstZonesRAM, "ACTION.DATE_FIN");
-    EXPECT_EQ(dlg.AdvMemo1->text(), "abc{ACTION.DATE_FIN}def\nghi");
-    dlg.AdvMemo1->getCursorPosition(&ligne, &indice);
+    DoubleClic(vttest::Enfant<QTreeWidget>(dlg, "lstZonesRAM"), "ACTION.DATE_FIN");
+    EXPECT_EQ(vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1")->text(), "abc{ACTION.DATE_FIN}def\nghi");
+    vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1")->getCursorPosition(&ligne, &indice);
     EXPECT_EQ(indice, 20);
     dlg.PositionneCurseur(26);
-    dlg.btnAjouter->click(); // nothing pending
-    DoubleClic(dlg.lstZonesAscii, "COL 1");
-    EXPECT_EQ(dlg.AdvMemo1->text(), "abc{ACTION.DATE_FIN}def\ngh{ASCII:COL 1}i");
-    dlg.spbOu->click();
-    EXPECT_EQ(dlg.AdvMemo1->text(), "abc{ACTION.DATE_FIN}def\ngh{ASCII:COL 1}||i");
-    dlg.btnOK->click();
+    vttest::Enfant<QPushButton>(dlg, "btnAjouter")->click(); // nothing pending
+    DoubleClic(vttest::Enfant<QTreeWidget>(dlg, "lstZonesAscii"), "COL 1");
+    EXPECT_EQ(vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1")->text(), "abc{ACTION.DATE_FIN}def\ngh{ASCII:COL 1}i");
+    vttest::Enfant<QToolButton>(dlg, "spbOu")->click();
+    EXPECT_EQ(vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1")->text(), "abc{ACTION.DATE_FIN}def\ngh{ASCII:COL 1}||i");
+    vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     EXPECT_EQ(formule, "abc{ACTION.DATE_FIN}def[CRLF]gh{ASCII:COL 1}||i");
 }
 
@@ -293,18 +294,18 @@ TEST(DlgFormule, PaletteEtSymboles)
 {
     Environnement env;
     struct Cas {
-        QToolButton* TDlgFormule::*bouton;
+        const char* bouton;
         const char* texte;
     };
     const Cas cas[] = {
-        {&TDlgFormule::spbPlus, "+"},         {&TDlgFormule::spbMoins, "-"},
-        {&TDlgFormule::spbMultiplier, "*"},   {&TDlgFormule::spbDiviser, "/"},
-        {&TDlgFormule::spbEgal, "="},         {&TDlgFormule::spbDifferent, "<>"},
-        {&TDlgFormule::spbSuperieur, ">"},    {&TDlgFormule::spbSuperieurEgal, ">="},
-        {&TDlgFormule::spbInferieurEgal, "<="}, {&TDlgFormule::spbInferieur, "<"},
-        {&TDlgFormule::spbOu, "||"},          {&TDlgFormule::spbET, "&&"},
-        {&TDlgFormule::spbCache, "'&'"},      {&TDlgFormule::spbInhibe, "'\xA4'"},
-        {&TDlgFormule::spbObligatoire, "'*'"},
+        {"spbPlus", "+"},         {"spbMoins", "-"},
+        {"spbMultiplier", "*"},   {"spbDiviser", "/"},
+        {"spbEgal", "="},         {"spbDifferent", "<>"},
+        {"spbSuperieur", ">"},    {"spbSuperieurEgal", ">="},
+        {"spbInferieurEgal", "<="}, {"spbInferieur", "<"},
+        {"spbOu", "||"},          {"spbET", "&&"},
+        {"spbCache", "'&'"},      {"spbInhibe", "'\xA4'"},
+        {"spbObligatoire", "'*'"},
     };
     std::string formule;
     std::string attendu;
@@ -312,21 +313,21 @@ TEST(DlgFormule, PaletteEtSymboles)
     dlg.ModeStyle = true;
     dlg.show();
     for (const Cas& c : cas) {
-        EXPECT_FALSE((dlg.*c.bouton)->isHidden()) << c.texte;
-        (dlg.*c.bouton)->click();
+        EXPECT_FALSE(vttest::Enfant<QToolButton>(dlg, c.bouton)->isHidden()) << c.texte;
+        vttest::Enfant<QToolButton>(dlg, c.bouton)->click();
         attendu += c.texte;
     }
-    dlg.btnOK->click();
+    vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     EXPECT_EQ(formule, attendu);
 
     TDlgFormule sansStyle(nullptr, &formule);
     sansStyle.show();
-    EXPECT_TRUE(sansStyle.spbCache->isHidden());
-    EXPECT_TRUE(sansStyle.spbInhibe->isHidden());
-    EXPECT_TRUE(sansStyle.spbObligatoire->isHidden());
-    EXPECT_FALSE(sansStyle.spbAjouterConstanteChaine->isHidden());
-    EXPECT_EQ(sansStyle.spbInhibe->text(), plat::VersQString("Symbole inhib\xE9"));
-    EXPECT_EQ(sansStyle.spbOu->toolTip(), "OU");
+    EXPECT_TRUE(vttest::Enfant<QToolButton>(sansStyle, "spbCache")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QToolButton>(sansStyle, "spbInhibe")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QToolButton>(sansStyle, "spbObligatoire")->isHidden());
+    EXPECT_FALSE(vttest::Enfant<QToolButton>(sansStyle, "spbAjouterConstanteChaine")->isHidden());
+    EXPECT_EQ(vttest::Enfant<QToolButton>(sansStyle, "spbInhibe")->text(), plat::VersQString("Symbole inhib\xE9"));
+    EXPECT_EQ(vttest::Enfant<QToolButton>(sansStyle, "spbOu")->toolTip(), "OU");
 }
 
 TEST(DlgFormule, DispositionDesListesDeZones)
@@ -364,19 +365,19 @@ TEST(DlgFormule, DispositionDesListesDeZones)
         dlg.ModeAgregats = c.agregats;
         dlg.show();
         const std::string panneau = c.panneau;
-        EXPECT_EQ(dlg.PanneauBoutonsZones->isVisible(), c.barre) << c.nom;
-        EXPECT_EQ(dlg.PanneauZonesEcran->isVisible(), panneau == "ecran") << c.nom;
-        EXPECT_EQ(dlg.PanneauZonesFichiers->isVisible(), panneau == "bdd") << c.nom;
-        EXPECT_EQ(dlg.PanneauZonesAscii->isVisible(), panneau == "ascii") << c.nom;
-        EXPECT_EQ(dlg.PanneauDroit->width(), c.largeur) << c.nom;
-        EXPECT_EQ(dlg.btnZonesBDD->isVisibleTo(&dlg), c.bdd && !c.bdd->EstVide() && !c.agregats && c.barre) << c.nom;
-        EXPECT_EQ(dlg.lstMacros->isVisible(), !c.agregats) << c.nom;
-        EXPECT_EQ(dlg.TitreMacros->isVisible(), !c.agregats) << c.nom;
-        EXPECT_FALSE(dlg.panneauInformations->isVisible()) << c.nom;
+        EXPECT_EQ(vttest::Enfant<QWidget>(dlg, "PanneauBoutonsZones")->isVisible(), c.barre) << c.nom;
+        EXPECT_EQ(vttest::Enfant<QWidget>(dlg, "PanneauZonesEcran")->isVisible(), panneau == "ecran") << c.nom;
+        EXPECT_EQ(vttest::Enfant<QWidget>(dlg, "PanneauZonesFichiers")->isVisible(), panneau == "bdd") << c.nom;
+        EXPECT_EQ(vttest::Enfant<QWidget>(dlg, "PanneauZonesAscii")->isVisible(), panneau == "ascii") << c.nom;
+        EXPECT_EQ(vttest::Enfant<QWidget>(dlg, "PanneauDroit")->width(), c.largeur) << c.nom;
+        EXPECT_EQ(vttest::Enfant<QPushButton>(dlg, "btnZonesBDD")->isVisibleTo(&dlg), c.bdd && !c.bdd->EstVide() && !c.agregats && c.barre) << c.nom;
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(dlg, "lstMacros")->isVisible(), !c.agregats) << c.nom;
+        EXPECT_EQ(vttest::Enfant<QLabel>(dlg, "TitreMacros")->isVisible(), !c.agregats) << c.nom;
+        EXPECT_FALSE(vttest::Enfant<QWidget>(dlg, "panneauInformations")->isVisible()) << c.nom;
         if (c.agregats) {
-            EXPECT_EQ(dlg.TitreEcran->text(), "Mesures");
-            EXPECT_EQ(dlg.lstZonesFichier->topLevelItemCount(), 0);
-            EXPECT_EQ(Textes(dlg.lstFonctions), QStringList({"Comptage", "NbLignes", "Total", "ValeurRupture"}));
+            EXPECT_EQ(vttest::Enfant<QLabel>(dlg, "TitreEcran")->text(), "Mesures");
+            EXPECT_EQ(vttest::Enfant<QTreeWidget>(dlg, "lstZonesFichier")->topLevelItemCount(), 0);
+            EXPECT_EQ(Textes(vttest::Enfant<QTreeWidget>(dlg, "lstFonctions")), QStringList({"Comptage", "NbLignes", "Total", "ValeurRupture"}));
         }
     }
 
@@ -384,20 +385,20 @@ TEST(DlgFormule, DispositionDesListesDeZones)
     std::string formule;
     TDlgFormule dlg(nullptr, &formule, ecran.get(), bdd.get(), nullptr);
     dlg.show();
-    EXPECT_TRUE(dlg.btnZonesBDD->property("enfonce").toBool());
-    EXPECT_FALSE(dlg.btnZonesEcran->property("enfonce").toBool());
-    EXPECT_EQ(Textes(dlg.lstZonesFichier), QStringList({"CLIENTS.NOM", "CLIENTS.CP"}));
-    EXPECT_EQ(dlg.lstZonesFichier->topLevelItem(1)->text(1), "Texte");
-    dlg.btnZonesEcran->click();
-    EXPECT_TRUE(dlg.PanneauZonesEcran->isVisible());
-    EXPECT_FALSE(dlg.PanneauZonesFichiers->isVisible());
-    EXPECT_TRUE(dlg.btnZonesEcran->property("enfonce").toBool());
-    EXPECT_FALSE(dlg.btnZonesBDD->property("enfonce").toBool());
-    EXPECT_EQ(dlg.btnZonesEcran->text(), plat::VersQString("Zones \xE9" "cran"));
-    DoubleClic(dlg.lstZonesRAM, "Z1");
-    dlg.btnZonesBDD->click();
-    DoubleClic(dlg.lstZonesFichier, "CLIENTS.CP");
-    dlg.btnOK->click();
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(dlg, "btnZonesBDD")->property("enfonce").toBool());
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(dlg, "btnZonesEcran")->property("enfonce").toBool());
+    EXPECT_EQ(Textes(vttest::Enfant<QTreeWidget>(dlg, "lstZonesFichier")), QStringList({"CLIENTS.NOM", "CLIENTS.CP"}));
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(dlg, "lstZonesFichier")->topLevelItem(1)->text(1), "Texte");
+    vttest::Enfant<QPushButton>(dlg, "btnZonesEcran")->click();
+    EXPECT_TRUE(vttest::Enfant<QWidget>(dlg, "PanneauZonesEcran")->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QWidget>(dlg, "PanneauZonesFichiers")->isVisible());
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(dlg, "btnZonesEcran")->property("enfonce").toBool());
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(dlg, "btnZonesBDD")->property("enfonce").toBool());
+    EXPECT_EQ(vttest::Enfant<QPushButton>(dlg, "btnZonesEcran")->text(), plat::VersQString("Zones \xE9" "cran"));
+    DoubleClic(vttest::Enfant<QTreeWidget>(dlg, "lstZonesRAM"), "Z1");
+    vttest::Enfant<QPushButton>(dlg, "btnZonesBDD")->click();
+    DoubleClic(vttest::Enfant<QTreeWidget>(dlg, "lstZonesFichier"), "CLIENTS.CP");
+    vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     EXPECT_EQ(formule, "{Z1}{BDD:CLIENTS.CP}");
 }
 
@@ -409,25 +410,25 @@ TEST(DlgFormule, MacrosFonctionsEtDocument)
     {
         TDlgFormule dlg(nullptr, &formule);
         dlg.show();
-        const QStringList macros = Textes(dlg.lstMacros);
+        const QStringList macros = Textes(vttest::Enfant<QTreeWidget>(dlg, "lstMacros"));
         ASSERT_EQ(macros.size(), 15);
         EXPECT_EQ(macros.at(0), "<LOGIN>");
         EXPECT_EQ(macros.at(12), "<REP_DOSSIER_PRIVE2>");
         EXPECT_EQ(macros.at(14), "<CODE_LANGUE>");
         // No QRB open: the 54 names always offered, sorted by byte; four in bold.
-        const QStringList fonctions = Textes(dlg.lstFonctions);
+        const QStringList fonctions = Textes(vttest::Enfant<QTreeWidget>(dlg, "lstFonctions"));
         EXPECT_EQ(fonctions.size(), 54);
         EXPECT_EQ(dlg.DonneTypePage(), -1);
         int gras = 0;
-        for (int i = 0; i < dlg.lstFonctions->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* l = dlg.lstFonctions->topLevelItem(i);
+        for (int i = 0; i < vttest::Enfant<QTreeWidget>(dlg, "lstFonctions")->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* l = vttest::Enfant<QTreeWidget>(dlg, "lstFonctions")->topLevelItem(i);
             const bool attendu = QStringList({"Jointure", "Total", "Comptage", "ChercheValeur"}).contains(l->text(0));
             EXPECT_EQ(l->font(0).bold(), attendu) << l->text(0).toStdString();
             gras += l->font(0).bold();
         }
         EXPECT_EQ(gras, 4);
-        DoubleClic(dlg.lstMacros, "<REP_DOSSIER_PRIVE2>");
-        EXPECT_EQ(dlg.AdvMemo1->text(), "<REP_DOSSIER_PRIVE2>");
+        DoubleClic(vttest::Enfant<QTreeWidget>(dlg, "lstMacros"), "<REP_DOSSIER_PRIVE2>");
+        EXPECT_EQ(vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1")->text(), "<REP_DOSSIER_PRIVE2>");
     }
 
     // A print-layout document: the information bar and the print-only functions.
@@ -436,9 +437,9 @@ TEST(DlgFormule, MacrosFonctionsEtDocument)
     {
         TDlgFormule dlg(nullptr, &formule);
         dlg.show();
-        EXPECT_TRUE(dlg.panneauInformations->isVisible());
-        EXPECT_NE(Ligne(dlg.lstFonctions, "SousTotal"), nullptr);
-        EXPECT_EQ(Ligne(dlg.lstFonctions, "CertificatAcces"), nullptr);
+        EXPECT_TRUE(vttest::Enfant<QWidget>(dlg, "panneauInformations")->isVisible());
+        EXPECT_NE(Ligne(vttest::Enfant<QTreeWidget>(dlg, "lstFonctions"), "SousTotal"), nullptr);
+        EXPECT_EQ(Ligne(vttest::Enfant<QTreeWidget>(dlg, "lstFonctions"), "CertificatAcces"), nullptr);
     }
     // A multi-line form step given as the step block.
     auto multi = Document(3);
@@ -448,15 +449,15 @@ TEST(DlgFormule, MacrosFonctionsEtDocument)
         dlg.BlocTraitement = multi->TrouveBloc("tpl_traitement", 0);
         dlg.show();
         EXPECT_EQ(dlg.DonneTypePage(), 100);
-        EXPECT_NE(Ligne(dlg.lstFonctions, "RecupereValeurRAM"), nullptr);
-        EXPECT_FALSE(dlg.panneauInformations->isVisible());
+        EXPECT_NE(Ligne(vttest::Enfant<QTreeWidget>(dlg, "lstFonctions"), "RecupereValeurRAM"), nullptr);
+        EXPECT_FALSE(vttest::Enfant<QWidget>(dlg, "panneauInformations")->isVisible());
     }
     {
         TDlgFormule dlg(nullptr, &formule);
         dlg.SansFonctions = true;
         dlg.ModeFiltreFixe = true;
         dlg.show();
-        EXPECT_EQ(dlg.lstFonctions->topLevelItemCount(), 0);
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(dlg, "lstFonctions")->topLevelItemCount(), 0);
         EXPECT_EQ(dlg.windowTitle(), "Filtre fixe");
     }
 }
@@ -471,18 +472,18 @@ TEST(DlgFormule, ConstanteChaineAuCurseur)
         QTimer::singleShot(0, &dlg, [] {
             auto* c = qobject_cast<TFenFmlAjoutConstanteChaine*>(QApplication::activeModalWidget());
             ASSERT_NE(c, nullptr);
-            c->btnAnnuler->click();
+            vttest::Enfant<QPushButton>(*c, "btnAnnuler")->click();
         });
-        dlg.spbAjouterConstanteChaine->click();
+        vttest::Enfant<QToolButton>(dlg, "spbAjouterConstanteChaine")->click();
         QTimer::singleShot(0, &dlg, [] {
             auto* c = qobject_cast<TFenFmlAjoutConstanteChaine*>(QApplication::activeModalWidget());
             ASSERT_NE(c, nullptr);
-            c->AdvMemo1->setPlainText("l'heure");
-            c->btnOK->click();
+            vttest::Enfant<QPlainTextEdit>(*c, "AdvMemo1")->setPlainText("l'heure");
+            vttest::Enfant<QPushButton>(*c, "btnOK")->click();
         });
-        dlg.spbAjouterConstanteChaine->click();
-        Tape(dlg.AdvMemo1, "+1");
-        dlg.btnOK->click();
+        vttest::Enfant<QToolButton>(dlg, "spbAjouterConstanteChaine")->click();
+        Tape(vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1"), "+1");
+        vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     });
     EXPECT_TRUE(ok);
     EXPECT_EQ(formule, "{A}='l\\'heure'+1");
@@ -494,16 +495,16 @@ TEST(DlgFormule, ColorationDuMemo)
     // The memo holds UTF-8: each character takes the style of its 8-bit byte.
     std::string formule = "#Si[{A};'\xE9t\xE9' et 12][CRLF](<LOGIN>)";
     TDlgFormule dlg(nullptr, &formule);
-    auto* lexer = qobject_cast<TLexerFormule*>(dlg.AdvMemo1->lexer());
+    auto* lexer = qobject_cast<TLexerFormule*>(vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1")->lexer());
     ASSERT_NE(lexer, nullptr);
-    const int longueur = static_cast<int>(dlg.AdvMemo1->SendScintilla(QsciScintilla::SCI_GETLENGTH));
+    const int longueur = static_cast<int>(vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1")->SendScintilla(QsciScintilla::SCI_GETLENGTH));
     lexer->styleText(0, longueur);
     const std::vector<formule::Style> attendus = formule::ColoreTexte("#Si[{A};'\xE9t\xE9' et 12]\n(<LOGIN>)");
     int position = 0;
     for (formule::Style attendu : attendus) {
-        EXPECT_EQ(dlg.AdvMemo1->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, position), static_cast<long>(attendu))
+        EXPECT_EQ(vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1")->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, position), static_cast<long>(attendu))
             << position;
-        position = static_cast<int>(dlg.AdvMemo1->SendScintilla(QsciScintilla::SCI_POSITIONAFTER, position));
+        position = static_cast<int>(vttest::Enfant<QsciScintilla>(dlg, "AdvMemo1")->SendScintilla(QsciScintilla::SCI_POSITIONAFTER, position));
     }
     EXPECT_EQ(position, longueur);
     EXPECT_EQ(lexer->description(static_cast<int>(formule::Style::Fonction)), "Fonctions");

@@ -8,6 +8,7 @@
 #include "formula/TextesDialogues.h"
 #include "formula/qt/FFmlAjoutConstanteChaine.h"
 #include "platform/qt/QtPlatform.h"
+#include "support/EnfantNomme.h"
 
 TEST(FenFmlAjoutConstanteChaine, TexteTapeRenduEnConstante)
 {
@@ -34,10 +35,10 @@ TEST(FenFmlAjoutConstanteChaine, TexteTapeRenduEnConstante)
         EXPECT_EQ(FenFmlAjoutConstanteChaine, &dlg);
         dlg.show();
         EXPECT_EQ(dlg.windowTitle(), plat::VersQString(textes::dialoguesfml::TitreConstanteChaine));
-        EXPECT_EQ(dlg.btnOK->text(), "Ok");
-        EXPECT_EQ(dlg.btnAnnuler->text(), "Annuler");
-        c.saisie(dlg.AdvMemo1);
-        dlg.btnOK->click();
+        EXPECT_EQ(vttest::Enfant<QPushButton>(dlg, "btnOK")->text(), "Ok");
+        EXPECT_EQ(vttest::Enfant<QPushButton>(dlg, "btnAnnuler")->text(), "Annuler");
+        c.saisie(vttest::Enfant<QPlainTextEdit>(dlg, "AdvMemo1"));
+        vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
         EXPECT_EQ(retour, c.rendu);
     }
@@ -51,11 +52,11 @@ TEST(FenFmlAjoutConstanteChaine, AnnulerEtEchapNeRendentRien)
         std::string retour = "avant";
         TFenFmlAjoutConstanteChaine dlg(nullptr, &retour);
         dlg.show();
-        Tape(dlg.AdvMemo1, "texte");
+        Tape(vttest::Enfant<QPlainTextEdit>(dlg, "AdvMemo1"), "texte");
         if (echap)
-            Touche(dlg.AdvMemo1, Qt::Key_Escape);
+            Touche(vttest::Enfant<QPlainTextEdit>(dlg, "AdvMemo1"), Qt::Key_Escape);
         else
-            dlg.btnAnnuler->click();
+            vttest::Enfant<QPushButton>(dlg, "btnAnnuler")->click();
         EXPECT_EQ(dlg.result(), QDialog::Rejected);
         EXPECT_FALSE(dlg.isVisible());
         EXPECT_EQ(retour, "avant");

@@ -19,6 +19,7 @@
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
+#include "support/EnfantNomme.h"
 
 using namespace plat::litteraux;
 
@@ -80,9 +81,9 @@ protected:
 void RepondEditeur(std::string ouvertSur, QString texte, bool ok = true)
 {
     QuandModal<TDlgFormule>([=](TDlgFormule& e) {
-        EXPECT_EQ(plat::DepuisQString(e.AdvMemo1->text()), ouvertSur);
-        e.AdvMemo1->setText(texte);
-        (ok ? e.btnOK : e.btnAnnuler)->click();
+        EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QsciScintilla>(e, "AdvMemo1")->text()), ouvertSur);
+        vttest::Enfant<QsciScintilla>(e, "AdvMemo1")->setText(texte);
+        (ok ? vttest::Enfant<QPushButton>(e, "btnOK") : vttest::Enfant<QPushButton>(e, "btnAnnuler"))->click();
     });
 }
 
@@ -96,17 +97,17 @@ TEST(FenFmlAssistant, CadreDecritParSaTable)
     w.show();
     EXPECT_EQ(w.objectName(), "TFenFmlAbs");
     EXPECT_EQ(w.windowTitle(), plat::VersQString("Assistant valeur absolue"_ansi));
-    EXPECT_EQ(w.PanneauCentral->objectName(), "PanneauCentral");
+    EXPECT_EQ(vttest::Enfant<QWidget>(w, "PanneauCentral")->objectName(), "PanneauCentral");
     ASSERT_EQ(w.NombreArguments(), 1);
     EXPECT_EQ(w.BoutonArgument(0), w.BoutonArgument("btnChaineAConvertir"));
     EXPECT_EQ(w.BoutonArgument(0)->text(), plat::VersQString("Chaîne à convertir"_ansi));
     EXPECT_EQ(w.BoutonArgument(1), nullptr);
-    EXPECT_EQ(w.btnOK->text(), "Ok");
-    EXPECT_EQ(w.btnAnnuler->text(), "Annuler");
+    EXPECT_EQ(vttest::Enfant<QPushButton>(w, "btnOK")->text(), "Ok");
+    EXPECT_EQ(vttest::Enfant<QPushButton>(w, "btnAnnuler")->text(), "Annuler");
     EXPECT_EQ(w.EditeurOuvrant(), nullptr);
 
     // "Ok" before any argument: the message, and the window stays open.
-    w.btnOK->click();
+    vttest::Enfant<QPushButton>(w, "btnOK")->click();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Information);
     EXPECT_EQ(messages.messages[0].titre, textes::dialoguesfml::TitreApplication);
@@ -121,7 +122,7 @@ TEST(FenFmlAssistant, CadreDecritParSaTable)
     w.BoutonArgument(0)->click();
     RepondEditeur("{MONTANT};x]", QString::fromUtf8("{MONTANT};'é']"));
     w.BoutonArgument(0)->click();
-    w.btnOK->click();
+    vttest::Enfant<QPushButton>(w, "btnOK")->click();
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(retour, "{MONTANT};'\xE9']");
@@ -137,7 +138,7 @@ TEST(FenFmlAssistant, ArgumentOptionnelEtControlesPropres)
         EXPECT_TRUE(w.BoutonArgument("btnLongueur")->isHidden());
         RepondEditeur("", "'ABCDEF'");
         w.BoutonArgument(0)->click();
-        w.btnOK->click();
+        vttest::Enfant<QPushButton>(w, "btnOK")->click();
         EXPECT_EQ(retour, "'ABCDEF';1");
     }
     {
@@ -149,18 +150,18 @@ TEST(FenFmlAssistant, ArgumentOptionnelEtControlesPropres)
         EXPECT_FALSE(w.BoutonArgument("btnLongueur")->isHidden());
         RepondEditeur("1", "-1");
         w.BoutonArgument("btnLongueur")->click();
-        w.btnOK->click();
+        vttest::Enfant<QPushButton>(w, "btnOK")->click();
         EXPECT_EQ(retour, "'ABCDEF';1;-1");
     }
     FenArrondi w(nullptr, &retour);
     w.show();
-    w.btnOK->click();
+    vttest::Enfant<QPushButton>(w, "btnOK")->click();
     RepondEditeur("", "28.126");
     w.BoutonArgument(0)->click();
-    w.btnOK->click();
+    vttest::Enfant<QPushButton>(w, "btnOK")->click();
     EXPECT_TRUE(w.isVisible());
     Tape(w.edtPrecision, "2");
-    w.btnOK->click();
+    vttest::Enfant<QPushButton>(w, "btnOK")->click();
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_EQ(retour, "28.126;2");
     ASSERT_EQ(messages.messages.size(), 2u);
@@ -180,7 +181,7 @@ TEST(FenFmlAssistant, AnnulerEtEchapNeRendentRien)
         if (echap)
             Touche(w.BoutonArgument(0), Qt::Key_Escape);
         else
-            w.btnAnnuler->click();
+            vttest::Enfant<QPushButton>(w, "btnAnnuler")->click();
         EXPECT_EQ(w.result(), QDialog::Rejected);
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(retour, "avant");
@@ -211,7 +212,7 @@ TEST(FenFmlAssistant, EditeurOuvreLAssistantInscrit)
 
     // Annuler: nothing inserted, the piece stays for another try.
     std::string piece = "#Arrondi[";
-    QuandModal<FenArrondi>([](FenArrondi& w) { w.btnAnnuler->click(); });
+    QuandModal<FenArrondi>([](FenArrondi& w) { vttest::Enfant<QPushButton>(w, "btnAnnuler")->click(); });
     EXPECT_EQ(OuvreAssistant(editeur, piece), ResultatAssistant::Annule);
     EXPECT_EQ(piece, "#Arrondi[");
     // Escape in the wizard cancels the wizard only; the editor under it stays open.
@@ -232,12 +233,12 @@ TEST(FenFmlAssistant, EditeurOuvreLAssistantInscrit)
             EXPECT_EQ(e.DonneZonesEcran(), &zonesEcran);
             EXPECT_EQ(e.DonneZonesBDD(), &zonesBDD);
             EXPECT_EQ(e.DonneZonesAscii(), &ascii);
-            e.AdvMemo1->setText("{MONTANT}");
-            e.btnOK->click();
+            vttest::Enfant<QsciScintilla>(e, "AdvMemo1")->setText("{MONTANT}");
+            vttest::Enfant<QPushButton>(e, "btnOK")->click();
         });
         w.BoutonArgument(0)->click();
         w.edtPrecision->setText("2");
-        w.btnOK->click();
+        vttest::Enfant<QPushButton>(w, "btnOK")->click();
     });
     EXPECT_EQ(OuvreAssistant(editeur, piece), ResultatAssistant::Ok);
     EXPECT_EQ(piece, "#Arrondi[{MONTANT};2]");
@@ -290,29 +291,29 @@ TEST(FenFmlAssistant, AppelInsereAuCurseurParLEditeur)
     editeur.PositionneCurseur(4);
     editeur.ElementAInserer = "#Arrondi[";
     // Annuler: nothing inserted, the piece kept so that "Ajouter" reopens the same wizard, empty.
-    QuandModal<FenArrondi>([](FenArrondi& w) { w.btnAnnuler->click(); });
+    QuandModal<FenArrondi>([](FenArrondi& w) { vttest::Enfant<QPushButton>(w, "btnAnnuler")->click(); });
     editeur.InsereElement();
-    EXPECT_EQ(plat::DepuisQString(editeur.AdvMemo1->text()), "{A} * 2");
+    EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QsciScintilla>(editeur, "AdvMemo1")->text()), "{A} * 2");
     EXPECT_EQ(editeur.ElementAInserer, "#Arrondi[");
     QuandModal<FenArrondi>([](FenArrondi& w) {
         EXPECT_EQ(w.edtPrecision->text(), "");
         QuandModal<TDlgFormule>([](TDlgFormule& e) {
-            EXPECT_EQ(plat::DepuisQString(e.AdvMemo1->text()), "");
-            e.AdvMemo1->setText("{B}");
-            e.btnOK->click();
+            EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QsciScintilla>(e, "AdvMemo1")->text()), "");
+            vttest::Enfant<QsciScintilla>(e, "AdvMemo1")->setText("{B}");
+            vttest::Enfant<QPushButton>(e, "btnOK")->click();
         });
         w.BoutonArgument(0)->click();
         w.edtPrecision->setText("2");
-        w.btnOK->click();
+        vttest::Enfant<QPushButton>(w, "btnOK")->click();
     });
-    editeur.btnAjouter->click();
-    EXPECT_EQ(plat::DepuisQString(editeur.AdvMemo1->text()), "{A} #Arrondi[{B};2]* 2");
+    vttest::Enfant<QPushButton>(editeur, "btnAjouter")->click();
+    EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QsciScintilla>(editeur, "AdvMemo1")->text()), "{A} #Arrondi[{B};2]* 2");
     EXPECT_EQ(editeur.ElementAInserer, "");
     int ligne = -1, indice = -1;
-    editeur.AdvMemo1->getCursorPosition(&ligne, &indice);
+    vttest::Enfant<QsciScintilla>(editeur, "AdvMemo1")->getCursorPosition(&ligne, &indice);
     EXPECT_EQ(ligne, 0);
     EXPECT_EQ(indice, 19); // right after the "]"
-    editeur.btnOK->click();
+    vttest::Enfant<QPushButton>(editeur, "btnOK")->click();
     EXPECT_EQ(formule, "{A} #Arrondi[{B};2]* 2");
     RetireAssistant("#Arrondi[");
 }

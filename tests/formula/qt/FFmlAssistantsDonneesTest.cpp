@@ -29,10 +29,19 @@
 #include "formula/qt/FFmlAssistantsDonnees.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "support/EnfantNomme.h"
 
 using namespace plat::litteraux;
 
 namespace {
+
+// The control a database wizard names after its kind (`nom1` or `nom2`).
+template <class T>
+T* UnDe(const QObject& w, const char* nom1, const char* nom2)
+{
+    T* t = vttest::Enfant<T>(w, nom1);
+    return t ? t : vttest::Enfant<T>(w, nom2);
+}
 
 using Reglages = std::function<void(TFenFmlAssistantTable&)>;
 
@@ -53,8 +62,8 @@ QStringList Elements(TFenFmlAssistantTable& w, std::string_view nom)
 void EcritArgument(TFenFmlAssistant& w, std::string_view bouton, const QString& texte)
 {
     QuandModal<TDlgFormule>([texte](TDlgFormule& e) {
-        e.AdvMemo1->setText(texte);
-        e.btnOK->click();
+        vttest::Enfant<QsciScintilla>(e, "AdvMemo1")->setText(texte);
+        vttest::Enfant<QPushButton>(e, "btnOK")->click();
     });
     w.BoutonArgument(bouton)->click();
 }
@@ -90,7 +99,7 @@ protected:
             ouvert(*w);
         if (reglages)
             reglages(*w);
-        w->btnOK->click();
+        vttest::Enfant<QPushButton>(*w, "btnOK")->click();
         if (messages.messages.empty()) {
             EXPECT_EQ(w->result(), QDialog::Accepted);
             return retour;
@@ -215,10 +224,10 @@ TEST_F(FenFmlAssistantsDonnees, CubeParLEditeur)
             }
             if (c.reglage)
                 c.reglage(w);
-            w.btnOK->click();
+            vttest::Enfant<QPushButton>(w, "btnOK")->click();
         });
         editeur.InsereElement();
-        EXPECT_EQ(plat::DepuisQString(editeur.AdvMemo1->text()), c.attendu);
+        EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QsciScintilla>(editeur, "AdvMemo1")->text()), c.attendu);
     }
     // Outside a cube the database wizards answer these prefixes.
     std::string formule, retour;
@@ -250,8 +259,8 @@ Reglages Filtre(QString texte, QStringList ecran, QStringList bdd)
             EXPECT_EQ(Lignes(e.DonneZonesEcran()), ecran);
             EXPECT_EQ(Lignes(e.DonneZonesBDD()), bdd);
             EXPECT_EQ(e.DonneZonesAscii(), nullptr);
-            e.AdvMemo1->setText(texte);
-            e.btnOK->click();
+            vttest::Enfant<QsciScintilla>(e, "AdvMemo1")->setText(texte);
+            vttest::Enfant<QPushButton>(e, "btnOK")->click();
         });
         w.BoutonArgument("btnFiltre")->click();
     };
@@ -370,9 +379,9 @@ TEST_F(FenFmlAssistantsDonnees, SousComptageEtSousTotalDEdition)
     InscritAssistantsStandard();
     editeur.show();
     editeur.ElementAInserer = "#SousComptage[";
-    QuandModal<TFenFmlAssistantTable>([](TFenFmlAssistantTable& w) { w.btnOK->click(); });
+    QuandModal<TFenFmlAssistantTable>([](TFenFmlAssistantTable& w) { vttest::Enfant<QPushButton>(w, "btnOK")->click(); });
     editeur.InsereElement();
-    EXPECT_EQ(plat::DepuisQString(editeur.AdvMemo1->text()), "#SousComptage[]");
+    EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QsciScintilla>(editeur, "AdvMemo1")->text()), "#SousComptage[]");
 }
 
 TEST_F(FenFmlAssistantsDonnees, CertificatAcces)
@@ -387,8 +396,8 @@ TEST_F(FenFmlAssistantsDonnees, CertificatAcces)
         QuandModal<TDlgFormule>([](TDlgFormule& e) {
             EXPECT_EQ(e.DonneZonesBDD(), nullptr);
             EXPECT_EQ(e.BlocTraitement, nullptr);
-            e.AdvMemo1->setText("{USER}");
-            e.btnOK->click();
+            vttest::Enfant<QsciScintilla>(e, "AdvMemo1")->setText("{USER}");
+            vttest::Enfant<QPushButton>(e, "btnOK")->click();
         });
         w.BoutonArgument("btnCodeUserDestinataire")->click();
     };
@@ -471,12 +480,12 @@ void Correspondance(QPushButton* bouton, QString champ, QString zone, QString ch
 {
     QuandModal<TFenJointureAutresCorrespondances>([=](TFenJointureAutresCorrespondances& d) {
         if (!champAttendu.isNull()) {
-            EXPECT_EQ(d.cboChampRetourne->currentText(), champAttendu);
-            EXPECT_EQ(d.cboZoneDestinataire->currentText(), zoneAttendue);
+            EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboChampRetourne")->currentText(), champAttendu);
+            EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboZoneDestinataire")->currentText(), zoneAttendue);
         }
-        d.cboChampRetourne->setCurrentIndex(d.cboChampRetourne->findText(champ));
-        d.cboZoneDestinataire->setEditText(zone);
-        d.btnOK->click();
+        vttest::Enfant<QComboBox>(d, "cboChampRetourne")->setCurrentIndex(vttest::Enfant<QComboBox>(d, "cboChampRetourne")->findText(champ));
+        vttest::Enfant<QComboBox>(d, "cboZoneDestinataire")->setEditText(zone);
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     });
     bouton->click();
 }
@@ -494,8 +503,8 @@ TEST_F(FenFmlAssistantsDonnees, Jointure)
     const auto formules = [](TFenFmlAssistantTable& w) {
         QuandModal<TDlgFormule>([](TDlgFormule& e) {
             EXPECT_EQ(Lignes(e.DonneZonesEcran()), QStringList{"ZONE_ECRAN"});
-            e.AdvMemo1->setText("{ZONE_ECRAN}");
-            e.btnOK->click();
+            vttest::Enfant<QsciScintilla>(e, "AdvMemo1")->setText("{ZONE_ECRAN}");
+            vttest::Enfant<QPushButton>(e, "btnOK")->click();
         });
         w.BoutonArgument("btnCleRecherche")->click();
         QuandModal<TDlgFormule>([](TDlgFormule& e) {
@@ -503,8 +512,8 @@ TEST_F(FenFmlAssistantsDonnees, Jointure)
             EXPECT_EQ(Lignes(e.DonneZonesBDD()), (QStringList{"COMMANDE.DATE_CDE", "COMMANDE.ID_CLIENT",
                                                               "COMMANDE.ID_COMMANDE", "COMMANDE.MONTANT",
                                                               "COMMANDE.REF"}));
-            e.AdvMemo1->setText("{COMMANDE.MONTANT}");
-            e.btnOK->click();
+            vttest::Enfant<QsciScintilla>(e, "AdvMemo1")->setText("{COMMANDE.MONTANT}");
+            vttest::Enfant<QPushButton>(e, "btnOK")->click();
         });
         w.BoutonArgument("btnValeurRetour")->click();
         EXPECT_EQ(qobject_cast<QPlainTextEdit*>(w.Controle("MemoAffCleRecherche"))->toPlainText(), "{ZONE_ECRAN}");
@@ -518,8 +527,8 @@ TEST_F(FenFmlAssistantsDonnees, Jointure)
     const auto numerique = [](TFenFmlAssistantTable& w) { Liste(w, "cboTypeValeurRetour")->setCurrentIndex(1); };
     const auto deux = [](TFenFmlAssistantTable& w) {
         auto& j = static_cast<TFenFmlJointure&>(w);
-        Correspondance(j.btnAjouter, "COMMANDE.REF", "CLIENT.NOM", "COMMANDE.DATE_CDE", "CLIENT.NOM");
-        Correspondance(j.btnAjouter, "COMMANDE.DATE_CDE", "SAISIE LIBRE");
+        Correspondance(vttest::Enfant<QPushButton>(j, "btnAjouter"), "COMMANDE.REF", "CLIENT.NOM", "COMMANDE.DATE_CDE", "CLIENT.NOM");
+        Correspondance(vttest::Enfant<QPushButton>(j, "btnAjouter"), "COMMANDE.DATE_CDE", "SAISIE LIBRE");
     };
     const auto suite = [](std::vector<Reglages> etapes) {
         return [=](TFenFmlAssistantTable& w) {
@@ -564,16 +573,16 @@ TEST_F(FenFmlAssistantsDonnees, Jointure)
     w->show();
     table("COMMANDE")(j);
     deux(j);
-    auto* liste = j.lstListeAutresChampsRetournes;
+    auto* liste = vttest::Enfant<QTreeWidget>(j, "lstListeAutresChampsRetournes");
     liste->topLevelItem(0)->setSelected(true);
     liste->topLevelItem(1)->setSelected(true);
-    Correspondance(j.btnModifier, "COMMANDE.MONTANT", "Z", "COMMANDE.REF", "CLIENT.NOM");
+    Correspondance(vttest::Enfant<QPushButton>(j, "btnModifier"), "COMMANDE.MONTANT", "Z", "COMMANDE.REF", "CLIENT.NOM");
     EXPECT_EQ(liste->topLevelItem(0)->text(0), "COMMANDE.MONTANT");
     EXPECT_EQ(liste->topLevelItem(0)->text(1), "Z");
     messages.reponses = {false, true};
-    j.btnSupprimer->click();
+    vttest::Enfant<QPushButton>(j, "btnSupprimer")->click();
     EXPECT_EQ(liste->topLevelItemCount(), 2);
-    j.btnSupprimer->click();
+    vttest::Enfant<QPushButton>(j, "btnSupprimer")->click();
     ASSERT_EQ(liste->topLevelItemCount(), 1);
     EXPECT_EQ(liste->topLevelItem(0)->text(0), "COMMANDE.DATE_CDE");
     ASSERT_EQ(messages.messages.size(), 2u);
@@ -624,7 +633,7 @@ std::string JoueBDD(TDlgFormule& editeur, std::string_view appel, const Reglages
     w->show();
     if (reglages)
         reglages(*w);
-    w->btnOK->click();
+    vttest::Enfant<QPushButton>(*w, "btnOK")->click();
     if (messages.messages.empty())
         return retour;
     EXPECT_TRUE(w->isVisible());
@@ -653,10 +662,10 @@ TEST_F(FenFmlAssistantsDonnees, ModesDesAssistantsBDD)
     TDlgFormule editeur(nullptr, &formule);
     const auto actifs = [](TFenFmlDonneesBDD& w) {
         return QString("%1%2%3%4")
-            .arg(w.radTableDefinie->isEnabled())
-            .arg(w.radTablesEdition->isEnabled())
-            .arg(w.radTablesListe->isEnabled())
-            .arg(w.radFormulaireMultiLignes->isEnabled());
+            .arg(vttest::Enfant<QRadioButton>(w, "radTableDefinie")->isEnabled())
+            .arg(vttest::Enfant<QRadioButton>(w, "radTablesEdition")->isEnabled())
+            .arg(vttest::Enfant<QRadioButton>(w, "radTablesListe")->isEnabled())
+            .arg(vttest::Enfant<QRadioButton>(w, "radFormulaireMultiLignes")->isEnabled());
     };
     // A screen: modes 1, 3 and 4; on a fixed filter mode 1 only; a print layout: modes 1 and 2.
     StructureQRBCourante = &Ecran;
@@ -669,8 +678,8 @@ TEST_F(FenFmlAssistantsDonnees, ModesDesAssistantsBDD)
     StructureQRBCourante = &Edition;
     EXPECT_EQ(JoueBDD(editeur, "#Total[", [&](TFenFmlDonneesBDD& w) {
                   EXPECT_EQ(actifs(w), "1100");
-                  EXPECT_TRUE(w.btnTablesCiblees->isVisible());
-                  EXPECT_FALSE(w.cboListesCible->isVisible());
+                  EXPECT_TRUE(vttest::Enfant<QPushButton>(w, "btnTablesCiblees")->isVisible());
+                  EXPECT_FALSE(vttest::Enfant<QComboBox>(w, "cboListesCible")->isVisible());
               }),
               "!Nom champ cible obligatoire");
 }
@@ -701,14 +710,14 @@ TEST_F(FenFmlAssistantsBDD, ChercheValeur)
     ASSERT_EQ(Page.DonneTypePage(), 100);
     const auto mode = [](int n) {
         return [n](TFenFmlDonneesBDD& w) {
-            QRadioButton* r[] = {w.radTableDefinie, w.radTablesEdition, w.radTablesListe, w.radFormulaireMultiLignes};
+            QRadioButton* r[] = {vttest::Enfant<QRadioButton>(w, "radTableDefinie"), vttest::Enfant<QRadioButton>(w, "radTablesEdition"), vttest::Enfant<QRadioButton>(w, "radTablesListe"), vttest::Enfant<QRadioButton>(w, "radFormulaireMultiLignes")};
             r[n - 1]->click();
         };
     };
     const auto champs = [](QString recherche, QString retour) {
         return [=](TFenFmlDonneesBDD& w) {
-            Selectionne(w.cboChampCible, recherche);
-            Selectionne(w.cboChampRetour, retour);
+            Selectionne(vttest::Enfant<QComboBox>(w, "cboChampCible"), recherche);
+            Selectionne(vttest::Enfant<QComboBox>(w, "cboChampRetour"), retour);
         };
     };
     const auto suite = [](std::vector<ReglagesBDD> etapes) {
@@ -724,41 +733,41 @@ TEST_F(FenFmlAssistantsBDD, ChercheValeur)
     } cas[] = {
         {"ouverture",
          [](TFenFmlDonneesBDD& w) {
-             EXPECT_EQ(w.radTablesEdition->isEnabled(), false);
-             EXPECT_TRUE(w.radTablesListe->isEnabled());
-             EXPECT_TRUE(w.radTableDefinie->isChecked());
-             EXPECT_EQ(w.cboTableCible->currentText(), "CLIENT");
-             EXPECT_EQ(w.cboChampCible->currentIndex(), -1);
-             EXPECT_EQ(w.cboChampCible->count(), 7);
-             EXPECT_FALSE(w.cacFormatSaisieOK->isVisible());
+             EXPECT_EQ(vttest::Enfant<QRadioButton>(w, "radTablesEdition")->isEnabled(), false);
+             EXPECT_TRUE(vttest::Enfant<QRadioButton>(w, "radTablesListe")->isEnabled());
+             EXPECT_TRUE(vttest::Enfant<QRadioButton>(w, "radTableDefinie")->isChecked());
+             EXPECT_EQ(vttest::Enfant<QComboBox>(w, "cboTableCible")->currentText(), "CLIENT");
+             EXPECT_EQ(vttest::Enfant<QComboBox>(w, "cboChampCible")->currentIndex(), -1);
+             EXPECT_EQ(vttest::Enfant<QComboBox>(w, "cboChampCible")->count(), 7);
+             EXPECT_FALSE(vttest::Enfant<QCheckBox>(w, "cacFormatSaisieOK")->isVisible());
          },
          "!Nom champ de recherche obligatoire"},
         {"mode 1", champs("CLIENT.NOM", "CLIENT.CA"), "1;CLIENT;CLIENT.NOM;MIN;;CLIENT.CA"},
         {"mode 1 filtre maximum",
          suite({champs("CLIENT.NOM", "CLIENT.CA"),
                 [](TFenFmlDonneesBDD& w) {
-                    w.grpSens->findChildren<QRadioButton*>()[1]->click();
-                    w.btnFiltre->click();
+                    vttest::Enfant<QGroupBox>(w, "grpSens")->findChildren<QRadioButton*>()[1]->click();
+                    vttest::Enfant<QPushButton>(w, "btnFiltre")->click();
                 }}),
          "1;CLIENT;CLIENT.NOM;MAX;F(CLIENT);CLIENT.CA"},
         // The format box checked in mode 3 still counts back in mode 1.
-        {"format garde", suite({mode(3), [](TFenFmlDonneesBDD& w) { w.cacFormatSaisieOK->click(); }, mode(1),
+        {"format garde", suite({mode(3), [](TFenFmlDonneesBDD& w) { vttest::Enfant<QCheckBox>(w, "cacFormatSaisieOK")->click(); }, mode(1),
                                 champs("CLIENT.NOM", "CLIENT.NOM")}),
          "1;CLIENT;CLIENT.NOM;MIN;;CLIENT.NOM;1"},
         {"mode 3", suite({mode(3), [](TFenFmlDonneesBDD& w) {
-                              EXPECT_EQ(w.cboChampCible->currentText(), "CLIENT.CA");
-                              EXPECT_TRUE(w.cacFormatSaisieOK->isVisible());
+                              EXPECT_EQ(vttest::Enfant<QComboBox>(w, "cboChampCible")->currentText(), "CLIENT.CA");
+                              EXPECT_TRUE(vttest::Enfant<QCheckBox>(w, "cacFormatSaisieOK")->isVisible());
                           }}),
          "3;LISTE_CLIENTS;CLIENT.CA;MIN;;CLIENT.CA"},
         {"mode 4", suite({mode(4), [](TFenFmlDonneesBDD& w) {
-                              EXPECT_EQ(ElementsDe(w.cboContexte), (QStringList{"", "CTX_A", "CTX_B"}));
-                              EXPECT_EQ(w.cboContexte->currentText(), "CTX_A");
-                              EXPECT_TRUE(w.cboContexte->isVisible());
-                              EXPECT_EQ(ElementsDe(w.cboChampCible), (QStringList{"COMMANDE.MONTANT", "COMMANDE.REF"}));
+                              EXPECT_EQ(ElementsDe(UnDe<QComboBox>(w, "cboContexteCible", "cboContexteSousTotalise")), (QStringList{"", "CTX_A", "CTX_B"}));
+                              EXPECT_EQ(UnDe<QComboBox>(w, "cboContexteCible", "cboContexteSousTotalise")->currentText(), "CTX_A");
+                              EXPECT_TRUE(UnDe<QComboBox>(w, "cboContexteCible", "cboContexteSousTotalise")->isVisible());
+                              EXPECT_EQ(ElementsDe(vttest::Enfant<QComboBox>(w, "cboChampCible")), (QStringList{"COMMANDE.MONTANT", "COMMANDE.REF"}));
                           },
                           champs("COMMANDE.REF", "COMMANDE.MONTANT")}),
          "4;LIGNES;{COMMANDE.REF};MIN;;{COMMANDE.MONTANT};0;CTX_A"},
-        {"mode 4 contexte vide", suite({mode(4), [](TFenFmlDonneesBDD& w) { w.cboContexte->setCurrentIndex(0); }}),
+        {"mode 4 contexte vide", suite({mode(4), [](TFenFmlDonneesBDD& w) { UnDe<QComboBox>(w, "cboContexteCible", "cboContexteSousTotalise")->setCurrentIndex(0); }}),
          "!Nom de contexte obligatoire"},
     };
     for (const auto& c : cas) {
@@ -775,16 +784,18 @@ TEST_F(FenFmlAssistantsBDD, ComptageEtTotal)
     editeur.BlocTraitement = Page.TrouveTraitement("FICHE");
     const auto mode = [](int n) {
         return [n](TFenFmlDonneesBDD& w) {
-            QRadioButton* r[] = {w.radTableDefinie, w.radTablesEdition, w.radTablesListe, w.radFormulaireMultiLignes};
+            QRadioButton* r[] = {vttest::Enfant<QRadioButton>(w, "radTableDefinie"), vttest::Enfant<QRadioButton>(w, "radTablesEdition"), vttest::Enfant<QRadioButton>(w, "radTablesListe"), vttest::Enfant<QRadioButton>(w, "radFormulaireMultiLignes")};
             r[n - 1]->click();
         };
     };
-    const auto tables = [](TFenFmlDonneesBDD& w) { w.btnTablesCiblees->click(); };
-    const auto critere = [](TFenFmlDonneesBDD& w) { w.cacCritere->click(); };
-    const auto proprietaire = [](TFenFmlDonneesBDD& w) { w.cacFiltreProprietaireOk->click(); };
-    const auto filtre = [](TFenFmlDonneesBDD& w) { w.btnFiltre->click(); };
+    const auto tables = [](TFenFmlDonneesBDD& w) { vttest::Enfant<QPushButton>(w, "btnTablesCiblees")->click(); };
+    const auto critere = [](TFenFmlDonneesBDD& w) {
+        UnDe<QCheckBox>(w, "cacCritereComptage", "cacCritereDedoublonnage")->click();
+    };
+    const auto proprietaire = [](TFenFmlDonneesBDD& w) { vttest::Enfant<QCheckBox>(w, "cacFiltreProprietaireOk")->click(); };
+    const auto filtre = [](TFenFmlDonneesBDD& w) { vttest::Enfant<QPushButton>(w, "btnFiltre")->click(); };
     const auto champ = [](QString nom) {
-        return [nom](TFenFmlDonneesBDD& w) { Selectionne(w.cboChampCible, nom); };
+        return [nom](TFenFmlDonneesBDD& w) { Selectionne(vttest::Enfant<QComboBox>(w, "cboChampCible"), nom); };
     };
     const auto suite = [](std::vector<ReglagesBDD> etapes) {
         return [=](TFenFmlDonneesBDD& w) {
@@ -799,28 +810,28 @@ TEST_F(FenFmlAssistantsBDD, ComptageEtTotal)
         std::string attendu;
     } cas[] = {
         {"comptage tables", "#Comptage[", suite({tables, [](TFenFmlDonneesBDD& w) {
-                                                     EXPECT_EQ(w.edtTablesBDD->text(), "CLIENT;COMMANDE");
-                                                     EXPECT_FALSE(w.cboCritere->isVisible());
+                                                     EXPECT_EQ(vttest::Enfant<QLineEdit>(w, "edtTablesBDD")->text(), "CLIENT;COMMANDE");
+                                                     EXPECT_FALSE(UnDe<QComboBox>(w, "cboCritereComptage", "cboCritereDedoublonnage")->isVisible());
                                                  }}),
          "1;CLIENT,COMMANDE;;J"},
         {"comptage proprietaire", "#Comptage[", suite({tables, proprietaire}), "1;CLIENT,COMMANDE;;J;;1"},
         {"comptage critere", "#Comptage[", suite({tables, critere, [](TFenFmlDonneesBDD& w) {
-                                                      EXPECT_TRUE(w.cboCritere->isVisible());
-                                                      EXPECT_EQ(w.cboCritere->currentText(), "CLIENT.CODE");
+                                                      EXPECT_TRUE(UnDe<QComboBox>(w, "cboCritereComptage", "cboCritereDedoublonnage")->isVisible());
+                                                      EXPECT_EQ(UnDe<QComboBox>(w, "cboCritereComptage", "cboCritereDedoublonnage")->currentText(), "CLIENT.CODE");
                                                   }}),
          "1;CLIENT,COMMANDE;;J;CLIENT.CODE"},
         {"comptage filtre", "#Comptage[", suite({tables, filtre}), "1;CLIENT,COMMANDE;F(CLIENT;COMMANDE);J"},
         {"comptage liste", "#Comptage[", suite({mode(3), filtre}), "3;LISTE_CLIENTS;F(CLIENT)"},
         {"comptage formulaire", "#Comptage[", mode(4), "4;LIGNES;;CTX_A"},
         {"total liste", "#Total[", suite({mode(3), [](TFenFmlDonneesBDD& w) {
-                                              EXPECT_EQ(ElementsDe(w.cboChampCible),
+                                              EXPECT_EQ(ElementsDe(vttest::Enfant<QComboBox>(w, "cboChampCible")),
                                                         (QStringList{"CLIENT.CA", "SOLDE_CALC"}));
                                           }}),
          "3;LISTE_CLIENTS;CLIENT.CA"},
         {"total tables", "#Total[", suite({tables, champ("CLIENT.SOLDE"), critere}), "1;CLIENT,COMMANDE;CLIENT.SOLDE;;J;"},
         {"total formulaire", "#Total[", suite({mode(4), [](TFenFmlDonneesBDD& w) {
-                                                   Selectionne(w.cboContexte, "CTX_B");
-                                                   EXPECT_EQ(ElementsDe(w.cboChampCible),
+                                                   Selectionne(UnDe<QComboBox>(w, "cboContexteCible", "cboContexteSousTotalise"), "CTX_B");
+                                                   EXPECT_EQ(ElementsDe(vttest::Enfant<QComboBox>(w, "cboChampCible")),
                                                              QStringList{"COMMANDE.MONTANT"});
                                                }}),
          "4;LIGNES;{COMMANDE.MONTANT};;CTX_B"},
@@ -832,7 +843,7 @@ TEST_F(FenFmlAssistantsBDD, ComptageEtTotal)
     }
     // The mode-1 filter offers the step's zones; switching modes never duplicates items.
     EXPECT_EQ(JoueBDD(editeur, "#Total[", suite({tables, filtre, mode(3), mode(1), mode(3), [&](TFenFmlDonneesBDD& w) {
-                                                     EXPECT_EQ(w.cboChampCible->count(), 2);
+                                                     EXPECT_EQ(vttest::Enfant<QComboBox>(w, "cboChampCible")->count(), 2);
                                                      EXPECT_EQ(dialogues.variables,
                                                                (QStringList{"CLIENT.NOM", "TOTAL"}));
                                                  }})),

@@ -29,6 +29,7 @@
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
+#include "support/EnfantNomme.h"
 
 using namespace plat::litteraux;
 
@@ -75,8 +76,8 @@ QComboBox* Liste(TFenFmlAssistantTable& w, std::string_view nom)
 void EcritArgument(TFenFmlAssistant& w, int i, const QString& texte)
 {
     QuandModal<TDlgFormule>([texte](TDlgFormule& e) {
-        e.AdvMemo1->setText(texte);
-        e.btnOK->click();
+        vttest::Enfant<QsciScintilla>(e, "AdvMemo1")->setText(texte);
+        vttest::Enfant<QPushButton>(e, "btnOK")->click();
     });
     w.BoutonArgument(i)->click();
 }
@@ -111,7 +112,7 @@ void Joue(const std::vector<Cas>& cas)
                 EcritArgument(*w, i, c.arguments[static_cast<size_t>(i)]);
         if (c.reglages)
             c.reglages(*w);
-        w->btnOK->click();
+        vttest::Enfant<QPushButton>(*w, "btnOK")->click();
         if (c.refus.empty()) {
             EXPECT_TRUE(messages.messages.empty()) << messages.messages[0].texte;
             EXPECT_EQ(w->result(), QDialog::Accepted);
@@ -184,13 +185,13 @@ TEST(FenFmlAssistants, UnSeulArgument)
         ASSERT_EQ(w->NombreArguments(), 1);
         ASSERT_NE(w->BoutonArgument(m.bouton), nullptr);
         EXPECT_EQ(w->BoutonArgument(m.bouton)->text(), plat::VersQString(m.libelle));
-        w->btnOK->click();
+        vttest::Enfant<QPushButton>(*w, "btnOK")->click();
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].texte, m.message);
         EXPECT_TRUE(w->isVisible());
         // Returned as written: no quoting, no escaping.
         EcritArgument(*w, 0, "{A};x]");
-        w->btnOK->click();
+        vttest::Enfant<QPushButton>(*w, "btnOK")->click();
         EXPECT_EQ(w->result(), QDialog::Accepted);
         EXPECT_EQ(retour, "{A};x]");
     }
@@ -393,7 +394,7 @@ TEST(FenFmlAssistants, ChainesDisposition)
         EXPECT_FALSE(w->BoutonArgument("btnLongueur")->isHidden());
         EcritArgument(*w, 2, "-1");
         EcritArgument(*w, 1, "-3");
-        w->btnOK->click();
+        vttest::Enfant<QPushButton>(*w, "btnOK")->click();
         EXPECT_EQ(retour, "'ABCDEF';-3;-1");
     }
     {
@@ -428,7 +429,7 @@ TEST(FenFmlAssistants, ChainesDisposition)
         // Monetary controls only for "Monétaire"; an empty decimal separator becomes "." in the box.
         const auto w = Ouvre(editeur, "#NumeriqueFormate[", &retour);
         w->show();
-        EXPECT_EQ(w->btnOK->text(), "OK");
+        EXPECT_EQ(vttest::Enfant<QPushButton>(*w, "btnOK")->text(), "OK");
         EXPECT_TRUE(w->Controle("edtSymboleMonetaire")->isHidden());
         EXPECT_TRUE(w->Controle("cboPositionSymbole")->isHidden());
         EXPECT_EQ(Liste(*w, "cboPositionSymbole")->currentIndex(), 1);
@@ -439,7 +440,7 @@ TEST(FenFmlAssistants, ChainesDisposition)
         EXPECT_TRUE(w->Controle("edtSymboleMonetaire")->isHidden());
         EcritArgument(*w, 0, "n");
         Saisit(*w, "edtSeparateurDecimal", "");
-        w->btnOK->click();
+        vttest::Enfant<QPushButton>(*w, "btnOK")->click();
         EXPECT_EQ(qobject_cast<QLineEdit*>(w->Controle("edtSeparateurDecimal"))->text(), ".");
         EXPECT_EQ(retour, "n;0;;;.;0;");
     }
@@ -573,7 +574,7 @@ TEST(FenFmlAssistants, CompteurListesEtMaximum)
         EXPECT_EQ(e.DonneZonesBDD(), nullptr);
         EXPECT_GT(e.DonneZonesEcran()->DonneNombre(), 0);
         EXPECT_EQ(*e.DonneZonesEcran()->DonneCellule(0, 0), "A");
-        e.btnAnnuler->click();
+        vttest::Enfant<QPushButton>(e, "btnAnnuler")->click();
     });
     w->BoutonArgument("btnPrefixe")->click();
     w = std::make_unique<TFenFmlCompteur>(&editeur, &retour, false);
@@ -583,7 +584,7 @@ TEST(FenFmlAssistants, CompteurListesEtMaximum)
         EXPECT_EQ(e.DonneZonesEcran(), nullptr);
         ASSERT_NE(e.DonneZonesBDD(), nullptr);
         EXPECT_EQ(e.DonneZonesBDD()->DonneNombre(), 4);
-        e.btnAnnuler->click();
+        vttest::Enfant<QPushButton>(e, "btnAnnuler")->click();
     });
     w->BoutonArgument("btnSuffixe")->click();
 }
@@ -613,11 +614,11 @@ TEST(FenFmlAssistants, VariableGlobale)
         EXPECT_EQ(noms->currentText(), "");
         EXPECT_TRUE(w->Controle("edtIndexValeur")->isHidden());
         EXPECT_TRUE(w->Controle("lblInfo1")->isHidden());
-        w->btnOK->click();
+        vttest::Enfant<QPushButton>(*w, "btnOK")->click();
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].texte, "Nom de la variable obligatoire");
         noms->setEditText("INCONNUE");
-        w->btnOK->click();
+        vttest::Enfant<QPushButton>(*w, "btnOK")->click();
         EXPECT_EQ(retour, "'INCONNUE'");
     }
     TStructureQRB document;
@@ -633,7 +634,7 @@ TEST(FenFmlAssistants, VariableGlobale)
         EXPECT_FALSE(w->Controle("lblInfo3")->isHidden());
         Liste(*w, "cboNomVariableGlobale")->setCurrentIndex(0);
         Saisit(*w, "edtIndexValeur", "CP");
-        w->btnOK->click();
+        vttest::Enfant<QPushButton>(*w, "btnOK")->click();
         EXPECT_EQ(retour, "'CLIENT';'CP'");
     }
     {
@@ -641,7 +642,7 @@ TEST(FenFmlAssistants, VariableGlobale)
         w->show();
         Liste(*w, "cboNomVariableGlobale")->setCurrentIndex(2);
         Coche(*w, "cacValeurRetourneeTypeNumerique");
-        w->btnOK->click();
+        vttest::Enfant<QPushButton>(*w, "btnOK")->click();
         EXPECT_EQ(retour, "'TOTAL';1");
     }
     DossierOuvert = nullptr;
@@ -665,7 +666,7 @@ TEST(FenFmlAssistants, CodeBarre)
         const auto w = Ouvre(editeur, "#CodeBarre[", &retour);
         w->show();
         EXPECT_EQ(Liste(*w, "cboChampNoCodeBarre")->count(), 0);
-        w->btnOK->click();
+        vttest::Enfant<QPushButton>(*w, "btnOK")->click();
         EXPECT_TRUE(w->isVisible());
     }
     ASSERT_EQ(messages.messages.size(), 2u);
@@ -684,7 +685,7 @@ TEST(FenFmlAssistants, CodeBarre)
     EXPECT_EQ(champs->currentIndex(), -1);
     champs->setCurrentIndex(1);
     types->setCurrentIndex(3);
-    w->btnOK->click();
+    vttest::Enfant<QPushButton>(*w, "btnOK")->click();
     EXPECT_EQ(retour, "'code39';C.NOM");
 }
 
@@ -701,18 +702,18 @@ TEST(FenFmlAssistants, EditeurOuvreLAssistantParLeNom)
         EcritArgument(w, 0, "{D}");
         EcritArgument(w, 1, "-2");
         Clique(w, "grpTypeOperation", 2);
-        w.btnOK->click();
+        vttest::Enfant<QPushButton>(w, "btnOK")->click();
     });
     editeur.InsereElement();
-    EXPECT_EQ(plat::DepuisQString(editeur.AdvMemo1->text()), "x#DateOperation[{D};-2;3]");
+    EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QsciScintilla>(editeur, "AdvMemo1")->text()), "x#DateOperation[{D};-2;3]");
     // Cancelled: nothing inserted, the piece kept.
     editeur.ElementAInserer = "#EmailValide[";
     QuandModal<TFenFmlAssistantTable>([](TFenFmlAssistantTable& w) {
         EcritArgument(w, 0, "{MAIL}");
-        Touche(w.btnOK, Qt::Key_Escape);
+        Touche(vttest::Enfant<QPushButton>(w, "btnOK"), Qt::Key_Escape);
     });
     editeur.InsereElement();
-    EXPECT_EQ(plat::DepuisQString(editeur.AdvMemo1->text()), "x#DateOperation[{D};-2;3]");
+    EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QsciScintilla>(editeur, "AdvMemo1")->text()), "x#DateOperation[{D};-2;3]");
     EXPECT_EQ(editeur.ElementAInserer, "#EmailValide[");
 }
 
@@ -744,7 +745,7 @@ TEST(FenFmlAssistants, CeQueRecoiventLesEditeursDArguments)
             EXPECT_EQ(e.DonneZonesAscii(), c.ascii);
             EXPECT_EQ(e.BlocTraitement, editeur.BlocTraitement);
             EXPECT_TRUE(e.ModeStyle);
-            e.btnAnnuler->click();
+            vttest::Enfant<QPushButton>(e, "btnAnnuler")->click();
         });
         w->BoutonArgument(0)->click();
     }

@@ -17,6 +17,7 @@
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
+#include "support/EnfantNomme.h"
 
 using namespace plat::litteraux;
 
@@ -47,9 +48,9 @@ std::vector<std::pair<std::string, std::string>> Lignes(const QTreeWidget* liste
 
 void Selectionne(TFenOrdonnerFormules& dlg, int ligne)
 {
-    QTreeWidgetItem* item = dlg.lstListeFormules->topLevelItem(ligne);
+    QTreeWidgetItem* item = vttest::Enfant<QTreeWidget>(dlg, "lstListeFormules")->topLevelItem(ligne);
     ASSERT_NE(item, nullptr);
-    dlg.lstListeFormules->setCurrentItem(item);
+    vttest::Enfant<QTreeWidget>(dlg, "lstListeFormules")->setCurrentItem(item);
 }
 
 std::string Remplace(std::string texte, const std::string& avant, const std::string& apres)
@@ -72,21 +73,21 @@ TEST(FenOrdonnerFormules, FenetreEtLignes)
     dlg.show();
     EXPECT_EQ(FenOrdonnerFormules, &dlg);
     EXPECT_EQ(dlg.windowTitle(), plat::VersQString("Liste des formules/styles"_ansi));
-    ASSERT_EQ(dlg.cboTypeFormules->count(), 4);
-    EXPECT_EQ(dlg.cboTypeFormules->itemText(1), plat::VersQString("Formules création"_ansi));
-    EXPECT_EQ(dlg.cboTypeFormules->currentIndex(), 0);
-    EXPECT_EQ(dlg.lstListeFormules->headerItem()->text(0), "Zone destinataire");
-    EXPECT_EQ(dlg.lstListeFormules->headerItem()->text(1), "Formule/style");
-    EXPECT_EQ(dlg.lstListeFormules->columnWidth(0), 300);
-    EXPECT_EQ(dlg.btnAjouterFormule->toolTip(), "Ajouter formule/style");
-    EXPECT_EQ(dlg.btnOK->text(), "Ok");
-    EXPECT_EQ(Lignes(dlg.lstListeFormules), (L{{"A", "1"}, {"B", "{A} + 1"}, {"c", "'x'"}}));
-    dlg.cboTypeFormules->setCurrentIndex(2);
-    EXPECT_EQ(Lignes(dlg.lstListeFormules), (L{{"A", "'&'"}}));
-    dlg.cboTypeFormules->setCurrentIndex(3);
-    EXPECT_TRUE(Lignes(dlg.lstListeFormules).empty());
+    ASSERT_EQ(vttest::Enfant<QComboBox>(dlg, "cboTypeFormules")->count(), 4);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(dlg, "cboTypeFormules")->itemText(1), plat::VersQString("Formules création"_ansi));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(dlg, "cboTypeFormules")->currentIndex(), 0);
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(dlg, "lstListeFormules")->headerItem()->text(0), "Zone destinataire");
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(dlg, "lstListeFormules")->headerItem()->text(1), "Formule/style");
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(dlg, "lstListeFormules")->columnWidth(0), 300);
+    EXPECT_EQ(vttest::Enfant<QToolButton>(dlg, "btnAjouterFormule")->toolTip(), "Ajouter formule/style");
+    EXPECT_EQ(vttest::Enfant<QPushButton>(dlg, "btnOK")->text(), "Ok");
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(dlg, "lstListeFormules")), (L{{"A", "1"}, {"B", "{A} + 1"}, {"c", "'x'"}}));
+    vttest::Enfant<QComboBox>(dlg, "cboTypeFormules")->setCurrentIndex(2);
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(dlg, "lstListeFormules")), (L{{"A", "'&'"}}));
+    vttest::Enfant<QComboBox>(dlg, "cboTypeFormules")->setCurrentIndex(3);
+    EXPECT_TRUE(Lignes(vttest::Enfant<QTreeWidget>(dlg, "lstListeFormules")).empty());
     // "Ok" without a change stores nothing and marks nothing.
-    dlg.btnOK->click();
+    vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_TRUE(o.messages.messages.empty());
     EXPECT_TRUE(o.marques.marques.empty());
@@ -99,18 +100,18 @@ TEST(FenOrdonnerFormules, DeplacementsPuisOk)
     TFenOrdonnerFormules dlg(nullptr, o.Contexte());
     dlg.show();
     Selectionne(dlg, 2);
-    dlg.btnPositionDebut->click();
+    vttest::Enfant<QToolButton>(dlg, "btnPositionDebut")->click();
     EXPECT_EQ(dlg.LigneSelectionnee(), 0);
-    dlg.btnDescendUn->click();
+    vttest::Enfant<QToolButton>(dlg, "btnDescendUn")->click();
     EXPECT_EQ(dlg.LigneSelectionnee(), 1);
-    dlg.btnPositionFin->click();
-    dlg.btnMonteUn->click();
-    dlg.btnMonteUn->click();
-    dlg.btnMonteUn->click(); // already first
+    vttest::Enfant<QToolButton>(dlg, "btnPositionFin")->click();
+    vttest::Enfant<QToolButton>(dlg, "btnMonteUn")->click();
+    vttest::Enfant<QToolButton>(dlg, "btnMonteUn")->click();
+    vttest::Enfant<QToolButton>(dlg, "btnMonteUn")->click(); // already first
     EXPECT_EQ(dlg.LigneSelectionnee(), 0);
-    EXPECT_EQ(Lignes(dlg.lstListeFormules), (L{{"c", "'x'"}, {"A", "1"}, {"B", "{A} + 1"}}));
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(dlg, "lstListeFormules")), (L{{"c", "'x'"}, {"A", "1"}, {"B", "{A} + 1"}}));
     EXPECT_EQ(ContenuDocument(o.d), QrbFormules);
-    dlg.btnOK->click();
+    vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     EXPECT_EQ(o.marques.marques, std::vector<bool>{true});
     EXPECT_EQ(ContenuDocument(o.d), Remplace(QrbFormules,
                                              "            [tpl_fml]{A}=1[/tpl_fml]\r\n"
@@ -130,42 +131,42 @@ TEST(FenOrdonnerFormules, AjoutDansUnBlocManquant)
     Ouvert o;
     TFenOrdonnerFormules dlg(nullptr, o.Traitement());
     dlg.show();
-    dlg.cboTypeFormules->setCurrentIndex(1);
+    vttest::Enfant<QComboBox>(dlg, "cboTypeFormules")->setCurrentIndex(1);
     // Cancelled in the chooser, then in the editor: no row.
-    QuandModal<TFenChoixZoneDestination>([](TFenChoixZoneDestination& c) { c.btnAnnuler->click(); });
-    dlg.btnAjouterFormule->click();
+    QuandModal<TFenChoixZoneDestination>([](TFenChoixZoneDestination& c) { vttest::Enfant<QPushButton>(c, "btnAnnuler")->click(); });
+    vttest::Enfant<QToolButton>(dlg, "btnAjouterFormule")->click();
     QuandModal<TFenChoixZoneDestination>([](TFenChoixZoneDestination& c) {
-        QuandModal<TDlgFormule>([](TDlgFormule& e) { e.btnAnnuler->click(); });
-        c.btnOK->click();
+        QuandModal<TDlgFormule>([](TDlgFormule& e) { vttest::Enfant<QPushButton>(e, "btnAnnuler")->click(); });
+        vttest::Enfant<QPushButton>(c, "btnOK")->click();
     });
-    dlg.btnAjouterFormule->click();
-    EXPECT_TRUE(Lignes(dlg.lstListeFormules).empty());
+    vttest::Enfant<QToolButton>(dlg, "btnAjouterFormule")->click();
+    EXPECT_TRUE(Lignes(vttest::Enfant<QTreeWidget>(dlg, "lstListeFormules")).empty());
 
     QuandModal<TFenChoixZoneDestination>([&](TFenChoixZoneDestination& c) {
         EXPECT_EQ(c.windowTitle(), "Choix type Formule");
-        EXPECT_EQ(c.btnOK->text(), "Suivant");
-        ASSERT_EQ(c.cboZonesDestination->count(), 3);
-        EXPECT_EQ(c.cboZonesDestination->itemText(0), "A");
-        EXPECT_EQ(c.cboZonesDestination->itemText(1), "b");
-        EXPECT_EQ(c.cboZonesDestination->itemText(2), "C");
-        EXPECT_EQ(c.cboZonesDestination->currentIndex(), 0);
-        c.cboZonesDestination->setCurrentIndex(2);
+        EXPECT_EQ(vttest::Enfant<QPushButton>(c, "btnOK")->text(), "Suivant");
+        ASSERT_EQ(vttest::Enfant<QComboBox>(c, "cboZonesDestination")->count(), 3);
+        EXPECT_EQ(vttest::Enfant<QComboBox>(c, "cboZonesDestination")->itemText(0), "A");
+        EXPECT_EQ(vttest::Enfant<QComboBox>(c, "cboZonesDestination")->itemText(1), "b");
+        EXPECT_EQ(vttest::Enfant<QComboBox>(c, "cboZonesDestination")->itemText(2), "C");
+        EXPECT_EQ(vttest::Enfant<QComboBox>(c, "cboZonesDestination")->currentIndex(), 0);
+        vttest::Enfant<QComboBox>(c, "cboZonesDestination")->setCurrentIndex(2);
         QuandModal<TDlgFormule>([&](TDlgFormule& e) {
-            EXPECT_EQ(plat::DepuisQString(e.AdvMemo1->text()), "");
+            EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QsciScintilla>(e, "AdvMemo1")->text()), "");
             EXPECT_EQ(e.BlocContexte, o.Contexte());
             EXPECT_EQ(e.BlocTraitement, o.Traitement());
             ASSERT_NE(e.DonneZonesEcran(), nullptr);
             EXPECT_EQ(e.DonneZonesEcran()->DonneNombre(), 3);
             EXPECT_EQ(e.DonneZonesBDD(), nullptr);
             EXPECT_EQ(e.DonneZonesAscii(), nullptr);
-            e.AdvMemo1->setText("#DateCourante[]");
-            e.btnOK->click();
+            vttest::Enfant<QsciScintilla>(e, "AdvMemo1")->setText("#DateCourante[]");
+            vttest::Enfant<QPushButton>(e, "btnOK")->click();
         });
-        c.btnOK->click();
+        vttest::Enfant<QPushButton>(c, "btnOK")->click();
     });
-    dlg.btnAjouterFormule->click();
-    EXPECT_EQ(Lignes(dlg.lstListeFormules), (L{{"C", "#DateCourante[]"}}));
-    dlg.btnOK->click();
+    vttest::Enfant<QToolButton>(dlg, "btnAjouterFormule")->click();
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(dlg, "lstListeFormules")), (L{{"C", "#DateCourante[]"}}));
+    vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     EXPECT_EQ(o.marques.marques, std::vector<bool>{true});
     EXPECT_EQ(ContenuDocument(o.d), Remplace(QrbFormules, "    [tpl_contexte]\r\n        [tpl_formule_toujours]\r\n",
                                              "    [tpl_contexte]\r\n        [tpl_formule_creation]\r\n"
@@ -180,47 +181,47 @@ TEST(FenOrdonnerFormules, ModificationSuppressionEtChangementDeType)
     dlg.show();
     // Edit through a double click.
     QuandModal<TDlgFormule>([](TDlgFormule& e) {
-        EXPECT_EQ(plat::DepuisQString(e.AdvMemo1->text()), "{A} + 1");
-        e.AdvMemo1->setText("{A} + 2");
-        e.btnOK->click();
+        EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QsciScintilla>(e, "AdvMemo1")->text()), "{A} + 1");
+        vttest::Enfant<QsciScintilla>(e, "AdvMemo1")->setText("{A} + 2");
+        vttest::Enfant<QPushButton>(e, "btnOK")->click();
     });
     Selectionne(dlg, 1);
-    const QTreeWidget* liste = dlg.lstListeFormules;
+    const QTreeWidget* liste = vttest::Enfant<QTreeWidget>(dlg, "lstListeFormules");
     DoubleClic(liste->viewport(), liste->visualItemRect(liste->topLevelItem(1)).center());
-    EXPECT_EQ(Lignes(dlg.lstListeFormules), (L{{"A", "1"}, {"B", "{A} + 2"}, {"c", "'x'"}}));
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(dlg, "lstListeFormules")), (L{{"A", "1"}, {"B", "{A} + 2"}, {"c", "'x'"}}));
     // Deletion answered No, then Yes.
     Selectionne(dlg, 0);
     o.messages.reponses = {false, true};
-    dlg.btnSupprimer->click();
-    dlg.btnSupprimer->click();
+    vttest::Enfant<QToolButton>(dlg, "btnSupprimer")->click();
+    vttest::Enfant<QToolButton>(dlg, "btnSupprimer")->click();
     ASSERT_EQ(o.messages.messages.size(), 2u);
     EXPECT_EQ(o.messages.messages[0].genre, plat::GenreMessage::Question);
     EXPECT_EQ(o.messages.messages[0].titre, "Suppression");
     EXPECT_EQ(o.messages.messages[0].texte, "Confirmer la suppression <A>");
-    EXPECT_EQ(Lignes(dlg.lstListeFormules), (L{{"B", "{A} + 2"}, {"c", "'x'"}}));
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(dlg, "lstListeFormules")), (L{{"B", "{A} + 2"}, {"c", "'x'"}}));
     // Type changed after the changes, answered No: the document is unchanged.
     o.messages.reponses = {false};
-    dlg.cboTypeFormules->setCurrentIndex(2);
+    vttest::Enfant<QComboBox>(dlg, "cboTypeFormules")->setCurrentIndex(2);
     ASSERT_EQ(o.messages.messages.size(), 3u);
     EXPECT_EQ(o.messages.messages[2].titre, "Sauver");
     EXPECT_EQ(o.messages.messages[2].texte, "Confirmer les modifications");
-    EXPECT_EQ(Lignes(dlg.lstListeFormules), (L{{"A", "'&'"}}));
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(dlg, "lstListeFormules")), (L{{"A", "'&'"}}));
     EXPECT_EQ(ContenuDocument(o.d), QrbFormules);
     EXPECT_TRUE(o.marques.marques.empty());
     // Changed again, answered Yes: the style block is stored and the QRB marked; Annuler then
     // stores nothing more.
     Selectionne(dlg, 0);
-    dlg.btnSupprimer->click(); // no answer left: No
+    vttest::Enfant<QToolButton>(dlg, "btnSupprimer")->click(); // no answer left: No
     Selectionne(dlg, 0);
     o.messages.reponses = {true, true};
-    dlg.btnSupprimer->click();
-    dlg.cboTypeFormules->setCurrentIndex(0);
+    vttest::Enfant<QToolButton>(dlg, "btnSupprimer")->click();
+    vttest::Enfant<QComboBox>(dlg, "cboTypeFormules")->setCurrentIndex(0);
     EXPECT_EQ(o.marques.marques, std::vector<bool>{true});
     const std::string attendu = Remplace(QrbFormules, "            [tpl_style]{A}='&'[/tpl_style]\r\n", "");
     EXPECT_EQ(ContenuDocument(o.d), attendu);
     Selectionne(dlg, 0);
-    dlg.btnPositionFin->click();
-    dlg.btnAnnuler->click();
+    vttest::Enfant<QToolButton>(dlg, "btnPositionFin")->click();
+    vttest::Enfant<QPushButton>(dlg, "btnAnnuler")->click();
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     EXPECT_EQ(ContenuDocument(o.d), attendu);
 }
@@ -230,17 +231,17 @@ TEST(FenOrdonnerFormules, SansContexteNiZone)
     Ouvert o;
     TFenOrdonnerFormules dlg(nullptr, o.d.TrouveBloc("tpl_traitement", 1));
     dlg.show();
-    EXPECT_TRUE(Lignes(dlg.lstListeFormules).empty());
+    EXPECT_TRUE(Lignes(vttest::Enfant<QTreeWidget>(dlg, "lstListeFormules")).empty());
     // An empty zone list: "Suivant" ends the adding without a row.
     StructureQRBCourante = nullptr;
     QuandModal<TFenChoixZoneDestination>([](TFenChoixZoneDestination& c) {
-        EXPECT_EQ(c.cboZonesDestination->count(), 0);
-        c.btnOK->click();
+        EXPECT_EQ(vttest::Enfant<QComboBox>(c, "cboZonesDestination")->count(), 0);
+        vttest::Enfant<QPushButton>(c, "btnOK")->click();
         EXPECT_EQ(c.result(), QDialog::Rejected);
     });
-    dlg.btnAjouterFormule->click();
-    EXPECT_TRUE(Lignes(dlg.lstListeFormules).empty());
-    dlg.btnOK->click();
+    vttest::Enfant<QToolButton>(dlg, "btnAjouterFormule")->click();
+    EXPECT_TRUE(Lignes(vttest::Enfant<QTreeWidget>(dlg, "lstListeFormules")).empty());
+    vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_TRUE(o.marques.marques.empty());
     EXPECT_EQ(ContenuDocument(o.d), QrbFormules);

@@ -13,6 +13,7 @@
 #include "EditeursDialoguesAide.h"
 #include "base/ListeTabStrings.h"
 #include "formula/qt/FDlgFml.h"
+#include "support/EnfantNomme.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
@@ -48,12 +49,12 @@ TEST(EditeurFormuleInspecteur, LigneFormuleOuvreLEditeur)
         ASSERT_NE(dlg, nullptr);
         vu = true;
         EXPECT_TRUE(dlg->ModeStyle);
-        EXPECT_EQ(dlg->btnZonesEcran->text(), "Autres formules");
-        EXPECT_EQ(dlg->TitreEcran->text(), "Formules existantes");
-        EXPECT_FALSE(dlg->spbInhibe->isHidden());
-        emit dlg->lstZonesRAM->itemDoubleClicked(dlg->lstZonesRAM->topLevelItem(0), 0);
-        dlg->spbInhibe->click();
-        dlg->btnOK->click();
+        EXPECT_EQ(vttest::Enfant<QPushButton>(*dlg, "btnZonesEcran")->text(), "Autres formules");
+        EXPECT_EQ(vttest::Enfant<QLabel>(*dlg, "TitreEcran")->text(), "Formules existantes");
+        EXPECT_FALSE(vttest::Enfant<QToolButton>(*dlg, "spbInhibe")->isHidden());
+        emit vttest::Enfant<QTreeWidget>(*dlg, "lstZonesRAM")->itemDoubleClicked(vttest::Enfant<QTreeWidget>(*dlg, "lstZonesRAM")->topLevelItem(0), 0);
+        vttest::Enfant<QToolButton>(*dlg, "spbInhibe")->click();
+        vttest::Enfant<QPushButton>(*dlg, "btnOK")->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_TRUE(vu);

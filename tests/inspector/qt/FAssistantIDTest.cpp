@@ -21,6 +21,7 @@
 #include "inspector/qt/InspecteurObjets.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
 #include "qrb/StructQRB.h"
+#include "support/EnfantNomme.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 
@@ -216,8 +217,8 @@ TEST(FAssistantID, ModifyFieldOpensTheFieldProperties)
         d->cboChamps->setCurrentIndex(d->cboChamps->findText("CLIENT.NOM"));
         PendantExec([&] {
             ASSERT_NE(FenPtesChamp, nullptr);
-            nomEdite = FenPtesChamp->edtNomChamp->text();
-            FenPtesChamp->btnAnnuler->click();
+            nomEdite = vttest::Enfant<TEditIdentifiant>(*FenPtesChamp, "edtNomChamp")->text();
+            vttest::Enfant<QPushButton>(*FenPtesChamp, "btnAnnuler")->click();
         });
         d->btnModifierChamp->click();
         d->btnOK->click();

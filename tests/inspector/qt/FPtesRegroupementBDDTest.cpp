@@ -15,6 +15,7 @@
 #include "inspector/qt/FenChoixRegroupementBDD.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 
@@ -84,7 +85,7 @@ TEST_F(Regroupement, RowEditsTheListThroughTheChooser)
             c->cboChamps->setCurrentText("CLIENTS.PAYS");
             c->btnOk->click();
         });
-        d->btnAjouter->click();
+        vttest::Enfant<QPushButton>(*d, "btnAjouter")->click();
         // Moving the last row down or the first up changes nothing.
         Selectionne(d->lstRegroupement, 2);
         Bouton(d, "btnAvanceUn");
@@ -100,17 +101,17 @@ TEST_F(Regroupement, RowEditsTheListThroughTheChooser)
             c->cboChamps->setCurrentText("CLIENTS.NOM");
             c->btnOk->click();
         });
-        d->btnModifier->click();
+        vttest::Enfant<QPushButton>(*d, "btnModifier")->click();
         // Delete: asked with the column's name; No keeps it, Yes deletes it.
         Selectionne(d->lstRegroupement, 2);
         messages.reponses = {false, true};
-        d->btnSupprimer->click();
+        vttest::Enfant<QPushButton>(*d, "btnSupprimer")->click();
         EXPECT_EQ(d->lstRegroupement->topLevelItemCount(), 3);
-        d->btnSupprimer->click();
+        vttest::Enfant<QPushButton>(*d, "btnSupprimer")->click();
         ASSERT_EQ(messages.messages.size(), 2u);
         EXPECT_EQ(messages.messages[1].titre, "Suppression");
         EXPECT_EQ(messages.messages[1].texte, "Confirmer la suppression de la colonne <CLIENTS.NOM>");
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(cellule, "CLIENTS.PAYS;CLIENTS.NOM");
@@ -121,15 +122,15 @@ TEST_F(Regroupement, EmptyValueAndCancel)
     std::string cellule;
     vttest::QuandModal<TFenPtesRegroupementBDD>([](TFenPtesRegroupementBDD* d) {
         EXPECT_EQ(d->lstRegroupement->topLevelItemCount(), 0);
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(cellule, "");
     cellule = "CLIENTS.NOM";
     vttest::QuandModal<TFenPtesRegroupementBDD>([](TFenPtesRegroupementBDD* d) {
         vttest::QuandModal<TFenChoixRegroupementBDD>([](TFenChoixRegroupementBDD* c) { c->btnOk->click(); });
-        d->btnAjouter->click();
-        d->btnAnnuler->click();
+        vttest::Enfant<QPushButton>(*d, "btnAjouter")->click();
+        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
     });
     EXPECT_FALSE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(cellule, "CLIENTS.NOM");

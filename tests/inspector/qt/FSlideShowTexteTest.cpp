@@ -22,6 +22,7 @@
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
@@ -199,8 +200,8 @@ TEST_F(SlideShowDepuisZone, PropertyActionSavesTheSlidesEditedThroughTheDatabase
             s->btnFiltre->click();
             EXPECT_EQ(s->memoFiltre->toPlainText(), "client.NOM<>''");
             vttest::QuandModal<TDlgRequeteSQL>([](TDlgRequeteSQL* r) {
-                r->AdvMemo1->setText("client.DATE_CREATION DESC");
-                r->btnOK->click();
+                vttest::Enfant<QsciScintilla>(*r, "AdvMemo1")->setText("client.DATE_CREATION DESC");
+                vttest::Enfant<QPushButton>(*r, "btnOK")->click();
             });
             s->btnTri->click();
             EXPECT_EQ(s->memoTri->toPlainText(), "client.DATE_CREATION DESC");

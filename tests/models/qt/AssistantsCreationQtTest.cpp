@@ -21,6 +21,7 @@
 #include "base/ListeTabStrings.h"
 #include "database/qt/ControlesBDD.h"
 #include "database/qt/FProprietesAide.h"
+#include "support/EnfantNomme.h"
 #include "tasks/qt/FenListeLiens.h"
 #include "database/qt/FProprietesCombo.h"
 #include "database/qt/FPtesChamp.h"
@@ -303,8 +304,8 @@ TEST_F(AssistantsCreation, FieldZoneWizardCreatesAndCorrectsFields)
     e.ChampsCrees = &crees;
     vttest::QuandModal<TFenAssistantCreationChamps>([](TFenAssistantCreationChamps* d) {
         vttest::QuandModal<TFenPtesChamp>([](TFenPtesChamp* f) {
-            f->edtNomChamp->setText(QStringLiteral("CODE"));
-            f->btnOk->click();
+            vttest::Enfant<TEditIdentifiant>(*f, "edtNomChamp")->setText(QStringLiteral("CODE"));
+            vttest::Enfant<QPushButton>(*f, "btnOk")->click();
         });
         d->btnNouveauChamp->click();
         EXPECT_EQ(Colonne(d->lstChampsBDD, 0), (QStringList{"CLIENTS.ID_CLIENTS", "CLIENTS.CODE"}));
@@ -313,8 +314,8 @@ TEST_F(AssistantsCreation, FieldZoneWizardCreatesAndCorrectsFields)
         d->lstChampsDisponibles->setCurrentItem(Ligne(d->lstChampsDisponibles, "CLIENTS.CODE"));
         EXPECT_TRUE(d->btnModifierChamp->isVisible());
         vttest::QuandModal<TFenPtesChamp>([](TFenPtesChamp* f) {
-            f->edtNomChamp->setText(QStringLiteral("CODE2"));
-            f->btnOk->click();
+            vttest::Enfant<TEditIdentifiant>(*f, "edtNomChamp")->setText(QStringLiteral("CODE2"));
+            vttest::Enfant<QPushButton>(*f, "btnOk")->click();
         });
         d->btnModifierChamp->click();
         EXPECT_EQ(Colonne(d->lstChampsBDD, 0), (QStringList{"CLIENTS.ID_CLIENTS", "CLIENTS.CODE2"}));
@@ -741,20 +742,20 @@ TEST_F(AssistantsCreation, HelpAndComboStepsOpenTheirPropertiesDialogs)
     const std::string tables = "clients";
     vttest::QuandModal<TFenProprietesAide>([](TFenProprietesAide* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Aide client"));
-        EXPECT_EQ(d->btnOK->text(), QStringLiteral("Suivant"));
-        EXPECT_EQ(d->edtTablesBDD->text(), QStringLiteral("clients"));
-        EXPECT_EQ(d->edtNomCle->text(), QString());
-        d->btnAnnuler->click();
+        EXPECT_EQ(vttest::Enfant<QPushButton>(*d, "btnOK")->text(), QStringLiteral("Suivant"));
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(*d, "edtTablesBDD")->text(), QStringLiteral("clients"));
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(*d, "edtNomCle")->text(), QString());
+        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
     });
     EXPECT_EQ(dialogues.CreeAide(p, ecran, &tables, nullptr, nom), ResultatEtape::Annule);
     EXPECT_EQ(nom, "avant");
 
     p.Fin = true;
     vttest::QuandModal<TFenProprietesCombo>([](TFenProprietesCombo* d) {
-        EXPECT_EQ(d->btnOK->text(), QStringLiteral("Fin"));
-        EXPECT_EQ(d->cboTableBDD->currentText(), QStringLiteral("CLIENTS"));   // listed upper-case
-        EXPECT_GT(d->cboColonneStockage->count(), 0);
-        d->btnAnnuler->click();
+        EXPECT_EQ(vttest::Enfant<QPushButton>(*d, "btnOK")->text(), QStringLiteral("Fin"));
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboTableBDD")->currentText(), QStringLiteral("CLIENTS"));   // listed upper-case
+        EXPECT_GT(vttest::Enfant<QComboBox>(*d, "cboColonneStockage")->count(), 0);
+        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
     });
     EXPECT_EQ(dialogues.CreeCombo(p, ecran, &tables, nom), ResultatEtape::Annule);
     EXPECT_EQ(doc.TrouveSousBloc(ecran, "tpl_aide", 0), nullptr);

@@ -27,6 +27,7 @@
 #include "models/qt/FenNouveauDossier.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
+#include "support/EnfantNomme.h"
 #include "tests/support/AttenteGui.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/TestSupport.h"
@@ -90,16 +91,16 @@ TEST_F(DialoguesScript, QueryStepOpensTheQueryWizardOverTheStep)
     TtplBlocQRB* etape = doc.TrouveBloc("tpl_traitement", 0);
     ASSERT_TRUE(etape);
     TDialoguesScriptQt dialogues([] { return nullptr; });
-    vttest::QuandModal<TFenAssistantRequete>([](TFenAssistantRequete* f) { f->btnAnnuler->click(); });
+    vttest::QuandModal<TFenAssistantRequete>([](TFenAssistantRequete* f) { vttest::Enfant<QPushButton>(*f, "btnAnnuler")->click(); });
     EXPECT_FALSE(dialogues.Requete(etape, "client", "Ma liste", "Choisissez"));
     EXPECT_EQ(etape->ChercheBloc("tpl_requete", true), nullptr);
 
     QString titre, infos, ok;
     vttest::QuandModal<TFenAssistantRequete>([&](TFenAssistantRequete* f) {
         titre = f->windowTitle();
-        infos = f->blocInfos->text();
-        ok = f->btnOK->text();
-        f->btnOK->click();
+        infos = vttest::Enfant<QLabel>(*f, "blocInfos")->text();
+        ok = vttest::Enfant<QPushButton>(*f, "btnOK")->text();
+        vttest::Enfant<QPushButton>(*f, "btnOK")->click();
     });
     EXPECT_TRUE(dialogues.Requete(etape, "client", "Ma liste", "Choisissez"));
     EXPECT_EQ(titre, QStringLiteral("Ma liste"));

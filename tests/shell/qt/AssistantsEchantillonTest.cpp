@@ -38,6 +38,7 @@
 #include "qrb/TypesZones.h"
 #include "shell/qt/FenChoixNouveauQRB.h"
 #include "shell/qt/FenPrinc.h"
+#include "support/EnfantNomme.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
 #include "tasks/StructTplLien.h"
@@ -218,12 +219,12 @@ TEST_F(AssistantsEchantillon, FormWithListWritesEachFieldAsAVisibleLabelAndInput
     const std::vector<std::string> ouvertes = NouveauTraitement("Fiche avec liste", "fiche_test", [](QWidget* w) {
         if (auto* d = qobject_cast<TFenChoixTables*>(w)) {
             // The model proposes CLIENTS and COMMANDES: CLIENTS alone is kept.
-            while (d->lstTablesSelectionnees->count() > 0) {
-                d->lstTablesSelectionnees->setCurrentRow(0);
-                d->btnSupprimer->click();
+            while (vttest::Enfant<QListWidget>(*d, "lstTablesSelectionnees")->count() > 0) {
+                vttest::Enfant<QListWidget>(*d, "lstTablesSelectionnees")->setCurrentRow(0);
+                vttest::Enfant<QPushButton>(*d, "btnSupprimer")->click();
             }
-            ChoisitTexte(d->lstTablesDisponibles, QStringLiteral("clients"));
-            d->btnAjouter->click();
+            ChoisitTexte(vttest::Enfant<QListWidget>(*d, "lstTablesDisponibles"), QStringLiteral("clients"));
+            vttest::Enfant<QPushButton>(*d, "btnAjouter")->click();
             Clique(d->btnSuivant);
             return true;
         }

@@ -21,6 +21,7 @@
 #include "shell/qt/FenChoixTrtAppelant.h"
 #include "shell/qt/FenPrincDossier.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "tasks/qt/FenListeTotaleLiens.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
 
@@ -85,8 +86,8 @@ TEST_F(FenPrincStructure, TheFormulaListIconOfAScreenBarOpensItsFormulaList)
     ASSERT_TRUE(icone->isVisible());
     std::vector<QString> lignes;
     QuandModal<TFenOrdonnerFormules>([&](TFenOrdonnerFormules* d) {
-        for (int i = 0; i < d->lstListeFormules->topLevelItemCount(); ++i)
-            lignes.push_back(d->lstListeFormules->topLevelItem(i)->text(0));
+        for (int i = 0; i < vttest::Enfant<QTreeWidget>(*d, "lstListeFormules")->topLevelItemCount(); ++i)
+            lignes.push_back(vttest::Enfant<QTreeWidget>(*d, "lstListeFormules")->topLevelItem(i)->text(0));
         d->reject();
     });
     QTest::mouseClick(icone, Qt::LeftButton);

@@ -34,6 +34,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "shell/TextesCommandes.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "tests/shell/qt/AccepteDialogues.h"
 #include "tests/shell/qt/EtatFichiers.h"
 #include "tests/shell/qt/ProgrammeComplet.h"
@@ -136,12 +137,13 @@ void AjouteParcoursThemes(std::map<std::string, vttest::AccepteDialogues::Parcou
 void ParcourtTables(vttest::AccepteDialogues& a, QDialog* d, int& tables)
 {
     auto* f = static_cast<TFenListeTables*>(d);
-    for (int i = 0; i < f->lstListeTables->topLevelItemCount(); ++i) {
-        f->lstListeTables->setCurrentItem(f->lstListeTables->topLevelItem(i));
+    auto* liste = vttest::Enfant<QTreeWidget>(*f, "lstListeTables");
+    for (int i = 0; i < liste->topLevelItemCount(); ++i) {
+        liste->setCurrentItem(liste->topLevelItem(i));
         ++tables;
-        f->btnModifierTable->click();
+        vttest::Enfant<QPushButton>(*f, "btnModifierTable")->click();
     }
-    a.Valide(f, f->btnOK);
+    a.Valide(f, vttest::Enfant<QPushButton>(*f, "btnOK"));
     EXPECT_FALSE(f->StructureModifiee()) << "the untouched tables reported changed";
 }
 
@@ -149,13 +151,14 @@ void ParcourtTables(vttest::AccepteDialogues& a, QDialog* d, int& tables)
 void ParcourtChamps(vttest::AccepteDialogues& a, QDialog* d, int& champs)
 {
     auto* c = static_cast<TFenConfigTable*>(d);
-    const bool systeme = c->edtNomTable->text().startsWith("sys_");
-    for (int j = 0; !systeme && j < c->lstListeChamps->topLevelItemCount(); ++j) {
-        c->lstListeChamps->setCurrentItem(c->lstListeChamps->topLevelItem(j));
+    const bool systeme = vttest::Enfant<TEditIdentifiant>(*c, "edtNomTable")->text().startsWith("sys_");
+    auto* liste = vttest::Enfant<QTreeWidget>(*c, "lstListeChamps");
+    for (int j = 0; !systeme && j < liste->topLevelItemCount(); ++j) {
+        liste->setCurrentItem(liste->topLevelItem(j));
         ++champs;
-        c->btnModifier->click();
+        vttest::Enfant<QPushButton>(*c, "btnModifier")->click();
     }
-    a.Valide(c, c->btnOk);
+    a.Valide(c, vttest::Enfant<QPushButton>(*c, "btnOk"));
 }
 
 // Walks the dialogs of the two sample dossiers.

@@ -31,6 +31,7 @@
 #include "database/qt/FConfigTable.h"
 #include "database/qt/FListeTables.h"
 #include "database/qt/FPtesChamp.h"
+#include "support/EnfantNomme.h"
 #include "support/ServeurHttpTest.h"
 #include "tasks/StructTplLien.h"
 #include "tasks/TypesLiens.h"
@@ -256,32 +257,32 @@ TEST_F(OkSansModification, EveryDialogOfEverySampleQrb)
         // The table and field properties of every table, from the "Tables" menu.
         int tables = 0, champs = 0;
         vttest::QuandModal<TFenListeTables>([&](TFenListeTables* f) {
-            for (int i = 0; i < f->lstListeTables->topLevelItemCount(); ++i) {
-                f->lstListeTables->setCurrentItem(f->lstListeTables->topLevelItem(i));
-                const bool systeme = f->lstListeTables->topLevelItem(i)->text(0).startsWith("sys_");
+            for (int i = 0; i < vttest::Enfant<QTreeWidget>(*f, "lstListeTables")->topLevelItemCount(); ++i) {
+                vttest::Enfant<QTreeWidget>(*f, "lstListeTables")->setCurrentItem(vttest::Enfant<QTreeWidget>(*f, "lstListeTables")->topLevelItem(i));
+                const bool systeme = vttest::Enfant<QTreeWidget>(*f, "lstListeTables")->topLevelItem(i)->text(0).startsWith("sys_");
                 vttest::QuandModal<TFenConfigTable>([&](TFenConfigTable* c) {
                     ++tables;
-                    for (int j = 0; !systeme && j < c->lstListeChamps->topLevelItemCount(); ++j) {
-                        c->lstListeChamps->setCurrentItem(c->lstListeChamps->topLevelItem(j));
+                    for (int j = 0; !systeme && j < vttest::Enfant<QTreeWidget>(*c, "lstListeChamps")->topLevelItemCount(); ++j) {
+                        vttest::Enfant<QTreeWidget>(*c, "lstListeChamps")->setCurrentItem(vttest::Enfant<QTreeWidget>(*c, "lstListeChamps")->topLevelItem(j));
                         vttest::QuandModal<TFenPtesChamp>([&](TFenPtesChamp* p) {
                             ++champs;
-                            p->btnOk->click();
+                            vttest::Enfant<QPushButton>(*p, "btnOk")->click();
                             if (p->isVisible()) {
                                 ADD_FAILURE() << "the field dialog refused its OK";
                                 p->reject();
                             }
                         });
-                        c->btnModifier->click();
+                        vttest::Enfant<QPushButton>(*c, "btnModifier")->click();
                     }
-                    c->btnOk->click();
+                    vttest::Enfant<QPushButton>(*c, "btnOk")->click();
                     if (c->isVisible()) {
                         ADD_FAILURE() << "the table properties refused their OK";
                         c->reject();
                     }
                 });
-                f->btnModifierTable->click();
+                vttest::Enfant<QPushButton>(*f, "btnModifierTable")->click();
             }
-            f->btnOK->click();
+            vttest::Enfant<QPushButton>(*f, "btnOK")->click();
             if (f->isVisible()) {
                 ADD_FAILURE() << "the tables window refused its OK";
                 f->reject();

@@ -40,6 +40,7 @@
 #include "shell/qt/FenPrinc.h"
 #include "shell/qt/ServicesStructureQt.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "support/FauxServiceMessages.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
@@ -132,35 +133,35 @@ void Tape(QWidget* w, const QString& texte)
 void CreeTable(TFenListeTables* f, const QString& nom, bool lieAuPremier)
 {
     QuandModal<TFenAssistantNomTable>([nom](TFenAssistantNomTable* d) {
-        Tape(d->edtNomTable, nom);
+        Tape(vttest::Enfant<TEditIdentifiant>(*d, "edtNomTable"), nom);
         d->edtNomTableExit();
-        d->btnOk->click();
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
     if (lieAuPremier)
         QuandModal<TFenAssistantLienAvecAutresTables>([](TFenAssistantLienAvecAutresTables* d) {
-            const auto client = d->lstTablesLiees->findItems("client", Qt::MatchExactly);
+            const auto client = vttest::Enfant<QTreeWidget>(*d, "lstTablesLiees")->findItems("client", Qt::MatchExactly);
             ASSERT_EQ(client.size(), 1);
-            d->lstTablesLiees->setCurrentItem(client.front());
-            d->btnLien->click();
-            d->btnNameDependanceSuppression->click();
-            d->btnOk->click();
+            vttest::Enfant<QTreeWidget>(*d, "lstTablesLiees")->setCurrentItem(client.front());
+            vttest::Enfant<QPushButton>(*d, "btnLien")->click();
+            vttest::Enfant<QPushButton>(*d, "btnNameDependanceSuppression")->click();
+            vttest::Enfant<QPushButton>(*d, "btnOk")->click();
         });
-    f->btnAjouter->click();
+    vttest::Enfant<QPushButton>(*f, "btnAjouter")->click();
 }
 
 // One field added with the field dialog: name, type item, and what else `reglage` sets.
 void AjouteChamp(QPushButton* bouton, const QString& nom, int type, std::function<void(TFenPtesChamp*)> reglage = {})
 {
     QuandModal<TFenPtesChamp>([nom, type, reglage](TFenPtesChamp* d) {
-        Tape(d->edtNomChamp, nom);
+        Tape(vttest::Enfant<TEditIdentifiant>(*d, "edtNomChamp"), nom);
         d->edtNomChampExit();
         if (type >= 0) {
-            d->cboTypeChamp->setCurrentIndex(type);
-            emit d->cboTypeChamp->activated(type);
+            vttest::Enfant<QComboBox>(*d, "cboTypeChamp")->setCurrentIndex(type);
+            emit vttest::Enfant<QComboBox>(*d, "cboTypeChamp")->activated(type);
         }
         if (reglage)
             reglage(d);
-        d->btnOk->click();
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
     bouton->click();
 }
@@ -177,62 +178,62 @@ TEST_F(TablesBoutEnBout, DesignATableFromTheMenuAndSaveTheStructure)
     QuandModal<TFenListeTables>([](TFenListeTables* f) {
         CreeTable(f, "client", false);
         QuandModal<TFenConfigTable>([](TFenConfigTable* c) {
-            AjouteChamp(c->btnAjouter, "libelle", 0, [](TFenPtesChamp* d) {
-                d->edtTailleChamp->setText("60");
-                d->grpFormatAlpha->FixeItemIndex(1);
+            AjouteChamp(vttest::Enfant<QPushButton>(*c, "btnAjouter"), "libelle", 0, [](TFenPtesChamp* d) {
+                vttest::Enfant<TEditChiffres>(*d, "edtTailleChamp")->setText("60");
+                vttest::Enfant<TGroupeRadio>(*d, "grpFormatAlpha")->FixeItemIndex(1);
             });
-            AjouteChamp(c->btnAjouter, "quantite", 1, [](TFenPtesChamp* d) {
-                d->edtNombreDecimales->setText("0");
-                d->radNumPourcentage->setChecked(true);
+            AjouteChamp(vttest::Enfant<QPushButton>(*c, "btnAjouter"), "quantite", 1, [](TFenPtesChamp* d) {
+                vttest::Enfant<TEditChiffres>(*d, "edtNombreDecimales")->setText("0");
+                vttest::Enfant<QRadioButton>(*d, "radNumPourcentage")->setChecked(true);
             });
-            AjouteChamp(c->btnAjouter, "montant", 1, [](TFenPtesChamp* d) {
-                d->cboTypeMySQL->setCurrentIndex(1);
-                emit d->cboTypeMySQL->activated(1);
-                d->edtNombreDecimales->setText("2");
-                d->radNumMonetaire->setChecked(true);
-                d->edtSymboleMonetaire->setText(QString::fromUtf8("€"));
+            AjouteChamp(vttest::Enfant<QPushButton>(*c, "btnAjouter"), "montant", 1, [](TFenPtesChamp* d) {
+                vttest::Enfant<QComboBox>(*d, "cboTypeMySQL")->setCurrentIndex(1);
+                emit vttest::Enfant<QComboBox>(*d, "cboTypeMySQL")->activated(1);
+                vttest::Enfant<TEditChiffres>(*d, "edtNombreDecimales")->setText("2");
+                vttest::Enfant<QRadioButton>(*d, "radNumMonetaire")->setChecked(true);
+                vttest::Enfant<QLineEdit>(*d, "edtSymboleMonetaire")->setText(QString::fromUtf8("€"));
             });
-            AjouteChamp(c->btnAjouter, "emise_le", 2);
-            AjouteChamp(c->btnAjouter, "emise_a", 3);
-            AjouteChamp(c->btnAjouter, "notes", 4, [](TFenPtesChamp* d) {
-                d->grpFormatMemo->FixeItemIndex(1);
-                d->cacMemoGrandeTailleOk->setChecked(true);
+            AjouteChamp(vttest::Enfant<QPushButton>(*c, "btnAjouter"), "emise_le", 2);
+            AjouteChamp(vttest::Enfant<QPushButton>(*c, "btnAjouter"), "emise_a", 3);
+            AjouteChamp(vttest::Enfant<QPushButton>(*c, "btnAjouter"), "notes", 4, [](TFenPtesChamp* d) {
+                vttest::Enfant<TGroupeRadio>(*d, "grpFormatMemo")->FixeItemIndex(1);
+                vttest::Enfant<QCheckBox>(*d, "cacMemoGrandeTailleOk")->setChecked(true);
             });
-            AjouteChamp(c->btnAjouter, "payee", 5);
-            AjouteChamp(c->btnAjouterChampVirtuel, "nb_clients", -1, [](TFenPtesChamp* d) {
-                d->btnRequeteChampVirtuel->click();
-                d->grpTypeZone->FixeItemIndex(1);
+            AjouteChamp(vttest::Enfant<QPushButton>(*c, "btnAjouter"), "payee", 5);
+            AjouteChamp(vttest::Enfant<QPushButton>(*c, "btnAjouterChampVirtuel"), "nb_clients", -1, [](TFenPtesChamp* d) {
+                vttest::Enfant<QPushButton>(*d, "btnRequeteChampVirtuel")->click();
+                vttest::Enfant<TGroupeRadio>(*d, "grpTypeZone")->FixeItemIndex(1);
                 d->grpTypeZoneClick();
             });
-            AjouteChamp(c->btnAjouter, "scan", 7);
-            AjouteChamp(c->btnAjouter, "envoyee", 8);
+            AjouteChamp(vttest::Enfant<QPushButton>(*c, "btnAjouter"), "scan", 7);
+            AjouteChamp(vttest::Enfant<QPushButton>(*c, "btnAjouter"), "envoyee", 8);
             QuandModal<TFenTriggers>([](TFenTriggers* t) {
-                t->btnAjouter->click();
-                t->edtNomCle->setText("TOTAL");
-                t->cboActionTime->setCurrentIndex(1);
-                t->cboEvent->setCurrentIndex(1);
-                t->btnOk->click();
+                vttest::Enfant<QPushButton>(*t, "btnAjouter")->click();
+                vttest::Enfant<QLineEdit>(*t, "edtNomCle")->setText("TOTAL");
+                vttest::Enfant<QComboBox>(*t, "cboActionTime")->setCurrentIndex(1);
+                vttest::Enfant<QComboBox>(*t, "cboEvent")->setCurrentIndex(1);
+                vttest::Enfant<QPushButton>(*t, "btnOk")->click();
             });
-            c->btnTriggers->click();
-            c->edtNomTable->setText("factures");
-            c->btnOk->click();
+            vttest::Enfant<QPushButton>(*c, "btnTriggers")->click();
+            vttest::Enfant<TEditIdentifiant>(*c, "edtNomTable")->setText("factures");
+            vttest::Enfant<QPushButton>(*c, "btnOk")->click();
         });
         CreeTable(f, "facture", true);
         QuandModal<TFenProcedures>([](TFenProcedures* p) {
-            p->btnAjouter->click();
-            p->edtNomCle->setText("Paques");
-            p->cboType->setCurrentIndex(1);
-            p->cboTypeReturn->setEditText("DATE");
-            p->edtParametres->setText("ANNEE YEAR");
-            p->memoProcedure->setText("BEGIN\r\n\tRETURN NULL;\r\nEND;");
-            p->btnOk->click();
+            vttest::Enfant<QPushButton>(*p, "btnAjouter")->click();
+            vttest::Enfant<QLineEdit>(*p, "edtNomCle")->setText("Paques");
+            vttest::Enfant<QComboBox>(*p, "cboType")->setCurrentIndex(1);
+            vttest::Enfant<QComboBox>(*p, "cboTypeReturn")->setEditText("DATE");
+            vttest::Enfant<QLineEdit>(*p, "edtParametres")->setText("ANNEE YEAR");
+            vttest::Enfant<QsciScintilla>(*p, "memoProcedure")->setText("BEGIN\r\n\tRETURN NULL;\r\nEND;");
+            vttest::Enfant<QPushButton>(*p, "btnOk")->click();
         });
-        f->btnFonctions->click();
+        vttest::Enfant<QPushButton>(*f, "btnFonctions")->click();
         QuandModal<TFenSynchroBddDirecteLocale>([](TFenSynchroBddDirecteLocale* s) {
             ASSERT_TRUE(vttest::Attends([s] { return s->Termine(); }));
             vttest::Enfant<QPushButton>(*s, "btnOk")->click();
         });
-        f->btnOK->click();
+        vttest::Enfant<QPushButton>(*f, "btnOK")->click();
     });
     vttest::Commande(*fen, "ConfigurationTables")->trigger();
     ASSERT_TRUE(vttest::Attends([] { return !QApplication::activeModalWidget(); }));

@@ -24,6 +24,7 @@
 #include "steps/qt/FDimension.h"
 #include "steps/qt/Fvaleur.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "tests/steps/qt/EditeursEtapes.h"
 
 namespace {
@@ -45,32 +46,32 @@ TEST_F(CubeTest, OpenedInTheMainWindowEditedThroughItsDialogsSavedAndSavedAgainU
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->isVisible());
     EXPECT_FALSE(G().EstModifie());
-    EXPECT_EQ(e->edtTablesBDD->text(), QStringLiteral("VENTES"));
-    EXPECT_EQ(e->lstListeColonnesExportees->topLevelItemCount(), 3);
-    EXPECT_EQ(e->lstListeDimensions->topLevelItem(0)->text(1), QStringLiteral("Oui"));
-    EXPECT_EQ(e->cboColonneTriee->currentText().toStdString(), "Valeurs dimension");
-    EXPECT_TRUE(e->cacReconstructionCubeAutorisee->isChecked());
-    EXPECT_FALSE(e->edtUserRecontructionCubeAutorisee->isHidden());
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(*e, "edtTablesBDD")->text(), QStringLiteral("VENTES"));
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeColonnesExportees")->topLevelItemCount(), 3);
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeDimensions")->topLevelItem(0)->text(1), QStringLiteral("Oui"));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*e, "cboColonneTriee")->currentText().toStdString(), "Valeurs dimension");
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(*e, "cacReconstructionCubeAutorisee")->isChecked());
+    EXPECT_FALSE(vttest::Enfant<QLineEdit>(*e, "edtUserRecontructionCubeAutorisee")->isHidden());
 
     // A second dimension, then the first crossed with it on "Total" (written at once).
     QuandModal<TFenDimension>([](TFenDimension* d) {
-        EXPECT_TRUE(d->cacDimensionCroisee->isHidden()) << "a dimension being added is not crossed";
-        d->cboColonneFichier->setCurrentText(QStringLiteral("Mois"));
-        d->cacAfficheMoisEnClair->setChecked(true);
-        d->cacAffichageGraphiqueAssocie->click();
-        d->cboTypeGraphe->setCurrentText(QStringLiteral("Courbe"));
-        d->edtNoColonnesValeurs->setText(QStringLiteral("1;4"));
-        d->btnOK->click();
+        EXPECT_TRUE(vttest::Enfant<QCheckBox>(*d, "cacDimensionCroisee")->isHidden()) << "a dimension being added is not crossed";
+        vttest::Enfant<QComboBox>(*d, "cboColonneFichier")->setCurrentText(QStringLiteral("Mois"));
+        vttest::Enfant<QCheckBox>(*d, "cacAfficheMoisEnClair")->setChecked(true);
+        vttest::Enfant<QCheckBox>(*d, "cacAffichageGraphiqueAssocie")->click();
+        vttest::Enfant<QComboBox>(*d, "cboTypeGraphe")->setCurrentText(QStringLiteral("Courbe"));
+        vttest::Enfant<QLineEdit>(*d, "edtNoColonnesValeurs")->setText(QStringLiteral("1;4"));
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     e->btnAjouterDimension->click();
-    ASSERT_EQ(e->lstListeDimensions->topLevelItemCount(), 2);
-    EXPECT_EQ(e->lstListeDimensions->topLevelItem(1)->text(1), QStringLiteral("Non"));
-    SelectionneLignes(e->lstListeDimensions, {0});
+    ASSERT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeDimensions")->topLevelItemCount(), 2);
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeDimensions")->topLevelItem(1)->text(1), QStringLiteral("Non"));
+    SelectionneLignes(vttest::Enfant<QTreeWidget>(*e, "lstListeDimensions"), {0});
     QuandModal<TFenDimension>([](TFenDimension* d) {
-        EXPECT_EQ(d->lblDimensionCroiseeAvec->text(), QStringLiteral("Mois"));
-        d->cacDimensionCroisee->click();
-        d->cboValeurCroisee->setCurrentText(QStringLiteral("Total"));
-        d->btnOK->click();
+        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblDimensionCroiseeAvec")->text(), QStringLiteral("Mois"));
+        vttest::Enfant<QCheckBox>(*d, "cacDimensionCroisee")->click();
+        vttest::Enfant<QComboBox>(*d, "cboValeurCroisee")->setCurrentText(QStringLiteral("Total"));
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     e->btnModifierDimension->click();
     TtplBlocQRB* t = TraitementEdite(*StructureQRBCourante);
@@ -80,26 +81,26 @@ TEST_F(CubeTest, OpenedInTheMainWindowEditedThroughItsDialogsSavedAndSavedAgainU
     // A measure in "Mode liste": width 80; the kind choice waits for the timer.
     e->boutonsModeAffichage->button(1)->click();
     QuandModal<TFenValeur>([](TFenValeur* d) {
-        EXPECT_EQ(d->cboLargeurColonne->currentText(), QStringLiteral("80"));
-        ASSERT_TRUE(vttest::Attends([d] { return d->grpTypeValeur->isEnabled(); }));
-        d->edtTitre->setText(QStringLiteral("Nombre"));
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboLargeurColonne")->currentText(), QStringLiteral("80"));
+        ASSERT_TRUE(vttest::Attends([d] { return vttest::Enfant<QGroupBox>(*d, "grpTypeValeur")->isEnabled(); }));
+        vttest::Enfant<QLineEdit>(*d, "edtTitre")->setText(QStringLiteral("Nombre"));
         d->boutonsTypeValeur->button(0)->click();
-        d->cboColonneDirecte->setCurrentText(QStringLiteral("Ville"));
-        d->cacCumul->setChecked(true);
-        d->btnOK->click();
+        vttest::Enfant<QComboBox>(*d, "cboColonneDirecte")->setCurrentText(QStringLiteral("Ville"));
+        vttest::Enfant<QCheckBox>(*d, "cacCumul")->setChecked(true);
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     e->btnAjouterValeur->click();
-    ASSERT_EQ(e->lstListeValeurs->topLevelItemCount(), 2);
-    EXPECT_EQ(e->cboColonneTriee->count(), 3);
-    e->cboColonneTriee->setCurrentText(QStringLiteral("Nombre"));
+    ASSERT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeValeurs")->topLevelItemCount(), 2);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*e, "cboColonneTriee")->count(), 3);
+    vttest::Enfant<QComboBox>(*e, "cboColonneTriee")->setCurrentText(QStringLiteral("Nombre"));
     e->boutonsSensTri->button(1)->click();
-    e->cacAffichagePressePapier->click();
-    EXPECT_TRUE(e->edtAffichagePressePapier->isHidden());
-    e->edtUserRecontructionCubeAutorisee->setText(QStringLiteral("ADMIN;U1"));
-    e->edtTitre->setText(QStringLiteral("Ventes"));
+    vttest::Enfant<QCheckBox>(*e, "cacAffichagePressePapier")->click();
+    EXPECT_TRUE(vttest::Enfant<QLineEdit>(*e, "edtAffichagePressePapier")->isHidden());
+    vttest::Enfant<QLineEdit>(*e, "edtUserRecontructionCubeAutorisee")->setText(QStringLiteral("ADMIN;U1"));
+    vttest::Enfant<QLineEdit>(*e, "edtTitre")->setText(QStringLiteral("Ventes"));
 
     // Moving the crossed dimension to the end drops "DimensionCroisee" with a message.
-    SelectionneLignes(e->lstListeDimensions, {0});
+    SelectionneLignes(vttest::Enfant<QTreeWidget>(*e, "lstListeDimensions"), {0});
     e->btnDimensionAvancerUn->click();
     EXPECT_EQ(messages.messages.back().texte, std::string(textes::steps::DimensionCroiseeFin));
     bool present = true;
@@ -113,8 +114,8 @@ TEST_F(CubeTest, OpenedInTheMainWindowEditedThroughItsDialogsSavedAndSavedAgainU
 
     Ouvre("ecran.qrb");
     Ouvre("cube.qrb");
-    EXPECT_EQ(e->lstListeValeurs->topLevelItemCount(), 2);
-    EXPECT_EQ(e->cboColonneTriee->currentText(), QStringLiteral("Nombre"));
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeValeurs")->topLevelItemCount(), 2);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*e, "cboColonneTriee")->currentText(), QStringLiteral("Nombre"));
     EXPECT_EQ(e->boutonsSensTri->checkedId(), 1);
     EXPECT_TRUE(G().EnregistreQRB());
     Compare("cube.qrb", "cube_attendu.qrb");
@@ -126,13 +127,13 @@ TEST_F(CubeTest, MeasureFormatsReachTheDocumentOnlyWhenTheDialogIsConfirmed)
     auto* e = Editeur<TFenAssistantCubeFenetre>();
     ASSERT_NE(e, nullptr);
     ASSERT_EQ(FormatDe("Total"), "N;2");
-    SelectionneLignes(e->lstListeValeurs, {0});
+    SelectionneLignes(vttest::Enfant<QTreeWidget>(*e, "lstListeValeurs"), {0});
 
     // Unticking the format then cancelling changes nothing.
     QuandModal<TFenValeur>([](TFenValeur* d) {
-        EXPECT_TRUE(d->cacFormat->isChecked());
-        d->cacFormat->click();
-        d->btnAnnuler->click();
+        EXPECT_TRUE(vttest::Enfant<QCheckBox>(*d, "cacFormat")->isChecked());
+        vttest::Enfant<QCheckBox>(*d, "cacFormat")->click();
+        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
     });
     e->btnModifierValeur->click();
     EXPECT_EQ(FormatDe("Total"), "N;2");
@@ -141,39 +142,39 @@ TEST_F(CubeTest, MeasureFormatsReachTheDocumentOnlyWhenTheDialogIsConfirmed)
     // A format confirmed in its dialog, then the measure cancelled: nothing either.
     const auto confirmeFormat = [](TFenValeur* d) {
         QuandModal<TFenFormatSpecifique>([](TFenFormatSpecifique* f) { f->btnOK->click(); });
-        d->btnFormat->click();
+        vttest::Enfant<QPushButton>(*d, "btnFormat")->click();
     };
     QuandModal<TFenValeur>([&](TFenValeur* d) {
         confirmeFormat(d);
-        d->btnAnnuler->click();
+        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
     });
     e->btnModifierValeur->click();
     EXPECT_EQ(FormatDe("Total"), "N;2");
 
     // Renamed and confirmed: the format follows the new title; unticked and confirmed: gone.
     QuandModal<TFenValeur>([&](TFenValeur* d) {
-        d->edtTitre->setText(QStringLiteral("Somme"));
+        vttest::Enfant<QLineEdit>(*d, "edtTitre")->setText(QStringLiteral("Somme"));
         confirmeFormat(d);
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     e->btnModifierValeur->click();
-    EXPECT_EQ(e->lstListeValeurs->currentItem()->text(0), QStringLiteral("Somme")) << "the row stays selected";
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeValeurs")->currentItem()->text(0), QStringLiteral("Somme")) << "the row stays selected";
     EXPECT_EQ(FormatDe("Total"), "");
     EXPECT_FALSE(FormatDe("Somme").empty());
     QuandModal<TFenValeur>([](TFenValeur* d) {
-        d->cacFormat->click();
-        d->btnOK->click();
+        vttest::Enfant<QCheckBox>(*d, "cacFormat")->click();
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     e->btnModifierValeur->click();
     EXPECT_EQ(FormatDe("Somme"), "");
 
     // An empty title is refused and the dialog stays.
     QuandModal<TFenValeur>([this](TFenValeur* d) {
-        d->edtTitre->clear();
-        d->btnOK->click();
+        vttest::Enfant<QLineEdit>(*d, "edtTitre")->clear();
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(messages.messages.back().texte, std::string(textes::steps::TitreValeurObligatoire));
-        d->btnAnnuler->click();
+        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
     });
     e->btnModifierValeur->click();
 }
@@ -186,9 +187,9 @@ TEST_F(CubeTest, NoSourceTableRefusesTheSaveAndTheFileStaysWhole)
     Ouvre("vide.qrb");
     auto* e = Editeur<TFenAssistantCubeFenetre>();
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->cboCheminBase->currentIndex(), 0);
-    EXPECT_EQ(e->edtNbDimensionsMax->text(), QStringLiteral("1"));
-    e->edtTitre->setText(QStringLiteral("x"));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*e, "cboCheminBase")->currentIndex(), 0);
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(*e, "edtNbDimensionsMax")->text(), QStringLiteral("1"));
+    vttest::Enfant<QLineEdit>(*e, "edtTitre")->setText(QStringLiteral("x"));
     EXPECT_FALSE(G().EnregistreQRB());
     EXPECT_EQ(messages.messages.back().texte, std::string(textes::steps::TableObligatoire));
     EXPECT_TRUE(G().EstModifie());
@@ -196,12 +197,12 @@ TEST_F(CubeTest, NoSourceTableRefusesTheSaveAndTheFileStaysWhole)
 
     // Columns: a new one needs a header.
     QuandModal<TFenColonneExportee>([this](TFenColonneExportee* d) {
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(messages.messages.back().texte, std::string(textes::steps::EnteteObligatoire));
-        d->edtEntete->setText(QStringLiteral("Libre"));
+        vttest::Enfant<QLineEdit>(*d, "edtEntete")->setText(QStringLiteral("Libre"));
         d->boutonsTypeSource->button(1)->click();
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     e->btnAjouterZone->click();
     ASSERT_EQ(e->Param.Colonnes.size(), 1u);
@@ -216,7 +217,7 @@ TEST_F(CubeTest, ModalUseOnALinkedQrbFromATask)
     QuandModal<TFenAssistantCubeFenetre>([&](TFenAssistantCubeFenetre* d) {
         EXPECT_TRUE(d->btnOK->isVisible());
         EXPECT_EQ(d->ChampsPretes, &champs);
-        d->edtTitre->setText(QStringLiteral("Ventes du mois"));
+        vttest::Enfant<QLineEdit>(*d, "edtTitre")->setText(QStringLiteral("Ventes du mois"));
         d->btnOK->click();
     });
     EXPECT_TRUE(ExecuteEditeurTraitementLie(fen.get(), Chemin("cube.qrb"), [&](TFormeEditeurTraitement& f) {

@@ -31,6 +31,7 @@
 #include "steps/qt/FMajMultiUsers.h"
 #include "platform/Fichiers.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "support/FauxDialoguesFichiers.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
 #include "tests/steps/qt/EditeursEtapes.h"
@@ -73,8 +74,8 @@ protected:
         QuandModal<TDlgFormule>([texte, verifie](TDlgFormule* f) {
             if (verifie)
                 verifie(f);
-            f->AdvMemo1->setText(texte);
-            f->btnOK->click();
+            vttest::Enfant<QsciScintilla>(*f, "AdvMemo1")->setText(texte);
+            vttest::Enfant<QPushButton>(*f, "btnOK")->click();
         });
     }
     static QStringList Elements(const QComboBox* c)
@@ -95,22 +96,22 @@ TEST_F(ImportTest, OpenedInTheMainWindowEditedThroughItsDialogsSavedAndSavedAgai
     EXPECT_EQ(e->parentWidget(), vttest::Enfant<QWidget>(*fen, "PanneauCentral"));
     EXPECT_FALSE(G().EstModifie());
     EXPECT_FALSE(e->btnOK->isVisible());
-    EXPECT_EQ(e->cboTableBDD->currentText(), QStringLiteral("CLIENTS"));
-    EXPECT_EQ(Elements(e->cboTableBDD).mid(0, 2), (QStringList{"ARTICLES", "CLIENTS"})) << "sorted, built-in tables after";
-    EXPECT_FALSE(e->btnMultiUtilisateurs->isHidden()) << "CLIENTS works in multi-user mode";
-    EXPECT_EQ(e->cboCheminBase->currentText(), QStringLiteral("<REP_DOSSIER_WORK_TMP>"));
-    EXPECT_EQ(e->edtNomFichier->text(), QStringLiteral("\"import/clients.csv\""));
-    EXPECT_EQ(e->cboSeparateur->currentText(), QStringLiteral(";"));
-    ASSERT_EQ(e->lstListeColonnesSources->topLevelItemCount(), 2);
-    EXPECT_EQ(e->lstListeColonnesSources->topLevelItem(1)->text(1), QString::fromUtf8("Numérique"));
-    ASSERT_EQ(e->lstListeCorrespondances->topLevelItemCount(), 2);
-    EXPECT_EQ(e->lstListeCorrespondances->topLevelItem(1)->text(0), QStringLiteral("\"Import\"")) << "formula as caption";
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*e, "cboTableBDD")->currentText(), QStringLiteral("CLIENTS"));
+    EXPECT_EQ(Elements(vttest::Enfant<QComboBox>(*e, "cboTableBDD")).mid(0, 2), (QStringList{"ARTICLES", "CLIENTS"})) << "sorted, built-in tables after";
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(*e, "btnMultiUtilisateurs")->isHidden()) << "CLIENTS works in multi-user mode";
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*e, "cboCheminBase")->currentText(), QStringLiteral("<REP_DOSSIER_WORK_TMP>"));
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(*e, "edtNomFichier")->text(), QStringLiteral("\"import/clients.csv\""));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*e, "cboSeparateur")->currentText(), QStringLiteral(";"));
+    ASSERT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeColonnesSources")->topLevelItemCount(), 2);
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeColonnesSources")->topLevelItem(1)->text(1), QString::fromUtf8("Numérique"));
+    ASSERT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeCorrespondances")->topLevelItemCount(), 2);
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeCorrespondances")->topLevelItem(1)->text(0), QStringLiteral("\"Import\"")) << "formula as caption";
     EXPECT_EQ(e->boutonsTypeDedoublonnage->checkedId(), 0);
-    EXPECT_TRUE(e->cboDedoublonnageColonneCible->isHidden());
-    EXPECT_TRUE(e->cacJournalRecapitulatif->isChecked()) << "checked while the journal is off";
-    EXPECT_FALSE(e->cboCheminBaseJournal->isEnabled());
-    EXPECT_TRUE(e->cboCheminBaseArchivage->isEnabled());
-    EXPECT_TRUE(e->cacConversionUTF8->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QComboBox>(*e, "cboDedoublonnageColonneCible")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(*e, "cacJournalRecapitulatif")->isChecked()) << "checked while the journal is off";
+    EXPECT_FALSE(vttest::Enfant<QComboBox>(*e, "cboCheminBaseJournal")->isEnabled());
+    EXPECT_TRUE(vttest::Enfant<QComboBox>(*e, "cboCheminBaseArchivage")->isEnabled());
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(*e, "cacConversionUTF8")->isHidden());
 
     // File columns from a sample file of the base folder: the formats are lost, the
     // correspondences stay.
@@ -119,68 +120,68 @@ TEST_F(ImportTest, OpenedInTheMainWindowEditedThroughItsDialogsSavedAndSavedAgai
     vttest::WriteBytes(tmp / "clients.csv", Fixture("clients.csv"));
     vttest::FauxDialoguesFichiers fichiers;
     fichiers.reponses = {(tmp / "clients.csv").string()};
-    e->btnInitialisationColonnes->click();
+    vttest::Enfant<QPushButton>(*e, "btnInitialisationColonnes")->click();
     ASSERT_EQ(fichiers.demandes.size(), 1u);
     EXPECT_EQ(fichiers.demandes[0].nom, "DlgFichierAscii");
     EXPECT_EQ(fichiers.demandes[0].genre, plat::GenreDialogueFichier::Ouvrir);
     EXPECT_TRUE(std::filesystem::equivalent(plat::CheminSysteme(fichiers.demandes[0].repertoire), tmp))
         << fichiers.demandes[0].repertoire;
-    ASSERT_EQ(e->lstListeColonnesSources->topLevelItemCount(), 3);
-    EXPECT_EQ(e->lstListeColonnesSources->topLevelItem(1)->text(0), QStringLiteral("Nom"));
-    EXPECT_EQ(e->lstListeColonnesSources->topLevelItem(1)->text(1), QString::fromUtf8("Alpha-numérique"));
-    EXPECT_EQ(e->lstListeCorrespondances->topLevelItemCount(), 2);
+    ASSERT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeColonnesSources")->topLevelItemCount(), 3);
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeColonnesSources")->topLevelItem(1)->text(0), QStringLiteral("Nom"));
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeColonnesSources")->topLevelItem(1)->text(1), QString::fromUtf8("Alpha-numérique"));
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeCorrespondances")->topLevelItemCount(), 2);
     EXPECT_TRUE(G().EstModifie());
-    EXPECT_EQ(Elements(e->cboDedoublonnageColonneAscii), (QStringList{"Code", "Nom", "Ville"}));
+    EXPECT_EQ(Elements(vttest::Enfant<QComboBox>(*e, "cboDedoublonnageColonneAscii")), (QStringList{"Code", "Nom", "Ville"}));
 
     // A correspondence: the source kind waits for the timer; virtual fields are no target.
     QuandModal<TFenCorrespondanceImport>([](TFenCorrespondanceImport* d) {
         EXPECT_EQ(d->boutonsTypeSource->checkedId(), 0);
         EXPECT_EQ(d->boutonsConditionMAJ->checkedId(), 0);
-        EXPECT_EQ(d->cboChampCible->currentIndex(), -1);
-        EXPECT_EQ(d->cboChampCible->findText(QStringLiteral("CLIENTS.LIBELLE")), -1);
-        EXPECT_TRUE(vttest::Attends([d] { return d->grpTypeSource->isEnabled(); }));
-        d->cboChampCible->setCurrentText(QStringLiteral("CLIENTS.NOM"));
-        d->cboColonneDirecte->setCurrentText(QStringLiteral("Nom"));
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboChampCible")->currentIndex(), -1);
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboChampCible")->findText(QStringLiteral("CLIENTS.LIBELLE")), -1);
+        EXPECT_TRUE(vttest::Attends([d] { return vttest::Enfant<QGroupBox>(*d, "grpTypeSource")->isEnabled(); }));
+        vttest::Enfant<QComboBox>(*d, "cboChampCible")->setCurrentText(QStringLiteral("CLIENTS.NOM"));
+        vttest::Enfant<QComboBox>(*d, "cboColonneDirecte")->setCurrentText(QStringLiteral("Nom"));
         d->boutonsConditionMAJ->button(1)->click();
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     e->btnAjouterZone->click();
-    ASSERT_EQ(e->lstListeCorrespondances->topLevelItemCount(), 3);
-    EXPECT_EQ(e->lstListeCorrespondances->topLevelItem(2)->text(1), QStringLiteral("CLIENTS.NOM"));
+    ASSERT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeCorrespondances")->topLevelItemCount(), 3);
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeCorrespondances")->topLevelItem(2)->text(1), QStringLiteral("CLIENTS.NOM"));
 
     // Standard de-duplication on the code.
     e->boutonsTypeDedoublonnage->button(1)->click();
-    EXPECT_FALSE(e->cboDedoublonnageColonneCible->isHidden());
-    EXPECT_TRUE(e->btnDedoublonnageExpert->isHidden());
-    e->cboDedoublonnageColonneCible->setCurrentText(QStringLiteral("CLIENTS.CODE"));
-    e->cboDedoublonnageColonneAscii->setCurrentText(QStringLiteral("Code"));
+    EXPECT_FALSE(vttest::Enfant<QComboBox>(*e, "cboDedoublonnageColonneCible")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(*e, "btnDedoublonnageExpert")->isHidden());
+    vttest::Enfant<QComboBox>(*e, "cboDedoublonnageColonneCible")->setCurrentText(QStringLiteral("CLIENTS.CODE"));
+    vttest::Enfant<QComboBox>(*e, "cboDedoublonnageColonneAscii")->setCurrentText(QStringLiteral("Code"));
 
     // The journal, switched on, with its file name from the formula editor.
-    e->cacActiveJournal->click();
-    EXPECT_TRUE(e->cboCheminBaseJournal->isEnabled());
-    EXPECT_EQ(e->cboCheminBaseJournal->currentIndex(), 0);
+    vttest::Enfant<QCheckBox>(*e, "cacActiveJournal")->click();
+    EXPECT_TRUE(vttest::Enfant<QComboBox>(*e, "cboCheminBaseJournal")->isEnabled());
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*e, "cboCheminBaseJournal")->currentIndex(), 0);
     FormuleSaisie(QStringLiteral("\"journal.txt\""));
-    e->btnNomFichierJournal->click();
-    EXPECT_EQ(e->edtNomFichierJournal->text(), QStringLiteral("\"journal.txt\""));
-    e->cacJournalErreurs->click();
+    vttest::Enfant<QPushButton>(*e, "btnNomFichierJournal")->click();
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(*e, "edtNomFichierJournal")->text(), QStringLiteral("\"journal.txt\""));
+    vttest::Enfant<QCheckBox>(*e, "cacJournalErreurs")->click();
 
     // The multi-user formula: OK refused while empty; the formula editor offers the columns.
     QuandModal<TFenMajMultiUsers>([this](TFenMajMultiUsers* d) {
-        EXPECT_TRUE(d->MemoAffFml->toPlainText().isEmpty());
-        d->btnOK->click();
+        EXPECT_TRUE(vttest::Enfant<QPlainTextEdit>(*d, "MemoAffFml")->toPlainText().isEmpty());
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(Dernier(), std::string(tx::FormuleSourceObligatoire));
         EXPECT_EQ(d->Champs().ChercheLigne("CLIENTS.LIBELLE", false), nullptr);
-        ASSERT_TRUE(vttest::Attends([d] { return d->btnFormule->isEnabled(); }));
+        ASSERT_TRUE(vttest::Attends([d] { return vttest::Enfant<QPushButton>(*d, "btnFormule")->isEnabled(); }));
         FormuleSaisie(QStringLiteral("{ASCII:Code}"), [](TDlgFormule* f) {
             ASSERT_NE(f->DonneZonesAscii(), nullptr);
             EXPECT_EQ(f->DonneZonesAscii()->DonneNombre(), 3);
         });
-        d->btnFormule->click();
-        EXPECT_EQ(d->MemoAffFml->toPlainText(), QStringLiteral("{ASCII:Code}"));
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(*d, "btnFormule")->click();
+        EXPECT_EQ(vttest::Enfant<QPlainTextEdit>(*d, "MemoAffFml")->toPlainText(), QStringLiteral("{ASCII:Code}"));
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
-    e->btnMultiUtilisateurs->click();
+    vttest::Enfant<QPushButton>(*e, "btnMultiUtilisateurs")->click();
     EXPECT_EQ(e->Param.FmlMultiUsers, "{ASCII:Code}");
 
     EXPECT_TRUE(G().EnregistreQRB());
@@ -191,9 +192,9 @@ TEST_F(ImportTest, OpenedInTheMainWindowEditedThroughItsDialogsSavedAndSavedAgai
     Ouvre("import.qrb");
     EXPECT_FALSE(G().EstModifie());
     EXPECT_EQ(e->boutonsTypeDedoublonnage->checkedId(), 1);
-    EXPECT_EQ(e->cboDedoublonnageColonneCible->currentText(), QStringLiteral("CLIENTS.CODE"));
-    EXPECT_EQ(e->cboDedoublonnageColonneAscii->currentText(), QStringLiteral("Code"));
-    EXPECT_TRUE(e->cacJournalErreurs->isChecked());
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*e, "cboDedoublonnageColonneCible")->currentText(), QStringLiteral("CLIENTS.CODE"));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*e, "cboDedoublonnageColonneAscii")->currentText(), QStringLiteral("Code"));
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(*e, "cacJournalErreurs")->isChecked());
     // Saved again: the de-duplication key, deleted and written again by every save, goes last.
     EXPECT_TRUE(G().EnregistreQRB());
     std::string attendu = Fixture("import_attendu.qrb");
@@ -205,30 +206,30 @@ TEST_F(ImportTest, OpenedInTheMainWindowEditedThroughItsDialogsSavedAndSavedAgai
 
 TEST_F(ImportTest, MinimalStepAndTheRefusalsOfTheSave)
 {
-    ASSERT_FALSE(Ouvert("import.qrb")->btnMultiUtilisateurs->isHidden());
+    ASSERT_FALSE(vttest::Enfant<QPushButton>(*Ouvert("import.qrb"), "btnMultiUtilisateurs")->isHidden());
     auto* e = Ouvert("minimal.qrb");
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->cboSeparateur->currentText(), QStringLiteral("TAB"));
-    EXPECT_EQ(e->cboCheminBase->currentIndex(), 0);
-    EXPECT_EQ(e->cboCheminBase->count(), 3);
-    EXPECT_TRUE(e->btnMultiUtilisateurs->isHidden()) << "ARTICLES is no multi-user table";
-    EXPECT_EQ(e->lstListeColonnesSources->topLevelItemCount(), 0);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*e, "cboSeparateur")->currentText(), QStringLiteral("TAB"));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*e, "cboCheminBase")->currentIndex(), 0);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*e, "cboCheminBase")->count(), 3);
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(*e, "btnMultiUtilisateurs")->isHidden()) << "ARTICLES is no multi-user table";
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeColonnesSources")->topLevelItemCount(), 0);
 
     // An empty separator is refused: message, file whole, still modified.
-    e->cboSeparateur->setCurrentText(QString());
+    vttest::Enfant<QComboBox>(*e, "cboSeparateur")->setCurrentText(QString());
     EXPECT_TRUE(G().EstModifie());
     EXPECT_FALSE(G().EnregistreQRB());
     EXPECT_EQ(Dernier(), std::string(tx::SeparateurObligatoire));
     EXPECT_EQ(Lu("minimal.qrb"), Minimal);
-    e->cboSeparateur->setCurrentText(QStringLiteral("TAB"));
-    e->cacActiveArchivage->click();
+    vttest::Enfant<QComboBox>(*e, "cboSeparateur")->setCurrentText(QStringLiteral("TAB"));
+    vttest::Enfant<QCheckBox>(*e, "cacActiveArchivage")->click();
     EXPECT_FALSE(G().EnregistreQRB());
     EXPECT_EQ(Dernier(), std::string(tx::NomArchivageObligatoire));
-    e->cacActiveJournal->click();
+    vttest::Enfant<QCheckBox>(*e, "cacActiveJournal")->click();
     EXPECT_FALSE(G().EnregistreQRB());
     EXPECT_EQ(Dernier(), std::string(tx::NomJournalObligatoire)) << "the journal is checked first";
-    e->cacActiveJournal->click();
-    e->cacActiveArchivage->click();
+    vttest::Enfant<QCheckBox>(*e, "cacActiveJournal")->click();
+    vttest::Enfant<QCheckBox>(*e, "cacActiveArchivage")->click();
     EXPECT_TRUE(G().EnregistreQRB());
     EXPECT_EQ(Lu("minimal.qrb"),
               "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=9\r\n        TableBDD=ARTICLES\r\n"
@@ -239,11 +240,11 @@ TEST_F(ImportTest, MinimalStepAndTheRefusalsOfTheSave)
               "    [tpl_colonnes_fichier]\r\n    [/tpl_colonnes_fichier]\r\n[/tpl_traitement]\r\n\r\n");
 
     // Without a table: correspondences and the multi-user formula ask for one, the save refuses.
-    e->cboTableBDD->setCurrentIndex(-1);
-    EXPECT_EQ(e->cboDedoublonnageColonneCible->count(), 0);
+    vttest::Enfant<QComboBox>(*e, "cboTableBDD")->setCurrentIndex(-1);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*e, "cboDedoublonnageColonneCible")->count(), 0);
     for (QAbstractButton* b : {static_cast<QAbstractButton*>(e->btnAjouterZone),
                                static_cast<QAbstractButton*>(e->btnModifierZone),
-                               static_cast<QAbstractButton*>(e->btnMultiUtilisateurs)}) {
+                               static_cast<QAbstractButton*>(vttest::Enfant<QPushButton>(*e, "btnMultiUtilisateurs"))}) {
         messages.messages.clear();
         b->click();
         EXPECT_EQ(Dernier(), std::string(tx::AucuneTable)) << b->objectName().toStdString();
@@ -252,9 +253,9 @@ TEST_F(ImportTest, MinimalStepAndTheRefusalsOfTheSave)
     EXPECT_EQ(Dernier(), std::string(tx::TableObligatoire));
 
     // A multi-user table shows "Code utilisateur".
-    e->cboTableBDD->setCurrentText(QStringLiteral("CLIENTS"));
-    EXPECT_FALSE(e->btnMultiUtilisateurs->isHidden());
-    EXPECT_GE(e->cboDedoublonnageColonneCible->findText(QStringLiteral("CLIENTS.LIBELLE")), 0)
+    vttest::Enfant<QComboBox>(*e, "cboTableBDD")->setCurrentText(QStringLiteral("CLIENTS"));
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(*e, "btnMultiUtilisateurs")->isHidden());
+    EXPECT_GE(vttest::Enfant<QComboBox>(*e, "cboDedoublonnageColonneCible")->findText(QStringLiteral("CLIENTS.LIBELLE")), 0)
         << "the de-duplication offers every field";
 }
 
@@ -267,12 +268,12 @@ TEST_F(ImportTest, UTF8DossierAndPrivateFolders)
                        "        ConversionUtf8Ok=1\r\n    [/tpl_config]\r\n[/tpl_traitement]\r\n");
     auto* e = Ouvert("prive.qrb");
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(Elements(e->cboCheminBase).back(), QStringLiteral("<REP_DOSSIER_PRIVE2>"));
-    EXPECT_EQ(e->cboCheminBase->count(), 4);
-    EXPECT_EQ(e->cboCheminBase->currentIndex(), -1) << "a token not offered selects nothing";
-    EXPECT_FALSE(e->cacConversionUTF8->isHidden());
-    EXPECT_TRUE(e->cacConversionUTF8->isChecked());
-    e->cacConversionUTF8->click();
+    EXPECT_EQ(Elements(vttest::Enfant<QComboBox>(*e, "cboCheminBase")).back(), QStringLiteral("<REP_DOSSIER_PRIVE2>"));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*e, "cboCheminBase")->count(), 4);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*e, "cboCheminBase")->currentIndex(), -1) << "a token not offered selects nothing";
+    EXPECT_FALSE(vttest::Enfant<QCheckBox>(*e, "cacConversionUTF8")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(*e, "cacConversionUTF8")->isChecked());
+    vttest::Enfant<QCheckBox>(*e, "cacConversionUTF8")->click();
     EXPECT_TRUE(G().EnregistreQRB());
     EXPECT_NE(Lu("prive.qrb").find("CheminFichier=\r\n"), std::string::npos);
     EXPECT_EQ(Lu("prive.qrb").find("ConversionUtf8Ok"), std::string::npos);
@@ -292,75 +293,75 @@ TEST_F(ImportTest, FileColumnsAndCorrespondencesThroughTheirDialogs)
     // A column: an empty name is refused, blanks are a name; cancelling a changed format
     // leaves the column as it was.
     QuandModal<TFenColonneSource>([this](TFenColonneSource* d) {
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(Dernier(), std::string(tx::NomColonneObligatoire));
-        d->edtNomColonne->setText(QStringLiteral("  "));
-        d->btnOK->click();
+        vttest::Enfant<QLineEdit>(*d, "edtNomColonne")->setText(QStringLiteral("  "));
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     e->btnAjouterColonne->click();
     ASSERT_EQ(e->Param.Colonnes.size(), 3u);
     EXPECT_EQ(e->Param.Colonnes[2]->NomColonne, "  ");
-    SelectionneLignes(e->lstListeColonnesSources, {1});
+    SelectionneLignes(vttest::Enfant<QTreeWidget>(*e, "lstListeColonnesSources"), {1});
     QuandModal<TFenColonneSource>([](TFenColonneSource* d) {
-        EXPECT_EQ(d->edtNomColonne->text(), QStringLiteral("Nom"));
-        d->edtNomColonne->setText(QStringLiteral("Autre"));
-        d->btnAnnuler->click();
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(*d, "edtNomColonne")->text(), QStringLiteral("Nom"));
+        vttest::Enfant<QLineEdit>(*d, "edtNomColonne")->setText(QStringLiteral("Autre"));
+        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
     });
     e->btnModifierColonne->click();
     EXPECT_EQ(e->Param.Colonnes[1]->NomColonne, "Nom");
     EXPECT_EQ(e->Param.Colonnes[1]->Format, "N;2");
 
     // Three rows deleted after one question naming the first.
-    SelectionneLignes(e->lstListeColonnesSources, {0, 1, 2});
+    SelectionneLignes(vttest::Enfant<QTreeWidget>(*e, "lstListeColonnesSources"), {0, 1, 2});
     messages.reponses = {true};
     e->btnSupprimerColonne->click();
     EXPECT_EQ(messages.messages.back().texte, "Confirmer la suppression de la colonne <Code>");
-    EXPECT_EQ(e->lstListeColonnesSources->topLevelItemCount(), 0);
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeColonnesSources")->topLevelItemCount(), 0);
     EXPECT_TRUE(e->Param.Colonnes.empty());
 
     // The formula correspondence: its memo shows the formula; switched to a direct column and
     // confirmed, the formula is gone; a typed column name is kept as typed; both flags off
     // read "Toujours".
-    SelectionneLignes(e->lstListeCorrespondances, {1});
+    SelectionneLignes(vttest::Enfant<QTreeWidget>(*e, "lstListeCorrespondances"), {1});
     QuandModal<TFenCorrespondanceImport>([this](TFenCorrespondanceImport* d) {
         EXPECT_EQ(d->boutonsTypeSource->checkedId(), 1);
-        EXPECT_FALSE(d->MemoAffFml->isHidden());
-        EXPECT_TRUE(d->cboColonneDirecte->isHidden());
+        EXPECT_FALSE(vttest::Enfant<QPlainTextEdit>(*d, "MemoAffFml")->isHidden());
+        EXPECT_TRUE(vttest::Enfant<QComboBox>(*d, "cboColonneDirecte")->isHidden());
         EXPECT_EQ(d->boutonsConditionMAJ->checkedId(), 1);
-        ASSERT_TRUE(vttest::Attends([d] { return d->grpTypeSource->isEnabled(); }));
+        ASSERT_TRUE(vttest::Attends([d] { return vttest::Enfant<QGroupBox>(*d, "grpTypeSource")->isEnabled(); }));
         d->boutonsTypeSource->button(0)->click();
-        EXPECT_FALSE(d->cboColonneDirecte->isHidden());
-        d->btnOK->click();
+        EXPECT_FALSE(vttest::Enfant<QComboBox>(*d, "cboColonneDirecte")->isHidden());
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
         EXPECT_EQ(Dernier(), std::string(tx::ColonneSourceObligatoire));
-        d->cboColonneDirecte->setCurrentText(QStringLiteral("Inconnue"));
-        d->btnOK->click();
+        vttest::Enfant<QComboBox>(*d, "cboColonneDirecte")->setCurrentText(QStringLiteral("Inconnue"));
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     e->btnModifierZone->click();
     const TPtesCorrespondanceImport& c = *e->Param.Correspondances[1];
     EXPECT_EQ(c.ColonneSource, "Inconnue");
     EXPECT_TRUE(c.FormuleSource.empty());
-    EXPECT_EQ(e->lstListeCorrespondances->topLevelItem(1)->text(0), QStringLiteral("Inconnue"));
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeCorrespondances")->topLevelItem(1)->text(0), QStringLiteral("Inconnue"));
 
     e->Param.Correspondances[0]->EnCreation = e->Param.Correspondances[0]->EnModification = false;
     e->Param.Correspondances[0]->ChampCible = "CLIENTS.LIBELLE";
-    SelectionneLignes(e->lstListeCorrespondances, {0});
+    SelectionneLignes(vttest::Enfant<QTreeWidget>(*e, "lstListeCorrespondances"), {0});
     QuandModal<TFenCorrespondanceImport>([this](TFenCorrespondanceImport* d) {
         EXPECT_EQ(d->boutonsConditionMAJ->checkedId(), 0);
-        EXPECT_EQ(d->cboChampCible->currentIndex(), -1) << "a virtual field is no target";
-        d->btnOK->click();
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboChampCible")->currentIndex(), -1) << "a virtual field is no target";
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
         EXPECT_EQ(Dernier(), std::string(tx::ChampCibleObligatoire));
-        d->cboChampCible->setCurrentText(QStringLiteral("CLIENTS.VILLE"));
-        d->btnOK->click();
+        vttest::Enfant<QComboBox>(*d, "cboChampCible")->setCurrentText(QStringLiteral("CLIENTS.VILLE"));
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     e->btnModifierZone->click();
     EXPECT_TRUE(e->Param.Correspondances[0]->EnCreation && e->Param.Correspondances[0]->EnModification);
 
     // Moves take the records along.
-    SelectionneLignes(e->lstListeCorrespondances, {1});
+    SelectionneLignes(vttest::Enfant<QTreeWidget>(*e, "lstListeCorrespondances"), {1});
     e->AdvGlowButton1->click();
     EXPECT_EQ(e->Param.Correspondances[0]->ColonneSource, "Inconnue");
-    EXPECT_EQ(e->lstListeCorrespondances->topLevelItem(0)->text(0), QStringLiteral("Inconnue"));
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeCorrespondances")->topLevelItem(0)->text(0), QStringLiteral("Inconnue"));
 }
 
 TEST_F(ImportTest, GeneralConditionAndExpertFilterOnTheTargetTable)
@@ -374,26 +375,26 @@ TEST_F(ImportTest, GeneralConditionAndExpertFilterOnTheTargetTable)
         ASSERT_NE(f->DonneZonesBDD(), nullptr);
         EXPECT_NE(f->DonneZonesBDD()->ChercheLigne("CLIENTS.LIBELLE", false), nullptr);
     });
-    e->btnConditionGenerale->click();
-    EXPECT_EQ(e->MemoAffConditionGenerale->toPlainText(), QStringLiteral("{ASCII:Code}<>''"));
+    vttest::Enfant<QPushButton>(*e, "btnConditionGenerale")->click();
+    EXPECT_EQ(vttest::Enfant<QPlainTextEdit>(*e, "MemoAffConditionGenerale")->toPlainText(), QStringLiteral("{ASCII:Code}<>''"));
     EXPECT_TRUE(G().EstModifie());
 
     // The expert filter builder offers the table's fields; cancelled, nothing changes.
     e->boutonsTypeDedoublonnage->button(2)->click();
-    EXPECT_FALSE(e->btnDedoublonnageExpert->isHidden());
-    EXPECT_TRUE(e->cboDedoublonnageColonneAscii->isHidden());
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(*e, "btnDedoublonnageExpert")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QComboBox>(*e, "cboDedoublonnageColonneAscii")->isHidden());
     QuandModal<TDlgFiltreBDD>([](TDlgFiltreBDD* d) {
         EXPECT_NE(d->ChampsOfferts().ChercheLigne("CLIENTS.CODE", false), nullptr);
-        d->btnAnnuler->click();
+        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
     });
-    e->btnDedoublonnageExpert->click();
+    vttest::Enfant<QPushButton>(*e, "btnDedoublonnageExpert")->click();
     EXPECT_TRUE(e->Param.FiltreExpert.empty());
 
     // Without a table both buttons do nothing.
-    e->cboTableBDD->setCurrentIndex(-1);
+    vttest::Enfant<QComboBox>(*e, "cboTableBDD")->setCurrentIndex(-1);
     messages.messages.clear();
-    e->btnConditionGenerale->click();
-    e->btnDedoublonnageExpert->click();
+    vttest::Enfant<QPushButton>(*e, "btnConditionGenerale")->click();
+    vttest::Enfant<QPushButton>(*e, "btnDedoublonnageExpert")->click();
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(e->Param.ConditionGenerale, "{ASCII:Code}<>''");
 }
@@ -406,14 +407,14 @@ TEST_F(ImportTest, ScannerCodeUtilisateurOpensTheMultiUserDialogWithoutFileColum
     Ouvre("scanner.qrb");
     auto* s = Editeur<TFenAssistantScanner>();
     ASSERT_NE(s, nullptr);
-    ASSERT_FALSE(s->btnMultiUtilisateurs->isHidden());
+    ASSERT_FALSE(vttest::Enfant<QPushButton>(*s, "btnMultiUtilisateurs")->isHidden());
     QuandModal<TFenMajMultiUsers>([](TFenMajMultiUsers* d) {
-        ASSERT_TRUE(vttest::Attends([d] { return d->btnFormule->isEnabled(); }));
+        ASSERT_TRUE(vttest::Attends([d] { return vttest::Enfant<QPushButton>(*d, "btnFormule")->isEnabled(); }));
         FormuleSaisie(QStringLiteral("'ADMIN'"), [](TDlgFormule* f) { EXPECT_EQ(f->DonneZonesAscii(), nullptr); });
-        d->btnFormule->click();
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(*d, "btnFormule")->click();
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
-    s->btnMultiUtilisateurs->click();
+    vttest::Enfant<QPushButton>(*s, "btnMultiUtilisateurs")->click();
     EXPECT_TRUE(G().EstModifie());
     EXPECT_EQ(s->Parametres().FmlMultiUsers, "'ADMIN'");
 }
@@ -424,7 +425,7 @@ TEST_F(ImportTest, ModalUseOnALinkedQrbFromATask)
     TStructureQRB* ecran = StructureQRBCourante;
     QuandModal<TFenAssistantImport>([](TFenAssistantImport* d) {
         EXPECT_TRUE(d->btnOK->isVisible());
-        d->cacSuppressionApresImport->click();
+        vttest::Enfant<QCheckBox>(*d, "cacSuppressionApresImport")->click();
         d->btnOK->click();
     });
     EXPECT_TRUE(ExecuteEditeurTraitementLie(fen.get(), Chemin("minimal.qrb")));

@@ -19,6 +19,7 @@
 #include "formula/qt/FDlgFml.h"
 #include "platform/TexteAnsi.h"
 #include "qrb/TypesZones.h"
+#include "support/EnfantNomme.h"
 #include "support/FauxServiceMessages.h"
 #include "tasks/StructTplLien.h"
 #include "tasks/ZonesCartes.h"
@@ -73,8 +74,8 @@ void QuandFormule(const QString& texte, QStringList* zones = nullptr, QStringLis
             if (liste && table)
                 for (int i = 0; i < table->DonneNombre(); ++i)
                     *liste << Q(*table->DonneCellule(i, 0));
-        d->AdvMemo1->setText(texte);
-        d->btnOK->click();
+        vttest::Enfant<QsciScintilla>(*d, "AdvMemo1")->setText(texte);
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
 }
 
@@ -241,8 +242,8 @@ TEST_F(Cartes, GeocodingNeedsAMapTableAndKeepsOrDropsItsQuery)
             auto* bouton = Enfant<QPushButton>(d, "btnRequete");
             EXPECT_TRUE(Attends([bouton] { return bouton->isEnabled(); }));
             QuandModal<TFenAssistantRequete>([](TFenAssistantRequete* r) {
-                EXPECT_EQ(r->cacRequeteDefautOk->isChecked(), true);
-                r->cacRequeteDefautOk->click();
+                EXPECT_EQ(vttest::Enfant<QCheckBox>(*r, "cacRequeteDefautOk")->isChecked(), true);
+                vttest::Enfant<QCheckBox>(*r, "cacRequeteDefautOk")->click();
                 Clique(r, "btnOK");
             });
             bouton->click();

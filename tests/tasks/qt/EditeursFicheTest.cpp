@@ -17,6 +17,7 @@
 #include "database/qt/FAssistantRequete.h"
 #include "formula/qt/FDlgFml.h"
 #include "platform/TexteAnsi.h"
+#include "support/EnfantNomme.h"
 #include "support/FauxServiceMessages.h"
 #include "tasks/StructTplLien.h"
 #include "tasks/qt/DispatchLiens.h"
@@ -99,8 +100,8 @@ void QuandFormule(const QString& texte, QStringList* zones = nullptr, bool ok = 
         if (zones && d->DonneZonesEcran())
             for (int i = 0; i < d->DonneZonesEcran()->DonneNombre(); ++i)
                 *zones << Q(*d->DonneZonesEcran()->DonneCellule(i, 0));
-        d->AdvMemo1->setText(texte);
-        (ok ? d->btnOK : d->btnAnnuler)->click();
+        vttest::Enfant<QsciScintilla>(*d, "AdvMemo1")->setText(texte);
+        (ok ? vttest::Enfant<QPushButton>(*d, "btnOK") : vttest::Enfant<QPushButton>(*d, "btnAnnuler"))->click();
     });
 }
 
@@ -181,8 +182,8 @@ TEST_F(EditeursFiche, QueryDisplayWithTheListsQueryOrItsOwn)
     // The wizard run and the task cancelled: the stored query stays as it was.
     EXPECT_FALSE(Ouvre(9, "REQ", [](TFenLienBase* d) {
         QuandModal<TFenAssistantRequete>([](TFenAssistantRequete* a) {
-            a->edtTitre->setText("Autre");
-            a->btnOK->click();
+            vttest::Enfant<QLineEdit>(*a, "edtTitre")->setText("Autre");
+            vttest::Enfant<QPushButton>(*a, "btnOK")->click();
         });
         Clique(d, "btnRequeteSpecifique");
         Clique(d, "btnAnnuler");
@@ -213,9 +214,9 @@ TEST_F(EditeursFiche, QueryDisplayWithTheListsQueryOrItsOwn)
         CliqueRadio(d, Q("Requête spécifique"_ansi));
         Choisit(Enfant<QComboBox>(d, "cboNomTraitement"), "AVANCEE");
         QuandModal<TFenAssistantRequete>([](TFenAssistantRequete* a) {
-            a->cacRequeteDefautOk->click();
-            a->edtTitre->setText("Produits");
-            a->btnOK->click();
+            vttest::Enfant<QCheckBox>(*a, "cacRequeteDefautOk")->click();
+            vttest::Enfant<QLineEdit>(*a, "edtTitre")->setText("Produits");
+            vttest::Enfant<QPushButton>(*a, "btnOK")->click();
         });
         Clique(d, "btnRequeteSpecifique");
         Clique(d, "btnOK");
@@ -512,8 +513,8 @@ TEST_F(EditeursFiche, SimplifiedListExport)
         Clique(d, "btnOK");
         QuandModal<TDlgFormule>([&](TDlgFormule* f) {
             sansZones = !f->DonneZonesEcran();
-            f->AdvMemo1->setText("'export/clients.txt'");
-            f->btnOK->click();
+            vttest::Enfant<QsciScintilla>(*f, "AdvMemo1")->setText("'export/clients.txt'");
+            vttest::Enfant<QPushButton>(*f, "btnOK")->click();
         });
         Clique(d, "btnNomFichier");
         Clique(d, "btnOK");

@@ -15,6 +15,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "formula/qt/FDlgFml.h"
 #include "platform/TexteAnsi.h"
+#include "support/EnfantNomme.h"
 #include "support/FauxServiceMessages.h"
 #include "tasks/StructTplLien.h"
 #include "tasks/qt/DispatchLiens.h"
@@ -113,8 +114,8 @@ void Formule(QWidget* d, const char* bouton, const QString& texte, QStringList* 
         if (zones)
             for (int i = 0; i < f->DonneZonesEcran()->DonneNombre(); ++i)
                 *zones << Q(*f->DonneZonesEcran()->DonneCellule(i, 0));
-        f->AdvMemo1->setText(texte);
-        f->btnOK->click();
+        vttest::Enfant<QsciScintilla>(*f, "AdvMemo1")->setText(texte);
+        vttest::Enfant<QPushButton>(*f, "btnOK")->click();
     });
     b->click();
 }
@@ -240,8 +241,8 @@ TEST_F(EditeursMail, EmailAttachmentsReopenOnTheirLocation)
             EXPECT_EQ(Enfant<QPlainTextEdit>(p, "memPiecesJointes")->toPlainText(), "P");
             CliqueRadio(p, Q("Zone du formulaire contenant le ou les noms des pièces jointes stockées sur le serveur"_ansi));
             QuandModal<TDlgFormule>([](TDlgFormule* f) {
-                f->AdvMemo1->setText("MAILS.FICHIER");
-                f->btnOK->click();
+                vttest::Enfant<QsciScintilla>(*f, "AdvMemo1")->setText("MAILS.FICHIER");
+                vttest::Enfant<QPushButton>(*f, "btnOK")->click();
             });
             Clique(p, "btnPiecesJointes");
             Clique(p, "btnOK");

@@ -11,6 +11,7 @@
 #include "formula/qt/FDlgFml.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "support/EnfantNomme.h"
 #include "support/FauxServiceMessages.h"
 #include "tasks/qt/DispatchLiens.h"
 #include "tasks/qt/EditeursTachesQt.h"
@@ -178,8 +179,8 @@ TEST_F(EnchainementQt, DirectAccessChoosesAmongTheKeysOfAFormula)
         // A key that names no task opens the formula editor instead.
         SelectionneRang(Selectionnes(d), 1);
         QuandModal<TDlgFormule>([](TDlgFormule* f) {
-            f->AdvMemo1->setText("'SIMPLE'");
-            f->btnOK->click();
+            vttest::Enfant<QsciScintilla>(*f, "AdvMemo1")->setText("'SIMPLE'");
+            vttest::Enfant<QPushButton>(*f, "btnOK")->click();
         });
         Clique(d, "btnModifierLienCourant2");
         Clique(d, "btnOK");

@@ -15,6 +15,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "formula/qt/FDlgFml.h"
 #include "platform/TexteAnsi.h"
+#include "support/EnfantNomme.h"
 #include "support/FauxServiceMessages.h"
 #include "tasks/StructTplLien.h"
 #include "database/qt/FChoixTables.h"
@@ -82,8 +83,8 @@ bool Modifie(const std::string& cle)
 void QuandFormuleTexte(const QString& texte)
 {
     QuandModal<TDlgFormule>([texte](TDlgFormule* f) {
-        f->AdvMemo1->setText(texte);
-        f->btnOK->click();
+        vttest::Enfant<QsciScintilla>(*f, "AdvMemo1")->setText(texte);
+        vttest::Enfant<QPushButton>(*f, "btnOK")->click();
     });
 }
 
@@ -455,13 +456,13 @@ TEST_F(LienCommun, MultiEditionTablesChangeTheIdentifierOnlyWhenTheyDiffer)
     auto choisit = [](TFenParamRequeteEditionDossier* m, QStringList retire, QStringList ajoute) {
         QuandModal<TFenChoixTables>([retire, ajoute](TFenChoixTables* c) {
             for (const QString& t : retire) {
-                c->lstTablesSelectionnees->setCurrentItem(
-                    c->lstTablesSelectionnees->findItems(t, Qt::MatchExactly).value(0));
-                c->btnSupprimer->click();
+                vttest::Enfant<QListWidget>(*c, "lstTablesSelectionnees")->setCurrentItem(
+                    vttest::Enfant<QListWidget>(*c, "lstTablesSelectionnees")->findItems(t, Qt::MatchExactly).value(0));
+                vttest::Enfant<QPushButton>(*c, "btnSupprimer")->click();
             }
             for (const QString& t : ajoute) {
-                c->lstTablesDisponibles->setCurrentItem(c->lstTablesDisponibles->findItems(t, Qt::MatchExactly).value(0));
-                c->btnAjouter->click();
+                vttest::Enfant<QListWidget>(*c, "lstTablesDisponibles")->setCurrentItem(vttest::Enfant<QListWidget>(*c, "lstTablesDisponibles")->findItems(t, Qt::MatchExactly).value(0));
+                vttest::Enfant<QPushButton>(*c, "btnAjouter")->click();
             }
             c->btnOK->click();
         });

@@ -1,6 +1,7 @@
 // The mail-family tasks reached from a button zone's task row in the object inspector, as a user
 // reaches them: each kind created through the list of the event and the catalogue.
 #include "PiloteInspecteur.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ TEST_F(TacheDepuisBouton, MailTasksFromAButtonsTaskRow)
         auto* b = Enfant<QPushButton>(d, bouton);
         EXPECT_TRUE(Attends([b] { return b->isEnabled(); }));
         QuandModal<TDlgFormule>([texte](TDlgFormule* f) {
-            f->AdvMemo1->setText(texte);
-            f->btnOK->click();
+            vttest::Enfant<QsciScintilla>(*f, "AdvMemo1")->setText(texte);
+            vttest::Enfant<QPushButton>(*f, "btnOK")->click();
         });
         b->click();
     };

@@ -9,6 +9,7 @@
 #include "PiloteTaches.h"
 #include "base/ListeTabStrings.h"
 #include "formula/qt/FDlgFml.h"
+#include "support/EnfantNomme.h"
 #include "support/FauxServiceMessages.h"
 #include "tasks/qt/FenLienBase.h"
 
@@ -43,8 +44,8 @@ inline void QuandFormule(const QString& texte, QStringList* zones = nullptr)
         if (zones)
             for (int i = 0; i < d->DonneZonesEcran()->DonneNombre(); ++i)
                 *zones << Q(*d->DonneZonesEcran()->DonneCellule(i, 0));
-        d->AdvMemo1->setText(texte);
-        d->btnOK->click();
+        vttest::Enfant<QsciScintilla>(*d, "AdvMemo1")->setText(texte);
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
 }
 

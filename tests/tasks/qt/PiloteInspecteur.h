@@ -19,6 +19,7 @@
 #include "inspector/qt/InspecteurObjets.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
 #include "platform/TexteAnsi.h"
+#include "support/EnfantNomme.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
 #include "tasks/qt/EditeursTachesQt.h"
@@ -139,8 +140,8 @@ inline std::function<void(TFenLienBase*)> AvecFormule(const char* cle, const cha
         auto* b = Enfant<QPushButton>(d, bouton);
         EXPECT_TRUE(Attends([b] { return b->isEnabled(); }));
         QuandModal<TDlgFormule>([formule](TDlgFormule* f) {
-            f->AdvMemo1->setText(formule);
-            f->btnOK->click();
+            vttest::Enfant<QsciScintilla>(*f, "AdvMemo1")->setText(formule);
+            vttest::Enfant<QPushButton>(*f, "btnOK")->click();
         });
         b->click();
         Clique(d, "btnOK");

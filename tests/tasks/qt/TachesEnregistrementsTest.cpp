@@ -16,6 +16,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "formula/qt/FDlgFml.h"
 #include "platform/TexteAnsi.h"
+#include "support/EnfantNomme.h"
 #include "support/FauxServiceMessages.h"
 #include "support/FauxServicesStructure.h"
 #include "support/TestSupport.h"
@@ -103,8 +104,8 @@ void QuandFormule(const QString& texte, Formule* vu = nullptr)
                 vu->champs << Q(*d->DonneZonesBDD()->DonneCellule(i, 0));
             vu->titreChamps = d->TitreFichier->text();
         }
-        d->AdvMemo1->setText(texte);
-        d->btnOK->click();
+        vttest::Enfant<QsciScintilla>(*d, "AdvMemo1")->setText(texte);
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
 }
 

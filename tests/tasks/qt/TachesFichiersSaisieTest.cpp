@@ -18,6 +18,7 @@
 #include "formula/qt/FDlgFml.h"
 #include "inspector/qt/FSaisieRapide.h"
 #include "platform/TexteAnsi.h"
+#include "support/EnfantNomme.h"
 #include "support/FauxServiceMessages.h"
 #include "tasks/StructTplLien.h"
 #include "tasks/qt/DispatchLiens.h"
@@ -35,8 +36,8 @@ using TachesFichiers = EditeursTaches;
 void QuandFormule(const QString& texte)
 {
     QuandModal<TDlgFormule>([texte](TDlgFormule* d) {
-        d->AdvMemo1->setText(texte);
-        d->btnOK->click();
+        vttest::Enfant<QsciScintilla>(*d, "AdvMemo1")->setText(texte);
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
 }
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "base/ListeStrings.h"
+#include "support/EnfantNomme.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "zones/qt/EditeursZonesQt.h"
@@ -28,9 +29,9 @@ void Repond(std::string* vu, const QString& texte, bool ok)
     QTimer::singleShot(0, [=] {
         auto* d = qobject_cast<TFenSaisieNomCle*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
-        *vu = d->edtNom->text().toStdString();
-        d->edtNom->setText(texte);
-        (ok ? d->btnOK : d->btnAnnuler)->click();
+        *vu = vttest::Enfant<QLineEdit>(*d, "edtNom")->text().toStdString();
+        vttest::Enfant<QLineEdit>(*d, "edtNom")->setText(texte);
+        (ok ? vttest::Enfant<QPushButton>(*d, "btnOK") : vttest::Enfant<QPushButton>(*d, "btnAnnuler"))->click();
     });
 }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "support/EnfantNomme.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "zones/ParamBarreMemoHTML.h"
@@ -35,8 +36,8 @@ TEST(EditeursZonesQt, LigneBoutonsMemoHTMLOuvreLeDialogueSurLeRecord)
     std::string cellule = avant;
     QTimer::singleShot(0, [] {
         ASSERT_NE(FenAssistantBoutonMemoHTML, nullptr);
-        FenAssistantBoutonMemoHTML->cacStyleGras->setChecked(false);
-        FenAssistantBoutonMemoHTML->btnAnnuler->click();
+        vttest::Enfant<QCheckBox>(*FenAssistantBoutonMemoHTML, "cacStyleGras")->setChecked(false);
+        vttest::Enfant<QPushButton>(*FenAssistantBoutonMemoHTML, "btnAnnuler")->click();
     });
     EXPECT_FALSE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(cellule, avant);
@@ -44,9 +45,9 @@ TEST(EditeursZonesQt, LigneBoutonsMemoHTMLOuvreLeDialogueSurLeRecord)
 
     QTimer::singleShot(0, [] {
         ASSERT_NE(FenAssistantBoutonMemoHTML, nullptr);
-        FenAssistantBoutonMemoHTML->cacStyleGras->setChecked(false);
-        FenAssistantBoutonMemoHTML->cacSepHorizontal->setChecked(true);
-        FenAssistantBoutonMemoHTML->btnOK->click();
+        vttest::Enfant<QCheckBox>(*FenAssistantBoutonMemoHTML, "cacStyleGras")->setChecked(false);
+        vttest::Enfant<QCheckBox>(*FenAssistantBoutonMemoHTML, "cacSepHorizontal")->setChecked(true);
+        vttest::Enfant<QPushButton>(*FenAssistantBoutonMemoHTML, "btnOK")->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_FALSE(boutons.StyleGras);

@@ -16,6 +16,7 @@
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/TypesZones.h"
+#include "support/EnfantNomme.h"
 #include "tests/support/AttenteGui.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/ServeurHttpTest.h"
@@ -193,15 +194,15 @@ TEST_F(FenEditeurHTMLTest, UnreachableSiteFallsBackToTheRawView)
         TFenEditeurHTML* f = Fenetre(z->Controle);
         ASSERT_NE(f, nullptr);
         ASSERT_TRUE(vttest::Attends([&] { return f->EnTexteBrut(); }, 60000));
-        EXPECT_EQ(f->MemoHTMLBrut->toPlainText(), "<p>brut</p>");
-        EXPECT_TRUE(f->MemoHTMLBrut->isReadOnly());
+        EXPECT_EQ(vttest::Enfant<QPlainTextEdit>(*f, "MemoHTMLBrut")->toPlainText(), "<p>brut</p>");
+        EXPECT_TRUE(vttest::Enfant<QPlainTextEdit>(*f, "MemoHTMLBrut")->isReadOnly());
         EXPECT_EQ(f->windowTitle(), plat::VersQString(tx::TitreTexteBrut));
         EXPECT_EQ(f->Navigateur, nullptr);
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].texte, tx::ConnexionImpossible);
         z->ChargeTexte("<p>encore</p>");
         QApplication::processEvents();
-        EXPECT_EQ(f->MemoHTMLBrut->toPlainText(), "<p>encore</p>");
+        EXPECT_EQ(vttest::Enfant<QPlainTextEdit>(*f, "MemoHTMLBrut")->toPlainText(), "<p>encore</p>");
         EXPECT_EQ(messages.messages.size(), 1u);
         z.reset();
     }

@@ -20,6 +20,7 @@
 #include "dossier/GestionnaireClasseCSS.h"
 #include "dossier/ParamGeneraux.h"
 #include "qrb/StructQRB.h"
+#include "support/EnfantNomme.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "platform/Fichiers.h"
@@ -185,11 +186,11 @@ TEST(EditeursBouton, BackgroundPicture)
     using D = TFenParametresImageFondBouton;
 
     EXPECT_FALSE(Appuie<D>(ligne, cellule, [](D& d) {
-        EXPECT_TRUE(d.rbImageFond->isChecked());
-        EXPECT_FALSE(d.imgApercu->pixmap().isNull());
-        d.rbAucuneImage->click();
-        EXPECT_TRUE(d.imgApercu->pixmap().isNull());
-        d.btnAnnuler->click();
+        EXPECT_TRUE(vttest::Enfant<QRadioButton>(d, "rbImageFond")->isChecked());
+        EXPECT_FALSE(vttest::Enfant<QLabel>(d, "imgApercu")->pixmap().isNull());
+        vttest::Enfant<QRadioButton>(d, "rbAucuneImage")->click();
+        EXPECT_TRUE(vttest::Enfant<QLabel>(d, "imgApercu")->pixmap().isNull());
+        vttest::Enfant<QPushButton>(d, "btnAnnuler")->click();
     }));
     EXPECT_EQ(ligne.Image.ImageFixe, "ancien.png");
     EXPECT_TRUE(messages.messages.empty());
@@ -198,12 +199,12 @@ TEST(EditeursBouton, BackgroundPicture)
     // outside the image folder keeps only its name.
     fichiers.reponses = {(dir / "ailleurs.png").string()};
     EXPECT_TRUE(Appuie<D>(ligne, cellule, [](D& d) {
-        d.edtNomImageFixe->clear();
-        d.btnOK->click();
+        vttest::Enfant<QLineEdit>(d, "edtNomImageFixe")->clear();
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
         EXPECT_TRUE(d.isVisible());
-        d.btnImageAssociee->click();
-        EXPECT_EQ(d.edtNomImageFixe->text(), "ailleurs.png");
-        d.btnOK->click();
+        vttest::Enfant<QPushButton>(d, "btnImageAssociee")->click();
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtNomImageFixe")->text(), "ailleurs.png");
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     }));
     ASSERT_EQ(messages.messages.size(), 2u);
     EXPECT_EQ(messages.messages[0].texte, A("Nom de l'image"_ansi));
@@ -216,9 +217,9 @@ TEST(EditeursBouton, BackgroundPicture)
               (std::vector<std::string>{"Fichiers png (*.png)", "Fichiers jpg (*.jpg)"}));
 
     EXPECT_TRUE(Appuie<D>(ligne, cellule, [](D& d) {
-        d.rbAucuneImage->click();
-        EXPECT_FALSE(d.edtNomImageFixe->isEnabled());
-        d.btnOK->click();
+        vttest::Enfant<QRadioButton>(d, "rbAucuneImage")->click();
+        EXPECT_FALSE(vttest::Enfant<QLineEdit>(d, "edtNomImageFixe")->isEnabled());
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     }));
     EXPECT_EQ(ligne.Image.ImageFixe, "");
     EXPECT_EQ(cellule, "Aucune");
@@ -289,25 +290,25 @@ TEST(EditeursBouton, UploadSettings)
     using D = TFenParametresFichierUploade;
 
     EXPECT_FALSE(Appuie<D>(ligne, cellule, [](D& d) {
-        EXPECT_TRUE(d.rbTable->isChecked());
-        EXPECT_EQ(d.cboTableBDD->count(), 1);   // only DOCS has a file field
+        EXPECT_TRUE(vttest::Enfant<QRadioButton>(d, "rbTable")->isChecked());
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboTableBDD")->count(), 1);   // only DOCS has a file field
         EXPECT_EQ(d.cboChampInitialise[0]->currentText(), "DOCS.PID_CLIENTS");
         EXPECT_EQ(d.cboChampInitialise[0]->findText("DOCS.ID_DOCS"), -1);
-        EXPECT_EQ(d.cboChampNomFichier->count(), 1);   // the memo of the same name is not offered
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboChampNomFichier")->count(), 1);   // the memo of the same name is not offered
         EXPECT_EQ(d.cboValeurInitialisee[0]->currentText(), "SAISIE1");
-        EXPECT_TRUE(d.pnlChampsInitialises->isVisibleTo(&d));
-        d.cboTableBDD->setCurrentIndex(-1);
-        d.btnAnnuler->click();
+        EXPECT_TRUE(vttest::Enfant<QWidget>(d, "pnlChampsInitialises")->isVisibleTo(&d));
+        vttest::Enfant<QComboBox>(d, "cboTableBDD")->setCurrentIndex(-1);
+        vttest::Enfant<QPushButton>(d, "btnAnnuler")->click();
     }));
     EXPECT_EQ(ligne.Upload.TableUpload, "DOCS");
 
     EXPECT_TRUE(Appuie<D>(ligne, cellule, [](D& d) {
         d.cboValeurInitialisee[11]->setCurrentIndex(d.cboValeurInitialisee[11]->findText("SAISIE1"));
         d.cboChampInitialise[11]->setCurrentIndex(d.cboChampInitialise[11]->findText("DOCS.CONTENU"));
-        d.edtLimiteTaille->setText("0");
-        d.cacCreationVignette->click();
+        vttest::Enfant<QLineEdit>(d, "edtLimiteTaille")->setText("0");
+        vttest::Enfant<QCheckBox>(d, "cacCreationVignette")->click();
         d.cboChampsVignette[1]->setCurrentIndex(0);
-        d.btnOK->click();
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     }));
     EXPECT_EQ(cellule, A("Fichier encapsulé dans la table"_ansi));
     EXPECT_EQ(ligne.Upload.TableUpload, "docs");
@@ -325,23 +326,23 @@ TEST(EditeursBouton, UploadSettings)
     // "Mettre à jour la fiche courante" takes the form's table.
     ligne.BlocQRB = env.doc.TrouveBloc("tpl_traitement", 1);
     EXPECT_TRUE(Appuie<D>(ligne, cellule, [](D& d) {
-        d.rbMiseAJourFiche->click();
-        EXPECT_FALSE(d.cboTableBDD->isEnabled());
-        EXPECT_EQ(d.cboTableBDD->currentText(), "docs");
-        EXPECT_FALSE(d.pnlChampsInitialises->isVisibleTo(&d));
-        d.btnOK->click();
+        vttest::Enfant<QRadioButton>(d, "rbMiseAJourFiche")->click();
+        EXPECT_FALSE(vttest::Enfant<QComboBox>(d, "cboTableBDD")->isEnabled());
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboTableBDD")->currentText(), "docs");
+        EXPECT_FALSE(vttest::Enfant<QWidget>(d, "pnlChampsInitialises")->isVisibleTo(&d));
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     }));
     EXPECT_FALSE(ligne.Upload.TypeMiseAJour);
     EXPECT_EQ(ligne.Upload.ChampsInitialises[1], "");
 
     // Into a folder: the table, its fields and the pairs are cleared, a new record is the rule.
     EXPECT_TRUE(Appuie<D>(ligne, cellule, [](D& d) {
-        d.rbRepertoire->click();
-        EXPECT_FALSE(d.pnlTable->isVisibleTo(&d));
-        EXPECT_TRUE(d.pnlRepertoire->isVisibleTo(&d));
-        EXPECT_EQ(d.cboRepDestinationBase->currentText(), "<REP_DOSSIER_WORK_SYSTEM>");
-        d.cboAfficheObjetSaisie->setCurrentIndex(d.cboAfficheObjetSaisie->findText("SAISIE1"));
-        d.btnOK->click();
+        vttest::Enfant<QRadioButton>(d, "rbRepertoire")->click();
+        EXPECT_FALSE(vttest::Enfant<QWidget>(d, "pnlTable")->isVisibleTo(&d));
+        EXPECT_TRUE(vttest::Enfant<QWidget>(d, "pnlRepertoire")->isVisibleTo(&d));
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboRepDestinationBase")->currentText(), "<REP_DOSSIER_WORK_SYSTEM>");
+        vttest::Enfant<QComboBox>(d, "cboAfficheObjetSaisie")->setCurrentIndex(vttest::Enfant<QComboBox>(d, "cboAfficheObjetSaisie")->findText("SAISIE1"));
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     }));
     EXPECT_EQ(cellule, A("Fichier dans un répertoire"_ansi));
     EXPECT_FALSE(ligne.Upload.FichierDansTable);
@@ -367,14 +368,14 @@ TEST(EditeursBouton, HelpKeyName)
         std::string cellule = "AVANT";
         using D = TFenSaisieNomCle;
         EXPECT_FALSE(Appuie<D>(ligne, cellule, [](D& d) {
-            EXPECT_EQ(d.edtNom->text(), "AVANT");
-            d.edtNom->setText("X");
-            d.btnAnnuler->click();
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtNom")->text(), "AVANT");
+            vttest::Enfant<QLineEdit>(d, "edtNom")->setText("X");
+            vttest::Enfant<QPushButton>(d, "btnAnnuler")->click();
         }));
         EXPECT_EQ(cellule, "AVANT");
         EXPECT_TRUE(Appuie<D>(ligne, cellule, [](D& d) {
-            d.edtNom->setText("  TACHE2 ");
-            d.btnOK->click();
+            vttest::Enfant<QLineEdit>(d, "edtNom")->setText("  TACHE2 ");
+            vttest::Enfant<QPushButton>(d, "btnOK")->click();
         }));
         EXPECT_EQ(cellule, "TACHE2");
     }

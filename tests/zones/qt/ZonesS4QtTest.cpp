@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "support/EnfantNomme.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "platform/Services.h"
@@ -117,8 +118,8 @@ void Saisit(const std::string& texte)
     QTimer::singleShot(0, [texte] {
         auto* d = dynamic_cast<TFenSaisieNomCle*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
-        d->edtNom->setText(QString::fromLatin1(texte.c_str()));
-        d->btnOK->click();
+        vttest::Enfant<QLineEdit>(*d, "edtNom")->setText(QString::fromLatin1(texte.c_str()));
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
 }
 

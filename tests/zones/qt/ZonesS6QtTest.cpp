@@ -18,6 +18,7 @@
 
 #include "dossier/DossierOuvert.h"
 #include "platform/Services.h"
+#include "support/EnfantNomme.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
@@ -158,11 +159,11 @@ void RemplitValeur(const char* code, std::vector<QString> textes)
     QTimer::singleShot(0, [code, textes] {
         auto* v = qobject_cast<TFenValeurRadio*>(QApplication::activeModalWidget());
         ASSERT_NE(v, nullptr);
-        v->edtCode->setText(code);
+        vttest::Enfant<QLineEdit>(*v, "edtCode")->setText(code);
         ASSERT_EQ(v->edtTextes.size(), textes.size());
         for (size_t i = 0; i < textes.size(); ++i)
             v->edtTextes[i]->setText(textes[i]);
-        v->btnOK->click();
+        vttest::Enfant<QPushButton>(*v, "btnOK")->click();
     });
 }
 
@@ -180,7 +181,7 @@ TEST(FProprietesRadio, ButtonsAddedMovedAndDeletedInPlace)
     g.Boutons.push_back(std::move(b));
     {
         TFenProprietesRadio d(nullptr, &g);
-        QTreeWidget* l = d.lstListeBoutonsRadios;
+        QTreeWidget* l = vttest::Enfant<QTreeWidget>(d, "lstListeBoutonsRadios");
         ASSERT_EQ(l->topLevelItemCount(), 1);
         EXPECT_EQ(l->topLevelItem(0)->text(0), "1");
         EXPECT_EQ(l->topLevelItem(0)->text(1), "Un");
@@ -191,22 +192,22 @@ TEST(FProprietesRadio, ButtonsAddedMovedAndDeletedInPlace)
             ASSERT_EQ(v->edtTextes.size(), 3u);
             EXPECT_EQ(v->edtTextes[1]->text(), "One");
             EXPECT_EQ(v->edtTextes[2]->text(), QString::fromUtf8("\xD0\xA0"));
-            v->btnAnnuler->click();
+            vttest::Enfant<QPushButton>(*v, "btnAnnuler")->click();
         });
         l->topLevelItem(0)->setSelected(true);
-        d.btnModifier->click();
+        vttest::Enfant<QPushButton>(d, "btnModifier")->click();
         RemplitValeur("2", {QString::fromUtf8("Deux \xC3\xA9"), "Two", QString::fromUtf8("\xD0\x94")});
-        d.btnAjouter->click();
+        vttest::Enfant<QPushButton>(d, "btnAjouter")->click();
         RemplitValeur("", {"", "", ""});
-        d.btnAjouter->click();
+        vttest::Enfant<QPushButton>(d, "btnAjouter")->click();
         ASSERT_EQ(l->topLevelItemCount(), 3);
         EXPECT_EQ(l->topLevelItem(2)->text(0), "");
         l->clearSelection();
         l->topLevelItem(1)->setSelected(true);
-        d.btnHaut->click();
+        vttest::Enfant<QPushButton>(d, "btnHaut")->click();
         EXPECT_TRUE(l->topLevelItem(0)->isSelected());
-        d.btnMonte->click();   // already first: nothing
-        d.btnAnnuler->click();
+        vttest::Enfant<QPushButton>(d, "btnMonte")->click();   // already first: nothing
+        vttest::Enfant<QPushButton>(d, "btnAnnuler")->click();
     }
     // Cancel keeps what the actions did.
     ASSERT_EQ(g.Boutons.size(), 3u);
@@ -219,10 +220,10 @@ TEST(FProprietesRadio, ButtonsAddedMovedAndDeletedInPlace)
     // One confirmation, naming the first selected button, deletes every selected one.
     messages.reponses = {true};
     TFenProprietesRadio d(nullptr, &g);
-    QTreeWidget* l = d.lstListeBoutonsRadios;
+    QTreeWidget* l = vttest::Enfant<QTreeWidget>(d, "lstListeBoutonsRadios");
     l->topLevelItem(2)->setSelected(true);
     l->topLevelItem(1)->setSelected(true);
-    d.btnSupprimer->click();
+    vttest::Enfant<QPushButton>(d, "btnSupprimer")->click();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].titre, "Suppression");
     EXPECT_EQ(messages.messages[0].texte, "Confirmer la suppression de <1>");
