@@ -25,6 +25,7 @@
 #include "platform/TexteAnsi.h"
 #include "support/AttenteGui.h"
 #include "support/EnfantNomme.h"
+#include "ParcoursTables.h"
 #include "SupportDialoguesBDD.h"
 
 using namespace plat::litteraux;
@@ -266,34 +267,12 @@ TEST(ListeTablesChargees, UntouchedTableAndFieldPropertiesReportNoChange)
         SCOPED_TRACE(edite ? "a label given" : "untouched");
         int champs = 0;
         TFenListeTables f(nullptr);
-        for (int i = 0; i < f.lstListeTables->topLevelItemCount(); ++i) {
-            f.lstListeTables->setCurrentItem(f.lstListeTables->topLevelItem(i));
-            vttest::QuandModal<TFenConfigTable>([&](TFenConfigTable* c) {
-                for (int j = 0; j < c->lstListeChamps->topLevelItemCount(); ++j) {
-                    c->lstListeChamps->setCurrentItem(c->lstListeChamps->topLevelItem(j));
-                    vttest::QuandModal<TFenPtesChamp>([&](TFenPtesChamp* p) {
-                        // The English label of the first field, empty before.
-                        if (edite && ++champs == 1)
-                            vttest::Tape(p->lignesLangues->Edit(1), "Identifier");
-                        else if (!edite)
-                            ++champs;
-                        p->btnOk->click();
-                        if (p->isVisible()) {
-                            ADD_FAILURE() << "the field properties refused their OK";
-                            p->reject();
-                        }
-                    });
-                    c->btnModifier->click();
-                }
-                c->btnOk->click();
-                if (c->isVisible()) {
-                    ADD_FAILURE() << "the table properties refused their OK";
-                    c->reject();
-                }
-            });
-            f.btnModifierTable->click();
-        }
-        f.btnOK->click();
+        vttest::ParcourtTablesEtChamps(f, [&](TFenPtesChamp& p) {
+            // The English label of the first field, empty before.
+            if (++champs == 1 && edite)
+                vttest::Tape(vttest::Enfant<TLignesLangues>(p, "lignesLangues")->Edit(1), "Identifier");
+        });
+        vttest::Enfant<QPushButton>(f, "btnOK")->click();
         EXPECT_EQ(f.StructureModifiee(), edite);
         EXPECT_EQ(champs, 6);
     }

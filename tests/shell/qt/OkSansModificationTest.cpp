@@ -28,9 +28,6 @@
 
 #include "designer/TextesPanneau.h"
 #include "designer/qt/VisionneurStructQRB.h"
-#include "database/qt/FConfigTable.h"
-#include "database/qt/FListeTables.h"
-#include "database/qt/FPtesChamp.h"
 #include "support/EnfantNomme.h"
 #include "support/ServeurHttpTest.h"
 #include "tasks/StructTplLien.h"
@@ -38,6 +35,7 @@
 #include "zones/TextesTexteHTML.h"
 #include "zones/qt/FenEditeurHTML.h"
 #include "support/AttenteGui.h"
+#include "tests/database/qt/ParcoursTables.h"
 #include "tests/shell/qt/AccepteDialogues.h"
 #include "tests/shell/qt/EtatFichiers.h"
 #include "tests/shell/qt/ProgrammeComplet.h"
@@ -257,36 +255,8 @@ TEST_F(OkSansModification, EveryDialogOfEverySampleQrb)
         // The table and field properties of every table, from the "Tables" menu.
         int tables = 0, champs = 0;
         vttest::QuandModal<TFenListeTables>([&](TFenListeTables* f) {
-            for (int i = 0; i < vttest::Enfant<QTreeWidget>(*f, "lstListeTables")->topLevelItemCount(); ++i) {
-                vttest::Enfant<QTreeWidget>(*f, "lstListeTables")->setCurrentItem(vttest::Enfant<QTreeWidget>(*f, "lstListeTables")->topLevelItem(i));
-                const bool systeme = vttest::Enfant<QTreeWidget>(*f, "lstListeTables")->topLevelItem(i)->text(0).startsWith("sys_");
-                vttest::QuandModal<TFenConfigTable>([&](TFenConfigTable* c) {
-                    ++tables;
-                    for (int j = 0; !systeme && j < vttest::Enfant<QTreeWidget>(*c, "lstListeChamps")->topLevelItemCount(); ++j) {
-                        vttest::Enfant<QTreeWidget>(*c, "lstListeChamps")->setCurrentItem(vttest::Enfant<QTreeWidget>(*c, "lstListeChamps")->topLevelItem(j));
-                        vttest::QuandModal<TFenPtesChamp>([&](TFenPtesChamp* p) {
-                            ++champs;
-                            vttest::Enfant<QPushButton>(*p, "btnOk")->click();
-                            if (p->isVisible()) {
-                                ADD_FAILURE() << "the field dialog refused its OK";
-                                p->reject();
-                            }
-                        });
-                        vttest::Enfant<QPushButton>(*c, "btnModifier")->click();
-                    }
-                    vttest::Enfant<QPushButton>(*c, "btnOk")->click();
-                    if (c->isVisible()) {
-                        ADD_FAILURE() << "the table properties refused their OK";
-                        c->reject();
-                    }
-                });
-                vttest::Enfant<QPushButton>(*f, "btnModifierTable")->click();
-            }
-            vttest::Enfant<QPushButton>(*f, "btnOK")->click();
-            if (f->isVisible()) {
-                ADD_FAILURE() << "the tables window refused its OK";
-                f->reject();
-            }
+            tables = vttest::ParcourtTablesEtChamps(*f, [&champs](TFenPtesChamp&) { ++champs; }, true);
+            vttest::ValideOk(*f, "btnOK", "the tables window");
         });
         vttest::Commande(*fen, "ConfigurationTables")->trigger();
         ASSERT_TRUE(FinDesDialogues());
