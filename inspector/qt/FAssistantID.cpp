@@ -174,7 +174,9 @@ void TFenAssistantID::Construit()
     lblBanniere->setAutoFillBackground(true);
     lblBanniere->setObjectName("lblBanniere");
     lblInvite = new QLabel;
+    lblInvite->setObjectName("lblInvite");
     lblBas = new QLabel;
+    lblBas->setObjectName("lblBas");
     lblBas->setWordWrap(true);
     cboChamps = new QComboBox;
     cboChamps->setObjectName("cboChamps");
@@ -186,11 +188,16 @@ void TFenAssistantID::Construit()
     edtIdentifiantLibre = new QLineEdit;
     edtIdentifiantLibre->setObjectName("edtIdentifiantLibre");
     btnCreerChamp = new QPushButton(Q(tx::CreerChamp));
+    btnCreerChamp->setObjectName("btnCreerChamp");
     btnCreerChamp->setToolTip(Q(tx::BulleCreerChamp));
     btnModifierChamp = new QPushButton(Q(tx::ModifierChamp));
+    btnModifierChamp->setObjectName("btnModifierChamp");
     btnRequeteVirtuelle = new QPushButton(Q(tx::RequeteVirtuelle));
+    btnRequeteVirtuelle->setObjectName("btnRequeteVirtuelle");
     btnValeursEnClair = new QPushButton(Q(tx::ValeursEnClair));
+    btnValeursEnClair->setObjectName("btnValeursEnClair");
     grpTypeChampVirtuelle = new QGroupBox(Q(tx::GroupeTypeChamp));
+    grpTypeChampVirtuelle->setObjectName("grpTypeChampVirtuelle");
     auto* types = new QGridLayout(grpTypeChampVirtuelle);
     groupeTypes_ = new QButtonGroup(this);
     for (int i = 0; i < 6; ++i) {
@@ -201,9 +208,12 @@ void TFenAssistantID::Construit()
     }
     radTypesChamp[0]->setChecked(true);
     btnFormatSpecifique = new QPushButton(Q(tx::FormatSpecifique));
+    btnFormatSpecifique->setObjectName("btnFormatSpecifique");
     btnFormatSpecifique->hide();
     btnOK = new QPushButton(Q(textes::editeurs::OkMajuscules));
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(Q(textes::editeurs::Annuler));
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOK->setDefault(true);
 
     auto* champs = new QHBoxLayout;
@@ -499,4 +509,9 @@ bool EditeIdentifiant(TAppelEditeur& a)
 void EnregistreEditeurAssistantID()
 {
     EnregistreEditeurInspecteur(NomsEditeurs::TFenAssistantID, EditeIdentifiant);
+}
+
+void TFenAssistantID::EtapeDeScript(bool derniere)
+{
+    btnOK->setText(derniere ? QStringLiteral("Fin") : QStringLiteral("Suivant"));
 }

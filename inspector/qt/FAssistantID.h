@@ -57,6 +57,9 @@ public:
 
     // The kind selected (-1: none).
     int GenreChoisi() const;
+    // Shows the wizard as one step of a script: its OK button reads "Fin" on the last step,
+    // "Suivant" before.
+    void EtapeDeScript(bool derniere);
     // Refreshes the controls for the selected kind.
     void ActualiseAffichage();
     void cboChampsChange();
@@ -68,21 +71,7 @@ public:
     void btnFormatSpecifiqueClick();
 
     std::array<QRadioButton*, 5> radGenres{};   // radIdentifiantChampBDD … radAucunIdentifiant
-    QLabel* lblBanniere;
-    QLabel* lblInvite;
-    QLabel* lblBas;
-    QComboBox* cboChamps;
-    QComboBox* cboLoginMotPasse;
-    QLineEdit* edtIdentifiantLibre;
-    QPushButton* btnCreerChamp;
-    QPushButton* btnModifierChamp;
-    QPushButton* btnRequeteVirtuelle;
-    QPushButton* btnValeursEnClair;
-    QGroupBox* grpTypeChampVirtuelle;
     std::array<QRadioButton*, 6> radTypesChamp{};
-    QPushButton* btnFormatSpecifique;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
 
     // The held format and whether it was edited in this run (for tests).
     const std::string& FormatTenu() const { return format_; }
@@ -113,6 +102,22 @@ private:
     std::unique_ptr<TListeStrings> tables_;
     QButtonGroup* groupeGenres_;
     QButtonGroup* groupeTypes_;
+
+    // The controls, each named after its field.
+    QLabel* lblBanniere;
+    QLabel* lblInvite;
+    QLabel* lblBas;
+    QComboBox* cboChamps;
+    QComboBox* cboLoginMotPasse;
+    QLineEdit* edtIdentifiantLibre;
+    QPushButton* btnCreerChamp;
+    QPushButton* btnModifierChamp;
+    QPushButton* btnRequeteVirtuelle;
+    QPushButton* btnValeursEnClair;
+    QGroupBox* grpTypeChampVirtuelle;
+    QPushButton* btnFormatSpecifique;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 // Global form pointer (null while the dialog does not exist).

@@ -109,6 +109,7 @@ TFenAssistantSimplifie::TFenAssistantSimplifie(QWidget* proprietaire, TtplBlocQR
                            btnTache, btnPtesSaisie})
         boutons->addWidget(b);
     lblTitre = new QLabel("Titre :", this);
+    lblTitre->setObjectName("lblTitre");
     edtTitre = new QLineEdit(this);
     edtTitre->setObjectName("edtTitre");
     btnTitre = Bouton("btnTitre", "OK", "Valide le titre", this);
@@ -172,6 +173,7 @@ TFenAssistantSimplifie::TFenAssistantSimplifie(QWidget* proprietaire, TtplBlocQR
                                                       btnAjouter, btnAjouterImage, btnModifierZone, btnSupprimerZone})
         w->setEnabled(false);
     Minuterie = new QTimer(this);
+    Minuterie->setObjectName("Minuterie");
     Minuterie->setInterval(200);
     connect(Minuterie, &QTimer::timeout, this, [this] {
         Minuterie->stop();

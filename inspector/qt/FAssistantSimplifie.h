@@ -37,13 +37,9 @@ public:
     void btnStyleLigneClick();
     void ActualiseBoutons();
 
-    QTreeWidget* lstChampsSelectionnes = nullptr;
     QPushButton *btnAjouter = nullptr, *btnAjouterImage = nullptr, *btnSupprimerZone = nullptr,
                 *btnModifierZone = nullptr, *btnIdZone = nullptr, *btnPtesVisible = nullptr, *btnTache = nullptr,
                 *btnPtesSaisie = nullptr, *btnTitre = nullptr, *btnStyleLigne = nullptr;
-    QLabel* lblTitre = nullptr;
-    QLineEdit* edtTitre = nullptr;
-    QComboBox* cboClasseCSS_ligneEntete = nullptr;
     QPushButton *btnOk = nullptr, *btnAnnuler = nullptr;
     QTimer* Minuterie = nullptr;
 
@@ -65,6 +61,12 @@ private:
 
     TtplBlocQRB* bloc_;
     TDialoguesAssistantID& dialoguesID_;
+
+    // The controls, each named after its field.
+    QTreeWidget* lstChampsSelectionnes = nullptr;
+    QLabel* lblTitre = nullptr;
+    QLineEdit* edtTitre = nullptr;
+    QComboBox* cboClasseCSS_ligneEntete = nullptr;
 };
 
 extern TFenAssistantSimplifie* FenAssistantSimplifie;

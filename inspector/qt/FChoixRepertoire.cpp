@@ -30,20 +30,25 @@ TFenChoixRepertoire::TFenChoixRepertoire(QWidget* proprietaire, const std::strin
     setFixedSize(579, 558);
 
     DriveLIST = new QComboBox;
+    DriveLIST->setObjectName("DriveLIST");
     for (const QFileInfo& lecteur : QDir::drives())
         DriveLIST->addItem(lecteur.absoluteFilePath());
     ModeleDossiers = new QFileSystemModel(this);
     ModeleDossiers->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     ModeleDossiers->setRootPath(QDir::rootPath());
     DirectoryLIST = new QTreeView;
+    DirectoryLIST->setObjectName("DirectoryLIST");
     DirectoryLIST->setModel(ModeleDossiers);
     for (int colonne = 1; colonne < ModeleDossiers->columnCount(); ++colonne)
         DirectoryLIST->hideColumn(colonne);
     DirectoryLIST->header()->hide();
     edtDossierSelectionne = new QLineEdit;
+    edtDossierSelectionne->setObjectName("edtDossierSelectionne");
     edtDossierSelectionne->setReadOnly(true);
     btnOK = new QPushButton(plat::VersQString(Tx::Ok));
+    btnOK->setObjectName("btnOK");
     Annuler = new QPushButton(plat::VersQString(Tx::Annuler));
+    Annuler->setObjectName("Annuler");
     btnOK->setDefault(true);
 
     auto* bas = plat::LigneBoutons({btnOK, Annuler});

@@ -26,12 +26,7 @@ public:
     // The system form of a folder's path, for the tree's model (what a click on it selects).
     static QString CheminArbre(const std::string& chemin);
 
-    QComboBox* DriveLIST;
-    QTreeView* DirectoryLIST;
     QFileSystemModel* ModeleDossiers;
-    QLineEdit* edtDossierSelectionne;
-    QPushButton* btnOK;
-    QPushButton* Annuler;
 
 protected:
     // A current folder outside the base (possible only while the base does not exist) is
@@ -46,6 +41,13 @@ private:
     std::string base_;          // as given
     std::string baseAffichee_;  // native separators, no final one: removed from the shown path
     std::string* chemin_;
+
+    // The controls, each named after its field.
+    QComboBox* DriveLIST;
+    QTreeView* DirectoryLIST;
+    QLineEdit* edtDossierSelectionne;
+    QPushButton* btnOK;
+    QPushButton* Annuler;
 };
 
 // Global form pointer (null while the dialog does not exist).

@@ -29,11 +29,16 @@ TFenDlgCouleur::TFenDlgCouleur(QWidget* proprietaire, std::string* couleur, bool
     setWindowTitle(plat::VersQString(Tx::TitreCouleur));
     setFixedSize(340, 166);
     cacCouleurActive = new QCheckBox(plat::VersQString(Tx::CouleurActive));
+    cacCouleurActive->setObjectName("cacCouleurActive");
     affCouleurFond = new TPastilleCouleur;
+    affCouleurFond->setObjectName("affCouleurFond");
     affCouleurFond->setFixedSize(60, 40);
     btnCouleurFond = new QPushButton(plat::VersQString(Tx::BoutonCouleur));
+    btnCouleurFond->setObjectName("btnCouleurFond");
     btnOk = new QPushButton(plat::VersQString(Tx::Ok));
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(plat::VersQString(Tx::Annuler));
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOk->setDefault(true);
 
     auto* couleurLigne = new QHBoxLayout;

@@ -31,12 +31,6 @@ public:
     void cacCouleurActiveClick();
     void FormShow();
 
-    QCheckBox* cacCouleurActive;
-    TPastilleCouleur* affCouleurFond;
-    QPushButton* btnCouleurFond;
-    QPushButton* btnOk;
-    QPushButton* btnAnnuler;
-
 protected:
     void showEvent(QShowEvent* e) override;
 
@@ -45,6 +39,13 @@ private:
     bool notationHTML_;
     TDialogueCouleurSysteme& couleurSysteme_;
     bool chargee_ = true;
+
+    // The controls, each named after its field.
+    QCheckBox* cacCouleurActive;
+    TPastilleCouleur* affCouleurFond;
+    QPushButton* btnCouleurFond;
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
 };
 
 // Global form pointer (null while the dialog does not exist).

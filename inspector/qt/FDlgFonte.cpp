@@ -57,16 +57,25 @@ TFenDlgFonte::TFenDlgFonte(QWidget* proprietaire, std::string* police, bool avec
     TriePolices(noms_);
 
     cacPoliceActive = new QCheckBox(plat::VersQString(Tx::PoliceActive));
+    cacPoliceActive->setObjectName("cacPoliceActive");
     cboNomPolice = new QComboBox;
+    cboNomPolice->setObjectName("cboNomPolice");
     cboNomPolice->setMaxVisibleItems(20);
     cboTaille = new QComboBox;
+    cboTaille->setObjectName("cboTaille");
     cboStyle = new QComboBox;
+    cboStyle->setObjectName("cboStyle");
     cacSouligne = new QCheckBox(plat::VersQString(Tx::Souligne));
+    cacSouligne->setObjectName("cacSouligne");
     btnCouleurTexte = new QPushButton(plat::VersQString(Tx::BoutonCouleurTexte));
+    btnCouleurTexte->setObjectName("btnCouleurTexte");
     affCouleurTexte = new TPastilleCouleur;
+    affCouleurTexte->setObjectName("affCouleurTexte");
     affCouleurTexte->setFixedSize(40, 22);
     btnOk = new QPushButton(plat::VersQString(Tx::Ok));
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(plat::VersQString(Tx::Annuler));
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOk->setDefault(true);
 
     auto* grille = new QGridLayout;

@@ -32,16 +32,6 @@ public:
     void cacPoliceActiveClick();
     void FormShow();
 
-    QCheckBox* cacPoliceActive;
-    QComboBox* cboNomPolice;
-    QComboBox* cboTaille;
-    QComboBox* cboStyle;
-    QCheckBox* cacSouligne;
-    QPushButton* btnCouleurTexte;
-    TPastilleCouleur* affCouleurTexte;
-    QPushButton* btnOk;
-    QPushButton* btnAnnuler;
-
 protected:
     void showEvent(QShowEvent* e) override;
 
@@ -54,6 +44,17 @@ private:
     bool avecCouleur_;
     std::vector<std::string> noms_;
     TDialogueCouleurSysteme& couleurSysteme_;
+
+    // The controls, each named after its field.
+    QCheckBox* cacPoliceActive;
+    QComboBox* cboNomPolice;
+    QComboBox* cboTaille;
+    QComboBox* cboStyle;
+    QCheckBox* cacSouligne;
+    QPushButton* btnCouleurTexte;
+    TPastilleCouleur* affCouleurTexte;
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
 };
 
 // Global form pointer (null while the dialog does not exist).

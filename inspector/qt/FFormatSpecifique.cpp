@@ -99,11 +99,13 @@ void TFenFormatSpecifique::Construit()
     namespace Tx = textes::editeurs;
     setWindowTitle(Q(Tx::TitreFormat));
     cacFormatSpecifique = new QCheckBox(Q(Tx::FormatDefini));
+    cacFormatSpecifique->setObjectName("cacFormatSpecifique");
     groupeTypes_ = new QButtonGroup(this);
     groupeCasses_ = new QButtonGroup(this);
     groupeNumeriques_ = new QButtonGroup(this);
     grpTypeZone = GroupeRadios(Tx::TypeZone, {Tx::TypeAlpha, Tx::TypeNumerique, Tx::TypeDate, Tx::TypeHeure, Tx::TypeDateHeure},
                                rbTypes, groupeTypes_);
+    grpTypeZone->setObjectName("grpTypeZone");
 
     // Alphanumeric.
     pnlTypes[0] = new QWidget;
@@ -115,14 +117,18 @@ void TFenFormatSpecifique::Construit()
     // Numeric.
     pnlTypes[1] = new QWidget;
     edtNbDecimales = new QLineEdit(QStringLiteral("0"));
+    edtNbDecimales->setObjectName("edtNbDecimales");
     edtNbDecimales->setAlignment(Qt::AlignRight);
     edtNbDecimales->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")),
                                                                  edtNbDecimales));
     QGroupBox* formats =
         GroupeRadios(Tx::Formats, {Tx::Defaut, Tx::Monetaire, Tx::Pourcentage}, rbNumeriques, groupeNumeriques_);
     pnlSymbole = new QWidget;
+    pnlSymbole->setObjectName("pnlSymbole");
     edtSymboleMonetaire = new QLineEdit;
+    edtSymboleMonetaire->setObjectName("edtSymboleMonetaire");
     cboPositionSymbole = new QComboBox;
+    cboPositionSymbole->setObjectName("cboPositionSymbole");
     cboPositionSymbole->addItem(Q(Tx::Devant));
     cboPositionSymbole->addItem(Q(Tx::Derriere));
     cboPositionSymbole->setCurrentIndex(1);
@@ -133,9 +139,13 @@ void TFenFormatSpecifique::Construit()
     symbole->addWidget(new QLabel(Q(Tx::PositionSymbole)), 1, 0);
     symbole->addWidget(cboPositionSymbole, 1, 1);
     edtSeparateurDecimal = new QLineEdit;
+    edtSeparateurDecimal->setObjectName("edtSeparateurDecimal");
     cacSeparateurMilliers = new QCheckBox(Q(Tx::SeparateurMilliers));
+    cacSeparateurMilliers->setObjectName("cacSeparateurMilliers");
     cboSeparateurMilliers = ListeModifiable({Tx::Espace});
+    cboSeparateurMilliers->setObjectName("cboSeparateurMilliers");
     cacValeurVideSiZero = new QCheckBox(Q(Tx::VideSiZero));
+    cacValeurVideSiZero->setObjectName("cacValeurVideSiZero");
     auto* numerique = new QGridLayout(pnlTypes[1]);
     numerique->addWidget(new QLabel(Q(Tx::NombreDecimales)), 0, 0);
     numerique->addWidget(edtNbDecimales, 0, 1);
@@ -154,14 +164,19 @@ void TFenFormatSpecifique::Construit()
 
     // Patterns.
     cboFormatDate = ListeModifiable({"JJ/MM/AAAA", "JJ/MM/AA"});
+    cboFormatDate->setObjectName("cboFormatDate");
     cboFormatHeure = ListeModifiable({"HH:MM:SS", "HH:MM"});
+    cboFormatHeure->setObjectName("cboFormatHeure");
     cboFormatDateHeure = ListeModifiable({"JJ/MM/AAAA hh:mm:ss", "JJ/MM/AAAA hh:mm"});
+    cboFormatDateHeure->setObjectName("cboFormatDateHeure");
     pnlTypes[2] = PanneauMotif(Tx::LibelleFormatDate, cboFormatDate);
     pnlTypes[3] = PanneauMotif(Tx::LibelleFormatHeure, cboFormatHeure);
     pnlTypes[4] = PanneauMotif(Tx::LibelleFormatDateHeure, cboFormatDateHeure);
 
     btnOK = new QPushButton(Q(Tx::OkMajuscules));
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(Q(Tx::Annuler));
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOK->setDefault(true);
 
     auto* milieu = new QHBoxLayout;

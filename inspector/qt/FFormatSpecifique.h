@@ -39,28 +39,11 @@ public:
     // The panel shown (index in LettresTypesFormat), or -1.
     int PanneauVisible() const;
 
-    QCheckBox* cacFormatSpecifique;
-    QGroupBox* grpTypeZone;
     QRadioButton* rbTypes[5];       // "Alpha-numérique", "Numérique", "Date", "Heure", "Date/Heure"
     QWidget* pnlTypes[5];           // the panels, in the same order
     // Alphanumeric.
     QRadioButton* rbCasses[3];      // "Majuscule", "Minuscule", "1ère lettre en majuscule"
-    // Numeric.
-    QLineEdit* edtNbDecimales;
     QRadioButton* rbNumeriques[3];  // "Défaut", "Monétaire", "Pourcentage"
-    QWidget* pnlSymbole;            // symbol and position, shown for "Monétaire"
-    QLineEdit* edtSymboleMonetaire;
-    QComboBox* cboPositionSymbole;
-    QLineEdit* edtSeparateurDecimal;
-    QCheckBox* cacSeparateurMilliers;
-    QComboBox* cboSeparateurMilliers;
-    QCheckBox* cacValeurVideSiZero;
-    // Date, time, date-time patterns.
-    QComboBox* cboFormatDate;
-    QComboBox* cboFormatHeure;
-    QComboBox* cboFormatDateHeure;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
 
 private:
     void Construit();
@@ -76,6 +59,25 @@ private:
     QButtonGroup* groupeTypes_;
     QButtonGroup* groupeCasses_;
     QButtonGroup* groupeNumeriques_;
+
+    // The controls, each named after its field.
+    QCheckBox* cacFormatSpecifique;
+    QGroupBox* grpTypeZone;
+    // Numeric.
+    QLineEdit* edtNbDecimales;
+    QWidget* pnlSymbole;            // symbol and position, shown for "Monétaire"
+    QLineEdit* edtSymboleMonetaire;
+    QComboBox* cboPositionSymbole;
+    QLineEdit* edtSeparateurDecimal;
+    QCheckBox* cacSeparateurMilliers;
+    QComboBox* cboSeparateurMilliers;
+    QCheckBox* cacValeurVideSiZero;
+    // Date, time, date-time patterns.
+    QComboBox* cboFormatDate;
+    QComboBox* cboFormatHeure;
+    QComboBox* cboFormatDateHeure;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 // Global form pointer (null while the dialog does not exist).

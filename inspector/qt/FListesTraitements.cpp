@@ -93,7 +93,9 @@ TFenListeFichiersExclusAccesQrb::TFenListeFichiersExclusAccesQrb(QWidget* propri
     for (const TFichierExclusible& f : lignes_)
         AfficheLigne(new QTreeWidgetItem(lstFichiersExclus), f);
     btnOK = new QPushButton(QStringLiteral("Ok"));
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(QStringLiteral("Annuler"));
+    btnAnnuler->setObjectName("btnAnnuler");
     auto* page = new QVBoxLayout(this);
     page->addWidget(new QLabel(Q(NoteExclus)));
     page->addWidget(lstFichiersExclus);
@@ -140,11 +142,15 @@ TFenTraitementsLiesSauvegarde::TFenTraitementsLiesSauvegarde(QWidget* proprietai
     lstTraitementsDisponibles = ListeTriee("lstTraitementsDisponibles", l.disponibles);
     lstTraitementsSelectionnes = ListeTriee("lstTraitementsSelectionnes", l.selectionnes);
     btnAjouter = new QPushButton(QStringLiteral(">"));
+    btnAjouter->setObjectName("btnAjouter");
     btnAjouter->setToolTip(Q(Ajouter));
     btnSupprimer = new QPushButton(QStringLiteral("<"));
+    btnSupprimer->setObjectName("btnSupprimer");
     btnSupprimer->setToolTip(Q(Supprimer));
     btnOK = new QPushButton(QStringLiteral("OK"));
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(QStringLiteral("Annuler"));
+    btnAnnuler->setObjectName("btnAnnuler");
     auto* grille = new QGridLayout;
     grille->addWidget(new QLabel(Q(Disponibles)), 0, 0);
     grille->addWidget(new QLabel(Q(Selectionnes)), 0, 2);

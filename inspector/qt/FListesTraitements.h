@@ -26,10 +26,6 @@ public:
 
     void Bascule(QTreeWidgetItem* ligne);
 
-    QTreeWidget* lstFichiersExclus;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-
 protected:
     bool ValideOk() override;
 
@@ -38,6 +34,11 @@ private:
 
     TListeStrings* exclus_;
     std::vector<TFichierExclusible> lignes_;
+
+    // The controls, each named after its field.
+    QTreeWidget* lstFichiersExclus;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 class TFenTraitementsLiesSauvegarde : public plat::TDialogueBase {
@@ -49,18 +50,19 @@ public:
     void btnAjouterClick();
     void btnSupprimerClick();
 
+protected:
+    bool ValideOk() override;
+
+private:
+    std::string* valeur_;
+
+    // The controls, each named after its field.
     QListWidget* lstTraitementsDisponibles;
     QListWidget* lstTraitementsSelectionnes;
     QPushButton* btnAjouter;
     QPushButton* btnSupprimer;
     QPushButton* btnOK;
     QPushButton* btnAnnuler;
-
-protected:
-    bool ValideOk() override;
-
-private:
-    std::string* valeur_;
 };
 
 // Registers both as the editors of their inspector rows.

@@ -26,7 +26,9 @@ TFenNomSerieGraphique::TFenNomSerieGraphique(QWidget* proprietaire, std::string&
     ligne->addWidget(edtNom, 1);
     page->addLayout(ligne);
     btnOk = new QPushButton("OK", this);
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton("Annuler", this);
+    btnAnnuler->setObjectName("btnAnnuler");
     page->addLayout(plat::LigneBoutons({btnOk, btnAnnuler}));
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnAnnuler, &QPushButton::clicked, this, &QDialog::reject);

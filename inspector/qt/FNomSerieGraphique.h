@@ -13,13 +13,14 @@ public:
     // `nom` in/out: written by OK only.
     TFenNomSerieGraphique(QWidget* proprietaire, std::string& nom);
 
-    QLineEdit* edtNom = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     bool ValideOk() override;
 
 private:
     std::string& nom_;
+
+    // The controls, each named after its field.
+    QLineEdit* edtNom = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

@@ -108,15 +108,24 @@ void TFenObjetSaisie::Construit()
     for (std::string_view t : tx::ChoixTypes)
         types.emplace_back(t);
     cboType = Combo(types);
+    cboType->setObjectName("cboType");
     edtNomCle = new QLineEdit;
+    edtNomCle->setObjectName("edtNomCle");
     edtLibelle = new QLineEdit;
+    edtLibelle->setObjectName("edtLibelle");
     cacObligatoire = new QCheckBox(Q(tx::Obligatoire));
+    cacObligatoire->setObjectName("cacObligatoire");
     cacTableAide = new QCheckBox(Q(tx::TableAide));
+    cacTableAide->setObjectName("cacTableAide");
 
     panelCombo = new QGroupBox(Q(tx::ParametresCombo));
+    panelCombo->setObjectName("panelCombo");
     cboTableBDD = Combo();
+    cboTableBDD->setObjectName("cboTableBDD");
     btnTablesCiblees = new QPushButton(Q(tx::TablesCiblees));
+    btnTablesCiblees->setObjectName("btnTablesCiblees");
     edtTables = new QLineEdit;
+    edtTables->setObjectName("edtTables");
     edtTables->setReadOnly(true);
     for (size_t n = 0; n < cboColonnes.size(); ++n) {
         cboColonnes[n] = Combo();
@@ -127,8 +136,11 @@ void TFenObjetSaisie::Construit()
         cboTris[n]->setCurrentIndex(0);
     }
     cboColonneStockage = Combo();
+    cboColonneStockage->setObjectName("cboColonneStockage");
     btnFiltreFixe = new QPushButton(Q(tx::FiltreFixe));
+    btnFiltreFixe->setObjectName("btnFiltreFixe");
     cacValeurVide = new QCheckBox(Q(tx::ValeurVide));
+    cacValeurVide->setObjectName("cacValeurVide");
     auto* source = new QGridLayout(panelCombo);
     lblTableBDD = new QLabel(Q(tx::Table));
     source->addWidget(lblTableBDD, 0, 0);
@@ -144,6 +156,7 @@ void TFenObjetSaisie::Construit()
     source->addWidget(cacValeurVide, 4, 1);
 
     panelZonesSupplementaires = new QWidget;
+    panelZonesSupplementaires->setObjectName("panelZonesSupplementaires");
     auto* supplementaires = new QGridLayout(panelZonesSupplementaires);
     for (int n = 1; n < 4; ++n) {
         supplementaires->addWidget(new QLabel(Q(tx::Colonnes[n])), n - 1, 0);
@@ -152,13 +165,21 @@ void TFenObjetSaisie::Construit()
     }
 
     btnValeurInitialisation = new QPushButton(Q(tx::ValeurInitialisation));
+    btnValeurInitialisation->setObjectName("btnValeurInitialisation");
     btnCacherSi = new QPushButton(Q(tx::CacherSi));
+    btnCacherSi->setObjectName("btnCacherSi");
     btnInhibeSi = new QPushButton(Q(tx::InhibeSi));
+    btnInhibeSi->setObjectName("btnInhibeSi");
     memoValeurInitialisation = Memo();
+    memoValeurInitialisation->setObjectName("memoValeurInitialisation");
     memoCacherSi = Memo();
+    memoCacherSi->setObjectName("memoCacherSi");
     memoInhibeSi = Memo();
+    memoInhibeSi->setObjectName("memoInhibeSi");
     btnOK = new QPushButton(Q(tx::OK));
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(Q(tx::Annuler));
+    btnAnnuler->setObjectName("btnAnnuler");
 
     auto* champs = new QFormLayout;
     champs->addRow(Q(tx::Type), cboType);

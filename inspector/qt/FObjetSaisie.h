@@ -26,29 +26,8 @@ public:
     // caller after construction.
     bool ModeCTI = false;
 
-    QComboBox* cboType;
-    QLineEdit* edtNomCle;
-    QLineEdit* edtLibelle;
-    QCheckBox* cacObligatoire;
-    QCheckBox* cacTableAide;
-    QGroupBox* panelCombo;
-    QWidget* panelZonesSupplementaires;
-    QComboBox* cboTableBDD;
-    QPushButton* btnTablesCiblees;
-    QLineEdit* edtTables;
     std::array<QComboBox*, 4> cboColonnes;
     std::array<QComboBox*, 4> cboTris;
-    QComboBox* cboColonneStockage;
-    QPushButton* btnFiltreFixe;
-    QCheckBox* cacValeurVide;
-    QPushButton* btnValeurInitialisation;
-    QPushButton* btnCacherSi;
-    QPushButton* btnInhibeSi;
-    QPlainTextEdit* memoValeurInitialisation;
-    QPlainTextEdit* memoCacherSi;
-    QPlainTextEdit* memoInhibeSi;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
 
 protected:
     bool ValideOk() override;
@@ -75,4 +54,27 @@ private:
     std::string initialisation_;
     std::string cacheSi_;
     std::string inhibeSi_;
+
+    // The controls, each named after its field.
+    QComboBox* cboType;
+    QLineEdit* edtNomCle;
+    QLineEdit* edtLibelle;
+    QCheckBox* cacObligatoire;
+    QCheckBox* cacTableAide;
+    QGroupBox* panelCombo;
+    QWidget* panelZonesSupplementaires;
+    QComboBox* cboTableBDD;
+    QPushButton* btnTablesCiblees;
+    QLineEdit* edtTables;
+    QComboBox* cboColonneStockage;
+    QPushButton* btnFiltreFixe;
+    QCheckBox* cacValeurVide;
+    QPushButton* btnValeurInitialisation;
+    QPushButton* btnCacherSi;
+    QPushButton* btnInhibeSi;
+    QPlainTextEdit* memoValeurInitialisation;
+    QPlainTextEdit* memoCacherSi;
+    QPlainTextEdit* memoInhibeSi;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };

@@ -146,9 +146,12 @@ void TFenParametresImages::Construit()
     edtNomImageFixe = new QLineEdit;
     edtNomImageFixe->setObjectName("edtNomImageFixe");
     btnImageAssociee = new QPushButton(QStringLiteral("Image"));
+    btnImageAssociee->setObjectName("btnImageAssociee");
     cboRepertoireBase = Liste("cboRepertoireBase");
     btnNomFichierVariable = new QPushButton;
+    btnNomFichierVariable->setObjectName("btnNomFichierVariable");
     memoFormule = new QPlainTextEdit;
+    memoFormule->setObjectName("memoFormule");
     memoFormule->setReadOnly(true);
     memoFormule->setMaximumHeight(60);
     cboChampImage = Liste("cboChampImage");
@@ -160,7 +163,9 @@ void TFenParametresImages::Construit()
     imgApercu->setFixedSize(160, 120);
     imgApercu->setFrameShape(QFrame::Box);
     btnOK = new QPushButton(Q(textes::inspecteur::BoutonOk));
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(Q(textes::inspecteur::BoutonAnnuler));
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOK->setDefault(true);
 
     QWidget* nom = Ligne(NomImage, edtNomImageFixe, btnImageAssociee);

@@ -31,18 +31,6 @@ public:
     void cboAutresTablesBddChange();
 
     std::array<QRadioButton*, 5> radGenres{};
-    QLineEdit* edtNomImageFixe;
-    QPushButton* btnImageAssociee;
-    QComboBox* cboRepertoireBase;
-    QPushButton* btnNomFichierVariable;
-    QPlainTextEdit* memoFormule;
-    QComboBox* cboChampImage;
-    QComboBox* cboAutresTablesBdd;
-    QComboBox* cboAutresChampsBdd;
-    QComboBox* cboCleRecherche;
-    QLabel* imgApercu;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
 
 protected:
     bool ValideOk() override;
@@ -57,6 +45,20 @@ private:
     QButtonGroup* groupe_;
     // The controls of each kind, shown by grpTypeImageClick.
     std::array<std::vector<QWidget*>, 5> controles_;
+
+    // The controls, each named after its field.
+    QLineEdit* edtNomImageFixe;
+    QPushButton* btnImageAssociee;
+    QComboBox* cboRepertoireBase;
+    QPushButton* btnNomFichierVariable;
+    QPlainTextEdit* memoFormule;
+    QComboBox* cboChampImage;
+    QComboBox* cboAutresTablesBdd;
+    QComboBox* cboAutresChampsBdd;
+    QComboBox* cboCleRecherche;
+    QLabel* imgApercu;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 // Registers the dialog as the editor of "ParametresImages" rows.

@@ -271,6 +271,7 @@ QWidget* TFenPtesGraphe::CreeGeneral()
         ajoute({}, c, &funnel_);
     g->setRowStretch(r, 1);
     Apercu = new TApercuGraphe(onglet);
+    Apercu->setObjectName("Apercu");
     h->addWidget(Apercu, 1);
     return onglet;
 }

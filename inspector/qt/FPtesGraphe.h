@@ -41,30 +41,18 @@ public:
     // The settings as OK would write them, into `g` (the preview draws from them).
     void EcritDans(TStructureGraphique& g) const;
 
-    QTabWidget* pgcOnglets = nullptr;
-    // Général.
-    QComboBox* cboTypeGraphe = nullptr;
-    QComboBox* cboSousTypeGraphe = nullptr;
     QLineEdit *edtTitre = nullptr, *edtTitreAxeX = nullptr, *edtTitreAxeY = nullptr;
     QLineEdit *edtValeurMin = nullptr, *edtValeurMax = nullptr;
-    TPastilleCouleur* pstCouleurFond = nullptr;
     QCheckBox *cacOmbre = nullptr, *cacBordure = nullptr, *cacAfficherDonnees = nullptr, *cacAfficherValeurs = nullptr,
               *cacAfficherPourcents = nullptr, *cacAfficherObjectif = nullptr, *cacEtiquettesVisibles = nullptr;
     QCheckBox *cacFunnelInverse = nullptr, *cacFunnelHauteur = nullptr, *cacFunnelLargeur = nullptr;
     QLineEdit *edtDecimales = nullptr, *edtUnite = nullptr, *edtAngle = nullptr;
-    TPastilleCouleur* pstTextePourcents = nullptr;
-    QComboBox* cboTaillePourcents = nullptr;
-    TApercuGraphe* Apercu = nullptr;
     // Séries: sources.
     QRadioButton *radSourceListe = nullptr, *radSourceFormulaire = nullptr;
-    QComboBox* cboListeStandard = nullptr;
     QLineEdit *edtColonneEtiquette = nullptr, *edtColonneValeurs2 = nullptr, *edtColonneValeurs3 = nullptr;
     QComboBox *cboColonneEtiquette = nullptr, *cboColonneValeurs2 = nullptr, *cboColonneValeurs3 = nullptr;
-    QTreeWidget* lstSeries = nullptr;
     QPushButton *btnAjouterSerie = nullptr, *btnModifierSerie = nullptr, *btnSupprimerSerie = nullptr;
-    QTreeWidget* lstTableau = nullptr;
     QLineEdit *edtNombreSeries = nullptr, *edtNombreEtiquettes = nullptr;
-    QPushButton* btnModifierTableau = nullptr;
     // Séries: gauge.
     QLineEdit *edtEtiquetteJauge = nullptr, *edtValeurJauge = nullptr, *edtNbDivisions = nullptr;
     std::array<QLineEdit*, 4> edtBornes{};            // boundaries 1 … 4
@@ -72,13 +60,9 @@ public:
     std::array<TPastilleCouleur*, 5> pstIntervalles{};
     // Séries: progress.
     QLineEdit *edtEtiquetteProgress = nullptr, *edtValeurReelle = nullptr, *edtObjectif = nullptr;
-    QCheckBox* cacObjectif = nullptr;
     TPastilleCouleur *pstCouleurJauge = nullptr, *pstTexteJauge = nullptr, *pstCouleurObjectif = nullptr;
     QComboBox *cboTransparenceJauge = nullptr, *cboTailleJauge = nullptr, *cboTransparenceObjectif = nullptr;
-    // Légende.
-    QComboBox* cboLegende = nullptr;
     QRadioButton *radLegendeVertical = nullptr, *radLegendeHorizontal = nullptr;
-    QCheckBox* cacBordureLegende = nullptr;
     QPushButton *btnOk = nullptr, *btnAnnuler = nullptr;
 
 protected:
@@ -130,6 +114,24 @@ private:
     QWidget *pnlLegende_ = nullptr, *pnlSource_ = nullptr, *pnlListe_ = nullptr, *pnlFormulaire_ = nullptr,
             *pnlJauge_ = nullptr, *pnlProgress_ = nullptr, *pnlBulle_ = nullptr;
     std::vector<QWidget*> axes_, angle_, minMax_, textePourcents_, decimales_, funnel_, objectif_;
+
+    // The controls, each named after its field.
+    QTabWidget* pgcOnglets = nullptr;
+    // Général.
+    QComboBox* cboTypeGraphe = nullptr;
+    QComboBox* cboSousTypeGraphe = nullptr;
+    TPastilleCouleur* pstCouleurFond = nullptr;
+    TPastilleCouleur* pstTextePourcents = nullptr;
+    QComboBox* cboTaillePourcents = nullptr;
+    TApercuGraphe* Apercu = nullptr;
+    QComboBox* cboListeStandard = nullptr;
+    QTreeWidget* lstSeries = nullptr;
+    QTreeWidget* lstTableau = nullptr;
+    QPushButton* btnModifierTableau = nullptr;
+    QCheckBox* cacObjectif = nullptr;
+    // Légende.
+    QComboBox* cboLegende = nullptr;
+    QCheckBox* cacBordureLegende = nullptr;
 };
 
 extern TFenPtesGraphe* FenPtesGraphe;

@@ -18,6 +18,7 @@ TFenPtesRegroupementBDD::TFenPtesRegroupementBDD(QWidget* proprietaire, std::str
       tables_(tables), bloc_(bloc)
 {
     lstRegroupement = Liste();
+    lstRegroupement->setObjectName("lstRegroupement");
     const TExplodeToArray colonnes(*valeur, ";");
     for (int i = 0; i < colonnes.DonneNombre(); ++i)
         new QTreeWidgetItem(lstRegroupement, {plat::VersQString(colonnes.DonneElement(i))});

@@ -14,8 +14,6 @@ public:
     TFenPtesRegroupementBDD(QWidget* proprietaire, std::string* valeur, const std::string& tables,
                             const TtplBlocQRB* bloc);
 
-    QTreeWidget* lstRegroupement = nullptr;
-
 protected:
     void AjouteColonne() override;
     void ModifieColonne(int i) override;
@@ -29,6 +27,9 @@ private:
 
     std::string tables_;
     const TtplBlocQRB* bloc_;
+
+    // The controls, each named after its field.
+    QTreeWidget* lstRegroupement = nullptr;
 };
 
 extern TFenPtesRegroupementBDD* FenPtesRegroupementBDD;

@@ -82,28 +82,42 @@ TFenPtesSaisieListeStandard::TFenPtesSaisieListeStandard(QWidget* proprietaire, 
 {
     setWindowTitle(Q(Titre));
     cacCreation = new QCheckBox(Q(Creation));
+    cacCreation->setObjectName("cacCreation");
     cacModification = new QCheckBox(Q(Modification));
+    cacModification->setObjectName("cacModification");
     cacSuppression = new QCheckBox(Q(Suppression));
+    cacSuppression->setObjectName("cacSuppression");
     cacRechargement = new QCheckBox(Q(Rechargement));
+    cacRechargement->setObjectName("cacRechargement");
     lblRechargement = new QLabel(Q(ExplicationRechargement));
+    lblRechargement->setObjectName("lblRechargement");
     lblRechargement->setWordWrap(true);
     lblTable = new QLabel(Q(TableCiblee));
+    lblTable->setObjectName("lblTable");
     cboTable = new QComboBox;
     cboTable->setObjectName("cboTable");
     btnUnicite = new QPushButton(Q(Unicite));
+    btnUnicite->setObjectName("btnUnicite");
     btnCondition = new QPushButton;
+    btnCondition->setObjectName("btnCondition");
     auto* presentation = new QGroupBox(Q(Presentation));
     radModeLigne = new QRadioButton(Q(ModeLigne));
+    radModeLigne->setObjectName("radModeLigne");
     radModeColonne = new QRadioButton(Q(ModeColonne));
+    radModeColonne->setObjectName("radModeColonne");
     auto* p = new QHBoxLayout(presentation);
     p->addWidget(radModeLigne);
     p->addWidget(radModeColonne);
     lblNombreColonnes = new QLabel(Q(NombreColonnes));
+    lblNombreColonnes->setObjectName("lblNombreColonnes");
     edtNombreColonnes = new QLineEdit(QStringLiteral("1"));
+    edtNombreColonnes->setObjectName("edtNombreColonnes");
     edtNombreColonnes->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")),
                                                                     edtNombreColonnes));
     btnOK = new QPushButton(QStringLiteral("OK"));
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(QStringLiteral("Annuler"));
+    btnAnnuler->setObjectName("btnAnnuler");
     auto* page = new QVBoxLayout(this);
     for (QWidget* w : std::initializer_list<QWidget*>{cacModification, cacCreation, cacSuppression, lblTable, cboTable,
                                                       btnUnicite, cacRechargement, lblRechargement, btnCondition,
@@ -210,14 +224,20 @@ TFenPtesColonneSaisieListeStandard::TFenPtesColonneSaisieListeStandard(QWidget* 
     setWindowTitle(Q(TitreColonne));
     auto* statut = new QGroupBox(Q(Statut));
     radModificationAutorisee = new QRadioButton(Q(ModificationAutorisee));
+    radModificationAutorisee->setObjectName("radModificationAutorisee");
     radNonModifiable = new QRadioButton(Q(NonModifiable));
+    radNonModifiable->setObjectName("radNonModifiable");
     auto* s = new QVBoxLayout(statut);
     s->addWidget(radModificationAutorisee);
     s->addWidget(radNonModifiable);
     cacObligatoire = new QCheckBox(Q(Obligatoire));
+    cacObligatoire->setObjectName("cacObligatoire");
     cacTypeCombo = new QCheckBox(Q(TypeCombo));
+    cacTypeCombo->setObjectName("cacTypeCombo");
     btnTableAide = new QPushButton(Q(TableAide));
+    btnTableAide->setObjectName("btnTableAide");
     btnParametresCombo = new QPushButton(Q(ParametresCombo));
+    btnParametresCombo->setObjectName("btnParametresCombo");
     auto* formules = new QGridLayout;
     const auto valeurs = std::as_const(ligne_->SaisieSimplifiee).Entrees();
     for (int i = 0; i < 4; ++i) {
@@ -230,8 +250,11 @@ TFenPtesColonneSaisieListeStandard::TFenPtesColonneSaisieListeStandard(QWidget* 
         formules->addWidget(m, i, 1);
     }
     btnPaletteMemoHTML = new QPushButton(Q(Palette));
+    btnPaletteMemoHTML->setObjectName("btnPaletteMemoHTML");
     btnOK = new QPushButton(QStringLiteral("OK"));
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(QStringLiteral("Annuler"));
+    btnAnnuler->setObjectName("btnAnnuler");
     auto* page = new QVBoxLayout(this);
     page->addWidget(statut);
     page->addWidget(cacObligatoire);
@@ -258,6 +281,7 @@ TFenPtesColonneSaisieListeStandard::TFenPtesColonneSaisieListeStandard(QWidget* 
         AppliqueRegles();
     }
     Minuterie = new QTimer(this);
+    Minuterie->setObjectName("Minuterie");
     Minuterie->setSingleShot(true);
     Minuterie->setInterval(200);
     connect(Minuterie, &QTimer::timeout, this, &TFenPtesColonneSaisieListeStandard::FinMinuterie);

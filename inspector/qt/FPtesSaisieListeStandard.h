@@ -32,6 +32,14 @@ public:
     void btnUniciteClick();
     void btnConditionClick();
 
+protected:
+    bool ValideOk() override;
+
+private:
+    TParamValeurInspecteur* ligne_;
+    std::string condition_;
+
+    // The controls, each named after its field.
     QCheckBox* cacCreation;
     QCheckBox* cacModification;
     QCheckBox* cacSuppression;
@@ -47,13 +55,6 @@ public:
     QLineEdit* edtNombreColonnes;
     QPushButton* btnOK;
     QPushButton* btnAnnuler;
-
-protected:
-    bool ValideOk() override;
-
-private:
-    TParamValeurInspecteur* ligne_;
-    std::string condition_;
 };
 
 class TFenPtesColonneSaisieListeStandard : public plat::TDialogueBase {
@@ -67,18 +68,9 @@ public:
     // What the one-shot timer does: the seven buttons enabled.
     void FinMinuterie();
 
-    QRadioButton* radModificationAutorisee;
-    QRadioButton* radNonModifiable;
-    QCheckBox* cacObligatoire;
-    QCheckBox* cacTypeCombo;
-    QPushButton* btnTableAide;
-    QPushButton* btnParametresCombo;
     // "Formule toujours", "Formule création", "Style toujours", "Style création".
     std::array<QPushButton*, 4> btnFormules{};
     std::array<QPlainTextEdit*, 4> memoFormules{};
-    QPushButton* btnPaletteMemoHTML;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
     QTimer* Minuterie;
 
 protected:
@@ -90,6 +82,17 @@ private:
 
     TParamValeurInspecteur* ligne_;
     std::string typeChamp_;
+
+    // The controls, each named after its field.
+    QRadioButton* radModificationAutorisee;
+    QRadioButton* radNonModifiable;
+    QCheckBox* cacObligatoire;
+    QCheckBox* cacTypeCombo;
+    QPushButton* btnTableAide;
+    QPushButton* btnParametresCombo;
+    QPushButton* btnPaletteMemoHTML;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 // Registers both dialogs as the editors of their inspector rows.

@@ -103,7 +103,9 @@ TFenPtesSeries::TFenPtesSeries(QWidget* proprietaire, const std::string& liste, 
     cacFond->setObjectName("cacFond");
     page->addWidget(cacFond);
     btnOk = new QPushButton("OK", this);
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton("Annuler", this);
+    btnAnnuler->setObjectName("btnAnnuler");
     page->addLayout(plat::LigneBoutons({btnOk, btnAnnuler}));
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnAnnuler, &QPushButton::clicked, this, &QDialog::reject);

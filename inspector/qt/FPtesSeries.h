@@ -26,22 +26,6 @@ public:
                    std::string& couleur, std::string& colonne, const std::string& typeGraphe,
                    const TStructFenetreIntegree* surface, TDialogueCouleurSysteme& couleurSysteme);
 
-    QLineEdit* edtColonne = nullptr;
-    QComboBox* cboColonne = nullptr;
-    QRadioButton* radAuto = nullptr;
-    QRadioButton* radVariable = nullptr;
-    QRadioButton* radPersonnalisee = nullptr;
-    QRadioButton* radTransmise = nullptr;
-    TPastilleCouleur* pstCouleur = nullptr;
-    QComboBox* cboTransparence = nullptr;
-    QLineEdit* edtColonneTransmise = nullptr;
-    QComboBox* cboColonneTransmise = nullptr;
-    QComboBox* cboTypeSpecifique = nullptr;
-    QLabel* lblGraphiqueAuto = nullptr;
-    QCheckBox* cacFond = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     bool ValideOk() override;
 
@@ -58,6 +42,23 @@ private:
     QWidget* pnlPersonnalisee_ = nullptr;
     QWidget* pnlTransmise_ = nullptr;
     QLabel* lblTypeSpecifique_ = nullptr;
+
+    // The controls, each named after its field.
+    QLineEdit* edtColonne = nullptr;
+    QComboBox* cboColonne = nullptr;
+    QRadioButton* radAuto = nullptr;
+    QRadioButton* radVariable = nullptr;
+    QRadioButton* radPersonnalisee = nullptr;
+    QRadioButton* radTransmise = nullptr;
+    TPastilleCouleur* pstCouleur = nullptr;
+    QComboBox* cboTransparence = nullptr;
+    QLineEdit* edtColonneTransmise = nullptr;
+    QComboBox* cboColonneTransmise = nullptr;
+    QComboBox* cboTypeSpecifique = nullptr;
+    QLabel* lblGraphiqueAuto = nullptr;
+    QCheckBox* cacFond = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };
 
 extern TFenPtesSeries* FenPtesSeries;

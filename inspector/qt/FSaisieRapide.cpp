@@ -87,8 +87,11 @@ TFenSaisieRapide::TFenSaisieRapide(QWidget* proprietaire, TListeObjetsSaisie* ob
         AfficheLigne(static_cast<int>(i));
     }
     btnAjouter = new QPushButton(Q(tx::Ajouter));
+    btnAjouter->setObjectName("btnAjouter");
     btnModifier = new QPushButton(Q(tx::Modifier));
+    btnModifier->setObjectName("btnModifier");
     btnSupprimer = new QPushButton(Q(tx::Supprimer));
+    btnSupprimer->setObjectName("btnSupprimer");
     btnAjouter->setToolTip(Q(tx::Ajouter));
     btnModifier->setToolTip(Q(tx::Modifier));
     btnSupprimer->setToolTip(Q(tx::Supprimer));
@@ -97,10 +100,14 @@ TFenSaisieRapide::TFenSaisieRapide(QWidget* proprietaire, TListeObjetsSaisie* ob
     btnDescend = BoutonFleche(style(), QStyle::SP_ArrowDown, "btnDescend");
     btnEnBas = BoutonFleche(style(), QStyle::SP_MediaSkipForward, "btnEnBas");
     btnEnregistrementFiche = new QPushButton(Q(tx::EnregistrementFiche));
+    btnEnregistrementFiche->setObjectName("btnEnregistrementFiche");
     btnChargementFiche = new QPushButton(Q(tx::ChargementFiche));
+    btnChargementFiche->setObjectName("btnChargementFiche");
     btnChargementFiche->setVisible(!modeCTI_);
     btnOK = new QPushButton(Q(tx::OK));
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(Q(tx::Annuler));
+    btnAnnuler->setObjectName("btnAnnuler");
 
     auto* boutons = new QVBoxLayout;
     for (QPushButton* b : {btnAjouter, btnModifier, btnSupprimer, btnEnHaut, btnMonte, btnDescend, btnEnBas})

@@ -43,19 +43,6 @@ public:
     TFenSaisieRapide(QWidget* proprietaire, TListeObjetsSaisie* objets, std::string* tacheEnregistrement,
                      std::string* tacheChargement, bool modeCTI, std::string repDossier = std::string());
 
-    QTreeWidget* lstZones;
-    QPushButton* btnAjouter;
-    QPushButton* btnModifier;
-    QPushButton* btnSupprimer;
-    QPushButton* btnEnHaut;
-    QPushButton* btnMonte;
-    QPushButton* btnDescend;
-    QPushButton* btnEnBas;
-    QPushButton* btnEnregistrementFiche;
-    QPushButton* btnChargementFiche;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-
 private:
     void AfficheLigne(int ligne);
     bool EditeObjet(TObjetSaisie& objet);
@@ -70,4 +57,18 @@ private:
     bool modeCTI_;
     std::string repDossier_;
     TServicePHPExterne& phpExterne_;
+
+    // The controls, each named after its field.
+    QTreeWidget* lstZones;
+    QPushButton* btnAjouter;
+    QPushButton* btnModifier;
+    QPushButton* btnSupprimer;
+    QPushButton* btnEnHaut;
+    QPushButton* btnMonte;
+    QPushButton* btnDescend;
+    QPushButton* btnEnBas;
+    QPushButton* btnEnregistrementFiche;
+    QPushButton* btnChargementFiche;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };

@@ -35,8 +35,11 @@ TFenShortCut::TFenShortCut(QWidget* proprietaire, std::string* raccourci)
     setFixedSize(480, 168);
 
     grpType = new QGroupBox;
+    grpType->setObjectName("grpType");
     rbAucunRaccourci = new QRadioButton(plat::VersQString(Tx::AucunRaccourci));
+    rbAucunRaccourci->setObjectName("rbAucunRaccourci");
     rbRaccourciClavier = new QRadioButton(plat::VersQString(Tx::RaccourciClavier));
+    rbRaccourciClavier->setObjectName("rbRaccourciClavier");
     groupeType_ = new QButtonGroup(this);
     groupeType_->addButton(rbAucunRaccourci, 0);
     groupeType_->addButton(rbRaccourciClavier, 1);
@@ -44,12 +47,16 @@ TFenShortCut::TFenShortCut(QWidget* proprietaire, std::string* raccourci)
     types->addWidget(rbAucunRaccourci);
     types->addWidget(rbRaccourciClavier);
     cboModifierKeys = new QComboBox;
+    cboModifierKeys->setObjectName("cboModifierKeys");
     cboShortcutKeys = new QComboBox;
+    cboShortcutKeys->setObjectName("cboShortcutKeys");
     cboShortcutKeys->setMaxVisibleItems(20);
     auto* note = new QLabel(plat::VersQString(Tx::NoteRaccourci));
     note->setWordWrap(true);
     btnOk = new QPushButton(plat::VersQString(Tx::Ok));
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(plat::VersQString(Tx::Annuler));
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOk->setDefault(true);
 
     auto* touches = new QHBoxLayout;

@@ -20,6 +20,11 @@ public:
     void btnOkClick();
     void grpTypeClick();
 
+private:
+    QButtonGroup* groupeType_;
+    std::string* raccourci_;
+
+    // The controls, each named after its field.
     QGroupBox* grpType;
     QRadioButton* rbAucunRaccourci;
     QRadioButton* rbRaccourciClavier;
@@ -27,10 +32,6 @@ public:
     QComboBox* cboShortcutKeys;
     QPushButton* btnOk;
     QPushButton* btnAnnuler;
-
-private:
-    QButtonGroup* groupeType_;
-    std::string* raccourci_;
 };
 
 // Global form pointer (null while the dialog does not exist).

@@ -68,18 +68,30 @@ TFenPtesSlideText::TFenPtesSlideText(QWidget* proprietaire, TStrItemSlideTexte* 
 {
     setWindowTitle(Q(tx::TitreScenario));
     edtDescriptif = new QLineEdit(Q(slide->Descriptif));
+    edtDescriptif->setObjectName("edtDescriptif");
     btnTablesCiblees = Bouton(tx::TablesCiblees);
+    btnTablesCiblees->setObjectName("btnTablesCiblees");
     edtTablesBDD = new QLineEdit(Q(tables_));
+    edtTablesBDD->setObjectName("edtTablesBDD");
     edtTablesBDD->setReadOnly(true);
     btnFiltre = Bouton(tx::Filtre);
+    btnFiltre->setObjectName("btnFiltre");
     memoFiltre = Memo(filtre_);
+    memoFiltre->setObjectName("memoFiltre");
     btnTri = Bouton(tx::Tri);
+    btnTri->setObjectName("btnTri");
     memoTri = Memo(tri_);
+    memoTri->setObjectName("memoTri");
     btnMessage = Bouton(tx::Message);
+    btnMessage->setObjectName("btnMessage");
     memoMessage = Memo(message_);
+    memoMessage->setObjectName("memoMessage");
     edtNbEnregExtrait = new QLineEdit(QString::number(slide->NbEnregExtraits));
+    edtNbEnregExtrait->setObjectName("edtNbEnregExtrait");
     btnOk = Bouton(tx::Ok);
+    btnOk->setObjectName("btnOk");
     btnAnnuler = Bouton(tx::Annuler);
+    btnAnnuler->setObjectName("btnAnnuler");
     auto* note = new QLabel(Q(tx::NoteTri));
     note->setWordWrap(true);
     auto* tri = new QVBoxLayout;
@@ -169,25 +181,31 @@ TFenSlideShowTexte::TFenSlideShowTexte(QWidget* proprietaire, TStrSlideTexte* sl
 {
     setWindowTitle(Q(tx::Titre));
     edtId = new QLineEdit(Q(parametres->Id));
+    edtId->setObjectName("edtId");
     edtId->setReadOnly(true);
     cboAncrageHorizontal = new QComboBox;
+    cboAncrageHorizontal->setObjectName("cboAncrageHorizontal");
     for (std::string_view c : tx::ChoixHorizontal)
         cboAncrageHorizontal->addItem(Q(c));
     cboAncrageHorizontal->setCurrentIndex(parametres->AncrageHorizontal >= 1 && parametres->AncrageHorizontal <= 3
                                               ? parametres->AncrageHorizontal - 1
                                               : -1);
     cboAncrageVertical = new QComboBox;
+    cboAncrageVertical->setObjectName("cboAncrageVertical");
     for (std::string_view c : tx::ChoixVertical)
         cboAncrageVertical->addItem(Q(c));
     cboAncrageVertical->setCurrentIndex(
         parametres->AncrageVertical >= 1 && parametres->AncrageVertical <= 3 ? parametres->AncrageVertical - 1 : -1);
     edtDureeMessage = new QLineEdit(QString::number(parametres->DureeMessage));
+    edtDureeMessage->setObjectName("edtDureeMessage");
     edtDureeAnimation = new QLineEdit(QString::number(parametres->DureeAnimation));
+    edtDureeAnimation->setObjectName("edtDureeAnimation");
     for (QLineEdit* e : {edtDureeMessage, edtDureeAnimation}) {
         e->setAlignment(Qt::AlignRight);
         e->setValidator(new QIntValidator(0, 999999, e));
     }
     lstChamps = new QTreeWidget;
+    lstChamps->setObjectName("lstChamps");
     lstChamps->setHeaderLabels({Q(tx::Table), Q(tx::Descriptif)});
     lstChamps->setRootIsDecorated(false);
     lstChamps->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -196,10 +214,15 @@ TFenSlideShowTexte::TFenSlideShowTexte(QWidget* proprietaire, TStrSlideTexte* sl
         if (slides->Items[i])
             AjouteLigne(*slides->Items[i], static_cast<int>(i));
     btnAjouterZone = new QPushButton(Q(tx::Ajouter));
+    btnAjouterZone->setObjectName("btnAjouterZone");
     btnModifierZone = new QPushButton(Q(tx::Modifier));
+    btnModifierZone->setObjectName("btnModifierZone");
     btnSupprimerZone = new QPushButton(Q(tx::Supprimer));
+    btnSupprimerZone->setObjectName("btnSupprimerZone");
     btnOK = new QPushButton(Q(tx::OK));
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(Q(tx::Annuler));
+    btnAnnuler->setObjectName("btnAnnuler");
 
     auto* champs = new QFormLayout;
     champs->addRow(Q(tx::Identifiant), edtId);

@@ -18,19 +18,6 @@ class TFenPtesSlideText : public plat::TDialogueBase {
 public:
     TFenPtesSlideText(QWidget* proprietaire, TStrItemSlideTexte* slide);
 
-    QLineEdit* edtDescriptif;
-    QPushButton* btnTablesCiblees;
-    QLineEdit* edtTablesBDD;
-    QPushButton* btnFiltre;
-    QPlainTextEdit* memoFiltre;
-    QPushButton* btnTri;
-    QPlainTextEdit* memoTri;
-    QPushButton* btnMessage;
-    QPlainTextEdit* memoMessage;
-    QLineEdit* edtNbEnregExtrait;
-    QPushButton* btnOk;
-    QPushButton* btnAnnuler;
-
 protected:
     bool ValideOk() override;
 
@@ -47,6 +34,20 @@ private:
     std::string filtre_;
     std::string tri_;
     std::string message_;
+
+    // The controls, each named after its field.
+    QLineEdit* edtDescriptif;
+    QPushButton* btnTablesCiblees;
+    QLineEdit* edtTablesBDD;
+    QPushButton* btnFiltre;
+    QPlainTextEdit* memoFiltre;
+    QPushButton* btnTri;
+    QPlainTextEdit* memoTri;
+    QPushButton* btnMessage;
+    QPlainTextEdit* memoMessage;
+    QLineEdit* edtNbEnregExtrait;
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
 };
 
 // The slides (edited in the buffer as the user works) and the zone's settings (written back on
@@ -55,18 +56,6 @@ class TFenSlideShowTexte : public plat::TDialogueBase {
     Q_OBJECT
 public:
     TFenSlideShowTexte(QWidget* proprietaire, TStrSlideTexte* slides, TParamSlideTexte* parametres);
-
-    QLineEdit* edtId;
-    QComboBox* cboAncrageHorizontal;
-    QComboBox* cboAncrageVertical;
-    QLineEdit* edtDureeMessage;
-    QLineEdit* edtDureeAnimation;
-    QTreeWidget* lstChamps;
-    QPushButton* btnAjouterZone;
-    QPushButton* btnModifierZone;
-    QPushButton* btnSupprimerZone;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
 
 protected:
     bool ValideOk() override;
@@ -78,6 +67,19 @@ private:
     void btnSupprimerZoneClick();
     TStrSlideTexte* slides_;
     TParamSlideTexte* parametres_;
+
+    // The controls, each named after its field.
+    QLineEdit* edtId;
+    QComboBox* cboAncrageHorizontal;
+    QComboBox* cboAncrageVertical;
+    QLineEdit* edtDureeMessage;
+    QLineEdit* edtDureeAnimation;
+    QTreeWidget* lstChamps;
+    QPushButton* btnAjouterZone;
+    QPushButton* btnModifierZone;
+    QPushButton* btnSupprimerZone;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 // The dialog as the text slide-show zone runs it, over the active window.

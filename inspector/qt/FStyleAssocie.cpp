@@ -98,13 +98,17 @@ TFenStyleAssocie::TFenStyleAssocie(QWidget* proprietaire, const std::string& ide
     }
     radChoix[ChoixStyle::Identifiant]->setVisible(!idCSS_.empty());
     lblClasseCustom = new QLabel(Q(tx::ClasseCustom));
+    lblClasseCustom->setObjectName("lblClasseCustom");
     cboClassesCustom = new QComboBox;
     cboClassesCustom->setObjectName("cboClassesCustom");
     cboClassesCustom->setEditable(true);
     lblIdentifiant = new QLabel(Q(tx::IdentifiantObjet));
+    lblIdentifiant->setObjectName("lblIdentifiant");
     edtIdentifiantActuel = new QLineEdit(plat::VersQString(idCSS_));
+    edtIdentifiantActuel->setObjectName("edtIdentifiantActuel");
     edtIdentifiantActuel->setReadOnly(true);
     btnCodeCSS = new QPushButton(Q(tx::CodeCSS));
+    btnCodeCSS->setObjectName("btnCodeCSS");
     p->addLayout(choix);
     p->addWidget(lblClasseCustom);
     p->addWidget(cboClassesCustom);
@@ -113,8 +117,11 @@ TFenStyleAssocie::TFenStyleAssocie(QWidget* proprietaire, const std::string& ide
     p->addWidget(btnCodeCSS);
 
     btnAccesTheme = new QPushButton(Q(tx::AccesTheme));
+    btnAccesTheme->setObjectName("btnAccesTheme");
     btnOK = new QPushButton(Q(textes::editeurs::OkMajuscules));
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(Q(textes::editeurs::Annuler));
+    btnAnnuler->setObjectName("btnAnnuler");
     auto* page = new QVBoxLayout(this);
     page->addWidget(standard);
     page->addWidget(personnalise);

@@ -49,16 +49,7 @@ public:
     void btnCodeCSSClick();
     void btnAccesThemeClick();
 
-    QComboBox* cboClassesTheme;
     std::array<QRadioButton*, 3> radChoix{};   // "Aucun", "Classe", "Identifiant"
-    QLabel* lblClasseCustom;
-    QComboBox* cboClassesCustom;
-    QLabel* lblIdentifiant;
-    QLineEdit* edtIdentifiantActuel;
-    QPushButton* btnCodeCSS;
-    QPushButton* btnAccesTheme;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
 
 protected:
     bool ValideOk() override;
@@ -79,6 +70,17 @@ private:
     std::string* texteClasse_;
     TObjetStyle objet_;
     QButtonGroup* groupeChoix_;
+
+    // The controls, each named after its field.
+    QComboBox* cboClassesTheme;
+    QLabel* lblClasseCustom;
+    QComboBox* cboClassesCustom;
+    QLabel* lblIdentifiant;
+    QLineEdit* edtIdentifiantActuel;
+    QPushButton* btnCodeCSS;
+    QPushButton* btnAccesTheme;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 extern TFenStyleAssocie* FenStyleAssocie;

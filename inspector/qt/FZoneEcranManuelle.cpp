@@ -56,7 +56,9 @@ TFenZoneEcranManuelle::TFenZoneEcranManuelle(QWidget* proprietaire, const TListe
     }
     page->addLayout(grille);
     btnOk = new QPushButton("OK", this);
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton("Annuler", this);
+    btnAnnuler->setObjectName("btnAnnuler");
     page->addLayout(plat::LigneBoutons({btnOk, btnAnnuler}));
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnAnnuler, &QPushButton::clicked, this, &QDialog::reject);

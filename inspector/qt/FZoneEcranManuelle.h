@@ -17,10 +17,7 @@ public:
     TFenZoneEcranManuelle(QWidget* proprietaire, const TListeTabStrings& zones, const std::vector<std::string>& series,
                           std::vector<std::string>& valeurs, std::string& etiquette);
 
-    QComboBox* cboLibelle = nullptr;
     std::vector<QComboBox*> Series;   // named "Serie0", "Serie1" …
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnAnnuler = nullptr;
 
 protected:
     bool ValideOk() override;
@@ -28,4 +25,9 @@ protected:
 private:
     std::vector<std::string>& valeurs_;
     std::string& etiquette_;
+
+    // The controls, each named after its field.
+    QComboBox* cboLibelle = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

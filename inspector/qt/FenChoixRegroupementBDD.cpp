@@ -21,10 +21,13 @@ TFenChoixRegroupementBDD::TFenChoixRegroupementBDD(QWidget* proprietaire, const 
         bdd = GestionnaireBDD;
     setWindowTitle(plat::VersQString(tx::TitreRegroupement));
     cboChamps = new QComboBox(this);
+    cboChamps->setObjectName("cboChamps");
     cboChamps->setEditable(false);
     cboChamps->setMinimumWidth(250);
     btnOk = new QPushButton(plat::VersQString(tx::Ok), this);
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(plat::VersQString(tx::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOk->setDefault(true);
     auto* ligne = new QHBoxLayout;
     ligne->addWidget(new QLabel(plat::VersQString(tx::NomColonne), this));

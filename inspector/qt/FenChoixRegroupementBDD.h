@@ -19,13 +19,14 @@ public:
     TFenChoixRegroupementBDD(QWidget* proprietaire, const TtplBlocQRB* bloc, std::string_view tables,
                              std::string& colonne, const TGestionnaireBDD* bdd = nullptr);
 
-    QComboBox* cboChamps = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     bool ValideOk() override;
 
 private:
     std::string& colonne_;
+
+    // The controls, each named after its field.
+    QComboBox* cboChamps = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

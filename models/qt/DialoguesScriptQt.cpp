@@ -212,7 +212,7 @@ ResultatEtape TDialoguesScriptQt::ChoixIdentifiant(const TPresentationEtape& p, 
                       &typeVirtuel, &valeurs, typeIdentifiant);
     if (!p.Titre.empty())
         d.setWindowTitle(plat::VersQString(p.Titre));
-    d.btnOK->setText(p.Fin ? QStringLiteral("Fin") : QStringLiteral("Suivant"));
+    d.EtapeDeScript(p.Fin);
     if (d.exec() != plat::TDialogueBase::ResultatOk)
         return ResultatEtape::Annule;
     if (zone && pasMultiLignes) {

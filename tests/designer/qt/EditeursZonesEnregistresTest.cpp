@@ -202,8 +202,8 @@ TEST_F(EditeursZonesEnregistres, UploadRadioAndPictureDialogsSaveTheWholeQrb)
         auto* d = qobject_cast<TFenParametresImages*>(w);
         ASSERT_NE(d, nullptr);
         d->radGenres[0]->click();
-        d->edtNomImageFixe->setText("x.png");
-        d->btnAnnuler->click();
+        vttest::Enfant<QLineEdit>(d, "edtNomImageFixe")->setText("x.png");
+        vttest::Enfant<QPushButton>(d, "btnAnnuler")->click();
     });
     EXPECT_EQ(Enregistre(), Crlf(Debut + Formulaire));
 
@@ -235,8 +235,8 @@ TEST_F(EditeursZonesEnregistres, UploadRadioAndPictureDialogsSaveTheWholeQrb)
         auto* d = qobject_cast<TFenParametresImages*>(w);
         ASSERT_NE(d, nullptr);
         d->radGenres[0]->click();
-        d->edtNomImageFixe->setText("logo.png");
-        d->btnOK->click();
+        vttest::Enfant<QLineEdit>(d, "edtNomImageFixe")->setText("logo.png");
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     });
 
     const std::string attendu = Crlf(

@@ -29,6 +29,7 @@
 #include "tests/zones/EnvironnementZones.h"
 #include "zones/ZoneTypeHTMLChamp.h"
 #include "zones/ZoneTypeHTMLLibelle.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -97,9 +98,9 @@ TEST(ColonnesListeStructure, TheColumnIconOfAListBarOpensTheWizard)
                 icone = l;
     ASSERT_NE(icone, nullptr);
     vttest::QuandModal<TFenAssistantSimplifie>([](TFenAssistantSimplifie* d) {
-        EXPECT_TRUE(vttest::Attends([d] { return d->lstChampsSelectionnes->isEnabled(); }));
-        ASSERT_EQ(d->lstChampsSelectionnes->topLevelItemCount(), 1);
-        EXPECT_EQ(d->lstChampsSelectionnes->topLevelItem(0)->text(1), "clients.nom");
+        EXPECT_TRUE(vttest::Attends([d] { return vttest::Enfant<QTreeWidget>(d, "lstChampsSelectionnes")->isEnabled(); }));
+        ASSERT_EQ(vttest::Enfant<QTreeWidget>(d, "lstChampsSelectionnes")->topLevelItemCount(), 1);
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstChampsSelectionnes")->topLevelItem(0)->text(1), "clients.nom");
         d->btnOk->click();
     });
     QTest::mouseClick(icone, Qt::LeftButton);

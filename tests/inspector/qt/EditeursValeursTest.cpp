@@ -18,6 +18,7 @@
 #include "inspector/qt/FShortCut.h"
 #include "platform/CodePage.h"
 #include "support/TestSupport.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -42,10 +43,10 @@ TEST(FenDlgCouleur, OuvreEtRendLeTexte)
         EXPECT_EQ(dlg.windowTitle(), "Couleur");
         EXPECT_EQ(dlg.size(), QSize(340, 166));
         dlg.show();
-        EXPECT_TRUE(dlg.cacCouleurActive->isChecked());
-        EXPECT_TRUE(dlg.btnCouleurFond->isEnabled());
-        EXPECT_EQ(dlg.affCouleurFond->Couleur(), c.fond);
-        dlg.btnOk->click();
+        EXPECT_TRUE(vttest::Enfant<QCheckBox>(dlg, "cacCouleurActive")->isChecked());
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(dlg, "btnCouleurFond")->isEnabled());
+        EXPECT_EQ(vttest::Enfant<TPastilleCouleur>(dlg, "affCouleurFond")->Couleur(), c.fond);
+        vttest::Enfant<QPushButton>(dlg, "btnOk")->click();
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
         EXPECT_EQ(texte, c.rendu);
     }
@@ -58,24 +59,24 @@ TEST(FenDlgCouleur, CouleurChoisieDecocheeEtAnnulee)
     {
         TFenDlgCouleur dlg(nullptr, &texte, false, systeme);
         dlg.show();
-        EXPECT_FALSE(dlg.cacCouleurActive->isChecked());
-        EXPECT_FALSE(dlg.affCouleurFond->isEnabled());
-        EXPECT_FALSE(dlg.btnCouleurFond->isEnabled());
-        dlg.cacCouleurActive->click();
-        EXPECT_TRUE(dlg.btnCouleurFond->isEnabled());
+        EXPECT_FALSE(vttest::Enfant<QCheckBox>(dlg, "cacCouleurActive")->isChecked());
+        EXPECT_FALSE(vttest::Enfant<TPastilleCouleur>(dlg, "affCouleurFond")->isEnabled());
+        EXPECT_FALSE(vttest::Enfant<QPushButton>(dlg, "btnCouleurFond")->isEnabled());
+        vttest::Enfant<QCheckBox>(dlg, "cacCouleurActive")->click();
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(dlg, "btnCouleurFond")->isEnabled());
         systeme.reponses = {0x302010};
-        dlg.btnCouleurFond->click();
-        dlg.btnCouleurFond->click();   // cancelled: the swatch keeps its colour
+        vttest::Enfant<QPushButton>(dlg, "btnCouleurFond")->click();
+        vttest::Enfant<QPushButton>(dlg, "btnCouleurFond")->click();   // cancelled: the swatch keeps its colour
         EXPECT_EQ(systeme.ouvertureSur, (std::vector<std::int32_t>{0, 0x302010}));
-        dlg.btnOk->click();
+        vttest::Enfant<QPushButton>(dlg, "btnOk")->click();
         EXPECT_EQ(texte, "16-32-48");
     }
     {
         TFenDlgCouleur dlg(nullptr, &texte, false, systeme);
         dlg.show();
-        dlg.cacCouleurActive->click();
-        EXPECT_FALSE(dlg.btnCouleurFond->isEnabled());
-        dlg.btnAnnuler->click();
+        vttest::Enfant<QCheckBox>(dlg, "cacCouleurActive")->click();
+        EXPECT_FALSE(vttest::Enfant<QPushButton>(dlg, "btnCouleurFond")->isEnabled());
+        vttest::Enfant<QPushButton>(dlg, "btnAnnuler")->click();
         EXPECT_EQ(dlg.result(), QDialog::Rejected);
         EXPECT_EQ(texte, "16-32-48");
     }
@@ -83,8 +84,8 @@ TEST(FenDlgCouleur, CouleurChoisieDecocheeEtAnnulee)
         texte = html ? "#102030" : "1-2-3";
         TFenDlgCouleur dlg(nullptr, &texte, html, systeme);
         dlg.show();
-        dlg.cacCouleurActive->click();
-        dlg.btnOk->click();
+        vttest::Enfant<QCheckBox>(dlg, "cacCouleurActive")->click();
+        vttest::Enfant<QPushButton>(dlg, "btnOk")->click();
         EXPECT_EQ(texte, "");
     }
 }
@@ -115,20 +116,20 @@ TEST(FenDlgFonte, ListesEtOuvertureSurUnTexte)
     EXPECT_EQ(dlg.windowTitle(), "Police");
     EXPECT_EQ(dlg.size(), QSize(380, 241));
     dlg.show();
-    ASSERT_EQ(dlg.cboNomPolice->count(), 3);
-    EXPECT_EQ(dlg.cboNomPolice->itemText(0), "Arial");
-    EXPECT_EQ(dlg.cboNomPolice->itemText(2), "Verdana");
-    EXPECT_EQ(dlg.cboNomPolice->maxVisibleItems(), 20);
-    EXPECT_EQ(dlg.cboTaille->count(), 71);
-    ASSERT_EQ(dlg.cboStyle->count(), 4);
-    EXPECT_EQ(dlg.cboStyle->itemText(3), "Gras italique");
-    EXPECT_EQ(dlg.cboNomPolice->currentText(), "Arial");
-    EXPECT_EQ(dlg.cboTaille->currentText(), "10");
-    EXPECT_EQ(dlg.cboStyle->currentText(), "Gras italique");
-    EXPECT_TRUE(dlg.cacSouligne->isChecked());
-    EXPECT_TRUE(dlg.btnCouleurTexte->isHidden());
-    EXPECT_TRUE(dlg.affCouleurTexte->isHidden());
-    dlg.btnOk->click();
+    ASSERT_EQ(vttest::Enfant<QComboBox>(dlg, "cboNomPolice")->count(), 3);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(dlg, "cboNomPolice")->itemText(0), "Arial");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(dlg, "cboNomPolice")->itemText(2), "Verdana");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(dlg, "cboNomPolice")->maxVisibleItems(), 20);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(dlg, "cboTaille")->count(), 71);
+    ASSERT_EQ(vttest::Enfant<QComboBox>(dlg, "cboStyle")->count(), 4);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(dlg, "cboStyle")->itemText(3), "Gras italique");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(dlg, "cboNomPolice")->currentText(), "Arial");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(dlg, "cboTaille")->currentText(), "10");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(dlg, "cboStyle")->currentText(), "Gras italique");
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(dlg, "cacSouligne")->isChecked());
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(dlg, "btnCouleurTexte")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<TPastilleCouleur>(dlg, "affCouleurTexte")->isHidden());
+    vttest::Enfant<QPushButton>(dlg, "btnOk")->click();
     EXPECT_EQ(texte, "Arial;10;BIU");
 }
 
@@ -148,7 +149,7 @@ TEST(FenDlgFonte, TextesRendusParOk)
         std::string texte = c.texte;
         TFenDlgFonte dlg(nullptr, &texte, false, systeme, Noms);
         dlg.show();
-        dlg.btnOk->click();
+        vttest::Enfant<QPushButton>(dlg, "btnOk")->click();
         EXPECT_EQ(texte, c.rendu);
     }
 }
@@ -160,32 +161,32 @@ TEST(FenDlgFonte, ChoixDeLUtilisateur)
     {
         TFenDlgFonte dlg(nullptr, &texte, true, systeme, Noms);
         dlg.show();
-        EXPECT_FALSE(dlg.cacPoliceActive->isChecked());
-        EXPECT_EQ(dlg.cboNomPolice->currentIndex(), -1);
-        EXPECT_EQ(dlg.cboTaille->currentText(), "8");
-        EXPECT_EQ(dlg.cboStyle->currentText(), "Standard");
-        EXPECT_FALSE(dlg.btnCouleurTexte->isHidden());
-        for (QWidget* w : std::initializer_list<QWidget*>{dlg.cboNomPolice, dlg.cboTaille, dlg.cboStyle, dlg.cacSouligne,
-                                                          dlg.btnCouleurTexte, dlg.affCouleurTexte})
+        EXPECT_FALSE(vttest::Enfant<QCheckBox>(dlg, "cacPoliceActive")->isChecked());
+        EXPECT_EQ(vttest::Enfant<QComboBox>(dlg, "cboNomPolice")->currentIndex(), -1);
+        EXPECT_EQ(vttest::Enfant<QComboBox>(dlg, "cboTaille")->currentText(), "8");
+        EXPECT_EQ(vttest::Enfant<QComboBox>(dlg, "cboStyle")->currentText(), "Standard");
+        EXPECT_FALSE(vttest::Enfant<QPushButton>(dlg, "btnCouleurTexte")->isHidden());
+        for (QWidget* w : std::initializer_list<QWidget*>{vttest::Enfant<QComboBox>(dlg, "cboNomPolice"), vttest::Enfant<QComboBox>(dlg, "cboTaille"), vttest::Enfant<QComboBox>(dlg, "cboStyle"), vttest::Enfant<QCheckBox>(dlg, "cacSouligne"),
+                                                          vttest::Enfant<QPushButton>(dlg, "btnCouleurTexte"), vttest::Enfant<TPastilleCouleur>(dlg, "affCouleurTexte")})
             EXPECT_FALSE(w->isEnabled());
-        dlg.cacPoliceActive->click();
-        EXPECT_TRUE(dlg.cboNomPolice->isEnabled());
-        EXPECT_TRUE(dlg.btnCouleurTexte->isEnabled());
-        dlg.cboNomPolice->setCurrentText("Verdana");
-        dlg.cboTaille->setCurrentText("12");
-        dlg.cboStyle->setCurrentText("Gras");
-        dlg.cacSouligne->click();
+        vttest::Enfant<QCheckBox>(dlg, "cacPoliceActive")->click();
+        EXPECT_TRUE(vttest::Enfant<QComboBox>(dlg, "cboNomPolice")->isEnabled());
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(dlg, "btnCouleurTexte")->isEnabled());
+        vttest::Enfant<QComboBox>(dlg, "cboNomPolice")->setCurrentText("Verdana");
+        vttest::Enfant<QComboBox>(dlg, "cboTaille")->setCurrentText("12");
+        vttest::Enfant<QComboBox>(dlg, "cboStyle")->setCurrentText("Gras");
+        vttest::Enfant<QCheckBox>(dlg, "cacSouligne")->click();
         systeme.reponses = {0x0000FF};
-        dlg.btnCouleurTexte->click();
-        dlg.btnOk->click();
+        vttest::Enfant<QPushButton>(dlg, "btnCouleurTexte")->click();
+        vttest::Enfant<QPushButton>(dlg, "btnOk")->click();
         EXPECT_EQ(texte, "Verdana;12;BU;#FF0000");
     }
     {
         TFenDlgFonte dlg(nullptr, &texte, true, systeme, Noms);
         dlg.show();
-        EXPECT_EQ(dlg.affCouleurTexte->Couleur(), 0x0000FF);
-        dlg.cacPoliceActive->click();
-        dlg.btnOk->click();
+        EXPECT_EQ(vttest::Enfant<TPastilleCouleur>(dlg, "affCouleurTexte")->Couleur(), 0x0000FF);
+        vttest::Enfant<QCheckBox>(dlg, "cacPoliceActive")->click();
+        vttest::Enfant<QPushButton>(dlg, "btnOk")->click();
         EXPECT_EQ(texte, "");
     }
 }
@@ -212,12 +213,12 @@ TEST(FenShortCut, OuvertureEtTexteRendu)
         TFenShortCut dlg(nullptr, &texte);
         EXPECT_EQ(dlg.windowTitle(), "Raccourcis clavier");
         dlg.show();
-        EXPECT_EQ(dlg.rbRaccourciClavier->isChecked(), c.raccourci);
-        EXPECT_EQ(dlg.cboModifierKeys->isEnabled(), c.raccourci);
-        EXPECT_EQ(dlg.cboShortcutKeys->isEnabled(), c.raccourci);
-        EXPECT_EQ(dlg.cboModifierKeys->currentText(), c.modificateur);
-        EXPECT_EQ(dlg.cboShortcutKeys->currentText(), c.touche);
-        dlg.btnOk->click();
+        EXPECT_EQ(vttest::Enfant<QRadioButton>(dlg, "rbRaccourciClavier")->isChecked(), c.raccourci);
+        EXPECT_EQ(vttest::Enfant<QComboBox>(dlg, "cboModifierKeys")->isEnabled(), c.raccourci);
+        EXPECT_EQ(vttest::Enfant<QComboBox>(dlg, "cboShortcutKeys")->isEnabled(), c.raccourci);
+        EXPECT_EQ(vttest::Enfant<QComboBox>(dlg, "cboModifierKeys")->currentText(), c.modificateur);
+        EXPECT_EQ(vttest::Enfant<QComboBox>(dlg, "cboShortcutKeys")->currentText(), c.touche);
+        vttest::Enfant<QPushButton>(dlg, "btnOk")->click();
         EXPECT_EQ(texte, c.rendu);
     }
 }
@@ -228,27 +229,27 @@ TEST(FenShortCut, ChoixDeLUtilisateur)
     {
         TFenShortCut dlg(nullptr, &texte);
         dlg.show();
-        EXPECT_EQ(dlg.cboShortcutKeys->count(), 42);
-        dlg.rbRaccourciClavier->click();
-        EXPECT_TRUE(dlg.cboShortcutKeys->isEnabled());
-        dlg.cboModifierKeys->setCurrentText("CTRL");
-        dlg.cboShortcutKeys->setCurrentText("<SUPPR>");
-        dlg.btnOk->click();
+        EXPECT_EQ(vttest::Enfant<QComboBox>(dlg, "cboShortcutKeys")->count(), 42);
+        vttest::Enfant<QRadioButton>(dlg, "rbRaccourciClavier")->click();
+        EXPECT_TRUE(vttest::Enfant<QComboBox>(dlg, "cboShortcutKeys")->isEnabled());
+        vttest::Enfant<QComboBox>(dlg, "cboModifierKeys")->setCurrentText("CTRL");
+        vttest::Enfant<QComboBox>(dlg, "cboShortcutKeys")->setCurrentText("<SUPPR>");
+        vttest::Enfant<QPushButton>(dlg, "btnOk")->click();
         EXPECT_EQ(texte, "CTRL+<SUPPR>");
     }
     {
         TFenShortCut dlg(nullptr, &texte);
         dlg.show();
-        dlg.rbAucunRaccourci->click();
-        EXPECT_FALSE(dlg.cboShortcutKeys->isEnabled());
-        dlg.btnAnnuler->click();
+        vttest::Enfant<QRadioButton>(dlg, "rbAucunRaccourci")->click();
+        EXPECT_FALSE(vttest::Enfant<QComboBox>(dlg, "cboShortcutKeys")->isEnabled());
+        vttest::Enfant<QPushButton>(dlg, "btnAnnuler")->click();
         EXPECT_EQ(texte, "CTRL+<SUPPR>");
     }
     {
         TFenShortCut dlg(nullptr, &texte);
         dlg.show();
-        dlg.rbAucunRaccourci->click();
-        dlg.btnOk->click();
+        vttest::Enfant<QRadioButton>(dlg, "rbAucunRaccourci")->click();
+        vttest::Enfant<QPushButton>(dlg, "btnOk")->click();
         EXPECT_EQ(texte, "");
     }
 }
@@ -272,8 +273,8 @@ TEST(EditeursValeurs, LesLignesTypeesOuvrentLesDialogues)
     std::string cellule = "255-0-0";
     PendantExec([] {
         ASSERT_NE(FenDlgCouleur, nullptr);
-        FenDlgCouleur->cacCouleurActive->click();
-        FenDlgCouleur->btnOk->click();
+        vttest::Enfant<QCheckBox>(FenDlgCouleur, "cacCouleurActive")->click();
+        vttest::Enfant<QPushButton>(FenDlgCouleur, "btnOk")->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(cellule, "");
@@ -288,9 +289,9 @@ TEST(EditeursValeurs, LesLignesTypeesOuvrentLesDialogues)
     cellule = "Arial;10;B;#FF0000";
     PendantExec([] {
         ASSERT_NE(FenDlgFonte, nullptr);
-        EXPECT_TRUE(FenDlgFonte->btnCouleurTexte->isHidden());   // no colour from the grid
-        FenDlgFonte->cboStyle->setCurrentText("Italique");
-        FenDlgFonte->btnOk->click();
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(FenDlgFonte, "btnCouleurTexte")->isHidden());   // no colour from the grid
+        vttest::Enfant<QComboBox>(FenDlgFonte, "cboStyle")->setCurrentText("Italique");
+        vttest::Enfant<QPushButton>(FenDlgFonte, "btnOk")->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(cellule, "Arial;10;I");
@@ -303,8 +304,8 @@ TEST(EditeursValeurs, LesLignesTypeesOuvrentLesDialogues)
     cellule = "ALT+F1";
     PendantExec([] {
         ASSERT_NE(FenShortCut, nullptr);
-        FenShortCut->cboShortcutKeys->setCurrentText("F2");
-        FenShortCut->btnAnnuler->click();
+        vttest::Enfant<QComboBox>(FenShortCut, "cboShortcutKeys")->setCurrentText("F2");
+        vttest::Enfant<QPushButton>(FenShortCut, "btnAnnuler")->click();
     });
     EXPECT_FALSE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(cellule, "ALT+F1");

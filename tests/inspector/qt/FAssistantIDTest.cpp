@@ -112,22 +112,22 @@ TEST(FAssistantID, FreeIdentifierWithAFormatFromTheInspectorRow)
         // ZONE names no field and has a query: the private virtual field is chosen.
         EXPECT_TRUE(d->radGenres[GenreId::VirtuelPrive]->isChecked());
         EXPECT_FALSE(d->radGenres[4]->isEnabled());
-        EXPECT_EQ(d->cboChamps->count(), 1);   // CLIENT.NOM: no memo for an input zone
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboChamps")->count(), 1);   // CLIENT.NOM: no memo for an input zone
         d->radGenres[2]->click();
-        EXPECT_TRUE(d->edtIdentifiantLibre->isVisible());
-        EXPECT_FALSE(d->cboChamps->isVisible());
-        d->edtIdentifiantLibre->clear();
-        QTest::keyClicks(d->edtIdentifiantLibre, "ma zone");
-        EXPECT_EQ(d->edtIdentifiantLibre->text(), "MA ZONE");
+        EXPECT_TRUE(vttest::Enfant<QLineEdit>(d, "edtIdentifiantLibre")->isVisible());
+        EXPECT_FALSE(vttest::Enfant<QComboBox>(d, "cboChamps")->isVisible());
+        vttest::Enfant<QLineEdit>(d, "edtIdentifiantLibre")->clear();
+        QTest::keyClicks(vttest::Enfant<QLineEdit>(d, "edtIdentifiantLibre"), "ma zone");
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtIdentifiantLibre")->text(), "MA ZONE");
         PendantExec([] {
             auto* format = qobject_cast<TFenFormatSpecifique*>(QApplication::activeModalWidget());
             ASSERT_NE(format, nullptr);
             format->rbTypes[1]->click();
-            format->edtNbDecimales->setText("3");
-            format->btnOK->click();
+            vttest::Enfant<QLineEdit>(format, "edtNbDecimales")->setText("3");
+            vttest::Enfant<QPushButton>(format, "btnOK")->click();
         });
-        d->btnFormatSpecifique->click();
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(d, "btnFormatSpecifique")->click();
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     });
     CliqueBouton(f, 0);
     ASSERT_TRUE(vu);
@@ -157,13 +157,13 @@ TEST(FAssistantID, CancelChangesNothingAndEmptyIdentifiersAreRefused)
         ASSERT_NE(d, nullptr);
         vu = true;
         d->radGenres[GenreId::ChampBDD]->click();
-        EXPECT_TRUE(d->cboChamps->isVisible());
-        d->btnOK->click();   // no field chosen
+        EXPECT_TRUE(vttest::Enfant<QComboBox>(d, "cboChamps")->isVisible());
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();   // no field chosen
         EXPECT_TRUE(d->isVisible());
         d->radGenres[GenreId::VirtuelPrive]->click();
         d->radTypesChamp[2]->click();   // a new type drops the held format
         EXPECT_EQ(d->FormatTenu(), "");
-        d->btnAnnuler->click();
+        vttest::Enfant<QPushButton>(d, "btnAnnuler")->click();
     });
     CliqueBouton(f, 0);
     ASSERT_TRUE(vu);
@@ -188,14 +188,14 @@ TEST(FAssistantID, DatabaseFieldKeepsItsNameAndTheMemoHidesTheFormat)
         TFenAssistantID* d = Assistant();
         ASSERT_NE(d, nullptr);
         EXPECT_TRUE(d->radGenres[GenreId::ChampBDD]->isChecked());
-        EXPECT_EQ(d->cboChamps->count(), 2);
-        d->cboChamps->setCurrentIndex(d->cboChamps->findText("CLIENT.NOTES"));
-        emit d->cboChamps->activated(d->cboChamps->currentIndex());
-        EXPECT_FALSE(d->btnFormatSpecifique->isVisible());
-        d->cboChamps->setCurrentIndex(d->cboChamps->findText("CLIENT.NOM"));
-        emit d->cboChamps->activated(d->cboChamps->currentIndex());
-        EXPECT_TRUE(d->btnFormatSpecifique->isVisible());
-        d->btnOK->click();
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboChamps")->count(), 2);
+        vttest::Enfant<QComboBox>(d, "cboChamps")->setCurrentIndex(vttest::Enfant<QComboBox>(d, "cboChamps")->findText("CLIENT.NOTES"));
+        emit vttest::Enfant<QComboBox>(d, "cboChamps")->activated(vttest::Enfant<QComboBox>(d, "cboChamps")->currentIndex());
+        EXPECT_FALSE(vttest::Enfant<QPushButton>(d, "btnFormatSpecifique")->isVisible());
+        vttest::Enfant<QComboBox>(d, "cboChamps")->setCurrentIndex(vttest::Enfant<QComboBox>(d, "cboChamps")->findText("CLIENT.NOM"));
+        emit vttest::Enfant<QComboBox>(d, "cboChamps")->activated(vttest::Enfant<QComboBox>(d, "cboChamps")->currentIndex());
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(d, "btnFormatSpecifique")->isVisible());
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(*ligne, cellule, grille, nullptr));
     EXPECT_EQ(cellule, "CLIENT.NOM");
@@ -214,14 +214,14 @@ TEST(FAssistantID, ModifyFieldOpensTheFieldProperties)
     PendantExec([&] {
         TFenAssistantID* d = Assistant();
         ASSERT_NE(d, nullptr);
-        d->cboChamps->setCurrentIndex(d->cboChamps->findText("CLIENT.NOM"));
+        vttest::Enfant<QComboBox>(d, "cboChamps")->setCurrentIndex(vttest::Enfant<QComboBox>(d, "cboChamps")->findText("CLIENT.NOM"));
         PendantExec([&] {
             ASSERT_NE(FenPtesChamp, nullptr);
             nomEdite = vttest::Enfant<TEditIdentifiant>(*FenPtesChamp, "edtNomChamp")->text();
             vttest::Enfant<QPushButton>(*FenPtesChamp, "btnAnnuler")->click();
         });
-        d->btnModifierChamp->click();
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(d, "btnModifierChamp")->click();
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(*ligne, cellule, grille, nullptr));
     EXPECT_EQ(nomEdite, QStringLiteral("NOM"));

@@ -27,6 +27,7 @@
 #include "zones/ZoneTypeHTMLChamp.h"
 #include "zones/ZoneTypeHTMLImage.h"
 #include "zones/ZoneTypeHTMLLibelle.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ protected:
     {
         vttest::QuandModal<TFenAssistantSimplifie>([action](TFenAssistantSimplifie* d) {
             // The list wakes up at the timer's first tick.
-            EXPECT_TRUE(vttest::Attends([d] { return d->lstChampsSelectionnes->isEnabled(); }));
+            EXPECT_TRUE(vttest::Attends([d] { return vttest::Enfant<QTreeWidget>(d, "lstChampsSelectionnes")->isEnabled(); }));
             action(d);
         });
         return inspecteur.ColonnesListeSimplifiee(bloc);
@@ -136,7 +137,7 @@ TEST_F(AssistantSimplifie, ColumnsAreEditedAndBothRowsRebuiltOnOk)
         return true;
     });
     EXPECT_TRUE(Lance([this](TFenAssistantSimplifie* d) {
-        QTreeWidget* l = d->lstChampsSelectionnes;
+        QTreeWidget* l = vttest::Enfant<QTreeWidget>(d, "lstChampsSelectionnes");
         ASSERT_EQ(l->topLevelItemCount(), 3);
         EXPECT_EQ(Ligne(l, 0), (QStringList{"Nom", "clients.nom", "Champ", "", "120", "auto"}));
         EXPECT_EQ(Ligne(l, 1), (QStringList{"", "clients.calc", "Champ", "", "auto", "auto"}));
@@ -145,8 +146,8 @@ TEST_F(AssistantSimplifie, ColumnsAreEditedAndBothRowsRebuiltOnOk)
         EXPECT_FALSE(d->btnIdZone->isVisibleTo(d));
         // Retitle the second column and move it first; moving the first up does nothing.
         Selectionne(l, 1);
-        EXPECT_TRUE(d->edtTitre->isVisibleTo(d));
-        d->edtTitre->setText("Calcul");
+        EXPECT_TRUE(vttest::Enfant<QLineEdit>(d, "edtTitre")->isVisibleTo(d));
+        vttest::Enfant<QLineEdit>(d, "edtTitre")->setText("Calcul");
         d->btnTitre->click();
         d->findChild<QPushButton*>("btn_critere_position_debut")->click();
         d->findChild<QPushButton*>("btn_critere_recule_un")->click();
@@ -157,7 +158,7 @@ TEST_F(AssistantSimplifie, ColumnsAreEditedAndBothRowsRebuiltOnOk)
         messages.reponses = {true};
         d->btnSupprimerZone->click();
         EXPECT_EQ(l->topLevelItemCount(), 2);
-        d->cboClasseCSS_ligneEntete->setEditText("entete_liste");
+        vttest::Enfant<QComboBox>(d, "cboClasseCSS_ligneEntete")->setEditText("entete_liste");
         d->btnStyleLigne->click();
         d->btnOk->click();
     }));
@@ -178,7 +179,7 @@ TEST_F(AssistantSimplifie, ColumnsAreEditedAndBothRowsRebuiltOnOk)
 TEST_F(AssistantSimplifie, ColumnPropertiesRetypeTheBodyAndCancelKeepsTheRows)
 {
     EXPECT_TRUE(Lance([](TFenAssistantSimplifie* d) {
-        QTreeWidget* l = d->lstChampsSelectionnes;
+        QTreeWidget* l = vttest::Enfant<QTreeWidget>(d, "lstChampsSelectionnes");
         Selectionne(l, 2);
         // A field needs its identifier: OK is refused and Cancel leaves the image column.
         vttest::QuandModal<TFenAssistantSimplifieProprietes>([](TFenAssistantSimplifieProprietes* p) {
@@ -215,7 +216,7 @@ TEST_F(AssistantSimplifie, ColumnPropertiesRetypeTheBodyAndCancelKeepsTheRows)
               (std::vector<std::string>{"Texte simple||Nom", "Texte simple||", "Texte simple||"}));
     const std::vector<std::string> avant = Zones(surfaces[1]);
     EXPECT_FALSE(Lance([](TFenAssistantSimplifie* d) {
-        Selectionne(d->lstChampsSelectionnes, 0);
+        Selectionne(vttest::Enfant<QTreeWidget>(d, "lstChampsSelectionnes"), 0);
         d->btnPtesVisible->click();
         d->btnAnnuler->click();
     }));

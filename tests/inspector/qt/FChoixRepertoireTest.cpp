@@ -13,6 +13,7 @@
 #include "inspector/qt/EditeursValeursQt.h"
 #include "inspector/qt/FChoixRepertoire.h"
 #include "support/TestSupport.h"
+#include "support/EnfantNomme.h"
 
 namespace fs = std::filesystem;
 
@@ -33,7 +34,7 @@ protected:
     {
         const QModelIndex i = dlg.ModeleDossiers->index(TFenChoixRepertoire::CheminArbre(dossier));
         ASSERT_TRUE(i.isValid()) << dossier;
-        dlg.DirectoryLIST->setCurrentIndex(i);
+        vttest::Enfant<QTreeView>(dlg, "DirectoryLIST")->setCurrentIndex(i);
     }
     vttest::TempDir racine;
     std::string base;
@@ -46,11 +47,11 @@ TEST_F(ChoixDossier, OuvreSurLeCheminEtLeRend)
     EXPECT_EQ(dlg.windowTitle(), "Choix d'un dossier");
     EXPECT_EQ(dlg.size(), QSize(579, 558));
     dlg.show();
-    EXPECT_TRUE(dlg.edtDossierSelectionne->isReadOnly());
-    EXPECT_EQ(dlg.edtDossierSelectionne->text(), "/docs");
+    EXPECT_TRUE(vttest::Enfant<QLineEdit>(dlg, "edtDossierSelectionne")->isReadOnly());
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(dlg, "edtDossierSelectionne")->text(), "/docs");
     Clique(dlg, base + "/docs/sous");
-    EXPECT_EQ(dlg.edtDossierSelectionne->text(), "/docs/sous");
-    dlg.btnOK->click();
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(dlg, "edtDossierSelectionne")->text(), "/docs/sous");
+    vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(chemin, base + "/docs/sous");   // the full path, not the form shown
 }
@@ -61,8 +62,8 @@ TEST_F(ChoixDossier, CheminVideOuvreSurLaBase)
     TFenChoixRepertoire dlg(nullptr, base, &chemin);
     dlg.show();
     EXPECT_EQ(dlg.DossierCourant(), base);
-    EXPECT_EQ(dlg.edtDossierSelectionne->text(), "");
-    dlg.btnOK->click();
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(dlg, "edtDossierSelectionne")->text(), "");
+    vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     EXPECT_EQ(chemin, base);
 }
 
@@ -76,8 +77,8 @@ TEST_F(ChoixDossier, NeSortPasDeLaBase)
         dlg.show();
         Clique(dlg, d);
         EXPECT_EQ(dlg.DossierCourant(), base);
-        EXPECT_EQ(dlg.edtDossierSelectionne->text(), "");
-        dlg.btnOK->click();
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(dlg, "edtDossierSelectionne")->text(), "");
+        vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
         EXPECT_EQ(chemin, base);
     }
     // A stored path outside the base opens on the base.
@@ -92,8 +93,8 @@ TEST_F(ChoixDossier, SansBaseRienNEstRestreint)
     TFenChoixRepertoire dlg(nullptr, "", &chemin);
     dlg.show();
     Clique(dlg, racine.str() + "/ailleurs");
-    EXPECT_EQ(dlg.edtDossierSelectionne->text(), QString::fromStdString(racine.str() + "/ailleurs"));
-    dlg.btnOK->click();
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(dlg, "edtDossierSelectionne")->text(), QString::fromStdString(racine.str() + "/ailleurs"));
+    vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     EXPECT_EQ(chemin, racine.str() + "/ailleurs");
 }
 
@@ -104,7 +105,7 @@ TEST_F(ChoixDossier, AnnulerEtBaseAbsente)
         TFenChoixRepertoire dlg(nullptr, base, &chemin);
         dlg.show();
         Clique(dlg, base);
-        dlg.Annuler->click();
+        vttest::Enfant<QPushButton>(dlg, "Annuler")->click();
         EXPECT_EQ(dlg.result(), QDialog::Rejected);
         EXPECT_EQ(chemin, base + "/docs");
     }
@@ -114,7 +115,7 @@ TEST_F(ChoixDossier, AnnulerEtBaseAbsente)
         TFenChoixRepertoire dlg(nullptr, racine.str() + "/absent", &chemin);
         dlg.show();
         EXPECT_EQ(dlg.DossierCourant(), racine.str() + "/ailleurs");
-        dlg.btnOK->click();
+        vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_EQ(chemin, racine.str() + "/ailleurs");
     }
@@ -138,7 +139,7 @@ TEST_F(ChoixDossier, LigneDossierDeLInspecteur)
     PendantExec([voulu] {
         ASSERT_NE(FenChoixRepertoire, nullptr);
         Clique(*FenChoixRepertoire, voulu);
-        FenChoixRepertoire->btnOK->click();
+        vttest::Enfant<QPushButton>(FenChoixRepertoire, "btnOK")->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, GrilleVide(), nullptr));
     EXPECT_EQ(cellule, voulu);

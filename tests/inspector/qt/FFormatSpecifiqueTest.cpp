@@ -14,6 +14,7 @@
 #include "inspector/qt/FFormatSpecifique.h"
 #include "platform/CodePage.h"
 #include "platform/qt/QtPlatform.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -25,17 +26,17 @@ TEST(FenFormatSpecifique, ValeurVideSansType)
     TFenFormatSpecifique dlg(nullptr, "", nullptr, &valeur, SansReglages);
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), plat::VersQString(textes::editeurs::TitreFormat));
-    EXPECT_FALSE(dlg.cacFormatSpecifique->isChecked());
+    EXPECT_FALSE(vttest::Enfant<QCheckBox>(dlg, "cacFormatSpecifique")->isChecked());
     EXPECT_EQ(dlg.HauteurPleine(), 500);
     EXPECT_EQ(dlg.height(), 74);
-    EXPECT_TRUE(dlg.grpTypeZone->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QGroupBox>(dlg, "grpTypeZone")->isHidden());
     EXPECT_EQ(dlg.PanneauVisible(), -1);
-    dlg.cacFormatSpecifique->click();
+    vttest::Enfant<QCheckBox>(dlg, "cacFormatSpecifique")->click();
     EXPECT_EQ(dlg.height(), 273);
-    EXPECT_FALSE(dlg.grpTypeZone->isHidden());
+    EXPECT_FALSE(vttest::Enfant<QGroupBox>(dlg, "grpTypeZone")->isHidden());
     EXPECT_EQ(dlg.PanneauVisible(), 0);
-    dlg.cacFormatSpecifique->click();
-    dlg.btnOK->click();
+    vttest::Enfant<QCheckBox>(dlg, "cacFormatSpecifique")->click();
+    vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(valeur, "");
 }
@@ -60,11 +61,11 @@ TEST(FenFormatSpecifique, ValeursRelues)
         std::string valeur = c.valeur;
         TFenFormatSpecifique dlg(nullptr, c.lettre, nullptr, &valeur, SansReglages);
         dlg.show();
-        EXPECT_TRUE(dlg.cacFormatSpecifique->isChecked());
+        EXPECT_TRUE(vttest::Enfant<QCheckBox>(dlg, "cacFormatSpecifique")->isChecked());
         EXPECT_EQ(dlg.height(), 273);
-        EXPECT_EQ(dlg.grpTypeZone->isHidden(), *c.lettre != '\0');
+        EXPECT_EQ(vttest::Enfant<QGroupBox>(dlg, "grpTypeZone")->isHidden(), *c.lettre != '\0');
         EXPECT_EQ(dlg.PanneauVisible(), c.panneau);
-        dlg.btnOK->click();
+        vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
         EXPECT_EQ(valeur, c.rendu);
     }
 }
@@ -76,28 +77,28 @@ TEST(FenFormatSpecifique, MonetaireOuvertEtControle)
     TFenFormatSpecifique dlg(nullptr, "", nullptr, &valeur, SansReglages);
     dlg.show();
     EXPECT_TRUE(dlg.rbNumeriques[1]->isChecked());
-    EXPECT_FALSE(dlg.pnlSymbole->isHidden());
-    EXPECT_EQ(dlg.edtSymboleMonetaire->text(), QString::fromUtf8("€"));
-    EXPECT_EQ(dlg.cboPositionSymbole->currentText(), "Devant");
-    EXPECT_TRUE(dlg.cacSeparateurMilliers->isChecked());
-    EXPECT_TRUE(dlg.cacValeurVideSiZero->isChecked());
+    EXPECT_FALSE(vttest::Enfant<QWidget>(dlg, "pnlSymbole")->isHidden());
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(dlg, "edtSymboleMonetaire")->text(), QString::fromUtf8("€"));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(dlg, "cboPositionSymbole")->currentText(), "Devant");
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(dlg, "cacSeparateurMilliers")->isChecked());
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(dlg, "cacValeurVideSiZero")->isChecked());
     dlg.rbNumeriques[2]->click();
-    EXPECT_TRUE(dlg.pnlSymbole->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QWidget>(dlg, "pnlSymbole")->isHidden());
     dlg.rbNumeriques[1]->click();
-    EXPECT_FALSE(dlg.pnlSymbole->isHidden());
-    dlg.edtSymboleMonetaire->clear();
-    dlg.edtSeparateurDecimal->clear();
-    dlg.btnOK->click();
+    EXPECT_FALSE(vttest::Enfant<QWidget>(dlg, "pnlSymbole")->isHidden());
+    vttest::Enfant<QLineEdit>(dlg, "edtSymboleMonetaire")->clear();
+    vttest::Enfant<QLineEdit>(dlg, "edtSeparateurDecimal")->clear();
+    vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     EXPECT_TRUE(dlg.isVisible());
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].texte, textes::editeurs::SymboleNonRenseigne);
     EXPECT_EQ(valeur, "N;2;" + plat::Ansi("€") + ";0;,;1;<ESPACE>;1");
-    dlg.edtSymboleMonetaire->setText("$");
-    dlg.cboPositionSymbole->setCurrentIndex(1);
-    dlg.btnOK->click();
+    vttest::Enfant<QLineEdit>(dlg, "edtSymboleMonetaire")->setText("$");
+    vttest::Enfant<QComboBox>(dlg, "cboPositionSymbole")->setCurrentIndex(1);
+    vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(valeur, "N;2;$;1;.;1;<ESPACE>;1");
-    EXPECT_EQ(dlg.edtSeparateurDecimal->text(), ".");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(dlg, "edtSeparateurDecimal")->text(), ".");
 }
 
 TEST(FenFormatSpecifique, TypeChoisiParLUtilisateur)
@@ -106,28 +107,28 @@ TEST(FenFormatSpecifique, TypeChoisiParLUtilisateur)
     std::string valeur;
     TFenFormatSpecifique dlg(nullptr, "", nullptr, &valeur, {",", "1", "<ESPACE>"});
     dlg.show();
-    dlg.cacFormatSpecifique->click();
+    vttest::Enfant<QCheckBox>(dlg, "cacFormatSpecifique")->click();
     dlg.rbTypes[2]->click();
     EXPECT_EQ(dlg.PanneauVisible(), 2);
-    EXPECT_EQ(dlg.cboFormatDate->currentText(), "");
-    dlg.btnOK->click();
+    EXPECT_EQ(vttest::Enfant<QComboBox>(dlg, "cboFormatDate")->currentText(), "");
+    vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     EXPECT_TRUE(dlg.isVisible());
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].texte, textes::editeurs::DateNonRenseignee);
     EXPECT_EQ(valeur, "");
-    dlg.cboFormatDate->setCurrentText("JJ/MM/AA");
-    dlg.btnOK->click();
+    vttest::Enfant<QComboBox>(dlg, "cboFormatDate")->setCurrentText("JJ/MM/AA");
+    vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     EXPECT_EQ(valeur, "D;JJ/MM/AA");
 
     // The dossier's number settings fill the numeric panel of an empty value.
     valeur.clear();
     TFenFormatSpecifique numerique(nullptr, "", nullptr, &valeur, {",", "1", "<ESPACE>"});
     numerique.show();
-    numerique.cacFormatSpecifique->click();
+    vttest::Enfant<QCheckBox>(numerique, "cacFormatSpecifique")->click();
     numerique.rbTypes[1]->click();
-    numerique.edtNbDecimales->setText("3");
-    numerique.cacValeurVideSiZero->click();
-    numerique.btnOK->click();
+    vttest::Enfant<QLineEdit>(numerique, "edtNbDecimales")->setText("3");
+    vttest::Enfant<QCheckBox>(numerique, "cacValeurVideSiZero")->click();
+    vttest::Enfant<QPushButton>(numerique, "btnOK")->click();
     EXPECT_EQ(valeur, "N;3;;;,;1;<ESPACE>;1");
 }
 
@@ -140,10 +141,10 @@ TEST(FenFormatSpecifique, TypeDUnChamp)
     {
         TFenFormatSpecifique dlg(nullptr, "", &booleen, &valeur, SansReglages);
         dlg.show();
-        dlg.cacFormatSpecifique->click();
-        EXPECT_TRUE(dlg.grpTypeZone->isHidden());
+        vttest::Enfant<QCheckBox>(dlg, "cacFormatSpecifique")->click();
+        EXPECT_TRUE(vttest::Enfant<QGroupBox>(dlg, "grpTypeZone")->isHidden());
         EXPECT_EQ(dlg.PanneauVisible(), -1);
-        dlg.btnOK->click();
+        vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
         EXPECT_EQ(valeur, "B");
     }
     TChampBDD virtuel(sansTable);
@@ -153,12 +154,12 @@ TEST(FenFormatSpecifique, TypeDUnChamp)
     TFenFormatSpecifique dlg(nullptr, "", &virtuel, &valeur, SansReglages);
     dlg.show();
     EXPECT_EQ(dlg.PanneauVisible(), 4);
-    dlg.cacFormatSpecifique->click();
+    vttest::Enfant<QCheckBox>(dlg, "cacFormatSpecifique")->click();
     EXPECT_EQ(dlg.PanneauVisible(), -1);
     EXPECT_EQ(dlg.height(), 74);
-    dlg.cacFormatSpecifique->click();
+    vttest::Enfant<QCheckBox>(dlg, "cacFormatSpecifique")->click();
     EXPECT_EQ(dlg.PanneauVisible(), 4);
-    dlg.btnAnnuler->click();
+    vttest::Enfant<QPushButton>(dlg, "btnAnnuler")->click();
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     EXPECT_EQ(valeur, "T;JJ/MM/AAAA hh:mm");
 }

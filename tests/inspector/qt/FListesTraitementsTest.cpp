@@ -17,6 +17,7 @@
 #include "support/TestSupport.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST(FListesTraitements, ExcludedFilesToggledByDoubleClick)
             auto* d = Ouvert<TFenListeFichiersExclusAccesQrb>();
             ASSERT_NE(d, nullptr);
             d->show();
-            QTreeWidget* l = d->lstFichiersExclus;
+            QTreeWidget* l = vttest::Enfant<QTreeWidget>(d, "lstFichiersExclus");
             ASSERT_EQ(l->topLevelItemCount(), 2);
             EXPECT_EQ(l->topLevelItem(1)->text(0), "X");
             EXPECT_EQ(l->topLevelItem(1)->foreground(1).color(), QColor(Qt::red));
@@ -71,7 +72,7 @@ TEST(FListesTraitements, ExcludedFilesToggledByDoubleClick)
             EXPECT_EQ(l->topLevelItem(1)->text(0), "");
             EXPECT_NE(l->topLevelItem(1)->foreground(1).color(), QColor(Qt::red));
             DoubleClic(l, 0);
-            (ok ? d->btnOK : d->btnAnnuler)->click();
+            (ok ? vttest::Enfant<QPushButton>(d, "btnOK") : vttest::Enfant<QPushButton>(d, "btnAnnuler"))->click();
         });
         EXPECT_EQ(AdvStringGridButtonClick(ligne, cellule, grille, nullptr), ok);
     }
@@ -97,13 +98,13 @@ TEST(FListesTraitements, LinkedStepsMovedWithTheArrows)
     PendantExec([] {
         auto* d = Ouvert<TFenTraitementsLiesSauvegarde>();
         ASSERT_NE(d, nullptr);
-        ASSERT_EQ(d->lstTraitementsDisponibles->count(), 2);
-        ASSERT_EQ(d->lstTraitementsSelectionnes->count(), 1);
-        d->lstTraitementsDisponibles->setCurrentRow(1);   // C, the last entry
-        d->btnAjouter->click();
-        EXPECT_EQ(d->lstTraitementsDisponibles->currentRow(), 0);
-        EXPECT_EQ(d->lstTraitementsSelectionnes->item(1)->text(), "C");
-        d->btnOK->click();
+        ASSERT_EQ(vttest::Enfant<QListWidget>(d, "lstTraitementsDisponibles")->count(), 2);
+        ASSERT_EQ(vttest::Enfant<QListWidget>(d, "lstTraitementsSelectionnes")->count(), 1);
+        vttest::Enfant<QListWidget>(d, "lstTraitementsDisponibles")->setCurrentRow(1);   // C, the last entry
+        vttest::Enfant<QPushButton>(d, "btnAjouter")->click();
+        EXPECT_EQ(vttest::Enfant<QListWidget>(d, "lstTraitementsDisponibles")->currentRow(), 0);
+        EXPECT_EQ(vttest::Enfant<QListWidget>(d, "lstTraitementsSelectionnes")->item(1)->text(), "C");
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(cellule, "B;C");

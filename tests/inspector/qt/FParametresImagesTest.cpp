@@ -17,6 +17,7 @@
 #include "qrb/StructQRB.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -52,13 +53,13 @@ TEST(FParametresImages, UrlWithoutIdentifierRefusedThenFixedPicture)
         EXPECT_FALSE(d->radGenres[4]->isVisibleTo(d));
         EXPECT_EQ(d->radGenres[3]->text(),
                   QString::fromUtf8("Image variable encapsulée dans un champ d'une table de la sélection"));
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
         EXPECT_TRUE(d->isVisible());
         d->radGenres[0]->click();
-        EXPECT_TRUE(d->edtNomImageFixe->isVisibleTo(d));
-        d->btnOK->click();
-        d->edtNomImageFixe->setText("logo.png");
-        d->btnOK->click();
+        EXPECT_TRUE(vttest::Enfant<QLineEdit>(d, "edtNomImageFixe")->isVisibleTo(d));
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
+        vttest::Enfant<QLineEdit>(d, "edtNomImageFixe")->setText("logo.png");
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     }));
     ASSERT_EQ(messages.messages.size(), 2u);
     EXPECT_EQ(messages.messages[0].texte, "Identifiant de l'image obligatoire");
@@ -91,21 +92,21 @@ TEST(FParametresImages, VariableFolderAndOtherTable)
     std::string cellule;
     EXPECT_TRUE(Presse(ligne, cellule, grille, [](TFenParametresImages* d) {
         EXPECT_TRUE(d->radGenres[1]->isChecked());
-        EXPECT_EQ(d->cboRepertoireBase->currentText(), "<REP_SYSTEM_IMAGES>");
-        EXPECT_EQ(d->cboAutresTablesBdd->count(), 1);   // the tables with a file field
-        d->btnOK->click();
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboRepertoireBase")->currentText(), "<REP_SYSTEM_IMAGES>");
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboAutresTablesBdd")->count(), 1);   // the tables with a file field
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     }));
     EXPECT_EQ(ligne.Image.RepertoireBaseVariable, "<REP_SYSTEM_IMAGES>");
     EXPECT_EQ(cellule, A("Image variable dans un répertoire défini"));
 
     EXPECT_TRUE(Presse(ligne, cellule, grille, [](TFenParametresImages* d) {
         d->radGenres[4]->click();
-        d->cboAutresTablesBdd->setCurrentIndex(0);
-        emit d->cboAutresTablesBdd->activated(0);
-        ASSERT_EQ(d->cboAutresChampsBdd->count(), 1);
-        EXPECT_EQ(d->cboAutresChampsBdd->currentIndex(), -1);
-        d->cboAutresChampsBdd->setCurrentIndex(0);
-        d->btnOK->click();
+        vttest::Enfant<QComboBox>(d, "cboAutresTablesBdd")->setCurrentIndex(0);
+        emit vttest::Enfant<QComboBox>(d, "cboAutresTablesBdd")->activated(0);
+        ASSERT_EQ(vttest::Enfant<QComboBox>(d, "cboAutresChampsBdd")->count(), 1);
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboAutresChampsBdd")->currentIndex(), -1);
+        vttest::Enfant<QComboBox>(d, "cboAutresChampsBdd")->setCurrentIndex(0);
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     }));
     EXPECT_EQ(ligne.Image.AutreTableBdd, "photos");
     EXPECT_EQ(ligne.Image.AutreChampBdd, "PHOTOS.IMAGE");

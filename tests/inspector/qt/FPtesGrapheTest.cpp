@@ -33,6 +33,7 @@
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "zones/StructureGraphique.h"
+#include "support/EnfantNomme.h"
 
 using namespace plat::litteraux;
 
@@ -100,21 +101,21 @@ TEST_F(Graphe, NewChartShowsTheDefaultsAndCancelKeepsTheRecord)
         g,
         [](TFenPtesGraphe* d) {
             EXPECT_EQ(d->windowTitle(), "Assistant Graphique");
-            EXPECT_EQ(d->cboTypeGraphe->currentText(), "Histogramme");
-            EXPECT_EQ(d->cboSousTypeGraphe->currentText(), "Type 1");
+            EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboTypeGraphe")->currentText(), "Histogramme");
+            EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboSousTypeGraphe")->currentText(), "Type 1");
             EXPECT_EQ(d->edtAngle->text(), "0");
-            EXPECT_EQ(d->pstCouleurFond->Couleur(), 0xFFFFFF);
-            EXPECT_EQ(d->cboLegende->currentText(), "Aucune");
+            EXPECT_EQ(vttest::Enfant<TPastilleCouleur>(d, "pstCouleurFond")->Couleur(), 0xFFFFFF);
+            EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboLegende")->currentText(), "Aucune");
             EXPECT_TRUE(d->radLegendeVertical->isChecked());
-            EXPECT_TRUE(d->cacBordureLegende->isChecked());
+            EXPECT_TRUE(vttest::Enfant<QCheckBox>(d, "cacBordureLegende")->isChecked());
             for (QCheckBox* c : {d->cacAfficherDonnees, d->cacAfficherValeurs, d->cacAfficherPourcents,
                                  d->cacEtiquettesVisibles})
                 EXPECT_TRUE(c->isChecked()) << c->objectName().toStdString();
             EXPECT_EQ(d->edtNbDivisions->text(), "6");
-            EXPECT_EQ(d->Apercu->TypeSerie(), QAbstractSeries::SeriesTypeBar);
+            EXPECT_EQ(vttest::Enfant<TApercuGraphe>(d, "Apercu")->TypeSerie(), QAbstractSeries::SeriesTypeBar);
             // Changes, then Cancel.
-            d->cboTypeGraphe->setCurrentText("Donut");
-            EXPECT_EQ(d->Apercu->TypeSerie(), QAbstractSeries::SeriesTypePie);
+            vttest::Enfant<QComboBox>(d, "cboTypeGraphe")->setCurrentText("Donut");
+            EXPECT_EQ(vttest::Enfant<TApercuGraphe>(d, "Apercu")->TypeSerie(), QAbstractSeries::SeriesTypePie);
             d->cacOmbre->setChecked(true);
             d->btnAnnuler->click();
         },
@@ -130,7 +131,7 @@ TEST_F(Graphe, EveryKindIsWrittenReadAndWrittenAgain)
         TStructureGraphique g;
         const std::string e(entree);
         const std::string cellule = Ouvre(g, [e](TFenPtesGraphe* d) {
-            d->cboTypeGraphe->setCurrentText(Q(e));
+            vttest::Enfant<QComboBox>(d, "cboTypeGraphe")->setCurrentText(Q(e));
             d->btnOk->click();
         });
         EXPECT_EQ(cellule, e);
@@ -140,7 +141,7 @@ TEST_F(Graphe, EveryKindIsWrittenReadAndWrittenAgain)
         EXPECT_EQ(relu.EcritParametres(), ecrit) << e;
         // Opened again on what was read, OK without change writes the same.
         Ouvre(relu, [e](TFenPtesGraphe* d) {
-            EXPECT_EQ(d->cboTypeGraphe->currentText().toStdString(), e);
+            EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboTypeGraphe")->currentText().toStdString(), e);
             d->btnOk->click();
         });
         EXPECT_EQ(relu.EcritParametres(), ecrit) << e;
@@ -153,15 +154,15 @@ TEST_F(Graphe, HorizontalHistogramOpensAsBarAndAreaHasNoSubType)
     g.BarresHorizontales = true;
     EXPECT_EQ(Ouvre(g,
                     [](TFenPtesGraphe* d) {
-                        EXPECT_EQ(d->cboTypeGraphe->currentText(), "Barre");
+                        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboTypeGraphe")->currentText(), "Barre");
                         d->btnOk->click();
                     }),
               "Barre");
     EXPECT_EQ(g.TypeGraphe, "Histogramme");
     EXPECT_TRUE(g.BarresHorizontales);
     Ouvre(g, [](TFenPtesGraphe* d) {
-        d->cboTypeGraphe->setCurrentText("Aire");
-        EXPECT_FALSE(d->cboSousTypeGraphe->isVisibleTo(d));
+        vttest::Enfant<QComboBox>(d, "cboTypeGraphe")->setCurrentText("Aire");
+        EXPECT_FALSE(vttest::Enfant<QComboBox>(d, "cboSousTypeGraphe")->isVisibleTo(d));
         d->btnOk->click();
     });
     EXPECT_EQ(g.SousTypeGraphe, "");
@@ -212,7 +213,7 @@ TEST_F(Graphe, ProgressColoursAreComposed)
         EXPECT_EQ(d->pstCouleurJauge->Couleur(), 0);
         EXPECT_FALSE(d->edtObjectif->isEnabled());
         EXPECT_EQ(d->cacAfficherValeurs->text(), U("Afficher la valeur réelle"));
-        d->cacObjectif->setChecked(true);
+        vttest::Enfant<QCheckBox>(d, "cacObjectif")->setChecked(true);
         EXPECT_TRUE(d->edtObjectif->isEnabled());
         d->cboTransparenceJauge->setCurrentText("0.5");
         d->cboTailleJauge->setCurrentText("14");
@@ -230,33 +231,33 @@ TEST_F(Graphe, StandardListSeriesAreEditedThroughTheSeriesDialog)
     g.NoColonnesValeurs = "2";
     g.TypeGraphe = "Courbe";
     Ouvre(g, [this](TFenPtesGraphe* d) {
-        EXPECT_EQ(d->cboListeStandard->currentText(), "VENTES");
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboListeStandard")->currentText(), "VENTES");
         ASSERT_EQ(d->cboColonneEtiquette->count(), 4);
         EXPECT_EQ(d->cboColonneEtiquette->currentText(), "MOIS (Texte simple)");
-        EXPECT_EQ(d->lstSeries->topLevelItem(0)->text(0), U("Série n°1"));
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstSeries")->topLevelItem(0)->text(0), U("Série n°1"));
         // A series with a personalised colour and a curve type.
         vttest::QuandModal<TFenPtesSeries>([](TFenPtesSeries* s) {
-            EXPECT_TRUE(s->cboTypeSpecifique->isVisibleTo(s));
-            EXPECT_EQ(s->cboTypeSpecifique->currentText(), "Auto");
-            s->cboColonne->setCurrentIndex(3);
-            emit s->cboColonne->activated(3);
-            EXPECT_EQ(s->edtColonne->text(), "3");
-            s->radPersonnalisee->click();
-            EXPECT_EQ(s->cboTransparence->currentText(), "1");
-            s->pstCouleur->FixeCouleur(0x0000FF);
-            s->cboTransparence->setCurrentText("0.5");
-            s->cacFond->setChecked(true);
-            s->btnOk->click();
+            EXPECT_TRUE(vttest::Enfant<QComboBox>(s, "cboTypeSpecifique")->isVisibleTo(s));
+            EXPECT_EQ(vttest::Enfant<QComboBox>(s, "cboTypeSpecifique")->currentText(), "Auto");
+            vttest::Enfant<QComboBox>(s, "cboColonne")->setCurrentIndex(3);
+            emit vttest::Enfant<QComboBox>(s, "cboColonne")->activated(3);
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(s, "edtColonne")->text(), "3");
+            vttest::Enfant<QRadioButton>(s, "radPersonnalisee")->click();
+            EXPECT_EQ(vttest::Enfant<QComboBox>(s, "cboTransparence")->currentText(), "1");
+            vttest::Enfant<TPastilleCouleur>(s, "pstCouleur")->FixeCouleur(0x0000FF);
+            vttest::Enfant<QComboBox>(s, "cboTransparence")->setCurrentText("0.5");
+            vttest::Enfant<QCheckBox>(s, "cacFond")->setChecked(true);
+            vttest::Enfant<QPushButton>(s, "btnOk")->click();
         });
         d->btnAjouterSerie->click();
-        ASSERT_EQ(d->lstSeries->topLevelItemCount(), 2);
-        EXPECT_EQ(d->lstSeries->topLevelItem(1)->text(2), "255-0-0-0.5");
+        ASSERT_EQ(vttest::Enfant<QTreeWidget>(d, "lstSeries")->topLevelItemCount(), 2);
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstSeries")->topLevelItem(1)->text(2), "255-0-0-0.5");
         // Moving the first series down; deleting one of two asks first.
-        d->lstSeries->topLevelItem(0)->setSelected(true);
+        vttest::Enfant<QTreeWidget>(d, "lstSeries")->topLevelItem(0)->setSelected(true);
         d->findChild<QPushButton*>("btnSerieDescend")->click();
         messages.reponses = {true};
         d->btnSupprimerSerie->click();
-        d->lstSeries->topLevelItem(0)->setSelected(true);
+        vttest::Enfant<QTreeWidget>(d, "lstSeries")->topLevelItem(0)->setSelected(true);
         d->btnSupprimerSerie->click();   // the last one is kept
         d->btnOk->click();
     });
@@ -292,24 +293,24 @@ TEST_F(Graphe, TypedTableFromTheFormSource)
     Ouvre(g, [](TFenPtesGraphe* d) {
         EXPECT_TRUE(d->radSourceFormulaire->isChecked());
         EXPECT_FALSE(d->edtNombreSeries->isEnabled());
-        EXPECT_EQ(d->lstTableau->headerItem()->text(1), U("Série 1"));
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstTableau")->headerItem()->text(1), U("Série 1"));
         d->edtNombreEtiquettes->setText("2");
         emit d->edtNombreEtiquettes->editingFinished();
-        ASSERT_EQ(d->lstTableau->topLevelItemCount(), 2);
-        d->lstTableau->setCurrentItem(d->lstTableau->topLevelItem(1));
+        ASSERT_EQ(vttest::Enfant<QTreeWidget>(d, "lstTableau")->topLevelItemCount(), 2);
+        vttest::Enfant<QTreeWidget>(d, "lstTableau")->setCurrentItem(vttest::Enfant<QTreeWidget>(d, "lstTableau")->topLevelItem(1));
         vttest::QuandModal<TFenZoneEcranManuelle>([](TFenZoneEcranManuelle* z) {
-            EXPECT_EQ(z->cboLibelle->currentText(), "Etiquette 2");
-            EXPECT_EQ(z->cboLibelle->count(), 3);   // empty, ANNEE, MONTANT
-            z->cboLibelle->setEditText("Nord|Sud;Est");
+            EXPECT_EQ(vttest::Enfant<QComboBox>(z, "cboLibelle")->currentText(), "Etiquette 2");
+            EXPECT_EQ(vttest::Enfant<QComboBox>(z, "cboLibelle")->count(), 3);   // empty, ANNEE, MONTANT
+            vttest::Enfant<QComboBox>(z, "cboLibelle")->setEditText("Nord|Sud;Est");
             z->Series[0]->setEditText("MONTANT");
-            z->btnOk->click();
+            vttest::Enfant<QPushButton>(z, "btnOk")->click();
         });
-        d->btnModifierTableau->click();
+        vttest::Enfant<QPushButton>(d, "btnModifierTableau")->click();
         vttest::QuandModal<TFenNomSerieGraphique>([](TFenNomSerieGraphique* n) {
-            n->edtNom->setText("CA");
-            n->btnOk->click();
+            vttest::Enfant<QLineEdit>(n, "edtNom")->setText("CA");
+            vttest::Enfant<QPushButton>(n, "btnOk")->click();
         });
-        emit d->lstTableau->header()->sectionClicked(1);
+        emit vttest::Enfant<QTreeWidget>(d, "lstTableau")->header()->sectionClicked(1);
         d->btnOk->click();
     });
     EXPECT_FALSE(g.SourceDonneesAutomatique);

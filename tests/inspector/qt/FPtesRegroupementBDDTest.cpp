@@ -79,34 +79,34 @@ TEST_F(Regroupement, RowEditsTheListThroughTheChooser)
     std::string cellule = "CLIENTS.VILLE;CLIENTS.NOM";
     vttest::QuandModal<TFenPtesRegroupementBDD>([this](TFenPtesRegroupementBDD* d) {
         EXPECT_EQ(d->windowTitle(), "Regroupement");
-        EXPECT_EQ(Lignes(d->lstRegroupement), (QStringList{"CLIENTS.VILLE", "CLIENTS.NOM"}));
+        EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(d, "lstRegroupement")), (QStringList{"CLIENTS.VILLE", "CLIENTS.NOM"}));
         // Add: the chooser offers the tables' fields; its OK appends.
         vttest::QuandModal<TFenChoixRegroupementBDD>([](TFenChoixRegroupementBDD* c) {
-            c->cboChamps->setCurrentText("CLIENTS.PAYS");
-            c->btnOk->click();
+            vttest::Enfant<QComboBox>(c, "cboChamps")->setCurrentText("CLIENTS.PAYS");
+            vttest::Enfant<QPushButton>(c, "btnOk")->click();
         });
         vttest::Enfant<QPushButton>(*d, "btnAjouter")->click();
         // Moving the last row down or the first up changes nothing.
-        Selectionne(d->lstRegroupement, 2);
+        Selectionne(vttest::Enfant<QTreeWidget>(d, "lstRegroupement"), 2);
         Bouton(d, "btnAvanceUn");
-        Selectionne(d->lstRegroupement, 0);
+        Selectionne(vttest::Enfant<QTreeWidget>(d, "lstRegroupement"), 0);
         Bouton(d, "btnReculeUn");
-        EXPECT_EQ(Lignes(d->lstRegroupement), (QStringList{"CLIENTS.VILLE", "CLIENTS.NOM", "CLIENTS.PAYS"}));
-        Selectionne(d->lstRegroupement, 2);
+        EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(d, "lstRegroupement")), (QStringList{"CLIENTS.VILLE", "CLIENTS.NOM", "CLIENTS.PAYS"}));
+        Selectionne(vttest::Enfant<QTreeWidget>(d, "lstRegroupement"), 2);
         Bouton(d, "btnPositionDebut");
         // Modify: the chooser opens on the row and its OK replaces it.
-        Selectionne(d->lstRegroupement, 1);
+        Selectionne(vttest::Enfant<QTreeWidget>(d, "lstRegroupement"), 1);
         vttest::QuandModal<TFenChoixRegroupementBDD>([](TFenChoixRegroupementBDD* c) {
-            EXPECT_EQ(c->cboChamps->currentText(), "CLIENTS.VILLE");
-            c->cboChamps->setCurrentText("CLIENTS.NOM");
-            c->btnOk->click();
+            EXPECT_EQ(vttest::Enfant<QComboBox>(c, "cboChamps")->currentText(), "CLIENTS.VILLE");
+            vttest::Enfant<QComboBox>(c, "cboChamps")->setCurrentText("CLIENTS.NOM");
+            vttest::Enfant<QPushButton>(c, "btnOk")->click();
         });
         vttest::Enfant<QPushButton>(*d, "btnModifier")->click();
         // Delete: asked with the column's name; No keeps it, Yes deletes it.
-        Selectionne(d->lstRegroupement, 2);
+        Selectionne(vttest::Enfant<QTreeWidget>(d, "lstRegroupement"), 2);
         messages.reponses = {false, true};
         vttest::Enfant<QPushButton>(*d, "btnSupprimer")->click();
-        EXPECT_EQ(d->lstRegroupement->topLevelItemCount(), 3);
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstRegroupement")->topLevelItemCount(), 3);
         vttest::Enfant<QPushButton>(*d, "btnSupprimer")->click();
         ASSERT_EQ(messages.messages.size(), 2u);
         EXPECT_EQ(messages.messages[1].titre, "Suppression");
@@ -121,14 +121,14 @@ TEST_F(Regroupement, EmptyValueAndCancel)
 {
     std::string cellule;
     vttest::QuandModal<TFenPtesRegroupementBDD>([](TFenPtesRegroupementBDD* d) {
-        EXPECT_EQ(d->lstRegroupement->topLevelItemCount(), 0);
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstRegroupement")->topLevelItemCount(), 0);
         vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(cellule, "");
     cellule = "CLIENTS.NOM";
     vttest::QuandModal<TFenPtesRegroupementBDD>([](TFenPtesRegroupementBDD* d) {
-        vttest::QuandModal<TFenChoixRegroupementBDD>([](TFenChoixRegroupementBDD* c) { c->btnOk->click(); });
+        vttest::QuandModal<TFenChoixRegroupementBDD>([](TFenChoixRegroupementBDD* c) { vttest::Enfant<QPushButton>(c, "btnOk")->click(); });
         vttest::Enfant<QPushButton>(*d, "btnAjouter")->click();
         vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
     });

@@ -18,6 +18,7 @@
 #include "support/AttenteGui.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -53,17 +54,17 @@ TEST(FPtesSaisieListeStandard, OptionsFromTheGridTables)
     PendantExec([] {
         auto* d = Ouvert<TFenPtesSaisieListeStandard>();
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->cboTable->currentText(), "clients");
-        EXPECT_TRUE(d->cboTable->isEnabled());
-        EXPECT_EQ(d->btnCondition->text(), QString::fromUtf8("Condition pour la création/modification"));
-        EXPECT_FALSE(d->radModeColonne->isVisibleTo(d));
-        d->cacModification->click();
-        EXPECT_FALSE(d->cacCreation->isChecked());
-        EXPECT_FALSE(d->cboTable->isVisibleTo(d));
-        d->cacSuppression->click();
-        EXPECT_TRUE(d->cboTable->isVisibleTo(d));
-        EXPECT_EQ(d->btnCondition->text(), "Condition pour la suppression");
-        d->btnOK->click();
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboTable")->currentText(), "clients");
+        EXPECT_TRUE(vttest::Enfant<QComboBox>(d, "cboTable")->isEnabled());
+        EXPECT_EQ(vttest::Enfant<QPushButton>(d, "btnCondition")->text(), QString::fromUtf8("Condition pour la création/modification"));
+        EXPECT_FALSE(vttest::Enfant<QRadioButton>(d, "radModeColonne")->isVisibleTo(d));
+        vttest::Enfant<QCheckBox>(d, "cacModification")->click();
+        EXPECT_FALSE(vttest::Enfant<QCheckBox>(d, "cacCreation")->isChecked());
+        EXPECT_FALSE(vttest::Enfant<QComboBox>(d, "cboTable")->isVisibleTo(d));
+        vttest::Enfant<QCheckBox>(d, "cacSuppression")->click();
+        EXPECT_TRUE(vttest::Enfant<QComboBox>(d, "cboTable")->isVisibleTo(d));
+        EXPECT_EQ(vttest::Enfant<QPushButton>(d, "btnCondition")->text(), "Condition pour la suppression");
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(cellule, "Non");
@@ -96,14 +97,14 @@ TEST(FPtesSaisieListeStandard, ColumnOfAnAlphanumericField)
     PendantExec([&ligne] {
         auto* d = Ouvert<TFenPtesColonneSaisieListeStandard>();
         ASSERT_NE(d, nullptr);
-        EXPECT_TRUE(d->btnTableAide->isEnabled());
-        EXPECT_TRUE(d->cacObligatoire->isEnabled());
-        d->cacTypeCombo->click();   // a combo: the help table goes at once
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(d, "btnTableAide")->isEnabled());
+        EXPECT_TRUE(vttest::Enfant<QCheckBox>(d, "cacObligatoire")->isEnabled());
+        vttest::Enfant<QCheckBox>(d, "cacTypeCombo")->click();   // a combo: the help table goes at once
         EXPECT_EQ(ligne.SaisieSimplifiee.TableAide, "");
-        EXPECT_TRUE(vttest::Attends([d] { return d->btnTableAide->isEnabled(); }));   // the timer
-        d->cacObligatoire->click();
-        d->radNonModifiable->click();
-        d->btnOK->click();
+        EXPECT_TRUE(vttest::Attends([d] { return vttest::Enfant<QPushButton>(d, "btnTableAide")->isEnabled(); }));   // the timer
+        vttest::Enfant<QCheckBox>(d, "cacObligatoire")->click();
+        vttest::Enfant<QRadioButton>(d, "radNonModifiable")->click();
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));
     EXPECT_EQ(cellule, "Non");

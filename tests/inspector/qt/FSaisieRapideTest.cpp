@@ -22,6 +22,7 @@
 #include "support/AttenteGui.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -80,22 +81,22 @@ TEST(FObjetSaisie, ComboWithTwoColumnsComesBackUnchanged)
     LitObjetSaisie(o, avant);
     TFenObjetSaisie d(nullptr, &o);
     EXPECT_EQ(d.windowTitle(), "Zone de saisie");
-    EXPECT_EQ(d.cboType->currentText(), QString::fromUtf8("Combo"));
-    EXPECT_FALSE(d.panelCombo->isHidden());
-    EXPECT_FALSE(d.panelZonesSupplementaires->isHidden());
-    EXPECT_EQ(d.panelCombo->title(), QString::fromUtf8("Paramètres combo"));
-    EXPECT_TRUE(d.edtTables->isHidden());
-    EXPECT_TRUE(d.cacTableAide->isHidden());
-    EXPECT_EQ(Entrees(d.cboTableBDD), (QStringList{"PAYS", "VILLE"}));
-    EXPECT_EQ(d.cboTableBDD->currentText(), "PAYS");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboType")->currentText(), QString::fromUtf8("Combo"));
+    EXPECT_FALSE(vttest::Enfant<QGroupBox>(d, "panelCombo")->isHidden());
+    EXPECT_FALSE(vttest::Enfant<QWidget>(d, "panelZonesSupplementaires")->isHidden());
+    EXPECT_EQ(vttest::Enfant<QGroupBox>(d, "panelCombo")->title(), QString::fromUtf8("Paramètres combo"));
+    EXPECT_TRUE(vttest::Enfant<QLineEdit>(d, "edtTables")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(d, "cacTableAide")->isHidden());
+    EXPECT_EQ(Entrees(vttest::Enfant<QComboBox>(d, "cboTableBDD")), (QStringList{"PAYS", "VILLE"}));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboTableBDD")->currentText(), "PAYS");
     // Non-virtual fields, upper case, sorted; columns 2 to 4 begin with the empty entry.
     EXPECT_EQ(Entrees(d.cboColonnes[0]), (QStringList{"PAYS.CODE", "PAYS.NOM"}));
     EXPECT_EQ(Entrees(d.cboColonnes[1]), (QStringList{"", "PAYS.CODE", "PAYS.NOM"}));
     EXPECT_EQ(d.cboTris[0]->currentText(), "Tri ascendant");
     EXPECT_EQ(d.cboColonnes[1]->currentText(), "PAYS.CODE");
     EXPECT_EQ(d.cboTris[1]->currentText(), "Aucun tri");
-    EXPECT_TRUE(d.cacValeurVide->isChecked());
-    d.btnOK->click();
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(d, "cacValeurVide")->isChecked());
+    vttest::Enfant<QPushButton>(d, "btnOK")->click();
     EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(EcritObjetSaisie(o), avant);
 
@@ -104,7 +105,7 @@ TEST(FObjetSaisie, ComboWithTwoColumnsComesBackUnchanged)
     TFenObjetSaisie casse(nullptr, &o);
     EXPECT_EQ(casse.cboTris[0]->currentText(), "Aucun tri");
     EXPECT_EQ(casse.cboTris[1]->currentText(), "Tri descendant");
-    casse.btnOK->click();
+    vttest::Enfant<QPushButton>(casse, "btnOK")->click();
     EXPECT_EQ(EcritObjetSaisie(o), "COMBO;PAYS;Pays;;;;1;PAYS,J,PAYS.NOM,PAYS.CODE,,0");
 }
 
@@ -114,13 +115,13 @@ TEST(FObjetSaisie, KeyNameRequiredThenNormalised)
     TObjetSaisie o;
     TFenObjetSaisie d(nullptr, &o);
     d.show();
-    d.btnOK->click();
+    vttest::Enfant<QPushButton>(d, "btnOK")->click();
     EXPECT_TRUE(d.isVisible());
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].texte, A("Nom clé obligatoire"));
-    d.edtNomCle->setText(QString::fromUtf8("mon nom/é-1.x"));
-    d.edtLibelle->setText("Libre");
-    d.btnOK->click();
+    vttest::Enfant<QLineEdit>(d, "edtNomCle")->setText(QString::fromUtf8("mon nom/é-1.x"));
+    vttest::Enfant<QLineEdit>(d, "edtLibelle")->setText("Libre");
+    vttest::Enfant<QPushButton>(d, "btnOK")->click();
     EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(EcritObjetSaisie(o), "ALPHA;mon_nom__-1.x;Libre;;;;0");
 }
@@ -131,35 +132,35 @@ TEST(FObjetSaisie, ChangingTypesShowsAndEmptiesTheSource)
     TObjetSaisie o;
     LitObjetSaisie(o, "CHECK;ACTIF;;;;;0");
     TFenObjetSaisie check(nullptr, &o);
-    EXPECT_TRUE(check.cacObligatoire->isHidden());
-    EXPECT_TRUE(check.panelCombo->isHidden());
-    Choisit(check.cboType, "Date");
-    EXPECT_FALSE(check.cacObligatoire->isHidden());
-    check.btnAnnuler->click();
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(check, "cacObligatoire")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QGroupBox>(check, "panelCombo")->isHidden());
+    Choisit(vttest::Enfant<QComboBox>(check, "cboType"), "Date");
+    EXPECT_FALSE(vttest::Enfant<QCheckBox>(check, "cacObligatoire")->isHidden());
+    vttest::Enfant<QPushButton>(check, "btnAnnuler")->click();
     EXPECT_EQ(o.TypeSaisie, "CHECK");
 
     // A combo turned into a date: every source field emptied but the join.
     LitObjetSaisie(o, "COMBO;P;;;;;0;pays,J,PAYS.NOM,PAYS.NOM,F,1");
     TFenObjetSaisie combo(nullptr, &o);
-    Choisit(combo.cboType, "Date");
-    EXPECT_TRUE(combo.panelCombo->isHidden());
-    combo.btnOK->click();
+    Choisit(vttest::Enfant<QComboBox>(combo, "cboType"), "Date");
+    EXPECT_TRUE(vttest::Enfant<QGroupBox>(combo, "panelCombo")->isHidden());
+    vttest::Enfant<QPushButton>(combo, "btnOK")->click();
     EXPECT_EQ(EcritObjetSaisie(o), "DATE;P;;;;;0");
     EXPECT_EQ(o.JointuresCombo, "J");
 
     // Back to a text zone: the help-table box shows the help-table layout.
     TFenObjetSaisie alpha(nullptr, &o);
-    Choisit(alpha.cboType, QString::fromUtf8("Alpha-numérique"));
-    EXPECT_FALSE(alpha.cacTableAide->isHidden());
-    EXPECT_TRUE(alpha.panelCombo->isHidden());
-    alpha.cacTableAide->click();
-    EXPECT_FALSE(alpha.panelCombo->isHidden());
-    EXPECT_EQ(alpha.panelCombo->title(), QString::fromUtf8("Paramètres table d'aide"));
-    EXPECT_FALSE(alpha.btnTablesCiblees->isHidden());
-    EXPECT_TRUE(alpha.cboTableBDD->isHidden());
-    EXPECT_TRUE(alpha.cacValeurVide->isHidden());
-    alpha.cacTableAide->click();
-    EXPECT_TRUE(alpha.panelCombo->isHidden());
+    Choisit(vttest::Enfant<QComboBox>(alpha, "cboType"), QString::fromUtf8("Alpha-numérique"));
+    EXPECT_FALSE(vttest::Enfant<QCheckBox>(alpha, "cacTableAide")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QGroupBox>(alpha, "panelCombo")->isHidden());
+    vttest::Enfant<QCheckBox>(alpha, "cacTableAide")->click();
+    EXPECT_FALSE(vttest::Enfant<QGroupBox>(alpha, "panelCombo")->isHidden());
+    EXPECT_EQ(vttest::Enfant<QGroupBox>(alpha, "panelCombo")->title(), QString::fromUtf8("Paramètres table d'aide"));
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(alpha, "btnTablesCiblees")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QComboBox>(alpha, "cboTableBDD")->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(alpha, "cacValeurVide")->isHidden());
+    vttest::Enfant<QCheckBox>(alpha, "cacTableAide")->click();
+    EXPECT_TRUE(vttest::Enfant<QGroupBox>(alpha, "panelCombo")->isHidden());
 }
 
 TEST(FObjetSaisie, HelpTableThroughTheTableChooserAndTheFilterBuilder)
@@ -171,27 +172,27 @@ TEST(FObjetSaisie, HelpTableThroughTheTableChooserAndTheFilterBuilder)
     LitObjetSaisie(o, "ALPHA;VILLE;;;;;0;ville,ANCIENNE,VILLE.NOM,,,0");
     TFenObjetSaisie d(nullptr, &o);
     d.ModeCTI = true;
-    EXPECT_TRUE(d.cacTableAide->isChecked());
-    EXPECT_EQ(d.edtTables->text(), "ville");
-    d.btnTablesCiblees->click();
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(d, "cacTableAide")->isChecked());
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtTables")->text(), "ville");
+    vttest::Enfant<QPushButton>(d, "btnTablesCiblees")->click();
     EXPECT_EQ(tables.valeur, "ville");
     EXPECT_EQ(tables.jointureRecue, "ANCIENNE");
     // The object takes the tables and the join at once; the columns are refilled.
     EXPECT_EQ(o.TablesCombo, "ville;pays");
     EXPECT_EQ(o.JointuresCombo, "ville.PID_PAYS=pays.ID_PAYS");
-    EXPECT_EQ(d.edtTables->text(), "ville;pays");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtTables")->text(), "ville;pays");
     EXPECT_EQ(Entrees(d.cboColonnes[0]), (QStringList{"PAYS.CODE", "PAYS.NOM", "VILLE.NOM", "VILLE.PID_PAYS"}));
     EXPECT_EQ(d.cboColonnes[0]->currentIndex(), -1);
     // The filter builder: the source tables and, in telephony mode, the call's values.
-    d.btnFiltreFixe->click();
+    vttest::Enfant<QPushButton>(d, "btnFiltreFixe")->click();
     EXPECT_EQ(filtre.tables, "ville;pays");
     EXPECT_EQ(filtre.zones, (std::vector<std::string>{"NO-TELEPHONE-APPELANT|Appel CTI", "IDENTIFIANT-FICHE|Appel CTI",
                                                       "TABLE|Appel CTI", "TRAITEMENT-QRB|Appel CTI"}));
     Choisit(d.cboColonnes[0], "VILLE.NOM");
     Choisit(d.cboTris[0], "Tri descendant");
     Choisit(d.cboColonnes[2], "PAYS.NOM");
-    Choisit(d.cboColonneStockage, "VILLE.NOM");
-    d.btnOK->click();
+    Choisit(vttest::Enfant<QComboBox>(d, "cboColonneStockage"), "VILLE.NOM");
+    vttest::Enfant<QPushButton>(d, "btnOK")->click();
     EXPECT_EQ(EcritObjetSaisie(o), "ALPHA;VILLE;;;;;0;ville\\;pays,ville.PID_PAYS=pays.ID_PAYS,VILLE.NOM(D)|PAYS.NOM,"
                                    "VILLE.NOM,ville.NOM<>'',0");
 }
@@ -205,14 +206,14 @@ TEST(FObjetSaisie, FormulasOfferTheDocumentZonesAndTheCallValues)
     {
         // No document: no zone, only the call's values in telephony mode.
         TFenObjetSaisie d(nullptr, &o);
-        d.btnCacherSi->click();
+        vttest::Enfant<QPushButton>(d, "btnCacherSi")->click();
         EXPECT_TRUE(formule.zones.empty());
         EXPECT_EQ(formule.valeur, "ANCIENNE");
         d.ModeCTI = true;
-        d.btnInhibeSi->click();
+        vttest::Enfant<QPushButton>(d, "btnInhibeSi")->click();
         EXPECT_EQ(formule.zones.size(), 4u);
-        EXPECT_EQ(d.memoInhibeSi->toPlainText(), "[NOM]<>''");
-        d.btnAnnuler->click();
+        EXPECT_EQ(vttest::Enfant<QPlainTextEdit>(d, "memoInhibeSi")->toPlainText(), "[NOM]<>''");
+        vttest::Enfant<QPushButton>(d, "btnAnnuler")->click();
     }
     EXPECT_EQ(o.FormuleInhibeSi, "");
     TStructureQRB doc;
@@ -222,11 +223,11 @@ TEST(FObjetSaisie, FormulasOfferTheDocumentZonesAndTheCallValues)
                     "ISO-8859-15");
     StructureQRBCourante = &doc;
     TFenObjetSaisie d(nullptr, &o);
-    d.btnValeurInitialisation->click();
+    vttest::Enfant<QPushButton>(d, "btnValeurInitialisation")->click();
     StructureQRBCourante = nullptr;
     ASSERT_EQ(formule.zones.size(), 2u);
     EXPECT_EQ(formule.zones[0].substr(0, 4), "AGE|");   // sorted
-    d.btnOK->click();
+    vttest::Enfant<QPushButton>(d, "btnOK")->click();
     EXPECT_EQ(EcritObjetSaisie(o), "ALPHA;N;;[NOM]<>'';ANCIENNE;;0");
 }
 
@@ -259,56 +260,56 @@ TEST_F(SaisieRapide, ObjectsAddedChangedDeletedAndMoved)
     TFenSaisieRapide d(nullptr, &objets, &enregistrement, &chargement, false, "/d/crm");
     d.show();
     EXPECT_EQ(d.windowTitle(), "Saisie rapide");
-    EXPECT_FALSE(d.btnChargementFiche->isHidden());
-    EXPECT_EQ(Colonne(d.lstZones, 0), (QStringList{"NOM", "NE", "PAYS"}));
-    EXPECT_EQ(Colonne(d.lstZones, 1), (QStringList{"ALPHA", "DATE", "COMBO"}));
-    EXPECT_EQ(Colonne(d.lstZones, 2), (QStringList{"Nom", QString::fromUtf8("Né"), "Pays"}));
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(d, "btnChargementFiche")->isHidden());
+    EXPECT_EQ(Colonne(vttest::Enfant<QTreeWidget>(d, "lstZones"), 0), (QStringList{"NOM", "NE", "PAYS"}));
+    EXPECT_EQ(Colonne(vttest::Enfant<QTreeWidget>(d, "lstZones"), 1), (QStringList{"ALPHA", "DATE", "COMBO"}));
+    EXPECT_EQ(Colonne(vttest::Enfant<QTreeWidget>(d, "lstZones"), 2), (QStringList{"Nom", QString::fromUtf8("Né"), "Pays"}));
 
     // Add: appended on OK; nothing on Cancel.
     vttest::QuandModal<TFenObjetSaisie>([](TFenObjetSaisie* o) {
         EXPECT_FALSE(o->ModeCTI);
-        o->edtNomCle->setText("TEL");
-        Choisit(o->cboType, "Heure");
-        o->btnOK->click();
+        vttest::Enfant<QLineEdit>(o, "edtNomCle")->setText("TEL");
+        Choisit(vttest::Enfant<QComboBox>(o, "cboType"), "Heure");
+        vttest::Enfant<QPushButton>(o, "btnOK")->click();
     });
-    d.btnAjouter->click();
-    vttest::QuandModal<TFenObjetSaisie>([](TFenObjetSaisie* o) { o->btnAnnuler->click(); });
-    d.btnAjouter->click();
-    EXPECT_EQ(Colonne(d.lstZones, 0), (QStringList{"NOM", "NE", "PAYS", "TEL"}));
+    vttest::Enfant<QPushButton>(d, "btnAjouter")->click();
+    vttest::QuandModal<TFenObjetSaisie>([](TFenObjetSaisie* o) { vttest::Enfant<QPushButton>(o, "btnAnnuler")->click(); });
+    vttest::Enfant<QPushButton>(d, "btnAjouter")->click();
+    EXPECT_EQ(Colonne(vttest::Enfant<QTreeWidget>(d, "lstZones"), 0), (QStringList{"NOM", "NE", "PAYS", "TEL"}));
     EXPECT_EQ(objets.back()->TypeSaisie, "HEURE");
 
     // Modify works on a copy: Cancel keeps the object, OK replaces it.
-    d.lstZones->setCurrentItem(d.lstZones->topLevelItem(1));
+    vttest::Enfant<QTreeWidget>(d, "lstZones")->setCurrentItem(vttest::Enfant<QTreeWidget>(d, "lstZones")->topLevelItem(1));
     const TObjetSaisie* avant = objets[1].get();
     vttest::QuandModal<TFenObjetSaisie>([](TFenObjetSaisie* o) {
-        o->edtLibelle->setText("Perdu");
-        o->btnAnnuler->click();
+        vttest::Enfant<QLineEdit>(o, "edtLibelle")->setText("Perdu");
+        vttest::Enfant<QPushButton>(o, "btnAnnuler")->click();
     });
-    d.btnModifier->click();
+    vttest::Enfant<QPushButton>(d, "btnModifier")->click();
     EXPECT_EQ(objets[1].get(), avant);
     EXPECT_EQ(objets[1]->LibelleAssocie, A("Né"));
     vttest::QuandModal<TFenObjetSaisie>([](TFenObjetSaisie* o) {
-        o->edtLibelle->setText("Naissance");
-        o->btnOK->click();
+        vttest::Enfant<QLineEdit>(o, "edtLibelle")->setText("Naissance");
+        vttest::Enfant<QPushButton>(o, "btnOK")->click();
     });
-    d.btnModifier->click();
-    EXPECT_EQ(d.lstZones->topLevelItem(1)->text(2), "Naissance");
+    vttest::Enfant<QPushButton>(d, "btnModifier")->click();
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstZones")->topLevelItem(1)->text(2), "Naissance");
 
     // Moves carry the objects; delete asks, naming the key.
-    d.btnEnBas->click();
-    d.lstZones->setCurrentItem(d.lstZones->topLevelItem(0));
-    d.btnDescend->click();
-    EXPECT_EQ(Colonne(d.lstZones, 0), (QStringList{"PAYS", "NOM", "TEL", "NE"}));
+    vttest::Enfant<QPushButton>(d, "btnEnBas")->click();
+    vttest::Enfant<QTreeWidget>(d, "lstZones")->setCurrentItem(vttest::Enfant<QTreeWidget>(d, "lstZones")->topLevelItem(0));
+    vttest::Enfant<QPushButton>(d, "btnDescend")->click();
+    EXPECT_EQ(Colonne(vttest::Enfant<QTreeWidget>(d, "lstZones"), 0), (QStringList{"PAYS", "NOM", "TEL", "NE"}));
     messages.reponses = {false, true};
-    d.btnSupprimer->click();
+    vttest::Enfant<QPushButton>(d, "btnSupprimer")->click();
     EXPECT_EQ(objets.size(), 4u);
-    d.btnSupprimer->click();
+    vttest::Enfant<QPushButton>(d, "btnSupprimer")->click();
     ASSERT_EQ(messages.messages.size(), 2u);
     EXPECT_EQ(messages.messages[1].titre, "Suppression");
     EXPECT_EQ(messages.messages[1].texte, "Confirmer la suppression de l'objet <NOM>");
-    EXPECT_EQ(Colonne(d.lstZones, 0), (QStringList{"PAYS", "TEL", "NE"}));
-    EXPECT_EQ(d.lstZones->currentItem(), d.lstZones->topLevelItem(1));
-    d.btnOK->click();
+    EXPECT_EQ(Colonne(vttest::Enfant<QTreeWidget>(d, "lstZones"), 0), (QStringList{"PAYS", "TEL", "NE"}));
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstZones")->currentItem(), vttest::Enfant<QTreeWidget>(d, "lstZones")->topLevelItem(1));
+    vttest::Enfant<QPushButton>(d, "btnOK")->click();
     EXPECT_EQ(Lignes(), (std::vector<std::string>{"COMBO;PAYS;Pays;;;;0;PAYS,,PAYS.NOM,PAYS.NOM,,0",
                                                    "HEURE;TEL;;;;;0", "DATE;NE;Naissance;;;;0"}));
 }
@@ -337,20 +338,20 @@ TEST_F(SaisieRapide, RecordTasksGoThroughTheExternalPhpDialog)
     TFenSaisieRapide d(nullptr, &objets, &enregistrement, &chargement, false, php, "/d/crm");
     php.fichier = "/d/crm/system/plugins/saisie/init.php";
     php.zones = "PAYS";
-    d.btnChargementFiche->click();
+    vttest::Enfant<QPushButton>(d, "btnChargementFiche")->click();
     EXPECT_EQ(php.fichierRecu, "");
     EXPECT_FALSE(php.enregistrement);
     EXPECT_EQ(php.objets, 3u);
     EXPECT_EQ(chargement, "saisie/init.php|PAYS");
     php.fichier = "/ailleurs/enreg.php";
     php.zones.clear();
-    d.btnEnregistrementFiche->click();
+    vttest::Enfant<QPushButton>(d, "btnEnregistrementFiche")->click();
     EXPECT_EQ(php.fichierRecu, "/d/crm/system/plugins/saisie/enreg.php");
     EXPECT_EQ(php.zonesRecues, "NOM;NE,D");
     EXPECT_TRUE(php.enregistrement);
     EXPECT_EQ(enregistrement, "/ailleurs/enreg.php");
     php.reponse = false;
-    d.btnEnregistrementFiche->click();
+    vttest::Enfant<QPushButton>(d, "btnEnregistrementFiche")->click();
     EXPECT_EQ(enregistrement, "/ailleurs/enreg.php");
 }
 
@@ -359,18 +360,18 @@ TEST_F(SaisieRapide, TelephonyModeHidesTheLoadingTaskAndPassesItOn)
     FauxPHPExterne php;
     std::string tache = "cti.php";
     TFenSaisieRapide d(nullptr, &objets, &tache, nullptr, true, php, "/d/crm");
-    EXPECT_TRUE(d.btnChargementFiche->isHidden());
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(d, "btnChargementFiche")->isHidden());
     php.fichier = "/d/crm/system/plugins/cti2.php";
     php.zones = "ignorees";
-    d.btnEnregistrementFiche->click();
+    vttest::Enfant<QPushButton>(d, "btnEnregistrementFiche")->click();
     EXPECT_TRUE(php.cti);
     EXPECT_EQ(tache, "cti2.php");
-    d.lstZones->setCurrentItem(d.lstZones->topLevelItem(0));
+    vttest::Enfant<QTreeWidget>(d, "lstZones")->setCurrentItem(vttest::Enfant<QTreeWidget>(d, "lstZones")->topLevelItem(0));
     vttest::QuandModal<TFenObjetSaisie>([](TFenObjetSaisie* o) {
         EXPECT_TRUE(o->ModeCTI);
-        o->btnAnnuler->click();
+        vttest::Enfant<QPushButton>(o, "btnAnnuler")->click();
     });
-    d.btnModifier->click();
+    vttest::Enfant<QPushButton>(d, "btnModifier")->click();
 }
 
 } // namespace

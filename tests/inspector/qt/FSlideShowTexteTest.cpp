@@ -66,11 +66,11 @@ void RemplitSlide(const char* tables, const QString& descriptif, const QString& 
         ASSERT_NE(d, nullptr);
         Editeur choix(NomsEditeurs::TFenChoixTables, tables);
         Editeur formule(NomsEditeurs::TDlgFormule, "[A.NOM]");
-        d->btnTablesCiblees->click();
-        d->btnMessage->click();
-        d->edtDescriptif->setText(descriptif);
-        d->edtNbEnregExtrait->setText(nombre);
-        d->btnOk->click();
+        vttest::Enfant<QPushButton>(d, "btnTablesCiblees")->click();
+        vttest::Enfant<QPushButton>(d, "btnMessage")->click();
+        vttest::Enfant<QLineEdit>(d, "edtDescriptif")->setText(descriptif);
+        vttest::Enfant<QLineEdit>(d, "edtNbEnregExtrait")->setText(nombre);
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
     });
 }
 
@@ -95,15 +95,15 @@ TEST_F(SlideShowTexte, ShowsTheZoneAndWritesItsSettingsBackOnOk)
 {
     TFenSlideShowTexte d(nullptr, &slides, &p);
     EXPECT_EQ(d.windowTitle(), "Slideshow Texte");
-    EXPECT_EQ(d.edtId->text(), "DEFILE");
-    EXPECT_EQ(d.cboAncrageHorizontal->currentIndex(), 2);
-    EXPECT_EQ(d.cboAncrageVertical->currentIndex(), -1);
-    ASSERT_EQ(d.lstChamps->topLevelItemCount(), 3);
-    EXPECT_EQ(d.lstChamps->topLevelItem(1)->text(1), "Deux");
-    d.cboAncrageHorizontal->setCurrentIndex(1);
-    d.edtDureeMessage->setText("15");
-    d.edtDureeAnimation->setText("");
-    d.btnOK->click();
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtId")->text(), "DEFILE");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboAncrageHorizontal")->currentIndex(), 2);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboAncrageVertical")->currentIndex(), -1);
+    ASSERT_EQ(vttest::Enfant<QTreeWidget>(d, "lstChamps")->topLevelItemCount(), 3);
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstChamps")->topLevelItem(1)->text(1), "Deux");
+    vttest::Enfant<QComboBox>(d, "cboAncrageHorizontal")->setCurrentIndex(1);
+    vttest::Enfant<QLineEdit>(d, "edtDureeMessage")->setText("15");
+    vttest::Enfant<QLineEdit>(d, "edtDureeAnimation")->setText("");
+    vttest::Enfant<QPushButton>(d, "btnOK")->click();
     EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(p.AncrageHorizontal, 2);
     EXPECT_EQ(p.AncrageVertical, 0);
@@ -114,8 +114,8 @@ TEST_F(SlideShowTexte, ShowsTheZoneAndWritesItsSettingsBackOnOk)
 TEST_F(SlideShowTexte, CancelLeavesTheSettings)
 {
     TFenSlideShowTexte d(nullptr, &slides, &p);
-    d.edtDureeMessage->setText("99");
-    d.btnAnnuler->click();
+    vttest::Enfant<QLineEdit>(d, "edtDureeMessage")->setText("99");
+    vttest::Enfant<QPushButton>(d, "btnAnnuler")->click();
     EXPECT_EQ(p.DureeMessage, 20);
 }
 
@@ -123,34 +123,34 @@ TEST_F(SlideShowTexte, SlidesAddedChangedAndDeleted)
 {
     TFenSlideShowTexte d(nullptr, &slides, &p);
     RemplitSlide("CLIENT;VILLE", "Clients", "5x");
-    d.btnAjouterZone->click();
+    vttest::Enfant<QPushButton>(d, "btnAjouterZone")->click();
     ASSERT_EQ(slides.Items.size(), 4u);
     EXPECT_EQ(slides.Items[3]->TablesBDD, "CLIENT;VILLE");
     EXPECT_EQ(slides.Items[3]->Message, "[A.NOM]");
     EXPECT_EQ(slides.Items[3]->NbEnregExtraits, 5);
-    EXPECT_EQ(d.lstChamps->topLevelItem(3)->text(1), "Clients");
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstChamps")->topLevelItem(3)->text(1), "Clients");
 
-    d.lstChamps->setCurrentItem(d.lstChamps->topLevelItem(0));
+    vttest::Enfant<QTreeWidget>(d, "lstChamps")->setCurrentItem(vttest::Enfant<QTreeWidget>(d, "lstChamps")->topLevelItem(0));
     RemplitSlide("A2", "Un bis", "1");
-    d.btnModifierZone->click();
+    vttest::Enfant<QPushButton>(d, "btnModifierZone")->click();
     EXPECT_EQ(slides.Items[0]->TablesBDD, "A2");
-    EXPECT_EQ(d.lstChamps->topLevelItem(0)->text(0), "A2");
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstChamps")->topLevelItem(0)->text(0), "A2");
 
     // Two rows selected: one question naming the first; No keeps them, Yes removes both.
-    d.lstChamps->clearSelection();
-    d.lstChamps->topLevelItem(1)->setSelected(true);
-    d.lstChamps->topLevelItem(2)->setSelected(true);
+    vttest::Enfant<QTreeWidget>(d, "lstChamps")->clearSelection();
+    vttest::Enfant<QTreeWidget>(d, "lstChamps")->topLevelItem(1)->setSelected(true);
+    vttest::Enfant<QTreeWidget>(d, "lstChamps")->topLevelItem(2)->setSelected(true);
     messages.reponses = {false};
-    d.btnSupprimerZone->click();
+    vttest::Enfant<QPushButton>(d, "btnSupprimerZone")->click();
     EXPECT_EQ(slides.Items.size(), 4u);
     messages.reponses = {true};
-    d.btnSupprimerZone->click();
+    vttest::Enfant<QPushButton>(d, "btnSupprimerZone")->click();
     ASSERT_EQ(messages.messages.size(), 2u);
     EXPECT_EQ(messages.messages[1].titre, "Suppression");
     EXPECT_EQ(messages.messages[1].texte, "Confirmer la suppression de <B>");
     ASSERT_EQ(slides.Items.size(), 2u);
     EXPECT_EQ(slides.Items[1]->TablesBDD, "CLIENT;VILLE");
-    EXPECT_EQ(d.lstChamps->currentItem(), d.lstChamps->topLevelItem(1));
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstChamps")->currentItem(), vttest::Enfant<QTreeWidget>(d, "lstChamps")->topLevelItem(1));
 }
 
 // A description of one table CLIENT (NOM, DATE_CREATION) and a screen block holding a
@@ -190,28 +190,28 @@ TEST_F(SlideShowDepuisZone, PropertyActionSavesTheSlidesEditedThroughTheDatabase
     Editeur filtre(NomsEditeurs::TDlgFiltreBDD, "client.NOM<>''");
     Editeur formule(NomsEditeurs::TDlgFormule, "[client.NOM]");
     vttest::QuandModal<TFenSlideShowTexte>([](TFenSlideShowTexte* d) {
-        EXPECT_EQ(d->edtId->text(), "DEFILE");
-        EXPECT_EQ(d->lstChamps->topLevelItemCount(), 0);
-        d->edtDureeMessage->setText("12");
-        d->cboAncrageVertical->setCurrentIndex(2);
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtId")->text(), "DEFILE");
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstChamps")->topLevelItemCount(), 0);
+        vttest::Enfant<QLineEdit>(d, "edtDureeMessage")->setText("12");
+        vttest::Enfant<QComboBox>(d, "cboAncrageVertical")->setCurrentIndex(2);
         vttest::QuandModal<TFenPtesSlideText>([](TFenPtesSlideText* s) {
-            s->btnTablesCiblees->click();
-            EXPECT_EQ(s->edtTablesBDD->text(), "client");
-            s->btnFiltre->click();
-            EXPECT_EQ(s->memoFiltre->toPlainText(), "client.NOM<>''");
+            vttest::Enfant<QPushButton>(s, "btnTablesCiblees")->click();
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(s, "edtTablesBDD")->text(), "client");
+            vttest::Enfant<QPushButton>(s, "btnFiltre")->click();
+            EXPECT_EQ(vttest::Enfant<QPlainTextEdit>(s, "memoFiltre")->toPlainText(), "client.NOM<>''");
             vttest::QuandModal<TDlgRequeteSQL>([](TDlgRequeteSQL* r) {
                 vttest::Enfant<QsciScintilla>(*r, "AdvMemo1")->setText("client.DATE_CREATION DESC");
                 vttest::Enfant<QPushButton>(*r, "btnOK")->click();
             });
-            s->btnTri->click();
-            EXPECT_EQ(s->memoTri->toPlainText(), "client.DATE_CREATION DESC");
-            s->btnMessage->click();
-            s->edtDescriptif->setText("Nouveaux clients");
-            s->edtNbEnregExtrait->setText("3");
-            s->btnOk->click();
+            vttest::Enfant<QPushButton>(s, "btnTri")->click();
+            EXPECT_EQ(vttest::Enfant<QPlainTextEdit>(s, "memoTri")->toPlainText(), "client.DATE_CREATION DESC");
+            vttest::Enfant<QPushButton>(s, "btnMessage")->click();
+            vttest::Enfant<QLineEdit>(s, "edtDescriptif")->setText("Nouveaux clients");
+            vttest::Enfant<QLineEdit>(s, "edtNbEnregExtrait")->setText("3");
+            vttest::Enfant<QPushButton>(s, "btnOk")->click();
         });
-        d->btnAjouterZone->click();
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(d, "btnAjouterZone")->click();
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     });
     ASSERT_TRUE(zone.AfficheProprietes(nullptr, nullptr, false));
     EXPECT_EQ(filtre.tables, "client");
@@ -242,12 +242,12 @@ TEST_F(SlideShowDepuisZone, CancelledSlideKeepsItsValuesAndCancelledShowWritesNo
     Editeur choix(NomsEditeurs::TFenChoixTables, "client");
     vttest::QuandModal<TFenSlideShowTexte>([](TFenSlideShowTexte* d) {
         vttest::QuandModal<TFenPtesSlideText>([](TFenPtesSlideText* s) {
-            s->btnTablesCiblees->click();
-            s->btnAnnuler->click();
+            vttest::Enfant<QPushButton>(s, "btnTablesCiblees")->click();
+            vttest::Enfant<QPushButton>(s, "btnAnnuler")->click();
         });
-        d->btnAjouterZone->click();
-        EXPECT_EQ(d->lstChamps->topLevelItemCount(), 0);
-        d->btnAnnuler->click();
+        vttest::Enfant<QPushButton>(d, "btnAjouterZone")->click();
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstChamps")->topLevelItemCount(), 0);
+        vttest::Enfant<QPushButton>(d, "btnAnnuler")->click();
     });
     EXPECT_FALSE(zone.AfficheProprietes(nullptr, nullptr, false));
     EXPECT_EQ(Texte(), avant);

@@ -22,6 +22,7 @@
 #include "support/TestSupport.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -101,11 +102,11 @@ TEST(FStyleAssocie, AucunRemovesOnlyTheIdentifiersRuleEvenOnCancel)
     TParamValeurInspecteur* ligne = nullptr;
     const std::string cellule = Presse(ligne, "btn1", ("bleu+" + Marqueur).c_str(), [](TFenStyleAssocie* s) {
         EXPECT_TRUE(s->radChoix[2]->isChecked());
-        EXPECT_EQ(s->cboClassesTheme->currentText(), "bleu");
-        EXPECT_EQ(s->cboClassesCustom->currentText(), "");
-        EXPECT_EQ(s->edtIdentifiantActuel->text(), "btn1");
+        EXPECT_EQ(vttest::Enfant<QComboBox>(s, "cboClassesTheme")->currentText(), "bleu");
+        EXPECT_EQ(vttest::Enfant<QComboBox>(s, "cboClassesCustom")->currentText(), "");
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(s, "edtIdentifiantActuel")->text(), "btn1");
         s->radChoix[0]->click();
-        s->btnAnnuler->click();
+        vttest::Enfant<QPushButton>(s, "btnAnnuler")->click();
     });
     EXPECT_EQ(cellule, "bleu+" + Marqueur);
     EXPECT_EQ(vttest::ReadBytes(d.Theme()), "#btn10\r\n{\r\ncolor: red;\r\n}\r\n\r\n");
@@ -118,15 +119,15 @@ TEST(FStyleAssocie, CustomClassRuleAppendedAndPublishedOnOk)
     TParamValeurInspecteur* ligne = nullptr;
     const std::string cellule = Presse(ligne, "CLIENT.NOM", "theme1", [&d](TFenStyleAssocie* s) {
         EXPECT_TRUE(s->radChoix[0]->isChecked());
-        EXPECT_EQ(s->edtIdentifiantActuel->text(), "CLIENT___NOM");
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(s, "edtIdentifiantActuel")->text(), "CLIENT___NOM");
         s->radChoix[1]->click();   // no class yet: told, nothing written
         ASSERT_EQ(d.messages.messages.size(), 1u);
         EXPECT_EQ(d.messages.messages[0].texte, A("Veuillez associer un nom de classe à l'objet"));
-        s->cboClassesCustom->setEditText("perso");
+        vttest::Enfant<QComboBox>(s, "cboClassesCustom")->setEditText("perso");
         d.code.edition = [](std::string& texte) { EXPECT_EQ(texte, "#Z\r\n{\r\n}\r\n\r\n\r\n.perso\r\n{\r\n}\r\n"); };
-        s->btnCodeCSS->click();
+        vttest::Enfant<QPushButton>(s, "btnCodeCSS")->click();
         EXPECT_EQ(d.code.recherches, std::make_pair(std::string("#CLIENT___NOM"), std::string(".perso")));
-        s->btnOK->click();
+        vttest::Enfant<QPushButton>(s, "btnOK")->click();
     });
     EXPECT_EQ(cellule, "theme1+perso");
     const std::string attendu = "#Z\r\n{\r\n}\r\n\r\n\r\n.perso\r\n{\r\n}\r\n";
@@ -142,7 +143,7 @@ TEST(FStyleAssocie, IdentifierRuleUsesTheCssIdentifier)
         d.code.edition = [](std::string& texte) { texte.replace(texte.find("{\r\n}"), 4, "{\r\ncolor: red;\r\n}"); };
         s->radChoix[2]->click();
         EXPECT_EQ(d.code.appels, 1);
-        s->btnOK->click();
+        vttest::Enfant<QPushButton>(s, "btnOK")->click();
     });
     EXPECT_EQ(cellule, "+" + Marqueur);
     EXPECT_EQ(vttest::ReadBytes(d.Theme()), "#CLIENT___NOM\r\n{\r\ncolor: red;\r\n}\r\n");
@@ -152,7 +153,7 @@ TEST(FStyleAssocie, IdentifierRuleUsesTheCssIdentifier)
     cellule = Presse(ligne, "AUTRE", "", [&d](TFenStyleAssocie* s) {
         s->radChoix[2]->click();
         EXPECT_EQ(d.code.appels, 2);
-        s->btnAnnuler->click();
+        vttest::Enfant<QPushButton>(s, "btnAnnuler")->click();
     });
     EXPECT_EQ(cellule, "");
     EXPECT_EQ(vttest::ReadBytes(d.Theme()), "#CLIENT___NOM\r\n{\r\ncolor: red;\r\n}\r\n");

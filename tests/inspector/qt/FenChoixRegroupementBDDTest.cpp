@@ -9,6 +9,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "inspector/qt/FenChoixRegroupementBDD.h"
 #include "qrb/StructQRB.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -49,11 +50,11 @@ TEST_F(ChoixRegroupement, FieldsAndComputedZonesWithoutAggregates)
 {
     std::string colonne = "cl.VILLE";
     TFenChoixRegroupementBDD d(nullptr, bloc, "clients AS cl;commandes", colonne, &bdd);
-    EXPECT_EQ(Entrees(d.cboChamps),
+    EXPECT_EQ(Entrees(vttest::Enfant<QComboBox>(d, "cboChamps")),
               (std::vector<std::string>{"age", "CL.NOM", "CL.VILLE", "COMMANDES.MONTANT", "TotalSql"}));
-    EXPECT_EQ(d.cboChamps->currentText(), "CL.VILLE");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboChamps")->currentText(), "CL.VILLE");
     d.show();
-    d.btnOk->click();
+    vttest::Enfant<QPushButton>(d, "btnOk")->click();
     EXPECT_EQ(colonne, "CL.VILLE");   // the entry as listed
 }
 
@@ -62,17 +63,17 @@ TEST_F(ChoixRegroupement, UnknownValueSelectsTheFirstAndCancelKeepsIt)
     std::string colonne;
     {
         TFenChoixRegroupementBDD d(nullptr, bloc, "commandes", colonne, &bdd);
-        EXPECT_EQ(d.cboChamps->currentIndex(), 0);
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboChamps")->currentIndex(), 0);
         d.show();
-        d.cboChamps->setCurrentIndex(1);
-        d.btnOk->click();
+        vttest::Enfant<QComboBox>(d, "cboChamps")->setCurrentIndex(1);
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
         EXPECT_EQ(colonne, "COMMANDES.MONTANT");
     }
     colonne = "inconnue";
     TFenChoixRegroupementBDD d(nullptr, nullptr, "", colonne, &bdd);
-    EXPECT_EQ(d.cboChamps->count(), 0);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboChamps")->count(), 0);
     d.show();
-    d.btnAnnuler->click();
+    vttest::Enfant<QPushButton>(d, "btnAnnuler")->click();
     EXPECT_EQ(colonne, "inconnue");
 }
 

@@ -129,9 +129,9 @@ TEST_F(DialoguesScript, IdentifierStepOpensTheIdentifierWizard)
     QString titre, ok;
     vttest::QuandModal<TFenAssistantID>([&](TFenAssistantID* f) {
         titre = f->windowTitle();
-        ok = f->btnOK->text();
-        f->edtIdentifiantLibre->setText("NOM_CLIENT");
-        f->btnOK->click();
+        ok = vttest::Enfant<QPushButton>(f, "btnOK")->text();
+        vttest::Enfant<QLineEdit>(f, "edtIdentifiantLibre")->setText("NOM_CLIENT");
+        vttest::Enfant<QPushButton>(f, "btnOK")->click();
     });
     EXPECT_EQ(dialogues.ChoixIdentifiant(p, ecran, nullptr, 2, true, id), ResultatEtape::Suivant);
     EXPECT_EQ(titre, QStringLiteral("Zone du client"));

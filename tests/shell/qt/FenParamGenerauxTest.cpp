@@ -36,6 +36,7 @@
 #include "support/FauxHorloge.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "support/EnfantNomme.h"
 
 namespace fs = std::filesystem;
 
@@ -482,7 +483,7 @@ TEST_F(FenParamGenerauxTest, BrowseButtonPutsTheChosenFolderWithSlashes)
     fs::create_directories(images);
     TFenParamGeneraux f(nullptr, Contexte());
     f.edtCheminDossierPrive[1]->setText(QString::fromStdString(images.string()));
-    QuandModal<TFenChoixRepertoire>([](TFenChoixRepertoire* d) { d->btnOK->click(); });
+    QuandModal<TFenChoixRepertoire>([](TFenChoixRepertoire* d) { vttest::Enfant<QPushButton>(d, "btnOK")->click(); });
     f.btnDossiersCheminRacine[1]->click();
     EXPECT_EQ(f.edtCheminDossierPrive[1]->text().toStdString(), images.string());
     // Cancelled: the text stays.

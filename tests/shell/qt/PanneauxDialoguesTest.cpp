@@ -39,6 +39,7 @@
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
 #include "../DossierQRBTest.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -500,29 +501,29 @@ TEST_F(Panneaux, TelephonyQuickEntryEditedInTheQuickEntryForm)
     fen.show();
     // Cancelling the form after changes leaves the stored lines.
     QuandModal<TFenSaisieRapide>([](TFenSaisieRapide* f) {
-        f->lstZones->selectAll();
-        f->btnEnBas->click();
-        f->btnAnnuler->click();
+        vttest::Enfant<QTreeWidget>(f, "lstZones")->selectAll();
+        vttest::Enfant<QPushButton>(f, "btnEnBas")->click();
+        vttest::Enfant<QPushButton>(f, "btnAnnuler")->click();
     });
     fen.btnSaisieRapide->click();
     QuandModal<TFenSaisieRapide>([](TFenSaisieRapide* f) {
-        EXPECT_EQ(Lignes(f->lstZones), (std::vector<std::string>{"NOM"}));
-        EXPECT_EQ(Lignes(f->lstZones, 1), (std::vector<std::string>{"A"}));
-        EXPECT_TRUE(f->btnChargementFiche->isHidden());
+        EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(f, "lstZones")), (std::vector<std::string>{"NOM"}));
+        EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(f, "lstZones"), 1), (std::vector<std::string>{"A"}));
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(f, "btnChargementFiche")->isHidden());
         QuandModal<TFenObjetSaisie>([](TFenObjetSaisie* o) {
             EXPECT_TRUE(o->ModeCTI);
-            Choisit(o->cboType, "Combo");
-            Choisit(o->cboTableBDD, "CLIENTS");
+            Choisit(vttest::Enfant<QComboBox>(o, "cboType"), "Combo");
+            Choisit(vttest::Enfant<QComboBox>(o, "cboTableBDD"), "CLIENTS");
             Choisit(o->cboColonnes[0], "CLIENTS.NOM");
             Choisit(o->cboTris[0], "Tri ascendant");
-            Choisit(o->cboColonneStockage, "CLIENTS.TEL");
-            o->edtNomCle->setText("client;tel");
-            o->edtLibelle->setText("Client; tél.");
-            o->btnOK->click();
+            Choisit(vttest::Enfant<QComboBox>(o, "cboColonneStockage"), "CLIENTS.TEL");
+            vttest::Enfant<QLineEdit>(o, "edtNomCle")->setText("client;tel");
+            vttest::Enfant<QLineEdit>(o, "edtLibelle")->setText("Client; tél.");
+            vttest::Enfant<QPushButton>(o, "btnOK")->click();
         });
-        f->btnAjouter->click();
-        f->btnEnregistrementFiche->click();
-        f->btnOK->click();
+        vttest::Enfant<QPushButton>(f, "btnAjouter")->click();
+        vttest::Enfant<QPushButton>(f, "btnEnregistrementFiche")->click();
+        vttest::Enfant<QPushButton>(f, "btnOK")->click();
     });
     fen.btnSaisieRapide->click();
     GestionnaireBDD = bddOuverte;
@@ -550,9 +551,9 @@ TEST_F(Panneaux, TelephonyQuickEntryLinesOfAnyLengthAndNoStaleKey)
     TFenProprietesCTI fen(nullptr, std::string(), std::string(), &bdd);
     fen.show();
     QuandModal<TFenSaisieRapide>([](TFenSaisieRapide* f) {
-        Clique(f->lstZones, 1);
-        f->btnEnHaut->click();
-        f->btnOK->click();
+        Clique(vttest::Enfant<QTreeWidget>(f, "lstZones"), 1);
+        vttest::Enfant<QPushButton>(f, "btnEnHaut")->click();
+        vttest::Enfant<QPushButton>(f, "btnOK")->click();
     });
     fen.btnSaisieRapide->click();
     fen.btnOK->click();

@@ -19,6 +19,7 @@
 #include "inspector/qt/InspecteurObjets.h"
 #include "shell/qt/ArbreFichiers.h"
 #include "tests/shell/qt/ProgrammeEchantillon.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -103,9 +104,9 @@ TEST_F(ProgrammeBoutEnBout, OpenEditSaveAndSwitchDossiersOnTheSample)
                     ASSERT_NE(a, nullptr);
                     assistantVu = true;
                     EXPECT_TRUE(a->radGenres[2]->isChecked());
-                    a->edtIdentifiantLibre->clear();
-                    QTest::keyClicks(a->edtIdentifiantLibre, "lib_nom client");
-                    a->btnOK->click();
+                    vttest::Enfant<QLineEdit>(a, "edtIdentifiantLibre")->clear();
+                    QTest::keyClicks(vttest::Enfant<QLineEdit>(a, "edtIdentifiantLibre"), "lib_nom client");
+                    vttest::Enfant<QPushButton>(a, "btnOK")->click();
                 });
                 const QModelIndex cellule = d->AdvStringGrid->model()->index(i, ColonneBouton);
                 const QRect r = d->AdvStringGrid->visualRect(cellule);

@@ -141,7 +141,7 @@ TEST_F(CubeTest, MeasureFormatsReachTheDocumentOnlyWhenTheDialogIsConfirmed)
 
     // A format confirmed in its dialog, then the measure cancelled: nothing either.
     const auto confirmeFormat = [](TFenValeur* d) {
-        QuandModal<TFenFormatSpecifique>([](TFenFormatSpecifique* f) { f->btnOK->click(); });
+        QuandModal<TFenFormatSpecifique>([](TFenFormatSpecifique* f) { vttest::Enfant<QPushButton>(f, "btnOK")->click(); });
         vttest::Enfant<QPushButton>(*d, "btnFormat")->click();
     };
     QuandModal<TFenValeur>([&](TFenValeur* d) {

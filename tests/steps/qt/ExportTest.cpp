@@ -291,8 +291,8 @@ TEST_F(ExportTest, PresentationDialogRulesAndCancel)
         d->cacRupture[2]->click();
         EXPECT_TRUE(d->btnRupture[2]->isEnabled());
         QuandModal<TFenDlgFonte>([](TFenDlgFonte* f) {
-            f->cacPoliceActive->setChecked(true);
-            f->btnOk->click();
+            vttest::Enfant<QCheckBox>(f, "cacPoliceActive")->setChecked(true);
+            vttest::Enfant<QPushButton>(f, "btnOk")->click();
         });
         d->btnPoliceTexteCorps->click();
         EXPECT_FALSE(d->Parametres->PoliceTexteCorps.empty()) << "the working copy changes at once";

@@ -206,10 +206,10 @@ TEST_F(TachesFichiers, QuickEntryWindowSizesAndTheWholeInputSeriesRewritten)
         // The definition dialog gets copies: cancelled after a deletion, nothing changes.
         messages.reponses = {true};
         QuandModal<TFenSaisieRapide>([&](TFenSaisieRapide* s) {
-            lignes = s->lstZones->topLevelItemCount();
-            SelectionneLigne(s->lstZones, "NOM");
-            s->btnSupprimer->click();
-            s->btnAnnuler->click();
+            lignes = vttest::Enfant<QTreeWidget>(s, "lstZones")->topLevelItemCount();
+            SelectionneLigne(vttest::Enfant<QTreeWidget>(s, "lstZones"), "NOM");
+            vttest::Enfant<QPushButton>(s, "btnSupprimer")->click();
+            vttest::Enfant<QPushButton>(s, "btnAnnuler")->click();
         });
         Clique(d, "btnParametresSaisieRapide");
         Clique(d, "btnOK");
@@ -234,9 +234,9 @@ TEST_F(TachesFichiers, QuickEntryWindowSizesAndTheWholeInputSeriesRewritten)
         Choisit(Enfant<QComboBox>(d, "cboPosition"), Q("Coordonnées de l'appelant"_ansi));
         messages.reponses = {true};
         QuandModal<TFenSaisieRapide>([](TFenSaisieRapide* s) {
-            SelectionneLigne(s->lstZones, "NOM");
-            s->btnSupprimer->click();
-            s->btnOK->click();
+            SelectionneLigne(vttest::Enfant<QTreeWidget>(s, "lstZones"), "NOM");
+            vttest::Enfant<QPushButton>(s, "btnSupprimer")->click();
+            vttest::Enfant<QPushButton>(s, "btnOK")->click();
         });
         Clique(d, "btnParametresSaisieRapide");
         Clique(d, "btnOK");

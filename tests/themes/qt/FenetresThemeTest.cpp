@@ -1000,10 +1000,10 @@ TEST_F(FenetresTheme, DialogueStyleDUnObjetEditeurThemeEtSourcesCSS)
             EXPECT_EQ(ed->windowTitle(), QString::fromUtf8("Propriétés des styles associés pour : Desktop/tablette"));
             vttest::Enfant<QPushButton>(*ed, "btnOk")->click();
         });
-        style->btnAccesTheme->click();
+        vttest::Enfant<QPushButton>(style, "btnAccesTheme")->click();
         EXPECT_TRUE(vuTheme);
 
-        style->cboClassesCustom->setEditText(QStringLiteral("perso"));
+        vttest::Enfant<QComboBox>(style, "cboClassesCustom")->setEditText(QStringLiteral("perso"));
         vttest::QuandModal<TSourceCSS>([&](TSourceCSS* source) {
             vuSource = true;
             EXPECT_EQ(source->windowTitle(), QStringLiteral("Sources CSS"));
@@ -1018,7 +1018,7 @@ TEST_F(FenetresTheme, DialogueStyleDUnObjetEditeurThemeEtSourcesCSS)
         });
         style->radChoix[1]->click();   // "Classe" opens the code of the class
         EXPECT_TRUE(vuSource);
-        style->btnOK->click();
+        vttest::Enfant<QPushButton>(style, "btnOK")->click();
     });
     const QRect r = inspecteur.AdvStringGrid->visualRect(inspecteur.AdvStringGrid->model()->index(0, ColonneBouton));
     QTest::mouseClick(inspecteur.AdvStringGrid->viewport(), Qt::LeftButton, {},
