@@ -711,10 +711,13 @@ TEST_F(FenetresEcran, TheMenuPaletteAndSlideWizardsStayInsideTheScreenAsTheyGrow
         {1020, "TFenAssistantPalette", "TFenPtesBoutonPalette", tmo::Ajouter},
         {1021, "TFenAssistantSlide", "TFenPtesSlide", tmo::Ajouter},
     };
+    // The pictures of the items: the tall one, named through the file-dialog service.
+    vttest::FauxDialoguesFichiers fichiers;
     ASSERT_NE(Conception(), nullptr);
     const size_t zones = Conception()->DonneStructure()->DonneListeZones().size();
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.assistant);
+        fichiers.reponses.assign(12, image.string());
         Ronde ronde;
         element = {};
         int ajouts = 0, proprietes = 0;
@@ -757,15 +760,6 @@ TEST_F(FenetresEcran, TheMenuPaletteAndSlideWizardsStayInsideTheScreenAsTheyGrow
                     QTest::keyClicks(id, "BOUTON" + QString::number(proprietes));
             }
             return PiloteProprietesElement(ronde, w);
-        });
-        // The pictures of the items: the tall one, through Qt's own file dialog.
-        ronde.Gere("QFileDialog", [&](QWidget* w) {
-            auto* d = static_cast<QFileDialog*>(w);
-            if (d->fileMode() != QFileDialog::ExistingFile)
-                return false;
-            d->selectFile(QString::fromStdString(image.string()));
-            QTimer::singleShot(0, d, [d] { static_cast<QDialog*>(d)->accept(); });
-            return true;
         });
         ASSERT_TRUE(CreeParLaPalette(c.tag));
         ASSERT_TRUE(vttest::Attends([] { return !QApplication::activeModalWidget(); }, 60000))
