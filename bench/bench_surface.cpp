@@ -10,7 +10,9 @@
 //   the time a container within 1.5 times that of 100.
 // - The 5,000-zone screen opened and shown until idle against Qt's form loader loading and
 //   showing a .ui of as many widgets as the screen made, both in fresh processes of the same run;
-//   goal: at most 0.3 times the loader, on the first load of a process and on later loads.
+//   goal: at most 0.3 times the loader, on the first load of a process and on later loads. Beside
+//   them, the floor: as many plain QWidgets at the same places, made directly and shown until
+//   idle in a third fresh process (`plancher_*`, and its ratio to the loader).
 // - The arrow key moving 100 selected zones; goal: under 1 ms.
 #include <benchmark/benchmark.h>
 
@@ -324,43 +326,91 @@ void Imprime(const Mesure& m)
     std::printf("%.6f %.6f %.0f %.0f\n", m.cpu, m.reel, m.octets, m.widgets);
 }
 
-#if VT_BENCH_CHARGEUR_UI
-// The mixed widgets of the 5,000-zone screen, as a .ui of `nombre` widgets over the same 20
-// forms, at the zones' places.
-QByteArray InterfaceUi(int nombre)
+// The widgets of the peer's form: `nombre` widgets over the same 20 forms, at the zones' places,
+// the mixed classes of the 5,000-zone screen; `fait` is called for each, in order, with its form
+// (-1 for the forms themselves, -2 for the widgets left over at the end, on the screen), class,
+// geometry, text and name.
+template <typename Fait>
+void ParcourtFormePair(int nombre, Fait&& fait)
 {
     static const char* const classes[] = {"QLabel", "QLineEdit", "QCheckBox", "QComboBox", "QLabel", "QPushButton"};
+    const int parFormulaire = std::max(1, (nombre - NombreFormulaires) / NombreFormulaires);
+    int faits = 0;
+    for (int f = 0; f < NombreFormulaires && faits < nombre; ++f) {
+        fait(-1, "QWidget", QRect(0, f * (4 * parFormulaire + 90), 700, 4 * parFormulaire + 40), QString(),
+             "F" + std::to_string(f));
+        ++faits;
+        for (int j = 0; j < parFormulaire && faits < nombre; ++j, ++faits) {
+            const int i = f * parFormulaire + j;
+            const bool texte = i % 6 == 0 || i % 6 == 2 || i % 6 == 5;
+            fait(f, classes[i % 6], QRect(10 + (i % 7) * 90, 4 * j, 80, 17),
+                 texte ? QStringLiteral("Texte %1").arg(i) : QString(), "W" + std::to_string(i));
+        }
+    }
+    for (; faits < nombre; ++faits)
+        fait(-2, "QLabel", QRect(), QString(), "R" + std::to_string(faits));
+}
+
+int HauteurFormePair(int nombre)
+{
+    return 4 * nombre + 800;
+}
+
+// The floor under any form of that many widgets: as many plain QWidgets at the same places, made
+// directly (no description to read, nothing painted in them).
+QWidget* FormeNue(int nombre)
+{
+    auto* ecran = new QWidget;
+    ecran->setGeometry(0, 0, 1200, HauteurFormePair(nombre));
+    QWidget* formulaire = nullptr;
+    ParcourtFormePair(nombre, [&](int f, const char*, const QRect& r, const QString&, const std::string&) {
+        if (f == -1) {
+            formulaire = new QWidget(ecran);
+            formulaire->setGeometry(r);
+        } else
+            (new QWidget(f == -2 ? ecran : formulaire))->setGeometry(r);
+    });
+    return ecran;
+}
+
+#if VT_BENCH_CHARGEUR_UI
+// The peer's form as a .ui.
+QByteArray InterfaceUi(int nombre)
+{
     std::ostringstream t;
     t << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui version=\"4.0\"><class>Ecran</class>"
          "<widget class=\"QWidget\" name=\"Ecran\"><property name=\"geometry\"><rect><x>0</x><y>0</y>"
          "<width>1200</width><height>"
-      << 4 * nombre + 800 << "</height></rect></property>";
-    const int parFormulaire = std::max(1, (nombre - NombreFormulaires) / NombreFormulaires);
-    int faits = 0;
-    for (int f = 0; f < NombreFormulaires && faits < nombre; ++f) {
-        t << "<widget class=\"QWidget\" name=\"F" << f << "\"><property name=\"geometry\"><rect><x>0</x><y>"
-          << f * (4 * parFormulaire + 90) << "</y><width>700</width><height>" << 4 * parFormulaire + 40
-          << "</height></rect></property>";
-        ++faits;
-        for (int j = 0; j < parFormulaire && faits < nombre; ++j, ++faits) {
-            const int i = f * parFormulaire + j;
-            t << "<widget class=\"" << classes[i % 6] << "\" name=\"W" << i << "\"><property name=\"geometry\"><rect><x>"
-              << 10 + (i % 7) * 90 << "</x><y>" << 4 * j << "</y><width>80</width><height>17</height></rect></property>";
-            if (i % 6 == 0 || i % 6 == 2 || i % 6 == 5)
-                t << "<property name=\"text\"><string>Texte " << i << "</string></property>";
+      << HauteurFormePair(nombre) << "</height></rect></property>";
+    bool formulaireOuvert = false;
+    ParcourtFormePair(nombre, [&](int f, const char* classe, const QRect& r, const QString& texte,
+                                  const std::string& nom) {
+        if (f < 0 && formulaireOuvert) {
             t << "</widget>";
+            formulaireOuvert = false;
         }
+        if (f == -2) {
+            t << "<widget class=\"QLabel\" name=\"" << nom << "\"/>";
+            return;
+        }
+        t << "<widget class=\"" << classe << "\" name=\"" << nom << "\"><property name=\"geometry\"><rect><x>"
+          << r.x() << "</x><y>" << r.y() << "</y><width>" << r.width() << "</width><height>" << r.height()
+          << "</height></rect></property>";
+        if (!texte.isEmpty())
+            t << "<property name=\"text\"><string>" << texte.toStdString() << "</string></property>";
+        if (f == -1)
+            formulaireOuvert = true;
+        else
+            t << "</widget>";
+    });
+    if (formulaireOuvert)
         t << "</widget>";
-    }
-    for (; faits < nombre; ++faits)
-        t << "<widget class=\"QLabel\" name=\"R" << faits << "\"/>";
     t << "</widget><resources/><connections/></ui>\n";
     return QByteArray::fromStdString(t.str());
 }
-
 #endif
 
-// A child's measure: `figure` is "grand", "nid", "ecran" or "chargeur_ui".
+// A child's measure: `figure` is "grand", "nid", "ecran", "chargeur_ui" or "plancher".
 int MesureEnfant(const std::string& figure, int nombre)
 {
     Environnement& e = Env();
@@ -381,19 +431,25 @@ int MesureEnfant(const std::string& figure, int nombre)
             mesures.push_back(OuvreJusquAuRepos(e, e.chemin));
             e.Ferme();
         }
-#if VT_BENCH_CHARGEUR_UI
         else {
-            static const QByteArray ui = InterfaceUi(nombre);
-            QUiLoader chargeur;
-            QBuffer tampon;
-            tampon.setData(ui);
             e.page.container->show();
             vttest::AttendsRepos();
             Mesure m;
             const double cpu = TempsCPU();
             const double reel = TempsReel();
-            tampon.open(QIODevice::ReadOnly);
-            QWidget* w = chargeur.load(&tampon);
+            QWidget* w = nullptr;
+            if (figure == "plancher")
+                w = FormeNue(nombre);
+#if VT_BENCH_CHARGEUR_UI
+            else {
+                static const QByteArray ui = InterfaceUi(nombre);
+                QUiLoader chargeur;
+                QBuffer tampon;
+                tampon.setData(ui);
+                tampon.open(QIODevice::ReadOnly);
+                w = chargeur.load(&tampon);
+            }
+#endif
             if (!w)
                 return 1;
             e.page.container->setWidget(w);
@@ -407,7 +463,6 @@ int MesureEnfant(const std::string& figure, int nombre)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             vttest::AttendsRepos();
         }
-#endif
     }
     if (mesures.empty())
         return 1;
@@ -513,7 +568,7 @@ const int conteneursImbriques =
 // four later loads. The time is the screen's first open; `rapport_*`: screen over loader.
 void BM_EcranContreChargeurUi(benchmark::State& state)
 {
-    std::vector<Mesure> ecran, chargeur;
+    std::vector<Mesure> ecran, chargeur, plancher;
     for (auto _ : state) {
         ecran = LanceEnfant("ecran", NombreZones);
         if (ecran.size() != 2 || ecran[0].cpu < 0 || ecran[1].cpu < 0) {
@@ -524,6 +579,7 @@ void BM_EcranContreChargeurUi(benchmark::State& state)
 #if VT_BENCH_CHARGEUR_UI
         chargeur = LanceEnfant("chargeur_ui", static_cast<int>(ecran[0].widgets));
 #endif
+        plancher = LanceEnfant("plancher", static_cast<int>(ecran[0].widgets));
     }
     state.counters["widgets"] = ecran[0].widgets;
     state.counters["ecran_premier_ms"] = ecran[0].cpu * 1e3;
@@ -533,6 +589,12 @@ void BM_EcranContreChargeurUi(benchmark::State& state)
         state.counters["chargeur_ulterieur_ms"] = chargeur[1].cpu * 1e3;
         state.counters["rapport_premier"] = ecran[0].cpu / chargeur[0].cpu;
         state.counters["rapport_ulterieur"] = ecran[1].cpu / chargeur[1].cpu;
+        if (plancher.size() == 2) {
+            state.counters["plancher_premier_ms"] = plancher[0].cpu * 1e3;
+            state.counters["plancher_ulterieur_ms"] = plancher[1].cpu * 1e3;
+            state.counters["plancher_sur_chargeur_premier"] = plancher[0].cpu / chargeur[0].cpu;
+            state.counters["plancher_sur_chargeur_ulterieur"] = plancher[1].cpu / chargeur[1].cpu;
+        }
         state.SetLabel("goal: rapport_premier and rapport_ulterieur <= 0.3");
     } else
         state.SetLabel("Qt's form loader not built in or failed: no peer figure");
