@@ -22,10 +22,12 @@ constexpr std::array<std::string_view, 15> ClesCombo = {
 
 using cles::Ecriture;
 
-// The keys of a table-based list, each table in the order it is written: the columns, then the sort,
-// then the filter, then the selection window's keys (only with ParametresRequete). The block's
-// list keys were deleted first: DedoublonnageOk is written when on, nothing is deleted when off.
+// Each table in the order it is written: the name; for a table-based list the columns, then the
+// sort, then the filter, then the selection window's keys (only with ParametresRequete); last the
+// empty entry. The block's list keys were deleted first: a flag is written when on, nothing is
+// deleted when off.
 using P = TParamCombo;
+constexpr cles::Cle<P> ClesNom[] = {{"NomCle", &P::NomCle}};
 constexpr cles::Cle<P> ClesColonnes[] = {
     {"TableBDD", &P::Table},
     {"ColonneAffichee", &P::ColonneAffichee},
@@ -40,7 +42,9 @@ constexpr cles::Cle<P> ClesFenetre[] = {
     {"LargeurFenetre", &P::Largeur, Ecriture::SiRempli},
     {"HauteurFenetre", &P::Hauteur, Ecriture::SiRempli},
 };
-constexpr std::span<const cles::Cle<P>> TablesCombo[] = {ClesColonnes, ClesFiltre, ClesFenetre};
+constexpr cles::Cle<P> ClesValeurVide[] = {{"ValeurVideOk", &P::ValeurVide, Ecriture::SiRempliSinonGarde}};
+constexpr std::span<const cles::Cle<P>> TablesCombo[] = {ClesNom, ClesColonnes, ClesFiltre, ClesFenetre,
+                                                         ClesValeurVide};
 
 void LitTri(std::string_view valeur, TParamCombo& c)
 {
@@ -111,7 +115,6 @@ std::vector<std::string> NomsBlocsCombo(const TtplBlocQRB& proprietaire)
 
 void LitCombo(const TtplBlocQRB& b, TParamCombo& c)
 {
-    c.NomCle = b.LitParametre("NomCle");
     c.Type = b.LitParametre("TypeListeTablesBDD") == "1" ? TParamCombo::ListeTables
              : b.LitParametre("TypeValeursFixes") == "1" ? TParamCombo::ValeursFixes
                                                          : TParamCombo::BaseDeDonnees;
@@ -125,7 +128,6 @@ void LitCombo(const TtplBlocQRB& b, TParamCombo& c)
     c.Valeurs = LitValeursFixes(b.LitParametre("ValeursFixes"));
     // Opened ticked when one of its keys is stored, so that an OK keeps them.
     c.ParametresRequete = !(c.Titre.empty() && c.Largeur.empty() && c.Hauteur.empty());
-    c.ValeurVide = b.LitParametre("ValeurVideOk") == "1";
 }
 
 TtplBlocQRB& EcritCombo(TtplBlocQRB& proprietaire, const TParamCombo& c)
@@ -136,7 +138,7 @@ TtplBlocQRB& EcritCombo(TtplBlocQRB& proprietaire, const TParamCombo& c)
             b->SupprimeParametre(cle);
     else
         b = &blocs_nommes::Cree(proprietaire, BlocCombo, "tpl_combo,tpl_lien,tpl_config");
-    b->EcritParametre("NomCle", c.NomCle);
+    cles::EcritBloc<P>(*b, c, ClesNom);
     if (c.Type == TParamCombo::BaseDeDonnees)
         EcritBase(*b, c);
     else if (c.Type == TParamCombo::ValeursFixes) {
@@ -144,7 +146,6 @@ TtplBlocQRB& EcritCombo(TtplBlocQRB& proprietaire, const TParamCombo& c)
         b->EcritParametre("TypeValeursFixes", "1");
     } else
         b->EcritParametre("TypeListeTablesBDD", "1");
-    if (c.ValeurVide)
-        b->EcritParametre("ValeurVideOk", "1");
+    cles::EcritBloc<P>(*b, c, ClesValeurVide);
     return *b;
 }
