@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "base/Chaines.h"
 #include "base/Explode.h"
 #include "base/ListeTabStrings.h"
 #include "base/Rognage.h"
 #include "database/BlocsNommes.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/OutilsQRB.h"
 #include "dossier/GestionnaireBDD.h"
 #include "qrb/StructQRB.h"
@@ -23,7 +25,6 @@ constexpr std::string_view RepSysteme = "<REP_DOSSIER_WORK_SYSTEM>";
 constexpr std::string_view JetonPointVirgule = "%point_virgule%";
 
 using blocs_nommes::Decoupe;
-using blocs_nommes::EcritDrapeau;
 using blocs_nommes::EcritSiNonVide;
 
 // "a=b=c" gives "a" and "b=c"; no "=" gives the whole text and "".
@@ -50,39 +51,102 @@ void Ajoute(std::string& texte, std::string_view item)
     texte += item;
 }
 
-void LitTypeTable(const TtplBlocQRB& bloc, TParamAide& a)
-{
-    a.Tables = bloc.LitParametre("TableBDD");
-    if (a.Tables.empty())
-        a.Tables = bloc.LitParametre("NomTableSQL");
-    a.Jointure = bloc.LitParametre("JointureBDD");
-    a.FiltreFixe = bloc.LitParametre("FiltreFixeBDD");
-    a.Colonnes = LitColonnes({bloc.LitParametre("ColonnesAffichees"), bloc.LitParametre("ColonnesCachees"),
-                              bloc.LitParametre("Captures"), bloc.LitParametre("ColonnesTri"),
-                              bloc.LitParametre("FiltreUtilisateur"), bloc.LitParametre("OperateursRechercheRapide")});
-}
+using cles::Ecriture;
+constexpr Ecriture SiRempli = Ecriture::SiRempli;
 
-void LitFichiersEncapsules(const TtplBlocQRB& bloc, TParamAide& a)
-{
-    a.TableChampFichier = bloc.LitParametre("TableChampFichier");
-    a.ChampSource = bloc.LitParametre("ChampSourceContenuFichier");
-    a.ChampSourceVignette = bloc.LitParametre("ChampSourceContenuFichierVignette");
-    a.MajFicheCourante = bloc.LitParametre("TypeMiseAJourFichierEncapsule") == "1";
-    a.ChampDestination = bloc.LitParametre("ChampDestinationContenuFichier");
-    a.ChampDestinationVignette = bloc.LitParametre("ChampDestinationContenuFichierVignette");
-    a.TableDestination = bloc.LitParametre("TableDestinationCaptureFichier");
-    a.ChampLienPid = bloc.LitParametre("ChampLienPid");
-    a.ValeurLienPid = bloc.LitParametre("ValeurLienPid");
-    a.IdListeStandard = bloc.LitParametre("IdListeStandardAActualiser");
-}
+// Each table in the order its keys are written. The head: HauteurFenetre ("Auto" for a dynamic
+// height) goes between the first two tables, TypeAide after them.
+using A = TParamAide;
+constexpr cles::Cle<A> ClesPosition[] = {
+    {"NomCle", &A::NomCle},
+    {"PositionX", &A::PositionX},
+    {"PositionY", &A::PositionY},
+    {"LargeurFenetre", &A::Largeur},
+};
+constexpr cles::Cle<A> ClesPresentation[] = {
+    {"AspectTableAide", &A::AspectCombo, SiRempli},
+    {"CacherEntetesColonnes", &A::CacherEntetes, SiRempli},
+    {"DedoublonnageOk", &A::Dedoublonnage, SiRempli},
+    {"NbEnregPage", &A::NbEnregPage},
+    {"TitreAide", &A::Titre, SiRempli},
+    {"SaisieMultiple", &A::SaisieMultiple, SiRempli},
+};
+// Types 0 and 2: the tables, the first column texts, the fixed filter, the other column texts.
+constexpr cles::Cle<A> ClesTables[] = {
+    {"TableBDD", &A::Tables},
+    {"JointureBDD", &A::Jointure, SiRempli},
+};
+constexpr cles::Cle<A> ClesFiltreFixe[] = {{"FiltreFixeBDD", &A::FiltreFixe, SiRempli}};
+using T = TTextesColonnesAide;
+constexpr cles::Cle<T> ClesColonnes[] = {
+    {"ColonnesAffichees", &T::Affichees, SiRempli},
+    {"ColonnesCachees", &T::Cachees, SiRempli},
+    {"Captures", &T::Captures, SiRempli},
+    {"ColonnesTri", &T::Tri, SiRempli},
+};
+constexpr cles::Cle<T> ClesFiltresColonnes[] = {
+    {"FiltreUtilisateur", &T::FiltreUtilisateur, SiRempli},
+    // Deleted when empty, so that an operator set back to "==" does not read back from a stale key.
+    {"OperateursRechercheRapide", &T::Operateurs, SiRempli},
+};
+// Type 2: the source, then the destination in the current record or in a record of another table.
+constexpr cles::Cle<A> ClesSourceFichier[] = {
+    {"TableChampFichier", &A::TableChampFichier},
+    {"ChampSourceContenuFichier", &A::ChampSource},
+    {"ChampSourceContenuFichierVignette", &A::ChampSourceVignette},
+};
+constexpr cles::Cle<A> ClesDestinationFicheCourante[] = {
+    {"ChampDestinationContenuFichier", &A::ChampDestination},
+    {"ChampDestinationContenuFichierVignette", &A::ChampDestinationVignette},
+};
+constexpr cles::Cle<A> ClesDestinationAutreTable[] = {
+    {"TableDestinationCaptureFichier", &A::TableDestination},
+    {"ChampDestinationContenuFichier", &A::ChampDestination},
+    {"ChampDestinationContenuFichierVignette", &A::ChampDestinationVignette},
+    {"ChampLienPid", &A::ChampLienPid},
+    {"ValeurLienPid", &A::ValeurLienPid},
+    {"IdListeStandardAActualiser", &A::IdListeStandard},
+};
+// Type 1: the folder and the deletion switch; then the keys written only under their switch; then
+// the display.
+constexpr cles::Cle<A> ClesRepertoire[] = {
+    {"RepertoireBaseFichiers", &A::RepertoireBase},
+    {"CheminFichiers", &A::CheminFichiers},
+    {"ExtensionFichiers", &A::Extensions, SiRempli},
+    {"AutorisationEffacement", &A::AutorisationEffacement, SiRempli},
+};
+constexpr cles::Cle<A> ClesAffichageFichiers[] = {
+    {"AfficherDateFichiers", &A::AfficherDate, SiRempli},
+    {"AfficherTailleFichiers", &A::AfficherTaille, SiRempli},
+    {"NoeudsSousRepertoiresOuverts", &A::NoeudsOuverts, SiRempli},
+    {"ZoneCapture", &A::ZoneCapture},
+};
+// Every table of the help table's own keys, read in one pass.
+constexpr std::span<const cles::Cle<A>> TablesAide[] = {
+    ClesPosition,      ClesPresentation,          ClesTables,     ClesFiltreFixe,
+    ClesSourceFichier, ClesDestinationAutreTable, ClesRepertoire, ClesAffichageFichiers,
+};
+// Advanced settings: the sub-table, the context (one of two keys), then the filter.
+using V = TStructAideAvancee;
+constexpr cles::Cle<V> ClesSousTable[] = {
+    {"SousTableBDD", &V::SousTableBDD},
+    {"SousJointureBDD", &V::SousJointureBDD},
+    {"SousTriBDD", &V::SousTriBDD},
+    {"SousSensTriBDD", &V::SousSensTriBDD},
+};
+constexpr cles::Cle<V> ClesFiltreAvance[] = {
+    {"ChampFiltre", &V::ChampFiltre},
+    {"ValeurFiltre", &V::ValeurFiltre},
+    {"NomEnchainementDiffere", &V::NomEnchainementDiffere, SiRempli},
+    {"NbNiveauxIllimites", &V::NbNiveauxIllimites, SiRempli},
+};
 
-// An older form stored the base-folder marker, "+" and the formula in CheminFichiers.
-void LitRepertoire(const TtplBlocQRB& bloc, TParamAide& a)
+// An empty base folder is the system one. An older form stored the base-folder marker, "+" and the
+// formula in CheminFichiers.
+void CompleteRepertoire(TParamAide& a)
 {
-    a.RepertoireBase = bloc.LitParametre("RepertoireBaseFichiers");
     if (a.RepertoireBase.empty())
         a.RepertoireBase = RepSysteme;
-    a.CheminFichiers = bloc.LitParametre("CheminFichiers");
     if (a.CheminFichiers.empty() || a.CheminFichiers.find(RepSysteme) == std::string::npos || a.RepertoireBase != RepSysteme)
         return;
     std::string c(Rogne(RemplaceTout(a.CheminFichiers, RepSysteme, "")));
@@ -91,40 +155,18 @@ void LitRepertoire(const TtplBlocQRB& bloc, TParamAide& a)
     a.CheminFichiers = c;
 }
 
-void LitFichiersRepertoire(const TtplBlocQRB& bloc, TParamAide& a)
-{
-    a.Extensions = bloc.LitParametre("ExtensionFichiers");
-    a.AutorisationEffacement = bloc.LitParametre("AutorisationEffacement") == "1";
-    a.ConditionSuppression = bloc.LitParametre("AutoriseSupprimerFichiersSi");
-    a.FiltreFichiers = bloc.LitParametre("FiltreFichiersUtilisateurs");
-    a.FiltreFichiersActif = !a.FiltreFichiers.empty();
-    a.FiltreRepertoires = bloc.LitParametre("FiltreRepertoiresUtilisateurs");
-    a.FiltreRepertoiresActif = !a.FiltreRepertoires.empty();
-    a.AfficherDate = bloc.LitParametre("AfficherDateFichiers") == "1";
-    a.AfficherTaille = bloc.LitParametre("AfficherTailleFichiers") == "1";
-    a.NoeudsOuverts = bloc.LitParametre("NoeudsSousRepertoiresOuverts") == "1";
-    a.ZoneCapture = bloc.LitParametre("ZoneCapture");
-}
-
 void LitAvancee(const TtplBlocQRB& bloc, TParamAide& a)
 {
     a.Avancee.reset();
-    const std::string table = bloc.LitParametre("SousTableBDD");
-    if (table.empty())
+    auto v = std::make_unique<TStructAideAvancee>();
+    cles::LitBloc<V>(bloc, *v, ClesSousTable);
+    if (v->SousTableBDD.empty())
         return;
-    a.Avancee = std::make_unique<TStructAideAvancee>();
-    TStructAideAvancee& v = *a.Avancee;
-    v.SousTableBDD = table;
-    v.SousJointureBDD = bloc.LitParametre("SousJointureBDD");
-    v.SousTriBDD = bloc.LitParametre("SousTriBDD");
-    v.SousSensTriBDD = bloc.LitParametre("SousSensTriBDD");
-    v.SousContexte = bloc.LitParametre("SousContexte");
-    v.FmlSousContexte = bloc.LitParametre("FmlSousContexte");
-    v.ChampFiltre = bloc.LitParametre("ChampFiltre");
-    v.ValeurFiltre = bloc.LitParametre("ValeurFiltre");
-    v.NomEnchainementDiffere = bloc.LitParametre("NomEnchainementDiffere");
-    v.NbNiveauxIllimites = bloc.LitParametre("NbNiveauxIllimites") == "1";
-    LitJeuxCaptures(bloc, v);
+    cles::LitBloc<V>(bloc, *v, ClesFiltreAvance);
+    v->SousContexte = bloc.LitParametre("SousContexte");
+    v->FmlSousContexte = bloc.LitParametre("FmlSousContexte");
+    LitJeuxCaptures(bloc, *v);
+    a.Avancee = std::move(v);
 }
 
 constexpr std::array<std::string_view, 30> ClesEffacees = {
@@ -138,17 +180,9 @@ constexpr std::array<std::string_view, 30> ClesEffacees = {
 
 void EcritEntete(TtplBlocQRB& b, const TParamAide& a)
 {
-    b.EcritParametre("NomCle", a.NomCle);
-    b.EcritParametre("PositionX", a.PositionX);
-    b.EcritParametre("PositionY", a.PositionY);
-    b.EcritParametre("LargeurFenetre", a.Largeur);
+    cles::EcritBloc<A>(b, a, ClesPosition);
     b.EcritParametre("HauteurFenetre", a.HauteurDynamique ? std::string("Auto") : a.Hauteur);
-    EcritDrapeau(b, "AspectTableAide", a.AspectCombo);
-    EcritDrapeau(b, "CacherEntetesColonnes", a.CacherEntetes);
-    EcritDrapeau(b, "DedoublonnageOk", a.Dedoublonnage);
-    b.EcritParametre("NbEnregPage", a.NbEnregPage);
-    EcritSiNonVide(b, "TitreAide", a.Titre);
-    EcritDrapeau(b, "SaisieMultiple", a.SaisieMultiple);
+    cles::EcritBloc<A>(b, a, ClesPresentation);
     b.EcritParametre("TypeAide", std::to_string(a.Type + 1));
     for (std::string_view cle : ClesEffacees)
         b.SupprimeParametre(cle);
@@ -157,54 +191,36 @@ void EcritEntete(TtplBlocQRB& b, const TParamAide& a)
 void EcritTypeTable(TtplBlocQRB& b, const TParamAide& a)
 {
     const TTextesColonnesAide t = ConstruitTextesColonnes(a.Colonnes);
-    b.EcritParametre("TableBDD", a.Tables);
-    EcritSiNonVide(b, "JointureBDD", a.Jointure);
-    EcritSiNonVide(b, "ColonnesAffichees", t.Affichees);
-    EcritSiNonVide(b, "ColonnesCachees", t.Cachees);
-    EcritSiNonVide(b, "Captures", t.Captures);
-    EcritSiNonVide(b, "ColonnesTri", t.Tri);
-    EcritSiNonVide(b, "FiltreFixeBDD", a.FiltreFixe);
-    EcritSiNonVide(b, "FiltreUtilisateur", t.FiltreUtilisateur);
-    // Deleted when empty, so that an operator set back to "==" does not read back from a stale key.
-    EcritSiNonVide(b, "OperateursRechercheRapide", t.Operateurs);
+    cles::EcritBloc<A>(b, a, ClesTables);
+    cles::EcritBloc<T>(b, t, ClesColonnes);
+    cles::EcritBloc<A>(b, a, ClesFiltreFixe);
+    cles::EcritBloc<T>(b, t, ClesFiltresColonnes);
     if (a.Type != 2)
         return;
-    b.EcritParametre("TableChampFichier", a.TableChampFichier);
-    b.EcritParametre("ChampSourceContenuFichier", a.ChampSource);
-    b.EcritParametre("ChampSourceContenuFichierVignette", a.ChampSourceVignette);
+    cles::EcritBloc<A>(b, a, ClesSourceFichier);
     b.EcritParametre("TypeMiseAJourFichierEncapsule", a.MajFicheCourante ? "1" : "2");
-    if (!a.MajFicheCourante)
-        b.EcritParametre("TableDestinationCaptureFichier", a.TableDestination);
-    b.EcritParametre("ChampDestinationContenuFichier", a.ChampDestination);
-    b.EcritParametre("ChampDestinationContenuFichierVignette", a.ChampDestinationVignette);
     if (a.MajFicheCourante)
-        return;
-    b.EcritParametre("ChampLienPid", a.ChampLienPid);
-    b.EcritParametre("ValeurLienPid", a.ValeurLienPid);
-    b.EcritParametre("IdListeStandardAActualiser", a.IdListeStandard);
+        cles::EcritBloc<A>(b, a, ClesDestinationFicheCourante);
+    else
+        cles::EcritBloc<A>(b, a, ClesDestinationAutreTable);
 }
 
 void EcritTypeRepertoire(TtplBlocQRB& b, const TParamAide& a)
 {
-    b.EcritParametre("RepertoireBaseFichiers", a.RepertoireBase);
-    b.EcritParametre("CheminFichiers", a.CheminFichiers);
-    EcritSiNonVide(b, "ExtensionFichiers", a.Extensions);
-    EcritDrapeau(b, "AutorisationEffacement", a.AutorisationEffacement);
+    cles::EcritBloc<A>(b, a, ClesRepertoire);
     if (a.AutorisationEffacement)
         EcritSiNonVide(b, "AutoriseSupprimerFichiersSi", a.ConditionSuppression);
     if (a.FiltreFichiersActif)
         EcritSiNonVide(b, "FiltreFichiersUtilisateurs", a.FiltreFichiers);
     if (a.FiltreRepertoiresActif)
         EcritSiNonVide(b, "FiltreRepertoiresUtilisateurs", a.FiltreRepertoires);
-    EcritDrapeau(b, "AfficherDateFichiers", a.AfficherDate);
-    EcritDrapeau(b, "AfficherTailleFichiers", a.AfficherTaille);
-    EcritDrapeau(b, "NoeudsSousRepertoiresOuverts", a.NoeudsOuverts);
-    b.EcritParametre("ZoneCapture", a.ZoneCapture);
+    cles::EcritBloc<A>(b, a, ClesAffichageFichiers);
     b.SupprimeParametre("OperateursRechercheRapide");
 }
 
 void EcritAvancee(TtplBlocQRB& b, const TStructAideAvancee* v)
 {
+    // SousTriBDD and SousSensTriBDD stay as they stand.
     if (!v) {
         for (std::string_view cle : {"SousTableBDD", "SousJointureBDD", "FmlSousContexte", "SousContexte", "ChampFiltre",
                                      "ValeurFiltre", "NomEnchainementDiffere", "NbNiveauxIllimites", "PlierDeplier"})
@@ -212,10 +228,7 @@ void EcritAvancee(TtplBlocQRB& b, const TStructAideAvancee* v)
         b.SupprimeBlocs(BlocJeu);
         return;
     }
-    b.EcritParametre("SousTableBDD", v->SousTableBDD);
-    b.EcritParametre("SousJointureBDD", v->SousJointureBDD);
-    b.EcritParametre("SousTriBDD", v->SousTriBDD);
-    b.EcritParametre("SousSensTriBDD", v->SousSensTriBDD);
+    cles::EcritBloc<V>(b, *v, ClesSousTable);
     if (!v->SousContexte.empty()) {
         b.EcritParametre("SousContexte", v->SousContexte);
         b.SupprimeParametre("FmlSousContexte");
@@ -223,10 +236,7 @@ void EcritAvancee(TtplBlocQRB& b, const TStructAideAvancee* v)
         b.EcritParametre("FmlSousContexte", v->FmlSousContexte);
         b.SupprimeParametre("SousContexte");
     }
-    b.EcritParametre("ChampFiltre", v->ChampFiltre);
-    b.EcritParametre("ValeurFiltre", v->ValeurFiltre);
-    EcritSiNonVide(b, "NomEnchainementDiffere", v->NomEnchainementDiffere);
-    EcritDrapeau(b, "NbNiveauxIllimites", v->NbNiveauxIllimites);
+    cles::EcritBloc<V>(b, *v, ClesFiltreAvance);
     EcritJeuxCaptures(b, *v);
 }
 
@@ -316,33 +326,34 @@ TtplBlocQRB& CreeBlocAide(TtplBlocQRB& proprietaire)
 
 void LitAide(const TtplBlocQRB& bloc, TParamAide& a)
 {
-    a.NomCle = bloc.LitParametre("NomCle");
+    for (std::span<const cles::Cle<A>> table : TablesAide)
+        cles::LitBloc<A>(bloc, a, table);
     const std::string type = bloc.LitParametre("TypeAide");
     a.Type = type == "2" ? 1 : type == "3" ? 2 : 0;
-    LitFichiersEncapsules(bloc, a);
-    LitTypeTable(bloc, a);
-    a.Titre = bloc.LitParametre("TitreAide");
-    LitRepertoire(bloc, a);
+    if (a.Tables.empty())
+        a.Tables = bloc.LitParametre("NomTableSQL");
+    TTextesColonnesAide textes;
+    cles::LitBloc<T>(bloc, textes, ClesColonnes);
+    cles::LitBloc<T>(bloc, textes, ClesFiltresColonnes);
+    a.Colonnes = LitColonnes(textes);
+    a.MajFicheCourante = bloc.LitParametre("TypeMiseAJourFichierEncapsule") == "1";
+    CompleteRepertoire(a);
     if (!a.CheminFichiers.empty() && !type.empty())
         a.Type = 1;
-    a.AspectCombo = bloc.LitParametre("AspectTableAide") == "1";
-    a.CacherEntetes = bloc.LitParametre("CacherEntetesColonnes") == "1";
-    a.Dedoublonnage = bloc.LitParametre("DedoublonnageOk") == "1";
-    a.NbEnregPage = bloc.LitParametre("NbEnregPage");
     if (a.NbEnregPage.empty())
         a.NbEnregPage = "100";
-    a.PositionX = bloc.LitParametre("PositionX");
-    a.PositionY = bloc.LitParametre("PositionY");
     for (std::string* p : {&a.PositionX, &a.PositionY})
         if (p->empty())
             *p = "0";
-    a.Largeur = bloc.LitParametre("LargeurFenetre");
     a.Hauteur = bloc.LitParametre("HauteurFenetre");
     a.HauteurDynamique = a.Hauteur == "Auto";
     if (a.HauteurDynamique)
         a.Hauteur = "0";
-    a.SaisieMultiple = bloc.LitParametre("SaisieMultiple") == "1";
-    LitFichiersRepertoire(bloc, a);
+    a.ConditionSuppression = bloc.LitParametre("AutoriseSupprimerFichiersSi");
+    a.FiltreFichiers = bloc.LitParametre("FiltreFichiersUtilisateurs");
+    a.FiltreFichiersActif = !a.FiltreFichiers.empty();
+    a.FiltreRepertoires = bloc.LitParametre("FiltreRepertoiresUtilisateurs");
+    a.FiltreRepertoiresActif = !a.FiltreRepertoires.empty();
     LitAvancee(bloc, a);
 }
 

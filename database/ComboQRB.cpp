@@ -1,10 +1,12 @@
 #include "database/ComboQRB.h"
 
 #include <array>
+#include <span>
 
 #include "base/Chaines.h"
 #include "database/BlocsNommes.h"
 #include "platform/TexteAnsi.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 
 using namespace plat::litteraux;
@@ -18,6 +20,32 @@ constexpr std::array<std::string_view, 15> ClesCombo = {
     "DedoublonnageOk", "ColonnesTri", "NomCle", "TitreAide", "LargeurFenetre",
     "HauteurFenetre", "ValeurVideOk", "ValeursFixes", "TypeValeursFixes", "TypeListeTablesBDD"};
 
+using cles::Ecriture;
+
+// Each table in the order it is written: the name; for a table-based list the columns, then the
+// sort, then the filter, then the selection window's keys (only with ParametresRequete); last the
+// empty entry. The block's list keys were deleted first: a flag is written when on, nothing is
+// deleted when off.
+using P = TParamCombo;
+constexpr cles::Cle<P> ClesNom[] = {{"NomCle", &P::NomCle}};
+constexpr cles::Cle<P> ClesColonnes[] = {
+    {"TableBDD", &P::Table},
+    {"ColonneAffichee", &P::ColonneAffichee},
+    {"ColonneStockage", &P::ColonneStockage},
+};
+constexpr cles::Cle<P> ClesFiltre[] = {
+    {"FiltreFixeBDD", &P::FiltreFixe, Ecriture::SiRempli},
+    {"DedoublonnageOk", &P::Dedoublonnage, Ecriture::SiRempliSinonGarde},
+};
+constexpr cles::Cle<P> ClesFenetre[] = {
+    {"TitreAide", &P::Titre, Ecriture::SiRempli},
+    {"LargeurFenetre", &P::Largeur, Ecriture::SiRempli},
+    {"HauteurFenetre", &P::Hauteur, Ecriture::SiRempli},
+};
+constexpr cles::Cle<P> ClesValeurVide[] = {{"ValeurVideOk", &P::ValeurVide, Ecriture::SiRempliSinonGarde}};
+constexpr std::span<const cles::Cle<P>> TablesCombo[] = {ClesNom, ClesColonnes, ClesFiltre, ClesFenetre,
+                                                         ClesValeurVide};
+
 void LitTri(std::string_view valeur, TParamCombo& c)
 {
     for (auto [marque, tri] : {std::pair<std::string_view, int>{"(A)", 1}, {"(D)", 2}})
@@ -30,19 +58,12 @@ void LitTri(std::string_view valeur, TParamCombo& c)
 
 void EcritBase(TtplBlocQRB& b, const TParamCombo& c)
 {
-    b.EcritParametre("TableBDD", c.Table);
-    b.EcritParametre("ColonneAffichee", c.ColonneAffichee);
-    b.EcritParametre("ColonneStockage", c.ColonneStockage);
+    cles::EcritBloc<P>(b, c, ClesColonnes);
     if (c.Tri == 1 || c.Tri == 2)
         b.EcritParametre("ColonnesTri", c.ColonneTri + (c.Tri == 1 ? "(A)" : "(D)"));
-    blocs_nommes::EcritSiNonVide(b, "FiltreFixeBDD", c.FiltreFixe);
-    if (c.Dedoublonnage)
-        b.EcritParametre("DedoublonnageOk", "1");
-    if (!c.ParametresRequete)
-        return;
-    blocs_nommes::EcritSiNonVide(b, "TitreAide", c.Titre);
-    blocs_nommes::EcritSiNonVide(b, "LargeurFenetre", c.Largeur);
-    blocs_nommes::EcritSiNonVide(b, "HauteurFenetre", c.Hauteur);
+    cles::EcritBloc<P>(b, c, ClesFiltre);
+    if (c.ParametresRequete)
+        cles::EcritBloc<P>(b, c, ClesFenetre);
 }
 
 } // namespace
@@ -94,27 +115,19 @@ std::vector<std::string> NomsBlocsCombo(const TtplBlocQRB& proprietaire)
 
 void LitCombo(const TtplBlocQRB& b, TParamCombo& c)
 {
-    c.NomCle = b.LitParametre("NomCle");
     c.Type = b.LitParametre("TypeListeTablesBDD") == "1" ? TParamCombo::ListeTables
              : b.LitParametre("TypeValeursFixes") == "1" ? TParamCombo::ValeursFixes
                                                          : TParamCombo::BaseDeDonnees;
-    c.Table = b.LitParametre("TableBDD");
+    for (std::span<const cles::Cle<P>> table : TablesCombo)
+        cles::LitBloc<P>(b, c, table);
     if (c.Table.empty())
         c.Table = b.LitParametre("NomTableSQL");
-    c.ColonneAffichee = b.LitParametre("ColonneAffichee");
-    c.ColonneStockage = b.LitParametre("ColonneStockage");
     if (c.ColonneStockage.empty())
         c.ColonneStockage = c.ColonneAffichee;
-    c.FiltreFixe = b.LitParametre("FiltreFixeBDD");
-    c.Dedoublonnage = b.LitParametre("DedoublonnageOk") == "1";
     LitTri(b.LitParametre("ColonnesTri"), c);
     c.Valeurs = LitValeursFixes(b.LitParametre("ValeursFixes"));
-    c.Titre = b.LitParametre("TitreAide");
-    c.Largeur = b.LitParametre("LargeurFenetre");
-    c.Hauteur = b.LitParametre("HauteurFenetre");
     // Opened ticked when one of its keys is stored, so that an OK keeps them.
     c.ParametresRequete = !(c.Titre.empty() && c.Largeur.empty() && c.Hauteur.empty());
-    c.ValeurVide = b.LitParametre("ValeurVideOk") == "1";
 }
 
 TtplBlocQRB& EcritCombo(TtplBlocQRB& proprietaire, const TParamCombo& c)
@@ -125,7 +138,7 @@ TtplBlocQRB& EcritCombo(TtplBlocQRB& proprietaire, const TParamCombo& c)
             b->SupprimeParametre(cle);
     else
         b = &blocs_nommes::Cree(proprietaire, BlocCombo, "tpl_combo,tpl_lien,tpl_config");
-    b->EcritParametre("NomCle", c.NomCle);
+    cles::EcritBloc<P>(*b, c, ClesNom);
     if (c.Type == TParamCombo::BaseDeDonnees)
         EcritBase(*b, c);
     else if (c.Type == TParamCombo::ValeursFixes) {
@@ -133,7 +146,6 @@ TtplBlocQRB& EcritCombo(TtplBlocQRB& proprietaire, const TParamCombo& c)
         b->EcritParametre("TypeValeursFixes", "1");
     } else
         b->EcritParametre("TypeListeTablesBDD", "1");
-    if (c.ValeurVide)
-        b->EcritParametre("ValeurVideOk", "1");
+    cles::EcritBloc<P>(*b, c, ClesValeurVide);
     return *b;
 }

@@ -5,6 +5,7 @@
 #include "base/Explode.h"
 #include "base/ListeStrings.h"
 #include "platform/Nombres.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/OutilsQRB.h"
 #include "qrb/StructQRB.h"
 
@@ -17,6 +18,21 @@ bool AvecTable(int type)
     return type == 0 || type == 3 || type == 4;
 }
 
+// A column's keys in the order they are written into its new block; the file fields only for an
+// embedded file imported or deleted.
+using C = TPtesColonneScanner;
+constexpr cles::Cle<C> ClesColonne[] = {
+    {"ChampCible", &C::ChampCible},
+    {"FormuleSource", &C::FormuleSource},
+    {"TypeFichierEncapsule", &C::FichierEncapsule, cles::Ecriture::SiRempli},
+};
+constexpr cles::Cle<C> ClesFichier[] = {
+    {"ChampNomFichier", &C::ChampNomFichier},
+    {"ChampTailleFichier", &C::ChampTailleFichier},
+    {"ChampTypeFichier", &C::ChampTypeFichier},
+    {"ChampDateFichier", &C::ChampDateFichier},
+};
+
 void LitColonnes(const TtplBlocQRB& traitement, TListeColonnesScanner& colonnes)
 {
     for (const auto& e : traitement.Enfants) {
@@ -24,14 +40,9 @@ void LitColonnes(const TtplBlocQRB& traitement, TListeColonnesScanner& colonnes)
         if (!b || b->Nom != Colonne)
             continue;
         auto c = std::make_unique<TPtesColonneScanner>();
-        c->ChampCible = b->LitParametre("ChampCible");
-        c->FormuleSource = b->LitParametre("FormuleSource");
-        c->FichierEncapsule = b->LitParametre("TypeFichierEncapsule") == "1";
+        cles::LitBloc<C>(*b, *c, ClesColonne);
         if (c->FichierEncapsule) {
-            c->ChampNomFichier = b->LitParametre("ChampNomFichier");
-            c->ChampTailleFichier = b->LitParametre("ChampTailleFichier");
-            c->ChampTypeFichier = b->LitParametre("ChampTypeFichier");
-            c->ChampDateFichier = b->LitParametre("ChampDateFichier");
+            cles::LitBloc<C>(*b, *c, ClesFichier);
             // A value that is no decimal number leaves the import action.
             if (const auto action = plat::LitEntier(b->LitParametre("TypeActionEncapsule")))
                 c->TypeActionEncapsule = static_cast<int>(*action);
@@ -44,21 +55,16 @@ void EcritColonne(TtplBlocQRB& traitement, const TPtesColonneScanner& c, int typ
 {
     auto* b = new TtplBlocQRB(Colonne, traitement.Document, &traitement);
     traitement.InsereBlocApres(b, "tpl_colonne,tpl_aide,tpl_requete,tpl_config");
+    // An SQL column is its formula alone.
     if (type == 1) {
         b->EcritParametre("FormuleSource", c.FormuleSource);
         return;
     }
-    b->EcritParametre("ChampCible", c.ChampCible);
-    b->EcritParametre("FormuleSource", c.FormuleSource);
+    cles::EcritBloc<C>(*b, c, ClesColonne);
     if (!c.FichierEncapsule)
         return;
-    b->EcritParametre("TypeFichierEncapsule", "1");
-    if (c.TypeActionEncapsule == 0 || c.TypeActionEncapsule == 2) {
-        b->EcritParametre("ChampNomFichier", c.ChampNomFichier);
-        b->EcritParametre("ChampTailleFichier", c.ChampTailleFichier);
-        b->EcritParametre("ChampTypeFichier", c.ChampTypeFichier);
-        b->EcritParametre("ChampDateFichier", c.ChampDateFichier);
-    }
+    if (c.TypeActionEncapsule == 0 || c.TypeActionEncapsule == 2)
+        cles::EcritBloc<C>(*b, c, ClesFichier);
     b->EcritParametre("TypeActionEncapsule", std::to_string(c.TypeActionEncapsule));
 }
 

@@ -6,6 +6,7 @@
 
 #include "database/AideQRB.h"
 #include "qrb/StructQRB.h"
+#include "tests/database/Relecture.h"
 
 namespace {
 
@@ -284,6 +285,199 @@ TEST(BlocAide, EmbeddedFilesSavedAsTableKeepOnlyTheBaseTable)
     EXPECT_EQ(ChercheBlocAide(*ecran, ""), nullptr);
     bloc.SupprimeParametre("NomCle");
     EXPECT_EQ(ChercheBlocAide(*ecran, ""), &bloc);
+}
+
+// Blocks as a save leaves them (the keys a save deletes come back after those it keeps in place),
+// one per type, every key filled: read and written, the same bytes; values changed, each line in
+// its place.
+TEST(BlocAide, ASavedBlockReadAndWrittenKeepsItsBytes)
+{
+    const vttest::CasRelecture<TParamAide> cas[] = {
+        {"[tpl_aide]\r\n"
+         "    NomCle=CLIENTS\r\n"
+         "    PositionX=10\r\n"
+         "    PositionY=20\r\n"
+         "    LargeurFenetre=300\r\n"
+         "    HauteurFenetre=Auto\r\n"
+         "    AspectTableAide=1\r\n"
+         "    CacherEntetesColonnes=1\r\n"
+         "    DedoublonnageOk=1\r\n"
+         "    NbEnregPage=50\r\n"
+         "    TitreAide=Clients\r\n"
+         "    SaisieMultiple=1\r\n"
+         "    TypeAide=1\r\n"
+         "    OperateursRechercheRapide=CLIENT.VILLE=$\r\n"
+         "    SousTableBDD=ligne\r\n"
+         "    SousJointureBDD=ligne.PID_CLIENT=client.ID_CLIENT\r\n"
+         "    SousTriBDD=LIGNE.REF\r\n"
+         "    SousSensTriBDD=D\r\n"
+         "    SousContexte=CTX\r\n"
+         "    ChampFiltre=LIGNE.PID_CLIENT\r\n"
+         "    ValeurFiltre=CLIENT.ID_CLIENT\r\n"
+         "    NomEnchainementDiffere=SUITE\r\n"
+         "    NbNiveauxIllimites=1\r\n"
+         "    TableBDD=client\r\n"
+         "    JointureBDD=client.PID_PAYS=pays.ID_PAYS\r\n"
+         "    ColonnesAffichees=CLIENT.NOM;CLIENT.VILLE\r\n"
+         "    ColonnesCachees=CLIENT.ID_CLIENT\r\n"
+         "    Captures=NOM=CLIENT.NOM;ID=CLIENT.ID_CLIENT\r\n"
+         "    ColonnesTri=CLIENT.NOM(A)\r\n"
+         "    FiltreFixeBDD=CLIENT.ACTIF='1'\r\n"
+         "    FiltreUtilisateur=CLIENT.VILLE=Paris\\;Lyon\r\n"
+         "    [tpl_correspondances_contexte_ajoute]\r\n"
+         "        NomContexte=CTX\r\n"
+         "        CorrespondanceAvancee1=LIGNE.REF;ARTICLE.REF\r\n"
+         "    [/tpl_correspondances_contexte_ajoute]\r\n"
+         "[/tpl_aide]\r\n",
+         [](TParamAide& a) {
+             a.PositionY = "25";
+             a.Largeur = "320";
+             a.NbEnregPage = "60";
+             a.Titre = "Tous";
+             a.Jointure = "J";
+             a.FiltreFixe = "F";
+             a.Colonnes[1]->OperateurRechercheRapide = "!$";
+             a.Avancee->SousJointureBDD = "SJ";
+             a.Avancee->SousSensTriBDD = "A";
+             a.Avancee->ValeurFiltre = "V";
+             a.Avancee->NomEnchainementDiffere = "AUTRE";
+         },
+         {{"    PositionY=20", "    PositionY=25"},
+          {"    LargeurFenetre=300", "    LargeurFenetre=320"},
+          {"    NbEnregPage=50", "    NbEnregPage=60"},
+          {"    TitreAide=Clients", "    TitreAide=Tous"},
+          {"    OperateursRechercheRapide=CLIENT.VILLE=$", "    OperateursRechercheRapide=CLIENT.VILLE=!$"},
+          {"    SousJointureBDD=ligne.PID_CLIENT=client.ID_CLIENT", "    SousJointureBDD=SJ"},
+          {"    SousSensTriBDD=D", "    SousSensTriBDD=A"},
+          {"    ValeurFiltre=CLIENT.ID_CLIENT", "    ValeurFiltre=V"},
+          {"    NomEnchainementDiffere=SUITE", "    NomEnchainementDiffere=AUTRE"},
+          {"    JointureBDD=client.PID_PAYS=pays.ID_PAYS", "    JointureBDD=J"},
+          {"    FiltreFixeBDD=CLIENT.ACTIF='1'", "    FiltreFixeBDD=F"}}},
+        {"[tpl_aide]\r\n"
+         "    NomCle=DOCS\r\n"
+         "    PositionX=0\r\n"
+         "    PositionY=0\r\n"
+         "    LargeurFenetre=400\r\n"
+         "    HauteurFenetre=500\r\n"
+         "    NbEnregPage=100\r\n"
+         "    TypeAide=3\r\n"
+         "    TableChampFichier=doc\r\n"
+         "    TableDestinationCaptureFichier=piece\r\n"
+         "    TableBDD=doc\r\n"
+         "    ColonnesAffichees=DOC.NOM\r\n"
+         "    Captures=Z=DOC.NOM\r\n"
+         "    ChampSourceContenuFichier=DOC.F_CONTENU\r\n"
+         "    ChampSourceContenuFichierVignette=DOC.F_VIGNETTE\r\n"
+         "    TypeMiseAJourFichierEncapsule=2\r\n"
+         "    ChampDestinationContenuFichier=PIECE.F_CONTENU\r\n"
+         "    ChampDestinationContenuFichierVignette=PIECE.F_VIGNETTE\r\n"
+         "    ChampLienPid=PIECE.PID_DOC\r\n"
+         "    ValeurLienPid=ID\r\n"
+         "    IdListeStandardAActualiser=LISTE_PIECES\r\n"
+         "[/tpl_aide]\r\n",
+         [](TParamAide& a) {
+             a.Hauteur = "510";
+             a.TableChampFichier = "doc2";
+             a.ChampSource = "S";
+             a.ChampSourceVignette = "SV";
+             a.TableDestination = "piece2";
+             a.ChampDestination = "D";
+             a.ChampDestinationVignette = "DV";
+             a.ChampLienPid = "L";
+             a.ValeurLienPid = "VL";
+             a.IdListeStandard = "LS";
+         },
+         {{"    HauteurFenetre=500", "    HauteurFenetre=510"},
+          {"    TableChampFichier=doc", "    TableChampFichier=doc2"},
+          {"    TableDestinationCaptureFichier=piece", "    TableDestinationCaptureFichier=piece2"},
+          {"    ChampSourceContenuFichier=DOC.F_CONTENU", "    ChampSourceContenuFichier=S"},
+          {"    ChampSourceContenuFichierVignette=DOC.F_VIGNETTE", "    ChampSourceContenuFichierVignette=SV"},
+          {"    ChampDestinationContenuFichier=PIECE.F_CONTENU", "    ChampDestinationContenuFichier=D"},
+          {"    ChampDestinationContenuFichierVignette=PIECE.F_VIGNETTE", "    ChampDestinationContenuFichierVignette=DV"},
+          {"    ChampLienPid=PIECE.PID_DOC", "    ChampLienPid=L"},
+          {"    ValeurLienPid=ID", "    ValeurLienPid=VL"},
+          {"    IdListeStandardAActualiser=LISTE_PIECES", "    IdListeStandardAActualiser=LS"}}},
+        {"[tpl_aide]\r\n"
+         "    NomCle=PHOTO\r\n"
+         "    PositionX=0\r\n"
+         "    PositionY=0\r\n"
+         "    LargeurFenetre=400\r\n"
+         "    HauteurFenetre=500\r\n"
+         "    NbEnregPage=100\r\n"
+         "    TypeAide=3\r\n"
+         "    TableChampFichier=doc\r\n"
+         "    TableBDD=doc\r\n"
+         "    ColonnesAffichees=DOC.NOM\r\n"
+         "    ChampSourceContenuFichier=DOC.F_CONTENU\r\n"
+         "    ChampSourceContenuFichierVignette=\r\n"
+         "    TypeMiseAJourFichierEncapsule=1\r\n"
+         "    ChampDestinationContenuFichier=CLIENT.F_CONTENU\r\n"
+         "    ChampDestinationContenuFichierVignette=CLIENT.F_VIGNETTE\r\n"
+         "[/tpl_aide]\r\n",
+         [](TParamAide& a) {
+             a.ChampSourceVignette = "SV";
+             a.ChampDestination = "D";
+             a.ChampDestinationVignette = "DV";
+         },
+         {{"    ChampSourceContenuFichierVignette=", "    ChampSourceContenuFichierVignette=SV"},
+          {"    ChampDestinationContenuFichier=CLIENT.F_CONTENU", "    ChampDestinationContenuFichier=D"},
+          {"    ChampDestinationContenuFichierVignette=CLIENT.F_VIGNETTE", "    ChampDestinationContenuFichierVignette=DV"}}},
+        {"[tpl_aide]\r\n"
+         "    NomCle=FICHIERS\r\n"
+         "    PositionX=5\r\n"
+         "    PositionY=6\r\n"
+         "    LargeurFenetre=400\r\n"
+         "    HauteurFenetre=500\r\n"
+         "    NbEnregPage=Auto\r\n"
+         "    TypeAide=2\r\n"
+         "    RepertoireBaseFichiers=<REP_DOSSIER_PRIVE1>\r\n"
+         "    SousTableBDD=ligne\r\n"
+         "    SousJointureBDD=\r\n"
+         "    SousTriBDD=\r\n"
+         "    SousSensTriBDD=A\r\n"
+         "    FmlSousContexte={CTX}\r\n"
+         "    ChampFiltre=\r\n"
+         "    ValeurFiltre=\r\n"
+         "    CheminFichiers={REP}\r\n"
+         "    ExtensionFichiers=pdf;docx\r\n"
+         "    AutorisationEffacement=1\r\n"
+         "    AutoriseSupprimerFichiersSi={ADMIN}\r\n"
+         "    FiltreFichiersUtilisateurs=*.pdf\r\n"
+         "    FiltreRepertoiresUtilisateurs=2026\r\n"
+         "    AfficherDateFichiers=1\r\n"
+         "    AfficherTailleFichiers=1\r\n"
+         "    NoeudsSousRepertoiresOuverts=1\r\n"
+         "    ZoneCapture=FICHIER\r\n"
+         "[/tpl_aide]\r\n",
+         [](TParamAide& a) {
+             a.PositionX = "7";
+             a.RepertoireBase = "<REP_DOSSIER_PRIVE2>";
+             a.CheminFichiers = "{REP2}";
+             a.Extensions = "pdf";
+             a.ConditionSuppression = "{C}";
+             a.FiltreFichiers = "*.doc";
+             a.FiltreRepertoires = "2027";
+             a.ZoneCapture = "DOC";
+             a.Avancee->SousTriBDD = "LIGNE.REF";
+             a.Avancee->FmlSousContexte = "{CTX2}";
+             a.Avancee->ChampFiltre = "CF";
+         },
+         {{"    PositionX=5", "    PositionX=7"},
+          {"    RepertoireBaseFichiers=<REP_DOSSIER_PRIVE1>", "    RepertoireBaseFichiers=<REP_DOSSIER_PRIVE2>"},
+          {"    SousTriBDD=", "    SousTriBDD=LIGNE.REF"},
+          {"    FmlSousContexte={CTX}", "    FmlSousContexte={CTX2}"},
+          {"    ChampFiltre=", "    ChampFiltre=CF"},
+          {"    CheminFichiers={REP}", "    CheminFichiers={REP2}"},
+          {"    ExtensionFichiers=pdf;docx", "    ExtensionFichiers=pdf"},
+          {"    AutoriseSupprimerFichiersSi={ADMIN}", "    AutoriseSupprimerFichiersSi={C}"},
+          {"    FiltreFichiersUtilisateurs=*.pdf", "    FiltreFichiersUtilisateurs=*.doc"},
+          {"    FiltreRepertoiresUtilisateurs=2026", "    FiltreRepertoiresUtilisateurs=2027"},
+          {"    ZoneCapture=FICHIER", "    ZoneCapture=DOC"}}},
+    };
+    for (const auto& c : cas)
+        vttest::VerifieRelecture(
+            c, [](TStructureQRB& doc, TParamAide& a) { LitAide(*doc.TrouveBloc("tpl_aide", 0), a); },
+            [](TStructureQRB& doc, const TParamAide& a) { EcritAide(*doc.TrouveBloc("tpl_aide", 0), a); });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "database/ComboQRB.h"
 #include "qrb/StructQRB.h"
+#include "tests/database/Relecture.h"
 
 namespace {
 
@@ -122,6 +123,64 @@ TEST(BlocCombo, TypeFlagsAndSortMarkers)
         EXPECT_EQ(c.ColonneTri, k.colonneTri) << k.cles;
         EXPECT_FALSE(c.ParametresRequete);
     }
+}
+
+// Lists as a save leaves them, every key of their kind filled: read and written, the same bytes;
+// values changed, each line in its place.
+TEST(BlocCombo, ASavedListReadAndWrittenKeepsItsBytes)
+{
+    const vttest::CasRelecture<TParamCombo> cas[] = {
+        {"[tpl_traitement]\r\n"
+         "    [tpl_combo]\r\n"
+         "        NomCle=PAYS\r\n"
+         "        TableBDD=PAYS\r\n"
+         "        ColonneAffichee=PAYS.NOM\r\n"
+         "        ColonneStockage=PAYS.CODE\r\n"
+         "        ColonnesTri=PAYS.NOM(D)\r\n"
+         "        FiltreFixeBDD=PAYS.UE ='1'\r\n"
+         "        DedoublonnageOk=1\r\n"
+         "        TitreAide=Pays\r\n"
+         "        LargeurFenetre=300\r\n"
+         "        HauteurFenetre=200\r\n"
+         "        ValeurVideOk=1\r\n"
+         "    [/tpl_combo]\r\n"
+         "[/tpl_traitement]\r\n",
+         [](TParamCombo& c) {
+             c.Table = "PAYS2";
+             c.ColonneAffichee = "PAYS.LIBELLE";
+             c.ColonneStockage = "PAYS.ISO";
+             c.ColonneTri = "PAYS.ISO";
+             c.FiltreFixe = "F";
+             c.Titre = "T";
+             c.Largeur = "320";
+             c.Hauteur = "220";
+         },
+         {{"        TableBDD=PAYS", "        TableBDD=PAYS2"},
+          {"        ColonneAffichee=PAYS.NOM", "        ColonneAffichee=PAYS.LIBELLE"},
+          {"        ColonneStockage=PAYS.CODE", "        ColonneStockage=PAYS.ISO"},
+          {"        ColonnesTri=PAYS.NOM(D)", "        ColonnesTri=PAYS.ISO(D)"},
+          {"        FiltreFixeBDD=PAYS.UE ='1'", "        FiltreFixeBDD=F"},
+          {"        TitreAide=Pays", "        TitreAide=T"},
+          {"        LargeurFenetre=300", "        LargeurFenetre=320"},
+          {"        HauteurFenetre=200", "        HauteurFenetre=220"}}},
+        {"[tpl_traitement]\r\n"
+         "    [tpl_combo]\r\n"
+         "        NomCle=OUINON\r\n"
+         "        ValeursFixes=1||Oui;0||Non\r\n"
+         "        TypeValeursFixes=1\r\n"
+         "        ValeurVideOk=1\r\n"
+         "    [/tpl_combo]\r\n"
+         "[/tpl_traitement]\r\n",
+         [](TParamCombo& c) { c.Valeurs.pop_back(); },
+         {{"        ValeursFixes=1||Oui;0||Non", "        ValeursFixes=1||Oui"}}},
+    };
+    for (const auto& c : cas)
+        vttest::VerifieRelecture(
+            c,
+            [](TStructureQRB& doc, TParamCombo& p) {
+                LitCombo(*doc.TrouveBloc("tpl_traitement", 0)->ChercheBloc("tpl_combo", true), p);
+            },
+            [](TStructureQRB& doc, const TParamCombo& p) { EcritCombo(*doc.TrouveBloc("tpl_traitement", 0), p); });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "database/Scanner.h"
 #include "qrb/StructQRB.h"
+#include "tests/database/Relecture.h"
 
 namespace {
 
@@ -121,6 +122,71 @@ TEST(Scanner, SelectionFollowsTheTargetTable)
     EXPECT_EQ(ChangeTableSelection("A;B", "A", "B"), "B");
     EXPECT_EQ(ChangeTableSelection("", "", "B"), "B");
     EXPECT_EQ(CompleteSelection("A;B", "B"), "A;B");
+}
+
+// A scanner as a save leaves it, with an embedded file imported, one deleted, one extracted and a
+// plain column: read and saved, the same bytes; column values changed, each line in its place.
+TEST(Scanner, ASavedScannerReadAndSavedKeepsItsBytes)
+{
+    const std::string fichier = "        TypeFichierEncapsule=1\r\n"
+                                "        ChampNomFichier=CLIENT.DOC_NOM\r\n"
+                                "        ChampTailleFichier=CLIENT.DOC_TAILLE\r\n"
+                                "        ChampTypeFichier=CLIENT.DOC_TYPE\r\n"
+                                "        ChampDateFichier=CLIENT.DOC_DATE\r\n";
+    const vttest::CasRelecture<TParamScanner> cas = {
+        "[tpl_traitement]\r\n"
+        "    [tpl_config]\r\n"
+        "        TypeTraitement=10\r\n"
+        "        Type=Modification\r\n"
+        "        FmlMultiUsers={USER}\r\n"
+        "        TableBDD=client\r\n"
+        "        TableBDDselection=client\r\n"
+        "        JointureBDDselection=\r\n"
+        "        FiltreFixeBDD=client.VILLE ='Paris'\r\n"
+        "    [/tpl_config]\r\n"
+        "    [tpl_colonne]\r\n"
+        "        ChampCible=CLIENT.DOC\r\n"
+        "        FormuleSource={F}\r\n" +
+            fichier +
+            "        TypeActionEncapsule=0\r\n"
+            "    [/tpl_colonne]\r\n"
+            "    [tpl_colonne]\r\n"
+            "        ChampCible=CLIENT.PHOTO\r\n"
+            "        FormuleSource={P}\r\n" +
+            fichier +
+            "        TypeActionEncapsule=2\r\n"
+            "    [/tpl_colonne]\r\n"
+            "    [tpl_colonne]\r\n"
+            "        ChampCible=CLIENT.PLAN\r\n"
+            "        FormuleSource={X}\r\n"
+            "        TypeFichierEncapsule=1\r\n"
+            "        TypeActionEncapsule=1\r\n"
+            "    [/tpl_colonne]\r\n"
+            "    [tpl_colonne]\r\n"
+            "        ChampCible=CLIENT.NOM\r\n"
+            "        FormuleSource='x'\r\n"
+            "    [/tpl_colonne]\r\n"
+            "[/tpl_traitement]\r\n",
+        [](TParamScanner& p) {
+            p.Colonnes[0]->ChampCible = "CLIENT.DOC2";
+            p.Colonnes[0]->FormuleSource = "{F2}";
+            p.Colonnes[0]->ChampNomFichier = "N";
+            p.Colonnes[0]->ChampTailleFichier = "T";
+            p.Colonnes[0]->ChampTypeFichier = "Y";
+            p.Colonnes[0]->ChampDateFichier = "D";
+            p.Colonnes[3]->FormuleSource = "'y'";
+        },
+        {{"        ChampCible=CLIENT.DOC", "        ChampCible=CLIENT.DOC2"},
+         {"        FormuleSource={F}", "        FormuleSource={F2}"},
+         {"        ChampNomFichier=CLIENT.DOC_NOM", "        ChampNomFichier=N"},
+         {"        ChampTailleFichier=CLIENT.DOC_TAILLE", "        ChampTailleFichier=T"},
+         {"        ChampTypeFichier=CLIENT.DOC_TYPE", "        ChampTypeFichier=Y"},
+         {"        ChampDateFichier=CLIENT.DOC_DATE", "        ChampDateFichier=D"},
+         {"        FormuleSource='x'", "        FormuleSource='y'"}},
+    };
+    vttest::VerifieRelecture(
+        cas, [](TStructureQRB& doc, TParamScanner& p) { ASSERT_TRUE(ChargeScanner(doc, p)); },
+        [](TStructureQRB& doc, const TParamScanner& p) { ASSERT_EQ(SauveScanner(doc, p), ResultatSauveScanner::Ok); });
 }
 
 } // namespace
