@@ -2,16 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "designer/DescriptionPanneau.h"
-#include "platform/CodePage.h"
 #include "qrb/StructQRB.h"
+#include "support/TextesTest.h"
 #include "tests/zones/EnvironnementZones.h"
 
 namespace {
 
-std::string A(const char* utf8)
-{
-    return plat::Utf8VersAnsi(utf8);
-}
+using vttest::A;
 
 // The n-th block of that name, depth first.
 TtplBlocQRB* Cherche(const TListeElementsQRB& elements, std::string_view nom, int& n)

@@ -3,16 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "designer/ProprietesStructure.h"
-#include "platform/CodePage.h"
+#include "support/TextesTest.h"
 #include "tests/designer/EnvironnementProprietes.h"
 #include "dossier/ParamLangues.h"
 
 namespace {
 
-std::string A(const char* utf8)
-{
-    return plat::Utf8VersAnsi(utf8);
-}
+using vttest::A;
 
 std::string Attendu(const std::string& nom)
 {
