@@ -15,6 +15,7 @@
 #include "tests/designer/FenetreConcepteur.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
+#include "tests/zones/ImagesSansTuiles.h"
 #include "zones/ControleCadre.h"
 #include "zones/GestImagesFond.h"
 #include "zones/ObjetADeplacer.h"
@@ -49,11 +50,6 @@ public:
     int DonneLargeur() const override { return 100; }
     int DonneHauteur() const override { return 20; }
     bool visible = true;
-};
-
-class ImagesSansTuiles : public TGestImagesFond {
-protected:
-    std::unique_ptr<TTuile> FabriqueTuile(int, int, bool) override { return nullptr; }
 };
 
 // A container's control whose inner surface is a design window.

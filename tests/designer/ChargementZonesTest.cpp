@@ -10,6 +10,7 @@
 #include "designer/StructSauveCadre.h"
 #include "platform/Services.h"
 #include "qrb/TypesZones.h"
+#include "support/TextesTest.h"
 #include "tests/designer/FenetreConcepteur.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "zones/ControleCaseACocher.h"
@@ -85,13 +86,7 @@ std::string Ecran(const std::string& lignes, bool impression = false, const char
 // The text as a saved file: CR LF line ends and the empty last line of the writer.
 std::string Fichier(const std::string& s)
 {
-    std::string r;
-    for (char c : s) {
-        if (c == '\n')
-            r += '\r';
-        r += c;
-    }
-    return r + "\r\n";
+    return vttest::Crlf(s) + "\r\n";
 }
 
 class Chargeur : public ::testing::Test {

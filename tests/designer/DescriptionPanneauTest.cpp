@@ -2,31 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "designer/DescriptionPanneau.h"
-#include "platform/CodePage.h"
 #include "qrb/StructQRB.h"
+#include "support/TextesTest.h"
+#include "tests/designer/ChercheBloc.h"
 #include "tests/zones/EnvironnementZones.h"
 
 namespace {
 
-std::string A(const char* utf8)
-{
-    return plat::Utf8VersAnsi(utf8);
-}
-
-// The n-th block of that name, depth first.
-TtplBlocQRB* Cherche(const TListeElementsQRB& elements, std::string_view nom, int& n)
-{
-    for (const auto& e : elements) {
-        if (!e || e->Type != QRB_BLOC)
-            continue;
-        auto* b = static_cast<TtplBlocQRB*>(e.get());
-        if (b->Nom == nom && n-- == 0)
-            return b;
-        if (TtplBlocQRB* r = Cherche(b->Enfants, nom, n))
-            return r;
-    }
-    return nullptr;
-}
+using vttest::A;
 
 std::vector<std::string> Menu(const TDescriptionPanneau& d)
 {
@@ -54,7 +37,7 @@ protected:
     }
     TDescriptionPanneau Decrit(const char* nom, int n = 0)
     {
-        return DecritPanneau(*doc, Cherche(doc->Elements, nom, n));
+        return DecritPanneau(*doc, ChercheBloc(doc->Elements, nom, n));
     }
     EnvironnementZones env;
     std::unique_ptr<TStructureQRB> doc;

@@ -17,6 +17,7 @@
 #include "tests/designer/FenetreConcepteur.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/zones/EnvironnementZones.h"
+#include "tests/zones/ImagesSansTuiles.h"
 #include "zones/ControleCadre.h"
 #include "zones/GestImagesFond.h"
 #include "zones/ObjetADeplacer.h"
@@ -70,11 +71,6 @@ public:
     int DonneLargeur() const override { return 100; }
     int DonneHauteur() const override { return 20; }
     bool visible = false;
-};
-
-class ImagesSansTuiles : public TGestImagesFond {
-protected:
-    std::unique_ptr<TTuile> FabriqueTuile(int, int, bool) override { return nullptr; }
 };
 
 // A container's control: its inner design window serves `reference`.

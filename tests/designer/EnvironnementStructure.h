@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "designer/ProprietesFormulaire.h"
-#include "platform/CodePage.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TextesTest.h"
 #include "tests/zones/EnvironnementZones.h"
 
 namespace structure_test {
@@ -24,11 +24,7 @@ inline std::string Fichier(const std::string& nom)
 }
 
 
-// Program text (8-bit) of a UTF-8 source text.
-inline std::string A(std::string_view utf8)
-{
-    return plat::Utf8VersAnsi(std::string(utf8));
-}
+using vttest::A;
 
 // The item at a path "name[n]/name[n]/…" from the top level: each step takes the n-th (from 0,
 // [0] when omitted) child of that name. Forms are named "tpl_formulaire", markers "tpl_groupe" and

@@ -27,6 +27,7 @@
 #include "qrb/StructQRB.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "support/TextesTest.h"
 #include "tests/designer/FenetreConcepteur.h"
 
 namespace {
@@ -114,17 +115,7 @@ public:
     std::vector<FenetreFausse*> fenetres;   // owned by their forms
 };
 
-// QRB text with LF line ends → file bytes with CR LF.
-std::string Crlf(const std::string& s)
-{
-    std::string r;
-    for (char c : s) {
-        if (c == '\n')
-            r += '\r';
-        r += c;
-    }
-    return r;
-}
+using vttest::Crlf;
 
 class Gestionnaire : public ::testing::Test {
 protected:

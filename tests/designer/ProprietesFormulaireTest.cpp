@@ -7,19 +7,15 @@
 #include "base/ListeTabStrings.h"
 #include "designer/ProprietesFormulaire.h"
 #include "designer/TextesProprietes.h"
+#include "support/TextesTest.h"
 #include "zones/TextesInspecteur.h"
-#include "platform/CodePage.h"
 #include "platform/TexteAnsi.h"
 #include "tests/designer/EnvironnementProprietes.h"
 #include "tests/zones/EnvironnementZones.h"
 
 namespace {
 
-// Program text (8-bit) of a UTF-8 source text.
-std::string A(const char* utf8)
-{
-    return plat::Utf8VersAnsi(utf8);
-}
+using vttest::A;
 namespace tp = textes::proprietes;
 using proprietes::Environnement;
 

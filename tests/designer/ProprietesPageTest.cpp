@@ -4,17 +4,13 @@
 
 #include "designer/ProprietesPage.h"
 #include "designer/TextesProprietes.h"
-#include "platform/CodePage.h"
 #include "platform/TexteAnsi.h"
+#include "support/TextesTest.h"
 #include "tests/designer/EnvironnementProprietes.h"
 
 namespace {
 
-// Program text (8-bit) of a UTF-8 source text.
-std::string A(const char* utf8)
-{
-    return plat::Utf8VersAnsi(utf8);
-}
+using vttest::A;
 namespace tp = textes::proprietes;
 using proprietes::Environnement;
 
@@ -144,10 +140,10 @@ TEST_F(ProprietesPage, PanelKinds)
             env.doc->SupprimeGeneral("TypePanneau");
         env.inspecteur.saisies.clear();
         if (c.choisi)
-            env.inspecteur.saisies[std::string(tp::TypePanneau)] = plat::Utf8VersAnsi(c.choisi);
+            env.inspecteur.saisies[std::string(tp::TypePanneau)] = A(c.choisi);
         EXPECT_TRUE(EditeProprietesGenerales());
         ASSERT_NE(Vue(tp::TypePanneau), nullptr);
-        EXPECT_EQ(Vue(tp::TypePanneau)->valeur, plat::Utf8VersAnsi(c.montre));
+        EXPECT_EQ(Vue(tp::TypePanneau)->valeur, A(c.montre));
         EXPECT_EQ(General("TypePanneau"), c.ecrit);
         EXPECT_EQ(Vue(tp::SauvegardeAutomatique) != nullptr, c.sauvegarde);
         EXPECT_EQ(General("LienSauvegardeAutomatique"), "SAUVE");
@@ -218,13 +214,13 @@ TEST_F(ProprietesPage, PdfSettings)
         if (c.nomSaisi)
             env.inspecteur.saisies[std::string(tp::NomFichierPDF)] = c.nomSaisi;
         if (c.choisi)
-            env.inspecteur.saisies[std::string(tp::DestinationPDF)] = plat::Utf8VersAnsi(c.choisi);
+            env.inspecteur.saisies[std::string(tp::DestinationPDF)] = A(c.choisi);
         EXPECT_TRUE(EditeProprietesGenerales());
         EXPECT_EQ(Vue(tp::NomFichierPDF) != nullptr, c.nomPDF != nullptr);
         bool trouve = false;
         EXPECT_EQ(General("NomFichierPDF", &trouve), c.nomPDF ? (c.nomSaisi ? c.nomSaisi : c.nomPDF) : "");
         EXPECT_EQ(trouve, c.nomPDF != nullptr);
-        EXPECT_EQ(Vue(tp::DestinationPDF)->valeur, plat::Utf8VersAnsi(c.montre));
+        EXPECT_EQ(Vue(tp::DestinationPDF)->valeur, A(c.montre));
         EXPECT_EQ(General("TypeAffichagePDF"), c.ecrit);
     }
 }

@@ -3,35 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "designer/ProprietesStructure.h"
-#include "platform/CodePage.h"
+#include "support/TextesTest.h"
+#include "tests/designer/ChercheBloc.h"
 #include "tests/designer/EnvironnementProprietes.h"
 #include "dossier/ParamLangues.h"
 
 namespace {
 
-std::string A(const char* utf8)
-{
-    return plat::Utf8VersAnsi(utf8);
-}
+using vttest::A;
 
 std::string Attendu(const std::string& nom)
 {
     return vttest::ReadBytes(vttest::DataDir() / "designer" / "panneau" / nom);
-}
-
-// The n-th block of that name, depth first.
-TtplBlocQRB* Cherche(const TListeElementsQRB& elements, std::string_view nom, int& n)
-{
-    for (const auto& e : elements) {
-        if (!e || e->Type != QRB_BLOC)
-            continue;
-        auto* b = static_cast<TtplBlocQRB*>(e.get());
-        if (b->Nom == nom && n-- == 0)
-            return b;
-        if (TtplBlocQRB* r = Cherche(b->Enfants, nom, n))
-            return r;
-    }
-    return nullptr;
 }
 
 // `langues`: the dossier's configured languages (set after the dossier manager's own).
@@ -51,7 +34,7 @@ protected:
         if (ParamLangues == &langues_)
             ParamLangues = nullptr;
     }
-    TtplBlocQRB* Bloc(const char* nom, int n) { return Cherche(env.doc->Elements, nom, n); }
+    TtplBlocQRB* Bloc(const char* nom, int n) { return ChercheBloc(env.doc->Elements, nom, n); }
     TGeneriqueQRB* Conteneur(bool ouverture)
     {
         for (const auto& e : env.doc->Elements)

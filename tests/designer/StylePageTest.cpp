@@ -13,6 +13,7 @@
 #include "tests/designer/FenetreConcepteur.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TextesTest.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "zones/GestImagesFond.h"
 
@@ -112,13 +113,7 @@ protected:
         fs::create_directories(dir / "system" / "theme");
         if (nouveau)
             vttest::WriteBytes(dir / "system" / "theme" / "newstrcss", "[CONFIGURATION]\r\nVERSION=2020-01-01\r\n");
-        std::string t;
-        for (char c : texte) {
-            if (c == '\n')
-                t += '\r';
-            t += c;
-        }
-        vttest::WriteBytes(dir / "system" / "css" / "css_dossier.css", t);
+        vttest::WriteBytes(dir / "system" / "css" / "css_dossier.css", vttest::Crlf(texte));
         css.ChargeFeuillesStyle(false);
     }
 

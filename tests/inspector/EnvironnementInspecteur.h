@@ -4,16 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "support/FauxServiceMessages.h"
+#include "support/TextesTest.h"
 
 struct MessagesEnregistres : vttest::FauxServiceMessages {
     plat::ServiceInstalle<plat::ServiceMessages> installe{this};
 };
 
-inline std::string A(std::string_view utf8)
-{
-    return plat::Ansi(utf8);
-}
+using vttest::A;

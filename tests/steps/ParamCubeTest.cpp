@@ -7,17 +7,12 @@
 
 #include "qrb/StructQRB.h"
 #include "steps/ParamCube.h"
+#include "support/TextesTest.h"
 #include "tests/qrb/EnvironnementQRB.h"
 
 namespace {
 
-std::string L(std::initializer_list<const char*> lignes, const char* retrait = "        ")
-{
-    std::string s;
-    for (const char* l : lignes)
-        s += std::string(retrait) + l + "\r\n";
-    return s;
-}
+using vttest::Lignes;
 
 class ParamCubeTest : public ::testing::Test {
 protected:
@@ -49,7 +44,7 @@ TEST_F(ParamCubeTest, NewCubeDefaultsAndItsFirstSave)
     p.JointureBDD = "CLIENTS.ID_CLIENTS=VENTES.PID_CLIENTS";
     EXPECT_EQ(Sauve(d, p),
               "[tpl_traitement]\r\n    [tpl_config]\r\n" +
-                  L({"TypeTraitement=12", "TableBDD=CLIENTS;VENTES", "JointureBDD=CLIENTS.ID_CLIENTS=VENTES.PID_CLIENTS",
+                  Lignes({"TypeTraitement=12", "TableBDD=CLIENTS;VENTES", "JointureBDD=CLIENTS.ID_CLIENTS=VENTES.PID_CLIENTS",
                      "CheminFichier=", "CheminBase=<REP_DOSSIER_WORK_SYSTEM>", "NbDimensionsMax=1",
                      "ModifierDimensionsAutorise=1", "ReconstruireCubeAutorise=1", "PressePapierAutorise=1"}) +
                   "    [/tpl_config]\r\n    [tpl_dimensions]\r\n    [/tpl_dimensions]\r\n    [tpl_valeurs]\r\n"
@@ -60,15 +55,15 @@ TEST_F(ParamCubeTest, StoredCubeLoadsAndSavesAgainUnchangedOnceSaved)
 {
     const std::string texte =
         "[tpl_traitement]\r\n    [tpl_config]\r\n" +
-        L({"TypeTraitement=12", "NomCle=CUBE", "FichierAscii=x", "ModifierTypeAutorise=1", "TableBDD=VENTES",
+        Lignes({"TypeTraitement=12", "NomCle=CUBE", "FichierAscii=x", "ModifierTypeAutorise=1", "TableBDD=VENTES",
            "NbDimensionsMax=0", "Tri=D;Total", "ReconstruireCubeAutorise=U1;U2", "PressePapierAutorise=0",
            "DimensionCroisee=Ville", "ValeurCroisee=Total", "DimensionsCalculees=Mois", "CheminBase=ailleurs"}) +
-        "    [/tpl_config]\r\n    [tpl_colonne]\r\n" + L({"ChampSource=VENTES.VILLE", "FormuleSource=x", "Entete=Ville"}) +
+        "    [/tpl_config]\r\n    [tpl_colonne]\r\n" + Lignes({"ChampSource=VENTES.VILLE", "FormuleSource=x", "Entete=Ville"}) +
         "    [/tpl_colonne]\r\n    [tpl_dimensions]\r\n        [tpl_dim]\r\n" +
-        L({"Titre=Ville", "Active=1", "TypeGraphique=Courbe", "NoColonnesSelectionnees=2;5"}, "            ") +
-        "        [/tpl_dim]\r\n        [tpl_dim]\r\n" + L({"Titre=Mois", "MoisEnClair=1"}, "            ") +
+        Lignes({"Titre=Ville", "Active=1", "TypeGraphique=Courbe", "NoColonnesSelectionnees=2;5"}, "            ") +
+        "        [/tpl_dim]\r\n        [tpl_dim]\r\n" + Lignes({"Titre=Mois", "MoisEnClair=1"}, "            ") +
         "        [/tpl_dim]\r\n    [/tpl_dimensions]\r\n    [tpl_valeurs]\r\n        [tpl_val]\r\n" +
-        L({"Titre=Total", "TotalAffiche=ancien", "TotalAffiche1=[Total]", "ValeurSource=Montant", "LargeurColonne=Auto"},
+        Lignes({"Titre=Total", "TotalAffiche=ancien", "TotalAffiche1=[Total]", "ValeurSource=Montant", "LargeurColonne=Auto"},
           "            ") +
         "        [/tpl_val]\r\n    [/tpl_valeurs]\r\n[/tpl_traitement]\r\n";
     TStructureQRB d;
@@ -93,16 +88,16 @@ TEST_F(ParamCubeTest, StoredCubeLoadsAndSavesAgainUnchangedOnceSaved)
     const std::string une = Sauve(d, p);
     EXPECT_EQ(une,
               "[tpl_traitement]\r\n    [tpl_config]\r\n" +
-                  L({"TypeTraitement=12", "NomCle=CUBE", "DimensionCroisee=Ville", "ValeurCroisee=Total",
+                  Lignes({"TypeTraitement=12", "NomCle=CUBE", "DimensionCroisee=Ville", "ValeurCroisee=Total",
                      "TableBDD=VENTES", "CheminFichier=", "CheminBase=", "NbDimensionsMax=1", "DimensionsCalculees=Mois",
                      "Tri=D;Total", "ModifierDimensionsAutorise=1", "ReconstruireCubeAutorise=U1;U2",
                      "PressePapierAutorise=0"}) +
-                  "    [/tpl_config]\r\n    [tpl_colonne]\r\n" + L({"ChampSource=VENTES.VILLE", "Entete=Ville"}) +
+                  "    [/tpl_config]\r\n    [tpl_colonne]\r\n" + Lignes({"ChampSource=VENTES.VILLE", "Entete=Ville"}) +
                   "    [/tpl_colonne]\r\n    [tpl_dimensions]\r\n        [tpl_dim]\r\n" +
-                  L({"Titre=Ville", "Active=1", "TypeGraphique=Courbe", "NoColonnesSelectionnees=2;5"}, "            ") +
-                  "        [/tpl_dim]\r\n        [tpl_dim]\r\n" + L({"Titre=Mois", "Active=0", "MoisEnClair=1"}, "            ") +
+                  Lignes({"Titre=Ville", "Active=1", "TypeGraphique=Courbe", "NoColonnesSelectionnees=2;5"}, "            ") +
+                  "        [/tpl_dim]\r\n        [tpl_dim]\r\n" + Lignes({"Titre=Mois", "Active=0", "MoisEnClair=1"}, "            ") +
                   "        [/tpl_dim]\r\n    [/tpl_dimensions]\r\n    [tpl_valeurs]\r\n        [tpl_val]\r\n" +
-                  L({"Titre=Total", "ValeurSource=Montant", "TotalAffiche=[Total]"}, "            ") +
+                  Lignes({"Titre=Total", "ValeurSource=Montant", "TotalAffiche=[Total]"}, "            ") +
                   "        [/tpl_val]\r\n    [/tpl_valeurs]\r\n[/tpl_traitement]\r\n");
     TParamCube q;
     ASSERT_TRUE(q.Charge(d));
@@ -126,10 +121,10 @@ TEST_F(ParamCubeTest, MeasuresAndDimensionsWrittenByTheirRules)
     neuve.Titre = "Nb";
     neuve.ValeurSource = "Id";
     for (const Cas& c : {Cas{"formula", formule,
-                             L({"Titre=Marge", "Style=[Marge]<0", "ValeurFormule=", "Cumul=1", "Invisible=1",
+                             Lignes({"Titre=Marge", "Style=[Marge]<0", "ValeurFormule=", "Cumul=1", "Invisible=1",
                                 "ZoneDedoublonneur=Client"},
                                "    ")},
-                         Cas{"new direct", neuve, L({"Titre=Nb", "ValeurSource=Id", "LargeurColonne=80"}, "    ")}}) {
+                         Cas{"new direct", neuve, Lignes({"Titre=Nb", "ValeurSource=Id", "LargeurColonne=80"}, "    ")}}) {
         TStructureQRB d;
         TtplBlocQRB b("tpl_val", &d, nullptr);
         EcritValeur(b, c.valeur);
@@ -141,8 +136,8 @@ TEST_F(ParamCubeTest, MeasuresAndDimensionsWrittenByTheirRules)
     // Read and written back, a measure and a dimension keep their bytes: an empty style, a flag
     // off, an "Auto" width and a chart series without a chart type are left as they stand.
     for (const std::string& lignes :
-         {L({"Titre=T", "Style=", "ValeurFormule=f", "LargeurColonne=Auto", "Cumul=0", "Invisible=1"}, "    "),
-          L({"Titre=D", "Active=0", "Style=", "MoisEnClair=0", "TypeGraphique=", "NoColonnesSelectionnees=3"}, "    ")}) {
+         {Lignes({"Titre=T", "Style=", "ValeurFormule=f", "LargeurColonne=Auto", "Cumul=0", "Invisible=1"}, "    "),
+          Lignes({"Titre=D", "Active=0", "Style=", "MoisEnClair=0", "TypeGraphique=", "NoColonnesSelectionnees=3"}, "    ")}) {
         const bool dimension = lignes.find("Active=") != std::string::npos;
         const std::string texte = std::string(dimension ? "[tpl_dim]\r\n" : "[tpl_val]\r\n") + lignes +
                                   (dimension ? "[/tpl_dim]\r\n" : "[/tpl_val]\r\n");

@@ -13,19 +13,14 @@
 #include "steps/FichierEtape.h"
 #include "steps/ParamExport.h"
 #include "steps/Textes.h"
+#include "support/TextesTest.h"
 #include "tests/qrb/EnvironnementQRB.h"
 
 namespace {
 
 namespace tx = textes::steps;
 
-std::string L(std::initializer_list<const char*> lignes, const char* retrait = "        ")
-{
-    std::string s;
-    for (const char* l : lignes)
-        s += std::string(retrait) + l + "\r\n";
-    return s;
-}
+using vttest::Lignes;
 
 std::string Etape(const std::string& config, const std::string& suite = "")
 {
@@ -45,7 +40,7 @@ std::string Texte(TStructureQRB& d)
 TEST(ColonneExportee, EveryKeyIsReadAndWrittenBack)
 {
     const std::string bloc = "[tpl_colonne]\r\n" +
-                             L({"FormuleExcel=A1*2", "FormuleTotal=TotalColonneCourante[]", "Entete=Montant",
+                             Lignes({"FormuleExcel=A1*2", "FormuleTotal=TotalColonneCourante[]", "Entete=Montant",
                                 "FormatExcel=N;#0", "TailleFixe=12", "ColonneTriOk=1", "NoColonneTri=2",
                                 "SensTri=Descendant", "ConversionMemoHtml2BrutOk=1"},
                                "    ") +
@@ -256,10 +251,10 @@ TEST_F(ParamExportTest, EmptyConfigLoadsWithDefaultsAndNeedsASeparatorOnlyForVar
 
     // Fixed-size columns and Excel sheets have no separator: they save without one.
     p.TailleFixe = true;
-    EXPECT_EQ(Sauve(d, p), Etape(L({"NomFichier=export.csv", "CheminFichier=<REP_DOSSIER_WORK_SYSTEM>", "TableBDD=VENTES",
+    EXPECT_EQ(Sauve(d, p), Etape(Lignes({"NomFichier=export.csv", "CheminFichier=<REP_DOSSIER_WORK_SYSTEM>", "TableBDD=VENTES",
                                     "ColonnesTailleFixe=1", "EnteteOk=0", "FichierGenereAucuneDonneeOk=1"})));
     p.Excel = true;
-    EXPECT_EQ(Sauve(d, p), Etape(L({"NomFichier=export.csv", "CheminFichier=<REP_DOSSIER_WORK_SYSTEM>", "TableBDD=VENTES",
+    EXPECT_EQ(Sauve(d, p), Etape(Lignes({"NomFichier=export.csv", "CheminFichier=<REP_DOSSIER_WORK_SYSTEM>", "TableBDD=VENTES",
                                     "ExcelOk=1", "EnteteOk=0"})));
 
     // No step: refused without a message.
@@ -274,11 +269,11 @@ TEST_F(ParamExportTest, TextExportKeysInTheirOrderThenAnExcelExportKeepsTheSepar
 {
     TStructureQRB d;
     ASSERT_TRUE(d.ChargeTexte(
-        Etape(L({"NomFichier=ventes.txt", "CheminFichier=<REP_DOSSIER_WORK_TMP>", "TableBDD=VENTES", "Separateur=\\t",
+        Etape(Lignes({"NomFichier=ventes.txt", "CheminFichier=<REP_DOSSIER_WORK_TMP>", "TableBDD=VENTES", "Separateur=\\t",
                  "Delimiteur=\"", "EnteteOk=1", "FichierGenereAucuneDonneeOk=0", "TriBDD=VENTES.MOIS(A)",
                  "NomFichierQrbAppelant=appel.qrb", "ConversionMemoHtml2BrutOk=VENTES.NOTE", "TitreOk=1", "Titre=x"}),
-              "    [tpl_colonne]\r\n" + L({"ChampSource=VENTES.VILLE", "Entete=Ville", "TailleFixe=8"}) +
-                  "    [/tpl_colonne]\r\n    [tpl_colonne]\r\n" + L({"FormuleSource=[VENTES.MONTANT]*2", "Entete=Double"}) +
+              "    [tpl_colonne]\r\n" + Lignes({"ChampSource=VENTES.VILLE", "Entete=Ville", "TailleFixe=8"}) +
+                  "    [/tpl_colonne]\r\n    [tpl_colonne]\r\n" + Lignes({"FormuleSource=[VENTES.MONTANT]*2", "Entete=Double"}) +
                   "    [/tpl_colonne]\r\n")));
     TParamExport p;
     ASSERT_TRUE(p.Charge(d, &generaux));
@@ -292,10 +287,10 @@ TEST_F(ParamExportTest, TextExportKeysInTheirOrderThenAnExcelExportKeepsTheSepar
 
     // Text export: the Excel keys go, the columns are written in list order.
     std::swap(p.Colonnes[0], p.Colonnes[1]);
-    const std::string colonnes = "    [tpl_colonne]\r\n" + L({"FormuleSource=[VENTES.MONTANT]*2", "Entete=Double"}) +
+    const std::string colonnes = "    [tpl_colonne]\r\n" + Lignes({"FormuleSource=[VENTES.MONTANT]*2", "Entete=Double"}) +
                                  "    [/tpl_colonne]\r\n    [tpl_colonne]\r\n" +
-                                 L({"ChampSource=VENTES.VILLE", "Entete=Ville"}) + "    [/tpl_colonne]\r\n";
-    EXPECT_EQ(Sauve(d, p), Etape(L({"NomFichier=ventes.txt", "CheminFichier=<REP_DOSSIER_WORK_TMP>", "TableBDD=VENTES",
+                                 Lignes({"ChampSource=VENTES.VILLE", "Entete=Ville"}) + "    [/tpl_colonne]\r\n";
+    EXPECT_EQ(Sauve(d, p), Etape(Lignes({"NomFichier=ventes.txt", "CheminFichier=<REP_DOSSIER_WORK_TMP>", "TableBDD=VENTES",
                                     "Separateur=\\t", "NomFichierQrbAppelant=appel.qrb", "TriBDD=VENTES.MOIS(A)",
                                     "Delimiteur=\"", "EnteteOk=1", "FichierGenereAucuneDonneeOk=0"}),
                                  colonnes));
@@ -305,12 +300,12 @@ TEST_F(ParamExportTest, TextExportKeysInTheirOrderThenAnExcelExportKeepsTheSepar
     p.ParametresExcel->PiedOk = true;
     p.Colonnes[0]->FormatExcel = "N;#0";
     EXPECT_EQ(Sauve(d, p),
-              Etape(L({"NomFichier=ventes.txt", "CheminFichier=<REP_DOSSIER_WORK_TMP>", "TableBDD=VENTES",
+              Etape(Lignes({"NomFichier=ventes.txt", "CheminFichier=<REP_DOSSIER_WORK_TMP>", "TableBDD=VENTES",
                        "Separateur=\\t", "ExcelOk=1", "NomFichierQrbAppelant=appel.qrb", "TriBDD=VENTES.MOIS(A)",
                        "PiedOk=1", "EnteteOk=0"}),
                     "    [tpl_colonne]\r\n" +
-                        L({"FormuleSource=[VENTES.MONTANT]*2", "Entete=Double", "FormatExcel=N;#0"}) +
-                        "    [/tpl_colonne]\r\n    [tpl_colonne]\r\n" + L({"ChampSource=VENTES.VILLE", "Entete=Ville"}) +
+                        Lignes({"FormuleSource=[VENTES.MONTANT]*2", "Entete=Double", "FormatExcel=N;#0"}) +
+                        "    [/tpl_colonne]\r\n    [tpl_colonne]\r\n" + Lignes({"ChampSource=VENTES.VILLE", "Entete=Ville"}) +
                         "    [/tpl_colonne]\r\n"));
     TParamExport relu;
     ASSERT_TRUE(relu.Charge(d, &generaux));
@@ -321,21 +316,21 @@ TEST_F(ParamExportTest, TextExportKeysInTheirOrderThenAnExcelExportKeepsTheSepar
 TEST_F(ParamExportTest, BaseFolderNotOfferedIsSavedEmptyAndTheAnsiBoxBelongsToUtf8Dossiers)
 {
     TStructureQRB d;
-    ASSERT_TRUE(d.ChargeTexte(Etape(L({"NomFichier=f", "CheminFichier=<REP_DOSSIER_PRIVE2>", "TableBDD=T",
+    ASSERT_TRUE(d.ChargeTexte(Etape(Lignes({"NomFichier=f", "CheminFichier=<REP_DOSSIER_PRIVE2>", "TableBDD=T",
                                         "ColonnesTailleFixe=1", "ConversionAnsiOk=1"}))));
     TParamExport p;
     ASSERT_TRUE(p.Charge(d, &generaux));
     EXPECT_EQ(p.CheminFichier, "");
     EXPECT_FALSE(p.ConversionAnsi) << "not a UTF-8 dossier";
     p.ConversionAnsi = true; // hidden box: ignored
-    EXPECT_EQ(Sauve(d, p), Etape(L({"NomFichier=f", "CheminFichier=", "TableBDD=T", "ColonnesTailleFixe=1", "EnteteOk=0",
+    EXPECT_EQ(Sauve(d, p), Etape(Lignes({"NomFichier=f", "CheminFichier=", "TableBDD=T", "ColonnesTailleFixe=1", "EnteteOk=0",
                                     "FichierGenereAucuneDonneeOk=1"})));
 
     generaux.CharSet = "UTF-8";
     generaux.CheminDossierPrive2 = "/p2";
     p.CheminFichier = "<REP_DOSSIER_PRIVE2>";
     p.Excel = true;
-    EXPECT_EQ(Sauve(d, p), Etape(L({"NomFichier=f", "CheminFichier=<REP_DOSSIER_PRIVE2>", "TableBDD=T", "ExcelOk=1",
+    EXPECT_EQ(Sauve(d, p), Etape(Lignes({"NomFichier=f", "CheminFichier=<REP_DOSSIER_PRIVE2>", "TableBDD=T", "ExcelOk=1",
                                     "ConversionAnsiOk=1", "EnteteOk=0"})));
     TParamExport relu;
     ASSERT_TRUE(relu.Charge(d, &generaux));

@@ -11,17 +11,12 @@
 #include "steps/FichierEtape.h"
 #include "steps/ParamImport.h"
 #include "support/TestSupport.h"
+#include "support/TextesTest.h"
 #include "tests/qrb/EnvironnementQRB.h"
 
 namespace {
 
-std::string L(std::initializer_list<const char*> lignes, const char* retrait = "        ")
-{
-    std::string s;
-    for (const char* l : lignes)
-        s += std::string(retrait) + l + "\r\n";
-    return s;
-}
+using vttest::Lignes;
 
 std::string Etape(const std::string& config, const std::string& suite = "")
 {
@@ -43,7 +38,7 @@ protected:
 TEST_F(ParamImportTest, MinimalStepLoadsWithItsDefaultsAndSavesEveryKeptKey)
 {
     TStructureQRB d;
-    ASSERT_TRUE(d.ChargeTexte(Etape(L({"TypeTraitement=9", "TableBDD=CLIENTS", "Separateur=\\t"}))));
+    ASSERT_TRUE(d.ChargeTexte(Etape(Lignes({"TypeTraitement=9", "TableBDD=CLIENTS", "Separateur=\\t"}))));
     TParamImport p;
     ASSERT_TRUE(p.Charge(d));
     EXPECT_EQ(p.CheminFichier, "<REP_DOSSIER_WORK_SYSTEM>");
@@ -54,7 +49,7 @@ TEST_F(ParamImportTest, MinimalStepLoadsWithItsDefaultsAndSavesEveryKeptKey)
     EXPECT_FALSE(p.JournalErreurs || p.ActiverJournal || p.ActiverArchivage || p.ModifierSiDoublon);
     EXPECT_TRUE(p.Colonnes.empty());
     EXPECT_EQ(Sauve(d, p),
-              Etape(L({"TypeTraitement=9", "TableBDD=CLIENTS", "Separateur=\\t", "NomFichier=",
+              Etape(Lignes({"TypeTraitement=9", "TableBDD=CLIENTS", "Separateur=\\t", "NomFichier=",
                        "CheminFichier=<REP_DOSSIER_WORK_SYSTEM>", "ModifierSiDoublon=0", "CreationInterdite=0",
                        "MiseABlancAvantImport=0", "SuppressionFichierApresImport=0", "ImportNonTraiteSiFichierAbsent=0",
                        "ActiverJournal=0", "ActiverArchivage=0"}),
@@ -64,18 +59,18 @@ TEST_F(ParamImportTest, MinimalStepLoadsWithItsDefaultsAndSavesEveryKeptKey)
 TEST_F(ParamImportTest, StoredStepWrittenReadAndWrittenAgainUnchanged)
 {
     const std::string texte = Etape(
-        L({"TypeTraitement=9", "NomCle=IMPORT", "TableBDD=CLIENTS", "CheminFichier=<REP_DOSSIER_PRIVE2>",
+        Lignes({"TypeTraitement=9", "NomCle=IMPORT", "TableBDD=CLIENTS", "CheminFichier=<REP_DOSSIER_PRIVE2>",
            "NomFichier=\"in/clients.csv\"", "Separateur=;", "Delimiteur=\"", "ConditionGenerale={ASCII:Code}<>\"\"",
            "Dedoublonnage=CLIENTS.CODE;{ASCII:Code}", "DedoublonnageExpert=CLIENTS.NOM=\"x\"", "ModifierSiDoublon=1",
            "FmlMultiUsers=\"ADMIN\"", "FichierSansEntete=1", "ConversionUtf8Ok=1", "ActiverJournal=1",
            "CheminBaseJournal=<REP_DOSSIER_WORK_TMP>", "NomFichierJournal=\"journal.txt\"", "JournalErreursOk=1",
            "JournalEnregIgnoresOK=1", "ActiverArchivage=1", "NomFichierArchivage=\"arch/c.csv\""}),
         "    [tpl_requete]\r\n    [/tpl_requete]\r\n    [tpl_colonnes_fichier]\r\n        [tpl_col]\r\n" +
-            L({"NomColonne=Code"}, "            ") + "        [/tpl_col]\r\n        [tpl_col]\r\n" +
-            L({"NomColonne=Creation", "Format=D;dd/mm/yyyy"}, "            ") +
+            Lignes({"NomColonne=Code"}, "            ") + "        [/tpl_col]\r\n        [tpl_col]\r\n" +
+            Lignes({"NomColonne=Creation", "Format=D;dd/mm/yyyy"}, "            ") +
             "        [/tpl_col]\r\n    [/tpl_colonnes_fichier]\r\n    [tpl_colonne]\r\n" +
-            L({"ColonneSource=Code", "ChampCible=CLIENTS.CODE"}) + "    [/tpl_colonne]\r\n    [tpl_colonne]\r\n" +
-            L({"FormuleSource=Majuscule({ASCII:Nom})", "ChampCible=CLIENTS.NOM", "EnCreation=0", "EnModification=x"}) +
+            Lignes({"ColonneSource=Code", "ChampCible=CLIENTS.CODE"}) + "    [/tpl_colonne]\r\n    [tpl_colonne]\r\n" +
+            Lignes({"FormuleSource=Majuscule({ASCII:Nom})", "ChampCible=CLIENTS.NOM", "EnCreation=0", "EnModification=x"}) +
             "    [/tpl_colonne]\r\n");
     TStructureQRB d;
     ASSERT_TRUE(d.ChargeTexte(texte));
@@ -92,7 +87,7 @@ TEST_F(ParamImportTest, StoredStepWrittenReadAndWrittenAgainUnchanged)
 
     // A non-UTF-8 dossier drops the conversion; "Dedoublonnage" goes with the expert type.
     const std::string attendu = Etape(
-        L({"TypeTraitement=9", "NomCle=IMPORT", "TableBDD=CLIENTS", "CheminFichier=<REP_DOSSIER_PRIVE2>",
+        Lignes({"TypeTraitement=9", "NomCle=IMPORT", "TableBDD=CLIENTS", "CheminFichier=<REP_DOSSIER_PRIVE2>",
            "NomFichier=\"in/clients.csv\"", "Separateur=;", "Delimiteur=\"", "ConditionGenerale={ASCII:Code}<>\"\"",
            "ModifierSiDoublon=1", "FmlMultiUsers=\"ADMIN\"", "FichierSansEntete=1", "ActiverJournal=1",
            "CheminBaseJournal=<REP_DOSSIER_WORK_TMP>", "NomFichierJournal=\"journal.txt\"", "JournalErreursOk=1",
@@ -100,13 +95,13 @@ TEST_F(ParamImportTest, StoredStepWrittenReadAndWrittenAgainUnchanged)
            "DedoublonnageExpert=CLIENTS.NOM=\"x\"", "CreationInterdite=0", "MiseABlancAvantImport=0",
            "SuppressionFichierApresImport=0", "ImportNonTraiteSiFichierAbsent=0", "JournalRecapitulatifOk=0",
            "JournalEnregAjoutesOK=0", "JournalEnregModifiesOK=0", "CheminBaseArchivage=<REP_DOSSIER_WORK_SYSTEM>"}),
-        "    [tpl_colonnes_fichier]\r\n        [tpl_col]\r\n" + L({"NomColonne=Code"}, "            ") +
-            "        [/tpl_col]\r\n        [tpl_col]\r\n" + L({"NomColonne=Creation", "Format=D;dd/mm/yyyy"}, "            ") +
+        "    [tpl_colonnes_fichier]\r\n        [tpl_col]\r\n" + Lignes({"NomColonne=Code"}, "            ") +
+            "        [/tpl_col]\r\n        [tpl_col]\r\n" + Lignes({"NomColonne=Creation", "Format=D;dd/mm/yyyy"}, "            ") +
             "        [/tpl_col]\r\n    [/tpl_colonnes_fichier]\r\n    [tpl_requete]\r\n    [/tpl_requete]\r\n"
             "    [tpl_colonne]\r\n" +
-            L({"ColonneSource=Code", "ChampCible=CLIENTS.CODE", "EnCreation=1", "EnModification=1"}) +
+            Lignes({"ColonneSource=Code", "ChampCible=CLIENTS.CODE", "EnCreation=1", "EnModification=1"}) +
             "    [/tpl_colonne]\r\n    [tpl_colonne]\r\n" +
-            L({"FormuleSource=Majuscule({ASCII:Nom})", "ChampCible=CLIENTS.NOM", "EnCreation=0", "EnModification=0"}) +
+            Lignes({"FormuleSource=Majuscule({ASCII:Nom})", "ChampCible=CLIENTS.NOM", "EnCreation=0", "EnModification=0"}) +
             "    [/tpl_colonne]\r\n");
     EXPECT_EQ(Sauve(d, p), attendu);
     // Read back and saved again: the same settings; the de-duplication key, deleted and written

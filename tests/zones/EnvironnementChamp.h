@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "EnvironnementZones.h"
+#include "ImagesSansTuiles.h"
 #include "FauxInspecteur.h"
 #include "dossier/GestionnaireBDD.h"
-#include "platform/CodePage.h"
 #include "platform/Services.h"
 #include "qrb/TypesZones.h"
+#include "support/TextesTest.h"
 #include "zones/ControleChamp.h"
 #include "zones/GestImagesFond.h"
 #include "zones/ObjetADeplacer.h"
@@ -22,15 +23,7 @@
 
 namespace champtest {
 
-inline std::string A(std::string_view utf8)
-{
-    return plat::Ansi(utf8);
-}
-
-class FaussesImagesFond : public TGestImagesFond {
-protected:
-    std::unique_ptr<TTuile> FabriqueTuile(int, int, bool) override { return nullptr; }
-};
+using vttest::A;
 
 // A field control: a letter is 7 pixels wide and 13 high.
 class FauxChamp : public FauxControle, public TControleChamp {
@@ -74,7 +67,7 @@ public:
     bool fondParent = false;
     std::vector<std::int32_t> panneaux;
     TPoliceZone police;
-    FaussesImagesFond images;
+    ImagesSansTuiles images;
 };
 
 inline constexpr auto FabriqueFauxChamp = &FabriqueDouble<FauxChamp>;

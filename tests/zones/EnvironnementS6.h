@@ -13,6 +13,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireClasseCSS.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TextesTest.h"
 #include "zones/ControleBouton.h"
 #include "zones/ControleBoutonRadio.h"
 #include "zones/ControlesSuite.h"
@@ -149,13 +150,7 @@ protected:
         fs::create_directories(dir / "system" / "css");
         fs::create_directories(dir / "system" / "theme");
         vttest::WriteBytes(dir / "system" / "theme" / "newstrcss", "[CONFIGURATION]\r\nVERSION=2020-01-01\r\n");
-        std::string t;
-        for (char c : css) {
-            if (c == '\n')
-                t += '\r';
-            t += c;
-        }
-        vttest::WriteBytes(dir / "system" / "css" / "css_dossier.css", t);
+        vttest::WriteBytes(dir / "system" / "css" / "css_dossier.css", vttest::Crlf(css));
         styles.ChargeFeuillesStyle(false);
         GestionnaireClasseCSS = &styles;
     }

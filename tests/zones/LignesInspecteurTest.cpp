@@ -6,18 +6,14 @@
 #include "FauxInspecteur.h"
 #include "support/TestSupport.h"
 #include "dossier/DossierOuvert.h"
-#include "platform/CodePage.h"
 #include "platform/Services.h"
 #include "qrb/TypesZones.h"
+#include "support/TextesTest.h"
 #include "zones/ObjetADeplacer.h"
 
 namespace {
 
-// The 8-bit form of a UTF-8 text.
-std::string A(std::string_view utf8)
-{
-    return plat::Ansi(utf8);
-}
+using vttest::A;
 
 std::string Ecran(const std::string& config)
 {

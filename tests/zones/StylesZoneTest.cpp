@@ -9,6 +9,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireClasseCSS.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TextesTest.h"
 
 namespace fs = std::filesystem;
 
@@ -75,13 +76,7 @@ protected:
     void Charge(const std::string& feuille)
     {
         vttest::WriteBytes(dir / "system" / "theme" / "newstrcss", "[CONFIGURATION]\r\nVERSION=2020-01-01\r\n");
-        std::string t;
-        for (char c : feuille) {
-            if (c == '\n')
-                t += '\r';
-            t += c;
-        }
-        vttest::WriteBytes(dir / "system" / "css" / "css_dossier.css", t);
+        vttest::WriteBytes(dir / "system" / "css" / "css_dossier.css", vttest::Crlf(feuille));
         css.ChargeFeuillesStyle(false);
     }
     TtplBlocQRB* Traitement() { return doc->TrouveBloc("tpl_traitement", 0); }

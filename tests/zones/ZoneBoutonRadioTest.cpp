@@ -3,6 +3,7 @@
 // rows with the group written again on every OK, and the refresh of its control.
 #include "platform/CodePage.h"
 #include "EnvironnementS6.h"
+#include "support/TextesTest.h"
 #include "zones/StrBoutonRadio.h"
 #include "zones/TextesS6.h"
 #include "zones/ZoneTypeHTMLBoutonRadio.h"
@@ -51,16 +52,7 @@ const char* EcranGroupes = "[tpl_traitement]\n"
                            "    [/tpl_groupe_radios]\n"
                            "[/tpl_traitement]\n";
 
-std::string Crlf(const std::string& s)
-{
-    std::string r;
-    for (char c : s) {
-        if (c == '\n')
-            r += '\r';
-        r += c;
-    }
-    return r;
-}
+using vttest::Crlf;
 
 TEST(StrBoutonRadio, LoadsByExactNameAndKeepsLanguageRanks)
 {

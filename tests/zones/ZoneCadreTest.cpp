@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "EnvironnementZones.h"
+#include "ImagesSansTuiles.h"
 #include "FauxInspecteur.h"
-#include "platform/CodePage.h"
 #include "platform/Services.h"
 #include "qrb/TypesZones.h"
+#include "support/TextesTest.h"
 #include "zones/ControleCadre.h"
 #include "zones/GestImagesFond.h"
 #include "zones/RegistreZones.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-std::string A(std::string_view utf8)
-{
-    return plat::Ansi(utf8);
-}
+using vttest::A;
 
 std::string Ecran(int typeTraitement, bool impression = false)
 {
@@ -27,11 +25,6 @@ std::string Ecran(int typeTraitement, bool impression = false)
            "\n    [/tpl_config]\n    [tpl_contexte]\n        [tpl_formulaire]\n        [/tpl_formulaire]\n"
            "    [/tpl_contexte]\n[/tpl_traitement]\n";
 }
-
-class ImagesSansTuiles : public TGestImagesFond {
-protected:
-    std::unique_ptr<TTuile> FabriqueTuile(int, int, bool) override { return nullptr; }
-};
 
 class FauxBouton : public TBoutonAcces {
 public:

@@ -1,15 +1,11 @@
 // The check-box zone: its line, its inspector rows read back, its copy and its refresh.
-#include "platform/CodePage.h"
 #include "EnvironnementCacCombo.h"
+#include "support/TextesTest.h"
 #include "zones/ZoneTypeHTMLCheckBox.h"
 
 namespace {
-using namespace plat::litteraux;
 
-std::string S(std::string_view v)
-{
-    return std::string(v);
-}
+using vttest::A;
 
 class ZoneCaseACocher : public EnvironnementCacCombo {
 protected:
@@ -82,7 +78,7 @@ TEST_F(ZoneCaseACocher, WholeLineInEitherCharset)
         auto z = Case();
         ASSERT_EQ(z->Texte->DonneNombre(), 1);
         ASSERT_EQ(z->TexteUTF8->DonneNombre(), 1);
-        *z->Texte->DonneChaine(0) = plat::Ansi("Activé, [oui]");
+        *z->Texte->DonneChaine(0) = A("Activé, [oui]");
         *z->TexteUTF8->DonneChaine(0) = "\xD0\x94\xD0\xB0";
         z->LectureSeule = true;
         std::string brute;
@@ -91,7 +87,7 @@ TEST_F(ZoneCaseACocher, WholeLineInEitherCharset)
         EXPECT_NE(brute.find(",id-langue-utf8="), std::string::npos);
         EXPECT_EQ(Ligne(*z), "  [Type=OBJET_CASE_A_COCHER_HTML,Id=CLIENT.ACTIF,Left=10,Top=30,Width=100,Height=17,"
                              "LectureSeule=Oui,Texte|FR=" +
-                                 plat::Ansi("Activé\\, \\[oui\\]") + ",Texte|RU=\xD0\x94\xD0\xB0]\r\n");
+                                 A("Activé\\, \\[oui\\]") + ",Texte|RU=\xD0\x94\xD0\xB0]\r\n");
     }
 }
 
@@ -199,32 +195,32 @@ TEST_F(ZoneCaseACocher, InspectorRows)
     z->NomCleLien = "TACHE";
     inspecteur.reponse = false;
     EXPECT_FALSE(z->AfficheProprietes(&fenetre, nullptr, false));
-    EXPECT_EQ(inspecteur.titreVu, plat::Ansi("Case à cocher"));
+    EXPECT_EQ(inspecteur.titreVu, A("Case à cocher"));
     const std::vector<LigneVue> attendu = {
         {"...IdZone", "Identifiant", "CLIENT.ACTIF"},
         {"-", "", ""},
-        {"section", plat::Ansi("Paramètres spécifiques de l'objet"), ""},
+        {"section", A("Paramètres spécifiques de l'objet"), ""},
         {"combo:Oui;Non", "Lecture seule", "Oui"},
-        {"combo:Oui;Non", plat::Ansi("Ignorer inhiberSi appliqué au formulaire (y compris droits)"), "Non"},
+        {"combo:Oui;Non", A("Ignorer inhiberSi appliqué au formulaire (y compris droits)"), "Non"},
         {"-", "", ""},
-        {"section", plat::Ansi("Libellé associé à l'objet"), ""},
+        {"section", A("Libellé associé à l'objet"), ""},
         {"texte", "Texte (FR)", "Actif"},
         {"texte", "Texte (DE)", ""},
         {"utf8", "Texte (RU)", "\xD0\x94"},
         {"-", "", ""},
-        {"section", plat::Ansi("Paramètres de mémorisation des dernières valeurs saisies (zones mémoire uniquement)"), ""},
-        {"combo:Oui;Non", plat::Ansi("Mémoriser la dernière saisie"), "Non"},
+        {"section", A("Paramètres de mémorisation des dernières valeurs saisies (zones mémoire uniquement)"), ""},
+        {"combo:Oui;Non", A("Mémoriser la dernière saisie"), "Non"},
         {"-", "", ""},
-        {"section", plat::Ansi("Visuel spécifique"), ""},
-        {"...StyleAssocie", plat::Ansi("Classe CSS spécifique"), ""},
+        {"section", A("Visuel spécifique"), ""},
+        {"...StyleAssocie", A("Classe CSS spécifique"), ""},
         {"...Fonte", "Police", "Arial;10;;0-0-0"},
         {"...Couleur", "Couleur fond", ""},
         {"...Couleur", "Couleur texte", ""},
         {"-", "", ""},
-        {"section", plat::Ansi("Exécution d'une tâche si changement de valeur"), ""},
-        {"...Lien", plat::Ansi("Nom de la tâche"), "TACHE"},
+        {"section", A("Exécution d'une tâche si changement de valeur"), ""},
+        {"...Lien", A("Nom de la tâche"), "TACHE"},
         {"-", "", ""},
-        {"section", plat::Ansi("Paramètres généraux"), ""},
+        {"section", A("Paramètres généraux"), ""},
     };
     ASSERT_GE(inspecteur.vues.size(), attendu.size());
     EXPECT_EQ(std::vector<LigneVue>(inspecteur.vues.begin(), inspecteur.vues.begin() + attendu.size()), attendu);
@@ -234,8 +230,8 @@ TEST_F(ZoneCaseACocher, InspectorRows)
     auto impression = Case();
     impression->AfficheProprietes(&fenetre, nullptr, false);
     for (const LigneVue& v : inspecteur.vues) {
-        EXPECT_NE(v.libelle, plat::Ansi("Ignorer inhiberSi appliqué au formulaire (y compris droits)"));
-        EXPECT_NE(v.libelle, plat::Ansi("Classe CSS spécifique"));
+        EXPECT_NE(v.libelle, A("Ignorer inhiberSi appliqué au formulaire (y compris droits)"));
+        EXPECT_NE(v.libelle, A("Classe CSS spécifique"));
     }
 }
 
@@ -257,9 +253,9 @@ TEST_F(ZoneCaseACocher, InspectorEditsAndUnchangedOk)
         {"Texte (RU)", "\xD0\x94\xD0\xB0"},
         {"Police", ""},
         {"Couleur fond", "1-2-3"},
-        {plat::Ansi("Nom de la tâche"), "T2"},
-        {plat::Ansi("Ignorer inhiberSi appliqué au formulaire (y compris droits)"), "Oui"},
-        {plat::Ansi("Mémoriser la dernière saisie"), "Oui"},
+        {A("Nom de la tâche"), "T2"},
+        {A("Ignorer inhiberSi appliqué au formulaire (y compris droits)"), "Oui"},
+        {A("Mémoriser la dernière saisie"), "Oui"},
     };
     ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
     EXPECT_TRUE(z->LectureSeule);
@@ -287,7 +283,7 @@ TEST_F(ZoneCaseACocher, RememberingOnlyForMemoryZones)
         SCOPED_TRACE(c.id + " -> " + c.nouvelId);
         messages.messages.clear();
         auto z = Case(c.id);
-        inspecteur.saisies = {{plat::Ansi("Mémoriser la dernière saisie"), "Oui"}};
+        inspecteur.saisies = {{A("Mémoriser la dernière saisie"), "Oui"}};
         if (!c.nouvelId.empty())
             inspecteur.saisies["Identifiant"] = c.nouvelId;
         ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
@@ -295,8 +291,8 @@ TEST_F(ZoneCaseACocher, RememberingOnlyForMemoryZones)
         ASSERT_EQ(messages.messages.size(), c.garde ? 0u : 1u);
         if (!c.garde) {
             EXPECT_EQ(messages.messages[0].texte,
-                      S("La mémorisation de la dernière valeur saisie n'est possible que pour les zones de type "
-                        "mémoire"_ansi));
+                      A("La mémorisation de la dernière valeur saisie n'est possible que pour les zones de type "
+                        "mémoire"));
         }
     }
 }

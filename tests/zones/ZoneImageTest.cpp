@@ -5,20 +5,16 @@
 #include "EnvironnementZones.h"
 #include "FauxInspecteur.h"
 #include "dossier/DossierOuvert.h"
+#include "support/TextesTest.h"
 #include "platform/Services.h"
-#include "platform/TexteAnsi.h"
 #include "zones/ControleImage.h"
 #include "zones/ObjetADeplacer.h"
 #include "zones/RegistreZones.h"
 #include "zones/ZoneTypeHTMLImage.h"
 
 namespace {
-using namespace plat::litteraux;
 
-std::string S(std::string_view v)
-{
-    return std::string(v);
-}
+using vttest::A;
 
 std::string Ecran(int typeTraitement, bool impression = false)
 {
@@ -199,14 +195,14 @@ TEST_F(ZoneImage, WholeLineInEitherCharset)
         EnvironnementZones dossierLangues({"FR", "RU"}, charset);
         Charge(2);
         auto z = ImageZone();
-        *z->BulleAide->DonneChaine(0) = S("Photo d'identité"_ansi);
+        *z->BulleAide->DonneChaine(0) = A("Photo d'identité");
         *z->BulleAideUTF8->DonneChaine(0) = "\xD0\xA4\xD0\xBE\xD1\x82\xD0\xBE";
-        z->AltImg = S("Pas d'été"_ansi);
+        z->AltImg = A("Pas d'été");
         const std::string ligne = Ligne(*z);
         ASSERT_EQ(doc->Traductions.size(), 1u);
-        EXPECT_EQ(ligne, "  [Type=OBJET_IMAGE_HTML,Id=IMAGE1,BulleAide|FR=" + S("Photo d'identité"_ansi) +
+        EXPECT_EQ(ligne, "  [Type=OBJET_IMAGE_HTML,Id=IMAGE1,BulleAide|FR=" + A("Photo d'identité") +
                              ",id-langue-utf8=" + doc->Traductions.begin()->first +
-                             "#~%*&,Left=10,Top=30,Width=100,Height=100,AltImg=" + S("Pas d'été"_ansi) + "]\r\n");
+                             "#~%*&,Left=10,Top=30,Width=100,Height=100,AltImg=" + A("Pas d'été") + "]\r\n");
     }
 }
 
@@ -313,23 +309,23 @@ TEST_F(ZoneImage, InspectorRowsOnAScreenAndInAPrintLayout)
     EXPECT_EQ(ecran, (std::vector<LigneVue>{
                          {"...IdZone", "Identifiant", "IMAGE1"},
                          {"-", "", ""},
-                         {"section", S("Paramètres spécifiques de l'objet"_ansi), ""},
-                         {"...ParametresImages", S("Paramètres"_ansi), "Image fixe : logo.png"},
-                         {"texte", S("Texte par défaut (si image non trouvée)"_ansi), "alt"},
+                         {"section", A("Paramètres spécifiques de l'objet"), ""},
+                         {"...ParametresImages", A("Paramètres"), "Image fixe : logo.png"},
+                         {"texte", A("Texte par défaut (si image non trouvée)"), "alt"},
                          {"combo:CONSERVATION;DEFORMATION", "Taille image", "DEFORMATION"},
-                         {oui, S("Image centrée dans cadre origine"_ansi), "Non"},
+                         {oui, A("Image centrée dans cadre origine"), "Non"},
                          {"texte", "Coefficient Zoom Smartphone (ex: 1.25 = +25%)", "1.10000002384186"},
-                         {"...StyleAssocie", S("Classe CSS spécifique"_ansi), ""},
-                         {oui, S("Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi), "Non"},
+                         {"...StyleAssocie", A("Classe CSS spécifique"), ""},
+                         {oui, A("Ignorer inhiberSi appliqué au formulaire (y compris droits)"), "Non"},
                          {"...ShortCut", "Touche raccourci clavier", "F2"},
                          {"-", "", ""},
-                         {"section", S("Exécution d'une tâche si clic"_ansi), ""},
-                         {"...Lien", S("Nom de la tâche"_ansi), ""},
+                         {"section", A("Exécution d'une tâche si clic"), ""},
+                         {"...Lien", A("Nom de la tâche"), ""},
                          {"-", "", ""},
                          {"section", "Affichage d'une table d'aide si clic", ""},
                          {"...Aide", "Nom aide", ""},
                          {"-", "", ""},
-                         {"section", S("Paramètres généraux"_ansi), ""},
+                         {"section", A("Paramètres généraux"), ""},
                          {"texte", "Bulle d'aide (FR)", ""},
                      }));
 
@@ -340,9 +336,9 @@ TEST_F(ZoneImage, InspectorRowsOnAScreenAndInAPrintLayout)
     EXPECT_EQ(debut, (std::vector<LigneVue>{
                          {"...IdZone", "Identifiant", "IMAGE1"},
                          {"-", "", ""},
-                         {"section", S("Paramètres spécifiques de l'objet"_ansi), ""},
-                         {"...ParametresImages", S("Paramètres"_ansi), ""},
-                         {"texte", S("Texte par défaut (si image non trouvée)"_ansi), ""},
+                         {"section", A("Paramètres spécifiques de l'objet"), ""},
+                         {"...ParametresImages", A("Paramètres"), ""},
+                         {"texte", A("Texte par défaut (si image non trouvée)"), ""},
                          {"combo:CONSERVATION;DEFORMATION", "Taille image", "DEFORMATION"},
                          {"-", "", ""},
                      }));
@@ -357,11 +353,11 @@ TEST_F(ZoneImage, SummaryOfThePictureSource)
     };
     const Cas cas[] = {
         {[](TZoneTypeHTMLImage& z) { z.ImageAutreTableBdd.assign(1, 'T'); z.ChampImage.assign(1, 'C'); }, "",
-         S("Image encapsulée dans un champ d'une autre table"_ansi)},
+         A("Image encapsulée dans un champ d'une autre table")},
         {[](TZoneTypeHTMLImage& z) { z.ChampImage.assign(1, 'C'); z.Image = "a.png"; }, "",
-         S("Image encapsulée dans un champ de la table courante"_ansi)},
+         A("Image encapsulée dans un champ de la table courante")},
         {[](TZoneTypeHTMLImage& z) { z.RepertoireBase.assign(1, 'r'); }, "[P]",
-         S("Image variable dans un répertoire défini"_ansi)},
+         A("Image variable dans un répertoire défini")},
         {[](TZoneTypeHTMLImage&) {}, "[P]", "Image url"},
         {[](TZoneTypeHTMLImage& z) { z.RepertoireBase.assign(1, 'r'); }, "", ""},
     };
@@ -405,13 +401,13 @@ TEST_F(ZoneImage, InspectorEditsAndFormulaStoring)
     auto z = ImageZone();
     EditeurSource editeur;
     plat::ServiceInstalle<TServiceInspecteur> i(&editeur);
-    editeur.saisies = {{S("Texte par défaut (si image non trouvée)"_ansi), "Aucune, [photo]"},
+    editeur.saisies = {{A("Texte par défaut (si image non trouvée)"), "Aucune, [photo]"},
                        {"Taille image", "CONSERVATION"},
-                       {S("Image centrée dans cadre origine"_ansi), "Oui"},
+                       {A("Image centrée dans cadre origine"), "Oui"},
                        {"Coefficient Zoom Smartphone (ex: 1.25 = +25%)", "1,25x"},
-                       {S("Ignorer inhiberSi appliqué au formulaire (y compris droits)"_ansi), "Oui"},
+                       {A("Ignorer inhiberSi appliqué au formulaire (y compris droits)"), "Oui"},
                        {"Touche raccourci clavier", "F3"},
-                       {S("Nom de la tâche"_ansi), "TACHE"},
+                       {A("Nom de la tâche"), "TACHE"},
                        {"Nom aide", "AIDE"}};
     editeur.source = true;
     editeur.repertoire = "<REP_DOSSIER_WORK_SYSTEM>";
@@ -518,20 +514,20 @@ TEST_F(ZoneImage, ListColumnRowsAndTheirReading)
     EXPECT_EQ(debut, (std::vector<LigneVue>{
                          {"...IdZone", "Identifiant", "CLIENT.PHOTO"},
                          {"-", "", ""},
-                         {"section", S("Paramètres spécifiques de l'objet"_ansi), ""},
-                         {"...ParametresImages", S("Paramètres"_ansi),
-                          S("Image encapsulée dans un champ de la sélection"_ansi)},
+                         {"section", A("Paramètres spécifiques de l'objet"), ""},
+                         {"...ParametresImages", A("Paramètres"),
+                          A("Image encapsulée dans un champ de la sélection")},
                          {"-", "", ""},
-                         {"texte", S("Texte par défaut (si image non trouvée)"_ansi), ""},
-                         {oui, S("Colonne fusionnée"_ansi), "Non"},
+                         {"texte", A("Texte par défaut (si image non trouvée)"), ""},
+                         {oui, A("Colonne fusionnée"), "Non"},
                          {"...ShortCut", "Touche raccourci clavier", ""},
                          {"-", "", ""},
-                         {"section", S("Exécution d'une tâche si clic"_ansi), ""},
-                         {"...Lien", S("Nom de la tâche"_ansi), ""},
+                         {"section", A("Exécution d'une tâche si clic"), ""},
+                         {"...Lien", A("Nom de la tâche"), ""},
                          {"-", "", ""},
                          {"-", "", ""},
-                         {"section", S("Visuel spécifique"_ansi), ""},
-                         {"combo:Aucun;Gauche;Droite;Centre", S("Alignement spécifique"_ansi), "Centre"},
+                         {"section", A("Visuel spécifique"), ""},
+                         {"combo:Aucun;Gauche;Droite;Centre", A("Alignement spécifique"), "Centre"},
                          {"-", "", ""},
                          {"section", "Positionnement/Dimensions", ""},
                          {"combo:Auto+", "Largeur", "Auto"},
@@ -541,10 +537,10 @@ TEST_F(ZoneImage, ListColumnRowsAndTheirReading)
     std::vector<TFormulaireQRB*> formulaires;
     bloc->RecenseFormulaires(formulaires);
     ASSERT_EQ(formulaires.size(), 2u);
-    ChercheLigneInspecteur(lignes, S("Alignement spécifique"_ansi))->Valeur = "Droite";
-    ChercheLigneInspecteur(lignes, S("Colonne fusionnée"_ansi))->Valeur = "Oui";
-    ChercheLigneInspecteur(lignes, S("Texte par défaut (si image non trouvée)"_ansi))->Valeur = "?";
-    TParamValeurInspecteur* p = ChercheLigneInspecteur(lignes, S("Paramètres"_ansi));
+    ChercheLigneInspecteur(lignes, A("Alignement spécifique"))->Valeur = "Droite";
+    ChercheLigneInspecteur(lignes, A("Colonne fusionnée"))->Valeur = "Oui";
+    ChercheLigneInspecteur(lignes, A("Texte par défaut (si image non trouvée)"))->Valeur = "?";
+    TParamValeurInspecteur* p = ChercheLigneInspecteur(lignes, A("Paramètres"));
     p->Image.ChampImage.clear();
     p->Image.FormuleImage = "[CLIENT.URL]";
     z.AppliqueLignesInspecteur(lignes);
@@ -560,7 +556,7 @@ TEST_F(ZoneImage, ListColumnRowsAndTheirReading)
     TZoneTypeHTMLImage z1(fenetre.DonneStructure(), seul->TrouveBloc("tpl_bloc", 0));
     TListeLignesInspecteur l1;
     z1.AjouteLignesInspecteur(l1, false);
-    ChercheLigneInspecteur(l1, S("Paramètres"_ansi))->Image.FormuleImage = "[X]";
+    ChercheLigneInspecteur(l1, A("Paramètres"))->Image.FormuleImage = "[X]";
     z1.AppliqueLignesInspecteur(l1);
 }
 

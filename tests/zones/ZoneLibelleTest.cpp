@@ -5,10 +5,11 @@
 #include <algorithm>
 
 #include "EnvironnementZones.h"
+#include "ImagesSansTuiles.h"
 #include "FauxInspecteur.h"
-#include "platform/CodePage.h"
 #include "platform/Services.h"
 #include "qrb/TypesZones.h"
+#include "support/TextesTest.h"
 #include "zones/ControlesTexte.h"
 #include "zones/GestImagesFond.h"
 #include "zones/ObjetADeplacer.h"
@@ -17,10 +18,7 @@
 
 namespace {
 
-std::string A(std::string_view utf8)
-{
-    return plat::Ansi(utf8);
-}
+using vttest::A;
 
 std::string Ecran(int typeTraitement, bool impression = false)
 {
@@ -37,11 +35,6 @@ std::string Ecran(int typeTraitement, bool impression = false)
            "    [/tpl_contexte]\n"
            "[/tpl_traitement]\n";
 }
-
-class ImagesSansTuiles : public TGestImagesFond {
-protected:
-    std::unique_ptr<TTuile> FabriqueTuile(int, int, bool) override { return nullptr; }
-};
 
 // A label control without widgets: records what the zone gives it; a letter is 7 pixels wide
 // and 13 high.

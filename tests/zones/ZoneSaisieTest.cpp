@@ -6,12 +6,12 @@
 #include "FauxInspecteur.h"
 #include "base/Nombres.h"
 #include "dossier/GestionnaireBDD.h"
-#include "platform/CodePage.h"
 #include "platform/Services.h"
 #include "qrb/TypesZones.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
 #include "dossier/DossierOuvert.h"
+#include "support/TextesTest.h"
 #include "zones/ControlesTexte.h"
 #include "zones/ObjetADeplacer.h"
 #include "zones/RegistreZones.h"
@@ -19,10 +19,7 @@
 
 namespace {
 
-std::string A(std::string_view utf8)
-{
-    return plat::Ansi(utf8);
-}
+using vttest::A;
 
 std::string Ecran(int typeTraitement, bool impression = false)
 {

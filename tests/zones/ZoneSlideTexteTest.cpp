@@ -1,22 +1,14 @@
 // The text slide-show zone and its slides: the slide block written, read and removed; the zone's
 // line (both durations always), its copy, its dialog run and its unguarded refresh.
 #include "EnvironnementS6.h"
+#include "support/TextesTest.h"
 #include "zones/StrSlideTexte.h"
 #include "zones/ZoneTypeHTMLSlideTexte.h"
 
 namespace {
 using T = TZoneTypeHTMLSlideTexte;
 
-std::string Crlf(const std::string& s)
-{
-    std::string r;
-    for (char c : s) {
-        if (c == '\n')
-            r += '\r';
-        r += c;
-    }
-    return r;
-}
+using vttest::Crlf;
 
 // The slide-show dialog, scripted: records what it is given, may change it, answers.
 class FauxDialogue : public TServiceSlideTexte {

@@ -283,7 +283,8 @@ TEST_F(AidesCombos, HelpAssociationCreatesTheFirstHelpTableByItself)
 TEST_F(AidesCombos, HelpTableColumnsAndRename)
 {
     vttest::QuandModal<TFenListeToutesAides>([this](TFenListeToutesAides* liste) {
-        vttest::Enfant<QTreeWidget>(*liste, "lstAides")->setCurrentItem(vttest::Enfant<QTreeWidget>(*liste, "lstAides")->topLevelItem(0));
+        auto* lstAides = vttest::Enfant<QTreeWidget>(*liste, "lstAides");
+        lstAides->setCurrentItem(lstAides->topLevelItem(0));
         vttest::QuandModal<TFenProprietesAide>([this](TFenProprietesAide* p) {
             EXPECT_EQ(vttest::Enfant<QTreeWidget>(*p, "lstListeColonnesAide")->topLevelItemCount(), 1);
             EXPECT_EQ(vttest::Enfant<QLineEdit>(*p, "edtTablesBDD")->text(), "client");
@@ -311,7 +312,7 @@ TEST_F(AidesCombos, HelpTableColumnsAndRename)
             Valide(p, vttest::Enfant<QPushButton>(*p, "btnOK"), messages);
         });
         vttest::Enfant<QPushButton>(*liste, "btnModifierAide")->click();
-        EXPECT_EQ(vttest::Enfant<QTreeWidget>(*liste, "lstAides")->topLevelItem(0)->text(0), "CLIENTS_VILLE");
+        EXPECT_EQ(lstAides->topLevelItem(0)->text(0), "CLIENTS_VILLE");
         vttest::Enfant<QPushButton>(*liste, "btnOK")->click();
     });
     std::string rien;

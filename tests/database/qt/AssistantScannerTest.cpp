@@ -84,21 +84,23 @@ TEST_F(AssistantScanner, LayoutByKindAndAColumnModified)
     EXPECT_EQ(vttest::Elements(vttest::Enfant<QComboBox>(e, "cboFormulaires")), QStringList{"ecran.qrb"});
     EXPECT_FALSE(vttest::Enfant<QComboBox>(e, "cboFormulaires")->isVisibleTo(&e));
     Radio(vttest::Enfant<TGroupeRadio>(e, "grpTypeScanner"), 4);
-    EXPECT_FALSE(vttest::Enfant<QTreeWidget>(e, "lstListeColonnesScanner")->isVisibleTo(&e));
+    auto* lstListeColonnesScanner = vttest::Enfant<QTreeWidget>(e, "lstListeColonnesScanner");
+    EXPECT_FALSE(lstListeColonnesScanner->isVisibleTo(&e));
     EXPECT_TRUE(vttest::Enfant<QComboBox>(e, "cboTableBDD")->isVisibleTo(&e));
     Radio(vttest::Enfant<TGroupeRadio>(e, "grpTypeScanner"), 2);
     EXPECT_TRUE(vttest::Enfant<QComboBox>(e, "cboFormulaires")->isVisibleTo(&e));
     EXPECT_FALSE(vttest::Enfant<QComboBox>(e, "cboTableBDD")->isVisibleTo(&e));
     Radio(vttest::Enfant<TGroupeRadio>(e, "grpTypeScanner"), 0);
-    vttest::Enfant<QTreeWidget>(e, "lstListeColonnesScanner")->setCurrentItem(vttest::Enfant<QTreeWidget>(e, "lstListeColonnesScanner")->topLevelItem(0));
+    lstListeColonnesScanner->setCurrentItem(lstListeColonnesScanner->topLevelItem(0));
     vttest::QuandModal<TFenZoneScannee>([](TFenZoneScannee* d) {
-        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboChampCible")->currentText(), "CLIENT.NOM");
-        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboChampCible")->findText("CLIENT.RESUME"), -1);   // virtual fields are no target
-        vttest::Enfant<QComboBox>(*d, "cboChampCible")->setCurrentIndex(vttest::Enfant<QComboBox>(*d, "cboChampCible")->findText("CLIENT.VILLE"));
+        auto* cboChampCible = vttest::Enfant<QComboBox>(*d, "cboChampCible");
+        EXPECT_EQ(cboChampCible->currentText(), "CLIENT.NOM");
+        EXPECT_EQ(cboChampCible->findText("CLIENT.RESUME"), -1);   // virtual fields are no target
+        cboChampCible->setCurrentIndex(cboChampCible->findText("CLIENT.VILLE"));
         vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     vttest::Enfant<QPushButton>(e, "btnModifierZone")->click();
-    EXPECT_EQ(vttest::Enfant<QTreeWidget>(e, "lstListeColonnesScanner")->topLevelItem(0)->text(0), "CLIENT.VILLE");
+    EXPECT_EQ(lstListeColonnesScanner->topLevelItem(0)->text(0), "CLIENT.VILLE");
     ASSERT_TRUE(e.SauveTraitement());
     EXPECT_EQ(Texte(), "[tpl_traitement]\r\n"
                        "    [tpl_config]\r\n"

@@ -54,16 +54,18 @@ protected:
 
     static QTreeWidgetItem* Groupe(TDlgRequeteSQL& d, std::string_view caption)
     {
-        for (int i = 0; i < vttest::Enfant<QTreeWidget>(d, "TWTablesChamps")->topLevelItemCount(); ++i)
-            if (vttest::Enfant<QTreeWidget>(d, "TWTablesChamps")->topLevelItem(i)->text(0) == Q(caption))
-                return vttest::Enfant<QTreeWidget>(d, "TWTablesChamps")->topLevelItem(i);
+        auto* TWTablesChamps = vttest::Enfant<QTreeWidget>(d, "TWTablesChamps");
+        for (int i = 0; i < TWTablesChamps->topLevelItemCount(); ++i)
+            if (TWTablesChamps->topLevelItem(i)->text(0) == Q(caption))
+                return TWTablesChamps->topLevelItem(i);
         return nullptr;
     }
     static QStringList Groupes(TDlgRequeteSQL& d)
     {
         QStringList g;
-        for (int i = 0; i < vttest::Enfant<QTreeWidget>(d, "TWTablesChamps")->topLevelItemCount(); ++i)
-            g << vttest::Enfant<QTreeWidget>(d, "TWTablesChamps")->topLevelItem(i)->text(0);
+        auto* TWTablesChamps = vttest::Enfant<QTreeWidget>(d, "TWTablesChamps");
+        for (int i = 0; i < TWTablesChamps->topLevelItemCount(); ++i)
+            g << TWTablesChamps->topLevelItem(i)->text(0);
         return g;
     }
     static QTreeWidgetItem* Enfant(QTreeWidgetItem* parent, const QString& texte)
@@ -197,11 +199,13 @@ TEST_F(RequeteSQLQt, AssistantComposesASumOverTheLinkedRows)
     TDlgRequeteSQL d(nullptr, &texte, false, &tables, -1, false, false, false, false, false);
     d.show();
     vttest::QuandModal<TFenAssistChoixRqte>([](TFenAssistChoixRqte* c) {
-        EXPECT_EQ(vttest::Enfant<QComboBox>(*c, "cboRequetes")->currentText(), "Champ Date/Heure depuis champs Date et Heure");
-        vttest::Enfant<QComboBox>(*c, "cboRequetes")->setCurrentIndex(vttest::Enfant<QComboBox>(*c, "cboRequetes")->findText(Q("Sommer un champ numérique dans une autre table"_ansi)));
+        auto* cboRequetes = vttest::Enfant<QComboBox>(*c, "cboRequetes");
+        EXPECT_EQ(cboRequetes->currentText(), "Champ Date/Heure depuis champs Date et Heure");
+        cboRequetes->setCurrentIndex(cboRequetes->findText(Q("Sommer un champ numérique dans une autre table"_ansi)));
         vttest::QuandModal<TFenAssistTbl>([](TFenAssistTbl* t) {
-            EXPECT_EQ(vttest::Enfant<QComboBox>(*t, "cboTables")->currentIndex(), -1);
-            vttest::Enfant<QComboBox>(*t, "cboTables")->setCurrentIndex(vttest::Enfant<QComboBox>(*t, "cboTables")->findText("factures"));
+            auto* cboTables = vttest::Enfant<QComboBox>(*t, "cboTables");
+            EXPECT_EQ(cboTables->currentIndex(), -1);
+            cboTables->setCurrentIndex(cboTables->findText("factures"));
             vttest::QuandModal<TFenAssistChmp>([](TFenAssistChmp* f) {
                 EXPECT_EQ(vttest::Elements(vttest::Enfant<QComboBox>(*f, "cboChamps")), (QStringList{"FACTURES.MONTANT", "FACTURES.TOTAL"}));
                 EXPECT_FALSE(vttest::Enfant<QLabel>(*f, "lblInfos")->isVisibleTo(f));

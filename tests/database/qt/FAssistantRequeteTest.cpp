@@ -127,9 +127,10 @@ TEST_F(AssistantRequete, BuildsTheDefaultQueryFromTheInspectorRow)
         });
         vttest::Enfant<QPushButton>(*a, "btnAjouterTri")->click();
         vttest::Enfant<TGroupeRadio>(*a, "grpChampsRequetables")->findChildren<QAbstractButton*>()[2]->click();
-        EXPECT_TRUE(vttest::Enfant<QListWidget>(*a, "lstChampsPossibles")->isVisibleTo(a));
-        vttest::Enfant<QListWidget>(*a, "lstChampsPossibles")->setCurrentRow(vttest::Enfant<QListWidget>(*a, "lstChampsPossibles")->row(
-            vttest::Enfant<QListWidget>(*a, "lstChampsPossibles")->findItems("CLIENT.NOM", Qt::MatchExactly).front()));
+        auto* lstChampsPossibles = vttest::Enfant<QListWidget>(*a, "lstChampsPossibles");
+        EXPECT_TRUE(lstChampsPossibles->isVisibleTo(a));
+        lstChampsPossibles->setCurrentRow(lstChampsPossibles->row(
+            lstChampsPossibles->findItems("CLIENT.NOM", Qt::MatchExactly).front()));
         vttest::Enfant<QPushButton>(*a, "btnAjouterChampRequetable")->click();
         vttest::Enfant<TGroupeRadio>(*a, "grpMemorisationRequete")->findChildren<QAbstractButton*>()[1]->click();
         vttest::Enfant<QPushButton>(*a, "btnOK")->click();

@@ -46,7 +46,8 @@ protected:
 
     void Ajoute(TFenChoixTables& f, const QString& table)
     {
-        vttest::Enfant<QListWidget>(f, "lstTablesDisponibles")->setCurrentItem(vttest::Enfant<QListWidget>(f, "lstTablesDisponibles")->findItems(table, Qt::MatchExactly).value(0));
+        auto* lstTablesDisponibles = vttest::Enfant<QListWidget>(f, "lstTablesDisponibles");
+        lstTablesDisponibles->setCurrentItem(lstTablesDisponibles->findItems(table, Qt::MatchExactly).value(0));
         vttest::Enfant<QPushButton>(f, "btnAjouter")->click();
     }
     // Adds a table chosen already: the alias dialog answers with `alias` (typed), or is cancelled.
@@ -65,8 +66,9 @@ protected:
     QStringList Choisies(TFenChoixTables& f)
     {
         QStringList t;
-        for (int i = 0; i < vttest::Enfant<QListWidget>(f, "lstTablesSelectionnees")->count(); ++i)
-            t << vttest::Enfant<QListWidget>(f, "lstTablesSelectionnees")->item(i)->text();
+        auto* lstTablesSelectionnees = vttest::Enfant<QListWidget>(f, "lstTablesSelectionnees");
+        for (int i = 0; i < lstTablesSelectionnees->count(); ++i)
+            t << lstTablesSelectionnees->item(i)->text();
         return t;
     }
 
@@ -175,9 +177,10 @@ TEST_F(ChoixTables, AssistantManuelDeJointure)
     TFenChoixTables f(nullptr, &tables, &jointure, false);
     vttest::QuandModal<TDlgAideJointure>([](TDlgAideJointure* d) {
         // Base tables sorted: client first; rows numbered from 1.
-        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboTableBase")->currentText(), "client");
-        vttest::Enfant<QComboBox>(*d, "cboTableBase")->setCurrentIndex(vttest::Enfant<QComboBox>(*d, "cboTableBase")->findText("commande"));
-        emit vttest::Enfant<QComboBox>(*d, "cboTableBase")->activated(vttest::Enfant<QComboBox>(*d, "cboTableBase")->currentIndex());
+        auto* cboTableBase = vttest::Enfant<QComboBox>(*d, "cboTableBase");
+        EXPECT_EQ(cboTableBase->currentText(), "client");
+        cboTableBase->setCurrentIndex(cboTableBase->findText("commande"));
+        emit cboTableBase->activated(cboTableBase->currentIndex());
         auto* table = d->findChild<QComboBox*>("TableJointe1");
         ASSERT_TRUE(table);
         EXPECT_EQ(table->count(), 2);

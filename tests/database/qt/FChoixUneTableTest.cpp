@@ -180,8 +180,9 @@ TEST_F(ChoixUneTable, OpensFromTheInspectorsMonoTableRow)
     std::string cellule = "client";
     vttest::QuandModal<TFenChoixUneTable>([](TFenChoixUneTable* d) {
         EXPECT_EQ(FenChoixUneTable, d);
-        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboTableBDD")->currentText(), "client");
-        vttest::Enfant<QComboBox>(*d, "cboTableBDD")->setCurrentIndex(vttest::Enfant<QComboBox>(*d, "cboTableBDD")->findText("ligne"));
+        auto* cboTableBDD = vttest::Enfant<QComboBox>(*d, "cboTableBDD");
+        EXPECT_EQ(cboTableBDD->currentText(), "client");
+        cboTableBDD->setCurrentIndex(cboTableBDD->findText("ligne"));
         d->btnOK->click();
     });
     EXPECT_TRUE(AdvStringGridButtonClick(ligne, cellule, grille, nullptr));

@@ -53,11 +53,12 @@ protected:
     ~ListeTables() override { GestionnaireBDD = nullptr; }
     void Selectionne(TFenListeTables& f, const QString& nom)
     {
-        vttest::Enfant<QTreeWidget>(f, "lstListeTables")->clearSelection();
-        for (int i = 0; i < vttest::Enfant<QTreeWidget>(f, "lstListeTables")->topLevelItemCount(); ++i)
-            if (vttest::Enfant<QTreeWidget>(f, "lstListeTables")->topLevelItem(i)->text(0) == nom) {
-                vttest::Enfant<QTreeWidget>(f, "lstListeTables")->setCurrentItem(vttest::Enfant<QTreeWidget>(f, "lstListeTables")->topLevelItem(i));
-                vttest::Enfant<QTreeWidget>(f, "lstListeTables")->topLevelItem(i)->setSelected(true);
+        auto* lstListeTables = vttest::Enfant<QTreeWidget>(f, "lstListeTables");
+        lstListeTables->clearSelection();
+        for (int i = 0; i < lstListeTables->topLevelItemCount(); ++i)
+            if (lstListeTables->topLevelItem(i)->text(0) == nom) {
+                lstListeTables->setCurrentItem(lstListeTables->topLevelItem(i));
+                lstListeTables->topLevelItem(i)->setSelected(true);
             }
     }
 
@@ -239,7 +240,8 @@ TEST_F(ListeTables, UntouchedPropertiesKeepTheOrderAndReportNoChange)
     TFenListeTables f(nullptr);
     Selectionne(f, "client");
     vttest::QuandModal<TFenConfigTable>([](TFenConfigTable* d) {
-        vttest::Enfant<QComboBox>(*d, "cboMoteur")->setCurrentIndex(vttest::Enfant<QComboBox>(*d, "cboMoteur")->currentIndex() == 0 ? 1 : 0);
+        auto* cboMoteur = vttest::Enfant<QComboBox>(*d, "cboMoteur");
+        cboMoteur->setCurrentIndex(cboMoteur->currentIndex() == 0 ? 1 : 0);
         vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
     vttest::Enfant<QPushButton>(f, "btnModifierTable")->click();

@@ -479,11 +479,12 @@ void Correspondance(QPushButton* bouton, QString champ, QString zone, QString ch
                     QString zoneAttendue = {})
 {
     QuandModal<TFenJointureAutresCorrespondances>([=](TFenJointureAutresCorrespondances& d) {
+        auto* cboChampRetourne = vttest::Enfant<QComboBox>(d, "cboChampRetourne");
         if (!champAttendu.isNull()) {
-            EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboChampRetourne")->currentText(), champAttendu);
+            EXPECT_EQ(cboChampRetourne->currentText(), champAttendu);
             EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboZoneDestinataire")->currentText(), zoneAttendue);
         }
-        vttest::Enfant<QComboBox>(d, "cboChampRetourne")->setCurrentIndex(vttest::Enfant<QComboBox>(d, "cboChampRetourne")->findText(champ));
+        cboChampRetourne->setCurrentIndex(cboChampRetourne->findText(champ));
         vttest::Enfant<QComboBox>(d, "cboZoneDestinataire")->setEditText(zone);
         vttest::Enfant<QPushButton>(d, "btnOK")->click();
     });

@@ -52,7 +52,8 @@ TEST(EditeurFormuleInspecteur, LigneFormuleOuvreLEditeur)
         EXPECT_EQ(vttest::Enfant<QPushButton>(*dlg, "btnZonesEcran")->text(), "Autres formules");
         EXPECT_EQ(vttest::Enfant<QLabel>(*dlg, "TitreEcran")->text(), "Formules existantes");
         EXPECT_FALSE(vttest::Enfant<QToolButton>(*dlg, "spbInhibe")->isHidden());
-        emit vttest::Enfant<QTreeWidget>(*dlg, "lstZonesRAM")->itemDoubleClicked(vttest::Enfant<QTreeWidget>(*dlg, "lstZonesRAM")->topLevelItem(0), 0);
+        auto* lstZonesRAM = vttest::Enfant<QTreeWidget>(*dlg, "lstZonesRAM");
+        emit lstZonesRAM->itemDoubleClicked(lstZonesRAM->topLevelItem(0), 0);
         vttest::Enfant<QToolButton>(*dlg, "spbInhibe")->click();
         vttest::Enfant<QPushButton>(*dlg, "btnOK")->click();
     });

@@ -188,12 +188,13 @@ TEST(FAssistantID, DatabaseFieldKeepsItsNameAndTheMemoHidesTheFormat)
         TFenAssistantID* d = Assistant();
         ASSERT_NE(d, nullptr);
         EXPECT_TRUE(d->radGenres[GenreId::ChampBDD]->isChecked());
-        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboChamps")->count(), 2);
-        vttest::Enfant<QComboBox>(d, "cboChamps")->setCurrentIndex(vttest::Enfant<QComboBox>(d, "cboChamps")->findText("CLIENT.NOTES"));
-        emit vttest::Enfant<QComboBox>(d, "cboChamps")->activated(vttest::Enfant<QComboBox>(d, "cboChamps")->currentIndex());
+        auto* cboChamps = vttest::Enfant<QComboBox>(d, "cboChamps");
+        EXPECT_EQ(cboChamps->count(), 2);
+        cboChamps->setCurrentIndex(cboChamps->findText("CLIENT.NOTES"));
+        emit cboChamps->activated(cboChamps->currentIndex());
         EXPECT_FALSE(vttest::Enfant<QPushButton>(d, "btnFormatSpecifique")->isVisible());
-        vttest::Enfant<QComboBox>(d, "cboChamps")->setCurrentIndex(vttest::Enfant<QComboBox>(d, "cboChamps")->findText("CLIENT.NOM"));
-        emit vttest::Enfant<QComboBox>(d, "cboChamps")->activated(vttest::Enfant<QComboBox>(d, "cboChamps")->currentIndex());
+        cboChamps->setCurrentIndex(cboChamps->findText("CLIENT.NOM"));
+        emit cboChamps->activated(cboChamps->currentIndex());
         EXPECT_TRUE(vttest::Enfant<QPushButton>(d, "btnFormatSpecifique")->isVisible());
         vttest::Enfant<QPushButton>(d, "btnOK")->click();
     });
@@ -214,7 +215,8 @@ TEST(FAssistantID, ModifyFieldOpensTheFieldProperties)
     PendantExec([&] {
         TFenAssistantID* d = Assistant();
         ASSERT_NE(d, nullptr);
-        vttest::Enfant<QComboBox>(d, "cboChamps")->setCurrentIndex(vttest::Enfant<QComboBox>(d, "cboChamps")->findText("CLIENT.NOM"));
+        auto* cboChamps = vttest::Enfant<QComboBox>(d, "cboChamps");
+        cboChamps->setCurrentIndex(cboChamps->findText("CLIENT.NOM"));
         PendantExec([&] {
             ASSERT_NE(FenPtesChamp, nullptr);
             nomEdite = vttest::Enfant<TEditIdentifiant>(*FenPtesChamp, "edtNomChamp")->text();

@@ -46,11 +46,6 @@ struct GrilleVide : TGrilleInspecteur {
 
 using plat::Q;
 
-QString U(const char* t)
-{
-    return QString::fromUtf8(t);
-}
-
 // A screen step holding the chart, and a standard list "ventes" whose body row has three zones.
 constexpr const char* Document =
     "[tpl_traitement]\r\n[tpl_config]\r\nTypeTraitement=2\r\nNomCle=ecran\r\n[/tpl_config]\r\n"
@@ -183,12 +178,12 @@ TEST_F(Graphe, GaugeIntervalsAndTheirHiddenBoundaries)
         EXPECT_TRUE(d->cacIntervalles[1]->isChecked());
         EXPECT_TRUE(d->cacIntervalles[2]->isChecked());
         EXPECT_FALSE(d->cacIntervalles[3]->isChecked());
-        EXPECT_EQ(d->cacIntervalles[3]->text(), U("Valeur 5 : Interval non défini"));
+        EXPECT_EQ(d->cacIntervalles[3]->text(), QString::fromUtf8("Valeur 5 : Interval non défini"));
         // Unticking interval 3 unticks 4 and hides them; their boundaries are still written.
         d->cacIntervalles[1]->click();
         EXPECT_FALSE(d->cacIntervalles[2]->isChecked());
         EXPECT_FALSE(d->edtBornes[2]->isVisibleTo(d));
-        EXPECT_EQ(d->cacIntervalles[1]->text(), U("Valeur 3 : Interval non défini"));
+        EXPECT_EQ(d->cacIntervalles[1]->text(), QString::fromUtf8("Valeur 3 : Interval non défini"));
         d->findChild<QPushButton*>("pstIntervalle1Bouton")->click();
         d->edtNbDivisions->setText("8");
         d->btnOk->click();
@@ -212,7 +207,7 @@ TEST_F(Graphe, ProgressColoursAreComposed)
         EXPECT_EQ(d->cboTailleJauge->currentText(), "12");
         EXPECT_EQ(d->pstCouleurJauge->Couleur(), 0);
         EXPECT_FALSE(d->edtObjectif->isEnabled());
-        EXPECT_EQ(d->cacAfficherValeurs->text(), U("Afficher la valeur réelle"));
+        EXPECT_EQ(d->cacAfficherValeurs->text(), QString::fromUtf8("Afficher la valeur réelle"));
         vttest::Enfant<QCheckBox>(d, "cacObjectif")->setChecked(true);
         EXPECT_TRUE(d->edtObjectif->isEnabled());
         d->cboTransparenceJauge->setCurrentText("0.5");
@@ -234,7 +229,7 @@ TEST_F(Graphe, StandardListSeriesAreEditedThroughTheSeriesDialog)
         EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboListeStandard")->currentText(), "VENTES");
         ASSERT_EQ(d->cboColonneEtiquette->count(), 4);
         EXPECT_EQ(d->cboColonneEtiquette->currentText(), "MOIS (Texte simple)");
-        EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstSeries")->topLevelItem(0)->text(0), U("Série n°1"));
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstSeries")->topLevelItem(0)->text(0), QString::fromUtf8("Série n°1"));
         // A series with a personalised colour and a curve type.
         vttest::QuandModal<TFenPtesSeries>([](TFenPtesSeries* s) {
             EXPECT_TRUE(vttest::Enfant<QComboBox>(s, "cboTypeSpecifique")->isVisibleTo(s));
@@ -293,11 +288,12 @@ TEST_F(Graphe, TypedTableFromTheFormSource)
     Ouvre(g, [](TFenPtesGraphe* d) {
         EXPECT_TRUE(d->radSourceFormulaire->isChecked());
         EXPECT_FALSE(d->edtNombreSeries->isEnabled());
-        EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstTableau")->headerItem()->text(1), U("Série 1"));
+        auto* lstTableau = vttest::Enfant<QTreeWidget>(d, "lstTableau");
+        EXPECT_EQ(lstTableau->headerItem()->text(1), QString::fromUtf8("Série 1"));
         d->edtNombreEtiquettes->setText("2");
         emit d->edtNombreEtiquettes->editingFinished();
-        ASSERT_EQ(vttest::Enfant<QTreeWidget>(d, "lstTableau")->topLevelItemCount(), 2);
-        vttest::Enfant<QTreeWidget>(d, "lstTableau")->setCurrentItem(vttest::Enfant<QTreeWidget>(d, "lstTableau")->topLevelItem(1));
+        ASSERT_EQ(lstTableau->topLevelItemCount(), 2);
+        lstTableau->setCurrentItem(lstTableau->topLevelItem(1));
         vttest::QuandModal<TFenZoneEcranManuelle>([](TFenZoneEcranManuelle* z) {
             EXPECT_EQ(vttest::Enfant<QComboBox>(z, "cboLibelle")->currentText(), "Etiquette 2");
             EXPECT_EQ(vttest::Enfant<QComboBox>(z, "cboLibelle")->count(), 3);   // empty, ANNEE, MONTANT
@@ -310,7 +306,7 @@ TEST_F(Graphe, TypedTableFromTheFormSource)
             vttest::Enfant<QLineEdit>(n, "edtNom")->setText("CA");
             vttest::Enfant<QPushButton>(n, "btnOk")->click();
         });
-        emit vttest::Enfant<QTreeWidget>(d, "lstTableau")->header()->sectionClicked(1);
+        emit lstTableau->header()->sectionClicked(1);
         d->btnOk->click();
     });
     EXPECT_FALSE(g.SourceDonneesAutomatique);

@@ -261,9 +261,10 @@ TEST_F(SaisieRapide, ObjectsAddedChangedDeletedAndMoved)
     d.show();
     EXPECT_EQ(d.windowTitle(), "Saisie rapide");
     EXPECT_FALSE(vttest::Enfant<QPushButton>(d, "btnChargementFiche")->isHidden());
-    EXPECT_EQ(Colonne(vttest::Enfant<QTreeWidget>(d, "lstZones"), 0), (QStringList{"NOM", "NE", "PAYS"}));
-    EXPECT_EQ(Colonne(vttest::Enfant<QTreeWidget>(d, "lstZones"), 1), (QStringList{"ALPHA", "DATE", "COMBO"}));
-    EXPECT_EQ(Colonne(vttest::Enfant<QTreeWidget>(d, "lstZones"), 2), (QStringList{"Nom", QString::fromUtf8("Né"), "Pays"}));
+    auto* lstZones = vttest::Enfant<QTreeWidget>(d, "lstZones");
+    EXPECT_EQ(Colonne(lstZones, 0), (QStringList{"NOM", "NE", "PAYS"}));
+    EXPECT_EQ(Colonne(lstZones, 1), (QStringList{"ALPHA", "DATE", "COMBO"}));
+    EXPECT_EQ(Colonne(lstZones, 2), (QStringList{"Nom", QString::fromUtf8("Né"), "Pays"}));
 
     // Add: appended on OK; nothing on Cancel.
     vttest::QuandModal<TFenObjetSaisie>([](TFenObjetSaisie* o) {
@@ -275,11 +276,11 @@ TEST_F(SaisieRapide, ObjectsAddedChangedDeletedAndMoved)
     vttest::Enfant<QPushButton>(d, "btnAjouter")->click();
     vttest::QuandModal<TFenObjetSaisie>([](TFenObjetSaisie* o) { vttest::Enfant<QPushButton>(o, "btnAnnuler")->click(); });
     vttest::Enfant<QPushButton>(d, "btnAjouter")->click();
-    EXPECT_EQ(Colonne(vttest::Enfant<QTreeWidget>(d, "lstZones"), 0), (QStringList{"NOM", "NE", "PAYS", "TEL"}));
+    EXPECT_EQ(Colonne(lstZones, 0), (QStringList{"NOM", "NE", "PAYS", "TEL"}));
     EXPECT_EQ(objets.back()->TypeSaisie, "HEURE");
 
     // Modify works on a copy: Cancel keeps the object, OK replaces it.
-    vttest::Enfant<QTreeWidget>(d, "lstZones")->setCurrentItem(vttest::Enfant<QTreeWidget>(d, "lstZones")->topLevelItem(1));
+    lstZones->setCurrentItem(lstZones->topLevelItem(1));
     const TObjetSaisie* avant = objets[1].get();
     vttest::QuandModal<TFenObjetSaisie>([](TFenObjetSaisie* o) {
         vttest::Enfant<QLineEdit>(o, "edtLibelle")->setText("Perdu");
@@ -293,13 +294,13 @@ TEST_F(SaisieRapide, ObjectsAddedChangedDeletedAndMoved)
         vttest::Enfant<QPushButton>(o, "btnOK")->click();
     });
     vttest::Enfant<QPushButton>(d, "btnModifier")->click();
-    EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstZones")->topLevelItem(1)->text(2), "Naissance");
+    EXPECT_EQ(lstZones->topLevelItem(1)->text(2), "Naissance");
 
     // Moves carry the objects; delete asks, naming the key.
     vttest::Enfant<QPushButton>(d, "btnEnBas")->click();
-    vttest::Enfant<QTreeWidget>(d, "lstZones")->setCurrentItem(vttest::Enfant<QTreeWidget>(d, "lstZones")->topLevelItem(0));
+    lstZones->setCurrentItem(lstZones->topLevelItem(0));
     vttest::Enfant<QPushButton>(d, "btnDescend")->click();
-    EXPECT_EQ(Colonne(vttest::Enfant<QTreeWidget>(d, "lstZones"), 0), (QStringList{"PAYS", "NOM", "TEL", "NE"}));
+    EXPECT_EQ(Colonne(lstZones, 0), (QStringList{"PAYS", "NOM", "TEL", "NE"}));
     messages.reponses = {false, true};
     vttest::Enfant<QPushButton>(d, "btnSupprimer")->click();
     EXPECT_EQ(objets.size(), 4u);
@@ -307,8 +308,8 @@ TEST_F(SaisieRapide, ObjectsAddedChangedDeletedAndMoved)
     ASSERT_EQ(messages.messages.size(), 2u);
     EXPECT_EQ(messages.messages[1].titre, "Suppression");
     EXPECT_EQ(messages.messages[1].texte, "Confirmer la suppression de l'objet <NOM>");
-    EXPECT_EQ(Colonne(vttest::Enfant<QTreeWidget>(d, "lstZones"), 0), (QStringList{"PAYS", "TEL", "NE"}));
-    EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstZones")->currentItem(), vttest::Enfant<QTreeWidget>(d, "lstZones")->topLevelItem(1));
+    EXPECT_EQ(Colonne(lstZones, 0), (QStringList{"PAYS", "TEL", "NE"}));
+    EXPECT_EQ(lstZones->currentItem(), lstZones->topLevelItem(1));
     vttest::Enfant<QPushButton>(d, "btnOK")->click();
     EXPECT_EQ(Lignes(), (std::vector<std::string>{"COMBO;PAYS;Pays;;;;0;PAYS,,PAYS.NOM,PAYS.NOM,,0",
                                                    "HEURE;TEL;;;;;0", "DATE;NE;Naissance;;;;0"}));
@@ -366,7 +367,8 @@ TEST_F(SaisieRapide, TelephonyModeHidesTheLoadingTaskAndPassesItOn)
     vttest::Enfant<QPushButton>(d, "btnEnregistrementFiche")->click();
     EXPECT_TRUE(php.cti);
     EXPECT_EQ(tache, "cti2.php");
-    vttest::Enfant<QTreeWidget>(d, "lstZones")->setCurrentItem(vttest::Enfant<QTreeWidget>(d, "lstZones")->topLevelItem(0));
+    auto* lstZones = vttest::Enfant<QTreeWidget>(d, "lstZones");
+    lstZones->setCurrentItem(lstZones->topLevelItem(0));
     vttest::QuandModal<TFenObjetSaisie>([](TFenObjetSaisie* o) {
         EXPECT_TRUE(o->ModeCTI);
         vttest::Enfant<QPushButton>(o, "btnAnnuler")->click();

@@ -128,18 +128,19 @@ TEST_F(SlideShowTexte, SlidesAddedChangedAndDeleted)
     EXPECT_EQ(slides.Items[3]->TablesBDD, "CLIENT;VILLE");
     EXPECT_EQ(slides.Items[3]->Message, "[A.NOM]");
     EXPECT_EQ(slides.Items[3]->NbEnregExtraits, 5);
-    EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstChamps")->topLevelItem(3)->text(1), "Clients");
+    auto* lstChamps = vttest::Enfant<QTreeWidget>(d, "lstChamps");
+    EXPECT_EQ(lstChamps->topLevelItem(3)->text(1), "Clients");
 
-    vttest::Enfant<QTreeWidget>(d, "lstChamps")->setCurrentItem(vttest::Enfant<QTreeWidget>(d, "lstChamps")->topLevelItem(0));
+    lstChamps->setCurrentItem(lstChamps->topLevelItem(0));
     RemplitSlide("A2", "Un bis", "1");
     vttest::Enfant<QPushButton>(d, "btnModifierZone")->click();
     EXPECT_EQ(slides.Items[0]->TablesBDD, "A2");
-    EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstChamps")->topLevelItem(0)->text(0), "A2");
+    EXPECT_EQ(lstChamps->topLevelItem(0)->text(0), "A2");
 
     // Two rows selected: one question naming the first; No keeps them, Yes removes both.
-    vttest::Enfant<QTreeWidget>(d, "lstChamps")->clearSelection();
-    vttest::Enfant<QTreeWidget>(d, "lstChamps")->topLevelItem(1)->setSelected(true);
-    vttest::Enfant<QTreeWidget>(d, "lstChamps")->topLevelItem(2)->setSelected(true);
+    lstChamps->clearSelection();
+    lstChamps->topLevelItem(1)->setSelected(true);
+    lstChamps->topLevelItem(2)->setSelected(true);
     messages.reponses = {false};
     vttest::Enfant<QPushButton>(d, "btnSupprimerZone")->click();
     EXPECT_EQ(slides.Items.size(), 4u);
@@ -150,7 +151,7 @@ TEST_F(SlideShowTexte, SlidesAddedChangedAndDeleted)
     EXPECT_EQ(messages.messages[1].texte, "Confirmer la suppression de <B>");
     ASSERT_EQ(slides.Items.size(), 2u);
     EXPECT_EQ(slides.Items[1]->TablesBDD, "CLIENT;VILLE");
-    EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstChamps")->currentItem(), vttest::Enfant<QTreeWidget>(d, "lstChamps")->topLevelItem(1));
+    EXPECT_EQ(lstChamps->currentItem(), lstChamps->topLevelItem(1));
 }
 
 // A description of one table CLIENT (NOM, DATE_CREATION) and a screen block holding a

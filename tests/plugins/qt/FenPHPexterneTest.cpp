@@ -87,18 +87,19 @@ TEST_F(PHPExterne, ANewTaskFromTheDispatchStoresItsPluginAndZones)
         EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Exécution d'un script PHP externe (SDK Vantortool)"));
         // Value and picture zones, sorted; no label.
         QStringList dispo;
-        for (int i = 0; i < vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->count(); ++i)
-            dispo << vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->item(i)->text();
+        auto* lstZonesDisponibles = vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles");
+        for (int i = 0; i < lstZonesDisponibles->count(); ++i)
+            dispo << lstZonesDisponibles->item(i)->text();
         EXPECT_EQ(dispo, QStringList({"DATE_NAISSANCE", "NOM", "PHOTO"}));
         // OK checks the key, then the file.
         f->btnOK->click();
         f->edtNomCle->setText(QString::fromUtf8("Prêt client"));
         f->btnOK->click();
         vttest::Enfant<QLineEdit>(*f, "edtFichierPHP")->setText(QString::fromStdString(Plugins() + "x.php"));
-        vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->setCurrentRow(1);   // NOM
+        lstZonesDisponibles->setCurrentRow(1);   // NOM
         vttest::Enfant<QPushButton>(*f, "btnAjouter")->click();
-        EXPECT_EQ(vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->currentItem()->text(), QStringLiteral("PHOTO"));
-        vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->setCurrentRow(0);   // DATE_NAISSANCE
+        EXPECT_EQ(lstZonesDisponibles->currentItem()->text(), QStringLiteral("PHOTO"));
+        lstZonesDisponibles->setCurrentRow(0);   // DATE_NAISSANCE
         vttest::Enfant<QPushButton>(*f, "btnAjouter")->click();
         SelectionneLigne(vttest::Enfant<QTreeWidget>(*f, "lstZonesTransmises"), "DATE_NAISSANCE");
         vttest::Enfant<QPushButton>(*f, "btnFormat")->click();
@@ -128,12 +129,13 @@ TEST_F(PHPExterne, ANewTaskFromTheDispatchStoresItsPluginAndZones)
         EXPECT_EQ(vttest::Enfant<QLineEdit>(*f, "edtFichierPHP")->text(), QString::fromStdString(Plugins() + "\\x.php"));
         EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(*f, "lstZonesTransmises")), QStringList({"NOM", "DATE_NAISSANCE", "PANNEAU_HAUT"}));
         EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(*f, "lstZonesTransmises"), 1), QStringList({"BDD", "SAISIE", "BDD"}));
-        for (int i = 0; i < vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->count(); ++i)
-            EXPECT_NE(vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->item(i)->text(), QStringLiteral("DATE_NAISSANCE"));
+        auto* lstZonesDisponibles = vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles");
+        for (int i = 0; i < lstZonesDisponibles->count(); ++i)
+            EXPECT_NE(lstZonesDisponibles->item(i)->text(), QStringLiteral("DATE_NAISSANCE"));
         vttest::Enfant<QTreeWidget>(*f, "lstZonesTransmises")->selectAll();
         vttest::Enfant<QPushButton>(*f, "btnSupprimer")->click();
         EXPECT_EQ(vttest::Enfant<QTreeWidget>(*f, "lstZonesTransmises")->topLevelItemCount(), 0);
-        EXPECT_EQ(vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->count(), 4);   // NOM, DATE_NAISSANCE, PANNEAU_HAUT back, PHOTO
+        EXPECT_EQ(lstZonesDisponibles->count(), 4);   // NOM, DATE_NAISSANCE, PANNEAU_HAUT back, PHOTO
         vttest::Enfant<QLineEdit>(*f, "edtFichierPHP")->setText(QString::fromStdString(Plugins() + "stats\\y.php"));
         f->btnOK->click();
     });
@@ -214,7 +216,8 @@ TEST_F(PHPExterne, TheQuickEntryEditorGetsThePluginAndItsZones)
         EXPECT_TRUE(f->edtNomCle->isHidden());
         EXPECT_TRUE(vttest::Enfant<QPushButton>(*f, "btnFormat")->isHidden());
         EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(*f, "lstZonesTransmises"), 1), QStringList({"SAISIE"}));
-        vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->setCurrentRow(vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->count() - 1);   // SAISIE1, appended last
+        auto* lstZonesDisponibles = vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles");
+        lstZonesDisponibles->setCurrentRow(lstZonesDisponibles->count() - 1);   // SAISIE1, appended last
         vttest::Enfant<QPushButton>(*f, "btnAjouter")->click();
         f->btnOK->click();   // no key, no question
     });

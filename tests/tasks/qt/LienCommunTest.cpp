@@ -456,12 +456,14 @@ TEST_F(LienCommun, MultiEditionTablesChangeTheIdentifierOnlyWhenTheyDiffer)
     auto choisit = [](TFenParamRequeteEditionDossier* m, QStringList retire, QStringList ajoute) {
         QuandModal<TFenChoixTables>([retire, ajoute](TFenChoixTables* c) {
             for (const QString& t : retire) {
-                vttest::Enfant<QListWidget>(*c, "lstTablesSelectionnees")->setCurrentItem(
-                    vttest::Enfant<QListWidget>(*c, "lstTablesSelectionnees")->findItems(t, Qt::MatchExactly).value(0));
+                auto* lstTablesSelectionnees = vttest::Enfant<QListWidget>(*c, "lstTablesSelectionnees");
+                lstTablesSelectionnees->setCurrentItem(
+                    lstTablesSelectionnees->findItems(t, Qt::MatchExactly).value(0));
                 vttest::Enfant<QPushButton>(*c, "btnSupprimer")->click();
             }
             for (const QString& t : ajoute) {
-                vttest::Enfant<QListWidget>(*c, "lstTablesDisponibles")->setCurrentItem(vttest::Enfant<QListWidget>(*c, "lstTablesDisponibles")->findItems(t, Qt::MatchExactly).value(0));
+                auto* lstTablesDisponibles = vttest::Enfant<QListWidget>(*c, "lstTablesDisponibles");
+                lstTablesDisponibles->setCurrentItem(lstTablesDisponibles->findItems(t, Qt::MatchExactly).value(0));
                 vttest::Enfant<QPushButton>(*c, "btnAjouter")->click();
             }
             c->btnOK->click();

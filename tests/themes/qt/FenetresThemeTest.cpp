@@ -107,7 +107,8 @@ protected:
     // The element editor run on the element labelled so, from the theme editor's change command.
     static void Modifie(TFenPtesTheme* ed, const char* libelle, std::function<void(TFenPtesEltTheme*)> action)
     {
-        vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->setCurrentItem(Item(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres"), libelle));
+        auto* TWCriteres = vttest::Enfant<QTreeWidget>(*ed, "TWCriteres");
+        TWCriteres->setCurrentItem(Item(TWCriteres, libelle));
         vttest::QuandModal<TFenPtesEltTheme>(std::move(action));
         vttest::Enfant<QPushButton>(*ed, "btnModifierTheme")->click();
     }
@@ -146,11 +147,12 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
         EXPECT_EQ(ed->windowTitle(), QString::fromUtf8("Propriétés des styles associés pour : Desktop/tablette"));
         EXPECT_EQ(vttest::Enfant<QPushButton>(*ed, "btnOk")->text(), QStringLiteral("Fermer"));
         EXPECT_FALSE(vttest::Enfant<QPushButton>(*ed, "btnAnnuler")->isEnabled());
-        ASSERT_EQ(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->topLevelItemCount(), 1);
-        EXPECT_EQ(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->topLevelItem(0)->text(0), QStringLiteral("Page"));
+        auto* TWCriteres = vttest::Enfant<QTreeWidget>(*ed, "TWCriteres");
+        ASSERT_EQ(TWCriteres->topLevelItemCount(), 1);
+        EXPECT_EQ(TWCriteres->topLevelItem(0)->text(0), QStringLiteral("Page"));
 
         // Modify: the "Fond" element's value.
-        vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->setCurrentItem(Item(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres"), "Fond"));
+        TWCriteres->setCurrentItem(Item(TWCriteres, "Fond"));
         vttest::QuandModal<TFenPtesEltTheme>([](TFenPtesEltTheme* elt) {
             EXPECT_FALSE(vttest::Enfant<QWidget>(elt, "PalettePrincipale")->isVisibleTo(elt));
             // The CSS code view: the rule that uses [fond], edited in the working copy.
@@ -171,7 +173,7 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
         EXPECT_TRUE(vttest::Enfant<QPushButton>(*ed, "btnAnnuler")->isEnabled());
 
         // Add under the family selected: a font element, which marks the fonts changed.
-        vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->setCurrentItem(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->topLevelItem(0));
+        TWCriteres->setCurrentItem(TWCriteres->topLevelItem(0));
         vttest::QuandModal<TFenPtesEltTheme>([](TFenPtesEltTheme* elt) {
             EXPECT_EQ(vttest::Enfant<QComboBox>(elt, "cboFamille")->currentText(), QStringLiteral("Page"));
             vttest::Enfant<QPushButton>(elt, "btnPolice")->click();
@@ -183,14 +185,14 @@ TEST_F(FenetresTheme, EditeurDepuisLeChoixAjouteModifieSupprimeApplique)
         });
         vttest::Enfant<QPushButton>(*ed, "btnAjouterTheme")->click();
         EXPECT_EQ(ed->FontesModifiees, 1);
-        ASSERT_NE(Item(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres"), "Texte"), nullptr);
-        EXPECT_EQ(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->currentItem(), Item(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres"), "Texte"));
+        ASSERT_NE(Item(TWCriteres, "Texte"), nullptr);
+        EXPECT_EQ(TWCriteres->currentItem(), Item(TWCriteres, "Texte"));
 
         // Delete "Vieux" after Yes.
-        vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->setCurrentItem(Item(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres"), "Vieux"));
+        TWCriteres->setCurrentItem(Item(TWCriteres, "Vieux"));
         messages_.reponses.push_back(true);
         vttest::Enfant<QPushButton>(*ed, "btnSupprimerTheme")->click();
-        EXPECT_EQ(Item(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres"), "Vieux"), nullptr);
+        EXPECT_EQ(Item(TWCriteres, "Vieux"), nullptr);
         EXPECT_EQ(messages_.messages.back().texte,
                   plat::DepuisQString(QString::fromUtf8("Confirmer la suppression de l'élément <Vieux>")));
 
@@ -472,7 +474,8 @@ TEST_F(FenetresTheme, ArchiveTropGrandeRefuseeAvantLaQuestion)
     Ecrit(sys_ / "theme" / "theme.conf", "garde");
     TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
     vttest::Enfant<QCheckBox>(choix, "cacInstallerNouveauTheme")->click();
-    vttest::Enfant<QComboBox>(choix, "cboThemesDisponibles")->setCurrentIndex(vttest::Enfant<QComboBox>(choix, "cboThemesDisponibles")->findText(QStringLiteral("Enorme")));
+    auto* cboThemesDisponibles = vttest::Enfant<QComboBox>(choix, "cboThemesDisponibles");
+    cboThemesDisponibles->setCurrentIndex(cboThemesDisponibles->findText(QStringLiteral("Enorme")));
     const size_t avant = messages_.messages.size();
     vttest::Enfant<QPushButton>(choix, "btnInstallerTheme")->click();
     ASSERT_EQ(messages_.messages.size(), avant + 1);
@@ -651,7 +654,8 @@ TEST_F(FenetresTheme, NouvelElementOngletsHeriteEtCodes)
     plat::ServiceInstalle<plat::ServicePompe> installePompe(&pompe);
     TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
     vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
-        vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->setCurrentItem(vttest::Enfant<QTreeWidget>(*ed, "TWCriteres")->topLevelItem(0));
+        auto* TWCriteres = vttest::Enfant<QTreeWidget>(*ed, "TWCriteres");
+        TWCriteres->setCurrentItem(TWCriteres->topLevelItem(0));
         const int appels = pompe.appels;
         vttest::QuandModal<TFenPtesEltTheme>([&](TFenPtesEltTheme* elt) {
             EXPECT_EQ(pompe.appels, appels + 1);   // pending events ran once at the show
@@ -706,7 +710,8 @@ TEST_F(FenetresTheme, NouvelElementOngletsHeriteEtCodes)
             EXPECT_TRUE(vttest::Enfant<QWidget>(elt, "PanneauBordure")->isVisibleTo(elt));
             EXPECT_EQ(Legende(bordure), Marron);
             vttest::QuandModal<TSourceCSS>([](TSourceCSS* source) {
-                EXPECT_TRUE(vttest::Enfant<QsciScintilla>(*source, "memo")->text().contains(QStringLiteral("[fond]"))) << vttest::Enfant<QsciScintilla>(*source, "memo")->text().toStdString();
+                auto* memo = vttest::Enfant<QsciScintilla>(*source, "memo");
+                EXPECT_TRUE(memo->text().contains(QStringLiteral("[fond]"))) << memo->text().toStdString();
                 vttest::Enfant<QPushButton>(*source, "btnAnnuler")->click();
             });
             vttest::Enfant<QPushButton>(elt, "btnCodeCSS")->click();

@@ -25,10 +25,10 @@
 #include "zones/ParamValeurInspecteur.h"
 #include "platform/Fichiers.h"
 #include "platform/Services.h"
-#include "platform/TexteAnsi.h"
 #include "tests/support/FauxDialoguesFichiers.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TextesTest.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "tests/zones/qt/SurfaceTestQt.h"
 #include "zones/RegistreZones.h"
@@ -42,13 +42,9 @@
 #include "zones/qt/InscriptionControles.h"
 
 namespace {
-using namespace plat::litteraux;
 namespace fs = std::filesystem;
 
-std::string A(std::string_view v)
-{
-    return std::string(v);
-}
+using vttest::A;
 
 std::string Ecran()
 {
@@ -207,7 +203,7 @@ TEST(EditeursBouton, BackgroundPicture)
         vttest::Enfant<QPushButton>(d, "btnOK")->click();
     }));
     ASSERT_EQ(messages.messages.size(), 2u);
-    EXPECT_EQ(messages.messages[0].texte, A("Nom de l'image"_ansi));
+    EXPECT_EQ(messages.messages[0].texte, A("Nom de l'image"));
     EXPECT_EQ(ligne.Image.ImageFixe, "ailleurs.png");   // not in the folder: the preview says so
     EXPECT_EQ(cellule, "ailleurs.png");
     ASSERT_EQ(fichiers.demandes.size(), 1u);
@@ -310,7 +306,7 @@ TEST(EditeursBouton, UploadSettings)
         d.cboChampsVignette[1]->setCurrentIndex(0);
         vttest::Enfant<QPushButton>(d, "btnOK")->click();
     }));
-    EXPECT_EQ(cellule, A("Fichier encapsulé dans la table"_ansi));
+    EXPECT_EQ(cellule, A("Fichier encapsulé dans la table"));
     EXPECT_EQ(ligne.Upload.TableUpload, "docs");
     EXPECT_EQ(ligne.Upload.ChampBinaire, "DOCS.CONTENU");
     EXPECT_EQ(ligne.Upload.ChampsInitialises[1], "SAISIE1");
@@ -341,10 +337,11 @@ TEST(EditeursBouton, UploadSettings)
         EXPECT_FALSE(vttest::Enfant<QWidget>(d, "pnlTable")->isVisibleTo(&d));
         EXPECT_TRUE(vttest::Enfant<QWidget>(d, "pnlRepertoire")->isVisibleTo(&d));
         EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboRepDestinationBase")->currentText(), "<REP_DOSSIER_WORK_SYSTEM>");
-        vttest::Enfant<QComboBox>(d, "cboAfficheObjetSaisie")->setCurrentIndex(vttest::Enfant<QComboBox>(d, "cboAfficheObjetSaisie")->findText("SAISIE1"));
+        auto* cboAfficheObjetSaisie = vttest::Enfant<QComboBox>(d, "cboAfficheObjetSaisie");
+        cboAfficheObjetSaisie->setCurrentIndex(cboAfficheObjetSaisie->findText("SAISIE1"));
         vttest::Enfant<QPushButton>(d, "btnOK")->click();
     }));
-    EXPECT_EQ(cellule, A("Fichier dans un répertoire"_ansi));
+    EXPECT_EQ(cellule, A("Fichier dans un répertoire"));
     EXPECT_FALSE(ligne.Upload.FichierDansTable);
     EXPECT_TRUE(ligne.Upload.TypeMiseAJour);
     EXPECT_EQ(ligne.Upload.TableUpload, "");

@@ -14,6 +14,7 @@
 #include "platform/CodePage.h"
 #include "platform/Services.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TextesTest.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "tests/zones/qt/SurfaceTestQt.h"
 #include "zones/RegistreZones.h"
@@ -63,13 +64,7 @@ protected:
     }
     void Feuille(const std::string& feuille)
     {
-        std::string t;
-        for (char c : feuille) {
-            if (c == '\n')
-                t += '\r';
-            t += c;
-        }
-        vttest::WriteBytes(dir / "system" / "css" / "css_dossier.css", t);
+        vttest::WriteBytes(dir / "system" / "css" / "css_dossier.css", vttest::Crlf(feuille));
         css.ChargeFeuillesStyle(false);
     }
     TtplBlocQRB* Traitement() { return doc->TrouveBloc("tpl_traitement", 0); }

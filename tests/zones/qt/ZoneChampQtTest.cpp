@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 #include "platform/qt/PolicesQt.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TextesTest.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "tests/zones/FauxInspecteur.h"
 #include "tests/zones/qt/SurfaceTestQt.h"
@@ -52,13 +53,7 @@ protected:
     }
     void Feuille(const std::string& feuille)
     {
-        std::string t;
-        for (char c : feuille) {
-            if (c == '\n')
-                t += '\r';
-            t += c;
-        }
-        vttest::WriteBytes(dir / "system" / "css" / "css_dossier.css", t);
+        vttest::WriteBytes(dir / "system" / "css" / "css_dossier.css", vttest::Crlf(feuille));
         css.ChargeFeuillesStyle(false);
     }
     TZoneTypeHTMLChamp* Zone(int gauche, int haut, int largeur, int hauteur, const std::string& id, bool mobile = false)

@@ -10,6 +10,7 @@
 #include "dossier/GestionnaireClasseCSS.h"
 #include "platform/Services.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TextesTest.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "tests/zones/qt/SurfaceTestQt.h"
 #include "zones/RegistreZones.h"
@@ -46,13 +47,7 @@ protected:
     }
     void Feuille(const std::string& feuille)
     {
-        std::string t;
-        for (char c : feuille) {
-            if (c == '\n')
-                t += '\r';
-            t += c;
-        }
-        vttest::WriteBytes(dir / "system" / "css" / "css_dossier.css", t);
+        vttest::WriteBytes(dir / "system" / "css" / "css_dossier.css", vttest::Crlf(feuille));
         css.ChargeFeuillesStyle(false);
     }
     QImage Rendu() { return surface->grab().toImage(); }

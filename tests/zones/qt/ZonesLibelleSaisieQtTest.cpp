@@ -15,6 +15,7 @@
 #include "platform/Services.h"
 #include "platform/qt/PolicesQt.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TextesTest.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "tests/zones/FauxInspecteur.h"
 #include "tests/zones/qt/SurfaceTestQt.h"
@@ -58,13 +59,7 @@ protected:
     }
     void Feuille(const std::string& feuille)
     {
-        std::string t;
-        for (char c : feuille) {
-            if (c == '\n')
-                t += '\r';
-            t += c;
-        }
-        vttest::WriteBytes(dir / "system" / "css" / "css_dossier.css", t);
+        vttest::WriteBytes(dir / "system" / "css" / "css_dossier.css", vttest::Crlf(feuille));
         css.ChargeFeuillesStyle(false);
     }
     void Charge(bool impression) { doc = Document(Ecran(impression)); }
