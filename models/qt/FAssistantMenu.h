@@ -26,19 +26,6 @@ public:
     TFenAssistantMenu(QWidget* proprietaire, TEditionContenu& edition, TStrDlgMenu& menu, int modeInsertion = 0);
 
     std::unique_ptr<assistants::ChampsZone> Champs;
-    QComboBox* cboTypeMenu;
-    QComboBox* cboThemeAssocie;
-    QLabel* lblThemeAssocie;
-    QTreeWidget* TWCriteres;
-    QPushButton* btnAjouterArticle;
-    QPushButton* btnAjouteArticleEnfant;
-    QPushButton* btnModifierArticle;
-    QPushButton* btnSupprimerArticle;
-    QPushButton* btnPositionDebut;
-    QPushButton* btnMonteUn;
-    QPushButton* btnDescendUn;
-    QPushButton* btnPositionFin;
-    QTimer* Timer;
 
     int ModeInsertion;
     std::string LienInsertion;
@@ -70,4 +57,19 @@ private:
     TEditionContenu& edition_;
     TStrDlgMenu& menu_;
     QFormLayout* formulaire_;
+
+    // The controls, each named after its field.
+    QTimer* Timer;
+    QComboBox* cboTypeMenu;
+    QComboBox* cboThemeAssocie;
+    QLabel* lblThemeAssocie;
+    QTreeWidget* TWCriteres;
+    QPushButton* btnAjouterArticle;
+    QPushButton* btnAjouteArticleEnfant;
+    QPushButton* btnModifierArticle;
+    QPushButton* btnSupprimerArticle;
+    QPushButton* btnPositionDebut;
+    QPushButton* btnMonteUn;
+    QPushButton* btnDescendUn;
+    QPushButton* btnPositionFin;
 };

@@ -23,13 +23,7 @@ public:
     TFenAssistantPalette(QWidget* proprietaire, TEditionContenu& edition, TStrPalette& palette, int modeInsertion = 0);
 
     std::unique_ptr<assistants::ChampsZone> Champs;
-    QLineEdit* edtClasseCSS;
-    QLineEdit* edtHauteurBouton;
-    QLineEdit* edtLargeurBouton;
-    QLineEdit* edtIntervalleBoutons;
-    QLineEdit* edtCoefZoom;
     assistants::BandeImages* ContainerBoutons;
-    QTimer* Timer;
 
     int ModeInsertion;
     std::string LienInsertion;
@@ -56,4 +50,12 @@ private:
     void AjouteBouton(std::unique_ptr<TStrItemPalette> bouton);
     TEditionContenu& edition_;
     TStrPalette& palette_;
+
+    // The controls, each named after its field.
+    QTimer* Timer;
+    QLineEdit* edtClasseCSS;
+    QLineEdit* edtHauteurBouton;
+    QLineEdit* edtLargeurBouton;
+    QLineEdit* edtIntervalleBoutons;
+    QLineEdit* edtCoefZoom;
 };

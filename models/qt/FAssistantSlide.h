@@ -21,16 +21,6 @@ public:
     TFenAssistantSlide(QWidget* proprietaire, TEditionContenu& edition, TStrSlide& slide);
 
     std::unique_ptr<assistants::ChampsZone> Champs;
-    QComboBox* grpTypeSource;   // 0 selected pictures, 1 the whole folder
-    QComboBox* cboRepertoireBase;
-    QLineEdit* edtRepertoireRelatif;
-    QPushButton* btnRepertoireRelatif;
-    QComboBox* cboTypeSlideShow;
-    QComboBox* cboDefilementImages;
-    QLineEdit* edtDelaiAttente;
-    QComboBox* cboTypeDefilement;
-    QLineEdit* edtDelaiTransition;
-    QLabel* lblListeImages;
     assistants::BandeImages* ContainerImages;
 
     void btnRepertoireRelatifClick();
@@ -55,4 +45,16 @@ private:
     void MarqueModifie();
     TEditionContenu& edition_;
     TStrSlide& slide_;
+
+    // The controls, each named after its field.
+    QComboBox* grpTypeSource;   // 0 selected pictures, 1 the whole folder
+    QComboBox* cboRepertoireBase;
+    QLineEdit* edtRepertoireRelatif;
+    QPushButton* btnRepertoireRelatif;
+    QComboBox* cboTypeSlideShow;
+    QComboBox* cboDefilementImages;
+    QLineEdit* edtDelaiAttente;
+    QComboBox* cboTypeDefilement;
+    QLineEdit* edtDelaiTransition;
+    QLabel* lblListeImages;
 };

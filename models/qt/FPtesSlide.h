@@ -21,13 +21,7 @@ class TFenPtesSlide : public plat::TDialogueBase {
 public:
     TFenPtesSlide(QWidget* proprietaire, TStrItemSlide* item, TtplBlocQRB* bloc, const TStrSlide& slide);
 
-    QPushButton* btnImageAssociee;
-    QLineEdit* edtNomImageAssociee;
-    QLabel* apercuImage;
     assistants::LignesLangues* Langues;
-    QPushButton* btnOk;
-    QPushButton* btnAnnuler;
-    QTimer* Timer;
     std::string NomImageAssociee;   // working copy
 
     void TimerTimer();
@@ -39,4 +33,12 @@ protected:
 private:
     TStrItemSlide* item_;
     std::string repertoire_;
+
+    // The controls, each named after its field.
+    QTimer* Timer;
+    QPushButton* btnImageAssociee;
+    QLineEdit* edtNomImageAssociee;
+    QLabel* apercuImage;
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
 };
