@@ -46,6 +46,7 @@
 #include "models/qt/FPtesItemMenu.h"
 #include "models/qt/FenAssistantCreationChamps.h"
 #include "models/qt/FenAssistantInitCles.h"
+#include "models/qt/FenAssistantMessage.h"
 #include "models/qt/FenAssocierChampBDD.h"
 #include "models/qt/FenCreationBoutonAppelant.h"
 #include "models/qt/FenLienAutoTable.h"
@@ -502,6 +503,27 @@ TEST_F(AssistantsCreation, KeyInitialisationOptionWritesTheCheckedRows)
     const std::string ecrit = vttest::ReadBytes(config() / "fiche.qrb");
     EXPECT_NE(ecrit.find("InitialisationCle1=CLIENTS.PID_A;CLIENTS.PID_A\r\n"), std::string::npos);
     EXPECT_EQ(ecrit.find("InitialisationCle2"), std::string::npos);
+}
+
+// The message option: a notice with the script's title and text, whose one button reads "Ok".
+TEST_F(AssistantsCreation, MessageOptionShowsANoticeWithOneOkButton)
+{
+    vttest::WriteBytes(config() / "fiche.qrb", "[tpl_traitement]\r\n[/tpl_traitement]\r\n");
+    bool vu = false;
+    vttest::QuandModal<TFenAssistantMessage>([&vu](TFenAssistantMessage* d) {
+        vu = true;
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Avis"));
+        EXPECT_EQ(vttest::Enfant<QLabel>(d, "blocInfos")->text(), QStringLiteral("Bonjour"));
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(d, "btnOK")->isHidden());
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(d, "btnPrecedent")->isHidden());
+        auto* btnAnnuler = vttest::Enfant<QPushButton>(d, "btnAnnuler");
+        EXPECT_EQ(btnAnnuler->text(), QStringLiteral("Ok"));
+        btnAnnuler->click();
+    });
+    TListeStrings variables(true);
+    ExecuteOptionsModele(dialogues, "fiche.qrb", {"dlg-type=AFFICHE_MESSAGE;dlg-titre=Avis;dlg-message=Bonjour"},
+                         variables, 1, nullptr);
+    EXPECT_TRUE(vu);
 }
 
 // The link-key chooser of a step insertion: the announcement of a key to create, the first

@@ -2,6 +2,7 @@
 // the agenda's plug-in dialog, driven as a user would; the task block compared byte for byte.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -162,8 +163,12 @@ TEST_F(PHPExterne, TheNewActionCopiesTheChosenModelAndOpensTheSourceEditor)
             QuandModal<TFenAssistantCreationFichierQRB>([&](TFenAssistantCreationFichierQRB* w) {
                 auto* edtNomFichierQRB = vttest::Enfant<QLineEdit>(w, "edtNomFichierQRB");
                 EXPECT_EQ(edtNomFichierQRB->text(), QStringLiteral("Nouveau fichier.php"));
+                EXPECT_EQ(vttest::Enfant<QLabel>(w, "lblNomFichier")->text(), QStringLiteral("Nom du fichier php :"));
+                EXPECT_EQ(vttest::Enfant<QLabel>(w, "lblInfosDlg")->text(), QString());
+                auto* btnOK = vttest::Enfant<QPushButton>(w, "btnOK");
+                EXPECT_EQ(btnOK->text(), QStringLiteral("OK"));
                 edtNomFichierQRB->setText(QStringLiteral("outil.txt"));
-                vttest::Enfant<QPushButton>(w, "btnOK")->click();
+                btnOK->click();
                 QuandModal<TFenEditeurSourcePHP>([&](TFenEditeurSourcePHP* e) {
                     editeurVu = true;
                     EXPECT_EQ(vttest::Enfant<QsciScintilla>(*e, "memoTemplate")->text(), QStringLiteral("<?php // base\r\n?>\r\n"));

@@ -48,9 +48,9 @@
 #include "tests/designer/ServicesInstalles.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
 #include "tests/shell/qt/VeilleModale.h"
+#include "tests/support/EnfantNomme.h"
 #include "zones/AdvControle.h"
 #include "zones/TableauZoneType.h"
-#include "tests/support/EnfantNomme.h"
 
 namespace {
 
@@ -398,9 +398,10 @@ TEST_F(Commandes, ComponentIntegrationAsksToSaveTheModifiedQRBBeforeReplacingIt)
     // The chooser takes the one component, the wizard the folder it opens on.
     VeilleModale veille([](QWidget* w) {
         if (auto* choix = qobject_cast<TFenChoixComposant*>(w)) {
-            if (vttest::Enfant<QListWidget>(choix, "lstComposants")->count() != 1)
+            auto* lstComposants = vttest::Enfant<QListWidget>(choix, "lstComposants");
+            if (lstComposants->count() != 1)
                 return false;
-            vttest::Enfant<QListWidget>(choix, "lstComposants")->setCurrentRow(0);
+            lstComposants->setCurrentRow(0);
             QMetaObject::invokeMethod(vttest::Enfant<QPushButton>(choix, "btnOK"), "click", Qt::QueuedConnection);
             return true;
         }
