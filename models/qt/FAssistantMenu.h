@@ -25,8 +25,6 @@ class TFenAssistantMenu : public plat::TDialogueBase {
 public:
     TFenAssistantMenu(QWidget* proprietaire, TEditionContenu& edition, TStrDlgMenu& menu, int modeInsertion = 0);
 
-    std::unique_ptr<assistants::ChampsZone> Champs;
-
     int ModeInsertion;
     std::string LienInsertion;
     std::string TexteInsertion;
@@ -58,6 +56,8 @@ private:
     TStrDlgMenu& menu_;
     QFormLayout* formulaire_;
 
+    // The zone's rows (identifier, position, anchors), their controls named after their fields.
+    std::unique_ptr<assistants::ChampsZone> Champs;
     // The controls, each named after its field.
     QTimer* Timer;
     QComboBox* cboTypeMenu;

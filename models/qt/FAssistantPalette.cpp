@@ -75,6 +75,7 @@ TFenAssistantPalette::TFenAssistantPalette(QWidget* proprietaire, TEditionConten
     f->addRow(Q(tmo::CoefZoom), coef);
 
     ContainerBoutons = new assistants::BandeImages;
+    ContainerBoutons->setObjectName("ContainerBoutons");
     ContainerBoutons->Clic = [this](int) { ModifieBouton(); };
     QHBoxLayout* commandes = ContainerBoutons->Commandes([this](int vers) { Deplace(vers); });
     auto* ok = new QPushButton(Q(tmo::Ok));

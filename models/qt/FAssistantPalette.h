@@ -22,9 +22,6 @@ class TFenAssistantPalette : public plat::TDialogueBase {
 public:
     TFenAssistantPalette(QWidget* proprietaire, TEditionContenu& edition, TStrPalette& palette, int modeInsertion = 0);
 
-    std::unique_ptr<assistants::ChampsZone> Champs;
-    assistants::BandeImages* ContainerBoutons;
-
     int ModeInsertion;
     std::string LienInsertion;
     std::string IdInsertion;
@@ -51,7 +48,10 @@ private:
     TEditionContenu& edition_;
     TStrPalette& palette_;
 
+    // The zone's rows (identifier, position, anchors), their controls named after their fields.
+    std::unique_ptr<assistants::ChampsZone> Champs;
     // The controls, each named after its field.
+    assistants::BandeImages* ContainerBoutons;
     QTimer* Timer;
     QLineEdit* edtClasseCSS;
     QLineEdit* edtHauteurBouton;

@@ -102,6 +102,7 @@ TFenAssistantSlide::TFenAssistantSlide(QWidget* proprietaire, TEditionContenu& e
     lblListeImages = new QLabel(Q(tmo::ListeImages));
     lblListeImages->setObjectName("lblListeImages");
     ContainerImages = new assistants::BandeImages;
+    ContainerImages->setObjectName("ContainerImages");
     QHBoxLayout* commandes = ContainerImages->Commandes([this](int vers) { Deplace(vers); });
     auto* ok = new QPushButton(Q(tmo::Ok));
     auto* annuler = new QPushButton(Q(tmo::Annuler));

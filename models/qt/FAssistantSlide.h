@@ -20,9 +20,6 @@ class TFenAssistantSlide : public plat::TDialogueBase {
 public:
     TFenAssistantSlide(QWidget* proprietaire, TEditionContenu& edition, TStrSlide& slide);
 
-    std::unique_ptr<assistants::ChampsZone> Champs;
-    assistants::BandeImages* ContainerImages;
-
     void btnRepertoireRelatifClick();
     void btnAjouterArticleClick();
     void ModifieElementSelectionne();
@@ -46,7 +43,10 @@ private:
     TEditionContenu& edition_;
     TStrSlide& slide_;
 
+    // The zone's rows (identifier, position, anchors), their controls named after their fields.
+    std::unique_ptr<assistants::ChampsZone> Champs;
     // The controls, each named after its field.
+    assistants::BandeImages* ContainerImages;
     QComboBox* grpTypeSource;   // 0 selected pictures, 1 the whole folder
     QComboBox* cboRepertoireBase;
     QLineEdit* edtRepertoireRelatif;

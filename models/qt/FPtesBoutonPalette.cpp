@@ -107,6 +107,7 @@ TFenPtesBoutonPalette::TFenPtesBoutonPalette(QWidget* proprietaire, TStrItemPale
     btnShortCut = new QPushButton(Q(tmo::Points));
     btnShortCut->setObjectName("btnShortCut");
     Bulles = new assistants::LignesLangues(false);
+    Bulles->setObjectName("Bulles");
     btnOk = new QPushButton(Q(tmo::OkBouton));
     btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(Q(tmo::Annuler));

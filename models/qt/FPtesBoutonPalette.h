@@ -28,8 +28,6 @@ public:
     TFenPtesBoutonPalette(QWidget* proprietaire, TStrItemPalette* bouton, TtplBlocQRB* bloc, bool nouveau);
     ~TFenPtesBoutonPalette() override;
 
-    assistants::LignesLangues* Bulles;
-
     // Enables the command buttons 200 ms after the dialog opens; a new button then asks for its
     // identifier and its picture.
     void TimerTimer();
@@ -62,6 +60,7 @@ private:
     std::unique_ptr<TParamValeurInspecteur> upload_;   // made at the first use of the upload button
 
     // The controls, each named after its field.
+    assistants::LignesLangues* Bulles;
     QButtonGroup* grpTypeTrt;   // ids 0 task, 1 help table, 2 upload, 3 plug-in function
     QTimer* Timer;
     QLineEdit* edtId;

@@ -54,6 +54,7 @@ TFenPtesItemMenu::TFenPtesItemMenu(QWidget* proprietaire, TStrDlgItemMenu* artic
     btnShortCut = new QPushButton(Q(tmo::Points));
     btnShortCut->setObjectName("btnShortCut");
     Langues = new assistants::LignesLangues(true);
+    Langues->setObjectName("Langues");
     btnOk = new QPushButton(Q(tmo::OkBouton));
     btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(Q(tmo::Annuler));

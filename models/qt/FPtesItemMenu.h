@@ -22,8 +22,6 @@ class TFenPtesItemMenu : public plat::TDialogueBase {
 public:
     TFenPtesItemMenu(QWidget* proprietaire, TStrDlgItemMenu* article, TtplBlocQRB* bloc, bool nouveau);
 
-    assistants::LignesLangues* Langues;
-
     // Enables the command buttons, 200 ms after the dialog opens.
     void TimerTimer();
     void btnTacheClick();
@@ -46,6 +44,7 @@ private:
     TtplBlocQRB* bloc_;
 
     // The controls, each named after its field.
+    assistants::LignesLangues* Langues;
     QTimer* Timer;
     QComboBox* cboTypeMenu;
     QPushButton* btnTache;

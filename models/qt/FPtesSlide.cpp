@@ -41,6 +41,7 @@ TFenPtesSlide::TFenPtesSlide(QWidget* proprietaire, TStrItemSlide* item, TtplBlo
     apercuImage->setFixedSize(105, 105);
     apercuImage->setScaledContents(true);
     Langues = new assistants::LignesLangues(false);
+    Langues->setObjectName("Langues");
     btnOk = new QPushButton(Q(tmo::OkBouton));
     btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(Q(tmo::Annuler));

@@ -21,7 +21,6 @@ class TFenPtesSlide : public plat::TDialogueBase {
 public:
     TFenPtesSlide(QWidget* proprietaire, TStrItemSlide* item, TtplBlocQRB* bloc, const TStrSlide& slide);
 
-    assistants::LignesLangues* Langues;
     std::string NomImageAssociee;   // working copy
 
     void TimerTimer();
@@ -35,6 +34,7 @@ private:
     std::string repertoire_;
 
     // The controls, each named after its field.
+    assistants::LignesLangues* Langues;
     QTimer* Timer;
     QPushButton* btnImageAssociee;
     QLineEdit* edtNomImageAssociee;

@@ -102,18 +102,19 @@ TEST_F(AssistantMenu, AddsBesideOrBelowTheSelectionAndMovesAmongSiblings)
 
     TWCriteres->setCurrentItem(Noeud(TWCriteres, "Liste"));
     QuandArticle([](TFenPtesItemMenu* d) {
-        EXPECT_EQ(d->Langues->Textes[0]->text(), "Nouveau");
-        d->Langues->Textes[0]->setText("Fiche");
+        auto* Langues = vttest::Enfant<assistants::LignesLangues>(d, "Langues");
+        EXPECT_EQ(Langues->Textes[0]->text(), "Nouveau");
+        Langues->Textes[0]->setText("Fiche");
     });
     btnAjouterArticle->click();
     EXPECT_EQ(Arbre(TWCriteres), (std::vector<std::string>{"Clients", "-Liste", "-Fiche", "Quitter"}));
     EXPECT_EQ(TWCriteres->currentItem()->text(0), "Fiche");
 
     TWCriteres->setCurrentItem(Noeud(TWCriteres, "Quitter"));
-    QuandArticle([](TFenPtesItemMenu* d) { d->Langues->Textes[0]->setText("Aide"); });
+    QuandArticle([](TFenPtesItemMenu* d) { vttest::Enfant<assistants::LignesLangues>(d, "Langues")->Textes[0]->setText("Aide"); });
     vttest::Enfant<QPushButton>(&f, "btnAjouteArticleEnfant")->click();
     TWCriteres->setCurrentItem(Noeud(TWCriteres, "Quitter"));
-    QuandArticle([](TFenPtesItemMenu* d) { d->Langues->Textes[0]->setText("Accueil"); });
+    QuandArticle([](TFenPtesItemMenu* d) { vttest::Enfant<assistants::LignesLangues>(d, "Langues")->Textes[0]->setText("Accueil"); });
     btnAjouterArticle->click();
     EXPECT_EQ(Arbre(TWCriteres),
               (std::vector<std::string>{"Clients", "-Liste", "-Fiche", "Quitter", "-Aide", "Accueil"}));
@@ -173,12 +174,13 @@ TEST_F(AssistantMenu, OkWritesTheZoneTypeAndThemeOnlyThen)
     e.Id = "M";
     e.AncrageVertical = 2;
     TFenAssistantMenu f(nullptr, e, menu);
-    EXPECT_TRUE(f.Champs->cboAncrageVertical->isHidden());
+    auto* cboAncrageVertical = vttest::Enfant<QComboBox>(&f, "cboAncrageVertical");
+    EXPECT_TRUE(cboAncrageVertical->isHidden());
     vttest::Enfant<QComboBox>(&f, "cboTypeMenu")->setCurrentIndex(1);
-    EXPECT_FALSE(f.Champs->cboAncrageVertical->isHidden());
-    EXPECT_EQ(f.Champs->cboAncrageVertical->currentIndex(), 1);
-    f.Champs->edtId->setText("menu principal");
-    f.Champs->edtPositionGauche->clear();   // an empty position is read as 0
+    EXPECT_FALSE(cboAncrageVertical->isHidden());
+    EXPECT_EQ(cboAncrageVertical->currentIndex(), 1);
+    vttest::Enfant<QLineEdit>(&f, "edtId")->setText("menu principal");
+    vttest::Enfant<QLineEdit>(&f, "edtPositionGauche")->clear();   // an empty position is read as 0
     vttest::Enfant<QComboBox>(&f, "cboThemeAssocie")->setCurrentIndex(2);
     f.reject();
     EXPECT_EQ(e.Id, "M");
@@ -210,7 +212,7 @@ TEST_F(AssistantMenu, InsertionModeShowsItsMessageOnceAndFillsTheNewArticle)
     auto* Timer = vttest::Enfant<QTimer>(&f, "Timer");
     f.LienInsertion = "LIEN_NOUVEAU";
     f.TexteInsertion = "Nouvelle fiche";
-    EXPECT_FALSE(f.Champs->edtId->isEnabled());
+    EXPECT_FALSE(vttest::Enfant<QLineEdit>(&f, "edtId")->isEnabled());
     EXPECT_FALSE(vttest::Enfant<QComboBox>(&f, "cboTypeMenu")->isEnabled());
     EXPECT_TRUE(Timer->isActive());
     ASSERT_TRUE(vttest::Attends([&] { return !messages.messages.empty(); }));
@@ -218,7 +220,7 @@ TEST_F(AssistantMenu, InsertionModeShowsItsMessageOnceAndFillsTheNewArticle)
                                           "ins\xE9rer la nouvelle entr\xE9" "e,\npuis utilisez les boutons d'ajout en "
                                           "bas \xE0 gauche");
     EXPECT_FALSE(Timer->isActive());
-    QuandArticle([](TFenPtesItemMenu* d) { EXPECT_EQ(d->Langues->Textes[0]->text(), "Nouvelle fiche"); });
+    QuandArticle([](TFenPtesItemMenu* d) { EXPECT_EQ(vttest::Enfant<assistants::LignesLangues>(d, "Langues")->Textes[0]->text(), "Nouvelle fiche"); });
     vttest::Enfant<QPushButton>(&f, "btnAjouterArticle")->click();
     ASSERT_EQ(menu.Articles.size(), 3u);
     EXPECT_EQ(menu.Articles[2]->NomCleLien, "LIEN_NOUVEAU");
@@ -257,17 +259,18 @@ protected:
 TEST_F(ArticleMenu, RowsGoStandardFirstAndOkWritesEveryField)
 {
     TFenPtesItemMenu d(nullptr, &a, bloc, false);
+    auto* Langues = vttest::Enfant<assistants::LignesLangues>(&d, "Langues");
     auto* btnTache = vttest::Enfant<QPushButton>(&d, "btnTache");
     auto* btnShortCut = vttest::Enfant<QPushButton>(&d, "btnShortCut");
     auto* btnCacheSi = vttest::Enfant<QPushButton>(&d, "btnCacheSi");
     auto* btnSupprimerImageAssociee = vttest::Enfant<QPushButton>(&d, "btnSupprimerImageAssociee");
     auto* edtNomImageAssociee = vttest::Enfant<QLineEdit>(&d, "edtNomImageAssociee");
-    ASSERT_EQ(d.Langues->Textes.size(), 3u);   // FR, EN, then RU
-    EXPECT_EQ(d.Langues->Textes[0]->text(), "Clients");
-    EXPECT_EQ(d.Langues->Textes[1]->text(), "Customers");
-    EXPECT_EQ(d.Langues->Textes[2]->text(), QString::fromUtf8("\xD0\x9A\xD0\xBB"));
-    EXPECT_EQ(d.Langues->Bulles[1]->text(), "Tip");
-    EXPECT_EQ(d.Langues->Bulles[2]->text(), "");
+    ASSERT_EQ(Langues->Textes.size(), 3u);   // FR, EN, then RU
+    EXPECT_EQ(Langues->Textes[0]->text(), "Clients");
+    EXPECT_EQ(Langues->Textes[1]->text(), "Customers");
+    EXPECT_EQ(Langues->Textes[2]->text(), QString::fromUtf8("\xD0\x9A\xD0\xBB"));
+    EXPECT_EQ(Langues->Bulles[1]->text(), "Tip");
+    EXPECT_EQ(Langues->Bulles[2]->text(), "");
     EXPECT_FALSE(btnTache->isEnabled());
     EXPECT_FALSE(btnShortCut->isEnabled());
     ASSERT_TRUE(vttest::Attends([&] { return btnTache->isEnabled(); }));
@@ -288,9 +291,9 @@ TEST_F(ArticleMenu, RowsGoStandardFirstAndOkWritesEveryField)
     vttest::Enfant<QComboBox>(&d, "cboTypeMenu")->setCurrentIndex(1);
     EXPECT_TRUE(btnTache->isHidden());
     vttest::Enfant<QCheckBox>(&d, "cacSelectionneParDefaut")->setChecked(false);
-    d.Langues->Textes[0]->setText("");
-    d.Langues->Textes[2]->setText(QString::fromUtf8("\xD0\x9C"));
-    d.Langues->Bulles[0]->setText(plat::VersQString("Bulle \xE9t\xE9"));
+    Langues->Textes[0]->setText("");
+    Langues->Textes[2]->setText(QString::fromUtf8("\xD0\x9C"));
+    Langues->Bulles[0]->setText(plat::VersQString("Bulle \xE9t\xE9"));
     vttest::Enfant<QPushButton>(&d, "btnOk")->click();
     EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
 
@@ -313,7 +316,7 @@ TEST_F(ArticleMenu, CancelLeavesTheArticleAsItWas)
     vttest::Enfant<QPushButton>(&d, "btnTache")->click();
     vttest::Enfant<QPushButton>(&d, "btnShortCut")->click();
     vttest::Enfant<QComboBox>(&d, "cboTypeMenu")->setCurrentIndex(1);
-    d.Langues->Textes[0]->setText("Autre");
+    vttest::Enfant<assistants::LignesLangues>(&d, "Langues")->Textes[0]->setText("Autre");
     vttest::Enfant<QPushButton>(&d, "btnAnnuler")->click();
     EXPECT_EQ(a.Type, 1);
     EXPECT_EQ(a.NomCleLien, "L1");
@@ -366,19 +369,20 @@ TEST_F(MenuZone, ThePropertiesOfAMenuZoneEditItsTreeAndSaveTheBlockWhole)
         auto* TWCriteres = vttest::Enfant<QTreeWidget>(f, "TWCriteres");
         EXPECT_EQ(Arbre(TWCriteres), std::vector<std::string>{"Clients"});
         vttest::QuandModal<TFenPtesItemMenu>([](TFenPtesItemMenu* d) {
+            auto* Langues = vttest::Enfant<assistants::LignesLangues>(d, "Langues");
             d->TimerTimer();
             vttest::Enfant<QPushButton>(d, "btnTache")->click();
-            d->Langues->Textes[0]->setText("Liste");
-            d->Langues->Bulles[0]->setText("Tous les clients");
-            d->Langues->Textes[1]->setText("List");
-            d->Langues->Textes[2]->setText(QString::fromUtf8("\xD0\x9A"));
+            Langues->Textes[0]->setText("Liste");
+            Langues->Bulles[0]->setText("Tous les clients");
+            Langues->Textes[1]->setText("List");
+            Langues->Textes[2]->setText(QString::fromUtf8("\xD0\x9A"));
             vttest::Enfant<QCheckBox>(d, "cacSelectionneParDefaut")->setChecked(true);
             vttest::Enfant<QPushButton>(d, "btnOk")->click();
         });
         vttest::Enfant<QPushButton>(f, "btnAjouteArticleEnfant")->click();
         EXPECT_EQ(Arbre(TWCriteres), (std::vector<std::string>{"Clients", "-Liste"}));
         vttest::Enfant<QComboBox>(f, "cboTypeMenu")->setCurrentIndex(1);
-        f->Champs->edtId->setText("menu2");
+        vttest::Enfant<QLineEdit>(f, "edtId")->setText("menu2");
         f->accept();
     });
     ASSERT_TRUE(zone.AfficheProprietes(&surface, nullptr, false));
@@ -440,7 +444,7 @@ TEST_F(MenuZone, AnOkWithoutEditsKeepsTheBlockAndOnlyAnEditedArticleGetsANewId)
         btnModifierArticle->click();
         TWCriteres->setCurrentItem(Noeud(TWCriteres, "Agenda"));
         vttest::QuandModal<TFenPtesItemMenu>([](TFenPtesItemMenu* d) {
-            d->Langues->Textes[1]->setText("Diary");
+            vttest::Enfant<assistants::LignesLangues>(d, "Langues")->Textes[1]->setText("Diary");
             vttest::Enfant<QPushButton>(d, "btnOk")->click();
         });
         btnModifierArticle->click();

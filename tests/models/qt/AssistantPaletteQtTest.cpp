@@ -106,6 +106,7 @@ protected:
 TEST_F(Palette, ANewButtonAsksItsIdentifierAndPictureThenItsTask)
 {
     TFenAssistantPalette f(nullptr, e, palette);
+    auto* ContainerBoutons = vttest::Enfant<assistants::BandeImages>(&f, "ContainerBoutons");
     vttest::QuandModal<TFenPtesBoutonPalette>([this](TFenPtesBoutonPalette* d) {
         auto* btnLien = vttest::Enfant<QPushButton>(d, "btnLien");
         EXPECT_EQ(d->Type(), 0);
@@ -113,13 +114,13 @@ TEST_F(Palette, ANewButtonAsksItsIdentifierAndPictureThenItsTask)
         RepondNouveau("imprimer", "b.png");
         ASSERT_TRUE(vttest::Attends([&] { return vttest::Enfant<QLineEdit>(d, "edtNomImageAssociee")->text() == "b.png"; }));
         EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtId")->text(), "IMPRIMER");
-        EXPECT_EQ(d->Bulles->Bulles[0]->text(), "Imprimer");
-        EXPECT_EQ(d->Bulles->Bulles[1]->text(), "");
+        EXPECT_EQ(vttest::Enfant<assistants::LignesLangues>(d, "Bulles")->Bulles[0]->text(), "Imprimer");
+        EXPECT_EQ(vttest::Enfant<assistants::LignesLangues>(d, "Bulles")->Bulles[1]->text(), "");
         btnLien->click();
         vttest::Enfant<QPushButton>(d, "btnStyleToujours")->click();
         vttest::Enfant<QPushButton>(d, "btnOk")->click();
     });
-    f.ContainerBoutons->btnAjouterArticle->click();
+    ContainerBoutons->btnAjouterArticle->click();
     ASSERT_EQ(palette.Boutons.size(), 1u);
     const TStrItemPalette& b = *palette.Boutons[0];
     EXPECT_EQ(b.Id, "IMPRIMER");
@@ -128,12 +129,12 @@ TEST_F(Palette, ANewButtonAsksItsIdentifierAndPictureThenItsTask)
     EXPECT_EQ(b.StyleToujours, "#Si[1;'&']");
     EXPECT_EQ(b.BullesAide.Standard, (std::vector<std::string>{"Imprimer", ""}));
     EXPECT_EQ(appels, (std::vector<std::string>{"liens ", "formule "}));
-    ASSERT_EQ(f.ContainerBoutons->Images.size(), 1u);
-    EXPECT_FALSE(f.ContainerBoutons->Images[0]->pixmap().isNull());
+    ASSERT_EQ(ContainerBoutons->Images.size(), 1u);
+    EXPECT_FALSE(ContainerBoutons->Images[0]->pixmap().isNull());
 
     // Cancelled, the new button is not added.
     vttest::QuandModal<TFenPtesBoutonPalette>([](TFenPtesBoutonPalette* d) { vttest::Enfant<QPushButton>(d, "btnAnnuler")->click(); });
-    f.ContainerBoutons->btnAjouterArticle->click();
+    ContainerBoutons->btnAjouterArticle->click();
     EXPECT_EQ(palette.Boutons.size(), 1u);
 }
 
@@ -211,6 +212,7 @@ TEST_F(Palette, TheStripIsLaidOutMovedAndEmptied)
     for (const char* id : {"A", "B", "C"})
         palette.Boutons.push_back(Bouton(id));
     TFenAssistantPalette f(nullptr, e, palette);
+    auto* ContainerBoutons = vttest::Enfant<assistants::BandeImages>(&f, "ContainerBoutons");
     auto* edtIntervalleBoutons = vttest::Enfant<QLineEdit>(&f, "edtIntervalleBoutons");
     auto* edtHauteurBouton = vttest::Enfant<QLineEdit>(&f, "edtHauteurBouton");
     vttest::Enfant<QLineEdit>(&f, "edtLargeurBouton")->setText("40");
@@ -220,7 +222,7 @@ TEST_F(Palette, TheStripIsLaidOutMovedAndEmptied)
     EXPECT_EQ(edtHauteurBouton->text(), "32");
     EXPECT_EQ(edtIntervalleBoutons->text(), "5");
     std::vector<int> x;
-    for (const QFrame* p : f.ContainerBoutons->Panneaux)
+    for (const QFrame* p : ContainerBoutons->Panneaux)
         x.push_back(p->x());
     EXPECT_EQ(x, (std::vector<int>{0, 45, 90}));
 
@@ -230,30 +232,30 @@ TEST_F(Palette, TheStripIsLaidOutMovedAndEmptied)
             r += b->Id;
         return r;
     };
-    f.ContainerBoutons->btnAvanceUn->click();   // nothing selected
+    ContainerBoutons->btnAvanceUn->click();   // nothing selected
     vttest::QuandModal<TFenPtesBoutonPalette>([](TFenPtesBoutonPalette* d) { vttest::Enfant<QPushButton>(d, "btnAnnuler")->click(); });
     f.CliqueImage(0);   // selects and opens the button
     EXPECT_EQ(f.DonneIndiceSelection(), 0);
-    f.ContainerBoutons->btnReculeUn->click();
+    ContainerBoutons->btnReculeUn->click();
     EXPECT_EQ(ids(), "ABC");
-    f.ContainerBoutons->btnAvanceUn->click();
+    ContainerBoutons->btnAvanceUn->click();
     EXPECT_EQ(ids(), "BAC");
-    f.ContainerBoutons->btnPositionFin->click();
-    f.ContainerBoutons->btnAvanceUn->click();
+    ContainerBoutons->btnPositionFin->click();
+    ContainerBoutons->btnAvanceUn->click();
     EXPECT_EQ(ids(), "BCA");
     EXPECT_EQ(f.DonneIndiceSelection(), 2);
-    EXPECT_EQ(f.ContainerBoutons->Panneaux[2]->x(), 90);
-    f.ContainerBoutons->btnPositionDebut->click();
+    EXPECT_EQ(ContainerBoutons->Panneaux[2]->x(), 90);
+    ContainerBoutons->btnPositionDebut->click();
     EXPECT_EQ(ids(), "ABC");
 
     messages.reponses = {false, true};
-    f.ContainerBoutons->btnSupprimerArticle->click();
-    f.ContainerBoutons->btnSupprimerArticle->click();
+    ContainerBoutons->btnSupprimerArticle->click();
+    ContainerBoutons->btnSupprimerArticle->click();
     EXPECT_EQ(messages.messages.at(0).texte, "Confirmer la suppression");
     EXPECT_EQ(ids(), "BC");
     EXPECT_EQ(f.DonneIndiceSelection(), -1);
-    EXPECT_EQ(f.ContainerBoutons->Panneaux.size(), 2u);
-    EXPECT_EQ(f.ContainerBoutons->Panneaux[1]->x(), 45);
+    EXPECT_EQ(ContainerBoutons->Panneaux.size(), 2u);
+    EXPECT_EQ(ContainerBoutons->Panneaux[1]->x(), 45);
 
     vttest::Enfant<QLineEdit>(&f, "edtCoefZoom")->setText("0");
     edtIntervalleBoutons->clear();
@@ -281,7 +283,7 @@ TEST_F(Palette, InsertionModeProposesTheButtonOfTheNewTask)
     ASSERT_TRUE(vttest::Attends([&] { return vu && !vttest::Enfant<QTimer>(&f, "Timer")->isActive(); }));
     ASSERT_TRUE(vttest::Attends([&] { return palette.Boutons.size() == 1; }));
     EXPECT_EQ(palette.Boutons[0]->NomCleLien, "TACHE_NOUVELLE");
-    EXPECT_EQ(f.ContainerBoutons->Panneaux.size(), 1u);
+    EXPECT_EQ(vttest::Enfant<assistants::BandeImages>(&f, "ContainerBoutons")->Panneaux.size(), 1u);
 }
 
 class PaletteZone : public Palette, public vttest::SurfaceAssistants {
@@ -310,7 +312,8 @@ TEST_F(PaletteZone, ThePropertiesOfAPaletteZoneEditItsButtonsAndSaveTheBlockWhol
     zone.Id = "P";
     zone.CreeControle(&surface, 10, 10, 200, 40);
     vttest::QuandModal<TFenAssistantPalette>([this](TFenAssistantPalette* f) {
-        ASSERT_EQ(f->ContainerBoutons->Images.size(), 1u);
+        auto* ContainerBoutons = vttest::Enfant<assistants::BandeImages>(f, "ContainerBoutons");
+        ASSERT_EQ(ContainerBoutons->Images.size(), 1u);
         vttest::QuandModal<TFenPtesBoutonPalette>([](TFenPtesBoutonPalette* d) {
             EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtLien")->text(), "T");
             d->TimerTimer();
@@ -327,7 +330,7 @@ TEST_F(PaletteZone, ThePropertiesOfAPaletteZoneEditItsButtonsAndSaveTheBlockWhol
             vttest::Enfant<QPushButton>(d, "btnUpload")->click();
             vttest::Enfant<QPushButton>(d, "btnOk")->click();
         });
-        f->ContainerBoutons->btnAjouterArticle->click();
+        ContainerBoutons->btnAjouterArticle->click();
         f->accept();
     });
     ASSERT_TRUE(zone.AfficheProprietes(&surface, nullptr, false));

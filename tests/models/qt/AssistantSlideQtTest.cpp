@@ -91,11 +91,12 @@ TEST_F(Slide, ThePictureDialogNeedsAPictureAndWritesTheCaptionsByLanguage)
     item.Textes.Standard = {"Vitrine", "Window"};
     item.Textes.Autres = {"\xD0\x92"};
     TFenPtesSlide d(nullptr, &item, nullptr, slide);
+    auto* Langues = vttest::Enfant<assistants::LignesLangues>(&d, "Langues");
     auto* btnImageAssociee = vttest::Enfant<QPushButton>(&d, "btnImageAssociee");
     auto* btnOk = vttest::Enfant<QPushButton>(&d, "btnOk");
-    ASSERT_EQ(d.Langues->Bulles.size(), 3u);   // FR, EN, then RU
-    EXPECT_EQ(d.Langues->Bulles[1]->text(), "Window");
-    EXPECT_EQ(d.Langues->Bulles[2]->text(), QString::fromUtf8("\xD0\x92"));
+    ASSERT_EQ(Langues->Bulles.size(), 3u);   // FR, EN, then RU
+    EXPECT_EQ(Langues->Bulles[1]->text(), "Window");
+    EXPECT_EQ(Langues->Bulles[2]->text(), QString::fromUtf8("\xD0\x92"));
     EXPECT_FALSE(btnImageAssociee->isEnabled());
     ASSERT_TRUE(vttest::Attends([&] { return btnImageAssociee->isEnabled(); }));
     btnOk->click();
@@ -105,8 +106,8 @@ TEST_F(Slide, ThePictureDialogNeedsAPictureAndWritesTheCaptionsByLanguage)
     btnImageAssociee->click();
     EXPECT_EQ(vttest::Enfant<QLineEdit>(&d, "edtNomImageAssociee")->text(), "deux.png");
     EXPECT_FALSE(vttest::Enfant<QLabel>(&d, "apercuImage")->pixmap().isNull());
-    d.Langues->Bulles[0]->setText(plat::VersQString("\xC9t\xE9"));
-    d.Langues->Bulles[2]->setText(QString::fromUtf8("\xD0\x9B"));
+    Langues->Bulles[0]->setText(plat::VersQString("\xC9t\xE9"));
+    Langues->Bulles[2]->setText(QString::fromUtf8("\xD0\x9B"));
     btnOk->click();
     EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(item.NomImageAssociee, "deux.png");
@@ -118,20 +119,21 @@ TEST_F(Slide, ThumbnailsFollowTheirPicturesAndTheFolderChoice)
 {
     Items({"une.png", "deux.png"});
     TFenAssistantSlide f(nullptr, e, slide);
+    auto* ContainerImages = vttest::Enfant<assistants::BandeImages>(&f, "ContainerImages");
     auto* btnRepertoireRelatif = vttest::Enfant<QPushButton>(&f, "btnRepertoireRelatif");
-    auto& bande = *f.ContainerImages;
+    auto& bande = *ContainerImages;
     ASSERT_EQ(bande.Panneaux.size(), 2u);
     EXPECT_EQ(bande.Panneaux[0]->geometry(), QRect(0, 0, 40, 30));
     EXPECT_EQ(bande.Panneaux[1]->geometry(), QRect(40, 0, 20, 50));
 
-    f.ContainerImages->btnAvanceUn->click();   // nothing selected
+    ContainerImages->btnAvanceUn->click();   // nothing selected
     vttest::QuandModal<TFenPtesSlide>([](TFenPtesSlide* d) { vttest::Enfant<QPushButton>(d, "btnAnnuler")->click(); });
     bande.Selectionne(0);     // a press on the first picture selects it and opens it
     bande.Clic(0);
-    f.ContainerImages->btnReculeUn->click();
+    ContainerImages->btnReculeUn->click();
     EXPECT_EQ(Noms(), "une.png;deux.png;");
-    f.ContainerImages->btnPositionFin->click();
-    f.ContainerImages->btnAvanceUn->click();
+    ContainerImages->btnPositionFin->click();
+    ContainerImages->btnAvanceUn->click();
     EXPECT_EQ(Noms(), "deux.png;une.png;");
     EXPECT_EQ(bande.Panneaux[1]->x(), 20);
 
@@ -141,13 +143,13 @@ TEST_F(Slide, ThumbnailsFollowTheirPicturesAndTheFolderChoice)
         vttest::Enfant<QPushButton>(d, "btnImageAssociee")->click();
         vttest::Enfant<QPushButton>(d, "btnOk")->click();
     });
-    f.ContainerImages->btnAjouterArticle->click();
+    ContainerImages->btnAjouterArticle->click();
     EXPECT_EQ(Noms(), "deux.png;une.png;une.png;");
     EXPECT_EQ(bande.Panneaux.size(), 3u);
 
     messages.reponses = {true};
     bande.Selectionne(0);
-    f.ContainerImages->btnSupprimerArticle->click();
+    ContainerImages->btnSupprimerArticle->click();
     EXPECT_EQ(messages.messages.at(0).texte, "Confirmer la suppression");
     EXPECT_EQ(Noms(), "une.png;une.png;");
     EXPECT_EQ(f.DonneIndiceSelection(), -1);
@@ -202,6 +204,7 @@ TEST_F(Slide, TheWindowFollowsTheHeightOfTheStrip)
 {
     Items({});
     TFenAssistantSlide f(nullptr, e, slide);
+    auto* ContainerImages = vttest::Enfant<assistants::BandeImages>(&f, "ContainerImages");
     const int base = f.height();
     vttest::QuandModal<TFenPtesSlide>([this](TFenPtesSlide* d) {
         d->TimerTimer();
@@ -209,12 +212,12 @@ TEST_F(Slide, TheWindowFollowsTheHeightOfTheStrip)
         vttest::Enfant<QPushButton>(d, "btnImageAssociee")->click();
         vttest::Enfant<QPushButton>(d, "btnOk")->click();
     });
-    f.ContainerImages->btnAjouterArticle->click();
-    ASSERT_EQ(f.ContainerImages->Panneaux.size(), 1u);
+    ContainerImages->btnAjouterArticle->click();
+    ASSERT_EQ(ContainerImages->Panneaux.size(), 1u);
     EXPECT_EQ(f.height(), base + 50 - 20);
     messages.reponses = {true};
-    f.ContainerImages->Selectionne(0);
-    f.ContainerImages->btnSupprimerArticle->click();
+    ContainerImages->Selectionne(0);
+    ContainerImages->btnSupprimerArticle->click();
     EXPECT_EQ(f.height(), base);
 }
 
@@ -225,9 +228,10 @@ TEST_F(Slide, TheSourceSwitchResetsTheFolderAndOkWritesTheSettings)
     slide.RepertoireBase = "<REP_DOSSIER_WORK_TMP>";
     slide.TypeDefilement = "";
     TFenAssistantSlide f(nullptr, e, slide);
+    auto* ContainerImages = vttest::Enfant<assistants::BandeImages>(&f, "ContainerImages");
     auto* cboRepertoireBase = vttest::Enfant<QComboBox>(&f, "cboRepertoireBase");
     EXPECT_TRUE(slide.Items.empty());
-    EXPECT_TRUE(f.ContainerImages->isHidden());
+    EXPECT_TRUE(ContainerImages->isHidden());
     EXPECT_TRUE(cboRepertoireBase->isEnabled());
     EXPECT_EQ(cboRepertoireBase->currentIndex(), 1);
     EXPECT_EQ(vttest::Enfant<QComboBox>(&f, "cboTypeDefilement")->currentIndex(), 1);
@@ -235,8 +239,8 @@ TEST_F(Slide, TheSourceSwitchResetsTheFolderAndOkWritesTheSettings)
     EXPECT_EQ(cboRepertoireBase->currentIndex(), 0);
     EXPECT_FALSE(cboRepertoireBase->isEnabled());
     EXPECT_EQ(vttest::Enfant<QLineEdit>(&f, "edtRepertoireRelatif")->text(), "");
-    EXPECT_FALSE(f.ContainerImages->isHidden());
-    f.Champs->edtId->setText(plat::VersQString("mon slide \xE9"));
+    EXPECT_FALSE(ContainerImages->isHidden());
+    vttest::Enfant<QLineEdit>(&f, "edtId")->setText(plat::VersQString("mon slide \xE9"));
     vttest::Enfant<QLineEdit>(&f, "edtDelaiAttente")->clear();
     f.accept();
     EXPECT_EQ(e.Id, "MON_SLIDE__");
@@ -258,15 +262,16 @@ TEST_F(SlideZone, ThePropertiesOfASlideShowZoneSaveTheBlockWhole)
         Choisit("work/system/vitrine");
         vttest::Enfant<QPushButton>(f, "btnRepertoireRelatif")->click();
         vttest::QuandModal<TFenPtesSlide>([this](TFenPtesSlide* d) {
+            auto* Langues = vttest::Enfant<assistants::LignesLangues>(d, "Langues");
             d->TimerTimer();
             Choisit("work/system/vitrine/deux.png");
             vttest::Enfant<QPushButton>(d, "btnImageAssociee")->click();
-            d->Langues->Bulles[0]->setText("Deux");
-            d->Langues->Bulles[2]->setText(QString::fromUtf8("\xD0\x94"));
+            Langues->Bulles[0]->setText("Deux");
+            Langues->Bulles[2]->setText(QString::fromUtf8("\xD0\x94"));
             vttest::Enfant<QPushButton>(d, "btnOk")->click();
         });
-        f->ContainerImages->btnAjouterArticle->click();
-        f->Champs->edtId->setText("s1");
+        vttest::Enfant<assistants::BandeImages>(f, "ContainerImages")->btnAjouterArticle->click();
+        vttest::Enfant<QLineEdit>(f, "edtId")->setText("s1");
         vttest::Enfant<QComboBox>(f, "cboDefilementImages")->setCurrentIndex(1);
         f->accept();
     });

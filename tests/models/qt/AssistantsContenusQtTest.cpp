@@ -42,14 +42,15 @@ TEST_F(Assistants, MenuWizardEditsTheZoneFields)
     TStrDlgMenu menu;
     menu.TypeMenu = 1;
     TFenAssistantMenu f(nullptr, e, menu);
+    auto* edtId = vttest::Enfant<QLineEdit>(&f, "edtId");
     auto* cboTypeMenu = vttest::Enfant<QComboBox>(&f, "cboTypeMenu");
-    EXPECT_EQ(f.Champs->edtId->text(), "M1");
-    EXPECT_EQ(f.Champs->edtPositionGauche->text(), "12");
-    EXPECT_EQ(f.Champs->cboAncrageHorizontal->currentIndex(), 1);
-    EXPECT_EQ(f.Champs->cboAncrageVertical->currentIndex(), 2);
+    EXPECT_EQ(edtId->text(), "M1");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(&f, "edtPositionGauche")->text(), "12");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(&f, "cboAncrageHorizontal")->currentIndex(), 1);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(&f, "cboAncrageVertical")->currentIndex(), 2);
     EXPECT_EQ(cboTypeMenu->currentIndex(), 1);
-    f.Champs->edtId->setText("menu principal");
-    f.Champs->edtPositionHaut->setText("50");
+    edtId->setText("menu principal");
+    vttest::Enfant<QLineEdit>(&f, "edtPositionHaut")->setText("50");
     cboTypeMenu->setCurrentIndex(0);
     vttest::Enfant<QComboBox>(&f, "cboThemeAssocie")->setCurrentIndex(2);
     f.accept();
@@ -121,7 +122,7 @@ TEST_F(Assistants, CancelWritesNothingBack)
 {
     TStrPalette palette;
     TFenAssistantPalette f(nullptr, e, palette);
-    f.Champs->edtId->setText("AUTRE");
+    vttest::Enfant<QLineEdit>(&f, "edtId")->setText("AUTRE");
     vttest::Enfant<QLineEdit>(&f, "edtLargeurBouton")->setText("99");
     f.reject();
     EXPECT_EQ(e.Id, "M1");
