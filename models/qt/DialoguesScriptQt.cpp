@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QLabel>
 #include <QPushButton>
 
 #include "base/ListeStrings.h"
@@ -123,10 +122,7 @@ ResultatEtape TDialoguesScriptQt::ChoixCondition(const TPresentationEtape& p, st
 {
     TFenAssistantChoixCondition d(Proprietaire(), reponse);
     d.Presente(p);
-    if (bouton1)
-        d.btnOui->setText(plat::VersQString(*bouton1));
-    if (bouton2)
-        d.btnNon->setText(plat::VersQString(*bouton2));
+    d.LibellesReponses(bouton1, bouton2);
     return Resultat(d.exec());
 }
 
@@ -156,7 +152,7 @@ ResultatEtape TDialoguesScriptQt::AssocieChamps(const TPresentationEtape& p, con
 {
     TFenAssocierChampBDD d(Proprietaire(), valeurs, intitules, tables, p.Infos);
     d.Presente(p);
-    d.blocInfos->setVisible(!p.Infos.empty());
+    d.MasqueInfosVides();
     return Resultat(d.exec());
 }
 
@@ -252,9 +248,7 @@ void TDialoguesScriptQt::Notice(const std::string& texte, const std::string& tit
     TFenAssistantMessage d(Proprietaire(), texte);
     if (!titre.empty())
         d.setWindowTitle(plat::VersQString(titre));
-    d.btnPrecedent->hide();
-    d.btnOK->hide();
-    d.btnAnnuler->setText(QStringLiteral("Ok"));
+    d.FormeNotice();
     d.exec();
 }
 
@@ -264,7 +258,7 @@ bool TDialoguesScriptQt::InitCles(bool memeFichier, const TListeTabStrings& zone
     TFenAssistantInitCles d(Proprietaire(), memeFichier, zones, resultat, cles);
     if (!titre.empty())
         d.setWindowTitle(plat::VersQString(titre));
-    d.blocInfos->setText(plat::VersQString(infos));
+    d.AfficheInfos(infos);
     return d.exec() == plat::TDialogueBase::ResultatOk;
 }
 

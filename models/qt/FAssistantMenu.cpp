@@ -52,12 +52,15 @@ TFenAssistantMenu::TFenAssistantMenu(QWidget* proprietaire, TEditionContenu& edi
     formulaire_ = new QFormLayout;
     Champs = std::make_unique<assistants::ChampsZone>(formulaire_, edition, true);
     cboTypeMenu = new QComboBox;
+    cboTypeMenu->setObjectName("cboTypeMenu");
     cboTypeMenu->addItems({Q(tmo::MenuHorizontal), Q(tmo::MenuAccordeon)});
     cboTypeMenu->setCurrentIndex(menu.TypeMenu == 1 ? 1 : 0);
     cboThemeAssocie = new QComboBox;
+    cboThemeAssocie->setObjectName("cboThemeAssocie");
     cboThemeAssocie->addItems({Q(tmo::Modele1), Q(tmo::Modele2), Q(tmo::Modele3)});
     cboThemeAssocie->setCurrentIndex(menu.NoThemeAssocie >= 0 && menu.NoThemeAssocie <= 2 ? menu.NoThemeAssocie : 0);
     lblThemeAssocie = new QLabel(Q(tmo::Theme));
+    lblThemeAssocie->setObjectName("lblThemeAssocie");
     formulaire_->addRow(Q(tmo::TypeMenu), cboTypeMenu);
     formulaire_->addRow(lblThemeAssocie, cboThemeAssocie);
     ActualiseAncrageVertical();
@@ -65,16 +68,25 @@ TFenAssistantMenu::TFenAssistantMenu(QWidget* proprietaire, TEditionContenu& edi
         formulaire_->setRowVisible(cboThemeAssocie, false);
 
     TWCriteres = new QTreeWidget;
+    TWCriteres->setObjectName("TWCriteres");
     TWCriteres->setHeaderHidden(true);
     TWCriteres->setToolTip(Q(tmo::ListeCriteres));
     btnAjouterArticle = new QPushButton(Q(tmo::AjouterArticle));
+    btnAjouterArticle->setObjectName("btnAjouterArticle");
     btnAjouteArticleEnfant = new QPushButton(Q(tmo::AjouterArticleEnfant));
+    btnAjouteArticleEnfant->setObjectName("btnAjouteArticleEnfant");
     btnModifierArticle = new QPushButton(Q(tmo::ModifierArticle));
+    btnModifierArticle->setObjectName("btnModifierArticle");
     btnSupprimerArticle = new QPushButton(Q(tmo::SupprimerArticle));
+    btnSupprimerArticle->setObjectName("btnSupprimerArticle");
     btnPositionDebut = new QPushButton(Q(tmo::PositionDebut));
+    btnPositionDebut->setObjectName("btnPositionDebut");
     btnMonteUn = new QPushButton(Q(tmo::MonteUn));
+    btnMonteUn->setObjectName("btnMonteUn");
     btnDescendUn = new QPushButton(Q(tmo::DescendUn));
+    btnDescendUn->setObjectName("btnDescendUn");
     btnPositionFin = new QPushButton(Q(tmo::PositionFin));
+    btnPositionFin->setObjectName("btnPositionFin");
     auto* commandes = new QGridLayout;
     commandes->addWidget(btnAjouterArticle, 0, 0);
     commandes->addWidget(btnAjouteArticleEnfant, 0, 1);
@@ -94,6 +106,7 @@ TFenAssistantMenu::TFenAssistantMenu(QWidget* proprietaire, TEditionContenu& edi
     l->addLayout(plat::LigneBoutons({ok, annuler}));
 
     Timer = assistants::Minuterie200(this, [this] { TimerTimer(); });
+    Timer->setObjectName("Timer");
     if (ModeInsertion != 0) {
         QWidget* const figes[] = {Champs->edtId, cboTypeMenu, Champs->edtPositionGauche,
                                   Champs->edtPositionHaut, Champs->cboAncrageHorizontal,

@@ -25,21 +25,6 @@ class TFenAssistantMenu : public plat::TDialogueBase {
 public:
     TFenAssistantMenu(QWidget* proprietaire, TEditionContenu& edition, TStrDlgMenu& menu, int modeInsertion = 0);
 
-    std::unique_ptr<assistants::ChampsZone> Champs;
-    QComboBox* cboTypeMenu;
-    QComboBox* cboThemeAssocie;
-    QLabel* lblThemeAssocie;
-    QTreeWidget* TWCriteres;
-    QPushButton* btnAjouterArticle;
-    QPushButton* btnAjouteArticleEnfant;
-    QPushButton* btnModifierArticle;
-    QPushButton* btnSupprimerArticle;
-    QPushButton* btnPositionDebut;
-    QPushButton* btnMonteUn;
-    QPushButton* btnDescendUn;
-    QPushButton* btnPositionFin;
-    QTimer* Timer;
-
     int ModeInsertion;
     std::string LienInsertion;
     std::string TexteInsertion;
@@ -70,4 +55,21 @@ private:
     TEditionContenu& edition_;
     TStrDlgMenu& menu_;
     QFormLayout* formulaire_;
+
+    // The zone's rows (identifier, position, anchors), their controls named after their fields.
+    std::unique_ptr<assistants::ChampsZone> Champs;
+    // The controls, each named after its field.
+    QTimer* Timer;
+    QComboBox* cboTypeMenu;
+    QComboBox* cboThemeAssocie;
+    QLabel* lblThemeAssocie;
+    QTreeWidget* TWCriteres;
+    QPushButton* btnAjouterArticle;
+    QPushButton* btnAjouteArticleEnfant;
+    QPushButton* btnModifierArticle;
+    QPushButton* btnSupprimerArticle;
+    QPushButton* btnPositionDebut;
+    QPushButton* btnMonteUn;
+    QPushButton* btnDescendUn;
+    QPushButton* btnPositionFin;
 };

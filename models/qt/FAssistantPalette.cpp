@@ -56,11 +56,15 @@ TFenAssistantPalette::TFenAssistantPalette(QWidget* proprietaire, TEditionConten
     auto* f = new QFormLayout;
     Champs = std::make_unique<assistants::ChampsZone>(f, edition, false, false);
     edtClasseCSS = new QLineEdit(Q(edition.ClasseCSS));
+    edtClasseCSS->setObjectName("edtClasseCSS");
     edtHauteurBouton = ChampEntier(palette.HauteurBouton);
     edtHauteurBouton->setObjectName("edtHauteurBouton");
     edtLargeurBouton = ChampEntier(palette.LargeurBouton);
+    edtLargeurBouton->setObjectName("edtLargeurBouton");
     edtIntervalleBoutons = ChampEntier(palette.IntervalleBoutons);
+    edtIntervalleBoutons->setObjectName("edtIntervalleBoutons");
     edtCoefZoom = new QLineEdit(TexteCoefficient(palette.CoefZoomSmartphone));
+    edtCoefZoom->setObjectName("edtCoefZoom");
     f->addRow(Q(tmo::ClasseCSS), edtClasseCSS);
     f->addRow(Q(tmo::HauteurBouton), edtHauteurBouton);
     f->addRow(Q(tmo::LargeurBouton), edtLargeurBouton);
@@ -71,6 +75,7 @@ TFenAssistantPalette::TFenAssistantPalette(QWidget* proprietaire, TEditionConten
     f->addRow(Q(tmo::CoefZoom), coef);
 
     ContainerBoutons = new assistants::BandeImages;
+    ContainerBoutons->setObjectName("ContainerBoutons");
     ContainerBoutons->Clic = [this](int) { ModifieBouton(); };
     QHBoxLayout* commandes = ContainerBoutons->Commandes([this](int vers) { Deplace(vers); });
     auto* ok = new QPushButton(Q(tmo::Ok));
@@ -85,6 +90,7 @@ TFenAssistantPalette::TFenAssistantPalette(QWidget* proprietaire, TEditionConten
     for (const auto& b : palette.Boutons)
         AjouteImage(b->NomImageAssociee);
     Timer = assistants::Minuterie200(this, [this] { TimerTimer(); });
+    Timer->setObjectName("Timer");
     if (ModeInsertion != 0) {
         QWidget* const figes[] = {Champs->edtId, edtHauteurBouton, edtLargeurBouton,
                                   edtCoefZoom, edtIntervalleBoutons, Champs->edtPositionGauche,

@@ -22,15 +22,6 @@ class TFenAssistantPalette : public plat::TDialogueBase {
 public:
     TFenAssistantPalette(QWidget* proprietaire, TEditionContenu& edition, TStrPalette& palette, int modeInsertion = 0);
 
-    std::unique_ptr<assistants::ChampsZone> Champs;
-    QLineEdit* edtClasseCSS;
-    QLineEdit* edtHauteurBouton;
-    QLineEdit* edtLargeurBouton;
-    QLineEdit* edtIntervalleBoutons;
-    QLineEdit* edtCoefZoom;
-    assistants::BandeImages* ContainerBoutons;
-    QTimer* Timer;
-
     int ModeInsertion;
     std::string LienInsertion;
     std::string IdInsertion;
@@ -56,4 +47,15 @@ private:
     void AjouteBouton(std::unique_ptr<TStrItemPalette> bouton);
     TEditionContenu& edition_;
     TStrPalette& palette_;
+
+    // The zone's rows (identifier, position, anchors), their controls named after their fields.
+    std::unique_ptr<assistants::ChampsZone> Champs;
+    // The controls, each named after its field.
+    assistants::BandeImages* ContainerBoutons;
+    QTimer* Timer;
+    QLineEdit* edtClasseCSS;
+    QLineEdit* edtHauteurBouton;
+    QLineEdit* edtLargeurBouton;
+    QLineEdit* edtIntervalleBoutons;
+    QLineEdit* edtCoefZoom;
 };

@@ -20,19 +20,6 @@ class TFenAssistantSlide : public plat::TDialogueBase {
 public:
     TFenAssistantSlide(QWidget* proprietaire, TEditionContenu& edition, TStrSlide& slide);
 
-    std::unique_ptr<assistants::ChampsZone> Champs;
-    QComboBox* grpTypeSource;   // 0 selected pictures, 1 the whole folder
-    QComboBox* cboRepertoireBase;
-    QLineEdit* edtRepertoireRelatif;
-    QPushButton* btnRepertoireRelatif;
-    QComboBox* cboTypeSlideShow;
-    QComboBox* cboDefilementImages;
-    QLineEdit* edtDelaiAttente;
-    QComboBox* cboTypeDefilement;
-    QLineEdit* edtDelaiTransition;
-    QLabel* lblListeImages;
-    assistants::BandeImages* ContainerImages;
-
     void btnRepertoireRelatifClick();
     void btnAjouterArticleClick();
     void ModifieElementSelectionne();
@@ -55,4 +42,19 @@ private:
     void MarqueModifie();
     TEditionContenu& edition_;
     TStrSlide& slide_;
+
+    // The zone's rows (identifier, position, anchors), their controls named after their fields.
+    std::unique_ptr<assistants::ChampsZone> Champs;
+    // The controls, each named after its field.
+    assistants::BandeImages* ContainerImages;
+    QComboBox* grpTypeSource;   // 0 selected pictures, 1 the whole folder
+    QComboBox* cboRepertoireBase;
+    QLineEdit* edtRepertoireRelatif;
+    QPushButton* btnRepertoireRelatif;
+    QComboBox* cboTypeSlideShow;
+    QComboBox* cboDefilementImages;
+    QLineEdit* edtDelaiAttente;
+    QComboBox* cboTypeDefilement;
+    QLineEdit* edtDelaiTransition;
+    QLabel* lblListeImages;
 };

@@ -63,6 +63,7 @@ TFenPtesBoutonPalette::TFenPtesBoutonPalette(QWidget* proprietaire, TStrItemPale
         edtId->setCursorPosition(position);
     });
     grpTypeTrt = new QButtonGroup(this);
+    grpTypeTrt->setObjectName("grpTypeTrt");
     auto* type = new QGroupBox(Q(tmo::Type));
     auto* lt = new QVBoxLayout(type);
     int n = 0;
@@ -72,26 +73,45 @@ TFenPtesBoutonPalette::TFenPtesBoutonPalette(QWidget* proprietaire, TStrItemPale
         lt->addWidget(r);
     }
     btnLien = new QPushButton(Q(tmo::Tache));
+    btnLien->setObjectName("btnLien");
     edtLien = Affichage();
+    edtLien->setObjectName("edtLien");
     btnAide = new QPushButton(Q(tmo::Aide));
+    btnAide->setObjectName("btnAide");
     edtAide = Affichage();
+    edtAide->setObjectName("edtAide");
     btnUpload = new QPushButton(Q(tmo::TypeUpload));
+    btnUpload->setObjectName("btnUpload");
     btnImageAssociee = new QPushButton(Q(tmo::ImagePalette));
+    btnImageAssociee->setObjectName("btnImageAssociee");
     edtNomImageAssociee = Affichage();
+    edtNomImageAssociee->setObjectName("edtNomImageAssociee");
     apercuImage = new QLabel;
+    apercuImage->setObjectName("apercuImage");
     apercuImage->setFixedSize(32, 32);
     btnStyleCreation = new QPushButton(Q(tmo::Formule));
+    btnStyleCreation->setObjectName("btnStyleCreation");
     memoAffStyleCreation = Memo();
+    memoAffStyleCreation->setObjectName("memoAffStyleCreation");
     btnStyleToujours = new QPushButton(Q(tmo::Formule));
+    btnStyleToujours->setObjectName("btnStyleToujours");
     memoAffStyleToujours = Memo();
+    memoAffStyleToujours->setObjectName("memoAffStyleToujours");
     cacInvisibleDefaut = new QCheckBox(Q(tmo::InvisibleDefaut));
+    cacInvisibleDefaut->setObjectName("cacInvisibleDefaut");
     cacInhiberSiFormulaireNON = new QCheckBox(Q(tmo::InhiberSiFormulaireNON));
+    cacInhiberSiFormulaireNON->setObjectName("cacInhiberSiFormulaireNON");
     edtShortCut = new QLineEdit;
+    edtShortCut->setObjectName("edtShortCut");
     edtShortCut->setReadOnly(true);
     btnShortCut = new QPushButton(Q(tmo::Points));
+    btnShortCut->setObjectName("btnShortCut");
     Bulles = new assistants::LignesLangues(false);
+    Bulles->setObjectName("Bulles");
     btnOk = new QPushButton(Q(tmo::OkBouton));
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(Q(tmo::Annuler));
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOk->setDefault(true);
     for (QPushButton* b : {btnLien, btnAide, btnUpload, btnStyleCreation, btnStyleToujours, btnImageAssociee, btnShortCut})
         b->setEnabled(false);
@@ -171,6 +191,7 @@ TFenPtesBoutonPalette::TFenPtesBoutonPalette(QWidget* proprietaire, TStrItemPale
     connect(btnOk, &QPushButton::clicked, this, &TFenPtesBoutonPalette::accept);
     connect(btnAnnuler, &QPushButton::clicked, this, &TFenPtesBoutonPalette::reject);
     Timer = assistants::Minuterie200(this, [this] { TimerTimer(); });
+    Timer->setObjectName("Timer");
     Timer->start();
 }
 
@@ -207,8 +228,7 @@ void TFenPtesBoutonPalette::SaisitIdentifiant()
     const std::string identifiant = "1";
     std::string image;
     TFenAssistantParamVariable saisie(this, valeur, &infos, &identifiant, nullptr, image);
-    saisie.btnPrecedent->hide();
-    saisie.btnOK->setText(Q(tmo::OkBouton));
+    saisie.FormeSaisieSeule(Q(tmo::OkBouton));
     if (saisie.exec() != plat::TDialogueBase::ResultatOk)
         return;
     const QString id = Q(valeur);

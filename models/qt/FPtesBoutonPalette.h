@@ -28,29 +28,6 @@ public:
     TFenPtesBoutonPalette(QWidget* proprietaire, TStrItemPalette* bouton, TtplBlocQRB* bloc, bool nouveau);
     ~TFenPtesBoutonPalette() override;
 
-    QLineEdit* edtId;
-    QButtonGroup* grpTypeTrt;   // ids 0 task, 1 help table, 2 upload, 3 plug-in function
-    QPushButton* btnLien;
-    QLineEdit* edtLien;
-    QPushButton* btnAide;
-    QLineEdit* edtAide;
-    QPushButton* btnUpload;
-    QPushButton* btnImageAssociee;
-    QLineEdit* edtNomImageAssociee;
-    QLabel* apercuImage;
-    QPushButton* btnStyleCreation;
-    QPlainTextEdit* memoAffStyleCreation;
-    QPushButton* btnStyleToujours;
-    QPlainTextEdit* memoAffStyleToujours;
-    QCheckBox* cacInvisibleDefaut;
-    QCheckBox* cacInhiberSiFormulaireNON;
-    QLineEdit* edtShortCut;
-    QPushButton* btnShortCut;
-    assistants::LignesLangues* Bulles;
-    QPushButton* btnOk;
-    QPushButton* btnAnnuler;
-    QTimer* Timer;
-
     // Enables the command buttons 200 ms after the dialog opens; a new button then asks for its
     // identifier and its picture.
     void TimerTimer();
@@ -81,4 +58,28 @@ private:
     TtplBlocQRB* bloc_;
     bool nouveau_;
     std::unique_ptr<TParamValeurInspecteur> upload_;   // made at the first use of the upload button
+
+    // The controls, each named after its field.
+    assistants::LignesLangues* Bulles;
+    QButtonGroup* grpTypeTrt;   // ids 0 task, 1 help table, 2 upload, 3 plug-in function
+    QTimer* Timer;
+    QLineEdit* edtId;
+    QPushButton* btnLien;
+    QLineEdit* edtLien;
+    QPushButton* btnAide;
+    QLineEdit* edtAide;
+    QPushButton* btnUpload;
+    QPushButton* btnImageAssociee;
+    QLineEdit* edtNomImageAssociee;
+    QLabel* apercuImage;
+    QPushButton* btnStyleCreation;
+    QPlainTextEdit* memoAffStyleCreation;
+    QPushButton* btnStyleToujours;
+    QPlainTextEdit* memoAffStyleToujours;
+    QCheckBox* cacInvisibleDefaut;
+    QCheckBox* cacInhiberSiFormulaireNON;
+    QLineEdit* edtShortCut;
+    QPushButton* btnShortCut;
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
 };

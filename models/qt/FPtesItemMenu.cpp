@@ -33,20 +33,32 @@ TFenPtesItemMenu::TFenPtesItemMenu(QWidget* proprietaire, TStrDlgItemMenu* artic
     plat::TChargementDialogue chargement(*this);
     setWindowTitle(Q(tmo::TitreItemMenu));
     cboTypeMenu = new QComboBox;
+    cboTypeMenu->setObjectName("cboTypeMenu");
     cboTypeMenu->addItems({Q(tmo::SimpleAvecLien), Q(tmo::AppelSousMenu)});
     btnTache = new QPushButton(Q(tmo::Tache));
+    btnTache->setObjectName("btnTache");
     btnCacheSi = new QPushButton(Q(tmo::CacheSi));
+    btnCacheSi->setObjectName("btnCacheSi");
     cacSelectionneParDefaut = new QCheckBox(Q(tmo::SelectionneParDefaut));
+    cacSelectionneParDefaut->setObjectName("cacSelectionneParDefaut");
     btnImageAssociee = new QPushButton(Q(tmo::ImageAssociee));
+    btnImageAssociee->setObjectName("btnImageAssociee");
     edtNomImageAssociee = new QLineEdit;
+    edtNomImageAssociee->setObjectName("edtNomImageAssociee");
     edtNomImageAssociee->setEnabled(false);
     btnSupprimerImageAssociee = new QPushButton(Q(tmo::SupprimerImage));
+    btnSupprimerImageAssociee->setObjectName("btnSupprimerImageAssociee");
     edtShortCut = new QLineEdit;
+    edtShortCut->setObjectName("edtShortCut");
     edtShortCut->setReadOnly(true);
     btnShortCut = new QPushButton(Q(tmo::Points));
+    btnShortCut->setObjectName("btnShortCut");
     Langues = new assistants::LignesLangues(true);
+    Langues->setObjectName("Langues");
     btnOk = new QPushButton(Q(tmo::OkBouton));
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(Q(tmo::Annuler));
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOk->setDefault(true);
     for (QPushButton* b : {btnTache, btnCacheSi, btnImageAssociee, btnSupprimerImageAssociee, btnShortCut})
         b->setEnabled(false);
@@ -99,6 +111,7 @@ TFenPtesItemMenu::TFenPtesItemMenu(QWidget* proprietaire, TStrDlgItemMenu* artic
     connect(btnOk, &QPushButton::clicked, this, &TFenPtesItemMenu::accept);
     connect(btnAnnuler, &QPushButton::clicked, this, &TFenPtesItemMenu::reject);
     Timer = assistants::Minuterie200(this, [this] { TimerTimer(); });
+    Timer->setObjectName("Timer");
     Timer->start();
 }
 

@@ -22,20 +22,6 @@ class TFenPtesItemMenu : public plat::TDialogueBase {
 public:
     TFenPtesItemMenu(QWidget* proprietaire, TStrDlgItemMenu* article, TtplBlocQRB* bloc, bool nouveau);
 
-    QComboBox* cboTypeMenu;
-    QPushButton* btnTache;
-    QPushButton* btnCacheSi;
-    QCheckBox* cacSelectionneParDefaut;
-    QPushButton* btnImageAssociee;
-    QLineEdit* edtNomImageAssociee;
-    QPushButton* btnSupprimerImageAssociee;
-    QLineEdit* edtShortCut;
-    QPushButton* btnShortCut;
-    assistants::LignesLangues* Langues;
-    QPushButton* btnOk;
-    QPushButton* btnAnnuler;
-    QTimer* Timer;
-
     // Enables the command buttons, 200 ms after the dialog opens.
     void TimerTimer();
     void btnTacheClick();
@@ -56,4 +42,19 @@ private:
     void ActualiseType();
     TStrDlgItemMenu* article_;
     TtplBlocQRB* bloc_;
+
+    // The controls, each named after its field.
+    assistants::LignesLangues* Langues;
+    QTimer* Timer;
+    QComboBox* cboTypeMenu;
+    QPushButton* btnTache;
+    QPushButton* btnCacheSi;
+    QCheckBox* cacSelectionneParDefaut;
+    QPushButton* btnImageAssociee;
+    QLineEdit* edtNomImageAssociee;
+    QPushButton* btnSupprimerImageAssociee;
+    QLineEdit* edtShortCut;
+    QPushButton* btnShortCut;
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
 };

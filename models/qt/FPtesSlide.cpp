@@ -31,15 +31,21 @@ TFenPtesSlide::TFenPtesSlide(QWidget* proprietaire, TStrItemSlide* item, TtplBlo
 {
     setWindowTitle(Q(tmo::TitrePtesSlide));
     btnImageAssociee = new QPushButton(Q(tmo::ImageAssociee));
+    btnImageAssociee->setObjectName("btnImageAssociee");
     btnImageAssociee->setEnabled(false);
     edtNomImageAssociee = new QLineEdit;
+    edtNomImageAssociee->setObjectName("edtNomImageAssociee");
     edtNomImageAssociee->setReadOnly(true);
     apercuImage = new QLabel;
+    apercuImage->setObjectName("apercuImage");
     apercuImage->setFixedSize(105, 105);
     apercuImage->setScaledContents(true);
     Langues = new assistants::LignesLangues(false);
+    Langues->setObjectName("Langues");
     btnOk = new QPushButton(Q(tmo::OkBouton));
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(Q(tmo::Annuler));
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOk->setDefault(true);
     auto* image = new QHBoxLayout;
     image->addWidget(btnImageAssociee);
@@ -62,6 +68,7 @@ TFenPtesSlide::TFenPtesSlide(QWidget* proprietaire, TStrItemSlide* item, TtplBlo
     connect(btnOk, &QPushButton::clicked, this, &TFenPtesSlide::accept);
     connect(btnAnnuler, &QPushButton::clicked, this, &TFenPtesSlide::reject);
     Timer = assistants::Minuterie200(this, [this] { TimerTimer(); });
+    Timer->setObjectName("Timer");
     Timer->start();
 }
 

@@ -21,13 +21,6 @@ class TFenPtesSlide : public plat::TDialogueBase {
 public:
     TFenPtesSlide(QWidget* proprietaire, TStrItemSlide* item, TtplBlocQRB* bloc, const TStrSlide& slide);
 
-    QPushButton* btnImageAssociee;
-    QLineEdit* edtNomImageAssociee;
-    QLabel* apercuImage;
-    assistants::LignesLangues* Langues;
-    QPushButton* btnOk;
-    QPushButton* btnAnnuler;
-    QTimer* Timer;
     std::string NomImageAssociee;   // working copy
 
     void TimerTimer();
@@ -39,4 +32,13 @@ protected:
 private:
     TStrItemSlide* item_;
     std::string repertoire_;
+
+    // The controls, each named after its field.
+    assistants::LignesLangues* Langues;
+    QTimer* Timer;
+    QPushButton* btnImageAssociee;
+    QLineEdit* edtNomImageAssociee;
+    QLabel* apercuImage;
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
 };

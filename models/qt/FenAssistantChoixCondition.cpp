@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/QtPlatform.h"
+
 TFenAssistantChoixCondition::TFenAssistantChoixCondition(QWidget* proprietaire, std::string& reponse)
     : TFenAssistantEtape(proprietaire), reponse_(reponse)
 {
@@ -26,4 +28,12 @@ TFenAssistantChoixCondition::TFenAssistantChoixCondition(QWidget* proprietaire, 
         reponse_ = "0";
         done(ResultatOk);
     });
+}
+
+void TFenAssistantChoixCondition::LibellesReponses(const std::string* oui, const std::string* non)
+{
+    if (oui)
+        btnOui->setText(plat::VersQString(*oui));
+    if (non)
+        btnNon->setText(plat::VersQString(*non));
 }

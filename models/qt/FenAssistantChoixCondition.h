@@ -10,9 +10,13 @@ class TFenAssistantChoixCondition : public TFenAssistantEtape {
 public:
     TFenAssistantChoixCondition(QWidget* proprietaire, std::string& reponse);
 
-    QPushButton* btnOui = nullptr;
-    QPushButton* btnNon = nullptr;
+    // The captions of the two answers (8-bit); null keeps "Oui" or "Non".
+    void LibellesReponses(const std::string* oui, const std::string* non);
 
 private:
     std::string& reponse_;
+
+    // The controls, each named after its field.
+    QPushButton* btnOui = nullptr;
+    QPushButton* btnNon = nullptr;
 };

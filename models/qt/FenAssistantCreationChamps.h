@@ -37,18 +37,6 @@ public:
     // Start positions given to the generator: zone left and top, label left and top.
     double PosChampsX = 0, PosChampsY = 0, PosLibellesX = 0, PosLibellesY = 0;
 
-    QTreeWidget* lstChampsDisponibles = nullptr;
-    QTreeWidget* lstChampsBDD = nullptr;
-    QPushButton* btnAjouterVisuelEvt = nullptr;
-    QPushButton* btnSupprimerVisuelEvt = nullptr;
-    QPushButton* btn_critere_position_debut = nullptr;
-    QPushButton* btn_critere_recule_un = nullptr;
-    QPushButton* btn_critere_avance_un = nullptr;
-    QPushButton* btn_critere_position_fin = nullptr;
-    QPushButton* btnTransformeTypeObjet = nullptr;
-    QPushButton* btnNouveauChamp = nullptr;
-    QPushButton* btnModifierChamp = nullptr;
-
 protected:
     bool ValideOk() override;
     bool ValidePrecedent() override;
@@ -68,4 +56,17 @@ private:
     TMesureurZones* mesureur_;
     std::vector<std::string> tables_;
     bool champCree_ = false;
+
+    // The controls, each named after its field.
+    QTreeWidget* lstChampsDisponibles = nullptr;
+    QTreeWidget* lstChampsBDD = nullptr;
+    QPushButton* btnAjouterVisuelEvt = nullptr;
+    QPushButton* btnSupprimerVisuelEvt = nullptr;
+    QPushButton* btn_critere_position_debut = nullptr;
+    QPushButton* btn_critere_recule_un = nullptr;
+    QPushButton* btn_critere_avance_un = nullptr;
+    QPushButton* btn_critere_position_fin = nullptr;
+    QPushButton* btnTransformeTypeObjet = nullptr;
+    QPushButton* btnNouveauChamp = nullptr;
+    QPushButton* btnModifierChamp = nullptr;
 };

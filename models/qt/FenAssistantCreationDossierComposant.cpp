@@ -68,11 +68,16 @@ TFenAssistantCreationDossierComposant::TFenAssistantCreationDossierComposant(QWi
 {
     setWindowTitle(plat::VersQString(Titre));
     DirectoryLIST = new QListWidget(this);
+    DirectoryLIST->setObjectName("DirectoryLIST");
     edtNomDossierEnCours = new QLineEdit(this);
+    edtNomDossierEnCours->setObjectName("edtNomDossierEnCours");
     edtNomDossierEnCours->setReadOnly(true);
     btnNouveauDossier = new QPushButton(plat::VersQString(NouveauDossier), this);
+    btnNouveauDossier->setObjectName("btnNouveauDossier");
     btnOK = new QPushButton(QStringLiteral("Suivant"), this);
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &TFenAssistantCreationDossierComposant::accept);
     connect(btnAnnuler, &QPushButton::clicked, this, &TFenAssistantCreationDossierComposant::reject);

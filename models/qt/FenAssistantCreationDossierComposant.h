@@ -21,11 +21,6 @@ public:
     void OuvreRepertoire(const std::string& repertoire);
     void btnNouveauDossierClick();
 
-    QListWidget* DirectoryLIST = nullptr;
-    QLineEdit* edtNomDossierEnCours = nullptr;
-    QPushButton* btnNouveauDossier = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
     std::string RepComposant;        // the component's folder
     std::string RepertoireCourant;   // the folder shown by the folder list
 
@@ -35,4 +30,11 @@ protected:
 private:
     void AfficheDossierEnCours();
     std::string& resultat_;
+
+    // The controls, each named after its field.
+    QListWidget* DirectoryLIST = nullptr;
+    QLineEdit* edtNomDossierEnCours = nullptr;
+    QPushButton* btnNouveauDossier = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

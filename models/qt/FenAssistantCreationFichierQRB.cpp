@@ -208,3 +208,13 @@ bool TFenAssistantCreationFichierQRB::ValideOk()
     chemin_ = chemin;
     return true;
 }
+
+void TFenAssistantCreationFichierQRB::ModeAutresFichiers(std::string_view intituleNom, const std::string* nomPropose)
+{
+    ModeQRB = false;
+    lblInfosDlg->clear();
+    btnOK->setText(QStringLiteral("OK"));
+    lblNomFichier->setText(plat::VersQString(intituleNom));
+    if (nomPropose)
+        edtNomFichierQRB->setText(plat::VersQString(*nomPropose));
+}

@@ -3,6 +3,7 @@
 // "Nouveau dossier". In QRB mode ".qrb" is added to a name without extension and replacing an
 // existing file is asked first. The dialog creates no file: the caller writes it.
 #include <string>
+#include <string_view>
 
 #include "platform/qt/DialogueBase.h"
 
@@ -25,21 +26,11 @@ public:
     void DirectoryLISTChange(const std::string& dossier);
     void btnNouveauDossierClick();
     const std::string& DossierCourant() const { return courant_; }
+    // Leaves the QRB mode for other files (plug-in PHP files): no information text, "OK" for the
+    // forward button, `intituleNom` as the name's caption, and `nomPropose` typed when not null.
+    void ModeAutresFichiers(std::string_view intituleNom, const std::string* nomPropose);
 
     bool ModeQRB = true;
-    QLabel* lblTitreDirectory = nullptr;
-    QTreeWidget* DirectoryLIST = nullptr;
-    QLabel* AdvSmoothLabel1 = nullptr;
-    QListWidget* FileLIST = nullptr;
-    QLabel* AdvSmoothLabel2 = nullptr;
-    QLabel* lblDossierCourant = nullptr;
-    QLabel* lblNomFichier = nullptr;
-    QLineEdit* edtNomFichierQRB = nullptr;
-    QLabel* lblInfosDlg = nullptr;
-    QPushButton* btnNouveauDossier = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* Annuler = nullptr;
-    QLineEdit* edtFichierSelectionne = nullptr;
 
 protected:
     bool ValideOk() override;
@@ -54,4 +45,19 @@ private:
     std::string& chemin_;
     std::string courant_;
     bool reentree_ = false;
+
+    // The controls, each named after its field.
+    QLabel* lblTitreDirectory = nullptr;
+    QTreeWidget* DirectoryLIST = nullptr;
+    QLabel* AdvSmoothLabel1 = nullptr;
+    QListWidget* FileLIST = nullptr;
+    QLabel* AdvSmoothLabel2 = nullptr;
+    QLabel* lblDossierCourant = nullptr;
+    QLabel* lblNomFichier = nullptr;
+    QLineEdit* edtNomFichierQRB = nullptr;
+    QLabel* lblInfosDlg = nullptr;
+    QPushButton* btnNouveauDossier = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* Annuler = nullptr;
+    QLineEdit* edtFichierSelectionne = nullptr;
 };

@@ -59,3 +59,21 @@ void TFenAssistantEtape::AfficheInfos(const std::string& texte)
     blocInfos->setText(plat::VersQString(texte));
     blocInfos->setVisible(true);
 }
+
+void TFenAssistantEtape::MasqueInfosVides()
+{
+    blocInfos->setVisible(!blocInfos->text().isEmpty());
+}
+
+void TFenAssistantEtape::FormeSaisieSeule(const QString& texteOk)
+{
+    btnPrecedent->hide();
+    btnOK->setText(texteOk);
+}
+
+void TFenAssistantEtape::FormeNotice()
+{
+    btnPrecedent->hide();
+    btnOK->hide();
+    btnAnnuler->setText(QStringLiteral("Ok"));
+}

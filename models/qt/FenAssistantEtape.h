@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class QString;
 class QVBoxLayout;
 struct TPresentationEtape;
 
@@ -20,17 +21,24 @@ public:
     void Presente(const TPresentationEtape& presentation);
     // Shows `blocInfos` with the text (8-bit).
     void AfficheInfos(const std::string& texte);
-
-    QLabel* blocInfos = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnPrecedent = nullptr;
-    QPushButton* btnAnnuler = nullptr;
+    // Hides `blocInfos` when its text is empty.
+    void MasqueInfosVides();
+    // The step asked alone, outside a script: no "Précédent", the forward button reads `texteOk`.
+    void FormeSaisieSeule(const QString& texteOk);
+    // A notice: the one button left is the cancel button, reading "Ok".
+    void FormeNotice();
 
 protected:
     // Where the step puts its own controls.
     QVBoxLayout* Contenu() const { return contenu_; }
     // "Précédent" runs the step's check for a back move before closing with result 3.
     virtual bool ValidePrecedent() { return true; }
+
+    // The controls the steps share, each named after its field.
+    QLabel* blocInfos = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnPrecedent = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 
 private:
     QVBoxLayout* contenu_ = nullptr;

@@ -84,3 +84,8 @@ void TFenAssistantInitCles::btnOkClick()
                              plat::DepuisQString(edtChampInitialise[k]->text()));
     accept();
 }
+
+void TFenAssistantInitCles::AfficheInfos(const std::string& texte)
+{
+    blocInfos->setText(plat::VersQString(texte));
+}

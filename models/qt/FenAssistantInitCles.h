@@ -5,6 +5,7 @@
 // "zone;key" lines of the checked rows that have a zone; "Continuer SANS initialisation des
 // clés" or Escape (2) leaves it empty.
 #include <array>
+#include <string>
 
 #include "platform/qt/DialogueBase.h"
 
@@ -27,14 +28,17 @@ public:
 
     void cacChampInialiseOkClick(int ligne);
     void btnOkClick();
+    // The information text above the rows (8-bit).
+    void AfficheInfos(const std::string& texte);
 
+private:
+    TListeStrings& resultat_;
+
+    // The controls, each named after its field; a row's control adds the row's number from 1.
     std::array<QCheckBox*, NombreLignes> cacChampInialiseOk{};
     std::array<QLineEdit*, NombreLignes> edtChampInitialise{};
     std::array<QComboBox*, NombreLignes> cboChampInitialiseAvec{};
     QLabel* blocInfos = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnAnnuler = nullptr;
-
-private:
-    TListeStrings& resultat_;
 };

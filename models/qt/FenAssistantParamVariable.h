@@ -19,9 +19,6 @@ public:
 
     void btnImageAssocieeClick();
 
-    QLineEdit* edtParametre = nullptr;
-    QLabel* apercuImage = nullptr;
-    QPushButton* btnImageAssociee = nullptr;
     // The picture chooser (the open-file dialog by default): the folder and proposed file in,
     // the chosen file out (empty: none).
     std::function<std::string(const std::string& dossier, const std::string& fichier)> ChoixFichier;
@@ -39,4 +36,9 @@ private:
     std::string travail_;   // working copy of the picture path
     bool modeImage_ = false;
     bool identifiant_ = false;
+
+    // The controls, each named after its field.
+    QLineEdit* edtParametre = nullptr;
+    QLabel* apercuImage = nullptr;
+    QPushButton* btnImageAssociee = nullptr;
 };

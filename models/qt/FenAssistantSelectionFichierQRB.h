@@ -14,8 +14,6 @@ public:
     TFenAssistantSelectionFichierQRB(QWidget* proprietaire, std::string& fichier, const std::string* infos,
                                      std::string& table);
 
-    QComboBox* cboFichierQrbSaisie = nullptr;
-
 protected:
     bool ValideOk() override { return Valide(false); }
     bool ValidePrecedent() override { return Valide(true); }
@@ -25,4 +23,7 @@ private:
 
     std::string& fichier_;
     std::string& table_;
+
+    // The controls, each named after its field.
+    QComboBox* cboFichierQrbSaisie = nullptr;
 };

@@ -22,9 +22,6 @@ public:
                          const std::vector<std::string>& intitules, const std::string& tables,
                          const std::string& infos);
 
-    std::array<QLabel*, NombreParametres> lblIntitule{};
-    std::array<QComboBox*, NombreParametres> cboValeur{};
-
 protected:
     bool ValideOk() override;
 
@@ -33,4 +30,8 @@ private:
 
     std::vector<std::string>& valeurs_;
     std::vector<std::string> intitules_;
+
+    // The rows' controls, each named after its field and its number from 1.
+    std::array<QLabel*, NombreParametres> lblIntitule{};
+    std::array<QComboBox*, NombreParametres> cboValeur{};
 };

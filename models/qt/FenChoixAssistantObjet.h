@@ -16,14 +16,15 @@ public:
 
     void MemoriseChoix();
 
-    QListWidget* lstChoixAssistantObjets = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-    QPushButton* btnAccesDirectProprietes = nullptr;
-
 protected:
     bool ValideOk() override;
 
 private:
     std::string& nom_;
+
+    // The controls, each named after its field.
+    QListWidget* lstChoixAssistantObjets = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
+    QPushButton* btnAccesDirectProprietes = nullptr;
 };

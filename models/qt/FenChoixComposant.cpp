@@ -39,8 +39,11 @@ TFenChoixComposant::TFenChoixComposant(QWidget* proprietaire, std::string& repCo
 {
     setWindowTitle(QString::fromUtf8("Choix du composant à intégrer"));
     lstComposants = new QListWidget(this);
+    lstComposants->setObjectName("lstComposants");
     btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &TFenChoixComposant::accept);
     connect(btnAnnuler, &QPushButton::clicked, this, &TFenChoixComposant::reject);

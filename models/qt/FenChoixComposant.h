@@ -17,14 +17,15 @@ class TFenChoixComposant : public plat::TDialogueBase {
 public:
     TFenChoixComposant(QWidget* proprietaire, std::string& repComposant);
 
-    QListWidget* lstComposants = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     bool ValideOk() override;
 
 private:
     std::string& repComposant_;
     std::vector<std::string> chemins_;   // full paths of the component folders, sorted
+
+    // The controls, each named after its field.
+    QListWidget* lstComposants = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

@@ -27,6 +27,14 @@ public:
     void cboFichierQrbSaisieChange();
     void btnOKClick();
 
+private:
+    GenreAppel Genre() const;
+    void RemplitAppelants();
+
+    std::string nouveauQRB_, code_;
+    TrouveOuCreeLienFn trouveOuCreeLien_;
+
+    // The controls, each named after its field.
     QLabel* blocInfos = nullptr;
     TGroupeRadio* grpTypeLien = nullptr;
     QComboBox* cboFichierQrbSaisie = nullptr;
@@ -37,11 +45,4 @@ public:
     QComboBox* cboListeIdMenusPalettes = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnAnnuler = nullptr;
-
-private:
-    GenreAppel Genre() const;
-    void RemplitAppelants();
-
-    std::string nouveauQRB_, code_;
-    TrouveOuCreeLienFn trouveOuCreeLien_;
 };

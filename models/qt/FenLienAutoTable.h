@@ -21,12 +21,13 @@ public:
 
     void btnOKClick();
 
-    QLabel* lblInfos = nullptr;
-    QListWidget* lstTables = nullptr;
-    QPushButton* btnOK = nullptr;
-
 private:
     void Enregistre();
 
     std::string& resultat_;
+
+    // The controls, each named after its field.
+    QLabel* lblInfos = nullptr;
+    QListWidget* lstTables = nullptr;
+    QPushButton* btnOK = nullptr;
 };

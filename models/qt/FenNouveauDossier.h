@@ -13,13 +13,14 @@ class TFenNouveauDossier : public plat::TDialogueBase {
 public:
     TFenNouveauDossier(QWidget* proprietaire, std::string& nom);
 
-    QLineEdit* edtNomDossier = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     bool ValideOk() override;
 
 private:
     std::string& nom_;
+
+    // The controls, each named after its field.
+    QLineEdit* edtNomDossier = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

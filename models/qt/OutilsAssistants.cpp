@@ -65,9 +65,13 @@ ChampsZone::ChampsZone(QFormLayout* f, const TEditionContenu& e, bool vertical, 
     edtId = new QLineEdit(plat::VersQString(e.Id));
     edtPositionGauche = new QLineEdit(QString::number(e.Gauche));
     edtPositionHaut = new QLineEdit(QString::number(e.Haut));
+    edtId->setObjectName("edtId");
+    edtPositionGauche->setObjectName("edtPositionGauche");
+    edtPositionHaut->setObjectName("edtPositionHaut");
     edtPositionGauche->setValidator(new QIntValidator(edtPositionGauche));
     edtPositionHaut->setValidator(new QIntValidator(edtPositionHaut));
     cboAncrageHorizontal = new QComboBox;
+    cboAncrageHorizontal->setObjectName("cboAncrageHorizontal");
     cboAncrageHorizontal->addItems({Q(tmo::Gauche), Q(tmo::Droite)});
     if (etire)
         cboAncrageHorizontal->addItem(Q(tmo::GaucheDroite));
@@ -79,6 +83,7 @@ ChampsZone::ChampsZone(QFormLayout* f, const TEditionContenu& e, bool vertical, 
     f->addRow(Q(tmo::AncrageHorizontal), cboAncrageHorizontal);
     if (vertical) {
         cboAncrageVertical = new QComboBox;
+        cboAncrageVertical->setObjectName("cboAncrageVertical");
         cboAncrageVertical->addItems({Q(tmo::Haut), Q(tmo::Bas), Q(tmo::HautBas)});
         cboAncrageVertical->setCurrentIndex(e.AncrageVertical >= 1 && e.AncrageVertical <= 3 ? e.AncrageVertical - 1 : 0);
         f->addRow(Q(tmo::AncrageVertical), cboAncrageVertical);

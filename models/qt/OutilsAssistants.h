@@ -53,6 +53,7 @@ int EntierOuZero(const QLineEdit* edit);
 // languages are edited as 8-bit text, the others as UTF-8. Its dialog grows with the rows; one
 // that would pass the screen shrinks down to two rows, the others scrolled.
 class LignesLangues : public QWidget {
+    Q_OBJECT
 public:
     LignesLangues(bool avecTextes, QWidget* parent = nullptr);
     QSize sizeHint() const override;
@@ -75,6 +76,7 @@ private:
 // A strip of pictures in cells, one per entry of a list the owner keeps parallel: a press on a
 // picture selects its cell (raised) and calls Clic with its index.
 class BandeImages : public QScrollArea {
+    Q_OBJECT
 public:
     explicit BandeImages(QWidget* parent = nullptr);
     // Appends an empty cell and gives its picture, which the owner loads.

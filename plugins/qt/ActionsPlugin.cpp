@@ -28,16 +28,8 @@ bool AssistantFichier(QWidget* proprietaire, const std::string& repPlugins, std:
         base.pop_back();
     plat::CreeDossier(base);
     TFenAssistantCreationFichierQRB w(proprietaire, base, "*.php", chemin, nouveau);
-    w.ModeQRB = false;
     w.setWindowTitle(plat::VersQString(tpl::FichiersPHP));
-    if (w.lblInfosDlg)
-        w.lblInfosDlg->clear();
-    if (w.btnOK)
-        w.btnOK->setText(QStringLiteral("OK"));
-    if (w.lblNomFichier)
-        w.lblNomFichier->setText(plat::VersQString(tpl::NomFichierPHP));
-    if (nouveau && w.edtNomFichierQRB)
-        w.edtNomFichierQRB->setText(plat::VersQString(nomPropose));
+    w.ModeAutresFichiers(tpl::NomFichierPHP, nouveau ? &nomPropose : nullptr);
     return w.exec() == plat::TDialogueBase::ResultatOk;
 }
 

@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <regex>
 
@@ -22,6 +23,7 @@
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "tests/support/AttenteGui.h"
+#include "tests/support/EnfantNomme.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/models/qt/EnvironnementAssistants.h"
 #include "tests/support/TestSupport.h"
@@ -76,7 +78,7 @@ protected:
         vttest::QuandModal<TFenPtesItemMenu>([action](TFenPtesItemMenu* d) {
             d->TimerTimer();
             action(d);
-            d->btnOk->click();
+            vttest::Enfant<QPushButton>(d, "btnOk")->click();
         });
     }
 
@@ -90,73 +92,81 @@ protected:
 TEST_F(AssistantMenu, AddsBesideOrBelowTheSelectionAndMovesAmongSiblings)
 {
     TFenAssistantMenu f(nullptr, e, menu);
-    EXPECT_EQ(Arbre(f.TWCriteres), (std::vector<std::string>{"Clients", "-Liste", "Quitter"}));
-    EXPECT_EQ(f.TWCriteres->currentItem()->text(0), "Clients");
+    auto* TWCriteres = vttest::Enfant<QTreeWidget>(&f, "TWCriteres");
+    auto* btnAjouterArticle = vttest::Enfant<QPushButton>(&f, "btnAjouterArticle");
+    auto* btnDescendUn = vttest::Enfant<QPushButton>(&f, "btnDescendUn");
+    auto* btnMonteUn = vttest::Enfant<QPushButton>(&f, "btnMonteUn");
+    auto* btnSupprimerArticle = vttest::Enfant<QPushButton>(&f, "btnSupprimerArticle");
+    EXPECT_EQ(Arbre(TWCriteres), (std::vector<std::string>{"Clients", "-Liste", "Quitter"}));
+    EXPECT_EQ(TWCriteres->currentItem()->text(0), "Clients");
 
-    f.TWCriteres->setCurrentItem(Noeud(f.TWCriteres, "Liste"));
+    TWCriteres->setCurrentItem(Noeud(TWCriteres, "Liste"));
     QuandArticle([](TFenPtesItemMenu* d) {
-        EXPECT_EQ(d->Langues->Textes[0]->text(), "Nouveau");
-        d->Langues->Textes[0]->setText("Fiche");
+        auto* Langues = vttest::Enfant<assistants::LignesLangues>(d, "Langues");
+        EXPECT_EQ(Langues->Textes[0]->text(), "Nouveau");
+        Langues->Textes[0]->setText("Fiche");
     });
-    f.btnAjouterArticle->click();
-    EXPECT_EQ(Arbre(f.TWCriteres), (std::vector<std::string>{"Clients", "-Liste", "-Fiche", "Quitter"}));
-    EXPECT_EQ(f.TWCriteres->currentItem()->text(0), "Fiche");
+    btnAjouterArticle->click();
+    EXPECT_EQ(Arbre(TWCriteres), (std::vector<std::string>{"Clients", "-Liste", "-Fiche", "Quitter"}));
+    EXPECT_EQ(TWCriteres->currentItem()->text(0), "Fiche");
 
-    f.TWCriteres->setCurrentItem(Noeud(f.TWCriteres, "Quitter"));
-    QuandArticle([](TFenPtesItemMenu* d) { d->Langues->Textes[0]->setText("Aide"); });
-    f.btnAjouteArticleEnfant->click();
-    f.TWCriteres->setCurrentItem(Noeud(f.TWCriteres, "Quitter"));
-    QuandArticle([](TFenPtesItemMenu* d) { d->Langues->Textes[0]->setText("Accueil"); });
-    f.btnAjouterArticle->click();
-    EXPECT_EQ(Arbre(f.TWCriteres),
+    TWCriteres->setCurrentItem(Noeud(TWCriteres, "Quitter"));
+    QuandArticle([](TFenPtesItemMenu* d) { vttest::Enfant<assistants::LignesLangues>(d, "Langues")->Textes[0]->setText("Aide"); });
+    vttest::Enfant<QPushButton>(&f, "btnAjouteArticleEnfant")->click();
+    TWCriteres->setCurrentItem(Noeud(TWCriteres, "Quitter"));
+    QuandArticle([](TFenPtesItemMenu* d) { vttest::Enfant<assistants::LignesLangues>(d, "Langues")->Textes[0]->setText("Accueil"); });
+    btnAjouterArticle->click();
+    EXPECT_EQ(Arbre(TWCriteres),
               (std::vector<std::string>{"Clients", "-Liste", "-Fiche", "Quitter", "-Aide", "Accueil"}));
 
     // Moves stay among siblings; the first cannot go up, the last cannot go down.
-    f.TWCriteres->setCurrentItem(Noeud(f.TWCriteres, "Fiche"));
-    f.btnDescendUn->click();
-    f.btnMonteUn->click();
-    f.btnMonteUn->click();
-    f.btnMonteUn->click();
-    EXPECT_EQ(f.TWCriteres->currentItem()->text(0), "Fiche");
-    f.TWCriteres->setCurrentItem(Noeud(f.TWCriteres, "Accueil"));
-    f.btnPositionDebut->click();
-    f.btnDescendUn->click();
-    f.TWCriteres->setCurrentItem(Noeud(f.TWCriteres, "Quitter"));
-    f.btnPositionFin->click();
-    f.btnDescendUn->click();
-    EXPECT_EQ(Arbre(f.TWCriteres),
+    TWCriteres->setCurrentItem(Noeud(TWCriteres, "Fiche"));
+    btnDescendUn->click();
+    btnMonteUn->click();
+    btnMonteUn->click();
+    btnMonteUn->click();
+    EXPECT_EQ(TWCriteres->currentItem()->text(0), "Fiche");
+    TWCriteres->setCurrentItem(Noeud(TWCriteres, "Accueil"));
+    vttest::Enfant<QPushButton>(&f, "btnPositionDebut")->click();
+    btnDescendUn->click();
+    TWCriteres->setCurrentItem(Noeud(TWCriteres, "Quitter"));
+    vttest::Enfant<QPushButton>(&f, "btnPositionFin")->click();
+    btnDescendUn->click();
+    EXPECT_EQ(Arbre(TWCriteres),
               (std::vector<std::string>{"Clients", "-Fiche", "-Liste", "Accueil", "Quitter", "-Aide"}));
     EXPECT_EQ(menu.Articles[0]->Enfants[0]->Parent, menu.Articles[0].get());
 
     // Deleting asks, names the article and takes its branch.
     messages.reponses = {false, true};
-    f.btnSupprimerArticle->click();
+    btnSupprimerArticle->click();
     EXPECT_EQ(menu.Articles.size(), 3u);
-    f.TWCriteres->setCurrentItem(Noeud(f.TWCriteres, "Clients"));
-    f.btnSupprimerArticle->click();
+    TWCriteres->setCurrentItem(Noeud(TWCriteres, "Clients"));
+    btnSupprimerArticle->click();
     ASSERT_EQ(messages.messages.size(), 2u);
     EXPECT_EQ(messages.messages[1].titre, "Suppression");
     EXPECT_EQ(messages.messages[1].texte, "Confirmer la suppression de l'article de menu <Clients>");
-    EXPECT_EQ(Arbre(f.TWCriteres), (std::vector<std::string>{"Accueil", "Quitter", "-Aide"}));
+    EXPECT_EQ(Arbre(TWCriteres), (std::vector<std::string>{"Accueil", "Quitter", "-Aide"}));
 }
 
 TEST_F(AssistantMenu, AnEmptyMenuStartsWithoutSelectionAndCancelledArticlesAreDropped)
 {
     TStrDlgMenu vide;
     TFenAssistantMenu f(nullptr, e, vide);
-    EXPECT_EQ(f.TWCriteres->topLevelItemCount(), 0);
-    f.btnAjouteArticleEnfant->click();
+    auto* TWCriteres = vttest::Enfant<QTreeWidget>(&f, "TWCriteres");
+    auto* btnAjouterArticle = vttest::Enfant<QPushButton>(&f, "btnAjouterArticle");
+    EXPECT_EQ(TWCriteres->topLevelItemCount(), 0);
+    vttest::Enfant<QPushButton>(&f, "btnAjouteArticleEnfant")->click();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].texte, "Veuillez s\xE9lectionner un article de menu");
-    f.btnModifierArticle->click();   // nothing selected: nothing opens
-    f.btnMonteUn->click();
+    vttest::Enfant<QPushButton>(&f, "btnModifierArticle")->click();   // nothing selected: nothing opens
+    vttest::Enfant<QPushButton>(&f, "btnMonteUn")->click();
 
-    vttest::QuandModal<TFenPtesItemMenu>([](TFenPtesItemMenu* d) { d->btnAnnuler->click(); });
-    f.btnAjouterArticle->click();
+    vttest::QuandModal<TFenPtesItemMenu>([](TFenPtesItemMenu* d) { vttest::Enfant<QPushButton>(d, "btnAnnuler")->click(); });
+    btnAjouterArticle->click();
     EXPECT_TRUE(vide.Articles.empty());
     QuandArticle([](TFenPtesItemMenu*) {});
-    f.btnAjouterArticle->click();
-    EXPECT_EQ(Arbre(f.TWCriteres), std::vector<std::string>{"Nouveau"});
+    btnAjouterArticle->click();
+    EXPECT_EQ(Arbre(TWCriteres), std::vector<std::string>{"Nouveau"});
 }
 
 TEST_F(AssistantMenu, OkWritesTheZoneTypeAndThemeOnlyThen)
@@ -164,13 +174,14 @@ TEST_F(AssistantMenu, OkWritesTheZoneTypeAndThemeOnlyThen)
     e.Id = "M";
     e.AncrageVertical = 2;
     TFenAssistantMenu f(nullptr, e, menu);
-    EXPECT_TRUE(f.Champs->cboAncrageVertical->isHidden());
-    f.cboTypeMenu->setCurrentIndex(1);
-    EXPECT_FALSE(f.Champs->cboAncrageVertical->isHidden());
-    EXPECT_EQ(f.Champs->cboAncrageVertical->currentIndex(), 1);
-    f.Champs->edtId->setText("menu principal");
-    f.Champs->edtPositionGauche->clear();   // an empty position is read as 0
-    f.cboThemeAssocie->setCurrentIndex(2);
+    auto* cboAncrageVertical = vttest::Enfant<QComboBox>(&f, "cboAncrageVertical");
+    EXPECT_TRUE(cboAncrageVertical->isHidden());
+    vttest::Enfant<QComboBox>(&f, "cboTypeMenu")->setCurrentIndex(1);
+    EXPECT_FALSE(cboAncrageVertical->isHidden());
+    EXPECT_EQ(cboAncrageVertical->currentIndex(), 1);
+    vttest::Enfant<QLineEdit>(&f, "edtId")->setText("menu principal");
+    vttest::Enfant<QLineEdit>(&f, "edtPositionGauche")->clear();   // an empty position is read as 0
+    vttest::Enfant<QComboBox>(&f, "cboThemeAssocie")->setCurrentIndex(2);
     f.reject();
     EXPECT_EQ(e.Id, "M");
     EXPECT_EQ(menu.TypeMenu, 0);
@@ -190,7 +201,7 @@ TEST_F(AssistantMenu, TheThemeListShowsFromThe2015Themes)
     for (auto [version, visible] : {std::pair{"", false}, {"2014-12-31", false}, {"2015-01-01", true}}) {
         dossier.VersionTheme = version;
         TFenAssistantMenu f(nullptr, e, menu);
-        EXPECT_EQ(!f.cboThemeAssocie->isHidden(), visible) << version;
+        EXPECT_EQ(!vttest::Enfant<QComboBox>(&f, "cboThemeAssocie")->isHidden(), visible) << version;
     }
     DossierOuvert = nullptr;
 }
@@ -198,18 +209,19 @@ TEST_F(AssistantMenu, TheThemeListShowsFromThe2015Themes)
 TEST_F(AssistantMenu, InsertionModeShowsItsMessageOnceAndFillsTheNewArticle)
 {
     TFenAssistantMenu f(nullptr, e, menu, 1);
+    auto* Timer = vttest::Enfant<QTimer>(&f, "Timer");
     f.LienInsertion = "LIEN_NOUVEAU";
     f.TexteInsertion = "Nouvelle fiche";
-    EXPECT_FALSE(f.Champs->edtId->isEnabled());
-    EXPECT_FALSE(f.cboTypeMenu->isEnabled());
-    EXPECT_TRUE(f.Timer->isActive());
+    EXPECT_FALSE(vttest::Enfant<QLineEdit>(&f, "edtId")->isEnabled());
+    EXPECT_FALSE(vttest::Enfant<QComboBox>(&f, "cboTypeMenu")->isEnabled());
+    EXPECT_TRUE(Timer->isActive());
     ASSERT_TRUE(vttest::Attends([&] { return !messages.messages.empty(); }));
     EXPECT_EQ(messages.messages[0].texte, "S\xE9lectionnez dans la liste la position \xE0 laquelle vous souhaitez "
                                           "ins\xE9rer la nouvelle entr\xE9" "e,\npuis utilisez les boutons d'ajout en "
                                           "bas \xE0 gauche");
-    EXPECT_FALSE(f.Timer->isActive());
-    QuandArticle([](TFenPtesItemMenu* d) { EXPECT_EQ(d->Langues->Textes[0]->text(), "Nouvelle fiche"); });
-    f.btnAjouterArticle->click();
+    EXPECT_FALSE(Timer->isActive());
+    QuandArticle([](TFenPtesItemMenu* d) { EXPECT_EQ(vttest::Enfant<assistants::LignesLangues>(d, "Langues")->Textes[0]->text(), "Nouvelle fiche"); });
+    vttest::Enfant<QPushButton>(&f, "btnAjouterArticle")->click();
     ASSERT_EQ(menu.Articles.size(), 3u);
     EXPECT_EQ(menu.Articles[2]->NomCleLien, "LIEN_NOUVEAU");
     EXPECT_EQ(messages.messages.size(), 1u);
@@ -247,36 +259,42 @@ protected:
 TEST_F(ArticleMenu, RowsGoStandardFirstAndOkWritesEveryField)
 {
     TFenPtesItemMenu d(nullptr, &a, bloc, false);
-    ASSERT_EQ(d.Langues->Textes.size(), 3u);   // FR, EN, then RU
-    EXPECT_EQ(d.Langues->Textes[0]->text(), "Clients");
-    EXPECT_EQ(d.Langues->Textes[1]->text(), "Customers");
-    EXPECT_EQ(d.Langues->Textes[2]->text(), QString::fromUtf8("\xD0\x9A\xD0\xBB"));
-    EXPECT_EQ(d.Langues->Bulles[1]->text(), "Tip");
-    EXPECT_EQ(d.Langues->Bulles[2]->text(), "");
-    EXPECT_FALSE(d.btnTache->isEnabled());
-    EXPECT_FALSE(d.btnShortCut->isEnabled());
-    ASSERT_TRUE(vttest::Attends([&] { return d.btnTache->isEnabled(); }));
-    EXPECT_TRUE(d.btnCacheSi->isEnabled());
+    auto* Langues = vttest::Enfant<assistants::LignesLangues>(&d, "Langues");
+    auto* btnTache = vttest::Enfant<QPushButton>(&d, "btnTache");
+    auto* btnShortCut = vttest::Enfant<QPushButton>(&d, "btnShortCut");
+    auto* btnCacheSi = vttest::Enfant<QPushButton>(&d, "btnCacheSi");
+    auto* btnSupprimerImageAssociee = vttest::Enfant<QPushButton>(&d, "btnSupprimerImageAssociee");
+    auto* edtNomImageAssociee = vttest::Enfant<QLineEdit>(&d, "edtNomImageAssociee");
+    ASSERT_EQ(Langues->Textes.size(), 3u);   // FR, EN, then RU
+    EXPECT_EQ(Langues->Textes[0]->text(), "Clients");
+    EXPECT_EQ(Langues->Textes[1]->text(), "Customers");
+    EXPECT_EQ(Langues->Textes[2]->text(), QString::fromUtf8("\xD0\x9A\xD0\xBB"));
+    EXPECT_EQ(Langues->Bulles[1]->text(), "Tip");
+    EXPECT_EQ(Langues->Bulles[2]->text(), "");
+    EXPECT_FALSE(btnTache->isEnabled());
+    EXPECT_FALSE(btnShortCut->isEnabled());
+    ASSERT_TRUE(vttest::Attends([&] { return btnTache->isEnabled(); }));
+    EXPECT_TRUE(btnCacheSi->isEnabled());
 
-    d.btnTache->click();
-    d.btnCacheSi->click();
-    d.btnShortCut->click();
+    btnTache->click();
+    btnCacheSi->click();
+    btnShortCut->click();
     EXPECT_EQ(appels, (std::vector<std::string>{"liens L1", "formule ", "raccourci ALT+A"}));
-    EXPECT_EQ(d.edtShortCut->text(), "CTRL+K");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(&d, "edtShortCut")->text(), "CTRL+K");
     messages.reponses = {false, true};
-    d.btnSupprimerImageAssociee->click();
-    EXPECT_EQ(d.edtNomImageAssociee->text(), "a.png");
-    d.btnSupprimerImageAssociee->click();
+    btnSupprimerImageAssociee->click();
+    EXPECT_EQ(edtNomImageAssociee->text(), "a.png");
+    btnSupprimerImageAssociee->click();
     EXPECT_EQ(messages.messages.at(1).texte, "Confirmer la suppression de l'image associ\xE9" "e");
-    EXPECT_EQ(d.edtNomImageAssociee->text(), "");
-    EXPECT_TRUE(d.btnSupprimerImageAssociee->isHidden());
-    d.cboTypeMenu->setCurrentIndex(1);
-    EXPECT_TRUE(d.btnTache->isHidden());
-    d.cacSelectionneParDefaut->setChecked(false);
-    d.Langues->Textes[0]->setText("");
-    d.Langues->Textes[2]->setText(QString::fromUtf8("\xD0\x9C"));
-    d.Langues->Bulles[0]->setText(plat::VersQString("Bulle \xE9t\xE9"));
-    d.btnOk->click();
+    EXPECT_EQ(edtNomImageAssociee->text(), "");
+    EXPECT_TRUE(btnSupprimerImageAssociee->isHidden());
+    vttest::Enfant<QComboBox>(&d, "cboTypeMenu")->setCurrentIndex(1);
+    EXPECT_TRUE(btnTache->isHidden());
+    vttest::Enfant<QCheckBox>(&d, "cacSelectionneParDefaut")->setChecked(false);
+    Langues->Textes[0]->setText("");
+    Langues->Textes[2]->setText(QString::fromUtf8("\xD0\x9C"));
+    Langues->Bulles[0]->setText(plat::VersQString("Bulle \xE9t\xE9"));
+    vttest::Enfant<QPushButton>(&d, "btnOk")->click();
     EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
 
     EXPECT_EQ(a.Type, 2);
@@ -295,11 +313,11 @@ TEST_F(ArticleMenu, CancelLeavesTheArticleAsItWas)
 {
     TFenPtesItemMenu d(nullptr, &a, bloc, false);
     d.TimerTimer();
-    d.btnTache->click();
-    d.btnShortCut->click();
-    d.cboTypeMenu->setCurrentIndex(1);
-    d.Langues->Textes[0]->setText("Autre");
-    d.btnAnnuler->click();
+    vttest::Enfant<QPushButton>(&d, "btnTache")->click();
+    vttest::Enfant<QPushButton>(&d, "btnShortCut")->click();
+    vttest::Enfant<QComboBox>(&d, "cboTypeMenu")->setCurrentIndex(1);
+    vttest::Enfant<assistants::LignesLangues>(&d, "Langues")->Textes[0]->setText("Autre");
+    vttest::Enfant<QPushButton>(&d, "btnAnnuler")->click();
     EXPECT_EQ(a.Type, 1);
     EXPECT_EQ(a.NomCleLien, "L1");
     EXPECT_EQ(a.ShortCut, "ALT+A");
@@ -348,21 +366,23 @@ TEST_F(MenuZone, ThePropertiesOfAMenuZoneEditItsTreeAndSaveTheBlockWhole)
     zone.Id = "M";
     zone.CreeControle(&surface, 10, 10, 200, 100);
     vttest::QuandModal<TFenAssistantMenu>([](TFenAssistantMenu* f) {
-        EXPECT_EQ(Arbre(f->TWCriteres), std::vector<std::string>{"Clients"});
+        auto* TWCriteres = vttest::Enfant<QTreeWidget>(f, "TWCriteres");
+        EXPECT_EQ(Arbre(TWCriteres), std::vector<std::string>{"Clients"});
         vttest::QuandModal<TFenPtesItemMenu>([](TFenPtesItemMenu* d) {
+            auto* Langues = vttest::Enfant<assistants::LignesLangues>(d, "Langues");
             d->TimerTimer();
-            d->btnTache->click();
-            d->Langues->Textes[0]->setText("Liste");
-            d->Langues->Bulles[0]->setText("Tous les clients");
-            d->Langues->Textes[1]->setText("List");
-            d->Langues->Textes[2]->setText(QString::fromUtf8("\xD0\x9A"));
-            d->cacSelectionneParDefaut->setChecked(true);
-            d->btnOk->click();
+            vttest::Enfant<QPushButton>(d, "btnTache")->click();
+            Langues->Textes[0]->setText("Liste");
+            Langues->Bulles[0]->setText("Tous les clients");
+            Langues->Textes[1]->setText("List");
+            Langues->Textes[2]->setText(QString::fromUtf8("\xD0\x9A"));
+            vttest::Enfant<QCheckBox>(d, "cacSelectionneParDefaut")->setChecked(true);
+            vttest::Enfant<QPushButton>(d, "btnOk")->click();
         });
-        f->btnAjouteArticleEnfant->click();
-        EXPECT_EQ(Arbre(f->TWCriteres), (std::vector<std::string>{"Clients", "-Liste"}));
-        f->cboTypeMenu->setCurrentIndex(1);
-        f->Champs->edtId->setText("menu2");
+        vttest::Enfant<QPushButton>(f, "btnAjouteArticleEnfant")->click();
+        EXPECT_EQ(Arbre(TWCriteres), (std::vector<std::string>{"Clients", "-Liste"}));
+        vttest::Enfant<QComboBox>(f, "cboTypeMenu")->setCurrentIndex(1);
+        vttest::Enfant<QLineEdit>(f, "edtId")->setText("menu2");
         f->accept();
     });
     ASSERT_TRUE(zone.AfficheProprietes(&surface, nullptr, false));
@@ -417,15 +437,17 @@ TEST_F(MenuZone, AnOkWithoutEditsKeepsTheBlockAndOnlyAnEditedArticleGetsANewId)
     EXPECT_EQ(apres, avant);
 
     vttest::QuandModal<TFenAssistantMenu>([](TFenAssistantMenu* f) {
-        f->TWCriteres->setCurrentItem(Noeud(f->TWCriteres, "Clients"));
-        vttest::QuandModal<TFenPtesItemMenu>([](TFenPtesItemMenu* d) { d->btnOk->click(); });
-        f->btnModifierArticle->click();
-        f->TWCriteres->setCurrentItem(Noeud(f->TWCriteres, "Agenda"));
+        auto* TWCriteres = vttest::Enfant<QTreeWidget>(f, "TWCriteres");
+        auto* btnModifierArticle = vttest::Enfant<QPushButton>(f, "btnModifierArticle");
+        TWCriteres->setCurrentItem(Noeud(TWCriteres, "Clients"));
+        vttest::QuandModal<TFenPtesItemMenu>([](TFenPtesItemMenu* d) { vttest::Enfant<QPushButton>(d, "btnOk")->click(); });
+        btnModifierArticle->click();
+        TWCriteres->setCurrentItem(Noeud(TWCriteres, "Agenda"));
         vttest::QuandModal<TFenPtesItemMenu>([](TFenPtesItemMenu* d) {
-            d->Langues->Textes[1]->setText("Diary");
-            d->btnOk->click();
+            vttest::Enfant<assistants::LignesLangues>(d, "Langues")->Textes[1]->setText("Diary");
+            vttest::Enfant<QPushButton>(d, "btnOk")->click();
         });
-        f->btnModifierArticle->click();
+        btnModifierArticle->click();
         f->accept();
     });
     ASSERT_TRUE(zone.AfficheProprietes(&surface, nullptr, false));

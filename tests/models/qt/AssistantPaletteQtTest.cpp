@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "dossier/DossierOuvert.h"
 #include "models/ContenusZonesModeles.h"
@@ -25,6 +26,7 @@
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "tests/support/AttenteGui.h"
+#include "tests/support/EnfantNomme.h"
 #include "tests/support/FauxDialoguesFichiers.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/models/qt/EnvironnementAssistants.h"
@@ -70,10 +72,11 @@ protected:
     void RepondNouveau(const char* id, const char* image)
     {
         vttest::QuandModal<TFenAssistantParamVariable>([id](TFenAssistantParamVariable* p) {
-            EXPECT_TRUE(p->btnPrecedent->isHidden());
-            EXPECT_EQ(p->btnOK->text(), "Ok");
-            p->edtParametre->setText(id);
-            p->btnOK->click();
+            auto* btnOK = vttest::Enfant<QPushButton>(p, "btnOK");
+            EXPECT_TRUE(vttest::Enfant<QPushButton>(p, "btnPrecedent")->isHidden());
+            EXPECT_EQ(btnOK->text(), "Ok");
+            vttest::Enfant<QLineEdit>(p, "edtParametre")->setText(id);
+            btnOK->click();
         });
         fichiers.reponses.push_back((dir / "system/images" / image).string());
     }
@@ -103,19 +106,21 @@ protected:
 TEST_F(Palette, ANewButtonAsksItsIdentifierAndPictureThenItsTask)
 {
     TFenAssistantPalette f(nullptr, e, palette);
+    auto* ContainerBoutons = vttest::Enfant<assistants::BandeImages>(&f, "ContainerBoutons");
     vttest::QuandModal<TFenPtesBoutonPalette>([this](TFenPtesBoutonPalette* d) {
+        auto* btnLien = vttest::Enfant<QPushButton>(d, "btnLien");
         EXPECT_EQ(d->Type(), 0);
-        EXPECT_FALSE(d->btnLien->isEnabled());
+        EXPECT_FALSE(btnLien->isEnabled());
         RepondNouveau("imprimer", "b.png");
-        ASSERT_TRUE(vttest::Attends([&] { return d->edtNomImageAssociee->text() == "b.png"; }));
-        EXPECT_EQ(d->edtId->text(), "IMPRIMER");
-        EXPECT_EQ(d->Bulles->Bulles[0]->text(), "Imprimer");
-        EXPECT_EQ(d->Bulles->Bulles[1]->text(), "");
-        d->btnLien->click();
-        d->btnStyleToujours->click();
-        d->btnOk->click();
+        ASSERT_TRUE(vttest::Attends([&] { return vttest::Enfant<QLineEdit>(d, "edtNomImageAssociee")->text() == "b.png"; }));
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtId")->text(), "IMPRIMER");
+        EXPECT_EQ(vttest::Enfant<assistants::LignesLangues>(d, "Bulles")->Bulles[0]->text(), "Imprimer");
+        EXPECT_EQ(vttest::Enfant<assistants::LignesLangues>(d, "Bulles")->Bulles[1]->text(), "");
+        btnLien->click();
+        vttest::Enfant<QPushButton>(d, "btnStyleToujours")->click();
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
     });
-    f.ContainerBoutons->btnAjouterArticle->click();
+    ContainerBoutons->btnAjouterArticle->click();
     ASSERT_EQ(palette.Boutons.size(), 1u);
     const TStrItemPalette& b = *palette.Boutons[0];
     EXPECT_EQ(b.Id, "IMPRIMER");
@@ -124,12 +129,12 @@ TEST_F(Palette, ANewButtonAsksItsIdentifierAndPictureThenItsTask)
     EXPECT_EQ(b.StyleToujours, "#Si[1;'&']");
     EXPECT_EQ(b.BullesAide.Standard, (std::vector<std::string>{"Imprimer", ""}));
     EXPECT_EQ(appels, (std::vector<std::string>{"liens ", "formule "}));
-    ASSERT_EQ(f.ContainerBoutons->Images.size(), 1u);
-    EXPECT_FALSE(f.ContainerBoutons->Images[0]->pixmap().isNull());
+    ASSERT_EQ(ContainerBoutons->Images.size(), 1u);
+    EXPECT_FALSE(ContainerBoutons->Images[0]->pixmap().isNull());
 
     // Cancelled, the new button is not added.
-    vttest::QuandModal<TFenPtesBoutonPalette>([](TFenPtesBoutonPalette* d) { d->btnAnnuler->click(); });
-    f.ContainerBoutons->btnAjouterArticle->click();
+    vttest::QuandModal<TFenPtesBoutonPalette>([](TFenPtesBoutonPalette* d) { vttest::Enfant<QPushButton>(d, "btnAnnuler")->click(); });
+    ContainerBoutons->btnAjouterArticle->click();
     EXPECT_EQ(palette.Boutons.size(), 1u);
 }
 
@@ -138,18 +143,21 @@ TEST_F(Palette, OkChecksTheEntriesInOrderAndKeepsWhatTheKindNeeds)
     TStrItemPalette b;
     b.NomCleLien = "ANCIENNE";
     TFenPtesBoutonPalette d(nullptr, &b, nullptr, false);
+    auto* edtId = vttest::Enfant<QLineEdit>(&d, "edtId");
+    auto* btnOk = vttest::Enfant<QPushButton>(&d, "btnOk");
+    auto* btnAide = vttest::Enfant<QPushButton>(&d, "btnAide");
     d.TimerTimer();
-    d.edtId->clear();
-    d.btnOk->click();
-    d.edtId->setText("aide client");
-    d.btnOk->click();
+    edtId->clear();
+    btnOk->click();
+    edtId->setText("aide client");
+    btnOk->click();
     d.NomImageAssociee = "a.png";
     d.NomCleLien.clear();
-    d.btnOk->click();
-    d.grpTypeTrt->button(1)->click();
-    EXPECT_TRUE(d.btnLien->isHidden());
-    EXPECT_FALSE(d.btnAide->isHidden());
-    d.btnOk->click();
+    btnOk->click();
+    vttest::Enfant<QButtonGroup>(&d, "grpTypeTrt")->button(1)->click();
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(&d, "btnLien")->isHidden());
+    EXPECT_FALSE(btnAide->isHidden());
+    btnOk->click();
     std::vector<std::string> textes;
     for (const auto& m : messages.messages)
         textes.push_back(m.texte);
@@ -157,9 +165,9 @@ TEST_F(Palette, OkChecksTheEntriesInOrderAndKeepsWhatTheKindNeeds)
                                                 "Aide obligatoire"}));
     EXPECT_NE(d.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(b.NomCleLien, "ANCIENNE");
-    d.btnAide->click();
-    d.cacInvisibleDefaut->setChecked(true);
-    d.btnOk->click();
+    btnAide->click();
+    vttest::Enfant<QCheckBox>(&d, "cacInvisibleDefaut")->setChecked(true);
+    btnOk->click();
     EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(b.Id, "AIDE_CLIENT");
     EXPECT_EQ(b.NomCleAide, "AIDE1");
@@ -184,15 +192,16 @@ TEST_F(Palette, TheKindShownFollowsTheButtonAndUploadSettingsChangeOnlyThroughTh
     envoi.NomTableStockage = "DOCS";
     {
         TFenPtesBoutonPalette d(nullptr, &envoi, nullptr, false);
-        d.btnOk->click();
+        vttest::Enfant<QPushButton>(&d, "btnOk")->click();
         EXPECT_EQ(envoi.NomTableStockage, "DOCS");
     }
     TFenPtesBoutonPalette d(nullptr, &envoi, nullptr, false);
+    auto* btnUpload = vttest::Enfant<QPushButton>(&d, "btnUpload");
     d.TimerTimer();
-    d.btnUpload->click();
-    d.btnUpload->click();   // the same record again
+    btnUpload->click();
+    btnUpload->click();   // the same record again
     EXPECT_EQ(envoi.NomTableStockage, "DOCS");
-    d.btnOk->click();
+    vttest::Enfant<QPushButton>(&d, "btnOk")->click();
     EXPECT_EQ(appels, (std::vector<std::string>{"upload DOCS", "upload FICHIERS"}));
     EXPECT_EQ(envoi.NomTableStockage, "FICHIERS");
     EXPECT_TRUE(envoi.TypeUploadOk);
@@ -203,14 +212,17 @@ TEST_F(Palette, TheStripIsLaidOutMovedAndEmptied)
     for (const char* id : {"A", "B", "C"})
         palette.Boutons.push_back(Bouton(id));
     TFenAssistantPalette f(nullptr, e, palette);
-    f.edtLargeurBouton->setText("40");
-    f.edtIntervalleBoutons->setText("5");
-    f.edtHauteurBouton->setText("0");
-    emit f.edtHauteurBouton->editingFinished();
-    EXPECT_EQ(f.edtHauteurBouton->text(), "32");
-    EXPECT_EQ(f.edtIntervalleBoutons->text(), "5");
+    auto* ContainerBoutons = vttest::Enfant<assistants::BandeImages>(&f, "ContainerBoutons");
+    auto* edtIntervalleBoutons = vttest::Enfant<QLineEdit>(&f, "edtIntervalleBoutons");
+    auto* edtHauteurBouton = vttest::Enfant<QLineEdit>(&f, "edtHauteurBouton");
+    vttest::Enfant<QLineEdit>(&f, "edtLargeurBouton")->setText("40");
+    edtIntervalleBoutons->setText("5");
+    edtHauteurBouton->setText("0");
+    emit edtHauteurBouton->editingFinished();
+    EXPECT_EQ(edtHauteurBouton->text(), "32");
+    EXPECT_EQ(edtIntervalleBoutons->text(), "5");
     std::vector<int> x;
-    for (const QFrame* p : f.ContainerBoutons->Panneaux)
+    for (const QFrame* p : ContainerBoutons->Panneaux)
         x.push_back(p->x());
     EXPECT_EQ(x, (std::vector<int>{0, 45, 90}));
 
@@ -220,33 +232,33 @@ TEST_F(Palette, TheStripIsLaidOutMovedAndEmptied)
             r += b->Id;
         return r;
     };
-    f.ContainerBoutons->btnAvanceUn->click();   // nothing selected
-    vttest::QuandModal<TFenPtesBoutonPalette>([](TFenPtesBoutonPalette* d) { d->btnAnnuler->click(); });
+    ContainerBoutons->btnAvanceUn->click();   // nothing selected
+    vttest::QuandModal<TFenPtesBoutonPalette>([](TFenPtesBoutonPalette* d) { vttest::Enfant<QPushButton>(d, "btnAnnuler")->click(); });
     f.CliqueImage(0);   // selects and opens the button
     EXPECT_EQ(f.DonneIndiceSelection(), 0);
-    f.ContainerBoutons->btnReculeUn->click();
+    ContainerBoutons->btnReculeUn->click();
     EXPECT_EQ(ids(), "ABC");
-    f.ContainerBoutons->btnAvanceUn->click();
+    ContainerBoutons->btnAvanceUn->click();
     EXPECT_EQ(ids(), "BAC");
-    f.ContainerBoutons->btnPositionFin->click();
-    f.ContainerBoutons->btnAvanceUn->click();
+    ContainerBoutons->btnPositionFin->click();
+    ContainerBoutons->btnAvanceUn->click();
     EXPECT_EQ(ids(), "BCA");
     EXPECT_EQ(f.DonneIndiceSelection(), 2);
-    EXPECT_EQ(f.ContainerBoutons->Panneaux[2]->x(), 90);
-    f.ContainerBoutons->btnPositionDebut->click();
+    EXPECT_EQ(ContainerBoutons->Panneaux[2]->x(), 90);
+    ContainerBoutons->btnPositionDebut->click();
     EXPECT_EQ(ids(), "ABC");
 
     messages.reponses = {false, true};
-    f.ContainerBoutons->btnSupprimerArticle->click();
-    f.ContainerBoutons->btnSupprimerArticle->click();
+    ContainerBoutons->btnSupprimerArticle->click();
+    ContainerBoutons->btnSupprimerArticle->click();
     EXPECT_EQ(messages.messages.at(0).texte, "Confirmer la suppression");
     EXPECT_EQ(ids(), "BC");
     EXPECT_EQ(f.DonneIndiceSelection(), -1);
-    EXPECT_EQ(f.ContainerBoutons->Panneaux.size(), 2u);
-    EXPECT_EQ(f.ContainerBoutons->Panneaux[1]->x(), 45);
+    EXPECT_EQ(ContainerBoutons->Panneaux.size(), 2u);
+    EXPECT_EQ(ContainerBoutons->Panneaux[1]->x(), 45);
 
-    f.edtCoefZoom->setText("0");
-    f.edtIntervalleBoutons->clear();
+    vttest::Enfant<QLineEdit>(&f, "edtCoefZoom")->setText("0");
+    edtIntervalleBoutons->clear();
     f.accept();
     EXPECT_FLOAT_EQ(palette.CoefZoomSmartphone, 1.25f);
     EXPECT_EQ(palette.HauteurBouton, 32);
@@ -259,19 +271,19 @@ TEST_F(Palette, InsertionModeProposesTheButtonOfTheNewTask)
     TFenAssistantPalette f(nullptr, e, palette, 1);
     f.LienInsertion = "TACHE_NOUVELLE";
     f.IdInsertion = "fiche";
-    EXPECT_FALSE(f.edtLargeurBouton->isEnabled());
+    EXPECT_FALSE(vttest::Enfant<QLineEdit>(&f, "edtLargeurBouton")->isEnabled());
     bool vu = false;
     vttest::QuandModal<TFenPtesBoutonPalette>([&](TFenPtesBoutonPalette* d) {
         vu = true;
-        EXPECT_EQ(d->edtId->text(), "FICHE");
-        EXPECT_EQ(d->edtLien->text(), "TACHE_NOUVELLE");
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtId")->text(), "FICHE");
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtLien")->text(), "TACHE_NOUVELLE");
         d->NomImageAssociee = "a.png";
-        d->btnOk->click();
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
     });
-    ASSERT_TRUE(vttest::Attends([&] { return vu && !f.Timer->isActive(); }));
+    ASSERT_TRUE(vttest::Attends([&] { return vu && !vttest::Enfant<QTimer>(&f, "Timer")->isActive(); }));
     ASSERT_TRUE(vttest::Attends([&] { return palette.Boutons.size() == 1; }));
     EXPECT_EQ(palette.Boutons[0]->NomCleLien, "TACHE_NOUVELLE");
-    EXPECT_EQ(f.ContainerBoutons->Panneaux.size(), 1u);
+    EXPECT_EQ(vttest::Enfant<assistants::BandeImages>(&f, "ContainerBoutons")->Panneaux.size(), 1u);
 }
 
 class PaletteZone : public Palette, public vttest::SurfaceAssistants {
@@ -300,24 +312,25 @@ TEST_F(PaletteZone, ThePropertiesOfAPaletteZoneEditItsButtonsAndSaveTheBlockWhol
     zone.Id = "P";
     zone.CreeControle(&surface, 10, 10, 200, 40);
     vttest::QuandModal<TFenAssistantPalette>([this](TFenAssistantPalette* f) {
-        ASSERT_EQ(f->ContainerBoutons->Images.size(), 1u);
+        auto* ContainerBoutons = vttest::Enfant<assistants::BandeImages>(f, "ContainerBoutons");
+        ASSERT_EQ(ContainerBoutons->Images.size(), 1u);
         vttest::QuandModal<TFenPtesBoutonPalette>([](TFenPtesBoutonPalette* d) {
-            EXPECT_EQ(d->edtLien->text(), "T");
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtLien")->text(), "T");
             d->TimerTimer();
-            d->edtId->setText("B");
-            d->btnStyleCreation->click();
-            EXPECT_EQ(d->memoAffStyleCreation->toPlainText(), "#Si[1;'&']");
-            d->btnOk->click();
+            vttest::Enfant<QLineEdit>(d, "edtId")->setText("B");
+            vttest::Enfant<QPushButton>(d, "btnStyleCreation")->click();
+            EXPECT_EQ(vttest::Enfant<QPlainTextEdit>(d, "memoAffStyleCreation")->toPlainText(), "#Si[1;'&']");
+            vttest::Enfant<QPushButton>(d, "btnOk")->click();
         });
         f->CliqueImage(0);
         vttest::QuandModal<TFenPtesBoutonPalette>([this](TFenPtesBoutonPalette* d) {
             RepondNouveau("envoi", "b.png");
-            ASSERT_TRUE(vttest::Attends([&] { return d->edtNomImageAssociee->text() == "b.png"; }));
-            d->grpTypeTrt->button(2)->click();
-            d->btnUpload->click();
-            d->btnOk->click();
+            ASSERT_TRUE(vttest::Attends([&] { return vttest::Enfant<QLineEdit>(d, "edtNomImageAssociee")->text() == "b.png"; }));
+            vttest::Enfant<QButtonGroup>(d, "grpTypeTrt")->button(2)->click();
+            vttest::Enfant<QPushButton>(d, "btnUpload")->click();
+            vttest::Enfant<QPushButton>(d, "btnOk")->click();
         });
-        f->ContainerBoutons->btnAjouterArticle->click();
+        ContainerBoutons->btnAjouterArticle->click();
         f->accept();
     });
     ASSERT_TRUE(zone.AfficheProprietes(&surface, nullptr, false));

@@ -23,6 +23,7 @@
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "tests/support/AttenteGui.h"
+#include "tests/support/EnfantNomme.h"
 #include "tests/support/FauxDialoguesFichiers.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/models/qt/EnvironnementAssistants.h"
@@ -90,21 +91,24 @@ TEST_F(Slide, ThePictureDialogNeedsAPictureAndWritesTheCaptionsByLanguage)
     item.Textes.Standard = {"Vitrine", "Window"};
     item.Textes.Autres = {"\xD0\x92"};
     TFenPtesSlide d(nullptr, &item, nullptr, slide);
-    ASSERT_EQ(d.Langues->Bulles.size(), 3u);   // FR, EN, then RU
-    EXPECT_EQ(d.Langues->Bulles[1]->text(), "Window");
-    EXPECT_EQ(d.Langues->Bulles[2]->text(), QString::fromUtf8("\xD0\x92"));
-    EXPECT_FALSE(d.btnImageAssociee->isEnabled());
-    ASSERT_TRUE(vttest::Attends([&] { return d.btnImageAssociee->isEnabled(); }));
-    d.btnOk->click();
+    auto* Langues = vttest::Enfant<assistants::LignesLangues>(&d, "Langues");
+    auto* btnImageAssociee = vttest::Enfant<QPushButton>(&d, "btnImageAssociee");
+    auto* btnOk = vttest::Enfant<QPushButton>(&d, "btnOk");
+    ASSERT_EQ(Langues->Bulles.size(), 3u);   // FR, EN, then RU
+    EXPECT_EQ(Langues->Bulles[1]->text(), "Window");
+    EXPECT_EQ(Langues->Bulles[2]->text(), QString::fromUtf8("\xD0\x92"));
+    EXPECT_FALSE(btnImageAssociee->isEnabled());
+    ASSERT_TRUE(vttest::Attends([&] { return btnImageAssociee->isEnabled(); }));
+    btnOk->click();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].texte, "Image obligatoire");
     Choisit("work/system/vitrine/deux.png");
-    d.btnImageAssociee->click();
-    EXPECT_EQ(d.edtNomImageAssociee->text(), "deux.png");
-    EXPECT_FALSE(d.apercuImage->pixmap().isNull());
-    d.Langues->Bulles[0]->setText(plat::VersQString("\xC9t\xE9"));
-    d.Langues->Bulles[2]->setText(QString::fromUtf8("\xD0\x9B"));
-    d.btnOk->click();
+    btnImageAssociee->click();
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(&d, "edtNomImageAssociee")->text(), "deux.png");
+    EXPECT_FALSE(vttest::Enfant<QLabel>(&d, "apercuImage")->pixmap().isNull());
+    Langues->Bulles[0]->setText(plat::VersQString("\xC9t\xE9"));
+    Langues->Bulles[2]->setText(QString::fromUtf8("\xD0\x9B"));
+    btnOk->click();
     EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(item.NomImageAssociee, "deux.png");
     EXPECT_EQ(item.Textes.Standard, (std::vector<std::string>{"\xC9t\xE9", "Window"}));
@@ -115,48 +119,50 @@ TEST_F(Slide, ThumbnailsFollowTheirPicturesAndTheFolderChoice)
 {
     Items({"une.png", "deux.png"});
     TFenAssistantSlide f(nullptr, e, slide);
-    auto& bande = *f.ContainerImages;
+    auto* ContainerImages = vttest::Enfant<assistants::BandeImages>(&f, "ContainerImages");
+    auto* btnRepertoireRelatif = vttest::Enfant<QPushButton>(&f, "btnRepertoireRelatif");
+    auto& bande = *ContainerImages;
     ASSERT_EQ(bande.Panneaux.size(), 2u);
     EXPECT_EQ(bande.Panneaux[0]->geometry(), QRect(0, 0, 40, 30));
     EXPECT_EQ(bande.Panneaux[1]->geometry(), QRect(40, 0, 20, 50));
 
-    f.ContainerImages->btnAvanceUn->click();   // nothing selected
-    vttest::QuandModal<TFenPtesSlide>([](TFenPtesSlide* d) { d->btnAnnuler->click(); });
+    ContainerImages->btnAvanceUn->click();   // nothing selected
+    vttest::QuandModal<TFenPtesSlide>([](TFenPtesSlide* d) { vttest::Enfant<QPushButton>(d, "btnAnnuler")->click(); });
     bande.Selectionne(0);     // a press on the first picture selects it and opens it
     bande.Clic(0);
-    f.ContainerImages->btnReculeUn->click();
+    ContainerImages->btnReculeUn->click();
     EXPECT_EQ(Noms(), "une.png;deux.png;");
-    f.ContainerImages->btnPositionFin->click();
-    f.ContainerImages->btnAvanceUn->click();
+    ContainerImages->btnPositionFin->click();
+    ContainerImages->btnAvanceUn->click();
     EXPECT_EQ(Noms(), "deux.png;une.png;");
     EXPECT_EQ(bande.Panneaux[1]->x(), 20);
 
     vttest::QuandModal<TFenPtesSlide>([this](TFenPtesSlide* d) {
         d->TimerTimer();
         Choisit("work/system/vitrine/une.png");
-        d->btnImageAssociee->click();
-        d->btnOk->click();
+        vttest::Enfant<QPushButton>(d, "btnImageAssociee")->click();
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
     });
-    f.ContainerImages->btnAjouterArticle->click();
+    ContainerImages->btnAjouterArticle->click();
     EXPECT_EQ(Noms(), "deux.png;une.png;une.png;");
     EXPECT_EQ(bande.Panneaux.size(), 3u);
 
     messages.reponses = {true};
     bande.Selectionne(0);
-    f.ContainerImages->btnSupprimerArticle->click();
+    ContainerImages->btnSupprimerArticle->click();
     EXPECT_EQ(messages.messages.at(0).texte, "Confirmer la suppression");
     EXPECT_EQ(Noms(), "une.png;une.png;");
     EXPECT_EQ(f.DonneIndiceSelection(), -1);
 
     Choisit("work/system/vitrine");   // the same folder keeps the pictures
-    f.btnRepertoireRelatif->click();
+    btnRepertoireRelatif->click();
     EXPECT_EQ(Noms(), "une.png;une.png;");
     Choisit("work/system/autre");
-    f.btnRepertoireRelatif->click();
+    btnRepertoireRelatif->click();
     EXPECT_EQ(Noms(), "");
     EXPECT_TRUE(bande.Panneaux.empty());
     EXPECT_EQ(slide.RepertoireRelatif, "autre");
-    EXPECT_EQ(f.edtRepertoireRelatif->text(), "autre");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(&f, "edtRepertoireRelatif")->text(), "autre");
 }
 
 // The folder dialog opens on the current folder; the relative folder is the chosen one below
@@ -165,6 +171,7 @@ TEST_F(Slide, TheRelativeFolderIsTheChosenFolderBelowTheSystemFolder)
 {
     Items({});
     TFenAssistantSlide f(nullptr, e, slide);
+    auto* btnRepertoireRelatif = vttest::Enfant<QPushButton>(&f, "btnRepertoireRelatif");
     const std::string systeme = (dir / "work/system").string();
     const struct {
         std::string choisi, relatif;
@@ -178,16 +185,16 @@ TEST_F(Slide, TheRelativeFolderIsTheChosenFolderBelowTheSystemFolder)
         SCOPED_TRACE(c.choisi);
         const std::string avant = slide.RepertoireRelatif;
         fichiers.reponses = {c.choisi};
-        f.btnRepertoireRelatif->click();
+        btnRepertoireRelatif->click();
         ASSERT_FALSE(fichiers.demandes.empty());
         EXPECT_EQ(fichiers.demandes.back().genre, plat::GenreDialogueFichier::Dossier);
         EXPECT_EQ(plat::CheminNatif(fichiers.demandes.back().repertoire), systeme + "/" + plat::CheminNatif(avant));
         EXPECT_EQ(slide.RepertoireRelatif, c.relatif);
-        EXPECT_EQ(f.edtRepertoireRelatif->text().toStdString(), c.relatif);
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(&f, "edtRepertoireRelatif")->text().toStdString(), c.relatif);
         EXPECT_EQ(slide.RepertoireImages, c.choisi);
     }
     // Cancelled: nothing changes.
-    f.btnRepertoireRelatif->click();
+    btnRepertoireRelatif->click();
     EXPECT_EQ(slide.RepertoireRelatif, "");
     EXPECT_EQ(slide.RepertoireImages, systeme + "/");
 }
@@ -197,19 +204,20 @@ TEST_F(Slide, TheWindowFollowsTheHeightOfTheStrip)
 {
     Items({});
     TFenAssistantSlide f(nullptr, e, slide);
+    auto* ContainerImages = vttest::Enfant<assistants::BandeImages>(&f, "ContainerImages");
     const int base = f.height();
     vttest::QuandModal<TFenPtesSlide>([this](TFenPtesSlide* d) {
         d->TimerTimer();
         Choisit("work/system/vitrine/deux.png");
-        d->btnImageAssociee->click();
-        d->btnOk->click();
+        vttest::Enfant<QPushButton>(d, "btnImageAssociee")->click();
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
     });
-    f.ContainerImages->btnAjouterArticle->click();
-    ASSERT_EQ(f.ContainerImages->Panneaux.size(), 1u);
+    ContainerImages->btnAjouterArticle->click();
+    ASSERT_EQ(ContainerImages->Panneaux.size(), 1u);
     EXPECT_EQ(f.height(), base + 50 - 20);
     messages.reponses = {true};
-    f.ContainerImages->Selectionne(0);
-    f.ContainerImages->btnSupprimerArticle->click();
+    ContainerImages->Selectionne(0);
+    ContainerImages->btnSupprimerArticle->click();
     EXPECT_EQ(f.height(), base);
 }
 
@@ -220,18 +228,20 @@ TEST_F(Slide, TheSourceSwitchResetsTheFolderAndOkWritesTheSettings)
     slide.RepertoireBase = "<REP_DOSSIER_WORK_TMP>";
     slide.TypeDefilement = "";
     TFenAssistantSlide f(nullptr, e, slide);
+    auto* ContainerImages = vttest::Enfant<assistants::BandeImages>(&f, "ContainerImages");
+    auto* cboRepertoireBase = vttest::Enfant<QComboBox>(&f, "cboRepertoireBase");
     EXPECT_TRUE(slide.Items.empty());
-    EXPECT_TRUE(f.ContainerImages->isHidden());
-    EXPECT_TRUE(f.cboRepertoireBase->isEnabled());
-    EXPECT_EQ(f.cboRepertoireBase->currentIndex(), 1);
-    EXPECT_EQ(f.cboTypeDefilement->currentIndex(), 1);
-    f.grpTypeSource->setCurrentIndex(0);
-    EXPECT_EQ(f.cboRepertoireBase->currentIndex(), 0);
-    EXPECT_FALSE(f.cboRepertoireBase->isEnabled());
-    EXPECT_EQ(f.edtRepertoireRelatif->text(), "");
-    EXPECT_FALSE(f.ContainerImages->isHidden());
-    f.Champs->edtId->setText(plat::VersQString("mon slide \xE9"));
-    f.edtDelaiAttente->clear();
+    EXPECT_TRUE(ContainerImages->isHidden());
+    EXPECT_TRUE(cboRepertoireBase->isEnabled());
+    EXPECT_EQ(cboRepertoireBase->currentIndex(), 1);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(&f, "cboTypeDefilement")->currentIndex(), 1);
+    vttest::Enfant<QComboBox>(&f, "grpTypeSource")->setCurrentIndex(0);
+    EXPECT_EQ(cboRepertoireBase->currentIndex(), 0);
+    EXPECT_FALSE(cboRepertoireBase->isEnabled());
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(&f, "edtRepertoireRelatif")->text(), "");
+    EXPECT_FALSE(ContainerImages->isHidden());
+    vttest::Enfant<QLineEdit>(&f, "edtId")->setText(plat::VersQString("mon slide \xE9"));
+    vttest::Enfant<QLineEdit>(&f, "edtDelaiAttente")->clear();
     f.accept();
     EXPECT_EQ(e.Id, "MON_SLIDE__");
     EXPECT_TRUE(slide.RepertoireFixeOk);
@@ -250,18 +260,19 @@ TEST_F(SlideZone, ThePropertiesOfASlideShowZoneSaveTheBlockWhole)
     zone.CreeControle(&surface, 10, 10, 200, 100);
     vttest::QuandModal<TFenAssistantSlide>([this](TFenAssistantSlide* f) {
         Choisit("work/system/vitrine");
-        f->btnRepertoireRelatif->click();
+        vttest::Enfant<QPushButton>(f, "btnRepertoireRelatif")->click();
         vttest::QuandModal<TFenPtesSlide>([this](TFenPtesSlide* d) {
+            auto* Langues = vttest::Enfant<assistants::LignesLangues>(d, "Langues");
             d->TimerTimer();
             Choisit("work/system/vitrine/deux.png");
-            d->btnImageAssociee->click();
-            d->Langues->Bulles[0]->setText("Deux");
-            d->Langues->Bulles[2]->setText(QString::fromUtf8("\xD0\x94"));
-            d->btnOk->click();
+            vttest::Enfant<QPushButton>(d, "btnImageAssociee")->click();
+            Langues->Bulles[0]->setText("Deux");
+            Langues->Bulles[2]->setText(QString::fromUtf8("\xD0\x94"));
+            vttest::Enfant<QPushButton>(d, "btnOk")->click();
         });
-        f->ContainerImages->btnAjouterArticle->click();
-        f->Champs->edtId->setText("s1");
-        f->cboDefilementImages->setCurrentIndex(1);
+        vttest::Enfant<assistants::BandeImages>(f, "ContainerImages")->btnAjouterArticle->click();
+        vttest::Enfant<QLineEdit>(f, "edtId")->setText("s1");
+        vttest::Enfant<QComboBox>(f, "cboDefilementImages")->setCurrentIndex(1);
         f->accept();
     });
     ASSERT_TRUE(zone.AfficheProprietes(&surface, nullptr, false));

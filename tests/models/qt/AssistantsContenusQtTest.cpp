@@ -14,6 +14,7 @@
 #include "models/qt/FAssistantPalette.h"
 #include "models/qt/FAssistantSlide.h"
 #include "platform/Services.h"
+#include "tests/support/EnfantNomme.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "zones/ContenusZones.h"
@@ -41,15 +42,17 @@ TEST_F(Assistants, MenuWizardEditsTheZoneFields)
     TStrDlgMenu menu;
     menu.TypeMenu = 1;
     TFenAssistantMenu f(nullptr, e, menu);
-    EXPECT_EQ(f.Champs->edtId->text(), "M1");
-    EXPECT_EQ(f.Champs->edtPositionGauche->text(), "12");
-    EXPECT_EQ(f.Champs->cboAncrageHorizontal->currentIndex(), 1);
-    EXPECT_EQ(f.Champs->cboAncrageVertical->currentIndex(), 2);
-    EXPECT_EQ(f.cboTypeMenu->currentIndex(), 1);
-    f.Champs->edtId->setText("menu principal");
-    f.Champs->edtPositionHaut->setText("50");
-    f.cboTypeMenu->setCurrentIndex(0);
-    f.cboThemeAssocie->setCurrentIndex(2);
+    auto* edtId = vttest::Enfant<QLineEdit>(&f, "edtId");
+    auto* cboTypeMenu = vttest::Enfant<QComboBox>(&f, "cboTypeMenu");
+    EXPECT_EQ(edtId->text(), "M1");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(&f, "edtPositionGauche")->text(), "12");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(&f, "cboAncrageHorizontal")->currentIndex(), 1);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(&f, "cboAncrageVertical")->currentIndex(), 2);
+    EXPECT_EQ(cboTypeMenu->currentIndex(), 1);
+    edtId->setText("menu principal");
+    vttest::Enfant<QLineEdit>(&f, "edtPositionHaut")->setText("50");
+    cboTypeMenu->setCurrentIndex(0);
+    vttest::Enfant<QComboBox>(&f, "cboThemeAssocie")->setCurrentIndex(2);
     f.accept();
     EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(e.Id, "MENU_PRINCIPAL");
@@ -62,16 +65,17 @@ TEST_F(Assistants, SlideWizardRefusesAFolderOutsideTheDossier)
 {
     TStrSlide slide;
     TFenAssistantSlide f(nullptr, e, slide);
-    f.edtRepertoireRelatif->setText("..\\..\\Windows");
+    auto* edtRepertoireRelatif = vttest::Enfant<QLineEdit>(&f, "edtRepertoireRelatif");
+    edtRepertoireRelatif->setText("..\\..\\Windows");
     f.accept();
     EXPECT_NE(f.result(), plat::TDialogueBase::ResultatOk);
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(e.Id, "M1");
 
-    f.edtRepertoireRelatif->setText("vitrine");
-    f.cboDefilementImages->setCurrentIndex(1);
-    f.edtDelaiAttente->setText("3000");
-    f.cboTypeDefilement->setCurrentIndex(1);
+    edtRepertoireRelatif->setText("vitrine");
+    vttest::Enfant<QComboBox>(&f, "cboDefilementImages")->setCurrentIndex(1);
+    vttest::Enfant<QLineEdit>(&f, "edtDelaiAttente")->setText("3000");
+    vttest::Enfant<QComboBox>(&f, "cboTypeDefilement")->setCurrentIndex(1);
     f.accept();
     EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(slide.RepertoireRelatif, "vitrine");
@@ -85,8 +89,8 @@ TEST_F(Assistants, SlideWizardOnAWholeFolderDropsTheList)
     TStrSlide slide;
     slide.Items.push_back(std::make_unique<TStrItemSlide>());
     TFenAssistantSlide f(nullptr, e, slide);
-    f.grpTypeSource->setCurrentIndex(1);
-    f.cboRepertoireBase->setCurrentIndex(2);
+    vttest::Enfant<QComboBox>(&f, "grpTypeSource")->setCurrentIndex(1);
+    vttest::Enfant<QComboBox>(&f, "cboRepertoireBase")->setCurrentIndex(2);
     f.accept();
     EXPECT_FALSE(slide.RepertoireFixeOk);
     EXPECT_EQ(slide.RepertoireBase, "<REP_DOSSIER_WORK_USERS>");
@@ -98,12 +102,14 @@ TEST_F(Assistants, PaletteWizardEditsSizesAndClass)
     TStrPalette palette;
     e.ClasseCSS = "barre";
     TFenAssistantPalette f(nullptr, e, palette);
-    EXPECT_EQ(f.edtClasseCSS->text(), "barre");
-    EXPECT_EQ(f.edtCoefZoom->text(), "1.25");
-    f.edtLargeurBouton->setText("24");
-    f.edtIntervalleBoutons->setText("4");
-    f.edtCoefZoom->setText("1,5");
-    f.edtClasseCSS->setText("outils");
+    auto* edtClasseCSS = vttest::Enfant<QLineEdit>(&f, "edtClasseCSS");
+    auto* edtCoefZoom = vttest::Enfant<QLineEdit>(&f, "edtCoefZoom");
+    EXPECT_EQ(edtClasseCSS->text(), "barre");
+    EXPECT_EQ(edtCoefZoom->text(), "1.25");
+    vttest::Enfant<QLineEdit>(&f, "edtLargeurBouton")->setText("24");
+    vttest::Enfant<QLineEdit>(&f, "edtIntervalleBoutons")->setText("4");
+    edtCoefZoom->setText("1,5");
+    edtClasseCSS->setText("outils");
     f.accept();
     EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(e.ClasseCSS, "outils");
@@ -116,8 +122,8 @@ TEST_F(Assistants, CancelWritesNothingBack)
 {
     TStrPalette palette;
     TFenAssistantPalette f(nullptr, e, palette);
-    f.Champs->edtId->setText("AUTRE");
-    f.edtLargeurBouton->setText("99");
+    vttest::Enfant<QLineEdit>(&f, "edtId")->setText("AUTRE");
+    vttest::Enfant<QLineEdit>(&f, "edtLargeurBouton")->setText("99");
     f.reject();
     EXPECT_EQ(e.Id, "M1");
     EXPECT_EQ(palette.LargeurBouton, 32);

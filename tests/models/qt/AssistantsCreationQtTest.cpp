@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
 #include <functional>
@@ -45,6 +46,7 @@
 #include "models/qt/FPtesItemMenu.h"
 #include "models/qt/FenAssistantCreationChamps.h"
 #include "models/qt/FenAssistantInitCles.h"
+#include "models/qt/FenAssistantMessage.h"
 #include "models/qt/FenAssocierChampBDD.h"
 #include "models/qt/FenCreationBoutonAppelant.h"
 #include "models/qt/FenLienAutoTable.h"
@@ -142,11 +144,11 @@ protected:
     void OptionAppel(int genre, std::function<void(TFenCreationBoutonAppelant*)> verifie = {})
     {
         vttest::QuandModal<TFenCreationBoutonAppelant>([genre, verifie](TFenCreationBoutonAppelant* d) {
-            d->grpTypeLien->FixeItemIndex(genre);
+            vttest::Enfant<TGroupeRadio>(d, "grpTypeLien")->FixeItemIndex(genre);
             d->grpTypeLienClick();
             if (verifie)
                 verifie(d);
-            d->btnOK->click();
+            vttest::Enfant<QPushButton>(d, "btnOK")->click();
         });
         TListeStrings variables(true);
         ExecuteOptionsModele(dialogues, "nouvelle.qrb", {"dlg-type=CREATION_BOUTON_APPELANT"}, variables, 1, nullptr);
@@ -233,38 +235,42 @@ TEST_F(AssistantsCreation, FieldZoneWizardOfAStandardForm)
     p.Titre = "Fiche";
     p.Fin = true;
     vttest::QuandModal<TFenAssistantCreationChamps>([](TFenAssistantCreationChamps* d) {
+        auto* btnOK = vttest::Enfant<QPushButton>(d, "btnOK");
+        auto* lstChampsBDD = vttest::Enfant<QTreeWidget>(d, "lstChampsBDD");
+        auto* lstChampsDisponibles = vttest::Enfant<QTreeWidget>(d, "lstChampsDisponibles");
+        auto* btnTransformeTypeObjet = vttest::Enfant<QPushButton>(d, "btnTransformeTypeObjet");
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Fiche"));
-        EXPECT_EQ(d->btnOK->text(), QStringLiteral("Fin"));
-        EXPECT_EQ(d->lstChampsBDD->columnCount(), 4);
-        EXPECT_TRUE(d->btnNouveauChamp->isVisibleTo(d));
-        EXPECT_EQ(Colonne(d->lstChampsBDD, 0), QStringList{"CLIENTS.ID_CLIENTS"});
-        EXPECT_EQ(Colonne(d->lstChampsBDD, 3), QStringList{"Saisie"});
-        EXPECT_EQ(d->lstChampsDisponibles->topLevelItemCount(), 5);
+        EXPECT_EQ(btnOK->text(), QStringLiteral("Fin"));
+        EXPECT_EQ(lstChampsBDD->columnCount(), 4);
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(d, "btnNouveauChamp")->isVisibleTo(d));
+        EXPECT_EQ(Colonne(lstChampsBDD, 0), QStringList{"CLIENTS.ID_CLIENTS"});
+        EXPECT_EQ(Colonne(lstChampsBDD, 3), QStringList{"Saisie"});
+        EXPECT_EQ(lstChampsDisponibles->topLevelItemCount(), 5);
         for (const char* nom : {"CLIENTS.NOM", "CLIENTS.ACTIF", "CLIENTS.CALCUL"})
-            Ligne(d->lstChampsDisponibles, nom)->setSelected(true);
-        d->btnAjouterVisuelEvt->click();
+            Ligne(lstChampsDisponibles, nom)->setSelected(true);
+        vttest::Enfant<QPushButton>(d, "btnAjouterVisuelEvt")->click();
         // In list order: ACTIF, CALCUL, NOM.
-        EXPECT_EQ(Colonne(d->lstChampsBDD, 3),
+        EXPECT_EQ(Colonne(lstChampsBDD, 3),
                   (QStringList{"Saisie", QString::fromUtf8("Case à cocher"), "", "Saisie"}));
-        QTreeWidgetItem* nom = d->lstChampsBDD->topLevelItem(3);
-        d->lstChampsBDD->setCurrentItem(nom);
-        EXPECT_TRUE(d->btnTransformeTypeObjet->isVisible());
-        d->btnTransformeTypeObjet->click();
+        QTreeWidgetItem* nom = lstChampsBDD->topLevelItem(3);
+        lstChampsBDD->setCurrentItem(nom);
+        EXPECT_TRUE(btnTransformeTypeObjet->isVisible());
+        btnTransformeTypeObjet->click();
         EXPECT_EQ(nom->text(3), QStringLiteral("Combo"));
-        EXPECT_EQ(d->btnTransformeTypeObjet->text(), QStringLiteral("Change : Combo => Saisie"));
-        d->btnTransformeTypeObjet->click();
+        EXPECT_EQ(btnTransformeTypeObjet->text(), QStringLiteral("Change : Combo => Saisie"));
+        btnTransformeTypeObjet->click();
         EXPECT_EQ(nom->text(3), QStringLiteral("Saisie"));
-        EXPECT_EQ(d->btnTransformeTypeObjet->text(), QStringLiteral("Change : Saisie => Combo"));
-        d->btn_critere_position_debut->click();
-        EXPECT_EQ(d->lstChampsBDD->topLevelItem(0), nom);
-        d->btn_critere_recule_un->click();   // at the top already
-        d->btn_critere_avance_un->click();
-        EXPECT_EQ(d->lstChampsBDD->topLevelItem(1), nom);
+        EXPECT_EQ(btnTransformeTypeObjet->text(), QStringLiteral("Change : Saisie => Combo"));
+        vttest::Enfant<QPushButton>(d, "btn_critere_position_debut")->click();
+        EXPECT_EQ(lstChampsBDD->topLevelItem(0), nom);
+        vttest::Enfant<QPushButton>(d, "btn_critere_recule_un")->click();   // at the top already
+        vttest::Enfant<QPushButton>(d, "btn_critere_avance_un")->click();
+        EXPECT_EQ(lstChampsBDD->topLevelItem(1), nom);
         // The virtual field has no zone kind: removed (after the question).
-        d->lstChampsBDD->clearSelection();
-        d->lstChampsBDD->setCurrentItem(d->lstChampsBDD->topLevelItem(3));
-        d->btnSupprimerVisuelEvt->click();
-        d->btnOK->click();
+        lstChampsBDD->clearSelection();
+        lstChampsBDD->setCurrentItem(lstChampsBDD->topLevelItem(3));
+        vttest::Enfant<QPushButton>(d, "btnSupprimerVisuelEvt")->click();
+        btnOK->click();
     });
     messages.reponses = {true};
     EXPECT_EQ(dialogues.CreationChamps(p, e), ResultatEtape::Suivant);
@@ -282,9 +288,9 @@ TEST_F(AssistantsCreation, FieldZoneWizardOfAStandardForm)
     // leaves the choice as it was.
     const std::string choix = e.ChampsChoisis;
     vttest::QuandModal<TFenAssistantCreationChamps>([](TFenAssistantCreationChamps* d) {
-        EXPECT_EQ(Colonne(d->lstChampsBDD, 0),
+        EXPECT_EQ(Colonne(vttest::Enfant<QTreeWidget>(d, "lstChampsBDD"), 0),
                   (QStringList{"CLIENTS.ID_CLIENTS", "CLIENTS.NOM", "CLIENTS.ACTIF"}));
-        d->btnAnnuler->click();
+        vttest::Enfant<QPushButton>(d, "btnAnnuler")->click();
     });
     EXPECT_EQ(dialogues.CreationChamps(p, e), ResultatEtape::Annule);
     EXPECT_EQ(e.ChampsChoisis, choix);
@@ -303,24 +309,27 @@ TEST_F(AssistantsCreation, FieldZoneWizardCreatesAndCorrectsFields)
     e.BaseModifiee = &baseModifiee;
     e.ChampsCrees = &crees;
     vttest::QuandModal<TFenAssistantCreationChamps>([](TFenAssistantCreationChamps* d) {
+        auto* lstChampsBDD = vttest::Enfant<QTreeWidget>(d, "lstChampsBDD");
+        auto* lstChampsDisponibles = vttest::Enfant<QTreeWidget>(d, "lstChampsDisponibles");
+        auto* btnModifierChamp = vttest::Enfant<QPushButton>(d, "btnModifierChamp");
         vttest::QuandModal<TFenPtesChamp>([](TFenPtesChamp* f) {
             vttest::Enfant<TEditIdentifiant>(*f, "edtNomChamp")->setText(QStringLiteral("CODE"));
             vttest::Enfant<QPushButton>(*f, "btnOk")->click();
         });
-        d->btnNouveauChamp->click();
-        EXPECT_EQ(Colonne(d->lstChampsBDD, 0), (QStringList{"CLIENTS.ID_CLIENTS", "CLIENTS.CODE"}));
-        d->lstChampsDisponibles->setCurrentItem(Ligne(d->lstChampsDisponibles, "CLIENTS.NOM"));
-        EXPECT_FALSE(d->btnModifierChamp->isVisible());
-        d->lstChampsDisponibles->setCurrentItem(Ligne(d->lstChampsDisponibles, "CLIENTS.CODE"));
-        EXPECT_TRUE(d->btnModifierChamp->isVisible());
+        vttest::Enfant<QPushButton>(d, "btnNouveauChamp")->click();
+        EXPECT_EQ(Colonne(lstChampsBDD, 0), (QStringList{"CLIENTS.ID_CLIENTS", "CLIENTS.CODE"}));
+        lstChampsDisponibles->setCurrentItem(Ligne(lstChampsDisponibles, "CLIENTS.NOM"));
+        EXPECT_FALSE(btnModifierChamp->isVisible());
+        lstChampsDisponibles->setCurrentItem(Ligne(lstChampsDisponibles, "CLIENTS.CODE"));
+        EXPECT_TRUE(btnModifierChamp->isVisible());
         vttest::QuandModal<TFenPtesChamp>([](TFenPtesChamp* f) {
             vttest::Enfant<TEditIdentifiant>(*f, "edtNomChamp")->setText(QStringLiteral("CODE2"));
             vttest::Enfant<QPushButton>(*f, "btnOk")->click();
         });
-        d->btnModifierChamp->click();
-        EXPECT_EQ(Colonne(d->lstChampsBDD, 0), (QStringList{"CLIENTS.ID_CLIENTS", "CLIENTS.CODE2"}));
-        EXPECT_NE(Ligne(d->lstChampsDisponibles, "CLIENTS.CODE2"), nullptr);
-        d->btnOK->click();
+        btnModifierChamp->click();
+        EXPECT_EQ(Colonne(lstChampsBDD, 0), (QStringList{"CLIENTS.ID_CLIENTS", "CLIENTS.CODE2"}));
+        EXPECT_NE(Ligne(lstChampsDisponibles, "CLIENTS.CODE2"), nullptr);
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     });
     TPresentationEtape p;
     EXPECT_EQ(dialogues.CreationChamps(p, e), ResultatEtape::Suivant);
@@ -340,9 +349,9 @@ TEST_F(AssistantsCreation, FieldZoneWizardOfListsMultiLineFormsAndPrintLayouts)
     for (const char* type : {"4", "0"}) {
         e.TypeTraitement = type;
         vttest::QuandModal<TFenAssistantCreationChamps>([](TFenAssistantCreationChamps* d) {
-            EXPECT_EQ(d->lstChampsBDD->columnCount(), 3);
-            EXPECT_FALSE(d->btnNouveauChamp->isVisibleTo(d));
-            d->btnPrecedent->click();
+            EXPECT_EQ(vttest::Enfant<QTreeWidget>(d, "lstChampsBDD")->columnCount(), 3);
+            EXPECT_FALSE(vttest::Enfant<QPushButton>(d, "btnNouveauChamp")->isVisibleTo(d));
+            vttest::Enfant<QPushButton>(d, "btnPrecedent")->click();
         });
         EXPECT_EQ(dialogues.CreationChamps(p, e), ResultatEtape::Precedent) << type;
         EXPECT_EQ(e.ChampsChoisis, std::string(type) == "4" ? "" : "CLIENTS.ID_CLIENTS\t\tAlpha-num\xE9rique") << type;
@@ -351,10 +360,11 @@ TEST_F(AssistantsCreation, FieldZoneWizardOfListsMultiLineFormsAndPrintLayouts)
     e.TypeTraitement = "3";
     for (int fois = 0; fois < 2; ++fois) {
         vttest::QuandModal<TFenAssistantCreationChamps>([](TFenAssistantCreationChamps* d) {
-            EXPECT_EQ(d->lstChampsDisponibles->topLevelItemCount(), 7);
-            QTreeWidgetItem* contexte = Ligne(d->lstChampsDisponibles, "CLIENTS.SYS_CONTEXTE");
+            auto* lstChampsDisponibles = vttest::Enfant<QTreeWidget>(d, "lstChampsDisponibles");
+            EXPECT_EQ(lstChampsDisponibles->topLevelItemCount(), 7);
+            QTreeWidgetItem* contexte = Ligne(lstChampsDisponibles, "CLIENTS.SYS_CONTEXTE");
             ASSERT_NE(contexte, nullptr);
-            d->btnAnnuler->click();
+            vttest::Enfant<QPushButton>(d, "btnAnnuler")->click();
         });
         dialogues.CreationChamps(p, e);
     }
@@ -405,10 +415,10 @@ TEST_F(AssistantsCreation, ScriptsWriteTheGeneratedZonesIntoTheirQrb)
         TAppelScriptModele appel;
         appel.Modele = modele;
         vttest::QuandModal<TFenAssistantCreationChamps>([](TFenAssistantCreationChamps* d) {
-            d->lstChampsBDD->clear();
-            Ligne(d->lstChampsDisponibles, "CLIENTS.SOLDE")->setSelected(true);
-            d->btnAjouterVisuelEvt->click();
-            d->btnOK->click();
+            vttest::Enfant<QTreeWidget>(d, "lstChampsBDD")->clear();
+            Ligne(vttest::Enfant<QTreeWidget>(d, "lstChampsDisponibles"), "CLIENTS.SOLDE")->setSelected(true);
+            vttest::Enfant<QPushButton>(d, "btnAjouterVisuelEvt")->click();
+            vttest::Enfant<QPushButton>(d, "btnOK")->click();
         });
         std::string ecrit = (config() / "genere.qrb").string();
         ASSERT_TRUE(moteur.ExecuteScriptModele(&ecrit, appel)) << c.type;
@@ -429,17 +439,20 @@ TEST_F(AssistantsCreation, FieldAssociationStepRequiresEachCaptionedField)
     TAppelScriptModele appel;
     appel.Modele = modele;
     vttest::QuandModal<TFenAssocierChampBDD>([this](TFenAssocierChampBDD* d) {
-        EXPECT_TRUE(d->cboValeur[0]->isVisibleTo(d));
-        EXPECT_FALSE(d->cboValeur[1]->isVisibleTo(d));
-        EXPECT_TRUE(d->cboValeur[2]->isVisibleTo(d));
-        EXPECT_EQ(d->lblIntitule[2]->text(), QString::fromUtf8("Clé"));
-        EXPECT_EQ(d->cboValeur[0]->count(), 5);
-        EXPECT_EQ(d->cboValeur[0]->currentIndex(), -1);
-        d->cboValeur[0]->setCurrentText(QStringLiteral("CLIENTS.NOM"));
-        d->btnOK->click();   // parameter 3 missing: the dialog stays
+        auto* cboValeur1 = vttest::Enfant<QComboBox>(d, "cboValeur1");
+        auto* cboValeur3 = vttest::Enfant<QComboBox>(d, "cboValeur3");
+        auto* btnOK = vttest::Enfant<QPushButton>(d, "btnOK");
+        EXPECT_TRUE(cboValeur1->isVisibleTo(d));
+        EXPECT_FALSE(vttest::Enfant<QComboBox>(d, "cboValeur2")->isVisibleTo(d));
+        EXPECT_TRUE(cboValeur3->isVisibleTo(d));
+        EXPECT_EQ(vttest::Enfant<QLabel>(d, "lblIntitule3")->text(), QString::fromUtf8("Clé"));
+        EXPECT_EQ(cboValeur1->count(), 5);
+        EXPECT_EQ(cboValeur1->currentIndex(), -1);
+        cboValeur1->setCurrentText(QStringLiteral("CLIENTS.NOM"));
+        btnOK->click();   // parameter 3 missing: the dialog stays
         EXPECT_EQ(messages.messages.back().texte, "Param\xE8tre obligatoire : Cl\xE9");
-        d->cboValeur[2]->setCurrentText(QStringLiteral("CLIENTS.ID_CLIENTS"));
-        d->btnOK->click();
+        cboValeur3->setCurrentText(QStringLiteral("CLIENTS.ID_CLIENTS"));
+        btnOK->click();
     });
     std::string ecrit = (config() / "assoc.qrb").string();
     ASSERT_TRUE(moteur.ExecuteScriptModele(&ecrit, appel));
@@ -465,21 +478,24 @@ TEST_F(AssistantsCreation, KeyInitialisationOptionWritesTheCheckedRows)
         clients->AjouteChamp("PID_" + std::string(1, static_cast<char>('A' + k)) + "(A:I:32)");
     TListeStrings variables(true);
     vttest::QuandModal<TFenAssistantInitCles>([](TFenAssistantInitCles* d) {
+        auto* cboChampInitialiseAvec1 = vttest::Enfant<QComboBox>(d, "cboChampInitialiseAvec1");
+        auto* cacChampInialiseOk2 = vttest::Enfant<QCheckBox>(d, "cacChampInialiseOk2");
+        auto* cboChampInitialiseAvec2 = vttest::Enfant<QComboBox>(d, "cboChampInitialiseAvec2");
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Initialisation"));
-        EXPECT_EQ(d->blocInfos->text(), QStringLiteral("Les parents"));
-        EXPECT_TRUE(d->edtChampInitialise[9]->isVisibleTo(d));
-        EXPECT_EQ(d->edtChampInitialise[0]->text(), QStringLiteral("CLIENTS.PID_A"));
-        EXPECT_EQ(d->cboChampInitialiseAvec[0]->count(), 2);
-        EXPECT_EQ(d->cboChampInitialiseAvec[0]->currentText(), QStringLiteral("CLIENTS.PID_A"));
-        EXPECT_EQ(d->cboChampInitialiseAvec[2]->currentIndex(), -1);
-        d->cacChampInialiseOk[0]->click();
-        EXPECT_TRUE(d->cboChampInitialiseAvec[0]->isVisible());
-        d->cacChampInialiseOk[1]->click();
-        d->cboChampInitialiseAvec[1]->setCurrentIndex(0);
-        d->cacChampInialiseOk[1]->click();   // unchecked again: not returned
-        EXPECT_FALSE(d->cboChampInitialiseAvec[1]->isVisible());
-        d->cacChampInialiseOk[2]->click();   // checked without a zone: left out
-        d->btnOk->click();
+        EXPECT_EQ(vttest::Enfant<QLabel>(d, "blocInfos")->text(), QStringLiteral("Les parents"));
+        EXPECT_TRUE(vttest::Enfant<QLineEdit>(d, "edtChampInitialise10")->isVisibleTo(d));
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtChampInitialise1")->text(), QStringLiteral("CLIENTS.PID_A"));
+        EXPECT_EQ(cboChampInitialiseAvec1->count(), 2);
+        EXPECT_EQ(cboChampInitialiseAvec1->currentText(), QStringLiteral("CLIENTS.PID_A"));
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboChampInitialiseAvec3")->currentIndex(), -1);
+        vttest::Enfant<QCheckBox>(d, "cacChampInialiseOk1")->click();
+        EXPECT_TRUE(cboChampInitialiseAvec1->isVisible());
+        cacChampInialiseOk2->click();
+        cboChampInitialiseAvec2->setCurrentIndex(0);
+        cacChampInialiseOk2->click();   // unchecked again: not returned
+        EXPECT_FALSE(cboChampInitialiseAvec2->isVisible());
+        vttest::Enfant<QCheckBox>(d, "cacChampInialiseOk3")->click();   // checked without a zone: left out
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
     });
     ExecuteOptionsModele(dialogues, "fiche.qrb",
                          {"dlg-type=INIT_CLE_CREATION;dlg-nom-cle-lien=CREE;dlg-titre=Initialisation;dlg-infos=Les parents"},
@@ -489,6 +505,27 @@ TEST_F(AssistantsCreation, KeyInitialisationOptionWritesTheCheckedRows)
     EXPECT_EQ(ecrit.find("InitialisationCle2"), std::string::npos);
 }
 
+// The message option: a notice with the script's title and text, whose one button reads "Ok".
+TEST_F(AssistantsCreation, MessageOptionShowsANoticeWithOneOkButton)
+{
+    vttest::WriteBytes(config() / "fiche.qrb", "[tpl_traitement]\r\n[/tpl_traitement]\r\n");
+    bool vu = false;
+    vttest::QuandModal<TFenAssistantMessage>([&vu](TFenAssistantMessage* d) {
+        vu = true;
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Avis"));
+        EXPECT_EQ(vttest::Enfant<QLabel>(d, "blocInfos")->text(), QStringLiteral("Bonjour"));
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(d, "btnOK")->isHidden());
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(d, "btnPrecedent")->isHidden());
+        auto* btnAnnuler = vttest::Enfant<QPushButton>(d, "btnAnnuler");
+        EXPECT_EQ(btnAnnuler->text(), QStringLiteral("Ok"));
+        btnAnnuler->click();
+    });
+    TListeStrings variables(true);
+    ExecuteOptionsModele(dialogues, "fiche.qrb", {"dlg-type=AFFICHE_MESSAGE;dlg-titre=Avis;dlg-message=Bonjour"},
+                         variables, 1, nullptr);
+    EXPECT_TRUE(vu);
+}
+
 // The link-key chooser of a step insertion: the announcement of a key to create, the first
 // candidate by default; a double-click records a candidate and leaves the dialog open.
 TEST_F(AssistantsCreation, LinkKeyChooserOfAStepInsertion)
@@ -496,17 +533,18 @@ TEST_F(AssistantsCreation, LinkKeyChooserOfAStepInsertion)
     TMoteurScriptModele moteur(dialogues);
     TServiceScriptsObjetsModeles scripts(dialogues, moteur);
     vttest::QuandModal<TFenLienAutoTable>([](TFenLienAutoTable* d) {
-        EXPECT_EQ(d->lblInfos->text(), QString::fromUtf8("Sélectionnez la clé qui sera créée et qui servira de lien "
+        EXPECT_EQ(vttest::Enfant<QLabel>(d, "lblInfos")->text(), QString::fromUtf8("Sélectionnez la clé qui sera créée et qui servira de lien "
                                                          "avec la table <CLIENTS> du formulaire <FICHE>"));
-        EXPECT_EQ(d->lstTables->count(), 2);
-        d->btnOK->click();
+        EXPECT_EQ(vttest::Enfant<QListWidget>(d, "lstTables")->count(), 2);
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     });
     EXPECT_EQ(scripts.ChoisitCleLien("CLIENTS", "FICHE", true, {"a.PID_CLIENTS", "b.PID_CLIENTS"}), "a.PID_CLIENTS");
     vttest::QuandModal<TFenLienAutoTable>([](TFenLienAutoTable* d) {
-        EXPECT_EQ(d->lblInfos->text(), QString::fromUtf8("Sélectionnez la clé qui servira de lien avec la table "
+        auto* lstTables = vttest::Enfant<QListWidget>(d, "lstTables");
+        EXPECT_EQ(vttest::Enfant<QLabel>(d, "lblInfos")->text(), QString::fromUtf8("Sélectionnez la clé qui servira de lien avec la table "
                                                          "<CLIENTS> du formulaire <FICHE>"));
-        d->lstTables->setCurrentRow(1);
-        emit d->lstTables->itemDoubleClicked(d->lstTables->item(1));
+        lstTables->setCurrentRow(1);
+        emit lstTables->itemDoubleClicked(lstTables->item(1));
         EXPECT_TRUE(d->isVisible());
         d->reject();
     });
@@ -526,23 +564,26 @@ TEST_F(AssistantsCreation, CallingButtonOptionCreatesTheTaskAndTheButton)
                        "[tpl_config]\r\nNomCle=M1\r\n[/tpl_config]\r\n[/tpl_menu]\r\n[/tpl_traitement]\r\n");
     TListeStrings variables(true);
     vttest::QuandModal<TFenCreationBoutonAppelant>([](TFenCreationBoutonAppelant* d) {
+        auto* cboFichierQrbSaisie = vttest::Enfant<QComboBox>(d, "cboFichierQrbSaisie");
+        auto* grpTypeLien = vttest::Enfant<TGroupeRadio>(d, "grpTypeLien");
+        auto* cboListeFormulaires = vttest::Enfant<QComboBox>(d, "cboListeFormulaires");
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Appel"));
-        EXPECT_EQ(d->blocInfos->text(), QStringLiteral("Bouton d'appel"));
-        EXPECT_EQ(d->cboFichierQrbSaisie->count(), 3);
-        d->grpTypeLien->FixeItemIndex(2);
+        EXPECT_EQ(vttest::Enfant<QLabel>(d, "blocInfos")->text(), QStringLiteral("Bouton d'appel"));
+        EXPECT_EQ(cboFichierQrbSaisie->count(), 3);
+        grpTypeLien->FixeItemIndex(2);
         d->grpTypeLienClick();
-        EXPECT_EQ(d->cboFichierQrbSaisie->count(), 1);
-        EXPECT_EQ(d->cboListeIdMenusPalettes->currentText(), QStringLiteral("M1"));
-        EXPECT_TRUE(d->lblListeIdMenus->isVisibleTo(d));
-        d->grpTypeLien->FixeItemIndex(0);
+        EXPECT_EQ(cboFichierQrbSaisie->count(), 1);
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboListeIdMenusPalettes")->currentText(), QStringLiteral("M1"));
+        EXPECT_TRUE(vttest::Enfant<QLabel>(d, "lblListeIdMenus")->isVisibleTo(d));
+        grpTypeLien->FixeItemIndex(0);
         d->grpTypeLienClick();
-        d->cboFichierQrbSaisie->setCurrentText(QStringLiteral("appelant.qrb"));
+        cboFichierQrbSaisie->setCurrentText(QStringLiteral("appelant.qrb"));
         d->cboFichierQrbSaisieChange();
-        EXPECT_EQ(d->cboListeFormulaires->count(), 3);
-        EXPECT_EQ(d->cboListeFormulaires->itemText(0),
+        EXPECT_EQ(cboListeFormulaires->count(), 3);
+        EXPECT_EQ(cboListeFormulaires->itemText(0),
                   QStringLiteral("APPELANT - Formulaire standard [AVEC BDD] - Formulaire principal"));
-        EXPECT_EQ(d->cboListeFormulaires->itemText(2), QString::fromUtf8("Position n°2 - Formulaire fixe [SANS BDD]"));
-        d->btnOK->click();
+        EXPECT_EQ(cboListeFormulaires->itemText(2), QString::fromUtf8("Position n°2 - Formulaire fixe [SANS BDD]"));
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     });
     ExecuteOptionsModele(dialogues, "nouvelle.qrb",
                          {"dlg-type=CREATION_BOUTON_APPELANT;dlg-titre=Appel;dlg-infos=Bouton d'appel"}, variables, 1,
@@ -654,8 +695,8 @@ TEST_F(AssistantsCreation, CallingOptionIntoANestedPalette)
                        "[Type=OBJET_PALETTE_HTML,Id=P1,IdContainer=C1,Left=5,Top=5,Width=32,Height=32]\r\n"
                        "[/tpl_formulaire]\r\n[/tpl_template]\r\n[/tpl_contexte]\r\n[/tpl_traitement]\r\n");
     OptionAppel(3, [](TFenCreationBoutonAppelant* d) {
-        EXPECT_TRUE(d->lblListeIdPalettes->isVisibleTo(d));
-        EXPECT_EQ(d->cboListeIdMenusPalettes->currentText(), QStringLiteral("P1"));
+        EXPECT_TRUE(vttest::Enfant<QLabel>(d, "lblListeIdPalettes")->isVisibleTo(d));
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboListeIdMenusPalettes")->currentText(), QStringLiteral("P1"));
     });
     const std::string appelant = vttest::ReadBytes(config() / "appelant.qrb");
     EXPECT_NE(appelant.find("Id=ID__NOUVELLE_"), std::string::npos) << appelant;
@@ -688,13 +729,13 @@ TEST_F(AssistantsCreation, CallingOptionRunsTheMenuAndPaletteWizardsInInsertionM
         EXPECT_EQ(f->ModeInsertion, 1);
         EXPECT_EQ(f->LienInsertion, "_NOUVELLE_");
         EXPECT_EQ(f->TexteInsertion, "_NOUVELLE_");
-        EXPECT_FALSE(f->cboTypeMenu->isEnabled());
-        ASSERT_TRUE(vttest::Attends([&] { return !f->Timer->isActive(); }));
+        EXPECT_FALSE(vttest::Enfant<QComboBox>(f, "cboTypeMenu")->isEnabled());
+        ASSERT_TRUE(vttest::Attends([&] { return !vttest::Enfant<QTimer>(f, "Timer")->isActive(); }));
         vttest::QuandModal<TFenPtesItemMenu>([](TFenPtesItemMenu* d) {
             d->TimerTimer();
-            d->btnOk->click();
+            vttest::Enfant<QPushButton>(d, "btnOk")->click();
         });
-        f->btnAjouterArticle->click();
+        vttest::Enfant<QPushButton>(f, "btnAjouterArticle")->click();
         f->accept();
     });
     OptionAppel(2);
@@ -712,8 +753,8 @@ TEST_F(AssistantsCreation, CallingOptionRunsTheMenuAndPaletteWizardsInInsertionM
         EXPECT_EQ(f->ModeInsertion, 1);
         EXPECT_EQ(f->LienInsertion, "_NOUVELLE_");
         EXPECT_EQ(f->IdInsertion, "ID__NOUVELLE_");
-        EXPECT_FALSE(f->edtLargeurBouton->isEnabled());
-        f->Timer->stop();
+        EXPECT_FALSE(vttest::Enfant<QLineEdit>(f, "edtLargeurBouton")->isEnabled());
+        vttest::Enfant<QTimer>(f, "Timer")->stop();
         f->reject();
     });
     OptionAppel(3);

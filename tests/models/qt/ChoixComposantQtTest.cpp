@@ -19,6 +19,7 @@
 #include "platform/Services.h"
 #include "tests/models/Attendus.h"
 #include "tests/support/AttenteGui.h"
+#include "tests/support/EnfantNomme.h"
 #include "tests/support/FauxDialoguesScript.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "platform/Fichiers.h"
@@ -51,12 +52,13 @@ TEST_F(ChoixComposant, ANameInBothFoldersGivesThePrivateComponent)
     for (int ligne : {0, 1, 2}) {
         std::string choisi;
         TFenChoixComposant f(nullptr, choisi);
-        ASSERT_EQ(f.lstComposants->count(), 3);
-        EXPECT_EQ(f.lstComposants->item(1)->text(), "contacts");
-        EXPECT_EQ(f.lstComposants->item(2)->text(), "contacts");
-        EXPECT_EQ(f.lstComposants->currentRow(), 0);
-        f.lstComposants->setCurrentRow(ligne);
-        f.btnOK->click();
+        auto* lstComposants = vttest::Enfant<QListWidget>(&f, "lstComposants");
+        ASSERT_EQ(lstComposants->count(), 3);
+        EXPECT_EQ(lstComposants->item(1)->text(), "contacts");
+        EXPECT_EQ(lstComposants->item(2)->text(), "contacts");
+        EXPECT_EQ(lstComposants->currentRow(), 0);
+        lstComposants->setCurrentRow(ligne);
+        vttest::Enfant<QPushButton>(&f, "btnOK")->click();
         EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
         const std::string attendu = ligne == 0 ? "Systeme/Composants/agenda" : "Prive/Composants/contacts";
         EXPECT_EQ(plat::CheminNatif(choisi), plat::CheminNatif(dir.str() + "/Modeles/" + attendu)) << ligne;
@@ -86,15 +88,16 @@ protected:
 TEST_F(DossierComposant, NewFoldersOpenAndAnExistingNameJustOpens)
 {
     TFenAssistantCreationDossierComposant f(nullptr, resultat, (dir / "composant").string());
-    EXPECT_EQ(f.edtNomDossierEnCours->text(), "system/config");
+    auto* edtNomDossierEnCours = vttest::Enfant<QLineEdit>(&f, "edtNomDossierEnCours");
+    EXPECT_EQ(edtNomDossierEnCours->text(), "system/config");
     for (int fois = 0; fois < 2; ++fois) {
         f.OuvreRepertoire((dir / "crm/system/config").string());
         vttest::QuandModal<TFenNouveauDossier>([](TFenNouveauDossier* d) {
-            d->edtNomDossier->setText("clients");
-            d->btnOK->click();
+            vttest::Enfant<QLineEdit>(d, "edtNomDossier")->setText("clients");
+            vttest::Enfant<QPushButton>(d, "btnOK")->click();
         });
-        f.btnNouveauDossier->click();
-        EXPECT_EQ(f.edtNomDossierEnCours->text(), "system/config/clients");
+        vttest::Enfant<QPushButton>(&f, "btnNouveauDossier")->click();
+        EXPECT_EQ(edtNomDossierEnCours->text(), "system/config/clients");
     }
     EXPECT_TRUE(std::filesystem::is_directory(dir / "crm/system/config/clients"));
     EXPECT_TRUE(messages.messages.empty());
@@ -103,8 +106,9 @@ TEST_F(DossierComposant, NewFoldersOpenAndAnExistingNameJustOpens)
 TEST_F(DossierComposant, TheQrbFilesAreCopiedFlatOnceTheUserAgreesToReplaceTheDossiersOwn)
 {
     TFenAssistantCreationDossierComposant f(nullptr, resultat, (dir / "composant").string());
+    auto* btnOK = vttest::Enfant<QPushButton>(&f, "btnOK");
     messages.reponses = {false, true};
-    f.btnOK->click();
+    btnOK->click();
     EXPECT_NE(f.result(), plat::TDialogueBase::ResultatOk);
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].texte,
@@ -112,7 +116,7 @@ TEST_F(DossierComposant, TheQrbFilesAreCopiedFlatOnceTheUserAgreesToReplaceTheDo
     EXPECT_EQ(vttest::ReadBytes(dir / "crm/system/config/contacts.qrb"), "ANCIEN");
     EXPECT_FALSE(std::filesystem::exists(dir / "crm/system/config/liste.qrb"));
 
-    f.btnOK->click();
+    btnOK->click();
     EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(plat::CheminNatif(resultat), plat::CheminNatif((dir / "crm/system/config").string()));
     EXPECT_EQ(vttest::ReadBytes(dir / "crm/system/config/contacts.qrb"), "[tpl_page]\r\n");
@@ -123,11 +127,12 @@ TEST_F(DossierComposant, TheQrbFilesAreCopiedFlatOnceTheUserAgreesToReplaceTheDo
 TEST_F(DossierComposant, AMissingComponentOrAFolderThatCannotBeMadeKeepsTheWizardOpen)
 {
     TFenAssistantCreationDossierComposant f(nullptr, resultat, (dir / "absent").string());
-    f.btnOK->click();
+    auto* btnOK = vttest::Enfant<QPushButton>(&f, "btnOK");
+    btnOK->click();
     EXPECT_NE(f.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_TRUE(messages.messages.empty());
     f.OuvreRepertoire((dir / "ailleurs/plus/loin").string());   // shown as an absolute path
-    f.btnOK->click();
+    btnOK->click();
     EXPECT_NE(f.result(), plat::TDialogueBase::ResultatOk);
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].texte.rfind("Impossible de cr\xE9" "er le dossier : <", 0), 0u);
@@ -139,7 +144,7 @@ TEST_F(DossierComposant, ACopyThatFailsIsReportedAndKeepsTheWizardOpen)
     std::filesystem::create_directories(dir / "crm/system/config/liste.qrb");   // a folder in the way
     TFenAssistantCreationDossierComposant f(nullptr, resultat, (dir / "composant").string());
     messages.reponses = {true, true};
-    f.btnOK->click();
+    vttest::Enfant<QPushButton>(&f, "btnOK")->click();
     EXPECT_NE(f.result(), plat::TDialogueBase::ResultatOk);
     ASSERT_EQ(messages.messages.size(), 3u);
     EXPECT_EQ(messages.messages[2].texte.rfind("Impossible de copier le fichier <", 0), 0u);
@@ -158,11 +163,11 @@ TEST_F(DossierComposant, TheShippedContactsComponentInstallsThroughTheWizardAndT
     {
         TFenAssistantCreationDossierComposant f(nullptr, resultat, contacts.string());
         vttest::QuandModal<TFenNouveauDossier>([](TFenNouveauDossier* d) {
-            d->edtNomDossier->setText("contacts");
-            d->btnOK->click();
+            vttest::Enfant<QLineEdit>(d, "edtNomDossier")->setText("contacts");
+            vttest::Enfant<QPushButton>(d, "btnOK")->click();
         });
-        f.btnNouveauDossier->click();
-        f.btnOK->click();
+        vttest::Enfant<QPushButton>(&f, "btnNouveauDossier")->click();
+        vttest::Enfant<QPushButton>(&f, "btnOK")->click();
         ASSERT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
     }
     const std::filesystem::path recu = dir / "crm/system/config/contacts";

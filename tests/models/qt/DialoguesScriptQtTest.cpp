@@ -58,7 +58,7 @@ TEST_F(DialoguesScript, YesNoMessageAndEscapeGiveTheStepResults)
     std::string reponse = "x";
     {
         TFenAssistantChoixCondition d(nullptr, reponse);
-        vttest::QuandModal<TFenAssistantChoixCondition>([](auto* f) { f->btnNon->click(); });
+        vttest::QuandModal<TFenAssistantChoixCondition>([](auto* f) { vttest::Enfant<QPushButton>(f, "btnNon")->click(); });
         EXPECT_EQ(d.exec(), 1);
         EXPECT_EQ(reponse, "0");
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Choix"));
@@ -66,17 +66,18 @@ TEST_F(DialoguesScript, YesNoMessageAndEscapeGiveTheStepResults)
     {
         reponse = "";
         TFenAssistantChoixCondition d(nullptr, reponse);
-        vttest::QuandModal<TFenAssistantChoixCondition>([](auto* f) { f->btnPrecedent->click(); });
+        vttest::QuandModal<TFenAssistantChoixCondition>([](auto* f) { vttest::Enfant<QPushButton>(f, "btnPrecedent")->click(); });
         EXPECT_EQ(d.exec(), 3);
         EXPECT_EQ(reponse, "");   // back leaves the answer
     }
     TFenAssistantMessage m(nullptr, "Bonjour");
-    EXPECT_EQ(m.blocInfos->text(), QStringLiteral("Bonjour"));
+    EXPECT_EQ(vttest::Enfant<QLabel>(&m, "blocInfos")->text(), QStringLiteral("Bonjour"));
     vttest::QuandModal<TFenAssistantMessage>([](auto* f) {
+        auto* btnOK = vttest::Enfant<QPushButton>(f, "btnOK");
         QKeyEvent appui(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(f->btnOK, &appui);
-        QApplication::sendEvent(f->btnOK, &relache);
+        QApplication::sendEvent(btnOK, &appui);
+        QApplication::sendEvent(btnOK, &relache);
     });
     EXPECT_EQ(m.exec(), plat::TDialogueBase::ResultatAnnule);
 }
@@ -128,10 +129,11 @@ TEST_F(DialoguesScript, IdentifierStepOpensTheIdentifierWizard)
 
     QString titre, ok;
     vttest::QuandModal<TFenAssistantID>([&](TFenAssistantID* f) {
+        auto* btnOK = vttest::Enfant<QPushButton>(f, "btnOK");
         titre = f->windowTitle();
-        ok = vttest::Enfant<QPushButton>(f, "btnOK")->text();
+        ok = btnOK->text();
         vttest::Enfant<QLineEdit>(f, "edtIdentifiantLibre")->setText("NOM_CLIENT");
-        vttest::Enfant<QPushButton>(f, "btnOK")->click();
+        btnOK->click();
     });
     EXPECT_EQ(dialogues.ChoixIdentifiant(p, ecran, nullptr, 2, true, id), ResultatEtape::Suivant);
     EXPECT_EQ(titre, QStringLiteral("Zone du client"));
@@ -144,11 +146,12 @@ TEST_F(DialoguesScript, ValueStepRequiresAValueAndMakesIdentifiers)
     std::string valeur, image;
     const std::string infos = "Code", id = "1";
     TFenAssistantParamVariable d(nullptr, valeur, &infos, &id, nullptr, image);
-    EXPECT_FALSE(d.btnImageAssociee->isVisibleTo(&d));
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(&d, "btnImageAssociee")->isVisibleTo(&d));
     vttest::QuandModal<TFenAssistantParamVariable>([](auto* f) {
-        f->btnOK->click();   // empty: refused, the dialog stays
-        f->edtParametre->setText(QString::fromUtf8("élève n°1"));
-        f->btnOK->click();
+        auto* btnOK = vttest::Enfant<QPushButton>(f, "btnOK");
+        btnOK->click();   // empty: refused, the dialog stays
+        vttest::Enfant<QLineEdit>(f, "edtParametre")->setText(QString::fromUtf8("élève n°1"));
+        btnOK->click();
     });
     EXPECT_EQ(d.exec(), 1);
     EXPECT_EQ(messages.messages.size(), 1u);
@@ -163,16 +166,17 @@ TEST_F(DialoguesScript, PictureStepReopensReadOnlyWithTheChosenPicture)
     std::string valeur = "logo.png", image;
     const std::string typeImage = "1";
     TFenAssistantParamVariable d(nullptr, valeur, nullptr, nullptr, &typeImage, image);
-    EXPECT_TRUE(d.edtParametre->isReadOnly());
-    EXPECT_FALSE(d.blocInfos->isVisibleTo(&d));
+    auto* edtParametre = vttest::Enfant<QLineEdit>(&d, "edtParametre");
+    EXPECT_TRUE(edtParametre->isReadOnly());
+    EXPECT_FALSE(vttest::Enfant<QLabel>(&d, "blocInfos")->isVisibleTo(&d));
     const std::string choisi = (images / "autre.png").string();
     d.ChoixFichier = [&](const std::string& dossierImages, const std::string&) {
         EXPECT_NE(dossierImages.find("system\\images"), std::string::npos);
         return choisi;
     };
     d.btnImageAssocieeClick();
-    EXPECT_EQ(d.edtParametre->text(), QStringLiteral("autre.png"));
-    vttest::QuandModal<TFenAssistantParamVariable>([](auto* f) { f->btnOK->click(); });
+    EXPECT_EQ(edtParametre->text(), QStringLiteral("autre.png"));
+    vttest::QuandModal<TFenAssistantParamVariable>([](auto* f) { vttest::Enfant<QPushButton>(f, "btnOK")->click(); });
     EXPECT_EQ(d.exec(), 1);
     EXPECT_EQ(valeur, "autre.png");
     EXPECT_EQ(image, choisi);
@@ -188,14 +192,16 @@ TEST_F(DialoguesScript, SelectionOffersListsAndFormsAndReportsTheTable)
                        "[tpl_traitement]\r\n[tpl_config]\r\nTypeTraitement=6\r\n[/tpl_config]\r\n[/tpl_traitement]\r\n");
     std::string fichier, table = "avant";
     TFenAssistantSelectionFichierQRB d(nullptr, fichier, nullptr, table);
+    auto* cboFichierQrbSaisie = vttest::Enfant<QComboBox>(&d, "cboFichierQrbSaisie");
     QStringList offerts;
-    for (int i = 0; i < d.cboFichierQrbSaisie->count(); ++i)
-        offerts << d.cboFichierQrbSaisie->itemText(i);
+    for (int i = 0; i < cboFichierQrbSaisie->count(); ++i)
+        offerts << cboFichierQrbSaisie->itemText(i);
     EXPECT_EQ(offerts, (QStringList{"ecrans/fiche.qrb", "liste.qrb"}));
     vttest::QuandModal<TFenAssistantSelectionFichierQRB>([](auto* f) {
-        f->btnOK->click();   // nothing chosen: refused
-        f->cboFichierQrbSaisie->setCurrentIndex(0);
-        f->btnOK->click();
+        auto* btnOK = vttest::Enfant<QPushButton>(f, "btnOK");
+        btnOK->click();   // nothing chosen: refused
+        vttest::Enfant<QComboBox>(f, "cboFichierQrbSaisie")->setCurrentIndex(0);
+        btnOK->click();
     });
     EXPECT_EQ(d.exec(), 1);
     EXPECT_EQ(fichier, "ecrans/fiche.qrb");
@@ -208,20 +214,20 @@ TEST_F(DialoguesScript, NewFileStaysInItsFolderAddsTheExtensionAndAsksBeforeRepl
     vttest::WriteBytes(config() / "existant.qrb", "x");
     std::string chemin;
     TFenAssistantCreationFichierQRB d(nullptr, racine, "*.qrb", chemin);
-    EXPECT_EQ(d.FileLIST->count(), 1);
+    EXPECT_EQ(vttest::Enfant<QListWidget>(&d, "FileLIST")->count(), 1);
     d.DirectoryLISTChange((base.path() / "crm").string());   // above the base: back on it
     EXPECT_EQ(d.DossierCourant(), racine);
 
     // "Nouveau dossier": a name holding a separator is refused, a plain one is made and entered.
     vttest::QuandModal<TFenNouveauDossier>([](auto* f) {
-        f->edtNomDossier->setText(QStringLiteral("../dehors"));
-        f->btnOK->click();
+        vttest::Enfant<QLineEdit>(f, "edtNomDossier")->setText(QStringLiteral("../dehors"));
+        vttest::Enfant<QPushButton>(f, "btnOK")->click();
     });
     d.btnNouveauDossierClick();
     EXPECT_FALSE(fs::exists(base.path() / "crm" / "system" / "dehors"));
     vttest::QuandModal<TFenNouveauDossier>([](auto* f) {
-        f->edtNomDossier->setText(QStringLiteral("fiches"));
-        f->btnOK->click();
+        vttest::Enfant<QLineEdit>(f, "edtNomDossier")->setText(QStringLiteral("fiches"));
+        vttest::Enfant<QPushButton>(f, "btnOK")->click();
     });
     d.btnNouveauDossierClick();
     EXPECT_TRUE(fs::is_directory(config() / "fiches"));
@@ -230,9 +236,10 @@ TEST_F(DialoguesScript, NewFileStaysInItsFolderAddsTheExtensionAndAsksBeforeRepl
     messages.reponses = {false, true};
     d.DirectoryLISTChange(racine);
     vttest::QuandModal<TFenAssistantCreationFichierQRB>([](auto* f) {
-        f->edtNomFichierQRB->setText(QStringLiteral("existant"));
-        f->btnOK->click();   // "Non": stays open
-        f->btnOK->click();   // "Oui"
+        auto* btnOK = vttest::Enfant<QPushButton>(f, "btnOK");
+        vttest::Enfant<QLineEdit>(f, "edtNomFichierQRB")->setText(QStringLiteral("existant"));
+        btnOK->click();   // "Non": stays open
+        btnOK->click();   // "Oui"
     });
     EXPECT_EQ(d.exec(), 1);
     EXPECT_EQ(chemin, racine + "\\existant.qrb");
@@ -242,8 +249,8 @@ TEST_F(DialoguesScript, NewFileStaysInItsFolderAddsTheExtensionAndAsksBeforeRepl
     TFenAssistantCreationFichierQRB p(nullptr, racine, "*.php", php);
     p.ModeQRB = false;
     vttest::QuandModal<TFenAssistantCreationFichierQRB>([](auto* f) {
-        f->edtNomFichierQRB->setText(QString::fromUtf8("mon outil"));
-        f->btnOK->click();
+        vttest::Enfant<QLineEdit>(f, "edtNomFichierQRB")->setText(QString::fromUtf8("mon outil"));
+        vttest::Enfant<QPushButton>(f, "btnOK")->click();
     });
     EXPECT_EQ(p.exec(), 1);
     EXPECT_EQ(php, racine + "\\mon_outil");
@@ -255,14 +262,14 @@ TEST_F(DialoguesScript, ObjectModelChooserGivesNameCancelOrDirectAccess)
     {
         TFenChoixAssistantObjet d(nullptr, nom, {"Champ", "Champ avec aide"});
         vttest::QuandModal<TFenChoixAssistantObjet>([](auto* f) {
-            f->lstChoixAssistantObjets->setCurrentRow(1);
-            f->btnOK->click();
+            vttest::Enfant<QListWidget>(f, "lstChoixAssistantObjets")->setCurrentRow(1);
+            vttest::Enfant<QPushButton>(f, "btnOK")->click();
         });
         EXPECT_EQ(d.exec(), 1);
         EXPECT_EQ(nom, "Champ avec aide");
     }
     TFenChoixAssistantObjet d(nullptr, nom, {"Champ"});
-    vttest::QuandModal<TFenChoixAssistantObjet>([](auto* f) { f->btnAccesDirectProprietes->click(); });
+    vttest::QuandModal<TFenChoixAssistantObjet>([](auto* f) { vttest::Enfant<QPushButton>(f, "btnAccesDirectProprietes")->click(); });
     EXPECT_EQ(d.exec(), 3);
 }
 
@@ -281,16 +288,17 @@ TEST_F(DialoguesScript, AWholeScriptRunsThroughTheQtSteps)
     appel.Modele = modele;
     appel.EtapeNouveauFichier = true;
     vttest::QuandModal<TFenAssistantCreationFichierQRB>([this](auto* f) {
-        f->edtNomFichierQRB->setText(QStringLiteral("nouveau"));
-        f->btnOK->click();
+        vttest::Enfant<QLineEdit>(f, "edtNomFichierQRB")->setText(QStringLiteral("nouveau"));
+        vttest::Enfant<QPushButton>(f, "btnOK")->click();
         vttest::QuandModal<TFenAssistantParamVariable>([this](auto* v) {
             EXPECT_EQ(v->windowTitle(), QStringLiteral("Titre"));
-            EXPECT_EQ(v->blocInfos->text(), QStringLiteral("Le titre"));
-            v->edtParametre->setText(QStringLiteral("Essai"));
-            v->btnOK->click();
+            EXPECT_EQ(vttest::Enfant<QLabel>(v, "blocInfos")->text(), QStringLiteral("Le titre"));
+            vttest::Enfant<QLineEdit>(v, "edtParametre")->setText(QStringLiteral("Essai"));
+            vttest::Enfant<QPushButton>(v, "btnOK")->click();
             vttest::QuandModal<TFenAssistantChoixCondition>([](auto* c) {
-                EXPECT_EQ(c->btnOui->text(), QStringLiteral("Avec"));
-                c->btnOui->click();
+                auto* btnOui = vttest::Enfant<QPushButton>(c, "btnOui");
+                EXPECT_EQ(btnOui->text(), QStringLiteral("Avec"));
+                btnOui->click();
             });
         });
     });

@@ -2,6 +2,7 @@
 // the agenda's plug-in dialog, driven as a user would; the task block compared byte for byte.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -150,6 +151,7 @@ TEST_F(PHPExterne, TheNewActionCopiesTheChosenModelAndOpensTheSourceEditor)
 {
     DocumentTaches doc(Ecran);
     TFenPHPexterne f(nullptr, nullptr, nullptr, nullptr, nullptr);
+    auto* btnNouveauPHP = vttest::Enfant<QPushButton>(f, "btnNouveauPHP");
     bool editeurVu = false;
     QuandModal<TFenChoixModelePhp>([&](TFenChoixModelePhp* c) {
         ASSERT_EQ(vttest::Enfant<QListWidget>(*c, "lstChoixTraitements")->count(), 2);
@@ -158,12 +160,17 @@ TEST_F(PHPExterne, TheNewActionCopiesTheChosenModelAndOpensTheSourceEditor)
         vttest::Enfant<QListWidget>(*c, "lstChoixTraitements")->setCurrentRow(1);
         vttest::Enfant<QPushButton>(*c, "btnOK")->click();
         QuandModal<TFenNouveauDossier>([&](TFenNouveauDossier* n) {
-            n->edtNomDossier->setText(QStringLiteral("outil"));
-            n->btnOK->click();
+            vttest::Enfant<QLineEdit>(n, "edtNomDossier")->setText(QStringLiteral("outil"));
+            vttest::Enfant<QPushButton>(n, "btnOK")->click();
             QuandModal<TFenAssistantCreationFichierQRB>([&](TFenAssistantCreationFichierQRB* w) {
-                EXPECT_EQ(w->edtNomFichierQRB->text(), QStringLiteral("Nouveau fichier.php"));
-                w->edtNomFichierQRB->setText(QStringLiteral("outil.txt"));
-                w->btnOK->click();
+                auto* edtNomFichierQRB = vttest::Enfant<QLineEdit>(w, "edtNomFichierQRB");
+                EXPECT_EQ(edtNomFichierQRB->text(), QStringLiteral("Nouveau fichier.php"));
+                EXPECT_EQ(vttest::Enfant<QLabel>(w, "lblNomFichier")->text(), QStringLiteral("Nom du fichier php :"));
+                EXPECT_EQ(vttest::Enfant<QLabel>(w, "lblInfosDlg")->text(), QString());
+                auto* btnOK = vttest::Enfant<QPushButton>(w, "btnOK");
+                EXPECT_EQ(btnOK->text(), QStringLiteral("OK"));
+                edtNomFichierQRB->setText(QStringLiteral("outil.txt"));
+                btnOK->click();
                 QuandModal<TFenEditeurSourcePHP>([&](TFenEditeurSourcePHP* e) {
                     editeurVu = true;
                     EXPECT_EQ(vttest::Enfant<QsciScintilla>(*e, "memoTemplate")->text(), QStringLiteral("<?php // base\r\n?>\r\n"));
@@ -172,7 +179,7 @@ TEST_F(PHPExterne, TheNewActionCopiesTheChosenModelAndOpensTheSourceEditor)
             });
         });
     });
-    vttest::Enfant<QPushButton>(f, "btnNouveauPHP")->click();
+    btnNouveauPHP->click();
     EXPECT_TRUE(editeurVu);
     const fs::path outil = dir.path() / "crm" / "system" / "plugins" / "outil";
     EXPECT_EQ(ReadBytes(outil / "outil.php"), "<?php // base\r\n?>\r\n");
@@ -187,15 +194,15 @@ TEST_F(PHPExterne, TheNewActionCopiesTheChosenModelAndOpensTheSourceEditor)
         vttest::Enfant<QListWidget>(*c, "lstChoixTraitements")->setCurrentRow(1);
         vttest::Enfant<QPushButton>(*c, "btnOK")->click();
         QuandModal<TFenNouveauDossier>([&](TFenNouveauDossier* n) {
-            n->btnAnnuler->click();
+            vttest::Enfant<QPushButton>(n, "btnAnnuler")->click();
             QuandModal<TFenAssistantCreationFichierQRB>([&](TFenAssistantCreationFichierQRB* w) {
                 w->DirectoryLISTChange(outil.string());
-                w->edtNomFichierQRB->setText(QStringLiteral("outil"));
-                w->btnOK->click();
+                vttest::Enfant<QLineEdit>(w, "edtNomFichierQRB")->setText(QStringLiteral("outil"));
+                vttest::Enfant<QPushButton>(w, "btnOK")->click();
             });
         });
     });
-    vttest::Enfant<QPushButton>(f, "btnNouveauPHP")->click();
+    btnNouveauPHP->click();
     EXPECT_EQ(ReadBytes(outil / "outil.php"), "mien");
     EXPECT_EQ(messages.messages.back().titre, "Remplacement");
 

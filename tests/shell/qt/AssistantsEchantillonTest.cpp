@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -176,8 +177,8 @@ protected:
                 return true;
             }
             if (auto* d = qobject_cast<TFenAssistantCreationFichierQRB*>(w)) {
-                d->edtNomFichierQRB->setText(QString::fromUtf8(nom));
-                Clique(d->btnOK);
+                vttest::Enfant<QLineEdit>(d, "edtNomFichierQRB")->setText(QString::fromUtf8(nom));
+                Clique(vttest::Enfant<QPushButton>(d, "btnOK"));
                 return true;
             }
             return etapes(w);
@@ -229,31 +230,31 @@ TEST_F(AssistantsEchantillon, FormWithListWritesEachFieldAsAVisibleLabelAndInput
             return true;
         }
         if (auto* d = qobject_cast<TFenAssistantParamVariable*>(w)) {
-            const bool code = d->blocInfos->text().startsWith(QStringLiteral("Code"));
-            d->edtParametre->setText(code ? QStringLiteral("CLIENT") : QStringLiteral("Fiche client"));
-            Clique(d->btnOK);
+            const bool code = vttest::Enfant<QLabel>(d, "blocInfos")->text().startsWith(QStringLiteral("Code"));
+            vttest::Enfant<QLineEdit>(d, "edtParametre")->setText(code ? QStringLiteral("CLIENT") : QStringLiteral("Fiche client"));
+            Clique(vttest::Enfant<QPushButton>(d, "btnOK"));
             return true;
         }
         if (auto* d = qobject_cast<TFenAssistantSelectionFichierQRB*>(w)) {
-            ChoisitTexte(d->cboFichierQrbSaisie, QStringLiteral("ecrans/clients_liste.qrb"));
-            Clique(d->btnOK);
+            ChoisitTexte(vttest::Enfant<QComboBox>(d, "cboFichierQrbSaisie"), QStringLiteral("ecrans/clients_liste.qrb"));
+            Clique(vttest::Enfant<QPushButton>(d, "btnOK"));
             return true;
         }
         if (auto* d = qobject_cast<TFenAssistantCreationChamps*>(w)) {
             for (const char* champ : {"CLIENTS.NOM", "CLIENTS.VILLE", "CLIENTS.COURRIEL"}) {
-                const auto trouves = d->lstChampsDisponibles->findItems(champ, Qt::MatchExactly);
+                const auto trouves = vttest::Enfant<QTreeWidget>(d, "lstChampsDisponibles")->findItems(champ, Qt::MatchExactly);
                 EXPECT_FALSE(trouves.isEmpty()) << champ;
-                d->lstChampsDisponibles->clearSelection();
+                vttest::Enfant<QTreeWidget>(d, "lstChampsDisponibles")->clearSelection();
                 if (!trouves.isEmpty())
                     trouves.front()->setSelected(true);
-                d->btnAjouterVisuelEvt->click();
+                vttest::Enfant<QPushButton>(d, "btnAjouterVisuelEvt")->click();
             }
-            Clique(d->btnOK);
+            Clique(vttest::Enfant<QPushButton>(d, "btnOK"));
             return true;
         }
         if (auto* d = qobject_cast<TFenAssocierChampBDD*>(w)) {
-            ChoisitTexte(d->cboValeur[0], QStringLiteral("CLIENTS.NOM"));
-            Clique(d->btnOK);
+            ChoisitTexte(vttest::Enfant<QComboBox>(d, "cboValeur1"), QStringLiteral("CLIENTS.NOM"));
+            Clique(vttest::Enfant<QPushButton>(d, "btnOK"));
             return true;
         }
         return false;

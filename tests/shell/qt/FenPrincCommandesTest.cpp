@@ -48,6 +48,7 @@
 #include "tests/designer/ServicesInstalles.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
 #include "tests/shell/qt/VeilleModale.h"
+#include "tests/support/EnfantNomme.h"
 #include "zones/AdvControle.h"
 #include "zones/TableauZoneType.h"
 
@@ -397,15 +398,16 @@ TEST_F(Commandes, ComponentIntegrationAsksToSaveTheModifiedQRBBeforeReplacingIt)
     // The chooser takes the one component, the wizard the folder it opens on.
     VeilleModale veille([](QWidget* w) {
         if (auto* choix = qobject_cast<TFenChoixComposant*>(w)) {
-            if (choix->lstComposants->count() != 1)
+            auto* lstComposants = vttest::Enfant<QListWidget>(choix, "lstComposants");
+            if (lstComposants->count() != 1)
                 return false;
-            choix->lstComposants->setCurrentRow(0);
-            QMetaObject::invokeMethod(choix->btnOK, "click", Qt::QueuedConnection);
+            lstComposants->setCurrentRow(0);
+            QMetaObject::invokeMethod(vttest::Enfant<QPushButton>(choix, "btnOK"), "click", Qt::QueuedConnection);
             return true;
         }
         if (auto* assistant = qobject_cast<TFenAssistantCreationDossierComposant*>(w)) {
-            EXPECT_EQ(assistant->edtNomDossierEnCours->text(), "system/config");
-            QMetaObject::invokeMethod(assistant->btnOK, "click", Qt::QueuedConnection);
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(assistant, "edtNomDossierEnCours")->text(), "system/config");
+            QMetaObject::invokeMethod(vttest::Enfant<QPushButton>(assistant, "btnOK"), "click", Qt::QueuedConnection);
             return true;
         }
         return false;
@@ -460,15 +462,15 @@ TEST_F(Commandes, ComponentChooserWithoutAnyComponentClosesOnOkAndTheWizardWaits
     bool resteOuvert = false;
     VeilleModale veille([&](QWidget* w) {
         if (auto* choix = qobject_cast<TFenChoixComposant*>(w)) {
-            composants = choix->lstComposants->count();
-            QMetaObject::invokeMethod(choix->btnOK, "click", Qt::QueuedConnection);
+            composants = vttest::Enfant<QListWidget>(choix, "lstComposants")->count();
+            QMetaObject::invokeMethod(vttest::Enfant<QPushButton>(choix, "btnOK"), "click", Qt::QueuedConnection);
             return true;
         }
         if (auto* assistant = qobject_cast<TFenAssistantCreationDossierComposant*>(w)) {
             QTimer::singleShot(0, assistant, [assistant, &resteOuvert] {
-                assistant->btnOK->click();
+                vttest::Enfant<QPushButton>(assistant, "btnOK")->click();
                 resteOuvert = assistant->isVisible();
-                assistant->btnAnnuler->click();
+                vttest::Enfant<QPushButton>(assistant, "btnAnnuler")->click();
             });
             return true;
         }
