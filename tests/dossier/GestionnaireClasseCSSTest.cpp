@@ -11,22 +11,13 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireClasseCSS.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TextesTest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Sheets are written with "\n" in the sources and CR LF on disk.
-std::string Crlf(const std::string& s)
-{
-    std::string r;
-    for (char c : s) {
-        if (c == '\n')
-            r += '\r';
-        r += c;
-    }
-    return r;
-}
+using vttest::Crlf;
 
 std::string Regle(const std::string& selecteur, const std::string& proprietes)
 {

@@ -14,21 +14,12 @@
 #include "models/StrSlide.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
+#include "tests/support/TextesTest.h"
 #include "tests/zones/EnvironnementZones.h"
 
 namespace {
 
-// The document text with CR LF line ends, as Serialise writes it.
-std::string Crlf(const std::string& s)
-{
-    std::string r;
-    for (char c : s) {
-        if (c == '\n')
-            r += '\r';
-        r += c;
-    }
-    return r;
-}
+using vttest::Crlf;
 
 class Contenus : public ::testing::Test {
 protected:

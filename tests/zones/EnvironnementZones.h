@@ -8,6 +8,7 @@
 #include "dossier/ParamLangues.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
+#include "tests/support/TextesTest.h"
 #include "zones/AdvControle.h"
 #include "zones/RegistreZones.h"
 #include "zones/StructFenetreIntegree.h"
@@ -165,13 +166,7 @@ private:
 inline std::unique_ptr<TStructureQRB> Document(const std::string& texte)
 {
     auto d = std::make_unique<TStructureQRB>();
-    std::string t;
-    for (char c : texte) {
-        if (c == '\n')
-            t += '\r';
-        t += c;
-    }
-    d->ChargeTexte(t);
+    d->ChargeTexte(vttest::Crlf(texte));
     StructureQRBCourante = d.get();
     return d;
 }

@@ -33,6 +33,7 @@
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
 #include "tests/designer/ServicesInstalles.h"
+#include "tests/support/TextesTest.h"
 #include "zones/AdvControle.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/RegistreZones.h"
@@ -44,16 +45,8 @@
 
 namespace {
 
-std::string Crlf(const std::string& s)
-{
-    std::string r;
-    for (char c : s) {
-        if (c == '\n')
-            r += '\r';
-        r += c;
-    }
-    return r;
-}
+using vttest::Crlf;
+
 
 const std::string Debut = "[tpl_general]\n"
                           "    TypePanneau=1\n"

@@ -8,6 +8,7 @@
 #include "models/ContenusZonesModeles.h"
 #include "models/qt/AssistantsContenusQt.h"
 #include "platform/Services.h"
+#include "tests/support/TextesTest.h"
 #include "tests/zones/qt/SurfaceTestQt.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
@@ -15,19 +16,6 @@
 #include "zones/qt/InscriptionControlesSuite.h"
 
 namespace vttest {
-
-// The text with CR LF line ends, as Serialise writes it.
-inline std::string Crlf(const std::string& s)
-{
-    std::string r;
-    for (char c : s) {
-        if (c == '\n')
-            r += '\r';
-        r += c;
-    }
-    return r;
-}
-
 // An editor double: records "<nom> <value given>" in `appels`, runs `verifie` on the call and
 // answers `reponse` with OK.
 inline TEditeurInspecteur Double(std::vector<std::string>& appels, std::string nom, std::string reponse,
