@@ -7,6 +7,7 @@
 #include "base/Nombres.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/ParamGeneraux.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 #include "steps/FichierEtape.h"
@@ -64,15 +65,27 @@ TtplBlocQRB& NouveauBloc(TStructureQRB& d, TtplBlocQRB& parent, std::string_view
     return b;
 }
 
-void EcritCorrespondance(TtplBlocQRB& b, const TPtesCorrespondanceImport& c)
-{
-    for (const auto& [cle, v] : {std::pair{"ColonneSource", &c.ColonneSource},
-                                 std::pair{"FormuleSource", &c.FormuleSource}, std::pair{"ChampCible", &c.ChampCible}})
-        if (!v->empty())
-            b.EcritParametre(cle, *v);
-    EcritDrapeau(b, "EnCreation", c.EnCreation);
-    EcritDrapeau(b, "EnModification", c.EnModification);
-}
+using cles::Ecriture;
+constexpr Ecriture Garde = Ecriture::SiRempliSinonGarde;
+
+// A file column: its name, and its format when it has one.
+using Col = TPtesColonneSource;
+constexpr cles::Cle<Col> ClesColonneFichier[] = {
+    {"NomColonne", &Col::NomColonne},
+    {"Format", &Col::Format, Garde},
+};
+
+// A correspondence: its sources and target when given, then its two switches, always written;
+// a switch reads on when it is missing.
+using Corr = TPtesCorrespondanceImport;
+constexpr cles::Cle<Corr> ClesCorrespondance[] = {
+    {"ColonneSource", &Corr::ColonneSource, Garde},
+    {"FormuleSource", &Corr::FormuleSource, Garde},
+    {"ChampCible", &Corr::ChampCible, Garde},
+    {"EnCreation", &Corr::EnCreation},
+    {"EnModification", &Corr::EnModification},
+};
+constexpr std::size_t NombreTextesCorrespondance = 3;
 
 void EcritJournal(TtplBlocQRB& c, const TParamImport& p)
 {
@@ -138,8 +151,7 @@ bool TParamImport::Charge(const TStructureQRB& d)
     if (const TtplBlocQRB* fichier = t->ChercheBloc("tpl_colonnes_fichier", true))
         PourBlocs(*fichier, "tpl_col", [&](const TtplBlocQRB& b) {
             auto c = std::make_unique<TPtesColonneSource>();
-            c->NomColonne = b.LitParametre("NomColonne");
-            c->Format = b.LitParametre("Format");
+            cles::LitBloc<Col>(b, *c, ClesColonneFichier);
             Colonnes.push_back(std::move(c));
         });
 
@@ -154,15 +166,12 @@ bool TParamImport::Charge(const TStructureQRB& d)
 
     PourBlocs(*t, "tpl_colonne", [&](const TtplBlocQRB& b) {
         auto c = std::make_unique<TPtesCorrespondanceImport>();
-        c->ColonneSource = b.LitParametre("ColonneSource");
-        c->FormuleSource = b.LitParametre("FormuleSource");
-        c->ChampCible = b.LitParametre("ChampCible");
-        const auto actif = [&](std::string_view cle) {
-            const std::string v = b.LitParametre(cle);
-            return v.empty() || v == "1";
-        };
-        c->EnCreation = actif("EnCreation");
-        c->EnModification = actif("EnModification");
+        const std::span<const cles::Cle<Corr>> table(ClesCorrespondance);
+        cles::LitBloc(b, *c, table.first(NombreTextesCorrespondance));
+        for (const cles::Cle<Corr>& cle : table.subspan(NombreTextesCorrespondance)) {
+            const std::string v = b.LitParametre(cle.Nom);
+            (*c).*cle.Drapeau = v.empty() || v == "1";
+        }
         Correspondances.push_back(std::move(c));
     });
 
@@ -227,15 +236,13 @@ bool TParamImport::Sauve(TStructureQRB& d, bool dossierUTF8) const
 
     t->EnleveBlocs("tpl_colonne");
     for (const auto& corr : Correspondances)
-        EcritCorrespondance(NouveauBloc(d, *t, "tpl_colonne", "tpl_colonne,tpl_aide,tpl_requete,tpl_config"), *corr);
+        cles::EcritBloc<Corr>(NouveauBloc(d, *t, "tpl_colonne", "tpl_colonne,tpl_aide,tpl_requete,tpl_config"), *corr,
+                              ClesCorrespondance);
     t->SupprimeBlocs("tpl_colonnes_fichier");
     TtplBlocQRB& fichier = NouveauBloc(d, *t, "tpl_colonnes_fichier", "tpl_config");
     for (const auto& col : Colonnes) {
         fichier.Enfants.push_back(std::make_unique<TtplBlocQRB>("tpl_col", &d, &fichier));
-        auto& b = static_cast<TtplBlocQRB&>(*fichier.Enfants.back());
-        b.EcritParametre("NomColonne", col->NomColonne);
-        if (!col->Format.empty())
-            b.EcritParametre("Format", col->Format);
+        cles::EcritBloc<Col>(static_cast<TtplBlocQRB&>(*fichier.Enfants.back()), *col, ClesColonneFichier);
     }
 
     EcritDrapeau(c, "SuppressionFichierApresImport", SuppressionFichierApresImport);

@@ -4,6 +4,7 @@
 
 #include "base/Explode.h"
 #include "dossier/GestionnaireBDD.h"
+#include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 
 namespace {
@@ -13,11 +14,37 @@ constexpr std::array<std::string_view, NombreFormatsExcel> FormatsNombre{
     "#0",      "#,#0.0", "#,#0.00", "#,#0.000", "#,#0.0000", "FORMAT_PERCENTAGE", "FORMAT_PERCENTAGE_00",
     "#,##0.00"};
 
-void SiNonVide(TtplBlocQRB& b, std::string_view cle, const std::string& v)
-{
-    if (!v.empty())
-        b.EcritParametre(cle, v);
-}
+using cles::Ecriture;
+constexpr Ecriture Garde = Ecriture::SiRempliSinonGarde;
+
+// A column's keys in the order they are written: its source by kind, the total and header, the
+// format of a text or an Excel export, the fixed size, the sort and the memo conversion.
+using C = TPtesColonneExportees;
+constexpr cles::Cle<C> ClesSource[] = {
+    {"ChampSource", &C::ChampSource},
+    {"FormuleSource", &C::FormuleSource},
+    {"FormuleExcel", &C::FormuleExcel},
+};
+constexpr cles::Cle<C> ClesTotalEntete[] = {
+    {"FormuleTotal", &C::FormuleTotal, Garde},
+    {"Entete", &C::Entete},
+};
+constexpr cles::Cle<C> ClesFormat[] = {
+    {"Format", &C::Format, Garde},
+    {"FormatExcel", &C::FormatExcel, Garde},
+};
+constexpr cles::Cle<C> ClesTailleFixe[] = {
+    {"TailleFixe", &C::TailleFixe},
+};
+// The sort's number and direction keep their defaults when they are missing.
+constexpr cles::Cle<C> ClesTri[] = {
+    {"ColonneTriOk", &C::ColonneTriOk, Garde},
+    {"NoColonneTri", &C::NoColonneTri},
+    {"SensTri", &C::SensTri},
+};
+constexpr cles::Cle<C> ClesConversion[] = {
+    {"ConversionMemoHtml2BrutOk", &C::ConversionMemoHtml2BrutOk, Garde},
+};
 
 } // namespace
 
@@ -33,44 +60,29 @@ const std::string& SourceAffichee(const TPtesColonneExportees& c)
 std::unique_ptr<TPtesColonneExportees> LitColonneExport(const TtplBlocQRB& b)
 {
     auto c = std::make_unique<TPtesColonneExportees>();
-    c->ChampSource = b.LitParametre("ChampSource");
-    c->FormuleSource = b.LitParametre("FormuleSource");
-    c->FormuleExcel = b.LitParametre("FormuleExcel");
-    c->FormuleTotal = b.LitParametre("FormuleTotal");
-    c->TailleFixe = b.LitParametre("TailleFixe");
-    c->Format = b.LitParametre("Format");
-    c->FormatExcel = b.LitParametre("FormatExcel");
-    c->Entete = b.LitParametre("Entete");
+    for (std::span<const cles::Cle<C>> table :
+         {std::span<const cles::Cle<C>>(ClesSource), std::span<const cles::Cle<C>>(ClesTotalEntete),
+          std::span<const cles::Cle<C>>(ClesFormat), std::span<const cles::Cle<C>>(ClesTailleFixe),
+          std::span<const cles::Cle<C>>(ClesTri).first(1), std::span<const cles::Cle<C>>(ClesConversion)})
+        cles::LitBloc(b, *c, table);
     c->TypeSource = !c->FormuleSource.empty() ? 1 : !c->FormuleExcel.empty() ? 2 : 0;
-    c->ColonneTriOk = b.LitParametre("ColonneTriOk") == "1";
-    c->ConversionMemoHtml2BrutOk = b.LitParametre("ConversionMemoHtml2BrutOk") == "1";
-    if (std::string v = b.LitParametre("NoColonneTri"); !v.empty())
-        c->NoColonneTri = std::move(v);
-    if (std::string v = b.LitParametre("SensTri"); !v.empty())
-        c->SensTri = std::move(v);
+    for (const cles::Cle<C>& cle : std::span<const cles::Cle<C>>(ClesTri).subspan(1))
+        if (std::string v = b.LitParametre(cle.Nom); !v.empty())
+            (*c).*cle.Texte = std::move(v);
     return c;
 }
 
 void EcritColonneExport(TtplBlocQRB& b, const TPtesColonneExportees& c, bool excel, bool tailleFixe)
 {
-    static constexpr std::array<std::string_view, 3> clesSource{"ChampSource", "FormuleSource", "FormuleExcel"};
     const auto type = static_cast<std::size_t>(c.TypeSource >= 0 && c.TypeSource <= 2 ? c.TypeSource : 0);
-    b.EcritParametre(clesSource[type], SourceAffichee(c));
-    SiNonVide(b, "FormuleTotal", c.FormuleTotal);
-    b.EcritParametre("Entete", c.Entete);
-    if (excel)
-        SiNonVide(b, "FormatExcel", c.FormatExcel);
-    else
-        SiNonVide(b, "Format", c.Format);
+    cles::EcritBloc(b, c, std::span<const cles::Cle<C>>(ClesSource).subspan(type, 1));
+    cles::EcritBloc<C>(b, c, ClesTotalEntete);
+    cles::EcritBloc(b, c, std::span<const cles::Cle<C>>(ClesFormat).subspan(excel ? 1 : 0, 1));
     if (tailleFixe)
-        b.EcritParametre("TailleFixe", c.TailleFixe);
-    if (c.ColonneTriOk) {
-        b.EcritParametre("ColonneTriOk", "1");
-        b.EcritParametre("NoColonneTri", c.NoColonneTri);
-        b.EcritParametre("SensTri", c.SensTri);
-    }
-    if (c.ConversionMemoHtml2BrutOk)
-        b.EcritParametre("ConversionMemoHtml2BrutOk", "1");
+        cles::EcritBloc<C>(b, c, ClesTailleFixe);
+    if (c.ColonneTriOk)
+        cles::EcritBloc<C>(b, c, ClesTri);
+    cles::EcritBloc<C>(b, c, ClesConversion);
 }
 
 std::string TFormatExcel::Texte() const

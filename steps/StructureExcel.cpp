@@ -1,36 +1,91 @@
 #include "steps/StructureExcel.h"
 
+#include <array>
+#include <span>
+
+#include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 
 namespace {
 
-// A section's font, colour and border, set when given and deleted otherwise.
-void EcritPresentation(TtplBlocQRB& c, std::string_view police, std::string_view couleur, std::string_view bordure,
-                       const std::string& p, const std::string& f, bool b)
-{
-    if (!p.empty())
-        c.EcritParametre(police, p);
-    else
-        c.SupprimeParametre(police);
-    if (!f.empty())
-        c.EcritParametre(couleur, f);
-    else
-        c.SupprimeParametre(couleur);
-    if (b)
-        c.EcritParametre(bordure, "1");
-    else
-        c.SupprimeParametre(bordure);
-}
+using cles::Ecriture;
+constexpr Ecriture SiRempli = Ecriture::SiRempli;
 
-void SupprimeCles(TtplBlocQRB& c, std::initializer_list<std::string_view> cles)
-{
-    for (std::string_view cle : cles)
-        c.SupprimeParametre(cle);
-}
+// The sections around the break levels; a section's switch comes first and, off, the section's
+// keys are deleted. A font or colour is written when given, a border when on, deleted otherwise.
+using X = TStructureExcel;
+constexpr cles::Cle<X> ClesTitre[] = {
+    {"TitreOk", &X::TitreOk, SiRempli},
+    {"Titre", &X::Titre},
+    {"PoliceTexteTitre", &X::PoliceTexteTitre, SiRempli},
+    {"CouleurFondTitre", &X::CouleurFondTitre, SiRempli},
+    {"BordureTitreOk", &X::BordureTitreOk, SiRempli},
+};
+constexpr cles::Cle<X> ClesEntete[] = {
+    {"EnteteExcelOk", &X::EnteteOk, SiRempli},
+    {"PoliceTexteEntete", &X::PoliceTexteEntete, SiRempli},
+    {"CouleurFondEntete", &X::CouleurFondEntete, SiRempli},
+    {"BordureEnteteOk", &X::BordureEnteteOk, SiRempli},
+};
+constexpr cles::Cle<X> ClesCorps[] = {
+    {"PoliceTexteCorps", &X::PoliceTexteCorps, SiRempli},
+    {"CouleurFondCorps", &X::CouleurFondCorps, SiRempli},
+    {"BordureCorpsOk", &X::BordureCorpsOk, SiRempli},
+};
+constexpr cles::Cle<X> ClesFeuilleParRupture[] = {
+    {"UneFeuilleParRuptureOk", &X::UneFeuilleParRuptureOk, SiRempli},
+};
+constexpr cles::Cle<X> ClesPied[] = {
+    {"PiedOk", &X::PiedOk, SiRempli},
+    {"PoliceTextePied", &X::PoliceTextePied, SiRempli},
+    {"CouleurFondPied", &X::CouleurFondPied, SiRempli},
+    {"BordurePiedOk", &X::BordurePiedOk, SiRempli},
+};
 
-bool Coche(const TtplBlocQRB& c, std::string_view cle)
+constexpr std::span<const cles::Cle<X>> Sections[] = {ClesTitre, ClesEntete, ClesCorps, ClesFeuilleParRupture,
+                                                      ClesPied};
+
+// A break level's keys as level 1 names them; a sort direction is always written.
+using R = TRuptureExcel;
+constexpr cles::Cle<R> ClesRupture[] = {
+    {"RuptureOk", &R::Ok, SiRempli},
+    {"CritereRupture", &R::Critere},
+    {"ValeurAffichee", &R::ValeurAffichee},
+    {"SensTriAscendant", &R::SensTriAscendant},
+    {"PoliceTexteRupture", &R::PoliceTexte, SiRempli},
+    {"CouleurFondRupture", &R::CouleurFond, SiRempli},
+    {"BordureRuptureOk", &R::BordureOk, SiRempli},
+};
+
+// The break table with the keys of one level.
+class ClesNiveau {
+public:
+    explicit ClesNiveau(int niveau)
+    {
+        for (std::size_t i = 0; i < std::size(ClesRupture); ++i) {
+            noms_[i] = TStructureExcel::CleRupture(ClesRupture[i].Nom, niveau);
+            table_[i] = ClesRupture[i];
+            table_[i].Nom = noms_[i];
+        }
+    }
+    ClesNiveau(const ClesNiveau&) = delete;
+    ClesNiveau& operator=(const ClesNiveau&) = delete;
+
+    std::span<const cles::Cle<R>> Table() const { return table_; }
+
+private:
+    std::array<std::string, std::size(ClesRupture)> noms_;
+    std::array<cles::Cle<R>, std::size(ClesRupture)> table_;
+};
+
+// The section's keys written when it is on, deleted otherwise.
+template <class S>
+void EcritSection(TtplBlocQRB& c, const S& s, std::span<const cles::Cle<S>> table, bool active)
 {
-    return c.LitParametre(cle) == "1";
+    if (active)
+        cles::EcritBloc(c, s, table);
+    else
+        cles::SupprimeBloc(c, table);
 }
 
 } // namespace
@@ -64,53 +119,18 @@ void TStructureExcel::Sauve() const
     TtplBlocQRB* c = Config();
     if (!c)
         return;
-    if (TitreOk) {
-        c->EcritParametre("TitreOk", "1");
-        c->EcritParametre("Titre", Titre);
-        EcritPresentation(*c, "PoliceTexteTitre", "CouleurFondTitre", "BordureTitreOk", PoliceTexteTitre,
-                          CouleurFondTitre, BordureTitreOk);
-    } else {
-        SupprimeCles(*c, {"TitreOk", "Titre", "PoliceTexteTitre", "CouleurFondTitre", "BordureTitreOk"});
-    }
-    if (EnteteOk) {
-        c->EcritParametre("EnteteExcelOk", "1");
-        EcritPresentation(*c, "PoliceTexteEntete", "CouleurFondEntete", "BordureEnteteOk", PoliceTexteEntete,
-                          CouleurFondEntete, BordureEnteteOk);
-    } else {
-        SupprimeCles(*c, {"EnteteExcelOk", "PoliceTexteEntete", "CouleurFondEntete", "BordureEnteteOk"});
-    }
-    EcritPresentation(*c, "PoliceTexteCorps", "CouleurFondCorps", "BordureCorpsOk", PoliceTexteCorps, CouleurFondCorps,
-                      BordureCorpsOk);
+    EcritSection<X>(*c, *this, ClesTitre, TitreOk);
+    EcritSection<X>(*c, *this, ClesEntete, EnteteOk);
+    cles::EcritBloc<X>(*c, *this, ClesCorps);
     bool niveauxAuDessus = true;
     for (int n = 1; n <= NombreRuptures; ++n) {
         const TRuptureExcel& r = Ruptures[static_cast<std::size_t>(n - 1)];
         niveauxAuDessus = niveauxAuDessus && r.Ok;
-        const auto cle = [n](std::string_view base) { return CleRupture(base, n); };
-        if (niveauxAuDessus) {
-            c->EcritParametre(cle("RuptureOk"), "1");
-            c->EcritParametre(cle("CritereRupture"), r.Critere);
-            c->EcritParametre(cle("ValeurAffichee"), r.ValeurAffichee);
-            c->EcritParametre(cle("SensTriAscendant"), r.SensTriAscendant ? "1" : "0");
-            EcritPresentation(*c, cle("PoliceTexteRupture"), cle("CouleurFondRupture"), cle("BordureRuptureOk"),
-                              r.PoliceTexte, r.CouleurFond, r.BordureOk);
-        } else {
-            SupprimeCles(*c, {cle("RuptureOk"), cle("CritereRupture"), cle("ValeurAffichee"), cle("SensTriAscendant"),
-                            cle("PoliceTexteRupture"), cle("CouleurFondRupture"), cle("BordureRuptureOk")});
-        }
-        if (n == 1) {
-            if (niveauxAuDessus && UneFeuilleParRuptureOk)
-                c->EcritParametre("UneFeuilleParRuptureOk", "1");
-            else
-                c->SupprimeParametre("UneFeuilleParRuptureOk");
-        }
+        EcritSection(*c, r, ClesNiveau(n).Table(), niveauxAuDessus);
+        if (n == 1)
+            EcritSection<X>(*c, *this, ClesFeuilleParRupture, niveauxAuDessus);
     }
-    if (PiedOk) {
-        c->EcritParametre("PiedOk", "1");
-        EcritPresentation(*c, "PoliceTextePied", "CouleurFondPied", "BordurePiedOk", PoliceTextePied, CouleurFondPied,
-                          BordurePiedOk);
-    } else {
-        SupprimeCles(*c, {"PiedOk", "PoliceTextePied", "CouleurFondPied", "BordurePiedOk"});
-    }
+    EcritSection<X>(*c, *this, ClesPied, PiedOk);
 }
 
 void TStructureExcel::Supprime() const
@@ -118,17 +138,10 @@ void TStructureExcel::Supprime() const
     TtplBlocQRB* c = Config();
     if (!c)
         return;
-    SupprimeCles(*c, {"TitreOk", "Titre", "PoliceTexteTitre", "CouleurFondTitre", "BordureTitreOk", "EnteteExcelOk",
-                    "PoliceTexteEntete", "CouleurFondEntete", "BordureEnteteOk", "PoliceTexteCorps", "CouleurFondCorps",
-                    "BordureCorpsOk"});
-    for (int n = 1; n <= NombreRuptures; ++n) {
-        const auto cle = [n](std::string_view base) { return CleRupture(base, n); };
-        SupprimeCles(*c, {cle("RuptureOk"), cle("CritereRupture"), cle("ValeurAffichee"), cle("PoliceTexteRupture"),
-                        cle("CouleurFondRupture"), cle("BordureRuptureOk"), cle("SensTriAscendant")});
-        if (n == 1)
-            c->SupprimeParametre("UneFeuilleParRuptureOk");
-    }
-    SupprimeCles(*c, {"PiedOk", "PoliceTextePied", "CouleurFondPied", "BordurePiedOk"});
+    for (std::span<const cles::Cle<X>> table : Sections)
+        cles::SupprimeBloc(*c, table);
+    for (int n = 1; n <= NombreRuptures; ++n)
+        cles::SupprimeBloc(*c, ClesNiveau(n).Table());
 }
 
 void TStructureExcel::Charge()
@@ -136,32 +149,12 @@ void TStructureExcel::Charge()
     const TtplBlocQRB* c = Config();
     if (!c)
         return;
-    TitreOk = Coche(*c, "TitreOk");
-    Titre = c->LitParametre("Titre");
-    PoliceTexteTitre = c->LitParametre("PoliceTexteTitre");
-    CouleurFondTitre = c->LitParametre("CouleurFondTitre");
-    BordureTitreOk = Coche(*c, "BordureTitreOk");
-    EnteteOk = Coche(*c, "EnteteExcelOk");
-    PoliceTexteEntete = c->LitParametre("PoliceTexteEntete");
-    CouleurFondEntete = c->LitParametre("CouleurFondEntete");
-    BordureEnteteOk = Coche(*c, "BordureEnteteOk");
-    PoliceTexteCorps = c->LitParametre("PoliceTexteCorps");
-    CouleurFondCorps = c->LitParametre("CouleurFondCorps");
-    BordureCorpsOk = Coche(*c, "BordureCorpsOk");
+    for (std::span<const cles::Cle<X>> table : Sections)
+        cles::LitBloc(*c, *this, table);
     for (int n = 1; n <= NombreRuptures; ++n) {
         TRuptureExcel& r = Ruptures[static_cast<std::size_t>(n - 1)];
-        const auto cle = [n](std::string_view base) { return CleRupture(base, n); };
-        r.Ok = Coche(*c, cle("RuptureOk"));
-        r.PoliceTexte = c->LitParametre(cle("PoliceTexteRupture"));
-        r.CouleurFond = c->LitParametre(cle("CouleurFondRupture"));
-        r.BordureOk = Coche(*c, cle("BordureRuptureOk"));
-        r.Critere = c->LitParametre(cle("CritereRupture"));
-        r.ValeurAffichee = c->LitParametre(cle("ValeurAffichee"));
-        r.SensTriAscendant = c->LitParametre(cle("SensTriAscendant")) != "0";
+        cles::LitBloc(*c, r, ClesNiveau(n).Table());
+        // A sort is ascending unless it says "0".
+        r.SensTriAscendant = c->LitParametre(CleRupture("SensTriAscendant", n)) != "0";
     }
-    UneFeuilleParRuptureOk = Coche(*c, "UneFeuilleParRuptureOk");
-    PiedOk = Coche(*c, "PiedOk");
-    PoliceTextePied = c->LitParametre("PoliceTextePied");
-    CouleurFondPied = c->LitParametre("CouleurFondPied");
-    BordurePiedOk = Coche(*c, "BordurePiedOk");
 }

@@ -227,6 +227,25 @@ TEST_F(StructureExcelTest, WriterDropsSectionsThatAreOffAndLevelsUnderALevelThat
                                  Ligne("ValeurAffichee2", "") + Ligne("SensTriAscendant2", "1")));
 }
 
+// A stored block in an order the writer does not use, with a key of its own, is read and written
+// back unchanged; a changed value is written in its own place.
+TEST_F(StructureExcelTest, AStoredBlockReadAndWrittenBackKeepsItsBytesAndAChangedValueItsPlace)
+{
+    const auto lignes = [](const std::string& titre) {
+        return Ligne("PiedOk", "1") + Ligne("BordurePiedOk", "1") + Ligne("Autre", "a") + Ligne("Titre", titre) +
+               Ligne("TitreOk", "1") + Ligne("SensTriAscendant", "0") + Ligne("CritereRupture", "c") +
+               Ligne("RuptureOk", "1") + Ligne("ValeurAffichee", "") + Ligne("CouleurFondCorps", "#FFFFFF");
+    };
+    TStructureQRB d;
+    TStructureExcel x(Charge(d, lignes("T")));
+    x.Charge();
+    x.Sauve();
+    EXPECT_EQ(Texte(d), Document(lignes("T")));
+    x.Titre = "U";
+    x.Sauve();
+    EXPECT_EQ(Texte(d), Document(lignes("U")));
+}
+
 TEST_F(StructureExcelTest, WithoutAConfigBlockNothingHappens)
 {
     TStructureQRB d;
