@@ -341,11 +341,23 @@ TEST_F(ZoneBouton, UploadSettingsMadeOnDemandGoWithACopy)
         auto neuf = Bouton();
         auto rempli = Bouton();
         RemplitUpload(*rempli);
+        // The keys after the place (a copy without a window has no control, so no place).
+        const auto cles = [this](TZoneTypeHTMLBouton& z) {
+            const std::string l = Ligne(z);
+            const size_t p = l.find(",TypeBouton=");
+            return p == std::string::npos ? l : l.substr(p);
+        };
         for (TZoneTypeHTMLBouton* source : {neuf.get(), rempli.get()}) {
             TZoneTypeHTMLBouton copie(*source, nullptr, 0, 0, 0, 0, "");
             source->TypeBouton = copie.TypeBouton = TZoneTypeHTMLBouton::BoutonUpload;
-            EXPECT_EQ(Ligne(copie), Ligne(*source));
-            EXPECT_NE(Ligne(copie).find("TypeBouton=UploadFichierLocal,"), std::string::npos);
+            EXPECT_EQ(cles(copie), cles(*source));
+            // Into a table: the record's creation flag is written, the form's default or the one set.
+            source->Upload().FichierEncapsuleBddOk = copie.Upload().FichierEncapsuleBddOk = true;
+            EXPECT_EQ(cles(copie), cles(*source));
+            const bool creation = source == rempli.get() || typeTraitement != 2;
+            EXPECT_NE(cles(copie).find(creation ? "CreationTableStockageOk=1" : "CreationTableStockageOk=0"),
+                      std::string::npos)
+                << cles(copie);
         }
     }
 }
@@ -419,10 +431,10 @@ TEST_F(ZoneBouton, DuplicateKeepsEverySetting)
 {
     auto source = Bouton(TZoneTypeHTMLBouton::BoutonUpload);
     RemplitUpload(*source);
-    source->FichierEncapsuleBddOk = true;
+    source->Upload().FichierEncapsuleBddOk = true;
     for (int i = 0; i < 12; ++i) {
-        source->ChampInitialise[static_cast<size_t>(i)] = "DOCS.C" + std::to_string(i + 1);
-        source->ValeurInitialisee[static_cast<size_t>(i)] = "V" + std::to_string(i + 1);
+        source->Upload().ChampInitialise[static_cast<size_t>(i)] = "DOCS.C" + std::to_string(i + 1);
+        source->Upload().ValeurInitialisee[static_cast<size_t>(i)] = "V" + std::to_string(i + 1);
     }
     *source->TexteBouton->DonneChaine(0) = "Envoyer";
     *source->TexteBoutonUTF8->DonneChaine(0) = "\xD0\x94";
@@ -454,7 +466,7 @@ TEST_F(ZoneBouton, DuplicateKeepsEverySetting)
     EXPECT_EQ(memeId.Id, "BTN");
     TZoneTypeHTMLBouton sansFenetre(*source, nullptr, 0, 0, 0, 0, "B3");
     EXPECT_EQ(sansFenetre.DonneControle(), nullptr);
-    EXPECT_EQ(sansFenetre.ValeurInitialisee[11], "V12");
+    EXPECT_EQ(sansFenetre.Upload().ValeurInitialisee[11], "V12");
 }
 
 TEST_F(ZoneBouton, NormalButtonInspectorRows)
