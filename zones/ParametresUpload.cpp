@@ -54,24 +54,30 @@ int NumeroChampInitialise(std::string_view cle, std::string_view prefixe)
     return v >= 1 && v <= U::NombreChampsInitialises ? v - 1 : -1;
 }
 
-bool LitCleUpload(U& u, std::string_view cle, const std::string& valeur, LectureDrapeau drapeau)
+bool LitCleUpload(const std::function<U&()>& parametres, std::string_view cle, const std::string& valeur,
+                  LectureDrapeau drapeau)
 {
     for (const TCleUpload& c : ClesUpload) {
         if (c.Cle != cle)
             continue;
         if (c.Texte)
-            u.*c.Texte = valeur;
+            parametres().*c.Texte = valeur;
         else
-            u.*c.Drapeau = drapeau == LectureDrapeau::Presence || valeur == "1";
+            parametres().*c.Drapeau = drapeau == LectureDrapeau::Presence || valeur == "1";
         return true;
     }
     if (const int i = NumeroChampInitialise(cle, PrefixeChampInitialise); i >= 0)
-        u.ChampInitialise[static_cast<size_t>(i)] = valeur;
+        parametres().ChampInitialise[static_cast<size_t>(i)] = valeur;
     else if (const int j = NumeroChampInitialise(cle, PrefixeValeurInitialisee); j >= 0)
-        u.ValeurInitialisee[static_cast<size_t>(j)] = valeur;
+        parametres().ValeurInitialisee[static_cast<size_t>(j)] = valeur;
     else
         return false;
     return true;
+}
+
+bool LitCleUpload(U& u, std::string_view cle, const std::string& valeur, LectureDrapeau drapeau)
+{
+    return LitCleUpload([&u]() -> U& { return u; }, cle, valeur, drapeau);
 }
 
 namespace {

@@ -91,3 +91,6 @@ int NumeroChampInitialise(std::string_view cle, std::string_view prefixe);
 // false, nothing set, for another key.
 bool LitCleUpload(TParametresUpload& parametres, std::string_view cle, const std::string& valeur,
                   LectureDrapeau drapeau);
+// The same for settings made on demand: `parametres` gives them, asked only for a key of theirs.
+bool LitCleUpload(const std::function<TParametresUpload&()>& parametres, std::string_view cle,
+                  const std::string& valeur, LectureDrapeau drapeau);

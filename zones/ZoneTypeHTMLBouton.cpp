@@ -94,16 +94,17 @@ TZoneTypeHTMLBouton::TZoneTypeHTMLBouton(TStructFenetreIntegree* surface, TtplBl
 {
     CodeType = ZONE_BOUTON;
     AlignementCSS = 3;
-    RepertoireBaseUpload = "<REP_DOSSIER_WORK_SYSTEM>";
-    CreationTableStockageOk = TypeTraitement != TRAITEMENT_FORMULAIRE_STANDARD;
+    creationTableStockageDefaut_ = TypeTraitement != TRAITEMENT_FORMULAIRE_STANDARD;
     detail::AjouteTextesVides(*TexteBouton, *TexteBoutonUTF8);
 }
 
 TZoneTypeHTMLBouton::TZoneTypeHTMLBouton(const TZoneTypeHTMLBouton& source, TSurfaceConception* proprietaire,
                                          int gauche, int haut, int largeur, int hauteur, const std::string& nouvelId)
-    : TTableauZoneType(source), TParametresUpload(source), TexteBouton(std::make_unique<TListeStrings>()),
+    : TTableauZoneType(source), TexteBouton(std::make_unique<TListeStrings>()),
       TexteBoutonUTF8(std::make_unique<TListeStringsUTF8>()), Image(source.Image), TypeBouton(source.TypeBouton),
-      CoefZoomSmartphone(source.CoefZoomSmartphone)
+      CoefZoomSmartphone(source.CoefZoomSmartphone),
+      upload_(source.upload_ ? std::make_unique<TParametresUpload>(*source.upload_) : nullptr),
+      creationTableStockageDefaut_(source.creationTableStockageDefaut_)
 {
     if (!nouvelId.empty())
         Id = nouvelId;
@@ -115,6 +116,31 @@ TZoneTypeHTMLBouton::TZoneTypeHTMLBouton(const TZoneTypeHTMLBouton& source, TSur
 }
 
 TZoneTypeHTMLBouton::~TZoneTypeHTMLBouton() = default;
+
+const TParametresUpload& TZoneTypeHTMLBouton::UploadParDefaut(bool creationTableStockage)
+{
+    static const auto defauts = [] {
+        std::array<TParametresUpload, 2> d;
+        for (size_t i = 0; i < d.size(); ++i) {
+            d[i].RepertoireBaseUpload = "<REP_DOSSIER_WORK_SYSTEM>";
+            d[i].CreationTableStockageOk = i == 1;
+        }
+        return d;
+    }();
+    return defauts[creationTableStockage ? 1 : 0];
+}
+
+TParametresUpload& TZoneTypeHTMLBouton::Upload()
+{
+    if (!upload_)
+        upload_ = std::make_unique<TParametresUpload>(UploadParDefaut(creationTableStockageDefaut_));
+    return *upload_;
+}
+
+const TParametresUpload& TZoneTypeHTMLBouton::Upload() const
+{
+    return upload_ ? *upload_ : UploadParDefaut(creationTableStockageDefaut_);
+}
 
 TTableauZoneType* TZoneTypeHTMLBouton::Fabrique(TStructFenetreIntegree* surface, TtplBlocQRB* bloc)
 {
@@ -163,25 +189,26 @@ void TZoneTypeHTMLBouton::EcritLigneZone(std::string& texte, const std::string& 
 // refresh, the thumbnails, the options and the resizing.
 void TZoneTypeHTMLBouton::EcritUpload(std::string& texte) const
 {
-    const EcritCle ecrit = [&texte](std::string_view cle, const std::string& valeur) {
+    const TParametresUpload& u = Upload();
+    const TParametresUpload::EcritCle ecrit = [&texte](std::string_view cle, const std::string& valeur) {
         AjouteTexte(texte, cle, valeur);
     };
-    EcritStockage(ecrit);
-    EcritVignette(ecrit);
-    if (CreationVignetteOk) {
-        if (FichierEncapsuleBddOk) {
-            AjouteTexte(texte, "ChampContenuVignette", ChampContenuVignette);
-            AjouteTexte(texte, "ChampNomVignette", ChampNomVignette);
-            AjouteTexte(texte, "ChampTailleVignette", ChampTailleVignette);
-            AjouteTexte(texte, "ChampTypeVignette", ChampTypeVignette);
-            AjouteTexte(texte, "ChampDateVignette", ChampDateVignette);
+    u.EcritStockage(ecrit);
+    u.EcritVignette(ecrit);
+    if (u.CreationVignetteOk) {
+        if (u.FichierEncapsuleBddOk) {
+            AjouteTexte(texte, "ChampContenuVignette", u.ChampContenuVignette);
+            AjouteTexte(texte, "ChampNomVignette", u.ChampNomVignette);
+            AjouteTexte(texte, "ChampTailleVignette", u.ChampTailleVignette);
+            AjouteTexte(texte, "ChampTypeVignette", u.ChampTypeVignette);
+            AjouteTexte(texte, "ChampDateVignette", u.ChampDateVignette);
         } else {
-            AjouteTexte(texte, "RepertoireDestinationVignette", RepertoireDestinationVignette);
+            AjouteTexte(texte, "RepertoireDestinationVignette", u.RepertoireDestinationVignette);
         }
     }
-    EcritOptions(ecrit);
-    EcritAjustement(ecrit);
-    AjouteSiNonVide(texte, "ConteneurDragDrop", ConteneurDragDrop);
+    u.EcritOptions(ecrit);
+    u.EcritAjustement(ecrit);
+    AjouteSiNonVide(texte, "ConteneurDragDrop", u.ConteneurDragDrop);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -238,12 +265,13 @@ void TZoneTypeHTMLBouton::AjouteLignesUpload(TListeLignesInspecteur& lignes, TSu
     AjouteSeparateurInspecteur(lignes);
     AjouteSectionInspecteur(lignes, tb::SectionUpload);
     TParamValeurInspecteur* l =
-        AjouteTypeInspecteur(lignes, tb::Parametres, FichierEncapsuleBddOk ? tb::FichierDansTable : tb::FichierDansRepertoire,
+        AjouteTypeInspecteur(lignes, tb::Parametres,
+                             Upload().FichierEncapsuleBddOk ? tb::FichierDansTable : tb::FichierDansRepertoire,
                              ti::TypeParametresFichierUploade, nullptr, false, nullptr, BlocProprietaire);
     l->BlocContexte = formulaire ? formulaire->TrouveAncetrePrefixe("tpl_contexte") : nullptr;
     l->ZonesEcran = ListeChampsFormules.get();
     l->DonneesSurface = surface;
-    CopieDans(*l);
+    Upload().CopieDans(*l);
 }
 
 bool TZoneTypeHTMLBouton::AfficheProprietes(TSurfaceConception* proprietaire, TObjetADeplacer* cadre,
@@ -319,7 +347,7 @@ bool TZoneTypeHTMLBouton::AfficheProprietes(TSurfaceConception* proprietaire, TO
         } else if (l.Libelle == tb::ImageFond) {
             Image = l.Image.ImageFixe;
         } else if (l.Libelle == tb::Parametres && l.TypeEditeur == ti::TypeParametresFichierUploade) {
-            LitDe(l);
+            Upload().LitDe(l);
         }
     });
     // The frame holds the outer size; the content is what remains inside the paddings and
@@ -364,7 +392,7 @@ bool CleBouton(TTableauZoneType& zone, const Piece& p, const Contexte&)
         return true;
     }
     if (p.Cle == "CreationTableStockageOk") {
-        z.CreationTableStockageOk = p.Valeur == "1";
+        z.Upload().CreationTableStockageOk = p.Valeur == "1";
         return true;
     }
     if (p.Cle == "CoefZoomSmartphone") {
@@ -372,7 +400,7 @@ bool CleBouton(TTableauZoneType& zone, const Piece& p, const Contexte&)
         return true;
     }
     // The other flags are set by their key's mere presence, whatever the value.
-    if (LitCleUpload(z, p.Cle, p.Valeur, LectureDrapeau::Presence))
+    if (LitCleUpload([&z]() -> TParametresUpload& { return z.Upload(); }, p.Cle, p.Valeur, LectureDrapeau::Presence))
         return true;
     return AppliqueTables(z, p, TextesBouton, AucunDrapeau<B>);
 }

@@ -11,8 +11,8 @@
 
 class TRegistreZones;
 
-// The upload settings are the base record, written only for an upload button.
-class TZoneTypeHTMLBouton : public TTableauZoneType, public TParametresUpload {
+// The upload settings are written only for an upload button.
+class TZoneTypeHTMLBouton : public TTableauZoneType {
 public:
     static constexpr std::uint16_t BoutonNormal = 1;
     static constexpr std::uint16_t BoutonUpload = 2;
@@ -41,6 +41,11 @@ public:
     void ActualiseControle(bool rafraichir) override;
 
     bool EstUpload() const { return TypeBouton == BoutonUpload; }
+    // The upload settings, made at their first use: most buttons are not upload buttons and carry
+    // none (about 2 KB each). Read without them, the defaults: files into
+    // "<REP_DOSSIER_WORK_SYSTEM>", a storage record created except on a standard form.
+    TParametresUpload& Upload();
+    const TParametresUpload& Upload() const;
 
     std::unique_ptr<TListeStrings> TexteBouton;          // one caption per standard language
     std::unique_ptr<TListeStringsUTF8> TexteBoutonUTF8;  // one UTF-8 caption per other language
@@ -50,6 +55,11 @@ public:
 
 private:
     void EcritUpload(std::string& texte) const;
+    // The defaults of the upload settings of a button made on a form of that kind.
+    static const TParametresUpload& UploadParDefaut(bool creationTableStockage);
     // The rows of the upload settings.
     void AjouteLignesUpload(TListeLignesInspecteur& lignes, TSurfaceConception* proprietaire);
+
+    std::unique_ptr<TParametresUpload> upload_;   // none until first used
+    bool creationTableStockageDefaut_ = true;    // the storage-record default, from the form's kind
 };

@@ -402,16 +402,16 @@ TEST_F(Chargeur, ButtonKeys)
         // Flags set by their key's presence, whatever the value.
         {"FichierEncapsuleBddOk=0,AjustementImageOk=0,CreationVignetteOk=,AccesRetoucheImageOk=Non,RenommerFichierOk",
          [&](auto& z) {
-             auto& x = b(z);
+             auto& x = b(z).Upload();
              return Oui(x.FichierEncapsuleBddOk) + Oui(x.AjustementImageOk) + Oui(x.CreationVignetteOk) +
                     Oui(x.AccesRetoucheImageOk) + Oui(x.RenommerFichierOk);
          }},
-        {"CreationTableStockageOk=Oui", [&](auto& z) { return Oui(b(z).CreationTableStockageOk); }},
-        {"CreationTableStockageOk=1", [&](auto& z) { return Oui(b(z).CreationTableStockageOk); }},
+        {"CreationTableStockageOk=Oui", [&](auto& z) { return Oui(b(z).Upload().CreationTableStockageOk); }},
+        {"CreationTableStockageOk=1", [&](auto& z) { return Oui(b(z).Upload().CreationTableStockageOk); }},
         {"ChampInitialise1=A,ValeurInitialisee1=x\\, y,ChampInitialise12=L,ValeurInitialisee12=z,"
          "ChampInitialise13=N,ChampInitialise01=O,ValeurInitialisee0=P",
          [&](auto& z) {
-             auto& x = b(z);
+             auto& x = b(z).Upload();
              return x.ChampInitialise[0] + x.ValeurInitialisee[0] + x.ChampInitialise[11] + x.ValeurInitialisee[11];
          }},
         {"CoefZoomSmartphone=", [&](auto& z) { return std::to_string(b(z).CoefZoomSmartphone); }},
@@ -419,8 +419,8 @@ TEST_F(Chargeur, ButtonKeys)
         {tropGrand.c_str(), [&](auto& z) { return std::to_string(b(z).CoefZoomSmartphone); }},
         {"Image=fond.png,NomTableStockage=T,RepertoireBaseUpload=R,ConteneurDragDrop=D,VignetteLargeurDefinie=9",
          [&](auto& z) {
-             auto& x = b(z);
-             return x.Image + x.NomTableStockage + x.RepertoireBaseUpload + x.ConteneurDragDrop + x.VignetteLargeurDefinie;
+             auto& x = b(z).Upload();
+             return b(z).Image + x.NomTableStockage + x.RepertoireBaseUpload + x.ConteneurDragDrop + x.VignetteLargeurDefinie;
          }},
     };
     const char* attendus[] = {"ValiderOK|Valider", "2", "1", "ouiouiouiouioui", "non", "oui", "Ax, yLz",

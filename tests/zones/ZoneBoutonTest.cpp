@@ -120,39 +120,39 @@ protected:
 // Every upload setting set to a value of its own.
 void RemplitUpload(TZoneTypeHTMLBouton& z)
 {
-    z.NomTableStockage = "DOCS";
-    z.ChampBinaireStockage = "DOCS.CONTENU";
-    z.ChampNomFichierStockage = "DOCS.NOM";
-    z.ChampTailleFichierStockage = "DOCS.TAILLE";
-    z.ChampTypeFichierStockage = "DOCS.TYPE";
-    z.ChampDateFichierStockage = "DOCS.DATE";
-    z.CreationTableStockageOk = true;
-    z.ChampInitialise[0] = "DOCS.CLIENT";
-    z.ValeurInitialisee[0] = "CLIENT.CODE";
-    z.ChampInitialise[1] = "DOCS.SEUL";   // a field without value: neither key
-    z.ValeurInitialisee[2] = "SANS.CHAMP";   // a value without field: neither key
-    z.ChampInitialise[11] = "DOCS.NOTE";
-    z.ValeurInitialisee[11] = "NOTE";
-    z.RepertoireAdditionnelDestinationFichierLocal = "sous";
-    z.IdZoneAffichageRepFicDistant = "SAISIE1";
-    z.IdZoneImageARafraichir = "IMG1";
-    z.IdZoneListeFichiersARafraichir = "LST1";
-    z.IdListeStandardAActualiser = "LISTE";
-    z.ExtensionsFichiersAutorisees = "jpg;png";
-    z.CreationVignetteOk = true;
-    z.VignetteLargeurDefinie = "64";
-    z.VignetteHauteurDefinie = "48";
-    z.ChampContenuVignette = "DOCS.VCONT";
-    z.ChampNomVignette = "DOCS.VNOM";
-    z.ChampTypeVignette = "DOCS.VTYPE";
-    z.RepertoireDestinationVignette = "vign";
-    z.AccesRetoucheImageOk = true;
-    z.RenommerFichierOk = true;
-    z.TailleLimiteTelechargement = "2048";
-    z.AjustementImageOk = true;
-    z.AjustementLargeurMaximale = "800";
-    z.AjustementHauteurMaximale = "600";
-    z.ConteneurDragDrop = "CADRE1";
+    z.Upload().NomTableStockage = "DOCS";
+    z.Upload().ChampBinaireStockage = "DOCS.CONTENU";
+    z.Upload().ChampNomFichierStockage = "DOCS.NOM";
+    z.Upload().ChampTailleFichierStockage = "DOCS.TAILLE";
+    z.Upload().ChampTypeFichierStockage = "DOCS.TYPE";
+    z.Upload().ChampDateFichierStockage = "DOCS.DATE";
+    z.Upload().CreationTableStockageOk = true;
+    z.Upload().ChampInitialise[0] = "DOCS.CLIENT";
+    z.Upload().ValeurInitialisee[0] = "CLIENT.CODE";
+    z.Upload().ChampInitialise[1] = "DOCS.SEUL";   // a field without value: neither key
+    z.Upload().ValeurInitialisee[2] = "SANS.CHAMP";   // a value without field: neither key
+    z.Upload().ChampInitialise[11] = "DOCS.NOTE";
+    z.Upload().ValeurInitialisee[11] = "NOTE";
+    z.Upload().RepertoireAdditionnelDestinationFichierLocal = "sous";
+    z.Upload().IdZoneAffichageRepFicDistant = "SAISIE1";
+    z.Upload().IdZoneImageARafraichir = "IMG1";
+    z.Upload().IdZoneListeFichiersARafraichir = "LST1";
+    z.Upload().IdListeStandardAActualiser = "LISTE";
+    z.Upload().ExtensionsFichiersAutorisees = "jpg;png";
+    z.Upload().CreationVignetteOk = true;
+    z.Upload().VignetteLargeurDefinie = "64";
+    z.Upload().VignetteHauteurDefinie = "48";
+    z.Upload().ChampContenuVignette = "DOCS.VCONT";
+    z.Upload().ChampNomVignette = "DOCS.VNOM";
+    z.Upload().ChampTypeVignette = "DOCS.VTYPE";
+    z.Upload().RepertoireDestinationVignette = "vign";
+    z.Upload().AccesRetoucheImageOk = true;
+    z.Upload().RenommerFichierOk = true;
+    z.Upload().TailleLimiteTelechargement = "2048";
+    z.Upload().AjustementImageOk = true;
+    z.Upload().AjustementLargeurMaximale = "800";
+    z.Upload().AjustementHauteurMaximale = "600";
+    z.Upload().ConteneurDragDrop = "CADRE1";
 }
 
 const char* LigneTable = ",TypeBouton=UploadFichierLocal,FichierEncapsuleBddOk=1,NomTableStockage=DOCS,"
@@ -212,7 +212,7 @@ TEST_F(ZoneBouton, NormalButtonLines)
         {"upload settings of a normal button are not written",
          [](TZoneTypeHTMLBouton& z) {
              RemplitUpload(z);
-             z.FichierEncapsuleBddOk = true;
+             z.Upload().FichierEncapsuleBddOk = true;
          },
          ",CoefZoomSmartphone=1.25]"},
     };
@@ -229,42 +229,42 @@ TEST_F(ZoneBouton, UploadButtonLines)
     using Z = TZoneTypeHTMLBouton;
     const std::vector<Cas> cas = {
         {"into a table, storage fields empty (standard form: no record created)",
-         [](Z& z) { z.FichierEncapsuleBddOk = true; },
+         [](Z& z) { z.Upload().FichierEncapsuleBddOk = true; },
          ",TypeBouton=UploadFichierLocal,FichierEncapsuleBddOk=1,CreationTableStockageOk=0,"
          "CoefZoomSmartphone=1.25]"},
         {"pairs need both texts",
          [](Z& z) {
-             z.FichierEncapsuleBddOk = true;
-             z.ChampInitialise[0] = "DOCS.A";
-             z.ValeurInitialisee[1] = "B";
-             z.ChampInitialise[4] = "DOCS.E";
-             z.ValeurInitialisee[4] = "E";
+             z.Upload().FichierEncapsuleBddOk = true;
+             z.Upload().ChampInitialise[0] = "DOCS.A";
+             z.Upload().ValeurInitialisee[1] = "B";
+             z.Upload().ChampInitialise[4] = "DOCS.E";
+             z.Upload().ValeurInitialisee[4] = "E";
          },
          ",TypeBouton=UploadFichierLocal,FichierEncapsuleBddOk=1,CreationTableStockageOk=0,"
          "ChampInitialise5=DOCS.E,ValeurInitialisee5=E,CoefZoomSmartphone=1.25]"},
         {"into the default folder", [](Z&) {},
          ",TypeBouton=UploadFichierLocal,RepertoireBaseUpload=<REP_DOSSIER_WORK_SYSTEM>,CoefZoomSmartphone=1.25]"},
-        {"into a folder without base", [](Z& z) { z.RepertoireBaseUpload.clear(); },
+        {"into a folder without base", [](Z& z) { z.Upload().RepertoireBaseUpload.clear(); },
          ",TypeBouton=UploadFichierLocal,CoefZoomSmartphone=1.25]"},
         {"default thumbnails into a table",
          [](Z& z) {
-             z.FichierEncapsuleBddOk = true;
-             z.CreationVignetteOk = true;
+             z.Upload().FichierEncapsuleBddOk = true;
+             z.Upload().CreationVignetteOk = true;
          },
          ",TypeBouton=UploadFichierLocal,FichierEncapsuleBddOk=1,CreationTableStockageOk=0,CreationVignetteOk=1,"
          "VignetteLargeurDefinie=50,VignetteHauteurDefinie=50,ChampContenuVignette=,ChampNomVignette=,"
          "ChampTailleVignette=,ChampTypeVignette=,ChampDateVignette=,CoefZoomSmartphone=1.25]"},
-        {"default thumbnails into a folder", [](Z& z) { z.CreationVignetteOk = true; },
+        {"default thumbnails into a folder", [](Z& z) { z.Upload().CreationVignetteOk = true; },
          ",TypeBouton=UploadFichierLocal,RepertoireBaseUpload=<REP_DOSSIER_WORK_SYSTEM>,CreationVignetteOk=1,"
          "VignetteLargeurDefinie=50,VignetteHauteurDefinie=50,RepertoireDestinationVignette=,"
          "CoefZoomSmartphone=1.25]"},
-        {"default resizing", [](Z& z) { z.AjustementImageOk = true; },
+        {"default resizing", [](Z& z) { z.Upload().AjustementImageOk = true; },
          ",TypeBouton=UploadFichierLocal,RepertoireBaseUpload=<REP_DOSSIER_WORK_SYSTEM>,AjustementImageOk=1,"
          "AjustementLargeurMaximale=200,AjustementHauteurMaximale=200,CoefZoomSmartphone=1.25]"},
         {"every setting into a table",
          [](Z& z) {
              RemplitUpload(z);
-             z.FichierEncapsuleBddOk = true;
+             z.Upload().FichierEncapsuleBddOk = true;
          },
          LigneTable},
         {"every setting into a folder", [](Z& z) { RemplitUpload(z); }, LigneRepertoire},
@@ -289,20 +289,20 @@ TEST_F(ZoneBouton, UploadButtonLines)
 TEST_F(ZoneBouton, UploadFreeTextsEscaped)
 {
     auto z = Bouton(TZoneTypeHTMLBouton::BoutonUpload);
-    z->FichierEncapsuleBddOk = true;
-    z->NomTableStockage = "T[1]";
-    z->ChampInitialise[0] = "DOCS.A";
-    z->ValeurInitialisee[0] = "a,b";
-    z->ChampInitialise[6] = "DOCS.G";
-    z->ValeurInitialisee[6] = "[g]";
-    z->ExtensionsFichiersAutorisees = "jpg,png";
-    z->TailleLimiteTelechargement = "2,5";
-    z->CreationVignetteOk = true;
-    z->VignetteLargeurDefinie = "5,0";
-    z->ChampNomVignette = "N,V";
-    z->ConteneurDragDrop = "C]";
-    z->AjustementImageOk = true;
-    z->AjustementHauteurMaximale = "1,2";
+    z->Upload().FichierEncapsuleBddOk = true;
+    z->Upload().NomTableStockage = "T[1]";
+    z->Upload().ChampInitialise[0] = "DOCS.A";
+    z->Upload().ValeurInitialisee[0] = "a,b";
+    z->Upload().ChampInitialise[6] = "DOCS.G";
+    z->Upload().ValeurInitialisee[6] = "[g]";
+    z->Upload().ExtensionsFichiersAutorisees = "jpg,png";
+    z->Upload().TailleLimiteTelechargement = "2,5";
+    z->Upload().CreationVignetteOk = true;
+    z->Upload().VignetteLargeurDefinie = "5,0";
+    z->Upload().ChampNomVignette = "N,V";
+    z->Upload().ConteneurDragDrop = "C]";
+    z->Upload().AjustementImageOk = true;
+    z->Upload().AjustementHauteurMaximale = "1,2";
     EXPECT_EQ(Ligne(*z), std::string(Debut) +
                              ",TypeBouton=UploadFichierLocal,FichierEncapsuleBddOk=1,NomTableStockage=T\\[1\\],"
                              "CreationTableStockageOk=0,ChampInitialise1=DOCS.A,ValeurInitialisee1=a\\,b,"
@@ -312,17 +312,49 @@ TEST_F(ZoneBouton, UploadFreeTextsEscaped)
                              "ChampDateVignette=,TailleLimiteTelechargement=2\\,5,AjustementImageOk=1,"
                              "AjustementLargeurMaximale=200,AjustementHauteurMaximale=1\\,2,ConteneurDragDrop=C\\],"
                              "CoefZoomSmartphone=1.25]\r\n");
-    z->FichierEncapsuleBddOk = false;
-    z->CreationVignetteOk = false;
-    z->AjustementImageOk = false;
-    z->RepertoireBaseUpload = "D:\\up,loads";
-    z->RepertoireAdditionnelDestinationFichierLocal = "a[1]";
-    z->IdZoneAffichageRepFicDistant = "Z,1";
+    z->Upload().FichierEncapsuleBddOk = false;
+    z->Upload().CreationVignetteOk = false;
+    z->Upload().AjustementImageOk = false;
+    z->Upload().RepertoireBaseUpload = "D:\\up,loads";
+    z->Upload().RepertoireAdditionnelDestinationFichierLocal = "a[1]";
+    z->Upload().IdZoneAffichageRepFicDistant = "Z,1";
     EXPECT_EQ(Ligne(*z), std::string(Debut) +
                              ",TypeBouton=UploadFichierLocal,RepertoireBaseUpload=D:\\up\\,loads,"
                              "RepertoireAdditionnelDestinationFichierLocal=a\\[1\\],IdZoneAffichageRepFicDistant=Z\\,1,"
                              "ExtensionsFichiersAutorisees=jpg\\,png,TailleLimiteTelechargement=2\\,5,"
                              "ConteneurDragDrop=C\\],CoefZoomSmartphone=1.25]\r\n");
+}
+
+// The upload settings are made at their first use: a copy carries them, set or still the defaults
+// of the form its original was made on (a record created or not), and the copy switched to upload
+// writes what the original writes.
+TEST_F(ZoneBouton, UploadSettingsMadeOnDemandGoWithACopy)
+{
+    for (const int typeTraitement : {2, 3}) {
+        SCOPED_TRACE(typeTraitement);
+        Recharge(typeTraitement);
+        auto neuf = Bouton();
+        auto rempli = Bouton();
+        RemplitUpload(*rempli);
+        // The keys after the place (a copy without a window has no control, so no place).
+        const auto cles = [this](TZoneTypeHTMLBouton& z) {
+            const std::string l = Ligne(z);
+            const size_t p = l.find(",TypeBouton=");
+            return p == std::string::npos ? l : l.substr(p);
+        };
+        for (TZoneTypeHTMLBouton* source : {neuf.get(), rempli.get()}) {
+            TZoneTypeHTMLBouton copie(*source, nullptr, 0, 0, 0, 0, "");
+            source->TypeBouton = copie.TypeBouton = TZoneTypeHTMLBouton::BoutonUpload;
+            EXPECT_EQ(cles(copie), cles(*source));
+            // Into a table: the record's creation flag is written, the form's default or the one set.
+            source->Upload().FichierEncapsuleBddOk = copie.Upload().FichierEncapsuleBddOk = true;
+            EXPECT_EQ(cles(copie), cles(*source));
+            const bool creation = source == rempli.get() || typeTraitement != 2;
+            EXPECT_NE(cles(copie).find(creation ? "CreationTableStockageOk=1" : "CreationTableStockageOk=0"),
+                      std::string::npos)
+                << cles(copie);
+        }
+    }
 }
 
 TEST_F(ZoneBouton, DefaultsFollowTheScreen)
@@ -335,18 +367,18 @@ TEST_F(ZoneBouton, DefaultsFollowTheScreen)
         SCOPED_TRACE(a.typeTraitement);
         Recharge(a.typeTraitement);
         TZoneTypeHTMLBouton z(fenetre.DonneStructure(), Traitement());
-        EXPECT_EQ(z.CreationTableStockageOk, a.creation);
+        EXPECT_EQ(z.Upload().CreationTableStockageOk, a.creation);
         EXPECT_EQ(z.DonneType(), 1009);
         EXPECT_EQ(z.TypeBouton, 1);
         EXPECT_EQ(z.AlignementCSS, 3);
         EXPECT_EQ(z.TexteBouton->DonneNombre(), 2);
         EXPECT_EQ(z.TexteBoutonUTF8->DonneNombre(), 1);
-        EXPECT_EQ(z.RepertoireBaseUpload, "<REP_DOSSIER_WORK_SYSTEM>");
+        EXPECT_EQ(z.Upload().RepertoireBaseUpload, "<REP_DOSSIER_WORK_SYSTEM>");
         EXPECT_EQ(z.CoefZoomSmartphone, 1.25f);
     }
     Recharge(3);
     auto z = Bouton(TZoneTypeHTMLBouton::BoutonUpload);
-    z->FichierEncapsuleBddOk = true;
+    z->Upload().FichierEncapsuleBddOk = true;
     EXPECT_EQ(Ligne(*z), std::string(Debut) + ",TypeBouton=UploadFichierLocal,FichierEncapsuleBddOk=1,"
                                               "CreationTableStockageOk=1,CoefZoomSmartphone=1.25]\r\n");
 
@@ -394,10 +426,10 @@ TEST_F(ZoneBouton, DuplicateKeepsEverySetting)
 {
     auto source = Bouton(TZoneTypeHTMLBouton::BoutonUpload);
     RemplitUpload(*source);
-    source->FichierEncapsuleBddOk = true;
+    source->Upload().FichierEncapsuleBddOk = true;
     for (int i = 0; i < 12; ++i) {
-        source->ChampInitialise[static_cast<size_t>(i)] = "DOCS.C" + std::to_string(i + 1);
-        source->ValeurInitialisee[static_cast<size_t>(i)] = "V" + std::to_string(i + 1);
+        source->Upload().ChampInitialise[static_cast<size_t>(i)] = "DOCS.C" + std::to_string(i + 1);
+        source->Upload().ValeurInitialisee[static_cast<size_t>(i)] = "V" + std::to_string(i + 1);
     }
     *source->TexteBouton->DonneChaine(0) = "Envoyer";
     *source->TexteBoutonUTF8->DonneChaine(0) = "\xD0\x94";
@@ -429,7 +461,7 @@ TEST_F(ZoneBouton, DuplicateKeepsEverySetting)
     EXPECT_EQ(memeId.Id, "BTN");
     TZoneTypeHTMLBouton sansFenetre(*source, nullptr, 0, 0, 0, 0, "B3");
     EXPECT_EQ(sansFenetre.DonneControle(), nullptr);
-    EXPECT_EQ(sansFenetre.ValeurInitialisee[11], "V12");
+    EXPECT_EQ(sansFenetre.Upload().ValeurInitialisee[11], "V12");
 }
 
 TEST_F(ZoneBouton, NormalButtonInspectorRows)
@@ -519,8 +551,8 @@ TEST_F(ZoneBouton, UploadRowCarriesEverySettingBothWays)
 {
     auto z = Bouton(TZoneTypeHTMLBouton::BoutonUpload);
     RemplitUpload(*z);
-    z->FichierEncapsuleBddOk = true;
-    z->CreationTableStockageOk = false;
+    z->Upload().FichierEncapsuleBddOk = true;
+    z->Upload().CreationTableStockageOk = false;
     const std::string ligneAvant = Ligne(*z);
     TtplBlocQRB* contexte = nullptr;
     TListeTabStrings* zones = nullptr;
@@ -576,10 +608,10 @@ TEST_F(ZoneBouton, UploadRowCarriesEverySettingBothWays)
         l->Upload.ActualiseListeStandard.clear();
     };
     ASSERT_TRUE(z->AfficheProprietes(&fenetre, nullptr, false));
-    EXPECT_FALSE(z->FichierEncapsuleBddOk);
-    EXPECT_TRUE(z->CreationTableStockageOk);
-    EXPECT_EQ(z->ValeurInitialisee[2], "V3");
-    EXPECT_EQ(z->ChampInitialise[0], "");
+    EXPECT_FALSE(z->Upload().FichierEncapsuleBddOk);
+    EXPECT_TRUE(z->Upload().CreationTableStockageOk);
+    EXPECT_EQ(z->Upload().ValeurInitialisee[2], "V3");
+    EXPECT_EQ(z->Upload().ChampInitialise[0], "");
     EXPECT_EQ(Ligne(*z), std::string(Debut) +
                              ",TypeBouton=UploadFichierLocal,RepertoireBaseUpload=D:\\depot,"
                              "RepertoireAdditionnelDestinationFichierLocal=photos,IdZoneAffichageRepFicDistant=SAISIE1,"

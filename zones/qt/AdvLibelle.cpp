@@ -1,6 +1,12 @@
 #include "zones/qt/AdvLibelle.h"
 
-#include <QLabel>
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <QTextFrame>
 
 #include "platform/qt/QtPlatform.h"
 #include "qrb/TypesZones.h"
@@ -9,17 +15,38 @@
 #include "zones/TableauZoneType.h"
 #include "zones/qt/OutilsControlesQt.h"
 
+// The text of a label over its background tiles: a box of the label's text, above the tiles.
+class TCoucheTexteLibelle final : public QWidget {
+public:
+    explicit TCoucheTexteLibelle(TAdvLibelle* libelle) : QWidget(libelle), libelle_(libelle) { RendInerte(this); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        libelle_->DessineTexte(p, rect());
+    }
+
+    // Disabled with its label, it looks the same (and QWidget's handling would make and cache an
+    // accessibility interface for it).
+    void changeEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::EnabledChange)
+            update();
+        else
+            QWidget::changeEvent(e);
+    }
+
+private:
+    TAdvLibelle* libelle_;
+};
+
 TAdvLibelle::TAdvLibelle(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur,
                          const std::string& texte)
-    : TAdvControleQt(proprietaire, gauche, haut, largeur, hauteur, true)
+    : TAdvControleQt(proprietaire, gauche, haut, largeur, hauteur, true), Texte(plat::VersQString(texte)),
+      RectTexte(0, 0, largeur, hauteur)
 {
     AvecPolice = true;
-    Libelle = new detail::TLibelleControle(plat::VersQString(texte), this);
-    Libelle->setGeometry(0, 0, largeur, hauteur);
-    Libelle->setAutoFillBackground(false);
-    Libelle->setWordWrap(true);
-    Libelle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    RendInerte(Libelle);
     ParentBackground = true;
     ImagesFond = std::make_unique<TGestImagesFondQt>(this);
 }
@@ -27,42 +54,165 @@ TAdvLibelle::TAdvLibelle(QWidget* proprietaire, int gauche, int haut, int largeu
 TAdvLibelle::~TAdvLibelle()
 {
     ImagesFond.reset();
-    delete Libelle;
+    Couche.reset();
+}
+
+void TAdvLibelle::PlaceTexte(const QRect& boite)
+{
+    if (boite == RectTexte)
+        return;
+    update(RectTexte);
+    RectTexte = boite;
+    update(RectTexte);
 }
 
 void TAdvLibelle::PlaceContenu()
 {
     if (Impression)
-        Libelle->setGeometry(0, 0, LargeurContenu, HauteurContenu);
+        PlaceTexte(QRect(0, 0, LargeurContenu, HauteurContenu));
     else
-        Libelle->setGeometry(LargeurBordureGauche + MargeGauche, LargeurBordureHaut + MargeHaut,
-                             LargeurContenu + MargeGauche + MargeDroite, HauteurContenu + MargeHaut + MargeBas);
+        PlaceTexte(QRect(LargeurBordureGauche + MargeGauche, LargeurBordureHaut + MargeHaut,
+                         LargeurContenu + MargeGauche + MargeDroite, HauteurContenu + MargeHaut + MargeBas));
     ImagesFond->DisposeImages(LargeurContenu, HauteurContenu, 0, 0, false);
-    detail::MonteAuDessus(Libelle);
+    if (ImagesFond->DonneNombreTuiles() > 0) {
+        if (!Couche) {
+            Couche = std::make_unique<TCoucheTexteLibelle>(this);
+            Couche->show();
+            update(RectTexte);
+        }
+        Couche->setGeometry(RectTexte);
+        detail::MonteAuDessus(Couche.get());
+        if (MarqueurMobile)
+            detail::MonteAuDessus(MarqueurMobile);
+    } else if (Couche) {
+        Couche.reset();
+        update(RectTexte);
+    }
     PlacePanneaux();
 }
 
-QFont TAdvLibelle::DonnePolice() const { return Libelle->font(); }
-void TAdvLibelle::FixePolice(const QFont& f) { Libelle->setFont(f); }
-void TAdvLibelle::AffecteTexte(const std::string& texte) { Libelle->setText(plat::VersQString(texte)); }
-std::string TAdvLibelle::DonneTexte() const { return plat::DepuisQString(Libelle->text()); }
+void TAdvLibelle::AffecteTexte(const std::string& texte)
+{
+    const QString t = plat::VersQString(texte);
+    if (t == Texte)
+        return;
+    Texte = t;
+    Document.reset();
+    update(RectTexte);
+    if (Couche)
+        Couche->update();
+}
+
+std::string TAdvLibelle::DonneTexte() const { return plat::DepuisQString(Texte); }
+
+QPalette TAdvLibelle::PaletteTexte() const
+{
+    if (!CouleurFondTexte.isValid() && !CouleurTexte.isValid())
+        return palette();
+    return detail::PaletteColoree(palette(), CouleurFondTexte, CouleurTexte);
+}
+
+QColor TAdvLibelle::DonneCouleurTexte() const
+{
+    return CouleurTexte.isValid() ? CouleurTexte : palette().color(QPalette::WindowText);
+}
+
+void TAdvLibelle::DessineTexte(QPainter& p, const QRect& boite) const
+{
+    const QPalette pal = PaletteTexte();
+    if (FondTexte)
+        p.fillRect(boite, pal.brush(QPalette::Window));
+    if (Texte.isEmpty())
+        return;
+    // As a word-wrapping label draws it: the same flags, palette, pen, background and font.
+    const int alignement = static_cast<int>(Alignement) | Qt::TextWordWrap | Qt::TextExpandTabs;
+    p.save();
+    p.setClipRect(boite, Qt::IntersectClip);
+    p.setFont(font());
+    p.setPen(QPen(pal.brush(QPalette::WindowText), 1));
+    p.setBackground(pal.brush(QPalette::Window));
+    if (Qt::mightBeRichText(Texte)) {
+        if (!Document) {
+            Document = std::make_unique<QTextDocument>();
+            Document->setUndoRedoEnabled(false);
+            Document->setDefaultFont(font());
+            Document->setHtml(Texte);
+            QTextOption option = Document->defaultTextOption();
+            option.setAlignment(QFlag(alignement));
+            option.setWrapMode(QTextOption::WordWrap);
+            Document->setDefaultTextOption(option);
+            QTextFrameFormat cadre = Document->rootFrame()->frameFormat();
+            cadre.setMargin(0);
+            Document->rootFrame()->setFrameFormat(cadre);
+            LargeurDocument = -1;
+        }
+        if (LargeurDocument != boite.width()) {
+            Document->setTextWidth(boite.width());
+            LargeurDocument = boite.width();
+        }
+        QAbstractTextDocumentLayout::PaintContext contexte;
+        contexte.palette = pal;
+        if (isEnabled())
+            contexte.palette.setColor(QPalette::Text, contexte.palette.color(QPalette::WindowText));
+        p.translate(boite.topLeft());
+        Document->documentLayout()->draw(&p, contexte);
+    } else {
+        const Qt::LayoutDirection sens = Texte.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int drapeaux = static_cast<int>(QStyle::visualAlignment(sens, QFlag(alignement))) |
+                             (sens == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        style()->drawItemText(&p, boite, drapeaux, pal, isEnabled(), Texte, QPalette::WindowText);
+    }
+    p.restore();
+}
+
+void TAdvLibelle::paintEvent(QPaintEvent* e)
+{
+    TAdvControleQt::paintEvent(e);
+    if (Couche)
+        return;
+    QPainter p(this);
+    DessineTexte(p, RectTexte);
+}
+
+void TAdvLibelle::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange)
+        Document.reset();
+    TAdvControleQt::changeEvent(e);
+    if (Couche && (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange))
+        Couche->update();
+}
 
 void TAdvLibelle::AffecteCouleurFond(std::int32_t couleur)
 {
-    detail::FixeCouleurFond(Libelle, CouleurQt(couleur));
+    CouleurFondTexte = CouleurQt(couleur);
+    FondTexte = true;
     FixeCouleur(couleur);
+    if (Couche)
+        Couche->update();
 }
 
 void TAdvLibelle::AffecteCouleurTexte(std::int32_t couleur)
 {
-    detail::FixeCouleurTexte(Libelle, CouleurQt(couleur));
+    const QColor c = CouleurQt(couleur);
+    if (c == CouleurTexte)
+        return;
+    CouleurTexte = c;
+    update(RectTexte);
+    if (Couche)
+        Couche->update();
 }
 
 void TAdvLibelle::AffecteAlignement(int alignement)
 {
     Qt::Alignment a;
-    if (detail::AlignementHorizontal(alignement, a))
-        Libelle->setAlignment(a | Qt::AlignTop);
+    if (!detail::AlignementHorizontal(alignement, a) || (a | Qt::AlignTop) == Alignement)
+        return;
+    Alignement = a | Qt::AlignTop;
+    Document.reset();
+    update(RectTexte);
+    if (Couche)
+        Couche->update();
 }
 
 void TAdvLibelle::AffecteBorduresImpression(bool gauche, bool droite, bool haut, bool bas)
@@ -75,8 +225,10 @@ void TAdvLibelle::AffecteFondParent(bool parent)
 {
     ParentBackground = parent;
     if (parent)
-        Libelle->setAutoFillBackground(false);
+        FondTexte = false;
     update();
+    if (Couche)
+        Couche->update();
 }
 
 std::int32_t TAdvLibelle::DonneCouleurProprietaire() const

@@ -2,17 +2,27 @@
 // A text label (also the caption of other zones).
 #include <memory>
 
+#include <QColor>
+#include <QRect>
+#include <QString>
+
 #include "zones/ControlesTexte.h"
 #include "zones/qt/AdvControleQt.h"
 #include "zones/qt/GestImagesFondQt.h"
 
+class QPainter;
+class QTextDocument;
+
+// The control paints its text itself (no label widget: a screen may hold thousands of labels),
+// word-wrapped in its text box (the content and the paddings), in the control's font: plain
+// text as a label widget draws it, rich text (detected as a label detects it) through a text
+// document laid out as a label lays it out. Over background tiles, which are widgets, the text
+// is painted by a layer of its own above them.
 class TAdvLibelle : public TAdvControleQt, public TControleLibelle {
 public:
     TAdvLibelle(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur, const std::string& texte);
     ~TAdvLibelle() override;
     void PlaceContenu() override;
-    QFont DonnePolice() const override;
-    void FixePolice(const QFont& f) override;
     void AffecteTexte(const std::string& texte) override;
     std::string DonneTexte() const override;
     void AffecteCouleurFond(std::int32_t couleur) override;
@@ -24,8 +34,39 @@ public:
     TGestImagesFond& DonneImagesFond() override { return *ImagesFond; }
     void Copie(const TAdvLibelle& source) { CopieGeometrie(source); }
 
-    QLabel* Libelle;
+    // The text's box in the control's coordinates.
+    QRect DonneRectTexte() const { return RectTexte; }
+    // The text's alignment: left, right or centred, at the top.
+    Qt::Alignment DonneAlignement() const { return Alignement; }
+    // The colour the text is painted in.
+    QColor DonneCouleurTexte() const;
+
     std::unique_ptr<TGestImagesFondQt> ImagesFond;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    friend class TCoucheTexteLibelle;
+    // The box's background (when it has its own) and the text, the box at `boite` of `p`.
+    void DessineTexte(QPainter& p, const QRect& boite) const;
+    // Moves the text box, repainting what it leaves and covers.
+    void PlaceTexte(const QRect& boite);
+    // The palette the text is painted with: the control's, with the box's own colours.
+    QPalette PaletteTexte() const;
+
+    QString Texte;
+    QRect RectTexte;
+    Qt::Alignment Alignement = Qt::AlignLeft | Qt::AlignTop;
+    QColor CouleurTexte;   // invalid: the palette's
+    QColor CouleurFondTexte;   // invalid: the palette's
+    bool FondTexte = false;   // the box fills its background with its colour
+    // Rich text only: made at the first paint, dropped when the text, font or alignment change.
+    mutable std::unique_ptr<QTextDocument> Document;
+    mutable int LargeurDocument = -1;
+    // The text layer over background tiles; none without tiles.
+    std::unique_ptr<QWidget> Couche;
 };
 
 class TSurfaceConception;

@@ -145,16 +145,16 @@ TEST_F(CoutOuverture, NestedContainersCostInProportionToTheirNumber)
     VerifieLineaire(&Imbriques);
 }
 
-// Each widget made is polished once when shown: in the old style, the six kinds of zones make seven
-// widgets (a label's text) and the design window five of its own; an input's caption and picture
-// and a button's picture are made only when they have something to show, and a picture's legend
-// is painted by its control.
+// Each widget made is polished once when shown: in the old style, the six kinds of zones make one
+// widget each and the design window five of its own; an input's caption and picture and a button's
+// picture are made only when they have something to show, and a picture's legend and a label's text
+// are painted by their controls.
 TEST_F(CoutOuverture, WidgetsMadePerZone)
 {
     dossier.VersionTheme = "2014-12-31";
     constexpr int n = 60;
     Compte(CoteACote(n));
-    EXPECT_EQ(Compte(CoteACote(n))[QEvent::Polish], n * 7 / 6 + 5);
+    EXPECT_EQ(Compte(CoteACote(n))[QEvent::Polish], n + 5);
 }
 
 // Showing a form asks Qt to repaint each widget shown; Qt keeps a widget in its list of widgets to

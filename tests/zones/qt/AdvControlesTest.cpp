@@ -90,7 +90,7 @@ TEST_F(Controles, LabelBox)
                                CouleurRGB(0, 0, 255));
     c->AffecteTailleContenu(100, 20);
     EXPECT_EQ(c->geometry(), QRect(20, 10, 110, 30));
-    EXPECT_EQ(c->Libelle->geometry(), QRect(5, 5, 108, 28));
+    EXPECT_EQ(c->DonneRectTexte(), QRect(5, 5, 108, 28));
     c->AffecteCouleurFond(CouleurRGB(0, 0, 128));
     const QImage img = Rendu("libelle");
     EXPECT_EQ(img.pixel(20, 25), Rgb(255, 0, 0));    // left border
@@ -101,9 +101,9 @@ TEST_F(Controles, LabelBox)
     EXPECT_EQ(img.pixel(120, 36), Rgb(0, 0, 128));    // label (content plus paddings)
     EXPECT_EQ(c->DonneTexte(), "Texte");
     c->AffecteAlignement(7);
-    EXPECT_TRUE(c->Libelle->alignment() & Qt::AlignLeft);
+    EXPECT_TRUE(c->DonneAlignement() & Qt::AlignLeft);
     c->AffecteAlignement(2);
-    EXPECT_TRUE(c->Libelle->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(c->DonneAlignement() & Qt::AlignRight);
 
     // Print layout: the box is the content; one-pixel borders on the sides asked for.
     auto* p = new TAdvLibelle(surface.get(), 20, 100, 50, 50, "");
@@ -114,12 +114,34 @@ TEST_F(Controles, LabelBox)
     p->AffecteCouleursBordures(0, 0, 0, 0);
     p->AffecteTailleContenu(100, 20);
     EXPECT_EQ(p->geometry(), QRect(20, 100, 100, 20));
-    EXPECT_EQ(p->Libelle->geometry(), QRect(0, 0, 100, 20));
+    EXPECT_EQ(p->DonneRectTexte(), QRect(0, 0, 100, 20));
     const QImage img2 = Rendu("libelle-impression");
     EXPECT_EQ(img2.pixel(20, 110), Rgb(0, 0, 0));
     EXPECT_EQ(img2.pixel(60, 100), Rgb(0, 0, 0));
     EXPECT_EQ(img2.pixel(119, 110), Rgb(255, 255, 255));
     EXPECT_EQ(img2.pixel(60, 119), Rgb(255, 255, 255));
+}
+
+// The mobile marker stays above the label's text and background when the label is laid out again,
+// with or without background tiles.
+TEST_F(Controles, LabelKeepsItsMobileMarkerAbove)
+{
+    for (const bool tuiles : {false, true}) {
+        auto* c = new TAdvLibelle(surface.get(), 10, 10, 50, 50, "Texte du libell\xe9");
+        c->show();
+        if (tuiles)
+            c->ImagesFond->AffecteImage("url(\"../img/rouge.png\")");
+        c->AffecteCouleurFond(CouleurRGB(0, 0, 128));
+        c->AffecteTailleContenu(100, 30);
+        c->AfficheMarqueurMobile();
+        c->AffecteTailleContenu(90, 30);
+        ASSERT_NE(c->MarqueurMobile, nullptr);
+        const QRect place = c->MarqueurMobile->geometry().translated(c->pos());
+        const QImage seul = c->MarqueurMobile->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage montre = Rendu("libelle-marqueur").copy(place).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(montre, seul) << (tuiles ? "with tiles" : "without tiles");
+        delete c;
+    }
 }
 
 TEST_F(Controles, LabelBackgroundTiles)

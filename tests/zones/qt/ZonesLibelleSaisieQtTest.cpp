@@ -100,7 +100,7 @@ TEST_F(ZonesTexteQt, StyledLabelRendered)
     EXPECT_EQ(c->DonneTexte(), "Texte vide");
     z->ActualiseControle(false);
     EXPECT_EQ(c->size(), QSize(160, 40));
-    EXPECT_EQ(c->Libelle->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(c->DonneCouleurTexte(), QColor(255, 0, 0));
     const QImage img = Rendu();
     EXPECT_EQ(img.pixel(21, 11), qRgb(0, 0, 255));      // border
     EXPECT_EQ(img.pixel(165, 45), qRgb(0, 255, 0));     // padding, lower right
@@ -140,7 +140,7 @@ TEST_F(ZonesTexteQt, NewLabelSizedToItsTextInItsFont)
     inspecteur.saisies = {{"Texte (FR)", "Bonjour"}};
     ASSERT_TRUE(z->AfficheProprietes(surface.get(), nullptr, true));
     auto* c = dynamic_cast<TAdvLibelle*>(z->DonneControle());
-    const plat::TailleTexte t = plat::MesureTexteWindows(c->Libelle->font(), "Bonjour");
+    const plat::TailleTexte t = plat::MesureTexteWindows(c->DonnePolice(), "Bonjour");
     EXPECT_EQ(c->DonneTexte(), "Bonjour");
     EXPECT_EQ(c->DonneLargeurContenu(), t.Largeur);
     EXPECT_EQ(c->DonneHauteurContenu(), t.Hauteur + 2);
