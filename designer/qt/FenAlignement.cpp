@@ -72,12 +72,16 @@ TDlgAlignement::TDlgAlignement(QWidget* proprietaire, TFenetreIntegree& surface,
     rgHorizontal = new TGroupeRadioCadre(this, tx::Horizontal,
                                     {tx::AucuneModification, tx::Gauche, tx::Centre, tx::Droite, tx::Espacer,
                                      tx::SansEspace});
+    rgHorizontal->setObjectName("rgHorizontal");
     rgVertical = new TGroupeRadioCadre(this, tx::Vertical,
                                   {tx::AucuneModification, tx::Haut, tx::Centre, tx::Bas, tx::Espacer, tx::SansEspace});
+    rgVertical->setObjectName("rgVertical");
     rgHorizontal->setGeometry(5, 5, 150, 170);
     rgVertical->setGeometry(160, 5, 150, 170);
     BtnOk = new QPushButton(plat::VersQString(tx::Ok), this);
+    BtnOk->setObjectName("BtnOk");
     BtnCancel = new QPushButton(plat::VersQString(tx::Annuler), this);
+    BtnCancel->setObjectName("BtnCancel");
     BtnOk->setDefault(true);
     PlaceBoutonsOkAnnuler(*this, *BtnOk, *BtnCancel);
     connect(BtnOk, &QPushButton::clicked, this, &TDlgAlignement::BtnOkClick);

@@ -17,6 +17,7 @@ class TObjetADeplacer;
 
 // A titled column of radio buttons, one selected, addressed by index.
 class TGroupeRadioCadre : public QGroupBox {
+    Q_OBJECT
 public:
     TGroupeRadioCadre(QWidget* parent, std::string_view titre, std::initializer_list<std::string_view> choix);
     int DonneIndex() const;
@@ -39,14 +40,15 @@ public:
     // Applies the choices and closes with OK.
     void BtnOkClick();
 
+private:
+    TFenetreIntegree& surface_;
+    const std::vector<TObjetADeplacer*>& selection_;
+
+    // The controls, each named after its field.
     TGroupeRadioCadre* rgHorizontal;
     TGroupeRadioCadre* rgVertical;
     QPushButton* BtnOk;
     QPushButton* BtnCancel;
-
-private:
-    TFenetreIntegree& surface_;
-    const std::vector<TObjetADeplacer*>& selection_;
 };
 
 // The dialog while it runs, null otherwise.

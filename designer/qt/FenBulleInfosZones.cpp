@@ -55,6 +55,7 @@ TFenBulleInfosZones::TFenBulleInfosZones(QWidget* proprietaire)
     lblCoordonnees->move(8, 21);
 
     DureeAffichage = new QTimer(this);
+    DureeAffichage->setObjectName("DureeAffichage");
     DureeAffichage->setSingleShot(true);
     connect(DureeAffichage, &QTimer::timeout, this, [this] { DureeAffichageTimer(); });
 }

@@ -27,14 +27,16 @@ public:
     // The timer ran out.
     void DureeAffichageTimer() { Masque(); }
 
+protected:
+    void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // The controls, each named after its field.
     QFrame* panneauCentral = nullptr;
     QLabel* lblNomCle = nullptr;
     QLabel* lblCoordonnees = nullptr;
     QTimer* DureeAffichage = nullptr;
-
-protected:
-    void wheelEvent(QWheelEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // The bubble being shown; null while none is.

@@ -17,11 +17,15 @@ TFenFichierQRBexterne::TFenFichierQRBexterne(QWidget* proprietaire, std::string&
     setWindowTitle(plat::VersQString(tx::TitreQRBExterne));
     setFixedSize(507, 105);
     lblFichiersQRB = new QLabel(plat::VersQString(tx::FichierAInclure), this);
+    lblFichiersQRB->setObjectName("lblFichiersQRB");
     lblFichiersQRB->setGeometry(16, 20, 130, 21);
     cboFichiersQRB = new QComboBox(this);
+    cboFichiersQRB->setObjectName("cboFichiersQRB");
     cboFichiersQRB->setGeometry(148, 18, 344, 23);
     btnOK = new QPushButton(plat::VersQString(tx::Ok), this);
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(plat::VersQString(tx::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOK->setGeometry(507 - 2 * 97 - 16, 105 - 30 - 10, 97, 30);
     btnAnnuler->setGeometry(507 - 97 - 10, 105 - 30 - 10, 97, 30);
     btnOK->setDefault(true);

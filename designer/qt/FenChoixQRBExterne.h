@@ -18,15 +18,16 @@ public:
     // `nomFichier`: the caller's text holding the current name; it must outlive the dialog.
     TFenFichierQRBexterne(QWidget* proprietaire, std::string& nomFichier);
 
-    QLabel* lblFichiersQRB;
-    QComboBox* cboFichiersQRB;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-
 protected:
     bool ValideOk() override;
 
 private:
     std::string& nomFichier_;
     std::vector<std::string> fichiers_;   // the combo box's entries, as listed
+
+    // The controls, each named after its field.
+    QLabel* lblFichiersQRB;
+    QComboBox* cboFichiersQRB;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };

@@ -16,6 +16,7 @@ TFenChoixTypeConteneur::TFenChoixTypeConteneur(QWidget* proprietaire, int typeTr
 {
     setWindowTitle(plat::VersQString(tx::TitreChoixConteneur));
     lstTypes = new QListWidget;
+    lstTypes->setObjectName("lstTypes");
     const auto ajoute = [&](std::string_view texte, std::uint16_t code, std::string_view description) {
         lstTypes->addItem(plat::VersQString(texte));
         codes_.push_back(code);
@@ -38,6 +39,7 @@ TFenChoixTypeConteneur::TFenChoixTypeConteneur(QWidget* proprietaire, int typeTr
     });
     lstTypes->setCurrentRow(0);
     btnSuivant = new QPushButton(plat::VersQString(tx::Suivant));
+    btnSuivant->setObjectName("btnSuivant");
     btnSuivant->setDefault(true);
     auto* l = new QVBoxLayout(this);
     l->addWidget(lstTypes);

@@ -18,11 +18,12 @@ public:
     // Creation code of the chosen kind (the first one until another is chosen).
     std::uint16_t DonneCode() const;
 
-    QListWidget* lstTypes;
-    QLabel* lblInfos;
-    QPushButton* btnSuivant;
-
 private:
     std::vector<std::uint16_t> codes_;
     std::vector<std::string_view> descriptions_;
+
+    // The controls, each named after its field.
+    QListWidget* lstTypes;
+    QLabel* lblInfos;
+    QPushButton* btnSuivant;
 };

@@ -14,11 +14,14 @@ TFenDeplacerZone::TFenDeplacerZone(QWidget* proprietaire, const std::vector<std:
     setWindowTitle(plat::VersQString(tx::TitreDeplacer));
     setFixedSize(332, 378);
     lstFormulairesDestination = new QListWidget(this);
+    lstFormulairesDestination->setObjectName("lstFormulairesDestination");
     lstFormulairesDestination->setGeometry(0, 0, 332, 337);
     for (const std::string& t : textes)
         lstFormulairesDestination->addItem(plat::VersQString(t));
     btnOK = new QPushButton(plat::VersQString(tx::Ok), this);
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(plat::VersQString(tx::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOK->setGeometry(332 - 2 * 89 - 8, 378 - 28 - 6, 89, 28);
     btnAnnuler->setGeometry(332 - 89 - 4, 378 - 28 - 6, 89, 28);
     btnOK->setDefault(true);

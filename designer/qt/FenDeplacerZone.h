@@ -18,6 +18,8 @@ public:
     // The entry chosen, -1 when none.
     int DonneChoix() const;
 
+private:
+    // The controls, each named after its field.
     QListWidget* lstFormulairesDestination;
     QPushButton* btnOK;
     QPushButton* btnAnnuler;

@@ -144,6 +144,7 @@ TFenPresentationMobile::TFenPresentationMobile(QWidget* proprietaire, TtplBlocQR
     setWindowState(windowState() | Qt::WindowMaximized);
 
     StringGrid = new QTableView(this);
+    StringGrid->setObjectName("StringGrid");
     modele_ = new TModeleGrilleMobile(*disposition_, StringGrid);
     StringGrid->setModel(modele_);
     StringGrid->setItemDelegate(new TDelegueCellule(*disposition_, StringGrid));
@@ -190,12 +191,17 @@ void TFenPresentationMobile::ConstruitBoutons()
 {
     // The arrows are not in the 8-bit code page: their captions come from UTF-8.
     btn_haut = new QPushButton(QString::fromUtf8("\xE2\x86\x91"), this);
+    btn_haut->setObjectName("btn_haut");
     btn_bas = new QPushButton(QString::fromUtf8("\xE2\x86\x93"), this);
+    btn_bas->setObjectName("btn_bas");
     btn_gauche = new QPushButton(QString::fromUtf8("\xE2\x86\x90"), this);
+    btn_gauche->setObjectName("btn_gauche");
     btn_droite = new QPushButton(QString::fromUtf8("\xE2\x86\x92"), this);
+    btn_droite->setObjectName("btn_droite");
     for (QPushButton* b : {btn_haut, btn_bas, btn_gauche, btn_droite})
         b->setFixedSize(22, 23);
     Label1 = new QLabel(plat::VersQString(tx::Intervertir), this);
+    Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
     auto* croix = new QGridLayout;
     croix->addWidget(btn_haut, 0, 1, Qt::AlignCenter);
@@ -205,10 +211,15 @@ void TFenPresentationMobile::ConstruitBoutons()
     croix->addWidget(btn_bas, 2, 1, Qt::AlignCenter);
 
     btnAjouterColonne = Bouton(tx::AjouterColonne, this);
+    btnAjouterColonne->setObjectName("btnAjouterColonne");
     btnSupprimerColonne = Bouton(tx::SupprimerColonne, this);
+    btnSupprimerColonne->setObjectName("btnSupprimerColonne");
     btnSupprimerMobile = Bouton(tx::RetirerZone, this);
+    btnSupprimerMobile->setObjectName("btnSupprimerMobile");
     btnInsererLigne = Bouton(tx::InsererLigne, this);
+    btnInsererLigne->setObjectName("btnInsererLigne");
     btnSupprimerLigne = Bouton(tx::SupprimerLigne, this);
+    btnSupprimerLigne->setObjectName("btnSupprimerLigne");
     auto* commandes = new QGridLayout;
     commandes->addWidget(btnAjouterColonne, 0, 0);
     commandes->addWidget(btnSupprimerColonne, 1, 0);
@@ -217,12 +228,16 @@ void TFenPresentationMobile::ConstruitBoutons()
     commandes->addWidget(btnSupprimerMobile, 2, 0);
 
     Label2 = new QLabel(plat::VersQString(tx::GlisserDeposer), this);
+    Label2->setObjectName("Label2");
     Label3 = new QLabel(plat::VersQString(tx::NonGeres), this);
+    Label3->setObjectName("Label3");
     for (QLabel* l : {Label2, Label3})
         l->setWordWrap(true);
 
     btnOK = Bouton(tx::Ok, this);
+    btnOK->setObjectName("btnOK");
     btnAnnuler = Bouton(tx::Annuler, this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOK->setDefault(true);
     auto* bas = new QHBoxLayout;
     bas->addLayout(croix);

@@ -29,23 +29,6 @@ public:
     // The rectangle of a grid cell (row from 1) in the grid's viewport.
     QRect RectangleCellule(TCelluleMobile cellule) const;
 
-    // The grid: the title row is its header, grid row r its row r - 1.
-    QTableView* StringGrid;
-    QPushButton* btn_haut;
-    QPushButton* btn_bas;
-    QPushButton* btn_gauche;
-    QPushButton* btn_droite;
-    QPushButton* btnAjouterColonne;
-    QPushButton* btnSupprimerColonne;
-    QPushButton* btnSupprimerMobile;
-    QPushButton* btnInsererLigne;
-    QPushButton* btnSupprimerLigne;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-
 protected:
     // Without any grid zone: the message that tells how to mark zones.
     void showEvent(QShowEvent* e) override;
@@ -66,4 +49,22 @@ private:
     bool presse_ = false;            // left button pressed on a zone's cell
     bool glisse_ = false;            // dragging it
     QPoint pointPresse_;
+
+    // The controls, each named after its field.
+    // The grid: the title row is its header, grid row r its row r - 1.
+    QTableView* StringGrid;
+    QPushButton* btn_haut;
+    QPushButton* btn_bas;
+    QPushButton* btn_gauche;
+    QPushButton* btn_droite;
+    QPushButton* btnAjouterColonne;
+    QPushButton* btnSupprimerColonne;
+    QPushButton* btnSupprimerMobile;
+    QPushButton* btnInsererLigne;
+    QPushButton* btnSupprimerLigne;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
 };

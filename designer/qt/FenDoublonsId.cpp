@@ -47,6 +47,7 @@ TFenDoublonsId::TFenDoublonsId(QWidget* proprietaire)
     setFixedSize(Largeur, Hauteur);
 
     lstDoublonsId = new QTreeWidget(this);
+    lstDoublonsId->setObjectName("lstDoublonsId");
     lstDoublonsId->setGeometry(8, 8, Largeur - 16, Hauteur - 8 - 51 - 8 - 30 - 8 - 8);
     lstDoublonsId->setColumnCount(2);
     lstDoublonsId->setHeaderLabels({T(Tx::Identifiant), T(tx::TypeObjet)});
@@ -60,10 +61,12 @@ TFenDoublonsId::TFenDoublonsId(QWidget* proprietaire)
     lstDoublonsId->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     btnOK = new QPushButton(T(tx::Fermer), this);
+    btnOK->setObjectName("btnOK");
     btnOK->setGeometry(Largeur - 8 - 97, Hauteur - 8 - 51 - 8 - 30, 97, 30);
     connect(btnOK, &QPushButton::clicked, this, &QWidget::close);
 
     AutresInfos = new QLabel(T(Tx::AvertissementDoublons), this);
+    AutresInfos->setObjectName("AutresInfos");
     AutresInfos->setWordWrap(true);
     AutresInfos->setGeometry(8, Hauteur - 8 - 51, Largeur - 16, 51);
 

@@ -19,13 +19,15 @@ public:
     // Removes every row.
     void VideListe();
 
-    QTreeWidget* lstDoublonsId;
-    QPushButton* btnOK;
-    QLabel* AutresInfos;
-
 protected:
     // Empties the global pointer at once; the closed window frees itself.
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    // The controls, each named after its field.
+    QTreeWidget* lstDoublonsId;
+    QPushButton* btnOK;
+    QLabel* AutresInfos;
 };
 
 // The open window, null when none is open.

@@ -39,6 +39,7 @@ TFenOrdreBlocsQRB::TFenOrdreBlocsQRB(QWidget* proprietaire, std::uint16_t mode, 
     setSizeGripEnabled(true);
     resize(836, 395);
     lstListeObjetsQRB = new QTreeWidget(this);
+    lstListeObjetsQRB->setObjectName("lstListeObjetsQRB");
     lstListeObjetsQRB->setColumnCount(2);
     lstListeObjetsQRB->setHeaderLabels({plat::VersQString(tx::TypeColonne), plat::VersQString(tx::Descriptif)});
     lstListeObjetsQRB->setColumnWidth(0, 400);
@@ -51,11 +52,17 @@ TFenOrdreBlocsQRB::TFenOrdreBlocsQRB(QWidget* proprietaire, std::uint16_t mode, 
     Remplit();
 
     btn_critere_position_debut = BoutonFleche(this, "\u2912");
+    btn_critere_position_debut->setObjectName("btn_critere_position_debut");
     btn_critere_recule_un = BoutonFleche(this, "\u2191");
+    btn_critere_recule_un->setObjectName("btn_critere_recule_un");
     btn_critere_avance_un = BoutonFleche(this, "\u2193");
+    btn_critere_avance_un->setObjectName("btn_critere_avance_un");
     btn_critere_position_fin = BoutonFleche(this, "\u2913");
+    btn_critere_position_fin->setObjectName("btn_critere_position_fin");
     btnOK = Bouton(this, tx::OK);
+    btnOK->setObjectName("btnOK");
     btnAnnuler = Bouton(this, tx::Annuler);
+    btnAnnuler->setObjectName("btnAnnuler");
 
     auto* fleches = new QHBoxLayout;
     for (QPushButton* b :

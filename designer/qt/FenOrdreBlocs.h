@@ -29,14 +29,6 @@ public:
     void btnAvanceUnClick();
     void btnPositionFinClick();
 
-    QTreeWidget* lstListeObjetsQRB;
-    QPushButton* btn_critere_position_debut;
-    QPushButton* btn_critere_recule_un;
-    QPushButton* btn_critere_avance_un;
-    QPushButton* btn_critere_position_fin;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-
 protected:
     // Writes the new order back (btnOKClick).
     bool ValideOk() override;
@@ -46,4 +38,13 @@ private:
     void Remplit();
 
     std::unique_ptr<TOrdreBlocsQRB> ordre_;
+
+    // The controls, each named after its field.
+    QTreeWidget* lstListeObjetsQRB;
+    QPushButton* btn_critere_position_debut;
+    QPushButton* btn_critere_recule_un;
+    QPushButton* btn_critere_avance_un;
+    QPushButton* btn_critere_position_fin;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };

@@ -32,6 +32,7 @@ TFenOrdreCreationObjet::TFenOrdreCreationObjet(QWidget* proprietaire, TFenetreIn
     setWindowTitle(plat::VersQString(tx::TitreOrdreCreation));
     resize(439, 518);
     LstObjets = new QTreeWidget(this);
+    LstObjets->setObjectName("LstObjets");
     LstObjets->setColumnCount(1);
     LstObjets->setHeaderLabels({plat::VersQString(tx::NomColonne)});
     LstObjets->header()->setSectionResizeMode(QHeaderView::Stretch);
@@ -43,11 +44,17 @@ TFenOrdreCreationObjet::TFenOrdreCreationObjet(QWidget* proprietaire, TFenetreIn
         new QTreeWidgetItem(LstObjets, {plat::VersQString(TexteLigneOrdreCreation(*z))});
 
     btn_critere_position_debut = BoutonFleche(this, "\u2912");
+    btn_critere_position_debut->setObjectName("btn_critere_position_debut");
     btn_critere_recule_un = BoutonFleche(this, "\u2191");
+    btn_critere_recule_un->setObjectName("btn_critere_recule_un");
     btn_critere_avance_un = BoutonFleche(this, "\u2193");
+    btn_critere_avance_un->setObjectName("btn_critere_avance_un");
     btn_critere_position_fin = BoutonFleche(this, "\u2913");
+    btn_critere_position_fin->setObjectName("btn_critere_position_fin");
     btnOk = new QPushButton(plat::VersQString(tx::OkOrdre), this);
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(plat::VersQString(tx::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOk->setFixedSize(74, 33);
     btnAnnuler->setFixedSize(74, 33);
 

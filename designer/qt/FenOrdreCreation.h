@@ -27,6 +27,13 @@ public:
     // Writes the order back, then closes with OK.
     void btnOkClick();
 
+private:
+    // Moves the selected row (nothing without one) where `deplace` puts its entry.
+    void DeplaceLigne(int (TOrdreCreation::*deplace)(int));
+
+    std::unique_ptr<TOrdreCreation> ordre_;
+
+    // The controls, each named after its field.
     QTreeWidget* LstObjets;
     QPushButton* btn_critere_position_debut;
     QPushButton* btn_critere_recule_un;
@@ -34,12 +41,6 @@ public:
     QPushButton* btn_critere_position_fin;
     QPushButton* btnOk;
     QPushButton* btnAnnuler;
-
-private:
-    // Moves the selected row (nothing without one) where `deplace` puts its entry.
-    void DeplaceLigne(int (TOrdreCreation::*deplace)(int));
-
-    std::unique_ptr<TOrdreCreation> ordre_;
 };
 
 // The last dialog opened, null once it is destroyed.

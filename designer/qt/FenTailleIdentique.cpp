@@ -27,11 +27,15 @@ TDlgRetaillage::TDlgRetaillage(QWidget* proprietaire, TFenetreIntegree& surface,
     setWindowTitle(plat::VersQString(tx::TitreRetaillage));
     setFixedSize(LargeurDialogue, HauteurRetaillage);
     rgLargeur = new TGroupeRadioCadre(this, tx::Largeur, {tx::AucuneModification, tx::PlusGrand, tx::PlusPetit});
+    rgLargeur->setObjectName("rgLargeur");
     rgHauteur = new TGroupeRadioCadre(this, tx::Hauteur, {tx::AucuneModification, tx::PlusGrand, tx::PlusPetit});
+    rgHauteur->setObjectName("rgHauteur");
     rgLargeur->setGeometry(5, 5, 150, 100);
     rgHauteur->setGeometry(160, 5, 150, 100);
     BtnOk = new QPushButton(plat::VersQString(tx::Ok), this);
+    BtnOk->setObjectName("BtnOk");
     BtnCancel = new QPushButton(plat::VersQString(tx::Annuler), this);
+    BtnCancel->setObjectName("BtnCancel");
     BtnOk->setDefault(true);
     PlaceBoutonsOkAnnuler(*this, *BtnOk, *BtnCancel);
     connect(BtnOk, &QPushButton::clicked, this, &TDlgRetaillage::BtnOkClick);

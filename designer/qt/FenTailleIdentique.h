@@ -19,14 +19,15 @@ public:
     // Applies the choices and closes with OK.
     void BtnOkClick();
 
+private:
+    TFenetreIntegree& surface_;
+    const std::vector<TObjetADeplacer*>& selection_;
+
+    // The controls, each named after its field.
     TGroupeRadioCadre* rgLargeur;
     TGroupeRadioCadre* rgHauteur;
     QPushButton* BtnOk;
     QPushButton* BtnCancel;
-
-private:
-    TFenetreIntegree& surface_;
-    const std::vector<TObjetADeplacer*>& selection_;
 };
 
 // The dialog while it runs, null otherwise.

@@ -28,6 +28,7 @@ TFenListeZonesSysteme::TFenListeZonesSysteme(QWidget* proprietaire, const TtplBl
     setFixedSize(Largeur, Hauteur);
 
     lstListeZonesSysteme = new QTreeWidget(this);
+    lstListeZonesSysteme->setObjectName("lstListeZonesSysteme");
     lstListeZonesSysteme->setGeometry(8, 8, Largeur - 16, 330);
     lstListeZonesSysteme->setRootIsDecorated(false);
     lstListeZonesSysteme->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -50,13 +51,17 @@ TFenListeZonesSysteme::TFenListeZonesSysteme(QWidget* proprietaire, const TtplBl
     }
 
     btnAnnulerPteSysteme = new QPushButton(plat::VersQString(tx::RendreVisible), this);
+    btnAnnulerPteSysteme->setObjectName("btnAnnulerPteSysteme");
     btnAnnulerPteSysteme->setGeometry(8, 346, 427, 34);
     btnModifierZoneSysteme = new QPushButton(QStringLiteral("\u270E"), this);
+    btnModifierZoneSysteme->setObjectName("btnModifierZoneSysteme");
     btnModifierZoneSysteme->setGeometry(8 + 427 + 6, 346, 38, 34);
     btnModifierZoneSysteme->setToolTip(plat::VersQString(tx::Modifier));
     btnOK = new QPushButton(plat::VersQString(tx::Fermer), this);
+    btnOK->setObjectName("btnOK");
     btnOK->setGeometry(Largeur - 8 - 89, 346, 89, 34);
     AutresInfos = new QLabel(plat::VersQString(tx::TitreZonesSysteme), this);
+    AutresInfos->setObjectName("AutresInfos");
     AutresInfos->setGeometry(8, Hauteur - 8 - 51, Largeur - 16, 51);
     AutresInfos->setWordWrap(true);
 

@@ -24,17 +24,18 @@ public:
     // Makes the selected row's zone an ordinary zone and deletes the row.
     void btnAnnulerPteSystemeClick();
 
-    QTreeWidget* lstListeZonesSysteme;
-    QPushButton* btnAnnulerPteSysteme;
-    QPushButton* btnModifierZoneSysteme;
-    QPushButton* btnOK;
-    QLabel* AutresInfos;
-
 private:
     // The selected row (the current one when selected, else the first selected), null when none.
     QTreeWidgetItem* LigneChoisie() const;
 
     std::unique_ptr<TListeZonesSysteme> zones_;
+
+    // The controls, each named after its field.
+    QTreeWidget* lstListeZonesSysteme;
+    QPushButton* btnAnnulerPteSysteme;
+    QPushButton* btnModifierZoneSysteme;
+    QPushButton* btnOK;
+    QLabel* AutresInfos;
 };
 
 // The dialog while it runs, null otherwise.

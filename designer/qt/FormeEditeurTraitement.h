@@ -33,9 +33,6 @@ public:
     // Embedded use: nothing (Escape and the like never close the editor).
     void reject() override;
 
-    QPushButton* btnOK = nullptr;      // "OK", modal use only
-    QPushButton* btnAnnuler = nullptr; // "Annuler", modal use only
-
 protected:
     // The OK and Annuler row, to be put at the bottom of the form by the editor.
     QHBoxLayout* LigneBoutonsModaux();
@@ -64,6 +61,10 @@ protected:
 
 private:
     bool modal_;
+
+    // The controls, each named after its field.
+    QPushButton* btnOK = nullptr;      // "OK", modal use only
+    QPushButton* btnAnnuler = nullptr; // "Annuler", modal use only
 };
 
 // Factory of the editor of one kind: a new form owned by `proprietaire`, embedded or modal.

@@ -16,10 +16,14 @@ TFenChoixNomCle::TFenChoixNomCle(QWidget* proprietaire, const std::string& libel
     namespace tx = textes::choix;
     setWindowTitle(plat::VersQString(titre));
     lblLibelle = new QLabel(plat::VersQString(libelle), this);
+    lblLibelle->setObjectName("lblLibelle");
     edtNomCle = new QLineEdit(plat::VersQString(nom_), this);
+    edtNomCle->setObjectName("edtNomCle");
     edtNomCle->setMinimumWidth(250);
     btnOk = new QPushButton(plat::VersQString(tx::Ok), this);
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(plat::VersQString(tx::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOk->setDefault(true);
     auto* ligne = new QHBoxLayout;
     ligne->addWidget(lblLibelle);

@@ -14,14 +14,15 @@ class TFenChoixNomCle : public plat::TDialogueBase {
 public:
     TFenChoixNomCle(QWidget* proprietaire, const std::string& libelle, const std::string& titre, std::string& nom);
 
-    QLabel* lblLibelle = nullptr;
-    QLineEdit* edtNomCle = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     bool ValideOk() override;
 
 private:
     std::string& nom_;
+
+    // The controls, each named after its field.
+    QLabel* lblLibelle = nullptr;
+    QLineEdit* edtNomCle = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

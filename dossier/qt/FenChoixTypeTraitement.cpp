@@ -37,19 +37,27 @@ TFenChoixTypeTraitement::TFenChoixTypeTraitement(QWidget* proprietaire, std::str
 
     setWindowTitle(Q(tx::TitreTypeTraitement));
     grpType = new QGroupBox(Q(tx::Type), this);
+    grpType->setObjectName("grpType");
     rbTraitementDirect = new QRadioButton(Q(tx::TraitementDirect), grpType);
+    rbTraitementDirect->setObjectName("rbTraitementDirect");
     rbInclusionQRB = new QRadioButton(Q(tx::InclusionQRB), grpType);
+    rbInclusionQRB->setObjectName("rbInclusionQRB");
     auto* types = new QVBoxLayout(grpType);
     types->addWidget(rbTraitementDirect);
     types->addWidget(rbInclusionQRB);
     rbTraitementDirect->setChecked(true);
     lstChoixTraitements = new QListWidget(this);
+    lstChoixTraitements->setObjectName("lstChoixTraitements");
     lstChoixTraitements->setMinimumSize(320, 240);
     lblFichiersQRB = new QLabel(Q(tx::FichierQRBAInclure), this);
+    lblFichiersQRB->setObjectName("lblFichiersQRB");
     cboFichiersQRB = new QComboBox(this);
+    cboFichiersQRB->setObjectName("cboFichiersQRB");
     cboFichiersQRB->setEditable(false);
     btnOk = new QPushButton(Q(tx::Ok), this);
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(Q(tx::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOk->setDefault(true);
 
     auto* principal = new QVBoxLayout(this);

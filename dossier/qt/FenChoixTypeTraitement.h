@@ -26,6 +26,15 @@ public:
     int TypeChoisi() const;
     void grpTypeClick();
 
+protected:
+    // Refused while the chosen list has no selected entry: there would be nothing to return.
+    bool ValideOk() override;
+
+private:
+    std::string& fichierInclus_;
+    std::string& nomModele_;
+
+    // The controls, each named after its field.
     QGroupBox* grpType = nullptr;
     QRadioButton* rbTraitementDirect = nullptr;
     QRadioButton* rbInclusionQRB = nullptr;
@@ -34,12 +43,4 @@ public:
     QComboBox* cboFichiersQRB = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnAnnuler = nullptr;
-
-protected:
-    // Refused while the chosen list has no selected entry: there would be nothing to return.
-    bool ValideOk() override;
-
-private:
-    std::string& fichierInclus_;
-    std::string& nomModele_;
 };

@@ -28,6 +28,7 @@ TFenParamSitesWeb::TFenParamSitesWeb(QWidget* proprietaire, TGestionnaireBDD* bd
 {
     setWindowTitle(Q(tx::TitreListeSites));
     lstListeParamsConnexion = new QTreeWidget(this);
+    lstListeParamsConnexion->setObjectName("lstListeParamsConnexion");
     lstListeParamsConnexion->setRootIsDecorated(false);
     lstListeParamsConnexion->setSelectionMode(QAbstractItemView::SingleSelection);
     lstListeParamsConnexion->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -37,10 +38,15 @@ TFenParamSitesWeb::TFenParamSitesWeb(QWidget* proprietaire, TGestionnaireBDD* bd
                                               Q(tx::ColonnePort), Q(tx::ColonneLogin), Q(tx::ColonneLocal)});
     lstListeParamsConnexion->setMinimumWidth(560);
     btnAjouter = new QPushButton(Q(tx::Ajouter), this);
+    btnAjouter->setObjectName("btnAjouter");
     btnModifierTable = new QPushButton(Q(tx::Modifier), this);
+    btnModifierTable->setObjectName("btnModifierTable");
     btnSupprimerTable = new QPushButton(Q(tx::Supprimer), this);
+    btnSupprimerTable->setObjectName("btnSupprimerTable");
     btnOk = new QPushButton(Q(tx::Ok), this);
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(Q(tx::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOk->setDefault(true);
 
     auto* actions = new QVBoxLayout;

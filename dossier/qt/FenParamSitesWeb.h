@@ -22,13 +22,6 @@ public:
 
     const TListeSites& ListeTravail() const { return liste_; }
 
-    QTreeWidget* lstListeParamsConnexion = nullptr;
-    QPushButton* btnAjouter = nullptr;
-    QPushButton* btnModifierTable = nullptr;
-    QPushButton* btnSupprimerTable = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     bool ValideOk() override;
 
@@ -37,4 +30,12 @@ private:
 
     TGestionnaireBDD* bdd_;
     TListeSites liste_;
+
+    // The controls, each named after its field.
+    QTreeWidget* lstListeParamsConnexion = nullptr;
+    QPushButton* btnAjouter = nullptr;
+    QPushButton* btnModifierTable = nullptr;
+    QPushButton* btnSupprimerTable = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

@@ -98,13 +98,17 @@ TFenPtesEMail::TFenPtesEMail(QWidget* proprietaire, TParamEMail* email)
 {
     setWindowTitle(Q(tx::Titre));
     Pages = new QTabWidget(this);
+    Pages->setObjectName("Pages");
     Pages->addTab(ConstruitServeurs(), Q(tx::PageServeurs));
     Pages->addTab(ConstruitEmailing(), Q(tx::PageEmailing));
     Pages->addTab(ConstruitNotification(), Q(tx::PageNotification));
     lblInfoServeur = new QLabel(this);
+    lblInfoServeur->setObjectName("lblInfoServeur");
     lblInfoServeur->setWordWrap(true);
     btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOk->setDefault(true);
 
     auto* principal = new QVBoxLayout(this);
@@ -131,21 +135,32 @@ TFenPtesEMail::~TFenPtesEMail() = default;
 QWidget* TFenPtesEMail::ConstruitServeurs()
 {
     General = new QWidget(this);
+    General->setObjectName("General");
     QWidget* w = General;
     grpTypeServeur = new QGroupBox(Q(tx::TypeServeur), w);
+    grpTypeServeur->setObjectName("grpTypeServeur");
     rbServeurPersonnalise = new QRadioButton(Q(tx::ServeurPersonnalise), grpTypeServeur);
+    rbServeurPersonnalise->setObjectName("rbServeurPersonnalise");
     rbServeurPhpIni = new QRadioButton(Q(tx::ServeurPhpIni), grpTypeServeur);
+    rbServeurPhpIni->setObjectName("rbServeurPhpIni");
     auto* colonnes = new QHBoxLayout(grpTypeServeur);
     colonnes->addWidget(rbServeurPersonnalise);
     colonnes->addWidget(rbServeurPhpIni);
     edtHostSMTP = Edit(w);
+    edtHostSMTP->setObjectName("edtHostSMTP");
     edtPortSMTP = Edit(w);
+    edtPortSMTP->setObjectName("edtPortSMTP");
     edtPortSMTP->setPlaceholderText(Q(tx::ExemplePort));
     cboConnexionChiffree = ListeChiffrement(w);
+    cboConnexionChiffree->setObjectName("cboConnexionChiffree");
     cacAuthentificationRequise = new QCheckBox(Q(tx::Authentification), w);
+    cacAuthentificationRequise->setObjectName("cacAuthentificationRequise");
     cacDesactiverControleCertificat = new QCheckBox(Q(tx::DesactiverCertificat), w);
+    cacDesactiverControleCertificat->setObjectName("cacDesactiverControleCertificat");
     cacDebugEmail = new QCheckBox(Q(tx::Debug), w);
+    cacDebugEmail->setObjectName("cacDebugEmail");
     edtAdresseImapSent = Edit(w);
+    edtAdresseImapSent->setObjectName("edtAdresseImapSent");
 
     auto* v = new QVBoxLayout(w);
     v->addWidget(grpTypeServeur);
@@ -171,24 +186,41 @@ QWidget* TFenPtesEMail::ConstruitServeurs()
 QWidget* TFenPtesEMail::ConstruitEmailing()
 {
     Compte_emailing = new QWidget(this);
+    Compte_emailing->setObjectName("Compte_emailing");
     QWidget* w = Compte_emailing;
     edtNomUtilisateurUndelivered = Edit(w);
+    edtNomUtilisateurUndelivered->setObjectName("edtNomUtilisateurUndelivered");
     edtMotPasseUndelivered = Edit(w, true);
+    edtMotPasseUndelivered->setObjectName("edtMotPasseUndelivered");
     edtHostImapUndelivered = Edit(w);
+    edtHostImapUndelivered->setObjectName("edtHostImapUndelivered");
     edtAdresseEmailUndelivered = Edit(w);
+    edtAdresseEmailUndelivered->setObjectName("edtAdresseEmailUndelivered");
     edtNomUtilisateurSendEmailing = Edit(w);
+    edtNomUtilisateurSendEmailing->setObjectName("edtNomUtilisateurSendEmailing");
     edtMotPasseSendEmailing = Edit(w, true);
+    edtMotPasseSendEmailing->setObjectName("edtMotPasseSendEmailing");
     edtAdresseEmailSendEmailing = Edit(w);
+    edtAdresseEmailSendEmailing->setObjectName("edtAdresseEmailSendEmailing");
     edtEmailRepondreASendEmailing = Edit(w);
+    edtEmailRepondreASendEmailing->setObjectName("edtEmailRepondreASendEmailing");
     edtNomEnClairSendEmailing = Edit(w);
+    edtNomEnClairSendEmailing->setObjectName("edtNomEnClairSendEmailing");
     cacServeurSmtpSpecifique = new QCheckBox(Q(tx::SmtpSpecifique), w);
+    cacServeurSmtpSpecifique->setObjectName("cacServeurSmtpSpecifique");
     edtHostSMTPEmailing = Edit(w);
+    edtHostSMTPEmailing->setObjectName("edtHostSMTPEmailing");
     edtPortSMTPEmailing = Edit(w);
+    edtPortSMTPEmailing->setObjectName("edtPortSMTPEmailing");
     edtPortSMTPEmailing->setPlaceholderText(Q(tx::ExemplePort));
     cboConnexionChiffreeEmailing = ListeChiffrement(w);
+    cboConnexionChiffreeEmailing->setObjectName("cboConnexionChiffreeEmailing");
     cacAuthentificationRequiseEmailing = new QCheckBox(Q(tx::Authentification), w);
+    cacAuthentificationRequiseEmailing->setObjectName("cacAuthentificationRequiseEmailing");
     cacDesactiverControleCertificatEmailing = new QCheckBox(Q(tx::DesactiverCertificat), w);
+    cacDesactiverControleCertificatEmailing->setObjectName("cacDesactiverControleCertificatEmailing");
     cacDebugEmailing = new QCheckBox(Q(tx::Debug), w);
+    cacDebugEmailing->setObjectName("cacDebugEmailing");
 
     auto* non = new QGroupBox(Q(tx::CompteUndelivered), w);
     auto* g1 = new QGridLayout(non);
@@ -224,11 +256,16 @@ QWidget* TFenPtesEMail::ConstruitEmailing()
 QWidget* TFenPtesEMail::ConstruitNotification()
 {
     Compte_notification = new QWidget(this);
+    Compte_notification->setObjectName("Compte_notification");
     QWidget* w = Compte_notification;
     edtNomUtilisateurSendNotification = Edit(w);
+    edtNomUtilisateurSendNotification->setObjectName("edtNomUtilisateurSendNotification");
     edtMotPasseSendNotification = Edit(w, true);
+    edtMotPasseSendNotification->setObjectName("edtMotPasseSendNotification");
     edtAdresseEmailSendNotification = Edit(w);
+    edtAdresseEmailSendNotification->setObjectName("edtAdresseEmailSendNotification");
     edtNomEnClairSendNotification = Edit(w);
+    edtNomEnClairSendNotification->setObjectName("edtNomEnClairSendNotification");
     auto* groupe = new QGroupBox(Q(tx::CompteNotification), w);
     auto* g = new QGridLayout(groupe);
     Ligne(g, 0, groupe, tx::NomUtilisateur, edtNomUtilisateurSendNotification);

@@ -23,6 +23,20 @@ public:
 
     void grpTypeServeurClick();
 
+protected:
+    bool ValideOk() override;
+
+private:
+    QWidget* ConstruitServeurs();
+    QWidget* ConstruitEmailing();
+    QWidget* ConstruitNotification();
+    void Affiche(const TParamEMail& e);
+    // The record as the entries give it; false (with the message shown) on a failed check.
+    bool Recopie(TParamEMail& e) const;
+
+    TParamEMail* email_;
+
+    // The controls, each named after its field.
     QTabWidget* Pages = nullptr;
     QWidget* General = nullptr;
     QWidget* Compte_emailing = nullptr;
@@ -60,17 +74,4 @@ public:
     QLineEdit* edtNomEnClairSendNotification = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnAnnuler = nullptr;
-
-protected:
-    bool ValideOk() override;
-
-private:
-    QWidget* ConstruitServeurs();
-    QWidget* ConstruitEmailing();
-    QWidget* ConstruitNotification();
-    void Affiche(const TParamEMail& e);
-    // The record as the entries give it; false (with the message shown) on a failed check.
-    bool Recopie(TParamEMail& e) const;
-
-    TParamEMail* email_;
 };

@@ -91,7 +91,9 @@ TFenPtesSiteWeb::TFenPtesSiteWeb(QWidget* proprietaire, TListeSites& liste, TPar
         return plat::ChoisitFichier(demande).value_or(std::string());
     };
     btnOk = new QPushButton(Q(tx::Ok), this);
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(Q(tx::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOk->setDefault(true);
 
     auto* principal = new QVBoxLayout(this);
@@ -127,15 +129,24 @@ QWidget* TFenPtesSiteWeb::ConstruitBDD()
 {
     auto* w = new QWidget(this);
     edtNomCle = Edit(w);
+    edtNomCle->setObjectName("edtNomCle");
     cacConnexionLocaleParametrage = new QCheckBox(Q(tx::ConnexionLocale), w);
+    cacConnexionLocaleParametrage->setObjectName("cacConnexionLocaleParametrage");
     edtHostBDD = Edit(w, tx::IndicationHoteBDD);
+    edtHostBDD->setObjectName("edtHostBDD");
     edtPortBDD = Edit(w, tx::IndicationPortBDD);
+    edtPortBDD->setObjectName("edtPortBDD");
     edtNomBDD = Edit(w);
+    edtNomBDD->setObjectName("edtNomBDD");
     edtLogin = Edit(w, tx::IndicationLogin);
+    edtLogin->setObjectName("edtLogin");
     edtMotPasse = Edit(w);
+    edtMotPasse->setObjectName("edtMotPasse");
     edtMotPasse->setEchoMode(QLineEdit::Password);
     cacMotPasseBDDChiffre = new QCheckBox(Q(tx::MotPasseChiffre), w);
+    cacMotPasseBDDChiffre->setObjectName("cacMotPasseBDDChiffre");
     cacMotPasseBDDEnClair = new QCheckBox(Q(tx::EnClair), w);
+    cacMotPasseBDDEnClair->setObjectName("cacMotPasseBDDEnClair");
 
     auto* g = new QGridLayout(w);
     g->setContentsMargins(0, 0, 0, 0);
@@ -162,9 +173,12 @@ QWidget* TFenPtesSiteWeb::ConstruitHTTP()
 {
     auto* w = new QWidget(this);
     lblTitreHTTP = Titre(w, tx::TitreHTTPDistants);
+    lblTitreHTTP->setObjectName("lblTitreHTTP");
     edtUrl = Edit(w, tx::IndicationUrl);
+    edtUrl->setObjectName("edtUrl");
     edtUrl->setMinimumWidth(300);
     cacForcerHTTPS = new QCheckBox(Q(tx::ForcerHTTPS), w);
+    cacForcerHTTPS->setObjectName("cacForcerHTTPS");
     auto* note = new QLabel(Q(tx::NoteUrl), w);
     note->setWordWrap(true);
 
@@ -181,9 +195,13 @@ QWidget* TFenPtesSiteWeb::ConstruitHTTP()
 QWidget* TFenPtesSiteWeb::ConstruitPublication()
 {
     PanneauPublication = new QWidget(this);
+    PanneauPublication->setObjectName("PanneauPublication");
     grpTypeConnexion = new QGroupBox(Q(tx::TypeTransfert), PanneauPublication);
+    grpTypeConnexion->setObjectName("grpTypeConnexion");
     rbTransfertFTP = new QRadioButton(Q(tx::TransfertFTP), grpTypeConnexion);
+    rbTransfertFTP->setObjectName("rbTransfertFTP");
     rbTransfertRepertoire = new QRadioButton(Q(tx::TransfertRepertoire), grpTypeConnexion);
+    rbTransfertRepertoire->setObjectName("rbTransfertRepertoire");
     auto* colonnes = new QHBoxLayout(grpTypeConnexion);
     colonnes->addWidget(rbTransfertFTP);
     colonnes->addWidget(rbTransfertRepertoire);
@@ -201,24 +219,37 @@ QWidget* TFenPtesSiteWeb::ConstruitPublication()
 QWidget* TFenPtesSiteWeb::ConstruitFTP()
 {
     PanneauFTP = new QWidget(PanneauPublication);
+    PanneauFTP->setObjectName("PanneauFTP");
     QWidget* w = PanneauFTP;
     edtHostFTP = Edit(w);
+    edtHostFTP->setObjectName("edtHostFTP");
     edtPortFTP = Edit(w);
+    edtPortFTP->setObjectName("edtPortFTP");
     edtPortFTP->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtPortFTP));
     edtIdentifiantFTP = Edit(w);
+    edtIdentifiantFTP->setObjectName("edtIdentifiantFTP");
     edtMotPasseFTP = Edit(w);
+    edtMotPasseFTP->setObjectName("edtMotPasseFTP");
     edtMotPasseFTP->setEchoMode(QLineEdit::Password);
     cacMotPasseFTPChiffre = new QCheckBox(Q(tx::MotPasseChiffre), w);
+    cacMotPasseFTPChiffre->setObjectName("cacMotPasseFTPChiffre");
     cacMotPasseFTPEnClair = new QCheckBox(Q(tx::EnClair), w);
+    cacMotPasseFTPEnClair->setObjectName("cacMotPasseFTPEnClair");
     edtRepertoireRootFTP = Edit(w, tx::IndicationRepertoire);
+    edtRepertoireRootFTP->setObjectName("edtRepertoireRootFTP");
     cboProtocoleFTP = new QComboBox(w);
+    cboProtocoleFTP->setObjectName("cboProtocoleFTP");
     cboProtocoleFTP->setEditable(false);
     for (std::string_view p : ProtocolesFTP)
         cboProtocoleFTP->addItem(Q(p));
     cacModePassif = new QCheckBox(Q(tx::ModePassif), w);
+    cacModePassif->setObjectName("cacModePassif");
     lblClePubliqueSftp = new QLabel(Q(tx::ClePublique), w);
+    lblClePubliqueSftp->setObjectName("lblClePubliqueSftp");
     edtClePubliqueSftp = Edit(w);
+    edtClePubliqueSftp->setObjectName("edtClePubliqueSftp");
     btnClePubliqueSftp = new QPushButton(QStringLiteral("..."), w);
+    btnClePubliqueSftp->setObjectName("btnClePubliqueSftp");
     btnClePubliqueSftp->setToolTip(Q(tx::Fichier));
 
     auto* g = new QGridLayout(w);
@@ -247,9 +278,12 @@ QWidget* TFenPtesSiteWeb::ConstruitFTP()
 QWidget* TFenPtesSiteWeb::ConstruitRepertoire()
 {
     PanneauRepertoire = new QWidget(PanneauPublication);
+    PanneauRepertoire->setObjectName("PanneauRepertoire");
     QWidget* w = PanneauRepertoire;
     edtRepertoireDistant = Edit(w, tx::IndicationRepertoire);
+    edtRepertoireDistant->setObjectName("edtRepertoireDistant");
     lblAvertissementRepSite = new QLabel(Q(tx::AvertissementRepSite), w);
+    lblAvertissementRepSite->setObjectName("lblAvertissementRepSite");
     lblAvertissementRepSite->setWordWrap(true);
     auto* g = new QGridLayout(w);
     g->setContentsMargins(0, 0, 0, 0);

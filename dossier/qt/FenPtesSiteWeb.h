@@ -36,6 +36,24 @@ public:
     void cacMotPasseFTPEnClairClick();
     void btnClePubliqueSftpClick();
 
+protected:
+    bool ValideOk() override;
+
+private:
+    QWidget* ConstruitBDD();
+    QWidget* ConstruitHTTP();
+    QWidget* ConstruitPublication();
+    QWidget* ConstruitFTP();
+    QWidget* ConstruitRepertoire();
+    void Affiche(const TSaisieSiteWeb& saisie);
+    TSaisieSiteWeb DonneSaisie() const;
+    void AppliqueDisposition();
+    void AppliqueProtocole();
+
+    TListeSites& liste_;
+    TParamSiteWeb& site_;
+
+    // The controls, each named after its field.
     QLineEdit* edtNomCle = nullptr;
     QCheckBox* cacConnexionLocaleParametrage = nullptr;
     QLineEdit* edtHostBDD = nullptr;
@@ -70,21 +88,4 @@ public:
     QLabel* lblAvertissementRepSite = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnAnnuler = nullptr;
-
-protected:
-    bool ValideOk() override;
-
-private:
-    QWidget* ConstruitBDD();
-    QWidget* ConstruitHTTP();
-    QWidget* ConstruitPublication();
-    QWidget* ConstruitFTP();
-    QWidget* ConstruitRepertoire();
-    void Affiche(const TSaisieSiteWeb& saisie);
-    TSaisieSiteWeb DonneSaisie() const;
-    void AppliqueDisposition();
-    void AppliqueProtocole();
-
-    TListeSites& liste_;
-    TParamSiteWeb& site_;
 };

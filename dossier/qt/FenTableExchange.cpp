@@ -55,13 +55,17 @@ TFenTableExchange::TFenTableExchange(QWidget* proprietaire, std::string& tableCo
 
     setWindowTitle(plat::VersQString(textes::dossier::TitreTablesExchange));
     cboTableAction = new QComboBox(this);
+    cboTableAction->setObjectName("cboTableAction");
     cboTableContact = new QComboBox(this);
+    cboTableContact->setObjectName("cboTableContact");
     for (QComboBox* c : {cboTableAction, cboTableContact}) {
         c->setEditable(false);
         c->setMinimumWidth(250);
     }
     btnOK = new QPushButton(plat::VersQString(textes::dossier::Ok), this);
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(plat::VersQString(textes::dossier::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOK->setDefault(true);
 
     auto* grille = new QGridLayout;

@@ -20,11 +20,6 @@ public:
     TFenTableExchange(QWidget* proprietaire, std::string& tableContacts, std::string& tableCalendrier,
                       TGestionnaireBDD* bdd = nullptr, std::string cheminConfig = std::string());
 
-    QComboBox* cboTableAction = nullptr;    // "Table liée au calendrier :"
-    QComboBox* cboTableContact = nullptr;   // "Table liée aux contacts :"
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     bool ValideOk() override;
 
@@ -32,4 +27,10 @@ private:
     std::string& tableContacts_;
     std::string& tableCalendrier_;
     std::string cheminConfig_;
+
+    // The controls, each named after its field.
+    QComboBox* cboTableAction = nullptr;    // "Table liée au calendrier :"
+    QComboBox* cboTableContact = nullptr;   // "Table liée aux contacts :"
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

@@ -76,7 +76,7 @@ TEST_F(AssistantScanner, LayoutByKindAndAColumnModified)
     auto* integre = dynamic_cast<TFenAssistantScanner*>(editeurs.Donne(GenreEditeurTraitement::Scanner));
     ASSERT_NE(integre, nullptr);
     TFenAssistantScanner& e = *integre;
-    EXPECT_FALSE(e.btnOK->isVisibleTo(&e));
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(&e, "btnOK")->isVisibleTo(&e));
     e.ChargeTraitement();
     EXPECT_EQ(vttest::Enfant<TGroupeRadio>(e, "grpTypeScanner")->ItemIndex(), 0);   // no Type key: the first kind
     EXPECT_EQ(vttest::Enfant<QComboBox>(e, "cboTableBDD")->currentText(), "client");
@@ -124,14 +124,14 @@ TEST_F(AssistantScanner, TaskOkStaysOpenWhileTheSaveIsRefused)
                                "        Type=Vidage\r\n    [/tpl_config]\r\n[/tpl_traitement]\r\n");
     InscritEditeurScanner();
     vttest::QuandModal<TFenAssistantScanner>([this](TFenAssistantScanner* d) {
-        EXPECT_TRUE(d->btnOK->isVisible());
-        d->btnOK->click();
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(d, "btnOK")->isVisible());
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(messages.messages.back().texte, "Table BDD obligatoire");
         const int i = vttest::Enfant<QComboBox>(*d, "cboTableBDD")->findText("commande");
         vttest::Enfant<QComboBox>(*d, "cboTableBDD")->setCurrentIndex(i);
         emit vttest::Enfant<QComboBox>(*d, "cboTableBDD")->activated(i);
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     });
     EXPECT_TRUE(ExecuteEditeurTraitementLie(nullptr, chemin.string()));
     EXPECT_EQ(StructureQRBCourante, &doc);

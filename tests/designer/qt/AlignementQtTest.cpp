@@ -33,6 +33,7 @@
 #include "zones/ObjetADeplacer.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/InscriptionControles.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -105,11 +106,11 @@ TEST_F(DialoguesSelectionQt, AlignmentChosenAndApplied)
     const Boite avantA = BoiteDe(*a), avantB = BoiteDe(*b);
     QuandModal<TDlgAlignement>([](TDlgAlignement& d) {
         EXPECT_EQ(d.windowTitle(), "Alignement");
-        EXPECT_EQ(d.rgHorizontal->DonneIndex(), 0);
-        EXPECT_EQ(d.rgVertical->DonneIndex(), 0);
-        d.rgHorizontal->FixeIndex(alignement::Gauche);
-        d.rgVertical->FixeIndex(alignement::Droite);
-        d.BtnOk->click();
+        EXPECT_EQ(vttest::Enfant<TGroupeRadioCadre>(&d, "rgHorizontal")->DonneIndex(), 0);
+        EXPECT_EQ(vttest::Enfant<TGroupeRadioCadre>(&d, "rgVertical")->DonneIndex(), 0);
+        vttest::Enfant<TGroupeRadioCadre>(&d, "rgHorizontal")->FixeIndex(alignement::Gauche);
+        vttest::Enfant<TGroupeRadioCadre>(&d, "rgVertical")->FixeIndex(alignement::Droite);
+        vttest::Enfant<QPushButton>(&d, "BtnOk")->click();
     });
     fenetre->PopupMenuItemsClick(1051);
     const int bas = std::max(avantA.h + avantA.ht, avantB.h + avantB.ht);
@@ -126,15 +127,15 @@ TEST_F(DialoguesSelectionQt, AlignmentWithoutChangeStillMarksAndCancelDoesNot)
     TTableauZoneType* a = Zone(ZONE_SAISIE, 40, 30);
     TTableauZoneType* b = Zone(ZONE_SAISIE, 120, 90);
     Selectionne({a, b});
-    QuandModal<TDlgAlignement>([](TDlgAlignement& d) { d.BtnOk->click(); });
+    QuandModal<TDlgAlignement>([](TDlgAlignement& d) { vttest::Enfant<QPushButton>(&d, "BtnOk")->click(); });
     fenetre->PopupMenuItemsClick(1051);
     EXPECT_EQ(BoiteDe(*a).g, 40);
     EXPECT_EQ(BoiteDe(*b).g, 120);
     EXPECT_EQ(fenetre->marques, std::vector<bool>{true});
 
     QuandModal<TDlgAlignement>([](TDlgAlignement& d) {
-        d.rgHorizontal->FixeIndex(alignement::Droite);
-        d.BtnCancel->click();
+        vttest::Enfant<TGroupeRadioCadre>(&d, "rgHorizontal")->FixeIndex(alignement::Droite);
+        vttest::Enfant<QPushButton>(&d, "BtnCancel")->click();
     });
     fenetre->PopupMenuItemsClick(1051);
     EXPECT_EQ(BoiteDe(*a).g, 40);
@@ -159,9 +160,9 @@ TEST_F(DialoguesSelectionQt, EqualSizeChosenAndApplied)
     ASSERT_NE(BoiteDe(*memo).ht, plusBasse);
     QuandModal<TDlgRetaillage>([](TDlgRetaillage& d) {
         EXPECT_EQ(d.windowTitle(), "Retaillage");
-        d.rgLargeur->FixeIndex(retaillage::PlusGrand);
-        d.rgHauteur->FixeIndex(retaillage::PlusPetit);
-        d.BtnOk->click();
+        vttest::Enfant<TGroupeRadioCadre>(&d, "rgLargeur")->FixeIndex(retaillage::PlusGrand);
+        vttest::Enfant<TGroupeRadioCadre>(&d, "rgHauteur")->FixeIndex(retaillage::PlusPetit);
+        vttest::Enfant<QPushButton>(&d, "BtnOk")->click();
     });
     fenetre->PopupMenuItemsClick(1052);
     EXPECT_EQ(BoiteDe(*bouton).l, plusLarge);
@@ -179,15 +180,16 @@ TEST_F(DialoguesSelectionQt, CreationOrderRewritesTheListAndTheStacking)
     TTableauZoneType* b = Zone(ZONE_BOUTON, 10, 60);
     TTableauZoneType* c = Zone(ZONE_MEMO, 10, 110);
     QuandModal<TFenOrdreCreationObjet>([](TFenOrdreCreationObjet& d) {
-        ASSERT_EQ(d.LstObjets->topLevelItemCount(), 3);
-        EXPECT_EQ(d.LstObjets->topLevelItem(0)->text(0), "SAISIE1 - Saisie");
-        d.btn_critere_position_debut->click();   // no row selected: nothing
-        d.LstObjets->setCurrentItem(d.LstObjets->topLevelItem(2));
-        d.btn_critere_position_debut->click();   // c, a, b
-        d.btn_critere_avance_un->click();        // a, c, b
-        EXPECT_EQ(d.LstObjets->indexOfTopLevelItem(d.LstObjets->currentItem()), 1);
-        EXPECT_TRUE(d.LstObjets->currentItem()->isSelected());
-        d.btnOk->click();
+        QTreeWidget* lst = vttest::Enfant<QTreeWidget>(&d, "LstObjets");
+        ASSERT_EQ(lst->topLevelItemCount(), 3);
+        EXPECT_EQ(lst->topLevelItem(0)->text(0), "SAISIE1 - Saisie");
+        vttest::Enfant<QPushButton>(&d, "btn_critere_position_debut")->click();   // no row selected: nothing
+        lst->setCurrentItem(lst->topLevelItem(2));
+        vttest::Enfant<QPushButton>(&d, "btn_critere_position_debut")->click();   // c, a, b
+        vttest::Enfant<QPushButton>(&d, "btn_critere_avance_un")->click();        // a, c, b
+        EXPECT_EQ(lst->indexOfTopLevelItem(lst->currentItem()), 1);
+        EXPECT_TRUE(lst->currentItem()->isSelected());
+        vttest::Enfant<QPushButton>(&d, "btnOk")->click();
     });
     fenetre->PopupMenuItemsClick(1009);
     const std::vector<TTableauZoneType*> attendu{a, c, b};
@@ -200,8 +202,8 @@ TEST_F(DialoguesSelectionQt, CreationOrderRewritesTheListAndTheStacking)
     ASSERT_FALSE(premier.isNull());
     EXPECT_FALSE(premier->isVisible());
     QuandModal<TFenOrdreCreationObjet>([](TFenOrdreCreationObjet& d) {
-        EXPECT_EQ(d.LstObjets->topLevelItem(1)->text(0), QString::fromUtf8("MEMO1 - Mémo"));
-        d.btnAnnuler->click();
+        EXPECT_EQ(vttest::Enfant<QTreeWidget>(&d, "LstObjets")->topLevelItem(1)->text(0), QString::fromUtf8("MEMO1 - Mémo"));
+        vttest::Enfant<QPushButton>(&d, "btnAnnuler")->click();
     });
     fenetre->PopupMenuItemsClick(1009);
     EXPECT_TRUE(premier.isNull());
@@ -218,9 +220,10 @@ TEST_F(DialoguesSelectionQt, CreationOrderCancelledChangesNothing)
     TTableauZoneType* a = Zone(ZONE_SAISIE, 10, 10);
     TTableauZoneType* b = Zone(ZONE_BOUTON, 10, 60);
     QuandModal<TFenOrdreCreationObjet>([](TFenOrdreCreationObjet& d) {
-        d.LstObjets->setCurrentItem(d.LstObjets->topLevelItem(1));
-        d.btn_critere_recule_un->click();
-        d.btnAnnuler->click();
+        QTreeWidget* lst = vttest::Enfant<QTreeWidget>(&d, "LstObjets");
+        lst->setCurrentItem(lst->topLevelItem(1));
+        vttest::Enfant<QPushButton>(&d, "btn_critere_recule_un")->click();
+        vttest::Enfant<QPushButton>(&d, "btnAnnuler")->click();
     });
     fenetre->PopupMenuItemsClick(1009);
     const std::vector<TTableauZoneType*> attendu{a, b};
@@ -242,19 +245,20 @@ TEST_F(DialoguesSelectionQt, SystemZonesMadeVisibleRowByRow)
     }
     QuandModal<TFenListeZonesSysteme>([s1, s2](TFenListeZonesSysteme& d) {
         EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Zones dont la propriété <Système> est à Oui"));
-        EXPECT_EQ(d.lstListeZonesSysteme->columnCount(), 1);
-        ASSERT_EQ(d.lstListeZonesSysteme->topLevelItemCount(), 2);
-        EXPECT_EQ(d.lstListeZonesSysteme->topLevelItem(1)->text(0), "CACHE");
-        d.btnAnnulerPteSysteme->click();   // no row selected: nothing
-        EXPECT_EQ(d.lstListeZonesSysteme->topLevelItemCount(), 2);
-        d.lstListeZonesSysteme->setCurrentItem(d.lstListeZonesSysteme->topLevelItem(1));
-        d.btnAnnulerPteSysteme->click();
-        ASSERT_EQ(d.lstListeZonesSysteme->topLevelItemCount(), 1);
-        EXPECT_EQ(d.lstListeZonesSysteme->topLevelItem(0)->text(0), "SAISIE1");
+        QTreeWidget* lst = vttest::Enfant<QTreeWidget>(&d, "lstListeZonesSysteme");
+        EXPECT_EQ(lst->columnCount(), 1);
+        ASSERT_EQ(lst->topLevelItemCount(), 2);
+        EXPECT_EQ(lst->topLevelItem(1)->text(0), "CACHE");
+        vttest::Enfant<QPushButton>(&d, "btnAnnulerPteSysteme")->click();   // no row selected: nothing
+        EXPECT_EQ(lst->topLevelItemCount(), 2);
+        lst->setCurrentItem(lst->topLevelItem(1));
+        vttest::Enfant<QPushButton>(&d, "btnAnnulerPteSysteme")->click();
+        ASSERT_EQ(lst->topLevelItemCount(), 1);
+        EXPECT_EQ(lst->topLevelItem(0)->text(0), "SAISIE1");
         EXPECT_FALSE(s2->Systeme);
         EXPECT_TRUE(s2->DonneControle()->EstVisible());
         EXPECT_TRUE(s1->Systeme);
-        d.btnOK->click();
+        vttest::Enfant<QPushButton>(&d, "btnOK")->click();
     });
     AfficheListeZonesSysteme(&page, *doc->TrouveBloc("tpl_traitement", 0));
     EXPECT_EQ(FenListeZonesSysteme, nullptr);
@@ -273,26 +277,26 @@ TEST(DoublonsIdQt, RowsColumnsAndClosing)
     EXPECT_TRUE(fen->isVisible());
     EXPECT_EQ(fen->size(), QSize(576, 452));
     EXPECT_EQ(fen->windowTitle(), QString::fromUtf8("Doublons détectés sur les identifiants des objets"));
-    QTreeWidgetItem* entete = fen->lstDoublonsId->headerItem();
+    QTreeWidgetItem* entete = vttest::Enfant<QTreeWidget>(fen, "lstDoublonsId")->headerItem();
     EXPECT_EQ(entete->text(0), "Identifiant");
     EXPECT_EQ(entete->text(1), "Type objet");
-    EXPECT_EQ(fen->lstDoublonsId->columnWidth(1), 200);
-    ASSERT_EQ(fen->lstDoublonsId->topLevelItemCount(), 2);
-    EXPECT_EQ(fen->lstDoublonsId->topLevelItem(1)->text(0), "NOM");
-    EXPECT_EQ(fen->lstDoublonsId->topLevelItem(1)->text(1), "Bouton");
-    EXPECT_EQ(fen->btnOK->text(), "Fermer");
-    EXPECT_TRUE(fen->AutresInfos->wordWrap());
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(fen, "lstDoublonsId")->columnWidth(1), 200);
+    ASSERT_EQ(vttest::Enfant<QTreeWidget>(fen, "lstDoublonsId")->topLevelItemCount(), 2);
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(fen, "lstDoublonsId")->topLevelItem(1)->text(0), "NOM");
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(fen, "lstDoublonsId")->topLevelItem(1)->text(1), "Bouton");
+    EXPECT_EQ(vttest::Enfant<QPushButton>(fen, "btnOK")->text(), "Fermer");
+    EXPECT_TRUE(vttest::Enfant<QLabel>(fen, "AutresInfos")->wordWrap());
 
     rapport.VideListe();   // the start of the next save
-    EXPECT_EQ(fen->lstDoublonsId->topLevelItemCount(), 0);
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(fen, "lstDoublonsId")->topLevelItemCount(), 0);
 
-    fen->btnOK->click();   // the pointer is empty at once, the window freed afterwards
+    vttest::Enfant<QPushButton>(fen, "btnOK")->click();   // the pointer is empty at once, the window freed afterwards
     EXPECT_EQ(FenDoublonsId, nullptr);
     rapport.VideListe();
     EXPECT_TRUE(vttest::Attends([&] { return fen.isNull(); }));
     rapport.AjouteDoublon("X", "Saisie");   // a fresh window
     ASSERT_NE(FenDoublonsId, nullptr);
-    EXPECT_EQ(FenDoublonsId->lstDoublonsId->topLevelItemCount(), 1);
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(FenDoublonsId, "lstDoublonsId")->topLevelItemCount(), 1);
     delete FenDoublonsId;
     EXPECT_EQ(FenDoublonsId, nullptr);
 }

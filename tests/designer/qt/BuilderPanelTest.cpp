@@ -34,6 +34,7 @@
 #include "tests/zones/FauxInspecteur.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
+#include "support/EnfantNomme.h"
 #include <QMouseEvent>
 
 namespace {
@@ -244,11 +245,12 @@ TEST_F(BuilderPanel, TabOrderDialog)
         if (!dlg)
             return;
         vu = true;
-        EXPECT_EQ(dlg->lstListeObjetsQRB->topLevelItemCount(), 2);
-        dlg->lstListeObjetsQRB->setCurrentItem(dlg->lstListeObjetsQRB->topLevelItem(1));
+        QTreeWidget* lst = vttest::Enfant<QTreeWidget>(dlg, "lstListeObjetsQRB");
+        EXPECT_EQ(lst->topLevelItemCount(), 2);
+        lst->setCurrentItem(lst->topLevelItem(1));
         dlg->btnReculeUnClick();
-        EXPECT_EQ(dlg->lstListeObjetsQRB->topLevelItem(0)->text(1), "Factures");
-        dlg->btnOK->click();
+        EXPECT_EQ(lst->topLevelItem(0)->text(1), "Factures");
+        vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     });
     Declenche(Barre("Classeur onglets"), "Position des onglets dans le classeur");
     EXPECT_TRUE(vu);
@@ -261,9 +263,10 @@ TEST_F(BuilderPanel, CancelledOrderChangesNothing)
     Ouvre(Donnee("structure.qrb"));
     QTimer::singleShot(0, [&] {
         if (auto* dlg = qobject_cast<TFenOrdreBlocsQRB*>(QApplication::activeModalWidget())) {
-            dlg->lstListeObjetsQRB->setCurrentItem(dlg->lstListeObjetsQRB->topLevelItem(1));
+            QTreeWidget* lst = vttest::Enfant<QTreeWidget>(dlg, "lstListeObjetsQRB");
+            lst->setCurrentItem(lst->topLevelItem(1));
             dlg->btnPositionDebutClick();
-            dlg->btnAnnuler->click();
+            vttest::Enfant<QPushButton>(dlg, "btnAnnuler")->click();
         }
     });
     Declenche(Barre("Classeur onglets"), "Position des onglets dans le classeur");
@@ -378,9 +381,9 @@ TEST_F(BuilderPanel, InsertingAStepFromThePanelMenuIncludesTheChosenFile)
         if (!dlg)
             return;
         vu = true;
-        dlg->rbInclusionQRB->click();
-        dlg->cboFichiersQRB->setCurrentIndex(0);
-        dlg->btnOk->click();
+        vttest::Enfant<QRadioButton>(dlg, "rbInclusionQRB")->click();
+        vttest::Enfant<QComboBox>(dlg, "cboFichiersQRB")->setCurrentIndex(0);
+        vttest::Enfant<QPushButton>(dlg, "btnOk")->click();
     });
     Declenche(Barre("Classeur onglets"), A("Insérer un sous-traitement principal"));
     EXPECT_TRUE(vu);

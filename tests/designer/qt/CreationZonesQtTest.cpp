@@ -21,6 +21,7 @@
 #include "zones/AdvControle.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/InscriptionControles.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -115,49 +116,49 @@ TEST_F(CreationZonesQt, InputHeightFollowsTheWindowFont)
 TEST(DialoguesCreationQt, ContainerKindsByPanelKind)
 {
     TFenChoixTypeConteneur multiLignes(nullptr, 3);
-    EXPECT_EQ(multiLignes.lstTypes->count(), 2);
+    EXPECT_EQ(vttest::Enfant<QListWidget>(&multiLignes, "lstTypes")->count(), 2);
     TFenChoixTypeConteneur standard(nullptr, 2);
-    ASSERT_EQ(standard.lstTypes->count(), 5);
+    ASSERT_EQ(vttest::Enfant<QListWidget>(&standard, "lstTypes")->count(), 5);
     EXPECT_EQ(standard.DonneCode(), 1006);
-    EXPECT_EQ(standard.lblInfos->text(),
+    EXPECT_EQ(vttest::Enfant<QLabel>(&standard, "lblInfos")->text(),
               QString::fromUtf8("- Objets d'un formulaire : zones de saisie, libellés...\n- Un traitement "
                                 "Editions/Statistiques, Cubes, Agenda/Planning, Cartes Google Maps, Documents pdf "
                                 "encapsulés (Ce traitement sera affiché dans le conteneur via une tâche)"));
-    standard.lstTypes->setCurrentRow(4);
-    EXPECT_EQ(standard.lblInfos->text(),
+    vttest::Enfant<QListWidget>(&standard, "lstTypes")->setCurrentRow(4);
+    EXPECT_EQ(vttest::Enfant<QLabel>(&standard, "lblInfos")->text(),
               QString::fromUtf8("Résultats sous forme de liste à partir de requêtes SQL pures"));
-    standard.btnSuivant->click();
+    vttest::Enfant<QPushButton>(&standard, "btnSuivant")->click();
     EXPECT_EQ(standard.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(standard.DonneCode(), 1022);
     TFenChoixTypeConteneur liste(nullptr, 1);
-    EXPECT_EQ(liste.lstTypes->count(), 4);
+    EXPECT_EQ(vttest::Enfant<QListWidget>(&liste, "lstTypes")->count(), 4);
 }
 
 TEST(DialoguesCreationQt, DestinationChosenByOkOrDoubleClick)
 {
     const std::vector<std::string> textes{"Formulaire principal", "Conteneur : CONTENEUR1"};
     TFenDeplacerZone aucun(nullptr, textes);
-    EXPECT_EQ(aucun.lstFormulairesDestination->count(), 2);
+    EXPECT_EQ(vttest::Enfant<QListWidget>(&aucun, "lstFormulairesDestination")->count(), 2);
     EXPECT_EQ(aucun.DonneChoix(), -1);
-    aucun.btnOK->click();
+    vttest::Enfant<QPushButton>(&aucun, "btnOK")->click();
     EXPECT_EQ(aucun.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(aucun.DonneChoix(), -1);
 
     TFenDeplacerZone ok(nullptr, textes);
-    ok.lstFormulairesDestination->setCurrentRow(1);
-    ok.btnOK->click();
+    vttest::Enfant<QListWidget>(&ok, "lstFormulairesDestination")->setCurrentRow(1);
+    vttest::Enfant<QPushButton>(&ok, "btnOK")->click();
     EXPECT_EQ(ok.DonneChoix(), 1);
 
     TFenDeplacerZone double_(nullptr, textes);
-    QListWidgetItem* item = double_.lstFormulairesDestination->item(0);
-    double_.lstFormulairesDestination->setCurrentItem(item);
-    emit double_.lstFormulairesDestination->itemDoubleClicked(item);
+    QListWidgetItem* item = vttest::Enfant<QListWidget>(&double_, "lstFormulairesDestination")->item(0);
+    vttest::Enfant<QListWidget>(&double_, "lstFormulairesDestination")->setCurrentItem(item);
+    emit vttest::Enfant<QListWidget>(&double_, "lstFormulairesDestination")->itemDoubleClicked(item);
     EXPECT_EQ(double_.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(double_.DonneChoix(), 0);
 
     TFenDeplacerZone annule(nullptr, textes);
-    annule.lstFormulairesDestination->setCurrentRow(1);
-    annule.btnAnnuler->click();
+    vttest::Enfant<QListWidget>(&annule, "lstFormulairesDestination")->setCurrentRow(1);
+    vttest::Enfant<QPushButton>(&annule, "btnAnnuler")->click();
     EXPECT_EQ(annule.result(), plat::TDialogueBase::ResultatAnnule);
 }
 

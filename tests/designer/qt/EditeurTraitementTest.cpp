@@ -99,8 +99,8 @@ TEST_F(EditeurTraitementTest, EmbeddedEditorReplacesTheDesignPageAndSavesThrough
     EXPECT_TRUE(e->isVisible());
     EXPECT_FALSE(e->isWindow());
     EXPECT_FALSE(vttest::Enfant<QWidget>(*fen, "PanneauVisuel")->isVisible());
-    EXPECT_FALSE(e->btnOK->isVisible());
-    EXPECT_FALSE(e->btnAnnuler->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(e, "btnOK")->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(e, "btnAnnuler")->isVisible());
     EXPECT_EQ(e->documentCharge, StructureQRBCourante);
     EXPECT_EQ(e->edtCle->text(), QStringLiteral("avant"));
     EXPECT_FALSE(G().EstModifie()) << "loading marks nothing";
@@ -140,7 +140,7 @@ TEST_F(EditeurTraitementTest, ModalUseFromATaskRestoresTheCurrentDocumentOnEvery
     TStructureQRB* pendant = nullptr;
     vttest::QuandModal<EditeurEssai>([&](EditeurEssai* d) {
         pendant = StructureQRBCourante;
-        EXPECT_TRUE(d->btnOK->isVisible());
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(d, "btnOK")->isVisible());
         d->edtCle->setText(QStringLiteral("annule"));
         Touche(d->edtCle, Qt::Key_Escape);
     });
@@ -153,11 +153,11 @@ TEST_F(EditeurTraitementTest, ModalUseFromATaskRestoresTheCurrentDocumentOnEvery
     // A refused OK keeps the dialog open; an accepted one writes the linked file.
     vttest::QuandModal<EditeurEssai>([&](EditeurEssai* d) {
         d->edtCle->setText(QString());
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(d->sauvegardes, 1);
         d->edtCle->setText(QStringLiteral("lien"));
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     });
     EXPECT_TRUE(ExecuteEditeurTraitementLie(fen.get(), lie));
     EXPECT_EQ(StructureQRBCourante, ecran);
@@ -186,3 +186,4 @@ TEST(GenreEditeurDuType, StepKindsAndTheirEditors)
 
 #include "EditeurTraitementTest.moc"
 #include "tests/shell/qt/ControlesFenPrinc.h"
+#include "support/EnfantNomme.h"

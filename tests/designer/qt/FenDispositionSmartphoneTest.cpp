@@ -26,6 +26,7 @@
 #include "tests/zones/EnvironnementZones.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/InscriptionControles.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ protected:
     // Presses on one cell, moves over the grid in a few steps and releases on another.
     static void Glisse(TFenPresentationMobile& f, TCelluleMobile de, TCelluleMobile vers)
     {
-        QWidget* v = f.StringGrid->viewport();
+        QWidget* v = vttest::Enfant<QTableView>(&f, "StringGrid")->viewport();
         const QPoint a = Centre(f, de);
         const QPoint b = Centre(f, vers);
         QTest::mousePress(v, Qt::LeftButton, {}, a);
@@ -156,10 +157,11 @@ TEST_F(FenDispositionSmartphone, DragAndDropMovesZonesToEmptyCellsAndOkSavesThei
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     EXPECT_TRUE(messages.messages.empty());
     // Rows 1-3 placed (E in its container on 3), C below them on 4; two columns.
-    EXPECT_EQ(f.StringGrid->model()->columnCount(), 2);
-    EXPECT_EQ(f.StringGrid->model()->headerData(1, Qt::Horizontal).toString(), "Colonne 2");
+    QTableView* grille = vttest::Enfant<QTableView>(&f, "StringGrid");
+    EXPECT_EQ(grille->model()->columnCount(), 2);
+    EXPECT_EQ(grille->model()->headerData(1, Qt::Horizontal).toString(), "Colonne 2");
     const auto texte = [&](int ligne, int colonne) {
-        return f.StringGrid->model()->index(ligne - 1, colonne).data().toString().toStdString();
+        return grille->model()->index(ligne - 1, colonne).data().toString().toStdString();
     };
     EXPECT_EQ(texte(1, 0), "Nom||Texte simple");
     EXPECT_EQ(texte(3, 0), "E||Saisie");
@@ -173,25 +175,25 @@ TEST_F(FenDispositionSmartphone, DragAndDropMovesZonesToEmptyCellsAndOkSavesThei
     EXPECT_EQ(texte(1, 0), "");
     EXPECT_EQ(texte(2, 0), "Nom||Texte simple");
     EXPECT_EQ(f.DonneDisposition().DonneCourante(), (TCelluleMobile{2, 0}));
-    EXPECT_EQ(f.StringGrid->currentIndex(), f.StringGrid->model()->index(1, 0));
+    EXPECT_EQ(grille->currentIndex(), grille->model()->index(1, 0));
     // From an empty cell nothing is dragged; a plain click selects.
     Glisse(f, {5, 1}, {5, 0});
-    QTest::mouseClick(f.StringGrid->viewport(), Qt::LeftButton, {}, Centre(f, {4, 0}));
+    QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, Centre(f, {4, 0}));
     EXPECT_EQ(f.DonneDisposition().DonneCourante(), (TCelluleMobile{4, 0}));
     // C exchanged with its empty right neighbour, then taken out of the grid from there.
-    QTest::mouseClick(f.btn_droite, Qt::LeftButton);
+    QTest::mouseClick(vttest::Enfant<QPushButton>(&f, "btn_droite"), Qt::LeftButton);
     EXPECT_EQ(texte(4, 1), "C||Saisie");
     EXPECT_EQ(f.DonneDisposition().DonneCourante(), (TCelluleMobile{4, 1}));
-    QTest::mouseClick(f.btnSupprimerMobile, Qt::LeftButton);
+    QTest::mouseClick(vttest::Enfant<QPushButton>(&f, "btnSupprimerMobile"), Qt::LeftButton);
     EXPECT_EQ(texte(4, 1), "");
     // The dragged zone goes on down in the same grid after scrolling.
-    f.StringGrid->scrollTo(f.StringGrid->model()->index(40, 0), QAbstractItemView::PositionAtTop);
-    ASSERT_GT(f.StringGrid->verticalScrollBar()->value(), 0);
-    f.StringGrid->scrollTo(f.StringGrid->model()->index(2, 0), QAbstractItemView::PositionAtTop);
+    grille->scrollTo(grille->model()->index(40, 0), QAbstractItemView::PositionAtTop);
+    ASSERT_GT(grille->verticalScrollBar()->value(), 0);
+    grille->scrollTo(grille->model()->index(2, 0), QAbstractItemView::PositionAtTop);
     Glisse(f, {3, 0}, {5, 1});
     EXPECT_EQ(texte(5, 1), "E||Saisie");
 
-    QTest::mouseClick(f.btnOK, Qt::LeftButton);
+    QTest::mouseClick(vttest::Enfant<QPushButton>(&f, "btnOK"), Qt::LeftButton);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(PlaceEnregistree("A"), "MobileOk=Oui,Row=2,Col=0");
     EXPECT_EQ(PlaceEnregistree("B"), "MobileOk=Oui,Row=1,Col=1");
@@ -209,8 +211,8 @@ TEST_F(FenDispositionSmartphone, EscapeLeavesEveryPlaceAsItWas)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     Glisse(f, {1, 0}, {6, 1});
     ASSERT_EQ(f.DonneDisposition().DonneCourante(), (TCelluleMobile{6, 1}));
-    QTest::mouseClick(f.btnSupprimerMobile, Qt::LeftButton);
-    QTest::keyClick(f.StringGrid, Qt::Key_Escape);
+    QTest::mouseClick(vttest::Enfant<QPushButton>(&f, "btnSupprimerMobile"), Qt::LeftButton);
+    QTest::keyClick(vttest::Enfant<QTableView>(&f, "StringGrid"), Qt::Key_Escape);
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(PlaceEnregistree("A"), "MobileOk=Oui,Row=1,Col=0");
@@ -223,20 +225,21 @@ TEST_F(FenDispositionSmartphone, ColumnsAddedAndTheLastOneRemovedFromItsButtons)
     TFenPresentationMobile f(nullptr, Traitement());
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    QTest::mouseClick(f.StringGrid->viewport(), Qt::LeftButton, {}, Centre(f, {2, 1}));
-    QTest::mouseClick(f.btnAjouterColonne, Qt::LeftButton);
-    EXPECT_EQ(f.StringGrid->model()->columnCount(), 3);
-    EXPECT_EQ(f.StringGrid->model()->headerData(2, Qt::Horizontal).toString(), "Colonne 3");
+    QTableView* grille = vttest::Enfant<QTableView>(&f, "StringGrid");
+    QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, Centre(f, {2, 1}));
+    QTest::mouseClick(vttest::Enfant<QPushButton>(&f, "btnAjouterColonne"), Qt::LeftButton);
+    EXPECT_EQ(grille->model()->columnCount(), 3);
+    EXPECT_EQ(grille->model()->headerData(2, Qt::Horizontal).toString(), "Colonne 3");
     messages.reponses = {true};
-    QTest::mouseClick(f.btnSupprimerColonne, Qt::LeftButton);
+    QTest::mouseClick(vttest::Enfant<QPushButton>(&f, "btnSupprimerColonne"), Qt::LeftButton);
     messages.reponses = {true};
-    QTest::mouseClick(f.btnSupprimerColonne, Qt::LeftButton);
-    EXPECT_EQ(f.StringGrid->model()->columnCount(), 1);
+    QTest::mouseClick(vttest::Enfant<QPushButton>(&f, "btnSupprimerColonne"), Qt::LeftButton);
+    EXPECT_EQ(grille->model()->columnCount(), 1);
     // B and F go below C (row 4), in their order; the current cell stays in the grid.
-    EXPECT_EQ(f.StringGrid->model()->index(4, 0).data().toString(), "B||Saisie");
-    EXPECT_EQ(f.StringGrid->model()->index(5, 0).data().toString(), "F||Saisie");
+    EXPECT_EQ(grille->model()->index(4, 0).data().toString(), "B||Saisie");
+    EXPECT_EQ(grille->model()->index(5, 0).data().toString(), "F||Saisie");
     EXPECT_EQ(f.DonneDisposition().DonneCourante(), (TCelluleMobile{2, 0}));
-    QTest::mouseClick(f.btnOK, Qt::LeftButton);
+    QTest::mouseClick(vttest::Enfant<QPushButton>(&f, "btnOK"), Qt::LeftButton);
     EXPECT_EQ(PlaceEnregistree("B"), "MobileOk=Oui,Row=5,Col=0");
     EXPECT_EQ(PlaceEnregistree("F"), "MobileOk=Oui,Row=6,Col=0");
 }
@@ -251,8 +254,9 @@ TEST_F(FenDispositionSmartphone, AScreenWithoutMarkedZonesSaysHowToMarkThem)
     EXPECT_EQ(messages.messages[0].texte, plat::DepuisQString(QString::fromUtf8(
                                               "Aucun zone définie pour le Smartphone\nClic droit sur une zone à "
                                               "définir, valider \"Mode Smartphone\"")));
-    EXPECT_EQ(f.StringGrid->model()->columnCount(), 1);
-    EXPECT_EQ(f.StringGrid->model()->index(0, 0).data().toString(), "");
+    QTableView* grille = vttest::Enfant<QTableView>(&f, "StringGrid");
+    EXPECT_EQ(grille->model()->columnCount(), 1);
+    EXPECT_EQ(grille->model()->index(0, 0).data().toString(), "");
 }
 
 // The external QRB choice over a dossier with two agenda QRBs.
@@ -280,10 +284,10 @@ TEST_F(FenChoixQRBExterne, PreselectsTheCurrentNameAndOkWritesTheChoice)
     {
         TFenFichierQRBexterne f(nullptr, nom);
         f.show();
-        ASSERT_EQ(f.cboFichiersQRB->count(), 2);
-        EXPECT_EQ(f.cboFichiersQRB->currentText(), "sous/planning.qrb");
-        f.cboFichiersQRB->setCurrentIndex(0);
-        QTest::mouseClick(f.btnOK, Qt::LeftButton);
+        ASSERT_EQ(vttest::Enfant<QComboBox>(&f, "cboFichiersQRB")->count(), 2);
+        EXPECT_EQ(vttest::Enfant<QComboBox>(&f, "cboFichiersQRB")->currentText(), "sous/planning.qrb");
+        vttest::Enfant<QComboBox>(&f, "cboFichiersQRB")->setCurrentIndex(0);
+        QTest::mouseClick(vttest::Enfant<QPushButton>(&f, "btnOK"), Qt::LeftButton);
         EXPECT_EQ(f.result(), QDialog::Accepted);
     }
     EXPECT_EQ(nom, "agenda.qrb");
@@ -291,7 +295,7 @@ TEST_F(FenChoixQRBExterne, PreselectsTheCurrentNameAndOkWritesTheChoice)
         // Escape: the name stays.
         TFenFichierQRBexterne f(nullptr, nom);
         f.show();
-        f.cboFichiersQRB->setCurrentIndex(1);
+        vttest::Enfant<QComboBox>(&f, "cboFichiersQRB")->setCurrentIndex(1);
         QTest::keyClick(&f, Qt::Key_Escape);
         EXPECT_EQ(f.result(), QDialog::Rejected);
     }
@@ -301,8 +305,8 @@ TEST_F(FenChoixQRBExterne, PreselectsTheCurrentNameAndOkWritesTheChoice)
         nom = "../agenda.qrb";
         TFenFichierQRBexterne f(nullptr, nom);
         f.show();
-        EXPECT_EQ(f.cboFichiersQRB->currentIndex(), -1);
-        QTest::mouseClick(f.btnOK, Qt::LeftButton);
+        EXPECT_EQ(vttest::Enfant<QComboBox>(&f, "cboFichiersQRB")->currentIndex(), -1);
+        QTest::mouseClick(vttest::Enfant<QPushButton>(&f, "btnOK"), Qt::LeftButton);
     }
     EXPECT_EQ(nom, "");
 }

@@ -33,6 +33,7 @@
 #include "zones/ObjetADeplacer.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/InscriptionControles.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -280,15 +281,15 @@ TEST_F(FenetreSourisQt, BubbleNamesTheZoneAndGoesOnTimeoutWheelAndLeave)
     EXPECT_TRUE(bulle->isVisible());
     std::string libelle;
     DonneLibelleTypeZone(ZONE_LIBELLE, libelle);
-    EXPECT_EQ(bulle->lblNomCle->text().toStdString(), "A : " + libelle);
+    EXPECT_EQ(vttest::Enfant<QLabel>(bulle, "lblNomCle")->text().toStdString(), "A : " + libelle);
     const TAdvControle* c = a->DonneControle();
-    EXPECT_EQ(bulle->lblCoordonnees->text().toStdString(),
+    EXPECT_EQ(vttest::Enfant<QLabel>(bulle, "lblCoordonnees")->text().toStdString(),
               "Origine : " + std::to_string(c->DonneGauche() - 5) + " px, " + std::to_string(c->DonneHaut()) +
                   " px - Taille : " + std::to_string(c->DonneLargeurTotale()) + " px, " +
                   std::to_string(c->DonneHauteurTotale()) + " px");
     EXPECT_EQ(bulle->pos(), fenetre->mapToGlobal(Centre(a)) + QPoint(15, 15));
-    EXPECT_TRUE(bulle->DureeAffichage->isActive());
-    EXPECT_EQ(bulle->DureeAffichage->interval(), 3000);
+    EXPECT_TRUE(vttest::Enfant<QTimer>(bulle, "DureeAffichage")->isActive());
+    EXPECT_EQ(vttest::Enfant<QTimer>(bulle, "DureeAffichage")->interval(), 3000);
 
     // Time out: hidden, and not back while the pointer stays on the zone.
     bulle->DureeAffichageTimer();

@@ -17,6 +17,7 @@
 #include "tests/designer/ServicesInstalles.h"
 #include "zones/qt/AdvCadre.h"
 #include "tests/zones/EnvironnementZones.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -222,10 +223,10 @@ TEST(DoublonsId, WindowCreatedOnTheFirstReport)
     rapport.AjouteDoublon("A", "Saisie");
     ASSERT_NE(FenDoublonsId, nullptr);
     rapport.AjouteDoublon("B", "Bouton");
-    EXPECT_EQ(FenDoublonsId->lstDoublonsId->topLevelItemCount(), 2);
-    EXPECT_EQ(FenDoublonsId->lstDoublonsId->topLevelItem(1)->text(0), "B");
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(FenDoublonsId, "lstDoublonsId")->topLevelItemCount(), 2);
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(FenDoublonsId, "lstDoublonsId")->topLevelItem(1)->text(0), "B");
     rapport.VideListe();
-    EXPECT_EQ(FenDoublonsId->lstDoublonsId->topLevelItemCount(), 0);
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(FenDoublonsId, "lstDoublonsId")->topLevelItemCount(), 0);
     delete FenDoublonsId;
     EXPECT_EQ(FenDoublonsId, nullptr);
 }

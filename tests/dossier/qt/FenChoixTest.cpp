@@ -13,6 +13,7 @@
 #include "dossier/qt/FenChoixNomCle.h"
 #include "dossier/qt/FenChoixTypeTraitement.h"
 #include "support/TestSupport.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -36,17 +37,17 @@ TEST(ChoixNomCle, ReturnsTheTextExactlyAsTypedOnlyOnOk)
         std::string nom = "Ancien";
         TFenChoixNomCle d(nullptr, "Nom du th\xE8me :", "Nom du nouveau th\xE8me", nom);
         EXPECT_EQ(d.windowTitle(), QString::fromLatin1("Nom du nouveau th\xE8me"));
-        EXPECT_EQ(d.edtNomCle->text(), "Ancien");
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(&d, "edtNomCle")->text(), "Ancien");
         d.show();
-        d.edtNomCle->setText(QString::fromUtf8(tape));
-        d.btnOk->click();
+        vttest::Enfant<QLineEdit>(&d, "edtNomCle")->setText(QString::fromUtf8(tape));
+        vttest::Enfant<QPushButton>(&d, "btnOk")->click();
         EXPECT_EQ(nom, QString::fromUtf8(tape).toLatin1().toStdString());
     }
     std::string nom = "Ancien";
     TFenChoixNomCle d(nullptr, "Nom :", "Titre", nom);
     d.show();
-    d.edtNomCle->setText("Autre");
-    d.btnAnnuler->click();
+    vttest::Enfant<QLineEdit>(&d, "edtNomCle")->setText("Autre");
+    vttest::Enfant<QPushButton>(&d, "btnAnnuler")->click();
     EXPECT_EQ(nom, "Ancien");
 }
 
@@ -70,15 +71,15 @@ protected:
 TEST_F(ChoixTypeTraitement, DirectStepReturnsTheModelName)
 {
     TFenChoixTypeTraitement d(nullptr, fichier, modele, 0, programme.str(), dossier.str());
-    EXPECT_EQ(Entrees(d.lstChoixTraitements), (std::vector<std::string>{"Export", "Import"}));
-    EXPECT_EQ(d.lstChoixTraitements->currentRow(), 0);
-    EXPECT_TRUE(d.grpType->isEnabled());
-    EXPECT_TRUE(d.rbTraitementDirect->isChecked());
+    EXPECT_EQ(Entrees(vttest::Enfant<QListWidget>(&d, "lstChoixTraitements")), (std::vector<std::string>{"Export", "Import"}));
+    EXPECT_EQ(vttest::Enfant<QListWidget>(&d, "lstChoixTraitements")->currentRow(), 0);
+    EXPECT_TRUE(vttest::Enfant<QGroupBox>(&d, "grpType")->isEnabled());
+    EXPECT_TRUE(vttest::Enfant<QRadioButton>(&d, "rbTraitementDirect")->isChecked());
     d.show();
-    EXPECT_FALSE(d.cboFichiersQRB->isVisible());
-    EXPECT_FALSE(d.lblFichiersQRB->isVisible());
-    d.lstChoixTraitements->setCurrentRow(1);
-    d.btnOk->click();
+    EXPECT_FALSE(vttest::Enfant<QComboBox>(&d, "cboFichiersQRB")->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QLabel>(&d, "lblFichiersQRB")->isVisible());
+    vttest::Enfant<QListWidget>(&d, "lstChoixTraitements")->setCurrentRow(1);
+    vttest::Enfant<QPushButton>(&d, "btnOk")->click();
     EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(modele, "Import");
     EXPECT_EQ(fichier, "");
@@ -88,16 +89,16 @@ TEST_F(ChoixTypeTraitement, InclusionReturnsTheRelativeFile)
 {
     TFenChoixTypeTraitement d(nullptr, fichier, modele, 0, programme.str(), dossier.str());
     d.show();
-    d.rbInclusionQRB->click();
-    EXPECT_TRUE(d.cboFichiersQRB->isVisible());
-    EXPECT_FALSE(d.lstChoixTraitements->isVisible());
-    ASSERT_EQ(d.cboFichiersQRB->count(), 1);
-    EXPECT_EQ(d.cboFichiersQRB->itemText(0), "rdv/planning.qrb");
-    EXPECT_EQ(d.cboFichiersQRB->currentIndex(), -1);
-    d.btnOk->click();   // nothing chosen: nothing to return, the dialog stays
+    vttest::Enfant<QRadioButton>(&d, "rbInclusionQRB")->click();
+    EXPECT_TRUE(vttest::Enfant<QComboBox>(&d, "cboFichiersQRB")->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QListWidget>(&d, "lstChoixTraitements")->isVisible());
+    ASSERT_EQ(vttest::Enfant<QComboBox>(&d, "cboFichiersQRB")->count(), 1);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(&d, "cboFichiersQRB")->itemText(0), "rdv/planning.qrb");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(&d, "cboFichiersQRB")->currentIndex(), -1);
+    vttest::Enfant<QPushButton>(&d, "btnOk")->click();   // nothing chosen: nothing to return, the dialog stays
     EXPECT_TRUE(d.isVisible());
-    d.cboFichiersQRB->setCurrentIndex(0);
-    d.btnOk->click();
+    vttest::Enfant<QComboBox>(&d, "cboFichiersQRB")->setCurrentIndex(0);
+    vttest::Enfant<QPushButton>(&d, "btnOk")->click();
     EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(fichier, "rdv/planning.qrb");
     EXPECT_EQ(modele, "");
@@ -106,10 +107,10 @@ TEST_F(ChoixTypeTraitement, InclusionReturnsTheRelativeFile)
 TEST_F(ChoixTypeTraitement, PrintLayoutListsPrintModelsOnlyAndLocksTheType)
 {
     TFenChoixTypeTraitement d(nullptr, fichier, modele, 1, programme.str(), dossier.str());
-    EXPECT_EQ(Entrees(d.lstChoixTraitements), (std::vector<std::string>{"Etat", "Marges"}));
-    EXPECT_FALSE(d.grpType->isEnabled());
+    EXPECT_EQ(Entrees(vttest::Enfant<QListWidget>(&d, "lstChoixTraitements")), (std::vector<std::string>{"Etat", "Marges"}));
+    EXPECT_FALSE(vttest::Enfant<QGroupBox>(&d, "grpType")->isEnabled());
     d.show();
-    d.btnAnnuler->click();
+    vttest::Enfant<QPushButton>(&d, "btnAnnuler")->click();
     EXPECT_EQ(modele, "");
     EXPECT_EQ(fichier, "");
 }
@@ -119,7 +120,8 @@ TEST_F(ChoixTypeTraitement, DoubleClickActsAsOkAndAnEmptyListRefusesOk)
     {
         TFenChoixTypeTraitement d(nullptr, fichier, modele, 0, programme.str(), dossier.str());
         d.show();
-        emit d.lstChoixTraitements->itemDoubleClicked(d.lstChoixTraitements->item(0));
+        QListWidget* lst = vttest::Enfant<QListWidget>(&d, "lstChoixTraitements");
+        emit lst->itemDoubleClicked(lst->item(0));
         EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
         EXPECT_EQ(modele, "Export");
     }
@@ -127,9 +129,9 @@ TEST_F(ChoixTypeTraitement, DoubleClickActsAsOkAndAnEmptyListRefusesOk)
     modele.clear();
     TFenChoixTypeTraitement d(nullptr, fichier, modele, 0, vide.str(), vide.str());
     d.show();
-    EXPECT_EQ(d.lstChoixTraitements->count(), 0);
-    EXPECT_EQ(d.cboFichiersQRB->count(), 0);
-    d.btnOk->click();
+    EXPECT_EQ(vttest::Enfant<QListWidget>(&d, "lstChoixTraitements")->count(), 0);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(&d, "cboFichiersQRB")->count(), 0);
+    vttest::Enfant<QPushButton>(&d, "btnOk")->click();
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(modele, "");
 }

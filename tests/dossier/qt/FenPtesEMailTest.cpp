@@ -19,6 +19,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "support/FauxHorloge.h"
 #include "support/FauxServiceMessages.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -39,15 +40,15 @@ TEST_F(ProprietesEMail, EmptySettingsOpenOnPhpIniAndStoreNoSmtpPart)
     TParamEMail email;
     TFenPtesEMail d(nullptr, &email);
     d.show();
-    EXPECT_TRUE(d.rbServeurPhpIni->isChecked());
-    EXPECT_FALSE(d.edtHostSMTP->isEnabled());
-    EXPECT_FALSE(d.cboConnexionChiffree->isEnabled());
-    EXPECT_FALSE(d.cacAuthentificationRequise->isEnabled());
-    EXPECT_TRUE(d.cacDebugEmail->isEnabled());
-    EXPECT_EQ(d.lblInfoServeur->text(), plat::VersQString(tx::InfoPhpIni));
-    EXPECT_EQ(d.Pages->currentIndex(), 0);
-    EXPECT_EQ(d.cboConnexionChiffree->currentText(), "Aucune");
-    d.btnOk->click();
+    EXPECT_TRUE(vttest::Enfant<QRadioButton>(&d, "rbServeurPhpIni")->isChecked());
+    EXPECT_FALSE(vttest::Enfant<QLineEdit>(&d, "edtHostSMTP")->isEnabled());
+    EXPECT_FALSE(vttest::Enfant<QComboBox>(&d, "cboConnexionChiffree")->isEnabled());
+    EXPECT_FALSE(vttest::Enfant<QCheckBox>(&d, "cacAuthentificationRequise")->isEnabled());
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(&d, "cacDebugEmail")->isEnabled());
+    EXPECT_EQ(vttest::Enfant<QLabel>(&d, "lblInfoServeur")->text(), plat::VersQString(tx::InfoPhpIni));
+    EXPECT_EQ(vttest::Enfant<QTabWidget>(&d, "Pages")->currentIndex(), 0);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(&d, "cboConnexionChiffree")->currentText(), "Aucune");
+    vttest::Enfant<QPushButton>(&d, "btnOk")->click();
     EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(email.DonneValeur(),
               "AdresseImapSent=;UserNameUndelivered=;PasswordUndelivered=" + Cadre +
@@ -68,10 +69,10 @@ TEST_F(ProprietesEMail, StoredEncryptionSelectsItsItemIgnoringCase)
         email.Securite = stocke;
         email.SecuriteEmailing = stocke;
         TFenPtesEMail d(nullptr, &email);
-        EXPECT_EQ(d.cboConnexionChiffree->currentIndex(), indice) << stocke;
-        EXPECT_EQ(d.cboConnexionChiffreeEmailing->currentIndex(), indice) << stocke;
+        EXPECT_EQ(vttest::Enfant<QComboBox>(&d, "cboConnexionChiffree")->currentIndex(), indice) << stocke;
+        EXPECT_EQ(vttest::Enfant<QComboBox>(&d, "cboConnexionChiffreeEmailing")->currentIndex(), indice) << stocke;
         d.show();
-        d.btnOk->click();
+        vttest::Enfant<QPushButton>(&d, "btnOk")->click();
         const std::string attendu = indice <= 0 ? "" : indice == 1 ? "ssl" : "tls";
         EXPECT_EQ(email.Securite, attendu) << stocke;
         EXPECT_EQ(email.SecuriteEmailing, attendu) << stocke;
@@ -85,26 +86,26 @@ TEST_F(ProprietesEMail, CustomServerNeedsAHostAndStoresEveryEntry)
     const TParamEMail avant = email;
     TFenPtesEMail d(nullptr, &email);
     d.show();
-    EXPECT_EQ(d.edtMotPasseSendEmailing->text(), "ancien");
-    d.rbServeurPersonnalise->click();
-    EXPECT_TRUE(d.edtHostSMTP->isEnabled());
-    EXPECT_EQ(d.lblInfoServeur->text(), plat::VersQString(tx::InfoPersonnalise));
-    d.btnOk->click();
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(&d, "edtMotPasseSendEmailing")->text(), "ancien");
+    vttest::Enfant<QRadioButton>(&d, "rbServeurPersonnalise")->click();
+    EXPECT_TRUE(vttest::Enfant<QLineEdit>(&d, "edtHostSMTP")->isEnabled());
+    EXPECT_EQ(vttest::Enfant<QLabel>(&d, "lblInfoServeur")->text(), plat::VersQString(tx::InfoPersonnalise));
+    vttest::Enfant<QPushButton>(&d, "btnOk")->click();
     EXPECT_TRUE(d.isVisible());
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].texte, tx::HostObligatoire);
     EXPECT_EQ(email.DonneValeur(), avant.DonneValeur());   // nothing copied yet
 
-    d.edtHostSMTP->setText("smtp.exemple.fr");
-    d.edtPortSMTP->setText("465");
-    d.cboConnexionChiffree->setCurrentIndex(1);
-    d.cacDesactiverControleCertificat->setChecked(true);
-    d.cacDebugEmail->setChecked(true);
-    d.edtMotPasseUndelivered->setText("abc");
-    d.edtMotPasseSendEmailing->clear();
-    d.edtMotPasseSendNotification->setText("abc");
-    d.edtNomEnClairSendNotification->setText("Service client");
-    d.btnOk->click();
+    vttest::Enfant<QLineEdit>(&d, "edtHostSMTP")->setText("smtp.exemple.fr");
+    vttest::Enfant<QLineEdit>(&d, "edtPortSMTP")->setText("465");
+    vttest::Enfant<QComboBox>(&d, "cboConnexionChiffree")->setCurrentIndex(1);
+    vttest::Enfant<QCheckBox>(&d, "cacDesactiverControleCertificat")->setChecked(true);
+    vttest::Enfant<QCheckBox>(&d, "cacDebugEmail")->setChecked(true);
+    vttest::Enfant<QLineEdit>(&d, "edtMotPasseUndelivered")->setText("abc");
+    vttest::Enfant<QLineEdit>(&d, "edtMotPasseSendEmailing")->clear();
+    vttest::Enfant<QLineEdit>(&d, "edtMotPasseSendNotification")->setText("abc");
+    vttest::Enfant<QLineEdit>(&d, "edtNomEnClairSendNotification")->setText("Service client");
+    vttest::Enfant<QPushButton>(&d, "btnOk")->click();
     EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
     const std::string cadreAbc = std::string(15, '0') + "j0d0l0" + std::string(22, '0');
     EXPECT_EQ(email.DonneValeur(),
@@ -133,14 +134,14 @@ TEST_F(ProprietesEMail, AnUnchangedPasswordKeepsItsStoredForm)
     {
         TFenPtesEMail d(nullptr, &email);
         d.show();
-        d.btnOk->click();
+        vttest::Enfant<QPushButton>(&d, "btnOk")->click();
     }
     EXPECT_EQ(email.PasswordUndelivered, stocke);
 
     TFenPtesEMail d(nullptr, &email);
     d.show();
-    d.edtMotPasseUndelivered->setText("autre");
-    d.btnOk->click();
+    vttest::Enfant<QLineEdit>(&d, "edtMotPasseUndelivered")->setText("autre");
+    vttest::Enfant<QPushButton>(&d, "btnOk")->click();
     EXPECT_EQ(DecadreMotPasseCompte(email.PasswordUndelivered), "autre");
 }
 
@@ -153,9 +154,9 @@ TEST_F(ProprietesEMail, PhpIniKeepsTheRecordsDebugFlagAndCancelChangesNothing)
     {
         TFenPtesEMail d(nullptr, &email);
         d.show();
-        d.edtHostSMTP->clear();
-        d.edtAdresseImapSent->setText("{imap:993/ssl}INBOX/Sent");
-        d.btnAnnuler->click();
+        vttest::Enfant<QLineEdit>(&d, "edtHostSMTP")->clear();
+        vttest::Enfant<QLineEdit>(&d, "edtAdresseImapSent")->setText("{imap:993/ssl}INBOX/Sent");
+        vttest::Enfant<QPushButton>(&d, "btnAnnuler")->click();
         EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatAnnule);
     }
     EXPECT_EQ(email.Host, "smtp");
@@ -163,9 +164,9 @@ TEST_F(ProprietesEMail, PhpIniKeepsTheRecordsDebugFlagAndCancelChangesNothing)
 
     TFenPtesEMail d(nullptr, &email);
     d.show();
-    d.rbServeurPhpIni->click();
-    d.cacDebugEmail->setChecked(false);
-    d.btnOk->click();
+    vttest::Enfant<QRadioButton>(&d, "rbServeurPhpIni")->click();
+    vttest::Enfant<QCheckBox>(&d, "cacDebugEmail")->setChecked(false);
+    vttest::Enfant<QPushButton>(&d, "btnOk")->click();
     EXPECT_EQ(email.Host, "");
     EXPECT_EQ(email.Port, "");
     EXPECT_FALSE(email.Authentification);
@@ -177,15 +178,15 @@ TEST_F(ProprietesEMail, SemicolonInATextIsRefusedRatherThanDropped)
     TParamEMail email;
     TFenPtesEMail d(nullptr, &email);
     d.show();
-    d.edtNomEnClairSendEmailing->setText("Dupont; fils");
-    d.btnOk->click();
+    vttest::Enfant<QLineEdit>(&d, "edtNomEnClairSendEmailing")->setText("Dupont; fils");
+    vttest::Enfant<QPushButton>(&d, "btnOk")->click();
     EXPECT_TRUE(d.isVisible());
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_NE(messages.messages[0].texte.find("Nom de l'exp"), std::string::npos);
     EXPECT_EQ(email.DonneValeur(), TParamEMail().DonneValeur());
-    d.edtMotPasseSendEmailing->setText("a;b");   // a password may hold one: it is scrambled
-    d.edtNomEnClairSendEmailing->setText("Dupont");
-    d.btnOk->click();
+    vttest::Enfant<QLineEdit>(&d, "edtMotPasseSendEmailing")->setText("a;b");   // a password may hold one: it is scrambled
+    vttest::Enfant<QLineEdit>(&d, "edtNomEnClairSendEmailing")->setText("Dupont");
+    vttest::Enfant<QPushButton>(&d, "btnOk")->click();
     EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(DecadreMotPasseCompte(email.PasswordSendEmailing), "a;b");
 }

@@ -25,6 +25,7 @@
 #include "support/AttenteGui.h"
 #include "support/FauxHorloge.h"
 #include "support/FauxServiceMessages.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -67,29 +68,30 @@ protected:
 TEST_F(SitesWeb, NewSiteShowsDefaultsAndOkStoresThem)
 {
     TFenParamSitesWeb liste(nullptr, &bdd);
-    ASSERT_EQ(liste.lstListeParamsConnexion->topLevelItemCount(), 2);
-    EXPECT_EQ(liste.lstListeParamsConnexion->topLevelItem(0)->text(5), "X");
-    EXPECT_EQ(liste.lstListeParamsConnexion->topLevelItem(1)->text(3), "3307");
+    QTreeWidget* lst = vttest::Enfant<QTreeWidget>(&liste, "lstListeParamsConnexion");
+    ASSERT_EQ(lst->topLevelItemCount(), 2);
+    EXPECT_EQ(lst->topLevelItem(0)->text(5), "X");
+    EXPECT_EQ(lst->topLevelItem(1)->text(3), "3307");
     liste.show();
     QuandModal<TFenPtesSiteWeb>([](TFenPtesSiteWeb* d) {
-        EXPECT_EQ(d->edtHostBDD->text(), "127.0.0.1");
-        EXPECT_EQ(d->edtPortBDD->text(), "3306");
-        EXPECT_EQ(d->edtLogin->text(), "root");
-        EXPECT_EQ(d->edtPortFTP->text(), "21");
-        EXPECT_EQ(d->cboProtocoleFTP->currentText(), "FTP");
-        EXPECT_TRUE(d->cacMotPasseBDDChiffre->isChecked() && d->cacMotPasseFTPChiffre->isChecked());
-        EXPECT_TRUE(d->cacModePassif->isChecked());
-        EXPECT_EQ(d->lblTitreHTTP->text(), plat::VersQString(tx::TitreHTTPDistants));
-        d->edtNomCle->setText("RECETTE");
-        Tape(d->edtNomBDD, QStringLiteral("crm é"));
-        d->edtUrl->setText("http://recette/vt/index.php");
-        d->btnOk->click();
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtHostBDD")->text(), "127.0.0.1");
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtPortBDD")->text(), "3306");
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtLogin")->text(), "root");
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtPortFTP")->text(), "21");
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboProtocoleFTP")->currentText(), "FTP");
+        EXPECT_TRUE(vttest::Enfant<QCheckBox>(d, "cacMotPasseBDDChiffre")->isChecked() && vttest::Enfant<QCheckBox>(d, "cacMotPasseFTPChiffre")->isChecked());
+        EXPECT_TRUE(vttest::Enfant<QCheckBox>(d, "cacModePassif")->isChecked());
+        EXPECT_EQ(vttest::Enfant<QLabel>(d, "lblTitreHTTP")->text(), plat::VersQString(tx::TitreHTTPDistants));
+        vttest::Enfant<QLineEdit>(d, "edtNomCle")->setText("RECETTE");
+        Tape(vttest::Enfant<QLineEdit>(d, "edtNomBDD"), QStringLiteral("crm é"));
+        vttest::Enfant<QLineEdit>(d, "edtUrl")->setText("http://recette/vt/index.php");
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
     });
-    liste.btnAjouter->click();
-    ASSERT_EQ(liste.lstListeParamsConnexion->topLevelItemCount(), 3);
-    EXPECT_EQ(liste.lstListeParamsConnexion->currentItem(), liste.lstListeParamsConnexion->topLevelItem(2));
+    vttest::Enfant<QPushButton>(&liste, "btnAjouter")->click();
+    ASSERT_EQ(lst->topLevelItemCount(), 3);
+    EXPECT_EQ(lst->currentItem(), lst->topLevelItem(2));
     EXPECT_EQ(bdd.Sites.size(), 2u);   // nothing reaches the description before OK
-    liste.btnOk->click();
+    vttest::Enfant<QPushButton>(&liste, "btnOk")->click();
     ASSERT_EQ(bdd.Sites.size(), 3u);
     EXPECT_EQ(TGestionnaireBDD::DonneLigneSite(*bdd.Sites[2]),
               "NomCle=RECETTE;ConnexionLocaleParametrage=0;TYPEBDD=MYSQL;HostBDD=127.0.0.1;PortBDD=3306;"
@@ -105,43 +107,43 @@ TEST_F(SitesWeb, LayoutFollowsLocalTransferAndProtocol)
     TFenPtesSiteWeb d(nullptr, bdd.Sites, prod);
     d.show();
     // A remote folder site: the folder is shown, the FTP controls are not.
-    EXPECT_TRUE(d.rbTransfertRepertoire->isChecked());
-    EXPECT_TRUE(d.PanneauRepertoire->isVisible());
-    EXPECT_FALSE(d.PanneauFTP->isVisible());
-    EXPECT_TRUE(d.cacForcerHTTPS->isChecked());
+    EXPECT_TRUE(vttest::Enfant<QRadioButton>(&d, "rbTransfertRepertoire")->isChecked());
+    EXPECT_TRUE(vttest::Enfant<QWidget>(&d, "PanneauRepertoire")->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QWidget>(&d, "PanneauFTP")->isVisible());
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(&d, "cacForcerHTTPS")->isChecked());
 
     // FTP empties the folder; SFTP fills an empty port with 22 and shows the key.
-    d.rbTransfertFTP->click();
-    EXPECT_TRUE(d.edtRepertoireDistant->text().isEmpty());
-    EXPECT_TRUE(d.PanneauFTP->isVisible());
-    d.edtPortFTP->clear();
-    d.cboProtocoleFTP->setCurrentIndex(1);
-    EXPECT_EQ(d.edtPortFTP->text(), "22");
-    EXPECT_FALSE(d.cacModePassif->isVisible());
-    EXPECT_TRUE(d.edtClePubliqueSftp->isVisible());
+    vttest::Enfant<QRadioButton>(&d, "rbTransfertFTP")->click();
+    EXPECT_TRUE(vttest::Enfant<QLineEdit>(&d, "edtRepertoireDistant")->text().isEmpty());
+    EXPECT_TRUE(vttest::Enfant<QWidget>(&d, "PanneauFTP")->isVisible());
+    vttest::Enfant<QLineEdit>(&d, "edtPortFTP")->clear();
+    vttest::Enfant<QComboBox>(&d, "cboProtocoleFTP")->setCurrentIndex(1);
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(&d, "edtPortFTP")->text(), "22");
+    EXPECT_FALSE(vttest::Enfant<QCheckBox>(&d, "cacModePassif")->isVisible());
+    EXPECT_TRUE(vttest::Enfant<QLineEdit>(&d, "edtClePubliqueSftp")->isVisible());
     d.ChoisitFichier = [](QWidget*) { return std::string("/home/vt/cle.pub"); };
-    d.btnClePubliqueSftp->click();
-    EXPECT_EQ(d.edtClePubliqueSftp->text(), "/home/vt/cle.pub");
+    vttest::Enfant<QPushButton>(&d, "btnClePubliqueSftp")->click();
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(&d, "edtClePubliqueSftp")->text(), "/home/vt/cle.pub");
     // A port already typed stays.
-    d.edtPortFTP->setText("21");
-    d.cboProtocoleFTP->setCurrentIndex(2);
-    d.cboProtocoleFTP->setCurrentIndex(1);
-    EXPECT_EQ(d.edtPortFTP->text(), "21");
+    vttest::Enfant<QLineEdit>(&d, "edtPortFTP")->setText("21");
+    vttest::Enfant<QComboBox>(&d, "cboProtocoleFTP")->setCurrentIndex(2);
+    vttest::Enfant<QComboBox>(&d, "cboProtocoleFTP")->setCurrentIndex(1);
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(&d, "edtPortFTP")->text(), "21");
 
     // Local: publication hidden, HTTPS unchecked and hidden, local title; back to FTP.
-    d.rbTransfertRepertoire->click();
-    d.cacConnexionLocaleParametrage->click();
-    EXPECT_FALSE(d.PanneauPublication->isVisible());
-    EXPECT_FALSE(d.cacForcerHTTPS->isVisible());
-    EXPECT_FALSE(d.cacForcerHTTPS->isChecked());
-    EXPECT_TRUE(d.rbTransfertFTP->isChecked());
-    EXPECT_EQ(d.lblTitreHTTP->text(), plat::VersQString(tx::TitreHTTPLocaux));
+    vttest::Enfant<QRadioButton>(&d, "rbTransfertRepertoire")->click();
+    vttest::Enfant<QCheckBox>(&d, "cacConnexionLocaleParametrage")->click();
+    EXPECT_FALSE(vttest::Enfant<QWidget>(&d, "PanneauPublication")->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QCheckBox>(&d, "cacForcerHTTPS")->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QCheckBox>(&d, "cacForcerHTTPS")->isChecked());
+    EXPECT_TRUE(vttest::Enfant<QRadioButton>(&d, "rbTransfertFTP")->isChecked());
+    EXPECT_EQ(vttest::Enfant<QLabel>(&d, "lblTitreHTTP")->text(), plat::VersQString(tx::TitreHTTPLocaux));
 
     // Passwords shown in clear on demand.
-    EXPECT_EQ(d.edtMotPasse->echoMode(), QLineEdit::Password);
-    d.cacMotPasseBDDEnClair->click();
-    EXPECT_EQ(d.edtMotPasse->echoMode(), QLineEdit::Normal);
-    EXPECT_EQ(d.edtMotPasse->text(), "clair");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(&d, "edtMotPasse")->echoMode(), QLineEdit::Password);
+    vttest::Enfant<QCheckBox>(&d, "cacMotPasseBDDEnClair")->click();
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(&d, "edtMotPasse")->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(&d, "edtMotPasse")->text(), "clair");
 }
 
 TEST_F(SitesWeb, RefusedOkKeepsTheDialogAndTheRecord)
@@ -149,18 +151,18 @@ TEST_F(SitesWeb, RefusedOkKeepsTheDialogAndTheRecord)
     const TParamSiteWeb avant = *bdd.Sites[1];
     TFenPtesSiteWeb d(nullptr, bdd.Sites, *bdd.Sites[1]);
     d.show();
-    d.edtNomCle->setText("Local");
-    d.btnOk->click();
+    vttest::Enfant<QLineEdit>(&d, "edtNomCle")->setText("Local");
+    vttest::Enfant<QPushButton>(&d, "btnOk")->click();
     EXPECT_TRUE(d.isVisible());
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Information);
     EXPECT_EQ(messages.messages[0].texte, tx::NomConnexionExistante);
-    d.edtNomCle->setText("PROD");
-    d.edtUrl->clear();
-    d.btnOk->click();
+    vttest::Enfant<QLineEdit>(&d, "edtNomCle")->setText("PROD");
+    vttest::Enfant<QLineEdit>(&d, "edtUrl")->clear();
+    vttest::Enfant<QPushButton>(&d, "btnOk")->click();
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(messages.messages.back().texte, tx::UrlObligatoire);
-    d.btnAnnuler->click();
+    vttest::Enfant<QPushButton>(&d, "btnAnnuler")->click();
     EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatAnnule);
     EXPECT_EQ(*bdd.Sites[1], avant);
 }
@@ -172,28 +174,29 @@ TEST_F(SitesWeb, SecondLocalSiteClearsTheFirstAndCancelKeepsTheDescription)
     {
         TFenParamSitesWeb liste(nullptr, &bdd);
         liste.show();
-        liste.lstListeParamsConnexion->setCurrentItem(liste.lstListeParamsConnexion->topLevelItem(1));
+        QTreeWidget* lst = vttest::Enfant<QTreeWidget>(&liste, "lstListeParamsConnexion");
+        lst->setCurrentItem(lst->topLevelItem(1));
         QuandModal<TFenPtesSiteWeb>([](TFenPtesSiteWeb* d) {
-            d->cacConnexionLocaleParametrage->click();
-            d->btnOk->click();
+            vttest::Enfant<QCheckBox>(d, "cacConnexionLocaleParametrage")->click();
+            vttest::Enfant<QPushButton>(d, "btnOk")->click();
         });
-        liste.btnModifierTable->click();
+        vttest::Enfant<QPushButton>(&liste, "btnModifierTable")->click();
         EXPECT_FALSE(liste.ListeTravail()[0]->ConnexionLocaleParametrage);
         EXPECT_TRUE(liste.ListeTravail()[1]->ConnexionLocaleParametrage);
-        EXPECT_EQ(liste.lstListeParamsConnexion->topLevelItem(0)->text(5), "X");   // row not refreshed
-        EXPECT_EQ(liste.lstListeParamsConnexion->topLevelItem(1)->text(5), "X");
+        EXPECT_EQ(lst->topLevelItem(0)->text(5), "X");   // row not refreshed
+        EXPECT_EQ(lst->topLevelItem(1)->text(5), "X");
 
         messages.reponses = {false, true};
-        liste.btnSupprimerTable->click();   // No
-        EXPECT_EQ(liste.lstListeParamsConnexion->topLevelItemCount(), 2);
-        liste.btnSupprimerTable->click();   // Yes
+        vttest::Enfant<QPushButton>(&liste, "btnSupprimerTable")->click();   // No
+        EXPECT_EQ(lst->topLevelItemCount(), 2);
+        vttest::Enfant<QPushButton>(&liste, "btnSupprimerTable")->click();   // Yes
         ASSERT_EQ(messages.messages.size(), 2u);
         EXPECT_EQ(messages.messages[0].titre, tx::Suppression);
         EXPECT_EQ(messages.messages[0].texte, "Confirmer la suppression de la connexion au site <PROD>");
-        ASSERT_EQ(liste.lstListeParamsConnexion->topLevelItemCount(), 1);
+        ASSERT_EQ(lst->topLevelItemCount(), 1);
         EXPECT_EQ(liste.ListeTravail().size(), 1u);
-        EXPECT_EQ(liste.lstListeParamsConnexion->currentItem()->text(0), "Local");
-        liste.btnAnnuler->click();
+        EXPECT_EQ(lst->currentItem()->text(0), "Local");
+        vttest::Enfant<QPushButton>(&liste, "btnAnnuler")->click();
     }
     ASSERT_EQ(bdd.Sites.size(), 2u);
     EXPECT_EQ(TGestionnaireBDD::DonneLigneSite(*bdd.Sites[0]), ligne0);
@@ -202,13 +205,14 @@ TEST_F(SitesWeb, SecondLocalSiteClearsTheFirstAndCancelKeepsTheDescription)
     // Confirmed this time: the first site is stored as not local, the second local and active.
     TFenParamSitesWeb liste(nullptr, &bdd);
     liste.show();
-    liste.lstListeParamsConnexion->setCurrentItem(liste.lstListeParamsConnexion->topLevelItem(1));
+    QTreeWidget* lst = vttest::Enfant<QTreeWidget>(&liste, "lstListeParamsConnexion");
+    lst->setCurrentItem(lst->topLevelItem(1));
     QuandModal<TFenPtesSiteWeb>([](TFenPtesSiteWeb* d) {
-        d->cacConnexionLocaleParametrage->click();
-        d->btnOk->click();
+        vttest::Enfant<QCheckBox>(d, "cacConnexionLocaleParametrage")->click();
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
     });
-    liste.btnModifierTable->click();
-    liste.btnOk->click();
+    vttest::Enfant<QPushButton>(&liste, "btnModifierTable")->click();
+    vttest::Enfant<QPushButton>(&liste, "btnOk")->click();
     EXPECT_FALSE(bdd.Sites[0]->ConnexionLocaleParametrage);
     EXPECT_TRUE(bdd.Sites[1]->ConnexionLocaleParametrage);
     EXPECT_TRUE(bdd.Sites[1]->Actif);
@@ -220,12 +224,13 @@ TEST_F(SitesWeb, EscapeCancelsTheSiteDialog)
     const TParamSiteWeb avant = *bdd.Sites[0];
     TFenPtesSiteWeb d(nullptr, bdd.Sites, *bdd.Sites[0]);
     d.show();
-    d.edtNomCle->setText("Autre");
-    d.edtNomCle->setFocus();
+    QLineEdit* nom = vttest::Enfant<QLineEdit>(&d, "edtNomCle");
+    nom->setText("Autre");
+    nom->setFocus();
     QKeyEvent presse(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(d.edtNomCle, &presse);
-    QApplication::sendEvent(d.edtNomCle, &relache);
+    QApplication::sendEvent(nom, &presse);
+    QApplication::sendEvent(nom, &relache);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatAnnule);
     EXPECT_EQ(*bdd.Sites[0], avant);

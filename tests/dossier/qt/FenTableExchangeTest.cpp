@@ -14,6 +14,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -63,14 +64,15 @@ TEST_F(TablesExchange, ListsSortedTablesAndOkWritesBothKeys)
     TFenTableExchange fen(nullptr, contacts, calendrier);
     // The description itself is now sorted by name.
     EXPECT_EQ(bdd.Tables[0]->Nom, "Agenda");
-    EXPECT_EQ(Entrees(fen.cboTableAction), (std::vector<std::string>{"Agenda", "clients", "zones"}));
-    EXPECT_EQ(Entrees(fen.cboTableContact), Entrees(fen.cboTableAction));
-    EXPECT_EQ(fen.cboTableContact->currentText(), "clients");   // found ignoring case
-    EXPECT_EQ(fen.cboTableAction->currentIndex(), -1);
+    QComboBox* action = vttest::Enfant<QComboBox>(&fen, "cboTableAction");
+    EXPECT_EQ(Entrees(action), (std::vector<std::string>{"Agenda", "clients", "zones"}));
+    EXPECT_EQ(Entrees(vttest::Enfant<QComboBox>(&fen, "cboTableContact")), Entrees(action));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(&fen, "cboTableContact")->currentText(), "clients");   // found ignoring case
+    EXPECT_EQ(action->currentIndex(), -1);
 
     fen.show();
-    fen.cboTableAction->setCurrentIndex(Index(fen.cboTableAction, "Agenda"));
-    fen.btnOK->click();
+    action->setCurrentIndex(Index(action, "Agenda"));
+    vttest::Enfant<QPushButton>(&fen, "btnOK")->click();
     EXPECT_EQ(fen.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_EQ(contacts, "clients");
     EXPECT_EQ(calendrier, "Agenda");
@@ -83,9 +85,9 @@ TEST_F(TablesExchange, NoChoiceAndVanishedTablesWriteEmptyValues)
 {
     std::string contacts = "ancienne", calendrier;
     TFenTableExchange fen(nullptr, contacts, calendrier);
-    EXPECT_EQ(fen.cboTableContact->currentIndex(), -1);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(&fen, "cboTableContact")->currentIndex(), -1);
     fen.show();
-    fen.btnOK->click();
+    vttest::Enfant<QPushButton>(&fen, "btnOK")->click();
     EXPECT_EQ(contacts, "");
     EXPECT_EQ(calendrier, "");
     EXPECT_EQ(Config(), "[GENERAL]\r\nCharSet=ISO-8859-15\r\n[EXCHANGE]\r\nTableContacts=\r\nAutre=1\r\n"
@@ -98,20 +100,22 @@ TEST_F(TablesExchange, EscapeAndAnnulerChangeNothing)
     {
         TFenTableExchange fen(nullptr, contacts, calendrier);
         fen.show();
-        fen.cboTableContact->setCurrentIndex(Index(fen.cboTableContact, "Agenda"));
-        fen.cboTableContact->setFocus();
+        QComboBox* contact = vttest::Enfant<QComboBox>(&fen, "cboTableContact");
+        contact->setCurrentIndex(Index(contact, "Agenda"));
+        contact->setFocus();
         QKeyEvent presse(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(fen.cboTableContact, &presse);
-        QApplication::sendEvent(fen.cboTableContact, &relache);
+        QApplication::sendEvent(contact, &presse);
+        QApplication::sendEvent(contact, &relache);
         EXPECT_FALSE(fen.isVisible());
         EXPECT_EQ(fen.result(), plat::TDialogueBase::ResultatAnnule);
     }
     {
         TFenTableExchange fen(nullptr, contacts, calendrier);
         fen.show();
-        fen.cboTableAction->setCurrentIndex(Index(fen.cboTableAction, "Agenda"));
-        fen.btnAnnuler->click();
+        QComboBox* action = vttest::Enfant<QComboBox>(&fen, "cboTableAction");
+        action->setCurrentIndex(Index(action, "Agenda"));
+        vttest::Enfant<QPushButton>(&fen, "btnAnnuler")->click();
         EXPECT_EQ(fen.result(), plat::TDialogueBase::ResultatAnnule);
     }
     EXPECT_EQ(contacts, "clients");
@@ -125,9 +129,9 @@ TEST_F(TablesExchange, EightBitNamesComeBackUnchangedAndAFailedWriteIsReported)
     std::string contacts, calendrier = "\x81R\xC9SA";
     std::string chemin = (dir / "absent" / "config.conf").string();
     TFenTableExchange fen(nullptr, contacts, calendrier, &bdd, chemin);
-    EXPECT_EQ(fen.cboTableAction->currentIndex(), 3);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(&fen, "cboTableAction")->currentIndex(), 3);
     fen.show();
-    fen.btnOK->click();
+    vttest::Enfant<QPushButton>(&fen, "btnOK")->click();
     EXPECT_EQ(calendrier, "\x81r\xE9sa");
     EXPECT_FALSE(fen.isVisible());
     ASSERT_EQ(messages.messages.size(), 1u);

@@ -31,6 +31,7 @@
 #include "support/FauxHorloge.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -95,9 +96,9 @@ protected:
 TEST_F(CommandesSites, SitesOkWritesTheLinesAgainAndCancelNothing)
 {
     QuandModal<TFenParamSitesWeb>([](TFenParamSitesWeb* d) {
-        QuandModal<TFenPtesSiteWeb>([](TFenPtesSiteWeb* s) { s->btnAnnuler->click(); });
-        d->btnAjouter->click();
-        d->btnAnnuler->click();
+        QuandModal<TFenPtesSiteWeb>([](TFenPtesSiteWeb* s) { vttest::Enfant<QPushButton>(s, "btnAnnuler")->click(); });
+        vttest::Enfant<QPushButton>(d, "btnAjouter")->click();
+        vttest::Enfant<QPushButton>(d, "btnAnnuler")->click();
     });
     EXPECT_FALSE(CommandeSitesWeb(nullptr));
     EXPECT_EQ(vttest::ReadBytes(Dossiers()), DossiersInitial);
@@ -106,22 +107,22 @@ TEST_F(CommandesSites, SitesOkWritesTheLinesAgainAndCancelNothing)
 
     QuandModal<TFenParamSitesWeb>([](TFenParamSitesWeb* d) {
         QuandModal<TFenPtesSiteWeb>([](TFenPtesSiteWeb* s) {
-            s->edtNomCle->setText(" PROD ");
-            s->edtHostBDD->setText("db.prod");
-            s->edtNomBDD->setText("crm");
-            s->edtMotPasse->setText("abc");
-            s->edtPortFTP->clear();
-            s->cboProtocoleFTP->setCurrentIndex(1);   // SFTP fills the empty port with 22
-            s->cboProtocoleFTP->setCurrentIndex(2);   // a port already there stays
-            s->cboProtocoleFTP->setCurrentIndex(1);
-            s->edtHostFTP->setText("ftp.prod");
-            s->edtClePubliqueSftp->setText("/cle.pub");
-            s->edtUrl->setText("https://prod/vt/index.php");
-            s->cacForcerHTTPS->setChecked(true);
-            s->btnOk->click();
+            vttest::Enfant<QLineEdit>(s, "edtNomCle")->setText(" PROD ");
+            vttest::Enfant<QLineEdit>(s, "edtHostBDD")->setText("db.prod");
+            vttest::Enfant<QLineEdit>(s, "edtNomBDD")->setText("crm");
+            vttest::Enfant<QLineEdit>(s, "edtMotPasse")->setText("abc");
+            vttest::Enfant<QLineEdit>(s, "edtPortFTP")->clear();
+            vttest::Enfant<QComboBox>(s, "cboProtocoleFTP")->setCurrentIndex(1);   // SFTP fills the empty port with 22
+            vttest::Enfant<QComboBox>(s, "cboProtocoleFTP")->setCurrentIndex(2);   // a port already there stays
+            vttest::Enfant<QComboBox>(s, "cboProtocoleFTP")->setCurrentIndex(1);
+            vttest::Enfant<QLineEdit>(s, "edtHostFTP")->setText("ftp.prod");
+            vttest::Enfant<QLineEdit>(s, "edtClePubliqueSftp")->setText("/cle.pub");
+            vttest::Enfant<QLineEdit>(s, "edtUrl")->setText("https://prod/vt/index.php");
+            vttest::Enfant<QCheckBox>(s, "cacForcerHTTPS")->setChecked(true);
+            vttest::Enfant<QPushButton>(s, "btnOk")->click();
         });
-        d->btnAjouter->click();
-        d->btnOk->click();
+        vttest::Enfant<QPushButton>(d, "btnAjouter")->click();
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
     });
     EXPECT_TRUE(CommandeSitesWeb(nullptr));
     const std::string cadreAbc = std::string(15, '0') + "j0d0l0" + std::string(22, '0');
@@ -154,7 +155,7 @@ protected:
     }
     static void OkSansModification()
     {
-        QuandModal<TFenParamSitesWeb>([](TFenParamSitesWeb* d) { d->btnOk->click(); });
+        QuandModal<TFenParamSitesWeb>([](TFenParamSitesWeb* d) { vttest::Enfant<QPushButton>(d, "btnOk")->click(); });
     }
     const std::string ConfigAvecSite = ConfigInitial + "ParamBDD1=NomCle=REC;HostBDD=rec\r\n";
 };
@@ -248,17 +249,17 @@ TEST_F(CommandesSitesDeplacement, RefusedWriteLeavesBothFilesWhole)
 TEST_F(CommandesSites, EMailOkWritesTheLineAndCancelNothing)
 {
     QuandModal<TFenPtesEMail>([](TFenPtesEMail* d) {
-        d->edtHostSMTP->setText("autre");
-        d->btnAnnuler->click();
+        vttest::Enfant<QLineEdit>(d, "edtHostSMTP")->setText("autre");
+        vttest::Enfant<QPushButton>(d, "btnAnnuler")->click();
     });
     CommandeEMail(nullptr);
     EXPECT_EQ(vttest::ReadBytes(Config()), ConfigInitial);
 
     QuandModal<TFenPtesEMail>([](TFenPtesEMail* d) {
-        EXPECT_EQ(d->cboConnexionChiffree->currentText(), "TLS");
-        d->rbServeurPhpIni->click();
-        d->edtNomUtilisateurSendEmailing->setText("envoi");
-        d->btnOk->click();
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboConnexionChiffree")->currentText(), "TLS");
+        vttest::Enfant<QRadioButton>(d, "rbServeurPhpIni")->click();
+        vttest::Enfant<QLineEdit>(d, "edtNomUtilisateurSendEmailing")->setText("envoi");
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
     });
     CommandeEMail(nullptr);
     EXPECT_EQ(vttest::ReadBytes(Config()),
@@ -277,7 +278,7 @@ TEST_F(CommandesSites, EMailOkWritesTheLineAndCancelNothing)
 TEST_F(CommandesSites, ExchangeWithoutChangeSaysSoAndStillWritesBothKeys)
 {
     vttest::WriteBytes(Config(), "[EXCHANGE]\r\nTableContacts=clients\r\n");
-    QuandModal<TFenTableExchange>([](TFenTableExchange* d) { d->btnOK->click(); });
+    QuandModal<TFenTableExchange>([](TFenTableExchange* d) { vttest::Enfant<QPushButton>(d, "btnOK")->click(); });
     CommandeTablesExchange(nullptr);
     EXPECT_EQ(Textes(), std::vector<std::string>{std::string("Aucun changement détecté"_ansi)});
     EXPECT_EQ(vttest::ReadBytes(Config()), "[EXCHANGE]\r\nTableContacts=clients\r\nTableCalendrier=\r\n");
@@ -285,8 +286,8 @@ TEST_F(CommandesSites, ExchangeWithoutChangeSaysSoAndStillWritesBothKeys)
     // Cancel: nothing said, nothing written.
     messages.messages.clear();
     QuandModal<TFenTableExchange>([](TFenTableExchange* d) {
-        d->cboTableContact->setCurrentIndex(-1);
-        d->btnAnnuler->click();
+        vttest::Enfant<QComboBox>(d, "cboTableContact")->setCurrentIndex(-1);
+        vttest::Enfant<QPushButton>(d, "btnAnnuler")->click();
     });
     CommandeTablesExchange(nullptr);
     EXPECT_TRUE(messages.messages.empty());

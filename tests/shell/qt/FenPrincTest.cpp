@@ -33,6 +33,7 @@
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -145,16 +146,18 @@ TEST_F(FenetrePrincipale, ExchangeChooserRunsModallyOverTheMainWindow)
 
     QuandModal<TFenTableExchange>([](TFenTableExchange* d) {
         EXPECT_EQ(d->parentWidget(), FenPrinc);
-        d->cboTableContact->setCurrentIndex(d->cboTableContact->findText("clients"));
-        d->cboTableAction->setCurrentIndex(d->cboTableAction->findText("rdv"));
-        d->btnOK->click();
+        QComboBox* contact = vttest::Enfant<QComboBox>(d, "cboTableContact");
+        contact->setCurrentIndex(contact->findText("clients"));
+        QComboBox* action = vttest::Enfant<QComboBox>(d, "cboTableAction");
+        action->setCurrentIndex(action->findText("rdv"));
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     });
     EXPECT_TRUE(ServicesStructure().ChoisitTablesExchange(bdd, config, contacts, calendrier));
     EXPECT_EQ(contacts, "clients");
     EXPECT_EQ(calendrier, "rdv");
     EXPECT_EQ(vttest::ReadBytes(config), "[EXCHANGE]\r\nTableCalendrier=rdv\r\nTableContacts=clients\r\n");
 
-    QuandModal<TFenTableExchange>([](TFenTableExchange* d) { d->btnAnnuler->click(); });
+    QuandModal<TFenTableExchange>([](TFenTableExchange* d) { vttest::Enfant<QPushButton>(d, "btnAnnuler")->click(); });
     EXPECT_FALSE(ServicesStructure().ChoisitTablesExchange(bdd, config, contacts, calendrier));
 }
 

@@ -172,13 +172,13 @@ void OkSansModificationConfig::Parcourt()
         {"TFenConfigTable", [&](QDialog* d) { ParcourtChamps(*accepte, d, champs); }},
         {"TFenParamSitesWeb",
          [&](QDialog* d) {
-             auto* f = static_cast<TFenParamSitesWeb*>(d);
-             for (int i = 0; i < f->lstListeParamsConnexion->topLevelItemCount(); ++i) {
-                 f->lstListeParamsConnexion->setCurrentItem(f->lstListeParamsConnexion->topLevelItem(i));
+             QTreeWidget* lst = vttest::Enfant<QTreeWidget>(d, "lstListeParamsConnexion");
+             for (int i = 0; i < lst->topLevelItemCount(); ++i) {
+                 lst->setCurrentItem(lst->topLevelItem(i));
                  ++sites;
-                 f->btnModifierTable->click();
+                 vttest::Enfant<QPushButton>(d, "btnModifierTable")->click();
              }
-             accepte->Valide(f, f->btnOk);
+             accepte->Valide(d, vttest::Enfant<QPushButton>(d, "btnOk"));
          }},
         {"TFenListeTotaleLiens",
          [&](QDialog* d) {

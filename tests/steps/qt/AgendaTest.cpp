@@ -54,7 +54,7 @@ TEST_F(AgendaTest, OpenedInTheMainWindowLoadedEditedSavedAndSavedAgainUnchanged)
     EXPECT_TRUE(vttest::Enfant<QLineEdit>(*e, "edtNombreJoursAffiches")->isHidden()) << "the day view has no number of days";
     EXPECT_FALSE(e->PanneauxTailles[BlocAgendaJour]->isHidden());
     EXPECT_EQ(vttest::Enfant<QTreeWidget>(*e, "lstListeCodesEvts")->topLevelItemCount(), 3);
-    EXPECT_FALSE(e->btnOK->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(e, "btnOK")->isVisible());
 
     // Saved at once without edits: no byte changes.
     EXPECT_TRUE(G().EnregistreQRB());

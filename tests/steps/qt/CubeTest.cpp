@@ -215,10 +215,10 @@ TEST_F(CubeTest, ModalUseOnALinkedQrbFromATask)
     TStructureQRB* ecran = StructureQRBCourante;
     TListeTabStrings champs;
     QuandModal<TFenAssistantCubeFenetre>([&](TFenAssistantCubeFenetre* d) {
-        EXPECT_TRUE(d->btnOK->isVisible());
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(d, "btnOK")->isVisible());
         EXPECT_EQ(d->ChampsPretes, &champs);
         vttest::Enfant<QLineEdit>(*d, "edtTitre")->setText(QStringLiteral("Ventes du mois"));
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     });
     EXPECT_TRUE(ExecuteEditeurTraitementLie(fen.get(), Chemin("cube.qrb"), [&](TFormeEditeurTraitement& f) {
         static_cast<TFenAssistantCubeFenetre&>(f).ChampsPretes = &champs;

@@ -347,10 +347,10 @@ TEST_F(ExportTest, ModalUseOnALinkedQrbFromATask)
     TStructureQRB* ecran = StructureQRBCourante;
     TListeTabStrings zones;
     QuandModal<TFenAssistantExport>([&](TFenAssistantExport* d) {
-        EXPECT_TRUE(d->btnOK->isVisible());
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(d, "btnOK")->isVisible());
         EXPECT_EQ(d->VariablesAppelant, &zones);
         vttest::Enfant<QLineEdit>(*d, "edtDelimiteur")->setText(QStringLiteral("'"));
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     });
     EXPECT_TRUE(ExecuteEditeurTraitementLie(fen.get(), Chemin("export.qrb"), [&](TFormeEditeurTraitement& f) {
         static_cast<TFenAssistantExport&>(f).VariablesAppelant = &zones;

@@ -95,7 +95,7 @@ TEST_F(ImportTest, OpenedInTheMainWindowEditedThroughItsDialogsSavedAndSavedAgai
     EXPECT_TRUE(e->isVisible());
     EXPECT_EQ(e->parentWidget(), vttest::Enfant<QWidget>(*fen, "PanneauCentral"));
     EXPECT_FALSE(G().EstModifie());
-    EXPECT_FALSE(e->btnOK->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(e, "btnOK")->isVisible());
     EXPECT_EQ(vttest::Enfant<QComboBox>(*e, "cboTableBDD")->currentText(), QStringLiteral("CLIENTS"));
     EXPECT_EQ(Elements(vttest::Enfant<QComboBox>(*e, "cboTableBDD")).mid(0, 2), (QStringList{"ARTICLES", "CLIENTS"})) << "sorted, built-in tables after";
     EXPECT_FALSE(vttest::Enfant<QPushButton>(*e, "btnMultiUtilisateurs")->isHidden()) << "CLIENTS works in multi-user mode";
@@ -424,9 +424,9 @@ TEST_F(ImportTest, ModalUseOnALinkedQrbFromATask)
     Ouvre("ecran.qrb");
     TStructureQRB* ecran = StructureQRBCourante;
     QuandModal<TFenAssistantImport>([](TFenAssistantImport* d) {
-        EXPECT_TRUE(d->btnOK->isVisible());
+        EXPECT_TRUE(vttest::Enfant<QPushButton>(d, "btnOK")->isVisible());
         vttest::Enfant<QCheckBox>(*d, "cacSuppressionApresImport")->click();
-        d->btnOK->click();
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
     });
     EXPECT_TRUE(ExecuteEditeurTraitementLie(fen.get(), Chemin("minimal.qrb")));
     EXPECT_EQ(StructureQRBCourante, ecran);

@@ -15,6 +15,7 @@
 #include "tasks/qt/FenListeLiens.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -46,9 +47,9 @@ TEST(FabriqueEditeursCible, RegisteredEditorMadeModalLoadedAndRun)
     EXPECT_TRUE(modal);
     editeur->ChargeTraitement();
     EXPECT_EQ(chargements, 1);
-    vttest::QuandModal<TFormeEditeurTraitement>([](TFormeEditeurTraitement* f) { f->btnOK->click(); });
+    vttest::QuandModal<TFormeEditeurTraitement>([](TFormeEditeurTraitement* f) { vttest::Enfant<QPushButton>(f, "btnOK")->click(); });
     EXPECT_TRUE(editeur->Execute());
-    vttest::QuandModal<TFormeEditeurTraitement>([](TFormeEditeurTraitement* f) { f->btnAnnuler->click(); });
+    vttest::QuandModal<TFormeEditeurTraitement>([](TFormeEditeurTraitement* f) { vttest::Enfant<QPushButton>(f, "btnAnnuler")->click(); });
     EXPECT_FALSE(editeur->Execute());
     InscritEditeurTraitement(GenreEditeurTraitement::Export, {});
 }

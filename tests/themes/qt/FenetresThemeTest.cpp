@@ -400,8 +400,8 @@ TEST_F(FenetresTheme, ModeleEnregistreEtInstalle)
     TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
     // An empty name is refused.
     vttest::QuandModal<TFenChoixNomCle>([](TFenChoixNomCle* d) {
-        d->edtNomCle->clear();
-        d->btnOk->click();
+        vttest::Enfant<QLineEdit>(d, "edtNomCle")->clear();
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
     });
     vttest::Enfant<QPushButton>(choix, "btnNouveauModele")->click();
     EXPECT_EQ(messages_.messages.back().texte, plat::DepuisQString(QString::fromUtf8("Nom du thème obligatoire")));
@@ -409,8 +409,8 @@ TEST_F(FenetresTheme, ModeleEnregistreEtInstalle)
 
     // A typed extension is dropped, other characters normalised.
     vttest::QuandModal<TFenChoixNomCle>([](TFenChoixNomCle* d) {
-        d->edtNomCle->setText(QStringLiteral("Bleu ciel.b"));
-        d->btnOk->click();
+        vttest::Enfant<QLineEdit>(d, "edtNomCle")->setText(QStringLiteral("Bleu ciel.b"));
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
     });
     vttest::Enfant<QPushButton>(choix, "btnNouveauModele")->click();
     EXPECT_TRUE(fs::exists(prog_.path() / "Themes" / "Bleu_ciel.zip"));
