@@ -30,6 +30,7 @@
 #include "tests/designer/ServicesInstalles.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TextesTest.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "tests/zones/FauxInspecteur.h"
 #include "zones/DispatchEditeurs.h"
@@ -173,10 +174,7 @@ protected:
     std::string lu;
 };
 
-std::string A(const char* utf8)
-{
-    return plat::Utf8VersAnsi(utf8);
-}
+using vttest::A;
 
 TEST_F(BuilderPanel, MenusIconsAndCaptionsByNode)
 {
