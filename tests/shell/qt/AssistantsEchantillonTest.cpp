@@ -32,6 +32,7 @@
 #include "models/qt/FenAssistantParamVariable.h"
 #include "models/qt/FenAssistantSelectionFichierQRB.h"
 #include "models/qt/FenAssocierChampBDD.h"
+#include "inspector/qt/FAssistantID.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
@@ -202,7 +203,8 @@ protected:
     plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
     vttest::FauxServiceMessages messages;
     plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
-    TDialoguesScriptQt dialogues{[this] { return static_cast<QWidget*>(fen.get()); },
+    TDialoguesScriptQt dialogues{plat::Service<TDialoguesAssistantID>(),
+                                 [this] { return static_cast<QWidget*>(fen.get()); },
                                  [](std::string_view cle) { return TrouveOuCreeLien(cle, true); }};
     TMoteurScriptModele moteur{dialogues};
     plat::ServiceInstalle<TServiceScriptModele> moteurInstalle{&moteur};
