@@ -68,17 +68,6 @@ public:
     void AffecteCouleursBordures(std::int32_t gauche, std::int32_t haut, std::int32_t droite, std::int32_t bas);
     std::uint16_t DonneTypeZoneACreer() const { return TypeZoneACreer; }
     void AnnuleTypeZoneACreer() { TypeZoneACreer = 0; }
-    // After every resize: restacks the windows below this one and marks the QRB modified during
-    // an edge drag (not while loading), stretches full-length print lines, re-applies the page
-    // style (not while loading).
-    void FormResize();
-    // Colour of the left strip (Windows colour): green while active, light grey otherwise.
-    std::int32_t DonneCouleurBande() const;
-    // Sets the model state of a new window (construction): loading, movable edges, inner or
-    // top-level (strip width), no paddings or borders, black border colours, button kind 1.
-    void InitialiseFenetre(bool bordsMobiles, bool interieure);
-    // The document the window shows (its form's), else the current one.
-    TStructureQRB* DonneDocument() const;
     // Widget side of the window: resize; restack the structure view below this window; size and
     // colour the border panels from the fields; post message 111 (open the properties of
     // ZoneCourante once the current event has returned, `nouveau` 1 for a zone just created).
@@ -146,19 +135,12 @@ public:
     // The zone under (x, y): the last of the list, system zones skipped, whose control box moved up
     // by the vertical scroll position contains it (a line counts 5 pixels thick); null when none.
     TTableauZoneType* ZoneSousPointeur(int x, int y) const;
-    // The bubble's lines for a zone: identifier and type name; origin and size.
-    void TexteBulleZone(const TTableauZoneType& zone, std::string& ligne1, std::string& ligne2) const;
-    // Message 111: edits the properties of ZoneCourante, then selects it again; a new zone
-    // (`nouvelle`) whose edit is refused is removed. Ignored while an edit is open.
-    void OuvreProprietesZone(bool nouvelle);
     // "Accès aux objets" of the current container zone: opens it to the mouse.
     void BtnClickObjetCadre() override;
     // "Paramétrage" of the current HTML-text zone: edits its text in the HTML editor.
     void BtnClickObjetTexteHTML() override;
     // Delete and arrow keys on the selection (`shift`: held at the key press); other keys do nothing.
     void TraiteTouche(int touche, bool shift);
-    // Forgets a zone that leaves the window: current and hovered zone, bubble.
-    void OublieZone(const TTableauZoneType* zone);
 
     // Widget side of the mouse handling; nothing by default.
     // A top-level window becomes the structure view's active window.
@@ -174,7 +156,6 @@ public:
 
     MenuSurface MenuPopup = MenuSurface::Palette;   // popup menu of the next right click
     bool CocheSmartphone = false;                   // check mark of the one-zone menu's fourth item
-    bool ProprietesZoneOuvertes = false;            // a zone's properties are being edited
 
     // ----- page geometry and style -----
     // The four border strips of a top-level window.
@@ -199,15 +180,8 @@ public:
     // Builds the tool palette (by panel kind), the one-zone menu and the several-zone menu; the
     // palette becomes the popup menu (MenuPopup). Menus built before are destroyed first.
     void CreeMenusContextuels();
-    // A command item (or a separator for "-" with tag -1) under `parent`, or in the menu
-    // without one; a disabled title line; a disabled empty line.
-    TEntreeMenu* AjouteEntreeMenu(const std::string& libelle, int tag, TMenuSurgissant* menu, TEntreeMenu* parent);
-    TEntreeMenu* AjouteTitreMenu(const std::string& libelle, TMenuSurgissant* menu);
-    TEntreeMenu* AjouteLigneVideMenu(TMenuSurgissant* menu);
     // The command of a menu item's tag (palette tools 1000-1034, zone commands 1050-1058).
     void PopupMenuItemsClick(int tag);
-    // Makes the type the zone the next click creates, with the hand pointer.
-    void ChoisitTypeZone(std::uint16_t type);
     // Alignment, equal size and creation order dialogs; true when closed with OK; the widget side runs them.
     virtual bool OuvreDlgAlignement() { return false; }
     virtual bool OuvreDlgRetaillage() { return false; }
@@ -216,12 +190,11 @@ public:
     // sends it to the back.
     virtual void EmpileControle(TTableauZoneType* /*zone*/, bool /*devant*/) {}
 
-    std::unique_ptr<TMenuSurgissant> MenuPalette;
-    std::unique_ptr<TMenuSurgissant> MenuZone;
-    std::unique_ptr<TMenuSurgissant> MenuZones;
     // The menu a right click shows (MenuPopup), the one-zone menu's fourth item checked after
     // CocheSmartphone; builds the menus when they are not built yet.
     TMenuSurgissant* DonneMenuPopup();
+    // One of the three popup menus as built; null before CreeMenusContextuels.
+    const TMenuSurgissant* DonneMenu(MenuSurface menu) const { return Menu(menu); }
 
     // ----- zone creation, duplication, moving, deletion -----
     // A new zone of the creation code (zone types 1001-1031; 1022 an embedded SQL list, 1023 a
@@ -248,15 +221,6 @@ public:
     // identifiers and their inner surfaces, parallel.
     static void RecenseConteneurs(TSurfaceConception* fenetre, std::vector<std::string>& textes,
                                   std::vector<TSurfaceConception*>& fenetres);
-    // Offers the main form, the tabs and their containers of the screen, and moves the selected
-    // zones to the one chosen; "Aucune cible détectée" when there is none.
-    void DeplaceZones();
-    // Moves the selected zones to `destination` with their identifiers. A selected container that
-    // is the destination or holds it, and a selected multi-user zone, stay where they are.
-    void DeplaceSelectionVers(TSurfaceConception* destination);
-    // Deletes the selected zones; unless `deplacement`, after confirmation and with their entries
-    // and owned blocks. Empties the selection and marks the QRB modified.
-    void SupprimeZones(bool deplacement);
     // Scroll position of the window's own scroll bars (none: 0).
     virtual int DonneDefilementHorizontal() const { return 0; }
     virtual int DonneDefilementVertical() const { return 0; }
@@ -289,7 +253,6 @@ public:
 
     // The background pictures of a top-level window, null on other windows.
     TGestImagesFond* DonneImagesFond() const { return imagesFond_.get(); }
-    void FixeImagesFond(std::unique_ptr<TGestImagesFond> images);
 
     // ----- properties -----
     // Appends the rows of the form's own settings and of its context's or report block's
@@ -304,7 +267,43 @@ public:
     // The form's properties in the object inspector; true when the user confirmed.
     bool EditeProprietes();
 
+protected:
+    // What the widget side calls.
+    // After every resize: restacks the windows below this one and marks the QRB modified during
+    // an edge drag (not while loading), stretches full-length print lines, re-applies the page
+    // style (not while loading).
+    void FormResize();
+    // Colour of the left strip (Windows colour): green while active, light grey otherwise.
+    std::int32_t DonneCouleurBande() const;
+    // Sets the model state of a new window (construction): loading, movable edges, inner or
+    // top-level (strip width), no paddings or borders, black border colours, button kind 1.
+    void InitialiseFenetre(bool bordsMobiles, bool interieure);
+    // The document the window shows (its form's), else the current one.
+    TStructureQRB* DonneDocument() const;
+    // Message 111: edits the properties of ZoneCourante, then selects it again; a new zone
+    // (`nouvelle`) whose edit is refused is removed. Ignored while an edit is open.
+    void OuvreProprietesZone(bool nouvelle);
+    // Gives a top-level window its background pictures.
+    void FixeImagesFond(std::unique_ptr<TGestImagesFond> images);
+
 private:
+    // The bubble's lines for a zone: identifier and type name; origin and size.
+    void TexteBulleZone(const TTableauZoneType& zone, std::string& ligne1, std::string& ligne2) const;
+    // Forgets a zone that leaves the window: current and hovered zone, bubble.
+    void OublieZone(const TTableauZoneType* zone);
+    // Makes the type the zone the next click creates, with the hand pointer.
+    void ChoisitTypeZone(std::uint16_t type);
+    // Offers the main form, the tabs and their containers of the screen, and moves the selected
+    // zones to the one chosen; "Aucune cible détectée" when there is none.
+    void DeplaceZones();
+    // Moves the selected zones to `destination` with their identifiers. A selected container that
+    // is the destination or holds it, and a selected multi-user zone, stay where they are.
+    void DeplaceSelectionVers(TSurfaceConception* destination);
+    // Deletes the selected zones; unless `deplacement`, after confirmation and with their entries
+    // and owned blocks. Empties the selection and marks the QRB modified.
+    void SupprimeZones(bool deplacement);
+    // The popup menu of that kind (null before the menus are built).
+    TMenuSurgissant* Menu(MenuSurface menu) const;
     // Commands of the zone menus (PopupMenuItemsClick).
     // Inverts the current zone's smartphone flag and numbers or unmarks it; nothing without one.
     void BasculeModeSmartphone();
@@ -325,6 +324,10 @@ private:
     enum class TailleHorsZone { Reduit, Garde };
     void AppliqueCadre(TObjetADeplacer* cadre, bool depuisMm, TailleHorsZone taille);
 
+    bool ProprietesZoneOuvertes = false;   // a zone's properties are being edited
+    std::unique_ptr<TMenuSurgissant> MenuPalette;
+    std::unique_ptr<TMenuSurgissant> MenuZone;
+    std::unique_ptr<TMenuSurgissant> MenuZones;
     const TServicesSurface services_;
     TStructFenetreIntegree Donnees;
     TSelectionCadres selection_{*this};

@@ -97,8 +97,7 @@ std::uint16_t TypeZoneOutil(int tag)
 // ---------------------------------------------------------------------------------------------
 // Building
 
-TEntreeMenu* TFenetreIntegree::AjouteEntreeMenu(const std::string& libelle, int tag, TMenuSurgissant* menu,
-                                                TEntreeMenu* parent)
+TEntreeMenu* AjouteEntreeMenu(const std::string& libelle, int tag, TMenuSurgissant* menu, TEntreeMenu* parent)
 {
     auto e = std::make_unique<TEntreeMenu>();
     e->Libelle = libelle;
@@ -116,7 +115,7 @@ TEntreeMenu* TFenetreIntegree::AjouteEntreeMenu(const std::string& libelle, int 
     return r;
 }
 
-TEntreeMenu* TFenetreIntegree::AjouteTitreMenu(const std::string& libelle, TMenuSurgissant* menu)
+TEntreeMenu* AjouteTitreMenu(const std::string& libelle, TMenuSurgissant* menu)
 {
     TEntreeMenu* e = AjouteEntreeMenu(libelle, 0, menu, nullptr);
     if (e) {
@@ -126,7 +125,7 @@ TEntreeMenu* TFenetreIntegree::AjouteTitreMenu(const std::string& libelle, TMenu
     return e;
 }
 
-TEntreeMenu* TFenetreIntegree::AjouteLigneVideMenu(TMenuSurgissant* menu)
+TEntreeMenu* AjouteLigneVideMenu(TMenuSurgissant* menu)
 {
     TEntreeMenu* e = AjouteEntreeMenu("", 0, menu, nullptr);
     if (e) {
@@ -275,10 +274,15 @@ TMenuSurgissant* TFenetreIntegree::DonneMenuPopup()
     // built at the first right click.
     if (!MenuPalette)
         CreeMenusContextuels();
-    switch (MenuPopup) {
+    if (MenuPopup == MenuSurface::Zone && MenuZone && MenuZone->Entrees.size() > 3)
+        MenuZone->Entrees[3]->Coche = CocheSmartphone;
+    return Menu(MenuPopup);
+}
+
+TMenuSurgissant* TFenetreIntegree::Menu(MenuSurface menu) const
+{
+    switch (menu) {
     case MenuSurface::Zone:
-        if (MenuZone && MenuZone->Entrees.size() > 3)
-            MenuZone->Entrees[3]->Coche = CocheSmartphone;
         return MenuZone.get();
     case MenuSurface::Zones:
         return MenuZones.get();

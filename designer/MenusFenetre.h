@@ -35,6 +35,12 @@ public:
     std::vector<std::string> DonneLibelles() const;
 };
 
+// A command item (or a separator for "-" with tag -1) under `parent`, or in the menu without
+// one (null with neither); a disabled title line; a disabled empty line.
+TEntreeMenu* AjouteEntreeMenu(const std::string& libelle, int tag, TMenuSurgissant* menu, TEntreeMenu* parent);
+TEntreeMenu* AjouteTitreMenu(const std::string& libelle, TMenuSurgissant* menu);
+TEntreeMenu* AjouteLigneVideMenu(TMenuSurgissant* menu);
+
 // Caption of a title line as drawn: every "&" removed.
 std::string LibelleTitreMenu(const std::string& libelle);
 

@@ -124,15 +124,6 @@ bool TDialoguesAssistantID::ChoisitTable(QWidget* proprietaire, std::string& tab
 TFenAssistantID::TFenAssistantID(QWidget* proprietaire, TtplBlocQRB* bloc, std::string* identifiant,
                                  std::uint16_t typeZone, bool champInterdit, bool libreInterdit, bool virtuelAutorise,
                                  std::string* requete, std::string* typeVirtuel, TListeStrings* valeurs,
-                                 int genreForce)
-    : TFenAssistantID(proprietaire, bloc, identifiant, typeZone, champInterdit, libreInterdit, virtuelAutorise, requete,
-                      typeVirtuel, valeurs, genreForce, ServicesInstallesInspecteur().DialoguesID)
-{
-}
-
-TFenAssistantID::TFenAssistantID(QWidget* proprietaire, TtplBlocQRB* bloc, std::string* identifiant,
-                                 std::uint16_t typeZone, bool champInterdit, bool libreInterdit, bool virtuelAutorise,
-                                 std::string* requete, std::string* typeVirtuel, TListeStrings* valeurs,
                                  int genreForce, TDialoguesAssistantID& dialogues)
     : plat::TDialogueBase(proprietaire),
       bloc_(bloc),

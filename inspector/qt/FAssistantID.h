@@ -49,10 +49,6 @@ public:
     TFenAssistantID(QWidget* proprietaire, TtplBlocQRB* bloc, std::string* identifiant, std::uint16_t typeZone,
                     bool champInterdit, bool libreInterdit, bool virtuelAutorise, std::string* requete,
                     std::string* typeVirtuel, TListeStrings* valeurs, int genreForce, TDialoguesAssistantID& dialogues);
-    // The same with the installed database dialogs.
-    TFenAssistantID(QWidget* proprietaire, TtplBlocQRB* bloc, std::string* identifiant, std::uint16_t typeZone,
-                    bool champInterdit, bool libreInterdit, bool virtuelAutorise, std::string* requete,
-                    std::string* typeVirtuel, TListeStrings* valeurs, int genreForce);
     ~TFenAssistantID() override;
 
     // The kind selected (-1: none).

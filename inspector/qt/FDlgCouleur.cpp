@@ -8,17 +8,11 @@
 #include "inspector/DlgCouleur.h"
 #include "inspector/TextesEditeurs.h"
 #include "inspector/qt/DialogueCouleurSysteme.h"
-#include "inspector/qt/ServicesDialoguesInspecteur.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
 
 TFenDlgCouleur* FenDlgCouleur = nullptr;
-
-TFenDlgCouleur::TFenDlgCouleur(QWidget* proprietaire, std::string* couleur, bool notationHTML)
-    : TFenDlgCouleur(proprietaire, couleur, notationHTML, ServicesInstallesInspecteur().CouleurSysteme)
-{
-}
 
 TFenDlgCouleur::TFenDlgCouleur(QWidget* proprietaire, std::string* couleur, bool notationHTML,
                                TDialogueCouleurSysteme& couleurSysteme)

@@ -19,8 +19,6 @@ public:
     // `couleurSysteme` opens the system colour dialog of the colour button.
     TFenDlgCouleur(QWidget* proprietaire, std::string* couleur, bool notationHTML,
                    TDialogueCouleurSysteme& couleurSysteme);
-    // With the installed system colour dialog.
-    TFenDlgCouleur(QWidget* proprietaire, std::string* couleur, bool notationHTML);
 
     // False when the colour text could not be read.
     bool Chargee() const { return chargee_; }

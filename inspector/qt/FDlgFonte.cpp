@@ -12,7 +12,6 @@
 #include "inspector/DlgFonte.h"
 #include "inspector/TextesEditeurs.h"
 #include "inspector/qt/DialogueCouleurSysteme.h"
-#include "inspector/qt/ServicesDialoguesInspecteur.h"
 #include "platform/qt/QtPlatform.h"
 
 TFenDlgFonte* FenDlgFonte = nullptr;
@@ -38,11 +37,6 @@ void Remplit(QComboBox* liste, const std::vector<std::string>& entrees)
 TFenDlgFonte::TFenDlgFonte(QWidget* proprietaire, std::string* police, bool avecCouleur,
                            TDialogueCouleurSysteme& couleurSysteme)
     : TFenDlgFonte(proprietaire, police, avecCouleur, couleurSysteme, ListePolicesProgramme())
-{
-}
-
-TFenDlgFonte::TFenDlgFonte(QWidget* proprietaire, std::string* police, bool avecCouleur)
-    : TFenDlgFonte(proprietaire, police, avecCouleur, ServicesInstallesInspecteur().CouleurSysteme)
 {
 }
 

@@ -21,8 +21,6 @@ public:
     // colour button. The names offered are those of the program folder's font lists for the
     // open QRB.
     TFenDlgFonte(QWidget* proprietaire, std::string* police, bool avecCouleur, TDialogueCouleurSysteme& couleurSysteme);
-    // The same with the installed system colour dialog.
-    TFenDlgFonte(QWidget* proprietaire, std::string* police, bool avecCouleur);
     // The same with the names given (sorted here).
     TFenDlgFonte(QWidget* proprietaire, std::string* police, bool avecCouleur, TDialogueCouleurSysteme& couleurSysteme,
                  std::vector<std::string> noms);

@@ -15,7 +15,6 @@
 #include "inspector/qt/FObjetSaisie.h"
 #include "inspector/qt/OutilsEditeurs.h"
 #include "platform/Messages.h"
-#include "inspector/qt/ServicesDialoguesInspecteur.h"
 
 namespace tx = textes::saisierapide;
 using outils_editeurs::A;
@@ -57,13 +56,6 @@ bool TServicePHPExterne::Execute(QWidget* proprietaire, TAppelPHPExterne& appel)
     appel.Fichier = A(edtFichier->text());
     appel.ZonesTransmises = appel.ModeCTI ? std::string() : A(edtZones->text());
     return true;
-}
-
-TFenSaisieRapide::TFenSaisieRapide(QWidget* proprietaire, TListeObjetsSaisie* objets, std::string* tacheEnregistrement,
-                                   std::string* tacheChargement, bool modeCTI, std::string repDossier)
-    : TFenSaisieRapide(proprietaire, objets, tacheEnregistrement, tacheChargement, modeCTI,
-                       ServicesInstallesInspecteur().PHPExterne, std::move(repDossier))
-{
 }
 
 TFenSaisieRapide::TFenSaisieRapide(QWidget* proprietaire, TListeObjetsSaisie* objets, std::string* tacheEnregistrement,

@@ -39,9 +39,6 @@ public:
     TFenSaisieRapide(QWidget* proprietaire, TListeObjetsSaisie* objets, std::string* tacheEnregistrement,
                      std::string* tacheChargement, bool modeCTI, TServicePHPExterne& phpExterne,
                      std::string repDossier = std::string());
-    // The same with the installed external-PHP dialog.
-    TFenSaisieRapide(QWidget* proprietaire, TListeObjetsSaisie* objets, std::string* tacheEnregistrement,
-                     std::string* tacheChargement, bool modeCTI, std::string repDossier = std::string());
 
 private:
     void AfficheLigne(int ligne);

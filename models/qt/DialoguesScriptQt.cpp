@@ -205,7 +205,7 @@ ResultatEtape TDialoguesScriptQt::ChoixIdentifiant(const TPresentationEtape& p, 
     }
     id.clear();
     TFenAssistantID d(Proprietaire(), ecran, &id, zone ? zone->CodeType : 0, false, false, pasMultiLignes, &requete,
-                      &typeVirtuel, &valeurs, typeIdentifiant);
+                      &typeVirtuel, &valeurs, typeIdentifiant, dialoguesID_);
     if (!p.Titre.empty())
         d.setWindowTitle(plat::VersQString(p.Titre));
     d.EtapeDeScript(p.Fin);

@@ -11,6 +11,7 @@
 
 class QDialog;
 class QWidget;
+class TDialoguesAssistantID;
 class TMesureurZones;
 class TtplBlocQRB;
 
@@ -23,11 +24,12 @@ class TDialoguesScriptQt : public TDialoguesScript {
 public:
     // `trouveOuCreeLien`: the task model's TrouveOuCreeLien with creation, which the calling-button
     // option writes its task through (no task is written without it); `listeTaches`: the task
-    // list of the task-creation step (a notice without it).
-    explicit TDialoguesScriptQt(std::function<QWidget*()> proprietaire = {}, TrouveOuCreeLienFn trouveOuCreeLien = {},
-                                FabriqueListeTachesFn listeTaches = {})
-        : proprietaire_(std::move(proprietaire)), trouveOuCreeLien_(std::move(trouveOuCreeLien)),
-          listeTaches_(std::move(listeTaches))
+    // list of the task-creation step (a notice without it); `dialoguesID`: the database dialogs
+    // of the zone-identifier wizard.
+    explicit TDialoguesScriptQt(TDialoguesAssistantID& dialoguesID, std::function<QWidget*()> proprietaire = {},
+                                TrouveOuCreeLienFn trouveOuCreeLien = {}, FabriqueListeTachesFn listeTaches = {})
+        : dialoguesID_(dialoguesID), proprietaire_(std::move(proprietaire)),
+          trouveOuCreeLien_(std::move(trouveOuCreeLien)), listeTaches_(std::move(listeTaches))
     {
     }
 
@@ -71,6 +73,7 @@ private:
     // A step whose dialog is missing: a notice, then the run goes on with nothing chosen.
     ResultatEtape EtapeAbsente(const TPresentationEtape& p, std::string_view etape);
 
+    TDialoguesAssistantID& dialoguesID_;
     std::function<QWidget*()> proprietaire_;
     TrouveOuCreeLienFn trouveOuCreeLien_;
     FabriqueListeTachesFn listeTaches_;

@@ -17,6 +17,7 @@
 #include "designer/qt/ServicesCreationZonesQt.h"
 #include "inspector/qt/FSlideShowTexte.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
+#include "inspector/qt/ServicesDialoguesInspecteur.h"
 #include "models/ContenusZonesModeles.h"
 #include "models/qt/AssistantsContenusQt.h"
 #include "models/MoteurScript.h"
@@ -82,7 +83,8 @@ int main(int argc, char** argv)
     plat::InstalleService<TAssistantsContenus>(&assistantsContenus);
     // Model scripts (new QRBs, components, object models, processing steps); their steps are
     // owned by the main window.
-    TDialoguesScriptQt dialoguesScripts([] { return static_cast<QWidget*>(FenPrinc); },
+    TDialoguesScriptQt dialoguesScripts(ServicesInstallesInspecteur().DialoguesID,
+                                        [] { return static_cast<QWidget*>(FenPrinc); },
                                         [](std::string_view cle) { return TrouveOuCreeLien(cle, true); },
                                         [](QWidget* proprietaire, TtplBlocQRB* ecran, std::string* tache) {
                                             return std::unique_ptr<QDialog>(

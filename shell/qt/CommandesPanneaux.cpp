@@ -1,4 +1,5 @@
 #include "shell/qt/CommandesPanneaux.h"
+#include "inspector/qt/ServicesDialoguesInspecteur.h"
 
 #include "dossier/DossierOuvert.h"
 #include "dossier/ParamGeneraux.h"
@@ -82,6 +83,7 @@ void CommandeCTI(QWidget* proprietaire)
 {
     if (!DossierOuvert)
         return;
-    if (ExecuteDialogue<TFenProprietesCTI>(proprietaire))
+    TFenProprietesCTI fen(proprietaire, ServicesInstallesInspecteur().PHPExterne);
+    if (fen.exec() == plat::TDialogueBase::ResultatOk)
         AnnonceEnregistrement();
 }

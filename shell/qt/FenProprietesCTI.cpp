@@ -25,9 +25,10 @@
 namespace tx = textes::panneaux;
 using namespace dlg;
 
-TFenProprietesCTI::TFenProprietesCTI(QWidget* proprietaire, std::string cheminConfig, std::string repConfig,
-                                     TGestionnaireBDD* bdd)
-    : TDialogueBase(proprietaire), cheminConfig_(std::move(cheminConfig)), repConfig_(std::move(repConfig)), bdd_(bdd)
+TFenProprietesCTI::TFenProprietesCTI(QWidget* proprietaire, TServicePHPExterne& phpExterne, std::string cheminConfig,
+                                     std::string repConfig, TGestionnaireBDD* bdd)
+    : TDialogueBase(proprietaire), phpExterne_(phpExterne), cheminConfig_(std::move(cheminConfig)),
+      repConfig_(std::move(repConfig)), bdd_(bdd)
 {
     if (cheminConfig_.empty())
         cheminConfig_ = CheminConfigDossier();
@@ -142,7 +143,7 @@ void TFenProprietesCTI::btnSaisieRapideClick()
 {
     TListeObjetsSaisie objets = LitObjetsSaisie(param_.ZonesSaisie);
     std::string nomTache = param_.NomTache;
-    TFenSaisieRapide fen(this, &objets, &nomTache, nullptr, true);
+    TFenSaisieRapide fen(this, &objets, &nomTache, nullptr, true, phpExterne_);
     if (fen.exec() != ResultatOk)
         return;
     param_.ZonesSaisie = EcritObjetsSaisie(objets);

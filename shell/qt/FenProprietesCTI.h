@@ -17,14 +17,16 @@ class QPushButton;
 class QTreeWidget;
 class TEditeurListe;
 class TGestionnaireBDD;
+class TServicePHPExterne;
 
 class TFenProprietesCTI : public plat::TDialogueBase {
     Q_OBJECT
 public:
     // `cheminConfig`, `repConfig` (system\config, for the row dialog) and `bdd` default to the
     // open dossier's.
-    explicit TFenProprietesCTI(QWidget* proprietaire, std::string cheminConfig = std::string(),
-                               std::string repConfig = std::string(), TGestionnaireBDD* bdd = nullptr);
+    // `phpExterne` edits the record task of the quick-entry dialog.
+    TFenProprietesCTI(QWidget* proprietaire, TServicePHPExterne& phpExterne, std::string cheminConfig = std::string(),
+                      std::string repConfig = std::string(), TGestionnaireBDD* bdd = nullptr);
     ~TFenProprietesCTI() override;
 
     const TParamCTI& Param() const { return param_; }
@@ -50,6 +52,7 @@ private:
     void btnSupprimerClick();
     void btnSaisieRapideClick();
 
+    TServicePHPExterne& phpExterne_;
     std::string cheminConfig_;
     std::string repConfig_;
     TGestionnaireBDD* bdd_;

@@ -5,6 +5,7 @@
 #include "steps/qt/FAssistantImport.h"
 #include "steps/qt/FMajMultiUsers.h"
 #include "database/qt/FAssistantScanner.h"
+#include "inspector/qt/ServicesDialoguesInspecteur.h"
 #include "steps/qt/FAssistantExport.h"
 
 void InscritEditeursTraitementQt()
@@ -17,5 +18,7 @@ void InscritEditeursTraitementQt()
     // The scanner's "Code utilisateur" opens the multi-user update formula dialog.
     EditeurMajMultiUsers = EditeMajMultiUsersScanner;
     InscritEditeurTraitement(GenreEditeurTraitement::Export,
-                             [](QWidget* p, bool modal) { return new TFenAssistantExport(p, modal); });
+                             [](QWidget* p, bool modal) {
+                                 return new TFenAssistantExport(p, modal, ServicesInstallesInspecteur().CouleurSysteme);
+                             });
 }

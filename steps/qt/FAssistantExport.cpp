@@ -48,7 +48,8 @@ void TextesColonne(QTreeWidgetItem* l, const TPtesColonneExportees& c)
 
 } // namespace
 
-TFenAssistantExport::TFenAssistantExport(QWidget* proprietaire, bool modal) : TFormeEditeurTraitement(proprietaire, modal)
+TFenAssistantExport::TFenAssistantExport(QWidget* proprietaire, bool modal, TDialogueCouleurSysteme& couleurSysteme)
+    : TFormeEditeurTraitement(proprietaire, modal), couleurSysteme_(couleurSysteme)
 {
     setObjectName(QStringLiteral("TFenAssistantExport"));
     setWindowTitle(plat::VersQString("Export de fichiers"));
@@ -323,7 +324,7 @@ void TFenAssistantExport::btnParametresExcelClick()
     if (!Param.ParametresExcel)
         return;
     auto copie = std::make_unique<TStructureExcel>(*Param.ParametresExcel);
-    TFenPtesExcel dlg(this, copie.get(), Param.TableBDD);
+    TFenPtesExcel dlg(this, copie.get(), Param.TableBDD, couleurSysteme_);
     if (dlg.exec() != QDialog::Accepted)
         return;
     Param.ParametresExcel = std::move(copie);

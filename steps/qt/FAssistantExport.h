@@ -20,12 +20,14 @@ class QPushButton;
 class QToolButton;
 class QTreeWidget;
 class QWidget;
+class TDialogueCouleurSysteme;
 class TListeTabStrings;
 
 class TFenAssistantExport : public TFormeEditeurTraitement {
     Q_OBJECT
 public:
-    TFenAssistantExport(QWidget* proprietaire, bool modal);
+    // `couleurSysteme` opens the system colour dialog of the Excel settings' font and colour dialogs.
+    TFenAssistantExport(QWidget* proprietaire, bool modal, TDialogueCouleurSysteme& couleurSysteme);
 
     void ChargeTraitement() override;
     bool SauveTraitement() override;
@@ -60,6 +62,8 @@ public:
                 *btn_critere_avance_un = nullptr, *btn_critere_position_fin = nullptr;
 
 private:
+    TDialogueCouleurSysteme& couleurSysteme_;
+
     QWidget* ConstruitSource();
     QWidget* ConstruitFichierTexte();
     QWidget* ConstruitColonnes();

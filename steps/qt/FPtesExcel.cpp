@@ -34,8 +34,9 @@ enum Colonne { Section, Bordure, Police, Couleur, Formule1, Formule2, Tri, Extra
 
 } // namespace
 
-TFenPtesExcel::TFenPtesExcel(QWidget* proprietaire, TStructureExcel* parametres, const std::string& tables)
-    : plat::TDialogueBase(proprietaire), Parametres(parametres)
+TFenPtesExcel::TFenPtesExcel(QWidget* proprietaire, TStructureExcel* parametres, const std::string& tables,
+                             TDialogueCouleurSysteme& couleurSysteme)
+    : plat::TDialogueBase(proprietaire), Parametres(parametres), couleurSysteme_(couleurSysteme)
 {
     plat::TChargementDialogue chargement(*this);
     setObjectName(QStringLiteral("TFenPtesExcel"));
@@ -191,7 +192,7 @@ void TFenPtesExcel::ActualisePied()
 void TFenPtesExcel::EditePolice(std::string& membre)
 {
     std::string copie = membre;
-    TFenDlgFonte dlg(this, &copie, true);
+    TFenDlgFonte dlg(this, &copie, true, couleurSysteme_);
     if (dlg.exec() == ResultatOk)
         membre = copie;
 }
@@ -199,7 +200,7 @@ void TFenPtesExcel::EditePolice(std::string& membre)
 void TFenPtesExcel::EditeCouleur(std::string& membre)
 {
     std::string copie = membre;
-    TFenDlgCouleur dlg(this, &copie, true);
+    TFenDlgCouleur dlg(this, &copie, true, couleurSysteme_);
     if (dlg.exec() == ResultatOk)
         membre = copie;
 }

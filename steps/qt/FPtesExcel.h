@@ -14,13 +14,16 @@ class QCheckBox;
 class QGridLayout;
 class QGroupBox;
 class QPushButton;
+class TDialogueCouleurSysteme;
 class TStructureExcel;
 
 class TFenPtesExcel : public plat::TDialogueBase {
     Q_OBJECT
 public:
-    // `tables`: the export's ";"-separated tables, whose fields the break formulas offer.
-    TFenPtesExcel(QWidget* proprietaire, TStructureExcel* parametres, const std::string& tables);
+    // `tables`: the export's ";"-separated tables, whose fields the break formulas offer;
+    // `couleurSysteme` opens the system colour dialog of the font and colour dialogs.
+    TFenPtesExcel(QWidget* proprietaire, TStructureExcel* parametres, const std::string& tables,
+                  TDialogueCouleurSysteme& couleurSysteme);
 
     void ActualiseTitre();
     void ActualiseEntete();
@@ -59,6 +62,8 @@ private:
     void EditePolice(std::string& membre);
     void EditeCouleur(std::string& membre);
     void EditeFormule(std::string& membre, const TListeTabStrings* champs);
+
+    TDialogueCouleurSysteme& couleurSysteme_;
 
     // The controls, each named after its field.
     QCheckBox* cacUneFeuilleParRupture;

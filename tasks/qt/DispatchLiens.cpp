@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "inspector/qt/ServicesDialoguesInspecteur.h"
 #include "tasks/StructTplLien.h"
 #include "tasks/TypesLiens.h"
 #include "tasks/qt/FenActualiserListe.h"
@@ -122,7 +123,10 @@ void InscritEditeursInternes()
     inscrit(c::FichiersEncapsules, AvecBloc<TFenFichiersEncapsules>());
     inscrit(c::Notifications, Simple<TFenNotifications>());
     inscrit(c::ParametresImage, Simple<TFenParametresImage>());
-    inscrit(c::SaisieRapide, Simple<TFenTacheSaisieRapide>());
+    inscrit(c::SaisieRapide, Ouvre([](const TOuvertureLien& o) {
+                return std::make_unique<TFenTacheSaisieRapide>(o.proprietaire, o.cle, o.recepteur,
+                                                               ServicesInstallesInspecteur().PHPExterne);
+            }));
 }
 
 // The kind's editor, run; false for a kind without one.

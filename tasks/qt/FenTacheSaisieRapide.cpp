@@ -60,8 +60,10 @@ void SupprimeSerie(TtplBlocQRB& bloc)
 
 } // namespace
 
-TFenTacheSaisieRapide::TFenTacheSaisieRapide(QWidget* proprietaire, const std::string* cle, std::string* recepteur)
-    : TFenLienBase(proprietaire, cle, recepteur, tf::TitreSaisieRapide, MotTypeLien(code_lien::SaisieRapide))
+TFenTacheSaisieRapide::TFenTacheSaisieRapide(QWidget* proprietaire, const std::string* cle, std::string* recepteur,
+                                             TServicePHPExterne& phpExterne)
+    : TFenLienBase(proprietaire, cle, recepteur, tf::TitreSaisieRapide, MotTypeLien(code_lien::SaisieRapide)),
+      phpExterne_(phpExterne)
 {
     resize(520, 260);
     edtTitreFenetre = oe::Edit(this, "edtTitreFenetre");
@@ -110,7 +112,7 @@ void TFenTacheSaisieRapide::btnParametresSaisieRapideClick()
     TListeObjetsSaisie copies = CopieObjetsSaisie(objets_);
     std::string enregistrement = p_.TacheEnregistrement;
     std::string chargement = p_.TacheChargement;
-    TFenSaisieRapide dialogue(this, &copies, &enregistrement, &chargement, false);
+    TFenSaisieRapide dialogue(this, &copies, &enregistrement, &chargement, false, phpExterne_);
     if (dialogue.exec() != ResultatOk)
         return;
     objets_ = std::move(copies);

@@ -7,11 +7,14 @@
 #include "tasks/qt/FenLienBase.h"
 
 class QComboBox;
+class TServicePHPExterne;
 
 class TFenTacheSaisieRapide : public TFenLienBase {
     Q_OBJECT
 public:
-    TFenTacheSaisieRapide(QWidget* proprietaire, const std::string* cle, std::string* recepteur);
+    // `phpExterne` edits the record tasks of the quick-entry definition dialog.
+    TFenTacheSaisieRapide(QWidget* proprietaire, const std::string* cle, std::string* recepteur,
+                          TServicePHPExterne& phpExterne);
 
     void btnParametresSaisieRapideClick();
 
@@ -19,6 +22,7 @@ protected:
     void EcritParametres(TtplBlocQRB& bloc) override;
 
 private:
+    TServicePHPExterne& phpExterne_;
     TParamSaisieRapide p_;
     TListeObjetsSaisie objets_;
     QLineEdit* edtTitreFenetre = nullptr;

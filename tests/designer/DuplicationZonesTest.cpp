@@ -198,7 +198,7 @@ TEST_F(DuplicationZones, DeletionAsksThenRemovesZonesEntriesAndBlocks)
     principal.ZoneSurvolee = saisie;
 
     messages.reponses = {false};
-    principal.SupprimeZones(false);
+    principal.PopupMenuItemsClick(1050);   // "Supprimer zone(s)"
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].titre, "Confirmation");
     EXPECT_EQ(messages.messages[0].texte, "Suppression de la zone s\xE9lectionn\xE9" "e");
@@ -208,7 +208,7 @@ TEST_F(DuplicationZones, DeletionAsksThenRemovesZonesEntriesAndBlocks)
     for (TTableauZoneType* z : {palette, menu, slide})
         Selectionne(principal, z);
     messages.reponses = {true};
-    principal.SupprimeZones(false);
+    principal.PopupMenuItemsClick(1050);   // "Supprimer zone(s)"
     EXPECT_EQ(messages.messages[1].texte, "Suppression des zones s\xE9lectionn\xE9" "es");
     EXPECT_EQ(Ids(principal), std::vector<std::string>{"RESTE"});
     EXPECT_TRUE(principal.DonneSelection().empty());
@@ -227,14 +227,14 @@ TEST_F(DuplicationZones, DestinationsOfTheScreen)
     Place(Interne(c1), 1006, "CONTENEUR2");
     Place(principal, 1006, "");   // no identifier: not offered
     Place(onglet, 1006, "CONTENEUR3");
-    principal.DeplaceZones();
+    principal.PopupMenuItemsClick(1057);   // "Déplacer zone(s)"
     EXPECT_EQ(choix.textes, (std::vector<std::string>{"Conteneur : CONTENEUR1", "Conteneur : CONTENEUR2",
                                                        "Onglet : Adresse", "Conteneur : CONTENEUR3"}));
-    onglet.DeplaceZones();
+    onglet.PopupMenuItemsClick(1057);   // "Déplacer zone(s)"
     EXPECT_EQ(choix.textes, (std::vector<std::string>{"Formulaire principal", "Conteneur : CONTENEUR1",
                                                        "Conteneur : CONTENEUR2", "Conteneur : CONTENEUR3"}));
     // From inside a container: its own window is not offered, the main form is.
-    Interne(c1).DeplaceZones();
+    Interne(c1).PopupMenuItemsClick(1057);   // "Déplacer zone(s)"
     EXPECT_EQ(choix.textes, (std::vector<std::string>{"Formulaire principal", "Conteneur : CONTENEUR2",
                                                        "Onglet : Adresse", "Conteneur : CONTENEUR3"}));
     EXPECT_TRUE(messages.messages.empty());
@@ -254,7 +254,7 @@ TEST_F(DuplicationZones, NoDestinationOnAScreenWithOneForm)
     TTableauZoneType* z = Place(principal, 1001, "A");
     Selectionne(principal, z);
     choix.destination = 0;
-    principal.DeplaceZones();
+    principal.PopupMenuItemsClick(1057);   // "Déplacer zone(s)"
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].texte, "Aucune cible d\xE9tect\xE9" "e");
     EXPECT_TRUE(choix.textes.empty());
@@ -271,7 +271,7 @@ TEST_F(DuplicationZones, MoveToATabKeepsIdentifiersAndEntries)
     Selectionne(principal, b);
     principal.ZoneCourante = a;
     choix.destination = 0;   // "Onglet : Adresse"
-    principal.DeplaceZones();
+    principal.PopupMenuItemsClick(1057);   // "Déplacer zone(s)"
 
     EXPECT_EQ(Ids(principal), std::vector<std::string>{"RESTE"});
     ASSERT_EQ(Ids(onglet), (std::vector<std::string>{"SAISIE1", "Adresse"}));
@@ -295,7 +295,9 @@ TEST_F(DuplicationZones, MoveIntoAContainerLeavesTheContainerAndMultiUserZoneInP
     Place(Interne(cadre), 1002, "SAISIE1");
     for (TTableauZoneType* z : {cadre, a, multi})
         Selectionne(principal, z);
-    principal.DeplaceSelectionVers(&Interne(dedans));
+    choix.destination = 1;   // "Conteneur : CONTENEUR2"
+    principal.PopupMenuItemsClick(1057);   // "Déplacer zone(s)"
+    ASSERT_EQ(choix.textes.at(1), "Conteneur : CONTENEUR2");
 
     EXPECT_EQ(Ids(principal), (std::vector<std::string>{"CONTENEUR1", "MULTI_USER1"}));
     EXPECT_EQ(Ids(Interne(dedans)), std::vector<std::string>{"CONTENEUR2"});
@@ -312,7 +314,7 @@ TEST_F(DuplicationZones, MoveOutOfAContainerToTheMainForm)
     z->IdContainer = "CONTENEUR1";
     Selectionne(interne, z);
     choix.destination = 0;   // "Formulaire principal"
-    interne.DeplaceZones();
+    interne.PopupMenuItemsClick(1057);   // "Déplacer zone(s)"
     EXPECT_TRUE(interne.DonneStructure()->DonneListeZones().empty());
     ASSERT_EQ(Ids(principal), (std::vector<std::string>{"CONTENEUR1", "SAISIE1"}));
     EXPECT_EQ(principal.DonneStructure()->DonneListeZones()[1]->IdContainer, "");
@@ -323,7 +325,7 @@ TEST_F(DuplicationZones, CancelledMoveLeavesEverything)
     TTableauZoneType* z = Place(principal, 1001, "A");
     Selectionne(principal, z);
     choix.destination = -1;
-    principal.DeplaceZones();
+    principal.PopupMenuItemsClick(1057);   // "Déplacer zone(s)"
     EXPECT_EQ(Ids(principal), std::vector<std::string>{"A"});
     EXPECT_TRUE(onglet.DonneStructure()->DonneListeZones().empty());
     EXPECT_EQ(principal.DonneSelection().size(), 1u);

@@ -19,6 +19,10 @@ public:
     void DimensionnePanneauxBordures() override { ++dimensionnements; }
     void ColorePanneauxBordures() override { ++colorations; }
     void MarqueModifie(bool m) override { marques.push_back(m); }
+    // What the widget side calls: at construction, on every resize, when painting the strip.
+    using TFenetreIntegree::DonneCouleurBande;
+    using TFenetreIntegree::FormResize;
+    using TFenetreIntegree::InitialiseFenetre;
 
     int redispositions = 0, dimensionnements = 0, colorations = 0;
     std::vector<bool> marques;

@@ -59,6 +59,8 @@ public:
     void MasqueBulle() override { bulleVisible = false; }
     void PosteOuvreProprietes(int n) override { messages111.push_back(n); }
     void DevientActive() override { ++activations; }
+    // Message 111, delivered as the widget side does once the event has returned.
+    using TFenetreIntegree::OuvreProprietesZone;
 
     // A zone of that type whose control is at (l, t) with that outer size.
     template <class Z = ZoneEditee>
@@ -616,15 +618,16 @@ TEST_F(FenetreSourisTest, BubbleLinesOnScreensAndPrintLayouts)
     a.Id = "NOM";
     auto& b = F().Ajoute(200, 40, 60, 30, ZONE_SAISIE);
     b.MobileOk = true;
-    std::string l1, l2;
-    F().TexteBulleZone(a, l1, l2);
+    // The bubble's two lines, "|" between them, as the pointer enters each zone.
+    F().FormMouseMove({}, 110, 45);
     std::string type;
     DonneLibelleTypeZone(ZONE_LIBELLE, type);
-    EXPECT_EQ(l1, "NOM : " + type);
-    EXPECT_EQ(l2, "Origine : 100 px, 40 px - Taille : 50 px, 20 px");
-    F().TexteBulleZone(b, l1, l2);
+    ASSERT_EQ(F().bulles.size(), 1u);
+    EXPECT_EQ(F().bulles.back(), "NOM : " + type + "|Origine : 100 px, 40 px - Taille : 50 px, 20 px");
+    F().FormMouseMove({}, 210, 45);
     DonneLibelleTypeZone(ZONE_SAISIE, type);
-    EXPECT_EQ(l1, type + " (pour Smartphone)");
+    ASSERT_EQ(F().bulles.size(), 2u);
+    EXPECT_EQ(F().bulles.back().substr(0, F().bulles.back().find('|')), type + " (pour Smartphone)");
 
     Ecran(4, true);
     auto& c = F().Ajoute(105, 40, 50, 20);
@@ -632,8 +635,10 @@ TEST_F(FenetreSourisTest, BubbleLinesOnScreensAndPrintLayouts)
     c.HautMm = 10.58f;
     c.LargeurMm = 13.2f;
     c.HauteurMm = 5.3f;
-    F().TexteBulleZone(c, l1, l2);
-    EXPECT_EQ(l2, "Origine : 26.50 mm, 10.58 mm - Taille : 13.20 mm, 5.30 mm");
+    F().FormMouseMove({}, 110, 45);
+    ASSERT_FALSE(F().bulles.empty());
+    const std::string& bulle = F().bulles.back();
+    EXPECT_EQ(bulle.substr(bulle.find('|') + 1), "Origine : 26.50 mm, 10.58 mm - Taille : 13.20 mm, 5.30 mm");
 }
 
 TEST_F(FenetreSourisTest, BubbleShowsOncePerZoneEnteredAndHidesOffZones)
@@ -665,7 +670,10 @@ TEST_F(FenetreSourisTest, AZoneLeavingTheWindowIsForgotten)
     auto& a = F().Ajoute(100, 100, 50, 20);
     F().Clic(110, 110);
     F().FormMouseMove({}, 110, 110);
-    F().OublieZone(&a);
+    ASSERT_TRUE(F().bulleVisible);
+    a.accepte = false;
+    F().OuvreProprietesZone(true);   // a new zone refused: it leaves the window
+    ASSERT_TRUE(F().DonneStructure()->DonneListeZones().empty());
     EXPECT_EQ(F().ZoneCourante, nullptr);
     EXPECT_EQ(F().ZoneSurvolee, nullptr);
     EXPECT_FALSE(F().bulleVisible);

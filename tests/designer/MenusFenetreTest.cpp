@@ -14,6 +14,7 @@ namespace {
 
 using namespace plat::litteraux;
 using Lignes = std::vector<std::string>;
+using Surface = TFenetreIntegree::MenuSurface;
 
 // A window that records what the menus ask of the widget side and of the dialogs.
 class FenetreMenus : public FenetreConcepteur {
@@ -202,9 +203,9 @@ TEST_F(MenusFenetre, PaletteByPanelKind)
     for (const CasPalette& c : cas) {
         SCOPED_TRACE(c.nom);
         Prepare(c);
-        EXPECT_EQ(Decrit(*fenetre.MenuPalette), c.attendu);
+        EXPECT_EQ(Decrit(*fenetre.DonneMenu(Surface::Palette)), c.attendu);
         // The palette is the popup menu until the mouse chooses another.
-        EXPECT_EQ(fenetre.DonneMenuPopup(), fenetre.MenuPalette.get());
+        EXPECT_EQ(fenetre.DonneMenuPopup(), fenetre.DonneMenu(Surface::Palette));
     }
 }
 
@@ -236,8 +237,8 @@ TEST_F(MenusFenetre, ZoneMenusByPanelKind)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.type);
         Prepare({"", c.type, c.type == 4 || c.type == 0 ? "tpl_bloc_corps" : "tpl_contexte", "", {}});
-        EXPECT_EQ(Decrit(*fenetre.MenuZones), c.zones);
-        EXPECT_EQ(Decrit(*fenetre.MenuZone), c.zone);
+        EXPECT_EQ(Decrit(*fenetre.DonneMenu(Surface::Zones)), c.zones);
+        EXPECT_EQ(Decrit(*fenetre.DonneMenu(Surface::Zone)), c.zone);
     }
 }
 
@@ -247,27 +248,27 @@ TEST_F(MenusFenetre, PopupMenuFollowsTheMouseChoiceAndTheSmartphoneCheck)
     fenetre.MenuPopup = TFenetreIntegree::MenuSurface::Zone;
     fenetre.CocheSmartphone = true;
     TMenuSurgissant* m = fenetre.DonneMenuPopup();
-    ASSERT_EQ(m, fenetre.MenuZone.get());
+    ASSERT_EQ(m, fenetre.DonneMenu(Surface::Zone));
     EXPECT_EQ(m->Entrees[3]->Tag, 1058);
     EXPECT_TRUE(m->Entrees[3]->Coche);
     fenetre.CocheSmartphone = false;
     EXPECT_FALSE(fenetre.DonneMenuPopup()->Entrees[3]->Coche);
     fenetre.MenuPopup = TFenetreIntegree::MenuSurface::Zones;
-    EXPECT_EQ(fenetre.DonneMenuPopup(), fenetre.MenuZones.get());
+    EXPECT_EQ(fenetre.DonneMenuPopup(), fenetre.DonneMenu(Surface::Zones));
 
     // Rebuilding replaces the menus and makes the palette the popup menu again.
     fenetre.CreeMenusContextuels();
-    EXPECT_EQ(fenetre.DonneMenuPopup(), fenetre.MenuPalette.get());
+    EXPECT_EQ(fenetre.DonneMenuPopup(), fenetre.DonneMenu(Surface::Palette));
 }
 
 TEST_F(MenusFenetre, MenusOfAWindowWithoutMenusAreBuiltAtTheFirstPopup)
 {
     FenetreMenus interne;
     interne.DonneStructure()->TypeTraitement = 3;
-    ASSERT_FALSE(interne.MenuPalette);
+    ASSERT_EQ(interne.DonneMenu(Surface::Palette), nullptr);
     TMenuSurgissant* m = interne.DonneMenuPopup();
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m, interne.MenuPalette.get());
+    EXPECT_EQ(m, interne.DonneMenu(Surface::Palette));
     EXPECT_NE(m->Cherche(1020), nullptr);
     EXPECT_EQ(m->Cherche(1006), nullptr);
 }
@@ -393,12 +394,11 @@ TEST_F(MenusFenetre, SmartphoneModeTogglesTheCurrentZone)
 
 TEST(MenusFenetreModele, TitleLinesAndSubItems)
 {
-    FenetreConcepteur f;
     TMenuSurgissant m;
-    TEntreeMenu* t = f.AjouteTitreMenu("&Objets && co", &m);
+    TEntreeMenu* t = AjouteTitreMenu("&Objets && co", &m);
     EXPECT_EQ(LibelleTitreMenu(t->Libelle), "Objets  co");
-    TEntreeMenu* parent = f.AjouteEntreeMenu("Parent", 7, &m, nullptr);
-    TEntreeMenu* enfant = f.AjouteEntreeMenu("Enfant", 8, &m, parent);
+    TEntreeMenu* parent = AjouteEntreeMenu("Parent", 7, &m, nullptr);
+    TEntreeMenu* enfant = AjouteEntreeMenu("Enfant", 8, &m, parent);
     EXPECT_EQ(m.Entrees.size(), 2u);
     ASSERT_EQ(parent->Enfants.size(), 1u);
     EXPECT_EQ(enfant->Parent, parent);
@@ -406,7 +406,7 @@ TEST(MenusFenetreModele, TitleLinesAndSubItems)
     EXPECT_EQ(m.Cherche(9), nullptr);
     EXPECT_EQ(m.DonneLibelles(), (std::vector<std::string>{"title:&Objets && co", "Parent", "Enfant"}));
     // A "-" with another tag than -1 is a command, not a separator.
-    EXPECT_EQ(f.AjouteEntreeMenu("-", 5, &m, nullptr)->Genre, GenreEntreeMenu::Commande);
+    EXPECT_EQ(AjouteEntreeMenu("-", 5, &m, nullptr)->Genre, GenreEntreeMenu::Commande);
 
     // Centred, each half rounded toward zero (also when the text is wider than the line).
     const struct {

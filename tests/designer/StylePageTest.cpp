@@ -35,6 +35,8 @@ public:
     }
     void FixeCouleurFond(std::int32_t c) override { couleur = c; }
     void PlaceBordure(Cote cote, int g, int h, int l, int ht) override { bordures[cote] = {g, h, l, ht}; }
+    // The widget side gives a top-level window its background pictures.
+    using TFenetreIntegree::FixeImagesFond;
 
     std::int32_t couleur = -1;
     std::map<Cote, Boite> bordures;

@@ -323,7 +323,7 @@ TEST(FenetreIntegreeQtMenus, RightClickShowsThePaletteAndAChosenToolIsKept)
 
     // A command still queued when the window goes is dropped.
     f->AnnuleTypeZoneACreer();
-    QMenu* autre = AfficheMenuFenetre(f, *f->MenuPalette, QPoint(10, 10));
+    QMenu* autre = AfficheMenuFenetre(f, *f->DonneMenu(TFenetreIntegree::MenuSurface::Palette), QPoint(10, 10));
     ActionDeTag(*autre, 1000)->trigger();
     delete f;
     QApplication::processEvents();

@@ -249,7 +249,7 @@ TEST_F(FenetreSourisQt, DoubleClickOpensTheZonePropertiesOnceTheClickIsOver)
 TEST_F(FenetreSourisQt, ANewZoneCancelledLeavesNoLineAndAnAcceptedOneIsWritten)
 {
     inspecteur.reponse = false;
-    fenetre->ChoisitTypeZone(ZONE_LIBELLE);
+    fenetre->PopupMenuItemsClick(1001);   // palette: text label
     Presse(fenetre, Qt::LeftButton, {}, QPoint(100, 150));
     EXPECT_EQ(Zones().size(), 3u);
     EXPECT_TRUE(inspecteur.titres.empty());
@@ -262,7 +262,7 @@ TEST_F(FenetreSourisQt, ANewZoneCancelledLeavesNoLineAndAnAcceptedOneIsWritten)
     EXPECT_EQ(avant, initial);
 
     inspecteur.reponse = true;
-    fenetre->ChoisitTypeZone(ZONE_LIBELLE);
+    fenetre->PopupMenuItemsClick(1001);   // palette: text label
     Clic(fenetre, Qt::LeftButton, {}, QPoint(100, 150));
     QApplication::processEvents();
     ASSERT_EQ(Zones().size(), 3u);

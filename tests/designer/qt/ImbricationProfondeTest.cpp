@@ -308,7 +308,10 @@ TEST_F(ImbricationProfonde, CopyWriteAndDeleteADeepNest)
 
     QPointer<QWidget> libelle = Libelle(c.back());
     w->Selectionne(c[0]);
-    w->SupprimeZones(true);
+    vttest::FauxServiceMessages messages;
+    messages.reponses = {true};
+    plat::ServiceInstalle<plat::ServiceMessages> installe(&messages);
+    w->PopupMenuItemsClick(1050);   // "Supprimer zone", confirmed
     EXPECT_TRUE(w->DonneStructure()->DonneListeZones().empty() || !w->DonneStructure()->DonneListeZones()[0]);
     EXPECT_TRUE(libelle.isNull());
 }

@@ -36,10 +36,11 @@ TEST(FenDlgCouleur, OuvreEtRendLeTexte)
         {"300-0-0", false, 44, "44-0-0"},
         {"#00ff80", true, 0x80FF00, "#00FF80"},
     };
+    FausseCouleurSysteme systeme;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.texte);
         std::string texte = c.texte;
-        TFenDlgCouleur dlg(nullptr, &texte, c.html);
+        TFenDlgCouleur dlg(nullptr, &texte, c.html, systeme);
         EXPECT_EQ(dlg.windowTitle(), "Couleur");
         EXPECT_EQ(dlg.size(), QSize(340, 166));
         dlg.show();
@@ -94,7 +95,8 @@ TEST(FenDlgCouleur, TexteIllisibleNOuvrePas)
 {
     MessagesEditeurs messages;
     std::string texte = "rouge-0-0";
-    TFenDlgCouleur dlg(nullptr, &texte, false);
+    FausseCouleurSysteme systeme;
+    TFenDlgCouleur dlg(nullptr, &texte, false, systeme);
     EXPECT_FALSE(dlg.Chargee());
     EXPECT_EQ(dlg.exec(), QDialog::Rejected);
     EXPECT_FALSE(dlg.isVisible());

@@ -257,7 +257,8 @@ protected:
 
 TEST_F(SaisieRapide, ObjectsAddedChangedDeletedAndMoved)
 {
-    TFenSaisieRapide d(nullptr, &objets, &enregistrement, &chargement, false, "/d/crm");
+    TServicePHPExterne php;
+    TFenSaisieRapide d(nullptr, &objets, &enregistrement, &chargement, false, php, "/d/crm");
     d.show();
     EXPECT_EQ(d.windowTitle(), "Saisie rapide");
     EXPECT_FALSE(vttest::Enfant<QPushButton>(d, "btnChargementFiche")->isHidden());

@@ -51,6 +51,7 @@
 #include "models/qt/FenCreationBoutonAppelant.h"
 #include "models/qt/FenLienAutoTable.h"
 #include "platform/CodePage.h"
+#include "inspector/qt/FAssistantID.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
@@ -167,7 +168,8 @@ protected:
     plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
     std::unique_ptr<TGestionnaireFenetrePerso> gestionnaire;
     MesureFixe mesure;
-    TDialoguesScriptQt dialogues{{}, [](std::string_view cle) { return TrouveOuCreeLien(cle, true); }};
+    TDialoguesScriptQt dialogues{plat::Service<TDialoguesAssistantID>(), {},
+                                 [](std::string_view cle) { return TrouveOuCreeLien(cle, true); }};
 };
 
 // The generator on the real design controls: each label's zone 5 to the right of it, rows 5
@@ -803,7 +805,8 @@ TEST_F(AssistantsCreation, HelpAndComboStepsOpenTheirPropertiesDialogs)
     EXPECT_EQ(doc.TrouveSousBloc(ecran, "tpl_combo", 0), nullptr);
 
     // The task step: the task list on an empty task text, through the factory the program gives.
-    TDialoguesScriptQt avecListe({}, {}, [](QWidget* w, TtplBlocQRB* b, std::string* t) {
+    TDialoguesScriptQt avecListe(plat::Service<TDialoguesAssistantID>(), {}, {},
+                                 [](QWidget* w, TtplBlocQRB* b, std::string* t) {
         return std::unique_ptr<QDialog>(std::make_unique<TFenListeLiens>(w, b, t, 0));
     });
     p.Fin = false;

@@ -91,7 +91,7 @@ TEST_F(DialoguesScript, QueryStepOpensTheQueryWizardOverTheStep)
                                 "[/tpl_traitement]\r\n"));
     TtplBlocQRB* etape = doc.TrouveBloc("tpl_traitement", 0);
     ASSERT_TRUE(etape);
-    TDialoguesScriptQt dialogues([] { return nullptr; });
+    TDialoguesScriptQt dialogues(plat::Service<TDialoguesAssistantID>(), [] { return nullptr; });
     vttest::QuandModal<TFenAssistantRequete>([](TFenAssistantRequete* f) { vttest::Enfant<QPushButton>(*f, "btnAnnuler")->click(); });
     EXPECT_FALSE(dialogues.Requete(etape, "client", "Ma liste", "Choisissez"));
     EXPECT_EQ(etape->ChercheBloc("tpl_requete", true), nullptr);
@@ -119,7 +119,7 @@ TEST_F(DialoguesScript, IdentifierStepOpensTheIdentifierWizard)
                                 "[/tpl_traitement]\r\n"));
     TtplBlocQRB* ecran = doc.TrouveBloc("tpl_traitement", 0);
     ASSERT_TRUE(ecran);
-    TDialoguesScriptQt dialogues([] { return nullptr; });
+    TDialoguesScriptQt dialogues(plat::Service<TDialoguesAssistantID>(), [] { return nullptr; });
     TPresentationEtape p;
     p.Titre = "Zone du client";
     p.Fin = true;
@@ -282,7 +282,7 @@ TEST_F(DialoguesScript, AWholeScriptRunsThroughTheQtSteps)
                                "<FIN_MACROS>\r\n"
                                "[tpl_general]\r\nTitre=%%T%%\r\n<CONDITION='%%C%%'='1'>\r\nAvec=1\r\n</CONDITION>\r\n"
                                "[/tpl_general]\r\n");
-    TDialoguesScriptQt dialogues;
+    TDialoguesScriptQt dialogues(plat::Service<TDialoguesAssistantID>());
     TMoteurScriptModele moteur(dialogues);
     TAppelScriptModele appel;
     appel.Modele = modele;

@@ -33,6 +33,7 @@
 #include "models/qt/FenAssistantParamVariable.h"
 #include "models/qt/FenAssistantSelectionFichierQRB.h"
 #include "models/qt/FenAssocierChampBDD.h"
+#include "inspector/qt/FAssistantID.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
@@ -203,7 +204,8 @@ protected:
     plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
     vttest::FauxServiceMessages messages;
     plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
-    TDialoguesScriptQt dialogues{[this] { return static_cast<QWidget*>(fen.get()); },
+    TDialoguesScriptQt dialogues{plat::Service<TDialoguesAssistantID>(),
+                                 [this] { return static_cast<QWidget*>(fen.get()); },
                                  [](std::string_view cle) { return TrouveOuCreeLien(cle, true); }};
     TMoteurScriptModele moteur{dialogues};
     plat::ServiceInstalle<TServiceScriptModele> moteurInstalle{&moteur};

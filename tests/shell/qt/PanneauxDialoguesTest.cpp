@@ -407,7 +407,8 @@ TEST_F(Panneaux, LoginPagesCancelledChangeNeitherSettingsNorFile)
 
 TEST_F(Panneaux, TelephonySettingsReadEditedAndWritten)
 {
-    TFenProprietesCTI fen(nullptr, std::string(), std::string(), &bdd);
+    TServicePHPExterne php;
+    TFenProprietesCTI fen(nullptr, php, std::string(), std::string(), &bdd);
     EXPECT_EQ(fen.edtUrlCti->text(), "https://cti.example");
     EXPECT_EQ(fen.cboApplicatif->currentText(), "COCKTEL");
     EXPECT_TRUE(fen.cacDesactiverControleCertificat->isChecked());
@@ -464,7 +465,8 @@ TEST_F(Panneaux, TelephonySettingsReadEditedAndWritten)
 
 TEST_F(Panneaux, TelephonyRowsDeletedTogetherAfterOneQuestionAndCancelWritesNothing)
 {
-    TFenProprietesCTI fen(nullptr, std::string(), std::string(), &bdd);
+    TServicePHPExterne php;
+    TFenProprietesCTI fen(nullptr, php, std::string(), std::string(), &bdd);
     fen.show();
     fen.lstParametres->selectAll();
     messages.reponses = {true};
@@ -487,7 +489,6 @@ struct FauxPHPExterne : TServicePHPExterne {
     }
     std::string fichier, recu;
     bool cti = false;
-    plat::ServiceInstalle<TServicePHPExterne> installe{this};
 };
 
 TEST_F(Panneaux, TelephonyQuickEntryEditedInTheQuickEntryForm)
@@ -496,7 +497,7 @@ TEST_F(Panneaux, TelephonyQuickEntryEditedInTheQuickEntryForm)
     GestionnaireBDD = &bdd;
     FauxPHPExterne php;
     php.fichier = (base / "crm" / "system" / "plugins" / "cti" / "appel.php").string();
-    TFenProprietesCTI fen(nullptr, std::string(), std::string(), &bdd);
+    TFenProprietesCTI fen(nullptr, php, std::string(), std::string(), &bdd);
     EXPECT_TRUE(fen.btnSaisieRapide->isEnabled());
     fen.show();
     // Cancelling the form after changes leaves the stored lines.
@@ -548,7 +549,7 @@ TEST_F(Panneaux, TelephonyQuickEntryLinesOfAnyLengthAndNoStaleKey)
     vttest::WriteBytes(Config(), "[CTI]\r\nUrl=u\r\nApplication=KEYYO\r\nZoneSaisie1=" + longue +
                                      "\r\nZoneSaisie2=DATE;D;;;;;0\r\nZoneSaisie150=perdu\r\n");
     FauxPHPExterne php;
-    TFenProprietesCTI fen(nullptr, std::string(), std::string(), &bdd);
+    TFenProprietesCTI fen(nullptr, php, std::string(), std::string(), &bdd);
     fen.show();
     QuandModal<TFenSaisieRapide>([](TFenSaisieRapide* f) {
         Clique(vttest::Enfant<QTreeWidget>(f, "lstZones"), 1);
