@@ -1,7 +1,6 @@
 // Entry point of the builder.
 #include <QApplication>
 #include <QToolButton>
-#include <QWebEngineView>
 #include <exception>
 #include <memory>
 
@@ -180,7 +179,7 @@ int main(int argc, char** argv)
             const auto apercus = fenetre->findChildren<TFenApercuTheme*>();
             if (apercus.isEmpty())
                 return fin(2);
-            QObject::connect(apercus.front()->Navigateur, &QWebEngineView::loadFinished, &app, [fin](bool ok) {
+            apercus.front()->SurChargement([fin](bool ok) {
                 if (ok)
                     fin(0);
             });

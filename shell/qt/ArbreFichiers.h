@@ -43,11 +43,8 @@ public:
     QTreeWidgetItem* ChercheNoeud(const std::string& nom, QTreeWidgetItem* debut = nullptr) const;
     // Selects the node found by ChercheNoeud; false when none.
     bool SelectionneNoeud(const std::string& nom);
-
-    QWidget* PanneauFiltreQrb;
-    QLineEdit* edtFiltreQRB;
-    QComboBox* cboFiltreTraitementsQRB;
-    QTreeWidget* TWFichiers;
+    // The tree of files, which the main window keeps at hand.
+    QTreeWidget* Arbre() const { return TWFichiers; }
 
 signals:
     // Double click on the tree: open the selected file.
@@ -67,4 +64,10 @@ private:
     std::string fichierParametres_;
     TListeStrings* listeQRB_ = nullptr;
     QList<QIcon> images_;   // ImageListQRB
+
+    // The controls, each named after its field.
+    QWidget* PanneauFiltreQrb;
+    QLineEdit* edtFiltreQRB;
+    QComboBox* cboFiltreTraitementsQRB;
+    QTreeWidget* TWFichiers;
 };

@@ -16,6 +16,7 @@ TEditeurListe::TEditeurListe(QWidget* parent, const QStringList& colonnes, bool 
     : QWidget(parent)
 {
     lst = new QTreeWidget(this);
+    lst->setObjectName("lst");
     lst->setRootIsDecorated(false);
     lst->setColumnCount(static_cast<int>(colonnes.size()));
     lst->setHeaderLabels(colonnes);
@@ -25,12 +26,19 @@ TEditeurListe::TEditeurListe(QWidget* parent, const QStringList& colonnes, bool 
 
     auto bouton = [this](std::string_view texte) { return new QPushButton(plat::VersQString(texte), this); };
     btnAjouter = bouton(tx::Ajouter);
+    btnAjouter->setObjectName("btnAjouter");
     btnModifier = bouton(tx::Modifier);
+    btnModifier->setObjectName("btnModifier");
     btnSupprimer = bouton(tx::Supprimer);
+    btnSupprimer->setObjectName("btnSupprimer");
     btnEnHaut = bouton(tx::EnHaut);
+    btnEnHaut->setObjectName("btnEnHaut");
     btnMonte = bouton(tx::Monter);
+    btnMonte->setObjectName("btnMonte");
     btnDescend = bouton(tx::Descendre);
+    btnDescend->setObjectName("btnDescend");
     btnEnBas = bouton(tx::EnBas);
+    btnEnBas->setObjectName("btnEnBas");
     btnModifier->setVisible(modification);
 
     auto* boutons = new QVBoxLayout;

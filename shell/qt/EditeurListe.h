@@ -27,15 +27,8 @@ public:
     int LigneSelectionnee() const;
     // Makes `ligne` the only selected and current row.
     void SelectionneLigne(int ligne);
-
-    QTreeWidget* lst = nullptr;
-    QPushButton* btnAjouter = nullptr;
-    QPushButton* btnModifier = nullptr;
-    QPushButton* btnSupprimer = nullptr;
-    QPushButton* btnEnHaut = nullptr;
-    QPushButton* btnMonte = nullptr;
-    QPushButton* btnDescend = nullptr;
-    QPushButton* btnEnBas = nullptr;
+    // The list, filled and read by the dialog that holds the editor.
+    QTreeWidget* Liste() const { return lst; }
 
 signals:
     void Ajoute();
@@ -46,4 +39,14 @@ signals:
 
 private:
     void SupprimeClick();
+
+    // The controls, each named after its field.
+    QTreeWidget* lst = nullptr;
+    QPushButton* btnAjouter = nullptr;
+    QPushButton* btnModifier = nullptr;
+    QPushButton* btnSupprimer = nullptr;
+    QPushButton* btnEnHaut = nullptr;
+    QPushButton* btnMonte = nullptr;
+    QPushButton* btnDescend = nullptr;
+    QPushButton* btnEnBas = nullptr;
 };

@@ -19,13 +19,16 @@ TFenAProposDe::TFenAProposDe(QWidget* proprietaire) : plat::TDialogueBase(propri
     namespace tx = textes::shell;
     setWindowTitle(plat::VersQString(tx::TitreAPropos));
     lblNomApplication = new QLabel(plat::VersQString(shell::TexteNomVersionAPropos(shell::VersionProgramme)), this);
+    lblNomApplication->setObjectName("lblNomApplication");
     QFont police = lblNomApplication->font();
     police.setBold(true);
     lblNomApplication->setFont(police);
 
     imgAdresseWeb = new QLabel(this);
+    imgAdresseWeb->setObjectName("imgAdresseWeb");
     imgAdresseWeb->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(24, 24));
     lblAdresseWeb = new QLabel(plat::VersQString(tx::AdresseWebEditeur), this);
+    lblAdresseWeb->setObjectName("lblAdresseWeb");
     QFont lien = lblAdresseWeb->font();
     lien.setUnderline(true);
     lblAdresseWeb->setFont(lien);
@@ -39,6 +42,7 @@ TFenAProposDe::TFenAProposDe(QWidget* proprietaire) : plat::TDialogueBase(propri
     ligneLien->addWidget(lblAdresseWeb, 1);
 
     btnFermer = new QPushButton(plat::VersQString(tx::Fermer), this);
+    btnFermer->setObjectName("btnFermer");
     connect(btnFermer, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* disposition = new QVBoxLayout(this);

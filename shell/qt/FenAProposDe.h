@@ -12,15 +12,16 @@ public:
     explicit TFenAProposDe(QWidget* proprietaire = nullptr);
     ~TFenAProposDe() override;
 
-    QLabel* lblNomApplication = nullptr;
-    QLabel* lblAdresseWeb = nullptr;
-    QLabel* imgAdresseWeb = nullptr;   // acts as the link
-    QPushButton* btnFermer = nullptr;
-
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     // Opens the maker's web site in the default browser.
     void lblAdresseWebClick();
+
+    // The controls, each named after its field.
+    QLabel* lblNomApplication = nullptr;
+    QLabel* lblAdresseWeb = nullptr;
+    QLabel* imgAdresseWeb = nullptr;   // acts as the link
+    QPushButton* btnFermer = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <utility>
 
 #include "platform/Messages.h"
 #include "platform/qt/FenetreEcran.h"
@@ -28,6 +29,7 @@ TFenApercuTheme::TFenApercuTheme(QWidget* proprietaire, const std::string& url)
     shell::PrepareMoteurWeb();
     setWindowTitle(plat::VersQString(tx::TitreApercu));
     Navigateur = new QWebEngineView(this);
+    Navigateur->setObjectName("Navigateur");
     // A site that does not answer gets the French page, not the engine's own.
     Navigateur->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     btnFermer = new QPushButton(plat::VersQString(tx::FermerApercu), this);
@@ -64,6 +66,11 @@ TFenApercuTheme::TFenApercuTheme(QWidget* proprietaire, const std::string& url)
     plat::CentreSurProprietaire(this);
 
     Navigateur->load(QUrl(plat::VersQString(url)));
+}
+
+void TFenApercuTheme::SurChargement(std::function<void(bool ok)> suite)
+{
+    connect(Navigateur, &QWebEngineView::loadFinished, this, std::move(suite));
 }
 
 void TFenApercuTheme::showEvent(QShowEvent* e)

@@ -5,6 +5,7 @@
 // site cannot be reached the view shows a French page saying so; an engine that stops is
 // reported by an error message.
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,8 @@ public:
     // Navigates to the URL at once.
     TFenApercuTheme(QWidget* proprietaire, const std::string& url);
 
-    QWebEngineView* Navigateur = nullptr;
-    QPushButton* btnFermer = nullptr;
+    // Calls `suite` at the end of every page load with its outcome (true: loaded).
+    void SurChargement(std::function<void(bool ok)> suite);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -28,6 +29,10 @@ private:
     void AffichePageInjoignable();
 
     std::string url_;
+
+    // The controls, each named after its field.
+    QWebEngineView* Navigateur = nullptr;
+    QPushButton* btnFermer = nullptr;
 };
 
 // Sets the viewed theme of a screen QRB: "Mobile" writes Theme=Mobile in its tpl_general,

@@ -19,12 +19,14 @@ TFenAttenteChargementQRB::TFenAttenteChargementQRB(QWidget* proprietaire)
     : QWidget(proprietaire, Qt::Tool | Qt::FramelessWindowHint)
 {
     lblTitre = new QLabel(plat::VersQString(textes::shell::ChargementEnCours), this);
+    lblTitre->setObjectName("lblTitre");
     lblTitre->setAlignment(Qt::AlignCenter);
     QFont police = lblTitre->font();
     police.setPointSize(police.pointSize() + 4);
     police.setBold(true);
     lblTitre->setFont(police);
     btnArreter = new QPushButton(plat::VersQString(textes::shell::Arreter), this);
+    btnArreter->setObjectName("btnArreter");
     btnArreter->hide();
     connect(btnArreter, &QPushButton::clicked, this, &TFenAttenteChargementQRB::btnArreterClick);
     auto* disposition = new QVBoxLayout(this);
@@ -34,6 +36,7 @@ TFenAttenteChargementQRB::TFenAttenteChargementQRB(QWidget* proprietaire)
     setAutoFillBackground(true);
 
     DureeAffichage = new QTimer(this);
+    DureeAffichage->setObjectName("DureeAffichage");
     DureeAffichage->setSingleShot(true);
     connect(DureeAffichage, &QTimer::timeout, this, &TFenAttenteChargementQRB::DureeAffichageTimer);
     DureeAffichage->start(IntervalleInitialMs);
@@ -65,6 +68,11 @@ void TFenAttenteChargementQRB::AfficheBoutonArret(bool* drapeau)
     btnArreter->show();
     if (isVisible())
         repaint();
+}
+
+void TFenAttenteChargementQRB::AnnuleDelai()
+{
+    DureeAffichage->stop();
 }
 
 void TFenAttenteChargementQRB::Masque()

@@ -20,6 +20,8 @@ public:
 
     // Hides the window after that many seconds (restarting any earlier delay).
     void MasqueApres(int secondes);
+    // Stops a pending delay: the window stays shown until hidden.
+    void AnnuleDelai();
     // Replaces the title and repaints at once, so that a loop that does not return to the event
     // loop can report its progress.
     void ChangeTitre(const std::string& titre);
@@ -32,9 +34,6 @@ public:
     // Timer tick: the delay ran out; hides the window and tells the main window.
     void DureeAffichageTimer();
 
-    QLabel* lblTitre = nullptr;
-    QPushButton* btnArreter = nullptr;
-    QTimer* DureeAffichage = nullptr;
     bool* DrapeauArret = nullptr;
 
 signals:
@@ -43,6 +42,11 @@ signals:
 
 private:
     void btnArreterClick();
+
+    // The controls, each named after its field.
+    QLabel* lblTitre = nullptr;
+    QPushButton* btnArreter = nullptr;
+    QTimer* DureeAffichage = nullptr;
 };
 
 // The wait window (null until the program creates it).

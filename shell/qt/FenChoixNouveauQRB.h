@@ -18,15 +18,16 @@ public:
     // `code` receives the chosen code on OK; with no selection it keeps its value.
     TFenChoixNouveauQRB(QWidget* proprietaire, int& code);
 
-    QListWidget* lstChoixTraitements;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-
 protected:
     bool ValideOk() override;
 
 private:
     int& code_;
+
+    // The controls, each named after its field.
+    QListWidget* lstChoixTraitements;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };
 
 // "Choix du modèle": the models by their display names, sorted, the first selected; OK (or a
@@ -37,14 +38,15 @@ public:
     // `chemin` receives the chosen path on OK; with no selection it keeps its value.
     TFenChoixTypeTrtCentral(QWidget* proprietaire, std::string& chemin, std::vector<std::string> modeles);
 
-    QListWidget* lstChoixTraitements;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-
 protected:
     bool ValideOk() override;
 
 private:
     std::string& chemin_;
     std::vector<std::string> modeles_;   // sorted byte-wise
+
+    // The controls, each named after its field.
+    QListWidget* lstChoixTraitements;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };

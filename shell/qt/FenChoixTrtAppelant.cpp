@@ -21,7 +21,9 @@ TFenChoixTrtAppelant::TFenChoixTrtAppelant(QWidget* proprietaire, const std::vec
     lstChoixTrtsAppelants->setObjectName(QStringLiteral("lstChoixTrtsAppelants"));
     lstChoixTrtsAppelants->setSortingEnabled(true);
     btnOK = new QPushButton(plat::VersQString(tx::OkChoixTrtAppelant), this);
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(plat::VersQString(tx::AnnulerChoixTrtAppelant), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOK->setDefault(true);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();

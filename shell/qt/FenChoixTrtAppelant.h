@@ -16,13 +16,14 @@ public:
     // `entrees`: "<caller>;<task>" each; `choix` receives the chosen caller on OK.
     TFenChoixTrtAppelant(QWidget* proprietaire, const std::vector<std::string>& entrees, std::string& choix);
 
-    QListWidget* lstChoixTrtsAppelants;
-    QPushButton* btnOK;
-    QPushButton* btnAnnuler;
-
 protected:
     bool ValideOk() override;
 
 private:
     std::string& choix_;
+
+    // The controls, each named after its field.
+    QListWidget* lstChoixTrtsAppelants;
+    QPushButton* btnOK;
+    QPushButton* btnAnnuler;
 };

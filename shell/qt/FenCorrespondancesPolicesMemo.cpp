@@ -16,9 +16,13 @@ TFenCorrespondancesPolicesMemo::TFenCorrespondancesPolicesMemo(QWidget* propriet
 {
     setWindowTitle(plat::VersQString(tx::TitrePolicesMemo));
     edtPoliceEcran = new QLineEdit(plat::VersQString(policeEcran_), this);
+    edtPoliceEcran->setObjectName("edtPoliceEcran");
     edtPoliceImpression = new QLineEdit(plat::VersQString(policeImpression_), this);
+    edtPoliceImpression->setObjectName("edtPoliceImpression");
     btnOk = new QPushButton(plat::VersQString(tx::Ok), this);
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(plat::VersQString(tx::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOk->setDefault(true);
 
     auto* champs = new QFormLayout;

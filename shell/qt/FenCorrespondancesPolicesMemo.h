@@ -14,15 +14,16 @@ class TFenCorrespondancesPolicesMemo : public plat::TDialogueBase {
 public:
     TFenCorrespondancesPolicesMemo(QWidget* proprietaire, std::string& policeImpression, std::string& policeEcran);
 
-    QLineEdit* edtPoliceEcran = nullptr;
-    QLineEdit* edtPoliceImpression = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     bool ValideOk() override;
 
 private:
     std::string& policeImpression_;
     std::string& policeEcran_;
+
+    // The controls, each named after its field.
+    QLineEdit* edtPoliceEcran = nullptr;
+    QLineEdit* edtPoliceImpression = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

@@ -83,14 +83,20 @@ TFenCreationDossier::TFenCreationDossier(QWidget* proprietaire, shell::TContexte
 {
     setWindowTitle(Q(tx::TitreFenetre));
     edtNomNouveauDossier = new QLineEdit(this);
+    edtNomNouveauDossier->setObjectName("edtNomNouveauDossier");
     edtRepNouveauDossier = new QLineEdit(this);
+    edtRepNouveauDossier->setObjectName("edtRepNouveauDossier");
     edtNomBDD = new QLineEdit(this);
+    edtNomBDD->setObjectName("edtNomBDD");
     edtUrlLocale = new QLineEdit(Q(tx::UrlLocaleDefaut), this);
+    edtUrlLocale->setObjectName("edtUrlLocale");
     edtUrlLocale->setMinimumWidth(320);
 
     auto* grpType = new QGroupBox(Q(tx::TitreType), this);
     rbVierge = new QRadioButton(Q(tx::TypeVierge), grpType);
+    rbVierge->setObjectName("rbVierge");
     rbCopie = new QRadioButton(Q(tx::TypeCopie), grpType);
+    rbCopie->setObjectName("rbCopie");
     auto* groupe = new QButtonGroup(this);
     groupe->addButton(rbVierge, 0);
     groupe->addButton(rbCopie, 1);
@@ -100,12 +106,17 @@ TFenCreationDossier::TFenCreationDossier(QWidget* proprietaire, shell::TContexte
     boiteType->addWidget(rbCopie);
 
     lblDossiersModeles = new QLabel(Q(tx::LibelleModeles), this);
+    lblDossiersModeles->setObjectName("lblDossiersModeles");
     lstDossiersModeles = new QListWidget(this);
+    lstDossiersModeles->setObjectName("lstDossiersModeles");
     lstDossiersModeles->setSortingEnabled(true);
     lstListeEvts = new QListWidget(this);
+    lstListeEvts->setObjectName("lstListeEvts");
     lstListeEvts->setMinimumHeight(180);
     btnOK = new QPushButton(Q(tx::Executer), this);
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(Q(tx::Fermer), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     // Return in an edit does not run the creation.
     for (QPushButton* b : {btnOK, btnAnnuler}) {
         b->setAutoDefault(false);

@@ -57,6 +57,15 @@ public:
     // The dossier to select in the list: the current one, then the last one created.
     std::string NomDossierSelectionne;
 
+private:
+    void SelectionneDossier(const std::string& nom);
+    std::string DossierModeleSelectionne() const;
+
+    shell::TContexteCreationDossier& contexte_;
+    QObject* sortieNom_ = nullptr;   // runs edtNomNouveauDossierExit when the name loses the focus
+    bool enCours_ = false;
+
+    // The controls, each named after its field.
     QLineEdit* edtNomNouveauDossier = nullptr;
     QLineEdit* edtRepNouveauDossier = nullptr;
     QLineEdit* edtNomBDD = nullptr;
@@ -68,12 +77,4 @@ public:
     QListWidget* lstListeEvts = nullptr;
     QPushButton* btnOK = nullptr;       // "Exécuter"
     QPushButton* btnAnnuler = nullptr;  // "Fermer"
-
-private:
-    void SelectionneDossier(const std::string& nom);
-    std::string DossierModeleSelectionne() const;
-
-    shell::TContexteCreationDossier& contexte_;
-    QObject* sortieNom_ = nullptr;   // runs edtNomNouveauDossierExit when the name loses the focus
-    bool enCours_ = false;
 };

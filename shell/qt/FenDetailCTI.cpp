@@ -63,12 +63,17 @@ TFenDetailCTI::TFenDetailCTI(QWidget* proprietaire, TStructureCTI* regle, std::s
         repConfig = JoinChemin(DossierOuvert->DonneRepDossier(), "system\\config");
     setWindowTitle(plat::VersQString(tx::AppelsEntrants));
     cboNomQRB = new QComboBox(this);
+    cboNomQRB->setObjectName("cboNomQRB");
     cboNomQRB->setMaxVisibleItems(25);
     cboNomQRB->setMinimumWidth(300);
     cboTableBDD = new QComboBox(this);
+    cboTableBDD->setObjectName("cboTableBDD");
     lstChamps = new QListWidget(this);
+    lstChamps->setObjectName("lstChamps");
     btnOK = new QPushButton(plat::VersQString(tx::OK), this);
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(plat::VersQString(tx::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOK->setDefault(true);
     auto* grille = new QFormLayout;
     grille->addRow(plat::VersQString(tx::TraitementCible), cboNomQRB);

@@ -19,12 +19,6 @@ public:
     TFenDetailCTI(QWidget* proprietaire, TStructureCTI* regle, std::string repConfig = std::string(),
                   TGestionnaireBDD* bdd = nullptr);
 
-    QComboBox* cboNomQRB = nullptr;    // "Nom du traitement cible :"
-    QComboBox* cboTableBDD = nullptr;  // "Sélection de la table :"
-    QListWidget* lstChamps = nullptr;  // "Liste des champs téléphones :"
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     bool ValideOk() override;
 
@@ -35,4 +29,11 @@ private:
 
     TStructureCTI* regle_;
     TGestionnaireBDD* bdd_;
+
+    // The controls, each named after its field.
+    QComboBox* cboNomQRB = nullptr;    // "Nom du traitement cible :"
+    QComboBox* cboTableBDD = nullptr;  // "Sélection de la table :"
+    QListWidget* lstChamps = nullptr;  // "Liste des champs téléphones :"
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

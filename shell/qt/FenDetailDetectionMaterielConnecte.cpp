@@ -20,12 +20,16 @@ TFenDetailDetectionMaterielConnecte::TFenDetailDetectionMaterielConnecte(QWidget
 {
     setWindowTitle(plat::VersQString(tx::TitreDetailDetection));
     cboTypeMateriel = new QComboBox(this);
+    cboTypeMateriel->setObjectName("cboTypeMateriel");
     for (std::string_view m : {tx::Mobile, tx::PC, tx::Tablette})
         AjouteEntree(cboTypeMateriel, std::string(m));
     edtAgentIP = new QLineEdit(this);
+    edtAgentIP->setObjectName("edtAgentIP");
     edtAgentIP->setMinimumWidth(350);
     btnOK = new QPushButton(plat::VersQString(tx::OK), this);
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(plat::VersQString(tx::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOK->setDefault(true);
     auto* grille = new QFormLayout;
     grille->addRow(plat::VersQString(tx::TypeMateriel), cboTypeMateriel);

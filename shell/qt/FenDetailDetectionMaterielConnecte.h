@@ -15,15 +15,16 @@ class TFenDetailDetectionMaterielConnecte : public plat::TDialogueBase {
 public:
     TFenDetailDetectionMaterielConnecte(QWidget* proprietaire, std::string* materiel, std::string* agentIP);
 
-    QComboBox* cboTypeMateriel = nullptr;
-    QLineEdit* edtAgentIP = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     bool ValideOk() override;
 
 private:
     std::string* materiel_;
     std::string* agentIP_;
+
+    // The controls, each named after its field.
+    QComboBox* cboTypeMateriel = nullptr;
+    QLineEdit* edtAgentIP = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

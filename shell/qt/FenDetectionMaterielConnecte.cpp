@@ -26,13 +26,16 @@ TFenDetectionMaterielConnecte::TFenDetectionMaterielConnecte(QWidget* proprietai
     explication->setWordWrap(true);
     editeur = new TEditeurListe(this, {plat::VersQString(tx::ColonneAgentIP), plat::VersQString(tx::ColonneMateriel)},
                                 true, true);
-    lstParametres = editeur->lst;
+    editeur->setObjectName("editeur");
+    lstParametres = editeur->Liste();
     lstParametres->setObjectName("lstParametres");
     editeur->QuestionSuppression = [this] {
         return plat::Complete(tx::ConfirmerSuppressionParametre, {Ligne(editeur->LigneSelectionnee()).AgentIP});
     };
     btnOK = new QPushButton(plat::VersQString(tx::OK), this);
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(plat::VersQString(tx::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOK->setDefault(true);
     auto* principal = new QVBoxLayout(this);
     principal->addWidget(explication);

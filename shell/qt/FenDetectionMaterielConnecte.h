@@ -21,11 +21,6 @@ public:
     // The rows, in list order.
     std::vector<TTypeMateriel> Types() const;
 
-    TEditeurListe* editeur = nullptr;
-    QTreeWidget* lstParametres = nullptr;   // columns "Agent IP", "Matériel"
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     bool ValideOk() override;
 
@@ -36,4 +31,10 @@ private:
     void btnModifierClick();
 
     std::string cheminConfig_;
+
+    // The controls, each named after its field.
+    TEditeurListe* editeur = nullptr;
+    QTreeWidget* lstParametres = nullptr;   // columns "Agent IP", "Matériel"
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

@@ -30,6 +30,12 @@ public:
     // Timer tick: hides the window.
     void DureeAffichageTimer();
 
+private:
+    void cacNePlusAfficherClick();
+
+    std::string fichierParametres_;
+
+    // The controls, each named after its field.
     QLabel* lblTitre = nullptr;
     QLabel* lblMsg1 = nullptr;
     QLabel* lblMsg2 = nullptr;
@@ -37,11 +43,6 @@ public:
     QToolButton* Fermer = nullptr;
     QCheckBox* cacNePlusAfficher = nullptr;
     QTimer* DureeAffichage = nullptr;
-
-private:
-    void cacNePlusAfficherClick();
-
-    std::string fichierParametres_;
 };
 
 // The tip window (null until the program creates it).

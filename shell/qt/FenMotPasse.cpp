@@ -18,12 +18,16 @@ TFenMotPasse::TFenMotPasse(QWidget* proprietaire, std::string* reponse)
 {
     setWindowTitle(plat::VersQString(tx::TitreMotPasse));
     lblNomApplication = new QLabel(plat::VersQString(shell::TexteVersion(shell::VersionProgramme)), this);
+    lblNomApplication->setObjectName("lblNomApplication");
     auto* lblMotPasse = new QLabel(plat::VersQString(tx::LibelleMotPasse), this);
     edtMotPasse = new QLineEdit(this);
+    edtMotPasse->setObjectName("edtMotPasse");
     edtMotPasse->setMaxLength(static_cast<int>(shell::LongueurMaxMotPasse));
     edtMotPasse->setEchoMode(QLineEdit::Password);
     btnOk = new QPushButton(plat::VersQString(tx::Ok), this);
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(plat::VersQString(tx::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOk->setDefault(true);
 
     auto* grille = new QGridLayout;

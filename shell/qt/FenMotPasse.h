@@ -14,17 +14,18 @@ public:
     // `reponse` receives what the user typed when OK closes the dialog.
     TFenMotPasse(QWidget* proprietaire, std::string* reponse);
 
-    QLabel* lblNomApplication;
-    QLineEdit* edtMotPasse;      // at most LongueurMaxMotPasse characters, shown as "*"
-    QPushButton* btnOk;
-    QPushButton* btnAnnuler;
-
 protected:
     // OK copies the typed text into the caller's text.
     bool ValideOk() override;
 
 private:
     std::string* reponse_;
+
+    // The controls, each named after its field.
+    QLabel* lblNomApplication;
+    QLineEdit* edtMotPasse;      // at most LongueurMaxMotPasse characters, shown as "*"
+    QPushButton* btnOk;
+    QPushButton* btnAnnuler;
 };
 
 // Shows the prompt until the expected password is typed (exact comparison; true) or the user

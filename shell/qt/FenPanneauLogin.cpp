@@ -29,10 +29,15 @@ TFenPanneauLogin::TFenPanneauLogin(QWidget* proprietaire, TParamGeneraux* param,
         gestionnaire = GestionnaireFenetrePerso;
     setWindowTitle(plat::VersQString(tx::TitrePageLogin));
     cboPageLoginPC = new QComboBox(this);
+    cboPageLoginPC->setObjectName("cboPageLoginPC");
     cboPageLoginSMARTPHONE = new QComboBox(this);
+    cboPageLoginSMARTPHONE->setObjectName("cboPageLoginSMARTPHONE");
     cboPageLoginTABLETTE = new QComboBox(this);
+    cboPageLoginTABLETTE->setObjectName("cboPageLoginTABLETTE");
     btnOk = new QPushButton(plat::VersQString(tx::Ok), this);
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(plat::VersQString(tx::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOk->setDefault(true);
     auto* grille = new QFormLayout;
     grille->addRow(plat::VersQString(tx::PageLoginPC), cboPageLoginPC);

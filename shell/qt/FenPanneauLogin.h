@@ -16,15 +16,16 @@ public:
     explicit TFenPanneauLogin(QWidget* proprietaire, TParamGeneraux* param = nullptr,
                               TGestionnaireFenetrePerso* gestionnaire = nullptr);
 
-    QComboBox* cboPageLoginPC = nullptr;
-    QComboBox* cboPageLoginSMARTPHONE = nullptr;
-    QComboBox* cboPageLoginTABLETTE = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     bool ValideOk() override;
 
 private:
     TParamGeneraux* param_;
+
+    // The controls, each named after its field.
+    QComboBox* cboPageLoginPC = nullptr;
+    QComboBox* cboPageLoginSMARTPHONE = nullptr;
+    QComboBox* cboPageLoginTABLETTE = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

@@ -147,6 +147,7 @@ TFenParamGeneraux::TFenParamGeneraux(QWidget* proprietaire, TContexteParamGenera
 
     setWindowTitle(Q(tx::Titre));
     Onglets = new QTabWidget(this);
+    Onglets->setObjectName("Onglets");
     Onglets->addTab(ConstruitSecurite(), Q(tx::OngletSecurite));
     Onglets->addTab(ConstruitAffichage(), Q(tx::OngletAffichage));
     Onglets->addTab(ConstruitSysteme(), Q(tx::OngletSysteme));
@@ -155,7 +156,9 @@ TFenParamGeneraux::TFenParamGeneraux(QWidget* proprietaire, TContexteParamGenera
     Onglets->addTab(ConstruitPolices(), Q(tx::OngletPolices));
     Onglets->addTab(ConstruitGoogle(), Q(tx::OngletGoogle));
     btnOk = new QPushButton(Q(tx::Ok), this);
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(Q(tx::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOk->setDefault(true);
     auto* principal = new QVBoxLayout(this);
     principal->addWidget(Onglets);
@@ -174,20 +177,31 @@ QWidget* TFenParamGeneraux::ConstruitSecurite()
 {
     auto* page = new QWidget;
     edtMotPasseBuilder = new QLineEdit(page);
+    edtMotPasseBuilder->setObjectName("edtMotPasseBuilder");
     edtMotPasseBuilder->setEchoMode(QLineEdit::Password);
     // The access prompt takes no longer password: a longer one could never be typed again.
     edtMotPasseBuilder->setMaxLength(static_cast<int>(shell::LongueurMaxMotPasse));
     cacMotPasseBuilderEnClair = new QCheckBox(Q(tx::EnClair), page);
+    cacMotPasseBuilderEnClair->setObjectName("cacMotPasseBuilderEnClair");
     edtLoginAdministrateur = new QLineEdit(page);
+    edtLoginAdministrateur->setObjectName("edtLoginAdministrateur");
     edtMotPasseAdministrateur = new QLineEdit(page);
+    edtMotPasseAdministrateur->setObjectName("edtMotPasseAdministrateur");
     edtMotPasseAdministrateur->setEchoMode(QLineEdit::Password);
     cacMotPasseAdministrateurEnClair = new QCheckBox(Q(tx::EnClair), page);
+    cacMotPasseAdministrateurEnClair->setObjectName("cacMotPasseAdministrateurEnClair");
     edtGroupeAdministrateur = new QLineEdit(page);
+    edtGroupeAdministrateur->setObjectName("edtGroupeAdministrateur");
     cacMotPasseObligatoire = new QCheckBox(Q(tx::MotPasseObligatoire), page);
+    cacMotPasseObligatoire->setObjectName("cacMotPasseObligatoire");
     cacActivationJournalConnexions = new QCheckBox(Q(tx::JournalConnexions), page);
+    cacActivationJournalConnexions->setObjectName("cacActivationJournalConnexions");
     cacVerrouFiche = new QCheckBox(Q(tx::VerrouFiche), page);
+    cacVerrouFiche->setObjectName("cacVerrouFiche");
     edtCodePoste = new QLineEdit(page);
+    edtCodePoste->setObjectName("edtCodePoste");
     btnParametresAccesDirect = BoutonOutil(page, tx::AccesParametres);
+    btnParametresAccesDirect->setObjectName("btnParametresAccesDirect");
 
     auto* grille = new QGridLayout(page);
     int l = 0;
@@ -223,17 +237,27 @@ QWidget* TFenParamGeneraux::ConstruitAffichage()
 {
     auto* page = new QWidget;
     edtFormatDateAffiche = new QLineEdit(page);
+    edtFormatDateAffiche->setObjectName("edtFormatDateAffiche");
     edtFormatHeureAffiche = new QLineEdit(page);
+    edtFormatHeureAffiche->setObjectName("edtFormatHeureAffiche");
     edtFormatDateHeureAffiche = new QLineEdit(page);
+    edtFormatDateHeureAffiche->setObjectName("edtFormatDateHeureAffiche");
     edtNumeriqueSeparateurDecimal = new QLineEdit(page);
+    edtNumeriqueSeparateurDecimal->setObjectName("edtNumeriqueSeparateurDecimal");
     cacNumeriqueSeparateurMilliersActif = new QCheckBox(Q(tx::SeparateurMilliersActif), page);
+    cacNumeriqueSeparateurMilliersActif->setObjectName("cacNumeriqueSeparateurMilliersActif");
     cboTypeSeparateurMilliers = new QComboBox(page);
+    cboTypeSeparateurMilliers->setObjectName("cboTypeSeparateurMilliers");
     cboTypeSeparateurMilliers->setEditable(true);
     cboTypeSeparateurMilliers->setInsertPolicy(QComboBox::NoInsert);
     cacVideSiZero = new QCheckBox(Q(tx::VideSiZero), page);
+    cacVideSiZero->setObjectName("cacVideSiZero");
     cacFichierUploadeConverti = new QCheckBox(Q(tx::FichierUploadeConverti), page);
+    cacFichierUploadeConverti->setObjectName("cacFichierUploadeConverti");
     edtTitreApplication = new QLineEdit(page);
+    edtTitreApplication->setObjectName("edtTitreApplication");
     cboFuseauHoraireServeur = new QComboBox(page);
+    cboFuseauHoraireServeur->setObjectName("cboFuseauHoraireServeur");
     cboFuseauHoraireServeur->setEditable(false);
 
     auto* formulaire = new QFormLayout(page);
@@ -254,19 +278,29 @@ QWidget* TFenParamGeneraux::ConstruitSysteme()
 {
     auto* page = new QWidget;
     edtTaillePaquetImport = EditionChiffres(page);
+    edtTaillePaquetImport->setObjectName("edtTaillePaquetImport");
     edtTaillePaquetExport = EditionChiffres(page);
+    edtTaillePaquetExport->setObjectName("edtTaillePaquetExport");
     edtTaillePaquetScanner = EditionChiffres(page);
+    edtTaillePaquetScanner->setObjectName("edtTaillePaquetScanner");
     edtTimeOutDeconnexion = EditionChiffres(page);
+    edtTimeOutDeconnexion->setObjectName("edtTimeOutDeconnexion");
     cacMonitoringServer = new QCheckBox(Q(tx::Monitoring), page);
+    cacMonitoringServer->setObjectName("cacMonitoringServer");
     edtIntervalleMonitoring = EditionChiffres(page);
+    edtIntervalleMonitoring->setObjectName("edtIntervalleMonitoring");
     auto* grpNotificationVantorDrive = new QGroupBox(Q(tx::NotificationDrive), page);
     rbMethodePush = new QRadioButton(Q(tx::MethodePush), grpNotificationVantorDrive);
+    rbMethodePush->setObjectName("rbMethodePush");
     rbMethodePull = new QRadioButton(Q(tx::MethodePull), grpNotificationVantorDrive);
+    rbMethodePull->setObjectName("rbMethodePull");
     auto* dispositionDrive = new QVBoxLayout(grpNotificationVantorDrive);
     dispositionDrive->addWidget(rbMethodePush);
     dispositionDrive->addWidget(rbMethodePull);
     edtHistoNavigation = EditionChiffres(page);
+    edtHistoNavigation->setObjectName("edtHistoNavigation");
     cacActivationChatOk = new QCheckBox(Q(tx::Chat), page);
+    cacActivationChatOk->setObjectName("cacActivationChatOk");
 
     auto* formulaire = new QFormLayout(page);
     formulaire->addRow(Q(tx::TaillePaquetImport), edtTaillePaquetImport);
@@ -296,6 +330,10 @@ QWidget* TFenParamGeneraux::ConstruitChemins()
         edtCheminDossierPrive[i] = new QLineEdit(groupe);
         btnDossiersCheminRacine[i] = BoutonOutil(groupe, tx::SelectionFichier);
         edtUrlDossierPrive[i] = new QLineEdit(groupe);
+        const std::string rang = std::to_string(i + 1);
+        edtCheminDossierPrive[i]->setObjectName(Q("edtCheminDossierPrive" + rang));
+        btnDossiersCheminRacine[i]->setObjectName(Q("btnDossiersCheminRacine" + rang));
+        edtUrlDossierPrive[i]->setObjectName(Q("edtUrlDossierPrive" + rang));
         auto* grille = new QGridLayout(groupe);
         grille->addWidget(new QLabel(Q(tx::CheminRacine), groupe), 0, 0);
         grille->addWidget(edtCheminDossierPrive[i], 0, 1);
@@ -316,7 +354,9 @@ QWidget* TFenParamGeneraux::ConstruitPlugins()
 {
     auto* page = new QWidget;
     lstListePlugins = VueListe(page, tx::NomPlugin, tx::Statut);
+    lstListePlugins->setObjectName("lstListePlugins");
     btnStatut = BoutonOutil(page, tx::ChangementStatut);
+    btnStatut->setObjectName("btnStatut");
     auto* disposition = new QHBoxLayout(page);
     disposition->addWidget(lstListePlugins, 1);
     disposition->addWidget(btnStatut, 0, Qt::AlignTop);
@@ -328,9 +368,13 @@ QWidget* TFenParamGeneraux::ConstruitPolices()
 {
     auto* page = new QWidget;
     lstCorrespondancesPolicesMemo = VueListe(page, tx::TaillePoliceEcran, tx::TaillePoliceImpression);
+    lstCorrespondancesPolicesMemo->setObjectName("lstCorrespondancesPolicesMemo");
     btnAjouterPoliceMemo = new QPushButton(Q(tx::Ajouter), page);
+    btnAjouterPoliceMemo->setObjectName("btnAjouterPoliceMemo");
     btnModifierPoliceMemo = new QPushButton(Q(tx::Modifier), page);
+    btnModifierPoliceMemo->setObjectName("btnModifierPoliceMemo");
     btnSupprimerPoliceMemo = new QPushButton(Q(tx::Supprimer), page);
+    btnSupprimerPoliceMemo->setObjectName("btnSupprimerPoliceMemo");
     auto* boutons = new QVBoxLayout;
     for (QPushButton* b : {btnAjouterPoliceMemo, btnModifierPoliceMemo, btnSupprimerPoliceMemo})
         boutons->addWidget(b);
@@ -352,13 +396,20 @@ QWidget* TFenParamGeneraux::ConstruitGoogle()
 {
     auto* page = new QWidget;
     edtApiKeyGoogleMaps = new QLineEdit(page);
+    edtApiKeyGoogleMaps->setObjectName("edtApiKeyGoogleMaps");
     edtApiKeyGoogleTraduction = new QLineEdit(page);
+    edtApiKeyGoogleTraduction->setObjectName("edtApiKeyGoogleTraduction");
     cacGoogleCalendrierActivation = new QCheckBox(Q(tx::Activation), page);
+    cacGoogleCalendrierActivation->setObjectName("cacGoogleCalendrierActivation");
     cboGoogleCalendrierTableAction = new QComboBox(page);
+    cboGoogleCalendrierTableAction->setObjectName("cboGoogleCalendrierTableAction");
     cboGoogleCalendrierTableAction->setEditable(false);
     btnParametresGoogleCalendrier = BoutonOutil(page, tx::AccesParametres);
+    btnParametresGoogleCalendrier->setObjectName("btnParametresGoogleCalendrier");
     cacGoogleGmailActivation = new QCheckBox(Q(tx::Activation), page);
+    cacGoogleGmailActivation->setObjectName("cacGoogleGmailActivation");
     btnParametresGoogleGmail = BoutonOutil(page, tx::AccesParametres);
+    btnParametresGoogleGmail->setObjectName("btnParametresGoogleGmail");
 
     auto* grille = new QGridLayout(page);
     int l = 0;

@@ -59,6 +59,34 @@ public:
     void cacMotPasseAdministrateurEnClairClick();
     void cacMotPasseBuilderEnClairClick();
 
+protected:
+    // btnOkClick: the controls into the record, in the order of the settings.
+    bool ValideOk() override;
+
+private:
+    QWidget* ConstruitSecurite();
+    QWidget* ConstruitAffichage();
+    QWidget* ConstruitSysteme();
+    QWidget* ConstruitChemins();
+    QWidget* ConstruitPlugins();
+    QWidget* ConstruitPolices();
+    QWidget* ConstruitGoogle();
+    void Charge();
+    void AfficheStatutPlugin(int ligne);
+    void AjouteLignePolice(const std::string& ecran, const std::string& impression);
+    void EnregistreMotPasseBuilder();
+    void AppliquePlugins();
+    void OuvreEditeur(shell::TFichierConfig fichier);
+
+    TContexteParamGeneraux contexte_;
+    TParamGeneraux* param_ = nullptr;
+    std::vector<shell::TPluginDossier> plugins_;
+    // Kept at opening: a reload is due when either is switched on.
+    bool calendrierOuverture_ = false;
+    bool chatOuverture_ = false;
+    bool echecOk_ = false;
+
+    // The controls, each named after its field.
     QTabWidget* Onglets = nullptr;
     // "Sécurité"
     QLineEdit* edtMotPasseBuilder = nullptr;
@@ -117,31 +145,4 @@ public:
 
     QPushButton* btnOk = nullptr;
     QPushButton* btnAnnuler = nullptr;
-
-protected:
-    // btnOkClick: the controls into the record, in the order of the settings.
-    bool ValideOk() override;
-
-private:
-    QWidget* ConstruitSecurite();
-    QWidget* ConstruitAffichage();
-    QWidget* ConstruitSysteme();
-    QWidget* ConstruitChemins();
-    QWidget* ConstruitPlugins();
-    QWidget* ConstruitPolices();
-    QWidget* ConstruitGoogle();
-    void Charge();
-    void AfficheStatutPlugin(int ligne);
-    void AjouteLignePolice(const std::string& ecran, const std::string& impression);
-    void EnregistreMotPasseBuilder();
-    void AppliquePlugins();
-    void OuvreEditeur(shell::TFichierConfig fichier);
-
-    TContexteParamGeneraux contexte_;
-    TParamGeneraux* param_ = nullptr;
-    std::vector<shell::TPluginDossier> plugins_;
-    // Kept at opening: a reload is due when either is switched on.
-    bool calendrierOuverture_ = false;
-    bool chatOuverture_ = false;
-    bool echecOk_ = false;
 };

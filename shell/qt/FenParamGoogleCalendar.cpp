@@ -108,6 +108,7 @@ TFenParamGoogleCalendar::TFenParamGoogleCalendar(QWidget* proprietaire, const st
     setWindowState(windowState() | Qt::WindowMaximized);
 
     memoTemplate = new QsciScintilla(this);
+    memoTemplate->setObjectName("memoTemplate");
     memoTemplate->setUtf8(true);
     memoTemplate->setLexer(new TLexerFichierConfig(memoTemplate));
     memoTemplate->setTabWidth(shell::LargeurTabulation);
@@ -116,7 +117,9 @@ TFenParamGoogleCalendar::TFenParamGoogleCalendar(QWidget* proprietaire, const st
     memoTemplate->setMarginLineNumbers(0, true);
     memoTemplate->setMarginWidth(0, QStringLiteral("00000"));
     btnOK = new QPushButton(plat::VersQString(tx::Ok), this);
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(plat::VersQString(tx::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOK->setAutoDefault(false);
     btnAnnuler->setAutoDefault(false);
 

@@ -37,10 +37,6 @@ public:
     bool Charge() const { return charge_; }
     const std::string& Chemin() const { return chemin_; }
 
-    QsciScintilla* memoTemplate = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     // Writes the memo over the file; a write failure is shown and keeps the window open.
     bool ValideOk() override;
@@ -49,6 +45,11 @@ private:
     std::string chemin_;
     bool charge_ = false;
     bool utf8_ = false;   // the file held UTF-8 beyond ASCII and is saved as such; else 8-bit
+
+    // The controls, each named after its field.
+    QsciScintilla* memoTemplate = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };
 
 // Opening from the general settings: the file of the open dossier (or of `repDossier`) is

@@ -74,23 +74,33 @@ TFenParamLangues::TFenParamLangues(QWidget* proprietaire, TParamLangues* langues
     setWindowTitle(plat::VersQString(tx::Titre));
 
     lstListeParamsLangue = CreeListe(this);
+    lstListeParamsLangue->setObjectName("lstListeParamsLangue");
     lstCodesLanguesDisponibles = CreeListe(this);
+    lstCodesLanguesDisponibles->setObjectName("lstCodesLanguesDisponibles");
     cboCharset = new QComboBox(this);
+    cboCharset->setObjectName("cboCharset");
     cboCharset->addItem(plat::VersQString(tx::Occidentales));
     cboCharset->addItem(plat::VersQString(tx::Mondiales));
     cboCharset->setCurrentIndex(0);
     lblInfosCodesLangues = new QLabel(plat::VersQString(tx::InfosCodesLangues), this);
+    lblInfosCodesLangues->setObjectName("lblInfosCodesLangues");
     lblInfosCodesLangues->setWordWrap(true);
     btnAjouterZone = new QPushButton(QStringLiteral("<"), this);
+    btnAjouterZone->setObjectName("btnAjouterZone");
     btnAjouterZone->setToolTip(plat::VersQString(tx::Ajouter));
     btnSupprimerZone = new QPushButton(QStringLiteral(">"), this);
+    btnSupprimerZone->setObjectName("btnSupprimerZone");
     btnSupprimerZone->setToolTip(plat::VersQString(tx::Supprimer));
     btn_critere_recule_un = new QPushButton(QStringLiteral("^"), this);
+    btn_critere_recule_un->setObjectName("btn_critere_recule_un");
     btn_critere_recule_un->setToolTip(plat::VersQString(tx::Monter));
     btn_critere_recule_un->setEnabled(false);
     btnOk = new QPushButton(plat::VersQString(tx::Ok), this);
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(plat::VersQString(tx::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnTraduction = new QPushButton(plat::VersQString(tx::Traduction), this);
+    btnTraduction->setObjectName("btnTraduction");
     for (QPushButton* b : {btnAjouterZone, btnSupprimerZone, btn_critere_recule_un, btnOk, btnAnnuler, btnTraduction})
         b->setAutoDefault(false);
 

@@ -29,17 +29,6 @@ public:
     TListeLangues Langues;
     bool EnConstruction = false;
 
-    QTreeWidget* lstListeParamsLangue = nullptr;
-    QTreeWidget* lstCodesLanguesDisponibles = nullptr;
-    QComboBox* cboCharset = nullptr;
-    QLabel* lblInfosCodesLangues = nullptr;
-    QPushButton* btnAjouterZone = nullptr;
-    QPushButton* btnSupprimerZone = nullptr;
-    QPushButton* btn_critere_recule_un = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-    QPushButton* btnTraduction = nullptr;
-
     void btnAjouterClick();
     void btnSupprimerTableClick();
     void lstListeParamsLangueClick();
@@ -59,4 +48,16 @@ private:
 
     TParamLangues* langues_;
     std::string repProgramme_;
+
+    // The controls, each named after its field.
+    QTreeWidget* lstListeParamsLangue = nullptr;
+    QTreeWidget* lstCodesLanguesDisponibles = nullptr;
+    QComboBox* cboCharset = nullptr;
+    QLabel* lblInfosCodesLangues = nullptr;
+    QPushButton* btnAjouterZone = nullptr;
+    QPushButton* btnSupprimerZone = nullptr;
+    QPushButton* btn_critere_recule_un = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnAnnuler = nullptr;
+    QPushButton* btnTraduction = nullptr;
 };

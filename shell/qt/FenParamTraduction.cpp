@@ -65,10 +65,15 @@ TFenParamTraduction::TFenParamTraduction(TFenParamLangues* proprietaire) : TDial
 {
     setWindowTitle(plat::VersQString(tx::Titre));
     cboLangueSource = new QComboBox(this);
+    cboLangueSource->setObjectName("cboLangueSource");
     cboLangueCible = new QComboBox(this);
+    cboLangueCible->setObjectName("cboLangueCible");
     cacForcerTraduction = new QCheckBox(plat::VersQString(tx::ForcerTraduction), this);
+    cacForcerTraduction->setObjectName("cacForcerTraduction");
     btnTraduction = new QPushButton(plat::VersQString(tx::BoutonTraduction), this);
+    btnTraduction->setObjectName("btnTraduction");
     btnOk = new QPushButton(plat::VersQString(tx::Fermer), this);
+    btnOk->setObjectName("btnOk");
     auto* info = new QLabel(plat::VersQString(tx::InfoService), this);
     auto* plusieurs = new QLabel(plat::VersQString(tx::InfoPlusieursFois), this);
     auto* conseil = new QLabel(plat::VersQString(tx::Conseil), this);

@@ -35,12 +35,6 @@ public:
     // True while a run is going on.
     bool EnCours() const { return enCours_; }
 
-    QComboBox* cboLangueSource = nullptr;
-    QComboBox* cboLangueCible = nullptr;
-    QCheckBox* cacForcerTraduction = nullptr;
-    QPushButton* btnTraduction = nullptr;
-    QPushButton* btnOk = nullptr;
-
     std::string UrlTraduction;
     std::string Reponse;
     int NbTextesTraduits = 0;
@@ -76,4 +70,11 @@ private:
     int Journal = -1;   // descriptor of the run's journal file
     std::vector<std::string> ecrits_;      // QRB files rewritten during the run (relative paths)
     std::vector<std::string> nonEcrits_;   // QRB files that could not be replaced
+
+    // The controls, each named after its field.
+    QComboBox* cboLangueSource = nullptr;
+    QComboBox* cboLangueCible = nullptr;
+    QCheckBox* cacForcerTraduction = nullptr;
+    QPushButton* btnTraduction = nullptr;
+    QPushButton* btnOk = nullptr;
 };

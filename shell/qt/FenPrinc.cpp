@@ -261,7 +261,7 @@ void TFenPrinc::ConstruitPanneauGauche()
     d->addWidget(Entete(txd::EnteteFichiers, PanneauGauche));
     ArbreFichiers = new TArbreFichiers(PanneauGauche);
     ArbreFichiers->setObjectName(QStringLiteral("ArbreFichiers"));
-    TWFichiers = ArbreFichiers->TWFichiers;
+    TWFichiers = ArbreFichiers->Arbre();
     d->addWidget(ArbreFichiers, 3);
     d->addWidget(Entete(txd::EnteteFichiersRecents, PanneauGauche));
     lstFichiersRecents = new QListWidget(PanneauGauche);
@@ -349,7 +349,7 @@ void TFenPrinc::AfficheAttente(const std::string& titre, int duree)
         if (duree != -1)
             attente->MasqueApres(duree);
         else
-            attente->DureeAffichage->stop();
+            attente->AnnuleDelai();
     }
     PanneauCentral->hide();
 }

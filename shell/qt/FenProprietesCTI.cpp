@@ -53,11 +53,14 @@ void TFenProprietesCTI::Construit()
 {
     setWindowTitle(plat::VersQString(tx::TitreCTI));
     edtUrlCti = new QLineEdit(this);
+    edtUrlCti->setObjectName("edtUrlCti");
     edtUrlCti->setMinimumWidth(350);
     cboApplicatif = new QComboBox(this);
+    cboApplicatif->setObjectName("cboApplicatif");
     for (std::string_view a : {tx::Keyyo, tx::Cocktel})
         AjouteEntree(cboApplicatif, std::string(a));
     cacDesactiverControleCertificat = new QCheckBox(plat::VersQString(tx::DesactiverCertificat), this);
+    cacDesactiverControleCertificat->setObjectName("cacDesactiverControleCertificat");
     auto* grille = new QFormLayout;
     grille->addRow(plat::VersQString(tx::UrlCTI), edtUrlCti);
     grille->addRow(plat::VersQString(tx::Applicatif), cboApplicatif);
@@ -68,7 +71,8 @@ void TFenProprietesCTI::Construit()
                                 {plat::VersQString(tx::ColonneTable), plat::VersQString(tx::ColonneTelephone),
                                  plat::VersQString(tx::ColonneFichierQrb)},
                                 true, true);
-    lstParametres = editeur->lst;
+    editeur->setObjectName("editeur");
+    lstParametres = editeur->Liste();
     lstParametres->setObjectName("lstParametres");
     (new QVBoxLayout(appels))->addWidget(editeur);
     editeur->QuestionSuppression = [this] {
@@ -80,8 +84,11 @@ void TFenProprietesCTI::Construit()
     };
 
     btnSaisieRapide = new QPushButton(plat::VersQString(tx::SaisieRapide), this);
+    btnSaisieRapide->setObjectName("btnSaisieRapide");
     btnOK = new QPushButton(plat::VersQString(tx::OK), this);
+    btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(plat::VersQString(tx::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOK->setDefault(true);
     auto* principal = new QVBoxLayout(this);
     principal->addLayout(grille);

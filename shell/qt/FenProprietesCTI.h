@@ -31,15 +31,6 @@ public:
 
     const TParamCTI& Param() const { return param_; }
 
-    QLineEdit* edtUrlCti = nullptr;
-    QComboBox* cboApplicatif = nullptr;
-    QCheckBox* cacDesactiverControleCertificat = nullptr;
-    TEditeurListe* editeur = nullptr;
-    QTreeWidget* lstParametres = nullptr;
-    QPushButton* btnSaisieRapide = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     bool ValideOk() override;
 
@@ -57,4 +48,14 @@ private:
     std::string repConfig_;
     TGestionnaireBDD* bdd_;
     TParamCTI param_;
+
+    // The controls, each named after its field.
+    QLineEdit* edtUrlCti = nullptr;
+    QComboBox* cboApplicatif = nullptr;
+    QCheckBox* cacDesactiverControleCertificat = nullptr;
+    TEditeurListe* editeur = nullptr;
+    QTreeWidget* lstParametres = nullptr;
+    QPushButton* btnSaisieRapide = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

@@ -43,10 +43,14 @@ TFenRechercheSource::TFenRechercheSource(QsciScintilla* memo, bool remplacement,
         champs->addRow(Q(tx::RemplacerPar), edtRemplace);
     }
     chkMotEntier = new QCheckBox(Q(tx::MotEntier), this);
+    chkMotEntier->setObjectName("chkMotEntier");
     chkCasse = new QCheckBox(Q(tx::RespecterCasse), this);
+    chkCasse->setObjectName("chkCasse");
     auto* direction = new QGroupBox(Q(tx::Direction), this);
     rbHaut = new QRadioButton(Q(tx::Haut), direction);
+    rbHaut->setObjectName("rbHaut");
     rbBas = new QRadioButton(Q(tx::Bas), direction);
+    rbBas->setObjectName("rbBas");
     rbBas->setChecked(true);
     auto* dispositionDirection = new QHBoxLayout(direction);
     dispositionDirection->addWidget(rbHaut);
@@ -59,13 +63,17 @@ TFenRechercheSource::TFenRechercheSource(QsciScintilla* memo, bool remplacement,
     options->addWidget(direction);
 
     btnSuivant = new QPushButton(Q(tx::Suivant), this);
+    btnSuivant->setObjectName("btnSuivant");
     btnSuivant->setDefault(true);
     btnAnnuler = new QPushButton(Q(tx::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     auto* boutons = new QVBoxLayout;
     boutons->addWidget(btnSuivant);
     if (remplacement) {
         btnRemplace = new QPushButton(Q(tx::Remplacer), this);
+        btnRemplace->setObjectName("btnRemplace");
         btnRemplaceTout = new QPushButton(Q(tx::RemplacerTout), this);
+        btnRemplaceTout->setObjectName("btnRemplaceTout");
         boutons->addWidget(btnRemplace);
         boutons->addWidget(btnRemplaceTout);
         connect(btnRemplace, &QPushButton::clicked, this, [this] { Remplace(); });

@@ -24,6 +24,15 @@ public:
     // Replaces every occurrence of the whole text; the count (a message when none).
     int RemplaceTout();
 
+private:
+    // Searches [debut, fin) (backwards when debut > fin); the match's start or -1, its range
+    // then in the memo's target.
+    long Cherche(long debut, long fin);
+    void SignaleIntrouvable();
+
+    QsciScintilla* memo_;
+
+    // The controls, each named after its field.
     QLineEdit* edtCherche;
     QLineEdit* edtRemplace = nullptr;
     QCheckBox* chkMotEntier;
@@ -34,12 +43,4 @@ public:
     QPushButton* btnRemplace = nullptr;
     QPushButton* btnRemplaceTout = nullptr;
     QPushButton* btnAnnuler;
-
-private:
-    // Searches [debut, fin) (backwards when debut > fin); the match's start or -1, its range
-    // then in the memo's target.
-    long Cherche(long debut, long fin);
-    void SignaleIntrouvable();
-
-    QsciScintilla* memo_;
 };

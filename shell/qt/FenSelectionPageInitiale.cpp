@@ -58,26 +58,42 @@ void TFenSelectionPageInitiale::Construit()
 {
     setWindowTitle(plat::VersQString(tx::TitrePageInitiale));
     editeur = new TEditeurListe(this, {plat::VersQString(tx::NomCleColonne)}, false, false);
-    lstMateriels = editeur->lst;
+    editeur->setObjectName("editeur");
+    lstMateriels = editeur->Liste();
     lstMateriels->setObjectName("lstMateriels");
 
     pnlEntree = new QWidget(this);
+    pnlEntree->setObjectName("pnlEntree");
     edtNomCle = new QLineEdit(pnlEntree);
+    edtNomCle->setObjectName("edtNomCle");
     cboTypeMateriel = new QComboBox(pnlEntree);
+    cboTypeMateriel->setObjectName("cboTypeMateriel");
     edtGroupes = new QLineEdit(pnlEntree);
+    edtGroupes->setObjectName("edtGroupes");
     edtGroupes->setPlaceholderText(plat::VersQString(tx::SuggestionGroupes));
     edtUsers = new QLineEdit(pnlEntree);
+    edtUsers->setObjectName("edtUsers");
     edtUsers->setPlaceholderText(plat::VersQString(tx::SuggestionUsers));
     edtUserAgent = new QLineEdit(pnlEntree);
+    edtUserAgent->setObjectName("edtUserAgent");
     edtLargeurEcran = new QLineEdit(pnlEntree);
-    for (QComboBox** c : {&cboPanneauCentral, &cboPanneauHaut, &cboPanneauGauche, &cboPanneauDroit, &cboPanneauBas}) {
+    edtLargeurEcran->setObjectName("edtLargeurEcran");
+    const std::pair<QComboBox**, const char*> panneaux[] = {
+        {&cboPanneauCentral, "cboPanneauCentral"}, {&cboPanneauHaut, "cboPanneauHaut"},
+        {&cboPanneauGauche, "cboPanneauGauche"},   {&cboPanneauDroit, "cboPanneauDroit"},
+        {&cboPanneauBas, "cboPanneauBas"}};
+    for (auto [c, nom] : panneaux) {
         *c = new QComboBox(pnlEntree);
+        (*c)->setObjectName(nom);
         (*c)->setMaxVisibleItems(20);
         (*c)->setMinimumWidth(260);
     }
     grpPageChargee = new QGroupBox(plat::VersQString(tx::PanneauCentralCharge), pnlEntree);
+    grpPageChargee->setObjectName("grpPageChargee");
     rbDernierPanneau = new QRadioButton(plat::VersQString(tx::ChargerDernierPanneau), grpPageChargee);
+    rbDernierPanneau->setObjectName("rbDernierPanneau");
     rbPanneauInitial = new QRadioButton(plat::VersQString(tx::ChargerPanneauInitial), grpPageChargee);
+    rbPanneauInitial->setObjectName("rbPanneauInitial");
     auto* radios = new QVBoxLayout(grpPageChargee);
     radios->addWidget(rbDernierPanneau);
     radios->addWidget(rbPanneauInitial);
@@ -95,7 +111,9 @@ void TFenSelectionPageInitiale::Construit()
     grille->addRow(grpPageChargee);
 
     btnOk = new QPushButton(plat::VersQString(tx::Ok), this);
+    btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(plat::VersQString(tx::Annuler), this);
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOk->setDefault(true);
     auto* principal = new QVBoxLayout(this);
     principal->addWidget(editeur);

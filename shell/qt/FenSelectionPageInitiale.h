@@ -32,26 +32,6 @@ public:
     // Index of the entry being edited, -1 when none.
     int EntreeEditee() const { return edite_; }
 
-    TEditeurListe* editeur = nullptr;
-    QTreeWidget* lstMateriels = nullptr;
-    QWidget* pnlEntree = nullptr;   // editing controls, hidden while no entry is shown
-    QLineEdit* edtNomCle = nullptr;
-    QComboBox* cboTypeMateriel = nullptr;
-    QLineEdit* edtGroupes = nullptr;
-    QLineEdit* edtUsers = nullptr;
-    QLineEdit* edtUserAgent = nullptr;
-    QLineEdit* edtLargeurEcran = nullptr;
-    QComboBox* cboPanneauCentral = nullptr;
-    QComboBox* cboPanneauHaut = nullptr;
-    QComboBox* cboPanneauGauche = nullptr;
-    QComboBox* cboPanneauDroit = nullptr;
-    QComboBox* cboPanneauBas = nullptr;
-    QGroupBox* grpPageChargee = nullptr;
-    QRadioButton* rbDernierPanneau = nullptr;   // "Charger le dernier panneau consulté"
-    QRadioButton* rbPanneauInitial = nullptr;   // "Charger le panneau initial ci-dessus"
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnAnnuler = nullptr;
-
 protected:
     bool ValideOk() override;
 
@@ -75,4 +55,25 @@ private:
     int edite_ = -1;
     int compteur_ = 0;
     bool selectionInterne_ = false;
+
+    // The controls, each named after its field.
+    TEditeurListe* editeur = nullptr;
+    QTreeWidget* lstMateriels = nullptr;
+    QWidget* pnlEntree = nullptr;   // editing controls, hidden while no entry is shown
+    QLineEdit* edtNomCle = nullptr;
+    QComboBox* cboTypeMateriel = nullptr;
+    QLineEdit* edtGroupes = nullptr;
+    QLineEdit* edtUsers = nullptr;
+    QLineEdit* edtUserAgent = nullptr;
+    QLineEdit* edtLargeurEcran = nullptr;
+    QComboBox* cboPanneauCentral = nullptr;
+    QComboBox* cboPanneauHaut = nullptr;
+    QComboBox* cboPanneauGauche = nullptr;
+    QComboBox* cboPanneauDroit = nullptr;
+    QComboBox* cboPanneauBas = nullptr;
+    QGroupBox* grpPageChargee = nullptr;
+    QRadioButton* rbDernierPanneau = nullptr;   // "Charger le dernier panneau consulté"
+    QRadioButton* rbPanneauInitial = nullptr;   // "Charger le panneau initial ci-dessus"
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };

@@ -23,6 +23,7 @@
 #include "shell/qt/FenApercuTheme.h"
 #include "support/AttenteGui.h"
 #include "support/ServeurHttpTest.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ TEST(FenApercuTheme, LoadsThePreviewPageFromTheLocalSite)
     proprietaire.show();
     auto* fenetre = new TFenApercuTheme(&proprietaire, url);
     bool charge = false;
-    QObject::connect(fenetre->Navigateur, &QWebEngineView::loadFinished, [&charge](bool ok) { charge = ok; });
+    QObject::connect(vttest::Enfant<QWebEngineView>(*fenetre, "Navigateur"), &QWebEngineView::loadFinished,
+                     [&charge](bool ok) { charge = ok; });
     fenetre->show();
     ASSERT_TRUE(vttest::Attends([&] { return charge; }, 60000));
 
@@ -112,18 +114,19 @@ TEST(FenApercuTheme, ASiteThatDoesNotAnswerGetsTheFrenchPageAndTheWindowClosesBy
     proprietaire.show();
     auto* fenetre = new TFenApercuTheme(&proprietaire, url);
     int pagesChargees = 0;
-    QObject::connect(fenetre->Navigateur, &QWebEngineView::loadFinished, [&](bool ok) { pagesChargees += ok; });
+    QObject::connect(vttest::Enfant<QWebEngineView>(*fenetre, "Navigateur"), &QWebEngineView::loadFinished,
+                     [&](bool ok) { pagesChargees += ok; });
     fenetre->show();
     EXPECT_TRUE(fenetre->screen()->availableGeometry().contains(fenetre->frameGeometry()));
     ASSERT_TRUE(vttest::Attends([&] { return pagesChargees > 0; }, 60000));
-    const QString texte = TextePage(fenetre->Navigateur);
+    const QString texte = TextePage(vttest::Enfant<QWebEngineView>(*fenetre, "Navigateur"));
     EXPECT_TRUE(texte.contains(plat::VersQString(textes::generaux::TitreSiteInjoignable))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QString::fromStdString(site + "/ligcmd.php"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QString::fromUtf8("ne répond pas"))) << texte.toStdString();
 
-    ASSERT_NE(fenetre->btnFermer, nullptr);
-    EXPECT_EQ(fenetre->btnFermer->text(), QStringLiteral("Fermer"));
-    QTest::mouseClick(fenetre->btnFermer, Qt::LeftButton);
+    ASSERT_NE(vttest::Enfant<QPushButton>(*fenetre, "btnFermer"), nullptr);
+    EXPECT_EQ(vttest::Enfant<QPushButton>(*fenetre, "btnFermer")->text(), QStringLiteral("Fermer"));
+    QTest::mouseClick(vttest::Enfant<QPushButton>(*fenetre, "btnFermer"), Qt::LeftButton);
     EXPECT_TRUE(fenetre->isHidden());
     fenetre->show();
     fenetre->activateWindow();

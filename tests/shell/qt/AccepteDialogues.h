@@ -30,7 +30,10 @@ inline bool EstOk(const QAbstractButton* b)
 class AccepteDialogues {
 public:
     using Parcours = std::function<void(QDialog*)>;
-    explicit AccepteDialogues(std::map<std::string, Parcours> parcours) : parcours_(std::move(parcours)) { Arme(); }
+    explicit AccepteDialogues(std::map<std::string, Parcours> parcours = {}) : parcours_(std::move(parcours))
+    {
+        Arme();
+    }
     std::vector<std::string> vus, refus;
 
     // Presses `ok` and records a refusal when the dialog stays up.

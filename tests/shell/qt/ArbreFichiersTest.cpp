@@ -17,6 +17,7 @@
 #include "shell/qt/ArbreFichiers.h"
 #include "support/TestSupport.h"
 #include "../DossierQRBTest.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -50,23 +51,23 @@ protected:
     V Arbre() const
     {
         V v;
-        Noeuds(arbre.TWFichiers->invisibleRootItem(), "", v);
+        Noeuds(vttest::Enfant<QTreeWidget>(arbre, "TWFichiers")->invisibleRootItem(), "", v);
         return Trie(v);   // folders come in the file system's order
     }
     void Relache(int touche, const QString& texte = {})
     {
         QKeyEvent e(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
-        QApplication::sendEvent(arbre.edtFiltreQRB, &e);
+        QApplication::sendEvent(vttest::Enfant<QLineEdit>(arbre, "edtFiltreQRB"), &e);
     }
     void Tape(const QString& texte)
     {
-        arbre.edtFiltreQRB->setText(texte);
+        vttest::Enfant<QLineEdit>(arbre, "edtFiltreQRB")->setText(texte);
         Relache(texte.isEmpty() ? int(Qt::Key_Backspace) : int(texte.back().toUpper().unicode()), texte.right(1));
     }
     void ChoisitType(int indice)
     {
-        arbre.cboFiltreTraitementsQRB->setCurrentIndex(indice);
-        emit arbre.cboFiltreTraitementsQRB->activated(indice);
+        vttest::Enfant<QComboBox>(arbre, "cboFiltreTraitementsQRB")->setCurrentIndex(indice);
+        emit vttest::Enfant<QComboBox>(arbre, "cboFiltreTraitementsQRB")->activated(indice);
     }
     std::string Filtrage() const { return plat::LitCleIni(ini, "demo", "FiltrageTraitements"); }
 
@@ -79,15 +80,16 @@ protected:
 
 TEST_F(ArbreFichiersQt, ControlsAndFirstFill)
 {
-    ASSERT_EQ(arbre.cboFiltreTraitementsQRB->count(), 14);
-    EXPECT_EQ(arbre.cboFiltreTraitementsQRB->itemText(0), "Tous");
-    EXPECT_EQ(arbre.cboFiltreTraitementsQRB->itemText(6), QString::fromUtf8("Panneau d'accès application"));
-    EXPECT_EQ(arbre.cboFiltreTraitementsQRB->itemText(13), "Scanner");
-    EXPECT_EQ(arbre.edtFiltreQRB->toolTip(),
+    ASSERT_EQ(vttest::Enfant<QComboBox>(arbre, "cboFiltreTraitementsQRB")->count(), 14);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(arbre, "cboFiltreTraitementsQRB")->itemText(0), "Tous");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(arbre, "cboFiltreTraitementsQRB")->itemText(6),
+              QString::fromUtf8("Panneau d'accès application"));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(arbre, "cboFiltreTraitementsQRB")->itemText(13), "Scanner");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(arbre, "edtFiltreQRB")->toolTip(),
               QString::fromUtf8("Mots-clés de recherche (séparateur ',' = OU - séparateur ';' = ET)"));
 
-    ASSERT_EQ(arbre.TWFichiers->topLevelItemCount(), 1);
-    const QTreeWidgetItem* racine = arbre.TWFichiers->topLevelItem(0);
+    ASSERT_EQ(vttest::Enfant<QTreeWidget>(arbre, "TWFichiers")->topLevelItemCount(), 1);
+    const QTreeWidgetItem* racine = vttest::Enfant<QTreeWidget>(arbre, "TWFichiers")->topLevelItem(0);
     EXPECT_EQ(racine->text(0), "system\\config");
     EXPECT_TRUE(racine->isExpanded());
     const V noeuds = Arbre();
@@ -100,10 +102,10 @@ TEST_F(ArbreFichiersQt, ControlsAndFirstFill)
 
 TEST_F(ArbreFichiersQt, TypeFilterIsSavedAndKeywordsSwitchItBackToAll)
 {
-    arbre.edtFiltreQRB->setText("reste");
+    vttest::Enfant<QLineEdit>(arbre, "edtFiltreQRB")->setText("reste");
     ChoisitType(7);   // "Cube"
     EXPECT_EQ(Filtrage(), "7");
-    EXPECT_TRUE(arbre.edtFiltreQRB->text().isEmpty());
+    EXPECT_TRUE(vttest::Enfant<QLineEdit>(arbre, "edtFiltreQRB")->text().isEmpty());
     EXPECT_EQ(Arbre(), Trie({"system\\config", "system\\config/cubes", "system\\config/cubes/Cube_Ventes.qrb",
                           "system\\config/cubes/cube_stock.qrb"}));
     EXPECT_EQ(liste.DonneNombre(), 2);
@@ -121,13 +123,13 @@ TEST_F(ArbreFichiersQt, TypeFilterIsSavedAndKeywordsSwitchItBackToAll)
                           "system\\config/planning", "system\\config/planning/plan.qrb"}));
 
     // Control keys do not refill; Enter and Backspace do.
-    arbre.edtFiltreQRB->setText("");
+    vttest::Enfant<QLineEdit>(arbre, "edtFiltreQRB")->setText("");
     Relache(Qt::Key_Shift);
     Relache(Qt::Key_Tab);
     EXPECT_EQ(Arbre().size(), 5u);
     Relache(Qt::Key_Return, "\r");
     EXPECT_EQ(Arbre().size(), 21u);
-    arbre.edtFiltreQRB->setText("scan");
+    vttest::Enfant<QLineEdit>(arbre, "edtFiltreQRB")->setText("scan");
     Relache(Qt::Key_Backspace);
     EXPECT_EQ(Arbre(), Trie({"system\\config", "system\\config/scan.qrb"}));
 }
@@ -169,7 +171,7 @@ TEST_F(ArbreFichiersQt, SelectedFileAndNodeSearch)
     EXPECT_EQ(texte, "editions");
 
     EXPECT_EQ(arbre.ChercheNoeud("CENTRE.qrb"), nullptr);
-    EXPECT_EQ(arbre.ChercheNoeud("system\\config"), arbre.TWFichiers->topLevelItem(0));
+    EXPECT_EQ(arbre.ChercheNoeud("system\\config"), vttest::Enfant<QTreeWidget>(arbre, "TWFichiers")->topLevelItem(0));
     QTreeWidgetItem* cubes = arbre.ChercheNoeud("cubes");
     ASSERT_NE(cubes, nullptr);
     EXPECT_EQ(arbre.ChercheNoeud("centre.qrb", cubes), nullptr);   // only below the start node
@@ -178,7 +180,7 @@ TEST_F(ArbreFichiersQt, SelectedFileAndNodeSearch)
 
     int ouvertures = 0;
     QObject::connect(&arbre, &TArbreFichiers::OuvertureDemandee, [&ouvertures] { ++ouvertures; });
-    emit arbre.TWFichiers->itemDoubleClicked(cubes, 0);
+    emit vttest::Enfant<QTreeWidget>(arbre, "TWFichiers")->itemDoubleClicked(cubes, 0);
     EXPECT_EQ(ouvertures, 1);
 }
 

@@ -168,13 +168,13 @@ protected:
     {
         vttest::VeilleModale veille([&](QWidget* w) {
             if (auto* d = qobject_cast<TFenChoixNouveauQRB*>(w)) {
-                ChoisitTexte(d->lstChoixTraitements, QStringLiteral("Panneau central"));
-                Clique(d->btnOK);
+                ChoisitTexte(vttest::Enfant<QListWidget>(*d, "lstChoixTraitements"), QStringLiteral("Panneau central"));
+                Clique(vttest::Enfant<QPushButton>(*d, "btnOK"));
                 return true;
             }
             if (auto* d = qobject_cast<TFenChoixTypeTrtCentral*>(w)) {
-                ChoisitTexte(d->lstChoixTraitements, QString::fromUtf8(modele));
-                Clique(d->btnOK);
+                ChoisitTexte(vttest::Enfant<QListWidget>(*d, "lstChoixTraitements"), QString::fromUtf8(modele));
+                Clique(vttest::Enfant<QPushButton>(*d, "btnOK"));
                 return true;
             }
             if (auto* d = qobject_cast<TFenAssistantCreationFichierQRB*>(w)) {

@@ -34,6 +34,7 @@
 #include "zones/StructFenetreIntegree.h"
 #include "zones/SurfaceConception.h"
 #include "zones/qt/InscriptionControles.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ protected:
         fen.Controleur().Gestionnaire()->CheminQRB = Ouvert().string();
     }
     // Chooses "Langues mondiales" as the user does.
-    void ChoisitUtf8(TFenParamLangues& d) { d.cboCharset->setCurrentIndex(1); }
+    void ChoisitUtf8(TFenParamLangues& d) { vttest::Enfant<QComboBox>(d, "cboCharset")->setCurrentIndex(1); }
     // Every file of the dossier as it was, and no file more.
     void InchangeSauf(const std::vector<fs::path>& changes = {})
     {
@@ -121,8 +122,8 @@ TEST_F(Conversion, EveryQrbRewrittenInUtf8AndTheOpenOneReloaded)
     ChoisitUtf8(d);
 
     EXPECT_EQ(ParamGeneraux->CharSet, "UTF-8");
-    EXPECT_FALSE(d.cboCharset->isEnabled());
-    EXPECT_EQ(d.cboCharset->currentIndex(), 1);
+    EXPECT_FALSE(vttest::Enfant<QComboBox>(d, "cboCharset")->isEnabled());
+    EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboCharset")->currentIndex(), 1);
     EXPECT_NE(vttest::ReadBytes(Dossier() / "system" / "config.conf").find("CharSet=UTF-8\r\n"), std::string::npos);
     EXPECT_NE(std::find(structure.appels.begin(), structure.appels.end(), "SynchroBddDirecteLocale(UTF-8)"),
               structure.appels.end());
@@ -180,8 +181,8 @@ TEST_F(Conversion, DeclinedOrUnreachableChangesNothing)
         ChoisitUtf8(d);
         EXPECT_EQ(messages.messages.size(), c.messages);
         EXPECT_EQ(ParamGeneraux->CharSet, "ISO-8859-15");
-        EXPECT_EQ(d.cboCharset->currentIndex(), 0);   // back in step with the dossier
-        EXPECT_TRUE(d.cboCharset->isEnabled());
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboCharset")->currentIndex(), 0);   // back in step with the dossier
+        EXPECT_TRUE(vttest::Enfant<QComboBox>(d, "cboCharset")->isEnabled());
         InchangeSauf();
     }
     EXPECT_EQ(Textes().back(), "V\xE9rifier votre connexion Internet ou vos param\xE8tres de connexion");
@@ -202,7 +203,7 @@ TEST_F(Conversion, FailedDatabaseStepPutsTheOldCharacterSetBack)
     EXPECT_EQ(ParamGeneraux->CharSet, "ISO-8859-15");
     EXPECT_EQ(Textes().back(), "V\xE9rifier votre connexion Internet ou vos param\xE8tres de connexion");
     InchangeSauf();
-    EXPECT_EQ(d.cboCharset->currentIndex(), 0);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboCharset")->currentIndex(), 0);
     // The open QRB is shown again from its unchanged file.
     ASSERT_NE(StructureQRBCourante, nullptr);
     EXPECT_EQ(fen.Controleur().Gestionnaire()->CheminQRB, Ouvert().string());

@@ -53,6 +53,7 @@
 #include "tests/shell/qt/ProgrammeEchantillon.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/InscriptionControles.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -213,8 +214,8 @@ TEST_F(Demarrage, StoredPasswordIsAskedUntilTypedOrTheProgramEnds)
     ASSERT_TRUE(shell::EcritFichierMotPasse((home / "VantorTool-builder.sys").string(), "Secret;1"));
     auto tape = [](const char* texte) {
         return [texte](TFenMotPasse* d) {
-            QTest::keyClicks(d->edtMotPasse, texte);
-            QTest::keyClick(d->edtMotPasse, Qt::Key_Return);
+            QTest::keyClicks(vttest::Enfant<QLineEdit>(*d, "edtMotPasse"), texte);
+            QTest::keyClick(vttest::Enfant<QLineEdit>(*d, "edtMotPasse"), Qt::Key_Return);
         };
     };
     {
@@ -226,7 +227,8 @@ TEST_F(Demarrage, StoredPasswordIsAskedUntilTypedOrTheProgramEnds)
     }
     TearDown();
     {
-        ScriptModaux<TFenMotPasse> prompts({[](TFenMotPasse* d) { d->btnAnnuler->click(); }});
+        ScriptModaux<TFenMotPasse> prompts(
+            {[](TFenMotPasse* d) { vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click(); }});
         EXPECT_FALSE(Demarre());
         EXPECT_TRUE(fen->EstTermine());
         EXPECT_TRUE(messages.messages.empty());   // no message
@@ -380,10 +382,10 @@ TEST_F(Demarrage, StartUpTipFollowsTheSettingAndTheDraws)
         ASSERT_TRUE(Demarre());
         EXPECT_EQ(info->isVisible(), c.astuce >= 0);
         if (c.astuce >= 0) {
-            EXPECT_EQ(Texte(info->lblMsg1->text()), shell::Astuce(c.astuce).ligne1);
-            EXPECT_EQ(Texte(info->lblMsg3->text()), shell::Astuce(c.astuce).ligne3);
+            EXPECT_EQ(Texte(vttest::Enfant<QLabel>(*info, "lblMsg1")->text()), shell::Astuce(c.astuce).ligne1);
+            EXPECT_EQ(Texte(vttest::Enfant<QLabel>(*info, "lblMsg3")->text()), shell::Astuce(c.astuce).ligne3);
             EXPECT_EQ(info->pos(), QPoint(20, 400));
-            EXPECT_EQ(info->DureeAffichage->interval(), 10000);
+            EXPECT_EQ(vttest::Enfant<QTimer>(*info, "DureeAffichage")->interval(), 10000);
             // A click in the recent list takes it away.
             QListWidget* recents = vttest::Enfant<QListWidget>(*fen, "lstFichiersRecents");
             emit recents->itemClicked(recents->item(0));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/qt/FenAProposDe.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -42,9 +43,9 @@ void Clique(QWidget* cible, Qt::MouseButton bouton)
 TEST(FenAProposDe, ShowsNameAndVersion)
 {
     TFenAProposDe d;
-    EXPECT_EQ(d.lblNomApplication->text(), "Vantortool-Builder - version 20-6 (8)");
-    EXPECT_FALSE(d.lblAdresseWeb->text().isEmpty());
-    EXPECT_EQ(d.btnFermer->text(), "Fermer");
+    EXPECT_EQ(vttest::Enfant<QLabel>(d, "lblNomApplication")->text(), "Vantortool-Builder - version 20-6 (8)");
+    EXPECT_FALSE(vttest::Enfant<QLabel>(d, "lblAdresseWeb")->text().isEmpty());
+    EXPECT_EQ(vttest::Enfant<QPushButton>(d, "btnFermer")->text(), "Fermer");
 }
 
 TEST(FenAProposDe, LinkAndPictureOpenTheWebSite)
@@ -52,12 +53,12 @@ TEST(FenAProposDe, LinkAndPictureOpenTheWebSite)
     Navigateur navigateur;
     TFenAProposDe d;
     d.show();
-    Clique(d.lblAdresseWeb, Qt::LeftButton);
-    Clique(d.imgAdresseWeb, Qt::LeftButton);
+    Clique(vttest::Enfant<QLabel>(d, "lblAdresseWeb"), Qt::LeftButton);
+    Clique(vttest::Enfant<QLabel>(d, "imgAdresseWeb"), Qt::LeftButton);
     ASSERT_EQ(navigateur.ouvertes.size(), 2u);
-    EXPECT_EQ(navigateur.ouvertes[0], QUrl(d.lblAdresseWeb->text()));
+    EXPECT_EQ(navigateur.ouvertes[0], QUrl(vttest::Enfant<QLabel>(d, "lblAdresseWeb")->text()));
     EXPECT_EQ(navigateur.ouvertes[1], navigateur.ouvertes[0]);
-    Clique(d.lblAdresseWeb, Qt::RightButton);
+    Clique(vttest::Enfant<QLabel>(d, "lblAdresseWeb"), Qt::RightButton);
     EXPECT_EQ(navigateur.ouvertes.size(), 2u);
     EXPECT_TRUE(d.isVisible());
 }
@@ -67,7 +68,7 @@ TEST(FenAProposDe, FermerAndEscapeClose)
     {
         TFenAProposDe d;
         d.show();
-        d.btnFermer->click();
+        vttest::Enfant<QPushButton>(d, "btnFermer")->click();
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatAnnule);
     }
@@ -75,7 +76,7 @@ TEST(FenAProposDe, FermerAndEscapeClose)
         TFenAProposDe d;
         d.show();
         QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(d.btnFermer, &relache);
+        QApplication::sendEvent(vttest::Enfant<QPushButton>(d, "btnFermer"), &relache);
         EXPECT_FALSE(d.isVisible());
     }
 }

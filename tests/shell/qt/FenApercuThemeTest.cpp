@@ -25,6 +25,7 @@
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
+#include "support/EnfantNomme.h"
 
 namespace fs = std::filesystem;
 
@@ -83,7 +84,9 @@ TEST_F(ApercuFenPrinc, EachPreviewOpensItsOwnWindowOnTheLocalSite)
     const std::string sans = shell::UrlApercu(serveur.Url(""), "dossiers/demo", "ventes/clients.qrb", "");
     std::string urls[2];
     for (int i = 0; i < 2; ++i) {
-        urls[i] = QUrl::fromPercentEncoding(fenetres[i]->Navigateur->page()->requestedUrl().toEncoded()).toStdString();
+        urls[i] = QUrl::fromPercentEncoding(
+                      vttest::Enfant<QWebEngineView>(*fenetres[i], "Navigateur")->page()->requestedUrl().toEncoded())
+                      .toStdString();
         EXPECT_EQ(urls[i].substr(0, sans.size()), sans);
         EXPECT_GT(urls[i].size(), sans.size());
     }

@@ -21,6 +21,7 @@
 #include "support/FauxServiceMessages.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -78,9 +79,9 @@ protected:
     // Types the name, then leaves the field.
     static void SaisitNom(TFenCreationDossier& fen, const QString& nom)
     {
-        fen.edtNomNouveauDossier->setFocus();
-        fen.edtNomNouveauDossier->setText(nom);
-        fen.edtUrlLocale->setFocus();
+        vttest::Enfant<QLineEdit>(fen, "edtNomNouveauDossier")->setFocus();
+        vttest::Enfant<QLineEdit>(fen, "edtNomNouveauDossier")->setText(nom);
+        vttest::Enfant<QLineEdit>(fen, "edtUrlLocale")->setFocus();
         QApplication::processEvents();
     }
 
@@ -100,25 +101,26 @@ TEST_F(FenCreation, OpeningListsDossiersAndTypeShowsTheList)
     TFenCreationDossier fen(nullptr, contexte);
     fen.show();
     EXPECT_EQ(fen.windowTitle(), QString::fromUtf8("Création nouveau dossier"));
-    EXPECT_EQ(Elements(fen.lstDossiersModeles), (std::vector<std::string>{"alpha", "demo", "zeta"}));
-    ASSERT_TRUE(fen.lstDossiersModeles->currentItem());
-    EXPECT_EQ(fen.lstDossiersModeles->currentItem()->text(), "demo");
-    EXPECT_EQ(fen.edtUrlLocale->text(), "http://localhost/crm");
-    EXPECT_TRUE(fen.rbVierge->isChecked());
-    EXPECT_FALSE(fen.lstDossiersModeles->isVisible());
-    EXPECT_FALSE(fen.lblDossiersModeles->isVisible());
+    EXPECT_EQ(Elements(vttest::Enfant<QListWidget>(fen, "lstDossiersModeles")),
+              (std::vector<std::string>{"alpha", "demo", "zeta"}));
+    ASSERT_TRUE(vttest::Enfant<QListWidget>(fen, "lstDossiersModeles")->currentItem());
+    EXPECT_EQ(vttest::Enfant<QListWidget>(fen, "lstDossiersModeles")->currentItem()->text(), "demo");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(fen, "edtUrlLocale")->text(), "http://localhost/crm");
+    EXPECT_TRUE(vttest::Enfant<QRadioButton>(fen, "rbVierge")->isChecked());
+    EXPECT_FALSE(vttest::Enfant<QListWidget>(fen, "lstDossiersModeles")->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QLabel>(fen, "lblDossiersModeles")->isVisible());
 
-    fen.rbCopie->click();
+    vttest::Enfant<QRadioButton>(fen, "rbCopie")->click();
     EXPECT_EQ(fen.TypeCreation(), 1);
-    EXPECT_TRUE(fen.lstDossiersModeles->isVisible());
-    EXPECT_TRUE(fen.lblDossiersModeles->isVisible());
-    fen.rbVierge->click();
-    EXPECT_FALSE(fen.lstDossiersModeles->isVisible());
+    EXPECT_TRUE(vttest::Enfant<QListWidget>(fen, "lstDossiersModeles")->isVisible());
+    EXPECT_TRUE(vttest::Enfant<QLabel>(fen, "lblDossiersModeles")->isVisible());
+    vttest::Enfant<QRadioButton>(fen, "rbVierge")->click();
+    EXPECT_FALSE(vttest::Enfant<QListWidget>(fen, "lstDossiersModeles")->isVisible());
 
     // Without a local site the default URL stays.
     contexte.url.reset();
     TFenCreationDossier autre(nullptr, contexte);
-    EXPECT_EQ(autre.edtUrlLocale->text().toStdString(), tx::UrlLocaleDefaut);
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(autre, "edtUrlLocale")->text().toStdString(), tx::UrlLocaleDefaut);
 }
 
 TEST_F(FenCreation, LeavingTheNameProposesOnlyEmptyFields)
@@ -127,51 +129,53 @@ TEST_F(FenCreation, LeavingTheNameProposesOnlyEmptyFields)
     fen.show();
     QApplication::setActiveWindow(&fen);
     SaisitNom(fen, QString::fromUtf8("Société"));
-    EXPECT_EQ(fen.edtRepNouveauDossier->text(), "soci_t_");
-    EXPECT_EQ(fen.edtNomBDD->text(), "bdd_soci_t_");
-    EXPECT_EQ(fen.edtNomNouveauDossier->text(), QString::fromUtf8("Société"));
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(fen, "edtRepNouveauDossier")->text(), "soci_t_");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(fen, "edtNomBDD")->text(), "bdd_soci_t_");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(fen, "edtNomNouveauDossier")->text(), QString::fromUtf8("Société"));
 
-    fen.edtNomBDD->clear();
+    vttest::Enfant<QLineEdit>(fen, "edtNomBDD")->clear();
     SaisitNom(fen, "Mon Dossier 2");
-    EXPECT_EQ(fen.edtRepNouveauDossier->text(), "soci_t_");
-    EXPECT_EQ(fen.edtNomBDD->text(), "bdd_mon_dossier_2");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(fen, "edtRepNouveauDossier")->text(), "soci_t_");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(fen, "edtNomBDD")->text(), "bdd_mon_dossier_2");
 }
 
 TEST_F(FenCreation, ExecuteCreatesThenStaysDisabledUntilTheNameChanges)
 {
     TFenCreationDossier fen(nullptr, contexte);
     fen.show();
-    fen.edtUrlLocale->setText(QString::fromStdString(serveur.Url("/")).chopped(1));
+    vttest::Enfant<QLineEdit>(fen, "edtUrlLocale")->setText(QString::fromStdString(serveur.Url("/")).chopped(1));
 
     // A refused check leaves the button enabled and writes nothing.
-    fen.edtNomNouveauDossier->setText("crm");
-    fen.edtRepNouveauDossier->setText("crm");
-    fen.edtNomBDD->setText("bdd-crm");
-    fen.btnOK->click();
+    vttest::Enfant<QLineEdit>(fen, "edtNomNouveauDossier")->setText("crm");
+    vttest::Enfant<QLineEdit>(fen, "edtRepNouveauDossier")->setText("crm");
+    vttest::Enfant<QLineEdit>(fen, "edtNomBDD")->setText("bdd-crm");
+    vttest::Enfant<QPushButton>(fen, "btnOK")->click();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].texte, tx::NomBDDIncorrect);
-    EXPECT_TRUE(fen.btnOK->isEnabled());
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(fen, "btnOK")->isEnabled());
     EXPECT_FALSE(fs::exists(base / "dossiers" / "crm"));
     EXPECT_TRUE(fen.LignesJournal().empty());
 
-    fen.edtNomBDD->setText("bdd_crm");
-    fen.btnOK->click();
+    vttest::Enfant<QLineEdit>(fen, "edtNomBDD")->setText("bdd_crm");
+    vttest::Enfant<QPushButton>(fen, "btnOK")->click();
     EXPECT_EQ(messages.messages.size(), 1u);
     EXPECT_TRUE(fs::exists(base / "dossiers" / "crm" / "system" / "config.conf"));
     const std::vector<std::string> journal = fen.LignesJournal();
     ASSERT_FALSE(journal.empty());
     EXPECT_NE(std::find(journal.begin(), journal.end(), "Base OK"), journal.end());
     EXPECT_EQ(journal.back(), tx::JournalTermine);
-    EXPECT_EQ(fen.lstListeEvts->currentRow(), fen.lstListeEvts->count() - 1);
+    auto* evenements = vttest::Enfant<QListWidget>(fen, "lstListeEvts");
+    EXPECT_EQ(evenements->currentRow(), evenements->count() - 1);
     EXPECT_EQ(contexte.sauvegardes, 1);
     EXPECT_EQ(fen.NomDossierSelectionne, "crm");
-    EXPECT_EQ(Elements(fen.lstDossiersModeles), (std::vector<std::string>{"alpha", "crm", "demo", "zeta"}));
-    EXPECT_EQ(fen.lstDossiersModeles->currentItem()->text(), "crm");
-    EXPECT_FALSE(fen.btnOK->isEnabled());
+    EXPECT_EQ(Elements(vttest::Enfant<QListWidget>(fen, "lstDossiersModeles")),
+              (std::vector<std::string>{"alpha", "crm", "demo", "zeta"}));
+    EXPECT_EQ(vttest::Enfant<QListWidget>(fen, "lstDossiersModeles")->currentItem()->text(), "crm");
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(fen, "btnOK")->isEnabled());
     EXPECT_TRUE(fen.isVisible());
 
-    fen.edtNomNouveauDossier->setText("crm2");
-    EXPECT_TRUE(fen.btnOK->isEnabled());
+    vttest::Enfant<QLineEdit>(fen, "edtNomNouveauDossier")->setText("crm2");
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(fen, "btnOK")->isEnabled());
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "shell/MotPasseAcces.h"
 #include "shell/qt/FenMotPasse.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -42,9 +43,9 @@ private:
 
 void Tape(TFenMotPasse* d, const QString& texte, Qt::Key fin)
 {
-    EXPECT_TRUE(d->edtMotPasse->text().isEmpty());
-    QTest::keyClicks(d->edtMotPasse, texte);
-    QTest::keyClick(d->edtMotPasse, fin);
+    EXPECT_TRUE(vttest::Enfant<QLineEdit>(*d, "edtMotPasse")->text().isEmpty());
+    QTest::keyClicks(vttest::Enfant<QLineEdit>(*d, "edtMotPasse"), texte);
+    QTest::keyClick(vttest::Enfant<QLineEdit>(*d, "edtMotPasse"), fin);
 }
 
 TEST(FenMotPasse, LayoutAndLengthLimit)
@@ -52,10 +53,10 @@ TEST(FenMotPasse, LayoutAndLengthLimit)
     std::string reponse;
     TFenMotPasse d(nullptr, &reponse);
     EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Accès à VantorTool"));
-    EXPECT_EQ(d.lblNomApplication->text(), "Vantortool Builder - version 2020-6-8");
-    EXPECT_EQ(d.edtMotPasse->echoMode(), QLineEdit::Password);
-    QTest::keyClicks(d.edtMotPasse, QString(30, 'x'));
-    EXPECT_EQ(d.edtMotPasse->text().size(), static_cast<int>(shell::LongueurMaxMotPasse));
+    EXPECT_EQ(vttest::Enfant<QLabel>(d, "lblNomApplication")->text(), "Vantortool Builder - version 2020-6-8");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtMotPasse")->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(vttest::Enfant<QLineEdit>(d, "edtMotPasse"), QString(30, 'x'));
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtMotPasse")->text().size(), static_cast<int>(shell::LongueurMaxMotPasse));
 }
 
 TEST(FenMotPasse, PromptRepeatsUntilTheExactPasswordOrCancel)
@@ -68,8 +69,8 @@ TEST(FenMotPasse, PromptRepeatsUntilTheExactPasswordOrCancel)
         {"enter submits", {[](TFenMotPasse* d) { Tape(d, "Sec;ret", Qt::Key_Return); }}, true},
         {"ok button submits",
          {[](TFenMotPasse* d) {
-             QTest::keyClicks(d->edtMotPasse, "Sec;ret");
-             d->btnOk->click();
+             QTest::keyClicks(vttest::Enfant<QLineEdit>(*d, "edtMotPasse"), "Sec;ret");
+             vttest::Enfant<QPushButton>(*d, "btnOk")->click();
          }},
          true},
         {"wrong case then right",
@@ -79,7 +80,8 @@ TEST(FenMotPasse, PromptRepeatsUntilTheExactPasswordOrCancel)
          true},
         {"escape cancels", {[](TFenMotPasse* d) { Tape(d, "Sec", Qt::Key_Escape); }}, false},
         {"wrong then cancel button",
-         {[](TFenMotPasse* d) { Tape(d, "faux", Qt::Key_Return); }, [](TFenMotPasse* d) { d->btnAnnuler->click(); }},
+         {[](TFenMotPasse* d) { Tape(d, "faux", Qt::Key_Return); },
+          [](TFenMotPasse* d) { vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click(); }},
          false},
     };
     for (Cas& c : cas) {

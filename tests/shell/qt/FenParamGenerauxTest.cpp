@@ -96,7 +96,7 @@ protected:
         TFenParamGeneraux f(nullptr, Contexte());
         if (saisie)
             saisie(f);
-        f.btnOk->click();
+        vttest::Enfant<QPushButton>(f, "btnOk")->click();
         EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
         EXPECT_TRUE(param->SauveFichier(config.string()));
         return !f.EchecOk();
@@ -133,61 +133,65 @@ protected:
 TEST_F(FenParamGenerauxTest, EveryControlSetThenOkWritesConfigAndPasswordFile)
 {
     ASSERT_TRUE(Ok([](TFenParamGeneraux& f) {
-        EXPECT_EQ(f.Onglets->currentIndex(), 0);
-        EXPECT_EQ(f.edtMotPasseBuilder->text(), Q("ancien"));
-        EXPECT_EQ(f.edtMotPasseAdministrateur->text(), Q("admin"));
+        EXPECT_EQ(vttest::Enfant<QTabWidget>(f, "Onglets")->currentIndex(), 0);
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtMotPasseBuilder")->text(), Q("ancien"));
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtMotPasseAdministrateur")->text(), Q("admin"));
         // Sécurité
-        f.edtMotPasseBuilder->setText(Q("nouveau"));
-        f.edtLoginAdministrateur->setText(Q("root"));
-        f.edtMotPasseAdministrateur->setText(Q("s3cr\xC3\xA9t"));
-        f.edtGroupeAdministrateur->setText(Q("ADM"));
-        f.cacMotPasseObligatoire->setChecked(true);
-        f.cacActivationJournalConnexions->setChecked(true);
-        f.cacVerrouFiche->setChecked(true);
-        f.edtCodePoste->setText(Q("SERVEUR1"));
+        vttest::Enfant<QLineEdit>(f, "edtMotPasseBuilder")->setText(Q("nouveau"));
+        vttest::Enfant<QLineEdit>(f, "edtLoginAdministrateur")->setText(Q("root"));
+        vttest::Enfant<QLineEdit>(f, "edtMotPasseAdministrateur")->setText(Q("s3cr\xC3\xA9t"));
+        vttest::Enfant<QLineEdit>(f, "edtGroupeAdministrateur")->setText(Q("ADM"));
+        vttest::Enfant<QCheckBox>(f, "cacMotPasseObligatoire")->setChecked(true);
+        vttest::Enfant<QCheckBox>(f, "cacActivationJournalConnexions")->setChecked(true);
+        vttest::Enfant<QCheckBox>(f, "cacVerrouFiche")->setChecked(true);
+        vttest::Enfant<QLineEdit>(f, "edtCodePoste")->setText(Q("SERVEUR1"));
         // Affichage
-        f.edtFormatDateAffiche->setText(Q("AAAA-MM-JJ"));
-        f.edtFormatHeureAffiche->setText(Q("HH:MM:SS"));
-        f.edtFormatDateHeureAffiche->setText(Q("AAAA-MM-JJ hh:mm"));
-        f.edtNumeriqueSeparateurDecimal->setText(Q(","));
-        f.cacNumeriqueSeparateurMilliersActif->setChecked(true);
-        f.cboTypeSeparateurMilliers->setCurrentIndex(f.cboTypeSeparateurMilliers->findText(Q("<ESPACE>")));
-        f.cacVideSiZero->setChecked(true);
-        f.cacFichierUploadeConverti->setChecked(true);
-        f.edtTitreApplication->setText(Q("Gestion \xE2\x82\xAC"));
-        f.cboFuseauHoraireServeur->setCurrentIndex(f.cboFuseauHoraireServeur->findText(Q("America/Sao_Paulo")));
+        vttest::Enfant<QLineEdit>(f, "edtFormatDateAffiche")->setText(Q("AAAA-MM-JJ"));
+        vttest::Enfant<QLineEdit>(f, "edtFormatHeureAffiche")->setText(Q("HH:MM:SS"));
+        vttest::Enfant<QLineEdit>(f, "edtFormatDateHeureAffiche")->setText(Q("AAAA-MM-JJ hh:mm"));
+        vttest::Enfant<QLineEdit>(f, "edtNumeriqueSeparateurDecimal")->setText(Q(","));
+        vttest::Enfant<QCheckBox>(f, "cacNumeriqueSeparateurMilliersActif")->setChecked(true);
+        auto* separateur = vttest::Enfant<QComboBox>(f, "cboTypeSeparateurMilliers");
+        separateur->setCurrentIndex(separateur->findText(Q("<ESPACE>")));
+        vttest::Enfant<QCheckBox>(f, "cacVideSiZero")->setChecked(true);
+        vttest::Enfant<QCheckBox>(f, "cacFichierUploadeConverti")->setChecked(true);
+        vttest::Enfant<QLineEdit>(f, "edtTitreApplication")->setText(Q("Gestion \xE2\x82\xAC"));
+        auto* fuseau = vttest::Enfant<QComboBox>(f, "cboFuseauHoraireServeur");
+        fuseau->setCurrentIndex(fuseau->findText(Q("America/Sao_Paulo")));
         // Système
-        f.edtTaillePaquetImport->setText(Q("500000"));
-        f.edtTaillePaquetExport->setText(Q("2000"));
-        f.edtTaillePaquetScanner->setText(Q("50"));
-        f.edtTimeOutDeconnexion->setText(Q("5"));
-        f.cacMonitoringServer->setChecked(true);
-        f.edtIntervalleMonitoring->setText(Q("0"));
-        f.rbMethodePull->setChecked(true);
-        f.edtHistoNavigation->setText(Q("25"));
-        f.cacActivationChatOk->setChecked(true);
+        vttest::Enfant<QLineEdit>(f, "edtTaillePaquetImport")->setText(Q("500000"));
+        vttest::Enfant<QLineEdit>(f, "edtTaillePaquetExport")->setText(Q("2000"));
+        vttest::Enfant<QLineEdit>(f, "edtTaillePaquetScanner")->setText(Q("50"));
+        vttest::Enfant<QLineEdit>(f, "edtTimeOutDeconnexion")->setText(Q("5"));
+        vttest::Enfant<QCheckBox>(f, "cacMonitoringServer")->setChecked(true);
+        vttest::Enfant<QLineEdit>(f, "edtIntervalleMonitoring")->setText(Q("0"));
+        vttest::Enfant<QRadioButton>(f, "rbMethodePull")->setChecked(true);
+        vttest::Enfant<QLineEdit>(f, "edtHistoNavigation")->setText(Q("25"));
+        vttest::Enfant<QCheckBox>(f, "cacActivationChatOk")->setChecked(true);
         // Chemins privés
-        f.edtCheminDossierPrive[0]->setText(Q("E:/xampp/htdocs/mes_images"));
-        f.edtUrlDossierPrive[0]->setText(Q("http://localhost/mes_images"));
-        f.edtCheminDossierPrive[2]->setText(Q("\\\\SERVEUR\\chemin"));
+        vttest::Enfant<QLineEdit>(f, "edtCheminDossierPrive1")->setText(Q("E:/xampp/htdocs/mes_images"));
+        vttest::Enfant<QLineEdit>(f, "edtUrlDossierPrive1")->setText(Q("http://localhost/mes_images"));
+        vttest::Enfant<QLineEdit>(f, "edtCheminDossierPrive3")->setText(Q("\\\\SERVEUR\\chemin"));
         // Plugins: "stats" enabled, "agenda" left as it is
-        for (int i = 0; i < f.lstListePlugins->topLevelItemCount(); ++i)
-            if (f.lstListePlugins->topLevelItem(i)->text(0) == Q("stats"))
-                f.lstListePlugins->setCurrentItem(f.lstListePlugins->topLevelItem(i));
-        f.btnStatut->click();
+        auto* plugins = vttest::Enfant<QTreeWidget>(f, "lstListePlugins");
+        for (int i = 0; i < plugins->topLevelItemCount(); ++i)
+            if (plugins->topLevelItem(i)->text(0) == Q("stats"))
+                plugins->setCurrentItem(plugins->topLevelItem(i));
+        vttest::Enfant<QToolButton>(f, "btnStatut")->click();
         // Polices mémo
         QuandModal<TFenCorrespondancesPolicesMemo>([](TFenCorrespondancesPolicesMemo* d) {
-            d->edtPoliceEcran->setText(Q("small"));
-            d->edtPoliceImpression->setText(Q("10"));
-            d->btnOk->click();
+            vttest::Enfant<QLineEdit>(*d, "edtPoliceEcran")->setText(Q("small"));
+            vttest::Enfant<QLineEdit>(*d, "edtPoliceImpression")->setText(Q("10"));
+            vttest::Enfant<QPushButton>(*d, "btnOk")->click();
         });
-        f.btnAjouterPoliceMemo->click();
+        vttest::Enfant<QPushButton>(f, "btnAjouterPoliceMemo")->click();
         // Google
-        f.edtApiKeyGoogleMaps->setText(Q("CLE-MAPS"));
-        f.edtApiKeyGoogleTraduction->setText(Q("CLE-TRAD"));
-        f.cacGoogleCalendrierActivation->setChecked(true);
-        f.cboGoogleCalendrierTableAction->setCurrentIndex(f.cboGoogleCalendrierTableAction->findText(Q("clients")));
-        f.cacGoogleGmailActivation->setChecked(true);
+        vttest::Enfant<QLineEdit>(f, "edtApiKeyGoogleMaps")->setText(Q("CLE-MAPS"));
+        vttest::Enfant<QLineEdit>(f, "edtApiKeyGoogleTraduction")->setText(Q("CLE-TRAD"));
+        vttest::Enfant<QCheckBox>(f, "cacGoogleCalendrierActivation")->setChecked(true);
+        auto* tableAgenda = vttest::Enfant<QComboBox>(f, "cboGoogleCalendrierTableAction");
+        tableAgenda->setCurrentIndex(tableAgenda->findText(Q("clients")));
+        vttest::Enfant<QCheckBox>(f, "cacGoogleGmailActivation")->setChecked(true);
     }));
 
     const std::string cadreAdmin = "00000000" + BrouilleAvecBourrage("s3cr\xE9t") + "0000000";
@@ -225,21 +229,21 @@ TEST_F(FenParamGenerauxTest, DefaultsShownAndStoredOnOk)
                                "[BDD]\r\nTable1=clients;;0;0;;;;0;0\r\nTable2=agenda;;0;0;;;;0;0\r\n");
     ChargeDossier();
     ASSERT_TRUE(Ok([](TFenParamGeneraux& f) {
-        EXPECT_EQ(f.edtFormatDateAffiche->text(), Q("JJ/MM/AAAA"));
-        EXPECT_EQ(f.edtFormatHeureAffiche->text(), Q("HH:MM"));
-        EXPECT_EQ(f.edtFormatDateHeureAffiche->text(), Q("JJ/MM/AAAA hh:mm"));
-        EXPECT_EQ(f.cboFuseauHoraireServeur->currentText(), Q("Europe/Paris"));
-        EXPECT_EQ(f.cboFuseauHoraireServeur->count(), 469);
-        EXPECT_EQ(f.cboFuseauHoraireServeur->itemText(0), Q("Africa/Abidjan"));
-        EXPECT_EQ(f.edtMotPasseAdministrateur->text(), QString());
-        EXPECT_EQ(f.cboTypeSeparateurMilliers->count(), 1);
-        EXPECT_TRUE(f.rbMethodePush->isChecked());
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtFormatDateAffiche")->text(), Q("JJ/MM/AAAA"));
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtFormatHeureAffiche")->text(), Q("HH:MM"));
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtFormatDateHeureAffiche")->text(), Q("JJ/MM/AAAA hh:mm"));
+        EXPECT_EQ(vttest::Enfant<QComboBox>(f, "cboFuseauHoraireServeur")->currentText(), Q("Europe/Paris"));
+        EXPECT_EQ(vttest::Enfant<QComboBox>(f, "cboFuseauHoraireServeur")->count(), 469);
+        EXPECT_EQ(vttest::Enfant<QComboBox>(f, "cboFuseauHoraireServeur")->itemText(0), Q("Africa/Abidjan"));
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtMotPasseAdministrateur")->text(), QString());
+        EXPECT_EQ(vttest::Enfant<QComboBox>(f, "cboTypeSeparateurMilliers")->count(), 1);
+        EXPECT_TRUE(vttest::Enfant<QRadioButton>(f, "rbMethodePush")->isChecked());
         // Tables listed in name order, none selected.
-        ASSERT_EQ(f.cboGoogleCalendrierTableAction->count(), 2);
-        EXPECT_EQ(f.cboGoogleCalendrierTableAction->itemText(0), Q("agenda"));
-        EXPECT_EQ(f.cboGoogleCalendrierTableAction->currentIndex(), -1);
-        EXPECT_EQ(f.edtTimeOutDeconnexion->text(), Q("45"));
-        f.edtIntervalleMonitoring->setText(QString());
+        ASSERT_EQ(vttest::Enfant<QComboBox>(f, "cboGoogleCalendrierTableAction")->count(), 2);
+        EXPECT_EQ(vttest::Enfant<QComboBox>(f, "cboGoogleCalendrierTableAction")->itemText(0), Q("agenda"));
+        EXPECT_EQ(vttest::Enfant<QComboBox>(f, "cboGoogleCalendrierTableAction")->currentIndex(), -1);
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtTimeOutDeconnexion")->text(), Q("45"));
+        vttest::Enfant<QLineEdit>(f, "edtIntervalleMonitoring")->setText(QString());
     }));
     const std::string conf = vttest::ReadBytes(config);
     for (const char* ligne : {"FormatDateAffiche=JJ/MM/AAAA\r\n", "FormatHeureAffiche=HH:MM\r\n",
@@ -261,8 +265,8 @@ TEST_F(FenParamGenerauxTest, StoredTimeZoneAndTableFoundWithoutRegardToCase)
     param->FuseauHoraireServeur = "europe/london";
     param->GoogleCalendrierTableAction = "CLIENTS";
     TFenParamGeneraux f(nullptr, Contexte());
-    EXPECT_EQ(f.cboFuseauHoraireServeur->currentText(), Q("Europe/London"));
-    EXPECT_EQ(f.cboGoogleCalendrierTableAction->currentText(), Q("clients"));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(f, "cboFuseauHoraireServeur")->currentText(), Q("Europe/London"));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(f, "cboGoogleCalendrierTableAction")->currentText(), Q("clients"));
 }
 
 TEST_F(FenParamGenerauxTest, UnchangedOkReframesTheAdminPasswordButLeavesThePasswordFile)
@@ -288,12 +292,14 @@ TEST_F(FenParamGenerauxTest, BuilderPasswordNoLongerThanTheAccessPromptTakes)
 {
     TFenParamGeneraux f(nullptr, Contexte());
     f.show();
-    f.Onglets->setCurrentIndex(0);
-    f.edtMotPasseBuilder->clear();
-    f.edtMotPasseBuilder->setFocus();
-    QTest::keyClicks(f.edtMotPasseBuilder, QString(shell::LongueurMaxMotPasse + 5, QLatin1Char('x')));
-    EXPECT_EQ(f.edtMotPasseBuilder->text().size(), static_cast<qsizetype>(shell::LongueurMaxMotPasse));
-    f.btnOk->click();
+    vttest::Enfant<QTabWidget>(f, "Onglets")->setCurrentIndex(0);
+    vttest::Enfant<QLineEdit>(f, "edtMotPasseBuilder")->clear();
+    vttest::Enfant<QLineEdit>(f, "edtMotPasseBuilder")->setFocus();
+    QTest::keyClicks(vttest::Enfant<QLineEdit>(f, "edtMotPasseBuilder"),
+                     QString(shell::LongueurMaxMotPasse + 5, QLatin1Char('x')));
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtMotPasseBuilder")->text().size(),
+              static_cast<qsizetype>(shell::LongueurMaxMotPasse));
+    vttest::Enfant<QPushButton>(f, "btnOk")->click();
     EXPECT_FALSE(f.EchecOk());
     EXPECT_EQ(motPasseBuilder, std::string(shell::LongueurMaxMotPasse, 'x'));
     std::string relu;
@@ -305,12 +311,12 @@ TEST_F(FenParamGenerauxTest, PasswordFileThatCannotBeWrittenKeepsTheOldPasswordA
 {
     fs::create_directories(fichierMotPasse);   // a folder in the file's place
     EXPECT_FALSE(Ok([](TFenParamGeneraux& f) {
-        f.edtMotPasseBuilder->setText(Q("nouveau"));
+        vttest::Enfant<QLineEdit>(f, "edtMotPasseBuilder")->setText(Q("nouveau"));
         // Shown in clear while checked.
-        f.cacMotPasseBuilderEnClair->click();
-        EXPECT_EQ(f.edtMotPasseBuilder->echoMode(), QLineEdit::Normal);
-        f.cacMotPasseBuilderEnClair->click();
-        EXPECT_EQ(f.edtMotPasseBuilder->echoMode(), QLineEdit::Password);
+        vttest::Enfant<QCheckBox>(f, "cacMotPasseBuilderEnClair")->click();
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtMotPasseBuilder")->echoMode(), QLineEdit::Normal);
+        vttest::Enfant<QCheckBox>(f, "cacMotPasseBuilderEnClair")->click();
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtMotPasseBuilder")->echoMode(), QLineEdit::Password);
     }));
     EXPECT_EQ(ecrituresMotPasse, 1);
     EXPECT_EQ(motPasseBuilder, "ancien");
@@ -319,31 +325,31 @@ TEST_F(FenParamGenerauxTest, PasswordFileThatCannotBeWrittenKeepsTheOldPasswordA
 TEST_F(FenParamGenerauxTest, PluginStatusToggledAndAFailedRenameReported)
 {
     TFenParamGeneraux f(nullptr, Contexte());
-    ASSERT_EQ(f.lstListePlugins->topLevelItemCount(), 2);
+    ASSERT_EQ(vttest::Enfant<QTreeWidget>(f, "lstListePlugins")->topLevelItemCount(), 2);
     QTreeWidgetItem* stats = nullptr;
     QTreeWidgetItem* agenda = nullptr;
     for (int i = 0; i < 2; ++i) {
-        QTreeWidgetItem* l = f.lstListePlugins->topLevelItem(i);
+        QTreeWidgetItem* l = vttest::Enfant<QTreeWidget>(f, "lstListePlugins")->topLevelItem(i);
         (l->text(0) == Q("stats") ? stats : agenda) = l;
     }
     ASSERT_TRUE(stats && agenda);
     EXPECT_EQ(Texte(stats, 1), "D\xE9sactiv\xE9");
     EXPECT_EQ(Texte(agenda, 1), "Activ\xE9");
     // Without a selection nothing changes.
-    f.btnStatut->click();
+    vttest::Enfant<QToolButton>(f, "btnStatut")->click();
     EXPECT_EQ(Texte(agenda, 1), "Activ\xE9");
-    f.lstListePlugins->setCurrentItem(agenda);
-    f.btnStatut->click();
+    vttest::Enfant<QTreeWidget>(f, "lstListePlugins")->setCurrentItem(agenda);
+    vttest::Enfant<QToolButton>(f, "btnStatut")->click();
     EXPECT_EQ(Texte(agenda, 1), "D\xE9sactiv\xE9");
-    f.btnStatut->click();
-    f.btnStatut->click();
-    f.lstListePlugins->setCurrentItem(stats);
-    f.btnStatut->click();
+    vttest::Enfant<QToolButton>(f, "btnStatut")->click();
+    vttest::Enfant<QToolButton>(f, "btnStatut")->click();
+    vttest::Enfant<QTreeWidget>(f, "lstListePlugins")->setCurrentItem(stats);
+    vttest::Enfant<QToolButton>(f, "btnStatut")->click();
     EXPECT_EQ(Texte(stats, 1), "Activ\xE9");
     // "agenda" cannot become "$agenda": a file holds that name. Nothing is renamed before OK.
     vttest::WriteBytes(repDossier / "system" / "plugins" / "$agenda", "");
     EXPECT_EQ(Plugins(), (std::set<std::string>{"$stats", "agenda", "$agenda"}));
-    f.btnOk->click();
+    vttest::Enfant<QPushButton>(f, "btnOk")->click();
     EXPECT_TRUE(f.EchecOk());
     EXPECT_EQ(Plugins(), (std::set<std::string>{"stats", "agenda", "$agenda"}));
     ASSERT_EQ(messages.messages.size(), 1u);
@@ -357,35 +363,35 @@ TEST_F(FenParamGenerauxTest, MemoFontRowsAddedEditedAndDeleted)
     param->CorrespondancesPolicesMemo->AjouteLigne("12", "8");
     param->CorrespondancesPolicesMemo->AjouteLigne("large", "14");
     TFenParamGeneraux f(nullptr, Contexte());
-    QTreeWidget* liste = f.lstCorrespondancesPolicesMemo;
+    QTreeWidget* liste = vttest::Enfant<QTreeWidget>(f, "lstCorrespondancesPolicesMemo");
     ASSERT_EQ(liste->topLevelItemCount(), 3);
     // Without a selection, Modifier and Supprimer do nothing.
-    f.btnModifierPoliceMemo->click();
-    f.btnSupprimerPoliceMemo->click();
+    vttest::Enfant<QPushButton>(f, "btnModifierPoliceMemo")->click();
+    vttest::Enfant<QPushButton>(f, "btnSupprimerPoliceMemo")->click();
     EXPECT_TRUE(messages.messages.empty());
 
     liste->setCurrentItem(liste->topLevelItem(1));
     QuandModal<TFenCorrespondancesPolicesMemo>([](TFenCorrespondancesPolicesMemo* d) {
-        EXPECT_EQ(d->edtPoliceEcran->text(), Q("12"));
-        EXPECT_EQ(d->edtPoliceImpression->text(), Q("8"));
-        d->edtPoliceImpression->setText(Q("9"));
-        d->btnOk->click();
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(*d, "edtPoliceEcran")->text(), Q("12"));
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(*d, "edtPoliceImpression")->text(), Q("8"));
+        vttest::Enfant<QLineEdit>(*d, "edtPoliceImpression")->setText(Q("9"));
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
     f.btnModifierPoliceMemoClick();
     EXPECT_EQ(Texte(liste->topLevelItem(1), 1), "9");
     // Cancelled: the row stays.
     QuandModal<TFenCorrespondancesPolicesMemo>([](TFenCorrespondancesPolicesMemo* d) {
-        d->edtPoliceEcran->setText(Q("perdu"));
-        d->btnAnnuler->click();
+        vttest::Enfant<QLineEdit>(*d, "edtPoliceEcran")->setText(Q("perdu"));
+        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
     });
     f.btnModifierPoliceMemoClick();
     EXPECT_EQ(Texte(liste->topLevelItem(1), 0), "12");
 
     // No: kept. Yes: deleted, the row now at its place selected.
     messages.reponses = {false, true};
-    f.btnSupprimerPoliceMemo->click();
+    vttest::Enfant<QPushButton>(f, "btnSupprimerPoliceMemo")->click();
     ASSERT_EQ(liste->topLevelItemCount(), 3);
-    f.btnSupprimerPoliceMemo->click();
+    vttest::Enfant<QPushButton>(f, "btnSupprimerPoliceMemo")->click();
     ASSERT_EQ(liste->topLevelItemCount(), 2);
     ASSERT_EQ(messages.messages.size(), 2u);
     EXPECT_EQ(messages.messages[1].titre, "Suppression");
@@ -393,12 +399,12 @@ TEST_F(FenParamGenerauxTest, MemoFontRowsAddedEditedAndDeleted)
     EXPECT_EQ(liste->currentItem(), liste->topLevelItem(1));
     // Deleting the last row selects the new last row.
     messages.reponses = {true};
-    f.btnSupprimerPoliceMemo->click();
+    vttest::Enfant<QPushButton>(f, "btnSupprimerPoliceMemo")->click();
     ASSERT_EQ(liste->topLevelItemCount(), 1);
     EXPECT_EQ(liste->currentItem(), liste->topLevelItem(0));
     EXPECT_TRUE(liste->currentItem()->isSelected());
 
-    f.btnOk->click();
+    vttest::Enfant<QPushButton>(f, "btnOk")->click();
     ASSERT_EQ(param->CorrespondancesPolicesMemo->DonneNombre(), 1);
     EXPECT_EQ(*param->CorrespondancesPolicesMemo->DonneCellule(0, 0), "small");
     EXPECT_EQ(*param->CorrespondancesPolicesMemo->DonneCellule(0, 1), "10");
@@ -412,14 +418,23 @@ TEST_F(FenParamGenerauxTest, DatabaseReloadedOnlyWhenASwitchCallsForIt)
         int rechargements;
     } cas[] = {
         {"nothing changed", {}, 0},
-        {"calendar on", [](TFenParamGeneraux& f) { f.cacGoogleCalendrierActivation->setChecked(true); }, 1},
+        {"calendar on",
+         [](TFenParamGeneraux& f) { vttest::Enfant<QCheckBox>(f, "cacGoogleCalendrierActivation")->setChecked(true); },
+         1},
         {"calendar left on", {}, 0},
-        {"calendar off", [](TFenParamGeneraux& f) { f.cacGoogleCalendrierActivation->setChecked(false); }, 0},
-        {"chat on", [](TFenParamGeneraux& f) { f.cacActivationChatOk->setChecked(true); }, 1},
-        {"chat off", [](TFenParamGeneraux& f) { f.cacActivationChatOk->setChecked(false); }, 0},
-        {"gmail on", [](TFenParamGeneraux& f) { f.cacGoogleGmailActivation->setChecked(true); }, 1},
-        {"gmail off", [](TFenParamGeneraux& f) { f.cacGoogleGmailActivation->setChecked(false); }, 1},
-        {"record lock on", [](TFenParamGeneraux& f) { f.cacVerrouFiche->setChecked(true); }, 1},
+        {"calendar off",
+         [](TFenParamGeneraux& f) { vttest::Enfant<QCheckBox>(f, "cacGoogleCalendrierActivation")->setChecked(false); },
+         0},
+        {"chat on", [](TFenParamGeneraux& f) { vttest::Enfant<QCheckBox>(f, "cacActivationChatOk")->setChecked(true); },
+         1},
+        {"chat off",
+         [](TFenParamGeneraux& f) { vttest::Enfant<QCheckBox>(f, "cacActivationChatOk")->setChecked(false); }, 0},
+        {"gmail on",
+         [](TFenParamGeneraux& f) { vttest::Enfant<QCheckBox>(f, "cacGoogleGmailActivation")->setChecked(true); }, 1},
+        {"gmail off",
+         [](TFenParamGeneraux& f) { vttest::Enfant<QCheckBox>(f, "cacGoogleGmailActivation")->setChecked(false); }, 1},
+        {"record lock on",
+         [](TFenParamGeneraux& f) { vttest::Enfant<QCheckBox>(f, "cacVerrouFiche")->setChecked(true); }, 1},
         {"record lock left on", {}, 1},
     };
     for (const auto& c : cas) {
@@ -432,11 +447,12 @@ TEST_F(FenParamGenerauxTest, DatabaseReloadedOnlyWhenASwitchCallsForIt)
 TEST_F(FenParamGenerauxTest, CancelChangesNothing)
 {
     TFenParamGeneraux f(nullptr, Contexte());
-    f.edtMotPasseBuilder->setText(Q("nouveau"));
-    f.edtTitreApplication->setText(Q("autre"));
-    f.lstListePlugins->setCurrentItem(f.lstListePlugins->topLevelItem(0));
-    f.btnStatut->click();
-    f.btnAnnuler->click();
+    vttest::Enfant<QLineEdit>(f, "edtMotPasseBuilder")->setText(Q("nouveau"));
+    vttest::Enfant<QLineEdit>(f, "edtTitreApplication")->setText(Q("autre"));
+    auto* plugins = vttest::Enfant<QTreeWidget>(f, "lstListePlugins");
+    plugins->setCurrentItem(plugins->topLevelItem(0));
+    vttest::Enfant<QToolButton>(f, "btnStatut")->click();
+    vttest::Enfant<QPushButton>(f, "btnAnnuler")->click();
     EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatAnnule);
     EXPECT_EQ(param->TitreApplication, "");
     EXPECT_EQ(motPasseBuilder, "ancien");
@@ -451,9 +467,9 @@ TEST_F(FenParamGenerauxTest, ParameterButtonsOpenTheDossiersConfigurationFiles)
     TContexteParamGeneraux c = Contexte();
     c.ouvreEditeurConfiguration = [&ouverts](shell::TFichierConfig f) { ouverts.push_back(f); };
     TFenParamGeneraux f(nullptr, std::move(c));
-    f.btnParametresGoogleCalendrier->click();
-    f.btnParametresGoogleGmail->click();
-    f.btnParametresAccesDirect->click();
+    vttest::Enfant<QToolButton>(f, "btnParametresGoogleCalendrier")->click();
+    vttest::Enfant<QToolButton>(f, "btnParametresGoogleGmail")->click();
+    vttest::Enfant<QToolButton>(f, "btnParametresAccesDirect")->click();
     EXPECT_EQ(ouverts, (std::vector<shell::TFichierConfig>{shell::TFichierConfig::GoogleCalendrier,
                                                              shell::TFichierConfig::GoogleGmail,
                                                              shell::TFichierConfig::AccesDirect}));
@@ -471,7 +487,7 @@ TEST_F(FenParamGenerauxTest, ByDefaultTheEditorOpensOnTheFileMadeFromItsModel)
         edite = d->Chemin();
         d->reject();
     });
-    f.btnParametresGoogleCalendrier->click();
+    vttest::Enfant<QToolButton>(f, "btnParametresGoogleCalendrier")->click();
     ::unsetenv("VANTORTOOL_HOME");
     EXPECT_EQ(fs::path(plat::CheminNatif(edite)).filename().string(), "google-calendar.conf");
     EXPECT_EQ(vttest::ReadBytes(repDossier / "system" / "google" / "google-calendar.conf"), "; calendrier\r\n");
@@ -482,15 +498,16 @@ TEST_F(FenParamGenerauxTest, BrowseButtonPutsTheChosenFolderWithSlashes)
     const fs::path images = base.path() / "mes_images";
     fs::create_directories(images);
     TFenParamGeneraux f(nullptr, Contexte());
-    f.edtCheminDossierPrive[1]->setText(QString::fromStdString(images.string()));
+    vttest::Enfant<QLineEdit>(f, "edtCheminDossierPrive2")->setText(QString::fromStdString(images.string()));
     QuandModal<TFenChoixRepertoire>([](TFenChoixRepertoire* d) { vttest::Enfant<QPushButton>(d, "btnOK")->click(); });
-    f.btnDossiersCheminRacine[1]->click();
-    EXPECT_EQ(f.edtCheminDossierPrive[1]->text().toStdString(), images.string());
+    vttest::Enfant<QToolButton>(f, "btnDossiersCheminRacine2")->click();
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtCheminDossierPrive2")->text().toStdString(), images.string());
     // Cancelled: the text stays.
-    f.edtCheminDossierPrive[1]->setText(QStringLiteral("E:/xampp/htdocs/mes_images"));
+    vttest::Enfant<QLineEdit>(f, "edtCheminDossierPrive2")->setText(QStringLiteral("E:/xampp/htdocs/mes_images"));
     QuandModal<TFenChoixRepertoire>([](TFenChoixRepertoire* d) { d->reject(); });
-    f.btnDossiersCheminRacine[1]->click();
-    EXPECT_EQ(f.edtCheminDossierPrive[1]->text(), QStringLiteral("E:/xampp/htdocs/mes_images"));
+    vttest::Enfant<QToolButton>(f, "btnDossiersCheminRacine2")->click();
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(f, "edtCheminDossierPrive2")->text(),
+              QStringLiteral("E:/xampp/htdocs/mes_images"));
 }
 
 } // namespace

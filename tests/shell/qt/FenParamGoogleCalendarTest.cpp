@@ -16,6 +16,7 @@
 #include "shell/qt/FenParamGoogleCalendar.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -55,11 +56,11 @@ TEST_F(EditeurConfig, FirstOpeningCopiesTheModelThenOkSavesTheMemo)
 {
     QString vu;
     QuandEditeur([&vu](TFenParamGoogleCalendar* d) {
-        vu = d->memoTemplate->text();
+        vu = vttest::Enfant<QsciScintilla>(*d, "memoTemplate")->text();
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Paramètres de Google Calendrier"));
         EXPECT_TRUE(d->windowState() & Qt::WindowMaximized);
-        d->memoTemplate->setText("; mon agenda  \n[CALENDAR]\nClientId=abc\t\n");
-        d->btnOK->click();
+        vttest::Enfant<QsciScintilla>(*d, "memoTemplate")->setText("; mon agenda  \n[CALENDAR]\nClientId=abc\t\n");
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     Edite(TFichierConfig::GoogleCalendrier);
     EXPECT_EQ(vu, "; Google Calendar\n[CALENDAR]\nClientId=");
@@ -67,9 +68,9 @@ TEST_F(EditeurConfig, FirstOpeningCopiesTheModelThenOkSavesTheMemo)
 
     // The second opening shows the file as saved; "Annuler" after editing writes nothing.
     QuandEditeur([&vu](TFenParamGoogleCalendar* d) {
-        vu = d->memoTemplate->text();
-        d->memoTemplate->setText("efface");
-        d->btnAnnuler->click();
+        vu = vttest::Enfant<QsciScintilla>(*d, "memoTemplate")->text();
+        vttest::Enfant<QsciScintilla>(*d, "memoTemplate")->setText("efface");
+        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
     });
     Edite(TFichierConfig::GoogleCalendrier);
     EXPECT_EQ(vu, "; mon agenda\n[CALENDAR]\nClientId=abc");
@@ -81,9 +82,9 @@ TEST_F(EditeurConfig, DirectAccessTabsBecomeSpacesAndUtf8StaysUtf8)
 {
     QuandEditeur([](TFenParamGoogleCalendar* d) {
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Paramètres pour accès direct via url externe"));
-        EXPECT_EQ(d->memoTemplate->text(), "; Acces direct\n{\n    cle = valeur\n}");
-        d->memoTemplate->setText(QString::fromUtf8("; accès\n"));
-        d->btnOK->click();
+        EXPECT_EQ(vttest::Enfant<QsciScintilla>(*d, "memoTemplate")->text(), "; Acces direct\n{\n    cle = valeur\n}");
+        vttest::Enfant<QsciScintilla>(*d, "memoTemplate")->setText(QString::fromUtf8("; accès\n"));
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     Edite(TFichierConfig::AccesDirect);
     EXPECT_EQ(vttest::ReadBytes(dossier / "system" / "acces_direct.php"),
@@ -93,8 +94,8 @@ TEST_F(EditeurConfig, DirectAccessTabsBecomeSpacesAndUtf8StaysUtf8)
 
     vttest::WriteBytes(dossier / "system" / "acces_direct.inc", "; acc\xc3\xa8s\r\n");
     QuandEditeur([](TFenParamGoogleCalendar* d) {
-        EXPECT_EQ(d->memoTemplate->text(), QString::fromUtf8("; accès"));
-        d->btnOK->click();
+        EXPECT_EQ(vttest::Enfant<QsciScintilla>(*d, "memoTemplate")->text(), QString::fromUtf8("; accès"));
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     Edite(TFichierConfig::AccesDirect);
     EXPECT_EQ(vttest::ReadBytes(dossier / "system" / "acces_direct.inc"), "; acc\xc3\xa8s\r\n");

@@ -27,6 +27,7 @@
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -64,11 +65,16 @@ protected:
             r.push_back(m.texte);
         return r;
     }
+    // The dialog's lists and character set, found by name.
+    QTreeWidget* ListeLangues() const { return vttest::Enfant<QTreeWidget>(*fen, "lstListeParamsLangue"); }
+    QTreeWidget* Disponibles() const { return vttest::Enfant<QTreeWidget>(*fen, "lstCodesLanguesDisponibles"); }
+    QComboBox* Charset() const { return vttest::Enfant<QComboBox>(*fen, "cboCharset"); }
+
     // OK through the button; true when the dialog closed with OK.
     bool Ok()
     {
         fen->show();
-        fen->btnOk->click();
+        vttest::Enfant<QPushButton>(*fen, "btnOk")->click();
         return fen->result() == QDialog::Accepted && !fen->isVisible();
     }
 
@@ -83,19 +89,21 @@ protected:
 TEST_F(Langues, WorkingCopyShownAndWesternLanguagesOffered)
 {
     Ouvre("Langues=FR,;GB,;DE,Allemand\r\nLangueDefaut=FR\r\n");
-    EXPECT_EQ(Lignes(fen->lstListeParamsLangue), (std::vector<std::string>{"FR", "EN", "DE"}));
-    EXPECT_EQ(Lignes(fen->lstListeParamsLangue, 1),
-              (std::vector<std::string>{"Fran\xE7" "ais", "Anglais", "Allemand"}));
-    EXPECT_EQ(Lignes(fen->lstCodesLanguesDisponibles), (std::vector<std::string>{"ES", "IT", "NL", "NO", "PT", "SV"}));
-    EXPECT_EQ(fen->cboCharset->currentIndex(), 0);
-    EXPECT_TRUE(fen->cboCharset->isEnabled());
-    EXPECT_FALSE(fen->lblInfosCodesLangues->isVisibleTo(fen.get()));
-    EXPECT_FALSE(fen->btn_critere_recule_un->isEnabled());
+    EXPECT_EQ(Lignes(ListeLangues()), (std::vector<std::string>{"FR", "EN", "DE"}));
+    EXPECT_EQ(Lignes(ListeLangues(), 1),
+              (std::vector<std::string>{"Fran\xE7"
+                                        "ais",
+                                        "Anglais", "Allemand"}));
+    EXPECT_EQ(Lignes(Disponibles()), (std::vector<std::string>{"ES", "IT", "NL", "NO", "PT", "SV"}));
+    EXPECT_EQ(Charset()->currentIndex(), 0);
+    EXPECT_TRUE(Charset()->isEnabled());
+    EXPECT_FALSE(vttest::Enfant<QLabel>(*fen, "lblInfosCodesLangues")->isVisibleTo(fen.get()));
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(*fen, "btn_critere_recule_un")->isEnabled());
     // The base language is drawn bold red on grey.
-    QTreeWidgetItem* premiere = fen->lstListeParamsLangue->topLevelItem(0);
+    QTreeWidgetItem* premiere = ListeLangues()->topLevelItem(0);
     EXPECT_TRUE(premiere->font(0).bold());
     EXPECT_EQ(premiere->background(0).color(), QColor(192, 192, 192));
-    EXPECT_FALSE(fen->lstListeParamsLangue->topLevelItem(1)->font(0).bold());
+    EXPECT_FALSE(ListeLangues()->topLevelItem(1)->font(0).bold());
 
     // OK without a change writes nothing, though GB is shown as EN.
     const std::string avant = Contenu();
@@ -107,26 +115,26 @@ TEST_F(Langues, WorkingCopyShownAndWesternLanguagesOffered)
 TEST_F(Langues, Utf8DossierOffersTheCodeFileAndCannotGoBack)
 {
     Ouvre("CharSet=UTF-8\r\nLangues=FR,Fran\xC3\xA7" "ais\r\nLangueDefaut=FR\r\n");
-    EXPECT_EQ(fen->cboCharset->currentIndex(), 1);
-    EXPECT_FALSE(fen->cboCharset->isEnabled());
-    EXPECT_TRUE(fen->lblInfosCodesLangues->isVisibleTo(fen.get()));
-    EXPECT_EQ(Lignes(fen->lstCodesLanguesDisponibles), (std::vector<std::string>{"JA", "ZH"}));
+    EXPECT_EQ(Charset()->currentIndex(), 1);
+    EXPECT_FALSE(Charset()->isEnabled());
+    EXPECT_TRUE(vttest::Enfant<QLabel>(*fen, "lblInfosCodesLangues")->isVisibleTo(fen.get()));
+    EXPECT_EQ(Lignes(Disponibles()), (std::vector<std::string>{"JA", "ZH"}));
 
     // EN, JA, FR in the user's order is saved as EN, FR, JA with EN the default.
-    Choisit(fen->lstCodesLanguesDisponibles, "JA");
+    Choisit(Disponibles(), "JA");
     fen->btnAjouterClick();
     messages.reponses = {true};
-    Choisit(fen->lstListeParamsLangue, "FR");
+    Choisit(ListeLangues(), "FR");
     fen->btnSupprimerTableClick();
-    EXPECT_EQ(Lignes(fen->lstListeParamsLangue), (std::vector<std::string>{"JA"}));
-    Choisit(fen->lstCodesLanguesDisponibles, "FR");
+    EXPECT_EQ(Lignes(ListeLangues()), (std::vector<std::string>{"JA"}));
+    Choisit(Disponibles(), "FR");
     fen->btnAjouterClick();
-    fen->lstCodesLanguesDisponibles->clearSelection();
+    Disponibles()->clearSelection();
     fen->RemplitLanguesDisponibles();
-    EXPECT_EQ(Lignes(fen->lstCodesLanguesDisponibles), (std::vector<std::string>{"ZH"}));
-    EXPECT_EQ(Lignes(fen->lstListeParamsLangue), (std::vector<std::string>{"JA", "FR"}));
-    ASSERT_TRUE(fen->lstCodesLanguesDisponibles->topLevelItemCount() == 1);
-    EXPECT_TRUE(fen->lstListeParamsLangue->topLevelItem(1)->font(0).bold());   // standard, UTF-8 mode
+    EXPECT_EQ(Lignes(Disponibles()), (std::vector<std::string>{"ZH"}));
+    EXPECT_EQ(Lignes(ListeLangues()), (std::vector<std::string>{"JA", "FR"}));
+    ASSERT_TRUE(Disponibles()->topLevelItemCount() == 1);
+    EXPECT_TRUE(ListeLangues()->topLevelItem(1)->font(0).bold());   // standard, UTF-8 mode
     EXPECT_TRUE(Ok());
     EXPECT_EQ(Textes(), (std::vector<std::string>{"Confirmer la suppression de la langue <FR>",
                                                   "Enregistrement des langues effectu\xE9"}));
@@ -140,14 +148,14 @@ TEST_F(Langues, Utf8DossierOffersTheCodeFileAndCannotGoBack)
 TEST_F(Langues, GbIsSavedAsEnAndMovingUpKeepsStandardCodesFirst)
 {
     Ouvre("CharSet=UTF-8\r\nLangues=FR,Fran\xC3\xA7" "ais;GB,English;JA,Japonais\r\nLangueDefaut=FR\r\n");
-    Choisit(fen->lstListeParamsLangue, "JA");
-    EXPECT_FALSE(fen->btn_critere_recule_un->isEnabled());
-    Choisit(fen->lstListeParamsLangue, "EN");
-    EXPECT_TRUE(fen->btn_critere_recule_un->isEnabled());
-    fen->btn_critere_recule_un->click();
-    EXPECT_EQ(Lignes(fen->lstListeParamsLangue), (std::vector<std::string>{"EN", "FR", "JA"}));
-    fen->btn_critere_recule_un->click();   // already first: nothing
-    EXPECT_EQ(Lignes(fen->lstListeParamsLangue), (std::vector<std::string>{"EN", "FR", "JA"}));
+    Choisit(ListeLangues(), "JA");
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(*fen, "btn_critere_recule_un")->isEnabled());
+    Choisit(ListeLangues(), "EN");
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(*fen, "btn_critere_recule_un")->isEnabled());
+    vttest::Enfant<QPushButton>(*fen, "btn_critere_recule_un")->click();
+    EXPECT_EQ(Lignes(ListeLangues()), (std::vector<std::string>{"EN", "FR", "JA"}));
+    vttest::Enfant<QPushButton>(*fen, "btn_critere_recule_un")->click();   // already first: nothing
+    EXPECT_EQ(Lignes(ListeLangues()), (std::vector<std::string>{"EN", "FR", "JA"}));
     EXPECT_TRUE(Ok());
     EXPECT_NE(Contenu().find("Langues=EN,English;FR,"), std::string::npos);
     EXPECT_NE(Contenu().find(";JA,Japonais\r\nLangueDefaut=EN\r\n"), std::string::npos);
@@ -158,41 +166,41 @@ TEST_F(Langues, NonStandardLanguageInAWesternDossier)
 {
     Ouvre("Langues=FR,Fran\xE7" "ais\r\nLangueDefaut=FR\r\n");
     const std::string avant = Contenu();
-    EXPECT_EQ(Lignes(fen->lstCodesLanguesDisponibles).size(), 8u);
+    EXPECT_EQ(Lignes(Disponibles()).size(), 8u);
     fen->btnAjouterClick();   // nothing selected: nothing
     EXPECT_TRUE(messages.messages.empty());
 
     // Adding a world language from the file needs UTF-8: No ends the click.
     {
-        const QSignalBlocker b(fen->cboCharset);
-        fen->cboCharset->setCurrentIndex(1);
+        const QSignalBlocker b(Charset());
+        Charset()->setCurrentIndex(1);
     }
     fen->RemplitLanguesDisponibles();
     {
-        const QSignalBlocker b(fen->cboCharset);
-        fen->cboCharset->setCurrentIndex(0);
+        const QSignalBlocker b(Charset());
+        Charset()->setCurrentIndex(0);
     }
-    Choisit(fen->lstCodesLanguesDisponibles, "JA");
+    Choisit(Disponibles(), "JA");
     fen->btnAjouterClick();
     EXPECT_EQ(Textes(), (std::vector<std::string>{"Cette langue n\xE9" "cessite l'utilisation du jeu de caract\xE8res "
                                                   "UTF-8\nAttention le jeu de caract\xE8res de la base de donn\xE9"
                                                   "e doit \xEAtre modifi\xE9 en UTF-8"}));
-    EXPECT_EQ(Lignes(fen->lstListeParamsLangue), (std::vector<std::string>{"FR"}));
+    EXPECT_EQ(Lignes(ListeLangues()), (std::vector<std::string>{"FR"}));
     // Yes shows UTF-8 without converting: OK still refuses, the dossier being ISO-8859-15.
     messages.reponses = {true};
     fen->btnAjouterClick();
-    EXPECT_EQ(Lignes(fen->lstListeParamsLangue), (std::vector<std::string>{"FR", "JA"}));
-    EXPECT_EQ(fen->cboCharset->currentIndex(), 1);
+    EXPECT_EQ(Lignes(ListeLangues()), (std::vector<std::string>{"FR", "JA"}));
+    EXPECT_EQ(Charset()->currentIndex(), 1);
     EXPECT_EQ(ParamGeneraux->CharSet, "ISO-8859-15");
     messages.messages.clear();
     EXPECT_FALSE(Ok());
     EXPECT_TRUE(fen->isVisible());
     EXPECT_EQ(Textes(), (std::vector<std::string>{"Une langue s\xE9lectionn\xE9" "e necessite le jeu de caract\xE8res UTF-8"}));
-    EXPECT_EQ(fen->cboCharset->currentIndex(), 0);   // back in step with the dossier
+    EXPECT_EQ(Charset()->currentIndex(), 0);   // back in step with the dossier
     EXPECT_EQ(Contenu(), avant);
 
     // Cancel leaves the dossier's languages as they were.
-    fen->btnAnnuler->click();
+    vttest::Enfant<QPushButton>(*fen, "btnAnnuler")->click();
     EXPECT_EQ(Contenu(), avant);
     ASSERT_EQ(ParamLangues->Langues.size(), 1u);
 }
@@ -200,19 +208,20 @@ TEST_F(Langues, NonStandardLanguageInAWesternDossier)
 TEST_F(Langues, EmptyListRefusedAndDeclinedDeletionStillRewrites)
 {
     Ouvre("Langues=FR,Fran\xE7" "ais;DE,Allemand\r\nLangueDefaut=DE\r\n");
-    Choisit(fen->lstListeParamsLangue, "FR");
+    Choisit(ListeLangues(), "FR");
     fen->btnSupprimerTableClick();   // answered No
-    EXPECT_EQ(Lignes(fen->lstListeParamsLangue), (std::vector<std::string>{"FR", "DE"}));
+    EXPECT_EQ(Lignes(ListeLangues()), (std::vector<std::string>{"FR", "DE"}));
     EXPECT_TRUE(Ok());
     EXPECT_NE(Contenu().find("Langues=FR,Fran\xE7" "ais;DE,Allemand\r\nLangueDefaut=FR\r\n"), std::string::npos);
 
     fen = std::make_unique<TFenParamLangues>(nullptr, nullptr, programme.str());
     messages.messages.clear();
     messages.reponses = {true};
-    fen->lstListeParamsLangue->selectAll();
+    ListeLangues()->selectAll();
     fen->btnSupprimerTableClick();
     EXPECT_TRUE(fen->Langues.empty());
-    EXPECT_EQ(Lignes(fen->lstCodesLanguesDisponibles).back(), "FR");   // the first deleted row
+    EXPECT_EQ(Lignes(Disponibles()).back(),
+              "FR");   // the first deleted row
     EXPECT_FALSE(Ok());
     EXPECT_EQ(Textes().back(), "Aucune langue param\xE9tr\xE9" "e");
 }
@@ -233,8 +242,8 @@ TEST_F(Langues, MainWindowCommandOpensTheDialogWhenTheDossierHasLanguages)
                 minuterie->stop();
                 minuterie->deleteLater();
                 ++vus;
-                EXPECT_EQ(d->lstCodesLanguesDisponibles->topLevelItemCount(), 8);
-                d->btnAnnuler->click();
+                EXPECT_EQ(vttest::Enfant<QTreeWidget>(*d, "lstCodesLanguesDisponibles")->topLevelItemCount(), 8);
+                vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
             }
         });
         minuterie->start(10);

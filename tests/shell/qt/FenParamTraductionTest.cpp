@@ -42,6 +42,7 @@
 #include "support/ServeurTlsTest.h"
 #endif
 #include "support/TestSupport.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -220,17 +221,17 @@ std::vector<std::string> Liste(const QComboBox* c)
 TEST_F(Traduction, LanguagesOfferedAndRunsRefusedBeforeAnythingIsTouched)
 {
     EXPECT_EQ(plat::DepuisQString(traduction->windowTitle()), "Traduction de votre param\xE9trage");
-    EXPECT_EQ(Liste(traduction->cboLangueSource), (std::vector<std::string>{"FR", "EN"}));
-    EXPECT_EQ(Liste(traduction->cboLangueCible), (std::vector<std::string>{"FR", "EN"}));
-    EXPECT_EQ(traduction->cboLangueSource->currentText(), "FR");
-    EXPECT_EQ(traduction->cboLangueCible->currentText(), "EN");
-    EXPECT_FALSE(traduction->cacForcerTraduction->isChecked());
+    EXPECT_EQ(Liste(vttest::Enfant<QComboBox>(*traduction, "cboLangueSource")), (std::vector<std::string>{"FR", "EN"}));
+    EXPECT_EQ(Liste(vttest::Enfant<QComboBox>(*traduction, "cboLangueCible")), (std::vector<std::string>{"FR", "EN"}));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*traduction, "cboLangueSource")->currentText(), "FR");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(*traduction, "cboLangueCible")->currentText(), "EN");
+    EXPECT_FALSE(vttest::Enfant<QCheckBox>(*traduction, "cacForcerTraduction")->isChecked());
 
     // Only FR: both select FR and a run is refused.
     langues->Langues.resize(1);
     TFenParamTraduction seule(langues.get());
-    EXPECT_EQ(Liste(seule.cboLangueSource), (std::vector<std::string>{"FR"}));
-    EXPECT_EQ(seule.cboLangueCible->currentText(), "FR");
+    EXPECT_EQ(Liste(vttest::Enfant<QComboBox>(seule, "cboLangueSource")), (std::vector<std::string>{"FR"}));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(seule, "cboLangueCible")->currentText(), "FR");
     seule.btnTraductionClick();
 
     // No key; the question declined; unsaved changes kept by Cancel; no local site.
@@ -273,10 +274,11 @@ TEST_F(Traduction, LanguagesDialogOpensTheWindowOnItsWorkingList)
     langues->Langues.push_back(std::make_unique<TParamUneLangue>("DE", "Allemand"));
     bool vue = false;
     vttest::QuandModal<TFenParamTraduction>([&](TFenParamTraduction* f) {
-        vue = f->parentWidget() == langues.get() && Liste(f->cboLangueCible) == std::vector<std::string>{"FR", "EN", "DE"};
-        f->btnOk->click();
+        vue = f->parentWidget() == langues.get()
+            && Liste(vttest::Enfant<QComboBox>(*f, "cboLangueCible")) == std::vector<std::string>{"FR", "EN", "DE"};
+        vttest::Enfant<QPushButton>(*f, "btnOk")->click();
     });
-    langues->btnTraduction->click();
+    vttest::Enfant<QPushButton>(*langues, "btnTraduction")->click();
     EXPECT_TRUE(vue);
 }
 
@@ -293,17 +295,19 @@ TEST_F(Traduction, WholeRunRewritesFilesLabelsAndJournal)
     QObject::connect(&sonde, &QTimer::timeout, [&] {
         if (!traduction->EnCours())
             return;
-        const std::string titre = plat::DepuisQString(attente.lblTitre->text());
+        const std::string titre = plat::DepuisQString(vttest::Enfant<QLabel>(attente, "lblTitre")->text());
         if (titres.empty() || titres.back() != titre)
             titres.push_back(titre);
         if (vuEnCours)
             return;
         vuEnCours = true;
-        attenteModale = attente.isVisible() && attente.isModal() && attente.btnArreter->isVisibleTo(&attente);
+        attenteModale = attente.isVisible() && attente.isModal()
+            && vttest::Enfant<QPushButton>(attente, "btnArreter")->isVisibleTo(&attente);
         QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(traduction->cboLangueSource, &relache);
+        QApplication::sendEvent(vttest::Enfant<QComboBox>(*traduction, "cboLangueSource"), &relache);
         traduction->close();
-        resteOuverte = traduction->isVisible() && !traduction->btnTraduction->isEnabled();
+        resteOuverte
+            = traduction->isVisible() && !vttest::Enfant<QPushButton>(*traduction, "btnTraduction")->isEnabled();
     });
     sonde.start(0);
     traduction->btnTraductionClick();
@@ -311,7 +315,7 @@ TEST_F(Traduction, WholeRunRewritesFilesLabelsAndJournal)
     EXPECT_TRUE(vuEnCours);
     EXPECT_TRUE(resteOuverte);
     EXPECT_TRUE(attenteModale);
-    EXPECT_TRUE(traduction->btnTraduction->isEnabled());
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(*traduction, "btnTraduction")->isEnabled());
     ASSERT_FALSE(titres.empty());
     EXPECT_EQ(titres.front(), "Traduction en cours -  ne pas interrompre");
     EXPECT_NE(std::find(titres.begin(), titres.end(), "Traduction en cours - ne pas interrompre\nnombre de textes : 5"),
@@ -376,7 +380,7 @@ TEST_F(Traduction, WholeRunRewritesFilesLabelsAndJournal)
 
     // Out of a run, Escape closes the window with Cancel.
     QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(traduction->cboLangueSource, &relache);
+    QApplication::sendEvent(vttest::Enfant<QComboBox>(*traduction, "cboLangueSource"), &relache);
     EXPECT_FALSE(traduction->isVisible());
     EXPECT_EQ(traduction->result(), plat::TDialogueBase::ResultatAnnule);
 }
@@ -480,7 +484,7 @@ TEST_F(Traduction, NamesTakenInTheSharedTemporaryFolderAreNotInTheWay)
     vttest::WriteBytes(Config() / "a.qrb", QrbA);
     ::setenv("TEMP", (temporaire.path() / "absent").c_str(), 1);
     messages.reponses = {true, false};
-    traduction->cacForcerTraduction->setChecked(true);
+    vttest::Enfant<QCheckBox>(*traduction, "cacForcerTraduction")->setChecked(true);
     traduction->btnTraductionClick();
     EXPECT_EQ(vttest::ReadBytes(Config() / "a.qrb"), QrbA);
     const std::string journal = vttest::ReadBytes(Journaux().back());
@@ -497,7 +501,7 @@ TEST_F(Traduction, StopLeavesTheCurrentFileAndTheLabels)
     QTimer bouton;
     QObject::connect(&bouton, &QTimer::timeout, [&] {
         if (serveur.Requetes().size() >= 4 && attente.DrapeauArret) {
-            attente.btnArreter->click();
+            vttest::Enfant<QPushButton>(attente, "btnArreter")->click();
             bouton.stop();
         }
     });

@@ -45,6 +45,7 @@
 #include "tests/shell/qt/ControlesFenPrinc.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/InscriptionControles.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -282,8 +283,8 @@ protected:
     void ChoisitGenre(int ligne)
     {
         QuandModal<TFenChoixNouveauQRB>([ligne](TFenChoixNouveauQRB* d) {
-            d->lstChoixTraitements->setCurrentRow(ligne);
-            d->btnOK->click();
+            vttest::Enfant<QListWidget>(*d, "lstChoixTraitements")->setCurrentRow(ligne);
+            vttest::Enfant<QPushButton>(*d, "btnOK")->click();
         });
     }
 
@@ -323,10 +324,10 @@ TEST_F(NouveauQRB, SeveralModelsAreChosenAmongNoneIsReported)
 
     Modele("Prive/QRBs complets/Fiche.qrb_central");
     QuandModal<TFenChoixTypeTrtCentral>([](TFenChoixTypeTrtCentral* d) {
-        ASSERT_EQ(d->lstChoixTraitements->count(), 2);
-        EXPECT_EQ(d->lstChoixTraitements->item(0)->text(), "Fiche");
-        d->lstChoixTraitements->setCurrentRow(1);
-        d->btnOK->click();
+        ASSERT_EQ(vttest::Enfant<QListWidget>(*d, "lstChoixTraitements")->count(), 2);
+        EXPECT_EQ(vttest::Enfant<QListWidget>(*d, "lstChoixTraitements")->item(0)->text(), "Fiche");
+        vttest::Enfant<QListWidget>(*d, "lstChoixTraitements")->setCurrentRow(1);
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     std::string chemin;
     ASSERT_TRUE(fen->CreeQRBDepuisModele("qrb_central", chemin, std::string(tx::CreationBoutonAppelant)));
@@ -399,8 +400,8 @@ TEST_F(CommandesFichiers, SourceViewFindAndReplaceThenSaveInTheDossierCodePage)
     vttest::Outil(*fen, "spbCherche")->click();
     TFenRechercheSource* cherche = vttest::Enfant<TFenRechercheSource>(*fen, "AdvMemoFindDialog");
     ASSERT_TRUE(cherche->isVisible());
-    cherche->edtCherche->setText(QString::fromUtf8("PR\xC3\xA9nOM"));
-    cherche->chkCasse->setChecked(false);
+    vttest::Enfant<QLineEdit>(*cherche, "edtCherche")->setText(QString::fromUtf8("PR\xC3\xA9nOM"));
+    vttest::Enfant<QCheckBox>(*cherche, "chkCasse")->setChecked(false);
     memo->setSelection(0, 0, 0, 0);
     ASSERT_TRUE(cherche->ChercheSuivant());
     EXPECT_EQ(memo->selectedText(), QString::fromUtf8("pr\xC3\xA9nom"));
@@ -411,15 +412,15 @@ TEST_F(CommandesFichiers, SourceViewFindAndReplaceThenSaveInTheDossierCodePage)
     memo->getSelection(&ligne, &index, &l2, &i2);
     EXPECT_GT(ligne, ligne1);
     // Up from the second: the first again; past the last: a message.
-    cherche->rbHaut->setChecked(true);
+    vttest::Enfant<QRadioButton>(*cherche, "rbHaut")->setChecked(true);
     ASSERT_TRUE(cherche->ChercheSuivant());
     memo->getSelection(&ligne, &index, &l2, &i2);
     EXPECT_EQ(ligne, ligne1);
     EXPECT_FALSE(cherche->ChercheSuivant());
     EXPECT_TRUE(Demande(RemplaceTout(tx::TexteIntrouvable, "%s", "PR\xE9nOM")));
     // Letter case respected: none.
-    cherche->chkCasse->setChecked(true);
-    cherche->rbBas->setChecked(true);
+    vttest::Enfant<QCheckBox>(*cherche, "chkCasse")->setChecked(true);
+    vttest::Enfant<QRadioButton>(*cherche, "rbBas")->setChecked(true);
     memo->setSelection(0, 0, 0, 0);
     EXPECT_FALSE(cherche->ChercheSuivant());
     EXPECT_FALSE(G().EstModifie());
@@ -427,19 +428,19 @@ TEST_F(CommandesFichiers, SourceViewFindAndReplaceThenSaveInTheDossierCodePage)
     vttest::Outil(*fen, "spbChercheRemplace")->click();
     TFenRechercheSource* remplace = vttest::Enfant<TFenRechercheSource>(*fen, "AdvMemoFindReplaceDialog");
     ASSERT_TRUE(remplace->isVisible());
-    remplace->edtCherche->setText(QString::fromUtf8("pr\xC3\xA9nom"));
-    remplace->edtRemplace->setText(QString::fromUtf8("PR\xC3\x89NOM et \xE2\x82\xAC"));
-    remplace->chkCasse->setChecked(true);
+    vttest::Enfant<QLineEdit>(*remplace, "edtCherche")->setText(QString::fromUtf8("pr\xC3\xA9nom"));
+    vttest::Enfant<QLineEdit>(*remplace, "edtRemplace")->setText(QString::fromUtf8("PR\xC3\x89NOM et \xE2\x82\xAC"));
+    vttest::Enfant<QCheckBox>(*remplace, "chkCasse")->setChecked(true);
     memo->setSelection(0, 0, 0, 0);
     // "Remplacer" on no occurrence selects the first; again, replaces it and selects the next.
-    remplace->btnRemplace->click();
+    vttest::Enfant<QPushButton>(*remplace, "btnRemplace")->click();
     EXPECT_EQ(memo->selectedText(), QString::fromUtf8("pr\xC3\xA9nom"));
     EXPECT_FALSE(G().EstModifie());
-    remplace->btnRemplace->click();
+    vttest::Enfant<QPushButton>(*remplace, "btnRemplace")->click();
     EXPECT_TRUE(G().EstModifie());
     EXPECT_EQ(memo->selectedText(), QString::fromUtf8("pr\xC3\xA9nom"));
     // The replacement holds the sought text: it is not searched again.
-    remplace->edtRemplace->setText(QString::fromUtf8("pr\xC3\xA9nom et pr\xC3\xA9nom"));
+    vttest::Enfant<QLineEdit>(*remplace, "edtRemplace")->setText(QString::fromUtf8("pr\xC3\xA9nom et pr\xC3\xA9nom"));
     EXPECT_EQ(remplace->RemplaceTout(), 1);
     const QString remplace1 = QString::fromUtf8("PR\xC3\x89NOM et \xE2\x82\xAC");
     const QString remplace2 = QString::fromUtf8("pr\xC3\xA9nom et pr\xC3\xA9nom");

@@ -23,6 +23,7 @@
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
+#include "support/EnfantNomme.h"
 
 namespace fs = std::filesystem;
 
@@ -77,9 +78,9 @@ const std::string Effectue = "Enregistrement effectu\xE9";
 TEST_F(ParamGenerauxFenPrinc, OkSavesTheRecordAndSaysSo)
 {
     QuandModal<TFenParamGeneraux>([](TFenParamGeneraux* d) {
-        d->edtTitreApplication->setText(QStringLiteral("Apres"));
-        d->edtMotPasseBuilder->setText(QStringLiteral("nouveau"));
-        d->btnOk->click();
+        vttest::Enfant<QLineEdit>(*d, "edtTitreApplication")->setText(QStringLiteral("Apres"));
+        vttest::Enfant<QLineEdit>(*d, "edtMotPasseBuilder")->setText(QStringLiteral("nouveau"));
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
     vttest::Commande(*fen, "ParametresGeneraux")->trigger();
     EXPECT_NE(vttest::ReadBytes(config).find("TitreApplication=Apres\r\n"), std::string::npos);
@@ -93,8 +94,8 @@ TEST_F(ParamGenerauxFenPrinc, OkSavesTheRecordAndSaysSo)
 TEST_F(ParamGenerauxFenPrinc, CancelWritesNothingAndNoRecordNoDialog)
 {
     QuandModal<TFenParamGeneraux>([](TFenParamGeneraux* d) {
-        d->edtTitreApplication->setText(QStringLiteral("Apres"));
-        d->btnAnnuler->click();
+        vttest::Enfant<QLineEdit>(*d, "edtTitreApplication")->setText(QStringLiteral("Apres"));
+        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
     });
     vttest::Commande(*fen, "ParametresGeneraux")->trigger();
     EXPECT_EQ(vttest::ReadBytes(config), "[GENERAL]\r\nTitreApplication=Avant\r\n");
@@ -121,9 +122,10 @@ TEST_F(ParamGenerauxFenPrinc, AFailedPluginRenameIsReportedAndTheSaveNotAnnounce
 {
     vttest::WriteBytes(repDossier / "system" / "plugins" / "$stats", "");
     QuandModal<TFenParamGeneraux>([](TFenParamGeneraux* d) {
-        d->lstListePlugins->setCurrentItem(d->lstListePlugins->topLevelItem(0));
-        d->btnStatut->click();
-        d->btnOk->click();
+        auto* plugins = vttest::Enfant<QTreeWidget>(*d, "lstListePlugins");
+        plugins->setCurrentItem(plugins->topLevelItem(0));
+        vttest::Enfant<QToolButton>(*d, "btnStatut")->click();
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
     vttest::Commande(*fen, "ParametresGeneraux")->trigger();
     EXPECT_EQ(Textes(plat::GenreMessage::Erreur).size(), 1u);
@@ -135,7 +137,7 @@ TEST_F(ParamGenerauxFenPrinc, ConfigThatCannotBeWrittenIsReportedNotAnnounced)
 {
     fs::remove(config);
     fs::create_directories(config);   // a folder in the file's place
-    QuandModal<TFenParamGeneraux>([](TFenParamGeneraux* d) { d->btnOk->click(); });
+    QuandModal<TFenParamGeneraux>([](TFenParamGeneraux* d) { vttest::Enfant<QPushButton>(*d, "btnOk")->click(); });
     vttest::Commande(*fen, "ParametresGeneraux")->trigger();
     ASSERT_EQ(Textes(plat::GenreMessage::Erreur).size(), 1u);
     EXPECT_NE(Textes(plat::GenreMessage::Erreur)[0].find("config.conf"), std::string::npos);

@@ -113,8 +113,8 @@ TEST_F(FenPrincStructure, SeveralCallersAreChosenFromEscapeOpensNothing)
     std::vector<QString> proposes;
     QuandModal<TFenChoixTrtAppelant>([&](TFenChoixTrtAppelant* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Choix du traitement appelant"));
-        for (int i = 0; i < d->lstChoixTrtsAppelants->count(); ++i)
-            proposes.push_back(d->lstChoixTrtsAppelants->item(i)->text());
+        for (int i = 0; i < vttest::Enfant<QListWidget>(*d, "lstChoixTrtsAppelants")->count(); ++i)
+            proposes.push_back(vttest::Enfant<QListWidget>(*d, "lstChoixTrtsAppelants")->item(i)->text());
         QTest::keyClick(d, Qt::Key_Escape);
     });
     QTest::mouseClick(vttest::Outil(*fen, "spbRetourTrtAppelant"), Qt::LeftButton);
@@ -123,9 +123,9 @@ TEST_F(FenPrincStructure, SeveralCallersAreChosenFromEscapeOpensNothing)
 
     // A double click on a name opens that caller.
     QuandModal<TFenChoixTrtAppelant>([](TFenChoixTrtAppelant* d) {
-        QListWidgetItem* element = d->lstChoixTrtsAppelants->item(1);
-        d->lstChoixTrtsAppelants->setCurrentItem(element);
-        emit d->lstChoixTrtsAppelants->itemDoubleClicked(element);
+        QListWidgetItem* element = vttest::Enfant<QListWidget>(*d, "lstChoixTrtsAppelants")->item(1);
+        vttest::Enfant<QListWidget>(*d, "lstChoixTrtsAppelants")->setCurrentItem(element);
+        emit vttest::Enfant<QListWidget>(*d, "lstChoixTrtsAppelants")->itemDoubleClicked(element);
     });
     QTest::mouseClick(vttest::Outil(*fen, "spbRetourTrtAppelant"), Qt::LeftButton);
     EXPECT_EQ(QRBOuvert(), "ventes/commandes.qrb");

@@ -77,7 +77,7 @@ TEST_F(FenetrePrincipale, WaitWindowWithoutDurationStaysUntilHidden)
     ServicesStructure().AfficheAttente("Sauvegarde de la structure en cours", -1);
     EXPECT_TRUE(attente->isVisible());
     EXPECT_FALSE(vttest::Enfant<QWidget>(*fen, "PanneauCentral")->isVisible());
-    EXPECT_EQ(attente->lblTitre->text(), "Sauvegarde de la structure en cours");
+    EXPECT_EQ(vttest::Enfant<QLabel>(*attente, "lblTitre")->text(), "Sauvegarde de la structure en cours");
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 300)
@@ -91,7 +91,8 @@ TEST_F(FenetrePrincipale, WaitWindowWithoutDurationStaysUntilHidden)
 TEST_F(FenetrePrincipale, TimedWaitWindowHidesItselfAndBringsThePanelBack)
 {
     fen->AfficheAttente(plat::Ansi("Aucune connexion Internet locale détectée"), 1);
-    EXPECT_EQ(plat::DepuisQString(attente->lblTitre->text()), plat::Ansi("Aucune connexion Internet locale détectée"));
+    EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QLabel>(*attente, "lblTitre")->text()),
+              plat::Ansi("Aucune connexion Internet locale détectée"));
     EXPECT_FALSE(vttest::Enfant<QWidget>(*fen, "PanneauCentral")->isVisible());
     QElapsedTimer t;
     t.start();

@@ -29,6 +29,7 @@
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -125,13 +126,13 @@ TEST_F(NouveauDossier, CreatesTheDossierAndOpensIt)
     ASSERT_TRUE(fen->Sonde);
     std::vector<std::string> journal;
     QuandCreation([&](TFenCreationDossier* d) {
-        ASSERT_EQ(d->lstDossiersModeles->count(), 1);
-        EXPECT_EQ(d->lstDossiersModeles->currentItem()->text(), "demo");
-        EXPECT_EQ(plat::DepuisQString(d->edtUrlLocale->text()), url);
-        d->edtNomNouveauDossier->setText("crm");
-        d->edtRepNouveauDossier->setText("crm");
-        d->edtNomBDD->setText("bdd_crm");
-        d->btnOK->click();
+        ASSERT_EQ(vttest::Enfant<QListWidget>(*d, "lstDossiersModeles")->count(), 1);
+        EXPECT_EQ(vttest::Enfant<QListWidget>(*d, "lstDossiersModeles")->currentItem()->text(), "demo");
+        EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QLineEdit>(*d, "edtUrlLocale")->text()), url);
+        vttest::Enfant<QLineEdit>(*d, "edtNomNouveauDossier")->setText("crm");
+        vttest::Enfant<QLineEdit>(*d, "edtRepNouveauDossier")->setText("crm");
+        vttest::Enfant<QLineEdit>(*d, "edtNomBDD")->setText("bdd_crm");
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
         journal = d->LignesJournal();
         d->reject();
     });

@@ -16,6 +16,7 @@
 #include "shell/qt/FenPrincDossier.h"
 #include "support/AttenteGui.h"
 #include "support/FauxDialoguesScript.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -72,12 +73,13 @@ TEST_F(NouveauQRBModeles, EveryShippedKindCreatesItsQrb)
     for (int ligne = 0; ligne < 13; ++ligne) {
         dialogues.nom = "nouveau_" + std::to_string(ligne);
         QuandModal<TFenChoixNouveauQRB>([ligne](TFenChoixNouveauQRB* d) {
-            d->lstChoixTraitements->setCurrentRow(ligne);
-            d->btnOK->click();
+            vttest::Enfant<QListWidget>(*d, "lstChoixTraitements")->setCurrentRow(ligne);
+            vttest::Enfant<QPushButton>(*d, "btnOK")->click();
         });
         // "Panneau central" has several models: the chooser takes the first.
         if (ligne == 0)
-            QuandModal<TFenChoixTypeTrtCentral>([](TFenChoixTypeTrtCentral* d) { d->btnOK->click(); });
+            QuandModal<TFenChoixTypeTrtCentral>(
+                [](TFenChoixTypeTrtCentral* d) { vttest::Enfant<QPushButton>(*d, "btnOK")->click(); });
         vttest::Commande(*fen, "NouveauTraitement")->trigger();
         const fs::path ecrit = config / (dialogues.nom + ".qrb");
         ASSERT_TRUE(fs::exists(ecrit)) << ligne;

@@ -7,14 +7,12 @@
 // bytes of the sample.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -46,7 +44,6 @@ namespace fs = std::filesystem;
 using vttest::Attends;
 
 using vttest::Differences;
-using vttest::EstOk;
 using vttest::Fichiers;
 
 // Run with VT_ECRIT_ECHANTILLON=1 (scripts/genere-echantillon.sh) the files as the accepted
@@ -64,50 +61,6 @@ void RecopieDifferences(const std::map<std::string, std::string>& avant, const f
         if (auto it = avant.find(nom); it != avant.end() && it->second != octets)
             vttest::WriteBytes(cible / nom, octets);
 }
-
-// Presses OK on every modal dialog that comes up, and records the class of each. A dialog
-// still up after its OK was pressed twice (it refused the untouched values) or without a
-// usable OK button is closed without accepting and recorded.
-class AccepteDialogues {
-public:
-    AccepteDialogues()
-    {
-        QObject::connect(&minuterie_, &QTimer::timeout, [this] { Examine(); });
-        minuterie_.start(10);
-    }
-    std::vector<std::string> vus, refus;
-
-private:
-    void Examine()
-    {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible())
-            return;
-        const std::string classe = d->metaObject()->className();
-        int& essais = essais_[d];
-        if (essais == 0) {
-            vus.push_back(classe);
-            // A dialog made later at the same address is another dialog.
-            QObject::connect(d, &QObject::destroyed, &minuterie_, [this, d] { essais_.erase(d); });
-        }
-        ++essais;
-        QAbstractButton* ok = nullptr;
-        for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
-            if (b->isVisibleTo(d) && b->isEnabled() && EstOk(b)) {
-                ok = b;
-                break;
-            }
-        if (ok && essais <= 2) {
-            ok->click();
-            return;
-        }
-        refus.push_back(classe + (ok ? " refused its OK" : " has no OK"));
-        d->reject();
-    }
-
-    QTimer minuterie_;
-    std::map<QDialog*, int> essais_;
-};
 
 class OkSansModification : public vttest::ProgrammeComplet {
 protected:
@@ -127,7 +80,7 @@ protected:
 
     // Double-clicks each zone of each design window of the open QRB, then each window's own
     // background; gives what was double-clicked, one line each.
-    std::vector<std::string> OuvreToutesLesProprietes(const AccepteDialogues& ok)
+    std::vector<std::string> OuvreToutesLesProprietes(const vttest::AccepteDialogues& ok)
     {
         std::vector<std::string> faits;
         std::vector<TFormulaireQRB*> formulaires;
@@ -229,7 +182,7 @@ TEST_F(OkSansModification, EveryDialogOfEverySampleQrb)
         for (const fs::path& qrb : qrbs) {
             const std::string nom = qrb.lexically_relative(copie / "system" / "config").generic_string();
             SCOPED_TRACE(nom);
-            AccepteDialogues ok;
+            vttest::AccepteDialogues ok;
             fen->OuvreQRB(qrb.string(), qrb.filename().string());
             ASSERT_NE(StructureQRBCourante, nullptr);
             std::vector<std::string> faits = OuvreToutesLesProprietes(ok);
@@ -454,7 +407,7 @@ TEST_F(OkSansModification, FixedScreensAndPrintLayoutsKeepTheirZonesThroughOk)
             }
         }
         ASSERT_FALSE(places.empty());
-        AccepteDialogues ok;
+        vttest::AccepteDialogues ok;
         const std::vector<std::string> faits = OuvreToutesLesProprietes(ok);
         // Every zone with an area is double-clicked (the navigation buttons of a list are 0 high).
         const auto visees =

@@ -147,29 +147,33 @@ protected:
 TEST_F(Panneaux, InitialPagesReadIntoTheListAndTheFirstEntryShown)
 {
     TFenSelectionPageInitiale fen(nullptr);
-    EXPECT_EQ(Lignes(fen.lstMateriels), (std::vector<std::string>{"Accueil", "Mobiles", "Montres"}));
-    EXPECT_EQ(Entrees(fen.cboPanneauCentral), (std::vector<std::string>{"", "centre.qrb"}));
-    EXPECT_EQ(Entrees(fen.cboPanneauHaut), (std::vector<std::string>{"", "haut.qrb"}));
-    EXPECT_EQ(Entrees(fen.cboPanneauGauche), (std::vector<std::string>{"", "gauche.qrb"}));
-    EXPECT_EQ(Entrees(fen.cboPanneauDroit), (std::vector<std::string>{"", "droit.qrb"}));
-    EXPECT_EQ(Entrees(fen.cboPanneauBas), (std::vector<std::string>{"", "bas.qrb"}));
-    EXPECT_EQ(Entrees(fen.cboTypeMateriel), (std::vector<std::string>{"Tous", "PC", "Mobile", "Tablette"}));
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(fen, "lstMateriels")),
+              (std::vector<std::string>{"Accueil", "Mobiles", "Montres"}));
+    EXPECT_EQ(Entrees(vttest::Enfant<QComboBox>(fen, "cboPanneauCentral")),
+              (std::vector<std::string>{"", "centre.qrb"}));
+    EXPECT_EQ(Entrees(vttest::Enfant<QComboBox>(fen, "cboPanneauHaut")), (std::vector<std::string>{"", "haut.qrb"}));
+    EXPECT_EQ(Entrees(vttest::Enfant<QComboBox>(fen, "cboPanneauGauche")),
+              (std::vector<std::string>{"", "gauche.qrb"}));
+    EXPECT_EQ(Entrees(vttest::Enfant<QComboBox>(fen, "cboPanneauDroit")), (std::vector<std::string>{"", "droit.qrb"}));
+    EXPECT_EQ(Entrees(vttest::Enfant<QComboBox>(fen, "cboPanneauBas")), (std::vector<std::string>{"", "bas.qrb"}));
+    EXPECT_EQ(Entrees(vttest::Enfant<QComboBox>(fen, "cboTypeMateriel")),
+              (std::vector<std::string>{"Tous", "PC", "Mobile", "Tablette"}));
     EXPECT_EQ(fen.EntreeEditee(), 0);
-    EXPECT_FALSE(fen.pnlEntree->isHidden());
-    EXPECT_EQ(fen.edtNomCle->text(), "Accueil");
-    EXPECT_EQ(fen.cboTypeMateriel->currentText(), "PC");
-    EXPECT_EQ(fen.cboPanneauHaut->currentText(), "haut.qrb");
-    EXPECT_EQ(fen.cboPanneauBas->currentIndex(), 0);
-    EXPECT_EQ(fen.edtGroupes->text(), "ADMIN");
-    EXPECT_TRUE(fen.rbDernierPanneau->isChecked());
+    EXPECT_FALSE(vttest::Enfant<QWidget>(fen, "pnlEntree")->isHidden());
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(fen, "edtNomCle")->text(), "Accueil");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(fen, "cboTypeMateriel")->currentText(), "PC");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(fen, "cboPanneauHaut")->currentText(), "haut.qrb");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(fen, "cboPanneauBas")->currentIndex(), 0);
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(fen, "edtGroupes")->text(), "ADMIN");
+    EXPECT_TRUE(vttest::Enfant<QRadioButton>(fen, "rbDernierPanneau")->isChecked());
 
     // A stored device none of the four shows no device; storing it writes an empty one.
     fen.show();
-    Clique(fen.lstMateriels, 2);
-    EXPECT_EQ(fen.edtNomCle->text(), "Montres");
-    EXPECT_EQ(fen.cboTypeMateriel->currentIndex(), -1);
-    EXPECT_TRUE(fen.rbPanneauInitial->isChecked());
-    fen.btnOk->click();
+    Clique(vttest::Enfant<QTreeWidget>(fen, "lstMateriels"), 2);
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(fen, "edtNomCle")->text(), "Montres");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(fen, "cboTypeMateriel")->currentIndex(), -1);
+    EXPECT_TRUE(vttest::Enfant<QRadioButton>(fen, "rbPanneauInitial")->isChecked());
+    vttest::Enfant<QPushButton>(fen, "btnOk")->click();
     EXPECT_EQ(fen.result(), plat::TDialogueBase::ResultatOk);
     std::string attendu = ConfigInitial;
     attendu.replace(attendu.find("NomCle=Montres;Materiel=Montre"), 30, "NomCle=Montres;Materiel=");
@@ -180,26 +184,27 @@ TEST_F(Panneaux, InitialPageAddedAndEditedThenWrittenWithEveryValueEscaped)
 {
     TFenSelectionPageInitiale fen(nullptr);
     fen.show();
-    fen.editeur->btnAjouter->click();
-    EXPECT_EQ(Lignes(fen.lstMateriels).back(), "PageInitiale4");
+    vttest::Enfant<QPushButton>(fen, "btnAjouter")->click();
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(fen, "lstMateriels")).back(), "PageInitiale4");
     EXPECT_EQ(fen.EntreeEditee(), 3);
-    EXPECT_EQ(fen.edtNomCle->text(), "PageInitiale4");
-    EXPECT_EQ(fen.cboTypeMateriel->currentText(), "Tous");
-    EXPECT_EQ(fen.cboPanneauCentral->currentIndex(), 0);
-    EXPECT_TRUE(fen.rbDernierPanneau->isChecked());
-    EXPECT_TRUE(fen.edtGroupes->text().isEmpty());
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(fen, "edtNomCle")->text(), "PageInitiale4");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(fen, "cboTypeMateriel")->currentText(), "Tous");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(fen, "cboPanneauCentral")->currentIndex(), 0);
+    EXPECT_TRUE(vttest::Enfant<QRadioButton>(fen, "rbDernierPanneau")->isChecked());
+    EXPECT_TRUE(vttest::Enfant<QLineEdit>(fen, "edtGroupes")->text().isEmpty());
 
-    Tape(fen.edtNomCle, "Tablettes;ipad");
-    EXPECT_EQ(Lignes(fen.lstMateriels).back(), "Tablettes;ipad");   // the caption follows typing
-    Choisit(fen.cboTypeMateriel, "Tablette");
-    Tape(fen.edtGroupes, "G1;G2");
-    Tape(fen.edtUserAgent, "Mozilla/5.0 (iPad; CPU OS)");
-    Tape(fen.edtLargeurEcran, "1024");
-    Choisit(fen.cboPanneauCentral, "centre.qrb");
-    Choisit(fen.cboPanneauGauche, "gauche.qrb");
-    Choisit(fen.cboPanneauBas, "bas.qrb");
-    fen.rbPanneauInitial->setChecked(true);
-    fen.btnOk->click();
+    Tape(vttest::Enfant<QLineEdit>(fen, "edtNomCle"), "Tablettes;ipad");
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(fen, "lstMateriels")).back(),
+              "Tablettes;ipad");   // the caption follows typing
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeMateriel"), "Tablette");
+    Tape(vttest::Enfant<QLineEdit>(fen, "edtGroupes"), "G1;G2");
+    Tape(vttest::Enfant<QLineEdit>(fen, "edtUserAgent"), "Mozilla/5.0 (iPad; CPU OS)");
+    Tape(vttest::Enfant<QLineEdit>(fen, "edtLargeurEcran"), "1024");
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboPanneauCentral"), "centre.qrb");
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboPanneauGauche"), "gauche.qrb");
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboPanneauBas"), "bas.qrb");
+    vttest::Enfant<QRadioButton>(fen, "rbPanneauInitial")->setChecked(true);
+    vttest::Enfant<QPushButton>(fen, "btnOk")->click();
     EXPECT_EQ(fen.result(), plat::TDialogueBase::ResultatOk);
     EXPECT_TRUE(messages.messages.empty());
     std::string attendu = ConfigInitial;
@@ -222,30 +227,30 @@ TEST_F(Panneaux, RefusedInitialPageKeepsTheDialogOpenWithItsEntry)
     TFenSelectionPageInitiale fen(nullptr);
     fen.show();
     // A new entry without central panel: OK is refused.
-    fen.editeur->btnAjouter->click();
-    fen.btnOk->click();
+    vttest::Enfant<QPushButton>(fen, "btnAjouter")->click();
+    vttest::Enfant<QPushButton>(fen, "btnOk")->click();
     EXPECT_TRUE(fen.isVisible());
     EXPECT_EQ(Textes(), std::vector<std::string>{"La panneau central est obligatoire"});
     // Adding is refused too.
-    fen.editeur->btnAjouter->click();
-    EXPECT_EQ(fen.lstMateriels->topLevelItemCount(), 4);
+    vttest::Enfant<QPushButton>(fen, "btnAjouter")->click();
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(fen, "lstMateriels")->topLevelItemCount(), 4);
     EXPECT_EQ(messages.messages.size(), 2u);
 
     // An emptied key name: clicking another row shows the message, keeps the row selected and
     // puts back its stored name.
     messages.messages.clear();
-    Clique(fen.lstMateriels, 3);
-    Choisit(fen.cboPanneauCentral, "centre.qrb");
-    Clique(fen.lstMateriels, 0);
+    Clique(vttest::Enfant<QTreeWidget>(fen, "lstMateriels"), 3);
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboPanneauCentral"), "centre.qrb");
+    Clique(vttest::Enfant<QTreeWidget>(fen, "lstMateriels"), 0);
     EXPECT_EQ(fen.EntreeEditee(), 0);
-    Tape(fen.edtNomCle, "");
-    EXPECT_EQ(Lignes(fen.lstMateriels)[0], "");
-    Clique(fen.lstMateriels, 1);
+    Tape(vttest::Enfant<QLineEdit>(fen, "edtNomCle"), "");
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(fen, "lstMateriels"))[0], "");
+    Clique(vttest::Enfant<QTreeWidget>(fen, "lstMateriels"), 1);
     EXPECT_EQ(Textes(), (std::vector<std::string>{"Nom Cl\xE9 obligatoire"}));
     EXPECT_EQ(fen.EntreeEditee(), 0);
-    EXPECT_TRUE(fen.lstMateriels->topLevelItem(0)->isSelected());
-    EXPECT_EQ(fen.edtNomCle->text(), "Accueil");
-    EXPECT_EQ(Lignes(fen.lstMateriels)[0], "Accueil");
+    EXPECT_TRUE(vttest::Enfant<QTreeWidget>(fen, "lstMateriels")->topLevelItem(0)->isSelected());
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(fen, "edtNomCle")->text(), "Accueil");
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(fen, "lstMateriels"))[0], "Accueil");
     EXPECT_EQ(Contenu(), ConfigInitial);
 }
 
@@ -253,37 +258,38 @@ TEST_F(Panneaux, InitialPagesDeletedMovedAndCountedForNewNames)
 {
     TFenSelectionPageInitiale fen(nullptr);
     fen.show();
-    fen.editeur->btnAjouter->click();   // PageInitiale4
-    Choisit(fen.cboPanneauCentral, "centre.qrb");
-    fen.editeur->btnAjouter->click();   // PageInitiale5
-    Choisit(fen.cboPanneauCentral, "centre.qrb");
+    vttest::Enfant<QPushButton>(fen, "btnAjouter")->click();   // PageInitiale4
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboPanneauCentral"), "centre.qrb");
+    vttest::Enfant<QPushButton>(fen, "btnAjouter")->click();   // PageInitiale5
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboPanneauCentral"), "centre.qrb");
     // "No" keeps the row; "Yes" deletes it and shows the row now at its place.
-    Clique(fen.lstMateriels, 1);
+    Clique(vttest::Enfant<QTreeWidget>(fen, "lstMateriels"), 1);
     messages.reponses = {false, true, true};
-    fen.editeur->btnSupprimer->click();
-    EXPECT_EQ(fen.lstMateriels->topLevelItemCount(), 5);
-    fen.editeur->btnSupprimer->click();
-    fen.editeur->btnSupprimer->click();
-    EXPECT_EQ(Lignes(fen.lstMateriels), (std::vector<std::string>{"Accueil", "PageInitiale4", "PageInitiale5"}));
+    vttest::Enfant<QPushButton>(fen, "btnSupprimer")->click();
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(fen, "lstMateriels")->topLevelItemCount(), 5);
+    vttest::Enfant<QPushButton>(fen, "btnSupprimer")->click();
+    vttest::Enfant<QPushButton>(fen, "btnSupprimer")->click();
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(fen, "lstMateriels")),
+              (std::vector<std::string>{"Accueil", "PageInitiale4", "PageInitiale5"}));
     ASSERT_EQ(messages.messages.size(), 3u);
     EXPECT_EQ(messages.messages[0].titre, "Suppression");
     EXPECT_EQ(messages.messages[0].texte, "Confirmer la suppression");
-    EXPECT_EQ(fen.edtNomCle->text(), "PageInitiale4");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(fen, "edtNomCle")->text(), "PageInitiale4");
     // After deleting two of five rows the next name still takes 6.
-    fen.editeur->btnAjouter->click();
-    EXPECT_EQ(Lignes(fen.lstMateriels).back(), "PageInitiale6");
-    Choisit(fen.cboPanneauCentral, "centre.qrb");
+    vttest::Enfant<QPushButton>(fen, "btnAjouter")->click();
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(fen, "lstMateriels")).back(), "PageInitiale6");
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboPanneauCentral"), "centre.qrb");
     // A pending edit moves with its row to the top and is stored there.
-    Tape(fen.edtNomCle, "Premier");
-    fen.editeur->btnEnHaut->click();
+    Tape(vttest::Enfant<QLineEdit>(fen, "edtNomCle"), "Premier");
+    vttest::Enfant<QPushButton>(fen, "btnEnHaut")->click();
     EXPECT_EQ(fen.EntreeEditee(), 0);
-    fen.editeur->btnDescend->click();
-    fen.editeur->btnMonte->click();
-    Clique(fen.lstMateriels, 1);
-    fen.editeur->btnEnBas->click();
-    EXPECT_EQ(Lignes(fen.lstMateriels),
+    vttest::Enfant<QPushButton>(fen, "btnDescend")->click();
+    vttest::Enfant<QPushButton>(fen, "btnMonte")->click();
+    Clique(vttest::Enfant<QTreeWidget>(fen, "lstMateriels"), 1);
+    vttest::Enfant<QPushButton>(fen, "btnEnBas")->click();
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(fen, "lstMateriels")),
               (std::vector<std::string>{"Premier", "PageInitiale4", "PageInitiale5", "Accueil"}));
-    fen.btnOk->click();
+    vttest::Enfant<QPushButton>(fen, "btnOk")->click();
     std::string attendu = ConfigInitial;
     const size_t debut = attendu.find("Materiel1=");
     attendu.replace(debut, attendu.find("[CTI]") - debut,
@@ -301,14 +307,14 @@ TEST_F(Panneaux, LastInitialPageDeletedHidesTheControlsAndEmptiesTheSection)
     fen.show();
     messages.reponses = {true, true, true};
     for (int i = 0; i < 3; ++i)
-        fen.editeur->btnSupprimer->click();
-    EXPECT_EQ(fen.lstMateriels->topLevelItemCount(), 0);
+        vttest::Enfant<QPushButton>(fen, "btnSupprimer")->click();
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(fen, "lstMateriels")->topLevelItemCount(), 0);
     EXPECT_EQ(fen.EntreeEditee(), -1);
-    EXPECT_TRUE(fen.pnlEntree->isHidden());
-    EXPECT_EQ(fen.cboTypeMateriel->currentIndex(), 0);
-    EXPECT_EQ(fen.cboPanneauCentral->currentIndex(), 0);
-    EXPECT_TRUE(fen.rbDernierPanneau->isChecked());
-    fen.btnOk->click();
+    EXPECT_TRUE(vttest::Enfant<QWidget>(fen, "pnlEntree")->isHidden());
+    EXPECT_EQ(vttest::Enfant<QComboBox>(fen, "cboTypeMateriel")->currentIndex(), 0);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(fen, "cboPanneauCentral")->currentIndex(), 0);
+    EXPECT_TRUE(vttest::Enfant<QRadioButton>(fen, "rbDernierPanneau")->isChecked());
+    vttest::Enfant<QPushButton>(fen, "btnOk")->click();
     EXPECT_EQ(fen.result(), plat::TDialogueBase::ResultatOk);
     std::string attendu = ConfigInitial;
     const size_t debut = attendu.find("Materiel1=");
@@ -321,16 +327,16 @@ TEST_F(Panneaux, InitialPagesCancelledOrEscapedWriteNothing)
     for (bool parEchap : {false, true}) {
         TFenSelectionPageInitiale fen(nullptr);
         fen.show();
-        fen.editeur->btnAjouter->click();
-        Choisit(fen.cboPanneauCentral, "centre.qrb");
+        vttest::Enfant<QPushButton>(fen, "btnAjouter")->click();
+        Choisit(vttest::Enfant<QComboBox>(fen, "cboPanneauCentral"), "centre.qrb");
         messages.reponses = {true};
-        Clique(fen.lstMateriels, 0);
-        fen.editeur->btnSupprimer->click();
-        fen.editeur->btnEnBas->click();
+        Clique(vttest::Enfant<QTreeWidget>(fen, "lstMateriels"), 0);
+        vttest::Enfant<QPushButton>(fen, "btnSupprimer")->click();
+        vttest::Enfant<QPushButton>(fen, "btnEnBas")->click();
         if (parEchap)
-            Escape(fen.edtNomCle);
+            Escape(vttest::Enfant<QLineEdit>(fen, "edtNomCle"));
         else
-            fen.btnAnnuler->click();
+            vttest::Enfant<QPushButton>(fen, "btnAnnuler")->click();
         EXPECT_FALSE(fen.isVisible());
         EXPECT_EQ(fen.result(), plat::TDialogueBase::ResultatAnnule);
         EXPECT_EQ(Contenu(), ConfigInitial);
@@ -342,13 +348,15 @@ TEST_F(Panneaux, InitialPagesCancelledOrEscapedWriteNothing)
 TEST_F(Panneaux, LoginPagesChosenAndSavedByTheCommand)
 {
     QuandModal<TFenPanneauLogin>([](TFenPanneauLogin* d) {
-        EXPECT_EQ(Entrees(d->cboPageLoginPC), (std::vector<std::string>{"", "acces.qrb", "logins/Mobile.qrb"}));
-        EXPECT_EQ(d->cboPageLoginPC->currentText(), "acces.qrb");
-        EXPECT_EQ(d->cboPageLoginSMARTPHONE->currentIndex(), -1);   // file no longer listed
-        EXPECT_EQ(d->cboPageLoginTABLETTE->currentText(), "acces.qrb");   // ignoring case
-        Choisit(d->cboPageLoginSMARTPHONE, "logins/Mobile.qrb");
-        d->cboPageLoginTABLETTE->setCurrentIndex(0);
-        d->btnOk->click();
+        EXPECT_EQ(Entrees(vttest::Enfant<QComboBox>(*d, "cboPageLoginPC")),
+                  (std::vector<std::string>{"", "acces.qrb", "logins/Mobile.qrb"}));
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboPageLoginPC")->currentText(), "acces.qrb");
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboPageLoginSMARTPHONE")->currentIndex(),
+                  -1);   // file no longer listed
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboPageLoginTABLETTE")->currentText(), "acces.qrb");   // ignoring case
+        Choisit(vttest::Enfant<QComboBox>(*d, "cboPageLoginSMARTPHONE"), "logins/Mobile.qrb");
+        vttest::Enfant<QComboBox>(*d, "cboPageLoginTABLETTE")->setCurrentIndex(0);
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
     CommandePanneauLogin(nullptr);
     EXPECT_EQ(Textes(), std::vector<std::string>{"Enregistrement effectu\xE9"});
@@ -362,8 +370,8 @@ TEST_F(Panneaux, LoginPagesChosenAndSavedByTheCommand)
 TEST_F(Panneaux, LoginPagesThatCannotBeWrittenAreReportedNotAnnounced)
 {
     QuandModal<TFenPanneauLogin>([](TFenPanneauLogin* d) {
-        d->cboPageLoginTABLETTE->setCurrentIndex(0);
-        d->btnOk->click();
+        vttest::Enfant<QComboBox>(*d, "cboPageLoginTABLETTE")->setCurrentIndex(0);
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
     {
         vttest::LimiteTailleFichiers disquePlein(16);   // as on a full disk
@@ -384,21 +392,21 @@ TEST_F(Panneaux, LoginPagesCancelledChangeNeitherSettingsNorFile)
     {
         TFenPanneauLogin fen(nullptr);
         fen.show();
-        fen.cboPageLoginPC->setCurrentIndex(2);
-        fen.cboPageLoginSMARTPHONE->setCurrentIndex(0);
-        fen.cboPageLoginTABLETTE->setCurrentIndex(2);
-        fen.btnAnnuler->click();
+        vttest::Enfant<QComboBox>(fen, "cboPageLoginPC")->setCurrentIndex(2);
+        vttest::Enfant<QComboBox>(fen, "cboPageLoginSMARTPHONE")->setCurrentIndex(0);
+        vttest::Enfant<QComboBox>(fen, "cboPageLoginTABLETTE")->setCurrentIndex(2);
+        vttest::Enfant<QPushButton>(fen, "btnAnnuler")->click();
     }
     EXPECT_EQ(ParamGeneraux->PageLogin, "acces.qrb");
     EXPECT_EQ(ParamGeneraux->PageLoginMOBILE, "disparu.qrb");
     // A stale page cleared by OK.
-    QuandModal<TFenPanneauLogin>([](TFenPanneauLogin* d) { d->btnAnnuler->click(); });
+    QuandModal<TFenPanneauLogin>([](TFenPanneauLogin* d) { vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click(); });
     CommandePanneauLogin(nullptr);
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(Contenu(), ConfigInitial);
     TFenPanneauLogin fen(nullptr);
     fen.show();
-    fen.btnOk->click();
+    vttest::Enfant<QPushButton>(fen, "btnOk")->click();
     EXPECT_EQ(ParamGeneraux->PageLoginMOBILE, "");
     EXPECT_EQ(ParamGeneraux->PageLoginTABLETTE, "acces.qrb");
 }
@@ -409,50 +417,52 @@ TEST_F(Panneaux, TelephonySettingsReadEditedAndWritten)
 {
     TServicePHPExterne php;
     TFenProprietesCTI fen(nullptr, php, std::string(), std::string(), &bdd);
-    EXPECT_EQ(fen.edtUrlCti->text(), "https://cti.example");
-    EXPECT_EQ(fen.cboApplicatif->currentText(), "COCKTEL");
-    EXPECT_TRUE(fen.cacDesactiverControleCertificat->isChecked());
-    EXPECT_EQ(Lignes(fen.lstParametres), (std::vector<std::string>{"CLIENTS", "FOURNISSEURS", "PROSPECTS"}));
-    EXPECT_EQ(Lignes(fen.lstParametres, 1), (std::vector<std::string>{"CLIENTS.TEL", "", "PROSPECTS.GSM"}));
-    EXPECT_EQ(Lignes(fen.lstParametres, 2), (std::vector<std::string>{"centre.qrb", "haut.qrb", "acces.qrb"}));
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(fen, "edtUrlCti")->text(), "https://cti.example");
+    EXPECT_EQ(vttest::Enfant<QComboBox>(fen, "cboApplicatif")->currentText(), "COCKTEL");
+    EXPECT_TRUE(vttest::Enfant<QCheckBox>(fen, "cacDesactiverControleCertificat")->isChecked());
+    QTreeWidget* const lstParametres = vttest::Enfant<QTreeWidget>(fen, "lstParametres");
+    EXPECT_EQ(Lignes(lstParametres), (std::vector<std::string>{"CLIENTS", "FOURNISSEURS", "PROSPECTS"}));
+    EXPECT_EQ(Lignes(lstParametres, 1), (std::vector<std::string>{"CLIENTS.TEL", "", "PROSPECTS.GSM"}));
+    EXPECT_EQ(Lignes(lstParametres, 2), (std::vector<std::string>{"centre.qrb", "haut.qrb", "acces.qrb"}));
     fen.show();
 
     // Added: a rule chosen in the row dialog.
     QuandModal<TFenDetailCTI>([](TFenDetailCTI* d) {
-        Choisit(d->cboTableBDD, "CLIENTS");
-        Choisit(d->cboNomQRB, "droit.qrb");
-        ASSERT_EQ(d->lstChamps->count(), 2);
-        d->lstChamps->item(0)->setCheckState(Qt::Checked);
-        d->lstChamps->item(1)->setCheckState(Qt::Checked);
-        d->btnOK->click();
+        Choisit(vttest::Enfant<QComboBox>(*d, "cboTableBDD"), "CLIENTS");
+        Choisit(vttest::Enfant<QComboBox>(*d, "cboNomQRB"), "droit.qrb");
+        ASSERT_EQ(vttest::Enfant<QListWidget>(*d, "lstChamps")->count(), 2);
+        vttest::Enfant<QListWidget>(*d, "lstChamps")->item(0)->setCheckState(Qt::Checked);
+        vttest::Enfant<QListWidget>(*d, "lstChamps")->item(1)->setCheckState(Qt::Checked);
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
-    fen.editeur->btnAjouter->click();
+    vttest::Enfant<QPushButton>(fen, "btnAjouter")->click();
     // Modified on a copy: cancelled, then accepted.
-    Clique(fen.lstParametres, 1);
+    Clique(vttest::Enfant<QTreeWidget>(fen, "lstParametres"), 1);
     QuandModal<TFenDetailCTI>([](TFenDetailCTI* d) {
-        Choisit(d->cboNomQRB, "bas.qrb");
-        d->btnAnnuler->click();
+        Choisit(vttest::Enfant<QComboBox>(*d, "cboNomQRB"), "bas.qrb");
+        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
     });
-    fen.editeur->btnModifier->click();
-    EXPECT_EQ(Lignes(fen.lstParametres, 2)[1], "haut.qrb");
+    vttest::Enfant<QPushButton>(fen, "btnModifier")->click();
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(fen, "lstParametres"), 2)[1], "haut.qrb");
     QuandModal<TFenDetailCTI>([](TFenDetailCTI* d) {
-        Choisit(d->cboNomQRB, "bas.qrb");
-        d->btnOK->click();
+        Choisit(vttest::Enfant<QComboBox>(*d, "cboNomQRB"), "bas.qrb");
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
-    emit fen.lstParametres->itemDoubleClicked(fen.lstParametres->topLevelItem(1), 0);
+    auto* regles = vttest::Enfant<QTreeWidget>(fen, "lstParametres");
+    emit regles->itemDoubleClicked(regles->topLevelItem(1), 0);
     // Moved and deleted.
     // The row dialog opened on a table that no longer exists took the first table.
-    fen.editeur->btnEnHaut->click();
-    Clique(fen.lstParametres, 1);
+    vttest::Enfant<QPushButton>(fen, "btnEnHaut")->click();
+    Clique(vttest::Enfant<QTreeWidget>(fen, "lstParametres"), 1);
     messages.reponses = {true};
-    fen.editeur->btnSupprimer->click();
+    vttest::Enfant<QPushButton>(fen, "btnSupprimer")->click();
     EXPECT_EQ(Textes(), std::vector<std::string>{"Confirmer la suppression du param\xE8tre <CLIENTS>"});
-    fen.editeur->btnEnBas->click();
+    vttest::Enfant<QPushButton>(fen, "btnEnBas")->click();
 
-    Tape(fen.edtUrlCti, "https://autre");
-    Choisit(fen.cboApplicatif, "KEYYO");
-    fen.cacDesactiverControleCertificat->setChecked(false);
-    fen.btnOK->click();
+    Tape(vttest::Enfant<QLineEdit>(fen, "edtUrlCti"), "https://autre");
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboApplicatif"), "KEYYO");
+    vttest::Enfant<QCheckBox>(fen, "cacDesactiverControleCertificat")->setChecked(false);
+    vttest::Enfant<QPushButton>(fen, "btnOK")->click();
     EXPECT_EQ(fen.result(), plat::TDialogueBase::ResultatOk);
     std::string attendu = ConfigInitial;
     const size_t debut = attendu.find("[CTI]");
@@ -468,13 +478,13 @@ TEST_F(Panneaux, TelephonyRowsDeletedTogetherAfterOneQuestionAndCancelWritesNoth
     TServicePHPExterne php;
     TFenProprietesCTI fen(nullptr, php, std::string(), std::string(), &bdd);
     fen.show();
-    fen.lstParametres->selectAll();
+    vttest::Enfant<QTreeWidget>(fen, "lstParametres")->selectAll();
     messages.reponses = {true};
-    fen.editeur->btnSupprimer->click();
-    EXPECT_EQ(fen.lstParametres->topLevelItemCount(), 0);
+    vttest::Enfant<QPushButton>(fen, "btnSupprimer")->click();
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(fen, "lstParametres")->topLevelItemCount(), 0);
     EXPECT_TRUE(fen.Param().Regles.empty());
     EXPECT_EQ(Textes(), std::vector<std::string>{"Confirmer la suppression du param\xE8tre <CLIENTS>"});
-    fen.btnAnnuler->click();
+    vttest::Enfant<QPushButton>(fen, "btnAnnuler")->click();
     EXPECT_EQ(Contenu(), ConfigInitial);
 }
 
@@ -498,7 +508,7 @@ TEST_F(Panneaux, TelephonyQuickEntryEditedInTheQuickEntryForm)
     FauxPHPExterne php;
     php.fichier = (base / "crm" / "system" / "plugins" / "cti" / "appel.php").string();
     TFenProprietesCTI fen(nullptr, php, std::string(), std::string(), &bdd);
-    EXPECT_TRUE(fen.btnSaisieRapide->isEnabled());
+    EXPECT_TRUE(vttest::Enfant<QPushButton>(fen, "btnSaisieRapide")->isEnabled());
     fen.show();
     // Cancelling the form after changes leaves the stored lines.
     QuandModal<TFenSaisieRapide>([](TFenSaisieRapide* f) {
@@ -506,7 +516,7 @@ TEST_F(Panneaux, TelephonyQuickEntryEditedInTheQuickEntryForm)
         vttest::Enfant<QPushButton>(f, "btnEnBas")->click();
         vttest::Enfant<QPushButton>(f, "btnAnnuler")->click();
     });
-    fen.btnSaisieRapide->click();
+    vttest::Enfant<QPushButton>(fen, "btnSaisieRapide")->click();
     QuandModal<TFenSaisieRapide>([](TFenSaisieRapide* f) {
         EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(f, "lstZones")), (std::vector<std::string>{"NOM"}));
         EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(f, "lstZones"), 1), (std::vector<std::string>{"A"}));
@@ -526,11 +536,11 @@ TEST_F(Panneaux, TelephonyQuickEntryEditedInTheQuickEntryForm)
         vttest::Enfant<QPushButton>(f, "btnEnregistrementFiche")->click();
         vttest::Enfant<QPushButton>(f, "btnOK")->click();
     });
-    fen.btnSaisieRapide->click();
+    vttest::Enfant<QPushButton>(fen, "btnSaisieRapide")->click();
     GestionnaireBDD = bddOuverte;
     EXPECT_TRUE(php.cti);
     EXPECT_EQ(php.recu, (base / "crm").string() + "/system/plugins/Enreg");
-    fen.btnOK->click();
+    vttest::Enfant<QPushButton>(fen, "btnOK")->click();
     // The stored line read back through the form is written in full; the task relative to the
     // plug-in folder.
     std::string attendu = ConfigInitial;
@@ -556,8 +566,8 @@ TEST_F(Panneaux, TelephonyQuickEntryLinesOfAnyLengthAndNoStaleKey)
         vttest::Enfant<QPushButton>(f, "btnEnHaut")->click();
         vttest::Enfant<QPushButton>(f, "btnOK")->click();
     });
-    fen.btnSaisieRapide->click();
-    fen.btnOK->click();
+    vttest::Enfant<QPushButton>(fen, "btnSaisieRapide")->click();
+    vttest::Enfant<QPushButton>(fen, "btnOK")->click();
     EXPECT_EQ(Contenu(),
               "[CTI]\r\nUrl=u\r\nApplication=KEYYO\r\nZoneSaisie1=DATE;D;;;;;0\r\nZoneSaisie2=" + longue + "\r\n");
 }
@@ -571,29 +581,31 @@ TEST_F(Panneaux, TelephonyRowDialogListsAndTicks)
     {
         TFenDetailCTI fen(nullptr, &regle, std::string(), &bdd);
         // Screen QRB files of every panel, sorted.
-        EXPECT_EQ(Entrees(fen.cboNomQRB), (std::vector<std::string>{"acces.qrb", "bas.qrb", "centre.qrb", "droit.qrb",
-                                                                     "gauche.qrb", "haut.qrb", "logins/Mobile.qrb"}));
-        EXPECT_EQ(Entrees(fen.cboTableBDD), (std::vector<std::string>{"agenda", "CLIENTS", "Prospects"}));
-        EXPECT_EQ(fen.cboNomQRB->currentText(), "haut.qrb");
-        EXPECT_EQ(fen.cboTableBDD->currentText(), "Prospects");
-        ASSERT_EQ(fen.lstChamps->count(), 1);
-        EXPECT_EQ(fen.lstChamps->item(0)->text(), "PROSPECTS.GSM");
-        EXPECT_EQ(fen.lstChamps->item(0)->checkState(), Qt::Checked);
+        EXPECT_EQ(Entrees(vttest::Enfant<QComboBox>(fen, "cboNomQRB")),
+                  (std::vector<std::string>{"acces.qrb", "bas.qrb", "centre.qrb", "droit.qrb", "gauche.qrb", "haut.qrb",
+                                            "logins/Mobile.qrb"}));
+        EXPECT_EQ(Entrees(vttest::Enfant<QComboBox>(fen, "cboTableBDD")),
+                  (std::vector<std::string>{"agenda", "CLIENTS", "Prospects"}));
+        EXPECT_EQ(vttest::Enfant<QComboBox>(fen, "cboNomQRB")->currentText(), "haut.qrb");
+        EXPECT_EQ(vttest::Enfant<QComboBox>(fen, "cboTableBDD")->currentText(), "Prospects");
+        ASSERT_EQ(vttest::Enfant<QListWidget>(fen, "lstChamps")->count(), 1);
+        EXPECT_EQ(vttest::Enfant<QListWidget>(fen, "lstChamps")->item(0)->text(), "PROSPECTS.GSM");
+        EXPECT_EQ(vttest::Enfant<QListWidget>(fen, "lstChamps")->item(0)->checkState(), Qt::Checked);
         fen.show();
-        Escape(fen.lstChamps);
+        Escape(vttest::Enfant<QListWidget>(fen, "lstChamps"));
         EXPECT_EQ(fen.result(), plat::TDialogueBase::ResultatAnnule);
     }
     EXPECT_EQ(regle.Table, "prospects");
     // A table that no longer exists: the first table, nothing ticked; another table refills.
     regle.Table = "disparue";
     TFenDetailCTI fen(nullptr, &regle, std::string(), &bdd);
-    EXPECT_EQ(fen.cboTableBDD->currentText(), "agenda");
-    EXPECT_EQ(fen.lstChamps->count(), 0);
+    EXPECT_EQ(vttest::Enfant<QComboBox>(fen, "cboTableBDD")->currentText(), "agenda");
+    EXPECT_EQ(vttest::Enfant<QListWidget>(fen, "lstChamps")->count(), 0);
     fen.show();
-    Choisit(fen.cboTableBDD, "CLIENTS");
-    ASSERT_EQ(fen.lstChamps->count(), 2);
-    fen.lstChamps->item(1)->setCheckState(Qt::Checked);
-    fen.btnOK->click();
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboTableBDD"), "CLIENTS");
+    ASSERT_EQ(vttest::Enfant<QListWidget>(fen, "lstChamps")->count(), 2);
+    vttest::Enfant<QListWidget>(fen, "lstChamps")->item(1)->setCheckState(Qt::Checked);
+    vttest::Enfant<QPushButton>(fen, "btnOK")->click();
     EXPECT_EQ(regle.Table, "CLIENTS");
     EXPECT_EQ(regle.FichierQRB, "haut.qrb");
     EXPECT_EQ(regle.ChampsTelephone, "CLIENTS.TEL");
@@ -611,7 +623,7 @@ TEST_F(Panneaux, TelephonyCommandTellsTheSaveOnceTheDialogIsGone)
         bool dialogueOuvert = true;
     } temoin;
     plat::ServiceInstalle<plat::ServiceMessages> installe{&temoin};
-    QuandModal<TFenProprietesCTI>([](TFenProprietesCTI* d) { d->btnOK->click(); });
+    QuandModal<TFenProprietesCTI>([](TFenProprietesCTI* d) { vttest::Enfant<QPushButton>(*d, "btnOK")->click(); });
     CommandeCTI(nullptr);
     ASSERT_EQ(temoin.messages.size(), 1u);
     EXPECT_EQ(temoin.messages[0].texte, "Enregistrement effectu\xE9");
@@ -630,30 +642,33 @@ TEST_F(Panneaux, TelephonyCommandTellsTheSaveOnceTheDialogIsGone)
 TEST_F(Panneaux, DeviceTypesReadEditedAndWritten)
 {
     TFenDetectionMaterielConnecte fen(nullptr);
-    EXPECT_EQ(Lignes(fen.lstParametres), (std::vector<std::string>{"Android", "iPad", "Watch=OS"}));
-    EXPECT_EQ(Lignes(fen.lstParametres, 1), (std::vector<std::string>{"Mobile", "Tablette", "Montre"}));
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(fen, "lstParametres")),
+              (std::vector<std::string>{"Android", "iPad", "Watch=OS"}));
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(fen, "lstParametres"), 1),
+              (std::vector<std::string>{"Mobile", "Tablette", "Montre"}));
     fen.show();
     QuandModal<TFenDetailDetectionMaterielConnecte>([](TFenDetailDetectionMaterielConnecte* d) {
-        EXPECT_EQ(d->cboTypeMateriel->currentText(), "Mobile");
-        EXPECT_TRUE(d->edtAgentIP->text().isEmpty());
-        Choisit(d->cboTypeMateriel, "PC");
-        Tape(d->edtAgentIP, "Linux x86=64");
-        d->btnOK->click();
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboTypeMateriel")->currentText(), "Mobile");
+        EXPECT_TRUE(vttest::Enfant<QLineEdit>(*d, "edtAgentIP")->text().isEmpty());
+        Choisit(vttest::Enfant<QComboBox>(*d, "cboTypeMateriel"), "PC");
+        Tape(vttest::Enfant<QLineEdit>(*d, "edtAgentIP"), "Linux x86=64");
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
-    fen.editeur->btnAjouter->click();
+    vttest::Enfant<QPushButton>(fen, "btnAjouter")->click();
     // An unknown device opens with none selected; OK stores an empty one.
-    Clique(fen.lstParametres, 2);
+    Clique(vttest::Enfant<QTreeWidget>(fen, "lstParametres"), 2);
     QuandModal<TFenDetailDetectionMaterielConnecte>([](TFenDetailDetectionMaterielConnecte* d) {
-        EXPECT_EQ(d->cboTypeMateriel->currentIndex(), -1);
-        EXPECT_EQ(d->edtAgentIP->text(), "Watch=OS");
-        Tape(d->edtAgentIP, "");
-        d->btnOK->click();
+        EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboTypeMateriel")->currentIndex(), -1);
+        EXPECT_EQ(vttest::Enfant<QLineEdit>(*d, "edtAgentIP")->text(), "Watch=OS");
+        Tape(vttest::Enfant<QLineEdit>(*d, "edtAgentIP"), "");
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
-    emit fen.lstParametres->itemDoubleClicked(fen.lstParametres->topLevelItem(2), 0);
-    fen.editeur->btnEnHaut->click();
-    Clique(fen.lstParametres, 1);
-    fen.editeur->btnDescend->click();
-    fen.btnOK->click();
+    auto* regles = vttest::Enfant<QTreeWidget>(fen, "lstParametres");
+    emit regles->itemDoubleClicked(regles->topLevelItem(2), 0);
+    vttest::Enfant<QPushButton>(fen, "btnEnHaut")->click();
+    Clique(vttest::Enfant<QTreeWidget>(fen, "lstParametres"), 1);
+    vttest::Enfant<QPushButton>(fen, "btnDescend")->click();
+    vttest::Enfant<QPushButton>(fen, "btnOK")->click();
     EXPECT_EQ(fen.result(), plat::TDialogueBase::ResultatOk);
     std::string attendu = ConfigInitial;
     const size_t debut = attendu.find("Type1=");
@@ -661,23 +676,23 @@ TEST_F(Panneaux, DeviceTypesReadEditedAndWritten)
                     "Type1==\r\nType2=Tablette=iPad\r\nType3=Mobile=Android\r\nType4=PC=Linux x86=64\r\n");
     EXPECT_EQ(Contenu(), attendu);
     TFenDetectionMaterielConnecte relu(nullptr);
-    EXPECT_EQ(Lignes(relu.lstParametres).back(), "Linux x86=64");
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(relu, "lstParametres")).back(), "Linux x86=64");
 }
 
 TEST_F(Panneaux, DeviceTypesDeletedTogetherAndCancelWritesNothing)
 {
     TFenDetectionMaterielConnecte fen(nullptr);
     fen.show();
-    fen.lstParametres->topLevelItem(1)->setSelected(true);
-    fen.lstParametres->topLevelItem(2)->setSelected(true);
+    vttest::Enfant<QTreeWidget>(fen, "lstParametres")->topLevelItem(1)->setSelected(true);
+    vttest::Enfant<QTreeWidget>(fen, "lstParametres")->topLevelItem(2)->setSelected(true);
     messages.reponses = {false, true};
-    fen.editeur->btnSupprimer->click();
-    EXPECT_EQ(fen.lstParametres->topLevelItemCount(), 3);
-    fen.editeur->btnSupprimer->click();
-    EXPECT_EQ(Lignes(fen.lstParametres), std::vector<std::string>{"Android"});
+    vttest::Enfant<QPushButton>(fen, "btnSupprimer")->click();
+    EXPECT_EQ(vttest::Enfant<QTreeWidget>(fen, "lstParametres")->topLevelItemCount(), 3);
+    vttest::Enfant<QPushButton>(fen, "btnSupprimer")->click();
+    EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(fen, "lstParametres")), std::vector<std::string>{"Android"});
     EXPECT_EQ(Textes(), (std::vector<std::string>{"Confirmer la suppression du param\xE8tre <iPad>",
                                                    "Confirmer la suppression du param\xE8tre <iPad>"}));
-    fen.btnAnnuler->click();
+    vttest::Enfant<QPushButton>(fen, "btnAnnuler")->click();
     EXPECT_EQ(Contenu(), ConfigInitial);
 }
 
@@ -685,12 +700,13 @@ TEST_F(Panneaux, DeviceTypeRowDialogCancelledLeavesBothTexts)
 {
     std::string materiel = "tablette", agent = "Kindle";
     TFenDetailDetectionMaterielConnecte fen(nullptr, &materiel, &agent);
-    EXPECT_EQ(fen.cboTypeMateriel->currentText(), "Tablette");   // ignoring case
-    EXPECT_EQ(Entrees(fen.cboTypeMateriel), (std::vector<std::string>{"Mobile", "PC", "Tablette"}));
+    EXPECT_EQ(vttest::Enfant<QComboBox>(fen, "cboTypeMateriel")->currentText(), "Tablette");   // ignoring case
+    EXPECT_EQ(Entrees(vttest::Enfant<QComboBox>(fen, "cboTypeMateriel")),
+              (std::vector<std::string>{"Mobile", "PC", "Tablette"}));
     fen.show();
-    Choisit(fen.cboTypeMateriel, "PC");
-    Tape(fen.edtAgentIP, "autre");
-    Escape(fen.edtAgentIP);
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeMateriel"), "PC");
+    Tape(vttest::Enfant<QLineEdit>(fen, "edtAgentIP"), "autre");
+    Escape(vttest::Enfant<QLineEdit>(fen, "edtAgentIP"));
     EXPECT_EQ(materiel, "tablette");
     EXPECT_EQ(agent, "Kindle");
 }
@@ -699,12 +715,15 @@ TEST_F(Panneaux, DeviceTypeRowDialogCancelledLeavesBothTexts)
 
 TEST_F(Panneaux, CommandsAnnounceTheSaveOnlyAfterOk)
 {
-    QuandModal<TFenDetectionMaterielConnecte>([](TFenDetectionMaterielConnecte* d) { d->btnAnnuler->click(); });
+    QuandModal<TFenDetectionMaterielConnecte>(
+        [](TFenDetectionMaterielConnecte* d) { vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click(); });
     CommandeDetectionMaterielConnecte(nullptr);
     EXPECT_TRUE(messages.messages.empty());
-    QuandModal<TFenDetectionMaterielConnecte>([](TFenDetectionMaterielConnecte* d) { d->btnOK->click(); });
+    QuandModal<TFenDetectionMaterielConnecte>(
+        [](TFenDetectionMaterielConnecte* d) { vttest::Enfant<QPushButton>(*d, "btnOK")->click(); });
     CommandeDetectionMaterielConnecte(nullptr);
-    QuandModal<TFenSelectionPageInitiale>([](TFenSelectionPageInitiale* d) { d->btnOk->click(); });
+    QuandModal<TFenSelectionPageInitiale>(
+        [](TFenSelectionPageInitiale* d) { vttest::Enfant<QPushButton>(*d, "btnOk")->click(); });
     CommandeSelectionPageInit(nullptr);
     EXPECT_EQ(Textes(), (std::vector<std::string>{"Enregistrement effectu\xE9", "Enregistrement effectu\xE9"}));
     EXPECT_EQ(Contenu(), ConfigInitial);
@@ -717,7 +736,8 @@ TEST_F(Panneaux, OlderInitialPagesAllEmptyPointToTheNewMenu)
                                                  "veuillez utiliser le menu pour y acc\xE9\x64\x65r"});
     messages.messages.clear();
     ParamPagesInitialesGauche->Pages.push_back(std::make_unique<TParamUnePageInitiale>());
-    QuandModal<TFenSelectionPageInitiale>([](TFenSelectionPageInitiale* d) { d->btnAnnuler->click(); });
+    QuandModal<TFenSelectionPageInitiale>(
+        [](TFenSelectionPageInitiale* d) { vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click(); });
     CommandePageInitialeHaut(nullptr);
     EXPECT_TRUE(messages.messages.empty());
 }
