@@ -290,6 +290,12 @@ void TDlgFormule::LibellesZonesEcran(const std::string& bouton, const std::strin
         TitreEcran->setText(plat::VersQString(titre));
 }
 
+void TDlgFormule::LibelleZonesFichier(std::string_view titre)
+{
+    if (!titre.empty())
+        TitreFichier->setText(plat::VersQString(titre));
+}
+
 void TDlgFormule::FonctionsSeules(const std::vector<std::string>& fonctions)
 {
     lstMacros->hide();

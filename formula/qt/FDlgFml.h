@@ -42,6 +42,8 @@ public:
     // The caption of the screen zones button and the title over their list; an empty text keeps
     // the default.
     void LibellesZonesEcran(const std::string& bouton, const std::string& titre);
+    // The title over the field list; an empty text keeps the default.
+    void LibelleZonesFichier(std::string_view titre);
     // The caller's functions alone in the function list, without the macros (an Excel formula).
     void FonctionsSeules(const std::vector<std::string>& fonctions);
 
@@ -56,8 +58,6 @@ public:
     // The function list holds only the entries the caller gives (FonctionsSeules); a chosen entry
     // is inserted as it stands.
     bool FonctionsAppelantSeules = false;
-    // The title over the field list; callers outside the formula dialogs retitle it.
-    QLabel* TitreFichier = nullptr;
 
     // The lists handed at construction (the wizards read them).
     const TListeTabStrings* DonneZonesEcran() const { return zonesEcran_; }
@@ -138,6 +138,7 @@ private:
     QWidget* SousPanneauDroit = nullptr;
     QWidget* PanneauZonesEcran = nullptr;
     QLabel* TitreEcran = nullptr;
+    QLabel* TitreFichier = nullptr;
     QTreeWidget* lstZonesRAM = nullptr;
     QWidget* PanneauZonesFichiers = nullptr;
     QTreeWidget* lstZonesFichier = nullptr;

@@ -64,6 +64,7 @@ TFenAssistantSimplifieProprietes::TFenAssistantSimplifieProprietes(QWidget* prop
     resize(640, 560);
     auto* v = new QVBoxLayout(this);
     pgcPages = new QTabWidget(this);
+    pgcPages->setObjectName("pgcPages");
     v->addWidget(pgcPages, 1);
     auto page = [&](TPage& p, const char* nom, std::string_view titre) {
         auto* w = new QWidget;
@@ -86,6 +87,8 @@ TFenAssistantSimplifieProprietes::TFenAssistantSimplifieProprietes(QWidget* prop
     cboColonneContenu = corps_->Genre;
     btnOk = new QPushButton("Ok", this);
     btnAnnuler = new QPushButton("Annuler", this);
+    btnOk->setObjectName("btnOk");
+    btnAnnuler->setObjectName("btnAnnuler");
     v->addLayout(plat::LigneBoutons({btnOk, btnAnnuler}));
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnAnnuler, &QPushButton::clicked, this, &QDialog::reject);

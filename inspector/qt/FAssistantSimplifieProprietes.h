@@ -24,13 +24,8 @@ public:
                                      TStructFenetreIntegree* entete, TStructUneColonneAssistant* colonne);
     ~TFenAssistantSimplifieProprietes() override;
 
-    QTabWidget* pgcPages = nullptr;
-    QComboBox* cboColonneTitre = nullptr;
-    QComboBox* cboColonneContenu = nullptr;
     TInspecteurObjets* GrilleEntete = nullptr;
     TInspecteurObjets* GrilleCorps = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnAnnuler = nullptr;
 
 protected:
     bool ValideOk() override;
@@ -44,6 +39,13 @@ private:
     TStructUneColonneAssistant* colonne_;
     std::unique_ptr<TPage> entete_, corps_;
     std::unique_ptr<TTableauZoneType> corpsLibelle_;   // built, never offered
+
+    // The controls, each named after its field.
+    QTabWidget* pgcPages = nullptr;
+    QComboBox* cboColonneTitre = nullptr;
+    QComboBox* cboColonneContenu = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnAnnuler = nullptr;
 };
 
 extern TFenAssistantSimplifieProprietes* FenAssistantSimplifieProprietes;

@@ -34,6 +34,7 @@ TFenChoixRepertoire::TFenChoixRepertoire(QWidget* proprietaire, const std::strin
     for (const QFileInfo& lecteur : QDir::drives())
         DriveLIST->addItem(lecteur.absoluteFilePath());
     ModeleDossiers = new QFileSystemModel(this);
+    ModeleDossiers->setObjectName("ModeleDossiers");
     ModeleDossiers->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     ModeleDossiers->setRootPath(QDir::rootPath());
     DirectoryLIST = new QTreeView;

@@ -26,8 +26,6 @@ public:
     // The system form of a folder's path, for the tree's model (what a click on it selects).
     static QString CheminArbre(const std::string& chemin);
 
-    QFileSystemModel* ModeleDossiers;
-
 protected:
     // A current folder outside the base (possible only while the base does not exist) is
     // never returned.
@@ -43,6 +41,7 @@ private:
     std::string* chemin_;
 
     // The controls, each named after its field.
+    QFileSystemModel* ModeleDossiers;
     QComboBox* DriveLIST;
     QTreeView* DirectoryLIST;
     QLineEdit* edtDossierSelectionne;

@@ -14,16 +14,19 @@
 #include "platform/qt/QtPlatform.h"
 
 TInspecteurObjets::TInspecteurObjets(QWidget* proprietaire, TServiceQRBModifie* qrbModifie)
-    : plat::TDialogueBase(proprietaire),
-      PanneauFond(new QWidget(this)),
-      AdvStringGrid(new TVueGrilleInspecteur(PanneauFond)),
-      btnOk(new QPushButton(PanneauFond)),
-      btnAnnuler(new QPushButton(PanneauFond)),
-      grille_(new TModeleGrilleInspecteur(modele_, this)),
-      qrbModifie_(qrbModifie)
+    : plat::TDialogueBase(proprietaire), qrbModifie_(qrbModifie)
 {
+    PanneauFond = new QWidget(this);
+    AdvStringGrid = new TVueGrilleInspecteur(PanneauFond);
+    btnOk = new QPushButton(PanneauFond);
+    btnAnnuler = new QPushButton(PanneauFond);
+    grille_ = new TModeleGrilleInspecteur(modele_, this);
+
     namespace Tx = textes::inspecteur;
     setWindowTitle(plat::VersQString(Tx::TitreFenetre));
+    PanneauFond->setObjectName("PanneauFond");
+    btnOk->setObjectName("btnOk");
+    btnAnnuler->setObjectName("btnAnnuler");
     btnOk->setText(plat::VersQString(Tx::BoutonOk));
     btnAnnuler->setText(plat::VersQString(Tx::BoutonAnnuler));
     btnOk->setAutoDefault(false);

@@ -38,10 +38,7 @@ public:
     // The "..." button of grid row `ligneGrille` (row 1 is the first row of the list).
     void AdvStringGridButtonClick(int colonne, int ligneGrille);
 
-    QWidget* PanneauFond;
-    TVueGrilleInspecteur* AdvStringGrid;
-    QPushButton* btnOk;
-    QPushButton* btnAnnuler;
+    TVueGrilleInspecteur* AdvStringGrid = nullptr;
 
 protected:
     // OK: refused while Valide fails; marks the open QRB modified when asked, either way.
@@ -49,7 +46,12 @@ protected:
     bool ValideOk() override { return btnOkClick(); }
 
 private:
+    // The controls, each named after its field.
+    QWidget* PanneauFond = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnAnnuler = nullptr;
+
     TModeleInspecteur modele_;
-    TModeleGrilleInspecteur* grille_;
+    TModeleGrilleInspecteur* grille_ = nullptr;
     TServiceQRBModifie* qrbModifie_;
 };

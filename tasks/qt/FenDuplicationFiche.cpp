@@ -202,8 +202,7 @@ void TFenDuplicationFiche::btnNbCopiesClick()
         StructureQRBCourante->RecenseZones(zones, false, true, false, false);
     std::string copie = p_.NbCopiesDupliquees;
     TDlgFormule dialogue(this, &copie, &zones);
-    if (dialogue.TitreFichier)
-        dialogue.TitreFichier->setText(plat::VersQString(tx::NombreCopies));
+    dialogue.LibelleZonesFichier(tx::NombreCopies);
     if (dialogue.Execute()) {
         p_.NbCopiesDupliquees = copie;
         if (!p_.NbCopiesDupliquees.empty())

@@ -77,8 +77,7 @@ void TFenPtesValeurChamp::EditeValeur(bool zonesEcrans, bool trie, std::string_v
         GestionnaireBDD->ListeChampsDetailles(champs, table, false);
     std::string copie = *valeur_;
     TDlgFormule dialogue(this, &copie, zonesEcrans ? &zones : nullptr, table.empty() ? nullptr : &champs);
-    if (!titreChamps.empty() && dialogue.TitreFichier)
-        dialogue.TitreFichier->setText(plat::VersQString(titreChamps));
+    dialogue.LibelleZonesFichier(titreChamps);
     if (!dialogue.Execute())
         return;
     *valeur_ = copie;

@@ -20,12 +20,6 @@ class TtplBlocQRB;
 
 class TFenPtesValeurChamp : public plat::TDialogueBase {
     Q_OBJECT
-public:
-    QComboBox* cboType = nullptr;
-    QPushButton* btnNouvelleValeur = nullptr;
-    QPlainTextEdit* memoNouvelleValeur = nullptr;
-    QPushButton* btnOK = nullptr;
-
 protected:
     TFenPtesValeurChamp(QWidget* proprietaire, std::string titre);
     // The kinds offered, the one selected, and the value edited (kept by the caller or the
@@ -42,6 +36,12 @@ protected:
 
     std::string* valeur_ = nullptr;
     QVBoxLayout* corps_ = nullptr;
+    QComboBox* cboType = nullptr;
+
+private:
+    QPushButton* btnNouvelleValeur = nullptr;
+    QPlainTextEdit* memoNouvelleValeur = nullptr;
+    QPushButton* btnOK = nullptr;
 };
 
 class TFenDuplicationFichePtes : public TFenPtesValeurChamp {
@@ -52,14 +52,13 @@ public:
     TFenDuplicationFichePtes(QWidget* proprietaire, TStrChampADupliquerException* regle, std::string table,
                              bool multiUsers, bool serveur);
 
-    QLabel* lblInfoMultiUsers = nullptr;
-
 protected:
     bool ValideOk() override;
     void AppliqueEtat() override;
     void btnNouvelleValeurClick() override;
 
 private:
+    QLabel* lblInfoMultiUsers = nullptr;
     TStrChampADupliquerException* regle_;
     std::string copie_;
     std::string table_;

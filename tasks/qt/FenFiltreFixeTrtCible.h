@@ -37,9 +37,8 @@ public:
     void ModifieFiltre();
     void done(int resultat) override;
 
-    QTreeWidget* lstFiltresFixesBDD = nullptr;
-
 private:
+    QTreeWidget* lstFiltresFixesBDD = nullptr;
     std::vector<std::string> variables_;
     TStructureQRB cible_;
     std::vector<TLigneFiltreFixe> lignes_;

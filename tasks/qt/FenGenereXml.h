@@ -14,14 +14,14 @@ class TFenGenereXml : public TFenLienBase {
 public:
     TFenGenereXml(QWidget* proprietaire, const std::string* cle, std::string* recepteur);
 
-    QsciScintilla* memoTemplateXml = nullptr;
-    QMenu* PopupMenu = nullptr;
-
 protected:
     bool VerifieParametres(const std::string& cle) override;
     void EcritParametres(TtplBlocQRB& bloc) override;
 
 private:
+    QsciScintilla* memoTemplateXml = nullptr;
+    QMenu* PopupMenu = nullptr;
+
     void ChargeCopieLocale();
     void btnApercuXmlTemplateClick();
     void PopupItemClick(const QString& texte);

@@ -20,13 +20,12 @@ public:
     TFenInitialiserEnCreation(QWidget* proprietaire, const std::string& cible, TInitialisationCle* entree,
                               TtplBlocQRB* blocAppelant);
 
-    QComboBox* cboChampAInitialiser = nullptr;
-    QComboBox* cboClesSource = nullptr;
-
 protected:
     bool ValideOk() override;
 
 private:
+    QComboBox* cboChampAInitialiser = nullptr;
+    QComboBox* cboClesSource = nullptr;
     TInitialisationCle* entree_;
 };
 
@@ -39,13 +38,12 @@ public:
 
     void cboZoneTransmiseChange();
 
-    QComboBox* cboZoneTransmise = nullptr;
-    QLineEdit* edtAlias = nullptr;
-
 protected:
     bool ValideOk() override;
 
 private:
+    QComboBox* cboZoneTransmise = nullptr;
+    QLineEdit* edtAlias = nullptr;
     TParametreTransmis* entree_;
 };
 
@@ -60,9 +58,8 @@ public:
     void btnModifierParametreTransmisClick();
     void btnSupprimerParametreTransmisClick();
 
-    QTreeWidget* lstParametresTransmis = nullptr;
-
 private:
+    QTreeWidget* lstParametresTransmis = nullptr;
     void AjouteLigne(const TParametreTransmis& p);
 
     std::string cible_;

@@ -19,11 +19,11 @@ public:
     // The value to store: "" unless the box is checked and the path is not empty.
     std::string Stocke() const;
 
+private:
     QCheckBox* cacPluginExecute = nullptr;
     QLineEdit* edtPluginExecute = nullptr;
     QPushButton* btnSelectionPHP = nullptr;
 
-private:
     void AppliqueAffichage();
     void btnSelectionPHPClick();
 };

@@ -94,7 +94,7 @@ public:
                                       TDelegueInspecteur::RectangleBouton(r).center());
                     break;
                 }
-            d->btnOk->click();
+            vttest::Enfant<QPushButton>(*d, "btnOk")->click();
         });
         minuterie_.start(10);
     }

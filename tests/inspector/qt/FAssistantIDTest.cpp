@@ -131,7 +131,7 @@ TEST(FAssistantID, FreeIdentifierWithAFormatFromTheInspectorRow)
     });
     CliqueBouton(f, 0);
     ASSERT_TRUE(vu);
-    f.btnOk->click();
+    vttest::Enfant<QPushButton>(f, "btnOk")->click();
     EXPECT_EQ(ligne->Valeur, "MA_ZONE");
     // Another kind than the private field: its query and values are emptied, its type kept.
     EXPECT_EQ(ligne->Identifiant.SourceChampVirtuel, "");
@@ -168,7 +168,7 @@ TEST(FAssistantID, CancelChangesNothingAndEmptyIdentifiersAreRefused)
     CliqueBouton(f, 0);
     ASSERT_TRUE(vu);
     EXPECT_EQ(f.AdvStringGrid->model()->index(0, ColonneValeur).data().toString(), "ZONE");
-    f.btnOk->click();
+    vttest::Enfant<QPushButton>(f, "btnOk")->click();
     EXPECT_EQ(ligne->Valeur, "ZONE");
     EXPECT_EQ(ligne->Identifiant.SourceChampVirtuel, "SELECT 1");
     EXPECT_EQ(env.Texte(), Ecran);

@@ -183,25 +183,27 @@ TEST_F(AssistantSimplifie, ColumnPropertiesRetypeTheBodyAndCancelKeepsTheRows)
         Selectionne(l, 2);
         // A field needs its identifier: OK is refused and Cancel leaves the image column.
         vttest::QuandModal<TFenAssistantSimplifieProprietes>([](TFenAssistantSimplifieProprietes* p) {
-            EXPECT_EQ(p->cboColonneTitre->currentText(), "Texte simple");
-            EXPECT_EQ(p->cboColonneContenu->currentText(), "Image");
-            p->cboColonneContenu->setCurrentText("Champ");
-            p->btnOk->click();
+            auto* contenu = vttest::Enfant<QComboBox>(*p, "cboColonneContenu");
+            EXPECT_EQ(vttest::Enfant<QComboBox>(*p, "cboColonneTitre")->currentText(), "Texte simple");
+            EXPECT_EQ(contenu->currentText(), "Image");
+            contenu->setCurrentText("Champ");
+            vttest::Enfant<QPushButton>(*p, "btnOk")->click();
             EXPECT_TRUE(p->isVisible());
-            p->btnAnnuler->click();
+            vttest::Enfant<QPushButton>(*p, "btnAnnuler")->click();
         });
         d->btnModifierZone->click();
         EXPECT_EQ(Ligne(l, 2)[2], "Image");
         // The field column retyped to an image.
         Selectionne(l, 0);
         vttest::QuandModal<TFenAssistantSimplifieProprietes>([](TFenAssistantSimplifieProprietes* p) {
-            EXPECT_EQ(p->cboColonneContenu->currentText(), "Champ");
-            p->cboColonneContenu->setCurrentText("Image");
+            auto* contenu = vttest::Enfant<QComboBox>(*p, "cboColonneContenu");
+            EXPECT_EQ(contenu->currentText(), "Champ");
+            contenu->setCurrentText("Image");
             ASSERT_NE(p->GrilleCorps, nullptr);
-            p->btnOk->click();
+            vttest::Enfant<QPushButton>(*p, "btnOk")->click();
             if (p->isVisible()) {
                 ADD_FAILURE() << "OK refused";
-                p->btnAnnuler->click();
+                vttest::Enfant<QPushButton>(*p, "btnAnnuler")->click();
             }
         });
         d->btnModifierZone->click();

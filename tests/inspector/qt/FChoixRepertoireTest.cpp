@@ -32,7 +32,7 @@ protected:
     // What a click on a folder of the tree does.
     static void Clique(TFenChoixRepertoire& dlg, const std::string& dossier)
     {
-        const QModelIndex i = dlg.ModeleDossiers->index(TFenChoixRepertoire::CheminArbre(dossier));
+        const QModelIndex i = vttest::Enfant<QFileSystemModel>(dlg, "ModeleDossiers")->index(TFenChoixRepertoire::CheminArbre(dossier));
         ASSERT_TRUE(i.isValid()) << dossier;
         vttest::Enfant<QTreeView>(dlg, "DirectoryLIST")->setCurrentIndex(i);
     }

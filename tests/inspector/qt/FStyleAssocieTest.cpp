@@ -91,7 +91,7 @@ std::string Presse(TParamValeurInspecteur*& ligne, const char* id, const char* v
     EXPECT_TRUE(vu);
     const std::string cellule = plat::DepuisQString(f.AdvStringGrid->model()->index(0, ColonneValeur).data().toString());
     if (okInspecteur)
-        f.btnOk->click();
+        vttest::Enfant<QPushButton>(f, "btnOk")->click();
     ligne = nullptr;
     return cellule;
 }

@@ -25,6 +25,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "support/FauxDialoguesFichiers.h"
 #include "support/TestSupport.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST(InspecteurObjets, TypedTextReachesTheRowsOnOk)
     EXPECT_EQ(edition->text(), "ancien");
     edition->setText(QString::fromUtf8("nouveau €"));
     // Still being edited: OK commits the cell first.
-    f.btnOk->click();
+    vttest::Enfant<QPushButton>(f, "btnOk")->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(l[0]->Valeur, "nouveau \x80");
     EXPECT_EQ(marques.marques, 1);
@@ -110,7 +111,7 @@ TEST(InspecteurObjets, CancelAndEscapeLeaveTheRows)
             QCoreApplication::sendEvent(edition, &appui);
             QCoreApplication::sendEvent(edition, &relache);
         } else {
-            f.btnAnnuler->click();
+            vttest::Enfant<QPushButton>(f, "btnAnnuler")->click();
         }
         EXPECT_EQ(f.result(), QDialog::Rejected);
         EXPECT_FALSE(f.isVisible());
@@ -135,7 +136,7 @@ TEST(InspecteurObjets, UnchangedOkGivesBackTheExactBytes)
         ASSERT_NE(Edite(f, i), nullptr);
         f.AdvStringGrid->Delegue()->ValideEdition();
     }
-    f.btnOk->click();
+    vttest::Enfant<QPushButton>(f, "btnOk")->click();
     ASSERT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(l[0]->Valeur, ansi);
     EXPECT_EQ(l[1]->ValeurUTF8, utf8);
@@ -173,7 +174,7 @@ TEST(InspecteurObjets, CombosWithAndWithoutTyping)
     auto* horsListe = qobject_cast<QComboBox*>(Edite(f, 2));
     ASSERT_NE(horsListe, nullptr);
     EXPECT_EQ(horsListe->currentIndex(), -1);
-    f.btnOk->click();
+    vttest::Enfant<QPushButton>(f, "btnOk")->click();
     ASSERT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(l[0]->Valeur, "Oui");
     EXPECT_EQ(l[1]->Valeur, "250 pixels");
@@ -211,7 +212,7 @@ TEST(InspecteurObjets, TypedRowChangesOnlyThroughItsEditor)
     EXPECT_EQ(recu, "0-0-0");
     EXPECT_EQ(Texte(f, 1), "255-0-0");
     EXPECT_EQ(l[1]->Valeur, "0-0-0");
-    f.btnOk->click();
+    vttest::Enfant<QPushButton>(f, "btnOk")->click();
     EXPECT_EQ(l[1]->Valeur, "255-0-0");
 }
 
@@ -228,7 +229,7 @@ TEST(InspecteurObjets, RefusedOkKeepsTheDialogOpenWithTheMessage)
     auto* edition = qobject_cast<QLineEdit*>(Edite(f, 1));
     ASSERT_NE(edition, nullptr);
     edition->setText("tape");
-    f.btnOk->click();
+    vttest::Enfant<QPushButton>(f, "btnOk")->click();
     EXPECT_TRUE(f.isVisible());
     EXPECT_NE(f.result(), QDialog::Accepted);
     ASSERT_EQ(messages.messages.size(), 1u);
@@ -242,7 +243,7 @@ TEST(InspecteurObjets, RefusedOkKeepsTheDialogOpenWithTheMessage)
         return true;
     });
     CliqueBouton(f, 0);
-    f.btnOk->click();
+    vttest::Enfant<QPushButton>(f, "btnOk")->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(l[0]->Valeur, "ZONE1");
     EXPECT_EQ(l[1]->Valeur, "tape");
@@ -260,7 +261,7 @@ TEST(InspecteurObjets, PreferencesDoNotMarkTheQRB)
     EXPECT_TRUE(f.MarqueModifieSurOk());
     f.AffecteMarqueModifieSurOk(false);
     f.show();
-    f.btnOk->click();
+    vttest::Enfant<QPushButton>(f, "btnOk")->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(marques.marques, 0);
 }
@@ -282,8 +283,8 @@ TEST(InspecteurObjets, SizesOfTheFormAndTheGrid)
     const QAbstractItemModel* m = f.AdvStringGrid->model();
     EXPECT_EQ(m->headerData(ColonneLibelle, Qt::Horizontal).toString(), QString::fromUtf8("Paramètres"));
     EXPECT_EQ(m->headerData(ColonneValeur, Qt::Horizontal).toString(), "Valeurs");
-    EXPECT_EQ(f.btnOk->text(), "Ok");
-    EXPECT_EQ(f.btnAnnuler->text(), "Annuler");
+    EXPECT_EQ(vttest::Enfant<QPushButton>(f, "btnOk")->text(), "Ok");
+    EXPECT_EQ(vttest::Enfant<QPushButton>(f, "btnAnnuler")->text(), "Annuler");
 }
 
 TEST(InspecteurObjets, EmbeddedHostValidatesItself)
@@ -295,8 +296,8 @@ TEST(InspecteurObjets, EmbeddedHostValidatesItself)
     f.Incorpore(&hote);
     f.Remplit(&l);
     hote.show();
-    EXPECT_FALSE(f.btnOk->isVisible());
-    EXPECT_FALSE(f.btnAnnuler->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(f, "btnOk")->isVisible());
+    EXPECT_FALSE(vttest::Enfant<QPushButton>(f, "btnAnnuler")->isVisible());
     EXPECT_FALSE(f.isWindow());
     auto* edition = qobject_cast<QLineEdit*>(Edite(f, 0));
     ASSERT_NE(edition, nullptr);
@@ -324,7 +325,7 @@ TEST(InspecteurObjets, ModelCodeOpensItThroughTheService)
         auto* edition = qobject_cast<QLineEdit*>(Edite(*f, 0));
         ASSERT_NE(edition, nullptr);
         edition->setText("b");
-        f->btnOk->click();
+        vttest::Enfant<QPushButton>(*f, "btnOk")->click();
     });
     EXPECT_TRUE(plat::Service<TServiceInspecteur>().Execute(l, "Zone de saisie \xAB" "Nom\xBB"));
     EXPECT_EQ(titre, QString::fromUtf8("Zone de saisie «Nom»"));

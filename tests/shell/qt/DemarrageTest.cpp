@@ -253,7 +253,7 @@ TEST_F(Demarrage, WithoutBaseFolderThePreferencesAreOpenedAndTheWindowStaysWitho
     // Confirmed without a change: the settings are read once more, and fail again.
     TearDown();
     messages.messages.clear();
-    ScriptModaux<TInspecteurObjets> ok({[](TInspecteurObjets* d) { d->btnOk->click(); }});
+    ScriptModaux<TInspecteurObjets> ok({[](TInspecteurObjets* d) { vttest::Enfant<QPushButton>(*d, "btnOk")->click(); }});
     ASSERT_TRUE(Demarre());
     EXPECT_EQ(messages.messages.size(), 2u);
     EXPECT_FALSE(fen->Controleur().Gestionnaire());

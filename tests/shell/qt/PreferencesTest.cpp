@@ -11,6 +11,7 @@
 #include "inspector/qt/InspecteurObjets.h"
 #include "shell/qt/Preferences.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST(Preferences, OkWritesTheThreeValuesChangedOrNotCancelNothing)
         EXPECT_EQ(lignes[0]->TypeEditeur, "Dossier");
         EXPECT_EQ(lignes[1]->TypeEditeur, "Fichier");
         EXPECT_EQ(lignes[0]->Valeur, "/srv/web");
-        d->btnOk->click();
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
     // All three are written, changed or not.
     ASSERT_TRUE(EditePreferences(nullptr, fichier, p));

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -115,7 +116,7 @@ TEST_F(ProgrammeBoutEnBout, OpenEditSaveAndSwitchDossiersOnTheSample)
                 break;
             }
         }
-        d->btnOk->click();
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
     QTest::mouseDClick(fenetre, Qt::LeftButton, {}, centre);
     ASSERT_TRUE(Attends([&] { return script.Joue() && !QApplication::activeModalWidget(); }));

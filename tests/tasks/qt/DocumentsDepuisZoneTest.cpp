@@ -13,6 +13,7 @@
 #include "tasks/qt/FenListeLiens.h"
 #include "tasks/qt/FenParametresImage.h"
 #include "tasks/qt/FenWord.h"
+#include "support/EnfantNomme.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(DocumentsDepuisZone, EachDocumentKindOpensItsEditorFromTheTaskRow)
             Clique(l, "btnOK");
         });
         AppuieLigne(*f, Q("Nom de la tâche"_ansi));
-        f->btnOk->click();
+        vttest::Enfant<QPushButton>(*f, "btnOk")->click();
     }));
     EXPECT_TRUE(xml);
     EXPECT_TRUE(word);

@@ -190,13 +190,13 @@ TEST_F(EditeursDocuments, XmlLocalCopyWrittenOnlyWhenEditedAndAgreed)
         QuandFormule("'modele.xml'");
         CliqueActif(d, "btnNomXmlTemplate");
         CliqueActif(d, "btnApercuXmlTemplate");
-        auto* xml = static_cast<TFenGenereXml*>(d);
-        for (QAction* a : xml->PopupMenu->actions())
+        auto* popup = Enfant<QMenu>(d, "PopupMenu");
+        for (QAction* a : popup->actions())
             menu.push_back(a->text());
         // Two insertions in the middle of a line: the caret stays before the first inserted text.
-        xml->memoTemplateXml->setCursorPosition(0, 2);
-        xml->PopupMenu->actions()[7]->trigger();
-        xml->PopupMenu->actions()[2]->trigger();
+        Enfant<QsciScintilla>(d, "memoTemplateXml")->setCursorPosition(0, 2);
+        popup->actions()[7]->trigger();
+        popup->actions()[2]->trigger();
         Clique(d, "btnOK");
         EXPECT_TRUE(d->isVisible());
         Clique(d, "btnOK");
@@ -244,13 +244,13 @@ TEST_F(EditeursDocuments, XmlCopyHeldElsewhereIsNeverCreatedUnasked)
     TListeStructLiens liens;
     ChargeListeLiens(liens);
     QuandEditeur([](TFenLienBase* d) {
-        static_cast<TFenGenereXml*>(d)->memoTemplateXml->setText("<x/>");
+        Enfant<QsciScintilla>(d, "memoTemplateXml")->setText("<x/>");
         Echap(Enfant(d, "edtNomCle"));
     });
     EXPECT_FALSE(ModifieLien(nullptr, liens[1].get(), nullptr, "Y", nullptr));
     messages.reponses = {true};
     QuandEditeur([](TFenLienBase* d) {
-        static_cast<TFenGenereXml*>(d)->memoTemplateXml->setText("<x/>");
+        Enfant<QsciScintilla>(d, "memoTemplateXml")->setText("<x/>");
         Clique(d, "btnOK");
     });
     EXPECT_TRUE(ModifieLien(nullptr, liens[1].get(), nullptr, "Y", nullptr));

@@ -108,8 +108,8 @@ TEST_F(LienCommun, CreationTaskInitialisationsEmptiedOnTargetChangeNoCallerRecor
         Choisit(Enfant<QComboBox>(f, "cboNomQRB"), "Commandes.qrb");
         // A new initialisation preselects the first source zone and target field.
         QuandModal<TFenInitialiserEnCreation>([&](TFenInitialiserEnCreation* i) {
-            champs = Elements(i->cboChampAInitialiser);
-            sources = Elements(i->cboClesSource);
+            champs = Elements(Enfant<QComboBox>(i, "cboChampAInitialiser"));
+            sources = Elements(Enfant<QComboBox>(i, "cboClesSource"));
             Clique(i, "btnOK");
         });
         Clique(f, "btnAjouterCleCreation");
@@ -117,8 +117,8 @@ TEST_F(LienCommun, CreationTaskInitialisationsEmptiedOnTargetChangeNoCallerRecor
         EXPECT_EQ(Enfant<QTreeWidget>(f, "lstInitialisationCles")->topLevelItemCount(), 0);
         Choisit(Enfant<QComboBox>(f, "cboNomQRB"), "Commandes.qrb");
         QuandModal<TFenInitialiserEnCreation>([](TFenInitialiserEnCreation* i) {
-            Choisit(i->cboChampAInitialiser, "CMD.PID_CLIENTS");
-            Choisit(i->cboClesSource, "CLIENTS.ID_CLIENTS");
+            Choisit(Enfant<QComboBox>(i, "cboChampAInitialiser"), "CMD.PID_CLIENTS");
+            Choisit(Enfant<QComboBox>(i, "cboClesSource"), "CLIENTS.ID_CLIENTS");
             Clique(i, "btnOK");
         });
         Clique(f, "btnAjouterCleCreation");
@@ -155,15 +155,17 @@ TEST_F(LienCommun, CallTaskPassedParametersFloatingPanelAndCallerRecorded)
         fermeture = Enfant<QComboBox>(f, "cboFermeturePanneauFlottant")->currentText();
         Saisit(f, "edtNomCle", "APPEL_2");
         QuandModal<TFenTransmissionVariable>([](TFenTransmissionVariable* t) {
-            EXPECT_EQ(Lignes(t->lstParametresTransmis), QStringList{"T.ID_X"});
+            EXPECT_EQ(Lignes(Enfant<QTreeWidget>(t, "lstParametresTransmis")), QStringList{"T.ID_X"});
             QuandModal<TFenValeursTransmises>([](TFenValeursTransmises* v) {
                 // No zone: refused, the dialog stays.
                 Clique(v, "btnOK");
                 EXPECT_TRUE(v->isVisible());
-                Choisit(v->cboZoneTransmise, "CLIENTS.PID_SOCIETE");
-                EXPECT_EQ(v->edtAlias->text(), "ID_SOCIETE");
-                Choisit(v->cboZoneTransmise, "CLIENTS.NOM");
-                EXPECT_EQ(v->edtAlias->text(), "ID_SOCIETE");
+                auto* zone = Enfant<QComboBox>(v, "cboZoneTransmise");
+                auto* alias = Enfant<QLineEdit>(v, "edtAlias");
+                Choisit(zone, "CLIENTS.PID_SOCIETE");
+                EXPECT_EQ(alias->text(), "ID_SOCIETE");
+                Choisit(zone, "CLIENTS.NOM");
+                EXPECT_EQ(alias->text(), "ID_SOCIETE");
                 Clique(v, "btnOK");
             });
             Clique(t, "btnAjouterParametreTransmis");
@@ -398,9 +400,10 @@ TEST_F(LienCommun, FixedFiltersOfTheTargetWrittenWhenTheDialogCloses)
     QuandEditeur([&](TFenLienCommun* f) {
         Choisit(Enfant<QComboBox>(f, "cboNomQRB"), "Clients.qrb");
         QuandModal<TFenFiltreFixeTrtCible>([&](TFenFiltreFixeTrtCible* t) {
-            lignes = Lignes(t->lstFiltresFixesBDD);
+            auto* filtresBDD = Enfant<QTreeWidget>(t, "lstFiltresFixesBDD");
+            lignes = Lignes(filtresBDD);
             Clique(t, "btnModifierFiltre");   // no row selected
-            SelectionneLigne(t->lstFiltresFixesBDD, "FRM");
+            SelectionneLigne(filtresBDD, "FRM");
             QuandModal<TFenFiltreFormulaireMonoLigne>([](TFenFiltreFormulaireMonoLigne* p) {
                 EXPECT_TRUE(RadioCoche(p, Q("Positionnement sur l'enregistrement correspondant à l'id passé en paramètre "
                                             "par le traitement appelant"_ansi)));
@@ -408,8 +411,8 @@ TEST_F(LienCommun, FixedFiltersOfTheTargetWrittenWhenTheDialogCloses)
                 Clique(p, "AdvGlowButton1");
             });
             Clique(t, "btnModifierFiltre");
-            filtres = Lignes(t->lstFiltresFixesBDD, 2);
-            Echap(t->lstFiltresFixesBDD);
+            filtres = Lignes(filtresBDD, 2);
+            Echap(filtresBDD);
         });
         Clique(f, "btnFiltreFixeTrtCible");
         Clique(f, "btnAnnuler");
@@ -548,8 +551,9 @@ TEST_F(LienCommun, DeletingSeveralRowsAsksOnceNamingTheFirst)
     for (const char* zone : {"A.ID_A", "B.ID_B", "C.ID_C"})
         liste.push_back(std::make_unique<TParametreTransmis>(TParametreTransmis{zone, ""}));
     TFenTransmissionVariable t(nullptr, "X.qrb", nullptr, &liste);
-    t.lstParametresTransmis->topLevelItem(0)->setSelected(true);
-    t.lstParametresTransmis->topLevelItem(2)->setSelected(true);
+    auto* parametres = Enfant<QTreeWidget>(&t, "lstParametresTransmis");
+    parametres->topLevelItem(0)->setSelected(true);
+    parametres->topLevelItem(2)->setSelected(true);
     messages.reponses = {false, true};
     Clique(&t, "btnSupprimerParametreTransmis");
     EXPECT_EQ(liste.size(), 3u);
@@ -557,7 +561,7 @@ TEST_F(LienCommun, DeletingSeveralRowsAsksOnceNamingTheFirst)
     EXPECT_EQ(Textes(), std::vector<std::string>(2, std::string("Confirmer de la suppression du paramètre transmis <A.ID_A>"_ansi)));
     ASSERT_EQ(liste.size(), 1u);
     EXPECT_EQ(liste[0]->Zone, "B.ID_B");
-    EXPECT_EQ(Lignes(t.lstParametresTransmis), QStringList{"B.ID_B"});
+    EXPECT_EQ(Lignes(parametres), QStringList{"B.ID_B"});
 }
 
 } // namespace

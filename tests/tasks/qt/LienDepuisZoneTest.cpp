@@ -22,6 +22,7 @@
 #include "platform/TexteAnsi.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "support/EnfantNomme.h"
 #include "tasks/qt/EditeursTachesQt.h"
 #include "tasks/qt/FenChoixTypeLien.h"
 #include "tasks/qt/FenEnchainement.h"
@@ -92,7 +93,7 @@ TEST(LienDepuisZone, TasksOfEveryKindFromAButtonsTaskRow)
             Clique(l, "btnOK");
         });
         AppuieLigne(*f, Q("Nom de la tâche"_ansi));
-        f->btnOk->click();
+        vttest::Enfant<QPushButton>(*f, "btnOk")->click();
     });
     EXPECT_TRUE(b.zone->AfficheProprietes(b.surface.get(), nullptr, false));
     EXPECT_EQ(b.zone->NomCleLien, "CHAINE");
@@ -140,7 +141,7 @@ TEST(LienDepuisZone, CallTaskFromAButtonsTaskRow)
             Clique(l, "btnOK");
         });
         AppuieLigne(*f, Q("Nom de la tâche"_ansi));
-        f->btnOk->click();
+        vttest::Enfant<QPushButton>(*f, "btnOk")->click();
     });
     EXPECT_TRUE(b.zone->AfficheProprietes(b.surface.get(), nullptr, false));
     EXPECT_EQ(b.zone->NomCleLien, "VERS_CLIENTS");
@@ -203,7 +204,7 @@ TEST(LienDepuisZone, DuplicationRecurrenceAndAutomaticCreationFromAButtonsTaskRo
             Clique(l, "btnOK");
         });
         AppuieLigne(*f, Q("Nom de la tâche"_ansi));
-        f->btnOk->click();
+        vttest::Enfant<QPushButton>(*f, "btnOk")->click();
     });
     EXPECT_TRUE(z->AfficheProprietes(surface.get(), nullptr, false));
     EXPECT_EQ(z->NomCleLien, "REC");
@@ -279,7 +280,7 @@ TEST(LienDepuisZone, RecordTasksFromAButtonsTaskRow)
             Clique(l, "btnOK");
         });
         AppuieLigne(*f, Q("Nom de la tâche"_ansi));
-        f->btnOk->click();
+        vttest::Enfant<QPushButton>(*f, "btnOk")->click();
     });
     EXPECT_TRUE(z->AfficheProprietes(surface.get(), nullptr, false));
     EXPECT_EQ(z->NomCleLien, "LISTES");

@@ -152,7 +152,7 @@ TEST(ParentTableau, FromTheInspectorRowTheLinkFieldAndZoneAreMadeOnce)
             Clique(p, "btnOK");
         });
         AppuieLigne(*i, Q("Initialisation clés"_ansi));
-        i->btnOk->click();
+        vttest::Enfant<QPushButton>(*i, "btnOk")->click();
     });
     EXPECT_TRUE(EditeProprietesTraitement(doc.TrouveBloc("tpl_traitement", 1), &doc));
     EXPECT_TRUE(aucuneAuDebut && cachesAuDebut);

@@ -169,7 +169,7 @@ protected:
                 Clique(l, "btnOK");
             });
             AppuieLigne(*f, Q("Nom de la t\xE2" "che"));
-            f->btnOk->click();
+            vttest::Enfant<QPushButton>(*f, "btnOk")->click();
         });
     }
 

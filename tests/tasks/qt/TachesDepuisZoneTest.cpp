@@ -18,6 +18,7 @@
 #include "platform/TexteAnsi.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "support/EnfantNomme.h"
 #include "tasks/qt/EditeursTachesQt.h"
 #include "tasks/qt/FenListeLiens.h"
 #include "tests/database/BddExemple.h"
@@ -119,7 +120,7 @@ TEST(TachesDepuisZone, MapDriveFolderAndQuickEntryTasksFromAButtonsTaskRow)
             Clique(l, "btnOK");
         });
         AppuieLigne(*f, Q("Nom de la tâche"_ansi));
-        f->btnOk->click();
+        vttest::Enfant<QPushButton>(*f, "btnOk")->click();
     });
     EXPECT_TRUE(z->AfficheProprietes(surface.get(), nullptr, false));
     EXPECT_EQ(z->NomCleLien, "SR");

@@ -102,7 +102,7 @@ void QuandFormule(const QString& texte, Formule* vu = nullptr)
                 vu->zones << Q(*d->DonneZonesEcran()->DonneCellule(i, 0));
             for (int i = 0; d->DonneZonesBDD() && i < d->DonneZonesBDD()->DonneNombre(); ++i)
                 vu->champs << Q(*d->DonneZonesBDD()->DonneCellule(i, 0));
-            vu->titreChamps = d->TitreFichier->text();
+            vu->titreChamps = vttest::Enfant<QLabel>(*d, "TitreFichier")->text();
         }
         vttest::Enfant<QsciScintilla>(*d, "AdvMemo1")->setText(texte);
         vttest::Enfant<QPushButton>(*d, "btnOK")->click();
@@ -115,17 +115,18 @@ void QuandPropriete(const QString& type, const char* valeur, QStringList* types 
                     QString* info = nullptr)
 {
     QuandModal<Dialogue>([=](Dialogue* d) {
+        auto* cboType = vttest::Enfant<QComboBox>(*d, "cboType");
         if (types)
-            *types = Elements(d->cboType);
-        Choisit(d->cboType, type);
+            *types = Elements(cboType);
+        Choisit(cboType, type);
         if (valeur) {
             QuandFormule(valeur, vu);
-            d->btnNouvelleValeur->click();
+            vttest::Enfant<QPushButton>(*d, "btnNouvelleValeur")->click();
         }
         if constexpr (std::is_same_v<Dialogue, TFenDuplicationFichePtes>)
             if (info)
-                *info = d->lblInfoMultiUsers->text();
-        d->btnOK->click();
+                *info = vttest::Enfant<QLabel>(*d, "lblInfoMultiUsers")->text();
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
 }
 

@@ -1034,7 +1034,7 @@ TEST_F(FenetresTheme, DialogueStyleDUnObjetEditeurThemeEtSourcesCSS)
     const std::string attendu = "#Z\r\n{\r\n}\r\n\r\n\r\n.perso\r\n{\r\ncolor: red;\r\n}\r\n";
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "custom.css"), attendu);
     EXPECT_EQ(ReadBytes(sys_ / "css" / "custom.css"), attendu);
-    inspecteur.btnOk->click();
+    vttest::Enfant<QPushButton>(inspecteur, "btnOk")->click();
 }
 
 // The element editor's own texts, as the window shows them.
