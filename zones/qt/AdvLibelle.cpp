@@ -66,6 +66,13 @@ void TAdvLibelle::PlaceTexte(const QRect& boite)
     update(RectTexte);
 }
 
+void TAdvLibelle::RepeintTexte()
+{
+    update(RectTexte);
+    if (Couche)
+        Couche->update();
+}
+
 void TAdvLibelle::PlaceContenu()
 {
     if (Impression)
@@ -98,9 +105,7 @@ void TAdvLibelle::AffecteTexte(const std::string& texte)
         return;
     Texte = t;
     Document.reset();
-    update(RectTexte);
-    if (Couche)
-        Couche->update();
+    RepeintTexte();
 }
 
 std::string TAdvLibelle::DonneTexte() const { return plat::DepuisQString(Texte); }
@@ -198,9 +203,7 @@ void TAdvLibelle::AffecteCouleurTexte(std::int32_t couleur)
     if (c == CouleurTexte)
         return;
     CouleurTexte = c;
-    update(RectTexte);
-    if (Couche)
-        Couche->update();
+    RepeintTexte();
 }
 
 void TAdvLibelle::AffecteAlignement(int alignement)
@@ -210,9 +213,7 @@ void TAdvLibelle::AffecteAlignement(int alignement)
         return;
     Alignement = a | Qt::AlignTop;
     Document.reset();
-    update(RectTexte);
-    if (Couche)
-        Couche->update();
+    RepeintTexte();
 }
 
 void TAdvLibelle::AffecteBorduresImpression(bool gauche, bool droite, bool haut, bool bas)

@@ -51,6 +51,8 @@ private:
     friend class TCoucheTexteLibelle;
     // The box's background (when it has its own) and the text, the box at `boite` of `p`.
     void DessineTexte(QPainter& p, const QRect& boite) const;
+    // Repaints the text box (and its layer over tiles).
+    void RepeintTexte();
     // Moves the text box, repainting what it leaves and covers.
     void PlaceTexte(const QRect& boite);
     // The palette the text is painted with: the control's, with the box's own colours.
