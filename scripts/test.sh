@@ -16,7 +16,7 @@ else
 fi
 bash "$root/scripts/verifie-couches.sh"
 # The sanitized build takes about 4.5 GB, the compiler cache up to 5 GB: a full disk shows here first.
-echo "Free disk beside the build: $(df -h --output=avail "$root" | tail -1 | tr -d ' ')"
+echo "Free disk beside the build: $(df -h --output=avail "$(dirname "$BUILD_DIR")" | tail -1 | tr -d ' ')"
 bash "$root/scripts/build.sh" "${options[@]}"
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
