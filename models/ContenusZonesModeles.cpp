@@ -84,12 +84,22 @@ bool TContenusZonesModeles::EditeMenu(TEditionContenu& e)
     if (!e.Ecran)
         return false;
     TDocumentCourant courant(DocumentDuBloc(e.Ecran));
-    TStrDlgMenu menu;
+    TStrDlgMenu menu, lu;
     const std::string ancien = e.Id;
-    if (!ancien.empty())
+    if (!ancien.empty()) {
         menu.Charge(e.Ecran, ancien);
+        lu.Charge(e.Ecran, ancien);
+    }
+    const TEditionContenu avant = e;
     if (!plat::Service<TAssistantsContenus>().Menu(e, menu))
         return false;
+    // An OK that changed nothing leaves the stored menu as it is; any change saves it whole,
+    // every article with a new Id.
+    const bool trouve = !lu.NomCle.empty();
+    if (trouve && menu.MemeContenu(lu) && e.Id == avant.Id && e.Gauche == avant.Gauche && e.Haut == avant.Haut &&
+        e.AncrageHorizontal == avant.AncrageHorizontal && e.AncrageVertical == avant.AncrageVertical &&
+        e.ClasseCSS == avant.ClasseCSS)
+        return true;
     Sauve<TStrDlgMenu>(
         ancien, e.Id, [&](const std::string& n) { TStrDlgMenu::Supprime(e.Ecran, n); },
         [&](const std::string& n) { menu.Enregistre(e.Ecran, n); });

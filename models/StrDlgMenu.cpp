@@ -1,5 +1,7 @@
 #include "models/StrDlgMenu.h"
 
+#include <algorithm>
+
 #include "base/Identifiants.h"
 #include "platform/Nombres.h"
 #include "qrb/OutilsQRB.h"
@@ -12,16 +14,24 @@ constexpr std::string_view BlocItem = "tpl_item_menu";
 constexpr std::string_view Horizontal = "MENU_HORIZONTAL_VERTICAL";
 constexpr std::string_view Accordeon = "MENU_VERTICAL_ACCORDEON";
 
+bool MemesArticles(const std::vector<std::unique_ptr<TStrDlgItemMenu>>& a,
+                   const std::vector<std::unique_ptr<TStrDlgItemMenu>>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const auto& x, const auto& y) { return x->MemeContenu(*y); });
+}
+
 } // namespace
 
-bool TStrDlgItemMenu::ChangeValeurs(const TValeursItemMenu& valeurs)
+bool TStrDlgItemMenu::MemeContenu(const TStrDlgItemMenu& autre) const
 {
-    TValeursItemMenu& actuelles = *this;
-    if (actuelles == valeurs)
-        return false;
-    actuelles = valeurs;
-    Id.clear();
-    return true;
+    return static_cast<const TValeursItemMenu&>(*this) == autre && MemesArticles(Enfants, autre.Enfants);
+}
+
+bool TStrDlgMenu::MemeContenu(const TStrDlgMenu& autre) const
+{
+    return TypeMenu == autre.TypeMenu && NoThemeAssocie == autre.NoThemeAssocie &&
+           MemesArticles(Articles, autre.Articles);
 }
 
 void TStrDlgMenu::Charge(const TtplBlocQRB* ecran, const std::string& nom)
@@ -56,7 +66,6 @@ void TStrDlgMenu::ChargeArticles(const TtplBlocQRB* bloc, TStrDlgItemMenu* paren
         contenus::LitTextes(item, "Texte", article->Textes);
         contenus::LitTextes(item, "BulleAide", article->BullesAide);
         bool trouve = false;
-        article->Id = contenus::Lit(item, "Id");
         for (auto [cle, champ] : {std::pair{"NomCleLien", &TStrDlgItemMenu::NomCleLien},
                                   std::pair{"CacheSi", &TStrDlgItemMenu::CacheSi},
                                   std::pair{"ShortCut", &TStrDlgItemMenu::ShortCut},
@@ -93,7 +102,7 @@ void TStrDlgMenu::EnregistreArticle(TtplBlocQRB* parent, const TStrDlgItemMenu& 
 {
     TtplBlocQRB* config = nullptr;
     TtplBlocQRB* item = contenus::AjouteBloc(parent, BlocItem, config);
-    config->EcritParametre("Id", a.Id.empty() ? GenereJetonAntiCache() : a.Id);
+    config->EcritParametre("Id", GenereJetonAntiCache());
     config->EcritParametre("Type", a.Type == 2 ? "SUB_MENU" : "SIMPLE");
     if (!a.NomCleLien.empty() && a.Type == 1)
         config->EcritParametre("NomCleLien", a.NomCleLien);

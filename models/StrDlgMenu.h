@@ -28,12 +28,10 @@ class TStrDlgItemMenu : public TValeursItemMenu {
 public:
     explicit TStrDlgItemMenu(TStrDlgItemMenu* parent) : Parent(parent) {}
 
-    // Takes `valeurs`; an article whose values change loses its Id, so that the next save gives
-    // it a new one. True when they changed.
-    bool ChangeValeurs(const TValeursItemMenu& valeurs);
+    // Same values and the same sub-articles, in the same order.
+    bool MemeContenu(const TStrDlgItemMenu& autre) const;
 
     std::vector<std::unique_ptr<TStrDlgItemMenu>> Enfants;
-    std::string Id;   // kept by a save; an empty one gets a new anti-cache token
     TStrDlgItemMenu* Parent;
 };
 
@@ -42,8 +40,11 @@ public:
     // Loads the menu named `nom` under the block (nothing when there is none); on a fresh model.
     void Charge(const TtplBlocQRB* ecran, const std::string& nom);
     // Writes the model as the menu named `nom`, replacing the one of that name, just after the
-    // block's tpl_config; an article without an Id is given a new token.
+    // block's tpl_config; every article is given a new anti-cache token as its Id, so that a
+    // menu cached by the platform is not served again.
     void Enregistre(TtplBlocQRB* ecran, const std::string& nom) const;
+    // Same kind, theme and tree of articles (the key name is not compared).
+    bool MemeContenu(const TStrDlgMenu& autre) const;
     // Removes the menu named `nom`.
     static void Supprime(TtplBlocQRB* ecran, const std::string& nom);
 

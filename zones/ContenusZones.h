@@ -57,7 +57,8 @@ public:
     }
     // Runs the wizard on the content named by `edition.Id` (an empty model when the identifier is
     // empty). On OK: the content of the former identifier is deleted when the identifier changed
-    // and was not empty, the content is saved under the new one and true is returned.
+    // and was not empty, the content is saved under the new one and true is returned (a menu
+    // whose stored block the wizard left unchanged is not written again).
     virtual bool EditeMenu(TEditionContenu& /*edition*/) { return false; }
     virtual bool EditeSlide(TEditionContenu& /*edition*/) { return false; }
     virtual bool EditePalette(TEditionContenu& /*edition*/) { return false; }

@@ -172,6 +172,6 @@ bool TFenPtesItemMenu::ValideOk()
     v.ShortCut = plat::DepuisQString(edtShortCut->text());
     Langues->Applique(&v.Textes, v.BullesAide);
     v.Type = cboTypeMenu->currentIndex() == 1 ? 2 : 1;
-    article_->ChangeValeurs(v);
+    static_cast<TValeursItemMenu&>(*article_) = v;
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The properties of one menu article: its kind, its texts and tooltips per language, its tasks,
 // the formula that hides it, its picture, its default selection and its shortcut. Works on
-// copies; OK writes them into the article, which gets a new Id at the next save when they changed.
+// copies; OK writes them into the article.
 #include <string>
 
 #include "platform/qt/DialogueBase.h"

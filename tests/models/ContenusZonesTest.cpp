@@ -3,7 +3,10 @@
 // wizards (rename, cancel); names that would lead out of the dossier's folders.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <regex>
+#include <set>
 #include <span>
 
 #include "dossier/DossierOuvert.h"
@@ -112,86 +115,93 @@ TEST_F(Contenus, MenuArticlesComeBackWithTheirTextsByLanguageKind)
     EXPECT_TRUE(l.Enfants[0]->Selectionne);
 }
 
-// An article keeps its stored Id through a load and a save unless its values changed; one
-// without an Id gets a new token.
-TEST_F(Contenus, MenuArticlesKeepTheirIdUnlessTheirValuesChange)
+// The Id values of the menu articles of the text, in order.
+std::vector<std::string> Ids(const std::string& texte)
 {
-    Charge(Ecran("    [tpl_menu]\n        [tpl_config]\n            NomCle=M\n"
-                 "            TypeMenu=MENU_HORIZONTAL_VERTICAL\n            NoThemeAssocie=0\n        [/tpl_config]\n"
-                 "        [tpl_item_menu]\n            [tpl_config]\n"
-                 "                Id=K1\n                Type=SUB_MENU\n"
-                 "                Texte|FR=Clients\n            [/tpl_config]\n"
-                 "            [tpl_item_menu]\n                [tpl_config]\n                    Id=K2\n"
-                 "                    Type=SIMPLE\n                    Texte|EN=List\n                [/tpl_config]\n"
-                 "            [/tpl_item_menu]\n        [/tpl_item_menu]\n"
-                 "        [tpl_item_menu]\n            [tpl_config]\n                Type=SIMPLE\n"
-                 "            [/tpl_config]\n        [/tpl_item_menu]\n    [/tpl_menu]\n"));
+    std::vector<std::string> r;
+    const std::regex id("\n *Id=([^\r]*)\r");
+    for (auto it = std::sregex_iterator(texte.begin(), texte.end(), id); it != std::sregex_iterator(); ++it)
+        r.push_back((*it)[1]);
+    return r;
+}
+
+// The text with every Id value as "*".
+std::string SansIds(const std::string& texte)
+{
+    return std::regex_replace(texte, std::regex("\n( *)Id=[^\r]*\r"), "\n$1Id=*\r");
+}
+
+const char* const MenuDeuxNiveaux =
+    "    [tpl_menu]\n        [tpl_config]\n            NomCle=M\n"
+    "            TypeMenu=MENU_HORIZONTAL_VERTICAL\n            NoThemeAssocie=0\n        [/tpl_config]\n"
+    "        [tpl_item_menu]\n            [tpl_config]\n                Id=K1\n                Type=SUB_MENU\n"
+    "                Texte|FR=Clients\n            [/tpl_config]\n"
+    "            [tpl_item_menu]\n                [tpl_config]\n                    Id=K2\n"
+    "                    Type=SIMPLE\n                    Texte|EN=List\n                [/tpl_config]\n"
+    "            [/tpl_item_menu]\n        [/tpl_item_menu]\n"
+    "        [tpl_item_menu]\n            [tpl_config]\n                Id=K3\n                Type=SIMPLE\n"
+    "            [/tpl_config]\n        [/tpl_item_menu]\n    [/tpl_menu]\n";
+
+// Every save gives every article a new anti-cache token as its Id, the rest of the block
+// written as it was read.
+TEST_F(Contenus, EverySaveGivesEveryArticleANewId)
+{
+    Charge(Ecran(MenuDeuxNiveaux));
     const std::string avant = Texte();
     TStrDlgMenu m;
     m.Charge(ecran, "M");
-    ASSERT_EQ(m.Articles.size(), 2u);
-    EXPECT_EQ(m.Articles[0]->Id, "K1");
-    EXPECT_EQ(m.Articles[0]->Enfants.at(0)->Id, "K2");
-    EXPECT_EQ(m.Articles[1]->Id, "");
-
-    // The values an article dialog gives back: the same ones (texts past the end count as
-    // empty) keep the Id; any change drops it.
-    TStrDlgItemMenu& k1 = *m.Articles[0];
-    TValeursItemMenu memes = k1;
-    memes.Textes.Autres.clear();
-    memes.BullesAide.Standard.push_back("");
-    EXPECT_FALSE(k1.ChangeValeurs(memes));
-    EXPECT_EQ(k1.Id, "K1");
-    const std::vector<std::pair<const char*, void (*)(TValeursItemMenu&)>> changements{
-        {"type", [](TValeursItemMenu& v) { v.Type = 1; }},
-        {"text", [](TValeursItemMenu& v) { v.Textes.Standard.at(1) = "Customers"; }},
-        {"tooltip", [](TValeursItemMenu& v) { v.BullesAide.Autres.at(0) = "\xD0\x9A"; }},
-        {"selected", [](TValeursItemMenu& v) { v.Selectionne = true; }},
-        {"picture", [](TValeursItemMenu& v) { v.NomImageAssociee = "a.png"; }},
-        {"tasks", [](TValeursItemMenu& v) { v.NomCleLien = "L"; }},
-        {"hidden if", [](TValeursItemMenu& v) { v.CacheSi = "#Vrai"; }},
-        {"shortcut", [](TValeursItemMenu& v) { v.ShortCut = "ALT+A"; }}};
-    for (const auto& [quoi, change] : changements) {
-        TStrDlgItemMenu a(nullptr);
-        a.Id = "K";
-        a.Type = 2;
-        a.Textes.Standard = {"Clients", ""};
-        a.BullesAide.Autres = {""};
-        TValeursItemMenu v = a;
-        change(v);
-        EXPECT_TRUE(a.ChangeValeurs(v)) << quoi;
-        EXPECT_EQ(a.Id, "") << quoi;
-        EXPECT_TRUE(static_cast<const TValeursItemMenu&>(a) == v) << quoi;
-    }
-
-    // Saved untouched: the same bytes, but for the new token of the article without an Id.
     m.Enregistre(ecran, "M");
-    TStrDlgMenu n;
-    n.Charge(ecran, "M");
-    ASSERT_EQ(n.Articles.size(), 2u);
-    const std::string jeton = n.Articles[1]->Id;
-    EXPECT_NE(jeton, "");
-    std::string attendu = avant;
-    attendu.insert(attendu.rfind("                Type=SIMPLE"), "                Id=" + jeton + "\r\n");
-    EXPECT_EQ(Texte(), attendu);
+    const std::string premier = Texte();
+    EXPECT_EQ(SansIds(premier), SansIds(avant));
+    const std::vector<std::string> ids = Ids(premier);
+    ASSERT_EQ(ids.size(), 3u);
+    m.Enregistre(ecran, "M");
+    const std::vector<std::string> suivants = Ids(Texte());
+    ASSERT_EQ(suivants.size(), 3u);
+    std::set<std::string> tous;
+    for (const auto* liste : {&ids, &suivants})
+        for (const std::string& id : *liste) {
+            EXPECT_GE(id.size(), 9u) << id;
+            tous.insert(id);
+        }
+    tous.insert({"K1", "K2", "K3"});
+    EXPECT_EQ(tous.size(), 9u) << premier;
+}
 
-    // An edited article and a new one get new tokens; the others keep theirs.
-    TValeursItemMenu edite = *n.Articles[0]->Enfants.at(0);
-    edite.Textes.Standard.at(0) = "Liste";
-    EXPECT_TRUE(n.Articles[0]->Enfants[0]->ChangeValeurs(edite));
-    n.Articles.push_back(std::make_unique<TStrDlgItemMenu>(nullptr));
-    n.Enregistre(ecran, "M");
-    TStrDlgMenu relu;
-    relu.Charge(ecran, "M");
-    ASSERT_EQ(relu.Articles.size(), 3u);
-    EXPECT_EQ(relu.Articles[0]->Id, "K1");
-    EXPECT_EQ(relu.Articles[1]->Id, jeton);
-    const std::string k2 = relu.Articles[0]->Enfants.at(0)->Id, nouveau = relu.Articles[2]->Id;
-    EXPECT_NE(k2, "K2");
-    EXPECT_NE(k2, "");
-    EXPECT_NE(nouveau, "");
-    EXPECT_NE(nouveau, k2);
-    EXPECT_NE(nouveau, jeton);
+// Two loads of one menu have the same content; any change of the kind, the theme, an article's
+// value or the tree tells them apart (texts past the end of a list count as empty).
+TEST_F(Contenus, MenuContentComparisonSeesEveryChange)
+{
+    Charge(Ecran(MenuDeuxNiveaux));
+    TStrDlgMenu lu;
+    lu.Charge(ecran, "M");
+    const std::vector<std::pair<const char*, void (*)(TStrDlgMenu&)>> changements{
+        {"kind", [](TStrDlgMenu& m) { m.TypeMenu = 1; }},
+        {"theme", [](TStrDlgMenu& m) { m.NoThemeAssocie = 2; }},
+        {"type", [](TStrDlgMenu& m) { m.Articles[0]->Type = 1; }},
+        {"text", [](TStrDlgMenu& m) { m.Articles[0]->Enfants[0]->Textes.Standard.at(1) = "Customers"; }},
+        {"tooltip", [](TStrDlgMenu& m) { m.Articles[1]->BullesAide.Autres.at(0) = "\xD0\x9A"; }},
+        {"selected", [](TStrDlgMenu& m) { m.Articles[1]->Selectionne = true; }},
+        {"picture", [](TStrDlgMenu& m) { m.Articles[1]->NomImageAssociee = "a.png"; }},
+        {"tasks", [](TStrDlgMenu& m) { m.Articles[1]->NomCleLien = "L"; }},
+        {"hidden if", [](TStrDlgMenu& m) { m.Articles[1]->CacheSi = "#Vrai"; }},
+        {"shortcut", [](TStrDlgMenu& m) { m.Articles[1]->ShortCut = "ALT+A"; }},
+        {"order", [](TStrDlgMenu& m) { std::swap(m.Articles[0], m.Articles[1]); }},
+        {"removed", [](TStrDlgMenu& m) { m.Articles[0]->Enfants.clear(); }},
+        {"added", [](TStrDlgMenu& m) { m.Articles.push_back(std::make_unique<TStrDlgItemMenu>(nullptr)); }}};
+    for (const auto& [quoi, change] : changements) {
+        TStrDlgMenu m;
+        m.Charge(ecran, "M");
+        EXPECT_TRUE(m.MemeContenu(lu)) << quoi;
+        change(m);
+        EXPECT_FALSE(m.MemeContenu(lu)) << quoi;
+        EXPECT_FALSE(lu.MemeContenu(m)) << quoi;
+    }
+    TStrDlgMenu m;
+    m.Charge(ecran, "M");
+    m.Articles[1]->Textes.Autres.clear();
+    m.Articles[1]->BullesAide.Standard.push_back("");
+    EXPECT_TRUE(m.MemeContenu(lu));
 }
 
 TEST_F(Contenus, BlocksAreFoundByNameAndReplacedOnce)
@@ -395,6 +405,8 @@ public:
     {
         vuArticles = m.Articles.size();
         e.Id = id;
+        if (menu)
+            menu(e, m);
         return ok;
     }
     bool Slide(TEditionContenu& e, TStrSlide&) override
@@ -412,6 +424,7 @@ public:
     std::string id;
     bool ok = true;
     size_t vuArticles = 0;
+    std::function<void(TEditionContenu&, TStrDlgMenu&)> menu;   // the menu wizard's edits
 };
 
 class Edition : public Contenus {
@@ -445,6 +458,56 @@ TEST_F(Edition, RenamingLeavesOneBlockUnderTheNewName)
     EXPECT_FALSE(service.EditeMenu(e));
     EXPECT_NE(contenus::ChercheBloc(ecran, "tpl_menu", "MENU"), nullptr);
     EXPECT_EQ(contenus::ChercheBloc(ecran, "tpl_menu", "AUTRE"), nullptr);
+}
+
+// The menu wizard's OK: without a change the document keeps every byte; any change (of the zone
+// fields or of the menu) saves the menu whole, every article with a new Id.
+TEST_F(Edition, AMenuIsSavedWithNewIdsOnlyWhenTheWizardChangedSomething)
+{
+    using Change = void (*)(TEditionContenu&, TStrDlgMenu&);
+    const std::vector<std::pair<const char*, Change>> changements{
+        {"nothing", [](TEditionContenu&, TStrDlgMenu&) {}},
+        {"identifier", [](TEditionContenu& e, TStrDlgMenu&) { e.Id = "M2"; }},
+        {"left", [](TEditionContenu& e, TStrDlgMenu&) { ++e.Gauche; }},
+        {"top", [](TEditionContenu& e, TStrDlgMenu&) { ++e.Haut; }},
+        {"horizontal anchor", [](TEditionContenu& e, TStrDlgMenu&) { e.AncrageHorizontal = 2; }},
+        {"vertical anchor", [](TEditionContenu& e, TStrDlgMenu&) { e.AncrageVertical = 2; }},
+        {"kind", [](TEditionContenu&, TStrDlgMenu& m) { m.TypeMenu = 1; }},
+        {"one article's text", [](TEditionContenu&, TStrDlgMenu& m) { m.Articles.at(1)->Textes.Standard.at(0) = "X"; }},
+        {"a new article", [](TEditionContenu&, TStrDlgMenu& m) {
+             m.Articles.push_back(std::make_unique<TStrDlgItemMenu>(nullptr));
+         }}};
+    for (const auto& [quoi, change] : changements) {
+        SCOPED_TRACE(quoi);
+        Charge(Ecran(MenuDeuxNiveaux));
+        const std::string avant = Texte();
+        TEditionContenu e;
+        e.Ecran = ecran;
+        e.Id = "M";
+        assistants.id = "M";
+        assistants.menu = change;
+        ASSERT_TRUE(service.EditeMenu(e));
+        const std::string apres = Texte();
+        if (std::string_view(quoi) == "nothing") {
+            EXPECT_EQ(apres, avant);
+            continue;
+        }
+        const std::vector<std::string> ids = Ids(apres);
+        ASSERT_GE(ids.size(), 3u) << apres;
+        for (const std::string& id : ids)
+            EXPECT_TRUE(id != "K1" && id != "K2" && id != "K3" && !id.empty()) << apres;
+        TStrDlgMenu relu;
+        relu.Charge(ecran, e.Id);
+        EXPECT_EQ(relu.NomCle, e.Id);
+    }
+    // A zone whose block is missing gets one at the first OK.
+    Charge(Ecran(""));
+    TEditionContenu e;
+    e.Ecran = ecran;
+    e.Id = "M";
+    assistants.menu = nullptr;
+    ASSERT_TRUE(service.EditeMenu(e));
+    EXPECT_NE(contenus::ChercheBloc(ecran, "tpl_menu", "M"), nullptr);
 }
 
 TEST_F(Edition, AnEmptyIdentifierStartsFromAnEmptyModel)

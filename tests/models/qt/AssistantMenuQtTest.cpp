@@ -1,18 +1,26 @@
 // The menu wizard and its article dialog driven offscreen: the tree of articles (add beside or
 // below the selection, move among siblings, delete a branch), the article's texts per language,
 // tasks, shortcut and picture, insertion mode, and the wizard opened from a menu zone's
-// properties saving the menu block whole.
+// properties saving the menu block whole (on a real design window: untouched, nothing written).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 #include <regex>
+#include <set>
+#include <tuple>
 
+#include "designer/ChargementZones.h"
+#include "designer/EcritureFormulaire.h"
+#include "designer/qt/FenetreIntegreeQt.h"
 #include "dossier/DossierOuvert.h"
 #include "models/ContenusZonesModeles.h"
 #include "models/StrDlgMenu.h"
@@ -26,14 +34,17 @@
 #include "tests/support/EnfantNomme.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/models/qt/EnvironnementAssistants.h"
+#include "tests/designer/ServicesInstalles.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "tests/zones/qt/SurfaceTestQt.h"
+#include "zones/AdvControle.h"
 #include "zones/ContenusZones.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "zones/RegistreZones.h"
 #include "zones/ZoneTypeHTMLMenu.h"
+#include "zones/qt/InscriptionControles.h"
 #include "zones/qt/InscriptionControlesSuite.h"
 
 namespace {
@@ -409,55 +420,153 @@ TEST_F(MenuZone, ThePropertiesOfAMenuZoneEditItsTreeAndSaveTheBlockWhole)
     EXPECT_EQ(Menus(*doc), "");
 }
 
-// From the menu zone's properties: an OK without edits gives the block back byte for byte; an
-// article whose dialog changed a value gets a new Id, one whose dialog was accepted untouched
-// keeps its own.
-TEST_F(MenuZone, AnOkWithoutEditsKeepsTheBlockAndOnlyAnEditedArticleGetsANewId)
-{
-    auto doc = Document(Ecran("    [tpl_menu]\n        [tpl_config]\n            NomCle=M\n"
-                              "            TypeMenu=MENU_VERTICAL_ACCORDEON\n            NoThemeAssocie=0\n"
-                              "        [/tpl_config]\n"
-                              "        [tpl_item_menu]\n            [tpl_config]\n                Id=K1\n"
-                              "                Type=SIMPLE\n                Texte|FR=Clients\n"
-                              "            [/tpl_config]\n"
-                              "        [/tpl_item_menu]\n"
-                              "        [tpl_item_menu]\n            [tpl_config]\n                Id=K2\n"
-                              "                Type=SIMPLE\n                Texte|FR=Agenda\n"
-                              "            [/tpl_config]\n"
-                              "        [/tpl_item_menu]\n    [/tpl_menu]\n"));
-    std::string avant;
-    doc->Serialise(avant);
-    TZoneTypeHTMLMenu zone(surface.DonneStructure(), doc->TrouveBloc("tpl_traitement", 0));
-    zone.Id = "M";
-    zone.CreeControle(&surface, 10, 10, 200, 100);
-    vttest::QuandModal<TFenAssistantMenu>([](TFenAssistantMenu* f) { f->accept(); });
-    ASSERT_TRUE(zone.AfficheProprietes(&surface, nullptr, false));
-    std::string apres;
-    doc->Serialise(apres);
-    EXPECT_EQ(apres, avant);
+// A fixed screen whose form holds the menu zone "M" and its menu of two articles, on a real
+// design window; the zone's properties are opened by a double click, as a user does.
+class MenuSurFenetre : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DossierOuvert = &dossier;
+        InscritModelesZones(registre);
+        InscritControlesZones(registre);
+        doc = Document("[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=5\n        LargeurFenetre=600\n"
+                       "        HauteurFenetre=300\n    [/tpl_config]\n"
+                       "    [tpl_menu]\n        [tpl_config]\n            NomCle=M\n"
+                       "            TypeMenu=MENU_VERTICAL_ACCORDEON\n            NoThemeAssocie=0\n"
+                       "        [/tpl_config]\n"
+                       "        [tpl_item_menu]\n            [tpl_config]\n                Id=K1\n"
+                       "                Type=SUB_MENU\n                Texte|FR=Clients\n            [/tpl_config]\n"
+                       "            [tpl_item_menu]\n                [tpl_config]\n                    Id=K3\n"
+                       "                    Type=SIMPLE\n                    Texte|FR=Liste\n"
+                       "                [/tpl_config]\n            [/tpl_item_menu]\n"
+                       "        [/tpl_item_menu]\n"
+                       "        [tpl_item_menu]\n            [tpl_config]\n                Id=K2\n"
+                       "                Type=SIMPLE\n                Texte|FR=Agenda\n            [/tpl_config]\n"
+                       "        [/tpl_item_menu]\n    [/tpl_menu]\n"
+                       "    [tpl_formulaire:Hauteur=300]\n"
+                       "        [Type=OBJET_MENU_HTML,Id=M,Left=20,Top=20,Width=200,Height=100]\n"
+                       "    [/tpl_formulaire]\n[/tpl_traitement]\n");
+        StructureQRBCourante = doc.get();
+        std::vector<TFormulaireQRB*> formulaires;
+        doc->RecenseFormulaires(formulaires);
+        TFormulaireQRB* formulaire = formulaires.at(0);
+        fenetre = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &page, 0, 0, 600, 300, true, false);
+        TStructFenetreIntegree* s = fenetre->DonneStructure();
+        s->Formulaire = formulaire;
+        s->Traitement = formulaire->DonneTraitement();
+        s->TypeTraitement = 5;
+        s->SurfaceReference = s;
+        formulaire->AttacheFenetre(fenetre, s, [](TFenetreIntegree* x) { delete x; });
+        ChargeZonesFormulaire(fenetre, formulaire, s->Traitement, doc.get());
+        fenetre->FinChargement();
+        page.resize(800, 600);
+        page.show();
+        ASSERT_EQ(s->DonneListeZones().size(), 1u);
+        ASSERT_EQ(fenetre->width(), 605);
+        avant = Contenu();
+    }
+    void TearDown() override
+    {
+        if (doc)
+            doc->Vide();
+        StructureQRBCourante = nullptr;
+        DossierOuvert = nullptr;
+    }
+    std::string Contenu()
+    {
+        std::string t;
+        EXPECT_TRUE(doc->DonneContenuFichier(t));
+        return t;
+    }
+    // Double click on the zone: its properties open once the click is over; `assistant` runs on
+    // the menu wizard.
+    void OuvreProprietes(std::function<void(TFenAssistantMenu*)> assistant)
+    {
+        const TAdvControle* c = fenetre->DonneStructure()->DonneListeZones().at(0)->DonneControle();
+        const QPoint p(c->DonneGauche() + c->DonneLargeur() / 2, c->DonneHaut() + c->DonneHauteur() / 2);
+        bool vu = false;
+        vttest::QuandModal<TFenAssistantMenu>([&vu, assistant](TFenAssistantMenu* f) {
+            vu = true;
+            assistant(f);
+        });
+        for (const auto [type, bouton, boutons] :
+             {std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+              std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)},
+              std::tuple{QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+              std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
+            QMouseEvent e(type, QPointF(p), QPointF(fenetre->mapToGlobal(p)), bouton, boutons, Qt::NoModifier);
+            QApplication::sendEvent(fenetre, &e);
+        }
+        ASSERT_TRUE(vttest::Attends([&vu] { return vu; })) << "the menu wizard of the double-clicked zone";
+    }
 
-    vttest::QuandModal<TFenAssistantMenu>([](TFenAssistantMenu* f) {
+    EnvironnementZones env;   // FR, EN, RU
+    TDossierOuvert dossier{"dossier", "base", "demo"};
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
+    TServicesConcepteur services;
+    plat::ServiceInstalle<TServicesSurfaceQRB> servicesInstalles{&services};
+    TContenusZonesModeles contenus;
+    plat::ServiceInstalle<TServiceContenusZones> contenusInstalles{&contenus};
+    TAssistantsContenusQt assistants;
+    plat::ServiceInstalle<TAssistantsContenus> assistantsInstalles{&assistants};
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
+    QWidget page;
+    std::unique_ptr<TStructureQRB> doc;
+    TFenetreIntegreeQt* fenetre = nullptr;   // owned by the form
+    std::string avant;
+};
+
+// The Id values of the menu articles, in document order.
+std::vector<std::string> IdsArticles(const std::string& texte)
+{
+    std::vector<std::string> r;
+    const std::regex id("\n *Id=([^\r]*)\r");
+    for (auto it = std::sregex_iterator(texte.begin(), texte.end(), id); it != std::sregex_iterator(); ++it)
+        r.push_back((*it)[1]);
+    return r;
+}
+
+// An OK without edits, even over an article dialog accepted untouched, leaves every byte of the
+// document; one edited article has the whole menu saved again, every article with a new Id.
+TEST_F(MenuSurFenetre, AnOkWithoutEditsKeepsEveryByteAndAnEditRenewsEveryArticleId)
+{
+    OuvreProprietes([](TFenAssistantMenu* f) {
         auto* TWCriteres = vttest::Enfant<QTreeWidget>(f, "TWCriteres");
-        auto* btnModifierArticle = vttest::Enfant<QPushButton>(f, "btnModifierArticle");
-        TWCriteres->setCurrentItem(Noeud(TWCriteres, "Clients"));
+        TWCriteres->setCurrentItem(Noeud(TWCriteres, "Agenda"));
         vttest::QuandModal<TFenPtesItemMenu>([](TFenPtesItemMenu* d) { vttest::Enfant<QPushButton>(d, "btnOk")->click(); });
-        btnModifierArticle->click();
+        vttest::Enfant<QPushButton>(f, "btnModifierArticle")->click();
+        f->accept();
+    });
+    EXPECT_EQ(Contenu(), avant);
+
+    OuvreProprietes([](TFenAssistantMenu* f) {
+        auto* TWCriteres = vttest::Enfant<QTreeWidget>(f, "TWCriteres");
         TWCriteres->setCurrentItem(Noeud(TWCriteres, "Agenda"));
         vttest::QuandModal<TFenPtesItemMenu>([](TFenPtesItemMenu* d) {
             vttest::Enfant<assistants::LignesLangues>(d, "Langues")->Textes[1]->setText("Diary");
             vttest::Enfant<QPushButton>(d, "btnOk")->click();
         });
-        btnModifierArticle->click();
+        vttest::Enfant<QPushButton>(f, "btnModifierArticle")->click();
         f->accept();
     });
-    ASSERT_TRUE(zone.AfficheProprietes(&surface, nullptr, false));
+    const std::string apres = Contenu();
+    const std::vector<std::string> ids = IdsArticles(apres);
+    ASSERT_EQ(ids.size(), 3u) << apres;
+    for (const std::string& id : ids)
+        EXPECT_TRUE(id.size() >= 9 && id != "K1" && id != "K2" && id != "K3") << apres;
+    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 3u) << apres;
     TStrDlgMenu relu;
     relu.Charge(doc->TrouveBloc("tpl_traitement", 0), "M");
     ASSERT_EQ(relu.Articles.size(), 2u);
-    EXPECT_EQ(relu.Articles[0]->Id, "K1");
     EXPECT_EQ(relu.Articles[1]->Textes.Donne(true, 1), "Diary");
-    EXPECT_NE(relu.Articles[1]->Id, "K2");
-    EXPECT_NE(relu.Articles[1]->Id, "");
+    // Nothing else of the document moved: the same text once the Ids and the new translation
+    // are set aside.
+    std::string attendu = std::regex_replace(avant, std::regex("Id=K[0-9]\r"), "Id=*\r");
+    attendu.insert(attendu.find("\r\n", attendu.find("Texte|FR=Agenda")) + 2,
+                   "                Texte|EN=Diary\r\n");
+    EXPECT_EQ(std::regex_replace(apres, std::regex("\n( *)Id=[^\r]*\r"), "\n$1Id=*\r"), attendu);
 }
 
 } // namespace
