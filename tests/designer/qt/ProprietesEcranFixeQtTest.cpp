@@ -1,0 +1,180 @@
+// The properties of a fixed screen, opened by a double click on free space of its design window
+// and shown in the real object inspector: an OK without edits leaves every byte of the document;
+// each OK that changed a row gives the screen a new key name.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "designer/ChargementZones.h"
+#include "designer/EcritureFormulaire.h"
+#include "designer/TextesTraitement.h"
+#include "designer/qt/FenetreIntegreeQt.h"
+#include "dossier/DossierOuvert.h"
+#include "inspector/ModeleInspecteur.h"
+#include "inspector/qt/GrilleInspecteur.h"
+#include "inspector/qt/InspecteurObjets.h"
+#include "inspector/qt/ServiceInspecteurQt.h"
+#include "platform/Services.h"
+#include "platform/qt/TexteQt.h"
+#include "qrb/StructQRB.h"
+#include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
+#include "tests/designer/ServicesInstalles.h"
+#include "tests/support/FauxServiceMessages.h"
+#include "tests/zones/EnvironnementZones.h"
+#include "zones/RegistreZones.h"
+#include "zones/qt/InscriptionControles.h"
+
+namespace {
+
+// A fixed screen holding every key its properties write (the margins are written at every OK).
+const char* const Ecran = "[tpl_traitement]\r\n"
+                          "    [tpl_config]\r\n"
+                          "        TypeTraitement=5\r\n"
+                          "        NomCle=ACCUEIL\r\n"
+                          "        LargeurFenetre=600\r\n"
+                          "        HauteurFenetre=300\r\n"
+                          "        MargeGauche=0\r\n"
+                          "        MargeHaut=0\r\n"
+                          "        MargeDroite=0\r\n"
+                          "        MargeBas=0\r\n"
+                          "    [/tpl_config]\r\n"
+                          "    [tpl_formulaire:Hauteur=300]\r\n"
+                          "        [Type=OBJET_LIBELLE_HTML,Id=A,Left=20,Top=20,Width=100,Height=20,Texte|FR=a]\r\n"
+                          "    [/tpl_formulaire]\r\n"
+                          "[/tpl_traitement]\r\n";
+
+class ProprietesEcranFixe : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DossierOuvert = &dossier;
+        dossier.VersionTheme = "2020-01-01";
+        InscritModelesZones(registre);
+        InscritControlesZones(registre);
+        page.resize(800, 600);
+        doc = std::make_unique<TStructureQRB>();
+        doc->ChargeTexte(Ecran);
+        StructureQRBCourante = doc.get();
+        std::vector<TFormulaireQRB*> formulaires;
+        doc->RecenseFormulaires(formulaires);
+        TFormulaireQRB* formulaire = formulaires.at(0);
+        fenetre = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &page, 0, 0, 600, 300, true, false);
+        TStructFenetreIntegree* s = fenetre->DonneStructure();
+        s->Formulaire = formulaire;
+        s->Traitement = formulaire->DonneTraitement();
+        s->TypeTraitement = 5;
+        s->SurfaceReference = s;
+        formulaire->AttacheFenetre(fenetre, s, [](TFenetreIntegree* x) { delete x; });
+        ChargeZonesFormulaire(fenetre, formulaire, s->Traitement, doc.get());
+        fenetre->FinChargement();
+        page.show();
+        ASSERT_EQ(fenetre->width(), 605);
+        avant = Contenu();
+    }
+    void TearDown() override
+    {
+        if (doc)
+            doc->Vide();
+        StructureQRBCourante = nullptr;
+        DossierOuvert = nullptr;
+    }
+
+    std::string Contenu()
+    {
+        std::string t;
+        EXPECT_TRUE(doc->DonneContenuFichier(t));
+        return t;
+    }
+    std::string NomCle() { return doc->LitConfig(doc->TrouveBloc("tpl_traitement", 0), "NomCle"); }
+
+    // Double click on free space of the window; `inspecteur` runs on the screen's properties.
+    void OuvreProprietes(std::function<void(TInspecteurObjets*)> inspecteur)
+    {
+        bool vu = false;
+        vttest::QuandModal<TInspecteurObjets>([&vu, inspecteur](TInspecteurObjets* f) {
+            vu = true;
+            inspecteur(f);
+        });
+        const QPoint p(400, 200);
+        ASSERT_EQ(fenetre->ZoneSousPointeur(p.x(), p.y()), nullptr);
+        for (const auto [type, boutons] : {std::tuple{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                           std::tuple{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)},
+                                           std::tuple{QEvent::MouseButtonDblClick, Qt::MouseButtons(Qt::LeftButton)},
+                                           std::tuple{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
+            QMouseEvent e(type, QPointF(p), QPointF(fenetre->mapToGlobal(p)), Qt::LeftButton, boutons, Qt::NoModifier);
+            QApplication::sendEvent(fenetre, &e);
+        }
+        ASSERT_TRUE(vttest::Attends([&vu] { return vu; })) << "the inspector of the screen's properties";
+    }
+
+    // Types `valeur` into the value cell of the row captioned `libelle`, then presses OK.
+    static void Saisit(TInspecteurObjets* f, std::string_view libelle, const char* valeur)
+    {
+        const QAbstractItemModel* m = f->AdvStringGrid->model();
+        for (int i = 0; i < m->rowCount(); ++i) {
+            if (m->index(i, ColonneLibelle).data().toString() != plat::Q(libelle))
+                continue;
+            const QModelIndex cellule = m->index(i, ColonneValeur);
+            f->AdvStringGrid->setCurrentIndex(cellule);
+            f->AdvStringGrid->edit(cellule);
+            auto* edition = qobject_cast<QLineEdit*>(f->AdvStringGrid->Delegue()->EditeurOuvert());
+            ASSERT_NE(edition, nullptr) << std::string(libelle);
+            edition->setText(valeur);
+            vttest::Enfant<QPushButton>(f, "btnOk")->click();
+            return;
+        }
+        ADD_FAILURE() << "no row " << std::string(libelle);
+        vttest::Enfant<QPushButton>(f, "btnAnnuler")->click();
+    }
+
+    EnvironnementZones env;
+    TDossierOuvert dossier{"dossier", "base", "demo"};
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
+    TServicesConcepteur services;
+    plat::ServiceInstalle<TServicesSurfaceQRB> servicesInstalles{&services};
+    TServiceInspecteurQt inspecteur;
+    plat::ServiceInstalle<TServiceInspecteur> inspecteurInstalle{&inspecteur};
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
+    QWidget page;
+    std::unique_ptr<TStructureQRB> doc;
+    TFenetreIntegreeQt* fenetre = nullptr;   // owned by the form
+    std::string avant;
+};
+
+TEST_F(ProprietesEcranFixe, AnUntouchedOkKeepsEveryByteAndEachEditGivesANewKeyName)
+{
+    OuvreProprietes([](TInspecteurObjets* f) { vttest::Enfant<QPushButton>(f, "btnOk")->click(); });
+    EXPECT_EQ(Contenu(), avant);
+    EXPECT_EQ(NomCle(), "ACCUEIL");
+
+    OuvreProprietes([](TInspecteurObjets* f) { Saisit(f, textes::traitement::MargeGauche, "5 pixels"); });
+    const std::string premier = NomCle();
+    EXPECT_NE(premier, "ACCUEIL");
+    EXPECT_GE(premier.size(), 9u);
+    EXPECT_EQ(doc->LitConfig(doc->TrouveBloc("tpl_traitement", 0), "MargeGauche"), "5");
+
+    OuvreProprietes([](TInspecteurObjets* f) { Saisit(f, textes::traitement::MargeGauche, "6 pixels"); });
+    EXPECT_NE(NomCle(), premier);
+    EXPECT_NE(NomCle(), "ACCUEIL");
+
+    // Untouched again: the key name of the last edit stays.
+    const std::string dernier = NomCle();
+    const std::string texte = Contenu();
+    OuvreProprietes([](TInspecteurObjets* f) { vttest::Enfant<QPushButton>(f, "btnOk")->click(); });
+    EXPECT_EQ(NomCle(), dernier);
+    EXPECT_EQ(Contenu(), texte);
+}
+
+} // namespace
