@@ -125,7 +125,7 @@ std::string DernierSegment(std::string_view texte, std::string_view separateurs)
     return std::string(p == std::string_view::npos ? texte : texte.substr(p + 1));
 }
 
-// Part 1 of a reply split at "|".
+// The second field of a reply split at "|" (empty when there is no "|").
 std::string_view Partie1(std::string_view corps)
 {
     const size_t p = corps.find('|');
@@ -363,7 +363,7 @@ void TMoteurSynchro::TesteStructure()
         return;
     vue_.ViderJournal();
     const TParamSiteWeb* site = SiteStructure ? SiteStructure : SiteLocal;
-    if (!site || !CleAccesDefinie() || !BaseConforme(*site))
+    if (!site || !BaseConforme(*site))
         return;
     MarqueOccupe(true);
     Journal(std::string(t::TestStructure));
@@ -455,7 +455,7 @@ void TMoteurSynchro::Execute(EtapeTransfert etape)
 
 void TMoteurSynchro::ExecuterRestauration()
 {
-    if (!SiteLocal || !SiteCible || !CleAccesDefinie())
+    if (!SiteLocal || !SiteCible)
         return;
     const TDescriptionTypeTransfert* d = DescriptionTypeTransfert(Parametres.type);
     if (!d || d->restauration == EtapeTransfert::Aucune)

@@ -203,8 +203,10 @@ public:
     };
 
 private:
-    // False after a message saying where to set it when the access key is empty: no request
-    // goes without it.
+    // False after a message saying where to set it when the access key is empty. Checked by the
+    // commands whose requests carry the key (the users and platform controls, the table check,
+    // and "Exécuter" and the maintenance button, which start with the users control); the
+    // others send no key and go without it.
     bool CleAccesDefinie() const;
     using Suite = void (TMoteurSynchro::*)(const plat::ReponseHttp&);
     struct TEnvoi {

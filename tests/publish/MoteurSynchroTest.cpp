@@ -468,34 +468,72 @@ TEST(MoteurSynchro, DatabaseBlockOverPlainHttpOnlyAfterTheUserAgrees)
     EXPECT_EQ(f.DernierJournal(), std::string(t::InstallationServeurDistant) + "https://distant.example/app/sync_upgrade.php");
 }
 
-// Without the access key nothing goes to the server: every command that starts requests says
-// where to set the key, once, and leaves the engine idle.
-TEST(MoteurSynchro, WithoutAccessKeyNothingIsSent)
+// Without the access key, the commands whose requests carry it ("cle=") are refused: they say
+// where to set the key, once, send nothing and leave the engine idle. The others send their
+// first request, which carries no key, and show no message.
+TEST(MoteurSynchro, WithoutAccessKeyOnlyTheCommandsThatSendItAreRefused)
 {
     const struct {
         const char* commande;
         std::function<void(TMoteurSynchro&)> lance;
+        const char* script;   // null: refused
     } commandes[] = {
-        {"transfer", [](TMoteurSynchro& m) { m.Executer(); }},
-        {"restoration", [](TMoteurSynchro& m) { m.ExecuterRestauration(); }},
-        {"structure test", [](TMoteurSynchro& m) { m.TesteStructure(); }},
-        {"maintenance", [](TMoteurSynchro& m) { m.DemandeMaintenance(); }},
-        {"connected users", [](TMoteurSynchro& m) { m.ControleUtilisateurs(); }},
-        {"platform state", [](TMoteurSynchro& m) { m.DemandeEtatPlateforme(); }},
-        {"table check", [](TMoteurSynchro& m) { m.VerifieTables("", synchro::OperationTables::Verification); }},
+        {"transfer", [](TMoteurSynchro& m) { m.Executer(); }, nullptr},
+        {"maintenance", [](TMoteurSynchro& m) { m.DemandeMaintenance(); }, nullptr},
+        {"connected users", [](TMoteurSynchro& m) { m.ControleUtilisateurs(); }, nullptr},
+        {"platform state", [](TMoteurSynchro& m) { m.DemandeEtatPlateforme(); }, nullptr},
+        {"platform off", [](TMoteurSynchro& m) { m.DesactivePlateforme(); }, nullptr},
+        {"forced logout", [](TMoteurSynchro& m) { m.ForceDeconnexion(); }, nullptr},
+        {"table check", [](TMoteurSynchro& m) { m.VerifieTables(" QUICK", synchro::OperationTables::Verification); },
+         nullptr},
+        {"table repair", [](TMoteurSynchro& m) { m.VerifieTables("", synchro::OperationTables::Reparation); }, nullptr},
+        {"table optimisation", [](TMoteurSynchro& m) { m.VerifieTables("", synchro::OperationTables::Optimisation); },
+         nullptr},
+        {"structure test", [](TMoteurSynchro& m) { m.TesteStructure(); }, "sync_prep.php"},
+        {"restoration of sources",
+         [](TMoteurSynchro& m) {
+             m.Parametres.type = synchro::TransfertSources;
+             m.Parametres.manuel = true;
+             m.ExecuterRestauration();
+         },
+         "sync_unzip_files.php"},
+        {"restoration of tables",
+         [](TMoteurSynchro& m) {
+             m.Parametres.type = synchro::TransfertTables;
+             m.Parametres.manuel = true;
+             m.ExecuterRestauration();
+         },
+         "sync_unzip_files.php"},
     };
     for (const auto& c : commandes) {
         SCOPED_TRACE(c.commande);
+        {
+            // With the key, every command's first request is the one tried below: those that
+            // carry the key are the refused ones.
+            Fixture f;
+            c.lance(f.moteur);
+            f.Traite();
+            ASSERT_EQ(f.transport.requetes.size(), 1u);
+            EXPECT_EQ(f.transport.requetes[0].url.find("cle=") != std::string::npos, c.script == nullptr)
+                << f.transport.requetes[0].url;
+        }
         Fixture f;
         f.moteur.Contexte.cle.clear();
         c.lance(f.moteur);
         f.Traite();
-        EXPECT_TRUE(f.transport.requetes.empty());
-        EXPECT_FALSE(f.moteur.Occupe());
-        ASSERT_EQ(f.messages.messages.size(), 1u);
-        EXPECT_EQ(f.messages.messages[0].texte, t::CleAccesAbsente);
-        EXPECT_NE(f.messages.messages[0].texte.find("CleSynchronisation dans la section [Configuration]"),
-                  std::string::npos);
+        if (!c.script) {
+            EXPECT_TRUE(f.transport.requetes.empty());
+            EXPECT_FALSE(f.moteur.Occupe());
+            ASSERT_EQ(f.messages.messages.size(), 1u);
+            EXPECT_EQ(f.messages.messages[0].texte, t::CleAccesAbsente);
+            EXPECT_NE(f.messages.messages[0].texte.find("CleSynchronisation dans la section [Configuration]"),
+                      std::string::npos);
+            continue;
+        }
+        EXPECT_TRUE(f.messages.messages.empty());
+        ASSERT_EQ(f.Scripts(), std::vector<std::string>{c.script});
+        EXPECT_EQ(f.transport.requetes[0].url.find("cle="), std::string::npos) << f.transport.requetes[0].url;
+        EXPECT_TRUE(f.moteur.Occupe());
     }
 }
 
