@@ -45,7 +45,7 @@ constexpr TMotOperateur MotsLus[] = {
     {"<", "<"},
 };
 
-// Criterion found in a member (step 3 of the reader); the member loses it.
+// Criterion found in a member (read first, once its parentheses are off); the member loses it.
 void LitCritere(std::string& m, TMembreFiltre& r)
 {
     const auto debutFormule = m.find("#["), finFormule = m.find("]#");
@@ -88,7 +88,7 @@ void LitCritere(std::string& m, TMembreFiltre& r)
     m = RemplaceTout(m, "%virgule%", "\\'");
 }
 
-// Operator word found in what is left (step 4); the member loses it. True for IS [NOT] NULL.
+// Operator word found in what the criterion left; the member loses it. True for IS [NOT] NULL.
 bool LitOperateur(std::string& m, TMembreFiltre& r)
 {
     for (const TMotOperateur& o : MotsLus) {
@@ -101,7 +101,8 @@ bool LitOperateur(std::string& m, TMembreFiltre& r)
     return false;
 }
 
-// The field (step 5): its type from the offered fields, "A" when it is not offered.
+// The field, what is left after the operator: its type from the offered fields, "A" when it is
+// not offered.
 void LitChamp(const std::string& nom, const TContexteFiltre& c, TMembreFiltre& r)
 {
     r.TypeChamp = "A";
@@ -122,7 +123,7 @@ void LitChamp(const std::string& nom, const TContexteFiltre& c, TMembreFiltre& r
     r.Champ = propose ? nom : std::string();
 }
 
-// Labels read from the constant (step 6).
+// Labels read from the constant criterion once the field's type is known.
 void InterpreteConstante(TMembreFiltre& r)
 {
     if (r.TypeChamp == "B" && r.Operateur == "=" && r.Valeur == "X")

@@ -16,8 +16,10 @@ void RecopieCopieTravail(std::string_view repCopieTravail, std::string_view repe
 // The working-copy folder emptied (not removed), then filled with every *.css of the theme folder.
 void PrepareCopieTravail(std::string_view repertoireTheme, std::string_view repCopieTravail);
 
-// Steps 2 to 8 of the application, on the theme's folder and the dossier folder; the CSS
-// patches are taken from <repProgramme>\maj_themes.
+// Writes the edited elements into the theme: the theme saved with them, the working copy copied
+// into its folder, its applied CSS patches (from <repProgramme>\maj_themes) run over its style
+// sheets, the theme's and the dossier's style sheets generated, then the theme's anti-cache key
+// renewed and its patch list recorded in its settings file.
 void AppliqueFichiersTheme(TParamUnTheme& theme, const std::vector<TElementTheme*>& travail,
                            std::string_view repCopieTravail, std::string_view repProgramme,
                            std::string_view repDossier);

@@ -52,7 +52,8 @@ inline constexpr std::string_view TFenDlgFonte = "TFenDlgFonte";
 inline constexpr std::string_view TFenDlgCouleur = "TFenDlgCouleur";
 // "ShortCut": Valeur in/out.
 inline constexpr std::string_view TFenShortCut = "TFenShortCut";
-// The editors below belong to subsystems built later; each reads the row fields its Part names.
+// The editors below are dialogs of the higher folders; those without a note take Valeur in and
+// out and read what they need of Ligne.
 inline constexpr std::string_view TDlgFormule = "TDlgFormule";
 inline constexpr std::string_view TFenChoixUneTable = "TFenChoixUneTable";
 inline constexpr std::string_view TFenChoixTables = "TFenChoixTables";       // Valeur: tables; Ligne.Jointures in/out

@@ -12,7 +12,7 @@
 class TListeStrings;
 class TListeTabStrings;
 class TtplBlocQRB;
-// Editor data of subsystems built elsewhere; the row only carries the pointers.
+// Editor data defined in other folders; the row only carries the pointers.
 class TStructureGraphique;
 class TStructBoutonsMemoHTML;
 class TStructListeUnicites;

@@ -359,7 +359,7 @@ void TFenProprietesAide::ConstruitType2(QWidget* parent)
     Onglets->addTab(destination, Q("Destination des informations capturées"_ansi));
 }
 
-// Construction steps 2 to 8: the lists that do not depend on the help table.
+// Fills the lists that do not depend on the help table.
 void TFenProprietesAide::RemplitListes()
 {
     TListeTabStrings zones;

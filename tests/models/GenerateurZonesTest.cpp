@@ -133,8 +133,8 @@ TEST_F(Generateur, StandardFormPlacesEachLabelAndZoneOnItsRow)
     EXPECT_EQ(mesureur.fermetures, 1);
 }
 
-// The worked example with start positions: zones start at the label's width plus 5 counted
-// from 0, not from the label's left.
+// A standard form with start positions: zones start at the label's width plus 5 counted from
+// 0, not from the label's left.
 TEST_F(Generateur, StandardFormStartPositions)
 {
     g.ChampsX = 150;
