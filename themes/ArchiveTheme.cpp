@@ -438,7 +438,7 @@ std::optional<std::pair<std::string, long>> CleSauvegarde(std::string_view nom)
 
 // The backup folders beyond the most recent SauvegardesThemeGardees go: renamed first, so that
 // one cut short is no backup any more, then deleted.
-void ElagueSauvegardes(const fs::path& racine)
+bool ElagueSauvegardes(const fs::path& racine)
 {
     std::vector<std::pair<std::pair<std::string, long>, std::string>> sauvegardes;
     std::error_code ec;
@@ -449,19 +449,27 @@ void ElagueSauvegardes(const fs::path& racine)
     }
     std::sort(sauvegardes.begin(), sauvegardes.end());
     const size_t gardees = static_cast<size_t>(SauvegardesThemeGardees);
+    bool ok = true;
     for (size_t i = 0; i + gardees < sauvegardes.size(); ++i) {
         const fs::path ecarte = racine / (std::string(PrefixeSuppression) + sauvegardes[i].second);
-        if (!ExisteSysteme(ecarte) && Renomme(racine / sauvegardes[i].second, ecarte))
+        if (ExisteSysteme(ecarte))
             SupprimeSysteme(ecarte);
+        if (Renomme(racine / sauvegardes[i].second, ecarte))
+            SupprimeSysteme(ecarte);   // what stays goes at the next opening
+        else
+            ok = false;
     }
+    return ok;
 }
 
 std::string Parametres(std::string_view repSysteme, std::string_view dossier);
+std::string NomSauvegarde(const std::string& systeme);
 
 // The end of an installation whose every move is done (again after a kill): the files dated,
 // "ANTICACHE" renewed, what was set aside kept in the dated folder, the oldest backups removed,
-// then the private folders and the journal.
-void Termine(const std::string& systeme, const fs::path& racine, const Journal& j, std::string* sauvegarde)
+// then the private folders and the journal. The journal stays (the end is tried again at the
+// next opening) while the backups are not as they should be.
+bool Termine(const std::string& systeme, const fs::path& racine, const Journal& j, std::string* sauvegarde)
 {
     if (Permis())
         for (std::string_view d : DossiersArchiveTheme)
@@ -473,17 +481,20 @@ void Termine(const std::string& systeme, const fs::path& racine, const Journal& 
             plat::EcritCleIni(fichier, fichiers_theme::SectionConfiguration, fichiers_theme::CleAntiCache, jeton);
     }
     const fs::path anciens = racine / j.anciens;
-    const fs::path dossierSauvegarde = racine / j.sauvegarde;
-    if (ExisteSysteme(anciens) && !SansFichier(anciens) && !ExisteSysteme(dossierSauvegarde) &&
-        Renomme(anciens, dossierSauvegarde) && sauvegarde)
-        *sauvegarde = plat::NomDepuisSysteme(dossierSauvegarde.string());
-    if (ExisteSysteme(dossierSauvegarde))
-        ElagueSauvegardes(racine);
+    bool ok = true;
+    if (ExisteSysteme(anciens) && !SansFichier(anciens)) {
+        fs::path dossierSauvegarde = racine / j.sauvegarde;
+        if (ExisteSysteme(dossierSauvegarde))
+            dossierSauvegarde = racine / NomSauvegarde(systeme);
+        ok = Renomme(anciens, dossierSauvegarde);
+        if (ok && sauvegarde)
+            *sauvegarde = plat::NomDepuisSysteme(dossierSauvegarde.string());
+    }
+    ok = ok && ElagueSauvegardes(racine);
     if (ExisteSysteme(anciens) && SansFichier(anciens))
         SupprimeSysteme(anciens);
     SupprimeSysteme(racine / j.nouveaux);
-    if (Permis())
-        plat::SupprimeFichier(JoinChemin(systeme, std::string(NomJournal)));
+    return ok && Permis() && plat::SupprimeFichier(JoinChemin(systeme, std::string(NomJournal)));
 }
 
 // Puts back what the moves of an installation changed and removes its folders; the journal
@@ -764,9 +775,7 @@ bool RetablitInstallationTheme(std::string_view repSysteme)
         if (!LitJournal(journal, j))
             return false;
         // Valid once every move was done: only the tidying may be left.
-        if (j.valide)
-            Termine(systeme, racine, j, nullptr);
-        else if (!Annule(systeme, racine, j))
+        if (j.valide ? !Termine(systeme, racine, j, nullptr) : !Annule(systeme, racine, j))
             return false;
     }
     // What installations without a journal left: the extracted files go; files set aside are
@@ -784,7 +793,6 @@ bool RetablitInstallationTheme(std::string_view repSysteme)
         else if (n.starts_with(PrefixeAnciens))
             Renomme(chemin, racine / NomSauvegarde(systeme));
     }
-    ElagueSauvegardes(racine);
     return true;
 }
 

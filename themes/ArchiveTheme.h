@@ -75,9 +75,9 @@ ResultatInstallationTheme InstalleArchiveTheme(std::string_view cheminArchive, s
 // Called when a dossier is opened: an installation of the system folder cut short is rolled
 // back (it had not moved every file) or finished, and the private folders it left are removed
 // (those of an older program, without a journal: files set aside are kept in a dated
-// "sauvegarde_theme_<date>" folder); the oldest backups beyond SauvegardesThemeGardees go.
-// False when a journal could not be read or a file could not be moved back (the journal is
-// then kept for the next opening).
+// "sauvegarde_theme_<date>" folder). False when a journal could not be read, a file could not
+// be moved back or the backups could not be tidied (the journal is then kept for the next
+// opening).
 bool RetablitInstallationTheme(std::string_view repSysteme);
 
 // Test seam: called before every file operation of an installation or its recovery (writes of

@@ -473,7 +473,10 @@ TEST_F(InstallationsTheme, InterrompueParUnArretPuisRetablie)
     const int operations = gOperations;
     ASSERT_GT(operations, 20);
     const auto nouveau = ArbreComparable(reference);
+    // The three most recent backups stay, the new one included.
     EXPECT_EQ(nouveau.count("sauvegarde_theme_2020-01-01_10-00-00/"), 0u);
+    EXPECT_EQ(nouveau.count("sauvegarde_theme_2020-01-02_10-00-00/"), 1u);
+    EXPECT_EQ(nouveau.count("sauvegarde_theme_2020-01-02_10-00-00_2/"), 1u);
     EXPECT_EQ(nouveau.at("sauvegarde_theme_NOUVELLE/images/a.png"), "ancien a");
     EXPECT_EQ(nouveau.at("config/Ecran.qrb"), "ecran du theme");
 
@@ -557,25 +560,23 @@ TEST_F(InstallationsTheme, DisquePleinNommeLeFichier)
 }
 
 // What an older installation left without a journal: the extracted files go, the dossier's
-// files it had set aside are kept as a backup; the backups beyond the three most recent go.
+// files it had set aside are kept as a backup; opening deletes no backup.
 TEST_F(InstallationsTheme, RestesSansJournal)
 {
     const fs::path essai = Copie("essai");
     vttest::Ecrit(essai / ".installation-theme-Ab12Cd" / "theme" / "theme.conf", "nouveau");
     vttest::Ecrit(essai / ".ancien-theme-Ef34Gh" / "images" / "x.png", "ancien x");
-    fs::create_directories(essai / ".ancien-theme-Ij56Kl");
+    fs::create_directories(essai / ".ancien-theme-Ij56Kl" / "vide");
     ASSERT_TRUE(RetablitInstallationTheme(essai.string()));
     std::vector<std::string> noms;
     for (const auto& e : fs::directory_iterator(essai))
-        if (e.path().filename().string().rfind("config", 0) != 0)
+        if (e.path().filename().string().rfind("sauvegarde_theme_", 0) == 0)
             noms.push_back(e.path().filename().string());
     std::sort(noms.begin(), noms.end());
-    ASSERT_EQ(noms.size(), 7u);
-    EXPECT_EQ(noms[0], "css");
-    EXPECT_EQ(noms[1], "images");
-    EXPECT_EQ(noms[2], "sauvegarde_theme_2020-01-02_10-00-00");
-    EXPECT_EQ(noms[3], "sauvegarde_theme_2020-01-02_10-00-00_2");
-    EXPECT_EQ(ReadBytes(essai / noms[4] / "images" / "x.png"), "ancien x");
-    EXPECT_EQ(noms[5], "theme");
-    EXPECT_EQ(noms[6], "theme_mobile");
+    ASSERT_EQ(noms.size(), 4u);
+    EXPECT_EQ(noms[0], "sauvegarde_theme_2020-01-01_10-00-00");
+    EXPECT_EQ(ReadBytes(essai / noms[3] / "images" / "x.png"), "ancien x");
+    auto arbre = Arbre(essai);
+    std::erase_if(arbre, [&](const auto& e) { return e.first.rfind(noms[3], 0) == 0; });
+    EXPECT_EQ(arbre, Arbre(origine_));
 }
