@@ -557,6 +557,18 @@ TEST_F(InstallationsTheme, DisquePleinNommeLeFichier)
               ResultatInstallationTheme::EchecEcriture);
     EXPECT_EQ(echec, essai.string() + "\\theme\\theme.conf (disque plein)");
     EXPECT_EQ(Arbre(essai), ancien);
+    FixeCrochetInstallationTheme(nullptr);
+
+    // A write the system refuses: a file larger than the process may write.
+    const fs::path gros = t_ / "Themes" / "Gros.zip";
+    EcritZip(gros, {{"theme/theme.conf", "t"}, {"images/gros.png", std::string(256 << 10, 'g')}}, ZIP_CM_DEFLATE);
+    {
+        const vttest::LimiteTailleFichiers limite(64 << 10);
+        EXPECT_EQ(InstalleArchiveTheme(gros.string(), essai.string(), nullptr, &echec),
+                  ResultatInstallationTheme::EchecEcriture);
+    }
+    EXPECT_EQ(echec.rfind(essai.string() + "\\images\\gros.png (", 0), 0u) << echec;
+    EXPECT_EQ(Arbre(essai), ancien);
 }
 
 // What an older installation left without a journal: the extracted files go, the dossier's
