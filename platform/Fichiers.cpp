@@ -298,29 +298,34 @@ uint64_t NomsDossierLus()
     return gNomsLus;
 }
 
+namespace {
+
+thread_local uint64_t gComposantsParcourus = 0;
+
+} // namespace
+
+uint64_t ResolveurChemins::ComposantsParcourus()
+{
+    return gComposantsParcourus;
+}
+
 ResolveurChemins::ResolveurChemins(std::string_view racine) : racine_(CheminSysteme(racine))
 {
     if (!racine_.empty() && racine_.back() != '/')
         racine_ += '/';
 }
 
-ResolveurChemins::Dossier& ResolveurChemins::Lit(const std::string& dossierSysteme)
+void ResolveurChemins::Lit(Dossier& d, const std::string& dossierSysteme)
 {
-    auto [it, nouveau] = dossiers_.try_emplace(dossierSysteme);
-    if (nouveau) {
-        std::vector<std::string> noms;
-        const int erreurAvant = gErreur;
-        if (!NomsDuDossier(dossierSysteme, noms))
-            gErreur = erreurAvant;   // a folder not made yet holds nothing
-        for (std::string& n : noms)
-            Ajoute(it->second, n);
-    }
-    return it->second;
-}
-
-void ResolveurChemins::Cree(const std::string& dossierSysteme, const std::string& nomSysteme)
-{
-    Ajoute(Lit(dossierSysteme), nomSysteme);
+    if (d.lu)
+        return;
+    d.lu = true;
+    std::vector<std::string> noms;
+    const int erreurAvant = gErreur;
+    if (!NomsDuDossier(dossierSysteme, noms))
+        gErreur = erreurAvant;   // a folder not made yet holds nothing
+    for (std::string& n : noms)
+        Ajoute(d, n);
 }
 
 void ResolveurChemins::Ajoute(Dossier& d, const std::string& nomSysteme)
@@ -331,10 +336,10 @@ void ResolveurChemins::Ajoute(Dossier& d, const std::string& nomSysteme)
         it->second = nomSysteme;
 }
 
-void ResolveurChemins::Supprime(const std::string& dossierSysteme, const std::string& nomSysteme)
+void ResolveurChemins::Supprime(Dossier& d, const std::string& nomSysteme)
 {
-    Dossier& d = Lit(dossierSysteme);
     d.noms.erase(nomSysteme);
+    d.sousDossiers.erase(nomSysteme);
     const std::string plie = MinusculesAnsi(NomDepuisSysteme(nomSysteme));
     auto it = d.plies.find(plie);
     if (it == d.plies.end() || it->second != nomSysteme)
@@ -347,11 +352,12 @@ void ResolveurChemins::Supprime(const std::string& dossierSysteme, const std::st
         }
 }
 
-std::string ResolveurChemins::Chemin(std::string_view relatif, bool& existe)
+bool ResolveurChemins::Resout(std::string_view relatif, Resolution& r, bool creer)
 {
     const std::string s = AnsiVersUtf8(CheminNatif(relatif));
-    std::string courant = racine_;
-    existe = true;
+    r = Resolution{};
+    r.chemin = racine_;
+    Dossier* d = &arbre_;
     size_t i = 0;
     while (i < s.size()) {
         size_t fin = s.find('/', i);
@@ -361,97 +367,105 @@ std::string ResolveurChemins::Chemin(std::string_view relatif, bool& existe)
         i = fin + 1;
         if (composant.empty() || composant == ".")
             continue;
-        if (existe) {
-            Dossier& d = Lit(courant);
-            if (!d.noms.contains(composant)) {
-                auto it = d.plies.find(MinusculesAnsi(NomDepuisSysteme(composant)));
-                if (it != d.plies.end())
-                    composant = it->second;
-                else
-                    existe = false;
-            }
+        ++gComposantsParcourus;
+        if (!d) {
+            // Below a missing component nothing exists.
+            if (!r.chemin.empty() && r.chemin.back() != '/')
+                r.chemin += '/';
+            r.chemin += composant;
+            continue;
         }
-        courant += composant;
-        if (i < s.size())
-            courant += '/';
-    }
-    return courant;
-}
-
-namespace {
-
-// "/a/b/c" -> "/a/b/", "c".
-void CoupeSysteme(const std::string& chemin, std::string& dossier, std::string& nom)
-{
-    const size_t p = chemin.find_last_of('/');
-    dossier = chemin.substr(0, p + 1);
-    nom = chemin.substr(p + 1);
-}
-
-} // namespace
-
-bool ResolveurChemins::CreeDossiers(std::string_view relatif)
-{
-    std::string partiel;
-    size_t debut = 0;
-    while (debut < relatif.size()) {
-        size_t fin = relatif.find_first_of("\\/", debut);
-        if (fin == std::string_view::npos)
-            fin = relatif.size();
-        if (fin > debut) {
-            if (!partiel.empty())
-                partiel += '\\';
-            partiel += relatif.substr(debut, fin - debut);
-            bool existe = false;
-            const std::string chemin = Chemin(partiel, existe);
-            if (!existe) {
-                if (::mkdir(chemin.c_str(), 0777) != 0 && errno != EEXIST)
+        if (r.parent) {
+            // The previous component is a folder on the way: step into it.
+            if (!r.existe && creer) {
+                if (::mkdir(r.chemin.c_str(), 0777) != 0 && errno != EEXIST)
                     return Echec(errno);
-                std::string dossier, nom;
-                CoupeSysteme(chemin, dossier, nom);
-                Cree(dossier, nom);
+                Ajoute(*r.parent, r.nom);
+                r.existe = true;
             }
+            if (!r.existe) {
+                d = nullptr;
+                r.parent = nullptr;
+                r.chemin += '/';
+                r.chemin += composant;
+                continue;
+            }
+            auto& sous = r.parent->sousDossiers[r.nom];
+            if (!sous)
+                sous = std::make_unique<Dossier>();
+            d = sous.get();
+            r.chemin += '/';
         }
-        debut = fin + 1;
+        Lit(*d, r.chemin);
+        if (!d->noms.contains(composant)) {
+            auto it = d->plies.find(MinusculesAnsi(NomDepuisSysteme(composant)));
+            if (it != d->plies.end())
+                composant = it->second;
+            else
+                r.existe = false;
+        }
+        r.parent = d;
+        r.nom = composant;
+        r.chemin += composant;
+    }
+    if (!d)
+        r.existe = false;
+    if (creer && r.parent && !r.existe) {
+        if (::mkdir(r.chemin.c_str(), 0777) != 0 && errno != EEXIST)
+            return Echec(errno);
+        Ajoute(*r.parent, r.nom);
+        r.existe = true;
     }
     return true;
 }
 
+std::string ResolveurChemins::Chemin(std::string_view relatif, bool& existe)
+{
+    Resolution r;
+    Resout(relatif, r, false);
+    existe = r.existe;
+    return r.chemin;
+}
+
+bool ResolveurChemins::CreeDossiers(std::string_view relatif)
+{
+    Resolution r;
+    return Resout(relatif, r, true);
+}
+
 int ResolveurChemins::OuvreEcriture(std::string_view relatif)
 {
-    bool existe = false;
-    const std::string chemin = Chemin(relatif, existe);
-    const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    Resolution r;
+    Resout(relatif, r, false);
+    const int fd = ::open(r.chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
         Echec(errno);
         return -1;
     }
-    if (!existe) {
-        std::string dossier, nom;
-        CoupeSysteme(chemin, dossier, nom);
-        Cree(dossier, nom);
-    }
+    if (!r.existe && r.parent)
+        Ajoute(*r.parent, r.nom);
     return fd;
 }
 
 bool ResolveurChemins::DeplaceVers(std::string_view relatif, ResolveurChemins& cible, std::string_view relatifCible)
 {
-    bool existe = false;
-    const std::string source = Chemin(relatif, existe);
-    if (!existe)
+    Resolution source;
+    Resout(relatif, source, false);
+    if (!source.existe || !source.parent)
         return Echec(ENOENT);
     const std::string_view dossierCible = relatifCible.substr(0, std::min(relatifCible.size(), relatifCible.find_last_of("\\/")));
     if (dossierCible.size() < relatifCible.size() && !cible.CreeDossiers(dossierCible))
         return false;
-    const std::string destination = cible.Chemin(relatifCible, existe);
-    if (::rename(source.c_str(), destination.c_str()) != 0)
+    Resolution destination;
+    cible.Resout(relatifCible, destination, false);
+    if (::rename(source.chemin.c_str(), destination.chemin.c_str()) != 0)
         return Echec(errno);
-    std::string dossier, nom;
-    CoupeSysteme(source, dossier, nom);
-    Supprime(dossier, nom);
-    if (!existe) {
-        CoupeSysteme(destination, dossier, nom);
-        cible.Cree(dossier, nom);
+    Supprime(*source.parent, source.nom);
+    if (destination.parent) {
+        // A folder replaced or moved in is read again when looked into.
+        destination.parent->sousDossiers.erase(destination.nom);
+        if (!destination.existe)
+            Ajoute(*destination.parent, destination.nom);
     }
     return true;
 }

@@ -93,7 +93,8 @@ uint64_t NomsDossierLus();
 
 // Many relative paths below one folder resolved as CheminSysteme does, each folder read once
 // (CheminSysteme reads a folder for every component that does not exist as written). The
-// entries made below the folder meanwhile are told to it.
+// entries made below the folder meanwhile are told to it. Resolving a path costs its length:
+// the folders read are kept as a tree, one step per component.
 class ResolveurChemins {
 public:
     // `racine`: the folder, 8-bit.
@@ -110,19 +111,32 @@ public:
     // Moves the entry `relatif` to `relatifCible` below the root of `cible` (its folders made;
     // a file there is replaced, a folder there must be empty). False (error set) on failure.
     bool DeplaceVers(std::string_view relatif, ResolveurChemins& cible, std::string_view relatifCible);
+    // Path components stepped through by the resolvers of this thread so far: the measure of
+    // what resolving costs.
+    static uint64_t ComposantsParcourus();
 
 private:
     struct Dossier {
+        bool lu = false;
         std::set<std::string> noms;                  // system names
         std::map<std::string, std::string> plies;    // 8-bit name in small letters -> first name
+        std::map<std::string, std::unique_ptr<Dossier>> sousDossiers;   // looked into, by system name
     };
-    Dossier& Lit(const std::string& dossierSysteme);
+    // Where a path led: its system path, whether it exists, and the folder holding its last
+    // component (null for the root itself) with that component's system name.
+    struct Resolution {
+        std::string chemin;
+        bool existe = true;
+        Dossier* parent = nullptr;
+        std::string nom;
+    };
+    // `creer`: the missing folders are made on the way (false when one cannot be).
+    bool Resout(std::string_view relatif, Resolution& r, bool creer);
+    void Lit(Dossier& d, const std::string& dossierSysteme);
     static void Ajoute(Dossier& d, const std::string& nomSysteme);
-    // An entry made in or gone from a folder (system path ended by "/", system name).
-    void Cree(const std::string& dossierSysteme, const std::string& nomSysteme);
-    void Supprime(const std::string& dossierSysteme, const std::string& nomSysteme);
+    static void Supprime(Dossier& d, const std::string& nomSysteme);
     std::string racine_;
-    std::map<std::string, Dossier> dossiers_;   // by system path, "/" ended
+    Dossier arbre_;
 };
 
 // A file or folder of that path; with wildcards in the last component, anything that matches.

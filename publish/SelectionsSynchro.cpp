@@ -7,6 +7,7 @@
 #include "base/StructRepertoire.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamSiteWeb.h"
+#include "platform/CodePage.h"
 #include "platform/Horloge.h"
 #include "publish/EtapeCopieArchives.h"
 #include "publish/TextesSynchro.h"
@@ -54,6 +55,21 @@ std::vector<std::string> TablesTransferables(const TGestionnaireBDD& bdd)
     return r;
 }
 
+namespace {
+
+// The folders that theme installations leave in system\ (the dated backups of what they
+// replaced, their private folders): never published.
+bool DossierDeTravailTheme(std::string_view nom)
+{
+    for (std::string_view prefixe :
+         {"sauvegarde_theme_", ".installation-theme-", ".ancien-theme-", ".suppression-theme-"})
+        if (nom.size() >= prefixe.size() && plat::EgalSansCasse(nom.substr(0, prefixe.size()), prefixe))
+            return true;
+    return false;
+}
+
+} // namespace
+
 std::vector<TFichierSysteme> ListeFichiersSysteme(const std::string& repertoireDossier)
 {
     std::string dossier = repertoireDossier;
@@ -80,7 +96,8 @@ std::vector<TFichierSysteme> ListeFichiersSysteme(const std::string& repertoireD
         for (size_t p; (p = f.chemin.find(prefixe)) != std::string::npos;)
             f.chemin.erase(p, prefixe.size());
         f.modification = entree->substr(t1 + 1, t2 - t1 - 1) + "   " + entree->substr(t2 + 1);
-        r.push_back(std::move(f));
+        if (!DossierDeTravailTheme(f.chemin.substr(0, f.chemin.find('\\'))))
+            r.push_back(std::move(f));
     }
     std::stable_sort(r.begin(), r.end(), [](const TFichierSysteme& a, const TFichierSysteme& b) {
         return a.modification > b.modification;

@@ -17,6 +17,8 @@
 #include "shell/TextesDemarrage.h"
 #include "shell/TextesFichiers.h"
 #include "shell/TextesShell.h"
+#include "themes/ArchiveTheme.h"
+#include "themes/Textes.h"
 
 namespace shell {
 
@@ -68,6 +70,9 @@ std::string TControleurDossier::RepDossier() const
 void TControleurDossier::OuvreDossier(const std::string& repDossier)
 {
     gestionnaire_.reset();
+    // A theme installation cut short: rolled back or finished before anything reads the theme.
+    if (!RetablitInstallationTheme(JointChemin(repDossier, "system")))
+        plat::Messages().Avertissement(txf::TitreInformation, textes::themes::InstallationInterrompue);
     // The temporary files of saves cut short by a kill: the dossier's own (its system folder
     // holds the configuration, QRB, style-sheet and theme files) and dossiers.conf's.
     const int64_t ouverture = plat::MaintenantFichiers();

@@ -29,6 +29,10 @@ bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchi
 inline constexpr long long MaxEntreesArchiveTheme = 10000;
 inline constexpr long long MaxOctetsEntreeArchiveTheme = 64LL << 20;   // one file, unpacked
 inline constexpr long long MaxOctetsArchiveTheme = 256LL << 20;        // every file, unpacked
+inline constexpr int MaxNiveauxArchiveTheme = 32;                      // folders above a file
+// The dated folders "sauvegarde_theme_<date>" of a system folder that an installation leaves:
+// the most recent ones, the new one included.
+inline constexpr int SauvegardesThemeGardees = 3;
 
 enum class ResultatInstallationTheme {
     Installe,
@@ -38,28 +42,50 @@ enum class ResultatInstallationTheme {
     TropDEntrees,         // more entries than MaxEntreesArchiveTheme
     EntreeTropGrande,     // a file larger than MaxOctetsEntreeArchiveTheme
     ArchiveTropGrande,    // more than MaxOctetsArchiveTheme in all
+    CheminTropProfond,    // a name below more than MaxNiveauxArchiveTheme folders
 };
 
 // What installing the archive would do, read from its directory and the dossier (nothing is
 // written): Installe when it may be installed, and how many files of the dossier it would
-// remove or overwrite (those of theme, theme_mobile and css, and the others it holds).
+// remove or overwrite (those of theme, theme_mobile and css, and the others it holds), and
+// their size.
 struct ExamenArchiveTheme {
     ResultatInstallationTheme resultat = ResultatInstallationTheme::ArchiveIllisible;
     int fichiersRemplaces = 0;
+    long long octetsRemplaces = 0;
 };
 ExamenArchiveTheme ExamineArchiveTheme(std::string_view cheminArchive, std::string_view repSysteme);
 
 // Installs the archive into the system folder: the archive's directory is checked (names,
-// number of entries, sizes), then every entry is streamed into a private folder; only then are
-// theme, theme_mobile and css replaced by the archive's (a folder the archive lacks is removed)
-// and its other files merged in, pictures of images that the archive does not hold staying.
-// What the dossier loses (the three folders, the files overwritten) is first moved into a
+// number of entries, sizes, depth), then every entry is streamed into a private folder; only
+// then are theme, theme_mobile and css replaced by the archive's (a folder the archive lacks
+// is removed) and its other files merged in, pictures of images that the archive does not hold
+// staying. What the dossier loses (the three folders, the files overwritten) is moved into a
 // dated folder "sauvegarde_theme_<date>" of the system folder, whose path `sauvegarde` gets
-// (empty when nothing was replaced). Any failure before the swap leaves the dossier as it was;
-// the private folder goes on every path. The installed files get the current date; "ANTICACHE"
-// is renewed in the newstrcss files that exist. The cost grows with the entries, not faster.
+// (empty when nothing was replaced); the oldest of these folders go, SauvegardesThemeGardees
+// staying. The moves are listed first in a journal of the system folder, so that an
+// installation cut short (the process killed) is rolled back or finished by
+// RetablitInstallationTheme; a failure before the end of the moves puts the dossier back as it
+// was. On EchecEcriture, `echec` gets the file that could not be written and why
+// (plat::CheminEtRaisonEchec). The installed files get the current date; "ANTICACHE" is renewed
+// in the newstrcss files that exist. The cost grows with the entries and their names' length.
 ResultatInstallationTheme InstalleArchiveTheme(std::string_view cheminArchive, std::string_view repSysteme,
-                                               std::string* sauvegarde = nullptr);
+                                               std::string* sauvegarde = nullptr, std::string* echec = nullptr);
+
+// Called when a dossier is opened: an installation of the system folder cut short is rolled
+// back (it had not moved every file) or finished, and the private folders it left are removed
+// (those of an older program, without a journal: files set aside are kept in a dated
+// "sauvegarde_theme_<date>" folder). False when a journal could not be read, a file could not
+// be moved back or the backups could not be tidied (the journal is then kept for the next
+// opening).
+bool RetablitInstallationTheme(std::string_view repSysteme);
+
+// Test seam: called before every file operation of an installation or its recovery (writes of
+// an entry's bytes say so); a non-zero result is the system error with which the operation
+// fails. Null: none.
+enum class OperationInstallationTheme { Ecriture, Autre };
+using CrochetInstallationTheme = int (*)(OperationInstallationTheme);
+void FixeCrochetInstallationTheme(CrochetInstallationTheme crochet);
 
 // Gives every file of the folder and its sub-folders the current date and time.
 void DateFichiersDossier(std::string_view repertoire);

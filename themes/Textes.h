@@ -44,9 +44,24 @@ inline constexpr std::string_view FmtEntreeTropGrande =
     "Archive <%s> refusée : un de ses fichiers dépasse %s Mo une fois décompressé ; le thème actuel est conservé"_ansi;
 inline constexpr std::string_view FmtArchiveTropGrande =
     "Archive <%s> refusée : ses fichiers dépassent %s Mo une fois décompressés ; le thème actuel est conservé"_ansi;
-// Added to the question; %s: the number of files.
+inline constexpr std::string_view FmtCheminTropProfond =
+    "Archive <%s> refusée : un de ses fichiers est rangé sous plus de %s dossiers ; le thème actuel est conservé"_ansi;
+// %s: the archive's name, then the file and why it could not be written.
+inline constexpr std::string_view FmtEcritureImpossible =
+    "Installation du thème <%s> impossible, écriture impossible dans %s ; le thème actuel est conservé"_ansi;
+// Added to the question; %s: the number of files, their size, the number of backups kept.
 inline constexpr std::string_view FmtFichiersRemplaces =
-    "\n\nFichiers du dossier remplacés par l'installation : %s (ils seront copiés dans un dossier daté sous system)"_ansi;
+    "\n\nFichiers du dossier remplacés par l'installation : %s (%s). Ils seront déplacés dans un dossier "
+    "\"sauvegarde_theme_<date>\" sous system ; seules les %s sauvegardes de thème les plus récentes sont "
+    "gardées, les plus anciennes seront supprimées."_ansi;
+// At the opening of a dossier.
+inline constexpr std::string_view InstallationInterrompue =
+    "Une installation de thème interrompue n'a pu être ni annulée ni terminée : ses fichiers restent sous "
+    "system et elle sera reprise à la prochaine ouverture du dossier"_ansi;
+// Sizes in the question; %s: the number.
+inline constexpr std::string_view FmtKo = "%s Ko"_ansi;
+inline constexpr std::string_view FmtMo = "%s Mo"_ansi;
+inline constexpr std::string_view FmtGo = "%s Go"_ansi;
 inline constexpr std::string_view LibelleNomTheme = "Nom du thème :"_ansi;
 inline constexpr std::string_view TitreNomTheme = "Nom du nouveau thème"_ansi;
 inline constexpr std::string_view NomThemeObligatoire = "Nom du thème obligatoire"_ansi;

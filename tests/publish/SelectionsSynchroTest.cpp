@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <regex>
 
@@ -122,6 +124,24 @@ TEST(SelectionsSynchro, SystemFileListFromTheDossier)
     }
     EXPECT_TRUE(TousFichiersSystemeSelectionnes(fichiers));
     EXPECT_TRUE(ListeFichiersSysteme((dir / "absent").string()).empty());
+}
+
+// The backups and private folders of theme installations are never published.
+TEST(SelectionsSynchro, SystemFileListLeavesTheThemeBackupsOut)
+{
+    vttest::TempDir dir;
+    const std::filesystem::path systeme = dir / "compta" / "system";
+    for (const char* dossier : {"sauvegarde_theme_2024-01-31_12-00-00", "SAUVEGARDE_THEME_2024-02-01_12-00-00_2",
+                                ".installation-theme-Ab12Cd", ".ancien-theme-Ab12Cd", ".suppression-theme-x", "theme",
+                                "sauvegarde"}) {
+        std::filesystem::create_directories(systeme / dossier / "images");
+        vttest::WriteBytes(systeme / dossier / "images" / "a.png", "a");
+    }
+    std::vector<std::string> chemins;
+    for (const TFichierSysteme& f : ListeFichiersSysteme((dir / "compta").string()))
+        chemins.push_back(f.chemin);
+    std::sort(chemins.begin(), chemins.end());
+    EXPECT_EQ(chemins, (std::vector<std::string>{"sauvegarde\\images\\a.png", "theme\\images\\a.png"}));
 }
 
 // "Fichiers modifiés de la journée" marks the rows of that day only; the erase option needs

@@ -2,8 +2,11 @@
 // the caption, switching dossiers, the save-changes prompt, opening with the recent files, "save
 // as", deleting and the preferences, on a scratch program folder with two dossiers.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -23,6 +26,7 @@
 #include "shell/TextesShell.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "themes/ArchiveTheme.h"
 
 namespace {
 
@@ -169,6 +173,58 @@ TEST_F(ControleurDossier, OpeningDeletesTheTemporaryFilesOfInterruptedSaves)
     EXPECT_TRUE(fs::is_directory(crm / "system" / ".dossier.tmp-abcdef"));
     EXPECT_TRUE(fs::is_symlink(crm / "system" / ".lien.tmp-abcdef"));
     EXPECT_TRUE(fs::is_regular_file(crm / "system" / "config.conf"));
+}
+
+namespace {
+
+// Where the installation of the test below is killed: once the dossier's theme went aside and
+// before the archive's came in.
+std::string gThemeInstalle;
+int TueAuMilieuDeLEchange(OperationInstallationTheme)
+{
+    const fs::path systeme = fs::path(gThemeInstalle);
+    if (fs::exists(systeme / ".installation-theme.journal") && !fs::exists(systeme / "theme"))
+        ::kill(::getpid(), SIGKILL);
+    return 0;
+}
+
+} // namespace
+
+// A theme installation killed half-way: opening the dossier puts its theme back whole and
+// removes what the installation left.
+TEST_F(ControleurDossier, OpeningSettlesAThemeInstallationCutShort)
+{
+    const fs::path systeme = base / "dossiers" / "crm" / "system";
+    const fs::path modele = base / "modele" / "system";
+    fs::create_directories(modele / "theme");
+    fs::create_directories(modele / "images");
+    vttest::WriteBytes(modele / "theme" / "theme.conf", "nouveau");
+    vttest::WriteBytes(modele / "images" / "a.png", "nouveau a");
+    const fs::path zip = base / "Vert.zip";
+    ASSERT_TRUE(SauveArchiveTheme(modele.string(), zip.string()));
+    fs::create_directories(systeme / "theme");
+    fs::create_directories(systeme / "images");
+    vttest::WriteBytes(systeme / "theme" / "theme.conf", "ancien");
+    vttest::WriteBytes(systeme / "images" / "a.png", "ancien a");
+    gThemeInstalle = systeme.string();
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        FixeCrochetInstallationTheme(TueAuMilieuDeLEchange);
+        InstalleArchiveTheme(zip.string(), systeme.string());
+        ::_exit(3);
+    }
+    int etat = 0;
+    ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
+    ASSERT_TRUE(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGKILL) << "the installation ended with status " << etat;
+    ASSERT_FALSE(fs::exists(systeme / "theme"));
+
+    ASSERT_EQ(controleur.ChargeConfiguration(parametres), TControleurDossier::EtatConfiguration::DossierOuvert);
+    EXPECT_EQ(vttest::ReadBytes(systeme / "theme" / "theme.conf"), "ancien");
+    EXPECT_EQ(vttest::ReadBytes(systeme / "images" / "a.png"), "ancien a");
+    for (const auto& e : fs::directory_iterator(systeme))
+        EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(ControleurDossier, SwitchingDossierOpensItsManagerOnlyForAnotherKnownName)

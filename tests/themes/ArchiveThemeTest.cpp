@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
+
+#include <cerrno>
+#include <csignal>
 
 #include <algorithm>
 #include <filesystem>
@@ -327,4 +332,263 @@ TEST_F(ArchivesTheme, NomsEtThemeMobile)
     EXPECT_EQ(ReadBytes(source_ / "theme_mobile" / "sous" / "n.txt"), "n");
     EXPECT_EQ(ReadBytes(source_ / "css" / "css_dossier_mobile.css"), "p {\r\ncolor: red;\r\n}\r\n");
     EXPECT_EQ(ReadBytes(source_ / "css" / "css_dossier.css"), "css");
+}
+
+// A name below more folders than the bound refuses the archive before anything is written; at
+// the bound, it installs, resolving each entry's path at a cost that grows with its length.
+TEST_F(ArchivesTheme, ProfondeurDesNomsBornee)
+{
+    fs::create_directories(themes_);
+    const auto avant = Arbre(cible_);
+    const auto chemin = [](int dossiers) {
+        std::string nom = "images";
+        for (int i = 1; i < dossiers; ++i)
+            nom += "/a";
+        return nom;
+    };
+    const fs::path profonde = themes_ / "profonde.zip";
+    EcritZip(profonde, {{"theme/theme.conf", "t"}, {chemin(MaxNiveauxArchiveTheme + 1) + "/p.png", "p"}});
+    EXPECT_EQ(ExamineArchiveTheme(profonde.string(), cible_.string()).resultat,
+              ResultatInstallationTheme::CheminTropProfond);
+    EXPECT_EQ(InstalleArchiveTheme(profonde.string(), cible_.string()), ResultatInstallationTheme::CheminTropProfond);
+    // A folder entry counts its own level.
+    EcritZip(profonde, {{chemin(MaxNiveauxArchiveTheme + 1) + "/", ""}});
+    EXPECT_EQ(InstalleArchiveTheme(profonde.string(), cible_.string()), ResultatInstallationTheme::CheminTropProfond);
+    AttendIntact(avant);
+
+    constexpr int N = 300;
+    std::vector<std::pair<std::string, std::string>> entrees;
+    for (int i = 0; i < N; ++i)
+        entrees.emplace_back(chemin(MaxNiveauxArchiveTheme) + "/p" + std::to_string(i) + ".png", "p");
+    const fs::path limite = themes_ / "limite.zip";
+    EcritZip(limite, entrees);
+    const uint64_t etapes = plat::ResolveurChemins::ComposantsParcourus();
+    ASSERT_EQ(InstalleArchiveTheme(limite.string(), cible_.string()), ResultatInstallationTheme::Installe);
+    EXPECT_LE(plat::ResolveurChemins::ComposantsParcourus() - etapes, 6u * N * (MaxNiveauxArchiveTheme + 1));
+    EXPECT_EQ(ReadBytes(cible_ / chemin(MaxNiveauxArchiveTheme) / ("p" + std::to_string(N - 1) + ".png")), "p");
+}
+
+namespace {
+
+// The test seams of the installation: counting the operations, killing the process at one of
+// them, failing one of them, or every write of an entry's bytes as on a full disk.
+int gOperations = 0;
+int gOperationVisee = 0;
+int CompteOperations(OperationInstallationTheme)
+{
+    ++gOperations;
+    return 0;
+}
+int TueALOperation(OperationInstallationTheme)
+{
+    if (++gOperations == gOperationVisee)
+        ::kill(::getpid(), SIGKILL);
+    return 0;
+}
+int EchoueALOperation(OperationInstallationTheme)
+{
+    return ++gOperations == gOperationVisee ? EIO : 0;
+}
+int DisquePlein(OperationInstallationTheme operation)
+{
+    return operation == OperationInstallationTheme::Ecriture ? ENOSPC : 0;
+}
+
+struct SansCrochet {
+    ~SansCrochet() { FixeCrochetInstallationTheme(nullptr); }
+};
+
+// A dossier's tree compared across installations: the token renewed by each installation and
+// the date in the name of the backup it makes set aside.
+std::map<std::string, std::string> ArbreComparable(const fs::path& systeme)
+{
+    std::map<std::string, std::string> r;
+    for (const auto& [cle, valeur] : Arbre(systeme)) {
+        std::string nom = cle, octets = valeur;
+        if (nom.rfind("sauvegarde_theme_2", 0) == 0 && nom.rfind("sauvegarde_theme_2020", 0) != 0)
+            nom = "sauvegarde_theme_NOUVELLE" + nom.substr(nom.find('/') == std::string::npos ? nom.size() : nom.find('/'));
+        if (const size_t p = octets.find("ANTICACHE="); p != std::string::npos)
+            octets = octets.substr(0, p) + "ANTICACHE=*";
+        r[nom] = octets;
+    }
+    return r;
+}
+
+class InstallationsTheme : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The dossier: its theme, pictures, a screen, and three backups of earlier installations.
+        vttest::Ecrit(origine_ / "theme" / "theme.conf", "ancien");
+        vttest::Ecrit(origine_ / "theme" / "newstrcss", "[CONFIGURATION]\r\nTHEME=Rouge\r\nANTICACHE=1\r\n");
+        vttest::Ecrit(origine_ / "theme" / "sous" / "s.css", "s");
+        vttest::Ecrit(origine_ / "theme_mobile" / "theme.conf", "ancien mobile");
+        vttest::Ecrit(origine_ / "css" / "x.css", "x");
+        vttest::Ecrit(origine_ / "images" / "a.png", "ancien a");
+        vttest::Ecrit(origine_ / "images" / "garde.png", "garde");
+        vttest::Ecrit(origine_ / "config" / "Ecran.qrb", "ecran du dossier");
+        vttest::Ecrit(origine_ / "config.conf", "reglages");
+        for (const char* date : {"2020-01-01_10-00-00", "2020-01-02_10-00-00", "2020-01-02_10-00-00_2"})
+            vttest::Ecrit(origine_ / (std::string("sauvegarde_theme_") + date) / "theme" / "theme.conf", date);
+        fs::create_directories(t_ / "Themes");
+        EcritZip(zip_, {{"theme/theme.conf", "nouveau"},
+                        {"theme/newstrcss", "[CONFIGURATION]\r\nTHEME=Vert\r\nANTICACHE=2\r\n"},
+                        {"theme/tinymce/t.css", "t"},
+                        {"css/css_dossier.css", "css"},
+                        {"images/a.png", "nouveau a"},
+                        {"images/sous/b.png", "b"},
+                        {"CONFIG/ecran.QRB", "ecran du theme"},
+                        {"nouveau/n.txt", "n"}},
+                 ZIP_CM_DEFLATE);
+    }
+    // A fresh copy of the dossier's system folder.
+    fs::path Copie(const std::string& nom)
+    {
+        const fs::path copie = t_ / nom / "system";
+        fs::remove_all(copie.parent_path());
+        fs::create_directories(copie);
+        fs::copy(origine_, copie, fs::copy_options::recursive);
+        return copie;
+    }
+
+    vttest::TempDir t_;
+    fs::path origine_ = t_ / "origine" / "system";
+    fs::path zip_ = t_ / "Themes" / "Vert.zip";
+};
+
+} // namespace
+
+// A kill at any operation of an installation, then the dossier's next opening: the dossier holds
+// the old theme or the new one whole, with nothing left of the installation (journal, private
+// folders), and at most the three most recent backups.
+TEST_F(InstallationsTheme, InterrompueParUnArretPuisRetablie)
+{
+    SansCrochet sans;
+    const auto ancien = ArbreComparable(origine_);
+    const fs::path reference = Copie("reference");
+    gOperations = 0;
+    FixeCrochetInstallationTheme(CompteOperations);
+    ASSERT_EQ(InstalleArchiveTheme(zip_.string(), reference.string()), ResultatInstallationTheme::Installe);
+    FixeCrochetInstallationTheme(nullptr);
+    const int operations = gOperations;
+    ASSERT_GT(operations, 20);
+    const auto nouveau = ArbreComparable(reference);
+    // The three most recent backups stay, the new one included.
+    EXPECT_EQ(nouveau.count("sauvegarde_theme_2020-01-01_10-00-00/"), 0u);
+    EXPECT_EQ(nouveau.count("sauvegarde_theme_2020-01-02_10-00-00/"), 1u);
+    EXPECT_EQ(nouveau.count("sauvegarde_theme_2020-01-02_10-00-00_2/"), 1u);
+    EXPECT_EQ(nouveau.at("sauvegarde_theme_NOUVELLE/images/a.png"), "ancien a");
+    EXPECT_EQ(nouveau.at("config/Ecran.qrb"), "ecran du theme");
+
+    int anciens = 0, nouveaux = 0;
+    for (int n = 1; n <= operations; ++n) {
+        SCOPED_TRACE("killed at operation " + std::to_string(n) + " of " + std::to_string(operations));
+        const fs::path essai = Copie("essai");
+        const pid_t enfant = ::fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            gOperations = 0;
+            gOperationVisee = n;
+            FixeCrochetInstallationTheme(TueALOperation);
+            InstalleArchiveTheme(zip_.string(), essai.string());
+            ::_exit(3);
+        }
+        int etat = 0;
+        ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
+        ASSERT_TRUE(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGKILL) << "child ended with status " << etat;
+        ASSERT_TRUE(RetablitInstallationTheme(essai.string()));
+        const auto apres = ArbreComparable(essai);
+        if (apres == ancien) {
+            ++anciens;
+        } else {
+            EXPECT_EQ(apres, nouveau);
+            ++nouveaux;
+        }
+    }
+    EXPECT_GT(anciens, 0);
+    EXPECT_GT(nouveaux, 0);
+}
+
+// Any operation that fails: the installation says so and leaves the old theme, or it ends
+// (what is left of its tidying is done at the next opening) with the new one.
+TEST_F(InstallationsTheme, OperationEchoueeLaisseLAncienOuLeNouveau)
+{
+    SansCrochet sans;
+    const auto ancien = ArbreComparable(origine_);
+    const fs::path reference = Copie("reference");
+    gOperations = 0;
+    FixeCrochetInstallationTheme(CompteOperations);
+    ASSERT_EQ(InstalleArchiveTheme(zip_.string(), reference.string()), ResultatInstallationTheme::Installe);
+    const int operations = gOperations;
+    const auto nouveau = ArbreComparable(reference);
+    int echecs = 0;
+    for (int n = 1; n <= operations; ++n) {
+        SCOPED_TRACE("failed operation " + std::to_string(n) + " of " + std::to_string(operations));
+        const fs::path essai = Copie("essai");
+        gOperations = 0;
+        gOperationVisee = n;
+        FixeCrochetInstallationTheme(EchoueALOperation);
+        std::string echec;
+        const ResultatInstallationTheme r = InstalleArchiveTheme(zip_.string(), essai.string(), nullptr, &echec);
+        FixeCrochetInstallationTheme(nullptr);
+        if (r == ResultatInstallationTheme::Installe) {
+            ASSERT_TRUE(RetablitInstallationTheme(essai.string()));
+            EXPECT_EQ(ArbreComparable(essai), nouveau);
+        } else {
+            ++echecs;
+            EXPECT_EQ(r, ResultatInstallationTheme::EchecEcriture);
+            EXPECT_NE(echec.find(essai.string()), std::string::npos) << echec;
+            EXPECT_EQ(ArbreComparable(essai), ancien);
+        }
+    }
+    EXPECT_GT(echecs, 0);
+}
+
+// A full disk while the archive's files are written: said as such, naming the file; the
+// dossier stays as it was, nothing left of the installation.
+TEST_F(InstallationsTheme, DisquePleinNommeLeFichier)
+{
+    SansCrochet sans;
+    const fs::path essai = Copie("essai");
+    const auto ancien = Arbre(essai);
+    FixeCrochetInstallationTheme(DisquePlein);
+    std::string echec;
+    EXPECT_EQ(InstalleArchiveTheme(zip_.string(), essai.string(), nullptr, &echec),
+              ResultatInstallationTheme::EchecEcriture);
+    EXPECT_EQ(echec, essai.string() + "\\theme\\theme.conf (disque plein)");
+    EXPECT_EQ(Arbre(essai), ancien);
+    FixeCrochetInstallationTheme(nullptr);
+
+    // A write the system refuses: a file larger than the process may write.
+    const fs::path gros = t_ / "Themes" / "Gros.zip";
+    EcritZip(gros, {{"theme/theme.conf", "t"}, {"images/gros.png", std::string(256 << 10, 'g')}}, ZIP_CM_DEFLATE);
+    {
+        const vttest::LimiteTailleFichiers limite(64 << 10);
+        EXPECT_EQ(InstalleArchiveTheme(gros.string(), essai.string(), nullptr, &echec),
+                  ResultatInstallationTheme::EchecEcriture);
+    }
+    EXPECT_EQ(echec.rfind(essai.string() + "\\images\\gros.png (", 0), 0u) << echec;
+    EXPECT_EQ(Arbre(essai), ancien);
+}
+
+// What an older installation left without a journal: the extracted files go, the dossier's
+// files it had set aside are kept as a backup; opening deletes no backup.
+TEST_F(InstallationsTheme, RestesSansJournal)
+{
+    const fs::path essai = Copie("essai");
+    vttest::Ecrit(essai / ".installation-theme-Ab12Cd" / "theme" / "theme.conf", "nouveau");
+    vttest::Ecrit(essai / ".ancien-theme-Ef34Gh" / "images" / "x.png", "ancien x");
+    fs::create_directories(essai / ".ancien-theme-Ij56Kl" / "vide");
+    ASSERT_TRUE(RetablitInstallationTheme(essai.string()));
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(essai))
+        if (e.path().filename().string().rfind("sauvegarde_theme_", 0) == 0)
+            noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    ASSERT_EQ(noms.size(), 4u);
+    EXPECT_EQ(noms[0], "sauvegarde_theme_2020-01-01_10-00-00");
+    EXPECT_EQ(ReadBytes(essai / noms[3] / "images" / "x.png"), "ancien x");
+    auto arbre = Arbre(essai);
+    std::erase_if(arbre, [&](const auto& e) { return e.first.rfind(noms[3], 0) == 0; });
+    EXPECT_EQ(arbre, Arbre(origine_));
 }

@@ -31,6 +31,17 @@ std::string RepArchives()
     return JoinChemin(plat::RepertoireProgramme(), std::string(fichiers_theme::DossierArchives));
 }
 
+// A size in Ko below 1 Mo (rounded up), else in Mo or Go with one decimal.
+std::string TexteTaille(long long octets)
+{
+    if (octets < (1LL << 20))
+        return plat::Complete(tx::FmtKo, {std::to_string((octets + 1023) / 1024)});
+    const bool go = octets >= (1LL << 30);
+    const long long dixiemes = (octets * 10 + (1LL << (go ? 29 : 19))) >> (go ? 30 : 20);
+    return plat::Complete(go ? tx::FmtGo : tx::FmtMo,
+                          {std::to_string(dixiemes / 10) + "," + std::to_string(dixiemes % 10)});
+}
+
 } // namespace
 
 TFenChoixThemeAModifier::TFenChoixThemeAModifier(QWidget* proprietaire, TServicesFenPrinc& fenPrinc)
@@ -164,14 +175,17 @@ void TFenChoixThemeAModifier::btnInstallerThemeClick()
     // An archive refused by its directory is refused before the question.
     const ExamenArchiveTheme examen = ExamineArchiveTheme(archive.Chemin, RepSysteme());
     ResultatInstallationTheme r = examen.resultat;
+    std::string echec;
     if (r == ResultatInstallationTheme::Installe) {
         const std::string question =
             std::string(tx::QuestionInstallation) +
-            plat::Complete(tx::FmtFichiersRemplaces, {std::to_string(examen.fichiersRemplaces)});
+            plat::Complete(tx::FmtFichiersRemplaces, {std::to_string(examen.fichiersRemplaces),
+                                                      TexteTaille(examen.octetsRemplaces),
+                                                      std::to_string(SauvegardesThemeGardees)});
         if (!plat::Messages().Question(tx::TitreInstallation, question))
             return;
         fenPrinc_.AfficheAttente(std::string(tx::AttenteInstallation) + archive.Nom, -1);
-        r = InstalleArchiveTheme(archive.Chemin, RepSysteme());
+        r = InstalleArchiveTheme(archive.Chemin, RepSysteme(), nullptr, &echec);
         RemplitListeArchives();
         fenPrinc_.MasqueAttente();
     }
@@ -189,7 +203,14 @@ void TFenChoixThemeAModifier::btnInstallerThemeClick()
         plat::Messages().Erreur(tx::TitreApplication, RemplaceTout(tx::FmtNomEntreeInvalide, "%s", archive.Nom));
         break;
     case ResultatInstallationTheme::EchecEcriture:
-        plat::Messages().Erreur(tx::TitreApplication, RemplaceTout(tx::FmtEchecInstallation, "%s", archive.Nom));
+        plat::Messages().Erreur(tx::TitreApplication,
+                                echec.empty() ? RemplaceTout(tx::FmtEchecInstallation, "%s", archive.Nom)
+                                              : plat::Complete(tx::FmtEcritureImpossible, {archive.Nom, echec}));
+        break;
+    case ResultatInstallationTheme::CheminTropProfond:
+        plat::Messages().Erreur(tx::TitreApplication,
+                                plat::Complete(tx::FmtCheminTropProfond,
+                                               {archive.Nom, std::to_string(MaxNiveauxArchiveTheme)}));
         break;
     case ResultatInstallationTheme::TropDEntrees:
         plat::Messages().Erreur(tx::TitreApplication, plat::Complete(tx::FmtTropDEntrees,

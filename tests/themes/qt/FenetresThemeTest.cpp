@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -484,6 +485,73 @@ TEST_F(FenetresTheme, ArchiveTropGrandeRefuseeAvantLaQuestion)
               plat::DepuisQString(QString::fromUtf8(
                   "Archive <Enorme> refusée : elle contient plus de 10000 fichiers ; le thème actuel est conservé")));
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"), "garde");
+}
+
+namespace {
+
+int DisquePlein(OperationInstallationTheme operation)
+{
+    return operation == OperationInstallationTheme::Ecriture ? ENOSPC : 0;
+}
+
+} // namespace
+
+// The question gives the size of what is replaced and says which backups are kept; a full disk
+// is said as such, naming the file; a name too deep is refused before the question.
+TEST_F(FenetresTheme, InstallationTailleDisquePleinEtProfondeur)
+{
+    fs::create_directories(prog_.path() / "Themes");
+    const auto zip = [&](const std::string& nom, const std::vector<std::pair<std::string, std::string>>& entrees) {
+        int err = 0;
+        zip_t* z = zip_open((prog_.path() / "Themes" / (nom + ".zip")).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        ASSERT_NE(z, nullptr);
+        for (const auto& [n, octets] : entrees)
+            ASSERT_GE(zip_file_add(z, n.c_str(), zip_source_buffer(z, octets.data(), octets.size(), 0), 0), 0);
+        ASSERT_EQ(zip_close(z), 0);
+    };
+    std::string profond = "images";
+    for (int i = 0; i < MaxNiveauxArchiveTheme; ++i)
+        profond += "/a";
+    zip("Profond", {{"theme/theme.conf", "t"}, {profond + "/p.png", "p"}});
+    zip("Vert", {{"theme/theme.conf", "nouveau"}, {"images/a.png", "nouveau a"}});
+    fs::remove_all(sys_ / "theme");
+    fs::remove_all(sys_ / "theme_mobile");
+    fs::remove_all(sys_ / "css");
+    Ecrit(sys_ / "theme" / "theme.conf", std::string(3 << 20, 't'));
+    Ecrit(sys_ / "images" / "a.png", std::string(1 << 19, 'a'));
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
+    vttest::Enfant<QCheckBox>(choix, "cacInstallerNouveauTheme")->click();
+    auto* liste = vttest::Enfant<QComboBox>(choix, "cboThemesDisponibles");
+    const auto installe = [&](const char* nom) {
+        liste->setCurrentIndex(liste->findText(QString::fromUtf8(nom)));
+        vttest::Enfant<QPushButton>(choix, "btnInstallerTheme")->click();
+    };
+    const auto texte = [](const char* utf8) { return plat::DepuisQString(QString::fromUtf8(utf8)); };
+
+    size_t avant = messages_.messages.size();
+    installe("Profond");
+    ASSERT_EQ(messages_.messages.size(), avant + 1);
+    EXPECT_EQ(messages_.messages.back().texte,
+              texte("Archive <Profond> refusée : un de ses fichiers est rangé sous plus de 32 dossiers ; le thème "
+                    "actuel est conservé"));
+
+    FixeCrochetInstallationTheme(DisquePlein);
+    messages_.reponses.push_back(true);
+    avant = messages_.messages.size();
+    installe("Vert");
+    FixeCrochetInstallationTheme(nullptr);
+    ASSERT_EQ(messages_.messages.size(), avant + 2);
+    EXPECT_EQ(messages_.messages[avant].texte,
+              texte("L'installation d'un nouveau thème efface votre thème actuel\n\nFichiers du dossier remplacés par "
+                    "l'installation : 2 (3,5 Mo). Ils seront déplacés dans un dossier \"sauvegarde_theme_<date>\" sous "
+                    "system ; seules les 3 sauvegardes de thème les plus récentes sont gardées, les plus anciennes "
+                    "seront supprimées."));
+    EXPECT_EQ(messages_.messages.back().genre, plat::GenreMessage::Erreur);
+    const std::string fichier = JoinChemin(JoinChemin(dossier_.DonneRepDossier(), "system"), "theme\\theme.conf");
+    EXPECT_EQ(messages_.messages.back().texte,
+              texte("Installation du thème <Vert> impossible, écriture impossible dans ") + fichier +
+                  texte(" (disque plein) ; le thème actuel est conservé"));
+    EXPECT_EQ(fs::file_size(sys_ / "theme" / "theme.conf"), 3u << 20);
 }
 
 TEST_F(FenetresTheme, ThemeSmartphoneCreeDuModele)
