@@ -392,10 +392,18 @@ TEST(ConfigBDD, SauvegardeDesSitesTueeAChaqueAppelSysteme)
                                       "ParamBDD1=" + lignes[0] + "\r\nParamBDD2=" + lignes[1] + "\r\n[EXCHANGE]\r\n";
     const std::string dossiersInitial = "[Dossiers]\r\nDossier1=crm\r\n[crm]\r\nParamBDD1=" + lignes[2] + "\r\n";
 
-    sigset_t chld, ancien;
-    ::sigemptyset(&chld);
-    ::sigaddset(&chld, SIGCHLD);
-    ASSERT_EQ(::sigprocmask(SIG_BLOCK, &chld, &ancien), 0);
+    // SIGCHLD held back while the test lasts, to wait for it with a delay.
+    struct MasqueChld {
+        sigset_t chld, ancien;
+        MasqueChld()
+        {
+            ::sigemptyset(&chld);
+            ::sigaddset(&chld, SIGCHLD);
+            ::sigprocmask(SIG_BLOCK, &chld, &ancien);
+        }
+        ~MasqueChld() { ::sigprocmask(SIG_SETMASK, &ancien, nullptr); }
+    } masque;
+    const sigset_t& chld = masque.chld;
     // The child's next change of state within a minute.
     const auto attend = [&chld](pid_t pid, int& statut) {
         const auto fin = std::chrono::steady_clock::now() + std::chrono::minutes(1);
@@ -429,10 +437,8 @@ TEST(ConfigBDD, SauvegardeDesSitesTueeAChaqueAppelSysteme)
         }
         int statut = 0;
         ASSERT_TRUE(attend(pid, statut)) << "the child's first stop";
-        if (WIFEXITED(statut) && WEXITSTATUS(statut) == 90) {
-            ::sigprocmask(SIG_SETMASK, &ancien, nullptr);
+        if (WIFEXITED(statut) && WEXITSTATUS(statut) == 90)
             GTEST_SKIP() << "system calls cannot be traced here";
-        }
         ASSERT_TRUE(WIFSTOPPED(statut));
         ASSERT_EQ(::ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL), 0);
         // Let it run to its `arrets`-th system-call stop (entry or return), passing other
@@ -443,8 +449,9 @@ TEST(ConfigBDD, SauvegardeDesSitesTueeAChaqueAppelSysteme)
             if (vues == arrets) {
                 ::kill(pid, SIGKILL);
                 ASSERT_TRUE(attend(pid, statut)) << "the killed child at stop " << arrets;
-                if (WIFSTOPPED(statut)) // a stop already reported before the kill took hold
+                if (WIFSTOPPED(statut)) { // a stop already reported before the kill took hold
                     ASSERT_TRUE(attend(pid, statut)) << "the killed child at stop " << arrets;
+                }
                 break;
             }
             ASSERT_EQ(::ptrace(PTRACE_SYSCALL, pid, nullptr, signal), 0);
@@ -472,7 +479,6 @@ TEST(ConfigBDD, SauvegardeDesSitesTueeAChaqueAppelSysteme)
                              lignes[1] + "\r\nParamBDD3=" + lignes[2] + "\r\n");
         }
     }
-    ::sigprocmask(SIG_SETMASK, &ancien, nullptr);
     EXPECT_TRUE(termine) << "the save never ended";
     // Some kills fell between the writing of dossiers.conf and that of config.conf.
     EXPECT_GT(entreDeux, 0);

@@ -204,7 +204,10 @@ TEST_F(ControleurDossier, OpeningLeavesAnotherInstancesSaveInFlight)
         return ::poll(&p, 1, DelaiMs) == 1 && ::read(fd, &c, 1) == 1;
     };
     // A side that has gone makes the other's write fail rather than end the process.
-    const auto ancienSigpipe = ::signal(SIGPIPE, SIG_IGN);
+    struct SansSigpipe {
+        void (*ancien)(int) = ::signal(SIGPIPE, SIG_IGN);
+        ~SansSigpipe() { ::signal(SIGPIPE, ancien); }
+    } sansSigpipe;
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
@@ -244,7 +247,6 @@ TEST_F(ControleurDossier, OpeningLeavesAnotherInstancesSaveInFlight)
     }
     ::close(versParent[0]);
     ::close(versEnfant[1]);
-    ::signal(SIGPIPE, ancienSigpipe);
     int statut = 0;
     ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
     EXPECT_EQ(ouvertures, Sauvegardes);
