@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "base/Rognage.h"
@@ -110,6 +111,33 @@ void EffaceSerieEntiere(plat::FichierIni& ini, std::string_view section, std::st
 {
     while (ini.EffaceSerie(section, prefixe, 1, dernier) > 0) {
     }
+}
+
+// What makes two records the same site: its name, by which the site lists and the lookups
+// know it (exact, as they compare it); a record without a name is known only by the line
+// that would be written for it.
+std::string IdentiteSite(const TParamSiteWeb& site)
+{
+    return site.NomCle.empty() ? "L" + TGestionnaireBDD::DonneLigneSite(site) : "N" + site.NomCle;
+}
+
+// A save of the sites writes dossiers.conf first, then config.conf: cut short between the two,
+// it leaves a site of config.conf in both files. The sites of config.conf (the first
+// `depuisConfig` records) that dossiers.conf also holds go; the dossiers.conf record, where the
+// next save writes it, stays.
+void RetireSitesDeConfigEnDouble(TListeSites& sites, size_t depuisConfig)
+{
+    if (depuisConfig == 0 || depuisConfig >= sites.size())
+        return;
+    std::unordered_set<std::string> dansDossiers;
+    for (size_t i = depuisConfig; i < sites.size(); ++i)
+        if (sites[i])
+            dansDossiers.insert(IdentiteSite(*sites[i]));
+    size_t garde = 0;
+    for (size_t i = 0; i < sites.size(); ++i)
+        if (i >= depuisConfig || !sites[i] || !dansDossiers.contains(IdentiteSite(*sites[i])))
+            sites[garde++] = std::move(sites[i]);
+    sites.resize(garde);
 }
 
 } // namespace
@@ -311,12 +339,14 @@ bool TGestionnaireBDD::LitDescription(const plat::FichierIni& ini, const std::st
 
     if (cheminDossiersConf && !NomDossier.empty()) {
         const plat::FichierIni dossiers(*cheminDossiersConf);
+        const size_t depuisConfig = Sites.size();
         for (size_t n = 1;; ++n) {
             const std::string v = dossiers.Lit(NomDossier, Cle("ParamBDD", n), SansLimite);
             if (v.empty())
                 break;
             AjouteSiteDepuisLigne(v)->StockeDansDossiersConf = true;
         }
+        RetireSitesDeConfigEnDouble(Sites, depuisConfig);
     }
     return true;
 }

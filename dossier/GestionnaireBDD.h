@@ -292,7 +292,8 @@ public:
 
     // --- reading of the description
     // Empties the model, then reads the Table and site lines of [BDD], the triggers, the
-    // routines and the sites of the dossier's section of dossiers.conf (when given), and
+    // routines and the sites of the dossier's section of dossiers.conf (when given; a site of
+    // config.conf that dossiers.conf holds too is kept once, as dossiers.conf has it), and
     // rebuilds the link index. Any line length is read; a value that is not a number reads
     // as the default. False when config.conf exists but cannot be read (the model is then
     // left empty).

@@ -823,6 +823,16 @@ bool EstNomTemporaire(std::string_view nom)
            });
 }
 
+// A temporary file of the pattern that only a save of this program can have left: a regular
+// file of this process's user, with one name, and no permission beyond the owner's reading and
+// writing (mkostemp's; the file gets its target's only just before it is renamed). Another
+// program's file of a like name (the pattern's letters are those of any word) usually has more.
+bool EstTemporaireDuProgramme(const std::string& nom, const struct stat& st)
+{
+    return S_ISREG(st.st_mode) && EstNomTemporaire(nom) && st.st_uid == ::geteuid() && st.st_nlink == 1 &&
+           (st.st_mode & 07177) == 0;
+}
+
 size_t SupprimeTemporairesSysteme(const std::string& dossier, int64_t avant, int profondeur)
 {
     std::vector<std::string> noms;
@@ -837,7 +847,7 @@ size_t SupprimeTemporairesSysteme(const std::string& dossier, int64_t avant, int
         if (S_ISDIR(st.st_mode)) {
             if (profondeur > 0)
                 supprimes += SupprimeTemporairesSysteme(chemin, avant, profondeur - 1);
-        } else if (S_ISREG(st.st_mode) && EstNomTemporaire(nom) && Nanosecondes(st.st_mtim) < avant &&
+        } else if (EstTemporaireDuProgramme(nom, st) && Nanosecondes(st.st_mtim) < avant &&
                    ::unlink(chemin.c_str()) == 0) {
             ++supprimes;
         }
@@ -847,12 +857,12 @@ size_t SupprimeTemporairesSysteme(const std::string& dossier, int64_t avant, int
 
 } // namespace
 
-size_t SupprimeTemporairesAbandonnes(std::string_view dossier, int64_t avant, int profondeur)
+size_t SupprimeTemporairesAbandonnes(std::string_view dossier, int64_t maintenant, int profondeur)
 {
     std::string systeme = CheminSysteme(dossier);
     while (systeme.size() > 1 && systeme.back() == '/')
         systeme.pop_back();
-    return SupprimeTemporairesSysteme(systeme, avant, profondeur);
+    return SupprimeTemporairesSysteme(systeme, maintenant - AgeTemporaireAbandonne, profondeur);
 }
 
 int64_t MaintenantFichiers()

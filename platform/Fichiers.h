@@ -213,11 +213,15 @@ private:
 };
 
 // Deletes the temporary files that FichierTemporaire leaves beside a target when the process
-// is killed during a save (".<name>.tmp-" and six letters or digits, regular files) that were
-// last modified before `avant` (nanoseconds since 1970, as EntreeRepertoire's dates): in the
-// folder and, with `profondeur` > 0, in its subfolders down to that depth (symbolic links are
-// not followed). The number deleted.
-size_t SupprimeTemporairesAbandonnes(std::string_view dossier, int64_t avant, int profondeur);
+// is killed during a save: ".<name>.tmp-" and six letters or digits, regular files of this
+// process's user with one name and no permission beyond the owner's reading and writing, last
+// modified more than AgeTemporaireAbandonne before `maintenant` (nanoseconds since 1970, as
+// EntreeRepertoire's dates). A younger one may be a save in flight, of this process or of
+// another; open descriptors are not looked for, the age standing for them. In the folder and,
+// with `profondeur` > 0, in its subfolders down to that depth (symbolic links are not
+// followed). The number deleted.
+inline constexpr int64_t AgeTemporaireAbandonne = 3600LL * 1000 * 1000 * 1000; // one hour
+size_t SupprimeTemporairesAbandonnes(std::string_view dossier, int64_t maintenant, int profondeur);
 // The system clock in nanoseconds since 1970, as the file dates are.
 int64_t MaintenantFichiers();
 

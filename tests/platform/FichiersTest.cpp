@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -202,6 +203,76 @@ TEST(Fichiers, AtomicWriteLeavesNoTemporaryFile)
     EXPECT_EQ(LitFichierEntier(f), "deux");
     EXPECT_EQ(Noms(ListeRepertoire(dir.str() + "/*")), (std::vector<std::string>{"x.txt"}));
     EXPECT_FALSE(LitFichierEntier(dir.str()));
+}
+
+// The leftovers of saves cut short go; what may be a save in flight, or another program's file
+// of a like name, stays. A user's ".notes.txt.tmp-2024ab" has the pattern's letters too.
+TEST(Fichiers, OnlyTheProgramsOwnTemporaryFilesOlderThanAnHourAreDeleted)
+{
+    vttest::TempDir dir;
+    const int64_t maintenant = MaintenantFichiers();
+    constexpr int64_t Minute = 60LL * 1000 * 1000 * 1000;
+    const struct {
+        const char* nom;
+        mode_t mode;
+        int64_t age; // minutes before `maintenant`
+        bool supprime;
+    } cas[] = {
+        {".config.conf.tmp-a1B2c3", 0600, 61, true},
+        {".ecran.qrb.tmp-ZZZZZZ", 0600, 60 * 24 * 30, true},
+        {".config.conf.tmp-b1B2c3", 0400, 61, true},     // made under a narrow umask
+        {".config.conf.tmp-c1B2c3", 0600, 59, false},    // another instance may still be writing it
+        {".config.conf.tmp-d1B2c3", 0600, 1, false},
+        {".config.conf.tmp-e1B2c3", 0600, -60, false},   // dated ahead of the clock
+        {".notes.txt.tmp-2024ab", 0644, 60 * 24 * 2, false},
+        {".notes.txt.tmp-2024ac", 0664, 60 * 24 * 2, false},
+        {".notes.txt.tmp-2024ad", 0700, 60 * 24 * 2, false},
+        {".notes.txt.tmp-2024ae", 0644, 1, false},
+        {".config.conf.tmp-a1B2c", 0600, 61, false},
+        {".config.conf.tmp-a1B_c3", 0600, 61, false},
+        {"config.conf.tmp-a1B2c3", 0600, 61, false},
+    };
+    const auto date = [&](const std::string& chemin, int64_t ageMinutes) {
+        const int64_t n = maintenant - ageMinutes * Minute;
+        const struct timespec t[2] = {{n / 1000000000, n % 1000000000}, {n / 1000000000, n % 1000000000}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, chemin.c_str(), t, AT_SYMLINK_NOFOLLOW), 0) << chemin;
+    };
+    for (const auto& c : cas) {
+        const std::string chemin = (dir / c.nom).string();
+        WriteBytes(chemin, "reste");
+        ASSERT_EQ(::chmod(chemin.c_str(), c.mode), 0);
+        date(chemin, c.age);
+    }
+    // An old file of the pattern with a second name is not a save's.
+    WriteBytes(dir / "lien.txt", "x");
+    ::chmod((dir / "lien.txt").c_str(), 0600);
+    std::filesystem::create_hard_link(dir / "lien.txt", dir / ".lien.txt.tmp-aaaaaa");
+    date((dir / "lien.txt").string(), 120);
+    // Another user's, when this process may hand one over.
+    const bool autreUtilisateur = ::geteuid() == 0;
+    if (autreUtilisateur) {
+        WriteBytes(dir / ".autre.conf.tmp-xyzXYZ", "x");
+        ASSERT_EQ(::chmod((dir / ".autre.conf.tmp-xyzXYZ").c_str(), 0600), 0);
+        ASSERT_EQ(::chown((dir / ".autre.conf.tmp-xyzXYZ").c_str(), 65534, 65534), 0);
+        date((dir / ".autre.conf.tmp-xyzXYZ").string(), 120);
+    }
+    // A save in flight, its file made just now.
+    const std::string cible = (dir / "x.conf").string();
+    FichierTemporaire enCours(cible);
+    ASSERT_GE(enCours.Descripteur(), 0);
+
+    size_t attendus = 0;
+    for (const auto& c : cas)
+        attendus += c.supprime;
+    EXPECT_EQ(SupprimeTemporairesAbandonnes(dir.str(), maintenant, 0), attendus);
+    for (const auto& c : cas)
+        EXPECT_EQ(std::filesystem::exists(dir / c.nom), !c.supprime) << c.nom;
+    EXPECT_TRUE(std::filesystem::exists(dir / ".lien.txt.tmp-aaaaaa"));
+    if (autreUtilisateur)
+        EXPECT_TRUE(std::filesystem::exists(dir / ".autre.conf.tmp-xyzXYZ"));
+    ASSERT_EQ(EcritBrut(enCours.Descripteur(), "fini", 4), 4);
+    EXPECT_TRUE(enCours.Valide());
+    EXPECT_EQ(ReadBytes(cible), "fini");
 }
 
 TEST(Fichiers, EveryReplacementRefusesAReadOnlyTarget)

@@ -2,9 +2,12 @@
 // the caption, switching dossiers, the save-changes prompt, opening with the recent files, "save
 // as", deleting and the preferences, on a scratch program folder with two dossiers.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -18,6 +21,7 @@
 #include "designer/TextesGestionnaire.h"
 #include "models/ScriptModele.h"
 #include "platform/Services.h"
+#include "platform/Fichiers.h"
 #include "shell/CommandesFichiers.h"
 #include "shell/ControleurDossier.h"
 #include "shell/Textes.h"
@@ -133,7 +137,8 @@ TEST_F(ControleurDossier, ConfigurationOpensTheCurrentDossierAndSetsTheCaption)
 }
 
 // A kill during a save leaves its temporary file beside the target: opening the dossier deletes
-// those of the program's own pattern that are older than the opening, and nothing else.
+// those of the program's own pattern, as its save leaves them (mode 0600), more than an hour
+// old, and nothing else.
 TEST_F(ControleurDossier, OpeningDeletesTheTemporaryFilesOfInterruptedSaves)
 {
     const fs::path crm = base / "dossiers" / "crm";
@@ -157,10 +162,11 @@ TEST_F(ControleurDossier, OpeningDeletesTheTemporaryFilesOfInterruptedSaves)
         {crm / "system" / ".ecran.qrb.tmp-r3c3nt", false, true},
         {base / "dossiers" / "compta" / "system" / ".config.conf.tmp-a1B2c3", false}, // another dossier
     };
-    const auto ancien = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto ancien = fs::file_time_type::clock::now() - std::chrono::hours(1) - std::chrono::minutes(1);
     const auto futur = fs::file_time_type::clock::now() + std::chrono::hours(1);
     for (const auto& f : fichiers) {
         vttest::WriteBytes(f.chemin, "reste");
+        fs::permissions(f.chemin, fs::perms::owner_read | fs::perms::owner_write);
         fs::last_write_time(f.chemin, f.recent ? futur : ancien);
     }
     // A folder and a symbolic link of the pattern are not files of a save.
@@ -225,6 +231,83 @@ TEST_F(ControleurDossier, OpeningSettlesAThemeInstallationCutShort)
     for (const auto& e : fs::directory_iterator(systeme))
         EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
     EXPECT_TRUE(messages.messages.empty());
+}
+
+// Another instance of the program saves the dossier's files while this one starts on the dossier
+// again and again: each opening falls while the other's temporary file exists (its writer
+// waits for the opening before writing on), and every save goes through.
+TEST_F(ControleurDossier, OpeningLeavesAnotherInstancesSaveInFlight)
+{
+    ASSERT_EQ(controleur.ChargeConfiguration(parametres), TControleurDossier::EtatConfiguration::DossierOuvert);
+    const fs::path crm = base / "dossiers" / "crm";
+    // The three folders that an opening cleans, each with a file that its saves replace.
+    const std::string cibles[] = {(crm / "system" / "config.conf").string(), (base / "dossiers.conf").string(),
+                                  Chemin("autre.qrb")};
+    std::vector<std::string> contenus;
+    for (const std::string& c : cibles)
+        contenus.push_back(vttest::ReadBytes(c));
+    constexpr int Sauvegardes = 200;
+    constexpr int DelaiMs = 60'000;
+    int versParent[2], versEnfant[2];
+    ASSERT_EQ(::pipe(versParent), 0);
+    ASSERT_EQ(::pipe(versEnfant), 0);
+    // One byte from `fd` within the delay; false at the end of the pipe or when none came.
+    const auto recoit = [](int fd) {
+        struct pollfd p{fd, POLLIN, 0};
+        char c;
+        return ::poll(&p, 1, DelaiMs) == 1 && ::read(fd, &c, 1) == 1;
+    };
+    // A side that has gone makes the other's write fail rather than end the process.
+    struct SansSigpipe {
+        void (*ancien)(int) = ::signal(SIGPIPE, SIG_IGN);
+        ~SansSigpipe() { ::signal(SIGPIPE, ancien); }
+    } sansSigpipe;
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(versParent[0]);
+        ::close(versEnfant[1]);
+        int echecs = 0;
+        for (int i = 0; i < Sauvegardes; ++i) {
+            bool attente = true;
+            const bool ok = plat::EcritFichierAtomique(cibles[i % 3], [&](plat::EcritureTamponnee& e) {
+                // The temporary file exists: the other side opens the dossier meanwhile.
+                attente = ::write(versParent[1], "s", 1) == 1 && recoit(versEnfant[0]);
+                e.Ajoute(contenus[i % 3]);
+            });
+            if (!attente)
+                ::_exit(101);
+            echecs += !ok;
+        }
+        ::_exit(std::min(echecs, 100));
+    }
+    ::close(versParent[1]);
+    ::close(versEnfant[0]);
+    int ouvertures = 0;
+    for (; ouvertures < Sauvegardes; ++ouvertures) {
+        if (!recoit(versParent[0])) {
+            ADD_FAILURE() << "no word from the other instance's save " << ouvertures;
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        if (controleur.ChargeConfiguration(parametres) != TControleurDossier::EtatConfiguration::DossierOuvert) {
+            ADD_FAILURE() << "opening " << ouvertures << " failed";
+            break;
+        }
+        if (::write(versEnfant[1], "o", 1) != 1) {
+            ADD_FAILURE() << "the other instance's save " << ouvertures << " no longer waits";
+            break;
+        }
+    }
+    ::close(versParent[0]);
+    ::close(versEnfant[1]);
+    int statut = 0;
+    ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
+    EXPECT_EQ(ouvertures, Sauvegardes);
+    ASSERT_TRUE(WIFEXITED(statut)) << "the other instance was stopped";
+    EXPECT_EQ(WEXITSTATUS(statut), 0) << "saves failed (101: no opening came)";
+    for (size_t i = 0; i < std::size(cibles); ++i)
+        EXPECT_EQ(vttest::ReadBytes(cibles[i]), contenus[i]) << cibles[i];
 }
 
 TEST_F(ControleurDossier, SwitchingDossierOpensItsManagerOnlyForAnotherKnownName)

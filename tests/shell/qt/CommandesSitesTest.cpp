@@ -246,6 +246,37 @@ TEST_F(CommandesSitesDeplacement, RefusedWriteLeavesBothFilesWhole)
     }
 }
 
+// A save of the sites cut short between dossiers.conf and config.conf left REC in both files;
+// SEUL is only in config.conf. The list shows each site once, REC as dossiers.conf has it, and
+// its OK writes config.conf without the old line, every other byte kept.
+TEST_F(CommandesSites, SiteLeftInBothFilesShowsOnceAndTheOkDropsItsOldLine)
+{
+    TGestionnaireBDD lignes("");
+    const std::string rec = TGestionnaireBDD::DonneLigneSite(
+        *lignes.AjouteSiteDepuisLigne("NomCle=REC;HostBDD=rec;DBName=crm;UrlSite=http://rec/vt"));
+    const std::string seul = TGestionnaireBDD::DonneLigneSite(*lignes.AjouteSiteDepuisLigne("NomCle=SEUL;HostBDD=seul"));
+    vttest::WriteBytes(Config(), ConfigInitial + "ParamBDD1=NomCle=REC;HostBDD=ancien\r\nParamBDD2=" + seul + "\r\n");
+    const std::string avantCrm = "[Dossiers]\r\nDossierCourant=crm\r\nDossier1=crm\r\n[crm]\r\n";
+    const std::string apresCrm = "[autre]\r\nParamBDD1=NomCle=X\r\n";
+    vttest::WriteBytes(Dossiers(), avantCrm + "ParamBDD1=" + LigneLocal + "\r\nParamBDD2=" + rec + "\r\n" + apresCrm);
+    const std::string dossiersConf = Dossiers().string();
+    ASSERT_TRUE(bdd.ChargeLignes(Config().string(), &dossiersConf));
+
+    std::vector<std::string> affiches;
+    QuandModal<TFenParamSitesWeb>([&affiches](TFenParamSitesWeb* d) {
+        const auto* liste = vttest::Enfant<QTreeWidget>(d, "lstListeParamsConnexion");
+        for (int i = 0; i < liste->topLevelItemCount(); ++i)
+            affiches.push_back((liste->topLevelItem(i)->text(0) + " " + liste->topLevelItem(i)->text(1)).toStdString());
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
+    });
+    EXPECT_TRUE(CommandeSitesWeb(nullptr));
+    EXPECT_EQ(affiches, (std::vector<std::string>{"SEUL seul", "Local 127.0.0.1", "REC rec"}));
+    EXPECT_EQ(vttest::ReadBytes(Config()), ConfigInitial);
+    EXPECT_EQ(vttest::ReadBytes(Dossiers()), avantCrm + "ParamBDD1=" + seul + "\r\nParamBDD2=" + LigneLocal +
+                                                 "\r\nParamBDD3=" + rec + "\r\n" + apresCrm);
+    EXPECT_EQ(Textes(), std::vector<std::string>{std::string("Enregistrement effectué"_ansi)});
+}
+
 TEST_F(CommandesSites, EMailOkWritesTheLineAndCancelNothing)
 {
     QuandModal<TFenPtesEMail>([](TFenPtesEMail* d) {
