@@ -393,6 +393,8 @@ TEST_F(AssistantsEchantillon, StandardListOnALowerCaseTableWritesItsColumnsAndIt
     std::vector<std::string> formulaires;
     const std::vector<std::string> ouvertes = NouveauTraitement("Liste standard", "liste_produits", [&](QWidget* w) {
         if (auto* d = qobject_cast<TFenChoixUneTable*>(w)) {
+            QWidget* f = Focus(d);
+            focus.push_back(f ? f->objectName().toStdString() : std::string());
             ChoisitTexte(vttest::Enfant<QComboBox>(*d, "cboTableBDD"), QStringLiteral("produits"));
             Clique(d->btnSuivant);
             return true;
@@ -410,6 +412,8 @@ TEST_F(AssistantsEchantillon, StandardListOnALowerCaseTableWritesItsColumnsAndIt
             return true;
         }
         if (auto* d = qobject_cast<TFenAssistantCreationChamps*>(w)) {
+            QWidget* f = Focus(d);
+            focus.push_back(f ? f->objectName().toStdString() : std::string());
             for (const char* champ : {"PRODUITS.LIBELLE", "PRODUITS.PRIX"}) {
                 auto* disponibles = vttest::Enfant<QTreeWidget>(d, "lstChampsDisponibles");
                 const auto trouves = disponibles->findItems(champ, Qt::MatchExactly);
@@ -442,7 +446,7 @@ TEST_F(AssistantsEchantillon, StandardListOnALowerCaseTableWritesItsColumnsAndIt
                                                   "TFenAssistantParamVariable", "TFenAssistantChoixCondition",
                                                   "TFenAssistantCreationChamps", "TFenCreationBoutonAppelant",
                                                   "TFenAssistantMessage"}));
-    EXPECT_EQ(focus, std::vector<std::string>{"edtParametre"});
+    EXPECT_EQ(focus, (std::vector<std::string>{"cboTableBDD", "edtParametre", "lstChampsDisponibles"}));
     EXPECT_EQ(formulaires, std::vector<std::string>{"Position n\xC2\xB0" "1 - Formulaire fixe [SANS BDD]"});
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().texte;
 
