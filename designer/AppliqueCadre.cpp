@@ -54,8 +54,20 @@ PageUtile PageUtileDe(const TStructureQRB* doc)
     return {static_cast<int>(l), static_cast<int>(h)};
 }
 
+// A box with a frame's edges and setters, for a zone's place that no frame holds.
+struct BoiteLibre {
+    int Gauche, Haut, Droite, Bas;
+    int DonneLargeur() const { return Droite - Gauche; }
+    int DonneHauteur() const { return Bas - Haut; }
+    void FixeGauche(int x) { Droite = x + DonneLargeur(), Gauche = x; }
+    void FixeHaut(int y) { Bas = y + DonneHauteur(), Haut = y; }
+    void FixeLargeur(int l) { Droite = Gauche + l; }
+    void FixeHauteur(int h) { Bas = Haut + h; }
+};
+
 // With `garde`, a frame larger than the area keeps its size and stays at the left or top limit.
-void AppliqueEcran(TObjetADeplacer& c, const Limites& z, bool garde)
+template <class Cadre>
+void AppliqueEcran(Cadre& c, const Limites& z, bool garde)
 {
     if (!garde && c.DonneLargeur() > z.droite)
         c.FixeLargeur(z.droite - z.bande);
@@ -242,6 +254,21 @@ void TFenetreIntegree::AppliqueCadre(TObjetADeplacer* cadre, bool depuisMm, Tail
     // The frame's setters move the control themselves, which Positionne then sees as no change.
     if (!(BoiteDe(zone) == avant))
         MarqueModifie(true);
+}
+
+void TFenetreIntegree::GardeDansZoneUtile(int& gauche, int& haut, int& largeur, int& hauteur, int bordsL,
+                                          int bordsH) const
+{
+    // A screen without a window width has none at run time: nothing to keep the zone inside.
+    if (EstImpression() || TailleHorsZoneCreation() == TailleHorsZone::Garde)
+        return;
+    const int dx = LargeurBande + LargeurPanneauGauche, dy = HauteurPanneauHaut;
+    BoiteLibre b{gauche + dx, haut + dy, gauche + dx + largeur + bordsL, haut + dy + hauteur + bordsH};
+    AppliqueEcran(b, LimitesDe(*this, false), false);
+    gauche = b.Gauche - dx;
+    haut = b.Haut - dy;
+    largeur = std::max(0, b.DonneLargeur() - bordsL);
+    hauteur = std::max(0, b.DonneHauteur() - bordsH);
 }
 
 void TFenetreIntegree::EffaceSelection(bool liberer, int depuisMm)

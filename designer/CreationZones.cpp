@@ -204,6 +204,15 @@ void Dimensionne(TTableauZoneType& zone, TFenetreIntegree& f, std::uint16_t code
 
 } // namespace
 
+TFenetreIntegree::TailleHorsZone TFenetreIntegree::TailleHorsZoneCreation() const
+{
+    // A sized window keeps its zones inside.
+    const TStructureQRB* doc = detail::DocumentDe(Donnees.Traitement);
+    const bool sansLargeur =
+        doc && Donnees.Traitement && ConvertitAnsiEnEntier(doc->LitConfig(Donnees.Traitement, "LargeurFenetre")) <= 0;
+    return sansLargeur ? TailleHorsZone::Garde : TailleHorsZone::Reduit;
+}
+
 TTableauZoneType* TFenetreIntegree::AjouteZoneDimensionnee(std::uint16_t code, int x, int y, const std::string* donnee,
                                                           const std::string* libelle)
 {
@@ -215,12 +224,7 @@ TTableauZoneType* TFenetreIntegree::AjouteZoneDimensionnee(std::uint16_t code, i
     if (TAdvControle* c = zone->Controle) {
         TObjetADeplacer* cadre =
             Selectionne(zone, c->DonneGauche(), c->DonneHaut(), c->DonneLargeurTotale(), c->DonneHauteurTotale());
-        // A screen without a window width has no width at run time: its design window, at its
-        // minimum, does not shrink the size just given. A sized window keeps its zones inside.
-        const TStructureQRB* doc = detail::DocumentDe(Donnees.Traitement);
-        const bool sansLargeur =
-            doc && Donnees.Traitement && ConvertitAnsiEnEntier(doc->LitConfig(Donnees.Traitement, "LargeurFenetre")) <= 0;
-        AppliqueCadre(cadre, false, sansLargeur ? TailleHorsZone::Garde : TailleHorsZone::Reduit);
+        AppliqueCadre(cadre, false, TailleHorsZoneCreation());
         Deselectionne(cadre);
     }
     EffaceSelection(true, true);

@@ -209,6 +209,11 @@ public:
     // selection dissolved. Null when nothing was created.
     TTableauZoneType* AjouteZoneDimensionnee(std::uint16_t code, int x, int y, const std::string* donnee,
                                              const std::string* libelle);
+    // A zone's place as its zone line gives it (left and top after the strip and the margin
+    // panels, content width and height; `bordsL` and `bordsH` pixels of paddings and borders
+    // around the content) kept inside the usable area as a zone created here is kept; a print
+    // layout, or a screen without a window width, leaves it as it is.
+    void GardeDansZoneUtile(int& gauche, int& haut, int& largeur, int& hauteur, int bordsL, int bordsH) const;
     // The prefix followed by the smallest number from 1 that no zone of the screen bears (every
     // form of the window's processing block, containers included).
     std::string NouvelIdentifiant(const std::string& prefixe) const;
@@ -323,6 +328,9 @@ private:
     // shrinks it (Reduit), or keeps its size and puts it at the left or top limit (Garde).
     enum class TailleHorsZone { Reduit, Garde };
     void AppliqueCadre(TObjetADeplacer* cadre, bool depuisMm, TailleHorsZone taille);
+    // The choice for a zone being created: a screen without a window width has no width at run
+    // time, so its design window, at its minimum, does not shrink the size just given.
+    TailleHorsZone TailleHorsZoneCreation() const;
 
     bool ProprietesZoneOuvertes = false;   // a zone's properties are being edited
     std::unique_ptr<TMenuSurgissant> MenuPalette;

@@ -184,7 +184,11 @@ std::vector<TFormulaireAppelant> FormulairesAppelants(const TStructureQRB& doc)
             continue;
         const std::string libelle(standard ? textes::qrb::FormulaireStandard : textes::qrb::FormulaireFixe);
         const std::string nom = doc.LitConfig(ecran, "NomCle");
-        if (parent->Nom == "tpl_template") {
+        // A context without a template holds its main form directly (as the shipped models and
+        // the dossiers made from them write it).
+        const bool principal = parent->Nom == "tpl_template" ||
+                               (parent->Nom == "tpl_contexte" && !parent->ChercheBloc("tpl_template", true));
+        if (principal) {
             r.push_back({standard ? nom + " - " + libelle + " - Formulaire principal"
                                   : "Position n\xB0" + std::to_string(++positionFixe) + " - " + libelle,
                          f});

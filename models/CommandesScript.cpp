@@ -30,16 +30,38 @@ std::vector<std::string> Parties(const std::string& texte)
     return parties;
 }
 
+// A table name as the description spells it (names are compared without regard to case; an
+// alias after " AS " is kept); the text as it stands when the description has no such table.
+std::string NomDecrit(const std::string& nom)
+{
+    const TTableBDD* table = GestionnaireBDD ? GestionnaireBDD->ChercheTable(nom) : nullptr;
+    if (!table)
+        return nom;
+    const size_t as = nom.find(" AS ");
+    return table->Nom + (as == std::string::npos ? std::string() : nom.substr(as));
+}
+
+// Each ";"-separated table of a list as the description spells it.
+std::string TablesDecrites(const std::string& tables)
+{
+    std::vector<std::string> parties;
+    TExplodeToArray decoupe(tables, ";", &parties);
+    std::string r;
+    for (size_t i = 0; i < parties.size(); ++i)
+        r += (i ? ";" : "") + NomDecrit(parties[i]);
+    return r;
+}
+
 // The first part of the ","-separated candidates that, substituted, names a table of the
-// description; empty when none does.
+// description, spelt as the description spells it; empty when none does.
 std::string PremiereTableConnue(const std::string& candidats, const TListeStrings& variables)
 {
     std::vector<std::string> parties;
     TExplodeToArray decoupe(candidats, ",", &parties);
     for (const std::string& p : parties) {
         const std::string nom = SubstitueVariables(p, variables);
-        if (GestionnaireBDD && GestionnaireBDD->ChercheTable(nom))
-            return nom;
+        if (const TTableBDD* table = GestionnaireBDD ? GestionnaireBDD->ChercheTable(nom) : nullptr)
+            return table->Nom;
     }
     return {};
 }
@@ -151,15 +173,17 @@ Suite TExecutionScript::MonoTable()
     if (table.empty())
         if (const std::string* proposee = Parametre("dlg-valeur-table-proposee"))
             table = PremiereTableConnue(*proposee, Variables);
+    if (!table.empty())
+        table = NomDecrit(table);
     ResultatEtape r = ResultatEtape::Suivant;
     if (Parametre("dlg-liste-tables")) {
         const std::vector<std::string> offertes = Parties(Substitue("dlg-liste-tables"));
         if (offertes.size() == 1) {
-            table = offertes.front();
+            table = NomDecrit(offertes.front());
         } else if (offertes.size() > 1) {
             TListeStrings liste;
             for (const std::string& t : offertes)
-                liste.Ajoute(t);
+                liste.Ajoute(NomDecrit(t));
             r = Dialogues.ChoixUneTable(Presentation(), table, &liste, nouvelle, TablesCreees);
         }
     } else {
@@ -180,7 +204,7 @@ Suite TExecutionScript::MultiTables()
     std::string jointure = ValeurVar(2);
     bool genere = false;
     if (tables.empty() && Parametre("dlg-valeurs-tables-initiales"))
-        tables = RemplaceTout(Substitue("dlg-valeurs-tables-initiales"), ",", ";");
+        tables = TablesDecrites(RemplaceTout(Substitue("dlg-valeurs-tables-initiales"), ",", ";"));
     if (tables.empty()) {
         for (int n = 1;; ++n) {
             const std::string* candidats = Parametre("dlg-valeur-table-proposee" + std::to_string(n));
@@ -254,7 +278,7 @@ Suite TExecutionScript::ChercheFichierQRB()
     if (r == ResultatEtape::Annule)
         return Suite::Abandon;
     FixeVar(1, fichier);
-    FixeVar(2, table);
+    FixeVar(2, TablesDecrites(table));   // an older file may spell its tables otherwise
     return Apres(r);
 }
 

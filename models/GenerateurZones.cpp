@@ -149,14 +149,14 @@ public:
             g_.ChampsX = cx0_;
         if (type_ != TRAITEMENT_FORMULAIRE_STANDARD && !cle) {
             AjouteLigne(s_.LignesLibelles,
-                        Libelle(c.Libelle) + Position(g_.LibellesX, g_.LibellesY, lw_, lh_, type_ == TRAITEMENT_IMPRESSION) +
+                        Libelle(c.Libelle) + PositionDans(f_.Libelles, lBords_, g_.LibellesX, g_.LibellesY, lw_, lh_) +
                             ",Alignement=C]");
             g_.LibellesX += lw_ + 1;
         }
         if (type_ == TRAITEMENT_FORMULAIRE_STANDARD && !cle && (code == ZONE_SAISIE || code == ZONE_MEMO ||
             code == ZONE_BOITE_COMBO)) {
-            AjouteLigne(s_.LignesZones,
-                        Libelle(c.Libelle) + Position(g_.LibellesX, g_.LibellesY, lw_, lh_, false) + "]");
+            AjouteLigne(s_.LignesZones, Libelle(c.Libelle) +
+                                            PositionDans(f_.Zones, lBords_, g_.LibellesX, g_.LibellesY, lw_, lh_) + "]");
             g_.ChampsX = lw_ + 5;
         }
         AjouteLigne(s_.LignesZones, LigneZone(c, code, cle));
@@ -174,12 +174,13 @@ private:
     void Mesure(const TChampChoisi& c, std::uint16_t code)
     {
         lw_ = lh_ = zw_ = zh_ = 0;
+        lBords_ = zBords_ = {};
         if (f_.Libelles)
-            Prend(m_.Mesure(*f_.Libelles, ZONE_LIBELLE, c.Libelle), lw_, lh_);
+            Prend(m_.Mesure(*f_.Libelles, ZONE_LIBELLE, c.Libelle), lw_, lh_, lBords_);
         if (f_.Zones) {
             if (type_ == TRAITEMENT_FORMULAIRE_STANDARD)
-                Prend(m_.Mesure(*f_.Zones, ZONE_LIBELLE, c.Libelle), lw_, lh_);
-            Prend(m_.Mesure(*f_.Zones, code, c.Nom), zw_, zh_);
+                Prend(m_.Mesure(*f_.Zones, ZONE_LIBELLE, c.Libelle), lw_, lh_, lBords_);
+            Prend(m_.Mesure(*f_.Zones, code, c.Nom), zw_, zh_, zBords_);
         }
         if (type_ == TRAITEMENT_IMPRESSION) {
             if (f_.Libelles)
@@ -191,10 +192,24 @@ private:
             lw_ = zw_ = std::max(lw_, zw_);
     }
 
-    static void Prend(const TTailleMesuree& t, double& l, double& h)
+    // The position of a zone of the form: millimetres in a print layout; on a screen whole
+    // pixels, the zone kept inside the form's window.
+    std::string PositionDans(TFormulaireQRB* formulaire, const TTailleMesuree& bords, double x, double y, double l,
+                             double h) const
+    {
+        if (type_ == TRAITEMENT_IMPRESSION || !formulaire)
+            return Position(x, y, l, h, type_ == TRAITEMENT_IMPRESSION);
+        int gauche = static_cast<int>(x), haut = static_cast<int>(y), largeur = static_cast<int>(l),
+            hauteur = static_cast<int>(h);
+        m_.GardeDansFenetre(*formulaire, gauche, haut, largeur, hauteur, bords);
+        return Position(gauche, haut, largeur, hauteur, false);
+    }
+
+    static void Prend(const TTailleMesuree& t, double& l, double& h, TTailleMesuree& bords)
     {
         l = t.Largeur;
         h = t.Hauteur;
+        bords = t;
     }
 
     void EnMm(TFormulaireQRB& f, double& l, double& h)
@@ -206,12 +221,10 @@ private:
     std::string LigneZone(const TChampChoisi& c, std::uint16_t code, bool cle) const
     {
         std::string l = "[Type=" + DonneMotCleTypeZone(code) + ",Id=" + c.Nom;
-        if (type_ == TRAITEMENT_IMPRESSION)
-            l += Position(g_.ChampsX, g_.ChampsY, zw_, zh_, true);
-        else if (cle)
+        if (cle)
             l += ",Left=0,Top=0,Width=" + Entier(zw_) + ",Height=" + Entier(zh_);
         else
-            l += Position(g_.ChampsX, g_.ChampsY, zw_, zh_, false);
+            l += PositionDans(f_.Zones, zBords_, g_.ChampsX, g_.ChampsY, zw_, zh_);
         if (type_ == TRAITEMENT_IMPRESSION && GestionnaireBDD)
             if (const TChampBDD* champ = GestionnaireBDD->ChercheChamp(c.Nom); champ && champ->Type == "N")
                 l += ",Alignement=R";
@@ -229,6 +242,7 @@ private:
     int type_;
     double cx0_;
     double lw_ = 0, lh_ = 0, zw_ = 0, zh_ = 0;
+    TTailleMesuree lBords_, zBords_;   // paddings and borders of the label and of the zone measured
 };
 
 // Makes a document current and open in the measurer for the life of the object.
@@ -311,8 +325,16 @@ TTailleMesuree TMesureurSurface::Mesure(TFormulaireQRB& formulaire, std::uint16_
     TTableauZoneType* zone = f->AjouteZoneDimensionnee(code, 0, 0, libelle ? nullptr : &texte, libelle ? &texte : nullptr);
     if (!zone || !zone->Controle)
         return {};
-    return {static_cast<double>(zone->Controle->DonneLargeurContenu()),
-            static_cast<double>(zone->Controle->DonneHauteurContenu())};
+    const TAdvControle& c = *zone->Controle;
+    return {static_cast<double>(c.DonneLargeurContenu()), static_cast<double>(c.DonneHauteurContenu()),
+            c.DonneLargeurTotale() - c.DonneLargeurContenu(), c.DonneHauteurTotale() - c.DonneHauteurContenu()};
+}
+
+void TMesureurSurface::GardeDansFenetre(TFormulaireQRB& formulaire, int& gauche, int& haut, int& largeur, int& hauteur,
+                                        const TTailleMesuree& bords)
+{
+    if (formulaire.Fenetre)
+        formulaire.Fenetre->GardeDansZoneUtile(gauche, haut, largeur, hauteur, bords.BordsLargeur, bords.BordsHauteur);
 }
 
 double TMesureurSurface::EnMillimetres(TFormulaireQRB& formulaire, double pixels)

@@ -3,7 +3,8 @@
 // label lines that a model script substitutes into the QRB it writes. Lists get one column and
 // one header per field; standard forms a label and a zone per field, one below the other;
 // multi-line forms and print layouts headers and zones side by side. Sizes come from a measurer:
-// the design surface in the program (TMesureurSurface), fixed sizes in tests.
+// the design surface in the program (TMesureurSurface), fixed sizes in tests; on screens the
+// measurer also keeps each positioned zone inside its form's window.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,10 +23,13 @@ struct TChampChoisi {
     std::string TypeZone;
 };
 
-// Content size of a design control, in pixels (millimetres once converted).
+// Content size of a design control, in pixels (millimetres once converted), and the paddings and
+// borders around the content.
 struct TTailleMesuree {
     double Largeur = 0;
     double Hauteur = 0;
+    int BordsLargeur = 0;
+    int BordsHauteur = 0;
 };
 
 // Measures zones on the forms of the model QRB while the generator runs.
@@ -41,6 +45,13 @@ public:
     virtual TTailleMesuree Mesure(TFormulaireQRB& formulaire, std::uint16_t code, const std::string& texte) = 0;
     // Pixels (truncated to whole pixels) in millimetres on the form's design window.
     virtual double EnMillimetres(TFormulaireQRB& formulaire, double pixels) = 0;
+    // A zone's place as its zone line gives it (whole pixels, content size), its paddings and
+    // borders being `bords`, kept inside the form's design window as a zone created there is
+    // kept; unchanged by default.
+    virtual void GardeDansFenetre(TFormulaireQRB& /*formulaire*/, int& /*gauche*/, int& /*haut*/, int& /*largeur*/,
+                                  int& /*hauteur*/, const TTailleMesuree& /*bords*/)
+    {
+    }
 };
 
 // What the generator reads and advances.
@@ -78,6 +89,8 @@ public:
     void Ferme() override;
     TTailleMesuree Mesure(TFormulaireQRB& formulaire, std::uint16_t code, const std::string& texte) override;
     double EnMillimetres(TFormulaireQRB& formulaire, double pixels) override;
+    void GardeDansFenetre(TFormulaireQRB& formulaire, int& gauche, int& haut, int& largeur, int& hauteur,
+                          const TTailleMesuree& bords) override;
 
 private:
     std::unique_ptr<TDocumentSurSurface> surface_;

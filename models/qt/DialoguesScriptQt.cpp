@@ -43,7 +43,23 @@ ResultatEtape Resultat(int r)
     return ResultatEtape::Annule;
 }
 
-// Caption, "Fin" and "Précédent" of a database chooser in its wizard form.
+// Runs a step with the focus in its first input: the first control of the focus chain that
+// takes the focus from the keyboard and is not a push button (a step without one keeps Qt's
+// choice).
+int Execute(QDialog& d)
+{
+    for (QWidget* w = d.nextInFocusChain(); w && w != &d; w = w->nextInFocusChain()) {
+        if (w->window() != &d || qobject_cast<QPushButton*>(w) || !w->isEnabled() || !w->isVisibleTo(&d) ||
+            !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        break;
+    }
+    return d.exec();
+}
+
+// Caption, "Fin" and "Précédent" of a database chooser in its wizard form; Return presses the
+// forward button wherever the focus stands (but on another button).
 template <class Dialogue>
 void PresenteChoix(Dialogue& d, const TPresentationEtape& p)
 {
@@ -51,6 +67,8 @@ void PresenteChoix(Dialogue& d, const TPresentationEtape& p)
         d.setWindowTitle(plat::VersQString(p.Titre));
     if (d.btnSuivant && p.Fin)
         d.btnSuivant->setText(QStringLiteral("Fin"));
+    if (d.btnSuivant)
+        d.btnSuivant->setDefault(true);
     if (d.btnPrecedent)
         d.btnPrecedent->setVisible(!p.SansPrecedent);
     d.AfficheInfos(&p.Infos);
@@ -72,13 +90,13 @@ ResultatEtape TDialoguesScriptQt::EtapeAbsente(const TPresentationEtape& p, std:
     TFenAssistantMessage d(Proprietaire(), AvecValeur(EtapeNonDisponible, etape));
     d.Presente(p);
     d.AfficheInfos(AvecValeur(EtapeNonDisponible, etape));
-    return Resultat(d.exec());
+    return Resultat(Execute(d));
 }
 
 ResultatEtape TDialoguesScriptQt::NouveauFichierQRB(const std::string& repBase, std::string& chemin)
 {
     TFenAssistantCreationFichierQRB d(Proprietaire(), repBase, "*.qrb", chemin);
-    return Resultat(d.exec());
+    return Resultat(Execute(d));
 }
 
 ResultatEtape TDialoguesScriptQt::ChoixUneTable(const TPresentationEtape& p, std::string& table,
@@ -88,7 +106,7 @@ ResultatEtape TDialoguesScriptQt::ChoixUneTable(const TPresentationEtape& p, std
     if (offertes)
         d.SansNouvelleTable();
     PresenteChoix(d, p);
-    return Resultat(d.exec());
+    return Resultat(Execute(d));
 }
 
 ResultatEtape TDialoguesScriptQt::ChoixTables(const TPresentationEtape& p, std::string& tables, std::string& jointure,
@@ -98,7 +116,7 @@ ResultatEtape TDialoguesScriptQt::ChoixTables(const TPresentationEtape& p, std::
     if (genereJointure)
         d.GenereJointure();
     PresenteChoix(d, p);
-    return Resultat(d.exec());
+    return Resultat(Execute(d));
 }
 
 ResultatEtape TDialoguesScriptQt::ParamVariable(const TPresentationEtape& p, std::string& valeur, std::string& image,
@@ -106,7 +124,7 @@ ResultatEtape TDialoguesScriptQt::ParamVariable(const TPresentationEtape& p, std
 {
     TFenAssistantParamVariable d(Proprietaire(), valeur, &p.Infos, &idValide, &typeImage, image);
     d.Presente(p);
-    return Resultat(d.exec());
+    return Resultat(Execute(d));
 }
 
 ResultatEtape TDialoguesScriptQt::Message(const TPresentationEtape& p, const std::string& texte)
@@ -114,7 +132,7 @@ ResultatEtape TDialoguesScriptQt::Message(const TPresentationEtape& p, const std
     TFenAssistantMessage d(Proprietaire(), texte);
     d.Presente(p);
     d.AfficheInfos(texte);
-    return Resultat(d.exec());
+    return Resultat(Execute(d));
 }
 
 ResultatEtape TDialoguesScriptQt::ChoixCondition(const TPresentationEtape& p, std::string& reponse,
@@ -123,7 +141,7 @@ ResultatEtape TDialoguesScriptQt::ChoixCondition(const TPresentationEtape& p, st
     TFenAssistantChoixCondition d(Proprietaire(), reponse);
     d.Presente(p);
     d.LibellesReponses(bouton1, bouton2);
-    return Resultat(d.exec());
+    return Resultat(Execute(d));
 }
 
 ResultatEtape TDialoguesScriptQt::SelectionFichierQRB(const TPresentationEtape& p, std::string& fichier,
@@ -131,7 +149,7 @@ ResultatEtape TDialoguesScriptQt::SelectionFichierQRB(const TPresentationEtape& 
 {
     TFenAssistantSelectionFichierQRB d(Proprietaire(), fichier, &p.Infos, table);
     d.Presente(p);
-    return Resultat(d.exec());
+    return Resultat(Execute(d));
 }
 
 ResultatEtape TDialoguesScriptQt::CreationChamps(const TPresentationEtape& p, TEtapeCreationChamps& e)
@@ -144,7 +162,7 @@ ResultatEtape TDialoguesScriptQt::CreationChamps(const TPresentationEtape& p, TE
     d.PosChampsY = position(e.PosChampsY);
     d.PosLibellesX = position(e.PosLibellesX);
     d.PosLibellesY = position(e.PosLibellesY);
-    return Resultat(d.exec());
+    return Resultat(Execute(d));
 }
 
 ResultatEtape TDialoguesScriptQt::AssocieChamps(const TPresentationEtape& p, const std::vector<std::string>& intitules,
@@ -153,7 +171,7 @@ ResultatEtape TDialoguesScriptQt::AssocieChamps(const TPresentationEtape& p, con
     TFenAssocierChampBDD d(Proprietaire(), valeurs, intitules, tables, p.Infos);
     d.Presente(p);
     d.MasqueInfosVides();
-    return Resultat(d.exec());
+    return Resultat(Execute(d));
 }
 
 ResultatEtape TDialoguesScriptQt::CreeAide(const TPresentationEtape& p, TtplBlocQRB* ecran, const std::string* tables,
@@ -164,7 +182,7 @@ ResultatEtape TDialoguesScriptQt::CreeAide(const TPresentationEtape& p, TtplBloc
     if (tables)
         d.FixeTables(*tables, jointure ? *jointure : std::string());
     PresenteProprietes(d, d.BoutonOK(), p);
-    return Resultat(d.exec());
+    return Resultat(Execute(d));
 }
 
 ResultatEtape TDialoguesScriptQt::CreeCombo(const TPresentationEtape& p, TtplBlocQRB* ecran, const std::string* table,
@@ -175,7 +193,7 @@ ResultatEtape TDialoguesScriptQt::CreeCombo(const TPresentationEtape& p, TtplBlo
     if (table)
         d.ChoisitTable(*table);
     PresenteProprietes(d, d.BoutonOK(), p);
-    return Resultat(d.exec());
+    return Resultat(Execute(d));
 }
 
 ResultatEtape TDialoguesScriptQt::CreeLien(const TPresentationEtape& p, TtplBlocQRB* ecran, std::string& tache)
@@ -186,7 +204,7 @@ ResultatEtape TDialoguesScriptQt::CreeLien(const TPresentationEtape& p, TtplBloc
     tache.clear();
     std::unique_ptr<QDialog> d = listeTaches_(Proprietaire(), ecran, &tache);
     PresenteProprietes(*d, d->findChild<QPushButton*>(QStringLiteral("btnOK")), p);
-    return Resultat(d->exec());
+    return Resultat(Execute(*d));
 }
 
 ResultatEtape TDialoguesScriptQt::ChoixIdentifiant(const TPresentationEtape& p, TtplBlocQRB* ecran,
@@ -209,7 +227,7 @@ ResultatEtape TDialoguesScriptQt::ChoixIdentifiant(const TPresentationEtape& p, 
     if (!p.Titre.empty())
         d.setWindowTitle(plat::VersQString(p.Titre));
     d.EtapeDeScript(p.Fin);
-    if (d.exec() != plat::TDialogueBase::ResultatOk)
+    if (Execute(d) != plat::TDialogueBase::ResultatOk)
         return ResultatEtape::Annule;
     if (zone && pasMultiLignes) {
         zone->RequeteVirtuellePrivee = requete;
@@ -227,7 +245,7 @@ void TDialoguesScriptQt::CreationBoutonAppelant(const std::string& nomQRB, const
     TFenCreationBoutonAppelant d(Proprietaire(), nomQRB, code, infos, trouveOuCreeLien_);
     if (!titre.empty())
         d.setWindowTitle(plat::VersQString(titre));
-    d.exec();
+    Execute(d);
 }
 
 bool TDialoguesScriptQt::Requete(TtplBlocQRB* traitement, const std::string& tables, const std::string& titre,
@@ -249,7 +267,7 @@ void TDialoguesScriptQt::Notice(const std::string& texte, const std::string& tit
     if (!titre.empty())
         d.setWindowTitle(plat::VersQString(titre));
     d.FormeNotice();
-    d.exec();
+    Execute(d);
 }
 
 bool TDialoguesScriptQt::InitCles(bool memeFichier, const TListeTabStrings& zones, TListeStrings& resultat,
@@ -259,18 +277,18 @@ bool TDialoguesScriptQt::InitCles(bool memeFichier, const TListeTabStrings& zone
     if (!titre.empty())
         d.setWindowTitle(plat::VersQString(titre));
     d.AfficheInfos(infos);
-    return d.exec() == plat::TDialogueBase::ResultatOk;
+    return Execute(d) == plat::TDialogueBase::ResultatOk;
 }
 
 void TDialoguesScriptQt::LienAutoTable(const std::string& table, const std::string& formulaire, bool aCreer,
                                        std::string& resultat, const TListeStrings& candidats)
 {
     TFenLienAutoTable d(Proprietaire(), table, formulaire, aCreer, resultat, candidats);
-    d.exec();
+    Execute(d);
 }
 
 ResultatEtape TDialoguesScriptQt::ChoixAssistantObjet(std::string& nom, const std::vector<std::string>& noms)
 {
     TFenChoixAssistantObjet d(Proprietaire(), nom, noms);
-    return Resultat(d.exec());
+    return Resultat(Execute(d));
 }

@@ -9,6 +9,7 @@
 #include "base/Chaines.h"
 #include "database/qt/ControlesBDD.h"
 #include "dossier/DossierOuvert.h"
+#include "models/CorpsModele.h"
 #include "models/MoteurScript.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
@@ -19,8 +20,11 @@ using namespace plat::litteraux;
 
 namespace {
 
-constexpr std::string_view SansFichier = "Aucun fichier QRB appelant n'est sélectionné"_ansi;
-constexpr std::string_view SansFormulaire = "Aucun formulaire n'est sélectionné"_ansi;
+constexpr std::string_view SansFichier =
+    "Aucun fichier QRB appelant n'est sélectionné : choisissez-en un, ou continuez sans création d'un appel."_ansi;
+constexpr std::string_view SansFormulaire =
+    "Le fichier <%s> n'a aucun formulaire standard ou fixe où placer le bouton ou l'image : choisissez un autre "
+    "fichier ou un autre type d'appel, ou continuez sans création d'un appel."_ansi;
 
 QLabel* Intitule(QWidget* parent, const char* nom, const QString& texte)
 {
@@ -150,7 +154,7 @@ void TFenCreationBoutonAppelant::btnOKClick()
         return;
     }
     if ((a.Genre == GenreAppel::Bouton || a.Genre == GenreAppel::Image) && a.Formulaire < 0) {
-        plat::Messages().Information("", SansFormulaire);
+        plat::Messages().Information("", AvecValeur(SansFormulaire, a.Appelant));
         return;
     }
     CreeAppel(a, trouveOuCreeLien_);

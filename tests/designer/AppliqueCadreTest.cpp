@@ -119,25 +119,26 @@ protected:
     FenetreConcepteur fenetre;
 };
 
+struct CasEcran {
+    const char* nom;
+    int largeur, hauteur;
+    int bg, bh, bd, bb;   // border widths
+    Boite cadre, attendu;
+};
+const CasEcran CasEcrans[] = {
+    {"too wide", 400, 300, 0, 0, 0, 0, {50, 20, 500, 30}, {5, 20, 395, 30}},
+    {"above the top border", 400, 300, 0, 10, 0, 0, {40, -15, 50, 30}, {40, 10, 50, 30}},
+    {"over the strip", 400, 300, 0, 0, 0, 0, {2, 20, 50, 30}, {5, 20, 50, 30}},
+    {"over the strip and left border", 400, 300, 3, 0, 0, 0, {-20, 20, 50, 30}, {8, 20, 50, 30}},
+    {"below the bottom border", 400, 300, 0, 0, 0, 4, {40, 290, 50, 30}, {40, 266, 50, 30}},
+    {"past the right border", 400, 300, 0, 0, 6, 0, {380, 20, 50, 30}, {344, 20, 50, 30}},
+    {"too high", 400, 300, 0, 0, 0, 4, {40, 10, 50, 500}, {40, 0, 50, 296}},
+    {"inside", 400, 300, 2, 2, 2, 2, {40, 10, 50, 30}, {40, 10, 50, 30}},
+};
+
 TEST_F(AppliqueCadre, ScreenFramesStayInsideTheUsableArea)
 {
-    struct Cas {
-        const char* nom;
-        int largeur, hauteur;
-        int bg, bh, bd, bb;   // border widths
-        Boite cadre, attendu;
-    };
-    const Cas cas[] = {
-        {"too wide", 400, 300, 0, 0, 0, 0, {50, 20, 500, 30}, {5, 20, 395, 30}},
-        {"above the top border", 400, 300, 0, 10, 0, 0, {40, -15, 50, 30}, {40, 10, 50, 30}},
-        {"over the strip", 400, 300, 0, 0, 0, 0, {2, 20, 50, 30}, {5, 20, 50, 30}},
-        {"over the strip and left border", 400, 300, 3, 0, 0, 0, {-20, 20, 50, 30}, {8, 20, 50, 30}},
-        {"below the bottom border", 400, 300, 0, 0, 0, 4, {40, 290, 50, 30}, {40, 266, 50, 30}},
-        {"past the right border", 400, 300, 0, 0, 6, 0, {380, 20, 50, 30}, {344, 20, 50, 30}},
-        {"too high", 400, 300, 0, 0, 0, 4, {40, 10, 50, 500}, {40, 0, 50, 296}},
-        {"inside", 400, 300, 2, 2, 2, 2, {40, 10, 50, 30}, {40, 10, 50, 30}},
-    };
-    for (const Cas& c : cas) {
+    for (const CasEcran& c : CasEcrans) {
         SCOPED_TRACE(c.nom);
         fenetre.largeur = c.largeur;
         fenetre.hauteur = c.hauteur;
@@ -153,6 +154,40 @@ TEST_F(AppliqueCadre, ScreenFramesStayInsideTheUsableArea)
         fenetre.EffaceSelection(true, 0);
         fenetre.DonneStructure()->VideZones();
     }
+}
+
+// A zone line's place (after the strip, content size) on a screen with a window width is kept
+// inside by the same rule as a frame, its paddings and borders counted; a screen without a window
+// width, or a print layout, leaves it as it is.
+TEST_F(AppliqueCadre, ZoneLinePlacesStayInsideASizedWindowByTheFrameRule)
+{
+    const auto garde = [this](Boite b) {
+        b.g -= fenetre.LargeurBande;
+        b.l -= 4;
+        b.ht -= 2;
+        fenetre.GardeDansZoneUtile(b.g, b.h, b.l, b.ht, 4, 2);
+        return Boite{b.g + fenetre.LargeurBande, b.h, b.l + 4, b.ht + 2};
+    };
+    const std::string sansLargeur = "[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=2\n    [/tpl_config]\n"
+                                    "    [tpl_formulaire]\n    [/tpl_formulaire]\n[/tpl_traitement]\n";
+    std::string avecLargeur = sansLargeur;
+    avecLargeur.insert(avecLargeur.find("    [/tpl_config]"), "        LargeurFenetre=390\n");
+    for (const bool largeur : {true, false}) {
+        doc = ::Document(largeur ? avecLargeur : sansLargeur);
+        fenetre.DonneStructure()->Traitement = doc->TrouveBloc("tpl_traitement", 0);
+        for (const CasEcran& c : CasEcrans) {
+            SCOPED_TRACE(c.nom);
+            fenetre.largeur = c.largeur;
+            fenetre.hauteur = c.hauteur;
+            fenetre.EpaisseurBordureGauche = c.bg;
+            fenetre.EpaisseurBordureHaut = c.bh;
+            fenetre.EpaisseurBordureDroite = c.bd;
+            fenetre.EpaisseurBordureBas = c.bb;
+            EXPECT_EQ(garde(c.cadre), largeur ? c.attendu : c.cadre);
+        }
+    }
+    Charge(true);
+    EXPECT_EQ(garde({50, 20, 500, 30}), (Boite{50, 20, 500, 30}));
 }
 
 TEST_F(AppliqueCadre, NoFrameNoZoneNothingHappens)

@@ -25,8 +25,8 @@ TEST(AppelNouveauTraitement, TaskKindFollowsTheNewStep)
 }
 
 // Main forms of standard forms, numbered fixed forms and the tabs (with their first-language
-// caption) are offered; lists and forms outside a template or tab are not. Menus of every screen
-// in document order.
+// caption) are offered, so is the form of a context without a template; lists and other forms
+// outside a template or tab are not. Menus of every screen in document order.
 TEST(AppelNouveauTraitement, FormsMenusAndPalettesOfTheCallingQrb)
 {
     TStructureQRB doc;
@@ -43,7 +43,12 @@ TEST(AppelNouveauTraitement, FormsMenusAndPalettesOfTheCallingQrb)
         "[/tpl_classeur_onglets]\r\n[/tpl_template]\r\n[tpl_formulaire]\r\n[/tpl_formulaire]\r\n[/tpl_contexte]\r\n"
         "[tpl_menu]\r\n[tpl_config]\r\nNomCle=M2\r\n[/tpl_config]\r\n[/tpl_menu]\r\n[/tpl_traitement]\r\n"
         "[tpl_traitement]\r\n[tpl_config]\r\nTypeTraitement=5\r\n[/tpl_config]\r\n[tpl_contexte]\r\n[tpl_template]\r\n"
-        "[tpl_formulaire]\r\n[/tpl_formulaire]\r\n[/tpl_template]\r\n[/tpl_contexte]\r\n[/tpl_traitement]\r\n"));
+        "[tpl_formulaire]\r\n[/tpl_formulaire]\r\n[/tpl_template]\r\n[/tpl_contexte]\r\n[/tpl_traitement]\r\n"
+        // Contexts without a template hold their main form directly.
+        "[tpl_traitement]\r\n[tpl_config]\r\nTypeTraitement=5\r\n[/tpl_config]\r\n[tpl_contexte]\r\n"
+        "[tpl_formulaire]\r\n[/tpl_formulaire]\r\n[/tpl_contexte]\r\n[/tpl_traitement]\r\n"
+        "[tpl_traitement]\r\n[tpl_config]\r\nTypeTraitement=2\r\nNomCle=FICHE2\r\n[/tpl_config]\r\n[tpl_contexte]\r\n"
+        "[tpl_formulaire]\r\n[/tpl_formulaire]\r\n[/tpl_contexte]\r\n[/tpl_traitement]\r\n"));
     std::vector<std::string> libelles;
     for (const TFormulaireAppelant& f : FormulairesAppelants(doc))
         libelles.push_back(f.Libelle);
@@ -51,7 +56,9 @@ TEST(AppelNouveauTraitement, FormsMenusAndPalettesOfTheCallingQrb)
                             "Position n\xB0" "1 - Formulaire fixe [SANS BDD]",
                             "FICHE - Formulaire standard [AVEC BDD] - Formulaire principal",
                             "FICHE - Formulaire standard [AVEC BDD] - Onglet : Adresse",
-                            "Position n\xB0" "2 - Formulaire fixe [SANS BDD]"}));
+                            "Position n\xB0" "2 - Formulaire fixe [SANS BDD]",
+                            "Position n\xB0" "3 - Formulaire fixe [SANS BDD]",
+                            "FICHE2 - Formulaire standard [AVEC BDD] - Formulaire principal"}));
     EXPECT_EQ(ContenusAppelants(doc, GenreAppel::Menu), (std::vector<std::string>{"M1", "M2"}));
     EXPECT_EQ(ContenusAppelants(doc, GenreAppel::Palette), (std::vector<std::string>{"P1"}));
 }

@@ -2,6 +2,7 @@
 // forms, the forms found by their marks, escaped labels, and the cases that give no lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,7 +37,16 @@ public:
         }
     }
     double EnMillimetres(TFormulaireQRB&, double pixels) override { return pixels / 4; }
+    // With a window width, a zone passing its right edge is moved back left (records each call).
+    void GardeDansFenetre(TFormulaireQRB&, int& gauche, int&, int& largeur, int&, const TTailleMesuree&) override
+    {
+        gardes.push_back(gauche);
+        if (largeurFenetre > 0 && gauche + largeur > largeurFenetre)
+            gauche = std::max(0, largeurFenetre - largeur);
+    }
 
+    int largeurFenetre = 0;
+    std::vector<int> gardes;
     TStructureQRB* ouvert = nullptr;
     TStructureQRB* courantALaMesure = nullptr;
     int fermetures = 0;
@@ -144,6 +154,22 @@ TEST_F(Generateur, StandardFormStartPositions)
     const TZonesGenerees s = Genere("2", Modele(2, {"%%ZONES%%"}), {{"T.NOM", "ABCDE", "", "Saisie"}});
     EXPECT_EQ(s.LignesZones, "[Type=OBJET_LIBELLE_HTML,Texte|FR=ABCDE,Left=10,Top=10,Width=40,Height=15]\r\n"
                              "[Type=OBJET_SAISIE_HTML,Id=T.NOM,Left=45,Top=10,Width=120,Height=20]");
+}
+
+// Every positioned zone of a screen is handed to the window to be kept inside it; key zones,
+// hidden at (0,0), and print layouts (in millimetres) are not.
+TEST_F(Generateur, ScreenZonesAreKeptInsideTheirWindow)
+{
+    mesureur.largeurFenetre = 150;
+    const TZonesGenerees s = Genere("2", Modele(2, {"%%ZONES%%"}),
+                                    {{"T.ID_T", "Id", "", "Saisie"}, {"T.NOM", "ABCDE", "", "Saisie"}});
+    EXPECT_EQ(s.LignesZones, "[Type=OBJET_LIBELLE_HTML,Texte|FR=ABCDE,Left=0,Top=0,Width=40,Height=15]\r\n"
+                             "[Type=OBJET_SAISIE_HTML,Id=T.NOM,Left=30,Top=0,Width=120,Height=20]\r\n"
+                             "[Type=OBJET_SAISIE_HTML,Id=T.ID_T,Left=0,Top=0,Width=120,Height=20,Systeme=Oui]");
+    EXPECT_EQ(mesureur.gardes, (std::vector<int>{0, 45}));
+    mesureur.gardes.clear();
+    Genere("4", Modele(4, {"%%LIBELLES%%", "%%ZONES%%"}), {{"T.MONTANT", "Montant", "", ""}}, "LIBELLES");
+    EXPECT_TRUE(mesureur.gardes.empty());
 }
 
 // Headers and zones side by side, each as wide as the wider of the two; headers 1 apart, zones 5.

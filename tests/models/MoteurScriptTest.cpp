@@ -87,7 +87,8 @@ TEST_F(MoteurScript, EveryShippedCompleteModelWritesItsQrb)
     };
     const std::vector<Cas> cas = {
         {"QRBs complets/Ecrans/Liste standard.qrb_central",
-         {Fichier("liste.qrb"), {E::Suivant, "clients", "0"}, {E::Suivant, std::nullopt}, {E::Suivant, "1"}},
+         {Fichier("liste.qrb"), {E::Suivant, "clients", "0"}, {E::Suivant, std::nullopt}, {E::Suivant, "1"},
+          {E::Suivant, "[Type=OBJET_CHAMP_HTML,Id=CLIENTS.NOM]", "[Type=OBJET_LIBELLE_HTML,Texte|FR=Nom]"}},
          "liste_standard.qrb"},
         {"QRBs complets/Ecrans/Formulaire fixe.qrb_central", {Fichier("fixe.qrb"), {E::Suivant, std::nullopt}},
          "formulaire_fixe.qrb"},
@@ -138,14 +139,14 @@ TEST_F(MoteurScript, StepsArePresentedWithFinBackAndTitles)
 {
     dialogues.reponses = {Fichier("liste.qrb"), {E::Suivant, "clients"}, {E::Precedent, std::nullopt},
                           {E::Suivant, std::nullopt}, {E::Suivant, "T"}, {E::Precedent, std::nullopt},
-                          {E::Suivant, std::nullopt}, {E::Suivant, "0"}};
+                          {E::Suivant, std::nullopt}, {E::Suivant, "0"}, {E::Suivant, std::nullopt}};
     std::string ecrit;
     ASSERT_TRUE(moteur.ExecuteScriptModele(&ecrit, Appel("QRBs complets/Ecrans/Liste standard.qrb_central")));
     // Back from the title goes to the table step; back from the yes/no step to the title step,
     // which reopens with the answer given.
     EXPECT_EQ(dialogues.Etapes(), (std::vector<std::string>{"NouveauFichierQRB", "ChoixUneTable", "ParamVariable",
                                                             "ChoixUneTable", "ParamVariable", "ChoixCondition",
-                                                            "ParamVariable", "ChoixCondition"}));
+                                                            "ParamVariable", "ChoixCondition", "CreationChamps"}));
     EXPECT_EQ(dialogues.appels[3].entree, "clients");
     EXPECT_EQ(dialogues.appels[6].entree, "T");
     EXPECT_EQ(dialogues.appels[1].presentation.Titre, "Liste standard");
@@ -153,6 +154,8 @@ TEST_F(MoteurScript, StepsArePresentedWithFinBackAndTitles)
     EXPECT_FALSE(dialogues.appels[1].presentation.SansPrecedent);
     EXPECT_FALSE(dialogues.appels[5].presentation.Fin);   // the yes/no step never reads "Fin"
     EXPECT_EQ(dialogues.appels[2].entree, "Liste clients");   // dlg-val-initiale substituted
+    EXPECT_TRUE(dialogues.appels[8].presentation.Fin);
+    EXPECT_EQ(dialogues.appels[8].etape.substr(0, 14), "CreationChamps");
 }
 
 TEST_F(MoteurScript, CancelWritesNothingAndUndoesCreatedTables)
@@ -280,6 +283,54 @@ TEST_F(MoteurScript, ModeGatesExclusionAndTheModeFourHandOver)
     EXPECT_EQ(*variables.ChercheCle("_NOM_FICHIER_QRB_AVEC_REPERTOIRE_"), "sous/ouvert.qrb");
     EXPECT_EQ(variables.ChercheCle("W"), nullptr);
     EXPECT_FALSE(base);
+}
+
+// Table names that a model writes in another case than the description are given to the steps
+// and stored as the description spells them (an alias kept); names it does not hold stay as written.
+TEST_F(MoteurScript, TableStepsSpellTablesAsTheDescriptionDoes)
+{
+    const std::string script = (racine.path() / "t.qrb").string();
+    struct Cas {
+        const char* macro;
+        R reponse;
+        const char* entree;   // what the step was given
+        const char* ecrit;    // what the body gets
+    };
+    const R suivant{E::Suivant, std::nullopt, std::nullopt};
+    const Cas cas[] = {
+        {"MONO_TABLE_BDD;dlg-var1=T;dlg-valeur-table-proposee=AUTRE,CLIENTS", suivant, "clients", "clients"},
+        {"MONO_TABLE_BDD;dlg-var1=T;dlg-liste-tables=COMMANDES", suivant, nullptr, "commandes"},
+        {"MONO_TABLE_BDD;dlg-var1=T;dlg-liste-tables=CLIENTS,Commandes,autre", suivant, "", ""},
+        {"MULTI_TABLES_BDD;dlg-var1=T;dlg-valeur-table-proposee1=CLIENTS;dlg-valeur-table-proposee2=COMMANDES",
+         suivant, "clients;commandes", "clients;commandes"},
+        {"MULTI_TABLES_BDD;dlg-var1=T;dlg-valeurs-tables-initiales=CLIENTS AS C,autre", suivant,
+         "clients AS C;autre", "clients AS C;autre"},
+        // An older screen reports its tables in upper case.
+        {"CHERCHE_FICHIER_QRB;dlg-var1=F;dlg-var2=T", {E::Suivant, "ancienne.qrb", "CLIENTS;COMMANDES"}, "",
+         "clients;commandes"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.macro);
+        vttest::WriteBytes(script, std::string("<DEBUT_MACROS>\r\n<MACRO>dlg-type=") + c.macro +
+                                       "</MACRO>\r\n<FIN_MACROS>\r\n"
+                                       "[tpl_config]\r\nTableBDD=%%T%%\r\n[/tpl_config]\r\n");
+        dialogues.appels.clear();
+        dialogues.reponses = {Fichier("t.qrb"), c.reponse};
+        TAppelScriptModele a;
+        a.Modele = script;
+        a.Mode = 1;
+        a.EtapeNouveauFichier = true;
+        std::string ecrit;
+        ASSERT_TRUE(moteur.ExecuteScriptModele(&ecrit, a));
+        if (c.entree) {
+            ASSERT_EQ(dialogues.appels.size(), 2u);
+            EXPECT_EQ(dialogues.appels[1].entree, c.entree);
+        } else {
+            EXPECT_EQ(dialogues.appels.size(), 1u);   // no dialog for a single table offered
+        }
+        EXPECT_EQ(vttest::ReadBytes(ecrit), std::string("[tpl_config]\r\n    TableBDD=") + c.ecrit +
+                                                "\r\n[/tpl_config]\r\n\r\n");
+    }
 }
 
 } // namespace

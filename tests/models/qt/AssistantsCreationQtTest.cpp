@@ -602,6 +602,36 @@ TEST_F(AssistantsCreation, CallingButtonOptionCreatesTheTaskAndTheButton)
     EXPECT_EQ(StructureQRBCourante, nullptr);
 }
 
+// "Ok - création d'un appel" that cannot place a button (the calling file has no standard or fixed
+// form) says so and what to do, and leaves the dialog open with both files untouched; "Continuer
+// SANS création d'un appel" then ends the option.
+TEST_F(AssistantsCreation, CallingButtonWithoutAFormSaysWhyAndWritesNothing)
+{
+    vttest::WriteBytes(config() / "nouvelle.qrb", Ecran(2, "NOUVELLE", ""));
+    vttest::WriteBytes(config() / "liste.qrb", Ecran(0, "LISTE", ""));
+    const std::string nouvelle = vttest::ReadBytes(config() / "nouvelle.qrb");
+    const std::string liste = vttest::ReadBytes(config() / "liste.qrb");
+    bool ouvert = false;
+    vttest::QuandModal<TFenCreationBoutonAppelant>([&](TFenCreationBoutonAppelant* d) {
+        auto* fichiers = vttest::Enfant<QComboBox>(d, "cboFichierQrbSaisie");
+        fichiers->setCurrentText(QStringLiteral("liste.qrb"));
+        d->cboFichierQrbSaisieChange();
+        EXPECT_EQ(vttest::Enfant<QComboBox>(d, "cboListeFormulaires")->count(), 0);
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
+        ouvert = d->isVisible();
+        vttest::Enfant<QPushButton>(d, "btnAnnuler")->click();
+    });
+    TListeStrings variables(true);
+    ExecuteOptionsModele(dialogues, "nouvelle.qrb", {"dlg-type=CREATION_BOUTON_APPELANT"}, variables, 1, nullptr);
+    EXPECT_TRUE(ouvert);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].texte,
+              "Le fichier <liste.qrb> n'a aucun formulaire standard ou fixe o\xF9 placer le bouton ou l'image : "
+              "choisissez un autre fichier ou un autre type d'appel, ou continuez sans cr\xE9" "ation d'un appel.");
+    EXPECT_EQ(vttest::ReadBytes(config() / "nouvelle.qrb"), nouvelle);
+    EXPECT_EQ(vttest::ReadBytes(config() / "liste.qrb"), liste);
+}
+
 // The zone line that starts with `debut` in a QRB text, empty when none.
 std::string LigneZone(const std::string& qrb, const std::string& debut)
 {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
@@ -21,6 +22,7 @@
 
 #include "base/ListeStrings.h"
 #include "database/qt/FChoixTables.h"
+#include "database/qt/FChoixUneTable.h"
 #include "designer/EcritureFormulaire.h"
 #include "designer/GestionnaireFenetrePerso.h"
 #include "designer/qt/FenetreIntegreeQt.h"
@@ -28,11 +30,14 @@
 #include "designer/qt/ServicesCreationZonesQt.h"
 #include "models/MoteurScript.h"
 #include "models/qt/DialoguesScriptQt.h"
+#include "models/qt/FenAssistantChoixCondition.h"
 #include "models/qt/FenAssistantCreationChamps.h"
 #include "models/qt/FenAssistantCreationFichierQRB.h"
 #include "models/qt/FenAssistantParamVariable.h"
 #include "models/qt/FenAssistantSelectionFichierQRB.h"
+#include "models/qt/FenAssistantMessage.h"
 #include "models/qt/FenAssocierChampBDD.h"
+#include "models/qt/FenCreationBoutonAppelant.h"
 #include "inspector/qt/FAssistantID.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
@@ -40,6 +45,7 @@
 #include "qrb/TypesZones.h"
 #include "shell/qt/FenChoixNouveauQRB.h"
 #include "shell/qt/FenPrinc.h"
+#include "support/AttenteGui.h"
 #include "support/EnfantNomme.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
@@ -158,7 +164,29 @@ protected:
 
     std::string Config(const std::string& relatif) const
     {
-        return (copie / "base" / "dossiers" / "demo" / "system" / "config" / relatif).string();
+        return (copie / "base" / "dossiers" / dossier / "system" / "config" / relatif).string();
+    }
+
+    // The dossier chosen in the main window's dossier list.
+    void ChoisitDossier(const char* nom)
+    {
+        vttest::VeilleModale veille;
+        auto* liste = vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne");
+        const int i = liste->findText(nom);
+        ASSERT_GE(i, 0) << nom;
+        liste->setCurrentIndex(i);
+        emit liste->activated(i);
+        ASSERT_EQ(fen->Controleur().NomDossierCourant(), nom);
+        EXPECT_EQ(veille.ouvertes, std::vector<std::string>{});
+        dossier = nom;
+    }
+
+    // The widget with the focus once the step `d` shows; the step's first input is awaited.
+    static QWidget* Focus(QWidget* d)
+    {
+        const auto dansEtape = [d] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == d; };
+        EXPECT_TRUE(vttest::Attends(dansEtape)) << "the focus in " << d->metaObject()->className();
+        return QApplication::focusWidget();
     }
 
     // File > New > Nouveau traitement > Panneau central > `modele`, the new file named `nom`;
@@ -190,6 +218,7 @@ protected:
     }
 
     vttest::TempDir copie;
+    std::string dossier = "demo";
     std::optional<std::string> ancienHome_;
 
     // The services of the program (shell/app/main.cpp) that these wizards use.
@@ -213,28 +242,41 @@ protected:
     std::unique_ptr<TFenPrincInstallee> fenInstallee;
 };
 
-// "Fiche avec liste" on CLIENTS, opened by the customer list, with NOM, VILLE and COURRIEL:
-// the list's table is found (no warning), and each field gets its label at the left and an
-// input as wide as its field, 5 pixels right of the label's width, the next row 5 pixels below
-// the input; on the design window the zones of one row never meet those of another.
+// "Fiche avec liste" on clients, opened by the customer list, with NOM, VILLE and COURRIEL, as a
+// user goes: the tables step proposes the tables as the dossier spells them and Return goes on
+// with the tables kept; each one-line step takes what is typed at once. The list's table is
+// found (no warning), and each field gets its label at the left and an input as wide as its
+// field, 5 pixels right of its label, the next row 5 pixels below the input; an
+// input wider than the room left is kept inside the window; on the design window the zones of
+// one row never meet those of another.
 TEST_F(AssistantsEchantillon, FormWithListWritesEachFieldAsAVisibleLabelAndInputOneRowBelowTheOther)
 {
-    const std::vector<std::string> ouvertes = NouveauTraitement("Fiche avec liste", "fiche_test", [](QWidget* w) {
+    std::vector<std::string> proposees, gardees, focus;
+    std::vector<QString> tapes;
+    const std::vector<std::string> ouvertes = NouveauTraitement("Fiche avec liste", "fiche_test", [&](QWidget* w) {
         if (auto* d = qobject_cast<TFenChoixTables*>(w)) {
-            // The model proposes CLIENTS and COMMANDES: CLIENTS alone is kept.
-            while (vttest::Enfant<QListWidget>(*d, "lstTablesSelectionnees")->count() > 0) {
-                vttest::Enfant<QListWidget>(*d, "lstTablesSelectionnees")->setCurrentRow(0);
+            // The model proposes clients and commandes: clients alone is kept, then Return.
+            auto* choisies = vttest::Enfant<QListWidget>(*d, "lstTablesSelectionnees");
+            for (int i = 0; i < choisies->count(); ++i)
+                proposees.push_back(choisies->item(i)->text().toStdString());
+            QWidget* f = Focus(d);
+            const auto commandes = choisies->findItems(QStringLiteral("commandes"), Qt::MatchExactly);
+            if (!commandes.isEmpty()) {
+                choisies->setCurrentItem(commandes.front());
                 vttest::Enfant<QPushButton>(*d, "btnSupprimer")->click();
             }
-            ChoisitTexte(vttest::Enfant<QListWidget>(*d, "lstTablesDisponibles"), QStringLiteral("clients"));
-            vttest::Enfant<QPushButton>(*d, "btnAjouter")->click();
-            Clique(d->btnSuivant);
+            QTest::keyClick(f ? f : d, Qt::Key_Return);
+            for (int i = 0; i < choisies->count(); ++i)
+                gardees.push_back(choisies->item(i)->text().toStdString());
             return true;
         }
         if (auto* d = qobject_cast<TFenAssistantParamVariable*>(w)) {
             const bool code = vttest::Enfant<QLabel>(d, "blocInfos")->text().startsWith(QStringLiteral("Code"));
-            vttest::Enfant<QLineEdit>(d, "edtParametre")->setText(code ? QStringLiteral("CLIENT") : QStringLiteral("Fiche client"));
-            Clique(vttest::Enfant<QPushButton>(d, "btnOK"));
+            QWidget* f = Focus(d);
+            focus.push_back(f ? f->objectName().toStdString() : std::string());
+            QTest::keyClicks(f ? f : d, code ? QStringLiteral("CLIENT") : QStringLiteral("Fiche client"));
+            tapes.push_back(vttest::Enfant<QLineEdit>(d, "edtParametre")->text());
+            QTest::keyClick(f ? f : d, Qt::Key_Return);
             return true;
         }
         if (auto* d = qobject_cast<TFenAssistantSelectionFichierQRB*>(w)) {
@@ -261,6 +303,10 @@ TEST_F(AssistantsEchantillon, FormWithListWritesEachFieldAsAVisibleLabelAndInput
         }
         return false;
     });
+    EXPECT_EQ(proposees, (std::vector<std::string>{"clients", "commandes"}));
+    EXPECT_EQ(gardees, std::vector<std::string>{"clients"});
+    EXPECT_EQ(focus, (std::vector<std::string>{"edtParametre", "edtParametre"}));
+    EXPECT_EQ(tapes, (std::vector<QString>{QStringLiteral("Fiche client"), QStringLiteral("CLIENT")}));
     EXPECT_EQ(ouvertes, (std::vector<std::string>{"TFenChoixNouveauQRB", "TFenChoixTypeTrtCentral",
                                                   "TFenAssistantCreationFichierQRB", "TFenChoixTables",
                                                   "TFenAssistantParamVariable", "TFenAssistantParamVariable",
@@ -275,6 +321,8 @@ TEST_F(AssistantsEchantillon, FormWithListWritesEachFieldAsAVisibleLabelAndInput
     // Label and input of each field in the order chosen, then the hidden key.
     ASSERT_EQ(lignes.size(), 7u) << ecrit;
     const char* const champs[] = {"CLIENTS.NOM", "CLIENTS.VILLE", "CLIENTS.COURRIEL"};
+    // The model's window is 720 pixels wide (zone lines count from the right of its strip).
+    const int gauche = 0, droite = 720;
     int haut = 10;
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(champs[k]);
@@ -283,12 +331,18 @@ TEST_F(AssistantsEchantillon, FormWithListWritesEachFieldAsAVisibleLabelAndInput
         EXPECT_EQ(libelle.at("Type"), "OBJET_LIBELLE_HTML");
         EXPECT_EQ(saisie.at("Type"), "OBJET_SAISIE_HTML");
         EXPECT_EQ(saisie.at("Id"), champs[k]);
-        EXPECT_EQ(Entier(libelle, "Left"), 0);
+        EXPECT_EQ(Entier(libelle, "Left"), gauche);
         EXPECT_EQ(Entier(libelle, "Top"), haut);
         EXPECT_EQ(Entier(saisie, "Top"), haut);
         EXPECT_GT(Entier(libelle, "Width"), 0);
         EXPECT_GT(Entier(libelle, "Height"), 0);
-        EXPECT_EQ(Entier(saisie, "Left"), Entier(libelle, "Width") + 5);
+        const int aDroiteDuLibelle = gauche + Entier(libelle, "Width") + 5;
+        if (aDroiteDuLibelle + Entier(saisie, "Width") <= droite)
+            EXPECT_EQ(Entier(saisie, "Left"), aDroiteDuLibelle);
+        else   // moved back inside, as a zone drawn there would be
+            EXPECT_EQ(Entier(saisie, "Left"), droite - Entier(saisie, "Width"));
+        EXPECT_GE(Entier(saisie, "Left"), gauche);
+        EXPECT_LE(Entier(saisie, "Left") + Entier(saisie, "Width"), droite);
         EXPECT_GT(Entier(saisie, "Height"), 0);
         EXPECT_GE(Entier(saisie, "Height"), Entier(libelle, "Height"));
         haut += Entier(saisie, "Height") + 5;
@@ -316,12 +370,107 @@ TEST_F(AssistantsEchantillon, FormWithListWritesEachFieldAsAVisibleLabelAndInput
         ASSERT_TRUE(saisie->MesureTexte(std::string(static_cast<size_t>(tailles[k]) + 1, 'X'), false, l, h));
         EXPECT_EQ(saisie->DonneLargeurContenu(), std::min(l, 720));
         EXPECT_EQ(saisie->DonneLargeurContenu(), Entier(lignes[static_cast<size_t>(2 * k + 1)], "Width"));
+        const TFenetreIntegree* fenetre = formulaires[0]->Fenetre;
+        ASSERT_NE(fenetre, nullptr);
+        EXPECT_GE(saisie->DonneGauche(), fenetre->LargeurBande);
+        EXPECT_LE(saisie->DonneGauche() + saisie->DonneLargeurTotale(), fenetre->DonneLargeur());
         if (k == 2)
             break;
         const TAdvControle* suivant = zones[static_cast<size_t>(2 * k + 2)]->Controle;
         EXPECT_GE(suivant->DonneHaut(), libelle->DonneHaut() + libelle->DonneHauteurTotale());
         EXPECT_GE(suivant->DonneHaut(), saisie->DonneHaut() + saisie->DonneHauteurTotale());
     }
+}
+
+// "Liste standard" on the second dossier, whose table produits is spelt in lower case, as a user
+// goes: each one-line step opens with the focus in its text box and Return goes on; the list is
+// written on produits with a column and a header per field chosen; the calling button goes on
+// the home screen's fixed form.
+TEST_F(AssistantsEchantillon, StandardListOnALowerCaseTableWritesItsColumnsAndItsCallingButton)
+{
+    ChoisitDossier("demo2");
+    std::vector<std::string> focus;
+    std::vector<std::string> formulaires;
+    const std::vector<std::string> ouvertes = NouveauTraitement("Liste standard", "liste_produits", [&](QWidget* w) {
+        if (auto* d = qobject_cast<TFenChoixUneTable*>(w)) {
+            QWidget* f = Focus(d);
+            focus.push_back(f ? f->objectName().toStdString() : std::string());
+            ChoisitTexte(vttest::Enfant<QComboBox>(*d, "cboTableBDD"), QStringLiteral("produits"));
+            Clique(d->btnSuivant);
+            return true;
+        }
+        if (auto* d = qobject_cast<TFenAssistantParamVariable*>(w)) {
+            // The title, as proposed: Return in the text box goes on.
+            QWidget* f = Focus(d);
+            focus.push_back(f ? f->objectName().toStdString() : std::string());
+            EXPECT_EQ(vttest::Enfant<QLineEdit>(d, "edtParametre")->text(), QStringLiteral("Liste produits"));
+            QTest::keyClick(f ? f : d, Qt::Key_Return);
+            return true;
+        }
+        if (auto* d = qobject_cast<TFenAssistantChoixCondition*>(w)) {
+            Clique(vttest::Enfant<QPushButton>(d, "btnOui"));
+            return true;
+        }
+        if (auto* d = qobject_cast<TFenAssistantCreationChamps*>(w)) {
+            QWidget* f = Focus(d);
+            focus.push_back(f ? f->objectName().toStdString() : std::string());
+            for (const char* champ : {"PRODUITS.LIBELLE", "PRODUITS.PRIX"}) {
+                auto* disponibles = vttest::Enfant<QTreeWidget>(d, "lstChampsDisponibles");
+                const auto trouves = disponibles->findItems(champ, Qt::MatchExactly);
+                EXPECT_FALSE(trouves.isEmpty()) << champ;
+                disponibles->clearSelection();
+                if (!trouves.isEmpty())
+                    trouves.front()->setSelected(true);
+                vttest::Enfant<QPushButton>(d, "btnAjouterVisuelEvt")->click();
+            }
+            Clique(vttest::Enfant<QPushButton>(d, "btnOK"));
+            return true;
+        }
+        if (auto* d = qobject_cast<TFenCreationBoutonAppelant*>(w)) {
+            ChoisitTexte(vttest::Enfant<QComboBox>(d, "cboFichierQrbSaisie"), QStringLiteral("accueil.qrb"));
+            emit vttest::Enfant<QComboBox>(d, "cboFichierQrbSaisie")->activated(0);
+            auto* liste = vttest::Enfant<QComboBox>(d, "cboListeFormulaires");
+            for (int i = 0; i < liste->count(); ++i)
+                formulaires.push_back(liste->itemText(i).toStdString());
+            Clique(vttest::Enfant<QPushButton>(d, "btnOK"));
+            return true;
+        }
+        if (auto* d = qobject_cast<TFenAssistantMessage*>(w)) {
+            Clique(vttest::Enfant<QPushButton>(d, "btnAnnuler"));
+            return true;
+        }
+        return false;
+    });
+    EXPECT_EQ(ouvertes, (std::vector<std::string>{"TFenChoixNouveauQRB", "TFenChoixTypeTrtCentral",
+                                                  "TFenAssistantCreationFichierQRB", "TFenChoixUneTable",
+                                                  "TFenAssistantParamVariable", "TFenAssistantChoixCondition",
+                                                  "TFenAssistantCreationChamps", "TFenCreationBoutonAppelant",
+                                                  "TFenAssistantMessage"}));
+    EXPECT_EQ(focus, (std::vector<std::string>{"cboTableBDD", "edtParametre", "lstChampsDisponibles"}));
+    EXPECT_EQ(formulaires, std::vector<std::string>{"Position n\xC2\xB0" "1 - Formulaire fixe [SANS BDD]"});
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().texte;
+
+    const std::string ecrit = vttest::ReadBytes(Config("liste_produits.qrb"));
+    EXPECT_NE(ecrit.find("TableBDD=produits\r\n"), std::string::npos) << ecrit;
+    EXPECT_NE(ecrit.find("TraitementAppelant1=accueil.qrb;_LISTE_PRODUITS_"), std::string::npos) << ecrit;
+    std::vector<std::string> colonnes, entetes;
+    for (const auto& l : LignesZones(ecrit)) {
+        if (l.at("Type") == "OBJET_CHAMP_HTML")
+            colonnes.push_back(l.at("Id"));
+        else if (l.at("Type") == "OBJET_LIBELLE_HTML")
+            entetes.push_back(l.count("Texte|FR") ? l.at("Texte|FR") : std::string());
+    }
+    EXPECT_EQ(colonnes, (std::vector<std::string>{"PRODUITS.LIBELLE", "PRODUITS.PRIX", "PRODUITS.ID_PRODUITS"}));
+    EXPECT_EQ(entetes.size(), 3u);
+
+    // The home screen calls the new list through a button on its form.
+    const std::string accueil = vttest::ReadBytes(Config("accueil.qrb"));
+    EXPECT_NE(accueil.find("TraitementCible=liste_produits.qrb"), std::string::npos) << accueil;
+    bool bouton = false;
+    for (const auto& l : LignesZones(accueil))
+        bouton = bouton || (l.at("Type") == "OBJET_BOUTON_HTML" && l.at("Id") == "ID__LISTE_PRODUITS_" &&
+                            l.count("NomCleLien") && l.at("NomCleLien") == "_LISTE_PRODUITS_");
+    EXPECT_TRUE(bouton) << accueil;
 }
 
 } // namespace
