@@ -193,15 +193,20 @@ private:
     }
 
     // The position of a zone of the form: millimetres in a print layout; on a screen whole
-    // pixels, the zone kept inside the form's window.
+    // pixels, the zone kept inside the form's window. A zone the window's rule pushes left, over
+    // the label beside it, keeps its place and gives up the width it ran past instead.
     std::string PositionDans(TFormulaireQRB* formulaire, const TTailleMesuree& bords, double x, double y, double l,
                              double h) const
     {
         if (type_ == TRAITEMENT_IMPRESSION || !formulaire)
             return Position(x, y, l, h, type_ == TRAITEMENT_IMPRESSION);
-        int gauche = static_cast<int>(x), haut = static_cast<int>(y), largeur = static_cast<int>(l),
-            hauteur = static_cast<int>(h);
+        const int x0 = static_cast<int>(x);
+        int gauche = x0, haut = static_cast<int>(y), largeur = static_cast<int>(l), hauteur = static_cast<int>(h);
         m_.GardeDansFenetre(*formulaire, gauche, haut, largeur, hauteur, bords);
+        if (gauche < x0 && largeur > x0 - gauche) {
+            largeur -= x0 - gauche;
+            gauche = x0;
+        }
         return Position(gauche, haut, largeur, hauteur, false);
     }
 

@@ -164,7 +164,7 @@ TEST_F(Generateur, ScreenZonesAreKeptInsideTheirWindow)
     const TZonesGenerees s = Genere("2", Modele(2, {"%%ZONES%%"}),
                                     {{"T.ID_T", "Id", "", "Saisie"}, {"T.NOM", "ABCDE", "", "Saisie"}});
     EXPECT_EQ(s.LignesZones, "[Type=OBJET_LIBELLE_HTML,Texte|FR=ABCDE,Left=0,Top=0,Width=40,Height=15]\r\n"
-                             "[Type=OBJET_SAISIE_HTML,Id=T.NOM,Left=30,Top=0,Width=120,Height=20]\r\n"
+                             "[Type=OBJET_SAISIE_HTML,Id=T.NOM,Left=45,Top=0,Width=105,Height=20]\r\n"
                              "[Type=OBJET_SAISIE_HTML,Id=T.ID_T,Left=0,Top=0,Width=120,Height=20,Systeme=Oui]");
     EXPECT_EQ(mesureur.gardes, (std::vector<int>{0, 45}));
     mesureur.gardes.clear();

@@ -337,10 +337,8 @@ TEST_F(AssistantsEchantillon, FormWithListWritesEachFieldAsAVisibleLabelAndInput
         EXPECT_GT(Entier(libelle, "Width"), 0);
         EXPECT_GT(Entier(libelle, "Height"), 0);
         const int aDroiteDuLibelle = gauche + Entier(libelle, "Width") + 5;
-        if (aDroiteDuLibelle + Entier(saisie, "Width") <= droite)
-            EXPECT_EQ(Entier(saisie, "Left"), aDroiteDuLibelle);
-        else   // moved back inside, as a zone drawn there would be
-            EXPECT_EQ(Entier(saisie, "Left"), droite - Entier(saisie, "Width"));
+        // Beside its label; an input too wide for the rest of the row ends at the window's edge.
+        EXPECT_EQ(Entier(saisie, "Left"), aDroiteDuLibelle);
         EXPECT_GE(Entier(saisie, "Left"), gauche);
         EXPECT_LE(Entier(saisie, "Left") + Entier(saisie, "Width"), droite);
         EXPECT_GT(Entier(saisie, "Height"), 0);
@@ -351,8 +349,8 @@ TEST_F(AssistantsEchantillon, FormWithListWritesEachFieldAsAVisibleLabelAndInput
     EXPECT_EQ(lignes[6].at("Systeme"), "Oui");
 
     // The new screen is open: each input as wide as its field's size plus one letters "X" in
-    // its own font (NOM and VILLE 50, COURRIEL 100), no wider than the model's window (720
-    // pixels), and no two rows meet.
+    // its own font (NOM and VILLE 50, COURRIEL 100), no wider than what the model's window (720
+    // pixels) leaves right of its label, and no two rows meet.
     ASSERT_NE(StructureQRBCourante, nullptr);
     std::vector<TFormulaireQRB*> formulaires;
     StructureQRBCourante->RecenseFormulaires(formulaires);
@@ -368,7 +366,9 @@ TEST_F(AssistantsEchantillon, FormWithListWritesEachFieldAsAVisibleLabelAndInput
         ASSERT_TRUE(libelle && saisie);
         int l = 0, h = 0;
         ASSERT_TRUE(saisie->MesureTexte(std::string(static_cast<size_t>(tailles[k]) + 1, 'X'), false, l, h));
-        EXPECT_EQ(saisie->DonneLargeurContenu(), std::min(l, 720));
+        EXPECT_EQ(saisie->DonneLargeurContenu(),
+                  std::min(l, 720 - Entier(lignes[static_cast<size_t>(2 * k + 1)], "Left") -
+                                  (saisie->DonneLargeurTotale() - saisie->DonneLargeurContenu())));
         EXPECT_EQ(saisie->DonneLargeurContenu(), Entier(lignes[static_cast<size_t>(2 * k + 1)], "Width"));
         const TFenetreIntegree* fenetre = formulaires[0]->Fenetre;
         ASSERT_NE(fenetre, nullptr);
