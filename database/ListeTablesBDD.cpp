@@ -53,6 +53,11 @@ static bool MemeTableStockee(const TTableBDD& a, const TTableBDD& b)
     return true;
 }
 
+bool MemeTable(const TTableBDD& a, const TTableBDD& b)
+{
+    return MemeTableStockee(a, b);
+}
+
 bool MemesTables(const TListeTables& a, const TListeTables& b)
 {
     if (a.size() != b.size())

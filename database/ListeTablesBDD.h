@@ -21,6 +21,8 @@ bool SupprimeTable(TListeTables& tables, std::string_view nom);
 // Whether two lists hold the same tables (as their Table and Trigger lines store them, in the
 // same order), and the same procedures.
 bool MemesTables(const TListeTables& a, const TListeTables& b);
+// Whether two tables are stored alike (their Table and Trigger lines).
+bool MemeTable(const TTableBDD& a, const TTableBDD& b);
 bool MemesProcedures(const std::vector<TProcedureBDD>& a, const TListeProcedures& b);
 
 } // namespace liste_tables

@@ -35,6 +35,7 @@ void TTableBDD::AssureChampsSynchro(bool& modifie)
 
 void TGestionnaireBDD::Charge(const std::string& cheminConfig, const std::string* cheminDossiersConf)
 {
+    sauveeAuChargement_ = false;
     Vide();
     VideLiens();
     VideProcedures();
@@ -69,11 +70,8 @@ void TGestionnaireBDD::Charge(const std::string& cheminConfig, const std::string
         modifie = true;
     if (modifie) {
         plat::TraiteMessagesEnAttente();
-        if (SauveStructure(std::string())) {
-            plat::FichierIni ini(cheminConfig);
-            ini.Efface(SectionGeneral, CleMajBddRequise);
-            ini.Sauve();
-        }
+        EnregistreStructure(std::string(), true);
+        sauveeAuChargement_ = true;
     }
     ConstruitLiens();
 }
@@ -125,34 +123,73 @@ void TGestionnaireBDD::CompleteDescription(const std::string& cheminConfig, std:
 
 bool TGestionnaireBDD::SauveStructure(const std::string& jeuCaracteres)
 {
+    return EnregistreStructure(jeuCaracteres, false);
+}
+
+bool TGestionnaireBDD::EnregistreStructure(const std::string& jeuCaracteres, bool auChargement)
+{
     const std::string chemin = CheminConfigDossier();
     if (chemin.empty())
         return false;
     TServicesStructure& services = ServicesStructure();
-    bool echec = false;
-    if (!services.TesteConnexionServeurLocal(true)) {
+    const bool siteMuet = !services.TesteConnexionServeurLocal(true);
+    if (siteMuet) {
         services.AfficheAttente(std::string(textes::dossier::AucuneConnexionLocale), 3);
-        echec = true;
+        // What a load adds, it adds again at every load: only the pending update is recorded,
+        // and the file keeps the description it had.
+        if (auChargement) {
+            plat::FichierIni ini(chemin);
+            ini.Ecrit(SectionGeneral, CleMajBddRequise, "1");
+            ini.Sauve();
+            return false;
+        }
     } else {
         services.AfficheAttente(std::string(textes::dossier::SauvegardeEnCours), -1);
-        // The Table lines are cleared and rewritten in one replacement of the file: a failed
-        // write leaves the previous description whole.
-        const bool ecrit = EffaceEtEcritStructure(chemin);
+    }
+
+    // The Table lines are cleared and rewritten in one replacement of the file: a failed write
+    // leaves the previous description whole. A silent local site gets the pending mark in the
+    // same writing. The file is not touched when its bytes stay the same.
+    plat::FichierIni ini(chemin);
+    const std::string avant = ini.Contenu();
+    bool ecrit = RemplitStructure(ini, DossierUTF8(), true);
+    if (siteMuet)
+        ecrit = ini.Ecrit(SectionGeneral, CleMajBddRequise, "1") && ecrit;
+    ecrit = ecrit && (ini.Contenu() == avant || ini.Sauve());
+    if (!siteMuet)
         services.MasqueAttente();
-        if (!ecrit) {
-            plat::Messages().Erreur(textes::dossier::SauvegardeStructure,
-                                    plat::Complete(textes::dossier::EnregistrementStructureImpossible, {chemin}));
-            echec = true;
-        } else {
-            services.SynchroBddDirecteLocale(echec, jeuCaracteres);
+    if (!ecrit) {
+        plat::Messages().Erreur(textes::dossier::SauvegardeStructure,
+                                plat::Complete(textes::dossier::EnregistrementStructureImpossible, {chemin}));
+    } else if (siteMuet) {
+        // A change of character set is not carried over to a later update: its caller reports it.
+        if (jeuCaracteres.empty() && !miseAJourDiffereeSignalee_) {
+            miseAJourDiffereeSignalee_ = true;
+            plat::Messages().Information(textes::dossier::SauvegardeStructure, textes::dossier::MiseAJourLocaleDifferee);
         }
+        return false;
     }
-    if (echec) {
-        plat::FichierIni ini(chemin);
-        ini.Ecrit(SectionGeneral, CleMajBddRequise, "1");
-        ini.Sauve();
-    }
+
+    bool echec = !ecrit;
+    if (ecrit)
+        services.SynchroBddDirecteLocale(echec, jeuCaracteres);
+    // The mark follows the outcome: kept (or set) while the local database is behind, deleted
+    // once it is up to date.
+    plat::FichierIni marque(chemin);
+    if (echec)
+        marque.Ecrit(SectionGeneral, CleMajBddRequise, "1");
+    else
+        marque.Efface(SectionGeneral, CleMajBddRequise);
+    marque.Sauve();
+    if (!echec)
+        miseAJourDiffereeSignalee_ = false;
     return !echec;
+}
+
+bool TGestionnaireBDD::MiseAJourLocaleEnAttente() const
+{
+    const std::string chemin = CheminConfigDossier();
+    return !chemin.empty() && !plat::LitCleIni(chemin, SectionGeneral, CleMajBddRequise).empty();
 }
 
 bool TGestionnaireBDD::VerifieRepertoireLocal() const

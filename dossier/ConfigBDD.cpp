@@ -168,6 +168,13 @@ bool TGestionnaireBDD::EffaceEtEcritStructure(const std::string& cheminConfig)
 bool TGestionnaireBDD::EcritStructure(const std::string& cheminConfig, bool utf8, bool effaceTables)
 {
     plat::FichierIni ini(cheminConfig);
+    // A refused line (one holding a line break) would leave a partial description in the
+    // file: the file then stays as it was.
+    return RemplitStructure(ini, utf8, effaceTables) && ini.Sauve();
+}
+
+bool TGestionnaireBDD::RemplitStructure(plat::FichierIni& ini, bool utf8, bool effaceTables) const
+{
     if (effaceTables) {
         EffaceSerieEntiere(ini, SectionBDD, "Table", 2000);
         EffaceLignesLues(ini, "Table");
@@ -188,9 +195,7 @@ bool TGestionnaireBDD::EcritStructure(const std::string& cheminConfig, bool utf8
     numero = 0;
     for (const auto& p : Procedures)
         ok = ini.Ecrit(SectionBDD, Cle("Procedure", ++numero), DonneLigneProcedure(*p)) && ok;
-    // A refused line (one holding a line break) would leave a partial description in the
-    // file: the file then stays as it was.
-    return ok && ini.Sauve();
+    return ok;
 }
 
 void TGestionnaireBDD::EffaceLignesSites(const std::string& cheminConfig, const std::string* cheminDossiersConf)

@@ -303,17 +303,27 @@ public:
     // character set), then the system fields of every table, the built-in tables, the link
     // fields of the Exchange and Google synchronisations (the Exchange tables are asked for
     // while either is unset), and, when anything was added or an earlier structure update is
-    // still pending ("MajBddRequise" of [GENERAL]), SauveStructure; its success deletes
-    // "MajBddRequise". A config.conf that cannot be read is reported and leaves the model
-    // empty and the file untouched.
+    // still pending ("MajBddRequise" of [GENERAL]), the save of SauveStructure; while the local
+    // site does not answer, that save only keeps the update pending (nothing else is written,
+    // nothing told). A config.conf that cannot be read is reported and leaves the model empty
+    // and the file untouched.
     void Charge(const std::string& cheminConfig, const std::string* cheminDossiersConf);
+    // Whether the last Charge ran the structure save (the local site applied it, or the update
+    // was left pending).
+    bool StructureSauveeAuChargement() const { return sauveeAuChargement_; }
     // Writes the description into the open dossier's config.conf (in one replacement of the
-    // file) and has the local site apply it (ServicesStructure.h). `jeuCaracteres`: empty, or
-    // the dossier's new character set. False, with "MajBddRequise" = "1" written into
-    // [GENERAL], when the local server does not answer (nothing else is written), when the file
-    // cannot be written (reported; the direct update is then not run) or when the direct
-    // update fails. False without anything done when no dossier is open.
+    // file, left untouched when its bytes would not change) and has the local site apply it
+    // (ServicesStructure.h); a success deletes "MajBddRequise" of [GENERAL]. `jeuCaracteres`:
+    // empty, or the dossier's new character set. False, with "MajBddRequise" = "1", when the
+    // local server does not answer (the description is written all the same and, for an
+    // ordinary save, the user is told that the local database will be updated when the local
+    // site answers, once until a save succeeds), when the file cannot be written (reported;
+    // the direct update is then not run) or when the direct update fails. False without
+    // anything done when no dossier is open.
     bool SauveStructure(const std::string& jeuCaracteres);
+    // Whether "MajBddRequise" of [GENERAL] of the open dossier's config.conf is set: a
+    // structure update of the local database is still due.
+    bool MiseAJourLocaleEnAttente() const;
     // False, after a message, when the last name of the builder's base folder differs from the
     // last "/" segment of the local site's UrlSite; true without a local site.
     bool VerifieRepertoireLocal() const;
@@ -365,6 +375,11 @@ public:
 
 private:
     void AjouteTable(std::string_view ligne, bool utf8);
+    // The Table lines (after deleting the old ones when `effaceTables`), then the Trigger and
+    // Procedure keys, into the file as `ini` holds it. False when a line was refused.
+    bool RemplitStructure(plat::FichierIni& ini, bool utf8, bool effaceTables) const;
+    // SauveStructure, or the save of Charge (`auChargement`).
+    bool EnregistreStructure(const std::string& jeuCaracteres, bool auChargement);
     // The Table and site lines of [BDD], the triggers, the routines (from the file as `ini`
     // holds it) and the sites of dossiers.conf, into the emptied model. False when the file
     // could not be read.
@@ -372,6 +387,11 @@ private:
     // Steps of Charge after the reading: system fields, built-in tables, link fields.
     void CompleteDescription(const std::string& cheminConfig, std::string tableCalendrier,
                              std::string tableContacts, bool& modifie);
+
+    bool sauveeAuChargement_ = false;
+    // The user was told that the local database will be updated later; cleared by a save
+    // that the local site applied.
+    bool miseAJourDiffereeSignalee_ = false;
 };
 
 // Database description of the open dossier; set by the dossier manager.

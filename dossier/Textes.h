@@ -28,6 +28,11 @@ inline constexpr std::string_view SauvegardeEnCours = "Sauvegarde de la structur
 inline constexpr std::string_view SauvegardeStructure = "Sauvegarde de la structure"_ansi;
 inline constexpr std::string_view EnregistrementStructureImpossible =
     "Impossible d'enregistrer la structure dans le fichier <%s>."_ansi;
+// The description was written but the local site did not answer.
+inline constexpr std::string_view MiseAJourLocaleDifferee =
+    "La structure de la base de données est enregistrée, mais le site local ne répond pas.\n"
+    "La base de données locale sera mise à jour lorsque le site local répondra, au prochain "
+    "chargement du dossier ou au prochain enregistrement de la structure."_ansi;
 inline constexpr std::string_view Information = "Information"_ansi;
 // %s: the base folder, then the local site's URL.
 inline constexpr std::string_view RepertoireBaseNonConforme =

@@ -306,7 +306,9 @@ bool TCreationDossier::Execute(const TDemandeCreationDossier& d)
     journal_(std::string(tx::JournalTables));
     const std::string cheminRelatif = "dossiers/" + d.repertoire;
     contexte_.ChangeDossier(d.nom, true, cheminRelatif);
-    contexte_.SauveStructure();
+    // The structure is applied once: opening the dossier did it when its load completed it.
+    if (!contexte_.StructureSauveeALOuverture())
+        contexte_.SauveStructure();
 
     if (d.copie) {
         contexte_.SauveStructure();

@@ -69,6 +69,9 @@ public:
     virtual void ChangeDossier(const std::string& nom, bool ajout, const std::string& chemin) = 0;
     // Saves the open dossier's database description and has the local site apply it.
     virtual void SauveStructure() = 0;
+    // Whether opening the current dossier already ran the save of its description (its load
+    // completed it), so that the local site was asked to apply it.
+    virtual bool StructureSauveeALOuverture() const = 0;
     // Copies the tables of the open dossier, with their data, into the database of the dossier
     // `nomDossier` whose folder is `repBase` + `cheminDossier`.
     virtual void TransfereDonnees(const std::string& repBase, const std::string& cheminDossier,

@@ -203,7 +203,6 @@ void TFenListeTables::ModifieTableSelectionnee()
     if (!trouvee)
         return;
     auto copie = std::make_unique<TTableBDD>(*trouvee);
-    // The table goes back to its place: the order of the list is the order of the Table lines.
     const auto indice = std::find_if(tables_.begin(), tables_.end(), [&](const auto& t) { return t.get() == trouvee; }) -
                         tables_.begin();
     std::unique_ptr<TTableBDD> deCote = std::move(tables_[static_cast<size_t>(indice)]);
@@ -212,9 +211,14 @@ void TFenListeTables::ModifieTableSelectionnee()
     FenConfigTable = &fenetre;
     const bool ok = fenetre.exec() == ResultatOk;
     FenConfigTable = nullptr;
-    if (ok)
+    // The order of the list is the order of the Table lines: an edited table goes to the end,
+    // an untouched one back to its place.
+    if (ok && !liste_tables::MemeTable(*copie, *deCote)) {
         r->setText(0, Q(copie->Nom));
-    tables_.insert(tables_.begin() + indice, ok ? std::move(copie) : std::move(deCote));
+        tables_.push_back(std::move(copie));
+    } else {
+        tables_.insert(tables_.begin() + indice, std::move(deCote));
+    }
 }
 
 void TFenListeTables::btnSupprimerTableClick()

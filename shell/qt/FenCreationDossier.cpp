@@ -76,6 +76,11 @@ void TContexteCreationDossierOuvert::SauveStructure()
         GestionnaireBDD->SauveStructure(std::string());
 }
 
+bool TContexteCreationDossierOuvert::StructureSauveeALOuverture() const
+{
+    return GestionnaireBDD && GestionnaireBDD->StructureSauveeAuChargement();
+}
+
 void TContexteCreationDossierOuvert::TransfereDonnees(const std::string&, const std::string&, const std::string&) {}
 
 TFenCreationDossier::TFenCreationDossier(QWidget* proprietaire, shell::TContexteCreationDossier& contexte)

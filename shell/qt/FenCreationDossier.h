@@ -26,6 +26,7 @@ public:
     std::string NomDossierCourant() const override;
     std::optional<std::string> UrlSiteLocal() const override;
     void SauveStructure() override;
+    bool StructureSauveeALOuverture() const override;
     void TransfereDonnees(const std::string& repBase, const std::string& cheminDossier,
                           const std::string& nomDossier) override;
 };

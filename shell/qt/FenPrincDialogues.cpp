@@ -86,8 +86,9 @@ void TFenPrinc::ConfigurationTablesClick()
     FenListeTables = &fen;
     const bool ok = fen.exec() == TFenListeTables::ResultatOk;
     FenListeTables = nullptr;
-    // An untouched description is neither written nor applied again.
-    if (ok && fen.StructureModifiee())
+    // An untouched description is neither written nor applied again, unless the local site
+    // has yet to apply an earlier save.
+    if (ok && (fen.StructureModifiee() || GestionnaireBDD->MiseAJourLocaleEnAttente()))
         GestionnaireBDD->SauveStructure("");
 }
 

@@ -160,12 +160,15 @@ TEST_F(Chargement, MajBddRequiseReporteeJusquAUneSauvegardeReussie)
     Ecrit(Fixture("chargement-minimal.conf"));
     const std::string complet = Fixture("chargement-minimal-sauve.conf");
 
-    // Local server silent: the wait window for 3 seconds, nothing written but the mark.
+    // Local server silent: the wait window for 3 seconds, nothing written but the mark (the
+    // load adds the same again next time), nothing told.
     services.connexions = {false};
     EXPECT_EQ(Charge(), (Appels{Pompe, Sonde, AttenteSansServeur}));
     std::string attendu = Fixture("chargement-minimal.conf");
     attendu.insert(attendu.find("[EXCHANGE]"), "MajBddRequise=1\r\n");
     EXPECT_EQ(Contenu(), attendu);
+    EXPECT_TRUE(bdd.StructureSauveeAuChargement());
+    EXPECT_TRUE(bdd.MiseAJourLocaleEnAttente());
 
     // Nothing else to add: the mark alone makes the next load save; the direct update fails.
     services.echecsSynchro = {true};
@@ -177,16 +180,77 @@ TEST_F(Chargement, MajBddRequiseReporteeJusquAUneSauvegardeReussie)
     // The next one succeeds and deletes the mark.
     EXPECT_EQ(Charge(), (Appels{Pompe, Sonde, AttenteSauvegarde, Masque, Synchro}));
     EXPECT_EQ(Contenu(), complet);
+    EXPECT_FALSE(bdd.MiseAJourLocaleEnAttente());
     EXPECT_EQ(Charge(), Appels{});
+    EXPECT_FALSE(bdd.StructureSauveeAuChargement());
 
     // SauveStructure of an editor with a new character set passes it on, and keeps the mark
-    // of a failure.
+    // of a failure; a save that the local site applied deletes it.
     services.echecsSynchro = {true};
     EXPECT_FALSE(bdd.SauveStructure("UTF-8"));
     EXPECT_EQ(services.appels.back(), "SynchroBddDirecteLocale(UTF-8)");
     EXPECT_EQ(Contenu(), attendu);
     EXPECT_TRUE(bdd.SauveStructure(""));
-    EXPECT_EQ(Contenu(), attendu) << "only a load deletes the mark";
+    EXPECT_EQ(Contenu(), complet);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+// An editor's save while the local site is silent writes the description all the same with
+// the mark, and tells the user once that the local database will be updated later; a pending
+// load with nothing new writes nothing and tells nothing.
+TEST_F(Chargement, SiteLocalMuetEnregistreLaStructureEtLeDitUneFois)
+{
+    Ecrit(Fixture("chargement-minimal.conf"));
+    Charge();
+    const std::string complet = Contenu();
+    const std::string differee = Ansi("La structure de la base de données est enregistrée, mais le site local ne répond "
+                                      "pas.\nLa base de données locale sera mise à jour lorsque le site local répondra, "
+                                      "au prochain chargement du dossier ou au prochain enregistrement de la structure.");
+
+    // A table as the editors make it, with the fields that the load would otherwise add.
+    bdd.Tables.push_back(std::make_unique<TTableBDD>("facture"));
+    bool ajoute = false;
+    bdd.Tables.back()->AssureChampsAudit(ajoute);
+    bdd.Tables.back()->AssureChampsSynchro(ajoute);
+    services.connexionParDefaut = false;
+    services.appels.clear();
+    EXPECT_FALSE(bdd.SauveStructure(""));
+    EXPECT_EQ(services.appels, (Appels{Sonde, AttenteSansServeur}));
+    std::string attendu = complet;
+    attendu.insert(attendu.find("[EXCHANGE]"), "MajBddRequise=1\r\n");
+    const std::string ligne = "Table" + std::to_string(bdd.Tables.size()) + "=facture;";
+    ASSERT_NE(Contenu().find(ligne), std::string::npos) << Contenu();
+    EXPECT_EQ(Contenu().substr(0, Contenu().find("[EXCHANGE]")), attendu.substr(0, attendu.find("[EXCHANGE]")));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Information);
+    EXPECT_EQ(messages.messages[0].titre, "Sauvegarde de la structure");
+    EXPECT_EQ(messages.messages[0].texte, differee);
+
+    // Another save of the same outage says nothing more; the bytes stay when nothing changed.
+    const std::string sauve = Contenu();
+    EXPECT_FALSE(bdd.SauveStructure(""));
+    EXPECT_EQ(Contenu(), sauve);
+    EXPECT_EQ(messages.messages.size(), 1u);
+
+    // A load with the mark alone and the site still silent: nothing written, nothing told.
+    const auto date = std::filesystem::last_write_time(Fichier());
+    EXPECT_EQ(Charge(), (Appels{Pompe, Sonde, AttenteSansServeur}));
+    EXPECT_EQ(Contenu(), sauve);
+    EXPECT_EQ(std::filesystem::last_write_time(Fichier()), date);
+    EXPECT_EQ(messages.messages.size(), 1u);
+
+    // The site answers: the save applies and deletes the mark. A later outage is told again,
+    // except to a change of character set, which its caller reports.
+    services.connexionParDefaut = true;
+    EXPECT_TRUE(bdd.SauveStructure(""));
+    EXPECT_FALSE(bdd.MiseAJourLocaleEnAttente());
+    services.connexionParDefaut = false;
+    EXPECT_FALSE(bdd.SauveStructure("UTF-8"));
+    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_FALSE(bdd.SauveStructure(""));
+    EXPECT_TRUE(bdd.MiseAJourLocaleEnAttente());
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(messages.messages[1].texte, differee);
 }
 
 TEST_F(Chargement, SansConfigOuIllisible)

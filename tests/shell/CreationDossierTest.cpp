@@ -41,6 +41,7 @@ public:
         courant = nom;
     }
     void SauveStructure() override { appels.push_back("SauveStructure(" + courant + ")"); }
+    bool StructureSauveeALOuverture() const override { return sauveeALOuverture; }
     void TransfereDonnees(const std::string& base, const std::string& chemin, const std::string& nom) override
     {
         appels.push_back("TransfereDonnees(" + base + "," + chemin + "," + nom + "," + courant + ")");
@@ -51,6 +52,8 @@ public:
     std::string courant;
     std::optional<std::string> url;
     std::vector<std::string> appels;
+    // Whether opening a dossier saves its structure (its load completes it).
+    bool sauveeALOuverture = false;
 };
 
 // Every path below `racine` ("/" after folders), sorted.
@@ -360,6 +363,22 @@ TEST_F(CreationDossier, UnreachableServerIsReportedAndTheCreationGoesOn)
     EXPECT_EQ(*(pos + 2), tx::JournalTables);
     EXPECT_EQ(journal.back(), tx::JournalTermine);
     EXPECT_EQ(contexte.appels.size(), 2u);
+}
+
+// When opening the new dossier already saved and applied its structure, the creation does not
+// do it again; a copy still saves it a second time before offering the transfer.
+TEST_F(CreationDossier, StructureSavedOnOpeningIsNotSavedAgain)
+{
+    contexte.sauveeALOuverture = true;
+    ASSERT_TRUE(Execute(Demande("Mon Dossier")));
+    EXPECT_EQ(contexte.appels, (std::vector<std::string>{"ChangeDossier(Mon Dossier,1,dossiers/mon_dossier)"}));
+
+    contexte.appels.clear();
+    shell::TDemandeCreationDossier copie = Demande("Copie");
+    copie.copie = true;
+    copie.dossierModele = "Mon Dossier";
+    ASSERT_TRUE(Execute(copie));
+    EXPECT_EQ(contexte.appels, (std::vector<std::string>{"ChangeDossier(Copie,1,dossiers/copie)", "SauveStructure(Copie)"}));
 }
 
 } // namespace

@@ -217,7 +217,7 @@ std::vector<std::string> Noms(const TListeTables& tables)
 
 // Every table opened in its properties window and closed with OK, then with Cancel: the
 // description keeps its order (the order of the Table lines) and is reported unchanged; an
-// edited engine is reported.
+// edited engine is reported, and its table goes to the end.
 TEST_F(ListeTables, UntouchedPropertiesKeepTheOrderAndReportNoChange)
 {
     // Table names are lower case by rule: an OK writes a name in upper case in lower case.
@@ -247,7 +247,10 @@ TEST_F(ListeTables, UntouchedPropertiesKeepTheOrderAndReportNoChange)
     vttest::Enfant<QPushButton>(f, "btnModifierTable")->click();
     vttest::Enfant<QPushButton>(f, "btnOK")->click();
     EXPECT_TRUE(f.StructureModifiee());
-    EXPECT_EQ(Noms(bdd.Tables), avant);
+    std::vector<std::string> apres = avant;
+    std::erase(apres, "client");
+    apres.push_back("client");
+    EXPECT_EQ(Noms(bdd.Tables), apres);
 }
 
 // A description as the dossier's Table lines give it (primary-key names set, labels in one of
@@ -278,7 +281,7 @@ TEST(ListeTablesChargees, UntouchedTableAndFieldPropertiesReportNoChange)
         EXPECT_EQ(f.StructureModifiee(), edite);
         EXPECT_EQ(champs, 6);
     }
-    EXPECT_NE(bdd.Tables[0]->DonneLigne({}).find("TEXTE|EN=Identifier"), std::string::npos);
+    EXPECT_NE(bdd.ChercheTable("client")->DonneLigne({}).find("TEXTE|EN=Identifier"), std::string::npos);
     EXPECT_EQ(messages.messages.size(), 0u);
     GestionnaireBDD = nullptr;
     ParamLangues = nullptr;

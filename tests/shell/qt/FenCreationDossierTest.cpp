@@ -40,6 +40,7 @@ public:
             liste.push_back(nom + ";" + chemin);
     }
     void SauveStructure() override { ++sauvegardes; }
+    bool StructureSauveeALOuverture() const override { return false; }
     void TransfereDonnees(const std::string&, const std::string&, const std::string&) override {}
 
     std::string repBase;

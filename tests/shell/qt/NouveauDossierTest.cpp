@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -17,7 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "dossier/qt/FenTableExchange.h"
 #include "platform/Services.h"
+#include "publish/qt/FenSynchroBddDirecteLocale.h"
+#include "shell/qt/ServicesStructureQt.h"
 #include "platform/qt/QtPlatform.h"
 #include "publish/ConnexionLocale.h"
 #include "shell/qt/FenAttenteChargementQRB.h"
@@ -153,6 +157,60 @@ TEST_F(NouveauDossier, CreatesTheDossierAndOpensIt)
     EXPECT_NE(conf.find("Dossier2=crm;dossiers/crm\r\n"), std::string::npos) << conf;
     for (const auto& m : messages.messages)
         ADD_FAILURE() << m.titre << ": " << m.texte;
+}
+
+// With the program's own structure services and a local site that answers, creating a blank
+// dossier applies its structure to the local site once: one update window, one request.
+TEST_F(NouveauDossier, TheNewDossierStructureIsAppliedOnce)
+{
+    ASSERT_TRUE(fen->ChargeConfiguration(parametres));
+    // The new dossier's local site names the base folder, as the local update checks.
+    const std::string urlLocale = serveur.Url("/base");
+    serveur.Repond("/base/sources/interne/sync_bdd/sync_nouveau_dossier.php", vttest::Reponse(200, "Base OK\r\n"));
+    serveur.Repond("/base/sources/interne/sync_bdd/sync_exec.php", vttest::Reponse(200, "ok"));
+    serveur.Repond("/base/sources/interne/sync_bdd/jrs_sql.php", vttest::Reponse(200, "0Structure \xE0 jour"));
+    TServicesStructureQt reels;
+    plat::ServiceInstalle<TServicesStructure> reelsInstalles{&reels};
+
+    // The windows the new dossier's opening brings: the Exchange tables (cancelled) and every
+    // update of the local database (closed by hand once it ended, as the user does).
+    int fenetresMiseAJour = 0;
+    QPointer<QWidget> vue;
+    QTimer veille;
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* exchange = qobject_cast<TFenTableExchange*>(modal))
+            exchange->reject();
+        if (auto* s = qobject_cast<TFenSynchroBddDirecteLocale*>(modal); s && s->Termine()) {
+            if (vue != s)
+                ++fenetresMiseAJour;
+            vue = s;
+            vttest::Enfant<QPushButton>(*s, "btnOk")->click();
+        }
+    });
+    veille.start(10);
+    QuandCreation([&](TFenCreationDossier* d) {
+        vttest::Enfant<QLineEdit>(*d, "edtNomNouveauDossier")->setText("crm");
+        vttest::Enfant<QLineEdit>(*d, "edtRepNouveauDossier")->setText("crm");
+        vttest::Enfant<QLineEdit>(*d, "edtNomBDD")->setText("bdd_crm");
+        vttest::Enfant<QLineEdit>(*d, "edtUrlLocale")->setText(plat::VersQString(urlLocale));
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
+        d->reject();
+    });
+    vttest::Commande(*fen, "NouveauDossier")->trigger();
+    veille.stop();
+
+    EXPECT_EQ(fen->Controleur().NomDossierCourant(), "crm");
+    EXPECT_EQ(fenetresMiseAJour, 1);
+    int requetes = 0;
+    for (const auto& r : serveur.Requetes())
+        requetes += r.chemin == "/base/sources/interne/sync_bdd/sync_exec.php";
+    EXPECT_EQ(requetes, 1);
+    for (const auto& m : messages.messages)
+        ADD_FAILURE() << m.titre << ": " << m.texte;
+    // Applied: nothing left pending.
+    EXPECT_EQ(vttest::ReadBytes(base / "dossiers" / "crm" / "system" / "config.conf").find("MajBddRequise"),
+              std::string::npos);
 }
 
 } // namespace
