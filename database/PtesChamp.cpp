@@ -127,6 +127,10 @@ std::string_view Controle(const TSaisieChamp& s, const TChampBDD& champ, const T
             return "Nom champ déjà existant"_ansi;
     if (s.type == Virtuel && s.requete.empty())
         return "Requête associée obligatoire"_ansi;
+    // The query is written in the field's descriptor, where these texts read back as "," and ";".
+    if (s.type == Virtuel && (s.requete.find("%virgule%") != std::string::npos ||
+                              s.requete.find("%pointVirgule%") != std::string::npos))
+        return "Une requête associée ne peut pas contenir les textes %virgule% ou %pointVirgule%"_ansi;
     return textes_en_clair::ControleTextes(s.libelles);
 }
 

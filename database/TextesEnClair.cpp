@@ -1,5 +1,6 @@
 #include "database/TextesEnClair.h"
 
+#include "dossier/EchappementsConfig.h"
 #include "dossier/ParamLangues.h"
 #include "platform/CodePage.h"
 
@@ -43,9 +44,12 @@ TListeTextes ConstruitTextes(const std::vector<std::string>& codes, const std::v
 
 std::string_view ControleTextes(const std::vector<std::string>& textes)
 {
-    for (const std::string& t : textes)
+    for (const std::string& t : textes) {
         if (!t.empty() && t.back() == '\\')
             return "Un nom en clair ne peut pas se terminer par une barre oblique inverse (\\)";
+        if (ContientJetonSeparateur(t))
+            return "Un nom en clair ne peut pas contenir les textes %virgule%, %pointVirgule% ou %doublePoint%";
+    }
     return {};
 }
 

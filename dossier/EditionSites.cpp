@@ -116,6 +116,12 @@ std::string VerifieSaisieSite(const TSaisieSiteWeb& s, const TListeSites& liste,
         return std::string(tx::NomBDDObligatoire);
     if (s.Url.empty())
         return std::string(tx::UrlObligatoire);
+    // The site line reads this text back as ";".
+    for (const std::string* t : {&s.NomCle, &s.HostBDD, &s.PortBDD, &s.DBName, &s.LoginBDD, &s.MotPasseBDD, &s.Url,
+                                 &s.HostFTP, &s.PortFTP, &s.IdentifiantFTP, &s.MotPasseFTP, &s.RootFTP,
+                                 &s.ClePubliqueSftp, &s.RepertoireDistant})
+        if (t->find("%pointVirgule%") != std::string::npos)
+            return std::string(tx::JetonPointVirgule);
     return std::string();
 }
 

@@ -12,6 +12,7 @@
 #endif
 
 #include "base/Chaines.h"
+#include "dossier/EchappementsConfig.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamLangues.h"
 #include "platform/CodePage.h"
@@ -275,6 +276,15 @@ bool CodeStandard(std::string_view code)
     return TParamLangues::EstLangueStandard(code.substr(0, 2));
 }
 
+// A label is written when it has a text and its code reads back as itself: a code holding
+// "=" would give the rest of it and the text to another language, one holding a token would
+// come back with a separator (the dialogs refuse both).
+bool LibelleEcrit(const TBDDTexteEnClair& libelle)
+{
+    return !libelle.Texte.empty() && libelle.CodeLangue.find('=') == std::string::npos &&
+           !ContientJetonSeparateur(libelle.CodeLangue);
+}
+
 // Writes "TEXTE|" code "=" text, the separators of both escaped.
 [[gnu::always_inline]] inline void EcritLibelle(Plume& e, const TBDDTexteEnClair& libelle, bool utf8)
 {
@@ -453,6 +463,18 @@ void AjouteNombre(std::string& s, long long v)
 }
 
 } // namespace
+
+bool ContientJetonSeparateur(std::string_view texte)
+{
+    return texte.find('%') != std::string_view::npos &&
+           (texte.find(DoublePoint) != std::string_view::npos || texte.find(PointVirgule) != std::string_view::npos ||
+            texte.find(Virgule) != std::string_view::npos);
+}
+
+bool CodeLangueEcrivable(std::string_view code)
+{
+    return !code.empty() && code.find_first_of("=:;,") == std::string_view::npos && !ContientJetonSeparateur(code);
+}
 
 // --- field descriptor
 
@@ -649,7 +671,7 @@ void EcritDescripteur(Plume& e, const TChampBDD& c, std::string_view court, bool
     if (c.MotPasseChiffre)
         e.Mot(":MP_CODE=1");
     for (const auto& t : c.Textes) {
-        if (t && !t->Texte.empty()) {
+        if (t && LibelleEcrit(*t)) {
             e.Car(':');
             EcritLibelle(e, *t, utf8);
         }
@@ -744,7 +766,7 @@ std::string TTableBDD::DonneLigne(std::string_view ligneDependants, bool utf8) c
     s += AccesPublicAutorise ? ";1;" : ";0;";
     bool premier = true;
     for (const auto& t : Textes) {
-        if (!t || t->Texte.empty())
+        if (!t || !LibelleEcrit(*t))
             continue;
         if (!premier)
             s += ':';

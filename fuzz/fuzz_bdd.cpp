@@ -116,12 +116,20 @@ void MemesSitesEtLibelles(const TGestionnaireBDD& ecrit, const TGestionnaireBDD&
     }
     if (relu.Tables.size() != ecrit.Tables.size())
         fuzz::Echec("the tables written read back in another number", fichiers, "");
+    // A label without text is not written (a label part without "=" or with an empty text reads
+    // as one): the labels that hold a text read back in order, with their languages and texts.
+    auto libelles = [](const TListeTextes& textes) {
+        std::string r;
+        for (const auto& t : textes)
+            if (t && !t->Texte.empty())
+                r.append(t->CodeLangue).append("=").append(t->Texte).append("\n");
+        return r;
+    };
     for (size_t i = 0; i < ecrit.Tables.size() && i < relu.Tables.size(); ++i) {
-        const auto& a = ecrit.Tables[i]->Textes;
-        const auto& b = relu.Tables[i]->Textes;
-        for (size_t j = 0; j < a.size() && j < b.size(); ++j)
-            if (a[j]->CodeLangue != b[j]->CodeLangue)
-                fuzz::Echec("a table label's language reads back otherwise", a[j]->CodeLangue, b[j]->CodeLangue);
+        const std::string a = libelles(ecrit.Tables[i]->Textes);
+        const std::string b = libelles(relu.Tables[i]->Textes);
+        if (a != b)
+            fuzz::Echec("a table's labels read back otherwise", a, b);
     }
 }
 

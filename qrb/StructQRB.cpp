@@ -99,10 +99,12 @@ void RetireTout(std::string& texte, std::string_view a, std::string_view b = {})
     }
 }
 
+// Levels of indentation of an item: its enclosing blocks, at most NiveauxIndentes (the walk up
+// stops there).
 size_t Profondeur(const TGeneriqueQRB& e)
 {
     size_t n = 0;
-    for (const TtplBlocQRB* p = e.Parent; p; p = p->Parent)
+    for (const TtplBlocQRB* p = e.Parent; p && n < NiveauxIndentes; p = p->Parent)
         ++n;
     return n;
 }

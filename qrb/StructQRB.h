@@ -111,6 +111,10 @@ private:
     bool echec_ = false;
 };
 
+// Levels of nesting that the writer shows by indentation: deeper items are written at this
+// depth (the reader ignores indentation), so that the written text stays linear in the tree.
+inline constexpr size_t NiveauxIndentes = 64;
+
 class TGeneriqueQRB;
 using TListeElementsQRB = std::vector<std::unique_ptr<TGeneriqueQRB>>;
 
@@ -127,7 +131,7 @@ public:
     // The same, gathered in a string.
     bool Ecrit(std::string& texte);
 
-    // Four spaces for every enclosing block.
+    // Four spaces for every enclosing block, up to NiveauxIndentes blocks.
     std::string DonneIndentation() const;
     // The topmost ancestor (the item itself at the top level) when it is a block, else null.
     TtplBlocQRB* DonneRacine();

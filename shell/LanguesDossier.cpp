@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/Rognage.h"
+#include "dossier/EchappementsConfig.h"
 #include "platform/Fichiers.h"
 #include "shell/TextesLangues.h"
 
@@ -45,6 +46,9 @@ std::vector<TLangueDisponible> AnalyseCodesLangues(std::string_view contenu)
             const std::string_view reste = ligne.substr(tab + 1);
             l.nom = std::string(reste.substr(0, reste.find('\t')));
         }
+        // A code that the labels of config.conf cannot name is not offered.
+        if (!CodeLangueEcrivable(l.code))
+            continue;
         r.push_back(std::move(l));
     }
     return r;

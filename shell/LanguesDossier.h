@@ -21,7 +21,8 @@ const std::vector<TLangueDisponible>& LanguesOccidentales();
 
 // Lines of a language-code file: a line ends at CR (an LF right after it is skipped, a lone LF
 // stays in the line); trimmed; blank lines skipped; the code (upper-cased) before the first
-// TAB, the name up to the second TAB.
+// TAB, the name up to the second TAB. A line whose code cannot name a label's language in
+// config.conf (CodeLangueEcrivable) is skipped.
 std::vector<TLangueDisponible> AnalyseCodesLangues(std::string_view contenu);
 // The file `code-langue.ini` of `repProgramme`; nothing when it is missing.
 std::vector<TLangueDisponible> LitCodesLangues(const std::string& repProgramme);

@@ -151,6 +151,15 @@ void TFenParamNotification::EditeFormule(int i)
 
 bool TFenParamNotification::ValideOk()
 {
+    // The notification item of config.conf reads these texts back as "," and ";".
+    for (int i = 0; i < 6; ++i) {
+        const std::string& f = Formule(i);
+        if (f.find("%virgule%") != std::string::npos || f.find("%pointVirgule%") != std::string::npos) {
+            plat::Messages().Information(
+                "VantorTool", "Une formule de notification ne peut pas contenir les textes %virgule% ou %pointVirgule%");
+            return false;
+        }
+    }
     if (cacNotificationActivee->isChecked()) {
         parametres_->NotificationEcran = cacNotificationEcran->isChecked();
         parametres_->NotificationEmail = cacNotificationEmail->isChecked();

@@ -178,6 +178,11 @@ TEST(PtesChamp, ChecksInOrderAndNothingWrittenOnRefusal)
         {"VILLE", 0, false, "10", "0", "", false, ""},
         {"CALCUL", 6, false, "10", "0", "", false, "Requête associée obligatoire"},
         {"CALCUL", 6, false, "10", "0", "SELECT 1", false, ""},
+        {"CALCUL", 6, false, "10", "0", "SELECT 1 WHERE A LIKE '%virgule%'", false,
+         "Une requête associée ne peut pas contenir les textes %virgule% ou %pointVirgule%"},
+        {"CALCUL", 6, false, "10", "0", "SELECT '%pointVirgule%'", false,
+         "Une requête associée ne peut pas contenir les textes %virgule% ou %pointVirgule%"},
+        {"CALCUL", 6, false, "10", "0", "SELECT '%doublePoint%'", false, ""},
     };
     for (const auto& c : cas) {
         pc::TSaisieChamp t = s;
@@ -221,6 +226,25 @@ TEST(TextesEnClair, RowsByCodeAndStandardOrUtf8Labels)
     EXPECT_EQ(*nouveaux[0], TBDDTexteEnClair("FR", "Ann\xE9" "e", ""));
     EXPECT_EQ(*nouveaux[1], TBDDTexteEnClair("RU", "\xD0\x93", "\xD0\x93"));
     EXPECT_EQ(*nouveaux[2], TBDDTexteEnClair("EN", "", ""));
+}
+
+TEST(TextesEnClair, NamesThatConfigConfCannotHoldAreRefused)
+{
+    // A trailing backslash escapes the next separator; the tokens of the escapes read back as
+    // the separators they stand for.
+    const std::string jetons = "Un nom en clair ne peut pas contenir les textes %virgule%, %pointVirgule% ou %doublePoint%";
+    const struct {
+        std::string texte, refus;
+    } cas[] = {
+        {"a,b;c:d", ""},
+        {"100 %", ""},
+        {"a%virgule%b", jetons},
+        {"a%pointVirgule%PasswordBDD=owned", jetons},
+        {"%doublePoint%", jetons},
+        {"C:\\clients\\", "Un nom en clair ne peut pas se terminer par une barre oblique inverse (\\)"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(textes_en_clair::ControleTextes({"ok", c.texte}), c.refus) << c.texte;
 }
 
 TEST(ConfigTable, RenamingBackAndForthKeepsTheKeyOfTheFinalName)

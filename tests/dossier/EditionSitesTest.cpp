@@ -89,6 +89,12 @@ TEST(EditionSites, FiveChecksInOrder)
         // Compared untrimmed and case-sensitively with the others.
         {[](TSaisieSiteWeb& s) { s.NomCle = " PROD"; }, {}},
         {[](TSaisieSiteWeb& s) { s.NomCle = "prod"; }, {}},
+        // The site line would read the text back as ";" (and the rest as another key).
+        {[](TSaisieSiteWeb& s) { s.LoginBDD = "a%pointVirgule%PasswordBDD=owned"; }, tx::JetonPointVirgule},
+        {[](TSaisieSiteWeb& s) { s.MotPasseBDD = "x%pointVirgule%"; }, tx::JetonPointVirgule},
+        {[](TSaisieSiteWeb& s) { s.MotPasseFTP = "%pointVirgule%"; }, tx::JetonPointVirgule},
+        {[](TSaisieSiteWeb& s) { s.RepertoireDistant = "W:\\%pointVirgule%"; }, tx::JetonPointVirgule},
+        {[](TSaisieSiteWeb& s) { s.MotPasseBDD = "a;b%virgule%c"; }, {}},
     };
     for (const Cas& c : cas) {
         TSaisieSiteWeb s = complete;

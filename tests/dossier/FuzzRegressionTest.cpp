@@ -285,4 +285,68 @@ TEST_F(Relecture, TextesRelusCommeEcrits)
     }
 }
 
+// Label parts of a file that the fuzzer found: a part without "=" or with an empty code or text.
+// A label without text is not written; loaded, saved, loaded and saved again, the labels that
+// hold a text come back in order with their languages and texts, and the bytes settle.
+TEST_F(Relecture, LibellesMalFormesRelusCommeEcrits)
+{
+    // A table's labels, then the field's: "code=text" of those that hold a text.
+    auto libelles = [](const TTableBDD& t) {
+        std::string r;
+        auto ajoute = [&r](const auto& liste) {
+            for (const auto& x : liste)
+                if (!x->Texte.empty())
+                    r += x->CodeLangue + "=" + x->Texte + "|";
+            r += "/";
+        };
+        ajoute(t.Textes);
+        ajoute(t.Champs.at(0)->Textes);
+        return r;
+    };
+    const struct {
+        const char* ligne;
+        const char* attendu;
+    } cas[] = {
+        {"T;ID_T(A:P:32:TEXTE|FR8Id:TEXTE|EN=Id);0;0;TEXTE|FR8Clients:TEXTE|EN=Customers;;;0;0", "EN=Customers|/EN=Id|/"},
+        {"T;ID_T(A:P:32:TEXTE|=Id);0;0;TEXTE|=Clients:TEXTE|:TEXTE|FR=;;;0;0", "=Clients|/=Id|/"},
+        {"T;ID_T(A:P:32);0;0;TEXTE|:TEXTE|=:TEXTE|FR8=x=y;;;0;0", "FR8=x=y|//"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        WriteBytes(config, std::string("[BDD]\r\nTable1=") + c.ligne + "\r\n");
+        TGestionnaireBDD lu("crm");
+        Charge(lu);
+        ASSERT_EQ(lu.Tables.size(), 1u);
+        EXPECT_EQ(libelles(*lu.Tables[0]), c.attendu);
+        ASSERT_TRUE(lu.EcritStructure(config, false, true));
+        const std::string premier = ReadBytes(config);
+        TGestionnaireBDD relu("crm");
+        Charge(relu);
+        ASSERT_EQ(relu.Tables.size(), 1u);
+        EXPECT_EQ(libelles(*relu.Tables[0]), c.attendu);
+        ASSERT_TRUE(relu.EcritStructure(config, false, true));
+        EXPECT_EQ(ReadBytes(config), premier);
+    }
+}
+
+// A label whose language code cannot be read back as itself (a code holding "=" or a token of
+// the escapes, from a hand-edited language list) is not written: it would give its text to
+// another language, or come back under another code. The other labels are written as before.
+TEST_F(Relecture, LibelleDUnCodeIlliscibleNonEcrit)
+{
+    for (const char* code : {"F=R", "F%virgule%R", "%pointVirgule%", "F%doublePoint%"}) {
+        SCOPED_TRACE(code);
+        TGestionnaireBDD bdd("crm");
+        bdd.AjouteTableDepuisLigne(LigneT);
+        TTableBDD& table = *bdd.Tables[0];
+        table.Textes.push_back(std::make_unique<TBDDTexteEnClair>("FR", "Clients", ""));
+        table.Textes.push_back(std::make_unique<TBDDTexteEnClair>(code, "x", "x"));
+        table.Champs[0]->Textes.push_back(std::make_unique<TBDDTexteEnClair>(code, "y", "y"));
+        table.Champs[0]->Textes.push_back(std::make_unique<TBDDTexteEnClair>("EN", "Id", ""));
+        WriteBytes(config, "[BDD]\r\n");
+        ASSERT_TRUE(bdd.EcritStructure(config, false, true));
+        EXPECT_EQ(ReadBytes(config), "[BDD]\r\nTable1=T;ID_T(A:P:32:TEXTE|EN=Id);0;0;TEXTE|FR=Clients;;;0;0\r\n");
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <new>
@@ -32,7 +33,7 @@ private:
 };
 
 // Checks, as they arrive, the lines of `n` nested blocks around one parameter: block k opens
-// and closes with 4 k spaces of indentation.
+// and closes with 4 k spaces of indentation, 4 NiveauxIndentes past that depth.
 class SortieImbriquee : public TSortieQRB {
 public:
     explicit SortieImbriquee(size_t n) : TSortieQRB(Seuil), n_(n) {}
@@ -59,7 +60,7 @@ private:
     void Verifie(std::string_view ligne)
     {
         const size_t i = lignes++;
-        const size_t k = i <= n_ ? i : 2 * n_ - i;
+        const size_t k = std::min(i <= n_ ? i : 2 * n_ - i, NiveauxIndentes);
         const std::string_view attendu = i < n_ ? "[tpl_b]" : i == n_ ? "A=1" : "[/tpl_b]";
         if (i > 2 * n_ || ligne.size() != 4 * k + attendu.size() || ligne.substr(0, 4 * k) != std::string_view(espaces_).substr(0, 4 * k) ||
             ligne.substr(4 * k) != attendu)
@@ -69,15 +70,17 @@ private:
     std::string espaces_ = std::string(4 * n_, ' ');
 };
 
-// n nested blocks around "A=1", as a compact file (no indentation) and as the writer gives it.
-std::string Imbrique(size_t n, bool indente)
+// n nested blocks around "A=1", as a compact file (no indentation) and as the writer gives it
+// (four spaces a level, up to NiveauxIndentes levels).
+std::string Imbrique(size_t n, bool indente, std::string_view bloc = "tpl_b")
 {
+    auto marge = [indente](size_t k) { return indente ? 4 * std::min(k, NiveauxIndentes) : 0; };
     std::string t;
     for (size_t k = 0; k < n; ++k)
-        t.append(indente ? 4 * k : 0, ' ').append("[tpl_b]\r\n");
-    t.append(indente ? 4 * n : 0, ' ').append("A=1\r\n");
+        t.append(marge(k), ' ').append("[").append(bloc).append("]\r\n");
+    t.append(marge(n), ' ').append("A=1\r\n");
     for (size_t k = n; k-- > 0;)
-        t.append(indente ? 4 * k : 0, ' ').append("[/tpl_b]\r\n");
+        t.append(marge(k), ' ').append("[/").append(bloc).append("]\r\n");
     return t;
 }
 
@@ -207,8 +210,8 @@ TEST(SortieQRB, UneLivraisonRefuseeArreteLEcriture)
 
 TEST(SortieQRB, BlocsImbriquesTresProfondementEcritsEnFlux)
 {
-    // A small file whose blocks nest 20,000 deep: its written text (four spaces per level) is
-    // about 1.6 GB, streamed through a buffer of the threshold plus the longest line.
+    // A small file whose blocks nest 20,000 deep: its written text (four spaces per level up to
+    // the deepest indentation) is streamed through a buffer of the threshold plus a line.
     EnvironnementQRB env;
     constexpr size_t n = 20000;
     const std::string compact = Imbrique(n, false);
@@ -220,10 +223,12 @@ TEST(SortieQRB, BlocsImbriquesTresProfondementEcritsEnFlux)
     ASSERT_TRUE(s.Termine());
     EXPECT_EQ(s.erreurs, 0u);
     EXPECT_EQ(s.lignes, 2 * n + 1);
-    // Indentation 2 × 4 × (0 + … + n-1), "[tpl_b]" and "[/tpl_b]" lines, the indented "A=1".
-    const std::uint64_t total = 4ull * n * (n - 1) + 19ull * n + 4ull * n + 5;
+    // Indentation 2 × 4 × (0 + … + m-1) + 2 × 4 m (n - m) with m the deepest indentation,
+    // "[tpl_b]" and "[/tpl_b]" lines, the indented "A=1".
+    constexpr std::uint64_t m = NiveauxIndentes;
+    const std::uint64_t total = 4ull * m * (m - 1) + 8ull * m * (n - m) + 19ull * n + 4 * m + 5;
     EXPECT_EQ(s.Total(), total);
-    EXPECT_LE(s.TaillePic(), Seuil + 4 * n + 16);
+    EXPECT_LE(s.TaillePic(), Seuil + 4 * m + 16);
 }
 
 TEST(SortieQRB, EnregistrementImbriqueReluALOctetPres)
@@ -248,6 +253,59 @@ TEST(SortieQRB, EnregistrementImbriqueReluALOctetPres)
     EXPECT_EQ(profondeur, n);
     EXPECT_TRUE(Contenu(relu) == attendu);
     EXPECT_EQ(NombreFichiers(dir.path()), 1u);
+}
+
+TEST(SortieQRB, ImbricationProfondeEcriteEnTailleLineaire)
+{
+    // Screens nested 20,000 and 40,000 deep in a small file: what a save writes, in memory and
+    // to disk, is a few times what was read, twice as much for twice the depth, and reads back
+    // as the same tree, written again to the same bytes.
+    EnvironnementQRB env;
+    vttest::TempDir dir;
+    std::uint64_t ecrit20000 = 0;
+    for (const size_t n : {20000u, 40000u}) {
+        SCOPED_TRACE(n);
+        const std::string lu = Imbrique(n, false, "tpl_traitement");
+        TStructureQRB d;
+        ASSERT_TRUE(d.ChargeTexte(lu));
+        std::string contenu;
+        ASSERT_TRUE(d.DonneContenuFichier(contenu));
+        EXPECT_LE(contenu.size(), 16 * lu.size());
+        EXPECT_TRUE(contenu == Imbrique(n, true, "tpl_traitement") + "\r\n");
+        if (n == 20000)
+            ecrit20000 = contenu.size();
+        else
+            EXPECT_LE(contenu.size(), 2 * ecrit20000 + 8 * NiveauxIndentes * NiveauxIndentes); // the shallow levels
+
+        d.NomFichier = (dir / "profond.qrb").string();
+        ASSERT_TRUE(d.EnregistreFichier());
+        EXPECT_EQ(std::filesystem::file_size(d.NomFichier), contenu.size());
+        TStructureQRB relu;
+        ASSERT_TRUE(relu.ChargeFichier(d.NomFichier));
+        size_t profondeur = 0;
+        for (const TListeElementsQRB* l = &relu.Elements; l->size() == 1 && l->front()->Type == QRB_BLOC;
+             l = &static_cast<TtplBlocQRB*>(l->front().get())->Enfants)
+            ++profondeur;
+        EXPECT_EQ(profondeur, n);
+        EXPECT_TRUE(Contenu(relu) == contenu);
+    }
+}
+
+TEST(SortieQRB, CentMilleNiveauxLusEcritsEtLiberes)
+{
+    // Read, written and freed without recursion and in linear size.
+    EnvironnementQRB env;
+    constexpr size_t n = 100000;
+    const std::string lu = Imbrique(n, false);
+    std::string contenu;
+    {
+        TStructureQRB d;
+        ASSERT_TRUE(d.ChargeTexte(lu));
+        ASSERT_TRUE(d.DonneContenuFichier(contenu));
+        d.ChangeDocument(nullptr);
+    }
+    EXPECT_LE(contenu.size(), 32 * lu.size());
+    EXPECT_TRUE(contenu == Imbrique(n, true) + "\r\n");
 }
 
 TEST(SortieQRB, GrandFichierConvertiParMorceaux)
@@ -293,7 +351,7 @@ TEST(SortieQRB, EcritureImpossibleLaisseLAncienFichier)
     const std::string chemin = (dir / "a.qrb").string();
     vttest::WriteBytes(chemin, "ANCIEN");
     TStructureQRB d;
-    d.ChargeTexte(Imbrique(1000, false)); // about 4 MB once written
+    d.ChargeTexte(Imbrique(1000, false)); // about 500 KB once written
     d.NomFichier = chemin;
     {
         LimiteTailleFichiers limite(256 * 1024);

@@ -83,6 +83,20 @@ TEST(LanguesDossier, LanguageCodeFileLines)
     EXPECT_TRUE(shell::LanguesDisponibles(dossier, true, programme.str() + "/absent").empty());
 }
 
+TEST(LanguesDossier, CodesThatLabelsCannotNameAreNotOffered)
+{
+    // "=" ends a label's code in config.conf; ":", ";" and "," split its line. (Upper-cased,
+    // no code holds a token of the escapes.)
+    const std::string contenu = "ja\tJaponais\r\n"
+                                "f=r\tEgal\r\n"
+                                "f:r\tDeux points\r\n"
+                                "f;r\tPoint-virgule\r\n"
+                                "f,r\tVirgule\r\n"
+                                "zh-tw\tChinois";
+    EXPECT_EQ(shell::AnalyseCodesLangues(contenu),
+              (std::vector<TLangueDisponible>{{"JA", "Japonais"}, {"ZH-TW", "Chinois"}}));
+}
+
 TEST(LanguesDossier, SavingOrdersStandardCodesFirstAndKeepsTheUsersOrder)
 {
     const struct {

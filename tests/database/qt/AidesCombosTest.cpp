@@ -441,6 +441,22 @@ TEST_F(Notifications, ChannelsAndQrbAreStoredWhenActive)
     EXPECT_EQ(parametres.NomQRB, "ventes/fiche.qrb");
 }
 
+TEST_F(Notifications, FormulaHoldingATokenOfTheEscapesIsRefused)
+{
+    // The notification item would read the formula back with a comma in place of the token.
+    parametres.MessageSms = "'a%virgule%b'";
+    bool active = true;
+    vttest::QuandModal<TFenParamNotification>([&](TFenParamNotification* d) {
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_FALSE(messages.messages.empty());
+        EXPECT_EQ(messages.messages.back().texte,
+                  "Une formule de notification ne peut pas contenir les textes %virgule% ou %pointVirgule%");
+        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
+    });
+    EXPECT_FALSE(EditeurNotificationTable(nullptr, active, parametres, champs, "client"));
+}
+
 TEST_F(Notifications, WithoutTheConfigFolderTheTablesOwnSettingsStay)
 {
     bool active = true;

@@ -164,6 +164,12 @@ TEST_F(Routines, PlainNamesOfATable)
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(messages.messages.back().texte,
                   "Un nom en clair ne peut pas se terminer par une barre oblique inverse (\\)");
+        // A token of the escapes would read back as a comma.
+        vttest::Enfant<TLignesLangues>(*d, "lignesLangues")->Edit(2)->setText(QStringLiteral("a%virgule%b"));
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(messages.messages.back().texte,
+                  "Un nom en clair ne peut pas contenir les textes %virgule%, %pointVirgule% ou %doublePoint%");
         vttest::Enfant<TLignesLangues>(*d, "lignesLangues")->Edit(2)->setText(QStringLiteral("C:\\clients"));
         vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });
