@@ -6,7 +6,8 @@ Serves RACINE to one user; writes the port it listens on to FICHIER_PORT once re
 With DOSSIER_TLS (not empty), makes a self-signed certificate there
 (cert.pem, cle.pem) naming 127.0.0.1 only, and requires TLS on the control and data channels.
 With PLACE (bytes, 0 or more), uploads fail with "No space left on device" once that many
-bytes have been written in all: the disk of the receiving side is full.
+bytes have been written in all: the disk of the receiving side is full, and the server says so
+with the reply of RFC 959 (452), where pyftpdlib's own would lose the reason.
 """
 import datetime
 import errno
@@ -80,6 +81,20 @@ def systeme_limite(place):
     return SystemeLimite
 
 
+def donnees_limitees(base):
+    class DonneesLimitees(base):
+        def handle_error(self):
+            erreur = sys.exc_info()[1]
+            cause = erreur.args[0] if erreur is not None and erreur.args else None
+            if isinstance(cause, OSError) and cause.errno == errno.ENOSPC:
+                self._resp = ("452 %s; transfer aborted." % os.strerror(errno.ENOSPC), logging.warning)
+                self.close()
+                return
+            super().handle_error()
+
+    return DonneesLimitees
+
+
 def main():
     racine, utilisateur, mot_de_passe, fichier_port = sys.argv[1:5]
     tls = sys.argv[5] if len(sys.argv) > 5 else ""
@@ -107,6 +122,7 @@ def main():
     gestionnaire.authorizer = autorisations
     if place >= 0:
         gestionnaire.abstracted_fs = systeme_limite(place)
+        gestionnaire.dtp_handler = donnees_limitees(gestionnaire.dtp_handler)
     gestionnaire.passive_ports = None
     logging.basicConfig(level=logging.WARNING)
     serveur = FTPServer(("127.0.0.1", 0), gestionnaire)
