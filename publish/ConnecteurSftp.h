@@ -2,10 +2,12 @@
 // SFTP transfers through the connector program: the transfer order it reads (the INI message
 // file "Sftp.msg"), its run, and its report "SFTP.log".
 //
-// The order lives in a private folder of its own (0700), the message file owner-only (0600):
-// it holds the site's password in clear. The connector writes its report beside the message
-// file. The message file is deleted as soon as the connector ends, the folder and the report
-// when the order goes.
+// The order lives in a private folder of its own (0700), "sftp-" followed by the creating
+// process's id, "-" and six letters or digits; the message file is owner-only (0600): it holds
+// the site's password in clear until the connector has read it (the connector removes the key
+// before it connects). The connector writes its report beside the message file. The message
+// file is deleted as soon as the connector ends, the folder and the report when the order goes;
+// folders left by a killed program are deleted at the next start (NettoieOrdresSftpAbandonnes).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -76,6 +78,14 @@ private:
     plat::FichierIni ini_;
     std::string motPasse_;
 };
+
+// Where the orders' private folders are made: the system's temporary folder.
+std::string ParentOrdresSftp();
+
+// Deletes the orders' folders of `parent` whose creating process is gone: only folders (not
+// links) of this user, named as TMessageSftp names them, with a process id that is not this
+// process's and that no running process has. The number deleted.
+int NettoieOrdresSftpAbandonnes(std::string_view parent);
 
 // The lines of a report that hold "*** ERREUR" anywhere, unchanged, in file order.
 std::vector<std::string> ErreursLogSftp(std::string_view contenu);
