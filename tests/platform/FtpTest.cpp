@@ -272,3 +272,24 @@ TEST(Ftp, StoppedOrFullDiskUploadLeavesTheOldFileWhole)
         EXPECT_EQ(Noms(racine), std::vector<std::string>{"fichiers_sources.zip"});
     }
 }
+
+// A server that refuses to rename over an existing file: the old one is deleted just before the
+// rename, and the upload still replaces it; a new name needs no deletion.
+TEST(Ftp, UploadReplacesAFileOnAServerThatDoesNotRenameOverOne)
+{
+    vttest::TempDir dir;
+    const auto racine = dir / "racine";
+    std::filesystem::create_directories(racine);
+    vttest::WriteBytes(racine / "fichiers_sql.zip", "ancien");
+    ServeurFtpTest serveur(racine.string(), false, "publieur", "m0t-de-passe", -1, true);
+    ASSERT_TRUE(serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    vttest::WriteBytes(dir / "a.zip", "nouveau");
+    ClientFtp client(Options(serveur, false));
+    std::string erreur;
+    ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+    ASSERT_TRUE(client.Envoie((dir / "a.zip").string(), "fichiers_sql.zip", erreur)) << erreur;
+    ASSERT_TRUE(client.Envoie((dir / "a.zip").string(), "neuf.zip", erreur)) << erreur;
+    EXPECT_EQ(vttest::ReadBytes(racine / "fichiers_sql.zip"), "nouveau");
+    EXPECT_EQ(vttest::ReadBytes(racine / "neuf.zip"), "nouveau");
+    EXPECT_EQ(Noms(racine), (std::vector<std::string>{"fichiers_sql.zip", "neuf.zip"}));
+}
