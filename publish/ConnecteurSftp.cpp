@@ -220,9 +220,20 @@ bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
         plat::SupprimeFichier(log);
         // A connector echoing the password must not put it in the journal.
         const std::string& motPasse = message.MotPasse();
-        for (const std::string& erreur : ErreursLogSftp(*rapport)) {
-            journal(motPasse.empty() ? erreur : RemplaceTout(erreur, motPasse, "****"));
-            reussi = false;
+        // Its errors, and the listed names it passed over, in file order.
+        const std::string_view ignore = t::NomDistantIgnore.substr(0, t::NomDistantIgnore.find('<'));
+        std::string_view reste = *rapport;
+        while (!reste.empty()) {
+            const size_t fin = reste.find('\n');
+            std::string_view ligne = reste.substr(0, fin);
+            reste = fin == std::string_view::npos ? std::string_view() : reste.substr(fin + 1);
+            if (!ligne.empty() && ligne.back() == '\r')
+                ligne.remove_suffix(1);
+            const bool erreur = ligne.find(MarqueErreurSftp) != std::string_view::npos;
+            if (!erreur && !ligne.starts_with(ignore))
+                continue;
+            journal(motPasse.empty() ? std::string(ligne) : RemplaceTout(std::string(ligne), motPasse, "****"));
+            reussi = reussi && !erreur;
         }
     }
     if (executeur.Interrompu) {

@@ -97,7 +97,8 @@ std::string CheminConnecteurSftp();
 // Runs the order: journals "Exécution du connecteur SFTP ne pas interrompre", saves the message
 // file, starts `connecteur` with the file's path as its only argument and waits for its end
 // with the message loop turning; the message file is deleted as soon as the connector ended or
-// failed to start. Then the report is read and deleted: each "*** ERREUR" line is journaled.
+// failed to start. Then the report is read and deleted: each "*** ERREUR" line is journaled,
+// and so is each line telling of a listed name passed over (not an error).
 // True only when the connector started, ended with code 0, left a report and the report holds
 // no error; each other outcome is journaled. The password never reaches the journal. A stop
 // asked through `arret` ends the connector (it removes the file it was receiving) and the run

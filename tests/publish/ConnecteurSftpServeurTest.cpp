@@ -403,4 +403,8 @@ TEST_F(ConnecteurSftpServeur, ListedNamesAreReadWhole)
     EXPECT_TRUE(Execute(reception)) << ::testing::PrintToString(journal_);
     EXPECT_EQ(Noms(local), std::vector<std::string>{"fichiers_sql.zip"});
     EXPECT_EQ(vttest::ReadBytes(local / "fichiers_sql.zip"), "PK sql");
+    const std::string prefixe = "Nom de fichier distant refus\xE9, fichier non copi\xE9 : <";
+    for (const std::string nom : {"notes?-rw-r--r--    1 u g 6 Jan  1 00:00 faux.zip?fin", "a.zip?suite", "c:pas-un-zip"})
+        EXPECT_NE(std::find(journal_.begin(), journal_.end(), prefixe + nom + ">"), journal_.end())
+            << nom << "\n" << ::testing::PrintToString(journal_);
 }
