@@ -207,6 +207,9 @@ bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
     const std::string ligne = "\"" + std::string(connecteur) + "\" \"" + message.Chemin() + "\"";
     TExecuteur executeur;
     executeur.Interruption = arret;
+    // Once stopped, the connector deletes what it was uploading (over a new connection when
+    // needed) before it ends: it has this long before it is killed.
+    executeur.DelaiArretMs = DelaiArretConnecteurSftpMs;
     const bool lance = executeur.Execute(ligne, 1, true) >= 32;
     message.Supprime();
     if (!lance) {

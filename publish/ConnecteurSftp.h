@@ -30,6 +30,8 @@ inline constexpr std::string_view SectionEnvoiSftp = "ExecuteTransfertDepuisPC";
 inline constexpr std::string_view SectionReceptionSftp = "ExecuteTransfertDepuisWEB";
 // Remote files deleted before the sources are uploaded with the erase option.
 inline constexpr std::string_view MasqueSuppressionSftp = "*.zip,*.php,*.htm,*.html,*.ico,*.txt,.htaccess.*,*.png";
+// How long a stopped connector has to end (it cleans up on the server) before it is killed.
+inline constexpr int DelaiArretConnecteurSftpMs = 10000;
 // What a report line holds when it tells of a failure.
 inline constexpr std::string_view MarqueErreurSftp = "*** ERREUR";
 

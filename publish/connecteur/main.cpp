@@ -40,8 +40,8 @@ using synchro::EncodeValeur;
 using namespace plat::litteraux;
 
 constexpr long DelaiLectureDefautS = 600;
-// The clean-up after a stop (deleting a temporary upload) ends before the owner's kill (5 s).
-constexpr long DelaiNettoyageMs = 3500;
+// The clean-up after a stop (deleting a temporary upload) ends well before the owner's kill.
+constexpr long DelaiNettoyageMs = synchro::DelaiArretConnecteurSftpMs * 3 / 4;
 // A folder listing held in memory is bounded.
 constexpr size_t TailleMaxListe = 16 * 1024 * 1024;
 

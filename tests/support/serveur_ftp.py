@@ -83,15 +83,26 @@ def systeme_limite(place):
 
 
 def donnees_limitees(base):
+    # The data channel keeps reading (and dropping) what comes once the disk is full, and the
+    # reply goes when the client has sent everything: closing at once would reset a client still
+    # sending, which would then never read the reply.
     class DonneesLimitees(base):
+        plein = False
+
         def handle_error(self):
             erreur = sys.exc_info()[1]
             cause = erreur.args[0] if erreur is not None and erreur.args else None
             if isinstance(cause, OSError) and cause.errno == errno.ENOSPC:
+                self.plein = True
                 self._resp = ("452 %s; transfer aborted." % os.strerror(errno.ENOSPC), logging.warning)
-                self.close()
                 return
             super().handle_error()
+
+        def handle_close(self):
+            if self.plein:
+                self.close()
+                return
+            super().handle_close()
 
     return DonneesLimitees
 
