@@ -2,9 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <random>
 
 #include "platform/Http.h"
 #include "platform/Textes.h"
@@ -40,6 +42,47 @@ int SuitEnvoi(void* u, curl_off_t, curl_off_t, curl_off_t, curl_off_t envoyes)
 {
     (*static_cast<const std::function<void(long long)>*>(u))(static_cast<long long>(envoyes));
     return 0;
+}
+
+// Keeps the server's last refusal (a reply line of code 4xx or 5xx) without its line end.
+size_t NoteReponse(char* d, size_t t, size_t n, void* u)
+{
+    std::string ligne(d, t * n);
+    while (!ligne.empty() && (ligne.back() == '\n' || ligne.back() == '\r'))
+        ligne.pop_back();
+    if (ligne.size() >= 3 && (ligne[0] == '4' || ligne[0] == '5') && std::isdigit(static_cast<unsigned char>(ligne[1])) &&
+        std::isdigit(static_cast<unsigned char>(ligne[2])))
+        *static_cast<std::string*>(u) = ligne.substr(0, 512);
+    return t * n;
+}
+
+bool Contient(std::string texte, std::string_view mot)
+{
+    for (auto& c : texte)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return texte.find(mot) != std::string::npos;
+}
+
+// The server reports a full disk or an exceeded quota: the codes of RFC 959 (452, 552) or,
+// with a server that sends another code, its own words.
+bool DisquePleinServeur(CURLcode rc, long code, const std::string& reponse)
+{
+    return rc == CURLE_REMOTE_DISK_FULL || code == 452 || code == 552 || Contient(reponse, "no space") ||
+           Contient(reponse, "disk full") || Contient(reponse, "quota") || Contient(reponse, "insufficient storage");
+}
+
+// The name an upload is written under until it is whole: hidden, beside the final one, unique,
+// and matching none of the masks of the copies (it ends in ".part").
+std::string NomTemporaireEnvoi(const std::string& nom)
+{
+    static std::mutex verrou;
+    static std::mt19937_64 alea{std::random_device{}()};
+    std::lock_guard<std::mutex> l(verrou);
+    static const char hexa[] = "0123456789abcdef";
+    std::string suffixe;
+    for (uint64_t x = alea(), i = 0; i < 8; ++i, x >>= 4)
+        suffixe += hexa[x & 15];
+    return "." + nom + "." + suffixe + ".part";
 }
 
 // Errors after which libcurl has dropped the control connection.
@@ -102,6 +145,8 @@ bool LitLigneListe(const std::string& ligne, EntreeFtp& e)
     return true;
 }
 
+// The lines of a listing, each kept to its end (spaces included). libcurl turns every line
+// break of a listing (CR LF, CR, LF) into LF: a name holding one cannot be told from two lines.
 std::vector<std::string> Lignes(const std::string& texte)
 {
     std::vector<std::string> r;
@@ -127,6 +172,8 @@ struct ClientFtp::Etat {
     CURL* curl = nullptr;
     CURLM* multi = nullptr;
     char erreur[CURL_ERROR_SIZE] = {};
+    CURLcode code = CURLE_OK;  // of the last request
+    std::string refus;         // the server's last refusal during the last request
     ~Etat()
     {
         if (curl)
@@ -194,8 +241,12 @@ bool ClientFtp::Execute(const std::string& url, std::string& erreur)
     CURL* h = etat_->curl;
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
     etat_->erreur[0] = 0;
+    etat_->refus.clear();
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, NoteReponse);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &etat_->refus);
     const IssueTransfert issue = TransfereAvecArret(etat_->multi, h, options_.arret);
     const CURLcode rc = issue.code;
+    etat_->code = rc;
     if (rc == CURLE_OK)
         return true;
     if (issue.annule || options_.arret.Demandee()) {
@@ -320,14 +371,20 @@ bool ClientFtp::Commande(std::string_view verbe, const std::string& nom, std::st
         erreur = textes::NonConnecte;
         return false;
     }
-    std::string commande = std::string(verbe) + JoinCheminFtp(courant_, nom);
-    if (commande.find_first_of("\r\n") != std::string::npos) {
+    if (nom.find_first_of("\r\n") != std::string::npos) {
         erreur = Complete(textes::NomDossierInvalide, {nom});
         return false;
     }
+    return Commandes({std::string(verbe) + JoinCheminFtp(courant_, nom)}, erreur);
+}
+
+bool ClientFtp::Commandes(const std::vector<std::string>& commandes, std::string& erreur)
+{
     OptionsCommunes(etat_->curl, options_, etat_->erreur);
     curl_easy_setopt(etat_->curl, CURLOPT_NOBODY, 1L);
-    curl_slist* liste = curl_slist_append(nullptr, commande.c_str());
+    curl_slist* liste = nullptr;
+    for (const auto& c : commandes)
+        liste = curl_slist_append(liste, c.c_str());
     curl_easy_setopt(etat_->curl, CURLOPT_QUOTE, liste);
     bool ok = Execute(Url(courant_, ""), erreur);
     curl_easy_setopt(etat_->curl, CURLOPT_QUOTE, nullptr);
@@ -342,11 +399,20 @@ bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDis
         erreur = textes::NonConnecte;
         return false;
     }
+    if (nomDistant.empty() || nomDistant.find_first_of("\r\n/") != std::string::npos) {
+        erreur = Complete(textes::NomFichierDistantInvalide, {nomDistant});
+        return false;
+    }
     std::FILE* f = std::fopen(cheminLocal.c_str(), "rb");
     if (!f) {
         erreur = Complete(textes::FichierIllisible, {cheminLocal});
         return false;
     }
+    // Written under a temporary name, renamed over the final one once whole: a cut transfer or
+    // a full disk leaves the old file as it was.
+    const std::string temporaire = NomTemporaireEnvoi(nomDistant);
+    const std::string cheminTemporaire = JoinCheminFtp(courant_, temporaire);
+    const std::string cheminFinal = JoinCheminFtp(courant_, nomDistant);
     std::error_code ec;
     auto taille = std::filesystem::file_size(cheminLocal, ec);
     OptionsCommunes(etat_->curl, options_, etat_->erreur);
@@ -360,9 +426,52 @@ bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDis
         curl_easy_setopt(etat_->curl, CURLOPT_XFERINFOFUNCTION, SuitEnvoi);
         curl_easy_setopt(etat_->curl, CURLOPT_XFERINFODATA, &avancement);
     }
-    bool ok = Execute(Url(courant_, nomDistant), erreur);
+    // The rename follows the upload on the same connection, only when the server took it all.
+    curl_slist* renomme = curl_slist_append(nullptr, ("RNFR " + cheminTemporaire).c_str());
+    renomme = curl_slist_append(renomme, ("RNTO " + cheminFinal).c_str());
+    curl_easy_setopt(etat_->curl, CURLOPT_POSTQUOTE, renomme);
+    bool ok = Execute(Url(courant_, temporaire), erreur);
+    curl_easy_setopt(etat_->curl, CURLOPT_POSTQUOTE, nullptr);
+    curl_slist_free_all(renomme);
     std::fclose(f);
-    return ok;
+    if (!ok && etat_->code == CURLE_QUOTE_ERROR && connecte_) {
+        // A server that does not rename over an existing file: the old one goes first (the new
+        // one, whole, stays under its temporary name meanwhile).
+        ok = Commandes({"*DELE " + cheminFinal, "RNFR " + cheminTemporaire, "RNTO " + cheminFinal}, erreur);
+    }
+    if (ok)
+        return true;
+    long code = 0;
+    if (etat_->curl)
+        curl_easy_getinfo(etat_->curl, CURLINFO_RESPONSE_CODE, &code);
+    const std::string refus = etat_->curl ? etat_->refus : std::string();
+    if (DisquePleinServeur(etat_->code, code, refus))
+        erreur = Complete(textes::EnvoiDisquePlein, {refus.empty() ? erreur : refus});
+    else if (!refus.empty() && erreur != textes::TransfertAnnule)
+        erreur = Complete(textes::EnvoiRefuse, {refus});
+    RetireTemporaire(cheminTemporaire);
+    return false;
+}
+
+// Deletes what a failed upload left: on the connection when it is still there, otherwise on a
+// short one of its own (the owner's stop may have ended the first), which is then closed.
+void ClientFtp::RetireTemporaire(const std::string& chemin)
+{
+    std::string ignoree;
+    if (etat_->curl && connecte_ && Commandes({"DELE " + chemin}, ignoree))
+        return;
+    if (etat_->curl && connecte_)
+        return;  // the server answered: nothing was left (or it refuses to delete it)
+    OptionsFtp sauve = options_;
+    const std::string courant = courant_;
+    options_.arret = Arret();
+    options_.delaiConnexionMs = DelaiNettoyageMs;
+    options_.delaiLectureMs = DelaiNettoyageMs;
+    if (Connecte(ignoree))
+        Commandes({"DELE " + chemin}, ignoree);
+    Deconnecte();
+    options_ = std::move(sauve);
+    courant_ = courant;
 }
 
 bool ClientFtp::Recoit(const std::string& nomDistant, const std::string& cheminLocal, std::string& erreur)

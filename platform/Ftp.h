@@ -56,7 +56,11 @@ public:
     bool CreeRepertoire(const std::string& nom, std::string& erreur);
     // Deletes a file of the current folder.
     bool Supprime(const std::string& nom, std::string& erreur);
-    // Uploads a local file into the current folder (binary, replacing a file of that name).
+    // Uploads a local file into the current folder (binary, replacing a file of that name). The
+    // bytes go to a temporary name beside it, renamed over the final name once the server took
+    // them all: a failed or stopped upload leaves the old file whole, and its temporary file is
+    // deleted (over a short connection of its own when the first one is gone). A full disk or
+    // quota reported by the server gives a message saying so.
     // `avancement` (when given) gets the bytes sent so far, from time to time during the upload.
     bool Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur,
                 const std::function<void(long long)>& avancement = {});
@@ -73,6 +77,11 @@ private:
     bool Execute(const std::string& url, std::string& erreur);
     // One command (verb then the path of `nom` in the current folder), sent before the transfer.
     bool Commande(std::string_view verbe, const std::string& nom, std::string& erreur);
+    // Commands sent in order (a leading "*": its failure is ignored).
+    bool Commandes(const std::vector<std::string>& commandes, std::string& erreur);
+    void RetireTemporaire(const std::string& chemin);
+    // Delays of the clean-up connection after a stop.
+    static constexpr int DelaiNettoyageMs = 4000;
 
     OptionsFtp options_;
     std::unique_ptr<Etat> etat_;

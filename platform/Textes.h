@@ -18,6 +18,13 @@ inline constexpr std::string_view PortInvalide = "Port invalide : %s"_ansi;
 inline constexpr std::string_view NomDossierInvalide = "Nom de dossier invalide : %s"_ansi;
 // %s: a local path.
 inline constexpr std::string_view FichierImpossibleACreer = "Le fichier <%s> ne peut pas être créé"_ansi;
+// %s: a remote file name.
+inline constexpr std::string_view NomFichierDistantInvalide = "Nom de fichier distant invalide : %s"_ansi;
+// %s: the server's reply. The old remote file stays as it was.
+inline constexpr std::string_view EnvoiDisquePlein =
+    "disque plein sur le serveur, le fichier distant est resté tel qu'il était (réponse : %s)"_ansi;
+inline constexpr std::string_view EnvoiRefuse =
+    "envoi refusé par le serveur, le fichier distant est resté tel qu'il était (réponse : %s)"_ansi;
 inline constexpr std::string_view TransfertAnnule = "Transfert annulé"_ansi;
 // %s: the limit in bytes.
 inline constexpr std::string_view ReponseTropLongue = "Réponse du serveur trop longue (plus de %s octets)"_ansi;

@@ -1,5 +1,15 @@
 #include "publish/ConnecteurSftp.h"
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
 #include "base/Chaines.h"
 #include "base/Executeur.h"
 #include "dossier/MotsPasseComptes.h"
@@ -14,6 +24,34 @@ namespace t = textes::publish;
 namespace {
 
 constexpr uint32_t ProprietaireSeul = 0600;
+constexpr std::string_view PrefixeOrdre = "sftp-";
+
+std::string PrefixeOrdreCourant()
+{
+    return std::string(PrefixeOrdre) + std::to_string(::getpid()) + "-";
+}
+
+// The process id of an order folder's name ("sftp-<pid>-" and six letters or digits), 0 for
+// any other name.
+long ProcessusOrdre(std::string_view nom)
+{
+    if (!nom.starts_with(PrefixeOrdre))
+        return 0;
+    nom.remove_prefix(PrefixeOrdre.size());
+    const size_t tiret = nom.find('-');
+    if (tiret == 0 || tiret == std::string_view::npos || tiret > 9 || nom.size() - tiret - 1 != 6)
+        return 0;
+    long pid = 0;
+    for (char c : nom.substr(0, tiret)) {
+        if (c < '0' || c > '9')
+            return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    for (char c : nom.substr(tiret + 1))
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return 0;
+    return pid;
+}
 
 std::string Dans(const std::string& dossier, std::string_view nom)
 {
@@ -26,7 +64,7 @@ std::string Dans(const std::string& dossier, std::string_view nom)
 } // namespace
 
 TMessageSftp::TMessageSftp(std::string_view parent)
-    : repertoire_(parent, "sftp-"),
+    : repertoire_(parent, PrefixeOrdreCourant()),
       chemin_(Valide() ? Dans(repertoire_.Chemin(), NomMessageSftp) : std::string()),
       ini_(chemin_)
 {
@@ -97,6 +135,36 @@ void TMessageSftp::Supprime()
         plat::SupprimeFichier(chemin_);
 }
 
+std::string ParentOrdresSftp()
+{
+    std::error_code ec;
+    return plat::NomDepuisSysteme(std::filesystem::temp_directory_path(ec).string());
+}
+
+int NettoieOrdresSftpAbandonnes(std::string_view parent)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path dossier = plat::CheminSysteme(parent);
+    int supprimes = 0;
+    for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string nom = it->path().filename().string();
+        const long pid = ProcessusOrdre(nom);
+        if (pid <= 0 || pid == ::getpid())
+            continue;
+        struct stat st;
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        // Alive (or not ours to signal): kept.
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        std::error_code e;
+        if (fs::remove_all(it->path(), e) > 0 && !e)
+            ++supprimes;
+    }
+    return supprimes;
+}
+
 std::vector<std::string> ErreursLogSftp(std::string_view contenu)
 {
     std::vector<std::string> erreurs;
@@ -139,6 +207,9 @@ bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
     const std::string ligne = "\"" + std::string(connecteur) + "\" \"" + message.Chemin() + "\"";
     TExecuteur executeur;
     executeur.Interruption = arret;
+    // Once stopped, the connector deletes what it was uploading (over a new connection when
+    // needed) before it ends: it has this long before it is killed.
+    executeur.DelaiArretMs = DelaiArretConnecteurSftpMs;
     const bool lance = executeur.Execute(ligne, 1, true) >= 32;
     message.Supprime();
     if (!lance) {
@@ -152,9 +223,20 @@ bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
         plat::SupprimeFichier(log);
         // A connector echoing the password must not put it in the journal.
         const std::string& motPasse = message.MotPasse();
-        for (const std::string& erreur : ErreursLogSftp(*rapport)) {
-            journal(motPasse.empty() ? erreur : RemplaceTout(erreur, motPasse, "****"));
-            reussi = false;
+        // Its errors, and the listed names it passed over, in file order.
+        const std::string_view ignore = t::NomDistantIgnore.substr(0, t::NomDistantIgnore.find('<'));
+        std::string_view reste = *rapport;
+        while (!reste.empty()) {
+            const size_t fin = reste.find('\n');
+            std::string_view ligne = reste.substr(0, fin);
+            reste = fin == std::string_view::npos ? std::string_view() : reste.substr(fin + 1);
+            if (!ligne.empty() && ligne.back() == '\r')
+                ligne.remove_suffix(1);
+            const bool erreur = ligne.find(MarqueErreurSftp) != std::string_view::npos;
+            if (!erreur && !ligne.starts_with(ignore))
+                continue;
+            journal(motPasse.empty() ? std::string(ligne) : RemplaceTout(std::string(ligne), motPasse, "****"));
+            reussi = reussi && !erreur;
         }
     }
     if (executeur.Interrompu) {

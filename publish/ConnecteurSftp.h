@@ -2,10 +2,12 @@
 // SFTP transfers through the connector program: the transfer order it reads (the INI message
 // file "Sftp.msg"), its run, and its report "SFTP.log".
 //
-// The order lives in a private folder of its own (0700), the message file owner-only (0600):
-// it holds the site's password in clear. The connector writes its report beside the message
-// file. The message file is deleted as soon as the connector ends, the folder and the report
-// when the order goes.
+// The order lives in a private folder of its own (0700), "sftp-" followed by the creating
+// process's id, "-" and six letters or digits; the message file is owner-only (0600): it holds
+// the site's password in clear until the connector has read it (the connector removes the key
+// before it connects). The connector writes its report beside the message file. The message
+// file is deleted as soon as the connector ends, the folder and the report when the order goes;
+// folders left by a killed program are deleted at the next start (NettoieOrdresSftpAbandonnes).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,6 +30,8 @@ inline constexpr std::string_view SectionEnvoiSftp = "ExecuteTransfertDepuisPC";
 inline constexpr std::string_view SectionReceptionSftp = "ExecuteTransfertDepuisWEB";
 // Remote files deleted before the sources are uploaded with the erase option.
 inline constexpr std::string_view MasqueSuppressionSftp = "*.zip,*.php,*.htm,*.html,*.ico,*.txt,.htaccess.*,*.png";
+// How long a stopped connector has to end (it cleans up on the server) before it is killed.
+inline constexpr int DelaiArretConnecteurSftpMs = 10000;
 // What a report line holds when it tells of a failure.
 inline constexpr std::string_view MarqueErreurSftp = "*** ERREUR";
 
@@ -77,6 +81,14 @@ private:
     std::string motPasse_;
 };
 
+// Where the orders' private folders are made: the system's temporary folder.
+std::string ParentOrdresSftp();
+
+// Deletes the orders' folders of `parent` whose creating process is gone: only folders (not
+// links) of this user, named as TMessageSftp names them, with a process id that is not this
+// process's and that no running process has. The number deleted.
+int NettoieOrdresSftpAbandonnes(std::string_view parent);
+
 // The lines of a report that hold "*** ERREUR" anywhere, unchanged, in file order.
 std::vector<std::string> ErreursLogSftp(std::string_view contenu);
 
@@ -87,7 +99,8 @@ std::string CheminConnecteurSftp();
 // Runs the order: journals "Exécution du connecteur SFTP ne pas interrompre", saves the message
 // file, starts `connecteur` with the file's path as its only argument and waits for its end
 // with the message loop turning; the message file is deleted as soon as the connector ended or
-// failed to start. Then the report is read and deleted: each "*** ERREUR" line is journaled.
+// failed to start. Then the report is read and deleted: each "*** ERREUR" line is journaled,
+// and so is each line telling of a listed name passed over (not an error).
 // True only when the connector started, ended with code 0, left a report and the report holds
 // no error; each other outcome is journaled. The password never reaches the journal. A stop
 // asked through `arret` ends the connector (it removes the file it was receiving) and the run

@@ -156,13 +156,27 @@ std::string MotDePasseFtp(const TParamSiteWeb& site)
 
 } // namespace
 
-std::string TexteNomDistantRefuse(std::string_view nom)
+namespace {
+
+std::string NomLisible(std::string_view nom)
 {
     std::string lisible(nom);
     for (char& c : lisible)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             c = '?';
-    return plat::Complete(T::NomDistantRefuse, {lisible});
+    return lisible;
+}
+
+} // namespace
+
+std::string TexteNomDistantRefuse(std::string_view nom)
+{
+    return plat::Complete(T::NomDistantRefuse, {NomLisible(nom)});
+}
+
+std::string TexteNomDistantIgnore(std::string_view nom)
+{
+    return plat::Complete(T::NomDistantIgnore, {NomLisible(nom)});
 }
 
 std::string SansBarresExtremes(std::string texte)
@@ -246,17 +260,16 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
         bool ok = ftp_->Liste(entrees, erreur);
         if (!ok)
             hote_.AjouteJournal(plat::Complete(T::ErreurDossierDistant, {cheminDistant, erreur}));
-        // Only the dump archive; a listed name that would leave the local folder is refused.
+        // Only the dump archive, by its name: a listed name that would leave the local folder is
+        // never it, and is passed over.
         std::vector<std::string> archives;
         for (const auto& e : entrees) {
             if (!e.fichier)
                 continue;
-            if (!plat::EstNomFichierSimple(e.nom)) {
-                hote_.AjouteJournal("*** ERREUR *** - " + TexteNomDistantRefuse(e.nom));
-                ok = false;
-            } else if (e.nom == ArchiveSql) {
+            if (!plat::EstNomFichierSimple(e.nom))
+                hote_.AjouteJournal(TexteNomDistantIgnore(e.nom));
+            else if (e.nom == ArchiveSql)
                 archives.push_back(e.nom);
-            }
         }
         Avancement avancement(hote_, std::vector<std::string>(archives.size()));  // sizes unknown here
         for (const auto& nom : archives) {

@@ -111,6 +111,8 @@ private:
 // The journal text of a listed remote name refused by plat::EstNomFichierSimple (without the
 // error mark), its control bytes shown as "?".
 std::string TexteNomDistantRefuse(std::string_view nom);
+// The same for a refused name that the copy does not need: it is passed over.
+std::string TexteNomDistantIgnore(std::string_view nom);
 
 // Drops one leading and then one trailing "/".
 std::string SansBarresExtremes(std::string texte);

@@ -53,8 +53,7 @@ public:
     {
         // The order reads the password from the site itself.
         // A private folder of its own in the system's temporary folder.
-        std::error_code ec;
-        const std::string parent = std::filesystem::temp_directory_path(ec).string();
+        const std::string parent = ParentOrdresSftp();
         TMessageSftp message(parent);
         if (!message.Valide()) {
             journal_(plat::CheminEtRaisonEchec(parent));

@@ -147,5 +147,6 @@ inline constexpr std::string_view ErreurEnvoiFichier = "*** ERREUR *** - Envoi d
 inline constexpr std::string_view ErreurReceptionFichier = "*** ERREUR *** - Réception du fichier <%s> impossible : %s"_ansi;
 // %s: a listed name that would leave the local folder (control bytes shown as "?").
 inline constexpr std::string_view NomDistantRefuse = "Nom de fichier distant refusé : <%s>"_ansi;
+inline constexpr std::string_view NomDistantIgnore = "Nom de fichier distant refusé, fichier non copié : <%s>"_ansi;
 
 } // namespace textes::publish

@@ -4,17 +4,24 @@
 //
 // Remote folders are taken from the login folder. The server's key must be known: the key file
 // of the order (ClePublique, an OpenSSH public key) or else the user's ~/.ssh/known_hosts.
-// A listed name that is not a plain file name is refused, never written.
+// The password is taken from the message file and removed from it before connecting.
+// A listed name that is not a plain file name is refused, never written: an error when the order
+// asks for it (it matches the mask), a plain line of the report otherwise.
+// An upload goes to a temporary name in the remote folder and is renamed over the final name
+// once whole; on failure or stop the temporary file is deleted and the old file stays whole.
 //
 // Every operation gives up once nothing moved for the read delay (DelaiLecture of GENERAL, in
 // seconds; 600 when absent). SIGTERM, SIGINT or SIGHUP end the operation under way and skip the
 // rest; a file being received is removed on every failure.
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +40,8 @@ using synchro::EncodeValeur;
 using namespace plat::litteraux;
 
 constexpr long DelaiLectureDefautS = 600;
+// The clean-up after a stop (deleting a temporary upload) ends well before the owner's kill.
+constexpr long DelaiNettoyageMs = synchro::DelaiArretConnecteurSftpMs * 3 / 4;
 // A folder listing held in memory is bounded.
 constexpr size_t TailleMaxListe = 16 * 1024 * 1024;
 
@@ -117,6 +126,13 @@ size_t Accumule(char* donnees, size_t taille, size_t nombre, void* texte)
     return taille * nombre;
 }
 
+bool ContientSansCasse(std::string texte, std::string_view mot)
+{
+    for (char& c : texte)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return texte.find(mot) != std::string::npos;
+}
+
 // The idle watch of one operation: aborted on a signal, or once nothing moved for the delay.
 struct Veille {
     std::chrono::steady_clock::time_point activite;
@@ -142,30 +158,76 @@ int Surveille(void* u, curl_off_t, curl_off_t recu, curl_off_t, curl_off_t envoy
     return 0;
 }
 
-// The name of a file in a line of a long listing ("-rw-r--r--  1 user group size Mon dd hh:mm
-// name"; a link ends with " -> target"); false for a folder or any other kind of entry.
-bool NomFichierListe(std::string_view ligne, std::string& nom)
+// The lines of a listing, each to its end (libcurl ends each entry with LF): nothing trimmed.
+std::vector<std::string> Lignes(std::string_view texte)
 {
-    if (ligne.empty() || (ligne[0] != '-' && ligne[0] != 'l'))
-        return false;
+    std::vector<std::string> lignes;
+    size_t debut = 0;
+    while (debut < texte.size()) {
+        const size_t fin = std::min(texte.find('\n', debut), texte.size());
+        lignes.emplace_back(texte.substr(debut, fin - debut));
+        debut = fin + 1;
+    }
+    return lignes;
+}
+
+// Whether `ligne` of a long listing ("-rw-r--r--  1 user group size Mon dd hh:mm name"; a link
+// ends with " -> target") is the entry of the name `nom`, as the names-only listing has it on the
+// same row; `fichier` tells a plain file or a link (not a folder or another kind of entry). The
+// tail of a name cut by a line break is never taken for an entry: its row in both listings holds
+// the same text, and an entry's row in the long listing holds more than the name.
+bool EntreeDe(std::string_view ligne, std::string_view nom, bool& fichier)
+{
     size_t i = 0;
     for (int champ = 0; champ < 8; ++champ) {
         while (i < ligne.size() && ligne[i] == ' ')
             ++i;
+        if (i == ligne.size())
+            return false;
         while (i < ligne.size() && ligne[i] != ' ')
             ++i;
     }
-    if (i >= ligne.size())
+    if (i >= ligne.size() || ligne.size() - i - 1 < nom.size())
         return false;
-    nom = std::string(ligne.substr(i + 1));
-    if (ligne[0] == 'l')
-        nom = nom.substr(0, nom.find(" -> "));
-    return !nom.empty() && nom != "." && nom != "..";
+    const std::string_view reste = ligne.substr(i + 1);
+    const bool lien = ligne[0] == 'l';
+    if (reste.substr(0, nom.size()) != nom || (reste.size() != nom.size() && !(lien && reste.substr(nom.size()).starts_with(" -> "))))
+        return false;
+    fichier = ligne[0] == '-' || lien;
+    return true;
+}
+
+// The files of a folder from its two listings (long, names only), read row by row: every name
+// byte for byte (spaces kept; a name holding line breaks is rebuilt from its rows, and none of
+// its rows is taken for an entry of its own). False when the listings do not line up (the folder
+// changed between them, or a link's target holds a line break).
+bool FichiersListes(std::string_view longue, std::string_view noms, std::vector<std::string>& fichiers)
+{
+    const std::vector<std::string> l = Lignes(longue), n = Lignes(noms);
+    if (l.size() != n.size())
+        return false;
+    bool fichier = false;
+    for (size_t i = 0; i < l.size();) {
+        if (!EntreeDe(l[i], n[i], fichier))
+            return false;
+        std::string nom = n[i];
+        bool suite = false;
+        size_t j = i + 1;
+        for (; j < l.size() && !EntreeDe(l[j], n[j], suite); ++j)
+            nom += '\n' + n[j];
+        if (fichier && nom != "." && nom != "..")
+            fichiers.push_back(std::move(nom));
+        i = j;
+    }
+    return true;
 }
 
 class Session {
 public:
-    Session(const plat::FichierIni& ordre, const std::string& knownHosts, Rapport& rapport)
+    // What an operation writes in the report.
+    enum Compte { Tout, EchecsSeuls, Rien };
+
+    Session(const plat::FichierIni& ordre, const std::string& motPasse, const std::string& knownHosts, Rapport& rapport)
         : rapport_(rapport), curl_(curl_easy_init())
     {
         const std::string hote = ordre.Lit(synchro::SectionGeneralSftp, "Host");
@@ -175,8 +237,7 @@ public:
         base_ = "sftp://" + (hote.find(':') != std::string::npos ? "[" + hote + "]" : hote) + ":" + port + "/~/";
         rapport_.Ligne(std::string("Connexion à "_ansi) + hote + ":" + port);
         curl_easy_setopt(curl_, CURLOPT_USERNAME, plat::AnsiVersUtf8(ordre.Lit(synchro::SectionGeneralSftp, "UserName")).c_str());
-        curl_easy_setopt(curl_, CURLOPT_PASSWORD,
-                         plat::AnsiVersUtf8(ordre.Lit(synchro::SectionGeneralSftp, "Password", plat::TailleTamponIniLong)).c_str());
+        curl_easy_setopt(curl_, CURLOPT_PASSWORD, plat::AnsiVersUtf8(motPasse).c_str());
         curl_easy_setopt(curl_, CURLOPT_SSH_AUTH_TYPES, static_cast<long>(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
         curl_easy_setopt(curl_, CURLOPT_SSH_KNOWNHOSTS, knownHosts.c_str());
         curl_easy_setopt(curl_, CURLOPT_SSH_KEYFUNCTION, VerifieCle);
@@ -205,46 +266,48 @@ public:
         return base_ + EncodeValeur(chemin) + EncodeValeur(plat::AnsiVersUtf8(nom));
     }
 
-    // The files of a remote folder (symbolic links included, folders left out). With
-    // `absentPermis`, a missing folder lists as empty.
+    // The files of a remote folder (symbolic links included, folders left out), their names
+    // byte for byte. With `absentPermis`, a missing folder lists as empty.
     bool Liste(std::string_view dossier, std::vector<std::string>& noms, bool absentPermis = false)
     {
-        std::string texte;
-        Prepare(Url(dossier));
-        curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Accumule);
-        curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &texte);
-        if (!Fait("Liste de " + std::string(dossier), absentPermis ? CURLE_REMOTE_FILE_NOT_FOUND : CURLE_OK))
-            return false;
-        std::string nom;
-        for (const std::string& ligne : Decoupe(texte, '\n'))
-            if (NomFichierListe(ligne, nom))
-                noms.push_back(plat::Utf8VersAnsi(nom));
-        return true;
+        // Read twice when the folder changed between its two listings.
+        for (int essai = 0; essai < 2; ++essai) {
+            std::string longue, courte;
+            bool absent = false;
+            for (const bool seulsNoms : {false, true}) {
+                std::string& texte = seulsNoms ? courte : longue;
+                Prepare(Url(dossier));
+                curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, seulsNoms ? 1L : 0L);
+                curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Accumule);
+                curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &texte);
+                if (!Fait("Liste de " + std::string(dossier), absentPermis ? CURLE_REMOTE_FILE_NOT_FOUND : CURLE_OK,
+                          seulsNoms ? EchecsSeuls : Tout))
+                    return false;
+                absent = dernierCode_ == CURLE_REMOTE_FILE_NOT_FOUND;
+                if (absent)
+                    break;
+            }
+            if (absent)
+                return true;
+            std::vector<std::string> fichiers;
+            if (FichiersListes(longue, courte, fichiers)) {
+                for (std::string& nom : fichiers)
+                    noms.push_back(plat::Utf8VersAnsi(nom));
+                return true;
+            }
+        }
+        rapport_.Erreur("Liste de " + std::string(dossier) + std::string(" : listes du serveur incohérentes"_ansi));
+        return false;
     }
 
     bool Supprime(std::string_view dossier, std::string_view nom)
     {
-        std::string chemin = plat::AnsiVersUtf8(dossier);
-        if (!chemin.empty() && chemin.back() != '/')
-            chemin += '/';
-        chemin += plat::AnsiVersUtf8(nom);
-        std::string commande = "rm \"";
-        for (char c : chemin) {
-            if (c == '"' || c == '\\')
-                commande += '\\';
-            commande += c;
-        }
-        commande += '"';
-        curl_slist* quote = curl_slist_append(nullptr, commande.c_str());
-        Prepare(Url(dossier));
-        curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
-        curl_easy_setopt(curl_, CURLOPT_QUOTE, quote);
-        bool ok = Fait("Suppression de " + std::string(nom));
-        curl_easy_setopt(curl_, CURLOPT_QUOTE, nullptr);
-        curl_slist_free_all(quote);
-        return ok;
+        return Commandes(dossier, {"rm " + Chemin(dossier, nom)}, "Suppression de " + std::string(nom));
     }
 
+    // Uploads to a temporary name beside the final one, then renames it over that one (a server
+    // that does not rename over an existing file has it deleted first). On any failure the
+    // temporary file is deleted, also after a stop, and the old file stays whole.
     bool Envoie(std::string_view local, std::string_view dossier, std::string_view nom)
     {
         std::FILE* f = std::fopen(plat::CheminSysteme(local).c_str(), "rb");
@@ -252,14 +315,37 @@ public:
             rapport_.Erreur("Fichier local illisible : " + std::string(local));
             return false;
         }
-        Prepare(Url(dossier, nom));
+        const std::string temporaire = NomTemporaire(nom);
+        const std::string action = "Envoi de " + std::string(local) + " vers " + std::string(nom);
+        Prepare(Url(dossier, temporaire));
         curl_easy_setopt(curl_, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(curl_, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR));
         curl_easy_setopt(curl_, CURLOPT_READFUNCTION, Lit);
         curl_easy_setopt(curl_, CURLOPT_READDATA, f);
-        bool ok = Fait("Envoi de " + std::string(local) + " vers " + std::string(nom));
+        bool ok = Fait(action, CURLE_OK, EchecsSeuls);
         std::fclose(f);
-        return ok;
+        const std::string source = Chemin(dossier, temporaire), cible = Chemin(dossier, nom);
+        if (ok && !Commandes(dossier, {"rename " + source + " " + cible}, action, Rien))
+            ok = Commandes(dossier, {"*rm " + cible, "rename " + source + " " + cible}, action, EchecsSeuls);
+        if (ok) {
+            rapport_.Ligne(action + " : ok");
+            return true;
+        }
+        // Deleted whatever stopped the upload, within the owner's patience.
+        Prepare(Url(dossier));
+        curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, DelaiNettoyageMs);
+        curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS, DelaiNettoyageMs);
+        curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 1L);
+        curl_slist* quote = curl_slist_append(nullptr, ("rm " + source).c_str());
+        curl_easy_setopt(curl_, CURLOPT_QUOTE, quote);
+        curl_easy_perform(curl_);
+        curl_easy_setopt(curl_, CURLOPT_QUOTE, nullptr);
+        curl_slist_free_all(quote);
+        curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, 0L);
+        curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT, 30L);
+        curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
+        return false;
     }
 
     bool Recoit(std::string_view dossier, std::string_view nom, std::string_view local)
@@ -294,9 +380,53 @@ private:
         erreur_[0] = '\0';
     }
 
-    // `admis`: a failure code that is not an error (reported, nothing done).
-    bool Fait(const std::string& action, CURLcode admis = CURLE_OK)
+    // A remote path for a quote command, quoted.
+    std::string Chemin(std::string_view dossier, std::string_view nom) const
     {
+        std::string chemin = plat::AnsiVersUtf8(dossier);
+        if (!chemin.empty() && chemin.back() != '/')
+            chemin += '/';
+        chemin += plat::AnsiVersUtf8(nom);
+        std::string cite = "\"";
+        for (char c : chemin) {
+            if (c == '"' || c == '\\')
+                cite += '\\';
+            cite += c;
+        }
+        return cite + '"';
+    }
+
+    // Commands run in the folder `dossier`, in order (a leading "*": a failure is ignored).
+    bool Commandes(std::string_view dossier, const std::vector<std::string>& commandes, const std::string& action,
+                   Compte compte = Tout)
+    {
+        curl_slist* quote = nullptr;
+        for (const std::string& c : commandes)
+            quote = curl_slist_append(quote, c.c_str());
+        Prepare(Url(dossier));
+        curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(curl_, CURLOPT_QUOTE, quote);
+        const bool ok = Fait(action, CURLE_OK, compte);
+        curl_easy_setopt(curl_, CURLOPT_QUOTE, nullptr);
+        curl_slist_free_all(quote);
+        return ok;
+    }
+
+    // A hidden name beside `nom`, unique, that matches none of the masks (it ends in ".part").
+    static std::string NomTemporaire(std::string_view nom)
+    {
+        static std::mt19937_64 alea{std::random_device{}()};
+        static const char hexa[] = "0123456789abcdef";
+        std::string suffixe;
+        for (uint64_t x = alea(), i = 0; i < 8; ++i, x >>= 4)
+            suffixe += hexa[x & 15];
+        return "." + std::string(nom) + "." + suffixe + ".part";
+    }
+
+    // `admis`: a failure code that is not an error (reported, nothing done).
+    bool Fait(const std::string& action, CURLcode admis = CURLE_OK, Compte compte = Tout)
+    {
+        dernierCode_ = CURLE_OK;
         if (gInterrompu) {
             rapport_.Erreur(action + " : interrompu");
             return false;
@@ -305,6 +435,9 @@ private:
         veille_.recu = veille_.envoye = -1;
         veille_.delaiDepasse = false;
         CURLcode code = curl_easy_perform(curl_);
+        dernierCode_ = code;
+        if (compte == Rien)
+            return code == CURLE_OK;
         if (code == CURLE_ABORTED_BY_CALLBACK && (gInterrompu || veille_.delaiDepasse)) {
             rapport_.Erreur(action + (gInterrompu ? std::string(" : interrompu")
                                                   : std::string(" : aucune donnée reçue depuis "_ansi) +
@@ -312,20 +445,25 @@ private:
             return false;
         }
         if (code == CURLE_OK) {
-            rapport_.Ligne(action + " : ok");
+            if (compte == Tout)
+                rapport_.Ligne(action + " : ok");
             return true;
         }
         if (code == admis && admis != CURLE_OK) {
             rapport_.Ligne(action + " : " + curl_easy_strerror(code));
             return true;
         }
-        rapport_.Erreur(action + " : " + (erreur_[0] ? erreur_ : curl_easy_strerror(code)));
+        std::string raison = erreur_[0] ? erreur_ : curl_easy_strerror(code);
+        if (code == CURLE_REMOTE_DISK_FULL || ContientSansCasse(raison, "no space") || ContientSansCasse(raison, "quota"))
+            raison = "disque plein sur le serveur (" + raison + ")";
+        rapport_.Erreur(action + " : " + raison);
         return false;
     }
 
     Rapport& rapport_;
     CURL* curl_;
     Veille veille_;
+    CURLcode dernierCode_ = CURLE_OK;
     std::string base_;
     char erreur_[CURL_ERROR_SIZE] = {};
 };
@@ -388,9 +526,13 @@ void Reception(const plat::FichierIni& ordre, Session& session, Rapport& rapport
         for (const std::string& nom : noms) {
             if (gInterrompu)
                 break;
-            if (!CorrespondUnMasque(nom, masques))
+            const bool simple = plat::EstNomFichierSimple(nom);
+            if (!CorrespondUnMasque(nom, masques)) {
+                if (!simple)
+                    rapport.Ligne(publish::TexteNomDistantIgnore(nom));
                 continue;
-            if (!plat::EstNomFichierSimple(nom))
+            }
+            if (!simple)
                 rapport.Erreur(publish::TexteNomDistantRefuse(nom));
             else
                 session.Recoit(web, nom, local);
@@ -417,6 +559,14 @@ int main(int argc, char** argv)
         return 1;
     }
     plat::FichierIni ordre(message);
+    // The password stays in memory only: the message file outlives the connector when its
+    // owner is killed.
+    const std::string motPasse = ordre.Lit(synchro::SectionGeneralSftp, "Password", plat::TailleTamponIniLong);
+    if (ordre.Contient(synchro::SectionGeneralSftp, "Password")) {
+        ordre.Efface(synchro::SectionGeneralSftp, "Password");
+        if (!ordre.Sauve())
+            plat::SupprimeFichier(message);
+    }
 
     std::string knownHosts;
     const std::string cle = ordre.Lit(synchro::SectionGeneralSftp, "ClePublique", plat::TailleTamponIniLong);
@@ -434,7 +584,7 @@ int main(int argc, char** argv)
 
     curl_global_init(CURL_GLOBAL_DEFAULT);
     {
-        Session session(ordre, knownHosts, rapport);
+        Session session(ordre, motPasse, knownHosts, rapport);
         if (ordre.Lit(synchro::SectionEnvoiSftp, "Actif") == "1")
             Envoi(ordre, session, rapport);
         if (ordre.Lit(synchro::SectionReceptionSftp, "Actif") == "1")

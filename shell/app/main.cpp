@@ -66,6 +66,8 @@ int main(int argc, char** argv)
     plat::InstalleService<plat::ServiceMessages>(&messages);
     plat::InstalleService<plat::ServicePompe>(&pompe);
     plat::InstalleService<plat::ServiceDialoguesFichiers>(&dialoguesFichiers);
+    // SFTP orders (and their passwords) left by a killed run.
+    synchro::NettoieOrdresSftpAbandonnes(synchro::ParentOrdresSftp());
     TServicesConcepteur concepteur;
     TRapportDoublonsQt doublons;
     TFabriqueSurfaceInterneQt surfacesInternes;

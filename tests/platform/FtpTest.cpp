@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/CodePage.h"
 #include "platform/Ftp.h"
@@ -218,4 +220,76 @@ TEST(Ftp, StopEndsTheLoginOrTheTransferUnderWay)
     EXPECT_FALSE(client.Liste(entrees, erreur));
     EXPECT_FALSE(client.Connecte(erreur));
     EXPECT_EQ(erreur, Utf8VersAnsi("Transfert annulé"));
+}
+
+namespace {
+
+// The names of a folder of the server's disk.
+std::vector<std::string> Noms(const std::filesystem::path& dossier)
+{
+    std::vector<std::string> noms;
+    for (const auto& e : std::filesystem::directory_iterator(dossier))
+        noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    return noms;
+}
+
+} // namespace
+
+// An upload cut by the stop, or refused by a full disk, leaves the file it would have replaced
+// whole and no temporary file beside it; the full disk is named in the message.
+TEST(Ftp, StoppedOrFullDiskUploadLeavesTheOldFileWhole)
+{
+    const std::string ancien = std::string("PK ancien ") + std::string(100 * 1024, 'a');
+    for (const bool disquePlein : {false, true}) {
+        SCOPED_TRACE(disquePlein ? "full disk" : "stop");
+        vttest::TempDir dir;
+        const auto racine = dir / "racine";
+        std::filesystem::create_directories(racine);
+        vttest::WriteBytes(racine / "fichiers_sources.zip", ancien);
+        // Room for a quarter of a megabyte on the full disk.
+        ServeurFtpTest serveur(racine.string(), false, "publieur", "m0t-de-passe", disquePlein ? 256 * 1024 : -1);
+        ASSERT_TRUE(serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+        vttest::WriteBytes(dir / "gros.zip", std::string(disquePlein ? 1024 * 1024 : 64 * 1024 * 1024, 'Z'));
+        OptionsFtp o = Options(serveur, false);
+        ClientFtp client(o);
+        std::string erreur;
+        ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+        const Arret stop = o.arret;
+        EXPECT_FALSE(client.Envoie((dir / "gros.zip").string(), "fichiers_sources.zip", erreur, [&](long long n) {
+            if (n > 0 && !disquePlein)
+                stop.Demande();
+        }));
+        if (disquePlein) {
+            EXPECT_NE(erreur.find("disque plein"), std::string::npos) << erreur;
+            EXPECT_NE(erreur.find("No space left on device"), std::string::npos) << erreur;
+            EXPECT_TRUE(client.EstConnecte());
+        } else {
+            EXPECT_EQ(erreur, Utf8VersAnsi("Transfert annulé"));
+            EXPECT_FALSE(client.EstConnecte());
+        }
+        EXPECT_TRUE(vttest::ReadBytes(racine / "fichiers_sources.zip") == ancien);
+        EXPECT_EQ(Noms(racine), std::vector<std::string>{"fichiers_sources.zip"});
+    }
+}
+
+// A server that refuses to rename over an existing file: the old one is deleted just before the
+// rename, and the upload still replaces it; a new name needs no deletion.
+TEST(Ftp, UploadReplacesAFileOnAServerThatDoesNotRenameOverOne)
+{
+    vttest::TempDir dir;
+    const auto racine = dir / "racine";
+    std::filesystem::create_directories(racine);
+    vttest::WriteBytes(racine / "fichiers_sql.zip", "ancien");
+    ServeurFtpTest serveur(racine.string(), false, "publieur", "m0t-de-passe", -1, true);
+    ASSERT_TRUE(serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    vttest::WriteBytes(dir / "a.zip", "nouveau");
+    ClientFtp client(Options(serveur, false));
+    std::string erreur;
+    ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+    ASSERT_TRUE(client.Envoie((dir / "a.zip").string(), "fichiers_sql.zip", erreur)) << erreur;
+    ASSERT_TRUE(client.Envoie((dir / "a.zip").string(), "neuf.zip", erreur)) << erreur;
+    EXPECT_EQ(vttest::ReadBytes(racine / "fichiers_sql.zip"), "nouveau");
+    EXPECT_EQ(vttest::ReadBytes(racine / "neuf.zip"), "nouveau");
+    EXPECT_EQ(Noms(racine), (std::vector<std::string>{"fichiers_sql.zip", "neuf.zip"}));
 }

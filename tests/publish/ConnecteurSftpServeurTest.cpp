@@ -278,3 +278,133 @@ TEST_F(ConnecteurSftpServeur, StopEndsTheConnectorDuringAStalledDownload)
     t.AttendFermee();
     EXPECT_FALSE(fs::exists(reception.Chemin()));
 }
+
+namespace {
+
+std::vector<std::string> Noms(const fs::path& dossier)
+{
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(dossier))
+        noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    return noms;
+}
+
+} // namespace
+
+// An upload replaces the file of that name whole, through a temporary name that does not stay.
+TEST_F(ConnecteurSftpServeur, UploadReplacesTheOldFileAndLeavesNoTemporary)
+{
+    const fs::path www = distant_ / "www";
+    fs::create_directories(www);
+    vttest::WriteBytes(www / "fichiers_sources.zip", Binaire(5000, 1));
+    const std::string nouveau = Binaire(70000, 2);
+    vttest::WriteBytes(dir_ / "fichiers_sources.zip", nouveau);
+    TMessageSftp envoi(dir_.str());
+    envoi.EcritConnexion(Site());
+    envoi.EcritEnvoi("www", false, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
+    EXPECT_TRUE(Execute(envoi)) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(vttest::ReadBytes(www / "fichiers_sources.zip") == nouveau);
+    EXPECT_EQ(Noms(www), std::vector<std::string>{"fichiers_sources.zip"});
+}
+
+// The owner's stop in the middle of an upload (the server no longer hears the connector): the
+// file it would have replaced stays whole and the temporary file goes. Meanwhile the message
+// file no longer holds the password.
+TEST_F(ConnecteurSftpServeur, StoppedUploadLeavesTheOldFileWholeAndNoPasswordOnDisk)
+{
+    const fs::path www = distant_ / "www";
+    fs::create_directories(www);
+    const std::string ancien = Binaire(5 * 1024 * 1024, 7);
+    vttest::WriteBytes(www / "fichiers_sources.zip", ancien);
+    vttest::WriteBytes(dir_ / "fichiers_sources.zip", Binaire(32 * 1024 * 1024, 8));
+    auto cale = std::make_shared<std::atomic<bool>>(false);
+    vttest::ServeurTcpTest relais(vttest::RelaisQuiCaleEnvoi(serveur_.Port(), 2 * 1024 * 1024, cale));
+    TParamSiteWeb site = Site();
+    site.PortFTP = std::to_string(relais.Port());
+    TMessageSftp envoi(dir_.str());
+    envoi.EcritConnexion(site);
+    envoi.EcritEnvoi("www", false, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
+    plat::Arret arret;
+    std::string ordreEnCours;
+    std::thread annule([&] {
+        for (int i = 0; i < 6000 && !cale->load(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ordreEnCours = vttest::ReadBytes(envoi.Chemin());
+        arret.Demande();
+    });
+    journal_.clear();
+    const bool reussi = ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP,
+                                              [this](std::string_view l) { journal_.emplace_back(l); }, arret);
+    annule.join();
+    EXPECT_FALSE(reussi);
+    ASSERT_TRUE(cale->load()) << "the upload never reached the stall";
+    EXPECT_NE(ordreEnCours.find("[ExecuteTransfertDepuisPC]"), std::string::npos) << ordreEnCours;
+    EXPECT_EQ(ordreEnCours.find("Password"), std::string::npos) << ordreEnCours;
+    EXPECT_EQ(ordreEnCours.find(serveur_.MotDePasse()), std::string::npos) << ordreEnCours;
+    EXPECT_NE(std::find(journal_.begin(), journal_.end(), std::string(textes::publish::ConnecteurSftpInterrompu)),
+              journal_.end())
+        << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(vttest::ReadBytes(www / "fichiers_sources.zip") == ancien);
+    EXPECT_EQ(Noms(www), std::vector<std::string>{"fichiers_sources.zip"});
+}
+
+// A server whose writes stop short (its file size limit, as a full disk or a quota): the upload
+// fails, the old file stays whole, no temporary file stays. OpenSSH's server reports such a
+// failure as a plain "Failure", which does not tell a full disk from another cause.
+TEST(ConnecteurSftpServeurPlein, FailedUploadLeavesTheOldFileWhole)
+{
+    vttest::TempDir dir;
+    const fs::path www = dir / "distant" / "www";
+    vttest::ServeurSftpTest serveur((dir / "distant").string(), "m0t-de-passe;sftp", 256 * 1024);
+    if (!serveur.Pret())
+        GTEST_SKIP() << "no loopback sshd: " << serveur.Raison();
+    fs::create_directories(www);
+    const std::string ancien = Binaire(100 * 1024, 3);
+    vttest::WriteBytes(www / "fichiers_sources.zip", ancien);
+    vttest::WriteBytes(dir / "fichiers_sources.zip", Binaire(1024 * 1024, 4));
+    TParamSiteWeb site;
+    site.ProtocoleFTP = "SFTP";
+    site.HostFTP = "127.0.0.1";
+    site.PortFTP = std::to_string(serveur.Port());
+    site.UserNameFTP = serveur.Utilisateur();
+    site.PasswordFTP = serveur.MotDePasse();
+    site.PasswordFTPchiffre = false;
+    site.ClePubliqueSftp = serveur.ClePublique();
+    TMessageSftp envoi(dir.str());
+    envoi.EcritConnexion(site);
+    envoi.EcritEnvoi("www", false, {{(dir / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
+    std::vector<std::string> journal;
+    EXPECT_FALSE(ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP, [&](std::string_view l) { journal.emplace_back(l); }));
+    ASSERT_GE(journal.size(), 2u);
+    EXPECT_EQ(journal[1].rfind("*** ERREUR *** - Envoi de ", 0), 0u) << ::testing::PrintToString(journal);
+    EXPECT_TRUE(vttest::ReadBytes(www / "fichiers_sources.zip") == ancien);
+    EXPECT_EQ(Noms(www), std::vector<std::string>{"fichiers_sources.zip"});
+}
+
+// Names of the remote dump folder are read byte for byte: a trailing space stays (another name
+// than the archive's), a line break inside a name makes no entry of its tail, and a refused name
+// that the order does not ask for (no match of the mask) is passed over without failing the copy.
+TEST_F(ConnecteurSftpServeur, ListedNamesAreReadWhole)
+{
+    const fs::path dump = distant_ / "dump";
+    fs::create_directories(dump);
+    vttest::WriteBytes(dump / "fichiers_sql.zip", "PK sql");
+    vttest::WriteBytes(dump / "fin.zip ", "espace");
+    vttest::WriteBytes(dump / "notes\n-rw-r--r--    1 u g 6 Jan  1 00:00 faux.zip\nfin", "hostile");
+    vttest::WriteBytes(dump / "a.zip\nsuite", "hostile");
+    vttest::WriteBytes(dump / "c:pas-un-zip", "hostile");
+    fs::create_directories(dump / "dossier\nb.zip");
+    const fs::path local = dir_ / "recu";
+    fs::create_directories(local);
+    TMessageSftp reception(dir_.str());
+    reception.EcritConnexion(Site());
+    reception.EcritReception("dump", local.string());
+    EXPECT_TRUE(Execute(reception)) << ::testing::PrintToString(journal_);
+    EXPECT_EQ(Noms(local), std::vector<std::string>{"fichiers_sql.zip"});
+    EXPECT_EQ(vttest::ReadBytes(local / "fichiers_sql.zip"), "PK sql");
+    const std::string prefixe = "Nom de fichier distant refus\xE9, fichier non copi\xE9 : <";
+    for (const std::string nom : {"notes?-rw-r--r--    1 u g 6 Jan  1 00:00 faux.zip?fin", "a.zip?suite", "c:pas-un-zip"})
+        EXPECT_NE(std::find(journal_.begin(), journal_.end(), prefixe + nom + ">"), journal_.end())
+            << nom << "\n" << ::testing::PrintToString(journal_);
+}

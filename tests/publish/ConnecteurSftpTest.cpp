@@ -3,6 +3,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -176,6 +177,55 @@ TEST(ConnecteurSftp, PrivateFolderGoesWithTheOrder)
         EXPECT_TRUE(fs::exists(message.Chemin()));
     }
     EXPECT_FALSE(fs::exists(dossier));
+}
+
+// The folders of orders left by a killed program (their creator's process gone) are deleted at
+// start with the password in them; those of a running process, other names, links and plain
+// files stay.
+TEST(ConnecteurSftp, StaleOrderFoldersOfDeadProcessesAreDeleted)
+{
+    TempDir dir;
+    // A process id that no process has: a child that ended and was waited for.
+    const pid_t mort = ::fork();
+    if (mort == 0)
+        ::_exit(0);
+    ASSERT_GT(mort, 0);
+    int etat = 0;
+    ASSERT_EQ(::waitpid(mort, &etat, 0), mort);
+    const std::string m = std::to_string(mort), vivant = std::to_string(::getppid()), moi = std::to_string(::getpid());
+
+    std::string courant;
+    {
+        TMessageSftp message(dir.str());
+        courant = fs::path(message.Chemin()).parent_path().filename().string();
+    }
+    EXPECT_EQ(courant.rfind("sftp-" + moi + "-", 0), 0u) << courant;
+    EXPECT_EQ(courant.size(), std::string("sftp-" + moi + "-").size() + 6) << courant;
+
+    const std::vector<std::string> gardes = {"sftp-" + vivant + "-Ab12Cd", "sftp-" + moi + "-Ab12Cd", "sftp-XyZ123",
+                                             "sftp-" + m + "-trop-long", "sftp-" + m + "-a.b_cd", "autre-" + m + "-Ab12Cd"};
+    for (const std::string& nom : gardes) {
+        fs::create_directories(dir / nom);
+        vttest::WriteBytes(dir / nom / "Sftp.msg", "[GENERAL]\r\nPassword=s3cret\r\n");
+    }
+    vttest::WriteBytes(dir / ("sftp-" + m + "-Fich01"), "un fichier");
+    fs::create_directories(dir / "cible");
+    vttest::WriteBytes(dir / "cible" / "garde", "x");
+    fs::create_directory_symlink(dir / "cible", dir / ("sftp-" + m + "-Lien01"));
+    for (const char* suffixe : {"-Ab12Cd", "-zz9ZZ9"}) {
+        fs::create_directories(dir / ("sftp-" + m + suffixe));
+        vttest::WriteBytes(dir / ("sftp-" + m + suffixe) / "Sftp.msg", "[GENERAL]\r\nPassword=s3cret\r\n");
+        vttest::WriteBytes(dir / ("sftp-" + m + suffixe) / "SFTP.log", "");
+    }
+
+    EXPECT_EQ(NettoieOrdresSftpAbandonnes(dir.str()), 2);
+    for (const char* suffixe : {"-Ab12Cd", "-zz9ZZ9"})
+        EXPECT_FALSE(fs::exists(dir / ("sftp-" + m + suffixe))) << suffixe;
+    for (const std::string& nom : gardes)
+        EXPECT_TRUE(fs::exists(dir / nom / "Sftp.msg")) << nom;
+    EXPECT_TRUE(fs::is_regular_file(dir / ("sftp-" + m + "-Fich01")));
+    EXPECT_TRUE(fs::is_symlink(dir / ("sftp-" + m + "-Lien01")));
+    EXPECT_TRUE(fs::exists(dir / "cible" / "garde"));
 }
 
 namespace {

@@ -180,15 +180,26 @@ TEST(CopieArchives, FetchesOnlyTheDumpArchive)
     EXPECT_NE(hote.journal.back().find("*** ERREUR *** - Dossier distant <"), std::string::npos) << hote.Journal();
 
     // A listed name that would leave the local folder is refused by the same check as the SFTP
-    // connector's, journaled, and fails the stage; the dump still arrives.
+    // connector's; not being the dump, it is journaled and passed over, and the dump arrives.
+    // A trailing space makes another name; the tail of a name after a line break is no entry.
     fs::create_directories(distant);
     WriteBytes(distant / "fichiers_sql.zip", "dump 2");
     WriteBytes(distant / "..\\fichiers_sql.zip", "hostile");
-    EXPECT_FALSE(copie.Execute(d));
+    WriteBytes(distant / "fichiers_sql.zip ", "espace");
+    WriteBytes(distant / "notes\ntype=file;size=7; c:pwned.zip", "hostile");
+    const size_t avant = hote.journal.size();
+    EXPECT_TRUE(copie.Execute(d)) << hote.Journal();
     EXPECT_EQ(ReadBytes(local.tmp / "fichiers_sql.zip"), "dump 2");
-    EXPECT_NE(hote.Journal().find("*** ERREUR *** - Nom de fichier distant refus\xE9 : <..\\fichiers_sql.zip>"),
-              std::string::npos)
-        << hote.Journal();
+    const std::vector<std::string> lignes(hote.journal.begin() + static_cast<long>(avant), hote.journal.end());
+    for (const char* attendu : {"Nom de fichier distant refus\xE9, fichier non copi\xE9 : <..\\fichiers_sql.zip>",
+                                "Nom de fichier distant refus\xE9, fichier non copi\xE9 : <c:pwned.zip>"})
+        EXPECT_NE(std::find(lignes.begin(), lignes.end(), attendu), lignes.end()) << attendu << "\n" << hote.Journal();
+    for (const std::string& ligne : lignes)
+        EXPECT_EQ(ligne.find("*** ERREUR"), std::string::npos) << ligne;
+    std::vector<std::string> apres;
+    for (const auto& e : fs::directory_iterator(local.tmp))
+        apres.push_back(e.path().filename().string());
+    EXPECT_EQ(apres, std::vector<std::string>{"fichiers_sql.zip"});
     EXPECT_FALSE(fs::exists(local.tmp.parent_path() / "fichiers_sql.zip"));
 }
 

@@ -346,9 +346,13 @@ TEST_P(PublicationDisquePlein, IsReportedAndKeepsTheLocalArchive)
     Execute();
     limite.reset();
     VerifieEchec();
-    if (GetParam() == Genre::Ftp)
+    if (GetParam() == Genre::Ftp) {
         EXPECT_TRUE(vue.Contient("*** ERREUR *** - Envoi du fichier <fichiers_systeme.zip>")) << vue.Texte();
-    else
+        EXPECT_NE(vue.Texte().find("> impossible : disque plein sur le serveur"), std::string::npos) << vue.Texte();
+        // Nothing of the cut upload stays on the server.
+        for (const auto& e : fs::recursive_directory_iterator(distant))
+            EXPECT_FALSE(e.is_regular_file()) << e.path();
+    } else
         EXPECT_TRUE(vue.Contient(t::CopieImpossible)) << vue.Texte();
 }
 

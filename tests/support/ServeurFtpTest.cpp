@@ -19,7 +19,7 @@ namespace vttest {
 namespace fs = std::filesystem;
 
 ServeurFtpTest::ServeurFtpTest(std::string racine, bool tls, std::string utilisateur, std::string motDePasse,
-                               long long place)
+                               long long place, bool renommeSansEcraser)
     : racine_(std::move(racine)), utilisateur_(std::move(utilisateur)), motDePasse_(std::move(motDePasse))
 {
     std::error_code ec;
@@ -31,10 +31,12 @@ ServeurFtpTest::ServeurFtpTest(std::string racine, bool tls, std::string utilisa
     const std::string fichierPort = travail_ + "/port";
     // Debian's interpreter, where the packages of scripts/deps.sh are installed.
     std::vector<std::string> args = {"/usr/bin/python3", VT_SERVEUR_FTP, racine_, utilisateur_, motDePasse_, fichierPort};
-    if (tls || place >= 0)
+    if (tls || place >= 0 || renommeSansEcraser)
         args.push_back(tls ? travail_ : std::string());
-    if (place >= 0)
+    if (place >= 0 || renommeSansEcraser)
         args.push_back(std::to_string(place));
+    if (renommeSansEcraser)
+        args.push_back("sans-ecrasement");
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());

@@ -9,8 +9,9 @@ class ServeurFtpTest {
 public:
     // Serves `racine` (created when missing) to one user. With `place` 0 or more, uploads fail
     // for lack of space ("No space left on device") once that many bytes were written in all.
+    // With `renommeSansEcraser`, RNTO refuses a name that exists, as some servers do.
     ServeurFtpTest(std::string racine, bool tls, std::string utilisateur = "publieur",
-                   std::string motDePasse = "m0t-de-passe", long long place = -1);
+                   std::string motDePasse = "m0t-de-passe", long long place = -1, bool renommeSansEcraser = false);
     ~ServeurFtpTest();
     ServeurFtpTest(const ServeurFtpTest&) = delete;
     ServeurFtpTest& operator=(const ServeurFtpTest&) = delete;

@@ -404,6 +404,49 @@ std::function<void(int)> RelaisQuiCale(int port, long long octets, std::shared_p
     };
 }
 
+std::function<void(int)> RelaisQuiCaleEnvoi(int port, long long octets, std::shared_ptr<std::atomic<bool>> cale)
+{
+    return [port, octets, cale](int client) {
+        const int serveur = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<std::uint16_t>(port));
+        if (serveur < 0 || connect(serveur, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            if (serveur >= 0)
+                close(serveur);
+            return;
+        }
+        long long transmis = 0;
+        char tampon[16384];
+        for (;;) {
+            pollfd p[2] = {{client, POLLIN, 0}, {serveur, POLLIN, 0}};
+            if (poll(p, 2, -1) < 0) {
+                if (errno == EINTR)
+                    continue;
+                break;
+            }
+            if (p[0].revents) {
+                const ssize_t n = recv(client, tampon, sizeof tampon, 0);
+                if (n <= 0)
+                    break;
+                const ssize_t passe = static_cast<ssize_t>(std::min<long long>(n, std::max(0LL, octets - transmis)));
+                if (passe > 0 && send(serveur, tampon, static_cast<size_t>(passe), MSG_NOSIGNAL) != passe)
+                    break;
+                transmis += passe;
+                if (transmis >= octets)
+                    *cale = true;
+            }
+            if (p[1].revents) {
+                const ssize_t n = recv(serveur, tampon, sizeof tampon, 0);
+                if (n <= 0 || send(client, tampon, static_cast<size_t>(n), MSG_NOSIGNAL) != n)
+                    break;
+            }
+        }
+        close(serveur);
+    };
+}
+
 void LitJusquALaFin(int socket)
 {
     char tampon[4096];

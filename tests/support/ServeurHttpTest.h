@@ -130,5 +130,9 @@ void LitJusquALaFin(int socket);
 // from the server to the client; from then on the client gets nothing more (the server stalls,
 // as the client sees it) and `cale` is set, until the client closes.
 std::function<void(int)> RelaisQuiCale(int port, long long octets, std::shared_ptr<std::atomic<bool>> cale);
+// The same the other way: once `octets` bytes went from the client to the server, the client's
+// bytes are read and dropped (the server no longer hears it; the client's sending is not held
+// up by the network) and `cale` is set, until the client closes. Each connection counts anew.
+std::function<void(int)> RelaisQuiCaleEnvoi(int port, long long octets, std::shared_ptr<std::atomic<bool>> cale);
 
 } // namespace vttest

@@ -94,8 +94,8 @@ std::string Empreinte(const std::string& motDePasse)
 
 } // namespace
 
-ServeurSftpTest::ServeurSftpTest(std::string racine, std::string motDePasse)
-    : racine_(std::move(racine)), motDePasse_(std::move(motDePasse))
+ServeurSftpTest::ServeurSftpTest(std::string racine, std::string motDePasse, long long limiteFichier)
+    : racine_(std::move(racine)), motDePasse_(std::move(motDePasse)), limiteFichier_(limiteFichier)
 {
     Demarre();
 }
@@ -150,9 +150,12 @@ void ServeurSftpTest::Demarre()
            << "AllowTcpForwarding no\nX11Forwarding no\nLogLevel ERROR\n";
     WriteBytes(travail_ + "/sshd_config", config.str());
 
+    // The file size limit (in blocks of 512 bytes), its signal ignored: a write past it fails.
+    const std::string limite =
+        limiteFichier_ >= 0 ? "ulimit -f " + std::to_string(limiteFichier_ / 512) + " && trap '' XFSZ && " : "";
     const pid_t pid = Lance({"/usr/bin/unshare", "--mount", "--propagation", "private", "/bin/sh", "-c",
                              "mount --bind \"$1\" /etc/passwd && mount --bind \"$2\" /etc/shadow && "
-                             "mkdir -p /run/sshd && exec " + std::string(Sshd) + " -D -e -f \"$3\"",
+                             "mkdir -p /run/sshd && " + limite + "exec " + std::string(Sshd) + " -D -e -f \"$3\"",
                              "sh", travail_ + "/passwd", travail_ + "/shadow", travail_ + "/sshd_config"},
                             journal);
     if (pid <= 0) {

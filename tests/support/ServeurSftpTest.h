@@ -9,7 +9,10 @@ namespace vttest {
 
 class ServeurSftpTest {
 public:
-    explicit ServeurSftpTest(std::string racine, std::string motDePasse = "m0t-de-passe;sftp");
+    // With `limiteFichier` 0 or more (a multiple of 512), the server writes no file past that many
+    // bytes (a write beyond fails, as on a full disk or an exceeded quota).
+    explicit ServeurSftpTest(std::string racine, std::string motDePasse = "m0t-de-passe;sftp",
+                             long long limiteFichier = -1);
     ~ServeurSftpTest();
     ServeurSftpTest(const ServeurSftpTest&) = delete;
     ServeurSftpTest& operator=(const ServeurSftpTest&) = delete;
@@ -30,6 +33,7 @@ private:
     void Demarre();
 
     std::string racine_, utilisateur_ = "vtsftp", motDePasse_, travail_, raison_;
+    long long limiteFichier_ = -1;
     long pid_ = 0;
     int port_ = 0;
 };

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """FTP or explicit-TLS FTP server on 127.0.0.1 for the tests.
 
-serveur_ftp.py RACINE UTILISATEUR MOT_DE_PASSE FICHIER_PORT [DOSSIER_TLS [PLACE]]
+serveur_ftp.py RACINE UTILISATEUR MOT_DE_PASSE FICHIER_PORT [DOSSIER_TLS [PLACE [sans-ecrasement]]]
 Serves RACINE to one user; writes the port it listens on to FICHIER_PORT once ready.
 With DOSSIER_TLS (not empty), makes a self-signed certificate there
 (cert.pem, cle.pem) naming 127.0.0.1 only, and requires TLS on the control and data channels.
 With PLACE (bytes, 0 or more), uploads fail with "No space left on device" once that many
-bytes have been written in all: the disk of the receiving side is full.
+bytes have been written in all: the disk of the receiving side is full, and the server says so
+with the reply of RFC 959 (452), where pyftpdlib's own would lose the reason (a negative PLACE:
+no limit). With "sans-ecrasement", RNTO refuses a name that exists, as some servers do.
 """
 import datetime
 import errno
@@ -80,10 +82,36 @@ def systeme_limite(place):
     return SystemeLimite
 
 
+def donnees_limitees(base):
+    # The data channel keeps reading (and dropping) what comes once the disk is full, and the
+    # reply goes when the client has sent everything: closing at once would reset a client still
+    # sending, which would then never read the reply.
+    class DonneesLimitees(base):
+        plein = False
+
+        def handle_error(self):
+            erreur = sys.exc_info()[1]
+            cause = erreur.args[0] if erreur is not None and erreur.args else None
+            if isinstance(cause, OSError) and cause.errno == errno.ENOSPC:
+                self.plein = True
+                self._resp = ("452 %s; transfer aborted." % os.strerror(errno.ENOSPC), logging.warning)
+                return
+            super().handle_error()
+
+        def handle_close(self):
+            if self.plein:
+                self.close()
+                return
+            super().handle_close()
+
+    return DonneesLimitees
+
+
 def main():
     racine, utilisateur, mot_de_passe, fichier_port = sys.argv[1:5]
     tls = sys.argv[5] if len(sys.argv) > 5 else ""
     place = int(sys.argv[6]) if len(sys.argv) > 6 else -1
+    sans_ecrasement = len(sys.argv) > 7 and sys.argv[7] == "sans-ecrasement"
     autorisations = DummyAuthorizer()
     autorisations.add_user(utilisateur, mot_de_passe, racine, perm="elradfmwMT")
     if tls:
@@ -107,6 +135,19 @@ def main():
     gestionnaire.authorizer = autorisations
     if place >= 0:
         gestionnaire.abstracted_fs = systeme_limite(place)
+        gestionnaire.dtp_handler = donnees_limitees(gestionnaire.dtp_handler)
+    if sans_ecrasement:
+        base = gestionnaire
+
+        class SansEcrasement(base):
+            def ftp_RNTO(self, path):
+                if self._rnfr and self.fs.lexists(path):
+                    self._rnfr = None
+                    self.respond("553 File exists.")
+                    return None
+                return super().ftp_RNTO(path)
+
+        gestionnaire = SansEcrasement
     gestionnaire.passive_ports = None
     logging.basicConfig(level=logging.WARNING)
     serveur = FTPServer(("127.0.0.1", 0), gestionnaire)
