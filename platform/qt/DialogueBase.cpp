@@ -47,6 +47,9 @@ bool TDialogueBase::eventFilter(QObject* objet, QEvent* e)
         // inside the screen, unless it was placed: then it is moved inside here.
         if (e->type() == QEvent::Resize || testAttribute(Qt::WA_Moved))
             RameneDansEcran(this);
+        // Before QDialog picks, once shown, the first button after the focus as its default.
+        if (e->type() == QEvent::Show)
+            FixeBoutonParDefaut();
         return false;
     }
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
@@ -60,6 +63,32 @@ bool TDialogueBase::eventFilter(QObject* objet, QEvent* e)
     if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat())
         reject();
     return true;
+}
+
+namespace {
+
+bool EstBoutonOk(const QPushButton* b)
+{
+    const QString nom = b->objectName().toLower();
+    const QString texte = b->text().remove(u'&').trimmed().toLower();
+    return nom == u"btnok" || nom == u"btnvalider" || texte == u"ok" || texte == u"valider";
+}
+
+} // namespace
+
+void TDialogueBase::FixeBoutonParDefaut()
+{
+    QPushButton* ok = nullptr;
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        if (b->window() != this)
+            continue;   // a button of a window this dialog owns
+        if (b->isDefault())
+            return;
+        if (!ok && b->isVisibleTo(this) && EstBoutonOk(b))
+            ok = b;
+    }
+    if (ok && ok->autoDefault())
+        ok->setDefault(true);
 }
 
 QHBoxLayout* LigneBoutons(std::initializer_list<QWidget*> boutons)
