@@ -80,7 +80,7 @@ bool TFenAssistantNomTable::eventFilter(QObject* objet, QEvent* e)
 void TFenAssistantNomTable::edtNomTableExit()
 {
     if (!edtNomTable->text().isEmpty() && edtValeurEnClair->text().isEmpty())
-        edtValeurEnClair->setText(Q(table_bdd::ValeurAfficheeProposee(plat::DepuisQString(edtNomTable->text()))));
+        ProposeTexte(edtValeurEnClair, Q(table_bdd::ValeurAfficheeProposee(plat::DepuisQString(edtNomTable->text()))));
 }
 
 bool TFenAssistantNomTable::ValideOk()

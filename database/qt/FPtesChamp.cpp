@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -399,12 +398,7 @@ void TFenPtesChamp::edtNomChampExit()
     if (!nouveau_ || edtNomChamp->text().isEmpty() || !premiere || !premiere->text().isEmpty())
         return;
     const QString nom = edtNomChamp->text();
-    premiere->setText(nom.left(1).toUpper() + nom.mid(1).toLower());
-    // The proposed label is selected, so that what the user types replaces it; a click that
-    // takes the focus into the box places the cursor after this, hence the second selection
-    // once that click is handled.
-    premiere->selectAll();
-    QTimer::singleShot(0, premiere, [premiere] { premiere->selectAll(); });
+    ProposeTexte(premiere, nom.left(1).toUpper() + nom.mid(1).toLower());
 }
 
 bool TFenPtesChamp::ValideOk()
