@@ -12,6 +12,8 @@
 #include <QValidator>
 
 #include "base/Identifiants.h"
+#include "database/MotsReservesSQL.h"
+#include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/DialogueBase.h"
 #include "platform/qt/QtPlatform.h"
@@ -100,6 +102,16 @@ void ProposeTexte(QLineEdit* boite, const QString& texte)
     boite->setText(texte);
     boite->selectAll();
     selection->Arme();
+}
+
+bool ConfirmeNomReserve(QLineEdit* boite, const std::string& nom, std::string_view ancien, bool table)
+{
+    if (!mots_reserves_sql::NomAConfirmer(nom, ancien) ||
+        plat::Messages().Question(mots_reserves_sql::TitreQuestion(), mots_reserves_sql::QuestionNomReserve(nom, table)))
+        return true;
+    boite->setFocus(Qt::OtherFocusReason);
+    boite->selectAll();
+    return false;
 }
 
 QString NormaliseSaisieIdentifiant(const QString& texte, TEditIdentifiant::Casse casse)

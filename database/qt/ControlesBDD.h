@@ -19,6 +19,7 @@
 #include <initializer_list>
 
 #include <string>
+#include <string_view>
 
 class QButtonGroup;
 class QLabel;
@@ -70,6 +71,11 @@ private:
 // for the selection; later clicks place the cursor as usual). Typing into the box, or reaching it
 // otherwise than by a click, ends the wait for that click.
 void ProposeTexte(QLineEdit* boite, const QString& texte);
+
+// The name `nom` typed in `boite` for a table (`table`) or a field that had the name `ancien`
+// (empty for a new one): when it is an SQL reserved word it did not have already, asks whether to
+// keep it; on No the box takes the focus with its text selected. True when the name may be kept.
+bool ConfirmeNomReserve(QLineEdit* boite, const std::string& nom, std::string_view ancien, bool table);
 
 // A report list with these column headings.
 QTreeWidget* ListeRapport(const QStringList& entetes, QWidget* parent = nullptr);

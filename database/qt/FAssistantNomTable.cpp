@@ -97,6 +97,8 @@ bool TFenAssistantNomTable::ValideOk()
         plat::Messages().Information("VantorTool", refus);
         return false;
     }
+    if (!ConfirmeNomReserve(edtNomTable, nom, table_->Nom, true))
+        return false;
     table_->Nom = nom;
     const std::string valeur = plat::DepuisQString(edtValeurEnClair->text());
     if (!valeur.empty()) {

@@ -74,6 +74,7 @@ TFenPtesChamp::TFenPtesChamp(QWidget* proprietaire, const std::string& table, TC
     cles_ = aspect.cles;
     cleChamp_ = aspect.clePrimaire || aspect.cleSecondaire;
     decimal_ = s.decimal;
+    nomInitial_ = s.nom;
     requete_ = s.requete;
     fichierAide_ = s.fichierAide;
     cleAide_ = s.cleAide;
@@ -430,6 +431,8 @@ bool TFenPtesChamp::ValideOk()
         plat::Messages().Information("VantorTool", refus);
         return false;
     }
+    if (!ConfirmeNomReserve(edtNomChamp, s.nom, nouveau_ ? std::string() : nomInitial_, false))
+        return false;
     pc::Ecrit(s, *champ_, table_, codes_);
     return true;
 }
