@@ -7,6 +7,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -29,6 +32,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamLangues.h"
 #include "support/AttenteGui.h"
+#include "support/EnfantNomme.h"
 #include "SupportDialoguesBDD.h"
 
 namespace {
@@ -207,5 +211,50 @@ const Cas kCas[] = {
 
 INSTANTIATE_TEST_SUITE_P(Dialogues, RetourValide, ::testing::ValuesIn(kCas),
                          [](const ::testing::TestParamInfo<Cas>& i) { return std::string(i.param.titre); });
+
+// On the user's path: the field dialog opened from "Modifier" of the table properties, Tab from
+// the name to the format radios, Return; then Return in the properties window's name box, where
+// it opened "Noms en clair de la table".
+TEST(RetourValideChemin, FormatRadiosOfAFieldThenTheTableName)
+{
+    vttest::MessagesInstalles messages;
+    Modele m;
+    TFenConfigTable f(nullptr, &m.Table(0), &m.bdd.Tables);
+    f.show();
+    auto* champs = vttest::Enfant<QTreeWidget>(f, "lstListeChamps");
+    for (int i = 0; i < champs->topLevelItemCount(); ++i)
+        if (champs->topLevelItem(i)->text(0) == "VILLE")
+            champs->setCurrentItem(champs->topLevelItem(i));
+    std::string atteint;
+    bool ferme = false;
+    vttest::QuandModal<TFenPtesChamp>([&](TFenPtesChamp* d) {
+        d->activateWindow();
+        ASSERT_TRUE(vttest::Attends([d] { return d->isActiveWindow(); })) << "the field dialog active";
+        QWidget* w = vttest::Enfant<QWidget>(*d, "edtNomChamp");
+        w->setFocus();
+        ASSERT_TRUE(vttest::Attends([w] { return w->hasFocus(); })) << "the focus in the name box";
+        for (int n = 0; n < 40 && !qobject_cast<QRadioButton*>(QApplication::focusWidget()); ++n)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* radio = QApplication::focusWidget();
+        ASSERT_TRUE(qobject_cast<QRadioButton*>(radio)) << "Tab reaches a format radio";
+        atteint = static_cast<QRadioButton*>(radio)->text().toStdString();
+        QTest::keyClick(radio, Qt::Key_Return);
+        ferme = !d->isVisible() && d->result() == plat::TDialogueBase::ResultatOk;
+        if (d->isVisible())
+            d->reject();
+    });
+    vttest::Enfant<QPushButton>(f, "btnModifier")->click();
+    EXPECT_EQ(atteint, "Défaut");
+    EXPECT_TRUE(ferme) << "Return on the radio accepts the field dialog";
+
+    std::vector<std::string> ouvertes;
+    std::string controle;
+    Retour(f, 0, ouvertes, controle);
+    EXPECT_EQ(controle, "TEditIdentifiant edtNomTable");
+    EXPECT_TRUE(ouvertes.empty()) << ouvertes.front();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
+    EXPECT_TRUE(messages.messages.empty());
+}
 
 } // namespace
