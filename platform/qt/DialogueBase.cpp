@@ -67,11 +67,14 @@ bool TDialogueBase::eventFilter(QObject* objet, QEvent* e)
 
 namespace {
 
-bool EstBoutonOk(const QPushButton* b)
+// 2 for the dialog's OK, 1 for the forward button of a wizard step, 0 for any other button.
+int RangValidation(const QPushButton* b)
 {
     const QString nom = b->objectName().toLower();
     const QString texte = b->text().remove(u'&').trimmed().toLower();
-    return nom == u"btnok" || nom == u"btnvalider" || texte == u"ok" || texte == u"valider";
+    if (nom == u"btnok" || nom == u"btnvalider" || texte == u"ok" || texte == u"valider")
+        return 2;
+    return nom == u"btnsuivant" || texte == u"suivant" ? 1 : 0;
 }
 
 } // namespace
@@ -79,13 +82,16 @@ bool EstBoutonOk(const QPushButton* b)
 void TDialogueBase::FixeBoutonParDefaut()
 {
     QPushButton* ok = nullptr;
+    int rang = 0;
     for (QPushButton* b : findChildren<QPushButton*>()) {
         if (b->window() != this)
             continue;   // a button of a window this dialog owns
         if (b->isDefault())
             return;
-        if (!ok && b->isVisibleTo(this) && EstBoutonOk(b))
+        if (const int r = b->isVisibleTo(this) ? RangValidation(b) : 0; r > rang) {
             ok = b;
+            rang = r;
+        }
     }
     if (ok && ok->autoDefault())
         ok->setDefault(true);

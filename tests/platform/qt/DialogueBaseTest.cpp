@@ -207,3 +207,28 @@ TEST(DialogueBase, ReturnKeepsTheDialogsOwnChoice)
         EXPECT_FALSE(d.ok->isDefault());
     }
 }
+
+// A wizard step: OK hidden, "Précédent" before "Suivant"; Return goes forward.
+TEST(DialogueBase, ReturnPressesSuivantInAWizardStep)
+{
+    plat::TDialogueBase d;
+    auto* page = new QVBoxLayout(&d);
+    auto* saisie = new QLineEdit;
+    auto* precedent = new QPushButton("Précédent");
+    auto* suivant = new QPushButton("Suivant");
+    suivant->setObjectName("btnSuivant");
+    auto* ok = new QPushButton("OK");
+    ok->setObjectName("btnOK");
+    ok->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{saisie, precedent, suivant, ok})
+        page->addWidget(w);
+    QObject::connect(precedent, &QPushButton::clicked, &d, &plat::TDialogueBase::Precedent);
+    QObject::connect(suivant, &QPushButton::clicked, &d, &plat::TDialogueBase::accept);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(vttest::Attends([&d] { return d.isActiveWindow(); })) << "the dialog active";
+    saisie->setFocus();
+    Touche(saisie, QEvent::KeyPress, Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
+}
