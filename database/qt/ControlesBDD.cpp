@@ -5,12 +5,15 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QValidator>
 
 #include "base/Identifiants.h"
+#include "database/MotsReservesSQL.h"
+#include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/DialogueBase.h"
 #include "platform/qt/QtPlatform.h"
@@ -39,7 +42,77 @@ private:
     std::function<QString(const QString&)> transforme_;
 };
 
+// Selects its box's text on the first click into it once armed (see ProposeTexte).
+class TSelectionPremierClic : public QObject {
+public:
+    explicit TSelectionPremierClic(QLineEdit* boite) : QObject(boite), boite_(boite)
+    {
+        boite->installEventFilter(this);
+        connect(boite, &QLineEdit::textEdited, this, [this] { arme_ = false; });
+    }
+    void Arme() { arme_ = true; }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (objet != boite_)
+            return false;
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            if (static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason)
+                arme_ = false;
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (!arme_ || static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton)
+                return false;
+            arme_ = false;
+            clic_ = true;
+            boite_->setFocus(Qt::MouseFocusReason);
+            boite_->selectAll();
+            return true;
+        case QEvent::MouseMove:
+            return clic_;
+        case QEvent::MouseButtonRelease:
+            if (!clic_)
+                return false;
+            clic_ = false;
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QLineEdit* boite_;
+    bool arme_ = false;
+    bool clic_ = false;   // the selecting click is down
+};
+
 } // namespace
+
+void ProposeTexte(QLineEdit* boite, const QString& texte)
+{
+    TSelectionPremierClic* selection = nullptr;
+    for (QObject* enfant : boite->children())
+        if (!selection)
+            selection = dynamic_cast<TSelectionPremierClic*>(enfant);
+    if (!selection)
+        selection = new TSelectionPremierClic(boite);
+    boite->setText(texte);
+    boite->selectAll();
+    selection->Arme();
+}
+
+bool ConfirmeNomReserve(QLineEdit* boite, const std::string& nom, std::string_view ancien, bool table)
+{
+    if (!mots_reserves_sql::NomAConfirmer(nom, ancien) ||
+        plat::Messages().Question(mots_reserves_sql::TitreQuestion(), mots_reserves_sql::QuestionNomReserve(nom, table)))
+        return true;
+    boite->setFocus(Qt::OtherFocusReason);
+    boite->selectAll();
+    return false;
+}
 
 QString NormaliseSaisieIdentifiant(const QString& texte, TEditIdentifiant::Casse casse)
 {

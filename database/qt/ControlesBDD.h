@@ -9,6 +9,7 @@
 // - ListeRapport: a report list (whole rows, one selection) for the ordered lists whose rows
 //   stay in step with a parallel list of owned records (base/qt/VuesListes.h moves and deletes
 //   both).
+// - ProposeTexte: fills a box with a proposed text that the user's typing replaces.
 // - TBoutonsValidation: "OK" and "Annuler", or in a wizard step "Précédent" and "Suivant" in
 //   place of "OK"; "Précédent" closes with ResultatAbandon (3).
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <initializer_list>
 
 #include <string>
+#include <string_view>
 
 class QButtonGroup;
 class QLabel;
@@ -62,6 +64,18 @@ signals:
 private:
     QButtonGroup* groupe_;
 };
+
+// Puts the proposed text into the box and selects it, so that what the user types there replaces
+// it: on Tab into the box (Qt selects a line edit's text then), and also on the first click into
+// it, which would otherwise put the cursor inside the proposal (the click and its drag are taken
+// for the selection; later clicks place the cursor as usual). Typing into the box, or reaching it
+// otherwise than by a click, ends the wait for that click.
+void ProposeTexte(QLineEdit* boite, const QString& texte);
+
+// The name `nom` typed in `boite` for a table (`table`) or a field that had the name `ancien`
+// (empty for a new one): when it is an SQL reserved word it did not have already, asks whether to
+// keep it; on No the box takes the focus with its text selected. True when the name may be kept.
+bool ConfirmeNomReserve(QLineEdit* boite, const std::string& nom, std::string_view ancien, bool table);
 
 // A report list with these column headings.
 QTreeWidget* ListeRapport(const QStringList& entetes, QWidget* parent = nullptr);

@@ -80,7 +80,7 @@ bool TFenAssistantNomTable::eventFilter(QObject* objet, QEvent* e)
 void TFenAssistantNomTable::edtNomTableExit()
 {
     if (!edtNomTable->text().isEmpty() && edtValeurEnClair->text().isEmpty())
-        edtValeurEnClair->setText(Q(table_bdd::ValeurAfficheeProposee(plat::DepuisQString(edtNomTable->text()))));
+        ProposeTexte(edtValeurEnClair, Q(table_bdd::ValeurAfficheeProposee(plat::DepuisQString(edtNomTable->text()))));
 }
 
 bool TFenAssistantNomTable::ValideOk()
@@ -97,6 +97,8 @@ bool TFenAssistantNomTable::ValideOk()
         plat::Messages().Information("VantorTool", refus);
         return false;
     }
+    if (!ConfirmeNomReserve(edtNomTable, nom, table_->Nom, true))
+        return false;
     table_->Nom = nom;
     const std::string valeur = plat::DepuisQString(edtValeurEnClair->text());
     if (!valeur.empty()) {

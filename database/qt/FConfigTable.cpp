@@ -481,6 +481,8 @@ bool TFenConfigTable::ValideOk()
         plat::Messages().Information("VantorTool", refus);
         return false;
     }
+    if (!ConfirmeNomReserve(edtNomTable, nom, table_->Nom, true))
+        return false;
     table_->Nom = nom;
     for (auto& c : champs_)
         if (c)

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -75,6 +74,7 @@ TFenPtesChamp::TFenPtesChamp(QWidget* proprietaire, const std::string& table, TC
     cles_ = aspect.cles;
     cleChamp_ = aspect.clePrimaire || aspect.cleSecondaire;
     decimal_ = s.decimal;
+    nomInitial_ = s.nom;
     requete_ = s.requete;
     fichierAide_ = s.fichierAide;
     cleAide_ = s.cleAide;
@@ -399,12 +399,7 @@ void TFenPtesChamp::edtNomChampExit()
     if (!nouveau_ || edtNomChamp->text().isEmpty() || !premiere || !premiere->text().isEmpty())
         return;
     const QString nom = edtNomChamp->text();
-    premiere->setText(nom.left(1).toUpper() + nom.mid(1).toLower());
-    // The proposed label is selected, so that what the user types replaces it; a click that
-    // takes the focus into the box places the cursor after this, hence the second selection
-    // once that click is handled.
-    premiere->selectAll();
-    QTimer::singleShot(0, premiere, [premiere] { premiere->selectAll(); });
+    ProposeTexte(premiere, nom.left(1).toUpper() + nom.mid(1).toLower());
 }
 
 bool TFenPtesChamp::ValideOk()
@@ -436,6 +431,8 @@ bool TFenPtesChamp::ValideOk()
         plat::Messages().Information("VantorTool", refus);
         return false;
     }
+    if (!ConfirmeNomReserve(edtNomChamp, s.nom, nouveau_ ? std::string() : nomInitial_, false))
+        return false;
     pc::Ecrit(s, *champ_, table_, codes_);
     return true;
 }

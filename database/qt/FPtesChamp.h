@@ -95,6 +95,7 @@ private:
     std::vector<std::string> cles_;
     std::vector<std::string> codes_;
     std::string requete_, fichierAide_, cleAide_;
+    std::string nomInitial_;   // the short name at opening
 };
 
 extern TFenPtesChamp* FenPtesChamp;

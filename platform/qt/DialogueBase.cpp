@@ -47,6 +47,9 @@ bool TDialogueBase::eventFilter(QObject* objet, QEvent* e)
         // inside the screen, unless it was placed: then it is moved inside here.
         if (e->type() == QEvent::Resize || testAttribute(Qt::WA_Moved))
             RameneDansEcran(this);
+        // Before QDialog picks, once shown, the first button after the focus as its default.
+        if (e->type() == QEvent::Show)
+            FixeBoutonParDefaut();
         return false;
     }
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
@@ -60,6 +63,38 @@ bool TDialogueBase::eventFilter(QObject* objet, QEvent* e)
     if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat())
         reject();
     return true;
+}
+
+namespace {
+
+// 2 for the dialog's OK, 1 for the forward button of a wizard step, 0 for any other button.
+int RangValidation(const QPushButton* b)
+{
+    const QString nom = b->objectName().toLower();
+    const QString texte = b->text().remove(u'&').trimmed().toLower();
+    if (nom == u"btnok" || nom == u"btnvalider" || texte == u"ok" || texte == u"valider")
+        return 2;
+    return nom == u"btnsuivant" || texte == u"suivant" ? 1 : 0;
+}
+
+} // namespace
+
+void TDialogueBase::FixeBoutonParDefaut()
+{
+    QPushButton* ok = nullptr;
+    int rang = 0;
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        if (b->window() != this)
+            continue;   // a button of a window this dialog owns
+        if (b->isDefault())
+            return;
+        if (const int r = b->isVisibleTo(this) ? RangValidation(b) : 0; r > rang) {
+            ok = b;
+            rang = r;
+        }
+    }
+    if (ok && ok->autoDefault())
+        ok->setDefault(true);
 }
 
 QHBoxLayout* LigneBoutons(std::initializer_list<QWidget*> boutons)

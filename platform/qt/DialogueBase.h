@@ -9,6 +9,12 @@
 //   connected with ConnecteModification do not run and nothing is marked modified.
 // - The dialog opens centred on its owner and stays inside the screen's available area: when it
 //   is shown and each time its size changes (a dialog that grows is moved back inside).
+// - Return presses OK wherever the focus is, unless the focused control takes Return itself (a
+//   multi-line text, a push button, which presses itself): when it is shown, a dialog without a
+//   default button makes its OK the default (the button named "btnOk" or "btnValider", in any
+//   letter case, or captioned "OK" or "Valider"; in a wizard step without one, "btnSuivant" or
+//   "Suivant"), so that no other button (one that opens another window, "Précédent") gets Return. A dialog that set a default button keeps it; one whose OK
+//   does not take Return (auto-default off) keeps that too.
 #include <QDialog>
 #include <initializer_list>
 #include <utility>
@@ -66,6 +72,8 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
+    void FixeBoutonParDefaut();
+
     friend class TChargementDialogue;
     int chargement_ = 0;
     bool modifie_ = false;

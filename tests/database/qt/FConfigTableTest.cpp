@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 
 #include "../BddExemple.h"
 #include "database/qt/ControlesBDD.h"
+#include "database/qt/FAssistantNomTable.h"
 #include "database/qt/FChoixTableLiee.h"
 #include "database/qt/FConfigTable.h"
 #include "database/qt/FPtesChamp.h"
@@ -267,6 +269,73 @@ TEST_F(ConfigTable, TypedLabelReplacesTheProposedOne)
         vttest::Enfant<QPushButton>(f, "btnAjouter")->click();
         EXPECT_EQ(libelle, "Prix de vente");
     }
+}
+
+// Types "select" into the name box of the active dialog `d`, leaves it by Tab (`parTab`) or by
+// the click, and clicks in the middle of the proposed label `l`, where a click puts the cursor;
+// then types "Choix", clicks at the end and types " fait". Gives what the label shows after each.
+struct Saisies {
+    std::string propose, selection, libelle, apresSecondClic;
+};
+Saisies CliqueDansLaProposition(QWidget* d, QLineEdit* nom, QLineEdit* l, bool parTab)
+{
+    Saisies r;
+    d->activateWindow();
+    EXPECT_TRUE(vttest::Attends([d] { return d->isActiveWindow(); })) << "the dialog active";
+    nom->setFocus();
+    EXPECT_TRUE(vttest::Attends([nom] { return nom->hasFocus(); })) << "the focus in the name box";
+    QTest::keyClicks(nom, "select");
+    if (parTab) {
+        QTest::keyClick(nom, Qt::Key_Tab);
+        EXPECT_FALSE(nom->hasFocus() || l->hasFocus());
+    }
+    QTest::mouseClick(l, Qt::LeftButton, Qt::NoModifier, QPoint(l->width() / 6, l->height() / 2));
+    EXPECT_TRUE(l->hasFocus());
+    r.propose = l->text().toStdString();
+    r.selection = l->selectedText().toStdString();
+    QTest::keyClicks(l, "Choix");
+    r.libelle = l->text().toStdString();
+    QTest::mouseClick(l, Qt::LeftButton, Qt::NoModifier, QPoint(l->width() - 4, l->height() / 2));
+    EXPECT_FALSE(l->hasSelectedText());
+    QTest::keyClicks(l, " fait");
+    r.apresSecondClic = l->text().toStdString();
+    return r;
+}
+
+// The name box of a new field is left by a click in the label box or by Tab, and then the user
+// clicks in the label box: the first click selects the proposed label wherever it lands, so that
+// what is typed replaces it; a further click places the cursor as usual.
+TEST_F(ConfigTable, FirstClickInTheLabelSelectsTheProposal)
+{
+    for (const bool parTab : {false, true}) {
+        SCOPED_TRACE(parTab ? "name left by Tab, then a click" : "name left by the click");
+        TFenConfigTable f(nullptr, &Client(), &bdd.Tables);
+        Saisies s;
+        vttest::QuandModal<TFenPtesChamp>([&](TFenPtesChamp* d) {
+            s = CliqueDansLaProposition(d, vttest::Enfant<TEditIdentifiant>(*d, "edtNomChamp"),
+                                        vttest::Enfant<TLignesLangues>(*d, "lignesLangues")->Edit(0), parTab);
+            vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
+        });
+        vttest::Enfant<QPushButton>(f, "btnAjouter")->click();
+        EXPECT_EQ(s.propose, "Select");
+        EXPECT_EQ(s.selection, "Select");
+        EXPECT_EQ(s.libelle, "Choix");
+        EXPECT_EQ(s.apresSecondClic, "Choix fait");
+    }
+}
+
+// The same in the name dialog of a new table, whose displayed value is proposed.
+TEST_F(ConfigTable, FirstClickInTheDisplayedValueSelectsTheProposal)
+{
+    TTableBDD nouvelle("");
+    TFenAssistantNomTable d(nullptr, &nouvelle, bdd.Tables);
+    d.show();
+    const Saisies s = CliqueDansLaProposition(&d, vttest::Enfant<TEditIdentifiant>(d, "edtNomTable"),
+                                              vttest::Enfant<QLineEdit>(d, "edtValeurEnClair"), false);
+    EXPECT_EQ(s.propose, "Select");
+    EXPECT_EQ(s.selection, "Select");
+    EXPECT_EQ(s.libelle, "Choix");
+    EXPECT_EQ(s.apresSecondClic, "Choix fait");
 }
 
 } // namespace
