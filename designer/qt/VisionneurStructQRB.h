@@ -1,7 +1,8 @@
 #pragma once
 // The structure view: an open screen QRB laid out as one long page in the main window's scroll
-// box, a header bar per shown node (indented by its depth) and under the header of each form
-// its design window. Also the header bars and the layout entries the page is made of.
+// box, a header bar per shown node (indented by its depth, up to a fixed depth) and under the
+// header of each form its design window. Also the header bars and the layout entries the page is
+// made of.
 #include <QFrame>
 #include <QPointer>
 #include <cstdint>
@@ -85,8 +86,9 @@ public:
 };
 
 // Lays the page out: the whole document when `elements` is null (the callers pass
-// (0, nullptr, nullptr, 0)); the other values serve the recursion. A whole rebuild asked while a
-// header bar's handler runs, or during a rebuild, is done once that handler has returned.
+// (0, nullptr, nullptr, 0)), else the items of `elements` from *y at indentation `niveau`. A
+// whole rebuild asked while a header bar's handler runs, or during a rebuild, is done once that
+// handler has returned.
 void Construit(TVisionneurStructQRB& vue, int n, const TListeElementsQRB* elements, int* y, int niveau);
 // Has no effect.
 void DessineStructure(TVisionneurStructQRB& vue, int a, int b, int c, int d);
