@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -73,13 +74,14 @@ int LargeurBarre(int gauche)
     return c ? c->horizontalScrollBar()->maximum() + c->width() - gauche - 20 : 0;
 }
 
-void AjouteBarre(TVisionneurStructQRB& vue, TGeneriqueQRB* e, int& y, int niveau)
+void AjouteBarre(TVisionneurStructQRB& vue, const TVoisinagePanneaux* voisinage, TGeneriqueQRB* e, int& y,
+                 int niveau)
 {
     QWidget* page = PageStructure();
     if (!page)
         return;
     const int gauche = Gauche(niveau);
-    auto* barre = new TBuilderPanel(&vue, e, page, gauche, y, LargeurBarre(gauche), HauteurBarre);
+    auto* barre = new TBuilderPanel(&vue, e, page, gauche, y, LargeurBarre(gauche), HauteurBarre, voisinage);
     auto entree = std::make_unique<TStructureObjDessinesQt>(barre, true);
     entree->Espacement = HauteurBarre;
     vue.ObjetsDessines.push_back(std::move(entree));
@@ -191,27 +193,27 @@ bool BlocMontre(const std::string& nom)
            nom == "tpl_template" || nom == "tpl_qrb_externe" || CommencePar(nom, "tpl_bloc");
 }
 
-// Whether the block gets a header bar; `traitement` is the nearest tpl_traitement above it.
-bool AvecBarre(const TtplBlocQRB& b, const TtplBlocQRB* traitement)
+// Whether the block gets a header bar; `traitement` is the nearest tpl_traitement above it and
+// `t` its type.
+bool AvecBarre(const TtplBlocQRB& b, const TtplBlocQRB* traitement, int t)
 {
     if (b.Nom == "tpl_template")
         return false;
-    if (b.Nom == "tpl_contexte" && b.Parent && traitement) {
-        const int t = TypeEcran(traitement);
+    if (b.Nom == "tpl_contexte" && b.Parent && traitement)
         return t != TRAITEMENT_FORMULAIRE_STANDARD && t != TRAITEMENT_FORMULAIRE_FIXE;
-    }
     if (CommencePar(b.Nom, "tpl_bloc") && b.Parent && traitement)
-        return TypeEcran(traitement) != TRAITEMENT_LISTE_STANDARD;
+        return t != TRAITEMENT_LISTE_STANDARD;
     return true;
 }
 
-// One list being laid out: its next item, the indentation level of its items and the screen
-// (nearest tpl_traitement) above them.
+// One list being laid out: its next item, the indentation level of its items and the type of
+// the screen (nearest tpl_traitement) above them, -1 without one.
 struct NiveauDispose {
     const TListeElementsQRB* Elements;
     size_t Suivant;
     int Niveau;
     const TtplBlocQRB* Traitement;
+    int Type;
 };
 
 // Lays the items out in document order, a block's shown children right after its own entries.
@@ -225,7 +227,11 @@ void Dispose(TVisionneurStructQRB& vue, const TListeElementsQRB& elements, int& 
             break;
         }
     const FormulairesDesBlocs formulaires = PremiersFormulaires(elements);
-    std::vector<NiveauDispose> pile{{&elements, 0, niveau, traitementRacine}};
+    std::optional<TVoisinagePanneaux> voisinage;
+    if (vue.Document)
+        voisinage.emplace(*vue.Document);
+    const TVoisinagePanneaux* autour = voisinage ? &*voisinage : nullptr;
+    std::vector<NiveauDispose> pile{{&elements, 0, niveau, traitementRacine, TypeEcran(traitementRacine)}};
     while (!pile.empty()) {
         NiveauDispose& haut = pile.back();
         if (haut.Suivant >= haut.Elements->size()) {
@@ -235,6 +241,7 @@ void Dispose(TVisionneurStructQRB& vue, const TListeElementsQRB& elements, int& 
         TGeneriqueQRB* e = (*haut.Elements)[haut.Suivant++].get();
         const int n = haut.Niveau;
         const TtplBlocQRB* traitement = haut.Traitement;
+        const int typeEcran = haut.Type;
         if (!e)
             continue;
         switch (e->Type) {
@@ -242,23 +249,28 @@ void Dispose(TVisionneurStructQRB& vue, const TListeElementsQRB& elements, int& 
             auto* b = CommeElement<TtplBlocQRB>(e);
             if (!BlocMontre(b->Nom))
                 break;
-            const bool barre = AvecBarre(*b, traitement);
+            const bool barre = AvecBarre(*b, traitement, typeEcran);
             if (barre)
-                AjouteBarre(vue, b, y, n);
-            if (b->Nom == "tpl_traitement" && b->DonneTypeTraitement() == TRAITEMENT_LISTE_STANDARD)
-                AjouteBandeColonnes(vue, formulaires, b, y, n);
-            pile.push_back({&b->Enfants, 0, barre ? n + 1 : n, b->Nom == "tpl_traitement" ? b : traitement});
+                AjouteBarre(vue, autour, b, y, n);
+            if (b->Nom == "tpl_traitement") {
+                const int type = b->DonneTypeTraitement();
+                if (type == TRAITEMENT_LISTE_STANDARD)
+                    AjouteBandeColonnes(vue, formulaires, b, y, n);
+                pile.push_back({&b->Enfants, 0, barre ? n + 1 : n, b, type});
+            } else {
+                pile.push_back({&b->Enfants, 0, barre ? n + 1 : n, traitement, typeEcran});
+            }
             break;
         }
         case QRB_FORMULAIRE: {
             auto* f = CommeElement<TFormulaireQRB>(e);
-            const int t = TypeEcran(traitement);
+            const int t = typeEcran;
             if (t == TRAITEMENT_LISTE_STANDARD)
                 break;
             if (t == TRAITEMENT_FORMULAIRE_STANDARD && f->Parent &&
                 (f->Parent->Nom == "tpl_template" ||
                  (f->Parent->Nom == "tpl_onglet" && DeuxPremiers(formulaires, *f->Parent)[1])))
-                AjouteBarre(vue, f, y, n);
+                AjouteBarre(vue, autour, f, y, n);
             TFenetreIntegree* w = f->Fenetre;
             auto* widget = dynamic_cast<QWidget*>(w);
             auto entree = std::make_unique<TStructureObjDessinesQt>(widget, false, w);
@@ -281,7 +293,7 @@ void Dispose(TVisionneurStructQRB& vue, const TListeElementsQRB& elements, int& 
         }
         case QRB_GROUPE:
         case QRB_CONTENEUR_FLOTTANT:
-            AjouteBarre(vue, e, y, n);
+            AjouteBarre(vue, autour, e, y, n);
             break;
         default:
             break;
@@ -496,7 +508,7 @@ TtplBlocQRB* Bloc(TGeneriqueQRB* noeud)
 } // namespace
 
 TBuilderPanel::TBuilderPanel(TVisionneurStructQRB* vue, TGeneriqueQRB* noeud, QWidget* parent, int gauche, int haut,
-                             int largeur, int hauteur)
+                             int largeur, int hauteur, const TVoisinagePanneaux* voisinage)
     : QFrame(parent), MenuActions(nullptr), Libelle(nullptr), Visionneur(vue), Noeud(noeud)
 {
     hide();
@@ -506,7 +518,7 @@ TBuilderPanel::TBuilderPanel(TVisionneurStructQRB* vue, TGeneriqueQRB* noeud, QW
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     MenuActions = new QMenu(this);
-    Construit();
+    Construit(voisinage);
 }
 
 TBuilderPanel::~TBuilderPanel()
@@ -515,15 +527,21 @@ TBuilderPanel::~TBuilderPanel()
         Visionneur->Selection = nullptr;
 }
 
-void TBuilderPanel::Construit()
+void TBuilderPanel::Construit(const TVoisinagePanneaux* voisinage)
 {
     static const TStructureQRB vide;
     const TStructureQRB& doc = Visionneur && Visionneur->Document ? *Visionneur->Document : vide;
-    const TDescriptionPanneau d = DecritPanneau(doc, Noeud);
+    if (&doc == &vide)
+        voisinage = nullptr;
+    const TDescriptionPanneau d = DecritPanneau(doc, Noeud, voisinage);
     Panneau = d.Panneau;
     TypeNoeud = d.TypeNoeud;
     TtplBlocQRB* b = Bloc(Noeud);
-    ongletPrincipal_ = TypeNoeud == 2 && b && !b->EstOngletTraitement();
+    if (TypeNoeud == 2 && b) {
+        // A tab outside a screen (not EstOngletTraitement).
+        const TtplBlocQRB* racine = voisinage ? voisinage->Racine(*b) : b->DonneRacine();
+        ongletPrincipal_ = !(racine && racine->Nom == "tpl_traitement");
+    }
     for (const TEntreeMenuPanneau& e : d.Menu) {
         switch (e.Sorte) {
         case TEntreeMenuPanneau::Genre::Separateur:

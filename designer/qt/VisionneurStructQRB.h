@@ -14,6 +14,7 @@ class QLabel;
 class QMenu;
 class QWidget;
 class TFenetreIntegree;
+class TVoisinagePanneaux;
 struct TIconePanneau;
 
 // One header bar of the page: names its node, carries icons for the node's most used actions and
@@ -21,9 +22,10 @@ struct TIconePanneau;
 // tree and asks for the page to be rebuilt once the bar's handler has returned.
 class TBuilderPanel : public QFrame {
 public:
-    // Built hidden; the view shows it once placed.
+    // Built hidden; the view shows it once placed. `voisinage`, when given, is made for the
+    // view's document and describes what lies around the node.
     TBuilderPanel(TVisionneurStructQRB* vue, TGeneriqueQRB* noeud, QWidget* parent, int gauche, int haut,
-                  int largeur, int hauteur);
+                  int largeur, int hauteur, const TVoisinagePanneaux* voisinage = nullptr);
     // The view forgets the bar when it was the selected one.
     ~TBuilderPanel() override;
 
@@ -66,7 +68,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
-    void Construit();
+    void Construit(const TVoisinagePanneaux* voisinage);
     // The look without selection, and the selection's look.
     void RestaureApparence();
     void ApparenceSelection();
