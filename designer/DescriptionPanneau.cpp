@@ -1,6 +1,8 @@
 #include "designer/DescriptionPanneau.h"
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "designer/TextesPanneau.h"
 #include "dossier/ParamLangues.h"
@@ -33,7 +35,10 @@ std::string LitConfig(const TtplBlocQRB& b, std::string_view cle)
 // Builds the menu and notes the icons while it goes.
 class Constructeur {
 public:
-    Constructeur(const TStructureQRB& doc, TDescriptionPanneau& d) : doc_(doc), d_(d) {}
+    Constructeur(const TStructureQRB& doc, TDescriptionPanneau& d, const TVoisinagePanneaux* v)
+        : doc_(doc), d_(d), v_(v)
+    {
+    }
 
     void Commande(std::string_view libelle, int tag) { d_.Menu.push_back({Genre::Commande, std::string(libelle), tag}); }
     void Separateur() { d_.Menu.push_back({Genre::Separateur, "-", -1}); }
@@ -70,9 +75,36 @@ public:
     std::string bulleOrdre;
     bool proprietes = false, suppression = false, mobile = false, ctxEntete = false, ctxPied = false;
 
+    // What lies around a block: from the neighbourhood when there is one, else looked at here.
+    int Formulaires(const TtplBlocQRB& b) const
+    {
+        return v_ ? v_->Formulaires(b) : std::min(b.CompteFormulaires(false), 2);
+    }
+    const TtplBlocQRB* Modele(const TtplBlocQRB& b) const
+    {
+        return v_ ? v_->Modele(b) : b.ChercheBloc("tpl_template", false);
+    }
+    const TtplBlocQRB* Traitement(const TtplBlocQRB& b) const { return v_ ? v_->Traitement(b) : b.DonneTraitement(); }
+    // The block (a tab book or tab) lies inside a screen: its root is a tpl_traitement.
+    bool RacineEcran(TtplBlocQRB& b) const
+    {
+        const TtplBlocQRB* r = v_ ? v_->Racine(b) : b.DonneRacine();
+        return r && r->Nom == "tpl_traitement";
+    }
+    bool ContientOnglet() const { return v_ ? v_->ContientOnglet() : doc_.ContientBloc("tpl_onglet"); }
+    bool FormulaireEnfant(const TtplBlocQRB& b) const
+    {
+        return v_ ? v_->FormulaireEnfant(b) : b.CompteFormulaires(true) > 0;
+    }
+    bool ClasseurEnfant(const TtplBlocQRB& b) const
+    {
+        return v_ ? v_->ClasseurEnfant(b) : b.ChercheBloc("tpl_classeur_onglets", true) != nullptr;
+    }
+
 private:
     const TStructureQRB& doc_;
     TDescriptionPanneau& d_;
+    const TVoisinagePanneaux* v_;
 };
 
 void Constructeur::Ecran(TtplBlocQRB& b)
@@ -89,7 +121,7 @@ void Constructeur::Ecran(TtplBlocQRB& b)
     if (b.Parent && b.Parent->Nom == "tpl_onglet") {
         Separateur();
         Commande(tx::ExtraireOnglet, 1400);
-    } else if (!b.Parent && doc_.ContientBloc("tpl_onglet")) {
+    } else if (!b.Parent && ContientOnglet()) {
         Separateur();
         Commande(tx::DeplacerDansOnglet, 1402);
     }
@@ -99,10 +131,10 @@ void Constructeur::Ecran(TtplBlocQRB& b)
     Suppression();
     if (type == TRAITEMENT_FORMULAIRE_STANDARD) {
         mobile = true;
-        if (const TtplBlocQRB* modele = b.ChercheBloc("tpl_template", false)) {
+        if (const TtplBlocQRB* modele = Modele(b)) {
             Separateur();
-            const bool classeur = !modele->ChercheBloc("tpl_classeur_onglets", true);
-            const bool formulaire = modele->CompteFormulaires(true) == 0;
+            const bool classeur = !ClasseurEnfant(*modele);
+            const bool formulaire = !FormulaireEnfant(*modele);
             if (classeur)
                 Ajout(tx::AjouterClasseur, 970, tx::AjouterClasseur);
             if (formulaire)
@@ -157,7 +189,7 @@ void Constructeur::Ecran(TtplBlocQRB& b)
 
 void Constructeur::Classeur(TtplBlocQRB& b)
 {
-    const bool principal = !b.EstClasseurOngletsTraitement();
+    const bool principal = !RacineEcran(b);
     Titre(tx::TitreClasseur);
     if (principal)
         Separateur();
@@ -166,7 +198,7 @@ void Constructeur::Classeur(TtplBlocQRB& b)
     Suppression();
     Separateur();
     Ajout(tx::AjouterOnglet, principal ? 800 : 980, tx::AjoutOnglet);
-    if (b.CompteFormulaires(false) > 1) {
+    if (Formulaires(b) > 1) {
         Separateur();
         Ordre(tx::PositionOnglets);
     }
@@ -182,21 +214,21 @@ void Constructeur::Classeur(TtplBlocQRB& b)
 void Constructeur::Onglet(TtplBlocQRB& b)
 {
     Titre(tx::TitreOnglet);
-    if (!b.EstOngletTraitement()) {
+    if (!RacineEcran(b)) {
         Proprietes(900);
         Separateur();
         Suppression();
         Separateur();
         Ajout(tx::AjouterTraitementOnglet, 950, tx::AjoutOnglet);
-        if (b.CompteFormulaires(false) > 1) {
+        if (Formulaires(b) > 1) {
             Separateur();
             Ordre(tx::PositionTraitements);
         }
         return;
     }
-    const TtplBlocQRB* ecran = b.DonneTraitement();
-    const TtplBlocQRB* modele = ecran ? ecran->ChercheBloc("tpl_template", false) : nullptr;
-    if (modele && modele->CompteFormulaires(true) == 0) {
+    const TtplBlocQRB* ecran = Traitement(b);
+    const TtplBlocQRB* modele = ecran ? Modele(*ecran) : nullptr;
+    if (modele && !FormulaireEnfant(*modele)) {
         Commande(tx::ExtraireFormulaireOnglet, 1401);
         Separateur();
     }
@@ -211,7 +243,7 @@ bool EstBlocEdition(const TtplBlocQRB& b)
 }
 
 // Icon 1: the node, or a form's parent, is a context, report block or template holding a form.
-bool IconeProprietesFormulaire(TGeneriqueQRB* noeud)
+bool IconeProprietesFormulaire(TGeneriqueQRB* noeud, const Constructeur& c)
 {
     const TtplBlocQRB* bloc = nullptr;
     if (noeud->Type == QRB_BLOC) {
@@ -223,7 +255,7 @@ bool IconeProprietesFormulaire(TGeneriqueQRB* noeud)
         if (CommencePar(n, "tpl_bloc") || CommencePar(n, "tpl_contexte") || CommencePar(n, "tpl_template"))
             bloc = noeud->Parent;
     }
-    return bloc && bloc->CompteFormulaires(false) > 0;
+    return bloc && c.Formulaires(*bloc) > 0;
 }
 
 void AjouteIcones(TGeneriqueQRB* noeud, const Constructeur& c, TDescriptionPanneau& d)
@@ -234,7 +266,7 @@ void AjouteIcones(TGeneriqueQRB* noeud, const Constructeur& c, TDescriptionPanne
     auto icone = [&](ActionIcone a, ImagePanneau i, std::string_view bulle, std::string nom = {}) {
         d.Icones.push_back({a, i, std::string(bulle), std::move(nom)});
     };
-    if (IconeProprietesFormulaire(noeud))
+    if (IconeProprietesFormulaire(noeud, c))
         icone(ActionIcone::ProprietesFormulaire, ImagePanneau::Proprietes, tx::Proprietes);
     if (c.proprietes)
         icone(ActionIcone::Proprietes, ImagePanneau::Proprietes, tx::Proprietes);
@@ -413,13 +445,14 @@ void DecritLibelle(TGeneriqueQRB* noeud, TDescriptionPanneau& d)
     }
 }
 
-TDescriptionPanneau DecritPanneau(const TStructureQRB& document, TGeneriqueQRB* noeud)
+TDescriptionPanneau DecritPanneau(const TStructureQRB& document, TGeneriqueQRB* noeud,
+                                  const TVoisinagePanneaux* voisinage)
 {
     TDescriptionPanneau d;
-    d.Panneau = DonnePanneauApplication(document);
+    d.Panneau = voisinage ? voisinage->Panneau() : DonnePanneauApplication(document);
     if (!noeud)
         return d;
-    Constructeur c(document, d);
+    Constructeur c(document, d, voisinage);
     switch (noeud->Type) {
     case QRB_BLOC: {
         auto& b = *CommeElement<TtplBlocQRB>(noeud);
@@ -468,4 +501,106 @@ TDescriptionPanneau DecritPanneau(const TStructureQRB& document, TGeneriqueQRB* 
     AjouteIcones(noeud, c, d);
     DecritLibelle(noeud, d);
     return d;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Neighbourhood of the panels
+
+TVoisinagePanneaux::TVoisinagePanneaux(const TStructureQRB& document)
+    : panneau_(DonnePanneauApplication(document)), onglet_(document.ContientBloc("tpl_onglet"))
+{
+    struct Cadre {
+        const TListeElementsQRB* Elements;
+        const TtplBlocQRB* Bloc;
+        size_t Suivant;
+    };
+    std::vector<Cadre> pile{{&document.Elements, nullptr, 0}};
+    while (!pile.empty()) {
+        Cadre& haut = pile.back();
+        if (haut.Suivant >= haut.Elements->size()) {
+            const TtplBlocQRB* fini = haut.Bloc;
+            pile.pop_back();
+            // What the finished block holds counts for its parent's.
+            const TtplBlocQRB* parent = pile.empty() ? nullptr : pile.back().Bloc;
+            if (fini && parent) {
+                const Bloc f = blocs_[fini];
+                Bloc& p = blocs_[parent];
+                p.Formulaires = std::min(2, p.Formulaires + f.Formulaires);
+                if (!p.Modele)
+                    p.Modele = fini->Nom == "tpl_template" ? fini : f.Modele;
+            }
+            continue;
+        }
+        TGeneriqueQRB* e = (*haut.Elements)[haut.Suivant++].get();
+        const TtplBlocQRB* parent = haut.Bloc;
+        if (!e)
+            continue;
+        if (e->Type == QRB_FORMULAIRE) {
+            if (parent) {
+                Bloc& p = blocs_[parent];
+                p.Formulaires = std::min(2, p.Formulaires + 1);
+                p.FormulaireEnfant = true;
+            }
+            continue;
+        }
+        auto* b = CommeElement<TtplBlocQRB>(e);
+        if (!b)
+            continue;
+        if (parent && b->Nom == "tpl_classeur_onglets")
+            blocs_[parent].ClasseurEnfant = true;
+        Bloc nouveau;
+        if (b->Parent != parent) {
+            nouveau.Racine = b->DonneRacine();
+            nouveau.Traitement = b->DonneTraitement();
+        } else if (parent) {
+            const Bloc& p = blocs_[parent];
+            nouveau.Racine = p.Racine;
+            nouveau.Traitement = parent->Nom == "tpl_traitement" ? parent : p.Traitement;
+        } else {
+            nouveau.Racine = b;
+        }
+        blocs_[b] = nouveau;
+        pile.push_back({&b->Enfants, b, 0});
+    }
+}
+
+const TtplBlocQRB* TVoisinagePanneaux::Racine(const TtplBlocQRB& b) const
+{
+    const auto it = blocs_.find(&b);
+    if (it != blocs_.end())
+        return it->second.Racine;
+    const TtplBlocQRB* r = &b;
+    while (r->Parent)
+        r = r->Parent;
+    return r;
+}
+
+const TtplBlocQRB* TVoisinagePanneaux::Traitement(const TtplBlocQRB& b) const
+{
+    const auto it = blocs_.find(&b);
+    return it != blocs_.end() ? it->second.Traitement : b.DonneTraitement();
+}
+
+int TVoisinagePanneaux::Formulaires(const TtplBlocQRB& b) const
+{
+    const auto it = blocs_.find(&b);
+    return it != blocs_.end() ? it->second.Formulaires : std::min(b.CompteFormulaires(false), 2);
+}
+
+const TtplBlocQRB* TVoisinagePanneaux::Modele(const TtplBlocQRB& b) const
+{
+    const auto it = blocs_.find(&b);
+    return it != blocs_.end() ? it->second.Modele : b.ChercheBloc("tpl_template", false);
+}
+
+bool TVoisinagePanneaux::FormulaireEnfant(const TtplBlocQRB& b) const
+{
+    const auto it = blocs_.find(&b);
+    return it != blocs_.end() ? it->second.FormulaireEnfant : b.CompteFormulaires(true) > 0;
+}
+
+bool TVoisinagePanneaux::ClasseurEnfant(const TtplBlocQRB& b) const
+{
+    const auto it = blocs_.find(&b);
+    return it != blocs_.end() ? it->second.ClasseurEnfant : b.ChercheBloc("tpl_classeur_onglets", true) != nullptr;
 }

@@ -4,10 +4,12 @@
 // when it is built.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TGeneriqueQRB;
 class TStructureQRB;
+class TtplBlocQRB;
 
 // One item of the panel's menu.
 struct TEntreeMenuPanneau {
@@ -55,8 +57,47 @@ struct TDescriptionPanneau {
 // The application panel of the document from TypePanneau of tpl_general: "" or "1" CENTRAL,
 // "2" HAUT, "3" GAUCHE, "4" DROIT, "5" ACCES, "13" BAS, anything else "".
 std::string DonnePanneauApplication(const TStructureQRB& document);
-// The panel of `noeud` (an item of `document`).
-TDescriptionPanneau DecritPanneau(const TStructureQRB& document, TGeneriqueQRB* noeud);
+// What describing a panel asks of the tree around its node, for every block of a document from
+// one walk of it (explicit stack): the panels of a whole page, however deep the nest, are then
+// described without walking it again. A block the walk did not see (or whose parent link
+// disagrees with its place) is looked at directly.
+class TVoisinagePanneaux {
+public:
+    explicit TVoisinagePanneaux(const TStructureQRB& document);
+    // DonnePanneauApplication(document).
+    const std::string& Panneau() const { return panneau_; }
+    // Whether the document's top items or their children hold a tab.
+    bool ContientOnglet() const { return onglet_; }
+    // The block's topmost ancestor, itself without a parent.
+    const TtplBlocQRB* Racine(const TtplBlocQRB& b) const;
+    // The nearest tpl_traitement above the block.
+    const TtplBlocQRB* Traitement(const TtplBlocQRB& b) const;
+    // The forms under the block (at any depth), counted up to 2.
+    int Formulaires(const TtplBlocQRB& b) const;
+    // The first tpl_template under the block (at any depth, document order).
+    const TtplBlocQRB* Modele(const TtplBlocQRB& b) const;
+    // Whether a child of the block is a form, or a tpl_classeur_onglets.
+    bool FormulaireEnfant(const TtplBlocQRB& b) const;
+    bool ClasseurEnfant(const TtplBlocQRB& b) const;
+
+private:
+    struct Bloc {
+        const TtplBlocQRB* Racine = nullptr;
+        const TtplBlocQRB* Traitement = nullptr;
+        int Formulaires = 0;
+        const TtplBlocQRB* Modele = nullptr;
+        bool FormulaireEnfant = false;
+        bool ClasseurEnfant = false;
+    };
+    std::unordered_map<const TtplBlocQRB*, Bloc> blocs_;
+    std::string panneau_;
+    bool onglet_ = false;
+};
+
+// The panel of `noeud` (an item of `document`); with `voisinage` (made for `document`), what
+// lies around the node is taken from it.
+TDescriptionPanneau DecritPanneau(const TStructureQRB& document, TGeneriqueQRB* noeud,
+                                  const TVoisinagePanneaux* voisinage = nullptr);
 // The caption and colours alone (the fields Libelle to Italique).
 void DecritLibelle(TGeneriqueQRB* noeud, TDescriptionPanneau& d);
 // Windows colour of red, green, blue.

@@ -1,6 +1,8 @@
 // The QRB document: life, files, lookups and settings blocks.
 #include <cstdio>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "base/Chaines.h"
 #include "base/Identifiants.h"
@@ -72,40 +74,63 @@ bool EstOnglets(const std::string& nom)
     return nom == "tpl_classeur_onglets" || nom == "tpl_onglet";
 }
 
-TtplBlocQRB* TrouveBlocCompteur(const TListeElementsQRB& elements, std::string_view nom, int n, int& compteur)
+// What a walk of the items does with the one it visits.
+enum class Pas { Suivant, Descend, Trouve };
+
+// Pre-order walk of the items of a list without recursion: `visite(e)` says whether to go on with
+// the next item, to walk the items of block `e` first, or to stop at `e`. Empty slots are
+// skipped. The item stopped at, else null.
+template <typename Visite>
+TGeneriqueQRB* ParcoursListe(const TListeElementsQRB& elements, Visite&& visite)
 {
-    for (const auto& e : elements) {
-        TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
-        if (!b)
+    std::vector<std::pair<const TListeElementsQRB*, size_t>> pile{{&elements, 0}};
+    while (!pile.empty()) {
+        auto& [liste, i] = pile.back();
+        if (i >= liste->size()) {
+            pile.pop_back();
             continue;
-        if (b->Nom == nom) {
-            if (compteur == n)
-                return b;
-            ++compteur;
-        } else if (EstOnglets(b->Nom)) {
-            if (TtplBlocQRB* r = TrouveBlocCompteur(b->Enfants, nom, n, compteur))
-                return r;
+        }
+        TGeneriqueQRB* e = (*liste)[i++].get();
+        if (!e)
+            continue;
+        switch (visite(e)) {
+        case Pas::Trouve:
+            return e;
+        case Pas::Descend:
+            if (const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e))
+                pile.emplace_back(&b->Enfants, 0);
+            break;
+        case Pas::Suivant:
+            break;
         }
     }
     return nullptr;
 }
 
-TFormulaireQRB* TrouveFormulaireCompteur(const TListeElementsQRB& elements, int n, int& compteur)
+// Occurrence n of the block named `nom`, looked for in the lists and in the tab sets and tabs.
+TtplBlocQRB* TrouveBlocCompteur(const TListeElementsQRB& elements, std::string_view nom, int n)
 {
-    for (const auto& e : elements) {
-        if (!e)
-            continue;
-        if (e->Type == QRB_FORMULAIRE) {
-            if (compteur == n)
-                return CommeElement<TFormulaireQRB>(e);
-            ++compteur;
-        } else if (const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e)) {
-            if (EstOnglets(b->Nom) || b->Nom == "tpl_template")
-                if (TFormulaireQRB* r = TrouveFormulaireCompteur(b->Enfants, n, compteur))
-                    return r;
-        }
-    }
-    return nullptr;
+    int compteur = 0;
+    return CommeElement<TtplBlocQRB>(ParcoursListe(elements, [&](TGeneriqueQRB* e) {
+        const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
+        if (!b)
+            return Pas::Suivant;
+        if (b->Nom == nom)
+            return compteur++ == n ? Pas::Trouve : Pas::Suivant;
+        return EstOnglets(b->Nom) ? Pas::Descend : Pas::Suivant;
+    }));
+}
+
+// Form n of the lists, looked for in the tab sets, tabs and templates too.
+TFormulaireQRB* TrouveFormulaireCompteur(const TListeElementsQRB& elements, int n)
+{
+    int compteur = 0;
+    return CommeElement<TFormulaireQRB>(ParcoursListe(elements, [&](TGeneriqueQRB* e) {
+        if (e->Type == QRB_FORMULAIRE)
+            return compteur++ == n ? Pas::Trouve : Pas::Suivant;
+        const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
+        return b && (EstOnglets(b->Nom) || b->Nom == "tpl_template") ? Pas::Descend : Pas::Suivant;
+    }));
 }
 
 void RecenseFormulairesListe(const TListeElementsQRB& elements, std::vector<TFormulaireQRB*>& liste)
@@ -366,27 +391,21 @@ TParametreType1QRB* TStructureQRB::TrouveParametre(std::string_view chemin, std:
 
 TtplBlocQRB* TStructureQRB::TrouveBloc(std::string_view nom, int n) const
 {
-    int compteur = 0;
-    return TrouveBlocCompteur(Elements, nom, n, compteur);
+    return TrouveBlocCompteur(Elements, nom, n);
 }
 
 TtplBlocQRB* TStructureQRB::TrouveTraitement(std::string_view nomCle, const TListeElementsQRB* elements) const
 {
     if (nomCle.empty())
         return nullptr;
-    for (const auto& e : elements ? *elements : Elements) {
-        TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
+    return CommeElement<TtplBlocQRB>(ParcoursListe(elements ? *elements : Elements, [&](TGeneriqueQRB* e) {
+        const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         if (!b)
-            continue;
-        if (b->Nom == "tpl_traitement") {
-            if (LitConfig(b, "NomCle") == nomCle)
-                return b;
-        } else if (EstOnglets(b->Nom)) {
-            if (TtplBlocQRB* r = TrouveTraitement(nomCle, &b->Enfants))
-                return r;
-        }
-    }
-    return nullptr;
+            return Pas::Suivant;
+        if (b->Nom == "tpl_traitement")
+            return LitConfig(b, "NomCle") == nomCle ? Pas::Trouve : Pas::Suivant;
+        return EstOnglets(b->Nom) ? Pas::Descend : Pas::Suivant;
+    }));
 }
 
 TtplBlocQRB* TStructureQRB::TrouveTraitementFormStandard() const
@@ -468,8 +487,7 @@ TFormulaireQRB* TStructureQRB::TrouveFormulaire(const TtplBlocQRB* bloc, int n) 
 {
     if (!bloc)
         return nullptr;
-    int compteur = 0;
-    return TrouveFormulaireCompteur(bloc->Enfants, n, compteur);
+    return TrouveFormulaireCompteur(bloc->Enfants, n);
 }
 
 TFormulaireQRB* TStructureQRB::PremierFormulaire(const TtplBlocQRB* bloc) const
@@ -515,16 +533,12 @@ void TStructureQRB::RecenseContextesType1(const TtplBlocQRB* bloc, TListeStrings
 
 bool TStructureQRB::ContientTypeTraitement(std::uint16_t type, const TListeElementsQRB* elements) const
 {
-    for (const auto& e : elements ? *elements : Elements) {
-        const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
-        if (!b)
-            continue;
-        if (b->Nom == "tpl_traitement" && b->DonneTypeTraitement() == type)
-            return true;
-        if (ContientTypeTraitement(type, &b->Enfants))
-            return true;
-    }
-    return false;
+    return ParcoursListe(elements ? *elements : Elements, [&](TGeneriqueQRB* e) {
+               const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
+               if (!b)
+                   return Pas::Suivant;
+               return b->Nom == "tpl_traitement" && b->DonneTypeTraitement() == type ? Pas::Trouve : Pas::Descend;
+           }) != nullptr;
 }
 
 int TStructureQRB::DonneTypePage() const

@@ -11,6 +11,12 @@
 #include <QScrollBar>
 #include <QWidgetAction>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
 #include "designer/ClasseursOnglets.h"
 #include "designer/DescriptionPanneau.h"
 #include "designer/FenetreIntegree.h"
@@ -42,16 +48,24 @@ namespace {
 
 constexpr int Indentation = 30;
 constexpr int HauteurBarre = 30;
+constexpr int NiveauxIndentes = 64;
 
 bool CommencePar(const std::string& s, const char* debut)
 {
     return s.rfind(debut, 0) == 0;
 }
 
-int TypeEcran(const TGeneriqueQRB& e)
+// The type of the screen `traitement` (the nearest tpl_traitement above an item); -1 without one.
+int TypeEcran(const TtplBlocQRB* traitement)
 {
-    const TtplBlocQRB* t = e.DonneTraitement();
-    return t ? t->DonneTypeTraitement() : -1;
+    return traitement ? traitement->DonneTypeTraitement() : -1;
+}
+
+// The left edge of an entry at `niveau`: one indentation a level, the same for every level past
+// NiveauxIndentes so that a deep nest keeps the page a sane width.
+int Gauche(int niveau)
+{
+    return Indentation * std::clamp(niveau, 0, NiveauxIndentes);
 }
 
 int LargeurBarre(int gauche)
@@ -60,13 +74,14 @@ int LargeurBarre(int gauche)
     return c ? c->horizontalScrollBar()->maximum() + c->width() - gauche - 20 : 0;
 }
 
-void AjouteBarre(TVisionneurStructQRB& vue, TGeneriqueQRB* e, int& y, int niveau)
+void AjouteBarre(TVisionneurStructQRB& vue, const TVoisinagePanneaux* voisinage, TGeneriqueQRB* e, int& y,
+                 int niveau)
 {
     QWidget* page = PageStructure();
     if (!page)
         return;
-    const int gauche = Indentation * niveau;
-    auto* barre = new TBuilderPanel(&vue, e, page, gauche, y, LargeurBarre(gauche), HauteurBarre);
+    const int gauche = Gauche(niveau);
+    auto* barre = new TBuilderPanel(&vue, e, page, gauche, y, LargeurBarre(gauche), HauteurBarre, voisinage);
     auto entree = std::make_unique<TStructureObjDessinesQt>(barre, true);
     entree->Espacement = HauteurBarre;
     vue.ObjetsDessines.push_back(std::move(entree));
@@ -74,21 +89,80 @@ void AjouteBarre(TVisionneurStructQRB& vue, TGeneriqueQRB* e, int& y, int niveau
     barre->show();
 }
 
-void AjouteBandeColonnes(TVisionneurStructQRB& vue, const TtplBlocQRB* b, int& y, int niveau)
+// The first two forms under a block, in document order (null when fewer).
+using DeuxFormulaires = std::array<TFormulaireQRB*, 2>;
+using FormulairesDesBlocs = std::unordered_map<const TtplBlocQRB*, DeuxFormulaires>;
+
+// The first two forms under every screen and tab of the lists, found in one walk of the nest
+// (explicit stack): the layout asks for them without walking each block's nest again.
+FormulairesDesBlocs PremiersFormulaires(const TListeElementsQRB& elements)
 {
+    struct Cadre {
+        const TListeElementsQRB* Elements;
+        const TtplBlocQRB* Bloc;
+        size_t Suivant;
+        DeuxFormulaires Trouves;
+    };
+    auto ajoute = [](DeuxFormulaires& d, TFormulaireQRB* f) {
+        if (!d[0])
+            d[0] = f;
+        else if (!d[1])
+            d[1] = f;
+    };
+    FormulairesDesBlocs r;
+    std::vector<Cadre> pile{{&elements, nullptr, 0, {}}};
+    while (!pile.empty()) {
+        Cadre& haut = pile.back();
+        if (haut.Suivant >= haut.Elements->size()) {
+            const DeuxFormulaires trouves = haut.Trouves;
+            const TtplBlocQRB* bloc = haut.Bloc;
+            pile.pop_back();
+            if (bloc && (bloc->Nom == "tpl_traitement" || bloc->Nom == "tpl_onglet"))
+                r[bloc] = trouves;
+            if (!pile.empty())
+                for (TFormulaireQRB* f : trouves)
+                    if (f)
+                        ajoute(pile.back().Trouves, f);
+            continue;
+        }
+        TGeneriqueQRB* e = (*haut.Elements)[haut.Suivant++].get();
+        if (!e)
+            continue;
+        if (e->Type == QRB_FORMULAIRE)
+            ajoute(haut.Trouves, CommeElement<TFormulaireQRB>(e));
+        else if (e->Type == QRB_BLOC) {
+            const auto* b = CommeElement<TtplBlocQRB>(e);
+            pile.push_back({&b->Enfants, b, 0, {}});
+        }
+    }
+    return r;
+}
+
+// The first two forms under the block: from the walk when it saw the block, else counted here.
+DeuxFormulaires DeuxPremiers(const FormulairesDesBlocs& connus, const TtplBlocQRB& b)
+{
+    if (const auto it = connus.find(&b); it != connus.end())
+        return it->second;
     std::vector<TFormulaireQRB*> formulaires;
-    b->RecenseFormulaires(formulaires);
+    b.RecenseFormulaires(formulaires);
+    return {formulaires.size() > 0 ? formulaires[0] : nullptr, formulaires.size() > 1 ? formulaires[1] : nullptr};
+}
+
+void AjouteBandeColonnes(TVisionneurStructQRB& vue, const FormulairesDesBlocs& connus, const TtplBlocQRB* b, int& y,
+                         int niveau)
+{
+    TFormulaireQRB* second = DeuxPremiers(connus, *b)[1];
     // Without a second form or without its window there is no strip.
-    if (formulaires.size() < 2 || !formulaires[1] || !formulaires[1]->Fenetre)
+    if (!second || !second->Fenetre)
         return;
     QWidget* page = PageStructure();
     if (!page)
         return;
     auto* bande = new QScrollArea(page);
-    bande->setGeometry(Indentation * niveau + 30, y, 1000, 50);
+    bande->setGeometry(Gauche(niveau) + 30, y, 1000, 50);
     auto* contenu = new QWidget;
     int x = 10;
-    for (const TTableauZoneType* z : formulaires[1]->Fenetre->DonneStructure()->DonneListeZones()) {
+    for (const TTableauZoneType* z : second->Fenetre->DonneStructure()->DonneListeZones()) {
         if (!z)
             continue;
         auto* l = new QLabel(plat::VersQString(" " + z->Id + " "), contenu);
@@ -119,22 +193,55 @@ bool BlocMontre(const std::string& nom)
            nom == "tpl_template" || nom == "tpl_qrb_externe" || CommencePar(nom, "tpl_bloc");
 }
 
-bool AvecBarre(const TtplBlocQRB& b)
+// Whether the block gets a header bar; `traitement` is the nearest tpl_traitement above it and
+// `t` its type.
+bool AvecBarre(const TtplBlocQRB& b, const TtplBlocQRB* traitement, int t)
 {
     if (b.Nom == "tpl_template")
         return false;
-    if (b.Nom == "tpl_contexte" && b.Parent && b.DonneTraitement()) {
-        const int t = TypeEcran(b);
+    if (b.Nom == "tpl_contexte" && b.Parent && traitement)
         return t != TRAITEMENT_FORMULAIRE_STANDARD && t != TRAITEMENT_FORMULAIRE_FIXE;
-    }
-    if (CommencePar(b.Nom, "tpl_bloc") && b.Parent && b.DonneTraitement())
-        return TypeEcran(b) != TRAITEMENT_LISTE_STANDARD;
+    if (CommencePar(b.Nom, "tpl_bloc") && b.Parent && traitement)
+        return t != TRAITEMENT_LISTE_STANDARD;
     return true;
 }
 
+// One list being laid out: its next item, the indentation level of its items and the type of
+// the screen (nearest tpl_traitement) above them, -1 without one.
+struct NiveauDispose {
+    const TListeElementsQRB* Elements;
+    size_t Suivant;
+    int Niveau;
+    const TtplBlocQRB* Traitement;
+    int Type;
+};
+
+// Lays the items out in document order, a block's shown children right after its own entries.
+// The nest is walked with an explicit stack: a QRB nested however deep costs no stack.
 void Dispose(TVisionneurStructQRB& vue, const TListeElementsQRB& elements, int& y, int niveau)
 {
-    for (const auto& e : elements) {
+    const TtplBlocQRB* traitementRacine = nullptr;
+    for (const auto& e : elements)
+        if (e) {
+            traitementRacine = e->DonneTraitement();
+            break;
+        }
+    const FormulairesDesBlocs formulaires = PremiersFormulaires(elements);
+    std::optional<TVoisinagePanneaux> voisinage;
+    if (vue.Document)
+        voisinage.emplace(*vue.Document);
+    const TVoisinagePanneaux* autour = voisinage ? &*voisinage : nullptr;
+    std::vector<NiveauDispose> pile{{&elements, 0, niveau, traitementRacine, TypeEcran(traitementRacine)}};
+    while (!pile.empty()) {
+        NiveauDispose& haut = pile.back();
+        if (haut.Suivant >= haut.Elements->size()) {
+            pile.pop_back();
+            continue;
+        }
+        TGeneriqueQRB* e = (*haut.Elements)[haut.Suivant++].get();
+        const int n = haut.Niveau;
+        const TtplBlocQRB* traitement = haut.Traitement;
+        const int typeEcran = haut.Type;
         if (!e)
             continue;
         switch (e->Type) {
@@ -142,23 +249,28 @@ void Dispose(TVisionneurStructQRB& vue, const TListeElementsQRB& elements, int& 
             auto* b = CommeElement<TtplBlocQRB>(e);
             if (!BlocMontre(b->Nom))
                 break;
-            const bool barre = AvecBarre(*b);
+            const bool barre = AvecBarre(*b, traitement, typeEcran);
             if (barre)
-                AjouteBarre(vue, b, y, niveau);
-            if (b->Nom == "tpl_traitement" && b->DonneTypeTraitement() == TRAITEMENT_LISTE_STANDARD)
-                AjouteBandeColonnes(vue, b, y, niveau);
-            Dispose(vue, b->Enfants, y, barre ? niveau + 1 : niveau);
+                AjouteBarre(vue, autour, b, y, n);
+            if (b->Nom == "tpl_traitement") {
+                const int type = b->DonneTypeTraitement();
+                if (type == TRAITEMENT_LISTE_STANDARD)
+                    AjouteBandeColonnes(vue, formulaires, b, y, n);
+                pile.push_back({&b->Enfants, 0, barre ? n + 1 : n, b, type});
+            } else {
+                pile.push_back({&b->Enfants, 0, barre ? n + 1 : n, traitement, typeEcran});
+            }
             break;
         }
         case QRB_FORMULAIRE: {
             auto* f = CommeElement<TFormulaireQRB>(e);
-            const int t = TypeEcran(*f);
+            const int t = typeEcran;
             if (t == TRAITEMENT_LISTE_STANDARD)
                 break;
             if (t == TRAITEMENT_FORMULAIRE_STANDARD && f->Parent &&
                 (f->Parent->Nom == "tpl_template" ||
-                 (f->Parent->Nom == "tpl_onglet" && f->Parent->CompteFormulaires(false) > 1)))
-                AjouteBarre(vue, f, y, niveau);
+                 (f->Parent->Nom == "tpl_onglet" && DeuxPremiers(formulaires, *f->Parent)[1])))
+                AjouteBarre(vue, autour, f, y, n);
             TFenetreIntegree* w = f->Fenetre;
             auto* widget = dynamic_cast<QWidget*>(w);
             auto entree = std::make_unique<TStructureObjDessinesQt>(widget, false, w);
@@ -173,7 +285,7 @@ void Dispose(TVisionneurStructQRB& vue, const TListeElementsQRB& elements, int& 
                 w->EnChargement = true;
                 w->FixeVisible(true);
                 w->FinChargement();
-                w->Place(Indentation * niveau, y);
+                w->Place(Gauche(n), y);
                 y += w->DonneHauteur();
             }
             y += espacement;
@@ -181,7 +293,7 @@ void Dispose(TVisionneurStructQRB& vue, const TListeElementsQRB& elements, int& 
         }
         case QRB_GROUPE:
         case QRB_CONTENEUR_FLOTTANT:
-            AjouteBarre(vue, e.get(), y, niveau);
+            AjouteBarre(vue, autour, e, y, n);
             break;
         default:
             break;
@@ -396,7 +508,7 @@ TtplBlocQRB* Bloc(TGeneriqueQRB* noeud)
 } // namespace
 
 TBuilderPanel::TBuilderPanel(TVisionneurStructQRB* vue, TGeneriqueQRB* noeud, QWidget* parent, int gauche, int haut,
-                             int largeur, int hauteur)
+                             int largeur, int hauteur, const TVoisinagePanneaux* voisinage)
     : QFrame(parent), MenuActions(nullptr), Libelle(nullptr), Visionneur(vue), Noeud(noeud)
 {
     hide();
@@ -406,7 +518,7 @@ TBuilderPanel::TBuilderPanel(TVisionneurStructQRB* vue, TGeneriqueQRB* noeud, QW
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     MenuActions = new QMenu(this);
-    Construit();
+    Construit(voisinage);
 }
 
 TBuilderPanel::~TBuilderPanel()
@@ -415,15 +527,21 @@ TBuilderPanel::~TBuilderPanel()
         Visionneur->Selection = nullptr;
 }
 
-void TBuilderPanel::Construit()
+void TBuilderPanel::Construit(const TVoisinagePanneaux* voisinage)
 {
     static const TStructureQRB vide;
     const TStructureQRB& doc = Visionneur && Visionneur->Document ? *Visionneur->Document : vide;
-    const TDescriptionPanneau d = DecritPanneau(doc, Noeud);
+    if (&doc == &vide)
+        voisinage = nullptr;
+    const TDescriptionPanneau d = DecritPanneau(doc, Noeud, voisinage);
     Panneau = d.Panneau;
     TypeNoeud = d.TypeNoeud;
     TtplBlocQRB* b = Bloc(Noeud);
-    ongletPrincipal_ = TypeNoeud == 2 && b && !b->EstOngletTraitement();
+    if (TypeNoeud == 2 && b) {
+        // A tab outside a screen (not EstOngletTraitement).
+        const TtplBlocQRB* racine = voisinage ? voisinage->Racine(*b) : b->DonneRacine();
+        ongletPrincipal_ = !(racine && racine->Nom == "tpl_traitement");
+    }
     for (const TEntreeMenuPanneau& e : d.Menu) {
         switch (e.Sorte) {
         case TEntreeMenuPanneau::Genre::Separateur:

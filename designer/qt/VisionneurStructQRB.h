@@ -1,7 +1,8 @@
 #pragma once
 // The structure view: an open screen QRB laid out as one long page in the main window's scroll
-// box, a header bar per shown node (indented by its depth) and under the header of each form
-// its design window. Also the header bars and the layout entries the page is made of.
+// box, a header bar per shown node (indented by its depth, up to a fixed depth) and under the
+// header of each form its design window. Also the header bars and the layout entries the page is
+// made of.
 #include <QFrame>
 #include <QPointer>
 #include <cstdint>
@@ -13,6 +14,7 @@ class QLabel;
 class QMenu;
 class QWidget;
 class TFenetreIntegree;
+class TVoisinagePanneaux;
 struct TIconePanneau;
 
 // One header bar of the page: names its node, carries icons for the node's most used actions and
@@ -20,9 +22,10 @@ struct TIconePanneau;
 // tree and asks for the page to be rebuilt once the bar's handler has returned.
 class TBuilderPanel : public QFrame {
 public:
-    // Built hidden; the view shows it once placed.
+    // Built hidden; the view shows it once placed. `voisinage`, when given, is made for the
+    // view's document and describes what lies around the node.
     TBuilderPanel(TVisionneurStructQRB* vue, TGeneriqueQRB* noeud, QWidget* parent, int gauche, int haut,
-                  int largeur, int hauteur);
+                  int largeur, int hauteur, const TVoisinagePanneaux* voisinage = nullptr);
     // The view forgets the bar when it was the selected one.
     ~TBuilderPanel() override;
 
@@ -65,7 +68,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
-    void Construit();
+    void Construit(const TVoisinagePanneaux* voisinage);
     // The look without selection, and the selection's look.
     void RestaureApparence();
     void ApparenceSelection();
@@ -85,8 +88,9 @@ public:
 };
 
 // Lays the page out: the whole document when `elements` is null (the callers pass
-// (0, nullptr, nullptr, 0)); the other values serve the recursion. A whole rebuild asked while a
-// header bar's handler runs, or during a rebuild, is done once that handler has returned.
+// (0, nullptr, nullptr, 0)), else the items of `elements` from *y at indentation `niveau`. A
+// whole rebuild asked while a header bar's handler runs, or during a rebuild, is done once that
+// handler has returned.
 void Construit(TVisionneurStructQRB& vue, int n, const TListeElementsQRB* elements, int* y, int niveau);
 // Has no effect.
 void DessineStructure(TVisionneurStructQRB& vue, int a, int b, int c, int d);

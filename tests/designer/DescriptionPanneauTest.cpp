@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/DescriptionPanneau.h"
+#include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 #include "support/TextesTest.h"
 #include "tests/designer/ChercheBloc.h"
@@ -27,6 +28,19 @@ std::vector<std::string> Icones(const TDescriptionPanneau& d)
     return r;
 }
 
+// Every field of a description, as one text.
+std::string Tout(const TDescriptionPanneau& d)
+{
+    std::string r = std::to_string(d.TypeNoeud) + "|" + d.Panneau + "|" + d.Libelle + "|" +
+                     std::to_string(d.CouleurFond) + "|" + std::to_string(d.CouleurTexte) + "|" +
+                     std::to_string(d.TaillePolice) + "|" + std::to_string(d.Souligne) + std::to_string(d.Italique);
+    for (const auto& m : Menu(d))
+        r += "\n" + m;
+    for (const auto& i : Icones(d))
+        r += "\n#" + i;
+    return r;
+}
+
 class DescriptionPanneau : public ::testing::Test {
 protected:
     TStructureQRB& Charge(const std::string& texte)
@@ -35,9 +49,14 @@ protected:
         doc->ChargeTexte(texte);
         return *doc;
     }
+    // The panel of the n-th block of that name; the neighbourhood of the document gives the same.
     TDescriptionPanneau Decrit(const char* nom, int n = 0)
     {
-        return DecritPanneau(*doc, ChercheBloc(doc->Elements, nom, n));
+        TGeneriqueQRB* noeud = ChercheBloc(doc->Elements, nom, n);
+        TDescriptionPanneau d = DecritPanneau(*doc, noeud);
+        const TVoisinagePanneaux voisinage(*doc);
+        EXPECT_EQ(Tout(DecritPanneau(*doc, noeud, &voisinage)), Tout(d)) << nom << " " << n;
+        return d;
     }
     EnvironnementZones env;
     std::unique_ptr<TStructureQRB> doc;
@@ -147,6 +166,80 @@ TEST_F(DescriptionPanneau, Captions)
     EXPECT_EQ(std::count(ecran.begin(), ecran.end(), A("Déplacer dans un onglet 1402")), 1);
     EXPECT_EQ(std::count(ecran.begin(), ecran.end(), "Extraire de l'onglet 1400"), 0);
     EXPECT_EQ(std::count(ecran.begin(), ecran.end(), "Ordre des blocs : Corps 1302"), 1);
+}
+
+// Tabs inside and outside screens, templates, contexts, report blocks and forms: every item is
+// described the same from the neighbourhood made by one walk of the document.
+TEST_F(DescriptionPanneau, NeighbourhoodDescribesEveryItemTheSame)
+{
+    Charge("[tpl_general]\r\n    TypePanneau=1\r\n[/tpl_general]\r\n"
+           "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
+           "    [tpl_template]\r\n        [tpl_classeur_onglets]\r\n"
+           "            [tpl_onglet]\r\n                [tpl_formulaire]\r\n                [/tpl_formulaire]\r\n"
+           "            [/tpl_onglet]\r\n"
+           "            [tpl_onglet]\r\n                [tpl_formulaire]\r\n                [/tpl_formulaire]\r\n"
+           "                [tpl_formulaire]\r\n                [/tpl_formulaire]\r\n            [/tpl_onglet]\r\n"
+           "        [/tpl_classeur_onglets]\r\n    [/tpl_template]\r\n[/tpl_traitement]\r\n"
+           "[tpl_classeur_onglets]\r\n    [tpl_onglet]\r\n"
+           "        [tpl_traitement]\r\n            [tpl_config]\r\n                TypeTraitement=3\r\n"
+           "            [/tpl_config]\r\n            [tpl_contexte]\r\n                [tpl_formulaire]\r\n"
+           "                [/tpl_formulaire]\r\n            [/tpl_contexte]\r\n        [/tpl_traitement]\r\n"
+           "        [tpl_traitement]\r\n            [tpl_config]\r\n                TypeTraitement=2\r\n"
+           "            [/tpl_config]\r\n            [tpl_template]\r\n            [/tpl_template]\r\n"
+           "        [/tpl_traitement]\r\n    [/tpl_onglet]\r\n"
+           "    [tpl_onglet]\r\n    [/tpl_onglet]\r\n[/tpl_classeur_onglets]\r\n"
+           "[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=4\r\n    [/tpl_config]\r\n"
+           "    [tpl_bloc_corps]\r\n        [tpl_formulaire]\r\n        [/tpl_formulaire]\r\n    [/tpl_bloc_corps]\r\n"
+           "    [tpl_bloc_entete]\r\n    [/tpl_bloc_entete]\r\n[/tpl_traitement]\r\n"
+           "[tpl_qrb_externe]\r\n    NomFichier=stocks.qrb\r\n[/tpl_qrb_externe]\r\n");
+    const TVoisinagePanneaux voisinage(*doc);
+    std::vector<TGeneriqueQRB*> items;
+    std::vector<const TListeElementsQRB*> listes{&doc->Elements};
+    while (!listes.empty()) {
+        const TListeElementsQRB* l = listes.back();
+        listes.pop_back();
+        for (const auto& e : *l) {
+            items.push_back(e.get());
+            if (const auto* b = CommeElement<TtplBlocQRB>(e))
+                listes.push_back(&b->Enfants);
+        }
+    }
+    ASSERT_GE(items.size(), 30u);
+    for (TGeneriqueQRB* e : items)
+        EXPECT_EQ(Tout(DecritPanneau(*doc, e, &voisinage)), Tout(DecritPanneau(*doc, e)));
+}
+
+TEST_F(DescriptionPanneau, NeighbourhoodOfAVeryDeepNest)
+{
+    // Tab books and tabs 100,000 deep in a screen's template, a form at the bottom: the
+    // neighbourhood is made without recursion and answers for the deepest tab.
+    constexpr int n = 50000;
+    std::string t = "[tpl_traitement]\r\n[tpl_config]\r\nTypeTraitement=2\r\n[/tpl_config]\r\n[tpl_template]\r\n";
+    for (int i = 0; i < n; ++i)
+        t += "[tpl_classeur_onglets]\r\n[tpl_onglet]\r\n";
+    t += "[tpl_formulaire]\r\n[/tpl_formulaire]\r\n";
+    for (int i = 0; i < n; ++i)
+        t += "[/tpl_onglet]\r\n[/tpl_classeur_onglets]\r\n";
+    t += "[/tpl_template]\r\n[/tpl_traitement]\r\n";
+    Charge(t);
+    const TVoisinagePanneaux voisinage(*doc);
+    auto* ecran = CommeElement<TtplBlocQRB>(doc->Elements.front());
+    ASSERT_NE(ecran, nullptr);
+    const TtplBlocQRB* modele = ecran->ChercheBloc("tpl_template", true);
+    EXPECT_EQ(voisinage.Modele(*ecran), modele);
+    EXPECT_EQ(voisinage.Formulaires(*ecran), 1);
+    TtplBlocQRB* onglet = nullptr;
+    for (TtplBlocQRB* b = CommeElement<TtplBlocQRB>(modele->Enfants.front()); b;
+         b = b->Enfants.empty() ? nullptr : CommeElement<TtplBlocQRB>(b->Enfants.front()))
+        onglet = b;
+    ASSERT_NE(onglet, nullptr);
+    EXPECT_EQ(onglet->Nom, "tpl_onglet");
+    EXPECT_EQ(voisinage.Racine(*onglet), ecran);
+    EXPECT_EQ(voisinage.Traitement(*onglet), ecran);
+    EXPECT_EQ(voisinage.Formulaires(*onglet), 1);
+    for (TGeneriqueQRB* e : std::vector<TGeneriqueQRB*>{onglet, onglet->Parent, modele->Enfants.front().get(),
+                                                        onglet->Enfants.front().get()})
+        EXPECT_EQ(Tout(DecritPanneau(*doc, e, &voisinage)), Tout(DecritPanneau(*doc, e)));
 }
 
 } // namespace

@@ -215,6 +215,39 @@ TEST(BlocsQRB, CompteurPartageDesRecherches)
     EXPECT_EQ(d.TrouveSousBloc(un, "tpl_config", 1), nullptr);
 }
 
+TEST(BlocsQRB, RecherchesDansDesOngletsTresProfonds)
+{
+    // Tab sets and tabs nested 100,000 deep around a screen whose form is under 100,000
+    // templates: every lookup that walks tabs and templates reaches them without recursion.
+    EnvironnementQRB env;
+    constexpr int n = 50000;
+    std::string t;
+    for (int i = 0; i < n; ++i)
+        t += "[tpl_classeur_onglets]\r\n[tpl_onglet]\r\n";
+    t += "[tpl_traitement]\r\n[tpl_config]\r\nNomCle=FOND\r\nTypeTraitement=2\r\n[/tpl_config]\r\n";
+    for (int i = 0; i < 2 * n; ++i)
+        t += "[tpl_template]\r\n";
+    t += "[tpl_formulaire:F]\r\n[/tpl_formulaire]\r\n";
+    for (int i = 0; i < 2 * n; ++i)
+        t += "[/tpl_template]\r\n";
+    t += "[/tpl_traitement]\r\n";
+    for (int i = 0; i < n; ++i)
+        t += "[/tpl_onglet]\r\n[/tpl_classeur_onglets]\r\n";
+    TStructureQRB d;
+    ASSERT_TRUE(d.ChargeTexte(t));
+    TtplBlocQRB* ecran = d.TrouveBloc("tpl_traitement", 0);
+    ASSERT_NE(ecran, nullptr);
+    EXPECT_EQ(ecran->DonneNomCle(), "FOND");
+    EXPECT_EQ(d.TrouveBloc("tpl_traitement", 1), nullptr);
+    EXPECT_EQ(d.TrouveBloc("tpl_general", 0), nullptr);
+    EXPECT_EQ(d.TrouveTraitement("FOND"), ecran);
+    EXPECT_TRUE(d.ContientTypeTraitement(2));
+    EXPECT_FALSE(d.ContientTypeTraitement(3));
+    ASSERT_NE(d.TrouveFormulaire(ecran, 0), nullptr);
+    EXPECT_EQ(d.TrouveFormulaire(ecran, 0)->Entete, "F");
+    EXPECT_EQ(d.TrouveFormulaire(ecran, 1), nullptr);
+}
+
 TEST(BlocsQRB, ContextesEtRequete)
 {
     EnvironnementQRB env;

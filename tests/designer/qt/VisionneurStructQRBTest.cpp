@@ -1,6 +1,9 @@
 // The structure view: header bars, column strips and design windows stacked on the page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -159,6 +162,73 @@ TEST_F(Structure, StandardListShowsAColumnStrip)
     EXPECT_EQ(labels[0]->x(), 10);
     EXPECT_EQ(labels[1]->x(), 10 + labels[0]->width() + 5);
     EXPECT_EQ(labels[0]->palette().color(QPalette::Window), QColor(0, 0, 64));
+}
+
+// `ecrans` screens each inside the one before, then `modeles` templates each inside the last
+// screen or template, then one form in the innermost.
+std::string Nid(int ecrans, int modeles)
+{
+    std::string t;
+    for (int i = 0; i < ecrans; ++i)
+        t += "[tpl_traitement]\n";
+    for (int i = 0; i < modeles; ++i)
+        t += "[tpl_template]\n";
+    t += "[tpl_formulaire]\n[/tpl_formulaire]\n";
+    for (int i = 0; i < modeles; ++i)
+        t += "[/tpl_template]\n";
+    for (int i = 0; i < ecrans; ++i)
+        t += "[/tpl_traitement]\n";
+    return t;
+}
+
+TEST_F(Structure, DeepNestLaidOutWithBoundedIndentation)
+{
+    // One bar a screen, one under the other; past 64 levels the bars stop moving right, so
+    // every bar stays on a page a few screens wide. Every widget of the page belongs to a bar and
+    // each bar has a few, so the widgets made grow with the blocks.
+    constexpr int n = 10000;
+    Charge(Nid(n, 0).c_str());
+    const auto& objets = doc->Visionneur.ObjetsDessines;
+    ASSERT_EQ(objets.size(), static_cast<size_t>(n + 1));
+    QWidget* page = container.widget();
+    ASSERT_NE(page, nullptr);
+    int mauvaises = 0;
+    qsizetype widgets = 0;
+    qsizetype plusGrandeBarre = 0;
+    for (int i = 0; i < n; ++i) {
+        auto* q = static_cast<TStructureObjDessinesQt*>(objets[static_cast<size_t>(i)].get());
+        auto* barre = dynamic_cast<TBuilderPanel*>(q->Controle.data());
+        if (!barre || barre->x() != 30 * std::min(i, 64) || barre->y() != 30 * i || barre->height() != 30 ||
+            barre->geometry().right() >= page->width())
+            ++mauvaises;
+        if (barre) {
+            const qsizetype dedans = barre->findChildren<QObject*>().size();
+            plusGrandeBarre = std::max(plusGrandeBarre, dedans);
+            widgets += 1 + dedans;
+        }
+    }
+    EXPECT_EQ(mauvaises, 0);
+    EXPECT_EQ(Disposition().back(), "W 1920," + std::to_string(30 * n) + " +50");
+    EXPECT_LE(page->width(), 64 * 30 + 2 * container.width());
+    EXPECT_GE(page->height(), 30 * n + 100 + 50);
+    EXPECT_LE(page->height(), QWIDGETSIZE_MAX);
+    EXPECT_LE(plusGrandeBarre, 64);
+    // The page holds the bars and the form's window and nothing else.
+    EXPECT_EQ(page->findChildren<TBuilderPanel*>(Qt::FindDirectChildrenOnly).size(), n);
+    EXPECT_EQ(page->findChildren<QObject*>().size(),
+              widgets + 1 + fenetres[0]->findChildren<QObject*>().size());
+}
+
+TEST_F(Structure, HundredThousandLevelsWalkedWithoutRecursion)
+{
+    // Templates have no bar: a nest 100,000 deep is walked to the form at its bottom, placed
+    // under the last screen's bar at the capped indentation.
+    Charge(Nid(100, 99900).c_str());
+    const auto d = Disposition();
+    ASSERT_EQ(d.size(), 101u);
+    EXPECT_EQ(d[99], "B 1920,2970 +30");
+    EXPECT_EQ(d[100], "W 1920,3000 +50");
+    EXPECT_FALSE(fenetres[0]->isHidden());
 }
 
 TEST_F(Structure, ActiveWindow)
