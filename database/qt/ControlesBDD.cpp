@@ -58,9 +58,9 @@ protected:
         if (objet != boite_)
             return false;
         switch (e->type()) {
-        case QEvent::FocusIn:
-            if (static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason)
-                arme_ = false;
+        case QEvent::KeyPress:
+            // Keys worked in the box itself: the user has taken the text in hand.
+            arme_ = false;
             return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:

@@ -68,8 +68,8 @@ private:
 // Puts the proposed text into the box and selects it, so that what the user types there replaces
 // it: on Tab into the box (Qt selects a line edit's text then), and also on the first click into
 // it, which would otherwise put the cursor inside the proposal (the click and its drag are taken
-// for the selection; later clicks place the cursor as usual). Typing into the box, or reaching it
-// otherwise than by a click, ends the wait for that click.
+// for the selection; later clicks place the cursor as usual), whether the box was reached by Tab
+// or by that click. A key pressed in the box ends the wait for that click.
 void ProposeTexte(QLineEdit* boite, const QString& texte);
 
 // The name `nom` typed in `boite` for a table (`table`) or a field that had the name `ancien`

@@ -287,7 +287,7 @@ Saisies CliqueDansLaProposition(QWidget* d, QLineEdit* nom, QLineEdit* l, bool p
     QTest::keyClicks(nom, "select");
     if (parTab) {
         QTest::keyClick(nom, Qt::Key_Tab);
-        EXPECT_FALSE(nom->hasFocus() || l->hasFocus());
+        EXPECT_FALSE(nom->hasFocus());
     }
     QTest::mouseClick(l, Qt::LeftButton, Qt::NoModifier, QPoint(l->width() / 6, l->height() / 2));
     EXPECT_TRUE(l->hasFocus());
@@ -324,18 +324,22 @@ TEST_F(ConfigTable, FirstClickInTheLabelSelectsTheProposal)
     }
 }
 
-// The same in the name dialog of a new table, whose displayed value is proposed.
+// The same in the name dialog of a new table, whose displayed value is proposed; there Tab leads
+// from the name into the displayed value, and a click after it still selects the proposal.
 TEST_F(ConfigTable, FirstClickInTheDisplayedValueSelectsTheProposal)
 {
-    TTableBDD nouvelle("");
-    TFenAssistantNomTable d(nullptr, &nouvelle, bdd.Tables);
-    d.show();
-    const Saisies s = CliqueDansLaProposition(&d, vttest::Enfant<TEditIdentifiant>(d, "edtNomTable"),
-                                              vttest::Enfant<QLineEdit>(d, "edtValeurEnClair"), false);
-    EXPECT_EQ(s.propose, "Select");
-    EXPECT_EQ(s.selection, "Select");
-    EXPECT_EQ(s.libelle, "Choix");
-    EXPECT_EQ(s.apresSecondClic, "Choix fait");
+    for (const bool parTab : {false, true}) {
+        SCOPED_TRACE(parTab ? "name left by Tab, then a click" : "name left by the click");
+        TTableBDD nouvelle("");
+        TFenAssistantNomTable d(nullptr, &nouvelle, bdd.Tables);
+        d.show();
+        const Saisies s = CliqueDansLaProposition(&d, vttest::Enfant<TEditIdentifiant>(d, "edtNomTable"),
+                                                  vttest::Enfant<QLineEdit>(d, "edtValeurEnClair"), parTab);
+        EXPECT_EQ(s.propose, "Select");
+        EXPECT_EQ(s.selection, "Select");
+        EXPECT_EQ(s.libelle, "Choix");
+        EXPECT_EQ(s.apresSecondClic, "Choix fait");
+    }
 }
 
 } // namespace
