@@ -303,10 +303,7 @@ bool TGestionnaireFenetrePerso::ChargeQRB(const std::string& chemin, TStructureQ
     MasqueEditeurs();
 
     if (TypeQRB == PAGE_ECRAN) {
-        for (int n = 0;; ++n) {
-            TtplBlocQRB* traitement = doc->TrouveBloc("tpl_traitement", n);
-            if (!traitement)
-                break;
+        for (TtplBlocQRB* traitement : doc->ListeBlocs("tpl_traitement")) {
             const int type = traitement->DonneTypeTraitement();
             if (!EstTraitementParBlocs(type)) {
                 // One window per form of each context.
@@ -314,7 +311,7 @@ bool TGestionnaireFenetrePerso::ChargeQRB(const std::string& chemin, TStructureQ
                     if (!e || e->Type != QRB_BLOC || CommeElement<TtplBlocQRB>(e)->Nom != "tpl_contexte")
                         continue;
                     auto* contexte = CommeElement<TtplBlocQRB>(e);
-                    for (int k = 0; TFormulaireQRB* f = doc->TrouveFormulaire(contexte, k); ++k)
+                    for (TFormulaireQRB* f : doc->ListeFormulaires(contexte))
                         CreeFenetreFormulaire(traitement, f, type, 0);
                 }
             } else {

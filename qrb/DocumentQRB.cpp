@@ -77,6 +77,9 @@ bool EstOnglets(const std::string& nom)
 // What a walk of the items does with the one it visits.
 enum class Pas { Suivant, Descend, Trouve };
 
+// Items visited by the walks of this thread.
+thread_local std::uint64_t gElementsParcourus = 0;
+
 // Pre-order walk of the items of a list without recursion: `visite(e)` says whether to go on with
 // the next item, to walk the items of block `e` first, or to stop at `e`. Empty slots are
 // skipped. The item stopped at, else null.
@@ -93,6 +96,7 @@ TGeneriqueQRB* ParcoursListe(const TListeElementsQRB& elements, Visite&& visite)
         TGeneriqueQRB* e = (*liste)[i++].get();
         if (!e)
             continue;
+        ++gElementsParcourus;
         switch (visite(e)) {
         case Pas::Trouve:
             return e;
@@ -107,27 +111,29 @@ TGeneriqueQRB* ParcoursListe(const TListeElementsQRB& elements, Visite&& visite)
     return nullptr;
 }
 
-// Occurrence n of the block named `nom`, looked for in the lists and in the tab sets and tabs.
-TtplBlocQRB* TrouveBlocCompteur(const TListeElementsQRB& elements, std::string_view nom, int n)
+// The blocks named `nom` of the lists and of their tab sets and tabs, in order, each given to
+// `arrete(b)` until it says true: the block it stopped at, else null.
+template <typename Arrete>
+TtplBlocQRB* ParcoursBlocs(const TListeElementsQRB& elements, std::string_view nom, Arrete&& arrete)
 {
-    int compteur = 0;
     return CommeElement<TtplBlocQRB>(ParcoursListe(elements, [&](TGeneriqueQRB* e) {
-        const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
+        TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         if (!b)
             return Pas::Suivant;
         if (b->Nom == nom)
-            return compteur++ == n ? Pas::Trouve : Pas::Suivant;
+            return arrete(b) ? Pas::Trouve : Pas::Suivant;
         return EstOnglets(b->Nom) ? Pas::Descend : Pas::Suivant;
     }));
 }
 
-// Form n of the lists, looked for in the tab sets, tabs and templates too.
-TFormulaireQRB* TrouveFormulaireCompteur(const TListeElementsQRB& elements, int n)
+// The forms of the lists and of their tab sets, tabs and templates, in order, each given to
+// `arrete(f)` until it says true: the form it stopped at, else null.
+template <typename Arrete>
+TFormulaireQRB* ParcoursFormulaires(const TListeElementsQRB& elements, Arrete&& arrete)
 {
-    int compteur = 0;
     return CommeElement<TFormulaireQRB>(ParcoursListe(elements, [&](TGeneriqueQRB* e) {
         if (e->Type == QRB_FORMULAIRE)
-            return compteur++ == n ? Pas::Trouve : Pas::Suivant;
+            return arrete(CommeElement<TFormulaireQRB>(e)) ? Pas::Trouve : Pas::Suivant;
         const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e);
         return b && (EstOnglets(b->Nom) || b->Nom == "tpl_template") ? Pas::Descend : Pas::Suivant;
     }));
@@ -391,7 +397,23 @@ TParametreType1QRB* TStructureQRB::TrouveParametre(std::string_view chemin, std:
 
 TtplBlocQRB* TStructureQRB::TrouveBloc(std::string_view nom, int n) const
 {
-    return TrouveBlocCompteur(Elements, nom, n);
+    int compteur = 0;
+    return ParcoursBlocs(Elements, nom, [&](TtplBlocQRB*) { return compteur++ == n; });
+}
+
+std::vector<TtplBlocQRB*> TStructureQRB::ListeBlocs(std::string_view nom) const
+{
+    std::vector<TtplBlocQRB*> blocs;
+    ParcoursBlocs(Elements, nom, [&](TtplBlocQRB* b) {
+        blocs.push_back(b);
+        return false;
+    });
+    return blocs;
+}
+
+std::uint64_t TStructureQRB::ElementsParcourus()
+{
+    return gElementsParcourus;
 }
 
 TtplBlocQRB* TStructureQRB::TrouveTraitement(std::string_view nomCle, const TListeElementsQRB* elements) const
@@ -411,13 +433,9 @@ TtplBlocQRB* TStructureQRB::TrouveTraitement(std::string_view nomCle, const TLis
 TtplBlocQRB* TStructureQRB::TrouveTraitementFormStandard() const
 {
     const TStructureQRB* doc = StructureQRBCourante ? StructureQRBCourante : this;
-    for (int n = 0;; ++n) {
-        TtplBlocQRB* b = doc->TrouveBloc("tpl_traitement", n);
-        if (!b)
-            return nullptr;
-        if (b->DonneTypeTraitement() == TRAITEMENT_FORMULAIRE_STANDARD)
-            return b;
-    }
+    return ParcoursBlocs(doc->Elements, "tpl_traitement", [](const TtplBlocQRB* b) {
+        return b->DonneTypeTraitement() == TRAITEMENT_FORMULAIRE_STANDARD;
+    });
 }
 
 TtplBlocQRB* TStructureQRB::TrouveBlocNomCle(const TtplBlocQRB* bloc, std::string_view nom,
@@ -487,7 +505,19 @@ TFormulaireQRB* TStructureQRB::TrouveFormulaire(const TtplBlocQRB* bloc, int n) 
 {
     if (!bloc)
         return nullptr;
-    return TrouveFormulaireCompteur(bloc->Enfants, n);
+    int compteur = 0;
+    return ParcoursFormulaires(bloc->Enfants, [&](TFormulaireQRB*) { return compteur++ == n; });
+}
+
+std::vector<TFormulaireQRB*> TStructureQRB::ListeFormulaires(const TtplBlocQRB* bloc) const
+{
+    std::vector<TFormulaireQRB*> formulaires;
+    if (bloc)
+        ParcoursFormulaires(bloc->Enfants, [&](TFormulaireQRB* f) {
+            formulaires.push_back(f);
+            return false;
+        });
+    return formulaires;
 }
 
 TFormulaireQRB* TStructureQRB::PremierFormulaire(const TtplBlocQRB* bloc) const

@@ -426,14 +426,22 @@ public:
     TParametreType1QRB* TrouveParametre(std::string_view chemin, std::string_view cle,
                                         const std::string* valeur = nullptr,
                                         const TListeElementsQRB* elements = nullptr) const;
+    // Block n named `nom`, counted in the top-level list and its tab sets and tabs (a block of
+    // that name is not looked into); null past the last.
     TtplBlocQRB* TrouveBloc(std::string_view nom, int n) const;
+    // Every block TrouveBloc(nom, n) gives for n = 0, 1, ..., in that order, from one walk.
+    std::vector<TtplBlocQRB*> ListeBlocs(std::string_view nom) const;
     TtplBlocQRB* TrouveTraitement(std::string_view nomCle, const TListeElementsQRB* elements = nullptr) const;
     TtplBlocQRB* TrouveTraitementFormStandard() const;
     TtplBlocQRB* TrouveBlocNomCle(const TtplBlocQRB* bloc, std::string_view nom, const std::string* nomCle = nullptr) const;
     bool ContientBloc(std::string_view nom) const;
     TtplBlocQRB* TrouveSousBloc(const TtplBlocQRB* bloc, std::string_view nom, int n) const;
     TtplBlocQRB* TrouveSousBlocContenant(const TtplBlocQRB* bloc, std::string_view texte, int n) const;
+    // Form n of the block, counted in its items and their tab sets, tabs and templates; null
+    // past the last.
     TFormulaireQRB* TrouveFormulaire(const TtplBlocQRB* bloc, int n) const;
+    // Every form TrouveFormulaire(bloc, k) gives for k = 0, 1, ..., in that order, from one walk.
+    std::vector<TFormulaireQRB*> ListeFormulaires(const TtplBlocQRB* bloc) const;
     TFormulaireQRB* PremierFormulaire(const TtplBlocQRB* bloc) const;
     const std::string* LitStyleFormulaire(const TFormulaireQRB* formulaire, std::string_view cle) const;
     void RecenseFormulaires(std::vector<TFormulaireQRB*>& liste) const;
@@ -443,6 +451,9 @@ public:
         RecenseContextesType1(bloc, noms);
     }
     bool ContientTypeTraitement(std::uint16_t type, const TListeElementsQRB* elements = nullptr) const;
+    // Items visited by the lookups' walks of the documents of this thread so far: the measure of
+    // what the lookups cost.
+    static std::uint64_t ElementsParcourus();
     int DonneTypePage() const;
     bool EstPageStandard() const;
 

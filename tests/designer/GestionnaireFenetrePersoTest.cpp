@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "designer/GestionnaireFenetrePerso.h"
@@ -571,6 +573,66 @@ TEST_F(Gestionnaire, PreparedDocumentBecomesCurrentWithoutWaitNorView)
     preparee.reset();
     g->FermeQRB();
     EXPECT_EQ(StructureQRBCourante, nullptr);
+}
+
+// A screen QRB of `n` screens of one form each, side by side or each in its own tab, or of one
+// screen whose context holds `n` forms.
+enum class Forme { Ecrans, EcransEnOnglets, Formulaires };
+
+std::string QrbDeTaille(Forme forme, int n)
+{
+    const std::string formulaire = "        [tpl_formulaire:Hauteur=20]\n        [/tpl_formulaire]\n";
+    const std::string debut = "[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=2\n    [/tpl_config]\n"
+                              "    [tpl_contexte]\n";
+    const std::string fin = "    [/tpl_contexte]\n[/tpl_traitement]\n";
+    std::string t;
+    switch (forme) {
+    case Forme::Ecrans:
+        for (int i = 0; i < n; ++i)
+            t += debut + formulaire + fin;
+        break;
+    case Forme::EcransEnOnglets:
+        t = "[tpl_classeur_onglets]\n";
+        for (int i = 0; i < n; ++i)
+            t += "[tpl_onglet]\n" + debut + formulaire + fin + "[/tpl_onglet]\n";
+        t += "[/tpl_classeur_onglets]\n";
+        break;
+    case Forme::Formulaires:
+        t = debut;
+        for (int i = 0; i < n; ++i)
+            t += formulaire;
+        t += fin;
+        break;
+    }
+    return t;
+}
+
+// Opening a screen QRB and saving it look its screens and their forms up in a number of steps
+// in proportion to the document: twice the screens (or forms), at most about twice the items
+// visited by the lookups.
+TEST_F(Gestionnaire, OpeningAndSavingCostInProportionToTheScreensAndForms)
+{
+    Ouvre();
+    constexpr int n = 300;
+    const auto compte = [&](Forme forme, int taille) {
+        const std::string chemin = Ecrit("grand.qrb", QrbDeTaille(forme, taille));
+        ihm.fenetres.clear();
+        ihm.creees.clear();
+        const std::uint64_t avant = TStructureQRB::ElementsParcourus();
+        EXPECT_TRUE(g->ChargeQRB(chemin, nullptr, false));
+        EXPECT_TRUE(g->EnregistreQRB());
+        const std::uint64_t parcourus = TStructureQRB::ElementsParcourus() - avant;
+        EXPECT_EQ(ihm.fenetres.size(), static_cast<size_t>(taille));
+        g->FermeQRB();
+        return parcourus;
+    };
+    for (const Forme forme : {Forme::Ecrans, Forme::EcransEnOnglets, Forme::Formulaires}) {
+        const std::uint64_t simple = compte(forme, n);
+        const std::uint64_t double_ = compte(forme, 2 * n);
+        EXPECT_GE(simple, static_cast<std::uint64_t>(n)) << static_cast<int>(forme);
+        EXPECT_LE(double_ * 10, simple * 22) << static_cast<int>(forme) << ": " << simple << " items visited for "
+                                             << n << ", " << double_ << " for " << 2 * n;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
