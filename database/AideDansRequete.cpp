@@ -54,7 +54,7 @@ std::vector<TEntreeAide> AidesDuFichier(const std::string& repDossier, const std
     auto document = std::make_unique<TStructureQRB>();
     if (!document->ChargeFichier(CheminFichier(repDossier, relatif)))
         return entrees;
-    for (int n = 0; const TtplBlocQRB* t = document->TrouveBloc("tpl_traitement", n); ++n)
+    for (const TtplBlocQRB* t : document->ListeBlocs("tpl_traitement"))
         for (const auto& e : t->Enfants) {
             const auto* b = CommeElement<TtplBlocQRB>(e);
             if (!b || (b->Nom != "tpl_aide" && b->Nom != "tpl_combo") || b->LitParametre("TypeValeursFixes") == "1")

@@ -63,10 +63,7 @@ std::unique_ptr<TStructureQRB> Analyse(const std::string& contenu, const TStruct
 // The screens of the document in TrouveBloc order.
 std::vector<TtplBlocQRB*> Ecrans(const TStructureQRB& doc)
 {
-    std::vector<TtplBlocQRB*> ecrans;
-    for (int n = 0; TtplBlocQRB* b = doc.TrouveBloc("tpl_traitement", n); ++n)
-        ecrans.push_back(b);
-    return ecrans;
+    return doc.ListeBlocs("tpl_traitement");
 }
 
 int TypeDe(const TStructureQRB& doc, const TtplBlocQRB* b)

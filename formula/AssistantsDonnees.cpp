@@ -163,7 +163,7 @@ TCiblesDocument CiblesDocument(const TStructureQRB* document)
     TCiblesDocument cibles;
     if (!document)
         return cibles;
-    for (int n = 0; const TtplBlocQRB* t = document->TrouveBloc("tpl_traitement", n); ++n) {
+    for (const TtplBlocQRB* t : document->ListeBlocs("tpl_traitement")) {
         if (!cibles.PremierTraitement)
             cibles.PremierTraitement = t;
         const int type = t->DonneTypeTraitement();
@@ -464,7 +464,7 @@ std::vector<std::string> ZonesModifiables(const TStructureQRB* document, const T
     std::vector<std::string> zones;
     const TtplBlocQRB* etape = nullptr;
     if (document)
-        for (int n = 0; const TtplBlocQRB* t = document->TrouveBloc("tpl_traitement", n); ++n)
+        for (const TtplBlocQRB* t : document->ListeBlocs("tpl_traitement"))
             if (t->DonneTypeTraitement() == TRAITEMENT_FORMULAIRE_STANDARD)
                 etape = t;
     for (const std::string& id : Zones(etape, false))
@@ -480,7 +480,7 @@ std::vector<std::string> ZonesListesFichiers(const TStructureQRB* document)
         return zones;
     std::string libelle;
     DonneLibelleTypeZone(ZONE_LISTE_FICHIERS, libelle);
-    for (int n = 0; const TtplBlocQRB* t = document->TrouveBloc("tpl_traitement", n); ++n) {
+    for (const TtplBlocQRB* t : document->ListeBlocs("tpl_traitement")) {
         const int type = t->DonneTypeTraitement();
         if (type != TRAITEMENT_FORMULAIRE_STANDARD && type != TRAITEMENT_FORMULAIRE_FIXE)
             continue;
@@ -554,7 +554,7 @@ TChampsCertificat ChampsCertificat(const TStructureQRB* document, const TGestion
     TChampsCertificat champs;
     if (!document)
         return champs;
-    for (int n = 0; const TtplBlocQRB* t = document->TrouveBloc("tpl_traitement", n); ++n) {
+    for (const TtplBlocQRB* t : document->ListeBlocs("tpl_traitement")) {
         if (document->LitConfig(t, "TypeTraitement") != TexteTypeTraitement(TRAITEMENT_FORMULAIRE_STANDARD))
             continue;
         const std::string tables = document->LitConfig(t, "TableBDD");

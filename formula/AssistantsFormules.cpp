@@ -152,7 +152,7 @@ void AjouteNomsFichiers(std::string_view repDossier, std::span<const std::string
 // The DefVar calls of the step formulas of a print layout.
 void AjouteNomsFormules(const TStructureQRB& document, std::vector<std::string>& noms)
 {
-    for (int n = 0; const TtplBlocQRB* traitement = document.TrouveBloc("tpl_traitement", n); ++n)
+    for (const TtplBlocQRB* traitement : document.ListeBlocs("tpl_traitement"))
         for (const auto& e : traitement->Enfants) {
             const TtplBlocQRB* bloc = CommeElement<TtplBlocQRB>(e);
             if (!bloc || bloc->Nom.find("tpl_bloc_") == std::string::npos)

@@ -98,7 +98,7 @@ void OuvreFormulaires(TStructureQRB& doc)
 {
     if (doc.DonneTypePage() != PAGE_ECRAN)
         return;
-    for (int n = 0; TtplBlocQRB* t = doc.TrouveBloc("tpl_traitement", n); ++n) {
+    for (TtplBlocQRB* t : doc.ListeBlocs("tpl_traitement")) {
         const int type = t->DonneTypeTraitement();
         const bool etat = EstTraitementParBlocs(type);
         for (const auto& e : t->Enfants) {
@@ -106,7 +106,7 @@ void OuvreFormulaires(TStructureQRB& doc)
                 continue;
             auto* b = CommeElement<TtplBlocQRB>(e);
             if (!etat && b->Nom == "tpl_contexte") {
-                for (int k = 0; TFormulaireQRB* f = doc.TrouveFormulaire(b, k); ++k)
+                for (TFormulaireQRB* f : doc.ListeFormulaires(b))
                     OuvreFormulaire(doc, t, f, type);
             } else if (etat && b->Nom.find("tpl_bloc") != std::string::npos) {
                 if (TFormulaireQRB* f = doc.PremierFormulaire(b))

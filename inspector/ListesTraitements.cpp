@@ -14,13 +14,10 @@ namespace {
 
 bool ContientFormulaireStandard(const TStructureQRB& doc)
 {
-    for (int n = 0;; ++n) {
-        const TtplBlocQRB* b = doc.TrouveBloc("tpl_traitement", n);
-        if (!b)
-            return false;
+    for (const TtplBlocQRB* b : doc.ListeBlocs("tpl_traitement"))
         if (b->DonneTypeTraitement() == TRAITEMENT_FORMULAIRE_STANDARD)
             return true;
-    }
+    return false;
 }
 
 // The file name of a path ("\\" or "/" separated) up to its last ".".
@@ -73,10 +70,7 @@ TTraitementsLies ListeTraitementsLies(const TStructureQRB& document, const TtplB
     TListeStrings parties;
     parties.AjouteParties(TExplodeToArray(valeur, ";"));
     TTraitementsLies r;
-    for (int n = 0;; ++n) {
-        const TtplBlocQRB* b = document.TrouveBloc("tpl_traitement", n);
-        if (!b)
-            break;
+    for (const TtplBlocQRB* b : document.ListeBlocs("tpl_traitement")) {
         const int type = b->DonneTypeTraitement();
         if (b == propre || (type != TRAITEMENT_FORMULAIRE_STANDARD && type != TRAITEMENT_FORMULAIRE_MULTI_LIGNES))
             continue;

@@ -203,7 +203,7 @@ std::vector<std::string> ContenusAppelants(const TStructureQRB& doc, GenreAppel 
 {
     std::vector<std::string> noms;
     const std::string nomBloc = NomBlocContenu(genre);
-    for (int n = 0; TtplBlocQRB* ecran = doc.TrouveBloc("tpl_traitement", n); ++n)
+    for (TtplBlocQRB* ecran : doc.ListeBlocs("tpl_traitement"))
         for (const auto& e : ecran->Enfants)
             if (e && e->Type == QRB_BLOC && CommeElement<TtplBlocQRB>(e)->Nom == nomBloc)
                 noms.push_back(doc.LitConfig(CommeElement<TtplBlocQRB>(e), "NomCle"));

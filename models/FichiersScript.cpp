@@ -41,15 +41,13 @@ bool TableDuQRB(const std::string& relatif, std::string& table)
     if (relatif.empty() || !EstNomRelatifSur(relatif) ||
         !document.ChargeFichier(JoinChemin(RepConfigDossier(), RemplaceTout(relatif, "/", "\\"))))
         return false;
-    for (int n = 0;; ++n) {
-        const TtplBlocQRB* b = document.TrouveBloc("tpl_traitement", n);
-        if (!b)
-            return false;
+    for (const TtplBlocQRB* b : document.ListeBlocs("tpl_traitement")) {
         if (document.LitConfig(b, "TypeTraitement") == TexteTypeTraitement(TRAITEMENT_FORMULAIRE_STANDARD)) {
             table = document.LitConfig(b, "TableBDD");
             return true;
         }
     }
+    return false;
 }
 
 std::string CheminNouveauFichier(const std::string& dossier, const std::string& saisie, bool modeQRB)

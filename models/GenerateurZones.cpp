@@ -99,7 +99,7 @@ FormulairesMarques ChercheFormulaires(const TStructureQRB& doc, int type, const 
 {
     FormulairesMarques f;
     const std::string marqueZones = "%" + nomZones + "%", marqueLibelles = "%" + nomLibelles + "%";
-    for (int n = 0; TtplBlocQRB* b = doc.TrouveBloc("tpl_traitement", n); ++n) {
+    for (TtplBlocQRB* b : doc.ListeBlocs("tpl_traitement")) {
         bool trouve = false;
         const std::string t = doc.LitConfig(b, "TypeTraitement", &trouve);
         if (!trouve)

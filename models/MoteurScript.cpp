@@ -249,10 +249,7 @@ void TExecutionScript::NouvellesClesFormulairesFixes()
     TStructureQRB document;
     if (!document.ChargeFichier(*Sortie))
         return;
-    for (int n = 0;; ++n) {
-        TtplBlocQRB* traitement = document.TrouveBloc("tpl_traitement", n);
-        if (!traitement)
-            break;
+    for (TtplBlocQRB* traitement : document.ListeBlocs("tpl_traitement")) {
         if (document.LitConfig(traitement, "TypeTraitement") != TexteTypeTraitement(TRAITEMENT_FORMULAIRE_FIXE))
             continue;
         if (TtplBlocQRB* config = traitement->ChercheBloc("tpl_config", true))

@@ -136,13 +136,16 @@ private:
             return;
         TDocumentCourant courant(document);
         TtplBlocQRB* traitement = document->TrouveTraitement(cle);
-        for (int n = 0; !traitement; ++n) {
-            TtplBlocQRB* b = document->TrouveBloc("tpl_traitement", n);
-            if (!b)
-                return;
-            if (document->LitConfig(b, "TypeTraitement") == TexteTypeTraitement(TRAITEMENT_IMPRESSION))
-                traitement = b;
+        if (!traitement) {
+            for (TtplBlocQRB* b : document->ListeBlocs("tpl_traitement")) {
+                if (document->LitConfig(b, "TypeTraitement") == TexteTypeTraitement(TRAITEMENT_IMPRESSION)) {
+                    traitement = b;
+                    break;
+                }
+            }
         }
+        if (!traitement)
+            return;
         if (dialogues_.Requete(traitement, tables, Substitue("dlg-titre"), Substitue("dlg-infos")))
             Enregistre(*document);
     }
@@ -159,13 +162,10 @@ private:
     // TableBDD of the first standard form (TypeTraitement 2) of the document.
     static std::string TableFormulaireStandard(const TStructureQRB& document)
     {
-        for (int n = 0;; ++n) {
-            TtplBlocQRB* b = document.TrouveBloc("tpl_traitement", n);
-            if (!b)
-                return {};
+        for (const TtplBlocQRB* b : document.ListeBlocs("tpl_traitement"))
             if (document.LitConfig(b, "TypeTraitement") == TexteTypeTraitement(TRAITEMENT_FORMULAIRE_STANDARD))
                 return document.LitConfig(b, "TableBDD");
-        }
+        return {};
     }
 
     void InitCles()

@@ -130,10 +130,7 @@ bool EstPageEditeurTraitement(int typePage)
 
 void RetireNomClesTraitements(TStructureQRB& document)
 {
-    for (int n = 0;; ++n) {
-        TtplBlocQRB* traitement = document.TrouveBloc("tpl_traitement", n);
-        if (!traitement)
-            break;
+    for (TtplBlocQRB* traitement : document.ListeBlocs("tpl_traitement")) {
         if (TtplBlocQRB* config = traitement->ChercheBloc("tpl_config", true))
             config->SupprimeParametre("NomCle");
     }

@@ -480,10 +480,7 @@ bool TablePrincipaleSaisie(const std::string& chemin, std::string& table)
     TStructureQRB document;
     if (!document.ChargeFichier(chemin))
         return false;
-    for (int n = 0;; ++n) {
-        const TtplBlocQRB* t = document.TrouveBloc("tpl_traitement", n);
-        if (!t)
-            return true;
+    for (const TtplBlocQRB* t : document.ListeBlocs("tpl_traitement")) {
         if (t->DonneTypeTraitement() != TRAITEMENT_FORMULAIRE_STANDARD)
             continue;
         bool trouve = false;
@@ -492,6 +489,7 @@ bool TablePrincipaleSaisie(const std::string& chemin, std::string& table)
             table = v;
         return true;
     }
+    return true;
 }
 
 bool ChampsEvenements(const TGestionnaireBDD* bdd, std::string_view table, std::vector<std::string>& dates,

@@ -27,10 +27,7 @@ std::string FiltreParDefaut(std::string_view table)
 std::vector<TLigneFiltreFixe> RecenseFiltresFixes(const TStructureQRB& cible)
 {
     std::vector<TLigneFiltreFixe> lignes;
-    for (int n = 0;; ++n) {
-        TtplBlocQRB* bloc = cible.TrouveBloc("tpl_traitement", n);
-        if (!bloc)
-            return lignes;
+    for (TtplBlocQRB* bloc : cible.ListeBlocs("tpl_traitement")) {
         bool present = false;
         const std::string texte = cible.LitConfig(bloc, "TypeTraitement", &present);
         const auto type = plat::LitEntier(texte);
@@ -40,6 +37,7 @@ std::vector<TLigneFiltreFixe> RecenseFiltresFixes(const TStructureQRB& cible)
         lignes.push_back({bloc, cible.LitConfig(bloc, "NomCle"), DonneLibelleTypeTraitement(static_cast<int>(*type)),
                           FiltreAffiche(cible, bloc, standard), standard});
     }
+    return lignes;
 }
 
 int ChoixPositionnement(const TLigneFiltreFixe& ligne)

@@ -16,14 +16,12 @@ constexpr std::string_view RacineValeur = "ValeurAAffecter";
 std::vector<std::string> NomsTraitementsDeTypes(const TStructureQRB& document, const std::vector<int>& types)
 {
     std::vector<std::string> noms;
-    for (int n = 0;; ++n) {
-        const TtplBlocQRB* bloc = document.TrouveBloc("tpl_traitement", n);
-        if (!bloc)
-            return noms;
+    for (const TtplBlocQRB* bloc : document.ListeBlocs("tpl_traitement")) {
         const auto type = plat::LitEntier(document.LitConfig(bloc, "TypeTraitement"));
         if (type && std::find(types.begin(), types.end(), *type) != types.end())
             noms.push_back(document.LitConfig(bloc, "NomCle"));
     }
+    return noms;
 }
 
 bool TablesTraitement(const TStructureQRB& document, std::string_view nomCle, std::vector<std::string>& tables)

@@ -31,13 +31,9 @@ constexpr std::array<TGenreAppel, 9> Genres = {{
 template <class Action>
 void PourChaqueTraitement(const TStructureQRB& document, Action action)
 {
-    for (int n = 0;; ++n) {
-        const TtplBlocQRB* bloc = document.TrouveBloc("tpl_traitement", n);
-        if (!bloc)
-            return;
+    for (const TtplBlocQRB* bloc : document.ListeBlocs("tpl_traitement"))
         if (!action(bloc))
             return;
-    }
 }
 
 } // namespace

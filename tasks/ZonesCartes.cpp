@@ -41,15 +41,13 @@ std::vector<TEcran> Ecrans(const TStructureQRB* doc)
     std::vector<TEcran> ecrans;
     if (!doc)
         return ecrans;
-    for (int n = 0;; ++n) {
-        TtplBlocQRB* bloc = doc->TrouveBloc("tpl_traitement", n);
-        if (!bloc)
-            return ecrans;
+    for (TtplBlocQRB* bloc : doc->ListeBlocs("tpl_traitement")) {
         bool trouve = false;
         const std::string type = doc->LitConfig(bloc, "TypeTraitement", &trouve);
         if (trouve)
             ecrans.push_back({bloc, static_cast<int>(plat::LitEntierDefaut(type, -1))});
     }
+    return ecrans;
 }
 
 std::vector<std::string> ConteneursCarte(const TStructureQRB* doc)

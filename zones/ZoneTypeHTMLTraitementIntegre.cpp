@@ -179,12 +179,12 @@ std::string TZoneTypeHTMLTraitementIntegre::ChoixTraitements() const
     };
     if (!doc)
         return choix;
-    for (int n = 0; const TtplBlocQRB* b = doc->TrouveBloc("tpl_traitement", n); ++n) {
+    for (const TtplBlocQRB* b : doc->ListeBlocs("tpl_traitement")) {
         const int type = b->DonneTypeTraitement();
         if (type == TRAITEMENT_LISTE_STANDARD || type == TRAITEMENT_FORMULAIRE_MULTI_LIGNES)
             ajoute(b->DonneNomCle());
     }
-    for (int n = 0; const TtplBlocQRB* b = doc->TrouveBloc("tpl_qrb_externe", n); ++n)
+    for (const TtplBlocQRB* b : doc->ListeBlocs("tpl_qrb_externe"))
         ajoute(b->LitParametre("NomFichier"));
     return choix;
 }

@@ -401,13 +401,12 @@ void TFenProprietesAide::RemplitListes()
     Remplit(cboTableSourceBaseChampFichier, tablesFichiers);
     Remplit(cboTableDestinationChampFichier, tablesFichiers);
     QStringList listes;
-    for (int n = 0; doc; ++n) {
-        const TtplBlocQRB* t = doc->TrouveBloc("tpl_traitement", n);
-        if (!t)
-            break;
-        const int type = t->DonneTypeTraitement();
-        if (type == TRAITEMENT_LISTE_STANDARD || type == TRAITEMENT_LISTE_AVANCEE)
-            listes << Q(t->DonneNomCle());
+    if (doc) {
+        for (const TtplBlocQRB* t : doc->ListeBlocs("tpl_traitement")) {
+            const int type = t->DonneTypeTraitement();
+            if (type == TRAITEMENT_LISTE_STANDARD || type == TRAITEMENT_LISTE_AVANCEE)
+                listes << Q(t->DonneNomCle());
+        }
     }
     Remplit(cboActualiseListeStandard, listes);
 }

@@ -135,10 +135,7 @@ TFenParamEncapsulationPdf::TFenParamEncapsulationPdf(QWidget* proprietaire, TPar
         for (int i = 0; i < table.DonneNombre(); ++i)
             if (const std::string* id = table.DonneCellule(i, 0))
                 zones.push_back(*id);
-        for (int n = 0;; ++n) {
-            const TtplBlocQRB* bloc = StructureQRBCourante->TrouveBloc("tpl_traitement", n);
-            if (!bloc)
-                break;
+        for (const TtplBlocQRB* bloc : StructureQRBCourante->ListeBlocs("tpl_traitement")) {
             const auto type = plat::LitEntier(StructureQRBCourante->LitConfig(bloc, "TypeTraitement"));
             if (type == TRAITEMENT_LISTE_STANDARD || type == TRAITEMENT_LISTE_AVANCEE)
                 listes.push_back(StructureQRBCourante->LitConfig(bloc, "NomCle"));

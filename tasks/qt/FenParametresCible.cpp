@@ -28,12 +28,10 @@ TtplBlocQRB* PremierFormulaireStandard()
 {
     if (!StructureQRBCourante)
         return nullptr;
-    for (int n = 0;; ++n) {
-        TtplBlocQRB* bloc = StructureQRBCourante->TrouveBloc("tpl_traitement", n);
-        if (!bloc ||
-            plat::LitEntier(StructureQRBCourante->LitConfig(bloc, "TypeTraitement")) == TRAITEMENT_FORMULAIRE_STANDARD)
+    for (TtplBlocQRB* bloc : StructureQRBCourante->ListeBlocs("tpl_traitement"))
+        if (plat::LitEntier(StructureQRBCourante->LitConfig(bloc, "TypeTraitement")) == TRAITEMENT_FORMULAIRE_STANDARD)
             return bloc;
-    }
+    return nullptr;
 }
 
 } // namespace

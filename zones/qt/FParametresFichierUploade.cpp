@@ -365,15 +365,14 @@ void TFenParametresFichierUploade::Remplit()
     cacRetoucheImage->setChecked(r.RetoucheImage);
 
     std::vector<std::string> listesStandard;
-    for (int n = 0; StructureQRBCourante; ++n) {
-        const TtplBlocQRB* b = StructureQRBCourante->TrouveBloc("tpl_traitement", n);
-        if (!b)
-            break;
-        bool present = false;
-        const std::string type = StructureQRBCourante->LitConfig(b, "TypeTraitement", &present);
-        if (present && (type == TexteTypeTraitement(TRAITEMENT_LISTE_STANDARD) ||
-            type == TexteTypeTraitement(TRAITEMENT_LISTE_AVANCEE)))
-            listesStandard.push_back(StructureQRBCourante->LitConfig(b, "NomCle"));
+    if (StructureQRBCourante) {
+        for (const TtplBlocQRB* b : StructureQRBCourante->ListeBlocs("tpl_traitement")) {
+            bool present = false;
+            const std::string type = StructureQRBCourante->LitConfig(b, "TypeTraitement", &present);
+            if (present && (type == TexteTypeTraitement(TRAITEMENT_LISTE_STANDARD) ||
+                type == TexteTypeTraitement(TRAITEMENT_LISTE_AVANCEE)))
+                listesStandard.push_back(StructureQRBCourante->LitConfig(b, "NomCle"));
+        }
     }
     RemplitListe(cboActualiseListeStandard, listesStandard);
     Selectionne(cboActualiseListeStandard, r.ActualiseListeStandard, false);
