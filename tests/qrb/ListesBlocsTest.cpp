@@ -3,6 +3,7 @@
 // data, and on made-up nests of tab sets, tabs, templates and blocks of the same name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <set>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/CodesTraitement.h"
 #include "qrb/CommeElement.h"
 #include "tests/qrb/EnvironnementQRB.h"
 #include "tests/support/TestSupport.h"
@@ -53,6 +55,13 @@ void VerifieListes(const TStructureQRB& d, const std::string& quoi)
         const std::uint64_t avant = TStructureQRB::ElementsParcourus();
         EXPECT_EQ(d.ListeBlocs(nom), attendus) << quoi << ", " << nom;
         EXPECT_LE(TStructureQRB::ElementsParcourus() - avant, elements) << quoi << ", " << nom;
+        if (nom != "tpl_traitement")
+            continue;
+        // The first standard-form screen, also found in one walk.
+        const auto standard = std::find_if(attendus.begin(), attendus.end(), [](const TtplBlocQRB* b) {
+            return b->DonneTypeTraitement() == TRAITEMENT_FORMULAIRE_STANDARD;
+        });
+        EXPECT_EQ(d.TrouveTraitementFormStandard(), standard == attendus.end() ? nullptr : *standard) << quoi;
     }
     blocs.push_back(nullptr);
     for (const TtplBlocQRB* b : blocs) {
@@ -83,10 +92,12 @@ TEST(ListesBlocs, AgreeWithTheLookupsByRankOnEveryQrbOfTheSamplesAndTestData)
     EXPECT_GT(fichiers, 100);
 }
 
-// A screen with `formulaires` in its context.
-std::string Ecran(const std::string& formulaires)
+// A screen with `formulaires` in its context, of type `type` when one is given.
+std::string Ecran(const std::string& formulaires, const std::string& type = {})
 {
-    return "[tpl_traitement]\r\n[tpl_contexte]\r\n" + formulaires + "[/tpl_contexte]\r\n[/tpl_traitement]\r\n";
+    const std::string config = type.empty() ? "" : "[tpl_config]\r\nTypeTraitement=" + type + "\r\n[/tpl_config]\r\n";
+    return "[tpl_traitement]\r\n" + config + "[tpl_contexte]\r\n" + formulaires +
+           "[/tpl_contexte]\r\n[/tpl_traitement]\r\n";
 }
 
 constexpr const char* Formulaire = "[tpl_formulaire]\r\n[/tpl_formulaire]\r\n";
@@ -96,34 +107,43 @@ TEST(ListesBlocs, AgreeWithTheLookupsByRankOnMadeUpNests)
     EnvironnementQRB env;
     const std::string f = Formulaire;
     const std::string ecran = Ecran(f);
+    const std::string standard = Ecran(f, "2");
     const struct {
         const char* quoi;
         std::string texte;
-        size_t ecrans;   // blocks tpl_traitement listed
+        size_t ecrans;        // blocks tpl_traitement listed
+        size_t formulaires;   // forms listed in their contexts
     } cas[] = {
-        {"empty", "", 0},
-        {"side by side", ecran + ecran + ecran, 3},
+        {"empty", "", 0, 0},
+        {"side by side", ecran + ecran + ecran, 3, 3},
         {"tabs in tab sets in tabs",
          ecran + "[tpl_classeur_onglets]\r\n[tpl_onglet]\r\n" + ecran + "[tpl_classeur_onglets]\r\n[tpl_onglet]\r\n" +
              ecran + ecran + "[/tpl_onglet]\r\n[/tpl_classeur_onglets]\r\n" + ecran +
-             "[/tpl_onglet]\r\n[tpl_onglet]\r\n[tpl_onglet]\r\n" + ecran +
-             "[/tpl_onglet]\r\n[/tpl_onglet]\r\n[/tpl_classeur_onglets]\r\n" + ecran,
-         7},
+             "[/tpl_onglet]\r\n[tpl_onglet]\r\n[tpl_onglet]\r\n" + ecran + standard +
+             "[/tpl_onglet]\r\n[/tpl_onglet]\r\n[/tpl_classeur_onglets]\r\n" + standard + ecran,
+         9, 9},
         {"screens in a screen, a context and an unknown block are not looked into",
          "[tpl_traitement]\r\n" + ecran + "[tpl_contexte]\r\n" + ecran + "[/tpl_contexte]\r\n[/tpl_traitement]\r\n" +
              "[tpl_autre]\r\n" + ecran + "[/tpl_autre]\r\n" + ecran,
-         2},
+         2, 1},
         {"forms in templates, tabs and requests of a context",
          Ecran(f + "[tpl_template]\r\n" + f + "[tpl_template]\r\n" + f + "[/tpl_template]\r\n" + f +
                "[/tpl_template]\r\n[tpl_requete]\r\n" + f + "[/tpl_requete]\r\n[tpl_classeur_onglets]\r\n" +
                "[tpl_onglet]\r\n" + f + "[tpl_template]\r\n" + f + "[/tpl_template]\r\n[/tpl_onglet]\r\n" +
                "[/tpl_classeur_onglets]\r\n" + f),
-         1},
+         1, 7},
     };
     for (const auto& c : cas) {
         TStructureQRB d;
         ASSERT_TRUE(d.ChargeTexte(c.texte)) << c.quoi;
-        EXPECT_EQ(d.ListeBlocs("tpl_traitement").size(), c.ecrans) << c.quoi;
+        const std::vector<TtplBlocQRB*> ecrans = d.ListeBlocs("tpl_traitement");
+        EXPECT_EQ(ecrans.size(), c.ecrans) << c.quoi;
+        size_t formulaires = 0;
+        for (const TtplBlocQRB* e : ecrans)
+            for (const auto& x : e->Enfants)
+                if (const TtplBlocQRB* b = CommeElement<TtplBlocQRB>(x); b && b->Nom == "tpl_contexte")
+                    formulaires += d.ListeFormulaires(b).size();
+        EXPECT_EQ(formulaires, c.formulaires) << c.quoi;
         VerifieListes(d, c.quoi);
     }
 }
