@@ -40,10 +40,7 @@ TtplBlocQRB* ChercheBloc(const TtplBlocQRB* ecran, std::string_view nom, const s
     if (!d || !ecran)
         return nullptr;
     std::string compare;
-    for (int n = 0;; ++n) {
-        TtplBlocQRB* b = d->TrouveSousBloc(ecran, nom, n);
-        if (!b)
-            return nullptr;
+    for (TtplBlocQRB* b : d->ListeSousBlocs(ecran, nom)) {
         bool trouve = false;
         const std::string v = d->LitConfig(b, "NomCle", &trouve);
         if (trouve)
@@ -51,6 +48,7 @@ TtplBlocQRB* ChercheBloc(const TtplBlocQRB* ecran, std::string_view nom, const s
         if (compare == cle)
             return b;
     }
+    return nullptr;
 }
 
 bool SupprimeBloc(TtplBlocQRB* ecran, std::string_view nom, const std::string& cle)

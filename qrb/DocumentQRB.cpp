@@ -488,6 +488,17 @@ TtplBlocQRB* TStructureQRB::TrouveSousBloc(const TtplBlocQRB* bloc, std::string_
     return nullptr;
 }
 
+std::vector<TtplBlocQRB*> TStructureQRB::ListeSousBlocs(const TtplBlocQRB* bloc, std::string_view nom) const
+{
+    std::vector<TtplBlocQRB*> blocs;
+    if (!bloc)
+        return blocs;
+    for (const auto& e : bloc->Enfants)
+        if (TtplBlocQRB* b = CommeElement<TtplBlocQRB>(e); b && b->Nom == nom)
+            blocs.push_back(b);
+    return blocs;
+}
+
 TtplBlocQRB* TStructureQRB::TrouveSousBlocContenant(const TtplBlocQRB* bloc, std::string_view texte, int n) const
 {
     if (!bloc)

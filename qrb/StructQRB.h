@@ -436,6 +436,8 @@ public:
     TtplBlocQRB* TrouveBlocNomCle(const TtplBlocQRB* bloc, std::string_view nom, const std::string* nomCle = nullptr) const;
     bool ContientBloc(std::string_view nom) const;
     TtplBlocQRB* TrouveSousBloc(const TtplBlocQRB* bloc, std::string_view nom, int n) const;
+    // Every block TrouveSousBloc(bloc, nom, n) gives for n = 0, 1, ..., in that order, from one pass.
+    std::vector<TtplBlocQRB*> ListeSousBlocs(const TtplBlocQRB* bloc, std::string_view nom) const;
     TtplBlocQRB* TrouveSousBlocContenant(const TtplBlocQRB* bloc, std::string_view texte, int n) const;
     // Form n of the block, counted in its items and their tab sets, tabs and templates; null
     // past the last.

@@ -54,11 +54,10 @@ TtplBlocQRB* TStrBoutonRadio::ChercheGroupe(const TtplBlocQRB* ecran, std::strin
     const TStructureQRB* doc = detail::DocumentDe(ecran);
     if (!doc || !ecran)
         return nullptr;
-    for (int n = 0;; ++n) {
-        TtplBlocQRB* groupe = doc->TrouveSousBloc(ecran, BlocGroupe, n);
-        if (!groupe || doc->LitConfig(groupe, "NomCle") == nom)
+    for (TtplBlocQRB* groupe : doc->ListeSousBlocs(ecran, BlocGroupe))
+        if (doc->LitConfig(groupe, "NomCle") == nom)
             return groupe;
-    }
+    return nullptr;
 }
 
 void TStrBoutonRadio::Charge(const TtplBlocQRB* ecran, std::string_view nom)

@@ -21,10 +21,7 @@ TtplBlocQRB* ChercheShow(const TtplBlocQRB* ecran, std::string_view nom, std::st
     const TStructureQRB* doc = DocumentDe(ecran);
     if (!doc || !ecran)
         return nullptr;
-    for (int n = 0;; ++n) {
-        TtplBlocQRB* show = doc->TrouveSousBloc(ecran, BlocShow, n);
-        if (!show)
-            return nullptr;
+    for (TtplBlocQRB* show : doc->ListeSousBlocs(ecran, BlocShow)) {
         bool trouve = false;
         const std::string lu = doc->LitConfig(show, "NomCle", &trouve);
         if (trouve && dernierNom)
@@ -32,6 +29,7 @@ TtplBlocQRB* ChercheShow(const TtplBlocQRB* ecran, std::string_view nom, std::st
         if (lu == nom)
             return show;
     }
+    return nullptr;
 }
 
 TtplBlocQRB* AjouteBloc(TtplBlocQRB& parent, std::string_view nom)

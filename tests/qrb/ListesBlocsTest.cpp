@@ -71,6 +71,13 @@ void VerifieListes(const TStructureQRB& d, const std::string& quoi)
         const std::uint64_t avant = TStructureQRB::ElementsParcourus();
         EXPECT_EQ(d.ListeFormulaires(b), attendus) << quoi << ", forms of " << (b ? b->Nom : "null");
         EXPECT_LE(TStructureQRB::ElementsParcourus() - avant, elements) << quoi;
+        // The blocks of each name among its own items.
+        for (const std::string& nom : noms) {
+            std::vector<TtplBlocQRB*> sous;
+            while (TtplBlocQRB* s = d.TrouveSousBloc(b, nom, static_cast<int>(sous.size())))
+                sous.push_back(s);
+            EXPECT_EQ(d.ListeSousBlocs(b, nom), sous) << quoi << ", " << nom << " in " << (b ? b->Nom : "null");
+        }
     }
 }
 
