@@ -34,6 +34,7 @@
 #include "zones/RegistreZones.h"
 #include "zones/qt/InscriptionControles.h"
 #include "support/EnfantNomme.h"
+#include "tests/designer/qt/PageConcepteur.h"
 
 namespace {
 
@@ -82,32 +83,15 @@ const char* const Ecran = "[tpl_traitement]\r\n"
                           "    [/tpl_formulaire]\r\n"
                           "[/tpl_traitement]\r\n";
 
-class FenetreSourisQt : public ::testing::Test {
+class FenetreSourisQt : public ::testing::Test, protected vttest::PageConcepteur {
 protected:
     void SetUp() override
     {
-        DossierOuvert = &dossier;
-        dossier.VersionTheme = "2020-01-01";
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
         TypePoigneeCourante = poignee::Aucune;
-        page.resize(800, 600);
         doc = std::make_unique<TStructureQRB>();
         doc->ChargeTexte(Ecran);
         StructureQRBCourante = doc.get();
-        std::vector<TFormulaireQRB*> formulaires;
-        doc->RecenseFormulaires(formulaires);
-        formulaire = formulaires.at(0);
-        fenetre = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &page, 0, 0, 600, 300, true, false);
-        TStructFenetreIntegree* s = fenetre->DonneStructure();
-        s->Formulaire = formulaire;
-        s->Traitement = formulaire->DonneTraitement();
-        s->TypeTraitement = 5;
-        s->SurfaceReference = s;
-        formulaire->AttacheFenetre(fenetre, s, [](TFenetreIntegree* x) { delete x; });
-        ChargeZonesFormulaire(fenetre, formulaire, s->Traitement, doc.get());
-        fenetre->FinChargement();
-        page.show();
+        fenetre = OuvreEcranFixe(*doc, formulaire, 600, 300);
         ASSERT_EQ(Zones().size(), 2u);
         ASSERT_EQ(fenetre->width(), 605);
         initial = Lignes();
@@ -152,17 +136,8 @@ protected:
         fenetre->Active = true;
     }
 
-    EnvironnementZones env;
-    TDossierOuvert dossier{"dossier", "base", "demo"};
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TServicesConcepteur services;
-    plat::ServiceInstalle<TServicesSurfaceQRB> servicesInstalles{&services};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
     InspecteurScripte inspecteur;
     plat::ServiceInstalle<TServiceInspecteur> inspecteurInstalle{&inspecteur};
-    QWidget page;
     std::unique_ptr<TStructureQRB> doc;
     TFormulaireQRB* formulaire = nullptr;
     TFenetreIntegreeQt* fenetre = nullptr;   // owned by the form

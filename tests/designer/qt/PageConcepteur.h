@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "base/CodesTraitement.h"
 #include "designer/ChargementZones.h"
 #include "designer/EcritureFormulaire.h"
 #include "designer/qt/FenetreIntegreeQt.h"
@@ -40,19 +41,17 @@ struct PageConcepteur {
     // `formulaire` receives the form. The window is hidden while it loads when `cache`.
     TFenetreIntegreeQt* Ouvre(TStructureQRB& doc, TFormulaireQRB*& formulaire, bool cache = false)
     {
-        std::vector<TFormulaireQRB*> formulaires;
-        doc.RecenseFormulaires(formulaires);
-        TFormulaireQRB* f = formulaires.at(0);
-        formulaire = f;
-        auto* w = new TFenetreIntegreeQt(ServicesInstalles(), &page, 0, 0, 700, 400, true, false);
-        if (cache)
-            w->hide();
-        TStructFenetreIntegree* s = w->DonneStructure();
-        s->Formulaire = f;
-        s->Traitement = f->DonneTraitement();
-        s->SurfaceReference = s;
-        f->AttacheFenetre(w, s, [](TFenetreIntegree* x) { delete x; });
-        ChargeZonesFormulaire(w, f, f->DonneTraitement(), &doc);
+        return Charge(doc, formulaire, 700, 400, 0, cache);
+    }
+
+    // The first form of `doc`, a fixed screen of that size, loaded into a new design window on
+    // the page and shown once loaded, as the screen's manager opens it (freed with the form);
+    // `formulaire` receives the form.
+    TFenetreIntegreeQt* OuvreEcranFixe(TStructureQRB& doc, TFormulaireQRB*& formulaire, int largeur, int hauteur)
+    {
+        TFenetreIntegreeQt* w = Charge(doc, formulaire, largeur, hauteur, TRAITEMENT_FORMULAIRE_FIXE, false);
+        w->FinChargement();
+        w->show();
         return w;
     }
 
@@ -67,6 +66,27 @@ struct PageConcepteur {
     FauxServiceMessages messages;
     plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
     QWidget page;
+
+private:
+    TFenetreIntegreeQt* Charge(TStructureQRB& doc, TFormulaireQRB*& formulaire, int largeur, int hauteur,
+                               int typeTraitement, bool cache)
+    {
+        std::vector<TFormulaireQRB*> formulaires;
+        doc.RecenseFormulaires(formulaires);
+        TFormulaireQRB* f = formulaires.at(0);
+        formulaire = f;
+        auto* w = new TFenetreIntegreeQt(ServicesInstalles(), &page, 0, 0, largeur, hauteur, true, false);
+        if (cache)
+            w->hide();
+        TStructFenetreIntegree* s = w->DonneStructure();
+        s->Formulaire = f;
+        s->Traitement = f->DonneTraitement();
+        s->TypeTraitement = typeTraitement;
+        s->SurfaceReference = s;
+        f->AttacheFenetre(w, s, [](TFenetreIntegree* x) { delete x; });
+        ChargeZonesFormulaire(w, f, f->DonneTraitement(), &doc);
+        return w;
+    }
 };
 
 } // namespace vttest

@@ -35,6 +35,7 @@
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/models/qt/EnvironnementAssistants.h"
 #include "tests/designer/ServicesInstalles.h"
+#include "tests/designer/qt/PageConcepteur.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "tests/zones/qt/SurfaceTestQt.h"
@@ -422,13 +423,10 @@ TEST_F(MenuZone, ThePropertiesOfAMenuZoneEditItsTreeAndSaveTheBlockWhole)
 
 // A fixed screen whose form holds the menu zone "M" and its menu of two articles, on a real
 // design window; the zone's properties are opened by a double click, as a user does.
-class MenuSurFenetre : public ::testing::Test {
+class MenuSurFenetre : public ::testing::Test, protected vttest::PageConcepteur {
 protected:
     void SetUp() override
     {
-        DossierOuvert = &dossier;
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
         doc = Document("[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=5\n        LargeurFenetre=600\n"
                        "        HauteurFenetre=300\n    [/tpl_config]\n"
                        "    [tpl_menu]\n        [tpl_config]\n            NomCle=M\n"
@@ -447,21 +445,9 @@ protected:
                        "        [Type=OBJET_MENU_HTML,Id=M,Left=20,Top=20,Width=200,Height=100]\n"
                        "    [/tpl_formulaire]\n[/tpl_traitement]\n");
         StructureQRBCourante = doc.get();
-        std::vector<TFormulaireQRB*> formulaires;
-        doc->RecenseFormulaires(formulaires);
-        TFormulaireQRB* formulaire = formulaires.at(0);
-        fenetre = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &page, 0, 0, 600, 300, true, false);
-        TStructFenetreIntegree* s = fenetre->DonneStructure();
-        s->Formulaire = formulaire;
-        s->Traitement = formulaire->DonneTraitement();
-        s->TypeTraitement = 5;
-        s->SurfaceReference = s;
-        formulaire->AttacheFenetre(fenetre, s, [](TFenetreIntegree* x) { delete x; });
-        ChargeZonesFormulaire(fenetre, formulaire, s->Traitement, doc.get());
-        fenetre->FinChargement();
-        page.resize(800, 600);
-        page.show();
-        ASSERT_EQ(s->DonneListeZones().size(), 1u);
+        TFormulaireQRB* formulaire = nullptr;
+        fenetre = OuvreEcranFixe(*doc, formulaire, 600, 300);
+        ASSERT_EQ(fenetre->DonneStructure()->DonneListeZones().size(), 1u);
         ASSERT_EQ(fenetre->width(), 605);
         avant = Contenu();
     }
@@ -500,19 +486,10 @@ protected:
         ASSERT_TRUE(vttest::Attends([&vu] { return vu; })) << "the menu wizard of the double-clicked zone";
     }
 
-    EnvironnementZones env;   // FR, EN, RU
-    TDossierOuvert dossier{"dossier", "base", "demo"};
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TServicesConcepteur services;
-    plat::ServiceInstalle<TServicesSurfaceQRB> servicesInstalles{&services};
     TContenusZonesModeles contenus;
     plat::ServiceInstalle<TServiceContenusZones> contenusInstalles{&contenus};
     TAssistantsContenusQt assistants;
     plat::ServiceInstalle<TAssistantsContenus> assistantsInstalles{&assistants};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
-    QWidget page;
     std::unique_ptr<TStructureQRB> doc;
     TFenetreIntegreeQt* fenetre = nullptr;   // owned by the form
     std::string avant;
