@@ -33,6 +33,7 @@
 #include "tests/support/AttenteGui.h"
 #include "tests/support/EnfantNomme.h"
 #include "tests/support/FauxServiceMessages.h"
+#include "tests/models/Attendus.h"
 #include "tests/models/qt/EnvironnementAssistants.h"
 #include "tests/designer/ServicesInstalles.h"
 #include "tests/designer/qt/PageConcepteur.h"
@@ -495,16 +496,6 @@ protected:
     std::string avant;
 };
 
-// The Id values of the menu articles, in document order.
-std::vector<std::string> IdsArticles(const std::string& texte)
-{
-    std::vector<std::string> r;
-    const std::regex id("\n *Id=([^\r]*)\r");
-    for (auto it = std::sregex_iterator(texte.begin(), texte.end(), id); it != std::sregex_iterator(); ++it)
-        r.push_back((*it)[1]);
-    return r;
-}
-
 // An OK without edits, even over an article dialog accepted untouched, leaves every byte of the
 // document; one edited article has the whole menu saved again, every article with a new Id.
 TEST_F(MenuSurFenetre, AnOkWithoutEditsKeepsEveryByteAndAnEditRenewsEveryArticleId)
@@ -529,7 +520,7 @@ TEST_F(MenuSurFenetre, AnOkWithoutEditsKeepsEveryByteAndAnEditRenewsEveryArticle
         f->accept();
     });
     const std::string apres = Contenu();
-    const std::vector<std::string> ids = IdsArticles(apres);
+    const std::vector<std::string> ids = modeles_test::IdsArticles(apres);
     ASSERT_EQ(ids.size(), 3u) << apres;
     for (const std::string& id : ids)
         EXPECT_TRUE(id.size() >= 9 && id != "K1" && id != "K2" && id != "K3") << apres;
@@ -543,7 +534,7 @@ TEST_F(MenuSurFenetre, AnOkWithoutEditsKeepsEveryByteAndAnEditRenewsEveryArticle
     std::string attendu = std::regex_replace(avant, std::regex("Id=K[0-9]\r"), "Id=*\r");
     attendu.insert(attendu.find("\r\n", attendu.find("Texte|FR=Agenda")) + 2,
                    "                Texte|EN=Diary\r\n");
-    EXPECT_EQ(std::regex_replace(apres, std::regex("\n( *)Id=[^\r]*\r"), "\n$1Id=*\r"), attendu);
+    EXPECT_EQ(modeles_test::SansIds(apres), attendu);
 }
 
 } // namespace
