@@ -30,7 +30,38 @@
 
 namespace vttest {
 
-class FenPrincDossier : public ::testing::Test {
+// The services a main window on a scratch dossier uses: the zone registry with every model and
+// control, the designer's surfaces, the QRB manager's services and scripted messages. Installed
+// for the holder's life.
+struct ServicesFenPrinc {
+    ServicesFenPrinc()
+    {
+        InscritModelesZones(registre);
+        InscritControlesZones(registre);
+    }
+
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
+    TServicesConcepteur concepteur;
+    plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
+    TFabriqueSurfaceInterneQt surfaces;
+    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
+    TServicesGestionnaireQt gestion{vttest::ServicesInstalles()};
+    plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
+};
+
+// Writes the settings file of the program folder `prog`, naming `base` as the base folder; its
+// path.
+inline std::string EcritParametres(const std::filesystem::path& prog, const std::filesystem::path& base)
+{
+    const std::string parametres = (prog / "VantorTool-builder.ini").string();
+    vttest::WriteBytes(parametres, "[Configuration]\r\nRepApplicationBralotix=" + base.string() + "\r\n");
+    return parametres;
+}
+
+class FenPrincDossier : public ::testing::Test, protected ServicesFenPrinc {
 protected:
     using path = std::filesystem::path;
 
@@ -39,8 +70,6 @@ protected:
         if (const char* h = std::getenv("VANTORTOOL_HOME"))
             ancienHome_ = h;
         ::setenv("VANTORTOOL_HOME", prog.str().c_str(), 1);
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
         std::filesystem::create_directories(config);
         vttest::WriteBytes(dossier / "system" / "config.conf",
                            "[GENERAL]\r\nLangues=FR,fran\xE7" "ais;EN,English\r\n");
@@ -50,8 +79,7 @@ protected:
         vttest::WriteBytes(config / "ecran.qrb", lu);
         vttest::WriteBytes(config / "autre.qrb", autreContenu);
         vttest::WriteBytes(base / "dossiers.conf", "[Dossiers]\r\nDossierCourant=1\r\nDossier1=crm;crm dossier\r\n");
-        parametres = (prog.path() / "VantorTool-builder.ini").string();
-        vttest::WriteBytes(parametres, "[Configuration]\r\nRepApplicationBralotix=" + base.string() + "\r\n");
+        parametres = EcritParametres(prog.path(), base);
         fen = std::make_unique<TFenPrinc>();
         fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
         fen->resize(1000, 700);
@@ -104,16 +132,6 @@ protected:
     std::string parametres, lu, autreContenu;
     std::optional<std::string> ancienHome_;
 
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TServicesConcepteur concepteur;
-    plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
-    TFabriqueSurfaceInterneQt surfaces;
-    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
-    TServicesGestionnaireQt gestion{vttest::ServicesInstalles()};
-    plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
     std::unique_ptr<TFenPrinc> fen;
     std::unique_ptr<TFenPrincInstallee> fenInstallee;
 };
