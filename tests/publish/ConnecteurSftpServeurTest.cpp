@@ -32,6 +32,20 @@ std::string Binaire(size_t taille, unsigned graine)
     return octets;
 }
 
+// The site of that server, reached with its user's password and its host key.
+TParamSiteWeb SiteDe(const vttest::ServeurSftpTest& serveur)
+{
+    TParamSiteWeb site;
+    site.ProtocoleFTP = "SFTP";
+    site.HostFTP = "127.0.0.1";
+    site.PortFTP = std::to_string(serveur.Port());
+    site.UserNameFTP = serveur.Utilisateur();
+    site.PasswordFTP = serveur.MotDePasse();
+    site.PasswordFTPchiffre = false;
+    site.ClePubliqueSftp = serveur.ClePublique();
+    return site;
+}
+
 class ConnecteurSftpServeur : public ::testing::Test {
 protected:
     void SetUp() override
@@ -40,18 +54,7 @@ protected:
             GTEST_SKIP() << "no loopback sshd: " << serveur_.Raison();
     }
 
-    TParamSiteWeb Site() const
-    {
-        TParamSiteWeb site;
-        site.ProtocoleFTP = "SFTP";
-        site.HostFTP = "127.0.0.1";
-        site.PortFTP = std::to_string(serveur_.Port());
-        site.UserNameFTP = serveur_.Utilisateur();
-        site.PasswordFTP = serveur_.MotDePasse();
-        site.PasswordFTPchiffre = false;
-        site.ClePubliqueSftp = serveur_.ClePublique();
-        return site;
-    }
+    TParamSiteWeb Site() const { return SiteDe(serveur_); }
 
     bool Execute(TMessageSftp& message)
     {
@@ -363,16 +366,8 @@ TEST(ConnecteurSftpServeurPlein, FailedUploadLeavesTheOldFileWhole)
     const std::string ancien = Binaire(100 * 1024, 3);
     vttest::WriteBytes(www / "fichiers_sources.zip", ancien);
     vttest::WriteBytes(dir / "fichiers_sources.zip", Binaire(1024 * 1024, 4));
-    TParamSiteWeb site;
-    site.ProtocoleFTP = "SFTP";
-    site.HostFTP = "127.0.0.1";
-    site.PortFTP = std::to_string(serveur.Port());
-    site.UserNameFTP = serveur.Utilisateur();
-    site.PasswordFTP = serveur.MotDePasse();
-    site.PasswordFTPchiffre = false;
-    site.ClePubliqueSftp = serveur.ClePublique();
     TMessageSftp envoi(dir.str());
-    envoi.EcritConnexion(site);
+    envoi.EcritConnexion(SiteDe(serveur));
     envoi.EcritEnvoi("www", false, {{(dir / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
     std::vector<std::string> journal;
     EXPECT_FALSE(ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP, [&](std::string_view l) { journal.emplace_back(l); }));
