@@ -83,25 +83,15 @@ const char* const Ecran = "[tpl_traitement]\r\n"
                           "    [/tpl_formulaire]\r\n"
                           "[/tpl_traitement]\r\n";
 
-class FenetreSourisQt : public ::testing::Test, protected vttest::PageConcepteur {
+class FenetreSourisQt : public vttest::EcranFixeQt {
 protected:
     void SetUp() override
     {
         TypePoigneeCourante = poignee::Aucune;
-        doc = std::make_unique<TStructureQRB>();
-        doc->ChargeTexte(Ecran);
-        StructureQRBCourante = doc.get();
-        fenetre = OuvreEcranFixe(*doc, formulaire, 600, 300);
+        ChargeEcranFixe(Ecran, 600, 300);
         ASSERT_EQ(Zones().size(), 2u);
         ASSERT_EQ(fenetre->width(), 605);
-        initial = Lignes();
-    }
-    void TearDown() override
-    {
-        if (doc)
-            doc->Vide();
-        StructureQRBCourante = nullptr;
-        DossierOuvert = nullptr;
+        initial = Contenu();
     }
 
     const std::vector<TTableauZoneType*>& Zones() { return fenetre->DonneStructure()->DonneListeZones(); }
@@ -123,12 +113,6 @@ protected:
         Bouge(a, Qt::LeftButton);
         Relache(fenetre, Qt::LeftButton, {}, a);
     }
-    std::string Lignes()
-    {
-        std::string texte;
-        EXPECT_TRUE(doc->DonneContenuFichier(texte));
-        return texte;
-    }
     // Makes the window the structure view's active one, as the view does.
     void Active()
     {
@@ -138,9 +122,6 @@ protected:
 
     InspecteurScripte inspecteur;
     plat::ServiceInstalle<TServiceInspecteur> inspecteurInstalle{&inspecteur};
-    std::unique_ptr<TStructureQRB> doc;
-    TFormulaireQRB* formulaire = nullptr;
-    TFenetreIntegreeQt* fenetre = nullptr;   // owned by the form
     std::string initial;                     // the document as first written
 };
 
@@ -156,7 +137,7 @@ TEST_F(FenetreSourisQt, ShiftClickAndDragMoveTheSelectedZonesTogether)
 
     Glisse(Centre(a), Centre(a) + QPoint(30, 10));
     EXPECT_EQ(fenetre->DonneSelection().size(), 2u);
-    const std::string t = Lignes();
+    const std::string t = Contenu();
     EXPECT_NE(t.find("Id=A,Left=50,Top=30,"), std::string::npos) << t;
     EXPECT_NE(t.find("Id=B,Left=230,Top=30,"), std::string::npos) << t;
 
@@ -188,7 +169,7 @@ TEST_F(FenetreSourisQt, KeysReachTheActiveWindowAndNeverADestroyedOne)
     EXPECT_EQ(FenetreIntegreeCourante, nullptr);
     EXPECT_TRUE(TransmetToucheConcepteur(Qt::Key_Left, {}));
 
-    const std::string t = Lignes();
+    const std::string t = Contenu();
     EXPECT_NE(t.find("Id=A,Left=20,Top=20,Width=101,Height=21,"), std::string::npos) << t;
 }
 
@@ -233,7 +214,7 @@ TEST_F(FenetreSourisQt, ANewZoneCancelledLeavesNoLineAndAnAcceptedOneIsWritten)
     EXPECT_EQ(Zones().size(), 2u);
     EXPECT_EQ(fenetre->ZoneCourante, nullptr);
     EXPECT_TRUE(fenetre->DonneSelection().empty());
-    const std::string avant = Lignes();
+    const std::string avant = Contenu();
     EXPECT_EQ(avant, initial);
 
     inspecteur.reponse = true;
@@ -243,7 +224,7 @@ TEST_F(FenetreSourisQt, ANewZoneCancelledLeavesNoLineAndAnAcceptedOneIsWritten)
     ASSERT_EQ(Zones().size(), 3u);
     ASSERT_EQ(fenetre->DonneSelection().size(), 1u);
     EXPECT_EQ(fenetre->DonneSelection()[0]->DonneZone(), Zones()[2]);
-    const std::string apres = Lignes();
+    const std::string apres = Contenu();
     EXPECT_NE(apres.find("[Type=OBJET_LIBELLE_HTML,Id=" + Zones()[2]->Id), std::string::npos) << apres;
 }
 

@@ -2,11 +2,15 @@
 // A shown page with the services a design window needs installed (zone registry with every model
 // and control, form writer, inner surfaces, messages), and a form text loaded into a design window
 // on it, as the program opens one.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include "base/CodesTraitement.h"
@@ -87,6 +91,48 @@ private:
         ChargeZonesFormulaire(w, f, f->DonneTraitement(), &doc);
         return w;
     }
+};
+
+// A test on a fixed screen's design window on the page: ChargeEcranFixe makes the text the
+// current document and opens it; the document is emptied (its windows freed) when the test ends.
+class EcranFixeQt : public ::testing::Test, protected PageConcepteur {
+protected:
+    void ChargeEcranFixe(const std::string& texte, int largeur, int hauteur)
+    {
+        doc = std::make_unique<TStructureQRB>();
+        doc->ChargeTexte(texte);
+        StructureQRBCourante = doc.get();
+        fenetre = OuvreEcranFixe(*doc, formulaire, largeur, hauteur);
+    }
+    void TearDown() override
+    {
+        if (doc)
+            doc->Vide();
+        StructureQRBCourante = nullptr;
+        DossierOuvert = nullptr;
+    }
+    // A double click of the left button at `p` on the window, as a hand sends it.
+    void DoubleClic(QPoint p)
+    {
+        for (const auto [type, boutons] : {std::tuple{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                           std::tuple{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)},
+                                           std::tuple{QEvent::MouseButtonDblClick, Qt::MouseButtons(Qt::LeftButton)},
+                                           std::tuple{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
+            QMouseEvent e(type, QPointF(p), QPointF(fenetre->mapToGlobal(p)), Qt::LeftButton, boutons, Qt::NoModifier);
+            QApplication::sendEvent(fenetre, &e);
+        }
+    }
+    // The document as it is written.
+    std::string Contenu()
+    {
+        std::string t;
+        EXPECT_TRUE(doc->DonneContenuFichier(t));
+        return t;
+    }
+
+    std::unique_ptr<TStructureQRB> doc;
+    TFormulaireQRB* formulaire = nullptr;
+    TFenetreIntegreeQt* fenetre = nullptr;   // owned by the form
 };
 
 } // namespace vttest

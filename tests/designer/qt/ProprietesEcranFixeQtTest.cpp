@@ -6,11 +6,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <tuple>
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include "designer/TextesTraitement.h"
@@ -45,32 +43,15 @@ const char* const Ecran = "[tpl_traitement]\r\n"
                           "    [/tpl_formulaire]\r\n"
                           "[/tpl_traitement]\r\n";
 
-class ProprietesEcranFixe : public ::testing::Test, protected vttest::PageConcepteur {
+class ProprietesEcranFixe : public vttest::EcranFixeQt {
 protected:
     void SetUp() override
     {
-        doc = std::make_unique<TStructureQRB>();
-        doc->ChargeTexte(Ecran);
-        StructureQRBCourante = doc.get();
-        TFormulaireQRB* formulaire = nullptr;
-        fenetre = OuvreEcranFixe(*doc, formulaire, 600, 300);
+        ChargeEcranFixe(Ecran, 600, 300);
         ASSERT_EQ(fenetre->width(), 605);
         avant = Contenu();
     }
-    void TearDown() override
-    {
-        if (doc)
-            doc->Vide();
-        StructureQRBCourante = nullptr;
-        DossierOuvert = nullptr;
-    }
 
-    std::string Contenu()
-    {
-        std::string t;
-        EXPECT_TRUE(doc->DonneContenuFichier(t));
-        return t;
-    }
     std::string NomCle() { return doc->LitConfig(doc->TrouveBloc("tpl_traitement", 0), "NomCle"); }
 
     // Double click on free space of the window; `inspecteur` runs on the screen's properties.
@@ -83,13 +64,7 @@ protected:
         });
         const QPoint p(400, 200);
         ASSERT_EQ(fenetre->ZoneSousPointeur(p.x(), p.y()), nullptr);
-        for (const auto [type, boutons] : {std::tuple{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
-                                           std::tuple{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)},
-                                           std::tuple{QEvent::MouseButtonDblClick, Qt::MouseButtons(Qt::LeftButton)},
-                                           std::tuple{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
-            QMouseEvent e(type, QPointF(p), QPointF(fenetre->mapToGlobal(p)), Qt::LeftButton, boutons, Qt::NoModifier);
-            QApplication::sendEvent(fenetre, &e);
-        }
+        DoubleClic(p);
         ASSERT_TRUE(vttest::Attends([&vu] { return vu; })) << "the inspector of the screen's properties";
     }
 
@@ -115,8 +90,6 @@ protected:
 
     TServiceInspecteurQt inspecteur;
     plat::ServiceInstalle<TServiceInspecteur> inspecteurInstalle{&inspecteur};
-    std::unique_ptr<TStructureQRB> doc;
-    TFenetreIntegreeQt* fenetre = nullptr;   // owned by the form
     std::string avant;
 };
 

@@ -9,14 +9,12 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 #include <regex>
 #include <set>
-#include <tuple>
 
 #include "designer/ChargementZones.h"
 #include "designer/EcritureFormulaire.h"
@@ -422,48 +420,36 @@ TEST_F(MenuZone, ThePropertiesOfAMenuZoneEditItsTreeAndSaveTheBlockWhole)
     EXPECT_EQ(Menus(*doc), "");
 }
 
+// The text of MenuSurFenetre's screen (lines joined by LF).
+const char* const MenuSurEcran =
+    "[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=5\n        LargeurFenetre=600\n"
+    "        HauteurFenetre=300\n    [/tpl_config]\n"
+    "    [tpl_menu]\n        [tpl_config]\n            NomCle=M\n"
+    "            TypeMenu=MENU_VERTICAL_ACCORDEON\n            NoThemeAssocie=0\n"
+    "        [/tpl_config]\n"
+    "        [tpl_item_menu]\n            [tpl_config]\n                Id=K1\n"
+    "                Type=SUB_MENU\n                Texte|FR=Clients\n            [/tpl_config]\n"
+    "            [tpl_item_menu]\n                [tpl_config]\n                    Id=K3\n"
+    "                    Type=SIMPLE\n                    Texte|FR=Liste\n"
+    "                [/tpl_config]\n            [/tpl_item_menu]\n"
+    "        [/tpl_item_menu]\n"
+    "        [tpl_item_menu]\n            [tpl_config]\n                Id=K2\n"
+    "                Type=SIMPLE\n                Texte|FR=Agenda\n            [/tpl_config]\n"
+    "        [/tpl_item_menu]\n    [/tpl_menu]\n"
+    "    [tpl_formulaire:Hauteur=300]\n"
+    "        [Type=OBJET_MENU_HTML,Id=M,Left=20,Top=20,Width=200,Height=100]\n"
+    "    [/tpl_formulaire]\n[/tpl_traitement]\n";
+
 // A fixed screen whose form holds the menu zone "M" and its menu of two articles, on a real
 // design window; the zone's properties are opened by a double click, as a user does.
-class MenuSurFenetre : public ::testing::Test, protected vttest::PageConcepteur {
+class MenuSurFenetre : public vttest::EcranFixeQt {
 protected:
     void SetUp() override
     {
-        doc = Document("[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=5\n        LargeurFenetre=600\n"
-                       "        HauteurFenetre=300\n    [/tpl_config]\n"
-                       "    [tpl_menu]\n        [tpl_config]\n            NomCle=M\n"
-                       "            TypeMenu=MENU_VERTICAL_ACCORDEON\n            NoThemeAssocie=0\n"
-                       "        [/tpl_config]\n"
-                       "        [tpl_item_menu]\n            [tpl_config]\n                Id=K1\n"
-                       "                Type=SUB_MENU\n                Texte|FR=Clients\n            [/tpl_config]\n"
-                       "            [tpl_item_menu]\n                [tpl_config]\n                    Id=K3\n"
-                       "                    Type=SIMPLE\n                    Texte|FR=Liste\n"
-                       "                [/tpl_config]\n            [/tpl_item_menu]\n"
-                       "        [/tpl_item_menu]\n"
-                       "        [tpl_item_menu]\n            [tpl_config]\n                Id=K2\n"
-                       "                Type=SIMPLE\n                Texte|FR=Agenda\n            [/tpl_config]\n"
-                       "        [/tpl_item_menu]\n    [/tpl_menu]\n"
-                       "    [tpl_formulaire:Hauteur=300]\n"
-                       "        [Type=OBJET_MENU_HTML,Id=M,Left=20,Top=20,Width=200,Height=100]\n"
-                       "    [/tpl_formulaire]\n[/tpl_traitement]\n");
-        StructureQRBCourante = doc.get();
-        TFormulaireQRB* formulaire = nullptr;
-        fenetre = OuvreEcranFixe(*doc, formulaire, 600, 300);
+        ChargeEcranFixe(vttest::Crlf(MenuSurEcran), 600, 300);
         ASSERT_EQ(fenetre->DonneStructure()->DonneListeZones().size(), 1u);
         ASSERT_EQ(fenetre->width(), 605);
         avant = Contenu();
-    }
-    void TearDown() override
-    {
-        if (doc)
-            doc->Vide();
-        StructureQRBCourante = nullptr;
-        DossierOuvert = nullptr;
-    }
-    std::string Contenu()
-    {
-        std::string t;
-        EXPECT_TRUE(doc->DonneContenuFichier(t));
-        return t;
     }
     // Double click on the zone: its properties open once the click is over; `assistant` runs on
     // the menu wizard.
@@ -476,14 +462,7 @@ protected:
             vu = true;
             assistant(f);
         });
-        for (const auto [type, bouton, boutons] :
-             {std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
-              std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)},
-              std::tuple{QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
-              std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
-            QMouseEvent e(type, QPointF(p), QPointF(fenetre->mapToGlobal(p)), bouton, boutons, Qt::NoModifier);
-            QApplication::sendEvent(fenetre, &e);
-        }
+        DoubleClic(p);
         ASSERT_TRUE(vttest::Attends([&vu] { return vu; })) << "the menu wizard of the double-clicked zone";
     }
 
@@ -491,8 +470,6 @@ protected:
     plat::ServiceInstalle<TServiceContenusZones> contenusInstalles{&contenus};
     TAssistantsContenusQt assistants;
     plat::ServiceInstalle<TAssistantsContenus> assistantsInstalles{&assistants};
-    std::unique_ptr<TStructureQRB> doc;
-    TFenetreIntegreeQt* fenetre = nullptr;   // owned by the form
     std::string avant;
 };
 
