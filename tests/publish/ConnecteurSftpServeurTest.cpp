@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -32,6 +33,20 @@ std::string Binaire(size_t taille, unsigned graine)
     return octets;
 }
 
+// A thread that, once the relay stalls (or after a minute), runs `avant` then asks `arret` for a
+// stop.
+std::thread ArreteAuCalage(std::shared_ptr<std::atomic<bool>> cale, plat::Arret& arret,
+                           std::function<void()> avant = {})
+{
+    return std::thread([cale, &arret, avant] {
+        for (int i = 0; i < 6000 && !cale->load(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (avant)
+            avant();
+        arret.Demande();
+    });
+}
+
 // The site of that server, reached with its user's password and its host key.
 TParamSiteWeb SiteDe(const vttest::ServeurSftpTest& serveur)
 {
@@ -56,11 +71,11 @@ protected:
 
     TParamSiteWeb Site() const { return SiteDe(serveur_); }
 
-    bool Execute(TMessageSftp& message)
+    bool Execute(TMessageSftp& message, const plat::Arret& arret = plat::Arret())
     {
         journal_.clear();
         return ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP,
-                                     [this](std::string_view l) { journal_.emplace_back(l); });
+                                     [this](std::string_view l) { journal_.emplace_back(l); }, arret);
     }
 
     TempDir dir_;
@@ -263,14 +278,8 @@ TEST_F(ConnecteurSftpServeur, StopEndsTheConnectorDuringAStalledDownload)
     TMessageSftp reception(dir_.str());
     t.Ordre(reception, Site());
     plat::Arret arret;
-    std::thread annule([&] {
-        for (int i = 0; i < 6000 && !t.cale->load(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        arret.Demande();
-    });
-    journal_.clear();
-    const bool reussi = ExecuteConnecteurSftp(reception, VT_CONNECTEUR_SFTP,
-                                              [this](std::string_view l) { journal_.emplace_back(l); }, arret);
+    std::thread annule = ArreteAuCalage(t.cale, arret);
+    const bool reussi = Execute(reception, arret);
     annule.join();
     EXPECT_FALSE(reussi);
     ASSERT_TRUE(t.cale->load()) << "the download never reached the stall";
@@ -330,15 +339,9 @@ TEST_F(ConnecteurSftpServeur, StoppedUploadLeavesTheOldFileWholeAndNoPasswordOnD
     envoi.EcritEnvoi("www", false, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
     plat::Arret arret;
     std::string ordreEnCours;
-    std::thread annule([&] {
-        for (int i = 0; i < 6000 && !cale->load(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ordreEnCours = vttest::ReadBytes(envoi.Chemin());
-        arret.Demande();
-    });
-    journal_.clear();
-    const bool reussi = ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP,
-                                              [this](std::string_view l) { journal_.emplace_back(l); }, arret);
+    std::thread annule =
+        ArreteAuCalage(cale, arret, [&ordreEnCours, &envoi] { ordreEnCours = vttest::ReadBytes(envoi.Chemin()); });
+    const bool reussi = Execute(envoi, arret);
     annule.join();
     EXPECT_FALSE(reussi);
     ASSERT_TRUE(cale->load()) << "the upload never reached the stall";
