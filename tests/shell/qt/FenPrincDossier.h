@@ -30,6 +30,27 @@
 
 namespace vttest {
 
+// VANTORTOOL_HOME set for the test's life.
+class ProgrammeDans {
+public:
+    explicit ProgrammeDans(const std::filesystem::path& home)
+    {
+        if (const char* a = std::getenv("VANTORTOOL_HOME"))
+            avant_ = a;
+        ::setenv("VANTORTOOL_HOME", home.c_str(), 1);
+    }
+    ~ProgrammeDans()
+    {
+        if (avant_)
+            ::setenv("VANTORTOOL_HOME", avant_->c_str(), 1);
+        else
+            ::unsetenv("VANTORTOOL_HOME");
+    }
+
+private:
+    std::optional<std::string> avant_;
+};
+
 // The services a main window on a scratch dossier uses: the zone registry with every model and
 // control, the designer's surfaces, the QRB manager's services and scripted messages. Installed
 // for the holder's life.
@@ -67,9 +88,6 @@ protected:
 
     void SetUp() override
     {
-        if (const char* h = std::getenv("VANTORTOOL_HOME"))
-            ancienHome_ = h;
-        ::setenv("VANTORTOOL_HOME", prog.str().c_str(), 1);
         std::filesystem::create_directories(config);
         vttest::WriteBytes(dossier / "system" / "config.conf",
                            "[GENERAL]\r\nLangues=FR,fran\xE7" "ais;EN,English\r\n");
@@ -91,10 +109,6 @@ protected:
     {
         fen.reset();
         fenInstallee.reset();
-        if (ancienHome_)
-            ::setenv("VANTORTOOL_HOME", ancienHome_->c_str(), 1);
-        else
-            ::unsetenv("VANTORTOOL_HOME");
     }
 
     TGestionnaireFenetrePerso& G() { return *fen->Controleur().Gestionnaire(); }
@@ -130,7 +144,7 @@ protected:
     path dossier = base / "crm dossier";
     path config = dossier / "system" / "config";
     std::string parametres, lu, autreContenu;
-    std::optional<std::string> ancienHome_;
+    ProgrammeDans programme{prog.path()};
 
     std::unique_ptr<TFenPrinc> fen;
     std::unique_ptr<TFenPrincInstallee> fenInstallee;

@@ -38,7 +38,6 @@
 #include "support/TestSupport.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
 #include "tests/shell/qt/FenPrincDossier.h"
-#include "tests/shell/qt/ProgrammeEchantillon.h"
 #include "zones/RegistreZones.h"
 
 namespace fs = std::filesystem;
