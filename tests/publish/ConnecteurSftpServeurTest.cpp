@@ -77,6 +77,16 @@ protected:
         return ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP,
                                      [this](std::string_view l) { journal_.emplace_back(l); }, arret);
     }
+    // Receives the zip files of the server's "dump" folder into `local`, made first; the run's
+    // result.
+    bool RecoitDump(const fs::path& local)
+    {
+        fs::create_directories(local);
+        TMessageSftp reception(dir_.str());
+        reception.EcritConnexion(Site());
+        reception.EcritReception("dump", local.string());
+        return Execute(reception);
+    }
 
     TempDir dir_;
     const fs::path distant_ = dir_ / "distant";
@@ -135,11 +145,7 @@ TEST_F(ConnecteurSftpServeur, UploadEmptiesByMasksThenDownloadsZipsByteForByte)
     fs::create_symlink("a.zip", dump / "lien.zip");
     vttest::WriteBytes(dump / "lisezmoi.txt", "non");
     const fs::path local = dir_ / "recu";
-    fs::create_directories(local);
-    TMessageSftp reception(dir_.str());
-    reception.EcritConnexion(Site());
-    reception.EcritReception("dump", local.string());
-    EXPECT_TRUE(Execute(reception)) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(RecoitDump(local)) << ::testing::PrintToString(journal_);
     EXPECT_TRUE(vttest::ReadBytes(local / "a.zip") == a);
     EXPECT_TRUE(vttest::ReadBytes(local / "b.zip") == b);
     EXPECT_TRUE(vttest::ReadBytes(local / "lien.zip") == a);
@@ -192,11 +198,7 @@ TEST_F(ConnecteurSftpServeur, ListedNamesLeavingTheLocalFolderAreRefused)
         vttest::WriteBytes(dump / nom, "hostile");
     vttest::WriteBytes(dump / "fichiers_sql.zip", "PK sql");
     const fs::path local = dir_ / "a" / "b" / "c" / "recu";
-    fs::create_directories(local);
-    TMessageSftp reception(dir_.str());
-    reception.EcritConnexion(Site());
-    reception.EcritReception("dump", local.string());
-    EXPECT_FALSE(Execute(reception));
+    EXPECT_FALSE(RecoitDump(local));
     EXPECT_EQ(vttest::ReadBytes(local / "fichiers_sql.zip"), "PK sql");
     for (const char* attendu : {"*** ERREUR *** - Nom de fichier distant refus\xE9 : <..\\..\\..\\pwned.zip>",
                                 "*** ERREUR *** - Nom de fichier distant refus\xE9 : <c:pwned.zip>",
@@ -394,11 +396,7 @@ TEST_F(ConnecteurSftpServeur, ListedNamesAreReadWhole)
     vttest::WriteBytes(dump / "c:pas-un-zip", "hostile");
     fs::create_directories(dump / "dossier\nb.zip");
     const fs::path local = dir_ / "recu";
-    fs::create_directories(local);
-    TMessageSftp reception(dir_.str());
-    reception.EcritConnexion(Site());
-    reception.EcritReception("dump", local.string());
-    EXPECT_TRUE(Execute(reception)) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(RecoitDump(local)) << ::testing::PrintToString(journal_);
     EXPECT_EQ(Noms(local), std::vector<std::string>{"fichiers_sql.zip"});
     EXPECT_EQ(vttest::ReadBytes(local / "fichiers_sql.zip"), "PK sql");
     const std::string prefixe = "Nom de fichier distant refus\xE9, fichier non copi\xE9 : <";
