@@ -125,6 +125,16 @@ struct CasEcran {
     int bg, bh, bd, bb;   // border widths
     Boite cadre, attendu;
 };
+// Gives the window the size and border widths of that case.
+void Dimensionne(FenetreConcepteur& f, const CasEcran& c)
+{
+    f.largeur = c.largeur;
+    f.hauteur = c.hauteur;
+    f.EpaisseurBordureGauche = c.bg;
+    f.EpaisseurBordureHaut = c.bh;
+    f.EpaisseurBordureDroite = c.bd;
+    f.EpaisseurBordureBas = c.bb;
+}
 const CasEcran CasEcrans[] = {
     {"too wide", 400, 300, 0, 0, 0, 0, {50, 20, 500, 30}, {5, 20, 395, 30}},
     {"above the top border", 400, 300, 0, 10, 0, 0, {40, -15, 50, 30}, {40, 10, 50, 30}},
@@ -140,12 +150,7 @@ TEST_F(AppliqueCadre, ScreenFramesStayInsideTheUsableArea)
 {
     for (const CasEcran& c : CasEcrans) {
         SCOPED_TRACE(c.nom);
-        fenetre.largeur = c.largeur;
-        fenetre.hauteur = c.hauteur;
-        fenetre.EpaisseurBordureGauche = c.bg;
-        fenetre.EpaisseurBordureHaut = c.bh;
-        fenetre.EpaisseurBordureDroite = c.bd;
-        fenetre.EpaisseurBordureBas = c.bb;
+        Dimensionne(fenetre, c);
         ZoneTest* z = Zone(100, 100, 40, 20);
         TObjetADeplacer* cadre = Cadre(z, c.cadre);
         fenetre.AppliqueCadre(cadre, false);
@@ -177,12 +182,7 @@ TEST_F(AppliqueCadre, ZoneLinePlacesStayInsideASizedWindowByTheFrameRule)
         fenetre.DonneStructure()->Traitement = doc->TrouveBloc("tpl_traitement", 0);
         for (const CasEcran& c : CasEcrans) {
             SCOPED_TRACE(c.nom);
-            fenetre.largeur = c.largeur;
-            fenetre.hauteur = c.hauteur;
-            fenetre.EpaisseurBordureGauche = c.bg;
-            fenetre.EpaisseurBordureHaut = c.bh;
-            fenetre.EpaisseurBordureDroite = c.bd;
-            fenetre.EpaisseurBordureBas = c.bb;
+            Dimensionne(fenetre, c);
             EXPECT_EQ(garde(c.cadre), largeur ? c.attendu : c.cadre);
         }
     }

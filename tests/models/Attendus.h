@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "tests/support/TestSupport.h"
 
@@ -22,6 +24,22 @@ inline std::string MasqueCles(std::string texte)
             texte.replace(p, fin - p, "*");
     }
     return texte;
+}
+
+// The Id values of the menu articles of the text, in order.
+inline std::vector<std::string> IdsArticles(const std::string& texte)
+{
+    std::vector<std::string> r;
+    const std::regex id("\n *Id=([^\r]*)\r");
+    for (auto it = std::sregex_iterator(texte.begin(), texte.end(), id); it != std::sregex_iterator(); ++it)
+        r.push_back((*it)[1]);
+    return r;
+}
+
+// The text with the Id value of every menu article as "*".
+inline std::string SansIds(const std::string& texte)
+{
+    return std::regex_replace(texte, std::regex("\n( *)Id=[^\r]*\r"), "\n$1Id=*\r");
 }
 
 inline void CompareAvecAttendu(const std::string& octets, const std::string& attendu)

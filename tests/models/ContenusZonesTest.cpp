@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <memory>
-#include <regex>
 #include <set>
 #include <span>
 
@@ -17,6 +16,7 @@
 #include "models/StrSlide.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
+#include "tests/models/Attendus.h"
 #include "tests/support/TextesTest.h"
 #include "tests/zones/EnvironnementZones.h"
 
@@ -115,22 +115,6 @@ TEST_F(Contenus, MenuArticlesComeBackWithTheirTextsByLanguageKind)
     EXPECT_TRUE(l.Enfants[0]->Selectionne);
 }
 
-// The Id values of the menu articles of the text, in order.
-std::vector<std::string> Ids(const std::string& texte)
-{
-    std::vector<std::string> r;
-    const std::regex id("\n *Id=([^\r]*)\r");
-    for (auto it = std::sregex_iterator(texte.begin(), texte.end(), id); it != std::sregex_iterator(); ++it)
-        r.push_back((*it)[1]);
-    return r;
-}
-
-// The text with every Id value as "*".
-std::string SansIds(const std::string& texte)
-{
-    return std::regex_replace(texte, std::regex("\n( *)Id=[^\r]*\r"), "\n$1Id=*\r");
-}
-
 const char* const MenuDeuxNiveaux =
     "    [tpl_menu]\n        [tpl_config]\n            NomCle=M\n"
     "            TypeMenu=MENU_HORIZONTAL_VERTICAL\n            NoThemeAssocie=0\n        [/tpl_config]\n"
@@ -152,11 +136,11 @@ TEST_F(Contenus, EverySaveGivesEveryArticleANewId)
     m.Charge(ecran, "M");
     m.Enregistre(ecran, "M");
     const std::string premier = Texte();
-    EXPECT_EQ(SansIds(premier), SansIds(avant));
-    const std::vector<std::string> ids = Ids(premier);
+    EXPECT_EQ(modeles_test::SansIds(premier), modeles_test::SansIds(avant));
+    const std::vector<std::string> ids = modeles_test::IdsArticles(premier);
     ASSERT_EQ(ids.size(), 3u);
     m.Enregistre(ecran, "M");
-    const std::vector<std::string> suivants = Ids(Texte());
+    const std::vector<std::string> suivants = modeles_test::IdsArticles(Texte());
     ASSERT_EQ(suivants.size(), 3u);
     std::set<std::string> tous;
     for (const auto* liste : {&ids, &suivants})
@@ -492,7 +476,7 @@ TEST_F(Edition, AMenuIsSavedWithNewIdsOnlyWhenTheWizardChangedSomething)
             EXPECT_EQ(apres, avant);
             continue;
         }
-        const std::vector<std::string> ids = Ids(apres);
+        const std::vector<std::string> ids = modeles_test::IdsArticles(apres);
         ASSERT_GE(ids.size(), 3u) << apres;
         for (const std::string& id : ids)
             EXPECT_TRUE(id != "K1" && id != "K2" && id != "K3" && !id.empty()) << apres;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -32,6 +33,34 @@ std::string Binaire(size_t taille, unsigned graine)
     return octets;
 }
 
+// A thread that, once the relay stalls (or after a minute), runs `avant` then asks `arret` for a
+// stop.
+std::thread ArreteAuCalage(std::shared_ptr<std::atomic<bool>> cale, plat::Arret& arret,
+                           std::function<void()> avant = {})
+{
+    return std::thread([cale, &arret, avant] {
+        for (int i = 0; i < 6000 && !cale->load(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (avant)
+            avant();
+        arret.Demande();
+    });
+}
+
+// The site of that server, reached with its user's password and its host key.
+TParamSiteWeb SiteDe(const vttest::ServeurSftpTest& serveur)
+{
+    TParamSiteWeb site;
+    site.ProtocoleFTP = "SFTP";
+    site.HostFTP = "127.0.0.1";
+    site.PortFTP = std::to_string(serveur.Port());
+    site.UserNameFTP = serveur.Utilisateur();
+    site.PasswordFTP = serveur.MotDePasse();
+    site.PasswordFTPchiffre = false;
+    site.ClePubliqueSftp = serveur.ClePublique();
+    return site;
+}
+
 class ConnecteurSftpServeur : public ::testing::Test {
 protected:
     void SetUp() override
@@ -40,24 +69,23 @@ protected:
             GTEST_SKIP() << "no loopback sshd: " << serveur_.Raison();
     }
 
-    TParamSiteWeb Site() const
-    {
-        TParamSiteWeb site;
-        site.ProtocoleFTP = "SFTP";
-        site.HostFTP = "127.0.0.1";
-        site.PortFTP = std::to_string(serveur_.Port());
-        site.UserNameFTP = serveur_.Utilisateur();
-        site.PasswordFTP = serveur_.MotDePasse();
-        site.PasswordFTPchiffre = false;
-        site.ClePubliqueSftp = serveur_.ClePublique();
-        return site;
-    }
+    TParamSiteWeb Site() const { return SiteDe(serveur_); }
 
-    bool Execute(TMessageSftp& message)
+    bool Execute(TMessageSftp& message, const plat::Arret& arret = plat::Arret())
     {
         journal_.clear();
         return ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP,
-                                     [this](std::string_view l) { journal_.emplace_back(l); });
+                                     [this](std::string_view l) { journal_.emplace_back(l); }, arret);
+    }
+    // Receives the zip files of the server's "dump" folder into `local`, made first; the run's
+    // result.
+    bool RecoitDump(const fs::path& local)
+    {
+        fs::create_directories(local);
+        TMessageSftp reception(dir_.str());
+        reception.EcritConnexion(Site());
+        reception.EcritReception("dump", local.string());
+        return Execute(reception);
     }
 
     TempDir dir_;
@@ -117,11 +145,7 @@ TEST_F(ConnecteurSftpServeur, UploadEmptiesByMasksThenDownloadsZipsByteForByte)
     fs::create_symlink("a.zip", dump / "lien.zip");
     vttest::WriteBytes(dump / "lisezmoi.txt", "non");
     const fs::path local = dir_ / "recu";
-    fs::create_directories(local);
-    TMessageSftp reception(dir_.str());
-    reception.EcritConnexion(Site());
-    reception.EcritReception("dump", local.string());
-    EXPECT_TRUE(Execute(reception)) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(RecoitDump(local)) << ::testing::PrintToString(journal_);
     EXPECT_TRUE(vttest::ReadBytes(local / "a.zip") == a);
     EXPECT_TRUE(vttest::ReadBytes(local / "b.zip") == b);
     EXPECT_TRUE(vttest::ReadBytes(local / "lien.zip") == a);
@@ -174,11 +198,7 @@ TEST_F(ConnecteurSftpServeur, ListedNamesLeavingTheLocalFolderAreRefused)
         vttest::WriteBytes(dump / nom, "hostile");
     vttest::WriteBytes(dump / "fichiers_sql.zip", "PK sql");
     const fs::path local = dir_ / "a" / "b" / "c" / "recu";
-    fs::create_directories(local);
-    TMessageSftp reception(dir_.str());
-    reception.EcritConnexion(Site());
-    reception.EcritReception("dump", local.string());
-    EXPECT_FALSE(Execute(reception));
+    EXPECT_FALSE(RecoitDump(local));
     EXPECT_EQ(vttest::ReadBytes(local / "fichiers_sql.zip"), "PK sql");
     for (const char* attendu : {"*** ERREUR *** - Nom de fichier distant refus\xE9 : <..\\..\\..\\pwned.zip>",
                                 "*** ERREUR *** - Nom de fichier distant refus\xE9 : <c:pwned.zip>",
@@ -260,14 +280,8 @@ TEST_F(ConnecteurSftpServeur, StopEndsTheConnectorDuringAStalledDownload)
     TMessageSftp reception(dir_.str());
     t.Ordre(reception, Site());
     plat::Arret arret;
-    std::thread annule([&] {
-        for (int i = 0; i < 6000 && !t.cale->load(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        arret.Demande();
-    });
-    journal_.clear();
-    const bool reussi = ExecuteConnecteurSftp(reception, VT_CONNECTEUR_SFTP,
-                                              [this](std::string_view l) { journal_.emplace_back(l); }, arret);
+    std::thread annule = ArreteAuCalage(t.cale, arret);
+    const bool reussi = Execute(reception, arret);
     annule.join();
     EXPECT_FALSE(reussi);
     ASSERT_TRUE(t.cale->load()) << "the download never reached the stall";
@@ -327,15 +341,9 @@ TEST_F(ConnecteurSftpServeur, StoppedUploadLeavesTheOldFileWholeAndNoPasswordOnD
     envoi.EcritEnvoi("www", false, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
     plat::Arret arret;
     std::string ordreEnCours;
-    std::thread annule([&] {
-        for (int i = 0; i < 6000 && !cale->load(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ordreEnCours = vttest::ReadBytes(envoi.Chemin());
-        arret.Demande();
-    });
-    journal_.clear();
-    const bool reussi = ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP,
-                                              [this](std::string_view l) { journal_.emplace_back(l); }, arret);
+    std::thread annule =
+        ArreteAuCalage(cale, arret, [&ordreEnCours, &envoi] { ordreEnCours = vttest::ReadBytes(envoi.Chemin()); });
+    const bool reussi = Execute(envoi, arret);
     annule.join();
     EXPECT_FALSE(reussi);
     ASSERT_TRUE(cale->load()) << "the upload never reached the stall";
@@ -363,16 +371,8 @@ TEST(ConnecteurSftpServeurPlein, FailedUploadLeavesTheOldFileWhole)
     const std::string ancien = Binaire(100 * 1024, 3);
     vttest::WriteBytes(www / "fichiers_sources.zip", ancien);
     vttest::WriteBytes(dir / "fichiers_sources.zip", Binaire(1024 * 1024, 4));
-    TParamSiteWeb site;
-    site.ProtocoleFTP = "SFTP";
-    site.HostFTP = "127.0.0.1";
-    site.PortFTP = std::to_string(serveur.Port());
-    site.UserNameFTP = serveur.Utilisateur();
-    site.PasswordFTP = serveur.MotDePasse();
-    site.PasswordFTPchiffre = false;
-    site.ClePubliqueSftp = serveur.ClePublique();
     TMessageSftp envoi(dir.str());
-    envoi.EcritConnexion(site);
+    envoi.EcritConnexion(SiteDe(serveur));
     envoi.EcritEnvoi("www", false, {{(dir / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
     std::vector<std::string> journal;
     EXPECT_FALSE(ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP, [&](std::string_view l) { journal.emplace_back(l); }));
@@ -396,11 +396,7 @@ TEST_F(ConnecteurSftpServeur, ListedNamesAreReadWhole)
     vttest::WriteBytes(dump / "c:pas-un-zip", "hostile");
     fs::create_directories(dump / "dossier\nb.zip");
     const fs::path local = dir_ / "recu";
-    fs::create_directories(local);
-    TMessageSftp reception(dir_.str());
-    reception.EcritConnexion(Site());
-    reception.EcritReception("dump", local.string());
-    EXPECT_TRUE(Execute(reception)) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(RecoitDump(local)) << ::testing::PrintToString(journal_);
     EXPECT_EQ(Noms(local), std::vector<std::string>{"fichiers_sql.zip"});
     EXPECT_EQ(vttest::ReadBytes(local / "fichiers_sql.zip"), "PK sql");
     const std::string prefixe = "Nom de fichier distant refus\xE9, fichier non copi\xE9 : <";

@@ -29,6 +29,7 @@
 #include "shell/TextesFichiers.h"
 #include "shell/TextesShell.h"
 #include "support/FauxServiceMessages.h"
+#include "support/ProcessusEnfant.h"
 #include "support/TestSupport.h"
 #include "themes/ArchiveTheme.h"
 
@@ -213,16 +214,11 @@ TEST_F(ControleurDossier, OpeningSettlesAThemeInstallationCutShort)
     vttest::WriteBytes(systeme / "theme" / "theme.conf", "ancien");
     vttest::WriteBytes(systeme / "images" / "a.png", "ancien a");
     gThemeInstalle = systeme.string();
-    const pid_t enfant = ::fork();
-    ASSERT_GE(enfant, 0);
-    if (enfant == 0) {
+    const int etat = vttest::EtatEnfant([&] {
         FixeCrochetInstallationTheme(TueAuMilieuDeLEchange);
         InstalleArchiveTheme(zip.string(), systeme.string());
-        ::_exit(3);
-    }
-    int etat = 0;
-    ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
-    ASSERT_TRUE(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGKILL) << "the installation ended with status " << etat;
+    });
+    ASSERT_TRUE(vttest::TueParSigkill(etat)) << "the installation ended with status " << etat;
     ASSERT_FALSE(fs::exists(systeme / "theme"));
 
     ASSERT_EQ(controleur.ChargeConfiguration(parametres), TControleurDossier::EtatConfiguration::DossierOuvert);

@@ -362,19 +362,33 @@ ServeurTcpTest::~ServeurTcpTest()
     close(ecoute_);
 }
 
+namespace {
+
+// A socket connected to that port of 127.0.0.1, -1 when the connection fails.
+int ConnecteLoopback(int port)
+{
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    if (s < 0)
+        return -1;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<std::uint16_t>(port));
+    if (connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        close(s);
+        return -1;
+    }
+    return s;
+}
+
+} // namespace
+
 std::function<void(int)> RelaisQuiCale(int port, long long octets, std::shared_ptr<std::atomic<bool>> cale)
 {
     return [port, octets, cale](int client) {
-        const int serveur = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(static_cast<std::uint16_t>(port));
-        if (serveur < 0 || connect(serveur, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-            if (serveur >= 0)
-                close(serveur);
+        const int serveur = ConnecteLoopback(port);
+        if (serveur < 0)
             return;
-        }
         long long transmis = 0;
         char tampon[16384];
         for (;;) {
@@ -407,16 +421,9 @@ std::function<void(int)> RelaisQuiCale(int port, long long octets, std::shared_p
 std::function<void(int)> RelaisQuiCaleEnvoi(int port, long long octets, std::shared_ptr<std::atomic<bool>> cale)
 {
     return [port, octets, cale](int client) {
-        const int serveur = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(static_cast<std::uint16_t>(port));
-        if (serveur < 0 || connect(serveur, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-            if (serveur >= 0)
-                close(serveur);
+        const int serveur = ConnecteLoopback(port);
+        if (serveur < 0)
             return;
-        }
         long long transmis = 0;
         char tampon[16384];
         for (;;) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -14,6 +13,7 @@
 
 #include "FichiersTest.h"
 #include "platform/Fichiers.h"
+#include "support/ProcessusEnfant.h"
 #include "support/TestSupport.h"
 #include "themes/ArchiveTheme.h"
 
@@ -484,18 +484,13 @@ TEST_F(InstallationsTheme, InterrompueParUnArretPuisRetablie)
     for (int n = 1; n <= operations; ++n) {
         SCOPED_TRACE("killed at operation " + std::to_string(n) + " of " + std::to_string(operations));
         const fs::path essai = Copie("essai");
-        const pid_t enfant = ::fork();
-        ASSERT_GE(enfant, 0);
-        if (enfant == 0) {
+        const int etat = vttest::EtatEnfant([&] {
             gOperations = 0;
             gOperationVisee = n;
             FixeCrochetInstallationTheme(TueALOperation);
             InstalleArchiveTheme(zip_.string(), essai.string());
-            ::_exit(3);
-        }
-        int etat = 0;
-        ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
-        ASSERT_TRUE(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGKILL) << "child ended with status " << etat;
+        });
+        ASSERT_TRUE(vttest::TueParSigkill(etat)) << "child ended with status " << etat;
         ASSERT_TRUE(RetablitInstallationTheme(essai.string()));
         const auto apres = ArbreComparable(essai);
         if (apres == ancien) {

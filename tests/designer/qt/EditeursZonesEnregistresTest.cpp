@@ -33,6 +33,7 @@
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
 #include "tests/designer/ServicesInstalles.h"
+#include "tests/shell/qt/FenPrincDossier.h"
 #include "tests/support/TextesTest.h"
 #include "zones/AdvControle.h"
 #include "zones/DispatchEditeurs.h"
@@ -109,12 +110,10 @@ private:
     QTimer minuterie_;
 };
 
-class EditeursZonesEnregistres : public ::testing::Test {
+class EditeursZonesEnregistres : public ::testing::Test, protected vttest::ServicesFenPrinc {
 protected:
     void SetUp() override
     {
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
         // As the entry point registers them.
         EnregistreEditeursInspecteurQt();
         EnregistreEditeursZonesQt();
@@ -160,18 +159,8 @@ protected:
         return vttest::ReadBytes(chemin);
     }
 
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TServicesConcepteur concepteur;
-    plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
-    TFabriqueSurfaceInterneQt surfaces;
-    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
-    TServicesGestionnaireQt gestion{vttest::ServicesInstalles()};
-    plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
     TServiceInspecteurQt inspecteur;
     plat::ServiceInstalle<TServiceInspecteur> inspecteurInstalle{&inspecteur};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
     vttest::TempDir base;
     TFenPrinc fen;
     TFenPrincInstallee fenInstallee{fen};

@@ -34,6 +34,7 @@
 #include "zones/RegistreZones.h"
 #include "zones/qt/InscriptionControles.h"
 #include "support/EnfantNomme.h"
+#include "tests/designer/qt/PageConcepteur.h"
 
 namespace {
 
@@ -82,42 +83,15 @@ const char* const Ecran = "[tpl_traitement]\r\n"
                           "    [/tpl_formulaire]\r\n"
                           "[/tpl_traitement]\r\n";
 
-class FenetreSourisQt : public ::testing::Test {
+class FenetreSourisQt : public vttest::EcranFixeQt {
 protected:
     void SetUp() override
     {
-        DossierOuvert = &dossier;
-        dossier.VersionTheme = "2020-01-01";
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
         TypePoigneeCourante = poignee::Aucune;
-        page.resize(800, 600);
-        doc = std::make_unique<TStructureQRB>();
-        doc->ChargeTexte(Ecran);
-        StructureQRBCourante = doc.get();
-        std::vector<TFormulaireQRB*> formulaires;
-        doc->RecenseFormulaires(formulaires);
-        formulaire = formulaires.at(0);
-        fenetre = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &page, 0, 0, 600, 300, true, false);
-        TStructFenetreIntegree* s = fenetre->DonneStructure();
-        s->Formulaire = formulaire;
-        s->Traitement = formulaire->DonneTraitement();
-        s->TypeTraitement = 5;
-        s->SurfaceReference = s;
-        formulaire->AttacheFenetre(fenetre, s, [](TFenetreIntegree* x) { delete x; });
-        ChargeZonesFormulaire(fenetre, formulaire, s->Traitement, doc.get());
-        fenetre->FinChargement();
-        page.show();
+        ChargeEcranFixe(Ecran, 600, 300);
         ASSERT_EQ(Zones().size(), 2u);
         ASSERT_EQ(fenetre->width(), 605);
-        initial = Lignes();
-    }
-    void TearDown() override
-    {
-        if (doc)
-            doc->Vide();
-        StructureQRBCourante = nullptr;
-        DossierOuvert = nullptr;
+        initial = Contenu();
     }
 
     const std::vector<TTableauZoneType*>& Zones() { return fenetre->DonneStructure()->DonneListeZones(); }
@@ -139,12 +113,6 @@ protected:
         Bouge(a, Qt::LeftButton);
         Relache(fenetre, Qt::LeftButton, {}, a);
     }
-    std::string Lignes()
-    {
-        std::string texte;
-        EXPECT_TRUE(doc->DonneContenuFichier(texte));
-        return texte;
-    }
     // Makes the window the structure view's active one, as the view does.
     void Active()
     {
@@ -152,20 +120,8 @@ protected:
         fenetre->Active = true;
     }
 
-    EnvironnementZones env;
-    TDossierOuvert dossier{"dossier", "base", "demo"};
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TServicesConcepteur services;
-    plat::ServiceInstalle<TServicesSurfaceQRB> servicesInstalles{&services};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
     InspecteurScripte inspecteur;
     plat::ServiceInstalle<TServiceInspecteur> inspecteurInstalle{&inspecteur};
-    QWidget page;
-    std::unique_ptr<TStructureQRB> doc;
-    TFormulaireQRB* formulaire = nullptr;
-    TFenetreIntegreeQt* fenetre = nullptr;   // owned by the form
     std::string initial;                     // the document as first written
 };
 
@@ -181,7 +137,7 @@ TEST_F(FenetreSourisQt, ShiftClickAndDragMoveTheSelectedZonesTogether)
 
     Glisse(Centre(a), Centre(a) + QPoint(30, 10));
     EXPECT_EQ(fenetre->DonneSelection().size(), 2u);
-    const std::string t = Lignes();
+    const std::string t = Contenu();
     EXPECT_NE(t.find("Id=A,Left=50,Top=30,"), std::string::npos) << t;
     EXPECT_NE(t.find("Id=B,Left=230,Top=30,"), std::string::npos) << t;
 
@@ -213,7 +169,7 @@ TEST_F(FenetreSourisQt, KeysReachTheActiveWindowAndNeverADestroyedOne)
     EXPECT_EQ(FenetreIntegreeCourante, nullptr);
     EXPECT_TRUE(TransmetToucheConcepteur(Qt::Key_Left, {}));
 
-    const std::string t = Lignes();
+    const std::string t = Contenu();
     EXPECT_NE(t.find("Id=A,Left=20,Top=20,Width=101,Height=21,"), std::string::npos) << t;
 }
 
@@ -258,7 +214,7 @@ TEST_F(FenetreSourisQt, ANewZoneCancelledLeavesNoLineAndAnAcceptedOneIsWritten)
     EXPECT_EQ(Zones().size(), 2u);
     EXPECT_EQ(fenetre->ZoneCourante, nullptr);
     EXPECT_TRUE(fenetre->DonneSelection().empty());
-    const std::string avant = Lignes();
+    const std::string avant = Contenu();
     EXPECT_EQ(avant, initial);
 
     inspecteur.reponse = true;
@@ -268,7 +224,7 @@ TEST_F(FenetreSourisQt, ANewZoneCancelledLeavesNoLineAndAnAcceptedOneIsWritten)
     ASSERT_EQ(Zones().size(), 3u);
     ASSERT_EQ(fenetre->DonneSelection().size(), 1u);
     EXPECT_EQ(fenetre->DonneSelection()[0]->DonneZone(), Zones()[2]);
-    const std::string apres = Lignes();
+    const std::string apres = Contenu();
     EXPECT_NE(apres.find("[Type=OBJET_LIBELLE_HTML,Id=" + Zones()[2]->Id), std::string::npos) << apres;
 }
 

@@ -24,18 +24,17 @@
 #include "support/TestSupport.h"
 #include "tests/designer/ServicesInstalles.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
+#include "tests/shell/qt/FenPrincDossier.h"
 #include "zones/RegistreZones.h"
 #include "zones/TableauZoneType.h"
 #include "zones/qt/InscriptionControles.h"
 
 namespace {
 
-class GestionnaireQt : public ::testing::Test {
+class GestionnaireQt : public ::testing::Test, protected vttest::ServicesFenPrinc {
 protected:
     void SetUp() override
     {
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
         std::filesystem::create_directories(base.path() / "crm" / "system" / "config");
         vttest::WriteBytes(base.path() / "crm" / "system" / "config.conf",
                            "[GENERAL]\r\nLangues=FR,fran\xE7" "ais;EN,English\r\n");
@@ -61,16 +60,6 @@ protected:
         return r;
     }
 
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TServicesConcepteur concepteur;
-    plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
-    TFabriqueSurfaceInterneQt surfaces;
-    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
-    TServicesGestionnaireQt gestion{vttest::ServicesInstalles()};
-    plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
     vttest::TempDir base;
     TFenPrinc fen;
     TFenPrincInstallee fenInstallee{fen};

@@ -2,13 +2,18 @@
 // A shown page with the services a design window needs installed (zone registry with every model
 // and control, form writer, inner surfaces, messages), and a form text loaded into a design window
 // on it, as the program opens one.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QWidget>
 
+#include "base/CodesTraitement.h"
 #include "designer/ChargementZones.h"
 #include "designer/EcritureFormulaire.h"
 #include "designer/qt/FenetreIntegreeQt.h"
@@ -40,19 +45,17 @@ struct PageConcepteur {
     // `formulaire` receives the form. The window is hidden while it loads when `cache`.
     TFenetreIntegreeQt* Ouvre(TStructureQRB& doc, TFormulaireQRB*& formulaire, bool cache = false)
     {
-        std::vector<TFormulaireQRB*> formulaires;
-        doc.RecenseFormulaires(formulaires);
-        TFormulaireQRB* f = formulaires.at(0);
-        formulaire = f;
-        auto* w = new TFenetreIntegreeQt(ServicesInstalles(), &page, 0, 0, 700, 400, true, false);
-        if (cache)
-            w->hide();
-        TStructFenetreIntegree* s = w->DonneStructure();
-        s->Formulaire = f;
-        s->Traitement = f->DonneTraitement();
-        s->SurfaceReference = s;
-        f->AttacheFenetre(w, s, [](TFenetreIntegree* x) { delete x; });
-        ChargeZonesFormulaire(w, f, f->DonneTraitement(), &doc);
+        return Charge(doc, formulaire, 700, 400, 0, cache);
+    }
+
+    // The first form of `doc`, a fixed screen of that size, loaded into a new design window on
+    // the page and shown once loaded, as the screen's manager opens it (freed with the form);
+    // `formulaire` receives the form.
+    TFenetreIntegreeQt* OuvreEcranFixe(TStructureQRB& doc, TFormulaireQRB*& formulaire, int largeur, int hauteur)
+    {
+        TFenetreIntegreeQt* w = Charge(doc, formulaire, largeur, hauteur, TRAITEMENT_FORMULAIRE_FIXE, false);
+        w->FinChargement();
+        w->show();
         return w;
     }
 
@@ -67,6 +70,69 @@ struct PageConcepteur {
     FauxServiceMessages messages;
     plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
     QWidget page;
+
+private:
+    TFenetreIntegreeQt* Charge(TStructureQRB& doc, TFormulaireQRB*& formulaire, int largeur, int hauteur,
+                               int typeTraitement, bool cache)
+    {
+        std::vector<TFormulaireQRB*> formulaires;
+        doc.RecenseFormulaires(formulaires);
+        TFormulaireQRB* f = formulaires.at(0);
+        formulaire = f;
+        auto* w = new TFenetreIntegreeQt(ServicesInstalles(), &page, 0, 0, largeur, hauteur, true, false);
+        if (cache)
+            w->hide();
+        TStructFenetreIntegree* s = w->DonneStructure();
+        s->Formulaire = f;
+        s->Traitement = f->DonneTraitement();
+        s->TypeTraitement = typeTraitement;
+        s->SurfaceReference = s;
+        f->AttacheFenetre(w, s, [](TFenetreIntegree* x) { delete x; });
+        ChargeZonesFormulaire(w, f, f->DonneTraitement(), &doc);
+        return w;
+    }
+};
+
+// A test on a fixed screen's design window on the page: ChargeEcranFixe makes the text the
+// current document and opens it; the document is emptied (its windows freed) when the test ends.
+class EcranFixeQt : public ::testing::Test, protected PageConcepteur {
+protected:
+    void ChargeEcranFixe(const std::string& texte, int largeur, int hauteur)
+    {
+        doc = std::make_unique<TStructureQRB>();
+        doc->ChargeTexte(texte);
+        StructureQRBCourante = doc.get();
+        fenetre = OuvreEcranFixe(*doc, formulaire, largeur, hauteur);
+    }
+    void TearDown() override
+    {
+        if (doc)
+            doc->Vide();
+        StructureQRBCourante = nullptr;
+        DossierOuvert = nullptr;
+    }
+    // A double click of the left button at `p` on the window, as a hand sends it.
+    void DoubleClic(QPoint p)
+    {
+        for (const auto [type, boutons] : {std::tuple{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                           std::tuple{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)},
+                                           std::tuple{QEvent::MouseButtonDblClick, Qt::MouseButtons(Qt::LeftButton)},
+                                           std::tuple{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
+            QMouseEvent e(type, QPointF(p), QPointF(fenetre->mapToGlobal(p)), Qt::LeftButton, boutons, Qt::NoModifier);
+            QApplication::sendEvent(fenetre, &e);
+        }
+    }
+    // The document as it is written.
+    std::string Contenu()
+    {
+        std::string t;
+        EXPECT_TRUE(doc->DonneContenuFichier(t));
+        return t;
+    }
+
+    std::unique_ptr<TStructureQRB> doc;
+    TFormulaireQRB* formulaire = nullptr;
+    TFenetreIntegreeQt* fenetre = nullptr;   // owned by the form
 };
 
 } // namespace vttest

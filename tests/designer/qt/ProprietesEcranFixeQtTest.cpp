@@ -6,19 +6,13 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <tuple>
-#include <vector>
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 
-#include "designer/ChargementZones.h"
-#include "designer/EcritureFormulaire.h"
 #include "designer/TextesTraitement.h"
 #include "designer/qt/FenetreIntegreeQt.h"
-#include "dossier/DossierOuvert.h"
 #include "inspector/ModeleInspecteur.h"
 #include "inspector/qt/GrilleInspecteur.h"
 #include "inspector/qt/InspecteurObjets.h"
@@ -28,11 +22,7 @@
 #include "qrb/StructQRB.h"
 #include "support/AttenteGui.h"
 #include "support/EnfantNomme.h"
-#include "tests/designer/ServicesInstalles.h"
-#include "tests/support/FauxServiceMessages.h"
-#include "tests/zones/EnvironnementZones.h"
-#include "zones/RegistreZones.h"
-#include "zones/qt/InscriptionControles.h"
+#include "tests/designer/qt/PageConcepteur.h"
 
 namespace {
 
@@ -53,48 +43,15 @@ const char* const Ecran = "[tpl_traitement]\r\n"
                           "    [/tpl_formulaire]\r\n"
                           "[/tpl_traitement]\r\n";
 
-class ProprietesEcranFixe : public ::testing::Test {
+class ProprietesEcranFixe : public vttest::EcranFixeQt {
 protected:
     void SetUp() override
     {
-        DossierOuvert = &dossier;
-        dossier.VersionTheme = "2020-01-01";
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
-        page.resize(800, 600);
-        doc = std::make_unique<TStructureQRB>();
-        doc->ChargeTexte(Ecran);
-        StructureQRBCourante = doc.get();
-        std::vector<TFormulaireQRB*> formulaires;
-        doc->RecenseFormulaires(formulaires);
-        TFormulaireQRB* formulaire = formulaires.at(0);
-        fenetre = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &page, 0, 0, 600, 300, true, false);
-        TStructFenetreIntegree* s = fenetre->DonneStructure();
-        s->Formulaire = formulaire;
-        s->Traitement = formulaire->DonneTraitement();
-        s->TypeTraitement = 5;
-        s->SurfaceReference = s;
-        formulaire->AttacheFenetre(fenetre, s, [](TFenetreIntegree* x) { delete x; });
-        ChargeZonesFormulaire(fenetre, formulaire, s->Traitement, doc.get());
-        fenetre->FinChargement();
-        page.show();
+        ChargeEcranFixe(Ecran, 600, 300);
         ASSERT_EQ(fenetre->width(), 605);
         avant = Contenu();
     }
-    void TearDown() override
-    {
-        if (doc)
-            doc->Vide();
-        StructureQRBCourante = nullptr;
-        DossierOuvert = nullptr;
-    }
 
-    std::string Contenu()
-    {
-        std::string t;
-        EXPECT_TRUE(doc->DonneContenuFichier(t));
-        return t;
-    }
     std::string NomCle() { return doc->LitConfig(doc->TrouveBloc("tpl_traitement", 0), "NomCle"); }
 
     // Double click on free space of the window; `inspecteur` runs on the screen's properties.
@@ -107,13 +64,7 @@ protected:
         });
         const QPoint p(400, 200);
         ASSERT_EQ(fenetre->ZoneSousPointeur(p.x(), p.y()), nullptr);
-        for (const auto [type, boutons] : {std::tuple{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
-                                           std::tuple{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)},
-                                           std::tuple{QEvent::MouseButtonDblClick, Qt::MouseButtons(Qt::LeftButton)},
-                                           std::tuple{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
-            QMouseEvent e(type, QPointF(p), QPointF(fenetre->mapToGlobal(p)), Qt::LeftButton, boutons, Qt::NoModifier);
-            QApplication::sendEvent(fenetre, &e);
-        }
+        DoubleClic(p);
         ASSERT_TRUE(vttest::Attends([&vu] { return vu; })) << "the inspector of the screen's properties";
     }
 
@@ -137,19 +88,8 @@ protected:
         vttest::Enfant<QPushButton>(f, "btnAnnuler")->click();
     }
 
-    EnvironnementZones env;
-    TDossierOuvert dossier{"dossier", "base", "demo"};
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TServicesConcepteur services;
-    plat::ServiceInstalle<TServicesSurfaceQRB> servicesInstalles{&services};
     TServiceInspecteurQt inspecteur;
     plat::ServiceInstalle<TServiceInspecteur> inspecteurInstalle{&inspecteur};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
-    QWidget page;
-    std::unique_ptr<TStructureQRB> doc;
-    TFenetreIntegreeQt* fenetre = nullptr;   // owned by the form
     std::string avant;
 };
 

@@ -9,14 +9,12 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 #include <regex>
 #include <set>
-#include <tuple>
 
 #include "designer/ChargementZones.h"
 #include "designer/EcritureFormulaire.h"
@@ -33,8 +31,10 @@
 #include "tests/support/AttenteGui.h"
 #include "tests/support/EnfantNomme.h"
 #include "tests/support/FauxServiceMessages.h"
+#include "tests/models/Attendus.h"
 #include "tests/models/qt/EnvironnementAssistants.h"
 #include "tests/designer/ServicesInstalles.h"
+#include "tests/designer/qt/PageConcepteur.h"
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "tests/zones/qt/SurfaceTestQt.h"
@@ -420,63 +420,36 @@ TEST_F(MenuZone, ThePropertiesOfAMenuZoneEditItsTreeAndSaveTheBlockWhole)
     EXPECT_EQ(Menus(*doc), "");
 }
 
+// The text of MenuSurFenetre's screen (lines joined by LF).
+const char* const MenuSurEcran =
+    "[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=5\n        LargeurFenetre=600\n"
+    "        HauteurFenetre=300\n    [/tpl_config]\n"
+    "    [tpl_menu]\n        [tpl_config]\n            NomCle=M\n"
+    "            TypeMenu=MENU_VERTICAL_ACCORDEON\n            NoThemeAssocie=0\n"
+    "        [/tpl_config]\n"
+    "        [tpl_item_menu]\n            [tpl_config]\n                Id=K1\n"
+    "                Type=SUB_MENU\n                Texte|FR=Clients\n            [/tpl_config]\n"
+    "            [tpl_item_menu]\n                [tpl_config]\n                    Id=K3\n"
+    "                    Type=SIMPLE\n                    Texte|FR=Liste\n"
+    "                [/tpl_config]\n            [/tpl_item_menu]\n"
+    "        [/tpl_item_menu]\n"
+    "        [tpl_item_menu]\n            [tpl_config]\n                Id=K2\n"
+    "                Type=SIMPLE\n                Texte|FR=Agenda\n            [/tpl_config]\n"
+    "        [/tpl_item_menu]\n    [/tpl_menu]\n"
+    "    [tpl_formulaire:Hauteur=300]\n"
+    "        [Type=OBJET_MENU_HTML,Id=M,Left=20,Top=20,Width=200,Height=100]\n"
+    "    [/tpl_formulaire]\n[/tpl_traitement]\n";
+
 // A fixed screen whose form holds the menu zone "M" and its menu of two articles, on a real
 // design window; the zone's properties are opened by a double click, as a user does.
-class MenuSurFenetre : public ::testing::Test {
+class MenuSurFenetre : public vttest::EcranFixeQt {
 protected:
     void SetUp() override
     {
-        DossierOuvert = &dossier;
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
-        doc = Document("[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=5\n        LargeurFenetre=600\n"
-                       "        HauteurFenetre=300\n    [/tpl_config]\n"
-                       "    [tpl_menu]\n        [tpl_config]\n            NomCle=M\n"
-                       "            TypeMenu=MENU_VERTICAL_ACCORDEON\n            NoThemeAssocie=0\n"
-                       "        [/tpl_config]\n"
-                       "        [tpl_item_menu]\n            [tpl_config]\n                Id=K1\n"
-                       "                Type=SUB_MENU\n                Texte|FR=Clients\n            [/tpl_config]\n"
-                       "            [tpl_item_menu]\n                [tpl_config]\n                    Id=K3\n"
-                       "                    Type=SIMPLE\n                    Texte|FR=Liste\n"
-                       "                [/tpl_config]\n            [/tpl_item_menu]\n"
-                       "        [/tpl_item_menu]\n"
-                       "        [tpl_item_menu]\n            [tpl_config]\n                Id=K2\n"
-                       "                Type=SIMPLE\n                Texte|FR=Agenda\n            [/tpl_config]\n"
-                       "        [/tpl_item_menu]\n    [/tpl_menu]\n"
-                       "    [tpl_formulaire:Hauteur=300]\n"
-                       "        [Type=OBJET_MENU_HTML,Id=M,Left=20,Top=20,Width=200,Height=100]\n"
-                       "    [/tpl_formulaire]\n[/tpl_traitement]\n");
-        StructureQRBCourante = doc.get();
-        std::vector<TFormulaireQRB*> formulaires;
-        doc->RecenseFormulaires(formulaires);
-        TFormulaireQRB* formulaire = formulaires.at(0);
-        fenetre = new TFenetreIntegreeQt(vttest::ServicesInstalles(), &page, 0, 0, 600, 300, true, false);
-        TStructFenetreIntegree* s = fenetre->DonneStructure();
-        s->Formulaire = formulaire;
-        s->Traitement = formulaire->DonneTraitement();
-        s->TypeTraitement = 5;
-        s->SurfaceReference = s;
-        formulaire->AttacheFenetre(fenetre, s, [](TFenetreIntegree* x) { delete x; });
-        ChargeZonesFormulaire(fenetre, formulaire, s->Traitement, doc.get());
-        fenetre->FinChargement();
-        page.resize(800, 600);
-        page.show();
-        ASSERT_EQ(s->DonneListeZones().size(), 1u);
+        ChargeEcranFixe(vttest::Crlf(MenuSurEcran), 600, 300);
+        ASSERT_EQ(fenetre->DonneStructure()->DonneListeZones().size(), 1u);
         ASSERT_EQ(fenetre->width(), 605);
         avant = Contenu();
-    }
-    void TearDown() override
-    {
-        if (doc)
-            doc->Vide();
-        StructureQRBCourante = nullptr;
-        DossierOuvert = nullptr;
-    }
-    std::string Contenu()
-    {
-        std::string t;
-        EXPECT_TRUE(doc->DonneContenuFichier(t));
-        return t;
     }
     // Double click on the zone: its properties open once the click is over; `assistant` runs on
     // the menu wizard.
@@ -489,44 +462,16 @@ protected:
             vu = true;
             assistant(f);
         });
-        for (const auto [type, bouton, boutons] :
-             {std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
-              std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)},
-              std::tuple{QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
-              std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
-            QMouseEvent e(type, QPointF(p), QPointF(fenetre->mapToGlobal(p)), bouton, boutons, Qt::NoModifier);
-            QApplication::sendEvent(fenetre, &e);
-        }
+        DoubleClic(p);
         ASSERT_TRUE(vttest::Attends([&vu] { return vu; })) << "the menu wizard of the double-clicked zone";
     }
 
-    EnvironnementZones env;   // FR, EN, RU
-    TDossierOuvert dossier{"dossier", "base", "demo"};
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TServicesConcepteur services;
-    plat::ServiceInstalle<TServicesSurfaceQRB> servicesInstalles{&services};
     TContenusZonesModeles contenus;
     plat::ServiceInstalle<TServiceContenusZones> contenusInstalles{&contenus};
     TAssistantsContenusQt assistants;
     plat::ServiceInstalle<TAssistantsContenus> assistantsInstalles{&assistants};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
-    QWidget page;
-    std::unique_ptr<TStructureQRB> doc;
-    TFenetreIntegreeQt* fenetre = nullptr;   // owned by the form
     std::string avant;
 };
-
-// The Id values of the menu articles, in document order.
-std::vector<std::string> IdsArticles(const std::string& texte)
-{
-    std::vector<std::string> r;
-    const std::regex id("\n *Id=([^\r]*)\r");
-    for (auto it = std::sregex_iterator(texte.begin(), texte.end(), id); it != std::sregex_iterator(); ++it)
-        r.push_back((*it)[1]);
-    return r;
-}
 
 // An OK without edits, even over an article dialog accepted untouched, leaves every byte of the
 // document; one edited article has the whole menu saved again, every article with a new Id.
@@ -552,7 +497,7 @@ TEST_F(MenuSurFenetre, AnOkWithoutEditsKeepsEveryByteAndAnEditRenewsEveryArticle
         f->accept();
     });
     const std::string apres = Contenu();
-    const std::vector<std::string> ids = IdsArticles(apres);
+    const std::vector<std::string> ids = modeles_test::IdsArticles(apres);
     ASSERT_EQ(ids.size(), 3u) << apres;
     for (const std::string& id : ids)
         EXPECT_TRUE(id.size() >= 9 && id != "K1" && id != "K2" && id != "K3") << apres;
@@ -566,7 +511,7 @@ TEST_F(MenuSurFenetre, AnOkWithoutEditsKeepsEveryByteAndAnEditRenewsEveryArticle
     std::string attendu = std::regex_replace(avant, std::regex("Id=K[0-9]\r"), "Id=*\r");
     attendu.insert(attendu.find("\r\n", attendu.find("Texte|FR=Agenda")) + 2,
                    "                Texte|EN=Diary\r\n");
-    EXPECT_EQ(std::regex_replace(apres, std::regex("\n( *)Id=[^\r]*\r"), "\n$1Id=*\r"), attendu);
+    EXPECT_EQ(modeles_test::SansIds(apres), attendu);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -82,6 +83,22 @@ void ChoisitTexte(QComboBox* liste, const QString& texte)
     const int i = liste->findText(texte);
     ASSERT_GE(i, 0) << texte.toStdString();
     liste->setCurrentIndex(i);
+}
+
+// In the fields wizard, adds each of `champs` (rows of the available fields) to the screen,
+// then presses OK.
+void AjouteChamps(TFenAssistantCreationChamps* d, std::initializer_list<const char*> champs)
+{
+    for (const char* champ : champs) {
+        auto* disponibles = vttest::Enfant<QTreeWidget>(d, "lstChampsDisponibles");
+        const auto trouves = disponibles->findItems(champ, Qt::MatchExactly);
+        EXPECT_FALSE(trouves.isEmpty()) << champ;
+        disponibles->clearSelection();
+        if (!trouves.isEmpty())
+            trouves.front()->setSelected(true);
+        vttest::Enfant<QPushButton>(d, "btnAjouterVisuelEvt")->click();
+    }
+    Clique(vttest::Enfant<QPushButton>(d, "btnOK"));
 }
 
 // The keys of a zone line ("[Type=...,Left=0,...]"), values as written.
@@ -285,15 +302,7 @@ TEST_F(AssistantsEchantillon, FormWithListWritesEachFieldAsAVisibleLabelAndInput
             return true;
         }
         if (auto* d = qobject_cast<TFenAssistantCreationChamps*>(w)) {
-            for (const char* champ : {"CLIENTS.NOM", "CLIENTS.VILLE", "CLIENTS.COURRIEL"}) {
-                const auto trouves = vttest::Enfant<QTreeWidget>(d, "lstChampsDisponibles")->findItems(champ, Qt::MatchExactly);
-                EXPECT_FALSE(trouves.isEmpty()) << champ;
-                vttest::Enfant<QTreeWidget>(d, "lstChampsDisponibles")->clearSelection();
-                if (!trouves.isEmpty())
-                    trouves.front()->setSelected(true);
-                vttest::Enfant<QPushButton>(d, "btnAjouterVisuelEvt")->click();
-            }
-            Clique(vttest::Enfant<QPushButton>(d, "btnOK"));
+            AjouteChamps(d, {"CLIENTS.NOM", "CLIENTS.VILLE", "CLIENTS.COURRIEL"});
             return true;
         }
         if (auto* d = qobject_cast<TFenAssocierChampBDD*>(w)) {
@@ -414,16 +423,7 @@ TEST_F(AssistantsEchantillon, StandardListOnALowerCaseTableWritesItsColumnsAndIt
         if (auto* d = qobject_cast<TFenAssistantCreationChamps*>(w)) {
             QWidget* f = Focus(d);
             focus.push_back(f ? f->objectName().toStdString() : std::string());
-            for (const char* champ : {"PRODUITS.LIBELLE", "PRODUITS.PRIX"}) {
-                auto* disponibles = vttest::Enfant<QTreeWidget>(d, "lstChampsDisponibles");
-                const auto trouves = disponibles->findItems(champ, Qt::MatchExactly);
-                EXPECT_FALSE(trouves.isEmpty()) << champ;
-                disponibles->clearSelection();
-                if (!trouves.isEmpty())
-                    trouves.front()->setSelected(true);
-                vttest::Enfant<QPushButton>(d, "btnAjouterVisuelEvt")->click();
-            }
-            Clique(vttest::Enfant<QPushButton>(d, "btnOK"));
+            AjouteChamps(d, {"PRODUITS.LIBELLE", "PRODUITS.PRIX"});
             return true;
         }
         if (auto* d = qobject_cast<TFenCreationBoutonAppelant*>(w)) {

@@ -29,6 +29,7 @@
 #include "support/FauxServicesStructure.h"
 #include "support/TestSupport.h"
 #include "tests/designer/ServicesInstalles.h"
+#include "tests/shell/qt/FenPrincDossier.h"
 #include "zones/AdvControle.h"
 #include "zones/RegistreZones.h"
 #include "zones/StructFenetreIntegree.h"
@@ -42,12 +43,10 @@ namespace fs = std::filesystem;
 
 const fs::path Demo = (vttest::DataDir() / ".." / ".." / "samples" / "base" / "dossiers" / "demo").lexically_normal();
 
-class Conversion : public ::testing::Test {
+class Conversion : public ::testing::Test, protected vttest::ServicesFenPrinc {
 protected:
     void SetUp() override
     {
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
         fs::create_directories(base.path() / "dossiers");
         fs::copy(Demo, Dossier(), fs::copy_options::recursive);
         fs::create_directories(Config() / "divers");
@@ -96,18 +95,8 @@ protected:
         return r;
     }
 
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TServicesConcepteur concepteur;
-    plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
-    TFabriqueSurfaceInterneQt surfaces;
-    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
-    TServicesGestionnaireQt gestion{vttest::ServicesInstalles()};
-    plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
     vttest::FauxServicesStructure structure;
     plat::ServiceInstalle<TServicesStructure> structureInstalle{&structure};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
     vttest::TempDir base;
     std::map<fs::path, std::string> avant;
     TFenPrinc fen;

@@ -35,6 +35,7 @@
 #include "themes/ArchiveTheme.h"
 #include "themes/Theme.h"
 #include "tests/designer/ServicesInstalles.h"
+#include "tests/shell/qt/FenPrincDossier.h"
 #include "zones/AdvControle.h"
 #include "zones/RegistreZones.h"
 #include "zones/StructFenetreIntegree.h"
@@ -91,12 +92,10 @@ void RecenseZones(const TStructFenetreIntegree& surface, std::vector<const TTabl
     }
 }
 
-class EchantillonDemo : public ::testing::Test {
+class EchantillonDemo : public ::testing::Test, protected vttest::ServicesFenPrinc {
 protected:
     void SetUp() override
     {
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
         // A step QRB is shown and saved through its editor, as in the program.
         InscritEditeursTraitementQt();
         fs::copy(Echantillon / "base", copie / "base", fs::copy_options::recursive);
@@ -156,18 +155,8 @@ protected:
         return noms;
     }
 
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TServicesConcepteur concepteur;
-    plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
-    TFabriqueSurfaceInterneQt surfaces;
-    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
-    TServicesGestionnaireQt gestion{vttest::ServicesInstalles()};
-    plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
     vttest::FauxServicesStructure structure;
     plat::ServiceInstalle<TServicesStructure> structureInstalle{&structure};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
     vttest::TempDir copie;
     TFenPrinc fen;
     TFenPrincInstallee fenInstallee{fen};

@@ -30,17 +30,64 @@
 
 namespace vttest {
 
-class FenPrincDossier : public ::testing::Test {
+// VANTORTOOL_HOME set for the test's life.
+class ProgrammeDans {
+public:
+    explicit ProgrammeDans(const std::filesystem::path& home)
+    {
+        if (const char* a = std::getenv("VANTORTOOL_HOME"))
+            avant_ = a;
+        ::setenv("VANTORTOOL_HOME", home.c_str(), 1);
+    }
+    ~ProgrammeDans()
+    {
+        if (avant_)
+            ::setenv("VANTORTOOL_HOME", avant_->c_str(), 1);
+        else
+            ::unsetenv("VANTORTOOL_HOME");
+    }
+
+private:
+    std::optional<std::string> avant_;
+};
+
+// The services a main window on a scratch dossier uses: the zone registry with every model and
+// control, the designer's surfaces, the QRB manager's services and scripted messages. Installed
+// for the holder's life.
+struct ServicesFenPrinc {
+    ServicesFenPrinc()
+    {
+        InscritModelesZones(registre);
+        InscritControlesZones(registre);
+    }
+
+    TRegistreZones registre;
+    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
+    TServicesConcepteur concepteur;
+    plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
+    TFabriqueSurfaceInterneQt surfaces;
+    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
+    TServicesGestionnaireQt gestion{vttest::ServicesInstalles()};
+    plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
+};
+
+// Writes the settings file of the program folder `prog`, naming `base` as the base folder; its
+// path.
+inline std::string EcritParametres(const std::filesystem::path& prog, const std::filesystem::path& base)
+{
+    const std::string parametres = (prog / "VantorTool-builder.ini").string();
+    vttest::WriteBytes(parametres, "[Configuration]\r\nRepApplicationBralotix=" + base.string() + "\r\n");
+    return parametres;
+}
+
+class FenPrincDossier : public ::testing::Test, protected ServicesFenPrinc {
 protected:
     using path = std::filesystem::path;
 
     void SetUp() override
     {
-        if (const char* h = std::getenv("VANTORTOOL_HOME"))
-            ancienHome_ = h;
-        ::setenv("VANTORTOOL_HOME", prog.str().c_str(), 1);
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
         std::filesystem::create_directories(config);
         vttest::WriteBytes(dossier / "system" / "config.conf",
                            "[GENERAL]\r\nLangues=FR,fran\xE7" "ais;EN,English\r\n");
@@ -50,8 +97,7 @@ protected:
         vttest::WriteBytes(config / "ecran.qrb", lu);
         vttest::WriteBytes(config / "autre.qrb", autreContenu);
         vttest::WriteBytes(base / "dossiers.conf", "[Dossiers]\r\nDossierCourant=1\r\nDossier1=crm;crm dossier\r\n");
-        parametres = (prog.path() / "VantorTool-builder.ini").string();
-        vttest::WriteBytes(parametres, "[Configuration]\r\nRepApplicationBralotix=" + base.string() + "\r\n");
+        parametres = EcritParametres(prog.path(), base);
         fen = std::make_unique<TFenPrinc>();
         fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
         fen->resize(1000, 700);
@@ -63,10 +109,6 @@ protected:
     {
         fen.reset();
         fenInstallee.reset();
-        if (ancienHome_)
-            ::setenv("VANTORTOOL_HOME", ancienHome_->c_str(), 1);
-        else
-            ::unsetenv("VANTORTOOL_HOME");
     }
 
     TGestionnaireFenetrePerso& G() { return *fen->Controleur().Gestionnaire(); }
@@ -102,18 +144,8 @@ protected:
     path dossier = base / "crm dossier";
     path config = dossier / "system" / "config";
     std::string parametres, lu, autreContenu;
-    std::optional<std::string> ancienHome_;
+    ProgrammeDans programme{prog.path()};
 
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TServicesConcepteur concepteur;
-    plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
-    TFabriqueSurfaceInterneQt surfaces;
-    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
-    TServicesGestionnaireQt gestion{vttest::ServicesInstalles()};
-    plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
     std::unique_ptr<TFenPrinc> fen;
     std::unique_ptr<TFenPrincInstallee> fenInstallee;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The program on a scratch copy of the bundled sample, set up as scripts/run.sh sets it up:
 // the services of the entry point, then the start-up sequence (Demarre). Its pieces serve other
-// fixtures: VANTORTOOL_HOME for a test's life, the design side's services, the forms started.
+// fixtures: the design side's services, the forms started (VANTORTOOL_HOME for a test's life is
+// ProgrammeDans, of FenPrincDossier.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include "designer/qt/ProprietesFormulaireQt.h"
 #include "designer/qt/ServicesCreationZonesQt.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
+#include "tests/shell/qt/FenPrincDossier.h"
 #include "zones/DispatchEditeurs.h"
 #include "inspector/qt/FAssistantID.h"
 #include "inspector/qt/InspecteurObjets.h"
@@ -60,27 +62,6 @@ namespace vttest {
 
 inline const std::filesystem::path EchantillonProgramme =
     (DataDir() / ".." / ".." / "samples").lexically_normal();
-
-// VANTORTOOL_HOME set for the test's life.
-class ProgrammeDans {
-public:
-    explicit ProgrammeDans(const std::filesystem::path& home)
-    {
-        if (const char* a = std::getenv("VANTORTOOL_HOME"))
-            avant_ = a;
-        ::setenv("VANTORTOOL_HOME", home.c_str(), 1);
-    }
-    ~ProgrammeDans()
-    {
-        if (avant_)
-            ::setenv("VANTORTOOL_HOME", avant_->c_str(), 1);
-        else
-            ::unsetenv("VANTORTOOL_HOME");
-    }
-
-private:
-    std::optional<std::string> avant_;
-};
 
 // The services of the design side that the entry point installs beside the designer's own:
 // the inspector, the modified-QRB notice, the database description's services without the local

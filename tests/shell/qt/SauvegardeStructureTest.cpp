@@ -12,10 +12,8 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,10 +36,9 @@
 #include "support/FauxServiceMessages.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
-#include "tests/designer/ServicesInstalles.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
+#include "tests/shell/qt/FenPrincDossier.h"
 #include "zones/RegistreZones.h"
-#include "zones/qt/InscriptionControles.h"
 
 namespace fs = std::filesystem;
 using vttest::QuandModal;
@@ -58,15 +55,10 @@ constexpr const char* ScriptMiseAJour = "/crm/sources/interne/sync_bdd/sync_exec
 // The dossier "demo" with two tables, whose local site is a closed port on 127.0.0.1: the
 // program opens it with its own structure services, so its load already finds no web server
 // (and, having completed the description, keeps the update pending).
-class SauvegardeStructure : public ::testing::Test {
+class SauvegardeStructure : public ::testing::Test, protected vttest::ServicesFenPrinc {
 protected:
     void SetUp() override
     {
-        if (const char* h = std::getenv("VANTORTOOL_HOME"))
-            ancienHome_ = h;
-        ::setenv("VANTORTOOL_HOME", prog.str().c_str(), 1);
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
         fs::create_directories(dossier / "system" / "config");
         vttest::WriteBytes(dossier / "system" / "config.conf",
                            "[GENERAL]\r\nLangues=FR,fran\xE7" "ais\r\n[EXCHANGE]\r\nTableCalendrier=facture\r\n"
@@ -79,8 +71,7 @@ protected:
                            "PortBDD=3306;DBName=bdd_demo;LoginBDD=root;PasswordBDD=;PasswordBDDchiffre=0;Actif=1;"
                            "UtilisateurEmail=;UrlSite=http://127.0.0.1:" +
                                std::to_string(vttest::PortFerme()) + "/crm\r\n");
-        const std::string parametres = (prog.path() / "VantorTool-builder.ini").string();
-        vttest::WriteBytes(parametres, "[Configuration]\r\nRepApplicationBralotix=" + base.string() + "\r\n");
+        const std::string parametres = vttest::EcritParametres(prog.path(), base);
         serveur.Repond(ScriptMiseAJour, vttest::Reponse(200, "ok"));
         serveur.Repond("/crm/sources/interne/sync_bdd/jrs_sql.php", vttest::Reponse(200, "0Structure \xE0 jour"));
         fen = std::make_unique<TFenPrinc>();
@@ -93,10 +84,6 @@ protected:
     {
         fen.reset();
         fenInstallee.reset();
-        if (ancienHome_)
-            ::setenv("VANTORTOOL_HOME", ancienHome_->c_str(), 1);
-        else
-            ::unsetenv("VANTORTOOL_HOME");
     }
 
     std::string Config() const { return vttest::ReadBytes(dossier / "system" / "config.conf"); }
@@ -171,18 +158,8 @@ protected:
     vttest::TempDir prog;
     fs::path base = prog.path() / "crm";
     fs::path dossier = base / "demo";
-    std::optional<std::string> ancienHome_;
+    vttest::ProgrammeDans programme{prog.path()};
     vttest::ServeurHttpTest serveur;
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TServicesConcepteur concepteur;
-    plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
-    TFabriqueSurfaceInterneQt surfaces;
-    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
-    TServicesGestionnaireQt gestion{vttest::ServicesInstalles()};
-    plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
     TServicesStructureQt services;
     plat::ServiceInstalle<TServicesStructure> structure{&services};
     TAffichageConnexionLocaleQt affichageQt;

@@ -15,7 +15,6 @@
 #include <QTreeWidget>
 #include <Qsci/qsciscintilla.h>
 
-#include <cstdlib>
 #include <functional>
 #include <filesystem>
 #include <memory>
@@ -46,6 +45,7 @@
 #include "support/TestSupport.h"
 #include "tests/designer/ServicesInstalles.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
+#include "tests/shell/qt/FenPrincDossier.h"
 #include "zones/RegistreZones.h"
 #include "zones/qt/InscriptionControles.h"
 
@@ -54,20 +54,14 @@ using vttest::QuandModal;
 
 namespace {
 
-class TablesBoutEnBout : public ::testing::Test {
+class TablesBoutEnBout : public ::testing::Test, protected vttest::ServicesFenPrinc {
 protected:
     void SetUp() override
     {
-        if (const char* h = std::getenv("VANTORTOOL_HOME"))
-            ancienHome_ = h;
-        ::setenv("VANTORTOOL_HOME", prog.str().c_str(), 1);
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
         fs::create_directories(dossier / "system" / "config");
         vttest::WriteBytes(dossier / "system" / "config.conf", "[GENERAL]\r\nLangues=FR,fran\xE7" "ais;EN,English\r\n");
         vttest::WriteBytes(base / "dossiers.conf", "[Dossiers]\r\nDossierCourant=1\r\nDossier1=demo;demo\r\n");
-        const std::string parametres = (prog.path() / "VantorTool-builder.ini").string();
-        vttest::WriteBytes(parametres, "[Configuration]\r\nRepApplicationBralotix=" + base.string() + "\r\n");
+        const std::string parametres = vttest::EcritParametres(prog.path(), base);
         fen = std::make_unique<TFenPrinc>();
         fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
         ASSERT_TRUE(fen->ChargeConfiguration(parametres));
@@ -91,27 +85,13 @@ protected:
     {
         fen.reset();
         fenInstallee.reset();
-        if (ancienHome_)
-            ::setenv("VANTORTOOL_HOME", ancienHome_->c_str(), 1);
-        else
-            ::unsetenv("VANTORTOOL_HOME");
     }
 
     vttest::TempDir prog;
     fs::path base = prog.path() / "crm";
     fs::path dossier = base / "demo";
-    std::optional<std::string> ancienHome_;
+    vttest::ProgrammeDans programme{prog.path()};
     vttest::ServeurHttpTest serveur;
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TServicesConcepteur concepteur;
-    plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
-    TFabriqueSurfaceInterneQt surfaces;
-    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
-    TServicesGestionnaireQt gestion{vttest::ServicesInstalles()};
-    plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> messagesInstalles{&messages};
     TServicesStructureQt services;
     TAffichageConnexionLocaleQt affichageQt;
     std::optional<plat::ServiceInstalle<TServicesStructure>> structure;

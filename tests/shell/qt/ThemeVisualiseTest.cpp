@@ -4,10 +4,8 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "base/Chaines.h"
@@ -23,6 +21,7 @@
 #include "support/FauxServiceMessages.h"
 #include "tests/designer/ServicesInstalles.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
+#include "tests/shell/qt/FenPrincDossier.h"
 #include "themes/qt/FenChoixThemeAModifier.h"
 #include "themes/qt/FenPtesTheme.h"
 #include "support/TestSupport.h"
@@ -33,23 +32,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ThemeVisualise : public ::testing::Test {
+class ThemeVisualise : public ::testing::Test, protected vttest::ServicesFenPrinc {
 protected:
     void SetUp() override
     {
-        if (const char* h = std::getenv("VANTORTOOL_HOME"))
-            ancienHome_ = h;
-        ::setenv("VANTORTOOL_HOME", prog.str().c_str(), 1);
-        InscritModelesZones(registre);
-        InscritControlesZones(registre);
         fs::create_directories(config);
         vttest::WriteBytes(dossier / "system" / "config.conf", "[GENERAL]\r\nTitreApplication=CRM\r\n");
         ecran = vttest::ReadBytes(vttest::DataDir() / "designer" / "ecran.qrb");
         ASSERT_FALSE(ecran.empty());
         vttest::WriteBytes(config / "ecran.qrb", ecran);
         vttest::WriteBytes(base / "dossiers.conf", "[Dossiers]\r\nDossierCourant=1\r\nDossier1=crm;crm\r\n");
-        const std::string parametres = (prog.path() / "VantorTool-builder.ini").string();
-        vttest::WriteBytes(parametres, "[Configuration]\r\nRepApplicationBralotix=" + base.string() + "\r\n");
+        const std::string parametres = vttest::EcritParametres(prog.path(), base);
         fen = std::make_unique<TFenPrinc>();
         fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
         ASSERT_TRUE(fen->ChargeConfiguration(parametres));
@@ -62,10 +55,6 @@ protected:
     {
         fen.reset();
         fenInstallee.reset();
-        if (ancienHome_)
-            ::setenv("VANTORTOOL_HOME", ancienHome_->c_str(), 1);
-        else
-            ::unsetenv("VANTORTOOL_HOME");
     }
     std::string Libelle() const
     {
@@ -78,18 +67,8 @@ protected:
     fs::path dossier = base / "crm";
     fs::path config = dossier / "system" / "config";
     std::string ecran, texte;
-    std::optional<std::string> ancienHome_;
+    vttest::ProgrammeDans programme{prog.path()};
 
-    TRegistreZones registre;
-    plat::ServiceInstalle<TRegistreZones> registreInstalle{&registre};
-    TServicesConcepteur concepteur;
-    plat::ServiceInstalle<TServicesSurfaceQRB> concepteurInstalle{&concepteur};
-    TFabriqueSurfaceInterneQt surfaces;
-    plat::ServiceInstalle<TFabriqueSurfaceInterne> surfacesInstallees{&surfaces};
-    TServicesGestionnaireQt gestion{vttest::ServicesInstalles()};
-    plat::ServiceInstalle<TServicesGestionnaire> gestionInstallee{&gestion};
-    vttest::FauxServiceMessages messages;
-    plat::ServiceInstalle<plat::ServiceMessages> installeMessages{&messages};
     std::unique_ptr<TFenPrinc> fen;
     std::unique_ptr<TFenPrincInstallee> fenInstallee;
 };
