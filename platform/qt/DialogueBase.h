@@ -13,8 +13,9 @@
 //   multi-line text, a push button, which presses itself): when it is shown, a dialog without a
 //   default button makes its OK the default (the button named "btnOk" or "btnValider", in any
 //   letter case, or captioned "OK" or "Valider"; in a wizard step without one, "btnSuivant" or
-//   "Suivant"), so that no other button (one that opens another window, "Précédent") gets Return. A dialog that set a default button keeps it; one whose OK
-//   does not take Return (auto-default off) keeps that too.
+//   "Suivant"), so that no other button (one that opens another window, "Précédent") gets
+//   Return. A dialog that set a default button keeps it; one whose OK does not take Return
+//   (auto-default off) keeps that too.
 #include <QDialog>
 #include <initializer_list>
 #include <utility>
