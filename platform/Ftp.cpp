@@ -2,11 +2,14 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <random>
+#include <thread>
 
 #include "platform/Http.h"
 #include "platform/Textes.h"
@@ -69,20 +72,6 @@ bool DisquePleinServeur(CURLcode rc, long code, const std::string& reponse)
 {
     return rc == CURLE_REMOTE_DISK_FULL || code == 452 || code == 552 || Contient(reponse, "no space") ||
            Contient(reponse, "disk full") || Contient(reponse, "quota") || Contient(reponse, "insufficient storage");
-}
-
-// The name an upload is written under until it is whole: hidden, beside the final one, unique,
-// and matching none of the masks of the copies (it ends in ".part").
-std::string NomTemporaireEnvoi(const std::string& nom)
-{
-    static std::mutex verrou;
-    static std::mt19937_64 alea{std::random_device{}()};
-    std::lock_guard<std::mutex> l(verrou);
-    static const char hexa[] = "0123456789abcdef";
-    std::string suffixe;
-    for (uint64_t x = alea(), i = 0; i < 8; ++i, x >>= 4)
-        suffixe += hexa[x & 15];
-    return "." + nom + "." + suffixe + ".part";
 }
 
 // Errors after which libcurl has dropped the control connection.
@@ -182,6 +171,40 @@ struct ClientFtp::Etat {
             curl_multi_cleanup(multi);
     }
 };
+
+bool EstNomDistantSur(std::string_view nom)
+{
+    constexpr std::string_view interdits("/\\\0\r\n", 5);
+    return !nom.empty() && nom != "." && nom != ".." && nom.find_first_of(interdits) == std::string_view::npos;
+}
+
+std::string NomDistantLisible(std::string_view nom)
+{
+    std::string lisible(nom);
+    for (char& c : lisible)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return lisible;
+}
+
+std::string NomTemporaireEnvoi(std::string_view nom)
+{
+    static std::mutex verrou;
+    static std::mt19937_64 alea{std::random_device{}()};
+    static const char hexa[] = "0123456789abcdef";
+    // 255 bytes in all: ".", the name, "." and 8 digits, ".part".
+    constexpr size_t CopieMax = 255 - 15;
+    size_t longueur = std::min(nom.size(), CopieMax);
+    while (longueur > 0 && longueur < nom.size() && (static_cast<unsigned char>(nom[longueur]) & 0xC0) == 0x80)
+        --longueur;
+    std::string suffixe;
+    {
+        std::lock_guard<std::mutex> l(verrou);
+        for (uint64_t x = alea(), i = 0; i < 8; ++i, x >>= 4)
+            suffixe += hexa[x & 15];
+    }
+    return "." + std::string(nom.substr(0, longueur)) + "." + suffixe + ".part";
+}
 
 std::string JoinCheminFtp(const std::string& dossier, const std::string& relatif)
 {
@@ -362,6 +385,10 @@ bool ClientFtp::CreeRepertoire(const std::string& nom, std::string& erreur)
 
 bool ClientFtp::Supprime(const std::string& nom, std::string& erreur)
 {
+    if (!EstNomDistantSur(nom)) {
+        erreur = Complete(textes::NomFichierDistantInvalide, {NomDistantLisible(nom)});
+        return false;
+    }
     return Commande("DELE ", nom, erreur);
 }
 
@@ -399,8 +426,8 @@ bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDis
         erreur = textes::NonConnecte;
         return false;
     }
-    if (nomDistant.empty() || nomDistant.find_first_of("\r\n/") != std::string::npos) {
-        erreur = Complete(textes::NomFichierDistantInvalide, {nomDistant});
+    if (!EstNomDistantSur(nomDistant)) {
+        erreur = Complete(textes::NomFichierDistantInvalide, {NomDistantLisible(nomDistant)});
         return false;
     }
     std::FILE* f = std::fopen(cheminLocal.c_str(), "rb");
@@ -434,11 +461,9 @@ bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDis
     curl_easy_setopt(etat_->curl, CURLOPT_POSTQUOTE, nullptr);
     curl_slist_free_all(renomme);
     std::fclose(f);
-    if (!ok && etat_->code == CURLE_QUOTE_ERROR && connecte_) {
-        // A server that does not rename over an existing file: the old one goes first (the new
-        // one, whole, stays under its temporary name meanwhile).
-        ok = Commandes({"*DELE " + cheminFinal, "RNFR " + cheminTemporaire, "RNTO " + cheminFinal}, erreur);
-    }
+    // A server that does not rename over an existing file (the upload is whole).
+    if (!ok && etat_->code == CURLE_QUOTE_ERROR && connecte_)
+        return RemplaceAncien(cheminTemporaire, cheminFinal, erreur);
     if (ok)
         return true;
     long code = 0;
@@ -450,6 +475,65 @@ bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDis
     else if (!refus.empty() && erreur != textes::TransfertAnnule)
         erreur = Complete(textes::EnvoiRefuse, {refus});
     RetireTemporaire(cheminTemporaire);
+    return false;
+}
+
+namespace {
+
+std::string NomDe(const std::string& chemin)
+{
+    return chemin.substr(chemin.rfind('/') + 1);
+}
+
+} // namespace
+
+bool ClientFtp::RemplaceAncien(const std::string& temporaire, const std::string& final, std::string& erreur)
+{
+    std::string refusSuppression;
+    if (!Commandes({"DELE " + final}, refusSuppression) && etat_->code == CURLE_QUOTE_ERROR && connecte_) {
+        // The server kept the old file (or there was none): it stays as it was.
+        if (Commandes({"RNFR " + temporaire, "RNTO " + final}, erreur))
+            return true;
+        if (erreur != textes::TransfertAnnule)
+            erreur = Complete(textes::EnvoiRefuse, {etat_->refus.empty() ? erreur : etat_->refus});
+        RetireTemporaire(temporaire);
+        return false;
+    }
+    // The old file is gone (or its deletion was cut short): the upload, whole, is never deleted.
+    const bool supprime = etat_->code == CURLE_OK;
+    if (RenommeAvecEssais(temporaire, final, erreur))
+        return true;
+    const std::string raison = erreur == textes::TransfertAnnule || etat_->refus.empty()
+                                   ? erreur
+                                   : Complete(textes::RenommageRefuse, {etat_->refus});
+    const std::string nom = NomDistantLisible(NomDe(final));
+    erreur = Complete(supprime ? textes::EnvoiNonRenomme : textes::EnvoiNonRenommeSuppressionCoupee,
+                      {raison, nom, NomDistantLisible(NomDe(temporaire)), nom});
+    return false;
+}
+
+bool ClientFtp::RenommeAvecEssais(const std::string& temporaire, const std::string& final, std::string& erreur)
+{
+    const std::string courant = courant_;
+    for (int essai = 0; essai < EssaisRenommageEnvoi; ++essai) {
+        if (essai > 0) {
+            const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(PauseRenommageEnvoiMs);
+            while (!options_.arret.Demandee() && std::chrono::steady_clock::now() < fin)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (options_.arret.Demandee()) {
+            erreur = textes::TransfertAnnule;
+            break;
+        }
+        if (!connecte_) {
+            etat_->refus.clear();
+            if (!Connecte(erreur))
+                continue;
+            courant_ = courant;
+        }
+        if (Commandes({"RNFR " + temporaire, "RNTO " + final}, erreur))
+            return true;
+    }
     return false;
 }
 

@@ -54,13 +54,18 @@ public:
     bool ChangeRepertoire(const std::string& chemin, std::string& erreur);
     // Makes a folder in the current one, with the server's default permissions.
     bool CreeRepertoire(const std::string& nom, std::string& erreur);
-    // Deletes a file of the current folder.
+    // Deletes a file of the current folder; a name that EstNomDistantSur refuses is not sent.
     bool Supprime(const std::string& nom, std::string& erreur);
-    // Uploads a local file into the current folder (binary, replacing a file of that name). The
-    // bytes go to a temporary name beside it, renamed over the final name once the server took
-    // them all: a failed or stopped upload leaves the old file whole, and its temporary file is
-    // deleted (over a short connection of its own when the first one is gone). A full disk or
-    // quota reported by the server gives a message saying so.
+    // Uploads a local file into the current folder (binary, replacing a file of that name); a
+    // name that EstNomDistantSur refuses is not sent. The bytes go to a temporary name beside it
+    // (NomTemporaireEnvoi), renamed over the final name once the server took them all: a failed
+    // or stopped upload leaves the old file whole, and its temporary file is deleted (over a
+    // short connection of its own when the first one is gone). A full disk or quota reported by
+    // the server gives a message saying so. A server that does not rename over an existing file
+    // has the old one deleted first; from then on the temporary file is never deleted: the
+    // rename is tried again (EssaisRenommageEnvoi, while no stop is asked), and when it still
+    // fails the message names the temporary file, whole on the server, and says that the remote
+    // file is missing until the next publication.
     // `avancement` (when given) gets the bytes sent so far, from time to time during the upload.
     bool Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur,
                 const std::function<void(long long)>& avancement = {});
@@ -80,6 +85,12 @@ private:
     // Commands sent in order (a leading "*": its failure is ignored).
     bool Commandes(const std::vector<std::string>& commandes, std::string& erreur);
     void RetireTemporaire(const std::string& chemin);
+    // After the server refused to rename the whole upload `temporaire` over `final` (paths):
+    // deletes the old file then renames again; the message of a failure as Envoie says.
+    bool RemplaceAncien(const std::string& temporaire, const std::string& final, std::string& erreur);
+    // The rename, tried again after a pause while it fails and no stop is asked; reconnects
+    // when the connection is gone.
+    bool RenommeAvecEssais(const std::string& temporaire, const std::string& final, std::string& erreur);
     // Delays of the clean-up connection after a stop.
     static constexpr int DelaiNettoyageMs = 4000;
 
@@ -92,5 +103,20 @@ private:
 
 // Joins an absolute FTP folder and a relative path ("/", "..", "." and empty parts resolved).
 std::string JoinCheminFtp(const std::string& dossier, const std::string& relatif);
+
+// Whether `nom` may be written or deleted as a file of a remote folder (FTP or SFTP): not
+// empty, not "." or "..", without "/", "\", NUL, CR or LF.
+bool EstNomDistantSur(std::string_view nom);
+// `nom` for a message: its control bytes shown as "?".
+std::string NomDistantLisible(std::string_view nom);
+// The name an upload of `nom` is written under until it is whole: hidden, beside the final
+// one, unique, and matching none of the masks of the copies: "." then the name, "." and 8
+// random hexadecimal digits, ".part". It holds at most 255 bytes: the name is cut to its first
+// 240 bytes, never inside a UTF-8 sequence (give the name in the server's encoding).
+std::string NomTemporaireEnvoi(std::string_view nom);
+// Renames of a whole upload over its final name after the old file was deleted: how many are
+// tried, and the pause between two.
+inline constexpr int EssaisRenommageEnvoi = 3;
+inline constexpr int PauseRenommageEnvoiMs = 500;
 
 } // namespace plat

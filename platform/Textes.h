@@ -26,6 +26,17 @@ inline constexpr std::string_view EnvoiDisquePlein =
 inline constexpr std::string_view EnvoiRefuse =
     "envoi refusé par le serveur, le fichier distant est resté tel qu'il était (réponse : %s)"_ansi;
 inline constexpr std::string_view TransfertAnnule = "Transfert annulé"_ansi;
+// %s: the server's reply to a rename.
+inline constexpr std::string_view RenommageRefuse = "renommage refusé par le serveur (réponse : %s)"_ansi;
+// An upload whose rename failed once the old file was deleted (or while it was being deleted).
+// %s: why the rename failed, the remote name, the temporary name the upload stays under, the
+// remote name again.
+inline constexpr std::string_view EnvoiNonRenomme =
+    "%s ; le fichier distant <%s> a été supprimé pour être remplacé et la copie envoyée reste entière sur le "
+    "serveur sous le nom <%s> : <%s> manque jusqu'à la prochaine publication"_ansi;
+inline constexpr std::string_view EnvoiNonRenommeSuppressionCoupee =
+    "%s ; la suppression du fichier distant <%s>, à remplacer, a été interrompue et la copie envoyée reste "
+    "entière sur le serveur sous le nom <%s> : <%s> peut manquer jusqu'à la prochaine publication"_ansi;
 // %s: the limit in bytes.
 inline constexpr std::string_view ReponseTropLongue = "Réponse du serveur trop longue (plus de %s octets)"_ansi;
 // Why a file could not be written (RaisonEchecEcriture).

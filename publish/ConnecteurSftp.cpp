@@ -208,7 +208,7 @@ bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
     TExecuteur executeur;
     executeur.Interruption = arret;
     // Once stopped, the connector deletes what it was uploading (over a new connection when
-    // needed) before it ends: it has this long before it is killed.
+    // needed) and ends within this delay, after which it is killed.
     executeur.DelaiArretMs = DelaiArretConnecteurSftpMs;
     const bool lance = executeur.Execute(ligne, 1, true) >= 32;
     message.Supprime();
@@ -241,6 +241,9 @@ bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
     }
     if (executeur.Interrompu) {
         journal(t::ConnecteurSftpInterrompu);
+        // The code of a program ended by a signal: 128 and the signal's number.
+        if (executeur.CodeSortie == 128 + SIGKILL)
+            journal(plat::Complete(t::ConnecteurSftpTue, {std::to_string(DelaiArretConnecteurSftpMs / 1000)}));
         reussi = false;
     } else if (executeur.CodeSortie != 0) {
         journal(plat::Complete(t::ConnecteurSftpCodeSortie, {std::to_string(executeur.CodeSortie)}));

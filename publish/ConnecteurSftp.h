@@ -31,7 +31,7 @@ inline constexpr std::string_view SectionReceptionSftp = "ExecuteTransfertDepuis
 // Remote files deleted before the sources are uploaded with the erase option.
 inline constexpr std::string_view MasqueSuppressionSftp = "*.zip,*.php,*.htm,*.html,*.ico,*.txt,.htaccess.*,*.png";
 // How long a stopped connector has to end (it cleans up on the server) before it is killed.
-inline constexpr int DelaiArretConnecteurSftpMs = 10000;
+inline constexpr int DelaiArretConnecteurSftpMs = 2000;
 // What a report line holds when it tells of a failure.
 inline constexpr std::string_view MarqueErreurSftp = "*** ERREUR";
 
@@ -103,8 +103,8 @@ std::string CheminConnecteurSftp();
 // and so is each line telling of a listed name passed over (not an error).
 // True only when the connector started, ended with code 0, left a report and the report holds
 // no error; each other outcome is journaled. The password never reaches the journal. A stop
-// asked through `arret` ends the connector (it removes the file it was receiving) and the run
-// fails.
+// asked through `arret` ends the connector (it removes the file it was receiving), killed when
+// it has not ended within DelaiArretConnecteurSftpMs (journaled), and the run fails.
 bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
                            const std::function<void(std::string_view)>& journal,
                            const plat::Arret& arret = plat::Arret());

@@ -1,5 +1,7 @@
 #include "publish/CopieArchives.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -148,6 +150,23 @@ private:
     long long fait_ = 0, pas_ = 1, prochain_ = 1;
 };
 
+// What tells a file from the one that replaced it: the file a download writes is a new one,
+// renamed over the old.
+struct IdentiteFichier {
+    bool existe = false;
+    dev_t appareil = 0;
+    ino_t inode = 0;
+    bool operator==(const IdentiteFichier&) const = default;
+};
+
+IdentiteFichier Identite(const std::string& chemin)
+{
+    struct stat st;
+    if (::stat(plat::CheminSysteme(chemin).c_str(), &st) != 0)
+        return {};
+    return {true, st.st_dev, st.st_ino};
+}
+
 // The FTP password in clear.
 std::string MotDePasseFtp(const TParamSiteWeb& site)
 {
@@ -156,27 +175,14 @@ std::string MotDePasseFtp(const TParamSiteWeb& site)
 
 } // namespace
 
-namespace {
-
-std::string NomLisible(std::string_view nom)
-{
-    std::string lisible(nom);
-    for (char& c : lisible)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '?';
-    return lisible;
-}
-
-} // namespace
-
 std::string TexteNomDistantRefuse(std::string_view nom)
 {
-    return plat::Complete(T::NomDistantRefuse, {NomLisible(nom)});
+    return plat::Complete(T::NomDistantRefuse, {plat::NomDistantLisible(nom)});
 }
 
 std::string TexteNomDistantIgnore(std::string_view nom)
 {
-    return plat::Complete(T::NomDistantIgnore, {NomLisible(nom)});
+    return plat::Complete(T::NomDistantIgnore, {plat::NomDistantLisible(nom)});
 }
 
 std::string SansBarresExtremes(std::string texte)
@@ -249,7 +255,17 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
             ordre.cheminFichiersWeb = cheminDistant;
             ordre.cheminFichiersPC = d.repertoireTmpLocal;
             ordre.viderRepertoireWeb = true;
-            return hote_.ExecuteSftp(*d.site, motDePasse, ordre);
+            // The connector passes over the names it refuses: the dump must have come all the same.
+            const std::string dump = JoinLocal(d.repertoireTmpLocal, std::string(ArchiveSql));
+            const IdentiteFichier avant = Identite(dump);
+            if (!hote_.ExecuteSftp(*d.site, motDePasse, ordre))
+                return false;
+            const IdentiteFichier apres = Identite(dump);
+            if (!apres.existe || apres == avant) {
+                hote_.AjouteJournal(plat::Complete(T::ArchiveSqlNonRecue, {cheminDistant}));
+                return false;
+            }
+            return true;
         }
         if (!EntreDansDossier(d, cheminDistant, false)) {
             Deconnecte();
@@ -270,6 +286,10 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
                 hote_.AjouteJournal(TexteNomDistantIgnore(e.nom));
             else if (e.nom == ArchiveSql)
                 archives.push_back(e.nom);
+        }
+        if (ok && archives.empty()) {
+            hote_.AjouteJournal(plat::Complete(T::ArchiveSqlNonRecue, {cheminDistant}));
+            ok = false;
         }
         Avancement avancement(hote_, std::vector<std::string>(archives.size()));  // sizes unknown here
         for (const auto& nom : archives) {

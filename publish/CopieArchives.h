@@ -82,7 +82,8 @@ public:
     explicit CopieArchives(HoteCopie& hote);
     ~CopieArchives();
 
-    // Runs the stage; true when every file was copied.
+    // Runs the stage; true when every file was copied (remote to local: when the dump archive
+    // arrived).
     bool Execute(const DemandeCopie& demande);
 
     // Connection to the demand's site (FTP, FTPS; SFTP only checks the site); false with `message`.
@@ -108,8 +109,9 @@ private:
     std::string repertoireConnexionFtp_;
 };
 
-// The journal text of a listed remote name refused by plat::EstNomFichierSimple (without the
-// error mark), its control bytes shown as "?".
+// The journal text of a remote name refused by plat::EstNomFichierSimple (listed, to receive) or
+// plat::EstNomDistantSur (to write or delete), without the error mark, its control bytes shown
+// as "?".
 std::string TexteNomDistantRefuse(std::string_view nom);
 // The same for a refused name that the copy does not need: it is passed over.
 std::string TexteNomDistantIgnore(std::string_view nom);

@@ -28,6 +28,10 @@ inline constexpr std::string_view ConnecteurSftpNonLance = "*** ERREUR *** - Lan
 inline constexpr std::string_view ConnecteurSftpCodeSortie = "*** ERREUR *** - Le connecteur SFTP a échoué (code %s)"_ansi;
 inline constexpr std::string_view ConnecteurSftpSansRapport = "*** ERREUR *** - Rapport du connecteur SFTP absent (SFTP.log)"_ansi;
 inline constexpr std::string_view ConnecteurSftpInterrompu = "*** ERREUR *** - Copie annulée : connecteur SFTP arrêté"_ansi;
+// The stopped connector did not end in time. %s: the delay in seconds.
+inline constexpr std::string_view ConnecteurSftpTue =
+    "*** ERREUR *** - Le connecteur SFTP ne s'est pas arrêté dans les %s s et a été tué : un envoi coupé peut "
+    "rester sur le serveur sous un nom caché finissant par \".part\""_ansi;
 // Transfer engine.
 inline constexpr std::string_view Executer = "Exécuter"_ansi;
 inline constexpr std::string_view ExecuterRestauration = "Exécuter restauration"_ansi;
@@ -145,7 +149,10 @@ inline constexpr std::string_view ErreurDossierDistant = "*** ERREUR *** - Dossi
 inline constexpr std::string_view ErreurEnvoiFichier = "*** ERREUR *** - Envoi du fichier <%s> impossible : %s";
 // %s: the file, the server's error.
 inline constexpr std::string_view ErreurReceptionFichier = "*** ERREUR *** - Réception du fichier <%s> impossible : %s"_ansi;
-// %s: a listed name that would leave the local folder (control bytes shown as "?").
+// %s: the remote folder.
+inline constexpr std::string_view ArchiveSqlNonRecue =
+    "*** ERREUR *** - L'archive <fichiers_sql.zip> n'a pas été reçue du dossier distant <%s>"_ansi;
+// %s: a remote name that would leave its folder (control bytes shown as "?").
 inline constexpr std::string_view NomDistantRefuse = "Nom de fichier distant refusé : <%s>"_ansi;
 inline constexpr std::string_view NomDistantIgnore = "Nom de fichier distant refusé, fichier non copié : <%s>"_ansi;
 

@@ -5,31 +5,45 @@
 // Remote folders are taken from the login folder. The server's key must be known: the key file
 // of the order (ClePublique, an OpenSSH public key) or else the user's ~/.ssh/known_hosts.
 // The password is taken from the message file and removed from it before connecting.
-// A listed name that is not a plain file name is refused, never written: an error when the order
-// asks for it (it matches the mask), a plain line of the report otherwise.
-// An upload goes to a temporary name in the remote folder and is renamed over the final name
-// once whole; on failure or stop the temporary file is deleted and the old file stays whole.
+// A listed name that is not a plain file name is never received: the report says it was passed
+// over (not an error). A remote name to write or delete that plat::EstNomDistantSur refuses is
+// an error of the report, and nothing is sent for it.
+// An upload goes to a temporary name in the remote folder (plat::NomTemporaireEnvoi) and is
+// renamed over the final name once whole; on failure or stop before the old file is touched,
+// the temporary file is deleted and the old file stays whole. A server that does not rename
+// over an existing file (OpenSSH's) has the old file deleted first; from then on the temporary
+// file is never deleted: the rename is tried again, and when it still fails (or a stop came)
+// the report names the temporary file and says that the remote file is missing.
 //
 // Every operation gives up once nothing moved for the read delay (DelaiLecture of GENERAL, in
 // seconds; 600 when absent). SIGTERM, SIGINT or SIGHUP end the operation under way and skip the
-// rest; a file being received is removed on every failure.
+// rest; a file being received is removed on every failure. The operation under way and its
+// clean-up then have DelaiNettoyageMs, after which every socket is shut down: the connector
+// ends before its owner kills it.
 #include <curl/curl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
+#include "platform/Ftp.h"
 #include "platform/Ini.h"
 #include "platform/TexteAnsi.h"
+#include "platform/Textes.h"
 #include "publish/ConnecteurSftp.h"
 #include "publish/CopieArchives.h"
 #include "publish/ProtocoleSynchro.h"
@@ -40,16 +54,112 @@ using synchro::EncodeValeur;
 using namespace plat::litteraux;
 
 constexpr long DelaiLectureDefautS = 600;
-// The clean-up after a stop (deleting a temporary upload) ends well before the owner's kill.
-constexpr long DelaiNettoyageMs = synchro::DelaiArretConnecteurSftpMs * 3 / 4;
+// After a stop, what the operation under way and its clean-up (deleting a temporary upload)
+// have before the sockets are shut down, well before the owner's kill.
+constexpr long DelaiNettoyageMs = synchro::DelaiArretConnecteurSftpMs * 3 / 5;
 // A folder listing held in memory is bounded.
 constexpr size_t TailleMaxListe = 16 * 1024 * 1024;
 
-volatile std::sig_atomic_t gInterrompu = 0;
+std::atomic<bool> gInterrompu = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 extern "C" void Interrompt(int)
 {
-    gInterrompu = 1;
+    gInterrompu = true;
+}
+
+// The connector's open sockets, which Coupe shuts down (every wait on them ends at once).
+// Thread-safe.
+class Sockets {
+public:
+    static Sockets& Toutes()
+    {
+        static Sockets sockets;
+        return sockets;
+    }
+    curl_socket_t Ouvre(const curl_sockaddr& adresse)
+    {
+        std::lock_guard<std::mutex> l(verrou_);
+        if (coupees_)
+            return CURL_SOCKET_BAD;
+        const curl_socket_t s = ::socket(adresse.family, adresse.socktype | SOCK_CLOEXEC, adresse.protocol);
+        if (s != CURL_SOCKET_BAD)
+            ouvertes_.push_back(s);
+        return s;
+    }
+    int Ferme(curl_socket_t s)
+    {
+        {
+            std::lock_guard<std::mutex> l(verrou_);
+            std::erase(ouvertes_, s);
+        }
+        return ::close(s);
+    }
+    // With `pourDeBon`, no new one opens afterwards.
+    void Coupe(bool pourDeBon)
+    {
+        std::lock_guard<std::mutex> l(verrou_);
+        coupees_ = coupees_ || pourDeBon;
+        for (const curl_socket_t s : ouvertes_)
+            ::shutdown(s, SHUT_RDWR);
+    }
+
+private:
+    std::mutex verrou_;
+    std::vector<curl_socket_t> ouvertes_;
+    bool coupees_ = false;
+};
+
+curl_socket_t OuvreSocket(void*, curlsocktype, curl_sockaddr* adresse)
+{
+    return Sockets::Toutes().Ouvre(*adresse);
+}
+
+int FermeSocket(void*, curl_socket_t s)
+{
+    return Sockets::Toutes().Ferme(s);
+}
+
+// While it lives, watches for a stop: once one came, the work under way and its clean-up have
+// DelaiNettoyageMs, then every socket is cut for good.
+class Garde {
+public:
+    Garde() : fil_([this] { Attends(); }) {}
+    ~Garde()
+    {
+        {
+            std::lock_guard<std::mutex> l(verrou_);
+            fini_ = true;
+        }
+        reveil_.notify_all();
+        fil_.join();
+    }
+    Garde(const Garde&) = delete;
+    Garde& operator=(const Garde&) = delete;
+
+private:
+    void Attends()
+    {
+        std::unique_lock<std::mutex> l(verrou_);
+        // The signal handler cannot wake a condition: the stop is looked for 50 times a second.
+        while (!fini_ && !gInterrompu)
+            reveil_.wait_for(l, std::chrono::milliseconds(20));
+        if (!reveil_.wait_for(l, std::chrono::milliseconds(DelaiNettoyageMs), [this] { return fini_; }))
+            Sockets::Toutes().Coupe(true);
+    }
+
+    std::mutex verrou_;
+    std::condition_variable reveil_;
+    bool fini_ = false;
+    std::thread fil_;
+};
+
+// Waits `ms` milliseconds, less when a stop comes.
+void Pause(int ms)
+{
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!gInterrompu && std::chrono::steady_clock::now() < fin)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
 class Rapport {
@@ -144,8 +254,12 @@ struct Veille {
 int Surveille(void* u, curl_off_t, curl_off_t recu, curl_off_t, curl_off_t envoye)
 {
     auto* v = static_cast<Veille*>(u);
-    if (gInterrompu)
+    if (gInterrompu) {
+        // Dropped at once: a stalled server would hold its orderly close. The clean-up that
+        // follows makes a connection of its own.
+        Sockets::Toutes().Coupe(false);
         return 1;
+    }
     const auto maintenant = std::chrono::steady_clock::now();
     if (recu != v->recu || envoye != v->envoye) {
         v->recu = recu;
@@ -252,6 +366,8 @@ public:
         curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, Surveille);
         curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, &veille_);
+        curl_easy_setopt(curl_, CURLOPT_OPENSOCKETFUNCTION, OuvreSocket);
+        curl_easy_setopt(curl_, CURLOPT_CLOSESOCKETFUNCTION, FermeSocket);
     }
     ~Session() { curl_easy_cleanup(curl_); }
 
@@ -302,21 +418,31 @@ public:
 
     bool Supprime(std::string_view dossier, std::string_view nom)
     {
+        if (!plat::EstNomDistantSur(nom)) {
+            rapport_.Erreur(publish::TexteNomDistantRefuse(nom));
+            return false;
+        }
         return Commandes(dossier, {"rm " + Chemin(dossier, nom)}, "Suppression de " + std::string(nom));
     }
 
-    // Uploads to a temporary name beside the final one, then renames it over that one (a server
-    // that does not rename over an existing file has it deleted first). On any failure the
-    // temporary file is deleted, also after a stop, and the old file stays whole.
+    // Uploads to a temporary name beside the final one, then renames it over that one. A server
+    // that does not rename over an existing file has it deleted first, after which the temporary
+    // file is kept whatever happens (RemplaceAncien). Before that, a failure or a stop deletes it
+    // and the old file stays whole.
     bool Envoie(std::string_view local, std::string_view dossier, std::string_view nom)
     {
+        const std::string action = "Envoi de " + std::string(local) + " vers " + plat::NomDistantLisible(nom);
+        if (!plat::EstNomDistantSur(nom)) {
+            rapport_.Erreur(action + " : " + publish::TexteNomDistantRefuse(nom));
+            return false;
+        }
         std::FILE* f = std::fopen(plat::CheminSysteme(local).c_str(), "rb");
         if (!f) {
             rapport_.Erreur("Fichier local illisible : " + std::string(local));
             return false;
         }
-        const std::string temporaire = NomTemporaire(nom);
-        const std::string action = "Envoi de " + std::string(local) + " vers " + std::string(nom);
+        // Its length is counted in the server's bytes.
+        const std::string temporaire = plat::Utf8VersAnsi(plat::NomTemporaireEnvoi(plat::AnsiVersUtf8(nom)));
         Prepare(Url(dossier, temporaire));
         curl_easy_setopt(curl_, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(curl_, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR));
@@ -325,26 +451,17 @@ public:
         bool ok = Fait(action, CURLE_OK, EchecsSeuls);
         std::fclose(f);
         const std::string source = Chemin(dossier, temporaire), cible = Chemin(dossier, nom);
-        if (ok && !Commandes(dossier, {"rename " + source + " " + cible}, action, Rien))
-            ok = Commandes(dossier, {"*rm " + cible, "rename " + source + " " + cible}, action, EchecsSeuls);
-        if (ok) {
+        if (ok && Commandes(dossier, {"rename " + source + " " + cible}, action, Rien)) {
             rapport_.Ligne(action + " : ok");
             return true;
         }
-        // Deleted whatever stopped the upload, within the owner's patience.
-        Prepare(Url(dossier));
-        curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
-        curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, DelaiNettoyageMs);
-        curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS, DelaiNettoyageMs);
-        curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 1L);
-        curl_slist* quote = curl_slist_append(nullptr, ("rm " + source).c_str());
-        curl_easy_setopt(curl_, CURLOPT_QUOTE, quote);
-        curl_easy_perform(curl_);
-        curl_easy_setopt(curl_, CURLOPT_QUOTE, nullptr);
-        curl_slist_free_all(quote);
-        curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, 0L);
-        curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT, 30L);
-        curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
+        // Refused by the server: it may not rename over an existing file.
+        if (ok && dernierCode_ == CURLE_QUOTE_ERROR && !gInterrompu)
+            return RemplaceAncien(dossier, action, temporaire, nom);
+        // Otherwise the old file is whole, or already replaced when only the reply got lost.
+        if (ok)
+            rapport_.Erreur(action + " : " + (gInterrompu ? std::string("interrompu") : Raison()));
+        RetireTemporaire(dossier, temporaire);
         return false;
     }
 
@@ -412,23 +529,74 @@ private:
         return ok;
     }
 
-    // A hidden name beside `nom`, unique, that matches none of the masks (it ends in ".part").
-    static std::string NomTemporaire(std::string_view nom)
+    // The whole upload `temporaire` after the server refused to rename it over `nom`: the old file
+    // is deleted, then the rename tried again (plat::EssaisRenommageEnvoi, while no stop comes).
+    // When the server refuses the deletion, the old file stays and one more rename is tried,
+    // the temporary file deleted when it fails.
+    bool RemplaceAncien(std::string_view dossier, const std::string& action, const std::string& temporaire,
+                        std::string_view nom)
     {
-        static std::mt19937_64 alea{std::random_device{}()};
-        static const char hexa[] = "0123456789abcdef";
-        std::string suffixe;
-        for (uint64_t x = alea(), i = 0; i < 8; ++i, x >>= 4)
-            suffixe += hexa[x & 15];
-        return "." + std::string(nom) + "." + suffixe + ".part";
+        const std::string cible = Chemin(dossier, nom);
+        const std::string renomme = "rename " + Chemin(dossier, temporaire) + " " + cible;
+        // True: the server said the old file is gone.
+        const bool supprime = Commandes(dossier, {"rm " + cible}, action, Rien);
+        if (!supprime && dernierCode_ == CURLE_QUOTE_ERROR) {
+            if (Commandes(dossier, {renomme}, action, EchecsSeuls)) {
+                rapport_.Ligne(action + " : ok");
+                return true;
+            }
+            RetireTemporaire(dossier, temporaire);
+            return false;
+        }
+        // The old file is gone, or its deletion was cut short: the upload is kept whatever happens.
+        std::string raison;
+        for (int essai = 0; essai < plat::EssaisRenommageEnvoi && !gInterrompu; ++essai) {
+            if (essai > 0)
+                Pause(plat::PauseRenommageEnvoiMs);
+            if (!gInterrompu && Commandes(dossier, {renomme}, action, Rien)) {
+                rapport_.Ligne(action + " : ok");
+                return true;
+            }
+            raison = Raison();
+        }
+        if (gInterrompu)
+            raison = "interrompu";
+        const std::string lisible = plat::NomDistantLisible(nom);
+        rapport_.Erreur(action + " : " +
+                        plat::Complete(supprime ? plat::textes::EnvoiNonRenomme
+                                                : plat::textes::EnvoiNonRenommeSuppressionCoupee,
+                                       {raison, lisible, plat::NomDistantLisible(temporaire), lisible}));
+        return false;
+    }
+
+    // Why the last operation failed.
+    std::string Raison() const { return erreur_[0] ? erreur_ : curl_easy_strerror(dernierCode_); }
+
+    // Deletes a temporary upload, whatever stopped it, within the time a stop leaves.
+    void RetireTemporaire(std::string_view dossier, const std::string& temporaire)
+    {
+        Prepare(Url(dossier));
+        curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, DelaiNettoyageMs);
+        curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS, DelaiNettoyageMs);
+        curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 1L);
+        curl_slist* quote = curl_slist_append(nullptr, ("rm " + Chemin(dossier, temporaire)).c_str());
+        curl_easy_setopt(curl_, CURLOPT_QUOTE, quote);
+        curl_easy_perform(curl_);
+        curl_easy_setopt(curl_, CURLOPT_QUOTE, nullptr);
+        curl_slist_free_all(quote);
+        curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, 0L);
+        curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT, 30L);
+        curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
     }
 
     // `admis`: a failure code that is not an error (reported, nothing done).
     bool Fait(const std::string& action, CURLcode admis = CURLE_OK, Compte compte = Tout)
     {
-        dernierCode_ = CURLE_OK;
         if (gInterrompu) {
-            rapport_.Erreur(action + " : interrompu");
+            dernierCode_ = CURLE_ABORTED_BY_CALLBACK;  // nothing sent
+            if (compte != Rien)
+                rapport_.Erreur(action + " : interrompu");
             return false;
         }
         veille_.activite = std::chrono::steady_clock::now();
@@ -526,15 +694,10 @@ void Reception(const plat::FichierIni& ordre, Session& session, Rapport& rapport
         for (const std::string& nom : noms) {
             if (gInterrompu)
                 break;
-            const bool simple = plat::EstNomFichierSimple(nom);
-            if (!CorrespondUnMasque(nom, masques)) {
-                if (!simple)
-                    rapport.Ligne(publish::TexteNomDistantIgnore(nom));
-                continue;
-            }
-            if (!simple)
-                rapport.Erreur(publish::TexteNomDistantRefuse(nom));
-            else
+            // Passed over, also when it matches: the copy stage fails when a file it needs is missing.
+            if (!plat::EstNomFichierSimple(nom))
+                rapport.Ligne(publish::TexteNomDistantIgnore(nom));
+            else if (CorrespondUnMasque(nom, masques))
                 session.Recoit(web, nom, local);
         }
 }
@@ -584,6 +747,7 @@ int main(int argc, char** argv)
 
     curl_global_init(CURL_GLOBAL_DEFAULT);
     {
+        Garde garde;
         Session session(ordre, motPasse, knownHosts, rapport);
         if (ordre.Lit(synchro::SectionEnvoiSftp, "Actif") == "1")
             Envoi(ordre, session, rapport);

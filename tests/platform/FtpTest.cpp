@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Ftp.h"
+#include "platform/TexteAnsi.h"
 #include "support/ServeurFtpTest.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
@@ -292,4 +294,172 @@ TEST(Ftp, UploadReplacesAFileOnAServerThatDoesNotRenameOverOne)
     EXPECT_EQ(vttest::ReadBytes(racine / "fichiers_sql.zip"), "nouveau");
     EXPECT_EQ(vttest::ReadBytes(racine / "neuf.zip"), "nouveau");
     EXPECT_EQ(Noms(racine), (std::vector<std::string>{"fichiers_sql.zip", "neuf.zip"}));
+}
+
+namespace {
+
+// An upload replacing a file on a server that does not rename over one, whose renames after the
+// deletion of the old file are refused or held as the test says.
+struct RemplacementFtp {
+    vttest::TempDir dir;
+    std::filesystem::path racine = dir / "racine";
+    const std::string ancien = "PK ancien", nouveau = std::string("PK nouveau ") + std::string(50000, 'n');
+    ServeurFtpTest serveur{(dir / "racine").string(), false, "publieur", "m0t-de-passe", -1, true, true};
+    OptionsFtp options;
+    RemplacementFtp()
+    {
+        std::filesystem::create_directories(racine);
+        vttest::WriteBytes(racine / "fichiers_sources.zip", ancien);
+        vttest::WriteBytes(dir / "a.zip", nouveau);
+        options = Options(serveur, false);
+    }
+    // The upload stays under its temporary name, whole, and the message names it and says that
+    // the remote file is missing until the next publication.
+    void VerifieTemporaireGarde(const std::string& erreur) const
+    {
+        const std::vector<std::string> noms = Noms(racine);
+        ASSERT_EQ(noms.size(), 1u) << ::testing::PrintToString(noms);
+        const std::string& temporaire = noms[0];
+        EXPECT_EQ(temporaire.rfind(".fichiers_sources.zip.", 0), 0u) << temporaire;
+        EXPECT_TRUE(temporaire.ends_with(".part")) << temporaire;
+        EXPECT_TRUE(vttest::ReadBytes(racine / temporaire) == nouveau);
+        EXPECT_NE(erreur.find("<" + temporaire + ">"), std::string::npos) << erreur;
+        EXPECT_NE(erreur.find(Utf8VersAnsi("<fichiers_sources.zip> manque jusqu'à la prochaine publication")),
+                  std::string::npos)
+            << erreur;
+    }
+};
+
+} // namespace
+
+// Once the old file was deleted for a rename that the server then refuses, the upload is never
+// deleted: a refusal that lasts leaves it whole under its temporary name, which the message
+// gives; a refusal that passes is retried into place.
+TEST(Ftp, RenameRefusedAfterTheDeletionKeepsTheWholeUpload)
+{
+    for (const int refus : {-1, 1}) {
+        SCOPED_TRACE(refus);
+        RemplacementFtp r;
+        ASSERT_TRUE(r.serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+        r.serveur.RefuseRenommages(refus);
+        ClientFtp client(r.options);
+        std::string erreur;
+        ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+        const bool envoye = client.Envoie((r.dir / "a.zip").string(), "fichiers_sources.zip", erreur);
+        if (refus < 0) {
+            EXPECT_FALSE(envoye);
+            r.VerifieTemporaireGarde(erreur);
+            EXPECT_NE(erreur.find("550 Rename refused."), std::string::npos) << erreur;
+            EXPECT_EQ(erreur.find(Utf8VersAnsi("resté tel qu'il était")), std::string::npos) << erreur;
+        } else {
+            EXPECT_TRUE(envoye) << erreur;
+            EXPECT_TRUE(vttest::ReadBytes(r.racine / "fichiers_sources.zip") == r.nouveau);
+            EXPECT_EQ(Noms(r.racine), std::vector<std::string>{"fichiers_sources.zip"});
+        }
+    }
+}
+
+// The owner's stop while the server holds the rename that follows the deletion: the upload
+// stays whole under its temporary name.
+TEST(Ftp, StopBetweenTheDeletionAndTheRenameKeepsTheUpload)
+{
+    RemplacementFtp r;
+    ASSERT_TRUE(r.serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    r.serveur.BloqueRenommage();
+    ClientFtp client(r.options);
+    std::string erreur;
+    ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+    std::atomic<bool> fini = false;
+    std::thread arret([&, stop = r.options.arret] {
+        for (int i = 0; i < 6000 && !fini && !r.serveur.RenommageBloque(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        stop.Demande();
+    });
+    EXPECT_FALSE(client.Envoie((r.dir / "a.zip").string(), "fichiers_sources.zip", erreur));
+    fini = true;
+    arret.join();
+    ASSERT_TRUE(r.serveur.RenommageBloque()) << "the rename after the deletion was never reached";
+    EXPECT_EQ(erreur.rfind(Utf8VersAnsi("Transfert annulé ; "), 0), 0u) << erreur;
+    r.VerifieTemporaireGarde(erreur);
+}
+
+// A name that would leave the current folder, or name none, is neither written nor deleted.
+TEST(Ftp, UnsafeRemoteNamesAreNeitherWrittenNorDeleted)
+{
+    vttest::TempDir dir;
+    const auto racine = dir / "racine";
+    std::filesystem::create_directories(racine / "site");
+    vttest::WriteBytes(racine / "garde.zip", "garde");
+    vttest::WriteBytes(dir / "a.zip", "PK");
+    ServeurFtpTest serveur(racine.string(), false);
+    ASSERT_TRUE(serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    ClientFtp client(Options(serveur, false));
+    std::string erreur;
+    ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+    ASSERT_TRUE(client.ChangeRepertoire("site", erreur)) << erreur;
+    const std::string noms[] = {"../garde.zip", "..", ".", "a\\b.zip", "", std::string("a\0b", 3), "a\rb", "a/b"};
+    for (const std::string& nom : noms) {
+        SCOPED_TRACE(NomDistantLisible(nom));
+        const std::string attendu = Complete(Utf8VersAnsi("Nom de fichier distant invalide : %s"), {NomDistantLisible(nom)});
+        EXPECT_FALSE(client.Envoie((dir / "a.zip").string(), nom, erreur));
+        EXPECT_EQ(erreur, attendu);
+        EXPECT_FALSE(client.Supprime(nom, erreur));
+        EXPECT_EQ(erreur, attendu);
+        EXPECT_TRUE(client.EstConnecte());
+    }
+    EXPECT_TRUE(Noms(racine / "site").empty()) << ::testing::PrintToString(Noms(racine / "site"));
+    EXPECT_EQ(Noms(racine), (std::vector<std::string>{"garde.zip", "site"}));
+    EXPECT_EQ(vttest::ReadBytes(racine / "garde.zip"), "garde");
+}
+
+// A 250-byte name uploads, new or over an existing file (its temporary name is cut to stay
+// within 255 bytes).
+TEST(Ftp, LongRemoteNameUploads)
+{
+    vttest::TempDir dir;
+    const auto racine = dir / "racine";
+    std::filesystem::create_directories(racine);
+    const std::string nom = std::string(246, 'n') + ".zip";
+    vttest::WriteBytes(dir / "a.zip", "PK nouveau");
+    for (const bool sansEcrasement : {false, true}) {
+        SCOPED_TRACE(sansEcrasement ? "no rename over a file" : "rename over a file");
+        ServeurFtpTest serveur(racine.string(), false, "publieur", "m0t-de-passe", -1, sansEcrasement);
+        ASSERT_TRUE(serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+        ClientFtp client(Options(serveur, false));
+        std::string erreur;
+        ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+        for (const char* contenu : {"PK premier", "PK second"}) {
+            vttest::WriteBytes(dir / "a.zip", contenu);
+            ASSERT_TRUE(client.Envoie((dir / "a.zip").string(), nom, erreur)) << erreur;
+            EXPECT_EQ(vttest::ReadBytes(racine / nom), contenu);
+            EXPECT_EQ(Noms(racine), std::vector<std::string>{nom});
+        }
+    }
+}
+
+// The temporary name of an upload: hidden, unique, ending in ".part", within 255 bytes, its copy
+// of the name cut on a character of the server's UTF-8.
+TEST(Ftp, TemporaryNameStaysWithin255Bytes)
+{
+    struct Cas {
+        std::string nom;
+        std::string copie;  // what the temporary name keeps of it
+    };
+    const std::string e = "\xC3\xA9";  // "é" in UTF-8
+    const Cas cas[] = {
+        {"fichiers_sources.zip", "fichiers_sources.zip"},
+        {std::string(240, 'a'), std::string(240, 'a')},
+        {std::string(250, 'a'), std::string(240, 'a')},
+        {std::string(239, 'a') + e + "b.zip", std::string(239, 'a')},
+        {std::string(238, 'a') + e + "b.zip", std::string(238, 'a') + e},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom.size());
+        const std::string t = NomTemporaireEnvoi(c.nom);
+        EXPECT_LE(t.size(), 255u);
+        EXPECT_EQ(t.substr(0, c.copie.size() + 2), "." + c.copie + ".") << t;
+        EXPECT_EQ(t.size(), c.copie.size() + 15) << t;
+        EXPECT_TRUE(t.ends_with(".part")) << t;
+        EXPECT_NE(t, NomTemporaireEnvoi(c.nom));
+    }
 }

@@ -15,6 +15,7 @@
 #include "support/ServeurSftpTest.h"
 #include "support/TestSupport.h"
 #include "dossier/ParamSiteWeb.h"
+#include "platform/CodePage.h"
 #include "publish/ConnecteurSftp.h"
 #include "publish/Textes.h"
 
@@ -63,6 +64,12 @@ TParamSiteWeb SiteDe(const vttest::ServeurSftpTest& serveur)
 
 class ConnecteurSftpServeur : public ::testing::Test {
 protected:
+    // With `renommagesControles`, the server's renames that follow a deletion are refused or held
+    // as the test says.
+    explicit ConnecteurSftpServeur(bool renommagesControles = false)
+        : serveur_(distant_.string(), "m0t-de-passe;sftp", -1, renommagesControles)
+    {
+    }
     void SetUp() override
     {
         if (!serveur_.Pret())
@@ -77,6 +84,14 @@ protected:
         return ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP,
                                      [this](std::string_view l) { journal_.emplace_back(l); }, arret);
     }
+    // The stopped connector ended within the owner's patience: it was not killed.
+    void VerifieArretSansKill() const
+    {
+        const std::string_view tue = textes::publish::ConnecteurSftpTue;
+        const std::string_view debut = tue.substr(0, tue.find('%'));
+        for (const std::string& ligne : journal_)
+            EXPECT_EQ(ligne.find(debut), std::string::npos) << ligne;
+    }
     // Receives the zip files of the server's "dump" folder into `local`, made first; the run's
     // result.
     bool RecoitDump(const fs::path& local)
@@ -90,7 +105,7 @@ protected:
 
     TempDir dir_;
     const fs::path distant_ = dir_ / "distant";
-    vttest::ServeurSftpTest serveur_{distant_.string()};
+    vttest::ServeurSftpTest serveur_;
     std::vector<std::string> journal_;
 };
 
@@ -100,7 +115,7 @@ TEST_F(ConnecteurSftpServeur, UploadEmptiesByMasksThenDownloadsZipsByteForByte)
 {
     const fs::path www = distant_ / "www" / "appli";
     fs::create_directories(www);
-    for (const char* nom : {"ancien.zip", "vieil \"ancien\" \\.zip", "page.html", ".htaccess.old", "garde.dat"})
+    for (const char* nom : {"ancien.zip", "vieil \"ancien\".zip", "page.html", ".htaccess.old", "garde.dat"})
         vttest::WriteBytes(www / nom, "vieux");
     // A folder whose name matches a mask is left alone.
     fs::create_directories(www / "images.png");
@@ -122,7 +137,7 @@ TEST_F(ConnecteurSftpServeur, UploadEmptiesByMasksThenDownloadsZipsByteForByte)
     EXPECT_EQ(vttest::ReadBytes(www / "index.php"), page);
     EXPECT_TRUE(fs::is_regular_file(www / "\u00e9t\u00e9.txt"));
     EXPECT_EQ(fs::file_size(www / "\u00e9t\u00e9.txt"), 0u);
-    for (const char* nom : {"ancien.zip", "vieil \"ancien\" \\.zip", "page.html", ".htaccess.old"})
+    for (const char* nom : {"ancien.zip", "vieil \"ancien\".zip", "page.html", ".htaccess.old"})
         EXPECT_FALSE(fs::exists(www / nom)) << nom;
     EXPECT_EQ(vttest::ReadBytes(www / "garde.dat"), "vieux");
     EXPECT_TRUE(fs::is_directory(www / "images.png"));
@@ -188,9 +203,10 @@ TEST_F(ConnecteurSftpServeur, UnknownHostKeyAndWrongPasswordFailJournaledWithout
 }
 
 // A listed name that would leave the local folder ("\" is a plain byte of a name on the server,
-// a separator here; a drive) is refused and journaled, never written; the other archives
-// arrive and the run fails.
-TEST_F(ConnecteurSftpServeur, ListedNamesLeavingTheLocalFolderAreRefused)
+// a separator here; a drive) is never written: passed over and journaled, also when it matches
+// the mask, while the other archives arrive and the run succeeds (the copy stage checks that
+// the archive it needs came).
+TEST_F(ConnecteurSftpServeur, ListedNamesLeavingTheLocalFolderArePassedOver)
 {
     const fs::path dump = distant_ / "dump";
     fs::create_directories(dump);
@@ -198,13 +214,12 @@ TEST_F(ConnecteurSftpServeur, ListedNamesLeavingTheLocalFolderAreRefused)
         vttest::WriteBytes(dump / nom, "hostile");
     vttest::WriteBytes(dump / "fichiers_sql.zip", "PK sql");
     const fs::path local = dir_ / "a" / "b" / "c" / "recu";
-    EXPECT_FALSE(RecoitDump(local));
+    EXPECT_TRUE(RecoitDump(local)) << ::testing::PrintToString(journal_);
     EXPECT_EQ(vttest::ReadBytes(local / "fichiers_sql.zip"), "PK sql");
-    for (const char* attendu : {"*** ERREUR *** - Nom de fichier distant refus\xE9 : <..\\..\\..\\pwned.zip>",
-                                "*** ERREUR *** - Nom de fichier distant refus\xE9 : <c:pwned.zip>",
-                                "*** ERREUR *** - Nom de fichier distant refus\xE9 : <a?b.zip>"})
-        EXPECT_NE(std::find(journal_.begin(), journal_.end(), attendu), journal_.end())
-            << attendu << "\n" << ::testing::PrintToString(journal_);
+    const std::string prefixe = "Nom de fichier distant refus\xE9, fichier non copi\xE9 : <";
+    for (const std::string nom : {"..\\..\\..\\pwned.zip", "c:pwned.zip", "a?b.zip"})
+        EXPECT_NE(std::find(journal_.begin(), journal_.end(), prefixe + nom + ">"), journal_.end())
+            << nom << "\n" << ::testing::PrintToString(journal_);
     for (const auto& e : fs::recursive_directory_iterator(dir_ / "a"))
         EXPECT_EQ(e.path().filename().string().find("pwned"), std::string::npos) << e.path();
     std::vector<std::string> recus;
@@ -288,6 +303,7 @@ TEST_F(ConnecteurSftpServeur, StopEndsTheConnectorDuringAStalledDownload)
     EXPECT_NE(std::find(journal_.begin(), journal_.end(), std::string(textes::publish::ConnecteurSftpInterrompu)),
               journal_.end())
         << ::testing::PrintToString(journal_);
+    VerifieArretSansKill();
     t.AttendVide();
     t.AttendFermee();
     EXPECT_FALSE(fs::exists(reception.Chemin()));
@@ -353,6 +369,7 @@ TEST_F(ConnecteurSftpServeur, StoppedUploadLeavesTheOldFileWholeAndNoPasswordOnD
     EXPECT_NE(std::find(journal_.begin(), journal_.end(), std::string(textes::publish::ConnecteurSftpInterrompu)),
               journal_.end())
         << ::testing::PrintToString(journal_);
+    VerifieArretSansKill();
     EXPECT_TRUE(vttest::ReadBytes(www / "fichiers_sources.zip") == ancien);
     EXPECT_EQ(Noms(www), std::vector<std::string>{"fichiers_sources.zip"});
 }
@@ -403,4 +420,146 @@ TEST_F(ConnecteurSftpServeur, ListedNamesAreReadWhole)
     for (const std::string nom : {"notes?-rw-r--r--    1 u g 6 Jan  1 00:00 faux.zip?fin", "a.zip?suite", "c:pas-un-zip"})
         EXPECT_NE(std::find(journal_.begin(), journal_.end(), prefixe + nom + ">"), journal_.end())
             << nom << "\n" << ::testing::PrintToString(journal_);
+}
+
+namespace {
+
+// An upload that replaces the site's archive on a server that does not rename over an existing
+// file (OpenSSH's), whose renames after the deletion of the old file are refused or held as the
+// test says.
+class ConnecteurSftpRenommage : public ConnecteurSftpServeur {
+protected:
+    ConnecteurSftpRenommage() : ConnecteurSftpServeur(true) {}
+    void SetUp() override
+    {
+        ConnecteurSftpServeur::SetUp();
+        fs::create_directories(www_);
+        vttest::WriteBytes(www_ / "fichiers_sources.zip", ancien_);
+        vttest::WriteBytes(dir_ / "fichiers_sources.zip", nouveau_);
+        envoi_.EcritConnexion(Site());
+        envoi_.EcritEnvoi("www", false, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
+    }
+    // The upload stays under its temporary name, whole, named in an error line that says the
+    // remote file is missing until the next publication.
+    void VerifieTemporaireGarde()
+    {
+        const std::vector<std::string> noms = Noms(www_);
+        ASSERT_EQ(noms.size(), 1u) << ::testing::PrintToString(noms);
+        const std::string& temporaire = noms[0];
+        EXPECT_EQ(temporaire.rfind(".fichiers_sources.zip.", 0), 0u) << temporaire;
+        EXPECT_TRUE(temporaire.ends_with(".part")) << temporaire;
+        EXPECT_TRUE(vttest::ReadBytes(www_ / temporaire) == nouveau_);
+        const auto ligne = std::find_if(journal_.begin(), journal_.end(), [&](const std::string& l) {
+            return l.find("*** ERREUR") != std::string::npos && l.find("<" + temporaire + ">") != std::string::npos;
+        });
+        ASSERT_NE(ligne, journal_.end()) << ::testing::PrintToString(journal_);
+        EXPECT_NE(ligne->find("<fichiers_sources.zip> manque jusqu'\xE0 la prochaine publication"), std::string::npos)
+            << *ligne;
+    }
+
+    const fs::path www_ = distant_ / "www";
+    const std::string ancien_ = Binaire(5000, 1), nouveau_ = Binaire(70000, 2);
+    TMessageSftp envoi_{dir_.str()};
+};
+
+} // namespace
+
+// The rename refused after the old file went: the whole upload stays under its temporary name,
+// which the report gives.
+TEST_F(ConnecteurSftpRenommage, RenameRefusedAfterTheDeletionKeepsTheWholeUpload)
+{
+    serveur_.RefuseRenommages(-1);
+    EXPECT_FALSE(Execute(envoi_));
+    VerifieTemporaireGarde();
+}
+
+// A rename refused once after the deletion is tried again: the new file arrives, alone.
+TEST_F(ConnecteurSftpRenommage, RenameRetriedAfterTheDeletion)
+{
+    serveur_.RefuseRenommages(1);
+    EXPECT_TRUE(Execute(envoi_)) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == nouveau_);
+    EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"});
+}
+
+// The owner's stop while the server holds the rename that follows the deletion: the connector
+// ends within the owner's patience (no kill), and the whole upload stays under its temporary
+// name.
+TEST_F(ConnecteurSftpRenommage, StopBetweenTheDeletionAndTheRenameKeepsTheUpload)
+{
+    serveur_.BloqueRenommage();
+    plat::Arret arret;
+    std::atomic<bool> fini = false;
+    std::thread annule([&] {
+        for (int i = 0; i < 6000 && !fini && !serveur_.RenommageBloque(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        arret.Demande();
+    });
+    const bool reussi = Execute(envoi_, arret);
+    fini = true;
+    annule.join();
+    EXPECT_FALSE(reussi);
+    ASSERT_TRUE(serveur_.RenommageBloque()) << "the rename after the deletion was never reached";
+    EXPECT_NE(std::find(journal_.begin(), journal_.end(), std::string(textes::publish::ConnecteurSftpInterrompu)),
+              journal_.end())
+        << ::testing::PrintToString(journal_);
+    VerifieArretSansKill();
+    VerifieTemporaireGarde();
+}
+
+// A remote name to write or delete that would leave the remote folder (or name none) is refused
+// with an error naming it, and nothing is written or deleted for it; the other files go on.
+TEST_F(ConnecteurSftpServeur, UnsafeRemoteNamesAreNeitherWrittenNorDeleted)
+{
+    const fs::path www = distant_ / "www" / "appli";
+    fs::create_directories(www);
+    vttest::WriteBytes(www / "..\\hors.zip", "garde");
+    vttest::WriteBytes(www / "ancien.zip", "vieux");
+    vttest::WriteBytes(dir_ / "evil.zip", "PK evil");
+    // An empty name is no name at all for the order.
+    const std::vector<std::string> refuses = {"../evil.zip", "..", "a/b", ""};
+    std::vector<TCopieSftp> copies;
+    for (const std::string& nom : refuses)
+        copies.push_back({(dir_ / "evil.zip").string(), nom});
+    copies.push_back({(dir_ / "evil.zip").string(), "bon.zip"});
+    TMessageSftp envoi(dir_.str());
+    envoi.EcritConnexion(Site());
+    envoi.EcritEnvoi("www/appli", true, copies);
+    EXPECT_FALSE(Execute(envoi));
+    for (const std::string nom : {"../evil.zip", "..", "a/b", "..\\hors.zip"}) {
+        const std::string attendu = "Nom de fichier distant refus\xE9 : <" + nom + ">";
+        EXPECT_TRUE(std::any_of(journal_.begin(), journal_.end(), [&](const std::string& l) {
+            return l.starts_with("*** ERREUR") && l.ends_with(attendu);
+        })) << attendu << "\n" << ::testing::PrintToString(journal_);
+    }
+    EXPECT_NE(std::find(journal_.begin(), journal_.end(), "*** ERREUR *** - Copie4 sans nom distant"), journal_.end())
+        << ::testing::PrintToString(journal_);
+    EXPECT_EQ(Noms(www), (std::vector<std::string>{"..\\hors.zip", "bon.zip"}));
+    EXPECT_EQ(vttest::ReadBytes(www / "bon.zip"), "PK evil");
+    EXPECT_EQ(Noms(distant_ / "www"), std::vector<std::string>{"appli"});
+    EXPECT_FALSE(fs::exists(distant_ / "evil.zip"));
+}
+
+// A remote name of 250 characters (254 bytes in the server's UTF-8) is uploaded, also over an
+// existing file: its temporary name is cut to stay within 255 bytes.
+TEST_F(ConnecteurSftpServeur, LongRemoteNameUploads)
+{
+    const std::string nom = "\xE9t\xE9\xE0\xE7" + std::string(241, 'n') + ".zip";
+    const std::string nomServeur = plat::AnsiVersUtf8(nom);
+    ASSERT_EQ(nom.size(), 250u);
+    ASSERT_EQ(nomServeur.size(), 254u);
+    const fs::path www = distant_ / "www";
+    fs::create_directories(www);
+    vttest::WriteBytes(dir_ / "a.zip", "PK nouveau");
+    for (const bool existe : {false, true}) {
+        SCOPED_TRACE(existe ? "replacing" : "new");
+        if (existe)
+            vttest::WriteBytes(www / nomServeur, "ancien");
+        TMessageSftp envoi(dir_.str());
+        envoi.EcritConnexion(Site());
+        envoi.EcritEnvoi("www", false, {{(dir_ / "a.zip").string(), nom}});
+        EXPECT_TRUE(Execute(envoi)) << ::testing::PrintToString(journal_);
+        EXPECT_EQ(vttest::ReadBytes(www / nomServeur), "PK nouveau");
+        EXPECT_EQ(Noms(www), std::vector<std::string>{nomServeur});
+    }
 }

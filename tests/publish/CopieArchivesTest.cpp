@@ -201,6 +201,15 @@ TEST(CopieArchives, FetchesOnlyTheDumpArchive)
         apres.push_back(e.path().filename().string());
     EXPECT_EQ(apres, std::vector<std::string>{"fichiers_sql.zip"});
     EXPECT_FALSE(fs::exists(local.tmp.parent_path() / "fichiers_sql.zip"));
+
+    // No dump on the server: the restore would take the earlier one, the stage fails saying so.
+    fs::remove(distant / "fichiers_sql.zip");
+    EXPECT_FALSE(copie.Execute(d));
+    EXPECT_EQ(hote.journal.back(),
+              "*** ERREUR *** - L'archive <fichiers_sql.zip> n'a pas \xE9t\xE9 re\xE7ue du dossier distant "
+              "<www/site/demo/work/tmp>")
+        << hote.Journal();
+    EXPECT_EQ(ReadBytes(local.tmp / "fichiers_sql.zip"), "dump 2");
 }
 
 // Failures end the stage with false, journaled, and keep the local archives.

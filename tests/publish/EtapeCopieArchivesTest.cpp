@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "publish/Textes.h"
 #include "support/MoteurPublication.h"
 #include "support/ServeurFtpTest.h"
+#include "support/ServeurSftpTest.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -239,4 +241,85 @@ TEST(EtapeCopieArchives, DestroyingTheStageWaitsForTheCopyUnderWay)
     EXPECT_EQ(reussie, std::optional<bool>(true));
     liberateur.join();
     EXPECT_EQ(ReadBytes(distant / "fichiers_sources.zip"), archive);
+}
+
+namespace {
+
+// Runs one copy of the stage to its end; its result and journal.
+std::pair<bool, std::vector<std::string>> CopieJusquAuBout(synchro::TEtapeCopieArchives& etape,
+                                                          const synchro::TDemandeCopie& d)
+{
+    std::mutex verrou;
+    std::vector<std::string> journal;
+    std::promise<bool> fin;
+    etape.Copie(
+        d,
+        [&](const std::string& ligne) {
+            std::lock_guard<std::mutex> l(verrou);
+            journal.push_back(ligne);
+        },
+        {}, [&](bool reussie) { fin.set_value(reussie); });
+    std::future<bool> resultat = fin.get_future();
+    if (resultat.wait_for(std::chrono::minutes(2)) != std::future_status::ready)
+        ADD_FAILURE() << "the copy never ended";
+    const bool reussie = resultat.get();
+    std::lock_guard<std::mutex> l(verrou);
+    return {reussie, journal};
+}
+
+} // namespace
+
+// "Distant vers local" over SFTP: a remote name that would leave the local folder is passed over
+// with a journal line, also when it matches the mask, and the dump arrives; without the dump on
+// the server the copy fails and says so, whatever an earlier run left locally.
+TEST(EtapeCopieArchives, SftpDownloadPassesOverRefusedNamesAndNeedsTheDump)
+{
+    vttest::TempDir dossier;
+    const fs::path distant = dossier / "distant";
+    vttest::ServeurSftpTest serveur(distant.string());
+    if (!serveur.Pret())
+        GTEST_SKIP() << "no loopback sshd: " << serveur.Raison();
+    const fs::path tmpDistant = distant / "www" / "site" / "demo" / "work" / "tmp";
+    const fs::path tmpLocal = dossier / "base" / "demo" / "work" / "tmp";
+    fs::create_directories(tmpDistant);
+    fs::create_directories(tmpLocal);
+    WriteBytes(tmpDistant / "fichiers_sql.zip", "PK dump");
+    WriteBytes(tmpDistant / "..\\evil.zip", "hostile");
+    TParamSiteWeb cible;
+    cible.ProtocoleFTP = "SFTP";
+    cible.HostFTP = "127.0.0.1";
+    cible.PortFTP = std::to_string(serveur.Port());
+    cible.UserNameFTP = serveur.Utilisateur();
+    cible.PasswordFTP = serveur.MotDePasse();
+    cible.PasswordFTPchiffre = false;
+    cible.ClePubliqueSftp = serveur.ClePublique();
+    cible.RootFTP = "/www/site/";
+    synchro::TDemandeCopie d;
+    d.type = synchro::TransfertTables;
+    d.sens = publish::DistantVersLocal;
+    d.cible = &cible;
+    d.cheminDossierDistant = "demo";
+    d.repertoireBase = (dossier / "base").string();
+    d.repertoireTmpLocal = tmpLocal.string();
+    synchro::TEtapeCopieArchives etape;
+    etape.connecteur = VT_CONNECTEUR_SFTP;
+
+    auto [reussie, journal] = CopieJusquAuBout(etape, d);
+    EXPECT_TRUE(reussie) << ::testing::PrintToString(journal);
+    EXPECT_EQ(ReadBytes(tmpLocal / "fichiers_sql.zip"), "PK dump");
+    EXPECT_NE(std::find(journal.begin(), journal.end(),
+                        "Nom de fichier distant refus\xE9, fichier non copi\xE9 : <..\\evil.zip>"),
+              journal.end())
+        << ::testing::PrintToString(journal);
+    EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
+                            [](const std::string& l) { return l.find("*** ERREUR") != std::string::npos; }),
+              0);
+    EXPECT_FALSE(fs::exists(dossier / "base" / "demo" / "work" / "evil.zip"));
+
+    fs::remove(tmpDistant / "fichiers_sql.zip");
+    std::tie(reussie, journal) = CopieJusquAuBout(etape, d);
+    EXPECT_FALSE(reussie);
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.back(), plat::Complete(t::ArchiveSqlNonRecue, {"www/site/demo/work/tmp"}))
+        << ::testing::PrintToString(journal);
 }

@@ -19,7 +19,7 @@ namespace vttest {
 namespace fs = std::filesystem;
 
 ServeurFtpTest::ServeurFtpTest(std::string racine, bool tls, std::string utilisateur, std::string motDePasse,
-                               long long place, bool renommeSansEcraser)
+                               long long place, bool renommeSansEcraser, bool renommagesControles)
     : racine_(std::move(racine)), utilisateur_(std::move(utilisateur)), motDePasse_(std::move(motDePasse))
 {
     std::error_code ec;
@@ -29,14 +29,23 @@ ServeurFtpTest::ServeurFtpTest(std::string racine, bool tls, std::string utilisa
         return;
     travail_ = modele;
     const std::string fichierPort = travail_ + "/port";
-    // Debian's interpreter, where the packages of scripts/deps.sh are installed.
-    std::vector<std::string> args = {"/usr/bin/python3", VT_SERVEUR_FTP, racine_, utilisateur_, motDePasse_, fichierPort};
-    if (tls || place >= 0 || renommeSansEcraser)
-        args.push_back(tls ? travail_ : std::string());
-    if (place >= 0 || renommeSansEcraser)
-        args.push_back(std::to_string(place));
+    // Debian's interpreter, where the packages of scripts/deps.sh are installed; no compiled
+    // module left in the source tree.
+    std::vector<std::string> args = {"/usr/bin/python3", "-B", VT_SERVEUR_FTP, racine_,
+                                     utilisateur_, motDePasse_, fichierPort};
+    std::string options;
     if (renommeSansEcraser)
-        args.push_back("sans-ecrasement");
+        options = "sans-ecrasement";
+    if (renommagesControles) {
+        fs::create_directories(travail_ + "/controle", ec);
+        options += (options.empty() ? "controle=" : ",controle=") + travail_ + "/controle";
+    }
+    if (tls || place >= 0 || !options.empty())
+        args.push_back(tls ? travail_ : std::string());
+    if (place >= 0 || !options.empty())
+        args.push_back(std::to_string(place));
+    if (!options.empty())
+        args.push_back(options);
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -70,6 +79,21 @@ void ServeurFtpTest::Arrete()
         waitpid(static_cast<pid_t>(pid_), &etat, 0);
         pid_ = 0;
     }
+}
+
+void ServeurFtpTest::RefuseRenommages(int nombre)
+{
+    std::ofstream(travail_ + "/controle/refus") << nombre;
+}
+
+void ServeurFtpTest::BloqueRenommage()
+{
+    std::ofstream(travail_ + "/controle/bloque") << 1;
+}
+
+bool ServeurFtpTest::RenommageBloque() const
+{
+    return fs::exists(travail_ + "/controle/bloque-atteint");
 }
 
 ServeurFtpTest::~ServeurFtpTest()

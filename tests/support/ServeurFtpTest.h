@@ -9,9 +9,12 @@ class ServeurFtpTest {
 public:
     // Serves `racine` (created when missing) to one user. With `place` 0 or more, uploads fail
     // for lack of space ("No space left on device") once that many bytes were written in all.
-    // With `renommeSansEcraser`, RNTO refuses a name that exists, as some servers do.
+    // With `renommeSansEcraser`, RNTO refuses a name that exists, as some servers do. With
+    // `renommagesControles`, the renames that follow a DELE answer as RefuseRenommages and
+    // BloqueRenommage say (tests/support/controle_renommages.py).
     ServeurFtpTest(std::string racine, bool tls, std::string utilisateur = "publieur",
-                   std::string motDePasse = "m0t-de-passe", long long place = -1, bool renommeSansEcraser = false);
+                   std::string motDePasse = "m0t-de-passe", long long place = -1, bool renommeSansEcraser = false,
+                   bool renommagesControles = false);
     ~ServeurFtpTest();
     ServeurFtpTest(const ServeurFtpTest&) = delete;
     ServeurFtpTest& operator=(const ServeurFtpTest&) = delete;
@@ -24,6 +27,13 @@ public:
     const std::string& MotDePasse() const { return motDePasse_; }
     // Stops the server (also done by the destructor).
     void Arrete();
+
+    // The next `nombre` renames that follow a DELE are refused at RNTO (-1: all of them).
+    void RefuseRenommages(int nombre);
+    // The next rename that follows a DELE gets no reply to its RNFR; RenommageBloque tells it was
+    // reached.
+    void BloqueRenommage();
+    bool RenommageBloque() const;
 
 private:
     std::string racine_, utilisateur_, motDePasse_, travail_, certificat_;

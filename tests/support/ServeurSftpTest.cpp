@@ -28,6 +28,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* Sshd = "/usr/sbin/sshd";
+// The sftp server that tests/support/serveur_sftp.py relays to.
+constexpr const char* ServeurSftp = "/usr/lib/openssh/sftp-server";
 
 // Starts `args` with stdout and stderr into `journal`; its pid, 0 when it could not start.
 pid_t Lance(std::vector<std::string> args, const std::string& journal)
@@ -94,8 +96,10 @@ std::string Empreinte(const std::string& motDePasse)
 
 } // namespace
 
-ServeurSftpTest::ServeurSftpTest(std::string racine, std::string motDePasse, long long limiteFichier)
-    : racine_(std::move(racine)), motDePasse_(std::move(motDePasse)), limiteFichier_(limiteFichier)
+ServeurSftpTest::ServeurSftpTest(std::string racine, std::string motDePasse, long long limiteFichier,
+                                 bool renommagesControles)
+    : racine_(std::move(racine)), motDePasse_(std::move(motDePasse)), limiteFichier_(limiteFichier),
+      renommagesControles_(renommagesControles)
 {
     Demarre();
 }
@@ -108,6 +112,10 @@ void ServeurSftpTest::Demarre()
     }
     if (::access(Sshd, X_OK) != 0) {
         raison_ = std::string(Sshd) + " missing (openssh-server, scripts/deps.sh)";
+        return;
+    }
+    if (renommagesControles_ && ::access(ServeurSftp, X_OK) != 0) {
+        raison_ = std::string(ServeurSftp) + " missing (openssh-sftp-server, scripts/deps.sh)";
         return;
     }
     std::error_code ec;
@@ -139,6 +147,13 @@ void ServeurSftpTest::Demarre()
     WriteBytes(travail_ + "/shadow", utilisateur_ + ":" + hash + ":19000:0:99999:7:::\n");
     fs::permissions(travail_ + "/shadow", fs::perms::owner_read | fs::perms::owner_write, ec);
 
+    // The relay of the controlled renames, run by sshd as the sftp subsystem through the user's
+    // shell (no compiled module left in the source tree).
+    std::string sousSysteme = "internal-sftp";
+    if (renommagesControles_) {
+        fs::create_directories(travail_ + "/controle", ec);
+        sousSysteme = std::string("/usr/bin/python3 -B '") + VT_SERVEUR_SFTP + "' '" + travail_ + "/controle'";
+    }
     const int port = PortLibre();
     std::ostringstream config;
     config << "ListenAddress 127.0.0.1:" << port << "\n"
@@ -146,7 +161,7 @@ void ServeurSftpTest::Demarre()
            << "PidFile " << travail_ << "/sshd.pid\n"
            << "UsePAM no\nPasswordAuthentication yes\nKbdInteractiveAuthentication no\n"
            << "PubkeyAuthentication no\nAuthorizedKeysFile none\nPermitRootLogin yes\nStrictModes no\n"
-           << "AllowUsers " << utilisateur_ << "\nSubsystem sftp internal-sftp\n"
+           << "AllowUsers " << utilisateur_ << "\nSubsystem sftp " << sousSysteme << "\n"
            << "AllowTcpForwarding no\nX11Forwarding no\nLogLevel ERROR\n";
     WriteBytes(travail_ + "/sshd_config", config.str());
 
@@ -189,6 +204,21 @@ void ServeurSftpTest::Arrete()
         pid_ = 0;
     }
     port_ = 0;
+}
+
+void ServeurSftpTest::RefuseRenommages(int nombre)
+{
+    WriteBytes(travail_ + "/controle/refus", std::to_string(nombre));
+}
+
+void ServeurSftpTest::BloqueRenommage()
+{
+    WriteBytes(travail_ + "/controle/bloque", "1");
+}
+
+bool ServeurSftpTest::RenommageBloque() const
+{
+    return fs::exists(travail_ + "/controle/bloque-atteint");
 }
 
 ServeurSftpTest::~ServeurSftpTest()

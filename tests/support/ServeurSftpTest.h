@@ -10,9 +10,11 @@ namespace vttest {
 class ServeurSftpTest {
 public:
     // With `limiteFichier` 0 or more (a multiple of 512), the server writes no file past that many
-    // bytes (a write beyond fails, as on a full disk or an exceeded quota).
+    // bytes (a write beyond fails, as on a full disk or an exceeded quota). With
+    // `renommagesControles`, the renames that follow a deletion answer as RefuseRenommages and
+    // BloqueRenommage say (tests/support/serveur_sftp.py).
     explicit ServeurSftpTest(std::string racine, std::string motDePasse = "m0t-de-passe;sftp",
-                             long long limiteFichier = -1);
+                             long long limiteFichier = -1, bool renommagesControles = false);
     ~ServeurSftpTest();
     ServeurSftpTest(const ServeurSftpTest&) = delete;
     ServeurSftpTest& operator=(const ServeurSftpTest&) = delete;
@@ -29,11 +31,18 @@ public:
     std::string AutreClePublique() const { return travail_ + "/autre.pub"; }
     void Arrete();
 
+    // The next `nombre` renames that follow a deletion are refused (-1: all of them).
+    void RefuseRenommages(int nombre);
+    // The next rename that follows a deletion gets no reply; RenommageBloque tells it was reached.
+    void BloqueRenommage();
+    bool RenommageBloque() const;
+
 private:
     void Demarre();
 
     std::string racine_, utilisateur_ = "vtsftp", motDePasse_, travail_, raison_;
     long long limiteFichier_ = -1;
+    bool renommagesControles_ = false;
     long pid_ = 0;
     int port_ = 0;
 };

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """FTP or explicit-TLS FTP server on 127.0.0.1 for the tests.
 
-serveur_ftp.py RACINE UTILISATEUR MOT_DE_PASSE FICHIER_PORT [DOSSIER_TLS [PLACE [sans-ecrasement]]]
+serveur_ftp.py RACINE UTILISATEUR MOT_DE_PASSE FICHIER_PORT [DOSSIER_TLS [PLACE [OPTIONS]]]
 Serves RACINE to one user; writes the port it listens on to FICHIER_PORT once ready.
 With DOSSIER_TLS (not empty), makes a self-signed certificate there
 (cert.pem, cle.pem) naming 127.0.0.1 only, and requires TLS on the control and data channels.
 With PLACE (bytes, 0 or more), uploads fail with "No space left on device" once that many
 bytes have been written in all: the disk of the receiving side is full, and the server says so
 with the reply of RFC 959 (452), where pyftpdlib's own would lose the reason (a negative PLACE:
-no limit). With "sans-ecrasement", RNTO refuses a name that exists, as some servers do.
+no limit). OPTIONS, separated by commas: "sans-ecrasement", RNTO refuses a name that exists, as
+some servers do; "controle=DOSSIER", the renames that follow a DELE are refused (at RNTO) or
+held (at RNFR) as the files of DOSSIER say (controle_renommages.py).
 """
 import datetime
 import errno
@@ -17,6 +19,7 @@ import ipaddress
 import os
 import sys
 
+import controle_renommages
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
@@ -107,11 +110,35 @@ def donnees_limitees(base):
     return DonneesLimitees
 
 
+def renommages_controles(base, dossier):
+    class RenommagesControles(base):
+        def ftp_DELE(self, path):
+            controle_renommages.note_suppression(dossier)
+            return super().ftp_DELE(path)
+
+        def ftp_RNFR(self, path):
+            if controle_renommages.apres_suppression(dossier) and controle_renommages.bloque(dossier):
+                return None
+            return super().ftp_RNFR(path)
+
+        def ftp_RNTO(self, path):
+            if (self._rnfr and controle_renommages.apres_suppression(dossier)
+                    and controle_renommages.refuse(dossier)):
+                self._rnfr = None
+                self.respond("550 Rename refused.")
+                return None
+            return super().ftp_RNTO(path)
+
+    return RenommagesControles
+
+
 def main():
     racine, utilisateur, mot_de_passe, fichier_port = sys.argv[1:5]
     tls = sys.argv[5] if len(sys.argv) > 5 else ""
     place = int(sys.argv[6]) if len(sys.argv) > 6 else -1
-    sans_ecrasement = len(sys.argv) > 7 and sys.argv[7] == "sans-ecrasement"
+    options = sys.argv[7].split(",") if len(sys.argv) > 7 else []
+    sans_ecrasement = "sans-ecrasement" in options
+    controle = next((o[len("controle="):] for o in options if o.startswith("controle=")), None)
     autorisations = DummyAuthorizer()
     autorisations.add_user(utilisateur, mot_de_passe, racine, perm="elradfmwMT")
     if tls:
@@ -148,6 +175,8 @@ def main():
                 return super().ftp_RNTO(path)
 
         gestionnaire = SansEcrasement
+    if controle:
+        gestionnaire = renommages_controles(gestionnaire, controle)
     gestionnaire.passive_ports = None
     logging.basicConfig(level=logging.WARNING)
     serveur = FTPServer(("127.0.0.1", 0), gestionnaire)

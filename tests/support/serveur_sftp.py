@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""SFTP subsystem for the tests: OpenSSH's sftp-server behind a relay that can refuse or hold
+the renames that follow a deletion (a server that lost the rename after the old file went).
+
+serveur_sftp.py DOSSIER_CONTROLE
+Those renames are refused (a failure status) or held as the files of DOSSIER_CONTROLE say
+(controle_renommages.py); a held rename holds the session: no later request of it gets a reply.
+Every other request passes unchanged.
+"""
+import struct
+import subprocess
+import sys
+import threading
+
+import controle_renommages
+
+SERVEUR = "/usr/lib/openssh/sftp-server"
+SUPPRESSION, RENOMMAGE, ETAT = 13, 18, 101
+ECHEC = 4
+
+
+def lit(flux, n):
+    donnees = b""
+    while len(donnees) < n:
+        bloc = flux.read(n - len(donnees))
+        if not bloc:
+            return None
+        donnees += bloc
+    return donnees
+
+
+def paquet(flux):
+    tete = lit(flux, 4)
+    if tete is None:
+        return None
+    corps = lit(flux, struct.unpack(">I", tete)[0])
+    return None if corps is None else tete + corps
+
+
+def chaine(texte):
+    octets = texte.encode()
+    return struct.pack(">I", len(octets)) + octets
+
+
+def main():
+    dossier = sys.argv[1]
+    serveur = subprocess.Popen([SERVEUR], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    entree, sortie = sys.stdin.buffer, sys.stdout.buffer
+    verrou = threading.Lock()
+
+    def envoie(octets):
+        with verrou:
+            sortie.write(octets)
+            sortie.flush()
+
+    def reponses():
+        while True:
+            p = paquet(serveur.stdout)
+            if p is None:
+                return
+            envoie(p)
+
+    threading.Thread(target=reponses, daemon=True).start()
+    bloque = False
+    while True:
+        p = paquet(entree)
+        if p is None:
+            break
+        genre = p[4]
+        if bloque:
+            continue
+        if genre == SUPPRESSION:
+            controle_renommages.note_suppression(dossier)
+        elif genre == RENOMMAGE and controle_renommages.apres_suppression(dossier):
+            ident = p[5:9]
+            if controle_renommages.bloque(dossier):
+                bloque = True
+                continue
+            if controle_renommages.refuse(dossier):
+                corps = bytes([ETAT]) + ident + struct.pack(">I", ECHEC) + chaine("rename refused") + chaine("")
+                envoie(struct.pack(">I", len(corps)) + corps)
+                continue
+        serveur.stdin.write(p)
+        serveur.stdin.flush()
+    serveur.stdin.close()
+    serveur.wait()
+
+
+if __name__ == "__main__":
+    main()
