@@ -2,7 +2,13 @@
 // The menu zone's control: "Menu :", the menu's name and one bold label per top-level item on
 // an item bar, stacked for a vertical menu and side by side for a horizontal one. As with
 // docked labels, each new item goes before those added earlier (at the top, or at the left).
+// The control never changes its own size: its texts are laid out from their measured sizes in
+// the font they are drawn in, never over one another, each whole inside the control; a text
+// too wide for the room left is shortened with an ellipsis, and one with no room is hidden.
+#include <string>
 #include <vector>
+
+#include <QString>
 
 #include "zones/qt/AdvControleSurface.h"
 
@@ -14,20 +20,43 @@ public:
     TAdvMenu(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur);
     ~TAdvMenu() override;
     // The base relayout, then the item bar takes the content width and, in a vertical menu, the
-    // content height less 30.
+    // content height less 30; the texts are laid out again.
     void Redimensionne() override;
+    // The menu's name, after the caption on the top line.
+    void AffecteTitre(const std::string& texte) override;
+    // The whole name, even when the label shows it shortened.
+    std::string DonneTitre() const override { return titre_; }
     void AffecteVertical(bool vertical) override { Vertical = vertical; }
+    // Puts the new label first and moves the others along; linear in the labels still shown.
     void AjouteItem(const std::string& texte) override;
     void VideItems() override;
     void Copie(const TAdvMenu& source) { CopieGeometrie(source); }
 
     bool Vertical = false;
-    QWidget* BarreItems = nullptr;   // docked to the bottom of the inner surface
+    QWidget* BarreItems = nullptr;   // docked to the bottom of the inner surface, below the top line
     std::vector<QLabel*> Items;   // in the order added
 
+protected:
+    // A new font (the design window's, inherited) lays the texts out again.
+    void changeEvent(QEvent* e) override;
+
 private:
-    // Docks the bar and its labels after the current sizes.
+    // Caption and name on the top line, then the bar and every item label.
     void Ancre();
+    // The top line at (5, 5), raised when the control is too low for it; the name at x = 50, or
+    // after the caption when the caption is wider.
+    void PlaceLigneTitre();
+    // Docked to the bottom: 17 pixels high in a horizontal menu (the items' height when more),
+    // from y = 30 in a vertical one; never over the top line.
+    void PlaceBarre();
+    // Places the item of index `i` at `pos` along the bar (shown when it has room there) and
+    // gives the position of the next one.
+    int PlaceItem(size_t i, int pos);
+
+    QString libelle_;   // the caption, whole
+    std::string titre_;   // the name, whole
+    std::vector<QString> textesItems_;   // the items' captions, whole, parallel to Items
+    int basLigne_ = 0;   // bottom of the top line (0 when it is hidden)
 };
 
 // Control factory of the zone registry.

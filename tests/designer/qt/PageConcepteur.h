@@ -111,16 +111,24 @@ protected:
         StructureQRBCourante = nullptr;
         DossierOuvert = nullptr;
     }
+    // A click of the left button at `p` on the window, as a hand sends it.
+    void ClicGauche(QPoint p)
+    {
+        EvenementBouton(QEvent::MouseButtonPress, Qt::LeftButton, p);
+        EvenementBouton(QEvent::MouseButtonRelease, Qt::NoButton, p);
+    }
     // A double click of the left button at `p` on the window, as a hand sends it.
     void DoubleClic(QPoint p)
     {
-        for (const auto [type, boutons] : {std::tuple{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
-                                           std::tuple{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)},
-                                           std::tuple{QEvent::MouseButtonDblClick, Qt::MouseButtons(Qt::LeftButton)},
-                                           std::tuple{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
-            QMouseEvent e(type, QPointF(p), QPointF(fenetre->mapToGlobal(p)), Qt::LeftButton, boutons, Qt::NoModifier);
-            QApplication::sendEvent(fenetre, &e);
-        }
+        ClicGauche(p);
+        EvenementBouton(QEvent::MouseButtonDblClick, Qt::LeftButton, p);
+        EvenementBouton(QEvent::MouseButtonRelease, Qt::NoButton, p);
+    }
+    // One event of the left button at `p`, with the buttons held after it.
+    void EvenementBouton(QEvent::Type type, Qt::MouseButtons boutons, QPoint p)
+    {
+        QMouseEvent e(type, QPointF(p), QPointF(fenetre->mapToGlobal(p)), Qt::LeftButton, boutons, Qt::NoModifier);
+        QApplication::sendEvent(fenetre, &e);
     }
     // The document as it is written.
     std::string Contenu()

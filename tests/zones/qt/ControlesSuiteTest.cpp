@@ -21,6 +21,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "tests/zones/qt/SurfaceTestQt.h"
+#include "tests/zones/qt/TextesMenu.h"
 #include "zones/RegistreZones.h"
 #include "zones/TextesSuite.h"
 #include "zones/qt/AdvBoutonRadio.h"
@@ -250,12 +251,13 @@ TEST_F(ControlesSuite, CaptionedControlsShowAFramedSurfaceWithTheirLabels)
         QPoint posLibelle;
         QPoint posTitre;   // (-1, -1): no title label
         bool marqueurSurSurface;
+        bool titreApresLibelle = false;   // the title further right when the caption reaches it
     };
     const Cas cas[] = {
         {1010, "Vidéo"_ansi, {5, 5}, {-1, -1}, true},
         {1011, "Plugin HTML externe", {5, 22}, {5, 5}, true},
         {1015, "Image dynamique", {2, 0}, {3, 25}, false},
-        {1016, "Menu :", {5, 5}, {50, 5}, false},
+        {1016, "Menu :", {5, 5}, {50, 5}, false, true},
         {1019, "Traitement SQL intégré"_ansi, {5, 5}, {5, 22}, true},
         {1020, "Graphique", {5, 5}, {5, 22}, true},
         {1021, "Url incrustée"_ansi, {5, 5}, {5, 22}, true},
@@ -281,7 +283,13 @@ TEST_F(ControlesSuite, CaptionedControlsShowAFramedSurfaceWithTheirLabels)
             EXPECT_EQ(c->LibelleTitre, nullptr);
         } else {
             ASSERT_NE(c->LibelleTitre, nullptr);
-            EXPECT_EQ(c->LibelleTitre->pos(), k.posTitre);
+            if (k.titreApresLibelle) {
+                EXPECT_EQ(c->LibelleTitre->y(), k.posTitre.y());
+                EXPECT_GE(c->LibelleTitre->x(), k.posTitre.x());
+                EXPECT_GT(c->LibelleTitre->x(), c->Libelle->geometry().right() + 1);
+            } else {
+                EXPECT_EQ(c->LibelleTitre->pos(), k.posTitre);
+            }
             c->AffecteTitre("ZONE1");
             EXPECT_EQ(c->DonneTitre(), "ZONE1");
         }
@@ -363,6 +371,83 @@ TEST_F(ControlesSuite, MenuItemsInTheirDockingOrder)
     m->VideItems();
     m->AjouteItem("A");
     EXPECT_EQ(m->BarreItems->findChildren<QLabel*>().size(), 1);
+}
+
+TEST_F(ControlesSuite, MenuTextsLieApartAndWholeWhateverTheSizeAndTheFont)
+{
+    // The program's own sans-serif font (Liberation Sans for "Arial"), large enough for "Menu :"
+    // to pass x = 50 where the name starts.
+    QFont grande(QStringLiteral("Arial"));
+    grande.setPixelSize(16);
+    enum class Police { Surface, Grande, GrandeEnsuite };
+    struct Taille {
+        int largeur, hauteur;
+        int itemsMontres;   // -1: as many as have room
+    };
+    const Taille tailles[] = {{100, 20, 0}, {160, 45, -1}, {300, 120, 3}};
+    const std::vector<std::string> articles = {"Clients", "Stocks", "Quitter"};
+    for (Police police : {Police::Surface, Police::Grande, Police::GrandeEnsuite})
+        for (const Taille& t : tailles)
+            for (bool vertical : {false, true})
+                for (size_t n : {0u, 1u, 3u}) {
+                    SCOPED_TRACE(std::to_string(static_cast<int>(police)) + " " + std::to_string(t.largeur) + "x" +
+                                 std::to_string(t.hauteur) + (vertical ? " vertical " : " horizontal ") +
+                                 std::to_string(n));
+                    surface->setFont(police == Police::Grande ? grande : QFont());
+                    auto* m = ParRegistre<TAdvMenu>(1016, 10, 10, t.largeur, t.hauteur);
+                    ASSERT_NE(m, nullptr);
+                    // As the zone refreshes it.
+                    m->AffecteTitre("MENU1");
+                    m->AffecteVertical(vertical);
+                    m->Redimensionne();
+                    m->VideItems();
+                    for (size_t i = 0; i < n; ++i)
+                        m->AjouteItem(articles[i]);
+                    if (police == Police::GrandeEnsuite)
+                        surface->setFont(grande);
+                    EXPECT_EQ(m->geometry(), QRect(10, 10, t.largeur, t.hauteur));
+                    EXPECT_TRUE(vttest::TextesAPart(*m));
+                    // The top line always has room here; the name may be shortened, never changed.
+                    EXPECT_FALSE(m->Libelle->isHidden());
+                    EXPECT_FALSE(m->LibelleTitre->isHidden());
+                    const QString nom = m->LibelleTitre->text();
+                    EXPECT_TRUE(nom == "MENU1" || (nom.endsWith(QChar(0x2026)) && nom.size() > 1)) << nom.toStdString();
+                    EXPECT_EQ(m->DonneTitre(), "MENU1");
+                    ASSERT_EQ(m->Items.size(), n);
+                    if (t.itemsMontres >= 0)
+                        EXPECT_EQ(vttest::ItemsMontres(*m), std::min<size_t>(n, t.itemsMontres));
+                    zones.clear();
+                }
+}
+
+TEST_F(ControlesSuite, MenuShowsItsItemsAgainWhenMadeLarger)
+{
+    for (bool vertical : {false, true}) {
+        SCOPED_TRACE(vertical);
+        auto* m = ParRegistre<TAdvMenu>(1016, 10, 10, 100, 20);
+        m->AffecteTitre("MENU_DES_CLIENTS_ET_DES_FOURNISSEURS");
+        m->AffecteVertical(vertical);
+        m->Redimensionne();
+        for (const char* a : {"A", "B", "C"})
+            m->AjouteItem(a);
+        EXPECT_TRUE(vttest::TextesAPart(*m));
+        EXPECT_EQ(vttest::ItemsMontres(*m), 0u);
+        EXPECT_TRUE(m->LibelleTitre->text().endsWith(QChar(0x2026)));
+
+        m->AffecteTailleContenu(400, 120);
+        EXPECT_TRUE(vttest::TextesAPart(*m));
+        EXPECT_EQ(plat::DepuisQString(m->LibelleTitre->text()), "MENU_DES_CLIENTS_ET_DES_FOURNISSEURS");
+        ASSERT_EQ(vttest::ItemsMontres(*m), 3u);
+        // In their docking order: C, added last, first.
+        const QPoint a = m->Items[0]->pos(), c = m->Items[2]->pos();
+        EXPECT_TRUE(vertical ? c.y() < a.y() : c.x() < a.x());
+
+        // Narrower: what has no room is shortened or hidden, never cut.
+        m->AffecteTailleContenu(60, 120);
+        EXPECT_TRUE(vttest::TextesAPart(*m));
+        EXPECT_EQ(m->DonneTitre(), "MENU_DES_CLIENTS_ET_DES_FOURNISSEURS");
+        zones.clear();
+    }
 }
 
 TEST_F(ControlesSuite, PaletteLaysButtonsOneWidthAndOneGapApart)
