@@ -1,5 +1,6 @@
 #include "designer/GestionnaireFenetrePerso.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -23,6 +24,9 @@
 #include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesTraitement.h"
+#include "zones/AdvControle.h"
+#include "zones/StructFenetreIntegree.h"
+#include "zones/TableauZoneType.h"
 
 TGestionnaireFenetrePerso* GestionnaireFenetrePerso = nullptr;
 
@@ -113,6 +117,17 @@ bool OuiEntete(const TStructureQRB& doc, const TFormulaireQRB* f, std::string_vi
 {
     const std::string* v = Entete(doc, f, cle);
     return v && *v == "Oui";
+}
+
+// How far down the zones of a window reach, in zone-line pixels (outer heights, tops counted
+// below the top margin panel); 0 without zones.
+int BasDesZones(const TFenetreIntegree& f)
+{
+    int bas = 0;
+    for (const TTableauZoneType* z : f.DonneStructure()->DonneListeZones())
+        if (z && z->Controle)
+            bas = std::max(bas, z->Controle->DonneHaut() - f.HauteurPanneauHaut + z->Controle->DonneHauteurTotale());
+    return bas;
 }
 
 } // namespace
@@ -354,8 +369,10 @@ TFenetreIntegree* TGestionnaireFenetrePerso::CreeFenetreFormulaire(TtplBlocQRB* 
         return nullptr;
     TServicesGestionnaire& ihm = Ihm();
 
-    // Height: pixels on screens, millimetres in print layouts; 100 pixels without the key.
+    // Height: pixels on screens, millimetres in print layouts; 100 pixels without the key (a
+    // screen form then reaches down to its zones, below).
     const std::string* hauteurTexte = Entete(*doc, formulaire, "Hauteur");
+    const bool hauteurStockee = hauteurTexte != nullptr;
     int hauteur = 100;
     float hauteurMm = 0.0f;
     if (hauteurTexte) {
@@ -402,6 +419,11 @@ TFenetreIntegree* TGestionnaireFenetrePerso::CreeFenetreFormulaire(TtplBlocQRB* 
 
     fenetre->FixeVisible(false);
     ChargeZonesFormulaire(fenetre, formulaire, traitement, doc);
+    // A screen form without a stored height (a model's form filled with generated rows) holds
+    // its zones: the height its header gets when written reaches the lowest.
+    if (!hauteurStockee && !doc->Impression && typeTraitement != TRAITEMENT_FORMULAIRE_FIXE &&
+        typeTraitement != TRAITEMENT_LISTE_STANDARD)
+        fenetre->AjusteHauteur(std::max(hauteur, BasDesZones(*fenetre)));
     fenetre->FinChargement();
     return fenetre;
 }

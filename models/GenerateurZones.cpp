@@ -7,6 +7,7 @@
 #include "designer/FenetreIntegree.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
+#include "dossier/Textes.h"
 #include "models/DocumentSurSurface.h"
 #include "platform/Nombres.h"
 #include "platform/Services.h"
@@ -23,6 +24,10 @@ using namespace plat::litteraux;
 namespace {
 
 constexpr std::string_view FinLigne = "\r\n";
+
+// The narrowest field zone written on a screen: a field without a size, or one that the window
+// leaves no room for beside its label, still shows a few characters.
+constexpr int LargeurMinimale = 20;
 
 void AjouteLigne(std::string& texte, const std::string& ligne)
 {
@@ -47,18 +52,20 @@ std::vector<const TChampChoisi*> OrdreGeneration(const std::vector<TChampChoisi>
     return ordre;
 }
 
-// Zone type of a zone kind (types "2" and "3"). A row without a kind shows the field as a
-// database field zone.
-std::uint16_t CodeTypeZone(const std::string& type)
+// Zone type of a row by its zone kind (types "2" and "3"). A row without a kind shows a file
+// field as an embedded file and any other field as a database field zone.
+std::uint16_t CodeTypeZone(const TChampChoisi& c)
 {
-    if (type == "Saisie")
+    if (c.TypeZone == "Saisie")
         return ZONE_SAISIE;
-    if (type == "Combo")
+    if (c.TypeZone == "Combo")
         return ZONE_BOITE_COMBO;
-    if (type == "Case à cocher"_ansi)
+    if (c.TypeZone == "Case à cocher"_ansi)
         return ZONE_CASE_A_COCHER;
-    if (type == "Mémo"_ansi)
+    if (c.TypeZone == "Mémo"_ansi)
         return ZONE_MEMO;
+    if (c.TypeZone.empty() && c.LibelleType == textes::dossier::TypeFichierEncapsule)
+        return ZONE_FICHIER_ENCAPSULE;
     return ZONE_CHAMP;
 }
 
@@ -143,7 +150,7 @@ public:
     {
         const bool cle = type_ != TRAITEMENT_IMPRESSION && EstCle(c.Nom);
         const std::uint16_t code = type_ == TRAITEMENT_IMPRESSION
-            ? std::uint16_t{ZONE_CHAMP} : CodeTypeZone(c.TypeZone);
+            ? std::uint16_t{ZONE_CHAMP} : CodeTypeZone(c);
         Mesure(c, code);
         if (type_ == TRAITEMENT_FORMULAIRE_STANDARD)
             g_.ChampsX = cx0_;
@@ -153,8 +160,9 @@ public:
                             ",Alignement=C]");
             g_.LibellesX += lw_ + 1;
         }
-        if (type_ == TRAITEMENT_FORMULAIRE_STANDARD && !cle && (code == ZONE_SAISIE || code == ZONE_MEMO ||
-            code == ZONE_BOITE_COMBO)) {
+        // A check box carries its label; every other field has its own, left of it.
+        const bool libelle = type_ == TRAITEMENT_FORMULAIRE_STANDARD && !cle && code != ZONE_CASE_A_COCHER;
+        if (libelle) {
             AjouteLigne(s_.LignesZones, Libelle(c.Libelle) +
                                             PositionDans(f_.Zones, lBords_, g_.LibellesX, g_.LibellesY, lw_, lh_) + "]");
             g_.ChampsX = lw_ + 5;
@@ -163,8 +171,9 @@ public:
         if (cle)
             return;
         if (type_ == TRAITEMENT_FORMULAIRE_STANDARD) {
-            g_.ChampsY += zh_ + 5;
-            g_.LibellesY += zh_ + 5;
+            const double pas = HauteurRang(libelle) + 5;
+            g_.ChampsY += pas;
+            g_.LibellesY += pas;
         } else {
             g_.ChampsX += zw_ + 5;
         }
@@ -190,24 +199,34 @@ private:
         }
         if (type_ == TRAITEMENT_FORMULAIRE_MULTI_LIGNES || type_ == TRAITEMENT_IMPRESSION)
             lw_ = zw_ = std::max(lw_, zw_);
+        else if (f_.Zones && zw_ <= 0)
+            zw_ = LargeurMinimale;
     }
 
-    // The position of a zone of the form: millimetres in a print layout; on a screen whole
-    // pixels, the zone kept inside the form's window. A zone the window's rule pushes left, over
-    // the label beside it, keeps its place and gives up the width it ran past instead.
+    // The height a row of a standard form takes: its zone's, or its label's when that is
+    // higher, paddings and borders counted.
+    double HauteurRang(bool libelle) const
+    {
+        const double zone = zh_ + zBords_.BordsHauteur;
+        return libelle ? std::max(zone, lh_ + lBords_.BordsHauteur) : zone;
+    }
+
+    // The position of a zone of the form: millimetres in a print layout, else whole pixels. On a
+    // standard form the zone is kept inside the width of its window only: one passing the right
+    // edge ends there (never narrower than LargeurMinimale), one before the left edge starts
+    // there; its top and height stay, so that each row keeps its place below the previous one.
+    // Multi-line forms scroll sideways: their columns stay as placed.
     std::string PositionDans(TFormulaireQRB* formulaire, const TTailleMesuree& bords, double x, double y, double l,
                              double h) const
     {
-        if (type_ == TRAITEMENT_IMPRESSION || !formulaire)
+        if (type_ != TRAITEMENT_FORMULAIRE_STANDARD || !formulaire)
             return Position(x, y, l, h, type_ == TRAITEMENT_IMPRESSION);
-        const int x0 = static_cast<int>(x);
-        int gauche = x0, haut = static_cast<int>(y), largeur = static_cast<int>(l), hauteur = static_cast<int>(h);
+        const int x0 = static_cast<int>(x), l0 = static_cast<int>(l);
+        int gauche = x0, haut = static_cast<int>(y), largeur = l0, hauteur = static_cast<int>(h);
         m_.GardeDansFenetre(*formulaire, gauche, haut, largeur, hauteur, bords);
-        if (gauche < x0 && largeur > x0 - gauche) {
-            largeur -= x0 - gauche;
-            gauche = x0;
-        }
-        return Position(gauche, haut, largeur, hauteur, false);
+        const int debut = std::max(x0, gauche);
+        const int fin = gauche + largeur;
+        return Position(debut, y, std::max(fin - debut, std::min(l0, LargeurMinimale)), h, false);
     }
 
     static void Prend(const TTailleMesuree& t, double& l, double& h, TTailleMesuree& bords)

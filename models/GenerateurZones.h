@@ -3,8 +3,8 @@
 // label lines that a model script substitutes into the QRB it writes. Lists get one column and
 // one header per field; standard forms a label and a zone per field, one below the other;
 // multi-line forms and print layouts headers and zones side by side. Sizes come from a measurer:
-// the design surface in the program (TMesureurSurface), fixed sizes in tests; on screens the
-// measurer also keeps each positioned zone inside its form's window.
+// the design surface in the program (TMesureurSurface), fixed sizes in tests; on standard forms
+// the measurer's window also bounds each zone's width (rows keep the places given to them).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,7 +47,7 @@ public:
     virtual double EnMillimetres(TFormulaireQRB& formulaire, double pixels) = 0;
     // A zone's place as its zone line gives it (whole pixels, content size), its paddings and
     // borders being `bords`, kept inside the form's design window as a zone created there is
-    // kept; unchanged by default.
+    // kept; unchanged by default. The generator takes only the left and right edges from it.
     virtual void GardeDansFenetre(TFormulaireQRB& /*formulaire*/, int& /*gauche*/, int& /*haut*/, int& /*largeur*/,
                                   int& /*hauteur*/, const TTailleMesuree& /*bords*/)
     {

@@ -17,8 +17,9 @@
 
 namespace {
 
-// Labels measure 8 pixels a character and 15 high; zones a fixed size per type. Millimetres
-// are a quarter of the pixels. Records the forms it was asked about and the current document.
+// Labels measure 8 pixels a character and 15 high; zones a fixed size per type, inputs with
+// `bordsSaisie` pixels of paddings and borders each way. Millimetres are a quarter of the
+// pixels. Records the forms it was asked about and the current document.
 class Mesureur : public TMesureurZones {
 public:
     void Ouvre(TStructureQRB& document) override { ouvert = &document; }
@@ -29,7 +30,8 @@ public:
         courantALaMesure = StructureQRBCourante;
         switch (code) {
         case ZONE_LIBELLE: return {8.0 * static_cast<double>(texte.size()), 15};
-        case ZONE_SAISIE: return {120, 20};
+        case ZONE_SAISIE: return {120, 20, bordsSaisie, bordsSaisie};
+        case ZONE_CHAMP: return {largeurChamp, 17};
         case ZONE_BOITE_COMBO: return {100, 20};
         case ZONE_CASE_A_COCHER: return {60, 18};
         case ZONE_MEMO: return {200, 40};
@@ -37,15 +39,28 @@ public:
         }
     }
     double EnMillimetres(TFormulaireQRB&, double pixels) override { return pixels / 4; }
-    // With a window width, a zone passing its right edge is moved back left (records each call).
-    void GardeDansFenetre(TFormulaireQRB&, int& gauche, int&, int& largeur, int&, const TTailleMesuree&) override
+    // As a window keeps a zone created there (records each call's left): with a width, a zone
+    // wider than the window takes its width and one passing its right edge is moved back left;
+    // with a height, likewise downward.
+    void GardeDansFenetre(TFormulaireQRB&, int& gauche, int& haut, int& largeur, int& hauteur,
+                          const TTailleMesuree&) override
     {
         gardes.push_back(gauche);
-        if (largeurFenetre > 0 && gauche + largeur > largeurFenetre)
-            gauche = std::max(0, largeurFenetre - largeur);
+        Garde(largeurFenetre, gauche, largeur);
+        Garde(hauteurFenetre, haut, hauteur);
+    }
+    static void Garde(int limite, int& debut, int& taille)
+    {
+        if (limite <= 0)
+            return;
+        taille = std::min(taille, limite);
+        if (debut + taille > limite)
+            debut = limite - taille;
     }
 
-    int largeurFenetre = 0;
+    int largeurFenetre = 0, hauteurFenetre = 0;
+    int bordsSaisie = 0;
+    double largeurChamp = 90;
     std::vector<int> gardes;
     TStructureQRB* ouvert = nullptr;
     TStructureQRB* courantALaMesure = nullptr;
@@ -170,6 +185,53 @@ TEST_F(Generateur, ScreenZonesAreKeptInsideTheirWindow)
     mesureur.gardes.clear();
     Genere("4", Modele(4, {"%%LIBELLES%%", "%%ZONES%%"}), {{"T.MONTANT", "Montant", "", ""}}, "LIBELLES");
     EXPECT_TRUE(mesureur.gardes.empty());
+}
+
+// Rows stay where they are placed, one below the other, however low the window: the window
+// bounds widths only, and no zone is moved up or shortened.
+TEST_F(Generateur, StandardFormRowsGrowDownwardPastTheWindowsHeight)
+{
+    mesureur.largeurFenetre = 400;
+    mesureur.hauteurFenetre = 50;
+    const TZonesGenerees s = Genere("2", Modele(2, {"%%ZONES%%"}),
+                                    {{"T.NOM", "Nom", "", "Saisie"},
+                                     {"T.NOTE", "Note", "", "M\xE9mo"},
+                                     {"T.VILLE", "Ville", "", "Saisie"},
+                                     {"T.ACTIF", "Actif", "", "Case \xE0 cocher"}});
+    EXPECT_EQ(s.LignesZones, "[Type=OBJET_LIBELLE_HTML,Texte|FR=Nom,Left=0,Top=0,Width=24,Height=15]\r\n"
+                             "[Type=OBJET_SAISIE_HTML,Id=T.NOM,Left=29,Top=0,Width=120,Height=20]\r\n"
+                             "[Type=OBJET_LIBELLE_HTML,Texte|FR=Note,Left=0,Top=25,Width=32,Height=15]\r\n"
+                             "[Type=OBJET_MEMO_HTML,Id=T.NOTE,Left=37,Top=25,Width=200,Height=40]\r\n"
+                             "[Type=OBJET_LIBELLE_HTML,Texte|FR=Ville,Left=0,Top=70,Width=40,Height=15]\r\n"
+                             "[Type=OBJET_SAISIE_HTML,Id=T.VILLE,Left=45,Top=70,Width=120,Height=20]\r\n"
+                             "[Type=OBJET_CASE_A_COCHER_HTML,Id=T.ACTIF,Left=0,Top=95,Width=60,Height=18,Texte|FR=Actif]");
+    EXPECT_EQ(g.ChampsY, 118);
+}
+
+// Every field has its label and a visible width: a file field is an embedded file, a field
+// without a size a database field zone of the narrowest width, an input left no room by the
+// window keeps that width past its edge; a row is as high as its zone's paddings and borders
+// make it.
+TEST_F(Generateur, StandardFormGivesEveryFieldItsLabelAndAVisibleWidth)
+{
+    mesureur.largeurChamp = 0;
+    mesureur.bordsSaisie = 4;
+    mesureur.largeurFenetre = 100;
+    const TZonesGenerees s = Genere("2", Modele(2, {"%%ZONES%%"}),
+                                    {{"T.PIECE", "Pi\xE8" "ce", "Fichier encapsul\xE9", ""},
+                                     {"T.CALCUL", "Calcul", "Virtuel", ""},
+                                     {"T.VILLE", "Nom, pr\xE9nom", "", "Saisie"},
+                                     {"T.NOM", "Nom", "", "Saisie"}});
+    EXPECT_EQ(s.LignesZones,
+              "[Type=OBJET_LIBELLE_HTML,Texte|FR=Pi\xE8" "ce,Left=0,Top=0,Width=40,Height=15]\r\n"
+              "[Type=OBJET_FICHIER_ENCAPSULE_HTML,Id=T.PIECE,Left=45,Top=0,Width=55,Height=17]\r\n"
+              "[Type=OBJET_LIBELLE_HTML,Texte|FR=Calcul,Left=0,Top=22,Width=48,Height=15]\r\n"
+              "[Type=OBJET_CHAMP_HTML,Id=T.CALCUL,Left=53,Top=22,Width=20,Height=17]\r\n"
+              "[Type=OBJET_LIBELLE_HTML,Texte|FR=Nom\\, pr\xE9nom,Left=0,Top=44,Width=88,Height=15]\r\n"
+              "[Type=OBJET_SAISIE_HTML,Id=T.VILLE,Left=93,Top=44,Width=20,Height=20]\r\n"
+              "[Type=OBJET_LIBELLE_HTML,Texte|FR=Nom,Left=0,Top=73,Width=24,Height=15]\r\n"
+              "[Type=OBJET_SAISIE_HTML,Id=T.NOM,Left=29,Top=73,Width=71,Height=20]");
+    EXPECT_EQ(g.ChampsY, 102);
 }
 
 // Headers and zones side by side, each as wide as the wider of the two; headers 1 apart, zones 5.

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "designer/EcritureFormulaire.h"
@@ -25,7 +26,9 @@
 #include "tests/designer/ServicesInstalles.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
 #include "tests/shell/qt/FenPrincDossier.h"
+#include "zones/AdvControle.h"
 #include "zones/RegistreZones.h"
+#include "zones/StructFenetreIntegree.h"
 #include "zones/TableauZoneType.h"
 #include "zones/qt/InscriptionControles.h"
 
@@ -142,6 +145,43 @@ TEST_F(GestionnaireQt, ReopeningReplacesTheWindows)
     StructureQRBCourante->RecenseFormulaires(f);
     for (size_t i = 0; i < f.size(); ++i)
         EXPECT_EQ(f[i]->Fenetre, secondes[i]);
+}
+
+// A screen form without a stored height opens as high as its zones reach, at least the usual
+// 100 pixels, without being marked modified; a stored height is kept, and a fixed form keeps
+// its own. Saved, each header holds its window's height.
+TEST_F(GestionnaireQt, FormWithoutAStoredHeightReachesDownToItsZones)
+{
+    vttest::WriteBytes(chemin, "[tpl_traitement]\r\n[tpl_config]\r\nTypeTraitement=2\r\n[/tpl_config]\r\n"
+                               "[tpl_contexte]\r\n[tpl_formulaire]\r\n"
+                               "[Type=OBJET_LIBELLE_HTML,Id=HAUT,Left=0,Top=10,Width=40,Height=17,Texte|FR=Haut]\r\n"
+                               "[Type=OBJET_LIBELLE_HTML,Id=BAS,Left=0,Top=160,Width=40,Height=17,Texte|FR=Bas]\r\n"
+                               "[/tpl_formulaire]\r\n[tpl_formulaire]\r\n"
+                               "[Type=OBJET_LIBELLE_HTML,Id=PEU,Left=0,Top=10,Width=40,Height=17,Texte|FR=Peu]\r\n"
+                               "[/tpl_formulaire]\r\n[tpl_formulaire:Hauteur=60]\r\n"
+                               "[Type=OBJET_LIBELLE_HTML,Id=PLUS_BAS,Left=0,Top=160,Width=40,Height=17]\r\n"
+                               "[/tpl_formulaire]\r\n[/tpl_contexte]\r\n[/tpl_traitement]\r\n");
+    ASSERT_TRUE(g->ChargeQRB(chemin, nullptr, false));
+    EXPECT_FALSE(g->EstModifie());
+    std::vector<TFormulaireQRB*> f;
+    StructureQRBCourante->RecenseFormulaires(f);
+    ASSERT_EQ(f.size(), 3u);
+    const TFenetreIntegree* fenetre = f[0]->Fenetre;
+    ASSERT_TRUE(fenetre && f[0]->Surface && f[0]->Surface->DonneListeZones().size() == 2u);
+    const TAdvControle* bas = f[0]->Surface->DonneListeZones()[1]->Controle;
+    ASSERT_NE(bas, nullptr);
+    const int attendue = bas->DonneHaut() - fenetre->HauteurPanneauHaut + bas->DonneHauteurTotale();
+    EXPECT_GE(attendue, 177);
+    EXPECT_EQ(fenetre->DonneHauteurUtile(), attendue);
+    EXPECT_EQ(f[1]->Fenetre->DonneHauteurUtile(), 100);
+    EXPECT_EQ(f[2]->Fenetre->DonneHauteurUtile(), 60);
+
+    g->MarqueModifie(true);
+    ASSERT_TRUE(g->EnregistreQRB());
+    const std::string ecrit = vttest::ReadBytes(chemin);
+    EXPECT_NE(ecrit.find("[tpl_formulaire:Hauteur=" + std::to_string(attendue) + "]\r\n"), std::string::npos) << ecrit;
+    EXPECT_NE(ecrit.find("[tpl_formulaire:Hauteur=100]\r\n"), std::string::npos) << ecrit;
+    EXPECT_NE(ecrit.find("[tpl_formulaire:Hauteur=60]\r\n"), std::string::npos) << ecrit;
 }
 
 TEST_F(GestionnaireQt, SourceViewEditsAndSavesThroughTheSaveButton)

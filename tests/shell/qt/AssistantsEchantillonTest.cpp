@@ -86,8 +86,9 @@ void ChoisitTexte(QComboBox* liste, const QString& texte)
 }
 
 // In the fields wizard, adds each of `champs` (rows of the available fields) to the screen,
-// then presses OK.
-void AjouteChamps(TFenAssistantCreationChamps* d, std::initializer_list<const char*> champs)
+// switches the rows of `combos` from an input to a combo box, then presses OK.
+void AjouteChamps(TFenAssistantCreationChamps* d, std::initializer_list<const char*> champs,
+                  std::initializer_list<const char*> combos = {})
 {
     for (const char* champ : champs) {
         auto* disponibles = vttest::Enfant<QTreeWidget>(d, "lstChampsDisponibles");
@@ -97,6 +98,16 @@ void AjouteChamps(TFenAssistantCreationChamps* d, std::initializer_list<const ch
         if (!trouves.isEmpty())
             trouves.front()->setSelected(true);
         vttest::Enfant<QPushButton>(d, "btnAjouterVisuelEvt")->click();
+    }
+    auto* choisis = vttest::Enfant<QTreeWidget>(d, "lstChampsBDD");
+    for (const char* champ : combos) {
+        const auto trouves = choisis->findItems(champ, Qt::MatchExactly);
+        EXPECT_FALSE(trouves.isEmpty()) << champ;
+        if (trouves.isEmpty())
+            continue;
+        choisis->clearSelection();
+        choisis->setCurrentItem(trouves.front());
+        vttest::Enfant<QPushButton>(d, "btnTransformeTypeObjet")->click();
     }
     Clique(vttest::Enfant<QPushButton>(d, "btnOK"));
 }
@@ -144,6 +155,36 @@ std::vector<std::map<std::string, std::string>> LignesZones(const std::string& c
     }
     return lignes;
 }
+
+// The keys of the header of the first form of a file ("[tpl_formulaire:Hauteur=370]").
+std::map<std::string, std::string> EnteteFormulaire(const std::string& contenu)
+{
+    const size_t debut = contenu.find("[tpl_formulaire");
+    const size_t fin = contenu.find(']', debut);
+    if (debut == std::string::npos || fin == std::string::npos)
+        return {};
+    const std::string entete = contenu.substr(debut, fin - debut);
+    const size_t separateur = entete.find(':');
+    return separateur == std::string::npos ? std::map<std::string, std::string>{}
+                                           : Cles("[" + entete.substr(separateur + 1) + "]");
+}
+
+// A rectangle by its edges.
+struct Boite {
+    int g, h, d, b;
+};
+
+bool SeChevauchent(const Boite& a, const Boite& b)
+{
+    return a.g < b.d && b.g < a.d && a.h < b.b && b.h < a.b;
+}
+
+// A field of a generated form: its zone's identifier and type word, and its label's text.
+struct ChampFiche {
+    const char* id;
+    const char* type;
+    const char* libelle;
+};
 
 class AssistantsEchantillon : public ::testing::Test {
 protected:
@@ -232,6 +273,151 @@ protected:
         vttest::Commande(*fen, "NouveauTraitement")->trigger();
         EXPECT_TRUE(veille.restees.empty()) << "dialog left open: " << veille.restees.front();
         return veille.ouvertes;
+    }
+
+    // "Fiche avec liste" named `nom` (code `code`) on `table` alone, the tables the model
+    // proposes taken out, opened by the customer list and sorted on `tri`, with `champs` chosen
+    // in order and the rows of `combos` made combo boxes. Gives the file written.
+    std::string CreeFiche(const char* nom, const char* code, const char* table,
+                          std::initializer_list<const char*> champs, std::initializer_list<const char*> combos,
+                          const char* tri)
+    {
+        NouveauTraitement("Fiche avec liste", nom, [&](QWidget* w) {
+            if (auto* d = qobject_cast<TFenChoixTables*>(w)) {
+                auto* choisies = vttest::Enfant<QListWidget>(*d, "lstTablesSelectionnees");
+                while (choisies->count() > 0) {
+                    choisies->setCurrentRow(0);
+                    vttest::Enfant<QPushButton>(*d, "btnSupprimer")->click();
+                }
+                ChoisitTexte(vttest::Enfant<QListWidget>(*d, "lstTablesDisponibles"), QString::fromUtf8(table));
+                vttest::Enfant<QPushButton>(*d, "btnAjouter")->click();
+                QWidget* f = Focus(d);
+                QTest::keyClick(f ? f : d, Qt::Key_Return);
+                return true;
+            }
+            if (auto* d = qobject_cast<TFenAssistantParamVariable*>(w)) {
+                const bool estCode = vttest::Enfant<QLabel>(d, "blocInfos")->text().startsWith(QStringLiteral("Code"));
+                QWidget* f = Focus(d);
+                QTest::keyClicks(f ? f : d, QString::fromUtf8(estCode ? code : nom));
+                QTest::keyClick(f ? f : d, Qt::Key_Return);
+                return true;
+            }
+            if (auto* d = qobject_cast<TFenAssistantSelectionFichierQRB*>(w)) {
+                ChoisitTexte(vttest::Enfant<QComboBox>(d, "cboFichierQrbSaisie"), QStringLiteral("ecrans/clients_liste.qrb"));
+                Clique(vttest::Enfant<QPushButton>(d, "btnOK"));
+                return true;
+            }
+            if (auto* d = qobject_cast<TFenAssistantCreationChamps*>(w)) {
+                AjouteChamps(d, champs, combos);
+                return true;
+            }
+            if (auto* d = qobject_cast<TFenAssocierChampBDD*>(w)) {
+                ChoisitTexte(vttest::Enfant<QComboBox>(d, "cboValeur1"), QString::fromUtf8(tri));
+                Clique(vttest::Enfant<QPushButton>(d, "btnOK"));
+                return true;
+            }
+            return false;
+        });
+        EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().texte;
+        return vttest::ReadBytes(Config(std::string(nom) + ".qrb"));
+    }
+
+    // The form written as `ecrit` and open on its design window holds `champs` in order, then
+    // the hidden key `cle`. Each zone is as wide as a zone of its kind made for it on that window
+    // (narrower only to end at the edge of the model's window, 720 pixels right of the strip)
+    // and at least as high; each field has its label on its row, left of it (a check box carries
+    // it); rows follow one below the other and no two zones meet, neither in the lines written
+    // nor on the window. The header keeps the model's keys but the height, which holds every row.
+    void VerifieFiche(const std::string& ecrit, const std::vector<ChampFiche>& champs, const char* cle)
+    {
+        const auto lignes = LignesZones(ecrit);
+        ASSERT_NE(StructureQRBCourante, nullptr);
+        std::vector<TFormulaireQRB*> formulaires;
+        StructureQRBCourante->RecenseFormulaires(formulaires);
+        ASSERT_EQ(formulaires.size(), 1u);
+        TFenetreIntegree* fenetre = formulaires[0]->Fenetre;
+        ASSERT_TRUE(fenetre && formulaires[0]->Surface);
+        // A copy: the sizes measured below add zones to the window.
+        const std::vector<TTableauZoneType*> zones = formulaires[0]->Surface->DonneListeZones();
+        ASSERT_EQ(zones.size(), lignes.size()) << ecrit;
+        ASSERT_EQ(lignes.back().at("Id"), cle) << ecrit;
+        EXPECT_EQ(lignes.back().at("Systeme"), "Oui");
+
+        // Content rectangles as written, outer rectangles as drawn, of every visible zone.
+        std::vector<Boite> ecrites, dessinees;
+        int basEcrit = 0, basDessine = 0;
+        for (size_t i = 0; i + 1 < lignes.size(); ++i) {
+            const auto& l = lignes[i];
+            const TAdvControle* c = zones[i]->Controle;
+            ASSERT_NE(c, nullptr);
+            const int g = Entier(l, "Left"), h = Entier(l, "Top");
+            ecrites.push_back({g, h, g + Entier(l, "Width"), h + Entier(l, "Height")});
+            dessinees.push_back({c->DonneGauche(), c->DonneHaut(), c->DonneGauche() + c->DonneLargeurTotale(),
+                                 c->DonneHaut() + c->DonneHauteurTotale()});
+            basEcrit = std::max(basEcrit, h + Entier(l, "Height") + c->DonneHauteurTotale() - c->DonneHauteurContenu());
+            basDessine = std::max(basDessine, dessinees.back().b);
+            EXPECT_GE(c->DonneGauche(), fenetre->LargeurBande) << ecrit;
+            EXPECT_LE(dessinees.back().d, fenetre->DonneLargeur()) << ecrit;
+        }
+        for (size_t i = 0; i < ecrites.size(); ++i)
+            for (size_t j = i + 1; j < ecrites.size(); ++j) {
+                EXPECT_FALSE(SeChevauchent(ecrites[i], ecrites[j])) << "lines " << i << " and " << j << "\n" << ecrit;
+                EXPECT_FALSE(SeChevauchent(dessinees[i], dessinees[j])) << "zones " << i << " and " << j;
+            }
+
+        int hautPrecedent = -1;
+        for (const ChampFiche& champ : champs) {
+            SCOPED_TRACE(champ.id);
+            const auto trouve = std::find_if(lignes.begin(), lignes.end(), [&](const auto& l) {
+                return l.count("Id") && l.at("Id") == champ.id;
+            });
+            ASSERT_NE(trouve, lignes.end()) << ecrit;
+            const size_t k = static_cast<size_t>(trouve - lignes.begin());
+            const auto& z = *trouve;
+            EXPECT_EQ(z.at("Type"), champ.type);
+            EXPECT_GT(Entier(z, "Top"), hautPrecedent);
+            hautPrecedent = Entier(z, "Top");
+            // Its label.
+            if (std::string(champ.type) == "OBJET_CASE_A_COCHER_HTML") {
+                EXPECT_EQ(z.count("Texte|FR") ? z.at("Texte|FR") : std::string(), champ.libelle);
+            } else {
+                ASSERT_GT(k, 0u);
+                const auto& libelle = lignes[k - 1];
+                EXPECT_EQ(libelle.at("Type"), "OBJET_LIBELLE_HTML");
+                EXPECT_EQ(libelle.count("Texte|FR") ? libelle.at("Texte|FR") : std::string(), champ.libelle);
+                EXPECT_EQ(Entier(libelle, "Top"), Entier(z, "Top"));
+                EXPECT_LT(Entier(libelle, "Left") + Entier(libelle, "Width"), Entier(z, "Left"));
+                const std::string texte = champ.libelle;
+                const TTableauZoneType* mesure = fenetre->AjouteZoneDimensionnee(ZONE_LIBELLE, 0, 0, nullptr, &texte);
+                ASSERT_TRUE(mesure && mesure->Controle);
+                EXPECT_EQ(Entier(libelle, "Width"), mesure->Controle->DonneLargeurContenu());
+                EXPECT_EQ(Entier(libelle, "Height"), mesure->Controle->DonneHauteurContenu());
+            }
+            // Its size: what a zone of its kind gets, narrower only to end at the window's edge
+            // (a check box is as wide as its text).
+            const std::string id = champ.id;
+            const TTableauZoneType* mesure = fenetre->AjouteZoneDimensionnee(zones[k]->CodeType, 0, 0, &id, nullptr);
+            ASSERT_TRUE(mesure && mesure->Controle);
+            const TAdvControle* c = zones[k]->Controle;
+            const int bords = c->DonneLargeurTotale() - c->DonneLargeurContenu();
+            const int droite = Entier(z, "Left") + Entier(z, "Width") + bords;
+            EXPECT_GT(Entier(z, "Width"), 0);
+            EXPECT_GE(Entier(z, "Height"), mesure->Controle->DonneHauteurContenu());
+            EXPECT_LE(droite, 720);
+            if (zones[k]->CodeType != ZONE_CASE_A_COCHER &&
+                Entier(z, "Width") != mesure->Controle->DonneLargeurContenu()) {
+                EXPECT_LT(Entier(z, "Width"), mesure->Controle->DonneLargeurContenu());
+                EXPECT_EQ(droite, 720);
+            }
+        }
+
+        // The header: the model's form has no keys; the height written holds every row, and the
+        // window shows them all.
+        const auto entete = EnteteFormulaire(ecrit);
+        for (const auto& [cle, valeur] : entete)
+            EXPECT_EQ(cle, "Hauteur") << valeur;
+        EXPECT_GE(Entier(entete, "Hauteur"), basEcrit) << ecrit;
+        EXPECT_GE(fenetre->DonneHauteurUtile() + fenetre->HauteurPanneauHaut, basDessine);
     }
 
     vttest::TempDir copie;
@@ -471,6 +657,75 @@ TEST_F(AssistantsEchantillon, StandardListOnALowerCaseTableWritesItsColumnsAndIt
         bouton = bouton || (l.at("Type") == "OBJET_BOUTON_HTML" && l.at("Id") == "ID__LISTE_PRODUITS_" &&
                             l.count("NomCleLien") && l.at("NomCleLien") == "_LISTE_PRODUITS_");
     EXPECT_TRUE(bouton) << accueil;
+}
+
+// "Fiche avec liste" on clients with eight fields of every kind the wizard gives: inputs (a
+// short name, an e-mail too wide for the rest of its row, a password, a date), a list of
+// choices, a check box, a memo and a file. Every field keeps its row, below the previous one.
+TEST_F(AssistantsEchantillon, FormWithListOfEveryKindOfFieldKeepsEachRowApartAndInsideTheWindow)
+{
+    const std::string ecrit = CreeFiche("fiche_complete", "COMPLETE", "clients",
+                                        {"CLIENTS.NOM", "CLIENTS.VILLE", "CLIENTS.ACTIF", "CLIENTS.COURRIEL",
+                                         "CLIENTS.MOT_PASSE", "CLIENTS.NOTES", "CLIENTS.CONTRAT",
+                                         "CLIENTS.SYS_DATE_CREATION"},
+                                        {"CLIENTS.VILLE"}, "CLIENTS.NOM");
+    ASSERT_FALSE(ecrit.empty());
+    VerifieFiche(ecrit,
+                 {{"CLIENTS.NOM", "OBJET_SAISIE_HTML", "Nom"},
+                  {"CLIENTS.VILLE", "OBJET_BOITE_COMBO_HTML", "Ville"},
+                  {"CLIENTS.ACTIF", "OBJET_CASE_A_COCHER_HTML", "Actif"},
+                  {"CLIENTS.COURRIEL", "OBJET_SAISIE_HTML", "Courriel"},
+                  {"CLIENTS.MOT_PASSE", "OBJET_SAISIE_HTML", "Mot de passe"},
+                  {"CLIENTS.NOTES", "OBJET_MEMO_HTML", "Notes"},
+                  {"CLIENTS.CONTRAT", "OBJET_FICHIER_ENCAPSULE_HTML", "Contrat"},
+                  {"CLIENTS.SYS_DATE_CREATION", "OBJET_SAISIE_HTML", "Cr\xE9\xE9" "e le"}},
+                 "CLIENTS.ID_CLIENTS");
+    // The e-mail (100 letters) is wider than the rest of its row: beside its label, it ends at
+    // the window's edge.
+    const auto lignes = LignesZones(ecrit);
+    const auto courriel = std::find_if(lignes.begin(), lignes.end(), [](const auto& l) {
+        return l.count("Id") && l.at("Id") == "CLIENTS.COURRIEL";
+    });
+    ASSERT_NE(courriel, lignes.end());
+    EXPECT_EQ(Entier(*courriel, "Left"), Entier(*(courriel - 1), "Width") + 5);
+    std::vector<TFormulaireQRB*> formulaires;
+    StructureQRBCourante->RecenseFormulaires(formulaires);
+    const TAdvControle* c = formulaires[0]->Surface->DonneListeZones()[static_cast<size_t>(courriel - lignes.begin())]->Controle;
+    EXPECT_EQ(Entier(*courriel, "Left") + Entier(*courriel, "Width") + c->DonneLargeurTotale() - c->DonneLargeurContenu(),
+              720);
+}
+
+// The same on a table just added to the dossier, six fields: text, number, date, check box,
+// file and memo.
+TEST_F(AssistantsEchantillon, FormWithListOnANewTableKeepsEachRowApartAndInsideTheWindow)
+{
+    // The table, as the database editor writes it, then the dossier opened again.
+    const std::string conf = (copie / "base" / "dossiers" / "demo" / "system" / "config.conf").string();
+    std::string contenu = vttest::ReadBytes(conf);
+    const size_t echange = contenu.find("[EXCHANGE]");
+    ASSERT_NE(echange, std::string::npos);
+    contenu.insert(echange, "Table36=contrats;ID_CONTRATS(A:P:32:TEXTE|FR=Identifiant),LIBELLE(A:N:60:TEXTE|FR=Libell\xE9),"
+                            "MONTANT(R:N:10.2:NB_DEC=2:TEXTE|FR=Montant),DATE_SIGNATURE(D:N:10:TEXTE|FR=Sign\xE9 le),"
+                            "RESILIE(B:N:1:TEXTE|FR=R\xE9sili\xE9),PIECE(L:N:0:TEXTE|FR=Pi\xE8" "ce jointe),"
+                            "REMARQUES(M:N:0:TEXTE|FR=Remarques);36;0;TEXTE|FR=Contrats;;;0;0;InnoDB\r\n");
+    vttest::WriteBytes(conf, contenu);
+    ChoisitDossier("demo2");
+    ChoisitDossier("demo");
+
+    const std::string ecrit = CreeFiche("contrat_fiche", "CONTRAT", "contrats",
+                                        {"CONTRATS.LIBELLE", "CONTRATS.MONTANT", "CONTRATS.DATE_SIGNATURE",
+                                         "CONTRATS.RESILIE", "CONTRATS.PIECE", "CONTRATS.REMARQUES"},
+                                        {}, "CONTRATS.LIBELLE");
+    ASSERT_FALSE(ecrit.empty());
+    EXPECT_NE(ecrit.find("TableBDD=contrats\r\n"), std::string::npos) << ecrit;
+    VerifieFiche(ecrit,
+                 {{"CONTRATS.LIBELLE", "OBJET_SAISIE_HTML", "Libell\xE9"},
+                  {"CONTRATS.MONTANT", "OBJET_SAISIE_HTML", "Montant"},
+                  {"CONTRATS.DATE_SIGNATURE", "OBJET_SAISIE_HTML", "Sign\xE9 le"},
+                  {"CONTRATS.RESILIE", "OBJET_CASE_A_COCHER_HTML", "R\xE9sili\xE9"},
+                  {"CONTRATS.PIECE", "OBJET_FICHIER_ENCAPSULE_HTML", "Pi\xE8" "ce jointe"},
+                  {"CONTRATS.REMARQUES", "OBJET_MEMO_HTML", "Remarques"}},
+                 "CONTRATS.ID_CONTRATS");
 }
 
 } // namespace
