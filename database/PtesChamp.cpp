@@ -2,6 +2,7 @@
 
 #include "base/Chaines.h"
 #include "database/TextesEnClair.h"
+#include "dossier/EchappementsConfig.h"
 #include "platform/CodePage.h"
 #include "platform/TexteAnsi.h"
 
@@ -127,10 +128,14 @@ std::string_view Controle(const TSaisieChamp& s, const TChampBDD& champ, const T
             return "Nom champ déjà existant"_ansi;
     if (s.type == Virtuel && s.requete.empty())
         return "Requête associée obligatoire"_ansi;
-    // The query is written in the field's descriptor, where these texts read back as "," and ";".
-    if (s.type == Virtuel && (s.requete.find("%virgule%") != std::string::npos ||
-                              s.requete.find("%pointVirgule%") != std::string::npos))
-        return "Une requête associée ne peut pas contenir les textes %virgule% ou %pointVirgule%"_ansi;
+    // The query and the symbol are written in the field's descriptor, which has no escape for
+    // ":" and reads its tokens back as separators.
+    if (s.type == Virtuel && !TexteRelu(s.requete, PlaceTexteConfig::OptionChamp))
+        return "Une requête associée ne peut pas contenir le caractère « : », les textes %virgule% ou "
+               "%pointVirgule%, ni leur début suivi d'un séparateur : elle serait relue autrement"_ansi;
+    if (s.type == Numerique && s.typeNumerique == 2 && !TexteRelu(s.symbole, PlaceTexteConfig::OptionChamp))
+        return "Un symbole monétaire ne peut pas contenir le caractère « : », les textes %virgule%, "
+               "%pointVirgule% ou %EURO%, ni leur début suivi d'un séparateur : il serait relu autrement"_ansi;
     return textes_en_clair::ControleTextes(s.libelles);
 }
 
