@@ -114,18 +114,28 @@ TSaisieChamp Ouvre(TChampBDD& champ, const std::string& table, const std::vector
 }
 
 std::string_view Controle(const TSaisieChamp& s, const TChampBDD& champ, const TListeChamps& champs,
-                          const std::string& table, bool nouveau)
+                          const std::string& table, bool nouveau, bool* surNom)
 {
+    const auto refusNom = [surNom](std::string_view message) {
+        if (surNom)
+            *surNom = true;
+        return message;
+    };
+    if (surNom)
+        *surNom = false;
     if (s.nom.empty())
-        return "Nom champ obligatoire";
+        return refusNom("Nom champ obligatoire");
     if (nouveau && CherchePosition(s.nom, "SYS_", 0, true) >= 0)
-        return "Champs préfixés par <SYS_> réservés au système"_ansi;
+        return refusNom("Champs préfixés par <SYS_> réservés au système"_ansi);
+    // A name the file already had is kept as it is.
+    if (s.nom.size() > LongueurMaxNomChamp && (nouveau || s.nom != champ.DonneNomCourt()))
+        return refusNom("Nom champ trop long : MySQL n'accepte pas plus de 64 caractères"_ansi);
     if (s.type == Numerique && s.decimal && Nombre(s.taille) < Nombre(s.decimales))
         return "Le nombre de décimales ne peut être supérieur au nombre total de chiffres"_ansi;
     const std::string complet = table + "." + s.nom;
     for (const auto& c : champs)
         if (c && c.get() != &champ && c->Nom == complet)
-            return "Nom champ déjà existant"_ansi;
+            return refusNom("Nom champ déjà existant"_ansi);
     if (s.type == Virtuel && s.requete.empty())
         return "Requête associée obligatoire"_ansi;
     // The query and the symbol are written in the field's descriptor, which has no escape for
