@@ -3,7 +3,8 @@
 // the description is written all the same and the user is told once that the local database
 // will be updated later (without a local site, that none is set up); once it answers (a real
 // HTTP server on 127.0.0.1), an untouched OK applies a pending update and otherwise changes
-// nothing, and an edited table goes to the end.
+// nothing, and an edited table goes to the end. The sample as scripts/run.sh lays it out has
+// its updates applied.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,8 +14,10 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -312,6 +315,74 @@ TEST_F(SauvegardeStructureSansSiteLocal, TheUserIsToldThatNoLocalSiteIsSetUp)
                          "enregistrement de la structure ou au prochain chargement du dossier, une fois le site local "
                          "paramétré (menu « Paramètres Sites WEB », case « Connexion utilisée pour le paramétrage »)."));
     EXPECT_EQ(MisesAJour(), 0);
+}
+
+// The sample as scripts/run.sh lays it out, by its own layout step: the settings file it writes
+// names the base folder. The sample's local sites answer on the test server, at the path of
+// their URL; while the dossier loads, nothing answers there.
+class SauvegardeStructureEchantillon : public SauvegardeStructure {
+protected:
+    std::string Prepare() override
+    {
+        const fs::path run = (vttest::DataDir() / ".." / ".." / "scripts" / "run.sh").lexically_normal();
+        const std::string commande = "BUILD_DIR='" + prog.path().string() + "' bash '" + run.string() + "' --layout-only";
+        EXPECT_EQ(std::system(commande.c_str()), 0) << commande;
+        std::string parametres;
+        for (const auto& e : fs::recursive_directory_iterator(prog.path()))
+            if (e.path().filename() == "VantorTool-builder.ini")
+                parametres = e.path().string();
+        EXPECT_FALSE(parametres.empty()) << "the settings file of the layout";
+        accueil.emplace(fs::path(parametres).parent_path());
+        const std::string ini = vttest::ReadBytes(parametres);
+        const std::string cle = "RepApplicationBralotix=";
+        const size_t p = ini.find(cle);
+        EXPECT_NE(p, std::string::npos) << ini;
+        if (p != std::string::npos)
+            base = ini.substr(p + cle.size(), ini.find('\r', p) - p - cle.size());
+        dossier = base / "dossiers" / "demo";
+        // Every local site on a closed port, at its own path.
+        std::string liste = vttest::ReadBytes(base / "dossiers.conf");
+        const std::string hote = "UrlSite=http://localhost/";
+        for (size_t u = liste.find(hote); u != std::string::npos; u = liste.find(hote, u + 1)) {
+            const size_t fin = liste.find(';', u);
+            cheminSite = liste.substr(u + hote.size() - 1, fin - u - hote.size() + 1);
+            liste.replace(u, hote.size() - 1, "UrlSite=http://127.0.0.1:" + std::to_string(vttest::PortFerme()));
+        }
+        vttest::WriteBytes(base / "dossiers.conf", liste);
+        return parametres;
+    }
+    std::optional<vttest::ProgrammeDans> accueil;
+};
+
+// Each dossier of the sample has its structure updates applied by its local site: the base
+// folder is named as the last segment of the local site's URL.
+TEST_F(SauvegardeStructureEchantillon, TheLocalSiteAppliesTheStructureOfEachDossier)
+{
+    for (const char* nom : {"demo", "demo2"}) {
+        SCOPED_TRACE(nom);
+        if (fen->Controleur().NomDossierCourant() != nom) {
+            auto* liste = vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne");
+            const int i = liste->findText(nom);
+            ASSERT_GE(i, 0);
+            liste->setCurrentIndex(i);
+            emit liste->activated(i);
+            ASSERT_EQ(fen->Controleur().NomDossierCourant(), nom);
+        }
+        ASSERT_TRUE(GestionnaireBDD && GestionnaireBDD->ChercheSiteLocal());
+        DemarreServeurLocal();
+        std::string table;
+        for (const auto& t : GestionnaireBDD->Tables)
+            if (table.empty() && t->Nom.rfind("sys_", 0) != 0)
+                table = t->Nom;
+        ASSERT_FALSE(table.empty());
+        const int avant = MisesAJour();
+        Tables([&table](TFenListeTables* f) {
+            Modifie(f, QString::fromStdString(table), ChangeMoteur);
+            Ok(f, true);
+        });
+        EXPECT_EQ(MisesAJour(), avant + 1);
+        EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().texte;
+    }
 }
 
 } // namespace
