@@ -43,6 +43,10 @@ std::string_view ControleNomTable(std::string_view nom, const TListeTables& tabl
     }
     if (nom.find("_alias") != std::string_view::npos)
         return "Contenu '_alias' non autorisé"_ansi;
+    // A name the table already had is kept as it is.
+    if (nom.size() > LongueurMaxNomTable && (!autre || autre->Nom != nom))
+        return "Nom table trop long : 60 caractères au plus (MySQL n'accepte pas plus de 64 caractères, et le "
+               "champ de lien d'une autre table s'appelle PID_ suivi de ce nom)"_ansi;
     return {};
 }
 

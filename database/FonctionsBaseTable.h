@@ -12,9 +12,14 @@ using TListeTables = std::vector<std::unique_ptr<TTableBDD>>;
 
 namespace table_bdd {
 
+// The longest table name: its key field ID_<TABLE> and the link fields PID_<TABLE> of other
+// tables stay within the 64 characters of a MySQL name.
+inline constexpr size_t LongueurMaxNomTable = 60;
+
 // The message that refuses a table name (empty when it is accepted): empty name, a name another
-// table of the list has (exactly), a name holding "_alias". `autre` is the table whose name is
-// compared (it may be in the list). `existante` receives the clashing name.
+// table of the list has (exactly), a name holding "_alias", a new name longer than
+// LongueurMaxNomTable. `autre` is the table whose name is compared (it may be in the list; the
+// name it has already is not too long). `existante` receives the clashing name.
 std::string_view ControleNomTable(std::string_view nom, const TListeTables& tables, const TTableBDD* autre,
                                   std::string* existante = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "base/Chaines.h"
 #include "database/TextesEnClair.h"
+#include "dossier/EchappementsConfig.h"
 #include "platform/CodePage.h"
 #include "platform/TexteAnsi.h"
 
@@ -113,24 +114,38 @@ TSaisieChamp Ouvre(TChampBDD& champ, const std::string& table, const std::vector
 }
 
 std::string_view Controle(const TSaisieChamp& s, const TChampBDD& champ, const TListeChamps& champs,
-                          const std::string& table, bool nouveau)
+                          const std::string& table, bool nouveau, bool* surNom)
 {
+    const auto refusNom = [surNom](std::string_view message) {
+        if (surNom)
+            *surNom = true;
+        return message;
+    };
+    if (surNom)
+        *surNom = false;
     if (s.nom.empty())
-        return "Nom champ obligatoire";
+        return refusNom("Nom champ obligatoire");
     if (nouveau && CherchePosition(s.nom, "SYS_", 0, true) >= 0)
-        return "Champs préfixés par <SYS_> réservés au système"_ansi;
+        return refusNom("Champs préfixés par <SYS_> réservés au système"_ansi);
+    // A name the file already had is kept as it is.
+    if (s.nom.size() > LongueurMaxNomChamp && (nouveau || s.nom != champ.DonneNomCourt()))
+        return refusNom("Nom champ trop long : MySQL n'accepte pas plus de 64 caractères"_ansi);
     if (s.type == Numerique && s.decimal && Nombre(s.taille) < Nombre(s.decimales))
         return "Le nombre de décimales ne peut être supérieur au nombre total de chiffres"_ansi;
     const std::string complet = table + "." + s.nom;
     for (const auto& c : champs)
         if (c && c.get() != &champ && c->Nom == complet)
-            return "Nom champ déjà existant"_ansi;
+            return refusNom("Nom champ déjà existant"_ansi);
     if (s.type == Virtuel && s.requete.empty())
         return "Requête associée obligatoire"_ansi;
-    // The query is written in the field's descriptor, where these texts read back as "," and ";".
-    if (s.type == Virtuel && (s.requete.find("%virgule%") != std::string::npos ||
-                              s.requete.find("%pointVirgule%") != std::string::npos))
-        return "Une requête associée ne peut pas contenir les textes %virgule% ou %pointVirgule%"_ansi;
+    // The query and the symbol are written in the field's descriptor, which has no escape for
+    // ":" and reads its tokens back as separators.
+    if (s.type == Virtuel && !TexteRelu(s.requete, PlaceTexteConfig::OptionChamp))
+        return "Une requête associée ne peut pas contenir le caractère « : », les textes %virgule% ou "
+               "%pointVirgule%, ni leur début suivi d'un séparateur : elle serait relue autrement"_ansi;
+    if (s.type == Numerique && s.typeNumerique == 2 && !TexteRelu(s.symbole, PlaceTexteConfig::OptionChamp))
+        return "Un symbole monétaire ne peut pas contenir le caractère « : », les textes %virgule%, "
+               "%pointVirgule% ou %EURO%, ni leur début suivi d'un séparateur : il serait relu autrement"_ansi;
     return textes_en_clair::ControleTextes(s.libelles);
 }
 

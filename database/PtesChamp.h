@@ -56,9 +56,13 @@ struct TAspect {
 TSaisieChamp Ouvre(TChampBDD& champ, const std::string& table, const std::vector<std::string>& codesLangues,
                    TAspect& aspect);
 
+// The longest field name MySQL takes.
+inline constexpr size_t LongueurMaxNomChamp = 64;
+
 // The message that refuses OK, empty when accepted. Every check runs before anything is written.
+// `surNom`, when given, tells whether the refusal is about the name (the dialog selects it).
 std::string_view Controle(const TSaisieChamp& s, const TChampBDD& champ, const TListeChamps& champs,
-                          const std::string& table, bool nouveau);
+                          const std::string& table, bool nouveau, bool* surNom = nullptr);
 
 // Writes the values into the field (after Controle accepted them).
 void Ecrit(const TSaisieChamp& s, TChampBDD& champ, const std::string& table,

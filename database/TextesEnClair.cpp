@@ -3,6 +3,9 @@
 #include "dossier/EchappementsConfig.h"
 #include "dossier/ParamLangues.h"
 #include "platform/CodePage.h"
+#include "platform/TexteAnsi.h"
+
+using namespace plat::litteraux;
 
 namespace textes_en_clair {
 
@@ -47,8 +50,9 @@ std::string_view ControleTextes(const std::vector<std::string>& textes)
     for (const std::string& t : textes) {
         if (!t.empty() && t.back() == '\\')
             return "Un nom en clair ne peut pas se terminer par une barre oblique inverse (\\)";
-        if (ContientJetonSeparateur(t))
-            return "Un nom en clair ne peut pas contenir les textes %virgule%, %pointVirgule% ou %doublePoint%";
+        if (!TexteRelu(t, PlaceTexteConfig::Libelle))
+            return "Un nom en clair ne peut pas contenir les textes %virgule%, %pointVirgule% ou %doublePoint%, ni "
+                   "leur début suivi d'un séparateur (par exemple « %virgule, ») : il serait relu autrement"_ansi;
     }
     return {};
 }

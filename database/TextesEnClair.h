@@ -21,8 +21,9 @@ std::vector<std::string> LitLignes(const TListeTextes& textes, const std::vector
 TListeTextes ConstruitTextes(const std::vector<std::string>& codes, const std::vector<std::string>& lignesUtf8);
 
 // The refusal of a name that the Table line of config.conf cannot hold: one ending with a
-// backslash would escape the separator after it, one holding a token of the escapes would read
-// back with a separator in its place. Empty when every text is accepted.
+// backslash would escape the separator after it; any other that would not read back as itself
+// (a token of the escapes, or the start of one before its separator) is refused too. Empty when
+// every text is accepted.
 std::string_view ControleTextes(const std::vector<std::string>& textes);
 
 } // namespace textes_en_clair

@@ -163,9 +163,13 @@ bool TGestionnaireBDD::EnregistreStructure(const std::string& jeuCaracteres, boo
                                 plat::Complete(textes::dossier::EnregistrementStructureImpossible, {chemin}));
     } else if (siteMuet) {
         // A change of character set is not carried over to a later update: its caller reports it.
-        if (jeuCaracteres.empty() && !miseAJourDiffereeSignalee_) {
-            miseAJourDiffereeSignalee_ = true;
-            plat::Messages().Information(textes::dossier::SauvegardeStructure, textes::dossier::MiseAJourLocaleDifferee);
+        // Silent, or no local site set up at all: the user is told which.
+        const TParamSiteWeb* local = ChercheSiteLocal();
+        const std::string_view avis = !local || local->UrlSite.empty() ? textes::dossier::MiseAJourLocaleSansSite
+                                                                        : textes::dossier::MiseAJourLocaleDifferee;
+        if (jeuCaracteres.empty() && miseAJourDiffereeSignalee_ != avis) {
+            miseAJourDiffereeSignalee_ = avis;
+            plat::Messages().Information(textes::dossier::SauvegardeStructure, avis);
         }
         return false;
     }
@@ -182,7 +186,7 @@ bool TGestionnaireBDD::EnregistreStructure(const std::string& jeuCaracteres, boo
         marque.Efface(SectionGeneral, CleMajBddRequise);
     marque.Sauve();
     if (!echec)
-        miseAJourDiffereeSignalee_ = false;
+        miseAJourDiffereeSignalee_ = {};
     return !echec;
 }
 

@@ -3,6 +3,7 @@
 #include "base/Chaines.h"
 #include "base/Identifiants.h"
 #include "base/Rognage.h"
+#include "dossier/EchappementsConfig.h"
 #include "dossier/MotsPasseComptes.h"
 #include "dossier/TextesSites.h"
 #include "platform/CodePage.h"
@@ -116,11 +117,11 @@ std::string VerifieSaisieSite(const TSaisieSiteWeb& s, const TListeSites& liste,
         return std::string(tx::NomBDDObligatoire);
     if (s.Url.empty())
         return std::string(tx::UrlObligatoire);
-    // The site line reads this text back as ";".
+    // Each text must read back as itself from the site line.
     for (const std::string* t : {&s.NomCle, &s.HostBDD, &s.PortBDD, &s.DBName, &s.LoginBDD, &s.MotPasseBDD, &s.Url,
                                  &s.HostFTP, &s.PortFTP, &s.IdentifiantFTP, &s.MotPasseFTP, &s.RootFTP,
                                  &s.ClePubliqueSftp, &s.RepertoireDistant})
-        if (t->find("%pointVirgule%") != std::string::npos)
+        if (!TexteRelu(*t, PlaceTexteConfig::Site))
             return std::string(tx::JetonPointVirgule);
     return std::string();
 }

@@ -315,11 +315,11 @@ public:
     // file, left untouched when its bytes would not change) and has the local site apply it
     // (ServicesStructure.h); a success deletes "MajBddRequise" of [GENERAL]. `jeuCaracteres`:
     // empty, or the dossier's new character set. False, with "MajBddRequise" = "1", when the
-    // local server does not answer (the description is written all the same and, for an
-    // ordinary save, the user is told that the local database will be updated when the local
-    // site answers, once until a save succeeds), when the file cannot be written (reported;
-    // the direct update is then not run) or when the direct update fails. False without
-    // anything done when no dossier is open.
+    // local server does not answer or no local site is set up (the description is written all
+    // the same and, for an ordinary save, the user is told which, and that the local database
+    // will be updated later, once until a save succeeds or the reason changes), when the file
+    // cannot be written (reported; the direct update is then not run) or when the direct update
+    // fails. False without anything done when no dossier is open.
     bool SauveStructure(const std::string& jeuCaracteres);
     // Whether "MajBddRequise" of [GENERAL] of the open dossier's config.conf is set: a
     // structure update of the local database is still due.
@@ -389,9 +389,9 @@ private:
                              std::string tableContacts, bool& modifie);
 
     bool sauveeAuChargement_ = false;
-    // The user was told that the local database will be updated later; cleared by a save
-    // that the local site applied.
-    bool miseAJourDiffereeSignalee_ = false;
+    // What the user was last told of a local database to be updated later (the local site
+    // silent, or not set up); cleared by a save that the local site applied.
+    std::string_view miseAJourDiffereeSignalee_;
 };
 
 // Database description of the open dossier; set by the dossier manager.

@@ -33,6 +33,14 @@ inline constexpr std::string_view MiseAJourLocaleDifferee =
     "La structure de la base de données est enregistrée, mais le site local ne répond pas.\n"
     "La base de données locale sera mise à jour lorsque le site local répondra, au prochain "
     "chargement du dossier ou au prochain enregistrement de la structure."_ansi;
+// The description was written but the dossier has no local site.
+inline constexpr std::string_view SiteLocalNonDefini = "Paramètres du site local non définis"_ansi;
+inline constexpr std::string_view MiseAJourLocaleSansSite =
+    "Paramètres du site local non définis : la structure de la base de données est enregistrée, mais "
+    "aucune base de données locale n'a été mise à jour.\n"
+    "Elle le sera au prochain enregistrement de la structure ou au prochain chargement du dossier, "
+    "une fois le site local paramétré (menu « Paramètres Sites WEB », case « Connexion utilisée pour le "
+    "paramétrage »)."_ansi;
 inline constexpr std::string_view Information = "Information"_ansi;
 // %s: the base folder, then the local site's URL.
 inline constexpr std::string_view RepertoireBaseNonConforme =

@@ -12,7 +12,8 @@ inline constexpr std::string_view AdresseBDDObligatoire = "Adresse IP base de do
 inline constexpr std::string_view NomBDDObligatoire = "Nom de la base de données obligatoire"_ansi;
 inline constexpr std::string_view UrlObligatoire = "L'url http Vantortool est obligatoire"_ansi;
 inline constexpr std::string_view JetonPointVirgule =
-    "Les paramètres d'un site ne peuvent pas contenir le texte %pointVirgule%"_ansi;
+    "Les paramètres d'un site ne peuvent pas contenir le texte %pointVirgule%, ni son début suivi d'un "
+    "point-virgule : ils seraient relus autrement"_ansi;
 
 // The list dialog; %s: the site's name.
 inline constexpr std::string_view TitreListeSites = "Paramètres sites WEB"_ansi;

@@ -1,5 +1,6 @@
 #pragma once
 // Texts of the publication side, in the 8-bit code page (platform/TexteAnsi.h).
+#include "dossier/Textes.h"
 #include "platform/TexteAnsi.h"
 
 namespace textes::publish {
@@ -8,7 +9,7 @@ using namespace plat::litteraux;
 // Direct update of the local site's database.
 inline constexpr std::string_view TitreMiseAJourLocale = "Mise à jour de la base de données locale"_ansi;
 inline constexpr std::string_view Fermer = "Fermer"_ansi;
-inline constexpr std::string_view SiteLocalNonDefini = "Paramètres du site local non définis"_ansi;
+inline constexpr std::string_view SiteLocalNonDefini = textes::dossier::SiteLocalNonDefini;
 inline constexpr std::string_view TraitementEnCours = "Traitement en cours - ne pas interrompre"_ansi;
 inline constexpr std::string_view VerifierConnexion =
     "Vérifier votre connexion Internet ou vos paramètres de connexion"_ansi;

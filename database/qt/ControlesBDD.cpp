@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QValidator>
+#include <optional>
 
 #include "base/Identifiants.h"
 #include "database/MotsReservesSQL.h"
@@ -48,9 +49,19 @@ public:
     explicit TSelectionPremierClic(QLineEdit* boite) : QObject(boite), boite_(boite)
     {
         boite->installEventFilter(this);
-        connect(boite, &QLineEdit::textEdited, this, [this] { arme_ = false; });
+        connect(boite, &QLineEdit::textEdited, this, [this] {
+            arme_ = false;
+            propose_.reset();
+        });
     }
-    void Arme() { arme_ = true; }
+    // The box now shows the proposal `texte`.
+    void Arme(const QString& texte)
+    {
+        arme_ = true;
+        propose_ = texte;
+    }
+    // The box still shows the last proposal, which the user has not edited.
+    bool Intact() const { return propose_ && boite_->text() == *propose_; }
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override
@@ -87,21 +98,35 @@ private:
     QLineEdit* boite_;
     bool arme_ = false;
     bool clic_ = false;   // the selecting click is down
+    std::optional<QString> propose_;   // until the user edits the box
 };
+
+TSelectionPremierClic* SelectionDe(const QLineEdit* boite)
+{
+    for (QObject* enfant : boite->children())
+        if (auto* selection = dynamic_cast<TSelectionPremierClic*>(enfant))
+            return selection;
+    return nullptr;
+}
 
 } // namespace
 
 void ProposeTexte(QLineEdit* boite, const QString& texte)
 {
-    TSelectionPremierClic* selection = nullptr;
-    for (QObject* enfant : boite->children())
-        if (!selection)
-            selection = dynamic_cast<TSelectionPremierClic*>(enfant);
+    TSelectionPremierClic* selection = SelectionDe(boite);
     if (!selection)
         selection = new TSelectionPremierClic(boite);
     boite->setText(texte);
     boite->selectAll();
-    selection->Arme();
+    selection->Arme(texte);
+}
+
+bool ProposeAVenir(const QLineEdit* boite)
+{
+    if (boite->text().isEmpty())
+        return true;
+    const TSelectionPremierClic* selection = SelectionDe(boite);
+    return selection && selection->Intact();
 }
 
 bool ConfirmeNomReserve(QLineEdit* boite, const std::string& nom, std::string_view ancien, bool table)
@@ -109,9 +134,14 @@ bool ConfirmeNomReserve(QLineEdit* boite, const std::string& nom, std::string_vi
     if (!mots_reserves_sql::NomAConfirmer(nom, ancien) ||
         plat::Messages().Question(mots_reserves_sql::TitreQuestion(), mots_reserves_sql::QuestionNomReserve(nom, table)))
         return true;
+    SelectionneTexte(boite);
+    return false;
+}
+
+void SelectionneTexte(QLineEdit* boite)
+{
     boite->setFocus(Qt::OtherFocusReason);
     boite->selectAll();
-    return false;
 }
 
 QString NormaliseSaisieIdentifiant(const QString& texte, TEditIdentifiant::Casse casse)

@@ -9,7 +9,8 @@
 // - ListeRapport: a report list (whole rows, one selection) for the ordered lists whose rows
 //   stay in step with a parallel list of owned records (base/qt/VuesListes.h moves and deletes
 //   both).
-// - ProposeTexte: fills a box with a proposed text that the user's typing replaces.
+// - ProposeTexte: fills a box with a proposed text that the user's typing replaces; a later
+//   proposal replaces it as long as the user has not edited it.
 // - TBoutonsValidation: "OK" and "Annuler", or in a wizard step "Précédent" and "Suivant" in
 //   place of "OK"; "Précédent" closes with ResultatAbandon (3).
 #include <QLineEdit>
@@ -71,6 +72,12 @@ private:
 // for the selection; later clicks place the cursor as usual), whether the box was reached by Tab
 // or by that click. A key pressed in the box ends the wait for that click.
 void ProposeTexte(QLineEdit* boite, const QString& texte);
+// Whether a proposal may (again) take the box: it is empty, or still shows the last proposal of
+// ProposeTexte, unedited by the user.
+bool ProposeAVenir(const QLineEdit* boite);
+
+// Gives the box the focus with its whole text selected (a refused entry, to be typed over).
+void SelectionneTexte(QLineEdit* boite);
 
 // The name `nom` typed in `boite` for a table (`table`) or a field that had the name `ancien`
 // (empty for a new one): when it is an SQL reserved word it did not have already, asks whether to

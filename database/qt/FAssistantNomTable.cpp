@@ -79,22 +79,29 @@ bool TFenAssistantNomTable::eventFilter(QObject* objet, QEvent* e)
 
 void TFenAssistantNomTable::edtNomTableExit()
 {
-    if (!edtNomTable->text().isEmpty() && edtValeurEnClair->text().isEmpty())
+    if (!edtNomTable->text().isEmpty() && ProposeAVenir(edtValeurEnClair))
         ProposeTexte(edtValeurEnClair, Q(table_bdd::ValeurAfficheeProposee(plat::DepuisQString(edtNomTable->text()))));
 }
 
 bool TFenAssistantNomTable::ValideOk()
 {
+    // OK pressed from the name box (Return) did not leave it: a proposal follows the name.
+    if (!edtValeurEnClair->text().isEmpty() && ProposeAVenir(edtValeurEnClair))
+        edtNomTableExit();
     const std::string nom = plat::DepuisQString(edtNomTable->text());
     std::string existante;
     std::string_view refus = table_bdd::ControleNomTable(nom, tables_, table_, &existante);
-    if (refus.empty())
+    QLineEdit* refusee = edtNomTable;
+    if (refus.empty()) {
         refus = textes_en_clair::ControleTextes({plat::DepuisQString(edtValeurEnClair->text())});
+        refusee = edtValeurEnClair;
+    }
     if (!refus.empty()) {
         if (!existante.empty())
             if (const auto trouves = lstTablesDisponibles->findItems(Q(existante), Qt::MatchExactly); !trouves.isEmpty())
                 lstTablesDisponibles->setCurrentItem(trouves.front());
         plat::Messages().Information("VantorTool", refus);
+        SelectionneTexte(refusee);
         return false;
     }
     if (!ConfirmeNomReserve(edtNomTable, nom, table_->Nom, true))

@@ -20,7 +20,8 @@ class TFenAssistantNomTable : public plat::TDialogueBase {
     Q_OBJECT
 public:
     TFenAssistantNomTable(QWidget* proprietaire, TTableBDD* table, const TListeTables& tables);
-    // Proposes the displayed value from the name when it is still empty.
+    // Proposes the displayed value from the name while the user has not typed one (it is empty
+    // or still shows the last proposal).
     void edtNomTableExit();
 
 protected:

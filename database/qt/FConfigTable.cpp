@@ -479,6 +479,7 @@ bool TFenConfigTable::ValideOk()
     const std::string_view refus = table_bdd::ControleNomTable(nom, tables_ ? *tables_ : aucune, table_);
     if (!refus.empty()) {
         plat::Messages().Information("VantorTool", refus);
+        SelectionneTexte(edtNomTable);
         return false;
     }
     if (!ConfirmeNomReserve(edtNomTable, nom, table_->Nom, true))

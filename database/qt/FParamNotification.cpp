@@ -11,6 +11,7 @@
 #include "base/ListeTabStrings.h"
 #include "database/qt/OutilsRequetes.h"
 #include "dossier/DossierOuvert.h"
+#include "dossier/EchappementsConfig.h"
 #include "dossier/GestionnaireBDD.h"
 #include "formula/AssistantsDonnees.h"
 #include "formula/qt/FDlgFml.h"
@@ -151,12 +152,13 @@ void TFenParamNotification::EditeFormule(int i)
 
 bool TFenParamNotification::ValideOk()
 {
-    // The notification item of config.conf reads these texts back as "," and ";".
+    // Each formula must read back as itself from the notification item of config.conf.
     for (int i = 0; i < 6; ++i) {
-        const std::string& f = Formule(i);
-        if (f.find("%virgule%") != std::string::npos || f.find("%pointVirgule%") != std::string::npos) {
+        if (!TexteRelu(Formule(i), PlaceTexteConfig::Notification)) {
             plat::Messages().Information(
-                "VantorTool", "Une formule de notification ne peut pas contenir les textes %virgule% ou %pointVirgule%");
+                "VantorTool", "Une formule de notification ne peut pas contenir les textes %virgule% ou %pointVirgule%, "
+                              "ni leur début suivi d'un séparateur, ni une barre oblique inverse devant un séparateur "
+                              "ou à la fin : elle serait relue autrement"_ansi);
             return false;
         }
     }

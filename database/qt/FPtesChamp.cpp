@@ -396,7 +396,7 @@ bool TFenPtesChamp::eventFilter(QObject* objet, QEvent* e)
 void TFenPtesChamp::edtNomChampExit()
 {
     QLineEdit* premiere = lignesLangues->Edit(0);
-    if (!nouveau_ || edtNomChamp->text().isEmpty() || !premiere || !premiere->text().isEmpty())
+    if (!nouveau_ || edtNomChamp->text().isEmpty() || !premiere || !ProposeAVenir(premiere))
         return;
     const QString nom = edtNomChamp->text();
     ProposeTexte(premiere, nom.left(1).toUpper() + nom.mid(1).toLower());
@@ -404,6 +404,9 @@ void TFenPtesChamp::edtNomChampExit()
 
 bool TFenPtesChamp::ValideOk()
 {
+    // OK pressed from the name box (Return) did not leave it: a proposal follows the name.
+    if (QLineEdit* premiere = lignesLangues->Edit(0); premiere && !premiere->text().isEmpty() && ProposeAVenir(premiere))
+        edtNomChampExit();
     pc::TSaisieChamp s;
     s.nom = S(edtNomChamp->text());
     s.type = cboTypeChamp->currentIndex();
@@ -426,9 +429,12 @@ bool TFenPtesChamp::ValideOk()
     s.cleAide = cleAide_;
     s.libelles = lignesLangues->Textes();
     static const TListeChamps aucun;
-    const std::string_view refus = pc::Controle(s, *champ_, champs_ ? *champs_ : aucun, table_, nouveau_);
+    bool surNom = false;
+    const std::string_view refus = pc::Controle(s, *champ_, champs_ ? *champs_ : aucun, table_, nouveau_, &surNom);
     if (!refus.empty()) {
         plat::Messages().Information("VantorTool", refus);
+        if (surNom)
+            SelectionneTexte(edtNomChamp);
         return false;
     }
     if (!ConfirmeNomReserve(edtNomChamp, s.nom, nouveau_ ? std::string() : nomInitial_, false))

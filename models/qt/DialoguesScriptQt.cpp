@@ -43,11 +43,13 @@ ResultatEtape Resultat(int r)
     return ResultatEtape::Annule;
 }
 
-// Runs a step with the focus in its first input: the first control of the focus chain that
-// takes the focus from the keyboard and is not a push button (a step without one keeps Qt's
-// choice).
+// Runs a step with the focus where the step put it (its name box, the answer of a yes/no step),
+// else in its first input: the first control of the focus chain that takes the focus from the
+// keyboard and is not a push button (a step without one keeps Qt's choice).
 int Execute(QDialog& d)
 {
+    if (const QWidget* choisi = d.focusWidget(); choisi && choisi->isEnabled() && choisi->isVisibleTo(&d))
+        return d.exec();
     for (QWidget* w = d.nextInFocusChain(); w && w != &d; w = w->nextInFocusChain()) {
         if (w->window() != &d || qobject_cast<QPushButton*>(w) || !w->isEnabled() || !w->isVisibleTo(&d) ||
             !(w->focusPolicy() & Qt::TabFocus))

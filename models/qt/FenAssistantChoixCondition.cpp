@@ -28,6 +28,12 @@ TFenAssistantChoixCondition::TFenAssistantChoixCondition(QWidget* proprietaire, 
         reponse_ = "0";
         done(ResultatOk);
     });
+    // Return answers with the choice shown (the step's earlier answer, else "Oui"): the hidden
+    // forward button leaves no default, and "Précédent" would come first in the focus chain.
+    btnOK->setDefault(false);
+    QPushButton* choix = reponse_ == "0" ? btnNon : btnOui;
+    choix->setDefault(true);
+    choix->setFocus();
 }
 
 void TFenAssistantChoixCondition::LibellesReponses(const std::string* oui, const std::string* non)

@@ -1,6 +1,7 @@
 #pragma once
 // "Choix": a yes/no script step. "Oui" and "Non" write "1" and "0" into the caller's answer and
-// close with 1; "Précédent" (3) and "Annuler" (2) leave it.
+// close with 1; "Précédent" (3) and "Annuler" (2) leave it. It opens with the focus on the
+// choice the answer holds ("Non" for "0", else "Oui"), which Return presses.
 #include <string>
 
 #include "models/qt/FenAssistantEtape.h"

@@ -116,6 +116,8 @@ TFenAssistantCreationFichierQRB::TFenAssistantCreationFichierQRB(QWidget* propri
     if (!chemin_.empty())
         edtNomFichierQRB->setText(plat::VersQString(Nom(chemin_)));
     DirectoryLISTChange(depart);
+    // The folder shown is the usual one: what is typed first is the name.
+    edtNomFichierQRB->setFocus();
     if (nouveauDossierImmediat)
         QTimer::singleShot(0, this, &TFenAssistantCreationFichierQRB::btnNouveauDossierClick);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // "Nouveau fichier QRB": names a new file in a folder tree that the user cannot leave, with
 // "Nouveau dossier". In QRB mode ".qrb" is added to a name without extension and replacing an
-// existing file is asked first. The dialog creates no file: the caller writes it.
+// existing file is asked first. The dialog creates no file: the caller writes it. It opens with
+// the focus in the name box.
 #include <string>
 #include <string_view>
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "BddExemple.h"
 #include "base/ListeTabStrings.h"
@@ -162,6 +163,9 @@ TEST(PtesChamp, ChecksInOrderAndNothingWrittenOnRefusal)
     TChampBDD& ville = vttest::AjouteChampExemple(table, "VILLE", "A");
     pc::TAspect a;
     pc::TSaisieChamp s = pc::Ouvre(ville, "client", {"FR"}, a);
+    // The descriptor has no escape for ":" and reads its tokens back as separators.
+    const std::string requete = "Une requête associée ne peut pas contenir le caractère « : », les textes %virgule% "
+                                "ou %pointVirgule%, ni leur début suivi d'un séparateur : elle serait relue autrement";
     const struct {
         std::string nom;
         int type;
@@ -178,10 +182,10 @@ TEST(PtesChamp, ChecksInOrderAndNothingWrittenOnRefusal)
         {"VILLE", 0, false, "10", "0", "", false, ""},
         {"CALCUL", 6, false, "10", "0", "", false, "Requête associée obligatoire"},
         {"CALCUL", 6, false, "10", "0", "SELECT 1", false, ""},
-        {"CALCUL", 6, false, "10", "0", "SELECT 1 WHERE A LIKE '%virgule%'", false,
-         "Une requête associée ne peut pas contenir les textes %virgule% ou %pointVirgule%"},
-        {"CALCUL", 6, false, "10", "0", "SELECT '%pointVirgule%'", false,
-         "Une requête associée ne peut pas contenir les textes %virgule% ou %pointVirgule%"},
+        {"CALCUL", 6, false, "10", "0", "SELECT 1 WHERE A LIKE '%virgule%'", false, requete},
+        {"CALCUL", 6, false, "10", "0", "SELECT '%pointVirgule%'", false, requete},
+        {"CALCUL", 6, false, "10", "0", "SELECT '%virgule;'", false, requete},
+        {"CALCUL", 6, false, "10", "0", "DATE_FORMAT(D, '%H:%i')", false, requete},
         {"CALCUL", 6, false, "10", "0", "SELECT '%doublePoint%'", false, ""},
     };
     for (const auto& c : cas) {
@@ -194,6 +198,17 @@ TEST(PtesChamp, ChecksInOrderAndNothingWrittenOnRefusal)
         t.requete = c.requete;
         EXPECT_EQ(pc::Controle(t, ville, table.Champs, "client", c.nouveau), std::string(plat::Ansi(c.message)))
             << c.nom;
+    }
+    // The currency symbol is written in the descriptor too: "%EURO%" would read back as the euro.
+    for (const auto& [symbole, message] : {std::pair<std::string, std::string>{"\x80", ""},
+                                           {"%EURO%", "Un symbole monétaire ne peut pas contenir le caractère « : », les "
+                                                      "textes %virgule%, %pointVirgule% ou %EURO%, ni leur début suivi "
+                                                      "d'un séparateur : il serait relu autrement"}}) {
+        pc::TSaisieChamp t = s;
+        t.type = pc::Numerique;
+        t.typeNumerique = 2;
+        t.symbole = symbole;
+        EXPECT_EQ(pc::Controle(t, ville, table.Champs, "client", false), std::string(plat::Ansi(message))) << symbole;
     }
     EXPECT_EQ(ville.Nom, "client.VILLE");
     // A virtual field loses its query when its type changes; an alphanumeric one gets size 10.
@@ -232,7 +247,9 @@ TEST(TextesEnClair, NamesThatConfigConfCannotHoldAreRefused)
 {
     // A trailing backslash escapes the next separator; the tokens of the escapes read back as
     // the separators they stand for.
-    const std::string jetons = "Un nom en clair ne peut pas contenir les textes %virgule%, %pointVirgule% ou %doublePoint%";
+    const std::string jetons = plat::Ansi("Un nom en clair ne peut pas contenir les textes %virgule%, %pointVirgule% ou "
+                                          "%doublePoint%, ni leur début suivi d'un séparateur (par exemple « %virgule, ») : "
+                                          "il serait relu autrement");
     const struct {
         std::string texte, refus;
     } cas[] = {
@@ -241,6 +258,9 @@ TEST(TextesEnClair, NamesThatConfigConfCannotHoldAreRefused)
         {"a%virgule%b", jetons},
         {"a%pointVirgule%PasswordBDD=owned", jetons},
         {"%doublePoint%", jetons},
+        {"%virgule,", jetons},
+        {"%doublePoint,", jetons},
+        {"%pointVirgule,", jetons},
         {"C:\\clients\\", "Un nom en clair ne peut pas se terminer par une barre oblique inverse (\\)"},
     };
     for (const auto& c : cas)

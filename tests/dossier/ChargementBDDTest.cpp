@@ -40,6 +40,10 @@ const std::string AttenteSauvegarde = "AfficheAttente(Sauvegarde de la structure
 const std::string Masque = "MasqueAttente()";
 const std::string Synchro = "SynchroBddDirecteLocale()";
 const std::string AttenteSansServeur = "AfficheAttente(" + Ansi("Aucune connexion Internet locale détectée") + ",3)";
+const std::string MiseAJourDifferee =
+    Ansi("La structure de la base de données est enregistrée, mais le site local ne répond pas.\nLa base de données "
+         "locale sera mise à jour lorsque le site local répondra, au prochain chargement du dossier ou au prochain "
+         "enregistrement de la structure.");
 
 // An open dossier "crm" in a scratch base folder, with its settings, languages, the scripted
 // services (which also record the message pump) and the message service.
@@ -78,6 +82,14 @@ protected:
         services.appels.clear();
         bdd.Charge(Config(), nullptr);
         return services.appels;
+    }
+    // The dossier's local site (its address aside, the scripted probe answers for it).
+    void AjouteSiteLocal()
+    {
+        bdd.Sites.push_back(std::make_unique<TParamSiteWeb>());
+        bdd.Sites.back()->NomCle = "Local";
+        bdd.Sites.back()->ConnexionLocaleParametrage = true;
+        bdd.Sites.back()->UrlSite = "http://127.0.0.1/crm";
     }
     TTableBDD* Table(const std::string& nom) const
     {
@@ -202,10 +214,8 @@ TEST_F(Chargement, SiteLocalMuetEnregistreLaStructureEtLeDitUneFois)
 {
     Ecrit(Fixture("chargement-minimal.conf"));
     Charge();
+    AjouteSiteLocal();
     const std::string complet = Contenu();
-    const std::string differee = Ansi("La structure de la base de données est enregistrée, mais le site local ne répond "
-                                      "pas.\nLa base de données locale sera mise à jour lorsque le site local répondra, "
-                                      "au prochain chargement du dossier ou au prochain enregistrement de la structure.");
 
     // A table as the editors make it, with the fields that the load would otherwise add.
     bdd.Tables.push_back(std::make_unique<TTableBDD>("facture"));
@@ -224,7 +234,7 @@ TEST_F(Chargement, SiteLocalMuetEnregistreLaStructureEtLeDitUneFois)
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Information);
     EXPECT_EQ(messages.messages[0].titre, "Sauvegarde de la structure");
-    EXPECT_EQ(messages.messages[0].texte, differee);
+    EXPECT_EQ(messages.messages[0].texte, MiseAJourDifferee);
 
     // Another save of the same outage says nothing more; the bytes stay when nothing changed.
     const std::string sauve = Contenu();
@@ -238,6 +248,7 @@ TEST_F(Chargement, SiteLocalMuetEnregistreLaStructureEtLeDitUneFois)
     EXPECT_EQ(Contenu(), sauve);
     EXPECT_EQ(std::filesystem::last_write_time(Fichier()), date);
     EXPECT_EQ(messages.messages.size(), 1u);
+    AjouteSiteLocal();
 
     // The site answers: the save applies and deletes the mark. A later outage is told again,
     // except to a change of character set, which its caller reports.
@@ -250,7 +261,36 @@ TEST_F(Chargement, SiteLocalMuetEnregistreLaStructureEtLeDitUneFois)
     EXPECT_FALSE(bdd.SauveStructure(""));
     EXPECT_TRUE(bdd.MiseAJourLocaleEnAttente());
     ASSERT_EQ(messages.messages.size(), 2u);
-    EXPECT_EQ(messages.messages[1].texte, differee);
+    EXPECT_EQ(messages.messages[1].texte, MiseAJourDifferee);
+}
+
+// Without a local site the save is kept as with a silent one (the description written, the
+// mark set), but the user is told that no local site is set up; once one is set up and still
+// silent, the user is told that too.
+TEST_F(Chargement, SansSiteLocalLeDitEtGardeLaStructure)
+{
+    Ecrit(Fixture("chargement-minimal.conf"));
+    Charge();
+    const std::string sansSite =
+        Ansi("Paramètres du site local non définis : la structure de la base de données est enregistrée, mais aucune "
+             "base de données locale n'a été mise à jour.\nElle le sera au prochain enregistrement de la structure "
+             "ou au prochain chargement du dossier, une fois le site local paramétré (menu « Paramètres Sites WEB », "
+             "case « Connexion utilisée pour le paramétrage »).");
+    bdd.Tables.push_back(std::make_unique<TTableBDD>("facture"));
+    bool ajoute = false;
+    bdd.Tables.back()->AssureChampsAudit(ajoute);
+    bdd.Tables.back()->AssureChampsSynchro(ajoute);
+    services.connexionParDefaut = false;
+    for (const bool site : {false, false, true}) {
+        if (site)
+            AjouteSiteLocal();
+        EXPECT_FALSE(bdd.SauveStructure(""));
+        EXPECT_NE(Contenu().find("=facture;"), std::string::npos) << Contenu();
+        EXPECT_TRUE(bdd.MiseAJourLocaleEnAttente());
+    }
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(messages.messages[0].texte, sansSite);
+    EXPECT_EQ(messages.messages[1].texte, MiseAJourDifferee);
 }
 
 TEST_F(Chargement, SansConfigOuIllisible)

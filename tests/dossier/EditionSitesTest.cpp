@@ -95,6 +95,9 @@ TEST(EditionSites, FiveChecksInOrder)
         {[](TSaisieSiteWeb& s) { s.MotPasseFTP = "%pointVirgule%"; }, tx::JetonPointVirgule},
         {[](TSaisieSiteWeb& s) { s.RepertoireDistant = "W:\\%pointVirgule%"; }, tx::JetonPointVirgule},
         {[](TSaisieSiteWeb& s) { s.MotPasseBDD = "a;b%virgule%c"; }, {}},
+        // Nor the start of the token before a ";" (the escape gives the token's "%" back).
+        {[](TSaisieSiteWeb& s) { s.HostFTP = "%pointVirgule;"; }, tx::JetonPointVirgule},
+        {[](TSaisieSiteWeb& s) { s.Url = "http://h/%virgule,"; }, {}},
     };
     for (const Cas& c : cas) {
         TSaisieSiteWeb s = complete;

@@ -26,6 +26,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "platform/Services.h"
+#include "platform/CodePage.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/ServiceQRBModifie.h"
@@ -441,20 +442,27 @@ TEST_F(Notifications, ChannelsAndQrbAreStoredWhenActive)
     EXPECT_EQ(parametres.NomQRB, "ventes/fiche.qrb");
 }
 
-TEST_F(Notifications, FormulaHoldingATokenOfTheEscapesIsRefused)
+TEST_F(Notifications, FormulaThatWouldReadBackChangedIsRefused)
 {
-    // The notification item would read the formula back with a comma in place of the token.
-    parametres.MessageSms = "'a%virgule%b'";
-    bool active = true;
-    vttest::QuandModal<TFenParamNotification>([&](TFenParamNotification* d) {
-        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
-        EXPECT_TRUE(d->isVisible());
-        ASSERT_FALSE(messages.messages.empty());
-        EXPECT_EQ(messages.messages.back().texte,
-                  "Une formule de notification ne peut pas contenir les textes %virgule% ou %pointVirgule%");
-        vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
-    });
-    EXPECT_FALSE(EditeurNotificationTable(nullptr, active, parametres, champs, "client"));
+    // The notification item would read these formulas back with a separator in place of a token
+    // or of its start, or with the backslash taken as an escape.
+    for (const char* formule : {"'a%virgule%b'", "'%virgule,'", "'%pointVirgule;'", "'C:\\dossier\\'+\\"}) {
+        SCOPED_TRACE(formule);
+        parametres.MessageSms = formule;
+        bool active = true;
+        messages.messages.clear();
+        vttest::QuandModal<TFenParamNotification>([&](TFenParamNotification* d) {
+            vttest::Enfant<QPushButton>(*d, "btnOk")->click();
+            EXPECT_TRUE(d->isVisible());
+            ASSERT_FALSE(messages.messages.empty());
+            EXPECT_EQ(messages.messages.back().texte,
+                      plat::Ansi("Une formule de notification ne peut pas contenir les textes %virgule% ou "
+                                 "%pointVirgule%, ni leur début suivi d'un séparateur, ni une barre oblique inverse "
+                                 "devant un séparateur ou à la fin : elle serait relue autrement"));
+            vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click();
+        });
+        EXPECT_FALSE(EditeurNotificationTable(nullptr, active, parametres, champs, "client"));
+    }
 }
 
 TEST_F(Notifications, WithoutTheConfigFolderTheTablesOwnSettingsStay)

@@ -1,8 +1,10 @@
 // A table or field named like an SQL reserved word: the dialogs that name them ask whether to
 // keep the name; No keeps the dialog open on the name, Yes keeps it. A name the table or field
 // already had is not asked about again.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,9 +17,11 @@
 #include "database/qt/FAssistantNomTable.h"
 #include "database/qt/FConfigTable.h"
 #include "database/qt/FPtesChamp.h"
+#include "database/qt/LignesLangues.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamLangues.h"
 #include "platform/TexteAnsi.h"
+#include "support/AttenteGui.h"
 #include "support/EnfantNomme.h"
 #include "SupportDialoguesBDD.h"
 
@@ -67,6 +71,9 @@ struct Cas {
     std::string question;
     std::function<std::string(NomsReserves&)> nomFinal;
     std::string attendu;
+    // The longest name taken, and the refusal of a longer one.
+    size_t longueurMax;
+    std::string refusLongueur;
 };
 
 void PrintTo(const Cas& c, std::ostream* os)
@@ -112,33 +119,185 @@ TEST_P(NomReserve, NoStaysOnTheNameYesKeepsIt)
     }
 }
 
+const std::string TableTropLongue = std::string(
+    "Nom table trop long : 60 caractères au plus (MySQL n'accepte pas plus de 64 caractères, et le champ de lien "
+    "d'une autre table s'appelle PID_ suivi de ce nom)"_ansi);
+const std::string ChampTropLong = std::string("Nom champ trop long : MySQL n'accepte pas plus de 64 caractères"_ansi);
+
 const Cas kCas[] = {
     {"NewTable",
      [](NomsReserves& f) {
          return std::make_unique<TFenAssistantNomTable>(nullptr, &f.nouvelleTable, f.bdd.Tables);
      },
      "edtNomTable", "order", Question("table", "order"), [](NomsReserves& f) { return f.nouvelleTable.Nom; },
-     "order"},
+     "order", 60, TableTropLongue},
     {"RenamedTable",
      [](NomsReserves& f) { return std::make_unique<TFenConfigTable>(nullptr, &f.Client(), &f.bdd.Tables); },
-     "edtNomTable", "Group", Question("table", "group"), [](NomsReserves& f) { return f.Client().Nom; }, "group"},
+     "edtNomTable", "Group", Question("table", "group"), [](NomsReserves& f) { return f.Client().Nom; }, "group", 60,
+     TableTropLongue},
     {"NewField",
      [](NomsReserves& f) {
          f.nouveauChamp = std::make_unique<TChampBDD>(&f.Client());
          return std::make_unique<TFenPtesChamp>(nullptr, "client", f.nouveauChamp.get(), &f.Client().Champs, true);
      },
      "edtNomChamp", "select", Question("champ", "SELECT"),
-     [](NomsReserves& f) { return f.nouveauChamp ? f.nouveauChamp->Nom : std::string(); }, "client.SELECT"},
+     [](NomsReserves& f) { return f.nouveauChamp ? f.nouveauChamp->Nom : std::string(); }, "client.SELECT", 64,
+     ChampTropLong},
     {"RenamedField",
      [](NomsReserves& f) {
          return std::make_unique<TFenPtesChamp>(nullptr, "client", &f.Ville(), &f.Client().Champs, false);
      },
      "edtNomChamp", "Order", Question("champ", "ORDER"), [](NomsReserves& f) { return f.Ville().Nom; },
-     "client.ORDER"},
+     "client.ORDER", 64, ChampTropLong},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogues, NomReserve, ::testing::ValuesIn(kCas),
                          [](const ::testing::TestParamInfo<Cas>& i) { return std::string(i.param.titre); });
+
+// A name longer than MySQL takes (with room left for the PID_ fields named after a table) is
+// refused in French: the dialog stays open on the name, selected, and the model keeps its name;
+// the longest one is taken.
+TEST_P(NomReserve, ATooLongNameIsRefusedOnTheName)
+{
+    const Cas& c = GetParam();
+    for (const size_t longueur : {c.longueurMax + 1, c.longueurMax}) {
+        SCOPED_TRACE(longueur);
+        const std::string avant = c.nomFinal(*this);
+        auto d = c.cree(*this);
+        d->show();
+        auto* boite = vttest::Enfant<QLineEdit>(*d, c.boite);
+        ASSERT_NE(boite, nullptr);
+        boite->clear();
+        vttest::Tape(boite, QString(static_cast<qsizetype>(longueur), QLatin1Char('n')));
+        messages.messages.clear();
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
+        if (longueur > c.longueurMax) {
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages[0].texte, c.refusLongueur);
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(d->focusWidget(), boite);
+            EXPECT_EQ(boite->selectedText(), boite->text());
+            EXPECT_EQ(c.nomFinal(*this), avant);
+            d->reject();
+        } else {
+            EXPECT_EQ(messages.messages.size(), 0u);
+            EXPECT_FALSE(d->isVisible());
+            const std::string nom = c.nomFinal(*this);
+            EXPECT_EQ(nom.substr(nom.find('.') + 1), std::string(longueur, nom.back())) << nom;
+        }
+    }
+}
+
+// The dialogs that propose a label from a new name: after No to the question on a reserved
+// name, the label proposed from that name follows the name typed next, whether the user leaves
+// the name box (Tab) or presses Return in it; a label the user typed stays.
+struct CasProposition {
+    const char* titre;
+    std::function<std::unique_ptr<plat::TDialogueBase>(NomsReserves&)> cree;
+    const char* boite;
+    std::function<QLineEdit*(plat::TDialogueBase&)> libelle;
+    const char* refuse;
+    QString proposeRefuse;
+    const char* tape;
+    QString propose;
+    std::function<std::string(NomsReserves&)> libelleFinal;
+};
+
+void PrintTo(const CasProposition& c, std::ostream* os)
+{
+    *os << c.titre;
+}
+
+class PropositionLibelle : public NomsReserves, public ::testing::WithParamInterface<CasProposition> {};
+
+TEST_P(PropositionLibelle, FollowsTheNameUntilTheUserTypesALabel)
+{
+    const CasProposition& c = GetParam();
+    enum Fin { Tab, Retour, LibelleTape };
+    for (const Fin fin : {Tab, Retour, LibelleTape}) {
+        SCOPED_TRACE(fin == Tab ? "Tab" : fin == Retour ? "Return" : "typed label");
+        auto d = c.cree(*this);
+        d->show();
+        d->activateWindow();
+        ASSERT_TRUE(vttest::Attends([&d] { return d->isActiveWindow(); })) << "the dialog active";
+        auto* nom = vttest::Enfant<QLineEdit>(*d, c.boite);
+        QLineEdit* libelle = c.libelle(*d);
+        ASSERT_TRUE(nom && libelle);
+        nom->setFocus();
+        ASSERT_TRUE(vttest::Attends([nom] { return nom->hasFocus(); })) << "the focus in the name box";
+        vttest::Tape(nom, QString::fromLatin1(c.refuse));
+        QTest::keyClick(nom, Qt::Key_Tab);
+        EXPECT_EQ(libelle->text(), c.proposeRefuse);
+        if (fin == LibelleTape) {
+            libelle->setFocus();
+            ASSERT_TRUE(vttest::Attends([libelle] { return libelle->hasFocus(); })) << "the focus in the label";
+            libelle->selectAll();
+            vttest::Tape(libelle, QStringLiteral("Mes ventes"));
+        }
+        messages.reponses = {false};
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
+        ASSERT_TRUE(d->isVisible());
+        ASSERT_TRUE(vttest::Attends([nom] { return nom->hasFocus(); })) << "the focus back on the name";
+        vttest::Tape(nom, QString::fromLatin1(c.tape));
+        const QString attendu = fin == LibelleTape ? QStringLiteral("Mes ventes") : c.propose;
+        if (fin == Retour) {
+            QTest::keyClick(nom, Qt::Key_Return);
+        } else {
+            QTest::keyClick(nom, Qt::Key_Tab);
+            EXPECT_EQ(libelle->text(), attendu);
+            vttest::Enfant<QPushButton>(*d, "btnOk")->click();
+        }
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(d->result(), plat::TDialogueBase::ResultatOk);
+        EXPECT_EQ(c.libelleFinal(*this), attendu.toStdString());
+    }
+}
+
+const CasProposition kPropositions[] = {
+    {"NewTable",
+     [](NomsReserves& f) {
+         f.nouvelleTable.Nom.clear();
+         f.nouvelleTable.Textes.clear();
+         return std::make_unique<TFenAssistantNomTable>(nullptr, &f.nouvelleTable, f.bdd.Tables);
+     },
+     "edtNomTable", [](plat::TDialogueBase& d) { return vttest::Enfant<QLineEdit>(d, "edtValeurEnClair"); }, "order",
+     QStringLiteral("Order"), "ventes_jour", QStringLiteral("Ventes jour"),
+     [](NomsReserves& f) { return f.nouvelleTable.Textes.empty() ? std::string() : f.nouvelleTable.Textes[0]->Texte; }},
+    {"NewField",
+     [](NomsReserves& f) {
+         f.nouveauChamp = std::make_unique<TChampBDD>(&f.Client());
+         return std::make_unique<TFenPtesChamp>(nullptr, "client", f.nouveauChamp.get(), &f.Client().Champs, true);
+     },
+     "edtNomChamp",
+     [](plat::TDialogueBase& d) { return vttest::Enfant<TLignesLangues>(d, "lignesLangues")->Edit(0); }, "select",
+     QStringLiteral("Select"), "ventes", QStringLiteral("Ventes"),
+     [](NomsReserves& f) {
+         return f.nouveauChamp && !f.nouveauChamp->Textes.empty() ? f.nouveauChamp->Textes[0]->Texte : std::string();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialogues, PropositionLibelle, ::testing::ValuesIn(kPropositions),
+                         [](const ::testing::TestParamInfo<CasProposition>& i) { return std::string(i.param.titre); });
+
+// A name that a table or field already has, too long or not, is kept by an OK without edits.
+TEST_F(NomsReserves, ATooLongNameAlreadyThereIsKept)
+{
+    const std::string longue(70, 'n');
+    Client().Nom = longue;
+    Ville().Nom = longue + "." + std::string(70, 'V');
+    {
+        TFenConfigTable d(nullptr, &Client(), &bdd.Tables);
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
+        EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
+    }
+    {
+        TFenPtesChamp d(nullptr, longue, &Ville(), &Client().Champs, false);
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
+        EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatOk);
+    }
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().texte;
+    EXPECT_EQ(Ville().Nom, longue + "." + std::string(70, 'V'));
+}
 
 // No question for a name that is not reserved, nor for the name a table or field already had
 // (an OK without edits asks nothing).

@@ -22,6 +22,7 @@
 #include "database/qt/LignesLangues.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamLangues.h"
+#include "platform/CodePage.h"
 #include "platform/TexteAnsi.h"
 #include "support/AttenteGui.h"
 #include "support/EnfantNomme.h"
@@ -164,12 +165,17 @@ TEST_F(Routines, PlainNamesOfATable)
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(messages.messages.back().texte,
                   "Un nom en clair ne peut pas se terminer par une barre oblique inverse (\\)");
-        // A token of the escapes would read back as a comma.
-        vttest::Enfant<TLignesLangues>(*d, "lignesLangues")->Edit(2)->setText(QStringLiteral("a%virgule%b"));
-        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
-        EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(messages.messages.back().texte,
-                  "Un nom en clair ne peut pas contenir les textes %virgule%, %pointVirgule% ou %doublePoint%");
+        // A token of the escapes, or its start before its separator, would read back changed.
+        for (const char* jeton : {"a%virgule%b", "%virgule,", "%doublePoint;", "%pointVirgule,"}) {
+            vttest::Enfant<TLignesLangues>(*d, "lignesLangues")->Edit(2)->setText(QString::fromLatin1(jeton));
+            vttest::Enfant<QPushButton>(*d, "btnOk")->click();
+            EXPECT_TRUE(d->isVisible()) << jeton;
+            EXPECT_EQ(messages.messages.back().texte,
+                      plat::Ansi("Un nom en clair ne peut pas contenir les textes %virgule%, %pointVirgule% ou "
+                                 "%doublePoint%, ni leur début suivi d'un séparateur (par exemple « %virgule, ») : "
+                                 "il serait relu autrement"))
+                << jeton;
+        }
         vttest::Enfant<TLignesLangues>(*d, "lignesLangues")->Edit(2)->setText(QStringLiteral("C:\\clients"));
         vttest::Enfant<QPushButton>(*d, "btnOk")->click();
     });

@@ -164,10 +164,12 @@ TEST_F(SitesWeb, RefusedOkKeepsTheDialogAndTheRecord)
     EXPECT_EQ(messages.messages.back().texte, tx::UrlObligatoire);
     // A login that the site line would read back with ";" and another key.
     vttest::Enfant<QLineEdit>(&d, "edtUrl")->setText("http://h/vt");
-    vttest::Enfant<QLineEdit>(&d, "edtLogin")->setText("a%pointVirgule%PasswordBDD=owned");
-    vttest::Enfant<QPushButton>(&d, "btnOk")->click();
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(messages.messages.back().texte, tx::JetonPointVirgule);
+    for (const char* login : {"a%pointVirgule%PasswordBDD=owned", "%pointVirgule;"}) {
+        vttest::Enfant<QLineEdit>(&d, "edtLogin")->setText(login);
+        vttest::Enfant<QPushButton>(&d, "btnOk")->click();
+        EXPECT_TRUE(d.isVisible()) << login;
+        EXPECT_EQ(messages.messages.back().texte, tx::JetonPointVirgule) << login;
+    }
     vttest::Enfant<QPushButton>(&d, "btnAnnuler")->click();
     EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatAnnule);
     EXPECT_EQ(*bdd.Sites[1], avant);

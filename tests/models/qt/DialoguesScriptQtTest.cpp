@@ -1,6 +1,6 @@
 // The script steps driven offscreen as a user would: the yes/no, message and value steps, the
 // QRB selection and new-file steps with "Nouveau dossier", the object-model chooser, and a whole
-// script run through the Qt steps.
+// script run through the Qt steps; Return and typing where each step puts the focus.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -35,6 +35,15 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A key pressed and released on the widget, as the keyboard sends it.
+void Touche(QWidget* w, int touche, const QString& texte)
+{
+    for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(t, touche, Qt::NoModifier, texte);
+        QApplication::sendEvent(w, &e);
+    }
+}
 
 class DialoguesScript : public ::testing::Test {
 protected:
@@ -80,6 +89,55 @@ TEST_F(DialoguesScript, YesNoMessageAndEscapeGiveTheStepResults)
         QApplication::sendEvent(btnOK, &relache);
     });
     EXPECT_EQ(m.exec(), plat::TDialogueBase::ResultatAnnule);
+}
+
+// Return on the yes/no step answers with the choice it shows: "Oui", or the answer given before
+// when the user comes back to the step ("Non" for "0"); never "Précédent".
+TEST_F(DialoguesScript, ReturnOnTheYesNoStepAnswersWithTheChoiceShown)
+{
+    TDialoguesScriptQt dialogues(plat::Service<TDialoguesAssistantID>(), [] { return nullptr; });
+    const struct {
+        std::string avant, apres;
+        const char* focus;
+    } cas[] = {{"", "1", "btnOui"}, {"1", "1", "btnOui"}, {"0", "0", "btnNon"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.avant);
+        std::string reponse = c.avant;
+        QString focus;
+        vttest::QuandModal<TFenAssistantChoixCondition>([&](TFenAssistantChoixCondition* d) {
+            const auto dansEtape = [d] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == d; };
+            ASSERT_TRUE(vttest::Attends(dansEtape)) << "the focus in the step";
+            QWidget* f = QApplication::focusWidget();
+            focus = f->objectName();
+            Touche(f, Qt::Key_Return, QStringLiteral("\r"));
+            if (d->isVisible())
+                d->reject();
+        });
+        EXPECT_EQ(dialogues.ChoixCondition(TPresentationEtape{}, reponse, nullptr, nullptr), ResultatEtape::Suivant);
+        EXPECT_EQ(reponse, c.apres);
+        EXPECT_EQ(focus.toStdString(), c.focus);
+    }
+}
+
+// The new-file step opens with the focus in its name box: what the user types is the name.
+TEST_F(DialoguesScript, NewFileStepTakesTheTypedName)
+{
+    TDialoguesScriptQt dialogues(plat::Service<TDialoguesAssistantID>(), [] { return nullptr; });
+    std::string chemin;
+    QString nom;
+    vttest::QuandModal<TFenAssistantCreationFichierQRB>([&](TFenAssistantCreationFichierQRB* d) {
+        const auto dansEtape = [d] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == d; };
+        ASSERT_TRUE(vttest::Attends(dansEtape)) << "the focus in the step";
+        for (const QChar c : QStringLiteral("fiche"))
+            Touche(QApplication::focusWidget(), 0, QString(c));
+        nom = vttest::Enfant<QLineEdit>(d, "edtNomFichierQRB")->text();
+        Touche(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
+        if (d->isVisible())
+            d->reject();
+    });
+    EXPECT_EQ(dialogues.NouveauFichierQRB(config().string(), chemin), ResultatEtape::Suivant);
+    EXPECT_EQ(nom, QStringLiteral("fiche"));
+    EXPECT_EQ(chemin, config().string() + "\\fiche.qrb");
 }
 
 // The options pass's query step: the query wizard as a model step over the step's own block,

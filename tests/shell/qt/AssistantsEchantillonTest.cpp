@@ -264,7 +264,13 @@ protected:
                 return true;
             }
             if (auto* d = qobject_cast<TFenAssistantCreationFichierQRB*>(w)) {
-                vttest::Enfant<QLineEdit>(d, "edtNomFichierQRB")->setText(QString::fromUtf8(nom));
+                // The name is typed at once: the step opens with the focus in its name box.
+                QWidget* f = Focus(d);
+                EXPECT_EQ(f ? f->objectName().toStdString() : std::string(), "edtNomFichierQRB");
+                auto* boite = vttest::Enfant<QLineEdit>(d, "edtNomFichierQRB");
+                QTest::keyClicks(f ? f : d, QString::fromUtf8(nom));
+                EXPECT_EQ(boite->text(), QString::fromUtf8(nom));
+                boite->setText(QString::fromUtf8(nom));   // the test goes on whatever the focus
                 Clique(vttest::Enfant<QPushButton>(d, "btnOK"));
                 return true;
             }
@@ -578,7 +584,8 @@ TEST_F(AssistantsEchantillon, FormWithListWritesEachFieldAsAVisibleLabelAndInput
 }
 
 // "Liste standard" on the second dossier, whose table produits is spelt in lower case, as a user
-// goes: each one-line step opens with the focus in its text box and Return goes on; the list is
+// goes: each one-line step opens with the focus in its text box and Return goes on, the yes/no
+// step with the focus on "Oui", which Return answers; the list is
 // written on produits with a column and a header per field chosen; the calling button goes on
 // the home screen's fixed form.
 TEST_F(AssistantsEchantillon, StandardListOnALowerCaseTableWritesItsColumnsAndItsCallingButton)
@@ -603,7 +610,14 @@ TEST_F(AssistantsEchantillon, StandardListOnALowerCaseTableWritesItsColumnsAndIt
             return true;
         }
         if (auto* d = qobject_cast<TFenAssistantChoixCondition*>(w)) {
-            Clique(vttest::Enfant<QPushButton>(d, "btnOui"));
+            // "La liste a-t-elle une ligne d'en-tête ?": Return answers with the choice that has
+            // the focus ("Précédent" would go back to the title, again and again).
+            QWidget* f = Focus(d);
+            focus.push_back(f ? f->objectName().toStdString() : std::string());
+            if (f && f->objectName() == QStringLiteral("btnOui"))
+                QTest::keyClick(f, Qt::Key_Return);
+            else
+                Clique(vttest::Enfant<QPushButton>(d, "btnOui"));
             return true;
         }
         if (auto* d = qobject_cast<TFenAssistantCreationChamps*>(w)) {
@@ -632,7 +646,7 @@ TEST_F(AssistantsEchantillon, StandardListOnALowerCaseTableWritesItsColumnsAndIt
                                                   "TFenAssistantParamVariable", "TFenAssistantChoixCondition",
                                                   "TFenAssistantCreationChamps", "TFenCreationBoutonAppelant",
                                                   "TFenAssistantMessage"}));
-    EXPECT_EQ(focus, (std::vector<std::string>{"cboTableBDD", "edtParametre", "lstChampsDisponibles"}));
+    EXPECT_EQ(focus, (std::vector<std::string>{"cboTableBDD", "edtParametre", "btnOui", "lstChampsDisponibles"}));
     EXPECT_EQ(formulaires, std::vector<std::string>{"Position n\xC2\xB0" "1 - Formulaire fixe [SANS BDD]"});
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().texte;
 

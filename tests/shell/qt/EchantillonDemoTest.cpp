@@ -300,13 +300,15 @@ TEST_F(EchantillonDemo, ThemesAreThoseTheProgramMakes)
     EXPECT_EQ(archives[0].Nom, "Demo");
 }
 
-// Each dossier's local site is in its section of dossiers.conf, where the site settings write it.
+// Each dossier's local site is in its section of dossiers.conf, where the site settings write it;
+// both dossiers share the base folder, hence the local site's URL (scripts/run.sh names the base
+// folder after its last segment), each with its own database.
 TEST_F(EchantillonDemo, SampleListsBothDossiersAndItsPasswordFileHasNoPassword)
 {
     const auto LigneSiteLocal = [](const std::string& dossier) {
         return "ParamBDD1=NomCle=Local;ConnexionLocaleParametrage=1;TYPEBDD=MYSQL;HostBDD=127.0.0.1;PortBDD=3306;DBName=" +
-               dossier + ";LoginBDD=root;PasswordBDD=;PasswordBDDchiffre=0;Actif=1;UtilisateurEmail=;UrlSite=http://localhost/" +
-               dossier + ";ForcerHTTPS=0";
+               dossier + ";LoginBDD=root;PasswordBDD=;PasswordBDDchiffre=0;Actif=1;UtilisateurEmail=;"
+               "UrlSite=http://localhost/demo;ForcerHTTPS=0";
     };
     EXPECT_EQ(vttest::ReadBytes(Echantillon / "base" / "dossiers.conf"),
               "[Dossiers]\r\nDossierCourant=1\r\nDossier1=demo;dossiers\\demo\r\nDossier2=demo2;dossiers\\demo2\r\n"

@@ -1,8 +1,10 @@
 // Saving the database description from the main window's "Tables" menu with the program's own
 // structure services: while the local web server does not answer (a closed port on 127.0.0.1)
 // the description is written all the same and the user is told once that the local database
-// will be updated later; once it answers (a real HTTP server on 127.0.0.1), an untouched OK
-// applies a pending update and otherwise changes nothing, and an edited table goes to the end.
+// will be updated later (without a local site, that none is set up); once it answers (a real
+// HTTP server on 127.0.0.1), an untouched OK applies a pending update and otherwise changes
+// nothing, and an edited table goes to the end. The sample as scripts/run.sh lays it out has
+// its updates applied.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,8 +14,10 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,7 +54,6 @@ const std::string MiseAJourDifferee = plat::Ansi(
     "La base de données locale sera mise à jour lorsque le site local répondra, au prochain chargement du "
     "dossier ou au prochain enregistrement de la structure.");
 constexpr const char* Marque = "MajBddRequise=1\r\n";
-constexpr const char* ScriptMiseAJour = "/crm/sources/interne/sync_bdd/sync_exec.php";
 
 // The dossier "demo" with two tables, whose local site is a closed port on 127.0.0.1: the
 // program opens it with its own structure services, so its load already finds no web server
@@ -58,6 +61,18 @@ constexpr const char* ScriptMiseAJour = "/crm/sources/interne/sync_bdd/sync_exec
 class SauvegardeStructure : public ::testing::Test, protected vttest::ServicesFenPrinc {
 protected:
     void SetUp() override
+    {
+        const std::string parametres = Prepare();
+        serveur.Repond(Scripts() + "sync_exec.php", vttest::Reponse(200, "ok"));
+        serveur.Repond(Scripts() + "jrs_sql.php", vttest::Reponse(200, "0Structure \xE0 jour"));
+        fen = std::make_unique<TFenPrinc>();
+        fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
+        ASSERT_TRUE(fen->ChargeConfiguration(parametres));
+        ASSERT_TRUE(GestionnaireBDD);
+        ASSERT_EQ(GestionnaireBDD->ChercheSiteLocal() != nullptr, siteLocal);
+    }
+    // Lays the dossier out and gives the program's settings file.
+    virtual std::string Prepare()
     {
         fs::create_directories(dossier / "system" / "config");
         vttest::WriteBytes(dossier / "system" / "config.conf",
@@ -67,18 +82,12 @@ protected:
                            "Table2=facture;ID_FACTURE(A:P:32),PID_CLIENT(A:I:32);0;0;;;;0;0\r\n");
         vttest::WriteBytes(base / "dossiers.conf",
                            "[Dossiers]\r\nDossierCourant=1\r\nDossier1=demo;demo\r\n[demo]\r\n"
-                           "ParamBDD1=NomCle=Local;ConnexionLocaleParametrage=1;TYPEBDD=MYSQL;HostBDD=127.0.0.1;"
-                           "PortBDD=3306;DBName=bdd_demo;LoginBDD=root;PasswordBDD=;PasswordBDDchiffre=0;Actif=1;"
-                           "UtilisateurEmail=;UrlSite=http://127.0.0.1:" +
+                           "ParamBDD1=NomCle=Local;ConnexionLocaleParametrage=" + std::string(siteLocal ? "1" : "0") +
+                               ";TYPEBDD=MYSQL;HostBDD=127.0.0.1;"
+                               "PortBDD=3306;DBName=bdd_demo;LoginBDD=root;PasswordBDD=;PasswordBDDchiffre=0;Actif=1;"
+                               "UtilisateurEmail=;UrlSite=http://127.0.0.1:" +
                                std::to_string(vttest::PortFerme()) + "/crm\r\n");
-        const std::string parametres = vttest::EcritParametres(prog.path(), base);
-        serveur.Repond(ScriptMiseAJour, vttest::Reponse(200, "ok"));
-        serveur.Repond("/crm/sources/interne/sync_bdd/jrs_sql.php", vttest::Reponse(200, "0Structure \xE0 jour"));
-        fen = std::make_unique<TFenPrinc>();
-        fenInstallee = std::make_unique<TFenPrincInstallee>(*fen);
-        ASSERT_TRUE(fen->ChargeConfiguration(parametres));
-        ASSERT_TRUE(GestionnaireBDD);
-        ASSERT_TRUE(GestionnaireBDD->ChercheSiteLocal());
+        return vttest::EcritParametres(prog.path(), base);
     }
     void TearDown() override
     {
@@ -88,12 +97,15 @@ protected:
 
     std::string Config() const { return vttest::ReadBytes(dossier / "system" / "config.conf"); }
     // The local web server starts and answers at the local site's address.
-    void DemarreServeurLocal() { GestionnaireBDD->ChercheSiteLocal()->UrlSite = serveur.Url("/crm"); }
+    void DemarreServeurLocal() { GestionnaireBDD->ChercheSiteLocal()->UrlSite = serveur.Url(cheminSite); }
+    // The local site's folder of structure scripts.
+    std::string Scripts() const { return cheminSite + "/sources/interne/sync_bdd/"; }
     int MisesAJour() const
     {
         const auto requetes = serveur.Requetes();
-        return static_cast<int>(std::count_if(requetes.begin(), requetes.end(),
-                                               [](const auto& r) { return r.chemin == ScriptMiseAJour; }));
+        return static_cast<int>(std::count_if(requetes.begin(), requetes.end(), [this](const auto& r) {
+            return r.chemin == Scripts() + "sync_exec.php";
+        }));
     }
     int Avertissements() const
     {
@@ -158,6 +170,9 @@ protected:
     vttest::TempDir prog;
     fs::path base = prog.path() / "crm";
     fs::path dossier = base / "demo";
+    // The dossier's site is the local one; the path of its URL.
+    bool siteLocal = true;
+    std::string cheminSite = "/crm";
     vttest::ProgrammeDans programme{prog.path()};
     vttest::ServeurHttpTest serveur;
     TServicesStructureQt services;
@@ -271,6 +286,103 @@ TEST_F(SauvegardeStructure, AnEditedTableGoesToTheEnd)
     EXPECT_EQ(GestionnaireBDD->Tables.back()->Moteur, "InnoDB");
     EXPECT_EQ(MisesAJour(), 1);
     EXPECT_EQ(Config().find(Marque), std::string::npos);
+}
+
+// A dossier whose one site is not the local one.
+class SauvegardeStructureSansSiteLocal : public SauvegardeStructure {
+protected:
+    SauvegardeStructureSansSiteLocal() { siteLocal = false; }
+};
+
+// Without a local site the description is written with the pending mark, and the user is told
+// that no local site is set up (not that it does not answer), and when the update will come.
+TEST_F(SauvegardeStructureSansSiteLocal, TheUserIsToldThatNoLocalSiteIsSetUp)
+{
+    EXPECT_TRUE(messages.messages.empty());
+    Tables([](TFenListeTables* f) {
+        Modifie(f, "facture", ChangeMoteur);
+        Ok(f, false);
+    });
+    const std::string config = Config();
+    EXPECT_NE(config.find("=facture;"), std::string::npos) << config;
+    EXPECT_NE(config.find(";InnoDB\r\n"), std::string::npos) << config;
+    EXPECT_NE(config.find(Marque), std::string::npos) << config;
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].titre, "Sauvegarde de la structure");
+    EXPECT_EQ(messages.messages[0].texte,
+              plat::Ansi("Paramètres du site local non définis : la structure de la base de données est enregistrée, "
+                         "mais aucune base de données locale n'a été mise à jour.\nElle le sera au prochain "
+                         "enregistrement de la structure ou au prochain chargement du dossier, une fois le site local "
+                         "paramétré (menu « Paramètres Sites WEB », case « Connexion utilisée pour le paramétrage »)."));
+    EXPECT_EQ(MisesAJour(), 0);
+}
+
+// The sample as scripts/run.sh lays it out, by its own layout step: the settings file it writes
+// names the base folder. The sample's local sites answer on the test server, at the path of
+// their URL; while the dossier loads, nothing answers there.
+class SauvegardeStructureEchantillon : public SauvegardeStructure {
+protected:
+    std::string Prepare() override
+    {
+        const fs::path run = (vttest::DataDir() / ".." / ".." / "scripts" / "run.sh").lexically_normal();
+        const std::string commande = "BUILD_DIR='" + prog.path().string() + "' bash '" + run.string() + "' --layout-only";
+        EXPECT_EQ(std::system(commande.c_str()), 0) << commande;
+        std::string parametres;
+        for (const auto& e : fs::recursive_directory_iterator(prog.path()))
+            if (e.path().filename() == "VantorTool-builder.ini")
+                parametres = e.path().string();
+        EXPECT_FALSE(parametres.empty()) << "the settings file of the layout";
+        accueil.emplace(fs::path(parametres).parent_path());
+        const std::string ini = vttest::ReadBytes(parametres);
+        const std::string cle = "RepApplicationBralotix=";
+        const size_t p = ini.find(cle);
+        EXPECT_NE(p, std::string::npos) << ini;
+        if (p != std::string::npos)
+            base = ini.substr(p + cle.size(), ini.find('\r', p) - p - cle.size());
+        dossier = base / "dossiers" / "demo";
+        // Every local site on a closed port, at its own path.
+        std::string liste = vttest::ReadBytes(base / "dossiers.conf");
+        const std::string hote = "UrlSite=http://localhost/";
+        for (size_t u = liste.find(hote); u != std::string::npos; u = liste.find(hote, u + 1)) {
+            const size_t fin = liste.find(';', u);
+            cheminSite = liste.substr(u + hote.size() - 1, fin - u - hote.size() + 1);
+            liste.replace(u, hote.size() - 1, "UrlSite=http://127.0.0.1:" + std::to_string(vttest::PortFerme()));
+        }
+        vttest::WriteBytes(base / "dossiers.conf", liste);
+        return parametres;
+    }
+    std::optional<vttest::ProgrammeDans> accueil;
+};
+
+// Each dossier of the sample has its structure updates applied by its local site: the base
+// folder is named as the last segment of the local site's URL.
+TEST_F(SauvegardeStructureEchantillon, TheLocalSiteAppliesTheStructureOfEachDossier)
+{
+    for (const char* nom : {"demo", "demo2"}) {
+        SCOPED_TRACE(nom);
+        if (fen->Controleur().NomDossierCourant() != nom) {
+            auto* liste = vttest::Enfant<QComboBox>(*fen, "cboDossierSelectionne");
+            const int i = liste->findText(nom);
+            ASSERT_GE(i, 0);
+            liste->setCurrentIndex(i);
+            emit liste->activated(i);
+            ASSERT_EQ(fen->Controleur().NomDossierCourant(), nom);
+        }
+        ASSERT_TRUE(GestionnaireBDD && GestionnaireBDD->ChercheSiteLocal());
+        DemarreServeurLocal();
+        std::string table;
+        for (const auto& t : GestionnaireBDD->Tables)
+            if (table.empty() && t->Nom.rfind("sys_", 0) != 0)
+                table = t->Nom;
+        ASSERT_FALSE(table.empty());
+        const int avant = MisesAJour();
+        Tables([&table](TFenListeTables* f) {
+            Modifie(f, QString::fromStdString(table), ChangeMoteur);
+            Ok(f, true);
+        });
+        EXPECT_EQ(MisesAJour(), avant + 1);
+        EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().texte;
+    }
 }
 
 } // namespace
