@@ -13,6 +13,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/ArbreSansLien.h"
 #include "platform/CodePage.h"
 #include "platform/Textes.h"
 
@@ -827,42 +828,29 @@ bool EstNomTemporaire(std::string_view nom)
 // file of this process's user, with one name, and no permission beyond the owner's reading and
 // writing (mkostemp's; the file gets its target's only just before it is renamed). Another
 // program's file of a like name (the pattern's letters are those of any word) usually has more.
-bool EstTemporaireDuProgramme(const std::string& nom, const struct stat& st)
+bool EstTemporaireDuProgramme(const EntreeSansLien& e)
 {
-    return S_ISREG(st.st_mode) && EstNomTemporaire(nom) && st.st_uid == ::geteuid() && st.st_nlink == 1 &&
-           (st.st_mode & 07177) == 0;
-}
-
-size_t SupprimeTemporairesSysteme(const std::string& dossier, int64_t avant, int profondeur)
-{
-    std::vector<std::string> noms;
-    if (!NomsDuDossier(dossier, noms))
-        return 0;
-    size_t supprimes = 0;
-    for (const std::string& nom : noms) {
-        const std::string chemin = dossier + "/" + nom;
-        struct stat st;
-        if (::lstat(chemin.c_str(), &st) != 0)
-            continue;
-        if (S_ISDIR(st.st_mode)) {
-            if (profondeur > 0)
-                supprimes += SupprimeTemporairesSysteme(chemin, avant, profondeur - 1);
-        } else if (EstTemporaireDuProgramme(nom, st) && Nanosecondes(st.st_mtim) < avant &&
-                   ::unlink(chemin.c_str()) == 0) {
-            ++supprimes;
-        }
-    }
-    return supprimes;
+    return e.genre == GenreEntree::Fichier && EstNomTemporaire(e.nom) && e.proprietaire == ::geteuid() &&
+           e.liens == 1 && (e.mode & 07177) == 0;
 }
 
 } // namespace
 
 size_t SupprimeTemporairesAbandonnes(std::string_view dossier, int64_t maintenant, int profondeur)
 {
-    std::string systeme = CheminSysteme(dossier);
-    while (systeme.size() > 1 && systeme.back() == '/')
-        systeme.pop_back();
-    return SupprimeTemporairesSysteme(systeme, maintenant - AgeTemporaireAbandonne, profondeur);
+    // Walked from a descriptor of the folder: no link is followed, and each file is removed from
+    // the folder it was seen in.
+    const RacineSansLien racine(dossier);
+    if (!racine.Valide())
+        return 0;
+    const int64_t avant = maintenant - AgeTemporaireAbandonne;
+    size_t supprimes = 0;
+    racine.Parcourt("", profondeur, [&](const EntreeSansLien& e) {
+        if (EstTemporaireDuProgramme(e) && e.dateModification < avant && ::unlinkat(e.dossier, e.nom.c_str(), 0) == 0)
+            ++supprimes;
+        return true;
+    });
+    return supprimes;
 }
 
 int64_t MaintenantFichiers()

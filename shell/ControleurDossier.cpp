@@ -70,9 +70,21 @@ std::string TControleurDossier::RepDossier() const
 void TControleurDossier::OuvreDossier(const std::string& repDossier)
 {
     gestionnaire_.reset();
-    // A theme installation cut short: rolled back or finished before anything reads the theme.
-    if (!RetablitInstallationTheme(JointChemin(repDossier, "system")))
+    // A theme installation cut short: rolled back or finished before anything reads the theme
+    // (left alone while another instance installs or settles one).
+    std::string detail;
+    switch (RetablitInstallationTheme(JointChemin(repDossier, "system"), &detail)) {
+    case RetablissementTheme::JournalRefuse:
+        plat::Messages().Avertissement(txf::TitreInformation,
+                                       AvecChemin(textes::themes::FmtInstallationNonReglee, detail));
+        break;
+    case RetablissementTheme::Inacheve:
         plat::Messages().Avertissement(txf::TitreInformation, textes::themes::InstallationInterrompue);
+        break;
+    case RetablissementTheme::Regle:
+    case RetablissementTheme::EnCours:
+        break;
+    }
     // The temporary files of saves cut short by a kill: the dossier's own (its system folder
     // holds the configuration, QRB, style-sheet and theme files) and dossiers.conf's.
     const int64_t ouverture = plat::MaintenantFichiers();

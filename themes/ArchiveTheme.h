@@ -31,8 +31,12 @@ inline constexpr long long MaxOctetsEntreeArchiveTheme = 64LL << 20;   // one fi
 inline constexpr long long MaxOctetsArchiveTheme = 256LL << 20;        // every file, unpacked
 inline constexpr int MaxNiveauxArchiveTheme = 32;                      // folders above a file
 // The dated folders "sauvegarde_theme_<date>" of a system folder that an installation leaves:
-// the most recent ones, the new one included.
+// the most recent ones that installations made (those holding MarqueSauvegardeTheme), the new
+// one included; the others are never removed.
 inline constexpr int SauvegardesThemeGardees = 3;
+// The file that an installation writes into the folder where it sets the dossier's files aside
+// (its backup once done): the mark of the backups it may remove.
+inline constexpr std::string_view MarqueSauvegardeTheme = ".sauvegarde-theme";
 
 enum class ResultatInstallationTheme {
     Installe,
@@ -43,7 +47,21 @@ enum class ResultatInstallationTheme {
     EntreeTropGrande,     // a file larger than MaxOctetsEntreeArchiveTheme
     ArchiveTropGrande,    // more than MaxOctetsArchiveTheme in all
     CheminTropProfond,    // a name below more than MaxNiveauxArchiveTheme folders
+    NomReserve,           // a top-level name of the installations' own: a backup "sauvegarde_theme_…",
+                          // a private folder or the journal (EstNomReserveInstallationTheme)
+    InstallationEnCours,  // another installation, or the settling of one, holds the dossier
+    JournalRefuse,        // an installation cut short could not be settled, its journal unreadable or
+                          // not of this program; nothing was changed (`echec` names the journal)
+    RemiseEnEtatInachevee,   // the files could not be put in place, nor could the dossier be put back
+                             // whole (or an installation cut short be settled): the next opening of
+                             // the dossier goes on (`echec` says what failed)
 };
+
+// True for the first component of a name in the system folder that installations keep for
+// themselves (letters compared without regard to case): the backups "sauvegarde_theme_…", the
+// private folders ".installation-theme-…", ".ancien-theme-…", ".suppression-theme-…" and the
+// journal ".installation-theme.journal".
+bool EstNomReserveInstallationTheme(std::string_view premierComposant);
 
 // What installing the archive would do, read from its directory and the dossier (nothing is
 // written): Installe when it may be installed, and how many files of the dossier it would
@@ -62,32 +80,47 @@ ExamenArchiveTheme ExamineArchiveTheme(std::string_view cheminArchive, std::stri
 // is removed) and its other files merged in, pictures of images that the archive does not hold
 // staying. What the dossier loses (the three folders, the files overwritten) is moved into a
 // dated folder "sauvegarde_theme_<date>" of the system folder, whose path `sauvegarde` gets
-// (empty when nothing was replaced); the oldest of these folders go, SauvegardesThemeGardees
-// staying. The moves are listed first in a journal of the system folder, so that an
-// installation cut short (the process killed) is rolled back or finished by
-// RetablitInstallationTheme; a failure before the end of the moves puts the dossier back as it
-// was. On EchecEcriture, `echec` gets the file that could not be written and why
+// (empty when nothing was replaced); the oldest of the backups that installations made go,
+// SauvegardesThemeGardees staying, the new one among them.
+// One installation or settling at a time per system folder: the folder's lock is held from the
+// start to the end (InstallationEnCours when another holds it); an installation cut short before
+// is settled first (RetablitInstallationTheme). The moves are listed first in a journal of the
+// system folder with the identity of each entry moved, so that an installation cut short (the
+// process killed) is rolled back or finished by RetablitInstallationTheme; a move whose source
+// is not the entry planned, or whose target is taken, fails the installation, and a failure
+// before the end of the moves puts the dossier back as it was. No link below the system folder
+// is followed. On EchecEcriture, `echec` gets the file that could not be written and why
 // (plat::CheminEtRaisonEchec). The installed files get the current date; "ANTICACHE" is renewed
 // in the newstrcss files that exist. The cost grows with the entries and their names' length.
 ResultatInstallationTheme InstalleArchiveTheme(std::string_view cheminArchive, std::string_view repSysteme,
                                                std::string* sauvegarde = nullptr, std::string* echec = nullptr);
 
-// Called when a dossier is opened: an installation of the system folder cut short is rolled
-// back (it had not moved every file) or finished, and the private folders it left are removed
-// (those of an older program, without a journal: files set aside are kept in a dated
-// "sauvegarde_theme_<date>" folder). False when a journal could not be read, a file could not
-// be moved back or the backups could not be tidied (the journal is then kept for the next
-// opening).
-bool RetablitInstallationTheme(std::string_view repSysteme);
+// What settling a system folder at the opening of its dossier came to.
+enum class RetablissementTheme {
+    Regle,           // nothing was left to settle, or all is settled now
+    EnCours,         // another installation or settling holds the folder: nothing was touched
+    JournalRefuse,   // the journal is no regular file, is unreadable, or names what no installation
+                     // of this program makes: nothing was changed, the journal stays
+    Inacheve,        // a file could not be moved back or removed: the journal stays for the next time
+};
+// Called when a dossier is opened, under the system folder's lock: an installation cut short is
+// rolled back (it had not moved every file: only the moves that the journal's identities prove
+// done are undone) or finished, and the private folders it left are removed (those without a
+// journal too; a set-aside folder holding files is kept as a dated "sauvegarde_theme_<date>"
+// folder). Only the installations' own names are acted on, never through a link; each step may
+// be cut short and run again. `detail` gets the journal's path (JournalRefuse) or the file that
+// failed and why (Inacheve). A lock that the file system cannot give is done without.
+RetablissementTheme RetablitInstallationTheme(std::string_view repSysteme, std::string* detail = nullptr);
 
 // Test seam: called before every file operation of an installation or its recovery (writes of
-// an entry's bytes say so); a non-zero result is the system error with which the operation
-// fails. Null: none.
+// an entry's bytes say so; each entry of a removal is one); a non-zero result is the system
+// error with which the operation fails. Null: none.
 enum class OperationInstallationTheme { Ecriture, Autre };
 using CrochetInstallationTheme = int (*)(OperationInstallationTheme);
 void FixeCrochetInstallationTheme(CrochetInstallationTheme crochet);
 
-// Gives every file of the folder and its sub-folders the current date and time.
+// Gives every file of the folder and its sub-folders the current date and time (links are
+// neither followed nor dated).
 void DateFichiersDossier(std::string_view repertoire);
 
 // "THEME" of the desktop theme's newstrcss: the archive last installed or saved.

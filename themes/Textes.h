@@ -49,6 +49,21 @@ inline constexpr std::string_view FmtCheminTropProfond =
 // %s: the archive's name, then the file and why it could not be written.
 inline constexpr std::string_view FmtEcritureImpossible =
     "Installation du thème <%s> impossible, écriture impossible dans %s ; le thème actuel est conservé"_ansi;
+inline constexpr std::string_view FmtNomReserve =
+    "Archive <%s> refusée : elle contient une sauvegarde ou un dossier de travail des installations de thème "
+    "(noms réservés sous system) ; le thème actuel est conservé"_ansi;
+inline constexpr std::string_view FmtInstallationEnCours =
+    "Installation du thème <%s> impossible : une autre installation de thème est en cours sur ce dossier ; "
+    "réessayez une fois celle-ci terminée"_ansi;
+// %s: the archive's name, then the journal's path.
+inline constexpr std::string_view FmtJournalRefuse =
+    "Installation du thème <%s> impossible : une installation de thème interrompue n'a pas pu être réglée, son "
+    "journal %s est illisible ou ne décrit pas une installation faite par cette version du programme ; rien n'a "
+    "été modifié"_ansi;
+// %s: the archive's name, then the file that failed and why.
+inline constexpr std::string_view FmtRemiseEnEtatInachevee =
+    "Installation du thème <%s> impossible (%s) : l'installation n'a pu être ni annulée ni terminée ; ses "
+    "fichiers restent sous system et elle sera reprise à la prochaine ouverture du dossier"_ansi;
 // Added to the question; %s: the number of files, their size, the number of backups kept.
 inline constexpr std::string_view FmtFichiersRemplaces =
     "\n\nFichiers du dossier remplacés par l'installation : %s (%s). Ils seront déplacés dans un dossier "
@@ -58,6 +73,11 @@ inline constexpr std::string_view FmtFichiersRemplaces =
 inline constexpr std::string_view InstallationInterrompue =
     "Une installation de thème interrompue n'a pu être ni annulée ni terminée : ses fichiers restent sous "
     "system et elle sera reprise à la prochaine ouverture du dossier"_ansi;
+// At the opening of a dossier; %s: the journal's path.
+inline constexpr std::string_view FmtInstallationNonReglee =
+    "Une installation de thème interrompue n'a pas pu être réglée : son journal %s est illisible ou ne décrit pas "
+    "une installation faite par cette version du programme. Rien n'a été modifié ; le journal est laissé en "
+    "place."_ansi;
 // Sizes in the question; %s: the number.
 inline constexpr std::string_view FmtKo = "%s Ko"_ansi;
 inline constexpr std::string_view FmtMo = "%s Mo"_ansi;

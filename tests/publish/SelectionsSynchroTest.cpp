@@ -126,7 +126,7 @@ TEST(SelectionsSynchro, SystemFileListFromTheDossier)
     EXPECT_TRUE(ListeFichiersSysteme((dir / "absent").string()).empty());
 }
 
-// The backups and private folders of theme installations are never published.
+// The backups, private folders and journal of theme installations are never published.
 TEST(SelectionsSynchro, SystemFileListLeavesTheThemeBackupsOut)
 {
     vttest::TempDir dir;
@@ -137,11 +137,17 @@ TEST(SelectionsSynchro, SystemFileListLeavesTheThemeBackupsOut)
         std::filesystem::create_directories(systeme / dossier / "images");
         vttest::WriteBytes(systeme / dossier / "images" / "a.png", "a");
     }
+    // The journal of an installation and the temporary file of its writing, in system\ itself
+    // (whose own files are never listed); a file of that name in a theme folder is the dossier's.
+    vttest::WriteBytes(systeme / ".installation-theme.journal", "installation-theme 2\n");
+    vttest::WriteBytes(systeme / "..installation-theme.journal.tmp-Ab12Cd", "installation-theme 2\n");
+    vttest::WriteBytes(systeme / "theme" / ".installation-theme.journal", "installation-theme 2\n");
     std::vector<std::string> chemins;
     for (const TFichierSysteme& f : ListeFichiersSysteme((dir / "compta").string()))
         chemins.push_back(f.chemin);
     std::sort(chemins.begin(), chemins.end());
-    EXPECT_EQ(chemins, (std::vector<std::string>{"sauvegarde\\images\\a.png", "theme\\images\\a.png"}));
+    EXPECT_EQ(chemins, (std::vector<std::string>{"sauvegarde\\images\\a.png", "theme\\.installation-theme.journal",
+                                                 "theme\\images\\a.png"}));
 }
 
 // "Fichiers modifiés de la journée" marks the rows of that day only; the erase option needs

@@ -12,11 +12,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Chaines.h"
+#include "dossier/DossierOuvert.h"
 #include "designer/GestionnaireFenetrePerso.h"
 #include "designer/TextesGestionnaire.h"
 #include "models/ScriptModele.h"
@@ -24,6 +26,7 @@
 #include "platform/Fichiers.h"
 #include "shell/CommandesFichiers.h"
 #include "shell/ControleurDossier.h"
+#include "shell/ParamProgramme.h"
 #include "shell/Textes.h"
 #include "shell/TextesDemarrage.h"
 #include "shell/TextesFichiers.h"
@@ -32,6 +35,7 @@
 #include "support/ProcessusEnfant.h"
 #include "support/TestSupport.h"
 #include "themes/ArchiveTheme.h"
+#include "themes/Textes.h"
 
 namespace {
 
@@ -170,9 +174,15 @@ TEST_F(ControleurDossier, OpeningDeletesTheTemporaryFilesOfInterruptedSaves)
         fs::permissions(f.chemin, fs::perms::owner_read | fs::perms::owner_write);
         fs::last_write_time(f.chemin, f.recent ? futur : ancien);
     }
-    // A folder and a symbolic link of the pattern are not files of a save.
+    // A folder and a symbolic link of the pattern are not files of a save; a link to a folder
+    // outside the dossier is not followed.
     fs::create_directories(crm / "system" / ".dossier.tmp-abcdef");
     fs::create_symlink(crm / "system" / "config.conf", crm / "system" / ".lien.tmp-abcdef");
+    const fs::path dehors = prog.path() / "dehors" / ".ailleurs.conf.tmp-a1B2c3";
+    vttest::WriteBytes((fs::create_directories(dehors.parent_path()), dehors), "reste");
+    fs::permissions(dehors, fs::perms::owner_read | fs::perms::owner_write);
+    fs::last_write_time(dehors, ancien);
+    fs::create_directory_symlink(dehors.parent_path(), crm / "system" / "ailleurs");
 
     ASSERT_EQ(controleur.ChargeConfiguration(parametres), TControleurDossier::EtatConfiguration::DossierOuvert);
     for (const auto& f : fichiers)
@@ -180,6 +190,7 @@ TEST_F(ControleurDossier, OpeningDeletesTheTemporaryFilesOfInterruptedSaves)
     EXPECT_TRUE(fs::is_directory(crm / "system" / ".dossier.tmp-abcdef"));
     EXPECT_TRUE(fs::is_symlink(crm / "system" / ".lien.tmp-abcdef"));
     EXPECT_TRUE(fs::is_regular_file(crm / "system" / "config.conf"));
+    EXPECT_TRUE(fs::exists(dehors));
 }
 
 namespace {
@@ -227,6 +238,59 @@ TEST_F(ControleurDossier, OpeningSettlesAThemeInstallationCutShort)
     for (const auto& e : fs::directory_iterator(systeme))
         EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
     EXPECT_TRUE(messages.messages.empty());
+}
+
+namespace {
+
+// Every entry below the folder, links not followed: relative path -> bytes ("/" for a folder,
+// "@" and its target for a link).
+std::map<std::string, std::string> Arbre(const fs::path& racine)
+{
+    std::map<std::string, std::string> arbre;
+    for (auto it = fs::recursive_directory_iterator(racine); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string nom = it->path().lexically_relative(racine).string();
+        if (it->is_symlink())
+            arbre[nom + "@"] = fs::read_symlink(it->path()).string();
+        else
+            arbre[nom + (it->is_directory() ? "/" : "")] = it->is_directory() ? "" : vttest::ReadBytes(it->path());
+    }
+    return arbre;
+}
+
+} // namespace
+
+// A dossier received with a hand-written journal of a theme installation (one naming the
+// screens' folder as its extracted files, or one naming a file through a link to a folder
+// outside): opening it changes nothing, inside the dossier or out, and says that the
+// installation could not be settled, naming the journal.
+TEST_F(ControleurDossier, OpeningWithAHandWrittenThemeJournalChangesNothing)
+{
+    const fs::path crm = base / "dossiers" / "crm";
+    const fs::path dehors = prog.path() / "dehors";
+    vttest::WriteBytes((fs::create_directories(dehors), dehors / "secret.txt"), "secret");
+    fs::create_directory_symlink(dehors, crm / "system" / "lien");
+    // Opened once before: what the opening itself records in the settings is done.
+    ASSERT_EQ(controleur.ChargeConfiguration(parametres), TControleurDossier::EtatConfiguration::DossierOuvert);
+    const std::string journaux[] = {
+        "installation-theme 1\nprepare\nconfig\n.ancien-theme-Ab12Cd\nsauvegarde_theme_2024-01-01_00-00-00\nfin\n",
+        "installation-theme 1\nprepare\n.installation-theme-Ab12Cd\n.ancien-theme-Ab12Cd\n"
+        "sauvegarde_theme_2024-01-01_00-00-00\nN x lien/secret.txt\nfin\n",
+    };
+    for (const std::string& journal : journaux) {
+        SCOPED_TRACE(journal);
+        vttest::WriteBytes(crm / "system" / ".installation-theme.journal", journal);
+        const auto avant = Arbre(crm);
+        messages.messages.clear();
+        ASSERT_EQ(controleur.ChargeConfiguration(parametres), TControleurDossier::EtatConfiguration::DossierOuvert);
+        EXPECT_EQ(Arbre(crm), avant);
+        EXPECT_EQ(vttest::ReadBytes(dehors / "secret.txt"), "secret");
+        const std::string chemin =
+            JoinChemin(shell::JointChemin(controleur.RepDossier(), "system"), ".installation-theme.journal");
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Avertissement);
+        EXPECT_EQ(messages.messages[0].texte, RemplaceTout(textes::themes::FmtInstallationNonReglee, "%s", chemin));
+        EXPECT_NE(messages.messages[0].texte.find("Rien n'a "), std::string::npos);
+    }
 }
 
 // Another instance of the program saves the dossier's files while this one starts on the dossier

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ArbreTheme.h"
 #include "FichiersTest.h"
 #include "platform/Fichiers.h"
 #include "support/ProcessusEnfant.h"
@@ -18,39 +19,14 @@
 #include "themes/ArchiveTheme.h"
 
 namespace fs = std::filesystem;
+using vttest::Arbre;
+using vttest::ArbreComparable;
+using vttest::EcritZip;
 using vttest::ReadBytes;
 using vttest::TempDir;
 
 namespace {
 
-
-// Every file below the folder: relative path -> bytes.
-std::map<std::string, std::string> Arbre(const fs::path& racine)
-{
-    std::map<std::string, std::string> arbre;
-    if (!fs::exists(racine))
-        return arbre;
-    for (const auto& e : fs::recursive_directory_iterator(racine))
-        arbre[fs::relative(e.path(), racine).string() + (e.is_directory() ? "/" : "")] =
-            e.is_directory() ? "" : ReadBytes(e.path());
-    return arbre;
-}
-
-// An archive of the given entries, stored (uncompressed) unless told.
-void EcritZip(const fs::path& chemin, const std::vector<std::pair<std::string, std::string>>& entrees,
-             zip_int32_t methode = ZIP_CM_STORE)
-{
-    int err = 0;
-    zip_t* z = zip_open(chemin.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    ASSERT_NE(z, nullptr);
-    for (const auto& [nom, contenu] : entrees) {
-        zip_source_t* s = zip_source_buffer(z, contenu.data(), contenu.size(), 0);
-        const zip_int64_t i = zip_file_add(z, nom.c_str(), s, ZIP_FL_ENC_RAW);
-        ASSERT_GE(i, 0) << nom;
-        zip_set_file_compression(z, static_cast<zip_uint64_t>(i), methode, 0);
-    }
-    ASSERT_EQ(zip_close(z), 0);
-}
 
 std::vector<std::string> NomsZip(const fs::path& chemin)
 {
@@ -118,10 +94,12 @@ TEST_F(ArchivesTheme, SauveEtInstalle)
     std::string sauvegarde;
     ASSERT_EQ(InstalleArchiveTheme(zip.string(), cible_.string(), &sauvegarde), ResultatInstallationTheme::Installe);
     auto arbre = Arbre(cible_);
-    // What the dossier lost, in the dated folder.
+    // What the dossier lost, in the dated folder with the mark of the installations' backups.
     const std::string nomSauvegarde = sauvegarde.substr(sauvegarde.find_last_of("\\/") + 1);
     EXPECT_EQ(nomSauvegarde.rfind("sauvegarde_theme_", 0), 0u) << sauvegarde;
-    EXPECT_EQ(Arbre(cible_ / nomSauvegarde), (std::map<std::string, std::string>{{"theme/", ""},
+    auto copie = Arbre(cible_ / nomSauvegarde);
+    EXPECT_EQ(copie.erase(std::string(MarqueSauvegardeTheme)), 1u);
+    EXPECT_EQ(copie, (std::map<std::string, std::string>{{"theme/", ""},
                                                                              {"theme/theme.conf", "ancien"},
                                                                              {"theme/seul.css", "disparait"},
                                                                              {"theme_mobile/", ""},
@@ -398,22 +376,6 @@ struct SansCrochet {
     ~SansCrochet() { FixeCrochetInstallationTheme(nullptr); }
 };
 
-// A dossier's tree compared across installations: the token renewed by each installation and
-// the date in the name of the backup it makes set aside.
-std::map<std::string, std::string> ArbreComparable(const fs::path& systeme)
-{
-    std::map<std::string, std::string> r;
-    for (const auto& [cle, valeur] : Arbre(systeme)) {
-        std::string nom = cle, octets = valeur;
-        if (nom.rfind("sauvegarde_theme_2", 0) == 0 && nom.rfind("sauvegarde_theme_2020", 0) != 0)
-            nom = "sauvegarde_theme_NOUVELLE" + nom.substr(nom.find('/') == std::string::npos ? nom.size() : nom.find('/'));
-        if (const size_t p = octets.find("ANTICACHE="); p != std::string::npos)
-            octets = octets.substr(0, p) + "ANTICACHE=*";
-        r[nom] = octets;
-    }
-    return r;
-}
-
 class InstallationsTheme : public ::testing::Test {
 protected:
     void SetUp() override
@@ -428,8 +390,11 @@ protected:
         vttest::Ecrit(origine_ / "images" / "garde.png", "garde");
         vttest::Ecrit(origine_ / "config" / "Ecran.qrb", "ecran du dossier");
         vttest::Ecrit(origine_ / "config.conf", "reglages");
-        for (const char* date : {"2020-01-01_10-00-00", "2020-01-02_10-00-00", "2020-01-02_10-00-00_2"})
-            vttest::Ecrit(origine_ / (std::string("sauvegarde_theme_") + date) / "theme" / "theme.conf", date);
+        for (const char* date : {"2020-01-01_10-00-00", "2020-01-02_10-00-00", "2020-01-02_10-00-00_2"}) {
+            const fs::path sauvegarde = origine_ / (std::string("sauvegarde_theme_") + date);
+            vttest::Ecrit(sauvegarde / "theme" / "theme.conf", date);
+            vttest::Ecrit(sauvegarde / std::string(MarqueSauvegardeTheme), "");
+        }
         fs::create_directories(t_ / "Themes");
         EcritZip(zip_, {{"theme/theme.conf", "nouveau"},
                         {"theme/newstrcss", "[CONFIGURATION]\r\nTHEME=Vert\r\nANTICACHE=2\r\n"},
@@ -491,7 +456,7 @@ TEST_F(InstallationsTheme, InterrompueParUnArretPuisRetablie)
             InstalleArchiveTheme(zip_.string(), essai.string());
         });
         ASSERT_TRUE(vttest::TueParSigkill(etat)) << "child ended with status " << etat;
-        ASSERT_TRUE(RetablitInstallationTheme(essai.string()));
+        ASSERT_EQ(RetablitInstallationTheme(essai.string()), RetablissementTheme::Regle);
         const auto apres = ArbreComparable(essai);
         if (apres == ancien) {
             ++anciens;
@@ -527,7 +492,7 @@ TEST_F(InstallationsTheme, OperationEchoueeLaisseLAncienOuLeNouveau)
         const ResultatInstallationTheme r = InstalleArchiveTheme(zip_.string(), essai.string(), nullptr, &echec);
         FixeCrochetInstallationTheme(nullptr);
         if (r == ResultatInstallationTheme::Installe) {
-            ASSERT_TRUE(RetablitInstallationTheme(essai.string()));
+            ASSERT_EQ(RetablitInstallationTheme(essai.string()), RetablissementTheme::Regle);
             EXPECT_EQ(ArbreComparable(essai), nouveau);
         } else {
             ++echecs;
@@ -574,7 +539,7 @@ TEST_F(InstallationsTheme, RestesSansJournal)
     vttest::Ecrit(essai / ".installation-theme-Ab12Cd" / "theme" / "theme.conf", "nouveau");
     vttest::Ecrit(essai / ".ancien-theme-Ef34Gh" / "images" / "x.png", "ancien x");
     fs::create_directories(essai / ".ancien-theme-Ij56Kl" / "vide");
-    ASSERT_TRUE(RetablitInstallationTheme(essai.string()));
+    ASSERT_EQ(RetablitInstallationTheme(essai.string()), RetablissementTheme::Regle);
     std::vector<std::string> noms;
     for (const auto& e : fs::directory_iterator(essai))
         if (e.path().filename().string().rfind("sauvegarde_theme_", 0) == 0)

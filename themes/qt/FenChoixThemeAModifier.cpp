@@ -42,6 +42,39 @@ std::string TexteTaille(long long octets)
                           {std::to_string(dixiemes / 10) + "," + std::to_string(dixiemes % 10)});
 }
 
+// Why the archive `nom` was not installed (`echec`: what InstalleArchiveTheme said of it).
+std::string TexteEchecInstallation(ResultatInstallationTheme r, const std::string& nom, const std::string& echec)
+{
+    const auto mo = [](long long octets) { return std::to_string(octets >> 20); };
+    switch (r) {
+    case ResultatInstallationTheme::Installe:
+    case ResultatInstallationTheme::ArchiveIllisible:
+        break;
+    case ResultatInstallationTheme::NomEntreeInvalide:
+        return RemplaceTout(tx::FmtNomEntreeInvalide, "%s", nom);
+    case ResultatInstallationTheme::EchecEcriture:
+        return echec.empty() ? RemplaceTout(tx::FmtEchecInstallation, "%s", nom)
+                             : plat::Complete(tx::FmtEcritureImpossible, {nom, echec});
+    case ResultatInstallationTheme::CheminTropProfond:
+        return plat::Complete(tx::FmtCheminTropProfond, {nom, std::to_string(MaxNiveauxArchiveTheme)});
+    case ResultatInstallationTheme::TropDEntrees:
+        return plat::Complete(tx::FmtTropDEntrees, {nom, std::to_string(MaxEntreesArchiveTheme)});
+    case ResultatInstallationTheme::EntreeTropGrande:
+        return plat::Complete(tx::FmtEntreeTropGrande, {nom, mo(MaxOctetsEntreeArchiveTheme)});
+    case ResultatInstallationTheme::ArchiveTropGrande:
+        return plat::Complete(tx::FmtArchiveTropGrande, {nom, mo(MaxOctetsArchiveTheme)});
+    case ResultatInstallationTheme::NomReserve:
+        return RemplaceTout(tx::FmtNomReserve, "%s", nom);
+    case ResultatInstallationTheme::InstallationEnCours:
+        return RemplaceTout(tx::FmtInstallationEnCours, "%s", nom);
+    case ResultatInstallationTheme::JournalRefuse:
+        return plat::Complete(tx::FmtJournalRefuse, {nom, echec});
+    case ResultatInstallationTheme::RemiseEnEtatInachevee:
+        return plat::Complete(tx::FmtRemiseEnEtatInachevee, {nom, echec});
+    }
+    return RemplaceTout(tx::FmtArchiveIllisible, "%s", nom);
+}
+
 } // namespace
 
 TFenChoixThemeAModifier::TFenChoixThemeAModifier(QWidget* proprietaire, TServicesFenPrinc& fenPrinc)
@@ -189,42 +222,13 @@ void TFenChoixThemeAModifier::btnInstallerThemeClick()
         RemplitListeArchives();
         fenPrinc_.MasqueAttente();
     }
-    const auto mo = [](long long octets) { return std::to_string(octets >> 20); };
-    switch (r) {
-    case ResultatInstallationTheme::Installe:
-        NomThemeCourant = archive.Nom;
-        AfficheThemeEnCours();
-        plat::Messages().Information(tx::TitreApplication, RemplaceTout(tx::FmtInstalle, "%s", archive.Nom));
-        break;
-    case ResultatInstallationTheme::ArchiveIllisible:
-        plat::Messages().Erreur(tx::TitreApplication, RemplaceTout(tx::FmtArchiveIllisible, "%s", archive.Nom));
-        break;
-    case ResultatInstallationTheme::NomEntreeInvalide:
-        plat::Messages().Erreur(tx::TitreApplication, RemplaceTout(tx::FmtNomEntreeInvalide, "%s", archive.Nom));
-        break;
-    case ResultatInstallationTheme::EchecEcriture:
-        plat::Messages().Erreur(tx::TitreApplication,
-                                echec.empty() ? RemplaceTout(tx::FmtEchecInstallation, "%s", archive.Nom)
-                                              : plat::Complete(tx::FmtEcritureImpossible, {archive.Nom, echec}));
-        break;
-    case ResultatInstallationTheme::CheminTropProfond:
-        plat::Messages().Erreur(tx::TitreApplication,
-                                plat::Complete(tx::FmtCheminTropProfond,
-                                               {archive.Nom, std::to_string(MaxNiveauxArchiveTheme)}));
-        break;
-    case ResultatInstallationTheme::TropDEntrees:
-        plat::Messages().Erreur(tx::TitreApplication, plat::Complete(tx::FmtTropDEntrees,
-                                                                     {archive.Nom, std::to_string(MaxEntreesArchiveTheme)}));
-        break;
-    case ResultatInstallationTheme::EntreeTropGrande:
-        plat::Messages().Erreur(tx::TitreApplication,
-                                plat::Complete(tx::FmtEntreeTropGrande, {archive.Nom, mo(MaxOctetsEntreeArchiveTheme)}));
-        break;
-    case ResultatInstallationTheme::ArchiveTropGrande:
-        plat::Messages().Erreur(tx::TitreApplication,
-                                plat::Complete(tx::FmtArchiveTropGrande, {archive.Nom, mo(MaxOctetsArchiveTheme)}));
-        break;
+    if (r != ResultatInstallationTheme::Installe) {
+        plat::Messages().Erreur(tx::TitreApplication, TexteEchecInstallation(r, archive.Nom, echec));
+        return;
     }
+    NomThemeCourant = archive.Nom;
+    AfficheThemeEnCours();
+    plat::Messages().Information(tx::TitreApplication, RemplaceTout(tx::FmtInstalle, "%s", archive.Nom));
 }
 
 void TFenChoixThemeAModifier::btnNouveauModeleClick()

@@ -34,6 +34,7 @@
 #include "inspector/qt/GrilleInspecteur.h"
 #include "inspector/qt/InspecteurObjets.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
+#include "platform/ArbreSansLien.h"
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "platform/Pompe.h"
@@ -484,6 +485,88 @@ TEST_F(FenetresTheme, ArchiveTropGrandeRefuseeAvantLaQuestion)
     EXPECT_EQ(messages_.messages.back().texte,
               plat::DepuisQString(QString::fromUtf8(
                   "Archive <Enorme> refusée : elle contient plus de 10000 fichiers ; le thème actuel est conservé")));
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"), "garde");
+}
+
+// An archive holding folders named as the installations' backups (or their other own names)
+// is refused by its directory before the question, saying why; the dossier's backups stay.
+TEST_F(FenetresTheme, ArchiveAuxNomsReservesRefuseeAvantLaQuestion)
+{
+    fs::create_directories(prog_.path() / "Themes");
+    {
+        int err = 0;
+        zip_t* z = zip_open((prog_.path() / "Themes" / "Piege.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        ASSERT_NE(z, nullptr);
+        ASSERT_GE(zip_file_add(z, "theme/theme.conf", zip_source_buffer(z, "t", 1, 0), 0), 0);
+        for (const char* nom : {"sauvegarde_theme_2999-01-01_00-00-01", "sauvegarde_theme_2999-01-01_00-00-02",
+                                "sauvegarde_theme_2999-01-01_00-00-03"})
+            ASSERT_GE(zip_dir_add(z, nom, 0), 0);
+        ASSERT_EQ(zip_close(z), 0);
+    }
+    Ecrit(sys_ / "theme" / "theme.conf", "garde");
+    Ecrit(sys_ / "sauvegarde_theme_2020-01-01_10-00-00" / "config.conf", "reglages");
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
+    vttest::Enfant<QCheckBox>(choix, "cacInstallerNouveauTheme")->click();
+    auto* cboThemesDisponibles = vttest::Enfant<QComboBox>(choix, "cboThemesDisponibles");
+    cboThemesDisponibles->setCurrentIndex(cboThemesDisponibles->findText(QStringLiteral("Piege")));
+    const size_t avant = messages_.messages.size();
+    vttest::Enfant<QPushButton>(choix, "btnInstallerTheme")->click();
+    ASSERT_EQ(messages_.messages.size(), avant + 1);
+    EXPECT_EQ(messages_.messages.back().genre, plat::GenreMessage::Erreur);
+    EXPECT_EQ(messages_.messages.back().texte,
+              plat::DepuisQString(QString::fromUtf8(
+                  "Archive <Piege> refusée : elle contient une sauvegarde ou un dossier de travail des installations "
+                  "de thème (noms réservés sous system) ; le thème actuel est conservé")));
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"), "garde");
+    EXPECT_EQ(ReadBytes(sys_ / "sauvegarde_theme_2020-01-01_10-00-00" / "config.conf"), "reglages");
+}
+
+// "Installer" while another instance installs into the dossier (it holds the system folder's
+// lock), then while a journal left in the dossier cannot be settled: each says so, and the
+// dossier is left as it was.
+TEST_F(FenetresTheme, InstallationOccupeeOuJournalNonRegle)
+{
+    fs::create_directories(prog_.path() / "Themes");
+    {
+        int err = 0;
+        zip_t* z = zip_open((prog_.path() / "Themes" / "Vert.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        ASSERT_NE(z, nullptr);
+        ASSERT_GE(zip_file_add(z, "theme/theme.conf", zip_source_buffer(z, "nouveau", 7, 0), 0), 0);
+        ASSERT_EQ(zip_close(z), 0);
+    }
+    Ecrit(sys_ / "theme" / "theme.conf", "garde");
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
+    vttest::Enfant<QCheckBox>(choix, "cacInstallerNouveauTheme")->click();
+    auto* liste = vttest::Enfant<QComboBox>(choix, "cboThemesDisponibles");
+    const auto installe = [&] {
+        liste->setCurrentIndex(liste->findText(QStringLiteral("Vert")));
+        messages_.reponses.push_back(true);
+        const size_t avant = messages_.messages.size();
+        vttest::Enfant<QPushButton>(choix, "btnInstallerTheme")->click();
+        EXPECT_EQ(messages_.messages.size(), avant + 2);
+        EXPECT_EQ(messages_.messages.back().genre, plat::GenreMessage::Erreur);
+        return messages_.messages.back().texte;
+    };
+    {
+        plat::RacineSansLien autreInstance(sys_.string());
+        ASSERT_TRUE(autreInstance.Verrouille());
+        EXPECT_EQ(installe(), plat::DepuisQString(QString::fromUtf8(
+                                  "Installation du thème <Vert> impossible : une autre installation de thème est en "
+                                  "cours sur ce dossier ; réessayez une fois celle-ci terminée")));
+    }
+    const std::string journal = "installation-theme 2\nannule\nconfig\n.ancien-theme-Ab12Cd\n"
+                                "sauvegarde_theme_2024-01-01_00-00-00\nfin\n";
+    Ecrit(sys_ / ".installation-theme.journal", journal);
+    const std::string chemin =
+        JoinChemin(JoinChemin(dossier_.DonneRepDossier(), "system"), ".installation-theme.journal");
+    EXPECT_EQ(installe(), plat::DepuisQString(QString::fromUtf8("Installation du thème <Vert> impossible : une "
+                                                               "installation de thème interrompue n'a pas pu être "
+                                                               "réglée, son journal ")) +
+                              chemin +
+                              plat::DepuisQString(QString::fromUtf8(
+                                  " est illisible ou ne décrit pas une installation faite par cette version du "
+                                  "programme ; rien n'a été modifié")));
+    EXPECT_EQ(ReadBytes(sys_ / ".installation-theme.journal"), journal);
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"), "garde");
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+// Trees and archives of the theme installation tests.
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/TestSupport.h"
+
+namespace vttest {
+
+// Every entry below the folder, links not followed: relative path ("/" ended for a folder,
+// "@" ended for a link, "|" for anything else) -> bytes (a link's target).
+inline std::map<std::string, std::string> Arbre(const std::filesystem::path& racine)
+{
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> arbre;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(racine, ec)))
+        return arbre;
+    for (auto it = fs::recursive_directory_iterator(racine); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string nom = it->path().lexically_relative(racine).string();
+        if (it->is_symlink())
+            arbre[nom + "@"] = fs::read_symlink(it->path()).string();
+        else if (it->is_directory())
+            arbre[nom + "/"] = "";
+        else if (it->is_regular_file())
+            arbre[nom] = ReadBytes(it->path());
+        else
+            arbre[nom + "|"] = "";   // a FIFO, never opened
+    }
+    return arbre;
+}
+
+// An archive of the given entries, stored (uncompressed) unless told.
+inline void EcritZip(const std::filesystem::path& chemin, const std::vector<std::pair<std::string, std::string>>& entrees,
+                     zip_int32_t methode = ZIP_CM_STORE)
+{
+    int err = 0;
+    zip_t* z = zip_open(chemin.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    ASSERT_NE(z, nullptr);
+    for (const auto& [nom, contenu] : entrees) {
+        zip_source_t* s = zip_source_buffer(z, contenu.data(), contenu.size(), 0);
+        const zip_int64_t i = zip_file_add(z, nom.c_str(), s, ZIP_FL_ENC_RAW);
+        ASSERT_GE(i, 0) << nom;
+        zip_set_file_compression(z, static_cast<zip_uint64_t>(i), methode, 0);
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+// A dossier's tree compared across installations: the token renewed by each installation and
+// the date in the name of the backup it makes (any not dated 2020 or before) set aside.
+inline std::map<std::string, std::string> ArbreComparable(const std::filesystem::path& systeme)
+{
+    std::map<std::string, std::string> r;
+    for (const auto& [cle, valeur] : Arbre(systeme)) {
+        std::string nom = cle, octets = valeur;
+        const std::string annee = nom.rfind("sauvegarde_theme_", 0) == 0 ? nom.substr(17, 4) : "";
+        if (annee > "2020" && annee < "2900")
+            nom = "sauvegarde_theme_NOUVELLE" + nom.substr(nom.find('/') == std::string::npos ? nom.size() : nom.find('/'));
+        if (const size_t p = octets.find("ANTICACHE="); p != std::string::npos)
+            octets = octets.substr(0, p) + "ANTICACHE=*";
+        r[nom] = octets;
+    }
+    return r;
+}
+
+} // namespace vttest

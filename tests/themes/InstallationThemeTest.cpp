@@ -1,0 +1,599 @@
+// Theme installations and their settling against kills, a second instance of the program and
+// hand-written journals: the dossier always holds the whole old theme or the whole new one,
+// and nothing outside the installation's own names is touched.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ArbreTheme.h"
+#include "FichiersTest.h"
+#include "platform/ArbreSansLien.h"
+#include "support/ProcessusEnfant.h"
+#include "support/TestSupport.h"
+#include "themes/ArchiveTheme.h"
+
+namespace fs = std::filesystem;
+using vttest::Arbre;
+using vttest::ArbreComparable;
+using vttest::ReadBytes;
+
+namespace {
+
+constexpr int DelaiMs = 60'000;
+
+// The test seams: counting the operations, killing the process at one of them.
+int gOperations = 0;
+int gOperationVisee = 0;
+int CompteOperations(OperationInstallationTheme)
+{
+    ++gOperations;
+    return 0;
+}
+int TueALOperation(OperationInstallationTheme)
+{
+    if (++gOperations == gOperationVisee)
+        ::kill(::getpid(), SIGKILL);
+    return 0;
+}
+
+struct SansCrochet {
+    ~SansCrochet() { FixeCrochetInstallationTheme(nullptr); }
+};
+
+// The operations of `corps`, run here.
+int Operations(const std::function<void()>& corps)
+{
+    gOperations = 0;
+    FixeCrochetInstallationTheme(CompteOperations);
+    corps();
+    FixeCrochetInstallationTheme(nullptr);
+    return gOperations;
+}
+
+// Runs `corps` in a child killed at its operation n; true when it was killed there.
+bool TueALaNieme(int n, const std::function<void()>& corps)
+{
+    const int etat = vttest::EtatEnfant([&] {
+        gOperations = 0;
+        gOperationVisee = n;
+        FixeCrochetInstallationTheme(TueALOperation);
+        corps();
+    });
+    return vttest::TueParSigkill(etat);
+}
+
+// The exit code of the child `pid` once it ended, within the delay (killed and -1 past it).
+int AttendEnfant(pid_t pid)
+{
+    for (int attente = 0; attente < DelaiMs; attente += 5) {
+        int etat = 0;
+        const pid_t fini = ::waitpid(pid, &etat, WNOHANG);
+        if (fini == pid)
+            return WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+        if (fini < 0)
+            return -1;
+        ::usleep(5000);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ADD_FAILURE() << "child " << pid << " did not end within " << DelaiMs << " ms";
+    return -1;
+}
+
+// Forks a child that runs `corps` and exits with its result; the child's pid.
+pid_t Lance(const std::function<int()>& corps)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(corps());
+    return pid;
+}
+
+// One byte from `fd` within the delay; false at the end of the pipe or when none came.
+bool Recoit(int fd)
+{
+    struct pollfd p{fd, POLLIN, 0};
+    char c;
+    return ::poll(&p, 1, DelaiMs) == 1 && ::read(fd, &c, 1) == 1;
+}
+
+// The two pipes between an installer child and the test.
+struct Canaux {
+    int versTest[2] = {-1, -1};
+    int versEnfant[2] = {-1, -1};
+    Canaux()
+    {
+        EXPECT_EQ(::pipe(versTest), 0);
+        EXPECT_EQ(::pipe(versEnfant), 0);
+    }
+    ~Canaux()
+    {
+        for (int fd : {versTest[0], versTest[1], versEnfant[0], versEnfant[1]})
+            ::close(fd);
+    }
+};
+
+// The installer child's side: at its operation gPause (or once the journal is written when
+// gPause is 0), tells the test and waits for its word.
+Canaux* gCanaux = nullptr;
+int gPause = 0;
+std::string gJournal;
+int PauseALOperation(OperationInstallationTheme)
+{
+    ++gOperations;
+    const bool pause = gPause > 0 ? gOperations == gPause : fs::exists(fs::symlink_status(gJournal));
+    if (pause && gCanaux) {
+        Canaux* c = gCanaux;
+        gCanaux = nullptr;
+        if (::write(c->versTest[1], "p", 1) != 1 || !Recoit(c->versEnfant[0]))
+            ::_exit(101);
+    }
+    return 0;
+}
+
+// An installer child paused as PauseALOperation says; its exit code is 10 + its result.
+pid_t LanceInstallateur(Canaux& canaux, int pause, const fs::path& zip, const fs::path& systeme)
+{
+    return Lance([&] {
+        gCanaux = &canaux;
+        gPause = pause;
+        gJournal = (systeme / ".installation-theme.journal").string();
+        gOperations = 0;
+        FixeCrochetInstallationTheme(PauseALOperation);
+        return 10 + static_cast<int>(InstalleArchiveTheme(zip.string(), systeme.string()));
+    });
+}
+
+// The first components of the system folder that installations keep for themselves.
+bool NomPrive(const std::string& chemin)
+{
+    return EstNomReserveInstallationTheme(chemin.substr(0, chemin.find_first_of("/@|")));
+}
+
+// The tree without those names, the token that ends an installation set aside.
+std::map<std::string, std::string> SansNomsPrives(const std::filesystem::path& systeme)
+{
+    auto arbre = ArbreComparable(systeme);
+    std::erase_if(arbre, [](const auto& e) { return NomPrive(e.first); });
+    return arbre;
+}
+
+// A folder outside the dossier: its files and its permissions.
+std::map<std::string, std::string> EtatDehors(const fs::path& dehors)
+{
+    auto etat = Arbre(dehors);
+    etat["(permissions)"] = std::to_string(static_cast<int>(fs::status(dehors).permissions()));
+    return etat;
+}
+
+// "<device> <inode> <birth>" of an entry.
+std::string Identite(const fs::path& chemin)
+{
+    const plat::RacineSansLien racine(chemin.parent_path().string());
+    plat::IdentiteEntree id;
+    EXPECT_NE(racine.Genre(chemin.filename().string(), &id), plat::GenreEntree::Absent) << chemin;
+    return std::to_string(id.peripherique) + " " + std::to_string(id.inode) + " " + std::to_string(id.naissance);
+}
+
+// A copy of a system folder that a kill cut short, whose journal names the copy's entries: each
+// identity it records becomes that of the copy's entry at the same place, so that settling the
+// copy does what settling the original would (the original stays as it is for the next copy).
+void CopieFidele(const fs::path& source, const fs::path& copie)
+{
+    fs::remove_all(copie);
+    fs::create_directories(copie);
+    fs::copy(source, copie, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    std::map<std::string, std::string> identites;
+    for (auto it = fs::recursive_directory_iterator(source); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path relatif = it->path().lexically_relative(source);
+        identites[Identite(source / relatif)] = Identite(copie / relatif);
+    }
+    const fs::path journal = copie / ".installation-theme.journal";
+    if (!fs::is_regular_file(fs::symlink_status(journal)))
+        return;
+    std::string texte = ReadBytes(journal), resultat;
+    for (size_t debut = 0; debut < texte.size();) {
+        const size_t fin = std::min(texte.find('\n', debut), texte.size());
+        std::string ligne = texte.substr(debut, fin - debut);
+        if (ligne.rfind("A ", 0) == 0 || ligne.rfind("N ", 0) == 0) {
+            size_t p = 2;
+            for (int champ = 0; champ < 3; ++champ)
+                p = ligne.find(' ', p) + 1;
+            const auto trouve = identites.find(ligne.substr(2, p - 3));
+            if (trouve != identites.end())
+                ligne = ligne.substr(0, 2) + trouve->second + ligne.substr(p - 1);
+        }
+        resultat += ligne + "\n";
+        debut = fin + 1;
+    }
+    vttest::WriteBytes(journal, resultat);
+}
+
+class InstallationSure : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The dossier: its theme, pictures (one in a sub-folder), its settings, a file only it
+        // has, three backups that installations made and one of an older program (no mark), and
+        // a link to a folder outside the dossier.
+        vttest::Ecrit(origine_ / "config.conf", "reglages du dossier");
+        vttest::Ecrit(origine_ / "seul.txt", "seulement au dossier");
+        vttest::Ecrit(origine_ / "theme" / "theme.conf", "ancien");
+        vttest::Ecrit(origine_ / "images" / "a.png", "ancien a");
+        vttest::Ecrit(origine_ / "images" / "sous" / "b.png", "ancien b");
+        for (const char* date : {"2020-01-01_10-00-00", "2020-01-02_10-00-00", "2020-01-03_10-00-00"})
+            Sauvegarde(origine_, date, true);
+        Sauvegarde(origine_, "2019-01-01_10-00-00", false);
+        vttest::Ecrit(dehors_ / "secret.txt", "secret");
+        fs::permissions(dehors_, fs::perms::owner_read | fs::perms::owner_exec);
+        fs::create_directory_symlink(dehors_, origine_ / "images" / "lien");
+        fs::create_directories(zip_.parent_path());
+        vttest::EcritZip(zip_,
+                         {{"theme/theme.conf", "nouveau"},
+                          {"images/sous/b.png", "nouveau b"},
+                          {"images/neuf/p.png", "p"},
+                          {"config.conf", "reglages du theme"}},
+                         ZIP_CM_DEFLATE);
+    }
+    void TearDown() override { fs::permissions(dehors_, fs::perms::owner_all); }
+
+    // A backup folder of that date, with the installations' mark or without.
+    static void Sauvegarde(const fs::path& systeme, const std::string& date, bool marque)
+    {
+        const fs::path dossier = systeme / ("sauvegarde_theme_" + date);
+        vttest::Ecrit(dossier / "theme.conf", date);
+        if (marque)
+            vttest::Ecrit(dossier / std::string(MarqueSauvegardeTheme), "");
+    }
+    // A fresh copy of the dossier's system folder (links copied as links).
+    fs::path Copie(const std::string& nom)
+    {
+        const fs::path copie = t_ / nom / "system";
+        fs::remove_all(copie.parent_path());
+        fs::create_directories(copie);
+        fs::copy(origine_, copie, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        return copie;
+    }
+    // The dossier once every installation and settling ended: the whole old theme or the whole
+    // new one, nothing of the installation left, nothing outside touched.
+    void AttendAncienOuNouveau(const fs::path& essai, int& anciens, int& nouveaux)
+    {
+        const auto apres = ArbreComparable(essai);
+        if (apres == ancien_)
+            ++anciens;
+        else if (apres == nouveau_)
+            ++nouveaux;
+        else
+            EXPECT_EQ(apres, nouveau_) << "neither the old theme nor the new one";
+        EXPECT_EQ(EtatDehors(dehors_), dehors0_);
+    }
+    // The tree of the new theme (installed into a copy) and of the old one.
+    void Reference()
+    {
+        ancien_ = ArbreComparable(origine_);
+        dehors0_ = EtatDehors(dehors_);
+        const fs::path reference = Copie("reference");
+        operations_ = Operations([&] {
+            EXPECT_EQ(InstalleArchiveTheme(zip_.string(), reference.string()), ResultatInstallationTheme::Installe);
+        });
+        nouveau_ = ArbreComparable(reference);
+    }
+
+    vttest::TempDir t_;
+    fs::path origine_ = t_ / "origine" / "system";
+    fs::path dehors_ = t_ / "dehors";
+    fs::path zip_ = t_ / "Themes" / "Vert.zip";
+    std::map<std::string, std::string> ancien_, nouveau_, dehors0_;
+    int operations_ = 0;
+};
+
+} // namespace
+
+// The new theme in place: the archive's files in, what they replaced in a new backup with the
+// mark, the oldest backup that an installation made pruned, the older program's kept.
+TEST_F(InstallationSure, NouveauThemeEtSauvegardes)
+{
+    Reference();
+    EXPECT_EQ(nouveau_.at("config.conf"), "reglages du theme");
+    EXPECT_EQ(nouveau_.at("seul.txt"), "seulement au dossier");
+    EXPECT_EQ(nouveau_.at("images/a.png"), "ancien a");
+    EXPECT_EQ(nouveau_.at("images/sous/b.png"), "nouveau b");
+    EXPECT_EQ(nouveau_.at("sauvegarde_theme_NOUVELLE/config.conf"), "reglages du dossier");
+    EXPECT_EQ(nouveau_.at("sauvegarde_theme_NOUVELLE/images/sous/b.png"), "ancien b");
+    EXPECT_EQ(nouveau_.count("sauvegarde_theme_NOUVELLE/" + std::string(MarqueSauvegardeTheme)), 1u);
+    EXPECT_EQ(nouveau_.count("sauvegarde_theme_2020-01-01_10-00-00/"), 0u);
+    EXPECT_EQ(nouveau_.count("sauvegarde_theme_2020-01-02_10-00-00/"), 1u);
+    EXPECT_EQ(nouveau_.count("sauvegarde_theme_2019-01-01_10-00-00/"), 1u);
+    EXPECT_EQ(nouveau_.at("images/lien@"), dehors_.string());
+    EXPECT_EQ(EtatDehors(dehors_), dehors0_);
+    for (const auto& [nom, octets] : nouveau_)
+        EXPECT_FALSE(NomPrive(nom) && nom.rfind("sauvegarde_theme_", 0) != 0) << nom;
+}
+
+// The installation killed at each of its operations, then the settling at the next opening
+// killed at each of its own (a kill inside a removal included), then settled again: always the
+// whole old theme or the whole new one.
+TEST_F(InstallationSure, ArretsDeLInstallationPuisDeSonReglement)
+{
+    SansCrochet sans;
+    Reference();
+    ASSERT_GT(operations_, 20);
+    int anciens = 0, nouveaux = 0, reglements = 0;
+    const fs::path coupee = t_ / "coupee" / "system";
+    const fs::path essai = t_ / "essai" / "system";
+    for (int n = 1; n <= operations_ && !HasFailure(); ++n) {
+        SCOPED_TRACE("installation killed at operation " + std::to_string(n) + " of " + std::to_string(operations_));
+        Copie("coupee");
+        ASSERT_TRUE(TueALaNieme(n, [&] { InstalleArchiveTheme(zip_.string(), coupee.string()); }));
+        CopieFidele(coupee, essai);
+        const int etapes = Operations([&] { EXPECT_EQ(RetablitInstallationTheme(essai.string()), RetablissementTheme::Regle); });
+        AttendAncienOuNouveau(essai, anciens, nouveaux);
+        for (int m = 1; m <= etapes && !HasFailure(); ++m) {
+            SCOPED_TRACE("settling killed at operation " + std::to_string(m) + " of " + std::to_string(etapes));
+            CopieFidele(coupee, essai);
+            ASSERT_TRUE(TueALaNieme(m, [&] { RetablitInstallationTheme(essai.string()); }));
+            ASSERT_EQ(RetablitInstallationTheme(essai.string()), RetablissementTheme::Regle);
+            AttendAncienOuNouveau(essai, anciens, nouveaux);
+            ++reglements;
+        }
+    }
+    EXPECT_GT(anciens, 0);
+    EXPECT_GT(nouveaux, 0);
+    EXPECT_GT(reglements, operations_);
+}
+
+// A move whose source is no longer the entry planned fails the installation, which puts the
+// dossier back instead of reporting it installed.
+TEST_F(InstallationSure, SourceDisparueFaitEchouerLInstallation)
+{
+    SansCrochet sans;
+    const fs::path essai = Copie("essai");
+    static fs::path systeme;
+    systeme = essai;
+    FixeCrochetInstallationTheme([](OperationInstallationTheme) {
+        if (fs::exists(systeme / ".installation-theme.journal") && fs::exists(systeme / "config.conf"))
+            fs::remove(systeme / "config.conf");
+        return 0;
+    });
+    std::string echec;
+    EXPECT_EQ(InstalleArchiveTheme(zip_.string(), essai.string(), nullptr, &echec),
+              ResultatInstallationTheme::EchecEcriture);
+    FixeCrochetInstallationTheme(nullptr);
+    EXPECT_NE(echec.find(essai.string()), std::string::npos) << echec;
+    auto attendu = Arbre(origine_);
+    attendu.erase("config.conf");
+    EXPECT_EQ(Arbre(essai), attendu);
+}
+
+// A second instance opens the dossier while the installation waits once its journal is
+// written: the settling leaves it alone, another installation is refused, and the first one
+// ends with the whole new theme.
+TEST_F(InstallationSure, UneAutreInstanceLaisseLInstallationEnCours)
+{
+    SansCrochet sans;
+    Reference();
+    const fs::path essai = Copie("essai");
+    Canaux canaux;
+    const pid_t installateur = LanceInstallateur(canaux, 0, zip_, essai);
+    ASSERT_GT(installateur, 0);
+    ASSERT_TRUE(Recoit(canaux.versTest[0])) << "no word from the installer once its journal was written";
+    const auto pendant = Arbre(essai);
+    EXPECT_EQ(pendant.count(".installation-theme.journal"), 1u);
+    EXPECT_EQ(RetablitInstallationTheme(essai.string()), RetablissementTheme::EnCours);
+    EXPECT_EQ(InstalleArchiveTheme(zip_.string(), essai.string()), ResultatInstallationTheme::InstallationEnCours);
+    EXPECT_EQ(Arbre(essai), pendant);
+    ASSERT_EQ(::write(canaux.versEnfant[1], "c", 1), 1);
+    EXPECT_EQ(AttendEnfant(installateur), 10 + static_cast<int>(ResultatInstallationTheme::Installe));
+    EXPECT_EQ(ArbreComparable(essai), nouveau_);
+}
+
+// The settling of another instance started at varied operations of an installer (seeded):
+// the installer's report is true to the dossier, which holds the whole old or new theme.
+TEST_F(InstallationSure, ReglementConcurrentAOperationsVariees)
+{
+    SansCrochet sans;
+    Reference();
+    int anciens = 0, nouveaux = 0;
+    for (unsigned graine = 1; graine <= 12 && !HasFailure(); ++graine) {
+        std::mt19937 tirage(graine);
+        const int pause = std::uniform_int_distribution<int>(1, operations_)(tirage);
+        SCOPED_TRACE("seed " + std::to_string(graine) + ", settling started at operation " + std::to_string(pause));
+        const fs::path essai = Copie("essai");
+        Canaux canaux;
+        const pid_t installateur = LanceInstallateur(canaux, pause, zip_, essai);
+        ASSERT_GT(installateur, 0);
+        ASSERT_TRUE(Recoit(canaux.versTest[0])) << "no word from the installer";
+        const pid_t reglement = Lance([&] { return 30 + static_cast<int>(RetablitInstallationTheme(essai.string())); });
+        ASSERT_EQ(::write(canaux.versEnfant[1], "c", 1), 1);
+        const int r = AttendEnfant(reglement) - 30;
+        EXPECT_TRUE(r == static_cast<int>(RetablissementTheme::EnCours) || r == static_cast<int>(RetablissementTheme::Regle))
+            << r;
+        const int installation = AttendEnfant(installateur) - 10;
+        AttendAncienOuNouveau(essai, anciens, nouveaux);
+        EXPECT_EQ(installation == static_cast<int>(ResultatInstallationTheme::Installe),
+                  ArbreComparable(essai) == nouveau_)
+            << "installer's result " << installation;
+    }
+    EXPECT_GT(nouveaux, 0);
+}
+
+// Only the backups that installations made are pruned, never the one just made, even when
+// backups of a later date came with the dossier; a folder that an older program made stays.
+TEST_F(InstallationSure, ElagueLesSeulesSauvegardesDesInstallations)
+{
+    const fs::path essai = Copie("essai");
+    for (const char* date : {"2999-01-01_00-00-01", "2999-01-01_00-00-02", "2999-01-01_00-00-03"})
+        Sauvegarde(essai, date, true);
+    std::string sauvegarde;
+    ASSERT_EQ(InstalleArchiveTheme(zip_.string(), essai.string(), &sauvegarde), ResultatInstallationTheme::Installe);
+    const std::string nouvelle = sauvegarde.substr(sauvegarde.find_last_of("\\/") + 1);
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(essai))
+        if (e.path().filename().string().rfind("sauvegarde_theme_", 0) == 0)
+            noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, (std::vector<std::string>{"sauvegarde_theme_2019-01-01_10-00-00", nouvelle,
+                                              "sauvegarde_theme_2999-01-01_00-00-02",
+                                              "sauvegarde_theme_2999-01-01_00-00-03"}));
+    EXPECT_EQ(ReadBytes(essai / nouvelle / "config.conf"), "reglages du dossier");
+}
+
+// An archive holding a name that installations keep for themselves is refused by its
+// directory, before the question and before anything is written.
+TEST_F(InstallationSure, ArchiveAuxNomsReservesRefusee)
+{
+    const fs::path essai = Copie("essai");
+    const auto avant = Arbre(essai);
+    const std::vector<std::pair<std::string, std::string>> trois = {
+        {"theme/theme.conf", "t"},
+        {"sauvegarde_theme_2999-01-01_00-00-01/", ""},
+        {"sauvegarde_theme_2999-01-01_00-00-02/", ""},
+        {"sauvegarde_theme_2999-01-01_00-00-03/", ""}};
+    const std::vector<std::pair<std::string, std::string>> cas[] = {
+        trois,
+        {{"SAUVEGARDE_THEME_2024-01-01_00-00-00/config.conf", "c"}},
+        {{".installation-theme-Ab12Cd/theme/theme.conf", "t"}},
+        {{".installation-theme.journal", "installation-theme 2\n"}},
+        {{".Ancien-Theme-Ab12Cd/config.conf", "c"}},
+        {{".suppression-theme-sauvegarde_theme_2020-01-01_10-00-00/x", "x"}},
+    };
+    for (const auto& entrees : cas) {
+        SCOPED_TRACE(entrees.back().first);
+        vttest::EcritZip(zip_, entrees);
+        EXPECT_EQ(ExamineArchiveTheme(zip_.string(), essai.string()).resultat, ResultatInstallationTheme::NomReserve);
+        EXPECT_EQ(InstalleArchiveTheme(zip_.string(), essai.string()), ResultatInstallationTheme::NomReserve);
+        EXPECT_EQ(Arbre(essai), avant);
+    }
+}
+
+namespace {
+
+// A journal of the earlier program's format.
+std::string JournalV1(const std::string& nouveaux, const std::string& deplacements)
+{
+    return "installation-theme 1\nprepare\n" + nouveaux + "\n.ancien-theme-Ab12Cd\nsauvegarde_theme_2024-01-01_00-00-00\n" +
+           deplacements + "fin\n";
+}
+
+// A journal of this program's format.
+std::string Journal(const std::string& phase, const std::string& nouveaux, const std::string& anciens,
+                    const std::string& sauvegarde, const std::string& deplacements)
+{
+    return "installation-theme 2\n" + phase + "\n" + nouveaux + "\n" + anciens + "\n" + sauvegarde + "\n" +
+           deplacements + "fin\n";
+}
+std::string Journal(const std::string& phase, const std::string& deplacements)
+{
+    return Journal(phase, ".installation-theme-Ab12Cd", ".ancien-theme-Ab12Cd", "sauvegarde_theme_2024-01-01_00-00-00",
+                   deplacements);
+}
+
+} // namespace
+
+// Journals written by hand into a dossier received from someone, settled at its opening: one
+// that names what no installation makes (the system folder itself, the screens' folder, another
+// suffix, a name climbing out), one of the earlier format, or one that is no regular file (a
+// FIFO is never waited on), is refused and nothing changes; one of proper names whose
+// identities prove nothing undoes nothing, and no link is ever followed (one of the end phase
+// renews the theme's token, as the end of an installation does).
+TEST_F(InstallationSure, JournauxEcritsALaMainSansEffet)
+{
+    vttest::Ecrit(origine_ / "config" / "Ecran.qrb", "ecran");
+    fs::create_directory_symlink(dehors_, origine_ / "lien");
+    const std::string secret = Identite(dehors_ / "secret.txt");
+    const std::string reglages = Identite(origine_ / "config.conf");
+    enum Attendu { Refuse, SansEffet };
+    struct Cas {
+        const char* nom;
+        std::function<void(const fs::path&)> prepare;
+        Attendu attendu;
+    };
+    const auto ecrit = [](std::string texte) {
+        return [texte](const fs::path& s) { vttest::Ecrit(s / ".installation-theme.journal", texte); };
+    };
+    const Cas cas[] = {
+        {"v1 nouveaux .", ecrit(JournalV1(".", "")), Refuse},
+        {"v1 nouveaux config", ecrit(JournalV1("config", "")), Refuse},
+        {"v1 N x config.conf", ecrit(JournalV1(".installation-theme-Ab12Cd", "N x config.conf\n")), Refuse},
+        {"v1 N x lien", ecrit(JournalV1(".installation-theme-Ab12Cd", "N x lien/secret.txt\n")), Refuse},
+        {"v2 nouveaux .", ecrit(Journal("prepare", ".", ".ancien-theme-Ab12Cd", "sauvegarde_theme_2024-01-01_00-00-00", "")),
+         Refuse},
+        {"v2 nouveaux ..", ecrit(Journal("annule", "..", ".ancien-theme-Ab12Cd", "sauvegarde_theme_2024-01-01_00-00-00", "")),
+         Refuse},
+        {"v2 nouveaux config",
+         ecrit(Journal("annule", "config", ".ancien-theme-Ab12Cd", "sauvegarde_theme_2024-01-01_00-00-00", "")), Refuse},
+        {"v2 anciens d'un autre suffixe",
+         ecrit(Journal("annule", ".installation-theme-Ab12Cd", ".ancien-theme-Zz99Yy", "sauvegarde_theme_2024-01-01_00-00-00",
+                       "")),
+         Refuse},
+        {"v2 sauvegarde config",
+         ecrit(Journal("valide", ".installation-theme-Ab12Cd", ".ancien-theme-Ab12Cd", "config", "")), Refuse},
+        {"v2 remonte", ecrit(Journal("prepare", "N " + reglages + " x ../config.conf\n")), Refuse},
+        {"v2 sous un nom prive", ecrit(Journal("prepare", "A " + reglages + " .ancien-theme-Ab12Cd/config.conf\n")), Refuse},
+        {"v2 antislash", ecrit(Journal("prepare", "N " + reglages + " x config\\..\\config.conf\n")), Refuse},
+        {"v2 sans fin", ecrit("installation-theme 2\nannule\n.installation-theme-Ab12Cd\n.ancien-theme-Ab12Cd\n"
+                              "sauvegarde_theme_2024-01-01_00-00-00\n"),
+         Refuse},
+        {"fifo", [](const fs::path& s) { ASSERT_EQ(::mkfifo((s / ".installation-theme.journal").c_str(), 0600), 0); },
+         Refuse},
+        {"dossier", [](const fs::path& s) { fs::create_directories(s / ".installation-theme.journal" / "x"); }, Refuse},
+        {"lien vers un journal", [&](const fs::path& s) {
+             vttest::Ecrit(t_ / "journal", Journal("annule", ""));
+             fs::create_symlink(t_ / "journal", s / ".installation-theme.journal");
+         },
+         Refuse},
+        {"v2 N x config.conf d'une autre identite", ecrit(Journal("prepare", "N 1 2 3 x config.conf\n")), SansEffet},
+        {"v2 N a travers un lien", ecrit(Journal("prepare", "N " + secret + " x lien/secret.txt\n")), SansEffet},
+        {"v2 A a travers un lien", [&](const fs::path& s) {
+             fs::create_directory_symlink(dehors_, s / ".ancien-theme-Ab12Cd");
+             ecrit(Journal("prepare", "A " + secret + " secret.txt\n"))(s);
+         },
+         SansEffet},
+        {"v2 nouveaux est un lien", [&](const fs::path& s) {
+             fs::create_directory_symlink(dehors_, s / ".installation-theme-Ab12Cd");
+             ecrit(Journal("annule", ""))(s);
+         },
+         SansEffet},
+        {"v2 anciens est un lien", [&](const fs::path& s) {
+             fs::create_directory_symlink(dehors_, s / ".ancien-theme-Ab12Cd");
+             ecrit(Journal("valide", ""))(s);
+         },
+         SansEffet},
+        {"restes qui sont des liens", [&](const fs::path& s) {
+             fs::create_directory_symlink(dehors_, s / ".installation-theme-Zz99Yy");
+             fs::create_directory_symlink(dehors_, s / ".ancien-theme-Zz99Yy");
+             fs::create_directory_symlink(dehors_, s / ".suppression-theme-sauvegarde_theme_2020-01-01_10-00-00");
+         },
+         SansEffet},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const fs::path essai = Copie("essai");
+        c.prepare(essai);
+        const auto avant = Arbre(essai);
+        const auto publics = SansNomsPrives(essai);
+        const auto dehors = EtatDehors(dehors_);
+        const pid_t pid = Lance([&] { return 30 + static_cast<int>(RetablitInstallationTheme(essai.string())); });
+        const int r = AttendEnfant(pid) - 30;
+        EXPECT_EQ(EtatDehors(dehors_), dehors);
+        if (c.attendu == Refuse) {
+            EXPECT_EQ(r, static_cast<int>(RetablissementTheme::JournalRefuse));
+            EXPECT_EQ(Arbre(essai), avant);
+        } else {
+            EXPECT_EQ(r, static_cast<int>(RetablissementTheme::Regle));
+            EXPECT_EQ(SansNomsPrives(essai), publics);
+            EXPECT_FALSE(fs::exists(fs::symlink_status(essai / ".installation-theme.journal")));
+        }
+    }
+}

@@ -1,0 +1,633 @@
+#include "themes/JournalInstallation.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <utility>
+
+#include "base/Chaines.h"
+#include "base/Identifiants.h"
+#include "dossier/DossierOuvert.h"
+#include "platform/CodePage.h"
+#include "platform/Fichiers.h"
+#include "platform/Horloge.h"
+#include "platform/Ini.h"
+#include "themes/Theme.h"
+
+namespace installation_theme {
+
+namespace {
+
+using plat::GenreEntree;
+using plat::ResultatDeplacement;
+
+constexpr std::string_view EnteteJournal = "installation-theme 2";
+constexpr long long MaxOctetsJournal = 64LL << 20;
+constexpr size_t LongueurSuffixe = 6;   // as mkdtemp's
+constexpr int ProfondeurSansBorne = 1 << 20;
+constexpr int EssaisNoms = 100;
+constexpr std::string_view ContenuMarque = "Dossier de sauvegarde d'une installation de theme\r\n";
+
+CrochetInstallationTheme gCrochet = nullptr;
+
+// ---- names
+
+bool EstAlphanumerique(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A suffix of the private folders: LongueurSuffixe letters or digits.
+bool EstSuffixe(std::string_view s)
+{
+    return s.size() == LongueurSuffixe && std::all_of(s.begin(), s.end(), EstAlphanumerique);
+}
+
+std::string NouveauSuffixe()
+{
+    static constexpr std::string_view Lettres = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device source;
+    std::uniform_int_distribution<size_t> tirage(0, Lettres.size() - 1);
+    std::string s;
+    for (size_t i = 0; i < LongueurSuffixe; ++i)
+        s += Lettres[tirage(source)];
+    return s;
+}
+
+// The suffix of a private folder's name of that prefix, or nothing.
+std::optional<std::string_view> SuffixePrive(std::string_view nom, std::string_view prefixe)
+{
+    if (!nom.starts_with(prefixe) || !EstSuffixe(nom.substr(prefixe.size())))
+        return std::nullopt;
+    return nom.substr(prefixe.size());
+}
+
+// Date and number of a backup folder's name ("sauvegarde_theme_<date>[_<n>]"), nothing for
+// another name.
+std::optional<std::pair<std::string, long>> CleSauvegarde(std::string_view nom)
+{
+    constexpr size_t LongueurDate = 19;   // 2024-01-31_12-00-00
+    if (!nom.starts_with(PrefixeSauvegarde) || nom.size() < PrefixeSauvegarde.size() + LongueurDate)
+        return std::nullopt;
+    const std::string_view date = nom.substr(PrefixeSauvegarde.size(), LongueurDate);
+    for (size_t i = 0; i < date.size(); ++i) {
+        const char attendu = i == 4 || i == 7 || i == 13 || i == 16 ? '-' : i == 10 ? '_' : '0';
+        if (attendu == '0' ? !(date[i] >= '0' && date[i] <= '9') : date[i] != attendu)
+            return std::nullopt;
+    }
+    std::string_view suite = nom.substr(PrefixeSauvegarde.size() + LongueurDate);
+    long n = 1;
+    if (!suite.empty()) {
+        if (suite.size() < 2 || suite.size() > 9 || suite[0] != '_' ||
+            suite.substr(1).find_first_not_of("0123456789") != std::string_view::npos)
+            return std::nullopt;
+        n = std::stol(std::string(suite.substr(1)));
+    }
+    return std::make_pair(std::string(date), n);
+}
+
+// A folder of backups being removed: the prefix and a backup's name.
+bool EstSuppression(std::string_view nom)
+{
+    return nom.starts_with(PrefixeSuppression) && CleSauvegarde(nom.substr(PrefixeSuppression.size()));
+}
+
+// A relative name of a journal's move: components neither empty, "." nor "..", without "\" or
+// a null byte, the first none of the installations' own.
+bool EstNomDeplacement(std::string_view nom)
+{
+    if (nom.empty() || nom.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos)
+        return false;
+    if (EstNomReserveInstallationTheme(nom.substr(0, nom.find('/'))))
+        return false;
+    for (size_t debut = 0; debut <= nom.size();) {
+        const size_t fin = std::min(nom.find('/', debut), nom.size());
+        const std::string_view c = nom.substr(debut, fin - debut);
+        if (c.empty() || c == "." || c == "..")
+            return false;
+        debut = fin + 1;
+    }
+    return true;
+}
+
+// The 8-bit path of a name of the system folder, for the messages.
+std::string CheminAffiche(const Chantier& c, std::string_view relatif)
+{
+    return JoinChemin(c.systeme, RemplaceTout(plat::NomDepuisSysteme(relatif), "/", "\\"));
+}
+
+// `echec` gets the path of `relatif` and why the last operation failed; false.
+bool Echoue(const Chantier& c, std::string_view relatif, std::string& echec)
+{
+    echec = plat::CheminEtRaisonEchec(CheminAffiche(c, relatif));
+    return false;
+}
+
+// ---- the journal's text
+
+std::string Echappe(std::string_view texte)
+{
+    static constexpr char Hexa[] = "0123456789ABCDEF";
+    std::string r;
+    r.reserve(texte.size());
+    for (const char c : texte) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == '%' || u == 0x7f) {
+            r += '%';
+            r += Hexa[u >> 4];
+            r += Hexa[u & 15];
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
+bool Desechappe(std::string_view texte, std::string& r)
+{
+    r.clear();
+    const auto hexa = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    };
+    for (size_t i = 0; i < texte.size(); ++i) {
+        if (texte[i] != '%') {
+            r += texte[i];
+            continue;
+        }
+        if (i + 2 >= texte.size())
+            return false;
+        const int h = hexa(texte[i + 1]), b = hexa(texte[i + 2]);
+        if (h < 0 || b < 0)
+            return false;
+        r += static_cast<char>(h * 16 + b);
+        i += 2;
+    }
+    return true;
+}
+
+constexpr std::string_view NomsPhases[] = {"prepare", "valide", "annule"};
+
+void EcritDeplacement(plat::EcritureTamponnee& e, const Deplacement& d)
+{
+    e.Ajoute(d.ancien ? "A " : "N ");
+    e.Ajoute(std::to_string(d.identite.peripherique) + " " + std::to_string(d.identite.inode) + " " +
+             std::to_string(d.identite.naissance) + " ");
+    if (!d.ancien) {
+        e.Ajoute(Echappe(d.nouveau));
+        e.Ajoute(" ");
+    }
+    e.Ajoute(Echappe(d.dossier));
+    e.Ajoute("\n");
+}
+
+template <class Entier>
+bool LitNombre(std::string_view texte, Entier& n)
+{
+    const char* fin = texte.data() + texte.size();
+    const auto [p, ec] = std::from_chars(texte.data(), fin, n);
+    return !texte.empty() && texte.size() <= 20 && ec == std::errc() && p == fin;
+}
+
+// The fields of a line, split at each space.
+std::vector<std::string_view> Champs(std::string_view ligne)
+{
+    std::vector<std::string_view> champs;
+    for (size_t debut = 0;;) {
+        const size_t fin = std::min(ligne.find(' ', debut), ligne.size());
+        champs.push_back(ligne.substr(debut, fin - debut));
+        if (fin == ligne.size())
+            return champs;
+        debut = fin + 1;
+    }
+}
+
+// One move's line: "A <identity> <name>" or "N <identity> <extracted name> <name>", the
+// identity being the device, inode and birth numbers.
+bool LitDeplacement(std::string_view ligne, Deplacement& d)
+{
+    const std::vector<std::string_view> champs = Champs(ligne);
+    d.ancien = champs[0] == "A";
+    if (!(d.ancien ? champs.size() == 5 : champs[0] == "N" && champs.size() == 6))
+        return false;
+    if (!LitNombre(champs[1], d.identite.peripherique) || !LitNombre(champs[2], d.identite.inode) ||
+        !LitNombre(champs[3], d.identite.naissance) || !Desechappe(champs.back(), d.dossier) ||
+        !EstNomDeplacement(d.dossier))
+        return false;
+    return d.ancien || (Desechappe(champs[4], d.nouveau) && EstNomDeplacement(d.nouveau));
+}
+
+// The lines of a text whose every line ends with "\n".
+bool Lignes(std::string_view texte, std::vector<std::string_view>& lignes)
+{
+    for (size_t debut = 0; debut < texte.size();) {
+        const size_t fin = texte.find('\n', debut);
+        if (fin == std::string_view::npos)
+            return false;
+        lignes.push_back(texte.substr(debut, fin - debut));
+        debut = fin + 1;
+    }
+    return true;
+}
+
+// The private names of a journal: exactly the installation's own, both folders of one suffix.
+bool NomsPrivesValides(const Journal& j)
+{
+    const auto suffixe = SuffixePrive(j.nouveaux, PrefixeNouveaux);
+    return suffixe && j.anciens == std::string(PrefixeAnciens) + std::string(*suffixe) &&
+           CleSauvegarde(j.sauvegarde).has_value();
+}
+
+bool AnalyseJournal(std::string_view texte, Journal& j)
+{
+    std::vector<std::string_view> lignes;
+    if (!Lignes(texte, lignes) || lignes.size() < 6 || lignes[0] != EnteteJournal || lignes.back() != "fin")
+        return false;
+    const auto phase = std::find(std::begin(NomsPhases), std::end(NomsPhases), lignes[1]);
+    if (phase == std::end(NomsPhases))
+        return false;
+    j = Journal{};
+    j.phase = static_cast<Phase>(phase - std::begin(NomsPhases));
+    if (!Desechappe(lignes[2], j.nouveaux) || !Desechappe(lignes[3], j.anciens) ||
+        !Desechappe(lignes[4], j.sauvegarde) || !NomsPrivesValides(j))
+        return false;
+    for (size_t i = 5; i + 1 < lignes.size(); ++i) {
+        Deplacement d;
+        if (!LitDeplacement(lignes[i], d))
+            return false;
+        j.deplacements.push_back(std::move(d));
+    }
+    return true;
+}
+
+// The journal, read only when it is a regular file of a bounded size, and only when it names
+// what an installation of this program makes.
+bool LitJournal(const Chantier& c, Journal& j)
+{
+    const auto texte = c.racine.LitFichier(NomJournal, MaxOctetsJournal);
+    return texte && AnalyseJournal(*texte, j);
+}
+
+bool SupprimeJournal(const Chantier& c, std::string& echec)
+{
+    if (Permis() && (c.racine.SupprimeFichier(NomJournal) || plat::DerniereErreurFichier() == ENOENT))
+        return true;
+    return Echoue(c, NomJournal, echec);
+}
+
+// ---- the moves
+
+struct Extremites {
+    std::string de, vers;
+};
+Extremites ExtremitesDe(const Journal& j, const Deplacement& d)
+{
+    return d.ancien ? Extremites{d.dossier, j.anciens + "/" + d.dossier}
+                    : Extremites{j.nouveaux + "/" + d.nouveau, d.dossier};
+}
+
+// Undoes, in the reverse order, the moves that were done: an entry goes back only when it is
+// the one recorded and its former place is free. What cannot be proven done is left.
+bool Recule(const Chantier& c, const Journal& j, std::string& echec)
+{
+    bool ok = true;
+    for (auto it = j.deplacements.rbegin(); it != j.deplacements.rend(); ++it) {
+        const Extremites x = ExtremitesDe(j, *it);
+        if (c.racine.Deplace(x.vers, x.de, &it->identite, true, PermisArbre) == ResultatDeplacement::Echec && ok)
+            ok = Echoue(c, x.de, echec);
+    }
+    return ok;
+}
+
+// ---- folders
+
+// True for a folder that holds no file, in its sub-folders neither (links count as files; the
+// mark of a set-aside folder does not). A folder that cannot be read wholly holds files.
+bool SansFichier(const Chantier& c, std::string_view dossier)
+{
+    bool fichier = false;
+    const bool complet = c.racine.Parcourt(dossier, ProfondeurSansBorne, [&](const plat::EntreeSansLien& e) {
+        const bool marque = e.profondeur == 0 && e.genre == GenreEntree::Fichier && e.nom == MarqueSauvegardeTheme;
+        fichier = e.genre != GenreEntree::Dossier && !marque;
+        return !fichier;
+    });
+    return complet && !fichier;
+}
+
+// A set-aside folder still holding files, renamed as a dated backup.
+bool GardeCommeSauvegarde(const Chantier& c, std::string_view dossier, std::string& echec)
+{
+    for (int essai = 0; essai < EssaisNoms; ++essai) {
+        const std::string nom = NomSauvegarde(c);
+        const ResultatDeplacement r = c.racine.Deplace(dossier, nom, nullptr, false, PermisArbre);
+        if (r == ResultatDeplacement::Fait)
+            return true;
+        if (r != ResultatDeplacement::CibleOccupee)
+            return Echoue(c, nom, echec);
+    }
+    plat::FixeErreurFichier(EEXIST);
+    return Echoue(c, dossier, echec);
+}
+
+// Removes a private folder (a real one only: another entry of that name is left alone).
+bool SupprimeDossierPrive(const Chantier& c, std::string_view nom, std::string& echec)
+{
+    if (c.racine.Genre(nom) != GenreEntree::Dossier || c.racine.Supprime(nom, PermisArbre))
+        return true;
+    return Echoue(c, nom, echec);
+}
+
+// A set-aside folder: removed when it holds no file, else kept as a backup.
+bool RangeDossierAncien(const Chantier& c, std::string_view nom, std::string& echec)
+{
+    if (c.racine.Genre(nom) != GenreEntree::Dossier)
+        return true;
+    if (!SansFichier(c, nom))
+        return GardeCommeSauvegarde(c, nom, echec);
+    return c.racine.Supprime(nom, PermisArbre) || Echoue(c, nom, echec);
+}
+
+// The end of a rolled-back installation: its private folders, then its journal.
+bool Nettoie(const Chantier& c, const Journal& j, std::string& echec)
+{
+    return SupprimeDossierPrive(c, j.nouveaux, echec) && RangeDossierAncien(c, j.anciens, echec) &&
+           SupprimeJournal(c, echec);
+}
+
+// The backups that installations made beyond the SauvegardesThemeGardees most recent go, the
+// one named `garde` always staying: each renamed first, so that one cut short is no backup any
+// more (the next settling removes it), then deleted.
+bool ElagueSauvegardes(const Chantier& c, std::string_view garde, std::string& echec)
+{
+    std::vector<std::pair<std::pair<std::string, long>, std::string>> sauvegardes;
+    int gardees = SauvegardesThemeGardees;
+    c.racine.Parcourt("", 0, [&](const plat::EntreeSansLien& e) {
+        const auto cle = CleSauvegarde(e.nom);
+        if (!cle || e.genre != GenreEntree::Dossier ||
+            c.racine.Genre(e.nom + "/" + std::string(MarqueSauvegardeTheme)) != GenreEntree::Fichier)
+            return true;
+        if (e.nom == garde)
+            --gardees;
+        else
+            sauvegardes.emplace_back(*cle, e.nom);
+        return true;
+    });
+    std::sort(sauvegardes.begin(), sauvegardes.end());
+    for (size_t i = 0; i + static_cast<size_t>(std::max(gardees, 0)) < sauvegardes.size(); ++i) {
+        const std::string ecarte = std::string(PrefixeSuppression) + sauvegardes[i].second;
+        if (!c.racine.Supprime(ecarte, PermisArbre) ||
+            c.racine.Deplace(sauvegardes[i].second, ecarte, nullptr, false, PermisArbre) != ResultatDeplacement::Fait)
+            return Echoue(c, sauvegardes[i].second, echec);
+        c.racine.Supprime(ecarte, PermisArbre);   // what stays goes at the next settling
+    }
+    return true;
+}
+
+// The dates of the installed files and a new "ANTICACHE" (failures passed over, as the
+// installation always did).
+void DateEtJeton(const Chantier& c)
+{
+    const int64_t maintenant = (plat::SecondesEpoch() / 2) * 2 * 1000000000LL;   // two-second steps
+    if (Permis())
+        for (std::string_view d : DossiersArchiveTheme)
+            if (c.racine.Genre(d) == GenreEntree::Dossier)
+                plat::DateFichiersSansLien(c.racine, d, maintenant);
+    const std::string jeton = GenereJetonAntiCache();
+    for (std::string_view d : {std::string_view("theme"), std::string_view("theme_mobile")}) {
+        const std::string fichier = std::string(d) + "/" + std::string(fichiers_theme::Parametres);
+        if (c.racine.Genre(fichier) == GenreEntree::Fichier && Permis())
+            plat::EcritCleIni(CheminAffiche(c, fichier), fichiers_theme::SectionConfiguration,
+                              fichiers_theme::CleAntiCache, jeton);
+    }
+}
+
+// What was set aside becomes the backup: under the name of the journal, or, when that is
+// taken, under another recorded in the journal before the rename.
+bool RangeAnciens(const Chantier& c, Journal& j, std::string* sauvegarde, std::string& echec)
+{
+    if (c.racine.Genre(j.anciens) != GenreEntree::Dossier)
+        return true;
+    if (SansFichier(c, j.anciens))
+        return c.racine.Supprime(j.anciens, PermisArbre) || Echoue(c, j.anciens, echec);
+    for (int essai = 0; essai < EssaisNoms; ++essai) {
+        if (c.racine.Genre(j.sauvegarde) != GenreEntree::Absent) {
+            j.sauvegarde = NomSauvegarde(c);
+            if (!EcritJournal(c, j))
+                return Echoue(c, NomJournal, echec);
+        }
+        const ResultatDeplacement r = c.racine.Deplace(j.anciens, j.sauvegarde, nullptr, false, PermisArbre);
+        if (r == ResultatDeplacement::Fait) {
+            if (sauvegarde)
+                *sauvegarde = CheminAffiche(c, j.sauvegarde);
+            return true;
+        }
+        if (r != ResultatDeplacement::CibleOccupee)
+            return Echoue(c, j.sauvegarde, echec);
+    }
+    plat::FixeErreurFichier(EEXIST);
+    return Echoue(c, j.sauvegarde, echec);
+}
+
+// The private folders that installations left without a journal (killed before writing it, or
+// of an older program): the extracted files and backups being removed go; a set-aside folder
+// goes when it holds no file, else it is kept as a backup. Only folders of the exact names;
+// failures are passed over (nothing is lost, the next settling tries again).
+void NettoieOrphelins(const Chantier& c)
+{
+    std::vector<std::string> noms;
+    c.racine.Parcourt("", 0, [&](const plat::EntreeSansLien& e) {
+        if (e.genre == GenreEntree::Dossier)
+            noms.push_back(e.nom);
+        return true;
+    });
+    std::string echec;
+    for (const std::string& nom : noms) {
+        if (SuffixePrive(nom, PrefixeNouveaux) || EstSuppression(nom))
+            c.racine.Supprime(nom, PermisArbre);
+        else if (SuffixePrive(nom, PrefixeAnciens))
+            RangeDossierAncien(c, nom, echec);
+    }
+}
+
+} // namespace
+
+bool Permis(OperationInstallationTheme operation)
+{
+    if (!gCrochet)
+        return true;
+    if (const int erreur = gCrochet(operation)) {
+        plat::FixeErreurFichier(erreur);
+        return false;
+    }
+    return true;
+}
+
+bool PermisArbre()
+{
+    return Permis();
+}
+
+bool CreeDossiersPrives(const Chantier& c, Journal& j)
+{
+    for (int essai = 0; essai < EssaisNoms; ++essai) {
+        const std::string suffixe = NouveauSuffixe();
+        j.nouveaux = std::string(PrefixeNouveaux) + suffixe;
+        j.anciens = std::string(PrefixeAnciens) + suffixe;
+        if (!Permis())
+            return false;
+        if (!c.racine.CreeDossier(j.nouveaux, 0700)) {
+            if (plat::DerniereErreurFichier() == EEXIST)
+                continue;
+            return false;
+        }
+        if (!Permis() || !c.racine.CreeDossier(j.anciens, 0777)) {
+            const int erreur = plat::DerniereErreurFichier();
+            c.racine.Supprime(j.nouveaux, PermisArbre);
+            if (erreur == EEXIST)
+                continue;   // the set-aside name is taken: another suffix
+            plat::FixeErreurFichier(erreur);
+            return false;
+        }
+        if (Permis() && c.racine.CreeFichier(j.anciens + "/" + std::string(MarqueSauvegardeTheme), ContenuMarque))
+            return true;
+        const int erreur = plat::DerniereErreurFichier();
+        SupprimeDossiersPrives(c, j);
+        plat::FixeErreurFichier(erreur);
+        return false;
+    }
+    plat::FixeErreurFichier(EEXIST);
+    return false;
+}
+
+void SupprimeDossiersPrives(const Chantier& c, const Journal& j)
+{
+    std::string echec;
+    SupprimeDossierPrive(c, j.nouveaux, echec);
+    SupprimeDossierPrive(c, j.anciens, echec);
+}
+
+std::string NomSauvegarde(const Chantier& c)
+{
+    const plat::HeureLocale h = plat::MaintenantLocal();
+    char date[32];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d_%02d-%02d-%02d", h.annee, h.mois, h.jour, h.heure, h.minute,
+                  h.seconde);
+    std::string nom = std::string(PrefixeSauvegarde) + date;
+    for (int n = 2; c.racine.Genre(nom) != GenreEntree::Absent; ++n)
+        nom = std::string(PrefixeSauvegarde) + date + "_" + std::to_string(n);
+    return nom;
+}
+
+bool NoteIdentites(const Chantier& c, Journal& j, std::string& echec)
+{
+    for (Deplacement& d : j.deplacements) {
+        const Extremites x = ExtremitesDe(j, d);
+        if (c.racine.Genre(x.de, &d.identite) == GenreEntree::Absent)
+            return Echoue(c, x.de, echec);
+    }
+    return true;
+}
+
+bool EcritJournal(const Chantier& c, const Journal& j)
+{
+    if (!Permis())
+        return false;
+    return plat::EcritFichierAtomique(CheminAffiche(c, NomJournal), [&](plat::EcritureTamponnee& e) {
+        e.Ajoute(EnteteJournal);
+        e.Ajoute("\n");
+        e.Ajoute(NomsPhases[static_cast<int>(j.phase)]);
+        e.Ajoute("\n");
+        for (const std::string* nom : {&j.nouveaux, &j.anciens, &j.sauvegarde}) {
+            e.Ajoute(Echappe(*nom));
+            e.Ajoute("\n");
+        }
+        for (const Deplacement& d : j.deplacements)
+            EcritDeplacement(e, d);
+        e.Ajoute("fin\n");
+    });
+}
+
+bool Avance(const Chantier& c, const Journal& j, std::string& echec)
+{
+    for (const Deplacement& d : j.deplacements) {
+        const Extremites x = ExtremitesDe(j, d);
+        const ResultatDeplacement r = c.racine.Deplace(x.de, x.vers, &d.identite, true, PermisArbre);
+        if (r == ResultatDeplacement::Fait)
+            continue;
+        if (r != ResultatDeplacement::Echec)
+            plat::FixeErreurFichier(r == ResultatDeplacement::SourceAutre ? ENOENT : EEXIST);
+        return Echoue(c, x.vers, echec);
+    }
+    return true;
+}
+
+bool Annule(const Chantier& c, Journal& j, std::string& echec)
+{
+    if (!Recule(c, j, echec))
+        return false;
+    j.phase = Phase::Annule;
+    if (!EcritJournal(c, j))
+        return Echoue(c, NomJournal, echec);
+    return Nettoie(c, j, echec);
+}
+
+bool Termine(const Chantier& c, Journal& j, std::string* sauvegarde, std::string& echec)
+{
+    DateEtJeton(c);
+    return RangeAnciens(c, j, sauvegarde, echec) && ElagueSauvegardes(c, j.sauvegarde, echec) &&
+           SupprimeDossierPrive(c, j.nouveaux, echec) && SupprimeJournal(c, echec);
+}
+
+RetablissementTheme Regle(const Chantier& c, std::string* detail)
+{
+    const GenreEntree genre = c.racine.Genre(NomJournal);
+    if (genre != GenreEntree::Absent) {
+        Journal j;
+        if (genre != GenreEntree::Fichier || !LitJournal(c, j)) {
+            if (detail)
+                *detail = CheminAffiche(c, NomJournal);
+            return RetablissementTheme::JournalRefuse;
+        }
+        std::string echec;
+        const bool ok = j.phase == Phase::Prepare  ? Annule(c, j, echec)
+                        : j.phase == Phase::Valide ? Termine(c, j, nullptr, echec)
+                                                   : Nettoie(c, j, echec);
+        if (!ok) {
+            if (detail)
+                *detail = echec;
+            return RetablissementTheme::Inacheve;
+        }
+    }
+    NettoieOrphelins(c);
+    return RetablissementTheme::Regle;
+}
+
+} // namespace installation_theme
+
+bool EstNomReserveInstallationTheme(std::string_view premierComposant)
+{
+    using namespace installation_theme;
+    for (std::string_view prefixe : {PrefixeSauvegarde, std::string_view(".installation-theme"), PrefixeAnciens,
+                                     PrefixeSuppression})
+        if (premierComposant.size() >= prefixe.size() &&
+            plat::EgalSansCasse(premierComposant.substr(0, prefixe.size()), prefixe))
+            return true;
+    return false;
+}
+
+RetablissementTheme RetablitInstallationTheme(std::string_view repSysteme, std::string* detail)
+{
+    plat::RacineSansLien racine(repSysteme);
+    if (!racine.Valide())
+        return RetablissementTheme::Regle;   // no system folder: nothing was installed there
+    if (!racine.Verrouille() && plat::DerniereErreurFichier() == EWOULDBLOCK)
+        return RetablissementTheme::EnCours;
+    return installation_theme::Regle({racine, std::string(repSysteme)}, detail);
+}
+
+void FixeCrochetInstallationTheme(CrochetInstallationTheme crochet)
+{
+    installation_theme::gCrochet = crochet;
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The journal of a theme installation and the steps it governs, for themes/ArchiveTheme.cpp.
+//
+// An installation works in the system folder under its lock, with two private folders named by
+// one suffix: the archive's files extracted into PrefixeNouveaux + suffix, the dossier's files
+// set aside into PrefixeAnciens + suffix (which holds MarqueSauvegardeTheme from the start).
+// Before its first move it writes the journal: the moves, each with the identity of the entry
+// that moves, in the phase Prepare. Phases are written before they act:
+//  - Prepare: moves may be in progress. Settling it undoes, in reverse order, only the moves that
+//    identities prove done, then writes Annule.
+//  - Valide: every move is done; only the end is left (dates, "ANTICACHE", the backup, the
+//    pruning of old backups, the removal of the extracted files, the journal).
+//  - Annule: every move is undone; only the removal of the private folders and the journal is
+//    left (a set-aside folder still holding files is kept as a backup).
+// Nothing is deleted before Valide or Annule is written, so that an identity freed by a deletion
+// is never matched later. Every step may be cut short and run again.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ArbreSansLien.h"
+#include "themes/ArchiveTheme.h"
+
+namespace installation_theme {
+
+// The private folders of an installation, its journal, and the backups.
+inline constexpr std::string_view PrefixeNouveaux = ".installation-theme-";   // the archive's files
+inline constexpr std::string_view PrefixeAnciens = ".ancien-theme-";          // the dossier's, set aside
+inline constexpr std::string_view PrefixeSuppression = ".suppression-theme-"; // a backup being removed
+inline constexpr std::string_view PrefixeSauvegarde = "sauvegarde_theme_";
+inline constexpr std::string_view NomJournal = ".installation-theme.journal";
+
+// The test seam (FixeCrochetInstallationTheme): false, with the error set, when it refuses the
+// operation about to be done.
+bool Permis(OperationInstallationTheme operation = OperationInstallationTheme::Autre);
+// Permis() for the platform's tree operations.
+bool PermisArbre();
+
+// One rename: `ancien` moves `dossier` of the system folder to the same name below the
+// set-aside folder; otherwise `nouveau` below the extracted folder moves to `dossier`. System
+// names, "/" separated; `identite` is that of the entry that moves.
+struct Deplacement {
+    bool ancien = false;
+    plat::IdentiteEntree identite;
+    std::string nouveau;
+    std::string dossier;
+};
+
+enum class Phase { Prepare, Valide, Annule };
+
+struct Journal {
+    Phase phase = Phase::Prepare;
+    std::string nouveaux, anciens, sauvegarde;   // names in the system folder
+    std::vector<Deplacement> deplacements;
+};
+
+// The system folder held by an installation or a settling: open, locked, and its 8-bit path.
+struct Chantier {
+    const plat::RacineSansLien& racine;
+    std::string systeme;
+};
+
+// Makes both private folders of a new installation, with a suffix free for both, and the mark
+// of the set-aside folder; sets j.nouveaux and j.anciens. False (error set) when they cannot be
+// made (nothing is left then).
+bool CreeDossiersPrives(const Chantier& c, Journal& j);
+// Removes both private folders of an installation that failed before its journal was written.
+void SupprimeDossiersPrives(const Chantier& c, const Journal& j);
+// A dated backup name "sauvegarde_theme_<date>[_<n>]" free in the system folder.
+std::string NomSauvegarde(const Chantier& c);
+// Records the identity of every entry the moves take; false (`echec` set) when one is missing.
+bool NoteIdentites(const Chantier& c, Journal& j, std::string& echec);
+// Writes the journal in one step (Permis first); false (error set) leaves the former one.
+bool EcritJournal(const Chantier& c, const Journal& j);
+// The moves, in order, each only when its source is the entry planned and its target is free;
+// false (`echec`: the target and why) at the first that is not done.
+bool Avance(const Chantier& c, const Journal& j, std::string& echec);
+// Undoes what the moves did and removes the private folders and the journal (Prepare → Annule);
+// false (`echec` set, journal kept) when something could not be moved back or removed.
+bool Annule(const Chantier& c, Journal& j, std::string& echec);
+// The end of an installation whose every move is done (phase Valide); `sauvegarde` gets the
+// backup's path when this call made it. False (`echec` set, journal kept) when a step failed.
+bool Termine(const Chantier& c, Journal& j, std::string* sauvegarde, std::string& echec);
+// Settles what an installation cut short left, the folder being held: its journal, then the
+// private folders left without one.
+RetablissementTheme Regle(const Chantier& c, std::string* detail);
+
+} // namespace installation_theme
