@@ -1,8 +1,10 @@
 #pragma once
 // Trees and archives of the theme installation tests.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -10,8 +12,28 @@
 #include <vector>
 
 #include "support/TestSupport.h"
+#include "themes/ArchiveTheme.h"
 
 namespace vttest {
+
+// The test seams of the installation: counting the operations, killing the process at the
+// operation gOperationVisee; SansCrochet removes the seam when it goes.
+inline int gOperations = 0;
+inline int gOperationVisee = 0;
+inline int CompteOperations(OperationInstallationTheme)
+{
+    ++gOperations;
+    return 0;
+}
+inline int TueALOperation(OperationInstallationTheme)
+{
+    if (++gOperations == gOperationVisee)
+        ::kill(::getpid(), SIGKILL);
+    return 0;
+}
+struct SansCrochet {
+    ~SansCrochet() { FixeCrochetInstallationTheme(nullptr); }
+};
 
 // Every entry below the folder, links not followed: relative path ("/" ended for a folder,
 // "@" ended for a link, "|" for anything else) -> bytes (a link's target).

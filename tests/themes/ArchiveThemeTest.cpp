@@ -348,21 +348,13 @@ TEST_F(ArchivesTheme, ProfondeurDesNomsBornee)
 
 namespace {
 
-// The test seams of the installation: counting the operations, killing the process at one of
-// them, failing one of them, or every write of an entry's bytes as on a full disk.
-int gOperations = 0;
-int gOperationVisee = 0;
-int CompteOperations(OperationInstallationTheme)
-{
-    ++gOperations;
-    return 0;
-}
-int TueALOperation(OperationInstallationTheme)
-{
-    if (++gOperations == gOperationVisee)
-        ::kill(::getpid(), SIGKILL);
-    return 0;
-}
+using vttest::CompteOperations;
+using vttest::gOperations;
+using vttest::gOperationVisee;
+using vttest::SansCrochet;
+using vttest::TueALOperation;
+
+// Seams failing one operation, or every write of an entry's bytes as on a full disk.
 int EchoueALOperation(OperationInstallationTheme)
 {
     return ++gOperations == gOperationVisee ? EIO : 0;
@@ -371,10 +363,6 @@ int DisquePlein(OperationInstallationTheme operation)
 {
     return operation == OperationInstallationTheme::Ecriture ? ENOSPC : 0;
 }
-
-struct SansCrochet {
-    ~SansCrochet() { FixeCrochetInstallationTheme(nullptr); }
-};
 
 class InstallationsTheme : public ::testing::Test {
 protected:

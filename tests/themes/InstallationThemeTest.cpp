@@ -32,24 +32,11 @@ namespace {
 
 constexpr int DelaiMs = 60'000;
 
-// The test seams: counting the operations, killing the process at one of them.
-int gOperations = 0;
-int gOperationVisee = 0;
-int CompteOperations(OperationInstallationTheme)
-{
-    ++gOperations;
-    return 0;
-}
-int TueALOperation(OperationInstallationTheme)
-{
-    if (++gOperations == gOperationVisee)
-        ::kill(::getpid(), SIGKILL);
-    return 0;
-}
-
-struct SansCrochet {
-    ~SansCrochet() { FixeCrochetInstallationTheme(nullptr); }
-};
+using vttest::CompteOperations;
+using vttest::gOperations;
+using vttest::gOperationVisee;
+using vttest::SansCrochet;
+using vttest::TueALOperation;
 
 // The operations of `corps`, run here.
 int Operations(const std::function<void()>& corps)
