@@ -310,8 +310,12 @@ TEST_F(InstallationSure, NouveauThemeEtSauvegardes)
 
 // The installation killed at each of its operations, then the settling at the next opening
 // killed at each of its own (a kill inside a removal included), then settled again: always the
-// whole old theme or the whole new one.
-TEST_F(InstallationSure, ArretsDeLInstallationPuisDeSonReglement)
+// whole old theme or the whole new one. The kills of the installation are dealt among
+// ArretsParts tests (every ArretsParts-th operation each), which test shards run apart.
+constexpr int ArretsParts = 4;
+class ArretsInstallation : public InstallationSure, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ArretsInstallation, ArretsDeLInstallationPuisDeSonReglement)
 {
     SansCrochet sans;
     Reference();
@@ -319,7 +323,7 @@ TEST_F(InstallationSure, ArretsDeLInstallationPuisDeSonReglement)
     int anciens = 0, nouveaux = 0, reglements = 0;
     const fs::path coupee = t_ / "coupee" / "system";
     const fs::path essai = t_ / "essai" / "system";
-    for (int n = 1; n <= operations_ && !HasFailure(); ++n) {
+    for (int n = 1 + GetParam(); n <= operations_ && !HasFailure(); n += ArretsParts) {
         SCOPED_TRACE("installation killed at operation " + std::to_string(n) + " of " + std::to_string(operations_));
         Copie("coupee");
         ASSERT_TRUE(TueALaNieme(n, [&] { InstalleArchiveTheme(zip_.string(), coupee.string()); }));
@@ -337,8 +341,9 @@ TEST_F(InstallationSure, ArretsDeLInstallationPuisDeSonReglement)
     }
     EXPECT_GT(anciens, 0);
     EXPECT_GT(nouveaux, 0);
-    EXPECT_GT(reglements, operations_);
+    EXPECT_GT(reglements, operations_ / ArretsParts);
 }
+INSTANTIATE_TEST_SUITE_P(Parts, ArretsInstallation, ::testing::Range(0, ArretsParts));
 
 // A move whose source is no longer the entry planned fails the installation, which puts the
 // dossier back instead of reporting it installed.
