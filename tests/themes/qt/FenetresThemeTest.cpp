@@ -122,6 +122,35 @@ protected:
         return trouves.isEmpty() ? nullptr : trouves.first();
     }
 
+    // The theme archive `nom`.zip in the program's Themes folder: these files (stored), these folders.
+    void Archive(const std::string& nom, const std::vector<std::pair<std::string, std::string>>& fichiers,
+                 const std::vector<std::string>& dossiers = {})
+    {
+        int err = 0;
+        zip_t* z = zip_open((prog_.path() / "Themes" / (nom + ".zip")).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        ASSERT_NE(z, nullptr);
+        for (const auto& [n, octets] : fichiers) {
+            const zip_int64_t i = zip_file_add(z, n.c_str(), zip_source_buffer(z, octets.data(), octets.size(), 0), 0);
+            ASSERT_GE(i, 0);
+            zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
+        }
+        for (const std::string& d : dossiers)
+            ASSERT_GE(zip_dir_add(z, d.c_str(), 0), 0);
+        ASSERT_EQ(zip_close(z), 0);
+    }
+
+    // "Installer" pressed on the archive `nom` in the chooser, its install box ticked first.
+    static void Installe(TFenChoixThemeAModifier& choix, const char* nom)
+    {
+        auto* installer = vttest::Enfant<QCheckBox>(choix, "cacInstallerNouveauTheme");
+        if (!installer->isChecked())
+            installer->click();
+        auto* liste = vttest::Enfant<QComboBox>(choix, "cboThemesDisponibles");
+        liste->setCurrentIndex(liste->findText(QString::fromUtf8(nom)));
+        ASSERT_GE(liste->currentIndex(), 0) << nom;
+        vttest::Enfant<QPushButton>(choix, "btnInstallerTheme")->click();
+    }
+
     vttest::TempDir prog_, tmp_, base_;
     Variable home_{"VANTORTOOL_HOME", prog_.str()};
     Variable tmpVar_{"TMP", tmp_.str()};
@@ -461,25 +490,14 @@ TEST_F(FenetresTheme, ModeleEnregistreEtInstalle)
 // An archive past the bounds is refused by its directory before the question, naming the bound.
 TEST_F(FenetresTheme, ArchiveTropGrandeRefuseeAvantLaQuestion)
 {
-    fs::create_directories(prog_.path() / "Themes");
-    {
-        int err = 0;
-        zip_t* z = zip_open((prog_.path() / "Themes" / "Enorme.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-        ASSERT_NE(z, nullptr);
-        for (long long i = 0; i <= MaxEntreesArchiveTheme; ++i) {
-            const zip_int64_t n = zip_file_add(z, ("images/i" + std::to_string(i)).c_str(), zip_source_buffer(z, "", 0, 0), 0);
-            ASSERT_GE(n, 0);
-            zip_set_file_compression(z, static_cast<zip_uint64_t>(n), ZIP_CM_STORE, 0);
-        }
-        ASSERT_EQ(zip_close(z), 0);
-    }
+    std::vector<std::pair<std::string, std::string>> fichiers;
+    for (long long i = 0; i <= MaxEntreesArchiveTheme; ++i)
+        fichiers.emplace_back("images/i" + std::to_string(i), "");
+    Archive("Enorme", fichiers);
     Ecrit(sys_ / "theme" / "theme.conf", "garde");
     TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
-    vttest::Enfant<QCheckBox>(choix, "cacInstallerNouveauTheme")->click();
-    auto* cboThemesDisponibles = vttest::Enfant<QComboBox>(choix, "cboThemesDisponibles");
-    cboThemesDisponibles->setCurrentIndex(cboThemesDisponibles->findText(QStringLiteral("Enorme")));
     const size_t avant = messages_.messages.size();
-    vttest::Enfant<QPushButton>(choix, "btnInstallerTheme")->click();
+    Installe(choix, "Enorme");
     ASSERT_EQ(messages_.messages.size(), avant + 1);
     EXPECT_EQ(messages_.messages.back().genre, plat::GenreMessage::Erreur);
     EXPECT_EQ(messages_.messages.back().texte,
@@ -492,25 +510,14 @@ TEST_F(FenetresTheme, ArchiveTropGrandeRefuseeAvantLaQuestion)
 // is refused by its directory before the question, saying why; the dossier's backups stay.
 TEST_F(FenetresTheme, ArchiveAuxNomsReservesRefuseeAvantLaQuestion)
 {
-    fs::create_directories(prog_.path() / "Themes");
-    {
-        int err = 0;
-        zip_t* z = zip_open((prog_.path() / "Themes" / "Piege.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-        ASSERT_NE(z, nullptr);
-        ASSERT_GE(zip_file_add(z, "theme/theme.conf", zip_source_buffer(z, "t", 1, 0), 0), 0);
-        for (const char* nom : {"sauvegarde_theme_2999-01-01_00-00-01", "sauvegarde_theme_2999-01-01_00-00-02",
-                                "sauvegarde_theme_2999-01-01_00-00-03"})
-            ASSERT_GE(zip_dir_add(z, nom, 0), 0);
-        ASSERT_EQ(zip_close(z), 0);
-    }
+    Archive("Piege", {{"theme/theme.conf", "t"}},
+            {"sauvegarde_theme_2999-01-01_00-00-01", "sauvegarde_theme_2999-01-01_00-00-02",
+             "sauvegarde_theme_2999-01-01_00-00-03"});
     Ecrit(sys_ / "theme" / "theme.conf", "garde");
     Ecrit(sys_ / "sauvegarde_theme_2020-01-01_10-00-00" / "config.conf", "reglages");
     TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
-    vttest::Enfant<QCheckBox>(choix, "cacInstallerNouveauTheme")->click();
-    auto* cboThemesDisponibles = vttest::Enfant<QComboBox>(choix, "cboThemesDisponibles");
-    cboThemesDisponibles->setCurrentIndex(cboThemesDisponibles->findText(QStringLiteral("Piege")));
     const size_t avant = messages_.messages.size();
-    vttest::Enfant<QPushButton>(choix, "btnInstallerTheme")->click();
+    Installe(choix, "Piege");
     ASSERT_EQ(messages_.messages.size(), avant + 1);
     EXPECT_EQ(messages_.messages.back().genre, plat::GenreMessage::Erreur);
     EXPECT_EQ(messages_.messages.back().texte,
@@ -526,23 +533,13 @@ TEST_F(FenetresTheme, ArchiveAuxNomsReservesRefuseeAvantLaQuestion)
 // dossier is left as it was.
 TEST_F(FenetresTheme, InstallationOccupeeOuJournalNonRegle)
 {
-    fs::create_directories(prog_.path() / "Themes");
-    {
-        int err = 0;
-        zip_t* z = zip_open((prog_.path() / "Themes" / "Vert.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-        ASSERT_NE(z, nullptr);
-        ASSERT_GE(zip_file_add(z, "theme/theme.conf", zip_source_buffer(z, "nouveau", 7, 0), 0), 0);
-        ASSERT_EQ(zip_close(z), 0);
-    }
+    Archive("Vert", {{"theme/theme.conf", "nouveau"}});
     Ecrit(sys_ / "theme" / "theme.conf", "garde");
     TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
-    vttest::Enfant<QCheckBox>(choix, "cacInstallerNouveauTheme")->click();
-    auto* liste = vttest::Enfant<QComboBox>(choix, "cboThemesDisponibles");
     const auto installe = [&] {
-        liste->setCurrentIndex(liste->findText(QStringLiteral("Vert")));
         messages_.reponses.push_back(true);
         const size_t avant = messages_.messages.size();
-        vttest::Enfant<QPushButton>(choix, "btnInstallerTheme")->click();
+        Installe(choix, "Vert");
         EXPECT_EQ(messages_.messages.size(), avant + 2);
         EXPECT_EQ(messages_.messages.back().genre, plat::GenreMessage::Erreur);
         return messages_.messages.back().texte;
@@ -583,36 +580,21 @@ int DisquePlein(OperationInstallationTheme operation)
 // is said as such, naming the file; a name too deep is refused before the question.
 TEST_F(FenetresTheme, InstallationTailleDisquePleinEtProfondeur)
 {
-    fs::create_directories(prog_.path() / "Themes");
-    const auto zip = [&](const std::string& nom, const std::vector<std::pair<std::string, std::string>>& entrees) {
-        int err = 0;
-        zip_t* z = zip_open((prog_.path() / "Themes" / (nom + ".zip")).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-        ASSERT_NE(z, nullptr);
-        for (const auto& [n, octets] : entrees)
-            ASSERT_GE(zip_file_add(z, n.c_str(), zip_source_buffer(z, octets.data(), octets.size(), 0), 0), 0);
-        ASSERT_EQ(zip_close(z), 0);
-    };
     std::string profond = "images";
     for (int i = 0; i < MaxNiveauxArchiveTheme; ++i)
         profond += "/a";
-    zip("Profond", {{"theme/theme.conf", "t"}, {profond + "/p.png", "p"}});
-    zip("Vert", {{"theme/theme.conf", "nouveau"}, {"images/a.png", "nouveau a"}});
+    Archive("Profond", {{"theme/theme.conf", "t"}, {profond + "/p.png", "p"}});
+    Archive("Vert", {{"theme/theme.conf", "nouveau"}, {"images/a.png", "nouveau a"}});
     fs::remove_all(sys_ / "theme");
     fs::remove_all(sys_ / "theme_mobile");
     fs::remove_all(sys_ / "css");
     Ecrit(sys_ / "theme" / "theme.conf", std::string(3 << 20, 't'));
     Ecrit(sys_ / "images" / "a.png", std::string(1 << 19, 'a'));
     TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
-    vttest::Enfant<QCheckBox>(choix, "cacInstallerNouveauTheme")->click();
-    auto* liste = vttest::Enfant<QComboBox>(choix, "cboThemesDisponibles");
-    const auto installe = [&](const char* nom) {
-        liste->setCurrentIndex(liste->findText(QString::fromUtf8(nom)));
-        vttest::Enfant<QPushButton>(choix, "btnInstallerTheme")->click();
-    };
     const auto texte = [](const char* utf8) { return plat::DepuisQString(QString::fromUtf8(utf8)); };
 
     size_t avant = messages_.messages.size();
-    installe("Profond");
+    Installe(choix, "Profond");
     ASSERT_EQ(messages_.messages.size(), avant + 1);
     EXPECT_EQ(messages_.messages.back().texte,
               texte("Archive <Profond> refusée : un de ses fichiers est rangé sous plus de 32 dossiers ; le thème "
@@ -621,7 +603,7 @@ TEST_F(FenetresTheme, InstallationTailleDisquePleinEtProfondeur)
     FixeCrochetInstallationTheme(DisquePlein);
     messages_.reponses.push_back(true);
     avant = messages_.messages.size();
-    installe("Vert");
+    Installe(choix, "Vert");
     FixeCrochetInstallationTheme(nullptr);
     ASSERT_EQ(messages_.messages.size(), avant + 2);
     EXPECT_EQ(messages_.messages[avant].texte,
