@@ -16,7 +16,6 @@
 #include "platform/ArbreSansLien.h"
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
-#include "platform/Horloge.h"
 #include "platform/Ini.h"
 #include "themes/GenerationCSS.h"
 #include "themes/JournalInstallation.h"
@@ -445,15 +444,6 @@ ResultatInstallationTheme InstalleArchiveTheme(std::string_view cheminArchive, s
     }
     it::SupprimeDossiersPrives(c, j);
     return echoue(r, r == ResultatInstallationTheme::EchecEcriture ? raison : std::string());
-}
-
-void DateFichiersDossier(std::string_view repertoire)
-{
-    // Two-second steps, as the file system's dates of the original platform.
-    const int64_t maintenant = (plat::SecondesEpoch() / 2) * 2 * 1000000000LL;
-    const plat::RacineSansLien racine(repertoire);
-    if (racine.Valide())
-        plat::DateFichiersSansLien(racine, "", maintenant);
 }
 
 std::string LitNomThemeEnCours(std::string_view repSysteme)

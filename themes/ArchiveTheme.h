@@ -119,10 +119,6 @@ enum class OperationInstallationTheme { Ecriture, Autre };
 using CrochetInstallationTheme = int (*)(OperationInstallationTheme);
 void FixeCrochetInstallationTheme(CrochetInstallationTheme crochet);
 
-// Gives every file of the folder and its sub-folders the current date and time (links are
-// neither followed nor dated).
-void DateFichiersDossier(std::string_view repertoire);
-
 // "THEME" of the desktop theme's newstrcss: the archive last installed or saved.
 std::string LitNomThemeEnCours(std::string_view repSysteme);
 // Records the name as "THEME" in the newstrcss files of both theme folders that have one.
