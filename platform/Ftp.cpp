@@ -4,12 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <random>
-#include <thread>
 
 #include "platform/Http.h"
 #include "platform/Textes.h"
@@ -516,11 +514,8 @@ bool ClientFtp::RenommeAvecEssais(const std::string& temporaire, const std::stri
 {
     const std::string courant = courant_;
     for (int essai = 0; essai < EssaisRenommageEnvoi; ++essai) {
-        if (essai > 0) {
-            const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(PauseRenommageEnvoiMs);
-            while (!options_.arret.Demandee() && std::chrono::steady_clock::now() < fin)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        if (essai > 0)
+            options_.arret.Attend(PauseRenommageEnvoiMs);
         if (options_.arret.Demandee()) {
             erreur = textes::TransfertAnnule;
             break;

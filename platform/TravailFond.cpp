@@ -1,6 +1,8 @@
 #include "platform/TravailFond.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <system_error>
 #include <utility>
 
@@ -23,6 +25,18 @@ std::shared_ptr<void> Arret::Reveille(std::function<void()> reveil) const
         std::lock_guard<std::mutex> l(etat->verrou);
         etat->reveils.erase(position);
     });
+}
+
+void Arret::Attend(int millisecondes) const
+{
+    std::mutex verrou;
+    std::condition_variable reveil;
+    const auto garde = Reveille([&] {
+        std::lock_guard<std::mutex> l(verrou);
+        reveil.notify_all();
+    });
+    std::unique_lock<std::mutex> l(verrou);
+    reveil.wait_for(l, std::chrono::milliseconds(millisecondes), [this] { return Demandee(); });
 }
 
 TravailFond::~TravailFond()

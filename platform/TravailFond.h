@@ -23,6 +23,8 @@ public:
     // Registers `reveil` (quick, thread-safe) for as long as the returned guard lives. It is not
     // run for a stop asked before: check Demandee() after registering.
     [[nodiscard]] std::shared_ptr<void> Reveille(std::function<void()> reveil) const;
+    // Waits `millisecondes`, ending at once when the stop is asked (or was before).
+    void Attend(int millisecondes) const;
 
 private:
     struct Etat {

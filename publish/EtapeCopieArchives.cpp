@@ -1,10 +1,8 @@
 #include "publish/EtapeCopieArchives.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 #include "dossier/ParamSiteWeb.h"
 #include "platform/CodePage.h"
@@ -42,12 +40,7 @@ public:
         synchro::EffaceFichiersWebRepertoire(racine);
     }
     // Cut short by the stop.
-    void Attends(int millisecondes) override
-    {
-        const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(millisecondes);
-        while (!arret_.Demandee() && std::chrono::steady_clock::now() < fin)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    void Attends(int millisecondes) override { arret_.Attend(millisecondes); }
     bool ExecuteSftp(const TParamSiteWeb& site, const std::string& /*motDePasse*/,
                      const publish::OrdreSftp& ordre) override
     {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
+#include <thread>
 
 #include "platform/TravailFond.h"
 
@@ -80,4 +82,32 @@ TEST(Arret, PartageEtReveils)
     EXPECT_EQ(reveils, 1);
     EXPECT_EQ(apresLiberation, 0);
     EXPECT_FALSE(plat::Arret().Demandee());
+}
+
+// A wait ends when the stop is asked, from another thread while it waits or before it began,
+// not at the end of its delay (two minutes; the bound of one minute leaves a loaded machine
+// room); without a stop it lasts its delay.
+TEST(Arret, AttenteEcourteeParLArret)
+{
+    using horloge = std::chrono::steady_clock;
+    constexpr int DeuxMinutes = 120000;
+    plat::Arret arret;
+    std::promise<void> attend;
+    const auto debut = horloge::now();
+    std::thread fil([&] {
+        attend.set_value();
+        arret.Attend(DeuxMinutes);
+    });
+    attend.get_future().wait();
+    arret.Demande();
+    fil.join();
+    EXPECT_LT(horloge::now() - debut, std::chrono::minutes(1)) << "the wait did not end at the stop";
+
+    const auto avant = horloge::now();
+    arret.Attend(DeuxMinutes);
+    EXPECT_LT(horloge::now() - avant, std::chrono::minutes(1)) << "a stop asked before did not end the wait";
+
+    const auto court = horloge::now();
+    plat::Arret().Attend(30);
+    EXPECT_GE(horloge::now() - court, std::chrono::milliseconds(30));
 }
