@@ -13,6 +13,7 @@
 
 #include "support/ServeurHttpTest.h"
 #include "support/ServeurSftpTest.h"
+#include "support/SiteFtpTest.h"
 #include "support/TestSupport.h"
 #include "dossier/ParamSiteWeb.h"
 #include "platform/CodePage.h"
@@ -52,13 +53,7 @@ std::thread ArreteAuCalage(std::shared_ptr<std::atomic<bool>> cale, plat::Arret&
 TParamSiteWeb SiteDe(const vttest::ServeurSftpTest& serveur)
 {
     TParamSiteWeb site;
-    site.ProtocoleFTP = "SFTP";
-    site.HostFTP = "127.0.0.1";
-    site.PortFTP = std::to_string(serveur.Port());
-    site.UserNameFTP = serveur.Utilisateur();
-    site.PasswordFTP = serveur.MotDePasse();
-    site.PasswordFTPchiffre = false;
-    site.ClePubliqueSftp = serveur.ClePublique();
+    vttest::RenseigneSiteSftp(site, serveur);
     return site;
 }
 

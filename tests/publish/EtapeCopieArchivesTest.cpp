@@ -286,13 +286,7 @@ TEST(EtapeCopieArchives, SftpDownloadPassesOverRefusedNamesAndNeedsTheDump)
     WriteBytes(tmpDistant / "fichiers_sql.zip", "PK dump");
     WriteBytes(tmpDistant / "..\\evil.zip", "hostile");
     TParamSiteWeb cible;
-    cible.ProtocoleFTP = "SFTP";
-    cible.HostFTP = "127.0.0.1";
-    cible.PortFTP = std::to_string(serveur.Port());
-    cible.UserNameFTP = serveur.Utilisateur();
-    cible.PasswordFTP = serveur.MotDePasse();
-    cible.PasswordFTPchiffre = false;
-    cible.ClePubliqueSftp = serveur.ClePublique();
+    vttest::RenseigneSiteSftp(cible, serveur);
     cible.RootFTP = "/www/site/";
     synchro::TDemandeCopie d;
     d.type = synchro::TransfertTables;

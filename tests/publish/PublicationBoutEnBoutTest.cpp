@@ -205,11 +205,7 @@ protected:
             copie.etape.fichierAutorites = ftp->Certificat();
             break;
         case Genre::Sftp:
-            cible.ProtocoleFTP = "SFTP";
-            cible.PortFTP = std::to_string(sftp->Port());
-            cible.UserNameFTP = sftp->Utilisateur();
-            cible.PasswordFTP = sftp->MotDePasse();
-            cible.ClePubliqueSftp = sftp->ClePublique();
+            vttest::RenseigneSiteSftp(cible, *sftp);
             copie.etape.connecteur = VT_CONNECTEUR_SFTP;
             break;
         case Genre::Dossier:
