@@ -9,19 +9,25 @@
 // over (not an error). A remote name to write or delete that plat::EstNomDistantSur refuses is
 // an error of the report, and nothing is sent for it.
 // An upload goes to a temporary name in the remote folder (plat::NomTemporaireEnvoi) and is
-// renamed over the final name once whole; on failure or stop before the old file is touched,
-// the temporary file is deleted and the old file stays whole. A server that does not rename
-// over an existing file (OpenSSH's) has the old file deleted first; from then on the temporary
-// file is never deleted: the rename is tried again, and when it still fails (or a stop came)
-// the report names the temporary file and says that the remote file is missing.
+// renamed over the final name once whole. After a failed or unanswered rename, what the server
+// holds decides (a listing read over a new connection): the old file is deleted only when the
+// temporary file is there with every byte sent and a file holds the final name (a server that
+// does not rename over an existing file, as OpenSSH's); from that deletion on, the temporary
+// file is never deleted, the rename is tried again, and the report says what the server holds.
+// The temporary file is deleted only while the old file is untouched or seen on the server.
 //
-// Every operation gives up once nothing moved for the read delay (DelaiLecture of GENERAL, in
-// seconds; 600 when absent). SIGTERM, SIGINT or SIGHUP end the operation under way and skip the
-// rest; a file being received is removed on every failure. The operation under way and its
-// clean-up then have DelaiNettoyageMs, after which every socket is shut down: the connector
-// ends before its owner kills it.
+// A command without data (rename, deletion, listing) gives up after the command delay
+// (DelaiCommande of GENERAL, in seconds; 30 when absent), a transfer once nothing moved for the
+// read delay (DelaiLecture; 600 when absent), the connection after 30 s; every socket is then
+// shut down, so that a session that died with its connection open holds nothing.
+// SIGTERM, SIGINT or SIGHUP end the operation under way and skip the rest; a file being received
+// is removed on every failure. An upload under way then ends and its temporary file is deleted
+// over the same connection; when that connection does not answer within DelaiVifMs, over a new
+// one. DelaiNettoyageMs after the stop every socket is shut down for good: the connector ends
+// before its owner kills it, and the report names a temporary file that may have stayed.
 #include <curl/curl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -53,15 +60,80 @@ namespace {
 using synchro::EncodeValeur;
 using namespace plat::litteraux;
 
+// The report's texts of an upload that could not be put in place.
+namespace textes {
+// %s: the delay in seconds.
+constexpr std::string_view AucuneReponse = "aucune réponse du serveur depuis %s s"_ansi;
+constexpr std::string_view FichierLocalModifie = "fichier local modifié pendant l'envoi"_ansi;
+// %s: why the rename failed, the remote name, the temporary name.
+constexpr std::string_view NonConsulte =
+    "%s ; le serveur n'a pas pu être consulté : le fichier distant <%s> n'a pas été supprimé, et la copie envoyée "
+    "peut rester sur le serveur sous le nom <%s>"_ansi;
+// %s: why the deletion or the rename failed, the remote name twice, the temporary name.
+constexpr std::string_view NonConsulteApresSuppression =
+    "%s ; le serveur n'a pas pu être consulté après la demande de suppression du fichier distant <%s>, à "
+    "remplacer : <%s> peut manquer jusqu'à la prochaine publication, et la copie envoyée, entière avant la "
+    "suppression, n'a pas été effacée (nom <%s>)"_ansi;
+// %s: why the deletion failed, the remote name.
+constexpr std::string_view SuppressionRefusee =
+    "%s ; suppression refusée par le serveur, le fichier distant <%s> est resté tel qu'il était"_ansi;
+// %s: the temporary name, the remote name.
+constexpr std::string_view TemporaireNonEfface =
+    "la copie envoyée <%s> n'a pas pu être effacée et peut rester sur le serveur ; le fichier distant <%s> n'a "
+    "pas été supprimé"_ansi;
+// %s: the temporary name, the remote name.
+constexpr std::string_view CopieEntiereOuRenommee =
+    "la copie envoyée, entière, n'a pas été effacée (nom <%s>) : <%s> manque jusqu'à la prochaine publication, "
+    "à moins que le renommage interrompu n'ait abouti"_ansi;
+// %s: the remote name.
+constexpr std::string_view SupprimePourRemplacer = "le fichier distant <%s> a été supprimé pour être remplacé"_ansi;
+// What the server holds. %s: the remote name; the temporary name (with its size and the size sent).
+constexpr std::string_view CibleAbsente = "<%s> manque jusqu'à la prochaine publication"_ansi;
+constexpr std::string_view CiblePresente = "le fichier distant <%s> est sur le serveur"_ansi;
+constexpr std::string_view CibleAutre = "<%s> n'est pas un fichier sur le serveur"_ansi;
+constexpr std::string_view TemporaireAbsent = "la copie envoyée <%s> n'est plus sur le serveur"_ansi;
+constexpr std::string_view TemporaireEntier = "la copie envoyée reste entière sur le serveur sous le nom <%s>"_ansi;
+constexpr std::string_view TemporairePartiel =
+    "la copie envoyée <%s> n'est pas entière sur le serveur (%s octets sur %s)"_ansi;
+constexpr std::string_view TemporairePartielEfface =
+    "la copie envoyée <%s>, pas entière sur le serveur (%s octets sur %s), a été effacée"_ansi;
+} // namespace textes
+
 constexpr long DelaiLectureDefautS = 600;
+constexpr long DelaiCommandeDefautS = 30;
+constexpr long DelaiConnexionS = 30;
 // After a stop, what the operation under way and its clean-up (deleting a temporary upload)
 // have before the sockets are shut down, well before the owner's kill.
-constexpr long DelaiNettoyageMs = synchro::DelaiArretConnecteurSftpMs * 3 / 5;
+constexpr long DelaiNettoyageMs = synchro::DelaiArretConnecteurSftpMs * 3 / 4;
+// Within it, what the connection in use has to finish after a stop before a new one is made.
+constexpr long DelaiVifMs = DelaiNettoyageMs * 2 / 3;
+// An upload not closed within this delay after a stop (the server answers the last writes and
+// the close) is stalled: its connection is dropped, and the clean-up makes a new one.
+constexpr long DelaiCalageMs = DelaiNettoyageMs * 2 / 5;
 // A folder listing held in memory is bounded.
 constexpr size_t TailleMaxListe = 16 * 1024 * 1024;
 
 std::atomic<bool> gInterrompu = false;
 static_assert(std::atomic<bool>::is_always_lock_free);
+
+using Horloge = std::chrono::steady_clock;
+
+int64_t Ns(Horloge::time_point t)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
+}
+
+// The deadline of the operation under way (Ns; 0: none), watched by Garde: once it passed, every
+// socket is shut down and gDelaiDepasse set. The moment Garde saw the stop (0: none yet).
+std::atomic<int64_t> gEcheance = 0, gArret = 0;
+std::atomic<bool> gDelaiDepasse = false;
+// An upload is under way.
+std::atomic<bool> gEnvoi = false;
+
+void FixeEcheance(Horloge::time_point t)
+{
+    gEcheance = Ns(t);
+}
 
 extern "C" void Interrompt(int)
 {
@@ -120,8 +192,9 @@ int FermeSocket(void*, curl_socket_t s)
     return Sockets::Toutes().Ferme(s);
 }
 
-// While it lives, watches for a stop: once one came, the work under way and its clean-up have
-// DelaiNettoyageMs, then every socket is cut for good.
+// While it lives, watches the deadline of the operation under way, and a stop: once one came,
+// the operation under way has DelaiVifMs (an upload, DelaiCalageMs),
+// it and the clean-up DelaiNettoyageMs, then every socket is cut for good.
 class Garde {
 public:
     Garde() : fil_([this] { Attends(); }) {}
@@ -141,11 +214,31 @@ private:
     void Attends()
     {
         std::unique_lock<std::mutex> l(verrou_);
-        // The signal handler cannot wake a condition: the stop is looked for 50 times a second.
-        while (!fini_ && !gInterrompu)
+        // The signal handler cannot wake a condition: stop and deadline are looked at 50 times a second.
+        while (!fini_) {
             reveil_.wait_for(l, std::chrono::milliseconds(20));
-        if (!reveil_.wait_for(l, std::chrono::milliseconds(DelaiNettoyageMs), [this] { return fini_; }))
-            Sockets::Toutes().Coupe(true);
+            const Horloge::time_point maintenant = Horloge::now();
+            if (gInterrompu && gArret == 0) {
+                gArret = Ns(maintenant);
+                const int64_t vif = Ns(maintenant + std::chrono::milliseconds(DelaiVifMs));
+                for (int64_t e = gEcheance; e > vif && !gEcheance.compare_exchange_weak(e, vif);)
+                    ;
+            }
+            // A stalled upload: its connection is dropped at once, the clean-up makes a new one.
+            if (gArret != 0 && gEnvoi && Ns(maintenant) - gArret >= DelaiCalageMs * 1000000) {
+                gEnvoi = false;
+                Sockets::Toutes().Coupe(false);
+            }
+            if (gArret != 0 && Ns(maintenant) - gArret >= DelaiNettoyageMs * 1000000) {
+                Sockets::Toutes().Coupe(true);
+                return;
+            }
+            int64_t e = gEcheance;
+            if (e != 0 && Ns(maintenant) > e && gEcheance.compare_exchange_strong(e, 0)) {
+                gDelaiDepasse = true;
+                Sockets::Toutes().Coupe(false);
+            }
+        }
     }
 
     std::mutex verrou_;
@@ -216,9 +309,11 @@ size_t Ecrit(char* donnees, size_t taille, size_t nombre, void* f)
     return std::fwrite(donnees, taille, nombre, static_cast<std::FILE*>(f));
 }
 
+// Ends the data of an upload at a stop: the upload closes on the connection in use, which can
+// then delete its temporary file.
 size_t Lit(char* donnees, size_t taille, size_t nombre, void* f)
 {
-    return std::fread(donnees, taille, nombre, static_cast<std::FILE*>(f));
+    return gInterrompu ? 0 : std::fread(donnees, taille, nombre, static_cast<std::FILE*>(f));
 }
 
 // Only a key found in the known hosts is accepted.
@@ -243,33 +338,58 @@ bool ContientSansCasse(std::string texte, std::string_view mot)
     return texte.find(mot) != std::string::npos;
 }
 
-// The idle watch of one operation: aborted on a signal, or once nothing moved for the delay.
+// The watch of one operation: the deadline moves on while bytes move; a stop aborts it, but an
+// upload, whose data ends instead (Lit).
 struct Veille {
-    std::chrono::steady_clock::time_point activite;
     curl_off_t recu = -1, envoye = -1;
     long delaiS = DelaiLectureDefautS;
-    bool delaiDepasse = false;
+    bool envoi = false;
 };
 
 int Surveille(void* u, curl_off_t, curl_off_t recu, curl_off_t, curl_off_t envoye)
 {
     auto* v = static_cast<Veille*>(u);
     if (gInterrompu) {
+        // An upload ends its data (Lit), unless Garde found it stalled.
+        if (v->envoi && gEnvoi)
+            return 0;
         // Dropped at once: a stalled server would hold its orderly close. The clean-up that
         // follows makes a connection of its own.
         Sockets::Toutes().Coupe(false);
         return 1;
     }
-    const auto maintenant = std::chrono::steady_clock::now();
     if (recu != v->recu || envoye != v->envoye) {
         v->recu = recu;
         v->envoye = envoye;
-        v->activite = maintenant;
-    } else if (maintenant - v->activite > std::chrono::seconds(v->delaiS)) {
-        v->delaiDepasse = true;
-        return 1;
+        FixeEcheance(Horloge::now() + std::chrono::seconds(v->delaiS));
     }
     return 0;
+}
+
+// Connected (or the connection reused): the operation's own delay starts.
+int Connecte(void* u, char*, char*, int, int)
+{
+    if (!gInterrompu)
+        FixeEcheance(Horloge::now() + std::chrono::seconds(static_cast<Veille*>(u)->delaiS));
+    return CURL_PREREQFUNC_OK;
+}
+
+// Whether an upload that failed with `code` may have made its file on the server (it got past
+// the connection, the login and the opening of the file).
+bool PeutAvoirCree(CURLcode code)
+{
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_LOGIN_DENIED:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_FAILED_INIT:
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+        return false;
+    default:
+        return true;
+    }
 }
 
 // The lines of a listing, each to its end (libcurl ends each entry with LF): nothing trimmed.
@@ -285,21 +405,33 @@ std::vector<std::string> Lignes(std::string_view texte)
     return lignes;
 }
 
+// An entry of a remote folder: its name byte for byte, whether it is a plain file or a link (not
+// a folder or another kind of entry), and its size as the long listing gives it (-1: not read).
+struct Entree {
+    std::string nom;
+    bool fichier = false;
+    long long taille = -1;
+};
+
 // Whether `ligne` of a long listing ("-rw-r--r--  1 user group size Mon dd hh:mm name"; a link
 // ends with " -> target") is the entry of the name `nom`, as the names-only listing has it on the
-// same row; `fichier` tells a plain file or a link (not a folder or another kind of entry). The
-// tail of a name cut by a line break is never taken for an entry: its row in both listings holds
-// the same text, and an entry's row in the long listing holds more than the name.
-bool EntreeDe(std::string_view ligne, std::string_view nom, bool& fichier)
+// same row; then `entree` gets its kind and size. The tail of a name cut by a line break is never
+// taken for an entry: its row in both listings holds the same text, and an entry's row in the
+// long listing holds more than the name.
+bool EntreeDe(std::string_view ligne, std::string_view nom, Entree& entree)
 {
     size_t i = 0;
+    std::string_view taille;
     for (int champ = 0; champ < 8; ++champ) {
         while (i < ligne.size() && ligne[i] == ' ')
             ++i;
         if (i == ligne.size())
             return false;
+        const size_t debut = i;
         while (i < ligne.size() && ligne[i] != ' ')
             ++i;
+        if (champ == 4)
+            taille = ligne.substr(debut, i - debut);
     }
     if (i >= ligne.size() || ligne.size() - i - 1 < nom.size())
         return false;
@@ -307,30 +439,33 @@ bool EntreeDe(std::string_view ligne, std::string_view nom, bool& fichier)
     const bool lien = ligne[0] == 'l';
     if (reste.substr(0, nom.size()) != nom || (reste.size() != nom.size() && !(lien && reste.substr(nom.size()).starts_with(" -> "))))
         return false;
-    fichier = ligne[0] == '-' || lien;
+    entree.fichier = ligne[0] == '-' || lien;
+    entree.taille = -1;
+    if (!taille.empty() && taille.size() <= 18 && std::all_of(taille.begin(), taille.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        entree.taille = std::stoll(std::string(taille));
     return true;
 }
 
-// The files of a folder from its two listings (long, names only), read row by row: every name
+// The entries of a folder from its two listings (long, names only), read row by row: every name
 // byte for byte (spaces kept; a name holding line breaks is rebuilt from its rows, and none of
-// its rows is taken for an entry of its own). False when the listings do not line up (the folder
-// changed between them, or a link's target holds a line break).
-bool FichiersListes(std::string_view longue, std::string_view noms, std::vector<std::string>& fichiers)
+// its rows is taken for an entry of its own); "." and ".." left out. False when the listings do
+// not line up (the folder changed between them, or a link's target holds a line break).
+bool EntreesListees(std::string_view longue, std::string_view noms, std::vector<Entree>& entrees)
 {
     const std::vector<std::string> l = Lignes(longue), n = Lignes(noms);
     if (l.size() != n.size())
         return false;
-    bool fichier = false;
+    Entree entree, suite;
     for (size_t i = 0; i < l.size();) {
-        if (!EntreeDe(l[i], n[i], fichier))
+        if (!EntreeDe(l[i], n[i], entree))
             return false;
-        std::string nom = n[i];
-        bool suite = false;
+        entree.nom = n[i];
         size_t j = i + 1;
         for (; j < l.size() && !EntreeDe(l[j], n[j], suite); ++j)
-            nom += '\n' + n[j];
-        if (fichier && nom != "." && nom != "..")
-            fichiers.push_back(std::move(nom));
+            entree.nom += '\n' + n[j];
+        if (entree.nom != "." && entree.nom != "..")
+            entrees.push_back(std::move(entree));
+        entree = Entree();
         i = j;
     }
     return true;
@@ -355,14 +490,17 @@ public:
         curl_easy_setopt(curl_, CURLOPT_SSH_AUTH_TYPES, static_cast<long>(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
         curl_easy_setopt(curl_, CURLOPT_SSH_KNOWNHOSTS, knownHosts.c_str());
         curl_easy_setopt(curl_, CURLOPT_SSH_KEYFUNCTION, VerifieCle);
-        curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT, 30L);
+        curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT, DelaiConnexionS);
         curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, erreur_);
-        const std::string delai = ordre.Lit(synchro::SectionGeneralSftp, "DelaiLecture");
-        if (const long s = std::atol(delai.c_str()); s > 0)
-            veille_.delaiS = s;
-        curl_easy_setopt(curl_, CURLOPT_SERVER_RESPONSE_TIMEOUT, veille_.delaiS);
+        if (const long s = std::atol(ordre.Lit(synchro::SectionGeneralSftp, "DelaiLecture").c_str()); s > 0)
+            delaiLectureS_ = s;
+        if (const long s = std::atol(ordre.Lit(synchro::SectionGeneralSftp, "DelaiCommande").c_str()); s > 0)
+            delaiCommandeS_ = s;
+        curl_easy_setopt(curl_, CURLOPT_SERVER_RESPONSE_TIMEOUT, delaiLectureS_);
         curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, veille_.delaiS);
+        curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, delaiLectureS_);
+        curl_easy_setopt(curl_, CURLOPT_PREREQFUNCTION, Connecte);
+        curl_easy_setopt(curl_, CURLOPT_PREREQDATA, &veille_);
         curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, Surveille);
         curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, &veille_);
@@ -386,34 +524,13 @@ public:
     // byte for byte. With `absentPermis`, a missing folder lists as empty.
     bool Liste(std::string_view dossier, std::vector<std::string>& noms, bool absentPermis = false)
     {
-        // Read twice when the folder changed between its two listings.
-        for (int essai = 0; essai < 2; ++essai) {
-            std::string longue, courte;
-            bool absent = false;
-            for (const bool seulsNoms : {false, true}) {
-                std::string& texte = seulsNoms ? courte : longue;
-                Prepare(Url(dossier));
-                curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, seulsNoms ? 1L : 0L);
-                curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Accumule);
-                curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &texte);
-                if (!Fait("Liste de " + std::string(dossier), absentPermis ? CURLE_REMOTE_FILE_NOT_FOUND : CURLE_OK,
-                          seulsNoms ? EchecsSeuls : Tout))
-                    return false;
-                absent = dernierCode_ == CURLE_REMOTE_FILE_NOT_FOUND;
-                if (absent)
-                    break;
-            }
-            if (absent)
-                return true;
-            std::vector<std::string> fichiers;
-            if (FichiersListes(longue, courte, fichiers)) {
-                for (std::string& nom : fichiers)
-                    noms.push_back(plat::Utf8VersAnsi(nom));
-                return true;
-            }
-        }
-        rapport_.Erreur("Liste de " + std::string(dossier) + std::string(" : listes du serveur incohérentes"_ansi));
-        return false;
+        std::vector<Entree> entrees;
+        if (!LitDossier(dossier, entrees, absentPermis, Tout))
+            return false;
+        for (const Entree& e : entrees)
+            if (e.fichier)
+                noms.push_back(plat::Utf8VersAnsi(e.nom));
+        return true;
     }
 
     bool Supprime(std::string_view dossier, std::string_view nom)
@@ -425,10 +542,9 @@ public:
         return Commandes(dossier, {"rm " + Chemin(dossier, nom)}, "Suppression de " + std::string(nom));
     }
 
-    // Uploads to a temporary name beside the final one, then renames it over that one. A server
-    // that does not rename over an existing file has it deleted first, after which the temporary
-    // file is kept whatever happens (RemplaceAncien). Before that, a failure or a stop deletes it
-    // and the old file stays whole.
+    // Uploads to a temporary name beside the final one, then renames it over that one (Remplace).
+    // Before the old file is touched, a failure or a stop deletes the temporary file, and the
+    // report names it when that could not be confirmed.
     bool Envoie(std::string_view local, std::string_view dossier, std::string_view nom)
     {
         const std::string action = "Envoi de " + std::string(local) + " vers " + plat::NomDistantLisible(nom);
@@ -441,6 +557,8 @@ public:
             rapport_.Erreur("Fichier local illisible : " + std::string(local));
             return false;
         }
+        struct stat etat;
+        const long long taille = ::fstat(::fileno(f), &etat) == 0 && S_ISREG(etat.st_mode) ? etat.st_size : -1;
         // Its length is counted in the server's bytes.
         const std::string temporaire = plat::Utf8VersAnsi(plat::NomTemporaireEnvoi(plat::AnsiVersUtf8(nom)));
         Prepare(Url(dossier, temporaire));
@@ -448,21 +566,26 @@ public:
         curl_easy_setopt(curl_, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR));
         curl_easy_setopt(curl_, CURLOPT_READFUNCTION, Lit);
         curl_easy_setopt(curl_, CURLOPT_READDATA, f);
-        bool ok = Fait(action, CURLE_OK, EchecsSeuls);
+        veille_.envoi = gEnvoi = true;
+        const bool ok = Fait(action, CURLE_OK, EchecsSeuls, false);
+        veille_.envoi = gEnvoi = false;
+        const CURLcode code = dernierCode_;
+        curl_off_t envoye = -1;
+        curl_easy_getinfo(curl_, CURLINFO_SIZE_UPLOAD_T, &envoye);
+        const bool lu = std::feof(f) && !std::ferror(f);
         std::fclose(f);
-        const std::string source = Chemin(dossier, temporaire), cible = Chemin(dossier, nom);
-        if (ok && Commandes(dossier, {"rename " + source + " " + cible}, action, Rien)) {
-            rapport_.Ligne(action + " : ok");
-            return true;
+        if (ok && (gInterrompu || !lu || envoye != taille)) {
+            // Its data ended by a stop (or the local file changed on the way): never renamed.
+            rapport_.Erreur(action + " : " + (gInterrompu ? std::string("interrompu") : std::string(textes::FichierLocalModifie)));
+            RetireAvantSuppression(dossier, action, temporaire, nom);
+            return false;
         }
-        // Refused by the server: it may not rename over an existing file.
-        if (ok && dernierCode_ == CURLE_QUOTE_ERROR && !gInterrompu)
-            return RemplaceAncien(dossier, action, temporaire, nom);
-        // Otherwise the old file is whole, or already replaced when only the reply got lost.
-        if (ok)
-            rapport_.Erreur(action + " : " + (gInterrompu ? std::string("interrompu") : Raison()));
-        RetireTemporaire(dossier, temporaire);
-        return false;
+        if (!ok) {
+            if (PeutAvoirCree(code))
+                RetireAvantSuppression(dossier, action, temporaire, nom);
+            return false;
+        }
+        return Remplace(dossier, action, temporaire, nom, taille);
     }
 
     bool Recoit(std::string_view dossier, std::string_view nom, std::string_view local)
@@ -477,7 +600,7 @@ public:
         Prepare(Url(dossier, nom));
         curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Ecrit);
         curl_easy_setopt(curl_, CURLOPT_WRITEDATA, f);
-        bool ok = Fait(std::string("Réception de "_ansi) + std::string(nom));
+        bool ok = Fait(std::string("Réception de "_ansi) + std::string(nom), CURLE_OK, Tout, false);
         ok = std::fclose(f) == 0 && ok;
         if (ok && !fichier.Valide()) {
             rapport_.Erreur("Ecriture impossible : " + plat::CheminEtRaisonEchec(cible));
@@ -487,6 +610,17 @@ public:
     }
 
 private:
+    // What the server holds under the two names of an upload.
+    struct EtatEnvoi {
+        std::optional<Entree> temporaire, cible;
+        bool TemporaireEntier(long long taille) const
+        {
+            return temporaire && temporaire->fichier && temporaire->taille == taille;
+        }
+        // The rename went through (its reply lost).
+        bool Renomme(long long taille) const { return !temporaire && cible && cible->fichier && cible->taille == taille; }
+    };
+
     void Prepare(const std::string& url)
     {
         curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
@@ -513,6 +647,62 @@ private:
         return cite + '"';
     }
 
+    // The entries of a remote folder, from its two listings (read again once when they do not
+    // line up). With `absentPermis`, a missing folder lists as empty.
+    bool LitDossier(std::string_view dossier, std::vector<Entree>& entrees, bool absentPermis, Compte compte)
+    {
+        const std::string action = "Liste de " + std::string(dossier);
+        for (int essai = 0; essai < 2; ++essai) {
+            std::string longue, courte;
+            bool absent = false;
+            for (const bool seulsNoms : {false, true}) {
+                std::string& texte = seulsNoms ? courte : longue;
+                Prepare(Url(dossier));
+                curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, seulsNoms ? 1L : 0L);
+                curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Accumule);
+                curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &texte);
+                if (!Fait(action, absentPermis ? CURLE_REMOTE_FILE_NOT_FOUND : CURLE_OK,
+                          seulsNoms && compte == Tout ? EchecsSeuls : compte, true))
+                    return false;
+                absent = dernierCode_ == CURLE_REMOTE_FILE_NOT_FOUND;
+                if (absent)
+                    break;
+            }
+            if (absent)
+                return true;
+            entrees.clear();
+            if (EntreesListees(longue, courte, entrees))
+                return true;
+        }
+        if (compte != Rien)
+            rapport_.Erreur(action + std::string(" : listes du serveur incohérentes"_ansi));
+        return false;
+    }
+
+    // What the server holds under the names of an upload: read over the connection in use, and
+    // when that fails over a new one (the session in use may have died); nullopt when it could
+    // not be read.
+    std::optional<EtatEnvoi> Consulte(std::string_view dossier, const std::string& temporaire, std::string_view nom)
+    {
+        const std::string t = plat::AnsiVersUtf8(temporaire), c = plat::AnsiVersUtf8(nom);
+        for (int essai = 0; essai < 2 && !gInterrompu; ++essai) {
+            if (essai > 0)
+                Sockets::Toutes().Coupe(false);
+            std::vector<Entree> entrees;
+            if (!LitDossier(dossier, entrees, false, Rien))
+                continue;
+            EtatEnvoi etat;
+            for (Entree& e : entrees) {
+                if (e.nom == t)
+                    etat.temporaire = std::move(e);
+                else if (e.nom == c)
+                    etat.cible = std::move(e);
+            }
+            return etat;
+        }
+        return std::nullopt;
+    }
+
     // Commands run in the folder `dossier`, in order (a leading "*": a failure is ignored).
     bool Commandes(std::string_view dossier, const std::vector<std::string>& commandes, const std::string& action,
                    Compte compte = Tout)
@@ -523,93 +713,244 @@ private:
         Prepare(Url(dossier));
         curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
         curl_easy_setopt(curl_, CURLOPT_QUOTE, quote);
-        const bool ok = Fait(action, CURLE_OK, compte);
+        const bool ok = Fait(action, CURLE_OK, compte, true);
         curl_easy_setopt(curl_, CURLOPT_QUOTE, nullptr);
         curl_slist_free_all(quote);
         return ok;
     }
 
-    // The whole upload `temporaire` after the server refused to rename it over `nom`: the old file
-    // is deleted, then the rename tried again (plat::EssaisRenommageEnvoi, while no stop comes).
-    // When the server refuses the deletion, the old file stays and one more rename is tried,
-    // the temporary file deleted when it fails.
-    bool RemplaceAncien(std::string_view dossier, const std::string& action, const std::string& temporaire,
-                        std::string_view nom)
+    // The whole upload `temporaire` (`taille` bytes) renamed over `nom`. After a failed or
+    // unanswered rename, the server's listing decides: renamed after all; nothing to put in
+    // place (the temporary file gone or not whole); no file of the final name (renamed again);
+    // or a file of that name, deleted first. A failed or unanswered deletion is looked at too:
+    // the temporary file is deleted only when the old file is seen there.
+    bool Remplace(std::string_view dossier, const std::string& action, const std::string& temporaire,
+                  std::string_view nom, long long taille)
     {
-        const std::string cible = Chemin(dossier, nom);
-        const std::string renomme = "rename " + Chemin(dossier, temporaire) + " " + cible;
-        // True: the server said the old file is gone.
-        const bool supprime = Commandes(dossier, {"rm " + cible}, action, Rien);
-        if (!supprime && dernierCode_ == CURLE_QUOTE_ERROR) {
-            if (Commandes(dossier, {renomme}, action, EchecsSeuls)) {
-                rapport_.Ligne(action + " : ok");
-                return true;
-            }
-            RetireTemporaire(dossier, temporaire);
+        if (Commandes(dossier, {Renommage(dossier, temporaire, nom)}, action, Rien))
+            return Reussi(action);
+        if (gInterrompu) {
+            // The old file is untouched (or replaced, when only the rename's reply was lost).
+            rapport_.Erreur(action + " : interrompu");
+            RetireAvantSuppression(dossier, action, temporaire, nom);
             return false;
         }
-        // The old file is gone, or its deletion was cut short: the upload is kept whatever happens.
+        std::string raison = Raison();
+        const std::string lisible = plat::NomDistantLisible(nom), tmp = plat::NomDistantLisible(temporaire);
+        std::optional<EtatEnvoi> etat = Consulte(dossier, temporaire, nom);
+        if (!etat) {
+            rapport_.Erreur(action + " : " + plat::Complete(textes::NonConsulte, {raison, lisible, tmp}));
+            return false;
+        }
+        if (etat->Renomme(taille))
+            return Reussi(action);
+        if (!etat->TemporaireEntier(taille)) {
+            // Nothing to put in place: the old file stays; a partial copy goes when it is there.
+            const bool efface = etat->temporaire && etat->cible && RetireTemporaire(dossier, temporaire);
+            rapport_.Erreur(action + " : " + raison + " ; " + Constat(*etat, lisible, tmp, taille, efface));
+            return false;
+        }
+        if (!etat->cible)
+            return RenommeEncore(dossier, action, temporaire, nom, taille, false);
+        if (!etat->cible->fichier) {
+            rapport_.Erreur(action + " : " + raison + " ; " + Constat(*etat, lisible, tmp, taille, false));
+            return false;
+        }
+        // Refused over an existing file: that file is deleted first.
+        if (!Commandes(dossier, {"rm " + Chemin(dossier, nom)}, action, Rien)) {
+            if (gInterrompu) {
+                if (!dernierEnvoye_) {
+                    rapport_.Erreur(action + " : interrompu");
+                    RetireAvantSuppression(dossier, action, temporaire, nom);
+                } else {
+                    rapport_.Erreur(action + " : " + plat::Complete(plat::textes::EnvoiNonRenommeSuppressionCoupee,
+                                                                    {"interrompu", lisible, tmp, lisible}));
+                }
+                return false;
+            }
+            raison = Raison();
+            etat = Consulte(dossier, temporaire, nom);
+            if (!etat) {
+                rapport_.Erreur(action + " : " +
+                                plat::Complete(textes::NonConsulteApresSuppression, {raison, lisible, lisible, tmp}));
+                return false;
+            }
+            if (etat->cible) {
+                // Refused: the old file is there, the upload goes.
+                if (etat->TemporaireEntier(taille) && !RetireTemporaire(dossier, temporaire))
+                    raison += " ; " + plat::Complete(textes::TemporaireNonEfface, {tmp, lisible});
+                rapport_.Erreur(action + " : " + plat::Complete(textes::SuppressionRefusee, {raison, lisible}));
+                return false;
+            }
+            if (!etat->TemporaireEntier(taille)) {
+                rapport_.Erreur(action + " : " + raison + " ; " + plat::Complete(textes::SupprimePourRemplacer, {lisible}) +
+                                " ; " + Constat(*etat, lisible, tmp, taille, false));
+                return false;
+            }
+            // Deleted, its reply lost.
+        }
+        return RenommeEncore(dossier, action, temporaire, nom, taille, true);
+    }
+
+    // The rename of the whole upload once no file holds the final name (`supprime`: since the
+    // old file was deleted): tried plat::EssaisRenommageEnvoi times while no stop comes, the
+    // server looked at after each failure. The temporary file is never deleted here.
+    bool RenommeEncore(std::string_view dossier, const std::string& action, const std::string& temporaire,
+                       std::string_view nom, long long taille, bool supprime)
+    {
+        const std::string lisible = plat::NomDistantLisible(nom), tmp = plat::NomDistantLisible(temporaire);
+        const std::string perte = supprime ? plat::Complete(textes::SupprimePourRemplacer, {lisible}) + " ; " : std::string();
         std::string raison;
+        bool coupe = false;
         for (int essai = 0; essai < plat::EssaisRenommageEnvoi && !gInterrompu; ++essai) {
             if (essai > 0)
                 Pause(plat::PauseRenommageEnvoiMs);
-            if (!gInterrompu && Commandes(dossier, {renomme}, action, Rien)) {
-                rapport_.Ligne(action + " : ok");
-                return true;
+            if (gInterrompu)
+                break;
+            if (Commandes(dossier, {Renommage(dossier, temporaire, nom)}, action, Rien))
+                return Reussi(action);
+            if (gInterrompu) {
+                coupe = dernierEnvoye_;
+                break;
             }
             raison = Raison();
+            const std::optional<EtatEnvoi> etat = Consulte(dossier, temporaire, nom);
+            if (!etat) {
+                rapport_.Erreur(action + " : " +
+                                (supprime ? plat::Complete(textes::NonConsulteApresSuppression, {raison, lisible, lisible, tmp})
+                                          : plat::Complete(textes::NonConsulte, {raison, lisible, tmp})));
+                return false;
+            }
+            if (etat->Renomme(taille))
+                return Reussi(action);
+            if (!etat->TemporaireEntier(taille) || etat->cible) {
+                rapport_.Erreur(action + " : " + raison + " ; " + perte + Constat(*etat, lisible, tmp, taille, false));
+                return false;
+            }
         }
-        if (gInterrompu)
-            raison = "interrompu";
-        const std::string lisible = plat::NomDistantLisible(nom);
-        rapport_.Erreur(action + " : " +
-                        plat::Complete(supprime ? plat::textes::EnvoiNonRenomme
-                                                : plat::textes::EnvoiNonRenommeSuppressionCoupee,
-                                       {raison, lisible, plat::NomDistantLisible(temporaire), lisible}));
+        if (coupe)
+            rapport_.Erreur(action + " : interrompu ; " + perte + plat::Complete(textes::CopieEntiereOuRenommee, {tmp, lisible}));
+        else if (supprime)
+            rapport_.Erreur(action + " : " + plat::Complete(plat::textes::EnvoiNonRenomme,
+                                                            {gInterrompu ? "interrompu" : raison, lisible, tmp, lisible}));
+        else
+            rapport_.Erreur(action + " : " + (gInterrompu ? std::string("interrompu") : raison) + " ; " +
+                            Constat(EtatEnvoi{Entree{temporaire, true, taille}, std::nullopt}, lisible, tmp, taille, false));
         return false;
     }
 
-    // Why the last operation failed.
-    std::string Raison() const { return erreur_[0] ? erreur_ : curl_easy_strerror(dernierCode_); }
+    std::string Renommage(std::string_view dossier, std::string_view temporaire, std::string_view nom) const
+    {
+        return "rename " + Chemin(dossier, temporaire) + " " + Chemin(dossier, nom);
+    }
 
-    // Deletes a temporary upload, whatever stopped it, within the time a stop leaves.
-    void RetireTemporaire(std::string_view dossier, const std::string& temporaire)
+    bool Reussi(const std::string& action)
+    {
+        rapport_.Ligne(action + " : ok");
+        return true;
+    }
+
+    // What the server holds, for the report (`efface`: the partial temporary file was deleted).
+    static std::string Constat(const EtatEnvoi& etat, const std::string& lisible, const std::string& tmp,
+                               long long taille, bool efface)
+    {
+        std::string texte = !etat.cible           ? plat::Complete(textes::CibleAbsente, {lisible})
+                            : etat.cible->fichier ? plat::Complete(textes::CiblePresente, {lisible})
+                                                  : plat::Complete(textes::CibleAutre, {lisible});
+        texte += " et ";
+        if (!etat.temporaire)
+            return texte + plat::Complete(textes::TemporaireAbsent, {tmp});
+        if (etat.TemporaireEntier(taille))
+            return texte + plat::Complete(textes::TemporaireEntier, {tmp});
+        const std::string tailles = etat.temporaire->taille < 0 ? "?" : std::to_string(etat.temporaire->taille);
+        return texte + plat::Complete(efface ? textes::TemporairePartielEfface : textes::TemporairePartiel,
+                                      {tmp, tailles, std::to_string(taille)});
+    }
+
+    // Why the last operation failed.
+    std::string Raison() const
+    {
+        if (dernierDepasse_)
+            return plat::Complete(textes::AucuneReponse, {std::to_string(veille_.delaiS)});
+        return erreur_[0] ? erreur_ : curl_easy_strerror(dernierCode_);
+    }
+
+    // Before the old file was touched: deletes the temporary file; when that is not confirmed, a
+    // report line names it.
+    void RetireAvantSuppression(std::string_view dossier, const std::string& action, const std::string& temporaire,
+                                std::string_view nom)
+    {
+        if (!RetireTemporaire(dossier, temporaire))
+            rapport_.Erreur(action + " : " + plat::Complete(textes::TemporaireNonEfface, {plat::NomDistantLisible(temporaire),
+                                                                                          plat::NomDistantLisible(nom)}));
+    }
+
+    // Deletes a temporary upload, whatever stopped it; true when the server confirmed it. After a
+    // stop, over the connection in use while DelaiVifMs lasts, then over a new one until the
+    // sockets are cut for good; otherwise within the command delay, once more over a new
+    // connection when that failed.
+    bool RetireTemporaire(std::string_view dossier, const std::string& temporaire)
     {
         Prepare(Url(dossier));
         curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
-        curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, DelaiNettoyageMs);
-        curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS, DelaiNettoyageMs);
         curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 1L);
         curl_slist* quote = curl_slist_append(nullptr, ("rm " + Chemin(dossier, temporaire)).c_str());
         curl_easy_setopt(curl_, CURLOPT_QUOTE, quote);
-        curl_easy_perform(curl_);
+        veille_.delaiS = delaiCommandeS_;
+        bool ok = false;
+        for (int essai = 0; essai < 2 && !ok; ++essai) {
+            const int64_t maintenant = Ns(Horloge::now());
+            int64_t echeance = Ns(Horloge::now() + std::chrono::seconds(DelaiConnexionS + delaiCommandeS_));
+            if (gInterrompu) {
+                const int64_t arret = gArret != 0 ? gArret.load() : maintenant;
+                const int64_t vif = arret + DelaiVifMs * 1000000LL, fin = arret + DelaiNettoyageMs * 1000000LL;
+                if (maintenant >= fin)
+                    break;
+                echeance = essai == 0 && maintenant < vif ? vif : fin;
+            }
+            if (essai > 0)
+                Sockets::Toutes().Coupe(false);
+            gDelaiDepasse = false;
+            gEcheance = echeance;
+            ok = curl_easy_perform(curl_) == CURLE_OK;
+            gEcheance = 0;
+        }
+        gDelaiDepasse = false;
         curl_easy_setopt(curl_, CURLOPT_QUOTE, nullptr);
         curl_slist_free_all(quote);
-        curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, 0L);
-        curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT, 30L);
         curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
+        return ok;
     }
 
-    // `admis`: a failure code that is not an error (reported, nothing done).
-    bool Fait(const std::string& action, CURLcode admis = CURLE_OK, Compte compte = Tout)
+    // One operation, given up after the delay of its kind (`commande`: without data) once
+    // connected; `admis`: a failure code that is not an error (reported, nothing done).
+    bool Fait(const std::string& action, CURLcode admis, Compte compte, bool commande)
     {
+        dernierEnvoye_ = false;
+        dernierDepasse_ = false;
         if (gInterrompu) {
             dernierCode_ = CURLE_ABORTED_BY_CALLBACK;  // nothing sent
             if (compte != Rien)
                 rapport_.Erreur(action + " : interrompu");
             return false;
         }
-        veille_.activite = std::chrono::steady_clock::now();
         veille_.recu = veille_.envoye = -1;
-        veille_.delaiDepasse = false;
-        CURLcode code = curl_easy_perform(curl_);
+        veille_.delaiS = commande ? delaiCommandeS_ : delaiLectureS_;
+        dernierEnvoye_ = true;
+        gDelaiDepasse = false;
+        // Until connected (Connecte), the connection's delay, which curl keeps itself.
+        FixeEcheance(Horloge::now() + std::chrono::seconds(DelaiConnexionS + 1));
+        const CURLcode code = curl_easy_perform(curl_);
+        gEcheance = 0;
         dernierCode_ = code;
+        dernierDepasse_ = gDelaiDepasse.exchange(false) && code != CURLE_OK && !gInterrompu;
         if (compte == Rien)
             return code == CURLE_OK;
-        if (code == CURLE_ABORTED_BY_CALLBACK && (gInterrompu || veille_.delaiDepasse)) {
-            rapport_.Erreur(action + (gInterrompu ? std::string(" : interrompu")
-                                                  : std::string(" : aucune donnée reçue depuis "_ansi) +
-                                                        std::to_string(veille_.delaiS) + " s"));
+        if (code != CURLE_OK && (gInterrompu || dernierDepasse_)) {
+            rapport_.Erreur(action + " : " +
+                            (gInterrompu ? std::string("interrompu")
+                             : commande  ? Raison()
+                                         : std::string("aucune donnée reçue depuis "_ansi) + std::to_string(veille_.delaiS) + " s"));
             return false;
         }
         if (code == CURLE_OK) {
@@ -631,7 +972,11 @@ private:
     Rapport& rapport_;
     CURL* curl_;
     Veille veille_;
+    long delaiLectureS_ = DelaiLectureDefautS, delaiCommandeS_ = DelaiCommandeDefautS;
     CURLcode dernierCode_ = CURLE_OK;
+    // Whether the last operation was sent (not refused at once by a stop), and whether it was
+    // given up for its delay.
+    bool dernierEnvoye_ = false, dernierDepasse_ = false;
     std::string base_;
     char erreur_[CURL_ERROR_SIZE] = {};
 };

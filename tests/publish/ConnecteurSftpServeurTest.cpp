@@ -366,7 +366,7 @@ TEST_F(ConnecteurSftpServeur, StoppedUploadLeavesTheOldFileWholeAndNoPasswordOnD
         << ::testing::PrintToString(journal_);
     VerifieArretSansKill();
     EXPECT_TRUE(vttest::ReadBytes(www / "fichiers_sources.zip") == ancien);
-    EXPECT_EQ(Noms(www), std::vector<std::string>{"fichiers_sources.zip"});
+    EXPECT_EQ(Noms(www), std::vector<std::string>{"fichiers_sources.zip"}) << ::testing::PrintToString(journal_);
 }
 
 // A server whose writes stop short (its file size limit, as a full disk or a quota): the upload
@@ -556,5 +556,170 @@ TEST_F(ConnecteurSftpServeur, LongRemoteNameUploads)
         EXPECT_TRUE(Execute(envoi)) << ::testing::PrintToString(journal_);
         EXPECT_EQ(vttest::ReadBytes(www / nomServeur), "PK nouveau");
         EXPECT_EQ(Noms(www), std::vector<std::string>{nomServeur});
+    }
+}
+
+namespace {
+
+// The report line of an upload error that names `temporaire`, empty when there is none.
+std::string LigneNommant(const std::vector<std::string>& journal, const std::string& temporaire)
+{
+    for (const std::string& l : journal)
+        if (l.find("*** ERREUR") != std::string::npos && l.find("<" + temporaire + ">") != std::string::npos)
+            return l;
+    return {};
+}
+
+} // namespace
+
+// A deletion or a rename whose outcome the connector did not hear: what the server holds decides,
+// and the remote file or the whole upload is always there, as the report says.
+TEST_F(ConnecteurSftpRenommage, WhatTheServerHoldsDecidesAfterALostReply)
+{
+    enum Attendu { Nouveau, Ancien, TemporaireEntier };
+    struct Cas {
+        const char* nom;
+        std::string_view controle;
+        int refus;
+        Attendu attendu;
+        std::vector<std::string> dans, horsDe;
+    };
+    const Cas cas[] = {
+        // The old file deleted, the session gone before its reply; renames then refused.
+        {"deletion's reply lost, renames refused", vttest::ServeurSftpTest::PerdReponseSuppression, -1,
+         TemporaireEntier, {"<fichiers_sources.zip> a \xE9t\xE9 supprim\xE9"}, {}},
+        {"deletion's reply lost, then renamed", vttest::ServeurSftpTest::PerdReponseSuppression, 0, Nouveau, {}, {}},
+        // The upload gone from the server before the rename: the old file is never deleted.
+        {"temporary removed before the rename", vttest::ServeurSftpTest::RetireTemporaireAvantRenommage, 0, Ancien,
+         {"n'est plus sur le serveur", "le fichier distant <fichiers_sources.zip> est sur le serveur"},
+         {"reste enti\xE8re", "supprim\xE9"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        fs::remove_all(www_);
+        fs::create_directories(www_);
+        vttest::WriteBytes(www_ / "fichiers_sources.zip", ancien_);
+        serveur_.RefuseRenommages(c.refus);
+        serveur_.Arme(c.controle);
+        TMessageSftp envoi(dir_.str());
+        envoi.EcritConnexion(Site());
+        // A command of the session gone waits for this delay.
+        envoi.Ecrit(SectionGeneralSftp, "DelaiCommande", "5");
+        envoi.EcritEnvoi("www", false, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
+        const bool reussi = Execute(envoi);
+        EXPECT_TRUE(serveur_.Atteint(c.controle)) << "the server never met the control";
+        EXPECT_EQ(reussi, c.attendu == Nouveau) << ::testing::PrintToString(journal_);
+        const std::vector<std::string> noms = Noms(www_);
+        if (c.attendu == TemporaireEntier) {
+            VerifieTemporaireGarde();
+        } else {
+            ASSERT_EQ(noms, std::vector<std::string>{"fichiers_sources.zip"}) << ::testing::PrintToString(journal_);
+            EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == (c.attendu == Nouveau ? nouveau_ : ancien_));
+        }
+        std::string erreurs;
+        for (const std::string& l : journal_)
+            if (l.find("*** ERREUR") != std::string::npos)
+                erreurs += l + "\n";
+        for (const std::string& texte : c.dans)
+            EXPECT_NE(erreurs.find(texte), std::string::npos) << texte << "\n" << erreurs;
+        for (const std::string& texte : c.horsDe)
+            EXPECT_EQ(erreurs.find(texte), std::string::npos) << texte << "\n" << erreurs;
+    }
+}
+
+// The server gone just after the deletion of the old file: nothing can be looked at, the whole
+// upload stays, and the report says that the remote file may be missing, naming the upload.
+TEST_F(ConnecteurSftpRenommage, ServerGoneAfterTheDeletionKeepsTheUploadAndSaysSo)
+{
+    serveur_.Arme(vttest::ServeurSftpTest::MeurtApresSuppression);
+    envoi_.Ecrit(SectionGeneralSftp, "DelaiCommande", "5");
+    EXPECT_FALSE(Execute(envoi_));
+    ASSERT_TRUE(serveur_.Atteint(vttest::ServeurSftpTest::MeurtApresSuppression)) << ::testing::PrintToString(journal_);
+    const std::vector<std::string> noms = Noms(www_);
+    ASSERT_EQ(noms.size(), 1u) << ::testing::PrintToString(noms);
+    EXPECT_TRUE(noms[0].ends_with(".part")) << noms[0] << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(vttest::ReadBytes(www_ / noms[0]) == nouveau_);
+    const std::string ligne = LigneNommant(journal_, noms[0]);
+    ASSERT_FALSE(ligne.empty()) << ::testing::PrintToString(journal_);
+    EXPECT_NE(ligne.find("<fichiers_sources.zip> peut manquer jusqu'\xE0 la prochaine publication"), std::string::npos)
+        << ligne;
+}
+
+// A session that stops answering with its connection kept open (the rename after the deletion
+// held): the command gives up after the order's command delay, not the read delay, and what the
+// server holds lets the upload end in place over a new connection.
+TEST_F(ConnecteurSftpRenommage, CommandWithoutReplyGivesUpAfterTheCommandDelay)
+{
+    serveur_.BloqueRenommage();
+    envoi_.Ecrit(SectionGeneralSftp, "DelaiCommande", "2");
+    // Hang guard only: stops the connector when it waits for the read delay.
+    plat::Arret garde;
+    std::atomic<bool> fini = false, arrete = false;
+    std::thread veille([&] {
+        for (int i = 0; i < 9000 && !fini; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!fini) {
+            arrete = true;
+            garde.Demande();
+        }
+    });
+    const bool reussi = Execute(envoi_, garde);
+    fini = true;
+    veille.join();
+    ASSERT_TRUE(serveur_.RenommageBloque()) << "the rename after the deletion was never reached";
+    EXPECT_FALSE(arrete) << "the connector still waited for the held rename after 90 s";
+    EXPECT_TRUE(reussi) << ::testing::PrintToString(journal_);
+    EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"});
+    EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == nouveau_);
+}
+
+// A stop during an upload to a server far away (every round trip 150 or 200 ms, longer than a new
+// connection's login leaves): the temporary file is deleted over the connection in use, the old
+// file stays whole, and the connector ends before its owner kills it.
+TEST(ConnecteurSftpServeurLointain, StoppedUploadDeletesItsTemporaryOverTheLiveConnection)
+{
+    for (const int retardMs : {150, 200}) {
+        SCOPED_TRACE(retardMs);
+        vttest::TempDir dir;
+        const fs::path www = dir / "distant" / "www";
+        vttest::ServeurSftpTest serveur((dir / "distant").string());
+        if (!serveur.Pret())
+            GTEST_SKIP() << "no loopback sshd: " << serveur.Raison();
+        vttest::RelaisRetarde relais(serveur.Port(), retardMs);
+        ASSERT_GT(relais.Port(), 0);
+        fs::create_directories(www);
+        const std::string ancien = Binaire(100 * 1024, 5);
+        vttest::WriteBytes(www / "fichiers_sources.zip", ancien);
+        vttest::WriteBytes(dir / "fichiers_sources.zip", Binaire(4 * 1024 * 1024, 6));
+        TParamSiteWeb site = SiteDe(serveur);
+        site.PortFTP = std::to_string(relais.Port());
+        TMessageSftp envoi(dir.str());
+        envoi.EcritConnexion(site);
+        envoi.EcritEnvoi("www", false, {{(dir / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
+        // Stopped once the upload has reached the server.
+        plat::Arret arret;
+        std::atomic<bool> fini = false, arrive = false;
+        std::thread annule([&] {
+            for (int i = 0; i < 6000 && !fini && !arrive; ++i) {
+                std::error_code ec;
+                for (const auto& e : fs::directory_iterator(www, ec))
+                    if (e.path().filename().string().ends_with(".part") && fs::file_size(e.path(), ec) >= 64 * 1024)
+                        arrive = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            arret.Demande();
+        });
+        std::vector<std::string> journal;
+        const bool reussi = ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP,
+                                                  [&](std::string_view l) { journal.emplace_back(l); }, arret);
+        fini = true;
+        annule.join();
+        ASSERT_TRUE(arrive) << "the upload never reached the server: " << ::testing::PrintToString(journal);
+        EXPECT_FALSE(reussi);
+        const std::string_view tue = textes::publish::ConnecteurSftpTue;
+        for (const std::string& ligne : journal)
+            EXPECT_EQ(ligne.find(tue.substr(0, tue.find('%'))), std::string::npos) << ligne;
+        EXPECT_EQ(Noms(www), std::vector<std::string>{"fichiers_sources.zip"}) << ::testing::PrintToString(journal);
+        EXPECT_TRUE(vttest::ReadBytes(www / "fichiers_sources.zip") == ancien);
     }
 }

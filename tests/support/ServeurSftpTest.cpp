@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -221,6 +223,16 @@ bool ServeurSftpTest::RenommageBloque() const
     return fs::exists(travail_ + "/controle/bloque-atteint");
 }
 
+void ServeurSftpTest::Arme(std::string_view controle)
+{
+    WriteBytes(travail_ + "/controle/" + std::string(controle), "1");
+}
+
+bool ServeurSftpTest::Atteint(std::string_view controle) const
+{
+    return fs::exists(travail_ + "/controle/" + std::string(controle) + "-atteint");
+}
+
 ServeurSftpTest::~ServeurSftpTest()
 {
     Arrete();
@@ -228,6 +240,127 @@ ServeurSftpTest::~ServeurSftpTest()
         std::error_code ec;
         fs::remove_all(travail_, ec);
     }
+}
+
+RelaisRetarde::RelaisRetarde(int port, int retardMs) : cible_(port), retardMs_(retardMs)
+{
+    ecoute_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (::bind(ecoute_, reinterpret_cast<sockaddr*>(&a), n) != 0 || ::listen(ecoute_, 8) != 0 ||
+        ::getsockname(ecoute_, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+        return;
+    port_ = ntohs(a.sin_port);
+    accepte_ = std::thread([this] { Accepte(); });
+}
+
+RelaisRetarde::~RelaisRetarde()
+{
+    arret_ = true;
+    ::shutdown(ecoute_, SHUT_RDWR);
+    if (accepte_.joinable())
+        accepte_.join();
+    {
+        std::lock_guard<std::mutex> l(verrou_);
+        for (const int s : sockets_)
+            ::shutdown(s, SHUT_RDWR);
+    }
+    for (std::thread& f : fils_)
+        f.join();
+    for (const int s : sockets_)
+        ::close(s);
+    ::close(ecoute_);
+}
+
+void RelaisRetarde::Accepte()
+{
+    for (;;) {
+        const int client = ::accept4(ecoute_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0 || arret_) {
+            if (client >= 0)
+                ::close(client);
+            return;
+        }
+        std::lock_guard<std::mutex> l(verrou_);
+        sockets_.push_back(client);
+        fils_.emplace_back([this, client] { Relaie(client); });
+    }
+}
+
+namespace {
+
+// Copies `de` to `vers` at once until `de` ends, then shuts both down.
+void Copie(int de, int vers)
+{
+    char tampon[65536];
+    for (ssize_t n; (n = ::read(de, tampon, sizeof tampon)) > 0;)
+        if (::send(vers, tampon, static_cast<size_t>(n), MSG_NOSIGNAL) != n)
+            break;
+    ::shutdown(de, SHUT_RDWR);
+    ::shutdown(vers, SHUT_RDWR);
+}
+
+} // namespace
+
+void RelaisRetarde::Relaie(int client)
+{
+    const int serveur = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    {
+        std::lock_guard<std::mutex> l(verrou_);
+        sockets_.push_back(serveur);
+    }
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(cible_));
+    if (::connect(serveur, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        ::shutdown(client, SHUT_RDWR);
+        return;
+    }
+    std::thread montant([client, serveur] { Copie(client, serveur); });
+    // What the server sends, each block handed on `retardMs_` after it came.
+    std::mutex verrou;
+    std::condition_variable reveil;
+    std::deque<std::pair<std::chrono::steady_clock::time_point, std::string>> file;
+    bool fini = false;
+    std::thread descendant([&] {
+        std::unique_lock<std::mutex> l(verrou);
+        for (;;) {
+            reveil.wait(l, [&] { return fini || !file.empty(); });
+            if (file.empty())
+                break;
+            const auto echeance = file.front().first;
+            if (reveil.wait_until(l, echeance, [&] { return fini && file.empty(); }))
+                break;
+            if (std::chrono::steady_clock::now() < echeance)
+                continue;
+            std::string bloc = std::move(file.front().second);
+            file.pop_front();
+            l.unlock();
+            const bool ok = ::send(client, bloc.data(), bloc.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bloc.size());
+            l.lock();
+            if (!ok)
+                break;
+        }
+        ::shutdown(client, SHUT_RDWR);
+    });
+    char tampon[65536];
+    for (ssize_t n; (n = ::read(serveur, tampon, sizeof tampon)) > 0;) {
+        std::lock_guard<std::mutex> l(verrou);
+        file.emplace_back(std::chrono::steady_clock::now() + std::chrono::milliseconds(retardMs_),
+                          std::string(tampon, static_cast<size_t>(n)));
+        reveil.notify_all();
+    }
+    {
+        std::lock_guard<std::mutex> l(verrou);
+        fini = true;
+    }
+    reveil.notify_all();
+    descendant.join();
+    ::shutdown(serveur, SHUT_RDWR);
+    montant.join();
 }
 
 } // namespace vttest

@@ -3,7 +3,13 @@
 // stopped by it, with a throw-away host key and one throw-away password user whose home is the
 // served folder. The user exists only for this server: sshd runs in a private mount namespace
 // where its own passwd and shadow files stand in for the system's. Needs root.
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 namespace vttest {
 
@@ -36,6 +42,16 @@ public:
     // The next rename that follows a deletion gets no reply; RenommageBloque tells it was reached.
     void BloqueRenommage();
     bool RenommageBloque() const;
+    // What the next deletion or rename meets (with `renommagesControles`): one of the controls
+    // below, used once; Atteint tells it was reached.
+    void Arme(std::string_view controle);
+    bool Atteint(std::string_view controle) const;
+    // The deletion is carried out, its reply lost, and its session ends.
+    static constexpr std::string_view PerdReponseSuppression = "perd-reponse-suppression";
+    // The deletion is carried out, then the server stops listening and the session ends.
+    static constexpr std::string_view MeurtApresSuppression = "meurt-apres-suppression";
+    // The rename's source file is deleted just before it.
+    static constexpr std::string_view RetireTemporaireAvantRenommage = "retire-temporaire-avant-renommage";
 
 private:
     void Demarre();
@@ -45,6 +61,29 @@ private:
     bool renommagesControles_ = false;
     long pid_ = 0;
     int port_ = 0;
+};
+
+// A loopback TCP relay to the loopback `port` that delays what the server sends by `retardMs`:
+// a server that far away, every round trip taking that long. Any number of connections at once;
+// the destructor ends them.
+class RelaisRetarde {
+public:
+    RelaisRetarde(int port, int retardMs);
+    ~RelaisRetarde();
+    RelaisRetarde(const RelaisRetarde&) = delete;
+    RelaisRetarde& operator=(const RelaisRetarde&) = delete;
+    int Port() const { return port_; }
+
+private:
+    void Accepte();
+    void Relaie(int client);
+
+    int cible_, retardMs_, ecoute_ = -1, port_ = 0;
+    std::atomic<bool> arret_{false};
+    std::mutex verrou_;
+    std::vector<int> sockets_;
+    std::vector<std::thread> fils_;
+    std::thread accepte_;
 };
 
 } // namespace vttest

@@ -5,6 +5,15 @@ that server (serveur_ftp.py, serveur_sftp.py).
 "refus" holds how many of them are still to be refused, -1 for all; the count goes down by one
 with each refusal. "bloque", when present, makes the next one get no reply at all, nor anything
 that follows it in its session: it is then removed and "bloque-atteint" written.
+
+Files read by serveur_sftp.py at any deletion or rename (not only after a deletion), each removed
+once used, "<name>-atteint" then written:
+"perd-reponse-suppression": the next deletion is carried out, its reply never sent, and the
+session ends (its connection closes).
+"meurt-apres-suppression": the next deletion is carried out, then the server stops listening
+(its listening process, whose id is in "sshd.pid" beside the control folder, ended) before the
+reply goes, and the session ends.
+"retire-temporaire-avant-renommage": the next rename has its source file deleted just before.
 """
 import os
 
@@ -45,3 +54,25 @@ def bloque(dossier):
     with open(os.path.join(dossier, "bloque-atteint"), "w") as f:
         f.write("1")
     return True
+
+
+def prend(dossier, nom):
+    """Whether the control file `nom` is there; it is then removed and "<nom>-atteint" written."""
+    chemin = os.path.join(dossier, nom)
+    try:
+        os.unlink(chemin)
+    except OSError:
+        return False
+    with open(chemin + "-atteint", "w") as f:
+        f.write("1")
+    return True
+
+
+def arrete_ecoute(dossier):
+    """Ends the server's listening process (the sessions under way go on)."""
+    import signal
+    try:
+        with open(os.path.join(dossier, os.pardir, "sshd.pid")) as f:
+            os.kill(int(f.read().strip()), signal.SIGKILL)
+    except (OSError, ValueError):
+        pass

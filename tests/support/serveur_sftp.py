@@ -5,8 +5,10 @@ the renames that follow a deletion (a server that lost the rename after the old 
 serveur_sftp.py DOSSIER_CONTROLE
 Those renames are refused (a failure status) or held as the files of DOSSIER_CONTROLE say
 (controle_renommages.py); a held rename holds the session: no later request of it gets a reply.
-Every other request passes unchanged.
+The same files can lose a deletion's reply and end the session, stop the server after a
+deletion, or delete a rename's source file just before it. Every other request passes unchanged.
 """
+import os
 import struct
 import subprocess
 import sys
@@ -53,11 +55,19 @@ def main():
             sortie.write(octets)
             sortie.flush()
 
+    # The id of the deletion whose reply ends the session: [id, whether the server stops first].
+    fin = [None, False]
+
     def reponses():
         while True:
             p = paquet(serveur.stdout)
             if p is None:
                 return
+            if fin[0] is not None and p[4] == ETAT and p[5:9] == fin[0]:
+                if fin[1]:
+                    controle_renommages.arrete_ecoute(dossier)
+                    envoie(p)
+                os._exit(0)
             envoie(p)
 
     threading.Thread(target=reponses, daemon=True).start()
@@ -71,7 +81,17 @@ def main():
             continue
         if genre == SUPPRESSION:
             controle_renommages.note_suppression(dossier)
-        elif genre == RENOMMAGE and controle_renommages.apres_suppression(dossier):
+            if controle_renommages.prend(dossier, "perd-reponse-suppression"):
+                fin[:] = [p[5:9], False]
+            elif controle_renommages.prend(dossier, "meurt-apres-suppression"):
+                fin[:] = [p[5:9], True]
+        if genre == RENOMMAGE and controle_renommages.prend(dossier, "retire-temporaire-avant-renommage"):
+            source = p[13:13 + struct.unpack(">I", p[9:13])[0]]
+            try:
+                os.unlink(source)
+            except OSError:
+                pass
+        if genre == RENOMMAGE and controle_renommages.apres_suppression(dossier):
             ident = p[5:9]
             if controle_renommages.bloque(dossier):
                 bloque = True
@@ -82,6 +102,8 @@ def main():
                 continue
         serveur.stdin.write(p)
         serveur.stdin.flush()
+        # Nothing after a deletion whose reply ends the session reaches the server.
+        bloque = fin[0] is not None
     serveur.stdin.close()
     serveur.wait()
 
