@@ -581,8 +581,9 @@ public:
             return false;
         }
         if (!ok) {
+            // Its connection may be gone: a new one at once.
             if (PeutAvoirCree(code))
-                RetireAvantSuppression(dossier, action, temporaire, nom);
+                RetireAvantSuppression(dossier, action, temporaire, nom, false);
             return false;
         }
         return Remplace(dossier, action, temporaire, nom, taille);
@@ -878,18 +879,18 @@ private:
     // Before the old file was touched: deletes the temporary file; when that is not confirmed, a
     // report line names it.
     void RetireAvantSuppression(std::string_view dossier, const std::string& action, const std::string& temporaire,
-                                std::string_view nom)
+                                std::string_view nom, bool connexionVive = true)
     {
-        if (!RetireTemporaire(dossier, temporaire))
+        if (!RetireTemporaire(dossier, temporaire, connexionVive))
             rapport_.Erreur(action + " : " + plat::Complete(textes::TemporaireNonEfface, {plat::NomDistantLisible(temporaire),
                                                                                           plat::NomDistantLisible(nom)}));
     }
 
     // Deletes a temporary upload, whatever stopped it; true when the server confirmed it. After a
-    // stop, over the connection in use while DelaiVifMs lasts, then over a new one until the
-    // sockets are cut for good; otherwise within the command delay, once more over a new
-    // connection when that failed.
-    bool RetireTemporaire(std::string_view dossier, const std::string& temporaire)
+    // stop, over the connection in use (`connexionVive`) while DelaiVifMs lasts, then over a new
+    // one until the sockets are cut for good; otherwise within the command delay, once more over
+    // a new connection when that failed.
+    bool RetireTemporaire(std::string_view dossier, const std::string& temporaire, bool connexionVive = true)
     {
         Prepare(Url(dossier));
         curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
@@ -906,7 +907,7 @@ private:
                 const int64_t vif = arret + DelaiVifMs * 1000000LL, fin = arret + DelaiNettoyageMs * 1000000LL;
                 if (maintenant >= fin)
                     break;
-                echeance = essai == 0 && maintenant < vif ? vif : fin;
+                echeance = essai == 0 && connexionVive && maintenant < vif ? vif : fin;
             }
             if (essai > 0)
                 Sockets::Toutes().Coupe(false);
