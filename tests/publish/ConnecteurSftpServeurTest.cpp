@@ -604,7 +604,7 @@ TEST_F(ConnecteurSftpRenommage, WhatTheServerHoldsDecidesAfterALostReply)
         TMessageSftp envoi(dir_.str());
         envoi.EcritConnexion(Site());
         // A command of the session gone waits for this delay.
-        envoi.Ecrit(SectionGeneralSftp, "DelaiCommande", "5");
+        envoi.Ecrit(SectionGeneralSftp, "DelaiCommande", "3");
         envoi.EcritEnvoi("www", false, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
         const bool reussi = Execute(envoi);
         EXPECT_TRUE(serveur_.Atteint(c.controle)) << "the server never met the control";
@@ -632,7 +632,7 @@ TEST_F(ConnecteurSftpRenommage, WhatTheServerHoldsDecidesAfterALostReply)
 TEST_F(ConnecteurSftpRenommage, ServerGoneAfterTheDeletionKeepsTheUploadAndSaysSo)
 {
     serveur_.Arme(vttest::ServeurSftpTest::MeurtApresSuppression);
-    envoi_.Ecrit(SectionGeneralSftp, "DelaiCommande", "5");
+    envoi_.Ecrit(SectionGeneralSftp, "DelaiCommande", "3");
     EXPECT_FALSE(Execute(envoi_));
     ASSERT_TRUE(serveur_.Atteint(vttest::ServeurSftpTest::MeurtApresSuppression)) << ::testing::PrintToString(journal_);
     const std::vector<std::string> noms = Noms(www_);
