@@ -78,7 +78,7 @@ public:
                 const std::function<void(long long)>& avancement = {});
     // Downloads a file of the current folder; the local file is replaced only once it arrived whole.
     bool Recoit(const std::string& nomDistant, const std::string& cheminLocal, std::string& erreur);
-    // Entries of the current folder.
+    // Entries of the current folder (a listing of more than 32 MiB fails).
     bool Liste(std::vector<EntreeFtp>& entrees, std::string& erreur);
 
     const OptionsFtp& Options() const { return options_; }
