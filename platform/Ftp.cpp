@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -23,10 +24,23 @@ void InitialiseCurl()
     std::call_once(fait, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// The longest listing read: a longer one fails.
+constexpr size_t ListeMax = 32 * 1024 * 1024;
+
 size_t AjouteTexte(char* d, size_t t, size_t n, void* u)
 {
-    static_cast<std::string*>(u)->append(d, t * n);
+    auto* texte = static_cast<std::string*>(u);
+    if (t * n > ListeMax - texte->size())
+        return 0;
+    texte->append(d, t * n);
     return t * n;
+}
+
+long long LitTaille(std::string_view texte)
+{
+    long long n = -1;
+    auto [fin, ec] = std::from_chars(texte.data(), texte.data() + texte.size(), n);
+    return ec == std::errc() && fin == texte.data() + texte.size() && n >= 0 ? n : -1;
 }
 
 size_t EcritFichier(char* d, size_t t, size_t n, void* u)
@@ -108,11 +122,16 @@ bool LitLigneMlsd(const std::string& ligne, EntreeFtp& e)
     std::string faits = ligne.substr(0, espace);
     for (auto& c : faits)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    e.fichier = (";" + faits).find(";type=file;") != std::string::npos;
+    faits = ";" + faits;
+    e.fichier = faits.find(";type=file;") != std::string::npos;
+    if (const size_t taille = faits.find(";size="); taille != std::string::npos) {
+        const size_t debut = taille + 6;
+        e.taille = LitTaille(std::string_view(faits).substr(debut, faits.find(';', debut) - debut));
+    }
     return !e.nom.empty();
 }
 
-// One line of a Unix-style LIST reply: nine fields, the name last.
+// One line of a Unix-style LIST reply: nine fields, the size fifth, the name last.
 bool LitLigneListe(const std::string& ligne, EntreeFtp& e)
 {
     size_t pos = 0;
@@ -120,16 +139,21 @@ bool LitLigneListe(const std::string& ligne, EntreeFtp& e)
         pos = ligne.find_first_not_of(' ', pos);
         if (pos == std::string::npos)
             return false;
+        const size_t debut = pos;
         pos = ligne.find(' ', pos);
         if (pos == std::string::npos)
             return false;
+        if (champ == 4)
+            e.taille = LitTaille(std::string_view(ligne).substr(debut, pos - debut));
     }
     pos = ligne.find_first_not_of(' ', pos);
     if (pos == std::string::npos)
         return false;
     e.nom = ligne.substr(pos);
-    e.fichier = !ligne.empty() && ligne[0] == '-';
-    return true;
+    e.fichier = ligne[0] == '-';
+    if (!e.fichier)
+        e.taille = -1;
+    return std::string_view("-dlbcps").find(ligne[0]) != std::string_view::npos;
 }
 
 // The lines of a listing, each kept to its end (spaces included). libcurl turns every line
@@ -285,15 +309,18 @@ bool ClientFtp::Execute(const std::string& url, std::string& erreur)
 
 namespace {
 
-void OptionsCommunes(CURL* h, const OptionsFtp& o, char* tampon)
+// `donnees`: an upload or a download, whose waits take the read delay; other requests, the
+// connection's.
+void OptionsCommunes(CURL* h, const OptionsFtp& o, char* tampon, bool donnees = false)
 {
     curl_easy_reset(h);  // keeps the open connection
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
     curl_easy_setopt(h, CURLOPT_PROXY, "");
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, tampon);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(o.delaiConnexionMs > 0 ? o.delaiConnexionMs : 15000));
-    const long lecture = (o.delaiLectureMs > 0 ? o.delaiLectureMs : 600000) / 1000 + 1;
+    const int connexion = o.delaiConnexionMs > 0 ? o.delaiConnexionMs : 15000;
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connexion));
+    const long lecture = ((donnees ? (o.delaiLectureMs > 0 ? o.delaiLectureMs : 600000) : connexion) + 999) / 1000;
     curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, lecture);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, lecture);
@@ -405,6 +432,12 @@ bool ClientFtp::Commande(std::string_view verbe, const std::string& nom, std::st
 
 bool ClientFtp::Commandes(const std::vector<std::string>& commandes, std::string& erreur)
 {
+    if (!etat_->curl) {
+        etat_->refus.clear();
+        etat_->code = CURLE_FAILED_INIT;
+        erreur = options_.arret.Demandee() ? textes::TransfertAnnule : textes::NonConnecte;
+        return false;
+    }
     OptionsCommunes(etat_->curl, options_, etat_->erreur);
     curl_easy_setopt(etat_->curl, CURLOPT_NOBODY, 1L);
     curl_slist* liste = nullptr;
@@ -412,7 +445,8 @@ bool ClientFtp::Commandes(const std::vector<std::string>& commandes, std::string
         liste = curl_slist_append(liste, c.c_str());
     curl_easy_setopt(etat_->curl, CURLOPT_QUOTE, liste);
     bool ok = Execute(Url(courant_, ""), erreur);
-    curl_easy_setopt(etat_->curl, CURLOPT_QUOTE, nullptr);
+    if (etat_->curl)
+        curl_easy_setopt(etat_->curl, CURLOPT_QUOTE, nullptr);
     curl_slist_free_all(liste);
     return ok;
 }
@@ -436,11 +470,9 @@ bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDis
     // Written under a temporary name, renamed over the final one once whole: a cut transfer or
     // a full disk leaves the old file as it was.
     const std::string temporaire = NomTemporaireEnvoi(nomDistant);
-    const std::string cheminTemporaire = JoinCheminFtp(courant_, temporaire);
-    const std::string cheminFinal = JoinCheminFtp(courant_, nomDistant);
     std::error_code ec;
     auto taille = std::filesystem::file_size(cheminLocal, ec);
-    OptionsCommunes(etat_->curl, options_, etat_->erreur);
+    OptionsCommunes(etat_->curl, options_, etat_->erreur, true);
     curl_easy_setopt(etat_->curl, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(etat_->curl, CURLOPT_READFUNCTION, LitFichier);
     curl_easy_setopt(etat_->curl, CURLOPT_READDATA, f);
@@ -451,19 +483,14 @@ bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDis
         curl_easy_setopt(etat_->curl, CURLOPT_XFERINFOFUNCTION, SuitEnvoi);
         curl_easy_setopt(etat_->curl, CURLOPT_XFERINFODATA, &avancement);
     }
-    // The rename follows the upload on the same connection, only when the server took it all.
-    curl_slist* renomme = curl_slist_append(nullptr, ("RNFR " + cheminTemporaire).c_str());
-    renomme = curl_slist_append(renomme, ("RNTO " + cheminFinal).c_str());
-    curl_easy_setopt(etat_->curl, CURLOPT_POSTQUOTE, renomme);
     bool ok = Execute(Url(courant_, temporaire), erreur);
-    curl_easy_setopt(etat_->curl, CURLOPT_POSTQUOTE, nullptr);
-    curl_slist_free_all(renomme);
-    std::fclose(f);
-    // A server that does not rename over an existing file (the upload is whole).
-    if (!ok && etat_->code == CURLE_QUOTE_ERROR && connecte_)
-        return RemplaceAncien(cheminTemporaire, cheminFinal, erreur);
+    curl_off_t envoyes = -1;
     if (ok)
-        return true;
+        curl_easy_getinfo(etat_->curl, CURLINFO_SIZE_UPLOAD_T, &envoyes);
+    std::fclose(f);
+    // The server took every byte: the rename follows on the same connection.
+    if (ok)
+        return Installe(temporaire, nomDistant, static_cast<long long>(envoyes), erreur);
     long code = 0;
     if (etat_->curl)
         curl_easy_getinfo(etat_->curl, CURLINFO_RESPONSE_CODE, &code);
@@ -472,82 +499,201 @@ bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDis
         erreur = Complete(textes::EnvoiDisquePlein, {refus.empty() ? erreur : refus});
     else if (!refus.empty() && erreur != textes::TransfertAnnule)
         erreur = Complete(textes::EnvoiRefuse, {refus});
-    RetireTemporaire(cheminTemporaire);
+    RetireTemporaire(JoinCheminFtp(courant_, temporaire));
     return false;
 }
 
+struct ClientFtp::VueEnvoi {
+    bool vue = false;            // the folder was listed, and both names read with their sizes
+    long long temporaire = -1;   // size of the file under each name; -1: absent
+    long long final = -1;
+    bool TemporaireEntier(long long taille) const { return temporaire == taille; }
+    // The rename was done: the upload is under its final name alone.
+    bool EnPlace(long long taille) const { return temporaire < 0 && final == taille; }
+};
+
 namespace {
 
-std::string NomDe(const std::string& chemin)
+// The quote of a rename: from `temporaire` to `nom`, both in `dossier`.
+std::vector<std::string> Renommage(const std::string& dossier, const std::string& temporaire, const std::string& nom)
 {
-    return chemin.substr(chemin.rfind('/') + 1);
+    return {"RNFR " + JoinCheminFtp(dossier, temporaire), "RNTO " + JoinCheminFtp(dossier, nom)};
 }
 
 } // namespace
 
-bool ClientFtp::RemplaceAncien(const std::string& temporaire, const std::string& final, std::string& erreur)
+std::string ClientFtp::Raison(const std::string& erreur, std::string_view texte) const
 {
-    std::string refusSuppression;
-    if (!Commandes({"DELE " + final}, refusSuppression) && etat_->code == CURLE_QUOTE_ERROR && connecte_) {
-        // The server kept the old file (or there was none): it stays as it was.
-        if (Commandes({"RNFR " + temporaire, "RNTO " + final}, erreur))
-            return true;
-        if (erreur != textes::TransfertAnnule)
-            erreur = Complete(textes::EnvoiRefuse, {etat_->refus.empty() ? erreur : etat_->refus});
-        RetireTemporaire(temporaire);
-        return false;
-    }
-    // The old file is gone (or its deletion was cut short): the upload, whole, is never deleted.
-    const bool supprime = etat_->code == CURLE_OK;
-    if (RenommeAvecEssais(temporaire, final, erreur))
+    return erreur == textes::TransfertAnnule || etat_->refus.empty() ? erreur : Complete(texte, {etat_->refus});
+}
+
+bool ClientFtp::Installe(const std::string& temporaire, const std::string& nom, long long taille, std::string& erreur)
+{
+    bool refuse = false;
+    if (RenommeAvecEssais(temporaire, nom, taille, false, erreur, refuse)) {
+        erreur.clear();
         return true;
-    const std::string raison = erreur == textes::TransfertAnnule || etat_->refus.empty()
-                                   ? erreur
-                                   : Complete(textes::RenommageRefuse, {etat_->refus});
-    const std::string nom = NomDistantLisible(NomDe(final));
-    erreur = Complete(supprime ? textes::EnvoiNonRenomme : textes::EnvoiNonRenommeSuppressionCoupee,
-                      {raison, nom, NomDistantLisible(NomDe(temporaire)), nom});
+    }
+    std::string raison = Raison(erreur, textes::RenommageRefuse);
+    const std::string t = NomDistantLisible(temporaire), f = NomDistantLisible(nom);
+    std::string ignoree;
+    VueEnvoi vue = Regarde(temporaire, nom, ignoree);
+    bool supprime = false;
+    if (refuse && vue.vue && vue.TemporaireEntier(taille) && vue.final >= 0 && !options_.arret.Demandee()) {
+        // A server that does not rename over an existing file: the old one goes first, and
+        // from then on the upload is never deleted.
+        std::string refusSuppression;
+        if (!Commandes({"DELE " + JoinCheminFtp(courant_, nom)}, refusSuppression)) {
+            const std::string raisonSuppression = Raison(refusSuppression, textes::SuppressionRefusee);
+            vue = Regarde(temporaire, nom, ignoree);
+            if (!vue.vue) {
+                erreur = Complete(textes::EnvoiNonRenommeSuppressionCoupee, {raisonSuppression, f, t, f});
+                return false;
+            }
+            if (vue.final >= 0)  // the old file is there, as it was
+                return Conclut(vue, temporaire, nom, taille, false, true,
+                               raisonSuppression == textes::TransfertAnnule ? raisonSuppression
+                                                                            : raison + " ; " + raisonSuppression,
+                               erreur);
+            raison = raisonSuppression;
+        }
+        supprime = true;
+        if (vue.TemporaireEntier(taille)) {
+            if (RenommeAvecEssais(temporaire, nom, taille, true, erreur, refuse)) {
+                erreur.clear();
+                return true;
+            }
+            raison = Raison(erreur, textes::RenommageRefuse);
+            vue = Regarde(temporaire, nom, ignoree);
+        }
+    }
+    return Conclut(vue, temporaire, nom, taille, supprime, refuse, raison, erreur);
+}
+
+bool ClientFtp::Conclut(const VueEnvoi& vue, const std::string& temporaire, const std::string& nom, long long taille,
+                        bool supprime, bool refuse, const std::string& raison, std::string& erreur)
+{
+    const std::string t = NomDistantLisible(temporaire), f = NomDistantLisible(nom);
+    erreur.clear();
+    if (!vue.vue)
+        erreur = supprime ? Complete(textes::EnvoiNonRenommeNonVerifie, {raison, f, t, f})
+                          : Complete(textes::EnvoiNonVerifie, {raison, f, t});
+    else if ((supprime || !refuse) && vue.EnPlace(taille))
+        return true;
+    else if (supprime)
+        erreur = vue.TemporaireEntier(taille) ? Complete(textes::EnvoiNonRenomme, {raison, f, t, f})
+                 : vue.final >= 0             ? Complete(textes::EnvoiRemplaceParAutre, {raison, t, f})
+                                              : Complete(textes::EnvoiDisparu, {raison, t, f, f});
+    else if (vue.final < 0)
+        erreur = vue.TemporaireEntier(taille) ? Complete(textes::EnvoiNonRenommeSansAncien, {raison, t, f})
+                                              : Complete(textes::EnvoiDisparu, {raison, t, f, f});
+    else {
+        // The old file is there, untouched: what the upload left goes.
+        if (vue.temporaire >= 0)
+            RetireTemporaire(JoinCheminFtp(courant_, temporaire));
+        erreur = !vue.TemporaireEntier(taille)       ? Complete(textes::EnvoiDisparuAncienGarde, {raison, t, f})
+                 : raison == textes::TransfertAnnule ? raison
+                                                     : Complete(textes::EnvoiNonRenommeAncienGarde, {raison, f});
+    }
     return false;
 }
 
-bool ClientFtp::RenommeAvecEssais(const std::string& temporaire, const std::string& final, std::string& erreur)
+bool ClientFtp::RenommeAvecEssais(const std::string& temporaire, const std::string& nom, long long taille,
+                                  bool malgreRefus, std::string& erreur, bool& refuse)
 {
-    const std::string courant = courant_;
+    bool reponsePerdue = false;
+    refuse = false;
     for (int essai = 0; essai < EssaisRenommageEnvoi; ++essai) {
         if (essai > 0)
             options_.arret.Attend(PauseRenommageEnvoiMs);
         if (options_.arret.Demandee()) {
             erreur = textes::TransfertAnnule;
-            break;
+            refuse = false;
+            return false;
         }
-        if (!connecte_) {
-            etat_->refus.clear();
-            if (!Connecte(erreur))
-                continue;
-            courant_ = courant;
+        if (!Reprend(erreur)) {
+            refuse = false;
+            continue;
         }
-        if (Commandes({"RNFR " + temporaire, "RNTO " + final}, erreur))
+        if (reponsePerdue) {
+            // The last rename may have been done without its reply reaching us.
+            std::string ignoree;
+            const VueEnvoi vue = Regarde(temporaire, nom, ignoree);
+            if (vue.vue && vue.EnPlace(taille))
+                return true;
+            if (vue.vue && !vue.TemporaireEntier(taille))
+                return false;
+        }
+        if (Commandes(Renommage(courant_, temporaire, nom), erreur))
             return true;
+        refuse = etat_->code == CURLE_QUOTE_ERROR;
+        reponsePerdue = !refuse;
+        if (refuse && !malgreRefus)
+            return false;
     }
     return false;
 }
 
+bool ClientFtp::Reprend(std::string& erreur)
+{
+    if (connecte_ && etat_->curl)
+        return true;
+    const std::string courant = courant_;
+    if (!Connecte(erreur))
+        return false;
+    courant_ = courant;
+    return true;
+}
+
+ClientFtp::VueEnvoi ClientFtp::Regarde(const std::string& temporaire, const std::string& nom, std::string& erreur)
+{
+    VueEnvoi vue;
+    auto lit = [&] {
+        std::vector<EntreeFtp> entrees;
+        bool lue = false;
+        if (!ListeCourant(entrees, erreur, lue) || !lue)
+            return;
+        for (const EntreeFtp& e : entrees) {
+            if (e.nom != temporaire && e.nom != nom)
+                continue;
+            if (!e.fichier || e.taille < 0)
+                return;  // a folder, a link or a file without size: nothing is decided
+            (e.nom == nom ? vue.final : vue.temporaire) = e.taille;
+        }
+        vue.vue = true;
+    };
+    if (options_.arret.Demandee())
+        SurConnexionNettoyage(lit);
+    else if (Reprend(erreur))
+        lit();
+    return vue;
+}
+
 // Deletes what a failed upload left: on the connection when it is still there, otherwise on a
-// short one of its own (the owner's stop may have ended the first), which is then closed.
+// short one of its own (the owner's stop may have ended the first).
 void ClientFtp::RetireTemporaire(const std::string& chemin)
 {
     std::string ignoree;
-    if (etat_->curl && connecte_ && Commandes({"DELE " + chemin}, ignoree))
-        return;
-    if (etat_->curl && connecte_)
-        return;  // the server answered: nothing was left (or it refuses to delete it)
+    if (etat_->curl && connecte_) {
+        Commandes({"DELE " + chemin}, ignoree);
+        if (connecte_)
+            return;  // the server answered: nothing was left (or it refuses to delete it)
+    }
+    SurConnexionNettoyage([&] { Commandes({"DELE " + chemin}, ignoree); });
+}
+
+void ClientFtp::SurConnexionNettoyage(const std::function<void()>& action)
+{
+    std::string ignoree;
     OptionsFtp sauve = options_;
     const std::string courant = courant_;
     options_.arret = Arret();
     options_.delaiConnexionMs = DelaiNettoyageMs;
     options_.delaiLectureMs = DelaiNettoyageMs;
-    if (Connecte(ignoree))
-        Commandes({"DELE " + chemin}, ignoree);
+    if (Connecte(ignoree)) {
+        courant_ = courant;
+        action();
+    }
     Deconnecte();
     options_ = std::move(sauve);
     courant_ = courant;
@@ -565,7 +711,7 @@ bool ClientFtp::Recoit(const std::string& nomDistant, const std::string& cheminL
         erreur = Complete(textes::FichierImpossibleACreer, {cheminLocal});
         return false;
     }
-    OptionsCommunes(etat_->curl, options_, etat_->erreur);
+    OptionsCommunes(etat_->curl, options_, etat_->erreur, true);
     curl_easy_setopt(etat_->curl, CURLOPT_WRITEFUNCTION, EcritFichier);
     curl_easy_setopt(etat_->curl, CURLOPT_WRITEDATA, f);
     bool ok = Execute(Url(courant_, nomDistant), erreur);
@@ -588,7 +734,14 @@ bool ClientFtp::Recoit(const std::string& nomDistant, const std::string& cheminL
 
 bool ClientFtp::Liste(std::vector<EntreeFtp>& entrees, std::string& erreur)
 {
+    bool lue = false;
+    return ListeCourant(entrees, erreur, lue);
+}
+
+bool ClientFtp::ListeCourant(std::vector<EntreeFtp>& entrees, std::string& erreur, bool& lue)
+{
     entrees.clear();
+    lue = false;
     if (!etat_->curl) {
         erreur = textes::NonConnecte;
         return false;
@@ -602,14 +755,19 @@ bool ClientFtp::Liste(std::vector<EntreeFtp>& entrees, std::string& erreur)
         curl_easy_setopt(etat_->curl, CURLOPT_WRITEFUNCTION, AjouteTexte);
         curl_easy_setopt(etat_->curl, CURLOPT_WRITEDATA, &texte);
         if (!Execute(Url(courant_, ""), erreur)) {
-            if (mlsd && connecte_)
+            if (etat_->code == CURLE_WRITE_ERROR)
+                erreur = Complete(textes::ReponseTropLongue, {std::to_string(ListeMax)});
+            else if (mlsd && connecte_)
                 continue;
             return false;
         }
+        lue = true;
         for (const auto& ligne : Lignes(texte)) {
             EntreeFtp e;
             if (mlsd ? LitLigneMlsd(ligne, e) : LitLigneListe(ligne, e))
                 entrees.push_back(e);
+            else if (mlsd || ligne.rfind("total ", 0) != 0)
+                lue = false;
         }
         return true;
     }

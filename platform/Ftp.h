@@ -21,8 +21,11 @@ struct OptionsFtp {
     bool passif = true;
     std::string fichierAutorites;    // extra trusted certificates (PEM); empty: the system's
     // Both delays are always bounded: a value <= 0 takes the default.
+    // The connection's delay also bounds the wait for the reply to a command without data, or for
+    // a listing (deletion, rename, folder change, listing); the read delay, the wait for a reply
+    // or for data during an upload or a download.
     int delaiConnexionMs = 15000;
-    int delaiLectureMs = 600000;     // longest wait for a reply or for data
+    int delaiLectureMs = 600000;
     // Once asked, the request under way ends within a second and the next ones fail at once
     // (TransfertAnnule); the connection is dropped. The owner gives its own.
     Arret arret;
@@ -31,6 +34,7 @@ struct OptionsFtp {
 struct EntreeFtp {
     std::string nom;
     bool fichier = false;  // plain file (not a folder or a link)
+    long long taille = -1; // of a plain file, as listed; -1: not given
 };
 
 class ClientFtp {
@@ -61,17 +65,20 @@ public:
     // (NomTemporaireEnvoi), renamed over the final name once the server took them all: a failed
     // or stopped upload leaves the old file whole, and its temporary file is deleted (over a
     // short connection of its own when the first one is gone). A full disk or quota reported by
-    // the server gives a message saying so. A server that does not rename over an existing file
-    // has the old one deleted first; from then on the temporary file is never deleted: the
-    // rename is tried again (EssaisRenommageEnvoi, while no stop is asked), and when it still
-    // fails the message names the temporary file, whole on the server, and says that the remote
-    // file is missing until the next publication.
+    // the server gives a message saying so. When the rename fails, what the folder's listing
+    // shows decides, never the error alone: the old file is deleted (then the rename tried again,
+    // EssaisRenommageEnvoi times while no stop is asked) only when it is listed and the temporary
+    // file is listed with the size sent; the temporary file is deleted only when the file under
+    // the final name is listed. A rename whose reply was lost but that the listing shows done is
+    // a success. Every failure's message says what the server was seen to hold (the temporary
+    // file kept whole, the remote file missing, or that the server could not be seen).
+    // `erreur` is emptied on success.
     // `avancement` (when given) gets the bytes sent so far, from time to time during the upload.
     bool Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur,
                 const std::function<void(long long)>& avancement = {});
     // Downloads a file of the current folder; the local file is replaced only once it arrived whole.
     bool Recoit(const std::string& nomDistant, const std::string& cheminLocal, std::string& erreur);
-    // Entries of the current folder.
+    // Entries of the current folder (a listing of more than 32 MiB fails).
     bool Liste(std::vector<EntreeFtp>& entrees, std::string& erreur);
 
     const OptionsFtp& Options() const { return options_; }
@@ -85,12 +92,32 @@ private:
     // Commands sent in order (a leading "*": its failure is ignored).
     bool Commandes(const std::vector<std::string>& commandes, std::string& erreur);
     void RetireTemporaire(const std::string& chemin);
-    // After the server refused to rename the whole upload `temporaire` over `final` (paths):
-    // deletes the old file then renames again; the message of a failure as Envoie says.
-    bool RemplaceAncien(const std::string& temporaire, const std::string& final, std::string& erreur);
-    // The rename, tried again after a pause while it fails and no stop is asked; reconnects
-    // when the connection is gone.
-    bool RenommeAvecEssais(const std::string& temporaire, const std::string& final, std::string& erreur);
+    // What the current folder's listing shows of an upload's temporary and final names.
+    struct VueEnvoi;
+    // Entries of the current folder; `lue`: every line had a known shape.
+    bool ListeCourant(std::vector<EntreeFtp>& entrees, std::string& erreur, bool& lue);
+    // Lists the current folder (reconnecting when the connection is gone; on a short connection
+    // of its own after a stop) for the names `temporaire` and `nom`.
+    VueEnvoi Regarde(const std::string& temporaire, const std::string& nom, std::string& erreur);
+    // Connects again when the connection is gone, keeping the current folder.
+    bool Reprend(std::string& erreur);
+    // Runs `action` on a short connection that no stop ends, then closes it.
+    void SurConnexionNettoyage(const std::function<void()>& action);
+    // Puts the whole upload (`taille` bytes) under its final name, as Envoie says.
+    bool Installe(const std::string& temporaire, const std::string& nom, long long taille, std::string& erreur);
+    // The rename, tried again after a pause while it fails (a refusal ends the tries unless
+    // `malgreRefus`) and no stop is asked; reconnects when the connection is gone, and after a
+    // lost reply first looks whether it was done. `refuse`: the last try was refused.
+    bool RenommeAvecEssais(const std::string& temporaire, const std::string& nom, long long taille,
+                           bool malgreRefus, std::string& erreur, bool& refuse);
+    // The end of a failed rename, from what the server was seen to hold (`vue`): true when the
+    // upload is in place; otherwise `erreur` says what is there, after `raison`; the upload's
+    // temporary file is deleted only when the old file (`supprime`: deleted for the rename) is
+    // seen there.
+    bool Conclut(const VueEnvoi& vue, const std::string& temporaire, const std::string& nom, long long taille,
+                 bool supprime, bool refuse, const std::string& raison, std::string& erreur);
+    // `erreur` with the server's refusal of the last request, `texte` naming what it refused.
+    std::string Raison(const std::string& erreur, std::string_view texte) const;
     // Delays of the clean-up connection after a stop.
     static constexpr int DelaiNettoyageMs = 4000;
 

@@ -28,15 +28,47 @@ inline constexpr std::string_view EnvoiRefuse =
 inline constexpr std::string_view TransfertAnnule = "Transfert annulé"_ansi;
 // %s: the server's reply to a rename.
 inline constexpr std::string_view RenommageRefuse = "renommage refusé par le serveur (réponse : %s)"_ansi;
-// An upload whose rename failed once the old file was deleted (or while it was being deleted).
-// %s: why the rename failed, the remote name, the temporary name the upload stays under, the
-// remote name again.
+// %s: the server's reply to a deletion.
+inline constexpr std::string_view SuppressionRefusee = "suppression refusée par le serveur (réponse : %s)"_ansi;
+// An upload whose rename failed, as the server was seen afterwards. %s: why the rename (or the
+// deletion, or the look at the server) failed, then the names that the text gives, in order.
+// The old file was deleted: %s the remote name, the temporary name, the remote name again.
 inline constexpr std::string_view EnvoiNonRenomme =
     "%s ; le fichier distant <%s> a été supprimé pour être remplacé et la copie envoyée reste entière sur le "
     "serveur sous le nom <%s> : <%s> manque jusqu'à la prochaine publication"_ansi;
+// The deletion of the old file got no reply and the server could not be seen since.
 inline constexpr std::string_view EnvoiNonRenommeSuppressionCoupee =
-    "%s ; la suppression du fichier distant <%s>, à remplacer, a été interrompue et la copie envoyée reste "
-    "entière sur le serveur sous le nom <%s> : <%s> peut manquer jusqu'à la prochaine publication"_ansi;
+    "%s ; la suppression du fichier distant <%s>, à remplacer, a été interrompue et la copie envoyée, entière, "
+    "a été laissée sur le serveur sous le nom <%s> : <%s> peut manquer jusqu'à la prochaine publication"_ansi;
+// The old file was deleted, and the server could not be seen after the rename failed.
+inline constexpr std::string_view EnvoiNonRenommeNonVerifie =
+    "%s ; le fichier distant <%s> a été supprimé pour être remplacé et la copie envoyée, entière, a été laissée "
+    "sur le serveur sous le nom <%s> ; l'état du serveur n'a pas pu être vérifié : <%s> peut manquer jusqu'à la "
+    "prochaine publication"_ansi;
+// No old file on the server: %s the temporary name, the remote name.
+inline constexpr std::string_view EnvoiNonRenommeSansAncien =
+    "%s ; la copie envoyée reste entière sur le serveur sous le nom <%s> : <%s> manque jusqu'à la prochaine "
+    "publication"_ansi;
+// Nothing was deleted and the server could not be seen: %s the remote name, the temporary name.
+inline constexpr std::string_view EnvoiNonVerifie =
+    "%s ; l'état du serveur n'a pas pu être vérifié : le fichier distant <%s> n'a pas été supprimé et la copie "
+    "envoyée peut rester sur le serveur sous le nom <%s>"_ansi;
+// The rename failed without a refusal and the old file is seen as it was: %s the remote name.
+inline constexpr std::string_view EnvoiNonRenommeAncienGarde = "%s ; le fichier distant <%s> est resté tel qu'il était"_ansi;
+// The temporary file is gone or no longer whole: %s the temporary name, the remote name.
+inline constexpr std::string_view EnvoiDisparuAncienGarde =
+    "%s ; la copie envoyée n'est plus entière sur le serveur sous le nom <%s> : le fichier distant <%s> est "
+    "resté tel qu'il était"_ansi;
+// The old file was deleted, the upload did not take its place and another file did: %s the
+// temporary name, the remote name.
+inline constexpr std::string_view EnvoiRemplaceParAutre =
+    "%s ; la copie envoyée n'est plus entière sur le serveur sous le nom <%s> et le fichier distant <%s>, "
+    "supprimé pour être remplacé, a été recréé par un autre envoi"_ansi;
+// Neither the temporary file, whole, nor the remote file is there: %s the temporary name, the
+// remote name twice.
+inline constexpr std::string_view EnvoiDisparu =
+    "%s ; la copie envoyée n'est plus entière sur le serveur sous le nom <%s> et le fichier distant <%s> n'y est "
+    "pas : <%s> manque jusqu'à la prochaine publication"_ansi;
 // %s: the limit in bytes.
 inline constexpr std::string_view ReponseTropLongue = "Réponse du serveur trop longue (plus de %s octets)"_ansi;
 // Why a file could not be written (RaisonEchecEcriture).

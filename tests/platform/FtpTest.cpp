@@ -290,6 +290,8 @@ TEST(Ftp, UploadReplacesAFileOnAServerThatDoesNotRenameOverOne)
     std::string erreur;
     ASSERT_TRUE(client.Connecte(erreur)) << erreur;
     ASSERT_TRUE(client.Envoie((dir / "a.zip").string(), "fichiers_sql.zip", erreur)) << erreur;
+    // The first rename's refusal is not left beside the success.
+    EXPECT_EQ(erreur, "");
     ASSERT_TRUE(client.Envoie((dir / "a.zip").string(), "neuf.zip", erreur)) << erreur;
     EXPECT_EQ(vttest::ReadBytes(racine / "fichiers_sql.zip"), "nouveau");
     EXPECT_EQ(vttest::ReadBytes(racine / "neuf.zip"), "nouveau");
@@ -353,6 +355,7 @@ TEST(Ftp, RenameRefusedAfterTheDeletionKeepsTheWholeUpload)
             EXPECT_EQ(erreur.find(Utf8VersAnsi("resté tel qu'il était")), std::string::npos) << erreur;
         } else {
             EXPECT_TRUE(envoye) << erreur;
+            EXPECT_EQ(erreur, "");
             EXPECT_TRUE(vttest::ReadBytes(r.racine / "fichiers_sources.zip") == r.nouveau);
             EXPECT_EQ(Noms(r.racine), std::vector<std::string>{"fichiers_sources.zip"});
         }
@@ -381,6 +384,106 @@ TEST(Ftp, StopBetweenTheDeletionAndTheRenameKeepsTheUpload)
     ASSERT_TRUE(r.serveur.RenommageBloque()) << "the rename after the deletion was never reached";
     EXPECT_EQ(erreur.rfind(Utf8VersAnsi("Transfert annulé ; "), 0), 0u) << erreur;
     r.VerifieTemporaireGarde(erreur);
+}
+
+// What the server holds after a failed rename decides, never the error alone: the remote file
+// or the whole upload is always there, a success leaves no error text, and every message says
+// what is on the server.
+TEST(Ftp, FailedRenameEndsAsTheServerIsSeen)
+{
+    enum class Fin {
+        EnPlace,           // the upload under its final name alone
+        AncienGarde,       // the old file as it was, no temporary file
+        TemporaireGarde,   // the whole upload under its temporary name, the old file deleted
+        PeutManquer,       // the server gone: the upload kept, named, the file said maybe missing
+    };
+    struct Cas {
+        const char* nom;
+        const char* consigne;  // serveur_ftp.py
+        const char* variante;
+        int refus;             // renames refused after the deletion
+        Fin fin;
+    } cas[] = {
+        {"the upload removed before the rename", "ftp-efface-avant-renommage", "1", 0, Fin::AncienGarde},
+        {"the deletion's reply lost, renames refused", "ftp-coupe-apres-suppression", "1", -1, Fin::TemporaireGarde},
+        {"the deletion's reply lost", "ftp-coupe-apres-suppression", "1", 0, Fin::EnPlace},
+        {"the server dead after the deletion", "ftp-arret-apres-suppression", "sans-reponse", 0, Fin::PeutManquer},
+        {"the server dead after the deletion's reply", "ftp-arret-apres-suppression", "apres-reponse", 0,
+         Fin::PeutManquer},
+        {"the rename's reply lost once done", "ftp-coupe-apres-renommage", "1", 0, Fin::EnPlace},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        RemplacementFtp r;
+        ASSERT_TRUE(r.serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+        r.serveur.Prevoit(c.consigne, c.variante);
+        if (c.refus)
+            r.serveur.RefuseRenommages(c.refus);
+        ClientFtp client(r.options);
+        std::string erreur = "avant";
+        ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+        const bool envoye = client.Envoie((r.dir / "a.zip").string(), "fichiers_sources.zip", erreur);
+        EXPECT_TRUE(r.serveur.ConsigneAtteinte(c.consigne)) << "the server's failure was never reached";
+        const std::vector<std::string> noms = Noms(r.racine);
+        switch (c.fin) {
+        case Fin::EnPlace:
+            EXPECT_TRUE(envoye);
+            EXPECT_EQ(erreur, "");
+            EXPECT_EQ(noms, std::vector<std::string>{"fichiers_sources.zip"});
+            EXPECT_TRUE(vttest::ReadBytes(r.racine / "fichiers_sources.zip") == r.nouveau);
+            break;
+        case Fin::AncienGarde:
+            EXPECT_FALSE(envoye);
+            EXPECT_EQ(noms, std::vector<std::string>{"fichiers_sources.zip"});
+            EXPECT_EQ(vttest::ReadBytes(r.racine / "fichiers_sources.zip"), r.ancien);
+            EXPECT_NE(erreur.find(Utf8VersAnsi("<fichiers_sources.zip> est resté tel qu'il était")), std::string::npos)
+                << erreur;
+            EXPECT_EQ(erreur.find(Utf8VersAnsi("reste entière")), std::string::npos) << erreur;
+            EXPECT_EQ(erreur.find("manque"), std::string::npos) << erreur;
+            break;
+        case Fin::TemporaireGarde:
+            EXPECT_FALSE(envoye);
+            r.VerifieTemporaireGarde(erreur);
+            break;
+        case Fin::PeutManquer:
+            EXPECT_FALSE(envoye);
+            ASSERT_EQ(noms.size(), 1u) << ::testing::PrintToString(noms);
+            EXPECT_TRUE(noms[0].ends_with(".part")) << noms[0];
+            EXPECT_TRUE(vttest::ReadBytes(r.racine / noms[0]) == r.nouveau);
+            EXPECT_NE(erreur.find("<" + noms[0] + ">"), std::string::npos) << erreur;
+            EXPECT_NE(erreur.find("<fichiers_sources.zip> peut manquer"), std::string::npos) << erreur;
+            break;
+        }
+    }
+}
+
+// A server that stops answering a command without data is given up after the connection's
+// delay, not the transfer's: the rename held after the deletion times out, the next connection
+// renames. The stop, asked long after, only ends a wait that the delays did not bound.
+TEST(Ftp, HeldCommandWaitsTheConnectionDelay)
+{
+    RemplacementFtp r;
+    ASSERT_TRUE(r.serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    r.serveur.BloqueRenommage();
+    r.options.delaiConnexionMs = 1000;
+    r.options.delaiLectureMs = 600000;
+    ClientFtp client(r.options);
+    std::string erreur;
+    ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+    std::atomic<bool> fini = false;
+    std::thread garde([&fini, stop = r.options.arret] {
+        for (int i = 0; i < 18000 && !fini; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        stop.Demande();
+    });
+    const bool envoye = client.Envoie((r.dir / "a.zip").string(), "fichiers_sources.zip", erreur);
+    fini = true;
+    garde.join();
+    EXPECT_TRUE(r.serveur.RenommageBloque()) << "the rename after the deletion was never held";
+    EXPECT_TRUE(envoye) << erreur;
+    EXPECT_EQ(erreur, "");
+    EXPECT_TRUE(vttest::ReadBytes(r.racine / "fichiers_sources.zip") == r.nouveau);
+    EXPECT_EQ(Noms(r.racine), std::vector<std::string>{"fichiers_sources.zip"});
 }
 
 // A name that would leave the current folder, or name none, is neither written nor deleted.

@@ -317,3 +317,41 @@ TEST(EtapeCopieArchives, SftpDownloadPassesOverRefusedNamesAndNeedsTheDump)
     EXPECT_EQ(journal.back(), plat::Complete(t::ArchiveSqlNonRecue, {"www/site/demo/work/tmp"}))
         << ::testing::PrintToString(journal);
 }
+
+// The FTP server dies just after deleting the remote archive that the upload replaces (it does
+// not rename over a file): the stage fails, its journal names the whole upload left on the server
+// and says that the archive may be missing; the local archive stays for another try.
+TEST(EtapeCopieArchives, ServerDeadAfterTheDeletionIsReportedTruly)
+{
+    vttest::TempDir dossier;
+    const fs::path base = dossier / "base", racineFtp = dossier / "ftp", www = racineFtp / "www" / "site";
+    fs::create_directories(www);
+    vttest::ServeurFtpTest ftp{racineFtp.string(), false, "publieur", "m0t-de-passe", -1, true, true};
+    ASSERT_TRUE(ftp.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    ftp.Prevoit("ftp-arret-apres-suppression", "sans-reponse");
+    const std::string archive = "PK nouvelle " + std::string(100000, 'N');
+    fs::create_directories(base);
+    WriteBytes(base / "fichiers_sources.zip", archive);
+    WriteBytes(www / "fichiers_sources.zip", "PK ancienne");
+    vttest::MoteurPublication p(base, base / "demo" / "work" / "tmp", "UTF-8");
+    p.http.Repond("/local/sync_zip_dir.php", vttest::Reponse(200, "ok"));
+    p.CibleFtp(ftp);
+    p.moteur.Parametres.type = synchro::TransfertSources;
+    p.moteur.Parametres.effacerFichiers = false;
+    p.Execute();
+    EXPECT_TRUE(ftp.ConsigneAtteinte("ftp-arret-apres-suppression")) << p.vue.Texte();
+    std::vector<std::string> restes;
+    for (const auto& e : fs::directory_iterator(www))
+        restes.push_back(e.path().filename().string());
+    ASSERT_EQ(restes.size(), 1u) << p.vue.Texte();
+    EXPECT_TRUE(restes[0].ends_with(".part")) << restes[0];
+    EXPECT_EQ(ReadBytes(www / restes[0]), archive);
+    EXPECT_EQ(ReadBytes(base / "fichiers_sources.zip"), archive);
+    const std::string texte = p.vue.Texte();
+    EXPECT_TRUE(p.vue.Contient("*** ERREUR *** - Envoi du fichier <fichiers_sources.zip> impossible : ")) << texte;
+    EXPECT_NE(texte.find("<" + restes[0] + ">"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("<fichiers_sources.zip> peut manquer jusqu'"), std::string::npos) << texte;
+    EXPECT_EQ(p.Scripts(), (std::vector<std::string>{"sync_ctrl_users_connectes.php", "sync_zip_dir.php"}));
+    ASSERT_FALSE(p.vue.journal.empty());
+    EXPECT_EQ(p.vue.journal.back(), std::string(t::EchecCopie)) << texte;
+}

@@ -96,6 +96,20 @@ bool ServeurFtpTest::RenommageBloque() const
     return fs::exists(travail_ + "/controle/bloque-atteint");
 }
 
+void ServeurFtpTest::Prevoit(const std::string& consigne, const std::string& contenu)
+{
+    // Whole when the server reads it.
+    const std::string chemin = travail_ + "/controle/" + consigne;
+    std::ofstream(chemin + ".tmp") << contenu;
+    std::error_code ec;
+    fs::rename(chemin + ".tmp", chemin, ec);
+}
+
+bool ServeurFtpTest::ConsigneAtteinte(const std::string& consigne) const
+{
+    return fs::exists(travail_ + "/controle/" + consigne + "-atteint");
+}
+
 ServeurFtpTest::~ServeurFtpTest()
 {
     Arrete();

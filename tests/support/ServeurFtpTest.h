@@ -34,6 +34,10 @@ public:
     // reached.
     void BloqueRenommage();
     bool RenommageBloque() const;
+    // The next command that the control file `consigne` ("ftp-...", serveur_ftp.py) names acts
+    // and fails as it says (`contenu`: its variant); ConsigneAtteinte tells it was reached.
+    void Prevoit(const std::string& consigne, const std::string& contenu = "1");
+    bool ConsigneAtteinte(const std::string& consigne) const;
 
 private:
     std::string racine_, utilisateur_, motDePasse_, travail_, certificat_;

@@ -10,7 +10,17 @@ bytes have been written in all: the disk of the receiving side is full, and the 
 with the reply of RFC 959 (452), where pyftpdlib's own would lose the reason (a negative PLACE:
 no limit). OPTIONS, separated by commas: "sans-ecrasement", RNTO refuses a name that exists, as
 some servers do; "controle=DOSSIER", the renames that follow a DELE are refused (at RNTO) or
-held (at RNFR) as the files of DOSSIER say (controle_renommages.py).
+held (at RNFR) as the files of DOSSIER say (controle_renommages.py), and the files "ftp-..."
+of DOSSIER below make the next command they name act then fail as a server might; each is removed
+once used, and "<name>-atteint" written:
+  "ftp-efface-avant-renommage": the next RNFR first deletes its file (another program removing
+      the upload), then answers as usual (550, no such file);
+  "ftp-coupe-apres-suppression": the next DELE deletes its file, then the session is closed
+      without a reply;
+  "ftp-arret-apres-suppression": the next DELE deletes its file, then the server ends at once,
+      without a reply ("sans-reponse" in the file) or once the reply is sent ("apres-reponse");
+  "ftp-coupe-apres-renommage": the next RNTO that follows a DELE renames, then the session is
+      closed without a reply.
 """
 import datetime
 import errno
@@ -110,13 +120,40 @@ def donnees_limitees(base):
     return DonneesLimitees
 
 
+def consigne(dossier, nom):
+    """The content of the control file `nom` (then removed, and "<nom>-atteint" written), or None."""
+    chemin = os.path.join(dossier, nom)
+    try:
+        with open(chemin) as f:
+            contenu = f.read().strip()
+        os.unlink(chemin)
+    except OSError:
+        return None
+    with open(chemin + "-atteint", "w") as f:
+        f.write("1")
+    return contenu
+
+
 def renommages_controles(base, dossier):
     class RenommagesControles(base):
         def ftp_DELE(self, path):
             controle_renommages.note_suppression(dossier)
-            return super().ftp_DELE(path)
+            coupe = consigne(dossier, "ftp-coupe-apres-suppression")
+            arret = consigne(dossier, "ftp-arret-apres-suppression")
+            if coupe is None and arret is None:
+                return super().ftp_DELE(path)
+            os.remove(path)
+            if arret == "apres-reponse":
+                self.respond("250 File removed.")
+                self.initiate_send()
+            if arret is not None:
+                os._exit(0)
+            self.close()
+            return None
 
         def ftp_RNFR(self, path):
+            if consigne(dossier, "ftp-efface-avant-renommage") is not None and os.path.isfile(path):
+                os.remove(path)
             if controle_renommages.apres_suppression(dossier) and controle_renommages.bloque(dossier):
                 return None
             return super().ftp_RNFR(path)
@@ -126,6 +163,12 @@ def renommages_controles(base, dossier):
                     and controle_renommages.refuse(dossier)):
                 self._rnfr = None
                 self.respond("550 Rename refused.")
+                return None
+            if (self._rnfr and controle_renommages.apres_suppression(dossier)
+                    and consigne(dossier, "ftp-coupe-apres-renommage") is not None):
+                os.rename(self._rnfr, path)
+                self._rnfr = None
+                self.close()
                 return None
             return super().ftp_RNTO(path)
 
