@@ -18,6 +18,7 @@
 #include "shell/TextesFichiers.h"
 #include "shell/TextesShell.h"
 #include "themes/ArchiveTheme.h"
+#include "themes/JournalInstallation.h"
 #include "themes/Textes.h"
 
 namespace shell {
@@ -71,20 +72,14 @@ void TControleurDossier::OuvreDossier(const std::string& repDossier)
 {
     gestionnaire_.reset();
     // A theme installation cut short: rolled back or finished before anything reads the theme
-    // (left alone while another instance installs or settles one).
-    std::string detail;
-    switch (RetablitInstallationTheme(JointChemin(repDossier, "system"), &detail)) {
-    case RetablissementTheme::JournalRefuse:
-        plat::Messages().Avertissement(txf::TitreInformation,
-                                       AvecChemin(textes::themes::FmtInstallationNonReglee, detail));
-        break;
-    case RetablissementTheme::Inacheve:
-        plat::Messages().Avertissement(txf::TitreInformation, textes::themes::InstallationInterrompue);
-        break;
-    case RetablissementTheme::Regle:
-    case RetablissementTheme::EnCours:
-        break;
-    }
+    // (left alone while another instance installs or settles one), and said.
+    bool avertissement = false;
+    const std::string bilan = installation_theme::TexteBilan(
+        installation_theme::RegleALOuverture(JointChemin(repDossier, "system")), avertissement);
+    if (avertissement)
+        plat::Messages().Avertissement(txf::TitreInformation, bilan);
+    else if (!bilan.empty())
+        Information(bilan);
     // The temporary files of saves cut short by a kill: the dossier's own (its system folder
     // holds the configuration, QRB, style-sheet and theme files) and dossiers.conf's.
     const int64_t ouverture = plat::MaintenantFichiers();

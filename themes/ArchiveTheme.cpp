@@ -430,9 +430,11 @@ ResultatInstallationTheme InstalleArchiveTheme(std::string_view cheminArchive, s
         return echoue(ResultatInstallationTheme::RemiseEnEtatInachevee, raison);
     case RetablissementTheme::Regle:
     case RetablissementTheme::EnCours:
+    case RetablissementTheme::NonProuve:   // retired by the settling: the dossier's places untouched
         break;
     }
     it::Journal j;
+    j.theme = it::NomThemeArchive(cheminArchive);
     if (!it::CreeDossiersPrives(c, j))
         return echoue(ResultatInstallationTheme::EchecEcriture, plat::CheminEtRaisonEchec(systeme));
     plat::ResolveurChemins extrait(JoinChemin(systeme, j.nouveaux));

@@ -102,6 +102,8 @@ enum class RetablissementTheme {
     JournalRefuse,   // the journal is no regular file, is unreadable, or names what no installation
                      // of this program makes: nothing was changed, the journal stays
     Inacheve,        // a file could not be moved back or removed: the journal stays for the next time
+    NonProuve,       // the journal's identities do not prove which moves were done (the dossier copied,
+                     // moved or restored since): nothing was changed, the journal stays
 };
 // Called when a dossier is opened, under the system folder's lock: an installation cut short is
 // rolled back (it had not moved every file: only the moves that the journal's identities prove

@@ -15,6 +15,8 @@
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
 #include "platform/Ini.h"
+#include "platform/TexteAnsi.h"
+#include "themes/Textes.h"
 #include "themes/Theme.h"
 
 namespace installation_theme {
@@ -24,11 +26,13 @@ namespace {
 using plat::GenreEntree;
 using plat::ResultatDeplacement;
 
-constexpr std::string_view EnteteJournal = "installation-theme 2";
+constexpr std::string_view EnteteJournal = "installation-theme 3";
+constexpr std::string_view EnteteJournalSansTheme = "installation-theme 2";   // the earlier format
 constexpr long long MaxOctetsJournal = 64LL << 20;
 constexpr size_t LongueurSuffixe = 6;   // as mkdtemp's
 constexpr int ProfondeurSansBorne = 1 << 20;
 constexpr int EssaisNoms = 100;
+constexpr uint64_t KoMarge = 64;   // beyond the journal's size, in what a full disk must free
 constexpr std::string_view ContenuMarque = "Dossier de sauvegarde d'une installation de theme\r\n";
 
 CrochetInstallationTheme gCrochet = nullptr;
@@ -87,6 +91,14 @@ std::optional<std::pair<std::string, long>> CleSauvegarde(std::string_view nom)
         n = std::stol(std::string(suite.substr(1)));
     }
     return std::make_pair(std::string(date), n);
+}
+
+// A temporary file of the journal's writing (plat::EcritFichierAtomique): "." + the journal's
+// name + ".tmp-" + six letters or digits.
+bool EstTemporaireJournal(std::string_view nom)
+{
+    const std::string prefixe = "." + std::string(NomJournal) + ".tmp-";
+    return nom.starts_with(prefixe) && EstSuffixe(nom.substr(prefixe.size()));
 }
 
 // A folder of backups being removed: the prefix and a backup's name.
@@ -242,18 +254,27 @@ bool NomsPrivesValides(const Journal& j)
 
 bool AnalyseJournal(std::string_view texte, Journal& j)
 {
+    // The header, the phase, the theme (this format only), the three private names and "fin"
+    // around the moves. Longer than any installation writes: refused before its lines are split.
+    const size_t avecTheme = texte.starts_with(std::string(EnteteJournal) + "\n") ? 1 : 0;
+    if (static_cast<size_t>(std::count(texte.begin(), texte.end(), '\n')) > 6 + avecTheme + MaxDeplacementsJournal)
+        return false;
     std::vector<std::string_view> lignes;
-    if (!Lignes(texte, lignes) || lignes.size() < 6 || lignes[0] != EnteteJournal || lignes.back() != "fin")
+    if (!Lignes(texte, lignes) || lignes.size() < 6 || lignes.back() != "fin")
+        return false;
+    if (!avecTheme && lignes[0] != EnteteJournalSansTheme)
         return false;
     const auto phase = std::find(std::begin(NomsPhases), std::end(NomsPhases), lignes[1]);
-    if (phase == std::end(NomsPhases))
+    if (phase == std::end(NomsPhases) || lignes.size() < 6 + avecTheme)
         return false;
     j = Journal{};
     j.phase = static_cast<Phase>(phase - std::begin(NomsPhases));
-    if (!Desechappe(lignes[2], j.nouveaux) || !Desechappe(lignes[3], j.anciens) ||
-        !Desechappe(lignes[4], j.sauvegarde) || !NomsPrivesValides(j))
+    const size_t p = 2 + avecTheme;
+    if ((avecTheme == 1 && !Desechappe(lignes[2], j.theme)) || !Desechappe(lignes[p], j.nouveaux) ||
+        !Desechappe(lignes[p + 1], j.anciens) || !Desechappe(lignes[p + 2], j.sauvegarde) || !NomsPrivesValides(j))
         return false;
-    for (size_t i = 5; i + 1 < lignes.size(); ++i) {
+    j.deplacements.reserve(lignes.size() - p - 4);
+    for (size_t i = p + 3; i + 1 < lignes.size(); ++i) {
         Deplacement d;
         if (!LitDeplacement(lignes[i], d))
             return false;
@@ -264,9 +285,10 @@ bool AnalyseJournal(std::string_view texte, Journal& j)
 
 // The journal, read only when it is a regular file of a bounded size, and only when it names
 // what an installation of this program makes.
-bool LitJournal(const Chantier& c, Journal& j)
+bool LitJournal(const Chantier& c, Journal& j, uint64_t& taille)
 {
     const auto texte = c.racine.LitFichier(NomJournal, MaxOctetsJournal);
+    taille = texte ? texte->size() : 0;
     return texte && AnalyseJournal(*texte, j);
 }
 
@@ -288,17 +310,73 @@ Extremites ExtremitesDe(const Journal& j, const Deplacement& d)
                     : Extremites{j.nouveaux + "/" + d.nouveau, d.dossier};
 }
 
-// Undoes, in the reverse order, the moves that were done: an entry goes back only when it is
-// the one recorded and its former place is free. What cannot be proven done is left.
+// `echec` gets the target of a move not done and why; false.
+bool EchecDeplacement(const Chantier& c, ResultatDeplacement r, std::string_view vers, std::string& echec)
+{
+    if (r != ResultatDeplacement::Echec)
+        plat::FixeErreurFichier(r == ResultatDeplacement::SourceAutre ? ENOENT : EEXIST);
+    return Echoue(c, vers, echec);
+}
+
+// Undoes, in the reverse order, the moves that this process made: an entry goes back only when
+// it is the one recorded (a move not done is passed over) and its former place is free.
 bool Recule(const Chantier& c, const Journal& j, std::string& echec)
 {
     bool ok = true;
     for (auto it = j.deplacements.rbegin(); it != j.deplacements.rend(); ++it) {
         const Extremites x = ExtremitesDe(j, *it);
-        if (c.racine.Deplace(x.vers, x.de, &it->identite, true, PermisArbre) == ResultatDeplacement::Echec && ok)
-            ok = Echoue(c, x.de, echec);
+        const ResultatDeplacement r = c.racine.Deplace(x.vers, x.de, &it->identite, true, PermisArbre);
+        if (r != ResultatDeplacement::Fait && r != ResultatDeplacement::SourceAutre && ok)
+            ok = EchecDeplacement(c, r, x.de, echec);
     }
     return ok;
+}
+
+// Where a settling puts what a move of the archive's brought into the dossier: below the
+// journal's backup folder, which is kept.
+std::string Retrait(const Journal& j, const Deplacement& d)
+{
+    return j.sauvegarde + "/" + d.dossier;
+}
+
+bool AIdentite(const Chantier& c, std::string_view relatif, const plat::IdentiteEntree& identite)
+{
+    plat::IdentiteEntree trouvee;
+    return c.racine.Genre(relatif, &trouvee) != GenreEntree::Absent && trouvee == identite;
+}
+
+// The number of moves done, when the identities prove of every move that it is done (its
+// entry at its target only) or not (at its source, or where a settling put it back, only), the
+// done ones first as an installation makes them; nothing otherwise.
+std::optional<size_t> FaitsProuves(const Chantier& c, const Journal& j)
+{
+    size_t faits = 0;
+    for (size_t i = 0; i < j.deplacements.size(); ++i) {
+        const Deplacement& d = j.deplacements[i];
+        const Extremites x = ExtremitesDe(j, d);
+        const bool fait = AIdentite(c, x.vers, d.identite);
+        const bool nonFait = AIdentite(c, x.de, d.identite) || (!d.ancien && AIdentite(c, Retrait(j, d), d.identite));
+        if (fait == nonFait || (fait && i != faits))
+            return std::nullopt;
+        faits += fait;
+    }
+    return faits;
+}
+
+// Undoes, in the reverse order, the first `faits` moves, proven done: what the dossier had goes
+// back to its place, what the archive brought goes below the backup folder, never to a folder
+// that is then removed (identities prove which entry moved, not that a journal is true).
+bool ReculeProuve(const Chantier& c, const Journal& j, size_t faits, std::string& echec)
+{
+    for (size_t i = faits; i-- > 0;) {
+        const Deplacement& d = j.deplacements[i];
+        const Extremites x = ExtremitesDe(j, d);
+        const std::string vers = d.ancien ? x.de : Retrait(j, d);
+        const ResultatDeplacement r = c.racine.Deplace(x.vers, vers, &d.identite, true, PermisArbre);
+        if (r != ResultatDeplacement::Fait)
+            return EchecDeplacement(c, r, vers, echec);
+    }
+    return true;
 }
 
 // ---- folders
@@ -433,9 +511,11 @@ bool RangeAnciens(const Chantier& c, Journal& j, std::string* sauvegarde, std::s
 // The private folders that installations left without a journal (killed before writing it, or
 // of an older program): the extracted files and backups being removed go; a set-aside folder
 // goes when it holds no file, else it is kept as a backup. Only folders of the exact names;
-// failures are passed over (nothing is lost, the next settling tries again).
-void NettoieOrphelins(const Chantier& c)
+// failures are passed over (nothing is lost, the next settling tries again). True when it met
+// an installation's extracted files (one cut short before its journal).
+bool NettoieOrphelins(const Chantier& c)
 {
+    bool extraits = false;
     std::vector<std::string> noms;
     c.racine.Parcourt("", 0, [&](const plat::EntreeSansLien& e) {
         if (e.genre == GenreEntree::Dossier)
@@ -444,11 +524,81 @@ void NettoieOrphelins(const Chantier& c)
     });
     std::string echec;
     for (const std::string& nom : noms) {
+        extraits = extraits || SuffixePrive(nom, PrefixeNouveaux);
         if (SuffixePrive(nom, PrefixeNouveaux) || EstSuppression(nom))
             c.racine.Supprime(nom, PermisArbre);
         else if (SuffixePrive(nom, PrefixeAnciens))
             RangeDossierAncien(c, nom, echec);
     }
+    return extraits;
+}
+
+// The journal's temporary files that a kill during its writing left: only the holder of the
+// lock writes the journal, so none is being written.
+void SupprimeTemporairesJournal(const Chantier& c)
+{
+    std::vector<std::string> noms;
+    c.racine.Parcourt("", 0, [&](const plat::EntreeSansLien& e) {
+        if (e.genre == GenreEntree::Fichier && EstTemporaireJournal(e.nom))
+            noms.push_back(e.nom);
+        return true;
+    });
+    for (const std::string& nom : noms)
+        if (Permis())
+            c.racine.SupprimeFichier(nom);
+}
+
+// A rolled-back installation whose done moves are proven: undone (Prepare → Annule), then its
+// private folders and its journal removed.
+bool AnnuleProuve(const Chantier& c, Journal& j, size_t faits, std::string& echec)
+{
+    if (!ReculeProuve(c, j, faits, echec))
+        return false;
+    j.phase = Phase::Annule;
+    if (!EcritJournal(c, j))
+        return Echoue(c, NomJournal, echec);
+    return Nettoie(c, j, echec);
+}
+
+// What the private folders of an installation whose moves are not proven show of its state.
+void DecritNonProuve(const Chantier& c, const Journal& j, Bilan& b)
+{
+    b.anciens = CheminAffiche(c, j.anciens);
+    b.nouveaux = CheminAffiche(c, j.nouveaux);
+    for (const Deplacement& d : j.deplacements) {
+        const Extremites x = ExtremitesDe(j, d);
+        if (d.ancien) {
+            ++b.anciensTotal;
+            b.anciensDeCote += c.racine.Genre(x.vers) != GenreEntree::Absent;
+        } else {
+            ++b.nouveauxTotal;
+            b.nouveauxEnAttente += c.racine.Genre(x.de) != GenreEntree::Absent;
+        }
+    }
+}
+
+// Settles the journal read: what it ends with, or NonProuve (nothing done) unless retired.
+bool RegleJournal(const Chantier& c, Journal& j, bool retireNonProuve, Bilan& b, std::string& echec)
+{
+    switch (j.phase) {
+    case Phase::Prepare:
+        if (const std::optional<size_t> faits = FaitsProuves(c, j)) {
+            b.issue = Issue::Annulee;
+            return AnnuleProuve(c, j, *faits, echec);
+        }
+        if (retireNonProuve)
+            return Nettoie(c, j, echec);
+        DecritNonProuve(c, j, b);
+        b.resultat = RetablissementTheme::NonProuve;
+        return true;
+    case Phase::Valide:
+        b.issue = Issue::Terminee;
+        return Termine(c, j, &b.sauvegarde, echec);
+    case Phase::Annule:
+        b.issue = Issue::Annulee;
+        return Nettoie(c, j, echec);
+    }
+    return false;
 }
 
 } // namespace
@@ -539,6 +689,8 @@ bool EcritJournal(const Chantier& c, const Journal& j)
         e.Ajoute("\n");
         e.Ajoute(NomsPhases[static_cast<int>(j.phase)]);
         e.Ajoute("\n");
+        e.Ajoute(Echappe(j.theme));
+        e.Ajoute("\n");
         for (const std::string* nom : {&j.nouveaux, &j.anciens, &j.sauvegarde}) {
             e.Ajoute(Echappe(*nom));
             e.Ajoute("\n");
@@ -554,11 +706,8 @@ bool Avance(const Chantier& c, const Journal& j, std::string& echec)
     for (const Deplacement& d : j.deplacements) {
         const Extremites x = ExtremitesDe(j, d);
         const ResultatDeplacement r = c.racine.Deplace(x.de, x.vers, &d.identite, true, PermisArbre);
-        if (r == ResultatDeplacement::Fait)
-            continue;
-        if (r != ResultatDeplacement::Echec)
-            plat::FixeErreurFichier(r == ResultatDeplacement::SourceAutre ? ENOENT : EEXIST);
-        return Echoue(c, x.vers, echec);
+        if (r != ResultatDeplacement::Fait)
+            return EchecDeplacement(c, r, x.vers, echec);
     }
     return true;
 }
@@ -580,28 +729,102 @@ bool Termine(const Chantier& c, Journal& j, std::string* sauvegarde, std::string
            SupprimeDossierPrive(c, j.nouveaux, echec) && SupprimeJournal(c, echec);
 }
 
+Bilan RegleBilan(const Chantier& c, bool retireNonProuve)
+{
+    Bilan b;
+    SupprimeTemporairesJournal(c);
+    const GenreEntree genre = c.racine.Genre(NomJournal);
+    if (genre == GenreEntree::Absent) {
+        // Cut short before its journal: the dossier was never touched.
+        if (NettoieOrphelins(c))
+            b.issue = Issue::Annulee;
+        return b;
+    }
+    Journal j;
+    if (genre != GenreEntree::Fichier || !LitJournal(c, j, b.octetsJournal)) {
+        b.resultat = RetablissementTheme::JournalRefuse;
+        b.detail = CheminAffiche(c, NomJournal);
+        return b;
+    }
+    b.theme = j.theme;
+    std::string echec;
+    if (!RegleJournal(c, j, retireNonProuve, b, echec)) {
+        b.erreur = plat::DerniereErreurFichier();
+        b.resultat = RetablissementTheme::Inacheve;
+        b.issue = Issue::Aucune;
+        b.detail = echec;
+        return b;
+    }
+    if (b.resultat == RetablissementTheme::NonProuve)
+        return b;
+    if (b.issue == Issue::Annulee && c.racine.Genre(j.sauvegarde) == GenreEntree::Dossier)
+        b.sauvegarde = CheminAffiche(c, j.sauvegarde);
+    NettoieOrphelins(c);
+    return b;
+}
+
 RetablissementTheme Regle(const Chantier& c, std::string* detail)
 {
-    const GenreEntree genre = c.racine.Genre(NomJournal);
-    if (genre != GenreEntree::Absent) {
-        Journal j;
-        if (genre != GenreEntree::Fichier || !LitJournal(c, j)) {
-            if (detail)
-                *detail = CheminAffiche(c, NomJournal);
-            return RetablissementTheme::JournalRefuse;
-        }
-        std::string echec;
-        const bool ok = j.phase == Phase::Prepare  ? Annule(c, j, echec)
-                        : j.phase == Phase::Valide ? Termine(c, j, nullptr, echec)
-                                                   : Nettoie(c, j, echec);
-        if (!ok) {
-            if (detail)
-                *detail = echec;
-            return RetablissementTheme::Inacheve;
-        }
+    Bilan b = RegleBilan(c, true);
+    if (detail)
+        *detail = std::move(b.detail);
+    return b.resultat;
+}
+
+std::string NomThemeArchive(std::string_view cheminArchive)
+{
+    const size_t separateur = cheminArchive.find_last_of("\\/");
+    std::string_view nom = cheminArchive.substr(separateur == std::string_view::npos ? 0 : separateur + 1);
+    return std::string(nom.substr(0, std::min(nom.rfind('.'), nom.size())));
+}
+
+Bilan RegleALOuverture(std::string_view repSysteme)
+{
+    Bilan b;
+    plat::RacineSansLien racine(repSysteme);
+    if (!racine.Valide())
+        return b;   // no system folder: nothing was installed there
+    if (!racine.Verrouille() && plat::DerniereErreurFichier() == EWOULDBLOCK) {
+        b.resultat = RetablissementTheme::EnCours;
+        return b;
     }
-    NettoieOrphelins(c);
-    return RetablissementTheme::Regle;
+    return RegleBilan({racine, std::string(repSysteme)}, false);
+}
+
+std::string TexteBilan(const Bilan& b, bool& avertissement)
+{
+    namespace tx = textes::themes;
+    avertissement = true;
+    const std::string theme = b.theme.empty() ? std::string() : " <" + b.theme + ">";
+    const auto n = [](int v) { return std::to_string(v); };
+    switch (b.resultat) {
+    case RetablissementTheme::JournalRefuse:
+        return plat::Complete(tx::FmtInstallationNonReglee, {b.detail});
+    case RetablissementTheme::Inacheve:
+        if (b.erreur == ENOSPC || b.erreur == EDQUOT)
+            return plat::Complete(tx::FmtReglementDisquePlein,
+                                  {b.detail, std::to_string((b.octetsJournal + 1023) / 1024 + KoMarge)});
+        return plat::Complete(tx::FmtReglementInacheve, {b.detail});
+    case RetablissementTheme::NonProuve:
+        return plat::Complete(tx::FmtReglementNonProuve, {theme, n(b.anciensDeCote), n(b.anciensTotal), b.anciens,
+                                                          n(b.nouveauxEnAttente), n(b.nouveauxTotal), b.nouveaux});
+    case RetablissementTheme::Regle:
+    case RetablissementTheme::EnCours:
+        break;
+    }
+    avertissement = false;
+    const bool sauvegarde = !b.sauvegarde.empty();
+    switch (b.issue) {
+    case Issue::Annulee:
+        return plat::Complete(tx::FmtReglementAnnule, {theme}) +
+               (sauvegarde ? plat::Complete(tx::FmtReglementRetrait, {b.sauvegarde}) : std::string());
+    case Issue::Terminee:
+        return plat::Complete(tx::FmtReglementTermine, {theme}) +
+               (sauvegarde ? plat::Complete(tx::FmtReglementSauvegarde, {b.sauvegarde}) : std::string());
+    case Issue::Aucune:
+        break;
+    }
+    return {};
 }
 
 } // namespace installation_theme
@@ -619,12 +842,10 @@ bool EstNomReserveInstallationTheme(std::string_view premierComposant)
 
 RetablissementTheme RetablitInstallationTheme(std::string_view repSysteme, std::string* detail)
 {
-    plat::RacineSansLien racine(repSysteme);
-    if (!racine.Valide())
-        return RetablissementTheme::Regle;   // no system folder: nothing was installed there
-    if (!racine.Verrouille() && plat::DerniereErreurFichier() == EWOULDBLOCK)
-        return RetablissementTheme::EnCours;
-    return installation_theme::Regle({racine, std::string(repSysteme)}, detail);
+    installation_theme::Bilan b = installation_theme::RegleALOuverture(repSysteme);
+    if (detail)
+        *detail = std::move(b.detail);
+    return b.resultat;
 }
 
 void FixeCrochetInstallationTheme(CrochetInstallationTheme crochet)

@@ -6,14 +6,20 @@
 // set aside into PrefixeAnciens + suffix (which holds MarqueSauvegardeTheme from the start).
 // Before its first move it writes the journal: the moves, each with the identity of the entry
 // that moves, in the phase Prepare. Phases are written before they act:
-//  - Prepare: moves may be in progress. Settling it undoes, in reverse order, only the moves that
-//    identities prove done, then writes Annule.
+//  - Prepare: moves may be in progress. Settling it at an opening first proves, by identities,
+//    of every move whether it is done or not (the done ones a first part of the list); when one
+//    is neither, or both (a dossier copied, moved or restored since, a journal made up), nothing
+//    is changed (NonProuve). Else it undoes the done moves in reverse order, what it takes out of
+//    the dossier's places going to the journal's backup folder (kept, never removed), then writes
+//    Annule. An installation that fails undoes its own moves into its extracted folder.
 //  - Valide: every move is done; only the end is left (dates, "ANTICACHE", the backup, the
 //    pruning of old backups, the removal of the extracted files, the journal).
 //  - Annule: every move is undone; only the removal of the private folders and the journal is
 //    left (a set-aside folder still holding files is kept as a backup).
 // Nothing is deleted before Valide or Annule is written, so that an identity freed by a deletion
 // is never matched later. Every step may be cut short and run again.
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,8 +54,15 @@ struct Deplacement {
 
 enum class Phase { Prepare, Valide, Annule };
 
+// The most moves an installation of an archive within the bounds writes: each of its entries
+// replaces at most one of the dossier's, and the dossier's theme folders go aside. A journal
+// of more is refused before it is read further.
+inline constexpr size_t MaxDeplacementsJournal =
+    2 * static_cast<size_t>(MaxEntreesArchiveTheme) + std::size(DossiersArchiveTheme);
+
 struct Journal {
     Phase phase = Phase::Prepare;
+    std::string theme;   // the archive's name (empty in a journal of the earlier format)
     std::string nouveaux, anciens, sauvegarde;   // names in the system folder
     std::vector<Deplacement> deplacements;
 };
@@ -81,8 +94,43 @@ bool Annule(const Chantier& c, Journal& j, std::string& echec);
 // The end of an installation whose every move is done (phase Valide); `sauvegarde` gets the
 // backup's path when this call made it. False (`echec` set, journal kept) when a step failed.
 bool Termine(const Chantier& c, Journal& j, std::string* sauvegarde, std::string& echec);
+// The name of the theme of an archive's path: its file name without extension.
+std::string NomThemeArchive(std::string_view cheminArchive);
+
+// How a settling ended an installation cut short.
+enum class Issue { Aucune, Annulee, Terminee };
+
+// What settling a system folder did, for the message at the opening of its dossier.
+struct Bilan {
+    RetablissementTheme resultat = RetablissementTheme::Regle;
+    Issue issue = Issue::Aucune;
+    std::string theme;        // the archive's name; empty when the journal did not keep it
+    std::string detail;       // JournalRefuse: the journal's path; Inacheve: the file that failed and why
+    int erreur = 0;           // Inacheve: the system error of that failure
+    uint64_t octetsJournal = 0;
+    std::string sauvegarde;   // Annulee: where what was taken out of the dossier went (empty when
+                              // nothing was); Terminee: the backup of the old theme made now
+    // NonProuve: the private folders, and how many of the moves their contents show done.
+    std::string anciens, nouveaux;
+    int anciensDeCote = 0, anciensTotal = 0;     // the dossier's entries set aside, of those to set aside
+    int nouveauxEnAttente = 0, nouveauxTotal = 0;   // the archive's entries not in place, of all
+};
+
 // Settles what an installation cut short left, the folder being held: its journal, then the
-// private folders left without one.
+// private folders left without one, and the journal's temporary files that a kill left (only
+// the holder of the lock writes the journal). With `retireNonProuve` (an installation about to
+// start) an installation whose moves nothing proves is retired without touching the dossier's
+// places: its set-aside folder kept as a dated backup, its extracted files and journal removed.
+Bilan RegleBilan(const Chantier& c, bool retireNonProuve);
+// RegleBilan for an installation; `detail` gets Bilan::detail.
 RetablissementTheme Regle(const Chantier& c, std::string* detail);
+
+// Settles the system folder at the opening of its dossier (RetablitInstallationTheme), telling
+// what was done.
+Bilan RegleALOuverture(std::string_view repSysteme);
+
+// The message of a settling at an opening (French, 8-bit), empty when there is nothing to say;
+// `avertissement` tells a warning from an information.
+std::string TexteBilan(const Bilan& bilan, bool& avertissement);
 
 } // namespace installation_theme

@@ -78,6 +78,37 @@ inline constexpr std::string_view FmtInstallationNonReglee =
     "Une installation de thème interrompue n'a pas pu être réglée : son journal %s est illisible ou ne décrit pas "
     "une installation faite par cette version du programme. Rien n'a été modifié ; le journal est laissé en "
     "place."_ansi;
+// At the opening of a dossier, once an installation cut short is settled; %s: " <name>" of its
+// archive, or nothing.
+inline constexpr std::string_view FmtReglementAnnule =
+    "L'installation du thème%s interrompue a été annulée : le thème précédent est en place."_ansi;
+inline constexpr std::string_view FmtReglementTermine =
+    "L'installation du thème%s interrompue a été terminée : le nouveau thème est en place."_ansi;
+// Added to the two above; %s: a folder.
+inline constexpr std::string_view FmtReglementRetrait =
+    " Les fichiers du nouveau thème qu'elle avait déjà mis en place ont été rangés dans %s."_ansi;
+inline constexpr std::string_view FmtReglementSauvegarde =
+    " Les fichiers qu'il a remplacés sont sauvegardés dans %s."_ansi;
+// At the opening of a dossier; %s: the file that failed and why.
+inline constexpr std::string_view FmtReglementInacheve =
+    "Une installation de thème interrompue n'a pu être ni annulée ni terminée (%s) : ses fichiers restent sous "
+    "system et elle sera reprise à la prochaine ouverture du dossier."_ansi;
+// At the opening of a dossier; %s: the file that failed and why, then the Ko to free.
+inline constexpr std::string_view FmtReglementDisquePlein =
+    "Une installation de thème interrompue n'a pu être ni annulée ni terminée : le disque est plein (%s). "
+    "Libérez au moins %s Ko sur le disque du dossier, par exemple en supprimant les dossiers "
+    "\"sauvegarde_theme_<date>\" de system dont vous n'avez plus besoin, puis rouvrez le dossier : "
+    "l'installation sera alors annulée et ses fichiers de travail supprimés."_ansi;
+// At the opening of a dossier; %s: " <name>" or nothing, the dossier's entries set aside and
+// of how many, their folder, the archive's entries not in place and of how many, their folder.
+inline constexpr std::string_view FmtReglementNonProuve =
+    "L'installation du thème%s a été interrompue, puis le dossier a été copié, déplacé ou restauré : ce "
+    "qu'elle avait déjà fait ne peut plus être vérifié, rien n'a donc été modifié. Le thème du dossier est "
+    "peut-être incomplet : %s des %s éléments de l'ancien thème à remplacer sont mis de côté dans %s, et %s "
+    "des %s éléments du nouveau thème ne sont pas en place (ils sont dans %s). Pour remettre le dossier en "
+    "ordre, installez de nouveau un thème (\"Thème dossier\", \"Installer\") : le même, ou l'ancien s'il a "
+    "été enregistré comme modèle ; les fichiers mis de côté seront gardés dans un dossier "
+    "\"sauvegarde_theme_<date>\" de system."_ansi;
 // Sizes in the question; %s: the number.
 inline constexpr std::string_view FmtKo = "%s Ko"_ansi;
 inline constexpr std::string_view FmtMo = "%s Mo"_ansi;

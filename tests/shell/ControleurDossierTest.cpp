@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -237,7 +238,9 @@ TEST_F(ControleurDossier, OpeningSettlesAThemeInstallationCutShort)
     EXPECT_EQ(vttest::ReadBytes(systeme / "images" / "a.png"), "ancien a");
     for (const auto& e : fs::directory_iterator(systeme))
         EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
-    EXPECT_TRUE(messages.messages.empty());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Information);
+    EXPECT_EQ(messages.messages[0].texte, plat::Complete(textes::themes::FmtReglementAnnule, {" <Vert>"}));
 }
 
 namespace {
@@ -258,6 +261,148 @@ std::map<std::string, std::string> Arbre(const fs::path& racine)
 }
 
 } // namespace
+
+namespace {
+
+// Killed at the first operation once the journal is written (before any move), or once it
+// says that every move is done.
+int TueUneFoisLeJournalEcrit(OperationInstallationTheme)
+{
+    if (fs::exists(fs::path(gThemeInstalle) / ".installation-theme.journal"))
+        ::kill(::getpid(), SIGKILL);
+    return 0;
+}
+int TueUneFoisValide(OperationInstallationTheme)
+{
+    const fs::path journal = fs::path(gThemeInstalle) / ".installation-theme.journal";
+    if (fs::exists(journal) && vttest::ReadBytes(journal).find("\nvalide\n") != std::string::npos)
+        ::kill(::getpid(), SIGKILL);
+    return 0;
+}
+int DisquePlein(OperationInstallationTheme)
+{
+    return ENOSPC;
+}
+// Killed while the archive's files are extracted, before the journal.
+int TueALExtraction(OperationInstallationTheme operation)
+{
+    if (operation == OperationInstallationTheme::Ecriture)
+        ::kill(::getpid(), SIGKILL);
+    return 0;
+}
+
+} // namespace
+
+// What the opening says of a theme installation cut short, once the dossier is opened through
+// the controller: rolled back when killed before its journal, finished (the new theme, where
+// the old one's files are), not provable after
+// the dossier was copied (nothing changed, where the files are, what to do), and not settled
+// on a full disk (the reason, how much to free), then settled once there is room.
+TEST_F(ControleurDossier, OpeningSaysHowAThemeInstallationCutShortEnded)
+{
+    const fs::path systeme = base / "dossiers" / "crm" / "system";
+    const fs::path modele = base / "modele" / "system";
+    vttest::WriteBytes((fs::create_directories(modele / "theme"), modele / "theme" / "theme.conf"), "nouveau");
+    const fs::path zip = base / "Vert.zip";
+    ASSERT_TRUE(SauveArchiveTheme(modele.string(), zip.string()));
+    const auto installeTuee = [&](CrochetInstallationTheme crochet) {
+        fs::remove_all(systeme / "theme");
+        vttest::WriteBytes((fs::create_directories(systeme / "theme"), systeme / "theme" / "theme.conf"), "ancien");
+        gThemeInstalle = systeme.string();
+        const int etat = vttest::EtatEnfant([&] {
+            FixeCrochetInstallationTheme(crochet);
+            InstalleArchiveTheme(zip.string(), systeme.string());
+        });
+        ASSERT_TRUE(vttest::TueParSigkill(etat)) << "the installation ended with status " << etat;
+    };
+    const auto ouvre = [&] {
+        messages.messages.clear();
+        ASSERT_EQ(controleur.ChargeConfiguration(parametres), TControleurDossier::EtatConfiguration::DossierOuvert);
+        ASSERT_EQ(messages.messages.size(), 1u);
+    };
+    const auto chemin = [&](const std::string& nom) {
+        return JoinChemin(shell::JointChemin(controleur.RepDossier(), "system"), nom);
+    };
+
+    {
+        SCOPED_TRACE("killed while extracting");
+        installeTuee(TueALExtraction);
+        ouvre();
+        EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Information);
+        EXPECT_EQ(messages.messages[0].texte, plat::Complete(textes::themes::FmtReglementAnnule, {""}));
+        EXPECT_EQ(vttest::ReadBytes(systeme / "theme" / "theme.conf"), "ancien");
+    }
+    {
+        SCOPED_TRACE("finished");
+        installeTuee(TueUneFoisValide);
+        ouvre();
+        std::string sauvegarde;
+        for (const auto& e : fs::directory_iterator(systeme))
+            if (e.path().filename().string().rfind("sauvegarde_theme_", 0) == 0)
+                sauvegarde = e.path().filename().string();
+        ASSERT_FALSE(sauvegarde.empty());
+        EXPECT_EQ(vttest::ReadBytes(systeme / sauvegarde / "theme" / "theme.conf"), "ancien");
+        EXPECT_EQ(vttest::ReadBytes(systeme / "theme" / "theme.conf"), "nouveau");
+        EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Information);
+        EXPECT_EQ(messages.messages[0].texte, plat::Complete(textes::themes::FmtReglementTermine, {" <Vert>"}) +
+                                                  plat::Complete(textes::themes::FmtReglementSauvegarde,
+                                                                 {chemin(sauvegarde)}));
+        fs::remove_all(systeme / sauvegarde);
+    }
+    {
+        SCOPED_TRACE("copied");
+        installeTuee(TueAuMilieuDeLEchange);
+        const fs::path copie = base / "copie";
+        fs::copy(systeme, copie, fs::copy_options::recursive);
+        fs::remove_all(systeme);
+        fs::rename(copie, systeme);
+        const auto avant = Arbre(systeme);
+        ouvre();
+        EXPECT_EQ(Arbre(systeme), avant);
+        EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Avertissement);
+        const std::string& texte = messages.messages[0].texte;
+        EXPECT_NE(texte.find("<Vert>"), std::string::npos) << texte;
+        EXPECT_NE(texte.find("rien n'a donc "), std::string::npos) << texte;
+        for (const auto& e : fs::directory_iterator(systeme)) {
+            if (e.path().filename().string().rfind(".ancien-theme-", 0) == 0) {
+                EXPECT_NE(texte.find(chemin(e.path().filename().string())), std::string::npos) << texte;
+            }
+        }
+        // Installing again settles it: the new theme in place, the set-aside one kept.
+        ASSERT_EQ(InstalleArchiveTheme(zip.string(), systeme.string()), ResultatInstallationTheme::Installe);
+        EXPECT_EQ(vttest::ReadBytes(systeme / "theme" / "theme.conf"), "nouveau");
+        messages.messages.clear();
+        ASSERT_EQ(controleur.ChargeConfiguration(parametres), TControleurDossier::EtatConfiguration::DossierOuvert);
+        EXPECT_TRUE(messages.messages.empty());
+        bool garde = false;
+        for (const auto& e : fs::directory_iterator(systeme))
+            garde = garde || (e.path().filename().string().rfind("sauvegarde_theme_", 0) == 0 &&
+                              fs::exists(e.path() / "theme" / "theme.conf") &&
+                              vttest::ReadBytes(e.path() / "theme" / "theme.conf") == "ancien");
+        EXPECT_TRUE(garde) << "the set-aside theme is kept";
+    }
+    {
+        SCOPED_TRACE("disk full");
+        installeTuee(TueUneFoisLeJournalEcrit);
+        const fs::path journal = systeme / ".installation-theme.journal";
+        const std::string ko = std::to_string((fs::file_size(journal) + 1023) / 1024 + 64);
+        const auto avant = Arbre(systeme);
+        FixeCrochetInstallationTheme(DisquePlein);
+        ouvre();
+        FixeCrochetInstallationTheme(nullptr);
+        EXPECT_EQ(Arbre(systeme), avant);
+        EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Avertissement);
+        EXPECT_EQ(messages.messages[0].texte,
+                  plat::Complete(textes::themes::FmtReglementDisquePlein,
+                                 {chemin(".installation-theme.journal") + " (disque plein)", ko}));
+        // Room made: settled, the old theme in place, and said.
+        ouvre();
+        EXPECT_EQ(messages.messages[0].texte, plat::Complete(textes::themes::FmtReglementAnnule, {" <Vert>"}));
+        EXPECT_EQ(vttest::ReadBytes(systeme / "theme" / "theme.conf"), "ancien");
+        EXPECT_FALSE(fs::exists(journal));
+    }
+}
+
 
 // A dossier received with a hand-written journal of a theme installation (one naming the
 // screens' folder as its extracted files, or one naming a file through a link to a folder

@@ -91,4 +91,23 @@ inline std::map<std::string, std::string> ArbreComparable(const std::filesystem:
     return r;
 }
 
+// True when `apres` is the old theme whole, but for the folder that a settling fills with what
+// it takes out of the dossier's places (a backup of a new date, without the installations'
+// mark), each entry of which is the new theme's at that place: the old theme, nothing lost.
+inline bool AncienAvecRetrait(std::map<std::string, std::string> apres, const std::map<std::string, std::string>& ancien,
+                              const std::map<std::string, std::string>& nouveau)
+{
+    const std::string retrait = "sauvegarde_theme_NOUVELLE/";
+    if (ancien.count(retrait))
+        return apres == ancien;
+    for (auto it = apres.lower_bound(retrait); it != apres.end() && it->first.rfind(retrait, 0) == 0;) {
+        const std::string place = it->first.substr(retrait.size());
+        const auto n = nouveau.find(place);
+        if (!place.empty() && (place == MarqueSauvegardeTheme || n == nouveau.end() || n->second != it->second))
+            return false;
+        it = apres.erase(it);
+    }
+    return apres == ancien;
+}
+
 } // namespace vttest

@@ -446,7 +446,7 @@ TEST_F(InstallationsTheme, InterrompueParUnArretPuisRetablie)
         ASSERT_TRUE(vttest::TueParSigkill(etat)) << "child ended with status " << etat;
         ASSERT_EQ(RetablitInstallationTheme(essai.string()), RetablissementTheme::Regle);
         const auto apres = ArbreComparable(essai);
-        if (apres == ancien) {
+        if (vttest::AncienAvecRetrait(apres, ancien, nouveau)) {
             ++anciens;
         } else {
             EXPECT_EQ(apres, nouveau);

@@ -22,6 +22,7 @@
 #include "support/ProcessusEnfant.h"
 #include "support/TestSupport.h"
 #include "themes/ArchiveTheme.h"
+#include "themes/JournalInstallation.h"
 
 namespace fs = std::filesystem;
 using vttest::Arbre;
@@ -257,7 +258,7 @@ protected:
     void AttendAncienOuNouveau(const fs::path& essai, int& anciens, int& nouveaux)
     {
         const auto apres = ArbreComparable(essai);
-        if (apres == ancien_)
+        if (vttest::AncienAvecRetrait(apres, ancien_, nouveau_))
             ++anciens;
         else if (apres == nouveau_)
             ++nouveaux;
@@ -497,7 +498,7 @@ std::string Journal(const std::string& phase, const std::string& deplacements)
 // that names what no installation makes (the system folder itself, the screens' folder, another
 // suffix, a name climbing out), one of the earlier format, or one that is no regular file (a
 // FIFO is never waited on), is refused and nothing changes; one of proper names whose
-// identities prove nothing undoes nothing, and no link is ever followed (one of the end phase
+// identities prove nothing changes nothing either and says so, and no link is ever followed (one of the end phase
 // renews the theme's token, as the end of an installation does).
 TEST_F(InstallationSure, JournauxEcritsALaMainSansEffet)
 {
@@ -505,7 +506,7 @@ TEST_F(InstallationSure, JournauxEcritsALaMainSansEffet)
     fs::create_directory_symlink(dehors_, origine_ / "lien");
     const std::string secret = Identite(dehors_ / "secret.txt");
     const std::string reglages = Identite(origine_ / "config.conf");
-    enum Attendu { Refuse, SansEffet };
+    enum Attendu { Refuse, NonProuve, SansEffet };
     struct Cas {
         const char* nom;
         std::function<void(const fs::path&)> prepare;
@@ -545,13 +546,13 @@ TEST_F(InstallationSure, JournauxEcritsALaMainSansEffet)
              fs::create_symlink(t_ / "journal", s / ".installation-theme.journal");
          },
          Refuse},
-        {"v2 N x config.conf d'une autre identite", ecrit(Journal("prepare", "N 1 2 3 x config.conf\n")), SansEffet},
-        {"v2 N a travers un lien", ecrit(Journal("prepare", "N " + secret + " x lien/secret.txt\n")), SansEffet},
+        {"v2 N x config.conf d'une autre identite", ecrit(Journal("prepare", "N 1 2 3 x config.conf\n")), NonProuve},
+        {"v2 N a travers un lien", ecrit(Journal("prepare", "N " + secret + " x lien/secret.txt\n")), NonProuve},
         {"v2 A a travers un lien", [&](const fs::path& s) {
              fs::create_directory_symlink(dehors_, s / ".ancien-theme-Ab12Cd");
              ecrit(Journal("prepare", "A " + secret + " secret.txt\n"))(s);
          },
-         SansEffet},
+         NonProuve},
         {"v2 nouveaux est un lien", [&](const fs::path& s) {
              fs::create_directory_symlink(dehors_, s / ".installation-theme-Ab12Cd");
              ecrit(Journal("annule", ""))(s);
@@ -579,8 +580,9 @@ TEST_F(InstallationSure, JournauxEcritsALaMainSansEffet)
         const pid_t pid = Lance([&] { return 30 + static_cast<int>(RetablitInstallationTheme(essai.string())); });
         const int r = AttendEnfant(pid) - 30;
         EXPECT_EQ(EtatDehors(dehors_), dehors);
-        if (c.attendu == Refuse) {
-            EXPECT_EQ(r, static_cast<int>(RetablissementTheme::JournalRefuse));
+        if (c.attendu != SansEffet) {
+            EXPECT_EQ(r, static_cast<int>(c.attendu == Refuse ? RetablissementTheme::JournalRefuse
+                                                              : RetablissementTheme::NonProuve));
             EXPECT_EQ(Arbre(essai), avant);
         } else {
             EXPECT_EQ(r, static_cast<int>(RetablissementTheme::Regle));
@@ -588,4 +590,216 @@ TEST_F(InstallationSure, JournauxEcritsALaMainSansEffet)
             EXPECT_FALSE(fs::exists(fs::symlink_status(essai / ".installation-theme.journal")));
         }
     }
+}
+
+namespace {
+
+namespace it = installation_theme;
+
+// Every file of `avant` (private names aside) is in `apres` with its bytes, at its place or
+// below the folder `garde`: nothing deleted.
+void RienNEstPerdu(const std::map<std::string, std::string>& avant, const std::map<std::string, std::string>& apres,
+                   const std::string& garde)
+{
+    for (const auto& [nom, octets] : avant) {
+        if (NomPrive(nom) || nom.ends_with("/"))
+            continue;
+        const auto ici = apres.find(nom), garde_ = apres.find(garde + "/" + nom);
+        EXPECT_TRUE((ici != apres.end() && ici->second == octets) || (garde_ != apres.end() && garde_->second == octets))
+            << nom << " lost";
+    }
+}
+
+// The first operation of an installation once its journal is written, before any move: killed.
+std::string gJournalTue;
+int TueUneFoisLeJournalEcrit(OperationInstallationTheme)
+{
+    if (fs::exists(fs::symlink_status(gJournalTue)))
+        ::kill(::getpid(), SIGKILL);
+    return 0;
+}
+
+// An installation into `systeme` killed once its journal is written, before its first move.
+bool TueApresLeJournal(const fs::path& zip, const fs::path& systeme)
+{
+    gJournalTue = (systeme / ".installation-theme.journal").string();
+    return vttest::TueParSigkill(vttest::EtatEnfant([&] {
+        FixeCrochetInstallationTheme(TueUneFoisLeJournalEcrit);
+        InstalleArchiveTheme(zip.string(), systeme.string());
+    }));
+}
+
+} // namespace
+
+// A journal written by hand naming the real identity of live entries of the dossier (its
+// settings, its screens' folder), as a forger who knows it or guesses it on a file system
+// without birth times would: settling never deletes them. What a roll-back takes out of the
+// dossier's places goes below the journal's backup folder, which stays and is named; a journal
+// whose other moves are not proven changes nothing.
+TEST_F(InstallationSure, JournalNommantDesEntreesVivantesNeSupprimeRien)
+{
+    for (int i = 0; i < 22; ++i)
+        vttest::Ecrit(origine_ / "config" / ("Ecran" + std::to_string(i) + ".qrb"), "ecran " + std::to_string(i));
+    const std::string garde = "sauvegarde_theme_2024-01-01_00-00-00";
+    struct Cas {
+        const char* nom;
+        std::function<std::string(const fs::path&)> deplacements;
+        bool modifie;   // the entries named go below the backup folder; else nothing changes
+    };
+    const Cas cas[] = {
+        {"reglages", [](const fs::path& s) { return "N " + Identite(s / "config.conf") + " x config.conf\n"; }, true},
+        {"ecrans", [](const fs::path& s) { return "N " + Identite(s / "config") + " x config\n"; }, true},
+        {"reglages et ecrans",
+         [](const fs::path& s) {
+             return "N " + Identite(s / "config.conf") + " x config.conf\nN " + Identite(s / "config") + " y config\n";
+         },
+         true},
+        {"reglages apres un deplacement non prouve",
+         [](const fs::path& s) { return "A 1 2 3 theme\nN " + Identite(s / "config.conf") + " x config.conf\n"; }, false},
+    };
+    for (const Cas& c : cas) {
+        for (const bool dossierExtrait : {false, true}) {
+            SCOPED_TRACE(std::string(c.nom) + (dossierExtrait ? ", extracted folder present" : ""));
+            const fs::path essai = Copie("essai");
+            if (dossierExtrait)
+                vttest::Ecrit(essai / ".installation-theme-Ab12Cd" / "z.txt", "z");
+            vttest::Ecrit(essai / ".installation-theme.journal", Journal("prepare", c.deplacements(essai)));
+            const auto avant = Arbre(essai);
+            const it::Bilan b = it::RegleALOuverture(essai.string());
+            const auto apres = Arbre(essai);
+            RienNEstPerdu(avant, apres, garde);
+            bool avertissement = false;
+            const std::string texte = it::TexteBilan(b, avertissement);
+            if (c.modifie) {
+                EXPECT_EQ(b.resultat, RetablissementTheme::Regle);
+                EXPECT_EQ(b.issue, it::Issue::Annulee);
+                EXPECT_EQ(b.sauvegarde, essai.string() + "\\" + garde);
+                EXPECT_NE(texte.find(b.sauvegarde), std::string::npos) << texte;
+                EXPECT_EQ(apres.count(garde + "/" + std::string(MarqueSauvegardeTheme)), 0u) << "a kept folder";
+            } else {
+                EXPECT_EQ(b.resultat, RetablissementTheme::NonProuve);
+                EXPECT_TRUE(avertissement);
+                EXPECT_EQ(apres, avant);
+            }
+        }
+    }
+}
+
+// A journal longer than any installation of an archive within the bounds writes is refused
+// before any of its moves is looked at (no operation, nothing changed); one of the most moves an
+// installation writes is read.
+TEST_F(InstallationSure, JournalPlusLongQuUneInstallationRefuse)
+{
+    const std::pair<size_t, RetablissementTheme> cas[] = {
+        {it::MaxDeplacementsJournal, RetablissementTheme::NonProuve},
+        {it::MaxDeplacementsJournal + 1, RetablissementTheme::JournalRefuse},
+        {400'000, RetablissementTheme::JournalRefuse},
+    };
+    for (const auto& [lignes, attendu] : cas) {
+        SCOPED_TRACE(std::to_string(lignes) + " moves");
+        const fs::path essai = Copie("essai");
+        std::string deplacements;
+        for (size_t i = 0; i < lignes; ++i)
+            deplacements += "N 1 " + std::to_string(i + 1) + " 0 x" + std::to_string(i) + " f" + std::to_string(i) + "\n";
+        vttest::Ecrit(essai / ".installation-theme.journal", Journal("prepare", deplacements));
+        const auto avant = Arbre(essai);
+        RetablissementTheme r = RetablissementTheme::Regle;
+        const int operations = Operations([&] { r = RetablitInstallationTheme(essai.string()); });
+        EXPECT_EQ(r, attendu);
+        EXPECT_EQ(operations, 0);
+        EXPECT_EQ(Arbre(essai), avant);
+    }
+}
+
+// The temporary files that a kill inside the journal's writing leaves are removed by the
+// settling, which holds the lock, whether the journal was written or not; names of another
+// shape, and a folder of that shape, stay.
+TEST_F(InstallationSure, TemporairesDuJournalRetires)
+{
+    SansCrochet sans;
+    for (const bool journal : {false, true}) {
+        SCOPED_TRACE(journal ? "journal written" : "no journal");
+        const fs::path essai = Copie("essai");
+        if (journal) {
+            ASSERT_TRUE(TueApresLeJournal(zip_, essai));
+        }
+        for (const char* nom : {"..installation-theme.journal.tmp-Ab12Cd", "..installation-theme.journal.tmp-9zZ0aA"}) {
+            vttest::Ecrit(essai / nom, "installation-theme 3\npre");
+            fs::permissions(essai / nom, fs::perms::owner_read | fs::perms::owner_write);
+        }
+        const std::vector<std::string> restent = {"..installation-theme.journal.tmp-Ab12C", ".autre.journal.tmp-Ab12Cd",
+                                                  ".installation-theme.journal.tmp-Ab12Cd"};
+        for (const std::string& nom : restent)
+            vttest::Ecrit(essai / nom, "x");
+        fs::create_directories(essai / "..installation-theme.journal.tmp-Zz99Yy" / "d");
+        ASSERT_EQ(RetablitInstallationTheme(essai.string()), RetablissementTheme::Regle);
+        EXPECT_FALSE(fs::exists(essai / "..installation-theme.journal.tmp-Ab12Cd"));
+        EXPECT_FALSE(fs::exists(essai / "..installation-theme.journal.tmp-9zZ0aA"));
+        for (const std::string& nom : restent)
+            EXPECT_EQ(ReadBytes(essai / nom), "x") << nom;
+        EXPECT_TRUE(fs::is_directory(essai / "..installation-theme.journal.tmp-Zz99Yy" / "d"));
+        EXPECT_FALSE(fs::exists(essai / ".installation-theme.journal"));
+    }
+}
+
+// An installation killed at operations spread over its course, then the dossier copied (every
+// identity changes, as with cp -a, another file system, a backup restored): its opening leaves
+// the whole old theme or the whole new one, or, when the journal's identities prove nothing,
+// changes nothing and says so with where the files are. Installing again then works: the whole
+// new theme, the set-aside files of the dossier kept in a backup, nothing of the installation left.
+TEST_F(InstallationSure, TueePuisDossierCopie)
+{
+    SansCrochet sans;
+    Reference();
+    const fs::path coupee = t_ / "coupee" / "system";
+    const fs::path essai = t_ / "essai" / "system";
+    const auto publics = [](std::map<std::string, std::string> arbre) {
+        std::erase_if(arbre, [](const auto& e) { return NomPrive(e.first); });
+        return arbre;
+    };
+    int anciens = 0, nouveaux = 0, nonProuves = 0;
+    constexpr int Points = 12;
+    for (int i = 0; i < Points && !HasFailure(); ++i) {
+        const int n = 1 + i * (operations_ - 1) / (Points - 1);
+        SCOPED_TRACE("installation killed at operation " + std::to_string(n) + " of " + std::to_string(operations_));
+        Copie("coupee");
+        ASSERT_TRUE(TueALaNieme(n, [&] { InstalleArchiveTheme(zip_.string(), coupee.string()); }));
+        fs::remove_all(essai);
+        fs::create_directories(essai);
+        fs::copy(coupee, essai, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        const auto avant = Arbre(essai);
+        const it::Bilan b = it::RegleALOuverture(essai.string());
+        if (b.resultat == RetablissementTheme::Regle) {
+            AttendAncienOuNouveau(essai, anciens, nouveaux);
+            continue;
+        }
+        ++nonProuves;
+        ASSERT_EQ(b.resultat, RetablissementTheme::NonProuve);
+        EXPECT_EQ(Arbre(essai), avant);
+        bool avertissement = false;
+        const std::string texte = it::TexteBilan(b, avertissement);
+        EXPECT_TRUE(avertissement);
+        EXPECT_NE(texte.find(b.anciens), std::string::npos) << texte;
+        EXPECT_NE(texte.find(b.nouveaux), std::string::npos) << texte;
+        EXPECT_NE(texte.find("<Vert>"), std::string::npos) << texte;
+        // Opened again: the same, nothing changed.
+        EXPECT_EQ(RetablitInstallationTheme(essai.string()), RetablissementTheme::NonProuve);
+        EXPECT_EQ(Arbre(essai), avant);
+        // Installed again: the whole new theme; every file the dossier had is in place or kept.
+        ASSERT_EQ(InstalleArchiveTheme(zip_.string(), essai.string()), ResultatInstallationTheme::Installe);
+        EXPECT_EQ(publics(ArbreComparable(essai)), publics(nouveau_));
+        const auto apres = Arbre(essai);
+        for (const auto& [nom, octets] : apres)
+            EXPECT_FALSE(NomPrive(nom) && nom.rfind("sauvegarde_theme_", 0) != 0) << nom << " left";
+        for (const auto& [nom, octets] : publics(ancien_)) {
+            bool garde = apres.count(nom) && apres.at(nom) == octets;
+            for (const auto& [autre, o] : apres)
+                garde = garde || (autre.rfind("sauvegarde_theme_", 0) == 0 && autre.ends_with("/" + nom) && o == octets);
+            EXPECT_TRUE(garde) << nom << " lost";
+        }
+        EXPECT_EQ(RetablitInstallationTheme(essai.string()), RetablissementTheme::Regle);
+    }
+    EXPECT_GT(nonProuves, 0);
+    EXPECT_GT(anciens, 0);
+    EXPECT_GT(nouveaux, 0);
 }
