@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
@@ -377,6 +378,125 @@ TEST_F(AssistantsCreation, FieldZoneWizardOfListsMultiLineFormsAndPrintLayouts)
     EXPECT_EQ(contexte->Cle, "I");
     ASSERT_NE(GestionnaireBDD->ChercheChamp("clients.SYS_NO_LIGNE"), nullptr);
     EXPECT_EQ(GestionnaireBDD->ChercheChamp("clients.SYS_NO_LIGNE")->Type, "N");
+}
+
+// The available rows not chosen, in order.
+QStringList Offerts(QTreeWidget* disponibles)
+{
+    QStringList r;
+    for (int i = 0; i < disponibles->topLevelItemCount(); ++i)
+        if (!disponibles->topLevelItem(i)->isHidden())
+            r << disponibles->topLevelItem(i)->text(0);
+    return r;
+}
+
+// Each step type offers a field once: a chosen field (the key added at opening, a field of a
+// previous choice) is not offered among the available ones; selecting them all and pressing ">"
+// (twice) adds each once; a removed row is offered again. A previous choice that names a field
+// twice comes back once.
+TEST_F(AssistantsCreation, FieldZoneWizardOffersEachFieldOnce)
+{
+    const QStringList tous{"CLIENTS.ACTIF", "CLIENTS.CALCUL", "CLIENTS.ID_CLIENTS", "CLIENTS.NOM", "CLIENTS.SOLDE"};
+    struct Cas {
+        const char* type;
+        const char* precedent;   // the previous choice
+        QStringList ouverture;   // chosen at opening
+    };
+    const Cas cas[] = {
+        {"0", "", {"CLIENTS.ID_CLIENTS"}},
+        {"2", "", {"CLIENTS.ID_CLIENTS"}},
+        {"4", "", {}},
+        {"0", "CLIENTS.NOM\tNom\tAlpha-num\xE9rique\r\nclients.nom\tNom\tAlpha-num\xE9rique\r\n"
+              "CLIENTS.ID_CLIENTS\t\tAlpha-num\xE9rique",
+         {"CLIENTS.NOM", "CLIENTS.ID_CLIENTS"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.type) + " / " + c.precedent);
+        TEtapeCreationChamps e;
+        e.Tables = "clients";
+        e.TypeTraitement = c.type;
+        e.ChampsChoisis = c.precedent;
+        QStringList offerts, apres;
+        vttest::QuandModal<TFenAssistantCreationChamps>([&](TFenAssistantCreationChamps* d) {
+            auto* choisis = vttest::Enfant<QTreeWidget>(d, "lstChampsBDD");
+            auto* disponibles = vttest::Enfant<QTreeWidget>(d, "lstChampsDisponibles");
+            auto* ajouter = vttest::Enfant<QPushButton>(d, "btnAjouterVisuelEvt");
+            EXPECT_EQ(Colonne(choisis, 0), c.ouverture);
+            offerts = Offerts(disponibles);
+            disponibles->setFocus();
+            QTest::keyClick(disponibles, Qt::Key_A, Qt::ControlModifier);
+            ajouter->click();
+            ajouter->click();
+            apres = Colonne(choisis, 0);
+            EXPECT_EQ(Offerts(disponibles), QStringList{});
+            // NOM removed: offered again, alone.
+            choisis->clearSelection();
+            choisis->setCurrentItem(choisis->findItems(QStringLiteral("CLIENTS.NOM"), Qt::MatchExactly).value(0));
+            vttest::Enfant<QPushButton>(d, "btnSupprimerVisuelEvt")->click();
+            EXPECT_EQ(Offerts(disponibles), QStringList{"CLIENTS.NOM"});
+            vttest::Enfant<QPushButton>(d, "btnAnnuler")->click();
+        });
+        messages.reponses = {true};
+        TPresentationEtape p;
+        EXPECT_EQ(dialogues.CreationChamps(p, e), ResultatEtape::Annule);
+        QStringList attendus = tous;
+        for (const QString& choisi : c.ouverture)
+            attendus.removeAll(choisi);
+        EXPECT_EQ(offerts, attendus);
+        QStringList tries = apres;
+        tries.sort();
+        EXPECT_EQ(tries, tous);
+        EXPECT_EQ(apres.mid(0, c.ouverture.size()), c.ouverture);
+    }
+}
+
+// A field created in the run is chosen at once, so not offered among the available fields: it is
+// corrected from the chosen list (its button, or a double click).
+TEST_F(AssistantsCreation, FieldCreatedInTheRunIsCorrectedFromTheChosenList)
+{
+    TEtapeCreationChamps e;
+    e.Tables = "clients";
+    e.TypeTraitement = "2";
+    bool baseModifiee = false;
+    TListeStrings crees;
+    e.BaseModifiee = &baseModifiee;
+    e.ChampsCrees = &crees;
+    vttest::QuandModal<TFenAssistantCreationChamps>([](TFenAssistantCreationChamps* d) {
+        auto* choisis = vttest::Enfant<QTreeWidget>(d, "lstChampsBDD");
+        auto* disponibles = vttest::Enfant<QTreeWidget>(d, "lstChampsDisponibles");
+        auto* modifier = vttest::Enfant<QPushButton>(d, "btnModifierChamp");
+        vttest::QuandModal<TFenPtesChamp>([](TFenPtesChamp* f) {
+            vttest::Enfant<TEditIdentifiant>(*f, "edtNomChamp")->setText(QStringLiteral("CODE"));
+            vttest::Enfant<QPushButton>(*f, "btnOk")->click();
+        });
+        vttest::Enfant<QPushButton>(d, "btnNouveauChamp")->click();
+        EXPECT_FALSE(Offerts(disponibles).contains(QStringLiteral("CLIENTS.CODE")));
+        choisis->setCurrentItem(choisis->topLevelItem(0));
+        EXPECT_FALSE(modifier->isVisible());   // the key existed before the run
+        choisis->setCurrentItem(choisis->topLevelItem(1));
+        ASSERT_TRUE(modifier->isVisible());
+        vttest::QuandModal<TFenPtesChamp>([](TFenPtesChamp* f) {
+            vttest::Enfant<TEditIdentifiant>(*f, "edtNomChamp")->setText(QStringLiteral("CODE2"));
+            vttest::Enfant<QPushButton>(*f, "btnOk")->click();
+        });
+        modifier->click();
+        EXPECT_EQ(Colonne(choisis, 0), (QStringList{"CLIENTS.ID_CLIENTS", "CLIENTS.CODE2"}));
+        EXPECT_EQ(Colonne(disponibles, 0).count(QStringLiteral("CLIENTS.CODE2")), 1);
+        EXPECT_FALSE(Offerts(disponibles).contains(QStringLiteral("CLIENTS.CODE2")));
+        // A double click on the chosen row opens it again.
+        vttest::QuandModal<TFenPtesChamp>([](TFenPtesChamp* f) {
+            vttest::Enfant<TEditIdentifiant>(*f, "edtNomChamp")->setText(QStringLiteral("CODE3"));
+            vttest::Enfant<QPushButton>(*f, "btnOk")->click();
+        });
+        QTest::mouseDClick(choisis->viewport(), Qt::LeftButton, {},
+                           choisis->visualItemRect(choisis->topLevelItem(1)).center());
+        EXPECT_EQ(choisis->topLevelItem(1)->text(0), QStringLiteral("CLIENTS.CODE3"));
+        vttest::Enfant<QPushButton>(d, "btnOK")->click();
+    });
+    TPresentationEtape p;
+    EXPECT_EQ(dialogues.CreationChamps(p, e), ResultatEtape::Suivant);
+    ASSERT_EQ(crees.DonneNombre(), 1);
+    EXPECT_TRUE(plat::EgalSansCasse(*crees.DonneChaine(0), "clients.CODE3")) << *crees.DonneChaine(0);
 }
 
 // A whole script through the Qt steps for a list, a form and a print layout: the QRB written
