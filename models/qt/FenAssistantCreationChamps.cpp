@@ -158,8 +158,8 @@ TFenAssistantCreationChamps::TFenAssistantCreationChamps(QWidget* proprietaire, 
     connect(lstChampsBDD, &QTreeWidget::itemSelectionChanged, this, &TFenAssistantCreationChamps::lstChampsBDDClick);
     connect(lstChampsDisponibles, &QTreeWidget::itemSelectionChanged, this,
             &TFenAssistantCreationChamps::lstChampsDisponiblesClick);
-    for (QTreeWidget* liste : {lstChampsDisponibles, lstChampsBDD})
-        connect(liste, &QTreeWidget::itemDoubleClicked, this, &TFenAssistantCreationChamps::btnModifierChampClick);
+    connect(lstChampsDisponibles, &QTreeWidget::itemDoubleClicked, this,
+            &TFenAssistantCreationChamps::btnModifierChampClick);
     connect(btnAjouterVisuelEvt, &QPushButton::clicked, this, &TFenAssistantCreationChamps::btnAjouterVisuelEvtClick);
     connect(btnSupprimerVisuelEvt, &QPushButton::clicked, this,
             &TFenAssistantCreationChamps::btnSupprimerVisuelEvtClick);

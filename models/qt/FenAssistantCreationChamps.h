@@ -2,7 +2,8 @@
 // "Assistant création champs": the field-zone step of model scripts. The user picks, among the
 // fields of the step's tables, those the new screen shows, orders them and, for forms, chooses
 // each one's zone kind; may create a field in the first table or correct one created during the
-// script run (from either list). A field is chosen once: the available list hides the chosen ones. "Suivant" and "Précédent" run the zone-line generator (models/GenerateurZones.h).
+// script run (from either list). A field is chosen once: the available list hides the chosen
+// ones. "Suivant" and "Précédent" run the zone-line generator (models/GenerateurZones.h).
 #include <string>
 #include <vector>
 
