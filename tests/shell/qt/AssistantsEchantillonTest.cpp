@@ -462,6 +462,7 @@ TEST_F(AssistantsEchantillon, FormWithListWritesEachFieldAsAVisibleLabelAndInput
 {
     std::vector<std::string> proposees, gardees, focus;
     std::vector<QString> tapes;
+    messages.reponses = {true};
     const std::vector<std::string> ouvertes = NouveauTraitement("Fiche avec liste", "fiche_test", [&](QWidget* w) {
         if (auto* d = qobject_cast<TFenChoixTables*>(w)) {
             // The model proposes clients and commandes: clients alone is kept, then Return.
@@ -513,10 +514,15 @@ TEST_F(AssistantsEchantillon, FormWithListWritesEachFieldAsAVisibleLabelAndInput
                                                   "TFenAssistantParamVariable", "TFenAssistantParamVariable",
                                                   "TFenAssistantSelectionFichierQRB", "TFenAssistantCreationChamps",
                                                   "TFenAssocierChampBDD"}));
-    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().texte;
+    // The code CLIENT makes the key of the customer form: "Oui" to the free key proposed.
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].texte,
+              "La cl\xE9 <FICHE_CLIENT> du nouveau traitement est d\xE9j\xE0 celle d'un traitement du fichier "
+              "<ecrans/client_fiche.qrb>.\n\nDonner au nouveau traitement la cl\xE9 libre <FICHE_CLIENT_2> ?");
 
     const std::string ecrit = vttest::ReadBytes(Config("fiche_test.qrb"));
     ASSERT_FALSE(ecrit.empty());
+    EXPECT_NE(ecrit.find("NomCle=FICHE_CLIENT_2\r\n"), std::string::npos) << ecrit;
     EXPECT_NE(ecrit.find("TraitementAppelant=ecrans/clients_liste.qrb"), std::string::npos) << ecrit;
     const auto lignes = LignesZones(ecrit);
     // Label and input of each field in the order chosen, then the hidden key.
