@@ -2,6 +2,7 @@
 
 #include "base/ListeStrings.h"
 #include "dossier/GestionnaireBDD.h"
+#include "platform/CodePage.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
 #include "zones/StructFenetreIntegree.h"
@@ -95,6 +96,17 @@ TColonnesAssistant LitColonnes(TStructFenetreIntegree& entete, TStructFenetreInt
         colonnes.push_back(std::make_unique<TStructUneColonneAssistant>(std::move(t), std::move(c)));
     }
     return colonnes;
+}
+
+const TStructUneColonneAssistant* ColonneDuCorps(const TColonnesAssistant& colonnes, std::string_view id,
+                                                 const TStructUneColonneAssistant* sauf)
+{
+    if (id.empty())
+        return nullptr;
+    for (const auto& c : colonnes)
+        if (c.get() != sauf && c->Corps && plat::EgalSansCasse(c->Corps->Id, id))
+            return c.get();
+    return nullptr;
 }
 
 std::string TitreColonne(const TTableauZoneType* entete)

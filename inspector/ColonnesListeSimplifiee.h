@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TGestionnaireBDD;
@@ -43,6 +44,11 @@ std::unique_ptr<TTableauZoneType> NouvelleZoneColonne(std::uint16_t type, TStruc
 // place (a new empty label when the heading row is shorter); a system zone becomes invisible.
 // Zones of other kinds get no column.
 TColonnesAssistant LitColonnes(TStructFenetreIntegree& entete, TStructFenetreIntegree& corps, TtplBlocQRB* bloc);
+
+// The column but `sauf` whose body bears the identifier `id` (compared without regard to case): a
+// list shows a column once. Null when there is none or `id` is empty.
+const TStructUneColonneAssistant* ColonneDuCorps(const TColonnesAssistant& colonnes, std::string_view id,
+                                                 const TStructUneColonneAssistant* sauf = nullptr);
 
 // The texts of a column's row: title, body identifier, body type name, body task, width and
 // height ("auto" for 0).

@@ -62,6 +62,9 @@ private:
     bool Termine();
     void Annule();
     void NouvellesClesFormulairesFixes();
+    // Offers, for each step of the new QRB whose key a step of another QRB of the dossier has,
+    // a free key in its place (the user's Yes writes it; No keeps the model's key).
+    void ProposeClesLibres();
 
     // The current macro.
     bool Condition() const;

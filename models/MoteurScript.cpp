@@ -3,6 +3,7 @@
 #include "base/AnalyseFichier.h"
 #include "base/Identifiants.h"
 #include "base/StructRepertoire.h"
+#include "models/ClesTraitements.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "models/ExecutionScript.h"
@@ -45,6 +46,22 @@ constexpr TCommande Commandes[] = {
     {"CREE_LIEN", &TExecutionScript::CreeLien},
     {"AFFICHE_CHOIX_ID", &TExecutionScript::ChoixIdentifiant},
 };
+
+// The key and configuration block of each step of `document` that has a key, fixed forms aside
+// (they get a fresh key of their own).
+std::vector<std::pair<std::string, TtplBlocQRB*>> ConfigsTraitements(const TStructureQRB& document)
+{
+    std::vector<std::pair<std::string, TtplBlocQRB*>> r;
+    for (TtplBlocQRB* traitement : document.ListeBlocs("tpl_traitement")) {
+        TtplBlocQRB* config = traitement->ChercheBloc("tpl_config", true);
+        if (!config || document.LitConfig(traitement, "TypeTraitement") ==
+                           TexteTypeTraitement(TRAITEMENT_FORMULAIRE_FIXE))
+            continue;
+        if (std::string cle = config->LitParametre("NomCle"); !cle.empty())
+            r.emplace_back(std::move(cle), config);
+    }
+    return r;
+}
 
 // Whether the macro passes the command's gate (mode, variables, screen block).
 bool PorteOuverte(std::string_view mot, int mode, bool var1, bool ecran)
@@ -222,6 +239,7 @@ bool TExecutionScript::Termine()
             Annule();
             return false;
         }
+        ProposeClesLibres();
     }
     if (Appel.Mode == 1 || Appel.Mode == 2) {
         ExecuteOptionsModele(Dialogues, QRBCourant, Modele.Options, Variables, Appel.Mode, nullptr);
@@ -256,6 +274,34 @@ void TExecutionScript::NouvellesClesFormulairesFixes()
             config->EcritParametre("NomCle", GenereJetonAntiCache());
     }
     if (!document.EnregistreFichier())
+        plat::Messages().Information(tx::Titre, AvecValeur(tx::EcritureImpossible, *Sortie));
+}
+
+void TExecutionScript::ProposeClesLibres()
+{
+    if (Appel.Mode != 1)
+        return;
+    TStructureQRB document;
+    if (!document.ChargeFichier(*Sortie))
+        return;
+    TClesTraitements prises = ClesTraitementsDossier(*Sortie);
+    const auto configs = ConfigsTraitements(document);
+    for (const auto& [cle, config] : configs)
+        prises.emplace(plat::MajusculesAnsi(cle), std::string());
+    bool change = false;
+    for (const auto& [cle, config] : configs) {
+        const auto prise = prises.find(plat::MajusculesAnsi(cle));
+        if (prise == prises.end() || prise->second.empty())
+            continue;
+        const std::string libre = CleLibre(cle, prises);
+        if (!plat::Messages().Question(tx::TitreCleTraitement,
+                                       plat::Complete(tx::CleTraitementPrise, {cle, prise->second, libre})))
+            continue;
+        config->EcritParametre("NomCle", libre);
+        prises.emplace(plat::MajusculesAnsi(libre), std::string());
+        change = true;
+    }
+    if (change && !document.EnregistreFichier())
         plat::Messages().Information(tx::Titre, AvecValeur(tx::EcritureImpossible, *Sortie));
 }
 

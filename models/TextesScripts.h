@@ -16,6 +16,12 @@ inline constexpr std::string_view LectureImpossible = "Lecture impossible du fic
 // A script-given name that would leave its folder.
 inline constexpr std::string_view NomHorsDossier = "Nom de fichier <%s> refusé : il doit rester dans son dossier"_ansi;
 
+// A new step's key that a step of another file of the dossier has: the key, that file, a free key.
+inline constexpr std::string_view TitreCleTraitement = "Clé du traitement"_ansi;
+inline constexpr std::string_view CleTraitementPrise =
+    "La clé <%s> du nouveau traitement est déjà celle d'un traitement du fichier <%s>.\n\n"
+    "Donner au nouveau traitement la clé libre <%s> ?"_ansi;
+
 // Macro commands.
 inline constexpr std::string_view StoreSansDonnee = "Macro : <STORE_DATA> - commande : <dlg-set-data> non paramétrée"_ansi;
 inline constexpr std::string_view RenommeSansCourant =

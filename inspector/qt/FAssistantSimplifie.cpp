@@ -261,12 +261,21 @@ bool TFenAssistantSimplifie::EditeIdentifiant(TStructUneColonneAssistant& c, std
     return d.exec() == ResultatOk;
 }
 
+bool TFenAssistantSimplifie::ColonneLibre(const std::string& id, const TStructUneColonneAssistant* sauf) const
+{
+    if (!ColonneDuCorps(Colonnes, id, sauf))
+        return true;
+    plat::Messages().Information(textes::inspecteur::TitreInformation,
+                                 plat::Complete("La colonne <%s> est déjà dans la liste"_ansi, {id}));
+    return false;
+}
+
 void TFenAssistantSimplifie::btnAjouterClick()
 {
     auto c = std::make_unique<TStructUneColonneAssistant>(NouvelleZoneColonne(ZONE_LIBELLE, SurfaceEntete, bloc_),
                                                           NouvelleZoneColonne(ZONE_CHAMP, SurfaceCorps, bloc_));
     std::string id = c->Corps->Id;
-    if (!EditeIdentifiant(*c, id))
+    if (!EditeIdentifiant(*c, id) || !ColonneLibre(id, nullptr))
         return;
     if (const TChampBDD* champ = GestionnaireBDD ? GestionnaireBDD->ChercheChamp(id) : nullptr)
         if (!champ->Textes.empty() && champ->Textes.front())
@@ -320,7 +329,7 @@ void TFenAssistantSimplifie::btnIdZoneClick()
     if (!c)
         return;
     std::string id = c->Corps->Id;
-    if (!EditeIdentifiant(*c, id))
+    if (!EditeIdentifiant(*c, id) || !ColonneLibre(id, c))
         return;
     c->Corps->Id = id;
     RemplitLigne(IndiceSelection());

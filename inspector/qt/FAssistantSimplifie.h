@@ -58,6 +58,9 @@ private:
     void AjouteColonne(std::unique_ptr<TStructUneColonneAssistant> c);
     // The identifier wizard over the column's body; true on its OK.
     bool EditeIdentifiant(TStructUneColonneAssistant& c, std::string& id);
+    // True when no column but `sauf` shows `id`; otherwise says so ("La colonne <%s> est déjà dans
+    // la liste") and gives false.
+    bool ColonneLibre(const std::string& id, const TStructUneColonneAssistant* sauf) const;
 
     TtplBlocQRB* bloc_;
     TDialoguesAssistantID& dialoguesID_;

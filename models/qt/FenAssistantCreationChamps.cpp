@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "base/Explode.h"
 #include "base/ListeStrings.h"
@@ -190,6 +191,7 @@ TFenAssistantCreationChamps::TFenAssistantCreationChamps(QWidget* proprietaire, 
     RestaureChoix(restaures);
     if (etape_.TypeTraitement != TexteTypeTraitement(TRAITEMENT_IMPRESSION))
         AjouteClesEtChampsSysteme(restaures);
+    MasqueChoisis();
     AfficheInfos(infos);
     resize(1100, 560);
 }
@@ -218,11 +220,36 @@ void TFenAssistantCreationChamps::ChargeChampsDisponibles()
     }
 }
 
-void TFenAssistantCreationChamps::AjouteChoisi(const TChampChoisi& champ)
+bool TFenAssistantCreationChamps::EstChoisi(const std::string& nom) const
 {
+    for (int i = 0; i < lstChampsBDD->topLevelItemCount(); ++i)
+        if (plat::EgalSansCasse(Texte(lstChampsBDD->topLevelItem(i), ColNom), nom))
+            return true;
+    return false;
+}
+
+bool TFenAssistantCreationChamps::AjouteChoisi(const TChampChoisi& champ)
+{
+    if (EstChoisi(champ.Nom))
+        return false;
     QTreeWidgetItem* i = Ligne(lstChampsBDD, champ.Nom, champ.Libelle, champ.LibelleType);
     if (AvecTypeZone())
         i->setText(ColTypeZone, plat::VersQString(champ.TypeZone));
+    return true;
+}
+
+void TFenAssistantCreationChamps::MasqueChoisis()
+{
+    std::set<std::string> choisis;
+    for (int i = 0; i < lstChampsBDD->topLevelItemCount(); ++i)
+        choisis.insert(plat::MajusculesAnsi(Texte(lstChampsBDD->topLevelItem(i), ColNom)));
+    for (int i = 0; i < lstChampsDisponibles->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* d = lstChampsDisponibles->topLevelItem(i);
+        const bool choisi = choisis.count(plat::MajusculesAnsi(Texte(d, ColNom))) > 0;
+        if (choisi)
+            d->setSelected(false);
+        d->setHidden(choisi);
+    }
 }
 
 void TFenAssistantCreationChamps::RestaureChoix(std::vector<std::string>& restaures)
@@ -239,8 +266,8 @@ void TFenAssistantCreationChamps::RestaureChoix(std::vector<std::string>& restau
                          [&](const std::string& t) { return plat::EgalSansCasse(t, table); }))
             continue;
         cellules.resize(4);
-        AjouteChoisi({cellules[0], cellules[1], cellules[2], AvecTypeZone() ? cellules[3] : std::string()});
-        restaures.push_back(cellules[0]);
+        if (AjouteChoisi({cellules[0], cellules[1], cellules[2], AvecTypeZone() ? cellules[3] : std::string()}))
+            restaures.push_back(cellules[0]);
     }
 }
 
@@ -297,19 +324,25 @@ QTreeWidgetItem* TFenAssistantCreationChamps::ChoisiSelectionne() const
 void TFenAssistantCreationChamps::lstChampsBDDClick()
 {
     QTreeWidgetItem* i = ChoisiSelectionne();
-    if (!AvecTypeZone() || !i)
+    if (!i)
         return;
-    btnTransformeTypeObjet->setVisible(EstTransformable(Texte(i, ColType)));
+    MontreModifierChamp(*lstChampsBDD);
+    if (AvecTypeZone())
+        btnTransformeTypeObjet->setVisible(EstTransformable(Texte(i, ColType)));
 }
 
 void TFenAssistantCreationChamps::lstChampsDisponiblesClick()
 {
-    const QList<QTreeWidgetItem*> choisis = lstChampsDisponibles->selectedItems();
-    if (choisis.isEmpty())
+    MontreModifierChamp(*lstChampsDisponibles);
+}
+
+void TFenAssistantCreationChamps::MontreModifierChamp(QTreeWidget& liste)
+{
+    const QList<QTreeWidgetItem*> selection = liste.selectedItems();
+    if (selection.isEmpty())
         return;
-    const std::string nom = Texte(lstChampsDisponibles->currentItem() ? lstChampsDisponibles->currentItem()
-                                                                       : choisis.front(),
-                                  ColNom);
+    listeModifiee_ = &liste;
+    const std::string nom = Texte(liste.currentItem() ? liste.currentItem() : selection.front(), ColNom);
     btnModifierChamp->setVisible(etape_.ChampsCrees && etape_.ChampsCrees->Cherche(nom, true));
 }
 
@@ -317,13 +350,14 @@ void TFenAssistantCreationChamps::btnAjouterVisuelEvtClick()
 {
     for (int i = 0; i < lstChampsDisponibles->topLevelItemCount(); ++i) {
         QTreeWidgetItem* d = lstChampsDisponibles->topLevelItem(i);
-        if (!d->isSelected())
+        if (!d->isSelected() || d->isHidden())
             continue;
         TChampChoisi c{Texte(d, ColNom), Texte(d, ColLibelle), Texte(d, ColType), {}};
         if (AvecTypeZone())
             c.TypeZone = TypeZonePropose(c.LibelleType);
         AjouteChoisi(c);
     }
+    MasqueChoisis();
 }
 
 void TFenAssistantCreationChamps::btnSupprimerVisuelEvtClick()
@@ -337,6 +371,7 @@ void TFenAssistantCreationChamps::btnSupprimerVisuelEvtClick()
     const int n = lstChampsBDD->topLevelItemCount();
     if (n > 0)
         lstChampsBDD->setCurrentItem(lstChampsBDD->topLevelItem(std::min(indice, n - 1)));
+    MasqueChoisis();
 }
 
 void TFenAssistantCreationChamps::DeplaceChoisi(int cible)
@@ -382,11 +417,12 @@ void TFenAssistantCreationChamps::btnNouveauChampClick()
     ChargeChampsDisponibles();
     champCree_ = true;
     AjouteChoisi(Choix(cree, AvecTypeZone()));
+    MasqueChoisis();
 }
 
 void TFenAssistantCreationChamps::btnModifierChampClick()
 {
-    QTreeWidgetItem* d = lstChampsDisponibles->currentItem();
+    QTreeWidgetItem* d = listeModifiee_ ? listeModifiee_->currentItem() : nullptr;
     if (!d || !d->isSelected() || !btnModifierChamp->isVisible() || !GestionnaireBDD)
         return;
     const std::string ancien = Texte(d, ColNom);
@@ -400,17 +436,15 @@ void TFenAssistantCreationChamps::btnModifierChampClick()
     if (etape_.ChampsCrees)
         if (std::string* cree = etape_.ChampsCrees->Cherche(ancien, true))
             *cree = champ->Nom;
-    for (int i = 0; i < lstChampsBDD->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* c = lstChampsBDD->topLevelItem(i);
-        if (Texte(c, ColNom) != ancien)
-            continue;
-        c->setText(ColNom, plat::VersQString(nouveau.Nom));
-        c->setText(ColLibelle, plat::VersQString(nouveau.Libelle));
-        c->setText(ColType, plat::VersQString(nouveau.LibelleType));
-    }
-    d->setText(ColNom, plat::VersQString(nouveau.Nom));
-    d->setText(ColLibelle, plat::VersQString(nouveau.Libelle));
-    d->setText(ColType, plat::VersQString(nouveau.LibelleType));
+    for (QTreeWidget* liste : {lstChampsBDD, lstChampsDisponibles})
+        for (int i = 0; i < liste->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* c = liste->topLevelItem(i);
+            if (Texte(c, ColNom) != ancien)
+                continue;
+            c->setText(ColNom, plat::VersQString(nouveau.Nom));
+            c->setText(ColLibelle, plat::VersQString(nouveau.Libelle));
+            c->setText(ColType, plat::VersQString(nouveau.LibelleType));
+        }
 }
 
 std::vector<TChampChoisi> TFenAssistantCreationChamps::Choisis() const

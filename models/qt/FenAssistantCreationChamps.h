@@ -2,7 +2,8 @@
 // "Assistant création champs": the field-zone step of model scripts. The user picks, among the
 // fields of the step's tables, those the new screen shows, orders them and, for forms, chooses
 // each one's zone kind; may create a field in the first table or correct one created during the
-// script run. "Suivant" and "Précédent" run the zone-line generator (models/GenerateurZones.h).
+// script run (from either list). A field is chosen once: the available list hides the chosen
+// ones. "Suivant" and "Précédent" run the zone-line generator (models/GenerateurZones.h).
 #include <string>
 #include <vector>
 
@@ -43,9 +44,17 @@ protected:
 
 private:
     bool AvecTypeZone() const;
-    void AjouteChoisi(const TChampChoisi& champ);
+    // True when a chosen row bears `nom` (case-insensitive).
+    bool EstChoisi(const std::string& nom) const;
+    // Appends a chosen row, unless a row of that name is chosen already (false then).
+    bool AjouteChoisi(const TChampChoisi& champ);
+    // Hides the available rows already chosen (a field is chosen once) and shows the others.
+    void MasqueChoisis();
     void RestaureChoix(std::vector<std::string>& restaures);
     void AjouteClesEtChampsSysteme(const std::vector<std::string>& restaures);
+    // Shows "Modifier champ" when the row selected in `liste` is a field created in this run,
+    // hidden otherwise; that list's row is the one the button corrects.
+    void MontreModifierChamp(QTreeWidget& liste);
     // Moves the first selected chosen row to `cible` (clamped); nothing without a selection.
     void DeplaceChoisi(int cible);
     QTreeWidgetItem* ChoisiSelectionne() const;
@@ -56,6 +65,7 @@ private:
     TMesureurZones* mesureur_;
     std::vector<std::string> tables_;
     bool champCree_ = false;
+    QTreeWidget* listeModifiee_ = nullptr;   // the list whose row "Modifier champ" corrects
 
     // The controls, each named after its field.
     QTreeWidget* lstChampsDisponibles = nullptr;

@@ -333,4 +333,82 @@ TEST_F(MoteurScript, TableStepsSpellTablesAsTheDescriptionDoes)
     }
 }
 
+// A new step whose key a step of another file of the dossier already has: the user is asked
+// whether it takes the first free key (the key followed by "_2", "_3", ..., compared without
+// regard to case); Yes writes that key, No keeps the model's; the other files keep their bytes.
+// No question when the key is free, when the only step of that key is in the file being
+// replaced, or for a fixed form, which gets a fresh key of its own.
+TEST_F(MoteurScript, NewStepWhoseKeyAnotherFileHasIsOfferedAFreeKey)
+{
+    const std::string script = (racine.path() / "liste.qrb_central").string();
+    const auto ecran = [](const char* type, const char* cle) {
+        return std::string("[tpl_traitement]\r\n[tpl_config]\r\nTypeTraitement=") + type + "\r\nNomCle=" + cle +
+               "\r\n[/tpl_config]\r\n[/tpl_traitement]\r\n";
+    };
+    TAppelScriptModele a;
+    a.Modele = script;
+    a.Mode = 1;
+    a.EtapeNouveauFichier = true;
+    struct Cas {
+        const char* nom;
+        std::vector<std::pair<const char*, std::string>> autres;   // files already in the dossier
+        const char* type;
+        std::vector<bool> reponses;
+        const char* question;   // the file and the free key named; null: no question
+        const char* cle;        // the key written
+    };
+    const Cas cas[] = {
+        {"free key", {{"ecrans/autre.qrb", ecran("0", "LISTE_COMMANDES")}}, "0", {}, nullptr, "LISTE_CLIENTS"},
+        {"taken, yes", {{"ecrans/clients_liste.qrb", ecran("0", "LISTE_CLIENTS")}}, "0", {true},
+         "<ecrans/clients_liste.qrb>.\n\nDonner au nouveau traitement la cl\xE9 libre <LISTE_CLIENTS_2> ?",
+         "LISTE_CLIENTS_2"},
+        {"taken twice, in any case, yes",
+         {{"a.qrb", ecran("2", "liste_clients")}, {"b/c.qrb", ecran("0", "Liste_Clients_2")}}, "0", {true},
+         "<a.qrb>.\n\nDonner au nouveau traitement la cl\xE9 libre <LISTE_CLIENTS_3> ?", "LISTE_CLIENTS_3"},
+        {"taken, no", {{"ecrans/clients_liste.qrb", ecran("0", "LISTE_CLIENTS")}}, "0", {false},
+         "<ecrans/clients_liste.qrb>.\n\nDonner au nouveau traitement la cl\xE9 libre <LISTE_CLIENTS_2> ?",
+         "LISTE_CLIENTS"},
+        {"the file replaced", {{"nouvelle.qrb", ecran("0", "LISTE_CLIENTS")}}, "0", {}, nullptr, "LISTE_CLIENTS"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        fs::remove_all(Config(""));
+        fs::create_directories(Config(""));
+        for (const auto& [nom, contenu] : c.autres) {
+            fs::create_directories(fs::path(Config(nom)).parent_path());
+            vttest::WriteBytes(Config(nom), contenu);
+        }
+        vttest::WriteBytes(script, "<DEBUT_MACROS>\r\n<FIN_MACROS>\r\n" + ecran(c.type, "LISTE_CLIENTS"));
+        dialogues.reponses = {Fichier("nouvelle.qrb")};
+        messages.messages.clear();
+        messages.reponses.assign(c.reponses.begin(), c.reponses.end());
+        std::string ecrit;
+        ASSERT_TRUE(moteur.ExecuteScriptModele(&ecrit, a));
+        if (c.question) {
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages[0].titre, "Cl\xE9 du traitement");
+            EXPECT_EQ(messages.messages[0].texte,
+                      std::string("La cl\xE9 <LISTE_CLIENTS> du nouveau traitement est d\xE9j\xE0 celle d'un "
+                                  "traitement du fichier ") + c.question);
+        } else {
+            EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().texte;
+        }
+        EXPECT_TRUE(messages.reponses.empty());
+        EXPECT_NE(vttest::ReadBytes(ecrit).find(std::string("NomCle=") + c.cle + "\r\n"), std::string::npos)
+            << vttest::ReadBytes(ecrit);
+        for (const auto& [nom, contenu] : c.autres)
+            if (std::string(nom) != "nouvelle.qrb")
+                EXPECT_EQ(vttest::ReadBytes(Config(nom)), contenu) << nom;
+    }
+
+    // A fixed form is not asked about: it gets a fresh key.
+    vttest::WriteBytes(script, "<DEBUT_MACROS>\r\n<FIN_MACROS>\r\n" + ecran("5", "LISTE_CLIENTS"));
+    dialogues.reponses = {Fichier("fixe.qrb")};
+    messages.messages.clear();
+    std::string ecrit;
+    ASSERT_TRUE(moteur.ExecuteScriptModele(&ecrit, a));
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().texte;
+    EXPECT_EQ(vttest::ReadBytes(ecrit).find("NomCle=LISTE_CLIENTS\r\n"), std::string::npos);
+}
+
 } // namespace

@@ -12,7 +12,9 @@
 #include "EditeursDialoguesAide.h"
 #include "base/ListeStrings.h"
 #include "dossier/GestionnaireBDD.h"
+#include "inspector/AssistantID.h"
 #include "inspector/ColonnesListeSimplifiee.h"
+#include "inspector/qt/FAssistantID.h"
 #include "inspector/qt/FAssistantSimplifie.h"
 #include "inspector/qt/FAssistantSimplifieProprietes.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
@@ -174,6 +176,51 @@ TEST_F(AssistantSimplifie, ColumnsAreEditedAndBothRowsRebuiltOnOk)
     EXPECT_EQ(messages.messages[1].texte,
               plat::Utf8VersAnsi("Une colonne associée à un champ virtuel contenant une sous formule a été détectée. "
                          "L'option de chargement différé de la liste est activée"));
+}
+
+// A list shows a column once: adding a field column, or giving a column the identifier, of a field
+// that another column shows (in any case) is refused with a message; the columns stay as they were.
+TEST_F(AssistantSimplifie, AFieldAlreadyShownIsNotAddedTwice)
+{
+    const auto choisitChamp = [](const char* champ) {
+        vttest::QuandModal<TFenAssistantID>([champ](TFenAssistantID* id) {
+            id->radGenres[GenreId::ChampBDD]->click();
+            auto* champs = vttest::Enfant<QComboBox>(id, "cboChamps");
+            const int i = champs->findText(QString::fromLatin1(champ));
+            QStringList offerts;
+            for (int k = 0; k < champs->count(); ++k)
+                offerts << champs->itemText(k);
+            ASSERT_GE(i, 0) << champ << " among " << offerts.join(' ').toStdString();
+            champs->setCurrentIndex(i);
+            emit champs->activated(i);
+            vttest::Enfant<QPushButton>(id, "btnOK")->click();
+        });
+    };
+    EXPECT_TRUE(Lance([&](TFenAssistantSimplifie* d) {
+        QTreeWidget* l = vttest::Enfant<QTreeWidget>(d, "lstChampsSelectionnes");
+        choisitChamp("CLIENTS.NOM");
+        d->btnAjouter->click();
+        EXPECT_EQ(l->topLevelItemCount(), 3);
+        Selectionne(l, 1);
+        choisitChamp("CLIENTS.NOM");
+        d->btnIdZone->click();
+        EXPECT_EQ(Ligne(l, 1)[1], "clients.calc");
+        // The column's own identifier, chosen again, is taken.
+        Selectionne(l, 0);
+        choisitChamp("CLIENTS.NOM");
+        d->btnIdZone->click();
+        EXPECT_EQ(Ligne(l, 0)[1], "CLIENTS.NOM");
+        d->btnOk->click();
+    }));
+    EXPECT_EQ(Zones(surfaces[1]), (std::vector<std::string>{"Champ|CLIENTS.NOM|", "Champ|clients.calc|invisible|",
+                                                             "Image|LOGO|[IMAGE]"}));
+    std::vector<std::string> textes;
+    for (const auto& m : messages.messages)
+        textes.push_back(m.texte);
+    EXPECT_EQ(textes, (std::vector<std::string>{"La colonne <CLIENTS.NOM> est d\xE9j\xE0 dans la liste",
+                                                "La colonne <CLIENTS.NOM> est d\xE9j\xE0 dans la liste",
+                                                plat::Utf8VersAnsi("Une colonne associée à un champ virtuel contenant une sous formule a été détectée. "
+                                                                   "L'option de chargement différé de la liste est activée")}));
 }
 
 TEST_F(AssistantSimplifie, ColumnPropertiesRetypeTheBodyAndCancelKeepsTheRows)

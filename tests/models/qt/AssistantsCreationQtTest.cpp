@@ -322,7 +322,12 @@ TEST_F(AssistantsCreation, FieldZoneWizardCreatesAndCorrectsFields)
         EXPECT_EQ(Colonne(lstChampsBDD, 0), (QStringList{"CLIENTS.ID_CLIENTS", "CLIENTS.CODE"}));
         lstChampsDisponibles->setCurrentItem(Ligne(lstChampsDisponibles, "CLIENTS.NOM"));
         EXPECT_FALSE(btnModifierChamp->isVisible());
-        lstChampsDisponibles->setCurrentItem(Ligne(lstChampsDisponibles, "CLIENTS.CODE"));
+        // Chosen at once, the new field is no longer offered: it is corrected from the chosen list,
+        // where the key, which existed before, cannot be.
+        EXPECT_TRUE(Ligne(lstChampsDisponibles, "CLIENTS.CODE")->isHidden());
+        lstChampsBDD->setCurrentItem(lstChampsBDD->topLevelItem(0));
+        EXPECT_FALSE(btnModifierChamp->isVisible());
+        lstChampsBDD->setCurrentItem(Ligne(lstChampsBDD, "CLIENTS.CODE"));
         EXPECT_TRUE(btnModifierChamp->isVisible());
         vttest::QuandModal<TFenPtesChamp>([](TFenPtesChamp* f) {
             vttest::Enfant<TEditIdentifiant>(*f, "edtNomChamp")->setText(QStringLiteral("CODE2"));
@@ -377,6 +382,75 @@ TEST_F(AssistantsCreation, FieldZoneWizardOfListsMultiLineFormsAndPrintLayouts)
     EXPECT_EQ(contexte->Cle, "I");
     ASSERT_NE(GestionnaireBDD->ChercheChamp("clients.SYS_NO_LIGNE"), nullptr);
     EXPECT_EQ(GestionnaireBDD->ChercheChamp("clients.SYS_NO_LIGNE")->Type, "N");
+}
+
+// The available rows not chosen, in order.
+QStringList Offerts(QTreeWidget* disponibles)
+{
+    QStringList r;
+    for (int i = 0; i < disponibles->topLevelItemCount(); ++i)
+        if (!disponibles->topLevelItem(i)->isHidden())
+            r << disponibles->topLevelItem(i)->text(0);
+    return r;
+}
+
+// Each step type offers a field once: a chosen field (the key added at opening, a field of a
+// previous choice) is not offered among the available ones; selecting them all and pressing ">"
+// (twice) adds each once; a removed row is offered again. A previous choice that names a field
+// twice comes back once.
+TEST_F(AssistantsCreation, FieldZoneWizardOffersEachFieldOnce)
+{
+    const QStringList tous{"CLIENTS.ACTIF", "CLIENTS.CALCUL", "CLIENTS.ID_CLIENTS", "CLIENTS.NOM", "CLIENTS.SOLDE"};
+    struct Cas {
+        const char* type;
+        const char* precedent;   // the previous choice
+        QStringList ouverture;   // chosen at opening
+    };
+    const Cas cas[] = {
+        {"0", "", {"CLIENTS.ID_CLIENTS"}},
+        {"2", "", {"CLIENTS.ID_CLIENTS"}},
+        {"4", "", {}},
+        {"0", "CLIENTS.NOM\tNom\tAlpha-num\xE9rique\r\nclients.nom\tNom\tAlpha-num\xE9rique\r\n"
+              "CLIENTS.ID_CLIENTS\t\tAlpha-num\xE9rique",
+         {"CLIENTS.NOM", "CLIENTS.ID_CLIENTS"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.type) + " / " + c.precedent);
+        TEtapeCreationChamps e;
+        e.Tables = "clients";
+        e.TypeTraitement = c.type;
+        e.ChampsChoisis = c.precedent;
+        QStringList offerts, apres;
+        vttest::QuandModal<TFenAssistantCreationChamps>([&](TFenAssistantCreationChamps* d) {
+            auto* choisis = vttest::Enfant<QTreeWidget>(d, "lstChampsBDD");
+            auto* disponibles = vttest::Enfant<QTreeWidget>(d, "lstChampsDisponibles");
+            auto* ajouter = vttest::Enfant<QPushButton>(d, "btnAjouterVisuelEvt");
+            EXPECT_EQ(Colonne(choisis, 0), c.ouverture);
+            offerts = Offerts(disponibles);
+            disponibles->selectAll();   // what Ctrl+A does
+            ajouter->click();
+            ajouter->click();
+            apres = Colonne(choisis, 0);
+            EXPECT_EQ(Offerts(disponibles), QStringList{});
+            // NOM removed: offered again, alone.
+            choisis->clearSelection();
+            choisis->setCurrentItem(choisis->findItems(QStringLiteral("CLIENTS.NOM"), Qt::MatchExactly).value(0));
+            vttest::Enfant<QPushButton>(d, "btnSupprimerVisuelEvt")->click();
+            EXPECT_EQ(Offerts(disponibles), QStringList{"CLIENTS.NOM"});
+            vttest::Enfant<QPushButton>(d, "btnAnnuler")->click();
+        });
+        messages.reponses = {true};
+        TPresentationEtape p;
+        EXPECT_EQ(dialogues.CreationChamps(p, e), ResultatEtape::Annule);
+        QStringList attendus = tous;
+        for (const QString& choisi : c.ouverture)
+            attendus.removeAll(choisi);
+        EXPECT_EQ(offerts, attendus);
+        QStringList tries = apres;
+        tries.sort();
+        EXPECT_EQ(tries, tous);
+        EXPECT_EQ(apres.mid(0, c.ouverture.size()), c.ouverture);
+    }
 }
 
 // A whole script through the Qt steps for a list, a form and a print layout: the QRB written

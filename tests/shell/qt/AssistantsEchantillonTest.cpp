@@ -462,6 +462,7 @@ TEST_F(AssistantsEchantillon, FormWithListWritesEachFieldAsAVisibleLabelAndInput
 {
     std::vector<std::string> proposees, gardees, focus;
     std::vector<QString> tapes;
+    messages.reponses = {true};
     const std::vector<std::string> ouvertes = NouveauTraitement("Fiche avec liste", "fiche_test", [&](QWidget* w) {
         if (auto* d = qobject_cast<TFenChoixTables*>(w)) {
             // The model proposes clients and commandes: clients alone is kept, then Return.
@@ -513,10 +514,15 @@ TEST_F(AssistantsEchantillon, FormWithListWritesEachFieldAsAVisibleLabelAndInput
                                                   "TFenAssistantParamVariable", "TFenAssistantParamVariable",
                                                   "TFenAssistantSelectionFichierQRB", "TFenAssistantCreationChamps",
                                                   "TFenAssocierChampBDD"}));
-    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().texte;
+    // The code CLIENT makes the key of the customer form: "Oui" to the free key proposed.
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].texte,
+              "La cl\xE9 <FICHE_CLIENT> du nouveau traitement est d\xE9j\xE0 celle d'un traitement du fichier "
+              "<ecrans/client_fiche.qrb>.\n\nDonner au nouveau traitement la cl\xE9 libre <FICHE_CLIENT_2> ?");
 
     const std::string ecrit = vttest::ReadBytes(Config("fiche_test.qrb"));
     ASSERT_FALSE(ecrit.empty());
+    EXPECT_NE(ecrit.find("NomCle=FICHE_CLIENT_2\r\n"), std::string::npos) << ecrit;
     EXPECT_NE(ecrit.find("TraitementAppelant=ecrans/clients_liste.qrb"), std::string::npos) << ecrit;
     const auto lignes = LignesZones(ecrit);
     // Label and input of each field in the order chosen, then the hidden key.
@@ -591,6 +597,7 @@ TEST_F(AssistantsEchantillon, FormWithListWritesEachFieldAsAVisibleLabelAndInput
 TEST_F(AssistantsEchantillon, StandardListOnALowerCaseTableWritesItsColumnsAndItsCallingButton)
 {
     ChoisitDossier("demo2");
+    messages.reponses = {false};
     std::vector<std::string> focus;
     std::vector<std::string> formulaires;
     const std::vector<std::string> ouvertes = NouveauTraitement("Liste standard", "liste_produits", [&](QWidget* w) {
@@ -648,9 +655,14 @@ TEST_F(AssistantsEchantillon, StandardListOnALowerCaseTableWritesItsColumnsAndIt
                                                   "TFenAssistantMessage"}));
     EXPECT_EQ(focus, (std::vector<std::string>{"cboTableBDD", "edtParametre", "btnOui", "lstChampsDisponibles"}));
     EXPECT_EQ(formulaires, std::vector<std::string>{"Position n\xC2\xB0" "1 - Formulaire fixe [SANS BDD]"});
-    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().texte;
+    // The model's key, which the product list has, kept: "Non" to the free key proposed.
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].texte,
+              "La cl\xE9 <LISTE_PRODUITS> du nouveau traitement est d\xE9j\xE0 celle d'un traitement du fichier "
+              "<produits/produits_liste.qrb>.\n\nDonner au nouveau traitement la cl\xE9 libre <LISTE_PRODUITS_2> ?");
 
     const std::string ecrit = vttest::ReadBytes(Config("liste_produits.qrb"));
+    EXPECT_NE(ecrit.find("NomCle=LISTE_PRODUITS\r\n"), std::string::npos) << ecrit;
     EXPECT_NE(ecrit.find("TableBDD=produits\r\n"), std::string::npos) << ecrit;
     EXPECT_NE(ecrit.find("TraitementAppelant1=accueil.qrb;_LISTE_PRODUITS_"), std::string::npos) << ecrit;
     std::vector<std::string> colonnes, entetes;
@@ -671,6 +683,90 @@ TEST_F(AssistantsEchantillon, StandardListOnALowerCaseTableWritesItsColumnsAndIt
         bouton = bouton || (l.at("Type") == "OBJET_BOUTON_HTML" && l.at("Id") == "ID__LISTE_PRODUITS_" &&
                             l.count("NomCleLien") && l.at("NomCleLien") == "_LISTE_PRODUITS_");
     EXPECT_TRUE(bouton) << accueil;
+}
+
+// "Liste standard" on the customers, every field chosen at once: the key, chosen at opening, is
+// not offered among the available fields, and selecting them all adds each field once; the list
+// written has one column and one header per field. Its key, which the customer list already
+// has, is given the free key proposed.
+TEST_F(AssistantsEchantillon, StandardListWithEveryFieldHasEachColumnOnceAndAFreeKey)
+{
+    const std::string clientsListe = vttest::ReadBytes(Config("ecrans/clients_liste.qrb"));
+    ASSERT_NE(clientsListe.find("NomCle=LISTE_CLIENTS\r\n"), std::string::npos);
+    QStringList ouverture, offerts, choisis;
+    int disponibles = 0;
+    messages.reponses = {true};
+    NouveauTraitement("Liste standard", "liste_clients", [&](QWidget* w) {
+        if (auto* d = qobject_cast<TFenChoixUneTable*>(w)) {
+            ChoisitTexte(vttest::Enfant<QComboBox>(*d, "cboTableBDD"), QStringLiteral("clients"));
+            Clique(d->btnSuivant);
+            return true;
+        }
+        if (auto* d = qobject_cast<TFenAssistantParamVariable*>(w)) {
+            Clique(vttest::Enfant<QPushButton>(d, "btnOK"));
+            return true;
+        }
+        if (auto* d = qobject_cast<TFenAssistantChoixCondition*>(w)) {
+            Clique(vttest::Enfant<QPushButton>(d, "btnOui"));
+            return true;
+        }
+        if (auto* d = qobject_cast<TFenAssistantCreationChamps*>(w)) {
+            auto* liste = vttest::Enfant<QTreeWidget>(d, "lstChampsDisponibles");
+            auto* choix = vttest::Enfant<QTreeWidget>(d, "lstChampsBDD");
+            const auto lignes = [](QTreeWidget* l, bool cachees) {
+                QStringList r;
+                for (int i = 0; i < l->topLevelItemCount(); ++i)
+                    if (cachees || !l->topLevelItem(i)->isHidden())
+                        r << l->topLevelItem(i)->text(0);
+                return r;
+            };
+            ouverture = lignes(choix, true);
+            offerts = lignes(liste, false);
+            disponibles = liste->topLevelItemCount();
+            liste->setFocus();
+            QTest::keyClick(liste, Qt::Key_A, Qt::ControlModifier);
+            vttest::Enfant<QPushButton>(d, "btnAjouterVisuelEvt")->click();
+            choisis = lignes(choix, true);
+            Clique(vttest::Enfant<QPushButton>(d, "btnOK"));
+            return true;
+        }
+        if (auto* d = qobject_cast<TFenCreationBoutonAppelant*>(w)) {
+            Clique(vttest::Enfant<QPushButton>(d, "btnAnnuler"));
+            return true;
+        }
+        if (auto* d = qobject_cast<TFenAssistantMessage*>(w)) {
+            Clique(vttest::Enfant<QPushButton>(d, "btnAnnuler"));
+            return true;
+        }
+        return false;
+    });
+    EXPECT_EQ(ouverture, QStringList{"CLIENTS.ID_CLIENTS"});
+    EXPECT_FALSE(offerts.contains(QStringLiteral("CLIENTS.ID_CLIENTS"))) << offerts.join(' ').toStdString();
+    EXPECT_EQ(offerts.size(), disponibles - 1);
+    ASSERT_EQ(choisis.size(), disponibles);
+    EXPECT_EQ(choisis.removeDuplicates(), 0) << choisis.join(' ').toStdString();
+
+    // The key question, answered "Oui".
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].texte,
+              "La cl\xE9 <LISTE_CLIENTS> du nouveau traitement est d\xE9j\xE0 celle d'un traitement du fichier "
+              "<ecrans/clients_liste.qrb>.\n\nDonner au nouveau traitement la cl\xE9 libre <LISTE_CLIENTS_2> ?");
+    EXPECT_TRUE(messages.reponses.empty());
+
+    const std::string ecrit = vttest::ReadBytes(Config("liste_clients.qrb"));
+    EXPECT_NE(ecrit.find("NomCle=LISTE_CLIENTS_2\r\n"), std::string::npos) << ecrit;
+    EXPECT_EQ(vttest::ReadBytes(Config("ecrans/clients_liste.qrb")), clientsListe);
+    std::vector<std::string> colonnes, entetes;
+    for (const auto& l : LignesZones(ecrit)) {
+        if (l.at("Type") == "OBJET_CHAMP_HTML")
+            colonnes.push_back(l.at("Id"));
+        else if (l.at("Type") == "OBJET_LIBELLE_HTML")
+            entetes.push_back(l.count("Texte|FR") ? l.at("Texte|FR") : std::string());
+    }
+    EXPECT_EQ(colonnes.size(), static_cast<size_t>(disponibles)) << ecrit;
+    EXPECT_EQ(std::count(colonnes.begin(), colonnes.end(), "CLIENTS.ID_CLIENTS"), 1) << ecrit;
+    EXPECT_EQ(entetes.size(), colonnes.size()) << ecrit;
+    EXPECT_EQ(std::count(entetes.begin(), entetes.end(), "Identifiant"), 1) << ecrit;
 }
 
 // "Fiche avec liste" on clients with eight fields of every kind the wizard gives: inputs (a
