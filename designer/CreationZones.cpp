@@ -89,16 +89,19 @@ TTableauZoneType* TFenetreIntegree::CreeZone(std::uint16_t code, int x, int y, b
 
 namespace {
 
-// Size of the field that `nom` names ("table.field"): its size text, 10 when empty; none
-// without such a field.
+// Characters of the longest date and time a field shows ("JJ/MM/AAAA hh:mm:ss").
+constexpr int CaracteresDateHeure = 19;
+
+// Size of the field that `nom` names ("table.field"): its size text, 10 when empty, and for a
+// date and time at least the characters of its value; none without such a field.
 std::optional<int> TailleChamp(const std::string* nom)
 {
     const TChampBDD* champ = nom && GestionnaireBDD ? GestionnaireBDD->ChercheChamp(*nom) : nullptr;
     if (!champ)
         return std::nullopt;
-    if (champ->Taille.empty())
-        return 10;
-    return static_cast<int>(std::clamp<long long>(plat::LitEntierDefaut(champ->Taille, 10), 0, 100000));
+    const int taille = champ->Taille.empty()
+        ? 10 : static_cast<int>(std::clamp<long long>(plat::LitEntierDefaut(champ->Taille, 10), 0, 100000));
+    return champ->Type == "T" ? std::max(taille, CaracteresDateHeure) : taille;
 }
 
 struct Mesure {

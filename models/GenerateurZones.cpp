@@ -52,19 +52,25 @@ std::vector<const TChampChoisi*> OrdreGeneration(const std::vector<TChampChoisi>
     return ordre;
 }
 
-// Zone type of a row by its zone kind (types "2" and "3"). A row without a kind shows a file
-// field as an embedded file and any other field as a database field zone.
+constexpr std::string_view Saisie = "Saisie";
+constexpr std::string_view CaseACocher = "Case à cocher"_ansi;
+constexpr std::string_view Memo = "Mémo"_ansi;
+
+// Zone type of a row by its zone kind (types "2" and "3"). A row without a kind takes the kind
+// proposed for its type; else a file field is an embedded file and any other field a database
+// field zone.
 std::uint16_t CodeTypeZone(const TChampChoisi& c)
 {
-    if (c.TypeZone == "Saisie")
+    const std::string genre = c.TypeZone.empty() ? DonneTypeZonePropose(c.LibelleType) : c.TypeZone;
+    if (genre == Saisie)
         return ZONE_SAISIE;
-    if (c.TypeZone == "Combo")
+    if (genre == "Combo")
         return ZONE_BOITE_COMBO;
-    if (c.TypeZone == "Case à cocher"_ansi)
+    if (genre == CaseACocher)
         return ZONE_CASE_A_COCHER;
-    if (c.TypeZone == "Mémo"_ansi)
+    if (genre == Memo)
         return ZONE_MEMO;
-    if (c.TypeZone.empty() && c.LibelleType == textes::dossier::TypeFichierEncapsule)
+    if (genre.empty() && c.LibelleType == textes::dossier::TypeFichierEncapsule)
         return ZONE_FICHIER_ENCAPSULE;
     return ZONE_CHAMP;
 }
@@ -165,7 +171,8 @@ public:
         if (libelle) {
             AjouteLigne(s_.LignesZones, Libelle(c.Libelle) +
                                             PositionDans(f_.Zones, lBords_, g_.LibellesX, g_.LibellesY, lw_, lh_) + "]");
-            g_.ChampsX = lw_ + 5;
+            // 5 pixels right of the label as drawn (its paddings and borders included).
+            g_.ChampsX = g_.LibellesX + lw_ + lBords_.BordsLargeur + 5;
         }
         AjouteLigne(s_.LignesZones, LigneZone(c, code, cle));
         if (cle)
@@ -291,6 +298,20 @@ private:
 };
 
 } // namespace
+
+std::string DonneTypeZonePropose(const std::string& libelleType)
+{
+    namespace td = textes::dossier;
+    if (libelleType == td::TypeBooleen)
+        return std::string(CaseACocher);
+    for (const std::string_view t : {td::TypeAlphaNumerique, td::TypeNumerique, td::TypeDate, td::TypeHeure,
+                                     td::TypeDateHeure})
+        if (libelleType == t)
+            return std::string(Saisie);
+    if (libelleType == td::TypeMemo)
+        return std::string(Memo);
+    return {};
+}
 
 std::string DonneListeChampsChoisis(const std::vector<TChampChoisi>& champs)
 {

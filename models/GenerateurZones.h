@@ -75,6 +75,10 @@ struct TZonesGenerees {
 // The chosen-field list: name, label, type label and the zone kind when there is one, tab-joined.
 std::string DonneListeChampsChoisis(const std::vector<TChampChoisi>& champs);
 
+// The zone kind proposed for a field of a type label: "Case à cocher" for a boolean, "Saisie" for
+// text, numbers, dates, times and dates with times, "Mémo" for a memo; empty for other types.
+std::string DonneTypeZonePropose(const std::string& libelleType);
+
 // Writes the three texts. The model QRB is read into a temporary document, which is current
 // (through the measurer) only while the sizes are taken; the current document is the same after.
 TZonesGenerees GenereLignesZones(TGenerationZones& generation, TMesureurZones& mesureur);

@@ -31,26 +31,11 @@ namespace {
 enum Colonne { ColNom, ColLibelle, ColType, ColTypeZone };
 
 constexpr std::string_view Saisie = "Saisie";
-constexpr std::string_view Combo = "Combo";
-constexpr std::string_view AlphaNumerique = "Alpha-numérique"_ansi;
-constexpr std::string_view Numerique = "Numérique"_ansi;
 
-// The zone kind proposed for a field's type label; empty when none.
-std::string TypeZonePropose(const std::string& libelleType)
-{
-    if (libelleType == "Booléen"_ansi)
-        return std::string("Case à cocher"_ansi);
-    if (libelleType == AlphaNumerique || libelleType == Numerique || libelleType == "Date" || libelleType == "Heure")
-        return std::string(Saisie);
-    if (libelleType == "Mémo"_ansi)
-        return std::string("Mémo"_ansi);
-    return {};
-}
-
+// A field whose proposed zone is an input may be given a combo box instead.
 bool EstTransformable(const std::string& libelleType)
 {
-    return libelleType == AlphaNumerique || libelleType == Numerique || libelleType == "Date" ||
-           libelleType == "Heure";
+    return DonneTypeZonePropose(libelleType) == Saisie;
 }
 
 bool EstCle(const std::string& nom)
@@ -67,7 +52,7 @@ TChampChoisi Choix(const TChampBDD& c, bool avecTypeZone)
 {
     TChampChoisi r{c.DonneNomMajuscules(), PremierLibelle(c), TChampBDD::DonneLibelleType(c.Type), {}};
     if (avecTypeZone)
-        r.TypeZone = TypeZonePropose(r.LibelleType);
+        r.TypeZone = DonneTypeZonePropose(r.LibelleType);
     return r;
 }
 
@@ -354,7 +339,7 @@ void TFenAssistantCreationChamps::btnAjouterVisuelEvtClick()
             continue;
         TChampChoisi c{Texte(d, ColNom), Texte(d, ColLibelle), Texte(d, ColType), {}};
         if (AvecTypeZone())
-            c.TypeZone = TypeZonePropose(c.LibelleType);
+            c.TypeZone = DonneTypeZonePropose(c.LibelleType);
         AjouteChoisi(c);
     }
     MasqueChoisis();

@@ -267,6 +267,13 @@ TEST_F(CreationZones, ContainsIdentifierSearchesContainers)
 TEST_F(CreationZones, SizedToTextFieldOrPicture)
 {
     const std::string champ = "CLIENT.VILLE", inconnu = "CLIENT.AUCUN", texte = "Nom du client";
+    // A date and time of size 10 shows "JJ/MM/AAAA hh:mm:ss": 19 characters.
+    const std::string visite = "CLIENT.VISITE";
+    auto& table = *bdd.Tables.front();
+    table.Champs.push_back(std::make_unique<TChampBDD>(&table));
+    table.Champs.back()->Nom = visite;
+    table.Champs.back()->Type = "T";
+    table.Champs.back()->Taille = "10";
     struct Cas {
         std::uint16_t code;
         const std::string* donnee;
@@ -283,6 +290,8 @@ TEST_F(CreationZones, SizedToTextFieldOrPicture)
         {1005, &champ, nullptr, 20 * 7, -1},
         {1008, &champ, nullptr, 20 * 7, 15},
         {1008, &inconnu, nullptr, 100, -1},
+        {1002, &visite, nullptr, 20 * 7, -1},
+        {1008, &visite, nullptr, 19 * 7, 15},
         {1003, &champ, nullptr, 200, 20},
         {1028, nullptr, nullptr, 300, 200},
         {1009, &champ, &texte, 120, 30},

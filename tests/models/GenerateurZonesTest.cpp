@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dossier/DossierOuvert.h"
@@ -17,8 +18,8 @@
 
 namespace {
 
-// Labels measure 8 pixels a character and 15 high; zones a fixed size per type, inputs with
-// `bordsSaisie` pixels of paddings and borders each way. Millimetres are a quarter of the
+// Labels measure 8 pixels a character and 15 high; zones a fixed size per type, labels and inputs
+// with `bordsLibelle` and `bordsSaisie` pixels of paddings and borders each way. Millimetres are a quarter of the
 // pixels. Records the forms it was asked about and the current document.
 class Mesureur : public TMesureurZones {
 public:
@@ -29,7 +30,7 @@ public:
         formulaires.push_back(&f);
         courantALaMesure = StructureQRBCourante;
         switch (code) {
-        case ZONE_LIBELLE: return {8.0 * static_cast<double>(texte.size()), 15};
+        case ZONE_LIBELLE: return {8.0 * static_cast<double>(texte.size()), 15, bordsLibelle, bordsLibelle};
         case ZONE_SAISIE: return {120, 20, bordsSaisie, bordsSaisie};
         case ZONE_CHAMP: return {largeurChamp, 17};
         case ZONE_BOITE_COMBO: return {100, 20};
@@ -59,7 +60,7 @@ public:
     }
 
     int largeurFenetre = 0, hauteurFenetre = 0;
-    int bordsSaisie = 0;
+    int bordsSaisie = 0, bordsLibelle = 0;
     double largeurChamp = 90;
     std::vector<int> gardes;
     TStructureQRB* ouvert = nullptr;
@@ -158,17 +159,26 @@ TEST_F(Generateur, StandardFormPlacesEachLabelAndZoneOnItsRow)
     EXPECT_EQ(mesureur.fermetures, 1);
 }
 
-// A standard form with start positions: zones start at the label's width plus 5 counted from
-// 0, not from the label's left.
+// A standard form with start positions: each zone starts 5 pixels right of its label as drawn,
+// from the label's left and past its paddings and borders.
 TEST_F(Generateur, StandardFormStartPositions)
 {
-    g.ChampsX = 150;
-    g.ChampsY = 10;
-    g.LibellesX = 10;
-    g.LibellesY = 10;
-    const TZonesGenerees s = Genere("2", Modele(2, {"%%ZONES%%"}), {{"T.NOM", "ABCDE", "", "Saisie"}});
-    EXPECT_EQ(s.LignesZones, "[Type=OBJET_LIBELLE_HTML,Texte|FR=ABCDE,Left=10,Top=10,Width=40,Height=15]\r\n"
-                             "[Type=OBJET_SAISIE_HTML,Id=T.NOM,Left=45,Top=10,Width=120,Height=20]");
+    struct Cas {
+        double gaucheLibelles;
+        int bordsLibelle;
+        const char* gaucheZone;
+    } const cas[] = {{0, 0, "45"}, {10, 0, "55"}, {0, 6, "51"}, {10, 6, "61"}};
+    for (const Cas& c : cas) {
+        g.ChampsX = 150;
+        g.ChampsY = 10;
+        g.LibellesX = c.gaucheLibelles;
+        g.LibellesY = 10;
+        mesureur.bordsLibelle = c.bordsLibelle;
+        const TZonesGenerees s = Genere("2", Modele(2, {"%%ZONES%%"}), {{"T.NOM", "ABCDE", "", "Saisie"}});
+        EXPECT_EQ(s.LignesZones, "[Type=OBJET_LIBELLE_HTML,Texte|FR=ABCDE,Left=" + std::to_string(static_cast<int>(c.gaucheLibelles)) +
+                                     ",Top=10,Width=40,Height=15]\r\n[Type=OBJET_SAISIE_HTML,Id=T.NOM,Left=" +
+                                     c.gaucheZone + ",Top=10,Width=120,Height=20]");
+    }
 }
 
 // Every positioned zone of a screen is handed to the window to be kept inside it; key zones,
@@ -232,6 +242,36 @@ TEST_F(Generateur, StandardFormGivesEveryFieldItsLabelAndAVisibleWidth)
               "[Type=OBJET_LIBELLE_HTML,Texte|FR=Nom,Left=0,Top=73,Width=24,Height=15]\r\n"
               "[Type=OBJET_SAISIE_HTML,Id=T.NOM,Left=29,Top=73,Width=71,Height=20]");
     EXPECT_EQ(g.ChampsY, 102);
+}
+
+// A row without a zone kind (a list restored from elsewhere) gets the kind the wizard proposes for
+// its type: a date and time an input, like a date; a virtual field none.
+TEST_F(Generateur, RowWithoutAKindTakesTheKindProposedForItsType)
+{
+    const TZonesGenerees s = Genere("2", Modele(2, {"%%ZONES%%"}),
+                                    {{"T.VU", "Vu", "Date-heure", ""},
+                                     {"T.NOM", "Nom", "Alpha-num\xE9rique", ""},
+                                     {"T.ACTIF", "Actif", "Bool\xE9" "en", ""},
+                                     {"T.CALCUL", "Calcul", "Virtuel", ""}});
+    EXPECT_EQ(s.LignesZones,
+              "[Type=OBJET_LIBELLE_HTML,Texte|FR=Vu,Left=0,Top=0,Width=16,Height=15]\r\n"
+              "[Type=OBJET_SAISIE_HTML,Id=T.VU,Left=21,Top=0,Width=120,Height=20]\r\n"
+              "[Type=OBJET_LIBELLE_HTML,Texte|FR=Nom,Left=0,Top=25,Width=24,Height=15]\r\n"
+              "[Type=OBJET_SAISIE_HTML,Id=T.NOM,Left=29,Top=25,Width=120,Height=20]\r\n"
+              "[Type=OBJET_CASE_A_COCHER_HTML,Id=T.ACTIF,Left=0,Top=50,Width=60,Height=18,Texte|FR=Actif]\r\n"
+              "[Type=OBJET_LIBELLE_HTML,Texte|FR=Calcul,Left=0,Top=73,Width=48,Height=15]\r\n"
+              "[Type=OBJET_CHAMP_HTML,Id=T.CALCUL,Left=53,Top=73,Width=90,Height=17]");
+}
+
+// The kind proposed for each type label of a field.
+TEST(TypeZonePropose, ByTypeLabel)
+{
+    const std::pair<const char*, const char*> cas[] = {
+        {"Alpha-num\xE9rique", "Saisie"}, {"Num\xE9rique", "Saisie"}, {"Date", "Saisie"},
+        {"Heure", "Saisie"}, {"Date-heure", "Saisie"}, {"Bool\xE9" "en", "Case \xE0 cocher"},
+        {"M\xE9mo", "M\xE9mo"}, {"Virtuel", ""}, {"Fichier encapsul\xE9", ""}, {"", ""}, {"date-heure", ""}};
+    for (const auto& [type, genre] : cas)
+        EXPECT_EQ(DonneTypeZonePropose(type), genre) << type;
 }
 
 // Headers and zones side by side, each as wide as the wider of the two; headers 1 apart, zones 5.

@@ -1,5 +1,7 @@
 #include "zones/qt/AdvLibelle.h"
 
+#include <algorithm>
+
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QPainter>
@@ -105,6 +107,7 @@ void TAdvLibelle::AffecteTexte(const std::string& texte)
         return;
     Texte = t;
     Document.reset();
+    LargeurLignes = -1;
     RepeintTexte();
 }
 
@@ -161,13 +164,55 @@ void TAdvLibelle::DessineTexte(QPainter& p, const QRect& boite) const
             contexte.palette.setColor(QPalette::Text, contexte.palette.color(QPalette::WindowText));
         p.translate(boite.topLeft());
         Document->documentLayout()->draw(&p, contexte);
-    } else {
+    } else if (!DessineLignes(p, boite, pal)) {
         const Qt::LayoutDirection sens = Texte.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
         const int drapeaux = static_cast<int>(QStyle::visualAlignment(sens, QFlag(alignement))) |
                              (sens == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
         style()->drawItemText(&p, boite, drapeaux, pal, isEnabled(), Texte, QPalette::WindowText);
     }
     p.restore();
+}
+
+const std::vector<plat::LigneTexteWindows>* TAdvLibelle::DonneLignes(int largeur) const
+{
+    if (Texte.isRightToLeft())
+        return nullptr;
+    if (largeur != LargeurLignes) {
+        LargeurLignes = largeur;
+        LignesDisposees = plat::DisposeTexteWindows(font(), Texte, largeur, Lignes);
+    }
+    return LignesDisposees ? &Lignes : nullptr;
+}
+
+bool TAdvLibelle::DessineLignes(QPainter& p, const QRect& boite, const QPalette& pal) const
+{
+    const std::vector<plat::LigneTexteWindows>* lignes = DonneLignes(boite.width());
+    if (!lignes)
+        return false;
+    const QFont police = font();
+    const int hauteur = plat::MesureTexteWindows(police, QString()).Hauteur;
+    // On a screen the box runs on past the right border by the left padding: lines are aligned
+    // in what shows of it.
+    const int visible = Impression ? boite.width()
+                                   : std::min(boite.width(), width() - LargeurBordureDroite - RectTexte.left());
+    const auto dessine = [&](const QPoint& decalage) {
+        int y = boite.top() + decalage.y();
+        for (const plat::LigneTexteWindows& l : *lignes) {
+            const int reste = std::max(0, visible - l.Largeur);
+            const int x = boite.left() + decalage.x() +
+                          (Alignement & Qt::AlignRight ? reste : Alignement & Qt::AlignHCenter ? reste / 2 : 0);
+            plat::DessineLigneWindows(p, police, Texte, l, x, y);
+            y += hauteur;
+        }
+    };
+    // As a style draws a disabled item's text: etched first where the style etches it.
+    if (!isEnabled() && style()->styleHint(QStyle::SH_EtchDisabledText)) {
+        p.setPen(pal.light().color());
+        dessine(QPoint(1, 1));
+    }
+    p.setPen(QPen(pal.brush(QPalette::WindowText), 1));
+    dessine(QPoint());
+    return true;
 }
 
 void TAdvLibelle::paintEvent(QPaintEvent* e)
@@ -181,8 +226,10 @@ void TAdvLibelle::paintEvent(QPaintEvent* e)
 
 void TAdvLibelle::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::FontChange)
+    if (e->type() == QEvent::FontChange) {
         Document.reset();
+        LargeurLignes = -1;
+    }
     TAdvControleQt::changeEvent(e);
     if (Couche && (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange))
         Couche->update();

@@ -1,11 +1,13 @@
 #pragma once
 // A text label (also the caption of other zones).
 #include <memory>
+#include <vector>
 
 #include <QColor>
 #include <QRect>
 #include <QString>
 
+#include "platform/qt/PolicesQt.h"
 #include "zones/ControlesTexte.h"
 #include "zones/qt/AdvControleQt.h"
 #include "zones/qt/GestImagesFondQt.h"
@@ -15,9 +17,11 @@ class QTextDocument;
 
 // The control paints its text itself (no label widget: a screen may hold thousands of labels),
 // word-wrapped in its text box (the content and the paddings), in the control's font: plain
-// text as a label widget draws it, rich text (detected as a label detects it) through a text
-// document laid out as a label lays it out. Over background tiles, which are widgets, the text
-// is painted by a layer of its own above them.
+// text as a Windows label draws it, with the advances the text is measured with
+// (plat::DisposeTexteWindows), so that a label sized to its measured text shows it whole on one
+// line; rich text (detected as a label detects it) through a text document laid out as a label
+// lays it out. Over background tiles, which are widgets, the text is painted by a layer of its
+// own above them.
 class TAdvLibelle : public TAdvControleQt, public TControleLibelle {
 public:
     TAdvLibelle(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur, const std::string& texte);
@@ -57,6 +61,11 @@ private:
     void PlaceTexte(const QRect& boite);
     // The palette the text is painted with: the control's, with the box's own colours.
     QPalette PaletteTexte() const;
+    // The lines plain text is drawn in, in a text box `largeur` wide; null when it is drawn as Qt
+    // lays it out (right-to-left text, or a font without a loaded file).
+    const std::vector<plat::LigneTexteWindows>* DonneLignes(int largeur) const;
+    // Plain text in its lines, each placed by the alignment; false when DonneLignes has none.
+    bool DessineLignes(QPainter& p, const QRect& boite, const QPalette& pal) const;
 
     QString Texte;
     QRect RectTexte;
@@ -67,6 +76,10 @@ private:
     // Rich text only: made at the first paint, dropped when the text, font or alignment change.
     mutable std::unique_ptr<QTextDocument> Document;
     mutable int LargeurDocument = -1;
+    // Plain text only: the lines for a box LargeurLignes wide (-1: none laid out yet).
+    mutable std::vector<plat::LigneTexteWindows> Lignes;
+    mutable int LargeurLignes = -1;
+    mutable bool LignesDisposees = false;
     // The text layer over background tiles; none without tiles.
     std::unique_ptr<QWidget> Couche;
 };

@@ -47,6 +47,7 @@
 #include "shell/qt/FenChoixNouveauQRB.h"
 #include "shell/qt/FenPrinc.h"
 #include "support/AttenteGui.h"
+#include "support/EncreTexte.h"
 #include "support/EnfantNomme.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
@@ -398,6 +399,7 @@ protected:
                 ASSERT_TRUE(mesure && mesure->Controle);
                 EXPECT_EQ(Entier(libelle, "Width"), mesure->Controle->DonneLargeurContenu());
                 EXPECT_EQ(Entier(libelle, "Height"), mesure->Controle->DonneHauteurContenu());
+                VerifieLibelleEntier(*zones[k - 1]->Controle, *zones[k]->Controle);
             }
             // Its size: what a zone of its kind gets, narrower only to end at the window's edge
             // (a check box is as wide as its text).
@@ -424,6 +426,22 @@ protected:
             EXPECT_EQ(cle, "Hauteur") << valeur;
         EXPECT_GE(Entier(entete, "Hauteur"), basEcrit) << ecrit;
         EXPECT_GE(fenetre->DonneHauteurUtile() + fenetre->HauteurPanneauHaut, basDessine);
+    }
+
+    // The label `libelle` draws its text whole and on one line, as it draws it with 200 pixels to
+    // spare, and the zone `zone` of its row starts after it, 5 pixels right of its box.
+    static void VerifieLibelleEntier(TAdvControle& libelle, const TAdvControle& zone)
+    {
+        auto* w = dynamic_cast<QWidget*>(&libelle);
+        ASSERT_NE(w, nullptr);
+        const QRect dessinee = vttest::EncreDessinee(*w);
+        const int largeur = libelle.DonneLargeurContenu();
+        libelle.AffecteLargeurContenu(largeur + 200);
+        const QRect auLarge = vttest::EncreDessinee(*w);
+        libelle.AffecteLargeurContenu(largeur);
+        ASSERT_FALSE(dessinee.isEmpty());
+        EXPECT_EQ(dessinee.size(), auLarge.size()) << libelle.DonneTexte() << ": content width " << largeur;
+        EXPECT_EQ(libelle.DonneGauche() + libelle.DonneLargeurTotale() + 5, zone.DonneGauche()) << libelle.DonneTexte();
     }
 
     vttest::TempDir copie;
@@ -836,6 +854,70 @@ TEST_F(AssistantsEchantillon, FormWithListOnANewTableKeepsEachRowApartAndInsideT
                   {"CONTRATS.PIECE", "OBJET_FICHIER_ENCAPSULE_HTML", "Pi\xE8" "ce jointe"},
                   {"CONTRATS.REMARQUES", "OBJET_MEMO_HTML", "Remarques"}},
                  "CONTRATS.ID_CONTRATS");
+}
+
+// "Fiche avec liste" on a new table of fifteen fields of every type, labelled as the field dialog
+// proposes (the names): each label shows whole on one line on the design window, its input 5
+// pixels right of it; the date and time field is an input wide enough for a date and a time.
+TEST_F(AssistantsEchantillon, FormWithListOfFifteenFieldsShowsEveryLabelWholeBeforeItsZone)
+{
+    const std::string conf = (copie / "base" / "dossiers" / "demo" / "system" / "config.conf").string();
+    std::string contenu = vttest::ReadBytes(conf);
+    const size_t echange = contenu.find("[EXCHANGE]");
+    ASSERT_NE(echange, std::string::npos);
+    contenu.insert(echange,
+                   "Table36=magasins;ID_MAGASINS(A:P:32:TEXTE|FR=Identifiant),LIBELLE(A:N:60:TEXTE|FR=Libelle),"
+                   "CODE_POSTAL(A:N:10:TEXTE|FR=Code_postal),VILLE(A:N:50:TEXTE|FR=Ville),"
+                   "SITE_WEB(A:N:100:TEXTE|FR=Site_web),MOT_PASSE(A:N:64:TEXTE|FR=Mot de passe),"
+                   "CHIFFRE_AFFAIRES(R:N:12.2:NB_DEC=2:TEXTE|FR=Chiffre_affaires),"
+                   "NB_EMPLOYES(N:N:10:NB_DEC=0:TEXTE|FR=Nb_employes),DATE_CONTRAT(D:N:10:TEXTE|FR=Date_contrat),"
+                   "DATE_ACHAT(D:N:10:TEXTE|FR=Date_achat),HEURE_OUVERTURE(H:N:10:TEXTE|FR=Heure_ouverture),"
+                   "DERNIERE_VISITE(T:N:10:TEXTE|FR=Derniere_visite),ACTIF(B:N:1:TEXTE|FR=Actif),"
+                   "NOTES(M:N:0:TEXTE|FR=Remarques),PHOTO(L:N:0:TEXTE|FR=Photo),"
+                   "SYS_DATE_CREATION(D:I:10:TEXTE|FR=Cr\xE9\xE9" "e le);36;0;TEXTE|FR=Magasins;;;0;0;InnoDB\r\n");
+    vttest::WriteBytes(conf, contenu);
+    ChoisitDossier("demo2");
+    ChoisitDossier("demo");
+
+    const std::string ecrit =
+        CreeFiche("magasin_fiche", "MAGASIN", "magasins",
+                  {"MAGASINS.LIBELLE", "MAGASINS.CODE_POSTAL", "MAGASINS.VILLE", "MAGASINS.SITE_WEB",
+                   "MAGASINS.MOT_PASSE", "MAGASINS.CHIFFRE_AFFAIRES", "MAGASINS.NB_EMPLOYES", "MAGASINS.DATE_CONTRAT",
+                   "MAGASINS.DATE_ACHAT", "MAGASINS.HEURE_OUVERTURE", "MAGASINS.DERNIERE_VISITE", "MAGASINS.ACTIF",
+                   "MAGASINS.NOTES", "MAGASINS.PHOTO", "MAGASINS.SYS_DATE_CREATION"},
+                  {"MAGASINS.VILLE"}, "MAGASINS.LIBELLE");
+    ASSERT_FALSE(ecrit.empty());
+    VerifieFiche(ecrit,
+                 {{"MAGASINS.LIBELLE", "OBJET_SAISIE_HTML", "Libelle"},
+                  {"MAGASINS.CODE_POSTAL", "OBJET_SAISIE_HTML", "Code_postal"},
+                  {"MAGASINS.VILLE", "OBJET_BOITE_COMBO_HTML", "Ville"},
+                  {"MAGASINS.SITE_WEB", "OBJET_SAISIE_HTML", "Site_web"},
+                  {"MAGASINS.MOT_PASSE", "OBJET_SAISIE_HTML", "Mot de passe"},
+                  {"MAGASINS.CHIFFRE_AFFAIRES", "OBJET_SAISIE_HTML", "Chiffre_affaires"},
+                  {"MAGASINS.NB_EMPLOYES", "OBJET_SAISIE_HTML", "Nb_employes"},
+                  {"MAGASINS.DATE_CONTRAT", "OBJET_SAISIE_HTML", "Date_contrat"},
+                  {"MAGASINS.DATE_ACHAT", "OBJET_SAISIE_HTML", "Date_achat"},
+                  {"MAGASINS.HEURE_OUVERTURE", "OBJET_SAISIE_HTML", "Heure_ouverture"},
+                  {"MAGASINS.DERNIERE_VISITE", "OBJET_SAISIE_HTML", "Derniere_visite"},
+                  {"MAGASINS.ACTIF", "OBJET_CASE_A_COCHER_HTML", "Actif"},
+                  {"MAGASINS.NOTES", "OBJET_MEMO_HTML", "Remarques"},
+                  {"MAGASINS.PHOTO", "OBJET_FICHIER_ENCAPSULE_HTML", "Photo"},
+                  {"MAGASINS.SYS_DATE_CREATION", "OBJET_SAISIE_HTML", "Cr\xE9\xE9" "e le"}},
+                 "MAGASINS.ID_MAGASINS");
+
+    // The date and time: room for a whole one in the input's font.
+    const auto lignes = LignesZones(ecrit);
+    const auto visite = std::find_if(lignes.begin(), lignes.end(), [](const auto& l) {
+        return l.count("Id") && l.at("Id") == "MAGASINS.DERNIERE_VISITE";
+    });
+    ASSERT_NE(visite, lignes.end());
+    std::vector<TFormulaireQRB*> formulaires;
+    StructureQRBCourante->RecenseFormulaires(formulaires);
+    const TAdvControle* c =
+        formulaires[0]->Surface->DonneListeZones()[static_cast<size_t>(visite - lignes.begin())]->Controle;
+    int largeur = 0, hauteur = 0;
+    ASSERT_TRUE(c->MesureTexte("31/12/2026 23:59:59", false, largeur, hauteur));
+    EXPECT_GE(Entier(*visite, "Width"), largeur);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "dossier/GestionnaireClasseCSS.h"
 #include "platform/Services.h"
 #include "platform/qt/PolicesQt.h"
+#include "tests/support/EncreTexte.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TextesTest.h"
 #include "tests/zones/EnvironnementZones.h"
@@ -151,6 +152,51 @@ TEST_F(ZonesTexteQt, NewLabelSizedToItsTextInItsFont)
     ASSERT_TRUE(vide->AfficheProprietes(surface.get(), nullptr, true));
     EXPECT_EQ(vide->DonneControle()->DonneLargeurContenu(), 100);
     EXPECT_EQ(dynamic_cast<TAdvLibelle*>(vide->DonneControle())->DonneTexte(), "Texte vide");
+}
+
+// A label sized to its text by the inspector (as the palette's tool and the creation wizards size
+// it) draws it whole and on one line: what it draws is what it draws with 200 pixels to spare, in
+// every font, alignment and box. Texts whose drawn width passed the measured one were cut, and
+// those of several words wrapped ("Mot de passe" showed "Mot de").
+TEST_F(ZonesTexteQt, LabelSizedToItsTextShowsItWholeOnOneLine)
+{
+    const char* const textes[] = {"Mot de passe", "Cr\xE9\xE9" "e le", "Code_postal", "Date_contrat", "Site_web",
+                                  "Chiffre_affaires", "Heure_ouverture", "Date_achat", "Libelle", "Wa Te fi AV",
+                                  "Nom, pr\xE9nom de l'interlocuteur"};
+    const char* const polices[] = {"", "Arial;8;;0-0-0", "Times New Roman;12;B;0-0-0", "Verdana;10;;0-0-0",
+                                   "Courier New;9;B;0-0-0"};
+    struct Boite {
+        const char* nom;
+        int alignement;      // AlignementSpecifique
+        const char* feuille;
+    } const boites[] = {
+        {"left", 4, ""},
+        {"right", 2, ""},
+        {"centre", 3, ""},
+        {"style sheet: right, paddings, borders", 4,
+         "/*#{BUILDER-LIBELLE}#*/\nh1\n{\ntext-align: right;\npadding: 3px 6px;\nborder: 2px solid #c0c0c0;\n}\n"},
+    };
+    for (const Boite& b : boites) {
+        Feuille(b.feuille);
+        for (const char* fonte : polices)
+            for (const char* texte : textes) {
+                SCOPED_TRACE(std::string(b.nom) + " / " + fonte + " / " + texte);
+                auto* z = Zone<TZoneTypeHTMLLibelle>(20, 10, 150, 30);
+                z->Fonte = fonte, z->PoliceOk = *fonte != 0;
+                z->AlignementSpecifique = b.alignement;
+                inspecteur.saisies = {{"Texte (FR)", texte}};
+                ASSERT_TRUE(z->AfficheProprietes(surface.get(), nullptr, true));
+                auto* c = dynamic_cast<TAdvLibelle*>(z->DonneControle());
+                ASSERT_NE(c, nullptr);
+                const QRect dessinee = vttest::EncreDessinee(*c);
+                const int largeur = c->DonneLargeurContenu();
+                c->AffecteLargeurContenu(largeur + 200);
+                const QRect auLarge = vttest::EncreDessinee(*c);
+                ASSERT_FALSE(auLarge.isEmpty());
+                EXPECT_EQ(dessinee.size(), auLarge.size()) << "content width " << largeur;
+                surface->DonneStructure()->SupprimeZone(z);
+            }
+    }
 }
 
 TEST_F(ZonesTexteQt, InputBoxRenderedInTheNewTheme)
