@@ -92,9 +92,9 @@ void TAdvMenu::Ancre()
 {
     PlaceLigneTitre();
     PlaceBarre();
-    int pos = 0;
-    for (size_t i = Items.size(); i-- > 0;)
-        pos = PlaceItem(i, pos);
+    finItems_ = 0;
+    for (size_t i = 0; i < Items.size(); ++i)
+        finItems_ = PlaceItem(i, finItems_);
 }
 
 void TAdvMenu::PlaceLigneTitre()
@@ -156,16 +156,11 @@ void TAdvMenu::AjouteItem(const std::string& texte)
     ParentBackground = true;
     Items.push_back(l);
     textesItems_.push_back(l->text());
-    if (Items.size() == 1)
+    if (Items.size() == 1) {
         PlaceBarre();   // a horizontal bar takes the items' height when it is more
-    // The new label first, then the others moved along it, up to the first one already out of
-    // room: those after it lie further still.
-    int pos = 0;
-    for (size_t i = Items.size(); i-- > 0;) {
-        if (i + 1 < Items.size() && Items[i]->isHidden())
-            break;
-        pos = PlaceItem(i, pos);
+        finItems_ = 0;
     }
+    finItems_ = PlaceItem(Items.size() - 1, finItems_);
 }
 
 void TAdvMenu::VideItems()
@@ -174,6 +169,7 @@ void TAdvMenu::VideItems()
         delete l;
     Items.clear();
     textesItems_.clear();
+    finItems_ = 0;
 }
 
 TAdvControle* CreeControleMenu(TTableauZoneType&, TSurfaceConception* proprietaire, int gauche, int haut, int largeur,

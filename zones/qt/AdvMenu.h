@@ -1,10 +1,11 @@
 #pragma once
 // The menu zone's control: "Menu :", the menu's name and one bold label per top-level item on
-// an item bar, stacked for a vertical menu and side by side for a horizontal one. As with
-// docked labels, each new item goes before those added earlier (at the top, or at the left).
-// The control never changes its own size: its texts are laid out from their measured sizes in
-// the font they are drawn in, never over one another, each whole inside the control; a text
-// too wide for the room left is shortened with an ellipsis, and one with no room is hidden.
+// an item bar, stacked for a vertical menu and side by side for a horizontal one, in the order
+// added, which is the menu's own: the first at the top, or at the left. The control never
+// changes its own size: its texts are laid out from their measured sizes in the font they are
+// drawn in, never over one another, each whole inside the control; a text too wide for the room
+// left is shortened with an ellipsis, and one with no room is hidden, so that the last items
+// are those shortened or hidden.
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
     // The whole name, even when the label shows it shortened.
     std::string DonneTitre() const override { return titre_; }
     void AffecteVertical(bool vertical) override { Vertical = vertical; }
-    // Puts the new label first and moves the others along; linear in the labels still shown.
+    // Puts the new label after those added earlier; constant time.
     void AjouteItem(const std::string& texte) override;
     void VideItems() override;
     void Copie(const TAdvMenu& source) { CopieGeometrie(source); }
@@ -57,6 +58,7 @@ private:
     std::string titre_;   // the name, whole
     std::vector<QString> textesItems_;   // the items' captions, whole, parallel to Items
     int basLigne_ = 0;   // bottom of the top line (0 when it is hidden)
+    int finItems_ = 0;   // along the bar, where the next item goes
 };
 
 // Control factory of the zone registry.

@@ -1,7 +1,8 @@
 // Menu zones on a fixed screen's design window, their items read from the screen's menu blocks by
 // the content models: a new zone drawn with the palette's tool keeps its size at creation and
 // shows its caption, name and items apart; zones read from a file keep their written size and
-// the file comes back byte for byte.
+// the file comes back byte for byte; the items show in the file's order, the last ones shortened
+// or hidden when room runs short.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -151,6 +152,9 @@ TEST_F(ZoneMenuQt, ZonesReadFromAFileKeepTheirSizeAndTheFileItsBytes)
             EXPECT_TRUE(vttest::TextesAPart(*m));
             if (c.itemsMontres >= 0)
                 EXPECT_EQ(vttest::ItemsMontres(*m), static_cast<size_t>(c.itemsMontres));
+            // In the file's order, the last ones shortened or hidden.
+            const std::vector<std::string> articles(std::begin(Articles), std::begin(Articles) + c.n);
+            EXPECT_TRUE(vttest::ItemsDansLOrdre(*m, articles, c.itemsMontres == static_cast<int>(c.n)));
         }
         EXPECT_EQ(Contenu(), texte);
     }

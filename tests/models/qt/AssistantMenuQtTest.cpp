@@ -38,6 +38,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/zones/EnvironnementZones.h"
 #include "tests/zones/qt/SurfaceTestQt.h"
+#include "tests/zones/qt/TextesMenu.h"
 #include "zones/AdvControle.h"
 #include "zones/ContenusZones.h"
 #include "zones/DispatchEditeurs.h"
@@ -440,17 +441,10 @@ const char* const MenuSurEcran =
     "        [Type=OBJET_MENU_HTML,Id=M,Left=20,Top=20,Width=200,Height=100]\n"
     "    [/tpl_formulaire]\n[/tpl_traitement]\n";
 
-// A fixed screen whose form holds the menu zone "M" and its menu of two articles, on a real
-// design window; the zone's properties are opened by a double click, as a user does.
-class MenuSurFenetre : public vttest::EcranFixeQt {
+// A fixed screen on a real design window whose first zone is a menu zone; the zone's properties
+// are opened by a double click, as a user does.
+class AssistantSurFenetre : public vttest::EcranFixeQt {
 protected:
-    void SetUp() override
-    {
-        ChargeEcranFixe(vttest::Crlf(MenuSurEcran), 600, 300);
-        ASSERT_EQ(fenetre->DonneStructure()->DonneListeZones().size(), 1u);
-        ASSERT_EQ(fenetre->width(), 605);
-        avant = Contenu();
-    }
     // Double click on the zone: its properties open once the click is over; `assistant` runs on
     // the menu wizard.
     void OuvreProprietes(std::function<void(TFenAssistantMenu*)> assistant)
@@ -470,6 +464,18 @@ protected:
     plat::ServiceInstalle<TServiceContenusZones> contenusInstalles{&contenus};
     TAssistantsContenusQt assistants;
     plat::ServiceInstalle<TAssistantsContenus> assistantsInstalles{&assistants};
+};
+
+// The screen of MenuSurEcran: the menu zone "M" and its menu of two articles.
+class MenuSurFenetre : public AssistantSurFenetre {
+protected:
+    void SetUp() override
+    {
+        ChargeEcranFixe(vttest::Crlf(MenuSurEcran), 600, 300);
+        ASSERT_EQ(fenetre->DonneStructure()->DonneListeZones().size(), 1u);
+        ASSERT_EQ(fenetre->width(), 605);
+        avant = Contenu();
+    }
     std::string avant;
 };
 
@@ -512,6 +518,69 @@ TEST_F(MenuSurFenetre, AnOkWithoutEditsKeepsEveryByteAndAnEditRenewsEveryArticle
     attendu.insert(attendu.find("\r\n", attendu.find("Texte|FR=Agenda")) + 2,
                    "                Texte|EN=Diary\r\n");
     EXPECT_EQ(modeles_test::SansIds(apres), attendu);
+}
+
+// A menu made in the wizard on a real design window, from a zone without a menu yet: its three
+// articles are written and drawn in the order they were added, the first at the left (or at the
+// top); made smaller, the zone shortens or hides the last ones, never the first.
+TEST_F(AssistantSurFenetre, AMenuMadeInTheWizardIsDrawnInItsOrderAtEverySize)
+{
+    const std::vector<std::string> articles = {"Fournisseurs", "Produits", "Contacts et adresses"};
+    const std::string ecran =
+        vttest::Crlf("[tpl_traitement]\n    [tpl_config]\n        TypeTraitement=5\n        LargeurFenetre=600\n"
+                     "        HauteurFenetre=300\n    [/tpl_config]\n    [tpl_formulaire:Hauteur=300]\n"
+                     "        [Type=OBJET_MENU_HTML,Id=M,Left=20,Top=20,Width=400,Height=120]\n"
+                     "    [/tpl_formulaire]\n[/tpl_traitement]\n");
+    for (bool vertical : {false, true}) {
+        SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+        if (doc)
+            doc->Vide();
+        ChargeEcranFixe(ecran, 600, 300);
+        OuvreProprietes([&articles, vertical](TFenAssistantMenu* f) {
+            for (const std::string& a : articles) {
+                vttest::QuandModal<TFenPtesItemMenu>([a](TFenPtesItemMenu* d) {
+                    vttest::Enfant<assistants::LignesLangues>(d, "Langues")->Textes[0]->setText(plat::VersQString(a));
+                    vttest::Enfant<QPushButton>(d, "btnOk")->click();
+                });
+                vttest::Enfant<QPushButton>(f, "btnAjouterArticle")->click();
+            }
+            EXPECT_EQ(Arbre(vttest::Enfant<QTreeWidget>(f, "TWCriteres")), articles);
+            vttest::Enfant<QComboBox>(f, "cboTypeMenu")->setCurrentIndex(vertical ? 1 : 0);
+            f->accept();
+        });
+        const std::string t = Contenu();
+        size_t avant = 0;
+        for (const std::string& a : articles) {
+            const size_t p = t.find("Texte|FR=" + a + "\r\n");
+            ASSERT_NE(p, std::string::npos) << a << " not written:\n" << t;
+            EXPECT_GT(p, avant) << a << " written out of order:\n" << t;
+            avant = p;
+        }
+
+        TTableauZoneType* zone = fenetre->DonneStructure()->DonneListeZones().at(0);
+        auto* m = dynamic_cast<TAdvMenu*>(zone->DonneControle());
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->Vertical, vertical);
+        EXPECT_TRUE(vttest::TextesAPart(*m));
+        EXPECT_TRUE(vttest::ItemsDansLOrdre(*m, articles, true));
+        // Smaller, as the selection frame's grips leave it: the first one stays whole.
+        struct Taille {
+            int largeur, hauteur;
+            bool premierMontre;
+        };
+        const std::vector<Taille> tailles =
+            vertical ? std::vector<Taille>{{200, 60, true}, {100, 20, false}}
+                     : std::vector<Taille>{{200, 120, true}, {150, 60, true}, {100, 20, false}};
+        for (const Taille& k : tailles) {
+            SCOPED_TRACE(std::to_string(k.largeur) + "x" + std::to_string(k.hauteur));
+            zone->Positionne(20, 20, k.largeur, k.hauteur);
+            EXPECT_EQ(m->size(), QSize(k.largeur, k.hauteur));
+            EXPECT_TRUE(vttest::TextesAPart(*m));
+            EXPECT_TRUE(vttest::ItemsDansLOrdre(*m, articles));
+            EXPECT_FALSE(vttest::ItemsDansLOrdre(*m, articles, true)) << "every article whole";
+            EXPECT_EQ(m->Items.front()->isVisibleTo(m), k.premierMontre);
+        }
+    }
 }
 
 } // namespace

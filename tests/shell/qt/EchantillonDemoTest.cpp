@@ -3,11 +3,15 @@
 // file tree, and saves back to the same bytes through the design windows and their live zones
 // or through its step editor;
 // opening a dossier leaves its config.conf as it is; together the files hold every registered
-// zone type and every processing-step type; the password file has no password.
+// zone type and every processing-step type; no zone of a screen is drawn over another; the
+// password file has no password.
 //
 // Run with VT_ECRIT_ECHANTILLON=1 it is also the generator of the sample: what the program
 // wrote (config.conf files, QRB files, the password file) is copied back into samples/.
 #include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "base/CodesTraitement.h"
 #include "base/ListeStrings.h"
 #include "designer/EcritureFormulaire.h"
 #include "designer/GestionnaireFenetrePerso.h"
@@ -42,6 +47,7 @@
 #include "zones/SurfaceConception.h"
 #include "zones/TableauZoneType.h"
 #include "zones/ZoneOpaque.h"
+#include "zones/qt/AdvCadre.h"
 #include "zones/qt/InscriptionControles.h"
 
 namespace {
@@ -90,6 +96,86 @@ void RecenseZones(const TStructFenetreIntegree& surface, std::vector<const TTabl
             if (TSurfaceConception* interne = c->DonneSurfaceInterne())
                 RecenseZones(*interne->DonneStructure(), zones);
     }
+}
+
+// A zone as its design window draws it: its rectangle in the window's coordinates, the containers
+// that hold it (indexes of their drawings, outermost first) and, for a container, the rectangles
+// of its inner surface and of the captions drawn on it.
+struct Dessin {
+    std::string id;
+    QRect place;
+    std::vector<size_t> conteneurs;
+    QRect interieur;
+    std::vector<QRect> legendes;
+};
+
+QRect PlaceSur(const QWidget* w, const QWidget* fenetre)
+{
+    return QRect(w->mapTo(fenetre, QPoint(0, 0)), w->size());
+}
+
+std::string Texte(const Dessin& d)
+{
+    const QRect& r = d.place;
+    return d.id + " (" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ") " + std::to_string(r.width()) +
+           " x " + std::to_string(r.height());
+}
+
+// The zones drawn on a surface of `fenetre` and, after each container, those drawn inside it;
+// hidden zones (system zones) are left out.
+void RecenseDessins(const TStructFenetreIntegree& surface, const QWidget* fenetre, const std::vector<size_t>& conteneurs,
+                    std::vector<Dessin>& dessins)
+{
+    for (TTableauZoneType* z : surface.DonneListeZones()) {
+        TAdvControle* c = z->DonneControle();
+        const auto* w = dynamic_cast<const QWidget*>(c);
+        if (!w || !w->isVisibleTo(fenetre))
+            continue;
+        Dessin d{z->Id, PlaceSur(w, fenetre), conteneurs, {}, {}};
+        if (const auto* cadre = dynamic_cast<const TAdvCadre*>(w)) {
+            if (cadre->Surface)
+                d.interieur = PlaceSur(cadre->Surface, fenetre);
+            for (const QLabel* l : {cadre->LibelleConteneur.data(), cadre->LibelleTitre.data()})
+                if (l && l->isVisibleTo(fenetre) && !l->text().isEmpty())
+                    d.legendes.push_back(PlaceSur(l, fenetre));
+        }
+        dessins.push_back(d);
+        if (TSurfaceConception* interne = c->DonneSurfaceInterne()) {
+            std::vector<size_t> englobants = conteneurs;
+            englobants.push_back(dessins.size() - 1);
+            RecenseDessins(*interne->DonneStructure(), fenetre, englobants, dessins);
+        }
+    }
+}
+
+// Success when no zone is drawn over another, but inside the containers that hold it: there it
+// lies whole within the container's inner surface and leaves the container's captions uncovered.
+::testing::AssertionResult RienPardessus(const std::vector<Dessin>& dessins)
+{
+    auto echec = ::testing::AssertionFailure();
+    bool ok = true;
+    for (size_t j = 0; j < dessins.size(); ++j) {
+        const Dessin& b = dessins[j];
+        for (size_t i = 0; i < j; ++i) {
+            const Dessin& a = dessins[i];
+            const bool englobe = std::find(b.conteneurs.begin(), b.conteneurs.end(), i) != b.conteneurs.end();
+            if (!englobe && a.place.intersects(b.place)) {
+                echec << "\n" << Texte(b) << " is drawn over " << Texte(a);
+                ok = false;
+            }
+            if (englobe && !a.interieur.contains(b.place)) {
+                echec << "\n" << Texte(b) << " leaves its container " << Texte(a);
+                ok = false;
+            }
+            if (englobe)
+                for (const QRect& l : a.legendes)
+                    if (l.intersects(b.place)) {
+                        echec << "\n" << Texte(b) << " covers the caption of its container " << Texte(a);
+                        ok = false;
+                    }
+        }
+    }
+    return ok ? ::testing::AssertionSuccess() : echec;
 }
 
 class EchantillonDemo : public ::testing::Test, protected vttest::ServicesFenPrinc {
@@ -202,6 +288,45 @@ TEST_F(EchantillonDemo, EveryFileOpensAndSavesTheSameBytesAndTogetherTheyHoldEve
             ASSERT_TRUE(shell::EcritFichierMotPasse(sys, ""));
         }
     }
+}
+
+// Every form of every QRB of the sample, opened in the dossier manager on its design window as a
+// user opens it: no zone is drawn over another, but a zone inside its own container, clear of
+// the container's captions.
+TEST_F(EchantillonDemo, NoZoneOfAnyScreenIsDrawnOverAnother)
+{
+    fen.resize(1280, 800);
+    size_t formulairesVus = 0, zonesVues = 0;
+    for (const DossierEchantillon& d : Dossiers) {
+        const fs::path dossier = copie / d.dossier;
+        auto g = std::make_unique<TGestionnaireFenetrePerso>(dossier.string(), (copie / "base").string(), d.nom);
+        const fs::path config = dossier / "system" / "config";
+        for (const fs::path& f : FichiersQRB(config)) {
+            const std::string nom = std::string(d.nom) + "/" + f.lexically_relative(config).generic_string();
+            SCOPED_TRACE(nom);
+            ASSERT_TRUE(g->ChargeQRB(f.string(), nullptr, false));
+            ASSERT_NE(StructureQRBCourante, nullptr);
+            std::vector<TFormulaireQRB*> formulaires;
+            StructureQRBCourante->RecenseFormulaires(formulaires);
+            for (size_t n = 0; n < formulaires.size(); ++n) {
+                const TStructFenetreIntegree* surface = formulaires[n]->Surface;
+                const auto* fenetre = surface ? dynamic_cast<const QWidget*>(surface->Fenetre) : nullptr;
+                // A standard list's window is not laid out (its columns are edited in a wizard,
+                // its zones have no place of their own).
+                if (!fenetre || surface->TypeTraitement == TRAITEMENT_LISTE_STANDARD)
+                    continue;
+                std::vector<Dessin> dessins;
+                RecenseDessins(*surface, fenetre, {}, dessins);
+                EXPECT_TRUE(RienPardessus(dessins)) << nom << ", form " << n;
+                ++formulairesVus;
+                zonesVues += dessins.size();
+            }
+            g->FermeQRB();
+        }
+    }
+    EXPECT_GE(formulairesVus, 15u);
+    EXPECT_GE(zonesVues, 60u);
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().texte;
 }
 
 // The files of a folder and its sub-folders, by relative path.

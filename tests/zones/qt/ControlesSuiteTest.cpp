@@ -327,7 +327,7 @@ TEST_F(ControlesSuite, EmbeddedProcessingAndUniversalContainer)
     }
 }
 
-TEST_F(ControlesSuite, MenuItemsInTheirDockingOrder)
+TEST_F(ControlesSuite, MenuItemsInTheOrderAdded)
 {
     auto* m = ParRegistre<TAdvMenu>(1016, 10, 10, 300, 120);
     ASSERT_NE(m, nullptr);
@@ -336,13 +336,13 @@ TEST_F(ControlesSuite, MenuItemsInTheirDockingOrder)
     m->Redimensionne();
     m->AjouteItem("A");
     m->AjouteItem("B");
-    // Horizontal: a bar of 17 pixels docked to the bottom; B, added last, left of A.
+    // Horizontal: a bar of 17 pixels docked to the bottom; A, added first, left of B.
     EXPECT_EQ(m->BarreItems->geometry(), QRect(0, 120 - 17, 300, 17));
     ASSERT_EQ(m->Items.size(), 2u);
     EXPECT_EQ(plat::DepuisQString(m->Items[0]->text()), " A     ");
     EXPECT_TRUE(m->Items[0]->font().bold());
-    EXPECT_EQ(m->Items[1]->x(), 0);
-    EXPECT_EQ(m->Items[0]->x(), m->Items[1]->width());
+    EXPECT_EQ(m->Items[0]->x(), 0);
+    EXPECT_EQ(m->Items[1]->x(), m->Items[0]->width());
     const QImage h = Rendu("menu-horizontal");
     auto encre = [](const QImage& img, QRect r) {
         for (int y = r.top(); y <= r.bottom(); ++y)
@@ -355,7 +355,7 @@ TEST_F(ControlesSuite, MenuItemsInTheirDockingOrder)
     EXPECT_TRUE(encre(h, m->Items[1]->geometry().translated(origine)));
     EXPECT_TRUE(encre(h, m->Items[0]->geometry().translated(origine)));
 
-    // Vertical: the bar takes the content height less 30; B above A.
+    // Vertical: the bar takes the content height less 30; A above B.
     m->VideItems();
     EXPECT_TRUE(m->Items.empty());
     m->AffecteVertical(true);
@@ -364,8 +364,8 @@ TEST_F(ControlesSuite, MenuItemsInTheirDockingOrder)
     m->AjouteItem("B");
     EXPECT_EQ(m->BarreItems->geometry(), QRect(0, 30, 300, 90));
     EXPECT_EQ(plat::DepuisQString(m->Items[0]->text()), " A");
-    EXPECT_EQ(m->Items[1]->y(), 0);
-    EXPECT_EQ(m->Items[0]->y(), m->Items[1]->height());
+    EXPECT_EQ(m->Items[0]->y(), 0);
+    EXPECT_EQ(m->Items[1]->y(), m->Items[0]->height());
     EXPECT_EQ(m->Items[0]->width(), 300);
     // A refresh empties and adds again: each item once.
     m->VideItems();
@@ -438,15 +438,68 @@ TEST_F(ControlesSuite, MenuShowsItsItemsAgainWhenMadeLarger)
         EXPECT_TRUE(vttest::TextesAPart(*m));
         EXPECT_EQ(plat::DepuisQString(m->LibelleTitre->text()), "MENU_DES_CLIENTS_ET_DES_FOURNISSEURS");
         ASSERT_EQ(vttest::ItemsMontres(*m), 3u);
-        // In their docking order: C, added last, first.
-        const QPoint a = m->Items[0]->pos(), c = m->Items[2]->pos();
-        EXPECT_TRUE(vertical ? c.y() < a.y() : c.x() < a.x());
+        // In the order added: A first.
+        EXPECT_TRUE(vttest::ItemsDansLOrdre(*m, {"A", "B", "C"}, true));
 
-        // Narrower: what has no room is shortened or hidden, never cut.
+        // Narrower: what has no room is shortened or hidden, never cut, the last ones first.
         m->AffecteTailleContenu(60, 120);
         EXPECT_TRUE(vttest::TextesAPart(*m));
+        EXPECT_TRUE(vttest::ItemsDansLOrdre(*m, {"A", "B", "C"}));
         EXPECT_EQ(m->DonneTitre(), "MENU_DES_CLIENTS_ET_DES_FOURNISSEURS");
         zones.clear();
+    }
+}
+
+// A menu of three articles shows them in its order at every size, the first one at the top or
+// at the left; where room runs short, the last ones are shortened or hidden, never the first.
+TEST_F(ControlesSuite, MenuShowsItsArticlesInTheirOrderAndShortensTheLastOnes)
+{
+    const std::vector<std::string> articles = {"Fournisseurs", "Produits", "Contacts et adresses"};
+    enum class Montre { Tous, LesPremiers, Aucun };
+    struct Cas {
+        bool vertical;
+        int largeur, hauteur;
+        Montre attendu;
+    };
+    const Cas cas[] = {
+        {false, 500, 45, Montre::Tous},        {false, 200, 45, Montre::LesPremiers},
+        {false, 150, 45, Montre::LesPremiers}, {false, 100, 20, Montre::Aucun},
+        {true, 200, 120, Montre::Tous},        {true, 200, 60, Montre::LesPremiers},
+        {true, 130, 120, Montre::LesPremiers}, {true, 100, 20, Montre::Aucun},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(std::string(k.vertical ? "vertical " : "horizontal ") + std::to_string(k.largeur) + "x" +
+                     std::to_string(k.hauteur));
+        for (bool redispose : {false, true}) {
+            auto* m = ParRegistre<TAdvMenu>(1016, 10, 10, k.largeur, k.hauteur);
+            ASSERT_NE(m, nullptr);
+            m->AffecteTitre("MENU1");
+            m->AffecteVertical(k.vertical);
+            m->Redimensionne();
+            for (const std::string& a : articles)
+                m->AjouteItem(a);
+            if (redispose)   // laid out again as a whole, as on a resize
+                m->Redimensionne();
+            EXPECT_TRUE(vttest::TextesAPart(*m));
+            EXPECT_TRUE(vttest::ItemsDansLOrdre(*m, articles, k.attendu == Montre::Tous));
+            const size_t montres = vttest::ItemsMontres(*m);
+            const QString dernier = m->Items.back()->text();
+            switch (k.attendu) {
+            case Montre::Tous:
+                EXPECT_EQ(montres, 3u);
+                break;
+            case Montre::LesPremiers:
+                // The first whole; the last not whole.
+                EXPECT_GE(montres, 1u);
+                EXPECT_FALSE(m->Items.front()->text().endsWith(QChar(0x2026)));
+                EXPECT_TRUE(montres < 3 || dernier.endsWith(QChar(0x2026))) << dernier.toStdString();
+                break;
+            case Montre::Aucun:
+                EXPECT_EQ(montres, 0u);
+                break;
+            }
+            zones.clear();
+        }
     }
 }
 

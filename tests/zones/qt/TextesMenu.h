@@ -1,7 +1,8 @@
 #pragma once
-// What a menu zone's control shows as a user reads it: the texts shown (caption, name, items) and
-// the check that each lies whole on its label, inside the control's inner surface, apart from
-// the others. Geometries come from the labels' own measures, whatever the font.
+// What a menu zone's control shows as a user reads it: the texts shown (caption, name, items), the
+// check that each lies whole on its label, inside the control's inner surface, apart from the
+// others, and the check that the items read in the menu's order. Geometries come from the labels'
+// own measures, whatever the font.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QRect>
 
+#include "platform/qt/QtPlatform.h"
 #include "zones/qt/AdvMenu.h"
 
 namespace vttest {
@@ -55,6 +57,43 @@ inline ::testing::AssertionResult TextesAPart(const TAdvMenu& m)
             if (places[i].intersects(r))
                 return ::testing::AssertionFailure() << nom << " overlaps the text shown " << i;
         places.push_back(r);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Success when the control holds one item per article and shows the first ones in the menu's
+// order, one after the other (down a vertical menu, rightwards a horizontal one), each with its
+// whole caption but the last one shown, which may be shortened with an ellipsis; those after it
+// are hidden. `tous`: every article must show whole.
+inline ::testing::AssertionResult ItemsDansLOrdre(const TAdvMenu& m, const std::vector<std::string>& articles,
+                                                  bool tous = false)
+{
+    if (m.Items.size() != articles.size())
+        return ::testing::AssertionFailure() << m.Items.size() << " items for " << articles.size() << " articles";
+    const QChar ellipse(0x2026);
+    const QLabel* precedent = nullptr;
+    bool raccourci = false;
+    for (size_t i = 0; i < articles.size(); ++i) {
+        const QLabel* t = m.Items[i];
+        const std::string nom = "item " + std::to_string(i) + " \"" + t->text().toStdString() + "\"";
+        if (!t->isVisibleTo(&m)) {
+            if (tous)
+                return ::testing::AssertionFailure() << nom << " hidden";
+            precedent = nullptr;
+            continue;
+        }
+        if (i > 0 && !precedent)
+            return ::testing::AssertionFailure() << nom << " shown after a hidden one";
+        if (raccourci)
+            return ::testing::AssertionFailure() << nom << " shown after a shortened one";
+        const QString entier = plat::VersQString(" " + articles[i] + (m.Vertical ? "" : "     "));
+        QString texte = t->text();
+        raccourci = texte != entier;
+        if (raccourci && (tous || !texte.endsWith(ellipse) || !entier.startsWith(texte.chopped(1))))
+            return ::testing::AssertionFailure() << nom << " in place of \"" << entier.toStdString() << "\"";
+        if (precedent && (m.Vertical ? t->y() <= precedent->geometry().bottom() : t->x() <= precedent->geometry().right()))
+            return ::testing::AssertionFailure() << nom << " not after the item before it";
+        precedent = t;
     }
     return ::testing::AssertionSuccess();
 }
