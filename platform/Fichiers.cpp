@@ -241,6 +241,27 @@ DateHeure DateHeureLocale(int64_t nanosecondes)
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
+namespace {
+
+struct NomTrouve {
+    std::string nom;       // 8-bit
+    std::string systeme;   // as the folder holds it
+};
+
+// The order in which the file system lists a folder, whatever order the disk keeps: names
+// compared ignoring case (both in upper case, then byte order), then as written, then by their
+// system form, so that two listings of the same folder agree.
+bool AvantDansLeDossier(const NomTrouve& a, const NomTrouve& b)
+{
+    if (const int c = CompareSansCasse(a.nom, b.nom); c != 0)
+        return c < 0;
+    if (const int c = CompareOctets(a.nom, b.nom); c != 0)
+        return c < 0;
+    return a.systeme < b.systeme;
+}
+
+} // namespace
+
 bool RechercheFichiers::Premier(std::string_view motif)
 {
     entrees_.clear();
@@ -258,12 +279,17 @@ bool RechercheFichiers::Premier(std::string_view motif)
     std::vector<std::string> noms;
     if (!NomsDuDossier(dossierSysteme, noms))
         return false;
+    std::vector<NomTrouve> trouves;
     for (auto& n : noms) {
         std::string nom = NomDepuisSysteme(n);
-        if (!CorrespondMasque(nom, masque))
-            continue;
+        if (CorrespondMasque(nom, masque))
+            trouves.push_back({std::move(nom), std::move(n)});
+    }
+    std::sort(trouves.begin(), trouves.end(), AvantDansLeDossier);
+    for (auto& [nom, systeme] : trouves) {
         struct stat st;
-        if (::stat((dossierSysteme + n).c_str(), &st) != 0 && ::lstat((dossierSysteme + n).c_str(), &st) != 0)
+        if (::stat((dossierSysteme + systeme).c_str(), &st) != 0 &&
+            ::lstat((dossierSysteme + systeme).c_str(), &st) != 0)
             continue;
         entrees_.push_back(EntreeDepuisStat(std::move(nom), st));
     }

@@ -70,7 +70,9 @@ struct EntreeRepertoire {
 };
 
 // Find-first/next: the entries of one folder that match the mask of a pattern ("dir\*.qrb").
-// "." and ".." are never returned; the order is the file system's.
+// "." and ".." are never returned. Entries come in name order ignoring case (both names in
+// upper case, then byte order; names equal so are in byte order), files and folders mixed, as
+// the platform's file system lists them, whatever order the disk keeps them in.
 class RechercheFichiers {
 public:
     // False (error set) when the folder cannot be read or nothing matches.

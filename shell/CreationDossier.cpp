@@ -5,6 +5,7 @@
 #include "base/Explode.h"
 #include "base/Identifiants.h"
 #include "base/StructRepertoire.h"
+#include "dossier/ServicesStructure.h"
 #include "platform/Fichiers.h"
 #include "platform/Http.h"
 #include "platform/Ini.h"
@@ -113,6 +114,24 @@ bool NomRepertoireValide(std::string_view repertoire)
 {
     return !repertoire.empty() && repertoire != "." && repertoire != ".." &&
            repertoire.find_first_of("/\\") == std::string_view::npos;
+}
+
+std::string UrlLocaleProposee(std::string_view repBase, std::string_view urlSite)
+{
+    const std::string base = SansSeparateurFinal(repBase);
+    const std::string nom = base.substr(base.find_last_of("\\/") + 1);
+    std::string url(urlSite.empty() ? tx::UrlLocaleDefaut : urlSite);
+    if (nom.empty() || RepertoireBaseConformeUrl(base, url))
+        return url;
+    // The path begins at the first "/" after the scheme's "://" (after the start without one).
+    const size_t schema = url.find("://");
+    const size_t debutChemin = url.find('/', schema == std::string::npos ? 0 : schema + 3);
+    if (debutChemin == std::string::npos)
+        return url + '/' + nom;
+    while (url.size() > debutChemin + 1 && url.back() == '/')
+        url.pop_back();
+    url.erase(url.find_last_of('/') + 1);
+    return url + nom;
 }
 
 std::string UrlAvecSchema(std::string_view urlLocale)

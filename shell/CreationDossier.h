@@ -28,6 +28,14 @@ bool NomDossierValide(std::string_view nom);
 // A folder name of one level: not "." nor "..", without "/" or "\".
 bool NomRepertoireValide(std::string_view repertoire);
 
+// The local URL proposed for a new dossier of the base folder `repBase`: `urlSite` (the open
+// dossier's local site; empty: the default) when its last segment names the base folder, as the
+// local site's structure update requires; otherwise that URL with its last segment (the text
+// after the last "/" of its path, final "/" dropped; added when it has no path) made the base
+// folder's name.
+// An empty base folder name proposes the URL as it is.
+std::string UrlLocaleProposee(std::string_view repBase, std::string_view urlSite);
+
 // The local site's URL with "http://" put before it when "http" occurs nowhere in it.
 std::string UrlAvecSchema(std::string_view urlLocale);
 // Request that has the local site create the database: the URL (with its scheme), the

@@ -20,7 +20,8 @@ inline constexpr std::string_view LibelleModeles = "Liste des dossiers existants
 inline constexpr std::string_view LibelleJournal = "Journal "_ansi;
 inline constexpr std::string_view Executer = "Exécuter"_ansi;
 inline constexpr std::string_view Fermer = "Fermer"_ansi;
-// Local web server of the platform's folder, until the open dossier names its local site.
+// The local web server, until the open dossier names its local site; the proposal names the
+// base folder in place of its last segment.
 inline constexpr std::string_view UrlLocaleDefaut = "http://localhost/vantortool";
 
 // Checks.

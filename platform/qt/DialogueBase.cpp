@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <utility>
+
 namespace plat {
 
 TDialogueBase::TDialogueBase(QWidget* proprietaire, Qt::WindowFlags f) : QDialog(proprietaire, f)
@@ -48,8 +50,10 @@ bool TDialogueBase::eventFilter(QObject* objet, QEvent* e)
         if (e->type() == QEvent::Resize || testAttribute(Qt::WA_Moved))
             RameneDansEcran(this);
         // Before QDialog picks, once shown, the first button after the focus as its default.
-        if (e->type() == QEvent::Show)
+        if (e->type() == QEvent::Show) {
+            echapPresse_ = false;
             FixeBoutonParDefaut();
+        }
         return false;
     }
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
@@ -58,10 +62,17 @@ bool TDialogueBase::eventFilter(QObject* objet, QEvent* e)
     if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier)
         return false;
     auto* w = qobject_cast<QWidget*>(objet);
-    if (!w || w->window() != this)
+    if (!w || w->window() != this) {
+        // Another window takes this Escape: its release, wherever it lands, is not ours.
+        if (e->type() == QEvent::KeyPress)
+            echapPresse_ = false;
         return false;
-    if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat())
+    }
+    if (e->type() == QEvent::KeyPress) {
+        echapPresse_ = true;
+    } else if (!k->isAutoRepeat() && std::exchange(echapPresse_, false)) {
         reject();
+    }
     return true;
 }
 

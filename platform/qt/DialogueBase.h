@@ -1,8 +1,9 @@
 #pragma once
 // Base of every modal dialog of the program.
-// - Escape released anywhere in the dialog cancels (key preview: the dialog sees the key before
-//   its controls; the press is swallowed, so a key pressed in another window and released here
-//   does nothing more than the release).
+// - Escape pressed and released in the dialog cancels it (key preview: the dialog sees the key
+//   before its controls; the press is swallowed). Only an Escape whose press the dialog received
+//   itself cancels: a press that closed another window (a question, a list's pop-up, a dialog
+//   opened from this one) answers there, and its release arriving here does nothing.
 // - OK goes through ValideOk(): a refused OK keeps the dialog open.
 // - Results: ResultatOk, ResultatAnnule, ResultatAbandon ("Précédent" of the wizards).
 // - While controls are being set from the model (a TChargementDialogue is alive), the handlers
@@ -78,6 +79,8 @@ private:
     friend class TChargementDialogue;
     int chargement_ = 0;
     bool modifie_ = false;
+    // An Escape was pressed in this dialog and not released yet.
+    bool echapPresse_ = false;
 };
 
 // Loading guard: controls set while it lives fire no modification handler.

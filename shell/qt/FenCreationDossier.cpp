@@ -93,7 +93,7 @@ TFenCreationDossier::TFenCreationDossier(QWidget* proprietaire, shell::TContexte
     edtRepNouveauDossier->setObjectName("edtRepNouveauDossier");
     edtNomBDD = new QLineEdit(this);
     edtNomBDD->setObjectName("edtNomBDD");
-    edtUrlLocale = new QLineEdit(Q(tx::UrlLocaleDefaut), this);
+    edtUrlLocale = new QLineEdit(this);
     edtUrlLocale->setObjectName("edtUrlLocale");
     edtUrlLocale->setMinimumWidth(320);
 
@@ -158,8 +158,7 @@ TFenCreationDossier::TFenCreationDossier(QWidget* proprietaire, shell::TContexte
     NomDossierSelectionne = contexte_.NomDossierCourant();
     RemplitListeDossiers();
     SelectionneDossier(NomDossierSelectionne);
-    if (std::optional<std::string> url = contexte_.UrlSiteLocal())
-        edtUrlLocale->setText(Q(*url));
+    edtUrlLocale->setText(Q(shell::UrlLocaleProposee(contexte_.RepBase(), contexte_.UrlSiteLocal().value_or(""))));
     grpTypeClick();
 }
 

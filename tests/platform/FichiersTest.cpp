@@ -111,6 +111,43 @@ TEST(Fichiers, ListingExistenceAndCaseInsensitiveLookup)
     EXPECT_EQ(n, 3);
 }
 
+// A folder is listed in name order ignoring case, files and folders mixed, whatever order the
+// disk keeps: "_" sorts after the letters (their upper case), names equal but for case in byte
+// order, 8-bit letters by their upper case, digits as text.
+TEST(Fichiers, ListingIsInNameOrderIgnoringCase)
+{
+    vttest::TempDir dir;
+    const std::vector<std::string> ordre{"10.qrb",       "9.qrb",
+                                         "accueil.qrb",  "Alpha/",
+                                         "B.qrb",        "b.qrb",
+                                         "beta.qrb",     "ecrans/",
+                                         "fournisseurs_liste.qrb", "fournisseur_fiche.qrb",
+                                         "Zeta.qrb",     "_x.qrb",
+                                         "\xE9t\xE9.qrb"};
+    // Made in another order than the listing's.
+    for (auto n = ordre.rbegin(); n != ordre.rend(); ++n) {
+        const std::string systeme = *n == "\xE9t\xE9.qrb" ? "\xC3\xA9t\xC3\xA9.qrb" : *n;
+        if (systeme.back() == '/')
+            std::filesystem::create_directory(dir / systeme.substr(0, systeme.size() - 1));
+        else
+            WriteBytes(dir / systeme, "");
+    }
+    std::vector<std::string> attendu;
+    for (const std::string& n : ordre)
+        attendu.push_back(n.back() == '/' ? n.substr(0, n.size() - 1) : n);
+    for (int fois = 0; fois < 2; ++fois) {
+        std::vector<std::string> lus;
+        for (const auto& e : ListeRepertoire(dir.str() + "\\*.*"))
+            lus.push_back(e.nom);
+        EXPECT_EQ(lus, attendu);
+    }
+    // A mask keeps the order of what it matches.
+    std::vector<std::string> qrb;
+    for (const auto& e : ListeRepertoire(dir.str() + "\\f*.qrb"))
+        qrb.push_back(e.nom);
+    EXPECT_EQ(qrb, (std::vector<std::string>{"fournisseurs_liste.qrb", "fournisseur_fiche.qrb"}));
+}
+
 TEST(Fichiers, CopyKeepsBytesDateAndPermissionsAndReplacesTheTarget)
 {
     vttest::TempDir dir;

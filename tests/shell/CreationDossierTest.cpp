@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "dossier/ServicesStructure.h"
 #include "platform/Services.h"
 #include "shell/CreationDossier.h"
+#include "shell/ParamProgramme.h"
 #include "shell/TextesCreation.h"
 #include "support/FauxServiceMessages.h"
 #include "support/ServeurHttpTest.h"
@@ -164,6 +166,35 @@ TEST(NomsProposes, FolderAndDatabaseNamesFillOnlyEmptyFields)
         EXPECT_EQ(c.repertoire, c.repertoireAttendu);
         EXPECT_EQ(c.nomBDD, c.nomBDDAttendu);
         EXPECT_TRUE(c.nomBDD.empty() || shell::NomBDDValide(c.nomBDD));
+    }
+}
+
+// The proposed local URL names the base folder as its last segment, so that the structure
+// update's check accepts it; a URL that already does is kept as it is.
+TEST(UrlLocaleProposee, NamesTheBaseFolderAsTheCheckWants)
+{
+    struct Cas {
+        const char* repBase;
+        const char* url;
+        const char* attendu;
+    } cas[] = {
+        {"/srv/www/demo", "http://localhost/vantortool", "http://localhost/demo"},   // the default
+        {"/srv/www/demo", "http://localhost/demo", "http://localhost/demo"},
+        {"/srv/www/demo/", "http://localhost/vantortool", "http://localhost/demo"},
+        {"C:\\www\\Demo", "http://127.0.0.1:8080/sites/vt", "http://127.0.0.1:8080/sites/Demo"},
+        {"/srv/www/demo", "http://localhost/Demo", "http://localhost/demo"},   // the check minds case
+        {"/srv/www/demo", "http://localhost/vt/", "http://localhost/demo"},
+        {"/srv/www/demo", "http://localhost", "http://localhost/demo"},
+        {"/srv/www/demo", "http://localhost/", "http://localhost/demo"},
+        {"/srv/www/demo", "localhost", "localhost/demo"},
+        {"/srv/www/demo", "", "http://localhost/demo"},   // no URL: the default
+        {"", "http://localhost/vt", "http://localhost/vt"},   // no base: nothing to name
+    };
+    for (const Cas& c : cas) {
+        const std::string propose = shell::UrlLocaleProposee(c.repBase, c.url);
+        EXPECT_EQ(propose, c.attendu) << c.repBase << " " << c.url;
+        if (*c.repBase)
+            EXPECT_TRUE(RepertoireBaseConformeUrl(shell::SansSeparateurFinal(c.repBase), propose)) << propose;
     }
 }
 

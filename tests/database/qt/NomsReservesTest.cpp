@@ -2,7 +2,9 @@
 // keep the name; No keeps the dialog open on the name, Yes keeps it. A name the table or field
 // already had is not asked about again.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -20,7 +22,9 @@
 #include "database/qt/LignesLangues.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamLangues.h"
+#include "platform/Services.h"
 #include "platform/TexteAnsi.h"
+#include "platform/qt/QtPlatform.h"
 #include "support/AttenteGui.h"
 #include "support/EnfantNomme.h"
 #include "SupportDialoguesBDD.h"
@@ -117,6 +121,40 @@ TEST_P(NomReserve, NoStaysOnTheNameYesKeepsIt)
             d->reject();
         }
     }
+}
+
+// Escape on the question (a real message box) answers it No: the dialog stays open on the name
+// as after "Non", though the key's release lands in the dialog once the question has closed.
+TEST_P(NomReserve, EscapeOnTheQuestionAnswersNoAndKeepsTheDialog)
+{
+    const Cas& c = GetParam();
+    plat::ServiceMessagesQt boites;
+    plat::ServiceInstalle<plat::ServiceMessages> installe(&boites);
+    const std::string avant = c.nomFinal(*this);
+    auto d = c.cree(*this);
+    d->show();
+    auto* boite = vttest::Enfant<QLineEdit>(*d, c.boite);
+    ASSERT_NE(boite, nullptr);
+    boite->clear();
+    vttest::Tape(boite, QString::fromLatin1(c.tape));
+    std::string question;
+    bool fermee = false;
+    vttest::QuandModal<QMessageBox>([&](QMessageBox* m) {
+        question = plat::DepuisQString(m->windowTitle() + ": " + m->text());
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(m->focusWidget() ? m->focusWidget() : m, &appui);
+        fermee = !m->isVisible();
+        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(d->focusWidget() ? d->focusWidget() : d.get(), &relache);
+    });
+    vttest::Enfant<QPushButton>(*d, "btnOk")->click();
+    EXPECT_EQ(question, c.question);
+    EXPECT_TRUE(fermee) << "the question closed by Escape";
+    ASSERT_TRUE(d->isVisible());
+    EXPECT_EQ(d->focusWidget(), boite);
+    EXPECT_EQ(boite->selectedText(), boite->text());
+    EXPECT_EQ(c.nomFinal(*this), avant);
+    d->reject();
 }
 
 const std::string TableTropLongue = std::string(

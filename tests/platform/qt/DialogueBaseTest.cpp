@@ -3,20 +3,26 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "support/AttenteGui.h"
 
+#include "platform/Services.h"
 #include "platform/qt/DialogueBase.h"
+#include "platform/qt/QtPlatform.h"
 
 namespace {
 
@@ -67,6 +73,156 @@ TEST(DialogueBase, EscapeCancelsOnReleaseFromAnyControl)
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatAnnule);
     EXPECT_EQ(d.validations, 0);
+}
+
+namespace {
+
+// The focused control of a window, or the window itself: where the keys typed there go.
+QWidget* CibleClavier(QWidget* fenetre)
+{
+    QWidget* f = fenetre->focusWidget();
+    return f ? f : fenetre;
+}
+
+// Escape as a user types it in `fenetre`: the press there, the release in the window then on top
+// (`fenetre` when it is still up, else `dessous`).
+void EchapDans(QWidget* fenetre, QWidget* dessous)
+{
+    Touche(CibleClavier(fenetre), QEvent::KeyPress, Qt::Key_Escape);
+    QWidget* haut = fenetre->isVisible() ? fenetre : dessous;
+    Touche(CibleClavier(haut), QEvent::KeyRelease, Qt::Key_Escape);
+}
+
+// Runs `action` on the first window other than `dessous` that comes up modal or as a pop-up, from
+// the event loop of whatever opened it.
+class QuandAuDessus {
+public:
+    QuandAuDessus(QWidget* dessous, std::function<void(QWidget*)> action)
+    {
+        QObject::connect(&minuterie_, &QTimer::timeout, [this, dessous, action = std::move(action)] {
+            QWidget* w = QApplication::activePopupWidget();
+            if (!w)
+                w = QApplication::activeModalWidget();
+            if (!w || w == dessous)
+                return;
+            minuterie_.stop();
+            vu = true;
+            action(w);
+        });
+        minuterie_.start(10);
+    }
+    bool vu = false;
+
+private:
+    QTimer minuterie_;
+};
+
+// A dialog whose OK asks a question (through the program's message service) and whose
+// "Détails" opens another dialog from this one.
+class DialogueQuestion : public DialogueEssai {
+public:
+    explicit DialogueQuestion(std::function<void(QWidget*)> ouvreEnfant = {})
+    {
+        details = new QPushButton("Détails", this);
+        connect(details, &QPushButton::clicked, this, [this, ouvreEnfant] {
+            if (ouvreEnfant)
+                ouvreEnfant(this);
+        });
+    }
+    QPushButton* details;
+    std::vector<bool> reponses;
+
+protected:
+    bool ValideOk() override
+    {
+        reponses.push_back(plat::Messages().Question("Question", "Conserver ce nom ?"));
+        return reponses.back();
+    }
+};
+
+} // namespace
+
+// Escape answers the window it is pressed in, never the dialog beneath: a question asked by OK
+// (answered No, the dialog kept), a dialog opened from this one (of the program's base, or a
+// plain one that closes on the press), a drop-down list's pop-up. The release that follows lands
+// in the dialog and does nothing there; a later Escape in the dialog still cancels it.
+TEST(DialogueBase, EscapeClosesOnlyTheWindowItIsPressedIn)
+{
+    plat::ServiceMessagesQt boites;
+    plat::ServiceInstalle<plat::ServiceMessages> installe(&boites);
+    struct Cas {
+        const char* quoi;
+        std::function<void(QWidget*)> ouvreEnfant;   // from "Détails", or none
+        std::function<void(DialogueQuestion&)> ouvre;  // the user's gesture that opens the window
+        std::vector<bool> reponses;                    // the questions' answers
+    };
+    const Cas cas[] = {
+        {"question asked by OK", {}, [](DialogueQuestion& d) { d.ok->click(); }, {false}},
+        {"dialog of the base opened from the dialog",
+         [](QWidget* parent) {
+             plat::TDialogueBase enfant(parent);
+             auto* saisie = new QLineEdit(&enfant);
+             saisie->setFocus();
+             enfant.exec();
+         },
+         [](DialogueQuestion& d) { d.details->click(); },
+         {}},
+        {"plain dialog opened from the dialog",
+         [](QWidget* parent) { QInputDialog::getText(parent, "Nom", "Nom :"); },
+         [](DialogueQuestion& d) { d.details->click(); },
+         {}},
+        {"pop-up of a drop-down list",
+         {},
+         [](DialogueQuestion& d) {
+             auto* liste = new QComboBox(&d);
+             liste->addItems({"un", "deux"});
+             liste->show();
+             liste->setFocus();
+             liste->showPopup();
+         },
+         {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        DialogueQuestion d(c.ouvreEnfant);
+        d.show();
+        d.saisie->setFocus();
+        QWidget* ferme = nullptr;
+        bool fermee = false;
+        QuandAuDessus quand(&d, [&](QWidget* w) {
+            ferme = w;
+            EchapDans(w, &d);
+            fermee = !w->isVisible();
+        });
+        c.ouvre(d);
+        ASSERT_TRUE(vttest::Attends([&quand] { return quand.vu; })) << "the other window up";
+        EXPECT_TRUE(fermee) << ferme->metaObject()->className() << " still up after Escape";
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.reponses, c.reponses);   // Escape on the question answers No
+        // Escape typed in the dialog itself still cancels it.
+        EchapDans(&d, &d);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatAnnule);
+    }
+}
+
+// A press elsewhere followed by presses and releases here: only the Escape pressed here counts.
+TEST(DialogueBase, EscapeReleasedWithoutItsPressDoesNothing)
+{
+    DialogueEssai d;
+    QLineEdit ailleurs;
+    d.show();
+    ailleurs.show();
+    Touche(&ailleurs, QEvent::KeyPress, Qt::Key_Escape);
+    Touche(d.saisie, QEvent::KeyRelease, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    Touche(d.saisie, QEvent::KeyPress, Qt::Key_Escape);
+    Touche(&ailleurs, QEvent::KeyPress, Qt::Key_Escape);   // the press moved to another window
+    Touche(d.saisie, QEvent::KeyRelease, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    Touche(d.saisie, QEvent::KeyPress, Qt::Key_Escape);
+    Touche(d.saisie, QEvent::KeyRelease, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
 }
 
 TEST(DialogueBase, RefusedOkKeepsTheDialogOpen)

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,37 @@ TEST_F(ArbreFichiersQt, KeywordsNeedAnOpenDossier)
     ChoisitType(0);
     Tape("scan");
     EXPECT_EQ(Arbre().size(), 21u);
+}
+
+// Each folder shows its files in name order ignoring case, then its sub-folders in name order,
+// whatever order the disk keeps them in; the dossier's list of QRB files follows the tree.
+TEST(ArbreFichiersOrdre, FilesThenFoldersInNameOrder)
+{
+    vttest::TempDir dossier;
+    const std::filesystem::path config = dossier / "system" / "config";
+    // Written in another order than the tree's.
+    for (const char* f : {"Ventes/Facture.qrb", "Ventes/avoir.qrb", "achats/commande.qrb", "Zones.qrb",
+                          "fournisseur_fiche.qrb", "accueil.qrb", "fournisseurs_liste.qrb"}) {
+        std::filesystem::create_directories((config / f).parent_path());
+        vttest::WriteBytes(config / f, "TypeTraitement=0\r\n");
+    }
+    TListeStrings liste;
+    TArbreFichiers arbre;
+    arbre.FixeDossier(dossier.str(), "demo", &liste);
+    for (int fois = 0; fois < 2; ++fois) {
+        arbre.RemplitArbreFichiers(dossier.str());
+        V noeuds;
+        Noeuds(vttest::Enfant<QTreeWidget>(arbre, "TWFichiers")->invisibleRootItem(), "", noeuds);
+        EXPECT_EQ(noeuds, (V{"system\\config", "system\\config/accueil.qrb", "system\\config/fournisseurs_liste.qrb",
+                             "system\\config/fournisseur_fiche.qrb", "system\\config/Zones.qrb",
+                             "system\\config/achats", "system\\config/achats/commande.qrb", "system\\config/Ventes",
+                             "system\\config/Ventes/avoir.qrb", "system\\config/Ventes/Facture.qrb"}));
+        V fichiers;
+        for (int i = 0; i < liste.DonneNombre(); ++i)
+            fichiers.push_back(*liste.DonneChaine(i));
+        EXPECT_EQ(fichiers, (V{"accueil.qrb", "fournisseurs_liste.qrb", "fournisseur_fiche.qrb", "Zones.qrb",
+                               "achats/commande.qrb", "Ventes/avoir.qrb", "Ventes/Facture.qrb"}));
+    }
 }
 
 TEST_F(ArbreFichiersQt, SelectedFileAndNodeSearch)

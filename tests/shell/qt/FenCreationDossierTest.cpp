@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "dossier/ServicesStructure.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/TextesCreation.h"
@@ -98,7 +99,8 @@ private:
 
 TEST_F(FenCreation, OpeningListsDossiersAndTypeShowsTheList)
 {
-    contexte.url = "http://localhost/crm";
+    const std::string nomBase = fs::path(contexte.repBase).filename().string();
+    contexte.url = "http://localhost/" + nomBase;
     TFenCreationDossier fen(nullptr, contexte);
     fen.show();
     EXPECT_EQ(fen.windowTitle(), QString::fromUtf8("Création nouveau dossier"));
@@ -106,7 +108,7 @@ TEST_F(FenCreation, OpeningListsDossiersAndTypeShowsTheList)
               (std::vector<std::string>{"alpha", "demo", "zeta"}));
     ASSERT_TRUE(vttest::Enfant<QListWidget>(fen, "lstDossiersModeles")->currentItem());
     EXPECT_EQ(vttest::Enfant<QListWidget>(fen, "lstDossiersModeles")->currentItem()->text(), "demo");
-    EXPECT_EQ(vttest::Enfant<QLineEdit>(fen, "edtUrlLocale")->text(), "http://localhost/crm");
+    EXPECT_EQ(vttest::Enfant<QLineEdit>(fen, "edtUrlLocale")->text().toStdString(), *contexte.url);
     EXPECT_TRUE(vttest::Enfant<QRadioButton>(fen, "rbVierge")->isChecked());
     EXPECT_FALSE(vttest::Enfant<QListWidget>(fen, "lstDossiersModeles")->isVisible());
     EXPECT_FALSE(vttest::Enfant<QLabel>(fen, "lblDossiersModeles")->isVisible());
@@ -118,10 +120,28 @@ TEST_F(FenCreation, OpeningListsDossiersAndTypeShowsTheList)
     vttest::Enfant<QRadioButton>(fen, "rbVierge")->click();
     EXPECT_FALSE(vttest::Enfant<QListWidget>(fen, "lstDossiersModeles")->isVisible());
 
-    // Without a local site the default URL stays.
-    contexte.url.reset();
-    TFenCreationDossier autre(nullptr, contexte);
-    EXPECT_EQ(vttest::Enfant<QLineEdit>(autre, "edtUrlLocale")->text().toStdString(), tx::UrlLocaleDefaut);
+}
+
+// The proposed local URL passes the base-folder check of the structure update: the local site's
+// when it does, else the local site's, or without one the default, naming the base folder.
+TEST_F(FenCreation, TheProposedUrlNamesTheBaseFolder)
+{
+    const std::string nomBase = fs::path(contexte.repBase).filename().string();
+    const struct {
+        std::optional<std::string> site;
+        std::string attendu;
+    } cas[] = {
+        {std::nullopt, "http://localhost/" + nomBase},
+        {"http://localhost/vantortool", "http://localhost/" + nomBase},
+        {"http://127.0.0.1:8080/" + nomBase, "http://127.0.0.1:8080/" + nomBase},
+    };
+    for (const auto& c : cas) {
+        contexte.url = c.site;
+        TFenCreationDossier fen(nullptr, contexte);
+        const std::string propose = plat::DepuisQString(vttest::Enfant<QLineEdit>(fen, "edtUrlLocale")->text());
+        EXPECT_EQ(propose, c.attendu);
+        EXPECT_TRUE(RepertoireBaseConformeUrl(contexte.repBase, propose)) << propose;
+    }
 }
 
 TEST_F(FenCreation, LeavingTheNameProposesOnlyEmptyFields)

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "dossier/ServicesStructure.h"
 #include "dossier/qt/FenTableExchange.h"
 #include "platform/Services.h"
 #include "publish/qt/FenSynchroBddDirecteLocale.h"
@@ -54,7 +55,7 @@ void QuandCreation(std::function<void(TFenCreationDossier*)> action)
 }
 
 class NouveauDossier : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         if (const char* a = std::getenv("VANTORTOOL_HOME"))
@@ -65,6 +66,7 @@ protected:
 
         url = serveur.Url("/vt");
         serveur.Repond("/vt/sources/interne/sync_bdd/sync_nouveau_dossier.php", vttest::Reponse(200, "Base OK\r\n"));
+        serveur.Repond("/base/sources/interne/sync_bdd/sync_nouveau_dossier.php", vttest::Reponse(200, "Base OK\r\n"));
         fs::create_directories(base / "dossiers" / "demo" / "system");
         vttest::WriteBytes(base / "dossiers" / "demo" / "system" / "config.conf", "[GENERAL]\r\n[BDD]\r\n");
         vttest::WriteBytes(base / "dossiers.conf",
@@ -132,7 +134,8 @@ TEST_F(NouveauDossier, CreatesTheDossierAndOpensIt)
     QuandCreation([&](TFenCreationDossier* d) {
         ASSERT_EQ(vttest::Enfant<QListWidget>(*d, "lstDossiersModeles")->count(), 1);
         EXPECT_EQ(vttest::Enfant<QListWidget>(*d, "lstDossiersModeles")->currentItem()->text(), "demo");
-        EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QLineEdit>(*d, "edtUrlLocale")->text()), url);
+        // The open dossier's local site, its last segment naming the base folder.
+        EXPECT_EQ(plat::DepuisQString(vttest::Enfant<QLineEdit>(*d, "edtUrlLocale")->text()), serveur.Url("/base"));
         vttest::Enfant<QLineEdit>(*d, "edtNomNouveauDossier")->setText("crm");
         vttest::Enfant<QLineEdit>(*d, "edtRepNouveauDossier")->setText("crm");
         vttest::Enfant<QLineEdit>(*d, "edtNomBDD")->setText("bdd_crm");
@@ -160,21 +163,26 @@ TEST_F(NouveauDossier, CreatesTheDossierAndOpensIt)
 }
 
 // With the program's own structure services and a local site that answers, creating a blank
-// dossier applies its structure to the local site once: one update window, one request.
-TEST_F(NouveauDossier, TheNewDossierStructureIsAppliedOnce)
+// dossier applies its structure to the local site once: one update window, one request, no
+// message, nothing left pending. The local site names the base folder, as the local update
+// checks: typed so, or as the window proposes it in place of the open dossier's "/vt".
+struct CreationAppliquee {
+    std::string urlProposee;
+    int fenetresMiseAJour = 0;
+    int requetes = 0;
+};
+
+CreationAppliquee CreeCrmSurLeSiteLocal(NouveauDossier& f, std::optional<std::string> urlTapee)
 {
-    ASSERT_TRUE(fen->ChargeConfiguration(parametres));
-    // The new dossier's local site names the base folder, as the local update checks.
-    const std::string urlLocale = serveur.Url("/base");
-    serveur.Repond("/base/sources/interne/sync_bdd/sync_nouveau_dossier.php", vttest::Reponse(200, "Base OK\r\n"));
-    serveur.Repond("/base/sources/interne/sync_bdd/sync_exec.php", vttest::Reponse(200, "ok"));
-    serveur.Repond("/base/sources/interne/sync_bdd/jrs_sql.php", vttest::Reponse(200, "0Structure \xE0 jour"));
+    EXPECT_TRUE(f.fen->ChargeConfiguration(f.parametres));
+    f.serveur.Repond("/base/sources/interne/sync_bdd/sync_exec.php", vttest::Reponse(200, "ok"));
+    f.serveur.Repond("/base/sources/interne/sync_bdd/jrs_sql.php", vttest::Reponse(200, "0Structure \xE0 jour"));
     TServicesStructureQt reels;
     plat::ServiceInstalle<TServicesStructure> reelsInstalles{&reels};
 
     // The windows the new dossier's opening brings: the Exchange tables (cancelled) and every
     // update of the local database (closed by hand once it ended, as the user does).
-    int fenetresMiseAJour = 0;
+    CreationAppliquee r;
     QPointer<QWidget> vue;
     QTimer veille;
     QObject::connect(&veille, &QTimer::timeout, [&] {
@@ -183,34 +191,51 @@ TEST_F(NouveauDossier, TheNewDossierStructureIsAppliedOnce)
             exchange->reject();
         if (auto* s = qobject_cast<TFenSynchroBddDirecteLocale*>(modal); s && s->Termine()) {
             if (vue != s)
-                ++fenetresMiseAJour;
+                ++r.fenetresMiseAJour;
             vue = s;
             vttest::Enfant<QPushButton>(*s, "btnOk")->click();
         }
     });
     veille.start(10);
     QuandCreation([&](TFenCreationDossier* d) {
+        r.urlProposee = plat::DepuisQString(vttest::Enfant<QLineEdit>(*d, "edtUrlLocale")->text());
         vttest::Enfant<QLineEdit>(*d, "edtNomNouveauDossier")->setText("crm");
         vttest::Enfant<QLineEdit>(*d, "edtRepNouveauDossier")->setText("crm");
         vttest::Enfant<QLineEdit>(*d, "edtNomBDD")->setText("bdd_crm");
-        vttest::Enfant<QLineEdit>(*d, "edtUrlLocale")->setText(plat::VersQString(urlLocale));
+        if (urlTapee)
+            vttest::Enfant<QLineEdit>(*d, "edtUrlLocale")->setText(plat::VersQString(*urlTapee));
         vttest::Enfant<QPushButton>(*d, "btnOK")->click();
         d->reject();
     });
-    vttest::Commande(*fen, "NouveauDossier")->trigger();
+    vttest::Commande(*f.fen, "NouveauDossier")->trigger();
     veille.stop();
 
-    EXPECT_EQ(fen->Controleur().NomDossierCourant(), "crm");
-    EXPECT_EQ(fenetresMiseAJour, 1);
-    int requetes = 0;
-    for (const auto& r : serveur.Requetes())
-        requetes += r.chemin == "/base/sources/interne/sync_bdd/sync_exec.php";
-    EXPECT_EQ(requetes, 1);
-    for (const auto& m : messages.messages)
+    EXPECT_EQ(f.fen->Controleur().NomDossierCourant(), "crm");
+    for (const auto& req : f.serveur.Requetes())
+        r.requetes += req.chemin == "/base/sources/interne/sync_bdd/sync_exec.php";
+    for (const auto& m : f.messages.messages)
         ADD_FAILURE() << m.titre << ": " << m.texte;
     // Applied: nothing left pending.
-    EXPECT_EQ(vttest::ReadBytes(base / "dossiers" / "crm" / "system" / "config.conf").find("MajBddRequise"),
+    EXPECT_EQ(vttest::ReadBytes(f.base / "dossiers" / "crm" / "system" / "config.conf").find("MajBddRequise"),
               std::string::npos);
+    return r;
+}
+
+TEST_F(NouveauDossier, TheNewDossierStructureIsAppliedOnce)
+{
+    const CreationAppliquee r = CreeCrmSurLeSiteLocal(*this, serveur.Url("/base"));
+    EXPECT_EQ(r.fenetresMiseAJour, 1);
+    EXPECT_EQ(r.requetes, 1);
+}
+
+// The URL the window proposes, left as it is, is the one the local update accepts.
+TEST_F(NouveauDossier, TheProposedUrlIsAcceptedByTheLocalUpdate)
+{
+    const CreationAppliquee r = CreeCrmSurLeSiteLocal(*this, std::nullopt);
+    EXPECT_EQ(r.urlProposee, serveur.Url("/base"));
+    EXPECT_TRUE(RepertoireBaseConformeUrl(base.string(), r.urlProposee)) << r.urlProposee;
+    EXPECT_EQ(r.fenetresMiseAJour, 1);
+    EXPECT_EQ(r.requetes, 1);
 }
 
 } // namespace
