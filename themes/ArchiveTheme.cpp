@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -23,6 +26,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 namespace it = installation_theme;
 using it::Deplacement;
 using it::Permis;
@@ -38,36 +42,134 @@ using Zip = std::unique_ptr<zip_t, FermeZip>;
 // One entry of an archive, as its directory declares it.
 struct EntreeArchive {
     zip_uint64_t indice = 0;
-    std::string nom;          // relative path, "\" separated
+    std::string nom;          // the name written (NomEcrit): relative path, "\" separated
     bool dossier = false;
     zip_uint64_t taille = 0;  // declared size, unpacked
 };
 
-// The folders of an entry's name: those above a file, a folder's own included.
-int NiveauxDossier(std::string_view nom)
+// The name under which an entry is checked and written below the system folder: its components
+// ("/" or "\" separated) without the empty and "." ones, joined by "\"; `dossier` when the name
+// ends with a separator. False for a name that would leave the folder (absolute, a drive, a ".."
+// component) and for a file whose name ends on no component of its own. Case is kept: names are
+// compared without regard to it, as the writing finds the names already there.
+bool NomEcrit(std::string_view brut, std::string& nom, bool& dossier)
 {
-    int niveaux = 0;
-    bool composant = false;
-    for (const char c : nom) {
-        if (c == '\\') {
-            niveaux += composant;
-            composant = false;
-        } else {
-            composant = true;
+    nom.clear();
+    if (!EstNomRelatifSur(brut))
+        return false;
+    std::string_view dernier;
+    size_t debut = 0;
+    while (debut <= brut.size()) {
+        size_t fin = brut.find_first_of("\\/", debut);
+        if (fin == std::string_view::npos)
+            fin = brut.size();
+        dernier = brut.substr(debut, fin - debut);
+        if (!dernier.empty() && dernier != ".") {
+            if (!nom.empty())
+                nom += '\\';
+            nom += dernier;
         }
+        debut = fin + 1;
     }
-    return niveaux;
+    dossier = dernier.empty() && !brut.empty();
+    return dossier || (!nom.empty() && dernier != ".");
+}
+
+// The folders of a written name: those above a file, a folder's own included.
+int NiveauxDossier(const EntreeArchive& e)
+{
+    return static_cast<int>(std::count(e.nom.begin(), e.nom.end(), '\\')) + (e.dossier && !e.nom.empty());
+}
+
+// True for a name (first component) of the folders an installation replaces whole.
+bool EstDossierRemplace(std::string_view nom)
+{
+    return std::any_of(std::begin(DossiersRemplaces), std::end(DossiersRemplaces),
+                       [&](std::string_view d) { return plat::EgalSansCasse(nom, d); });
+}
+
+// The kind of an entry of the dossier, links not followed.
+plat::GenreEntree GenreDe(const std::string& cheminSysteme)
+{
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(cheminSysteme, ec);
+    if (ec || st.type() == fs::file_type::not_found)
+        return plat::GenreEntree::Absent;
+    if (fs::is_directory(st))
+        return plat::GenreEntree::Dossier;
+    return fs::is_regular_file(st) ? plat::GenreEntree::Fichier : plat::GenreEntree::Autre;
+}
+
+// Why a file (or a folder, `dossier`) may not take the place of what stands at its name: a folder
+// is never replaced by a file, nor a file by a folder, nor anything else by either.
+std::optional<ResultatInstallationTheme> Incompatibilite(bool dossier, plat::GenreEntree existant)
+{
+    switch (existant) {
+    case plat::GenreEntree::Absent:
+        return std::nullopt;
+    case plat::GenreEntree::Dossier:
+        return dossier ? std::nullopt : std::optional(ResultatInstallationTheme::FichierAuLieuDeDossier);
+    case plat::GenreEntree::Fichier:
+        return dossier ? std::optional(ResultatInstallationTheme::DossierAuLieuDeFichier) : std::nullopt;
+    case plat::GenreEntree::Autre:
+        break;
+    }
+    return ResultatInstallationTheme::AuLieuDUnLien;
+}
+
+// The directory of an archive: its entries under their written names, and every name they write
+// (each folder above an entry included) once, compared without regard to case as the writing
+// finds them, with its kind and the entry whose spelling makes it (the first). Its names point
+// into its own storage: it is neither copied nor moved.
+struct RepertoireArchive {
+    struct Nom {
+        size_t entree = 0;     // the entry that writes it first
+        size_t longueur = 0;   // of that entry's name
+        bool dossier = false;
+    };
+    RepertoireArchive() = default;
+    RepertoireArchive(const RepertoireArchive&) = delete;
+    RepertoireArchive& operator=(const RepertoireArchive&) = delete;
+
+    std::string_view Ecrit(const Nom& n) const { return std::string_view(entrees[n.entree].nom).substr(0, n.longueur); }
+    // Adds the last entry's names; the refusal (`conflit`: the name) when one is a file and a folder.
+    std::optional<ResultatInstallationTheme> AjouteNoms(std::string& conflit);
+
+    std::vector<EntreeArchive> entrees;
+    std::deque<std::string> plies;              // the entries' names in small letters; keys point into them
+    std::map<std::string_view, Nom> noms;       // in order: a folder before the names below it
+};
+
+std::optional<ResultatInstallationTheme> RepertoireArchive::AjouteNoms(std::string& conflit)
+{
+    const EntreeArchive& e = entrees.back();
+    const std::string_view pli = plies.emplace_back(plat::MinusculesAnsi(e.nom));
+    for (size_t fin = 0; fin != std::string_view::npos && !e.nom.empty();) {
+        fin = pli.find('\\', fin + (fin > 0));
+        const bool dossier = fin != std::string_view::npos || e.dossier;
+        const size_t longueur = fin == std::string_view::npos ? pli.size() : fin;
+        const auto [it, nouveau] = noms.try_emplace(pli.substr(0, longueur), Nom{entrees.size() - 1, longueur, dossier});
+        if (nouveau || it->second.dossier == dossier)
+            continue;
+        conflit = std::string(e.nom.substr(0, longueur));
+        return dossier ? ResultatInstallationTheme::DossierAuLieuDeFichier
+                       : ResultatInstallationTheme::FichierAuLieuDeDossier;
+    }
+    return std::nullopt;
 }
 
 // The entries of the archive, once the directory passed every check: names that stay below
-// the folder, the number of entries and the declared sizes within their bounds.
-ResultatInstallationTheme LitRepertoire(zip_t* archive, std::vector<EntreeArchive>& entrees)
+// the folder and are none of the installations' own, each name of one kind, the number of
+// entries, the declared sizes and the depth within their bounds. `conflit` gets the name of an
+// entry refused for its kind.
+ResultatInstallationTheme LitRepertoire(zip_t* archive, RepertoireArchive& r, std::string& conflit)
 {
     const zip_int64_t n = zip_get_num_entries(archive, 0);
     if (n < 0)
         return ResultatInstallationTheme::ArchiveIllisible;
     if (n > MaxEntreesArchiveTheme)
         return ResultatInstallationTheme::TropDEntrees;
+    r.entrees.reserve(static_cast<size_t>(n));
     long long total = 0;
     for (zip_int64_t i = 0; i < n; ++i) {
         EntreeArchive e;
@@ -75,13 +177,13 @@ ResultatInstallationTheme LitRepertoire(zip_t* archive, std::vector<EntreeArchiv
         const char* brut = zip_get_name(archive, e.indice, ZIP_FL_ENC_RAW);
         if (!brut)
             return ResultatInstallationTheme::ArchiveIllisible;
-        e.nom = RemplaceTout(brut, "/", "\\");
-        if (e.nom.empty() || e.nom.find_first_not_of('\\') == std::string::npos || !EstNomRelatifSur(e.nom))
+        if (!NomEcrit(brut, e.nom, e.dossier))
             return ResultatInstallationTheme::NomEntreeInvalide;
+        if (e.nom.empty())
+            continue;   // the system folder itself
         if (EstNomReserveInstallationTheme(std::string_view(e.nom).substr(0, e.nom.find('\\'))))
             return ResultatInstallationTheme::NomReserve;
-        e.dossier = e.nom.back() == '\\';
-        if (NiveauxDossier(e.nom) > MaxNiveauxArchiveTheme)
+        if (NiveauxDossier(e) > MaxNiveauxArchiveTheme)
             return ResultatInstallationTheme::CheminTropProfond;
         if (!e.dossier) {
             zip_stat_t st;
@@ -95,17 +197,63 @@ ResultatInstallationTheme LitRepertoire(zip_t* archive, std::vector<EntreeArchiv
                 return ResultatInstallationTheme::ArchiveTropGrande;
             e.taille = st.size;
         }
-        entrees.push_back(std::move(e));
+        r.entrees.push_back(std::move(e));
+        if (const auto refus = r.AjouteNoms(conflit))
+            return *refus;
+    }
+    return ResultatInstallationTheme::Installe;
+}
+
+// The archive's names against the dossier: each lands on nothing or on an entry of its own kind,
+// never on nor below a link or a special file; the folders replaced whole are not looked into,
+// but their names must be folders in the archive. The dossier's files that it overwrites are
+// counted into `examen` when given. The refusal names the entry in `conflit`.
+ResultatInstallationTheme CompareAuDossier(const RepertoireArchive& r, const std::string& systeme,
+                                           ExamenArchiveTheme* examen, std::string& conflit)
+{
+    plat::ResolveurChemins dossier(systeme);
+    std::set<std::string_view> sansDossier;   // names with nothing of the dossier below them
+    for (const auto& [pli, nom] : r.noms) {
+        const size_t p = pli.rfind('\\');
+        if (p != std::string_view::npos && sansDossier.count(pli.substr(0, p))) {
+            sansDossier.insert(pli);
+            continue;
+        }
+        const std::string_view ecrit = r.Ecrit(nom);
+        const auto refuse = [&](ResultatInstallationTheme refus) {
+            conflit = std::string(ecrit);
+            return refus;
+        };
+        if (p == std::string_view::npos && EstDossierRemplace(pli)) {
+            if (!nom.dossier)
+                return refuse(ResultatInstallationTheme::FichierAuLieuDeDossier);
+            sansDossier.insert(pli);
+            continue;
+        }
+        bool existe = false;
+        const std::string chemin = dossier.Chemin(ecrit, existe);
+        const plat::GenreEntree genre = existe ? GenreDe(chemin) : plat::GenreEntree::Absent;
+        if (const auto refus = Incompatibilite(nom.dossier, genre))
+            return refuse(*refus);
+        if (genre == plat::GenreEntree::Absent) {
+            sansDossier.insert(pli);
+        } else if (genre == plat::GenreEntree::Fichier && examen) {
+            std::error_code ec;
+            const auto taille = fs::file_size(chemin, ec);
+            ++examen->fichiersRemplaces;
+            examen->octetsRemplaces += ec ? 0 : static_cast<long long>(taille);
+        }
     }
     return ResultatInstallationTheme::Installe;
 }
 
 // Opens the archive and reads its directory (LitRepertoire).
-ResultatInstallationTheme OuvreArchive(std::string_view chemin, Zip& archive, std::vector<EntreeArchive>& entrees)
+ResultatInstallationTheme OuvreArchive(std::string_view chemin, Zip& archive, RepertoireArchive& r,
+                                       std::string& conflit)
 {
     int erreur = 0;
     archive.reset(zip_open(plat::CheminSysteme(chemin).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &erreur));
-    return archive ? LitRepertoire(archive.get(), entrees) : ResultatInstallationTheme::ArchiveIllisible;
+    return archive ? LitRepertoire(archive.get(), r, conflit) : ResultatInstallationTheme::ArchiveIllisible;
 }
 
 // The folder part of a relative "\" path ("" for a name alone).
@@ -113,15 +261,6 @@ std::string_view DossierDe(std::string_view relatif)
 {
     const size_t p = relatif.rfind('\\');
     return p == std::string_view::npos ? std::string_view{} : relatif.substr(0, p);
-}
-
-// True for an entry below one of the folders an installation replaces whole.
-bool DansDossierRemplace(std::string_view relatif)
-{
-    const std::string_view premier = relatif.substr(0, relatif.find('\\'));
-    return premier.size() < relatif.size() &&
-           std::any_of(std::begin(DossiersRemplaces), std::end(DossiersRemplaces),
-                       [&](std::string_view d) { return plat::EgalSansCasse(premier, d); });
 }
 
 // Streams one file entry into the folder of `ecriture`, no more than its declared size. On
@@ -172,15 +311,16 @@ ResultatInstallationTheme ExtraitFichier(zip_t* archive, const EntreeArchive& e,
     return lisible ? ResultatInstallationTheme::Installe : ResultatInstallationTheme::ArchiveIllisible;
 }
 
-namespace fs = std::filesystem;
-
 // The moves of an installation: the dossier's theme folders aside and the archive's in, then
 // every other file or folder of the archive in, what it replaces set aside first. A folder of
 // the archive that the dossier has is merged, one it lacks moves in whole. `relNouveau`: the
 // extracted folder's system path, "/" ended or empty; `relDossier`: the dossier's matching
-// folder, 8-bit, "\" ended or empty.
-void PlanifieFusion(plat::ResolveurChemins& dossier, const fs::path& nouveaux, const std::string& relNouveau,
-                    const std::string& relDossier, std::vector<Deplacement>& plan, std::set<std::string>& cibles)
+// folder, 8-bit, "\" ended or empty. An entry that would take the place of one of another kind
+// (Incompatibilite, as found now) stops the plan: the refusal, its name in `conflit`.
+std::optional<ResultatInstallationTheme> PlanifieFusion(plat::ResolveurChemins& dossier, const fs::path& nouveaux,
+                                                        const std::string& relNouveau, const std::string& relDossier,
+                                                        std::vector<Deplacement>& plan, std::set<std::string>& cibles,
+                                                        std::string& conflit)
 {
     std::vector<std::string> noms;
     std::error_code ec;
@@ -190,17 +330,22 @@ void PlanifieFusion(plat::ResolveurChemins& dossier, const fs::path& nouveaux, c
     std::sort(noms.begin(), noms.end());
     for (const std::string& n : noms) {
         const std::string nom = plat::NomDepuisSysteme(n);
-        if (relNouveau.empty() && std::any_of(std::begin(DossiersRemplaces), std::end(DossiersRemplaces),
-                                              [&](std::string_view d) { return plat::EgalSansCasse(nom, d); }))
+        if (relNouveau.empty() && EstDossierRemplace(nom))
             continue;
         bool existe = false;
         const std::string cible = dossier.Chemin(relDossier + nom, existe);
         const std::string relCible = cible.substr(dossier.Racine().size());
-        if (existe && fs::is_directory(fs::symlink_status(nouveaux / (relNouveau + n), ec)) &&
-            fs::is_directory(fs::symlink_status(cible, ec))) {
-            PlanifieFusion(dossier, nouveaux, relNouveau + n + "/", plat::NomDepuisSysteme(relCible) + "\\", plan,
-                           cibles);
+        const bool nouveauDossier = fs::is_directory(fs::symlink_status(nouveaux / (relNouveau + n), ec));
+        const plat::GenreEntree genre = existe ? GenreDe(cible) : plat::GenreEntree::Absent;
+        if (nouveauDossier && genre == plat::GenreEntree::Dossier) {
+            if (const auto refus = PlanifieFusion(dossier, nouveaux, relNouveau + n + "/",
+                                                  plat::NomDepuisSysteme(relCible) + "\\", plan, cibles, conflit))
+                return refus;
             continue;
+        }
+        if (const auto refus = Incompatibilite(nouveauDossier, genre)) {
+            conflit = RemplaceTout(plat::NomDepuisSysteme(relCible), "/", "\\");
+            return refus;
         }
         // Of two entries differing only in case, the first goes in; the other stays behind.
         if (!cibles.insert(relCible).second)
@@ -209,11 +354,12 @@ void PlanifieFusion(plat::ResolveurChemins& dossier, const fs::path& nouveaux, c
             plan.push_back({true, {}, {}, relCible});
         plan.push_back({false, {}, relNouveau + n, relCible});
     }
+    return std::nullopt;
 }
 
-std::vector<Deplacement> Planifie(plat::ResolveurChemins& dossier, plat::ResolveurChemins& extrait)
+std::optional<ResultatInstallationTheme> Planifie(plat::ResolveurChemins& dossier, plat::ResolveurChemins& extrait,
+                                                  std::vector<Deplacement>& plan, std::string& conflit)
 {
-    std::vector<Deplacement> plan;
     std::set<std::string> cibles;
     for (std::string_view d : DossiersRemplaces) {
         bool existe = false;
@@ -221,13 +367,16 @@ std::vector<Deplacement> Planifie(plat::ResolveurChemins& dossier, plat::Resolve
         if (existe)
             plan.push_back({true, {}, {}, ancien.substr(dossier.Racine().size())});
         const std::string nouveau = extrait.Chemin(d, existe);
+        if (existe && GenreDe(nouveau) != plat::GenreEntree::Dossier) {
+            conflit = std::string(d);
+            return ResultatInstallationTheme::FichierAuLieuDeDossier;
+        }
         if (existe)
             plan.push_back({false, {}, nouveau.substr(extrait.Racine().size()), std::string(d)});
     }
     std::string racine = extrait.Racine();
     racine.pop_back();
-    PlanifieFusion(dossier, racine, {}, {}, plan, cibles);
-    return plan;
+    return PlanifieFusion(dossier, racine, {}, {}, plan, cibles, conflit);
 }
 
 // Streams every entry into the extracted folder.
@@ -255,7 +404,10 @@ ResultatInstallationTheme Bascule(const it::Chantier& c, it::Journal& j, plat::R
 {
     plat::ResolveurChemins dossier(c.systeme);
     j.sauvegarde = it::NomSauvegarde(c);
-    j.deplacements = Planifie(dossier, extrait);
+    if (const auto refus = Planifie(dossier, extrait, j.deplacements, raison)) {
+        it::SupprimeDossiersPrives(c, j);
+        return *refus;
+    }
     const std::string journal = JoinChemin(c.systeme, std::string(it::NomJournal));
     const bool note = it::NoteIdentites(c, j, raison);
     if (!note || !it::EcritJournal(c, j)) {
@@ -280,12 +432,20 @@ ResultatInstallationTheme Bascule(const it::Chantier& c, it::Journal& j, plat::R
     return ResultatInstallationTheme::Installe;
 }
 
-// Files below a folder of the dossier (none when it does not exist), counted with their size.
+// Files below a folder of the dossier (none when it does not exist, the entry itself when it is
+// no folder), counted with their size.
 void CompteFichiers(const std::string& dossier, ExamenArchiveTheme& examen)
 {
     std::error_code ec;
     const fs::path racine = plat::CheminSysteme(dossier);
-    if (!fs::is_directory(fs::symlink_status(racine, ec)))
+    const fs::file_status st = fs::symlink_status(racine, ec);
+    if (!ec && fs::exists(st) && !fs::is_directory(st)) {
+        // Anything else standing at a theme folder's name is set aside whole.
+        ++examen.fichiersRemplaces;
+        const auto taille = fs::is_regular_file(st) ? fs::file_size(racine, ec) : 0;
+        examen.octetsRemplaces += ec ? 0 : static_cast<long long>(taille);
+    }
+    if (!fs::is_directory(st))
         return;
     for (auto it = fs::recursive_directory_iterator(racine, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
@@ -372,27 +532,14 @@ ExamenArchiveTheme ExamineArchiveTheme(std::string_view cheminArchive, std::stri
 {
     ExamenArchiveTheme examen;
     Zip archive;
-    std::vector<EntreeArchive> entrees;
-    examen.resultat = OuvreArchive(cheminArchive, archive, entrees);
+    RepertoireArchive repertoire;
+    examen.resultat = OuvreArchive(cheminArchive, archive, repertoire, examen.entree);
     if (examen.resultat != ResultatInstallationTheme::Installe)
         return examen;
     const std::string systeme(repSysteme);
     for (std::string_view d : DossiersRemplaces)
         CompteFichiers(JoinChemin(systeme, std::string(d)), examen);
-    plat::ResolveurChemins dossier(systeme);
-    std::set<std::string> vus;
-    for (const EntreeArchive& e : entrees) {
-        if (e.dossier || DansDossierRemplace(e.nom))
-            continue;
-        bool existe = false;
-        const std::string chemin = dossier.Chemin(e.nom, existe);
-        std::error_code ec;
-        if (existe && fs::is_regular_file(fs::symlink_status(chemin, ec)) && vus.insert(chemin).second) {
-            ++examen.fichiersRemplaces;
-            const auto taille = fs::file_size(chemin, ec);
-            examen.octetsRemplaces += ec ? 0 : static_cast<long long>(taille);
-        }
-    }
+    examen.resultat = CompareAuDossier(repertoire, systeme, &examen, examen.entree);
     return examen;
 }
 
@@ -410,10 +557,10 @@ ResultatInstallationTheme InstalleArchiveTheme(std::string_view cheminArchive, s
         return r;
     };
     Zip archive;
-    std::vector<EntreeArchive> entrees;
-    if (const ResultatInstallationTheme r = OuvreArchive(cheminArchive, archive, entrees);
+    RepertoireArchive repertoire;
+    if (const ResultatInstallationTheme r = OuvreArchive(cheminArchive, archive, repertoire, raison);
         r != ResultatInstallationTheme::Installe)
-        return r;
+        return echoue(r, raison);
     const std::string systeme(repSysteme);
     plat::RacineSansLien racine(systeme);
     if (!racine.Valide())
@@ -433,12 +580,16 @@ ResultatInstallationTheme InstalleArchiveTheme(std::string_view cheminArchive, s
     case RetablissementTheme::NonProuve:   // retired by the settling: the dossier's places untouched
         break;
     }
+    // Judged on the dossier as it is once settled, before anything is written.
+    if (const ResultatInstallationTheme r = CompareAuDossier(repertoire, systeme, nullptr, raison);
+        r != ResultatInstallationTheme::Installe)
+        return echoue(r, raison);
     it::Journal j;
     j.theme = it::NomThemeArchive(cheminArchive);
     if (!it::CreeDossiersPrives(c, j))
         return echoue(ResultatInstallationTheme::EchecEcriture, plat::CheminEtRaisonEchec(systeme));
     plat::ResolveurChemins extrait(JoinChemin(systeme, j.nouveaux));
-    const ResultatInstallationTheme r = ExtraitTout(archive.get(), entrees, extrait, systeme, raison);
+    const ResultatInstallationTheme r = ExtraitTout(archive.get(), repertoire.entrees, extrait, systeme, raison);
     archive.reset();
     if (r == ResultatInstallationTheme::Installe) {
         const ResultatInstallationTheme fin = Bascule(c, j, extrait, sauvegarde, raison);

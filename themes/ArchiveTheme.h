@@ -55,6 +55,13 @@ enum class ResultatInstallationTheme {
     RemiseEnEtatInachevee,   // the files could not be put in place, nor could the dossier be put back
                              // whole (or an installation cut short be settled): the next opening of
                              // the dossier goes on (`echec` says what failed)
+    // An entry of another kind than what stands at its name (a folder is never replaced by a
+    // file, nor a file by a folder); the entry's name, "\" separated, in `echec` or `entree`:
+    FichierAuLieuDeDossier,  // a file where the dossier has a folder, or the archive itself has one
+                             // (a folder of a name below it), or at a theme folder's name
+    DossierAuLieuDeFichier,  // a folder, or the folder of a file, where the dossier or the archive
+                             // has a file
+    AuLieuDUnLien,           // an entry on a link or a special file of the dossier, or below one
 };
 
 // True for the first component of a name in the system folder that installations keep for
@@ -66,11 +73,14 @@ bool EstNomReserveInstallationTheme(std::string_view premierComposant);
 // What installing the archive would do, read from its directory and the dossier (nothing is
 // written): Installe when it may be installed, and how many files of the dossier it would
 // remove or overwrite (those of theme, theme_mobile and css, and the others it holds), and
-// their size.
+// their size: what the installation's backup will hold. Each entry is judged by the name the
+// installation writes: its components without the empty and "." ones, "/" and "\" alike,
+// letters compared without regard to case.
 struct ExamenArchiveTheme {
     ResultatInstallationTheme resultat = ResultatInstallationTheme::ArchiveIllisible;
     int fichiersRemplaces = 0;
     long long octetsRemplaces = 0;
+    std::string entree;   // the entry refused for its kind (FichierAuLieuDeDossier…)
 };
 ExamenArchiveTheme ExamineArchiveTheme(std::string_view cheminArchive, std::string_view repSysteme);
 
@@ -89,7 +99,9 @@ ExamenArchiveTheme ExamineArchiveTheme(std::string_view cheminArchive, std::stri
 // process killed) is rolled back or finished by RetablitInstallationTheme; a move whose source
 // is not the entry planned, or whose target is taken, fails the installation, and a failure
 // before the end of the moves puts the dossier back as it was. No link below the system folder
-// is followed. On EchecEcriture, `echec` gets the file that could not be written and why
+// is followed, and an entry never takes the place of one, nor of an entry of the other kind
+// (judged before anything is written, and again on what is there when the moves are planned).
+// On EchecEcriture, `echec` gets the file that could not be written and why
 // (plat::CheminEtRaisonEchec). The installed files get the current date; "ANTICACHE" is renewed
 // in the newstrcss files that exist. The cost grows with the entries and their names' length.
 ResultatInstallationTheme InstalleArchiveTheme(std::string_view cheminArchive, std::string_view repSysteme,

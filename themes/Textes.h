@@ -55,6 +55,16 @@ inline constexpr std::string_view FmtNomReserve =
 inline constexpr std::string_view FmtInstallationEnCours =
     "Installation du thème <%s> impossible : une autre installation de thème est en cours sur ce dossier ; "
     "réessayez une fois celle-ci terminée"_ansi;
+// %s: the archive's name, then the entry's name.
+inline constexpr std::string_view FmtFichierAuLieuDeDossier =
+    "Archive <%s> refusée : son fichier « %s » prendrait la place d'un dossier du même nom, un dossier n'est "
+    "jamais remplacé par un fichier ; le thème actuel est conservé"_ansi;
+inline constexpr std::string_view FmtDossierAuLieuDeFichier =
+    "Archive <%s> refusée : son dossier « %s » prendrait la place d'un fichier du même nom, un fichier n'est "
+    "jamais remplacé par un dossier ; le thème actuel est conservé"_ansi;
+inline constexpr std::string_view FmtAuLieuDUnLien =
+    "Archive <%s> refusée : « %s » est sous system un lien ou un fichier spécial, que l'installation ne remplace "
+    "pas ; le thème actuel est conservé"_ansi;
 // %s: the archive's name, then the journal's path.
 inline constexpr std::string_view FmtJournalRefuse =
     "Installation du thème <%s> impossible : une installation de thème interrompue n'a pas pu être réglée, son "

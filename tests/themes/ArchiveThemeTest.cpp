@@ -540,3 +540,179 @@ TEST_F(InstallationsTheme, RestesSansJournal)
     std::erase_if(arbre, [&](const auto& e) { return e.first.rfind(noms[3], 0) == 0; });
     EXPECT_EQ(arbre, Arbre(origine_));
 }
+
+namespace {
+
+// The regular files below a folder, the installations' mark aside, and their size in all.
+std::pair<int, long long> FichiersDe(const fs::path& dossier)
+{
+    std::pair<int, long long> r;
+    for (const auto& e : fs::recursive_directory_iterator(dossier))
+        if (e.is_regular_file() && !e.is_symlink() && e.path().filename() != std::string(MarqueSauvegardeTheme)) {
+            ++r.first;
+            r.second += static_cast<long long>(e.file_size());
+        }
+    return r;
+}
+
+} // namespace
+
+// A name of the installations' own is refused however the archive spells it ("./", empty
+// components, "\", case): judged as the extraction writes it, before the dossier's backups
+// could be taken for the archive's or pruned; a name climbing out is refused as such.
+TEST_F(InstallationsTheme, NomsReservesEcritsAutrementRefuses)
+{
+    const fs::path essai = Copie("essai");
+    const auto avant = Arbre(essai);
+    const auto sauvegardes = [](const std::string& prefixe) {
+        std::vector<std::pair<std::string, std::string>> entrees = {{"theme/theme.conf", "t"}};
+        for (const char* date : {"2999-01-01_00-00-01", "2999-01-01_00-00-02", "2999-01-01_00-00-03"})
+            entrees.emplace_back(prefixe + date + "/" + std::string(MarqueSauvegardeTheme), "");
+        return entrees;
+    };
+    struct Cas {
+        std::vector<std::pair<std::string, std::string>> entrees;
+        ResultatInstallationTheme attendu;
+    };
+    const Cas cas[] = {
+        {sauvegardes("./sauvegarde_theme_"), ResultatInstallationTheme::NomReserve},
+        {sauvegardes(".//sauvegarde_theme_"), ResultatInstallationTheme::NomReserve},
+        {sauvegardes("././/./sauvegarde_theme_"), ResultatInstallationTheme::NomReserve},
+        {sauvegardes(".\\sauvegarde_theme_"), ResultatInstallationTheme::NomReserve},
+        {sauvegardes("./SAUVEGARDE_Theme_"), ResultatInstallationTheme::NomReserve},
+        {{{"./.ancien-theme-abcdef/.sauvegarde-theme", ""}, {"./.ancien-theme-abcdef/theme/theme.conf", "t"}},
+         ResultatInstallationTheme::NomReserve},
+        {{{".\\.Installation-Theme.journal", "installation-theme 2\n"}}, ResultatInstallationTheme::NomReserve},
+        {{{"./.suppression-theme-x/", ""}}, ResultatInstallationTheme::NomReserve},
+        {sauvegardes("a/../sauvegarde_theme_"), ResultatInstallationTheme::NomEntreeInvalide},
+        {sauvegardes("/sauvegarde_theme_"), ResultatInstallationTheme::NomEntreeInvalide},
+        {sauvegardes("\\sauvegarde_theme_"), ResultatInstallationTheme::NomEntreeInvalide},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.entrees.back().first);
+        EcritZip(zip_, c.entrees);
+        EXPECT_EQ(ExamineArchiveTheme(zip_.string(), essai.string()).resultat, c.attendu);
+        EXPECT_EQ(InstalleArchiveTheme(zip_.string(), essai.string()), c.attendu);
+        EXPECT_EQ(Arbre(essai), avant);
+    }
+}
+
+// An entry whose kind differs from what stands at its name (in the dossier, or in the archive
+// itself) is refused by the examination and by the installation, naming it, and nothing is
+// written: a folder is never replaced by a file, nor a file by a folder, and nothing is written
+// on or through a link.
+TEST_F(InstallationsTheme, EntreeDAutreGenreRefusee)
+{
+    const fs::path essai = Copie("essai");
+    vttest::Ecrit(essai / "images" / "sous" / "b.png", "b");
+    vttest::Ecrit(t_ / "dehors" / "secret.png", "secret");
+    fs::create_directory_symlink(t_ / "dehors", essai / "lien");
+    const auto avant = Arbre(essai);
+    const auto dehors = Arbre(t_ / "dehors");
+    using R = ResultatInstallationTheme;
+    struct Cas {
+        std::vector<std::pair<std::string, std::string>> entrees;
+        R attendu;
+        std::string entree;
+    };
+    const Cas cas[] = {
+        // A file over the dossier's folder of every picture, however spelled.
+        {{{"theme/theme.conf", "t"}, {"images", "fichier"}}, R::FichierAuLieuDeDossier, "images"},
+        {{{"./Images", "fichier"}}, R::FichierAuLieuDeDossier, "Images"},
+        {{{"images\\sous", "fichier"}}, R::FichierAuLieuDeDossier, "images\\sous"},
+        // At a theme folder's name: a file, whatever the dossier has there.
+        {{{"theme", "t"}}, R::FichierAuLieuDeDossier, "theme"},
+        {{{".//CSS", "c"}}, R::FichierAuLieuDeDossier, "CSS"},
+        // A folder, or a folder above a file, over the dossier's file.
+        {{{"theme/theme.conf", "t"}, {"config.conf/", ""}}, R::DossierAuLieuDeFichier, "config.conf"},
+        {{{"CONFIG.CONF/x.txt", "x"}}, R::DossierAuLieuDeFichier, "CONFIG.CONF"},
+        {{{"images/a.png/b.png", "b"}}, R::DossierAuLieuDeFichier, "images\\a.png"},
+        {{{"config/./Ecran.qrb/", ""}}, R::DossierAuLieuDeFichier, "config\\Ecran.qrb"},
+        // Both kinds in the archive itself, in either order, below a theme folder too.
+        {{{"neuf", "n"}, {"neuf/p.png", "p"}}, R::DossierAuLieuDeFichier, "neuf"},
+        {{{"Neuf/p.png", "p"}, {"neuf", "n"}}, R::FichierAuLieuDeDossier, "neuf"},
+        {{{"theme/a", "a"}, {"theme\\a\\b", "b"}}, R::DossierAuLieuDeFichier, "theme\\a"},
+        // On or through a link of the dossier.
+        {{{"lien/secret.png", "remplace"}}, R::AuLieuDUnLien, "lien"},
+        {{{"lien", "fichier"}}, R::AuLieuDUnLien, "lien"},
+        {{{"LIEN/", ""}}, R::AuLieuDUnLien, "LIEN"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.entrees.back().first);
+        EcritZip(zip_, c.entrees);
+        const ExamenArchiveTheme examen = ExamineArchiveTheme(zip_.string(), essai.string());
+        EXPECT_EQ(examen.resultat, c.attendu);
+        EXPECT_EQ(examen.entree, c.entree);
+        std::string echec;
+        EXPECT_EQ(InstalleArchiveTheme(zip_.string(), essai.string(), nullptr, &echec), c.attendu);
+        EXPECT_EQ(echec, c.entree);
+        EXPECT_EQ(Arbre(essai), avant);
+    }
+    EXPECT_EQ(Arbre(t_ / "dehors"), dehors);
+}
+
+// Names spelled with "./", empty components, "\" or other letter cases are written where their
+// plain spelling goes, and the examination counts what the installation sets aside: the files
+// and bytes of its backup.
+TEST_F(InstallationsTheme, NomsEcritsAutrementComptesEtInstallesEnPlace)
+{
+    const fs::path essai = Copie("essai");
+    EcritZip(zip_, {{"./", ""},
+                    {"./theme/theme.conf", "nouveau"},
+                    {".//css//a.css", "a"},
+                    {"images\\a.png", "nouveau a"},
+                    {"./IMAGES/./Garde.png", "nouveau garde"},
+                    {"images/a.png", "nouveau a, encore"},
+                    {"config/./ecran.QRB", "ecran du theme"}});
+    const ExamenArchiveTheme examen = ExamineArchiveTheme(zip_.string(), essai.string());
+    ASSERT_EQ(examen.resultat, ResultatInstallationTheme::Installe);
+    // theme (3), theme_mobile (1), css (1), two pictures and the screen.
+    EXPECT_EQ(examen.fichiersRemplaces, 8);
+    std::string sauvegarde;
+    ASSERT_EQ(InstalleArchiveTheme(zip_.string(), essai.string(), &sauvegarde), ResultatInstallationTheme::Installe);
+    const fs::path copie = essai / sauvegarde.substr(sauvegarde.find_last_of("\\/") + 1);
+    EXPECT_EQ(FichiersDe(copie), std::make_pair(examen.fichiersRemplaces, examen.octetsRemplaces));
+    EXPECT_EQ(ReadBytes(essai / "theme" / "theme.conf"), "nouveau");
+    EXPECT_EQ(ReadBytes(essai / "css" / "a.css"), "a");
+    EXPECT_EQ(ReadBytes(essai / "images" / "a.png"), "nouveau a, encore");
+    EXPECT_EQ(ReadBytes(essai / "images" / "garde.png"), "nouveau garde");
+    EXPECT_EQ(ReadBytes(essai / "config" / "Ecran.qrb"), "ecran du theme");
+    EXPECT_EQ(ReadBytes(copie / "images" / "garde.png"), "garde");
+    EXPECT_EQ(ReadBytes(essai / "config.conf"), "reglages");
+}
+
+namespace {
+
+fs::path gRemplaceParDossier;
+// The seam that, at the first write of an entry's bytes, makes the dossier's file a folder.
+int FichierDevientDossier(OperationInstallationTheme operation)
+{
+    if (operation == OperationInstallationTheme::Ecriture && !fs::is_directory(gRemplaceParDossier)) {
+        fs::remove(gRemplaceParDossier);
+        vttest::Ecrit(gRemplaceParDossier / "dedans.txt", "dedans");
+    }
+    return 0;
+}
+
+} // namespace
+
+// A file of the dossier made a folder while the archive is extracted: the installation decides
+// on what is there when it puts its files in place, refuses, and changes nothing.
+TEST_F(InstallationsTheme, GenreChangeAvantLaMiseEnPlaceRefuse)
+{
+    SansCrochet sans;
+    const fs::path essai = Copie("essai");
+    gRemplaceParDossier = essai / "config.conf";
+    EcritZip(zip_, {{"theme/theme.conf", "nouveau"}, {"config.conf", "reglages du theme"}});
+    ASSERT_EQ(ExamineArchiveTheme(zip_.string(), essai.string()).resultat, ResultatInstallationTheme::Installe);
+    FixeCrochetInstallationTheme(FichierDevientDossier);
+    std::string echec;
+    EXPECT_EQ(InstalleArchiveTheme(zip_.string(), essai.string(), nullptr, &echec),
+              ResultatInstallationTheme::FichierAuLieuDeDossier);
+    EXPECT_EQ(echec, "config.conf");
+    auto attendu = Arbre(origine_);
+    attendu.erase("config.conf");
+    attendu["config.conf/"] = "";
+    attendu["config.conf/dedans.txt"] = "dedans";
+    EXPECT_EQ(Arbre(essai), attendu);
+}

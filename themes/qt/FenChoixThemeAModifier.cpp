@@ -42,7 +42,8 @@ std::string TexteTaille(long long octets)
                           {std::to_string(dixiemes / 10) + "," + std::to_string(dixiemes % 10)});
 }
 
-// Why the archive `nom` was not installed (`echec`: what InstalleArchiveTheme said of it).
+// Why the archive `nom` was not installed (`echec`: what InstalleArchiveTheme or the examination
+// said of it).
 std::string TexteEchecInstallation(ResultatInstallationTheme r, const std::string& nom, const std::string& echec)
 {
     const auto mo = [](long long octets) { return std::to_string(octets >> 20); };
@@ -71,6 +72,12 @@ std::string TexteEchecInstallation(ResultatInstallationTheme r, const std::strin
         return plat::Complete(tx::FmtJournalRefuse, {nom, echec});
     case ResultatInstallationTheme::RemiseEnEtatInachevee:
         return plat::Complete(tx::FmtRemiseEnEtatInachevee, {nom, echec});
+    case ResultatInstallationTheme::FichierAuLieuDeDossier:
+        return plat::Complete(tx::FmtFichierAuLieuDeDossier, {nom, echec});
+    case ResultatInstallationTheme::DossierAuLieuDeFichier:
+        return plat::Complete(tx::FmtDossierAuLieuDeFichier, {nom, echec});
+    case ResultatInstallationTheme::AuLieuDUnLien:
+        return plat::Complete(tx::FmtAuLieuDUnLien, {nom, echec});
     }
     return RemplaceTout(tx::FmtArchiveIllisible, "%s", nom);
 }
@@ -208,7 +215,7 @@ void TFenChoixThemeAModifier::btnInstallerThemeClick()
     // An archive refused by its directory is refused before the question.
     const ExamenArchiveTheme examen = ExamineArchiveTheme(archive.Chemin, RepSysteme());
     ResultatInstallationTheme r = examen.resultat;
-    std::string echec;
+    std::string echec = examen.entree;
     if (r == ResultatInstallationTheme::Installe) {
         const std::string question =
             std::string(tx::QuestionInstallation) +

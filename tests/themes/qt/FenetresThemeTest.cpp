@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 
+#include "../ArbreTheme.h"
 #include "designer/qt/ServicesFenPrinc.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/qt/FenChoixNomCle.h"
@@ -526,6 +527,109 @@ TEST_F(FenetresTheme, ArchiveAuxNomsReservesRefuseeAvantLaQuestion)
                   "de thème (noms réservés sous system) ; le thème actuel est conservé")));
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"), "garde");
     EXPECT_EQ(ReadBytes(sys_ / "sauvegarde_theme_2020-01-01_10-00-00" / "config.conf"), "reglages");
+}
+
+// Reserved names spelled otherwise ("./", ".//", "\\", letter case, a name climbing back) are
+// refused before the question as the plain ones are; the dossier's backups stay.
+TEST_F(FenetresTheme, NomsReservesEcritsAutrementRefusesAvantLaQuestion)
+{
+    Ecrit(sys_ / "theme" / "theme.conf", "garde");
+    Ecrit(sys_ / "sauvegarde_theme_2020-01-01_10-00-00" / ".sauvegarde-theme", "");
+    Ecrit(sys_ / "sauvegarde_theme_2020-01-01_10-00-00" / "config.conf", "reglages");
+    const auto texte = [](const char* utf8) { return plat::DepuisQString(QString::fromUtf8(utf8)); };
+    const std::string reserve = texte(" refusée : elle contient une sauvegarde ou un dossier de travail des "
+                                      "installations de thème (noms réservés sous system) ; le thème actuel est "
+                                      "conservé");
+    const std::string horsDossier =
+        texte(" refusée : elle contient un fichier hors du dossier du thème ; le thème actuel est conservé");
+    struct Cas {
+        const char* archive;
+        const char* prefixe;
+        const std::string& fin;
+    };
+    const Cas cas[] = {
+        {"Point", "./sauvegarde_theme_", reserve},
+        {"PointDouble", ".//sauvegarde_theme_", reserve},
+        {"Antislash", ".\\sauvegarde_theme_", reserve},
+        {"Casse", "./Sauvegarde_THEME_", reserve},
+        {"Ancien", "./.ancien-theme-", reserve},
+        {"Remonte", "a/../sauvegarde_theme_", horsDossier},
+    };
+    for (const Cas& c : cas) {
+        std::vector<std::pair<std::string, std::string>> fichiers = {{"theme/theme.conf", "t"}};
+        for (const char* n : {"2999-01-01_00-00-01", "2999-01-01_00-00-02", "2999-01-01_00-00-03"})
+            fichiers.emplace_back(std::string(c.prefixe) + n + "/.sauvegarde-theme", "");
+        Archive(c.archive, fichiers);
+    }
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.archive);
+        const size_t avant = messages_.messages.size();
+        Installe(choix, c.archive);
+        ASSERT_EQ(messages_.messages.size(), avant + 1);
+        EXPECT_EQ(messages_.messages.back().genre, plat::GenreMessage::Erreur);
+        EXPECT_EQ(messages_.messages.back().texte, "Archive <" + std::string(c.archive) + ">" + c.fin);
+        EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"), "garde");
+        EXPECT_EQ(ReadBytes(sys_ / "sauvegarde_theme_2020-01-01_10-00-00" / "config.conf"), "reglages");
+    }
+}
+
+// An entry of another kind than the dossier's at its name (a root file "images" over the folder
+// of every picture, a folder "config.conf") is refused before the question, naming it; an
+// archive spelling its names otherwise is asked about with the count of what its backup holds.
+TEST_F(FenetresTheme, EntreeDAutreGenreRefuseeEtCompteJusteDansLaQuestion)
+{
+    Archive("Images", {{"theme/theme.conf", "t"}, {"images", "un fichier"}});
+    Archive("Reglages", {{"theme/theme.conf", "t"}}, {"config.conf/"});
+    Archive("Vert", {{"./theme/theme.conf", "nouveau"}, {".\\images\\a.png", "nouveau a"}});
+    Ecrit(sys_ / "images" / "a.png", "ancien a");
+    Ecrit(sys_ / "images" / "b.png", "b");
+    Ecrit(sys_ / "config.conf", "reglages");
+    const auto texte = [](const char* utf8) { return plat::DepuisQString(QString::fromUtf8(utf8)); };
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
+    struct Cas {
+        const char* archive;
+        std::string message;
+    };
+    const Cas cas[] = {
+        {"Images", texte("Archive <Images> refusée : son fichier « images » prendrait la place d'un dossier du même "
+                         "nom, un dossier n'est jamais remplacé par un fichier ; le thème actuel est conservé")},
+        {"Reglages", texte("Archive <Reglages> refusée : son dossier « config.conf » prendrait la place d'un fichier "
+                           "du même nom, un fichier n'est jamais remplacé par un dossier ; le thème actuel est "
+                           "conservé")},
+    };
+    const auto arbre = vttest::Arbre(sys_);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.archive);
+        const size_t avant = messages_.messages.size();
+        Installe(choix, c.archive);
+        ASSERT_EQ(messages_.messages.size(), avant + 1);
+        EXPECT_EQ(messages_.messages.back().genre, plat::GenreMessage::Erreur);
+        EXPECT_EQ(messages_.messages.back().texte, c.message);
+        EXPECT_EQ(vttest::Arbre(sys_), arbre);
+    }
+
+    // The three files of theme and the picture the archive holds.
+    messages_.reponses.push_back(true);
+    const size_t avant = messages_.messages.size();
+    Installe(choix, "Vert");
+    ASSERT_EQ(messages_.messages.size(), avant + 2);
+    EXPECT_NE(messages_.messages[avant].texte.find(texte("Fichiers du dossier remplacés par l'installation : 4 (")),
+              std::string::npos)
+        << messages_.messages[avant].texte;
+    EXPECT_EQ(messages_.messages.back().texte, texte("Nouveau thème <Vert> installé"));
+    EXPECT_EQ(ReadBytes(sys_ / "images" / "a.png"), "nouveau a");
+    EXPECT_EQ(ReadBytes(sys_ / "images" / "b.png"), "b");
+    int sauvegardes = 0;
+    for (const auto& e : fs::directory_iterator(sys_))
+        if (e.path().filename().string().rfind("sauvegarde_theme_", 0) == 0) {
+            ++sauvegardes;
+            int fichiers = 0;
+            for (const auto& f : fs::recursive_directory_iterator(e.path()))
+                fichiers += f.is_regular_file() && f.path().filename() != ".sauvegarde-theme";
+            EXPECT_EQ(fichiers, 4);
+        }
+    EXPECT_EQ(sauvegardes, 1);
 }
 
 // "Installer" while another instance installs into the dossier (it holds the system folder's
