@@ -75,6 +75,9 @@ TEST(FenAProposDe, FermerAndEscapeClose)
     {
         TFenAProposDe d;
         d.show();
+        // Pressed and released as a user does: a release alone (of a press another window took) keeps it.
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(vttest::Enfant<QPushButton>(d, "btnFermer"), &appui);
         QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(vttest::Enfant<QPushButton>(d, "btnFermer"), &relache);
         EXPECT_FALSE(d.isVisible());

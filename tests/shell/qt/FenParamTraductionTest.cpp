@@ -303,6 +303,8 @@ TEST_F(Traduction, WholeRunRewritesFilesLabelsAndJournal)
         vuEnCours = true;
         attenteModale = attente.isVisible() && attente.isModal()
             && vttest::Enfant<QPushButton>(attente, "btnArreter")->isVisibleTo(&attente);
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(vttest::Enfant<QComboBox>(*traduction, "cboLangueSource"), &appui);
         QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(vttest::Enfant<QComboBox>(*traduction, "cboLangueSource"), &relache);
         traduction->close();
@@ -379,6 +381,8 @@ TEST_F(Traduction, WholeRunRewritesFilesLabelsAndJournal)
     EXPECT_NE(tous.find("Nom fichier QRB\tFR\tEN\r\n", 10), std::string::npos) << tous;
 
     // Out of a run, Escape closes the window with Cancel.
+    QKeyEvent appui(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(vttest::Enfant<QComboBox>(*traduction, "cboLangueSource"), &appui);
     QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(vttest::Enfant<QComboBox>(*traduction, "cboLangueSource"), &relache);
     EXPECT_FALSE(traduction->isVisible());
