@@ -91,9 +91,10 @@ endfunction()
 # vt_tests(label LIBS ...): tests/<label>/*.cpp form test_<label>, and
 # tests/<label>/qt/*.cpp form test_<label>_qt (run with a QApplication, offscreen).
 # Every test carries the ctest label <label>. TIMEOUT <s>: each shard's hang guard, in seconds.
+# SHARDS <n>: the shards of test_<label>, where its tests are heavier than one shard per five files.
 # A single test runs from the executable: test_<label> --gtest_filter=Suite.Name.
 function(vt_tests label)
-  cmake_parse_arguments(T "" "TIMEOUT" "LIBS;QTLIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT;SHARDS" "LIBS;QTLIBS" ${ARGN})
   set(delai)
   if(T_TIMEOUT)
     set(delai TIMEOUT ${T_TIMEOUT})
@@ -104,6 +105,9 @@ function(vt_tests label)
     target_link_libraries(test_${label} PRIVATE ${T_LIBS} vt_test_support GTest::gtest_main GTest::gmock)
     vt_pch(test_${label} vt_pch_test)
     vt_nombre_shards("${srcs}" shards)
+    if(T_SHARDS)
+      set(shards ${T_SHARDS})
+    endif()
     vt_add_gtest(test_${label} ${label} SHARDS ${shards} LABELS ${label} ${delai}
       ENVIRONMENT "VT_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
   endif()
