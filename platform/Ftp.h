@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/RemplacementDistant.h"
 #include "platform/TravailFond.h"
 
 namespace plat {
@@ -141,9 +142,5 @@ std::string NomDistantLisible(std::string_view nom);
 // random hexadecimal digits, ".part". It holds at most 255 bytes: the name is cut to its first
 // 240 bytes, never inside a UTF-8 sequence (give the name in the server's encoding).
 std::string NomTemporaireEnvoi(std::string_view nom);
-// Renames of a whole upload over its final name after the old file was deleted: how many are
-// tried, and the pause between two.
-inline constexpr int EssaisRenommageEnvoi = 3;
-inline constexpr int PauseRenommageEnvoiMs = 500;
 
 } // namespace plat

@@ -69,6 +69,38 @@ inline constexpr std::string_view EnvoiRemplaceParAutre =
 inline constexpr std::string_view EnvoiDisparu =
     "%s ; la copie envoyée n'est plus entière sur le serveur sous le nom <%s> et le fichier distant <%s> n'y est "
     "pas : <%s> manque jusqu'à la prochaine publication"_ansi;
+// The rename did not answer and the temporary file could not be removed since: %s why, the
+// temporary name, the remote name.
+inline constexpr std::string_view EnvoiTemporaireNonEfface =
+    "%s ; la copie envoyée <%s> n'a pas pu être effacée et peut rester sur le serveur ; le fichier distant <%s> "
+    "n'a pas été supprimé"_ansi;
+// No file under the final name, the last rename without reply: %s why, the temporary name, the
+// remote name.
+inline constexpr std::string_view EnvoiCopieEntiereOuRenommee =
+    "%s ; la copie envoyée, entière, n'a pas été effacée (nom <%s>) : <%s> manque jusqu'à la prochaine "
+    "publication, à moins que le renommage interrompu n'ait abouti"_ansi;
+// The same once the old file was deleted: %s why, the remote name, the temporary name, the remote name.
+inline constexpr std::string_view EnvoiSupprimeCopieEntiereOuRenommee =
+    "%s ; le fichier distant <%s> a été supprimé pour être remplacé ; la copie envoyée, entière, n'a pas été "
+    "effacée (nom <%s>) : <%s> manque jusqu'à la prochaine publication, à moins que le renommage interrompu "
+    "n'ait abouti"_ansi;
+// A folder holds the final name: %s why, the remote name, the temporary name.
+inline constexpr std::string_view EnvoiCibleDossier =
+    "%s ; <%s> n'est pas un fichier sur le serveur : rien n'a été remplacé et la copie envoyée <%s> a été "
+    "effacée"_ansi;
+inline constexpr std::string_view EnvoiCibleDossierCopieRestee =
+    "%s ; <%s> n'est pas un fichier sur le serveur : rien n'a été remplacé et la copie envoyée peut rester sur "
+    "le serveur sous le nom <%s>"_ansi;
+// After the deletion of the old file, the final name is taken again: %s why, the remote name,
+// the temporary name.
+inline constexpr std::string_view EnvoiNomRepris =
+    "%s ; le fichier distant <%s> a été supprimé pour être remplacé, puis ce nom a été repris sur le serveur, "
+    "et la copie envoyée reste entière sur le serveur sous le nom <%s>"_ansi;
+// The deletion got no reply and the temporary file is no longer whole: %s why, the temporary
+// name, the remote name twice.
+inline constexpr std::string_view EnvoiDisparuSuppressionCoupee =
+    "%s ; la copie envoyée n'est plus entière sur le serveur sous le nom <%s> et la suppression du fichier "
+    "distant <%s> a été interrompue : <%s> peut manquer jusqu'à la prochaine publication"_ansi;
 // %s: the limit in bytes.
 inline constexpr std::string_view ReponseTropLongue = "Réponse du serveur trop longue (plus de %s octets)"_ansi;
 // Why a file could not be written (RaisonEchecEcriture).

@@ -1,0 +1,231 @@
+#include "platform/RemplacementDistant.h"
+
+#include <cctype>
+
+#include "platform/Ftp.h"
+#include "platform/TexteAnsi.h"
+#include "platform/Textes.h"
+
+namespace plat {
+
+namespace {
+
+using Genre = VueNom::Genre;
+using Etape = EtapeRemplacement;
+
+// A name decides only when told apart, a file only with its size.
+bool Lisible(const VueNom& v)
+{
+    return v.genre != Genre::Inconnu && !(v.genre == Genre::Fichier && v.taille < 0);
+}
+
+DecisionRemplacement Pas(Etape etape)
+{
+    return {etape, false, {}};
+}
+
+DecisionRemplacement Fin(std::string message)
+{
+    return {Etape::Fini, false, std::move(message)};
+}
+
+DecisionRemplacement EnPlace()
+{
+    return {Etape::Fini, true, {}};
+}
+
+// The words of a command's failure: a refusal in `refus`, otherwise why no reply came.
+std::string Raison(const IssueCommande& c, std::string_view refus)
+{
+    return c.reponse == ReponseDistante::Refusee ? Complete(refus, {c.raison}) : c.raison;
+}
+
+bool MemeNomSansCasse(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+VueNom VueDansListe(const std::vector<EntreeVue>& entrees, std::string_view nom)
+{
+    bool autreCasse = false;
+    for (const EntreeVue& e : entrees) {
+        if (e.nom == nom)
+            return e.vue;
+        autreCasse = autreCasse || MemeNomSansCasse(e.nom, nom);
+    }
+    return autreCasse ? VueNom{} : VueNom{Genre::Absent, -1};
+}
+
+DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::string& t, const std::string& f)
+{
+    using R = ReponseDistante;
+    namespace tx = textes;
+    const bool vu = e.regarde && e.lisible && Lisible(e.temporaire) && Lisible(e.final);
+    const bool tEntier = vu && e.temporaire.genre == Genre::Fichier && e.temporaire.taille == e.taille;
+    const bool tAbsent = vu && e.temporaire.genre == Genre::Absent;
+    const bool fFichier = vu && e.final.genre == Genre::Fichier;
+    const bool fAbsent = vu && e.final.genre == Genre::Absent;
+    const bool fait = tAbsent && fFichier && e.final.taille == e.taille;
+    const R renommage = e.renommage.reponse;
+    const std::string raisonRenommage = Raison(e.renommage, tx::RenommageRefuse);
+
+    // The temporary file removed (once), then the end said as `efface` or `reste`.
+    auto retire = [&](std::string efface, std::string reste) {
+        if (!e.retraitEnvoye)
+            return Pas(Etape::RetirerTemporaire);
+        return Fin(e.retrait.reponse == R::Faite ? std::move(efface) : std::move(reste));
+    };
+    // The old file seen, and no deletion that may still land: the upload goes.
+    auto ancienGarde = [&](const std::string& raison) {
+        if (tAbsent)
+            return Fin(Complete(tx::EnvoiDisparuAncienGarde, {raison, t, f}));
+        return retire(tEntier ? Complete(tx::EnvoiNonRenommeAncienGarde, {raison, f})
+                              : Complete(tx::EnvoiDisparuAncienGarde, {raison, t, f}),
+                      Complete(tx::EnvoiTemporaireNonEfface, {raison, t, f}));
+    };
+
+    if (!e.suppressionEnvoyee) {
+        if (e.renommages == 0) {
+            if (!e.arret)
+                return Pas(Etape::Renommer);
+            return retire(e.raisonArret, Complete(tx::EnvoiTemporaireNonEfface, {e.raisonArret, t, f}));
+        }
+        if (renommage == R::Faite)
+            return EnPlace();
+        // After a refusal the two names; after a command without reply, the listing.
+        if (!e.regarde)
+            return Pas(renommage == R::Refusee ? Etape::Regarder : Etape::Lister);
+        const std::string& raison = e.arret && renommage != R::SansReponse ? e.raisonArret : raisonRenommage;
+        if (!vu)
+            return Fin(Complete(tx::EnvoiNonVerifie, {raison, f, t}));
+        if (fait)
+            return EnPlace();
+        if (!tEntier)
+            return fFichier ? ancienGarde(raison) : Fin(Complete(tx::EnvoiDisparu, {raison, t, f, f}));
+        if (fAbsent) {
+            // No old file: only the rename can help.
+            if (!e.arret && e.renommages < EssaisRenommageEnvoi)
+                return Pas(Etape::Renommer);
+            return Fin(renommage == R::SansReponse ? Complete(tx::EnvoiCopieEntiereOuRenommee, {raison, t, f})
+                                                   : Complete(tx::EnvoiNonRenommeSansAncien, {raison, t, f}));
+        }
+        if (!fFichier)  // a folder: nothing to replace
+            return retire(Complete(tx::EnvoiCibleDossier, {raison, f, t}),
+                          Complete(tx::EnvoiCibleDossierCopieRestee, {raison, f, t}));
+        if (!e.arret && renommage == R::Refusee)
+            return Pas(Etape::Supprimer);
+        if (!e.arret && e.renommages < EssaisRenommageEnvoi)
+            return Pas(Etape::Renommer);
+        return ancienGarde(raison);
+    }
+
+    if (e.renommages == 0) {
+        // What became of the old file decides.
+        const R suppression = e.suppression.reponse;
+        const std::string raison =
+            suppression == R::Refusee ? raisonRenommage + " ; " + Complete(tx::SuppressionRefusee, {e.suppression.raison})
+                                      : e.suppression.raison;
+        if (suppression == R::Faite)
+            return e.arret ? Fin(Complete(tx::EnvoiNonRenomme, {e.raisonArret, f, t, f})) : Pas(Etape::Renommer);
+        if (!e.regarde)
+            return Pas(suppression == R::Refusee ? Etape::Regarder : Etape::Lister);
+        if (suppression == R::Refusee) {
+            if (!vu)
+                return Fin(Complete(tx::EnvoiNonVerifie, {raison, f, t}));
+            if (fFichier)
+                return ancienGarde(raison);
+            if (!fAbsent)
+                return Fin(tEntier ? Complete(tx::EnvoiCibleDossierCopieRestee, {raison, f, t})
+                                   : Complete(tx::EnvoiDisparu, {raison, t, f, f}));
+        } else {
+            // Without reply: the deletion may still be carried out, the upload is kept.
+            if (!vu)
+                return Fin(Complete(tx::EnvoiNonRenommeSuppressionCoupee, {raison, f, t, f}));
+            if (!fAbsent)
+                return Fin(tEntier ? Complete(tx::EnvoiNonRenommeSuppressionCoupee, {raison, f, t, f})
+                                   : Complete(tx::EnvoiDisparuSuppressionCoupee, {raison, t, f, f}));
+        }
+        // No file under the final name any more.
+        if (!tEntier)
+            return Fin(Complete(tx::EnvoiDisparu, {raison, t, f, f}));
+        return e.arret ? Fin(Complete(tx::EnvoiNonRenomme, {e.raisonArret, f, t, f})) : Pas(Etape::Renommer);
+    }
+
+    // The old file is gone: the upload is never removed.
+    if (renommage == R::Faite)
+        return EnPlace();
+    if (!e.regarde)
+        return Pas(renommage == R::Refusee ? Etape::Regarder : Etape::Lister);
+    const std::string& raison = e.arret && renommage != R::SansReponse ? e.raisonArret : raisonRenommage;
+    if (!vu)
+        return Fin(Complete(tx::EnvoiNonRenommeNonVerifie, {raison, f, t, f}));
+    if (fait)
+        return EnPlace();
+    if (tEntier && fAbsent) {
+        if (!e.arret && e.renommages < EssaisRenommageEnvoi)
+            return Pas(Etape::Renommer);
+        return Fin(renommage == R::SansReponse ? Complete(tx::EnvoiSupprimeCopieEntiereOuRenommee, {raison, f, t, f})
+                                               : Complete(tx::EnvoiNonRenomme, {raison, f, t, f}));
+    }
+    if (tEntier)
+        return Fin(Complete(tx::EnvoiNomRepris, {raison, f, t}));
+    return Fin(fFichier ? Complete(tx::EnvoiRemplaceParAutre, {raison, t, f})
+                        : Complete(tx::EnvoiDisparu, {raison, t, f, f}));
+}
+
+IssueRemplacement RemplaceDistant(TransportRemplacement& transport, const std::string& temporaire,
+                                  const std::string& nom, long long taille)
+{
+    EtatRemplacement e;
+    e.taille = taille;
+    e.raisonArret = transport.RaisonArret();
+    const std::string t = NomDistantLisible(temporaire), f = NomDistantLisible(nom);
+    // Each step sends one command or looks once; the decision ends within a bounded number.
+    for (int pas = 0; pas < 64; ++pas) {
+        e.arret = e.arret || transport.ArretDemande();
+        DecisionRemplacement d = DecideRemplacement(e, t, f);
+        switch (d.etape) {
+        case Etape::Fini:
+            return {d.enPlace, d.enPlace ? std::string() : std::move(d.message)};
+        case Etape::Renommer:
+            if (e.renommages > 0) {
+                transport.Pause(PauseRenommageEnvoiMs);
+                if (transport.ArretDemande())
+                    continue;
+            }
+            e.renommage = transport.Renomme(temporaire, nom);
+            ++e.renommages;
+            e.regarde = false;
+            break;
+        case Etape::Supprimer:
+            e.suppression = transport.Supprime(nom);
+            e.suppressionEnvoyee = true;
+            e.renommages = 0;
+            e.regarde = false;
+            break;
+        case Etape::Regarder:
+            e.temporaire = transport.Regarde(temporaire);
+            e.final = Lisible(e.temporaire) ? transport.Regarde(nom) : VueNom{};
+            e.regarde = e.lisible = true;
+            break;
+        case Etape::Lister:
+            e.lisible = transport.Liste(temporaire, nom, e.temporaire, e.final);
+            e.regarde = true;
+            break;
+        case Etape::RetirerTemporaire:
+            e.retrait = transport.RetireTemporaire(temporaire);
+            e.retraitEnvoye = true;
+            break;
+        }
+    }
+    return {false, Complete(textes::EnvoiNonVerifie, {Raison(e.renommage, textes::RenommageRefuse), f, t})};
+}
+
+} // namespace plat

@@ -1,0 +1,132 @@
+#pragma once
+// Putting a whole upload, held under a temporary name beside its final name, in place of a remote
+// file: the rename over the final name and, on a server that refuses to rename over an existing
+// file, the deletion of the old file first. Written once for every client (FTP, SFTP), each over
+// its own commands (TransportRemplacement).
+//
+// Only a reply is a fact. A command that timed out, was cut by a stop or lost its connection
+// (SansReponse) has an unknown outcome that may still be carried out later; what the server is
+// seen to hold afterwards is a snapshot of a moment, never a refusal. So:
+// - the old file is deleted only after a rename refused by an explicit reply, and only when the
+//   temporary file is seen whole (its size is the size sent) and a file holds the final name;
+// - once a deletion was sent without a refusal in reply, the temporary file is never removed;
+// - the temporary file is removed only while the old file is seen and no deletion may land;
+// - after an explicit refusal the two names alone are looked at (their cost does not depend on
+//   the folder's size); the folder's listing serves after a command without reply;
+// - every report sentence is true of what the server holds afterwards.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// Renames of a whole upload tried in each phase (before and after the deletion of the old file),
+// and the pause between two.
+inline constexpr int EssaisRenommageEnvoi = 3;
+inline constexpr int PauseRenommageEnvoiMs = 500;
+
+// What a command got from the server.
+enum class ReponseDistante {
+    Faite,        // a positive reply
+    Refusee,      // an explicit refusal
+    SansReponse,  // time-out, stop, lost or missing connection: its outcome is unknown
+};
+
+struct IssueCommande {
+    ReponseDistante reponse = ReponseDistante::SansReponse;
+    // For the report (8-bit text): the server's refusal as it answered ("550 Rename refused."),
+    // or why no reply came.
+    std::string raison;
+};
+
+// What the server shows under one name.
+struct VueNom {
+    enum class Genre {
+        Absent,
+        Fichier,   // a plain file
+        Dossier,
+        Inconnu,   // not seen, or not told apart (a link, another kind, a name in another case)
+    };
+    Genre genre = Genre::Inconnu;
+    long long taille = -1;  // of a file; -1: not given (the name then decides nothing)
+};
+
+struct EntreeVue {
+    std::string nom;
+    VueNom vue;
+};
+
+// What a folder's listing shows under `nom`: the entry of that exact name; when only a name that
+// differs in letter case is listed, Inconnu (a server that ignores case holds the file under
+// it); otherwise Absent.
+VueNom VueDansListe(const std::vector<EntreeVue>& entrees, std::string_view nom);
+
+// A client's commands on the folder of the upload (names in the server's bytes).
+class TransportRemplacement {
+public:
+    virtual ~TransportRemplacement() = default;
+    virtual IssueCommande Renomme(const std::string& temporaire, const std::string& nom) = 0;
+    virtual IssueCommande Supprime(const std::string& nom) = 0;
+    // One name, without a listing (a stat; SIZE or MLST over FTP).
+    virtual VueNom Regarde(const std::string& nom) = 0;
+    // The folder's listing, for the two names; false when it could not be read whole.
+    virtual bool Liste(const std::string& temporaire, const std::string& nom, VueNom& vueTemporaire,
+                       VueNom& vueNom) = 0;
+    // Removes the temporary file (after a stop too, when the client can).
+    virtual IssueCommande RetireTemporaire(const std::string& temporaire) = 0;
+    virtual bool ArretDemande() const = 0;
+    // Waits, ended early by a stop.
+    virtual void Pause(int ms) = 0;
+    // How a stop is named in the report ("Transfert annulé").
+    virtual std::string RaisonArret() const = 0;
+};
+
+// What was done so far in the delete-rename window, and what the server answered and shows.
+struct EtatRemplacement {
+    long long taille = 0;  // bytes sent under the temporary name
+    bool arret = false;
+    std::string raisonArret;
+    int renommages = 0;               // renames sent in the current phase
+    IssueCommande renommage;          // the last one's answer (when renommages > 0)
+    bool suppressionEnvoyee = false;  // the deletion of the old file (sent once at most)
+    IssueCommande suppression;
+    bool retraitEnvoye = false;       // the removal of the temporary file
+    IssueCommande retrait;
+    // A look at the two names since the last command: `lisible` false when it could not be made.
+    bool regarde = false;
+    bool lisible = false;
+    VueNom temporaire, final;
+};
+
+enum class EtapeRemplacement {
+    Fini,
+    Renommer,
+    Supprimer,          // the old file
+    Regarder,           // the two names, one by one
+    Lister,             // the folder, for the two names
+    RetirerTemporaire,
+};
+
+struct DecisionRemplacement {
+    EtapeRemplacement etape = EtapeRemplacement::Fini;
+    bool enPlace = false;  // Fini: the upload holds the final name
+    // Fini and not in place: why, then what the server holds (8-bit text).
+    std::string message;
+};
+
+// The next step from what was answered and seen. `temporaire`, `nom`: the names as the report
+// shows them.
+DecisionRemplacement DecideRemplacement(const EtatRemplacement& etat, const std::string& temporaire,
+                                        const std::string& nom);
+
+struct IssueRemplacement {
+    bool enPlace = false;
+    std::string message;  // empty when in place
+};
+
+// Puts the whole upload `temporaire` (`taille` bytes) in place of `nom`, as DecideRemplacement
+// leads, over `transport`.
+IssueRemplacement RemplaceDistant(TransportRemplacement& transport, const std::string& temporaire,
+                                  const std::string& nom, long long taille);
+
+} // namespace plat

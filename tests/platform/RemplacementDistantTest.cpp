@@ -1,0 +1,410 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/CodePage.h"
+#include "platform/RemplacementDistant.h"
+
+using namespace plat;
+
+namespace {
+
+using R = ReponseDistante;
+
+const std::string T = ".f.zip.0a1b2c3d.part", F = "f.zip";
+const std::string Ancien = "PK ancien", Nouveau = "PK nouveau contenu";
+const std::string Dossier = "<dossier>";
+
+// How the fake server treats one command.
+struct Plan {
+    R reponse = R::Faite;
+    enum Effet { Applique, Aucun, Tard } effet = Applique;
+    int tardApres = -1;  // Tard: lands before this many further calls; -1: after the replacement
+};
+
+// A folder on a scripted server. Renames and deletions follow their plans in order, then act as
+// the server does (`ecraseRefuse`: no rename over an existing file). A late effect lands later.
+class Serveur : public TransportRemplacement {
+public:
+    std::map<std::string, std::string> fichiers;  // name -> content (Dossier: a folder)
+    bool ecraseRefuse = true;
+    bool insensibleCasse = false;
+    std::vector<Plan> renommages, suppressions;
+    int arretALaCommande = -1;  // the stop comes during this rename or deletion (from 0)
+    bool arret = false;
+    bool regardeEchoue = false, listeEchoue = false;
+    std::map<std::string, int> appels;
+
+    struct Tardif {
+        int restant;
+        std::string verbe;
+    };
+    std::vector<Tardif> tardifs;
+
+    std::optional<std::string> Contenu(const std::string& nom) const
+    {
+        if (const auto i = Trouve(nom); i != fichiers.end())
+            return i->second;
+        return std::nullopt;
+    }
+    void AppliqueTardifs()
+    {
+        for (const Tardif& t : tardifs)
+            Effectue(t.verbe);
+        tardifs.clear();
+    }
+
+    IssueCommande Renomme(const std::string& temporaire, const std::string& nom) override
+    {
+        EXPECT_EQ(temporaire, T);
+        EXPECT_EQ(nom, F);
+        return Commande("renomme", renommages);
+    }
+    IssueCommande Supprime(const std::string& nom) override
+    {
+        EXPECT_EQ(nom, F);
+        return Commande("supprime", suppressions);
+    }
+    VueNom Regarde(const std::string& nom) override
+    {
+        Appel("regarde");
+        if (regardeEchoue)
+            return {};
+        return Vue(Contenu(nom));
+    }
+    bool Liste(const std::string& temporaire, const std::string& nom, VueNom& vt, VueNom& vf) override
+    {
+        Appel("liste");
+        if (listeEchoue)
+            return false;
+        std::vector<EntreeVue> entrees;
+        for (const auto& [n, c] : fichiers)
+            entrees.push_back({n, Vue(c)});
+        vt = VueDansListe(entrees, temporaire);
+        vf = VueDansListe(entrees, nom);
+        return true;
+    }
+    IssueCommande RetireTemporaire(const std::string& temporaire) override
+    {
+        Appel("retire");
+        if (const auto i = Trouve(temporaire); i != fichiers.end() && i->second != Dossier) {
+            fichiers.erase(i);
+            return {R::Faite, ""};
+        }
+        return {R::Refusee, "550 No such file."};
+    }
+    bool ArretDemande() const override { return arret; }
+    void Pause(int) override { ++appels["pause"]; }
+    std::string RaisonArret() const override { return Utf8VersAnsi("Transfert annulé"); }
+
+private:
+    int commandes_ = 0;
+
+    std::map<std::string, std::string>::const_iterator Trouve(const std::string& nom) const
+    {
+        for (auto i = fichiers.begin(); i != fichiers.end(); ++i)
+            if (i->first == nom || (insensibleCasse && MemeNom(i->first, nom)))
+                return i;
+        return fichiers.end();
+    }
+    static bool MemeNom(const std::string& a, const std::string& b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+                return false;
+        return true;
+    }
+    static VueNom Vue(const std::optional<std::string>& c)
+    {
+        if (!c)
+            return {VueNom::Genre::Absent, -1};
+        if (*c == Dossier)
+            return {VueNom::Genre::Dossier, -1};
+        return {VueNom::Genre::Fichier, static_cast<long long>(c->size())};
+    }
+    void Appel(const std::string& verbe)
+    {
+        ++appels[verbe];
+        for (auto i = tardifs.begin(); i != tardifs.end();) {
+            if (i->restant >= 0 && i->restant-- == 0) {
+                Effectue(i->verbe);
+                i = tardifs.erase(i);
+            } else {
+                ++i;
+            }
+        }
+    }
+    // What the command does on the server; false when it cannot.
+    bool Effectue(const std::string& verbe)
+    {
+        if (verbe == "supprime") {
+            const auto i = Trouve(F);
+            if (i == fichiers.end() || i->second == Dossier)
+                return false;
+            fichiers.erase(i);
+            return true;
+        }
+        const auto t = Trouve(T);
+        if (t == fichiers.end() || (ecraseRefuse && Trouve(F) != fichiers.end()))
+            return false;
+        const std::string contenu = t->second;
+        fichiers.erase(t);
+        if (const auto f = Trouve(F); f != fichiers.end())
+            fichiers.erase(f);
+        fichiers[F] = contenu;
+        return true;
+    }
+    IssueCommande Commande(const std::string& verbe, std::vector<Plan>& plans)
+    {
+        Appel(verbe);
+        const bool coupe = commandes_++ == arretALaCommande;
+        std::optional<Plan> plan;
+        if (!plans.empty()) {
+            plan = plans.front();
+            plans.erase(plans.begin());
+        }
+        if (coupe)
+            arret = true;
+        if (!plan) {
+            if (coupe) {
+                Effectue(verbe);
+                return {R::SansReponse, RaisonArret()};
+            }
+            return Effectue(verbe) ? IssueCommande{R::Faite, ""} : IssueCommande{R::Refusee, "550 Refused."};
+        }
+        if (plan->effet == Plan::Applique)
+            Effectue(verbe);
+        else if (plan->effet == Plan::Tard)
+            tardifs.push_back({plan->tardApres, verbe});
+        if (coupe)
+            return {R::SansReponse, RaisonArret()};
+        if (plan->reponse == R::SansReponse)
+            return {R::SansReponse, Utf8VersAnsi("aucune réponse du serveur depuis 30 s")};
+        return {plan->reponse, plan->reponse == R::Refusee ? "553 Refused." : ""};
+    }
+};
+
+bool Contient(const std::string& texte, const char* utf8)
+{
+    return texte.find(Utf8VersAnsi(utf8)) != std::string::npos;
+}
+
+} // namespace
+
+// Every way the rename and the deletion may answer, and what the server shows: the folder never
+// lacks both the old file and the whole upload (late effects landed), every sentence of the
+// message is true of it, and a replacement after explicit replies never lists the folder.
+TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
+{
+    const Plan refus{R::Refusee, Plan::Aucun}, faiteMaisRefusee{R::Refusee, Plan::Applique},
+        perdueFaite{R::SansReponse, Plan::Applique}, perdue{R::SansReponse, Plan::Aucun},
+        tard{R::SansReponse, Plan::Tard}, tardAvantListe{R::SansReponse, Plan::Tard, 0};
+    enum class Fichier { Ancien, Nouveau, Absent, Dossier };
+    enum class Temp { Absent, Entier, Partiel };
+    struct Cas {
+        const char* nom;
+        Fichier avant = Fichier::Ancien;
+        Temp tempAvant = Temp::Entier;
+        bool ecraseRefuse = true;
+        std::vector<Plan> renommages = {}, suppressions = {};
+        int arretALaCommande = -1;
+        bool arretAvant = false, regardeEchoue = false, listeEchoue = false, insensibleCasse = false;
+        // After every late effect landed.
+        Fichier apres;
+        Temp tempApres;
+        bool enPlace;
+        std::vector<const char*> dit = {};  // fragments of the message
+        int listes, suppressionsEnvoyees, renommagesEnvoyes;
+    };
+    const std::vector<Cas> cas = {
+        {.nom = "renamed over the old file", .ecraseRefuse = false, .apres = Fichier::Nouveau,
+         .tempApres = Temp::Absent, .enPlace = true, .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
+        {.nom = "a new file", .avant = Fichier::Absent, .apres = Fichier::Nouveau, .tempApres = Temp::Absent,
+         .enPlace = true, .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
+        {.nom = "refused over the old file: deleted, renamed", .apres = Fichier::Nouveau, .tempApres = Temp::Absent,
+         .enPlace = true, .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2},
+        {.nom = "done but answered 553", .ecraseRefuse = false, .renommages = {faiteMaisRefusee}, .apres = Fichier::Nouveau,
+         .tempApres = Temp::Absent, .enPlace = true, .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
+        {.nom = "refused with no old file, every time", .avant = Fichier::Absent,
+         .renommages = {refus, refus, refus}, .apres = Fichier::Absent, .tempApres = Temp::Entier,
+         .enPlace = false, .dit = {"reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>",
+                                   "<f.zip> manque jusqu'à la prochaine publication"},
+         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 3},
+        {.nom = "refused with no old file, then done", .avant = Fichier::Absent, .renommages = {refus},
+         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true, .listes = 0,
+         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 2},
+        {.nom = "rename's reply lost once done", .ecraseRefuse = false, .renommages = {perdueFaite}, .apres = Fichier::Nouveau,
+         .tempApres = Temp::Absent, .enPlace = true, .listes = 1, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
+        {.nom = "rename unanswered, then done", .ecraseRefuse = false, .renommages = {perdue},
+         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true, .listes = 1,
+         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 2},
+        {.nom = "rename unanswered, landing before the next rename", .ecraseRefuse = false,
+         .renommages = {{R::SansReponse, Plan::Tard, 1}}, .apres = Fichier::Nouveau, .tempApres = Temp::Absent,
+         .enPlace = true, .listes = 1, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 2},
+        {.nom = "rename never answered", .ecraseRefuse = false, .renommages = {tard, perdue, perdue},
+         .apres = Fichier::Ancien, .tempApres = Temp::Absent, .enPlace = false,
+         .dit = {"aucune réponse", "<f.zip> est resté tel qu'il était"}, .listes = 3, .suppressionsEnvoyees = 0,
+         .renommagesEnvoyes = 3},
+        {.nom = "rename unanswered, the listing fails", .renommages = {perdue}, .listeEchoue = true,
+         .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"n'a pas pu être vérifié", "<f.zip> n'a pas été supprimé", "<.f.zip.0a1b2c3d.part>"}, .listes = 1,
+         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
+        {.nom = "deletion's reply lost once done", .suppressions = {perdueFaite}, .apres = Fichier::Nouveau,
+         .tempApres = Temp::Absent, .enPlace = true, .listes = 1, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2},
+        {.nom = "deletion unanswered, landing after the look", .suppressions = {tard}, .apres = Fichier::Absent,
+         .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"<f.zip> peut manquer", "<.f.zip.0a1b2c3d.part>"}, .listes = 1, .suppressionsEnvoyees = 1,
+         .renommagesEnvoyes = 1},
+        {.nom = "deletion unanswered, landing before the look", .suppressions = {tardAvantListe},
+         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true, .listes = 1,
+         .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2},
+        {.nom = "deletion unanswered, the listing fails", .suppressions = {tard}, .listeEchoue = true,
+         .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"<f.zip> peut manquer", "<.f.zip.0a1b2c3d.part>"}, .listes = 1, .suppressionsEnvoyees = 1,
+         .renommagesEnvoyes = 1},
+        {.nom = "deletion refused", .suppressions = {refus}, .apres = Fichier::Ancien, .tempApres = Temp::Absent,
+         .enPlace = false, .dit = {"suppression refusée", "<f.zip> est resté tel qu'il était"}, .listes = 0,
+         .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1},
+        {.nom = "renames refused after the deletion", .renommages = {refus, refus, refus, refus},
+         .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"<f.zip> a été supprimé pour être remplacé", "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>",
+                 "<f.zip> manque jusqu'à la prochaine publication"},
+         .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 4},
+        {.nom = "rename after the deletion unanswered, the listing fails", .renommages = {refus, perdue},
+         .listeEchoue = true, .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"<f.zip> peut manquer", "<.f.zip.0a1b2c3d.part>"}, .listes = 1, .suppressionsEnvoyees = 1,
+         .renommagesEnvoyes = 2},
+        {.nom = "rename after the deletion unanswered, landing late", .renommages = {refus, tard, perdue, perdue},
+         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = false,
+         .dit = {"à moins que le renommage interrompu n'ait abouti"}, .listes = 3, .suppressionsEnvoyees = 1,
+         .renommagesEnvoyes = 4},
+        {.nom = "stop before the rename", .arretAvant = true, .apres = Fichier::Ancien, .tempApres = Temp::Absent,
+         .enPlace = false, .dit = {"Transfert annulé"}, .listes = 0, .suppressionsEnvoyees = 0,
+         .renommagesEnvoyes = 0},
+        {.nom = "stop during the rename, not done", .ecraseRefuse = false, .renommages = {perdue},
+         .arretALaCommande = 0, .apres = Fichier::Ancien, .tempApres = Temp::Absent, .enPlace = false,
+         .dit = {"Transfert annulé", "<f.zip> est resté tel qu'il était"}, .listes = 1, .suppressionsEnvoyees = 0,
+         .renommagesEnvoyes = 1},
+        {.nom = "stop during the rename, done", .ecraseRefuse = false, .arretALaCommande = 0,
+         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true, .listes = 1,
+         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
+        {.nom = "stop during the rename, landing late", .ecraseRefuse = false, .renommages = {tard},
+         .arretALaCommande = 0, .apres = Fichier::Ancien, .tempApres = Temp::Absent, .enPlace = false,
+         .dit = {"Transfert annulé", "<f.zip> est resté tel qu'il était"}, .listes = 1, .suppressionsEnvoyees = 0,
+         .renommagesEnvoyes = 1},
+        {.nom = "stop during the rename of a new file, not done", .avant = Fichier::Absent, .renommages = {perdue},
+         .arretALaCommande = 0, .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"Transfert annulé", "(nom <.f.zip.0a1b2c3d.part>)", "à moins que le renommage interrompu"},
+         .listes = 1, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
+        {.nom = "stop during a slow deletion", .suppressions = {tard}, .arretALaCommande = 1,
+         .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"Transfert annulé", "<f.zip> peut manquer", "<.f.zip.0a1b2c3d.part>"}, .listes = 1,
+         .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1},
+        {.nom = "stop during the deletion, done", .arretALaCommande = 1, .apres = Fichier::Absent,
+         .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"Transfert annulé", "<f.zip> a été supprimé pour être remplacé",
+                 "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"},
+         .listes = 1, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1},
+        {.nom = "stop during the rename after the deletion", .renommages = {refus, perdue}, .arretALaCommande = 2,
+         .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"Transfert annulé", "<f.zip> manque jusqu'à la prochaine publication"}, .listes = 1,
+         .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2},
+        {.nom = "a folder under the final name", .avant = Fichier::Dossier, .apres = Fichier::Dossier,
+         .tempApres = Temp::Absent, .enPlace = false, .dit = {"<f.zip> n'est pas un fichier"}, .listes = 0,
+         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
+        {.nom = "the upload gone before the rename", .tempAvant = Temp::Absent, .apres = Fichier::Ancien,
+         .tempApres = Temp::Absent, .enPlace = false, .dit = {"<f.zip> est resté tel qu'il était"}, .listes = 0,
+         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
+        {.nom = "the upload no longer whole", .tempAvant = Temp::Partiel, .apres = Fichier::Ancien,
+         .tempApres = Temp::Absent, .enPlace = false, .dit = {"n'est plus entière", "<f.zip> est resté tel qu'il était"},
+         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
+        {.nom = "the names cannot be looked at", .regardeEchoue = true, .apres = Fichier::Ancien,
+         .tempApres = Temp::Entier, .enPlace = false, .dit = {"n'a pas pu être vérifié", "<f.zip> n'a pas été supprimé"},
+         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
+        {.nom = "listed in another letter case", .renommages = {perdue}, .insensibleCasse = true,
+         .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"n'a pas pu être vérifié", "<f.zip> n'a pas été supprimé"}, .listes = 1, .suppressionsEnvoyees = 0,
+         .renommagesEnvoyes = 1},
+        {.nom = "looked at in another letter case", .insensibleCasse = true, .apres = Fichier::Nouveau,
+         .tempApres = Temp::Absent, .enPlace = true, .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Serveur s;
+        const std::string nomFinal = c.insensibleCasse ? "F.ZIP" : F;
+        if (c.avant == Fichier::Ancien)
+            s.fichiers[nomFinal] = Ancien;
+        else if (c.avant == Fichier::Dossier)
+            s.fichiers[nomFinal] = Dossier;
+        if (c.tempAvant != Temp::Absent)
+            s.fichiers[T] = c.tempAvant == Temp::Entier ? Nouveau : Nouveau.substr(0, 4);
+        s.ecraseRefuse = c.ecraseRefuse;
+        s.insensibleCasse = c.insensibleCasse;
+        s.renommages = c.renommages;
+        s.suppressions = c.suppressions;
+        s.arretALaCommande = c.arretALaCommande;
+        s.arret = c.arretAvant;
+        s.regardeEchoue = c.regardeEchoue;
+        s.listeEchoue = c.listeEchoue;
+
+        const IssueRemplacement issue = RemplaceDistant(s, T, F, static_cast<long long>(Nouveau.size()));
+        s.AppliqueTardifs();
+
+        const std::optional<std::string> f = s.Contenu(F), t = s.Contenu(T);
+        EXPECT_TRUE(f == Ancien || f == Nouveau || t == Nouveau || f == Dossier)
+            << "neither the file nor the whole upload: " << issue.message;
+        EXPECT_EQ(issue.enPlace, c.enPlace) << issue.message;
+        EXPECT_EQ(issue.message.empty(), issue.enPlace) << issue.message;
+        switch (c.apres) {
+        case Fichier::Ancien: EXPECT_EQ(f, Ancien); break;
+        case Fichier::Nouveau: EXPECT_EQ(f, Nouveau); break;
+        case Fichier::Absent: EXPECT_EQ(f, std::nullopt); break;
+        case Fichier::Dossier: EXPECT_EQ(f, Dossier); break;
+        }
+        switch (c.tempApres) {
+        case Temp::Absent: EXPECT_EQ(t, std::nullopt); break;
+        case Temp::Entier: EXPECT_EQ(t, Nouveau); break;
+        case Temp::Partiel: EXPECT_NE(t, std::nullopt); break;
+        }
+        for (const char* fragment : c.dit)
+            EXPECT_TRUE(Contient(issue.message, fragment)) << fragment << "\n" << issue.message;
+        // Each claim holds of the folder as it ends.
+        if (Contient(issue.message, "est resté tel qu'il était")) {
+            EXPECT_EQ(f, Ancien) << issue.message;
+        }
+        if (Contient(issue.message, "reste entière")) {
+            EXPECT_EQ(t, Nouveau) << issue.message;
+        }
+        if (Contient(issue.message, "manque jusqu'à") && !Contient(issue.message, "à moins que")) {
+            EXPECT_EQ(f, std::nullopt) << issue.message;
+        }
+        if (Contient(issue.message, "manque") || Contient(issue.message, "peut manquer")) {
+            EXPECT_TRUE(t == Nouveau || f == Nouveau) << issue.message;
+        }
+        if (Contient(issue.message, "a été effacée")) {
+            EXPECT_EQ(t, std::nullopt) << issue.message;
+        }
+        EXPECT_EQ(s.appels["liste"], c.listes);
+        EXPECT_EQ(s.appels["supprime"], c.suppressionsEnvoyees);
+        EXPECT_EQ(s.appels["renomme"], c.renommagesEnvoyes);
+        if (c.listes == 0) {
+            EXPECT_LE(s.appels["regarde"], 2 * (c.renommagesEnvoyes + c.suppressionsEnvoyees));
+        }
+    }
+}
+
+// A name listed only in another letter case is not said absent: the server may ignore case.
+TEST(RemplacementDistant, ListedNameInAnotherCaseIsNotAbsent)
+{
+    const std::vector<EntreeVue> entrees = {{"Fichiers.zip", {VueNom::Genre::Fichier, 3}},
+                                            {"autre.zip", {VueNom::Genre::Fichier, 4}}};
+    EXPECT_EQ(VueDansListe(entrees, "Fichiers.zip").taille, 3);
+    EXPECT_EQ(VueDansListe(entrees, "fichiers.zip").genre, VueNom::Genre::Inconnu);
+    EXPECT_EQ(VueDansListe(entrees, "absent.zip").genre, VueNom::Genre::Absent);
+}
