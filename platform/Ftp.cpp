@@ -59,16 +59,35 @@ int SuitEnvoi(void* u, curl_off_t, curl_off_t, curl_off_t, curl_off_t envoyes)
     return 0;
 }
 
-// Keeps the server's last refusal (a reply line of code 4xx or 5xx) without its line end.
+// The server's reply lines during a request.
+struct Ecoute {
+    std::string refus;                           // the last refusal
+    std::vector<std::string>* lignes = nullptr;  // every line, when asked (bounded)
+};
+
+// Keeps the server's last refusal (a reply line of code 4xx or 5xx) without its line end, and
+// every line when asked.
 size_t NoteReponse(char* d, size_t t, size_t n, void* u)
 {
+    auto* ecoute = static_cast<Ecoute*>(u);
     std::string ligne(d, t * n);
     while (!ligne.empty() && (ligne.back() == '\n' || ligne.back() == '\r'))
         ligne.pop_back();
     if (ligne.size() >= 3 && (ligne[0] == '4' || ligne[0] == '5') && std::isdigit(static_cast<unsigned char>(ligne[1])) &&
         std::isdigit(static_cast<unsigned char>(ligne[2])))
-        *static_cast<std::string*>(u) = ligne.substr(0, 512);
+        ecoute->refus = ligne.substr(0, 512);
+    if (ecoute->lignes && ecoute->lignes->size() < 64)
+        ecoute->lignes->push_back(ligne.substr(0, 4096));
     return t * n;
+}
+
+// The code of a reply line ("550 ..."); 0 when it has none.
+int CodeReponse(std::string_view ligne)
+{
+    int code = 0;
+    if (ligne.size() < 3 || std::from_chars(ligne.data(), ligne.data() + 3, code).ptr != ligne.data() + 3)
+        return 0;
+    return code;
 }
 
 bool Contient(std::string texte, std::string_view mot)
@@ -124,6 +143,7 @@ bool LitLigneMlsd(const std::string& ligne, EntreeFtp& e)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     faits = ";" + faits;
     e.fichier = faits.find(";type=file;") != std::string::npos;
+    e.dossier = faits.find(";type=dir;") != std::string::npos;
     if (const size_t taille = faits.find(";size="); taille != std::string::npos) {
         const size_t debut = taille + 6;
         e.taille = LitTaille(std::string_view(faits).substr(debut, faits.find(';', debut) - debut));
@@ -151,6 +171,7 @@ bool LitLigneListe(const std::string& ligne, EntreeFtp& e)
         return false;
     e.nom = ligne.substr(pos);
     e.fichier = ligne[0] == '-';
+    e.dossier = ligne[0] == 'd';
     if (!e.fichier)
         e.taille = -1;
     return std::string_view("-dlbcps").find(ligne[0]) != std::string_view::npos;
@@ -184,7 +205,7 @@ struct ClientFtp::Etat {
     CURLM* multi = nullptr;
     char erreur[CURL_ERROR_SIZE] = {};
     CURLcode code = CURLE_OK;  // of the last request
-    std::string refus;         // the server's last refusal during the last request
+    Ecoute ecoute;             // the server's replies during the last request
     ~Etat()
     {
         if (curl)
@@ -286,9 +307,9 @@ bool ClientFtp::Execute(const std::string& url, std::string& erreur)
     CURL* h = etat_->curl;
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
     etat_->erreur[0] = 0;
-    etat_->refus.clear();
+    etat_->ecoute.refus.clear();
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, NoteReponse);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &etat_->refus);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &etat_->ecoute);
     const IssueTransfert issue = TransfereAvecArret(etat_->multi, h, options_.arret);
     const CURLcode rc = issue.code;
     etat_->code = rc;
@@ -433,7 +454,7 @@ bool ClientFtp::Commande(std::string_view verbe, const std::string& nom, std::st
 bool ClientFtp::Commandes(const std::vector<std::string>& commandes, std::string& erreur)
 {
     if (!etat_->curl) {
-        etat_->refus.clear();
+        etat_->ecoute.refus.clear();
         etat_->code = CURLE_FAILED_INIT;
         erreur = options_.arret.Demandee() ? textes::TransfertAnnule : textes::NonConnecte;
         return false;
@@ -450,6 +471,122 @@ bool ClientFtp::Commandes(const std::vector<std::string>& commandes, std::string
     curl_slist_free_all(liste);
     return ok;
 }
+
+// The client's commands for RemplaceDistant, in the current folder. A command whose reply is a
+// refusal is refused; one that got no reply (time-out, stop, lost connection, no connection to
+// send it on) has an unknown outcome.
+class ClientFtp::TransportFtp : public TransportRemplacement {
+public:
+    explicit TransportFtp(ClientFtp& client) : c_(client) {}
+
+    IssueCommande Renomme(const std::string& temporaire, const std::string& nom) override
+    {
+        return Commande({"RNFR " + Chemin(temporaire), "RNTO " + Chemin(nom)});
+    }
+    IssueCommande Supprime(const std::string& nom) override { return Commande({"DELE " + Chemin(nom)}); }
+    VueNom Regarde(const std::string& nom) override
+    {
+        VueNom vue;
+        c_.SurConnexionVive([&] { vue = RegardeNom(nom); });
+        return vue;
+    }
+    bool Liste(const std::string& temporaire, const std::string& nom, VueNom& vueTemporaire, VueNom& vueNom) override
+    {
+        bool lue = false;
+        c_.SurConnexionVive([&] {
+            std::vector<EntreeVue> vues;
+            if (!ListeVues(vues))
+                return;
+            vueTemporaire = VueDansListe(vues, temporaire);
+            vueNom = VueDansListe(vues, nom);
+            lue = true;
+        });
+        return lue;
+    }
+    IssueCommande RetireTemporaire(const std::string& temporaire) override
+    {
+        return c_.RetireTemporaire(Chemin(temporaire));
+    }
+    bool ArretDemande() const override { return c_.options_.arret.Demandee(); }
+    void Pause(int ms) override { c_.options_.arret.Attend(ms); }
+    std::string RaisonArret() const override { return std::string(textes::TransfertAnnule); }
+
+private:
+    ClientFtp& c_;
+
+    std::string Chemin(const std::string& nom) const { return JoinCheminFtp(c_.courant_, nom); }
+
+    IssueCommande Commande(const std::vector<std::string>& commandes)
+    {
+        std::string erreur;
+        if (!c_.Reprend(erreur))
+            return {ReponseDistante::SansReponse, erreur};
+        if (c_.Commandes(commandes, erreur))
+            return {ReponseDistante::Faite, ""};
+        if (c_.connecte_ && c_.etat_->code == CURLE_QUOTE_ERROR && !c_.etat_->ecoute.refus.empty())
+            return {ReponseDistante::Refusee, c_.etat_->ecoute.refus};
+        return {ReponseDistante::SansReponse, erreur};
+    }
+
+    static VueNom VueDe(const EntreeFtp& e)
+    {
+        if (e.fichier)
+            return {VueNom::Genre::Fichier, e.taille};
+        return {e.dossier ? VueNom::Genre::Dossier : VueNom::Genre::Inconnu, -1};
+    }
+
+    bool ListeVues(std::vector<EntreeVue>& vues)
+    {
+        std::vector<EntreeFtp> entrees;
+        std::string erreur;
+        bool lue = false;
+        if (!c_.ListeCourant(entrees, erreur, lue) || !lue)
+            return false;
+        for (const EntreeFtp& e : entrees)
+            vues.push_back({e.nom, VueDe(e)});
+        return true;
+    }
+
+    // One name: MLST, else SIZE (a file's size; a folder is not told from a missing name), else
+    // the listing, as far as the server knows the commands.
+    VueNom RegardeNom(const std::string& nom)
+    {
+        const std::string chemin = Chemin(nom);
+        while (c_.regardeNom_ < 2) {
+            const bool mlst = c_.regardeNom_ == 0;
+            std::vector<std::string> lignes;
+            std::string erreur;
+            c_.etat_->ecoute.lignes = &lignes;
+            const bool ok = c_.Commandes(mlst ? std::vector<std::string>{"MLST " + chemin}
+                                              : std::vector<std::string>{"*TYPE I", "SIZE " + chemin},
+                                         erreur);
+            if (c_.etat_->curl)
+                c_.etat_->ecoute.lignes = nullptr;
+            if (ok) {
+                for (const std::string& l : lignes) {
+                    EntreeFtp e;
+                    if (mlst && l.size() > 1 && l[0] == ' ' && LitLigneMlsd(l.substr(1), e))
+                        return VueDe(e);
+                    if (!mlst && CodeReponse(l) == 213 && l.size() > 4)
+                        return {VueNom::Genre::Fichier, LitTaille(std::string_view(l).substr(4))};
+                }
+                return {};
+            }
+            if (!c_.connecte_ || c_.etat_->code != CURLE_QUOTE_ERROR)
+                return {};
+            const int code = CodeReponse(c_.etat_->ecoute.refus);
+            if (code == 550)
+                return {VueNom::Genre::Absent, -1};
+            if (code != 500 && code != 502 && code != 504)
+                return {};
+            ++c_.regardeNom_;  // the server does not know the command
+        }
+        std::vector<EntreeVue> vues;
+        if (!ListeVues(vues))
+            return {};
+        return VueDansListe(vues, nom);
+    }
+};
 
 bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur,
                        const std::function<void(long long)>& avancement)
@@ -489,148 +626,21 @@ bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDis
         curl_easy_getinfo(etat_->curl, CURLINFO_SIZE_UPLOAD_T, &envoyes);
     std::fclose(f);
     // The server took every byte: the rename follows on the same connection.
-    if (ok)
-        return Installe(temporaire, nomDistant, static_cast<long long>(envoyes), erreur);
+    if (ok) {
+        TransportFtp transport(*this);
+        IssueRemplacement issue = RemplaceDistant(transport, temporaire, nomDistant, static_cast<long long>(envoyes));
+        erreur = std::move(issue.message);
+        return issue.enPlace;
+    }
     long code = 0;
     if (etat_->curl)
         curl_easy_getinfo(etat_->curl, CURLINFO_RESPONSE_CODE, &code);
-    const std::string refus = etat_->curl ? etat_->refus : std::string();
+    const std::string refus = etat_->curl ? etat_->ecoute.refus : std::string();
     if (DisquePleinServeur(etat_->code, code, refus))
         erreur = Complete(textes::EnvoiDisquePlein, {refus.empty() ? erreur : refus});
     else if (!refus.empty() && erreur != textes::TransfertAnnule)
         erreur = Complete(textes::EnvoiRefuse, {refus});
     RetireTemporaire(JoinCheminFtp(courant_, temporaire));
-    return false;
-}
-
-struct ClientFtp::VueEnvoi {
-    bool vue = false;            // the folder was listed, and both names read with their sizes
-    long long temporaire = -1;   // size of the file under each name; -1: absent
-    long long final = -1;
-    bool TemporaireEntier(long long taille) const { return temporaire == taille; }
-    // The rename was done: the upload is under its final name alone.
-    bool EnPlace(long long taille) const { return temporaire < 0 && final == taille; }
-};
-
-namespace {
-
-// The quote of a rename: from `temporaire` to `nom`, both in `dossier`.
-std::vector<std::string> Renommage(const std::string& dossier, const std::string& temporaire, const std::string& nom)
-{
-    return {"RNFR " + JoinCheminFtp(dossier, temporaire), "RNTO " + JoinCheminFtp(dossier, nom)};
-}
-
-} // namespace
-
-std::string ClientFtp::Raison(const std::string& erreur, std::string_view texte) const
-{
-    return erreur == textes::TransfertAnnule || etat_->refus.empty() ? erreur : Complete(texte, {etat_->refus});
-}
-
-bool ClientFtp::Installe(const std::string& temporaire, const std::string& nom, long long taille, std::string& erreur)
-{
-    bool refuse = false;
-    if (RenommeAvecEssais(temporaire, nom, taille, false, erreur, refuse)) {
-        erreur.clear();
-        return true;
-    }
-    std::string raison = Raison(erreur, textes::RenommageRefuse);
-    const std::string t = NomDistantLisible(temporaire), f = NomDistantLisible(nom);
-    std::string ignoree;
-    VueEnvoi vue = Regarde(temporaire, nom, ignoree);
-    bool supprime = false;
-    if (refuse && vue.vue && vue.TemporaireEntier(taille) && vue.final >= 0 && !options_.arret.Demandee()) {
-        // A server that does not rename over an existing file: the old one goes first, and
-        // from then on the upload is never deleted.
-        std::string refusSuppression;
-        if (!Commandes({"DELE " + JoinCheminFtp(courant_, nom)}, refusSuppression)) {
-            const std::string raisonSuppression = Raison(refusSuppression, textes::SuppressionRefusee);
-            vue = Regarde(temporaire, nom, ignoree);
-            if (!vue.vue) {
-                erreur = Complete(textes::EnvoiNonRenommeSuppressionCoupee, {raisonSuppression, f, t, f});
-                return false;
-            }
-            if (vue.final >= 0)  // the old file is there, as it was
-                return Conclut(vue, temporaire, nom, taille, false, true,
-                               raisonSuppression == textes::TransfertAnnule ? raisonSuppression
-                                                                            : raison + " ; " + raisonSuppression,
-                               erreur);
-            raison = raisonSuppression;
-        }
-        supprime = true;
-        if (vue.TemporaireEntier(taille)) {
-            if (RenommeAvecEssais(temporaire, nom, taille, true, erreur, refuse)) {
-                erreur.clear();
-                return true;
-            }
-            raison = Raison(erreur, textes::RenommageRefuse);
-            vue = Regarde(temporaire, nom, ignoree);
-        }
-    }
-    return Conclut(vue, temporaire, nom, taille, supprime, refuse, raison, erreur);
-}
-
-bool ClientFtp::Conclut(const VueEnvoi& vue, const std::string& temporaire, const std::string& nom, long long taille,
-                        bool supprime, bool refuse, const std::string& raison, std::string& erreur)
-{
-    const std::string t = NomDistantLisible(temporaire), f = NomDistantLisible(nom);
-    erreur.clear();
-    if (!vue.vue)
-        erreur = supprime ? Complete(textes::EnvoiNonRenommeNonVerifie, {raison, f, t, f})
-                          : Complete(textes::EnvoiNonVerifie, {raison, f, t});
-    else if ((supprime || !refuse) && vue.EnPlace(taille))
-        return true;
-    else if (supprime)
-        erreur = vue.TemporaireEntier(taille) ? Complete(textes::EnvoiNonRenomme, {raison, f, t, f})
-                 : vue.final >= 0             ? Complete(textes::EnvoiRemplaceParAutre, {raison, t, f})
-                                              : Complete(textes::EnvoiDisparu, {raison, t, f, f});
-    else if (vue.final < 0)
-        erreur = vue.TemporaireEntier(taille) ? Complete(textes::EnvoiNonRenommeSansAncien, {raison, t, f})
-                                              : Complete(textes::EnvoiDisparu, {raison, t, f, f});
-    else {
-        // The old file is there, untouched: what the upload left goes.
-        if (vue.temporaire >= 0)
-            RetireTemporaire(JoinCheminFtp(courant_, temporaire));
-        erreur = !vue.TemporaireEntier(taille)       ? Complete(textes::EnvoiDisparuAncienGarde, {raison, t, f})
-                 : raison == textes::TransfertAnnule ? raison
-                                                     : Complete(textes::EnvoiNonRenommeAncienGarde, {raison, f});
-    }
-    return false;
-}
-
-bool ClientFtp::RenommeAvecEssais(const std::string& temporaire, const std::string& nom, long long taille,
-                                  bool malgreRefus, std::string& erreur, bool& refuse)
-{
-    bool reponsePerdue = false;
-    refuse = false;
-    for (int essai = 0; essai < EssaisRenommageEnvoi; ++essai) {
-        if (essai > 0)
-            options_.arret.Attend(PauseRenommageEnvoiMs);
-        if (options_.arret.Demandee()) {
-            erreur = textes::TransfertAnnule;
-            refuse = false;
-            return false;
-        }
-        if (!Reprend(erreur)) {
-            refuse = false;
-            continue;
-        }
-        if (reponsePerdue) {
-            // The last rename may have been done without its reply reaching us.
-            std::string ignoree;
-            const VueEnvoi vue = Regarde(temporaire, nom, ignoree);
-            if (vue.vue && vue.EnPlace(taille))
-                return true;
-            if (vue.vue && !vue.TemporaireEntier(taille))
-                return false;
-        }
-        if (Commandes(Renommage(courant_, temporaire, nom), erreur))
-            return true;
-        refuse = etat_->code == CURLE_QUOTE_ERROR;
-        reponsePerdue = !refuse;
-        if (refuse && !malgreRefus)
-            return false;
-    }
     return false;
 }
 
@@ -645,41 +655,33 @@ bool ClientFtp::Reprend(std::string& erreur)
     return true;
 }
 
-ClientFtp::VueEnvoi ClientFtp::Regarde(const std::string& temporaire, const std::string& nom, std::string& erreur)
+void ClientFtp::SurConnexionVive(const std::function<void()>& action)
 {
-    VueEnvoi vue;
-    auto lit = [&] {
-        std::vector<EntreeFtp> entrees;
-        bool lue = false;
-        if (!ListeCourant(entrees, erreur, lue) || !lue)
-            return;
-        for (const EntreeFtp& e : entrees) {
-            if (e.nom != temporaire && e.nom != nom)
-                continue;
-            if (!e.fichier || e.taille < 0)
-                return;  // a folder, a link or a file without size: nothing is decided
-            (e.nom == nom ? vue.final : vue.temporaire) = e.taille;
-        }
-        vue.vue = true;
-    };
+    std::string ignoree;
     if (options_.arret.Demandee())
-        SurConnexionNettoyage(lit);
-    else if (Reprend(erreur))
-        lit();
-    return vue;
+        SurConnexionNettoyage(action);
+    else if (Reprend(ignoree))
+        action();
 }
 
 // Deletes what a failed upload left: on the connection when it is still there, otherwise on a
 // short one of its own (the owner's stop may have ended the first).
-void ClientFtp::RetireTemporaire(const std::string& chemin)
+IssueCommande ClientFtp::RetireTemporaire(const std::string& chemin)
 {
-    std::string ignoree;
+    IssueCommande issue{ReponseDistante::SansReponse, std::string(textes::NonConnecte)};
+    auto retire = [&] {
+        if (Commandes({"DELE " + chemin}, issue.raison))
+            issue = {ReponseDistante::Faite, ""};
+        else if (connecte_ && etat_->code == CURLE_QUOTE_ERROR)
+            issue = {ReponseDistante::Refusee, etat_->ecoute.refus};
+    };
     if (etat_->curl && connecte_) {
-        Commandes({"DELE " + chemin}, ignoree);
+        retire();
         if (connecte_)
-            return;  // the server answered: nothing was left (or it refuses to delete it)
+            return issue;  // the server answered
     }
-    SurConnexionNettoyage([&] { Commandes({"DELE " + chemin}, ignoree); });
+    SurConnexionNettoyage(retire);
+    return issue;
 }
 
 void ClientFtp::SurConnexionNettoyage(const std::function<void()>& action)

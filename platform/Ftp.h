@@ -35,6 +35,7 @@ struct OptionsFtp {
 struct EntreeFtp {
     std::string nom;
     bool fichier = false;  // plain file (not a folder or a link)
+    bool dossier = false;
     long long taille = -1; // of a plain file, as listed; -1: not given
 };
 
@@ -66,13 +67,12 @@ public:
     // (NomTemporaireEnvoi), renamed over the final name once the server took them all: a failed
     // or stopped upload leaves the old file whole, and its temporary file is deleted (over a
     // short connection of its own when the first one is gone). A full disk or quota reported by
-    // the server gives a message saying so. When the rename fails, what the folder's listing
-    // shows decides, never the error alone: the old file is deleted (then the rename tried again,
-    // EssaisRenommageEnvoi times while no stop is asked) only when it is listed and the temporary
-    // file is listed with the size sent; the temporary file is deleted only when the file under
-    // the final name is listed. A rename whose reply was lost but that the listing shows done is
-    // a success. Every failure's message says what the server was seen to hold (the temporary
-    // file kept whole, the remote file missing, or that the server could not be seen).
+    // the server gives a message saying so. The rename over the final name, and on a server that
+    // refuses to rename over a file the deletion of the old one, follow RemplaceDistant: only a
+    // reply is a fact, one name is looked at with MLST or SIZE (the listing when the server knows
+    // neither), the listing after a command without reply; every failure's message says what the
+    // server holds (the remote file as it was, the temporary file kept whole and named, the
+    // remote file missing or maybe missing, or that the server could not be seen).
     // `erreur` is emptied on success.
     // `avancement` (when given) gets the bytes sent so far, from time to time during the upload.
     bool Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur,
@@ -92,33 +92,19 @@ private:
     bool Commande(std::string_view verbe, const std::string& nom, std::string& erreur);
     // Commands sent in order (a leading "*": its failure is ignored).
     bool Commandes(const std::vector<std::string>& commandes, std::string& erreur);
-    void RetireTemporaire(const std::string& chemin);
-    // What the current folder's listing shows of an upload's temporary and final names.
-    struct VueEnvoi;
+    // Deletes an upload's temporary file (`chemin`), on a short connection of its own when the
+    // client's is gone.
+    IssueCommande RetireTemporaire(const std::string& chemin);
     // Entries of the current folder; `lue`: every line had a known shape.
     bool ListeCourant(std::vector<EntreeFtp>& entrees, std::string& erreur, bool& lue);
-    // Lists the current folder (reconnecting when the connection is gone; on a short connection
-    // of its own after a stop) for the names `temporaire` and `nom`.
-    VueEnvoi Regarde(const std::string& temporaire, const std::string& nom, std::string& erreur);
     // Connects again when the connection is gone, keeping the current folder.
     bool Reprend(std::string& erreur);
     // Runs `action` on a short connection that no stop ends, then closes it.
     void SurConnexionNettoyage(const std::function<void()>& action);
-    // Puts the whole upload (`taille` bytes) under its final name, as Envoie says.
-    bool Installe(const std::string& temporaire, const std::string& nom, long long taille, std::string& erreur);
-    // The rename, tried again after a pause while it fails (a refusal ends the tries unless
-    // `malgreRefus`) and no stop is asked; reconnects when the connection is gone, and after a
-    // lost reply first looks whether it was done. `refuse`: the last try was refused.
-    bool RenommeAvecEssais(const std::string& temporaire, const std::string& nom, long long taille,
-                           bool malgreRefus, std::string& erreur, bool& refuse);
-    // The end of a failed rename, from what the server was seen to hold (`vue`): true when the
-    // upload is in place; otherwise `erreur` says what is there, after `raison`; the upload's
-    // temporary file is deleted only when the old file (`supprime`: deleted for the rename) is
-    // seen there.
-    bool Conclut(const VueEnvoi& vue, const std::string& temporaire, const std::string& nom, long long taille,
-                 bool supprime, bool refuse, const std::string& raison, std::string& erreur);
-    // `erreur` with the server's refusal of the last request, `texte` naming what it refused.
-    std::string Raison(const std::string& erreur, std::string_view texte) const;
+    // Runs `action` on the connection (made again when gone), or after a stop on a short one.
+    void SurConnexionVive(const std::function<void()>& action);
+    // The commands of an upload's replacement of its remote file (RemplaceDistant).
+    class TransportFtp;
     // Delays of the clean-up connection after a stop.
     static constexpr int DelaiNettoyageMs = 4000;
 
@@ -127,6 +113,8 @@ private:
     bool connecte_ = false;
     std::string connexion_;
     std::string courant_;
+    // How one name is looked at: 0 MLST, 1 SIZE, 2 the listing (the server knows neither).
+    int regardeNom_ = 0;
 };
 
 // Joins an absolute FTP folder and a relative path ("/", "..", "." and empty parts resolved).

@@ -457,6 +457,78 @@ TEST(Ftp, FailedRenameEndsAsTheServerIsSeen)
     }
 }
 
+// A deletion that the server carries out after the client stopped waiting for its reply (the
+// command delay passed, or the owner's stop came): the upload is never removed; once the
+// deletion lands, the folder holds it whole under its temporary name, which the message gives
+// with the remote file said missing or maybe missing.
+TEST(Ftp, DeletionCarriedOutLateKeepsTheUpload)
+{
+    for (const bool arret : {false, true}) {
+        SCOPED_TRACE(arret ? "stopped during the deletion" : "the deletion's reply awaited past the delay");
+        RemplacementFtp r;
+        ASSERT_TRUE(r.serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+        // Carried out 4 s after it came, well past the client's delay of 1 s.
+        r.options.delaiConnexionMs = 1000;
+        r.serveur.Prevoit("ftp-suppression-tardive", "4");
+        ClientFtp client(r.options);
+        std::string erreur;
+        ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+        std::atomic<bool> fini = false;
+        std::thread garde([&, stop = r.options.arret] {
+            for (int i = 0; i < 6000 && !fini && !(arret && r.serveur.ConsigneAtteinte("ftp-suppression-tardive")); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (arret)
+                stop.Demande();
+        });
+        EXPECT_FALSE(client.Envoie((r.dir / "a.zip").string(), "fichiers_sources.zip", erreur));
+        fini = true;
+        garde.join();
+        ASSERT_TRUE(r.serveur.ConsigneAtteinte("ftp-suppression-tardive")) << "the deletion was never sent";
+        for (int i = 0; i < 3000 && !r.serveur.Fait("ftp-suppression-tardive-faite"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(r.serveur.Fait("ftp-suppression-tardive-faite")) << "the late deletion never landed";
+        const std::vector<std::string> noms = Noms(r.racine);
+        ASSERT_EQ(noms.size(), 1u) << ::testing::PrintToString(noms) << "\n" << erreur;
+        EXPECT_TRUE(noms[0].ends_with(".part")) << noms[0];
+        EXPECT_TRUE(vttest::ReadBytes(r.racine / noms[0]) == r.nouveau);
+        EXPECT_NE(erreur.find("<" + noms[0] + ">"), std::string::npos) << erreur;
+        // Seen before the deletion landed (the usual case): maybe missing; after: missing.
+        EXPECT_TRUE(erreur.find("<fichiers_sources.zip> peut manquer") != std::string::npos ||
+                    erreur.find(Utf8VersAnsi("<fichiers_sources.zip> manque jusqu'à")) != std::string::npos)
+            << erreur;
+        EXPECT_EQ(erreur.find(Utf8VersAnsi("resté tel qu'il était")), std::string::npos) << erreur;
+        if (arret) {
+            EXPECT_EQ(erreur.rfind(Utf8VersAnsi("Transfert annulé ; "), 0), 0u) << erreur;
+        }
+    }
+}
+
+// After an explicit refusal the two names alone are looked at, never the folder's listing: a
+// rename refused over the old file deletes it and renames again; a rename that the server
+// carried out but answered 553 is seen done.
+TEST(Ftp, ExplicitRefusalLooksAtTheTwoNamesOnly)
+{
+    for (const bool faitMaisRefuse : {false, true}) {
+        SCOPED_TRACE(faitMaisRefuse ? "renamed but answered 553" : "refused over the old file");
+        RemplacementFtp r;
+        ASSERT_TRUE(r.serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+        if (faitMaisRefuse)
+            r.serveur.Prevoit("ftp-renommage-fait-refuse");
+        ClientFtp client(r.options);
+        std::string erreur = "avant";
+        ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+        EXPECT_TRUE(client.Envoie((r.dir / "a.zip").string(), "fichiers_sources.zip", erreur)) << erreur;
+        EXPECT_EQ(erreur, "");
+        EXPECT_TRUE(vttest::ReadBytes(r.racine / "fichiers_sources.zip") == r.nouveau);
+        EXPECT_EQ(Noms(r.racine), std::vector<std::string>{"fichiers_sources.zip"});
+        const std::vector<std::string> commandes = r.serveur.Commandes();
+        for (const char* liste : {"MLSD", "LIST", "NLST"})
+            EXPECT_EQ(std::count(commandes.begin(), commandes.end(), liste), 0) << liste;
+        EXPECT_EQ(std::count(commandes.begin(), commandes.end(), "DELE"), faitMaisRefuse ? 0 : 1);
+        EXPECT_EQ(std::count(commandes.begin(), commandes.end(), "MLST"), 2);
+    }
+}
+
 // A server that stops answering a command without data is given up after the connection's
 // delay, not the transfer's: the rename held after the deletion times out, the next connection
 // renames. The stop, asked long after, only ends a wait that the delays did not bound.

@@ -110,6 +110,20 @@ bool ServeurFtpTest::ConsigneAtteinte(const std::string& consigne) const
     return fs::exists(travail_ + "/controle/" + consigne + "-atteint");
 }
 
+bool ServeurFtpTest::Fait(const std::string& nom) const
+{
+    return fs::exists(travail_ + "/controle/" + nom);
+}
+
+std::vector<std::string> ServeurFtpTest::Commandes() const
+{
+    std::vector<std::string> verbes;
+    std::ifstream f(travail_ + "/controle/commandes");
+    for (std::string verbe; std::getline(f, verbe);)
+        verbes.push_back(verbe);
+    return verbes;
+}
+
 ServeurFtpTest::~ServeurFtpTest()
 {
     Arrete();

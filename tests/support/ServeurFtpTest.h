@@ -2,6 +2,7 @@
 // A real FTP server (pyftpdlib, scripts/deps.sh) on 127.0.0.1, started by the test and stopped
 // by it: plain, or explicit TLS with a self-signed certificate made at start.
 #include <string>
+#include <vector>
 
 namespace vttest {
 
@@ -38,6 +39,10 @@ public:
     // and fails as it says (`contenu`: its variant); ConsigneAtteinte tells it was reached.
     void Prevoit(const std::string& consigne, const std::string& contenu = "1");
     bool ConsigneAtteinte(const std::string& consigne) const;
+    // Whether the server wrote the control file `nom` ("ftp-suppression-tardive-faite").
+    bool Fait(const std::string& nom) const;
+    // The verbs of the commands received so far, in order (with renommagesControles).
+    std::vector<std::string> Commandes() const;
 
 private:
     std::string racine_, utilisateur_, motDePasse_, travail_, certificat_;

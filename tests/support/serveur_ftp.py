@@ -20,7 +20,13 @@ once used, and "<name>-atteint" written:
   "ftp-arret-apres-suppression": the next DELE deletes its file, then the server ends at once,
       without a reply ("sans-reponse" in the file) or once the reply is sent ("apres-reponse");
   "ftp-coupe-apres-renommage": the next RNTO that follows a DELE renames, then the session is
-      closed without a reply.
+      closed without a reply;
+  "ftp-suppression-tardive": the next DELE gets no reply; its file is deleted as many seconds
+      later as the control file says, then "ftp-suppression-tardive-faite" written (a server
+      that carries a command out after the client stopped waiting);
+  "ftp-renommage-fait-refuse": the next RNTO renames, then answers 553.
+With a control folder, the verb of every command received is appended to its file "commandes",
+one a line.
 """
 import datetime
 import errno
@@ -136,7 +142,24 @@ def consigne(dossier, nom):
 
 def renommages_controles(base, dossier):
     class RenommagesControles(base):
+        def pre_process_command(self, line, cmd, arg):
+            with open(os.path.join(dossier, "commandes"), "a") as f:
+                f.write(cmd + "\n")
+            return super().pre_process_command(line, cmd, arg)
+
         def ftp_DELE(self, path):
+            tardive = consigne(dossier, "ftp-suppression-tardive")
+            if tardive is not None:
+                def supprime():
+                    try:
+                        os.remove(path)
+                    except OSError:
+                        pass
+                    with open(os.path.join(dossier, "ftp-suppression-tardive-faite"), "w") as f:
+                        f.write("1")
+
+                self.ioloop.call_later(float(tardive), supprime)
+                return None
             controle_renommages.note_suppression(dossier)
             coupe = consigne(dossier, "ftp-coupe-apres-suppression")
             arret = consigne(dossier, "ftp-arret-apres-suppression")
@@ -159,6 +182,11 @@ def renommages_controles(base, dossier):
             return super().ftp_RNFR(path)
 
         def ftp_RNTO(self, path):
+            if self._rnfr and consigne(dossier, "ftp-renommage-fait-refuse") is not None:
+                os.replace(self._rnfr, path)
+                self._rnfr = None
+                self.respond("553 Rename failed.")
+                return None
             if (self._rnfr and controle_renommages.apres_suppression(dossier)
                     and controle_renommages.refuse(dossier)):
                 self._rnfr = None
