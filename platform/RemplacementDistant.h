@@ -56,6 +56,8 @@ struct EntreeVue {
     VueNom vue;
 };
 
+// Whether two names differ only in the letter case of their ASCII letters.
+bool MemeNomSansCasse(std::string_view a, std::string_view b);
 // What a folder's listing shows under `nom`: the entry of that exact name; when only a name that
 // differs in letter case is listed, Inconnu (a server that ignores case holds the file under
 // it); otherwise Absent.
