@@ -467,8 +467,9 @@ TEST(Ftp, DeletionCarriedOutLateKeepsTheUpload)
         SCOPED_TRACE(arret ? "stopped during the deletion" : "the deletion's reply awaited past the delay");
         RemplacementFtp r;
         ASSERT_TRUE(r.serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
-        // Carried out 3 s after it came, well past the client's delay of 1 s.
-        r.options.delaiConnexionMs = 1000;
+        // Carried out 3 s after it came: well past the client's delay of 1 s, or, with the stop
+        // asked as soon as the deletion comes, long before the delay.
+        r.options.delaiConnexionMs = arret ? 15000 : 1000;
         r.serveur.Prevoit("ftp-suppression-tardive", "3");
         ClientFtp client(r.options);
         std::string erreur;
