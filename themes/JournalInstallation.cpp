@@ -681,9 +681,9 @@ bool AnnuleProuve(const Chantier& c, Journal& j, size_t faits, std::string& eche
 void DecritNonProuve(const Chantier& c, const Journal& j, Bilan& b)
 {
     b.journal = CheminAffiche(c, NomJournal);
-    if (c.racine.Genre(j.anciens) == GenreEntree::Dossier)
+    if (c.racine.Genre(j.anciens) == GenreEntree::Dossier && !SansFichier(c, j.anciens))
         b.anciens = CheminAffiche(c, j.anciens);
-    if (c.racine.Genre(j.nouveaux) == GenreEntree::Dossier)
+    if (c.racine.Genre(j.nouveaux) == GenreEntree::Dossier && !SansFichier(c, j.nouveaux, true))
         b.nouveaux = CheminAffiche(c, j.nouveaux);
     for (const Deplacement& d : j.deplacements) {
         const Extremites x = ExtremitesDe(j, d);

@@ -142,7 +142,7 @@ struct Bilan {
     std::string sauvegarde;   // Annulee: where what was taken out of the dossier went (empty when
                               // nothing was); Terminee: the backup of the old theme made now;
                               // Retiree: the backup that holds the private folders (empty: none)
-    // NonProuve: the journal, the private folders that exist (empty for one that does not), and
+    // NonProuve: the journal, the private folders that hold files (empty for another), and
     // how many of the moves their contents show done. Retiree: the private folders as kept
     // below the backup (empty for one that held no file).
     std::string journal;
