@@ -573,7 +573,7 @@ ResultatInstallationTheme InstalleArchiveTheme(std::string_view cheminArchive, s
     const it::Chantier c{racine, systeme};
     // An installation cut short before is settled first, and said.
     const it::Bilan regle = it::RegleBilan(c, true);
-    if (reglement) {
+    if (reglement && regle.resultat == RetablissementTheme::Regle) {   // a failure is the installation's
         bool avertissement = false;
         *reglement = it::TexteBilan(regle, avertissement);
     }

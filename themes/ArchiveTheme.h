@@ -105,7 +105,8 @@ ExamenArchiveTheme ExamineArchiveTheme(std::string_view cheminArchive, std::stri
 // (plat::CheminEtRaisonEchec). The installed files get the current date; "ANTICACHE" is renewed
 // in the newstrcss files that exist. The cost grows with the entries and their names' length.
 // `reglement` gets what the settling of an installation cut short did first, in the words of
-// the opening of a dossier (empty when there was none): one whose journal proves nothing is
+// the opening of a dossier (empty when there was none, or when it failed: the result says so);
+// one whose journal proves nothing is
 // retired, both its private folders kept whole in a dated backup that is never pruned.
 ResultatInstallationTheme InstalleArchiveTheme(std::string_view cheminArchive, std::string_view repSysteme,
                                                std::string* sauvegarde = nullptr, std::string* echec = nullptr,
