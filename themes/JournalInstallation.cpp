@@ -525,7 +525,9 @@ bool RetireDossier(const Chantier& c, const std::string& dossier, const std::str
 // backup (unmarked, never pruned), then the journal. Each step may be cut short and run again.
 bool Retire(const Chantier& c, Journal& j, Bilan& b, std::string& echec)
 {
-    if (j.phase != Phase::Retrait) {
+    // A name that became another backup since (it holds the mark of the pruned ones) is not used.
+    if (j.phase != Phase::Retrait ||
+        c.racine.Genre(j.sauvegarde + "/" + std::string(MarqueSauvegardeTheme)) != GenreEntree::Absent) {
         j.phase = Phase::Retrait;
         j.sauvegarde = NomSauvegarde(c);
         if (!EcritJournal(c, j))

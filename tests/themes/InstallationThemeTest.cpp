@@ -1112,4 +1112,5 @@ TEST_F(InstallationSure, InstallationApresUneAutreInterrompueLeDit)
     EXPECT_NE(reglement.find(essai.string() + "\\" + garde.filename().string()), std::string::npos) << reglement;
     EXPECT_EQ(ReadBytes(essai / "theme" / "theme.conf"), "nouveau");
     EXPECT_EQ(ReadBytes(essai / "images" / "sous" / "b.png"), "nouveau b");
+    EXPECT_TRUE(fs::is_empty(t_ / "programme" / it::DossierJetons)) << "a token outlives its installation";
 }
