@@ -53,15 +53,20 @@ bool EstSuffixe(std::string_view s)
     return s.size() == LongueurSuffixe && std::all_of(s.begin(), s.end(), EstAlphanumerique);
 }
 
+// `longueur` characters drawn from `alphabet` by the system's random source.
+std::string Tirage(std::string_view alphabet, size_t longueur)
+{
+    std::random_device source;
+    std::uniform_int_distribution<size_t> tirage(0, alphabet.size() - 1);
+    std::string s;
+    for (size_t i = 0; i < longueur; ++i)
+        s += alphabet[tirage(source)];
+    return s;
+}
+
 std::string NouveauSuffixe()
 {
-    static constexpr std::string_view Lettres = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device source;
-    std::uniform_int_distribution<size_t> tirage(0, Lettres.size() - 1);
-    std::string s;
-    for (size_t i = 0; i < LongueurSuffixe; ++i)
-        s += Lettres[tirage(source)];
-    return s;
+    return Tirage("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", LongueurSuffixe);
 }
 
 bool EstJeton(std::string_view s)
@@ -846,13 +851,7 @@ bool OuvreJournal(const Chantier& c, Journal& j)
 
 std::string NouveauJeton()
 {
-    static constexpr std::string_view Chiffres = "0123456789abcdef";
-    std::random_device source;
-    std::uniform_int_distribution<size_t> tirage(0, Chiffres.size() - 1);
-    std::string jeton;
-    for (size_t i = 0; i < LongueurJeton; ++i)
-        jeton += Chiffres[tirage(source)];
-    return jeton;
+    return Tirage("0123456789abcdef", LongueurJeton);
 }
 
 bool NoteJeton(std::string_view jeton, std::string_view repSysteme)

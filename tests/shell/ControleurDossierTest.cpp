@@ -35,8 +35,8 @@
 #include "support/FauxServiceMessages.h"
 #include "support/ProcessusEnfant.h"
 #include "support/TestSupport.h"
-#include "platform/ArbreSansLien.h"
 #include "themes/ArchiveTheme.h"
+#include "themes/FichiersTest.h"
 #include "themes/JournalInstallation.h"
 #include "themes/Textes.h"
 
@@ -447,19 +447,6 @@ TEST_F(ControleurDossier, OpeningWithAHandWrittenThemeJournalChangesNothing)
     }
 }
 
-namespace {
-
-// "<device> <inode> <birth>" of an entry.
-std::string Identite(const fs::path& chemin)
-{
-    const plat::RacineSansLien racine(chemin.parent_path().string());
-    plat::IdentiteEntree id;
-    EXPECT_NE(racine.Genre(chemin.filename().string(), &id), plat::GenreEntree::Absent) << chemin;
-    return std::to_string(id.peripherique) + " " + std::to_string(id.inode) + " " + std::to_string(id.naissance);
-}
-
-} // namespace
-
 // A dossier received with a journal naming the real identities of its settings and of its
 // screens' folder as a new theme's files, with no token or with one that this program kept for
 // it: no installation brings them into a dossier, so the opening takes neither out; it changes
@@ -470,8 +457,8 @@ TEST_F(ControleurDossier, OpeningWithAJournalNamingTheDossiersOwnFilesKeepsThem)
     // Opened once before: what the opening itself records in the settings is done.
     ASSERT_EQ(controleur.ChargeConfiguration(parametres), TControleurDossier::EtatConfiguration::DossierOuvert);
     const std::string reglages = vttest::ReadBytes(systeme / "config.conf");
-    const std::string deplacements = "N " + Identite(systeme / "config.conf") + " x config.conf\nN " +
-                                     Identite(systeme / "config") + " y config\n";
+    const std::string deplacements = "N " + vttest::Identite(systeme / "config.conf") + " x config.conf\nN " +
+                                     vttest::Identite(systeme / "config") + " y config\n";
     const std::string prives = ".installation-theme-Ab12Cd\n.ancien-theme-Ab12Cd\nsauvegarde_theme_2024-01-01_00-00-00\n";
     const std::string jeton = installation_theme::NouveauJeton();
     ASSERT_TRUE(installation_theme::NoteJeton(jeton, systeme.string()));

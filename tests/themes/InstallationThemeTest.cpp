@@ -30,6 +30,7 @@
 namespace fs = std::filesystem;
 using vttest::Arbre;
 using vttest::ArbreComparable;
+using vttest::Identite;
 using vttest::ReadBytes;
 
 namespace {
@@ -168,37 +169,6 @@ std::map<std::string, std::string> EtatDehors(const fs::path& dehors)
     return etat;
 }
 
-// "<device> <inode> <birth>" of an entry.
-std::string Identite(const fs::path& chemin)
-{
-    const plat::RacineSansLien racine(chemin.parent_path().string());
-    plat::IdentiteEntree id;
-    EXPECT_NE(racine.Genre(chemin.filename().string(), &id), plat::GenreEntree::Absent) << chemin;
-    return std::to_string(id.peripherique) + " " + std::to_string(id.inode) + " " + std::to_string(id.naissance);
-}
-
-// An environment variable set for the life of the object.
-class Variable {
-public:
-    Variable(const char* nom, const std::string& valeur) : nom_(nom)
-    {
-        if (const char* v = std::getenv(nom))
-            ancien_ = v;
-        ::setenv(nom, valeur.c_str(), 1);
-    }
-    ~Variable()
-    {
-        if (ancien_)
-            ::setenv(nom_, ancien_->c_str(), 1);
-        else
-            ::unsetenv(nom_);
-    }
-
-private:
-    const char* nom_;
-    std::optional<std::string> ancien_;
-};
-
 // The token line of a journal's text (version 4), or "".
 std::string JetonDuJournal(const std::string& texte)
 {
@@ -320,7 +290,7 @@ protected:
 
     vttest::TempDir t_;
     // The program folder, where installations record their tokens.
-    Variable programme_{"VANTORTOOL_HOME", (t_ / "programme").string()};
+    vttest::Variable programme_{"VANTORTOOL_HOME", (t_ / "programme").string()};
     fs::path origine_ = t_ / "origine" / "system";
     fs::path dehors_ = t_ / "dehors";
     fs::path zip_ = t_ / "Themes" / "Vert.zip";

@@ -64,27 +64,6 @@ using vttest::ReadBytes;
 
 namespace {
 
-class Variable {
-public:
-    Variable(const char* nom, const std::string& valeur) : nom_(nom)
-    {
-        if (const char* v = std::getenv(nom))
-            ancien_ = v;
-        ::setenv(nom, valeur.c_str(), 1);
-    }
-    ~Variable()
-    {
-        if (ancien_)
-            ::setenv(nom_, ancien_->c_str(), 1);
-        else
-            ::unsetenv(nom_);
-    }
-
-private:
-    const char* nom_;
-    std::optional<std::string> ancien_;
-};
-
 // The main window's wait window, counted.
 struct AttenteComptee : TServicesFenPrinc {
     void AfficheAttente(const std::string&, int) override { ++affichees; }
@@ -155,8 +134,8 @@ protected:
     }
 
     vttest::TempDir prog_, tmp_, base_;
-    Variable home_{"VANTORTOOL_HOME", prog_.str()};
-    Variable tmpVar_{"TMP", tmp_.str()};
+    vttest::Variable home_{"VANTORTOOL_HOME", prog_.str()};
+    vttest::Variable tmpVar_{"TMP", tmp_.str()};
     fs::path sys_ = base_ / "d" / "system";
     TDossierOuvert dossier_{(base_ / "d").string(), base_.str(), "d"};
     vttest::FauxServiceMessages messages_;
