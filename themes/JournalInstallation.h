@@ -19,9 +19,10 @@
 //  - Retrait: an installation whose moves nothing proves is being retired without touching the
 //    dossier's places: both private folders go, whole, into the journal's backup folder (no
 //    mark: never pruned), then the journal.
-// A journal's moves are believed only when its token is found in the program's settings for
-// this system folder (the installation wrote it there before its journal), so that a journal
-// of a copied dossier, of another computer or written by hand is never acted on.
+// A Prepare journal's moves are believed only when its token is found in the program's
+// settings for this system folder (the installation wrote it there before its journal), so
+// that nothing of the dossier's is ever moved back on the word of a journal of a copied dossier,
+// of another computer or written by hand. The other phases act on the private folders only.
 // Nothing is deleted before Valide or Annule is written, so that an identity freed by a deletion
 // is never matched later. Every step may be cut short and run again.
 //
