@@ -22,7 +22,7 @@
 // A Prepare journal's moves are believed only when its token is found in the program's
 // settings for this system folder (the installation wrote it there before its journal), so
 // that nothing of the dossier's is ever moved back on the word of a journal of a copied dossier,
-// of another computer or written by hand. The other phases act on the private folders only.
+// of another computer or written by hand. The other phases move nothing out of its places.
 // Nothing is deleted before Valide or Annule is written, so that an identity freed by a deletion
 // is never matched later. Every step may be cut short and run again.
 //
