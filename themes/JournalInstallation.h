@@ -29,8 +29,9 @@
 // The journal's text, one field a line: "installation-theme 4", the phase, the theme's name,
 // the token, the extracted folder, the set-aside folder, the backup folder, the moves, "fin".
 // Version 4 added the token line and the phase "retrait"; version 3 has no token, version 2 no
-// theme's name either, version 1 (an earlier program) no identity in its moves: their Prepare
-// phase is never proven (retired by the next installation), their other phases are settled.
+// theme's name either, version 1 (an earlier program) no identity in its moves. The Prepare
+// phase of versions 1 to 3, and every phase of version 1, are never proven (retired by the next
+// installation); their other phases are settled.
 #include <cstdint>
 #include <iterator>
 #include <string>
