@@ -410,7 +410,7 @@ ResultatInstallationTheme Bascule(const it::Chantier& c, it::Journal& j, plat::R
     }
     const std::string journal = JoinChemin(c.systeme, std::string(it::NomJournal));
     const bool note = it::NoteIdentites(c, j, raison);
-    if (!note || !it::EcritJournal(c, j)) {
+    if (!note || !it::OuvreJournal(c, j)) {
         if (note)
             raison = plat::CheminEtRaisonEchec(journal);
         it::SupprimeDossiersPrives(c, j);
@@ -544,12 +544,14 @@ ExamenArchiveTheme ExamineArchiveTheme(std::string_view cheminArchive, std::stri
 }
 
 ResultatInstallationTheme InstalleArchiveTheme(std::string_view cheminArchive, std::string_view repSysteme,
-                                               std::string* sauvegarde, std::string* echec)
+                                               std::string* sauvegarde, std::string* echec, std::string* reglement)
 {
     if (sauvegarde)
         sauvegarde->clear();
     if (echec)
         echec->clear();
+    if (reglement)
+        reglement->clear();
     std::string raison;
     const auto echoue = [&](ResultatInstallationTheme r, const std::string& texte) {
         if (echec)
@@ -569,12 +571,17 @@ ResultatInstallationTheme InstalleArchiveTheme(std::string_view cheminArchive, s
     if (!racine.Verrouille() && plat::DerniereErreurFichier() == EWOULDBLOCK)
         return ResultatInstallationTheme::InstallationEnCours;
     const it::Chantier c{racine, systeme};
-    // An installation cut short before is settled first.
-    switch (it::Regle(c, &raison)) {
+    // An installation cut short before is settled first, and said.
+    const it::Bilan regle = it::RegleBilan(c, true);
+    if (reglement && regle.resultat == RetablissementTheme::Regle) {   // a failure is the installation's
+        bool avertissement = false;
+        *reglement = it::TexteBilan(regle, avertissement);
+    }
+    switch (regle.resultat) {
     case RetablissementTheme::JournalRefuse:
-        return echoue(ResultatInstallationTheme::JournalRefuse, raison);
+        return echoue(ResultatInstallationTheme::JournalRefuse, regle.detail);
     case RetablissementTheme::Inacheve:
-        return echoue(ResultatInstallationTheme::RemiseEnEtatInachevee, raison);
+        return echoue(ResultatInstallationTheme::RemiseEnEtatInachevee, regle.detail);
     case RetablissementTheme::Regle:
     case RetablissementTheme::EnCours:
     case RetablissementTheme::NonProuve:   // retired by the settling: the dossier's places untouched

@@ -104,8 +104,13 @@ ExamenArchiveTheme ExamineArchiveTheme(std::string_view cheminArchive, std::stri
 // On EchecEcriture, `echec` gets the file that could not be written and why
 // (plat::CheminEtRaisonEchec). The installed files get the current date; "ANTICACHE" is renewed
 // in the newstrcss files that exist. The cost grows with the entries and their names' length.
+// `reglement` gets what the settling of an installation cut short did first, in the words of
+// the opening of a dossier (empty when there was none, or when it failed: the result says so);
+// one whose journal proves nothing is
+// retired, both its private folders kept whole in a dated backup that is never pruned.
 ResultatInstallationTheme InstalleArchiveTheme(std::string_view cheminArchive, std::string_view repSysteme,
-                                               std::string* sauvegarde = nullptr, std::string* echec = nullptr);
+                                               std::string* sauvegarde = nullptr, std::string* echec = nullptr,
+                                               std::string* reglement = nullptr);
 
 // What settling a system folder at the opening of its dossier came to.
 enum class RetablissementTheme {
@@ -114,8 +119,9 @@ enum class RetablissementTheme {
     JournalRefuse,   // the journal is no regular file, is unreadable, or names what no installation
                      // of this program makes: nothing was changed, the journal stays
     Inacheve,        // a file could not be moved back or removed: the journal stays for the next time
-    NonProuve,       // the journal's identities do not prove which moves were done (the dossier copied,
-                     // moved or restored since): nothing was changed, the journal stays
+    NonProuve,       // the journal's token or identities do not prove which moves were done, or that this
+                     // program wrote it for this folder (the dossier copied, moved or restored since, an
+                     // earlier version's journal or one from elsewhere): nothing was changed, the journal stays
 };
 // Called when a dossier is opened, under the system folder's lock: an installation cut short is
 // rolled back (it had not moved every file: only the moves that the journal's identities prove

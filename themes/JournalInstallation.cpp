@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <utility>
@@ -26,8 +27,10 @@ namespace {
 using plat::GenreEntree;
 using plat::ResultatDeplacement;
 
-constexpr std::string_view EnteteJournal = "installation-theme 3";
-constexpr std::string_view EnteteJournalSansTheme = "installation-theme 2";   // the earlier format
+constexpr std::string_view PrefixeEntete = "installation-theme ";
+constexpr int VersionJournal = 4;
+constexpr size_t LongueurJeton = 32;   // hexadecimal digits
+constexpr uint64_t MaxOctetsJeton = 64 << 10;
 constexpr long long MaxOctetsJournal = 64LL << 20;
 constexpr size_t LongueurSuffixe = 6;   // as mkdtemp's
 constexpr int ProfondeurSansBorne = 1 << 20;
@@ -50,15 +53,51 @@ bool EstSuffixe(std::string_view s)
     return s.size() == LongueurSuffixe && std::all_of(s.begin(), s.end(), EstAlphanumerique);
 }
 
+// `longueur` characters drawn from `alphabet` by the system's random source.
+std::string Tirage(std::string_view alphabet, size_t longueur)
+{
+    std::random_device source;
+    std::uniform_int_distribution<size_t> tirage(0, alphabet.size() - 1);
+    std::string s;
+    for (size_t i = 0; i < longueur; ++i)
+        s += alphabet[tirage(source)];
+    return s;
+}
+
 std::string NouveauSuffixe()
 {
-    static constexpr std::string_view Lettres = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device source;
-    std::uniform_int_distribution<size_t> tirage(0, Lettres.size() - 1);
-    std::string s;
-    for (size_t i = 0; i < LongueurSuffixe; ++i)
-        s += Lettres[tirage(source)];
-    return s;
+    return Tirage("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", LongueurSuffixe);
+}
+
+bool EstJeton(std::string_view s)
+{
+    return s.size() == LongueurJeton &&
+           std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// The system folder as the token's record names it: its full path, links resolved (empty when
+// it cannot be reached).
+std::string CheminCanonique(std::string_view repSysteme)
+{
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::canonical(plat::CheminSysteme(repSysteme), ec);
+    return ec ? std::string() : p.string() + "\n";
+}
+
+std::string DossierDesJetons()
+{
+    return JoinChemin(plat::RepertoireProgramme(), std::string(DossierJetons));
+}
+
+// Removes the token's record when it names this system folder (a copy of the dossier leaves
+// the original's alone).
+void OublieJeton(const Chantier& c, std::string_view jeton)
+{
+    if (!JetonProuve(jeton, c.systeme) || !Permis())
+        return;
+    const plat::RacineSansLien jetons(DossierDesJetons());
+    if (jetons.Valide())
+        jetons.SupprimeFichier(jeton);
 }
 
 // The suffix of a private folder's name of that prefix, or nothing.
@@ -180,7 +219,7 @@ bool Desechappe(std::string_view texte, std::string& r)
     return true;
 }
 
-constexpr std::string_view NomsPhases[] = {"prepare", "valide", "annule"};
+constexpr std::string_view NomsPhases[] = {"prepare", "valide", "annule", "retrait"};
 
 void EcritDeplacement(plat::EcritureTamponnee& e, const Deplacement& d)
 {
@@ -217,18 +256,19 @@ std::vector<std::string_view> Champs(std::string_view ligne)
 }
 
 // One move's line: "A <identity> <name>" or "N <identity> <extracted name> <name>", the
-// identity being the device, inode and birth numbers.
-bool LitDeplacement(std::string_view ligne, Deplacement& d)
+// identity being the device, inode and birth numbers (none in a journal of version 1).
+bool LitDeplacement(std::string_view ligne, Deplacement& d, bool identite)
 {
     const std::vector<std::string_view> champs = Champs(ligne);
+    const size_t i = identite ? 3 : 0;
     d.ancien = champs[0] == "A";
-    if (!(d.ancien ? champs.size() == 5 : champs[0] == "N" && champs.size() == 6))
+    if (!(d.ancien ? champs.size() == 2 + i : champs[0] == "N" && champs.size() == 3 + i))
         return false;
-    if (!LitNombre(champs[1], d.identite.peripherique) || !LitNombre(champs[2], d.identite.inode) ||
-        !LitNombre(champs[3], d.identite.naissance) || !Desechappe(champs.back(), d.dossier) ||
-        !EstNomDeplacement(d.dossier))
+    if ((identite && (!LitNombre(champs[1], d.identite.peripherique) || !LitNombre(champs[2], d.identite.inode) ||
+                      !LitNombre(champs[3], d.identite.naissance))) ||
+        !Desechappe(champs.back(), d.dossier) || !EstNomDeplacement(d.dossier))
         return false;
-    return d.ancien || (Desechappe(champs[4], d.nouveau) && EstNomDeplacement(d.nouveau));
+    return d.ancien || (Desechappe(champs[1 + i], d.nouveau) && EstNomDeplacement(d.nouveau));
 }
 
 // The lines of a text whose every line ends with "\n".
@@ -254,29 +294,42 @@ bool NomsPrivesValides(const Journal& j)
 
 bool AnalyseJournal(std::string_view texte, Journal& j)
 {
-    // The header, the phase, the theme (this format only), the three private names and "fin"
-    // around the moves. Longer than any installation writes: refused before its lines are split.
-    const size_t avecTheme = texte.starts_with(std::string(EnteteJournal) + "\n") ? 1 : 0;
-    if (static_cast<size_t>(std::count(texte.begin(), texte.end(), '\n')) > 6 + avecTheme + MaxDeplacementsJournal)
+    int version = 0;
+    for (int v = 1; v <= VersionJournal; ++v)
+        if (texte.starts_with(std::string(PrefixeEntete) + std::to_string(v) + "\n"))
+            version = v;
+    if (version == 0)
+        return false;
+    // The header, the phase, the theme (from version 3), the token (from version 4), the three
+    // private names and "fin" around the moves. Longer than any installation writes: refused
+    // before its lines are split.
+    const size_t p = 2 + (version >= 3) + (version >= 4);   // the first private name's line
+    if (static_cast<size_t>(std::count(texte.begin(), texte.end(), '\n')) > p + 4 + MaxDeplacementsJournal)
         return false;
     std::vector<std::string_view> lignes;
-    if (!Lignes(texte, lignes) || lignes.size() < 6 || lignes.back() != "fin")
-        return false;
-    if (!avecTheme && lignes[0] != EnteteJournalSansTheme)
+    if (!Lignes(texte, lignes) || lignes.size() < p + 4 || lignes.back() != "fin")
         return false;
     const auto phase = std::find(std::begin(NomsPhases), std::end(NomsPhases), lignes[1]);
-    if (phase == std::end(NomsPhases) || lignes.size() < 6 + avecTheme)
+    if (phase == std::end(NomsPhases))
         return false;
     j = Journal{};
+    j.version = version;
     j.phase = static_cast<Phase>(phase - std::begin(NomsPhases));
-    const size_t p = 2 + avecTheme;
-    if ((avecTheme == 1 && !Desechappe(lignes[2], j.theme)) || !Desechappe(lignes[p], j.nouveaux) ||
+    // Version 1 wrote "prepare" and "valide" only; "retrait" came with version 4.
+    if ((version == 1 && j.phase == Phase::Annule) || (version < 4 && j.phase == Phase::Retrait))
+        return false;
+    if (version >= 4) {
+        j.jeton = std::string(lignes[3]);
+        if (!EstJeton(j.jeton))
+            return false;
+    }
+    if ((version >= 3 && !Desechappe(lignes[2], j.theme)) || !Desechappe(lignes[p], j.nouveaux) ||
         !Desechappe(lignes[p + 1], j.anciens) || !Desechappe(lignes[p + 2], j.sauvegarde) || !NomsPrivesValides(j))
         return false;
     j.deplacements.reserve(lignes.size() - p - 4);
     for (size_t i = p + 3; i + 1 < lignes.size(); ++i) {
         Deplacement d;
-        if (!LitDeplacement(lignes[i], d))
+        if (!LitDeplacement(lignes[i], d, version >= 2))
             return false;
         j.deplacements.push_back(std::move(d));
     }
@@ -292,11 +345,13 @@ bool LitJournal(const Chantier& c, Journal& j, uint64_t& taille)
     return texte && AnalyseJournal(*texte, j);
 }
 
-bool SupprimeJournal(const Chantier& c, std::string& echec)
+// The journal, then its token's record (a kill between the two leaves a record of no use).
+bool SupprimeJournal(const Chantier& c, const Journal& j, std::string& echec)
 {
-    if (Permis() && (c.racine.SupprimeFichier(NomJournal) || plat::DerniereErreurFichier() == ENOENT))
-        return true;
-    return Echoue(c, NomJournal, echec);
+    if (!Permis() || (!c.racine.SupprimeFichier(NomJournal) && plat::DerniereErreurFichier() != ENOENT))
+        return Echoue(c, NomJournal, echec);
+    OublieJeton(c, j.jeton);
+    return true;
 }
 
 // ---- the moves
@@ -345,14 +400,30 @@ bool AIdentite(const Chantier& c, std::string_view relatif, const plat::Identite
     return c.racine.Genre(relatif, &trouvee) != GenreEntree::Absent && trouvee == identite;
 }
 
+// The dossier's settings and screens: no installation brings them into a dossier that lacks
+// them (it cannot be opened without them), so a move of the archive's onto one of them is
+// believed only after the move that set the dossier's own aside.
+bool EstNomDuDossier(std::string_view nom)
+{
+    return plat::EgalSansCasse(nom, "config.conf") || plat::EgalSansCasse(nom, "config");
+}
+
 // The number of moves done, when the identities prove of every move that it is done (its
 // entry at its target only) or not (at its source, or where a settling put it back, only), the
-// done ones first as an installation makes them; nothing otherwise.
+// done ones first as an installation makes them; nothing otherwise, or when the journal's
+// token is not this program's for this folder, or a move would take the dossier's settings or
+// screens out without putting its own back.
 std::optional<size_t> FaitsProuves(const Chantier& c, const Journal& j)
 {
+    if (j.version < VersionJournal || !JetonProuve(j.jeton, c.systeme))
+        return std::nullopt;
     size_t faits = 0;
     for (size_t i = 0; i < j.deplacements.size(); ++i) {
         const Deplacement& d = j.deplacements[i];
+        if (!d.ancien && EstNomDuDossier(d.dossier) &&
+            std::none_of(j.deplacements.begin(), j.deplacements.begin() + static_cast<std::ptrdiff_t>(i),
+                         [&](const Deplacement& a) { return a.ancien && a.dossier == d.dossier; }))
+            return std::nullopt;
         const Extremites x = ExtremitesDe(j, d);
         const bool fait = AIdentite(c, x.vers, d.identite);
         const bool nonFait = AIdentite(c, x.de, d.identite) || (!d.ancien && AIdentite(c, Retrait(j, d), d.identite));
@@ -382,21 +453,28 @@ bool ReculeProuve(const Chantier& c, const Journal& j, size_t faits, std::string
 // ---- folders
 
 // True for a folder that holds no file, in its sub-folders neither (links count as files; the
-// mark of a set-aside folder does not). A folder that cannot be read wholly holds files.
-bool SansFichier(const Chantier& c, std::string_view dossier)
+// mark of a set-aside folder does not, unless `avecMarque`). A folder that cannot be read
+// wholly holds files.
+bool SansFichier(const Chantier& c, std::string_view dossier, bool avecMarque = false)
 {
     bool fichier = false;
     const bool complet = c.racine.Parcourt(dossier, ProfondeurSansBorne, [&](const plat::EntreeSansLien& e) {
-        const bool marque = e.profondeur == 0 && e.genre == GenreEntree::Fichier && e.nom == MarqueSauvegardeTheme;
+        const bool marque = !avecMarque && e.profondeur == 0 && e.genre == GenreEntree::Fichier &&
+                            e.nom == MarqueSauvegardeTheme;
         fichier = e.genre != GenreEntree::Dossier && !marque;
         return !fichier;
     });
     return complet && !fichier;
 }
 
-// A set-aside folder still holding files, renamed as a dated backup.
+// A set-aside folder still holding files, renamed as a dated backup without the installations'
+// mark (its files are not those of a finished installation's backup: never pruned).
 bool GardeCommeSauvegarde(const Chantier& c, std::string_view dossier, std::string& echec)
 {
+    const std::string marque = std::string(dossier) + "/" + std::string(MarqueSauvegardeTheme);
+    if (c.racine.LitFichier(marque, ContenuMarque.size()) == std::optional<std::string>(ContenuMarque) &&
+        (!Permis() || !c.racine.SupprimeFichier(marque)))
+        return Echoue(c, marque, echec);
     for (int essai = 0; essai < EssaisNoms; ++essai) {
         const std::string nom = NomSauvegarde(c);
         const ResultatDeplacement r = c.racine.Deplace(dossier, nom, nullptr, false, PermisArbre);
@@ -431,7 +509,52 @@ bool RangeDossierAncien(const Chantier& c, std::string_view nom, std::string& ec
 bool Nettoie(const Chantier& c, const Journal& j, std::string& echec)
 {
     return SupprimeDossierPrive(c, j.nouveaux, echec) && RangeDossierAncien(c, j.anciens, echec) &&
-           SupprimeJournal(c, echec);
+           SupprimeJournal(c, j, echec);
+}
+
+// A private folder of a retired installation into the backup as `sous`: removed when it holds
+// no file, moved whole otherwise (nothing in it is deleted, whoever put it there).
+bool RetireDossier(const Chantier& c, const std::string& dossier, const std::string& sous, bool avecMarque,
+                   std::string& echec)
+{
+    if (c.racine.Genre(dossier) != GenreEntree::Dossier)
+        return true;
+    if (SansFichier(c, dossier, avecMarque))
+        return c.racine.Supprime(dossier, PermisArbre) || Echoue(c, dossier, echec);
+    const ResultatDeplacement r = c.racine.Deplace(dossier, sous, nullptr, false, PermisArbre);
+    return r == ResultatDeplacement::Fait || EchecDeplacement(c, r, sous, echec);
+}
+
+// Retires an installation whose moves nothing proves, touching none of the dossier's places:
+// the phase Retrait and a new backup's name written first, then both private folders into that
+// backup (unmarked, never pruned), then the journal. Each step may be cut short and run again.
+bool Retire(const Chantier& c, Journal& j, Bilan& b, std::string& echec)
+{
+    // A name that became another backup since (it holds the mark of the pruned ones) is not used.
+    if (j.phase != Phase::Retrait ||
+        c.racine.Genre(j.sauvegarde + "/" + std::string(MarqueSauvegardeTheme)) != GenreEntree::Absent) {
+        j.phase = Phase::Retrait;
+        j.sauvegarde = NomSauvegarde(c);
+        if (!EcritJournal(c, j))
+            return Echoue(c, NomJournal, echec);
+    }
+    const std::string anciens = j.sauvegarde + "/" + std::string(RetraitAnciens);
+    const std::string nouveaux = j.sauvegarde + "/" + std::string(RetraitNouveaux);
+    const bool aGarder = (c.racine.Genre(j.anciens) == GenreEntree::Dossier && !SansFichier(c, j.anciens)) ||
+                         (c.racine.Genre(j.nouveaux) == GenreEntree::Dossier && !SansFichier(c, j.nouveaux, true));
+    if (aGarder && c.racine.Genre(j.sauvegarde) == GenreEntree::Absent &&
+        (!Permis() || !c.racine.CreeDossier(j.sauvegarde, 0777)))
+        return Echoue(c, j.sauvegarde, echec);
+    if (!RetireDossier(c, j.anciens, anciens, false, echec) || !RetireDossier(c, j.nouveaux, nouveaux, true, echec))
+        return false;
+    if (c.racine.Genre(j.sauvegarde) == GenreEntree::Dossier) {
+        b.sauvegarde = CheminAffiche(c, j.sauvegarde);
+        if (c.racine.Genre(anciens) == GenreEntree::Dossier)
+            b.anciens = CheminAffiche(c, anciens);
+        if (c.racine.Genre(nouveaux) == GenreEntree::Dossier)
+            b.nouveaux = CheminAffiche(c, nouveaux);
+    }
+    return SupprimeJournal(c, j, echec);
 }
 
 // The backups that installations made beyond the SauvegardesThemeGardees most recent go, the
@@ -560,11 +683,15 @@ bool AnnuleProuve(const Chantier& c, Journal& j, size_t faits, std::string& eche
     return Nettoie(c, j, echec);
 }
 
-// What the private folders of an installation whose moves are not proven show of its state.
+// What the private folders of an installation whose moves are not proven show of its state:
+// only those that exist are named.
 void DecritNonProuve(const Chantier& c, const Journal& j, Bilan& b)
 {
-    b.anciens = CheminAffiche(c, j.anciens);
-    b.nouveaux = CheminAffiche(c, j.nouveaux);
+    b.journal = CheminAffiche(c, NomJournal);
+    if (c.racine.Genre(j.anciens) == GenreEntree::Dossier && !SansFichier(c, j.anciens))
+        b.anciens = CheminAffiche(c, j.anciens);
+    if (c.racine.Genre(j.nouveaux) == GenreEntree::Dossier && !SansFichier(c, j.nouveaux, true))
+        b.nouveaux = CheminAffiche(c, j.nouveaux);
     for (const Deplacement& d : j.deplacements) {
         const Extremites x = ExtremitesDe(j, d);
         if (d.ancien) {
@@ -577,20 +704,27 @@ void DecritNonProuve(const Chantier& c, const Journal& j, Bilan& b)
     }
 }
 
-// Settles the journal read: what it ends with, or NonProuve (nothing done) unless retired.
+// Settles the journal read: what it ends with, or NonProuve (nothing done) unless retired. A
+// journal of version 1 proves nothing, whatever its phase.
 bool RegleJournal(const Chantier& c, Journal& j, bool retireNonProuve, Bilan& b, std::string& echec)
 {
-    switch (j.phase) {
+    const Phase phase = j.version == 1 ? Phase::Prepare : j.phase;
+    switch (phase) {
     case Phase::Prepare:
         if (const std::optional<size_t> faits = FaitsProuves(c, j)) {
             b.issue = Issue::Annulee;
             return AnnuleProuve(c, j, *faits, echec);
         }
-        if (retireNonProuve)
-            return Nettoie(c, j, echec);
+        if (retireNonProuve) {
+            b.issue = Issue::Retiree;
+            return Retire(c, j, b, echec);
+        }
         DecritNonProuve(c, j, b);
         b.resultat = RetablissementTheme::NonProuve;
         return true;
+    case Phase::Retrait:
+        b.issue = Issue::Retiree;
+        return Retire(c, j, b, echec);
     case Phase::Valide:
         b.issue = Issue::Terminee;
         return Termine(c, j, &b.sauvegarde, echec);
@@ -685,11 +819,12 @@ bool EcritJournal(const Chantier& c, const Journal& j)
     if (!Permis())
         return false;
     return plat::EcritFichierAtomique(CheminAffiche(c, NomJournal), [&](plat::EcritureTamponnee& e) {
-        e.Ajoute(EnteteJournal);
-        e.Ajoute("\n");
+        e.Ajoute(std::string(PrefixeEntete) + std::to_string(VersionJournal) + "\n");
         e.Ajoute(NomsPhases[static_cast<int>(j.phase)]);
         e.Ajoute("\n");
         e.Ajoute(Echappe(j.theme));
+        e.Ajoute("\n");
+        e.Ajoute(EstJeton(j.jeton) ? j.jeton : std::string(LongueurJeton, '0'));
         e.Ajoute("\n");
         for (const std::string* nom : {&j.nouveaux, &j.anciens, &j.sauvegarde}) {
             e.Ajoute(Echappe(*nom));
@@ -699,6 +834,43 @@ bool EcritJournal(const Chantier& c, const Journal& j)
             EcritDeplacement(e, d);
         e.Ajoute("fin\n");
     });
+}
+
+bool OuvreJournal(const Chantier& c, Journal& j)
+{
+    j.jeton = NouveauJeton();
+    if (Permis())
+        NoteJeton(j.jeton, c.systeme);
+    if (EcritJournal(c, j))
+        return true;
+    const int erreur = plat::DerniereErreurFichier();
+    OublieJeton(c, j.jeton);
+    plat::FixeErreurFichier(erreur);
+    return false;
+}
+
+std::string NouveauJeton()
+{
+    return Tirage("0123456789abcdef", LongueurJeton);
+}
+
+bool NoteJeton(std::string_view jeton, std::string_view repSysteme)
+{
+    const std::string chemin = CheminCanonique(repSysteme);
+    const std::string dossier = DossierDesJetons();
+    if (!EstJeton(jeton) || chemin.empty() || (!plat::EstDossier(dossier) && !plat::CreeDossier(dossier)))
+        return false;
+    return plat::EcritFichierAtomique(JoinChemin(dossier, std::string(jeton)), chemin);
+}
+
+bool JetonProuve(std::string_view jeton, std::string_view repSysteme)
+{
+    if (!EstJeton(jeton))
+        return false;
+    const plat::RacineSansLien jetons(DossierDesJetons());
+    const std::string chemin = CheminCanonique(repSysteme);
+    return jetons.Valide() && !chemin.empty() &&
+           jetons.LitFichier(jeton, MaxOctetsJeton) == std::optional<std::string>(chemin);
 }
 
 bool Avance(const Chantier& c, const Journal& j, std::string& echec)
@@ -726,7 +898,7 @@ bool Termine(const Chantier& c, Journal& j, std::string* sauvegarde, std::string
 {
     DateEtJeton(c);
     return RangeAnciens(c, j, sauvegarde, echec) && ElagueSauvegardes(c, j.sauvegarde, echec) &&
-           SupprimeDossierPrive(c, j.nouveaux, echec) && SupprimeJournal(c, echec);
+           SupprimeDossierPrive(c, j.nouveaux, echec) && SupprimeJournal(c, j, echec);
 }
 
 Bilan RegleBilan(const Chantier& c, bool retireNonProuve)
@@ -763,14 +935,6 @@ Bilan RegleBilan(const Chantier& c, bool retireNonProuve)
     return b;
 }
 
-RetablissementTheme Regle(const Chantier& c, std::string* detail)
-{
-    Bilan b = RegleBilan(c, true);
-    if (detail)
-        *detail = std::move(b.detail);
-    return b.resultat;
-}
-
 std::string NomThemeArchive(std::string_view cheminArchive)
 {
     const size_t separateur = cheminArchive.find_last_of("\\/");
@@ -788,7 +952,9 @@ Bilan RegleALOuverture(std::string_view repSysteme)
         b.resultat = RetablissementTheme::EnCours;
         return b;
     }
-    return RegleBilan({racine, std::string(repSysteme)}, false);
+    b = RegleBilan({racine, std::string(repSysteme)}, false);
+    b.ouverture = true;
+    return b;
 }
 
 std::string TexteBilan(const Bilan& b, bool& avertissement)
@@ -805,9 +971,22 @@ std::string TexteBilan(const Bilan& b, bool& avertissement)
             return plat::Complete(tx::FmtReglementDisquePlein,
                                   {b.detail, std::to_string((b.octetsJournal + 1023) / 1024 + KoMarge)});
         return plat::Complete(tx::FmtReglementInacheve, {b.detail});
-    case RetablissementTheme::NonProuve:
-        return plat::Complete(tx::FmtReglementNonProuve, {theme, n(b.anciensDeCote), n(b.anciensTotal), b.anciens,
-                                                          n(b.nouveauxEnAttente), n(b.nouveauxTotal), b.nouveaux});
+    case RetablissementTheme::NonProuve: {
+        // Only what is there is named; the folders that the next installation keeps, by name.
+        std::string texte = plat::Complete(tx::FmtNonProuveEntete, {theme, b.journal});
+        std::string dossiers;
+        if (!b.anciens.empty() && b.anciensDeCote > 0)
+            texte += plat::Complete(tx::FmtNonProuveAnciens, {n(b.anciensDeCote), n(b.anciensTotal), b.anciens});
+        if (!b.nouveaux.empty() && b.nouveauxEnAttente > 0)
+            texte += plat::Complete(tx::FmtNonProuveNouveaux, {n(b.nouveauxEnAttente), n(b.nouveauxTotal), b.nouveaux});
+        for (const std::string* d : {&b.anciens, &b.nouveaux})
+            if (!d->empty())
+                dossiers += (dossiers.empty() ? std::string() : std::string(tx::EtDe)) + *d;
+        texte += tx::NonProuveReinstaller;
+        if (!dossiers.empty())
+            texte += plat::Complete(tx::FmtNonProuveRangement, {dossiers});
+        return texte;
+    }
     case RetablissementTheme::Regle:
     case RetablissementTheme::EnCours:
         break;
@@ -821,6 +1000,16 @@ std::string TexteBilan(const Bilan& b, bool& avertissement)
     case Issue::Terminee:
         return plat::Complete(tx::FmtReglementTermine, {theme}) +
                (sauvegarde ? plat::Complete(tx::FmtReglementSauvegarde, {b.sauvegarde}) : std::string());
+    case Issue::Retiree: {
+        std::string texte = plat::Complete(tx::FmtRetraitEntete, {theme});
+        if (!b.anciens.empty())
+            texte += plat::Complete(tx::FmtRetraitAnciens, {b.anciens});
+        if (!b.nouveaux.empty())
+            texte += plat::Complete(tx::FmtRetraitNouveaux, {b.nouveaux});
+        texte += sauvegarde ? plat::Complete(tx::FmtRetraitGarde, {b.sauvegarde}) : std::string(tx::RetraitVide);
+        avertissement = b.ouverture;
+        return b.ouverture ? texte + std::string(tx::RetraitALOuverture) : texte;
+    }
     case Issue::Aucune:
         break;
     }

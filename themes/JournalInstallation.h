@@ -16,8 +16,22 @@
 //    pruning of old backups, the removal of the extracted files, the journal).
 //  - Annule: every move is undone; only the removal of the private folders and the journal is
 //    left (a set-aside folder still holding files is kept as a backup).
+//  - Retrait: an installation whose moves nothing proves is being retired without touching the
+//    dossier's places: both private folders go, whole, into the journal's backup folder (no
+//    mark: never pruned), then the journal.
+// A Prepare journal's moves are believed only when its token is found in the program's
+// settings for this system folder (the installation wrote it there before its journal), so
+// that nothing of the dossier's is ever moved back on the word of a journal of a copied dossier,
+// of another computer or written by hand. The other phases move nothing out of its places.
 // Nothing is deleted before Valide or Annule is written, so that an identity freed by a deletion
 // is never matched later. Every step may be cut short and run again.
+//
+// The journal's text, one field a line: "installation-theme 4", the phase, the theme's name,
+// the token, the extracted folder, the set-aside folder, the backup folder, the moves, "fin".
+// Version 4 added the token line and the phase "retrait"; version 3 has no token, version 2 no
+// theme's name either, version 1 (an earlier program) no identity in its moves. The Prepare
+// phase of versions 1 to 3, and every phase of version 1, are never proven (retired by the next
+// installation); their other phases are settled.
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -35,6 +49,13 @@ inline constexpr std::string_view PrefixeAnciens = ".ancien-theme-";          //
 inline constexpr std::string_view PrefixeSuppression = ".suppression-theme-"; // a backup being removed
 inline constexpr std::string_view PrefixeSauvegarde = "sauvegarde_theme_";
 inline constexpr std::string_view NomJournal = ".installation-theme.journal";
+// The folders of a retired installation's backup: what it had set aside, what it had not put
+// in place (with anything added to its extracted folder).
+inline constexpr std::string_view RetraitAnciens = "ancien_theme";
+inline constexpr std::string_view RetraitNouveaux = "nouveau_theme";
+// The program's record of the installations in progress, in the program folder: one file named
+// by each one's token, holding the path of its system folder.
+inline constexpr std::string_view DossierJetons = "installations-theme";
 
 // The test seam (FixeCrochetInstallationTheme): false, with the error set, when it refuses the
 // operation about to be done.
@@ -52,7 +73,7 @@ struct Deplacement {
     std::string dossier;
 };
 
-enum class Phase { Prepare, Valide, Annule };
+enum class Phase { Prepare, Valide, Annule, Retrait };
 
 // The most moves an installation of an archive within the bounds writes: each of its entries
 // replaces at most one of the dossier's, and the dossier's theme folders go aside. A journal
@@ -61,8 +82,10 @@ inline constexpr size_t MaxDeplacementsJournal =
     2 * static_cast<size_t>(MaxEntreesArchiveTheme) + std::size(DossiersArchiveTheme);
 
 struct Journal {
+    int version = 4;     // of the text read (an earlier one is written as this one)
     Phase phase = Phase::Prepare;
     std::string theme;   // the archive's name (empty in a journal of the earlier format)
+    std::string jeton;   // the token kept in the program's settings (empty before version 4)
     std::string nouveaux, anciens, sauvegarde;   // names in the system folder
     std::vector<Deplacement> deplacements;
 };
@@ -85,6 +108,15 @@ std::string NomSauvegarde(const Chantier& c);
 bool NoteIdentites(const Chantier& c, Journal& j, std::string& echec);
 // Writes the journal in one step (Permis first); false (error set) leaves the former one.
 bool EcritJournal(const Chantier& c, const Journal& j);
+// The first journal of an installation: a new token recorded for the system folder in the
+// program's settings (an installation goes on without it when it cannot be: cut short, it is
+// then retired rather than rolled back), then the journal. False (error set) leaves neither.
+bool OuvreJournal(const Chantier& c, Journal& j);
+// The token's record: a new token; records it for the system folder `repSysteme` (replacing
+// what the token named); true when the record names that folder, as it is reached now.
+std::string NouveauJeton();
+bool NoteJeton(std::string_view jeton, std::string_view repSysteme);
+bool JetonProuve(std::string_view jeton, std::string_view repSysteme);
 // The moves, in order, each only when its source is the entry planned and its target is free;
 // false (`echec`: the target and why) at the first that is not done.
 bool Avance(const Chantier& c, const Journal& j, std::string& echec);
@@ -98,19 +130,24 @@ bool Termine(const Chantier& c, Journal& j, std::string* sauvegarde, std::string
 std::string NomThemeArchive(std::string_view cheminArchive);
 
 // How a settling ended an installation cut short.
-enum class Issue { Aucune, Annulee, Terminee };
+enum class Issue { Aucune, Annulee, Terminee, Retiree };
 
 // What settling a system folder did, for the message at the opening of its dossier.
 struct Bilan {
     RetablissementTheme resultat = RetablissementTheme::Regle;
     Issue issue = Issue::Aucune;
+    bool ouverture = false;   // settled by RegleALOuverture (no installation follows it)
     std::string theme;        // the archive's name; empty when the journal did not keep it
     std::string detail;       // JournalRefuse: the journal's path; Inacheve: the file that failed and why
     int erreur = 0;           // Inacheve: the system error of that failure
     uint64_t octetsJournal = 0;
     std::string sauvegarde;   // Annulee: where what was taken out of the dossier went (empty when
-                              // nothing was); Terminee: the backup of the old theme made now
-    // NonProuve: the private folders, and how many of the moves their contents show done.
+                              // nothing was); Terminee: the backup of the old theme made now;
+                              // Retiree: the backup that holds the private folders (empty: none)
+    // NonProuve: the journal, the private folders that hold files (empty for another), and
+    // how many of the moves their contents show done. Retiree: the private folders as kept
+    // below the backup (empty for one that held no file).
+    std::string journal;
     std::string anciens, nouveaux;
     int anciensDeCote = 0, anciensTotal = 0;     // the dossier's entries set aside, of those to set aside
     int nouveauxEnAttente = 0, nouveauxTotal = 0;   // the archive's entries not in place, of all
@@ -120,10 +157,9 @@ struct Bilan {
 // private folders left without one, and the journal's temporary files that a kill left (only
 // the holder of the lock writes the journal). With `retireNonProuve` (an installation about to
 // start) an installation whose moves nothing proves is retired without touching the dossier's
-// places: its set-aside folder kept as a dated backup, its extracted files and journal removed.
+// places: both its private folders, whatever they hold, kept in a dated backup that is never
+// pruned, its journal removed (a retirement cut short is ended at any settling).
 Bilan RegleBilan(const Chantier& c, bool retireNonProuve);
-// RegleBilan for an installation; `detail` gets Bilan::detail.
-RetablissementTheme Regle(const Chantier& c, std::string* detail);
 
 // Settles the system folder at the opening of its dossier (RetablitInstallationTheme), telling
 // what was done.

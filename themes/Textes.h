@@ -109,16 +109,47 @@ inline constexpr std::string_view FmtReglementDisquePlein =
     "Libérez au moins %s Ko sur le disque du dossier, par exemple en supprimant les dossiers "
     "\"sauvegarde_theme_<date>\" de system dont vous n'avez plus besoin, puis rouvrez le dossier : "
     "l'installation sera alors annulée et ses fichiers de travail supprimés."_ansi;
-// At the opening of a dossier; %s: " <name>" or nothing, the dossier's entries set aside and
-// of how many, their folder, the archive's entries not in place and of how many, their folder.
-inline constexpr std::string_view FmtReglementNonProuve =
-    "L'installation du thème%s a été interrompue, puis le dossier a été copié, déplacé ou restauré : ce "
-    "qu'elle avait déjà fait ne peut plus être vérifié, rien n'a donc été modifié. Le thème du dossier est "
-    "peut-être incomplet : %s des %s éléments de l'ancien thème à remplacer sont mis de côté dans %s, et %s "
-    "des %s éléments du nouveau thème ne sont pas en place (ils sont dans %s). Pour remettre le dossier en "
-    "ordre, installez de nouveau un thème (\"Thème dossier\", \"Installer\") : le même, ou l'ancien s'il a "
-    "été enregistré comme modèle ; les fichiers mis de côté seront gardés dans un dossier "
-    "\"sauvegarde_theme_<date>\" de system."_ansi;
+// ---- An installation cut short whose journal proves nothing, at the opening of a dossier.
+// %s: " <name>" or nothing, then the journal's path.
+inline constexpr std::string_view FmtNonProuveEntete =
+    "L'installation du thème%s a été interrompue, mais rien ne prouve que son journal %s a été écrit par ce "
+    "programme pour ce dossier à cet emplacement (dossier copié, déplacé ou restauré depuis, journal d'une version "
+    "antérieure du programme ou venu d'ailleurs) : rien n'a donc été modifié, et le thème du dossier est "
+    "peut-être incomplet."_ansi;
+// %s: how many, of how many, the folder.
+inline constexpr std::string_view FmtNonProuveAnciens =
+    " %s des %s éléments de l'ancien thème à remplacer sont mis de côté dans %s."_ansi;
+inline constexpr std::string_view FmtNonProuveNouveaux =
+    " %s des %s éléments du nouveau thème ne sont pas en place : ils sont dans %s."_ansi;
+inline constexpr std::string_view NonProuveReinstaller =
+    " Pour remettre le dossier en ordre, installez de nouveau un thème (\"Thème dossier\", \"Installer\") : le "
+    "même, ou l'ancien s'il a été enregistré comme modèle."_ansi;
+// %s: the folders, joined by EtDe.
+inline constexpr std::string_view FmtNonProuveRangement =
+    " L'installation rangera d'abord tout le contenu de %s dans un nouveau dossier \"sauvegarde_theme_<date>\" "
+    "de system, qui ne sera jamais supprimé automatiquement."_ansi;
+inline constexpr std::string_view EtDe = " et de ";
+// An installation cut short whose journal proves nothing, retired by an installation (or, when
+// that was cut short, at the opening); %s: " <name>" or nothing.
+inline constexpr std::string_view FmtRetraitEntete =
+    "L'installation du thème%s interrompue, dont rien ne prouvait ce qu'elle avait fait, a été retirée sans "
+    "toucher au reste du dossier."_ansi;
+// %s: a folder.
+inline constexpr std::string_view FmtRetraitAnciens =
+    " Les éléments de l'ancien thème qu'elle avait mis de côté sont dans %s."_ansi;
+inline constexpr std::string_view FmtRetraitNouveaux =
+    " Les éléments du nouveau thème qu'elle n'avait pas mis en place, avec tout ce qui avait été ajouté à son "
+    "dossier de travail, sont dans %s."_ansi;
+inline constexpr std::string_view FmtRetraitGarde = " Le dossier %s ne sera jamais supprimé automatiquement."_ansi;
+inline constexpr std::string_view RetraitVide = " Ses dossiers de travail ne contenaient aucun fichier."_ansi;
+// At the opening only: the installation that was retiring it was cut short too.
+inline constexpr std::string_view RetraitALOuverture =
+    " Le thème du dossier est peut-être incomplet : installez de nouveau un thème (\"Thème dossier\", "
+    "\"Installer\")."_ansi;
+// The chooser: what an installation settled before putting the new theme in place, after its
+// own message; %s: the settling's message.
+inline constexpr std::string_view FmtAvantInstallation = "\n\nAvant l'installation : %s"_ansi;
+
 // Sizes in the question; %s: the number.
 inline constexpr std::string_view FmtKo = "%s Ko"_ansi;
 inline constexpr std::string_view FmtMo = "%s Mo"_ansi;

@@ -36,6 +36,8 @@
 #include "support/ProcessusEnfant.h"
 #include "support/TestSupport.h"
 #include "themes/ArchiveTheme.h"
+#include "themes/FichiersTest.h"
+#include "themes/JournalInstallation.h"
 #include "themes/Textes.h"
 
 namespace {
@@ -377,8 +379,8 @@ TEST_F(ControleurDossier, OpeningSaysHowAThemeInstallationCutShortEnded)
         bool garde = false;
         for (const auto& e : fs::directory_iterator(systeme))
             garde = garde || (e.path().filename().string().rfind("sauvegarde_theme_", 0) == 0 &&
-                              fs::exists(e.path() / "theme" / "theme.conf") &&
-                              vttest::ReadBytes(e.path() / "theme" / "theme.conf") == "ancien");
+                              fs::exists(e.path() / "ancien_theme" / "theme" / "theme.conf") &&
+                              vttest::ReadBytes(e.path() / "ancien_theme" / "theme" / "theme.conf") == "ancien");
         EXPECT_TRUE(garde) << "the set-aside theme is kept";
     }
     {
@@ -405,9 +407,10 @@ TEST_F(ControleurDossier, OpeningSaysHowAThemeInstallationCutShortEnded)
 
 
 // A dossier received with a hand-written journal of a theme installation (one naming the
-// screens' folder as its extracted files, or one naming a file through a link to a folder
-// outside): opening it changes nothing, inside the dossier or out, and says that the
-// installation could not be settled, naming the journal.
+// screens' folder as its extracted files, or one of proper names naming a file through a link
+// to a folder outside): opening it changes nothing, inside the dossier or out, and says that
+// the installation could not be settled (the first), or that nothing proves its journal
+// (the second), naming the journal.
 TEST_F(ControleurDossier, OpeningWithAHandWrittenThemeJournalChangesNothing)
 {
     const fs::path crm = base / "dossiers" / "crm";
@@ -423,6 +426,7 @@ TEST_F(ControleurDossier, OpeningWithAHandWrittenThemeJournalChangesNothing)
     };
     for (const std::string& journal : journaux) {
         SCOPED_TRACE(journal);
+        const bool refuse = &journal == &journaux[0];
         vttest::WriteBytes(crm / "system" / ".installation-theme.journal", journal);
         const auto avant = Arbre(crm);
         messages.messages.clear();
@@ -433,8 +437,52 @@ TEST_F(ControleurDossier, OpeningWithAHandWrittenThemeJournalChangesNothing)
             JoinChemin(shell::JointChemin(controleur.RepDossier(), "system"), ".installation-theme.journal");
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Avertissement);
-        EXPECT_EQ(messages.messages[0].texte, RemplaceTout(textes::themes::FmtInstallationNonReglee, "%s", chemin));
-        EXPECT_NE(messages.messages[0].texte.find("Rien n'a "), std::string::npos);
+        if (refuse) {
+            EXPECT_EQ(messages.messages[0].texte, RemplaceTout(textes::themes::FmtInstallationNonReglee, "%s", chemin));
+            EXPECT_NE(messages.messages[0].texte.find("Rien n'a "), std::string::npos);
+        } else {
+            EXPECT_EQ(messages.messages[0].texte, plat::Complete(textes::themes::FmtNonProuveEntete, {"", chemin}) +
+                                                      std::string(textes::themes::NonProuveReinstaller));
+        }
+    }
+}
+
+// A dossier received with a journal naming the real identities of its settings and of its
+// screens' folder as a new theme's files, with no token or with one that this program kept for
+// it: no installation brings them into a dossier, so the opening takes neither out; it changes
+// nothing and says so, naming the journal and no folder that is not there.
+TEST_F(ControleurDossier, OpeningWithAJournalNamingTheDossiersOwnFilesKeepsThem)
+{
+    const fs::path systeme = base / "dossiers" / "crm" / "system";
+    // Opened once before: what the opening itself records in the settings is done.
+    ASSERT_EQ(controleur.ChargeConfiguration(parametres), TControleurDossier::EtatConfiguration::DossierOuvert);
+    const std::string reglages = vttest::ReadBytes(systeme / "config.conf");
+    const std::string deplacements = "N " + vttest::Identite(systeme / "config.conf") + " x config.conf\nN " +
+                                     vttest::Identite(systeme / "config") + " y config\n";
+    const std::string prives = ".installation-theme-Ab12Cd\n.ancien-theme-Ab12Cd\nsauvegarde_theme_2024-01-01_00-00-00\n";
+    const std::string jeton = installation_theme::NouveauJeton();
+    ASSERT_TRUE(installation_theme::NoteJeton(jeton, systeme.string()));
+    const std::string journaux[] = {
+        "installation-theme 2\nprepare\n" + prives + deplacements + "fin\n",
+        "installation-theme 4\nprepare\nVert\n" + installation_theme::NouveauJeton() + "\n" + prives + deplacements +
+            "fin\n",
+        "installation-theme 4\nprepare\nVert\n" + jeton + "\n" + prives + deplacements + "fin\n",
+    };
+    for (const std::string& journal : journaux) {
+        SCOPED_TRACE(journal);
+        vttest::WriteBytes(systeme / ".installation-theme.journal", journal);
+        const auto avant = Arbre(systeme);
+        messages.messages.clear();
+        ASSERT_EQ(controleur.ChargeConfiguration(parametres), TControleurDossier::EtatConfiguration::DossierOuvert);
+        EXPECT_EQ(Arbre(systeme), avant);
+        EXPECT_EQ(vttest::ReadBytes(systeme / "config.conf"), reglages);
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Avertissement);
+        const std::string chemin =
+            JoinChemin(shell::JointChemin(controleur.RepDossier(), "system"), ".installation-theme.journal");
+        const std::string theme = journal[19] == '4' ? " <Vert>" : "";
+        EXPECT_EQ(messages.messages[0].texte, plat::Complete(textes::themes::FmtNonProuveEntete, {theme, chemin}) +
+                                                  std::string(textes::themes::NonProuveReinstaller));
     }
 }
 

@@ -8,7 +8,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <optional>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -27,6 +30,7 @@
 namespace fs = std::filesystem;
 using vttest::Arbre;
 using vttest::ArbreComparable;
+using vttest::Identite;
 using vttest::ReadBytes;
 
 namespace {
@@ -165,18 +169,21 @@ std::map<std::string, std::string> EtatDehors(const fs::path& dehors)
     return etat;
 }
 
-// "<device> <inode> <birth>" of an entry.
-std::string Identite(const fs::path& chemin)
+// The token line of a journal's text (version 4), or "".
+std::string JetonDuJournal(const std::string& texte)
 {
-    const plat::RacineSansLien racine(chemin.parent_path().string());
-    plat::IdentiteEntree id;
-    EXPECT_NE(racine.Genre(chemin.filename().string(), &id), plat::GenreEntree::Absent) << chemin;
-    return std::to_string(id.peripherique) + " " + std::to_string(id.inode) + " " + std::to_string(id.naissance);
+    if (texte.rfind("installation-theme 4\n", 0) != 0)
+        return {};
+    size_t p = 0;
+    for (int ligne = 0; ligne < 3 && p != std::string::npos; ++ligne)
+        p = texte.find('\n', p) + 1;
+    return texte.substr(p, texte.find('\n', p) - p);
 }
 
 // A copy of a system folder that a kill cut short, whose journal names the copy's entries: each
-// identity it records becomes that of the copy's entry at the same place, so that settling the
-// copy does what settling the original would (the original stays as it is for the next copy).
+// identity it records becomes that of the copy's entry at the same place, and its token is
+// recorded for the copy, so that settling the copy does what settling the original would (the
+// original stays as it is for the next copy).
 void CopieFidele(const fs::path& source, const fs::path& copie)
 {
     fs::remove_all(copie);
@@ -206,6 +213,8 @@ void CopieFidele(const fs::path& source, const fs::path& copie)
         debut = fin + 1;
     }
     vttest::WriteBytes(journal, resultat);
+    if (const std::string jeton = JetonDuJournal(resultat); !jeton.empty())
+        ASSERT_TRUE(installation_theme::NoteJeton(jeton, copie.string()));
 }
 
 class InstallationSure : public ::testing::Test {
@@ -215,6 +224,7 @@ protected:
         // The dossier: its theme, pictures (one in a sub-folder), its settings, a file only it
         // has, three backups that installations made and one of an older program (no mark), and
         // a link to a folder outside the dossier.
+        fs::create_directories(t_ / "programme");
         vttest::Ecrit(origine_ / "config.conf", "reglages du dossier");
         vttest::Ecrit(origine_ / "seul.txt", "seulement au dossier");
         vttest::Ecrit(origine_ / "theme" / "theme.conf", "ancien");
@@ -279,6 +289,8 @@ protected:
     }
 
     vttest::TempDir t_;
+    // The program folder, where installations record their tokens.
+    vttest::Variable programme_{"VANTORTOOL_HOME", (t_ / "programme").string()};
     fs::path origine_ = t_ / "origine" / "system";
     fs::path dehors_ = t_ / "dehors";
     fs::path zip_ = t_ / "Themes" / "Vert.zip";
@@ -518,8 +530,12 @@ TEST_F(InstallationSure, JournauxEcritsALaMainSansEffet)
     const Cas cas[] = {
         {"v1 nouveaux .", ecrit(JournalV1(".", "")), Refuse},
         {"v1 nouveaux config", ecrit(JournalV1("config", "")), Refuse},
-        {"v1 N x config.conf", ecrit(JournalV1(".installation-theme-Ab12Cd", "N x config.conf\n")), Refuse},
-        {"v1 N x lien", ecrit(JournalV1(".installation-theme-Ab12Cd", "N x lien/secret.txt\n")), Refuse},
+        // An earlier version's journal of proper names proves nothing (no identities).
+        {"v1 N x config.conf", ecrit(JournalV1(".installation-theme-Ab12Cd", "N x config.conf\n")), NonProuve},
+        {"v1 N x lien", ecrit(JournalV1(".installation-theme-Ab12Cd", "N x lien/secret.txt\n")), NonProuve},
+        {"v1 annule", ecrit("installation-theme 1\nannule\n.installation-theme-Ab12Cd\n.ancien-theme-Ab12Cd\n"
+                            "sauvegarde_theme_2024-01-01_00-00-00\nfin\n"),
+         Refuse},
         {"v2 nouveaux .", ecrit(Journal("prepare", ".", ".ancien-theme-Ab12Cd", "sauvegarde_theme_2024-01-01_00-00-00", "")),
          Refuse},
         {"v2 nouveaux ..", ecrit(Journal("annule", "..", ".ancien-theme-Ab12Cd", "sauvegarde_theme_2024-01-01_00-00-00", "")),
@@ -631,31 +647,67 @@ bool TueApresLeJournal(const fs::path& zip, const fs::path& systeme)
 
 } // namespace
 
+namespace {
+
+// A journal of the current format (version 4) with this token.
+std::string JournalV4(const std::string& jeton, const std::string& deplacements)
+{
+    return "installation-theme 4\nprepare\nVert\n" + jeton +
+           "\n.installation-theme-Ab12Cd\n.ancien-theme-Ab12Cd\nsauvegarde_theme_2024-01-01_00-00-00\n" + deplacements +
+           "fin\n";
+}
+
+// Every folder of the system folder `systeme` that a settling's message names exists, and the
+// message names the journal's own private folders only when they exist.
+void NommeCeQuiExiste(const std::string& texte, const fs::path& systeme)
+{
+    const std::string debut = systeme.string() + "\\";
+    for (size_t p = texte.find(debut); p != std::string::npos; p = texte.find(debut, p + 1)) {
+        size_t fin = texte.find_first_of(" ,;)", p + debut.size());
+        std::string nom = texte.substr(p + debut.size(), fin == std::string::npos ? std::string::npos : fin - p - debut.size());
+        while (!nom.empty() && nom.back() == '.')
+            nom.pop_back();
+        std::replace(nom.begin(), nom.end(), '\\', '/');
+        EXPECT_TRUE(fs::exists(fs::symlink_status(systeme / nom))) << nom << " named but absent: " << texte;
+    }
+}
+
+} // namespace
+
 // A journal written by hand naming the real identity of live entries of the dossier (its
 // settings, its screens' folder), as a forger who knows it or guesses it on a file system
-// without birth times would: settling never deletes them. What a roll-back takes out of the
-// dossier's places goes below the journal's backup folder, which stays and is named; a journal
-// whose other moves are not proven changes nothing.
+// without birth times would: no settling takes them out. A journal is believed only with its
+// token recorded for this folder by an installation; even then, no roll-back takes the
+// dossier's settings or screens out without putting its own back (no installation brings them
+// into a dossier). The message names only what is there. With its token, a journal's proven
+// move of a theme file is rolled back, the file going below the backup folder, named.
 TEST_F(InstallationSure, JournalNommantDesEntreesVivantesNeSupprimeRien)
 {
     for (int i = 0; i < 22; ++i)
         vttest::Ecrit(origine_ / "config" / ("Ecran" + std::to_string(i) + ".qrb"), "ecran " + std::to_string(i));
     const std::string garde = "sauvegarde_theme_2024-01-01_00-00-00";
+    const auto reglages = [](const fs::path& s) { return "N " + Identite(s / "config.conf") + " x config.conf\n"; };
+    const auto ecrans = [](const fs::path& s) { return "N " + Identite(s / "config") + " y config\n"; };
+    enum Jeton { SansJeton, JetonInconnu, JetonValide };
     struct Cas {
         const char* nom;
         std::function<std::string(const fs::path&)> deplacements;
-        bool modifie;   // the entries named go below the backup folder; else nothing changes
+        Jeton jeton;
+        bool annule;   // the entries named go below the backup folder; else nothing changes
     };
     const Cas cas[] = {
-        {"reglages", [](const fs::path& s) { return "N " + Identite(s / "config.conf") + " x config.conf\n"; }, true},
-        {"ecrans", [](const fs::path& s) { return "N " + Identite(s / "config") + " x config\n"; }, true},
-        {"reglages et ecrans",
-         [](const fs::path& s) {
-             return "N " + Identite(s / "config.conf") + " x config.conf\nN " + Identite(s / "config") + " y config\n";
-         },
+        {"reglages, version 2", reglages, SansJeton, false},
+        {"ecrans, version 2", ecrans, SansJeton, false},
+        {"reglages et ecrans, jeton inconnu", [&](const fs::path& s) { return reglages(s) + ecrans(s); }, JetonInconnu,
+         false},
+        {"reglages et ecrans, jeton valide", [&](const fs::path& s) { return reglages(s) + ecrans(s); }, JetonValide,
+         false},
+        {"ecrans, jeton valide", ecrans, JetonValide, false},
+        {"reglages apres un deplacement non prouve, jeton valide",
+         [&](const fs::path& s) { return "A 1 2 3 theme\n" + reglages(s); }, JetonValide, false},
+        {"image du theme, jeton valide",
+         [](const fs::path& s) { return "N " + Identite(s / "images" / "a.png") + " x images/a.png\n"; }, JetonValide,
          true},
-        {"reglages apres un deplacement non prouve",
-         [](const fs::path& s) { return "A 1 2 3 theme\nN " + Identite(s / "config.conf") + " x config.conf\n"; }, false},
     };
     for (const Cas& c : cas) {
         for (const bool dossierExtrait : {false, true}) {
@@ -663,23 +715,36 @@ TEST_F(InstallationSure, JournalNommantDesEntreesVivantesNeSupprimeRien)
             const fs::path essai = Copie("essai");
             if (dossierExtrait)
                 vttest::Ecrit(essai / ".installation-theme-Ab12Cd" / "z.txt", "z");
-            vttest::Ecrit(essai / ".installation-theme.journal", Journal("prepare", c.deplacements(essai)));
+            const std::string jeton = it::NouveauJeton();
+            if (c.jeton == JetonValide)
+                ASSERT_TRUE(it::NoteJeton(jeton, essai.string()));
+            vttest::Ecrit(essai / ".installation-theme.journal",
+                          c.jeton == SansJeton ? Journal("prepare", c.deplacements(essai))
+                                               : JournalV4(jeton, c.deplacements(essai)));
             const auto avant = Arbre(essai);
             const it::Bilan b = it::RegleALOuverture(essai.string());
             const auto apres = Arbre(essai);
             RienNEstPerdu(avant, apres, garde);
+            EXPECT_EQ(ReadBytes(essai / "config.conf"), "reglages du dossier");
+            EXPECT_EQ(ReadBytes(essai / "config" / "Ecran7.qrb"), "ecran 7");
             bool avertissement = false;
             const std::string texte = it::TexteBilan(b, avertissement);
-            if (c.modifie) {
+            NommeCeQuiExiste(texte, essai);
+            if (c.annule) {
                 EXPECT_EQ(b.resultat, RetablissementTheme::Regle);
                 EXPECT_EQ(b.issue, it::Issue::Annulee);
                 EXPECT_EQ(b.sauvegarde, essai.string() + "\\" + garde);
                 EXPECT_NE(texte.find(b.sauvegarde), std::string::npos) << texte;
+                EXPECT_EQ(apres.at(garde + "/images/a.png"), "ancien a");
                 EXPECT_EQ(apres.count(garde + "/" + std::string(MarqueSauvegardeTheme)), 0u) << "a kept folder";
+                EXPECT_FALSE(it::JetonProuve(jeton, essai.string())) << "the token outlives its installation";
             } else {
                 EXPECT_EQ(b.resultat, RetablissementTheme::NonProuve);
                 EXPECT_TRUE(avertissement);
                 EXPECT_EQ(apres, avant);
+                EXPECT_NE(texte.find(essai.string() + "\\.installation-theme.journal"), std::string::npos) << texte;
+                EXPECT_EQ(texte.find(".installation-theme-Ab12Cd") != std::string::npos, dossierExtrait) << texte;
+                EXPECT_EQ(texte.find(".ancien-theme-Ab12Cd"), std::string::npos) << texte;
             }
         }
     }
@@ -802,4 +867,220 @@ TEST_F(InstallationSure, TueePuisDossierCopie)
     EXPECT_GT(nonProuves, 0);
     EXPECT_GT(anciens, 0);
     EXPECT_GT(nouveaux, 0);
+}
+
+namespace {
+
+// The folders "sauvegarde_theme_…" of a system folder.
+std::vector<fs::path> Sauvegardes(const fs::path& systeme)
+{
+    std::vector<fs::path> dossiers;
+    for (const auto& e : fs::directory_iterator(systeme))
+        if (e.path().filename().string().rfind("sauvegarde_theme_", 0) == 0)
+            dossiers.push_back(e.path());
+    return dossiers;
+}
+
+// The file of that name below a backup of the system folder, or below a private folder of an
+// installation, with its bytes; "" when there is none.
+std::string Garde(const fs::path& systeme, const std::string& relatif, std::string* ou = nullptr)
+{
+    for (auto it = fs::recursive_directory_iterator(systeme); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string nom = it->path().lexically_relative(systeme).generic_string();
+        if (NomPrive(nom) && nom.ends_with("/" + relatif) && it->is_regular_file()) {
+            if (ou)
+                *ou = nom;
+            return ReadBytes(it->path());
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+// An installation cut short once its journal was written, the dossier then copied: the
+// opening's warning names the extracted folder (and no folder that is not there), where a user
+// adds a picture and edits another. Installing again retires the cut installation without
+// deleting anything: both its private folders go whole into a dated backup that the
+// installation's message names and that no later installation prunes.
+TEST_F(InstallationSure, AjoutDansLeDossierDeTravailGardeParLaReinstallation)
+{
+    SansCrochet sans;
+    const fs::path coupee = Copie("coupee");
+    ASSERT_TRUE(TueApresLeJournal(zip_, coupee));
+    const fs::path essai = Copie("essai");
+    fs::remove_all(essai);
+    fs::copy(coupee, essai, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    const it::Bilan b = it::RegleALOuverture(essai.string());
+    ASSERT_EQ(b.resultat, RetablissementTheme::NonProuve);
+    bool avertissement = false;
+    const std::string texte = it::TexteBilan(b, avertissement);
+    NommeCeQuiExiste(texte, essai);
+    ASSERT_FALSE(b.nouveaux.empty());
+    EXPECT_NE(texte.find(b.nouveaux), std::string::npos) << texte;
+    EXPECT_TRUE(b.anciens.empty()) << "nothing was set aside yet";
+    const fs::path travail = essai / b.nouveaux.substr(essai.string().size() + 1);
+    vttest::Ecrit(travail / "images" / "ajout.png", "ajoutee");
+    vttest::Ecrit(travail / "images" / "sous" / "b.png", "retouchee");
+
+    std::string reglement;
+    ASSERT_EQ(InstalleArchiveTheme(zip_.string(), essai.string(), nullptr, nullptr, &reglement),
+              ResultatInstallationTheme::Installe);
+    NommeCeQuiExiste(reglement, essai);
+    std::string ou;
+    EXPECT_EQ(Garde(essai, "images/ajout.png", &ou), "ajoutee");
+    const std::string sauvegarde = ou.substr(0, ou.find('/'));
+    EXPECT_EQ(ou, sauvegarde + "/nouveau_theme/images/ajout.png");
+    EXPECT_EQ(ReadBytes(essai / sauvegarde / "nouveau_theme" / "images" / "sous" / "b.png"), "retouchee");
+    EXPECT_FALSE(fs::exists(essai / sauvegarde / std::string(MarqueSauvegardeTheme)));
+    EXPECT_NE(reglement.find(essai.string() + "\\" + sauvegarde + "\\nouveau_theme"), std::string::npos) << reglement;
+    EXPECT_EQ(ReadBytes(essai / "images" / "sous" / "b.png"), "nouveau b");
+    // Later installations prune the backups that installations made, never this one.
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(InstalleArchiveTheme(zip_.string(), essai.string(), nullptr, nullptr, &reglement),
+                  ResultatInstallationTheme::Installe);
+        EXPECT_EQ(reglement, "");
+    }
+    EXPECT_EQ(ReadBytes(essai / sauvegarde / "nouveau_theme" / "images" / "ajout.png"), "ajoutee");
+}
+
+// The retirement of such an installation cut short at each of its operations: the next opening
+// names no folder that is not there, and what the user added is kept, there or in a backup,
+// through the installations that follow.
+TEST_F(InstallationSure, RetraitInterrompuPuisOuvertureVraie)
+{
+    SansCrochet sans;
+    const fs::path coupee = Copie("coupee");
+    ASSERT_TRUE(TueApresLeJournal(zip_, coupee));
+    const fs::path etat = t_ / "etat" / "system";
+    fs::create_directories(etat.parent_path());
+    fs::copy(coupee, etat, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    const it::Bilan b = it::RegleALOuverture(etat.string());
+    ASSERT_EQ(b.resultat, RetablissementTheme::NonProuve);
+    vttest::Ecrit(etat / b.nouveaux.substr(etat.string().size() + 1) / "images" / "ajout.png", "ajoutee");
+    const fs::path essai = t_ / "essai" / "system";
+    const auto remet = [&] {
+        fs::remove_all(essai);
+        fs::create_directories(essai.parent_path());
+        fs::copy(etat, essai, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    };
+    remet();
+    int retrait = 0;
+    {
+        plat::RacineSansLien racine(essai.string());
+        ASSERT_TRUE(racine.Verrouille());
+        retrait = Operations([&] { EXPECT_EQ(it::RegleBilan({racine, essai.string()}, true).issue, it::Issue::Retiree); });
+    }
+    ASSERT_GT(retrait, 3);
+    int retires = 0;
+    for (int m = 1; m <= retrait && !HasFailure(); ++m) {
+        SCOPED_TRACE("installation killed at operation " + std::to_string(m) + " of its retirement's " +
+                     std::to_string(retrait));
+        remet();
+        ASSERT_TRUE(TueALaNieme(m, [&] { InstalleArchiveTheme(zip_.string(), essai.string()); }));
+        const it::Bilan ouverture = it::RegleALOuverture(essai.string());
+        bool avertissement = false;
+        const std::string texte = it::TexteBilan(ouverture, avertissement);
+        NommeCeQuiExiste(texte, essai);
+        EXPECT_TRUE(avertissement) << texte;
+        if (ouverture.issue == it::Issue::Retiree) {
+            ++retires;
+            EXPECT_NE(texte.find(ouverture.sauvegarde), std::string::npos) << texte;
+        } else {
+            EXPECT_EQ(ouverture.resultat, RetablissementTheme::NonProuve) << texte;
+        }
+        EXPECT_EQ(Garde(essai, "images/ajout.png"), "ajoutee");
+        for (int i = 0; i < 4; ++i)
+            ASSERT_EQ(InstalleArchiveTheme(zip_.string(), essai.string()), ResultatInstallationTheme::Installe);
+        EXPECT_EQ(Garde(essai, "images/ajout.png"), "ajoutee");
+    }
+    EXPECT_GT(retires, 0);
+}
+
+// A journal of the earlier version (the dossier's theme set aside, the new one not yet in
+// place): the opening changes nothing, says where the old theme is and that installing a theme
+// settles it; installing does, the old theme kept in a backup that the message names and that
+// no installation prunes.
+TEST_F(InstallationSure, JournalDeLaVersionPrecedenteRegleParUneInstallation)
+{
+    const fs::path essai = Copie("essai");
+    fs::create_directories(essai / ".ancien-theme-Ab12Cd");
+    fs::rename(essai / "theme", essai / ".ancien-theme-Ab12Cd" / "theme");
+    vttest::Ecrit(essai / ".installation-theme-Ab12Cd" / "theme" / "theme.conf", "nouveau v1");
+    vttest::Ecrit(essai / ".installation-theme.journal",
+                  JournalV1(".installation-theme-Ab12Cd", "A theme\nN theme theme\n"));
+    const auto avant = Arbre(essai);
+    const it::Bilan b = it::RegleALOuverture(essai.string());
+    EXPECT_EQ(b.resultat, RetablissementTheme::NonProuve);
+    EXPECT_EQ(Arbre(essai), avant);
+    bool avertissement = false;
+    const std::string texte = it::TexteBilan(b, avertissement);
+    EXPECT_TRUE(avertissement);
+    NommeCeQuiExiste(texte, essai);
+    EXPECT_NE(texte.find("1 des 1 "), std::string::npos) << texte;
+    EXPECT_NE(texte.find(essai.string() + "\\.ancien-theme-Ab12Cd"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("Installer"), std::string::npos) << texte;
+
+    std::string reglement;
+    ASSERT_EQ(InstalleArchiveTheme(zip_.string(), essai.string(), nullptr, nullptr, &reglement),
+              ResultatInstallationTheme::Installe);
+    NommeCeQuiExiste(reglement, essai);
+    EXPECT_EQ(ReadBytes(essai / "theme" / "theme.conf"), "nouveau");
+    EXPECT_FALSE(fs::exists(essai / ".installation-theme.journal"));
+    std::string ou;
+    EXPECT_EQ(Garde(essai, "theme/theme.conf", &ou), "ancien");
+    EXPECT_EQ(ou.substr(ou.find('/')), "/ancien_theme/theme/theme.conf");
+    EXPECT_NE(reglement.find(essai.string() + "\\" + ou.substr(0, ou.find('/')) + "\\ancien_theme"), std::string::npos)
+        << reglement;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(InstalleArchiveTheme(zip_.string(), essai.string()), ResultatInstallationTheme::Installe);
+    EXPECT_EQ(ReadBytes(essai / ou), "ancien");
+    EXPECT_EQ(ReadBytes(essai / (ou.substr(0, ou.find('/')) + "/nouveau_theme/theme/theme.conf")), "nouveau v1");
+}
+
+namespace {
+
+// Kills the process once the dossier's theme is the archive "Bleu"'s: its moves under way.
+fs::path gThemeBleu;
+int TueQuandLeThemeEstBleu(OperationInstallationTheme)
+{
+    std::error_code ec;
+    if (fs::is_regular_file(gThemeBleu, ec) && ReadBytes(gThemeBleu) == "bleu")
+        ::kill(::getpid(), SIGKILL);
+    return 0;
+}
+
+} // namespace
+
+// A second window installs a theme where the first was killed while installing another: the
+// cut installation (its token this program's for this folder) is rolled back first, and the
+// installation says so in the words of an opening, naming where the other theme's files went.
+TEST_F(InstallationSure, InstallationApresUneAutreInterrompueLeDit)
+{
+    SansCrochet sans;
+    const fs::path essai = Copie("essai");
+    const fs::path bleu = t_ / "Themes" / "Bleu.zip";
+    vttest::EcritZip(bleu, {{"theme/theme.conf", "bleu"}, {"images/sous/b.png", "bleu b"}, {"images/c.png", "c"}},
+                     ZIP_CM_DEFLATE);
+    gThemeBleu = essai / "theme" / "theme.conf";
+    ASSERT_TRUE(vttest::TueParSigkill(vttest::EtatEnfant([&] {
+        FixeCrochetInstallationTheme(TueQuandLeThemeEstBleu);
+        InstalleArchiveTheme(bleu.string(), essai.string());
+    })));
+    ASSERT_EQ(ReadBytes(essai / "theme" / "theme.conf"), "bleu");
+    std::string reglement;
+    ASSERT_EQ(InstalleArchiveTheme(zip_.string(), essai.string(), nullptr, nullptr, &reglement),
+              ResultatInstallationTheme::Installe);
+    EXPECT_EQ(reglement.rfind("L'installation du th", 0), 0u) << reglement;
+    EXPECT_NE(reglement.find("<Bleu> interrompue a "), std::string::npos) << reglement;
+    NommeCeQuiExiste(reglement, essai);
+    fs::path garde;
+    for (const fs::path& d : Sauvegardes(essai))
+        if (fs::exists(d / "theme" / "theme.conf") && ReadBytes(d / "theme" / "theme.conf") == "bleu")
+            garde = d;
+    ASSERT_FALSE(garde.empty()) << "the other theme's files kept";
+    EXPECT_NE(reglement.find(essai.string() + "\\" + garde.filename().string()), std::string::npos) << reglement;
+    EXPECT_EQ(ReadBytes(essai / "theme" / "theme.conf"), "nouveau");
+    EXPECT_EQ(ReadBytes(essai / "images" / "sous" / "b.png"), "nouveau b");
+    EXPECT_TRUE(fs::is_empty(t_ / "programme" / it::DossierJetons)) << "a token outlives its installation";
 }

@@ -18,6 +18,7 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "themes/JournalInstallation.h"
 #include "themes/Textes.h"
 #include "themes/Theme.h"
 #include "themes/qt/FenPtesTheme.h"
@@ -212,10 +213,24 @@ void TFenChoixThemeAModifier::btnInstallerThemeClick()
     if (indice < 0 || indice >= static_cast<int>(archives_.size()) || !DossierOuvert)
         return;
     const ArchiveThemeTrouvee archive = archives_[static_cast<size_t>(indice)];
+    // An installation that another window left cut short is settled first, as the opening of the
+    // dossier does and said in its words, so that the question counts from the dossier as the
+    // installation will find it (one whose journal proves nothing changes none of the dossier's
+    // places: the installation retires it and says so).
+    const installation_theme::Bilan regle = installation_theme::RegleALOuverture(RepSysteme());
+    if (regle.resultat == RetablissementTheme::Regle) {
+        bool avertissement = false;
+        const std::string texte = installation_theme::TexteBilan(regle, avertissement);
+        if (avertissement)
+            plat::Messages().Avertissement(tx::TitreApplication, texte);
+        else if (!texte.empty())
+            plat::Messages().Information(tx::TitreApplication, texte);
+    }
     // An archive refused by its directory is refused before the question.
     const ExamenArchiveTheme examen = ExamineArchiveTheme(archive.Chemin, RepSysteme());
     ResultatInstallationTheme r = examen.resultat;
     std::string echec = examen.entree;
+    std::string reglement;
     if (r == ResultatInstallationTheme::Installe) {
         const std::string question =
             std::string(tx::QuestionInstallation) +
@@ -225,17 +240,18 @@ void TFenChoixThemeAModifier::btnInstallerThemeClick()
         if (!plat::Messages().Question(tx::TitreInstallation, question))
             return;
         fenPrinc_.AfficheAttente(std::string(tx::AttenteInstallation) + archive.Nom, -1);
-        r = InstalleArchiveTheme(archive.Chemin, RepSysteme(), nullptr, &echec);
+        r = InstalleArchiveTheme(archive.Chemin, RepSysteme(), nullptr, &echec, &reglement);
         RemplitListeArchives();
         fenPrinc_.MasqueAttente();
     }
+    const std::string avant = reglement.empty() ? std::string() : plat::Complete(tx::FmtAvantInstallation, {reglement});
     if (r != ResultatInstallationTheme::Installe) {
-        plat::Messages().Erreur(tx::TitreApplication, TexteEchecInstallation(r, archive.Nom, echec));
+        plat::Messages().Erreur(tx::TitreApplication, TexteEchecInstallation(r, archive.Nom, echec) + avant);
         return;
     }
     NomThemeCourant = archive.Nom;
     AfficheThemeEnCours();
-    plat::Messages().Information(tx::TitreApplication, RemplaceTout(tx::FmtInstalle, "%s", archive.Nom));
+    plat::Messages().Information(tx::TitreApplication, RemplaceTout(tx::FmtInstalle, "%s", archive.Nom) + avant);
 }
 
 void TFenChoixThemeAModifier::btnNouveauModeleClick()

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -45,6 +46,7 @@
 #include "support/AttenteGui.h"
 #include "support/FauxDialoguesFichiers.h"
 #include "support/FauxServiceMessages.h"
+#include "support/ProcessusEnfant.h"
 #include "support/TestSupport.h"
 #include "themes/ArchiveTheme.h"
 #include "themes/FichiersTest.h"
@@ -61,27 +63,6 @@ using vttest::Ecrit;
 using vttest::ReadBytes;
 
 namespace {
-
-class Variable {
-public:
-    Variable(const char* nom, const std::string& valeur) : nom_(nom)
-    {
-        if (const char* v = std::getenv(nom))
-            ancien_ = v;
-        ::setenv(nom, valeur.c_str(), 1);
-    }
-    ~Variable()
-    {
-        if (ancien_)
-            ::setenv(nom_, ancien_->c_str(), 1);
-        else
-            ::unsetenv(nom_);
-    }
-
-private:
-    const char* nom_;
-    std::optional<std::string> ancien_;
-};
 
 // The main window's wait window, counted.
 struct AttenteComptee : TServicesFenPrinc {
@@ -153,8 +134,8 @@ protected:
     }
 
     vttest::TempDir prog_, tmp_, base_;
-    Variable home_{"VANTORTOOL_HOME", prog_.str()};
-    Variable tmpVar_{"TMP", tmp_.str()};
+    vttest::Variable home_{"VANTORTOOL_HOME", prog_.str()};
+    vttest::Variable tmpVar_{"TMP", tmp_.str()};
     fs::path sys_ = base_ / "d" / "system";
     TDossierOuvert dossier_{(base_ / "d").string(), base_.str(), "d"};
     vttest::FauxServiceMessages messages_;
@@ -669,6 +650,112 @@ TEST_F(FenetresTheme, InstallationOccupeeOuJournalNonRegle)
                                   "programme ; rien n'a été modifié")));
     EXPECT_EQ(ReadBytes(sys_ / ".installation-theme.journal"), journal);
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"), "garde");
+}
+
+namespace {
+
+// Kills the process once the dossier's theme is the archive "Bleu"'s: its moves under way.
+std::filesystem::path gThemeBleu;
+int TueQuandLeThemeEstBleu(OperationInstallationTheme)
+{
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(gThemeBleu, ec) && ReadBytes(gThemeBleu) == "bleu")
+        ::kill(::getpid(), SIGKILL);
+    return 0;
+}
+
+// The dossier's folders "sauvegarde_theme_…" holding this file with these bytes.
+std::vector<fs::path> SauvegardesAvec(const fs::path& systeme, const std::string& relatif, const std::string& octets)
+{
+    std::vector<fs::path> dossiers;
+    for (const auto& e : fs::directory_iterator(systeme))
+        if (e.path().filename().string().rfind("sauvegarde_theme_", 0) == 0 && fs::exists(e.path() / relatif) &&
+            ReadBytes(e.path() / relatif) == octets)
+            dossiers.push_back(e.path());
+    return dossiers;
+}
+
+} // namespace
+
+// "Installer" in a window while another window's installation of "Bleu" into the dossier was
+// killed with its moves under way: that installation is rolled back first and said in the
+// words of an opening, naming where Bleu's files went; the question then counts the files of
+// the dossier as the installation finds them (the old theme's, back in place); the new theme
+// is installed.
+TEST_F(FenetresTheme, InstallationApresUneAutreFenetreInterrompueLeDitEtCompteJuste)
+{
+    Archive("Bleu", {{"theme/theme.conf", "bleu"}, {"theme/bleu.css", "b"}, {"images/a.png", "bleu a"}});
+    Archive("Vert", {{"theme/theme.conf", "nouveau"}});
+    gThemeBleu = sys_ / "theme" / "theme.conf";
+    const std::string systeme = JoinChemin(dossier_.DonneRepDossier(), "system");
+    ASSERT_TRUE(vttest::TueParSigkill(vttest::EtatEnfant([&] {
+        FixeCrochetInstallationTheme(TueQuandLeThemeEstBleu);
+        InstalleArchiveTheme((prog_.path() / "Themes" / "Bleu.zip").string(), systeme);
+    })));
+    ASSERT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"), "bleu");
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
+    messages_.reponses.push_back(true);
+    const size_t avant = messages_.messages.size();
+    Installe(choix, "Vert");
+    ASSERT_EQ(messages_.messages.size(), avant + 3);
+    const auto texte = [](const char* utf8) { return plat::DepuisQString(QString::fromUtf8(utf8)); };
+    const auto gardes = SauvegardesAvec(sys_, "theme/theme.conf", "bleu");
+    ASSERT_EQ(gardes.size(), 1u) << "Bleu's files kept";
+    EXPECT_EQ(messages_.messages[avant].genre, plat::GenreMessage::Information);
+    EXPECT_EQ(messages_.messages[avant].texte,
+              texte("L'installation du thème <Bleu> interrompue a été annulée : le thème précédent est en place. Les "
+                    "fichiers du nouveau thème qu'elle avait déjà mis en place ont été rangés dans ") +
+                  JoinChemin(systeme, gardes[0].filename().string()) + ".");
+    EXPECT_EQ(messages_.messages[avant + 1].genre, plat::GenreMessage::Question);
+    EXPECT_NE(messages_.messages[avant + 1].texte.find(texte("Fichiers du dossier remplacés par l'installation : 3 (")),
+              std::string::npos)
+        << messages_.messages[avant + 1].texte;
+    EXPECT_EQ(messages_.messages.back().texte, texte("Nouveau thème <Vert> installé"));
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"), "nouveau");
+    EXPECT_EQ(SauvegardesAvec(sys_, "theme/base.css", ".page {\r\nbackground: [fond];\r\ncolor: [texte];\r\n"
+                                                      "border-color: [vieux];\r\n}\r\n")
+                  .size(),
+              1u);
+}
+
+// "Installer" on a dossier that an earlier version's installation left cut short (its theme set
+// aside, the new one not in place): the installation retires it, keeping both its folders in a
+// backup it names, then installs; no journal is left and the old theme is kept.
+TEST_F(FenetresTheme, JournalDeLaVersionPrecedenteRegleParInstaller)
+{
+    Archive("Vert", {{"theme/theme.conf", "nouveau"}});
+    fs::create_directories(sys_ / ".ancien-theme-Ab12Cd");
+    fs::rename(sys_ / "theme", sys_ / ".ancien-theme-Ab12Cd" / "theme");
+    Ecrit(sys_ / ".installation-theme-Ab12Cd" / "theme" / "theme.conf", "nouveau v1");
+    Ecrit(sys_ / ".installation-theme.journal",
+          "installation-theme 1\nprepare\n.installation-theme-Ab12Cd\n.ancien-theme-Ab12Cd\n"
+          "sauvegarde_theme_2024-01-01_00-00-00\nA theme\nN theme theme\nfin\n");
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
+    messages_.reponses.push_back(true);
+    const size_t avant = messages_.messages.size();
+    Installe(choix, "Vert");
+    ASSERT_EQ(messages_.messages.size(), avant + 2);
+    EXPECT_EQ(messages_.messages[avant].genre, plat::GenreMessage::Question);
+    EXPECT_EQ(messages_.messages.back().genre, plat::GenreMessage::Information);
+    const auto texte = [](const char* utf8) { return plat::DepuisQString(QString::fromUtf8(utf8)); };
+    std::vector<fs::path> garde;
+    for (const auto& e : fs::directory_iterator(sys_))
+        if (fs::exists(e.path() / "ancien_theme" / "theme" / "base.css"))
+            garde.push_back(e.path());
+    ASSERT_EQ(garde.size(), 1u) << "the old theme kept";
+    EXPECT_EQ(ReadBytes(garde[0] / "nouveau_theme" / "theme" / "theme.conf"), "nouveau v1");
+    const std::string nom = JoinChemin(JoinChemin(dossier_.DonneRepDossier(), "system"), garde[0].filename().string());
+    EXPECT_EQ(messages_.messages.back().texte,
+              texte("Nouveau thème <Vert> installé\n\nAvant l'installation : L'installation du thème interrompue, dont "
+                    "rien ne prouvait ce qu'elle avait fait, a été retirée sans toucher au reste du dossier. Les "
+                    "éléments de l'ancien thème qu'elle avait mis de côté sont dans ") +
+                  nom + "\\ancien_theme" +
+                  texte(". Les éléments du nouveau thème qu'elle n'avait pas mis en place, avec tout ce qui avait été "
+                        "ajouté à son dossier de travail, sont dans ") +
+                  nom + "\\nouveau_theme" + texte(". Le dossier ") + nom +
+                  texte(" ne sera jamais supprimé automatiquement."));
+    EXPECT_FALSE(fs::exists(sys_ / ".installation-theme.journal"));
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"), "nouveau");
 }
 
 namespace {
