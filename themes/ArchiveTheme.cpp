@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -462,6 +464,157 @@ std::string Parametres(std::string_view repSysteme, std::string_view dossier)
     return JoinChemin(JoinChemin(std::string(repSysteme), std::string(dossier)), std::string(fichiers_theme::Parametres));
 }
 
+// The 8-bit name of a file or folder on disk when an installation writes it back as it is: every
+// character in the code page (composed as the code page has it), none that a name may not hold.
+std::optional<std::string> NomModele(const std::string& systeme)
+{
+    if (!plat::EstUtf8Valide(systeme))
+        return std::nullopt;
+    std::string nom = plat::Utf8VersAnsi(systeme);
+    if (!plat::EstNomFichierSimple(nom) || plat::AnsiVersUtf8(nom) != systeme)
+        return std::nullopt;
+    return nom;
+}
+
+// A relative system path as the user is told it: 8-bit, "\" separated, what the code page cannot
+// show spelled out ("[U+65E5]", "[xFF]" for a byte of no UTF-8).
+std::string NomLisible(std::string_view systeme)
+{
+    std::string texte;
+    char code[16];
+    for (size_t i = 0; i < systeme.size();) {
+        const size_t debut = i;
+        const char32_t u = plat::DecodeUtf8(systeme, i);
+        const int ansi = plat::UnicodeVersAnsi(u);
+        if (u == U'\uFFFD' && systeme.substr(debut, i - debut) != "\xEF\xBF\xBD") {
+            std::snprintf(code, sizeof code, "[x%02X]", static_cast<unsigned>(static_cast<unsigned char>(systeme[debut])));
+            texte += code;
+        } else if (ansi < 0x20 || ansi == 0x7F) {
+            std::snprintf(code, sizeof code, "[U+%04X]", static_cast<unsigned>(u));
+            texte += code;
+        } else {
+            texte += ansi == '/' ? '\\' : static_cast<char>(ansi);
+        }
+    }
+    return texte;
+}
+
+std::string RaisonSysteme(int erreur)
+{
+    return plat::NomDepuisSysteme(std::strerror(erreur));
+}
+
+// The files that a save puts into the archive, read from the dossier, and those it leaves out.
+class CollecteModele {
+public:
+    CollecteModele(const plat::RacineSansLien& racine, std::vector<FichierLaisse>& laisses)
+        : racine_(racine), laisses_(laisses)
+    {
+    }
+    // The folder `systeme` (its system path below the system folder) saved as `entree` ("/"
+    // separated, 8-bit), `niveaux` folders above its files: its files first, then its folders,
+    // each in the byte order of their names.
+    void Dossier(const std::string& systeme, const std::string& entree, int niveaux);
+    void Laisse(const std::string& systeme, RaisonFichierLaisse raison, std::string detail = {})
+    {
+        laisses_.push_back({NomLisible(systeme), raison, std::move(detail)});
+    }
+
+    std::vector<std::pair<std::string, std::string>> entrees;   // entry name, bytes
+    std::optional<ResultatSauvegardeTheme> arret;              // the save fails whole
+
+private:
+    void Fichier(const std::string& systeme, const std::string& entree);
+
+    const plat::RacineSansLien& racine_;
+    std::vector<FichierLaisse>& laisses_;
+    std::map<std::string, bool> plies_;   // entry names saved, in small letters -> a folder
+    long long octets_ = 0;
+};
+
+void CollecteModele::Dossier(const std::string& systeme, const std::string& entree, int niveaux)
+{
+    std::vector<std::pair<std::string, plat::GenreEntree>> fichiers, dossiers;
+    const bool entier = racine_.Parcourt(systeme, 0, [&](const plat::EntreeSansLien& e) {
+        (e.genre == plat::GenreEntree::Dossier ? dossiers : fichiers).emplace_back(e.nom, e.genre);
+        return true;
+    });
+    if (!entier)
+        Laisse(systeme + "/", RaisonFichierLaisse::Illisible, RaisonSysteme(plat::DerniereErreurFichier()));
+    for (const auto& [nom, genre] : fichiers) {
+        const std::string chemin = systeme + "/" + nom;
+        const std::optional<std::string> nom8 = NomModele(nom);
+        if (genre != plat::GenreEntree::Fichier)
+            Laisse(chemin, RaisonFichierLaisse::LienOuSpecial);
+        else if (!nom8)
+            Laisse(chemin, RaisonFichierLaisse::NomIntraduisible);
+        else
+            Fichier(chemin, entree + "/" + *nom8);
+        if (arret)
+            return;
+    }
+    for (const auto& [nom, genre] : dossiers) {
+        const std::string chemin = systeme + "/" + nom;
+        const std::optional<std::string> nom8 = NomModele(nom);
+        if (!nom8) {
+            Laisse(chemin + "/", RaisonFichierLaisse::NomIntraduisible);
+        } else if (niveaux >= MaxNiveauxArchiveTheme) {
+            Laisse(chemin + "/", RaisonFichierLaisse::TropProfond);
+        } else {
+            const auto [pli, nouveau] = plies_.emplace(plat::MinusculesAnsi(entree + "/" + *nom8), true);
+            if (pli->second)
+                Dossier(chemin, entree + "/" + *nom8, niveaux + 1);
+            else
+                Laisse(chemin + "/", RaisonFichierLaisse::NomEnDouble);
+        }
+        if (arret)
+            return;
+    }
+}
+
+void CollecteModele::Fichier(const std::string& systeme, const std::string& entree)
+{
+    std::string pli = plat::MinusculesAnsi(entree);
+    if (plies_.count(pli)) {
+        Laisse(systeme, RaisonFichierLaisse::NomEnDouble);
+        return;
+    }
+    if (entrees.size() >= static_cast<size_t>(MaxEntreesArchiveTheme)) {
+        arret = ResultatSauvegardeTheme::TropDeFichiers;
+        return;
+    }
+    // Regular files only, never through a link nor waiting on a FIFO put there since the listing.
+    std::optional<std::string> octets = racine_.LitFichier(systeme, MaxOctetsEntreeArchiveTheme);
+    if (!octets) {
+        const int erreur = plat::DerniereErreurFichier();
+        if (erreur == EFBIG)
+            Laisse(systeme, RaisonFichierLaisse::TropGrand);
+        else if (erreur == EINVAL || erreur == EISDIR || erreur == ELOOP)
+            Laisse(systeme, RaisonFichierLaisse::LienOuSpecial);
+        else
+            Laisse(systeme, RaisonFichierLaisse::Illisible, RaisonSysteme(erreur));
+        return;
+    }
+    octets_ += static_cast<long long>(octets->size());
+    if (octets_ > MaxOctetsArchiveTheme) {
+        arret = ResultatSauvegardeTheme::TropGrand;
+        return;
+    }
+    plies_.emplace(std::move(pli), false);
+    entrees.emplace_back(entree, std::move(*octets));
+}
+
+// The archive `chemin` and why libzip could not write it.
+std::string EchecZip(std::string_view chemin, zip_error_t* erreur)
+{
+    const bool systeme = zip_error_system_type(erreur) == ZIP_ET_SYS;
+    plat::FixeErreurFichier(systeme ? zip_error_code_system(erreur) : 0);
+    std::string texte = plat::CheminEtRaisonEchec(chemin);
+    if (!systeme)
+        texte += " (" + plat::NomDepuisSysteme(zip_error_strerror(erreur)) + ")";
+    return texte;
+}
+
 } // namespace
 
 std::vector<ArchiveThemeTrouvee> ListeArchivesTheme(std::string_view repertoireArchives)
@@ -491,41 +644,69 @@ std::string NomModeleSaisi(std::string_view saisi)
     return std::string(nom);
 }
 
-bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchive)
+bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchive, BilanSauvegardeTheme* bilan)
 {
-    std::vector<std::pair<std::string, std::string>> entrees;   // entry name, file
-    for (std::string_view dossier : DossiersArchiveTheme) {
-        const std::string racine = JoinChemin(std::string(repSysteme), std::string(dossier));
-        TListeStrings fichiers;
-        ListeFichiersOrdonnes(racine, "*.*", fichiers);
-        for (int i = 0; i < fichiers.DonneNombre(); ++i) {
-            const std::string* f = fichiers.DonneChaine(i);
-            if (f && f->size() > racine.size())
-                entrees.emplace_back(RemplaceTout(std::string(dossier) + f->substr(racine.size()), "\\", "/"), *f);
-        }
+    BilanSauvegardeTheme local;
+    BilanSauvegardeTheme& b = bilan ? *bilan : local;
+    b = {};
+    const auto fin = [&](ResultatSauvegardeTheme r) {
+        b.resultat = r;
+        return r == ResultatSauvegardeTheme::Enregistre;
+    };
+    const std::string systeme(repSysteme);
+    const plat::RacineSansLien racine(systeme);
+    if (!racine.Valide())
+        return fin(ResultatSauvegardeTheme::Vide);
+    // Read first, whole: the archive holds what the dossier held when the save began.
+    CollecteModele collecte(racine, b.laisses);
+    plat::ResolveurChemins noms(systeme);
+    for (std::string_view d : DossiersArchiveTheme) {
+        bool existe = false;
+        const std::string relatif = noms.Chemin(d, existe).substr(noms.Racine().size());
+        const plat::GenreEntree genre = existe ? racine.Genre(relatif) : plat::GenreEntree::Absent;
+        if (genre == plat::GenreEntree::Dossier)
+            collecte.Dossier(relatif, std::string(d), 1);
+        else if (genre == plat::GenreEntree::Autre)
+            collecte.Laisse(relatif, RaisonFichierLaisse::LienOuSpecial);
+        if (collecte.arret)
+            return fin(*collecte.arret);
     }
-    if (entrees.empty())
-        return false;
-    int erreur = 0;
-    // libzip writes beside the target and renames over it on closing.
-    Zip archive(zip_open(plat::CheminSysteme(cheminArchive).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erreur));
-    if (!archive)
-        return false;
-    for (const auto& [nom, fichier] : entrees) {
-        zip_source_t* source = zip_source_file(archive.get(), plat::CheminSysteme(fichier).c_str(), 0, -1);
+    if (collecte.entrees.empty())
+        return fin(ResultatSauvegardeTheme::Vide);
+    // libzip writes a temporary file beside the archive and renames it over the archive on
+    // closing: an archive of that name stays whole until the new one is.
+    zip_error_t erreur;
+    zip_error_init(&erreur);
+    zip_source_t* fichier = zip_source_file_create(plat::CheminSysteme(cheminArchive).c_str(), 0, -1, &erreur);
+    Zip archive(fichier ? zip_open_from_source(fichier, ZIP_CREATE | ZIP_TRUNCATE, &erreur) : nullptr);
+    if (!archive) {
+        if (fichier)
+            zip_source_free(fichier);
+        b.echec = EchecZip(cheminArchive, &erreur);
+        zip_error_fini(&erreur);
+        return fin(ResultatSauvegardeTheme::EchecEcriture);
+    }
+    zip_error_fini(&erreur);
+    const auto echecArchive = [&] {
+        b.echec = EchecZip(cheminArchive, zip_get_error(archive.get()));
+        return fin(ResultatSauvegardeTheme::EchecEcriture);
+    };
+    for (const auto& [nom, octets] : collecte.entrees) {
+        zip_source_t* source = zip_source_buffer(archive.get(), octets.data(), octets.size(), 0);
         if (!source)
-            return false;
-        const zip_int64_t indice = zip_file_add(archive.get(), nom.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS);
+            return echecArchive();
+        // Never two files into one entry: a name met twice fails the save.
+        const zip_int64_t indice = zip_file_add(archive.get(), nom.c_str(), source, ZIP_FL_ENC_GUESS);
         if (indice < 0) {
             zip_source_free(source);
-            return false;
+            return echecArchive();
         }
         zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(indice), ZIP_CM_DEFLATE, 0);
     }
     if (zip_close(archive.get()) != 0)
-        return false;
+        return echecArchive();
     archive.release();
-    return true;
+    return fin(ResultatSauvegardeTheme::Enregistre);
 }
 
 ExamenArchiveTheme ExamineArchiveTheme(std::string_view cheminArchive, std::string_view repSysteme)
