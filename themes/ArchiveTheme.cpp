@@ -561,8 +561,8 @@ void CollecteModele::Dossier(const std::string& systeme, const std::string& entr
         } else if (niveaux >= MaxNiveauxArchiveTheme) {
             Laisse(chemin + "/", RaisonFichierLaisse::TropProfond);
         } else {
-            const auto [pli, nouveau] = plies_.emplace(plat::MinusculesAnsi(entree + "/" + *nom8), true);
-            if (pli->second)
+            // A folder merges with one of its name but for case, as an installation does.
+            if (plies_.emplace(plat::MinusculesAnsi(entree + "/" + *nom8), true).first->second)
                 Dossier(chemin, entree + "/" + *nom8, niveaux + 1);
             else
                 Laisse(chemin + "/", RaisonFichierLaisse::NomEnDouble);

@@ -130,9 +130,9 @@ inline constexpr std::string_view FmtThemeExiste = "Le thème <%s> existe déjà
 inline constexpr std::string_view AttenteSauvegarde = "Sauvegarde du thème : "_ansi;
 inline constexpr std::string_view FmtCree = "Nouveau thème <%s> créé"_ansi;
 // Saving as a model: the files left out, then why the save failed (nothing written). %s: the
-// name, the number of files left out and their lines.
+// name, the lines of the files left out.
 inline constexpr std::string_view FmtCreeSansFichiers =
-    "Nouveau thème <%s> créé, sans ces %s éléments du dossier :\n%s\nPour les y mettre, renommez-les ou "
+    "Nouveau thème <%s> créé, mais sans ces éléments du dossier :\n%s\nPour les y mettre, renommez-les ou "
     "remplacez-les par des fichiers ordinaires du dossier, puis enregistrez de nouveau le modèle."_ansi;
 // One line of the list; %s: the name below system, why.
 inline constexpr std::string_view FmtLigneLaisse = "- %s : %s"_ansi;

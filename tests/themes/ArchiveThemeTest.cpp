@@ -229,7 +229,7 @@ TEST_F(ArchivesTheme, ModeleImpossibleNEcritRien)
         vttest::WriteBytes(source_ / "images" / ("n" + std::to_string(i)), "");
     EXPECT_FALSE(SauveArchiveTheme(source_.string(), zip.string(), &bilan));
     EXPECT_EQ(bilan.resultat, ResultatSauvegardeTheme::TropDeFichiers);
-    EXPECT_EQ(ReadBytes(zip), "ancienne archive");
+    EXPECT_TRUE(ReadBytes(zip) == "ancienne archive");
 }
 
 TEST_F(ArchivesTheme, ArchiveRefuseeLaisseLeDossier)

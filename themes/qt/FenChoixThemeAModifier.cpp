@@ -132,8 +132,7 @@ std::string TexteSauvegarde(const BilanSauvegardeTheme& bilan, const std::string
     case ResultatSauvegardeTheme::Enregistre:
         return bilan.laisses.empty()
                    ? RemplaceTout(tx::FmtCree, "%s", nom)
-                   : plat::Complete(tx::FmtCreeSansFichiers,
-                                    {nom, std::to_string(bilan.laisses.size()), TexteLaisses(bilan.laisses)});
+                   : plat::Complete(tx::FmtCreeSansFichiers, {nom, TexteLaisses(bilan.laisses)});
     case ResultatSauvegardeTheme::Vide:
         texte = RemplaceTout(tx::FmtSauvegardeVide, "%s", nom);
         break;
