@@ -504,7 +504,70 @@ std::string RaisonSysteme(int erreur)
     return plat::NomDepuisSysteme(std::strerror(erreur));
 }
 
-// The files that a save puts into the archive, read from the dossier, and those it leaves out.
+// A file of the dossier put into a model: listed by CollecteModele, read whole when libzip writes
+// its entry (one at a time, on closing the archive), never through a link nor from anything but
+// a regular file, and only as it was listed (its size): else its entry fails and `change` gets
+// its name.
+struct FichierModele {
+    std::string entree;    // "/" separated, 8-bit
+    std::string chemin;    // system path below the system folder
+    zip_uint64_t taille = 0;
+    time_t date = 0;
+    const plat::RacineSansLien* racine = nullptr;
+    std::string* change = nullptr;
+    std::optional<std::string> octets;   // while libzip reads it
+    size_t lu = 0;
+    zip_error_t erreur{};
+};
+
+zip_int64_t LitFichierModele(void* etat, void* donnees, zip_uint64_t longueur, zip_source_cmd_t commande)
+{
+    FichierModele& f = *static_cast<FichierModele*>(etat);
+    const auto echec = [&](int code) -> zip_int64_t {
+        zip_error_set(&f.erreur, code, 0);
+        return -1;
+    };
+    switch (commande) {
+    case ZIP_SOURCE_OPEN:
+        f.octets = f.racine->LitFichier(f.chemin, MaxOctetsEntreeArchiveTheme);
+        f.lu = 0;
+        if (f.octets && f.octets->size() == f.taille)
+            return 0;
+        f.octets.reset();
+        if (f.change->empty())
+            *f.change = NomLisible(f.chemin);
+        return echec(ZIP_ER_CHANGED);
+    case ZIP_SOURCE_READ: {
+        if (!f.octets)
+            return echec(ZIP_ER_INTERNAL);
+        const size_t n = static_cast<size_t>(std::min<zip_uint64_t>(longueur, f.octets->size() - f.lu));
+        std::memcpy(donnees, f.octets->data() + f.lu, n);
+        f.lu += n;
+        return static_cast<zip_int64_t>(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+        f.octets.reset();
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* st = static_cast<zip_stat_t*>(donnees);
+        zip_stat_init(st);
+        st->size = f.taille;
+        st->mtime = f.date;
+        st->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&f.erreur, donnees, longueur);
+    case ZIP_SOURCE_FREE:
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return ZIP_SOURCE_SUPPORTS_READABLE;
+    default:
+        return echec(ZIP_ER_OPNOTSUPP);
+    }
+}
+
+// The files that a save puts into the archive, listed from the dossier, and those it leaves out.
 class CollecteModele {
 public:
     CollecteModele(const plat::RacineSansLien& racine, std::vector<FichierLaisse>& laisses)
@@ -520,42 +583,47 @@ public:
         laisses_.push_back({NomLisible(systeme), raison, std::move(detail)});
     }
 
-    std::vector<std::pair<std::string, std::string>> entrees;   // entry name, bytes
-    std::optional<ResultatSauvegardeTheme> arret;              // the save fails whole
+    std::vector<FichierModele> fichiers;
+    std::optional<ResultatSauvegardeTheme> arret;   // the save fails whole
 
 private:
-    void Fichier(const std::string& systeme, const std::string& entree);
+    void Fichier(const std::string& systeme, const std::string& entree, int64_t date);
 
     const plat::RacineSansLien& racine_;
     std::vector<FichierLaisse>& laisses_;
-    std::map<std::string, bool> plies_;   // entry names saved, in small letters -> a folder
+    std::map<std::string, bool> plies_;   // entry names taken, in small letters -> a folder
     long long octets_ = 0;
 };
 
 void CollecteModele::Dossier(const std::string& systeme, const std::string& entree, int niveaux)
 {
-    std::vector<std::pair<std::string, plat::GenreEntree>> fichiers, dossiers;
+    struct Nom {
+        std::string nom;
+        plat::GenreEntree genre;
+        int64_t date;
+    };
+    std::vector<Nom> noms, dossiers;
     const bool entier = racine_.Parcourt(systeme, 0, [&](const plat::EntreeSansLien& e) {
-        (e.genre == plat::GenreEntree::Dossier ? dossiers : fichiers).emplace_back(e.nom, e.genre);
+        (e.genre == plat::GenreEntree::Dossier ? dossiers : noms).push_back({e.nom, e.genre, e.dateModification});
         return true;
     });
     if (!entier)
         Laisse(systeme + "/", RaisonFichierLaisse::Illisible, RaisonSysteme(plat::DerniereErreurFichier()));
-    for (const auto& [nom, genre] : fichiers) {
-        const std::string chemin = systeme + "/" + nom;
-        const std::optional<std::string> nom8 = NomModele(nom);
-        if (genre != plat::GenreEntree::Fichier)
+    for (const Nom& n : noms) {
+        const std::string chemin = systeme + "/" + n.nom;
+        const std::optional<std::string> nom8 = NomModele(n.nom);
+        if (n.genre != plat::GenreEntree::Fichier)
             Laisse(chemin, RaisonFichierLaisse::LienOuSpecial);
         else if (!nom8)
             Laisse(chemin, RaisonFichierLaisse::NomIntraduisible);
         else
-            Fichier(chemin, entree + "/" + *nom8);
+            Fichier(chemin, entree + "/" + *nom8, n.date);
         if (arret)
             return;
     }
-    for (const auto& [nom, genre] : dossiers) {
-        const std::string chemin = systeme + "/" + nom;
-        const std::optional<std::string> nom8 = NomModele(nom);
+    for (const Nom& n : dossiers) {
+        const std::string chemin = systeme + "/" + n.nom;
+        const std::optional<std::string> nom8 = NomModele(n.nom);
         if (!nom8) {
             Laisse(chemin + "/", RaisonFichierLaisse::NomIntraduisible);
         } else if (niveaux >= MaxNiveauxArchiveTheme) {
@@ -572,19 +640,20 @@ void CollecteModele::Dossier(const std::string& systeme, const std::string& entr
     }
 }
 
-void CollecteModele::Fichier(const std::string& systeme, const std::string& entree)
+void CollecteModele::Fichier(const std::string& systeme, const std::string& entree, int64_t date)
 {
     std::string pli = plat::MinusculesAnsi(entree);
     if (plies_.count(pli)) {
         Laisse(systeme, RaisonFichierLaisse::NomEnDouble);
         return;
     }
-    if (entrees.size() >= static_cast<size_t>(MaxEntreesArchiveTheme)) {
+    if (fichiers.size() >= static_cast<size_t>(MaxEntreesArchiveTheme)) {
         arret = ResultatSauvegardeTheme::TropDeFichiers;
         return;
     }
-    // Regular files only, never through a link nor waiting on a FIFO put there since the listing.
-    std::optional<std::string> octets = racine_.LitFichier(systeme, MaxOctetsEntreeArchiveTheme);
+    // Read through once now (regular files only, never through a link nor waiting on a FIFO):
+    // what cannot be read is left out here, not found at the writing.
+    const std::optional<std::string> octets = racine_.LitFichier(systeme, MaxOctetsEntreeArchiveTheme);
     if (!octets) {
         const int erreur = plat::DerniereErreurFichier();
         if (erreur == EFBIG)
@@ -595,13 +664,19 @@ void CollecteModele::Fichier(const std::string& systeme, const std::string& entr
             Laisse(systeme, RaisonFichierLaisse::Illisible, RaisonSysteme(erreur));
         return;
     }
-    octets_ += static_cast<long long>(octets->size());
+    const size_t taille = octets->size();
+    octets_ += static_cast<long long>(taille);
     if (octets_ > MaxOctetsArchiveTheme) {
         arret = ResultatSauvegardeTheme::TropGrand;
         return;
     }
     plies_.emplace(std::move(pli), false);
-    entrees.emplace_back(entree, std::move(*octets));
+    FichierModele& f = fichiers.emplace_back();
+    f.entree = entree;
+    f.chemin = systeme;
+    f.taille = taille;
+    f.date = static_cast<time_t>(date / 1000000000);
+    f.racine = &racine_;
 }
 
 // The archive `chemin` and why libzip could not write it.
@@ -657,9 +732,8 @@ bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchi
     const plat::RacineSansLien racine(systeme);
     if (!racine.Valide())
         return fin(ResultatSauvegardeTheme::Vide);
-    // Read first, whole: the archive holds what the dossier held when the save began.
-    CollecteModele collecte(racine, b.laisses);
     plat::ResolveurChemins noms(systeme);
+    CollecteModele collecte(racine, b.laisses);
     for (std::string_view d : DossiersArchiveTheme) {
         bool existe = false;
         const std::string relatif = noms.Chemin(d, existe).substr(noms.Racine().size());
@@ -671,7 +745,7 @@ bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchi
         if (collecte.arret)
             return fin(*collecte.arret);
     }
-    if (collecte.entrees.empty())
+    if (collecte.fichiers.empty())
         return fin(ResultatSauvegardeTheme::Vide);
     // libzip writes a temporary file beside the archive and renames it over the archive on
     // closing: an archive of that name stays whole until the new one is.
@@ -687,16 +761,23 @@ bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchi
         return fin(ResultatSauvegardeTheme::EchecEcriture);
     }
     zip_error_fini(&erreur);
+    std::string change;
     const auto echecArchive = [&] {
+        if (!change.empty()) {
+            b.echec = change;
+            return fin(ResultatSauvegardeTheme::FichierChange);
+        }
         b.echec = EchecZip(cheminArchive, zip_get_error(archive.get()));
         return fin(ResultatSauvegardeTheme::EchecEcriture);
     };
-    for (const auto& [nom, octets] : collecte.entrees) {
-        zip_source_t* source = zip_source_buffer(archive.get(), octets.data(), octets.size(), 0);
+    for (FichierModele& f : collecte.fichiers) {
+        f.change = &change;
+        zip_error_init(&f.erreur);
+        zip_source_t* source = zip_source_function(archive.get(), LitFichierModele, &f);
         if (!source)
             return echecArchive();
         // Never two files into one entry: a name met twice fails the save.
-        const zip_int64_t indice = zip_file_add(archive.get(), nom.c_str(), source, ZIP_FL_ENC_GUESS);
+        const zip_int64_t indice = zip_file_add(archive.get(), f.entree.c_str(), source, ZIP_FL_ENC_GUESS);
         if (indice < 0) {
             zip_source_free(source);
             return echecArchive();

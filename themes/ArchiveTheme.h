@@ -46,6 +46,8 @@ enum class ResultatSauvegardeTheme {
     TropGrand,        // more than MaxOctetsArchiveTheme in all: nothing written
     EchecEcriture,    // the archive could not be written (`echec`: the file and why): an archive of
                       // that name is left as it was
+    FichierChange,    // a file changed size, went or was replaced while the archive was written
+                      // (`echec`: its name, as FichierLaisse::nom): nothing written
 };
 struct BilanSauvegardeTheme {
     ResultatSauvegardeTheme resultat = ResultatSauvegardeTheme::EchecEcriture;
@@ -58,7 +60,8 @@ struct BilanSauvegardeTheme {
 // Only what the dossier holds goes in: regular files, reached without following any link and
 // read without waiting (a FIFO is never opened for reading), each within the installations'
 // bounds, under names that an installation writes back as they are on disk. Any other file is
-// left out and listed in `bilan`; two files never make one entry. True when the archive was
+// left out and listed in `bilan`; two files never make one entry. Each file is read when listed,
+// then again as its entry is written (one file in memory at a time). True when the archive was
 // written (Enregistre).
 bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchive,
                        BilanSauvegardeTheme* bilan = nullptr);

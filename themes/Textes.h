@@ -157,6 +157,10 @@ inline constexpr std::string_view FmtSauvegardeTropGrande =
 // %s: the name, the archive and why.
 inline constexpr std::string_view FmtSauvegardeEcriture =
     "Enregistrement du thème <%s> impossible : %s. Une archive de ce nom déjà présente reste telle quelle."_ansi;
+// %s: the name, the file.
+inline constexpr std::string_view FmtSauvegardeFichierChange =
+    "Enregistrement du thème <%s> impossible : %s a été modifié, remplacé ou retiré pendant l'enregistrement. "
+    "Une archive de ce nom déjà présente reste telle quelle ; enregistrez de nouveau le modèle."_ansi;
 // Added to a failure when files would have been left out; %s: their lines.
 inline constexpr std::string_view FmtSauvegardeLaisses = "\nCes éléments du dossier n'y auraient pas été mis :\n%s"_ansi;
 

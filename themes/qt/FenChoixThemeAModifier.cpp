@@ -145,6 +145,9 @@ std::string TexteSauvegarde(const BilanSauvegardeTheme& bilan, const std::string
     case ResultatSauvegardeTheme::EchecEcriture:
         texte = plat::Complete(tx::FmtSauvegardeEcriture, {nom, bilan.echec});
         break;
+    case ResultatSauvegardeTheme::FichierChange:
+        texte = plat::Complete(tx::FmtSauvegardeFichierChange, {nom, bilan.echec});
+        break;
     }
     if (!bilan.laisses.empty())
         texte += plat::Complete(tx::FmtSauvegardeLaisses, {TexteLaisses(bilan.laisses)});
