@@ -747,6 +747,7 @@ bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchi
     }
     if (collecte.fichiers.empty())
         return fin(ResultatSauvegardeTheme::Vide);
+    std::string change;   // a file not read at the writing as it was listed
     // libzip writes a temporary file beside the archive and renames it over the archive on
     // closing: an archive of that name stays whole until the new one is.
     zip_error_t erreur;
@@ -761,7 +762,6 @@ bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchi
         return fin(ResultatSauvegardeTheme::EchecEcriture);
     }
     zip_error_fini(&erreur);
-    std::string change;
     const auto echecArchive = [&] {
         if (!change.empty()) {
             b.echec = change;

@@ -152,6 +152,8 @@ TEST_F(ArchivesTheme, ModeleGardeChaqueFichierOuNommeCeQuIlLaisse)
     vttest::Ecrit(images / "中国.png", "chine");
     vttest::Ecrit(images / "cafe\xCC\x81.png", "decompose");
     vttest::Ecrit(images / "été.png", "ete");
+    // 8-bit bytes that read as UTF-8 (libzip flags them so, as it always did): read back as 8-bit.
+    vttest::Ecrit(images / "Ã©.png", "octets");
     vttest::Ecrit(images / "Casse.png", "majuscule");
     vttest::Ecrit(images / "casse.png", "minuscule");
     fs::create_symlink(dehors / "secret.png", images / "lien.png");
@@ -196,13 +198,15 @@ TEST_F(ArchivesTheme, ModeleGardeChaqueFichierOuNommeCeQuIlLaisse)
     std::vector<std::string> dansImages;
     std::copy_if(noms.begin(), noms.end(), std::back_inserter(dansImages),
                  [](const std::string& n) { return n.rfind("images/", 0) == 0; });
-    EXPECT_EQ(dansImages, (std::vector<std::string>{"images/Casse.png", "images/a.png", "images/\xE9t\xE9.png"}));
+    EXPECT_EQ(dansImages, (std::vector<std::string>{"images/Casse.png", "images/a.png", "images/\xC3\xA9.png",
+                                                    "images/\xE9t\xE9.png"}));
 
     // Installed: every file saved is back under its name on disk, nothing from outside came in.
     ASSERT_EQ(InstalleArchiveTheme(zip.string(), cible_.string()), ResultatInstallationTheme::Installe);
     const auto arbre = Arbre(cible_);
     EXPECT_EQ(arbre.count("images/été.png") ? arbre.at("images/été.png") : "(absent)", "ete");
     EXPECT_EQ(arbre.count("images/Casse.png") ? arbre.at("images/Casse.png") : "(absent)", "majuscule");
+    EXPECT_EQ(arbre.count("images/Ã©.png") ? arbre.at("images/Ã©.png") : "(absent)", "octets");
     const std::string garde = RemplaceTout(nomProfond, "\\", "/") + "/garde.css";
     EXPECT_EQ(arbre.count(garde) ? arbre.at(garde) : "(absent)", "g");
     for (const auto& [nom, octets] : arbre)

@@ -123,10 +123,9 @@ std::string TexteLaisses(const std::vector<FichierLaisse>& laisses)
     return texte;
 }
 
-// What the user is told of the save of the model `nom`; `erreur` when nothing was written.
-std::string TexteSauvegarde(const BilanSauvegardeTheme& bilan, const std::string& nom, bool& erreur)
+// What the user is told of the save of the model `nom`.
+std::string TexteSauvegarde(const BilanSauvegardeTheme& bilan, const std::string& nom)
 {
-    erreur = bilan.resultat != ResultatSauvegardeTheme::Enregistre;
     std::string texte;
     switch (bilan.resultat) {
     case ResultatSauvegardeTheme::Enregistre:
@@ -339,9 +338,8 @@ void TFenChoixThemeAModifier::btnNouveauModeleClick()
     BilanSauvegardeTheme bilan;
     SauveArchiveTheme(systeme, chemin, &bilan);
     fenPrinc_.MasqueAttente();
-    bool erreur = false;
-    const std::string texte = TexteSauvegarde(bilan, modele, erreur);
-    if (erreur)
+    const std::string texte = TexteSauvegarde(bilan, modele);
+    if (bilan.resultat != ResultatSauvegardeTheme::Enregistre)
         plat::Messages().Erreur(tx::TitreApplication, texte);
     else if (!bilan.laisses.empty())
         plat::Messages().Avertissement(tx::TitreApplication, texte);
