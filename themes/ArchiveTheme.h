@@ -56,7 +56,9 @@ struct BilanSauvegardeTheme {
 };
 
 // Writes the archive of the system folder's four theme folders (entries "theme/…", Deflate,
-// names in the 8-bit code page), replacing an existing file only once the new one is complete.
+// names in the 8-bit code page: libzip marks as UTF-8 those whose bytes read so, as it always
+// did, and installations read every name as 8-bit), replacing an existing file only once the
+// new one is complete.
 // Only what the dossier holds goes in: regular files, reached without following any link and
 // read without waiting (a FIFO is never opened for reading), each within the installations'
 // bounds, under names that an installation writes back as they are on disk. Any other file is
