@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -462,6 +464,232 @@ std::string Parametres(std::string_view repSysteme, std::string_view dossier)
     return JoinChemin(JoinChemin(std::string(repSysteme), std::string(dossier)), std::string(fichiers_theme::Parametres));
 }
 
+// The 8-bit name of a file or folder on disk when an installation writes it back as it is: every
+// character in the code page (composed as the code page has it), none that a name may not hold.
+std::optional<std::string> NomModele(const std::string& systeme)
+{
+    if (!plat::EstUtf8Valide(systeme))
+        return std::nullopt;
+    std::string nom = plat::Utf8VersAnsi(systeme);
+    if (!plat::EstNomFichierSimple(nom) || plat::AnsiVersUtf8(nom) != systeme)
+        return std::nullopt;
+    return nom;
+}
+
+// A relative system path as the user is told it: 8-bit, "\" separated, what the code page cannot
+// show spelled out ("[U+65E5]", "[xFF]" for a byte of no UTF-8).
+std::string NomLisible(std::string_view systeme)
+{
+    std::string texte;
+    char code[16];
+    for (size_t i = 0; i < systeme.size();) {
+        const size_t debut = i;
+        const char32_t u = plat::DecodeUtf8(systeme, i);
+        const int ansi = plat::UnicodeVersAnsi(u);
+        if (u == U'\uFFFD' && systeme.substr(debut, i - debut) != "\xEF\xBF\xBD") {
+            std::snprintf(code, sizeof code, "[x%02X]", static_cast<unsigned>(static_cast<unsigned char>(systeme[debut])));
+            texte += code;
+        } else if (ansi < 0x20 || ansi == 0x7F) {
+            std::snprintf(code, sizeof code, "[U+%04X]", static_cast<unsigned>(u));
+            texte += code;
+        } else {
+            texte += ansi == '/' ? '\\' : static_cast<char>(ansi);
+        }
+    }
+    return texte;
+}
+
+std::string RaisonSysteme(int erreur)
+{
+    return plat::NomDepuisSysteme(std::strerror(erreur));
+}
+
+// A file of the dossier put into a model: listed by CollecteModele, read whole when libzip writes
+// its entry (one at a time, on closing the archive), never through a link nor from anything but
+// a regular file, and only as it was listed (its size): else its entry fails and `change` gets
+// its name.
+struct FichierModele {
+    std::string entree;    // "/" separated, 8-bit
+    std::string chemin;    // system path below the system folder
+    zip_uint64_t taille = 0;
+    time_t date = 0;
+    const plat::RacineSansLien* racine = nullptr;
+    std::string* change = nullptr;
+    std::optional<std::string> octets;   // while libzip reads it
+    size_t lu = 0;
+    zip_error_t erreur{};
+};
+
+zip_int64_t LitFichierModele(void* etat, void* donnees, zip_uint64_t longueur, zip_source_cmd_t commande)
+{
+    FichierModele& f = *static_cast<FichierModele*>(etat);
+    const auto echec = [&](int code) -> zip_int64_t {
+        zip_error_set(&f.erreur, code, 0);
+        return -1;
+    };
+    switch (commande) {
+    case ZIP_SOURCE_OPEN:
+        f.octets = f.racine->LitFichier(f.chemin, MaxOctetsEntreeArchiveTheme);
+        f.lu = 0;
+        if (f.octets && f.octets->size() == f.taille)
+            return 0;
+        f.octets.reset();
+        if (f.change->empty())
+            *f.change = NomLisible(f.chemin);
+        return echec(ZIP_ER_CHANGED);
+    case ZIP_SOURCE_READ: {
+        if (!f.octets)
+            return echec(ZIP_ER_INTERNAL);
+        const size_t n = static_cast<size_t>(std::min<zip_uint64_t>(longueur, f.octets->size() - f.lu));
+        std::memcpy(donnees, f.octets->data() + f.lu, n);
+        f.lu += n;
+        return static_cast<zip_int64_t>(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+        f.octets.reset();
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* st = static_cast<zip_stat_t*>(donnees);
+        zip_stat_init(st);
+        st->size = f.taille;
+        st->mtime = f.date;
+        st->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&f.erreur, donnees, longueur);
+    case ZIP_SOURCE_FREE:
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return ZIP_SOURCE_SUPPORTS_READABLE;
+    default:
+        return echec(ZIP_ER_OPNOTSUPP);
+    }
+}
+
+// The files that a save puts into the archive, listed from the dossier, and those it leaves out.
+class CollecteModele {
+public:
+    CollecteModele(const plat::RacineSansLien& racine, std::vector<FichierLaisse>& laisses)
+        : racine_(racine), laisses_(laisses)
+    {
+    }
+    // The folder `systeme` (its system path below the system folder) saved as `entree` ("/"
+    // separated, 8-bit), `niveaux` folders above its files: its files first, then its folders,
+    // each in the byte order of their names.
+    void Dossier(const std::string& systeme, const std::string& entree, int niveaux);
+    void Laisse(const std::string& systeme, RaisonFichierLaisse raison, std::string detail = {})
+    {
+        laisses_.push_back({NomLisible(systeme), raison, std::move(detail)});
+    }
+
+    std::vector<FichierModele> fichiers;
+    std::optional<ResultatSauvegardeTheme> arret;   // the save fails whole
+
+private:
+    void Fichier(const std::string& systeme, const std::string& entree, int64_t date);
+
+    const plat::RacineSansLien& racine_;
+    std::vector<FichierLaisse>& laisses_;
+    std::map<std::string, bool> plies_;   // entry names taken, in small letters -> a folder
+    long long octets_ = 0;
+};
+
+void CollecteModele::Dossier(const std::string& systeme, const std::string& entree, int niveaux)
+{
+    struct Nom {
+        std::string nom;
+        plat::GenreEntree genre;
+        int64_t date;
+    };
+    std::vector<Nom> noms, dossiers;
+    const bool entier = racine_.Parcourt(systeme, 0, [&](const plat::EntreeSansLien& e) {
+        (e.genre == plat::GenreEntree::Dossier ? dossiers : noms).push_back({e.nom, e.genre, e.dateModification});
+        return true;
+    });
+    if (!entier)
+        Laisse(systeme + "/", RaisonFichierLaisse::Illisible, RaisonSysteme(plat::DerniereErreurFichier()));
+    for (const Nom& n : noms) {
+        const std::string chemin = systeme + "/" + n.nom;
+        const std::optional<std::string> nom8 = NomModele(n.nom);
+        if (n.genre != plat::GenreEntree::Fichier)
+            Laisse(chemin, RaisonFichierLaisse::LienOuSpecial);
+        else if (!nom8)
+            Laisse(chemin, RaisonFichierLaisse::NomIntraduisible);
+        else
+            Fichier(chemin, entree + "/" + *nom8, n.date);
+        if (arret)
+            return;
+    }
+    for (const Nom& n : dossiers) {
+        const std::string chemin = systeme + "/" + n.nom;
+        const std::optional<std::string> nom8 = NomModele(n.nom);
+        if (!nom8) {
+            Laisse(chemin + "/", RaisonFichierLaisse::NomIntraduisible);
+        } else if (niveaux >= MaxNiveauxArchiveTheme) {
+            Laisse(chemin + "/", RaisonFichierLaisse::TropProfond);
+        } else {
+            // A folder merges with one of its name but for case, as an installation does.
+            if (plies_.emplace(plat::MinusculesAnsi(entree + "/" + *nom8), true).first->second)
+                Dossier(chemin, entree + "/" + *nom8, niveaux + 1);
+            else
+                Laisse(chemin + "/", RaisonFichierLaisse::NomEnDouble);
+        }
+        if (arret)
+            return;
+    }
+}
+
+void CollecteModele::Fichier(const std::string& systeme, const std::string& entree, int64_t date)
+{
+    std::string pli = plat::MinusculesAnsi(entree);
+    if (plies_.count(pli)) {
+        Laisse(systeme, RaisonFichierLaisse::NomEnDouble);
+        return;
+    }
+    if (fichiers.size() >= static_cast<size_t>(MaxEntreesArchiveTheme)) {
+        arret = ResultatSauvegardeTheme::TropDeFichiers;
+        return;
+    }
+    // Read through once now (regular files only, never through a link nor waiting on a FIFO):
+    // what cannot be read is left out here, not found at the writing.
+    const std::optional<std::string> octets = racine_.LitFichier(systeme, MaxOctetsEntreeArchiveTheme);
+    if (!octets) {
+        const int erreur = plat::DerniereErreurFichier();
+        if (erreur == EFBIG)
+            Laisse(systeme, RaisonFichierLaisse::TropGrand);
+        else if (erreur == EINVAL || erreur == EISDIR || erreur == ELOOP)
+            Laisse(systeme, RaisonFichierLaisse::LienOuSpecial);
+        else
+            Laisse(systeme, RaisonFichierLaisse::Illisible, RaisonSysteme(erreur));
+        return;
+    }
+    const size_t taille = octets->size();
+    octets_ += static_cast<long long>(taille);
+    if (octets_ > MaxOctetsArchiveTheme) {
+        arret = ResultatSauvegardeTheme::TropGrand;
+        return;
+    }
+    plies_.emplace(std::move(pli), false);
+    FichierModele& f = fichiers.emplace_back();
+    f.entree = entree;
+    f.chemin = systeme;
+    f.taille = taille;
+    f.date = static_cast<time_t>(date / 1000000000);
+    f.racine = &racine_;
+}
+
+// The archive `chemin` and why libzip could not write it.
+std::string EchecZip(std::string_view chemin, zip_error_t* erreur)
+{
+    const bool systeme = zip_error_system_type(erreur) == ZIP_ET_SYS;
+    plat::FixeErreurFichier(systeme ? zip_error_code_system(erreur) : 0);
+    std::string texte = plat::CheminEtRaisonEchec(chemin);
+    if (!systeme)
+        texte += " (" + plat::NomDepuisSysteme(zip_error_strerror(erreur)) + ")";
+    return texte;
+}
+
 } // namespace
 
 std::vector<ArchiveThemeTrouvee> ListeArchivesTheme(std::string_view repertoireArchives)
@@ -491,41 +719,75 @@ std::string NomModeleSaisi(std::string_view saisi)
     return std::string(nom);
 }
 
-bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchive)
+bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchive, BilanSauvegardeTheme* bilan)
 {
-    std::vector<std::pair<std::string, std::string>> entrees;   // entry name, file
-    for (std::string_view dossier : DossiersArchiveTheme) {
-        const std::string racine = JoinChemin(std::string(repSysteme), std::string(dossier));
-        TListeStrings fichiers;
-        ListeFichiersOrdonnes(racine, "*.*", fichiers);
-        for (int i = 0; i < fichiers.DonneNombre(); ++i) {
-            const std::string* f = fichiers.DonneChaine(i);
-            if (f && f->size() > racine.size())
-                entrees.emplace_back(RemplaceTout(std::string(dossier) + f->substr(racine.size()), "\\", "/"), *f);
-        }
+    BilanSauvegardeTheme local;
+    BilanSauvegardeTheme& b = bilan ? *bilan : local;
+    b = {};
+    const auto fin = [&](ResultatSauvegardeTheme r) {
+        b.resultat = r;
+        return r == ResultatSauvegardeTheme::Enregistre;
+    };
+    const std::string systeme(repSysteme);
+    const plat::RacineSansLien racine(systeme);
+    if (!racine.Valide())
+        return fin(ResultatSauvegardeTheme::Vide);
+    plat::ResolveurChemins noms(systeme);
+    CollecteModele collecte(racine, b.laisses);
+    for (std::string_view d : DossiersArchiveTheme) {
+        bool existe = false;
+        const std::string relatif = noms.Chemin(d, existe).substr(noms.Racine().size());
+        const plat::GenreEntree genre = existe ? racine.Genre(relatif) : plat::GenreEntree::Absent;
+        if (genre == plat::GenreEntree::Dossier)
+            collecte.Dossier(relatif, std::string(d), 1);
+        else if (genre == plat::GenreEntree::Autre)
+            collecte.Laisse(relatif, RaisonFichierLaisse::LienOuSpecial);
+        if (collecte.arret)
+            return fin(*collecte.arret);
     }
-    if (entrees.empty())
-        return false;
-    int erreur = 0;
-    // libzip writes beside the target and renames over it on closing.
-    Zip archive(zip_open(plat::CheminSysteme(cheminArchive).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erreur));
-    if (!archive)
-        return false;
-    for (const auto& [nom, fichier] : entrees) {
-        zip_source_t* source = zip_source_file(archive.get(), plat::CheminSysteme(fichier).c_str(), 0, -1);
+    if (collecte.fichiers.empty())
+        return fin(ResultatSauvegardeTheme::Vide);
+    std::string change;   // a file not read at the writing as it was listed
+    // libzip writes a temporary file beside the archive and renames it over the archive on
+    // closing: an archive of that name stays whole until the new one is.
+    zip_error_t erreur;
+    zip_error_init(&erreur);
+    zip_source_t* fichier = zip_source_file_create(plat::CheminSysteme(cheminArchive).c_str(), 0, -1, &erreur);
+    Zip archive(fichier ? zip_open_from_source(fichier, ZIP_CREATE | ZIP_TRUNCATE, &erreur) : nullptr);
+    if (!archive) {
+        if (fichier)
+            zip_source_free(fichier);
+        b.echec = EchecZip(cheminArchive, &erreur);
+        zip_error_fini(&erreur);
+        return fin(ResultatSauvegardeTheme::EchecEcriture);
+    }
+    zip_error_fini(&erreur);
+    const auto echecArchive = [&] {
+        if (!change.empty()) {
+            b.echec = change;
+            return fin(ResultatSauvegardeTheme::FichierChange);
+        }
+        b.echec = EchecZip(cheminArchive, zip_get_error(archive.get()));
+        return fin(ResultatSauvegardeTheme::EchecEcriture);
+    };
+    for (FichierModele& f : collecte.fichiers) {
+        f.change = &change;
+        zip_error_init(&f.erreur);
+        zip_source_t* source = zip_source_function(archive.get(), LitFichierModele, &f);
         if (!source)
-            return false;
-        const zip_int64_t indice = zip_file_add(archive.get(), nom.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS);
+            return echecArchive();
+        // Never two files into one entry: a name met twice fails the save.
+        const zip_int64_t indice = zip_file_add(archive.get(), f.entree.c_str(), source, ZIP_FL_ENC_GUESS);
         if (indice < 0) {
             zip_source_free(source);
-            return false;
+            return echecArchive();
         }
         zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(indice), ZIP_CM_DEFLATE, 0);
     }
     if (zip_close(archive.get()) != 0)
-        return false;
+        return echecArchive();
     archive.release();
-    return true;
+    return fin(ResultatSauvegardeTheme::Enregistre);
 }
 
 ExamenArchiveTheme ExamineArchiveTheme(std::string_view cheminArchive, std::string_view repSysteme)

@@ -20,10 +20,53 @@ std::vector<ArchiveThemeTrouvee> ListeArchivesTheme(std::string_view repertoireA
 // The archive name of a typed name: after its last "\" and before its last ".".
 std::string NomModeleSaisi(std::string_view saisi);
 
-// Writes the archive of the system folder's four theme folders (entries "theme/…", Deflate),
-// replacing an existing file only once the new one is complete. False when it could not be
-// written (nothing to put in it included).
-bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchive);
+// Why a file of the dossier is not in a model saved from it.
+enum class RaisonFichierLaisse {
+    NomIntraduisible,   // a name the archive cannot hold as it is: a character outside the 8-bit code
+                        // page (a decomposed accent included), bytes of no UTF-8, "\", ":" or a
+                        // control character
+    NomEnDouble,        // the name of a file or folder already saved but for case: installed, one would
+                        // take the other's place
+    LienOuSpecial,      // a link (never followed), a FIFO, a device or a socket
+    TropGrand,          // more than MaxOctetsEntreeArchiveTheme
+    TropProfond,        // below more than MaxNiveauxArchiveTheme folders
+    Illisible,          // could not be read, or a folder not read whole (`detail`: why)
+};
+struct FichierLaisse {
+    // Relative to the system folder, "\" separated, 8-bit, a folder ended by "\"; a character
+    // outside the code page as "[U+65E5]", a byte of no UTF-8 as "[xFF]".
+    std::string nom;
+    RaisonFichierLaisse raison = RaisonFichierLaisse::Illisible;
+    std::string detail;
+};
+enum class ResultatSauvegardeTheme {
+    Enregistre,       // written, without the files of `laisses`
+    Vide,             // no file to put in it: nothing written
+    TropDeFichiers,   // more than MaxEntreesArchiveTheme files, which no installation takes: nothing written
+    TropGrand,        // more than MaxOctetsArchiveTheme in all: nothing written
+    EchecEcriture,    // the archive could not be written (`echec`: the file and why): an archive of
+                      // that name is left as it was
+    FichierChange,    // a file changed size, went or was replaced while the archive was written
+                      // (`echec`: its name, as FichierLaisse::nom): nothing written
+};
+struct BilanSauvegardeTheme {
+    ResultatSauvegardeTheme resultat = ResultatSauvegardeTheme::EchecEcriture;
+    std::vector<FichierLaisse> laisses;   // in the order met
+    std::string echec;
+};
+
+// Writes the archive of the system folder's four theme folders (entries "theme/…", Deflate,
+// names in the 8-bit code page: libzip marks as UTF-8 those whose bytes read so, as it always
+// did, and installations read every name as 8-bit), replacing an existing file only once the
+// new one is complete.
+// Only what the dossier holds goes in: regular files, reached without following any link and
+// read without waiting (a FIFO is never opened for reading), each within the installations'
+// bounds, under names that an installation writes back as they are on disk. Any other file is
+// left out and listed in `bilan`; two files never make one entry. Each file is read when listed,
+// then again as its entry is written (one file in memory at a time). True when the archive was
+// written (Enregistre).
+bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchive,
+                       BilanSauvegardeTheme* bilan = nullptr);
 
 // Bounds of an installed archive, read from its directory before anything is written.
 inline constexpr long long MaxEntreesArchiveTheme = 10000;

@@ -160,7 +160,40 @@ inline constexpr std::string_view NomThemeObligatoire = "Nom du thème obligatoi
 inline constexpr std::string_view FmtThemeExiste = "Le thème <%s> existe déjà.\nSouhaitez-vous le remplacer ?"_ansi;
 inline constexpr std::string_view AttenteSauvegarde = "Sauvegarde du thème : "_ansi;
 inline constexpr std::string_view FmtCree = "Nouveau thème <%s> créé"_ansi;
-inline constexpr std::string_view FmtEchecSauvegarde = "Enregistrement du thème <%s> impossible"_ansi;
+// Saving as a model: the files left out, then why the save failed (nothing written). %s: the
+// name, the lines of the files left out.
+inline constexpr std::string_view FmtCreeSansFichiers =
+    "Nouveau thème <%s> créé, mais sans ces éléments du dossier :\n%s\nPour les y mettre, renommez-les ou "
+    "remplacez-les par des fichiers ordinaires du dossier, puis enregistrez de nouveau le modèle."_ansi;
+// One line of the list; %s: the name below system, why.
+inline constexpr std::string_view FmtLigneLaisse = "- %s : %s"_ansi;
+inline constexpr std::string_view FmtAutresLaisses = "- et %s autres"_ansi;
+inline constexpr std::string_view LaisseNomIntraduisible =
+    "son nom a des caractères qu'une archive de thème ne peut pas garder tels quels"_ansi;
+inline constexpr std::string_view LaisseNomEnDouble =
+    "un autre fichier ou dossier du modèle porte ce nom aux majuscules près"_ansi;
+inline constexpr std::string_view LaisseLienOuSpecial = "lien ou fichier spécial, qui n'est pas suivi"_ansi;
+inline constexpr std::string_view FmtLaisseTropGrand = "plus de %s Mo"_ansi;
+inline constexpr std::string_view FmtLaisseTropProfond = "rangé sous plus de %s dossiers"_ansi;
+inline constexpr std::string_view FmtLaisseIllisible = "illisible (%s)"_ansi;
+inline constexpr std::string_view FmtSauvegardeVide =
+    "Enregistrement du thème <%s> impossible : les dossiers theme, theme_mobile, css et images de system n'ont "
+    "aucun fichier à y mettre."_ansi;
+inline constexpr std::string_view FmtSauvegardeTropDeFichiers =
+    "Enregistrement du thème <%s> impossible : ses dossiers ont plus de %s fichiers, ce qu'aucune installation "
+    "n'accepte ; aucune archive n'a été écrite."_ansi;
+inline constexpr std::string_view FmtSauvegardeTropGrande =
+    "Enregistrement du thème <%s> impossible : ses fichiers dépassent %s Mo, ce qu'aucune installation "
+    "n'accepte ; aucune archive n'a été écrite."_ansi;
+// %s: the name, the archive and why.
+inline constexpr std::string_view FmtSauvegardeEcriture =
+    "Enregistrement du thème <%s> impossible : %s. Une archive de ce nom déjà présente reste telle quelle."_ansi;
+// %s: the name, the file.
+inline constexpr std::string_view FmtSauvegardeFichierChange =
+    "Enregistrement du thème <%s> impossible : %s a été modifié, remplacé ou retiré pendant l'enregistrement. "
+    "Une archive de ce nom déjà présente reste telle quelle ; enregistrez de nouveau le modèle."_ansi;
+// Added to a failure when files would have been left out; %s: their lines.
+inline constexpr std::string_view FmtSauvegardeLaisses = "\nCes éléments du dossier n'y auraient pas été mis :\n%s"_ansi;
 
 // Theme editor.
 inline constexpr std::string_view TitreEditeur = "Propriétés des styles associés pour : "_ansi;

@@ -7,12 +7,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ArbreTheme.h"
 #include "FichiersTest.h"
+#include "GardeTube.h"
+#include "base/Chaines.h"
 #include "platform/Fichiers.h"
 #include "support/ProcessusEnfant.h"
 #include "support/TestSupport.h"
@@ -133,6 +137,103 @@ TEST_F(ArchivesTheme, SauveEtInstalle)
     EXPECT_EQ(liste[0].Nom, "Autre");
     EXPECT_EQ(liste[1].Nom, "Bleu");
     EXPECT_EQ(liste[1].Chemin, (themes_ / "Bleu.zip").string().substr(0, themes_.string().size()) + "\\Bleu.zip");
+}
+
+// A model holds what the dossier holds, each file under its own name, or names what it leaves
+// out: names outside the code page (two of them made one entry), a decomposed accent, a name met
+// twice but for case, links to a file and to a folder outside, a FIFO (never waited on), a file and
+// a folder past the installations' bounds. Installed, every file saved comes back under its name.
+TEST_F(ArchivesTheme, ModeleGardeChaqueFichierOuNommeCeQuIlLaisse)
+{
+    const fs::path images = source_ / "images";
+    const fs::path dehors = t_ / "dehors";
+    vttest::Ecrit(dehors / "secret.png", "SECRET");
+    vttest::Ecrit(images / "日本.png", "japon");
+    vttest::Ecrit(images / "中国.png", "chine");
+    vttest::Ecrit(images / "cafe\xCC\x81.png", "decompose");
+    vttest::Ecrit(images / "été.png", "ete");
+    // 8-bit bytes that read as UTF-8 (libzip flags them so, as it always did): read back as 8-bit.
+    vttest::Ecrit(images / "Ã©.png", "octets");
+    vttest::Ecrit(images / "Casse.png", "majuscule");
+    vttest::Ecrit(images / "casse.png", "minuscule");
+    fs::create_symlink(dehors / "secret.png", images / "lien.png");
+    fs::create_directory_symlink(dehors, images / "dossier_lien");
+    vttest::WriteBytes(images / "grand.png", "");
+    fs::resize_file(images / "grand.png", static_cast<uintmax_t>(MaxOctetsEntreeArchiveTheme) + 1);   // sparse
+    // 32 folders above a file are the most an installation takes.
+    fs::path profond = source_ / "theme";
+    std::string nomProfond = "theme";
+    for (int i = 1; i < MaxNiveauxArchiveTheme; ++i) {
+        profond /= "p" + std::to_string(i);
+        nomProfond += "\\p" + std::to_string(i);
+    }
+    vttest::Ecrit(profond / "garde.css", "g");
+    vttest::Ecrit(profond / "trop" / "x.css", "x");
+    vttest::GardeTube tube(images / "tube.png");
+    ASSERT_TRUE(tube.Cree());
+
+    fs::create_directories(themes_);
+    const fs::path zip = themes_ / "Modele.zip";
+    BilanSauvegardeTheme bilan;
+    const bool enregistre = SauveArchiveTheme(source_.string(), zip.string(), &bilan);
+    EXPECT_FALSE(tube.Arrete()) << "the save opened the FIFO for reading: it would wait on it for good";
+    ASSERT_TRUE(enregistre);
+    EXPECT_EQ(bilan.resultat, ResultatSauvegardeTheme::Enregistre);
+    std::map<std::string, RaisonFichierLaisse> laisses;
+    for (const FichierLaisse& f : bilan.laisses)
+        EXPECT_TRUE(laisses.emplace(f.nom, f.raison).second) << f.nom;
+    using R = RaisonFichierLaisse;
+    EXPECT_EQ(laisses, (std::map<std::string, RaisonFichierLaisse>{{"images\\[U+65E5][U+672C].png", R::NomIntraduisible},
+                                                                   {"images\\[U+4E2D][U+56FD].png", R::NomIntraduisible},
+                                                                   {"images\\cafe[U+0301].png", R::NomIntraduisible},
+                                                                   {"images\\casse.png", R::NomEnDouble},
+                                                                   {"images\\lien.png", R::LienOuSpecial},
+                                                                   {"images\\dossier_lien", R::LienOuSpecial},
+                                                                   {"images\\tube.png", R::LienOuSpecial},
+                                                                   {"images\\grand.png", R::TropGrand},
+                                                                   {nomProfond + "\\trop\\", R::TropProfond}}));
+    // One entry per file, under its 8-bit name.
+    const std::vector<std::string> noms = NomsZip(zip);
+    EXPECT_EQ(std::set<std::string>(noms.begin(), noms.end()).size(), noms.size());
+    std::vector<std::string> dansImages;
+    std::copy_if(noms.begin(), noms.end(), std::back_inserter(dansImages),
+                 [](const std::string& n) { return n.rfind("images/", 0) == 0; });
+    EXPECT_EQ(dansImages, (std::vector<std::string>{"images/Casse.png", "images/a.png", "images/\xC3\xA9.png",
+                                                    "images/\xE9t\xE9.png"}));
+
+    // Installed: every file saved is back under its name on disk, nothing from outside came in.
+    ASSERT_EQ(InstalleArchiveTheme(zip.string(), cible_.string()), ResultatInstallationTheme::Installe);
+    const auto arbre = Arbre(cible_);
+    EXPECT_EQ(arbre.count("images/été.png") ? arbre.at("images/été.png") : "(absent)", "ete");
+    EXPECT_EQ(arbre.count("images/Casse.png") ? arbre.at("images/Casse.png") : "(absent)", "majuscule");
+    EXPECT_EQ(arbre.count("images/Ã©.png") ? arbre.at("images/Ã©.png") : "(absent)", "octets");
+    const std::string garde = RemplaceTout(nomProfond, "\\", "/") + "/garde.css";
+    EXPECT_EQ(arbre.count(garde) ? arbre.at(garde) : "(absent)", "g");
+    for (const auto& [nom, octets] : arbre)
+        EXPECT_EQ(octets.find("SECRET"), std::string::npos) << nom;
+}
+
+// Past the installations' bounds, or when the archive cannot be written, the save fails whole and
+// says why; an archive of that name stays as it was.
+TEST_F(ArchivesTheme, ModeleImpossibleNEcritRien)
+{
+    fs::create_directories(themes_);
+    const fs::path zip = themes_ / "Modele.zip";
+    vttest::WriteBytes(zip, "ancienne archive");
+    BilanSauvegardeTheme bilan;
+    const fs::path ailleurs = t_ / "absent" / "Modele.zip";
+    EXPECT_FALSE(SauveArchiveTheme(source_.string(), ailleurs.string(), &bilan));
+    EXPECT_EQ(bilan.resultat, ResultatSauvegardeTheme::EchecEcriture);
+    EXPECT_NE(bilan.echec.find(ailleurs.string()), std::string::npos) << bilan.echec;
+
+    EXPECT_FALSE(SauveArchiveTheme((t_ / "vide").string(), zip.string(), &bilan));
+    EXPECT_EQ(bilan.resultat, ResultatSauvegardeTheme::Vide);
+
+    for (long long i = 0; i < MaxEntreesArchiveTheme; ++i)
+        vttest::WriteBytes(source_ / "images" / ("n" + std::to_string(i)), "");
+    EXPECT_FALSE(SauveArchiveTheme(source_.string(), zip.string(), &bilan));
+    EXPECT_EQ(bilan.resultat, ResultatSauvegardeTheme::TropDeFichiers);
+    EXPECT_TRUE(ReadBytes(zip) == "ancienne archive");
 }
 
 TEST_F(ArchivesTheme, ArchiveRefuseeLaisseLeDossier)

@@ -83,6 +83,77 @@ std::string TexteEchecInstallation(ResultatInstallationTheme r, const std::strin
     return RemplaceTout(tx::FmtArchiveIllisible, "%s", nom);
 }
 
+// A bound in whole Mo.
+std::string BorneMo(long long octets)
+{
+    return std::to_string(octets >> 20);
+}
+
+// The lines naming the files a save left out, at most LignesLaisses of them.
+std::string TexteLaisses(const std::vector<FichierLaisse>& laisses)
+{
+    constexpr size_t LignesLaisses = 20;
+    std::string texte;
+    for (size_t i = 0; i < laisses.size() && i < LignesLaisses; ++i) {
+        const FichierLaisse& f = laisses[i];
+        std::string raison;
+        switch (f.raison) {
+        case RaisonFichierLaisse::NomIntraduisible:
+            raison = tx::LaisseNomIntraduisible;
+            break;
+        case RaisonFichierLaisse::NomEnDouble:
+            raison = tx::LaisseNomEnDouble;
+            break;
+        case RaisonFichierLaisse::LienOuSpecial:
+            raison = tx::LaisseLienOuSpecial;
+            break;
+        case RaisonFichierLaisse::TropGrand:
+            raison = plat::Complete(tx::FmtLaisseTropGrand, {BorneMo(MaxOctetsEntreeArchiveTheme)});
+            break;
+        case RaisonFichierLaisse::TropProfond:
+            raison = plat::Complete(tx::FmtLaisseTropProfond, {std::to_string(MaxNiveauxArchiveTheme)});
+            break;
+        case RaisonFichierLaisse::Illisible:
+            raison = plat::Complete(tx::FmtLaisseIllisible, {f.detail});
+            break;
+        }
+        texte += (i ? "\n" : "") + plat::Complete(tx::FmtLigneLaisse, {f.nom, raison});
+    }
+    if (laisses.size() > LignesLaisses)
+        texte += "\n" + plat::Complete(tx::FmtAutresLaisses, {std::to_string(laisses.size() - LignesLaisses)});
+    return texte;
+}
+
+// What the user is told of the save of the model `nom`.
+std::string TexteSauvegarde(const BilanSauvegardeTheme& bilan, const std::string& nom)
+{
+    std::string texte;
+    switch (bilan.resultat) {
+    case ResultatSauvegardeTheme::Enregistre:
+        return bilan.laisses.empty()
+                   ? RemplaceTout(tx::FmtCree, "%s", nom)
+                   : plat::Complete(tx::FmtCreeSansFichiers, {nom, TexteLaisses(bilan.laisses)});
+    case ResultatSauvegardeTheme::Vide:
+        texte = RemplaceTout(tx::FmtSauvegardeVide, "%s", nom);
+        break;
+    case ResultatSauvegardeTheme::TropDeFichiers:
+        texte = plat::Complete(tx::FmtSauvegardeTropDeFichiers, {nom, std::to_string(MaxEntreesArchiveTheme)});
+        break;
+    case ResultatSauvegardeTheme::TropGrand:
+        texte = plat::Complete(tx::FmtSauvegardeTropGrande, {nom, BorneMo(MaxOctetsArchiveTheme)});
+        break;
+    case ResultatSauvegardeTheme::EchecEcriture:
+        texte = plat::Complete(tx::FmtSauvegardeEcriture, {nom, bilan.echec});
+        break;
+    case ResultatSauvegardeTheme::FichierChange:
+        texte = plat::Complete(tx::FmtSauvegardeFichierChange, {nom, bilan.echec});
+        break;
+    }
+    if (!bilan.laisses.empty())
+        texte += plat::Complete(tx::FmtSauvegardeLaisses, {TexteLaisses(bilan.laisses)});
+    return texte;
+}
+
 } // namespace
 
 TFenChoixThemeAModifier::TFenChoixThemeAModifier(QWidget* proprietaire, TServicesFenPrinc& fenPrinc)
@@ -280,10 +351,14 @@ void TFenChoixThemeAModifier::btnNouveauModeleClick()
     RemplitListeArchives();
     if (!plat::EstDossier(repArchives))
         plat::CreeDossier(repArchives);
-    const bool ok = SauveArchiveTheme(systeme, chemin);
+    BilanSauvegardeTheme bilan;
+    SauveArchiveTheme(systeme, chemin, &bilan);
     fenPrinc_.MasqueAttente();
-    if (ok)
-        plat::Messages().Information(tx::TitreApplication, RemplaceTout(tx::FmtCree, "%s", modele));
+    const std::string texte = TexteSauvegarde(bilan, modele);
+    if (bilan.resultat != ResultatSauvegardeTheme::Enregistre)
+        plat::Messages().Erreur(tx::TitreApplication, texte);
+    else if (!bilan.laisses.empty())
+        plat::Messages().Avertissement(tx::TitreApplication, texte);
     else
-        plat::Messages().Erreur(tx::TitreApplication, RemplaceTout(tx::FmtEchecSauvegarde, "%s", modele));
+        plat::Messages().Information(tx::TitreApplication, texte);
 }

@@ -50,6 +50,7 @@
 #include "support/TestSupport.h"
 #include "themes/ArchiveTheme.h"
 #include "themes/FichiersTest.h"
+#include "themes/GardeTube.h"
 #include "themes/qt/DialoguesStyleTheme.h"
 #include "themes/qt/DialoguesTheme.h"
 #include "themes/qt/FenChoixThemeAModifier.h"
@@ -467,6 +468,81 @@ TEST_F(FenetresTheme, ModeleEnregistreEtInstalle)
         if (e.path().filename().string().rfind("sauvegarde_theme_", 0) == 0)
             garde = ReadBytes(e.path() / "theme" / "theme.conf") == "change";
     EXPECT_TRUE(garde);
+}
+
+// "Enregistrer comme modèle" on a dossier holding names outside the code page (one decomposed),
+// a link to a file outside and a FIFO: the model holds the rest, nothing waits on the FIFO,
+// nothing from outside goes in, and the warning names each file left out and why.
+TEST_F(FenetresTheme, ModeleNommeLesFichiersLaissesSansSuivreDeLienNiAttendre)
+{
+    const fs::path images = sys_ / "images";
+    Ecrit(base_ / "secret.png", "SECRET");
+    Ecrit(images / "日本.png", "japon");
+    Ecrit(images / "中国.png", "chine");
+    Ecrit(images / "cafe\xCC\x81.png", "decompose");
+    Ecrit(images / "été.png", "ete");
+    fs::create_symlink(base_ / "secret.png", images / "lien.png");
+    vttest::GardeTube tube(images / "tube.png");
+    ASSERT_TRUE(tube.Cree());
+
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
+    vttest::QuandModal<TFenChoixNomCle>([](TFenChoixNomCle* d) {
+        vttest::Enfant<QLineEdit>(d, "edtNomCle")->setText(QStringLiteral("Modele"));
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
+    });
+    vttest::Enfant<QPushButton>(choix, "btnNouveauModele")->click();
+    EXPECT_FALSE(tube.Arrete()) << "the save opened the FIFO for reading: it would wait on it for good";
+    ASSERT_FALSE(messages_.messages.empty());
+    EXPECT_EQ(messages_.messages.back().genre, plat::GenreMessage::Avertissement);
+    EXPECT_EQ(messages_.messages.back().texte,
+              plat::Ansi("Nouveau thème <Modele> créé, mais sans ces éléments du dossier :\n"
+                         "- images\\cafe[U+0301].png : son nom a des caractères qu'une archive de thème ne peut pas "
+                         "garder tels quels\n"
+                         "- images\\lien.png : lien ou fichier spécial, qui n'est pas suivi\n"
+                         "- images\\tube.png : lien ou fichier spécial, qui n'est pas suivi\n"
+                         "- images\\[U+4E2D][U+56FD].png : son nom a des caractères qu'une archive de thème ne peut "
+                         "pas garder tels quels\n"
+                         "- images\\[U+65E5][U+672C].png : son nom a des caractères qu'une archive de thème ne peut "
+                         "pas garder tels quels\n"
+                         "Pour les y mettre, renommez-les ou remplacez-les par des fichiers ordinaires du dossier, "
+                         "puis enregistrez de nouveau le modèle."));
+    // The pictures of the model: the one whose name it holds, with its own bytes.
+    int err = 0;
+    zip_t* z = zip_open((prog_.path() / "Themes" / "Modele.zip").c_str(), ZIP_RDONLY, &err);
+    ASSERT_NE(z, nullptr);
+    std::map<std::string, std::string> dansImages;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        const std::string nom = zip_get_name(z, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        if (nom.rfind("images/", 0) != 0)
+            continue;
+        std::string octets(64, '\0');
+        zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+        ASSERT_NE(f, nullptr);
+        octets.resize(static_cast<size_t>(std::max<zip_int64_t>(zip_fread(f, octets.data(), octets.size()), 0)));
+        zip_fclose(f);
+        dansImages[nom] = octets;
+    }
+    zip_discard(z);
+    EXPECT_EQ(dansImages, (std::map<std::string, std::string>{{"images/\xE9t\xE9.png", "ete"}}));
+}
+
+// The save failing whole says why, as an error: nothing to put in the model.
+TEST_F(FenetresTheme, ModeleImpossibleDitPourquoi)
+{
+    for (const char* d : {"theme", "plugins"})
+        fs::remove_all(sys_ / d);
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
+    vttest::QuandModal<TFenChoixNomCle>([](TFenChoixNomCle* d) {
+        vttest::Enfant<QLineEdit>(d, "edtNomCle")->setText(QStringLiteral("Vide"));
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
+    });
+    vttest::Enfant<QPushButton>(choix, "btnNouveauModele")->click();
+    ASSERT_FALSE(messages_.messages.empty());
+    EXPECT_EQ(messages_.messages.back().genre, plat::GenreMessage::Erreur);
+    EXPECT_EQ(messages_.messages.back().texte,
+              plat::Ansi("Enregistrement du thème <Vide> impossible : les dossiers theme, theme_mobile, css et images "
+                         "de system n'ont aucun fichier à y mettre."));
+    EXPECT_FALSE(fs::exists(prog_.path() / "Themes" / "Vide.zip"));
 }
 
 // An archive past the bounds is refused by its directory before the question, naming the bound.
