@@ -211,6 +211,16 @@ bool AlignementHorizontal(int code, Qt::Alignment& a)
     }
 }
 
+void PlaceSous(QWidget* libelle, const QWidget* dessus, QPoint place)
+{
+    if (!libelle)
+        return;
+    if (dessus)
+        place.setY(std::max(place.y(), dessus->y() + dessus->height()));
+    if (libelle->pos() != place)
+        libelle->move(place);
+}
+
 void MarqueBoiteVide(QPainter& p, const QRect& r)
 {
     if (r.width() < 1 || r.height() < 1)

@@ -55,6 +55,10 @@ void FixeCouleurTexte(QWidget* w, const QColor& c);
 void MonteAuDessus(QWidget* w);
 // Label caption alignment of an alignment code; false for a code other than 1, 2 or 3.
 bool AlignementHorizontal(int code, Qt::Alignment& a);
+// Moves the label `libelle` to `place`, or lower when the widget `dessus` (the line before it,
+// null for none) reaches that far: two lines of a control never drawn over each other, whatever
+// the font.
+void PlaceSous(QWidget* libelle, const QWidget* dessus, QPoint place);
 // Marks the box `r` of a control that shows nothing else: a dotted grey frame on its edges.
 void MarqueBoiteVide(QPainter& p, const QRect& r);
 // Draws a one-line text as a line edit shows it in its contents rectangle `r`: 2 pixels in,
