@@ -157,14 +157,14 @@ TEST_F(TextesZonesQt, InputsNarrowerThanTheirTextShowItsStart)
         {1028, ""},                         // embedded file
     };
     const std::string nom = "NUMERO_DE_TELEPHONE_PORTABLE_DU_CLIENT (A)";
-    const std::string debut = nom.substr(0, 24);
+    const std::string debut = nom.substr(0, 30);
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.code) + " theme \"" + c.version + "\"");
         dossier.VersionTheme = c.version;
         TTableauZoneType* z = Cree(c.code);
         ASSERT_NE(z, nullptr);
         z->ActualiseControle(false);
-        z->Controle->AffecteLargeurContenu(90);
+        z->Controle->AffecteLargeurContenu(60);
         auto* w = dynamic_cast<TAdvControleQt*>(z->Controle);
         ASSERT_NE(w, nullptr);
         ASSERT_GT(QFontMetrics(w->DonnePolice()).horizontalAdvance(plat::VersQString(debut)), w->width());
