@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "designer/qt/FenetreIntegreeQt.h"
-#include "designer/qt/ServicesCreationZonesQt.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "tests/designer/qt/ChoixConteneurBase.h"
 #include "tests/designer/qt/FenetreEcranQt.h"
 #include "zones/AdvControle.h"
 #include "zones/RegistreZones.h"
@@ -23,15 +23,6 @@
 #include "zones/qt/AdvImg.h"
 
 namespace {
-
-class ChoixQt : public TServicesCreationZonesQt {
-public:
-    bool ChoisitTypeConteneur(TFenetreIntegree*, int, std::uint16_t& code) override
-    {
-        code = 1006;
-        return true;
-    }
-};
 
 class TextesZonesQt : public FenetreEcranQt<> {
 protected:
@@ -50,7 +41,7 @@ protected:
         return fenetre->CreeZone(code, 20, 20, false);
     }
 
-    ChoixQt choix;
+    vttest::ChoixConteneurBase choix;
     plat::ServiceInstalle<TServicesCreationZones> choixInstalle{&choix};
 };
 
