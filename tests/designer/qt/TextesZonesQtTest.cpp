@@ -130,6 +130,16 @@ TEST_F(TextesZonesQt, ImageVariableNameUnderItsCaption)
     EXPECT_EQ(places[1].left(), places[0].left());
     EXPECT_GT(places[1].top(), places[0].bottom());
     EXPECT_LE(places[1].bottom(), 80);
+
+    // With a formula, in a large font: its caption on the next line, the formula after it.
+    QFont grande(QStringLiteral("Arial"));
+    grande.setPixelSize(16);
+    grande.setBold(true);
+    image->setFont(grande);
+    const std::string id = "LOGO";
+    image->AfficheLegende(&id, "SI(CLIENTS.ACTIF;\"logo.png\";\"vide.png\")");
+    ASSERT_EQ(image->DonneTextesLegende().size(), 4);
+    EXPECT_TRUE(TextesAPart(TextesDessines(*image)));
 }
 
 // Input-like controls narrower than their text, in both renderings of the theme: the box shows
