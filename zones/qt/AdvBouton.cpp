@@ -1,11 +1,14 @@
 #include "zones/qt/AdvBouton.h"
 
+#include <QPainter>
+
 #include "base/EsBinaire.h"
 #include "qrb/TypesZones.h"
 #include "zones/GestImagesFond.h"
 #include "zones/RegistreZones.h"
 #include "zones/SurfaceConception.h"
 #include "zones/qt/AdvImg.h"
+#include "zones/qt/OutilsControlesQt.h"
 
 TAdvBouton::TAdvBouton(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur)
     : TAdvControleQt(proprietaire, gauche, haut, largeur, hauteur, true)
@@ -61,6 +64,17 @@ void TAdvBouton::ChargeImageFond(const std::string& nomFichier)
         Image->lower();
     }
     Image->ChargeImage(&chemin, false);
+}
+
+void TAdvBouton::paintEvent(QPaintEvent* e)
+{
+    TAdvControleQt::paintEvent(e);
+    const bool bordure = LargeurBordureGauche > 0 || LargeurBordureHaut > 0 || LargeurBordureDroite > 0 ||
+                         LargeurBordureBas > 0;
+    if (ParentBackground && Caption.isEmpty() && (!Image || Image->EstVide()) && !bordure) {
+        QPainter p(this);
+        detail::MarqueBoiteVide(p, rect());
+    }
 }
 
 TAdvControle* CreeControleBouton(TTableauZoneType&, TSurfaceConception* proprietaire, int gauche, int haut,

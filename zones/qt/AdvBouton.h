@@ -26,6 +26,12 @@ public:
     TAdvImg* Image = nullptr;  // made with the first picture
     int Alignement = 3;
 
+protected:
+    // The control as its base paints it; a box that would show nothing (no colour of its own, no
+    // caption, no picture, no border) is marked by a dotted grey frame, so it can be seen and
+    // clicked on at design time.
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     QPoint PositionImage;  // where the last layout put the picture
 };

@@ -73,6 +73,9 @@ QWidget* PremierHorsGroupe(const QWidget* parent, qsizetype debut, const std::un
     return nullptr;
 }
 
+// The title's place, on the line under the caption "Conteneur".
+constexpr QPoint PosTitre{5, 22};
+
 } // namespace
 
 TAdvCadre::TAdvCadre(QWidget* proprietaire, int gauche, int haut, int largeur, int hauteur,
@@ -102,7 +105,7 @@ TAdvCadre::TAdvCadre(QWidget* proprietaire, int gauche, int haut, int largeur, i
     LibelleConteneur->move(5, 5);
     ParentBackground = true;
     LibelleTitre = detail::NouveauLibelle(support, QString(), false);
-    LibelleTitre->move(5, 22);
+    detail::PlaceSous(LibelleTitre, LibelleConteneur, PosTitre);
     ImagesFond = std::make_unique<TGestImagesFondQt>(support);
     if (niveau_ > ProfondeurDirecte && Surface)
         Surface->installEventFilter(this);
@@ -377,8 +380,10 @@ void TAdvCadre::PlaceContenu()
     ImagesFond->DisposeImages(LargeurContenu, HauteurContenu, 0, 0, false);
     if (LibelleConteneur)
         LibelleConteneur->raise();
-    if (LibelleTitre)
+    if (LibelleTitre) {
+        detail::PlaceSous(LibelleTitre, LibelleConteneur, PosTitre);
         LibelleTitre->raise();
+    }
 }
 
 void TAdvCadre::AffecteTitre(const std::string& texte)
@@ -387,6 +392,7 @@ void TAdvCadre::AffecteTitre(const std::string& texte)
         return;
     LibelleTitre->setText(plat::VersQString(texte));
     LibelleTitre->adjustSize();
+    detail::PlaceSous(LibelleTitre, LibelleConteneur, PosTitre);
 }
 
 void TAdvCadre::AffecteCouleurFond(std::int32_t couleur)

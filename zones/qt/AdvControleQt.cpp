@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
@@ -256,6 +257,10 @@ void TAdvControleQt::paintEvent(QPaintEvent*)
     if (!Caption.isEmpty()) {
         p.setFont(font());
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(rect(), static_cast<int>(AlignementCaption | Qt::AlignVCenter) | Qt::TextSingleLine, Caption);
+        // A caption wider than the control shows its start, as the site shows a text that
+        // overflows its box.
+        const bool deborde = QFontMetrics(font()).horizontalAdvance(Caption) > width();
+        const Qt::Alignment horizontal = deborde ? Qt::Alignment(Qt::AlignLeft) : AlignementCaption;
+        p.drawText(rect(), static_cast<int>(horizontal | Qt::AlignVCenter) | Qt::TextSingleLine, Caption);
     }
 }

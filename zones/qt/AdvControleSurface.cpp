@@ -50,6 +50,17 @@ void TAdvControleSurface::PlaceContenu()
     else
         Surface->setGeometry(LargeurBordureGauche + MargeGauche, LargeurBordureHaut + MargeHaut, LargeurContenu,
                              HauteurContenu);
+    PlaceLibelles();
+}
+
+void TAdvControleSurface::PlaceLibelles()
+{
+    if (!LibelleTitre)
+        return;
+    if (forme_.PosTitre.y() > forme_.PosLibelle.y())
+        detail::PlaceSous(LibelleTitre, Libelle, forme_.PosTitre);
+    else if (forme_.PosLibelle.y() > forme_.PosTitre.y())
+        detail::PlaceSous(Libelle, LibelleTitre, forme_.PosLibelle);
 }
 
 void TAdvControleSurface::AffecteTitre(const std::string& texte)
@@ -58,6 +69,7 @@ void TAdvControleSurface::AffecteTitre(const std::string& texte)
         return;
     LibelleTitre->setText(plat::VersQString(texte));
     LibelleTitre->adjustSize();
+    PlaceLibelles();
 }
 
 std::string TAdvControleSurface::DonneTitre() const
@@ -74,4 +86,5 @@ void TAdvControleSurface::FixeLibelle(const std::string& texte)
 {
     Libelle->setText(plat::VersQString(texte));
     Libelle->adjustSize();
+    PlaceLibelles();
 }

@@ -36,5 +36,9 @@ public:
 
 protected:
     QWidget* SupportMarqueur() override { return forme_.MarqueurSurSurface ? Surface : this; }
+    // Puts whichever of the caption and the second label has its place on a line below the other
+    // under it, lower when the other's font reaches that far; called whenever a text or the
+    // layout changes.
+    virtual void PlaceLibelles();
     TForme forme_;
 };

@@ -23,6 +23,47 @@ QStringList TLegendeImage::Textes() const
     return t;
 }
 
+namespace {
+
+// The legend's layout: its margin, the least height of a line, the room between two texts of a
+// line and the room a wrapped text leaves on its right.
+constexpr int MargeLegende = 5;
+constexpr int PasLigneMin = 17;
+constexpr int EcartTextes = 5;
+
+QFont PoliceTexte(const QFont& police, bool gras)
+{
+    QFont f = police;
+    f.setBold(gras);
+    return f;
+}
+
+} // namespace
+
+std::vector<QRect> TLegendeImage::PlacesTextes(const QFont& police) const
+{
+    const int pas = std::max({PasLigneMin, QFontMetrics(PoliceTexte(police, false)).height(),
+                              QFontMetrics(PoliceTexte(police, true)).height()});
+    std::vector<QRect> places;
+    for (size_t i = 0; i < textes_.size(); ++i) {
+        const Texte& e = textes_[i];
+        const QFontMetrics fm(PoliceTexte(police, e.gras));
+        int x = e.x;
+        if (i > 0 && textes_[i - 1].ligne == e.ligne)
+            x = std::max(x, places.back().right() + 1 + EcartTextes);
+        const int y = MargeLegende + e.ligne * pas;
+        if (e.enveloppe) {
+            const int largeur = std::max(20, place_.width() - x - MargeLegende);
+            const QRect r = fm.boundingRect(QRect(x, y, largeur, 1 << 20),
+                                            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, e.texte);
+            places.emplace_back(x, y, largeur, r.height());
+        } else {
+            places.emplace_back(x, y, fm.horizontalAdvance(e.texte) + 1, fm.height());
+        }
+    }
+    return places;
+}
+
 void TLegendeImage::Dessine(QPainter& p, const QFont& police, const QColor& couleurTexte) const
 {
     if (place_.isEmpty())
@@ -35,17 +76,12 @@ void TLegendeImage::Dessine(QPainter& p, const QFont& police, const QColor& coul
     p.setPen(QColor(0x80, 0x80, 0x80));
     p.drawRect(0, 0, place_.width() - 1, place_.height() - 1);
     p.setPen(couleurTexte);
-    for (const Texte& e : textes_) {
-        QFont f = police;
-        f.setBold(e.gras);
-        p.setFont(f);
-        const QFontMetrics fm(f);
-        if (e.largeur > 0)
-            p.drawText(QRect(e.x, e.y, e.largeur, place_.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                       e.texte);
-        else
-            p.drawText(QRect(e.x, e.y, fm.horizontalAdvance(e.texte) + 1, fm.height()),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, e.texte);
+    const std::vector<QRect> places = PlacesTextes(police);
+    for (size_t i = 0; i < textes_.size(); ++i) {
+        const Texte& e = textes_[i];
+        p.setFont(PoliceTexte(police, e.gras));
+        const int drapeaux = e.enveloppe ? Qt::TextWordWrap : Qt::TextSingleLine;
+        p.drawText(places[i], Qt::AlignLeft | Qt::AlignTop | drapeaux, e.texte);
     }
     p.restore();
 }
@@ -79,9 +115,9 @@ void TAdvImg::PlaceLegende(const QRect& place)
     update(r);
 }
 
-void TAdvImg::AjouteTexteLegende(const QString& texte, bool gras, int x, int y, int largeur)
+void TAdvImg::AjouteTexteLegende(const QString& texte, bool gras, int ligne, int x, bool enveloppe)
 {
-    Legende->textes_.push_back({texte, gras, x, y, largeur});
+    Legende->textes_.push_back({texte, gras, ligne, x, enveloppe});
     update(Legende->place_);
 }
 
@@ -136,16 +172,17 @@ void TAdvImg::AfficheLegende(const std::string* variable, const std::string& for
     }
     PlaceLegende(QRect(x(), y(), width(), height()));
     if (!variable) {
-        AjouteTexteLegende(TexteZoneQt(textes::zones::ImageVide), true, 5, 5);
+        AjouteTexteLegende(TexteZoneQt(textes::zones::ImageVide), true, 0, MargeLegende);
         return;
     }
-    AjouteTexteLegende(TexteZoneQt(textes::zones::ImageVariable), true, 5, 5);
-    AjouteTexteLegende(plat::VersQString(*variable), false, 100, 5);
+    // The variable's name on the line under its caption, as the other captioned zones show their
+    // identifier; the formula after its own caption.
+    AjouteTexteLegende(TexteZoneQt(textes::zones::ImageVariable), true, 0, MargeLegende);
+    AjouteTexteLegende(plat::VersQString(*variable), false, 1, MargeLegende);
     if (formule.empty())
         return;
-    AjouteTexteLegende(TexteZoneQt(textes::zones::Formule), true, 5, 22);
-    AjouteTexteLegende(plat::VersQString(formule), false, 60, 22,
-                       std::max(20, (LargeurContenu > 0 ? LargeurContenu : width()) - 65));
+    AjouteTexteLegende(TexteZoneQt(textes::zones::Formule), true, 2, MargeLegende);
+    AjouteTexteLegende(plat::VersQString(formule), false, 2, 60, true);
 }
 
 QStringList TAdvImg::DonneTextesLegende() const

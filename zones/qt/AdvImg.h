@@ -12,21 +12,27 @@
 class QPainter;
 
 // The legend of an empty picture: a white box framed by one grey pixel, and its texts drawn where
-// labels sized to them would sit. Painted by its control (no widget of its own: a screen may hold
-// thousands of pictures), over the control's background, at its place in the control.
+// labels sized to them would sit, one line under the other, a text on the line of another after
+// it. Painted by its control (no widget of its own: a screen may hold thousands of pictures), over
+// the control's background, at its place in the control.
 class TLegendeImage {
 public:
     // Its place in the control's coordinates.
     QRect geometry() const { return place_; }
     // Its texts, in their order.
     QStringList Textes() const;
+    // Where each text is drawn in `police` (bold ones in its bold), in the legend's coordinates,
+    // in the order of the texts.
+    std::vector<QRect> PlacesTextes(const QFont& police) const;
 
 private:
     friend class TAdvImg;
     struct Texte {
         QString texte;
         bool gras;
-        int x, y, largeur;   // `largeur` positive: wrapped to it, else on one line
+        int ligne;      // 0 for the first line
+        int x;          // least left; a text after another on its line starts after it
+        bool enveloppe; // wrapped to the room left on the right, else on one line
     };
     // Paints the box and its texts in `police` and `couleurTexte`, clipped to the box.
     void Dessine(QPainter& p, const QFont& police, const QColor& couleurTexte) const;
@@ -62,8 +68,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    // A text of the legend at (x, y) of its box, on one line, or wrapped to `largeur` when positive.
-    void AjouteTexteLegende(const QString& texte, bool gras, int x, int y, int largeur = 0);
+    // A text of the legend on `ligne`, from `x` or after the text before it on that line; on one
+    // line, or wrapped to the room left on the right.
+    void AjouteTexteLegende(const QString& texte, bool gras, int ligne, int x, bool enveloppe = false);
     // Moves the legend (a negative size counts as none), repainting what it leaves and covers.
     void PlaceLegende(const QRect& place);
     // Removes the legend, repainting its place.

@@ -28,7 +28,6 @@ TAdvTraitementIntegre::TAdvTraitementIntegre(QWidget* proprietaire, int gauche, 
     : TAdvControleSurface(proprietaire, gauche, haut, largeur, hauteur, std::string(), Forme())
 {
     LibelleTraitement = detail::NouveauLibelle(Surface, QString(), false);
-    LibelleTraitement->move(5, 39);
     AffecteModeSQL(sql);
 }
 
@@ -41,6 +40,12 @@ void TAdvTraitementIntegre::AffecteNomTraitement(const std::string& texte)
 {
     LibelleTraitement->setText(plat::VersQString(std::string(ts::TraitementIntegre) + texte));
     LibelleTraitement->adjustSize();
+}
+
+void TAdvTraitementIntegre::PlaceLibelles()
+{
+    TAdvControleSurface::PlaceLibelles();
+    detail::PlaceSous(LibelleTraitement, LibelleTitre, QPoint(5, 39));
 }
 
 std::string TAdvTraitementIntegre::DonneNomTraitement() const

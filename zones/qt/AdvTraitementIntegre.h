@@ -17,6 +17,10 @@ public:
     void Copie(const TAdvTraitementIntegre& source) { CopieGeometrie(source); }
 
     QLabel* LibelleTraitement = nullptr;
+
+protected:
+    // The step's line under the title's.
+    void PlaceLibelles() override;
 };
 
 // Control factory of the zone registry, in SQL mode (the zone's default); the zone sets the

@@ -211,6 +211,27 @@ bool AlignementHorizontal(int code, Qt::Alignment& a)
     }
 }
 
+void PlaceSous(QWidget* libelle, const QWidget* dessus, QPoint place)
+{
+    if (!libelle)
+        return;
+    if (dessus)
+        place.setY(std::max(place.y(), dessus->y() + dessus->height()));
+    if (libelle->pos() != place)
+        libelle->move(place);
+}
+
+void MarqueBoiteVide(QPainter& p, const QRect& r)
+{
+    if (r.width() < 1 || r.height() < 1)
+        return;
+    p.save();
+    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.restore();
+}
+
 void DessineTexteLigne(QPainter& p, const QRect& r, const QString& texte, const QFont& police,
                        Qt::Alignment alignement, const QColor& couleur)
 {
@@ -222,14 +243,13 @@ void DessineTexteLigne(QPainter& p, const QRect& r, const QString& texte, const 
     const QRect ligne(r.x() + margeH, r.y() + (r.height() - hauteur + 1) / 2, r.width() - 2 * margeH, hauteur);
     const int largeur = fm.horizontalAdvance(texte);
     const int utilisee = largeur + 1;
+    // A text wider than the line shows its start, as the site's input does.
     int decalage = 0;
     if (utilisee <= ligne.width()) {
         if (alignement & Qt::AlignRight)
             decalage = utilisee - ligne.width() + 1;
         else if (alignement & Qt::AlignHCenter)
             decalage = (utilisee - ligne.width()) / 2;
-    } else {
-        decalage = largeur - ligne.width() + 1;
     }
     p.save();
     p.setClipRect(r);

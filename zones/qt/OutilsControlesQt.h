@@ -55,9 +55,15 @@ void FixeCouleurTexte(QWidget* w, const QColor& c);
 void MonteAuDessus(QWidget* w);
 // Label caption alignment of an alignment code; false for a code other than 1, 2 or 3.
 bool AlignementHorizontal(int code, Qt::Alignment& a);
+// Moves the label `libelle` to `place`, or lower when the widget `dessus` (the line before it,
+// null for none) reaches that far: two lines of a control never drawn over each other, whatever
+// the font.
+void PlaceSous(QWidget* libelle, const QWidget* dessus, QPoint place);
+// Marks the box `r` of a control that shows nothing else: a dotted grey frame on its edges.
+void MarqueBoiteVide(QPainter& p, const QRect& r);
 // Draws a one-line text as a line edit shows it in its contents rectangle `r`: 2 pixels in,
-// centred vertically, placed by `alignement` when it fits, else scrolled to its end (where the
-// cursor stands once the text is set); clipped to `r`.
+// centred vertically, placed by `alignement` when it fits, else from its start (cut at the
+// right, as the site's input shows it); clipped to `r`.
 void DessineTexteLigne(QPainter& p, const QRect& r, const QString& texte, const QFont& police,
                        Qt::Alignment alignement, const QColor& couleur);
 // A label of a design control. Controls are disabled when made, which disables their labels; an

@@ -11,6 +11,7 @@
 #include "designer/qt/FenDeplacerZone.h"
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "designer/qt/ServicesCreationZonesQt.h"
+#include "tests/designer/qt/ChoixConteneurBase.h"
 #include "tests/designer/qt/FenetreEcranQt.h"
 #include "dossier/DossierOuvert.h"
 #include "platform/qt/PolicesQt.h"
@@ -25,19 +26,9 @@
 
 namespace {
 
-// The Qt choices, the container kind aside (always "Conteneur de base").
-class ChoixQt : public TServicesCreationZonesQt {
-public:
-    bool ChoisitTypeConteneur(TFenetreIntegree*, int, std::uint16_t& code) override
-    {
-        code = 1006;
-        return true;
-    }
-};
-
 class CreationZonesQt : public FenetreEcranQt<> {
 protected:
-    ChoixQt choix;
+    vttest::ChoixConteneurBase choix;
     plat::ServiceInstalle<TServicesCreationZones> choixInstalle{&choix};
 };
 

@@ -3,19 +3,25 @@
 // file tree, and saves back to the same bytes through the design windows and their live zones
 // or through its step editor;
 // opening a dossier leaves its config.conf as it is; together the files hold every registered
-// zone type and every processing-step type; no zone of a screen is drawn over another; the
-// password file has no password.
+// zone type and every processing-step type; no zone of a screen is drawn over another, and each
+// draws something in its box, with the sample's style sheets or with none; the password file has
+// no password.
 //
 // Run with VT_ECRIT_ECHANTILLON=1 it is also the generator of the sample: what the program
 // wrote (config.conf files, QRB files, the password file) is copied back into samples/.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -28,6 +34,7 @@
 #include "designer/GestionnaireFenetrePerso.h"
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "designer/qt/GestionnaireFenetrePersoQt.h"
+#include "models/ContenusZonesModeles.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
 #include "shell/ArbreFichiersQRB.h"
@@ -178,6 +185,32 @@ void RecenseDessins(const TStructFenetreIntegree& surface, const QWidget* fenetr
     return ok ? ::testing::AssertionSuccess() : echec;
 }
 
+// The zones drawn on `fenetre` (those inside containers included) whose box looks the same
+// with and without them; counts the zones looked at.
+std::vector<std::string> ZonesSansDessin(const TStructFenetreIntegree& surface, QWidget* fenetre, size_t& vues)
+{
+    std::vector<const TTableauZoneType*> zones;
+    RecenseZones(surface, zones);
+    std::vector<std::string> sansDessin;
+    for (const TTableauZoneType* z : zones) {
+        auto* w = dynamic_cast<QWidget*>(z->DonneControle());
+        if (!w || !w->isVisibleTo(fenetre))
+            continue;
+        ++vues;
+        const QRect boite = PlaceSur(w, fenetre);
+        const QImage avec = fenetre->grab(boite).toImage();
+        w->hide();
+        const QImage sans = fenetre->grab(boite).toImage();
+        w->show();
+        if (avec == sans)
+            sansDessin.push_back(z->Id + " (" + std::to_string(boite.x()) + ", " + std::to_string(boite.y()) + ") " +
+                                 std::to_string(boite.width()) + " x " + std::to_string(boite.height()) +
+                                 " on a window " + std::to_string(fenetre->width()) + " x " +
+                                 std::to_string(fenetre->height()));
+    }
+    return sansDessin;
+}
+
 class EchantillonDemo : public ::testing::Test, protected vttest::ServicesFenPrinc {
 protected:
     void SetUp() override
@@ -241,6 +274,35 @@ protected:
         return noms;
     }
 
+    // Opens every QRB of the sample in the dossier manager, at the size a user sees, and calls
+    // `f` on each form's design window (a standard list's is not laid out: its columns are edited
+    // in a wizard, its zones have no place of their own).
+    void ParcourtFenetres(
+        const std::function<void(const std::string& nom, const TStructFenetreIntegree& surface, QWidget* fenetre)>& f)
+    {
+        fen.resize(1280, 800);
+        for (const DossierEchantillon& d : Dossiers) {
+            const fs::path dossier = copie / d.dossier;
+            auto g = std::make_unique<TGestionnaireFenetrePerso>(dossier.string(), (copie / "base").string(), d.nom);
+            const fs::path config = dossier / "system" / "config";
+            for (const fs::path& fichier : FichiersQRB(config)) {
+                const std::string nom = std::string(d.nom) + "/" + fichier.lexically_relative(config).generic_string();
+                SCOPED_TRACE(nom);
+                ASSERT_TRUE(g->ChargeQRB(fichier.string(), nullptr, false));
+                ASSERT_NE(StructureQRBCourante, nullptr);
+                std::vector<TFormulaireQRB*> formulaires;
+                StructureQRBCourante->RecenseFormulaires(formulaires);
+                for (size_t n = 0; n < formulaires.size(); ++n) {
+                    const TStructFenetreIntegree* surface = formulaires[n]->Surface;
+                    auto* fenetre = surface ? dynamic_cast<QWidget*>(surface->Fenetre) : nullptr;
+                    if (fenetre && surface->TypeTraitement != TRAITEMENT_LISTE_STANDARD)
+                        f(nom + ", form " + std::to_string(n), *surface, fenetre);
+                }
+                g->FermeQRB();
+            }
+        }
+    }
+
     vttest::FauxServicesStructure structure;
     plat::ServiceInstalle<TServicesStructure> structureInstalle{&structure};
     vttest::TempDir copie;
@@ -295,37 +357,95 @@ TEST_F(EchantillonDemo, EveryFileOpensAndSavesTheSameBytesAndTogetherTheyHoldEve
 // the container's captions.
 TEST_F(EchantillonDemo, NoZoneOfAnyScreenIsDrawnOverAnother)
 {
-    fen.resize(1280, 800);
     size_t formulairesVus = 0, zonesVues = 0;
-    for (const DossierEchantillon& d : Dossiers) {
-        const fs::path dossier = copie / d.dossier;
-        auto g = std::make_unique<TGestionnaireFenetrePerso>(dossier.string(), (copie / "base").string(), d.nom);
-        const fs::path config = dossier / "system" / "config";
-        for (const fs::path& f : FichiersQRB(config)) {
-            const std::string nom = std::string(d.nom) + "/" + f.lexically_relative(config).generic_string();
-            SCOPED_TRACE(nom);
-            ASSERT_TRUE(g->ChargeQRB(f.string(), nullptr, false));
-            ASSERT_NE(StructureQRBCourante, nullptr);
-            std::vector<TFormulaireQRB*> formulaires;
-            StructureQRBCourante->RecenseFormulaires(formulaires);
-            for (size_t n = 0; n < formulaires.size(); ++n) {
-                const TStructFenetreIntegree* surface = formulaires[n]->Surface;
-                const auto* fenetre = surface ? dynamic_cast<const QWidget*>(surface->Fenetre) : nullptr;
-                // A standard list's window is not laid out (its columns are edited in a wizard,
-                // its zones have no place of their own).
-                if (!fenetre || surface->TypeTraitement == TRAITEMENT_LISTE_STANDARD)
-                    continue;
-                std::vector<Dessin> dessins;
-                RecenseDessins(*surface, fenetre, {}, dessins);
-                EXPECT_TRUE(RienPardessus(dessins)) << nom << ", form " << n;
-                ++formulairesVus;
-                zonesVues += dessins.size();
-            }
-            g->FermeQRB();
-        }
-    }
+    ParcourtFenetres([&](const std::string& nom, const TStructFenetreIntegree& surface, QWidget* fenetre) {
+        std::vector<Dessin> dessins;
+        RecenseDessins(surface, fenetre, {}, dessins);
+        EXPECT_TRUE(RienPardessus(dessins)) << nom;
+        ++formulairesVus;
+        zonesVues += dessins.size();
+    });
     EXPECT_GE(formulairesVus, 15u);
     EXPECT_GE(zonesVues, 60u);
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().texte;
+}
+
+// Every zone of every form of the sample draws something in its box on its design window: the
+// window drawn with the zone differs, within the zone's box, from the window drawn without it.
+TEST_F(EchantillonDemo, EveryZoneOfEveryScreenDrawsSomethingInItsBox)
+{
+    // The zones' contents (menus, palettes, slide shows) read as the program reads them.
+    TContenusZonesModeles contenus;
+    plat::ServiceInstalle<TServiceContenusZones> contenusInstalles{&contenus};
+    size_t zonesVues = 0;
+    ParcourtFenetres([&](const std::string& nom, const TStructFenetreIntegree& surface, QWidget* fenetre) {
+        for (const std::string& id : ZonesSansDessin(surface, fenetre, zonesVues))
+            ADD_FAILURE() << nom << ": the zone " << id << " draws nothing";
+    });
+    EXPECT_GE(zonesVues, 60u);
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().texte;
+}
+
+// A dossier whose style sheets give nothing to the customer form's zones: each still shows its
+// box, and the password zone inside its container, once the container is opened with its access
+// button, is selected by a click inside it.
+TEST_F(EchantillonDemo, WithoutStyleSheetsTheCustomerFormShowsEveryZoneAndAClickSelectsThePassword)
+{
+    TContenusZonesModeles contenus;
+    plat::ServiceInstalle<TServiceContenusZones> contenusInstalles{&contenus};
+    const fs::path dossier = copie / Dossiers[0].dossier;
+    for (const char* feuille : {"css_dossier.css", "css_dossier_mobile.css", "custom.css"})
+        vttest::WriteBytes(dossier / "system" / "css" / feuille, "");
+    auto g = std::make_unique<TGestionnaireFenetrePerso>(dossier.string(), (copie / "base").string(), Dossiers[0].nom);
+    ASSERT_TRUE(g->ChargeQRB((dossier / "system" / "config" / "ecrans" / "client_fiche.qrb").string(), nullptr, false));
+    ASSERT_NE(StructureQRBCourante, nullptr);
+    std::vector<TFormulaireQRB*> formulaires;
+    StructureQRBCourante->RecenseFormulaires(formulaires);
+    ASSERT_FALSE(formulaires.empty());
+    TStructFenetreIntegree* surface = formulaires[0]->Surface;
+    ASSERT_NE(surface, nullptr);
+    auto* fenetre = dynamic_cast<TFenetreIntegreeQt*>(surface->Fenetre);
+    ASSERT_NE(fenetre, nullptr);
+    size_t zonesVues = 0;
+    EXPECT_EQ(ZonesSansDessin(*surface, fenetre, zonesVues), std::vector<std::string>());
+
+    std::vector<const TTableauZoneType*> zones;
+    RecenseZones(*surface, zones);
+    const auto zone = [&](const std::string& id) -> TTableauZoneType* {
+        for (const TTableauZoneType* z : zones)
+            if (z->Id == id)
+                return const_cast<TTableauZoneType*>(z);
+        return nullptr;
+    };
+    TTableauZoneType* conteneur = zone("CADRE_CONTACT");
+    TTableauZoneType* motPasse = zone("CLIENTS.MOT_PASSE");
+    ASSERT_NE(conteneur, nullptr);
+    ASSERT_NE(motPasse, nullptr);
+    auto* controleConteneur = dynamic_cast<QWidget*>(conteneur->DonneControle());
+    auto* controleMotPasse = dynamic_cast<QWidget*>(motPasse->DonneControle());
+    ASSERT_NE(controleConteneur, nullptr);
+    ASSERT_NE(controleMotPasse, nullptr);
+    const QPoint centre = controleMotPasse->mapTo(fenetre, controleMotPasse->rect().center());
+
+    // A click on the closed container selects it and shows its access button; a click on the
+    // button opens it.
+    QTest::mouseClick(fenetre, Qt::LeftButton, Qt::NoModifier, controleConteneur->mapTo(fenetre, QPoint(3, 3)));
+    QPushButton* acces = nullptr;
+    for (QPushButton* b : fenetre->findChildren<QPushButton*>())
+        if (b->isVisibleTo(fenetre) && b->text() == QString::fromUtf8("Accès aux objets"))
+            acces = b;
+    ASSERT_NE(acces, nullptr) << "no access button shown";
+    QTest::mouseClick(acces, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    QWidget* sous = fenetre->childAt(centre);
+    ASSERT_NE(sous, nullptr);
+    auto* interieur = dynamic_cast<TFenetreIntegreeQt*>(sous);
+    ASSERT_NE(interieur, nullptr) << "the click goes to " << sous->metaObject()->className();
+    QTest::mouseClick(interieur, Qt::LeftButton, Qt::NoModifier, interieur->mapFrom(fenetre, centre));
+    ASSERT_EQ(interieur->DonneSelection().size(), 1u);
+    EXPECT_EQ(interieur->DonneSelection().front()->DonneZone(), motPasse);
+    g->FermeQRB();
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().texte;
 }
 

@@ -300,6 +300,8 @@ TEST_F(Controles, ComboRenderings)
         SCOPED_TRACE(texte);
         a->AffecteTexte(texte);
         modele->setEditText(texte);
+        // A text wider than the box shows its start, as the site's input does.
+        modele->lineEdit()->setCursorPosition(0);
         EXPECT_EQ(a->DonneTexteBoite(), texte);
         const QImage img = Rendu("combo-ancienne");
         EXPECT_EQ(img.copy(boite), img.copy(boite.translated(150, 0)));
