@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -64,6 +65,7 @@ namespace textes {
 // %s: the delay in seconds.
 constexpr std::string_view AucuneReponse = "aucune réponse du serveur depuis %s s"_ansi;
 constexpr std::string_view FichierLocalModifie = "fichier local modifié pendant l'envoi"_ansi;
+constexpr std::string_view ConnexionPerdue = "connexion au serveur perdue"_ansi;
 } // namespace textes
 
 constexpr long DelaiLectureDefautS = 600;
@@ -715,20 +717,36 @@ private:
     }
 
     // How the last command without data ended. A refusal is the status of the server's reply, as
-    // libcurl words it after the failed command (StatutRefus), on a session still up afterwards:
-    // a lost session leaves the status of an earlier reply there. A command given up for its
-    // delay, stopped or whose session ended has no known outcome.
+    // libcurl words it after the failed command (StatutRefus), on a connection still open
+    // afterwards: libcurl words a lost connection with the status of the last failed reply of the
+    // session, however old. A command given up for its delay, stopped or whose connection ended
+    // has no known outcome.
     plat::IssueCommande Issue() const
     {
         using R = plat::ReponseDistante;
         if (dernierCode_ == CURLE_OK)
             return {R::Faite, {}};
+        if (gInterrompu)
+            return {R::SansReponse, "interrompu"};
+        if (dernierDepasse_ || !dernierEnvoye_)
+            return {R::SansReponse, Raison()};
+        if (!ConnexionOuverte())
+            return {R::SansReponse, std::string(textes::ConnexionPerdue)};
+        if (std::optional<std::string> statut = StatutRefus(erreur_))
+            return {R::Refusee, std::move(*statut)};
+        return {R::SansReponse, Raison()};
+    }
+
+    // Whether the connection of the last operation is still open: kept by libcurl, and neither
+    // ended nor broken by the server (a pending byte is read by nobody here).
+    bool ConnexionOuverte() const
+    {
         curl_socket_t socket = CURL_SOCKET_BAD;
-        curl_easy_getinfo(curl_, CURLINFO_ACTIVESOCKET, &socket);
-        if (dernierEnvoye_ && !dernierDepasse_ && !gInterrompu && socket != CURL_SOCKET_BAD)
-            if (std::optional<std::string> statut = StatutRefus(erreur_))
-                return {R::Refusee, std::move(*statut)};
-        return {R::SansReponse, gInterrompu ? std::string("interrompu") : Raison()};
+        if (curl_easy_getinfo(curl_, CURLINFO_ACTIVESOCKET, &socket) != CURLE_OK || socket == CURL_SOCKET_BAD)
+            return false;
+        char octet;
+        const ssize_t n = ::recv(socket, &octet, 1, MSG_PEEK | MSG_DONTWAIT);
+        return n > 0 || (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
     }
 
     // One command in `dossier`, its outcome.
@@ -738,9 +756,10 @@ private:
         return Issue();
     }
 
-    // What the server holds under one name, without a listing: the file opened for reading
-    // (nothing read; libcurl gives the size of its stat, none for 0 bytes), then opened as a
-    // folder, which only a folder allows (its first entry ends the reading).
+    // What the server holds under one name, without a listing: the name opened for reading
+    // (nothing read; libcurl gives the size of its stat, none for 0 bytes), then, as a folder opens
+    // so too, opened as a folder, which a file does not allow (a folder's first entry ends the
+    // reading).
     plat::VueNom Regarde(std::string_view dossier, const std::string& nom)
     {
         using G = plat::VueNom::Genre;

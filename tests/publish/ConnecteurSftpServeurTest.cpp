@@ -742,12 +742,14 @@ std::vector<std::string> RequetesDe(const vttest::ServeurSftpTest& serveur, std:
 
 // A deletion of the old file that the server carries out after the connector stopped waiting
 // (the relay holds it, alone or with the rest of its session as a slow unlink, past the command
-// delay): the whole upload stays under its temporary name, the report names it and says that the
-// remote file may be missing; once the deletion landed, the folder still holds the upload.
+// delay; or the connection ends as it comes): the whole upload stays under its temporary name,
+// the report names it and says that the remote file may be missing; once the deletion landed,
+// the folder still holds the upload.
 TEST_F(ConnecteurSftpRenommage, LateDeletionLeavesTheWholeUploadAndSaysSo)
 {
     for (const std::string_view controle :
-         {vttest::ServeurSftpTest::RetientSuppression, vttest::ServeurSftpTest::RetientSessionSuppression}) {
+         {vttest::ServeurSftpTest::RetientSuppression, vttest::ServeurSftpTest::RetientSessionSuppression,
+          vttest::ServeurSftpTest::CoupeEtRetientSuppression}) {
         SCOPED_TRACE(controle);
         fs::remove_all(www_);
         fs::create_directories(www_);

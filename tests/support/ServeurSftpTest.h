@@ -55,6 +55,8 @@ public:
     // With a delay in seconds as its value: the deletion reaches the server that late, the session
     // going on meanwhile (also when it ended in between).
     static constexpr std::string_view RetientSuppression = "retient-suppression";
+    // The same, its connection ended as the deletion comes.
+    static constexpr std::string_view CoupeEtRetientSuppression = "coupe-et-retient-suppression";
     // The same, with the rest of its session held behind it (a server busy in a slow unlink).
     static constexpr std::string_view RetientSessionSuppression = "retient-session-suppression";
     // Not used up: every rename gets no reply, nor anything after it in its session.

@@ -18,6 +18,8 @@ reply goes, and the session ends.
 session going on meanwhile; also when the session ended in between.
 "retient-session-suppression" (a delay in seconds): the next deletion and every later request of
 its session reach the server that late, as from a server busy in a slow unlink.
+"coupe-et-retient-suppression" (a delay in seconds): the connection of the session ends as the
+next deletion comes (its sshd process killed), and the deletion reaches the server that late.
 
 Read at every rename, never removed: "sans-reponse-renommages", when present, leaves every rename
 without reply, and anything that follows it in its session.
@@ -105,3 +107,20 @@ def sans_reponse_renommages(dossier):
 def note_requete(dossier, genre, chemin):
     with open(os.path.join(dossier, "journal"), "ab") as f:
         f.write(str(genre).encode() + b" " + chemin + b"\n")
+
+
+def coupe_connexion():
+    """Ends the connection of this session: kills the nearest sshd process above this one."""
+    import signal
+    pid = os.getppid()
+    while pid > 1:
+        try:
+            with open("/proc/%d/stat" % pid) as f:
+                stat = f.read()
+        except OSError:
+            return
+        nom = stat[stat.index("(") + 1:stat.rindex(")")]
+        if nom == "sshd":
+            os.kill(pid, signal.SIGKILL)
+            return
+        pid = int(stat[stat.rindex(")") + 2:].split()[1])
