@@ -560,8 +560,7 @@ private:
             const bool ok = c_.Commandes(mlst ? std::vector<std::string>{"MLST " + chemin}
                                               : std::vector<std::string>{"*TYPE I", "SIZE " + chemin},
                                          erreur);
-            if (c_.etat_->curl)
-                c_.etat_->ecoute.lignes = nullptr;
+            c_.etat_->ecoute.lignes = nullptr;
             if (ok) {
                 for (const std::string& l : lignes) {
                     EntreeFtp e;

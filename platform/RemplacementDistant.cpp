@@ -40,6 +40,8 @@ std::string Raison(const IssueCommande& c, std::string_view refus)
     return c.reponse == ReponseDistante::Refusee ? Complete(refus, {c.raison}) : c.raison;
 }
 
+} // namespace
+
 bool MemeNomSansCasse(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
@@ -49,8 +51,6 @@ bool MemeNomSansCasse(std::string_view a, std::string_view b)
             return false;
     return true;
 }
-
-} // namespace
 
 VueNom VueDansListe(const std::vector<EntreeVue>& entrees, std::string_view nom)
 {
@@ -91,42 +91,13 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
                       Complete(tx::EnvoiTemporaireNonEfface, {raison, t, f}));
     };
 
-    if (!e.suppressionEnvoyee) {
-        if (e.renommages == 0) {
-            if (!e.arret)
-                return Pas(Etape::Renommer);
-            return retire(e.raisonArret, Complete(tx::EnvoiTemporaireNonEfface, {e.raisonArret, t, f}));
-        }
-        if (renommage == R::Faite)
-            return EnPlace();
-        // After a refusal the two names; after a command without reply, the listing.
-        if (!e.regarde)
-            return Pas(renommage == R::Refusee ? Etape::Regarder : Etape::Lister);
-        const std::string& raison = e.arret && renommage != R::SansReponse ? e.raisonArret : raisonRenommage;
-        if (!vu)
-            return Fin(Complete(tx::EnvoiNonVerifie, {raison, f, t}));
-        if (fait)
-            return EnPlace();
-        if (!tEntier)
-            return fFichier ? ancienGarde(raison) : Fin(Complete(tx::EnvoiDisparu, {raison, t, f, f}));
-        if (fAbsent) {
-            // No old file: only the rename can help.
-            if (!e.arret && e.renommages < EssaisRenommageEnvoi)
-                return Pas(Etape::Renommer);
-            return Fin(renommage == R::SansReponse ? Complete(tx::EnvoiCopieEntiereOuRenommee, {raison, t, f})
-                                                   : Complete(tx::EnvoiNonRenommeSansAncien, {raison, t, f}));
-        }
-        if (!fFichier)  // a folder: nothing to replace
-            return retire(Complete(tx::EnvoiCibleDossier, {raison, f, t}),
-                          Complete(tx::EnvoiCibleDossierCopieRestee, {raison, f, t}));
-        if (!e.arret && renommage == R::Refusee)
-            return Pas(Etape::Supprimer);
-        if (!e.arret && e.renommages < EssaisRenommageEnvoi)
+    if (!e.suppressionEnvoyee && e.renommages == 0) {
+        if (!e.arret)
             return Pas(Etape::Renommer);
-        return ancienGarde(raison);
+        return retire(e.raisonArret, Complete(tx::EnvoiTemporaireNonEfface, {e.raisonArret, t, f}));
     }
 
-    if (e.renommages == 0) {
+    if (e.suppressionEnvoyee && e.renommages == 0) {
         // What became of the old file decides.
         const R suppression = e.suppression.reponse;
         const std::string raison =
@@ -158,26 +129,48 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
         return e.arret ? Fin(Complete(tx::EnvoiNonRenomme, {e.raisonArret, f, t, f})) : Pas(Etape::Renommer);
     }
 
-    // The old file is gone: the upload is never removed.
+    // A rename was sent in this phase (before the deletion of the old file, or since).
+    const bool supprime = e.suppressionEnvoyee;
     if (renommage == R::Faite)
         return EnPlace();
+    // After a refusal the two names; after a command without reply, the listing.
     if (!e.regarde)
         return Pas(renommage == R::Refusee ? Etape::Regarder : Etape::Lister);
     const std::string& raison = e.arret && renommage != R::SansReponse ? e.raisonArret : raisonRenommage;
     if (!vu)
-        return Fin(Complete(tx::EnvoiNonRenommeNonVerifie, {raison, f, t, f}));
+        return Fin(supprime ? Complete(tx::EnvoiNonRenommeNonVerifie, {raison, f, t, f})
+                            : Complete(tx::EnvoiNonVerifie, {raison, f, t}));
     if (fait)
         return EnPlace();
+    const bool encore = !e.arret && e.renommages < EssaisRenommageEnvoi;
     if (tEntier && fAbsent) {
-        if (!e.arret && e.renommages < EssaisRenommageEnvoi)
+        // No file under the final name: only the rename can help.
+        if (encore)
             return Pas(Etape::Renommer);
-        return Fin(renommage == R::SansReponse ? Complete(tx::EnvoiSupprimeCopieEntiereOuRenommee, {raison, f, t, f})
-                                               : Complete(tx::EnvoiNonRenomme, {raison, f, t, f}));
+        if (supprime)
+            return Fin(renommage == R::SansReponse
+                           ? Complete(tx::EnvoiSupprimeCopieEntiereOuRenommee, {raison, f, t, f})
+                           : Complete(tx::EnvoiNonRenomme, {raison, f, t, f}));
+        return Fin(renommage == R::SansReponse ? Complete(tx::EnvoiCopieEntiereOuRenommee, {raison, t, f})
+                                               : Complete(tx::EnvoiNonRenommeSansAncien, {raison, t, f}));
     }
-    if (tEntier)
-        return Fin(Complete(tx::EnvoiNomRepris, {raison, f, t}));
-    return Fin(fFichier ? Complete(tx::EnvoiRemplaceParAutre, {raison, t, f})
-                        : Complete(tx::EnvoiDisparu, {raison, t, f, f}));
+    if (supprime) {
+        // The old file is gone: the upload is never removed.
+        if (tEntier)
+            return Fin(Complete(tx::EnvoiNomRepris, {raison, f, t}));
+        return Fin(fFichier ? Complete(tx::EnvoiRemplaceParAutre, {raison, t, f})
+                            : Complete(tx::EnvoiDisparu, {raison, t, f, f}));
+    }
+    if (!tEntier)
+        return fFichier ? ancienGarde(raison) : Fin(Complete(tx::EnvoiDisparu, {raison, t, f, f}));
+    if (!fFichier)  // a folder: nothing to replace
+        return retire(Complete(tx::EnvoiCibleDossier, {raison, f, t}),
+                      Complete(tx::EnvoiCibleDossierCopieRestee, {raison, f, t}));
+    if (!e.arret && renommage == R::Refusee)
+        return Pas(Etape::Supprimer);
+    if (encore)
+        return Pas(Etape::Renommer);
+    return ancienGarde(raison);
 }
 
 IssueRemplacement RemplaceDistant(TransportRemplacement& transport, const std::string& temporaire,

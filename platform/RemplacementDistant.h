@@ -10,7 +10,10 @@
 // - the old file is deleted only after a rename refused by an explicit reply, and only when the
 //   temporary file is seen whole (its size is the size sent) and a file holds the final name;
 // - once a deletion was sent without a refusal in reply, the temporary file is never removed;
-// - the temporary file is removed only while the old file is seen and no deletion may land;
+// - the temporary file is removed only when no deletion may land and the final name is seen to
+//   hold the old file or a folder (or, stopped before the first rename, nothing was touched);
+// - a rename refused while no file holds the final name is tried again, EssaisRenommageEnvoi
+//   times in all;
 // - after an explicit refusal the two names alone are looked at (their cost does not depend on
 //   the folder's size); the folder's listing serves after a command without reply;
 // - every report sentence is true of what the server holds afterwards.
@@ -56,6 +59,8 @@ struct EntreeVue {
     VueNom vue;
 };
 
+// Whether two names differ only in the letter case of their ASCII letters.
+bool MemeNomSansCasse(std::string_view a, std::string_view b);
 // What a folder's listing shows under `nom`: the entry of that exact name; when only a name that
 // differs in letter case is listed, Inconnu (a server that ignores case holds the file under
 // it); otherwise Absent.

@@ -467,9 +467,10 @@ TEST(Ftp, DeletionCarriedOutLateKeepsTheUpload)
         SCOPED_TRACE(arret ? "stopped during the deletion" : "the deletion's reply awaited past the delay");
         RemplacementFtp r;
         ASSERT_TRUE(r.serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
-        // Carried out 4 s after it came, well past the client's delay of 1 s.
-        r.options.delaiConnexionMs = 1000;
-        r.serveur.Prevoit("ftp-suppression-tardive", "4");
+        // Carried out 3 s after it came: well past the client's delay of 1 s, or, with the stop
+        // asked as soon as the deletion comes, long before the delay.
+        r.options.delaiConnexionMs = arret ? 15000 : 1000;
+        r.serveur.Prevoit("ftp-suppression-tardive", "3");
         ClientFtp client(r.options);
         std::string erreur;
         ASSERT_TRUE(client.Connecte(erreur)) << erreur;
@@ -503,29 +504,37 @@ TEST(Ftp, DeletionCarriedOutLateKeepsTheUpload)
     }
 }
 
-// After an explicit refusal the two names alone are looked at, never the folder's listing: a
-// rename refused over the old file deletes it and renames again; a rename that the server
-// carried out but answered 553 is seen done.
+// After an explicit refusal the two names alone are looked at (MLST; SIZE on a server without
+// it), never the folder's listing unless the server knows neither: a rename refused over the
+// old file deletes it and renames again; a rename that the server carried out but answered 553
+// is seen done.
 TEST(Ftp, ExplicitRefusalLooksAtTheTwoNamesOnly)
 {
-    for (const bool faitMaisRefuse : {false, true}) {
-        SCOPED_TRACE(faitMaisRefuse ? "renamed but answered 553" : "refused over the old file");
-        RemplacementFtp r;
-        ASSERT_TRUE(r.serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
-        if (faitMaisRefuse)
-            r.serveur.Prevoit("ftp-renommage-fait-refuse");
-        ClientFtp client(r.options);
-        std::string erreur = "avant";
-        ASSERT_TRUE(client.Connecte(erreur)) << erreur;
-        EXPECT_TRUE(client.Envoie((r.dir / "a.zip").string(), "fichiers_sources.zip", erreur)) << erreur;
-        EXPECT_EQ(erreur, "");
-        EXPECT_TRUE(vttest::ReadBytes(r.racine / "fichiers_sources.zip") == r.nouveau);
-        EXPECT_EQ(Noms(r.racine), std::vector<std::string>{"fichiers_sources.zip"});
-        const std::vector<std::string> commandes = r.serveur.Commandes();
-        for (const char* liste : {"MLSD", "LIST", "NLST"})
-            EXPECT_EQ(std::count(commandes.begin(), commandes.end(), liste), 0) << liste;
-        EXPECT_EQ(std::count(commandes.begin(), commandes.end(), "DELE"), faitMaisRefuse ? 0 : 1);
-        EXPECT_EQ(std::count(commandes.begin(), commandes.end(), "MLST"), 2);
+    for (const char* inconnues : {"", "MLST", "MLST,SIZE"}) {
+        for (const bool faitMaisRefuse : {false, true}) {
+            SCOPED_TRACE(std::string(faitMaisRefuse ? "renamed but answered 553" : "refused over the old file") +
+                         ", unknown: " + inconnues);
+            RemplacementFtp r;
+            ASSERT_TRUE(r.serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+            r.serveur.Inconnues(inconnues);
+            if (faitMaisRefuse)
+                r.serveur.Prevoit("ftp-renommage-fait-refuse");
+            ClientFtp client(r.options);
+            std::string erreur = "avant";
+            ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+            EXPECT_TRUE(client.Envoie((r.dir / "a.zip").string(), "fichiers_sources.zip", erreur)) << erreur;
+            EXPECT_EQ(erreur, "");
+            EXPECT_TRUE(vttest::ReadBytes(r.racine / "fichiers_sources.zip") == r.nouveau);
+            EXPECT_EQ(Noms(r.racine), std::vector<std::string>{"fichiers_sources.zip"});
+            const std::vector<std::string> commandes = r.serveur.Commandes();
+            auto nombre = [&](const char* verbe) { return std::count(commandes.begin(), commandes.end(), verbe); };
+            const std::string_view sans = inconnues;
+            EXPECT_EQ(nombre("MLSD") + nombre("LIST") + nombre("NLST") > 0, sans == "MLST,SIZE");
+            EXPECT_EQ(nombre("DELE"), faitMaisRefuse ? 0 : 1);
+            // An unknown command is tried once.
+            EXPECT_EQ(nombre("MLST"), sans.empty() ? 2 : 1);
+            EXPECT_EQ(nombre("SIZE"), sans.empty() ? 0 : sans == "MLST" ? 2 : 1);
+        }
     }
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <map>
 #include <optional>
 #include <string>
@@ -107,18 +106,9 @@ private:
     std::map<std::string, std::string>::const_iterator Trouve(const std::string& nom) const
     {
         for (auto i = fichiers.begin(); i != fichiers.end(); ++i)
-            if (i->first == nom || (insensibleCasse && MemeNom(i->first, nom)))
+            if (i->first == nom || (insensibleCasse && MemeNomSansCasse(i->first, nom)))
                 return i;
         return fichiers.end();
-    }
-    static bool MemeNom(const std::string& a, const std::string& b)
-    {
-        if (a.size() != b.size())
-            return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-                return false;
-        return true;
     }
     static VueNom Vue(const std::optional<std::string>& c)
     {

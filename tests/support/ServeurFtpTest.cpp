@@ -115,6 +115,11 @@ bool ServeurFtpTest::Fait(const std::string& nom) const
     return fs::exists(travail_ + "/controle/" + nom);
 }
 
+void ServeurFtpTest::Inconnues(const std::string& verbes)
+{
+    std::ofstream(travail_ + "/controle/inconnues") << verbes;
+}
+
 std::vector<std::string> ServeurFtpTest::Commandes() const
 {
     std::vector<std::string> verbes;

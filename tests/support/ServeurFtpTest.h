@@ -41,6 +41,8 @@ public:
     bool ConsigneAtteinte(const std::string& consigne) const;
     // Whether the server wrote the control file `nom` ("ftp-suppression-tardive-faite").
     bool Fait(const std::string& nom) const;
+    // The server answers the commands `verbes` (separated by commas: "MLST,SIZE") as unknown.
+    void Inconnues(const std::string& verbes);
     // The verbs of the commands received so far, in order (with renommagesControles).
     std::vector<std::string> Commandes() const;
 

@@ -26,7 +26,8 @@ once used, and "<name>-atteint" written:
       that carries a command out after the client stopped waiting);
   "ftp-renommage-fait-refuse": the next RNTO renames, then answers 553.
 With a control folder, the verb of every command received is appended to its file "commandes",
-one a line.
+one a line, and the verbs that its file "inconnues" names (separated by commas) are answered as
+unknown commands (500), as by a server without them.
 """
 import datetime
 import errno
@@ -145,6 +146,14 @@ def renommages_controles(base, dossier):
         def pre_process_command(self, line, cmd, arg):
             with open(os.path.join(dossier, "commandes"), "a") as f:
                 f.write(cmd + "\n")
+            try:
+                with open(os.path.join(dossier, "inconnues")) as f:
+                    inconnues = f.read().strip().split(",")
+            except OSError:
+                inconnues = []
+            if cmd in inconnues:
+                self.respond('500 Command "%s" not understood.' % cmd)
+                return None
             return super().pre_process_command(line, cmd, arg)
 
         def ftp_DELE(self, path):
