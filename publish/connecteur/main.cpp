@@ -14,7 +14,7 @@
 // reply (given up for its delay, stopped, or its session gone: it may still be carried out); one
 // name is looked at by opening it (no folder listing), the folder is listed only after a command
 // without reply.
-// A command without data (rename, deletion, listing) gives up after the command delay
+// A command without data (rename, deletion, look at a name, listing) gives up after the command delay
 // (DelaiCommande of GENERAL, in seconds; 30 when absent), a transfer once nothing moved for the
 // read delay (DelaiLecture; 600 when absent), the connection after 30 s; every socket is then
 // shut down, so that a session that died with its connection open holds nothing.

@@ -102,19 +102,16 @@ def main():
             continue
         if genre == SUPPRESSION:
             delai = controle_renommages.prend_valeur(dossier, "retient-suppression")
+            coupe = delai is None
+            if coupe:
+                delai = controle_renommages.prend_valeur(dossier, "coupe-et-retient-suppression")
             if delai is not None:
                 controle_renommages.note_suppression(dossier)
                 retenue = threading.Thread(target=plus_tard, args=(p, float(delai)))
                 retenue.start()
                 retenues.append(retenue)
-                continue
-            delai = controle_renommages.prend_valeur(dossier, "coupe-et-retient-suppression")
-            if delai is not None:
-                controle_renommages.note_suppression(dossier)
-                retenue = threading.Thread(target=plus_tard, args=(p, float(delai)))
-                retenue.start()
-                retenues.append(retenue)
-                controle_renommages.coupe_connexion()
+                if coupe:
+                    controle_renommages.coupe_connexion()
                 continue
             delai = controle_renommages.prend_valeur(dossier, "retient-session-suppression")
             if delai is not None:
