@@ -581,7 +581,8 @@ public:
         std::fclose(f);
         if (ok && (gInterrompu || !lu || envoye != taille)) {
             // Its data ended by a stop (or the local file changed on the way): never renamed.
-            const std::string raison = gInterrompu ? std::string("interrompu") : std::string(textes::FichierLocalModifie);
+            const std::string raison =
+                gInterrompu ? std::string("interrompu") : std::string(textes::FichierLocalModifie);
             rapport_.Erreur(action + " : " + raison);
             RetireAvantSuppression(dossier, action, raison, temporaire, nom);
             return false;
@@ -589,8 +590,8 @@ public:
         if (!ok) {
             // Its connection may be gone: a new one at once.
             if (PeutAvoirCree(code))
-                RetireAvantSuppression(dossier, action, gInterrompu ? std::string("interrompu") : Raison(), temporaire, nom,
-                                       false);
+                RetireAvantSuppression(dossier, action, gInterrompu ? std::string("interrompu") : Raison(),
+                                       temporaire, nom, false);
             return false;
         }
         return Remplace(dossier, action, temporaire, nom, taille);
@@ -782,7 +783,8 @@ private:
         if (dernierCode_ == CURLE_WRITE_ERROR && !dernierDepasse_ && !gInterrompu)
             return {G::Dossier, -1};
         const plat::IssueCommande dossierVu = Issue();
-        if (dossierVu.reponse == R::Refusee && (dossierVu.raison == StatutAbsent || dossierVu.raison == StatutPasDossier))
+        if (dossierVu.reponse == R::Refusee &&
+            (dossierVu.raison == StatutAbsent || dossierVu.raison == StatutPasDossier))
             return {G::Fichier, std::max<curl_off_t>(taille, 0)};
         return {};
     }

@@ -504,6 +504,46 @@ TEST_F(ConnecteurSftpRenommage, StopBetweenTheDeletionAndTheRenameKeepsTheUpload
     VerifieTemporaireGarde(true);
 }
 
+// What the server holds under the two names decides after OpenSSH refuses the rename, each name
+// looked at alone: an empty upload (no size from the server) replaces the file; a folder under
+// the final name is left as it is and the upload goes.
+TEST_F(ConnecteurSftpServeur, RefusedRenameLooksAtTheTwoNames)
+{
+    const fs::path www = distant_ / "www";
+    vttest::WriteBytes(dir_ / "vide.zip", "");
+    vttest::WriteBytes(dir_ / "plein.zip", "PK plein");
+    struct Cas {
+        const char* nom;
+        bool dossier;
+        const char* local;
+    };
+    for (const Cas& c :
+         {Cas{"empty upload over a file", false, "vide.zip"}, Cas{"folder under the name", true, "plein.zip"}}) {
+        SCOPED_TRACE(c.nom);
+        fs::remove_all(www);
+        fs::create_directories(www);
+        if (c.dossier)
+            fs::create_directories(www / "cible.zip" / "dedans");
+        else
+            vttest::WriteBytes(www / "cible.zip", "ancien");
+        TMessageSftp envoi(dir_.str());
+        envoi.EcritConnexion(Site());
+        envoi.EcritEnvoi("www", false, {{(dir_ / c.local).string(), "cible.zip"}});
+        EXPECT_EQ(Execute(envoi), !c.dossier) << ::testing::PrintToString(journal_);
+        EXPECT_EQ(Noms(www), std::vector<std::string>{"cible.zip"}) << ::testing::PrintToString(journal_);
+        if (c.dossier) {
+            EXPECT_TRUE(fs::is_directory(www / "cible.zip" / "dedans"));
+            EXPECT_TRUE(std::any_of(journal_.begin(), journal_.end(), [](const std::string& l) {
+                return l.starts_with("*** ERREUR") &&
+                       l.find("<cible.zip> n'est pas un fichier sur le serveur") != std::string::npos &&
+                       l.find("a \xE9t\xE9 effac\xE9" "e") != std::string::npos;
+            })) << ::testing::PrintToString(journal_);
+        } else {
+            EXPECT_EQ(vttest::ReadBytes(www / "cible.zip"), "");
+        }
+    }
+}
+
 // A remote name to write or delete that would leave the remote folder (or name none) is refused
 // with an error naming it, and nothing is written or deleted for it; the other files go on.
 TEST_F(ConnecteurSftpServeur, UnsafeRemoteNamesAreNeitherWrittenNorDeleted)
@@ -593,7 +633,8 @@ TEST_F(ConnecteurSftpRenommage, WhatTheServerHoldsDecidesAfterALostReply)
         {"deletion's reply lost, then renamed", vttest::ServeurSftpTest::PerdReponseSuppression, 0, Nouveau, {}, {}},
         // The upload gone from the server before the rename: the old file is never deleted.
         {"temporary removed before the rename", vttest::ServeurSftpTest::RetireTemporaireAvantRenommage, 0, Ancien,
-         {"n'est plus enti\xE8re sur le serveur", "le fichier distant <fichiers_sources.zip> est rest\xE9 tel qu'il \xE9tait"},
+         {"n'est plus enti\xE8re sur le serveur",
+          "le fichier distant <fichiers_sources.zip> est rest\xE9 tel qu'il \xE9tait"},
          {"reste enti\xE8re", "supprim\xE9"}},
     };
     for (const Cas& c : cas) {
