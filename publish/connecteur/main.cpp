@@ -8,15 +8,13 @@
 // A listed name that is not a plain file name is never received: the report says it was passed
 // over (not an error). A remote name to write or delete that plat::EstNomDistantSur refuses is
 // an error of the report, and nothing is sent for it.
-// An upload goes to a temporary name in the remote folder (plat::NomTemporaireEnvoi) and is
-// renamed over the final name once whole. After a failed or unanswered rename, what the server
-// holds decides (a listing read over a new connection): the old file is deleted only when the
-// temporary file is there with every byte sent and a file holds the final name (a server that
-// does not rename over an existing file, as OpenSSH's); from that deletion on, the temporary
-// file is never deleted, the rename is tried again, and the report says what the server holds.
-// The temporary file is deleted only while the old file is untouched or seen on the server.
-//
-// A command without data (rename, deletion, listing) gives up after the command delay
+// An upload goes to a temporary name in the remote folder (plat::NomTemporaireEnvoi) and is put
+// in place of the final name once whole by the platform's rule (plat::RemplaceDistant), over this
+// connector's commands: a command is done, refused (the status of the server's reply) or without
+// reply (given up for its delay, stopped, or its session gone: it may still be carried out); one
+// name is looked at by opening it (no folder listing), the folder is listed only after a command
+// without reply.
+// A command without data (rename, deletion, look at a name, listing) gives up after the command delay
 // (DelaiCommande of GENERAL, in seconds; 30 when absent), a transfer once nothing moved for the
 // read delay (DelaiLecture; 600 when absent), the connection after 30 s; every socket is then
 // shut down, so that a session that died with its connection open holds nothing.
@@ -33,6 +31,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -49,6 +48,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Ftp.h"
 #include "platform/Ini.h"
+#include "platform/RemplacementDistant.h"
 #include "platform/TexteAnsi.h"
 #include "platform/Textes.h"
 #include "publish/ConnecteurSftp.h"
@@ -60,43 +60,12 @@ namespace {
 using synchro::EncodeValeur;
 using namespace plat::litteraux;
 
-// The report's texts of an upload that could not be put in place.
+// The report's texts of the connector's own commands (the replacement's are platform/RemplacementDistant's).
 namespace textes {
 // %s: the delay in seconds.
 constexpr std::string_view AucuneReponse = "aucune réponse du serveur depuis %s s"_ansi;
 constexpr std::string_view FichierLocalModifie = "fichier local modifié pendant l'envoi"_ansi;
-// %s: why the rename failed, the remote name, the temporary name.
-constexpr std::string_view NonConsulte =
-    "%s ; le serveur n'a pas pu être consulté : le fichier distant <%s> n'a pas été supprimé, et la copie envoyée "
-    "peut rester sur le serveur sous le nom <%s>"_ansi;
-// %s: why the deletion or the rename failed, the remote name twice, the temporary name.
-constexpr std::string_view NonConsulteApresSuppression =
-    "%s ; le serveur n'a pas pu être consulté après la demande de suppression du fichier distant <%s>, à "
-    "remplacer : <%s> peut manquer jusqu'à la prochaine publication, et la copie envoyée, entière avant la "
-    "suppression, n'a pas été effacée (nom <%s>)"_ansi;
-// %s: why the deletion failed, the remote name.
-constexpr std::string_view SuppressionRefusee =
-    "%s ; suppression refusée par le serveur, le fichier distant <%s> est resté tel qu'il était"_ansi;
-// %s: the temporary name, the remote name.
-constexpr std::string_view TemporaireNonEfface =
-    "la copie envoyée <%s> n'a pas pu être effacée et peut rester sur le serveur ; le fichier distant <%s> n'a "
-    "pas été supprimé"_ansi;
-// %s: the temporary name, the remote name.
-constexpr std::string_view CopieEntiereOuRenommee =
-    "la copie envoyée, entière, n'a pas été effacée (nom <%s>) : <%s> manque jusqu'à la prochaine publication, "
-    "à moins que le renommage interrompu n'ait abouti"_ansi;
-// %s: the remote name.
-constexpr std::string_view SupprimePourRemplacer = "le fichier distant <%s> a été supprimé pour être remplacé"_ansi;
-// What the server holds. %s: the remote name; the temporary name (with its size and the size sent).
-constexpr std::string_view CibleAbsente = "<%s> manque jusqu'à la prochaine publication"_ansi;
-constexpr std::string_view CiblePresente = "le fichier distant <%s> est sur le serveur"_ansi;
-constexpr std::string_view CibleAutre = "<%s> n'est pas un fichier sur le serveur"_ansi;
-constexpr std::string_view TemporaireAbsent = "la copie envoyée <%s> n'est plus sur le serveur"_ansi;
-constexpr std::string_view TemporaireEntier = "la copie envoyée reste entière sur le serveur sous le nom <%s>"_ansi;
-constexpr std::string_view TemporairePartiel =
-    "la copie envoyée <%s> n'est pas entière sur le serveur (%s octets sur %s)"_ansi;
-constexpr std::string_view TemporairePartielEfface =
-    "la copie envoyée <%s>, pas entière sur le serveur (%s octets sur %s), a été effacée"_ansi;
+constexpr std::string_view ConnexionPerdue = "connexion au serveur perdue"_ansi;
 } // namespace textes
 
 constexpr long DelaiLectureDefautS = 600;
@@ -331,6 +300,40 @@ size_t Accumule(char* donnees, size_t taille, size_t nombre, void* texte)
     return taille * nombre;
 }
 
+// Ends a reading at its first byte (a look that needs no data).
+size_t RefuseDonnees(char*, size_t, size_t, void*)
+{
+    return 0;
+}
+
+// The words that libcurl (7.88, with libssh2) gives to the status of an SFTP reply, after a failed
+// quote command ("rename command failed: Operation failed") or opening ("Could not open remote
+// file for reading: No such file or directory"). The words of a connection lost or not made, and
+// of an unknown status, are left out: they are no reply of the server.
+constexpr std::string_view StatutAbsent = "No such file or directory";
+constexpr std::string_view StatutPasDossier = "Not a directory";
+constexpr std::string_view StatutsSftp[] = {
+    StatutAbsent, "Permission denied", "Operation failed", "Bad message from SFTP server",
+    "Operation not supported by SFTP server", "Invalid handle", "File already exists", "File is write protected",
+    "No media", "Disk full", "User quota exceeded", "Unknown principal", "File lock conflict",
+    "Directory not empty", StatutPasDossier, "Invalid filename", "Link points to itself"};
+
+// The server's status in libcurl's words of a failure, when it holds one.
+std::optional<std::string> StatutRefus(std::string_view erreur)
+{
+    for (const std::string_view debut : {" command failed: ", "Could not open remote file for reading: ",
+                                         "Could not open directory for reading: "}) {
+        const size_t i = erreur.find(debut);
+        if (i == std::string_view::npos)
+            continue;
+        const std::string_view statut = erreur.substr(i + debut.size());
+        if (std::find(std::begin(StatutsSftp), std::end(StatutsSftp), statut) != std::end(StatutsSftp))
+            return std::string(statut);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 bool ContientSansCasse(std::string texte, std::string_view mot)
 {
     for (char& c : texte)
@@ -409,6 +412,7 @@ std::vector<std::string> Lignes(std::string_view texte)
 // a folder or another kind of entry), and its size as the long listing gives it (-1: not read).
 struct Entree {
     std::string nom;
+    char type = '?';  // as the long listing gives it: '-' a file, 'd' a folder, 'l' a link
     bool fichier = false;
     long long taille = -1;
 };
@@ -439,6 +443,7 @@ bool EntreeDe(std::string_view ligne, std::string_view nom, Entree& entree)
     const bool lien = ligne[0] == 'l';
     if (reste.substr(0, nom.size()) != nom || (reste.size() != nom.size() && !(lien && reste.substr(nom.size()).starts_with(" -> "))))
         return false;
+    entree.type = ligne[0];
     entree.fichier = ligne[0] == '-' || lien;
     entree.taille = -1;
     if (!taille.empty() && taille.size() <= 18 && std::all_of(taille.begin(), taille.end(), [](char c) { return c >= '0' && c <= '9'; }))
@@ -576,14 +581,17 @@ public:
         std::fclose(f);
         if (ok && (gInterrompu || !lu || envoye != taille)) {
             // Its data ended by a stop (or the local file changed on the way): never renamed.
-            rapport_.Erreur(action + " : " + (gInterrompu ? std::string("interrompu") : std::string(textes::FichierLocalModifie)));
-            RetireAvantSuppression(dossier, action, temporaire, nom);
+            const std::string raison =
+                gInterrompu ? std::string("interrompu") : std::string(textes::FichierLocalModifie);
+            rapport_.Erreur(action + " : " + raison);
+            RetireAvantSuppression(dossier, action, raison, temporaire, nom);
             return false;
         }
         if (!ok) {
             // Its connection may be gone: a new one at once.
             if (PeutAvoirCree(code))
-                RetireAvantSuppression(dossier, action, temporaire, nom, false);
+                RetireAvantSuppression(dossier, action, gInterrompu ? std::string("interrompu") : Raison(),
+                                       temporaire, nom, false);
             return false;
         }
         return Remplace(dossier, action, temporaire, nom, taille);
@@ -611,17 +619,6 @@ public:
     }
 
 private:
-    // What the server holds under the two names of an upload.
-    struct EtatEnvoi {
-        std::optional<Entree> temporaire, cible;
-        bool TemporaireEntier(long long taille) const
-        {
-            return temporaire && temporaire->fichier && temporaire->taille == taille;
-        }
-        // The rename went through (its reply lost).
-        bool Renomme(long long taille) const { return !temporaire && cible && cible->fichier && cible->taille == taille; }
-    };
-
     void Prepare(const std::string& url)
     {
         curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
@@ -680,30 +677,6 @@ private:
         return false;
     }
 
-    // What the server holds under the names of an upload: read over the connection in use, and
-    // when that fails over a new one (the session in use may have died); nullopt when it could
-    // not be read.
-    std::optional<EtatEnvoi> Consulte(std::string_view dossier, const std::string& temporaire, std::string_view nom)
-    {
-        const std::string t = plat::AnsiVersUtf8(temporaire), c = plat::AnsiVersUtf8(nom);
-        for (int essai = 0; essai < 2 && !gInterrompu; ++essai) {
-            if (essai > 0)
-                Sockets::Toutes().Coupe(false);
-            std::vector<Entree> entrees;
-            if (!LitDossier(dossier, entrees, false, Rien))
-                continue;
-            EtatEnvoi etat;
-            for (Entree& e : entrees) {
-                if (e.nom == t)
-                    etat.temporaire = std::move(e);
-                else if (e.nom == c)
-                    etat.cible = std::move(e);
-            }
-            return etat;
-        }
-        return std::nullopt;
-    }
-
     // Commands run in the folder `dossier`, in order (a leading "*": a failure is ignored).
     bool Commandes(std::string_view dossier, const std::vector<std::string>& commandes, const std::string& action,
                    Compte compte = Tout)
@@ -720,123 +693,16 @@ private:
         return ok;
     }
 
-    // The whole upload `temporaire` (`taille` bytes) renamed over `nom`. After a failed or
-    // unanswered rename, the server's listing decides: renamed after all; nothing to put in
-    // place (the temporary file gone or not whole); no file of the final name (renamed again);
-    // or a file of that name, deleted first. A failed or unanswered deletion is looked at too:
-    // the temporary file is deleted only when the old file is seen there.
+    // The whole upload `temporaire` (`taille` bytes) put in place of `nom` by the platform's rule,
+    // over this session's commands.
     bool Remplace(std::string_view dossier, const std::string& action, const std::string& temporaire,
                   std::string_view nom, long long taille)
     {
-        if (Commandes(dossier, {Renommage(dossier, temporaire, nom)}, action, Rien))
+        Transport transport(*this, dossier);
+        const plat::IssueRemplacement issue = plat::RemplaceDistant(transport, temporaire, std::string(nom), taille);
+        if (issue.enPlace)
             return Reussi(action);
-        if (gInterrompu) {
-            // The old file is untouched (or replaced, when only the rename's reply was lost).
-            rapport_.Erreur(action + " : interrompu");
-            RetireAvantSuppression(dossier, action, temporaire, nom);
-            return false;
-        }
-        std::string raison = Raison();
-        const std::string lisible = plat::NomDistantLisible(nom), tmp = plat::NomDistantLisible(temporaire);
-        std::optional<EtatEnvoi> etat = Consulte(dossier, temporaire, nom);
-        if (!etat) {
-            rapport_.Erreur(action + " : " + plat::Complete(textes::NonConsulte, {raison, lisible, tmp}));
-            return false;
-        }
-        if (etat->Renomme(taille))
-            return Reussi(action);
-        if (!etat->TemporaireEntier(taille)) {
-            // Nothing to put in place: the old file stays; a partial copy goes when it is there.
-            const bool efface = etat->temporaire && etat->cible && RetireTemporaire(dossier, temporaire);
-            rapport_.Erreur(action + " : " + raison + " ; " + Constat(*etat, lisible, tmp, taille, efface));
-            return false;
-        }
-        if (!etat->cible)
-            return RenommeEncore(dossier, action, temporaire, nom, taille, false);
-        if (!etat->cible->fichier) {
-            rapport_.Erreur(action + " : " + raison + " ; " + Constat(*etat, lisible, tmp, taille, false));
-            return false;
-        }
-        // Refused over an existing file: that file is deleted first.
-        if (!Commandes(dossier, {"rm " + Chemin(dossier, nom)}, action, Rien)) {
-            if (gInterrompu) {
-                if (!dernierEnvoye_) {
-                    rapport_.Erreur(action + " : interrompu");
-                    RetireAvantSuppression(dossier, action, temporaire, nom);
-                } else {
-                    rapport_.Erreur(action + " : " + plat::Complete(plat::textes::EnvoiNonRenommeSuppressionCoupee,
-                                                                    {"interrompu", lisible, tmp, lisible}));
-                }
-                return false;
-            }
-            raison = Raison();
-            etat = Consulte(dossier, temporaire, nom);
-            if (!etat) {
-                rapport_.Erreur(action + " : " +
-                                plat::Complete(textes::NonConsulteApresSuppression, {raison, lisible, lisible, tmp}));
-                return false;
-            }
-            if (etat->cible) {
-                // Refused: the old file is there, the upload goes.
-                if (etat->TemporaireEntier(taille) && !RetireTemporaire(dossier, temporaire))
-                    raison += " ; " + plat::Complete(textes::TemporaireNonEfface, {tmp, lisible});
-                rapport_.Erreur(action + " : " + plat::Complete(textes::SuppressionRefusee, {raison, lisible}));
-                return false;
-            }
-            if (!etat->TemporaireEntier(taille)) {
-                rapport_.Erreur(action + " : " + raison + " ; " + plat::Complete(textes::SupprimePourRemplacer, {lisible}) +
-                                " ; " + Constat(*etat, lisible, tmp, taille, false));
-                return false;
-            }
-            // Deleted, its reply lost.
-        }
-        return RenommeEncore(dossier, action, temporaire, nom, taille, true);
-    }
-
-    // The rename of the whole upload once no file holds the final name (`supprime`: since the
-    // old file was deleted): tried plat::EssaisRenommageEnvoi times while no stop comes, the
-    // server looked at after each failure. The temporary file is never deleted here.
-    bool RenommeEncore(std::string_view dossier, const std::string& action, const std::string& temporaire,
-                       std::string_view nom, long long taille, bool supprime)
-    {
-        const std::string lisible = plat::NomDistantLisible(nom), tmp = plat::NomDistantLisible(temporaire);
-        const std::string perte = supprime ? plat::Complete(textes::SupprimePourRemplacer, {lisible}) + " ; " : std::string();
-        std::string raison;
-        bool coupe = false;
-        for (int essai = 0; essai < plat::EssaisRenommageEnvoi && !gInterrompu; ++essai) {
-            if (essai > 0)
-                Pause(plat::PauseRenommageEnvoiMs);
-            if (gInterrompu)
-                break;
-            if (Commandes(dossier, {Renommage(dossier, temporaire, nom)}, action, Rien))
-                return Reussi(action);
-            if (gInterrompu) {
-                coupe = dernierEnvoye_;
-                break;
-            }
-            raison = Raison();
-            const std::optional<EtatEnvoi> etat = Consulte(dossier, temporaire, nom);
-            if (!etat) {
-                rapport_.Erreur(action + " : " +
-                                (supprime ? plat::Complete(textes::NonConsulteApresSuppression, {raison, lisible, lisible, tmp})
-                                          : plat::Complete(textes::NonConsulte, {raison, lisible, tmp})));
-                return false;
-            }
-            if (etat->Renomme(taille))
-                return Reussi(action);
-            if (!etat->TemporaireEntier(taille) || etat->cible) {
-                rapport_.Erreur(action + " : " + raison + " ; " + perte + Constat(*etat, lisible, tmp, taille, false));
-                return false;
-            }
-        }
-        if (coupe)
-            rapport_.Erreur(action + " : interrompu ; " + perte + plat::Complete(textes::CopieEntiereOuRenommee, {tmp, lisible}));
-        else if (supprime)
-            rapport_.Erreur(action + " : " + plat::Complete(plat::textes::EnvoiNonRenomme,
-                                                            {gInterrompu ? "interrompu" : raison, lisible, tmp, lisible}));
-        else
-            rapport_.Erreur(action + " : " + (gInterrompu ? std::string("interrompu") : raison) + " ; " +
-                            Constat(EtatEnvoi{Entree{temporaire, true, taille}, std::nullopt}, lisible, tmp, taille, false));
+        rapport_.Erreur(action + " : " + issue.message);
         return false;
     }
 
@@ -851,22 +717,135 @@ private:
         return true;
     }
 
-    // What the server holds, for the report (`efface`: the partial temporary file was deleted).
-    static std::string Constat(const EtatEnvoi& etat, const std::string& lisible, const std::string& tmp,
-                               long long taille, bool efface)
+    // How the last command without data ended. A refusal is the status of the server's reply, as
+    // libcurl words it after the failed command (StatutRefus), on a connection still open
+    // afterwards: libcurl words a lost connection with the status of the last failed reply of the
+    // session, however old. A command given up for its delay, stopped or whose connection ended
+    // has no known outcome.
+    plat::IssueCommande Issue() const
     {
-        std::string texte = !etat.cible           ? plat::Complete(textes::CibleAbsente, {lisible})
-                            : etat.cible->fichier ? plat::Complete(textes::CiblePresente, {lisible})
-                                                  : plat::Complete(textes::CibleAutre, {lisible});
-        texte += " et ";
-        if (!etat.temporaire)
-            return texte + plat::Complete(textes::TemporaireAbsent, {tmp});
-        if (etat.TemporaireEntier(taille))
-            return texte + plat::Complete(textes::TemporaireEntier, {tmp});
-        const std::string tailles = etat.temporaire->taille < 0 ? "?" : std::to_string(etat.temporaire->taille);
-        return texte + plat::Complete(efface ? textes::TemporairePartielEfface : textes::TemporairePartiel,
-                                      {tmp, tailles, std::to_string(taille)});
+        using R = plat::ReponseDistante;
+        if (dernierCode_ == CURLE_OK)
+            return {R::Faite, {}};
+        if (gInterrompu)
+            return {R::SansReponse, "interrompu"};
+        if (dernierDepasse_ || !dernierEnvoye_)
+            return {R::SansReponse, Raison()};
+        if (!ConnexionOuverte())
+            return {R::SansReponse, std::string(textes::ConnexionPerdue)};
+        if (std::optional<std::string> statut = StatutRefus(erreur_))
+            return {R::Refusee, std::move(*statut)};
+        return {R::SansReponse, Raison()};
     }
+
+    // Whether the connection of the last operation is still open: kept by libcurl, and neither
+    // ended nor broken by the server (a pending byte is read by nobody here).
+    bool ConnexionOuverte() const
+    {
+        curl_socket_t socket = CURL_SOCKET_BAD;
+        if (curl_easy_getinfo(curl_, CURLINFO_ACTIVESOCKET, &socket) != CURLE_OK || socket == CURL_SOCKET_BAD)
+            return false;
+        char octet;
+        const ssize_t n = ::recv(socket, &octet, 1, MSG_PEEK | MSG_DONTWAIT);
+        return n > 0 || (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+    }
+
+    // One command in `dossier`, its outcome.
+    plat::IssueCommande Commande(std::string_view dossier, const std::string& commande)
+    {
+        Commandes(dossier, {commande}, std::string(), Rien);
+        return Issue();
+    }
+
+    // What the server holds under one name, without a listing: the name opened for reading
+    // (nothing read; libcurl gives the size of its stat, none for 0 bytes), then, as a folder opens
+    // so too, opened as a folder, which a file does not allow (a folder's first entry ends the
+    // reading).
+    plat::VueNom Regarde(std::string_view dossier, const std::string& nom)
+    {
+        using G = plat::VueNom::Genre;
+        using R = plat::ReponseDistante;
+        Prepare(Url(dossier, nom));
+        curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, RefuseDonnees);
+        Fait(std::string(), CURLE_OK, Rien, true);
+        const plat::IssueCommande fichier = Issue();
+        if (fichier.reponse == R::Refusee && fichier.raison == StatutAbsent)
+            return {G::Absent, -1};
+        if (fichier.reponse != R::Faite)
+            return {};
+        curl_off_t taille = -1;
+        curl_easy_getinfo(curl_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &taille);
+        Prepare(Url(dossier, nom) + "/");
+        curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, 1L);
+        curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, RefuseDonnees);
+        Fait(std::string(), CURLE_OK, Rien, true);
+        if (dernierCode_ == CURLE_WRITE_ERROR && !dernierDepasse_ && !gInterrompu)
+            return {G::Dossier, -1};
+        const plat::IssueCommande dossierVu = Issue();
+        if (dossierVu.reponse == R::Refusee &&
+            (dossierVu.raison == StatutAbsent || dossierVu.raison == StatutPasDossier))
+            return {G::Fichier, std::max<curl_off_t>(taille, 0)};
+        return {};
+    }
+
+    // What the folder's listing shows under the two names of an upload: read over the connection
+    // in use, and when that fails over a new one (the session in use may have died).
+    bool ListePour(std::string_view dossier, const std::string& temporaire, const std::string& nom,
+                   plat::VueNom& vueTemporaire, plat::VueNom& vueNom)
+    {
+        using G = plat::VueNom::Genre;
+        for (int essai = 0; essai < 2 && !gInterrompu; ++essai) {
+            if (essai > 0)
+                Sockets::Toutes().Coupe(false);
+            std::vector<Entree> entrees;
+            if (!LitDossier(dossier, entrees, false, Rien))
+                continue;
+            std::vector<plat::EntreeVue> vues;
+            vues.reserve(entrees.size());
+            for (Entree& e : entrees)
+                vues.push_back({std::move(e.nom), e.type == '-'   ? plat::VueNom{G::Fichier, e.taille}
+                                                  : e.type == 'd' ? plat::VueNom{G::Dossier, -1}
+                                                                  : plat::VueNom{}});
+            vueTemporaire = plat::VueDansListe(vues, plat::AnsiVersUtf8(temporaire));
+            vueNom = plat::VueDansListe(vues, plat::AnsiVersUtf8(nom));
+            return true;
+        }
+        return false;
+    }
+
+    // The platform's replacement over this session, in the folder of the upload.
+    class Transport final : public plat::TransportRemplacement {
+    public:
+        Transport(Session& session, std::string_view dossier) : s_(session), dossier_(dossier) {}
+        plat::IssueCommande Renomme(const std::string& temporaire, const std::string& nom) override
+        {
+            return s_.Commande(dossier_, s_.Renommage(dossier_, temporaire, nom));
+        }
+        plat::IssueCommande Supprime(const std::string& nom) override
+        {
+            return s_.Commande(dossier_, "rm " + s_.Chemin(dossier_, nom));
+        }
+        plat::VueNom Regarde(const std::string& nom) override { return s_.Regarde(dossier_, nom); }
+        bool Liste(const std::string& temporaire, const std::string& nom, plat::VueNom& vueTemporaire,
+                   plat::VueNom& vueNom) override
+        {
+            return s_.ListePour(dossier_, temporaire, nom, vueTemporaire, vueNom);
+        }
+        plat::IssueCommande RetireTemporaire(const std::string& temporaire) override
+        {
+            if (s_.RetireTemporaire(dossier_, temporaire))
+                return {plat::ReponseDistante::Faite, {}};
+            return {plat::ReponseDistante::SansReponse, gInterrompu ? std::string("interrompu") : s_.Raison()};
+        }
+        bool ArretDemande() const override { return gInterrompu; }
+        void Pause(int ms) override { ::Pause(ms); }
+        std::string RaisonArret() const override { return "interrompu"; }
+
+    private:
+        Session& s_;
+        std::string_view dossier_;
+    };
 
     // Why the last operation failed.
     std::string Raison() const
@@ -876,14 +855,15 @@ private:
         return erreur_[0] ? erreur_ : curl_easy_strerror(dernierCode_);
     }
 
-    // Before the old file was touched: deletes the temporary file; when that is not confirmed, a
-    // report line names it.
-    void RetireAvantSuppression(std::string_view dossier, const std::string& action, const std::string& temporaire,
-                                std::string_view nom, bool connexionVive = true)
+    // Before the old file was touched (the upload failed for `raison`): deletes the temporary file;
+    // when that is not confirmed, a report line names it.
+    void RetireAvantSuppression(std::string_view dossier, const std::string& action, const std::string& raison,
+                                const std::string& temporaire, std::string_view nom, bool connexionVive = true)
     {
         if (!RetireTemporaire(dossier, temporaire, connexionVive))
-            rapport_.Erreur(action + " : " + plat::Complete(textes::TemporaireNonEfface, {plat::NomDistantLisible(temporaire),
-                                                                                          plat::NomDistantLisible(nom)}));
+            rapport_.Erreur(action + " : " + plat::Complete(plat::textes::EnvoiTemporaireNonEfface,
+                                                            {raison, plat::NomDistantLisible(temporaire),
+                                                             plat::NomDistantLisible(nom)}));
     }
 
     // Deletes a temporary upload, whatever stopped it; true when the server confirmed it. After a

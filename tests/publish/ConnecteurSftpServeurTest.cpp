@@ -435,8 +435,8 @@ protected:
         envoi_.EcritEnvoi("www", false, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
     }
     // The upload stays under its temporary name, whole, named in an error line that says the
-    // remote file is missing until the next publication.
-    void VerifieTemporaireGarde()
+    // remote file is missing until the next publication (`peut`: may be missing).
+    void VerifieTemporaireGarde(bool peut = false)
     {
         const std::vector<std::string> noms = Noms(www_);
         ASSERT_EQ(noms.size(), 1u) << ::testing::PrintToString(noms);
@@ -448,7 +448,9 @@ protected:
             return l.find("*** ERREUR") != std::string::npos && l.find("<" + temporaire + ">") != std::string::npos;
         });
         ASSERT_NE(ligne, journal_.end()) << ::testing::PrintToString(journal_);
-        EXPECT_NE(ligne->find("<fichiers_sources.zip> manque jusqu'\xE0 la prochaine publication"), std::string::npos)
+        EXPECT_NE(ligne->find(peut ? "<fichiers_sources.zip> peut manquer jusqu'\xE0 la prochaine publication"
+                                   : "<fichiers_sources.zip> manque jusqu'\xE0 la prochaine publication"),
+                  std::string::npos)
             << *ligne;
     }
 
@@ -479,7 +481,7 @@ TEST_F(ConnecteurSftpRenommage, RenameRetriedAfterTheDeletion)
 
 // The owner's stop while the server holds the rename that follows the deletion: the connector
 // ends within the owner's patience (no kill), and the whole upload stays under its temporary
-// name.
+// name; the remote file may be missing (the held rename may still be carried out).
 TEST_F(ConnecteurSftpRenommage, StopBetweenTheDeletionAndTheRenameKeepsTheUpload)
 {
     serveur_.BloqueRenommage();
@@ -499,7 +501,47 @@ TEST_F(ConnecteurSftpRenommage, StopBetweenTheDeletionAndTheRenameKeepsTheUpload
               journal_.end())
         << ::testing::PrintToString(journal_);
     VerifieArretSansKill();
-    VerifieTemporaireGarde();
+    VerifieTemporaireGarde(true);
+}
+
+// What the server holds under the two names decides after OpenSSH refuses the rename, each name
+// looked at alone: an empty upload (no size from the server) replaces the file; a folder under
+// the final name is left as it is and the upload goes.
+TEST_F(ConnecteurSftpServeur, RefusedRenameLooksAtTheTwoNames)
+{
+    const fs::path www = distant_ / "www";
+    vttest::WriteBytes(dir_ / "vide.zip", "");
+    vttest::WriteBytes(dir_ / "plein.zip", "PK plein");
+    struct Cas {
+        const char* nom;
+        bool dossier;
+        const char* local;
+    };
+    for (const Cas& c :
+         {Cas{"empty upload over a file", false, "vide.zip"}, Cas{"folder under the name", true, "plein.zip"}}) {
+        SCOPED_TRACE(c.nom);
+        fs::remove_all(www);
+        fs::create_directories(www);
+        if (c.dossier)
+            fs::create_directories(www / "cible.zip" / "dedans");
+        else
+            vttest::WriteBytes(www / "cible.zip", "ancien");
+        TMessageSftp envoi(dir_.str());
+        envoi.EcritConnexion(Site());
+        envoi.EcritEnvoi("www", false, {{(dir_ / c.local).string(), "cible.zip"}});
+        EXPECT_EQ(Execute(envoi), !c.dossier) << ::testing::PrintToString(journal_);
+        EXPECT_EQ(Noms(www), std::vector<std::string>{"cible.zip"}) << ::testing::PrintToString(journal_);
+        if (c.dossier) {
+            EXPECT_TRUE(fs::is_directory(www / "cible.zip" / "dedans"));
+            EXPECT_TRUE(std::any_of(journal_.begin(), journal_.end(), [](const std::string& l) {
+                return l.starts_with("*** ERREUR") &&
+                       l.find("<cible.zip> n'est pas un fichier sur le serveur") != std::string::npos &&
+                       l.find("a \xE9t\xE9 effac\xE9" "e") != std::string::npos;
+            })) << ::testing::PrintToString(journal_);
+        } else {
+            EXPECT_EQ(vttest::ReadBytes(www / "cible.zip"), "");
+        }
+    }
 }
 
 // A remote name to write or delete that would leave the remote folder (or name none) is refused
@@ -591,7 +633,8 @@ TEST_F(ConnecteurSftpRenommage, WhatTheServerHoldsDecidesAfterALostReply)
         {"deletion's reply lost, then renamed", vttest::ServeurSftpTest::PerdReponseSuppression, 0, Nouveau, {}, {}},
         // The upload gone from the server before the rename: the old file is never deleted.
         {"temporary removed before the rename", vttest::ServeurSftpTest::RetireTemporaireAvantRenommage, 0, Ancien,
-         {"n'est plus sur le serveur", "le fichier distant <fichiers_sources.zip> est sur le serveur"},
+         {"n'est plus enti\xE8re sur le serveur",
+          "le fichier distant <fichiers_sources.zip> est rest\xE9 tel qu'il \xE9tait"},
          {"reste enti\xE8re", "supprim\xE9"}},
     };
     for (const Cas& c : cas) {
@@ -722,4 +765,114 @@ TEST(ConnecteurSftpServeurLointain, StoppedUploadDeletesItsTemporaryOverTheLiveC
         EXPECT_EQ(Noms(www), std::vector<std::string>{"fichiers_sources.zip"}) << ::testing::PrintToString(journal);
         EXPECT_TRUE(vttest::ReadBytes(www / "fichiers_sources.zip") == ancien);
     }
+}
+
+namespace {
+
+// The relay's requests of one kind (13 deletion, 18 rename, 11 folder opening).
+std::vector<std::string> RequetesDe(const vttest::ServeurSftpTest& serveur, std::string_view genre)
+{
+    std::vector<std::string> chemins;
+    for (const std::string& l : serveur.Requetes())
+        if (l.starts_with(std::string(genre) + " "))
+            chemins.push_back(l.substr(genre.size() + 1));
+    return chemins;
+}
+
+} // namespace
+
+// A deletion of the old file that the server carries out after the connector stopped waiting
+// (the relay holds it, alone or with the rest of its session as a slow unlink, past the command
+// delay; or the connection ends as it comes): the whole upload stays under its temporary name,
+// the report names it and says that the remote file may be missing; once the deletion landed,
+// the folder still holds the upload.
+TEST_F(ConnecteurSftpRenommage, LateDeletionLeavesTheWholeUploadAndSaysSo)
+{
+    for (const std::string_view controle :
+         {vttest::ServeurSftpTest::RetientSuppression, vttest::ServeurSftpTest::RetientSessionSuppression,
+          vttest::ServeurSftpTest::CoupeEtRetientSuppression}) {
+        SCOPED_TRACE(controle);
+        fs::remove_all(www_);
+        fs::create_directories(www_);
+        vttest::WriteBytes(www_ / "fichiers_sources.zip", ancien_);
+        serveur_.Arme(controle, "5");
+        TMessageSftp envoi(dir_.str());
+        envoi.EcritConnexion(Site());
+        envoi.Ecrit(SectionGeneralSftp, "DelaiCommande", "2");
+        envoi.EcritEnvoi("www", false, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
+        EXPECT_FALSE(Execute(envoi));
+        ASSERT_TRUE(serveur_.Atteint(controle)) << ::testing::PrintToString(journal_);
+        // Hang guard only: the held deletion lands 5 s after it came.
+        for (int i = 0; i < 6000 && fs::exists(www_ / "fichiers_sources.zip"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_FALSE(fs::exists(www_ / "fichiers_sources.zip")) << "the held deletion never landed";
+        VerifieTemporaireGarde(true);
+    }
+}
+
+// Renames that get no reply (the session held): the old file is never deleted, since no rename
+// was refused; the upload goes once the old file is seen, and the report says it stayed.
+TEST_F(ConnecteurSftpRenommage, RenameWithoutReplyIsNeverFollowedByADeletion)
+{
+    serveur_.Arme(vttest::ServeurSftpTest::SansReponseRenommages);
+    envoi_.Ecrit(SectionGeneralSftp, "DelaiCommande", "2");
+    EXPECT_FALSE(Execute(envoi_));
+    EXPECT_FALSE(RequetesDe(serveur_, "18").empty()) << "no rename reached the server";
+    for (const std::string& chemin : RequetesDe(serveur_, "13"))
+        EXPECT_TRUE(chemin.ends_with(".part")) << chemin;
+    EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"}) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == ancien_);
+    const auto ligne = std::find_if(journal_.begin(), journal_.end(), [](const std::string& l) {
+        return l.find("*** ERREUR") != std::string::npos &&
+               l.find("le fichier distant <fichiers_sources.zip> est rest\xE9 tel qu'il \xE9tait") != std::string::npos;
+    });
+    EXPECT_NE(ligne, journal_.end()) << ::testing::PrintToString(journal_);
+}
+
+// 100 uploads that replace files of a folder (OpenSSH refuses each first rename) send the same
+// requests whether the folder holds 100 entries or 20,100: the two names are looked at, the folder
+// is never listed. The time of each run is recorded for the record, not checked.
+TEST_F(ConnecteurSftpRenommage, ReplacingUploadsCostTheSameInAFolderOfAnySize)
+{
+    constexpr int Envois = 100;
+    std::vector<TCopieSftp> copies;
+    for (int i = 0; i < Envois; ++i) {
+        const std::string nom = "archive" + std::to_string(i) + ".zip";
+        vttest::WriteBytes(dir_ / nom, Binaire(1000 + i, i));
+        copies.push_back({(dir_ / nom).string(), nom});
+    }
+    std::vector<size_t> requetes;
+    for (const int autres : {0, 20000}) {
+        SCOPED_TRACE(autres);
+        fs::remove_all(www_);
+        fs::create_directories(www_);
+        for (int i = 0; i < Envois; ++i)
+            vttest::WriteBytes(www_ / ("archive" + std::to_string(i) + ".zip"), "ancien");
+        for (int i = 0; i < autres; ++i)
+            vttest::WriteBytes(www_ / ("autre" + std::to_string(i) + ".dat"), "");
+        // The openings of the folder itself (a look at a name opens that name as a folder).
+        auto listes = [&] {
+            const std::vector<std::string> ouvertures = RequetesDe(serveur_, "11");
+            return std::count_if(ouvertures.begin(), ouvertures.end(),
+                                 [](const std::string& c) { return c.ends_with("/www") || c.ends_with("/www/"); });
+        };
+        const size_t avant = serveur_.Requetes().size();
+        const auto listesAvant = listes();
+        TMessageSftp envoi(dir_.str());
+        envoi.EcritConnexion(Site());
+        envoi.EcritEnvoi("www", false, copies);
+        const auto debut = std::chrono::steady_clock::now();
+        EXPECT_TRUE(Execute(envoi)) << ::testing::PrintToString(journal_);
+        RecordProperty("ms_" + std::to_string(Envois + autres),
+                       std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now() - debut)
+                                          .count()));
+        for (int i = 0; i < Envois; ++i)
+            ASSERT_EQ(vttest::ReadBytes(www_ / ("archive" + std::to_string(i) + ".zip")), Binaire(1000 + i, i)) << i;
+        EXPECT_EQ(Noms(www_).size(), static_cast<size_t>(Envois + autres));
+        EXPECT_EQ(listes(), listesAvant) << "the folder was listed";
+        requetes.push_back(serveur_.Requetes().size() - avant);
+    }
+    EXPECT_EQ(requetes[0], requetes[1]);
+    EXPECT_GE(requetes[0], 2u * Envois);
 }

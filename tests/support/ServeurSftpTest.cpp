@@ -223,9 +223,18 @@ bool ServeurSftpTest::RenommageBloque() const
     return fs::exists(travail_ + "/controle/bloque-atteint");
 }
 
-void ServeurSftpTest::Arme(std::string_view controle)
+void ServeurSftpTest::Arme(std::string_view controle, std::string_view valeur)
 {
-    WriteBytes(travail_ + "/controle/" + std::string(controle), "1");
+    WriteBytes(travail_ + "/controle/" + std::string(controle), std::string(valeur));
+}
+
+std::vector<std::string> ServeurSftpTest::Requetes() const
+{
+    std::vector<std::string> lignes;
+    std::istringstream journal(ReadBytes(travail_ + "/controle/journal"));
+    for (std::string ligne; std::getline(journal, ligne);)
+        lignes.push_back(ligne);
+    return lignes;
 }
 
 bool ServeurSftpTest::Atteint(std::string_view controle) const

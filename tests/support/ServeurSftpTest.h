@@ -44,7 +44,7 @@ public:
     bool RenommageBloque() const;
     // What the next deletion or rename meets (with `renommagesControles`): one of the controls
     // below, used once; Atteint tells it was reached.
-    void Arme(std::string_view controle);
+    void Arme(std::string_view controle, std::string_view valeur = "1");
     bool Atteint(std::string_view controle) const;
     // The deletion is carried out, its reply lost, and its session ends.
     static constexpr std::string_view PerdReponseSuppression = "perd-reponse-suppression";
@@ -52,6 +52,18 @@ public:
     static constexpr std::string_view MeurtApresSuppression = "meurt-apres-suppression";
     // The rename's source file is deleted just before it.
     static constexpr std::string_view RetireTemporaireAvantRenommage = "retire-temporaire-avant-renommage";
+    // With a delay in seconds as its value: the deletion reaches the server that late, the session
+    // going on meanwhile (also when it ended in between).
+    static constexpr std::string_view RetientSuppression = "retient-suppression";
+    // The same, its connection ended as the deletion comes.
+    static constexpr std::string_view CoupeEtRetientSuppression = "coupe-et-retient-suppression";
+    // The same, with the rest of its session held behind it (a server busy in a slow unlink).
+    static constexpr std::string_view RetientSessionSuppression = "retient-session-suppression";
+    // Not used up: every rename gets no reply, nor anything after it in its session.
+    static constexpr std::string_view SansReponseRenommages = "sans-reponse-renommages";
+    // The deletions (13), renames (18) and folder openings (11) that reached the relay, a line each:
+    // the request's number, a space and its path.
+    std::vector<std::string> Requetes() const;
 
 private:
     void Demarre();

@@ -14,6 +14,18 @@ session ends (its connection closes).
 (its listening process, whose id is in "sshd.pid" beside the control folder, ended) before the
 reply goes, and the session ends.
 "retire-temporaire-avant-renommage": the next rename has its source file deleted just before.
+"retient-suppression" (a delay in seconds): the next deletion reaches the server that late, the
+session going on meanwhile; also when the session ended in between.
+"retient-session-suppression" (a delay in seconds): the next deletion and every later request of
+its session reach the server that late, as from a server busy in a slow unlink.
+"coupe-et-retient-suppression" (a delay in seconds): the connection of the session ends as the
+next deletion comes (its sshd process killed), and the deletion reaches the server that late.
+
+Read at every rename, never removed: "sans-reponse-renommages", when present, leaves every rename
+without reply, and anything that follows it in its session.
+
+"journal" gets a line per deletion, rename and folder opening: the request's number (13, 18, 11)
+and its path.
 """
 import os
 
@@ -76,3 +88,39 @@ def arrete_ecoute(dossier):
             os.kill(int(f.read().strip()), signal.SIGKILL)
     except (OSError, ValueError):
         pass
+
+
+def prend_valeur(dossier, nom):
+    """The text of the control file `nom`, None when absent; the file is then used (prend)."""
+    try:
+        with open(os.path.join(dossier, nom)) as f:
+            valeur = f.read().strip()
+    except OSError:
+        return None
+    return valeur if prend(dossier, nom) else None
+
+
+def sans_reponse_renommages(dossier):
+    return os.path.exists(os.path.join(dossier, "sans-reponse-renommages"))
+
+
+def note_requete(dossier, genre, chemin):
+    with open(os.path.join(dossier, "journal"), "ab") as f:
+        f.write(str(genre).encode() + b" " + chemin + b"\n")
+
+
+def coupe_connexion():
+    """Ends the connection of this session: kills the nearest sshd process above this one."""
+    import signal
+    pid = os.getppid()
+    while pid > 1:
+        try:
+            with open("/proc/%d/stat" % pid) as f:
+                stat = f.read()
+        except OSError:
+            return
+        nom = stat[stat.index("(") + 1:stat.rindex(")")]
+        if nom == "sshd":
+            os.kill(pid, signal.SIGKILL)
+            return
+        pid = int(stat[stat.rindex(")") + 2:].split()[1])

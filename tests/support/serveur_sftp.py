@@ -6,18 +6,22 @@ serveur_sftp.py DOSSIER_CONTROLE
 Those renames are refused (a failure status) or held as the files of DOSSIER_CONTROLE say
 (controle_renommages.py); a held rename holds the session: no later request of it gets a reply.
 The same files can lose a deletion's reply and end the session, stop the server after a
-deletion, or delete a rename's source file just before it. Every other request passes unchanged.
+deletion, delete a rename's source file just before it, hold a deletion (alone, or with the rest
+of its session) before it reaches the server, or leave every rename without reply. The deletions,
+renames and folder openings are written to the file "journal" there. Every other request passes
+unchanged.
 """
 import os
 import struct
 import subprocess
 import sys
 import threading
+import time
 
 import controle_renommages
 
 SERVEUR = "/usr/lib/openssh/sftp-server"
-SUPPRESSION, RENOMMAGE, ETAT = 13, 18, 101
+OUVERTURE_DOSSIER, SUPPRESSION, RENOMMAGE, ETAT = 11, 13, 18, 101
 ECHEC = 4
 
 
@@ -71,6 +75,18 @@ def main():
             envoie(p)
 
     threading.Thread(target=reponses, daemon=True).start()
+
+    def vers_serveur(octets):
+        with verrou_serveur:
+            serveur.stdin.write(octets)
+            serveur.stdin.flush()
+
+    def plus_tard(octets, delai):
+        time.sleep(delai)
+        vers_serveur(octets)
+
+    verrou_serveur = threading.Lock()
+    retenues = []
     bloque = False
     while True:
         p = paquet(entree)
@@ -79,6 +95,28 @@ def main():
         genre = p[4]
         if bloque:
             continue
+        if genre in (OUVERTURE_DOSSIER, SUPPRESSION, RENOMMAGE):
+            controle_renommages.note_requete(dossier, genre, p[13:13 + struct.unpack(">I", p[9:13])[0]])
+        if genre == RENOMMAGE and controle_renommages.sans_reponse_renommages(dossier):
+            bloque = True
+            continue
+        if genre == SUPPRESSION:
+            delai = controle_renommages.prend_valeur(dossier, "retient-suppression")
+            coupe = delai is None
+            if coupe:
+                delai = controle_renommages.prend_valeur(dossier, "coupe-et-retient-suppression")
+            if delai is not None:
+                controle_renommages.note_suppression(dossier)
+                retenue = threading.Thread(target=plus_tard, args=(p, float(delai)))
+                retenue.start()
+                retenues.append(retenue)
+                if coupe:
+                    controle_renommages.coupe_connexion()
+                continue
+            delai = controle_renommages.prend_valeur(dossier, "retient-session-suppression")
+            if delai is not None:
+                # A server busy in a slow unlink: nothing of the session is read meanwhile.
+                time.sleep(float(delai))
         if genre == SUPPRESSION:
             controle_renommages.note_suppression(dossier)
             if controle_renommages.prend(dossier, "perd-reponse-suppression"):
@@ -100,10 +138,12 @@ def main():
                 corps = bytes([ETAT]) + ident + struct.pack(">I", ECHEC) + chaine("rename refused") + chaine("")
                 envoie(struct.pack(">I", len(corps)) + corps)
                 continue
-        serveur.stdin.write(p)
-        serveur.stdin.flush()
+        vers_serveur(p)
         # Nothing after a deletion whose reply ends the session reaches the server.
         bloque = fin[0] is not None
+    # A held deletion reaches the server after its session ended too.
+    for retenue in retenues:
+        retenue.join()
     serveur.stdin.close()
     serveur.wait()
 
