@@ -799,15 +799,16 @@ std::string TexteBilan(const Bilan& b, bool& avertissement)
     const auto n = [](int v) { return std::to_string(v); };
     switch (b.resultat) {
     case RetablissementTheme::JournalRefuse:
-        return plat::Complete(tx::FmtInstallationNonReglee, {b.detail});
+        return plat::Complete(tx::FmtInstallationNonReglee, {plat::CheminAffichage(b.detail)});
     case RetablissementTheme::Inacheve:
         if (b.erreur == ENOSPC || b.erreur == EDQUOT)
             return plat::Complete(tx::FmtReglementDisquePlein,
                                   {b.detail, std::to_string((b.octetsJournal + 1023) / 1024 + KoMarge)});
         return plat::Complete(tx::FmtReglementInacheve, {b.detail});
     case RetablissementTheme::NonProuve:
-        return plat::Complete(tx::FmtReglementNonProuve, {theme, n(b.anciensDeCote), n(b.anciensTotal), b.anciens,
-                                                          n(b.nouveauxEnAttente), n(b.nouveauxTotal), b.nouveaux});
+        return plat::Complete(tx::FmtReglementNonProuve,
+                              {theme, n(b.anciensDeCote), n(b.anciensTotal), plat::CheminAffichage(b.anciens),
+                               n(b.nouveauxEnAttente), n(b.nouveauxTotal), plat::CheminAffichage(b.nouveaux)});
     case RetablissementTheme::Regle:
     case RetablissementTheme::EnCours:
         break;
@@ -817,10 +818,12 @@ std::string TexteBilan(const Bilan& b, bool& avertissement)
     switch (b.issue) {
     case Issue::Annulee:
         return plat::Complete(tx::FmtReglementAnnule, {theme}) +
-               (sauvegarde ? plat::Complete(tx::FmtReglementRetrait, {b.sauvegarde}) : std::string());
+               (sauvegarde ? plat::Complete(tx::FmtReglementRetrait, {plat::CheminAffichage(b.sauvegarde)})
+                           : std::string());
     case Issue::Terminee:
         return plat::Complete(tx::FmtReglementTermine, {theme}) +
-               (sauvegarde ? plat::Complete(tx::FmtReglementSauvegarde, {b.sauvegarde}) : std::string());
+               (sauvegarde ? plat::Complete(tx::FmtReglementSauvegarde, {plat::CheminAffichage(b.sauvegarde)})
+                           : std::string());
     case Issue::Aucune:
         break;
     }
