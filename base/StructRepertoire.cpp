@@ -210,7 +210,7 @@ void TStructRepertoire::SupprimeArborescence(TStructRepertoireData* dossier, boo
         if (effaceAttributs)
             plat::FixeAttributs(chemin, plat::AttributNormal);
         if (LibelleProgression)
-            LibelleProgression->FixeTexte(plat::Complete(textes::base::SuppressionFichier, {chemin}));
+            LibelleProgression->FixeTexte(plat::Complete(textes::base::SuppressionFichier, {plat::CheminAffichage(chemin)}));
         plat::SupprimeFichier(chemin);
     }
     plat::TraiteMessagesEnAttente();
@@ -230,7 +230,7 @@ bool TStructRepertoire::CreeNiveaux(const std::string& cible)
         if (joint.empty() || dossier.empty() || plat::Existe(dossier))
             continue;
         if (!plat::CreeDossier(dossier)) {
-            MessageErreur = plat::Complete(textes::base::CreationRepertoireImpossible, {dossier});
+            MessageErreur = plat::Complete(textes::base::CreationRepertoireImpossible, {plat::CheminAffichage(dossier)});
             return false;
         }
     }
@@ -256,7 +256,7 @@ bool TStructRepertoire::CopieArborescence(TStructRepertoireData* dossier, bool n
         return false;
     std::string complet = PrefixeDestination + cible;
     if (!plat::Existe(complet) && !plat::CreeDossier(complet)) {
-        MessageErreur = plat::Complete(textes::base::CreationRepertoireImpossible, {complet});
+        MessageErreur = plat::Complete(textes::base::CreationRepertoireImpossible, {plat::CheminAffichage(complet)});
         return false;
     }
     plat::FixeAttributs(complet, plat::AttributDossier);
@@ -275,13 +275,13 @@ bool TStructRepertoire::CopieArborescence(TStructRepertoireData* dossier, bool n
         std::string destination = prefixeCible + *f;
         TEsBinaire de(source), vers(destination);
         if (!de.CopieVers(vers, nouvelleDate)) {
-            MessageErreur = plat::Complete(textes::base::CopieFichierImpossible, {source});
+            MessageErreur = plat::Complete(textes::base::CopieFichierImpossible, {plat::CheminAffichage(source)});
             return false;
         }
         plat::CopieAttributs(source, destination);
         ++NbCopies;
         if (LibelleProgression)
-            LibelleProgression->FixeTexte(plat::Complete(textes::base::TransfertFichier, {source}));
+            LibelleProgression->FixeTexte(plat::Complete(textes::base::TransfertFichier, {plat::CheminAffichage(source)}));
         if (LibelleTotal)
             LibelleTotal->FixeTexte(plat::Complete(textes::base::TotalTransfert,
                                                    {std::to_string(NbFichiers), std::to_string(NbCopies),

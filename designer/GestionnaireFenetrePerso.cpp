@@ -458,7 +458,7 @@ bool TGestionnaireFenetrePerso::EnregistreQRB()
         // The temporary file was abandoned: the old file is whole and the QRB stays modified.
         const std::string raison = plat::RaisonEchecEcriture(cible, plat::DerniereErreurFichier());
         plat::Messages().Erreur(tx::TitreErreur, plat::Complete(tx::EnregistrementImpossible,
-                                                                {cible, raison.empty() ? "" : " (" + raison + ")"}));
+                                                                {plat::CheminAffichage(cible), raison.empty() ? "" : " (" + raison + ")"}));
         return false;
     }
     MarqueModifie(false);
@@ -485,7 +485,7 @@ void TGestionnaireFenetrePerso::ListeFichiersQRB(TListeStrings& liste, int typeP
     TListeStrings fichiers;
     TStructRepertoire arbre;
     if (!arbre.Parcourt(dossier, dossier, "*.qrb", &fichiers, true)) {
-        plat::Messages().Erreur(tx::TitreErreur, plat::Complete(tx::RepertoireInexistant, {dossier}));
+        plat::Messages().Erreur(tx::TitreErreur, plat::Complete(tx::RepertoireInexistant, {plat::CheminAffichage(dossier)}));
         return;
     }
     arbre.FiltreFichiersQRB(nullptr, 2, typePanneau);

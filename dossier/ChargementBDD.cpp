@@ -54,7 +54,7 @@ void TGestionnaireBDD::Charge(const std::string& cheminConfig, const std::string
             Vide();
             VideProcedures();
             plat::Messages().Erreur(textes::dossier::ChargementStructure,
-                                    plat::Complete(textes::dossier::FichierIllisible, {cheminConfig}));
+                                    plat::Complete(textes::dossier::FichierIllisible, {plat::CheminAffichage(cheminConfig)}));
             return;
         }
         tableCalendrier = ini.Lit("EXCHANGE", "TableCalendrier");
@@ -160,7 +160,7 @@ bool TGestionnaireBDD::EnregistreStructure(const std::string& jeuCaracteres, boo
         services.MasqueAttente();
     if (!ecrit) {
         plat::Messages().Erreur(textes::dossier::SauvegardeStructure,
-                                plat::Complete(textes::dossier::EnregistrementStructureImpossible, {chemin}));
+                                plat::Complete(textes::dossier::EnregistrementStructureImpossible, {plat::CheminAffichage(chemin)}));
     } else if (siteMuet) {
         // A change of character set is not carried over to a later update: its caller reports it.
         // Silent, or no local site set up at all: the user is told which.

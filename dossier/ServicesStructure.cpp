@@ -1,6 +1,7 @@
 #include "dossier/ServicesStructure.h"
 
 #include "dossier/Textes.h"
+#include "platform/Fichiers.h"
 #include "platform/Ini.h"
 #include "platform/Services.h"
 
@@ -51,7 +52,7 @@ bool RepertoireBaseConformeUrl(const std::string& repBase, const std::string& ur
 
 std::string MessageRepertoireBaseNonConforme(const std::string& repBase, const std::string& urlSite)
 {
-    return plat::Complete(textes::dossier::RepertoireBaseNonConforme, {repBase, urlSite});
+    return plat::Complete(textes::dossier::RepertoireBaseNonConforme, {plat::CheminAffichage(repBase), urlSite});
 }
 
 TServicesStructure& ServicesStructure()

@@ -150,11 +150,12 @@ bool EcritCorpsModele(const std::string& chemin, const TCorpsModele& corps, cons
     std::vector<std::string> lignes;
     int numero = 0;
     if (ResoutCorpsModele(corps, variables, lignes, numero) != EchecCorps::Aucun) {
-        Message(AvecFichierEtLigne(tx::ConditionIllisible, nomSource.empty() ? chemin : nomSource, numero));
+        Message(AvecFichierEtLigne(tx::ConditionIllisible, plat::CheminAffichage(nomSource.empty() ? chemin : nomSource),
+                                   numero));
         return false;
     }
     if (!EcritLignesFichier(chemin, lignes)) {
-        Message(AvecValeur(tx::EcritureImpossible, chemin));
+        Message(AvecValeur(tx::EcritureImpossible, plat::CheminAffichage(chemin)));
         return false;
     }
     return true;
@@ -226,15 +227,15 @@ bool LitLignesModele(const std::string& chemin, TCorpsModele& lignes)
         lignes = std::move(lues);
         return true;
     case EchecLecture::Absent:
-        Message(AvecValeur(tx::ModeleInexistant, chemin));
+        Message(AvecValeur(tx::ModeleInexistant, plat::CheminAffichage(chemin)));
         return false;
     case EchecLecture::LigneTropLongue:
-        Message(AvecFichierEtLigne(tx::LigneTropLongue, chemin, numero));
+        Message(AvecFichierEtLigne(tx::LigneTropLongue, plat::CheminAffichage(chemin), numero));
         return false;
     case EchecLecture::Lecture:
         break;
     }
-    Message(AvecValeur(tx::LectureImpossible, chemin));
+    Message(AvecValeur(tx::LectureImpossible, plat::CheminAffichage(chemin)));
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "base/Chaines.h"
+#include "platform/Fichiers.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesTraitement.h"
 
@@ -148,14 +149,14 @@ bool TExecutionScript::Execute()
     case EchecLecture::Aucun:
         break;
     case EchecLecture::Absent:
-        plat::Messages().Information(tx::Titre, AvecValeur(tx::ModeleInexistantMoteur, Appel.Modele));
+        plat::Messages().Information(tx::Titre, AvecValeur(tx::ModeleInexistantMoteur, plat::CheminAffichage(Appel.Modele)));
         return false;
     case EchecLecture::LigneTropLongue:
         plat::Messages().Information(
-            tx::Titre, AvecValeur(AvecValeur(tx::LigneTropLongue, Appel.Modele), std::to_string(numero)));
+            tx::Titre, AvecValeur(AvecValeur(tx::LigneTropLongue, plat::CheminAffichage(Appel.Modele)), std::to_string(numero)));
         return false;
     case EchecLecture::Lecture:
-        plat::Messages().Information(tx::Titre, AvecValeur(tx::LectureImpossible, Appel.Modele));
+        plat::Messages().Information(tx::Titre, AvecValeur(tx::LectureImpossible, plat::CheminAffichage(Appel.Modele)));
         return false;
     }
     if (Appel.EtapeNouveauFichier)
@@ -274,7 +275,7 @@ void TExecutionScript::NouvellesClesFormulairesFixes()
             config->EcritParametre("NomCle", GenereJetonAntiCache());
     }
     if (!document.EnregistreFichier())
-        plat::Messages().Information(tx::Titre, AvecValeur(tx::EcritureImpossible, *Sortie));
+        plat::Messages().Information(tx::Titre, AvecValeur(tx::EcritureImpossible, plat::CheminAffichage(*Sortie)));
 }
 
 void TExecutionScript::ProposeClesLibres()
@@ -302,7 +303,7 @@ void TExecutionScript::ProposeClesLibres()
         change = true;
     }
     if (change && !document.EnregistreFichier())
-        plat::Messages().Information(tx::Titre, AvecValeur(tx::EcritureImpossible, *Sortie));
+        plat::Messages().Information(tx::Titre, AvecValeur(tx::EcritureImpossible, plat::CheminAffichage(*Sortie)));
 }
 
 } // namespace detail

@@ -205,7 +205,7 @@ bool ChoisitScriptObjet(TDialoguesScript& dialogues, const std::string& repProgr
     script = JoinChemin(repGenre, nom + "\\script.sys");
     if (plat::Existe(script))
         return true;
-    plat::Messages().Information(tx::Titre, AvecValeur(tx::ScriptObjetAbsent, script));
+    plat::Messages().Information(tx::Titre, AvecValeur(tx::ScriptObjetAbsent, plat::CheminAffichage(script)));
     return false;
 }
 

@@ -16,6 +16,7 @@
 #include "models/TextesScripts.h"
 #include "platform/Messages.h"
 #include "base/Chaines.h"
+#include "platform/Fichiers.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesTraitement.h"
 
@@ -106,7 +107,7 @@ private:
     static void Enregistre(TStructureQRB& document)
     {
         if (!document.EnregistreFichier())
-            Message(AvecValeur(tx::EcritureImpossible, document.NomFichier));
+            Message(AvecValeur(tx::EcritureImpossible, plat::CheminAffichage(document.NomFichier)));
     }
 
     void BoutonAppelant()
@@ -204,7 +205,7 @@ private:
             TStructureQRB autre;
             TDocumentCourant courantCible(&autre);
             if (!autre.ChargeFichier(chemin)) {
-                Message(AvecValeur(tx::InitCibleAbsente, chemin));
+                Message(AvecValeur(tx::InitCibleAbsente, plat::CheminAffichage(chemin)));
                 return;
             }
             table = TableFormulaireStandard(autre);

@@ -155,6 +155,20 @@ std::string CheminNatif(std::string_view chemin)
     return s;
 }
 
+std::string CheminAffichage(std::string_view chemin)
+{
+    std::string s;
+    s.reserve(chemin.size());
+    for (const char c : chemin) {
+        const bool separateur = c == '/' || c == '\\';
+        if (!separateur)
+            s += c;
+        else if (s.empty() || s.back() != '/')
+            s += '/';
+    }
+    return s;
+}
+
 std::string NomDepuisSysteme(std::string_view nom)
 {
     if (EstUtf8Valide(nom))
@@ -994,7 +1008,7 @@ std::string RaisonEchecEcriture(std::string_view chemin, int erreur)
 std::string CheminEtRaisonEchec(std::string_view chemin)
 {
     const std::string raison = RaisonEchecEcriture(chemin, gErreur);
-    std::string texte(chemin);
+    std::string texte = CheminAffichage(chemin);
     if (!raison.empty())
         texte += " (" + raison + ")";
     return texte;

@@ -35,6 +35,10 @@ void FixeErreurFichier(int erreur);
 
 // "\" turned into "/"; nothing else changes.
 std::string CheminNatif(std::string_view chemin);
+// A path built by the program as the user is shown it (messages, labels, reports): in the
+// system's own form, "/" between components and a run of separators shown as one; the 8-bit
+// text otherwise unchanged. For showing only: what is stored keeps the path as built.
+std::string CheminAffichage(std::string_view chemin);
 // The path to hand to the system: "/" separators, UTF-8, and the case-insensitive lookup of
 // every component that does not exist as written (the first match in byte order wins). The
 // components that match nothing are kept as given, so a new file can be created there.
@@ -277,8 +281,8 @@ bool EcritFichierAtomique(std::string_view chemin, std::string_view contenu);
 // refused), "dossier en lecture seule" (its folder or file system is refused), else the
 // system's own text; empty for 0.
 std::string RaisonEchecEcriture(std::string_view chemin, int erreur);
-// `chemin` followed by " (reason)" of the calling thread's last file error, for the messages
-// "... impossible dans %s"; `chemin` alone where no error is known.
+// `chemin` (as CheminAffichage shows it) followed by " (reason)" of the calling thread's last
+// file error, for the messages "... impossible dans %s"; the path alone where no error is known.
 std::string CheminEtRaisonEchec(std::string_view chemin);
 // A folder of the process's own for temporary files, made in `parent` under `prefixe` and a
 // name no other process holds, readable by its owner only (0700); removed with everything in it

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <random>
 
+#include "platform/Fichiers.h"
 #include "platform/Http.h"
 #include "platform/Textes.h"
 #include "platform/TransfertCurl.h"
@@ -600,7 +601,7 @@ bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDis
     }
     std::FILE* f = std::fopen(cheminLocal.c_str(), "rb");
     if (!f) {
-        erreur = Complete(textes::FichierIllisible, {cheminLocal});
+        erreur = Complete(textes::FichierIllisible, {CheminAffichage(cheminLocal)});
         return false;
     }
     // Written under a temporary name, renamed over the final one once whole: a cut transfer or
@@ -709,7 +710,7 @@ bool ClientFtp::Recoit(const std::string& nomDistant, const std::string& cheminL
     const std::string temporaire = cheminLocal + ".part";
     std::FILE* f = std::fopen(temporaire.c_str(), "wb");
     if (!f) {
-        erreur = Complete(textes::FichierImpossibleACreer, {cheminLocal});
+        erreur = Complete(textes::FichierImpossibleACreer, {CheminAffichage(cheminLocal)});
         return false;
     }
     OptionsCommunes(etat_->curl, options_, etat_->erreur, true);
@@ -718,14 +719,14 @@ bool ClientFtp::Recoit(const std::string& nomDistant, const std::string& cheminL
     bool ok = Execute(Url(courant_, nomDistant), erreur);
     if (std::fclose(f) != 0 && ok) {
         ok = false;
-        erreur = Complete(textes::FichierImpossibleACreer, {cheminLocal});
+        erreur = Complete(textes::FichierImpossibleACreer, {CheminAffichage(cheminLocal)});
     }
     std::error_code ec;
     if (ok) {
         std::filesystem::rename(temporaire, cheminLocal, ec);
         if (ec) {
             ok = false;
-            erreur = Complete(textes::FichierImpossibleACreer, {cheminLocal});
+            erreur = Complete(textes::FichierImpossibleACreer, {CheminAffichage(cheminLocal)});
         }
     }
     if (!ok)

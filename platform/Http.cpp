@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/Fichiers.h"
 #include "platform/Textes.h"
 #include "platform/TransfertCurl.h"
 
@@ -314,11 +315,11 @@ ReponseHttp ClientHttp::PostMultipart(const std::string& url, const std::vector<
         for (const auto& f : fichiers) {
             std::error_code ec;
             if (!std::filesystem::is_regular_file(f.chemin, ec))
-                return Complete(textes::FichierIntrouvable, {f.chemin});
+                return Complete(textes::FichierIntrouvable, {CheminAffichage(f.chemin)});
             curl_mimepart* p = curl_mime_addpart(mime.get());
             curl_mime_name(p, f.nom.c_str());
             if (curl_mime_filedata(p, f.chemin.c_str()) != CURLE_OK)
-                return Complete(textes::FichierIllisible, {f.chemin});
+                return Complete(textes::FichierIllisible, {CheminAffichage(f.chemin)});
             if (!f.nomFichier.empty())
                 curl_mime_filename(p, f.nomFichier.c_str());
             curl_mime_type(p, f.typeContenu.empty() ? "application/octet-stream" : f.typeContenu.c_str());

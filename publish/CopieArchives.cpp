@@ -407,7 +407,7 @@ bool CopieArchives::CopieParDossier(const DemandeCopie& d, const std::string& lo
     const std::string& cible = versLocal ? local : distant;
     TStructRepertoire scan;
     scan.Parcourt(source, "", masques, nullptr, false);
-    hote_.AjouteJournal(annonce + plat::Complete(T::CopieDeA, {source, cible}));
+    hote_.AjouteJournal(annonce + plat::Complete(T::CopieDeA, {plat::CheminAffichage(source), plat::CheminAffichage(cible)}));
     if (d.type == synchro::TransfertSources && d.effacerFichiers)
         hote_.EffaceFichiersWebRepertoire(d.racineDistante);
     scan.RepertoireDestination = cible;
@@ -430,13 +430,13 @@ bool CopieArchives::CopieArchiveUnique(const DemandeCopie& d)
         return false;
     }
     if (!plat::Existe(chemin) || plat::EstDossier(chemin)) {
-        hote_.AjouteJournal(plat::Complete(T::ErreurFichierInexistant, {chemin}));
+        hote_.AjouteJournal(plat::Complete(T::ErreurFichierInexistant, {plat::CheminAffichage(chemin)}));
         return false;
     }
     const std::string nom = NomFichier(chemin);
     const auto point = nom.rfind('.');
     if (point == std::string::npos || !plat::EgalSansCasse(std::string_view(nom).substr(point + 1), "zip")) {
-        hote_.AjouteJournal(plat::Complete(T::ErreurPasZip, {chemin}));
+        hote_.AjouteJournal(plat::Complete(T::ErreurPasZip, {plat::CheminAffichage(chemin)}));
         return false;
     }
     if (!d.site) {
@@ -468,7 +468,7 @@ bool CopieArchives::CopieArchiveUnique(const DemandeCopie& d)
     }
     const std::string distant = Remplace(d.site->RepertoireDistant, '/', '\\');
     hote_.AjouteJournal(plat::Complete(T::CopieArchiveServeur, {nom}));
-    hote_.AjouteJournal(plat::Complete(T::CopieDirecte, {DossierDe(chemin), distant}));
+    hote_.AjouteJournal(plat::Complete(T::CopieDirecte, {plat::CheminAffichage(DossierDe(chemin)), plat::CheminAffichage(distant)}));
     TStructRepertoire scan;
     scan.Parcourt(DossierDe(chemin), "", nom, nullptr, false);
     scan.RepertoireDestination = distant;

@@ -378,7 +378,7 @@ bool TMoteurSynchro::BaseConforme(const TParamSiteWeb& site) const
     if (!site.ConnexionLocaleParametrage ||
         DernierSegment(Parametres.repertoireBase, "\\/") == DernierSegment(site.UrlSite, "/"))
         return true;
-    plat::Messages().Information({}, plat::Complete(t::RepertoireUrlDifferents, {Parametres.repertoireBase, site.UrlSite}));
+    plat::Messages().Information({}, plat::Complete(t::RepertoireUrlDifferents, {plat::CheminAffichage(Parametres.repertoireBase), site.UrlSite}));
     return false;
 }
 

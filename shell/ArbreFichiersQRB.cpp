@@ -54,7 +54,7 @@ bool RemplitArbreFichiers(std::string_view repDossier, int filtrage, std::string
     const std::string repertoire = RepertoireConfigQRB(repDossier);
     TStructRepertoire structure;
     if (!structure.Parcourt(repertoire, tx::RacineConfig, tx::MasqueQRB, nullptr, true, motsCles)) {
-        plat::Messages().Information("", RemplaceTout(tx::MsgRepertoireInexistant, "%s", repertoire));
+        plat::Messages().Information("", RemplaceTout(tx::MsgRepertoireInexistant, "%s", plat::CheminAffichage(repertoire)));
         return false;
     }
     if (liste)

@@ -36,7 +36,7 @@ void Information(std::string_view texte)
 
 std::string AvecChemin(std::string_view modele, std::string_view chemin)
 {
-    return RemplaceTout(modele, "%s", chemin);
+    return RemplaceTout(modele, "%s", plat::CheminAffichage(chemin));
 }
 
 TGestionnaireFichiersRecents Recents(std::string_view nomDossier)

@@ -81,7 +81,7 @@ TBilanConversion ConvertitJeuCaracteres(const std::string& cible, TSurfaceConver
     std::vector<std::string> prets;
     for (const std::string& chemin : fichiers) {
         surface.TraiteMessages();
-        services.AfficheAttente(plat::Complete(tx::ConversionFichier, {chemin.substr(repQRB.size())}), -1);
+        services.AfficheAttente(plat::Complete(tx::ConversionFichier, {plat::CheminAffichage(chemin.substr(repQRB.size()))}), -1);
         TStructureQRB document;
         if (!document.ChargeFichier(chemin, ancien)) {
             bilan.ignores.push_back(chemin);

@@ -254,14 +254,14 @@ bool TCreationDossier::Verifie(const TDemandeCreationDossier& d)
     if (d.urlLocale.empty())
         return Refuse(tx::TitreUrl, tx::UrlVide);
     if (!NomRepertoireValide(d.repertoire))
-        return Refuse(tx::TitreNomDossier, plat::Complete(tx::RepertoireIncorrect, {d.repertoire}));
+        return Refuse(tx::TitreNomDossier, plat::Complete(tx::RepertoireIncorrect, {plat::CheminAffichage(d.repertoire)}));
     if (plat::Existe(cheminDossier_))
-        return Refuse(tx::TitreRepertoireExistant, plat::Complete(tx::RepertoireExistant, {cheminDossier_}));
+        return Refuse(tx::TitreRepertoireExistant, plat::Complete(tx::RepertoireExistant, {plat::CheminAffichage(cheminDossier_)}));
     cheminModele_ = CheminModelePour(d);
     if (cheminModele_.empty())
         return Refuse(tx::TitreNomDossier, plat::Complete(tx::DossierNonTrouve, {d.dossierModele}));
     if (!plat::EstDossier(cheminModele_))
-        return Refuse(tx::TitreRepertoireModele, plat::Complete(tx::RepertoireModeleInexistant, {cheminModele_}));
+        return Refuse(tx::TitreRepertoireModele, plat::Complete(tx::RepertoireModeleInexistant, {plat::CheminAffichage(cheminModele_)}));
     return true;
 }
 
@@ -278,7 +278,7 @@ void TCreationDossier::CreeRepertoires()
     for (const auto& [sousChemin, libelle] : repertoires) {
         const std::string chemin = sousChemin.empty() ? cheminDossier_ : JointChemin(cheminDossier_, sousChemin);
         plat::CreeDossier(chemin);
-        journal_(std::string(libelle) + chemin);
+        journal_(std::string(libelle) + plat::CheminAffichage(chemin));
     }
 }
 
@@ -303,7 +303,7 @@ bool TCreationDossier::Execute(const TDemandeCreationDossier& d)
     // The model is scanned before the new folders exist, so that a copy never takes them in.
     TStructRepertoire modele;
     if (!modele.Parcourt(cheminModele_, "", "*.*"))
-        return Refuse(tx::TitreRepertoireModele, plat::Complete(tx::RepertoireModeleInexistant, {cheminModele_}));
+        return Refuse(tx::TitreRepertoireModele, plat::Complete(tx::RepertoireModeleInexistant, {plat::CheminAffichage(cheminModele_)}));
 
     if (!InscritDossier(d.nom, cheminDossier_, repBase_, d.nomBDD, d.urlLocale)) {
         plat::Messages().Erreur(tx::TitreEcriture, plat::Complete(tx::EcritureImpossible, {plat::CheminEtRaisonEchec(CheminDossiersConf(repBase_))}));

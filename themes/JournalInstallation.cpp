@@ -965,7 +965,7 @@ std::string TexteBilan(const Bilan& b, bool& avertissement)
     const auto n = [](int v) { return std::to_string(v); };
     switch (b.resultat) {
     case RetablissementTheme::JournalRefuse:
-        return plat::Complete(tx::FmtInstallationNonReglee, {b.detail});
+        return plat::Complete(tx::FmtInstallationNonReglee, {plat::CheminAffichage(b.detail)});
     case RetablissementTheme::Inacheve:
         if (b.erreur == ENOSPC || b.erreur == EDQUOT)
             return plat::Complete(tx::FmtReglementDisquePlein,
@@ -973,15 +973,15 @@ std::string TexteBilan(const Bilan& b, bool& avertissement)
         return plat::Complete(tx::FmtReglementInacheve, {b.detail});
     case RetablissementTheme::NonProuve: {
         // Only what is there is named; the folders that the next installation keeps, by name.
-        std::string texte = plat::Complete(tx::FmtNonProuveEntete, {theme, b.journal});
+        std::string texte = plat::Complete(tx::FmtNonProuveEntete, {theme, plat::CheminAffichage(b.journal)});
         std::string dossiers;
         if (!b.anciens.empty() && b.anciensDeCote > 0)
-            texte += plat::Complete(tx::FmtNonProuveAnciens, {n(b.anciensDeCote), n(b.anciensTotal), b.anciens});
+            texte += plat::Complete(tx::FmtNonProuveAnciens, {n(b.anciensDeCote), n(b.anciensTotal), plat::CheminAffichage(b.anciens)});
         if (!b.nouveaux.empty() && b.nouveauxEnAttente > 0)
-            texte += plat::Complete(tx::FmtNonProuveNouveaux, {n(b.nouveauxEnAttente), n(b.nouveauxTotal), b.nouveaux});
+            texte += plat::Complete(tx::FmtNonProuveNouveaux, {n(b.nouveauxEnAttente), n(b.nouveauxTotal), plat::CheminAffichage(b.nouveaux)});
         for (const std::string* d : {&b.anciens, &b.nouveaux})
             if (!d->empty())
-                dossiers += (dossiers.empty() ? std::string() : std::string(tx::EtDe)) + *d;
+                dossiers += (dossiers.empty() ? std::string() : std::string(tx::EtDe)) + plat::CheminAffichage(*d);
         texte += tx::NonProuveReinstaller;
         if (!dossiers.empty())
             texte += plat::Complete(tx::FmtNonProuveRangement, {dossiers});
@@ -996,17 +996,18 @@ std::string TexteBilan(const Bilan& b, bool& avertissement)
     switch (b.issue) {
     case Issue::Annulee:
         return plat::Complete(tx::FmtReglementAnnule, {theme}) +
-               (sauvegarde ? plat::Complete(tx::FmtReglementRetrait, {b.sauvegarde}) : std::string());
+               (sauvegarde ? plat::Complete(tx::FmtReglementRetrait, {plat::CheminAffichage(b.sauvegarde)})
+                           : std::string());
     case Issue::Terminee:
         return plat::Complete(tx::FmtReglementTermine, {theme}) +
-               (sauvegarde ? plat::Complete(tx::FmtReglementSauvegarde, {b.sauvegarde}) : std::string());
+               (sauvegarde ? plat::Complete(tx::FmtReglementSauvegarde, {plat::CheminAffichage(b.sauvegarde)}) : std::string());
     case Issue::Retiree: {
         std::string texte = plat::Complete(tx::FmtRetraitEntete, {theme});
         if (!b.anciens.empty())
-            texte += plat::Complete(tx::FmtRetraitAnciens, {b.anciens});
+            texte += plat::Complete(tx::FmtRetraitAnciens, {plat::CheminAffichage(b.anciens)});
         if (!b.nouveaux.empty())
-            texte += plat::Complete(tx::FmtRetraitNouveaux, {b.nouveaux});
-        texte += sauvegarde ? plat::Complete(tx::FmtRetraitGarde, {b.sauvegarde}) : std::string(tx::RetraitVide);
+            texte += plat::Complete(tx::FmtRetraitNouveaux, {plat::CheminAffichage(b.nouveaux)});
+        texte += sauvegarde ? plat::Complete(tx::FmtRetraitGarde, {plat::CheminAffichage(b.sauvegarde)}) : std::string(tx::RetraitVide);
         avertissement = b.ouverture;
         return b.ouverture ? texte + std::string(tx::RetraitALOuverture) : texte;
     }

@@ -8,6 +8,7 @@
 #include "zones/DescripteurZone.h"
 #include "zones/LectureZone.h"
 #include "zones/TextesInspecteur.h"
+#include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "qrb/OutilsQRB.h"
@@ -92,7 +93,7 @@ bool TZoneTypeHTMLListeBoutonAccesQrb::AppliqueRepertoire(const std::string& val
 {
     const std::string r = Remplace(base.empty() ? valeur : RemplaceTout(valeur, base, "", true), '\\', '/');
     if (!RepertoireRelatifSur(r)) {
-        plat::Messages().Avertissement(ti::TitreInformation, plat::Complete(tx::FmtRepertoireRefuse, {valeur, base}));
+        plat::Messages().Avertissement(ti::TitreInformation, plat::Complete(tx::FmtRepertoireRefuse, {valeur, plat::CheminAffichage(base)}));
         return false;
     }
     RepertoireRelatifBoutonsQrb = r;

@@ -26,6 +26,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "formula/AssistantsDonnees.h"
+#include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
@@ -186,7 +187,7 @@ void TFenAssistantScanner::ChargeTraitement()
     bool existe = false;
     const std::vector<std::string> fichiers = FichiersCertificat(rep, &existe);
     if (!existe) {
-        plat::Messages().Information("", plat::Complete("Répertoire inexistant : [%s]"_ansi, {RepertoireConfig(rep)}));
+        plat::Messages().Information("", plat::Complete("Répertoire inexistant : [%s]"_ansi, {plat::CheminAffichage(RepertoireConfig(rep))}));
         chargement_ = false;
         return;
     }

@@ -15,6 +15,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "formula/AssistantsDonnees.h"
 #include "formula/qt/FDlgFml.h"
+#include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
@@ -110,7 +111,7 @@ TFenParamNotification::TFenParamNotification(QWidget* proprietaire, bool* active
     bool existe = false;
     const std::vector<std::string> fichiers = FichiersCertificat(rep, &existe);
     if (!existe) {
-        plat::Messages().Information("", plat::Complete("Répertoire inexistant : [%s]"_ansi, {RepertoireConfig(rep)}));
+        plat::Messages().Information("", plat::Complete("Répertoire inexistant : [%s]"_ansi, {plat::CheminAffichage(RepertoireConfig(rep))}));
         return;
     }
     liste_ = true;

@@ -10,6 +10,7 @@
 
 #include "database/AideDansRequete.h"
 #include "dossier/DossierOuvert.h"
+#include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
@@ -57,7 +58,7 @@ TFenPtesChampAideDansRequete::TFenPtesChampAideDansRequete(QWidget* proprietaire
     const std::vector<std::string> fichiers = aide_requete::FichiersAvecAides(repDossier_, existe, dossierConfig);
     if (!existe) {
         plat::Messages().Information("VantorTool",
-                                     plat::Complete("Répertoire inexistant : [%s]"_ansi, {dossierConfig}));
+                                     plat::Complete("Répertoire inexistant : [%s]"_ansi, {plat::CheminAffichage(dossierConfig)}));
     } else {
         cboFichierQRBavecAides->addItem(QString());
         for (const std::string& f : fichiers)

@@ -16,6 +16,7 @@
 #include "formula/AssistantsDonnees.h"
 #include "formula/qt/FDlgFml.h"
 #include "formula/TextesDialogues.h"
+#include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
@@ -240,7 +241,7 @@ void TFenFmlCertificat::RemplitListeQRB()
     const std::vector<std::string> fichiers = FichiersCertificat(RepertoireDossier(), &existe);
     if (!existe) {
         std::string message(MessageRepertoireInexistant);
-        message += RepertoireConfig(RepertoireDossier());
+        message += plat::CheminAffichage(RepertoireConfig(RepertoireDossier()));
         message += ']';
         plat::Messages().Information(textes::dialoguesfml::TitreApplication, message);
         return;

@@ -21,7 +21,7 @@ TFenChoixRepertoire* FenChoixRepertoire = nullptr;
 TFenChoixRepertoire::TFenChoixRepertoire(QWidget* proprietaire, const std::string& base, std::string* chemin)
     : plat::TDialogueBase(proprietaire, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                             Qt::MSWindowsFixedSizeDialogHint),
-      base_(base), baseAffichee_(plat::CheminNatif(base)), chemin_(chemin)
+      base_(base), baseAffichee_(plat::CheminAffichage(base)), chemin_(chemin)
 {
     while (baseAffichee_.size() > 1 && baseAffichee_.back() == '/')
         baseAffichee_.pop_back();

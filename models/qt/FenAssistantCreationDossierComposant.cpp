@@ -122,8 +122,8 @@ void TFenAssistantCreationDossierComposant::AfficheDossierEnCours()
 {
     // The folder relative to the dossier: every occurrence of the dossier folder removed, whatever
     // its case, "/" as separator.
-    std::string texte = plat::CheminNatif(RepertoireCourant);
-    const std::string dossier = Minuscules(plat::CheminNatif(RepertoireDossier()));
+    std::string texte = plat::CheminAffichage(RepertoireCourant);
+    const std::string dossier = Minuscules(plat::CheminAffichage(RepertoireDossier()));
     for (size_t p = Minuscules(texte).find(dossier); !dossier.empty() && p != std::string::npos;
          p = Minuscules(texte).find(dossier, p))
         texte.erase(p, dossier.size());
@@ -138,7 +138,7 @@ void TFenAssistantCreationDossierComposant::btnNouveauDossierClick()
         return;
     const std::string chemin = JoinChemin(RepertoireCourant, nom);
     if (!plat::EstDossier(chemin) && !plat::CreeDossier(chemin)) {
-        plat::Messages().Erreur(Erreur, Message(MsgCreationRepertoire, chemin));
+        plat::Messages().Erreur(Erreur, Message(MsgCreationRepertoire, plat::CheminAffichage(chemin)));
         return;
     }
     OuvreRepertoire(chemin);
@@ -149,7 +149,7 @@ bool TFenAssistantCreationDossierComposant::ValideOk()
     std::string cible = RepertoireDossier() + plat::DepuisQString(edtNomDossierEnCours->text());
     std::replace(cible.begin(), cible.end(), '/', '\\');
     if (!plat::EstDossier(cible) && !plat::CreeDossier(cible)) {
-        plat::Messages().Information(Titre, Message(MsgCreationDossier, cible));
+        plat::Messages().Information(Titre, Message(MsgCreationDossier, plat::CheminAffichage(cible)));
         return false;
     }
     TStructRepertoire scan;
@@ -168,7 +168,7 @@ bool TFenAssistantCreationDossierComposant::ValideOk()
             TEsBinaire source(*f);
             TEsBinaire copie(JoinChemin(cible, NomFichier(*f)));
             if (!source.CopieVers(copie, false)) {
-                plat::Messages().Information(Titre, Message(MsgCopie, *f));
+                plat::Messages().Information(Titre, Message(MsgCopie, plat::CheminAffichage(*f)));
                 return false;
             }
         }

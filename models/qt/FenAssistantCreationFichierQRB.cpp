@@ -172,7 +172,7 @@ void TFenAssistantCreationFichierQRB::DirectoryLISTChange(const std::string& dos
         DirectoryLIST->setCurrentItem(*it);
         reentree_ = false;
     }
-    lblDossierCourant->setText(plat::VersQString(courant_));
+    lblDossierCourant->setText(plat::VersQString(plat::CheminAffichage(courant_)));
     RemplitFichiers();
 }
 
@@ -190,7 +190,7 @@ void TFenAssistantCreationFichierQRB::btnNouveauDossierClick()
     }
     const std::string dossier = courant_ + "\\" + nom;
     if (!plat::EstDossier(dossier) && !plat::CreeDossier(dossier)) {
-        plat::Messages().Erreur("Erreur", AvecValeur(CreationImpossible, dossier));
+        plat::Messages().Erreur("Erreur", AvecValeur(CreationImpossible, plat::CheminAffichage(dossier)));
         return;
     }
     RemplitDossiers();

@@ -9,15 +9,64 @@
 #include <QPushButton>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include <utility>
 
 namespace plat {
 
+namespace {
+
+// Time of the last Escape release seen (0: none, or events made without a time).
+ulong gDernierRelachementEchap = 0;
+
+// The application's filter of repeated Escapes.
+class FiltreEchapRepete : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if (t != QEvent::KeyPress && t != QEvent::KeyRelease && t != QEvent::ShortcutOverride)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Escape || !EstEchapRepete(*k))
+            return false;
+        // Taken here: no shortcut fires on it, and no window sees it.
+        e->accept();
+        return true;
+    }
+};
+
+} // namespace
+
+bool EstEchapRepete(const QKeyEvent& k)
+{
+    if (k.type() == QEvent::KeyRelease) {
+        if (k.timestamp() != 0)
+            gDernierRelachementEchap = k.timestamp();
+        return k.isAutoRepeat();
+    }
+    return k.isAutoRepeat() || (k.timestamp() != 0 && k.timestamp() == gDernierRelachementEchap);
+}
+
+void IgnoreEchapRepete()
+{
+    static QPointer<FiltreEchapRepete> filtre;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || filtre)
+        return;
+    filtre = new FiltreEchapRepete(application);
+    application->installEventFilter(filtre);
+}
+
 TDialogueBase::TDialogueBase(QWidget* proprietaire, Qt::WindowFlags f) : QDialog(proprietaire, f)
 {
     setModal(true);
+    IgnoreEchapRepete();
     // Key preview: every key event of the dialog's controls passes here first.
     if (QCoreApplication* application = QCoreApplication::instance())
         application->installEventFilter(this);
@@ -62,6 +111,8 @@ bool TDialogueBase::eventFilter(QObject* objet, QEvent* e)
     if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier)
         return false;
     auto* w = qobject_cast<QWidget*>(objet);
+    if (EstEchapRepete(*k))
+        return w && w->window() == this;   // neither starts nor completes a cancel
     if (!w || w->window() != this) {
         // Another window takes this Escape: its release, wherever it lands, is not ours.
         if (e->type() == QEvent::KeyPress)
@@ -70,7 +121,7 @@ bool TDialogueBase::eventFilter(QObject* objet, QEvent* e)
     }
     if (e->type() == QEvent::KeyPress) {
         echapPresse_ = true;
-    } else if (!k->isAutoRepeat() && std::exchange(echapPresse_, false)) {
+    } else if (std::exchange(echapPresse_, false)) {
         reject();
     }
     return true;

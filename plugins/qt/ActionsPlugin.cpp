@@ -52,7 +52,7 @@ void TActionsPlugin::Nouveau() const
     const TAnalyseFichier cible(chemin);
     const std::string existant = cible.Repertoire + cible.NomSansExtension + ".php";
     if (plat::Existe(existant) &&
-        !plat::Messages().Question(tpl::TitreRemplacement, plat::Complete(tpl::PluginExistant, {existant})))
+        !plat::Messages().Question(tpl::TitreRemplacement, plat::Complete(tpl::PluginExistant, {plat::CheminAffichage(existant)})))
         return;
     const std::string php = CreePluginDepuisModele(modele, chemin);
     if (php.empty())

@@ -103,7 +103,7 @@ TFenEditeurSourcePHP::TFenEditeurSourcePHP(QWidget* proprietaire, const std::str
 {
     ChargementEnCours = true;
     setObjectName(QStringLiteral("TFenEditeurSourcePHP"));
-    setWindowTitle(plat::VersQString(std::string(tpl::TitreEditeur) + plat::CheminNatif(CheminFichier)));
+    setWindowTitle(plat::VersQString(std::string(tpl::TitreEditeur) + plat::CheminAffichage(CheminFichier)));
     setSizeGripEnabled(true);
     setWindowState(Qt::WindowMaximized);
 
@@ -191,7 +191,7 @@ TFenEditeurSourcePHP::TFenEditeurSourcePHP(QWidget* proprietaire, const std::str
     if (const std::optional<std::string> contenu = plat::LitFichierEntier(CheminFichier))
         memoTemplate->setText(plat::VersQString(*contenu));
     else
-        plat::Messages().Erreur("", plat::Complete(tpl::LectureImpossible, {CheminFichier}));
+        plat::Messages().Erreur("", plat::Complete(tpl::LectureImpossible, {plat::CheminAffichage(CheminFichier)}));
     AjouteNoeuds(nullptr, TWFonctions,
                  ConstruitArbreSDK(zonesTransmises, StructureQRBCourante, ObjetsSaisie, GestionnaireBDD));
     PopupMenu = new QMenu(this);

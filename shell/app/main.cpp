@@ -24,6 +24,7 @@
 #include "models/qt/DialoguesScriptQt.h"
 #include "platform/Fichiers.h"
 #include "platform/Services.h"
+#include "platform/qt/DialogueBase.h"
 #include "platform/qt/DialoguesFichiersQt.h"
 #include "platform/qt/PolicesQt.h"
 #include "platform/qt/QtPlatform.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv)
     // The dossiers' fonts and measures, and Qt's own dialogs in French.
     plat::InstallePolicesQt();
     plat::InstalleTraductionsQt();
+    // A held Escape closes one window, not each one beneath.
+    plat::IgnoreEchapRepete();
     // The services outlive the windows declared after them.
     plat::ServiceMessagesQt messages;
     plat::ServicePompeQt pompe;

@@ -14,6 +14,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamCTI.h"
 #include "platform/CodePage.h"
+#include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/TextesPanneaux.h"
@@ -116,7 +117,7 @@ void TFenDetailCTI::RemplitFichiers(const std::string& repConfig)
 {
     TStructRepertoire arbre;
     if (repConfig.empty() || !arbre.Parcourt(repConfig, repConfig, "*.qrb", nullptr, true)) {
-        plat::Messages().Erreur(tx::TitreErreur, plat::Complete(tx::RepertoireInexistant, {repConfig}));
+        plat::Messages().Erreur(tx::TitreErreur, plat::Complete(tx::RepertoireInexistant, {plat::CheminAffichage(repConfig)}));
         return;
     }
     arbre.FiltreFichiersQRB(nullptr, 2, 0);

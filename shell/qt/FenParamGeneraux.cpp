@@ -28,6 +28,7 @@
 #include "dossier/ParamGeneraux.h"
 #include "inspector/qt/FChoixRepertoire.h"
 #include "platform/CodePage.h"
+#include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TexteQt.h"
@@ -617,7 +618,7 @@ void TFenParamGeneraux::EnregistreMotPasseBuilder()
 void TFenParamGeneraux::AppliquePlugins()
 {
     for (const std::string& dossier : shell::AppliqueStatutsPlugins(contexte_.repDossier, plugins_)) {
-        plat::Messages().Erreur("", RemplaceTout(tx::RenommagePluginImpossible, "%s", dossier));
+        plat::Messages().Erreur("", RemplaceTout(tx::RenommagePluginImpossible, "%s", plat::CheminAffichage(dossier)));
         echecOk_ = true;
     }
 }

@@ -165,7 +165,7 @@ void EditeFichierConfig(QWidget* proprietaire, shell::TFichierConfig fichier, st
     QPointer<TFenParamGoogleCalendar> fen = new TFenParamGoogleCalendar(proprietaire, &titre, chemin);
     if (!fen->Charge()) {
         delete fen.data();
-        plat::Messages().Erreur(tx::TitreOuverture, plat::Complete(tx::OuvertureImpossible, {chemin}));
+        plat::Messages().Erreur(tx::TitreOuverture, plat::Complete(tx::OuvertureImpossible, {plat::CheminAffichage(chemin)}));
         return;
     }
     fen->exec();

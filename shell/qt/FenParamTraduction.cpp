@@ -394,11 +394,11 @@ void TFenParamTraduction::Execute()
         question += tx::FichiersDejaEcrits;
         question += std::to_string(ecrits_.size());
         for (const std::string& f : ecrits_)
-            question += "\n" + f;
+            question += "\n" + plat::CheminAffichage(f);
         if (!nonEcrits_.empty()) {
             question += tx::FichiersNonEcrits;
             for (const std::string& f : nonEcrits_)
-                question += "\n" + f;
+                question += "\n" + plat::CheminAffichage(f);
         }
         sauve = plat::Messages().Question(tx::TitreTraduction, question);
     }
@@ -408,7 +408,7 @@ void TFenParamTraduction::Execute()
             FenPrinc->RechargeQRB(false);
         plat::Messages().Information(tx::TitreTraduction,
                                      std::string(tx::FinProcessus) + std::to_string(NbTextesTraduits) +
-                                         std::string(tx::TextesTraduits) + std::string(tx::ConsulterJournal) + "\\" +
+                                         std::string(tx::TextesTraduits) + std::string(tx::ConsulterJournal) + "/" +
                                          NomJournal);
     } else if (NbTextesTraduits == 0) {
         plat::Messages().Information(tx::TitreTraduction, tx::AucunTexteTraduit);

@@ -14,6 +14,7 @@
 #include "database/qt/FListeConditionsUnicites.h"
 #include "dossier/GestionnaireBDD.h"
 #include "platform/CodePage.h"
+#include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/ClesBloc.h"
@@ -96,7 +97,7 @@ TFenFicheAutomatique::TFenFicheAutomatique(QWidget* proprietaire, TtplBlocQRB* b
     std::vector<std::string> fichiers;
     if (!ListeTraitementsCibles(MasqueFormStandard, false, fichiers)) {
         plat::Messages().Information(tx::TitreApplication,
-                                     RemplaceTout(tx::FmtRepertoireInexistant, "%s", RepertoireTraitementsCibles()));
+                                     RemplaceTout(tx::FmtRepertoireInexistant, "%s", plat::CheminAffichage(RepertoireTraitementsCibles())));
         AppliqueVisibilite();
     } else {
         RemplitListe(cboNomQRB, fichiers, true);

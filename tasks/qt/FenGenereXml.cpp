@@ -141,7 +141,7 @@ bool TFenGenereXml::EnregistreCopieLocale()
         return true;
     const std::string systeme = plat::CheminSysteme(p_.FichierXmlTemplateApercu);
     const std::string_view question = plat::Existe(systeme) ? td::FmtRemplacerCopieXml : td::FmtCreerCopieXml;
-    if (!plat::Messages().Question(td::TitreCopieXml, RemplaceTout(question, "%s", p_.FichierXmlTemplateApercu)))
+    if (!plat::Messages().Question(td::TitreCopieXml, RemplaceTout(question, "%s", plat::CheminAffichage(p_.FichierXmlTemplateApercu))))
         return false;
     const QByteArray utf8 = texte.toUtf8();
     const std::string octets = utf8_ ? std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()))

@@ -20,6 +20,7 @@
 #include "base/ListeTabStrings.h"
 #include "base/qt/VuesListes.h"
 #include "designer/AppelsTraitements.h"
+#include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/Nombres.h"
 #include "platform/Services.h"
@@ -426,7 +427,7 @@ void TFenLienCommun::ListeTraitementsCibles()
         return;
     if (!::ListeTraitementsCibles(genre->Masque, code_ == code_lien::Creation, noms)) {
         plat::Messages().Information(tx::TitreApplication,
-                                     RemplaceTout(tx::FmtRepertoireInexistant, "%s", RepertoireTraitementsCibles()));
+                                     RemplaceTout(tx::FmtRepertoireInexistant, "%s", plat::CheminAffichage(RepertoireTraitementsCibles())));
         return;
     }
     RemplitListe(cboNomQRB, std::move(noms), false);

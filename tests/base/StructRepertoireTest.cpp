@@ -397,7 +397,7 @@ TEST(StructRepertoire, DeletesTheScannedTree)
     EXPECT_EQ(pompe.appels, 4);   // once per folder: r, a, b, c
     EXPECT_EQ(progression.textes.size(), 3u);
     EXPECT_NE(std::find(progression.textes.begin(), progression.textes.end(),
-                        "Suppression fichier : " + racine.string() + "\\x.css"),
+                        "Suppression fichier : " + racine.string() + "/x.css"),
               progression.textes.end());
     EXPECT_TRUE(std::filesystem::exists(racine));
     EXPECT_FALSE(std::filesystem::exists(racine / "a"));
@@ -451,9 +451,7 @@ TEST(StructRepertoire, CopiesTheTreeWithDatesAndProgress)
     ASSERT_EQ(t.Parcourt(racine.string(), "src"), 1);
     t.RepertoireDestination = (dir / "fichier" / "sous").string();
     EXPECT_FALSE(t.CopieArborescence());
-    std::string attendu = t.RepertoireDestination;
-    std::replace(attendu.begin(), attendu.end(), '/', '\\');
-    EXPECT_EQ(t.MessageErreur, plat::Ansi("Impossible de créer le répertoire <") + attendu + ">");
+    EXPECT_EQ(t.MessageErreur, plat::Ansi("Impossible de créer le répertoire <") + t.RepertoireDestination + ">");
 
     // A scanned file gone before the copy: the copy stops and names it.
     std::filesystem::remove(racine / "s1" / "s2" / "b.txt");
@@ -463,5 +461,5 @@ TEST(StructRepertoire, CopiesTheTreeWithDatesAndProgress)
     u.RepertoireDestination = (dir / "dest2").string();
     std::filesystem::remove(racine / "s1" / "a.txt");
     EXPECT_FALSE(u.CopieArborescence());
-    EXPECT_EQ(u.MessageErreur, "Impossible de copier le fichier <" + racine.string() + "\\s1\\a.txt>");
+    EXPECT_EQ(u.MessageErreur, "Impossible de copier le fichier <" + racine.string() + "/s1/a.txt>");
 }

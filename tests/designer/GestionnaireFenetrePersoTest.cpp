@@ -848,7 +848,7 @@ TEST_F(Gestionnaire, ListingWithoutConfigFolderSaysSoAndLeavesTheList)
     EXPECT_EQ(l.DonneNombre(), 1);
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].texte,
-              plat::Ansi("Répertoire inexistant : [") + base.str() + "/crm\\system\\config]");
+              plat::Ansi("Répertoire inexistant : [") + base.str() + "/crm/system/config]");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Chaines.h"
 #include "support/FauxServiceMessages.h"
 #include "support/FauxServicesStructure.h"
 #include "support/TestSupport.h"
@@ -472,7 +473,7 @@ TEST_F(Chargement, VerifieRepertoireLocal)
             EXPECT_EQ(messages.messages[0].texte,
                       Ansi("Attention, le répertoire de base paramétré et l'url de Vantortool version locale ne "
                            "sont pas identiques.\n\n - Répertoire de base : ") +
-                          c.repBase + Ansi("\n - Url de base : ") + c.url);
+                          RemplaceTout(c.repBase, "\\", "/") + Ansi("\n - Url de base : ") + c.url);
         }
     }
     // Without a local site: true, no message.

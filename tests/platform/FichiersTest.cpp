@@ -433,6 +433,35 @@ TEST(Fichiers, WriteFailuresNameTheirReason)
     ::chmod(sous.c_str(), 0755);
 }
 
+// A path built with "\" is shown in the system's form: "/" between its components, a run of
+// separators as one, the 8-bit text kept; the messages naming a file that failed show it so.
+TEST(Fichiers, PathsAreShownInTheSystemsForm)
+{
+    const struct {
+        std::string construit, affiche;
+    } cas[] = {
+        {"/dossiers/atelier8/system\\sauvegarde_theme_2024-01-01_00-00-00",
+         "/dossiers/atelier8/system/sauvegarde_theme_2024-01-01_00-00-00"},
+        {"/home/u/demo/system\\config", "/home/u/demo/system/config"},
+        {"/home/u/demo/\\system\\config\\", "/home/u/demo/system/config/"},
+        {"/home/u//demo", "/home/u/demo"},
+        {"system\\ecrans\\fiche.qrb", "system/ecrans/fiche.qrb"},
+        {"\\\\serveur", "/serveur"},
+        {"/d\xE9j\xE0\\\xE9t\xE9 2.qrb", "/d\xE9j\xE0/\xE9t\xE9 2.qrb"},
+        {"fiche.qrb", "fiche.qrb"},
+        {"", ""},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(CheminAffichage(c.construit), c.affiche) << c.construit;
+
+    vttest::TempDir dir;
+    const std::string bloque = (dir / "bloque").string();
+    WriteBytes(bloque, "x");
+    EXPECT_FALSE(EcritFichierAtomique(bloque + "\\sous\\b.conf", "x"));
+    EXPECT_EQ(CheminEtRaisonEchec(bloque + "\\sous\\b.conf"),
+              bloque + "/sous/b.conf (" + NomDepuisSysteme(std::strerror(DerniereErreurFichier())) + ")");
+}
+
 // A save into a folder the process may not write (root's 0755 folder, saved by another user):
 // refused, and the folder is named as the reason.
 TEST(Fichiers, SaveIntoAFolderWithoutWritePermissionNamesTheFolder)

@@ -328,11 +328,9 @@ TEST(CopieArchives, FolderCopyAndSftpOrder)
     EXPECT_EQ(ReadBytes(distant / "fichiers_systeme.zip"), std::string("PK\x03\x04systeme\x80", 12));
     EXPECT_EQ(ReadBytes(distant / "fichiers_sources.zip"), std::string("PK\x03\x04sources\r\n", 13));
     EXPECT_FALSE(fs::exists(local.base / "fichiers_systeme.zip"));
-    // The remote folder is given in the stored (Windows) form.
-    std::string distantStocke = distant.str();
-    std::replace(distantStocke.begin(), distantStocke.end(), '/', '\\');
+    // The remote folder, stored in the Windows form, is named in the system's form.
     EXPECT_EQ(hote.journal.at(0), "Copie de l'archive <fichiers_systeme.zip> vers le site distantCopie de <" +
-                                      local.base.string() + "> \xE0 <" + distantStocke + ">");
+                                      local.base.string() + "> \xE0 <" + distant.str() + ">");
 
     TParamSiteWeb sftp;
     sftp.ProtocoleFTP = "SFTP";

@@ -236,7 +236,7 @@ TEST(ArbreFichiersQRBAbsent, MissingConfigFolderIsReportedAndChangesNothing)
     liste.Ajoute("reste.qrb");
     EXPECT_FALSE(shell::RemplitArbreFichiers(dossier.str(), 0, {}, &arbre, &liste));
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].texte, "R\xE9pertoire inexistant : [" + dossier.str() + "\\system\\config]");
+    EXPECT_EQ(messages.messages[0].texte, "R\xE9pertoire inexistant : [" + dossier.str() + "/system/config]");
     EXPECT_EQ(arbre.noeuds.size(), 1u);
     EXPECT_EQ(Contenu(liste), V{"reste.qrb"});
 }

@@ -322,9 +322,8 @@ TEST_F(ControleurDossier, OpeningSaysHowAThemeInstallationCutShortEnded)
         ASSERT_EQ(controleur.ChargeConfiguration(parametres), TControleurDossier::EtatConfiguration::DossierOuvert);
         ASSERT_EQ(messages.messages.size(), 1u);
     };
-    const auto chemin = [&](const std::string& nom) {
-        return JoinChemin(shell::JointChemin(controleur.RepDossier(), "system"), nom);
-    };
+    // A folder of the system folder as the messages name it: in the system's own form.
+    const auto chemin = [&](const std::string& nom) { return (systeme / nom).string(); };
 
     {
         SCOPED_TRACE("killed while extracting");
@@ -433,8 +432,7 @@ TEST_F(ControleurDossier, OpeningWithAHandWrittenThemeJournalChangesNothing)
         ASSERT_EQ(controleur.ChargeConfiguration(parametres), TControleurDossier::EtatConfiguration::DossierOuvert);
         EXPECT_EQ(Arbre(crm), avant);
         EXPECT_EQ(vttest::ReadBytes(dehors / "secret.txt"), "secret");
-        const std::string chemin =
-            JoinChemin(shell::JointChemin(controleur.RepDossier(), "system"), ".installation-theme.journal");
+        const std::string chemin = (crm / "system" / ".installation-theme.journal").string();
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Avertissement);
         if (refuse) {

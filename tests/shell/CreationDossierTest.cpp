@@ -288,7 +288,7 @@ TEST_F(CreationDossier, FailedChecksWriteNothing)
          },
          std::string(tx::TitreNomDossier), "Dossier non trouvé pour Répertoire[disparu]"_ansi.data()},
         {"model missing", [&](auto&) { FixeProgramme(vide); }, std::string(tx::TitreRepertoireModele),
-         plat::Complete(tx::RepertoireModeleInexistant, {vide + "/Modeles\\Systeme\\Nouveau dossier"})},
+         plat::Complete(tx::RepertoireModeleInexistant, {vide + "/Modeles/Systeme/Nouveau dossier"})},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.libelle);

@@ -1,6 +1,8 @@
 #pragma once
 // Scripted message service: records every message and answers questions from a script (No when
-// the script is empty). Install it with plat::ServiceInstalle<plat::ServiceMessages>.
+// the script is empty). Install it with plat::ServiceInstalle<plat::ServiceMessages>. A message
+// showing a path built with backslashes fails the test: the program shows paths in the system's
+// form ("/").
 #include <deque>
 #include <string>
 #include <vector>
@@ -23,8 +25,13 @@ public:
     plat::ReponseQuestion QuestionAnnulable(std::string_view titre, std::string_view texte) override;
 
     std::vector<Message> messages;
+    // Set by a test whose messages show, as the user gave it, a path written with backslashes.
+    bool antislashPermis = false;
     std::deque<bool> reponses;
     std::deque<plat::ReponseQuestion> reponsesAnnulables;
+
+private:
+    void Enregistre(plat::GenreMessage genre, std::string_view titre, std::string_view texte);
 };
 
 } // namespace vttest

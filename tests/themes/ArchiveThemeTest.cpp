@@ -604,7 +604,7 @@ TEST_F(InstallationsTheme, DisquePleinNommeLeFichier)
     std::string echec;
     EXPECT_EQ(InstalleArchiveTheme(zip_.string(), essai.string(), nullptr, &echec),
               ResultatInstallationTheme::EchecEcriture);
-    EXPECT_EQ(echec, essai.string() + "\\theme\\theme.conf (disque plein)");
+    EXPECT_EQ(echec, essai.string() + "/theme/theme.conf (disque plein)");
     EXPECT_EQ(Arbre(essai), ancien);
     FixeCrochetInstallationTheme(nullptr);
 
@@ -616,7 +616,7 @@ TEST_F(InstallationsTheme, DisquePleinNommeLeFichier)
         EXPECT_EQ(InstalleArchiveTheme(gros.string(), essai.string(), nullptr, &echec),
                   ResultatInstallationTheme::EchecEcriture);
     }
-    EXPECT_EQ(echec.rfind(essai.string() + "\\images\\gros.png (", 0), 0u) << echec;
+    EXPECT_EQ(echec.rfind(essai.string() + "/images/gros.png (", 0), 0u) << echec;
     EXPECT_EQ(Arbre(essai), ancien);
 }
 

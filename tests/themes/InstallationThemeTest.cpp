@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ArbreTheme.h"
+#include "base/Chaines.h"
 #include "FichiersTest.h"
 #include "platform/ArbreSansLien.h"
 #include "support/ProcessusEnfant.h"
@@ -734,7 +735,7 @@ TEST_F(InstallationSure, JournalNommantDesEntreesVivantesNeSupprimeRien)
                 EXPECT_EQ(b.resultat, RetablissementTheme::Regle);
                 EXPECT_EQ(b.issue, it::Issue::Annulee);
                 EXPECT_EQ(b.sauvegarde, essai.string() + "\\" + garde);
-                EXPECT_NE(texte.find(b.sauvegarde), std::string::npos) << texte;
+                EXPECT_NE(texte.find((essai / garde).string()), std::string::npos) << texte;   // as the system writes it
                 EXPECT_EQ(apres.at(garde + "/images/a.png"), "ancien a");
                 EXPECT_EQ(apres.count(garde + "/" + std::string(MarqueSauvegardeTheme)), 0u) << "a kept folder";
                 EXPECT_FALSE(it::JetonProuve(jeton, essai.string())) << "the token outlives its installation";
@@ -844,8 +845,9 @@ TEST_F(InstallationSure, TueePuisDossierCopie)
         bool avertissement = false;
         const std::string texte = it::TexteBilan(b, avertissement);
         EXPECT_TRUE(avertissement);
-        EXPECT_NE(texte.find(b.anciens), std::string::npos) << texte;
-        EXPECT_NE(texte.find(b.nouveaux), std::string::npos) << texte;
+        // The folders named as the system writes paths.
+        EXPECT_NE(texte.find(RemplaceTout(b.anciens, "\\", "/")), std::string::npos) << texte;
+        EXPECT_NE(texte.find(RemplaceTout(b.nouveaux, "\\", "/")), std::string::npos) << texte;
         EXPECT_NE(texte.find("<Vert>"), std::string::npos) << texte;
         // Opened again: the same, nothing changed.
         EXPECT_EQ(RetablitInstallationTheme(essai.string()), RetablissementTheme::NonProuve);

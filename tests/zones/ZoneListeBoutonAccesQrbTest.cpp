@@ -92,6 +92,7 @@ TEST_F(BoutonsQrb, FolderRowRelativeToTheStepsFolder)
          true},
         {"/a", "C:\\base\\dossiers\\demo\\system\\config\\a", "\\\\serveur\\partage", "/a", true},
     };
+    messages.antislashPermis = true;   // a refused value is named as it was typed, backslashes included
     for (const auto& c : cas) {
         messages.messages.clear();
         auto z = Zone<Q>();

@@ -69,6 +69,7 @@ TEST_F(ZoneProgrammeExterne, InspectorKeepsTheFileRelativeToThePluginFolder)
         {"D:\\ailleurs\\x.html", "avant", true},
         {"C:\\Dossiers\\demo\\system\\plugins\\..\\config\\x.html", "avant", true},
     };
+    messages.antislashPermis = true;   // a refused value is named as it was typed, backslashes included
     for (const auto& c : cas) {
         SCOPED_TRACE(c.choisi);
         auto z = Plugin();

@@ -70,7 +70,7 @@ std::string TexteEchecInstallation(ResultatInstallationTheme r, const std::strin
     case ResultatInstallationTheme::InstallationEnCours:
         return RemplaceTout(tx::FmtInstallationEnCours, "%s", nom);
     case ResultatInstallationTheme::JournalRefuse:
-        return plat::Complete(tx::FmtJournalRefuse, {nom, echec});
+        return plat::Complete(tx::FmtJournalRefuse, {nom, plat::CheminAffichage(echec)});
     case ResultatInstallationTheme::RemiseEnEtatInachevee:
         return plat::Complete(tx::FmtRemiseEnEtatInachevee, {nom, echec});
     case ResultatInstallationTheme::FichierAuLieuDeDossier:

@@ -95,8 +95,8 @@ namespace detail {
 std::string MessageImageIllisible(const QImageReader& lecteur, const std::string& chemin)
 {
     if (lecteur.error() == QImageReader::FileNotFoundError)
-        return plat::Complete(plat::textes::FichierIntrouvable, {chemin});
-    return plat::Complete(plat::textes::FichierIllisible, {chemin}) + " : " + plat::DepuisQString(lecteur.errorString());
+        return plat::Complete(plat::textes::FichierIntrouvable, {plat::CheminAffichage(chemin)});
+    return plat::Complete(plat::textes::FichierIllisible, {plat::CheminAffichage(chemin)}) + " : " + plat::DepuisQString(lecteur.errorString());
 }
 
 QPixmap ChargePixmap(const std::string& chemin)

@@ -26,6 +26,7 @@
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/AttenteGui.h"
+#include "support/EchapMaintenu.h"
 #include "support/EnfantNomme.h"
 #include "SupportDialoguesBDD.h"
 
@@ -155,6 +156,52 @@ TEST_P(NomReserve, EscapeOnTheQuestionAnswersNoAndKeepsTheDialog)
     EXPECT_EQ(boite->selectedText(), boite->text());
     EXPECT_EQ(c.nomFinal(*this), avant);
     d->reject();
+}
+
+// Escape held on the question asked by "Propriétés champ" (a real message box), opened from
+// "Propriétés de la table": the key repeats as the windows close. The question alone closes,
+// answered No; the field dialog stays on its name and the table dialog keeps its edits. Whether
+// Qt marked the repeats or only their times tell them.
+TEST_F(NomsReserves, HeldEscapeOnTheQuestionClosesOnlyTheQuestion)
+{
+    plat::ServiceMessagesQt boites;
+    plat::ServiceInstalle<plat::ServiceMessages> installe(&boites);
+    for (const bool marques : {true, false}) {
+        SCOPED_TRACE(marques ? "repeats marked" : "repeats told by their times");
+        const size_t champs = Client().Champs.size();
+        TFenConfigTable table(nullptr, &Client(), &bdd.Tables);
+        table.show();
+        auto* nomTable = vttest::Enfant<QLineEdit>(table, "edtNomTable");
+        nomTable->clear();
+        vttest::Tape(nomTable, "clients");
+        std::string question;
+        bool questionFermee = false, champOuvert = false, tableOuverte = false;
+        QString nomChamp;
+        vttest::QuandModal<TFenPtesChamp>([&](TFenPtesChamp* champ) {
+            auto* boite = vttest::Enfant<QLineEdit>(*champ, "edtNomChamp");
+            vttest::Tape(boite, "select");
+            vttest::QuandModal<QMessageBox>([&](QMessageBox* m) {
+                question = plat::DepuisQString(m->windowTitle());
+                vttest::EchapMaintenu(m, 20, marques);
+                questionFermee = !m->isVisible();
+            });
+            vttest::Enfant<QPushButton>(*champ, "btnOk")->click();
+            champOuvert = champ->isVisible();
+            tableOuverte = table.isVisible();
+            nomChamp = boite->text();
+            champ->reject();
+        });
+        vttest::Enfant<QPushButton>(table, "btnAjouter")->click();
+        EXPECT_EQ(question, "Mot réservé SQL"_ansi);
+        EXPECT_TRUE(questionFermee) << "the question closed by Escape";
+        EXPECT_TRUE(champOuvert) << "\"Propriétés champ\" closed by the held Escape";
+        EXPECT_TRUE(tableOuverte) << "\"Propriétés de la table\" closed by the held Escape";
+        EXPECT_EQ(nomChamp, "SELECT");
+        ASSERT_TRUE(table.isVisible()) << "\"Propriétés de la table\" closed by the held Escape";
+        EXPECT_EQ(nomTable->text(), "clients");
+        EXPECT_EQ(table.Champs().size(), champs);
+        table.reject();
+    }
 }
 
 const std::string TableTropLongue = std::string(

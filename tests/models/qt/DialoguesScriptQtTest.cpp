@@ -140,6 +140,30 @@ TEST_F(DialoguesScript, NewFileStepTakesTheTypedName)
     EXPECT_EQ(chemin, config().string() + "\\fiche.qrb");
 }
 
+// The new-file step shows the folder it creates in as the system writes paths ("/" between its
+// components), opened on the dossier's configuration folder as a script opens it, and after
+// "Nouveau dossier".
+TEST_F(DialoguesScript, NewFileStepShowsItsFolderInTheSystemsForm)
+{
+    TDialoguesScriptQt dialogues(plat::Service<TDialoguesAssistantID>(), [] { return nullptr; });
+    std::string chemin;
+    QString ouvert, cree;
+    vttest::QuandModal<TFenAssistantCreationFichierQRB>([&](TFenAssistantCreationFichierQRB* d) {
+        ouvert = vttest::Enfant<QLabel>(d, "lblDossierCourant")->text();
+        vttest::QuandModal<TFenNouveauDossier>([](auto* f) {
+            vttest::Enfant<QLineEdit>(f, "edtNomDossier")->setText(QStringLiteral("fiches"));
+            vttest::Enfant<QPushButton>(f, "btnOK")->click();
+        });
+        vttest::Enfant<QPushButton>(d, "btnNouveauDossier")->click();
+        cree = vttest::Enfant<QLabel>(d, "lblDossierCourant")->text();
+        d->reject();
+    });
+    EXPECT_EQ(dialogues.NouveauFichierQRB(RepConfigDossier(), chemin), ResultatEtape::Annule);
+    EXPECT_EQ(ouvert.toStdString(), config().string());
+    EXPECT_EQ(cree.toStdString(), (config() / "fiches").string());
+    EXPECT_TRUE(fs::is_directory(config() / "fiches"));
+}
+
 // The options pass's query step: the query wizard as a model step over the step's own block,
 // with the script's title and information; cancel ("Continuer SANS requête") writes nothing.
 TEST_F(DialoguesScript, QueryStepOpensTheQueryWizardOverTheStep)

@@ -10,15 +10,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "support/AttenteGui.h"
+#include "support/EchapMaintenu.h"
 
 #include "platform/Services.h"
 #include "platform/qt/DialogueBase.h"
@@ -140,23 +143,17 @@ protected:
     }
 };
 
-} // namespace
+struct CasFenetre {
+    const char* quoi;
+    std::function<void(QWidget*)> ouvreEnfant;   // from "Détails", or none
+    std::function<void(DialogueQuestion&)> ouvre;  // the user's gesture that opens the window
+    std::vector<bool> reponses;                    // the questions' answers
+};
 
-// Escape answers the window it is pressed in, never the dialog beneath: a question asked by OK
-// (answered No, the dialog kept), a dialog opened from this one (of the program's base, or a
-// plain one that closes on the press), a drop-down list's pop-up. The release that follows lands
-// in the dialog and does nothing there; a later Escape in the dialog still cancels it.
-TEST(DialogueBase, EscapeClosesOnlyTheWindowItIsPressedIn)
+// The windows a dialog opens over itself, each closed by Escape.
+std::vector<CasFenetre> FenetresAuDessus()
 {
-    plat::ServiceMessagesQt boites;
-    plat::ServiceInstalle<plat::ServiceMessages> installe(&boites);
-    struct Cas {
-        const char* quoi;
-        std::function<void(QWidget*)> ouvreEnfant;   // from "Détails", or none
-        std::function<void(DialogueQuestion&)> ouvre;  // the user's gesture that opens the window
-        std::vector<bool> reponses;                    // the questions' answers
-    };
-    const Cas cas[] = {
+    return {
         {"question asked by OK", {}, [](DialogueQuestion& d) { d.ok->click(); }, {false}},
         {"dialog of the base opened from the dialog",
          [](QWidget* parent) {
@@ -181,8 +178,34 @@ TEST(DialogueBase, EscapeClosesOnlyTheWindowItIsPressedIn)
              liste->showPopup();
          },
          {}},
+        {"window closed by an Escape shortcut",
+         [](QWidget* parent) {
+             QWidget fenetre(parent, Qt::Window);
+             fenetre.setWindowModality(Qt::ApplicationModal);
+             QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), &fenetre), &QShortcut::activated,
+                              &fenetre, &QWidget::close);
+             (new QLineEdit(&fenetre))->setFocus();
+             fenetre.show();
+             fenetre.activateWindow();
+             while (fenetre.isVisible())
+                 QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+         },
+         [](DialogueQuestion& d) { d.details->click(); },
+         {}},
     };
-    for (const Cas& c : cas) {
+}
+
+} // namespace
+
+// Escape answers the window it is pressed in, never the dialog beneath: a question asked by OK
+// (answered No, the dialog kept), a dialog opened from this one (of the program's base, or a
+// plain one that closes on the press), a drop-down list's pop-up. The release that follows lands
+// in the dialog and does nothing there; a later Escape in the dialog still cancels it.
+TEST(DialogueBase, EscapeClosesOnlyTheWindowItIsPressedIn)
+{
+    plat::ServiceMessagesQt boites;
+    plat::ServiceInstalle<plat::ServiceMessages> installe(&boites);
+    for (const CasFenetre& c : FenetresAuDessus()) {
         SCOPED_TRACE(c.quoi);
         DialogueQuestion d(c.ouvreEnfant);
         d.show();
@@ -203,6 +226,47 @@ TEST(DialogueBase, EscapeClosesOnlyTheWindowItIsPressedIn)
         EchapDans(&d, &d);
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatAnnule);
+    }
+}
+
+// Escape held down (key repeat) is one press: it closes the window it was pressed in, and only
+// that one; the dialog beneath and the one beneath it stay with their entries. Held in the dialog
+// itself, it cancels that dialog once, on its release, and nothing beneath.
+TEST(DialogueBase, HeldEscapeClosesOnlyTheWindowItIsPressedIn)
+{
+    plat::ServiceMessagesQt boites;
+    plat::ServiceInstalle<plat::ServiceMessages> installe(&boites);
+    for (const bool marques : {true, false}) {
+        for (const CasFenetre& c : FenetresAuDessus()) {
+            SCOPED_TRACE(std::string(c.quoi) + (marques ? ", repeats marked" : ", repeats told by their times"));
+            DialogueEssai dessous;
+            dessous.show();
+            dessous.saisie->setText("saisie dessous");
+            DialogueQuestion d(c.ouvreEnfant);
+            d.setParent(&dessous, d.windowFlags());
+            d.show();
+            d.saisie->setFocus();
+            d.saisie->setText("saisie");
+            bool fermee = false;
+            QuandAuDessus quand(&d, [&](QWidget* w) {
+                vttest::EchapMaintenu(w, 12, marques);
+                fermee = !w->isVisible();
+            });
+            c.ouvre(d);
+            ASSERT_TRUE(vttest::Attends([&quand] { return quand.vu; })) << "the other window up";
+            EXPECT_TRUE(fermee) << "the window Escape was pressed in still up";
+            EXPECT_TRUE(d.isVisible()) << "the dialog beneath closed by the held Escape";
+            EXPECT_TRUE(dessous.isVisible()) << "the dialog two levels beneath closed by the held Escape";
+            EXPECT_EQ(d.reponses, c.reponses);
+            EXPECT_EQ(d.saisie->text(), "saisie");
+            EXPECT_EQ(dessous.saisie->text(), "saisie dessous");
+            // Held in the dialog itself: that dialog only, once.
+            vttest::EchapMaintenu(&d, 12, marques);
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_EQ(d.result(), plat::TDialogueBase::ResultatAnnule);
+            EXPECT_TRUE(dessous.isVisible());
+            dessous.reject();
+        }
     }
 }
 

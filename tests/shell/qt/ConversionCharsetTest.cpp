@@ -118,7 +118,7 @@ TEST_F(Conversion, EveryQrbRewrittenInUtf8AndTheOpenOneReloaded)
               structure.appels.end());
     EXPECT_NE(std::find(structure.appels.begin(), structure.appels.end(),
                         "AfficheAttente(Conversion des fichiers QRB de ISO-8859-15 => UTF-8\n"
-                        "\\ecrans\\client_fiche.qrb,-1)"),
+                        "/ecrans/client_fiche.qrb,-1)"),
               structure.appels.end());
     ASSERT_EQ(messages.messages.size(), 3u);
     EXPECT_EQ(messages.messages.back().texte, textes::conversion::Fin);

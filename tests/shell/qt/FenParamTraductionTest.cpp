@@ -360,7 +360,7 @@ TEST_F(Traduction, WholeRunRewritesFilesLabelsAndJournal)
 
     // No end question; the structure saved; the final message.
     EXPECT_EQ(Textes().size(), 2u);
-    EXPECT_EQ(Textes().back(), "Fin du processus : 9 textes traduits\nConsulter le journal dans :\nlog\\" + nom);
+    EXPECT_EQ(Textes().back(), "Fin du processus : 9 textes traduits\nConsulter le journal dans :\nlog/" + nom);
     EXPECT_NE(std::find(structure.appels.begin(), structure.appels.end(), "SynchroBddDirecteLocale()"),
               structure.appels.end());
     EXPECT_FALSE(attente.isVisible());

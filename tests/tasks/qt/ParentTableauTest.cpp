@@ -304,7 +304,7 @@ TEST_F(ParentTableauRefus, AConfigConfThatCannotBeWrittenIsToldAndKeptWhole)
     EXPECT_EQ(ReadBytes(config), avant);
     ASSERT_EQ(messages.messages.size(), 2u);
     const std::string& erreur = messages.messages[1].texte;
-    EXPECT_EQ(erreur.rfind("\xC9" "criture impossible dans " + dir.str() + "\\system\\config.conf (", 0), 0u) << erreur;
+    EXPECT_EQ(erreur.rfind("\xC9" "criture impossible dans " + dir.str() + "/system/config.conf (", 0), 0u) << erreur;
 }
 
 } // namespace

@@ -715,8 +715,7 @@ TEST_F(FenetresTheme, InstallationOccupeeOuJournalNonRegle)
     const std::string journal = "installation-theme 2\nannule\nconfig\n.ancien-theme-Ab12Cd\n"
                                 "sauvegarde_theme_2024-01-01_00-00-00\nfin\n";
     Ecrit(sys_ / ".installation-theme.journal", journal);
-    const std::string chemin =
-        JoinChemin(JoinChemin(dossier_.DonneRepDossier(), "system"), ".installation-theme.journal");
+    const std::string chemin = (sys_ / ".installation-theme.journal").string();
     EXPECT_EQ(installe(), plat::DepuisQString(QString::fromUtf8("Installation du thème <Vert> impossible : une "
                                                                "installation de thème interrompue n'a pas pu être "
                                                                "réglée, son journal ")) +
@@ -879,7 +878,7 @@ TEST_F(FenetresTheme, InstallationTailleDisquePleinEtProfondeur)
                     "system ; seules les 3 sauvegardes de thème les plus récentes sont gardées, les plus anciennes "
                     "seront supprimées."));
     EXPECT_EQ(messages_.messages.back().genre, plat::GenreMessage::Erreur);
-    const std::string fichier = JoinChemin(JoinChemin(dossier_.DonneRepDossier(), "system"), "theme\\theme.conf");
+    const std::string fichier = (sys_ / "theme" / "theme.conf").string();
     EXPECT_EQ(messages_.messages.back().texte,
               texte("Installation du thème <Vert> impossible, écriture impossible dans ") + fichier +
                   texte(" (disque plein) ; le thème actuel est conservé"));
