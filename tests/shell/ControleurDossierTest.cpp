@@ -479,7 +479,7 @@ TEST_F(ControleurDossier, OpeningWithAJournalNamingTheDossiersOwnFilesKeepsThem)
         const std::string chemin =
             JoinChemin(shell::JointChemin(controleur.RepDossier(), "system"), ".installation-theme.journal");
         const std::string theme = journal[19] == '4' ? " <Vert>" : "";
-        EXPECT_EQ(messages.messages[0].texte, plat::Complete(textes::themes::FmtNonProuveEntete, {theme, chemin}) +
+        EXPECT_EQ(messages.messages[0].texte, plat::Complete(textes::themes::FmtNonProuveEntete, {theme, plat::CheminAffichage(chemin)}) +
                                                   std::string(textes::themes::NonProuveReinstaller));
     }
 }

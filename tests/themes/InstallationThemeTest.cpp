@@ -23,6 +23,7 @@
 #include "base/Chaines.h"
 #include "FichiersTest.h"
 #include "platform/ArbreSansLien.h"
+#include "platform/Fichiers.h"
 #include "support/ProcessusEnfant.h"
 #include "support/TestSupport.h"
 #include "themes/ArchiveTheme.h"
@@ -743,7 +744,7 @@ TEST_F(InstallationSure, JournalNommantDesEntreesVivantesNeSupprimeRien)
                 EXPECT_EQ(b.resultat, RetablissementTheme::NonProuve);
                 EXPECT_TRUE(avertissement);
                 EXPECT_EQ(apres, avant);
-                EXPECT_NE(texte.find(essai.string() + "\\.installation-theme.journal"), std::string::npos) << texte;
+                EXPECT_NE(texte.find((essai / ".installation-theme.journal").string()), std::string::npos) << texte;
                 EXPECT_EQ(texte.find(".installation-theme-Ab12Cd") != std::string::npos, dossierExtrait) << texte;
                 EXPECT_EQ(texte.find(".ancien-theme-Ab12Cd"), std::string::npos) << texte;
             }
@@ -919,7 +920,7 @@ TEST_F(InstallationSure, AjoutDansLeDossierDeTravailGardeParLaReinstallation)
     const std::string texte = it::TexteBilan(b, avertissement);
     NommeCeQuiExiste(texte, essai);
     ASSERT_FALSE(b.nouveaux.empty());
-    EXPECT_NE(texte.find(b.nouveaux), std::string::npos) << texte;
+    EXPECT_NE(texte.find(plat::CheminAffichage(b.nouveaux)), std::string::npos) << texte;
     EXPECT_TRUE(b.anciens.empty()) << "nothing was set aside yet";
     const fs::path travail = essai / b.nouveaux.substr(essai.string().size() + 1);
     vttest::Ecrit(travail / "images" / "ajout.png", "ajoutee");
@@ -935,7 +936,7 @@ TEST_F(InstallationSure, AjoutDansLeDossierDeTravailGardeParLaReinstallation)
     EXPECT_EQ(ou, sauvegarde + "/nouveau_theme/images/ajout.png");
     EXPECT_EQ(ReadBytes(essai / sauvegarde / "nouveau_theme" / "images" / "sous" / "b.png"), "retouchee");
     EXPECT_FALSE(fs::exists(essai / sauvegarde / std::string(MarqueSauvegardeTheme)));
-    EXPECT_NE(reglement.find(essai.string() + "\\" + sauvegarde + "\\nouveau_theme"), std::string::npos) << reglement;
+    EXPECT_NE(reglement.find((essai / sauvegarde / "nouveau_theme").string()), std::string::npos) << reglement;
     EXPECT_EQ(ReadBytes(essai / "images" / "sous" / "b.png"), "nouveau b");
     // Later installations prune the backups that installations made, never this one.
     for (int i = 0; i < 3; ++i) {
@@ -987,7 +988,7 @@ TEST_F(InstallationSure, RetraitInterrompuPuisOuvertureVraie)
         EXPECT_TRUE(avertissement) << texte;
         if (ouverture.issue == it::Issue::Retiree) {
             ++retires;
-            EXPECT_NE(texte.find(ouverture.sauvegarde), std::string::npos) << texte;
+            EXPECT_NE(texte.find(plat::CheminAffichage(ouverture.sauvegarde)), std::string::npos) << texte;
         } else {
             EXPECT_EQ(ouverture.resultat, RetablissementTheme::NonProuve) << texte;
         }
@@ -1020,7 +1021,7 @@ TEST_F(InstallationSure, JournalDeLaVersionPrecedenteRegleParUneInstallation)
     EXPECT_TRUE(avertissement);
     NommeCeQuiExiste(texte, essai);
     EXPECT_NE(texte.find("1 des 1 "), std::string::npos) << texte;
-    EXPECT_NE(texte.find(essai.string() + "\\.ancien-theme-Ab12Cd"), std::string::npos) << texte;
+    EXPECT_NE(texte.find((essai / ".ancien-theme-Ab12Cd").string()), std::string::npos) << texte;
     EXPECT_NE(texte.find("Installer"), std::string::npos) << texte;
 
     std::string reglement;
@@ -1032,7 +1033,7 @@ TEST_F(InstallationSure, JournalDeLaVersionPrecedenteRegleParUneInstallation)
     std::string ou;
     EXPECT_EQ(Garde(essai, "theme/theme.conf", &ou), "ancien");
     EXPECT_EQ(ou.substr(ou.find('/')), "/ancien_theme/theme/theme.conf");
-    EXPECT_NE(reglement.find(essai.string() + "\\" + ou.substr(0, ou.find('/')) + "\\ancien_theme"), std::string::npos)
+    EXPECT_NE(reglement.find((essai / ou.substr(0, ou.find('/')) / "ancien_theme").string()), std::string::npos)
         << reglement;
     for (int i = 0; i < 3; ++i)
         ASSERT_EQ(InstalleArchiveTheme(zip_.string(), essai.string()), ResultatInstallationTheme::Installe);
@@ -1081,7 +1082,7 @@ TEST_F(InstallationSure, InstallationApresUneAutreInterrompueLeDit)
         if (fs::exists(d / "theme" / "theme.conf") && ReadBytes(d / "theme" / "theme.conf") == "bleu")
             garde = d;
     ASSERT_FALSE(garde.empty()) << "the other theme's files kept";
-    EXPECT_NE(reglement.find(essai.string() + "\\" + garde.filename().string()), std::string::npos) << reglement;
+    EXPECT_NE(reglement.find((essai / garde.filename()).string()), std::string::npos) << reglement;
     EXPECT_EQ(ReadBytes(essai / "theme" / "theme.conf"), "nouveau");
     EXPECT_EQ(ReadBytes(essai / "images" / "sous" / "b.png"), "nouveau b");
     EXPECT_TRUE(fs::is_empty(t_ / "programme" / it::DossierJetons)) << "a token outlives its installation";

@@ -117,7 +117,7 @@ std::string TexteLaisses(const std::vector<FichierLaisse>& laisses)
             raison = plat::Complete(tx::FmtLaisseIllisible, {f.detail});
             break;
         }
-        texte += (i ? "\n" : "") + plat::Complete(tx::FmtLigneLaisse, {f.nom, raison});
+        texte += (i ? "\n" : "") + plat::Complete(tx::FmtLigneLaisse, {plat::CheminAffichage(f.nom), raison});
     }
     if (laisses.size() > LignesLaisses)
         texte += "\n" + plat::Complete(tx::FmtAutresLaisses, {std::to_string(laisses.size() - LignesLaisses)});

@@ -496,13 +496,13 @@ TEST_F(FenetresTheme, ModeleNommeLesFichiersLaissesSansSuivreDeLienNiAttendre)
     EXPECT_EQ(messages_.messages.back().genre, plat::GenreMessage::Avertissement);
     EXPECT_EQ(messages_.messages.back().texte,
               plat::Ansi("Nouveau thème <Modele> créé, mais sans ces éléments du dossier :\n"
-                         "- images\\cafe[U+0301].png : son nom a des caractères qu'une archive de thème ne peut pas "
+                         "- images/cafe[U+0301].png : son nom a des caractères qu'une archive de thème ne peut pas "
                          "garder tels quels\n"
-                         "- images\\lien.png : lien ou fichier spécial, qui n'est pas suivi\n"
-                         "- images\\tube.png : lien ou fichier spécial, qui n'est pas suivi\n"
-                         "- images\\[U+4E2D][U+56FD].png : son nom a des caractères qu'une archive de thème ne peut "
+                         "- images/lien.png : lien ou fichier spécial, qui n'est pas suivi\n"
+                         "- images/tube.png : lien ou fichier spécial, qui n'est pas suivi\n"
+                         "- images/[U+4E2D][U+56FD].png : son nom a des caractères qu'une archive de thème ne peut "
                          "pas garder tels quels\n"
-                         "- images\\[U+65E5][U+672C].png : son nom a des caractères qu'une archive de thème ne peut "
+                         "- images/[U+65E5][U+672C].png : son nom a des caractères qu'une archive de thème ne peut "
                          "pas garder tels quels\n"
                          "Pour les y mettre, renommez-les ou remplacez-les par des fichiers ordinaires du dossier, "
                          "puis enregistrez de nouveau le modèle."));
@@ -780,7 +780,7 @@ TEST_F(FenetresTheme, InstallationApresUneAutreFenetreInterrompueLeDitEtCompteJu
     EXPECT_EQ(messages_.messages[avant].texte,
               texte("L'installation du thème <Bleu> interrompue a été annulée : le thème précédent est en place. Les "
                     "fichiers du nouveau thème qu'elle avait déjà mis en place ont été rangés dans ") +
-                  JoinChemin(systeme, gardes[0].filename().string()) + ".");
+                  plat::CheminAffichage(JoinChemin(systeme, gardes[0].filename().string())) + ".");
     EXPECT_EQ(messages_.messages[avant + 1].genre, plat::GenreMessage::Question);
     EXPECT_NE(messages_.messages[avant + 1].texte.find(texte("Fichiers du dossier remplacés par l'installation : 3 (")),
               std::string::npos)
@@ -819,15 +819,16 @@ TEST_F(FenetresTheme, JournalDeLaVersionPrecedenteRegleParInstaller)
             garde.push_back(e.path());
     ASSERT_EQ(garde.size(), 1u) << "the old theme kept";
     EXPECT_EQ(ReadBytes(garde[0] / "nouveau_theme" / "theme" / "theme.conf"), "nouveau v1");
-    const std::string nom = JoinChemin(JoinChemin(dossier_.DonneRepDossier(), "system"), garde[0].filename().string());
+    const std::string nom =
+        plat::CheminAffichage(JoinChemin(JoinChemin(dossier_.DonneRepDossier(), "system"), garde[0].filename().string()));
     EXPECT_EQ(messages_.messages.back().texte,
               texte("Nouveau thème <Vert> installé\n\nAvant l'installation : L'installation du thème interrompue, dont "
                     "rien ne prouvait ce qu'elle avait fait, a été retirée sans toucher au reste du dossier. Les "
                     "éléments de l'ancien thème qu'elle avait mis de côté sont dans ") +
-                  nom + "\\ancien_theme" +
+                  nom + "/ancien_theme" +
                   texte(". Les éléments du nouveau thème qu'elle n'avait pas mis en place, avec tout ce qui avait été "
                         "ajouté à son dossier de travail, sont dans ") +
-                  nom + "\\nouveau_theme" + texte(". Le dossier ") + nom +
+                  nom + "/nouveau_theme" + texte(". Le dossier ") + nom +
                   texte(" ne sera jamais supprimé automatiquement."));
     EXPECT_FALSE(fs::exists(sys_ / ".installation-theme.journal"));
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"), "nouveau");
