@@ -18,22 +18,39 @@ namespace plat {
 
 namespace {
 
-// Time of the last Escape release seen (0: none, or events made without a time).
-ulong gDernierRelachementEchap = 0;
+// The last key release seen with a time (key 0: none, or events made without a time).
+struct Relachement {
+    int touche = 0;
+    ulong temps = 0;
+};
+Relachement gDernierRelachement;
 
-// The application's filter of repeated Escapes.
-class FiltreEchapRepete : public QObject {
+// Whether a held Return may act again and again where `w` takes it: in a text that takes lines,
+// each repeat is one more line; anywhere else in a dialog it would press the default button of
+// each window in turn (a question the user has not seen answered).
+bool EntreeRepeteeUtile(const QWidget* w)
+{
+    if (!w || !qobject_cast<const QDialog*>(w->window()))
+        return true;
+    return w->inherits("QPlainTextEdit") || w->inherits("QTextEdit") || w->inherits("QsciScintillaBase");
+}
+
+// The application's filter of repeated Escape and Return keys.
+class FiltreTouchesRepetees : public QObject {
 public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* objet, QEvent* e) override
     {
         const QEvent::Type t = e->type();
         if (t != QEvent::KeyPress && t != QEvent::KeyRelease && t != QEvent::ShortcutOverride)
             return false;
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() != Qt::Key_Escape || !EstEchapRepete(*k))
+        const bool entree = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if ((k->key() != Qt::Key_Escape && !entree) || !EstToucheRepetee(*k))
+            return false;
+        if (entree && EntreeRepeteeUtile(qobject_cast<QWidget*>(objet)))
             return false;
         // Taken here: no shortcut fires on it, and no window sees it.
         e->accept();
@@ -43,30 +60,31 @@ protected:
 
 } // namespace
 
-bool EstEchapRepete(const QKeyEvent& k)
+bool EstToucheRepetee(const QKeyEvent& k)
 {
     if (k.type() == QEvent::KeyRelease) {
         if (k.timestamp() != 0)
-            gDernierRelachementEchap = k.timestamp();
+            gDernierRelachement = {k.key(), k.timestamp()};
         return k.isAutoRepeat();
     }
-    return k.isAutoRepeat() || (k.timestamp() != 0 && k.timestamp() == gDernierRelachementEchap);
+    return k.isAutoRepeat() ||
+           (k.timestamp() != 0 && k.key() == gDernierRelachement.touche && k.timestamp() == gDernierRelachement.temps);
 }
 
-void IgnoreEchapRepete()
+void IgnoreTouchesRepetees()
 {
-    static QPointer<FiltreEchapRepete> filtre;
+    static QPointer<FiltreTouchesRepetees> filtre;
     QCoreApplication* application = QCoreApplication::instance();
     if (!application || filtre)
         return;
-    filtre = new FiltreEchapRepete(application);
+    filtre = new FiltreTouchesRepetees(application);
     application->installEventFilter(filtre);
 }
 
 TDialogueBase::TDialogueBase(QWidget* proprietaire, Qt::WindowFlags f) : QDialog(proprietaire, f)
 {
     setModal(true);
-    IgnoreEchapRepete();
+    IgnoreTouchesRepetees();
     // Key preview: every key event of the dialog's controls passes here first.
     if (QCoreApplication* application = QCoreApplication::instance())
         application->installEventFilter(this);
@@ -111,7 +129,7 @@ bool TDialogueBase::eventFilter(QObject* objet, QEvent* e)
     if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier)
         return false;
     auto* w = qobject_cast<QWidget*>(objet);
-    if (EstEchapRepete(*k))
+    if (EstToucheRepetee(*k))
         return w && w->window() == this;   // neither starts nor completes a cancel
     if (!w || w->window() != this) {
         // Another window takes this Escape: its release, wherever it lands, is not ours.

@@ -4,7 +4,7 @@
 //   before its controls; the press is swallowed). Only an Escape whose press the dialog received
 //   itself cancels: a press that closed another window (a question, a list's pop-up, a dialog
 //   opened from this one) answers there, and its release arriving here does nothing. A held
-//   Escape is one press: its repeats start and complete nothing (IgnoreEchapRepete).
+//   Escape is one press: its repeats start and complete nothing (IgnoreTouchesRepetees).
 // - OK goes through ValideOk(): a refused OK keeps the dialog open.
 // - Results: ResultatOk, ResultatAnnule, ResultatAbandon ("Précédent" of the wizards).
 // - While controls are being set from the model (a TChargementDialogue is alive), the handlers
@@ -87,13 +87,15 @@ private:
 
 // Makes a held Escape one press for the whole application: its auto-repeated presses and
 // releases reach no window (a question box, a plain dialog, a list's pop-up, a shortcut would
-// each close on one, and the windows beneath would follow one after the other). A repeat is
-// what Qt marks so, and a press carrying the time of the Escape release just before it (X11
-// sends each repeat as a release and a press of one time; Qt marks them only when both have
-// arrived together). Installed once per application; every dialog of the base installs it.
-void IgnoreEchapRepete();
-// Whether `k` (an Escape press, release or shortcut check) is an auto-repeat, as above.
-bool EstEchapRepete(const QKeyEvent& k);
+// each close on one, and the windows beneath would follow one after the other). A held Return
+// likewise in a dialog, but for a text that takes lines: its repeats would answer each question
+// that comes up before the user has seen it. A repeat is what Qt marks so, and a press carrying
+// the time of the same key's release just before it (X11 sends each repeat as a release and a
+// press of one time; Qt marks them only when both have arrived together). Installed once per
+// application; every dialog of the base installs it.
+void IgnoreTouchesRepetees();
+// Whether `k` (a press, release or shortcut check) is an auto-repeat, as above.
+bool EstToucheRepetee(const QKeyEvent& k);
 
 // Loading guard: controls set while it lives fire no modification handler.
 class TChargementDialogue {

@@ -60,8 +60,8 @@ int main(int argc, char** argv)
     // The dossiers' fonts and measures, and Qt's own dialogs in French.
     plat::InstallePolicesQt();
     plat::InstalleTraductionsQt();
-    // A held Escape closes one window, not each one beneath.
-    plat::IgnoreEchapRepete();
+    // A held Escape closes one window, not each one beneath; a held Return answers no question.
+    plat::IgnoreTouchesRepetees();
     // The services outlive the windows declared after them.
     plat::ServiceMessagesQt messages;
     plat::ServicePompeQt pompe;

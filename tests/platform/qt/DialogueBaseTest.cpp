@@ -96,30 +96,6 @@ void EchapDans(QWidget* fenetre, QWidget* dessous)
     Touche(CibleClavier(haut), QEvent::KeyRelease, Qt::Key_Escape);
 }
 
-// Runs `action` on the first window other than `dessous` that comes up modal or as a pop-up, from
-// the event loop of whatever opened it.
-class QuandAuDessus {
-public:
-    QuandAuDessus(QWidget* dessous, std::function<void(QWidget*)> action)
-    {
-        QObject::connect(&minuterie_, &QTimer::timeout, [this, dessous, action = std::move(action)] {
-            QWidget* w = QApplication::activePopupWidget();
-            if (!w)
-                w = QApplication::activeModalWidget();
-            if (!w || w == dessous)
-                return;
-            minuterie_.stop();
-            vu = true;
-            action(w);
-        });
-        minuterie_.start(10);
-    }
-    bool vu = false;
-
-private:
-    QTimer minuterie_;
-};
-
 // A dialog whose OK asks a question (through the program's message service) and whose
 // "Détails" opens another dialog from this one.
 class DialogueQuestion : public DialogueEssai {
@@ -212,7 +188,7 @@ TEST(DialogueBase, EscapeClosesOnlyTheWindowItIsPressedIn)
         d.saisie->setFocus();
         QWidget* ferme = nullptr;
         bool fermee = false;
-        QuandAuDessus quand(&d, [&](QWidget* w) {
+        vttest::QuandAuDessus quand(&d, [&](QWidget* w) {
             ferme = w;
             EchapDans(w, &d);
             fermee = !w->isVisible();
@@ -248,7 +224,7 @@ TEST(DialogueBase, HeldEscapeClosesOnlyTheWindowItIsPressedIn)
             d.saisie->setFocus();
             d.saisie->setText("saisie");
             bool fermee = false;
-            QuandAuDessus quand(&d, [&](QWidget* w) {
+            vttest::QuandAuDessus quand(&d, [&](QWidget* w) {
                 vttest::EchapMaintenu(w, 12, marques);
                 fermee = !w->isVisible();
             });
@@ -267,6 +243,46 @@ TEST(DialogueBase, HeldEscapeClosesOnlyTheWindowItIsPressedIn)
             EXPECT_TRUE(dessous.isVisible());
             dessous.reject();
         }
+    }
+}
+
+// Return held down in a dialog presses its OK once: the question that OK asks stays up through
+// the repeats, for the user to read and answer, and the repeats that follow in the dialog ask
+// nothing again. In a text that takes lines, each repeat is one more line.
+TEST(DialogueBase, HeldReturnAnswersNoQuestionTheUserHasNotSeen)
+{
+    plat::ServiceMessagesQt boites;
+    plat::ServiceInstalle<plat::ServiceMessages> installe(&boites);
+    for (const bool marques : {true, false}) {
+        SCOPED_TRACE(marques ? "repeats marked" : "repeats told by their times");
+        DialogueQuestion d;
+        d.show();
+        d.saisie->setFocus();
+        bool questionRestee = false;
+        vttest::QuandAuDessus quand(&d, [&](QWidget* question) {
+            vttest::RepetitionsTouche(question, Qt::Key_Return, 12, marques);
+            questionRestee = question->isVisible();
+            // The user answers: Escape, "Non".
+            vttest::EnvoieTouche(question, Qt::Key_Escape, QEvent::KeyPress, false, 200000);
+            vttest::EnvoieTouche(question, Qt::Key_Escape, QEvent::KeyRelease, false, 200050);
+        });
+        vttest::EnvoieTouche(&d, Qt::Key_Return, QEvent::KeyPress, false, 100000);
+        ASSERT_TRUE(quand.vu) << "the question OK asks";
+        vttest::RepetitionsTouche(&d, Qt::Key_Return, 12, marques, 300000);
+        vttest::EnvoieTouche(&d, Qt::Key_Return, QEvent::KeyRelease, false, 301000);
+        EXPECT_TRUE(questionRestee) << "the question answered by the held Return";
+        EXPECT_EQ(d.reponses, std::vector<bool>{false});
+        EXPECT_TRUE(d.isVisible());
+
+        auto* texte = new QPlainTextEdit(&d);
+        texte->show();
+        texte->setFocus();
+        vttest::EnvoieTouche(&d, Qt::Key_Return, QEvent::KeyPress, false, 500000);
+        vttest::RepetitionsTouche(&d, Qt::Key_Return, 5, marques, 500500);
+        vttest::EnvoieTouche(&d, Qt::Key_Return, QEvent::KeyRelease, false, 501000);
+        EXPECT_EQ(texte->toPlainText(), QString(6, QLatin1Char('\n')));
+        EXPECT_EQ(d.reponses.size(), 1u);
+        d.reject();
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <Qsci/qscilexercss.h>
 #include <Qsci/qsciscintilla.h>
@@ -22,6 +23,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <vector>
 #include <filesystem>
 #include <optional>
@@ -44,6 +46,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "support/EnfantNomme.h"
 #include "support/AttenteGui.h"
+#include "support/EchapMaintenu.h"
 #include "support/FauxDialoguesFichiers.h"
 #include "support/FauxServiceMessages.h"
 #include "support/ProcessusEnfant.h"
@@ -791,6 +794,48 @@ TEST_F(FenetresTheme, InstallationApresUneAutreFenetreInterrompueLeDitEtCompteJu
                                                       "border-color: [vieux];\r\n}\r\n")
                   .size(),
               1u);
+}
+
+// The same with the real message boxes, Return held down on the message that says what was
+// settled: its repeats answer nothing; the installation's question stays up for the user, who
+// answers "Non", and nothing is installed.
+TEST_F(FenetresTheme, EntreeMaintenueSurLeReglementLaisseLaQuestionALUtilisateur)
+{
+    Archive("Bleu", {{"theme/theme.conf", "bleu"}, {"theme/bleu.css", "b"}, {"images/a.png", "bleu a"}});
+    Archive("Vert", {{"theme/theme.conf", "nouveau"}});
+    gThemeBleu = sys_ / "theme" / "theme.conf";
+    const std::string original = ReadBytes(gThemeBleu);
+    const std::string systeme = JoinChemin(dossier_.DonneRepDossier(), "system");
+    ASSERT_TRUE(vttest::TueParSigkill(vttest::EtatEnfant([&] {
+        FixeCrochetInstallationTheme(TueQuandLeThemeEstBleu);
+        InstalleArchiveTheme((prog_.path() / "Themes" / "Bleu.zip").string(), systeme);
+    })));
+    plat::ServiceMessagesQt boites;
+    plat::ServiceInstalle<plat::ServiceMessages> vraies(&boites);
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
+    QString reglement, question;
+    bool questionRestee = false;
+    std::unique_ptr<vttest::QuandAuDessus> quandQuestion;
+    vttest::QuandAuDessus quandReglement(&choix, [&](QWidget* message) {
+        if (auto* boite = qobject_cast<QMessageBox*>(message))
+            reglement = boite->text();
+        vttest::EnvoieTouche(message, Qt::Key_Return, QEvent::KeyPress, false, 100000);
+        quandQuestion = std::make_unique<vttest::QuandAuDessus>(&choix, [&](QWidget* q) {
+            vttest::RepetitionsTouche(q, Qt::Key_Return, 12, false);
+            questionRestee = q->isVisible();
+            question = q->windowTitle();
+            vttest::EnvoieTouche(q, Qt::Key_Escape, QEvent::KeyPress, false, 200000);
+            vttest::EnvoieTouche(q, Qt::Key_Escape, QEvent::KeyRelease, false, 200050);
+        });
+    });
+    Installe(choix, "Vert");
+    vttest::EnvoieTouche(&choix, Qt::Key_Return, QEvent::KeyRelease, false, 201000);
+    ASSERT_TRUE(quandReglement.vu) << "the message of what was settled";
+    ASSERT_TRUE(quandQuestion && quandQuestion->vu) << "the installation's question";
+    EXPECT_TRUE(reglement.contains(QStringLiteral("interrompue a été annulée"))) << reglement.toStdString();
+    EXPECT_TRUE(questionRestee) << "the question answered by the held Return";
+    EXPECT_EQ(question, QString::fromUtf8("Installation d'un thème"));
+    EXPECT_EQ(ReadBytes(gThemeBleu), original) << "nothing installed";
 }
 
 // "Installer" on a dossier that an earlier version's installation left cut short (its theme set
