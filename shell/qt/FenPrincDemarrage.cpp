@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTimer>
@@ -85,6 +86,13 @@ void TFenPrinc::FormShow()
             Termine();
             return;
         }
+    }
+    // Where no window manager maximises it (or once the user restores it), the window keeps its
+    // own size: never more than the screen, nor its least size.
+    if (const QScreen* ecran = screen()) {
+        const QSize zone = ecran->availableGeometry().size();
+        setMinimumSize(minimumSize().boundedTo(zone));
+        resize(size().boundedTo(zone));
     }
     showMaximized();
     const std::string fichier = FichierParametres();

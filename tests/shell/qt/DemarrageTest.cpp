@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,6 +163,16 @@ TEST_F(Demarrage, EmptyPasswordOpensTheCurrentDossierItsMostRecentQrbAndItsTree)
     EXPECT_TRUE(messages.messages.empty()) << Messages().front();
     EXPECT_TRUE(fen->isVisible());
     EXPECT_TRUE(fen->isMaximized());
+    // Within the screen, maximised or not: without a window manager to maximise it (or restored
+    // by the user) the window keeps its own size, which must fit too, as its least size must.
+    ASSERT_NE(fen->screen(), nullptr);
+    const QRect ecran = fen->screen()->availableGeometry();
+    EXPECT_TRUE(ecran.contains(fen->frameGeometry()));
+    EXPECT_TRUE(ecran.size().expandedTo(fen->normalGeometry().size()) == ecran.size())
+        << fen->normalGeometry().width() << "x" << fen->normalGeometry().height() << " on " << ecran.width() << "x"
+        << ecran.height();
+    EXPECT_TRUE(ecran.size().expandedTo(fen->minimumSize()) == ecran.size())
+        << fen->minimumWidth() << "x" << fen->minimumHeight() << " on " << ecran.width() << "x" << ecran.height();
     EXPECT_EQ(fen->MotPasseBuilder, "");
 
     ASSERT_TRUE(fen->Controleur().Gestionnaire());
