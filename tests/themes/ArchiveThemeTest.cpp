@@ -485,6 +485,7 @@ protected:
             vttest::Ecrit(sauvegarde / std::string(MarqueSauvegardeTheme), "");
         }
         fs::create_directories(t_ / "Themes");
+        fs::create_directories(t_ / "programme");
         EcritZip(zip_, {{"theme/theme.conf", "nouveau"},
                         {"theme/newstrcss", "[CONFIGURATION]\r\nTHEME=Vert\r\nANTICACHE=2\r\n"},
                         {"theme/tinymce/t.css", "t"},
@@ -506,6 +507,8 @@ protected:
     }
 
     vttest::TempDir t_;
+    // The program folder, where installations record their tokens.
+    vttest::Variable programme_{"VANTORTOOL_HOME", (t_ / "programme").string()};
     fs::path origine_ = t_ / "origine" / "system";
     fs::path zip_ = t_ / "Themes" / "Vert.zip";
 };
