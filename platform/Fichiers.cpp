@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <random>
 
 #include "platform/ArbreSansLien.h"
 #include "platform/CodePage.h"
@@ -184,6 +185,16 @@ bool EstNomFichierSimple(std::string_view nom)
         if (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':')
             return false;
     return true;
+}
+
+std::string TirageAleatoire(std::string_view alphabet, size_t longueur)
+{
+    std::random_device source;
+    std::uniform_int_distribution<size_t> tirage(0, alphabet.size() - 1);
+    std::string s;
+    for (size_t i = 0; i < longueur; ++i)
+        s += alphabet[tirage(source)];
+    return s;
 }
 
 std::string CheminSysteme(std::string_view chemin)

@@ -48,6 +48,9 @@ std::string NomDepuisSysteme(std::string_view nom);
 // A plain file name from outside (a server's listing) that stays in the folder it is joined
 // to: not empty, not "." or "..", no "/" or "\", no drive ":", no control byte.
 bool EstNomFichierSimple(std::string_view nom);
+// `longueur` characters drawn from `alphabet` by the system's random source: a name or a token
+// that another process cannot guess.
+std::string TirageAleatoire(std::string_view alphabet, size_t longueur);
 
 // Wildcard mask of the original platform: "*" any run, "?" any one character, letters
 // without regard to case. A final ".*" may also match nothing ("*.*" matches every name,

@@ -7,8 +7,6 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <mutex>
-#include <random>
 
 #include "platform/Fichiers.h"
 #include "platform/Http.h"
@@ -233,21 +231,12 @@ std::string NomDistantLisible(std::string_view nom)
 
 std::string NomTemporaireEnvoi(std::string_view nom)
 {
-    static std::mutex verrou;
-    static std::mt19937_64 alea{std::random_device{}()};
-    static const char hexa[] = "0123456789abcdef";
     // 255 bytes in all: ".", the name, "." and 8 digits, ".part".
     constexpr size_t CopieMax = 255 - 15;
     size_t longueur = std::min(nom.size(), CopieMax);
     while (longueur > 0 && longueur < nom.size() && (static_cast<unsigned char>(nom[longueur]) & 0xC0) == 0x80)
         --longueur;
-    std::string suffixe;
-    {
-        std::lock_guard<std::mutex> l(verrou);
-        for (uint64_t x = alea(), i = 0; i < 8; ++i, x >>= 4)
-            suffixe += hexa[x & 15];
-    }
-    return "." + std::string(nom.substr(0, longueur)) + "." + suffixe + ".part";
+    return "." + std::string(nom.substr(0, longueur)) + "." + TirageAleatoire("0123456789abcdef", 8) + ".part";
 }
 
 std::string JoinCheminFtp(const std::string& dossier, const std::string& relatif)

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <utility>
 
 #include "base/Chaines.h"
@@ -53,20 +52,9 @@ bool EstSuffixe(std::string_view s)
     return s.size() == LongueurSuffixe && std::all_of(s.begin(), s.end(), EstAlphanumerique);
 }
 
-// `longueur` characters drawn from `alphabet` by the system's random source.
-std::string Tirage(std::string_view alphabet, size_t longueur)
-{
-    std::random_device source;
-    std::uniform_int_distribution<size_t> tirage(0, alphabet.size() - 1);
-    std::string s;
-    for (size_t i = 0; i < longueur; ++i)
-        s += alphabet[tirage(source)];
-    return s;
-}
-
 std::string NouveauSuffixe()
 {
-    return Tirage("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", LongueurSuffixe);
+    return plat::TirageAleatoire("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", LongueurSuffixe);
 }
 
 bool EstJeton(std::string_view s)
@@ -851,7 +839,7 @@ bool OuvreJournal(const Chantier& c, Journal& j)
 
 std::string NouveauJeton()
 {
-    return Tirage("0123456789abcdef", LongueurJeton);
+    return plat::TirageAleatoire("0123456789abcdef", LongueurJeton);
 }
 
 bool NoteJeton(std::string_view jeton, std::string_view repSysteme)
