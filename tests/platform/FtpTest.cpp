@@ -16,6 +16,7 @@
 #include "support/TestSupport.h"
 
 using namespace plat;
+using vttest::NomsDossier;
 using vttest::ServeurFtpTest;
 
 namespace {
@@ -224,20 +225,6 @@ TEST(Ftp, StopEndsTheLoginOrTheTransferUnderWay)
     EXPECT_EQ(erreur, Utf8VersAnsi("Transfert annulé"));
 }
 
-namespace {
-
-// The names of a folder of the server's disk.
-std::vector<std::string> Noms(const std::filesystem::path& dossier)
-{
-    std::vector<std::string> noms;
-    for (const auto& e : std::filesystem::directory_iterator(dossier))
-        noms.push_back(e.path().filename().string());
-    std::sort(noms.begin(), noms.end());
-    return noms;
-}
-
-} // namespace
-
 // An upload cut by the stop, or refused by a full disk, leaves the file it would have replaced
 // whole and no temporary file beside it; the full disk is named in the message.
 TEST(Ftp, StoppedOrFullDiskUploadLeavesTheOldFileWhole)
@@ -271,7 +258,7 @@ TEST(Ftp, StoppedOrFullDiskUploadLeavesTheOldFileWhole)
             EXPECT_FALSE(client.EstConnecte());
         }
         EXPECT_TRUE(vttest::ReadBytes(racine / "fichiers_sources.zip") == ancien);
-        EXPECT_EQ(Noms(racine), std::vector<std::string>{"fichiers_sources.zip"});
+        EXPECT_EQ(NomsDossier(racine), std::vector<std::string>{"fichiers_sources.zip"});
     }
 }
 
@@ -295,7 +282,7 @@ TEST(Ftp, UploadReplacesAFileOnAServerThatDoesNotRenameOverOne)
     ASSERT_TRUE(client.Envoie((dir / "a.zip").string(), "neuf.zip", erreur)) << erreur;
     EXPECT_EQ(vttest::ReadBytes(racine / "fichiers_sql.zip"), "nouveau");
     EXPECT_EQ(vttest::ReadBytes(racine / "neuf.zip"), "nouveau");
-    EXPECT_EQ(Noms(racine), (std::vector<std::string>{"fichiers_sql.zip", "neuf.zip"}));
+    EXPECT_EQ(NomsDossier(racine), (std::vector<std::string>{"fichiers_sql.zip", "neuf.zip"}));
 }
 
 namespace {
@@ -319,7 +306,7 @@ struct RemplacementFtp {
     // the remote file is missing until the next publication.
     void VerifieTemporaireGarde(const std::string& erreur) const
     {
-        const std::vector<std::string> noms = Noms(racine);
+        const std::vector<std::string> noms = NomsDossier(racine);
         ASSERT_EQ(noms.size(), 1u) << ::testing::PrintToString(noms);
         const std::string& temporaire = noms[0];
         EXPECT_EQ(temporaire.rfind(".fichiers_sources.zip.", 0), 0u) << temporaire;
@@ -357,7 +344,7 @@ TEST(Ftp, RenameRefusedAfterTheDeletionKeepsTheWholeUpload)
             EXPECT_TRUE(envoye) << erreur;
             EXPECT_EQ(erreur, "");
             EXPECT_TRUE(vttest::ReadBytes(r.racine / "fichiers_sources.zip") == r.nouveau);
-            EXPECT_EQ(Noms(r.racine), std::vector<std::string>{"fichiers_sources.zip"});
+            EXPECT_EQ(NomsDossier(r.racine), std::vector<std::string>{"fichiers_sources.zip"});
         }
     }
 }
@@ -424,7 +411,7 @@ TEST(Ftp, FailedRenameEndsAsTheServerIsSeen)
         ASSERT_TRUE(client.Connecte(erreur)) << erreur;
         const bool envoye = client.Envoie((r.dir / "a.zip").string(), "fichiers_sources.zip", erreur);
         EXPECT_TRUE(r.serveur.ConsigneAtteinte(c.consigne)) << "the server's failure was never reached";
-        const std::vector<std::string> noms = Noms(r.racine);
+        const std::vector<std::string> noms = NomsDossier(r.racine);
         switch (c.fin) {
         case Fin::EnPlace:
             EXPECT_TRUE(envoye);
@@ -488,7 +475,7 @@ TEST(Ftp, DeletionCarriedOutLateKeepsTheUpload)
         for (int i = 0; i < 3000 && !r.serveur.Fait("ftp-suppression-tardive-faite"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_TRUE(r.serveur.Fait("ftp-suppression-tardive-faite")) << "the late deletion never landed";
-        const std::vector<std::string> noms = Noms(r.racine);
+        const std::vector<std::string> noms = NomsDossier(r.racine);
         ASSERT_EQ(noms.size(), 1u) << ::testing::PrintToString(noms) << "\n" << erreur;
         EXPECT_TRUE(noms[0].ends_with(".part")) << noms[0];
         EXPECT_TRUE(vttest::ReadBytes(r.racine / noms[0]) == r.nouveau);
@@ -525,7 +512,7 @@ TEST(Ftp, ExplicitRefusalLooksAtTheTwoNamesOnly)
             EXPECT_TRUE(client.Envoie((r.dir / "a.zip").string(), "fichiers_sources.zip", erreur)) << erreur;
             EXPECT_EQ(erreur, "");
             EXPECT_TRUE(vttest::ReadBytes(r.racine / "fichiers_sources.zip") == r.nouveau);
-            EXPECT_EQ(Noms(r.racine), std::vector<std::string>{"fichiers_sources.zip"});
+            EXPECT_EQ(NomsDossier(r.racine), std::vector<std::string>{"fichiers_sources.zip"});
             const std::vector<std::string> commandes = r.serveur.Commandes();
             auto nombre = [&](const char* verbe) { return std::count(commandes.begin(), commandes.end(), verbe); };
             const std::string_view sans = inconnues;
@@ -564,7 +551,7 @@ TEST(Ftp, HeldCommandWaitsTheConnectionDelay)
     EXPECT_TRUE(envoye) << erreur;
     EXPECT_EQ(erreur, "");
     EXPECT_TRUE(vttest::ReadBytes(r.racine / "fichiers_sources.zip") == r.nouveau);
-    EXPECT_EQ(Noms(r.racine), std::vector<std::string>{"fichiers_sources.zip"});
+    EXPECT_EQ(NomsDossier(r.racine), std::vector<std::string>{"fichiers_sources.zip"});
 }
 
 // A name that would leave the current folder, or name none, is neither written nor deleted.
@@ -591,8 +578,8 @@ TEST(Ftp, UnsafeRemoteNamesAreNeitherWrittenNorDeleted)
         EXPECT_EQ(erreur, attendu);
         EXPECT_TRUE(client.EstConnecte());
     }
-    EXPECT_TRUE(Noms(racine / "site").empty()) << ::testing::PrintToString(Noms(racine / "site"));
-    EXPECT_EQ(Noms(racine), (std::vector<std::string>{"garde.zip", "site"}));
+    EXPECT_TRUE(NomsDossier(racine / "site").empty()) << ::testing::PrintToString(NomsDossier(racine / "site"));
+    EXPECT_EQ(NomsDossier(racine), (std::vector<std::string>{"garde.zip", "site"}));
     EXPECT_EQ(vttest::ReadBytes(racine / "garde.zip"), "garde");
 }
 
@@ -616,7 +603,7 @@ TEST(Ftp, LongRemoteNameUploads)
             vttest::WriteBytes(dir / "a.zip", contenu);
             ASSERT_TRUE(client.Envoie((dir / "a.zip").string(), nom, erreur)) << erreur;
             EXPECT_EQ(vttest::ReadBytes(racine / nom), contenu);
-            EXPECT_EQ(Noms(racine), std::vector<std::string>{nom});
+            EXPECT_EQ(NomsDossier(racine), std::vector<std::string>{nom});
         }
     }
 }

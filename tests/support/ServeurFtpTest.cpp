@@ -19,7 +19,8 @@ namespace vttest {
 namespace fs = std::filesystem;
 
 ServeurFtpTest::ServeurFtpTest(std::string racine, bool tls, std::string utilisateur, std::string motDePasse,
-                               long long place, bool renommeSansEcraser, bool renommagesControles)
+                               long long place, bool renommeSansEcraser, bool renommagesControles,
+                               const std::string& permissions)
     : racine_(std::move(racine)), utilisateur_(std::move(utilisateur)), motDePasse_(std::move(motDePasse))
 {
     std::error_code ec;
@@ -40,6 +41,8 @@ ServeurFtpTest::ServeurFtpTest(std::string racine, bool tls, std::string utilisa
         fs::create_directories(travail_ + "/controle", ec);
         options += (options.empty() ? "controle=" : ",controle=") + travail_ + "/controle";
     }
+    if (!permissions.empty())
+        options += (options.empty() ? "permissions=" : ",permissions=") + permissions;
     if (tls || place >= 0 || !options.empty())
         args.push_back(tls ? travail_ : std::string());
     if (place >= 0 || !options.empty())

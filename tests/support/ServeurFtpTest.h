@@ -12,10 +12,11 @@ public:
     // for lack of space ("No space left on device") once that many bytes were written in all.
     // With `renommeSansEcraser`, RNTO refuses a name that exists, as some servers do. With
     // `renommagesControles`, the renames that follow a DELE answer as RefuseRenommages and
-    // BloqueRenommage say (tests/support/controle_renommages.py).
+    // BloqueRenommage say (tests/support/controle_renommages.py). `permissions`, when given: the
+    // user's permission letters of pyftpdlib (all of them "elradfmwMT"; "f" renames, "d" deletes).
     ServeurFtpTest(std::string racine, bool tls, std::string utilisateur = "publieur",
                    std::string motDePasse = "m0t-de-passe", long long place = -1, bool renommeSansEcraser = false,
-                   bool renommagesControles = false);
+                   bool renommagesControles = false, const std::string& permissions = {});
     ~ServeurFtpTest();
     ServeurFtpTest(const ServeurFtpTest&) = delete;
     ServeurFtpTest& operator=(const ServeurFtpTest&) = delete;

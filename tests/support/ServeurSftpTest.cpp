@@ -99,9 +99,9 @@ std::string Empreinte(const std::string& motDePasse)
 } // namespace
 
 ServeurSftpTest::ServeurSftpTest(std::string racine, std::string motDePasse, long long limiteFichier,
-                                 bool renommagesControles)
+                                 bool renommagesControles, std::string refusees)
     : racine_(std::move(racine)), motDePasse_(std::move(motDePasse)), limiteFichier_(limiteFichier),
-      renommagesControles_(renommagesControles)
+      renommagesControles_(renommagesControles), refusees_(std::move(refusees))
 {
     Demarre();
 }
@@ -156,6 +156,8 @@ void ServeurSftpTest::Demarre()
         fs::create_directories(travail_ + "/controle", ec);
         sousSysteme = std::string("/usr/bin/python3 -B '") + VT_SERVEUR_SFTP + "' '" + travail_ + "/controle'";
     }
+    if (!refusees_.empty())
+        sousSysteme += " -P " + refusees_;
     const int port = PortLibre();
     std::ostringstream config;
     config << "ListenAddress 127.0.0.1:" << port << "\n"

@@ -18,9 +18,11 @@ public:
     // With `limiteFichier` 0 or more (a multiple of 512), the server writes no file past that many
     // bytes (a write beyond fails, as on a full disk or an exceeded quota). With
     // `renommagesControles`, the renames that follow a deletion answer as RefuseRenommages and
-    // BloqueRenommage say (tests/support/serveur_sftp.py).
+    // BloqueRenommage say (tests/support/serveur_sftp.py). `refusees`, when given: the requests
+    // that the server refuses as not permitted (sftp-server's names: "rename,posix-rename,remove").
     explicit ServeurSftpTest(std::string racine, std::string motDePasse = "m0t-de-passe;sftp",
-                             long long limiteFichier = -1, bool renommagesControles = false);
+                             long long limiteFichier = -1, bool renommagesControles = false,
+                             std::string refusees = {});
     ~ServeurSftpTest();
     ServeurSftpTest(const ServeurSftpTest&) = delete;
     ServeurSftpTest& operator=(const ServeurSftpTest&) = delete;
@@ -71,6 +73,7 @@ private:
     std::string racine_, utilisateur_ = "vtsftp", motDePasse_, travail_, raison_;
     long long limiteFichier_ = -1;
     bool renommagesControles_ = false;
+    std::string refusees_;
     long pid_ = 0;
     int port_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace vttest {
 
@@ -29,6 +30,8 @@ private:
 std::string ReadBytes(const std::filesystem::path& p);
 // Writes the bytes exactly (no newline translation).
 void WriteBytes(const std::filesystem::path& p, const std::string& bytes);
+// The names of a folder's entries, sorted.
+std::vector<std::string> NomsDossier(const std::filesystem::path& dossier);
 
 // While it lives, writes beyond the given size fail (EFBIG), as on a full disk.
 class LimiteTailleFichiers {

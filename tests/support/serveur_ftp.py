@@ -9,7 +9,8 @@ With PLACE (bytes, 0 or more), uploads fail with "No space left on device" once 
 bytes have been written in all: the disk of the receiving side is full, and the server says so
 with the reply of RFC 959 (452), where pyftpdlib's own would lose the reason (a negative PLACE:
 no limit). OPTIONS, separated by commas: "sans-ecrasement", RNTO refuses a name that exists, as
-some servers do; "controle=DOSSIER", the renames that follow a DELE are refused (at RNTO) or
+some servers do; "permissions=LETTRES", the user's permission letters of pyftpdlib ("elradfmwMT"
+when not given: without "f" no rename, without "d" no deletion); "controle=DOSSIER", the renames that follow a DELE are refused (at RNTO) or
 held (at RNFR) as the files of DOSSIER say (controle_renommages.py), and the files "ftp-..."
 of DOSSIER below make the next command they name act then fail as a server might; each is removed
 once used, and "<name>-atteint" written:
@@ -219,8 +220,9 @@ def main():
     options = sys.argv[7].split(",") if len(sys.argv) > 7 else []
     sans_ecrasement = "sans-ecrasement" in options
     controle = next((o[len("controle="):] for o in options if o.startswith("controle=")), None)
+    permissions = next((o[len("permissions="):] for o in options if o.startswith("permissions=")), "elradfmwMT")
     autorisations = DummyAuthorizer()
-    autorisations.add_user(utilisateur, mot_de_passe, racine, perm="elradfmwMT")
+    autorisations.add_user(utilisateur, mot_de_passe, racine, perm=permissions)
     if tls:
         from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
 

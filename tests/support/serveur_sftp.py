@@ -2,7 +2,8 @@
 """SFTP subsystem for the tests: OpenSSH's sftp-server behind a relay that can refuse or hold
 the renames that follow a deletion (a server that lost the rename after the old file went).
 
-serveur_sftp.py DOSSIER_CONTROLE
+serveur_sftp.py DOSSIER_CONTROLE [OPTION...]
+The OPTIONs go to sftp-server ("-P rename,remove": the requests it refuses).
 Those renames are refused (a failure status) or held as the files of DOSSIER_CONTROLE say
 (controle_renommages.py); a held rename holds the session: no later request of it gets a reply.
 The same files can lose a deletion's reply and end the session, stop the server after a
@@ -50,7 +51,7 @@ def chaine(texte):
 
 def main():
     dossier = sys.argv[1]
-    serveur = subprocess.Popen([SERVEUR], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    serveur = subprocess.Popen([SERVEUR] + sys.argv[2:], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
     entree, sortie = sys.stdin.buffer, sys.stdout.buffer
     verrou = threading.Lock()
 
